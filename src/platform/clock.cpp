@@ -1,0 +1,59 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace plat {
+namespace {
+std::function<LocalTimeRec()>& LocalSource() {
+  static std::function<LocalTimeRec()> f;
+  return f;
+}
+std::function<uint32_t()>& TickSource() {
+  static std::function<uint32_t()> f;
+  return f;
+}
+std::function<void(uint32_t)>& Sleeper() {
+  static std::function<void(uint32_t)> f;
+  return f;
+}
+}  // namespace
+
+LocalTimeRec LocalTime() {
+  if (LocalSource()) return LocalSource()();
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  LocalTimeRec r;
+  r.year = tm.tm_year + 1900;
+  r.month = tm.tm_mon + 1;
+  r.day = tm.tm_mday;
+  r.hour = tm.tm_hour;
+  r.minute = tm.tm_min;
+  r.second = tm.tm_sec;
+  r.millisecond =
+      static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  r.dayOfWeek = tm.tm_wday;
+  return r;
+}
+
+uint32_t TickMs() {
+  if (TickSource()) return TickSource()();
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SleepMs(uint32_t ms) {
+  if (Sleeper()) return Sleeper()(ms);
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SetLocalTimeSource(std::function<LocalTimeRec()> source) { LocalSource() = std::move(source); }
+void SetTickSource(std::function<uint32_t()> source) { TickSource() = std::move(source); }
+void SetSleeper(std::function<void(uint32_t)> sleeper) { Sleeper() = std::move(sleeper); }
+
+}  // namespace plat

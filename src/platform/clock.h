@@ -1,0 +1,31 @@
+#pragma once
+// Clocks of the platform: the local calendar time with milliseconds (dates in
+// log names and lines), a monotonic millisecond counter (the frame clock and
+// every timer), and a sleep. Tests replace all three so that nothing sleeps.
+#include <cstdint>
+#include <functional>
+
+namespace plat {
+
+struct LocalTimeRec {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+  int dayOfWeek = 0;  // 0 = Sunday
+};
+
+LocalTimeRec LocalTime();
+// Milliseconds since an arbitrary start, wrapping at 2^32 like timeGetTime.
+uint32_t TickMs();
+void SleepMs(uint32_t ms);
+
+// Test hooks: an empty function restores the real clock.
+void SetLocalTimeSource(std::function<LocalTimeRec()> source);
+void SetTickSource(std::function<uint32_t()> source);
+void SetSleeper(std::function<void(uint32_t)> sleeper);
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+#pragma once
+// Files and folders. The client names its files the Windows way ("pic\menu.mrg",
+// "Dat\DirtyWord.Dat") and its data was written by tools that did not care
+// about case, so every path goes through ResolvePath: backslashes become
+// slashes and each component is matched without regard to (ASCII) case
+// against what exists. Components that do not exist keep the spelling given,
+// so new files are created as named.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+std::string ResolvePath(const std::string& path);
+
+// The folder of the running executable, ending with '/'. Tests may replace it.
+std::string ExeFolder();
+void SetExeFolderForTest(const std::string& folder);
+
+bool FileExists(const std::string& path);       // a regular file
+bool DirectoryExists(const std::string& path);  // a folder
+bool CreateDir(const std::string& path);        // one level; true when it exists afterwards
+bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists);
+bool DeleteFileAt(const std::string& path);
+bool RemoveDir(const std::string& path);  // only an empty folder
+// Names of every entry of a folder (files, folders, hidden ones), without "." and "..".
+std::vector<std::string> ListDir(const std::string& path);
+// Size in bytes, -1 when the file does not exist.
+int64_t FileSize(const std::string& path);
+
+// Whole-file helpers for small files. ReadWholeFile returns false when the
+// file cannot be read; WriteWholeFile writes to a temporary name and renames
+// it, so that a crash never leaves a half-written file in place.
+bool ReadWholeFile(const std::string& path, std::string& out);
+bool WriteWholeFile(const std::string& path, const std::string& data);
+
+}  // namespace plat

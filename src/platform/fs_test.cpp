@@ -1,0 +1,65 @@
+#include "platform/fs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+void Touch(const std::string& path, const std::string& text = "x") {
+  ASSERT_TRUE(plat::WriteWholeFile(path, text));
+}
+
+TEST(ResolvePath, MatchesEveryComponentWithoutCase) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Pic");
+  Touch(dir / "Pic/SceneBG.mrg");
+  // Backslashes and any case reach the same file.
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "pic\\sceneBG.MRG"), dir / "Pic/SceneBG.mrg");
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "PIC/SceneBG.mrg"), dir / "Pic/SceneBG.mrg");
+  EXPECT_TRUE(plat::FileExists(dir.str() + "pic\\scenebg.mrg"));
+}
+
+TEST(ResolvePath, NewNamesKeepTheSpellingGiven) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "log");
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "LOG\\ErrorLog_1.log"), dir / "log/ErrorLog_1.log");
+  EXPECT_EQ(plat::ResolvePath(dir.str() + "NewDir\\Sub\\a.txt"), dir / "NewDir/Sub/a.txt");
+}
+
+TEST(ResolvePath, ExactMatchWinsOverOtherCase) {
+  testsupport::TempDir dir;
+  Touch(dir / "Data.dat", "upper");
+  Touch(dir / "data.dat", "lower");
+  std::string got;
+  ASSERT_TRUE(plat::ReadWholeFile(dir.str() + "data.dat", got));
+  EXPECT_EQ(got, "lower");
+  ASSERT_TRUE(plat::ReadWholeFile(dir.str() + "DATA.dat", got));
+  EXPECT_TRUE(got == "upper" || got == "lower");
+}
+
+TEST(Files, CopyDeleteListAndRemove) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(plat::CreateDir(dir / "a"));
+  Touch(dir / "a/one.txt", "1");
+  EXPECT_TRUE(plat::CopyFileTo(dir / "a/one.txt", dir / "a/two.txt", false));
+  EXPECT_FALSE(plat::CopyFileTo(dir / "a/one.txt", dir / "a/two.txt", true));
+  auto names = plat::ListDir(dir / "A");
+  EXPECT_EQ(names.size(), 2u);
+  EXPECT_FALSE(plat::RemoveDir(dir / "a"));  // not empty
+  EXPECT_TRUE(plat::DeleteFileAt(dir / "a/ONE.txt"));
+  EXPECT_TRUE(plat::DeleteFileAt(dir / "a/two.txt"));
+  EXPECT_TRUE(plat::RemoveDir(dir / "a"));
+  EXPECT_FALSE(plat::DirectoryExists(dir / "a"));
+  EXPECT_EQ(plat::FileSize(dir / "missing"), -1);
+}
+
+TEST(Files, CopyOfAMissingFileFailsAndCreatesNothing) {
+  testsupport::TempDir dir;
+  EXPECT_FALSE(plat::CopyFileTo(dir / "nope", dir / "dst", false));
+  EXPECT_FALSE(plat::FileExists(dir / "dst"));
+}
+
+}  // namespace
