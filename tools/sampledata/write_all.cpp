@@ -2,10 +2,15 @@
 
 #include <filesystem>
 
+#include "sampledata/item_files.h"
+
 namespace sampledata {
 
 void WriteAll(const std::string& root) {
   std::filesystem::create_directories(root);
+  std::string base = root;
+  if (!base.empty() && base.back() != '/') base += '/';
+  WriteItemFiles(base);
 }
 
 }  // namespace sampledata

@@ -1,0 +1,236 @@
+#include "sampledata/item_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/codepage.h"
+#include "world/items/item_file_keys.h"
+
+namespace sampledata {
+namespace {
+
+constexpr size_t kRecord = 566;
+
+void Put8(std::string& r, size_t at, uint8_t v) {
+  r[at] = static_cast<char>(v);
+}
+void Put16(std::string& r, size_t at, uint16_t v) {
+  r[at] = static_cast<char>(v & 0xFF);
+  r[at + 1] = static_cast<char>(v >> 8);
+}
+void Put32(std::string& r, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) r[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void PutShort(std::string& r, size_t at, size_t width, const std::string& text) {
+  size_t n = std::min(text.size(), width);
+  r[at] = static_cast<char>(n);
+  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), r.begin() + at + 1);
+}
+void Xor8(std::string& r, size_t at, uint8_t m) {
+  r[at] = static_cast<char>(r[at] ^ m);
+}
+void Xor16(std::string& r, size_t at, uint16_t m) {
+  Xor8(r, at, m & 0xFF);
+  Xor8(r, at + 1, m >> 8);
+}
+void Xor32(std::string& r, size_t at, uint32_t m) {
+  for (int i = 0; i < 4; ++i) Xor8(r, at + i, (m >> (8 * i)) & 0xFF);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+ItemSpec Item(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price, uint8_t weight,
+              uint8_t grade, const char* descUtf8, const char* map) {
+  ItemSpec s;
+  s.Name = plat::Utf8ToGbk(nameUtf8);
+  s.Code = code;
+  s.Kind = kind;
+  s.Price = price;
+  s.Weight = weight;
+  s.StandardGrade = grade;
+  s.Description = plat::Utf8ToGbk(descUtf8);
+  s.MapPicture = map;
+  s.PictureNo = static_cast<uint16_t>(code % 40000);
+  s.DropClass = 1;
+  return s;
+}
+
+}  // namespace
+
+std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
+  std::string r(kRecord, '\0');
+  PutShort(r, 0, 20, it.Name);
+  Put16(r, 130, it.Code);
+  Put8(r, 133, it.Kind);
+  for (int i = 0; i < 6; ++i) Put32(r, 134 + 4 * i, static_cast<uint32_t>(it.Effects[i]));
+  Put16(r, 158, it.ReqKongfuId);
+  Put16(r, 160, it.ReqKongfuLevel);
+  Put8(r, 162, it.WornSlot);
+  Put8(r, 165, it.ReqSex);
+  Put32(r, 166, static_cast<uint32_t>(it.ReqCode));
+  Put16(r, 170, it.ReqValue);
+  Put8(r, 173, it.StandardGrade);
+  Put8(r, 176, it.DropClass);
+  Put32(r, 179, static_cast<uint32_t>(it.Price));
+  Put8(r, 183, it.Weight);
+  Put16(r, 184, it.PictureNo);
+  PutShort(r, 193, 254, it.Description);
+  PutShort(r, 450, 5, it.MapPicture);
+  Put32(r, 456, static_cast<uint32_t>(it.SectNumber));
+  Put8(r, 467, it.ItemClass);
+  if (!scrambled) return r;
+  using namespace filekeys;
+  std::reverse(r.begin() + 1, r.begin() + 21);
+  std::reverse(r.begin() + 193, r.begin() + 448);
+  Xor16(r, 130, kItemCodeMask);
+  Xor8(r, 133, kItemKindMask);
+  for (int i = 0; i < 6; ++i) Xor32(r, 134 + 4 * i, kItemEffectMasks[i]);
+  Xor8(r, 162, kItemWornSlotMask);
+  Xor8(r, 163, kItemByte163Mask);
+  Xor8(r, 173, kItemStandardGradeMask);
+  Xor32(r, 179, kItemPriceMask);
+  Xor8(r, 183, kItemWeightMask);
+  Xor16(r, 184, kItemPictureNoMask);
+  return r;
+}
+
+std::string EncodeItemFile(const std::vector<ItemSpec>& items, bool leadingPlaceholder) {
+  std::string out;
+  if (leadingPlaceholder) out.append(kRecord, '\0');
+  for (const ItemSpec& it : items) out += EncodeItemRecord(it, true);
+  return out;
+}
+
+std::string EncodeSuitStoneFile(const std::vector<uint16_t>& codes) {
+  std::string out;
+  for (uint16_t code : codes) {
+    std::string r(65, '\0');
+    Put16(r, 0, code);
+    for (size_t i = 2; i < r.size(); ++i) r[i] = static_cast<char>(i);
+    out += r;
+  }
+  return out;
+}
+
+std::vector<ItemSpec> SampleItems3() {
+  std::vector<ItemSpec> v;
+  // Weapons and armour (bag 1): worn slots 1..9, slot 6 is the weapon.
+  const char* weapons[] = {"精钢刀", "红缨枪", "青锋剑", "九节鞭", "齐眉棍"};
+  for (int i = 0; i < 5; ++i) {
+    ItemSpec s = Item(weapons[i], static_cast<uint16_t>(11001 + 1000 * i), static_cast<uint8_t>(i),
+                      500 + 100 * i, 8, 100, "一把常见的兵器", "g1101");
+    s.WornSlot = 6;
+    s.Effects[0] = 41;  // attack
+    s.Effects[1] = 20 + 5 * i;
+    s.ReqKongfuId = static_cast<uint16_t>(1001 + i);
+    s.ReqKongfuLevel = 10;
+    v.push_back(s);
+  }
+  const char* wear[] = {"布帽", "布衣", "草鞋", "护腕"};
+  const uint8_t wearSlots[] = {1, 3, 5, 4};
+  for (int i = 0; i < 4; ++i) {
+    ItemSpec s = Item(wear[i], static_cast<uint16_t>(21001 + 1000 * i), static_cast<uint8_t>(6 + i),
+                      120, 3, 80, "寻常的衣物", "g2101");
+    s.WornSlot = wearSlots[i];
+    s.Effects[0] = 42;  // defence
+    s.Effects[1] = 5;
+    v.push_back(s);
+  }
+  // Clothes and ornaments of bag 2.
+  ItemSpec ring = Item("玉戒指", 23001, 13, 3000, 1, 200, "温润的玉戒", "g2301");
+  ring.WornSlot = 8;
+  v.push_back(ring);
+  ItemSpec robe = Item("女装长裙", 24001, 12, 900, 2, 120, "只有女子可以穿", "g2401");
+  robe.WornSlot = 3;
+  robe.ReqSex = 2;
+  v.push_back(robe);
+  // Food and drink (bag 3): effect 40 with 52 marks food.
+  const char* foods[] = {"馒头", "烧饼", "烤鸡", "清水"};
+  for (int i = 0; i < 4; ++i) {
+    ItemSpec s = Item(foods[i], static_cast<uint16_t>(31001 + i), 18, 5 + 5 * i, 1, 30,
+                      "可以充饥的食物", "g3101");
+    s.Effects[0] = 40;
+    s.Effects[2] = 52;
+    s.Effects[3] = 10 + 10 * i;
+    v.push_back(s);
+  }
+  // Medicine (bag 3).
+  const char* pills[] = {"金创药", "大还丹", "回神散"};
+  const int32_t pillCodes[] = {22, 24, 26};
+  for (int i = 0; i < 3; ++i) {
+    ItemSpec s = Item(pills[i], static_cast<uint16_t>(32001 + i), 20, 50 * (i + 1), 1, 200,
+                      "恢复体力的药品", "g3201");
+    s.Effects[0] = pillCodes[i];
+    s.Effects[1] = 100;
+    v.push_back(s);
+  }
+  // Books (bag 3) linked to a martial art, with a requirement on a skill.
+  ItemSpec book = Item("刀法入门", 37001, 30, 800, 1, 200, "记载基础刀法的书", "g3701");
+  book.ReqCode = 8011;  // special skill 1, its level
+  book.ReqValue = 5;
+  v.push_back(book);
+  // Materials (bag 4) of the life work filter.
+  const char* mats[] = {"松木", "铁矿", "草药", "鱼"};
+  for (int i = 0; i < 4; ++i) {
+    ItemSpec s =
+        Item(mats[i], static_cast<uint16_t>(44151 + i), 34, 10, 1, 200, "工作得来的原料", "g4401");
+    s.DropClass = 2;
+    v.push_back(s);
+  }
+  ItemSpec seed = Item("稻种", 45001, 45, 15, 1, 200, "可以种植的种子", "g4501");
+  v.push_back(seed);
+  // Tools and task items (bag 5).
+  const char* tools[] = {"斧头", "钓竿", "锄头"};
+  for (int i = 0; i < 3; ++i) {
+    ItemSpec s = Item(tools[i], static_cast<uint16_t>(40001 + i), static_cast<uint8_t>(40 + i), 200,
+                      4, 100, "工作用的工具", "g4001");
+    v.push_back(s);
+  }
+  ItemSpec quest = Item("任务信笺", 50001, 50, 0, 0, 200, "一封密封的信", "g5001");
+  quest.DropClass = 4;
+  v.push_back(quest);
+  // A sect item (class 3) and a price-showing item of kind 51 (no bag).
+  ItemSpec sect = Item("门派令牌", 43001, 43, 0, 1, 200, "门派弟子的凭证", "g4301");
+  sect.ItemClass = 3;
+  sect.SectNumber = 2;
+  sect.DropClass = 8;
+  v.push_back(sect);
+  v.push_back(Item("宝物清单", 51001, 51, 10000, 0, 200, "可以换取宝物", "g5101"));
+  // An inlay stone and a special item of the socket window.
+  v.push_back(Item("赤炎石", 34481, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
+  v.push_back(Item("盟主信物", 22097, 22, 0, 1, 200, "武林盟主的信物", "g2209"));
+  // The item whose drop class the loader forces to 4.
+  v.push_back(Item("封印卷轴", 58276, 38, 100, 1, 200, "不可丢弃的卷轴", "g5827"));
+  return v;
+}
+
+std::vector<ItemSpec> SampleItems4() {
+  std::vector<ItemSpec> v;
+  // A second edition of a first-file item: the later named record wins.
+  ItemSpec better = Item("精钢宝刀", 11001, 0, 900, 8, 120, "重新锻造过的宝刀", "g1102");
+  better.WornSlot = 6;
+  better.Effects[0] = 41;
+  better.Effects[1] = 40;
+  v.push_back(better);
+  v.push_back(Item("桂花糕", 31101, 18, 30, 1, 30, "香甜的点心", "g3102"));
+  v.push_back(Item("千年人参", 32101, 20, 9000, 1, 200, "极为珍贵的药材", "g3202"));
+  v.push_back(Item("天蚕丝", 44169, 34, 80, 1, 200, "上好的原料", "g4402"));
+  v.push_back(Item("宠物饲料", 47001, 47, 40, 1, 60, "喂养宠物用", "g4701"));
+  v.push_back(Item("霹雳腰包", 40943, 41, 1500, 2, 200, "可以挂上药品", "g4094"));
+  return v;
+}
+
+void WriteItemFiles(const std::string& root) {
+  std::filesystem::create_directories(root + "Dat");
+  WriteFile(root + "Dat/Item3.dat", EncodeItemFile(SampleItems3(), true));
+  WriteFile(root + "Dat/Item4.dat", EncodeItemFile(SampleItems4(), false));
+  WriteFile(root + "Dat/SuitStone.dat", EncodeSuitStoneFile({34481, 34501, 34521, 22097}));
+}
+
+}  // namespace sampledata

@@ -1,0 +1,53 @@
+#pragma once
+// Writer of the item files "Dat\Item3.dat", "Dat\Item4.dat" and
+// "Dat\SuitStone.dat": fixed 566-byte item records, scrambled as the client
+// expects, and 65-byte suit-stone records.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sampledata {
+
+// The fields of one item that the writer can set; everything else is 0.
+// Texts are GBK.
+struct ItemSpec {
+  std::string Name;
+  uint16_t Code = 0;
+  uint8_t Kind = 0;
+  int32_t Effects[6] = {};  // code 1, value 1, code 2, value 2, code 3, value 3
+  uint16_t ReqKongfuId = 0;
+  uint16_t ReqKongfuLevel = 0;
+  uint8_t WornSlot = 0;
+  uint8_t ReqSex = 0;
+  int32_t ReqCode = 0;
+  uint16_t ReqValue = 0;
+  uint8_t StandardGrade = 0;
+  uint8_t DropClass = 0;
+  int32_t Price = 0;
+  uint8_t Weight = 0;
+  uint16_t PictureNo = 0;
+  std::string Description;
+  std::string MapPicture;
+  int32_t SectNumber = 0;
+  uint8_t ItemClass = 0;
+};
+
+// One 566-byte record, scrambled when `scrambled` (every record of the item
+// files except the first record of Item3.dat, which the client never reads as
+// an item).
+std::string EncodeItemRecord(const ItemSpec& item, bool scrambled);
+// A whole item file. With a leading placeholder, a plain zero record is
+// written first (the first file's record 0).
+std::string EncodeItemFile(const std::vector<ItemSpec>& items, bool leadingPlaceholder);
+// Suit-stone file: the codes, each with 63 bytes of filler.
+std::string EncodeSuitStoneFile(const std::vector<uint16_t>& codes);
+
+// The demo's item catalogue: weapons, clothes, food, medicine, materials,
+// books, tools and the rest, split into the two files.
+std::vector<ItemSpec> SampleItems3();
+std::vector<ItemSpec> SampleItems4();
+
+// Writes the three files under root + "Dat/".
+void WriteItemFiles(const std::string& root);
+
+}  // namespace sampledata
