@@ -1,0 +1,76 @@
+#include "world/man/man_manager.h"
+
+#include "world/lists/player_list.h"
+
+Tqel_ManManager* qel_Mans = nullptr;
+
+namespace {
+constexpr size_t kMaxMen = 2800;
+}
+
+void Tqel_Man::BindPlayer(int32_t roleId) {
+  FRoleID = roleId;
+  FPlayer = nullptr;
+  if (qel_Players == nullptr) return;
+  int index = qel_Players->IndexOfPlayer(roleId);
+  if (index < 0) index = qel_Players->AddPlayer(roleId);
+  FPlayer = qel_Players->GetPlayer(index);
+}
+
+std::string Tqel_Man::GetName() const {
+  return FPlayer ? FPlayer->GetName() : std::string();
+}
+
+void Tqel_Man::SetName(const std::string& text) {
+  if (FPlayer) FPlayer->SetName(text);
+}
+
+void Tqel_Man::SetFigureKind(uint8_t kind) {
+  if (FPlayer) FPlayer->FFigureKind = kind;
+}
+
+void Tqel_Man::SetBodyFigure(uint8_t figure) {
+  if (FPlayer) FPlayer->FBodyFigure = figure;
+}
+
+Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId) {
+  AddMan(ownRoleId);
+  MyRole = FMen[0].get();
+}
+
+Tqel_ManManager::~Tqel_ManManager() = default;
+
+int Tqel_ManManager::AddMan(int32_t roleId) {
+  if (FMen.size() >= kMaxMen) return -1;
+  auto man = std::make_unique<Tqel_Man>();
+  man->BindPlayer(roleId);
+  if (qel_Players) qel_Players->ReapplyMark(roleId);
+  FMen.push_back(std::move(man));
+  return static_cast<int>(FMen.size()) - 1;
+}
+
+int Tqel_ManManager::IndexOfMan(int32_t roleId) const {
+  for (size_t i = 0; i < FMen.size(); ++i)
+    if (FMen[i] && FMen[i]->FRoleID == roleId) return static_cast<int>(i);
+  return -1;
+}
+
+Tqel_Man* Tqel_ManManager::GetMan(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= FMen.size()) return nullptr;
+  return FMen[static_cast<size_t>(index)].get();
+}
+
+void Tqel_ManManager::SetManMark(int32_t roleId) {
+  if (Tqel_Man* m = GetMan(IndexOfMan(roleId))) m->FMarkShown = 1;
+}
+
+void Tqel_ManManager::ClearManMark(int index) {
+  if (Tqel_Man* m = GetMan(index)) m->FMarkShown = 0;
+}
+
+std::string Tqel_ManManager::GetFactionName(uint16_t) const {
+  return std::string();
+}
+std::string Tqel_ManManager::GetOrgName(uint16_t) const {
+  return std::string();
+}
