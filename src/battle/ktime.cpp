@@ -1,0 +1,9 @@
+#include "battle/ktime.h"
+
+#include "platform/clock.h"
+
+KTime::KTime() : FStart(plat::TickMs()) {}
+
+uint32_t KTime::ElapsedMs() const {
+  return plat::TickMs() - FStart;
+}

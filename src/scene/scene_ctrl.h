@@ -1,0 +1,24 @@
+#pragma once
+// The scene controller of the game stage, as far as the own role and the
+// options store use it: it creates the own role record when the game stage
+// starts and frees it when the stage ends, and it knows the music of the
+// current scene. Maps, scenes and the per-frame work come with the scene
+// subsystem.
+#include <cstdint>
+
+class Tqel_SceneCtrl {
+ public:
+  ~Tqel_SceneCtrl();
+  // Creates the own role record, stores it in qel_Role1 and gives it the
+  // player id learnt at login.
+  void CreateOwnRole(int32_t roleId);
+  void FreeOwnRole();
+  // The music kind of the current scene: 1..4, or another value for none.
+  int GetMusicKind() const { return FSceneMusicKind; }
+
+  int FSceneMusicKind = 1;  // set by the scene when a map is entered
+  int FMusicKind = 0;       // the music kind last played
+};
+
+// The scene controller of the game stage, nil outside it.
+extern Tqel_SceneCtrl* qel_SceneCtrl;

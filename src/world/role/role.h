@@ -1,0 +1,263 @@
+#pragma once
+// The client's picture of the player's own character: vital values,
+// attributes, money and ties, skills, the five item bags, worn equipment,
+// waist pouch, shortcut slots, mercenaries and Q-pets, and the small state
+// features keep about the own character between messages. The server owns
+// every value; the record is filled by the role data messages and changed by
+// attribute code and by the item messages. One instance exists while the game
+// stage runs, reached through qel_Role1.
+//
+// What everybody sees of the own character (name, figure, sect, organisation
+// and party) lives in the own man's player record, not here.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "world/lists/player_list.h"
+#include "world/role/role_records.h"
+#include "world/short_string.h"
+
+class KTime;
+class TRole_SyncInfo;
+class TStallItem;    // a personal stall's goods entry, owned by the stall feature
+class Tqel_Mem8bit;  // an 8-bit picture of the race checkpoints
+
+class Tqel_Role {
+ public:
+  Tqel_Role();   // Create
+  ~Tqel_Role();  // Destroy
+  Tqel_Role(const Tqel_Role&) = delete;
+  Tqel_Role& operator=(const Tqel_Role&) = delete;
+
+  void SetRoleId(int32_t id) { FRoleId = id; }
+  std::string GetName() const;  // the own man's name
+  // The sect, organisation and party ids live in the own man's player
+  // record; the role keeps no copy. Without an own man the setters do
+  // nothing and the getters give 0.
+  void SetFactionId(uint16_t id);
+  void SetOrgId(uint16_t id);
+  void SetPartyId(uint16_t id);
+  uint16_t GetFactionId() const;
+  uint16_t GetOrgId() const;
+  uint16_t GetPartyId() const;
+  // Full vitals; every status counter but 17 back to 0.
+  void RestoreVitals();
+  // Empties the five bags, their counts, the shortcut and the worn slots;
+  // the waist pouch and the medicine chest stay.
+  void ClearInventory();
+
+  static bool IsEquipBagKind(uint8_t kind) { return kind <= 9; }
+  static bool IsBag2Kind(uint8_t kind) { return kind >= 10 && kind <= 17; }
+  static bool IsBag3Kind(uint8_t kind) {
+    return (kind >= 18 && kind <= 33) || (kind >= 35 && kind <= 39) || kind == 44 || kind == 46 ||
+           kind == 47;
+  }
+  static bool IsBag4Kind(uint8_t kind) { return kind == 34 || kind == 45; }
+  static bool IsBag5Kind(uint8_t kind) { return (kind >= 40 && kind <= 43) || kind == 50; }
+  // The bag 1..5 of an item kind, 0 for kinds that belong to no bag.
+  static int BagOfKind(uint8_t kind);
+
+  BagEntry* Bag(int bag) { return bag == 5 ? FBag5.data() : FBags[bag - 1].data(); }
+
+  // Head of the record.
+  uint8_t FRefillPage = 0;
+  uint16_t FLoadBonus = 0;
+  uint32_t FLastEquipTime = 0;
+  uint32_t FLastPointsItemTime = 0;
+  uint8_t FToolGrade = 0;
+  uint8_t FComposeToolGrade = 0;
+  uint8_t FSceneFlag = 0;
+  uint8_t FAgility = 0;
+  uint8_t FArmStrength = 0;
+  uint8_t FCourage = 0;
+  uint8_t FComprehension = 0;
+  uint8_t FLuck = 0;
+  uint8_t FComposure = 0;
+  uint8_t FConstitution = 0;
+  uint8_t FCastrated = 0;
+  uint8_t FSatiety = 0;
+  uint8_t FWater = 0;
+  uint8_t FPKValue = 0;
+  uint8_t FSex = 0;
+  uint8_t FSectSkillLevel = 0;
+  uint32_t FPlayCoins = 0;
+  uint32_t FMallPoints = 0;
+  uint8_t FPartner1Affinity = 0;
+  uint8_t FPartner2Affinity = 0;
+  uint8_t FInnerPowerRatio = 0;
+  uint8_t FKongfuCount = 0;
+  uint8_t FFigureKind = 0;
+  uint8_t FBodyFigure = 0;
+  uint8_t FRecommendValue = 0;
+  uint8_t FRecommendDone = 0;
+  uint8_t FAttr238 = 0, FAttr239 = 0, FAttr245 = 0;
+  uint8_t FAutoMode = 0;
+  uint8_t FWorkMode = 0;
+  uint8_t FWorkSpotKind = 0;
+  uint8_t FByte1 = 0;
+  uint8_t FFoundingValue = 0;
+  uint8_t FMemorySlot = 0;
+  uint8_t FRefillSkip = 0;
+  uint8_t FToolKind = 0;
+  uint8_t FPopupChoice = 0;
+  uint8_t FRaceFrame1 = 0, FRaceFrame2 = 0;
+  uint8_t FRaceStartOffset = 0;
+  uint8_t FRaceSpeed = 0;
+  uint8_t FRaceRoute = 0, FRaceCheckpoint = 0;
+  uint8_t FEventBytes[8] = {};
+  uint16_t FToolValue = 0;
+  int16_t FComposeToolValue = 0;
+  uint16_t FJing = 0;
+  uint16_t FShenMax = 0;
+  uint16_t FShen = 0;
+  uint16_t FJingMax = 0;
+  uint16_t FLearnPoints = 0;
+  int32_t FWeaponStrength = 0;
+  int32_t FArmourStrength = 0;
+  uint16_t FLoad = 0;
+  uint16_t FMedicineDose = 0;
+  uint16_t FExchangePoints = 0;
+  uint16_t FReadingLevel = 0;
+  uint16_t FTradeLevel = 0;
+  uint16_t FGetOnCartID = 0;
+  uint16_t FWorkSpotX = 0, FWorkSpotY = 0;
+  int16_t FWorkToolA = 0, FWorkToolB = 0;
+  uint16_t FWorkToolCode = 0;
+  uint16_t FResourceZoneId = 0;
+  uint16_t FKillTally1 = 0, FKillTally2 = 0, FKillTally3 = 0;
+  uint16_t FActivityWord = 0;
+  uint16_t FListValue = 0;
+  int16_t FDialogWords[2] = {};
+  int16_t FLabaKey = 0;
+  uint16_t FKillValue = 0;
+  uint8_t FFeatureWords[78] = {};
+  uint32_t FCombatExp = 0;
+  uint32_t FMoney = 0;
+  uint32_t FFame = 0;
+  uint32_t FJianghuExp = 0;
+  uint32_t FAttr252 = 0, FAttr253 = 0, FAttr254 = 0, FAttr255 = 0;
+  uint32_t FAttr247 = 0, FAttr248 = 0, FAttr249 = 0;
+  uint32_t FActionWindowStart = 0;
+  int32_t FRaceMarkerTime = 0;
+  uint32_t FEventValue = 0;
+  int16_t FGoodEvil = 0;
+  int16_t FMartialTendency = 0;
+  int32_t FRoleId = 0;
+  int32_t FToolCode = 0;
+  int32_t FComposeToolCode = 0;
+  int32_t FAttack = 0;
+  int32_t FQiMax = 0;
+  int32_t FQi = 0;
+  int32_t FInnerPower = 0;
+  int32_t FInnerPowerMax = 0;
+  int32_t FDefense = 0;
+  int32_t FMartialAttack = 0;
+  int32_t FHiddenAttack = 0;
+  int32_t FMedicinePower = 0;
+  int32_t FKillingAura = 0;
+  int32_t FEntryPoint = 0;
+  int32_t FBounty = 0;
+  int32_t FMasterId = 0;
+  int32_t FSpouseId = 0;
+  int32_t FSectSkillExp = 0;
+  int32_t FPartner1Id = 0;
+  int32_t FPartner2Id = 0;
+  int32_t FReadingExp = 0;
+  int32_t FTradeExp = 0;
+  int32_t FMentorVotes = 0;
+  uint32_t FLotteryValue = 0;
+  int32_t FBoatId = 0;
+  int32_t FActionWindowCount = 0;
+  uint32_t FWorkValue = 0;
+  int32_t FMessage184Value = 0;
+  uint32_t FMasterRecordId = 0;
+  int32_t FWarSpoils = 0;
+  int32_t FTitleReserved = 0;
+  int32_t FTitleIndex = 0;
+  int32_t FTitleValue = 0;
+  int32_t FSceneValue = 0;
+  double FSectDate = 0;
+  double FPregnancyDate = 0;
+  uint8_t FGuardianSmoke = 0;
+  uint8_t FNoThirst = 0;
+  uint8_t FNoHungerThirst = 0;
+  uint8_t FWaitingReply = 0;
+  uint8_t FChestLoaded = 0;
+  uint8_t FFlagsA[2] = {};
+  uint8_t FRaceJoined = 0, FRaceStarted = 0, FRaceSprint = 0;
+  uint8_t FFlagsB[4] = {};  // the first belongs to FStopwatch2
+  uint8_t FInBattle = 0;
+  uint8_t FFlagsC[2] = {};
+  uint8_t FQuizActive = 0;
+  uint8_t FFlagsD[2] = {};
+  uint8_t FOwlFlag = 0;
+  uint8_t FBookBoyHired = 0;
+  uint8_t FMeridianFlow = 0;
+  uint8_t FThirdTurnDone = 0;
+  uint8_t FSectMergeOffer = 0;
+  uint8_t FFlagsE[7] = {};  // two flags and five bytes
+  uint32_t FBirthday[2] = {};
+  // The horse record of the horse message (22 bytes).
+  uint8_t FHorseByte = 0;
+  uint8_t FHorseKind = 0;  // horse kind + 1, 0 = no horse
+  ShortString<10> FHorseName;
+  uint32_t FHorseStamina = 0;
+  uint16_t FHorseValue1 = 0, FHorseValue2 = 0;
+  uint8_t FHorseSceneByte = 0;
+  uint8_t FDayFlag = 0;
+  uint8_t FByte2 = 0;
+  double FLastSyncTime = 0;
+  uint8_t FFeatureBytes[2] = {};
+  int16_t FDayLogin = 0;
+  int32_t FDayLoginDate = 0;
+  uint32_t FEffectValue = 0;
+  uint8_t FWorkState = 0;
+  uint8_t FSceneReadyByte = 0;
+  std::array<std::array<BagEntry, kBagSize>, 4> FBags{};  // bags 1..4
+  std::array<WornEntry, 10> FWorn{};                      // slots 1..9; 0 unused
+  std::array<WaistPouchSlot, 7> FWaistPouch{};
+  std::array<ShortcutSlot, 8> FShortcuts{};
+  std::array<BagEntry, kBagSize> FBag5{};
+  int32_t FItemTotal = 0;
+  int32_t FBagItemCount[6] = {};  // index 1..5
+  int32_t FBagLength[6] = {};     // index 1..5
+  uint16_t FStallLimitWord = 0;
+  uint32_t FStallValue = 0;
+  uint8_t FStoveKind = 0, FStoveLevel = 0;
+  uint32_t FStoveValue = 0;
+  uint8_t FSiegeKind = 0;
+  uint32_t FSiegeTime = 0;
+  uint8_t FBytes3[3] = {};
+  std::unique_ptr<KTime> FStopwatch1, FStopwatch2, FStopwatch3;
+  uint32_t FStallTradeId = 0;
+  uint8_t FBytes4[2] = {};
+  int16_t FStatus[28] = {};
+  int16_t FWords3[3] = {};
+  uint16_t FEquippedKongfu[15] = {};
+  uint8_t FCounterBlock[128] = {};
+  ShortString<16> FMasterName;  // the counter block's last 17 bytes
+  std::array<SkillRecord, 15> FSpecialSkills{};
+  std::array<KongfuSlot, 50> FKongfu{};
+  std::array<LifeSkillRecord, 11> FLifeSkills{};
+  std::array<AdvancedSkillRecord, 16> FAdvancedSkills{};
+  std::array<PermitRecord, 11> FPermits{};
+  std::array<StackItem, 65> FStackItems{};
+  uint8_t FMercenaryIndex = 0;
+  std::array<MercenaryRecord, 5> FMercenaries{};  // 1..4
+  uint8_t FPetIndex = 0;
+  std::array<PetRecord, 6> FPets{};  // 1..5
+  uint8_t FBytes5[3] = {};
+  std::unique_ptr<TRole_SyncInfo> FSyncInfo;
+  std::array<std::array<uint8_t, 21>, 100> FApprentices{};
+  uint8_t FFeatureBlock20[20] = {};
+  std::unique_ptr<KTime> FStopwatch4;
+  uint8_t FFeatureBlock296[296] = {};
+  std::array<uint8_t, 151 * 151 * 2> FSiegeMap{};
+  std::array<Tqel_Mem8bit*, 13> FRacePictures{};
+  uint8_t FFeatureBlock204[204] = {};
+  std::array<TStallItem*, 50> FStallItems{};  // not owned
+};
+
+// The own role of the game stage, nil outside it.
+extern Tqel_Role* qel_Role1;
