@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "sampledata/character_files.h"
 #include "sampledata/item_files.h"
 
 namespace sampledata {
@@ -11,6 +12,7 @@ void WriteAll(const std::string& root) {
   std::string base = root;
   if (!base.empty() && base.back() != '/') base += '/';
   WriteItemFiles(base);
+  WriteCharacterFiles(base);
 }
 
 }  // namespace sampledata

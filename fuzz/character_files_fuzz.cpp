@@ -1,0 +1,61 @@
+// Every per-character file reader on arbitrary bytes. The first byte picks
+// the reader: 0 option block, 1 ignore list, 2 older ignore text, 3 friend
+// list, 4 older friend text, 5 death/killer list, 6 music file, 7 menu file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/shell/game_set.h"
+#include "app/shell/per_character_files.h"
+#include "windows/control_form.h"
+#include "world/lists/player_list.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  Tqel_GameSet set;
+  Tqel_ControlForm bar;
+  Tqel_PlayerManager players;
+  players.GetPlayer(players.AddPlayer(300))->SetName("Sys");
+  qel_ControlForm = &bar;
+  qel_Players = &players;
+  switch (data[0] % 8) {
+    case 0:
+      if (bytes.size() >= kOptionRecordSize) {
+        try {
+          set.ApplyOptionRecord(bytes.substr(0, kOptionRecordSize));
+        } catch (const std::exception&) {
+          set.SetDefaults();
+        }
+        set.BuildFilteredCodes();
+      }
+      break;
+    case 1:
+      charfiles::ParseIgnoreFile(bytes, set.FIgnoreList);
+      break;
+    case 2:
+      charfiles::ParseIgnoreText(bytes, set.FIgnoreList);
+      break;
+    case 3:
+      charfiles::ParseFriendFile(bytes, set);
+      break;
+    case 4:
+      charfiles::ParseFriendText(bytes, set);
+      break;
+    case 5:
+      charfiles::ParseNoteFile(bytes, set.FDeathList);
+      if (set.FDeathList.size() > 50) __builtin_trap();
+      charfiles::EncodeNoteFile(set.FDeathList);
+      break;
+    case 6:
+      charfiles::ParseMusicFile(bytes);
+      break;
+    default:
+      charfiles::ParseMenuFile(bytes);
+      break;
+  }
+  if (set.FFriendNames.size() != set.FFriendNumbers.size()) __builtin_trap();
+  qel_ControlForm = nullptr;
+  qel_Players = nullptr;
+  return 0;
+}

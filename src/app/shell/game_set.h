@@ -1,0 +1,69 @@
+#pragma once
+// The player's client options: sound and music, chat channels and colours,
+// the control bar's command pages, the special switches, the material filter
+// of life work, and the per-character lists. One instance for the whole run;
+// the character's option block is loaded when the game stage begins and
+// saved at shutdown. Windows read and change the fields directly.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/role/role_records.h"
+
+constexpr size_t kOptionRecordSize = 492;
+constexpr size_t kOptionFileSize = 1092;
+constexpr int kFilterFlagCount = 600;
+
+class Tqel_GameSet {
+ public:
+  Tqel_GameSet();  // Create
+
+  // Option byte n (4..96); other numbers are a range error.
+  uint8_t& Option(int n);
+  uint8_t Option(int n) const { return const_cast<Tqel_GameSet*>(this)->Option(n); }
+
+  // The game-stage load: the lists, the option block at path, the rest of
+  // the per-character files. The role id names the per-character files; the
+  // one-argument form takes it from the own role.
+  void Load(const std::string& path, int32_t roleId);
+  void Load(const std::string& path);
+  // Writes the option block to path and the per-character lists; raises
+  // EFCreateError when a file cannot be written.
+  void Save(const std::string& path, int32_t roleId);
+  void Save(const std::string& path);
+  void SetDefaults();
+  void SendSwitches() const;
+  void SetMusic(uint8_t on);
+  void SetEffects(uint8_t on);
+  void BuildFilteredCodes();
+  bool IsItemUnstorable(bool checkClass, uint16_t code) const;
+  void CollectListedItems(std::vector<uint16_t>& list) const;
+
+  // The 1,092 bytes of the option block file as Save writes them.
+  std::string EncodeOptionBlock() const;
+  // Applies a read option block (record, then 0, 200 or 600 filter bytes).
+  // Raises what the apply step raises; the caller falls back to defaults.
+  void ApplyOptionRecord(const std::string& record);
+
+  uint8_t FOptions[97] = {};              // option bytes 4..96; 0..3 unused
+  std::vector<std::string> FIgnoreList;   // role numbers as decimal texts
+  std::vector<std::string> FFriendMarks;  // parallel to the two below
+  std::vector<std::string> FFriendNames;
+  std::vector<std::string> FFriendNumbers;  // decimal texts
+  int16_t FCommands[10][8];                 // pages 1..9; -1 = empty
+  ShortcutSlot FSavedShortcuts[50][8] = {};
+  uint16_t FColours[30] = {};
+  uint16_t FCommandPage = 1;
+  uint16_t FShortcutPage = 1;
+  std::vector<std::string> FDeathList;   // newest name last
+  std::vector<std::string> FKillerList;  // newest name last
+  std::vector<std::string> FTextList;
+  std::string FChatBarText;
+  uint8_t FChatBarCounter = 0;
+  uint8_t FFilterFlags[kFilterFlagCount] = {};
+  std::vector<uint16_t> FFilteredCodes;
+  uint8_t FChannelButton = 0;  // used when no control bar exists
+};
+
+// The options store, created at the first display initialisation.
+extern Tqel_GameSet* qel_GameSet;

@@ -1,0 +1,280 @@
+#include "app/shell/per_character_files.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/app_log.h"
+#include "app/shell/game_set.h"
+#include "app/stage_ctrl.h"
+#include "graphics/archive/resource_paths.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "windows/control_form.h"
+#include "world/le_bytes.h"
+#include "world/lists/player_list.h"
+
+uint8_t qel_CustomMusic = 0;
+std::string qel_CustomMusicName;
+
+namespace charfiles {
+namespace {
+
+using namespace lebytes;
+
+constexpr size_t kIgnoreRecord = 21;
+constexpr size_t kFriendRecord = 45;
+constexpr size_t kNoteRecord = 256;
+constexpr size_t kMaxNotes = 50;
+
+std::string Digits(int32_t id, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*d", width, id);
+  return buf;
+}
+
+std::string PrlFolder() {
+  return qel_SharePath + "prlfile\\";
+}
+
+// The folder of the ignore, friend and text lists: "prlfile", or the working
+// folder while "prlfile" does not exist.
+std::string ListFolder() {
+  return plat::DirectoryExists(PrlFolder()) ? PrlFolder() : std::string();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = 0, b = s.size();
+  while (a < b && static_cast<uint8_t>(s[a]) <= ' ') ++a;
+  while (b > a && static_cast<uint8_t>(s[b - 1]) <= ' ') --b;
+  return s.substr(a, b - a);
+}
+
+// Whole records present, never more than the count claims; a file that
+// claims more than it holds is reported.
+size_t RecordsPresent(const std::string& bytes, size_t recordSize, const char* what) {
+  if (bytes.size() < 2) return 0;
+  size_t claimed = U16(Bytes(bytes), 0);
+  size_t present = (bytes.size() - 2) / recordSize;
+  if (claimed > present) {
+    WriteErrorLogLine(std::string(what) + ": count " + std::to_string(claimed) + " but " +
+                      std::to_string(present) + " records present");
+    return present;
+  }
+  return claimed;
+}
+
+// Online with a role id of 300 or below: a GM or system character, not
+// kept as a friend.
+bool RefusedAsFriend(const std::string& name, int32_t* onlineId) {
+  *onlineId = -1;
+  if (qel_Players == nullptr) return false;
+  Tqel_Player* p = qel_Players->GetPlayer(qel_Players->IndexOfPlayerName(name));
+  if (p == nullptr) return false;
+  *onlineId = p->FRoleId;
+  return p->FRoleId <= 300;
+}
+
+void WriteOrThrow(const std::string& path, const std::string& bytes) {
+  if (!plat::WriteWholeFile(path, bytes)) throw EFCreateError(path);
+}
+
+}  // namespace
+
+std::string IgnoreFileName(int32_t id) {
+  return "tarn" + Digits(id, 10) + ".stp";
+}
+std::string FriendFileName(int32_t id) {
+  return "tarn" + Digits(id, 11) + ".frd";
+}
+std::string TextListFileName(int32_t id) {
+  return "bk" + Digits(id, 10) + ".txt";
+}
+std::string DeathFileName(int32_t id) {
+  return "Die" + Digits(id, 10) + ".note";
+}
+std::string KillerFileName(int32_t id) {
+  return "Killer" + Digits(id, 10) + ".note";
+}
+std::string MusicFileName(int32_t id) {
+  return "music" + std::to_string(id) + ".set";
+}
+std::string MenuFileName(int32_t id) {
+  return "Menu" + std::to_string(id) + ".set";
+}
+
+void ParseIgnoreFile(const std::string& bytes, std::vector<std::string>& ids) {
+  size_t n = RecordsPresent(bytes, kIgnoreRecord, "ignore list");
+  for (size_t i = 0; i < n; ++i)
+    ids.push_back(std::to_string(I32(Bytes(bytes), 2 + i * kIgnoreRecord)));
+}
+
+void ParseIgnoreText(const std::string& text, std::vector<std::string>& ids) {
+  for (const std::string& line : SplitLines(text)) {
+    if (Trim(line).empty()) continue;
+    size_t star = line.find('*');
+    if (star != std::string::npos) ids.push_back(line.substr(0, star));
+  }
+}
+
+void ParseFriendFile(const std::string& bytes, Tqel_GameSet& set) {
+  size_t n = RecordsPresent(bytes, kFriendRecord, "friend list");
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* r = Bytes(bytes) + 2 + i * kFriendRecord;
+    uint8_t nameLen = r[3];
+    if (nameLen > 16) continue;
+    std::string name(reinterpret_cast<const char*>(r + 4), nameLen);
+    if (Trim(name).empty()) continue;
+    int32_t onlineId;
+    if (RefusedAsFriend(name, &onlineId)) continue;
+    std::string mark(reinterpret_cast<const char*>(r + 1), std::min<size_t>(r[0], 2));
+    set.FFriendMarks.push_back(mark);
+    set.FFriendNames.push_back(qel_StageCtrl ? qel_StageCtrl->FixNameChars(name) : name);
+    set.FFriendNumbers.push_back(std::to_string(I32(r, 20)));
+  }
+}
+
+void ParseFriendText(const std::string& text, Tqel_GameSet& set) {
+  for (const std::string& line : SplitLines(text)) {
+    std::string name = Trim(line);
+    if (name.empty() || name.size() > 16) continue;
+    int32_t onlineId;
+    if (RefusedAsFriend(name, &onlineId)) continue;
+    set.FFriendMarks.push_back("__");
+    set.FFriendNames.push_back(name);
+    set.FFriendNumbers.push_back(onlineId > 300 ? std::to_string(onlineId) : "0");
+  }
+}
+
+void ParseNoteFile(const std::string& bytes, std::vector<std::string>& list) {
+  size_t n = std::min(RecordsPresent(bytes, kNoteRecord, "note list"), kMaxNotes);
+  for (size_t i = n; i-- > 0;) {
+    const uint8_t* r = Bytes(bytes) + 2 + i * kNoteRecord;
+    list.emplace_back(reinterpret_cast<const char*>(r + 1), r[0]);
+  }
+}
+
+void ParseMusicFile(const std::string& bytes) {
+  if (bytes.size() < 22) return;
+  const uint8_t* p = Bytes(bytes);
+  qel_CustomMusic = p[0];
+  qel_CustomMusicName.assign(reinterpret_cast<const char*>(p + 2), std::min<size_t>(p[1], 20));
+}
+
+void ParseMenuFile(const std::string& bytes) {
+  if (bytes.size() < 4 || qel_ControlForm == nullptr) return;
+  const uint8_t* p = Bytes(bytes);
+  Tqel_ControlForm& bar = *qel_ControlForm;
+  // Set each part to the opposite of the saved state, then toggle it once:
+  // the toggles bring the bar into the saved state the way the player's own
+  // clicks would.
+  bar.FStatusBarsExpanded = p[0] == 0;
+  bar.FShortcutBarShown = p[1] == 0;
+  for (Tqel_SysButton& b : bar.FSysButtons) b.FSlideOut = p[2] == 0;
+  if (p[3] == 0)
+    bar.FMessageBoxCycle = 2;
+  else if (p[3] == 1 || p[3] == 2)
+    bar.FMessageBoxCycle = 0;
+  bar.ToggleStatusBars();
+  bar.ToggleShortcutBar();
+  for (Tqel_SysButton& b : bar.FSysButtons) b.ToggleSlide();
+  bar.CycleMessageBox();
+}
+
+std::string EncodeNoteFile(const std::vector<std::string>& list) {
+  size_t count = std::min(list.size(), kMaxNotes);
+  std::string out;
+  PutU16(out, static_cast<uint16_t>(count));
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& name = list[list.size() - 1 - i];
+    std::string rec(kNoteRecord, '\0');
+    size_t len = std::min<size_t>(name.size(), 255);
+    rec[0] = static_cast<char>(len);
+    std::copy_n(name.begin(), len, rec.begin() + 1);
+    out += rec;
+  }
+  return out;
+}
+
+std::string EncodeMusicFile() {
+  std::string out(22, '\0');
+  out[0] = static_cast<char>(qel_CustomMusic);
+  size_t len = std::min<size_t>(qel_CustomMusicName.size(), 20);
+  out[1] = static_cast<char>(len);
+  std::copy_n(qel_CustomMusicName.begin(), len, out.begin() + 2);
+  return out;
+}
+
+std::string EncodeMenuFile() {
+  std::string out(4, '\0');
+  if (qel_ControlForm == nullptr) return out;
+  const Tqel_ControlForm& bar = *qel_ControlForm;
+  out[0] = static_cast<char>(bar.FStatusBarsExpanded ? 1 : 0);
+  out[1] = static_cast<char>(bar.FShortcutBarShown ? 1 : 0);
+  out[2] = static_cast<char>(bar.FSysButtons[0].FSlideOut ? 1 : 0);
+  out[3] = static_cast<char>(bar.FMessageBoxCycle);
+  return out;
+}
+
+void LoadIgnoreAndFriendLists(Tqel_GameSet& set, int32_t id) {
+  std::string folder = ListFolder(), bytes;
+  if (plat::FileExists(folder + IgnoreFileName(id))) {
+    if (plat::ReadWholeFile(folder + IgnoreFileName(id), bytes))
+      ParseIgnoreFile(bytes, set.FIgnoreList);
+  } else if (plat::ReadWholeFile("tarn" + Digits(id, 10) + ".txt", bytes)) {
+    ParseIgnoreText(bytes, set.FIgnoreList);
+  }
+  if (plat::FileExists(folder + FriendFileName(id))) {
+    if (plat::ReadWholeFile(folder + FriendFileName(id), bytes)) ParseFriendFile(bytes, set);
+  } else if (plat::ReadWholeFile("tarn" + Digits(id, 11) + ".txt", bytes)) {
+    ParseFriendText(bytes, set);
+  }
+}
+
+void LoadRemainingFiles(Tqel_GameSet& set, int32_t id) {
+  std::string bytes;
+  if (plat::ReadWholeFile(ListFolder() + TextListFileName(id), bytes))
+    set.FTextList = SplitLines(bytes);
+  if (plat::ReadWholeFile(PrlFolder() + DeathFileName(id), bytes))
+    ParseNoteFile(bytes, set.FDeathList);
+  if (plat::ReadWholeFile(PrlFolder() + KillerFileName(id), bytes))
+    ParseNoteFile(bytes, set.FKillerList);
+  if (plat::ReadWholeFile(PrlFolder() + MusicFileName(id), bytes)) ParseMusicFile(bytes);
+  if (plat::ReadWholeFile(PrlFolder() + MenuFileName(id), bytes)) ParseMenuFile(bytes);
+}
+
+void SaveFiles(const Tqel_GameSet& set, int32_t id) {
+  plat::CreateDir(PrlFolder());
+  plat::DeleteFileAt(TextListFileName(id));  // the older copy in the working folder
+  std::string text;
+  for (const std::string& line : set.FTextList) text += line + "\r\n";
+  if (!plat::WriteWholeFile(PrlFolder() + TextListFileName(id), text))
+    WriteErrorLogLine("Cannot write " + TextListFileName(id));
+  const std::pair<const std::vector<std::string>*, std::string> notes[] = {
+      {&set.FDeathList, DeathFileName(id)}, {&set.FKillerList, KillerFileName(id)}};
+  for (const auto& [list, name] : notes) {
+    // Written whole under a temporary name and renamed over the old file,
+    // so a crash never leaves a half-written list in place.
+    if (list->empty())
+      plat::DeleteFileAt(PrlFolder() + name);
+    else
+      WriteOrThrow(PrlFolder() + name, EncodeNoteFile(*list));
+  }
+  WriteOrThrow(PrlFolder() + MusicFileName(id), EncodeMusicFile());
+  WriteOrThrow(PrlFolder() + MenuFileName(id), EncodeMenuFile());
+}
+
+}  // namespace charfiles

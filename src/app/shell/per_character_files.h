@@ -1,0 +1,50 @@
+#pragma once
+// The small files kept for the character being played, beside its option
+// block: ignore and friend lists, a text list, the death and killer lists,
+// the own music choice and the control bar state. They live in "prlfile"
+// under qel_SharePath; older copies in the working folder are read while
+// that folder does not exist.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Tqel_GameSet;
+
+// The own music choice (music file): 1 = play the chosen music instead of
+// the scene's.
+extern uint8_t qel_CustomMusic;
+extern std::string qel_CustomMusicName;  // up to 20 bytes
+
+namespace charfiles {
+
+// File names for a role number, each relative to its folder.
+std::string IgnoreFileName(int32_t id);  // "tarn" + 10 digits + ".stp"
+std::string FriendFileName(int32_t id);  // "tarn" + 11 digits + ".frd"
+std::string TextListFileName(int32_t id);
+std::string DeathFileName(int32_t id);
+std::string KillerFileName(int32_t id);
+std::string MusicFileName(int32_t id);
+std::string MenuFileName(int32_t id);
+
+// Byte-level readers (the fuzz targets call these). Each takes only the
+// whole records present, never more than the file's count claims.
+void ParseIgnoreFile(const std::string& bytes, std::vector<std::string>& ids);
+void ParseIgnoreText(const std::string& text, std::vector<std::string>& ids);
+void ParseFriendFile(const std::string& bytes, Tqel_GameSet& set);
+void ParseFriendText(const std::string& text, Tqel_GameSet& set);
+// Adds the names to the list from the last record to the first, so the
+// list ends with the newest name.
+void ParseNoteFile(const std::string& bytes, std::vector<std::string>& list);
+void ParseMusicFile(const std::string& bytes);
+void ParseMenuFile(const std::string& bytes);
+
+std::string EncodeNoteFile(const std::vector<std::string>& list);
+std::string EncodeMusicFile();
+std::string EncodeMenuFile();
+
+// Steps of the options store's load and save.
+void LoadIgnoreAndFriendLists(Tqel_GameSet& set, int32_t id);
+void LoadRemainingFiles(Tqel_GameSet& set, int32_t id);
+void SaveFiles(const Tqel_GameSet& set, int32_t id);
+
+}  // namespace charfiles

@@ -1,0 +1,3 @@
+#include "app/stage_ctrl.h"
+
+Tqel_StageCtrl* qel_StageCtrl = nullptr;
