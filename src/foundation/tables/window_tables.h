@@ -47,7 +47,7 @@ extern const TextTable HelpTopicNames;
 // 13 entries: 13 chat commands.
 extern const TextTable ChatMenu;
 // 31 entries: names of the 31 buttons of command group 2 of the command panel, in button order
-// (their command numbers come from `CommandRemapA` of Part 1.112).
+// (their command numbers come from `CommandRemapA` in number_tables.h).
 extern const TextTable CommandMenuA;
 // 31 entries: picture names of the 31 buttons of command group 2, in the same order.
 extern const TextTable CommandButtonPicturesA;
@@ -88,7 +88,7 @@ extern const TextTable CommandMenuB;
 // 12 entries: picture names of the 12 buttons of command group 3.
 extern const TextTable CommandButtonPicturesB;
 // 25 entries: names of the 25 buttons of command group 8, in button order (their command numbers
-// come from `CommandRemapC` of Part 1.112).
+// come from `CommandRemapC` in number_tables.h). Positions 8 and 9 are reserved commands.
 extern const TextTable CommandMenuC;
 // 25 entries: picture names of the 25 buttons of command group 8.
 extern const TextTable CommandButtonPicturesC;
