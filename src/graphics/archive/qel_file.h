@@ -78,7 +78,8 @@ class Tqel_MrgFile {
   int FHandle = -1;
   int64_t FFileSize = 0;
   std::vector<MrgIndexRecord> FIndex;
-  // Entry indices ordered by MrgCompareNames of their names, for bisection.
-  std::vector<int32_t> FSorted;
-  std::vector<std::string> FNames;  // FNames[i] is the name of entry i
+  // The names in lookup order (folded for comparison) with the index of the
+  // entry each one names; IndexOf bisects FSortedNames.
+  std::vector<std::string> FSortedNames;
+  std::vector<int32_t> FSortedIndex;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// LZSS encoder for archive entries, the counterpart of LzssDecode: 4096-byte
+// window of spaces written from position 4078, matches of 3 to 18 bytes
+// found through hash chains over the last 4096 bytes.
+#include <string>
+#include <string_view>
+
+namespace sampledata {
+
+enum class LzssHeader {
+  kWith,     // magic and unpacked size first (whole map, object and event entries)
+  kWithout,  // the bare stream (sprite frames)
+};
+
+std::string LzssEncode(std::string_view data, LzssHeader header = LzssHeader::kWith);
+
+}  // namespace sampledata
