@@ -1,6 +1,7 @@
 #include "sampledata/lzss_encoder.h"
 
 #include <algorithm>
+#include <random>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,9 @@ void PutU32(std::string& out, uint32_t v) {
 
 std::string LzssEncode(std::string_view data, LzssHeader header) {
   std::string out;
-  if (header == LzssHeader::kWith) {
+  // A header with size 0 is not recognised as one and would be decoded as
+  // data, so nothing at all stands for nothing.
+  if (header == LzssHeader::kWith && !data.empty()) {
     PutU32(out, kLzssMagic);
     PutU32(out, static_cast<uint32_t>(data.size()));
   }
@@ -91,6 +94,42 @@ std::string LzssEncode(std::string_view data, LzssHeader header) {
     }
     ++items;
   }
+  return out;
+}
+
+std::string SamplePictureBytes(size_t size, uint32_t seed) {
+  constexpr size_t kRow = 512;  // 256 pixels of 2 bytes
+  std::mt19937 rng(seed);
+  std::string out;
+  out.reserve(size + 64);
+  auto pixel = [&out](uint16_t p) {
+    out.push_back(static_cast<char>(p & 0xFF));
+    out.push_back(static_cast<char>(p >> 8));
+  };
+  while (out.size() < size) {
+    const uint32_t kind = rng() % 10;
+    const size_t span = 8 + rng() % 120;  // pixels
+    if (kind < 2) {                       // transparent
+      for (size_t k = 0; k < span; ++k) pixel(0);
+    } else if (kind < 4) {  // flat colour
+      const uint16_t c = static_cast<uint16_t>(rng());
+      for (size_t k = 0; k < span; ++k) pixel(c);
+    } else if (kind < 6) {  // gradient
+      uint32_t r = rng() % 32, g = rng() % 64, b = rng() % 32;
+      for (size_t k = 0; k < span; ++k)
+        pixel(static_cast<uint16_t>((((r + k / 4) & 31) << 11) | (((g + k / 2) & 63) << 5) | b));
+    } else if (kind < 9 && out.size() >= kRow) {  // the same pixels as a row above
+      const size_t rows = 1 + rng() % std::min<size_t>(4, out.size() / kRow);
+      const size_t from = out.size() - rows * kRow;
+      for (size_t k = 0; k < 2 * span; ++k) {
+        const char c = out[from + k];
+        out.push_back(c);
+      }
+    } else {  // noise
+      for (size_t k = 0; k < span; ++k) pixel(static_cast<uint16_t>(rng()));
+    }
+  }
+  out.resize(size);
   return out;
 }
 

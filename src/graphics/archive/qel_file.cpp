@@ -171,7 +171,7 @@ void Tqel_MrgFile::ReadIndexAndNames(int64_t fileSize) {
   FSortedNames.reserve(order.size());
   FSortedIndex.reserve(order.size());
   for (size_t k = 0; k < order.size(); ++k) {
-    if (k > 0 && keys[order[k]] == keys[order[k - 1]]) throw EStringListError();
+    if (k > 0 && keys[order[k]] == FSortedNames.back()) throw EStringListError();
     FSortedNames.push_back(std::move(keys[order[k]]));
     FSortedIndex.push_back(order[k]);
   }
