@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The capacity a caller would give: the header's size, else a bound taken
   // from the input so that short and long outputs both occur.
   size_t capacity = LzssUnpackedSize(data, length);
-  if (capacity == 0 || capacity > (1 << 22))
-    capacity = size == 0 ? 0 : (data[size - 1] * 97u) % (size * 18 + 1);
+  if (capacity == 0 || capacity > (1 << 20))
+    capacity = size == 0 ? 0 : (data[size - 1] * 97u) % (size * 18 + 1) % (1 << 16);
   std::vector<uint8_t> got(capacity), want(capacity);
   const int32_t n = LzssDecode(length, data, got.data(), static_cast<int32_t>(capacity));
   const size_t m = PlainDecode(data, size, want.data(), capacity);

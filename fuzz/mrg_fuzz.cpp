@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "graphics/archive/qel_file.h"
 #include "platform/errors.h"
-#include "platform/fs.h"
 
 namespace {
 
@@ -48,7 +48,12 @@ std::vector<std::string> Candidates(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& path = ArchivePath();
-  if (!plat::WriteWholeFile(path, std::string(reinterpret_cast<const char*>(data), size))) return 0;
+  {
+    // A plain write: no need for the safe replace (and its sync) of WriteWholeFile.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) return 0;
+  }
   try {
     Tqel_MrgFile mrg(path);
     for (const std::string& name : Candidates(data, size)) {
