@@ -1,5 +1,7 @@
 #include "graphics/archive/lzss.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -20,7 +22,8 @@ constexpr uint8_t kFill = 0x20;
 // Room the unchecked path needs: a group of eight items writes at most eight
 // longest matches, and match copies may write up to 7 bytes beyond their end.
 constexpr ptrdiff_t kFastOutRoom = 8 * 18 + 8;
-constexpr ptrdiff_t kFastInRoom = 16;  // eight items of two bytes at most
+// Eight items of two bytes at most, and literal copies may read 7 bytes more.
+constexpr ptrdiff_t kFastInRoom = 16 + 8;
 
 uint32_t GetU32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -78,13 +81,21 @@ int32_t LzssDecode(int32_t inputLength, const uint8_t* input, uint8_t* output,
         in += 8;
         continue;
       }
-      for (int item = 0; item < 8; ++item, flags >>= 1) {
-        if (flags & 1) {
-          *out++ = *in++;
-          continue;
-        }
+      int left = 8;
+      for (;;) {
+        // A run of literals is copied at once; the copy may run up to 7
+        // bytes past the run, into room the next items overwrite.
+        const int literals = std::min(std::countr_one(flags), left);
+        std::memcpy(out, in, 8);
+        out += literals;
+        in += literals;
+        flags >>= literals;
+        left -= literals;
+        if (left == 0) break;
         const uint32_t b0 = in[0], b1 = in[1];
         in += 2;
+        flags >>= 1;
+        --left;
         const size_t len = (b1 & 0x0F) + kMinMatch;
         const size_t dist = MatchDistance(static_cast<size_t>(out - base), b0 | ((b1 & 0xF0) << 4));
         if (dist > static_cast<size_t>(out - base)) {
@@ -109,6 +120,7 @@ int32_t LzssDecode(int32_t inputLength, const uint8_t* input, uint8_t* output,
           for (size_t k = 0; k < len; ++k) out[k] = src[k];
           out += len;
         }
+        if (left == 0) break;
       }
     } else {
       // Near the end of the input or of the output: check every item.
