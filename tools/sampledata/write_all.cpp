@@ -2,10 +2,18 @@
 
 #include <filesystem>
 
+#include "sampledata/scrambled_text_writer.h"
+#include "sampledata/setting_ini_writer.h"
+
 namespace sampledata {
 
 void WriteAll(const std::string& root) {
   std::filesystem::create_directories(root);
+  // Settings, forbidden words and the font order files.
+  WriteGameSettingIni(root);
+  WriteSettingIni(root);
+  WriteDirtyWords(root);
+  WriteFontOrderFiles(root);
 }
 
 }  // namespace sampledata
