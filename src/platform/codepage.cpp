@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/codepage_script_map.h"
 
@@ -12,11 +13,36 @@ namespace plat {
 
 namespace {
 
+// Opening a converter costs far more than a short conversion, and the script
+// mapping converts one character at a time: converters are kept per thread
+// and reset before each use.
+iconv_t OpenConverter(const char* from, const char* to) {
+  struct Cached {
+    std::string from, to;
+    iconv_t cd;
+  };
+  struct Cache {
+    std::vector<Cached> entries;
+    ~Cache() {
+      for (Cached& c : entries) ::iconv_close(c.cd);
+    }
+  };
+  thread_local Cache cache;
+  for (Cached& c : cache.entries)
+    if (c.from == from && c.to == to) {
+      ::iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+      return c.cd;
+    }
+  iconv_t cd = ::iconv_open(to, from);
+  if (cd != reinterpret_cast<iconv_t>(-1)) cache.entries.push_back({from, to, cd});
+  return cd;
+}
+
 // Runs iconv over the input; a sequence that cannot be converted is replaced
-// through onBad (which appends the replacement) and skipped by skipBytes.
+// by the replacement text and skipped by skipBytes bytes.
 std::string RunIconv(const std::string& text, const char* from, const char* to,
                      const std::string& replacement, size_t skipBytes) {
-  iconv_t cd = ::iconv_open(to, from);
+  iconv_t cd = OpenConverter(from, to);
   if (cd == reinterpret_cast<iconv_t>(-1)) return text;
   std::string out;
   out.reserve(text.size() * 2 + 8);
@@ -42,7 +68,6 @@ std::string RunIconv(const std::string& text, const char* from, const char* to,
   size_t oLeft = sizeof buf;
   ::iconv(cd, nullptr, nullptr, &o, &oLeft);
   out.append(buf, static_cast<size_t>(o - buf));
-  ::iconv_close(cd);
   return out;
 }
 
