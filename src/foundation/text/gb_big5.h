@@ -3,7 +3,7 @@
 // GB to Big5 gives the Big5 code of a character's traditional form, Big5 to GB
 // the GB code of its simplified form (or of the character itself). The bitmap
 // fonts keep their glyphs in Big5 order for both scripts, so the renderers
-// pass every two-byte piece of every drawn text through GBToBig5 on every
+// pass every two bytes of every drawn text through GBToBig5 on every
 // frame: a lookup is one array index.
 //
 // A 0 byte starts an embedded item reference (0 and 5 bytes); it passes both
