@@ -31,4 +31,12 @@ inline constexpr uint16_t kNpcArtLevel = 0x0B76;
 inline constexpr uint16_t kNpcEntryLow = 0x72A4;
 // ---- end of the NPC tables ----------------------------------------------
 
+// ---- Scrambled text files (forbidden words, agreement texts, font order) ----
+// Every byte of a line is combined with this byte by exclusive-or; line ends
+// stay plain. A key below 0x20 keeps every printable and every GBK byte away
+// from the line-end bytes 0x0A and 0x0D, so a scrambled line can never be
+// split by its reader.
+constexpr uint8_t kScrambledLineKey = 0x1B;
+// ---- end of scrambled text files ----
+
 }  // namespace filekeys

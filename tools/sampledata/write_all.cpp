@@ -4,6 +4,8 @@
 
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/scrambled_text_writer.h"
+#include "sampledata/setting_ini_writer.h"
 
 namespace sampledata {
 
@@ -11,6 +13,11 @@ void WriteAll(const std::string& root) {
   std::filesystem::create_directories(root);
   WriteNpcFiles(root);
   WriteEffectFile(root);
+  // Settings, forbidden words and the font order files.
+  WriteGameSettingIni(root);
+  WriteSettingIni(root);
+  WriteDirtyWords(root);
+  WriteFontOrderFiles(root);
 }
 
 }  // namespace sampledata
