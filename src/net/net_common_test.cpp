@@ -21,7 +21,8 @@ TEST(NetCodec, PackAndUnpack) {
   EXPECT_EQ(UnpackLittleEndian(B({0xFF, 0xFF})), 65535);
   EXPECT_EQ(UnpackLittleEndian(B({7})), 7);
   for (size_t n : {0, 3, 5, 8}) EXPECT_EQ(UnpackLittleEndian(std::string(n, '\x01')), 0) << n;
-  EXPECT_EQ(UnpackLittleEndian64(B({1, 0, 0, 0, 0, 0, 0, 0x80})), static_cast<int64_t>(0x8000000000000001ULL));
+  EXPECT_EQ(UnpackLittleEndian64(B({1, 0, 0, 0, 0, 0, 0, 0x80})),
+            static_cast<int64_t>(0x8000000000000001ULL));
   EXPECT_EQ(UnpackLittleEndian64(B({1, 2, 3, 4})), 0);
 }
 

@@ -48,9 +48,12 @@ TEST(NetUtils, NormalizeAccount) {
     const char* prefix;
     const char* expected;
   } cases[] = {
-      {"Ab 12", "zz", "ab00000012"},     {"a1b2", "", "a1b2"},
-      {"abcdefghij1", "", "abcdefghij1"}, {"12", "pre", "pre00000012"},
-      {"abc123", "", "abc00000123"},      {"1234567890", "p", "1234567890"},
+      {"Ab 12", "zz", "ab00000012"},
+      {"a1b2", "", "a1b2"},
+      {"abcdefghij1", "", "abcdefghij1"},
+      {"12", "pre", "pre00000012"},
+      {"abc123", "", "abc00000123"},
+      {"1234567890", "p", "1234567890"},
       {"abc", "", "abc"},
   };
   for (const auto& c : cases) {

@@ -40,13 +40,22 @@ void Tqel_Commute::SocketRead(TClientSocket& socket) {
 }
 
 void Tqel_Commute::ProcessRawBuffer() {
-  while (FRawBuffer.size() >= 2) {
-    const size_t k = At(FRawBuffer, 1) + 256u * At(FRawBuffer, 2);
-    if (FRawBuffer.size() < 2 + k) return;
-    std::string block = FRawBuffer.substr(2, k);
-    FRawBuffer.erase(0, 2 + k);
+  // Blocks are cut at a running offset and the buffer is shortened once,
+  // so a read of many blocks costs no more than its bytes.
+  size_t off = 0;
+  struct Trim {
+    std::string& buffer;
+    size_t& off;
+    ~Trim() { buffer.erase(0, off); }
+  } trim{FRawBuffer, off};
+  while (FRawBuffer.size() - off >= 2) {
+    const size_t k = At(FRawBuffer, off + 1) + 256u * At(FRawBuffer, off + 2);
+    if (FRawBuffer.size() - off < 2 + k) return;
+    std::string block = FRawBuffer.substr(off + 2, k);
+    off += 2 + k;
     if (!FHandshake || block.size() == 6) {
       HandleBlock(std::move(block));
+      if (FRawBuffer.empty()) return;  // the link dropped the connection
       continue;
     }
     HandleHandshakeBlock(block);

@@ -135,7 +135,8 @@ TEST_F(RecvFixture, HandshakePhase) {
 
 TEST_F(RecvFixture, HandshakeFrameSplitOverBlocksLeavesNoCarry) {
   const std::string body(40, 'r');
-  std::string frame = std::string("\x8E\x63", 2) + static_cast<char>(body.size() + 4) + '\x1E' + body;
+  std::string frame =
+      std::string("\x8E\x63", 2) + static_cast<char>(body.size() + 4) + '\x1E' + body;
   // The handshake descrambles the carried bytes and the block as one, so
   // the frame is scrambled whole and cut afterwards.
   wire::ScrambleString(frame, link.KeySchedule().Variant());

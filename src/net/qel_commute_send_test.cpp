@@ -79,9 +79,8 @@ TEST_F(SendFixture, CostsByCode) {
   struct Case {
     int code, second;
     bool free;
-  } cases[] = {{7, 1, true},   {26, 0, true},  {36, 5, true},  {46, 0, true},
-               {47, 0, true},  {114, 0, true}, {21, 55, true}, {21, 3, false},
-               {201, 0, false}, {9, 0, false}};
+  } cases[] = {{7, 1, true},   {26, 0, true},  {36, 5, true},  {46, 0, true},   {47, 0, true},
+               {114, 0, true}, {21, 55, true}, {21, 3, false}, {201, 0, false}, {9, 0, false}};
   for (const auto& c : cases) {
     link.FNormalQueue.clear();
     link.FSendClock = 1000;  // a full bucket

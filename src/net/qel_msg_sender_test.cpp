@@ -79,19 +79,50 @@ TEST_F(SenderFixture, FixedLayouts) {
        Bytes().u8(4).u8(1).raw("LINK1").raw("near").s},
       {"5 logout", [&] { sender->SendLogout(); }, Bytes().u8(5).s},
       {"7/2", [&] { sender->SendCode7Sub2(100, 200, 3, team); },
-       Bytes().u8(7).u8(2).u16(100).u16(200).u8(3).u32(0x01020304).u16(10).u16(20)
-           .u32(0x0A0B0C0D).u16(30).u16(40).s},
+       Bytes()
+           .u8(7)
+           .u8(2)
+           .u16(100)
+           .u16(200)
+           .u8(3)
+           .u32(0x01020304)
+           .u16(10)
+           .u16(20)
+           .u32(0x0A0B0C0D)
+           .u16(30)
+           .u16(40)
+           .s},
       {"9 store", [&] { sender->SendOpenStore(513); },
        Bytes().u8(9).u16(513).u32(1).u8(Ck(9, 513 + 1)).s},
       {"10", [&] { sender->SendCode10("list"); }, Bytes().u8(10).raw("list").s},
       {"11 use", [&] { sender->SendUseItem(1001, 2, 3, 4, 77); },
-       Bytes().u8(11).u16(1001).u16(2).u8(3).u8(4).u32(1).u8(Ck(11, 1001 + 2 + 3 + 4 + 1)).u32(77).s},
+       Bytes()
+           .u8(11)
+           .u16(1001)
+           .u16(2)
+           .u8(3)
+           .u8(4)
+           .u32(1)
+           .u8(Ck(11, 1001 + 2 + 3 + 4 + 1))
+           .u32(77)
+           .s},
       {"13 drop", [&] { sender->SendDropItem(1001, 2, 3, 400, 500); },
        Bytes().u8(13).u16(1001).u16(2).u8(3).u16(400).u16(500).s},
       {"13 raw", [&] { sender->SendCode13("hand"); }, Bytes().u8(13).raw("hand").s},
       {"15 pick", [&] { sender->SendPickUp(1001, 2, 3, 400, 500); },
-       Bytes().u8(15).u16(1001).u16(2).u8(3).u16(400).u16(500).u8(Ck(15, 1001 + 2 + 3 + 400 + 500)).s},
-      {"17 emote", [&] { sender->SendEmote(9, 4, {5, 6}); },
+       Bytes()
+           .u8(15)
+           .u16(1001)
+           .u16(2)
+           .u8(3)
+           .u16(400)
+           .u16(500)
+           .u8(Ck(15, 1001 + 2 + 3 + 400 + 500))
+           .s},
+      {"17 emote",
+       [&] {
+         sender->SendEmote(9, 4, {5, 6});
+       },
        Bytes().u8(17).u32(9).u8(4).u32(5).u32(6).s},
       {"18", [&] { sender->SendMotionState(3); }, Bytes().u8(18).u8(3).s},
       {"19", [&] { sender->SendCode19("nick"); }, Bytes().u8(19).raw("nick").s},
@@ -101,9 +132,13 @@ TEST_F(SenderFixture, FixedLayouts) {
        Bytes().u8(21).u8(55).u16(0x1111).u16(0x2222).u8(9).s},
       {"22", [&] { sender->SendUnequip(4); }, Bytes().u8(22).u8(4).s},
       {"24", [&] { sender->SendCode24(); },
-       Bytes().u8(24).u32(wire::kEntryFixedA)
-           .u8(link.KeySchedule().EntryValue() % wire::kEntryDivisor).u32(wire::kEntryFixedB)
-           .u32(static_cast<uint32_t>(wire::kNoReconnectToken)).s},
+       Bytes()
+           .u8(24)
+           .u32(wire::kEntryFixedA)
+           .u8(link.KeySchedule().EntryValue() % wire::kEntryDivisor)
+           .u32(wire::kEntryFixedB)
+           .u32(static_cast<uint32_t>(wire::kNoReconnectToken))
+           .s},
       {"25", [&] { sender->SendCode25(2, "name"); }, Bytes().u8(25).u8(2).raw("name").s},
       {"26", [&] { sender->SendCode26(-2); }, Bytes().u8(26).u32(0xFFFFFFFE).s},
       {"27", [&] { sender->SendCode27(300, 1, 2, 3); },
@@ -121,7 +156,16 @@ TEST_F(SenderFixture, FixedLayouts) {
       {"33/2", [&] { sender->SendCode33Sub2(5000, "bob"); },
        Bytes().u8(33).u8(2).u32(5000).u32(1).u8(Ck(33, 5000 + 1)).raw("bob").s},
       {"34/0", [&] { sender->SendStorageTransfer(0, 1001, 5, 2, 7); },
-       Bytes().u8(34).u8(0).u16(1001).u16(5).u8(2).u16(7).u32(1).u8(Ck(34, 1001 + 5 + 2 + 7 + 1)).s},
+       Bytes()
+           .u8(34)
+           .u8(0)
+           .u16(1001)
+           .u16(5)
+           .u8(2)
+           .u16(7)
+           .u32(1)
+           .u8(Ck(34, 1001 + 5 + 2 + 7 + 1))
+           .s},
       {"35", [&] { sender->SendOpenBank(); }, Bytes().u8(35).s},
       {"36/2", [&] { sender->SendCode36Sub2(); }, Bytes().u8(36).u8(2).s},
       {"36/5", [&] { sender->SendBusyState(2); }, Bytes().u8(36).u8(5).u8(2).s},
@@ -142,16 +186,52 @@ TEST_F(SenderFixture, FixedLayouts) {
       {"46", [&] { sender->SendCode46(team); },
        Bytes().u8(46).u32(0x01020304).u16(10).u16(20).u32(0x0A0B0C0D).u16(30).u16(40).s},
       {"47", [&] { sender->SendCode47(600, 7, {team[0]}); },
-       Bytes().u8(47).u32(1).u16(600).u8(7).u8(Ck(47, 600 + 7 + 1)).u32(0x01020304).u16(10)
-           .u16(20).s},
+       Bytes()
+           .u8(47)
+           .u32(1)
+           .u16(600)
+           .u8(7)
+           .u8(Ck(47, 600 + 7 + 1))
+           .u32(0x01020304)
+           .u16(10)
+           .u16(20)
+           .s},
       {"47B", [&] { sender->SendCode47B(600, 7, {}); },
        Bytes().u8(47).u32(1).u16(600).u8(7).u8(Ck(47, 600 + 7 + 1)).s},
       {"48", [&] { sender->SendBattleRequest(99, params, 2, 10, 11, 0, 13); },
-       Bytes().u8(48).u32(99).u8(1).u8(2).u8(3).u8(4).u8(5).u8(2).u32(10).u32(11).u16(0).u16(13)
-           .u32(1).u8(Ck(48, 99 + 2 + 1)).s},
+       Bytes()
+           .u8(48)
+           .u32(99)
+           .u8(1)
+           .u8(2)
+           .u8(3)
+           .u8(4)
+           .u8(5)
+           .u8(2)
+           .u32(10)
+           .u32(11)
+           .u16(0)
+           .u16(13)
+           .u32(1)
+           .u8(Ck(48, 99 + 2 + 1))
+           .s},
       {"48 target 0", [&] { sender->SendBattleRequest(99, params, 2, 10, 11, 12, 13); },
-       Bytes().u8(48).u32(0).u8(1).u8(2).u8(3).u8(4).u8(5).u8(2).u32(10).u32(11).u16(12).u16(13)
-           .u32(1).u8(Ck(48, 0 + 2 + 1)).s},
+       Bytes()
+           .u8(48)
+           .u32(0)
+           .u8(1)
+           .u8(2)
+           .u8(3)
+           .u8(4)
+           .u8(5)
+           .u8(2)
+           .u32(10)
+           .u32(11)
+           .u16(12)
+           .u16(13)
+           .u32(1)
+           .u8(Ck(48, 0 + 2 + 1))
+           .s},
       {"8 scene", [&] { sender->SendSdChangeScene(1201, 300, 400, 5); },
        Bytes().u8(8).u32(1).u16(1201).u16(300).u16(400).u8(5).u8(Ck(8, 300 + 400 + 1)).s},
   };
@@ -164,8 +244,9 @@ TEST_F(SenderFixture, FixedLayouts) {
 TEST_F(SenderFixture, Login) {
   LinkServices().AccountPrefix = [] { return std::string("zz"); };
   sender->SendLogin("Ab 12", "Pa ss");
-  EXPECT_EQ(One(), Bytes().u8(1).u8(0).u16(10).raw("ab00000012").u16(4).raw("pass").u16(7)
-                       .raw("1.0.0.0").s);
+  EXPECT_EQ(
+      One(),
+      Bytes().u8(1).u8(0).u16(10).raw("ab00000012").u16(4).raw("pass").u16(7).raw("1.0.0.0").s);
 }
 
 TEST_F(SenderFixture, FriendChatAndLocalRefusals) {
@@ -209,7 +290,7 @@ TEST_F(SenderFixture, WalkAndStand) {
   };
   sender->SendWalk(px, py, 300, 100);
   EXPECT_EQ(One(), walk(300, 100, 0, false));  // first after the reset: distance 0
-  sender->SendWalk(px, py, 300, 100);         // same target: nothing
+  sender->SendWalk(px, py, 300, 100);          // same target: nothing
   EXPECT_TRUE(Sent().empty());
   px = 130;
   py = 140;  // moved 50 pixels
@@ -219,7 +300,7 @@ TEST_F(SenderFixture, WalkAndStand) {
   EXPECT_EQ(One(), walk(320, 100, 0, false));
   sender->SendWalk(px, py, 330, 100);
   EXPECT_EQ(One(), walk(330, 100, 0, true));  // the fourth carries the extra byte
-  px = 70000;  // too far to fit
+  px = 70000;                                 // too far to fit
   sender->SendWalk(px, py, 340, 100);
   EXPECT_EQ(One(), walk(340, 100, 20000, false).replace(1, 2, Bytes().u16(70000).s));
 

@@ -100,7 +100,8 @@ TEST(NetLoginE2E, HandshakeLoginReplyAndKeepAlive) {
   EXPECT_EQ(code, 153);
   server.SendToClient(4, "chat line");
   sender.SendLogout();
-  ASSERT_TRUE(d.RunUntil([&] { return link.ReceivedCount() > 0 && server.Requests().size() >= 3; }));
+  ASSERT_TRUE(
+      d.RunUntil([&] { return link.ReceivedCount() > 0 && server.Requests().size() >= 3; }));
   ASSERT_TRUE(link.TakeMessage(code, body));
   EXPECT_EQ(code, 4);
   EXPECT_EQ(body, "chat line");

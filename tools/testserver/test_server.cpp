@@ -56,7 +56,9 @@ std::string DescribeRequest(const std::string& body) {
 
 TestServer::TestServer(Scenario scenario) : FScenario(scenario) {}
 
-TestServer::~TestServer() { Stop(); }
+TestServer::~TestServer() {
+  Stop();
+}
 
 bool TestServer::Start(uint16_t port) {
   FListen = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
