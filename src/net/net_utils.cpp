@@ -1,5 +1,8 @@
 #include "net/net_utils.h"
 
+#include "foundation/text/common_ini.h"
+#include "foundation/text/gb_big5_convert.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +15,6 @@
 #define QEL_VERSION_TEXT ""
 #endif
 
-bool IsPRCLocale = true;
 
 TlornTime::TlornTime() : FZero(plat::TickMs()) {}
 
@@ -198,20 +200,8 @@ void GetFileVersionText(const std::string& /*fileName*/, std::string& text) {
   text = QEL_VERSION_TEXT;
 }
 
-void InitLocaleFlag() {
-  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  for (const char* n : names) {
-    const char* v = std::getenv(n);
-    if (!v || !*v) continue;
-    IsPRCLocale = !(std::strncmp(v, "zh_TW", 5) == 0 || std::strncmp(v, "zh_HK", 5) == 0 ||
-                    std::strncmp(v, "zh_MO", 5) == 0);
-    return;
-  }
-  IsPRCLocale = true;
-}
-
 std::string GBToLocale(const std::string& text) {
-  return IsPRCLocale ? text : plat::ConvertEncoding(text, "GBK", "BIG5");
+  return IsSimplifiedChinese(true) ? text : TGBBIG5Convert::GBToTraditionalBig5(text);
 }
 
 std::string DateTimeToGBStr(int64_t localTimeMs64) {

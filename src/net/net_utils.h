@@ -54,10 +54,8 @@ void FormatDurationShortMs(int64_t ms, bool withMilliseconds, std::string& text)
 // name is kept for the callers' sake.
 void GetFileVersionText(const std::string& fileName, std::string& text);
 
-// True unless the locale names a traditional-script territory; decides
-// whether texts handed to the operating system are turned into Big5.
-extern bool IsPRCLocale;
-void InitLocaleFlag();
+// The text unchanged when the system locale is Chinese (PRC), else turned
+// into traditional Big5 for texts handed to the operating system.
 std::string GBToLocale(const std::string& text);
 std::string DateTimeToGBStr(int64_t localTimeMs64);
 
