@@ -31,4 +31,28 @@ inline constexpr uint16_t kNpcArtLevel = 0x0B76;
 inline constexpr uint16_t kNpcEntryLow = 0x72A4;
 // ---- end of the NPC tables ----------------------------------------------
 
+// ---- Scrambled text files (forbidden words, agreement texts, font order) ----
+// Every byte of a line is combined with this byte by exclusive-or; line ends
+// stay plain. A key below 0x20 keeps every printable and every GBK byte away
+// from the line-end bytes 0x0A and 0x0D, so a scrambled line can never be
+// split by its reader.
+constexpr uint8_t kScrambledLineKey = 0x1B;
+// ---- end of scrambled text files ----
+
+// ---- Item files ("Dat\Item3.dat", "Dat\Item4.dat") ---------------------------
+// Each scrambled field of an item record is exclusive-or'ed with the mask of
+// its own width; the name bytes and the description region are also stored
+// reversed.
+constexpr uint16_t kItemCodeMask = 0x5A3C;
+constexpr uint8_t kItemKindMask = 0xA7;
+constexpr uint32_t kItemEffectMasks[6] = {0x3C5A1E69u, 0x71B2C4D8u, 0x0F1E2D3Cu,
+                                          0x4B5A6978u, 0x13579BDFu, 0x2468ACE0u};
+constexpr uint8_t kItemWornSlotMask = 0x5C;  // byte 162
+constexpr uint8_t kItemByte163Mask = 0x3D;
+constexpr uint8_t kItemStandardGradeMask = 0xC9;
+constexpr uint32_t kItemPriceMask = 0x6E2F9A17u;
+constexpr uint8_t kItemWeightMask = 0x92;
+constexpr uint16_t kItemPictureNoMask = 0xB4E1;
+// ---- end of the item files ---------------------------------------------------
+
 }  // namespace filekeys

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/codepage.h"
-#include "world/items/item_file_keys.h"
+#include "foundation/file_keys.h"
 
 namespace sampledata {
 namespace {

@@ -6,6 +6,8 @@
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/scrambled_text_writer.h"
+#include "sampledata/setting_ini_writer.h"
 
 namespace sampledata {
 
@@ -17,6 +19,11 @@ void WriteAll(const std::string& root) {
   if (!base.empty() && base.back() != '/') base += '/';
   WriteItemFiles(base);
   WriteCharacterFiles(base);
+  // Settings, forbidden words and the font order files.
+  WriteGameSettingIni(root);
+  WriteSettingIni(root);
+  WriteDirtyWords(root);
+  WriteFontOrderFiles(root);
 }
 
 }  // namespace sampledata

@@ -9,7 +9,8 @@
 #include "app/stage_ctrl.h"
 #include "graphics/archive/resource_paths.h"
 #include "graphics/sound/sound_form.h"
-#include "net/msg_sender.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -17,7 +18,7 @@
 #include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "world/items/item_table.h"
-#include "world/le_bytes.h"
+#include "foundation/util/le_bytes.h"
 #include "world/role/role.h"
 
 Tqel_GameSet* qel_GameSet = nullptr;
@@ -130,7 +131,7 @@ void Tqel_GameSet::SendSwitches() const {
     channels.push_back(static_cast<char>(ch));
     channels.push_back(static_cast<char>(ch == 9 ? 2 : (FOptions[5 + ch] ? 1 : 0)));
   }
-  Tqel_MsgSender::SendChannelSwitches(channels);
+  if (qel_MsgSender) qel_MsgSender->SendChannelSwitches(channels);
   static const std::pair<int, int> options[] = {{7, 1},   {6, 2},   {3, 3},   {4, 4},
                                                 {8, 9},   {10, 16}, {11, 17}, {12, 19},
                                                 {13, 20}, {14, 22}, {15, 25}, {16, 8}};
@@ -141,7 +142,7 @@ void Tqel_GameSet::SendSwitches() const {
     pairs.push_back(static_cast<char>(option));
     pairs.push_back(static_cast<char>(on ? 1 : 2));
   }
-  Tqel_MsgSender::SendPlayerOptions(pairs);
+  if (qel_MsgSender) qel_MsgSender->SendPlayerOptions(pairs);
 }
 
 void Tqel_GameSet::SetMusic(uint8_t on) {

@@ -7,7 +7,8 @@
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
 #include "graphics/archive/resource_paths.h"
-#include "net/msg_sender.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/character_files.h"
@@ -26,12 +27,14 @@ class OptionsTest : public ::testing::Test {
     qel_SharePath = dir_.str();
     plat::CreateDir(dir_.str() + "prlfile");
     qel_Commute = &link_;
+    qel_MsgSender = &sender_;
     qel_ControlForm = &bar_;
     qel_StageCtrl = &stage_;
   }
   void TearDown() override {
     qel_SharePath = saved_;
     qel_Commute = nullptr;
+    qel_MsgSender = nullptr;
     qel_ControlForm = nullptr;
     qel_StageCtrl = nullptr;
     qel_Players = nullptr;
@@ -51,6 +54,7 @@ class OptionsTest : public ::testing::Test {
   testsupport::TempDir dir_;
   std::string saved_;
   Tqel_Commute link_;
+  Tqel_MsgSender sender_{link_};
   Tqel_ControlForm bar_;
   Tqel_StageCtrl stage_;
 };
@@ -58,15 +62,15 @@ class OptionsTest : public ::testing::Test {
 TEST_F(OptionsTest, FreshCharacterGetsDefaultsAndSendsThem) {
   Tqel_GameSet set;
   set.Load(BlockPath(), kId);
-  ASSERT_EQ(link_.FSendQueue.size(), 2u);
-  std::string channels = link_.FSendQueue[0];
+  ASSERT_EQ(link_.FNormalQueue.size(), 2u);
+  std::string channels = link_.FNormalQueue[0];
   ASSERT_EQ(channels.size(), 27u);
   EXPECT_EQ(channels[0], 42);
   for (int ch = 1; ch <= 13; ++ch) {
     EXPECT_EQ(channels[2 * ch - 1], ch);
     EXPECT_EQ(channels[2 * ch], ch == 9 ? 2 : (ch == 8 || ch == 10) ? 0 : 1) << ch;
   }
-  EXPECT_EQ(link_.FSendQueue[1], std::string("\x24\x07\x01\x06\x01\x03\x01\x04\x01\x08\x01\x0A\x01"
+  EXPECT_EQ(link_.FNormalQueue[1], std::string("\x24\x07\x01\x06\x01\x03\x01\x04\x01\x08\x01\x0A\x01"
                                              "\x0B\x01\x0C\x02\x0D\x01\x0E\x02\x0F\x02\x10\x01",
                                              25));
   EXPECT_EQ(bar_.FChannelTag, 2);
@@ -151,7 +155,7 @@ TEST_F(OptionsTest, UnreadableOrBadBlocks) {
   WriteFile("prlfile/gn30000010001.prl", std::string(491, '\1'));
   Tqel_GameSet set;
   set.Load(BlockPath(), kId);
-  EXPECT_TRUE(link_.FSendQueue.empty());
+  EXPECT_TRUE(link_.FNormalQueue.empty());
   EXPECT_EQ(set.Option(65), 0);
   // A command page outside 1..9 is a range error: the defaults take over.
   sampledata::OptionFileSpec spec;
@@ -160,7 +164,7 @@ TEST_F(OptionsTest, UnreadableOrBadBlocks) {
   set.Load(BlockPath(), kId);
   EXPECT_EQ(set.FCommandPage, 1);
   EXPECT_EQ(set.Option(65), 1);
-  EXPECT_EQ(link_.FSendQueue.size(), 2u);
+  EXPECT_EQ(link_.FNormalQueue.size(), 2u);
 }
 
 TEST_F(OptionsTest, DeathListKeepsTheNewestFifty) {

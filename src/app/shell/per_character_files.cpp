@@ -10,7 +10,7 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "windows/control_form.h"
-#include "world/le_bytes.h"
+#include "foundation/util/le_bytes.h"
 #include "world/lists/player_list.h"
 
 uint8_t qel_CustomMusic = 0;

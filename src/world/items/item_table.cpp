@@ -8,8 +8,8 @@
 #include "graphics/archive/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
-#include "world/items/item_file_keys.h"
-#include "world/le_bytes.h"
+#include "foundation/file_keys.h"
+#include "foundation/util/le_bytes.h"
 
 std::vector<ItemRecord> qel_ItemTable(kItemTableSize);
 uint16_t qel_ItemCount = 0;

@@ -6,7 +6,7 @@
 #include "platform/codepage.h"
 #include "sampledata/item_files.h"
 #include "tests/support/temp_dir.h"
-#include "world/items/item_file_keys.h"
+#include "foundation/file_keys.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Little-endian field access for the fixed records of this subsystem's files
+// Little-endian field access for the fixed records of the client's files
 // and messages. Callers check the record length first; these only assemble
 // bytes, so no record is ever read by casting a buffer.
 #include <cstdint>

@@ -1,0 +1,46 @@
+#include "net/link_services.h"
+
+#include "app/app_log.h"
+#include "net/wire_constants.h"
+#include "platform/clock.h"
+
+namespace {
+void InstallDefaults(TLinkServices& s) {
+  s.NowTime = [] { return plat::TickMs(); };
+  s.BattleRunning = [] { return false; };
+  s.AboardBoat = [] { return false; };
+  s.OwnPixelX = [] { return 0; };
+  s.OwnPixelY = [] { return 0; };
+  s.MapNumber = [] { return uint16_t{0}; };
+  s.OwnRoleId = [] { return 0u; };
+  s.RaceCourse = [] { return 0; };
+  s.RaceCheckpoint = [] { return 0; };
+  s.SetRaceCheckpoint = [](int) {};
+  s.RaceFinishFlag = [] { return false; };
+  s.RaceRecord = [](int, int, int32_t&, int32_t&, uint8_t&) { return false; };
+  s.ClearRaceFinishFlag = [] {};
+  s.AddNotice = [](const std::string& text, int) { WriteLogLine(text); };
+  s.DropPendingWalk = [] {};
+  s.AccountPrefix = [] { return std::string(); };
+  s.ReconnectToken = [] { return wire::kNoReconnectToken; };
+  s.MoneyLocked = [] { return false; };
+  s.MarkedOnlineFriends = [] { return std::vector<uint32_t>(); };
+}
+}  // namespace
+
+TLinkServices& LinkServices() {
+  static TLinkServices s = [] {
+    TLinkServices t;
+    InstallDefaults(t);
+    return t;
+  }();
+  return s;
+}
+
+void ResetLinkServices() {
+  InstallDefaults(LinkServices());
+}
+
+bool IsGmRoleId(uint32_t roleId) {
+  return roleId >= 1 && roleId <= 1000;
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "net/qel_commute.h"
+#include "net/wire_scramble.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "testserver/server_wire.h"
+
+using testserver::EncodeHandshakeBlock;
+using testserver::EncodeServerBlock;
+using testserver::WrapFrame;
+
+namespace {
+
+struct RecvFixture : ::testing::Test {
+  Tqel_Commute link;
+  std::vector<std::pair<int, std::string>> Drain() {
+    std::vector<std::pair<int, std::string>> out;
+    int code;
+    std::string body;
+    while (link.TakeMessage(code, body)) out.emplace_back(code, body);
+    return out;
+  }
+  void Feed(const std::string& bytes) {
+    link.FRawBuffer += bytes;
+    link.ProcessRawBuffer();
+  }
+  std::string Block(int code, const std::string& body) {
+    return EncodeServerBlock(static_cast<uint8_t>(code), body, link.KeySchedule());
+  }
+};
+
+using Messages = std::vector<std::pair<int, std::string>>;
+
+}  // namespace
+
+TEST_F(RecvFixture, NormalPhaseBlocks) {
+  link.FHandshake = false;
+  Feed(Block(4, "one") + Block(6, std::string(300, 'x')));
+  EXPECT_EQ(Drain(), (Messages{{4, "one"}, {6, std::string(300, 'x')}}));
+
+  // A block split over two reads waits for its second half.
+  const std::string b = Block(9, "split");
+  Feed(b.substr(0, 4));
+  EXPECT_EQ(link.ReceivedCount(), 0u);
+  Feed(b.substr(4));
+  EXPECT_EQ(Drain(), (Messages{{9, "split"}}));
+
+  // A frame spread over two blocks: the descrambled first part waits in the
+  // carry and the second block's bytes join it.
+  const std::string frame = std::string("\x8E\x63\x0A\x0B", 4) + "abcdef";
+  Feed(WrapFrame(frame.substr(0, 6), link.KeySchedule()));
+  EXPECT_EQ(link.ReceivedCount(), 0u);
+  Feed(WrapFrame(frame.substr(6), link.KeySchedule()));
+  EXPECT_EQ(Drain(), (Messages{{11, "abcdef"}}));
+
+  // Bytes behind a frame in the same block are dropped.
+  Feed(WrapFrame(std::string("\x8E\x63\x05\x0C", 4) + "q" + "trailing", link.KeySchedule()));
+  EXPECT_EQ(Drain(), (Messages{{12, "q"}}));
+  EXPECT_TRUE(link.FReceiveCarry.empty());
+
+  // A long frame with a length of 0 carries no code: dropped, nothing queued.
+  Feed(WrapFrame(std::string("\xFB\x93\x00\x00\x01", 5), link.KeySchedule()));
+  EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(RecvFixture, RekeyOn153Sub4) {
+  link.FHandshake = false;
+  const int before = link.KeySchedule().Variant();
+  const std::string seed("\x11\x22\x33\x44", 4);
+  Feed(Block(153, std::string(1, '\x04') + seed));
+  EXPECT_EQ(Drain(), (Messages{{153, std::string(1, '\x04') + seed}}));
+  wire::TWireKeySchedule expected;
+  expected.Seed(seed);
+  EXPECT_EQ(link.KeySchedule().Variant(), expected.Variant());
+  EXPECT_EQ(link.KeySchedule().HeaderColumn(), expected.HeaderColumn());
+  (void)before;
+  // The next block is read with the new keys.
+  Feed(EncodeServerBlock(4, "after", expected));
+  EXPECT_EQ(Drain(), (Messages{{4, "after"}}));
+
+  // Any other first byte does not re-key.
+  const int variant = link.KeySchedule().Variant();
+  const int column = link.KeySchedule().HeaderColumn();
+  Feed(Block(153, std::string("\x03\x99\x99\x99\x99", 5)));
+  EXPECT_EQ(Drain().size(), 1u);
+  EXPECT_EQ(link.KeySchedule().Variant(), variant);
+  EXPECT_EQ(link.KeySchedule().HeaderColumn(), column);
+}
+
+TEST_F(RecvFixture, JunkIsKeptUpToItsLimit) {
+  link.FHandshake = false;
+  std::string junk(20, '\x01');
+  link.FReceiveCarry = junk;
+  link.ParseReceived(link.FReceiveCarry);
+  EXPECT_EQ(link.FReceiveCarry, junk);
+
+  link.FReceiveCarry = std::string(30, '\x01') + "\x44";
+  link.ParseReceived(link.FReceiveCarry);
+  EXPECT_TRUE(link.FReceiveCarry.empty());
+
+  link.FReceiveCarry = std::string(10001, '\x01');
+  try {
+    link.ParseReceived(link.FReceiveCarry);
+    FAIL() << "no error";
+  } catch (const EQelError& e) {
+    EXPECT_EQ(std::string(e.what()), plat::Utf8ToGbk("网路资料接收错误！！"));
+  }
+  // The buffer does not keep growing past the limit.
+  EXPECT_TRUE(link.FReceiveCarry.empty());
+}
+
+TEST_F(RecvFixture, HandshakePhase) {
+  ASSERT_TRUE(link.FHandshake);
+  // A code-5 frame is queued and the phase goes on; so does a failed login.
+  Feed(Block(5, "bye!!"));
+  EXPECT_TRUE(link.FHandshake);
+  Feed(Block(1, std::string("\x00\x08\x00", 3)));
+  EXPECT_TRUE(link.FHandshake);
+  EXPECT_EQ(Drain(), (Messages{{5, "bye!!"}, {1, std::string("\x00\x08\x00", 3)}}));
+
+  // A 6-byte block is read like a normal-phase block; the phase goes on.
+  Feed(Block(30, "ab"));
+  EXPECT_EQ(Drain(), (Messages{{30, "ab"}}));
+  EXPECT_TRUE(link.FHandshake);
+
+  // Three blocks in one read: only the first is handled in that event.
+  const std::string body = "\x01seed and more";
+  Feed(EncodeHandshakeBlock(1, body, link.KeySchedule()) + Block(4, "x1") + Block(4, "x2"));
+  EXPECT_FALSE(link.FHandshake);
+  EXPECT_EQ(Drain(), (Messages{{1, body}}));
+  link.ProcessRawBuffer();  // the next event handles the rest
+  EXPECT_EQ(Drain(), (Messages{{4, "x1"}, {4, "x2"}}));
+}
+
+TEST_F(RecvFixture, HandshakeFrameSplitOverBlocksLeavesNoCarry) {
+  const std::string body(40, 'r');
+  std::string frame =
+      std::string("\x8E\x63", 2) + static_cast<char>(body.size() + 4) + '\x1E' + body;
+  // The handshake descrambles the carried bytes and the block as one, so
+  // the frame is scrambled whole and cut afterwards.
+  wire::ScrambleString(frame, link.KeySchedule().Variant());
+  auto raw = [](const std::string& part) {
+    return std::string{static_cast<char>(part.size()), '\0'} + part;
+  };
+  Feed(raw(frame.substr(0, 3)));
+  EXPECT_EQ(link.FReceiveCarry.size(), 3u);
+  Feed(raw(frame.substr(3)));
+  EXPECT_EQ(Drain(), (Messages{{30, body}}));
+  EXPECT_FALSE(link.FHandshake);
+  EXPECT_TRUE(link.FReceiveCarry.empty());
+}
+
+TEST_F(RecvFixture, HandshakeRejectsAnUnknownMarker) {
+  std::string frame("\x11\x22\x33\x44\x55\x66\x77\x88", 8);
+  try {
+    Feed(WrapFrame(frame, link.KeySchedule()));
+    FAIL() << "no error";
+  } catch (const EQelError& e) {
+    EXPECT_STREQ(e.what(), "message receive error !");
+  }
+  EXPECT_TRUE(link.FRawBuffer.empty());
+  EXPECT_TRUE(link.FReceiveCarry.empty());
+}
+
+TEST_F(RecvFixture, ResetLinkEmptiesReceiveBuffers) {
+  link.FHandshake = false;
+  link.FRawBuffer = "\x09\x00partial";
+  link.FReceiveCarry = "carry";
+  link.FSendBuffer = "send";
+  link.FReconnectArmed = true;
+  link.KeySchedule().Seed(99);
+  link.ResetLink();
+  EXPECT_TRUE(link.FRawBuffer.empty());
+  EXPECT_TRUE(link.FReceiveCarry.empty());
+  EXPECT_TRUE(link.FSendBuffer.empty());
+  EXPECT_TRUE(link.FHandshake);
+  EXPECT_FALSE(link.FReconnectArmed);
+  EXPECT_EQ(link.KeySchedule().Variant(), 0);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The constants of the game server wire that the client and the local test
+// server share: the scramble bytes, the key schedule (header row and column,
+// scrambler variant, check-byte keys), the handshake code derivation and the
+// platform's pseudo-random generator that it relies on.
+//
+// All of this is obfuscation agreed with the server, not security: anyone
+// with the client can read these values. Nothing here protects a secret.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace wire {
+
+// The three one-byte scramble constants.
+constexpr uint8_t K1 = 0x5A;
+constexpr uint8_t K2 = 0xC3;
+constexpr uint8_t K3 = 0x27;
+
+// Frame markers of what the server sends (after descrambling).
+constexpr uint8_t kShortMarker0 = 0x8E, kShortMarker1 = 0x63;
+constexpr uint8_t kLongMarker0 = 0xFB, kLongMarker1 = 0x93;
+
+// Bound of the draw that turns a handshake frame's 16-bit seed into its code.
+constexpr uint32_t kHandshakeCodeBound = 60013;
+
+// The platform's linear-congruential generator (new seed = seed * 134775813
+// + 1 mod 2^32; a number below n is the high 32 bits of seed * n), with one
+// global state like the original runtime's.
+extern uint32_t RandSeed;
+uint32_t Random(uint32_t n);
+
+// The code of a long handshake frame from its 16-bit seed. The generator's
+// global state is saved and restored, so other users see no change.
+uint8_t HandshakeCode(uint16_t seed);
+// The first seed at or after `start` (wrapping) whose handshake code is
+// `code`. Used by the server side.
+uint16_t FindHandshakeSeed(uint8_t code, uint16_t start);
+
+// The key schedule. Row, column and variant are 0 until the first seed.
+class TWireKeySchedule {
+ public:
+  TWireKeySchedule() { Reset(); }
+  void Reset();
+  // Seeds from 4 bytes (the login reply's seed or that of message 153 sub 4).
+  void Seed(const std::string& fourBytes);
+  void Seed(uint32_t seed);
+
+  int HeaderRow() const { return FRow; }        // 0..9
+  int HeaderColumn() const { return FColumn; }  // 0..109
+  int Variant() const { return FVariant; }      // 0..6
+  // Modulus of the check-byte index and the twelve key-byte getters.
+  uint32_t Modulus() const { return FModulus; }
+  uint8_t KeyByte(int k) const { return (k >= 0 && k < 12) ? FKeys[static_cast<size_t>(k)] : 0; }
+  // The check byte of a request: index (sum + the request's constant) mod M;
+  // indexes 0..11 give a key byte, any other gives 0. `sum` holds the chosen
+  // field values plus the serial when the request carries one.
+  uint8_t CheckByte(uint8_t requestCode, uint64_t sum) const;
+  // The value whose whole part, modulo kEntryDivisor, request 24 carries.
+  uint32_t EntryValue() const { return FEntryValue; }
+
+ private:
+  int FRow = 0, FColumn = 0, FVariant = 0;
+  uint32_t FModulus = 16;
+  uint32_t FEntryValue = 0;
+  std::array<uint8_t, 12> FKeys{};
+};
+
+// The per-request constant of the check-byte index.
+uint32_t CheckConstant(uint8_t requestCode);
+
+// Start value of the reconnect token and the fixed values of request 24.
+constexpr int32_t kNoReconnectToken = 215807;
+constexpr uint32_t kEntryFixedA = 0x00031D6Fu;
+constexpr uint32_t kEntryFixedB = 0x0007A2C1u;
+constexpr uint32_t kEntryDivisor = 97;
+
+}  // namespace wire
