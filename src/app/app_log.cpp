@@ -2,6 +2,57 @@
 
 #include <cstdio>
 
-// Until the logs are opened, lines go to standard error.
-void WriteErrorLogLine(const std::string& text) { std::fprintf(stderr, "[Error] %s\n", text.c_str()); }
-void WriteLogLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+#include "foundation/files/tarn_log.h"
+#include "platform/fs.h"
+#include "platform/msgbox.h"
+
+TFileLog* qel_ErrorLog = nullptr;
+TFileLog* qel_WarningLog = nullptr;
+TFileLog* qel_Log = nullptr;
+
+namespace {
+
+TFileLog* MakeLog(const char* baseName) {
+  auto* log = new TFileLog();
+  log->SetFileName(baseName, TimeStamps::On, "log");
+  log->OpenFile();
+  return log;
+}
+
+void FreeLog(TFileLog*& log) {
+  delete log;
+  log = nullptr;
+}
+
+}  // namespace
+
+void CreateProgramLogs() {
+  FreeProgramLogs();
+  if (!plat::DirectoryExists("log")) plat::CreateDir("log");
+  qel_ErrorLog = MakeLog("log\\ErrorLog");
+  qel_WarningLog = MakeLog("log\\WarningLog");
+  qel_Log = MakeLog("log\\Log");
+  // A headless message box has nowhere to show its text but the error log.
+  plat::SetMessageBoxLogger(&WriteErrorLogLine);
+}
+
+void FreeProgramLogs() {
+  plat::SetMessageBoxLogger({});
+  FreeLog(qel_ErrorLog);
+  FreeLog(qel_WarningLog);
+  FreeLog(qel_Log);
+}
+
+void WriteErrorLogLine(const std::string& text) {
+  if (qel_ErrorLog)
+    qel_ErrorLog->LogError(text);
+  else
+    std::fprintf(stderr, "[Error] %s\n", text.c_str());
+}
+
+void WriteLogLine(const std::string& text) {
+  if (qel_Log)
+    qel_Log->Log(text, TimeStamps::On);
+  else
+    std::fprintf(stderr, "%s\n", text.c_str());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The 20 ms frame timer of the main window. Each frame pumps the display's
+// events and runs one step; an exception thrown by a step never ends the
+// loop: it is handed to onError and the next frame runs. The time left of
+// each interval is slept through plat::SleepMs, so tests step the clock
+// instead of sleeping.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace plat {
+
+struct FrameLoopOptions {
+  uint32_t intervalMs = 20;
+  // Stop after this many frames; 0 runs until the window is closed.
+  uint64_t maxFrames = 0;
+};
+
+enum class FrameLoopEnd : uint8_t { WindowClosed, FrameLimit };
+
+using FrameStep = std::function<void(std::vector<InputEvent>& events)>;
+using FrameErrorSink = std::function<void(const std::string& message)>;
+
+FrameLoopEnd RunFrameLoop(Display& display, const FrameStep& step, const FrameErrorSink& onError,
+                          const FrameLoopOptions& options);
+
+}  // namespace plat
