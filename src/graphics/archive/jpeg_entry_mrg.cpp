@@ -1,5 +1,4 @@
 // The JPEG decoder's link to the archive reader.
-#if __has_include("graphics/archive/qel_file.h")
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
 
@@ -11,4 +10,3 @@ void TIJL_JpgToBmp::LoadFromMrg(int32_t index, Tqel_MrgFile& archive) {
   archive.ReadEntry(index, bytes.data());
   LoadFromBytes(std::move(bytes));
 }
-#endif

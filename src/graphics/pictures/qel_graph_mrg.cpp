@@ -1,6 +1,5 @@
 // The picture loaders' link to the archive reader: an entry of an open
 // archive seen through TEntrySource.
-#if __has_include("graphics/archive/qel_file.h")
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_graph.h"
@@ -34,4 +33,3 @@ void Tqel_Mem8bit::LoadFromMrg(Tqel_MrgFile& archive, int32_t index) {
   TMrgEntrySource entry(archive, index);
   LoadFromEntry(entry);
 }
-#endif
