@@ -1,0 +1,185 @@
+// Blitter figures beside their peers: the colour-keyed copy against SDL's
+// blitter with a colour key on RGB565 surfaces of the same size and against
+// memcpy of the same bytes (the limit); the 50% blend against SDL's alpha
+// blend; one 800x600 lit frame composition against a memcpy of the frame.
+// The last argument of our cases is the code path (0 scalar, 1 SSE2, 2 AVX2).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "graphics/pictures/blit_path.h"
+#include "graphics/pictures/qel_blit.h"
+
+namespace {
+
+// A sprite-like picture: a round opaque figure on the key colour 0.
+std::vector<uint16_t> Sprite(int n) {
+  std::vector<uint16_t> px(static_cast<size_t>(n) * n);
+  std::mt19937 rng(1);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const int dx = 2 * x - n, dy = 2 * y - n;
+      px[y * n + x] = dx * dx + dy * dy < n * n ? static_cast<uint16_t>(rng() | 1) : 0;
+    }
+  return px;
+}
+
+bool SetPath(benchmark::State& state, int64_t arg) {
+  const auto path = static_cast<blit::Path>(arg);
+  if (!blit::PathSupported(path)) {
+    state.SkipWithError("path not supported");
+    return false;
+  }
+  blit::SetActivePath(path);
+  state.SetLabel(blit::PathName(path));
+  return true;
+}
+
+void BM_Keyed_Ours(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  if (!SetPath(state, state.range(1))) return;
+  const auto src = Sprite(n);
+  std::vector<uint16_t> dst(static_cast<size_t>(n) * n, 0x1234);
+  for (auto _ : state) {
+    BlitKeyed565(src.data(), dst.data(), TRect{0, 0, n, n}, 0, 0, 0, n * 2, n * 2);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+}
+
+void BM_Keyed_SDL(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto px = Sprite(n);
+  SDL_Surface* src =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 16, n * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, n, n, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_SetColorKey(src, SDL_TRUE, 0);
+  SDL_SetSurfaceRLE(src, 0);
+  for (auto _ : state) {
+    SDL_Rect r{0, 0, n, n};
+    SDL_BlitSurface(src, nullptr, dst, &r);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+}
+
+void BM_Keyed_SDL_RLE(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto px = Sprite(n);
+  SDL_Surface* src =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 16, n * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, n, n, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_SetColorKey(src, SDL_TRUE, 0);
+  SDL_SetSurfaceRLE(src, 1);
+  for (auto _ : state) {
+    SDL_Rect r{0, 0, n, n};
+    SDL_BlitSurface(src, nullptr, dst, &r);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto src = Sprite(n);
+  std::vector<uint16_t> dst(static_cast<size_t>(n) * n);
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), src.size() * 2);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+}
+
+void BM_Copy_Ours(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto src = Sprite(n);
+  std::vector<uint16_t> dst(static_cast<size_t>(n) * n);
+  for (auto _ : state) {
+    BlitCopy565(src.data(), dst.data(), TRect{0, 0, n, n}, 0, 0, n * 2, n * 2);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+}
+
+void BM_Alpha50_Ours(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  if (!SetPath(state, state.range(1))) return;
+  const auto src = Sprite(n);
+  std::vector<uint16_t> dst(static_cast<size_t>(n) * n, 0x1234);
+  for (auto _ : state) {
+    BlitAlpha565(src.data(), dst.data(), TRect{0, 0, n, n}, 0, 0, 128, 0, n * 2, n * 2);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+}
+
+void BM_Alpha50_SDL(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto px = Sprite(n);
+  SDL_Surface* src =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 16, n * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, n, n, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_SetColorKey(src, SDL_TRUE, 0);
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(src, 128);
+  for (auto _ : state) {
+    SDL_Rect r{0, 0, n, n};
+    SDL_BlitSurface(src, nullptr, dst, &r);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+}
+
+void BM_ComposeFrame_Ours(benchmark::State& state) {
+  if (!SetPath(state, state.range(0))) return;
+  std::vector<uint16_t> frame = Sprite(800);
+  frame.resize(800 * 600);
+  std::vector<uint16_t> light(800 * 600);
+  FillStripes16(light.data(), 64, 600);
+  // The back surface's rows are padded like a display surface's.
+  const int pitch = 832 * 2;
+  std::vector<uint16_t> back(832 * 600);
+  for (auto _ : state) {
+    ComposeLight565(frame.data(), back.data(), light.data(), 0x0841, 600, pitch);
+    benchmark::DoNotOptimize(back.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+}
+
+void BM_ComposeFrame_Memcpy(benchmark::State& state) {
+  std::vector<uint16_t> frame(800 * 600, 7), back(800 * 600);
+  for (auto _ : state) {
+    std::memcpy(back.data(), frame.data(), frame.size() * 2);
+    benchmark::DoNotOptimize(back.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Keyed_Ours)->ArgsProduct({{64, 256}, {0, 1, 2}});
+BENCHMARK(BM_Keyed_SDL)->Arg(64)->Arg(256);
+BENCHMARK(BM_Keyed_SDL_RLE)->Arg(64)->Arg(256);
+BENCHMARK(BM_Copy_Ours)->Arg(64)->Arg(256);
+BENCHMARK(BM_Memcpy)->Arg(64)->Arg(256);
+BENCHMARK(BM_Alpha50_Ours)->ArgsProduct({{64, 256}, {0, 1, 2}});
+BENCHMARK(BM_Alpha50_SDL)->Arg(64)->Arg(256);
+BENCHMARK(BM_ComposeFrame_Ours)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ComposeFrame_Memcpy);
+
+BENCHMARK_MAIN();

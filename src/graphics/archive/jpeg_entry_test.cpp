@@ -1,0 +1,136 @@
+#include "graphics/archive/jpeg_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graphics/pictures/entry_source.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/picture_writers.h"
+
+namespace {
+
+std::string Gradient(int w, int h) {
+  return sampledata::EncodeJpeg(w, h, sampledata::GradientRgb(w, h));
+}
+
+// The JPEG without its quantisation tables: the header still reads, the
+// decode fails.
+std::string WithoutQuantTables(std::string jpeg) {
+  for (size_t i = 2; i + 4 < jpeg.size();) {
+    const auto marker = static_cast<uint8_t>(jpeg[i + 1]);
+    const size_t len = (static_cast<uint8_t>(jpeg[i + 2]) << 8) | static_cast<uint8_t>(jpeg[i + 3]);
+    if (marker == 0xDA) break;
+    if (marker == 0xDB) {
+      jpeg.erase(i, len + 2);
+      continue;
+    }
+    i += len + 2;
+  }
+  return jpeg;
+}
+
+TEST(JpegEntry, DecodesAWholePictureAsBgr) {
+  TIJL_JpgToBmp jpg;
+  TMemoryEntrySource entry(Gradient(120, 120));
+  jpg.LoadFromEntry(entry);
+  ASSERT_TRUE(jpg.FReady);
+  EXPECT_EQ(jpg.FWidth, 120);
+  EXPECT_EQ(jpg.FHeight, 120);
+  EXPECT_EQ(jpg.FChannels, 3);
+  std::vector<uint8_t> buffer(43200 + 16, 0xAB);
+  jpg.DecodeRect(buffer.data(), TRect{0, 0, 120, 120});
+  for (size_t i = 43200; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0xAB);
+  // Blue, green, red of the gradient, within JPEG's loss.
+  const std::vector<uint8_t> rgb = sampledata::GradientRgb(120, 120);
+  long error = 0;
+  for (size_t p = 0; p < 120 * 120; ++p)
+    for (int c = 0; c < 3; ++c) error += std::abs(buffer[3 * p + c] - rgb[3 * p + 2 - c]);
+  EXPECT_LT(error / (120.0 * 120 * 3), 4.0);
+
+  // The picture as RGB565 through LoadFromBGR24 and straight from the decoder.
+  Tqel_PlainPic a, b;
+  a.SetSize(120, 120);
+  a.LoadFromBGR24(buffer.data());
+  jpg.DecodeRectToPic(b, TRect{0, 0, 120, 120});
+  for (int i = 0; i < 120 * 120; ++i) ASSERT_EQ(a.FPixels[i], b.FPixels[i]) << i;
+}
+
+TEST(JpegEntry, RectanglesArePartsOfTheSamePicture) {
+  TIJL_JpgToBmp jpg;
+  jpg.LoadFromBytes(Gradient(128, 96));
+  ASSERT_TRUE(jpg.FReady);
+  std::vector<uint8_t> whole(128 * 96 * 3);
+  jpg.DecodeRect(whole.data(), TRect{0, 0, 128, 96});
+  for (const TRect& r : {TRect{64, 32, 128, 96}, TRect{0, 64, 64, 96}, TRect{40, 8, 60, 30}}) {
+    std::vector<uint8_t> part(static_cast<size_t>(r.Width()) * r.Height() * 3 + 4, 0xCD);
+    jpg.DecodeRect(part.data(), r);
+    const size_t stride = (r.Width() * 3 + 3) & ~3;
+    int worst = 0;
+    for (int y = 0; y < r.Height(); ++y)
+      for (int x = 0; x < r.Width() * 3; ++x)
+        worst = std::max(
+            worst, std::abs(part[y * stride + x] - whole[((r.Top + y) * 128 + r.Left) * 3 + x]));
+    EXPECT_LE(worst, 2) << r.Left << "," << r.Top;
+  }
+}
+
+TEST(JpegEntry, RectanglePastTheEdgeIsClipped) {
+  TIJL_JpgToBmp jpg;
+  jpg.LoadFromBytes(Gradient(100, 70));
+  ASSERT_TRUE(jpg.FReady);
+  // A 64x64 tile at (64, 64): 36x6 pixels lie inside the picture.
+  std::vector<uint8_t> tile(64 * 64 * 3 + 8, 0xEE);
+  jpg.DecodeRect(tile.data(), TRect{64, 64, 128, 128});
+  EXPECT_NE(tile[0] + tile[1] + tile[2], 0);
+  EXPECT_EQ(tile[36 * 3], 0);          // right of the picture
+  EXPECT_EQ(tile[6 * 64 * 3 + 1], 0);  // below it
+  for (size_t i = 64 * 64 * 3; i < tile.size(); ++i) ASSERT_EQ(tile[i], 0xEE);
+  // Wholly outside: cleared, no error.
+  jpg.DecodeRect(tile.data(), TRect{200, 0, 264, 64});
+  EXPECT_EQ(tile[0], 0);
+  EXPECT_TRUE(jpg.FReady);
+}
+
+TEST(JpegEntry, RefusalsLeaveTheDecoderNotReady) {
+  TIJL_JpgToBmp jpg;
+  std::vector<uint8_t> buffer(64, 0x5A);
+  jpg.DecodeRect(buffer.data(), TRect{0, 0, 4, 4});  // before any load: nothing
+  EXPECT_EQ(buffer, std::vector<uint8_t>(64, 0x5A));
+
+  jpg.LoadFromBytes(sampledata::EncodeCmykJpeg(16, 16));
+  EXPECT_FALSE(jpg.FReady);
+  jpg.LoadFromBytes("not a jpeg");
+  EXPECT_FALSE(jpg.FReady);
+  jpg.LoadFromBytes("");
+  EXPECT_FALSE(jpg.FReady);
+  jpg.DecodeRect(buffer.data(), TRect{0, 0, 4, 4});
+  EXPECT_EQ(buffer, std::vector<uint8_t>(64, 0x5A));
+
+  // A picture helper on a decoder that is not ready clears, never shows stale pixels.
+  Tqel_PlainPic pic;
+  pic.SetSize(4, 4);
+  std::fill(pic.FPixels, pic.FPixels + 16, 0x1234);
+  jpg.DecodeRectToPic(pic, TRect{0, 0, 4, 4});
+  EXPECT_EQ(pic.Pixel(3, 3), 0);
+}
+
+TEST(JpegEntry, FailedDecodeIsLoggedAndUnloads) {
+  TIJL_JpgToBmp jpg;
+  jpg.LoadFromBytes(WithoutQuantTables(Gradient(32, 32)));
+  ASSERT_TRUE(jpg.FReady);
+  std::vector<uint8_t> buffer(32 * 32 * 3);
+  jpg.DecodeRect(buffer.data(), TRect{0, 0, 32, 32});
+  EXPECT_FALSE(jpg.FReady);
+}
+
+TEST(JpegEntry, ErrorTextEndsWithTheCode) {
+  const std::string text = TIJL_JpgToBmp::ErrorText(52);
+  EXPECT_GT(text.size(), 4u);
+  EXPECT_EQ(text.substr(text.size() - 4), "(52)");
+  EXPECT_EQ(TIJL_JpgToBmp::ErrorText(-5), "Unknown JPEG error(-5)");
+}
+
+}  // namespace

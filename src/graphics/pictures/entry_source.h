@@ -1,0 +1,42 @@
+#pragma once
+// What the picture loaders read: one archive entry, through the entry's own
+// cursor, as the archive reader offers it. The archive gives one
+// implementation; tests and tools read entries from memory through the other.
+#include <cstdint>
+#include <string>
+
+class TEntrySource {
+ public:
+  virtual ~TEntrySource() = default;
+  // The entry's size in bytes, -1 when there is no such entry.
+  virtual int64_t Size() const = 0;
+  // The cursor, counted from the entry's first byte.
+  virtual int64_t Position() const = 0;
+  // Reads count bytes starting offset bytes into the entry; the cursor ends
+  // behind them. Raises "Stream read error" when the bytes are not there.
+  virtual void ReadAt(void* buffer, int32_t count, int32_t offset) = 0;
+  // Reads count bytes at the cursor and advances it.
+  virtual void ReadNext(void* buffer, int32_t count) = 0;
+  // Bytes left between the cursor and the entry's end (never negative).
+  int64_t Remaining() const {
+    const int64_t left = Size() - Position();
+    return left > 0 ? left : 0;
+  }
+};
+
+// An entry held in memory; reads past its end raise "Stream read error".
+class TMemoryEntrySource : public TEntrySource {
+ public:
+  explicit TMemoryEntrySource(std::string bytes) : bytes_(std::move(bytes)) {}
+  int64_t Size() const override { return static_cast<int64_t>(bytes_.size()); }
+  int64_t Position() const override { return pos_; }
+  void ReadAt(void* buffer, int32_t count, int32_t offset) override;
+  void ReadNext(void* buffer, int32_t count) override;
+
+ private:
+  std::string bytes_;
+  int64_t pos_ = 0;
+};
+
+// Little-endian int32 from a 4-byte read.
+int32_t ReadInt32(TEntrySource& source);

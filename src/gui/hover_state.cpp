@@ -1,0 +1,3 @@
+#include "gui/hover_state.h"
+
+Tqel_HoverState qel_HoverState;
