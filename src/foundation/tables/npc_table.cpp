@@ -7,6 +7,7 @@
 #include "foundation/file_keys.h"
 #include "graphics/archive/resource_paths.h"
 #include "platform/codepage.h"
+#include "platform/msgbox.h"
 #include "platform/fs.h"
 
 TNpcTable NpcTable;
@@ -43,10 +44,10 @@ class FieldReader {
   int pos_ = 0;
 };
 
-// Until the platform message box is available the load's messages go to the
-// error log; this is the one place to switch.
+// The load reports a missing or unreadable file in a modal message box (on a
+// headless run it lands in the error log) and goes on with the table as it is.
 void ShowNpcMessage(const std::string& gbkText) {
-  WriteErrorLogLine(gbkText);
+  plat::MessageBox(gbkText, "");
 }
 
 std::string FileName(int n) {
