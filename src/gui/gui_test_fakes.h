@@ -57,9 +57,7 @@ class FakeControl : public Tqel_GrBasic {
   void ShowHint() override { Log().push_back("hint " + name_); }
   void MouseDown(TShiftState, int32_t, int32_t) override { Log().push_back("down " + name_); }
   void MouseUp(TShiftState, int32_t, int32_t) override { Log().push_back("up " + name_); }
-  void RightMouseDown(TShiftState, int32_t, int32_t) override {
-    Log().push_back("rdown " + name_);
-  }
+  void RightMouseDown(TShiftState, int32_t, int32_t) override { Log().push_back("rdown " + name_); }
   void MouseDrag(TShiftState, int32_t, int32_t) override { Log().push_back("drag " + name_); }
   void KeyDown(uint16_t& key, TShiftState) override {
     Log().push_back("key " + name_ + " " + std::to_string(key));

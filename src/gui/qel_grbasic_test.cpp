@@ -110,8 +110,8 @@ TEST(GrBasicTest, RectanglesAreHalfOpen) {
   struct Case {
     int x, y;
     bool hovered;
-  } cases[] = {{113, 63, true}, {132, 82, true}, {133, 70, false}, {120, 83, false},
-               {112, 70, false}};
+  } cases[] = {
+      {113, 63, true}, {132, 82, true}, {133, 70, false}, {120, 83, false}, {112, 70, false}};
   for (const Case& k : cases) {
     h.Hovered = nullptr;
     h.MouseX = k.x;

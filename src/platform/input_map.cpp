@@ -89,7 +89,7 @@ std::string TypedTextToGbk(const std::string& utf8) {
     i += n;
     if (n == 1 && lead >= 0x80) continue;  // a stray byte
     const std::string gbk = ConvertEncoding(ch, "UTF-8", "GBK");
-    if (gbk == "?" && ch != "?") continue;
+    if (ch != "?" && gbk.find('?') != std::string::npos) continue;
     out += gbk;
   }
   return out;
