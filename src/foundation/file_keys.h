@@ -5,4 +5,30 @@
 // writer cannot drift apart.
 #include <cstdint>
 
-namespace filekeys {}  // namespace filekeys
+namespace filekeys {
+
+// ---- NPC tables ("Dat\Npc3.Dat", "Dat\Npc4.Dat") ------------------------
+// Each scrambled field of a 237-byte NPC record is stored exclusive-or'ed with
+// the constant of its own width below; the name's 20 text bytes are stored in
+// reverse order.
+inline constexpr uint16_t kNpcId = 0x6A3D;
+inline constexpr uint16_t kNpcFigureCode = 0x2C91;
+inline constexpr uint16_t kNpcValue27 = 0x51E4;
+inline constexpr uint32_t kNpcValue29 = 0x7B2D19C6u;
+inline constexpr uint16_t kNpcValue33 = 0x3F0A;
+inline constexpr uint16_t kNpcValue35 = 0x48B7;
+inline constexpr uint32_t kNpcValue37 = 0x1D5E93A2u;
+inline constexpr uint16_t kNpcValue41 = 0x6C53;
+inline constexpr uint32_t kNpcValue43 = 0x29F4708Bu;
+inline constexpr uint8_t kNpcBytes47[7] = {0x3A, 0xC5, 0x17, 0x8E, 0x62, 0xD9, 0x4B};
+inline constexpr uint32_t kNpcValue65 = 0x5C8E2F17u;
+inline constexpr uint32_t kNpcValue69 = 0x0E6BD453u;
+inline constexpr uint32_t kNpcValue73 = 0x4391A6E8u;
+inline constexpr uint8_t kNpcSectCode = 0x9D;
+inline constexpr uint16_t kNpcValues93 = 0x35C2;
+inline constexpr uint16_t kNpcArtId = 0x5E19;
+inline constexpr uint16_t kNpcArtLevel = 0x0B76;
+inline constexpr uint16_t kNpcEntryLow = 0x72A4;
+// ---- end of the NPC tables ----------------------------------------------
+
+}  // namespace filekeys

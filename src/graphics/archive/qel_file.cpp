@@ -1,0 +1,227 @@
+#include "graphics/archive/qel_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+#include "graphics/archive/resource_paths.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+
+namespace {
+
+constexpr int64_t kMaxPos = std::numeric_limits<int32_t>::max();
+
+int32_t GetInt32(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                              (static_cast<uint32_t>(p[2]) << 16) |
+                              (static_cast<uint32_t>(p[3]) << 24));
+}
+
+// The key a name is compared by. Archive names are GBK: a byte 0x81..0xFE
+// starts a two-byte character whose second byte may fall in 'A'..'Z' and
+// must not be folded, or two different characters would become one name.
+// Single-byte ASCII letters are folded to small letters; everything else is
+// kept, and keys are compared as unsigned bytes. This is not the order of
+// the Windows locale compare that the archive tools sorted with, which is why
+// entry numbers come from the names' stored positions and this order is only
+// used to find them.
+std::string FoldName(const std::string& name) {
+  std::string key = name;
+  const size_t n = key.size();
+  for (size_t k = 0; k < n; ++k) {
+    unsigned char c = static_cast<unsigned char>(key[k]);
+    if (c >= 0x81 && c <= 0xFE && k + 1 < n) {
+      ++k;  // keep the trail byte as it is
+    } else if (c >= 'A' && c <= 'Z') {
+      key[k] = static_cast<char>(c + ('a' - 'A'));
+    }
+  }
+  return key;
+}
+
+// Splits the name text the way a string list takes a text: every CR, LF or
+// CR LF ends a name (empty lines give empty names), text after the last line
+// end is one more name, and a 0 byte ends the whole list.
+std::vector<std::string> SplitNames(const uint8_t* text, size_t length) {
+  std::vector<std::string> names;
+  size_t k = 0;
+  while (k < length && text[k] != 0) {
+    size_t start = k;
+    while (k < length && text[k] != 0 && text[k] != '\r' && text[k] != '\n') ++k;
+    names.emplace_back(reinterpret_cast<const char*>(text + start), k - start);
+    if (k < length && text[k] == '\r') ++k;
+    if (k < length && text[k] == '\n') ++k;
+  }
+  return names;
+}
+
+// Reads exactly count bytes at pos; false on an error or a short read.
+bool ReadExactly(int fd, int64_t pos, void* buffer, size_t count) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  while (count > 0) {
+    ssize_t n = ::pread(fd, out, count, static_cast<off_t>(pos));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    out += n;
+    pos += n;
+    count -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A missing archive is left behind as an empty one: N = 0, L = 0.
+void CreateEmptyArchive(const std::string& fileName, const std::string& realPath) {
+  int fd = ::open(realPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == EEXIST) return;  // someone else made it meanwhile
+    throw EInOutError("I/O error " + std::to_string(errno) + ": " + std::strerror(errno) + " (" +
+                      fileName + ")");
+  }
+  const uint8_t zeros[8] = {};
+  bool ok = ::write(fd, zeros, sizeof zeros) == static_cast<ssize_t>(sizeof zeros);
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok)
+    throw EInOutError("I/O error " + std::to_string(err) + ": " + std::strerror(err) + " (" +
+                      fileName + ")");
+}
+
+}  // namespace
+
+int MrgCompareNames(const std::string& a, const std::string& b) {
+  return FoldName(a).compare(FoldName(b));
+}
+
+Tqel_MrgFile::Tqel_MrgFile(const std::string& path) {
+  FFileName = path.find(qel_SharePath) == std::string::npos ? qel_SharePath + path : path;
+  const std::string realPath = plat::ResolvePath(FFileName);
+
+  struct stat st;
+  if (::stat(realPath.c_str(), &st) != 0) CreateEmptyArchive(FFileName, realPath);
+
+  FHandle = ::open(realPath.c_str(), O_RDWR | O_CLOEXEC);
+  if (FHandle < 0) throw EFOpenError(FFileName);
+  try {
+    if (::fstat(FHandle, &st) != 0) throw EReadError();
+    ReadIndexAndNames(static_cast<int64_t>(st.st_size));
+  } catch (...) {
+    ::close(FHandle);
+    FHandle = -1;
+    throw;
+  }
+}
+
+Tqel_MrgFile::~Tqel_MrgFile() {
+  if (FHandle >= 0) ::close(FHandle);
+}
+
+void Tqel_MrgFile::ReadIndexAndNames(int64_t fileSize) {
+  FFileSize = fileSize;
+  uint8_t header[8];
+  if (fileSize < 8 || !ReadExactly(FHandle, 0, header, sizeof header)) throw EReadError();
+  const int32_t count = GetInt32(header);
+  const int32_t nameLength = GetInt32(header + 4);
+  // Every size is checked against the file before anything is allocated, so
+  // a damaged header cannot ask for gigabytes.
+  if (count < 0 || nameLength < 0) throw EReadError();
+  const int64_t indexBytes = int64_t{kMrgIndexRecordSize} * count;
+  const int64_t dataStart = 8 + indexBytes + nameLength;
+  if (dataStart > kMaxPos) throw EReadError();
+  if (count != 0 && dataStart > fileSize) throw EReadError();
+  FCount = count;
+  FNameLength = nameLength;
+  FDataStart = static_cast<int32_t>(dataStart);
+  // An empty archive's name text, if any, is not read.
+  if (count == 0) return;
+
+  std::vector<uint8_t> bytes(static_cast<size_t>(indexBytes + nameLength));
+  if (!ReadExactly(FHandle, 8, bytes.data(), bytes.size())) throw EReadError();
+
+  FIndex.resize(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const uint8_t* rec = bytes.data() + int64_t{kMrgIndexRecordSize} * i;
+    FIndex[i].size = GetInt32(rec);
+    FIndex[i].offset = GetInt32(rec + 4);
+    FIndex[i].cursor = GetInt32(rec + 8);
+  }
+
+  // The i-th stored name names entry i. The names are ordered for lookup
+  // by our own comparison rather than trusted to be in it.
+  std::vector<std::string> names =
+      SplitNames(bytes.data() + indexBytes, static_cast<size_t>(nameLength));
+  std::vector<std::string> keys;
+  keys.reserve(names.size());
+  for (const std::string& name : names) keys.push_back(FoldName(name));
+  std::vector<int32_t> order(names.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&keys](int32_t a, int32_t b) {
+    int c = keys[a].compare(keys[b]);
+    return c != 0 ? c < 0 : a < b;
+  });
+  FSortedNames.reserve(order.size());
+  FSortedIndex.reserve(order.size());
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && keys[order[k]] == FSortedNames.back()) throw EStringListError();
+    FSortedNames.push_back(std::move(keys[order[k]]));
+    FSortedIndex.push_back(order[k]);
+  }
+}
+
+int32_t Tqel_MrgFile::IndexOf(const std::string& name) const {
+  const std::string key = FoldName(name);
+  auto it = std::lower_bound(FSortedNames.begin(), FSortedNames.end(), key);
+  if (it == FSortedNames.end() || *it != key) return -1;
+  int32_t index = FSortedIndex[static_cast<size_t>(it - FSortedNames.begin())];
+  // A name text with more names than entries names nothing past the last.
+  return InRange(index) ? index : -1;
+}
+
+int32_t Tqel_MrgFile::EntrySize(int32_t i) const {
+  return InRange(i) ? FIndex[i].size : -1;
+}
+
+int32_t Tqel_MrgFile::EntryPos(int32_t i) const {
+  if (!InRange(i)) return -1;
+  const MrgIndexRecord& rec = FIndex[i];
+  return static_cast<int32_t>(int64_t{rec.cursor} - rec.offset - FDataStart);
+}
+
+void Tqel_MrgFile::SeekEntry(int32_t i, int32_t offset) {
+  if (!InRange(i)) return;
+  FIndex[i].cursor = static_cast<int32_t>(int64_t{FDataStart} + FIndex[i].offset + offset);
+}
+
+int32_t Tqel_MrgFile::ReadFrom(int32_t i, int64_t pos, void* buffer, int32_t count) {
+  if (count < 0 || pos < 0 || pos + count > kMaxPos) throw EReadError();
+  if (count > 0) {
+    if (pos + count > FFileSize) throw EReadError();
+    if (!ReadExactly(FHandle, pos, buffer, static_cast<size_t>(count))) throw EReadError();
+  }
+  FIndex[i].cursor = static_cast<int32_t>(pos + count);
+  return count;
+}
+
+int32_t Tqel_MrgFile::ReadAt(int32_t i, void* buffer, int32_t count, int32_t offset) {
+  if (!InRange(i)) return 0;
+  return ReadFrom(i, int64_t{FDataStart} + FIndex[i].offset + offset, buffer, count);
+}
+
+int32_t Tqel_MrgFile::ReadNext(int32_t i, void* buffer, int32_t count) {
+  if (!InRange(i)) return 0;
+  return ReadFrom(i, FIndex[i].cursor, buffer, count);
+}
+
+int32_t Tqel_MrgFile::ReadEntry(int32_t i, void* buffer) {
+  if (!InRange(i)) return 0;
+  return ReadFrom(i, int64_t{FDataStart} + FIndex[i].offset, buffer, FIndex[i].size);
+}

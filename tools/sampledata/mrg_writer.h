@@ -1,0 +1,28 @@
+#pragma once
+// Writes .mrg archives from (name, bytes) pairs: the names sorted in the
+// reader's case-insensitive order, the data laid out in that order, and each
+// entry's stored cursor set to its first byte.
+#include <string>
+#include <vector>
+
+namespace sampledata {
+
+struct MrgEntryData {
+  std::string name;  // GBK
+  std::string bytes;
+};
+
+enum class MrgNameOrder {
+  kSorted,   // the order the reader keeps (what every real archive uses)
+  kAsGiven,  // for tests of archives whose names are out of order or repeated
+};
+
+// The whole archive file as bytes.
+std::string BuildMrg(std::vector<MrgEntryData> entries, MrgNameOrder order = MrgNameOrder::kSorted);
+
+// Writes the archive to path (resolved without regard to case). Throws
+// std::runtime_error when the file cannot be written.
+void WriteMrg(const std::string& path, std::vector<MrgEntryData> entries,
+              MrgNameOrder order = MrgNameOrder::kSorted);
+
+}  // namespace sampledata

@@ -1,0 +1,80 @@
+#include "sampledata/npc_file_writer.h"
+
+#include <filesystem>
+
+#include "foundation/file_keys.h"
+#include "platform/codepage.h"
+#include "platform/fs.h"
+
+namespace sampledata {
+namespace {
+
+void Put16(std::string& b, int at, uint16_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>(v >> 8);
+}
+void Put32(std::string& b, int at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string EncodeNpcRecord(const SampleNpc& npc) {
+  using namespace filekeys;
+  std::string b(237, '\0');
+  Put16(b, 0, npc.Id ^ kNpcId);
+  std::size_t len = npc.Name.size() < 20 ? npc.Name.size() : 20;
+  b[2] = static_cast<char>(len);
+  // Text position k (1..20) is stored at position 21 - k.
+  for (std::size_t k = 0; k < len; ++k) b[3 + 19 - k] = npc.Name[k];
+  Put16(b, 23, npc.PortraitNo);
+  Put16(b, 25, npc.FigureCode ^ kNpcFigureCode);
+  Put16(b, 27, kNpcValue27);
+  Put32(b, 29, static_cast<uint32_t>(npc.Value29) ^ kNpcValue29);
+  Put16(b, 33, kNpcValue33);
+  Put16(b, 35, kNpcValue35);
+  Put32(b, 37, static_cast<uint32_t>(npc.Value37) ^ kNpcValue37);
+  Put16(b, 41, kNpcValue41);
+  Put32(b, 43, kNpcValue43);
+  for (int i = 0; i < 7; ++i) b[47 + i] = static_cast<char>(kNpcBytes47[i]);
+  b[54] = static_cast<char>(npc.Value54);
+  Put32(b, 65, kNpcValue65);
+  Put32(b, 69, kNpcValue69);
+  Put32(b, 73, npc.Value73 ^ kNpcValue73);
+  b[82] = static_cast<char>(npc.SectCode ^ kNpcSectCode);
+  for (int i = 0; i < 15; ++i) Put16(b, 93 + 2 * i, kNpcValues93);
+  for (int i = 0; i < 15; ++i) {
+    Put16(b, 123 + 4 * i, static_cast<uint16_t>((i == 0 ? npc.FirstArtId : 0) ^ kNpcArtId));
+    Put16(b, 125 + 4 * i, static_cast<uint16_t>((i == 0 ? npc.FirstArtLevel : 0) ^ kNpcArtLevel));
+  }
+  for (int i = 0; i < 10; ++i) Put16(b, 187 + 5 * i, kNpcEntryLow);
+  return b;
+}
+
+std::string EncodeNpcFile(const std::vector<SampleNpc>& npcs) {
+  std::string header(237, '\0');  // the header record is stored as is
+  std::string out = header;
+  for (const auto& npc : npcs) out += EncodeNpcRecord(npc);
+  return out;
+}
+
+void WriteNpcFiles(const std::string& root) {
+  auto gbk = [](const char* s) { return plat::Utf8ToGbk(s); };
+  std::vector<SampleNpc> base = {
+      {100, gbk("店小二"), 12, 10001, 500, 300, 23, 100, 0, 0, 0},
+      {101, gbk("铁匠"), 13, 10002, 600, 300, 23, 100, 0, 0, 0},
+      {200, gbk("少林武僧"), 0, 10010, 3000, 1500, 45, 20000, 10, 1050, 150},
+      {300, gbk("野狼"), 0, 10100, 800, 200, 12, 50, 0, 0, 0},
+  };
+  // File 4 names carry one prefix byte that the loader drops.
+  std::vector<SampleNpc> additions = {
+      {50, "#" + gbk("说书人"), 14, 10003, 400, 200, 23, 100, 0, 0, 0},
+      {200, "#" + gbk("少林罗汉"), 0, 10011, 4000, 2000, 56, 30000, 10, 1050, 200},
+      {400, "#" + gbk("山贼"), 0, 10101, 1200, 400, 34, 800, 0, 0, 0},
+  };
+  std::filesystem::create_directories(std::filesystem::path(root) / "Dat");
+  plat::WriteWholeFile(root + "/Dat/Npc3.Dat", EncodeNpcFile(base));
+  plat::WriteWholeFile(root + "/Dat/Npc4.Dat", EncodeNpcFile(additions));
+}
+
+}  // namespace sampledata
