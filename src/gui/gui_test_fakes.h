@@ -163,6 +163,11 @@ class FakeHost : public Tqel_InputHost {
   std::string typed;
 };
 
+// The manager does not own registered windows; tests free what is left.
+inline void FreeRegistered(Tqel_MenuHandler& h) {
+  while (!h.Windows.empty()) delete h.Windows.back();  // each leaves the list itself
+}
+
 // One frame as the stage runs it: queues, enter/leave, paint.
 inline void RunFrame(Tqel_MenuHandler& h) {
   h.ProcessQueues();

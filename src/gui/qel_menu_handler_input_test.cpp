@@ -24,6 +24,7 @@ struct RoutingTest : ::testing::Test {
     h.SetFocus(nullptr);
     Log().clear();
   }
+  void TearDown() override { FreeRegistered(h); }
   void Press(int button, Tqel_HoverTarget* hovered, int x = 400, int y = 300) {
     h.Hovered = hovered;
     h.MouseDown(button, 0, x, y);

@@ -21,7 +21,10 @@ struct ManagerTest : ::testing::Test {
     h.SceneEnterTick = 0;
     Log().clear();
   }
-  void TearDown() override { CurrentScreen() = nullptr; }
+  void TearDown() override {
+    FreeRegistered(h);
+    CurrentScreen() = nullptr;
+  }
   FakeWindow* Window(const char* name, TRect r, uint16_t colour) {
     auto* w = new FakeWindow(name, r, colour);
     h.AddWindow(w);
