@@ -1,0 +1,141 @@
+#include "gui/qel_grbasic.h"
+
+#include <algorithm>
+
+#include "gui/qel_form.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/widget_stream.h"
+#include "platform/errors.h"
+
+Tqel_GrBasic::Tqel_GrBasic(Tqel_GrBasic* parent) : Tqel_HoverTarget(TargetKind::Widget) {
+  if (parent) parent->AddChild(this);
+}
+
+Tqel_GrBasic::~Tqel_GrBasic() {
+  // Each child detaches itself, so the list shrinks from its end. A child
+  // added twice stands twice; its second entry is removed by the same
+  // detach, so the loop re-reads the list each round.
+  while (!Children.empty()) {
+    Tqel_GrBasic* child = Children.back();
+    const size_t before = Children.size();
+    delete child;
+    if (Children.size() == before) Children.pop_back();  // never loop forever
+  }
+  if (Parent) Parent->RemoveChild(this);
+}
+
+void Tqel_GrBasic::SetVisible(bool value) {
+  Visible = value;
+  if (!value) Focused = false;
+  // A copy: a child's SetVisible may not change the list, but be safe.
+  const std::vector<Tqel_GrBasic*> children = Children;
+  for (Tqel_GrBasic* c : children) c->SetVisible(value);
+}
+
+void Tqel_GrBasic::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void Tqel_GrBasic::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+int32_t Tqel_GrBasic::AddChild(Tqel_GrBasic* child) {
+  Children.push_back(child);
+  ChildCount = static_cast<int32_t>(Children.size());
+  child->Parent = this;
+  return ChildCount - 1;
+}
+
+void Tqel_GrBasic::RemoveChild(Tqel_GrBasic* child) {
+  const size_t before = Children.size();
+  // Every occurrence goes: a child added twice must not stay behind as a
+  // dangling entry once it is freed.
+  Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
+  if (Children.size() < before) child->Parent = nullptr;
+  ChildCount = static_cast<int32_t>(Children.size());
+}
+
+void Tqel_GrBasic::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+bool Tqel_GrBasic::Contains(const Tqel_HoverTarget* target) {
+  if (target == nullptr || target == this) return true;
+  for (Tqel_GrBasic* c : Children)
+    if (c->Contains(target)) return true;
+  return false;
+}
+
+void Tqel_GrBasic::SetFocused(bool value) {
+  Focused = value;
+  if (!value)
+    for (Tqel_GrBasic* c : Children) c->Focused = false;
+}
+
+TPoint Tqel_GrBasic::ParentOrigin() const {
+  if (!Parent) return TPoint{0, 0};
+  if (auto* form = dynamic_cast<Tqel_Form*>(Parent)) return form->GetClientOrigin();
+  const TRect r = Parent->ScreenRect();
+  return TPoint{r.Left, r.Top};
+}
+
+TRect Tqel_GrBasic::ScreenRect() const {
+  const TPoint o = ParentOrigin();
+  return TRect{o.X + Left, o.Y + Top, o.X + Left + Width, o.Y + Top + Height};
+}
+
+void Tqel_GrBasic::HitTestSelf(Tqel_MenuHandler& handler, bool extraTest) {
+  if (ScreenRect().Contains(handler.MouseX, handler.MouseY) && extraTest) handler.Hovered = this;
+}
+
+void Tqel_GrBasic::LoadFromStream(Tqel_WidgetStream& s) {
+  ClickTag = s.ReadI32();
+  Left = s.ReadI32();
+  Top = s.ReadI32();
+  Width = s.ReadI32();
+  Height = s.ReadI32();
+  CaptionX = s.ReadI32();
+  CaptionY = s.ReadI32();
+  Tag = s.ReadI32();
+  reserved_ = static_cast<uint32_t>(s.ReadI32());
+  BackColor = s.ReadU16();
+  FontColor = s.ReadU16();
+  CaptionColor = s.ReadU16();
+  const int32_t n = s.ReadI32();
+  // A negative or oversized length is a broken record, not a huge allocation.
+  if (n < 0 || static_cast<size_t>(n) > s.Remaining()) throw EReadError();
+  Caption = s.ReadBytes(static_cast<size_t>(n));
+  HintEnabled = s.ReadU8() != 0;
+  Hint.clear();
+  if (HintEnabled) {
+    const int32_t m = s.ReadI32();
+    if (m < 0 || static_cast<size_t>(m) > s.Remaining()) throw EReadError();
+    Hint = s.ReadBytes(static_cast<size_t>(m));
+  }
+}
+
+void Tqel_GrBasic::SaveToStream(Tqel_WidgetStream& s) {
+  s.WriteI32(ClickTag);
+  s.WriteI32(Left);
+  s.WriteI32(Top);
+  s.WriteI32(Width);
+  s.WriteI32(Height);
+  s.WriteI32(CaptionX);
+  s.WriteI32(CaptionY);
+  s.WriteI32(Tag);
+  s.WriteI32(static_cast<int32_t>(reserved_));
+  s.WriteU16(BackColor);
+  s.WriteU16(FontColor);
+  s.WriteU16(CaptionColor);
+  s.WriteI32(static_cast<int32_t>(Caption.size()));
+  s.WriteBytes(Caption);
+  s.WriteU8(HintEnabled ? 1 : 0);
+  if (HintEnabled) {
+    s.WriteI32(static_cast<int32_t>(Hint.size()));
+    s.WriteBytes(Hint);
+  }
+}

@@ -1,0 +1,316 @@
+#include "gui/qel_menu_handler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/qel_input_host.h"
+#include "platform/clock.h"
+
+uint32_t qel_NowTime = 0;
+Tqel_MenuHandler* qel_MenuHandler = nullptr;
+
+namespace {
+
+// Days from 1899-12-30 (the calendar clock's day zero) to a civil date.
+double DaysOf(const plat::LocalTimeRec& t) {
+  int y = t.year;
+  const int m = t.month;
+  y -= m <= 2 ? 1 : 0;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t.day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const long days1970 = static_cast<long>(era) * 146097 + doe - 719468;
+  const double fraction =
+      (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) / 86400000.0;
+  return static_cast<double>(days1970 + 25569) + fraction;
+}
+
+bool& StartMarked() {
+  static bool marked = false;
+  return marked;
+}
+double& StartDays() {
+  static double days = 0;
+  return days;
+}
+
+template <typename T>
+void EraseAll(std::vector<T*>& list, const void* item) {
+  list.erase(std::remove_if(list.begin(), list.end(), [&](T* e) { return e == item; }), list.end());
+}
+
+template <typename T>
+void EraseFirst(std::vector<T*>& list, const void* item) {
+  auto it = std::find_if(list.begin(), list.end(), [&](T* e) { return e == item; });
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void MarkProgramStart() {
+  StartDays() = DaysOf(plat::LocalTime());
+  StartMarked() = true;
+}
+
+uint32_t NowMilliseconds() {
+  if (!StartMarked()) MarkProgramStart();
+  const double now = DaysOf(plat::LocalTime());
+  if (now <= StartDays()) return 1000;
+  return static_cast<uint32_t>(std::llround((now - StartDays()) * 86400000.0));
+}
+
+void FontCellSize(int fontType, int32_t& width, int32_t& height) {
+  switch (fontType) {
+    case 0:
+      width = 8;
+      height = 15;
+      break;
+    case 1:
+      width = 10;
+      height = 19;
+      break;
+    case 2:
+      width = 12;
+      height = 24;
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+Tqel_MenuHandler::Tqel_MenuHandler() = default;
+
+Tqel_MenuHandler::~Tqel_MenuHandler() {
+  ShowQueue.clear();
+  HideQueue.clear();
+  std::vector<Tqel_GrBasic*> toFree;
+  for (Tqel_GrBasic* w : FreeQueue)
+    if (w && std::find(toFree.begin(), toFree.end(), w) == toFree.end()) toFree.push_back(w);
+  FreeQueue.clear();
+  freeing_ = std::move(toFree);
+  for (size_t i = 0; i < freeing_.size(); ++i) {
+    Tqel_GrBasic* w = freeing_[i];
+    if (!w) continue;
+    RemoveWindow(w);
+    delete w;
+  }
+  freeing_.clear();
+  Windows.clear();
+  WindowCount = 0;
+  if (qel_MenuHandler == this) qel_MenuHandler = nullptr;
+}
+
+void Tqel_MenuHandler::HoverTargetDestroyed(Tqel_HoverTarget* target) {
+  // Whoever frees an object we still point at, the pointers go with it.
+  if (Hovered == target) Hovered = nullptr;
+  if (PrevHovered == target) PrevHovered = nullptr;
+  if (ModalWindow == target) {
+    ModalWindow = nullptr;
+    Modal = false;
+  }
+  if (Focused == target) Focused = nullptr;
+  if (Popup == target) Popup = nullptr;
+  if (ScrollPopup == target) ScrollPopup = nullptr;
+  if (Dragged == target) Dragged = nullptr;
+  if (WorldMapWindow == target) WorldMapWindow = nullptr;
+  if (AreaMapWindow == target) AreaMapWindow = nullptr;
+  if (MazeMapWindow == target) MazeMapWindow = nullptr;
+  EraseAll(Windows, target);
+  WindowCount = static_cast<int32_t>(Windows.size());
+  EraseAll(ShowQueue, target);
+  EraseAll(HideQueue, target);
+  EraseAll(FreeQueue, target);
+  for (auto& w : freeing_)
+    if (w == target) w = nullptr;
+}
+
+bool Tqel_MenuHandler::IsRegistered(const Tqel_GrBasic* window) const {
+  return std::find(Windows.begin(), Windows.end(), window) != Windows.end();
+}
+
+Tqel_GrBasic* Tqel_MenuHandler::HoveredWidget() const {
+  return Hovered && Hovered->IsWidget() ? static_cast<Tqel_GrBasic*>(Hovered) : nullptr;
+}
+
+void Tqel_MenuHandler::AddWindow(Tqel_GrBasic* window) {
+  Windows.push_back(window);
+  WindowCount = static_cast<int32_t>(Windows.size());
+}
+
+void Tqel_MenuHandler::RemoveWindow(Tqel_GrBasic* window) {
+  auto it = std::find(Windows.begin(), Windows.end(), window);
+  if (it == Windows.end()) return;
+  Windows.erase(it);
+  WindowCount = static_cast<int32_t>(Windows.size());
+  if (Focused && window->Contains(Focused)) Focused = nullptr;
+  if (Hovered && window->Contains(Hovered)) Hovered = nullptr;
+  if (PrevHovered && window->Contains(PrevHovered)) PrevHovered = nullptr;
+}
+
+Tqel_GrBasic* Tqel_MenuHandler::SetFocus(Tqel_GrBasic* control) {
+  Tqel_GrBasic* previous = Focused;
+  if (control == Focused) return previous;
+  if (Focused) Focused->SetFocused(false);
+  if (control) {
+    for (size_t i = Windows.size(); i-- > 0;) {
+      Tqel_GrBasic* w = Windows[i];
+      if (!w->Contains(control)) continue;
+      w->SetVisible(true);
+      // SetVisible may have changed the list; find the window again.
+      auto it = std::find(Windows.begin(), Windows.end(), w);
+      if (it != Windows.end()) {
+        Windows.erase(it);
+        Windows.push_back(w);
+      }
+      control->SetFocused(true);
+      break;
+    }
+  }
+  Focused = control;
+  return previous;
+}
+
+void Tqel_MenuHandler::FocusUnderMouse() {
+  if (Focused == Hovered) return;
+  if (Focused) Focused->SetFocused(false);
+  Tqel_GrBasic* hovered = HoveredWidget();
+  if (!hovered) {
+    Focused = nullptr;
+    return;
+  }
+  for (size_t i = Windows.size(); i-- > 0;) {
+    Tqel_GrBasic* w = Windows[i];
+    if (!w->Contains(hovered)) continue;
+    Windows.erase(Windows.begin() + static_cast<std::ptrdiff_t>(i));
+    Windows.push_back(w);
+    break;
+  }
+  // A widget outside every registered window (one not yet registered) still
+  // takes the press rather than leaving it to the control focused before.
+  hovered->SetFocused(true);
+  Focused = hovered;
+}
+
+void Tqel_MenuHandler::SetModal(bool on, Tqel_HoverTarget* window) {
+  if (on && Modal && ModalWindow && ModalWindow != window && Host) {
+    Host->ModalReplaced(ModalWindow, window);
+  }
+  Modal = on;
+  ModalWindow = on ? window : nullptr;
+}
+
+void Tqel_MenuHandler::SetWindowVisible(Tqel_GrBasic* window, bool visible) {
+  if (!window) return;
+  if (IsRegistered(window)) window->SetVisible(visible);
+  if (visible) return;
+  if (Focused && window->Contains(Focused)) {
+    Focused = nullptr;
+    window->SetFocused(false);
+  }
+  if (Hovered == window) Hovered = nullptr;
+  if (Modal && ModalWindow == window) {
+    Modal = false;
+    ModalWindow = nullptr;
+  }
+}
+
+void Tqel_MenuHandler::UnqueueShow(Tqel_GrBasic* control) {
+  EraseFirst(ShowQueue, control);
+}
+
+void Tqel_MenuHandler::UnqueueHide(Tqel_GrBasic* window) {
+  EraseFirst(HideQueue, window);
+}
+
+void Tqel_MenuHandler::SetPopup(Tqel_GrBasic* control) {
+  if (Popup) Popup->SetVisible(false);
+  Popup = control;
+  if (control) QueueShow(control);
+}
+
+void Tqel_MenuHandler::SetScrollPopup(Tqel_GrBasic* popup) {
+  if (ScrollPopup) ScrollPopup->SetVisible(false);
+  ScrollPopup = popup;
+  if (popup) QueueShow(popup);
+}
+
+void Tqel_MenuHandler::Reset() {
+  PrevHovered = nullptr;
+  Hovered = nullptr;
+  if (Focused) Focused->SetFocused(false);
+  Focused = nullptr;
+  Modal = false;
+  ModalWindow = nullptr;
+}
+
+void Tqel_MenuHandler::SetMousePos(int32_t x, int32_t y) {
+  if (x != MouseX || y != MouseY) LastMoveTick = qel_NowTime;
+  MouseX = x;
+  MouseY = y;
+}
+
+void Tqel_MenuHandler::UpdateHoverEvents() {
+  if (Hovered != PrevHovered) {
+    if (ButtonFlags & kCapture) {
+      // The pair stays owed: PrevHovered keeps the object that got the last
+      // enter, so the leave and enter fire on the first frame after release.
+      Hovered = nullptr;
+      return;
+    }
+    try {
+      if (PrevHovered && PrevHovered->IsWidget())
+        static_cast<Tqel_GrBasic*>(PrevHovered)->MouseLeave();
+      if (Hovered && Hovered->IsWidget()) static_cast<Tqel_GrBasic*>(Hovered)->MouseEnter();
+    } catch (...) {
+      // A failing enter or leave handler ends only this step.
+    }
+  }
+  PrevHovered = Hovered;
+  Hovered = nullptr;
+}
+
+void Tqel_MenuHandler::PaintAll() {
+  for (size_t i = 0; i < Windows.size(); ++i) Windows[i]->PaintAndHitTest(*this);
+  if (Host) Host->DrawNoticeOverlay();
+  Tqel_GrBasic* hovered = HoveredWidget();
+  const bool carrying = Host && Host->CursorCarriesObject();
+  if (!Popup && qel_NowTime - LastMoveTick > 400 && !carrying && hovered && hovered->HintEnabled)
+    hovered->ShowHint();
+  if (Dragged && DraggedIconPicture != 0 && IsDraggedItemPicture && IsDraggedItemPicture(Dragged) &&
+      Host)
+    Host->DrawDraggedIcon(DraggedIconPicture, MouseX - 18, MouseY - 18);
+  DraggedIconPicture = 0;
+}
+
+void Tqel_MenuHandler::ProcessQueues() {
+  // Each queue is taken whole first: what the calls below queue again waits
+  // for the next tick.
+  std::vector<Tqel_GrBasic*> hide;
+  hide.swap(HideQueue);
+  for (Tqel_GrBasic* w : hide)
+    if (w) SetWindowVisible(w, false);
+  std::vector<Tqel_GrBasic*> show;
+  show.swap(ShowQueue);
+  for (size_t i = 0; i < show.size(); ++i) {
+    Tqel_GrBasic* c = show[i];
+    if (!c) continue;
+    SetFocus(c);
+    c->SetVisible(true);
+  }
+  // A window queued twice is freed once.
+  freeing_.clear();
+  for (Tqel_GrBasic* w : FreeQueue)
+    if (w && std::find(freeing_.begin(), freeing_.end(), w) == freeing_.end())
+      freeing_.push_back(w);
+  FreeQueue.clear();
+  for (size_t i = 0; i < freeing_.size(); ++i) {
+    Tqel_GrBasic* w = freeing_[i];
+    if (!w) continue;  // freed already with an earlier entry
+    RemoveWindow(w);
+    delete w;
+  }
+  freeing_.clear();
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The one window manager of the client's own widget tree: the top-level
+// windows in z-order, the focused control, the object under the mouse, the
+// modal window, the pop-ups and three deferred queues. Windows are hidden and
+// freed only through the queues, at the start of a tick, never while one of
+// their own event handlers runs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gui/qel_grbasic.h"
+#include "gui/qel_hover_target.h"
+
+class Tqel_InputHost;
+class Tqel_MapObject;
+
+// The frame clock: milliseconds, stored once a frame by the frame loop.
+extern uint32_t qel_NowTime;
+
+// Milliseconds since the program's start date-time, from the calendar clock;
+// 1000 while the clock is not later than the start.
+uint32_t NowMilliseconds();
+// Takes the program's start date-time from the calendar clock now.
+void MarkProgramStart();
+// Text cell of a font type: 0 gives 8 x 15, 1 gives 10 x 19, 2 gives
+// 12 x 24; other types leave the outputs unchanged.
+void FontCellSize(int fontType, int32_t& width, int32_t& height);
+
+class Tqel_MenuHandler : public Tqel_HoverWatcher {
+ public:
+  Tqel_MenuHandler();
+  ~Tqel_MenuHandler();
+
+  void AddWindow(Tqel_GrBasic* window);
+  void RemoveWindow(Tqel_GrBasic* window);
+  Tqel_GrBasic* SetFocus(Tqel_GrBasic* control);
+  void FocusUnderMouse();
+  void SetModal(bool on, Tqel_HoverTarget* window);
+  void SetWindowVisible(Tqel_GrBasic* window, bool visible);
+  void QueueShow(Tqel_GrBasic* control) { ShowQueue.push_back(control); }
+  void QueueHide(Tqel_GrBasic* window) { HideQueue.push_back(window); }
+  void QueueFree(Tqel_GrBasic* window) { FreeQueue.push_back(window); }
+  void UnqueueShow(Tqel_GrBasic* control);
+  void UnqueueHide(Tqel_GrBasic* window);
+  void SetPopup(Tqel_GrBasic* control);
+  void SetScrollPopup(Tqel_GrBasic* popup);
+  void Reset();
+  void SetMousePos(int32_t x, int32_t y);
+  void PaintAll();
+  void ProcessQueues();
+  // Step 2 of the frame: mouse enter and leave when the hovered object
+  // changed and no drag capture is held; then Hovered moves to PrevHovered.
+  void UpdateHoverEvents();
+
+  // --- input (routing of events to pop-ups, the modal window, controls,
+  // map objects, the scene and the ground)
+  void MouseDown(int button, TShiftState shift, int32_t x, int32_t y);
+  void MouseUp(int button, TShiftState shift, int32_t x, int32_t y);
+  void MouseMove(TShiftState shift, int32_t x, int32_t y);
+  void KeyDown(uint16_t& key, TShiftState shift);
+  void KeyUp(uint16_t& key, TShiftState shift);
+  void KeyPress(char ch);
+  void DblClick();
+  void WidgetMouseDown(int button, TShiftState shift, int32_t x, int32_t y);
+
+  bool IsRegistered(const Tqel_GrBasic* window) const;
+  Tqel_GrBasic* HoveredWidget() const;
+  Tqel_MapObject* HoveredMapObject() const;
+
+  std::vector<Tqel_GrBasic*> ShowQueue;
+  std::vector<Tqel_GrBasic*> HideQueue;
+  std::vector<Tqel_GrBasic*> FreeQueue;
+  Tqel_GrBasic* Popup = nullptr;
+  Tqel_GrBasic* ScrollPopup = nullptr;
+  std::vector<Tqel_GrBasic*> Windows;  // index 0 is the bottom
+  uint8_t ButtonFlags = 0;             // bit 0 capture, 1 left held, 2 right held
+  Tqel_HoverTarget* PrevHovered = nullptr;
+  Tqel_HoverTarget* Hovered = nullptr;
+  uint32_t LastMoveTick = 0;
+  Tqel_GrBasic* Focused = nullptr;
+  Tqel_HoverTarget* ModalWindow = nullptr;
+  Tqel_GrBasic* Dragged = nullptr;
+  int32_t WindowCount = 0;
+  int32_t MouseX = 0;
+  int32_t MouseY = 0;
+  bool Modal = false;
+  bool MapOpenedByKey = false;
+  bool MazeMapOpenedByKey = false;
+  uint32_t SceneEnterTick = 0;
+  int32_t GmHqScene = 0;
+  int32_t GmHqSeconds = 0;
+  std::string GmLastText;
+  uint32_t GmLastTarget = 0;
+  uint32_t GmLastValue = 0;
+  uint8_t GmLastCommand = 0;
+  uint8_t GmLastByte = 0;
+  uint32_t DraggedIconPicture = 0;
+
+  // Bound by the stage controller with its input slots; null before.
+  Tqel_InputHost* Host = nullptr;
+  // Tells which widgets are dragged item pictures (shortcut, item and
+  // equipment pictures), whose icon PaintAll draws at the mouse.
+  bool (*IsDraggedItemPicture)(const Tqel_GrBasic*) = nullptr;
+  // The world map windows that a press closes when opened by their key.
+  Tqel_GrBasic* WorldMapWindow = nullptr;
+  Tqel_GrBasic* AreaMapWindow = nullptr;
+  Tqel_GrBasic* MazeMapWindow = nullptr;
+
+  static constexpr uint8_t kCapture = 0x01;
+  static constexpr uint8_t kLeftHeld = 0x02;
+  static constexpr uint8_t kRightHeld = 0x04;
+
+ private:
+  void HoverTargetDestroyed(Tqel_HoverTarget* target) override;
+  void ClosePopupAndUnqueue();
+  void LeftPress(TShiftState shift, int32_t x, int32_t y);
+  void RightPress(TShiftState shift, int32_t x, int32_t y);
+  void AfterPress(int button, TShiftState shift, int32_t x, int32_t y);
+  void GroundClick(int button, TShiftState shift, int32_t x, int32_t y);
+  void MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x, int32_t y);
+  void Notice(const char* utf8Text);
+
+  // The windows ProcessQueues is freeing; an entry freed along with an
+  // earlier one is cleared here so that it is not freed again.
+  std::vector<Tqel_GrBasic*> freeing_;
+};
+
+// The one window manager; null before the standard windows are set up.
+extern Tqel_MenuHandler* qel_MenuHandler;

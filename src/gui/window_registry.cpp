@@ -1,0 +1,18 @@
+#include "gui/window_registry.h"
+
+#include "gui/qel_form.h"
+
+namespace {
+// Listed here rather than through static registrars: a class in a static
+// library whose file nothing else references would silently drop out.
+std::vector<TWindowClassEntry> RegisterWindowClasses() {
+  std::vector<TWindowClassEntry> list;
+  list.push_back({"Tqel_Form", [] { return new Tqel_Form(); }});
+  return list;
+}
+}  // namespace
+
+const std::vector<TWindowClassEntry>& RegisteredWindowClasses() {
+  static const std::vector<TWindowClassEntry> list = RegisterWindowClasses();
+  return list;
+}

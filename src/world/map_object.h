@@ -1,0 +1,51 @@
+#pragma once
+// A clickable object of the map (ground item, body, NPC, man, horse, ...).
+// The scene's object drawing claims the window manager's Hovered for the one
+// under the mouse, like widgets do; the manager then picks the press handler
+// by the object's class. The classes themselves come with the world
+// population, the scene and the feature subsystems; each one derives from
+// this base, names its class and overrides the handlers it has.
+#include <cstdint>
+
+#include "gui/qel_hover_target.h"
+
+enum class TMapObjectClass : uint8_t {
+  Other,
+  GroundItem,     // Tqel_GroundItem: Press puts it on the cursor
+  Body,           // Tqel_Body: Press puts it on the cursor
+  Npc,            // Tqel_NPC: DoSelect
+  Car,            // Tqel_Car, a follower: Click, DblClick
+  Pet,            // Tzuvy_Pet: Click
+  Horse,          // Tqel_Horse: ToggleRiding, RightClick
+  Man,            // Tqel_Man: whisper partner and the dismount rule
+  HqObject,       // TPelk_NPCModule: Click
+  HomeFurniture,  // TDOSK_NPCModule: Click (scene kind 8), RightClick
+  Coach,          // TMorv_Cart: Click under the boarding rule
+  GuessLight,     // TMorv_GuessLight: Click
+  WishLight,      // Tquov_WishLight: Click
+  Boat,           // TMorv_Boat: Click
+  ItemNpc,        // TMorv_ItemNpc: Click
+  SeaFacility,    // Tquov_SeaZoneEqu: Click
+  ChildMan,       // TMorv_ChildMan: RightClick
+};
+
+class Tqel_MapObject : public Tqel_HoverTarget {
+ public:
+  explicit Tqel_MapObject(TMapObjectClass objectClass)
+      : Tqel_HoverTarget(TargetKind::MapObject), ObjectClass(objectClass) {}
+
+  // The left-press handler of the class (Press, DoSelect, Click,
+  // ToggleRiding); the window manager has already applied its refusals.
+  virtual void Click() {}
+  virtual void RightClick() {}
+  virtual void DblClick() {}
+
+  const TMapObjectClass ObjectClass;
+  // Coaches and ferries: the boarding byte; 1 lets the own man act on it
+  // from another coach.
+  uint8_t BoardingByte = 0;
+  // Men: this is the own man.
+  bool IsOwnMan = false;
+  // NPCs: the NPC number (cross-server clicks).
+  int32_t Number = 0;
+};
