@@ -66,6 +66,9 @@ void SortItems(Tqel_Role& role, const std::vector<ListedItem>& items, int* lette
   for (const ListedItem& it : items) {
     if (lettersA && it.Code == kWarningLetterA) ++*lettersA;
     if (lettersB && it.Code == kWarningLetterB) ++*lettersB;
+    // Code 0 marks an empty entry; stored, it would be counted as an item
+    // that no lookup can ever find or remove.
+    if (it.Code == 0) continue;
     const int bag = Tqel_Role::BagOfItem(it.Code);
     if (bag == 0) continue;
     if (role.FBagLength[bag] >= kBagSize || role.FItemTotal >= kMaxItems) throw ERangeError();

@@ -334,7 +334,9 @@ TEST_F(RoleData, RoleDataMessageRefillsTheOwnRoleOnly) {
   role->FWorn[6] = WornEntry{1001, 2, 3, 0};
   std::string body(12, '\0');
   Put(body, 0, 10001, 4);
-  body += ItemList({{3001, 5, 6}, {4801, 0, 0}, {5001, 1, 1}}) + std::string(50, 'n') + Block();
+  // Code 0 is an empty entry, never an item: skipped like the kind-48 item.
+  body += ItemList({{3001, 5, 6}, {4801, 0, 0}, {0, 1, 1}, {5001, 1, 1}}) + std::string(50, 'n') +
+          Block();
   HandleRoleDataMessage(body);
   EXPECT_EQ(role->FItemTotal, 2);  // emptied first; the kind-48 item skipped
   EXPECT_EQ(role->FBagItemCount[2], 0);

@@ -36,6 +36,7 @@ bool IsEscortGood(uint16_t c) {
 }  // namespace
 
 bool Tqel_Role::AddItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t state) {
+  if (code == 0) return false;  // code 0 is an empty entry, never an item
   if (GetItemSpecialClass(code) == 1 && EquipPending(*this)) return false;
   if (FItemTotal >= kMaxItems) return false;
   const int bag = BagOfItem(code);
