@@ -14,6 +14,12 @@ void DrawUiPicRect(int32_t pic, int32_t x, int32_t y, const plat::TRect& part, b
   s.Unlock();
 }
 
+void DrawUiPic(int32_t pic, int32_t x, int32_t y, bool keyed) {
+  if (!qel_CachePicDB || pic < 0) return;
+  DrawUiPicRect(pic, x, y, plat::Rect(0, 0, qel_CachePicDB->PicWidth(pic), qel_CachePicDB->PicHeight(pic)),
+                keyed);
+}
+
 bool UiPicOpaqueAt(int32_t pic, int32_t x, int32_t y) {
   return qel_CachePicDB && qel_CachePicDB->IsOpaqueAt(pic, x, y);
 }

@@ -13,5 +13,7 @@ extern plat::Surface* qel_BackSurface;
 // Draws the part (left, top, right, bottom) of a cached UI picture at (x, y)
 // of the back surface; nothing without a surface, cache or picture.
 void DrawUiPicRect(int32_t pic, int32_t x, int32_t y, const plat::TRect& part, bool keyed);
+// Draws the whole picture at (x, y).
+void DrawUiPic(int32_t pic, int32_t x, int32_t y, bool keyed);
 // True when the cached picture's pixel is not the key colour.
 bool UiPicOpaqueAt(int32_t pic, int32_t x, int32_t y);
