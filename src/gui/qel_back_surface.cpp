@@ -9,14 +9,15 @@ void DrawUiPicRect(int32_t pic, int32_t x, int32_t y, const plat::TRect& part, b
   plat::Surface& s = *qel_BackSurface;
   const plat::SurfaceLock lock = s.Lock();
   Tqel_PicTarget target{lock.Bits, s.Width(), s.Height(), lock.Pitch / 2};
-  qel_CachePicDB->DrawPicRect(pic, target, x, y, Tqel_PicRect{part.Left, part.Top, part.Right, part.Bottom},
-                              keyed);
+  qel_CachePicDB->DrawPicRect(pic, target, x, y,
+                              Tqel_PicRect{part.Left, part.Top, part.Right, part.Bottom}, keyed);
   s.Unlock();
 }
 
 void DrawUiPic(int32_t pic, int32_t x, int32_t y, bool keyed) {
   if (!qel_CachePicDB || pic < 0) return;
-  DrawUiPicRect(pic, x, y, plat::Rect(0, 0, qel_CachePicDB->PicWidth(pic), qel_CachePicDB->PicHeight(pic)),
+  DrawUiPicRect(pic, x, y,
+                plat::Rect(0, 0, qel_CachePicDB->PicWidth(pic), qel_CachePicDB->PicHeight(pic)),
                 keyed);
 }
 

@@ -98,8 +98,8 @@ void Tqel_Button::DrawCaption() {
   if (Caption.empty() || !qel_Chinese || !qel_BackSurface) return;
   // The small size whatever the font type: only the centring uses its cell.
   const TPoint o = ParentOrigin();
-  qel_Chinese->DrawText(o.X + CaptionX, o.Y + CaptionY, 0, FontColor, BackColor, Width,
-                        LineHeight, Caption, *qel_BackSurface, true);
+  qel_Chinese->DrawText(o.X + CaptionX, o.Y + CaptionY, 0, FontColor, BackColor, Width, LineHeight,
+                        Caption, *qel_BackSurface, true);
 }
 
 void Tqel_Button::Paint() {

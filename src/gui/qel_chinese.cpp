@@ -6,8 +6,19 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
 #include "gui/qel_chinese_fonts.h"
+#include "graphics/pictures/qel_graph.h"
 
 Tqel_Chinese* qel_Chinese = nullptr;
+
+// A glyph slot: the key it was rendered with and its own picture.
+struct Tqel_Chinese::Slot {
+  int16_t Code = -1;
+  uint8_t Style = 0;
+  uint16_t Back = 0;
+  uint16_t Text = 0;
+  uint16_t Script = 0;
+  Tqel_PlainPic Pic;
+};
 
 int32_t qel_GlyphSlotCount[kGlyphRanges] = {100, 100, 40, 360, 200, 40};
 
@@ -23,7 +34,8 @@ constexpr RangeShape kShapes[kGlyphRanges] = {
 };
 
 // Nearest-pixel tables that scale small glyphs to the medium size.
-constexpr uint8_t kMediumRows[19] = {0, 1, 2, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 10, 11, 12, 13, 13, 14};
+constexpr uint8_t kMediumRows[19] = {0, 1, 2,  2,  3,  4,  5,  6,  6, 7,
+                                     8, 9, 10, 10, 11, 12, 13, 13, 14};
 constexpr uint8_t kMediumHalfCols[10] = {0, 1, 1, 2, 3, 4, 5, 5, 6, 7};
 constexpr uint8_t kMediumFullCols[20] = {0, 1, 2,  3,  3,  4,  5,  6,  7,  7,
                                          8, 9, 10, 11, 11, 12, 13, 14, 14, 15};
@@ -97,8 +109,9 @@ GlyphBits SmallFull(const TFontBuffers& f, int16_t code) {
   g.w = 16;
   g.h = 15;
   const int32_t m = GlyphOfCode(code);
-  const size_t offset = m < kRegion2First ? kSmallFullStart + kSmallFullBytes * m
-                                          : kSmallRegion2Start + kSmallFullBytes * (m - kRegion2First);
+  const size_t offset = m < kRegion2First
+                            ? kSmallFullStart + kSmallFullBytes * m
+                            : kSmallRegion2Start + kSmallFullBytes * (m - kRegion2First);
   ReadRows(f.Small, offset, 15, 2, g);
   return g;
 }
@@ -108,8 +121,9 @@ GlyphBits LargeFull(const TFontBuffers& f, int16_t code) {
   g.w = 24;
   g.h = 24;
   const int32_t m = GlyphOfCode(code);
-  const size_t offset = m < kRegion2First ? kLargeFullStart + kLargeFullBytes * m
-                                          : kLargeRegion2Start + kLargeFullBytes * (m - kRegion2First);
+  const size_t offset = m < kRegion2First
+                            ? kLargeFullStart + kLargeFullBytes * m
+                            : kLargeRegion2Start + kLargeFullBytes * (m - kRegion2First);
   // The large font ends inside region 2 (at glyph 13866); later numbers
   // show a "?" in the cell instead of reading past the font.
   if (!ReadRows(f.Large, offset, 24, 3, g)) {
@@ -136,12 +150,18 @@ GlyphBits Scale(const GlyphBits& s, int32_t w, const uint8_t* cols) {
 GlyphBits BitsFor(int range, int16_t code) {
   const TFontBuffers& f = FontBuffers(qel_ChineseType == 0 ? 0 : 1);
   switch (range) {
-    case 0: return SmallHalf(f, static_cast<uint8_t>(code));
-    case 1: return Scale(SmallHalf(f, static_cast<uint8_t>(code)), 10, kMediumHalfCols);
-    case 2: return LargeHalf(f, static_cast<uint8_t>(code));
-    case 3: return SmallFull(f, code);
-    case 4: return Scale(SmallFull(f, code), 20, kMediumFullCols);
-    default: return LargeFull(f, code);
+    case 0:
+      return SmallHalf(f, static_cast<uint8_t>(code));
+    case 1:
+      return Scale(SmallHalf(f, static_cast<uint8_t>(code)), 10, kMediumHalfCols);
+    case 2:
+      return LargeHalf(f, static_cast<uint8_t>(code));
+    case 3:
+      return SmallFull(f, code);
+    case 4:
+      return Scale(SmallFull(f, code), 20, kMediumFullCols);
+    default:
+      return LargeFull(f, code);
   }
 }
 
@@ -224,11 +244,20 @@ void Tqel_Chinese::GetGlyphBits(uint8_t* buffer, int kind, int32_t position) {
   const std::vector<uint8_t>* src = nullptr;
   int32_t n = 0;
   switch (kind) {
-    case 1: src = &f.Small, n = 30; break;
-    case 2: src = &f.Small, n = 15; break;
-    case 3: src = &f.Large, n = 72; break;
-    case 4: src = &f.Large, n = 48; break;
-    default: return;
+    case 1:
+      src = &f.Small, n = 30;
+      break;
+    case 2:
+      src = &f.Small, n = 15;
+      break;
+    case 3:
+      src = &f.Large, n = 72;
+      break;
+    case 4:
+      src = &f.Large, n = 48;
+      break;
+    default:
+      return;
   }
   const int64_t first = static_cast<int64_t>(position) - n + 1;
   if (first < 0 || static_cast<int64_t>(position) >= static_cast<int64_t>(src->size())) return;
@@ -246,8 +275,7 @@ int32_t Tqel_Chinese::TextWidth(TTextSize size, const std::string& text, uint8_t
       ++i;
       continue;
     }
-    const uint16_t m =
-        GlyphIndex(static_cast<uint8_t>(text[i]), static_cast<uint8_t>(text[i + 1]));
+    const uint16_t m = GlyphIndex(static_cast<uint8_t>(text[i]), static_cast<uint8_t>(text[i + 1]));
     if (m == kGlyphNotChar) {
       w += c;
       i += 2;
@@ -272,9 +300,9 @@ int32_t Tqel_Chinese::TextWidthLarge(const std::string& text, uint8_t style) {
   return TextWidth(TTextSize::Large, text, style);
 }
 
-int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style,
-                             int32_t textColor, int32_t backColor, int32_t wrapWidth,
-                             int32_t lineHeight, const std::string& text, const Target& target) {
+int32_t Tqel_Chinese::Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
+                             int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
+                             const std::string& text, const Target& target) {
   const uint16_t oldText = TextColor, oldBack = BackColor;
   const uint8_t oldStyle = Style;
   SetColors(textColor, backColor);
@@ -452,8 +480,8 @@ int32_t Tqel_Chinese::DrawLargeTextToPic(int32_t x, int32_t y, uint8_t style, in
 
 int32_t Tqel_Chinese::DrawSized(int fontType, int32_t x, int32_t y, uint8_t style,
                                 int32_t textColor, int32_t backColor, int32_t wrapWidth,
-                                int32_t lineHeight, const std::string& text,
-                                plat::Surface& target, bool transparent) {
+                                int32_t lineHeight, const std::string& text, plat::Surface& target,
+                                bool transparent) {
   if (fontType < 0 || fontType > 2) return y;
   return Layout(static_cast<TTextSize>(fontType), x, y, style, textColor, backColor, wrapWidth,
                 lineHeight, text, Target{&target, nullptr, transparent});

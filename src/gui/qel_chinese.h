@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "graphics/pictures/qel_graph.h"
 #include "platform/surface.h"
+
+// Not included: the picture header brings a TRect that clashes with the
+// widgets' own.
+class Tqel_PlainPic;
 
 // The three text sizes (font types 0, 1 and 2 of the widgets).
 enum class TTextSize : uint8_t { Small = 0, Medium = 1, Large = 2 };
@@ -52,9 +55,9 @@ class Tqel_Chinese {
   int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
                    int32_t wrapWidth, int32_t lineHeight, const std::string& text,
                    plat::Surface& target, bool transparent);
-  int32_t DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColor,
-                         int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
-                         const std::string& text, plat::Surface& target, bool transparent);
+  int32_t DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
+                         int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                         plat::Surface& target, bool transparent);
   int32_t DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
                         int32_t wrapWidth, int32_t lineHeight, const std::string& text,
                         plat::Surface& target, bool transparent);
@@ -98,14 +101,7 @@ class Tqel_Chinese {
   int32_t Cursor(int range) const { return cursors_[range]; }
 
  private:
-  struct Slot {
-    int16_t Code = -1;
-    uint8_t Style = 0;
-    uint16_t Back = 0;
-    uint16_t Text = 0;
-    uint16_t Script = 0;
-    Tqel_PlainPic Pic;
-  };
+  struct Slot;
   struct Target {
     plat::Surface* surface = nullptr;
     Tqel_PlainPic* pic = nullptr;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "foundation/file_keys.h"
+#include "graphics/pictures/qel_graph.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -27,12 +28,25 @@ TEST(GlyphIndex, EveryLeadRange) {
     uint16_t expected;
   };
   const Case cases[] = {
-      {0xA4, 0x40, 0},       {0xA1, 0x40, 13094},  {0xF9, 0xFE, 13093}, {0xC6, 0xA1, 13502},
-      {0x41, 0x42, 0xFFDC},  {0x90, 0x40, 0xFFFE}, {0xA4, 0x3F, 0xFFFE}, {0x80, 0xA1, 0xFFFE},
-      {0xA0, 0xFE, 0xFFFE},  {0xA3, 0xA1, 13094 + 2 * 157 + 63},        {0xA4, 0x7E, 62},
-      {0xA4, 0xA1, 63},      {0xA4, 0x7F, 29},     {0xC6, 0x7E, 157 * 34 + 62},
-      {0xC6, 0xA0, 157 * 34 + 62},                 {0xC7, 0xA1, 13596}, {0xC8, 0xFE, 13783},
-      {0xC9, 0x40, 5401},    {0xFF, 0xFF, 5401 + 157 * 54 + 157},
+      {0xA4, 0x40, 0},
+      {0xA1, 0x40, 13094},
+      {0xF9, 0xFE, 13093},
+      {0xC6, 0xA1, 13502},
+      {0x41, 0x42, 0xFFDC},
+      {0x90, 0x40, 0xFFFE},
+      {0xA4, 0x3F, 0xFFFE},
+      {0x80, 0xA1, 0xFFFE},
+      {0xA0, 0xFE, 0xFFFE},
+      {0xA3, 0xA1, 13094 + 2 * 157 + 63},
+      {0xA4, 0x7E, 62},
+      {0xA4, 0xA1, 63},
+      {0xA4, 0x7F, 29},
+      {0xC6, 0x7E, 157 * 34 + 62},
+      {0xC6, 0xA0, 157 * 34 + 62},
+      {0xC7, 0xA1, 13596},
+      {0xC8, 0xFE, 13783},
+      {0xC9, 0x40, 5401},
+      {0xFF, 0xFF, 5401 + 157 * 54 + 157},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tqel_Chinese::GlyphIndex(c.lead, c.trail), c.expected)
@@ -90,7 +104,10 @@ TEST(TextRenderer, FullWidthCharactersNonCharactersAndLoneBytes) {
   EXPECT_EQ(SmallHalfAt(s, 16, 0, kWhite), 'A');
 
   s.Fill(0);
-  f.R().DrawText(0, 0, 0, kWhite, 0, 500, 15, "\x81\x40" "A", s, true);
+  f.R().DrawText(0, 0, 0, kWhite, 0, 500, 15,
+                 "\x81\x40"
+                 "A",
+                 s, true);
   EXPECT_EQ(SmallHalfAt(s, 0, 0, kWhite), '?');
   EXPECT_EQ(SmallHalfAt(s, 8, 0, kWhite), 'A');
 

@@ -435,11 +435,11 @@ void Tqel_Editor::Paint() {
         const int32_t a = std::max<int32_t>(l.Position, start);
         const int32_t b = std::min<int32_t>(l.Position + static_cast<int32_t>(l.Name.size()), end);
         if (a >= b) continue;
-        qel_Chinese->DrawText(o.X + x0 + (a - start) * CellWidth, o.Y + TextY, 0, 0xFFE0,
-                              BackColor, Width, LineHeight,
-                              l.Name.substr(static_cast<size_t>(a - l.Position),
-                                            static_cast<size_t>(b - a)),
-                              s, true);
+        qel_Chinese->DrawText(
+            o.X + x0 + (a - start) * CellWidth, o.Y + TextY, 0, 0xFFE0, BackColor, Width,
+            LineHeight,
+            l.Name.substr(static_cast<size_t>(a - l.Position), static_cast<size_t>(b - a)), s,
+            true);
       }
     }
   }

@@ -196,8 +196,7 @@ void Tqel_FixedLabel::Paint() {
   if (!qel_Chinese || !qel_BackSurface) return;
   const TPoint o = ParentOrigin();
   qel_Chinese->DrawSized(FontType, o.X + Left + CaptionX, o.Y + Top + CaptionY, 0, colour,
-                         BackColor, Width, LineHeight, Caption, *qel_BackSurface,
-                         Transparent != 0);
+                         BackColor, Width, LineHeight, Caption, *qel_BackSurface, Transparent != 0);
 }
 
 void Tqel_FixedLabel::PaintAndHitTest(Tqel_MenuHandler&) {

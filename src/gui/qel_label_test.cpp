@@ -122,3 +122,26 @@ TEST(Label, HoverRules) {
 }
 
 }  // namespace
+
+#include "gui/qel_editor.h"
+#include "gui/widget_stream.h"
+
+namespace {
+
+TEST(Label, WindowRecordsCreateLabelsAndEditors) {
+  Tqel_Form w;
+  auto* l = new Tqel_Label(&w);
+  l->Caption = "AB";
+  new Tqel_Editor(&w);
+  Tqel_WidgetStream s;
+  w.SaveToStream(s);
+  Tqel_Form r;
+  Tqel_WidgetStream in(s.Bytes());
+  r.LoadFromStream(in);
+  ASSERT_EQ(r.ChildCount, 2);
+  ASSERT_NE(dynamic_cast<Tqel_Label*>(r.Children.Items(0)), nullptr);
+  EXPECT_EQ(r.Children.Items(0)->Caption, "AB");
+  EXPECT_NE(dynamic_cast<Tqel_Editor*>(r.Children.Items(1)), nullptr);
+}
+
+}  // namespace

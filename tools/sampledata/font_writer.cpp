@@ -51,7 +51,8 @@ int32_t Big5GlyphNumber(uint8_t lead, uint8_t trail) {
   if (lead >= 0xA1 && lead <= 0xA3) return kRegion2 + 157 * (lead - 0xA1) + t;
   if ((lead >= 0xA4 && lead <= 0xC5) || (lead == 0xC6 && trail <= 0x7E))
     return 157 * (lead - 0xA4) + t;
-  if (lead >= 0xC6 && lead <= 0xC8) return trail >= 0xA1 ? 13502 + 94 * (lead - 0xC6) + trail - 0xA1 : -1;
+  if (lead >= 0xC6 && lead <= 0xC8)
+    return trail >= 0xA1 ? 13502 + 94 * (lead - 0xC6) + trail - 0xA1 : -1;
   if (lead >= 0xC9 && lead <= 0xF9) return 5401 + 157 * (lead - 0xC9) + t;
   return -1;
 }
@@ -116,8 +117,7 @@ uint32_t CodePointAt(uint8_t lead, uint8_t trail, int scriptType) {
   const char* codec = "CP950";
   if (scriptType == 0) {
     const std::string gb = Big5ToGB(pair);
-    if (gb.size() == 2 && gb != pair && static_cast<uint8_t>(gb[0]) >= 0x81 &&
-        IsGBChar(gb)) {
+    if (gb.size() == 2 && gb != pair && static_cast<uint8_t>(gb[0]) >= 0x81 && IsGBChar(gb)) {
       bytes = gb;
       codec = "CP936";
     }
@@ -177,7 +177,7 @@ class Renderer {
       const uint8_t* line = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
       for (unsigned x = 0; x < bm.width; ++x) {
         const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (line[x >> 3] & (0x80 >> (x & 7)))
-                                                           : line[x] >= 128;
+                                                            : line[x] >= 128;
         const int tx = left + static_cast<int>(x);
         if (on && tx >= 0 && tx < w) rows[ty] |= 1u << tx;
       }
