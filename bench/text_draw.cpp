@@ -23,7 +23,8 @@ namespace {
 
 // 20 Chinese characters and 20 Latin letters, mixed.
 std::string Line() {
-  return plat::Utf8ToGbk("江湖 Heroes 风云 of 武林 the 侠客 world 少林 and 武当 sects 华山 go 论剑");
+  return plat::Utf8ToGbk(
+      "江湖 Heroes 风云 of 武林 the 侠客 world 少林 and 武当 sects 华山 go 论剑");
 }
 
 struct Fonts {
@@ -50,9 +51,12 @@ int32_t Draw(Tqel_Chinese& r, int size, int32_t y, uint16_t colour, const std::s
              plat::Surface& s, int32_t wrap = 800) {
   const int32_t lh = kLineHeight[size];
   switch (size) {
-    case 0: return r.DrawText(0, y, 0, colour, 0, wrap, lh, text, s, true);
-    case 1: return r.DrawMediumText(0, y, 0, colour, 0, wrap, lh, text, s, true);
-    default: return r.DrawLargeText(0, y, 0, colour, 0, wrap, lh, text, s, true);
+    case 0:
+      return r.DrawText(0, y, 0, colour, 0, wrap, lh, text, s, true);
+    case 1:
+      return r.DrawMediumText(0, y, 0, colour, 0, wrap, lh, text, s, true);
+    default:
+      return r.DrawLargeText(0, y, 0, colour, 0, wrap, lh, text, s, true);
   }
 }
 

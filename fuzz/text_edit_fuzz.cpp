@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       e.KeyPress(b);
     }
-    if (e.Caret < 0 || e.Caret > e.DisplayLength || e.TextCaret < 0 ||
-        e.TextCaret > e.TextLength || e.LinkCount > 5)
+    if (e.Caret < 0 || e.Caret > e.DisplayLength || e.TextCaret < 0 || e.TextCaret > e.TextLength ||
+        e.LinkCount > 5)
       __builtin_trap();
     e.Paint();
   }

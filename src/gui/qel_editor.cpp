@@ -17,11 +17,6 @@ namespace {
 constexpr uint16_t kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27, kPageUp = 33, kPageDown = 34,
                    kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kInsert = 45, kDelete = 46;
 
-// Byte length of the character starting at index i of a GBK text.
-int32_t CharLen(const std::string& s, int32_t i) {
-  return static_cast<uint8_t>(s[i]) >= 0x80 && i + 1 < static_cast<int32_t>(s.size()) ? 2 : 1;
-}
-
 std::string ItemName(uint16_t number) {
   if (number >= qel_ItemCodeIndex.size()) return {};
   uint16_t index = 0;
@@ -132,51 +127,73 @@ void Tqel_Editor::Lengths() {
   TextCaret = std::clamp(TextCaret, 0, TextLength);
 }
 
+int32_t Tqel_Editor::LinkStartingAt(int32_t i) const {
+  for (int k = 0; k < LinkCount; ++k)
+    if (Links[k].Position == i) return k;
+  return -1;
+}
+
+int32_t Tqel_Editor::CharLen(int32_t i) const {
+  // A lead byte never pairs with the first byte of a link's name: the two
+  // belong to different units, in the text as in what is shown.
+  return static_cast<uint8_t>(DisplayText[i]) >= 0x80 && i + 1 < DisplayLength &&
+                 LinkStartingAt(i + 1) < 0
+             ? 2
+             : 1;
+}
+
+int32_t Tqel_Editor::UnitLen(int32_t i) const {
+  const int32_t k = LinkStartingAt(i);
+  return k >= 0 ? static_cast<int32_t>(Links[k].Name.size()) : CharLen(i);
+}
+
 bool Tqel_Editor::IsLead(int32_t position) const {
   // position counts from 1
   const int32_t index = position - 1;
   if (index < 0 || index >= DisplayLength) return false;
   int32_t i = 0;
-  while (i < index) i += CharLen(DisplayText, i);
-  return i == index && CharLen(DisplayText, i) == 2;
+  while (i < index) i += CharLen(i);
+  return i == index && CharLen(i) == 2;
+}
+
+void Tqel_Editor::SyncTextCaret() {
+  // Where the caret stands in the text: every link before it is 6 bytes
+  // there instead of its name's length.
+  int32_t t = Caret;
+  for (int k = 0; k < LinkCount; ++k) {
+    const int32_t p = Links[k].Position, len = static_cast<int32_t>(Links[k].Name.size());
+    if (p + len <= Caret)
+      t -= len - 6;
+    else if (p < Caret)
+      t -= Caret - p;
+  }
+  TextCaret = std::clamp(t, 0, TextLength);
 }
 
 Tqel_Editor::Step Tqel_Editor::StepBack() {
   CaretOnLink = false;
   if (Caret <= 0) return {};
-  if (HasLinks)
-    for (int k = 0; k < LinkCount; ++k) {
-      const TItemLinkRecord& l = Links[k];
-      const int32_t len = static_cast<int32_t>(l.Name.size());
-      if (l.Position < Caret - 1 && Caret - 1 < l.Position + len) {
-        CaretOnLink = true;
-        return {len, 6};
-      }
-    }
   int32_t i = 0, last = 1;
   while (i < Caret) {
-    last = CharLen(DisplayText, i);
+    last = UnitLen(i);
+    if (i + last > Caret) last = Caret - i;  // never step past a unit boundary
     i += last;
   }
-  return {last, last};
+  const bool link = LinkStartingAt(Caret - last) >= 0;
+  CaretOnLink = link;
+  return {last, link ? 6 : last};
 }
 
 Tqel_Editor::Step Tqel_Editor::StepForward() {
   CaretOnLink = false;
   if (Caret >= DisplayLength) return {};
-  if (HasLinks)
-    for (int k = 0; k < LinkCount; ++k) {
-      const TItemLinkRecord& l = Links[k];
-      const int32_t len = static_cast<int32_t>(l.Name.size());
-      if (l.Position < Caret + 1 && Caret + 1 < l.Position + len) {
-        CaretOnLink = true;
-        return {len, 6};
-      }
-    }
   int32_t i = 0;
-  while (i < Caret) i += CharLen(DisplayText, i);
-  const int32_t n = CharLen(DisplayText, i);
-  return {n, n};
+  while (i < Caret) i += UnitLen(i);
+  if (i > Caret) return {i - Caret, 0};  // inside a unit: to its end
+  const int32_t n = UnitLen(i);
+  const bool link = LinkStartingAt(i) >= 0;
+  CaretOnLink = link;
+  return {n, link ? 6 : n};
 }
 
 void Tqel_Editor::ScrollBack() {
@@ -202,7 +219,7 @@ void Tqel_Editor::ScrollForward() {
 
 void Tqel_Editor::ToEnd() {
   Caret = DisplayLength;
-  TextCaret = TextLength;
+  SyncTextCaret();
   if (Alignment == 2)
     CaretColumn = VisibleChars;
   else if (DisplayLength < VisibleChars)
@@ -244,11 +261,18 @@ void Tqel_Editor::Clear() {
 
 void Tqel_Editor::KeyDown(uint16_t& key, TShiftState shift) {
   if (!Editable) return;
+  SyncTextCaret();
+  KeyDownEdit(key, shift);
+  // The text caret always follows the shown one, whatever the text holds.
+  SyncTextCaret();
+}
+
+void Tqel_Editor::KeyDownEdit(uint16_t& key, TShiftState shift) {
   switch (key) {
     case kBackspace: {
       if (DisplayLength < 1) return;
       const Step s = StepBack();
-      if (s.display == 0) return;
+      if (s.display == 0 || TextCaret < s.text) return;
       Text.erase(static_cast<size_t>(TextCaret - s.text), static_cast<size_t>(s.text));
       Caret -= s.display;
       TextCaret -= s.text;
@@ -332,6 +356,7 @@ void Tqel_Editor::KeyDown(uint16_t& key, TShiftState shift) {
 
 void Tqel_Editor::KeyPress(uint8_t b) {
   if (!Editable) return;
+  SyncTextCaret();
   if (!LeadPending && (b == 8 || b == 9 || b == 13 || b == 27)) return;
   if (NumericOnly == 1 && (b < '0' || b > '9')) return;
   if (LeadPending) {
@@ -355,9 +380,9 @@ void Tqel_Editor::KeyPress(uint8_t b) {
     Text.replace(static_cast<size_t>(TextCaret), static_cast<size_t>(s.text), Pending);
   }
   Caret += n;
-  TextCaret += n;
   Rebuild();
   Lengths();
+  SyncTextCaret();
   if (Alignment == 2) {
     if (CaretColumn < n) ScrollForward();
   } else if (CaretColumn + n > VisibleChars) {

@@ -95,6 +95,11 @@ class Tqel_Editor : public Tqel_GrBasic {
   void Rebuild();
   void Lengths();
   bool IsLead(int32_t position) const;
+  int32_t LinkStartingAt(int32_t displayIndex) const;
+  int32_t CharLen(int32_t displayIndex) const;
+  int32_t UnitLen(int32_t displayIndex) const;
+  void SyncTextCaret();
+  void KeyDownEdit(uint16_t& key, TShiftState shift);
   void ScrollBack();
   void ScrollForward();
   void ToEnd();

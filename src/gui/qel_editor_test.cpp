@@ -104,6 +104,22 @@ TEST(Editor, ItemLinksMoveAndDeleteAsOneUnit) {
   EXPECT_TRUE(s.e.CanAddLink);
 }
 
+TEST(Editor, ALoneLeadByteBeforeALinkStaysItsOwnCharacter) {
+  EditorSetup s;
+  s.e.SetText("x\xB0" + Link());
+  EXPECT_EQ(s.e.TextCaret, 8);
+  s.Key(37);  // Left: over the whole link, not into its name
+  EXPECT_EQ(s.e.Caret, 2);
+  EXPECT_EQ(s.e.TextCaret, 2);
+  s.Key(37);
+  EXPECT_EQ(s.e.Caret, 1);
+  s.Key(46);  // Delete takes the lone byte only
+  EXPECT_EQ(s.e.Text, "x" + Link());
+  s.Key(35);
+  s.Key(8);
+  EXPECT_EQ(s.e.Text, "x");
+}
+
 TEST(Editor, AtMostFiveLinksAndCutOffLinks) {
   EditorSetup s;
   std::string six;
