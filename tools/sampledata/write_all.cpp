@@ -8,6 +8,7 @@
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
+#include "sampledata/startup_files.h"
 
 namespace sampledata {
 
@@ -24,6 +25,9 @@ void WriteAll(const std::string& root) {
   WriteSettingIni(root);
   WriteDirtyWords(root);
   WriteFontOrderFiles(root);
+  // The news picture, login background, edition, display choice and
+  // expansion archives of the start-up.
+  WriteStartupFiles(root);
 }
 
 }  // namespace sampledata
