@@ -138,6 +138,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   const TOtherDat other = ReadOtherDat();
   ApplyOtherDat(other);
   FAutoSwitch = other.AutoSwitch;
+  FOtherDatRead = true;
   // The frame is always RGB565 and the system's display mode is left alone,
   // so the 16-bit question never arises.
   qel_SavedDisplayMode = TDisplayModeRec{};
@@ -318,7 +319,10 @@ void TForm1::FormDestroy() {
   FDestroyed = true;
   // No reconnect may be armed by the disconnect below.
   FReconnectToken = 0;
+  // A stop before "Other.dat" was read would otherwise overwrite the
+  // player's choice with the defaults.
   Step("Other.dat", [&] {
+    if (!FOtherDatRead) return;
     const bool autoSwitch = qel_StageCtrl ? qel_StageCtrl->FAutoConnect : FAutoSwitch != 0;
     WriteOtherDat(qel_FullScreen, autoSwitch);
   });

@@ -91,6 +91,7 @@ class TForm1 : public plat::InputSink {
   bool FTimerEnabled = false;
   bool FDisplayReady = false;  // DXDraw1 initialised
   uint8_t FAutoSwitch = 0;     // "Other.dat" byte 1 as read
+  bool FOtherDatRead = false;  // start-up got as far as reading "Other.dat"
 
  private:
   void Stop(const std::string& message, int status);
