@@ -60,7 +60,9 @@ void WordCard(Tqel_StageCtrl&, int code, const std::string& body) {
 void Lotto(Tqel_StageCtrl&, int code, const std::string& body) {
   Calls().push_back({code, body, "lotto"});
 }
-void Throws(Tqel_StageCtrl&, int, const std::string&) { throw ERangeError(); }
+void Throws(Tqel_StageCtrl&, int, const std::string&) {
+  throw ERangeError();
+}
 
 class DispatchTest : public ::testing::Test {
  protected:

@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BuiltClient() { return fs::read_symlink("/proc/self/exe").parent_path() / "client"; }
+fs::path BuiltClient() {
+  return fs::read_symlink("/proc/self/exe").parent_path() / "client";
+}
 
 // The client runs from the data folder like an installed one: the data lies
 // beside the executable.
@@ -84,7 +86,8 @@ Rgb BmpPixel(const std::string& bmp, int x, int y) {
   const int32_t width = static_cast<int32_t>(u32(18));
   const int32_t height = static_cast<int32_t>(u32(22));
   const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  const size_t at = offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+  const size_t at =
+      offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
   return Rgb{static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
              static_cast<uint8_t>(bmp[at])};
 }
