@@ -29,12 +29,13 @@ Tqel_Form::Tqel_Form() : Tqel_GrBasic(nullptr) {
 }
 
 TPoint Tqel_Form::GetClientOrigin() {
-  return TPoint{Left + BorderWidth, Top + BorderWidth + TopInset};
+  return TPoint{SatAdd(Left, BorderWidth), SatAdd(Top, BorderWidth, TopInset)};
 }
 
 TRect Tqel_Form::GetClientRect() {
-  return TRect{Left + BorderWidth, Top + BorderWidth + TopInset, Left + Width - BorderWidth,
-               Top + Height - BorderWidth};
+  return TRect{SatAdd(Left, BorderWidth), SatAdd(Top, BorderWidth, TopInset),
+               SatAdd(Left, Width, -static_cast<int64_t>(BorderWidth)),
+               SatAdd(Top, Height, -static_cast<int64_t>(BorderWidth))};
 }
 
 void Tqel_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {

@@ -85,7 +85,8 @@ TPoint Tqel_GrBasic::ParentOrigin() const {
 
 TRect Tqel_GrBasic::ScreenRect() const {
   const TPoint o = ParentOrigin();
-  return TRect{o.X + Left, o.Y + Top, o.X + Left + Width, o.Y + Top + Height};
+  return TRect{SatAdd(o.X, Left), SatAdd(o.Y, Top), SatAdd(o.X, Left, Width),
+               SatAdd(o.Y, Top, Height)};
 }
 
 void Tqel_GrBasic::HitTestSelf(Tqel_MenuHandler& handler, bool extraTest) {

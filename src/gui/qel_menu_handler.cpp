@@ -195,9 +195,7 @@ void Tqel_MenuHandler::FocusUnderMouse() {
 }
 
 void Tqel_MenuHandler::SetModal(bool on, Tqel_HoverTarget* window) {
-  if (on && Modal && ModalWindow && ModalWindow != window && Host) {
-    Host->ModalReplaced(ModalWindow, window);
-  }
+  DismissBeforeModal(on, window);
   Modal = on;
   ModalWindow = on ? window : nullptr;
 }

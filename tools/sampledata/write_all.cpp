@@ -8,6 +8,7 @@
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
+#include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
 
 namespace sampledata {
@@ -20,6 +21,7 @@ void WriteAll(const std::string& root) {
   if (!base.empty() && base.back() != '/') base += '/';
   WriteItemFiles(base);
   WriteCharacterFiles(base);
+  WriteSpriteFiles(base);
   // Settings, forbidden words and the font order files.
   WriteGameSettingIni(root);
   WriteSettingIni(root);
