@@ -10,6 +10,7 @@
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
 #include "sampledata/sprite_writers.h"
+#include "sampledata/startup_files.h"
 
 namespace sampledata {
 
@@ -29,6 +30,9 @@ void WriteAll(const std::string& root) {
   WriteFontOrderFiles(root);
   // The bitmap fonts of both scripts, rendered from the installed fonts.
   WriteFonts(root);
+  // The news picture, login background, edition, display choice and
+  // expansion archives of the start-up.
+  WriteStartupFiles(root);
 }
 
 }  // namespace sampledata
