@@ -19,6 +19,7 @@
 #include "app/qel_game.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/resource_paths.h"
+#include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"
 #include "platform/frame_timer.h"
 #include "platform/fs.h"
@@ -114,11 +115,15 @@ int main(int argc, char** argv) {
   QelGameStartup();
   int status = 1;
   try {
+    // The bitmap fonts of the chosen script; a missing or short font file
+    // stops the start.
+    InitChineseFonts();
     status = Run(std::move(args), options);
   } catch (const std::exception& e) {
     // Only start-up can get here: the frame loop catches around each frame.
     plat::MessageBox(e.what(), plat::Utf8ToGbk("Vestrand"));
   }
+  ReleaseFonts();
   QelGameFinalize();
   return status;
 }

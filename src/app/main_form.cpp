@@ -27,6 +27,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "gui/qel_chinese.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "platform/msgbox.h"
@@ -188,6 +189,9 @@ void TForm1::DXDraw1Initialize() {
 void TForm1::DXDraw1InitializeSurface() {
   // Surfaces live in memory: the largest video class always applies.
   FVideoClass = 2;
+  // The text renderer's glyph caches live with the surfaces.
+  SetGlyphCacheClass(FVideoClass);
+  if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
   if (FFirstInit) {
     if (!qel_MenuHandler) qel_MenuHandler = &WindowManager().emplace();
     qel_StageCtrl = new Tqel_StageCtrl();
@@ -204,6 +208,8 @@ void TForm1::DXDraw1FinalizeSurface() {
   if (qel_StageCtrl && qel_StageCtrl->FStage <= kStageRoleCreation)
     qel_StageCtrl->FBackSurface.reset();
   qel_BackSurface = nullptr;
+  delete qel_Chinese;
+  qel_Chinese = nullptr;
   FBack.reset();
   FDisplayReady = false;
 }
