@@ -291,7 +291,7 @@ TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
   const std::string effect = data_->str() + "dat/Effect.dat";
   std::string saved;
   ASSERT_TRUE(plat::ReadWholeFile(effect, saved));
-  fs::remove(effect);
+  ASSERT_TRUE(plat::DeleteFileAt(effect));
   EXPECT_EQ(form_->FormCreate({}), TStartResult::Stopped);
   EXPECT_EQ(form_->ExitStatus(), 1);
   ASSERT_EQ(boxes_.size(), 1u);
