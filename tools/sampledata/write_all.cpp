@@ -8,6 +8,7 @@
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
@@ -24,6 +25,8 @@ void WriteAll(const std::string& root) {
   WriteSettingIni(root);
   WriteDirtyWords(root);
   WriteFontOrderFiles(root);
+  // Interface pictures, guide pages, light masks and the bones picture.
+  WriteUiPictures(base);
 }
 
 }  // namespace sampledata
