@@ -38,9 +38,9 @@ class LockedSurface {
 // Copies srcRect of a width x height picture (rows width x 2 bytes apart) so
 // that srcRect's top-left pixel lands at (x, y) of the destination, keeping
 // to the picture and to the destination's dstWidth x dstHeight.
-void CopyPart(const uint16_t* src, int32_t width, int32_t height, uint16_t* dst, int32_t dstPitch,
-              int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y, const TRect& srcRect,
-              PicKeying transparent, PixelFormat format) {
+void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t height, uint16_t* dst,
+              int32_t dstPitch, int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y,
+              const TRect& srcRect, PicKeying transparent, PixelFormat format) {
   if (!dst) return;
   TRect clipped;
   if (!plat::IntersectRect(clipped, srcRect, TRect{0, 0, width, height})) return;
@@ -49,7 +49,6 @@ void CopyPart(const uint16_t* src, int32_t width, int32_t height, uint16_t* dst,
   TRect part;
   if (!plat::IntersectRect(part, clipped, seen)) return;
   const int32_t dx = x + part.Left - srcRect.Left, dy = y + part.Top - srcRect.Top;
-  const int32_t srcPitch = width * 2;
   if (transparent == PicKeying::Transparent) {
     if (format == PixelFormat::Rgb555)
       BlitKeyed565To555(src, dst, part, dx, dy, 0, srcPitch, dstPitch);
@@ -62,7 +61,10 @@ void CopyPart(const uint16_t* src, int32_t width, int32_t height, uint16_t* dst,
     return;
   }
   for (int32_t j = 0; j < part.Height(); ++j) {
-    const uint16_t* s = src + static_cast<size_t>(part.Top + j) * width + part.Left;
+    const uint16_t* s =
+        reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) +
+                                          static_cast<ptrdiff_t>(part.Top + j) * srcPitch) +
+        part.Left;
     uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) +
                                               static_cast<ptrdiff_t>(dy + j) * dstPitch) +
                   dx;
@@ -106,12 +108,18 @@ void StretchPart(const uint16_t* src, int32_t srcPitchPixels, int32_t width, int
 void CopyGuideRows(const Tqel_PlainPic& page, uint16_t* dst, int32_t dstPitch, int32_t dstWidth,
                    int32_t dstHeight) {
   if (!dst || !page.FPixels) return;
-  CopyPart(page.FPixels, page.FWidth, page.FHeight, dst, dstPitch, dstWidth, dstHeight, 0, 0,
-           page.Bounds(), PicKeying::Opaque, DisplayFormat());
+  CopyPart(page.FPixels, page.FPitch, page.FWidth, page.FHeight, dst, dstPitch, dstWidth, dstHeight,
+           0, 0, page.Bounds(), PicKeying::Opaque, DisplayFormat());
 }
 
-plat::KeyUse KeyUseOf(PicKeying transparent) {
-  return transparent == PicKeying::Transparent ? plat::KeyUse::UseSourceKey : plat::KeyUse::Ignore;
+// A picture's own surface onto the target: its pixels are already in the
+// display's format, so this is the keyed (key 0) or plain copy of srcRect.
+void DrawOwnSurface(plat::Surface& target, int32_t x, int32_t y, plat::Surface& own,
+                    const TRect& srcRect, PicKeying transparent) {
+  LockedSurface to(target);
+  LockedSurface from(own);
+  CopyPart(from.Bits(), from.Pitch(), own.Width(), own.Height(), to.Bits(), to.Pitch(),
+           target.Width(), target.Height(), x, y, srcRect, transparent, PixelFormat::Rgb565);
 }
 
 }  // namespace
@@ -122,7 +130,7 @@ void Tqel_CachePicDB::CopyToLocked565(int32_t slot, uint16_t* bits, int32_t pitc
                                       int32_t height, int32_t x, int32_t y,
                                       PicKeying transparent) const {
   const UiPicSlot& s = FSlots[static_cast<size_t>(slot)];
-  CopyPart(SlotPixels(slot), s.Width, s.Height, bits, pitch, width, height, x, y,
+  CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, bits, pitch, width, height, x, y,
            TRect{0, 0, s.Width, s.Height}, transparent, PixelFormat::Rgb565);
 }
 
@@ -130,7 +138,7 @@ void Tqel_CachePicDB::CopyToLocked555(int32_t slot, uint16_t* bits, int32_t pitc
                                       int32_t height, int32_t x, int32_t y,
                                       PicKeying transparent) const {
   const UiPicSlot& s = FSlots[static_cast<size_t>(slot)];
-  CopyPart(SlotPixels(slot), s.Width, s.Height, bits, pitch, width, height, x, y,
+  CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, bits, pitch, width, height, x, y,
            TRect{0, 0, s.Width, s.Height}, transparent, PixelFormat::Rgb555);
 }
 
@@ -138,16 +146,16 @@ void Tqel_CachePicDB::CopyRectToLocked565(int32_t slot, uint16_t* bits, int32_t 
                                           int32_t width, int32_t height, int32_t x, int32_t y,
                                           const TRect& srcRect, PicKeying transparent) const {
   const UiPicSlot& s = FSlots[static_cast<size_t>(slot)];
-  CopyPart(SlotPixels(slot), s.Width, s.Height, bits, pitch, width, height, x, y, srcRect,
-           transparent, PixelFormat::Rgb565);
+  CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, bits, pitch, width, height, x, y,
+           srcRect, transparent, PixelFormat::Rgb565);
 }
 
 void Tqel_CachePicDB::CopyRectToLocked555(int32_t slot, uint16_t* bits, int32_t pitch,
                                           int32_t width, int32_t height, int32_t x, int32_t y,
                                           const TRect& srcRect, PicKeying transparent) const {
   const UiPicSlot& s = FSlots[static_cast<size_t>(slot)];
-  CopyPart(SlotPixels(slot), s.Width, s.Height, bits, pitch, width, height, x, y, srcRect,
-           transparent, PixelFormat::Rgb555);
+  CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, bits, pitch, width, height, x, y,
+           srcRect, transparent, PixelFormat::Rgb555);
 }
 
 void Tqel_CachePicDB::StretchToLocked565(int32_t slot, uint16_t* bits, int32_t pitch, int32_t width,
@@ -180,8 +188,8 @@ bool Tqel_CachePicDB::EnsureSurface(int32_t slot) {
   own->SetColorKey(0);
   {
     LockedSurface lock(*own);
-    CopyPart(SlotPixels(slot), s.Width, s.Height, lock.Bits(), lock.Pitch(), s.Width, s.Height, 0,
-             0, TRect{0, 0, s.Width, s.Height}, PicKeying::Opaque, DisplayFormat());
+    CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, lock.Bits(), lock.Pitch(), s.Width,
+             s.Height, 0, 0, TRect{0, 0, s.Width, s.Height}, PicKeying::Opaque, DisplayFormat());
   }
   s.Surface = std::move(own);
   FSurfaceBytes += static_cast<int32_t>(bytes);
@@ -209,7 +217,8 @@ void Tqel_CachePicDB::DrawPic(int32_t pic, plat::Surface& surface, int32_t x, in
   const int32_t slot = Touch(pic);
   if (slot < 0) return;
   if (EnsureSurface(slot)) {
-    surface.Draw(x, y, *FSlots[static_cast<size_t>(slot)].Surface, KeyUseOf(transparent));
+    plat::Surface& own = *FSlots[static_cast<size_t>(slot)].Surface;
+    DrawOwnSurface(surface, x, y, own, TRect{0, 0, own.Width(), own.Height()}, transparent);
     return;
   }
   LockedSurface lock(surface);
@@ -226,7 +235,7 @@ void Tqel_CachePicDB::DrawPicRect(int32_t pic, plat::Surface& surface, int32_t x
   const int32_t slot = Touch(pic);
   if (slot < 0) return;
   if (EnsureSurface(slot)) {
-    surface.Draw(x, y, *FSlots[static_cast<size_t>(slot)].Surface, srcRect, KeyUseOf(transparent));
+    DrawOwnSurface(surface, x, y, *FSlots[static_cast<size_t>(slot)].Surface, srcRect, transparent);
     return;
   }
   LockedSurface lock(surface);
