@@ -83,7 +83,6 @@ Tqel_CachePicDB::Tqel_CachePicDB(const std::string& menuPath) {
   FSlots.resize(static_cast<size_t>(FEnd));
 
   FGuideIndex = -1;
-  FGuidePic = std::make_unique<Tqel_PlainPic>(kFrameWidth, kFrameHeight);
   FDecoder = std::make_unique<TIJL_JpgToBmp>();
   FPaletteWork = std::make_unique<Tqel_Mem8bit>();
   BuildPortraitTable();

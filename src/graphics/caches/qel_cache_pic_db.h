@@ -138,7 +138,7 @@ class Tqel_CachePicDB {
   std::unique_ptr<uint16_t[]> FPool;
   int64_t FPoolBytes = 0;  // 2 x qel_UiPicPoolPixels as it was at creation
   int32_t FLoadedCount = 0;
-  std::unique_ptr<Tqel_PlainPic> FGuidePic;
+  std::unique_ptr<Tqel_PlainPic> FGuidePic;  // 800x600, made with the first page
   std::unique_ptr<plat::Surface> FGuideSurface;
   int32_t FGuideIndex = -1;
   int32_t FGuideUse = -1;

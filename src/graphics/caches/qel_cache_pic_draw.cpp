@@ -298,6 +298,8 @@ void Tqel_CachePicDB::DrawGuidePic(int32_t guidePic, plat::Surface& surface) {
 
   bool changed = false;
   if (guidePic != FGuideIndex) {
+    // Made on the first page shown: most sessions never show one.
+    if (!FGuidePic) FGuidePic = std::make_unique<Tqel_PlainPic>(kFrameWidth, kFrameHeight);
     Tqel_MrgFile& archive = guidePic < first ? *FGuideArchives[0] : *FGuideArchives[1];
     FDecoder->LoadFromMrg(guidePic < first ? guidePic : guidePic - first, archive);
     // A page that cannot be decoded shows black rather than whatever the
