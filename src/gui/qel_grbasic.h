@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qel_zorder_list.h"
 #include "gui/qel_hover_target.h"
 
 class Tqel_MenuHandler;
@@ -107,7 +108,7 @@ class Tqel_GrBasic : public Tqel_HoverTarget {
   TRect ScreenRect() const;
 
   Tqel_GrBasic* Parent = nullptr;
-  std::vector<Tqel_GrBasic*> Children;
+  Tqel_ZOrderList Children;
   int32_t ChildCount = 0;
   int32_t Picture = 0;
   uint8_t Transparent = 0;

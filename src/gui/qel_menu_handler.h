@@ -74,8 +74,8 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   std::vector<Tqel_GrBasic*> FreeQueue;
   Tqel_GrBasic* Popup = nullptr;
   Tqel_GrBasic* ScrollPopup = nullptr;
-  std::vector<Tqel_GrBasic*> Windows;  // index 0 is the bottom
-  uint8_t ButtonFlags = 0;             // bit 0 capture, 1 left held, 2 right held
+  Tqel_ZOrderList Windows;  // index 0 is the bottom
+  uint8_t ButtonFlags = 0;  // bit 0 capture, 1 left held, 2 right held
   Tqel_HoverTarget* PrevHovered = nullptr;
   Tqel_HoverTarget* Hovered = nullptr;
   uint32_t LastMoveTick = 0;

@@ -4,6 +4,7 @@
 
 #include "sampledata/character_files.h"
 #include "sampledata/effect_file_writer.h"
+#include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
@@ -26,6 +27,8 @@ void WriteAll(const std::string& root) {
   WriteSettingIni(root);
   WriteDirtyWords(root);
   WriteFontOrderFiles(root);
+  // The bitmap fonts of both scripts, rendered from the installed fonts.
+  WriteFonts(root);
 }
 
 }  // namespace sampledata
