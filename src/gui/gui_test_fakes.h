@@ -50,7 +50,7 @@ class FakeControl : public Tqel_GrBasic {
     if (!Visible) return;
     Paint();
     HitTestSelf(h);
-    for (size_t i = Children.size(); i-- > 0;) Children[i]->PaintAndHitTest(h);
+    for (int32_t i = Children.Count(); i-- > 0;) Children.Items(i)->PaintAndHitTest(h);
   }
   void ShowHint() override { Log().push_back("hint " + name_); }
   void MouseDown(TShiftState, int32_t, int32_t) override { Log().push_back("down " + name_); }
@@ -163,7 +163,8 @@ class FakeHost : public Tqel_InputHost {
 
 // The manager does not own registered windows; tests free what is left.
 inline void FreeRegistered(Tqel_MenuHandler& h) {
-  while (!h.Windows.empty()) delete h.Windows.back();  // each leaves the list itself
+  // each leaves the list itself
+  while (h.Windows.Count() > 0) delete h.Windows.Items(h.Windows.Count() - 1);
 }
 
 // One frame as the stage runs it: queues, enter/leave, paint.

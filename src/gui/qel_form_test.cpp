@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_test_fakes.h"
+#include "gui/qel_editor.h"
+#include "gui/qel_label.h"
 #include "tests/support/ui_pic_cache.h"
 #include "gui/widget_stream.h"
 #include "platform/errors.h"
@@ -76,15 +78,15 @@ TEST(FormTest, WindowRecordWithRegisteredChildKinds) {
   new Editor(&w, "e1");
   new Label(&w, "l2");
   new FakeControl(&w, "skipped");
-  w.Children[1]->Caption = "typed";
+  w.Children.Items(1)->Caption = "typed";
   Tqel_WidgetStream s;
   w.SaveToStream(s);
   Tqel_Form r;
   Tqel_WidgetStream in(s.Bytes());
   r.LoadFromStream(in);
   ASSERT_EQ(r.ChildCount, 3);
-  EXPECT_NE(dynamic_cast<Editor*>(r.Children[1]), nullptr);
-  EXPECT_EQ(r.Children[1]->Caption, "typed");
+  EXPECT_NE(dynamic_cast<Editor*>(r.Children.Items(1)), nullptr);
+  EXPECT_EQ(r.Children.Items(1)->Caption, "typed");
   EXPECT_EQ(in.Remaining(), 0u);
 
   std::string bad = s.Bytes();
@@ -92,8 +94,9 @@ TEST(FormTest, WindowRecordWithRegisteredChildKinds) {
   Tqel_Form r2;
   Tqel_WidgetStream in2(bad);
   EXPECT_THROW(r2.LoadFromStream(in2), EReadError);
-  Tqel_Form::UnregisterChildRecordKind(1);
-  Tqel_Form::UnregisterChildRecordKind(2);
+  // The real label and editor kinds come back for the tests after this one.
+  RegisterLabelRecordKind();
+  RegisterEditorRecordKind();
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ class Tqel_SceneCtrl {
   void FreeOwnRole();
   // The music kind of the current scene: 1..4, or another value for none.
   int GetMusicKind() const { return FSceneMusicKind; }
+  // Applies a new map number; loading the map comes with the scene itself.
+  void EnterScene(uint16_t map) { FCurrentMap = map; }
+  void SetGameTime(int32_t value) { FGameTime = value; }
+
+  uint16_t FCurrentMap = 0;
+  int32_t FGameTime = 0;  // the game-time value of the enter-world message
 
   int FSceneMusicKind = 1;  // set by the scene when a map is entered
   int FMusicKind = 0;       // the music kind last played

@@ -9,3 +9,9 @@ void Tqel_NoteForm::AddNotice(const std::string& text, uint8_t kind) {
 void Tqel_NoteForm::NotifyFriendOnline(int32_t roleId, uint8_t state) {
   FFriendStates.emplace_back(roleId, state);
 }
+
+bool Tqel_NoteForm::IsAttachedItemLink(const std::string& link) const {
+  for (const std::string& l : FAttachedLinks)
+    if (l == link) return true;
+  return false;
+}

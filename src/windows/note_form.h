@@ -15,9 +15,13 @@ class Tqel_NoteForm {
   // Announces that a player went online (state 1) or offline (state 2); only
   // friends are announced, which the friend list decides when it is shown.
   void NotifyFriendOnline(int32_t roleId, uint8_t state);
+  // Whether a 6-byte item link is one the player attached to the line being
+  // typed.
+  bool IsAttachedItemLink(const std::string& link) const;
 
   std::vector<std::pair<std::string, uint8_t>> FNotices;
   std::vector<std::pair<int32_t, uint8_t>> FFriendStates;
+  std::vector<std::string> FAttachedLinks;
 };
 
 // The one notice log, nil before the game windows exist.

@@ -1,7 +1,8 @@
 #pragma once
 // A UI picture cache for tests: the given pictures in "pic\menu.mrg" of a
 // fresh resource folder, the other archives empty. It becomes qel_CachePicDB
-// while it lives; qel_SharePath is restored afterwards.
+// while it lives. qel_SharePath and qel_UiPicPoolPixels are changed only
+// while the cache opens its archives.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +24,14 @@ class UiPicCache {
     sampledata::WriteUiPicArchive(dir_ / "pic/menu.mrg", menuPictures);
     qel_UiPicPoolPixels = poolPixels;
     cache_ = std::make_unique<Tqel_CachePicDB>(qel_SharePath + "pic\\menu.mrg");
+    qel_UiPicPoolPixels = savedPoolPixels_;
+    qel_SharePath = savedSharePath_;
     savedCache_ = qel_CachePicDB;
     qel_CachePicDB = cache_.get();
   }
   ~UiPicCache() {
     qel_CachePicDB = savedCache_;
     cache_.reset();
-    qel_UiPicPoolPixels = savedPoolPixels_;
-    qel_SharePath = savedSharePath_;
   }
   UiPicCache(const UiPicCache&) = delete;
   UiPicCache& operator=(const UiPicCache&) = delete;

@@ -80,9 +80,11 @@ std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   Put32(r, 179, static_cast<uint32_t>(it.Price));
   Put8(r, 183, it.Weight);
   Put16(r, 184, it.PictureNo);
+  PutShort(r, 186, 6, it.FemaleLook);
   PutShort(r, 193, 254, it.Description);
   PutShort(r, 450, 5, it.MapPicture);
   Put32(r, 456, static_cast<uint32_t>(it.SectNumber));
+  PutShort(r, 460, 6, it.MaleLook);
   Put8(r, 467, it.ItemClass);
   if (!scrambled) return r;
   using namespace filekeys;
@@ -130,6 +132,7 @@ std::vector<ItemSpec> SampleItems3() {
     s.Effects[1] = 20 + 5 * i;
     s.ReqKongfuId = static_cast<uint16_t>(1001 + i);
     s.ReqKongfuLevel = 10;
+    s.FemaleLook = s.MaleLook = "WA010" + std::to_string(i);
     v.push_back(s);
   }
   const char* wear[] = {"布帽", "布衣", "草鞋", "护腕"};
@@ -140,6 +143,10 @@ std::vector<ItemSpec> SampleItems3() {
     s.WornSlot = wearSlots[i];
     s.Effects[0] = 42;  // defence
     s.Effects[1] = 5;
+    if (i == 1) {  // the cloth shirt shows as a robe on the figures
+      s.MaleLook = "MA0100";
+      s.FemaleLook = "MA0101";
+    }
     v.push_back(s);
   }
   // Clothes and ornaments of bag 2.
@@ -149,6 +156,7 @@ std::vector<ItemSpec> SampleItems3() {
   ItemSpec robe = Item("女装长裙", 24001, 12, 900, 2, 120, "只有女子可以穿", "g2401");
   robe.WornSlot = 3;
   robe.ReqSex = 2;
+  robe.FemaleLook = "MA0104";
   v.push_back(robe);
   // Food and drink (bag 3): effect 40 with 52 marks food.
   const char* foods[] = {"馒头", "烧饼", "烤鸡", "清水"};
@@ -217,6 +225,7 @@ std::vector<ItemSpec> SampleItems4() {
   better.WornSlot = 6;
   better.Effects[0] = 41;
   better.Effects[1] = 40;
+  better.FemaleLook = better.MaleLook = "WA0103";
   v.push_back(better);
   v.push_back(Item("桂花糕", 31101, 18, 30, 1, 30, "香甜的点心", "g3102"));
   v.push_back(Item("千年人参", 32101, 20, 9000, 1, 200, "极为珍贵的药材", "g3202"));

@@ -30,6 +30,10 @@ struct ItemSpec {
   std::string MapPicture;
   int32_t SectNumber = 0;
   uint8_t ItemClass = 0;
+  // Look codes (part code and two-digit palette variant, e.g. "MA0100") for
+  // female and male figures; empty for none.
+  std::string FemaleLook;
+  std::string MaleLook;
 };
 
 // One 566-byte record, scrambled when `scrambled` (every record of the item

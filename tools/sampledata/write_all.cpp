@@ -4,10 +4,12 @@
 
 #include "sampledata/character_files.h"
 #include "sampledata/effect_file_writer.h"
+#include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
+#include "sampledata/sprite_writers.h"
 #include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
@@ -20,11 +22,14 @@ void WriteAll(const std::string& root) {
   if (!base.empty() && base.back() != '/') base += '/';
   WriteItemFiles(base);
   WriteCharacterFiles(base);
+  WriteSpriteFiles(base);
   // Settings, forbidden words and the font order files.
   WriteGameSettingIni(root);
   WriteSettingIni(root);
   WriteDirtyWords(root);
   WriteFontOrderFiles(root);
+  // The bitmap fonts of both scripts, rendered from the installed fonts.
+  WriteFonts(root);
   // Interface pictures, guide pages, light masks and the bones picture.
   WriteUiPictures(base);
 }

@@ -1,4 +1,4 @@
-// The local test server: qel_testserver --port N [--scenario login-ok]
+// The local test server: qel_testserver --port N [--scenario login-ok|login-refused|login-role]
 // Listens on 127.0.0.1 only and runs until it is killed.
 #include <cstdio>
 #include <cstdlib>

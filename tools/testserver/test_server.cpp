@@ -11,6 +11,7 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "testserver/role_data.h"
 #include "testserver/server_wire.h"
 
 namespace testserver {
@@ -22,6 +23,10 @@ bool ParseScenario(const std::string& name, Scenario& out) {
   }
   if (name == "login-refused") {
     out = Scenario::LoginRefused;
+    return true;
+  }
+  if (name == "login-role") {
+    out = Scenario::LoginWithRole;
     return true;
   }
   return false;
@@ -115,6 +120,7 @@ void TestServer::Accept() {
   FClient = c;
   FKeys.Reset();
   FHavePrevious = false;
+  FLoggedIn = false;
 }
 
 void TestServer::ReadClient() {
@@ -185,6 +191,15 @@ void TestServer::Answer(const LoggedRequest& r) {
     FPreviousKeys = FKeys;
     FHavePrevious = true;
     FKeys.Seed(LoginSeed);
+    FLoggedIn = true;
+    FRoleDataSent = false;
+    return;
+  }
+  // The role data goes out once the client speaks under the new keys, so it
+  // is never decoded with the keys of the handshake.
+  if (FScenario == Scenario::LoginWithRole && FLoggedIn && !FRoleDataSent) {
+    FRoleDataSent = true;
+    SendRoleData();
     return;
   }
   // The keep-alive (170) needs no answer; it only keeps the connection up.
@@ -198,6 +213,10 @@ void TestServer::SendToClient(uint8_t code, const std::string& body) {
     FKeys.Seed(body.substr(1, 4));
   }
   Flush();
+}
+
+void TestServer::SendRoleData() {
+  SendToClient(30, BuildEnterWorldBody(MakeSampleRole(static_cast<int32_t>(RoleId))));
 }
 
 void TestServer::SendRaw(const std::string& bytes) {

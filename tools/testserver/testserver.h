@@ -14,10 +14,12 @@
 namespace testserver {
 
 enum class Scenario {
-  LoginOk,       // the login succeeds; the account has no role yet
-  LoginRefused,  // the login is refused with error code 8
+  LoginOk,        // the login succeeds; the account has no role yet
+  LoginRefused,   // the login is refused with error code 8
+  LoginWithRole,  // the login succeeds; the first request after it is
+                  // answered with the sample role's data (message 30)
 };
-// "login-ok" or "login-refused"; false for an unknown name.
+// "login-ok", "login-refused" or "login-role"; false for an unknown name.
 bool ParseScenario(const std::string& name, Scenario& out);
 
 struct LoggedRequest {
@@ -48,6 +50,8 @@ class TestServer {
   void SendToClient(uint8_t code, const std::string& body);
   // Sends raw bytes as they stand (tests of malformed input).
   void SendRaw(const std::string& bytes);
+  // Sends the sample role's enter-world message (30) for RoleId.
+  void SendRoleData();
 
   const std::vector<LoggedRequest>& Requests() const { return FRequests; }
   // Called for each request as it is logged (the program prints them).
@@ -71,6 +75,8 @@ class TestServer {
   std::string FIn, FOut;
   wire::TWireKeySchedule FKeys, FPreviousKeys;
   bool FHavePrevious = false;
+  bool FLoggedIn = false;
+  bool FRoleDataSent = false;
   std::vector<LoggedRequest> FRequests;
 };
 

@@ -59,6 +59,12 @@ uint16_t UnpackWordAt(const std::string& s, int32_t position) {
   return static_cast<uint16_t>(ReadLE(s, static_cast<size_t>(position - 1), 2));
 }
 
+int32_t UnpackInt32At(const std::string& s, int32_t position) {
+  if (position < 1 || static_cast<int64_t>(position) + 3 > static_cast<int64_t>(s.size()))
+    throw ERangeError();
+  return static_cast<int32_t>(ReadLE(s, static_cast<size_t>(position - 1), 4));
+}
+
 uint16_t UnpackInt16(const std::string& s) {
   return UnpackWordAt(s, 1);
 }

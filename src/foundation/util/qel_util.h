@@ -14,6 +14,7 @@ double UnpackDouble(const std::string& s);
 std::string PackInt64(int64_t value);
 int64_t UnpackInt64(const std::string& s);
 uint16_t UnpackWordAt(const std::string& s, int32_t position);
+int32_t UnpackInt32At(const std::string& s, int32_t position);
 uint16_t UnpackInt16(const std::string& s);
 int16_t RawToInt16(const std::string& s);
 int32_t UnpackInt32(const std::string& s);

@@ -63,6 +63,15 @@ struct ItemRecord {
   uint16_t SpeakerData[9] = {};  // 472
   uint16_t SpeakerValue = 0;     // 490
   uint8_t Reserved492[74] = {};  // 492
+
+  // The look codes (short strings of up to 6 characters at bytes 186 and
+  // 460): the part the item shows on female and on male figures.
+  std::string FemaleLookCode() const {
+    return std::string(reinterpret_cast<const char*>(Reserved187), Byte186 < 6 ? Byte186 : 6);
+  }
+  std::string MaleLookCode() const {
+    return std::string(reinterpret_cast<const char*>(Reserved461), Byte460 < 6 ? Byte460 : 6);
+  }
 };
 
 // Parses one 566-byte record as it stands (no unscrambling).

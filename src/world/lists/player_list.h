@@ -10,10 +10,19 @@
 
 #include "world/short_string.h"
 
-// The active mercenary of a player; its fields and accessors belong to the
-// mercenary feature of the own role.
+// A hired mercenary: the own role keeps four, every player record a copy
+// of its active one (39 bytes as the server sends it).
 struct MercenaryRecord {
-  uint8_t Bytes[39] = {};
+  ShortString<10> Name;
+  int32_t Kind = 0;  // also the follower's item code on the map
+  int32_t Value = 0;
+  uint16_t Level = 0;
+  uint16_t Words[2] = {};
+  int32_t Exp = 0;
+  int32_t Qi = 0;
+  int32_t QiMax = 0;
+  uint8_t Mode = 0;      // action mode
+  uint8_t Occupied = 0;  // 0 = an empty place
 };
 
 class Tqel_Player {

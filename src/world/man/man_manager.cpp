@@ -1,5 +1,7 @@
 #include "world/man/man_manager.h"
 
+#include "foundation/util/le_bytes.h"
+#include "platform/errors.h"
 #include "world/lists/player_list.h"
 
 Tqel_ManManager* qel_Mans = nullptr;
@@ -31,6 +33,58 @@ void Tqel_Man::SetFigureKind(uint8_t kind) {
 
 void Tqel_Man::SetBodyFigure(uint8_t figure) {
   if (FPlayer) FPlayer->FBodyFigure = figure;
+}
+
+void Tqel_Man::ApplyEnterMessage(const std::string& block) {
+  if (block.size() < 50) throw ERangeError();
+  const uint8_t* p = lebytes::Bytes(block);
+  ShortString<16> name, nickname;
+  name.Load(p + 4);
+  nickname.Load(p + 21);
+  if (FPlayer) {
+    FPlayer->SetName(name.Text());
+    FPlayer->SetNickname(nickname.Text());
+  }
+  FX = lebytes::U16(p, 42);
+  FY = lebytes::U16(p, 46);
+  NowMap = lebytes::U16(p, 38);
+  if (NowMap == 3345) {  // the guest map shows every visitor in one figure
+    FSpecialFigure = 1;
+    FSpecialFigureKind = 10102;
+  }
+  FDir = 4;
+  FWalking = 0;
+}
+
+void Tqel_Man::AttachPet(int32_t kind, const std::string& name) {
+  if (!FPet) FPet = std::make_unique<Tzuvy_Pet>();
+  FPet->Kind = kind;
+  FPet->Name = name;
+}
+
+namespace {
+int EffectSlotOfWornSlot(int wornSlot) {
+  switch (wornSlot) {
+    case 1:
+      return 1;
+    case 3:
+      return 2;
+    case 6:
+      return 3;
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+void SetManEffectSlot(Tqel_Man* man, int wornSlot, uint16_t code, uint8_t grade, uint16_t value) {
+  const int s = EffectSlotOfWornSlot(wornSlot);
+  if (man == nullptr || s == 0) return;
+  man->FEffectSlots[s] = TManEffectSlot{code, value, grade};
+}
+
+void ClearManEffectSlot(Tqel_Man* man, int wornSlot) {
+  SetManEffectSlot(man, wornSlot, 0, 0, 0);
 }
 
 Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId) {

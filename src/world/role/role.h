@@ -59,6 +59,143 @@ class Tqel_Role {
   static int BagOfKind(uint8_t kind);
 
   BagEntry* Bag(int bag) { return bag == 5 ? FBag5.data() : FBags[bag - 1].data(); }
+  const BagEntry* Bag(int bag) const { return bag == 5 ? FBag5.data() : FBags[bag - 1].data(); }
+  // The bag 1..5 an item code is stored in, 0 for none. A code whose table
+  // index lies outside the item table raises ERangeError.
+  static int BagOfItem(uint16_t code);
+
+  // Inventory queries and bag housekeeping (role_inventory.cpp).
+  int32_t CountAllItems() const;
+  int32_t CountItemsBag1To4() const;
+  int32_t CountItemEntries(uint16_t code) const;
+  int32_t CountIdleItems(uint16_t code) const;
+  uint16_t CountExactItems(uint16_t code, uint16_t value, uint8_t grade) const;
+  uint16_t CountGradeItems(uint16_t code, uint8_t grade) const;
+  enum class Bag5 { Include, Exclude };
+  int32_t CountCarriedEntries(Bag5 bag5) const;
+  uint8_t GetBag5ItemGrade(uint16_t code) const;
+  bool HoldsTimedStateItem() const;
+  int16_t GetWearBand(uint16_t code) const;
+  // Raises ERangeError for a requirement code it cannot test.
+  bool MeetsItemRequirements(uint16_t code) const;
+  void CompactBags();
+  void CompactKongfuSlots();
+  void ClearPricedMarks();
+  void SetItemValue(uint16_t code, uint16_t oldValue, uint16_t newValue, uint8_t grade);
+  void DecrementShortcutGrade(uint16_t code, uint16_t value, uint8_t grade);
+  void RefreshShortcutSlot(uint8_t slot);
+
+  // Inventory changes (role_items.cpp). States are the low 7 bits of an
+  // entry's state byte (kState* in role_records.h).
+  bool AddItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t state);
+  bool AddPickedUpItem(uint16_t code, uint16_t value, uint8_t grade);
+  bool RemoveItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t state);
+  bool RemovePickedUpItem(uint16_t code, uint16_t value, uint8_t grade);
+  void RemoveItems(uint16_t code, uint16_t value, uint8_t state, uint8_t grade, int32_t n);
+  void RemoveItemsInState(uint16_t code, uint8_t state, int32_t n);
+  void ChangeItemCount(uint16_t code, int32_t count, uint16_t value);
+  bool TestItemCount(uint16_t code, int op, int32_t n) const;
+  enum class Graded { Any, StandardOnly };
+  bool TestItemCountGraded(uint16_t code, int op, Graded graded, int32_t n) const;
+  bool ReleaseState(uint16_t code, uint16_t value, uint8_t state, uint8_t grade);
+  bool FindItem(uint16_t code, uint16_t value, uint8_t grade, int& bag, int& index) const;
+  void DeleteBagEntry(int bag, int index);
+  void SetBagEntry(int bag, int index, uint16_t code, uint16_t value, uint8_t grade);
+  void SetEntryPrice(uint16_t code, uint16_t value, int32_t price, uint8_t grade);
+  void RemoveItemsOfClass(uint8_t bagMask, uint8_t itemClass, uint8_t options);
+  enum class Done { No, Yes };
+  void FinishDropState3(uint16_t code, uint16_t value, Done done, uint8_t grade);
+  void FinishDropState19(uint16_t code, uint16_t value, Done done, uint8_t grade);
+  bool IsBagEntryUsable(int bag, int index) const;
+  bool IsBagEntrySellable(int bag, int index) const;
+  // The shortcut-slot side of removals, as far as the bags need it.
+  void ClearShortcutsOfItem(uint16_t code, uint16_t value, int index, uint8_t grade);
+  int ClearSavedShortcut(uint16_t code, uint16_t value, int index, uint8_t grade);
+  void ClearShortcutSlot(int slot);
+
+  // Carrying load, status look and horse (role_load_look.cpp).
+  uint16_t GetMaxLoad() const;  // raises ERangeError above 65535
+  int32_t GetCarriedWeight() const;
+  void UpdateStatusLook();
+  void ApplyHorse();
+  bool CanRideInMap(int32_t map) const;
+
+  // One recovery tick of the four bars (role_recovery.cpp).
+  void RecoveryTick();
+
+  // Mercenaries, Q-pets and apprentices (role_companions.cpp).
+  int32_t GetMercenaryKind() const;
+  std::string GetMercenaryName() const;
+  uint16_t GetMercenaryLevel() const;
+  int32_t GetMercenaryExp() const;
+  int32_t GetMercenaryQi() const;
+  int32_t GetMercenaryQiMax() const;
+  uint8_t GetMercenaryMode() const;
+  void SetMercenaryLevel(uint16_t v);
+  void SetMercenaryExp(int32_t v);
+  void SetMercenaryQi(int32_t v);
+  void SetMercenaryQiMax(int32_t v);
+  void SetMercenaryMode(uint8_t v);
+  bool AreMercenarySlotsFull() const;
+  void RemoveMercenary(int k);
+  int32_t GetPetKind() const;
+  std::string GetPetName() const;
+  uint8_t GetPetTameness() const;
+  int32_t GetPetGrowth() const;
+  uint8_t GetPetSatiety() const;
+  uint8_t GetPetFatigue() const;
+  uint8_t GetPetLearning() const;
+  uint8_t GetPetStrength() const;
+  uint8_t GetPetStamina() const;
+  uint8_t GetPetSpeed() const;
+  uint8_t GetPetMoodValue() const;
+  uint8_t GetPetMood() const;
+  uint8_t GetPetSickness() const;
+  uint8_t GetPetGrowthPoints() const;
+  int32_t GetPetMoney() const;
+  int32_t GetPetSkillValue(int n) const;  // 1..7; GetPetSkillValue1..7 of the pet window
+  uint16_t GetPetSkillBook() const;
+  static std::string GetPetSkillNameOfBook(uint16_t book);
+  void SetPetName(const std::string& name);
+  void SetPetKind(int32_t kind);
+  void SetPetMoney(int32_t money);
+  void SetPetTameness(uint8_t v);
+  void SetPetGrowth(int32_t v);
+  void SetPetSatiety(uint8_t v);
+  void SetPetFatigue(uint8_t v);
+  void SetPetLearning(uint8_t v);
+  void SetPetStrength(uint8_t v);
+  void SetPetStamina(uint8_t v);
+  void SetPetSpeed(uint8_t v);
+  void SetPetMoodValue(uint8_t v);
+  void SetPetMood(uint8_t v);
+  void SetPetGrowthPoints(uint8_t v);
+  void SetPetSkillValue(int n, int32_t v);  // 1..7
+  void SetPetMoodFromValue(int k, uint8_t moodValue);
+  void SetPetSickness(int k, uint8_t value);
+  void RemovePet(int k);
+  bool AreAllPetSlotsUsed() const;
+  bool HasBoardedPet() const;
+  int32_t CountBoardedPets() const;
+  int32_t CountBoardedPetsOfKind(int32_t kind) const;
+  bool TestPetCondition(int field, int test, int32_t value) const;
+  int32_t GetPetCapacity() const;
+  static int32_t PetLevelFromValue(int32_t value);
+  bool PetStoreHasItems() const;
+  int32_t CountApprentices() const;
+
+  // Role data messages 29, 159 and 30 (role_data_messages.cpp). Each takes
+  // the part of the body the message's handler hands it and raises
+  // ERangeError at the first field that is not all there.
+  void ApplyRoleDataMessage(const std::string& itemList, const std::string& block);
+  void ApplyRoleRefreshMessage(const std::string& body);
+  void ApplyEnterWorldMessage(const std::string& itemList, const std::string& wornList,
+                              const std::string& block, const std::string& tail);
+  uint16_t GetEscortGoods() const;
+  uint16_t GetMercenaryContract() const;
+  uint16_t GetPetItem() const;
+  uint8_t GetBadge() const;
+  uint8_t GetLifeSkillTitle() const;
 
   // Head of the record.
   uint8_t FRefillPage = 0;
@@ -261,3 +398,10 @@ class Tqel_Role {
 
 // The own role of the game stage, nil outside it.
 extern Tqel_Role* qel_Role1;
+
+// Q-pet helpers beside the role.
+uint8_t PetMoodFromValue(uint8_t moodValue);  // 0 above 100
+bool IsPetSick(uint8_t sickness);
+int32_t PetSkillLevel(int32_t value);  // level 0..100 of skill values 2..7
+// With the pet's capacity flag, the global switch that adds 20 places.
+extern bool qel_PetCapacitySwitch;

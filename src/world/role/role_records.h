@@ -3,6 +3,8 @@
 // pouch, shortcut slots and skill records.
 #include <cstdint>
 
+#include "world/short_string.h"
+
 struct BagEntry {         // 11 bytes in the server's lists
   uint16_t ItemCode = 0;  // 0 = empty entry
   uint16_t Value = 0;
@@ -73,8 +75,45 @@ struct StackItem {        // a medicine-chest pair
   uint16_t Count = 0;
 };
 
-// The Q-pet record of the own role; its fields and accessors belong to the
-// mercenary and Q-pet feature.
+// A Q-pet of the own role.
 struct PetRecord {
-  uint8_t Bytes[78] = {};
+  ShortString<10> Name;
+  int32_t Kind = 0;  // 52001..52019
+  uint8_t Learning = 0;
+  uint8_t Stamina = 0;
+  uint8_t Strength = 0;
+  uint8_t Speed = 0;
+  uint8_t Tameness = 0;
+  int32_t Growth = 0;
+  uint8_t Satiety = 0;  // 30 or less is hungry
+  uint8_t Fatigue = 0;  // a share of 200
+  uint8_t MoodValue = 0;
+  uint8_t Mood = 0;
+  uint8_t Sickness = 0;  // 1 = sick
+  uint8_t GrowthPoints = 0;
+  uint8_t State = 0;  // 0 empty place, 1 boarded (in care), other: with the player
+  int32_t Money = 0;
+  int32_t SkillValues[8] = {};  // 1..7; 1 is the job skill's experience
 };
+
+// BagEntryState: the low 7 bits of a bag entry's state byte, the state of an
+// item action in progress.
+constexpr uint8_t kStateIdle = 0;
+constexpr uint8_t kStateReturnedFromWorn = 2;
+constexpr uint8_t kStatePickedUp = 3;
+constexpr uint8_t kStateToolArmed = 4;
+constexpr uint8_t kStateFromPouch = 5;
+constexpr uint8_t kStateOnStall = 16;
+constexpr uint8_t kStateUsePending = 17;
+constexpr uint8_t kStateEquipPending = 18;  // worn slots
+constexpr uint8_t kStateDropPending = 19;
+constexpr uint8_t kStateInShortcut = 20;
+constexpr uint8_t kStateOffered = 21;
+constexpr uint8_t kStatePouchPending = 22;  // waist-pouch slots
+constexpr uint8_t kStateStaked = 23;
+constexpr uint8_t kStateConsumed = 127;
+inline uint8_t EntryState(const BagEntry& e) {
+  return e.State & 0x7F;
+}
+// The total item limit of the five bags together.
+constexpr int kMaxItems = 515;

@@ -1,0 +1,3 @@
+#include "features/growth/high_level_skill.h"
+
+Tquov_HighLevelSkill* qel_HighLevelSkill = nullptr;

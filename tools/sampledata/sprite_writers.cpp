@@ -1,0 +1,340 @@
+#include "sampledata/sprite_writers.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "sampledata/lzss_encoder.h"
+#include "sampledata/mrg_writer.h"
+
+namespace sampledata {
+namespace {
+
+void Put16(std::string& out, uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8));
+}
+void Put32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+uint16_t Rgb(int r, int g, int b) {  // 8-bit channels to RGB565
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// A picture of palette indices with a few drawing helpers.
+struct Canvas {
+  int w, h;
+  std::string px;
+  Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width * height), 0) {}
+  void Set(int x, int y, uint8_t i) {
+    if (x >= 0 && y >= 0 && x < w && y < h)
+      px[static_cast<size_t>(y * w + x)] = static_cast<char>(i);
+  }
+  uint8_t At(int x, int y) const {
+    return x >= 0 && y >= 0 && x < w && y < h
+               ? static_cast<uint8_t>(px[static_cast<size_t>(y * w + x)])
+               : 0;
+  }
+  void Rect(int x0, int y0, int x1, int y1, uint8_t i) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) Set(x, y, i);
+  }
+  void Ellipse(int cx, int cy, int rx, int ry, uint8_t i) {
+    for (int y = cy - ry; y <= cy + ry; ++y)
+      for (int x = cx - rx; x <= cx + rx; ++x) {
+        const double dx = double(x - cx) / rx, dy = double(y - cy) / ry;
+        if (dx * dx + dy * dy <= 1.0) Set(x, y, i);
+      }
+  }
+  void Line(int x0, int y0, int x1, int y1, int thick, uint8_t i) {
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
+    for (int s = 0; s <= steps; ++s) {
+      const int x = x0 + (x1 - x0) * s / steps, y = y0 + (y1 - y0) * s / steps;
+      Rect(x - thick / 2, y - thick / 2, x - thick / 2 + thick, y - thick / 2 + thick, i);
+    }
+  }
+  // Index 1 around every drawn area: the dark outline of the figures.
+  void Outline() {
+    std::string out = px;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (At(x, y) == 0 &&
+            (At(x - 1, y) > 1 || At(x + 1, y) > 1 || At(x, y - 1) > 1 || At(x, y + 1) > 1))
+          out[static_cast<size_t>(y * w + x)] = 1;
+    px = out;
+  }
+};
+
+SpriteFrameSpec Frame(const Canvas& c, int anchorX, int anchorY) {
+  SpriteFrameSpec f;
+  f.OffsetX = static_cast<int16_t>(-anchorX);
+  f.OffsetY = static_cast<int16_t>(-anchorY);
+  f.Width = static_cast<uint16_t>(c.w);
+  f.Height = static_cast<uint16_t>(c.h);
+  f.Pixels = c.px;
+  return f;
+}
+
+// Horizontal facing of a direction (0 down, then clockwise): -1, 0 or +1.
+int Facing(int direction) {
+  static constexpr int kFacing[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+  return kFacing[direction];
+}
+
+// Leg swing of frame k of an action with p frames.
+int Swing(int action, int k, int p) {
+  if (action == 1) return 0;
+  return static_cast<int>(std::lround(5 * std::sin(6.2832 * k / p)));
+}
+
+constexpr int kFigW = 56, kFigH = 96, kAnchorX = 28, kAnchorY = 92;
+constexpr int kFramesPerAction[4] = {0, 2, 4, 3};
+
+// Body indices: 1 outline, 2 skin, 3 hair, 4 shirt, 5 trousers, 6 shoes, 7 eyes.
+std::string BodyEntry(bool female, int action, int hairTone) {
+  SpritePalette pal{};
+  pal[1] = Rgb(24, 16, 16);
+  pal[2] = Rgb(232, 188, 150);
+  pal[3] = female ? Rgb(40, 24, 20) : Rgb(hairTone, hairTone, hairTone + 10);
+  pal[4] = Rgb(220, 214, 196);
+  pal[5] = female ? Rgb(150, 60, 80) : Rgb(60, 60, 90);
+  pal[6] = Rgb(50, 36, 28);
+  pal[7] = Rgb(10, 10, 10);
+  std::vector<SpriteFrameSpec> frames;
+  const int p = kFramesPerAction[action];
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < p; ++k) {
+      Canvas c(kFigW, kFigH);
+      const int sw = Swing(action, k, p);
+      c.Rect(20, 56, 27, 86 + sw / 2, 5);  // legs
+      c.Rect(29, 56, 36, 86 - sw / 2, 5);
+      c.Rect(18 + sw, 86 + sw / 2, 27 + sw, 91, 6);
+      c.Rect(29 - sw, 86 - sw / 2, 38 - sw, 91, 6);
+      c.Rect(18, 26, 38, 58, 4);  // torso and arms
+      c.Rect(13, 28, 18, 52 + (action == 3 ? -10 : 0), 2);
+      c.Rect(38, 28, 43, 52 - (action == 3 ? 14 : 0), 2);
+      c.Ellipse(28 + Facing(d), 15, 9, 10, 2);  // head
+      c.Ellipse(28 + Facing(d), 10, 10, 6, 3);
+      if (female) c.Rect(18, 10, 38, 34 + 4 * (d == 4), 3);
+      if (d != 4) {
+        const int ex = 28 + 3 * Facing(d);
+        c.Set(ex - 3, 16, 7);
+        c.Set(ex + 3, 16, 7);
+      }
+      c.Outline();
+      frames.push_back(Frame(c, kAnchorX, kAnchorY));
+    }
+  return EncodeSpriteCpEntry(pal, frames);
+}
+
+std::string ShadowEntry(int action) {
+  SpritePalette pal{};
+  pal[1] = Rgb(16, 16, 16);
+  std::vector<SpriteFrameSpec> frames;
+  const int p = kFramesPerAction[action];
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < p; ++k) {
+      Canvas c(40, 14);
+      c.Ellipse(20, 7, 18 - std::abs(Swing(action, k, p)) / 2, 5, 1);
+      frames.push_back(Frame(c, 20, 8));
+    }
+  return EncodeSpriteCpEntry(pal, frames);
+}
+
+// Part indices 2..5 are the part palette's shades (1 the outline).
+std::string PartEntry(bool weapon, int action) {
+  SpritePalette dropped{};  // parts are coloured by the part palette files
+  std::vector<SpriteFrameSpec> frames;
+  const int p = kFramesPerAction[action];
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < p; ++k) {
+      Canvas c(kFigW, kFigH);
+      if (weapon) {
+        const int lift = action == 3 ? 14 : 0;
+        c.Line(41, 50 - lift, 52, 18 - lift - 4 * (k % 2), 2, 4);
+        c.Rect(38, 48 - lift, 46, 51 - lift, 3);
+      } else {
+        const int sw = Swing(action, k, p);
+        c.Rect(17, 25, 39, 70, 2);  // robe
+        c.Rect(17 - sw / 2, 60, 39 + sw / 2, 72, 3);
+        c.Rect(17, 44, 39, 47, 5);  // belt
+        c.Rect(27, 25, 29, 44, 4);
+        c.Rect(12, 27, 18, 40, 3);  // sleeves
+        c.Rect(38, 27, 44, 40 - (action == 3 ? 8 : 0), 3);
+      }
+      c.Outline();
+      frames.push_back(Frame(c, kAnchorX, kAnchorY));
+    }
+  return EncodeSpriteCpEntry(dropped, frames);
+}
+
+std::array<SpritePalette, 6> PartPalettes(bool weapon) {
+  static constexpr int kHues[6][3] = {{60, 90, 170},  {170, 40, 40},  {40, 130, 60},
+                                      {200, 170, 60}, {110, 60, 150}, {90, 90, 90}};
+  std::array<SpritePalette, 6> out{};
+  for (int v = 0; v < 6; ++v) {
+    SpritePalette& p = out[v];
+    p[1] = Rgb(20, 16, 16);
+    if (weapon) {
+      p[3] = Rgb(120, 80, 40);
+      p[4] = Rgb(200 - 10 * v, 210, 220);
+    } else {
+      const int* h = kHues[v];
+      p[2] = Rgb(h[0], h[1], h[2]);
+      p[3] = Rgb(h[0] * 3 / 4, h[1] * 3 / 4, h[2] * 3 / 4);
+      p[4] = Rgb(std::min(255, h[0] + 60), std::min(255, h[1] + 60), std::min(255, h[2] + 60));
+      p[5] = Rgb(60, 40, 20);
+    }
+  }
+  return out;
+}
+
+// A four-legged creature or a robed townsman, coloured by its number.
+std::string CreatureEntry(int32_t sprite, int action) {
+  const bool beast = sprite == 10100 || sprite == 10598;
+  SpritePalette pal{};
+  const int tone = static_cast<int>(sprite * 37 % 160);
+  pal[1] = Rgb(20, 16, 16);
+  pal[2] = Rgb(80 + tone / 2, 60 + tone / 3, 40 + tone / 4);
+  pal[3] = Rgb(232, 188, 150);
+  pal[4] = Rgb(60 + tone, 120, 200 - tone);
+  pal[5] = Rgb(30, 30, 30);
+  std::vector<SpriteFrameSpec> frames;
+  const int p = action == 4 ? 1 : kFramesPerAction[std::min(action, 3)];
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < p; ++k) {
+      const int sw = action == 4 ? 0 : Swing(2, k, std::max(p, 2));
+      if (beast) {
+        Canvas c(72, 56);
+        const int f = Facing(d) == 0 ? 1 : Facing(d);
+        c.Ellipse(36, 30, 22, 11, 2);
+        for (int leg = 0; leg < 4; ++leg)
+          c.Rect(20 + 10 * leg, 36, 24 + 10 * leg, 50 + (leg % 2 ? sw : -sw) / 2, 2);
+        c.Ellipse(36 + 22 * f, 20, 9, 8, 2);
+        c.Set(36 + 25 * f, 18, 5);
+        if (action == 4) c.Rect(0, 0, 72, 56, 0), c.Ellipse(36, 44, 24, 8, 2);
+        c.Outline();
+        frames.push_back(Frame(c, 36, 52));
+      } else {
+        Canvas c(kFigW, kFigH);
+        c.Rect(18, 26, 38, 88, 4);
+        c.Rect(20 + sw, 86, 27 + sw, 91, 5);
+        c.Rect(29 - sw, 86, 36 - sw, 91, 5);
+        c.Ellipse(28 + Facing(d), 15, 9, 10, 3);
+        c.Ellipse(28 + Facing(d), 9, 10, 5, 2);
+        c.Outline();
+        frames.push_back(Frame(c, kAnchorX, kAnchorY));
+      }
+    }
+  return EncodeSpriteCpEntry(pal, frames);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string Decimal(int v) {
+  return std::to_string(v);
+}
+
+}  // namespace
+
+std::string EncodeSpriteCpEntry(const SpritePalette& palette,
+                                const std::vector<SpriteFrameSpec>& frames) {
+  std::string out;
+  Put32(out, static_cast<uint32_t>(frames.size()));
+  for (uint16_t c : palette) Put16(out, c);
+  std::string packed;
+  std::string records;
+  for (const SpriteFrameSpec& f : frames) {
+    packed += LzssEncode(f.Pixels, LzssHeader::kWithout);
+    Put16(records, static_cast<uint16_t>(f.OffsetX));
+    Put16(records, static_cast<uint16_t>(f.OffsetY));
+    Put16(records, f.Width);
+    Put16(records, f.Height);
+    Put32(records, static_cast<uint32_t>(packed.size()));
+  }
+  return out + records + packed;
+}
+
+std::string EncodePartPaletteRecord(const std::string& name,
+                                    const std::array<SpritePalette, 6>& palettes) {
+  std::string out(7, '\0');
+  const size_t n = std::min<size_t>(name.size(), 6);
+  out[0] = static_cast<char>(n);
+  std::copy(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(n), out.begin() + 1);
+  for (const SpritePalette& p : palettes)
+    for (uint16_t c : p) Put16(out, c);
+  return out;
+}
+
+void WriteSpriteFiles(const std::string& root) {
+  std::string base = root;
+  if (!base.empty() && base.back() != '/') base += '/';
+  std::filesystem::create_directories(base + "role");
+  std::filesystem::create_directories(base + "pic");
+
+  // Figures: (figure, archive, body base, shadow base, entry prefix, palette
+  // file, palette prefix, female).
+  struct Figure {
+    const char* archive;
+    const char* body;
+    const char* shadow;
+    const char* prefix;
+    const char* palFile;
+    const char* palPrefix;
+    bool female;
+    int hair;
+  };
+  const Figure figures[] = {
+      {"role/boy01.mrg", "role\\m10000.cp", "role\\b10s.cp", "role\\m1", "role/boy01.pal", "M1",
+       false, 30},
+      {"role/boy02.mrg", "role\\m20000.cp", "role\\b20s.cp", "role\\m2", "role/boy02.pal", "M2",
+       false, 140},
+      {"role/girl.mrg", "role\\g10000.cp", "role\\g10s.cp", "role\\g1", "role/girl.pal", "G1", true,
+       0},
+  };
+  for (const Figure& f : figures) {
+    std::vector<MrgEntryData> entries;
+    for (int action = 1; action <= 3; ++action) {
+      entries.push_back({f.body + Decimal(action), BodyEntry(f.female, action, f.hair)});
+      entries.push_back({f.shadow + Decimal(action), ShadowEntry(action)});
+      entries.push_back(
+          {std::string(f.prefix) + "MA01.cp" + Decimal(action), PartEntry(false, action)});
+      entries.push_back(
+          {std::string(f.prefix) + "WA01.cp" + Decimal(action), PartEntry(true, action)});
+    }
+    WriteMrg(base + f.archive, entries);
+    WriteFile(base + f.palFile,
+              EncodePartPaletteRecord(std::string(f.palPrefix) + "MA01", PartPalettes(false)) +
+                  EncodePartPaletteRecord(std::string(f.palPrefix) + "WA01", PartPalettes(true)));
+  }
+
+  // Creatures, spread so that the archive search order matters.
+  struct Creatures {
+    const char* archive;
+    std::vector<int32_t> sprites;
+  };
+  const Creatures creatures[] = {
+      {"role/NPC.mrg", {10001, 10002, 10003}},
+      {"role/NPC02.mrg", {10010, 10011}},
+      {"role/npc11.mrg", {10100}},
+      {"role/npc12.mrg", {10598}},
+  };
+  for (const Creatures& c : creatures) {
+    std::vector<MrgEntryData> entries;
+    for (int32_t sprite : c.sprites) {
+      static const char* const kSuffix[] = {"w", "s", "a", ""};
+      for (int action = 1; action <= 4; ++action)
+        entries.push_back({"role\\" + Decimal(sprite) + kSuffix[action - 1] + ".cp",
+                           CreatureEntry(sprite, action)});
+    }
+    WriteMrg(base + c.archive, entries);
+  }
+}
+
+}  // namespace sampledata
