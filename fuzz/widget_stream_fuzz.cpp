@@ -29,7 +29,7 @@ class FuzzControl : public Tqel_GrBasic {
     if (!Visible) return;
     Paint();
     HitTestSelf(h);
-    for (size_t i = Children.size(); i-- > 0;) Children[i]->PaintAndHitTest(h);
+    for (int32_t i = Children.Count(); i-- > 0;) Children.Items(i)->PaintAndHitTest(h);
   }
 };
 
