@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_form.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
@@ -21,7 +20,6 @@ inline std::vector<std::string>& Log() {
 // An 800x600 target the fakes paint on.
 struct Screen {
   std::vector<uint16_t> pixels = std::vector<uint16_t>(800 * 600, 0);
-  Tqel_PicTarget target{pixels.data(), 800, 600, 800};
   uint16_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * 800 + x]; }
 };
 inline Screen*& CurrentScreen() {

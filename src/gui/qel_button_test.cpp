@@ -6,25 +6,29 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_form.h"
 #include "gui/qel_menu_handler.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/ui_pic_cache.h"
 
 namespace {
 
 // A two-frame strip 20 x 10 a frame: frame 0 opaque but for its top-left
 // pixel, frame 1 all opaque.
+sampledata::UiPicture Strip() {
+  sampledata::UiPicture p = sampledata::SolidPicture("btn", 40, 10, 0x1234);
+  p.pixels[0] = 0;
+  return p;
+}
+
 struct Pictures {
-  Tqel_CachePicDB db;
+  testsupport::UiPicCache cache{{Strip()}};
   plat::Surface surface{100, 100};
   int strip;
   Pictures() {
-    std::vector<uint16_t> px(40 * 10, 0x1234);
-    px[0] = 0;
-    strip = db.AddPicture("btn", 40, 10, std::move(px));
-    qel_CachePicDB = &db;
+    strip = cache.db().IndexOfPic("btn");
     qel_BackSurface = &surface;
     qel_NowTime = 1000;
   }
   ~Pictures() {
-    qel_CachePicDB = nullptr;
     qel_BackSurface = nullptr;
     qel_NowTime = 0;
   }

@@ -5,8 +5,10 @@
 #include "gui/gui_test_fakes.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_label.h"
+#include "tests/support/ui_pic_cache.h"
 #include "gui/widget_stream.h"
 #include "platform/errors.h"
+#include "sampledata/ui_picture_writers.h"
 
 using namespace guitest;
 
@@ -39,10 +41,11 @@ TEST(FormTest, FirstAddedChildWinsTheHoverAndInvisibleBaseStillPaintsChildren) {
 }
 
 TEST(FormTest, FrameSets) {
-  Tqel_CachePicDB db;
+  std::vector<sampledata::UiPicture> pictures;
   for (const char* n : {"brd001", "brd211", "brd304", "brd303", "brd309"})
-    db.AddPicture(n, 1, 1, {1});
-  qel_CachePicDB = &db;
+    pictures.push_back(sampledata::SolidPicture(n, 1, 1, 1));
+  testsupport::UiPicCache cache(pictures);
+  Tqel_CachePicDB& db = cache.db();
   Tqel_Form w;
   EXPECT_EQ(w.FramePictures[0], db.IndexOfPic("brd001"));
   EXPECT_EQ(w.FramePictures[1], -1);
@@ -54,7 +57,6 @@ TEST(FormTest, FrameSets) {
   EXPECT_EQ(w.FramePictures[2], db.IndexOfPic("brd304"));
   EXPECT_EQ(w.FramePictures[3], db.IndexOfPic("brd303"));
   EXPECT_EQ(w.FramePictures[8], db.IndexOfPic("brd309"));
-  qel_CachePicDB = nullptr;
 }
 
 TEST(FormTest, WindowRecordWithRegisteredChildKinds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_test_fakes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "gui/window_registry.h"
 #include "platform/clock.h"
 
@@ -254,8 +255,7 @@ TEST(MenuHandlerClockTest, NowMillisecondsAndFontCells) {
 TEST(WindowRegistryTest, EveryWindowClassSurvivesPaintAndInput) {
   Screen screen;
   CurrentScreen() = &screen;
-  Tqel_CachePicDB db;
-  qel_CachePicDB = &db;
+  testsupport::UiPicCache cache;
   FakeHost host;
   ASSERT_FALSE(RegisteredWindowClasses().empty());
   for (const TWindowClassEntry& entry : RegisteredWindowClasses()) {
@@ -280,7 +280,6 @@ TEST(WindowRegistryTest, EveryWindowClassSurvivesPaintAndInput) {
     h.ProcessQueues();
     EXPECT_EQ(h.WindowCount, 0);
   }
-  qel_CachePicDB = nullptr;
   CurrentScreen() = nullptr;
 }
 

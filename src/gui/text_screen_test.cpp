@@ -16,8 +16,10 @@
 #include "foundation/text/common_ini.h"
 #include "platform/codepage.h"
 #include "sampledata/font_writer.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui_pic_cache.h"
 #include "world/items/item_table.h"
 
 namespace {
@@ -63,14 +65,12 @@ TEST(TextScreen, LabelsButtonAndEditorsReadWellWithTheSampleFonts) {
   plat::Surface screen(800, 600);
   screen.Fill(0x0008);
   qel_BackSurface = &screen;
-  Tqel_CachePicDB pics;
-  qel_CachePicDB = &pics;
   // A two-frame button strip and a caret picture.
-  std::vector<uint16_t> strip(2 * 96 * 28, 0xBDF7);
+  sampledata::UiPicture strip = sampledata::SolidPicture("btn", 192, 28, 0xBDF7);
   for (int x = 96; x < 192; ++x)
-    for (int y = 0; y < 28; ++y) strip[y * 192 + x] = 0x8C71;
-  const int button = pics.AddPicture("btn", 192, 28, std::move(strip));
-  pics.AddPicture("crt003", 1, 24, std::vector<uint16_t>(24, 0xFFFF));
+    for (int y = 0; y < 28; ++y) strip.pixels[y * 192 + x] = 0x8C71;
+  testsupport::UiPicCache pics({strip, sampledata::SolidPicture("crt003", 1, 24, 0xFFFF)});
+  const int button = pics.db().IndexOfPic("btn");
   LoadItemTableFromData(nullptr, nullptr, nullptr);
   BuildItemCodeIndex();
   SetSystemLocaleForTest(0x0804);

@@ -11,6 +11,7 @@
 #include "sampledata/setting_ini_writer.h"
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
@@ -33,6 +34,8 @@ void WriteAll(const std::string& root) {
   // The news picture, login background, edition, display choice and
   // expansion archives of the start-up.
   WriteStartupFiles(root);
+  // Interface pictures, guide pages, light masks and the bones picture.
+  WriteUiPictures(base);
 }
 
 }  // namespace sampledata
