@@ -27,7 +27,10 @@
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/caches/ui_surface_setup.h"
 #include "gui/qel_chinese.h"
+#include "platform/memory_status.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "platform/msgbox.h"
@@ -53,17 +56,6 @@ std::optional<Tqel_MenuHandler>& WindowManager() {
   return manager;
 }
 
-uint64_t TotalMemoryKb() {
-  std::ifstream in("/proc/meminfo");
-  std::string key;
-  uint64_t value = 0;
-  while (in >> key >> value) {
-    if (key == "MemTotal:") return value;
-    in.ignore(256, '\n');
-  }
-  return 0;
-}
-
 // Runs one shutdown step; a failure is logged and the next step runs.
 template <typename F>
 void Step(const char* what, F&& step) {
@@ -87,13 +79,6 @@ std::string TenDigits(int32_t id) {
 std::string ReconnectPassword() {
   plat::IniFile ini(qel_VevivPath + "GameSetting.ini");
   return ini.ReadString("Connect", "ReconnectPassword", "470958");
-}
-
-int MemoryClassOf(uint64_t totalKb) {
-  if (totalKb > 150000) return 3;
-  if (totalKb > 80000) return 2;
-  if (totalKb > 50000) return 1;
-  return 0;
 }
 
 TForm1::TForm1(DisplayFactory makeDisplay, Clock clock)
@@ -183,13 +168,14 @@ void TForm1::DXDraw1Initialize() {
   if (!FFirstInit) return;
   UseRgb565Display();
   if (!qel_GameSet) qel_GameSet = new Tqel_GameSet();
-  FMemoryClass = MemoryClassOf(TotalMemoryKb());
+  FMemoryClass = plat::MemoryClassFromKB(plat::InstalledMemoryKB());
 }
 
 void TForm1::DXDraw1InitializeSurface() {
-  // Surfaces live in memory: the largest video class always applies.
-  FVideoClass = 2;
-  // The text renderer's glyph caches live with the surfaces.
+  FVideoClass = plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB());
+  // The UI picture cache and the text renderer's glyph caches live with the
+  // surfaces.
+  InitUiPictureSurfaces(FMemoryClass, FVideoClass);
   SetGlyphCacheClass(FVideoClass);
   if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
   if (FFirstInit) {
@@ -210,6 +196,7 @@ void TForm1::DXDraw1FinalizeSurface() {
   qel_BackSurface = nullptr;
   delete qel_Chinese;
   qel_Chinese = nullptr;
+  FinalizeUiPictureSurfaces();
   FBack.reset();
   FDisplayReady = false;
 }
@@ -285,6 +272,8 @@ void TForm1::DrawFrame() {
   FBack->Fill(0);
   qel_StageCtrl->Draw(*FBack);
   if (qel_MenuHandler) qel_MenuHandler->PaintAll();
+  // Pictures not drawn for a while give their pool space back.
+  if (qel_CachePicDB) qel_CachePicDB->AgeUseCounts();
   if (plat::Display* d = Display()) d->Present(FBack->Pixels(), FBack->Pitch());
   FDrewLastFrame = true;
   if (InBattleNow && InBattleNow()) {

@@ -108,5 +108,3 @@ class TForm1 : public plat::InputSink {
 // The reconnect password setting (same value as the one the client always
 // used): [Connect] ReconnectPassword of "GameSetting.ini" in the program folder.
 std::string ReconnectPassword();
-// Total physical memory in KB (0 when unknown) and its memory class.
-int MemoryClassOf(uint64_t totalKb);
