@@ -199,7 +199,8 @@ void Tqel_StageCtrl::HandleMessage22(const std::string& body) {
       }
       break;
     case 2:
-      if (qel_MsgSender) qel_MsgSender->SendChangePassword(FPassword, FNewPassword, FNewSecondPassword);
+      if (qel_MsgSender)
+        qel_MsgSender->SendChangePassword(FPassword, FNewPassword, FNewSecondPassword);
       // The request holds them now.
       ForgetPasswords();
       break;
@@ -264,12 +265,23 @@ void Tqel_StageCtrl::HandleMessage5(const std::string& body) {
   FDisconnectExpected = true;
   const char* text = nullptr;
   switch (reason) {
-    case 2: text = "游戏版本不对，请更新最新游戏"; break;
-    case 4: text = "密码错误，游戏即将结束"; break;
-    case 10: text = "帐号已有人使用，游戏即将结束"; break;
-    case 214: text = "在安全区停留过久,请重新进入"; break;
-    case 215: text = "离开竞技场"; break;
-    default: break;
+    case 2:
+      text = "游戏版本不对，请更新最新游戏";
+      break;
+    case 4:
+      text = "密码错误，游戏即将结束";
+      break;
+    case 10:
+      text = "帐号已有人使用，游戏即将结束";
+      break;
+    case 214:
+      text = "在安全区停留过久,请重新进入";
+      break;
+    case 215:
+      text = "离开竞技场";
+      break;
+    default:
+      break;
   }
   if (reason == 5) {
     EndWithMessage(plat::Utf8ToGbk("帐号被锁，请等待约") + std::to_string(minutes) +

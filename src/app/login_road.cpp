@@ -21,7 +21,9 @@ namespace {
 constexpr int32_t kSocketErrorLimit = 50;
 enum : int32_t { kSocketErrorSend = 1, kSocketErrorReceive = 2, kSocketErrorDisconnect = 4 };
 
-bool AutoReloginOn() { return qel_GameSet && qel_GameSet->Option(80) != 0; }
+bool AutoReloginOn() {
+  return qel_GameSet && qel_GameSet->Option(80) != 0;
+}
 
 void Overwrite(std::string& text, const char* filler) {
   for (char& c : text) c = '\0';
@@ -172,7 +174,8 @@ void Tqel_StageCtrl::BuildLoginForms() {
 }
 
 void Tqel_StageCtrl::FreeLoginForms() {
-  for (Tqel_Form* form : {static_cast<Tqel_Form*>(FLoginForm), static_cast<Tqel_Form*>(FDarkCodeForm)}) {
+  for (Tqel_Form* form :
+       {static_cast<Tqel_Form*>(FLoginForm), static_cast<Tqel_Form*>(FDarkCodeForm)}) {
     if (!form) continue;
     if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
     delete form;

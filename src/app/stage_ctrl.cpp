@@ -250,4 +250,3 @@ void Tqel_StageCtrl::LoadBackdrop() {
 void Tqel_StageCtrl::FreeBackSurface() {
   FBackSurface.reset();
 }
-

@@ -137,7 +137,8 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   std::string FNewPassword;
   std::string FNewSecondPassword;
   std::string FSavedPassword;
-  std::string FSavedServerAddress;  // up to 15 characters  // scrambled; written by the special settings
+  std::string
+      FSavedServerAddress;  // up to 15 characters  // scrambled; written by the special settings
   bool FDisconnectExpected = false;
   bool FLogout = false;
   bool FRelogin = false;
