@@ -85,6 +85,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   // What the current stage built goes with the controller, so nothing it
   // registered outlives it.
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
+  FreeLoginForms();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_MsgSender) {
     delete qel_MsgSender;
@@ -113,6 +114,7 @@ void Tqel_StageCtrl::EnterStage() {
       FNextStage = kStageRoleCreation;
       if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
       BuildLoginStage();
+      BuildLoginForms();
       break;
     case kStageRoleCreation:
       // The role creation form comes with the account forms; the login
@@ -138,6 +140,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeBackSurface();
       break;
     case kStageLogin:
+      FreeLoginForms();
       // Towards role creation the login picture stays as its background.
       if (FRoleChosen) FreeBackSurface();
       break;
@@ -190,7 +193,7 @@ void Tqel_StageCtrl::Tick() {
       if (FLoginWait && qel_NowTime - FConnectStart > kLoginTimeoutMs) {
         FLoginWait = false;
         WriteLogLine("login timed out");
-        if (OnCloseMainWindow) OnCloseMainWindow();
+        ExitGame();
       }
       break;
     case kStageGame:
@@ -246,22 +249,4 @@ void Tqel_StageCtrl::LoadBackdrop() {
 
 void Tqel_StageCtrl::FreeBackSurface() {
   FBackSurface.reset();
-}
-
-void Tqel_StageCtrl::ConnectServer(const std::string& account, const std::string& password) {
-  FAccount = account;
-  FPassword = password;
-  FLoginWait = true;
-  FConnectStart = qel_NowTime;
-  FCommute->SetOnConnect([this] {
-    FCommute->FNormalQueue.clear();
-    FCommute->FPriorityQueue.clear();
-    FCommute->FConnected = true;
-    if (qel_MsgSender) qel_MsgSender->SendLogin(FAccount, FPassword);
-    // The request holds it now; nothing else needs the password.
-    for (char& c : FPassword) c = '\0';
-    FPassword.clear();
-    ScrubLaunchPassword();
-  });
-  FCommute->Connect(FServerAddress, static_cast<uint16_t>(FServerPort));
 }

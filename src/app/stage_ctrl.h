@@ -17,6 +17,8 @@ class Surface;
 }
 class Tqel_Commute;
 class TMessageDispatcher;
+class Tqel_LoginForm;
+class Tqel_DarkCodeForm;
 
 // Stage numbers.
 enum : uint8_t {
@@ -58,6 +60,45 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   // link to the launcher's server.
   void ConnectServer(const std::string& account, const std::string& password);
 
+  // Later login attempts on the open link.
+  void SendLoginAgain(const std::string& account, const std::string& password);
+  void OnConnected();
+  void OnDisconnected();
+  // Kinds follow the socket's events: 1 send, 2 receive, 4 disconnect.
+  void OnSocketError(int32_t& errorCode, int32_t errorKind);
+  // The common end after a message (or at once when a re-login is kept).
+  void QuitGame();
+  // Immediate end without a message.
+  void ExitGame();
+  // Overwrites the account, password and new password held in memory.
+  void ScrubCredentials();
+  void SetNewPassword(const std::string& text) { FNewPassword = text; }
+  void SetNewSecondPassword(const std::string& text) { FNewSecondPassword = text; }
+  // Whether an activity was saved for the automatic re-login; the activity
+  // store comes with the scene-entry work and reports none until then.
+  bool SaveResumeActivity() { return ResumeActivityHook ? ResumeActivityHook() : false; }
+  std::function<bool()> ResumeActivityHook;
+  // Whether the main window is being destroyed (installed by the main window).
+  std::function<bool()> MainWindowDestroying;
+  // Switches the keep-alive on after an accepted login (main window).
+  std::function<void()> OnLoginAccepted;
+  // The role creation form: its busy flag cleared after a taken name, and
+  // the full creation body for a free name.
+  std::function<void()> OnRoleNameTaken;
+  std::function<std::string(const std::string& name)> BuildCreateBody;
+
+  // --- account messages
+  void HandleLoginReply(const std::string& body);
+  void HandleMessage22(const std::string& body);
+  void HandleMessage37(const std::string& body);
+  void HandleMessage54(const std::string& body);
+  void HandleMessage5(const std::string& body);
+  void HandleMessage148(const std::string& body);
+  void HandleMessage3(const std::string&) {}
+  void SendRoleName(const std::string& name);
+  void SelectRole(uint8_t slot, const std::string& creationBody);
+  void SendReferrer(bool ok, const std::string& text);
+
   // --- Tqel_InputHost
   int Stage() const override { return FStage; }
   void LeaveNewsStage() override;
@@ -93,6 +134,32 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   uint32_t FConnectStart = 0;
   bool FRoleChosen = false;
 
+  std::string FNewPassword;
+  std::string FNewSecondPassword;
+  std::string FSavedPassword;
+  std::string
+      FSavedServerAddress;  // up to 15 characters  // scrambled; written by the special settings
+  bool FDisconnectExpected = false;
+  bool FLogout = false;
+  bool FRelogin = false;
+  bool FAltF4 = false;
+  bool FInputLock = false;
+  int32_t FSocketErrors = 0;
+  bool FFirstLoginA = false;
+  bool FFirstLoginB = false;
+  uint8_t FRoleSlot = 1;
+  uint8_t FRoleCount = 0;
+  std::array<std::string, 2> FRoleNames;
+  std::array<uint8_t, 7> FNewRoleBase{};
+  std::array<uint8_t, 7> FRoleDataBytes{};
+  std::string FSecondAccount;
+  int32_t FReferrerValue = 0;
+  // Server kinds 1..4 at indexes 0..3.
+  std::array<bool, 4> FServerKind{};
+  // The windows of the login stage; null outside it.
+  Tqel_LoginForm* FLoginForm = nullptr;
+  Tqel_DarkCodeForm* FDarkCodeForm = nullptr;
+
   // The saved login and activity block, zero-filled at creation.
   static constexpr size_t kSavedBlockSize = 4138;
   std::array<uint8_t, kSavedBlockSize> FSavedBlock{};
@@ -123,6 +190,22 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   void BuildLoginStage();
   void BuildGameStage();
   void FreeBackSurface();
+  void BuildLoginForms();
+  void FreeLoginForms();
+  // Ends the game at once when the automatic re-login applies; false when it
+  // does not (the caller then shows its message).
+  bool TryRelogin();
+  void EndWithMessage(const std::string& text);
+  void ReadNewRoleRest(const std::string& body, size_t pos);
+  void ReadRoleRest(const std::string& body, size_t pos);
+  void SetServerKind(uint8_t kind);
+  void ForgetPasswords();
+  void AskReferrer();
+  void ShowDarkCodeForm();
+  // The identity form of the real-name step.
+  void ShowRealNameForm();
+  void ResetRealNameForm();
+  void CloseRealNameForm();
   void TearDown(uint8_t stage);
 
   std::unique_ptr<Tqel_Commute> FCommute;

@@ -1,5 +1,6 @@
 #include "gui/window_registry.h"
 
+#include "app/login_forms.h"
 #include "gui/qel_form.h"
 
 namespace {
@@ -8,6 +9,8 @@ namespace {
 std::vector<TWindowClassEntry> RegisterWindowClasses() {
   std::vector<TWindowClassEntry> list;
   list.push_back({"Tqel_Form", [] { return new Tqel_Form(); }});
+  list.push_back({"Tqel_LoginForm", [] { return new Tqel_LoginForm(); }});
+  list.push_back({"Tqel_DarkCodeForm", [] { return new Tqel_DarkCodeForm(); }});
   return list;
 }
 }  // namespace

@@ -2,15 +2,16 @@
 // and has no effect until the subsystem that handles it registers its
 // handler here (one line).
 #include "handlers/first_level_dispatch.h"
+#include "app/account_routes.h"
 #include "handlers/handler_seams.h"
 
 const std::vector<TMessageRoute>& FirstLevelRoutes() {
   static const std::vector<TMessageRoute> routes = {
-      {1, &HandlerSeam, "HandleLoginReply"},
+      {1, &RouteHandleLoginReply, "HandleLoginReply"},
       {2, &HandlerSeam, "HandleMessage2"},
       {3, &HandleMessage3, "HandleMessage3"},
       {4, &HandlerSeam, "HandleMessage4"},
-      {5, &HandlerSeam, "HandleMessage5"},
+      {5, &RouteHandleMessage5, "HandleMessage5"},
       {6, &HandlerSeam, "HandleMessage6"},
       {7, &HandlerSeam, "HandleMessage7"},
       {8, &HandlerSeam, "HandleMessage8"},
@@ -23,7 +24,7 @@ const std::vector<TMessageRoute>& FirstLevelRoutes() {
       {19, &HandlerSeam, "HandleMessage19"},
       {20, &HandlerSeam, "HandleMessage20"},
       {21, &HandlerSeam, "HandleMessage21"},
-      {22, &HandlerSeam, "HandleMessage22"},
+      {22, &RouteHandleMessage22, "HandleMessage22"},
       {23, &HandlerSeam, "HandleMessage23"},
       {24, &HandlerSeam, "HandleMessage24"},
       {26, &HandlerSeam, "HandleMessage26"},
@@ -37,7 +38,7 @@ const std::vector<TMessageRoute>& FirstLevelRoutes() {
       {34, &HandlerSeam, "HandleMessage34"},
       {35, &HandlerSeam, "HandleMessage35"},
       {36, &HandlerSeam, "HandleMessage36"},
-      {37, &HandlerSeam, "HandleMessage37"},
+      {37, &RouteHandleMessage37, "HandleMessage37"},
       {38, &HandlerSeam, "HandleMessage38"},
       {39, &HandlerSeam, "HandleMessage39"},
       {40, &HandlerSeam, "HandleMessage40"},
@@ -54,7 +55,7 @@ const std::vector<TMessageRoute>& FirstLevelRoutes() {
       {51, &HandlerSeam, "HandleMessage51"},
       {52, &HandlerSeam, "HandleMessage52"},
       {53, &HandlerSeam, "HandleMessage53"},
-      {54, &HandlerSeam, "HandleMessage54"},
+      {54, &RouteHandleMessage54, "HandleMessage54"},
       {55, &HandlerSeam, "HandleMessage55"},
       {56, &HandlerSeam, "HandleMessage56"},
       {57, &HandlerSeam, "HandleMessage57"},
@@ -143,7 +144,7 @@ const std::vector<TMessageRoute>& FirstLevelRoutes() {
       {144, &HandlerSeam, "HandleMessage144"},
       {145, &HandlerSeam, "HandleMessage145"},
       {147, &HandlerSeam, "HandleMessage147"},
-      {148, &HandlerSeam, "HandleMessage148"},
+      {148, &RouteHandleMessage148, "HandleMessage148"},
       {149, &HandlerSeam, "HandleMessage149"},
       {150, &HandlerSeam, "HandleMessage150"},
       {151, &RouteMessage151, "RouteMessage151"},

@@ -61,6 +61,10 @@ class Tqel_MsgSender {
   void SendEquip(uint8_t slot, uint16_t first, uint16_t second, uint8_t itemByte);
   void SendUnequip(uint8_t slot);
   void SendCode24();
+  // Request 88: the new password and second password of a first login.
+  void SendCode88(const std::string& password, const std::string& second);
+  // Request 121: a referrer id and the referrer answer.
+  void SendCode121(uint32_t id, uint32_t answer);
   void SendCode25(uint8_t slot, const std::string& roleName);
   void SendCode26(int32_t value);
   void SendCode27(uint16_t item, uint16_t code, uint16_t second, uint8_t itemByte);

@@ -1,0 +1,345 @@
+// The account messages of the login road: login reply, password results,
+// role name check, role deletion, forced end and the referrer question, and
+// the requests of the road that the stage controller sends.
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "app/app_log.h"
+#include "app/login_forms.h"
+#include "app/stage_ctrl.h"
+#include "gui/qel_menu_handler.h"
+#include "net/net_common.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "windows/message_form.h"
+#include "windows/note_form.h"
+#include "world/lists/player_list.h"
+
+namespace {
+
+const std::string kMarkerFirstLogin = "%&wen!elor*#";
+const std::string kMarkerNoRole = "%&wen!elor*2";
+const std::string kMarkerSetPasswords = "%&wen!elor*3";
+
+// The referrer answer is the asked value moved by this addend; the server
+// applies the same one.
+constexpr int32_t kReferrerAddend = 1733;
+// Account prefixes a referrer id may be typed with.
+constexpr const char* kAccountPrefixes[] = {"QL", "QE", "TW", "HK", "SG", "MY", "CN"};
+
+enum class TAfterRefusal { Retry, Quit, QuitNow, RealNameReset, RealNameCreate, RealNameClose };
+
+struct TLoginRefusal {
+  uint8_t code;
+  const char* text;  // UTF-8; null when no message is shown
+  TAfterRefusal after;
+};
+
+constexpr const char* kMinor =
+    "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。";
+
+constexpr TLoginRefusal kRefusals[] = {
+    {1, "账号登录错误", TAfterRefusal::Retry},
+    {2, "用户名不存在", TAfterRefusal::Retry},
+    {3, "账号或密码太简单,请重新输入", TAfterRefusal::Retry},
+    {7, nullptr, TAfterRefusal::RealNameCreate},
+    {8, "密码错误", TAfterRefusal::Retry},
+    {11, "帐号密码错误", TAfterRefusal::Quit},
+    {15, "帐号已有人使用", TAfterRefusal::Retry},
+    {16, "账号封停,不能登录", TAfterRefusal::Retry},
+    {17, "同一ip登陆帐号数超过阀值", TAfterRefusal::Retry},
+    {20, "客户端版本与服务器版本不匹配！", TAfterRefusal::Quit},
+    {25, "连接不到服务器", TAfterRefusal::Quit},
+    {30, "连接不到服务器", TAfterRefusal::Retry},
+    {50, nullptr, TAfterRefusal::RealNameClose},
+    {51, "您所提供的认证资讯不规范", TAfterRefusal::RealNameReset},
+    {52, kMinor, TAfterRefusal::QuitNow},
+    {53, "账号信息错误", TAfterRefusal::QuitNow},
+    {54, "您已有身份证信息", TAfterRefusal::QuitNow},
+    {55, "您所提供的认证资讯不规范", TAfterRefusal::RealNameReset},
+    {56, "身份证信息已被注册", TAfterRefusal::RealNameReset},
+};
+
+bool ParseDecimal(const std::string& text, int64_t& value) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+void Tqel_StageCtrl::SetServerKind(uint8_t kind) {
+  FServerKind[(kind >= 2 && kind <= 4) ? kind - 1 : 0] = true;
+}
+
+void Tqel_StageCtrl::ReadNewRoleRest(const std::string& body, size_t pos) {
+  TNetMsgReader r(body, pos);
+  r.Skip(r.ReadByte());
+  const std::string base = r.ReadBytes(7);
+  for (size_t i = 0; i < 7; ++i) FNewRoleBase[i] = static_cast<uint8_t>(base[i]);
+  FOwnRoleId = r.ReadInt32();
+  if (r.Remaining() >= 2) {
+    r.Skip(1);
+    SetServerKind(r.ReadByte());
+  }
+}
+
+void Tqel_StageCtrl::ReadRoleRest(const std::string& body, size_t pos) {
+  TNetMsgReader r(body, pos);
+  FSecondAccount = r.ReadString8();
+  const std::string data = r.ReadBytes(7);
+  for (size_t i = 0; i < 7; ++i) FRoleDataBytes[i] = static_cast<uint8_t>(data[i]);
+  FOwnRoleId = r.ReadInt32();
+  // The kind byte counts only when something follows it.
+  if (r.Remaining() > 1) SetServerKind(r.ReadByte());
+}
+
+void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
+  TNetMsgReader r(body);
+  const uint8_t ok = r.ReadByte();
+  if (ok == 0) {
+    const uint8_t code = r.ReadByte();
+    FLoginWait = false;
+    if (FLoginForm) FLoginForm->FLastLoginError = code;
+    for (const TLoginRefusal& refusal : kRefusals) {
+      if (refusal.code != code) continue;
+      const std::string text = refusal.text ? plat::Utf8ToGbk(refusal.text) : std::string();
+      switch (refusal.after) {
+        case TAfterRefusal::Retry:
+          qel_MessageForm().ShowTextThen(text, [this] {
+            if (FLoginForm) FLoginForm->Retry();
+          });
+          break;
+        case TAfterRefusal::Quit:
+          EndWithMessage(text);
+          FDisconnectExpected = true;
+          break;
+        case TAfterRefusal::QuitNow:
+          EndWithMessage(text);
+          FCommute->Disconnect();
+          FDisconnectExpected = true;
+          break;
+        case TAfterRefusal::RealNameCreate:
+          ShowRealNameForm();
+          break;
+        case TAfterRefusal::RealNameClose:
+          FLoginWait = true;
+          CloseRealNameForm();
+          break;
+        case TAfterRefusal::RealNameReset:
+          qel_MessageForm().ShowTextThen(text, nullptr);
+          ResetRealNameForm();
+          break;
+      }
+      return;
+    }
+    return;
+  }
+  if (body.size() == 3) return;
+
+  CloseRealNameForm();
+  FRoleNames = {};
+  FRoleCount = 0;
+  FCommute->Rekey(r.ReadBytes(4));
+  FLoginWait = false;
+  if (OnLoginAccepted) OnLoginAccepted();
+  const std::string text = r.ReadString8();
+  const size_t rest = r.Pos();
+  if (text == kMarkerFirstLogin) {
+    ReadNewRoleRest(body, rest);
+    FFirstLoginA = true;
+    ShowDarkCodeForm();
+  } else if (text == kMarkerNoRole) {
+    ReadNewRoleRest(body, rest);
+    ForgetPasswords();
+    LeaveStage();
+  } else if (text == kMarkerSetPasswords) {
+    ReadRoleRest(body, rest);
+    FFirstLoginB = true;
+    ShowDarkCodeForm();
+  } else {
+    ForgetPasswords();
+    SelectRole(1, std::string());
+    FNextStage = kStageGame;
+    FRoleChosen = true;
+    FRoleNames[0] = text;
+    FRoleCount = 1;
+    ReadRoleRest(body, rest);
+  }
+}
+
+void Tqel_StageCtrl::ShowDarkCodeForm() {
+  if (FLoginForm) FLoginForm->SetVisible(false);
+  if (FDarkCodeForm && qel_MenuHandler) qel_MenuHandler->SetFocus(FDarkCodeForm->FEditors[0]);
+}
+
+void Tqel_StageCtrl::HandleMessage22(const std::string& body) {
+  TNetMsgReader r(body);
+  const uint8_t code = r.ReadByte();
+  switch (code) {
+    case 0:
+      ForgetPasswords();
+      if (FFirstLoginA || FFirstLoginB)
+        EndWithMessage(plat::Utf8ToGbk("第一次设定密码失败，游戏即将结束"));
+      else if (qel_NoteForm)
+        qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码失败"), 0);
+      break;
+    case 1:
+      ForgetPasswords();
+      if (FFirstLoginA) {
+        LeaveStage();
+      } else if (FFirstLoginB) {
+        SelectRole(1, std::string());
+        FNextStage = kStageGame;
+        FRoleChosen = true;
+      } else if (qel_NoteForm) {
+        qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码成功"), 0);
+      }
+      break;
+    case 2:
+      if (qel_MsgSender)
+        qel_MsgSender->SendChangePassword(FPassword, FNewPassword, FNewSecondPassword);
+      // The request holds them now.
+      ForgetPasswords();
+      break;
+    case 3:
+      ForgetPasswords();
+      EndWithMessage(plat::Utf8ToGbk("设定暗码失败，游戏即将结束"));
+      break;
+    case 4:
+      ForgetPasswords();
+      EndWithMessage(plat::Utf8ToGbk("设定暗密码与原先暗密码相同,请重新设定"));
+      break;
+    case 5:
+      ForgetPasswords();
+      EndWithMessage(plat::Utf8ToGbk("设定密码与原先密码相同,请重新设定"));
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_StageCtrl::HandleMessage37(const std::string& body) {
+  TNetMsgReader r(body);
+  const uint8_t taken = r.ReadByte();
+  if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
+  if (taken != 0) {
+    qel_MessageForm().ShowTextThen(plat::Utf8ToGbk("此名字已有人使用"), nullptr);
+    if (OnRoleNameTaken) OnRoleNameTaken();
+    return;
+  }
+  const std::string& name = FRoleNames[FRoleSlot == 2 ? 1 : 0];
+  const std::string creation = BuildCreateBody ? BuildCreateBody(name) : name;
+  SelectRole(FRoleSlot, creation);
+}
+
+void Tqel_StageCtrl::HandleMessage54(const std::string& body) {
+  TNetMsgReader r(body);
+  const uint8_t result = r.ReadByte();
+  if (result == 1) {
+    qel_MessageForm().ShowTextThen(plat::Utf8ToGbk("删除角色成功，游戏即将结束"), [this] {
+      FCommute->Disconnect();
+      QuitGame();
+    });
+  } else if (result == 2 && qel_NoteForm) {
+    qel_NoteForm->AddNotice(plat::Utf8ToGbk("删除角色失败"), 0);
+  }
+}
+
+void Tqel_StageCtrl::HandleMessage5(const std::string& body) {
+  TNetMsgReader r(body);
+  const int32_t id = r.ReadInt32();
+  const uint8_t reason = r.ReadByte();
+  if (id != 0 && id != FOwnRoleId) {
+    // The man list drops the figure itself when its own removal is built;
+    // the online player goes now.
+    if (qel_Players) qel_Players->RemovePlayer(id);
+    return;
+  }
+  if (id == 0 && FOwnRoleId != 0) return;
+  // Read before anything changes, so a short body ends the handler cleanly.
+  const uint16_t minutes = reason == 5 ? r.ReadWord() : 0;
+  FCommute->Disconnect();
+  FDisconnectExpected = true;
+  const char* text = nullptr;
+  switch (reason) {
+    case 2:
+      text = "游戏版本不对，请更新最新游戏";
+      break;
+    case 4:
+      text = "密码错误，游戏即将结束";
+      break;
+    case 10:
+      text = "帐号已有人使用，游戏即将结束";
+      break;
+    case 214:
+      text = "在安全区停留过久,请重新进入";
+      break;
+    case 215:
+      text = "离开竞技场";
+      break;
+    default:
+      break;
+  }
+  if (reason == 5) {
+    EndWithMessage(plat::Utf8ToGbk("帐号被锁，请等待约") + std::to_string(minutes) +
+                   plat::Utf8ToGbk("分钟再执行游戏"));
+  } else if (text) {
+    EndWithMessage(plat::Utf8ToGbk(text));
+  } else if (!TryRelogin()) {
+    EndWithMessage("server connected broken. type: " + std::to_string(reason));
+  }
+}
+
+void Tqel_StageCtrl::HandleMessage148(const std::string& body) {
+  TNetMsgReader r(body);
+  FReferrerValue = r.ReadInt32();
+  const uint8_t ask = r.ReadByte();
+  if (ask != 0) AskReferrer();
+}
+
+void Tqel_StageCtrl::AskReferrer() {
+  qel_MessageForm().AskText(plat::Utf8ToGbk("请输入给你正式版游戏光碟的玩家ID"),
+                            [this](bool ok, const std::string& text) { SendReferrer(ok, text); });
+}
+
+void Tqel_StageCtrl::SendReferrer(bool ok, const std::string& text) {
+  const uint32_t answer = static_cast<uint32_t>(FReferrerValue) + kReferrerAddend;
+  int64_t number = 0;
+  if (!ok) {
+    if (ParseDecimal(FAccount, number) && qel_MsgSender)
+      qel_MsgSender->SendCode121(static_cast<uint32_t>(number), answer);
+    return;
+  }
+  std::string rest = text;
+  if (rest.size() >= 2) {
+    const std::string head{static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0]))),
+                           static_cast<char>(std::toupper(static_cast<unsigned char>(rest[1])))};
+    for (const char* prefix : kAccountPrefixes)
+      if (head == prefix) {
+        rest.erase(0, 2);
+        break;
+      }
+  }
+  if (!ParseDecimal(rest, number) || number <= 0 || number > UINT32_MAX) {
+    AskReferrer();
+    return;
+  }
+  if (qel_MsgSender) qel_MsgSender->SendCode121(static_cast<uint32_t>(number), answer);
+}
+
+void Tqel_StageCtrl::SendRoleName(const std::string& name) {
+  const uint8_t slot = FRoleCount == 0 ? 1 : 2;
+  FRoleNames[slot - 1] = name;
+  FRoleSlot = static_cast<uint8_t>(FRoleCount + 1);
+  if (qel_MsgSender) qel_MsgSender->SendCode32(slot, name);
+}
+
+void Tqel_StageCtrl::SelectRole(uint8_t slot, const std::string& creationBody) {
+  FRoleSlot = slot;
+  if (!qel_MsgSender) return;
+  qel_MsgSender->SendCode24();
+  qel_MsgSender->SendCode25(slot, creationBody);
+}

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/login_forms.h"
+#include "app/qel_game.h"
+#include "app/stage_ctrl.h"
+#include "graphics/archive/resource_paths.h"
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "platform/codepage.h"
+#include "platform/fs.h"
+#include "tests/support/temp_dir.h"
+#include "windows/message_form.h"
+#include "windows/note_form.h"
+
+namespace {
+
+class AccountMessagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qel_SharePath = dir_.str();
+    qel_VevivPath = dir_.str();
+    plat::SetExeFolderForTest(dir_.str());
+    qel_NowTime = 500000;
+    qel_MenuHandler = &menu_;
+    qel_NoteForm = &notes_;
+    qel_MessageForm() = Tqel_MessageForm();
+    closes_ = 0;
+    stage_.reset();
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    stage_->OnCloseMainWindow = [this] { ++closes_; };
+    stage_->LeaveNewsStage();
+  }
+  void TearDown() override {
+    stage_.reset();
+    qel_MenuHandler = nullptr;
+    qel_NoteForm = nullptr;
+    qel_MessageForm() = Tqel_MessageForm();
+  }
+  static std::string B(std::initializer_list<int> bytes) {
+    std::string s;
+    for (int b : bytes) s.push_back(static_cast<char>(b));
+    return s;
+  }
+
+  testsupport::TempDir dir_;
+  Tqel_MenuHandler menu_;
+  Tqel_NoteForm notes_;
+  std::unique_ptr<Tqel_StageCtrl> stage_;
+  int closes_ = 0;
+};
+
+enum class Next { Retry, Quit, None };
+
+TEST_F(AccountMessagesTest, EveryLoginRefusalShowsItsTextAndLeadsToItsAction) {
+  struct Case {
+    int code;
+    const char* text;
+    Next next;
+  } cases[] = {
+      {1, "账号登录错误", Next::Retry},
+      {2, "用户名不存在", Next::Retry},
+      {3, "账号或密码太简单,请重新输入", Next::Retry},
+      {8, "密码错误", Next::Retry},
+      {11, "帐号密码错误", Next::Quit},
+      {15, "帐号已有人使用", Next::Retry},
+      {16, "账号封停,不能登录", Next::Retry},
+      {17, "同一ip登陆帐号数超过阀值", Next::Retry},
+      {20, "客户端版本与服务器版本不匹配！", Next::Quit},
+      {25, "连接不到服务器", Next::Quit},
+      {30, "连接不到服务器", Next::Retry},
+      {52, "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。",
+       Next::Quit},
+      {53, "账号信息错误", Next::Quit},
+      {54, "您已有身份证信息", Next::Quit},
+      {51, "您所提供的认证资讯不规范", Next::None},
+      {56, "身份证信息已被注册", Next::None},
+      {99, nullptr, Next::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SetUp();
+    ASSERT_NE(stage_->FLoginForm, nullptr);
+    stage_->FLoginForm->FBusy = 1;
+    stage_->FLoginWait = true;
+    stage_->HandleLoginReply(B({0, c.code}));
+    EXPECT_FALSE(stage_->FLoginWait);
+    EXPECT_EQ(stage_->FLoginForm->FLastLoginError, c.code);
+    if (c.text) {
+      ASSERT_TRUE(qel_MessageForm().FShowing);
+      EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk(c.text));
+    } else {
+      EXPECT_FALSE(qel_MessageForm().FShowing);
+    }
+    EXPECT_EQ(stage_->FDisconnectExpected, c.next == Next::Quit);
+    qel_MessageForm().Close();
+    EXPECT_EQ(closes_, c.next == Next::Quit ? 1 : 0);
+    EXPECT_EQ(stage_->FLoginForm->FBusy, c.next == Next::Retry ? 0 : 1);
+    TearDown();
+  }
+}
+
+TEST_F(AccountMessagesTest, LoginReplyOfThreeBytesChangesNothing) {
+  stage_->FLoginWait = true;
+  stage_->HandleLoginReply(B({1, 2, 3}));
+  EXPECT_TRUE(stage_->FLoginWait);
+}
+
+TEST_F(AccountMessagesTest, ExistingRoleReplyReadsTheRoleAndChoosesIt) {
+  std::string body = B({1, 9, 9, 9, 9, 3}) + "Bob" + B({2}) + "xy" + B({1, 2, 3, 4, 5, 6, 7}) +
+                     B({0x44, 0x33, 0x22, 0x11, 3, 0});
+  stage_->HandleLoginReply(body);
+  EXPECT_EQ(stage_->FRoleNames[0], "Bob");
+  EXPECT_EQ(stage_->FRoleCount, 1);
+  EXPECT_TRUE(stage_->FRoleChosen);
+  EXPECT_EQ(stage_->FNextStage, kStageGame);
+  EXPECT_EQ(stage_->FSecondAccount, "xy");
+  EXPECT_EQ(stage_->FOwnRoleId, 0x11223344);
+  EXPECT_EQ(stage_->FRoleDataBytes[6], 7);
+  EXPECT_TRUE(stage_->FServerKind[2]);
+}
+
+TEST_F(AccountMessagesTest, NoRoleMarkerWithoutKindByteSetsNoKindAndEntersRoleCreation) {
+  std::string body =
+      B({1, 0, 0, 0, 0, 12}) + "%&wen!elor*2" + B({0, 1, 2, 3, 4, 5, 6, 7}) + B({5, 0, 0, 0});
+  stage_->HandleLoginReply(body);
+  EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
+  EXPECT_EQ(stage_->FOwnRoleId, 5);
+  for (bool k : stage_->FServerKind) EXPECT_FALSE(k);
+}
+
+TEST_F(AccountMessagesTest, FirstLoginMarkerHidesTheLoginFormForTheSecondPassword) {
+  std::string body =
+      B({1, 0, 0, 0, 0, 12}) + "%&wen!elor*#" + B({0, 1, 2, 3, 4, 5, 6, 7}) + B({5, 0, 0, 0, 0, 9});
+  stage_->HandleLoginReply(body);
+  EXPECT_TRUE(stage_->FFirstLoginA);
+  EXPECT_FALSE(stage_->FLoginForm->Visible);
+  EXPECT_TRUE(stage_->FServerKind[0]);  // kind 9 counts as kind 1
+  stage_->HandleMessage22(B({1}));
+  EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
+}
+
+TEST_F(AccountMessagesTest, PasswordResultsWithoutFirstLoginAreNotices) {
+  stage_->HandleMessage22(B({1}));
+  stage_->HandleMessage22(B({0}));
+  ASSERT_EQ(notes_.FNotices.size(), 2u);
+  EXPECT_EQ(notes_.FNotices[0].first, plat::Utf8ToGbk("更改密码成功"));
+  EXPECT_EQ(notes_.FNotices[1].first, plat::Utf8ToGbk("更改密码失败"));
+}
+
+TEST_F(AccountMessagesTest, ForcedEndByIdAndReason) {
+  stage_->FOwnRoleId = 7;
+  stage_->HandleMessage5(B({0, 0, 0, 0, 4}));  // id 0 while the own id is set
+  EXPECT_FALSE(qel_MessageForm().FShowing);
+  stage_->HandleMessage5(B({7, 0, 0, 0, 5, 30, 0}));
+  EXPECT_EQ(qel_MessageForm().FText,
+            plat::Utf8ToGbk("帐号被锁，请等待约") + "30" + plat::Utf8ToGbk("分钟再执行游戏"));
+  EXPECT_TRUE(stage_->FDisconnectExpected);
+  qel_MessageForm().Close();
+  EXPECT_EQ(closes_, 1);
+  stage_->HandleMessage5(B({7, 0, 0, 0, 77}));
+  EXPECT_EQ(qel_MessageForm().FText, "server connected broken. type: 77");
+}
+
+TEST_F(AccountMessagesTest, ShortBodiesRaiseBeforeChangingAnything) {
+  stage_->FOwnRoleId = 7;
+  EXPECT_ANY_THROW(stage_->HandleMessage5(B({7, 0, 0, 0, 5, 30})));
+  EXPECT_FALSE(stage_->FDisconnectExpected);
+  EXPECT_ANY_THROW(stage_->HandleLoginReply(B({1, 0, 0, 0, 0, 40, 1})));
+}
+
+TEST_F(AccountMessagesTest, DisconnectDecisions) {
+  struct Case {
+    bool expected, logout;
+    uint8_t stage;
+    const char* text;  // null: nothing shown
+  } cases[] = {
+      {false, false, kStageLogin, "server connected broken. type: 12"},
+      {false, true, kStageGame, "server connected broken. type: 12"},
+      {true, false, kStageLogin, "网路传输中断，游戏即将结束"},
+      {true, false, kStageGame, nullptr},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    stage_->FDisconnectExpected = c.expected;
+    stage_->FLogout = c.logout;
+    stage_->FStage = c.stage;
+    qel_Commute->FConnected = true;
+    stage_->OnDisconnected();
+    EXPECT_FALSE(qel_Commute->FConnected);
+    EXPECT_FALSE(qel_Commute->FReconnectRequested);
+    EXPECT_EQ(qel_MessageForm().FShowing, c.text != nullptr);
+    if (c.text) {
+      EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk(c.text));
+    }
+    stage_->FStage = kStageLogin;
+    TearDown();
+  }
+}
+
+TEST_F(AccountMessagesTest, FiftyReceiveErrorsDoNothingTheFiftyFirstEndsTheGame) {
+  int32_t code = 10054;
+  for (int i = 0; i < 50; ++i) stage_->OnSocketError(code, 2);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(qel_MessageForm().FShowing);
+  stage_->OnSocketError(code, 2);
+  EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
+}
+
+TEST_F(AccountMessagesTest, ScrubLeavesFillersAndLoginFormRefusesShortInput) {
+  stage_->FAccount = "ACC";
+  stage_->FPassword = "SECRET";
+  stage_->ScrubCredentials();
+  EXPECT_EQ(stage_->FPassword, "ldqaltypdb");
+  EXPECT_EQ(stage_->FNewPassword, "nsvglzzhoz");
+  EXPECT_EQ(stage_->FAccount, "gziyijrohi");
+
+  Tqel_LoginForm& f = *stage_->FLoginForm;
+  f.FAccountEditor->SetText("abc");
+  f.FPasswordEditor->SetText("abcde");
+  f.LoginClick();
+  EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk("账号或密码太简单,请重新输入"));
+  EXPECT_EQ(f.FAttempts, 0);
+  f.LoginClick();  // busy until the message closes
+  qel_MessageForm().Close();
+  EXPECT_EQ(f.FBusy, 0);
+  EXPECT_TRUE(f.FPasswordEditor->Text.empty());
+}
+
+TEST_F(AccountMessagesTest, SecondPasswordChecksInOrder) {
+  struct Case {
+    const char *a, *b, *c, *d;
+    bool sent;
+  } cases[] = {
+      {"abcdef", "abcdeg", "x", "y", false},  // mismatch wins over all
+      {"abcdef", "abcdef", "123456", "123457", false},
+      {"abcde", "abcde", "123456", "123456", false},
+      {"abc def", "abc def", "123456", "123456", false},
+      {"abcdef", "abcdef", "12345678901", "12345678901", false},
+      {"abcdefghij", "abcdefghij", "123456", "123456", true},
+  };
+  for (const Case& c : cases) {
+    Tqel_DarkCodeForm form;
+    form.FEditors[0]->SetText(c.a);
+    form.FEditors[1]->SetText(c.b);
+    form.FEditors[2]->SetText(c.c);
+    form.FEditors[3]->SetText(c.d);
+    form.OkClick();
+    EXPECT_EQ(form.FSent, c.sent ? 1 : 0) << c.a;
+    EXPECT_EQ(form.FErrorShown, c.sent ? 0 : 1) << c.a;
+  }
+  EXPECT_TRUE(Tqel_DarkCodeForm::CheckNoBlanks("\xB0\x20x"));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The stage controller's side of connecting, logging in, losing the link and
+// ending the game.
+#include <string>
+
+#include "app/app_log.h"
+#include "app/login_forms.h"
+#include "gui/qel_menu_handler.h"
+#include "app/qel_game.h"
+#include "app/shell/game_set.h"
+#include "app/stage_ctrl.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "net/wire_constants.h"
+#include "net/link_services.h"
+#include "platform/codepage.h"
+#include "windows/message_form.h"
+
+namespace {
+
+// More send or receive errors than this end the game.
+constexpr int32_t kSocketErrorLimit = 50;
+enum : int32_t { kSocketErrorSend = 1, kSocketErrorReceive = 2, kSocketErrorDisconnect = 4 };
+
+bool AutoReloginOn() {
+  return qel_GameSet && qel_GameSet->Option(80) != 0;
+}
+
+void Overwrite(std::string& text, const char* filler) {
+  for (char& c : text) c = '\0';
+  text = filler;
+}
+
+void Wipe(std::string& text) {
+  for (char& c : text) c = '\0';
+  text.clear();
+}
+
+bool ReconnectTokenHeld() {
+  const int32_t token = LinkServices().ReconnectToken ? LinkServices().ReconnectToken() : 0;
+  return token != 0 && token != wire::kNoReconnectToken;
+}
+
+}  // namespace
+
+void Tqel_StageCtrl::ConnectServer(const std::string& account, const std::string& password) {
+  FCommute->Connect(FServerAddress, static_cast<uint16_t>(FServerPort));
+  FAccount = account;
+  FPassword = password;
+  FCommute->SetOnConnect([this] { OnConnected(); });
+  FCommute->SetOnDisconnect([this] { OnDisconnected(); });
+  FCommute->SetOnError([this](int& code, TSocketErrorKind kind) {
+    // The socket's event numbering: 0 general, 1 send, 2 receive, 3 connect.
+    int32_t number = 0;
+    if (kind == TSocketErrorKind::Send) number = kSocketErrorSend;
+    if (kind == TSocketErrorKind::Receive) number = kSocketErrorReceive;
+    if (kind == TSocketErrorKind::Connect) number = 3;
+    int32_t c = code;
+    OnSocketError(c, number);
+    code = c;
+  });
+  FLoginWait = true;
+  FConnectStart = qel_NowTime;
+}
+
+void Tqel_StageCtrl::SendLoginAgain(const std::string& account, const std::string& password) {
+  FAccount = account;
+  FPassword = password;
+  if (qel_MsgSender) qel_MsgSender->SendLogin(FAccount, FPassword);
+  FLoginWait = true;
+  FConnectStart = qel_NowTime;
+}
+
+void Tqel_StageCtrl::OnConnected() {
+  FCommute->FNormalQueue.clear();
+  FCommute->FPriorityQueue.clear();
+  FLoginWait = false;
+  FCommute->FConnected = true;
+  if (qel_MsgSender) qel_MsgSender->SendLogin(FAccount, FPassword);
+  // The launcher's copy is not needed once the request is built; the stage's
+  // own copy stays until the login reply tells whether a password change
+  // (which sends it again) follows.
+  ScrubLaunchPassword();
+}
+
+bool Tqel_StageCtrl::TryRelogin() {
+  if (!AutoReloginOn() || FRelogin || !SaveResumeActivity()) return false;
+  FRelogin = true;
+  QuitGame();
+  return true;
+}
+
+void Tqel_StageCtrl::EndWithMessage(const std::string& text) {
+  qel_MessageForm().ShowTextThen(text, [this] { QuitGame(); });
+}
+
+void Tqel_StageCtrl::OnDisconnected() {
+  if (ReconnectTokenHeld() && !FCommute->FReconnectArmed) {
+    // The frame loop performs the server switch on its next frame.
+    FCommute->FReconnectRequested = true;
+    return;
+  }
+  if (!FDisconnectExpected) {
+    const std::string broken = "server connected broken. type: 12";
+    if (FLogout) {
+      EndWithMessage(broken);
+    } else {
+      // The activity check runs whenever the option is on, before the
+      // re-login flag is looked at.
+      const bool activity = AutoReloginOn() && SaveResumeActivity();
+      if (AutoReloginOn() && activity && !FRelogin) {
+        FRelogin = true;
+        QuitGame();
+      } else {
+        EndWithMessage(broken);
+      }
+    }
+  } else if (FStage != kStageGame) {
+    if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输中断，游戏即将结束"));
+  }
+  FCommute->FConnected = false;
+}
+
+void Tqel_StageCtrl::OnSocketError(int32_t& errorCode, int32_t errorKind) {
+  errorCode = 0;
+  if (errorKind == kSocketErrorSend || errorKind == kSocketErrorReceive) ++FSocketErrors;
+  if (FSocketErrors > kSocketErrorLimit) {
+    if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
+  } else if (errorKind == kSocketErrorDisconnect) {
+    if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输中断，游戏即将结束"));
+  }
+}
+
+void Tqel_StageCtrl::QuitGame() {
+  if (FCommute->FConnected) FCommute->Disconnect();
+  const bool keep =
+      FRelogin && AutoReloginOn() && !FRememberedLogin.empty() && SaveResumeActivity();
+  const bool destroying = MainWindowDestroying && MainWindowDestroying();
+  if (!(keep && !FAltF4 && !destroying)) {
+    Wipe(FRememberedLogin);
+    Wipe(FSavedPassword);
+    ScrubCredentials();
+  }
+  if (OnCloseMainWindow) OnCloseMainWindow();
+}
+
+void Tqel_StageCtrl::ExitGame() {
+  ScrubCredentials();
+  if (FCommute->FConnected) FCommute->Disconnect();
+  if (OnCloseMainWindow) OnCloseMainWindow();
+}
+
+void Tqel_StageCtrl::ScrubCredentials() {
+  Overwrite(FPassword, "ldqaltypdb");
+  Overwrite(FNewPassword, "nsvglzzhoz");
+  Overwrite(FAccount, "gziyijrohi");
+}
+
+void Tqel_StageCtrl::ForgetPasswords() {
+  Wipe(FPassword);
+  Wipe(FNewPassword);
+  Wipe(FNewSecondPassword);
+}
+
+void Tqel_StageCtrl::BuildLoginForms() {
+  FreeLoginForms();
+  FLoginForm = new Tqel_LoginForm();
+  FDarkCodeForm = new Tqel_DarkCodeForm();
+  FLoginForm->SetVisible(true);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->AddWindow(FDarkCodeForm);
+    qel_MenuHandler->AddWindow(FLoginForm);
+    qel_MenuHandler->SetFocus(FLoginForm->FAccountEditor);
+  }
+}
+
+void Tqel_StageCtrl::FreeLoginForms() {
+  for (Tqel_Form* form :
+       {static_cast<Tqel_Form*>(FLoginForm), static_cast<Tqel_Form*>(FDarkCodeForm)}) {
+    if (!form) continue;
+    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
+    delete form;
+  }
+  FLoginForm = nullptr;
+  FDarkCodeForm = nullptr;
+}
+
+// The identity form of the real-name step is built with the identity check;
+// until then these keep the login road's calls in one place.
+void Tqel_StageCtrl::ShowRealNameForm() {}
+void Tqel_StageCtrl::ResetRealNameForm() {}
+void Tqel_StageCtrl::CloseRealNameForm() {}
