@@ -4,7 +4,7 @@
 
 #include "gui/gui_test_fakes.h"
 #include "tests/support/ui_pic_cache.h"
-#include "gui/window_registry.h"
+#include "window_registry.h"
 #include "platform/clock.h"
 
 using namespace guitest;

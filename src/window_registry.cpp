@@ -1,4 +1,4 @@
-#include "gui/window_registry.h"
+#include "window_registry.h"
 
 #include "app/login_forms.h"
 #include "gui/qel_form.h"
