@@ -1,6 +1,8 @@
 // Whole creature figures: anchor corrections, the layers under a figure
 // (ground shadow, fixed shadows, own shadow entries, under-sprites) and the
 // figure itself, at full and three-quarter size.
+#include <cstdint>
+
 #include "graphics/sprites/creature_frames.h"
 #include "graphics/sprites/mainrole.h"
 
@@ -220,7 +222,7 @@ void Tmainrole::DrawNpcSized(SpriteSize size, int32_t x, int32_t y, const void* 
   FoldCreatureActionAndDirection(sprite, action, direction);
   // These four face one step further round at full size.
   if (full && (sprite == 10700 || sprite == 10709 || sprite == 10713 || sprite == 10714))
-    direction = direction == 0 ? 7 : direction - 1;
+    direction = direction == 0 ? 7 : direction == INT32_MIN ? direction : direction - 1;
   frame = LimitCreatureFrame(sprite, action, frame);
   if (NeverUnder(sprite)) drawUnder = 0;
   if (action < 1 || action > 3) return;

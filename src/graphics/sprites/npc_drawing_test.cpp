@@ -212,4 +212,40 @@ TEST_F(NpcDrawingTest, TranslucentThreeQuarterDraw) {
   for (int i = 0; i < 800 * 600; ++i) ASSERT_EQ(pic_.FPixels[i], 0);
 }
 
+// Sprite, action, direction and frame come from the server: no value may
+// read outside a table or a frame.
+TEST_F(NpcDrawingTest, ExtremeArgumentsDrawSafely) {
+  Creature(10700, 1, 0x50, {.perDirection = 2});
+  Creature(41378, 2, 0x51);
+  Creature(42001, 1, 0x52);
+  Tmainrole& m = Role();
+  plat::Surface surface(200, 200);
+  const int32_t sprites[] = {0, -1, INT32_MIN, INT32_MAX, 10700, 420011, 41380, 10786, 20484};
+  const int32_t values[] = {INT32_MIN, -1, 0, 1, 2, 3, 4, 6, 7, 8, 9, 255, 256, INT32_MAX};
+  for (int32_t sprite : sprites)
+    for (int32_t action : values)
+      for (int32_t direction : values)
+        for (int32_t frame : {INT32_MIN, -1, 0, 13, INT32_MAX}) {
+          m.DrawNpc(400, 300, nullptr, sprite, action, direction, frame, pic_, 0, 0, 1, 1, 0, 0);
+          m.DrawNpcSmall(400, 300, nullptr, sprite, action, direction, frame, pic_, 3, 1, 1, 1, 9,
+                         255);
+          m.DrawNpcSmallTranslucent(400, 300, nullptr, sprite, action, direction, frame, pic_, 0, 0,
+                                    1, 1);
+          m.DrawNpcOnSurface(100, 150, nullptr, sprite, action, direction, frame, surface,
+                             plat::Rect(0, 0, 0, 0), 0);
+        }
+  for (int32_t figure : {INT32_MIN, -1, 0, 1, 12, 128, 250, 255, 256, INT32_MAX})
+    for (int32_t action : values)
+      for (int32_t direction : values) {
+        std::array<uint16_t, 3> parts{0, 65535, 65534};
+        m.DrawRole(400, 300, nullptr, figure, action, direction, INT32_MAX, parts, pic_, 0, 0, 1, 1,
+                   0, 1, 255);
+        m.DrawRoleSmall(400, 300, nullptr, figure, action, direction, -1, parts, pic_, 0, 0, 1, 1,
+                        0, 2, 255);
+        m.DrawRoleOnSurface(100, 150, nullptr, figure, action, direction, 3, parts, surface,
+                            plat::Rect(0, 0, 0, 0), 0, 0);
+      }
+  EXPECT_GT(FindTag(pic_, 0x50).count, 0);
+}
+
 }  // namespace
