@@ -1,10 +1,10 @@
-// The program's main block: resource folders, logs, the main window and the
-// frame loop.
+// The program's main block: the unit start-ups, the main window's start-up,
+// the 20 ms frame loop until the window closes, and shutdown.
 //
-// Options: "--frames N" stops after N frames (test runs and the headless
-// demo). The launcher's arguments ("-gwsip", "-gwsport", ...) are accepted
-// and not used yet.
-#include <algorithm>
+// Besides the launcher's options ("-gwsip", "-gwsport", ...) two options
+// serve test runs and the headless demo: "--frames N" stops after N frames,
+// and "--script FILE" adds the timed input and screenshots of an input
+// script (platform/input_script.h).
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -15,75 +15,115 @@
 #include <vector>
 
 #include "app/app_log.h"
+#include "app/main_form.h"
+#include "app/qel_game.h"
+#include "foundation/text/common_ini.h"
 #include "graphics/archive/resource_paths.h"
+#include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"
-#include "platform/display.h"
 #include "platform/frame_timer.h"
+#include "platform/fs.h"
+#include "platform/input_script.h"
 #include "platform/msgbox.h"
 
 namespace {
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
-// Black, the colour the stage draw clears every frame with.
-constexpr uint16_t kClearColour = 0x0000;
+constexpr uint32_t kFrameIntervalMs = 20;
 
-// Reads "--frames N"; false on a missing or malformed count.
-bool ParseArguments(int argc, char** argv, uint64_t& frames) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") != 0) continue;
-    if (i + 1 >= argc) return false;
-    const char* text = argv[++i];
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long n = std::strtoull(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || n == 0) return false;
-    frames = n;
+struct TestOptions {
+  uint64_t frames = 0;
+  std::string script;
+};
+
+// Takes "--frames N" and "--script FILE" out of args; false when one is
+// malformed. What is left goes to the launcher's command line.
+bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--frames") {
+      if (i + 1 >= args.size()) return false;
+      const std::string& text = args[++i];
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+      if (errno != 0 || end == text.c_str() || *end != '\0' || text[0] == '-' || n == 0)
+        return false;
+      options.frames = n;
+    } else if (args[i] == "--script") {
+      if (i + 1 >= args.size()) return false;
+      options.script = args[++i];
+    } else {
+      rest.push_back(args[i]);
+    }
   }
+  args.swap(rest);
   return true;
 }
 
-int Run(uint64_t frames) {
-  const std::string caption = plat::Utf8ToGbk("Vestrand");
-  std::string error;
-  auto display = plat::CreateSdlDisplay(caption, kScreenWidth, kScreenHeight, error);
-  if (!display) {
-    plat::MessageBox(error, caption);
-    return 1;
+int Run(std::vector<std::string> args, const TestOptions& options) {
+  std::vector<plat::ScriptCommand> script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!plat::ReadWholeFile(options.script, text)) {
+      std::fprintf(stderr, "cannot read input script %s\n", options.script.c_str());
+      return 2;
+    }
+    script = plat::ParseInputScript(text);
   }
 
-  std::vector<uint16_t> backBuffer(static_cast<size_t>(kScreenWidth) * kScreenHeight);
-  plat::FrameLoopOptions options;
-  options.maxFrames = frames;
-  plat::RunFrameLoop(
-      *display,
-      [&](std::vector<plat::InputEvent>&) {
-        std::fill(backBuffer.begin(), backBuffer.end(), kClearColour);
-        display->Present(backBuffer.data(), kScreenWidth * static_cast<int>(sizeof(uint16_t)));
+  TForm1 form(
+      [](plat::WindowMode mode, std::string& error) {
+        return plat::CreateSdlDisplay(plat::Utf8ToGbk("Vestrand"), kScreenWidth, kScreenHeight,
+                                      error, mode);
       },
-      &WriteErrorLogLine, options);
+      &GetGameClock);
+  if (!options.script.empty()) {
+    form.WrapDisplay = [&script](plat::Display& window) -> std::unique_ptr<plat::Display> {
+      return std::make_unique<plat::ScriptedDisplay>(window, std::move(script), kFrameIntervalMs);
+    };
+  }
+  if (form.FormCreate(args) == TStartResult::Stopped) {
+    form.FormDestroy();
+    return form.ExitStatus() != 0 ? form.ExitStatus() : 1;
+  }
+  plat::FrameLoopOptions loop;
+  loop.intervalMs = kFrameIntervalMs;
+  loop.maxFrames = options.frames;
+  plat::RunFrameLoop(
+      *form.Display(), [&](std::vector<plat::InputEvent>& events) { form.DXTimer1Timer(events); },
+      &WriteErrorLogLine, loop);
+  WriteLogLine("main window closed");
+  form.FormDestroy();
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  uint64_t frames = 0;
-  if (!ParseArguments(argc, argv, frames)) {
-    std::fprintf(stderr, "usage: %s [--frames N] [launcher options]\n", argv[0]);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  TestOptions options;
+  if (!TakeTestOptions(args, options)) {
+    std::fprintf(stderr, "usage: %s [launcher options] [--frames N] [--script FILE]\n", argv[0]);
     return 2;
   }
 
   InitResourcePaths();
   MigrateResourceFolders();
-  CreateProgramLogs();
+  InitCommonIni();
+  QelGameStartup();
   int status = 1;
   try {
-    status = Run(frames);
+    // The bitmap fonts of the chosen script; a missing or short font file
+    // stops the start.
+    InitChineseFonts();
+    status = Run(std::move(args), options);
   } catch (const std::exception& e) {
     // Only start-up can get here: the frame loop catches around each frame.
     plat::MessageBox(e.what(), plat::Utf8ToGbk("Vestrand"));
   }
-  FreeProgramLogs();
+  ReleaseFonts();
+  QelGameFinalize();
   return status;
 }

@@ -1,3 +1,267 @@
 #include "app/stage_ctrl.h"
 
+#include <exception>
+
+#include "app/app_log.h"
+#include "app/qel_game.h"
+#include "app/stage_frame.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/first_level_dispatch.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "platform/surface.h"
+#include "scene/scene_ctrl.h"
+#include "windows/note_form.h"
+
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
+
+namespace {
+
+// The login wait: a connection that neither opens nor answers the login in
+// this time ends the program.
+constexpr uint32_t kLoginTimeoutMs = 50000;
+// Chat-log kind of the system lines.
+constexpr uint8_t kReminderLineKind = 12;
+
+// Runs one teardown or build step; a failure is logged and dropped so that
+// the rest of the stage change still happens.
+template <typename F>
+void Guarded(const char* what, F&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    WriteErrorLogLine(std::string(what) + ": " + e.what());
+  } catch (...) {
+    WriteErrorLogLine(std::string(what) + ": unknown exception");
+  }
+}
+
+}  // namespace
+
+std::string PlayReminderText(int32_t count) {
+  switch (count) {
+    case 1:
+      return plat::Utf8ToGbk("系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+    case 2:
+      return plat::Utf8ToGbk("系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
+    case 3:
+      return plat::Utf8ToGbk("系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....");
+    case 4:
+      return plat::Utf8ToGbk("系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了");
+    case 5:
+      return plat::Utf8ToGbk("系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧");
+    default:
+      return plat::Utf8ToGbk("系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  }
+}
+
+Tqel_StageCtrl::Tqel_StageCtrl()
+    : FCommute(std::make_unique<Tqel_Commute>()),
+      FDispatcher(std::make_unique<TMessageDispatcher>()) {
+  if (qel_MenuHandler) {
+    Tqel_MenuHandler* h = qel_MenuHandler;
+    FInput.KeyDown = [h](uint16_t& k, TShiftState s) { h->KeyDown(k, s); };
+    FInput.KeyUp = [h](uint16_t& k, TShiftState s) { h->KeyUp(k, s); };
+    FInput.MouseDown = [h](int b, TShiftState s, int32_t x, int32_t y) {
+      h->MouseDown(b, s, x, y);
+    };
+    FInput.MouseUp = [h](int b, TShiftState s, int32_t x, int32_t y) { h->MouseUp(b, s, x, y); };
+    FInput.MouseMove = [h](TShiftState s, int32_t x, int32_t y) { h->MouseMove(s, x, y); };
+    FInput.DblClick = [h] { h->DblClick(); };
+    FInput.KeyPress = [h](char c) { h->KeyPress(c); };
+    h->Host = this;
+  }
+  qel_Commute = FCommute.get();
+  FServerAddress = qel_ServerAddress;
+  FServerPort = qel_ServerPort;
+  // The GM flag is only set after a login, so a fresh program always starts
+  // with the news picture.
+  FNextStage = (!qel_ShowContract && qel_GMMode) ? kStageLogin : kStageNews;
+  EnterStage();
+}
+
+Tqel_StageCtrl::~Tqel_StageCtrl() {
+  // What the current stage built goes with the controller, so nothing it
+  // registered outlives it.
+  if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
+  if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
+  if (qel_MsgSender) {
+    delete qel_MsgSender;
+    qel_MsgSender = nullptr;
+  }
+  if (qel_Commute == FCommute.get()) qel_Commute = nullptr;
+  FCommute.reset();
+  FreeBackSurface();
+  for (char& c : FPassword) c = '\0';
+  if (qel_StageCtrl == this) qel_StageCtrl = nullptr;
+}
+
+void Tqel_StageCtrl::LeaveNewsStage() {
+  if (FStage == kStageNews) LeaveStage();
+}
+
+void Tqel_StageCtrl::EnterStage() {
+  FStage = FNextStage;
+  if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
+  switch (FStage) {
+    case kStageNews:
+      FNextStage = kStageLogin;
+      BuildNewsStage();
+      break;
+    case kStageLogin:
+      FNextStage = kStageRoleCreation;
+      if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
+      BuildLoginStage();
+      break;
+    case kStageRoleCreation:
+      // The role creation form comes with the account forms; the login
+      // picture stays behind it.
+      FNextStage = kStageGame;
+      break;
+    case kStageGame:
+      FGameStartTime = qel_NowTime;
+      FAddressReportDue = qel_NowTime + 100000 + static_cast<uint32_t>(std::rand() % 100000);
+      FAddressReportSent = false;
+      FReminderCount = 0;
+      FNextStage = kStageExit;
+      BuildGameStage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_StageCtrl::TearDown(uint8_t stage) {
+  switch (stage) {
+    case kStageNews:
+      FreeBackSurface();
+      break;
+    case kStageLogin:
+      // Towards role creation the login picture stays as its background.
+      if (FRoleChosen) FreeBackSurface();
+      break;
+    case kStageRoleCreation:
+      FreeBackSurface();
+      break;
+    case kStageGame:
+      // The scene controller, the request builder and the item pictures go
+      // even when a window teardown failed.
+      delete qel_SceneCtrl;
+      qel_SceneCtrl = nullptr;
+      delete qel_MsgSender;
+      qel_MsgSender = nullptr;
+      break;
+    case kStageExit:
+      if (OnCloseMainWindow) OnCloseMainWindow();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_StageCtrl::LeaveStage() {
+  const uint8_t leaving = FStage;
+  Guarded("stage teardown", [&] { TearDown(leaving); });
+  FTickRunning = false;
+  if (leaving == kStageExit) return;  // the main window is closing
+  Guarded("stage build", [&] { EnterStage(); });
+}
+
+void Tqel_StageCtrl::Tick() {
+  FTickRunning = true;
+  int code = 0;
+  std::string body;
+  while (FCommute->TakeMessage(code, body)) {
+    try {
+      DispatchMessage(code, body);
+    } catch (const std::exception& e) {
+      WriteErrorLogLine("message " + std::to_string(code) + ": " + e.what());
+    } catch (...) {
+      WriteErrorLogLine("message " + std::to_string(code) + ": unknown exception");
+    }
+  }
+  FCommute->PumpSendQueue();
+  FCommute->FlushSendBuffer();
+  if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
+
+  switch (FStage) {
+    case kStageLogin:
+      if (FLoginWait && qel_NowTime - FConnectStart > kLoginTimeoutMs) {
+        FLoginWait = false;
+        WriteLogLine("login timed out");
+        if (OnCloseMainWindow) OnCloseMainWindow();
+      }
+      break;
+    case kStageGame:
+      ShowPlayReminders();
+      if (!FAddressReportSent && static_cast<int32_t>(qel_NowTime - FAddressReportDue) > 0) {
+        FAddressReportSent = true;
+        if (qel_MsgSender) qel_MsgSender->SendCode2Sub255();
+      }
+      break;
+    case kStageExit:
+      LeaveStage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_StageCtrl::DispatchMessage(int code, const std::string& body) {
+  FDispatcher->Dispatch(*this, code, body);
+}
+
+void Tqel_StageCtrl::ShowPlayReminders() {
+  const uint32_t played = qel_NowTime - FGameStartTime;
+  const uint64_t due = static_cast<uint64_t>(FReminderCount) * 3600000u + 3000000u;
+  if (played <= due) return;
+  ++FReminderCount;
+  if (qel_NoteForm) qel_NoteForm->AddNotice(PlayReminderText(FReminderCount), kReminderLineKind);
+}
+
+void Tqel_StageCtrl::Draw(plat::Surface& back) {
+  if (qel_MenuHandler) qel_MenuHandler->UpdateHoverEvents();
+  StageBeginFrame();
+  switch (FStage) {
+    case kStageNews:
+    case kStageLogin:
+    case kStageRoleCreation:
+      if (FBackSurface) back.Draw(0, 0, *FBackSurface, plat::KeyUse::Ignore);
+      break;
+    case kStageGame:
+      StageComposeFrame(back, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_StageCtrl::LoadBackdrop() {
+  if (FStage == kStageNews)
+    BuildNewsStage();
+  else if (FStage == kStageLogin || FStage == kStageRoleCreation)
+    BuildLoginStage();
+}
+
+void Tqel_StageCtrl::FreeBackSurface() {
+  FBackSurface.reset();
+}
+
+void Tqel_StageCtrl::ConnectServer(const std::string& account, const std::string& password) {
+  FAccount = account;
+  FPassword = password;
+  FLoginWait = true;
+  FConnectStart = qel_NowTime;
+  FCommute->SetOnConnect([this] {
+    FCommute->FNormalQueue.clear();
+    FCommute->FPriorityQueue.clear();
+    FCommute->FConnected = true;
+    if (qel_MsgSender) qel_MsgSender->SendLogin(FAccount, FPassword);
+    // The request holds it now; nothing else needs the password.
+    for (char& c : FPassword) c = '\0';
+    FPassword.clear();
+    ScrubLaunchPassword();
+  });
+  FCommute->Connect(FServerAddress, static_cast<uint16_t>(FServerPort));
+}

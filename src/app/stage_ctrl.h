@@ -1,17 +1,109 @@
 #pragma once
-// The stage controller as the options store and the per-character files use
-// it: the remembered login, the automatic-connect switch and the name
-// character fix. The stages, the dispatcher and the handlers come with the
-// application shell's stage Parts.
+// The stage controller: the stage state machine (news picture, login, role
+// creation, game, exit), the per-frame logic step and stage drawing that the
+// frame loop calls, the server link it owns, and the first-level dispatch of
+// every received message. It is also what the window manager's input
+// routing asks about the stage (Tqel_InputHost).
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
-class Tqel_StageCtrl {
+#include "gui/qel_input_host.h"
+
+namespace plat {
+class Surface;
+}
+class Tqel_Commute;
+class TMessageDispatcher;
+
+// Stage numbers.
+enum : uint8_t {
+  kStageNews = 0,
+  kStageLogin = 1,
+  kStageRoleCreation = 2,
+  kStageGame = 3,
+  kStageExit = 4,
+};
+
+class Tqel_StageCtrl : public Tqel_InputHost {
  public:
+  // Binds the input slots to the window manager (when it exists), creates
+  // the server link, zero-fills the saved block and enters the first stage.
+  Tqel_StageCtrl();
+  // Leaves whatever the current stage built, frees the link and the
+  // background surface.
+  ~Tqel_StageCtrl() override;
+  Tqel_StageCtrl(const Tqel_StageCtrl&) = delete;
+  Tqel_StageCtrl& operator=(const Tqel_StageCtrl&) = delete;
+
+  // --- stages
+  void EnterStage();
+  void LeaveStage();
+  void Tick();
+  // Draws the stage onto the back surface (before the windows are painted).
+  void Draw(plat::Surface& back);
+  // Rebuilds the stage picture after the display surfaces were recreated.
+  void LoadBackdrop();
+  void ShowPlayReminders();
+  bool DrawingAllowed() const { return FTickRunning; }
+
+  // --- messages
+  void DispatchMessage(int code, const std::string& body);
+  TMessageDispatcher& Dispatcher() { return *FDispatcher; }
+
+  // --- connection (the least the stages need; the login road completes it)
+  // Keeps the account and password for the login request and opens the
+  // link to the launcher's server.
+  void ConnectServer(const std::string& account, const std::string& password);
+
+  // --- Tqel_InputHost
+  int Stage() const override { return FStage; }
+  void LeaveNewsStage() override;
+
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.
   std::string FixNameChars(const std::string& name) const { return name; }
+
+  // Input slots: the main window calls each one only when it is bound.
+  struct TInputSlots {
+    std::function<void(uint16_t&, TShiftState)> KeyDown, KeyUp;
+    std::function<void(int, TShiftState, int32_t, int32_t)> MouseDown, MouseUp;
+    std::function<void(TShiftState, int32_t, int32_t)> MouseMove;
+    std::function<void()> DblClick;
+    std::function<void(char)> KeyPress;
+  };
+  TInputSlots FInput;
+
+  // What closes the main window (stage 4 and the quit paths); the main
+  // window installs it.
+  std::function<void()> OnCloseMainWindow;
+
+  uint8_t FStage = kStageNews;
+  uint8_t FNextStage = kStageNews;
+  bool FTickRunning = false;
+
+  std::string FAccount;
+  std::string FPassword;  // held only until the login request is built
+  std::string FServerAddress;
+  int32_t FServerPort = 0;
+  int32_t FOwnRoleId = 0;
+  bool FLoginWait = false;
+  uint32_t FConnectStart = 0;
+  bool FRoleChosen = false;
+
+  // The saved login and activity block, zero-filled at creation.
+  static constexpr size_t kSavedBlockSize = 4138;
+  std::array<uint8_t, kSavedBlockSize> FSavedBlock{};
+
+  uint32_t FGameStartTime = 0;
+  uint32_t FAddressReportDue = 0;
+  bool FAddressReportSent = false;
+  int32_t FReminderCount = 0;
+
+  // The news, login or role-creation picture; null when none is held.
+  std::unique_ptr<plat::Surface> FBackSurface;
 
   std::string FRememberedLogin;  // up to 16 bytes; non-empty = special switch 21 on
   bool FAutoConnect = false;
@@ -25,7 +117,20 @@ class Tqel_StageCtrl {
   int32_t FEnterValue = 0;
   uint16_t FEnterSwitch = 0;
   uint8_t FEnterByte = 0;
+
+ private:
+  void BuildNewsStage();
+  void BuildLoginStage();
+  void BuildGameStage();
+  void FreeBackSurface();
+  void TearDown(uint8_t stage);
+
+  std::unique_ptr<Tqel_Commute> FCommute;
+  std::unique_ptr<TMessageDispatcher> FDispatcher;
 };
 
 // The stage controller, nil before the main window creates it.
 extern Tqel_StageCtrl* qel_StageCtrl;
+
+// The reminder line for a new reminder count (1..6 and above), GBK.
+std::string PlayReminderText(int32_t count);

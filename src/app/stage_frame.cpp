@@ -1,5 +1,7 @@
 #include "app/stage_frame.h"
 
+#include "graphics/archive/jpeg_entry.h"
+
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/hover_state.h"
@@ -23,4 +25,25 @@ void StageComposeFrame(plat::Surface& back, uint16_t tint) {
     ComposeLight565(qel_FrameBuffer.FPixels, lock.Bits, qel_LightMap.FPixels, tint, kFrameHeight,
                     lock.Pitch);
   back.Unlock();
+}
+
+std::unique_ptr<plat::Surface> SurfaceFromJpeg(TIJL_JpgToBmp& jpeg) {
+  if (!jpeg.FReady || jpeg.FWidth <= 0 || jpeg.FHeight <= 0) return nullptr;
+  Tqel_PlainPic pic;
+  jpeg.DecodeRectToPic(pic, plat::Rect(0, 0, jpeg.FWidth, jpeg.FHeight));
+  if (!jpeg.FReady || !pic.FPixels) return nullptr;
+  auto surface = std::make_unique<plat::Surface>(pic.FWidth, pic.FHeight);
+  const plat::SurfaceLock lock = surface->Lock();
+  for (int32_t y = 0; y < pic.FHeight; ++y) {
+    auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(lock.Bits) +
+                                            static_cast<ptrdiff_t>(y) * lock.Pitch);
+    for (int32_t x = 0; x < pic.FWidth; ++x)
+      row[x] = pic.FPixels[static_cast<size_t>(y) * static_cast<size_t>(pic.FWidth) + x];
+  }
+  surface->Unlock();
+  return surface;
+}
+
+void UseRgb565Display() {
+  qel_Rgb555 = false;
 }

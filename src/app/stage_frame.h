@@ -3,10 +3,12 @@
 // buffer and the hover state before the frame, and composing the lit frame
 // into the display's back surface after it.
 #include <cstdint>
+#include <memory>
 
 namespace plat {
 class Surface;
 }
+class TIJL_JpgToBmp;
 
 // Clears qel_FrameBuffer to black and moves the hovered control to the
 // previous one.
@@ -15,3 +17,10 @@ void StageBeginFrame();
 // Locks back, composes qel_FrameBuffer lit by qel_LightMap plus tint into it
 // (as RGB555 when qel_Rgb555 is set), and unlocks it.
 void StageComposeFrame(plat::Surface& back, uint16_t tint);
+
+// A loaded JPEG decoded whole onto a new surface; null when it cannot be
+// decoded. (The stage pictures: news and login backgrounds.)
+std::unique_ptr<plat::Surface> SurfaceFromJpeg(TIJL_JpgToBmp& jpeg);
+
+// The display format of the frame: the client always draws RGB565.
+void UseRgb565Display();

@@ -55,4 +55,9 @@ constexpr uint8_t kItemWeightMask = 0x92;
 constexpr uint16_t kItemPictureNoMask = 0xB4E1;
 // ---- end of the item files ---------------------------------------------------
 
+// ---- Bitmap fonts ("font\tatpc1", "font\tatpc2", ".twn" and ".jpc") ---------
+// Every byte of the four font files is stored exclusive-or'ed with this byte.
+constexpr uint8_t kFontKey = 0x5D;
+// ---- end of the bitmap fonts ---------------------------------------------------
+
 }  // namespace filekeys

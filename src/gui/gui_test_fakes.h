@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_form.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
@@ -21,7 +20,6 @@ inline std::vector<std::string>& Log() {
 // An 800x600 target the fakes paint on.
 struct Screen {
   std::vector<uint16_t> pixels = std::vector<uint16_t>(800 * 600, 0);
-  Tqel_PicTarget target{pixels.data(), 800, 600, 800};
   uint16_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * 800 + x]; }
 };
 inline Screen*& CurrentScreen() {
@@ -52,7 +50,7 @@ class FakeControl : public Tqel_GrBasic {
     if (!Visible) return;
     Paint();
     HitTestSelf(h);
-    for (size_t i = Children.size(); i-- > 0;) Children[i]->PaintAndHitTest(h);
+    for (int32_t i = Children.Count(); i-- > 0;) Children.Items(i)->PaintAndHitTest(h);
   }
   void ShowHint() override { Log().push_back("hint " + name_); }
   void MouseDown(TShiftState, int32_t, int32_t) override { Log().push_back("down " + name_); }
@@ -165,7 +163,8 @@ class FakeHost : public Tqel_InputHost {
 
 // The manager does not own registered windows; tests free what is left.
 inline void FreeRegistered(Tqel_MenuHandler& h) {
-  while (!h.Windows.empty()) delete h.Windows.back();  // each leaves the list itself
+  // each leaves the list itself
+  while (h.Windows.Count() > 0) delete h.Windows.Items(h.Windows.Count() - 1);
 }
 
 // One frame as the stage runs it: queues, enter/leave, paint.

@@ -29,20 +29,20 @@ Tqel_Form::Tqel_Form() : Tqel_GrBasic(nullptr) {
 }
 
 TPoint Tqel_Form::GetClientOrigin() {
-  return TPoint{Left + BorderWidth, Top + BorderWidth + TopInset};
+  return TPoint{SatAdd(Left, BorderWidth), SatAdd(Top, BorderWidth, TopInset)};
 }
 
 TRect Tqel_Form::GetClientRect() {
-  return TRect{Left + BorderWidth, Top + BorderWidth + TopInset, Left + Width - BorderWidth,
-               Top + Height - BorderWidth};
+  return TRect{SatAdd(Left, BorderWidth), SatAdd(Top, BorderWidth, TopInset),
+               SatAdd(Left, Width, -static_cast<int64_t>(BorderWidth)),
+               SatAdd(Top, Height, -static_cast<int64_t>(BorderWidth))};
 }
 
 void Tqel_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
   // Index-based and bounded by the current size: a child's paint must not
   // be able to walk us off the list.
-  for (size_t i = Children.size(); i-- > 0;) {
-    if (i >= Children.size()) continue;
-    Children[i]->PaintAndHitTest(handler);
+  for (int32_t i = Children.Count(); i-- > 0;) {
+    if (Tqel_GrBasic* c = Children.Items(i)) c->PaintAndHitTest(handler);
   }
 }
 
@@ -74,12 +74,14 @@ void Tqel_Form::SaveToStream(Tqel_WidgetStream& s) {
   // Only children of a known record kind can be read back; others are left
   // out, and the count says how many follow.
   std::vector<std::pair<int32_t, Tqel_GrBasic*>> saved;
-  for (Tqel_GrBasic* c : Children)
+  for (int32_t i = 0; i < Children.Count(); ++i) {
+    Tqel_GrBasic* c = Children.Items(i);
     for (auto& [k, info] : RecordKinds())
       if (info.isKindOf && info.isKindOf(c)) {
         saved.emplace_back(k, c);
         break;
       }
+  }
   s.WriteI32(static_cast<int32_t>(saved.size()));
   for (auto& [k, c] : saved) {
     s.WriteI32(k);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_test_fakes.h"
+#include "gui/qel_editor.h"
+#include "gui/qel_label.h"
+#include "tests/support/ui_pic_cache.h"
 #include "gui/widget_stream.h"
 #include "platform/errors.h"
+#include "sampledata/ui_picture_writers.h"
 
 using namespace guitest;
 
@@ -37,10 +41,11 @@ TEST(FormTest, FirstAddedChildWinsTheHoverAndInvisibleBaseStillPaintsChildren) {
 }
 
 TEST(FormTest, FrameSets) {
-  Tqel_CachePicDB db;
+  std::vector<sampledata::UiPicture> pictures;
   for (const char* n : {"brd001", "brd211", "brd304", "brd303", "brd309"})
-    db.AddPicture(n, 1, 1, {1});
-  qel_CachePicDB = &db;
+    pictures.push_back(sampledata::SolidPicture(n, 1, 1, 1));
+  testsupport::UiPicCache cache(pictures);
+  Tqel_CachePicDB& db = cache.db();
   Tqel_Form w;
   EXPECT_EQ(w.FramePictures[0], db.IndexOfPic("brd001"));
   EXPECT_EQ(w.FramePictures[1], -1);
@@ -52,7 +57,6 @@ TEST(FormTest, FrameSets) {
   EXPECT_EQ(w.FramePictures[2], db.IndexOfPic("brd304"));
   EXPECT_EQ(w.FramePictures[3], db.IndexOfPic("brd303"));
   EXPECT_EQ(w.FramePictures[8], db.IndexOfPic("brd309"));
-  qel_CachePicDB = nullptr;
 }
 
 TEST(FormTest, WindowRecordWithRegisteredChildKinds) {
@@ -74,15 +78,15 @@ TEST(FormTest, WindowRecordWithRegisteredChildKinds) {
   new Editor(&w, "e1");
   new Label(&w, "l2");
   new FakeControl(&w, "skipped");
-  w.Children[1]->Caption = "typed";
+  w.Children.Items(1)->Caption = "typed";
   Tqel_WidgetStream s;
   w.SaveToStream(s);
   Tqel_Form r;
   Tqel_WidgetStream in(s.Bytes());
   r.LoadFromStream(in);
   ASSERT_EQ(r.ChildCount, 3);
-  EXPECT_NE(dynamic_cast<Editor*>(r.Children[1]), nullptr);
-  EXPECT_EQ(r.Children[1]->Caption, "typed");
+  EXPECT_NE(dynamic_cast<Editor*>(r.Children.Items(1)), nullptr);
+  EXPECT_EQ(r.Children.Items(1)->Caption, "typed");
   EXPECT_EQ(in.Remaining(), 0u);
 
   std::string bad = s.Bytes();
@@ -90,8 +94,9 @@ TEST(FormTest, WindowRecordWithRegisteredChildKinds) {
   Tqel_Form r2;
   Tqel_WidgetStream in2(bad);
   EXPECT_THROW(r2.LoadFromStream(in2), EReadError);
-  Tqel_Form::UnregisterChildRecordKind(1);
-  Tqel_Form::UnregisterChildRecordKind(2);
+  // The real label and editor kinds come back for the tests after this one.
+  RegisterLabelRecordKind();
+  RegisterEditorRecordKind();
 }
 
 }  // namespace

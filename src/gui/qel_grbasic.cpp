@@ -15,11 +15,12 @@ Tqel_GrBasic::~Tqel_GrBasic() {
   // Each child detaches itself, so the list shrinks from its end. A child
   // added twice stands twice; its second entry is removed by the same
   // detach, so the loop re-reads the list each round.
-  while (!Children.empty()) {
-    Tqel_GrBasic* child = Children.back();
-    const size_t before = Children.size();
+  while (Children.Count() > 0) {
+    const int32_t last = Children.Count() - 1;
+    Tqel_GrBasic* child = Children.Items(last);
     delete child;
-    if (Children.size() == before) Children.pop_back();  // never loop forever
+    // never loop forever
+    if (Children.Count() > last && Children.Items(last) == child) Children.Delete(last);
   }
   if (Parent) Parent->RemoveChild(this);
 }
@@ -28,7 +29,8 @@ void Tqel_GrBasic::SetVisible(bool value) {
   Visible = value;
   if (!value) Focused = false;
   // A copy: a child's SetVisible may not change the list, but be safe.
-  const std::vector<Tqel_GrBasic*> children = Children;
+  std::vector<Tqel_GrBasic*> children;
+  for (int32_t i = 0; i < Children.Count(); ++i) children.push_back(Children.Items(i));
   for (Tqel_GrBasic* c : children) c->SetVisible(value);
 }
 
@@ -41,19 +43,19 @@ void Tqel_GrBasic::MouseLeave() {
 }
 
 int32_t Tqel_GrBasic::AddChild(Tqel_GrBasic* child) {
-  Children.push_back(child);
-  ChildCount = static_cast<int32_t>(Children.size());
+  const int32_t index = Children.Add(child);
+  ChildCount = Children.Count();
   child->Parent = this;
-  return ChildCount - 1;
+  return index;
 }
 
 void Tqel_GrBasic::RemoveChild(Tqel_GrBasic* child) {
-  const size_t before = Children.size();
   // Every occurrence goes: a child added twice must not stay behind as a
   // dangling entry once it is freed.
-  Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
-  if (Children.size() < before) child->Parent = nullptr;
-  ChildCount = static_cast<int32_t>(Children.size());
+  bool removed = false;
+  while (Children.Remove(child) >= 0) removed = true;
+  if (removed) child->Parent = nullptr;
+  ChildCount = Children.Count();
 }
 
 void Tqel_GrBasic::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -65,15 +67,15 @@ void Tqel_GrBasic::SetBounds(int32_t left, int32_t top, int32_t width, int32_t h
 
 bool Tqel_GrBasic::Contains(const Tqel_HoverTarget* target) {
   if (target == nullptr || target == this) return true;
-  for (Tqel_GrBasic* c : Children)
-    if (c->Contains(target)) return true;
+  for (int32_t i = 0; i < Children.Count(); ++i)
+    if (Children.Items(i)->Contains(target)) return true;
   return false;
 }
 
 void Tqel_GrBasic::SetFocused(bool value) {
   Focused = value;
   if (!value)
-    for (Tqel_GrBasic* c : Children) c->Focused = false;
+    for (int32_t i = 0; i < Children.Count(); ++i) Children.Items(i)->Focused = false;
 }
 
 TPoint Tqel_GrBasic::ParentOrigin() const {
@@ -85,7 +87,8 @@ TPoint Tqel_GrBasic::ParentOrigin() const {
 
 TRect Tqel_GrBasic::ScreenRect() const {
   const TPoint o = ParentOrigin();
-  return TRect{o.X + Left, o.Y + Top, o.X + Left + Width, o.Y + Top + Height};
+  return TRect{SatAdd(o.X, Left), SatAdd(o.Y, Top), SatAdd(o.X, Left, Width),
+               SatAdd(o.Y, Top, Height)};
 }
 
 void Tqel_GrBasic::HitTestSelf(Tqel_MenuHandler& handler, bool extraTest) {

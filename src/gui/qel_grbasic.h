@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/qel_zorder_list.h"
 #include "gui/qel_hover_target.h"
 
 class Tqel_MenuHandler;
@@ -27,6 +28,13 @@ constexpr TShiftState ssDouble = 0x40;
 
 // An event bound to its receiver; an unassigned one is skipped.
 using TNotifyEvent = std::function<void()>;
+
+// Sums of coordinates read from records may pass the i32 range; they stop
+// at its ends instead of wrapping.
+inline int32_t SatAdd(int64_t a, int64_t b, int64_t c = 0) {
+  const int64_t v = a + b + c;
+  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+}
 
 struct TPoint {
   int32_t X = 0;
@@ -79,7 +87,7 @@ class Tqel_GrBasic : public Tqel_HoverTarget {
 
   // --- plain operations
   void RemoveChild(Tqel_GrBasic* child);
-  TRect GetBounds() const { return TRect{Left, Top, Left + Width, Top + Height}; }
+  TRect GetBounds() const { return TRect{Left, Top, SatAdd(Left, Width), SatAdd(Top, Height)}; }
   void SetLeft(int32_t v) { Left = v < 0 ? 0 : v; }
   void SetTop(int32_t v) { Top = v < 0 ? 0 : v; }
   void SetWidth(int32_t v) { Width = v < 0 ? 0 : v; }
@@ -100,7 +108,7 @@ class Tqel_GrBasic : public Tqel_HoverTarget {
   TRect ScreenRect() const;
 
   Tqel_GrBasic* Parent = nullptr;
-  std::vector<Tqel_GrBasic*> Children;
+  Tqel_ZOrderList Children;
   int32_t ChildCount = 0;
   int32_t Picture = 0;
   uint8_t Transparent = 0;

@@ -69,7 +69,7 @@ TEST(GrBasicTest, DestroyFreesChildrenLastToFirstAndDetaches) {
     auto* c = new FakeControl(&w, "c");
     delete c;
     EXPECT_EQ(w.ChildCount, 2);
-    EXPECT_EQ(w.Children.size(), 2u);
+    EXPECT_EQ(w.Children.Count(), 2);
     Log().clear();
   }
   // The window's own destructor body runs first, then its children go.

@@ -1,15 +1,74 @@
 #pragma once
 // What the window manager's input routing asks of the stage controller, the
-// scene, the own role, the map view, the cursor, the battle and the notice
-// log. The stage controller hands the manager one of these when it binds its
-// input slots; until it does, input events are dropped. Every answer has a
-// neutral default, so each subsystem overrides only what it owns.
+// scene, the own role, the map view, the cursor, the battle and the windows
+// of the feature subsystems. The stage controller hands the manager one of
+// these when it binds its input slots; until it does, input events are
+// dropped. Every answer has a neutral default, so each subsystem overrides
+// only what it owns.
 #include <cstdint>
 #include <string>
 
 #include "gui/qel_grbasic.h"
+#include "platform/input_map.h"
 
 class Tqel_MapObject;
+
+// What the routing needs to know of a widget's class. The classes live in
+// several subsystems, so the host, which sees them all, tells them apart.
+enum class TWidgetClass : uint8_t {
+  Other,
+  Button,      // Tqel_Button or a class derived from it
+  Image,       // TB_Image
+  Editor,      // Tqel_Editor or a class derived from it
+  SelectForm,  // TB_SelectForm
+};
+
+// Windows the routing treats specially; null while one does not exist.
+enum class TNamedWindow : uint8_t {
+  ControlBar,         // Tqel_ControlForm
+  NoticeLog,          // Tqel_NoteForm
+  SelectTalker,       // Tqel_SelectTalkerForm, the whisper-partner dialog
+  MessageBox,         // Tqel_MessageForm, shared
+  OkCancel,           // Tqel_OKCancelForm, shared yes/no dialog
+  TimedOkCancel,      // TMorv_OKCancelForm
+  TextInput,          // Tqel_TextInputForm, shared
+  DropDownTextInput,  // TMorv_TextInputForm
+  AllotWork,          // TMorv_AllotWork
+  RankPop,            // Tdosk_RankPop
+  Training,           // TMorv_DrillWugon, the martial-arts training window
+  CampSelect,         // TDosk_WCGSelParty, the cross-server camp selection
+  FamousFight,        // Tdosk_FamousFight, the famous-sect war window
+  Recipe,             // TPelk_ComChooseForm2
+  GoldStove,          // Tquov_GoldStoveForm, the alchemy furnace
+  CasinoMenu,         // TMorv_CasinoMenu, the game-lobby menu
+  Casino,             // TMorv_Casino, the game-table hall
+};
+
+// Controls of those windows the routing tests for.
+enum class TNamedControl : uint8_t {
+  ChannelButton,  // the control bar's chat channel button
+  TrainingButton1,
+  TrainingButton2,
+  TrainingButton3,
+  TrainingButton4,
+  CampSelectButton1,
+  CampSelectButton2,
+  CampSelectButton3,
+  FamousFightPage1,  // the famous-sect war window's three page buttons
+  FamousFightPage2,
+  FamousFightPage3,
+  TextInputDropDown,  // the drop-down of TMorv_TextInputForm
+  AllotWorkDropDown,  // the drop-down of TMorv_AllotWork
+};
+
+// The parts of a scrolling drop-down that keep it open when pressed.
+enum class TScrollPart : uint8_t { None, UpButton, DownButton, Thumb };
+
+// The two layout editors of the headquarters and home scenes.
+enum class TLayoutEditor : uint8_t {
+  Headquarters,  // TPelk_KDraw with its palette TPelk_ZoneWorkForm
+  Home,          // TDOSK_KDraw with its palette TDOSK_HomeWorkForm
+};
 
 class Tqel_InputHost {
  public:
@@ -34,6 +93,39 @@ class Tqel_InputHost {
   virtual void MiniGameMove(TShiftState, int32_t, int32_t) {}
   virtual void MiniGameKeyUp(uint16_t&, TShiftState) {}
   virtual void SceneKeyDown(uint16_t&, TShiftState) {}
+  // The scene's work-start flag.
+  virtual bool SceneWorkStarted() const { return false; }
+  // The map's work kind, 1..4 (0 when the map has none).
+  virtual int MapWorkKind() const { return 0; }
+
+  // --- scene modules: dice (kind 4), demonstration window (10), ship
+  // layout editor TMorv_BuildShip (5), light-effect builder TMorv_BuildLight
+  // (11), the layout editors (6..9) and the sea headquarters editors (12).
+  virtual void DicePress(int /*button*/, TShiftState, int32_t, int32_t) {}
+  virtual void DiceMove(TShiftState, int32_t, int32_t) {}
+  virtual void DiceRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
+  virtual bool DemoWindowOpen() const { return false; }
+  virtual void DemoPress(int32_t, int32_t, int /*button*/) {}
+  virtual void BuildShipPress(int /*button*/, TShiftState, int32_t, int32_t) {}
+  virtual void BuildShipMove(TShiftState, int32_t, int32_t) {}
+  virtual void BuildShipRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
+  virtual void BuildLightPress(int /*button*/, TShiftState, int32_t, int32_t) {}
+  virtual void BuildLightMove(TShiftState, int32_t, int32_t) {}
+  virtual void BuildLightRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
+  virtual bool LayoutEditorActive(TLayoutEditor) const { return false; }
+  // The editor's palette window takes a right press.
+  virtual void LayoutPaletteRightPress(TLayoutEditor, TShiftState, int32_t, int32_t) {}
+  // A left press on the ground: the layout is backed up, dragging starts.
+  virtual void LayoutBeginDrag(TLayoutEditor) {}
+  // The release: dragging off, the dropped flag on.
+  virtual void LayoutEndDrag(TLayoutEditor) {}
+  // The layout drawer tracks the mouse point (scene kinds 6..9).
+  virtual void LayoutTrack(TLayoutEditor, int32_t, int32_t) {}
+  virtual void SeaBuildRightPress(TShiftState, int32_t, int32_t) {}  // TSea_Build
+  // TVOLM_SeaZoneEdit: a press sets its pressed flag, a release clears it.
+  virtual void SeaZonePress(int32_t, int32_t) {}
+  virtual void SeaZoneRelease() {}
+  virtual void SeaZoneMove(int32_t, int32_t) {}
 
   // --- battle
   virtual bool InBattle() const { return false; }
@@ -68,16 +160,68 @@ class Tqel_InputHost {
   virtual void LayoutWalk(int32_t, int32_t) {}        // layout maps
   // House scenes: true when the housing controller used the press.
   virtual bool HomeHandlePress(TShiftState, int32_t, int32_t) { return false; }
-  // A man was pressed: whisper partner and the dismount rule.
+  // The game option that makes a pressed man the whisper partner.
+  virtual bool ClickNamesOption() const { return true; }
+  // Another man was pressed with that option on: he becomes the whisper
+  // partner through the sailing panel, the battle-19 HUD or the control bar,
+  // whichever of them shows.
   virtual void ManClicked(Tqel_MapObject&) {}
+  // The own man as the dismount rule reads it: third-rebirth flag of the
+  // role, body figure, and whether he has a horse and rides it.
+  virtual bool ThirdRebirth() const { return false; }
+  virtual int OwnBodyFigure() const { return 0; }
+  virtual bool OwnManRidingHorse() const { return false; }
+  // The own man's action state (1: a press while working does nothing).
+  virtual int OwnManActionState() const { return 0; }
+  virtual void StopOwnWalking() {}  // Tqel_Man.StopWalking
+  // The item code of the tool the role holds.
+  virtual uint16_t HeldToolItem() const { return 0; }
+  // Ends the work on the map: the role's work mode cleared, cursor kind 0,
+  // the shortcut slot of the cursor's item refreshed, the map's work flag
+  // cleared, TPelk_Work.StopWork, Tqel_Role.CheckAutoWork(0) and the
+  // list-choice dialog's pending tag cleared.
+  virtual void EndMapWork() {}
+  // Tqel_Role.SendWorkAction (3 stops and clears the cursor's work kind).
+  virtual void SendWorkAction(int /*action*/) {}
+  // The advanced life-skill object exists with its state 0 (resource work).
+  virtual bool ResourceWorkRunning() const { return false; }
+  // Tquov_HighLevelSkill.StopResourceWork, life-skill state 1, cursor kind
+  // 0, the pick flag and the scene's work-start flag cleared.
+  virtual void StopResourceWork() {}
+  // The advanced life-skill object exists.
+  virtual bool LifeSkillExists() const { return false; }
+  virtual void ClearPracticeStates() {}  // its two practice states
+  virtual bool PorterEngaged() const { return false; }
+  // The furnace's and the life-skill object's compose states.
+  virtual void ClearComposeStates() {}
+  virtual void SetTrainingStop() {}         // the training window's stop flag
+  virtual void ClearRecipeAutoCompose() {}  // and the list-choice pending tag
+  // The race place of scene 6457: the role's flag for it and its done-flag.
+  virtual bool RacePlaceFlag() const { return false; }
+  virtual bool RaceDoneFlag() const { return false; }
   // True when the press on the NPC went to the cross-server NPC handling.
   virtual bool CrossServerNpcClick(Tqel_MapObject&) { return false; }
+
+  // --- requests whose builders come with later parts of the catalogue
+  virtual void SendHorseRide(uint8_t /*mode*/) {}  // 1 mount, 2 dismount
+  virtual void SendCancelPorter() {}               // adds its own notice
+  virtual void SendCode160Sub31() {}               // composing was interrupted
 
   // --- cursor
   virtual bool CursorCarriesObject() const { return false; }
   virtual bool CursorActionMode() const { return false; }
-  // Returns whether the press was consumed.
-  virtual bool ActionModeClick(int /*button*/, TShiftState, int32_t, int32_t) { return true; }
+  // Switching the action mode off also sets kind 0.
+  virtual void SetCursorActionMode(bool) {}
+  virtual int CursorKind() const { return 0; }
+  virtual void SetCursorKind(int) {}
+  virtual int CursorDisplayMode() const { return 0; }
+  virtual bool CursorLocked() const { return false; }
+  virtual int CursorWorkKind() const { return 0; }
+  // Pick-a-target mode (Tqel_Cursor.BeginPickTarget) and its two endings.
+  virtual bool PickArmed() const { return false; }
+  virtual void ClearPickArmed() {}
+  virtual void CursorClickAction() {}
+  virtual void CursorCancelAction() {}
   virtual void RepeatCursorAction() {}
   // The carried ground item or body is dropped; false when none is carried.
   virtual bool DropCarried(TShiftState, int32_t, int32_t) { return false; }
@@ -88,15 +232,30 @@ class Tqel_InputHost {
   virtual void CtrlReleased() {}
 
   // --- windows of later subsystems
+  virtual TWidgetClass WidgetClass(const Tqel_GrBasic&) const { return TWidgetClass::Other; }
+  virtual Tqel_GrBasic* Window(TNamedWindow) const { return nullptr; }
+  virtual Tqel_GrBasic* Control(TNamedControl) const { return nullptr; }
+  // Which scroll part of a scrolling drop-down a widget is. By default the
+  // drop-down's direct children are its scroll buttons.
+  virtual TScrollPart ScrollPartOf(const Tqel_GrBasic& popup, const Tqel_GrBasic& w) const {
+    return w.Parent == &popup ? TScrollPart::UpButton : TScrollPart::None;
+  }
+  // Cancels a shared dialog: its pending callback gets the answer no.
+  virtual void CancelDialog(TNamedWindow) {}
+  // Presses a yes/no dialog's Cancel button.
+  virtual void PressDialogCancel(TNamedWindow) {}
+  // TMorv_TextInputForm's own close operation.
+  virtual void CloseDropDownTextInput() {}
+  // The shared yes/no dialog's pending question tag equals the command
+  // panel's pending command.
+  virtual bool OkCancelTagIsPendingCommand() const { return false; }
+  virtual void CloseTrainingWindow() {}  // TMorv_DrillWugon.CloseForm
+  // The famous-sect war window's chosen page (0 when it is not open).
+  virtual int FamousFightPage() const { return 0; }
+  virtual std::string ClipboardText() const { return plat::ClipboardText(); }
   virtual void AddNotice(const std::string&) {}
   virtual void DrawNoticeOverlay() {}
   virtual void DrawDraggedIcon(uint32_t /*picture*/, int32_t, int32_t) {}
-  // A new modal window takes the role from an old one; the shared dialogs
-  // dismiss themselves here.
-  virtual void ModalReplaced(Tqel_HoverTarget* /*old*/, Tqel_HoverTarget* /*now*/) {}
-  // The right-press paste: true when the widget is the control bar's chat
-  // editor and took the clipboard text.
-  virtual bool PasteIntoEditor(Tqel_GrBasic&) { return false; }
   // A typed character for a focused editor or memo; false when the widget
   // takes no characters.
   virtual bool CharacterInput(Tqel_GrBasic&, char) { return false; }

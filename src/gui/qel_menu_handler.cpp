@@ -98,7 +98,7 @@ Tqel_MenuHandler::~Tqel_MenuHandler() {
     delete w;
   }
   freeing_.clear();
-  Windows.clear();
+  while (Windows.Count() > 0) Windows.Delete(Windows.Count() - 1);
   WindowCount = 0;
   if (qel_MenuHandler == this) qel_MenuHandler = nullptr;
 }
@@ -118,8 +118,10 @@ void Tqel_MenuHandler::HoverTargetDestroyed(Tqel_HoverTarget* target) {
   if (WorldMapWindow == target) WorldMapWindow = nullptr;
   if (AreaMapWindow == target) AreaMapWindow = nullptr;
   if (MazeMapWindow == target) MazeMapWindow = nullptr;
-  EraseAll(Windows, target);
-  WindowCount = static_cast<int32_t>(Windows.size());
+  // Compared as hover targets: the one going may be a map object.
+  for (int32_t i = Windows.Count(); i-- > 0;)
+    if (static_cast<Tqel_HoverTarget*>(Windows.Items(i)) == target) Windows.Delete(i);
+  WindowCount = Windows.Count();
   EraseAll(ShowQueue, target);
   EraseAll(HideQueue, target);
   EraseAll(FreeQueue, target);
@@ -128,7 +130,7 @@ void Tqel_MenuHandler::HoverTargetDestroyed(Tqel_HoverTarget* target) {
 }
 
 bool Tqel_MenuHandler::IsRegistered(const Tqel_GrBasic* window) const {
-  return std::find(Windows.begin(), Windows.end(), window) != Windows.end();
+  return Windows.IndexOf(window) >= 0;
 }
 
 Tqel_GrBasic* Tqel_MenuHandler::HoveredWidget() const {
@@ -136,15 +138,13 @@ Tqel_GrBasic* Tqel_MenuHandler::HoveredWidget() const {
 }
 
 void Tqel_MenuHandler::AddWindow(Tqel_GrBasic* window) {
-  Windows.push_back(window);
-  WindowCount = static_cast<int32_t>(Windows.size());
+  Windows.Add(window);
+  WindowCount = Windows.Count();
 }
 
 void Tqel_MenuHandler::RemoveWindow(Tqel_GrBasic* window) {
-  auto it = std::find(Windows.begin(), Windows.end(), window);
-  if (it == Windows.end()) return;
-  Windows.erase(it);
-  WindowCount = static_cast<int32_t>(Windows.size());
+  if (Windows.Remove(window) < 0) return;
+  WindowCount = Windows.Count();
   if (Focused && window->Contains(Focused)) Focused = nullptr;
   if (Hovered && window->Contains(Hovered)) Hovered = nullptr;
   if (PrevHovered && window->Contains(PrevHovered)) PrevHovered = nullptr;
@@ -155,16 +155,12 @@ Tqel_GrBasic* Tqel_MenuHandler::SetFocus(Tqel_GrBasic* control) {
   if (control == Focused) return previous;
   if (Focused) Focused->SetFocused(false);
   if (control) {
-    for (size_t i = Windows.size(); i-- > 0;) {
-      Tqel_GrBasic* w = Windows[i];
-      if (!w->Contains(control)) continue;
+    for (int32_t i = Windows.Count(); i-- > 0;) {
+      Tqel_GrBasic* w = Windows.Items(i);
+      if (!w || !w->Contains(control)) continue;
       w->SetVisible(true);
       // SetVisible may have changed the list; find the window again.
-      auto it = std::find(Windows.begin(), Windows.end(), w);
-      if (it != Windows.end()) {
-        Windows.erase(it);
-        Windows.push_back(w);
-      }
+      Windows.BringToTop(Windows.IndexOf(w));
       control->SetFocused(true);
       break;
     }
@@ -181,11 +177,10 @@ void Tqel_MenuHandler::FocusUnderMouse() {
     Focused = nullptr;
     return;
   }
-  for (size_t i = Windows.size(); i-- > 0;) {
-    Tqel_GrBasic* w = Windows[i];
+  for (int32_t i = Windows.Count(); i-- > 0;) {
+    Tqel_GrBasic* w = Windows.Items(i);
     if (!w->Contains(hovered)) continue;
-    Windows.erase(Windows.begin() + static_cast<std::ptrdiff_t>(i));
-    Windows.push_back(w);
+    Windows.BringToTop(i);
     break;
   }
   // A widget outside every registered window (one not yet registered) still
@@ -195,9 +190,7 @@ void Tqel_MenuHandler::FocusUnderMouse() {
 }
 
 void Tqel_MenuHandler::SetModal(bool on, Tqel_HoverTarget* window) {
-  if (on && Modal && ModalWindow && ModalWindow != window && Host) {
-    Host->ModalReplaced(ModalWindow, window);
-  }
+  DismissBeforeModal(on, window);
   Modal = on;
   ModalWindow = on ? window : nullptr;
 }
@@ -273,7 +266,8 @@ void Tqel_MenuHandler::UpdateHoverEvents() {
 }
 
 void Tqel_MenuHandler::PaintAll() {
-  for (size_t i = 0; i < Windows.size(); ++i) Windows[i]->PaintAndHitTest(*this);
+  for (int32_t i = 0; i < Windows.Count(); ++i)
+    if (Tqel_GrBasic* w = Windows.Items(i)) w->PaintAndHitTest(*this);
   if (Host) Host->DrawNoticeOverlay();
   Tqel_GrBasic* hovered = HoveredWidget();
   const bool carrying = Host && Host->CursorCarriesObject();

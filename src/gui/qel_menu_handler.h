@@ -62,6 +62,8 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   void KeyPress(char ch);
   void DblClick();
   void WidgetMouseDown(int button, TShiftState shift, int32_t x, int32_t y);
+  // A press while a cursor action is armed; true when it was consumed.
+  bool ActionModeClick(int button, TShiftState shift, int32_t x, int32_t y);
 
   bool IsRegistered(const Tqel_GrBasic* window) const;
   Tqel_GrBasic* HoveredWidget() const;
@@ -72,8 +74,8 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   std::vector<Tqel_GrBasic*> FreeQueue;
   Tqel_GrBasic* Popup = nullptr;
   Tqel_GrBasic* ScrollPopup = nullptr;
-  std::vector<Tqel_GrBasic*> Windows;  // index 0 is the bottom
-  uint8_t ButtonFlags = 0;             // bit 0 capture, 1 left held, 2 right held
+  Tqel_ZOrderList Windows;  // index 0 is the bottom
+  uint8_t ButtonFlags = 0;  // bit 0 capture, 1 left held, 2 right held
   Tqel_HoverTarget* PrevHovered = nullptr;
   Tqel_HoverTarget* Hovered = nullptr;
   uint32_t LastMoveTick = 0;
@@ -113,11 +115,20 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
  private:
   void HoverTargetDestroyed(Tqel_HoverTarget* target) override;
   void ClosePopupAndUnqueue();
-  void LeftPress(TShiftState shift, int32_t x, int32_t y);
-  void RightPress(TShiftState shift, int32_t x, int32_t y);
+  // The press handlers return true when the press ends there.
+  bool LeftPress(TShiftState shift, int32_t x, int32_t y);
+  bool RightPress(TShiftState shift, int32_t x, int32_t y);
   void AfterPress(int button, TShiftState shift, int32_t x, int32_t y);
   void GroundClick(int button, TShiftState shift, int32_t x, int32_t y);
-  void MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x, int32_t y);
+  bool MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x, int32_t y);
+  bool PopupPress(int button, TShiftState shift, int32_t x, int32_t y);
+  void ScrollListPopupClick(int button, TShiftState shift, int32_t x, int32_t y);
+  bool ArmedActionPress(int button, TShiftState shift, int32_t x, int32_t y);
+  bool PressBlockedByWindow() const;
+  void WorkPress(int button, TShiftState shift, int32_t x, int32_t y);
+  void FamousFightCursorTags();
+  // The shared dialogs give way to a new modal window.
+  void DismissBeforeModal(bool on, Tqel_HoverTarget* window);
   void Notice(const char* utf8Text);
 
   // The windows ProcessQueues is freeing; an entry freed along with an

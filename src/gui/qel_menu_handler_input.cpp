@@ -3,21 +3,18 @@
 // mouse, the battle and scene modules, or, on an empty spot of the map, a
 // walk. The order of the tests is the design; the first that claims an event
 // usually ends it.
+#include <string>
+
 #include "gui/qel_input_host.h"
+#include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/map_object.h"
 
+using namespace qel_input;
+
 namespace {
-constexpr int kButtonLeft = 0;
-constexpr int kButtonRight = 1;
-constexpr int kButtonMiddle = 2;
-
-constexpr int kSceneWorld = 0;
-constexpr int kSceneElement = 1;
-constexpr int kSceneBattle = 2;
-constexpr int kSceneMiniGame = 3;
-
 const char* const kStunned = "昏迷中......";
 const char* const kParalysed = "麻痹中......";
 const char* const kSealed = "封穴中......";
@@ -25,6 +22,10 @@ const char* const kWaitingAnswer = "稍待对方回应";
 
 bool IsHouseScene(int number) {
   return (number >= 21000 && number <= 21009) || (number >= 22000 && number <= 22006);
+}
+
+bool IsRidingFigure(int figure) {
+  return (figure >= 20 && figure <= 25) || (figure >= 146 && figure <= 151);
 }
 }  // namespace
 
@@ -53,34 +54,24 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
     Host->MiniGamePress(button, shift, x, y);
     return;
   }
+  if (kind == kSceneDice && button == kButtonRight) Host->DicePress(button, shift, x, y);
+  if (kind == kSceneDemo && Host->DemoWindowOpen()) Host->DemoPress(x, y, button);
 
-  // The open pop-up: a left press on one of its controls stays inside it;
-  // any other press closes it, and a press on the pop-up itself ends there.
-  if (Popup) {
-    Tqel_GrBasic* hovered = HoveredWidget();
-    if (hovered && hovered->Parent == Popup && button == kButtonLeft) {
-      hovered->MouseDown(shift, x, y);
-      return;
-    }
-    Tqel_GrBasic* popup = Popup;
-    ClosePopupAndUnqueue();
-    Popup = nullptr;
-    if (hovered == popup) {
-      if (button == kButtonLeft) popup->MouseDown(shift, x, y);
-      return;
-    }
-  }
+  if (Popup && PopupPress(button, shift, x, y)) return;
 
-  // The scrolling pop-up list: its scroll parts (its children) keep it open.
+  // The scrolling pop-up list: its scroll parts keep it open; any other left
+  // press closes it, a right press only forgets it.
   if (ScrollPopup) {
     if (button == kButtonLeft) {
+      Tqel_GrBasic* popup = ScrollPopup;
       Tqel_GrBasic* hovered = HoveredWidget();
-      if (hovered && hovered->Parent == ScrollPopup) {
+      const TScrollPart part = hovered ? Host->ScrollPartOf(*popup, *hovered) : TScrollPart::None;
+      if (part != TScrollPart::None) {
+        if (part == TScrollPart::Thumb) SetFocus(hovered);
         ButtonFlags |= kCapture | kLeftHeld;
         if (Focused) hovered->MouseDown(shift, x, y);
         return;
       }
-      Tqel_GrBasic* popup = ScrollPopup;
       popup->SetVisible(false);
       UnqueueShow(popup);
       if (hovered == popup) popup->MouseDown(shift, x, y);
@@ -97,39 +88,142 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
   Host->RelayPress(x, y, button);
   if (Modal && Host->BattleMenuOpen()) return;
 
-  if (Host->CursorActionMode()) {
-    Host->ActionModeClick(button, shift, x, y);
+  if (Host->CursorActionMode() && ArmedActionPress(button, shift, x, y)) return;
+
+  if (Host->SceneWorkStarted() && Host->CursorWorkKind() == 4) Host->SendWorkAction(3);
+  if (button != kButtonLeft && button != kButtonRight) return;
+
+  // Pick-a-target mode ends with this press, except that a pick for a map
+  // item NPC that missed it goes on as an ordinary press.
+  if (Host->PickArmed()) {
+    Host->ClearPickArmed();
+    if (button == kButtonLeft)
+      Host->CursorClickAction();
+    else
+      Host->CursorCancelAction();
+    const Tqel_MapObject* object = HoveredMapObject();
+    const bool onItemNpc = object && object->ObjectClass == TMapObjectClass::ItemNpc;
+    if (Host->CursorKind() != kCursorItemNpcPick || onItemNpc) return;
+    Host->SetCursorKind(0);
+  }
+
+  if (PressBlockedByWindow()) return;
+
+  if (kind == kSceneWorld && Host->CursorKind() == kCursorMapWork && Host->RoleBusy() == 0 &&
+      Host->CursorDisplayMode() != 2) {
+    WorkPress(button, shift, x, y);
     return;
   }
-  if (button == kButtonMiddle) return;
+
+  if (kind == kSceneWorld && Host->ResourceWorkRunning()) {
+    const Tqel_MapObject* object = HoveredMapObject();
+    if (object && object->ObjectClass == TMapObjectClass::ItemNpc) return;
+    Host->StopResourceWork();
+    return;
+  }
 
   if (button == kButtonLeft) {
     if (ButtonFlags & kRightHeld) return;
-    LeftPress(shift, x, y);
+    if (LeftPress(shift, x, y)) return;
   } else {
+    // The layout and sea editors' palettes see every right press first.
+    if (kind == kSceneHqEditor && Host->LayoutEditorActive(TLayoutEditor::Headquarters))
+      Host->LayoutPaletteRightPress(TLayoutEditor::Headquarters, shift, x, y);
+    else if (kind == kSceneHomeEditor && Host->LayoutEditorActive(TLayoutEditor::Home))
+      Host->LayoutPaletteRightPress(TLayoutEditor::Home, shift, x, y);
+    else if (kind == kSceneSeaEditor)
+      Host->SeaBuildRightPress(shift, x, y);
     if (ButtonFlags & kLeftHeld) return;
     ButtonFlags |= kRightHeld;
-    if (!Host) return;
-    RightPress(shift, x, y);
+    if (RightPress(shift, x, y)) return;
   }
   AfterPress(button, shift, x, y);
 }
 
-void Tqel_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
+// Returns true when the press ends at the pop-up.
+bool Tqel_MenuHandler::PopupPress(int button, TShiftState shift, int32_t x, int32_t y) {
+  Tqel_GrBasic* popup = Popup;
+  Tqel_GrBasic* hovered = HoveredWidget();
+  const bool left = button == kButtonLeft;
+
+  Tqel_GrBasic* textDropDown = Host->Control(TNamedControl::TextInputDropDown);
+  Tqel_GrBasic* allotDropDown = Host->Control(TNamedControl::AllotWorkDropDown);
+  if ((textDropDown && popup == textDropDown) || (allotDropDown && popup == allotDropDown)) {
+    ScrollListPopupClick(button, shift, x, y);
+    return false;
+  }
+
+  // A select list: a press on one of its rows picks and closes it; buttons
+  // and images (its scroll parts among them) keep it open.
+  if (Host->WidgetClass(*popup) == TWidgetClass::SelectForm) {
+    if (left && hovered == popup) {
+      popup->MouseDown(shift, x, y);
+      ClosePopupAndUnqueue();
+      Popup = nullptr;
+    } else if (left && hovered &&
+               (Host->WidgetClass(*hovered) == TWidgetClass::Button ||
+                Host->WidgetClass(*hovered) == TWidgetClass::Image)) {
+      hovered->MouseDown(shift, x, y);
+    } else {
+      ClosePopupAndUnqueue();
+      Popup = nullptr;
+    }
+    return false;
+  }
+
+  // The rank pop-up takes a left press wherever the mouse is.
+  Tqel_GrBasic* rankPop = Host->Window(TNamedWindow::RankPop);
+  if (rankPop && popup == rankPop) {
+    ClosePopupAndUnqueue();
+    if (left) popup->MouseDown(shift, x, y);
+    if (Popup == popup) Popup = nullptr;
+    return true;
+  }
+
+  // A left press on one of its controls stays inside it; any other press
+  // closes it, and a press on the pop-up itself ends there.
+  if (hovered && hovered->Parent == popup && left) {
+    hovered->MouseDown(shift, x, y);
+    return true;
+  }
+  ClosePopupAndUnqueue();
+  Popup = nullptr;
+  if (hovered == popup) {
+    if (left) popup->MouseDown(shift, x, y);
+    return true;
+  }
+  return false;
+}
+
+void Tqel_MenuHandler::ScrollListPopupClick(int button, TShiftState shift, int32_t x, int32_t y) {
+  Tqel_GrBasic* popup = Popup;
+  if (!popup || !Host) return;
+  Tqel_GrBasic* hovered = HoveredWidget();
+  const TScrollPart part = hovered ? Host->ScrollPartOf(*popup, *hovered) : TScrollPart::None;
+  if (part != TScrollPart::None) {
+    if (part == TScrollPart::Thumb) SetFocus(hovered);
+    ButtonFlags |= kCapture | kLeftHeld;
+    if (Focused) hovered->MouseDown(shift, x, y);
+    return;
+  }
+  ClosePopupAndUnqueue();
+  if (button == kButtonLeft && hovered == popup) popup->MouseDown(shift, x, y);
+  Popup = nullptr;
+}
+
+bool Tqel_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
   FocusUnderMouse();
   ButtonFlags |= kCapture | kLeftHeld;
   if (Focused) {
     Focused->MouseDown(shift, x, y);
-    return;
+    return false;
   }
-  if (Tqel_MapObject* object = HoveredMapObject()) {
-    MapObjectPress(*object, shift, x, y);
-    return;
-  }
+  if (Tqel_MapObject* object = HoveredMapObject()) return MapObjectPress(*object, shift, x, y);
   if (!Modal) GroundClick(kButtonLeft, shift, x, y);
+  return false;
 }
 
-void Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x,
+bool Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x,
                                       int32_t y) {
   const bool outsideBattle = !Host->InBattle();
   switch (object.ObjectClass) {
@@ -137,32 +231,37 @@ void Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift,
     case TMapObjectClass::Body:
       if (Host->StunnedCounter() > 30 && outsideBattle) {
         Notice(kStunned);
-        return;
+        return false;
       }
       object.Click();
-      return;
+      return false;
     case TMapObjectClass::Npc:
       if (Host->ObjectClicksBlocked()) break;  // a press on nothing
       if (Host->StunnedCounter() > 70 && outsideBattle) {
         Notice(kStunned);
-        return;
+        return false;
       }
-      if (Host->CrossServerNpcClick(object)) return;
+      if (Host->CrossServerNpcClick(object)) return true;
       if (!Modal) object.Click();
-      return;
+      return false;
     case TMapObjectClass::Horse:
       if (Host->ObjectClicksBlocked()) break;
       if (!Modal) object.Click();
-      return;
+      return false;
     case TMapObjectClass::Man:
-      Host->ManClicked(object);
-      return;
+      if (!object.IsOwnMan) {
+        if (Host->ClickNamesOption()) Host->ManClicked(object);
+      } else if (Host->ThirdRebirth() && IsRidingFigure(Host->OwnBodyFigure()) &&
+                 Host->SceneKind() == kSceneWorld && Host->OwnManRidingHorse()) {
+        Host->SendHorseRide(2);
+      }
+      return false;
     case TMapObjectClass::HomeFurniture:
-      if (Host->SceneKind() == 8) object.Click();
-      return;
+      if (Host->SceneKind() == kSceneHomeMap) object.Click();
+      return false;
     case TMapObjectClass::Coach:
       if (Host->OwnManMayAct() || object.BoardingByte == 1) object.Click();
-      return;
+      return false;
     case TMapObjectClass::Car:
     case TMapObjectClass::Pet:
     case TMapObjectClass::HqObject:
@@ -172,20 +271,31 @@ void Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift,
     case TMapObjectClass::ItemNpc:
     case TMapObjectClass::SeaFacility:
       object.Click();
-      return;
+      return false;
     case TMapObjectClass::ChildMan:
     case TMapObjectClass::Other:
       break;
   }
   if (!Modal) GroundClick(kButtonLeft, shift, x, y);
+  return false;
 }
 
-void Tqel_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
+bool Tqel_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
   if (Tqel_GrBasic* widget = HoveredWidget()) {
     widget->RightMouseDown(shift, x, y);
     // The widget may have been freed by its own handler.
-    if (Hovered == widget) Host->PasteIntoEditor(*widget);
-    return;
+    if (Hovered != widget || Host->WidgetClass(*widget) != TWidgetClass::Editor) return false;
+    // A right press on the control bar's chat editor pastes the clipboard
+    // text, byte by byte as if typed; on any editor the press ends here.
+    Tqel_GrBasic* controlBar = Host->Window(TNamedWindow::ControlBar);
+    if (controlBar && controlBar != widget && controlBar->Contains(widget)) {
+      const std::string text = Host->ClipboardText();
+      for (char ch : text) {
+        if (Hovered != widget) break;  // freed while typing
+        Host->CharacterInput(*widget, ch);
+      }
+    }
+    return true;
   }
   if (Tqel_MapObject* object = HoveredMapObject()) {
     switch (object->ObjectClass) {
@@ -199,12 +309,13 @@ void Tqel_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
       default:
         break;
     }
-    return;
+    return false;
   }
   Host->RepeatCursorAction();
+  return false;
 }
 
-void Tqel_MenuHandler::AfterPress(int button, TShiftState, int32_t x, int32_t y) {
+void Tqel_MenuHandler::AfterPress(int button, TShiftState shift, int32_t x, int32_t y) {
   if (!Host) return;
   if (MapOpenedByKey && Hovered && (Hovered == WorldMapWindow || Hovered == AreaMapWindow)) {
     MapOpenedByKey = false;
@@ -217,15 +328,24 @@ void Tqel_MenuHandler::AfterPress(int button, TShiftState, int32_t x, int32_t y)
     QueueHide(MazeMapWindow);
     return;
   }
+  const int kind = Host->SceneKind();
+  if (!Modal) {
+    if (kind == kSceneShipBuild) Host->BuildShipPress(button, shift, x, y);
+    if (kind == kSceneLightBuild) Host->BuildLightPress(button, shift, x, y);
+  }
   if (Hovered) return;
-  if (Host->SceneKind() == kSceneBattle && Host->InBattle()) {
+  if (kind == kSceneBattle && Host->InBattle()) {
     Host->BattlePress(x, y, button);
     return;
   }
+  if (kind == kSceneDice && button == kButtonLeft) Host->DicePress(button, shift, x, y);
+  if (button == kButtonRight) return;
+  if (kind == kSceneWorld && Host->SceneNumber() == kRaceScene && Host->RacePlaceFlag() &&
+      !Host->RaceDoneFlag() && qel_MsgSender)
+    qel_MsgSender->SendCodeWithData(155, std::string(1, '\x2A'));
 }
 
 void Tqel_MenuHandler::GroundClick(int button, TShiftState shift, int32_t x, int32_t y) {
-  (void)button;
   if (Host->ScenePaused()) return;
   if (qel_NowTime - SceneEnterTick <= 250) return;  // a click left over from the last scene
   if (Host->RoleBusy() != 0) return;
@@ -237,7 +357,8 @@ void Tqel_MenuHandler::GroundClick(int button, TShiftState shift, int32_t x, int
   int32_t mapY = 0;
   int32_t rawX = 0;
   int32_t rawY = 0;
-  if (kind == kSceneWorld || kind == kSceneElement || kind == 6 || kind == 8) {
+  if (kind == kSceneWorld || kind == kSceneElement || kind == kSceneHqMap ||
+      kind == kSceneHomeMap) {
     if (Host->ParalysedCounter() != 0) return Notice(kParalysed);
     if (Host->SealedCounter() != 0) return Notice(kSealed);
     if (Host->StunnedCounter() != 0) return Notice(kStunned);
@@ -271,10 +392,21 @@ void Tqel_MenuHandler::GroundClick(int button, TShiftState shift, int32_t x, int
       if (IsHouseScene(Host->SceneNumber()) && Host->HomeHandlePress(shift, rawX, rawY)) return;
       Host->ElementSceneWalk(mapX, mapY);
       return;
-    case 6:
-    case 8:
+    case kSceneHqMap:
+    case kSceneHomeMap:
       if (!Host->OwnManMayAct()) return;
       Host->LayoutWalk(mapX, mapY);
+      return;
+    case kSceneHqEditor:
+      if (button == kButtonLeft && Host->LayoutEditorActive(TLayoutEditor::Headquarters))
+        Host->LayoutBeginDrag(TLayoutEditor::Headquarters);
+      return;
+    case kSceneHomeEditor:
+      if (button == kButtonLeft && Host->LayoutEditorActive(TLayoutEditor::Home))
+        Host->LayoutBeginDrag(TLayoutEditor::Home);
+      return;
+    case kSceneSeaEditor:
+      if (button == kButtonLeft) Host->SeaZonePress(x, y);
       return;
     default:
       return;
@@ -296,10 +428,33 @@ void Tqel_MenuHandler::MouseUp(int button, TShiftState shift, int32_t x, int32_t
   if (!Host) return;
   Host->RelayRelease(x, y, button);
   const int kind = Host->SceneKind();
+  if (kind == kSceneDice) {
+    Host->DiceRelease(button, shift, x, y);
+    return;
+  }
   if (kind == kSceneMiniGame) {
     if (button == kButtonRight) ButtonFlags &= ~kRightHeld;
     Host->MiniGameRelease(button, shift, x, y);
     return;
+  }
+  switch (kind) {
+    case kSceneShipBuild:
+      Host->BuildShipRelease(button, shift, x, y);
+      break;
+    case kSceneLightBuild:
+      Host->BuildLightRelease(button, shift, x, y);
+      break;
+    case kSceneHqEditor:
+      Host->LayoutEndDrag(TLayoutEditor::Headquarters);
+      break;
+    case kSceneHomeEditor:
+      Host->LayoutEndDrag(TLayoutEditor::Home);
+      break;
+    case kSceneSeaEditor:
+      Host->SeaZoneRelease();
+      break;
+    default:
+      break;
   }
   if (Host->CursorActionMode()) {
     if (button == kButtonLeft) ButtonFlags &= ~kLeftHeld;
@@ -337,16 +492,58 @@ void Tqel_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   SetMousePos(x, y);
   if (!Host) return;
   const int kind = Host->SceneKind();
-  if (kind == kSceneMiniGame) {
-    Host->MiniGameMove(shift, x, y);
-    return;
+  switch (kind) {
+    case kSceneHqMap:
+    case kSceneHqEditor:
+      Host->LayoutTrack(TLayoutEditor::Headquarters, x, y);
+      break;
+    case kSceneHomeMap:
+    case kSceneHomeEditor:
+      Host->LayoutTrack(TLayoutEditor::Home, x, y);
+      break;
+    case kSceneSeaEditor:
+      Host->SeaZoneMove(x, y);
+      break;
+    case kSceneMiniGame:
+      Host->MiniGameMove(shift, x, y);
+      return;
+    case kSceneDice:
+      Host->DiceMove(shift, x, y);
+      break;
+    case kSceneShipBuild:
+      Host->BuildShipMove(shift, x, y);
+      break;
+    case kSceneLightBuild:
+      Host->BuildLightMove(shift, x, y);
+      break;
+    default:
+      break;
   }
   if (ButtonFlags & kCapture) {
     if (Focused) Focused->MouseDrag(shift, x, y);
     return;
   }
   if (moved) Host->RelayMove(x, y);
-  if (kind == kSceneBattle && Host->InBattle()) Host->BattleMove(x, y);
+  if (kind == kSceneBattle && Host->InBattle())
+    Host->BattleMove(x, y);
+  else
+    FamousFightCursorTags();
+}
+
+// Over a button while the famous-sect war window shows one of its pages,
+// the hand cursor shows only over the other two page buttons.
+void Tqel_MenuHandler::FamousFightCursorTags() {
+  Tqel_GrBasic* hovered = HoveredWidget();
+  if (!hovered || Host->WidgetClass(*hovered) != TWidgetClass::Button) return;
+  if (!Host->Window(TNamedWindow::FamousFight)) return;
+  const int page = Host->FamousFightPage();
+  if (page < 1 || page > 3) return;
+  const TNamedControl pages[] = {TNamedControl::FamousFightPage1, TNamedControl::FamousFightPage2,
+                                 TNamedControl::FamousFightPage3};
+  for (TNamedControl c : pages)
+    if (Tqel_GrBasic* b = Host->Control(c)) b->SetTag(kCursorHand);
+  Tqel_GrBasic* current = Host->Control(pages[page - 1]);
+  if (current && Hovered == current) current->SetTag(0);
 }
 
 void Tqel_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {

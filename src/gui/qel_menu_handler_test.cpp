@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_test_fakes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "gui/window_registry.h"
 #include "platform/clock.h"
 
@@ -48,13 +49,13 @@ TEST_F(ManagerTest, TwoOverlappingWindows) {
   h.QueueShow(b);
   RunFrame(h);
   EXPECT_TRUE(a->Visible && b->Visible);
-  EXPECT_EQ(h.Windows.back(), b);
+  EXPECT_EQ(h.Windows.Items(h.Windows.Count() - 1), b);
   EXPECT_EQ(screen.At(150, 150), 0x001F);
   EXPECT_EQ(screen.At(250, 250), 0xF800);  // B covers A's button
   EXPECT_EQ(screen.At(350, 350), 0xF800);
 
   Click(150, 150);  // on A: raised and focused
-  EXPECT_EQ(h.Windows.back(), a);
+  EXPECT_EQ(h.Windows.Items(h.Windows.Count() - 1), a);
   EXPECT_EQ(h.Focused, a);
   EXPECT_TRUE(a->Focused);
   RunFrame(h);
@@ -70,7 +71,7 @@ TEST_F(ManagerTest, TwoOverlappingWindows) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"down A.btn", "up A.btn"}));
 
   Click(350, 350);  // on B
-  EXPECT_EQ(h.Windows.back(), b);
+  EXPECT_EQ(h.Windows.Items(h.Windows.Count() - 1), b);
   EXPECT_EQ(h.Focused, b);
   EXPECT_FALSE(button->Focused);
 
@@ -113,7 +114,7 @@ TEST_F(ManagerTest, SetFocusShowsAndRaisesTheWindow) {
   c->Visible = false;
   EXPECT_EQ(h.SetFocus(c), nullptr);
   EXPECT_TRUE(a->Visible && c->Visible && c->Focused);
-  EXPECT_EQ(h.Windows.back(), a);
+  EXPECT_EQ(h.Windows.Items(h.Windows.Count() - 1), a);
   EXPECT_EQ(h.SetFocus(c), c);  // already focused: nothing changes
   EXPECT_TRUE(c->Focused);
 }
@@ -254,8 +255,7 @@ TEST(MenuHandlerClockTest, NowMillisecondsAndFontCells) {
 TEST(WindowRegistryTest, EveryWindowClassSurvivesPaintAndInput) {
   Screen screen;
   CurrentScreen() = &screen;
-  Tqel_CachePicDB db;
-  qel_CachePicDB = &db;
+  testsupport::UiPicCache cache;
   FakeHost host;
   ASSERT_FALSE(RegisteredWindowClasses().empty());
   for (const TWindowClassEntry& entry : RegisteredWindowClasses()) {
@@ -280,7 +280,6 @@ TEST(WindowRegistryTest, EveryWindowClassSurvivesPaintAndInput) {
     h.ProcessQueues();
     EXPECT_EQ(h.WindowCount, 0);
   }
-  qel_CachePicDB = nullptr;
   CurrentScreen() = nullptr;
 }
 

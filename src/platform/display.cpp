@@ -19,16 +19,21 @@ class SdlDisplay : public Display {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  bool Open(const std::string& title, std::string& error) {
+  bool Open(const std::string& title, WindowMode mode, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("SDL video", error);
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(GbkToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(
+        GbkToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+        mode == WindowMode::FullScreen ? SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP
+                                       : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail("SDL window", error);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     // Without a GPU (or under the dummy driver) the software renderer still works.
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return Fail("SDL renderer", error);
+    // The picture keeps its 800x600 layout at any window size; SDL scales it
+    // and maps mouse positions back to it.
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                  width_, height_);
     if (!texture_) return Fail("SDL texture", error);
@@ -37,6 +42,12 @@ class SdlDisplay : public Display {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  bool Active() const override { return active_; }
+  void PostQuit() override {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+  }
 
   void Present(const uint16_t* pixels, int pitchBytes) override {
     SDL_UpdateTexture(texture_, nullptr, pixels, pitchBytes);
@@ -56,6 +67,8 @@ class SdlDisplay : public Display {
           continue;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) result = PumpResult::Quit;
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) active_ = true;
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) active_ = false;
           continue;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -105,6 +118,7 @@ class SdlDisplay : public Display {
   int width_;
   int height_;
   bool videoStarted_ = false;
+  bool active_ = true;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -113,9 +127,9 @@ class SdlDisplay : public Display {
 }  // namespace
 
 std::unique_ptr<Display> CreateSdlDisplay(const std::string& title, int width, int height,
-                                          std::string& error) {
+                                          std::string& error, WindowMode mode) {
   auto display = std::make_unique<SdlDisplay>(width, height);
-  if (!display->Open(title, error)) return nullptr;
+  if (!display->Open(title, mode, error)) return nullptr;
   return display;
 }
 

@@ -38,13 +38,22 @@ class Display {
   virtual void Present(const uint16_t* pixels, int pitchBytes) = 0;
   // Appends the pending input events to events; Quit when the window was closed.
   virtual PumpResult PumpEvents(std::vector<InputEvent>& events) = 0;
+  // Whether the window has the input focus (as of the last PumpEvents).
+  virtual bool Active() const { return true; }
+  // Asks for the window to close: the next PumpEvents reports Quit.
+  virtual void PostQuit() = 0;
 };
+
+// Windowed is a sizeable window; full screen is the desktop's full screen,
+// the 800x600 picture scaled to fit. Neither changes the system's display mode.
+enum class WindowMode : uint8_t { Windowed, FullScreen };
 
 // The SDL window with a streaming RGB565 texture. Works under SDL's dummy
 // video driver as well (a software renderer). Returns null and sets error
 // when SDL cannot make the window. The title is GBK text.
 std::unique_ptr<Display> CreateSdlDisplay(const std::string& title, int width, int height,
-                                          std::string& error);
+                                          std::string& error,
+                                          WindowMode mode = WindowMode::Windowed);
 
 // A display without a window, for tests: counts and keeps the presented
 // frames and hands out events queued by the test.
@@ -55,7 +64,10 @@ class HeadlessDisplay : public Display {
   int Height() const override { return height_; }
   void Present(const uint16_t* pixels, int pitchBytes) override;
   PumpResult PumpEvents(std::vector<InputEvent>& events) override;
+  bool Active() const override { return active_; }
+  void PostQuit() override { quitRequested_ = true; }
 
+  void SetActive(bool active) { active_ = active; }
   void QueueEvent(const InputEvent& event) { queued_.push_back(event); }
   // The next PumpEvents reports that the window was closed.
   void RequestQuit() { quitRequested_ = true; }
@@ -68,6 +80,7 @@ class HeadlessDisplay : public Display {
   int height_;
   int presentedFrames_ = 0;
   bool quitRequested_ = false;
+  bool active_ = true;
   std::deque<InputEvent> queued_;
   std::vector<uint16_t> lastFrame_;
 };

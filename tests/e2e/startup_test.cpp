@@ -1,32 +1,47 @@
-// Runs the built client headless in a fresh working folder.
+// Runs the built client headless in a data folder written by the sample-data
+// writers: start-up, the news picture, a key press to the login stage, the
+// window closed by an input script, and the logs and "Other.dat" afterwards.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "sampledata/sampledata.h"
+#include "sampledata/startup_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-// The client is built next to the test program.
-std::filesystem::path ClientBinary() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "client";
+namespace fs = std::filesystem;
+
+fs::path BuiltClient() {
+  return fs::read_symlink("/proc/self/exe").parent_path() / "client";
 }
 
-// Starts the client in folder with args under SDL's dummy drivers and
-// returns its exit status (-1 when it did not exit normally).
-int RunClient(const std::filesystem::path& folder, const std::vector<std::string>& args) {
-  const std::string binary = ClientBinary().string();
+// The client runs from the data folder like an installed one: the data lies
+// beside the executable.
+fs::path InstallClient(const fs::path& folder) {
+  const fs::path target = folder / "client";
+  fs::copy_file(BuiltClient(), target, fs::copy_options::overwrite_existing);
+  return target;
+}
+
+// Starts the client in folder under SDL's dummy drivers; its exit status
+// (-1 when it did not exit normally).
+int RunClient(const fs::path& folder, const std::vector<std::string>& args) {
+  const std::string binary = (folder / "client").string();
   std::vector<std::string> all = {binary};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
@@ -41,36 +56,100 @@ int RunClient(const std::filesystem::path& folder, const std::vector<std::string
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool HasFileStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.rfind(prefix, 0) == 0 && name.ends_with(".log"))
-      return true;
-  }
-  return false;
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(StartupTest, HeadlessRunExitsCleanlyAndWritesTheThreeLogs) {
-  ASSERT_TRUE(std::filesystem::exists(ClientBinary())) << ClientBinary();
+// The log file of a kind ("ErrorLog_", "Log_", ...), empty path when none.
+fs::path LogFile(const fs::path& folder, const std::string& prefix) {
+  for (const auto& e : fs::directory_iterator(folder / "log")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && name.ends_with(".log")) return e.path();
+  }
+  return {};
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A pixel of a 24-bit bottom-up BMP as SDL writes it.
+Rgb BmpPixel(const std::string& bmp, int x, int y) {
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bmp[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 3])) << 24;
+  };
+  const uint32_t offset = u32(10);
+  const int32_t width = static_cast<int32_t>(u32(18));
+  const int32_t height = static_cast<int32_t>(u32(22));
+  const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  const size_t at =
+      offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+  return Rgb{static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
+             static_cast<uint8_t>(bmp[at])};
+}
+
+// Within what JPEG and the 16-bit frame lose.
+void ExpectNear(const Rgb& got, const uint8_t (&want)[3], const char* where) {
+  EXPECT_NEAR(got.r, want[0], 12) << where;
+  EXPECT_NEAR(got.g, want[1], 12) << where;
+  EXPECT_NEAR(got.b, want[2], 12) << where;
+}
+
+TEST(StartupE2E, NewsPictureThenLoginBackgroundThenCleanClose) {
   testsupport::TempDir dir;
-  ASSERT_EQ(RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", "17001", "--frames", "5"}),
+  sampledata::WriteAll(dir.path().string());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "run.txt") << "# the news picture, a key, the login stage, close\n"
+                                           "200 shot news.bmp\n"
+                                           "300 key Space\n"
+                                           "600 shot login.bmp\n"
+                                           "700 close\n";
+  ASSERT_EQ(RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", "17001", "--script",
+                                   "run.txt", "--frames", "2000"}),
             0);
-  const auto logs = dir.path() / "log";
-  ASSERT_TRUE(std::filesystem::is_directory(logs));
-  EXPECT_TRUE(HasFileStartingWith(logs, "ErrorLog_"));
-  EXPECT_TRUE(HasFileStartingWith(logs, "WarningLog_"));
-  EXPECT_TRUE(HasFileStartingWith(logs, "Log_"));
-  // Nothing went wrong in the frames: the error log is empty.
-  for (const auto& entry : std::filesystem::directory_iterator(logs)) {
-    if (entry.path().filename().string().rfind("ErrorLog_", 0) == 0) {
-      EXPECT_EQ(std::filesystem::file_size(entry.path()), 0u);
-    }
-  }
+
+  const std::string news = ReadAll(dir.path() / "news.bmp");
+  const std::string login = ReadAll(dir.path() / "login.bmp");
+  ASSERT_GT(news.size(), 800u * 600u * 3u);
+  ASSERT_GT(login.size(), 800u * 600u * 3u);
+  ExpectNear(BmpPixel(news, 20, 20), sampledata::kNewsColours.field, "news field");
+  ExpectNear(BmpPixel(news, 400, 300), sampledata::kNewsColours.block, "news block");
+  ExpectNear(BmpPixel(news, 799, 599), sampledata::kNewsColours.field, "news corner");
+  ExpectNear(BmpPixel(login, 20, 20), sampledata::kLoginColours.field, "login field");
+  ExpectNear(BmpPixel(login, 400, 300), sampledata::kLoginColours.block, "login block");
+
+  // Closed by the window, not by the frame limit; nothing went wrong.
+  const fs::path log = LogFile(dir.path(), "Log_");
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(ReadAll(log).find("main window closed"), std::string::npos);
+  EXPECT_FALSE(LogFile(dir.path(), "WarningLog_").empty());
+  const fs::path errors = LogFile(dir.path(), "ErrorLog_");
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(ReadAll(errors), "");
+  EXPECT_EQ(ReadAll(dir.path() / "Other.dat"), std::string(2, '\0'));
 }
 
-TEST(StartupTest, MalformedFrameCountIsRefused) {
+TEST(StartupE2E, ShortExpansionDataStopsWithTheMessageAndStillWritesOtherDat) {
   testsupport::TempDir dir;
+  sampledata::WriteAll(dir.path().string());
+  sampledata::WriteExpansionArchives(dir.path().string(), -1);
+  sampledata::WriteOtherDatFile(dir.path().string(), 1, 0);
+  InstallClient(dir.path());
+  EXPECT_EQ(RunClient(dir.path(), {"--frames", "5"}), 1);
+  // The headless message box writes its text to the error log.
+  EXPECT_NE(ReadAll(LogFile(dir.path(), "ErrorLog_")).size(), 0u);
+  EXPECT_EQ(ReadAll(dir.path() / "Other.dat"), std::string("\x01\x00", 2));
+}
+
+TEST(StartupE2E, MalformedTestOptionsAreRefused) {
+  testsupport::TempDir dir;
+  InstallClient(dir.path());
   EXPECT_EQ(RunClient(dir.path(), {"--frames", "x"}), 2);
+  EXPECT_EQ(RunClient(dir.path(), {"--script"}), 2);
 }
 
 }  // namespace

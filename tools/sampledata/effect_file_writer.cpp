@@ -58,7 +58,7 @@ void WriteEffectFile(const std::string& root) {
        gbk("开始修炼武功"),
        {"", "ChangeTrainWuGongState:1;AddTrainWuGongExp:50", "", ""}},
   };
-  std::filesystem::create_directories(std::filesystem::path(root) / "dat");
+  plat::CreateDir(root + "/dat");
   plat::WriteWholeFile(root + "/dat/Effect.dat", EncodeEffectFile(effects));
 }
 

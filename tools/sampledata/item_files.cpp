@@ -1,5 +1,7 @@
 #include "sampledata/item_files.h"
 
+#include "platform/fs.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,9 +42,7 @@ void Xor32(std::string& r, size_t at, uint32_t m) {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
+  if (!plat::WriteWholeFile(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
 ItemSpec Item(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price, uint8_t weight,
@@ -236,7 +236,7 @@ std::vector<ItemSpec> SampleItems4() {
 }
 
 void WriteItemFiles(const std::string& root) {
-  std::filesystem::create_directories(root + "Dat");
+  plat::CreateDir(root + "Dat");
   WriteFile(root + "Dat/Item3.dat", EncodeItemFile(SampleItems3(), true));
   WriteFile(root + "Dat/Item4.dat", EncodeItemFile(SampleItems4(), false));
   WriteFile(root + "Dat/SuitStone.dat", EncodeSuitStoneFile({34481, 34501, 34521, 22097}));

@@ -72,7 +72,7 @@ void WriteNpcFiles(const std::string& root) {
       {200, "#" + gbk("少林罗汉"), 0, 10011, 4000, 2000, 56, 30000, 10, 1050, 200},
       {400, "#" + gbk("山贼"), 0, 10101, 1200, 400, 34, 800, 0, 0, 0},
   };
-  std::filesystem::create_directories(std::filesystem::path(root) / "Dat");
+  plat::CreateDir(root + "/Dat");
   plat::WriteWholeFile(root + "/Dat/Npc3.Dat", EncodeNpcFile(base));
   plat::WriteWholeFile(root + "/Dat/Npc4.Dat", EncodeNpcFile(additions));
 }

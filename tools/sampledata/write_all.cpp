@@ -4,11 +4,14 @@
 
 #include "sampledata/character_files.h"
 #include "sampledata/effect_file_writer.h"
+#include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
 #include "sampledata/sprite_writers.h"
+#include "sampledata/startup_files.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
@@ -26,6 +29,13 @@ void WriteAll(const std::string& root) {
   WriteSettingIni(root);
   WriteDirtyWords(root);
   WriteFontOrderFiles(root);
+  // The bitmap fonts of both scripts, rendered from the installed fonts.
+  WriteFonts(root);
+  // The news picture, login background, edition, display choice and
+  // expansion archives of the start-up.
+  WriteStartupFiles(root);
+  // Interface pictures, guide pages, light masks and the bones picture.
+  WriteUiPictures(base);
 }
 
 }  // namespace sampledata

@@ -1,0 +1,124 @@
+// One frame of the login stage (tick and draw of the stage, window painting
+// and the present into a headless display) beside a plain 800x600 copy as
+// the limit; and dispatch throughput of 100,000 small messages through the
+// received queue and the first-level table, beside a loop that only moves
+// them through a deque.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/qel_game.h"
+#include "app/stage_ctrl.h"
+#include "graphics/archive/resource_paths.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/first_level_dispatch.h"
+#include "net/qel_commute.h"
+#include "platform/display.h"
+#include "platform/surface.h"
+#include "sampledata/startup_files.h"
+
+namespace {
+
+struct LoginStage {
+  std::string dir;
+  Tqel_MenuHandler menu;
+  std::unique_ptr<Tqel_StageCtrl> stage;
+  LoginStage() {
+    dir = (std::filesystem::temp_directory_path() / "qel_bench_app").string() + "/";
+    std::filesystem::create_directories(dir);
+    sampledata::WriteLoginBackground(dir);
+    qel_SharePath = dir;
+    qel_VevivPath = dir;
+    qel_MenuHandler = &menu;
+    stage = std::make_unique<Tqel_StageCtrl>();
+    stage->LeaveNewsStage();
+  }
+  ~LoginStage() {
+    stage.reset();
+    qel_MenuHandler = nullptr;
+    std::filesystem::remove_all(dir);
+  }
+};
+
+void BM_LoginStageFrame(benchmark::State& state) {
+  LoginStage s;
+  plat::Surface back(800, 600);
+  plat::HeadlessDisplay display(800, 600);
+  for (auto _ : state) {
+    qel_NowTime += 20;
+    s.stage->Tick();
+    back.Fill(0);
+    s.stage->Draw(back);
+    qel_MenuHandler->PaintAll();
+    display.Present(back.Pixels(), back.Pitch());
+    benchmark::DoNotOptimize(display.LastFrame().data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoginStageFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameCopyLimit(benchmark::State& state) {
+  std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 2);
+    benchmark::DoNotOptimize(b.data());
+  }
+}
+BENCHMARK(BM_FrameCopyLimit)->Unit(benchmark::kMicrosecond);
+
+constexpr int kMessages = 100000;
+
+int g_handled = 0;
+void Count(Tqel_StageCtrl&, int, const std::string& body) {
+  g_handled += int(body.size());
+}
+
+void BM_Dispatch100k(benchmark::State& state) {
+  LoginStage s;
+  // Small messages of listed codes, a few of them to an unlisted code.
+  TMessageDispatcher& d = s.stage->Dispatcher();
+  for (int c : {4, 6, 7, 20}) d.SetHandler(static_cast<uint8_t>(c), &Count);
+  const int codes[] = {4, 6, 7, 20, 200};
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < kMessages; ++i) {
+      qel_Commute->FRecvCodes.push_back(codes[i % 5]);
+      qel_Commute->FRecvBodies.push_back(std::string(12, 'b'));
+    }
+    state.ResumeTiming();
+    s.stage->Tick();
+  }
+  state.SetItemsProcessed(state.iterations() * kMessages);
+}
+BENCHMARK(BM_Dispatch100k)->Unit(benchmark::kMillisecond);
+
+void BM_DequeOnly100k(benchmark::State& state) {
+  std::deque<int> codes;
+  std::deque<std::string> bodies;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < kMessages; ++i) {
+      codes.push_back(i % 5);
+      bodies.push_back(std::string(12, 'b'));
+    }
+    state.ResumeTiming();
+    int sum = 0;
+    while (!codes.empty()) {
+      std::string b = std::move(bodies.front());
+      sum += codes.front() + int(b.size());
+      codes.pop_front();
+      bodies.pop_front();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kMessages);
+}
+BENCHMARK(BM_DequeOnly100k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

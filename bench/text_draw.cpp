@@ -1,0 +1,143 @@
+// Text renderer figures with the readable sample fonts: a 40-character line
+// of mixed Chinese and Latin in each size with every glyph cached (hit) and
+// with every glyph rendered anew (miss: the text colour changes each time),
+// and a full 800x600 screen of small text. Peers: the same number of
+// colour-keyed cell copies straight from an atlas (what a hit cannot beat),
+// and memcpy of the line's pixel rectangle (the limit of any copy).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/archive/resource_paths.h"
+#include "gui/qel_chinese.h"
+#include "gui/qel_chinese_fonts.h"
+#include "platform/codepage.h"
+#include "sampledata/font_writer.h"
+
+namespace {
+
+// 20 Chinese characters and 20 Latin letters, mixed.
+std::string Line() {
+  return plat::Utf8ToGbk(
+      "江湖 Heroes 风云 of 武林 the 侠客 world 少林 and 武当 sects 华山 go 论剑");
+}
+
+struct Fonts {
+  Fonts() {
+    char name[] = "/tmp/qel_text_bench_XXXXXX";
+    const std::string dir = std::string(mkdtemp(name)) + "/";
+    sampledata::WriteFontFiles(dir, 0, sampledata::BuildFontImages(0));
+    qel_SharePath = dir;
+    qel_ChineseType = 0;
+    LoadFonts();
+    std::filesystem::remove_all(dir);
+    SetGlyphCacheClass(2);
+    renderer = std::make_unique<Tqel_Chinese>();
+  }
+  std::unique_ptr<Tqel_Chinese> renderer;
+};
+
+Fonts& TheFonts() {
+  static Fonts f;
+  return f;
+}
+
+int32_t Draw(Tqel_Chinese& r, int size, int32_t y, uint16_t colour, const std::string& text,
+             plat::Surface& s, int32_t wrap = 800) {
+  const int32_t lh = kLineHeight[size];
+  switch (size) {
+    case 0:
+      return r.DrawText(0, y, 0, colour, 0, wrap, lh, text, s, true);
+    case 1:
+      return r.DrawMediumText(0, y, 0, colour, 0, wrap, lh, text, s, true);
+    default:
+      return r.DrawLargeText(0, y, 0, colour, 0, wrap, lh, text, s, true);
+  }
+}
+
+void BM_Line_Hit(benchmark::State& state) {
+  Tqel_Chinese& r = *TheFonts().renderer;
+  plat::Surface s(800, 600);
+  const std::string text = Line();
+  const int size = static_cast<int>(state.range(0));
+  Draw(r, size, 0, 0xFFFF, text, s);
+  for (auto _ : state) benchmark::DoNotOptimize(Draw(r, size, 0, 0xFFFF, text, s));
+  state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_Line_Hit)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_Line_Miss(benchmark::State& state) {
+  Tqel_Chinese& r = *TheFonts().renderer;
+  plat::Surface s(800, 600);
+  const std::string text = Line();
+  const int size = static_cast<int>(state.range(0));
+  uint16_t colour = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Draw(r, size, 0, colour, text, s));
+    colour = static_cast<uint16_t>(colour % 0xFFF0 + 1);
+  }
+  state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_Line_Miss)->Arg(0)->Arg(1)->Arg(2);
+
+// A screen of small text: 40 lines of 100 cells from a pool of about 200
+// distinct characters, as a busy window set shows.
+void BM_FullScreen_Small(benchmark::State& state) {
+  Tqel_Chinese& r = *TheFonts().renderer;
+  plat::Surface s(800, 600);
+  std::string page;
+  const std::string line = Line();
+  std::string pool;
+  for (int lead = 0xB0; lead < 0xB5; ++lead)
+    for (int trail = 0xA1; trail < 0xA1 + 40; ++trail) pool += {char(lead), char(trail)};
+  for (int i = 0; i < 40; ++i) {
+    std::string l = line.substr(0, 30) + pool.substr((i * 14) % (pool.size() - 70), 70);
+    page += l.substr(0, 100);
+  }
+  Draw(r, 0, 0, 0xFFFF, page, s);
+  for (auto _ : state) benchmark::DoNotOptimize(Draw(r, 0, 0, 0xFFFF, page, s));
+  state.SetItemsProcessed(state.iterations() * 4000);
+}
+BENCHMARK(BM_FullScreen_Small);
+
+// Peer: the cells of the line copied colour-keyed from an atlas, no lookup.
+void BM_Line_PeerKeyedCopies(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const int32_t c = kCellWidth[size], lh = kLineHeight[size];
+  plat::Surface atlas(20 * 2 * c, lh);
+  atlas.Fill(0xFFFF);
+  atlas.SetColorKey(0);
+  plat::Surface s(800, 600);
+  for (auto _ : state) {
+    int32_t x = 0;
+    for (int i = 0; i < 20; ++i, x += 2 * c)
+      s.Draw(x, 0, atlas, plat::Rect(0, 0, 2 * c, lh), plat::KeyUse::UseSourceKey);
+    for (int i = 0; i < 20; ++i, x += c)
+      s.Draw(x, 0, atlas, plat::Rect(0, 0, c, lh), plat::KeyUse::UseSourceKey);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_Line_PeerKeyedCopies)->Arg(0)->Arg(1)->Arg(2);
+
+// Limit: memcpy of the line's rectangle (60 cells wide).
+void BM_Line_PeerMemcpy(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const size_t w = static_cast<size_t>(60 * kCellWidth[size]), h = kLineHeight[size];
+  std::vector<uint16_t> a(800 * 24, 1), b(800 * 24, 0);
+  for (auto _ : state) {
+    for (size_t y = 0; y < h; ++y) std::memcpy(&b[y * 800], &a[y * 800], w * 2);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_Line_PeerMemcpy)->Arg(0)->Arg(1)->Arg(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

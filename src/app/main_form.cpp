@@ -1,0 +1,374 @@
+#include "app/main_form.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "app/app_log.h"
+#include "app/font_order_loader.h"
+#include "app/qel_game.h"
+#include "app/shell/game_set.h"
+#include "app/stage_frame.h"
+#include "app/stage_ctrl.h"
+#include "foundation/files/dgl_dirty_word.h"
+#include "foundation/files/effect_table.h"
+#include "foundation/tables/npc_table.h"
+#include "foundation/text/common_ini.h"
+#include "graphics/archive/resource_paths.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/first_level_dispatch.h"
+#include "net/link_services.h"
+#include "net/net_utils.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/caches/ui_surface_setup.h"
+#include "gui/qel_chinese.h"
+#include "platform/memory_status.h"
+#include "platform/fs.h"
+#include "platform/ini.h"
+#include "platform/msgbox.h"
+#include "platform/surface.h"
+#include "world/items/item_table.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+// The effect table, loaded at start-up and kept for the whole run.
+std::unique_ptr<TEffectTBManager>& EffectTable() {
+  static std::unique_ptr<TEffectTBManager> table;
+  return table;
+}
+
+// The window manager of the run, built with the first display surfaces.
+std::optional<Tqel_MenuHandler>& WindowManager() {
+  static std::optional<Tqel_MenuHandler> manager;
+  return manager;
+}
+
+// Runs one shutdown step; a failure is logged and the next step runs.
+template <typename F>
+void Step(const char* what, F&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    WriteErrorLogLine(std::string("shutdown, ") + what + ": " + e.what());
+  } catch (...) {
+    WriteErrorLogLine(std::string("shutdown, ") + what + ": unknown exception");
+  }
+}
+
+std::string TenDigits(int32_t id) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%010d", id);
+  return buf;
+}
+
+}  // namespace
+
+std::string ReconnectPassword() {
+  plat::IniFile ini(qel_VevivPath + "GameSetting.ini");
+  return ini.ReadString("Connect", "ReconnectPassword", "470958");
+}
+
+TForm1::TForm1(DisplayFactory makeDisplay, Clock clock)
+    : FMakeDisplay(std::move(makeDisplay)), FClock(std::move(clock)) {}
+
+TForm1::~TForm1() {
+  if (!FDestroyed) FormDestroy();
+}
+
+void TForm1::Stop(const std::string& message, int status) {
+  if (!message.empty()) plat::MessageBox(message, plat::Utf8ToGbk("Vestrand"));
+  FExitStatus = status;
+}
+
+TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
+  // 1. Fields: the edition switches run as 1, 1, 0, 0.
+  FReconnectToken = kNoReconnectTokenValue;
+  FServerKindFlags[0] = 0;
+  FEditionFlag1 = FEditionFlag2 = FEditionFlag3 = FEditionFlag4 = 0;
+  FEditionFlag1 = 1;
+  FEditionFlag2 = 1;
+  LinkServices().NowTime = [] { return qel_NowTime; };
+  LinkServices().AccountPrefix = [] { return qel_Account; };
+  LinkServices().ReconnectToken = [this] { return FReconnectToken; };
+
+  // 2. The program's version text goes with the login request.
+  GetFileVersionText(plat::ExeFolder(), qel_ClientVersion);
+  if (qel_ClientVersion.empty()) {
+    Stop(plat::Utf8ToGbk("请仔细查验执行文件的版本信息！"), 1);
+    return TStartResult::Stopped;
+  }
+  ReadLanguageType();
+  ParseCommandLine(args);
+  LoadFontOrderTables();
+  // Every drawing path is portable code, so no processor feature is checked.
+  if (!HasExpansionData()) {
+    FHalting = true;
+    Stop(ExpansionMessage(), 1);
+    return TStartResult::Stopped;
+  }
+  const TOtherDat other = ReadOtherDat();
+  ApplyOtherDat(other);
+  FAutoSwitch = other.AutoSwitch;
+  FOtherDatRead = true;
+  // The frame is always RGB565 and the system's display mode is left alone,
+  // so the 16-bit question never arises.
+  qel_SavedDisplayMode = TDisplayModeRec{};
+
+  FCaption = qel_LoginServerName + " " + qel_GameServerName;
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  StartGameClock();
+  qel_NowTime = FClock();
+  FImeName = plat::Utf8ToGbk("英数");
+
+  LoadItemTable();
+  BuildItemCodeIndex();
+  LoadNpcTables(0);
+  BuildNpcIndexById();
+
+  EffectTable() = std::make_unique<TEffectTBManager>();
+  if (!EffectTable()->LoadFromFile(qel_SharePath + "dat\\Effect.dat")) {
+    Stop("do not find <dat\\Effect.dat>", 1);
+    return TStartResult::Stopped;
+  }
+  FClosing = false;
+  if (qel_DirtyWord) qel_DirtyWord->LoadFromFile(qel_SharePath + "Dat\\DirtyWord.Dat");
+
+  std::string error;
+  FWindow = FMakeDisplay(qel_FullScreen ? plat::WindowMode::FullScreen : plat::WindowMode::Windowed,
+                         error);
+  if (!FWindow) {
+    Stop(error, 1);
+    return TStartResult::Stopped;
+  }
+  if (WrapDisplay) FDisplay = WrapDisplay(*FWindow);
+  DXDraw1Initialize();
+  DXDraw1InitializeSurface();
+  return TStartResult::Running;
+}
+
+void TForm1::DXDraw1Initialize() {
+  InstallDownloadedUpdater();
+  FTimerEnabled = true;
+  FDisplayReady = true;
+  FBack = std::make_unique<plat::Surface>(kScreenWidth, kScreenHeight);
+  qel_BackSurface = FBack.get();
+  if (!FFirstInit) return;
+  UseRgb565Display();
+  if (!qel_GameSet) qel_GameSet = new Tqel_GameSet();
+  FMemoryClass = plat::MemoryClassFromKB(plat::InstalledMemoryKB());
+}
+
+void TForm1::DXDraw1InitializeSurface() {
+  FVideoClass = plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB());
+  // The UI picture cache and the text renderer's glyph caches live with the
+  // surfaces.
+  InitUiPictureSurfaces(FMemoryClass, FVideoClass);
+  SetGlyphCacheClass(FVideoClass);
+  if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
+  if (FFirstInit) {
+    if (!qel_MenuHandler) qel_MenuHandler = &WindowManager().emplace();
+    qel_StageCtrl = new Tqel_StageCtrl();
+    qel_StageCtrl->OnCloseMainWindow = [this] {
+      if (Display()) Display()->PostQuit();
+    };
+    FFirstInit = false;
+    return;
+  }
+  if (qel_StageCtrl && qel_StageCtrl->FStage <= kStageRoleCreation) qel_StageCtrl->LoadBackdrop();
+}
+
+void TForm1::DXDraw1FinalizeSurface() {
+  if (qel_StageCtrl && qel_StageCtrl->FStage <= kStageRoleCreation)
+    qel_StageCtrl->FBackSurface.reset();
+  qel_BackSurface = nullptr;
+  delete qel_Chinese;
+  qel_Chinese = nullptr;
+  FinalizeUiPictureSurfaces();
+  FBack.reset();
+  FDisplayReady = false;
+}
+
+plat::Display* TForm1::Display() {
+  return FDisplay ? FDisplay.get() : FWindow.get();
+}
+
+void TForm1::AppActivate() {
+  FAppActive = true;
+  if (!FDisplayReady && !FAgreementShowing && FWindow) {
+    DXDraw1Initialize();
+    DXDraw1InitializeSurface();
+  }
+}
+
+void TForm1::AppDeactivate() {
+  FAppActive = false;
+  if (FDisplayReady) DXDraw1FinalizeSurface();
+}
+
+void TForm1::DXTimer1Timer(std::vector<plat::InputEvent>& events) {
+  plat::Display* display = Display();
+  if (display) {
+    if (display->Active() && !FAppActive) AppActivate();
+    if (!display->Active() && FAppActive) AppDeactivate();
+  }
+  // Input arrives between frames: it is handed on before this frame's work.
+  for (const plat::InputEvent& e : events) {
+    try {
+      plat::DispatchInputEvent(e, *this);
+    } catch (const std::exception& ex) {
+      WriteErrorLogLine(std::string("input: ") + ex.what());
+    }
+  }
+  if (!FTimerEnabled) return;
+
+  qel_NowTime = FClock();
+  if (qel_Ping) qel_Ping->Tick();
+  AdvanceServerTime(qel_NowTime);
+
+  Tqel_Commute* link = qel_Commute;
+  if (link && link->FUseReconnectSocket && !FReconnectTried && !link->FReconnectSocket.IsOpen()) {
+    link->ResetLink();
+    link->FRecvCodes.clear();
+    link->FRecvBodies.clear();
+    link->FNormalQueue.clear();
+    link->FPriorityQueue.clear();
+    if (qel_StageCtrl) {
+      const int32_t own = qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0;
+      qel_StageCtrl->ConnectServer(std::to_string(own), ReconnectPassword());
+    }
+    FReconnectTried = true;
+  }
+  if (link && link->FReconnectRequested) {
+    link->FUseReconnectSocket = true;
+    link->FReconnectRequested = false;
+  }
+
+  if (link) link->PollSockets();
+  if (qel_StageCtrl) qel_StageCtrl->Tick();
+
+  FDrewLastFrame = false;
+  if (!qel_FullScreen && !FDisplayReady) {
+    DXDraw1Initialize();
+    DXDraw1InitializeSurface();
+    return;
+  }
+  if (FAppActive && FDisplayReady && qel_StageCtrl && qel_StageCtrl->DrawingAllowed()) DrawFrame();
+}
+
+void TForm1::DrawFrame() {
+  FBack->Fill(0);
+  qel_StageCtrl->Draw(*FBack);
+  if (qel_MenuHandler) qel_MenuHandler->PaintAll();
+  // Pictures not drawn for a while give their pool space back.
+  if (qel_CachePicDB) qel_CachePicDB->AgeUseCounts();
+  if (plat::Display* d = Display()) d->Present(FBack->Pixels(), FBack->Pitch());
+  FDrewLastFrame = true;
+  if (InBattleNow && InBattleNow()) {
+    const uint32_t spent = FClock() - qel_NowTime;
+    if (spent < kBattleFrameFloorMs) plat::SleepMs(kBattleFrameFloorMs - spent);
+  }
+}
+
+void TForm1::KeyDown(uint16_t& key, uint16_t shift) {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.KeyDown) qel_StageCtrl->FInput.KeyDown(key, shift);
+}
+void TForm1::KeyUp(uint16_t& key, uint16_t shift) {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.KeyUp) qel_StageCtrl->FInput.KeyUp(key, shift);
+}
+void TForm1::KeyPress(char ch) {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.KeyPress) qel_StageCtrl->FInput.KeyPress(ch);
+}
+void TForm1::MouseDown(int button, uint16_t shift, int32_t x, int32_t y) {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.MouseDown)
+    qel_StageCtrl->FInput.MouseDown(button, shift, x, y);
+}
+void TForm1::MouseUp(int button, uint16_t shift, int32_t x, int32_t y) {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.MouseUp)
+    qel_StageCtrl->FInput.MouseUp(button, shift, x, y);
+}
+void TForm1::MouseMove(uint16_t shift, int32_t x, int32_t y) {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.MouseMove)
+    qel_StageCtrl->FInput.MouseMove(shift, x, y);
+}
+void TForm1::DblClick() {
+  if (qel_StageCtrl && qel_StageCtrl->FInput.DblClick) qel_StageCtrl->FInput.DblClick();
+}
+
+void TForm1::FormDestroy() {
+  if (FDestroyed) return;
+  FDestroyed = true;
+  // No reconnect may be armed by the disconnect below.
+  FReconnectToken = 0;
+  // A stop before "Other.dat" was read would otherwise overwrite the
+  // player's choice with the defaults.
+  Step("Other.dat", [&] {
+    if (!FOtherDatRead) return;
+    const bool autoSwitch = qel_StageCtrl ? qel_StageCtrl->FAutoConnect : FAutoSwitch != 0;
+    WriteOtherDat(qel_FullScreen, autoSwitch);
+  });
+  // The display mode was never changed, so there is nothing to restore.
+  if (!FHalting) {
+    Step("script setting", [] { SaveChineseType(); });
+    Step("options", [&] {
+      const std::string folder = qel_SharePath + "prlfile";
+      const bool existed = plat::DirectoryExists(folder);
+      if (!existed) {
+        if (!plat::CreateDir(folder)) throw std::runtime_error("Cannot create " + folder);
+        // Older clients kept two per-character files in the working folder.
+        if (qel_Mans && qel_Mans->MyRole) {
+          const int32_t n = qel_Mans->MyRole->FRoleID;
+          char eleven[32];
+          std::snprintf(eleven, sizeof eleven, "%011d", n);
+          const std::string stp = "tarn" + TenDigits(n) + ".stp";
+          const std::string frd = std::string("tarn") + eleven + ".frd";
+          std::error_code ec;
+          std::filesystem::rename(plat::ResolvePath(stp), plat::ResolvePath(folder + "\\" + stp),
+                                  ec);
+          std::filesystem::rename(plat::ResolvePath(frd), plat::ResolvePath(folder + "\\" + frd),
+                                  ec);
+        }
+      }
+      if (qel_Role1 && qel_GameSet)
+        qel_GameSet->Save(folder + "\\gn3" + TenDigits(qel_Role1->FRoleId) + ".prl");
+    });
+  }
+  Step("disconnect", [&] {
+    if (qel_Commute && qel_Commute->FConnected) {
+      FClosing = true;
+      qel_Commute->Disconnect();
+    }
+  });
+  Step("stage", [&] {
+    if (qel_StageCtrl) qel_StageCtrl->Dispatcher().LogDroppedCounts();
+    delete qel_StageCtrl;
+    qel_StageCtrl = nullptr;
+  });
+  Step("display", [&] {
+    if (FDisplayReady) DXDraw1FinalizeSurface();
+  });
+  // The windows go with the window manager; then the options store.
+  Step("windows", [&] {
+    if (WindowManager() && qel_MenuHandler == &*WindowManager()) WindowManager().reset();
+    qel_MenuHandler = nullptr;
+  });
+  Step("options store", [&] {
+    delete qel_GameSet;
+    qel_GameSet = nullptr;
+  });
+  EffectTable().reset();
+  FDisplay.reset();
+  FWindow.reset();
+  ResetLinkServices();
+}

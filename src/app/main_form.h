@@ -1,0 +1,110 @@
+#pragma once
+// The main window: start-up (FormCreate and the display initialisation
+// events), the 20 ms frame (DXTimer1Timer), input forwarding to the stage
+// controller's slots, focus changes and shutdown (FormDestroy).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/input_map.h"
+
+// The back surface the frame is drawn on (qel_BackSurface) lives with the
+// widgets that draw on it; the main window sets it while the display exists.
+#include "gui/qel_back_surface.h"
+
+// The reconnect token value that means "none held".
+constexpr int32_t kNoReconnectTokenValue = 384679;
+
+// The start-up's verdict.
+enum class TStartResult : uint8_t { Running, Stopped };
+
+class TForm1 : public plat::InputSink {
+ public:
+  using DisplayFactory =
+      std::function<std::unique_ptr<plat::Display>(plat::WindowMode mode, std::string& error)>;
+  using Clock = std::function<uint32_t()>;
+
+  // clock gives the game clock of each frame (GetGameClock unless a test
+  // steps it); makeDisplay opens the window when start-up reaches it.
+  TForm1(DisplayFactory makeDisplay, Clock clock);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Start-up in its fixed order. A fatal condition shows its message box,
+  // sets the exit status and returns Stopped.
+  TStartResult FormCreate(const std::vector<std::string>& args);
+  void DXDraw1Initialize();
+  void DXDraw1InitializeSurface();
+  void DXDraw1FinalizeSurface();
+  // One frame: the events since the last frame, then the frame's work.
+  void DXTimer1Timer(std::vector<plat::InputEvent>& events);
+  // Shutdown in its fixed order; each step is guarded so that a failure
+  // never keeps the windows and the stage from being freed.
+  void FormDestroy();
+
+  void AppActivate();
+  void AppDeactivate();
+
+  // --- input forwarding (plat::InputSink)
+  void KeyDown(uint16_t& key, uint16_t shift) override;
+  void KeyUp(uint16_t& key, uint16_t shift) override;
+  void KeyPress(char ch) override;
+  void MouseDown(int button, uint16_t shift, int32_t x, int32_t y) override;
+  void MouseUp(int button, uint16_t shift, int32_t x, int32_t y) override;
+  void MouseMove(uint16_t shift, int32_t x, int32_t y) override;
+  void DblClick() override;
+
+  // The display the frames go to (the wrapper when there is one).
+  plat::Display* Display();
+  // Wraps the window once it is open (the input script); takes ownership of
+  // the wrapper, which must refer to the window kept alive by this form.
+  std::function<std::unique_ptr<plat::Display>(plat::Display&)> WrapDisplay;
+  int ExitStatus() const { return FExitStatus; }
+  std::string Caption() const { return FCaption; }
+  bool DrawnLastFrame() const { return FDrewLastFrame; }
+
+  // Battle frames last at least this long.
+  static constexpr uint32_t kBattleFrameFloorMs = 25;
+  // Whether a battle is being fought (the battle subsystem installs it).
+  std::function<bool()> InBattleNow;
+
+  bool FAgreementShowing = false;
+  bool FFirstInit = true;
+  bool FAppActive = true;
+  bool FHalting = false;
+  bool FReconnectTried = false;
+  bool FGMRepeatOn = false;
+  std::string FImeName;
+  bool FClosing = false;
+  int32_t FReconnectToken = kNoReconnectTokenValue;
+  uint8_t FServerKindFlags[4] = {};
+  uint8_t FEditionFlag1 = 0, FEditionFlag2 = 0, FEditionFlag3 = 0, FEditionFlag4 = 0;
+  int FMemoryClass = 0;
+  int FVideoClass = 0;
+  bool FTimerEnabled = false;
+  bool FDisplayReady = false;  // DXDraw1 initialised
+  uint8_t FAutoSwitch = 0;     // "Other.dat" byte 1 as read
+  bool FOtherDatRead = false;  // start-up got as far as reading "Other.dat"
+
+ private:
+  void Stop(const std::string& message, int status);
+  void DrawFrame();
+
+  DisplayFactory FMakeDisplay;
+  Clock FClock;
+  std::unique_ptr<plat::Display> FWindow;   // the window itself
+  std::unique_ptr<plat::Display> FDisplay;  // what the frame uses (may wrap FWindow)
+  std::unique_ptr<plat::Surface> FBack;
+  std::string FCaption;
+  int FExitStatus = 0;
+  bool FDrewLastFrame = false;
+  bool FDestroyed = false;
+};
+
+// The reconnect password setting (same value as the one the client always
+// used): [Connect] ReconnectPassword of "GameSetting.ini" in the program folder.
+std::string ReconnectPassword();

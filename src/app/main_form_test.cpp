@@ -1,0 +1,303 @@
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/app_log.h"
+#include "app/qel_game.h"
+#include "app/stage_ctrl.h"
+#include "graphics/archive/resource_paths.h"
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/msgbox.h"
+#include "sampledata/sampledata.h"
+#include "sampledata/startup_files.h"
+#include "tests/support/temp_dir.h"
+#include "world/role/role.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ResetCommandLine() {
+  qel_ServerAddress.clear();
+  qel_ServerPort = 0;
+  qel_LoginServerName.clear();
+  qel_GameServerName.clear();
+  qel_Account.clear();
+  qel_Password.clear();
+  qel_ShowContract = false;
+  qel_ShowLog = false;
+}
+
+TEST(CommandLineTest, OptionsValuesAndSkippedArguments) {
+  ResetCommandLine();
+  ParseCommandLine({"-GWSIP", "10.0.0.5", "stray", "-showLOG", "-gwsport", "7000", "-lsname", "A",
+                    "-gwsname", "B", "-account", "acct", "-password", "pw", "-showcontract"});
+  EXPECT_EQ(qel_ServerAddress, "10.0.0.5");
+  EXPECT_EQ(qel_ServerPort, 7000);
+  EXPECT_TRUE(qel_ShowLog);
+  EXPECT_TRUE(qel_ShowContract);
+  EXPECT_EQ(qel_LoginServerName, "A");
+  EXPECT_EQ(qel_GameServerName, "B");
+  EXPECT_EQ(qel_Account, "acct");
+  EXPECT_EQ(qel_Password, "pw");
+  ScrubLaunchPassword();
+  EXPECT_EQ(qel_Password, "");
+  for (const char* bad : {"70x", "-1", "65536", ""}) {
+    ResetCommandLine();
+    ParseCommandLine({"-gwsport", bad});
+    EXPECT_EQ(qel_ServerPort, 0) << bad;
+  }
+  ResetCommandLine();
+  ParseCommandLine({"-gwsip"});  // an option without its value is skipped
+  EXPECT_EQ(qel_ServerAddress, "");
+}
+
+class StartupFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::SetExeFolderForTest(dir_.str());
+    qel_SharePath = dir_.str();
+    qel_VevivPath = dir_.str();
+    qel_FullScreen = false;
+  }
+  void TearDown() override { plat::SetExeFolderForTest(""); }
+  testsupport::TempDir dir_;
+};
+
+TEST_F(StartupFilesTest, OtherDatBytes) {
+  EXPECT_FALSE(ReadOtherDat().Exists);
+  struct Case {
+    std::string bytes;
+    bool fullScreen;
+    uint8_t autoSwitch;
+  };
+  for (const Case& c : {Case{std::string(1, '\1'), true, 0}, Case{std::string("\0\1", 2), false, 1},
+                        Case{std::string("\2\0", 2), false, 0}}) {
+    qel_FullScreen = false;
+    ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "Other.dat", c.bytes));
+    const TOtherDat other = ReadOtherDat();
+    ApplyOtherDat(other);
+    EXPECT_EQ(qel_FullScreen, c.fullScreen);
+    EXPECT_EQ(other.AutoSwitch, c.autoSwitch);
+  }
+  ASSERT_TRUE(WriteOtherDat(true, false));
+  std::string bytes;
+  ASSERT_TRUE(plat::ReadWholeFile(dir_.str() + "Other.dat", bytes));
+  EXPECT_EQ(bytes, std::string("\1\0", 2));
+}
+
+TEST_F(StartupFilesTest, ExpansionArchivesAreCheckedBySize) {
+  EXPECT_FALSE(HasExpansionData());
+  sampledata::WriteExpansionArchives(dir_.str(), 0);
+  EXPECT_TRUE(HasExpansionData());
+  sampledata::WriteExpansionArchives(dir_.str(), -1);
+  EXPECT_FALSE(HasExpansionData());
+  EXPECT_FALSE(ExpansionMessage().empty());
+}
+
+TEST_F(StartupFilesTest, EditionFileAndUpdaterHandOver) {
+  qel_LanguageType = 0;
+  sampledata::WriteLanguageType(dir_.str(), 2);
+  ReadLanguageType();
+  EXPECT_EQ(qel_LanguageType, 2);
+
+  fs::create_directories(dir_.path() / "ftp");
+  plat::WriteWholeFile(dir_.str() + "ftp/Update.b97", "new");
+  plat::WriteWholeFile(dir_.str() + "ftp/Update.exe", "old");
+  for (int i = 0; i < 11; ++i)
+    plat::WriteWholeFile(dir_.str() + "ftp/" + kUpdaterPictureNames[i] + ".bmp", "p");
+  InstallDownloadedUpdater();  // one picture missing: nothing changes
+  std::string text;
+  ASSERT_TRUE(plat::ReadWholeFile(dir_.str() + "ftp/Update.exe", text));
+  EXPECT_EQ(text, "old");
+  plat::WriteWholeFile(dir_.str() + "ftp/" + kUpdaterPictureNames[11] + ".bmp", "p");
+  InstallDownloadedUpdater();
+  ASSERT_TRUE(plat::ReadWholeFile(dir_.str() + "ftp/Update.exe", text));
+  EXPECT_EQ(text, "new");
+  EXPECT_FALSE(plat::FileExists(dir_.str() + "ftp/Update.b97"));
+}
+
+TEST(FrameClockTest, ServerTimeAndKeepAlive) {
+  qel_ServerTime = 0;
+  AdvanceServerTime(99999);
+  EXPECT_EQ(qel_ServerTime, 0);
+  qel_ServerTime = 45000.0;
+  qel_ServerTimeStamp = 1000;
+  AdvanceServerTime(3500);  // 2.5 s: two whole seconds, the stamp moves on
+  EXPECT_NEAR((qel_ServerTime - 45000.0) * 86400.0, 2.0, 1e-6);
+  EXPECT_EQ(qel_ServerTimeStamp, 3500u);
+  qel_ServerTime = 0;
+
+  uint32_t tick = 0xFFFFF000u;  // near the wrap of the tick count
+  plat::SetTickSource([&] { return tick; });
+  Tqel_Commute link;
+  qel_Commute = &link;
+  TPing ping;
+  EXPECT_FALSE(ping.Tick());  // not enabled yet
+  ping.FEnabled = true;
+  ping.Start();
+  int sent = 0;
+  for (int frame = 0; frame < 4000; ++frame) {  // 80 s of frames
+    tick += 20;
+    if (ping.Tick()) ++sent;
+  }
+  EXPECT_EQ(sent, 2);
+  ASSERT_FALSE(link.FNormalQueue.empty() && link.FPriorityQueue.empty());
+  qel_Commute = nullptr;
+  plat::SetTickSource({});
+}
+
+// A whole client in a sample data folder on a headless display, its clock
+// stepped by the test.
+class MainFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new testsupport::TempDir();
+    sampledata::WriteAll(data_->str());
+  }
+  static void TearDownTestSuite() {
+    delete data_;
+    data_ = nullptr;
+  }
+  void SetUp() override {
+    plat::SetExeFolderForTest(data_->str());
+    InitResourcePaths();
+    plat::SetMessageBoxLogger([this](const std::string& text) { boxes_.push_back(text); });
+    plat::SetSleeper([this](uint32_t ms) { slept_.push_back(ms); });
+    qel_FullScreen = false;
+    qel_GMMode = false;
+    qel_ShowContract = false;
+    form_ = std::make_unique<TForm1>(
+        [this](plat::WindowMode, std::string&) {
+          auto d = std::make_unique<plat::HeadlessDisplay>(800, 600);
+          display_ = d.get();
+          return d;
+        },
+        [this] { return clock_; });
+  }
+  void TearDown() override {
+    form_.reset();
+    plat::SetSleeper({});
+    plat::SetMessageBoxLogger({});
+    plat::SetExeFolderForTest("");
+  }
+  void Frame() {
+    std::vector<plat::InputEvent> events;
+    display_->PumpEvents(events);
+    form_->DXTimer1Timer(events);
+  }
+
+  static testsupport::TempDir* data_;
+  std::unique_ptr<TForm1> form_;
+  plat::HeadlessDisplay* display_ = nullptr;
+  uint32_t clock_ = 432000;
+  std::vector<std::string> boxes_;
+  std::vector<uint32_t> slept_;
+};
+testsupport::TempDir* MainFormTest::data_ = nullptr;
+
+TEST_F(MainFormTest, StartsOnTheNewsPictureAndAKeyReachesTheLoginStage) {
+  ASSERT_EQ(form_->FormCreate({"-lsname", "A", "-gwsname", "B"}), TStartResult::Running);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(form_->Caption(), "A B");
+  EXPECT_EQ(form_->FReconnectToken, kNoReconnectTokenValue);
+  EXPECT_EQ(form_->FEditionFlag1 + form_->FEditionFlag2 * 2 + form_->FEditionFlag3 * 4 +
+                form_->FEditionFlag4 * 8,
+            3);
+  ASSERT_NE(qel_StageCtrl, nullptr);
+  ASSERT_NE(qel_MenuHandler, nullptr);
+  Frame();
+  EXPECT_EQ(qel_NowTime, 432000u);
+  EXPECT_EQ(display_->PresentedFrames(), 1);
+  EXPECT_NE(display_->LastFrame()[300 * 800 + 400], 0);  // the news block
+
+  plat::InputEvent key;
+  key.kind = plat::InputEvent::Kind::KeyDown;
+  key.key = ' ';
+  display_->QueueEvent(key);
+  clock_ += 20;
+  Frame();
+  EXPECT_EQ(qel_StageCtrl->Stage(), kStageLogin);
+
+  // Losing the focus stops drawing; regaining it rebuilds the surfaces but
+  // no second stage controller.
+  Tqel_StageCtrl* stage = qel_StageCtrl;
+  display_->SetActive(false);
+  Frame();
+  EXPECT_FALSE(form_->DrawnLastFrame());
+  display_->SetActive(true);
+  Frame();
+  EXPECT_TRUE(form_->DrawnLastFrame());
+  EXPECT_EQ(qel_StageCtrl, stage);
+  EXPECT_NE(display_->LastFrame()[10 * 800 + 10], 0);  // the login background again
+}
+
+TEST_F(MainFormTest, BattleFramesLastAtLeast25Ms) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  uint32_t workMs = 0;
+  int calls = 0;
+  // The second reading of a frame comes after its work.
+  form_ = nullptr;  // rebuilt below with a clock that advances inside the frame
+  form_ = std::make_unique<TForm1>(
+      [this](plat::WindowMode, std::string&) {
+        auto d = std::make_unique<plat::HeadlessDisplay>(800, 600);
+        display_ = d.get();
+        return d;
+      },
+      [&] { return clock_ + ((calls++ % 2) ? workMs : 0); });
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  form_->InBattleNow = [] { return true; };
+  for (uint32_t work : {10u, 30u, 25u}) {
+    workMs = work;
+    calls = 0;
+    slept_.clear();
+    Frame();
+    if (work < 25) {
+      ASSERT_EQ(slept_.size(), 1u);
+      EXPECT_EQ(slept_[0], 25 - work);
+    } else {
+      EXPECT_TRUE(slept_.empty()) << work;
+    }
+  }
+}
+
+TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  Frame();
+  qel_StageCtrl->FNextStage = kStageGame;
+  qel_StageCtrl->LeaveStage();
+  ASSERT_NE(qel_Role1, nullptr);
+  qel_Role1->SetRoleId(77);
+  // The options file's name is taken by a folder: saving it raises.
+  fs::create_directories(data_->path() / "prlfile" / "gn30000000077.prl");
+  form_->FormDestroy();
+  EXPECT_EQ(qel_StageCtrl, nullptr);
+  EXPECT_EQ(qel_MenuHandler, nullptr);
+  EXPECT_EQ(qel_Commute, nullptr);
+  EXPECT_EQ(qel_BackSurface, nullptr);
+  std::string other;
+  ASSERT_TRUE(plat::ReadWholeFile(data_->str() + "Other.dat", other));
+  EXPECT_EQ(other, std::string(2, '\0'));
+  fs::remove_all(data_->path() / "prlfile");
+}
+
+TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
+  const std::string effect = data_->str() + "dat/Effect.dat";
+  std::string saved;
+  ASSERT_TRUE(plat::ReadWholeFile(effect, saved));
+  ASSERT_TRUE(plat::DeleteFileAt(effect));
+  EXPECT_EQ(form_->FormCreate({}), TStartResult::Stopped);
+  EXPECT_EQ(form_->ExitStatus(), 1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("do not find <dat\\Effect.dat>"), std::string::npos);
+  EXPECT_FALSE(form_->FHalting);
+  plat::WriteWholeFile(effect, saved);
+}
+
+}  // namespace

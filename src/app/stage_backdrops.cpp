@@ -1,0 +1,55 @@
+// The pictures and objects each stage builds when it is entered.
+#include <exception>
+
+#include "app/app_log.h"
+#include "app/qel_game.h"
+#include "app/stage_ctrl.h"
+#include "foundation/text/common_ini.h"
+#include "graphics/archive/jpeg_entry.h"
+#include "graphics/archive/qel_file.h"
+#include "graphics/archive/resource_paths.h"
+#include "app/stage_frame.h"
+#include "platform/fs.h"
+#include "platform/surface.h"
+#include "scene/scene_ctrl.h"
+
+void Tqel_StageCtrl::BuildNewsStage() {
+  FBackSurface.reset();
+  // Opening a missing archive would leave an empty one behind in the data
+  // folder; without it the news stage simply stays black.
+  const std::string path = qel_SharePath + "pic\\newinfo.mrg";
+  if (!plat::FileExists(path)) {
+    WriteErrorLogLine("news picture: " + path + " not found");
+    return;
+  }
+  try {
+    Tqel_MrgFile archive(path);
+    const int32_t index = archive.IndexOf(IsSimplifiedChinese(false) ? "ver001s" : "ver001");
+    TIJL_JpgToBmp jpeg;
+    jpeg.LoadFromMrg(index, archive);
+    FBackSurface = SurfaceFromJpeg(jpeg);
+  } catch (const std::exception& e) {
+    WriteErrorLogLine(std::string("news picture: ") + e.what());
+  }
+}
+
+void Tqel_StageCtrl::BuildLoginStage() {
+  const std::string path =
+      qel_VevivPath + (qel_LanguageType == 2 ? "backpic_gat.jpg" : "backpic.jpg");
+  std::string bytes;
+  std::unique_ptr<plat::Surface> picture;
+  if (plat::ReadWholeFile(path, bytes)) {
+    TIJL_JpgToBmp jpeg;
+    jpeg.LoadFromBytes(std::move(bytes));
+    picture = SurfaceFromJpeg(jpeg);
+  }
+  // A missing or unreadable picture leaves the background empty (black).
+  FBackSurface = picture ? std::move(picture) : std::make_unique<plat::Surface>(800, 600);
+}
+
+void Tqel_StageCtrl::BuildGameStage() {
+  // The game windows come with their subsystems; the scene controller and
+  // the own role are what the handlers of this stage need first.
+  if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
+  qel_SceneCtrl->CreateOwnRole(FOwnRoleId);
+}

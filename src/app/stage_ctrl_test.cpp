@@ -1,0 +1,148 @@
+#include "app/stage_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/qel_game.h"
+#include "graphics/archive/resource_paths.h"
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "platform/surface.h"
+#include "sampledata/startup_files.h"
+#include "scene/scene_ctrl.h"
+#include "tests/support/temp_dir.h"
+#include "windows/note_form.h"
+#include "world/role/role.h"
+
+namespace {
+
+uint16_t Rgb565(const uint8_t (&c)[3]) {
+  return static_cast<uint16_t>(((c[0] >> 3) << 11) | ((c[1] >> 2) << 5) | (c[2] >> 3));
+}
+
+// Channels of two RGB565 pixels within what JPEG loses.
+void ExpectNear565(uint16_t got, uint16_t want) {
+  EXPECT_NEAR(got >> 11, want >> 11, 2);
+  EXPECT_NEAR((got >> 5) & 63, (want >> 5) & 63, 3);
+  EXPECT_NEAR(got & 31, want & 31, 2);
+}
+
+class StageCtrlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qel_SharePath = dir_.str();
+    qel_VevivPath = dir_.str();
+    qel_NowTime = 500000;
+    qel_MenuHandler = &menu_;
+    qel_NoteForm = &notes_;
+  }
+  void TearDown() override {
+    stage_.reset();
+    qel_MenuHandler = nullptr;
+    qel_NoteForm = nullptr;
+  }
+  void Make() {
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    stage_->OnCloseMainWindow = [this] { ++closes_; };
+  }
+  void Receive(int code, const std::string& body) {
+    qel_Commute->FRecvCodes.push_back(code);
+    qel_Commute->FRecvBodies.push_back(body);
+  }
+  uint16_t DrawnAt(int x, int y) {
+    plat::Surface back(800, 600);
+    stage_->Draw(back);
+    return back.PixelAt(x, y);
+  }
+
+  testsupport::TempDir dir_;
+  Tqel_MenuHandler menu_;
+  Tqel_NoteForm notes_;
+  std::unique_ptr<Tqel_StageCtrl> stage_;
+  int closes_ = 0;
+};
+
+TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
+  sampledata::WriteNewsArchive(dir_.str());
+  sampledata::WriteLoginBackground(dir_.str());
+  Make();
+  EXPECT_EQ(stage_->Stage(), kStageNews);
+  EXPECT_EQ(qel_MsgSender, nullptr);
+  EXPECT_EQ(menu_.Host, stage_.get());
+  stage_->Tick();
+  ExpectNear565(DrawnAt(400, 300), Rgb565(sampledata::kNewsColours.block));
+
+  // Any key leaves the news picture; the request builder exists from then on.
+  uint16_t key = 32;
+  stage_->FInput.KeyDown(key, 0);
+  EXPECT_EQ(stage_->Stage(), kStageLogin);
+  EXPECT_NE(qel_MsgSender, nullptr);
+  ExpectNear565(DrawnAt(20, 20), Rgb565(sampledata::kLoginColours.field));
+
+  // The login reply's no-role marker leaves for role creation: the login
+  // picture stays behind it.
+  stage_->LeaveStage();
+  EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
+  ExpectNear565(DrawnAt(400, 300), Rgb565(sampledata::kLoginColours.block));
+
+  // Message 30 enters the game: scene controller and own role exist.
+  Receive(30, "");
+  stage_->Tick();
+  EXPECT_EQ(stage_->Stage(), kStageGame);
+  EXPECT_NE(qel_SceneCtrl, nullptr);
+  EXPECT_NE(qel_Role1, nullptr);
+  EXPECT_EQ(stage_->FBackSurface, nullptr);
+
+  // Message 30 again leaves the game for the exit stage, whose step in the
+  // same tick closes the main window.
+  Receive(30, "");
+  stage_->Tick();
+  EXPECT_EQ(stage_->Stage(), kStageExit);
+  EXPECT_EQ(qel_SceneCtrl, nullptr);
+  EXPECT_EQ(qel_MsgSender, nullptr);
+  EXPECT_EQ(closes_, 1);
+}
+
+TEST_F(StageCtrlTest, MissingPicturesLeaveABlackBackground) {
+  Make();
+  EXPECT_EQ(stage_->FBackSurface, nullptr);
+  EXPECT_EQ(DrawnAt(400, 300), 0);
+  stage_->LeaveNewsStage();
+  ASSERT_NE(stage_->FBackSurface, nullptr);  // an empty surface
+  EXPECT_EQ(DrawnAt(400, 300), 0);
+  // The news archive is not created by looking for it.
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "pic"));
+}
+
+TEST_F(StageCtrlTest, PlayRemindersFollowTheSteppedClock) {
+  Make();
+  stage_->FNextStage = kStageGame;
+  stage_->LeaveStage();
+  ASSERT_EQ(stage_->Stage(), kStageGame);
+  const uint32_t start = stage_->FGameStartTime;
+  struct Step {
+    uint32_t minutes;
+    size_t lines;
+  };
+  for (const Step s : {Step{49, 0}, Step{51, 1}, Step{52, 1}, Step{111, 2}}) {
+    qel_NowTime = start + s.minutes * 60000;
+    stage_->Tick();
+    EXPECT_EQ(notes_.FNotices.size(), s.lines) << s.minutes;
+  }
+  EXPECT_EQ(notes_.FNotices[0].first, PlayReminderText(1));
+  EXPECT_EQ(notes_.FNotices[0].second, 12);
+  // Three hours without frames: one line a frame until the count catches up.
+  qel_NowTime = start + (111 + 180) * 60000u;
+  stage_->Tick();
+  EXPECT_EQ(notes_.FNotices.size(), 3u);
+  stage_->Tick();
+  stage_->Tick();
+  stage_->Tick();
+  EXPECT_EQ(notes_.FNotices.size(), 5u);
+  EXPECT_EQ(notes_.FNotices.back().first, PlayReminderText(5));
+  EXPECT_EQ(PlayReminderText(9), PlayReminderText(6));
+}
+
+}  // namespace

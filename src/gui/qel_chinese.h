@@ -1,0 +1,126 @@
+#pragma once
+// The text renderer: every text of the client is drawn here from the bitmap
+// fonts. Texts are GBK; the fonts are in Big5 order, so each two-byte
+// character goes through the GB-to-Big5 table and becomes a glyph number.
+// A rendered glyph is kept in a slot of a round-robin glyph cache, keyed by
+// (code, style, colours, script), and copied into an atlas surface, so that a
+// glyph drawn before costs one scan of its range and one colour-keyed copy.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+// Not included: the picture header brings a TRect that clashes with the
+// widgets' own.
+class Tqel_PlainPic;
+
+// The three text sizes (font types 0, 1 and 2 of the widgets).
+enum class TTextSize : uint8_t { Small = 0, Medium = 1, Large = 2 };
+
+// Cell width (plain style), line height of each size.
+constexpr int32_t kCellWidth[3] = {8, 10, 12};
+constexpr int32_t kLineHeight[3] = {15, 19, 24};
+
+// The six ranges of glyph slots: small, medium and large half-width, then
+// small, medium and large full-width.
+constexpr int kGlyphRanges = 6;
+constexpr int32_t kGlyphSlotTotal = 1740;
+constexpr int32_t kGlyphRangeFirst[kGlyphRanges] = {0, 100, 200, 300, 1100, 1500};
+constexpr int32_t kGlyphRangeCapacity[kGlyphRanges] = {100, 100, 100, 800, 400, 240};
+constexpr int32_t kGlyphAtlasColumns = 20;
+
+// Slots in use per range, set by the shell from the memory class before it
+// creates the renderer (class 0 until then).
+extern int32_t qel_GlyphSlotCount[kGlyphRanges];
+// Memory class from free video memory in KB: above 6300 is 2, above 2400 is 1.
+int ChooseMemoryClass(int64_t freeVideoKb);
+void SetGlyphCacheClass(int memoryClass);
+
+// Glyph number for a lead/trail pair: 0..13093 region 1, 13094..13909
+// region 2, 0xFFDC a single-byte character, 0xFFFE not a character.
+constexpr uint16_t kGlyphSingleByte = 0xFFDC;
+constexpr uint16_t kGlyphNotChar = 0xFFFE;
+
+class Tqel_Chinese {
+ public:
+  Tqel_Chinese();
+  ~Tqel_Chinese();
+  Tqel_Chinese(const Tqel_Chinese&) = delete;
+  Tqel_Chinese& operator=(const Tqel_Chinese&) = delete;
+
+  // Each returns the y of the line below the last line drawn. Colours
+  // outside 0..0xFFFE become 0xFFFF.
+  int32_t DrawText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
+                   int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                   plat::Surface& target, bool transparent);
+  int32_t DrawMediumText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
+                         int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                         plat::Surface& target, bool transparent);
+  int32_t DrawLargeText(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
+                        int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                        plat::Surface& target, bool transparent);
+  int32_t DrawTextToPic(int32_t x, int32_t y, uint8_t style, int32_t textColor, int32_t backColor,
+                        int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                        Tqel_PlainPic& target, bool transparent);
+  int32_t DrawLargeTextToPic(int32_t x, int32_t y, uint8_t style, int32_t textColor,
+                             int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
+                             const std::string& text, Tqel_PlainPic& target, bool transparent);
+  // Draws in the size of a font type (0, 1, 2); another type draws nothing
+  // and returns y.
+  int32_t DrawSized(int fontType, int32_t x, int32_t y, uint8_t style, int32_t textColor,
+                    int32_t backColor, int32_t wrapWidth, int32_t lineHeight,
+                    const std::string& text, plat::Surface& target, bool transparent);
+
+  // Width of the text on one line; style 1 adds a pixel per cell.
+  static int32_t TextWidthSmall(const std::string& text, uint8_t style);
+  static int32_t TextWidthMedium(const std::string& text, uint8_t style);
+  static int32_t TextWidthLarge(const std::string& text, uint8_t style);
+  static int32_t TextWidth(TTextSize size, const std::string& text, uint8_t style);
+
+  static uint16_t GlyphIndex(uint8_t lead, uint8_t trail);
+  static uint16_t GlyphIndexOf(uint8_t lead, uint8_t trail) { return GlyphIndex(lead, trail); }
+  // Copies raw glyph bytes: kind 1: 30 bytes of the small font, 2: 15 of the
+  // small, 3: 72 of the large, 4: 48 of the large; position is the offset of
+  // the last byte. Nothing is copied for another kind or a position whose
+  // bytes are not all inside the font.
+  static void GetGlyphBits(uint8_t* buffer, int kind, int32_t position);
+
+  void SetColors(int32_t textColor, int32_t backColor);
+
+  uint16_t TextColor = 0xFFFF;
+  uint16_t BackColor = 0;
+  const uint16_t ShadowColor = 0x1082;
+  uint16_t ShadeColor = 0x8410;
+  uint8_t Style = 0;
+
+  // For tests: the atlas of a range (null when the range has no slots) and
+  // how many slots of a range were rendered so far.
+  const plat::Surface* Atlas(int range) const { return atlases_[range].get(); }
+  int32_t Cursor(int range) const { return cursors_[range]; }
+
+ private:
+  struct Slot;
+  struct Target {
+    plat::Surface* surface = nullptr;
+    Tqel_PlainPic* pic = nullptr;
+    bool transparent = false;
+  };
+
+  int32_t Layout(TTextSize size, int32_t x, int32_t y, uint8_t style, int32_t textColor,
+                 int32_t backColor, int32_t wrapWidth, int32_t lineHeight, const std::string& text,
+                 const Target& target);
+  void DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x, int32_t y,
+                 const Target& target);
+  int32_t FindOrRender(int range, int16_t code);
+  void Render(int range, Slot& slot, int32_t index);
+
+  std::unique_ptr<Slot[]> slots_;
+  int32_t cursors_[kGlyphRanges] = {};
+  int32_t counts_[kGlyphRanges] = {};
+  std::unique_ptr<plat::Surface> atlases_[kGlyphRanges];
+};
+
+// The one renderer; null before the display surfaces are made.
+extern Tqel_Chinese* qel_Chinese;

@@ -1,0 +1,182 @@
+#include "handlers/first_level_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "app/qel_game.h"
+#include "app/stage_ctrl.h"
+#include "graphics/archive/resource_paths.h"
+#include "net/qel_commute.h"
+#include "platform/errors.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// The codes the code table lists with their own handler.
+const std::vector<int> kListedCodes = {
+    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  13,  16,  17,  19,  20,  21,  22,  23,
+    24,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,
+    44,  45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  62,  63,
+    64,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,  82,  83,
+    84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102,
+    103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
+    122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 138, 139, 140, 141,
+    143, 144, 145, 147, 148, 149, 150, 152, 153, 154, 155, 156, 157, 158, 159, 161, 162, 164, 165,
+    166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184,
+    185, 186, 187, 188, 189, 190, 191, 194, 199, 209, 252, 255};
+
+std::set<int> BattleForwardCodes() {
+  std::set<int> codes = {198, 253};
+  for (int c = 210; c <= 251; ++c) codes.insert(c);
+  return codes;
+}
+
+// What the recording handlers saw.
+struct Seen {
+  int code = -1;
+  std::string body;
+  std::string who;
+};
+std::vector<Seen>& Calls() {
+  static std::vector<Seen> calls;
+  return calls;
+}
+void Right(Tqel_StageCtrl&, int code, const std::string& body) {
+  Calls().push_back({code, body, "right"});
+}
+void Wrong(Tqel_StageCtrl&, int code, const std::string& body) {
+  Calls().push_back({code, body, "wrong"});
+}
+void ShortMessage(Tqel_StageCtrl&, int code, const std::string& body) {
+  Calls().push_back({code, body, "short"});
+}
+void WordCard(Tqel_StageCtrl&, int code, const std::string& body) {
+  Calls().push_back({code, body, "card"});
+}
+void Lotto(Tqel_StageCtrl&, int code, const std::string& body) {
+  Calls().push_back({code, body, "lotto"});
+}
+void Throws(Tqel_StageCtrl&, int, const std::string&) {
+  throw ERangeError();
+}
+
+class DispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Calls().clear();
+    qel_SharePath = dir_.str();
+    qel_VevivPath = dir_.str();
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+  }
+  void TearDown() override { stage_.reset(); }
+  testsupport::TempDir dir_;
+  std::unique_ptr<Tqel_StageCtrl> stage_;
+};
+
+TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
+  std::map<int, std::string> names;
+  for (const TMessageRoute& r : FirstLevelRoutes()) {
+    EXPECT_TRUE(names.emplace(r.Code, r.Name).second) << "code " << int(r.Code) << " twice";
+    EXPECT_NE(r.Handler, nullptr) << int(r.Code);
+  }
+  std::set<int> expected(kListedCodes.begin(), kListedCodes.end());
+  expected.insert(151);
+  for (int c : BattleForwardCodes()) expected.insert(c);
+  std::set<int> got;
+  for (const auto& [code, name] : names) got.insert(code);
+  EXPECT_EQ(got, expected);
+
+  EXPECT_EQ(names[1], "HandleLoginReply");
+  EXPECT_EQ(names[49], "HandleSceneReady");
+  EXPECT_EQ(names[93], "HandleSimpleNotice");
+  EXPECT_EQ(names[252], "HandleMessage252");
+  EXPECT_EQ(names[209], "HandleMessage209");
+  EXPECT_EQ(names[151], "RouteMessage151");
+  for (int c : BattleForwardCodes()) EXPECT_EQ(names[c], "ForwardBattleMessage") << c;
+  for (int c : {2, 30, 255}) EXPECT_EQ(names[c], "HandleMessage" + std::to_string(c));
+}
+
+TEST_F(DispatchTest, EveryCodeReachesExactlyItsOwnHandler) {
+  for (int code = 0; code < 256; ++code) {
+    TMessageDispatcher d;
+    for (int other = 0; other < 256; ++other) d.SetHandler(static_cast<uint8_t>(other), &Wrong);
+    d.SetHandler(static_cast<uint8_t>(code), &Right);
+    Calls().clear();
+    d.Dispatch(*stage_, code, "body");
+    ASSERT_EQ(Calls().size(), 1u) << code;
+    EXPECT_EQ(Calls()[0].who, "right") << code;
+    EXPECT_EQ(Calls()[0].code, code);
+    EXPECT_EQ(Calls()[0].body, "body");
+  }
+  // And the table's own entries are what the dispatcher starts with.
+  TMessageDispatcher d;
+  for (const TMessageRoute& r : FirstLevelRoutes()) EXPECT_EQ(d.Handler(r.Code), r.Handler);
+}
+
+TEST_F(DispatchTest, UnlistedCodesAreDroppedAndCounted) {
+  TMessageDispatcher d;
+  for (int code : {0, 12, 14, 15, 18, 25, 59, 65, 160, 163, 192, 193, 195, 196, 197, 200, 208, 254})
+    EXPECT_EQ(d.Handler(static_cast<uint8_t>(code)), nullptr) << code;
+  d.Dispatch(*stage_, 12, "x");
+  d.Dispatch(*stage_, 12, "y");
+  d.Dispatch(*stage_, 254, "");
+  d.Dispatch(*stage_, 256, "z");
+  d.Dispatch(*stage_, -1, "z");
+  EXPECT_EQ(d.DroppedCount(12), 2u);
+  EXPECT_EQ(d.DroppedCount(254), 1u);
+  EXPECT_EQ(d.DroppedCount(256), 2u);
+  EXPECT_EQ(d.DroppedCount(), 5u);
+  // A listed code is not counted as dropped; code 3 is taken and does nothing.
+  d.Dispatch(*stage_, 3, "anything");
+  EXPECT_EQ(d.DroppedCount(), 5u);
+}
+
+TEST_F(DispatchTest, Code151RoutesByItsFirstByte) {
+  TMessageDispatcher& d = stage_->Dispatcher();
+  d.SetSub151Handler(TSub151::ShortMessage, &ShortMessage);
+  d.SetSub151Handler(TSub151::WordCard, &WordCard);
+  d.SetSub151Handler(TSub151::Lotto, &Lotto);
+  const std::vector<std::pair<int, std::string>> cases = {
+      {0, ""},       {1, "short"},  {10, "short"}, {11, "card"}, {30, "card"},
+      {31, "lotto"}, {50, "lotto"}, {51, ""},      {255, ""}};
+  for (const auto& [first, who] : cases) {
+    Calls().clear();
+    stage_->DispatchMessage(151, std::string(1, static_cast<char>(first)) + "rest");
+    if (who.empty()) {
+      EXPECT_TRUE(Calls().empty()) << first;
+    } else {
+      ASSERT_EQ(Calls().size(), 1u) << first;
+      EXPECT_EQ(Calls()[0].who, who) << first;
+      EXPECT_EQ(Calls()[0].code, 151);
+      EXPECT_EQ(Calls()[0].body.size(), 5u);  // the whole body, first byte included
+    }
+  }
+  Calls().clear();
+  EXPECT_THROW(stage_->DispatchMessage(151, ""), ERangeError);
+  EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(DispatchTest, ThrowingHandlerDoesNotStopTheFramesOtherMessages) {
+  TMessageDispatcher& d = stage_->Dispatcher();
+  d.SetHandler(20, &Throws);
+  d.SetHandler(21, &Right);
+  ASSERT_NE(qel_Commute, nullptr);
+  for (auto [code, body] : std::vector<std::pair<int, std::string>>{
+           {21, "first"}, {20, "bad"}, {21, "second"}, {12, "unlisted"}, {21, "third"}}) {
+    qel_Commute->FRecvCodes.push_back(code);
+    qel_Commute->FRecvBodies.push_back(body);
+  }
+  stage_->Tick();
+  ASSERT_EQ(Calls().size(), 3u);
+  EXPECT_EQ(Calls()[0].body, "first");
+  EXPECT_EQ(Calls()[1].body, "second");
+  EXPECT_EQ(Calls()[2].body, "third");
+  EXPECT_EQ(qel_Commute->ReceivedCount(), 0u);
+  EXPECT_EQ(d.DroppedCount(12), 1u);
+}
+
+}  // namespace

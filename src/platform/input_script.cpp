@@ -1,0 +1,159 @@
+#include "platform/input_script.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+namespace plat {
+namespace {
+
+[[noreturn]] void Bad(int line, const std::string& what) {
+  throw std::runtime_error("input script line " + std::to_string(line) + ": " + what);
+}
+
+int32_t KeyByName(const std::string& name, int line) {
+  const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
+  if (k == SDLK_UNKNOWN) Bad(line, "unknown key " + name);
+  return k;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
+  std::vector<ScriptCommand> out;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const size_t hash = raw.find('#');
+    const std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
+    std::istringstream ls(line);
+    long long at = -1;
+    std::string verb;
+    if (!(ls >> at)) {
+      if (line.find_first_not_of(" \t") == std::string::npos) continue;
+      Bad(lineNo, "missing time");
+    }
+    if (at < 0 || at > 0xFFFFFFFFll) Bad(lineNo, "time out of range");
+    if (!(ls >> verb)) Bad(lineNo, "missing command");
+    ScriptCommand c;
+    c.AtMs = static_cast<uint32_t>(at);
+    auto mouse = [&](InputEvent::Kind kind, bool withButton) {
+      int x = 0, y = 0, button = SDL_BUTTON_LEFT;
+      if (!(ls >> x >> y)) Bad(lineNo, "missing position");
+      if (withButton && !(ls >> button)) button = SDL_BUTTON_LEFT;
+      if (button < 1 || button > 5) Bad(lineNo, "bad button");
+      InputEvent e;
+      e.kind = kind;
+      e.x = x;
+      e.y = y;
+      e.button = static_cast<uint8_t>(button);
+      e.clicks = 1;
+      return e;
+    };
+    auto push = [&](const InputEvent& e) {
+      ScriptCommand ec = c;
+      ec.Event = e;
+      out.push_back(ec);
+    };
+    if (verb == "key" || verb == "keydown" || verb == "keyup") {
+      std::string name;
+      if (!(ls >> name)) Bad(lineNo, "missing key");
+      InputEvent e;
+      e.key = KeyByName(name, lineNo);
+      e.scancode = SDL_GetScancodeFromKey(e.key);
+      if (verb != "keyup") {
+        e.kind = InputEvent::Kind::KeyDown;
+        push(e);
+      }
+      if (verb != "keydown") {
+        e.kind = InputEvent::Kind::KeyUp;
+        push(e);
+      }
+    } else if (verb == "click") {
+      InputEvent e = mouse(InputEvent::Kind::MouseDown, true);
+      push(e);
+      e.kind = InputEvent::Kind::MouseUp;
+      push(e);
+    } else if (verb == "down") {
+      push(mouse(InputEvent::Kind::MouseDown, true));
+    } else if (verb == "up") {
+      push(mouse(InputEvent::Kind::MouseUp, true));
+    } else if (verb == "move") {
+      push(mouse(InputEvent::Kind::MouseMove, false));
+    } else if (verb == "text") {
+      std::string rest;
+      std::getline(ls >> std::ws, rest);
+      InputEvent e;
+      e.kind = InputEvent::Kind::Text;
+      e.text = rest;
+      push(e);
+    } else if (verb == "shot") {
+      c.Type = ScriptCommand::Kind::Shot;
+      if (!(ls >> c.File)) Bad(lineNo, "missing file");
+      out.push_back(c);
+    } else if (verb == "close") {
+      c.Type = ScriptCommand::Kind::Close;
+      out.push_back(c);
+    } else {
+      Bad(lineNo, "unknown command " + verb);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.AtMs < b.AtMs; });
+  return out;
+}
+
+bool SaveScreenshot(const std::string& path, const uint16_t* pixels, int width, int height,
+                    int pitchBytes) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(pixels), width, height,
+                                                      16, pitchBytes, SDL_PIXELFORMAT_RGB565);
+  if (!s) return false;
+  const bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+ScriptedDisplay::ScriptedDisplay(Display& inner, std::vector<ScriptCommand> script,
+                                 uint32_t frameIntervalMs)
+    : inner_(inner), script_(std::move(script)), intervalMs_(frameIntervalMs) {}
+
+void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
+  const int w = inner_.Width(), h = inner_.Height();
+  last_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&last_[static_cast<size_t>(y) * static_cast<size_t>(w)],
+                reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitchBytes,
+                static_cast<size_t>(w) * sizeof(uint16_t));
+  inner_.Present(pixels, pitchBytes);
+}
+
+PumpResult ScriptedDisplay::PumpEvents(std::vector<InputEvent>& events) {
+  const uint64_t now = frame_++ * intervalMs_;
+  PumpResult result = inner_.PumpEvents(events);
+  while (next_ < script_.size() && script_[next_].AtMs <= now) {
+    const ScriptCommand& c = script_[next_++];
+    switch (c.Type) {
+      case ScriptCommand::Kind::Event:
+        events.push_back(c.Event);
+        break;
+      case ScriptCommand::Kind::Shot:
+        if (last_.empty() || !SaveScreenshot(c.File, last_.data(), Width(), Height(), Width() * 2))
+          ++failedShots_;
+        break;
+      case ScriptCommand::Kind::Close:
+        // Through the window itself, so the close takes the player's path.
+        inner_.PostQuit();
+        if (inner_.PumpEvents(events) == PumpResult::Quit) result = PumpResult::Quit;
+        break;
+    }
+  }
+  return result;
+}
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+#pragma once
+// Test equipment: input from a script file instead of (in addition to) the
+// player, and screenshots on command, so that whole-program runs can be
+// driven headless. Off unless the program is given a script.
+//
+// One command a line, "#" starts a comment:
+//   <ms> key <name>           a key pressed and released (SDL key name, e.g. Return)
+//   <ms> keydown|keyup <name>
+//   <ms> click <x> <y> [button]   button 1 left (default), 2 middle, 3 right
+//   <ms> down|up <x> <y> [button]
+//   <ms> move <x> <y>
+//   <ms> text <utf-8 text>
+//   <ms> shot <file.bmp>      the last presented frame as a BMP file
+//   <ms> close                the window is closed
+// Times are milliseconds of frame time (frames x interval), so a script runs
+// the same at any speed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace plat {
+
+struct ScriptCommand {
+  enum class Kind : uint8_t { Event, Shot, Close };
+  uint32_t AtMs = 0;
+  Kind Type = Kind::Event;
+  InputEvent Event;
+  std::string File;  // Shot
+};
+
+// Parses a script; throws std::runtime_error naming the line of an error.
+std::vector<ScriptCommand> ParseInputScript(const std::string& text);
+
+// Saves a width x height RGB565 picture (pitch in bytes) as a BMP file.
+bool SaveScreenshot(const std::string& path, const uint16_t* pixels, int width, int height,
+                    int pitchBytes);
+
+// A display that passes everything on to an inner one and adds the script's
+// events at their times.
+class ScriptedDisplay : public Display {
+ public:
+  ScriptedDisplay(Display& inner, std::vector<ScriptCommand> script, uint32_t frameIntervalMs);
+  int Width() const override { return inner_.Width(); }
+  int Height() const override { return inner_.Height(); }
+  void Present(const uint16_t* pixels, int pitchBytes) override;
+  PumpResult PumpEvents(std::vector<InputEvent>& events) override;
+  bool Active() const override { return inner_.Active(); }
+  void PostQuit() override { inner_.PostQuit(); }
+
+  // Screenshots that could not be written.
+  int FailedShots() const { return failedShots_; }
+
+ private:
+  Display& inner_;
+  std::vector<ScriptCommand> script_;
+  size_t next_ = 0;
+  uint64_t frame_ = 0;
+  uint32_t intervalMs_;
+  std::vector<uint16_t> last_;
+  int failedShots_ = 0;
+};
+
+}  // namespace plat

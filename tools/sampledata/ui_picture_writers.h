@@ -1,0 +1,48 @@
+#pragma once
+// Writers of the interface picture archives: the UI picture archives
+// (UiPicEntry: int32 width, int32 height, int32 byte size = width x height x
+// 2, then the RGB565 pixels), the two palette-picture archives, the guide
+// pages, the light masks and the bones picture.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sampledata {
+
+struct UiPicture {
+  std::string name;  // GBK
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint16_t> pixels;  // RGB565, 0 is transparent
+};
+
+// One UiPicEntry. byteSize defaults to width x height x 2; tests pass other
+// values to build damaged entries.
+std::string UiPicEntryBytes(int32_t width, int32_t height, const std::vector<uint16_t>& pixels);
+std::string UiPicEntryBytes(int32_t width, int32_t height, int32_t byteSize,
+                            const std::vector<uint16_t>& pixels);
+
+// An archive of UiPicEntry pictures at path (resolved without regard to case).
+void WriteUiPicArchive(const std::string& path, const std::vector<UiPicture>& pictures);
+
+// Shapes for the demo and for test fixtures.
+UiPicture SolidPicture(const std::string& name, int32_t width, int32_t height, uint16_t colour);
+// A frame of the given thickness around a transparent middle.
+UiPicture FramePicture(const std::string& name, int32_t width, int32_t height, int32_t thickness,
+                       uint16_t colour);
+// A raised button: light top-left edges, dark bottom-right, a face colour
+// and a mark (a cross, an arrow or a bar) in the middle.
+enum class ButtonMark { None, Cross, ArrowRight, ArrowLeft, Bar };
+UiPicture ButtonPicture(const std::string& name, int32_t width, int32_t height, uint16_t face,
+                        ButtonMark mark);
+// A panel: a bevelled border around a soft vertical gradient of colour.
+UiPicture PanelPicture(const std::string& name, int32_t width, int32_t height, uint16_t colour);
+
+// The pictures the demo's "pic\menu.mrg" holds, in no particular order.
+std::vector<UiPicture> DemoMenuPictures();
+
+// Writes every UI archive, the palette archives, the guide pages,
+// "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').
+void WriteUiPictures(const std::string& root);
+
+}  // namespace sampledata
