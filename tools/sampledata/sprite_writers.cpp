@@ -231,6 +231,21 @@ std::string CreatureEntry(int32_t sprite, int action) {
   return EncodeSpriteCpEntry(pal, frames);
 }
 
+// The round ground shadow laid under walking creatures (sprite 65005,
+// action 4): one frame a direction, centred under the figure's feet where
+// the creature draws put it (4 pixels left of and 16 below its own anchor).
+std::string GroundShadowEntry() {
+  SpritePalette pal{};
+  pal[1] = Rgb(16, 16, 16);
+  std::vector<SpriteFrameSpec> frames;
+  for (int d = 0; d < 8; ++d) {
+    Canvas c(40, 14);
+    c.Ellipse(20, 7, 18, 5, 1);
+    frames.push_back(Frame(c, 16, -9));
+  }
+  return EncodeSpriteCpEntry(pal, frames);
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -333,6 +348,7 @@ void WriteSpriteFiles(const std::string& root) {
         entries.push_back({"role\\" + Decimal(sprite) + kSuffix[action - 1] + ".cp",
                            CreatureEntry(sprite, action)});
     }
+    if (c.sprites.front() == 10001) entries.push_back({"role\\65005.cp", GroundShadowEntry()});
     WriteMrg(base + c.archive, entries);
   }
 }

@@ -32,9 +32,9 @@ std::string EncodePartPaletteRecord(const std::string& name,
 
 // The demo's figures (male figures 1 and 2, female figure 128, with bodies,
 // shadows and the looks MA01 and WA01 for actions 1..3), their part palette
-// files, and creatures 10001..10003, 10010, 10011, 10100 and 10598 (actions
-// 1..4) spread over several creature archives; under root + "role/" and
-// root + "pic/".
+// files, creatures 10001..10003, 10010, 10011, 10100 and 10598 (actions
+// 1..4) spread over several creature archives, and the ground shadow 65005;
+// under root + "role/" and root + "pic/".
 void WriteSpriteFiles(const std::string& root);
 
 }  // namespace sampledata

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "graphics/sprites/dravmem8bit.h"
+#include "graphics/sprites/sprite_rules.h"
 #include "graphics/sprites/sprite_types.h"
+#include "platform/surface.h"
 
 class Tqel_MrgFile;
 
@@ -80,6 +82,62 @@ class Tmainrole {
   // mounted figures' in "role\Horse.mrg"); null for no figure.
   Tqel_MrgFile* FigureArchive(int32_t figure, int32_t action) const;
 
+  // One frame of a creature sprite with its anchor at (x, y), at full or
+  // three-quarter size, into a frame picture. The frame counter is reduced to
+  // the sprite's frame limit; a missing action falls back to actions 1 and 2.
+  // owner is what the hit test reports when the mouse lies on a drawn pixel.
+  // A frame the loaded entry does not hold draws nothing.
+  void DrawCreatureFrame(int32_t x, int32_t y, const void* owner, int32_t sprite, int32_t action,
+                         int32_t direction, int32_t frame, Tqel_PlainPic& target, int32_t dye,
+                         int32_t checker);
+  void DrawCreatureFrameSmall(int32_t x, int32_t y, const void* owner, int32_t sprite,
+                              int32_t action, int32_t direction, int32_t frame,
+                              Tqel_PlainPic& target, int32_t dye, int32_t checker);
+
+  // A creature, NPC, mount or effect figure with what lies under it (ground
+  // shadow, fixed shadow 66002..66004 for shadowKind 1..3, its own shadow
+  // entry or a second sprite) and then the figure itself (drawBody 1).
+  // Actions other than 1..3 draw nothing. shadowDrop moves the ground shadow
+  // down.
+  void DrawNpc(int32_t x, int32_t y, const void* owner, int32_t sprite, int32_t action,
+               int32_t direction, int32_t frame, Tqel_PlainPic& target, int32_t dye,
+               int32_t checker, uint8_t drawBody, uint8_t drawUnder, uint8_t shadowKind,
+               uint8_t shadowDrop);
+  void DrawNpcSmall(int32_t x, int32_t y, const void* owner, int32_t sprite, int32_t action,
+                    int32_t direction, int32_t frame, Tqel_PlainPic& target, int32_t dye,
+                    int32_t checker, uint8_t drawBody, uint8_t drawUnder, uint8_t shadowKind,
+                    uint8_t shadowDrop);
+  // The three-quarter draw always half transparent (escort carts and
+  // figures shown see-through on the map).
+  void DrawNpcSmallTranslucent(int32_t x, int32_t y, const void* owner, int32_t sprite,
+                               int32_t action, int32_t direction, int32_t frame,
+                               Tqel_PlainPic& target, int32_t dye, int32_t checker,
+                               uint8_t drawBody, uint8_t drawUnder);
+
+  // A player figure with its feet at (x, y): shadow, body and up to three
+  // equipment parts (item codes; parts[0] 0 becomes 65535, the default look,
+  // and 65534 becomes 0, no part, in the caller's array). The special body
+  // forms are drawn as creatures.
+  void DrawRole(int32_t x, int32_t y, const void* owner, int32_t figure, int32_t action,
+                int32_t direction, int32_t frame, std::array<uint16_t, 3>& parts,
+                Tqel_PlainPic& target, int32_t dye, uint8_t skipBody, uint8_t drawShadow,
+                uint8_t drawParts, uint8_t reserved, uint8_t shadowKind, uint8_t shadowDrop);
+  void DrawRoleSmall(int32_t x, int32_t y, const void* owner, int32_t figure, int32_t action,
+                     int32_t direction, int32_t frame, std::array<uint16_t, 3>& parts,
+                     Tqel_PlainPic& target, int32_t dye, uint8_t skipBody, uint8_t drawShadow,
+                     uint8_t drawParts, uint8_t reserved, uint8_t shadowKind, uint8_t shadowDrop);
+
+  // Portraits on a window surface (the display's back surface), full size,
+  // without shadow or hit test, clipped to clipRect (right == left clips
+  // nothing). Colour 0 of a frame leaves the window's pixels.
+  void DrawRoleOnSurface(int32_t x, int32_t y, const void* owner, int32_t figure, int32_t action,
+                         int32_t direction, int32_t frame, std::array<uint16_t, 3>& parts,
+                         plat::Surface& surface, const plat::TRect& clipRect, int32_t dye,
+                         uint8_t skipBody);
+  void DrawNpcOnSurface(int32_t x, int32_t y, const void* owner, int32_t sprite, int32_t action,
+                        int32_t direction, int32_t frame, plat::Surface& surface,
+                        const plat::TRect& clipRect, int32_t dye);
+
   std::array<BodySpriteSlot, kBodySlotCapacity> BodySlots;
   std::array<PartSpriteSlot, kPartSlotCapacity> PartSlots;
   std::array<CreatureSpriteSlot, kCreatureSlotCapacity> CreatureSlots;
@@ -103,6 +161,35 @@ class Tmainrole {
  private:
   void LoadPartPalettes();
   void OpenArchives();
+
+  // Which entry a creature lookup found: the action asked for, or the
+  // fall-back to action 1 or to action 2.
+  enum class CreatureFound { None, Asked, Action1, Action2 };
+  CreatureFound FindCreatureFrames(int32_t sprite, int32_t action, int32_t direction,
+                                   int32_t& slot);
+  void DrawNpcSized(SpriteSize size, int32_t x, int32_t y, const void* owner, int32_t sprite,
+                    int32_t action, int32_t direction, int32_t frame, Tqel_PlainPic& target,
+                    int32_t dye, int32_t checker, uint8_t drawBody, uint8_t drawUnder,
+                    uint8_t shadowKind, uint8_t shadowDrop);
+  void DrawUnderFull(int32_t x, int32_t& y, int32_t y0, const void* owner, int32_t sprite,
+                     int32_t action, int32_t direction, int32_t frame, Tqel_PlainPic& target,
+                     int32_t dye, int32_t checker, uint8_t shadowKind, uint8_t shadowDrop);
+  void DrawUnderSmall(int32_t x, int32_t& y, int32_t y0, const void* owner, int32_t sprite,
+                      int32_t action, int32_t direction, int32_t frame, Tqel_PlainPic& target,
+                      int32_t dye, uint8_t shadowKind, uint8_t shadowDrop);
+  void DrawRoleSized(SpriteSize size, int32_t x, int32_t y, const void* owner, int32_t figure,
+                     int32_t action, int32_t direction, int32_t frame,
+                     std::array<uint16_t, 3>& parts, Tqel_PlainPic& target, int32_t dye,
+                     uint8_t skipBody, uint8_t drawShadow, uint8_t drawParts, uint8_t shadowKind,
+                     uint8_t shadowDrop);
+  // Expands one frame of a body or part slot at the anchor plus its offsets
+  // (three quarters of them at three-quarter size) and draws it keyed.
+  template <class Slot>
+  void DrawFigureLayer(SpriteSize size, const Slot& slot, const uint16_t* palette, int32_t x,
+                       int32_t y, int32_t frame, int32_t checker, int32_t dye, const void* owner,
+                       Tqel_PlainPic& target);
+  // The OffsetY that the fixed shadows of a player figure are placed by.
+  int32_t FigureShadowReference(int32_t figure, int32_t action, int32_t direction, int32_t frame);
 };
 
 // The one composer, made by the shell when the display is first initialised
