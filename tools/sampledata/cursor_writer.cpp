@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "foundation/util/le_bytes.h"
-#include "platform/fs.h"
 
 namespace sampledata {
 
@@ -24,6 +24,13 @@ void PutChunk(std::string& out, const char* tag, const std::string& body) {
   PutU32(out, static_cast<uint32_t>(body.size()));
   out += body;
   if (body.size() & 1) out.push_back('\0');
+}
+
+// Plain writes: sample data needs no crash-safe replace, and tests write
+// these files often.
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -168,11 +175,11 @@ void WriteCursorFiles(const std::string& root) {
     colour = (colour * 1103515245u + 12345u) & 0xFFFFFF;
     std::vector<SampleCursorPicture> frames;
     for (int f = 0; f < 3; ++f) frames.push_back(SampleArrow(colour, f * 2));
-    plat::WriteWholeFile(base + "cursor/cur" + name + ".ani", EncodeAniFile(frames, {8, 8, 8}));
+    WriteFile(base + "cursor/cur" + name + ".ani", EncodeAniFile(frames, {8, 8, 8}));
   }
   for (const char* name : kStatic) {
     colour = (colour * 1103515245u + 12345u) & 0xFFFFFF;
-    plat::WriteWholeFile(base + "cursor/cur" + name + ".cur", EncodeCurFile(SampleArrow(colour)));
+    WriteFile(base + "cursor/cur" + name + ".cur", EncodeCurFile(SampleArrow(colour)));
   }
 }
 
