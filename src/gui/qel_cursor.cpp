@@ -257,7 +257,8 @@ void Tqel_Cursor::Tick() {
       TimedRunning = false;
       auto callback = TimedCallback;
       if (callback) callback(elapsed);
-      SetActionMode(false);
+      // A callback that starts the next timed action keeps it armed.
+      if (!TimedRunning) SetActionMode(false);
     }
     if (ActionMode) return;
     if (Kind == kSecondTool || Kind == kSecondToolOn) {
