@@ -13,7 +13,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/message_form.h"
+#include "windows/shared_dialogs.h"
 #include "windows/note_form.h"
 #include "world/lists/player_list.h"
 
@@ -108,7 +108,7 @@ void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
       const std::string text = refusal.text ? plat::Utf8ToGbk(refusal.text) : std::string();
       switch (refusal.after) {
         case TAfterRefusal::Retry:
-          qel_MessageForm().ShowTextThen(text, [this] {
+          SharedMessageForm().ShowTextThen(text, [this] {
             if (FLoginForm) FLoginForm->Retry();
           });
           break;
@@ -129,7 +129,7 @@ void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
           CloseRealNameForm();
           break;
         case TAfterRefusal::RealNameReset:
-          qel_MessageForm().ShowTextThen(text, nullptr);
+          SharedMessageForm().ShowTextThen(text, nullptr);
           ResetRealNameForm();
           break;
       }
@@ -226,7 +226,7 @@ void Tqel_StageCtrl::HandleMessage37(const std::string& body) {
   const uint8_t taken = r.ReadByte();
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (taken != 0) {
-    qel_MessageForm().ShowTextThen(plat::Utf8ToGbk("此名字已有人使用"), nullptr);
+    SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("此名字已有人使用"), nullptr);
     if (OnRoleNameTaken) OnRoleNameTaken();
     return;
   }
@@ -239,7 +239,7 @@ void Tqel_StageCtrl::HandleMessage54(const std::string& body) {
   TNetMsgReader r(body);
   const uint8_t result = r.ReadByte();
   if (result == 1) {
-    qel_MessageForm().ShowTextThen(plat::Utf8ToGbk("删除角色成功，游戏即将结束"), [this] {
+    SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("删除角色成功，游戏即将结束"), [this] {
       FCommute->Disconnect();
       QuitGame();
     });
@@ -301,7 +301,7 @@ void Tqel_StageCtrl::HandleMessage148(const std::string& body) {
 }
 
 void Tqel_StageCtrl::AskReferrer() {
-  qel_MessageForm().AskText(plat::Utf8ToGbk("请输入给你正式版游戏光碟的玩家ID"),
+  SharedMessageForm().AskText(plat::Utf8ToGbk("请输入给你正式版游戏光碟的玩家ID"),
                             [this](bool ok, const std::string& text) { SendReferrer(ok, text); });
 }
 

@@ -11,7 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
-#include "windows/message_form.h"
+#include "windows/shared_dialogs.h"
 #include "windows/note_form.h"
 
 namespace {
@@ -25,7 +25,7 @@ class AccountMessagesTest : public ::testing::Test {
     qel_NowTime = 500000;
     qel_MenuHandler = &menu_;
     qel_NoteForm = &notes_;
-    qel_MessageForm() = Tqel_MessageForm();
+    SharedMessageForm().Clear();
     closes_ = 0;
     stage_.reset();
     stage_ = std::make_unique<Tqel_StageCtrl>();
@@ -36,7 +36,7 @@ class AccountMessagesTest : public ::testing::Test {
     stage_.reset();
     qel_MenuHandler = nullptr;
     qel_NoteForm = nullptr;
-    qel_MessageForm() = Tqel_MessageForm();
+    SharedMessageForm().Clear();
   }
   static std::string B(std::initializer_list<int> bytes) {
     std::string s;
@@ -88,13 +88,13 @@ TEST_F(AccountMessagesTest, EveryLoginRefusalShowsItsTextAndLeadsToItsAction) {
     EXPECT_FALSE(stage_->FLoginWait);
     EXPECT_EQ(stage_->FLoginForm->FLastLoginError, c.code);
     if (c.text) {
-      ASSERT_TRUE(qel_MessageForm().FShowing);
-      EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk(c.text));
+      ASSERT_TRUE(SharedMessageForm().FShowing);
+      EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk(c.text));
     } else {
-      EXPECT_FALSE(qel_MessageForm().FShowing);
+      EXPECT_FALSE(SharedMessageForm().FShowing);
     }
     EXPECT_EQ(stage_->FDisconnectExpected, c.next == Next::Quit);
-    qel_MessageForm().Close();
+    SharedMessageForm().Close();
     EXPECT_EQ(closes_, c.next == Next::Quit ? 1 : 0);
     EXPECT_EQ(stage_->FLoginForm->FBusy, c.next == Next::Retry ? 0 : 1);
     TearDown();
@@ -152,15 +152,15 @@ TEST_F(AccountMessagesTest, PasswordResultsWithoutFirstLoginAreNotices) {
 TEST_F(AccountMessagesTest, ForcedEndByIdAndReason) {
   stage_->FOwnRoleId = 7;
   stage_->HandleMessage5(B({0, 0, 0, 0, 4}));  // id 0 while the own id is set
-  EXPECT_FALSE(qel_MessageForm().FShowing);
+  EXPECT_FALSE(SharedMessageForm().FShowing);
   stage_->HandleMessage5(B({7, 0, 0, 0, 5, 30, 0}));
-  EXPECT_EQ(qel_MessageForm().FText,
+  EXPECT_EQ(SharedMessageForm().FText,
             plat::Utf8ToGbk("帐号被锁，请等待约") + "30" + plat::Utf8ToGbk("分钟再执行游戏"));
   EXPECT_TRUE(stage_->FDisconnectExpected);
-  qel_MessageForm().Close();
+  SharedMessageForm().Close();
   EXPECT_EQ(closes_, 1);
   stage_->HandleMessage5(B({7, 0, 0, 0, 77}));
-  EXPECT_EQ(qel_MessageForm().FText, "server connected broken. type: 77");
+  EXPECT_EQ(SharedMessageForm().FText, "server connected broken. type: 77");
 }
 
 TEST_F(AccountMessagesTest, ShortBodiesRaiseBeforeChangingAnything) {
@@ -190,9 +190,9 @@ TEST_F(AccountMessagesTest, DisconnectDecisions) {
     stage_->OnDisconnected();
     EXPECT_FALSE(qel_Commute->FConnected);
     EXPECT_FALSE(qel_Commute->FReconnectRequested);
-    EXPECT_EQ(qel_MessageForm().FShowing, c.text != nullptr);
+    EXPECT_EQ(SharedMessageForm().FShowing, c.text != nullptr);
     if (c.text) {
-      EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk(c.text));
+      EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk(c.text));
     }
     stage_->FStage = kStageLogin;
     TearDown();
@@ -203,9 +203,9 @@ TEST_F(AccountMessagesTest, FiftyReceiveErrorsDoNothingTheFiftyFirstEndsTheGame)
   int32_t code = 10054;
   for (int i = 0; i < 50; ++i) stage_->OnSocketError(code, 2);
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(qel_MessageForm().FShowing);
+  EXPECT_FALSE(SharedMessageForm().FShowing);
   stage_->OnSocketError(code, 2);
-  EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
+  EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
 }
 
 TEST_F(AccountMessagesTest, ScrubLeavesFillersAndLoginFormRefusesShortInput) {
@@ -220,10 +220,10 @@ TEST_F(AccountMessagesTest, ScrubLeavesFillersAndLoginFormRefusesShortInput) {
   f.FAccountEditor->SetText("abc");
   f.FPasswordEditor->SetText("abcde");
   f.LoginClick();
-  EXPECT_EQ(qel_MessageForm().FText, plat::Utf8ToGbk("账号或密码太简单,请重新输入"));
+  EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk("账号或密码太简单,请重新输入"));
   EXPECT_EQ(f.FAttempts, 0);
   f.LoginClick();  // busy until the message closes
-  qel_MessageForm().Close();
+  SharedMessageForm().Close();
   EXPECT_EQ(f.FBusy, 0);
   EXPECT_TRUE(f.FPasswordEditor->Text.empty());
 }

@@ -10,7 +10,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/message_form.h"
+#include "windows/shared_dialogs.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void Tqel_LoginForm::LoginClick() {
     refusal = "账号或密码太简单,请重新输入";
   if (refusal) {
     Wipe(password);
-    qel_MessageForm().ShowTextThen(plat::Utf8ToGbk(refusal), [this] { Retry(); });
+    SharedMessageForm().ShowTextThen(plat::Utf8ToGbk(refusal), [this] { Retry(); });
     return;
   }
   ++FAttempts;

@@ -13,7 +13,7 @@
 #include "net/wire_constants.h"
 #include "net/link_services.h"
 #include "platform/codepage.h"
-#include "windows/message_form.h"
+#include "windows/shared_dialogs.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ bool Tqel_StageCtrl::TryRelogin() {
 }
 
 void Tqel_StageCtrl::EndWithMessage(const std::string& text) {
-  qel_MessageForm().ShowTextThen(text, [this] { QuitGame(); });
+  SharedMessageForm().ShowTextThen(text, [this] { QuitGame(); });
 }
 
 void Tqel_StageCtrl::OnDisconnected() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "sampledata/character_files.h"
+#include "sampledata/cursor_writer.h"
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
@@ -24,6 +25,7 @@ void WriteAll(const std::string& root) {
   WriteItemFiles(base);
   WriteCharacterFiles(base);
   WriteSpriteFiles(base);
+  WriteCursorFiles(base);
   // Settings, forbidden words and the font order files.
   WriteGameSettingIni(root);
   WriteSettingIni(root);

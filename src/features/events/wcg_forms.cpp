@@ -1,0 +1,35 @@
+#include "features/events/wcg_forms.h"
+
+#include "gui/qel_menu_handler.h"
+
+TDosk_WCGForm* qel_WCGForm = nullptr;
+TDosk_WCGSelParty* qel_WCGSelParty = nullptr;
+TDosk_WCGHistoryForm* qel_WCGHistoryForm = nullptr;
+Tdosk_Pop_5* qel_DoskPop5 = nullptr;
+
+void TDosk_WCGForm::Open() {
+  ++OpenCount;
+  if (qel_MenuHandler) qel_MenuHandler->QueueShow(this);
+}
+
+void Tdosk_Pop_5::OpenKind(uint8_t kind, uint8_t value) {
+  Kind = kind;
+  Value = value;
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->QueueShow(this);
+  qel_MenuHandler->SetModal(true, this);
+}
+
+// A global never outlives its window.
+TDosk_WCGForm::~TDosk_WCGForm() {
+  if (qel_WCGForm == this) qel_WCGForm = nullptr;
+}
+TDosk_WCGSelParty::~TDosk_WCGSelParty() {
+  if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
+}
+TDosk_WCGHistoryForm::~TDosk_WCGHistoryForm() {
+  if (qel_WCGHistoryForm == this) qel_WCGHistoryForm = nullptr;
+}
+Tdosk_Pop_5::~Tdosk_Pop_5() {
+  if (qel_DoskPop5 == this) qel_DoskPop5 = nullptr;
+}

@@ -1,0 +1,91 @@
+#include "gui/standard_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "features/events/wcg_forms.h"
+#include "features/social/zuvy_text_input_form.h"
+#include "gui/hobb_select_form.h"
+#include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "windows/morv_form.h"
+#include "windows/shared_dialogs.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+TEST(StandardWindows, CreatedOnceInTheirZOrder) {
+  CreateStandardWindows();
+  ASSERT_NE(qel_Cursor, nullptr);
+  ASSERT_NE(qel_MenuHandler, nullptr);
+  Tqel_MenuHandler* manager = qel_MenuHandler;
+  const std::vector<Tqel_GrBasic*> expected = {
+      qel_MessageForm,      qel_TextInputForm,     qel_OKCancelForm, qel_MorvForm,
+      qel_MorvOKCancelForm, qel_ZuvyTextInputForm, qel_SelectForm};
+  ASSERT_EQ(manager->Windows.Count(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_NE(expected[static_cast<size_t>(i)], nullptr);
+    EXPECT_EQ(manager->Windows.Items(i), expected[static_cast<size_t>(i)]) << i;
+  }
+  EXPECT_EQ(qel_SelectForm->GetBounds(), (TRect{300, 200, 494, 395}));
+  Tqel_Cursor* cursor = qel_Cursor;
+  CreateStandardWindows();
+  EXPECT_EQ(qel_Cursor, cursor);
+  EXPECT_EQ(qel_MenuHandler->Windows.Count(), 7);
+
+  FreeStandardWindows();
+  EXPECT_EQ(qel_Cursor, nullptr);
+  EXPECT_EQ(qel_MenuHandler, nullptr);
+  EXPECT_EQ(qel_MessageForm, nullptr);
+  EXPECT_EQ(qel_SelectForm, nullptr);
+}
+
+class CrossServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qel_Commute = &link;
+    qel_Mans = &mans;
+  }
+  void TearDown() override {
+    delete qel_WCGForm;
+    delete qel_DoskPop5;
+    qel_Commute = nullptr;
+    qel_Mans = nullptr;
+  }
+  Tqel_MenuHandler manager;
+  Tqel_Commute link;
+  Tqel_ManManager mans{1};
+};
+
+TEST_F(CrossServerTest, MapOf15049SendsTheShortRequestForEveryNpc) {
+  link.FUseReconnectSocket = true;
+  mans.MyRole->NowMap = 15049;
+  CrossServerNpcClick(manager, 41246);
+  CrossServerNpcClick(manager, 1);
+  ASSERT_EQ(link.FNormalQueue.size(), 2u);
+  EXPECT_EQ(link.FNormalQueue[0], std::string("\x31\x61", 2));
+  EXPECT_EQ(qel_WCGForm, nullptr);
+}
+
+TEST_F(CrossServerTest, LobbyAndOptionPopupOpenOnce) {
+  link.FUseReconnectSocket = true;
+  mans.MyRole->NowMap = 15044;
+  CrossServerNpcClick(manager, 41247);
+  Tdosk_Pop_5* pop = qel_DoskPop5;
+  ASSERT_NE(pop, nullptr);
+  EXPECT_EQ(pop->Kind, 5);
+  EXPECT_EQ(pop->Value, 255);
+  CrossServerNpcClick(manager, 41247);
+  EXPECT_EQ(qel_DoskPop5, pop);  // the same pop-up again
+  EXPECT_EQ(manager.Windows.Count(), 1);
+
+  CrossServerNpcClick(manager, 41246);
+  ASSERT_NE(qel_WCGForm, nullptr);
+  EXPECT_EQ(qel_WCGForm->OpenCount, 1);
+  CrossServerNpcClick(manager, 41246);  // the lobby exists: nothing
+  CrossServerNpcClick(manager, 41247);
+  EXPECT_EQ(qel_WCGForm->OpenCount, 1);
+  EXPECT_TRUE(link.FNormalQueue.empty());
+}
+
+}  // namespace
