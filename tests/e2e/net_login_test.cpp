@@ -9,31 +9,11 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "testserver/testserver.h"
+#include "tests/support/link_driver.h"
 
 namespace {
 
-struct LinkDriver {
-  testserver::TestServer& server;
-  Tqel_Commute& link;
-  uint32_t now = 10000;
-  // One frame of both sides; no sleeping, a bounded number of rounds.
-  void Frame() {
-    server.Poll(0);
-    link.PollSockets();
-    link.PumpSendQueue();
-    link.FlushSendBuffer();
-    server.Poll(0);
-    now += 20;
-  }
-  template <typename Pred>
-  bool RunUntil(Pred done, int rounds = 2000) {
-    for (int i = 0; i < rounds; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-};
+using testsupport::LinkDriver;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "scene/scene_ctrl.h"
 #include "testserver/role_data.h"
 #include "testserver/testserver.h"
+#include "tests/support/link_driver.h"
 #include "windows/note_form.h"
 #include "world/items/item_table.h"
 #include "world/lists/player_list.h"
@@ -22,27 +23,7 @@
 
 namespace {
 
-struct LinkDriver {
-  testserver::TestServer& server;
-  Tqel_Commute& link;
-  uint32_t now = 10000;
-  void Frame() {
-    server.Poll(0);
-    link.PollSockets();
-    link.PumpSendQueue();
-    link.FlushSendBuffer();
-    server.Poll(0);
-    now += 20;
-  }
-  template <typename Pred>
-  bool RunUntil(Pred done, int rounds = 2000) {
-    for (int i = 0; i < rounds; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-};
+using testsupport::LinkDriver;
 
 // The world of the game stage as far as the role data needs it.
 struct GameStage {
