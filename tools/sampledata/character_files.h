@@ -20,7 +20,7 @@ struct OptionFileSpec {
   std::vector<uint8_t> FilterFlags;  // 0, 200 or 600 bytes follow the record
 };
 
-std::string EncodeOptionFile(const OptionFileSpec& spec);
+std::string EncodeOptionFile(const OptionFileSpec& layout);
 std::string EncodeIgnoreFile(const std::vector<int32_t>& ids);
 struct FriendSpec {
   std::string Mark, Name;

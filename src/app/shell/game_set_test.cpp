@@ -82,23 +82,23 @@ TEST_F(OptionsTest, FreshCharacterGetsDefaultsAndSendsThem) {
 }
 
 TEST_F(OptionsTest, LoadsTheWrittenBlockAndRoundTripsAChange) {
-  sampledata::OptionFileSpec spec;
-  spec.Special[19] = 1;  // stored inverted
-  spec.Special[26] = 1;  // stored inverted
-  spec.Special[30] = 1;
-  spec.Special[32] = 1;
-  spec.Commands[0][0] = -1;
-  spec.Further[29] = 0;
-  spec.ChannelButton = 7;  // no caption
-  spec.CommandPage = 3;
-  spec.Commands[2][5] = 4321;
-  spec.Colours[0] = 111;
-  spec.Colours[8] = 0;
-  spec.Channels[1] = 0;  // channel 2
-  spec.FilterFlags.assign(600, 1);
-  spec.FilterFlags[0] = 0;
-  spec.FilterFlags[506] = 0;
-  WriteFile("prlfile/gn30000010001.prl", sampledata::EncodeOptionFile(spec));
+  sampledata::OptionFileSpec layout;
+  layout.Special[19] = 1;  // stored inverted
+  layout.Special[26] = 1;  // stored inverted
+  layout.Special[30] = 1;
+  layout.Special[32] = 1;
+  layout.Commands[0][0] = -1;
+  layout.Further[29] = 0;
+  layout.ChannelButton = 7;  // no caption
+  layout.CommandPage = 3;
+  layout.Commands[2][5] = 4321;
+  layout.Colours[0] = 111;
+  layout.Colours[8] = 0;
+  layout.Channels[1] = 0;  // channel 2
+  layout.FilterFlags.assign(600, 1);
+  layout.FilterFlags[0] = 0;
+  layout.FilterFlags[506] = 0;
+  WriteFile("prlfile/gn30000010001.prl", sampledata::EncodeOptionFile(layout));
   stage_.FRememberedLogin = "acct";
 
   Tqel_GameSet set;
@@ -158,9 +158,9 @@ TEST_F(OptionsTest, UnreadableOrBadBlocks) {
   EXPECT_TRUE(link_.FNormalQueue.empty());
   EXPECT_EQ(set.Option(65), 0);
   // A command page outside 1..9 is a range error: the defaults take over.
-  sampledata::OptionFileSpec spec;
-  spec.CommandPage = 10;
-  WriteFile("prlfile/gn30000010001.prl", sampledata::EncodeOptionFile(spec));
+  sampledata::OptionFileSpec layout;
+  layout.CommandPage = 10;
+  WriteFile("prlfile/gn30000010001.prl", sampledata::EncodeOptionFile(layout));
   set.Load(BlockPath(), kId);
   EXPECT_EQ(set.FCommandPage, 1);
   EXPECT_EQ(set.Option(65), 1);

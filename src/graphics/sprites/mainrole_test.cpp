@@ -66,9 +66,9 @@ class MainroleTest : public ::testing::Test {
   void Items(const std::vector<std::tuple<uint16_t, std::string, std::string>>& items) {
     std::string file(kItemRecordSize, '\0');
     for (const auto& [code, female, male] : items) {
-      sampledata::ItemSpec spec;
-      spec.Code = code;
-      std::string r = sampledata::EncodeItemRecord(spec, true);
+      sampledata::ItemSpec record;
+      record.Code = code;
+      std::string r = sampledata::EncodeItemRecord(record, true);
       r[186] = static_cast<char>(female.size());
       r.replace(187, female.size(), female);
       r[460] = static_cast<char>(male.size());
