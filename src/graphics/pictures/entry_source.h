@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "graphics/archive/qel_file.h"
+
 class TEntrySource {
  public:
   virtual ~TEntrySource() = default;
@@ -36,6 +38,22 @@ class TMemoryEntrySource : public TEntrySource {
  private:
   std::string bytes_;
   int64_t pos_ = 0;
+};
+
+// An entry of an open archive, read with the entry's own cursor.
+class TMrgEntrySource : public TEntrySource {
+ public:
+  TMrgEntrySource(Tqel_MrgFile& archive, int32_t index) : archive_(archive), index_(index) {}
+  int64_t Size() const override { return archive_.EntrySize(index_); }
+  int64_t Position() const override { return archive_.EntryPos(index_); }
+  void ReadAt(void* buffer, int32_t count, int32_t offset) override {
+    archive_.ReadAt(index_, buffer, count, offset);
+  }
+  void ReadNext(void* buffer, int32_t count) override { archive_.ReadNext(index_, buffer, count); }
+
+ private:
+  Tqel_MrgFile& archive_;
+  int32_t index_;
 };
 
 // Little-endian int32 from a 4-byte read.

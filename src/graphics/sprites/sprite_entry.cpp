@@ -10,22 +10,6 @@
 
 namespace {
 
-// An archive entry seen through TEntrySource, read with the entry's cursor.
-class TSpriteArchiveEntry : public TEntrySource {
- public:
-  TSpriteArchiveEntry(Tqel_MrgFile& archive, int32_t index) : archive_(archive), index_(index) {}
-  int64_t Size() const override { return archive_.EntrySize(index_); }
-  int64_t Position() const override { return archive_.EntryPos(index_); }
-  void ReadAt(void* buffer, int32_t count, int32_t offset) override {
-    archive_.ReadAt(index_, buffer, count, offset);
-  }
-  void ReadNext(void* buffer, int32_t count) override { archive_.ReadNext(index_, buffer, count); }
-
- private:
-  Tqel_MrgFile& archive_;
-  int32_t index_;
-};
-
 SpriteFrameRecord ParseFrameRecord(const uint8_t* p) {
   SpriteFrameRecord r;
   r.OffsetX = static_cast<int16_t>(lebytes::U16(p, 0));
@@ -116,6 +100,6 @@ bool ReadSpriteDirection(Tqel_MrgFile& archive, int32_t index, int32_t direction
                          std::array<SpriteFrameRecord, kMaxSpriteFrameRecords>& frameTable,
                          SpriteDirectionData& out) {
   if (archive.EntrySize(index) < 0) return false;
-  TSpriteArchiveEntry entry(archive, index);
+  TMrgEntrySource entry(archive, index);
   return ReadSpriteDirection(entry, direction, maxFramesPerDirection, frameTable, out);
 }
