@@ -18,6 +18,7 @@
 
 #include "graphics/archive/resource_paths.h"
 #include "graphics/sprites/mainrole.h"
+#include "graphics/sprites/item_looks_fixture.h"
 #include "graphics/sprites/sprite_names.h"
 #include "platform/fs.h"
 #include "sampledata/item_files.h"
@@ -130,17 +131,7 @@ class FigureFixture : public ::testing::Test {
   }
   // Item3.dat with (code, female look, male look) records.
   void Items(const std::vector<std::tuple<uint16_t, std::string, std::string>>& items) {
-    std::string file(kItemRecordSize, '\0');
-    for (const auto& [code, female, male] : items) {
-      sampledata::ItemSpec record;
-      record.Code = code;
-      std::string r = sampledata::EncodeItemRecord(record, true);
-      r[186] = static_cast<char>(female.size());
-      r.replace(187, female.size(), female);
-      r[460] = static_cast<char>(male.size());
-      r.replace(461, male.size(), male);
-      file += r;
-    }
+    const std::string file = testsupport::ItemFileWithLooks(items);
     Write("dat/item3.dat", file);
     LoadItemTableFromData(&file, nullptr, nullptr);
     BuildItemCodeIndex();

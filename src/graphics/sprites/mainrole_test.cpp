@@ -1,6 +1,7 @@
 // The composer built on a small data folder: part palettes, item looks, the
 // body, part and creature caches, and entries that must be refused.
 #include "graphics/sprites/mainrole.h"
+#include "graphics/sprites/item_looks_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,17 +65,7 @@ class MainroleTest : public ::testing::Test {
   // Item3.dat with the items given as (code, female look, male look), the
   // looks written straight into bytes 186 and 460 of each record.
   void Items(const std::vector<std::tuple<uint16_t, std::string, std::string>>& items) {
-    std::string file(kItemRecordSize, '\0');
-    for (const auto& [code, female, male] : items) {
-      sampledata::ItemSpec record;
-      record.Code = code;
-      std::string r = sampledata::EncodeItemRecord(record, true);
-      r[186] = static_cast<char>(female.size());
-      r.replace(187, female.size(), female);
-      r[460] = static_cast<char>(male.size());
-      r.replace(461, male.size(), male);
-      file += r;
-    }
+    const std::string file = testsupport::ItemFileWithLooks(items);
     Write("dat/item3.dat", file);
     LoadItemTableFromData(&file, nullptr, nullptr);
     BuildItemCodeIndex();
