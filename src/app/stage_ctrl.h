@@ -99,6 +99,13 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   void SelectRole(uint8_t slot, const std::string& creationBody);
   void SendReferrer(bool ok, const std::string& text);
 
+  // --- stage requests, movement throttle and name characters
+  // (stage_requests.cpp)
+
+  // --- role creation stage (role_stage.cpp)
+
+  // --- real-name step (real_name_form.cpp)
+
   // --- Tqel_InputHost
   int Stage() const override { return FStage; }
   void LeaveNewsStage() override;

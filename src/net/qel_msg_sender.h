@@ -100,6 +100,14 @@ class Tqel_MsgSender {
   void SendBattleRequest(uint32_t targetId, const uint8_t (&params)[5], uint8_t kind,
                          uint32_t valueA, uint32_t valueB, uint16_t wordA, uint16_t wordB);
 
+  // Later codes the stage controller and the login road need.
+  // Battle help call: a count byte and that many player ids (at most 255).
+  void SendCode109(uint8_t count, const uint32_t* ids);
+  // 1 or 2 from the command panel's switch; 3 asks for new base attributes.
+  void SendCode118(uint8_t value);
+  // Guest-channel chat: the text raw.
+  void SendCode199Sub4(const std::string& text);
+
   uint32_t FLastTargetX = 0;
   uint32_t FLastTargetY = 0;
   int32_t FLastPixelX = 0;

@@ -232,6 +232,14 @@ TEST_F(SenderFixture, FixedLayouts) {
            .u32(1)
            .u8(Ck(48, 0 + 2 + 1))
            .s},
+      {"109 help", [&] {
+         const uint32_t ids[] = {0x01020304, 7};
+         sender->SendCode109(2, ids);
+       },
+       Bytes().u8(109).u8(2).u32(0x01020304).u32(7).s},
+      {"109 nobody", [&] { sender->SendCode109(0, nullptr); }, Bytes().u8(109).u8(0).s},
+      {"118", [&] { sender->SendCode118(3); }, Bytes().u8(118).u8(3).s},
+      {"199/4", [&] { sender->SendCode199Sub4("hi"); }, Bytes().u8(199).u8(4).raw("hi").s},
       {"8 scene", [&] { sender->SendSdChangeScene(1201, 300, 400, 5); },
        Bytes().u8(8).u32(1).u16(1201).u16(300).u16(400).u8(5).u8(Ck(8, 300 + 400 + 1)).s},
   };

@@ -250,7 +250,10 @@ void WriteUiPictures(const std::string& root) {
   std::filesystem::create_directories(base + "pic");
   std::filesystem::create_directories(base + "FightPic");
 
-  WriteUiPicArchive(base + "pic/menu.mrg", DemoMenuPictures());
+  std::vector<UiPicture> menu = DemoMenuPictures();
+  for (auto* more : {&LoginFormPictures, &RoleFormPictures, &RealNamePictures})
+    for (UiPicture& p : more()) menu.push_back(std::move(p));
+  WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
                             Rgb(150, 150, 60),  Rgb(150, 60, 150), Rgb(60, 150, 150),
                             Rgb(120, 120, 120), Rgb(200, 120, 60), Rgb(60, 120, 200)};

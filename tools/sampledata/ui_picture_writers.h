@@ -41,6 +41,13 @@ UiPicture PanelPicture(const std::string& name, int32_t width, int32_t height, u
 // The pictures the demo's "pic\menu.mrg" holds, in no particular order.
 std::vector<UiPicture> DemoMenuPictures();
 
+// The login road's pictures, each window's in its own file, stored in
+// "pic\menu.mrg" beside the demo pictures; every name the forms ask for in
+// both script variants.
+std::vector<UiPicture> LoginFormPictures();  // login and second-password forms
+std::vector<UiPicture> RoleFormPictures();   // role creation form and its pop-ups
+std::vector<UiPicture> RealNamePictures();   // real-name form
+
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').
 void WriteUiPictures(const std::string& root);
