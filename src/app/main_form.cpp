@@ -18,7 +18,9 @@
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/resource_paths.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/standard_windows.h"
 #include "handlers/first_level_dispatch.h"
 #include "net/link_services.h"
 #include "net/net_utils.h"
@@ -178,6 +180,9 @@ void TForm1::DXDraw1InitializeSurface() {
   SetGlyphCacheClass(FVideoClass);
   if (!qel_Chinese) qel_Chinese = new Tqel_Chinese();
   if (FFirstInit) {
+    // The cursor, the window manager and the shared dialogs come first: the
+    // stage's windows and messages need them from its first frame.
+    CreateStandardWindows();
     if (!qel_MenuHandler) qel_MenuHandler = &WindowManager().emplace();
     qel_StageCtrl = new Tqel_StageCtrl();
     qel_StageCtrl->OnCloseMainWindow = [this] {
@@ -271,6 +276,10 @@ void TForm1::DrawFrame() {
   FBack->Fill(0);
   qel_StageCtrl->Draw(*FBack);
   if (qel_MenuHandler) qel_MenuHandler->PaintAll();
+  if (qel_Cursor) {
+    qel_Cursor->Tick();
+    qel_Cursor->DrawCarriedIcon();
+  }
   // Pictures not drawn for a while give their pool space back.
   if (qel_CachePicDB) qel_CachePicDB->AgeUseCounts();
   if (plat::Display* d = Display()) d->Present(FBack->Pixels(), FBack->Pitch());
@@ -361,6 +370,7 @@ void TForm1::FormDestroy() {
   // The windows go with the window manager; then the options store.
   Step("windows", [&] {
     if (WindowManager() && qel_MenuHandler == &*WindowManager()) WindowManager().reset();
+    FreeStandardWindows();
     qel_MenuHandler = nullptr;
   });
   Step("options store", [&] {

@@ -5,6 +5,7 @@
 #include "app/app_log.h"
 #include "app/qel_game.h"
 #include "app/stage_frame.h"
+#include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/first_level_dispatch.h"
 #include "net/qel_commute.h"
@@ -100,6 +101,13 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
 
 void Tqel_StageCtrl::LeaveNewsStage() {
   if (FStage == kStageNews) LeaveStage();
+}
+
+bool Tqel_StageCtrl::CharacterInput(Tqel_GrBasic& widget, char ch) {
+  auto* editor = dynamic_cast<Tqel_Editor*>(&widget);
+  if (!editor) return false;
+  editor->KeyPress(static_cast<uint8_t>(ch));
+  return true;
 }
 
 void Tqel_StageCtrl::EnterStage() {

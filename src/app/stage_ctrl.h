@@ -109,6 +109,8 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   // --- Tqel_InputHost
   int Stage() const override { return FStage; }
   void LeaveNewsStage() override;
+  // Typed characters go to the focused editor.
+  bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

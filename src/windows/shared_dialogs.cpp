@@ -4,6 +4,41 @@
 
 #include <utility>
 
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_button.h"
+#include "gui/qel_chinese.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
+#include "platform/surface.h"
+
+namespace {
+// The box's place and look: centred on the 800x600 screen.
+constexpr int32_t kBoxLeft = 240, kBoxTop = 220, kBoxWidth = 320, kBoxHeight = 150;
+constexpr uint16_t kBoxFace = 0x2945, kBoxEdge = 0xC618, kBoxText = 0xFFFF;
+constexpr int32_t kTextInset = 16, kBoxLineHeight = 18;
+
+// Shows the box over every other window and makes it the modal one; only a
+// box that the window manager holds can be shown.
+void Present(Tqel_MessageForm& box) {
+  Tqel_MenuHandler* m = qel_MenuHandler;
+  if (!m || !m->IsRegistered(&box)) return;
+  m->UnqueueHide(&box);
+  box.SetVisible(true);
+  if (box.FOkButton) m->SetFocus(box.FOkButton);
+  m->SetModal(true, &box);
+}
+
+// Takes the box away at the next tick; the modal role goes at once so that
+// the close action may open a modal window of its own.
+void Withdraw(Tqel_MessageForm& box) {
+  Tqel_MenuHandler* m = qel_MenuHandler;
+  if (!m || !m->IsRegistered(&box)) return;
+  if (m->Modal && m->ModalWindow == &box) m->SetModal(false, nullptr);
+  m->QueueHide(&box);
+}
+}  // namespace
+
 Tqel_MessageForm* qel_MessageForm = nullptr;
 Tqel_TextInputForm* qel_TextInputForm = nullptr;
 Tqel_OKCancelForm* qel_OKCancelForm = nullptr;
@@ -23,6 +58,37 @@ TMorv_OKCancelForm::~TMorv_OKCancelForm() {
   if (qel_MorvOKCancelForm == this) qel_MorvOKCancelForm = nullptr;
 }
 
+Tqel_MessageForm::Tqel_MessageForm() {
+  SetBounds(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
+  SetVisible(false);
+  FOkButton = new Tqel_Button(this);
+  FOkButton->SetBounds((kBoxWidth - 48) / 2, kBoxHeight - 34, 48, 20);
+  // The login form's OK picture: the same word on every confirming button.
+  FOkButton->Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("log011") : -1;
+  FOkButton->SetVisible(true);
+  FOkButton->OnPress = [this] { Close(); };
+}
+
+void Tqel_MessageForm::Paint() {
+  plat::Surface* back = qel_BackSurface;
+  if (!back) return;
+  back->FillRect(plat::Rect(Left, Top, Left + Width, Top + Height), kBoxEdge);
+  back->FillRect(plat::Rect(Left + 2, Top + 2, Left + Width - 2, Top + Height - 2), kBoxFace);
+  if (qel_Chinese)
+    qel_Chinese->DrawText(Left + kTextInset, Top + kTextInset, 0, kBoxText, 0,
+                          Width - 2 * kTextInset, kBoxLineHeight, FText, *back, true);
+}
+
+void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  const TRect r = ScreenRect();
+  if (handler.MouseX >= r.Left && handler.MouseX < r.Right && handler.MouseY >= r.Top &&
+      handler.MouseY < r.Bottom)
+    handler.Hovered = this;
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
 Tqel_MessageForm& SharedMessageForm() {
   if (qel_MessageForm) return *qel_MessageForm;
   static Tqel_MessageForm early;
@@ -35,11 +101,13 @@ void Tqel_MessageForm::ShowTextThen(const std::string& text, std::function<void(
   FOnClose = std::move(onClose);
   FOnAnswer = nullptr;
   WriteLogLine("message: " + text);
+  Present(*this);
 }
 
 void Tqel_MessageForm::Close() {
   if (!FShowing) return;
   FShowing = false;
+  Withdraw(*this);
   // The action may show the next message, so it is taken out first.
   auto action = std::move(FOnClose);
   FOnClose = nullptr;

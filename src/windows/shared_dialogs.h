@@ -8,12 +8,19 @@
 
 #include "gui/qel_form.h"
 
+class Tqel_Button;
+
 // The message box: one text with the action that runs when the player closes
-// it. Until the core windows draw it, the text is kept, written to the log,
-// and Close stands in for the OK press.
+// it. While registered with the window manager it is a modal window in the
+// middle of the screen: a plain panel, the text, and an OK button whose
+// press is Close. The text is also written to the log.
 class Tqel_MessageForm : public Tqel_Form {
  public:
+  Tqel_MessageForm();
   ~Tqel_MessageForm() override;
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
 
   // Shows text (GBK); onClose runs once when the box is closed.
   void ShowTextThen(const std::string& text, std::function<void()> onClose);
@@ -27,6 +34,7 @@ class Tqel_MessageForm : public Tqel_Form {
   void Clear();
 
   bool FShowing = false;
+  Tqel_Button* FOkButton = nullptr;
   std::string FText;
   std::function<void()> FOnClose;
   std::function<void(bool, const std::string&)> FOnAnswer;

@@ -120,7 +120,9 @@ TEST(StartupE2E, NewsPictureThenLoginBackgroundThenCleanClose) {
   ExpectNear(BmpPixel(news, 400, 300), sampledata::kNewsColours.block, "news block");
   ExpectNear(BmpPixel(news, 799, 599), sampledata::kNewsColours.field, "news corner");
   ExpectNear(BmpPixel(login, 20, 20), sampledata::kLoginColours.field, "login field");
-  ExpectNear(BmpPixel(login, 400, 300), sampledata::kLoginColours.block, "login block");
+  // The login form over the background: the dark slot of its empty account
+  // editor (window at 105, 170; editor at 274, 92).
+  ExpectNear(BmpPixel(login, 105 + 274 + 100, 170 + 92 + 20), {24, 20, 16}, "account slot");
 
   // Closed by the window, not by the frame limit; nothing went wrong.
   const fs::path log = LogFile(dir.path(), "Log_");

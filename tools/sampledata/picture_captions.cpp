@@ -1,0 +1,129 @@
+#include "sampledata/picture_captions.h"
+
+#include <vector>
+
+#ifdef QEL_HAVE_FREETYPE
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
+namespace sampledata {
+
+namespace {
+
+constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+
+constexpr uint16_t Rgb(int r, int g, int b) {
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// Code points of a UTF-8 text; a malformed byte stands for itself.
+std::vector<uint32_t> CodePoints(const std::string& utf8) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<uint8_t>(utf8[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (extra && i + extra >= utf8.size()) extra = 0;
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += 1 + extra;
+  }
+  return out;
+}
+
+void Put(UiPicture& p, int32_t x, int32_t y, uint16_t c) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+  p.pixels[static_cast<size_t>(y) * p.width + x] = c;
+}
+
+#ifdef QEL_HAVE_FREETYPE
+// Renders (or only measures, when picture is null) a caption.
+int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8,
+               uint16_t colour, int32_t pixelSize) {
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib)) return 0;
+  FT_Face face = nullptr;
+  int32_t pen = 0;
+  if (FT_New_Face(lib, kCaptionFont, 0, &face) == 0) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    const int32_t ascender = static_cast<int32_t>(face->size->metrics.ascender >> 6);
+    for (uint32_t cp : CodePoints(utf8)) {
+      if (FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
+        continue;
+      const FT_GlyphSlot g = face->glyph;
+      if (picture) {
+        const FT_Bitmap& bm = g->bitmap;
+        for (unsigned row = 0; row < bm.rows; ++row) {
+          const uint8_t* line = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
+          for (unsigned col = 0; col < bm.width; ++col) {
+            const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                ? (line[col >> 3] & (0x80 >> (col & 7))) != 0
+                                : line[col] >= 128;
+            if (on)
+              Put(*picture, x + pen + g->bitmap_left + static_cast<int32_t>(col),
+                  y + ascender - g->bitmap_top + static_cast<int32_t>(row), colour);
+          }
+        }
+      }
+      pen += static_cast<int32_t>(g->advance.x >> 6);
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(lib);
+  return pen;
+}
+#endif
+
+}  // namespace
+
+void DrawCaption(UiPicture& picture, int32_t x, int32_t y, const std::string& utf8,
+                 uint16_t colour, int32_t pixelSize) {
+#ifdef QEL_HAVE_FREETYPE
+  Render(&picture, x, y, utf8, colour, pixelSize);
+#else
+  (void)picture, (void)x, (void)y, (void)utf8, (void)colour, (void)pixelSize;
+#endif
+}
+
+int32_t CaptionWidth(const std::string& utf8, int32_t pixelSize) {
+#ifdef QEL_HAVE_FREETYPE
+  return Render(nullptr, 0, 0, utf8, 0, pixelSize);
+#else
+  (void)utf8;
+  return pixelSize * static_cast<int32_t>(CodePoints(utf8).size());
+#endif
+}
+
+UiPicture CaptionButton(const std::string& name, int32_t width, int32_t height, uint16_t face,
+                        const std::string& utf8, int32_t frames) {
+  UiPicture strip{name, width * frames, height,
+                  std::vector<uint16_t>(static_cast<size_t>(width) * frames * height, face)};
+  const uint16_t light = Rgb(240, 240, 230), dark = Rgb(40, 40, 48), grey = Rgb(128, 128, 128);
+  const int32_t size = height >= 24 ? 16 : 12;
+  const int32_t tx = (width - CaptionWidth(utf8, size)) / 2;
+  const int32_t ty = (height - size) / 2 - 1;
+  for (int32_t f = 0; f < frames; ++f) {
+    const int32_t x0 = f * width;
+    const uint16_t topLeft = f == 1 ? dark : light, bottomRight = f == 1 ? light : dark;
+    for (int32_t x = 0; x < width; ++x) {
+      Put(strip, x0 + x, 0, topLeft);
+      Put(strip, x0 + x, height - 1, bottomRight);
+    }
+    for (int32_t y = 0; y < height; ++y) {
+      Put(strip, x0, y, topLeft);
+      Put(strip, x0 + width - 1, y, bottomRight);
+    }
+    UiPicture cell{"", width - 2, height - 2,
+                   std::vector<uint16_t>(static_cast<size_t>(width - 2) * (height - 2))};
+    const int32_t shift = f == 1 ? 1 : 0;
+    DrawCaption(cell, tx - 1 + shift, ty - 1 + shift, utf8, f == 2 ? grey : Rgb(16, 16, 24), size);
+    for (int32_t y = 0; y < cell.height; ++y)
+      for (int32_t x = 0; x < cell.width; ++x)
+        if (const uint16_t c = cell.pixels[static_cast<size_t>(y) * cell.width + x])
+          Put(strip, x0 + 1 + x, 1 + y, c);
+  }
+  return strip;
+}
+
+}  // namespace sampledata
