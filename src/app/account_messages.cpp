@@ -8,6 +8,7 @@
 #include "app/app_log.h"
 #include "app/login_forms.h"
 #include "app/stage_ctrl.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -97,6 +98,8 @@ void Tqel_StageCtrl::ReadRoleRest(const std::string& body, size_t pos) {
 }
 
 void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
+  // The server has answered: the waiting cursor goes.
+  if (qel_Cursor) qel_Cursor->SetKind(0);
   TNetMsgReader r(body);
   const uint8_t ok = r.ReadByte();
   if (ok == 0) {

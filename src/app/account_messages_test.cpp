@@ -6,6 +6,7 @@
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
 #include "graphics/archive/resource_paths.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
@@ -99,6 +100,18 @@ TEST_F(AccountMessagesTest, EveryLoginRefusalShowsItsTextAndLeadsToItsAction) {
     EXPECT_EQ(stage_->FLoginForm->FBusy, c.next == Next::Retry ? 0 : 1);
     TearDown();
   }
+}
+
+TEST_F(AccountMessagesTest, TheCursorWaitsFromAnAcceptedOkUntilTheLoginReply) {
+  Tqel_Cursor cursor;
+  qel_Cursor = &cursor;
+  stage_->FLoginForm->FAccountEditor->SetText("abcd");
+  stage_->FLoginForm->FPasswordEditor->SetText("12345");
+  stage_->FLoginForm->LoginClick();
+  EXPECT_EQ(cursor.Kind, 11);
+  stage_->HandleLoginReply(B({0, 99}));
+  EXPECT_EQ(cursor.Kind, 0);
+  qel_Cursor = nullptr;
 }
 
 TEST_F(AccountMessagesTest, LoginReplyOfThreeBytesChangesNothing) {

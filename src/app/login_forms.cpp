@@ -6,6 +6,7 @@
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -125,6 +126,8 @@ void Tqel_LoginForm::LoginClick() {
     return;
   }
   ++FAttempts;
+  // The waiting cursor until the server answers.
+  if (qel_Cursor) qel_Cursor->SetKind(11);
   if (qel_StageCtrl) {
     if (FAttempts == 1) {
       qel_StageCtrl->FServerAddress = qel_ServerAddress;

@@ -1,0 +1,57 @@
+// The login road's account messages (login reply, forced end, password
+// results, role name check, role deletion, referrer question, the empty
+// message and the entry into the game) with arbitrary bodies, in any order,
+// on a stage controller in the login stage. Between messages the message
+// box may be closed, so that the close actions (retry, quit) run too.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "graphics/archive/resource_paths.h"
+#include "net/qel_commute.h"
+#include "windows/shared_dialogs.h"
+
+namespace {
+constexpr int kCodes[] = {1, 3, 5, 22, 30, 37, 54, 148};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string folder = [] {
+    const auto p = std::filesystem::temp_directory_path() / "qel_account_fuzz";
+    std::filesystem::create_directories(p);
+    return p.string() + "/";
+  }();
+  qel_SharePath = folder;
+  qel_VevivPath = folder;
+  SharedMessageForm().Clear();
+  {
+    Tqel_StageCtrl stage;
+    stage.OnCloseMainWindow = [] {};
+    stage.LeaveNewsStage();
+    // Input: repeated (selector, length, body bytes); the selector's low
+    // bits pick the message, its top bit closes the message box afterwards.
+    size_t i = 0;
+    while (i + 2 <= size) {
+      const uint8_t selector = data[i];
+      const size_t len = data[i + 1];
+      i += 2;
+      const size_t n = len < size - i ? len : size - i;
+      const std::string body(reinterpret_cast<const char*>(data + i), n);
+      i += n;
+      try {
+        stage.DispatchMessage(kCodes[selector % 8], body);
+      } catch (const std::exception&) {
+        // A short body ends its handler; the tick drops it the same way.
+      }
+      if (selector & 0x80) SharedMessageForm().Close();
+      if (stage.FRoleCount > 2 || stage.FRoleSlot < 1 || stage.FRoleSlot > 2) std::abort();
+    }
+    stage.Tick();
+  }
+  SharedMessageForm().Clear();
+  return 0;
+}
