@@ -112,6 +112,7 @@ bool Tqel_StageCtrl::CharacterInput(Tqel_GrBasic& widget, char ch) {
 
 void Tqel_StageCtrl::EnterStage() {
   FStage = FNextStage;
+  WriteLogLine("stage " + std::to_string(FStage));
   if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
   switch (FStage) {
     case kStageNews:

@@ -1,0 +1,91 @@
+#pragma once
+// Runs the built client headless as a separate program in a data folder,
+// the way a player's installation runs it, and reads what it leaves behind:
+// logs and screenshots.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+inline fs::path BuiltClient() {
+  return fs::read_symlink("/proc/self/exe").parent_path() / "client";
+}
+
+// The client runs from the data folder like an installed one: the data lies
+// beside the executable.
+inline fs::path InstallClient(const fs::path& folder) {
+  const fs::path target = folder / "client";
+  fs::copy_file(BuiltClient(), target, fs::copy_options::overwrite_existing);
+  return target;
+}
+
+// Starts the client in folder under SDL's dummy drivers; its exit status
+// (-1 when it did not exit normally).
+inline int RunClient(const fs::path& folder, const std::vector<std::string>& args) {
+  const std::string binary = (folder / "client").string();
+  std::vector<std::string> all = {binary};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  if (pid < 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The log file of a kind ("ErrorLog_", "Log_", ...), empty path when none.
+inline fs::path LogFile(const fs::path& folder, const std::string& prefix) {
+  for (const auto& e : fs::directory_iterator(folder / "log")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && name.ends_with(".log")) return e.path();
+  }
+  return {};
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A pixel of a 24-bit bottom-up BMP as SDL writes it.
+inline Rgb BmpPixel(const std::string& bmp, int x, int y) {
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bmp[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 3])) << 24;
+  };
+  const uint32_t offset = u32(10);
+  const int32_t width = static_cast<int32_t>(u32(18));
+  const int32_t height = static_cast<int32_t>(u32(22));
+  const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  const size_t at =
+      offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+  return Rgb{static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
+             static_cast<uint8_t>(bmp[at])};
+}
+
+}  // namespace testsupport
