@@ -12,7 +12,7 @@ std::string S(std::initializer_list<int> bytes) {
   return s;
 }
 
-// The Part's table, band by band: the first and last byte of each band and
+// The escape table, band by band: the first and last byte of each band and
 // its symbol.
 struct BandRow {
   int from, to;

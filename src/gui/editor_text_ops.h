@@ -1,6 +1,6 @@
 #pragma once
-// Operations on the one-line editor that requests and item slots use
-// (Part 4.147): the packing of an editor's item links for a chat request.
+// Operations on the one-line editor that requests and item slots use:
+// the packing of an editor's item links for a chat request.
 #include <string>
 
 class Tqel_Editor;
