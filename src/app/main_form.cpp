@@ -104,6 +104,9 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   LinkServices().NowTime = [] { return qel_NowTime; };
   LinkServices().AccountPrefix = [] { return qel_Account; };
   LinkServices().ReconnectToken = [this] { return FReconnectToken; };
+  LinkServices().DropPendingWalk = [] {
+    if (qel_StageCtrl) qel_StageCtrl->ClearPendingMove();
+  };
 
   // 2. The program's version text goes with the login request.
   GetFileVersionText(plat::ExeFolder(), qel_ClientVersion);

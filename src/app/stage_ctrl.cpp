@@ -211,6 +211,7 @@ void Tqel_StageCtrl::Tick() {
         FAddressReportSent = true;
         if (qel_MsgSender) qel_MsgSender->SendCode2Sub255();
       }
+      FlushPendingMove();
       break;
     case kStageExit:
       LeaveStage();

@@ -101,6 +101,48 @@ class Tqel_StageCtrl : public Tqel_InputHost {
 
   // --- stage requests, movement throttle and name characters
   // (stage_requests.cpp)
+  // Chat on a channel or to one player; the chat editor's item links go
+  // with the text. The text is not checked (the chat input filters it).
+  void SendWorldChat(const std::string& text);     // channel 1
+  void SendImmortalChat(const std::string& text);  // channel 2
+  void SendSectChat(const std::string& text);      // channel 4
+  void SendOrgChat(const std::string& text);       // channel 5
+  void SendTeamChat(const std::string& text);      // channel 6
+  void SendFlowerChat(const std::string& text);    // channel 11
+  void SendLanternChat(const std::string& text);   // channel 13
+  void SendWhisper(uint32_t playerId, const std::string& text);
+  void SendGuestChat(const std::string& text);
+  // Request 4 to the players in view: ids holds at least count entries.
+  void SendNearbyChat(uint8_t count, const uint32_t* ids, const std::string& text);
+  // Request 109, the battle help call to the men in view.
+  void SendHelpCall(uint8_t count, const uint32_t* ids);
+  void SendNicknameChange(const std::string& text);
+  void SendLogoutRequest();
+  // The walk logic's next target of the own man (map pixels). At most one
+  // walk request leaves every 600 ms; in between the latest target is held.
+  // A position outside 0..65535 raises ERangeError and nothing is sent or
+  // held.
+  void RequestMove(int32_t x, int32_t y);
+  // Sends the held target once its 600 ms slot has come (game-stage tick).
+  void FlushPendingMove();
+  // Drops the held target (scene entry, the stand-position request).
+  void ClearPendingMove();
+  // Coordinates outside 0..65535 raise ERangeError; nothing is sent.
+  void SendStandPosition(int32_t x, int32_t y, uint8_t direction);
+  void SendSdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t direction);
+  // Characters that may not stand in a name, replaced by escape symbols
+  // (Big5 text); a lone lead byte at the end gives the empty text.
+  std::string MaskNameChars(const std::string& text) const;
+  // Whether every character of a Big5 text may stand in a name.
+  bool IsNameTextAllowed(const std::string& text) const;
+
+  // Movement throttle.
+  uint8_t FMovePending = 0;
+  int32_t FMoveHeldX = -1;  // -1: nothing held
+  int32_t FMoveHeldY = 0;
+  uint16_t FMoveFlushX = 0;
+  uint16_t FMoveFlushY = 0;
+  uint32_t FLastWalkTime = 0;
 
   // --- role creation stage (role_stage.cpp)
 

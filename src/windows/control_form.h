@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class Tqel_Editor;
+
 class Tqel_SysButton {
  public:
   void ToggleSlide() { FSlideOut = !FSlideOut; }
@@ -29,6 +31,9 @@ class Tqel_ControlForm {
   bool FShortcutBarShown = true;
   uint8_t FMessageBoxCycle = 0;
   Tqel_SysButton FSysButtons[6];
+  // The chat input whose item links go with the chat requests; null until
+  // the bar builds its widgets (the bar's child list owns it then).
+  Tqel_Editor* FChatEditor = nullptr;
 };
 
 // The control bar, nil while the game windows do not exist.

@@ -49,6 +49,9 @@ class Tqel_Man {
   // A block shorter than 50 bytes raises ERangeError before anything changes.
   void ApplyEnterMessage(const std::string& block);
   void StopWalking() { FWalking = 0; }
+  // The man's pixel position on its map.
+  int32_t GetX() const { return FX; }
+  int32_t GetY() const { return FY; }
   void MountHorse(int32_t kind) {
     FHasHorse = 1;
     FHorseKind = kind;

@@ -1,0 +1,76 @@
+#include "app/name_chars.h"
+
+namespace {
+
+// Upper bounds of the lead-byte bands and their symbols; the first band
+// that holds the byte wins.
+struct Band {
+  uint8_t upTo;
+  char symbol;
+};
+
+constexpr Band kLeadBands[] = {
+    {159, '$'}, {165, '!'},  {170, '#'}, {175, '$'}, {180, '%'}, {185, '&'}, {190, '('},
+    {195, ')'}, {200, '\\'}, {205, '+'}, {210, '<'}, {215, '='}, {220, '>'}, {225, '?'},
+    {230, '/'}, {235, '['},  {240, ']'}, {245, '{'}, {255, '}'},
+};
+
+constexpr Band kTrailBands[] = {
+    {15, '!'},  {30, '#'},   {45, '$'},  {60, '%'},  {75, '&'},  {90, '('},
+    {105, ')'}, {120, '\\'}, {135, '+'}, {150, '<'}, {165, '='}, {180, '>'},
+    {195, '?'}, {210, '/'},  {225, '['}, {240, ']'}, {255, '{'},
+};
+
+template <size_t N>
+char SymbolOf(const Band (&bands)[N], uint8_t b) {
+  for (const Band& band : bands)
+    if (b <= band.upTo) return band.symbol;
+  return bands[N - 1].symbol;  // not reached: the last band ends at 255
+}
+
+bool IsBlankPair(uint8_t lead, uint8_t trail) {
+  static constexpr uint16_t kBlanks[] = {0xA0FF, 0xA140, 0xA3BC, 0xC73F,
+                                         0xF9FF, 0xFA40, 0xFCBC, 0xFFFF};
+  const uint16_t pair = static_cast<uint16_t>(lead << 8 | trail);
+  for (uint16_t b : kBlanks)
+    if (b == pair) return true;
+  return false;
+}
+
+bool IsTrimmed(char c) {
+  return static_cast<uint8_t>(c) <= 0x20;
+}
+
+}  // namespace
+
+TEscapedChar EscapeDoubleByteChar(uint8_t lead, uint8_t trail) {
+  return TEscapedChar{SymbolOf(kLeadBands, lead), SymbolOf(kTrailBands, trail)};
+}
+
+std::string StripBlankChars(const std::string& text) {
+  const size_t n = text.size();
+  // The copied characters fill a buffer of the text's length from its start;
+  // what they leave over stays spaces and is trimmed below.
+  std::string buffer(n, ' ');
+  size_t out = 0;
+  size_t i = 0;
+  while (i < n) {
+    const uint8_t b = static_cast<uint8_t>(text[i]);
+    if (b >= 0x80) {
+      if (i + 1 >= n) break;  // half a character: dropped
+      const uint8_t t = static_cast<uint8_t>(text[i + 1]);
+      if (!IsBlankPair(b, t)) {
+        buffer[out++] = text[i];
+        buffer[out++] = text[i + 1];
+      }
+      i += 2;
+    } else {
+      if (b != 0 && b != 0x20) buffer[out++] = text[i];
+      ++i;
+    }
+  }
+  size_t first = 0, last = buffer.size();
+  while (first < last && IsTrimmed(buffer[first])) ++first;
+  while (last > first && IsTrimmed(buffer[last - 1])) --last;
+  return buffer.substr(first, last - first);
+}
