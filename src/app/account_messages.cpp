@@ -132,8 +132,7 @@ void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
           CloseRealNameForm();
           break;
         case TAfterRefusal::RealNameReset:
-          SharedMessageForm().ShowTextThen(text, nullptr);
-          ResetRealNameForm();
+          SharedMessageForm().ShowTextThen(text, [this] { ResetRealNameForm(); });
           break;
       }
       return;

@@ -6,6 +6,7 @@
 #include "app/login_forms.h"
 #include "gui/qel_menu_handler.h"
 #include "app/qel_game.h"
+#include "app/real_name_form.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "net/qel_commute.h"
@@ -182,10 +183,6 @@ void Tqel_StageCtrl::FreeLoginForms() {
   }
   FLoginForm = nullptr;
   FDarkCodeForm = nullptr;
+  // The real-name form belongs to the login stage as well.
+  FreeRealNameForm();
 }
-
-// The identity form of the real-name step is built with the identity check;
-// until then these keep the login road's calls in one place.
-void Tqel_StageCtrl::ShowRealNameForm() {}
-void Tqel_StageCtrl::ResetRealNameForm() {}
-void Tqel_StageCtrl::CloseRealNameForm() {}
