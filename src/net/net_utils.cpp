@@ -99,7 +99,15 @@ int32_t StrToIntOrZero(const std::string& text) {
 std::string StripSpacesLower(const std::string& text) {
   std::string r;
   r.reserve(text.size());
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    // A double-byte character is copied whole: its second byte may look like
+    // a letter or a space.
+    if (static_cast<uint8_t>(c) >= 0x80) {
+      r += c;
+      if (i + 1 < text.size()) r += text[++i];
+      continue;
+    }
     if (c == ' ') continue;
     r += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }

@@ -77,6 +77,8 @@ TEST(NetUtils, TextHelpers) {
   EXPECT_TRUE(IsAllDigits(""));
   EXPECT_FALSE(IsAllDigits("12a"));
   EXPECT_EQ(StripSpacesLower("A b\xB0\xA1Z"), "ab\xB0\xA1z");
+  // Second bytes that look like a letter or a space stay as they are.
+  EXPECT_EQ(StripSpacesLower("\xE9\x46X \x81\x20"), "\xE9\x46x\x81\x20");
   EXPECT_EQ(StrToIntOrZero("-42"), -42);
   EXPECT_EQ(StrToIntOrZero("4x"), 0);
   EXPECT_EQ(StrToIntOrZero("99999999999"), 0);
