@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,6 +100,12 @@ void TestServer::Accept() {
   // One client at a time: a new connection replaces the old one, and every
   // connection starts unkeyed.
   DisconnectClient();
+  // Answers often go out as a large message and a small one right behind
+  // it; without this the small one waits for the client's delayed
+  // acknowledgement, which a test stepping frames without sleeping never
+  // gives time for.
+  int one = 1;
+  ::setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   FClient = c;
   FKeys.Reset();
   FHavePrevious = false;
