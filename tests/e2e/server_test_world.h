@@ -47,11 +47,22 @@ struct Client {
   testserver::TestServer& server;
   Tqel_Commute link;
   testsupport::LinkDriver d{server, link};
+  // The link's clock is this client's, installed before the request
+  // builder reads it; a client that goes leaves its last time behind.
+  bool clockInstalled = InstallClock();
   Tqel_MsgSender sender{link};
   bool connected = false;
 
-  explicit Client(testserver::TestServer& s) : server(s) {
+  explicit Client(testserver::TestServer& s) : server(s) {}
+  ~Client() {
+    const uint32_t last = d.now;
+    LinkServices().NowTime = [last] { return last; };
+  }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+  bool InstallClock() {
     LinkServices().NowTime = [this] { return d.now; };
+    return true;
   }
   // Sends the login request (connecting first when needed) and returns the
   // reply's body; a success re-keys the link as the reply handler does.
