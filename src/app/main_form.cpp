@@ -82,6 +82,26 @@ std::string ReconnectPassword() {
   return ini.ReadString("Connect", "ReconnectPassword", "470958");
 }
 
+void RunReconnectStep(Tqel_Commute* link, bool& reconnectTried) {
+  if (!link) return;
+  if (link->FUseReconnectSocket && !reconnectTried && !link->FReconnectSocket.IsOpen()) {
+    link->ResetLink();
+    link->FRecvCodes.clear();
+    link->FRecvBodies.clear();
+    link->FNormalQueue.clear();
+    link->FPriorityQueue.clear();
+    if (qel_StageCtrl) {
+      const int32_t own = qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0;
+      qel_StageCtrl->ConnectServer(std::to_string(own), ReconnectPassword());
+    }
+    reconnectTried = true;
+  }
+  if (link->FReconnectRequested) {
+    link->FUseReconnectSocket = true;
+    link->FReconnectRequested = false;
+  }
+}
+
 TForm1::TForm1(DisplayFactory makeDisplay, Clock clock)
     : FMakeDisplay(std::move(makeDisplay)), FClock(std::move(clock)) {}
 
@@ -107,6 +127,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   LinkServices().DropPendingWalk = [] {
     if (qel_StageCtrl) qel_StageCtrl->ClearPendingMove();
   };
+  LinkServices().SetReconnectToken = [this](int32_t token) { FReconnectToken = token; };
 
   // 2. The program's version text goes with the login request.
   GetFileVersionText(plat::ExeFolder(), qel_ClientVersion);
@@ -246,23 +267,7 @@ void TForm1::DXTimer1Timer(std::vector<plat::InputEvent>& events) {
   AdvanceServerTime(qel_NowTime);
 
   Tqel_Commute* link = qel_Commute;
-  if (link && link->FUseReconnectSocket && !FReconnectTried && !link->FReconnectSocket.IsOpen()) {
-    link->ResetLink();
-    link->FRecvCodes.clear();
-    link->FRecvBodies.clear();
-    link->FNormalQueue.clear();
-    link->FPriorityQueue.clear();
-    if (qel_StageCtrl) {
-      const int32_t own = qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0;
-      qel_StageCtrl->ConnectServer(std::to_string(own), ReconnectPassword());
-    }
-    FReconnectTried = true;
-  }
-  if (link && link->FReconnectRequested) {
-    link->FUseReconnectSocket = true;
-    link->FReconnectRequested = false;
-  }
-
+  RunReconnectStep(link, FReconnectTried);
   if (link) link->PollSockets();
   if (qel_StageCtrl) qel_StageCtrl->Tick();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/wire_constants.h"
 #include "platform/display.h"
 #include "platform/input_map.h"
 
@@ -15,8 +16,11 @@
 // widgets that draw on it; the main window sets it while the display exists.
 #include "gui/qel_back_surface.h"
 
-// The reconnect token value that means "none held".
-constexpr int32_t kNoReconnectTokenValue = 384679;
+class Tqel_Commute;
+
+// The reconnect token value that means "none held"; the disconnect handler
+// and the entry request test against the same value.
+constexpr int32_t kNoReconnectTokenValue = wire::kNoReconnectToken;
 
 // The start-up's verdict.
 enum class TStartResult : uint8_t { Running, Stopped };
@@ -108,3 +112,10 @@ class TForm1 : public plat::InputSink {
 // The reconnect password setting (same value as the one the client always
 // used): [Connect] ReconnectPassword of "GameSetting.ini" in the program folder.
 std::string ReconnectPassword();
+
+// The frame loop's server-switch step, run once a frame before the link is
+// polled: a reconnect requested by the disconnect handler moves the link to
+// its second socket; on the frame after, that socket connects once (the own
+// role id as the account, the reconnect password setting as the password).
+// reconnectTried keeps it to one attempt per run.
+void RunReconnectStep(Tqel_Commute* link, bool& reconnectTried);

@@ -8,6 +8,8 @@
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/archive/resource_paths.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
 #include "app/stage_frame.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
@@ -51,5 +53,8 @@ void Tqel_StageCtrl::BuildGameStage() {
   // The game windows come with their subsystems; the scene controller and
   // the own role are what the handlers of this stage need first.
   if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
+  // Leaving the game stage frees the request builder; the game stage built
+  // again after a server switch needs one as much as the first did.
+  if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
   qel_SceneCtrl->CreateOwnRole(FOwnRoleId);
 }

@@ -150,6 +150,7 @@ class Tqel_StageCtrl : public Tqel_InputHost {
 
   // --- Tqel_InputHost
   int Stage() const override { return FStage; }
+  bool InputLocked() const override { return FInputLock; }
   void LeaveNewsStage() override;
   // Typed characters go to the focused editor.
   bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
@@ -195,6 +196,9 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   bool FRelogin = false;
   bool FAltF4 = false;
   bool FInputLock = false;
+  // Set by the server while items may not be dropped (command 8004 and the
+  // bonus window's discard are refused).
+  bool FDropLock = false;
   int32_t FSocketErrors = 0;
   bool FFirstLoginA = false;
   bool FFirstLoginB = false;

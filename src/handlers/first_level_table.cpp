@@ -3,7 +3,9 @@
 // handler here (one line).
 #include "handlers/first_level_dispatch.h"
 #include "app/account_routes.h"
+#include "handlers/activity_message.h"
 #include "handlers/handler_seams.h"
+#include "handlers/scene_ready.h"
 
 const std::vector<TMessageRoute>& FirstLevelRoutes() {
   static const std::vector<TMessageRoute> routes = {
@@ -50,8 +52,8 @@ const std::vector<TMessageRoute>& FirstLevelRoutes() {
       {46, &HandlerSeam, "HandleMessage46"},
       {47, &HandlerSeam, "HandleMessage47"},
       {48, &HandlerSeam, "HandleMessage48"},
-      {49, &HandlerSeam, "HandleSceneReady"},
-      {50, &HandlerSeam, "HandleMessage50"},
+      {49, &RouteHandleSceneReady, "HandleSceneReady"},
+      {50, &RouteHandleMessage50, "HandleMessage50"},
       {51, &HandlerSeam, "HandleMessage51"},
       {52, &HandlerSeam, "HandleMessage52"},
       {53, &HandlerSeam, "HandleMessage53"},

@@ -23,6 +23,7 @@ void InstallDefaults(TLinkServices& s) {
   s.DropPendingWalk = [] {};
   s.AccountPrefix = [] { return std::string(); };
   s.ReconnectToken = [] { return wire::kNoReconnectToken; };
+  s.SetReconnectToken = [](int32_t) {};
   s.MoneyLocked = [] { return false; };
   s.MarkedOnlineFriends = [] { return std::vector<uint32_t>(); };
 }

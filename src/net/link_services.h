@@ -37,6 +37,8 @@ struct TLinkServices {
   // The launcher's "-account" argument and the main window's reconnect token.
   std::function<std::string()> AccountPrefix;
   std::function<int32_t()> ReconnectToken;
+  // Stores a server switch's token in the main window.
+  std::function<void(int32_t)> SetReconnectToken;
   // Whether the own role's money lock is on.
   std::function<bool()> MoneyLocked;
   // Ids of the friends marked in the friend list and online.

@@ -1,23 +1,72 @@
-// The local test server: qel_testserver --port N [--scenario login-ok|login-refused|login-role]
-// Listens on 127.0.0.1 only and runs until it is killed.
+// The local test server. Listens on 127.0.0.1 only and runs until it is
+// killed; every request it gets is printed field by field (secrets by
+// length only).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "testserver/testserver.h"
 
+namespace {
+
+const char* const kUsage =
+    "usage: qel_testserver [--port N] [--scenario NAME] [--account NAME:PASSWORD[:flags]]...\n"
+    "                      [--reconnect-password TEXT]\n"
+    "\n"
+    "  --port N        listen on 127.0.0.1:N (default 17001)\n"
+    "  --scenario NAME accounts (default): the login road against the account table;\n"
+    "                  server-switch: as accounts, and a role's first entry into the game\n"
+    "                  is followed by a server switch back to this server;\n"
+    "                  login-ok, login-refused, login-role: fixed answers for link tests\n"
+    "  --account ...   replaces the default table (repeat for more accounts); flags is a\n"
+    "                  comma list of: first (must set password and second password),\n"
+    "                  role (has a role), realname (real-name registration first),\n"
+    "                  locked (refused as locked out), second=TEXT (second password)\n"
+    "  --reconnect-password TEXT  the password of the re-login after a server switch\n"
+    "                  (default 470958)\n"
+    "\n"
+    "Default accounts (account / password / what happens):\n"
+    "  newbie  / first1   first login: sets a new password and second password, then\n"
+    "                     creates a role\n"
+    "  rookie  / secret1  no role: role creation (second password second1)\n"
+    "  veteran / secret2  has a role and enters the game with it (second password second2)\n"
+    "  idcheck / secret3  real-name registration first, then role creation\n"
+    "  banned  / secret4  refused: the account is locked\n"
+    "Passwords compare as the client sends them (spaces removed, lower case).\n"
+    "Role names refused as taken: the roles of the table and the sample name.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   int port = 17001;
-  testserver::Scenario scenario = testserver::Scenario::LoginOk;
+  testserver::Scenario scenario = testserver::Scenario::Accounts;
+  std::vector<testserver::Account> accounts;
+  std::string reconnectPassword;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
       port = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc) {
+    } else if (std::strcmp(argv[i], "--scenario") == 0 && hasValue) {
       if (!testserver::ParseScenario(argv[++i], scenario)) {
-        std::fprintf(stderr, "unknown scenario %s\n", argv[i]);
+        std::fprintf(stderr, "unknown scenario %s\n%s", argv[i], kUsage);
         return 2;
       }
+    } else if (std::strcmp(argv[i], "--account") == 0 && hasValue) {
+      testserver::Account a;
+      std::string error;
+      if (!testserver::ParseAccountOption(argv[++i], a, error)) {
+        // The option holds a password, so only the reason is printed.
+        std::fprintf(stderr, "bad --account: %s\n", error.c_str());
+        return 2;
+      }
+      accounts.push_back(a);
+    } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
+      reconnectPassword = argv[++i];
+    } else {
+      std::fprintf(stderr, "%s", kUsage);
+      return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
   if (port < 0 || port > 65535) {
@@ -25,6 +74,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   testserver::TestServer server(scenario);
+  if (!accounts.empty()) {
+    testserver::AssignRoleIds(accounts, static_cast<int32_t>(server.RoleId));
+    server.SetAccounts(accounts);
+  }
+  if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,37 +30,19 @@ bool ParseScenario(const std::string& name, Scenario& out) {
     out = Scenario::LoginWithRole;
     return true;
   }
+  if (name == "accounts") {
+    out = Scenario::Accounts;
+    return true;
+  }
+  if (name == "server-switch") {
+    out = Scenario::ServerSwitch;
+    return true;
+  }
   return false;
 }
 
-std::string DescribeRequest(const std::string& body) {
-  if (body.empty()) return "empty";
-  const int code = static_cast<uint8_t>(body[0]);
-  if (code == 1 && body.size() >= 2 && body[1] == 0) {
-    try {
-      TNetMsgReader r(body, 2);
-      const std::string account = r.ReadString();
-      const std::string password = r.ReadString();
-      const std::string version = r.ReadString();
-      // The password is never written out, only its length.
-      return "account=" + account + " password=<" + std::to_string(password.size()) +
-             " bytes> version=" + version + (r.AtEnd() ? "" : " (trailing bytes)");
-    } catch (const ERangeError&) {
-      return "malformed login request";
-    }
-  }
-  if (code == 170) return "keep-alive";
-  std::string hex;
-  static const char* digits = "0123456789ABCDEF";
-  for (size_t i = 1; i < body.size(); ++i) {
-    if (!hex.empty()) hex += ' ';
-    hex += digits[static_cast<uint8_t>(body[i]) >> 4];
-    hex += digits[static_cast<uint8_t>(body[i]) & 15];
-  }
-  return hex;
-}
-
-TestServer::TestServer(Scenario scenario) : FScenario(scenario) {}
+TestServer::TestServer(Scenario scenario)
+    : TakenNames{plat::Utf8ToGbk("张三")}, FScenario(scenario), FAccounts(DefaultAccounts()) {}
 
 TestServer::~TestServer() {
   Stop();
@@ -117,10 +100,17 @@ void TestServer::Accept() {
   // One client at a time: a new connection replaces the old one, and every
   // connection starts unkeyed.
   DisconnectClient();
+  // Answers often go out as a large message and a small one right behind
+  // it; without this the small one waits for the client's delayed
+  // acknowledgement, which a test stepping frames without sleeping never
+  // gives time for.
+  int one = 1;
+  ::setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   FClient = c;
   FKeys.Reset();
   FHavePrevious = false;
   FLoggedIn = false;
+  FSession = Session{};
 }
 
 void TestServer::ReadClient() {
@@ -168,6 +158,10 @@ void TestServer::HandleBlock(const std::string& block) {
 }
 
 void TestServer::Answer(const LoggedRequest& r) {
+  if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
+    AnswerAccountRoad(r);
+    return;
+  }
   if (r.code == 1 && r.sub == 0) {
     if (FScenario == Scenario::LoginRefused) {
       // A refusal keeps the client in its handshake phase.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "testserver/accounts.h"
 
 namespace testserver {
 
@@ -18,8 +19,12 @@ enum class Scenario {
   LoginRefused,   // the login is refused with error code 8
   LoginWithRole,  // the login succeeds; the first request after it is
                   // answered with the sample role's data (message 30)
+  Accounts,       // the whole login road against the account table
+  ServerSwitch,   // as Accounts, and a role's first entry into the game is
+                  // followed by a server switch back to this server
 };
-// "login-ok", "login-refused" or "login-role"; false for an unknown name.
+// "login-ok", "login-refused", "login-role", "accounts" or "server-switch";
+// false for an unknown name.
 bool ParseScenario(const std::string& name, Scenario& out);
 
 struct LoggedRequest {
@@ -52,6 +57,25 @@ class TestServer {
   void SendRaw(const std::string& bytes);
   // Sends the sample role's enter-world message (30) for RoleId.
   void SendRoleData();
+  // Forced end (message 5); minutes go out only with reason 5.
+  void SendForcedEnd(uint32_t roleId, uint8_t reason, uint16_t minutes = 0);
+  // Server switch (message 50 sub-code 67) to 127.0.0.1: the client comes
+  // back on this server's port and logs in with its role id and the
+  // reconnect password. Returns the token handed out.
+  int32_t SendServerSwitch();
+  // Scene ready (message 49, no body).
+  void SendSceneReady();
+
+  // The account table of the Accounts and ServerSwitch scenarios (a copy of
+  // DefaultAccounts until replaced); roles created or deleted change it.
+  std::vector<Account>& Accounts() { return FAccounts; }
+  void SetAccounts(std::vector<Account> accounts) { FAccounts = std::move(accounts); }
+  // Names the role name check refuses besides the roles of the table (GBK).
+  std::vector<std::string> TakenNames;
+  // The password of a re-login after a server switch.
+  std::string ReconnectPassword = "470958";
+  // The token of the last server switch; 0 before the first.
+  int32_t SwitchToken() const { return FSwitchToken; }
 
   const std::vector<LoggedRequest>& Requests() const { return FRequests; }
   // Called for each request as it is logged (the program prints them).
@@ -67,6 +91,21 @@ class TestServer {
   void ReadClient();
   void HandleBlock(const std::string& block);
   void Answer(const LoggedRequest& r);
+  void AnswerAccountRoad(const LoggedRequest& r);
+  void AnswerLogin(const std::string& body);
+  void AnswerRealName(const std::string& body);
+  void AnswerNewPasswords(const std::string& body);
+  void AnswerChangePassword(const std::string& body);
+  void AnswerRoleName(const std::string& body);
+  void AnswerEntry(const std::string& body);
+  void AnswerEnterGame(const std::string& body);
+  void AnswerDeleteRole(const std::string& body);
+  void SendLoginRefusal(uint8_t code);
+  void SendLoginAccepted(const Account& a);
+  void EnterGame(const SampleRole& role);
+  Account* FindAccount(const std::string& normalizedName);
+  Account* FindRoleById(int32_t roleId);
+  bool NameTaken(const std::string& name) const;
   void Flush();
   Scenario FScenario;
   int FListen = -1;
@@ -78,9 +117,25 @@ class TestServer {
   bool FLoggedIn = false;
   bool FRoleDataSent = false;
   std::vector<LoggedRequest> FRequests;
+
+  // The account road. The session is per connection and starts empty.
+  std::vector<Account> FAccounts;
+  struct Session {
+    int AccountIndex = -1;          // into FAccounts once the login passed
+    int PendingRealName = -1;       // the account that answered 7, on this connection
+    bool Relogin = false;           // logged in with a switch token
+    bool SettingPasswords = false;  // a first login awaiting request 88
+    bool EntryAsked = false;        // request 24 came; request 25 may follow
+    std::string PendingName;        // the name request 32 found free
+    uint8_t PendingSlot = 0;
+  } FSession;
+  int32_t FSwitchToken = 0;
+  int32_t FSwitchRole = 0;
+  uint32_t FSwitchCount = 0;
 };
 
-// Readable fields of a request body (the login request field by field).
+// Readable fields of a request body, field by field for the requests of the
+// login road; secrets by length only.
 std::string DescribeRequest(const std::string& body);
 
 }  // namespace testserver

@@ -1,0 +1,107 @@
+#include "handlers/activity_message.h"
+
+#include <cstdint>
+
+#include "app/app_log.h"
+#include "app/stage_ctrl.h"
+#include "handlers/handler_seams.h"
+#include "net/link_services.h"
+#include "net/net_common.h"
+#include "net/qel_commute.h"
+#include "platform/errors.h"
+
+namespace {
+
+enum : uint8_t {
+  kFirstActivitySub = 12,
+  kSubReconnectLink = 66,
+  kSubServerSwitch = 67,
+  kSubSwitchOver = 69,
+  kSubDropLock = 71,
+};
+
+// A dotted IPv4 address: the only form the link's socket connects to, so
+// anything else in a switch message is refused before the link is touched.
+bool IsDottedIPv4(const std::string& text) {
+  int parts = 0;
+  size_t i = 0;
+  while (i <= text.size()) {
+    size_t digits = 0;
+    int value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 4) {
+      value = value * 10 + (text[i] - '0');
+      ++i;
+      ++digits;
+    }
+    if (digits == 0 || digits > 3 || value > 255) return false;
+    ++parts;
+    if (i == text.size()) break;
+    if (text[i] != '.' || parts == 4) return false;
+    ++i;
+  }
+  return parts == 4;
+}
+
+void ServerSwitch(TNetMsgReader& r) {
+  const int32_t token = r.ReadInt32();
+  const size_t length = r.ReadByte();
+  if (length > kSwitchAddressMax) throw ERangeError("server switch: address longer than 15");
+  const std::string address = r.ReadBytes(length);
+  // The rest of the fixed-size address field, when sent, is padding.
+  Tqel_StageCtrl* stage = qel_StageCtrl;
+  Tqel_Commute* link = qel_Commute;
+  if (!stage || !link) return;
+  if (!IsDottedIPv4(address)) {
+    WriteErrorLogLine("server switch refused: the address is not a dotted IPv4 address");
+    return;
+  }
+  // The new server is reached on the current port: the message names no
+  // other. The change is logged so that a switch can always be traced.
+  WriteLogLine("server switch: " + stage->FServerAddress + ":" +
+               std::to_string(stage->FServerPort) + " -> " + address + ":" +
+               std::to_string(stage->FServerPort));
+  if (LinkServices().SetReconnectToken) LinkServices().SetReconnectToken(token);
+  stage->FServerAddress = address;
+  stage->FInputLock = true;
+  link->FReconnectRequested = false;
+  // The disconnected event of the main socket asks for the reconnect.
+  link->FMainSocket.Close();
+}
+
+}  // namespace
+
+void RouteHandleMessage50(Tqel_StageCtrl& stage, int code, const std::string& body) {
+  TNetMsgReader r(body);
+  if (r.ReadByte() < kFirstActivitySub) {
+    HandlerSeam(stage, code, body);
+    return;
+  }
+  HandleActivityMessage(body);
+}
+
+void HandleActivityMessage(const std::string& body) {
+  TNetMsgReader r(body);
+  const uint8_t sub = r.ReadByte();
+  switch (sub) {
+    case kSubReconnectLink:
+      // The cross-server table copy that this sub-code also clears comes
+      // with the cross-server battle.
+      if (qel_Commute) qel_Commute->FUseReconnectSocket = true;
+      break;
+    case kSubServerSwitch:
+      ServerSwitch(r);
+      break;
+    case kSubSwitchOver:
+      if (qel_StageCtrl) qel_StageCtrl->FInputLock = false;
+      break;
+    case kSubDropLock: {
+      const uint8_t value = r.ReadByte();
+      if (!qel_StageCtrl) break;
+      if (value == 1) qel_StageCtrl->FDropLock = true;
+      if (value == 2) qel_StageCtrl->FDropLock = false;
+      break;
+    }
+    default:
+      break;
+  }
+}

@@ -1,0 +1,18 @@
+#include "handlers/scene_ready.h"
+
+#include "app/stage_ctrl.h"
+#include "net/qel_commute.h"
+
+void HandleSceneReady(Tqel_StageCtrl& stage) {
+  // After a server switch the new connection has entered its scene: a later
+  // loss of it ends the game instead of switching again, and the player's
+  // input is taken again.
+  if (qel_Commute && qel_Commute->FUseReconnectSocket) {
+    qel_Commute->FReconnectArmed = true;
+    stage.FInputLock = false;
+  }
+}
+
+void RouteHandleSceneReady(Tqel_StageCtrl& stage, int, const std::string&) {
+  HandleSceneReady(stage);
+}
