@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
-#include "app/stage_ctrl.h"
 #include "foundation/text/common_ini.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"

@@ -13,10 +13,10 @@ namespace {
 // Message 90 sub-code of the new base values.
 constexpr uint8_t kNewBaseSubCode = 3;
 
-// Removes and frees the stage's windows, the pop-ups first.
+// Removes and frees the stage's windows.
 void FreeRoleWindows(Tqel_NewRoleForm*& form, Tqel_MonthPop*& month, Tqel_DatePop*& day) {
-  for (Tqel_Form* w : {static_cast<Tqel_Form*>(day), static_cast<Tqel_Form*>(month),
-                       static_cast<Tqel_Form*>(form)}) {
+  for (Tqel_Form* w : {static_cast<Tqel_Form*>(form), static_cast<Tqel_Form*>(month),
+                       static_cast<Tqel_Form*>(day)}) {
     if (!w) continue;
     if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
     delete w;
