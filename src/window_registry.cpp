@@ -2,6 +2,7 @@
 
 #include "app/login_forms.h"
 #include "app/real_name_form.h"
+#include "app/role_form.h"
 #include "features/events/wcg_forms.h"
 #include "features/social/zuvy_text_input_form.h"
 #include "gui/hobb_select_form.h"
@@ -19,6 +20,9 @@ std::vector<TWindowClassEntry> RegisterWindowClasses() {
   list.push_back({"Tqel_LoginForm", [] { return new Tqel_LoginForm(); }});
   list.push_back({"Tqel_DarkCodeForm", [] { return new Tqel_DarkCodeForm(); }});
   list.push_back({"Tqel_MonthCardForm3", [] { return new Tqel_MonthCardForm3(); }});
+  list.push_back({"Tqel_NewRoleForm", [] { return new Tqel_NewRoleForm(); }});
+  list.push_back({"Tqel_MonthPop", [] { return new Tqel_MonthPop(); }});
+  list.push_back({"Tqel_DatePop", [] { return new Tqel_DatePop(); }});
   list.push_back({"Tqel_PopForm", [] { return new Tqel_PopForm(); }});
   list.push_back({"TMorv_PopForm", [] {
                     auto* w = new TMorv_PopForm();

@@ -7,6 +7,7 @@
 
 #include "app/app_log.h"
 #include "app/login_forms.h"
+#include "app/role_form.h"
 #include "app/stage_ctrl.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -229,12 +230,14 @@ void Tqel_StageCtrl::HandleMessage37(const std::string& body) {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (taken != 0) {
     SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("此名字已有人使用"), nullptr);
-    if (OnRoleNameTaken) OnRoleNameTaken();
+    // The player may edit the name and submit again.
+    if (FRoleForm) FRoleForm->FCreating = 0;
     return;
   }
-  const std::string& name = FRoleNames[FRoleSlot == 2 ? 1 : 0];
-  const std::string creation = BuildCreateBody ? BuildCreateBody(name) : name;
-  SelectRole(FRoleSlot, creation);
+  // Only the creation form holds what the new role is made of; an answer
+  // without it has nothing to create.
+  if (!FRoleForm) return;
+  SelectRole(FRoleSlot, FRoleForm->BuildCreateBody());
 }
 
 void Tqel_StageCtrl::HandleMessage54(const std::string& body) {

@@ -87,6 +87,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   // registered outlives it.
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
+  FreeRoleStage();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_MsgSender) {
     delete qel_MsgSender;
@@ -126,9 +127,9 @@ void Tqel_StageCtrl::EnterStage() {
       BuildLoginForms();
       break;
     case kStageRoleCreation:
-      // The role creation form comes with the account forms; the login
-      // picture stays behind it.
+      // The login picture stays behind the role creation form.
       FNextStage = kStageGame;
+      BuildRoleStage();
       break;
     case kStageGame:
       FGameStartTime = qel_NowTime;
@@ -154,7 +155,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       if (FRoleChosen) FreeBackSurface();
       break;
     case kStageRoleCreation:
-      FreeBackSurface();
+      FreeRoleStage();
       break;
     case kStageGame:
       // The scene controller, the request builder and the item pictures go

@@ -82,10 +82,6 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   std::function<bool()> MainWindowDestroying;
   // Switches the keep-alive on after an accepted login (main window).
   std::function<void()> OnLoginAccepted;
-  // The role creation form: its busy flag cleared after a taken name, and
-  // the full creation body for a free name.
-  std::function<void()> OnRoleNameTaken;
-  std::function<std::string(const std::string& name)> BuildCreateBody;
 
   // --- account messages
   void HandleLoginReply(const std::string& body);
@@ -145,6 +141,23 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   uint32_t FLastWalkTime = 0;
 
   // --- role creation stage (role_stage.cpp)
+  // The role creation form with its month and day pop-ups, registered with
+  // the window manager; the login picture stays behind them.
+  void BuildRoleStage();
+  // Frees the three windows and the background picture.
+  void FreeRoleStage();
+  // Message 90; its sub-code 3 brings new base values for the role being
+  // created.
+  void HandleMessage90(const std::string& body);
+  // Whether a text holds a forbidden word; servers of groups 3 and 4 do not
+  // filter.
+  bool HasForbiddenWord(const std::string& text) const;
+  // The game-server number of the own role's data, which picks the group.
+  int32_t FServerNumber = 0;
+  // The windows of the role creation stage; null outside it.
+  class Tqel_NewRoleForm* FRoleForm = nullptr;
+  class Tqel_MonthPop* FMonthPop = nullptr;
+  class Tqel_DatePop* FDatePop = nullptr;
 
   // --- real-name step (real_name_form.cpp)
 

@@ -1,10 +1,215 @@
 // Sample pictures of the role creation form and its month and day pop-ups.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
+namespace {
+
+constexpr uint16_t Rgb(int r, int g, int b) {
+  const uint16_t c = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+  return c == 0 ? 1 : c;  // 0 is the key colour: black stays visible
+}
+
+void Put(UiPicture& p, int32_t x, int32_t y, uint16_t c) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+  p.pixels[static_cast<size_t>(y) * p.width + x] = c;
+}
+
+void Box(UiPicture& p, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t fill, uint16_t edge) {
+  for (int32_t j = 0; j < h; ++j)
+    for (int32_t i = 0; i < w; ++i)
+      Put(p, x + i, y + j, (i == 0 || j == 0 || i == w - 1 || j == h - 1) ? edge : fill);
+}
+
+void Disc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t c) {
+  for (int32_t y = -r; y <= r; ++y)
+    for (int32_t x = -r; x <= r; ++x)
+      if (x * x + y * y <= r * r) Put(p, cx + x, cy + y, c);
+}
+
+void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, int32_t width, uint16_t c) {
+  for (int32_t y = -r; y <= r; ++y)
+    for (int32_t x = -r; x <= r; ++x) {
+      const int32_t d = x * x + y * y;
+      if (d <= r * r && d > (r - width) * (r - width)) Put(p, cx + x, cy + y, c);
+    }
+}
+
+// Frames side by side, each as wide as the first.
+UiPicture Strip(const std::string& name, const std::vector<UiPicture>& frames) {
+  UiPicture out;
+  out.name = name;
+  out.width = frames.front().width * static_cast<int32_t>(frames.size());
+  out.height = frames.front().height;
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+  for (size_t f = 0; f < frames.size(); ++f)
+    for (int32_t y = 0; y < out.height; ++y)
+      for (int32_t x = 0; x < frames[f].width; ++x)
+        Put(out, static_cast<int32_t>(f) * frames[f].width + x, y,
+            frames[f].pixels[static_cast<size_t>(y) * frames[f].width + x]);
+  return out;
+}
+
+// A plus or minus button: normal, pressed (darker) and disabled (grey).
+UiPicture PlusMinusStrip(const std::string& name, bool plus) {
+  const uint16_t faces[3] = {Rgb(200, 170, 90), Rgb(140, 110, 50), Rgb(130, 130, 130)};
+  std::vector<UiPicture> frames;
+  for (uint16_t face : faces) {
+    UiPicture f = ButtonPicture(name, 15, 15, face, ButtonMark::Bar);
+    if (plus)
+      for (int32_t y = 4; y <= 10; ++y) {
+        Put(f, 7, y, Rgb(16, 16, 24));
+        Put(f, 8, y, Rgb(16, 16, 24));
+      }
+    frames.push_back(std::move(f));
+  }
+  return Strip(name, frames);
+}
+
+// A picture button of two frames, normal and pressed.
+UiPicture TwoFrameButton(const std::string& name, int32_t w, int32_t h, uint16_t face,
+                         uint16_t pressed, ButtonMark mark) {
+  return Strip(name,
+               {ButtonPicture(name, w, h, face, mark), ButtonPicture(name, w, h, pressed, mark)});
+}
+
+// The small drop-down button of the birthday: a triangle pointing down.
+UiPicture DropButton() {
+  std::vector<UiPicture> frames;
+  for (uint16_t face : {Rgb(200, 170, 90), Rgb(140, 110, 50)}) {
+    UiPicture f = ButtonPicture("new010", 18, 20, face, ButtonMark::None);
+    for (int32_t row = 0; row < 5; ++row)
+      for (int32_t x = 4 + row; x <= 13 - row; ++x) Put(f, x, 8 + row, Rgb(16, 16, 24));
+    frames.push_back(std::move(f));
+  }
+  return Strip("new010", frames);
+}
+
+// The form's background: fields where the form writes its values.
+UiPicture FormBackground(const std::string& name, uint16_t tone) {
+  UiPicture p = PanelPicture(name, 707, 579, tone);
+  const uint16_t field = Rgb(40, 36, 30), edge = Rgb(200, 170, 90), light = Rgb(236, 224, 190);
+  Box(p, 175, 83, 154, 24, field, edge);   // name
+  Box(p, 175, 117, 154, 24, field, edge);  // nickname
+  Box(p, 155, 155, 34, 24, light, edge);   // month
+  Box(p, 274, 155, 34, 24, light, edge);   // day
+  for (int32_t i = 0; i < 7; ++i) {
+    Box(p, 120, 189 + 34 * i, 60, 19, Rgb(170, 130, 70), edge);  // attribute label
+    Box(p, 184, 187 + 34 * i, 44, 22, light, edge);              // attribute value
+  }
+  Box(p, 120, 426, 60, 19, Rgb(170, 130, 70), edge);
+  Box(p, 192, 424, 44, 22, light, edge);              // free points
+  Box(p, 311, 194, 56, 56, Rgb(90, 70, 50), edge);    // portrait
+  Box(p, 470, 160, 140, 180, Rgb(60, 80, 70), edge);  // figure preview
+  Box(p, 336, 346, 80, 12, Rgb(90, 70, 50), edge);    // face slider track
+  Box(p, 497, 377, 80, 12, Rgb(90, 70, 50), edge);    // figure slider track
+  return p;
+}
+
+struct TSpotMark {
+  int32_t cx, cy, r;
+};
+// The birthplace spots in screen coordinates.
+constexpr TSpotMark kSpotMarks[4] = {{125, 121, 30}, {120, 522, 30}, {742, 87, 50}, {747, 457, 50}};
+
+// The birthplace map: sea, one large land with hills and a river, and the
+// four spots marked as red rings with a town in the middle.
+UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
+  UiPicture p = SolidPicture(name, 800, 600, sea);
+  const uint16_t land = Rgb(96, 150, 80), coast = Rgb(214, 196, 140), hill = Rgb(140, 112, 70);
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x) {
+      // A wavy coast line around the centre.
+      const double dx = (x - 420) / 380.0, dy = (y - 300) / 290.0;
+      const double wave = 0.08 * std::sin(x / 37.0) + 0.06 * std::cos(y / 23.0);
+      const double d = dx * dx + dy * dy;
+      if (d < 0.92 + wave)
+        Put(p, x, y, land);
+      else if (d < 0.98 + wave)
+        Put(p, x, y, coast);
+    }
+  for (const auto& h :
+       {TSpotMark{330, 220, 40}, TSpotMark{480, 330, 55}, TSpotMark{260, 400, 30}}) {
+    Disc(p, h.cx, h.cy, h.r, hill);
+    Disc(p, h.cx - h.r / 4, h.cy - h.r / 4, h.r / 3, Rgb(190, 170, 130));
+  }
+  for (int32_t x = 0; x < 800; ++x) {  // the river
+    const int32_t y = 300 + static_cast<int32_t>(60 * std::sin(x / 90.0));
+    for (int32_t w = -3; w <= 3; ++w) Put(p, x, y + w, Rgb(60, 110, 200));
+  }
+  for (const TSpotMark& s : kSpotMarks) {
+    Disc(p, s.cx, s.cy, s.r - 8, coast);
+    Ring(p, s.cx, s.cy, s.r - 4, 4, Rgb(200, 40, 30));
+    Box(p, s.cx - 6, s.cy - 6, 12, 12, Rgb(120, 60, 40), Rgb(40, 20, 10));
+  }
+  return p;
+}
+
+// The highlight of a spot under the mouse, drawn opaque over the map at
+// (left, top): the spot lit up in gold.
+UiPicture SpotHighlight(const std::string& name, int32_t left, int32_t top, int32_t w, int32_t h,
+                        const TSpotMark& s) {
+  UiPicture p = SolidPicture(name, w, h, Rgb(150, 200, 120));
+  const int32_t cx = s.cx - left, cy = s.cy - top;
+  Disc(p, cx, cy, std::min(s.r - 8, std::min(w, h) / 2), Rgb(250, 230, 140));
+  Ring(p, cx, cy, std::min(s.r - 2, std::min(w, h) / 2), 4, Rgb(250, 190, 20));
+  Box(p, cx - 6, cy - 6, 12, 12, Rgb(200, 40, 30), Rgb(60, 10, 10));
+  return p;
+}
+
+}  // namespace
+
 std::vector<UiPicture> RoleFormPictures() {
-  return {};
+  const uint16_t gold = Rgb(200, 160, 60), jade = Rgb(60, 150, 110), red = Rgb(180, 70, 60);
+  const uint16_t dark = Rgb(120, 90, 40);
+  std::vector<UiPicture> out;
+  out.push_back(FormBackground("frm016", Rgb(170, 140, 100)));
+  out.push_back(FormBackground("frm016s", Rgb(160, 140, 110)));
+  out.push_back(BirthplaceMap("map006", Rgb(40, 80, 150)));
+  out.push_back(BirthplaceMap("map006s", Rgb(40, 86, 156)));
+  out.push_back(SpotHighlight("map008", 94, 100, 62, 42, kSpotMarks[0]));
+  out.push_back(SpotHighlight("map009", 86, 502, 68, 40, kSpotMarks[1]));
+  out.push_back(SpotHighlight("map007", 679, 44, 126, 86, kSpotMarks[2]));
+  out.push_back(SpotHighlight("home18", 685, 428, 124, 58, kSpotMarks[3]));
+
+  out.push_back(PlusMinusStrip("new005", true));
+  out.push_back(PlusMinusStrip("new006", false));
+  out.push_back(TwoFrameButton("new007", 20, 18, gold, dark, ButtonMark::ArrowLeft));
+  out.push_back(TwoFrameButton("new008", 20, 18, gold, dark, ButtonMark::ArrowRight));
+  out.push_back(ButtonPicture("new009", 24, 20, Rgb(220, 200, 150), ButtonMark::Bar));
+  out.push_back(DropButton());
+  UiPicture months = PanelPicture("new011", 40, 220, Rgb(236, 224, 190));
+  for (int32_t m = 1; m < 12; ++m)
+    for (int32_t x = 6; x < 34; ++x) Put(months, x, 3 + 18 * m, Rgb(200, 170, 90));
+  out.push_back(std::move(months));
+  UiPicture days = PanelPicture("new012", 130, 150, Rgb(236, 224, 190));
+  for (int32_t r = 0; r <= 6; ++r)
+    for (int32_t x = 13; x <= 115; ++x) Put(days, x, 15 + 20 * r, Rgb(200, 170, 90));
+  for (int32_t c = 0; c <= 5; ++c)
+    for (int32_t y = 15; y <= 135; ++y) Put(days, 13 + 20 * c, y, Rgb(200, 170, 90));
+  out.push_back(std::move(days));
+
+  // The four large buttons, whose simplified pictures have names of their own.
+  const struct {
+    const char* traditional;
+    const char* simplified;
+    int32_t w, h;
+    uint16_t face;
+    ButtonMark mark;
+  } large[] = {
+      {"add021", "new001s", 40, 40, Rgb(70, 110, 180), ButtonMark::None},
+      {"add022", "new002s", 40, 40, red, ButtonMark::None},
+      {"add023", "new003s", 52, 28, gold, ButtonMark::Cross},
+      {"add024", "new004s", 80, 28, jade, ButtonMark::Bar},
+  };
+  for (const auto& b : large)
+    for (const char* name : {b.traditional, b.simplified})
+      out.push_back(TwoFrameButton(name, b.w, b.h, b.face, dark, b.mark));
+  return out;
 }
 
 }  // namespace sampledata

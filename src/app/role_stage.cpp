@@ -1,0 +1,67 @@
+// The role creation stage of the stage controller: its windows, the new base
+// values the server sends while the form is open, and the forbidden-word
+// test the form's name check asks.
+#include "app/role_form.h"
+#include "app/stage_ctrl.h"
+#include "foundation/files/dgl_dirty_word.h"
+#include "foundation/tables/common_data.h"
+#include "gui/qel_menu_handler.h"
+#include "net/net_common.h"
+
+namespace {
+
+// Message 90 sub-code of the new base values.
+constexpr uint8_t kNewBaseSubCode = 3;
+
+// Removes and frees the stage's windows.
+void FreeRoleWindows(Tqel_NewRoleForm*& form, Tqel_MonthPop*& month, Tqel_DatePop*& day) {
+  for (Tqel_Form* w : {static_cast<Tqel_Form*>(form), static_cast<Tqel_Form*>(month),
+                       static_cast<Tqel_Form*>(day)}) {
+    if (!w) continue;
+    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
+    delete w;
+  }
+  day = nullptr;
+  month = nullptr;
+  form = nullptr;
+}
+
+}  // namespace
+
+void Tqel_StageCtrl::BuildRoleStage() {
+  // Should the stage be entered twice, the old windows go first; the login
+  // picture behind them stays.
+  FreeRoleWindows(FRoleForm, FMonthPop, FDatePop);
+  FRoleForm = new Tqel_NewRoleForm();
+  FMonthPop = new Tqel_MonthPop();
+  FDatePop = new Tqel_DatePop();
+  FRoleForm->MonthPop = FMonthPop;
+  FRoleForm->DatePop = FDatePop;
+  FRoleForm->SetVisible(true);
+  if (!qel_MenuHandler) return;
+  // The pop-ups above the form, so that they are drawn over it when shown.
+  qel_MenuHandler->AddWindow(FRoleForm);
+  qel_MenuHandler->AddWindow(FMonthPop);
+  qel_MenuHandler->AddWindow(FDatePop);
+  qel_MenuHandler->SetFocus(FRoleForm->FNameEditor);
+}
+
+void Tqel_StageCtrl::FreeRoleStage() {
+  FreeRoleWindows(FRoleForm, FMonthPop, FDatePop);
+  FreeBackSurface();
+}
+
+void Tqel_StageCtrl::HandleMessage90(const std::string& body) {
+  TNetMsgReader r(body);
+  if (r.ReadByte() != kNewBaseSubCode) return;
+  std::array<uint8_t, 7> base{};
+  for (uint8_t& v : base) v = r.ReadByte();
+  FNewRoleBase = base;
+  if (FRoleForm) FRoleForm->ResetAttributes();
+}
+
+bool Tqel_StageCtrl::HasForbiddenWord(const std::string& text) const {
+  const uint8_t group = GetServerGroup(FServerNumber);
+  if (group == 3 || group == 4) return false;
+  return qel_DirtyWord && qel_DirtyWord->ContainsDirtyWord(text);
+}
