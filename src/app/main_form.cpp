@@ -18,6 +18,7 @@
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/resource_paths.h"
+#include "graphics/sprites/sprite_composer_setup.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/standard_windows.h"
@@ -180,6 +181,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   }
   if (WrapDisplay) FDisplay = WrapDisplay(*FWindow);
   DXDraw1Initialize();
+  if (FExitStatus != 0) return TStartResult::Stopped;
   DXDraw1InitializeSurface();
   return TStartResult::Running;
 }
@@ -194,6 +196,14 @@ void TForm1::DXDraw1Initialize() {
   UseRgb565Display();
   if (!qel_GameSet) qel_GameSet = new Tqel_GameSet();
   FMemoryClass = plat::MemoryClassFromKB(plat::InstalledMemoryKB());
+  // The one sprite composer, kept for the whole run. Without its mandatory
+  // part palettes (the composer has told the player which file is missing)
+  // no figure can be drawn, so the start-up ends there.
+  std::string error;
+  if (!CreateSpriteComposer(FMemoryClass, error)) {
+    WriteErrorLogLine("sprite composer: " + error);
+    FExitStatus = 1;
+  }
 }
 
 void TForm1::DXDraw1InitializeSurface() {

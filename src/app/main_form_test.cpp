@@ -19,6 +19,9 @@
 #include "tests/support/temp_dir.h"
 #include "world/role/role.h"
 
+class Tmainrole;
+extern Tmainrole* qel_MainRole;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -298,6 +301,23 @@ TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
   EXPECT_NE(boxes_[0].find("do not find <dat\\Effect.dat>"), std::string::npos);
   EXPECT_FALSE(form_->FHalting);
   plat::WriteWholeFile(effect, saved);
+}
+
+TEST_F(MainFormTest, MissingMandatoryPartPaletteStopsTheStartUp) {
+  // The composer is made once a run; this start-up must make its own.
+  Tmainrole* const kept = qel_MainRole;
+  qel_MainRole = nullptr;
+  const std::string palette = data_->str() + "role/girl.pal";
+  std::string saved;
+  ASSERT_TRUE(plat::ReadWholeFile(palette, saved));
+  ASSERT_TRUE(plat::DeleteFileAt(palette));
+  EXPECT_EQ(form_->FormCreate({}), TStartResult::Stopped);
+  EXPECT_EQ(form_->ExitStatus(), 1);
+  EXPECT_EQ(qel_MainRole, nullptr);
+  ASSERT_FALSE(boxes_.empty());
+  EXPECT_NE(boxes_[0].find("girl.pal"), std::string::npos);
+  plat::WriteWholeFile(palette, saved);
+  qel_MainRole = kept;
 }
 
 }  // namespace

@@ -1,0 +1,226 @@
+// The whole login road of a new player, headless, the client program against
+// the test server: the news picture, the login form with a typed account and
+// password, the first-login form with the new password and second password,
+// the role creation form (birthplace, points, name and nickname) and the
+// entry into the game stage. Every request the server received is read back
+// field by field, and the forms' screenshots are checked on pixels.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/net_common.h"
+#include "sampledata/sampledata.h"
+#include "sampledata/startup_files.h"
+#include "testserver/testserver.h"
+#include "tests/support/client_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace testsupport;
+
+// Within what the 16-bit frame loses.
+void ExpectNear(const Rgb& got, int r, int g, int b, const char* where) {
+  EXPECT_NEAR(got.r, r, 12) << where;
+  EXPECT_NEAR(got.g, g, 12) << where;
+  EXPECT_NEAR(got.b, b, 12) << where;
+}
+
+// The server on a thread of its own while the client program runs.
+class ServerThread {
+ public:
+  explicit ServerThread(testserver::TestServer& server) : server_(server) {
+    thread_ = std::thread([this] {
+      while (!stop_) server_.Poll(5);
+    });
+  }
+  ~ServerThread() { Join(); }
+  void Join() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  testserver::TestServer& server_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// The requests of one code (and sub-code, when not -1), in arrival order.
+std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& log, int code,
+                                int sub = -1) {
+  std::vector<std::string> out;
+  for (const auto& r : log)
+    if (r.code == code && (sub == -1 || r.sub == sub)) out.push_back(r.body);
+  return out;
+}
+
+// The player's input, in milliseconds of frame time. Screen points: the
+// role creation window lies at (46, 10); plus button 0 at (234, 191) in it,
+// the name editor at (177, 85), the create button at (522, 457).
+constexpr const char* kRoad =
+    "300 key Space\n"
+    "500 text newbie\n"
+    "600 key Tab\n"
+    "700 text first1\n"
+    "800 shot login.bmp\n"
+    "900 key Return\n"
+    "2000 shot darkcode.bmp\n"
+    "2100 text newpw1\n"
+    "2200 key Tab\n"
+    "2300 text newpw1\n"
+    "2400 key Tab\n"
+    "2500 text dark12\n"
+    "2600 key Tab\n"
+    "2700 text dark12\n"
+    "2800 key Return\n"
+    "3800 shot birthplace.bmp\n"
+    "3900 move 125 121\n"
+    "4000 click 125 121\n"
+    "4100 move 287 208\n"
+    "4200 click 287 208\n"
+    "4300 click 287 208\n"
+    "4400 click 287 208\n"
+    "4500 click 287 208\n"
+    "4600 click 287 208\n"
+    "4700 click 287 208\n"
+    "4800 click 287 208\n"
+    "4900 click 287 208\n"
+    "5000 click 287 208\n"
+    "5100 click 287 208\n"
+    "5200 click 287 208\n"
+    "5300 click 287 208\n"
+    "5400 move 243 105\n"
+    "5500 click 243 105\n"
+    "5600 text Lanfeng\n"
+    "5700 key Tab\n"
+    "5800 text Wind\n"
+    "5900 shot rolecreate.bmp\n"
+    "6000 move 608 481\n"
+    "6100 click 608 481\n"
+    "7500 shot game.bmp\n"
+    "7600 close\n";
+
+TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
+  TempDir dir;
+  sampledata::WriteAll(dir.path().string());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  ServerThread thread(server);
+  const int status =
+      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                             "--script", "road.txt", "--frames", "1500"});
+  thread.Join();
+  ASSERT_EQ(status, 0);
+  const auto& log = server.Requests();
+
+  // The login: the typed account and password, upper-cased by the form and
+  // normalised by the request (spaces removed, lower case).
+  const auto logins = Bodies(log, 1, 0);
+  ASSERT_EQ(logins.size(), 1u);
+  {
+    TNetMsgReader r(logins[0], 2);
+    EXPECT_EQ(r.ReadString(), "newbie");
+    EXPECT_EQ(r.ReadString(), "first1");
+    r.ReadString();  // the program's version
+    EXPECT_TRUE(r.AtEnd());
+  }
+  // The first login's new password and second password.
+  const auto passwords = Bodies(log, 88);
+  ASSERT_EQ(passwords.size(), 1u);
+  {
+    TNetMsgReader r(passwords[0], 1);
+    EXPECT_EQ(r.ReadString(), "newpw1");
+    EXPECT_EQ(r.ReadString(), "dark12");
+    EXPECT_TRUE(r.AtEnd());
+  }
+  // The name check for slot 1.
+  const auto names = Bodies(log, 32);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0], std::string("\x20\x01", 2) + "Lanfeng");
+  // Entry request, then the creation request with the whole body.
+  ASSERT_EQ(Bodies(log, 24).size(), 1u);
+  const auto creations = Bodies(log, 25);
+  ASSERT_EQ(creations.size(), 1u);
+  {
+    TNetMsgReader r(creations[0], 1);
+    EXPECT_EQ(r.ReadByte(), 1);           // slot
+    EXPECT_EQ(r.ReadWord(), 1305);        // birthplace of spot 1
+    EXPECT_EQ(r.ReadString8(), "Lanfeng");
+    EXPECT_EQ(r.ReadString8(), "Wind");
+    const std::string attributes = r.ReadBytes(7);
+    int spent = 0;
+    for (char a : attributes) spent += static_cast<uint8_t>(a);
+    EXPECT_EQ(static_cast<uint8_t>(attributes[0]), 5 + 12);  // twelve points on the first
+    EXPECT_EQ(spent, 7 * 5 + 12);
+    EXPECT_EQ(r.ReadByte(), 1);  // face
+    EXPECT_EQ(r.ReadByte(), 1);  // figure
+    EXPECT_EQ(r.ReadByte(), 1);  // month
+    EXPECT_EQ(r.ReadByte(), 1);  // day
+    EXPECT_TRUE(r.AtEnd());
+  }
+  // The requests came in the road's order.
+  std::vector<int> order;
+  for (const auto& r : log)
+    if (r.code == 1 || r.code == 88 || r.code == 32 || r.code == 24 || r.code == 25)
+      order.push_back(r.code);
+  EXPECT_EQ(order, (std::vector<int>{1, 88, 32, 24, 25}));
+
+  // The client went through every stage and ended cleanly.
+  const std::string clientLog = ReadAll(LogFile(dir.path(), "Log_"));
+  for (const char* stage : {"stage 1", "stage 2", "stage 3"})
+    EXPECT_NE(clientLog.find(stage), std::string::npos) << stage;
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  // Nothing typed as a password reached a log.
+  for (const char* secret : {"first1", "FIRST1", "newpw1", "NEWPW1", "dark12", "DARK12"})
+    EXPECT_EQ(clientLog.find(secret), std::string::npos) << secret;
+
+  // The login form with the typed account in its editor (yellow text on the
+  // dark slot) over the login background.
+  const std::string login = ReadAll(dir.path() / "login.bmp");
+  ASSERT_GT(login.size(), 800u * 600u * 3u);
+  ExpectNear(BmpPixel(login, 20, 20), 16, 96, 48, "login background");
+  ExpectNear(BmpPixel(login, 105 + 274 + 120, 170 + 92 + 22), 24, 20, 16, "account slot");
+  int yellow = 0;
+  for (int y = 170 + 92; y < 170 + 92 + 26; ++y)
+    for (int x = 105 + 274; x < 105 + 274 + 130; ++x) {
+      const Rgb p = BmpPixel(login, x, y);
+      if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+    }
+  EXPECT_GT(yellow, 30) << "the typed account";
+
+  // The first-login form took the login form's place.
+  const std::string darkCode = ReadAll(dir.path() / "darkcode.bmp");
+  ASSERT_GT(darkCode.size(), 800u * 600u * 3u);
+  ExpectNear(BmpPixel(darkCode, 100 + 260 + 140, 5 + 95 + 22), 24, 20, 16, "first editor slot");
+
+  // The birthplace map fills the screen with the four spots marked.
+  const std::string map = ReadAll(dir.path() / "birthplace.bmp");
+  ASSERT_GT(map.size(), 800u * 600u * 3u);
+  ExpectNear(BmpPixel(map, 125 + 24, 121), 200, 40, 30, "ring of spot 1");
+  ExpectNear(BmpPixel(map, 747 + 44, 457), 200, 40, 30, "ring of spot 4");
+
+  // The attribute phase: the form's background with its name field holding
+  // the typed name, over the login background.
+  const std::string form = ReadAll(dir.path() / "rolecreate.bmp");
+  ASSERT_GT(form.size(), 800u * 600u * 3u);
+  ExpectNear(BmpPixel(form, 20, 595), 16, 96, 48, "background below the form");
+  ExpectNear(BmpPixel(form, 46 + 184 + 2, 10 + 187 + 2), 236, 224, 190, "attribute value box");
+  int named = 0;
+  for (int y = 10 + 85; y < 10 + 85 + 20; ++y)
+    for (int x = 46 + 177; x < 46 + 177 + 150; ++x) {
+      const Rgb p = BmpPixel(form, x, y);
+      if (p.r > 200 && p.g > 200 && p.b < 60) ++named;
+    }
+  EXPECT_GT(named, 30) << "the typed name";
+}
+
+}  // namespace
