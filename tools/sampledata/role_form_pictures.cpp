@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
+#include "sampledata/picture_captions.h"
 #include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
@@ -107,6 +109,18 @@ UiPicture FormBackground(const std::string& name, uint16_t tone) {
   Box(p, 470, 160, 140, 180, Rgb(60, 80, 70), edge);  // figure preview
   Box(p, 336, 346, 80, 12, Rgb(90, 70, 50), edge);    // face slider track
   Box(p, 497, 377, 80, 12, Rgb(90, 70, 50), edge);    // figure slider track
+  const uint16_t ink = Rgb(40, 24, 10);
+  DrawCaption(p, 300, 30, "创造新角色", ink, 24);
+  DrawCaption(p, 120, 86, "姓名", ink, 16);
+  DrawCaption(p, 120, 120, "外号", ink, 16);
+  DrawCaption(p, 110, 158, "生日", ink, 16);
+  DrawCaption(p, 212, 158, "月", ink, 16);
+  DrawCaption(p, 331, 158, "日", ink, 16);
+  const char* const attributes[7] = {"臂力", "胆识", "悟性", "福缘", "定力", "机敏", "根骨"};
+  for (int32_t i = 0; i < 7; ++i) DrawCaption(p, 134, 190 + 34 * i, attributes[i], ink, 16);
+  DrawCaption(p, 122, 428, "剩余点数", ink, 14);
+  DrawCaption(p, 360, 322, "脸型", ink, 16);
+  DrawCaption(p, 521, 352, "体型", ink, 16);
   return p;
 }
 
@@ -206,9 +220,10 @@ std::vector<UiPicture> RoleFormPictures() {
       {"add023", "new003s", 52, 28, gold, ButtonMark::Cross},
       {"add024", "new004s", 80, 28, jade, ButtonMark::Bar},
   };
-  for (const auto& b : large)
-    for (const char* name : {b.traditional, b.simplified})
-      out.push_back(TwoFrameButton(name, b.w, b.h, b.face, dark, b.mark));
+  const char* const captions[] = {"男", "女", "重选", "创建角色"};
+  for (size_t i = 0; i < std::size(large); ++i)
+    for (const char* name : {large[i].traditional, large[i].simplified})
+      out.push_back(CaptionButton(name, large[i].w, large[i].h, large[i].face, captions[i]));
   return out;
 }
 
