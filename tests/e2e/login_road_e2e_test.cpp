@@ -62,7 +62,8 @@ std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& lo
 
 // The player's input, in milliseconds of frame time. Screen points: the
 // role creation window lies at (46, 10); plus button 0 at (234, 191) in it,
-// the name editor at (177, 85), the create button at (522, 457).
+// the name editor at (177, 85), the create button at (522, 457); the
+// month and day pop-ups at (194, 187) and (313, 187).
 constexpr const char* kRoad =
     "300 key Space\n"
     "500 text newbie\n"
@@ -101,10 +102,22 @@ constexpr const char* kRoad =
     "5700 key Tab\n"
     "5800 text Wind\n"
     "5900 shot rolecreate.bmp\n"
-    "6000 move 608 481\n"
-    "6100 click 608 481\n"
-    "7500 shot game.bmp\n"
-    "7600 close\n";
+    "6000 move 472 362\n"   // face right: face 2
+    "6100 click 472 362\n"
+    "6200 move 633 392\n"   // figure right: figure 2
+    "6300 click 633 392\n"
+    "6400 move 245 177\n"   // the month pop-up, then March
+    "6500 click 245 177\n"
+    "6700 move 214 235\n"
+    "6800 click 214 235\n"
+    "6900 move 364 177\n"   // the day pop-up, then the 7th
+    "7000 click 364 177\n"
+    "7200 move 358 232\n"
+    "7300 click 358 232\n"
+    "7400 move 608 481\n"   // create
+    "7500 click 608 481\n"
+    "8900 shot game.bmp\n"
+    "9000 close\n";
 
 TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   TempDir dir;
@@ -117,7 +130,7 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   ServerThread thread(server);
   const int status =
       RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "1500"});
+                             "--script", "road.txt", "--frames", "2000"});
   thread.Join();
   ASSERT_EQ(status, 0);
   const auto& log = server.Requests();
@@ -161,10 +174,10 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
     for (char a : attributes) spent += static_cast<uint8_t>(a);
     EXPECT_EQ(static_cast<uint8_t>(attributes[0]), 5 + 12);  // twelve points on the first
     EXPECT_EQ(spent, 7 * 5 + 12);
-    EXPECT_EQ(r.ReadByte(), 1);  // face
-    EXPECT_EQ(r.ReadByte(), 1);  // figure
-    EXPECT_EQ(r.ReadByte(), 1);  // month
-    EXPECT_EQ(r.ReadByte(), 1);  // day
+    EXPECT_EQ(r.ReadByte(), 2);  // face
+    EXPECT_EQ(r.ReadByte(), 2);  // figure
+    EXPECT_EQ(r.ReadByte(), 3);  // month
+    EXPECT_EQ(r.ReadByte(), 7);  // day
     EXPECT_TRUE(r.AtEnd());
   }
   // The requests came in the road's order.
