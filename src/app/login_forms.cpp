@@ -21,16 +21,8 @@ constexpr uint8_t kEditorFontType = 2;
 // An error picture of the second-password form shows this long.
 constexpr uint32_t kErrorShowMs = 2000;
 
-// The simplified-script variant of a picture name ("s" appended, with the
-// one irregular pair).
-std::string ScriptPic(const std::string& name) {
-  if (!IsSimplifiedChinese(false)) return name;
-  if (name == "dpsscope") return "dpsscops";
-  return name + "s";
-}
-
 int32_t Pic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(ScriptPic(name)) : -1;
+  return LoginRoadPic(name);
 }
 
 void Focus(Tqel_GrBasic* control) {
@@ -59,12 +51,18 @@ B* MakeButton(Tqel_GrBasic* parent, int32_t left, int32_t top, const char* pictu
   return b;
 }
 
-void Wipe(std::string& text) {
+}  // namespace
+
+int32_t LoginRoadPic(const std::string& name) {
+  if (!qel_CachePicDB) return -1;
+  if (!IsSimplifiedChinese(false)) return qel_CachePicDB->IndexOfPic(name);
+  return qel_CachePicDB->IndexOfPic(name == "dpsscope" ? std::string("dpsscops") : name + "s");
+}
+
+void WipeText(std::string& text) {
   for (char& c : text) c = '\0';
   text.clear();
 }
-
-}  // namespace
 
 std::string UpperGbk(const std::string& text) {
   std::string out = text;
@@ -121,7 +119,7 @@ void Tqel_LoginForm::LoginClick() {
   else if (password.size() < 5)
     refusal = "账号或密码太简单,请重新输入";
   if (refusal) {
-    Wipe(password);
+    WipeText(password);
     SharedMessageForm().ShowTextThen(plat::Utf8ToGbk(refusal), [this] { Retry(); });
     return;
   }
@@ -138,7 +136,7 @@ void Tqel_LoginForm::LoginClick() {
     }
     qel_StageCtrl->FSavedServerAddress = qel_ServerAddress.substr(0, 15);
   }
-  Wipe(password);
+  WipeText(password);
   THobb_ForTeststr::UseLoginFile(2);
 }
 
@@ -244,7 +242,7 @@ void Tqel_DarkCodeForm::OkClick() {
     }
     if (qel_MsgSender) qel_MsgSender->SendCode88(t[0], t[2]);
   }
-  for (std::string& s : t) Wipe(s);
+  for (std::string& s : t) WipeText(s);
 }
 
 void Tqel_DarkCodeForm::Paint() {

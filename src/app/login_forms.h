@@ -55,3 +55,12 @@ class Tqel_DarkCodeForm : public Tqel_Form {
 // ANSI upper case of a GBK text: only single-byte letters change; the
 // trail byte of a double-byte character is left alone.
 std::string UpperGbk(const std::string& text);
+
+// The picture number of a login-road picture in the script in use: the
+// simplified variant carries the suffix "s" (one pair is named apart). The
+// windows choose once, when they are made.
+int32_t LoginRoadPic(const std::string& name);
+
+// Overwrites a text's bytes before emptying it, so that a typed secret does
+// not linger in freed memory.
+void WipeText(std::string& text);

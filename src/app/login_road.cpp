@@ -31,11 +31,6 @@ void Overwrite(std::string& text, const char* filler) {
   text = filler;
 }
 
-void Wipe(std::string& text) {
-  for (char& c : text) c = '\0';
-  text.clear();
-}
-
 bool ReconnectTokenHeld() {
   const int32_t token = LinkServices().ReconnectToken ? LinkServices().ReconnectToken() : 0;
   return token != 0 && token != wire::kNoReconnectToken;
@@ -137,8 +132,8 @@ void Tqel_StageCtrl::QuitGame() {
       FRelogin && AutoReloginOn() && !FRememberedLogin.empty() && SaveResumeActivity();
   const bool destroying = MainWindowDestroying && MainWindowDestroying();
   if (!(keep && !FAltF4 && !destroying)) {
-    Wipe(FRememberedLogin);
-    Wipe(FSavedPassword);
+    WipeText(FRememberedLogin);
+    WipeText(FSavedPassword);
     ScrubCredentials();
   }
   if (OnCloseMainWindow) OnCloseMainWindow();
@@ -157,9 +152,9 @@ void Tqel_StageCtrl::ScrubCredentials() {
 }
 
 void Tqel_StageCtrl::ForgetPasswords() {
-  Wipe(FPassword);
-  Wipe(FNewPassword);
-  Wipe(FNewSecondPassword);
+  WipeText(FPassword);
+  WipeText(FNewPassword);
+  WipeText(FNewSecondPassword);
 }
 
 void Tqel_StageCtrl::BuildLoginForms() {

@@ -52,11 +52,8 @@ const std::string& MinorText() {
   return Gbk("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", s);
 }
 
-// Login-road windows take the simplified-script variant of each picture
-// once, when they are made.
 int32_t Pic(const std::string& name) {
-  if (!qel_CachePicDB) return -1;
-  return qel_CachePicDB->IndexOfPic(IsSimplifiedChinese(false) ? name + "s" : name);
+  return LoginRoadPic(name);
 }
 
 template <typename E>
@@ -82,17 +79,10 @@ B* MakeButton(Tqel_GrBasic* parent, int32_t left, const char* picture) {
   return b;
 }
 
-// Overwrites the bytes before letting them go, so that the identity number
-// does not linger in freed memory.
-void Wipe(std::string& text) {
-  for (char& c : text) c = '\0';
-  text.clear();
-}
-
 void WipeEditor(Tqel_Editor& e) {
-  Wipe(e.Text);
-  Wipe(e.DisplayText);
-  Wipe(e.Pending);
+  WipeText(e.Text);
+  WipeText(e.DisplayText);
+  WipeText(e.Pending);
   e.Clear();
 }
 
@@ -166,8 +156,8 @@ void Tqel_MonthCardForm3::Submit() {
     w.Clear();
     w.WriteRaw(std::string(sent, '\0'));
     w.Clear();
-    Wipe(sentName);
-    Wipe(sentNumber);
+    WipeText(sentName);
+    WipeText(sentNumber);
   } else if (verdict == kIdMinor) {
     SharedMessageForm().ShowTextThen(MinorText(), [] {
       if (qel_StageCtrl) qel_StageCtrl->QuitGame();
@@ -175,8 +165,8 @@ void Tqel_MonthCardForm3::Submit() {
   } else {
     SharedMessageForm().ShowTextThen(RefusalText(), ResetLiveForm);
   }
-  Wipe(name);
-  Wipe(number);
+  WipeText(name);
+  WipeText(number);
   ClearEditors();
 }
 

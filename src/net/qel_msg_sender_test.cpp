@@ -9,22 +9,11 @@
 #include "net/link_services.h"
 #include "net/qel_commute.h"
 #include "net/wire_constants.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-struct Bytes {
-  std::string s;
-  Bytes& u8(uint32_t v) {
-    s += static_cast<char>(v & 0xFF);
-    return *this;
-  }
-  Bytes& u16(uint32_t v) { return u8(v).u8(v >> 8); }
-  Bytes& u32(uint32_t v) { return u16(v).u16(v >> 16); }
-  Bytes& raw(const std::string& t) {
-    s += t;
-    return *this;
-  }
-};
+using testsupport::Bytes;
 
 struct SenderFixture : ::testing::Test {
   uint32_t now = 5000;

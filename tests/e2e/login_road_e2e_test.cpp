@@ -31,6 +31,17 @@ void ExpectNear(const Rgb& got, int r, int g, int b, const char* where) {
   EXPECT_NEAR(got.b, b, 12) << where;
 }
 
+// Pixels of the editors' yellow text inside a screen rectangle.
+int EditorTextPixels(const std::string& bmp, int left, int top, int width, int height) {
+  int n = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) {
+      const Rgb p = BmpPixel(bmp, x, y);
+      if (p.r > 200 && p.g > 200 && p.b < 60) ++n;
+    }
+  return n;
+}
+
 // The server on a thread of its own while the client program runs.
 class ServerThread {
  public:
@@ -202,13 +213,7 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   ASSERT_GT(login.size(), 800u * 600u * 3u);
   ExpectNear(BmpPixel(login, 20, 20), 16, 96, 48, "login background");
   ExpectNear(BmpPixel(login, 105 + 274 + 120, 170 + 92 + 22), 24, 20, 16, "account slot");
-  int yellow = 0;
-  for (int y = 170 + 92; y < 170 + 92 + 26; ++y)
-    for (int x = 105 + 274; x < 105 + 274 + 130; ++x) {
-      const Rgb p = BmpPixel(login, x, y);
-      if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
-    }
-  EXPECT_GT(yellow, 30) << "the typed account";
+  EXPECT_GT(EditorTextPixels(login, 105 + 274, 170 + 92, 130, 26), 30) << "the typed account";
 
   // The first-login form took the login form's place.
   const std::string darkCode = ReadAll(dir.path() / "darkcode.bmp");
@@ -227,13 +232,7 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   ASSERT_GT(form.size(), 800u * 600u * 3u);
   ExpectNear(BmpPixel(form, 20, 595), 16, 96, 48, "background below the form");
   ExpectNear(BmpPixel(form, 46 + 184 + 2, 10 + 187 + 2), 236, 224, 190, "attribute value box");
-  int named = 0;
-  for (int y = 10 + 85; y < 10 + 85 + 20; ++y)
-    for (int x = 46 + 177; x < 46 + 177 + 150; ++x) {
-      const Rgb p = BmpPixel(form, x, y);
-      if (p.r > 200 && p.g > 200 && p.b < 60) ++named;
-    }
-  EXPECT_GT(named, 30) << "the typed name";
+  EXPECT_GT(EditorTextPixels(form, 46 + 177, 10 + 85, 150, 20), 30) << "the typed name";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/role/role_data_messages.h"
+#include "tests/support/sample_item_table.h"
 
 namespace {
 
@@ -33,15 +34,7 @@ struct GameStage {
   Tqel_StageCtrl stage;
   Tqel_NoteForm notes;
   explicit GameStage(int32_t roleId) {
-    std::fill(qel_ItemCodeIndex.begin(), qel_ItemCodeIndex.end(), 0);
-    qel_ItemCount = 0;
-    for (const auto& k : testserver::SampleItemKinds()) {
-      ItemRecord& r = qel_ItemTable[++qel_ItemCount];
-      r = ItemRecord{};
-      r.Code = k.Code;
-      r.Kind = k.Kind;
-      qel_ItemCodeIndex[k.Code] = qel_ItemCount;
-    }
+    testsupport::LoadSampleItemKinds();
     qel_Players = &players;
     mans = std::make_unique<Tqel_ManManager>(roleId);
     qel_Mans = mans.get();

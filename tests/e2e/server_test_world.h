@@ -22,6 +22,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "tests/support/sample_item_table.h"
 
 namespace servertest {
 
@@ -114,15 +115,7 @@ struct GameWorld {
   std::unique_ptr<Tqel_ManManager> mans;
   Tqel_NoteForm notes;
   explicit GameWorld(int32_t roleId) {
-    std::fill(qel_ItemCodeIndex.begin(), qel_ItemCodeIndex.end(), 0);
-    qel_ItemCount = 0;
-    for (const auto& k : testserver::SampleItemKinds()) {
-      ItemRecord& r = qel_ItemTable[++qel_ItemCount];
-      r = ItemRecord{};
-      r.Code = k.Code;
-      r.Kind = k.Kind;
-      qel_ItemCodeIndex[k.Code] = qel_ItemCount;
-    }
+    testsupport::LoadSampleItemKinds();
     qel_Players = &players;
     mans = std::make_unique<Tqel_ManManager>(roleId);
     qel_Mans = mans.get();
