@@ -1,9 +1,11 @@
 #include "sampledata/sprite_writers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
@@ -26,13 +28,16 @@ uint16_t Rgb(int r, int g, int b) {  // 8-bit channels to RGB565
 // A picture of palette indices with a few drawing helpers.
 struct Canvas {
   int w, h;
+  int ox = 0, oy = 0;  // where the drawing helpers' origin lies on the picture
   std::string px;
   Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width * height), 0) {}
   void Set(int x, int y, uint8_t i) {
+    x += ox;
+    y += oy;
     if (x >= 0 && y >= 0 && x < w && y < h)
       px[static_cast<size_t>(y * w + x)] = static_cast<char>(i);
   }
-  uint8_t At(int x, int y) const {
+  uint8_t At(int x, int y) const {  // on the picture, without the origin
     return x >= 0 && y >= 0 && x < w && y < h
                ? static_cast<uint8_t>(px[static_cast<size_t>(y * w + x)])
                : 0;
@@ -65,6 +70,12 @@ struct Canvas {
           out[static_cast<size_t>(y * w + x)] = 1;
     px = out;
   }
+  void Mirror() {
+    for (int y = 0; y < h; ++y) {
+      const auto row = px.begin() + static_cast<std::ptrdiff_t>(y * w);
+      std::reverse(row, row + w);
+    }
+  }
 };
 
 SpriteFrameSpec Frame(const Canvas& c, int anchorX, int anchorY) {
@@ -83,14 +94,134 @@ int Facing(int direction) {
   return kFacing[direction];
 }
 
-// Leg swing of frame k of an action with p frames.
+// Leg swing of frame k of a walk (action 2) with p frames; the other actions
+// stand on both feet.
 int Swing(int action, int k, int p) {
-  if (action == 1) return 0;
+  if (action != 2) return 0;
   return static_cast<int>(std::lround(5 * std::sin(6.2832 * k / p)));
 }
 
+// The stance's breathing: the bent arms rise and sink by up to 2 pixels.
+int Breath(int action, int k, int p) {
+  if (action != 3) return 0;
+  return static_cast<int>(std::lround(2 * std::sin(6.2832 * k / p)));
+}
+
 constexpr int kFigW = 56, kFigH = 96, kAnchorX = 28, kAnchorY = 92;
-constexpr int kFramesPerAction[4] = {0, 2, 4, 3};
+// Frames a direction of the figures' actions: standing, the walk, the stance
+// and the punch, kick and raised weapon that the role creation preview plays
+// through (12 frames of walk and stance, 15 of each pose).
+constexpr int kFramesPerAction[7] = {0, 2, 12, 12, 15, 15, 15};
+// The creatures keep their short loops.
+constexpr int kCreatureFramesPerAction[4] = {0, 2, 4, 3};
+
+bool IsPose(int action) {
+  return action >= 4;
+}
+
+struct Point {
+  int x, y;
+};
+
+// Joints of the figure canvas.
+constexpr Point kRightShoulder{40, 30}, kLeftShoulder{16, 30};
+constexpr Point kRightHip{32, 58}, kLeftHip{23, 58};
+
+// Where the hands and feet of a pose lie at frame k of p, drawn facing right
+// on the figure canvas (a foot is the centre of its shoe).
+struct Pose {
+  Point rightHand, leftHand, rightFoot, leftFoot;
+};
+
+Pose MartialPose(int action, int k, int p) {
+  // Out to the pose's height in the middle frame and back.
+  const double e = std::sin(3.14159265 * k / (p - 1));
+  const auto toward = [e](Point from, Point to) {
+    return Point{static_cast<int>(std::lround(from.x + (to.x - from.x) * e)),
+                 static_cast<int>(std::lround(from.y + (to.y - from.y) * e))};
+  };
+  switch (action) {
+    case 4:  // a punch from the hip, the other fist held up in guard
+      return {toward({44, 46}, {64, 31}), {10, 38}, {40, 88}, {16, 88}};
+    case 5:  // a side kick with both fists up
+      return {{46, 34}, {10, 34}, toward({34, 88}, {62, 50}), {20, 88}};
+    default: {  // the right arm swept from hanging up over the head
+      const double a = 2.9 * e;
+      const Point hand{kRightShoulder.x + static_cast<int>(std::lround(22 * std::sin(a))),
+                       kRightShoulder.y + static_cast<int>(std::lround(22 * std::cos(a)))};
+      return {hand, {16, 52}, {36, 88}, {20, 88}};
+    }
+  }
+}
+
+// The poses reach out of the figure canvas (a fist, a foot, a blade over the
+// head): they are drawn on a wider one and cut to what they cover.
+constexpr int kPoseMarginX = 48, kPoseMarginY = 40;
+
+Canvas PoseCanvas() {
+  Canvas c(kFigW + 2 * kPoseMarginX, kFigH + kPoseMarginY);
+  c.ox = kPoseMarginX;
+  c.oy = kPoseMarginY;
+  return c;
+}
+
+// Outlines a pose, mirrors it for the directions that face left (poses are
+// drawn facing right) and cuts it to its drawn area, anchored at the feet.
+SpriteFrameSpec PoseFrame(Canvas& c, int direction) {
+  c.Outline();
+  int anchorX = kPoseMarginX + kAnchorX;
+  const int anchorY = kPoseMarginY + kAnchorY;
+  if (Facing(direction) < 0) {
+    c.Mirror();
+    anchorX = c.w - anchorX;  // keeps the body's middle over the same pixel
+  }
+  int left = c.w, top = c.h, right = -1, bottom = -1;
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      if (c.At(x, y) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) return Frame(Canvas(1, 1), 0, 0);
+  Canvas cut(right - left + 1, bottom - top + 1);
+  for (int y = 0; y < cut.h; ++y)
+    for (int x = 0; x < cut.w; ++x) cut.Set(x, y, c.At(left + x, top + y));
+  return Frame(cut, anchorX - left, anchorY - top);
+}
+
+void Limb(Canvas& c, Point from, Point to, int thick, uint8_t i) {
+  c.Line(from.x, from.y, to.x, to.y, thick, i);
+}
+
+// Head, hair and eyes; facing is the head's horizontal turn (-1, 0, +1).
+void DrawHead(Canvas& c, bool female, int direction, int facing) {
+  c.Ellipse(28 + facing, 15, 9, 10, 2);
+  c.Ellipse(28 + facing, 10, 10, 6, 3);
+  if (female) c.Rect(18, 10, 38, 34 + 4 * (direction == 4), 3);
+  if (direction != 4) {
+    const int ex = 28 + 3 * facing;
+    c.Set(ex - 3, 16, 7);
+    c.Set(ex + 3, 16, 7);
+  }
+}
+
+void DrawPoseBody(Canvas& c, bool female, int action, int direction, int k, int p) {
+  const Pose s = MartialPose(action, k, p);
+  for (const auto& [hip, foot] : {std::pair{kLeftHip, s.leftFoot}, {kRightHip, s.rightFoot}}) {
+    Limb(c, hip, {foot.x, foot.y - 2}, 7, 5);
+    c.Rect(foot.x - 5, foot.y - 2, foot.x + 5, foot.y + 3, 6);
+  }
+  c.Rect(18, 26, 38, 58, 4);
+  for (const auto& [shoulder, hand] :
+       {std::pair{kLeftShoulder, s.leftHand}, {kRightShoulder, s.rightHand}}) {
+    Limb(c, shoulder, hand, 5, 2);
+    c.Ellipse(hand.x, hand.y, 3, 3, 2);
+  }
+  // A pose facing left is drawn facing right and mirrored.
+  DrawHead(c, female, direction, std::abs(Facing(direction)));
+}
 
 // Body indices: 1 outline, 2 skin, 3 hair, 4 shirt, 5 trousers, 6 shoes, 7 eyes.
 std::string BodyEntry(bool female, int action, int hairTone) {
@@ -106,23 +237,23 @@ std::string BodyEntry(bool female, int action, int hairTone) {
   const int p = kFramesPerAction[action];
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < p; ++k) {
+      if (IsPose(action)) {
+        Canvas c = PoseCanvas();
+        DrawPoseBody(c, female, action, d, k, p);
+        frames.push_back(PoseFrame(c, d));
+        continue;
+      }
       Canvas c(kFigW, kFigH);
       const int sw = Swing(action, k, p);
+      const int bent = Breath(action, k, p);
       c.Rect(20, 56, 27, 86 + sw / 2, 5);  // legs
       c.Rect(29, 56, 36, 86 - sw / 2, 5);
       c.Rect(18 + sw, 86 + sw / 2, 27 + sw, 91, 6);
       c.Rect(29 - sw, 86 - sw / 2, 38 - sw, 91, 6);
       c.Rect(18, 26, 38, 58, 4);  // torso and arms
-      c.Rect(13, 28, 18, 52 + (action == 3 ? -10 : 0), 2);
-      c.Rect(38, 28, 43, 52 - (action == 3 ? 14 : 0), 2);
-      c.Ellipse(28 + Facing(d), 15, 9, 10, 2);  // head
-      c.Ellipse(28 + Facing(d), 10, 10, 6, 3);
-      if (female) c.Rect(18, 10, 38, 34 + 4 * (d == 4), 3);
-      if (d != 4) {
-        const int ex = 28 + 3 * Facing(d);
-        c.Set(ex - 3, 16, 7);
-        c.Set(ex + 3, 16, 7);
-      }
+      c.Rect(13, 28, 18, 52 - (action == 3 ? 10 + bent : 0), 2);
+      c.Rect(38, 28, 43, 52 - (action == 3 ? 14 + bent : 0), 2);
+      DrawHead(c, female, d, Facing(d));
       c.Outline();
       frames.push_back(Frame(c, kAnchorX, kAnchorY));
     }
@@ -143,6 +274,39 @@ std::string ShadowEntry(int action) {
   return EncodeSpriteCpEntry(pal, frames);
 }
 
+// The robe of a pose: its sleeves follow the upper arms, its hem opens
+// over a kick.
+void DrawPoseRobe(Canvas& c, int action, int k, int p) {
+  const Pose s = MartialPose(action, k, p);
+  const int spread = std::max(0, s.rightFoot.x - 34) / 3;
+  c.Rect(17, 25, 39, 70, 2);
+  c.Rect(17, 60, 39 + spread, 72, 3);
+  c.Rect(17, 44, 39, 47, 5);
+  c.Rect(27, 25, 29, 44, 4);
+  for (const auto& [shoulder, hand] :
+       {std::pair{kLeftShoulder, s.leftHand}, {kRightShoulder, s.rightHand}})
+    Limb(c, {shoulder.x, shoulder.y - 1},
+         {shoulder.x + (hand.x - shoulder.x) * 2 / 5, shoulder.y + (hand.y - shoulder.y) * 2 / 5},
+         7, 3);
+}
+
+// The blade of a pose goes on from the right arm (thrust, raised), or stands
+// up from the fist in the kick's guard.
+void DrawPoseWeapon(Canvas& c, int action, int k, int p) {
+  const Point hand = MartialPose(action, k, p).rightHand;
+  double dx = hand.x - kRightShoulder.x, dy = hand.y - kRightShoulder.y;
+  if (action == 5) dx = 1, dy = -3;
+  const double length = std::hypot(dx, dy);
+  dx /= length;
+  dy /= length;
+  const auto along = [&](double t, double across) {
+    return Point{static_cast<int>(std::lround(hand.x + dx * t - dy * across)),
+                 static_cast<int>(std::lround(hand.y + dy * t + dx * across))};
+  };
+  Limb(c, along(4, 0), along(34, 0), 2, 4);
+  Limb(c, along(4, -4), along(4, 4), 3, 3);
+}
+
 // Part indices 2..5 are the part palette's shades (1 the outline).
 std::string PartEntry(bool weapon, int action) {
   SpritePalette dropped{};  // parts are coloured by the part palette files
@@ -150,10 +314,22 @@ std::string PartEntry(bool weapon, int action) {
   const int p = kFramesPerAction[action];
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < p; ++k) {
+      if (IsPose(action)) {
+        Canvas c = PoseCanvas();
+        if (weapon)
+          DrawPoseWeapon(c, action, k, p);
+        else
+          DrawPoseRobe(c, action, k, p);
+        frames.push_back(PoseFrame(c, d));
+        continue;
+      }
       Canvas c(kFigW, kFigH);
+      const int bent = Breath(action, k, p);
       if (weapon) {
-        const int lift = action == 3 ? 14 : 0;
-        c.Line(41, 50 - lift, 52, 18 - lift - 4 * (k % 2), 2, 4);
+        const int lift = action == 3 ? 14 + bent : 0;
+        // The tip sways with the stride (and between the two standing frames).
+        const int sway = action == 1 ? 4 * (k % 2) : std::abs(Swing(action, k, p)) * 4 / 5;
+        c.Line(41, 50 - lift, 52, 18 - lift - sway, 2, 4);
         c.Rect(38, 48 - lift, 46, 51 - lift, 3);
       } else {
         const int sw = Swing(action, k, p);
@@ -162,7 +338,7 @@ std::string PartEntry(bool weapon, int action) {
         c.Rect(17, 44, 39, 47, 5);  // belt
         c.Rect(27, 25, 29, 44, 4);
         c.Rect(12, 27, 18, 40, 3);  // sleeves
-        c.Rect(38, 27, 44, 40 - (action == 3 ? 8 : 0), 3);
+        c.Rect(38, 27, 44, 40 - (action == 3 ? 8 + bent : 0), 3);
       }
       c.Outline();
       frames.push_back(Frame(c, kAnchorX, kAnchorY));
@@ -202,7 +378,7 @@ std::string CreatureEntry(int32_t sprite, int action) {
   pal[4] = Rgb(60 + tone, 120, 200 - tone);
   pal[5] = Rgb(30, 30, 30);
   std::vector<SpriteFrameSpec> frames;
-  const int p = action == 4 ? 1 : kFramesPerAction[std::min(action, 3)];
+  const int p = action == 4 ? 1 : kCreatureFramesPerAction[std::min(action, 3)];
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < p; ++k) {
       const int sw = action == 4 ? 0 : Swing(2, k, std::max(p, 2));
@@ -315,7 +491,7 @@ void WriteSpriteFiles(const std::string& root) {
   };
   for (const Figure& f : figures) {
     std::vector<MrgEntryData> entries;
-    for (int action = 1; action <= 3; ++action) {
+    for (int action = 1; action <= 6; ++action) {
       entries.push_back({f.body + Decimal(action), BodyEntry(f.female, action, f.hair)});
       entries.push_back({f.shadow + Decimal(action), ShadowEntry(action)});
       entries.push_back(

@@ -31,10 +31,11 @@ std::string EncodePartPaletteRecord(const std::string& name,
                                     const std::array<SpritePalette, 6>& palettes);
 
 // The demo's figures (male figures 1 and 2, female figure 128, with bodies,
-// shadows and the looks MA01 and WA01 for actions 1..3), their part palette
-// files, creatures 10001..10003, 10010, 10011, 10100 and 10598 (actions
-// 1..4) spread over several creature archives, and the ground shadow 65005;
-// under root + "role/" and root + "pic/".
+// shadows and the looks MA01 and WA01 for actions 1..6: standing, 2 frames a
+// direction; walk and stance, 12; punch, kick and raised weapon, 15), their
+// part palette files, creatures 10001..10003, 10010, 10011, 10100 and 10598
+// (actions 1..4) spread over several creature archives, and the ground
+// shadow 65005; under root + "role/" and root + "pic/".
 void WriteSpriteFiles(const std::string& root);
 
 }  // namespace sampledata

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graphics/archive/lzss.h"
+#include "graphics/archive/qel_file.h"
+#include "graphics/archive/resource_paths.h"
+#include "graphics/sprites/sprite_entry.h"
+#include "graphics/sprites/sprite_names.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -66,6 +73,74 @@ TEST(SpriteWriters, PartPaletteRecordLayout) {
   EXPECT_EQ(U16(r, 7), 0x1234);
   EXPECT_EQ(U16(r, 7 + 512 * 5 + 510), 0xABCD);
   EXPECT_EQ(sampledata::EncodePartPaletteRecord("G1", p)[0], 2);
+}
+
+// Where a frame's drawing lies against the figure's feet: its lowest drawn
+// row and the columns of the shirt (body index 4), from the anchor.
+struct Placement {
+  int lowestRow = -1000, shirtLeft = 1000, shirtRight = -1000;
+};
+Placement PlacementOf(const SpriteDirectionData& data, int k) {
+  const SpriteFrameRecord& f = data.Frames[k];
+  const uint8_t* px = data.Pixels.get() + data.FrameOffsets[k];
+  Placement p;
+  for (int y = 0; y < f.Height; ++y)
+    for (int x = 0; x < f.Width; ++x) {
+      const uint8_t i = px[y * f.Width + x];
+      if (i != 0) p.lowestRow = std::max(p.lowestRow, f.OffsetY + y);
+      if (i == 4) {
+        p.shirtLeft = std::min(p.shirtLeft, f.OffsetX + x);
+        p.shirtRight = std::max(p.shirtRight, f.OffsetX + x);
+      }
+    }
+  return p;
+}
+
+// The role creation preview plays actions 2 and 3 up to frame 11 and the
+// poses 4..6 up to frame 14 on the demo figures: read back through the
+// composer's own reader, their bodies, shadows and looks hold those frames
+// in every direction, and each body frame stands on the feet of the
+// standing figure (the poses are cut and mirrored, which must not move it).
+TEST(SpriteWriters, DemoFiguresHoldEveryFrameThePreviewPlays) {
+  testsupport::TempDir dir;
+  const std::string saved = qel_SharePath;
+  qel_SharePath = dir.str();
+  sampledata::WriteSpriteFiles(dir.str());
+  {
+    constexpr int kFrames[7] = {0, 2, 12, 12, 15, 15, 15};
+    std::array<SpriteFrameRecord, kMaxSpriteFrameRecords> table{};
+    for (int32_t figure : {1, 2, 128}) {
+      const FigureArchiveSlot where = FigureArchiveOf(figure);
+      Tqel_MrgFile archive(where.gender == FigureGender::Male ? kBoyArchiveNames[where.index]
+                                                              : kGirlArchiveNames[where.index]);
+      Placement standing[8];
+      for (int32_t action = 1; action <= 6; ++action) {
+        const std::string names[4] = {
+            BodyEntryName(figure, action, 0), BodyEntryName(figure, action, 1),
+            PartEntryName(figure, "MA01", action), PartEntryName(figure, "WA01", action)};
+        for (const std::string& name : names) {
+          const int32_t index = archive.IndexOf(name);
+          ASSERT_GE(index, 0) << name;
+          for (int32_t d = 0; d < 8; ++d) {
+            SpriteDirectionData data;
+            ASSERT_TRUE(
+                ReadSpriteDirection(archive, index, d, kMaxPlayerFramesPerDirection, table, data))
+                << name << " direction " << d;
+            ASSERT_EQ(data.FrameCount, kFrames[action]) << name;
+            if (name != names[0]) continue;
+            for (int k = 0; k < data.FrameCount; ++k) {
+              const Placement p = PlacementOf(data, k);
+              if (action == 1 && k == 0) standing[d] = p;
+              EXPECT_EQ(p.lowestRow, standing[d].lowestRow) << name << " " << d << "/" << k;
+              EXPECT_EQ(p.shirtLeft, standing[d].shirtLeft) << name << " " << d << "/" << k;
+              EXPECT_EQ(p.shirtRight, standing[d].shirtRight) << name << " " << d << "/" << k;
+            }
+          }
+        }
+      }
+    }
+  }
+  qel_SharePath = saved;
 }
 
 }  // namespace
