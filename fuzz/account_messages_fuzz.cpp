@@ -1,8 +1,9 @@
-// The login road's account messages (login reply, forced end, password
-// results, role name check, role deletion, referrer question, the empty
-// message and the entry into the game) with arbitrary bodies, in any order,
-// on a stage controller in the login stage. Between messages the message
-// box may be closed, so that the close actions (retry, quit) run too.
+// The login road's messages (login reply, forced end, password results,
+// role name check, role deletion, referrer question, the empty message, the
+// entry into the game, new base attributes, the server switch and scene
+// ready) with arbitrary bodies, in any order, on a stage controller in the
+// login stage. Between messages the message box may be closed, so that the
+// close actions (retry, quit) run too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,8 @@
 #include "windows/shared_dialogs.h"
 
 namespace {
-constexpr int kCodes[] = {1, 3, 5, 22, 30, 37, 54, 148};
+constexpr int kCodes[] = {1, 3, 5, 22, 30, 37, 54, 148, 49, 50, 90};
+constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string body(reinterpret_cast<const char*>(data + i), n);
       i += n;
       try {
-        stage.DispatchMessage(kCodes[selector % 8], body);
+        stage.DispatchMessage(kCodes[(selector & 0x7F) % kCodeCount], body);
       } catch (const std::exception&) {
         // A short body ends its handler; the tick drops it the same way.
       }

@@ -88,7 +88,8 @@ SpriteFrameSpec Frame(const Canvas& c, int anchorX, int anchorY) {
   return f;
 }
 
-// Horizontal facing of a direction (0 down, then clockwise): -1, 0 or +1.
+// Horizontal facing of a direction (0 up, 1 up-left, 2 left, ... 4 down,
+// ... 7 up-right): -1, 0 or +1.
 int Facing(int direction) {
   static constexpr int kFacing[8] = {0, -1, -1, -1, 0, 1, 1, 1};
   return kFacing[direction];
@@ -199,8 +200,9 @@ void Limb(Canvas& c, Point from, Point to, int thick, uint8_t i) {
 void DrawHead(Canvas& c, bool female, int direction, int facing) {
   c.Ellipse(28 + facing, 15, 9, 10, 2);
   c.Ellipse(28 + facing, 10, 10, 6, 3);
-  if (female) c.Rect(18, 10, 38, 34 + 4 * (direction == 4), 3);
-  if (direction != 4) {
+  // Direction 0 walks away from the viewer: the back of the head, no eyes.
+  if (female) c.Rect(18, 10, 38, 34 + 4 * (direction == 0), 3);
+  if (direction != 0) {
     const int ex = 28 + 3 * facing;
     c.Set(ex - 3, 16, 7);
     c.Set(ex + 3, 16, 7);
