@@ -14,6 +14,7 @@
 #include "tests/support/temp_dir.h"
 #include "windows/shared_dialogs.h"
 #include "windows/note_form.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ class AccountMessagesTest : public ::testing::Test {
     qel_NoteForm = nullptr;
     SharedMessageForm().Clear();
   }
-  static std::string B(std::initializer_list<int> bytes) {
-    std::string s;
-    for (int b : bytes) s.push_back(static_cast<char>(b));
-    return s;
-  }
+  static std::string B(std::initializer_list<int> bytes) { return testsupport::B(bytes); }
 
   testsupport::TempDir dir_;
   Tqel_MenuHandler menu_;

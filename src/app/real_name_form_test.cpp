@@ -20,14 +20,11 @@
 #include "tests/support/ui_pic_cache.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-std::string B(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using testsupport::B;
 
 std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);

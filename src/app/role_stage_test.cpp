@@ -17,14 +17,11 @@
 #include "tests/support/temp_dir.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-std::string B(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using testsupport::B;
 
 // The stage controller walked from the news picture through the login to
 // role creation, as the login reply's no-role marker does.

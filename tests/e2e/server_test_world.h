@@ -23,25 +23,12 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "tests/support/sample_item_table.h"
+#include "tests/support/bytes.h"
 
 namespace servertest {
 
 // Little-endian bytes written field by field.
-struct Bytes {
-  std::string s;
-  Bytes& u8(int v) {
-    s += static_cast<char>(v & 0xFF);
-    return *this;
-  }
-  Bytes& u16(uint32_t v) { return u8(static_cast<int>(v)).u8(static_cast<int>(v >> 8)); }
-  Bytes& u32(uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-  Bytes& raw(const std::string& t) {
-    s += t;
-    return *this;
-  }
-  Bytes& str8(const std::string& t) { return u8(static_cast<int>(t.size())).raw(t); }
-  Bytes& str16(const std::string& t) { return u16(static_cast<uint32_t>(t.size())).raw(t); }
-};
+using testsupport::Bytes;
 
 // One client connection to the in-process server.
 struct Client {

@@ -2,6 +2,7 @@
 // Writes message and request bodies byte by byte, little-endian, as the
 // tables lay them out: tests compare what the code built against these.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace testsupport {
@@ -18,6 +19,16 @@ struct Bytes {
     s += t;
     return *this;
   }
+  // Texts with an 8-bit or a 16-bit length before them.
+  Bytes& str8(const std::string& t) { return u8(static_cast<uint32_t>(t.size())).raw(t); }
+  Bytes& str16(const std::string& t) { return u16(static_cast<uint32_t>(t.size())).raw(t); }
 };
+
+// A body from a list of byte values.
+inline std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
 
 }  // namespace testsupport
