@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_button.h"
 #include "gui/qel_chinese.h"
+#include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
@@ -18,15 +19,54 @@ constexpr int32_t kBoxLeft = 240, kBoxTop = 220, kBoxWidth = 320, kBoxHeight = 1
 constexpr uint16_t kBoxFace = 0x2945, kBoxEdge = 0xC618, kBoxText = 0xFFFF;
 constexpr int32_t kTextInset = 16, kBoxLineHeight = 18;
 
+constexpr uint16_t kKeyReturn = 13;
+// The answer field of a question: under the text, above the buttons.
+constexpr int32_t kFieldTop = 74, kFieldHeight = 22;
+constexpr uint16_t kFieldFace = 0x1082, kFieldText = 0xFFE0;
+constexpr int32_t kAnswerMaxBytes = 20;
+
+// A box button that Return presses too, so the box can be answered from the
+// keyboard.
+class TBoxButton : public Tqel_Button {
+ public:
+  using Tqel_Button::Tqel_Button;
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    if (key == kKeyReturn && OnPress) {
+      OnPress();
+      return;
+    }
+    Tqel_Button::KeyDown(key, shift);
+  }
+};
+
+// Lays out the buttons and the answer field for a message (OK alone) or a
+// question (answer field, OK and Cancel).
+void Arrange(Tqel_MessageForm& box, bool asking) {
+  box.FEditor->SetVisible(asking);
+  box.FCancelButton->SetVisible(asking);
+  const int32_t top = kBoxHeight - 34;
+  if (asking) {
+    box.FEditor->Clear();
+    box.FOkButton->SetBounds(kBoxWidth / 2 - 48 - 20, top, 48, 20);
+    box.FCancelButton->SetBounds(kBoxWidth / 2 + 20, top, 48, 20);
+  } else {
+    box.FOkButton->SetBounds((kBoxWidth - 48) / 2, top, 48, 20);
+  }
+}
+
 // Shows the box over every other window and makes it the modal one; only a
 // box that the window manager holds can be shown.
-void Present(Tqel_MessageForm& box) {
+void Present(Tqel_MessageForm& box, bool asking) {
   Tqel_MenuHandler* m = qel_MenuHandler;
-  if (!m || !m->IsRegistered(&box)) return;
-  m->UnqueueHide(&box);
-  box.SetVisible(true);
-  if (box.FOkButton) m->SetFocus(box.FOkButton);
-  m->SetModal(true, &box);
+  if (m && m->IsRegistered(&box)) {
+    m->UnqueueHide(&box);
+    box.SetVisible(true);
+    m->SetFocus(asking ? static_cast<Tqel_GrBasic*>(box.FEditor) : box.FOkButton);
+    m->SetModal(true, &box);
+  }
+  // Showing the window shows all its children: the field and Cancel go
+  // again when only a message is shown.
+  Arrange(box, asking);
 }
 
 // Takes the box away at the next tick; the modal role goes at once so that
@@ -61,12 +101,29 @@ TMorv_OKCancelForm::~TMorv_OKCancelForm() {
 Tqel_MessageForm::Tqel_MessageForm() {
   SetBounds(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
   SetVisible(false);
-  FOkButton = new Tqel_Button(this);
-  FOkButton->SetBounds((kBoxWidth - 48) / 2, kBoxHeight - 34, 48, 20);
-  // The login form's OK picture: the same word on every confirming button.
-  FOkButton->Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("log011") : -1;
+  // The login form's OK and Cancel pictures: the same words on every box.
+  auto pic = [](const char* name) {
+    return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
+  };
+  FOkButton = new TBoxButton(this);
+  FOkButton->Picture = pic("log011");
   FOkButton->SetVisible(true);
-  FOkButton->OnPress = [this] { Close(); };
+  FOkButton->OnPress = [this] {
+    if (FOnAnswer)
+      Answer(true, FEditor->Text);
+    else
+      Close();
+  };
+  FCancelButton = new TBoxButton(this);
+  FCancelButton->Picture = pic("log012");
+  FCancelButton->OnPress = [this] { Answer(false, std::string()); };
+  FEditor = new Tqel_Editor(this);
+  FEditor->SetBounds(kTextInset, kFieldTop, kBoxWidth - 2 * kTextInset, kFieldHeight);
+  FEditor->SetMaxLength(kAnswerMaxBytes);
+  FEditor->SetFontColor(kFieldText);
+  FEditor->SetBackColor(0);
+  FEditor->OnEnter = [this](uint16_t, TShiftState) { FOkButton->OnPress(); };
+  Arrange(*this, false);
 }
 
 void Tqel_MessageForm::Paint() {
@@ -77,6 +134,10 @@ void Tqel_MessageForm::Paint() {
   if (qel_Chinese)
     qel_Chinese->DrawText(Left + kTextInset, Top + kTextInset, 0, kBoxText, 0,
                           Width - 2 * kTextInset, kBoxLineHeight, FText, *back, true);
+  if (FEditor->Visible)
+    back->FillRect(plat::Rect(Left + kTextInset - 2, Top + kFieldTop - 2,
+                              Left + Width - kTextInset + 2, Top + kFieldTop + kFieldHeight + 2),
+                   kFieldFace);
 }
 
 void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -101,7 +162,7 @@ void Tqel_MessageForm::ShowTextThen(const std::string& text, std::function<void(
   FOnClose = std::move(onClose);
   FOnAnswer = nullptr;
   WriteLogLine("message: " + text);
-  Present(*this);
+  Present(*this, false);
 }
 
 void Tqel_MessageForm::Close() {
@@ -120,14 +181,20 @@ void Tqel_MessageForm::AskText(const std::string& prompt,
   FText = prompt;
   FOnClose = nullptr;
   FOnAnswer = std::move(onAnswer);
+  Present(*this, true);
 }
 
 void Tqel_MessageForm::Answer(bool ok, const std::string& text) {
   if (!FShowing) return;
   FShowing = false;
+  Withdraw(*this);
+  // The answer may ask again, so it is taken out first; the typed text is
+  // copied before the field is emptied.
+  const std::string answer = text;
+  FEditor->Clear();
   auto action = std::move(FOnAnswer);
   FOnAnswer = nullptr;
-  if (action) action(ok, text);
+  if (action) action(ok, answer);
 }
 
 void Tqel_MessageForm::Clear() {

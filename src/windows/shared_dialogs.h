@@ -9,11 +9,13 @@
 #include "gui/qel_form.h"
 
 class Tqel_Button;
+class Tqel_Editor;
 
 // The message box: one text with the action that runs when the player closes
 // it. While registered with the window manager it is a modal window in the
-// middle of the screen: a plain panel, the text, and an OK button whose
-// press is Close. The text is also written to the log.
+// middle of the screen: a plain panel, the text, and an OK button (Return
+// presses it too) whose press is Close. The text is also written to the log.
+// Asked as a question (AskText) it adds an answer field and a Cancel button.
 class Tqel_MessageForm : public Tqel_Form {
  public:
   Tqel_MessageForm();
@@ -35,6 +37,8 @@ class Tqel_MessageForm : public Tqel_Form {
 
   bool FShowing = false;
   Tqel_Button* FOkButton = nullptr;
+  Tqel_Button* FCancelButton = nullptr;
+  Tqel_Editor* FEditor = nullptr;
   std::string FText;
   std::function<void()> FOnClose;
   std::function<void(bool, const std::string&)> FOnAnswer;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "gui/qel_back_surface.h"
 #include "gui/qel_button.h"
+#include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/surface.h"
 
@@ -72,6 +76,55 @@ TEST_F(SharedMessageBox, PaintsAPanelInTheMiddleOfTheScreen) {
   EXPECT_EQ(back.PixelAt(240, 220), 0xC618);  // edge
   EXPECT_EQ(back.PixelAt(300, 300), 0x2945);  // face
   EXPECT_EQ(back.PixelAt(560, 370), 0x1234);  // past the bottom-right corner
+}
+
+TEST_F(SharedMessageBox, ReturnOnTheFocusedOkClosesTheBox) {
+  int closed = 0;
+  box->ShowTextThen("text", [&] { ++closed; });
+  EXPECT_FALSE(box->FEditor->Visible);
+  EXPECT_FALSE(box->FCancelButton->Visible);
+  ASSERT_EQ(manager.Focused, box->FOkButton);
+  uint16_t key = 13;
+  box->FOkButton->KeyDown(key, 0);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SharedMessageBox, AQuestionTakesATypedAnswerOrACancel) {
+  std::vector<std::pair<bool, std::string>> answers;
+  auto record = [&](bool ok, const std::string& text) { answers.push_back({ok, text}); };
+  box->AskText("id?", record);
+  EXPECT_TRUE(box->FEditor->Visible);
+  EXPECT_TRUE(box->FCancelButton->Visible);
+  EXPECT_EQ(manager.Focused, box->FEditor);
+  EXPECT_EQ(manager.ModalWindow, box);
+  box->FEditor->SetText("QL123");
+  uint16_t key = 13;
+  box->FEditor->KeyDown(key, 0);  // Return in the field answers OK
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0], std::make_pair(true, std::string("QL123")));
+  EXPECT_EQ(box->FEditor->Text, "");
+  EXPECT_FALSE(manager.Modal);
+
+  box->AskText("id?", record);
+  box->FEditor->SetText("typed");
+  box->FCancelButton->MouseDown(0, 0, 0);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1], std::make_pair(false, std::string()));
+  manager.ProcessQueues();
+  EXPECT_FALSE(box->Visible);
+}
+
+TEST_F(SharedMessageBox, AQuestionAskedAgainByItsAnswerStaysUp) {
+  int asked = 0;
+  std::function<void(bool, const std::string&)> again = [&](bool, const std::string&) {
+    if (++asked < 2) box->AskText("again?", again);
+  };
+  box->AskText("id?", again);
+  PressOk();
+  manager.ProcessQueues();
+  EXPECT_TRUE(box->Visible);
+  EXPECT_EQ(box->FText, "again?");
+  EXPECT_TRUE(box->FEditor->Visible);
 }
 
 TEST(SharedMessageBoxAlone, AnUnregisteredBoxKeepsItsTextAndActionOnly) {
