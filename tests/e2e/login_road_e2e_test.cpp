@@ -235,4 +235,62 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   EXPECT_GT(EditorTextPixels(form, 46 + 177, 10 + 85, 150, 20), 30) << "the typed name";
 }
 
+// A returning player mistypes the password, answers the refusal with
+// Return, types it again and enters the game with the existing role.
+constexpr const char* kReturningRoad =
+    "300 key Space\n"
+    "500 text veteran\n"
+    "600 key Tab\n"
+    "700 text wrong99\n"
+    "800 key Return\n"
+    "2000 shot refused.bmp\n"
+    "2100 key Return\n"
+    "2300 key Tab\n"
+    "2400 text secret2\n"
+    "2500 key Return\n"
+    "4000 close\n";
+
+TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) {
+  TempDir dir;
+  sampledata::WriteAll(dir.path().string());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  ServerThread thread(server);
+  const int status =
+      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                             "--script", "road.txt", "--frames", "1000"});
+  thread.Join();
+  ASSERT_EQ(status, 0);
+  const auto& log = server.Requests();
+
+  // Two logins on one connection, the second with the password typed again.
+  const auto logins = Bodies(log, 1, 0);
+  ASSERT_EQ(logins.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    TNetMsgReader r(logins[i], 2);
+    EXPECT_EQ(r.ReadString(), "veteran");
+    EXPECT_EQ(r.ReadString(), i == 0 ? "wrong99" : "secret2");
+  }
+  // The existing role of slot 1 enters without a creation body.
+  ASSERT_EQ(Bodies(log, 24).size(), 1u);
+  const auto entries = Bodies(log, 25);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0], std::string("\x19\x01", 2));
+  EXPECT_TRUE(Bodies(log, 32).empty());
+
+  const std::string clientLog = ReadAll(LogFile(dir.path(), "Log_"));
+  EXPECT_NE(clientLog.find("stage 3"), std::string::npos);
+  EXPECT_EQ(clientLog.find("stage 2"), std::string::npos);
+  EXPECT_EQ(clientLog.find("secret2"), std::string::npos);
+
+  // The refusal in the message box over the login form.
+  const std::string refused = ReadAll(dir.path() / "refused.bmp");
+  ASSERT_GT(refused.size(), 800u * 600u * 3u);
+  ExpectNear(BmpPixel(refused, 240, 220), 0xC6 & 0xF8, 0xC3 & 0xFC, 0xC6 & 0xF8, "box edge");
+  ExpectNear(BmpPixel(refused, 400, 320), 40, 40, 40, "box face");
+}
+
 }  // namespace
