@@ -19,7 +19,7 @@
 namespace {
 constexpr int kCodes[] = {1, 3, 5, 22, 30, 37, 54, 148, 49, 50, 90};
 constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = [] {

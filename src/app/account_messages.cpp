@@ -307,7 +307,7 @@ void Tqel_StageCtrl::HandleMessage148(const std::string& body) {
 
 void Tqel_StageCtrl::AskReferrer() {
   SharedMessageForm().AskText(plat::Utf8ToGbk("请输入给你正式版游戏光碟的玩家ID"),
-                            [this](bool ok, const std::string& text) { SendReferrer(ok, text); });
+                              [this](bool ok, const std::string& text) { SendReferrer(ok, text); });
 }
 
 void Tqel_StageCtrl::SendReferrer(bool ok, const std::string& text) {

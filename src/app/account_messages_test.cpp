@@ -15,15 +15,14 @@
 #include "windows/shared_dialogs.h"
 #include "windows/note_form.h"
 #include "tests/support/bytes.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
 class AccountMessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_SharePath = dir_.str();
-    qel_VevivPath = dir_.str();
-    plat::SetExeFolderForTest(dir_.str());
+    testsupport::UseDataFolder(dir_);
     qel_NowTime = 500000;
     qel_MenuHandler = &menu_;
     qel_NoteForm = &notes_;

@@ -21,6 +21,7 @@
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
 #include "tests/support/bytes.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ const char* const kChildNumber = "110105201001010010";
 class RealNameFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_SharePath = dir_.str();
-    qel_VevivPath = dir_.str();
-    plat::SetExeFolderForTest(dir_.str());
+    testsupport::UseDataFolder(dir_);
     plat::SetLocalTimeSource([] {
       plat::LocalTimeRec t;
       t.year = 2024;

@@ -18,6 +18,7 @@
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
 #include "tests/support/bytes.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ using testsupport::B;
 class RoleStageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_SharePath = dir_.str();
-    qel_VevivPath = dir_.str();
-    plat::SetExeFolderForTest(dir_.str());
+    testsupport::UseDataFolder(dir_);
     sampledata::WriteLoginBackground(dir_.str());
     qel_NowTime = 500000;
     qel_MenuHandler = &menu_;

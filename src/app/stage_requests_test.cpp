@@ -27,6 +27,7 @@
 #include "world/items/item_table.h"
 #include "world/man/man_manager.h"
 #include "tests/support/bytes.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ constexpr uint32_t kStart = 500000;
 class StageRequestsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_SharePath = dir_.str();
-    qel_VevivPath = dir_.str();
-    plat::SetExeFolderForTest(dir_.str());
+    testsupport::UseDataFolder(dir_);
     qel_NowTime = kStart;
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };

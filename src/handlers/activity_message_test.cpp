@@ -16,15 +16,14 @@
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
 #include "windows/shared_dialogs.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
 class ActivityMessageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_SharePath = dir_.str();
-    qel_VevivPath = dir_.str();
-    plat::SetExeFolderForTest(dir_.str());
+    testsupport::UseDataFolder(dir_);
     qel_MenuHandler = &menu_;
     SharedMessageForm().Clear();
     ResetLinkServices();

@@ -15,7 +15,6 @@
 #define QEL_VERSION_TEXT ""
 #endif
 
-
 TlornTime::TlornTime() : FZero(plat::TickMs()) {}
 
 uint32_t TlornTime::Elapsed() const {

@@ -113,19 +113,19 @@ constexpr const char* kRoad =
     "5700 key Tab\n"
     "5800 text Wind\n"
     "5900 shot rolecreate.bmp\n"
-    "6000 move 472 362\n"   // face right: face 2
+    "6000 move 472 362\n"  // face right: face 2
     "6100 click 472 362\n"
-    "6200 move 633 392\n"   // figure right: figure 2
+    "6200 move 633 392\n"  // figure right: figure 2
     "6300 click 633 392\n"
-    "6400 move 245 177\n"   // the month pop-up, then March
+    "6400 move 245 177\n"  // the month pop-up, then March
     "6500 click 245 177\n"
     "6700 move 214 235\n"
     "6800 click 214 235\n"
-    "6900 move 364 177\n"   // the day pop-up, then the 7th
+    "6900 move 364 177\n"  // the day pop-up, then the 7th
     "7000 click 364 177\n"
     "7200 move 358 232\n"
     "7300 click 358 232\n"
-    "7400 move 608 481\n"   // create
+    "7400 move 608 481\n"  // create
     "7500 click 608 481\n"
     "8900 shot game.bmp\n"
     "9000 close\n";
@@ -176,8 +176,8 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   ASSERT_EQ(creations.size(), 1u);
   {
     TNetMsgReader r(creations[0], 1);
-    EXPECT_EQ(r.ReadByte(), 1);           // slot
-    EXPECT_EQ(r.ReadWord(), 1305);        // birthplace of spot 1
+    EXPECT_EQ(r.ReadByte(), 1);     // slot
+    EXPECT_EQ(r.ReadWord(), 1305);  // birthplace of spot 1
     EXPECT_EQ(r.ReadString8(), "Lanfeng");
     EXPECT_EQ(r.ReadString8(), "Wind");
     const std::string attributes = r.ReadBytes(7);

@@ -20,6 +20,7 @@
 #include "tests/e2e/server_test_world.h"
 #include "tests/support/temp_dir.h"
 #include "windows/shared_dialogs.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ constexpr int32_t kVeteranId = 10003;
 class ServerSwitchE2E : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_SharePath = dir_.str();
-    qel_VevivPath = dir_.str();
-    plat::SetExeFolderForTest(dir_.str());
+    testsupport::UseDataFolder(dir_);
     qel_NowTime = 500000;
     qel_MenuHandler = &menu_;
     SharedMessageForm().Clear();

@@ -39,8 +39,8 @@ void Put(UiPicture& p, int32_t x, int32_t y, uint16_t c) {
 
 #ifdef QEL_HAVE_FREETYPE
 // Renders (or only measures, when picture is null) a caption.
-int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8,
-               uint16_t colour, int32_t pixelSize) {
+int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8, uint16_t colour,
+               int32_t pixelSize) {
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib)) return 0;
   FT_Face face = nullptr;
@@ -77,8 +77,8 @@ int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8
 
 }  // namespace
 
-void DrawCaption(UiPicture& picture, int32_t x, int32_t y, const std::string& utf8,
-                 uint16_t colour, int32_t pixelSize) {
+void DrawCaption(UiPicture& picture, int32_t x, int32_t y, const std::string& utf8, uint16_t colour,
+                 int32_t pixelSize) {
 #ifdef QEL_HAVE_FREETYPE
   Render(&picture, x, y, utf8, colour, pixelSize);
 #else

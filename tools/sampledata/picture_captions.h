@@ -12,8 +12,8 @@ namespace sampledata {
 
 // Draws a UTF-8 text with its top-left corner at (x, y), clipped to the
 // picture; pixelSize is the em height.
-void DrawCaption(UiPicture& picture, int32_t x, int32_t y, const std::string& utf8,
-                 uint16_t colour, int32_t pixelSize = 14);
+void DrawCaption(UiPicture& picture, int32_t x, int32_t y, const std::string& utf8, uint16_t colour,
+                 int32_t pixelSize = 14);
 // The width a caption takes.
 int32_t CaptionWidth(const std::string& utf8, int32_t pixelSize = 14);
 
