@@ -7,6 +7,7 @@
 
 #include "app/app_log.h"
 #include "app/login_forms.h"
+#include "app/real_name_form.h"
 #include "app/role_form.h"
 #include "app/stage_ctrl.h"
 #include "gui/qel_cursor.h"
@@ -39,9 +40,6 @@ struct TLoginRefusal {
   TAfterRefusal after;
 };
 
-constexpr const char* kMinor =
-    "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。";
-
 constexpr TLoginRefusal kRefusals[] = {
     {1, "账号登录错误", TAfterRefusal::Retry},
     {2, "用户名不存在", TAfterRefusal::Retry},
@@ -56,11 +54,11 @@ constexpr TLoginRefusal kRefusals[] = {
     {25, "连接不到服务器", TAfterRefusal::Quit},
     {30, "连接不到服务器", TAfterRefusal::Retry},
     {50, nullptr, TAfterRefusal::RealNameClose},
-    {51, "您所提供的认证资讯不规范", TAfterRefusal::RealNameReset},
-    {52, kMinor, TAfterRefusal::QuitNow},
+    {51, kRealNameRefusal, TAfterRefusal::RealNameReset},
+    {52, kMinorRefusal, TAfterRefusal::QuitNow},
     {53, "账号信息错误", TAfterRefusal::QuitNow},
     {54, "您已有身份证信息", TAfterRefusal::QuitNow},
-    {55, "您所提供的认证资讯不规范", TAfterRefusal::RealNameReset},
+    {55, kRealNameRefusal, TAfterRefusal::RealNameReset},
     {56, "身份证信息已被注册", TAfterRefusal::RealNameReset},
 };
 

@@ -44,11 +44,7 @@ E* MakeEditor(Tqel_GrBasic* parent, int32_t left, int32_t top, int32_t width) {
 
 template <typename B>
 B* MakeButton(Tqel_GrBasic* parent, int32_t left, int32_t top, const char* picture) {
-  B* b = new B(parent);
-  b->SetBounds(left, top, 48, 20);
-  b->Picture = Pic(picture);
-  b->SetVisible(true);
-  return b;
+  return AddPictureButton<B>(parent, left, top, 48, 20, Pic(picture));
 }
 
 }  // namespace
@@ -172,10 +168,7 @@ void Tqel_LoginForm::Paint() {
 void Tqel_LoginForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const TRect r = GetBounds();
-  if (handler.MouseX >= r.Left && handler.MouseX < r.Right && handler.MouseY >= r.Top &&
-      handler.MouseY < r.Bottom)
-    handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 

@@ -56,6 +56,18 @@ class Tqel_DarkCodeForm : public Tqel_Form {
 // trail byte of a double-byte character is left alone.
 std::string UpperGbk(const std::string& text);
 
+// A visible picture button of a login-road window at (left, top) of its
+// parent.
+template <typename B>
+B* AddPictureButton(Tqel_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height,
+                    int32_t picture) {
+  B* b = new B(parent);
+  b->SetBounds(left, top, width, height);
+  b->Picture = picture;
+  b->SetVisible(true);
+  return b;
+}
+
 // The picture number of a login-road picture in the script in use: the
 // simplified variant carries the suffix "s" (one pair is named apart). The
 // windows choose once, when they are made.

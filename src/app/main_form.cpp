@@ -5,7 +5,6 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <optional>
 
 #include "app/app_log.h"
 #include "app/font_order_loader.h"
@@ -50,12 +49,6 @@ constexpr int kScreenHeight = 600;
 std::unique_ptr<TEffectTBManager>& EffectTable() {
   static std::unique_ptr<TEffectTBManager> table;
   return table;
-}
-
-// The window manager of the run, built with the first display surfaces.
-std::optional<Tqel_MenuHandler>& WindowManager() {
-  static std::optional<Tqel_MenuHandler> manager;
-  return manager;
 }
 
 // Runs one shutdown step; a failure is logged and the next step runs.
@@ -217,7 +210,6 @@ void TForm1::DXDraw1InitializeSurface() {
     // The cursor, the window manager and the shared dialogs come first: the
     // stage's windows and messages need them from its first frame.
     CreateStandardWindows();
-    if (!qel_MenuHandler) qel_MenuHandler = &WindowManager().emplace();
     qel_StageCtrl = new Tqel_StageCtrl();
     qel_StageCtrl->OnCloseMainWindow = [this] {
       if (Display()) Display()->PostQuit();
@@ -387,7 +379,6 @@ void TForm1::FormDestroy() {
   });
   // The windows go with the window manager; then the options store.
   Step("windows", [&] {
-    if (WindowManager() && qel_MenuHandler == &*WindowManager()) WindowManager().reset();
     FreeStandardWindows();
     qel_MenuHandler = nullptr;
   });

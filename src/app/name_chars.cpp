@@ -1,5 +1,10 @@
 #include "app/name_chars.h"
 
+#include <string_view>
+
+#include "foundation/text/gb_big5.h"
+#include "world/lists/world_helpers.h"
+
 namespace {
 
 // Upper bounds of the lead-byte bands and their symbols; the first band
@@ -41,6 +46,21 @@ bool IsTrimmed(char c) {
   return static_cast<uint8_t>(c) <= 0x20;
 }
 
+bool IsForbiddenSingleNameByte(uint8_t b) {
+  // The seventeen escape symbols; ">" is not among them.
+  static constexpr std::string_view kForbidden = "!#$%&()+/<=?[\\]{}";
+  return b == 0 || b == ' ' || kForbidden.find(static_cast<char>(b)) != std::string_view::npos;
+}
+
+bool IsAllowedNamePair(uint8_t lead, uint8_t trail) {
+  if (IsForbiddenNameChar(2, lead, trail)) return false;
+  if (!IsBig5Char(std::string{static_cast<char>(lead), static_cast<char>(trail)})) return false;
+  if ((lead == 0xA1 || lead == 0xFA) && trail >= 0x1E) return false;
+  if (lead == 0xC7 && trail >= 0x89) return false;
+  if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return false;
+  return true;
+}
+
 }  // namespace
 
 TEscapedChar EscapeDoubleByteChar(uint8_t lead, uint8_t trail) {
@@ -69,8 +89,29 @@ std::string StripBlankChars(const std::string& text) {
       ++i;
     }
   }
-  size_t first = 0, last = buffer.size();
-  while (first < last && IsTrimmed(buffer[first])) ++first;
-  while (last > first && IsTrimmed(buffer[last - 1])) --last;
-  return buffer.substr(first, last - first);
+  return TrimBlankBytes(buffer);
+}
+
+std::string TrimBlankBytes(const std::string& text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsTrimmed(text[first])) ++first;
+  while (last > first && IsTrimmed(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+bool IsAllowedNameText(const std::string& text) {
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const uint8_t b = static_cast<uint8_t>(text[i]);
+    if (b < 0x80) {
+      if (IsForbiddenSingleNameByte(b)) return false;
+      ++i;
+      continue;
+    }
+    if (i + 1 >= n) return false;
+    if (!IsAllowedNamePair(b, static_cast<uint8_t>(text[i + 1]))) return false;
+    i += 2;
+  }
+  return true;
 }

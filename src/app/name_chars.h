@@ -1,8 +1,9 @@
 #pragma once
 // Name-character routines shared by the name checks, the chat handler, many
 // forms and the item table loader: the escape symbols of a double-byte
-// character and the blank-stripping normaliser. The name tests themselves
-// (masking, acceptance) are operations of the stage controller.
+// character, the blank-stripping normaliser and the test of the characters a
+// name may hold, which the stage controller's name check and the role
+// creation form share.
 #include <cstdint>
 #include <string>
 
@@ -21,3 +22,14 @@ TEscapedChar EscapeDoubleByteChar(uint8_t lead, uint8_t trail);
 // half a character and is dropped; a final single byte is kept ("ab" gives
 // "ab").
 std::string StripBlankChars(const std::string& text);
+
+// Bytes up to 0x20 trimmed off both ends.
+std::string TrimBlankBytes(const std::string& text);
+
+// Whether every character may stand in a name. Single bytes: not 0, a space
+// or one of ! # $ % & ( ) + / < = ? [ \ ] { }. Double-byte characters: a
+// whole Big5-shaped pair that is not one of the forbidden name characters,
+// not punctuation (lead 0xA1), not lead 0xFA, not lead 0xC7 with trail 0x89
+// or more, not lead 0xC8 with trail 0x2B..0xD3. A lead byte ending the text
+// fails.
+bool IsAllowedNameText(const std::string& text);

@@ -44,12 +44,12 @@ const std::string& Gbk(const char* utf8, std::string& slot) {
 
 const std::string& RefusalText() {
   static std::string s;
-  return Gbk("您所提供的认证资讯不规范", s);
+  return Gbk(kRealNameRefusal, s);
 }
 
 const std::string& MinorText() {
   static std::string s;
-  return Gbk("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", s);
+  return Gbk(kMinorRefusal, s);
 }
 
 int32_t Pic(const std::string& name) {
@@ -72,18 +72,7 @@ E* MakeEditor(Tqel_GrBasic* parent, int32_t top) {
 
 template <typename B>
 B* MakeButton(Tqel_GrBasic* parent, int32_t left, const char* picture) {
-  B* b = new B(parent);
-  b->SetBounds(left, 186, 48, 20);
-  b->Picture = Pic(picture);
-  b->SetVisible(true);
-  return b;
-}
-
-void WipeEditor(Tqel_Editor& e) {
-  WipeText(e.Text);
-  WipeText(e.DisplayText);
-  WipeText(e.Pending);
-  e.Clear();
+  return AddPictureButton<B>(parent, left, 186, 48, 20, Pic(picture));
 }
 
 void Focus(Tqel_GrBasic* control) {
@@ -120,8 +109,8 @@ Tqel_MonthCardForm3::~Tqel_MonthCardForm3() {
 }
 
 void Tqel_MonthCardForm3::ClearEditors() {
-  if (FNameEditor) WipeEditor(*FNameEditor);
-  if (FIdEditor) WipeEditor(*FIdEditor);
+  if (FNameEditor) FNameEditor->Clear();
+  if (FIdEditor) FIdEditor->Clear();
 }
 
 void Tqel_MonthCardForm3::Reset() {
@@ -202,7 +191,7 @@ void Tqel_MonthCardForm3::Paint() {
 void Tqel_MonthCardForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (GetBounds().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 

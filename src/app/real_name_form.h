@@ -10,6 +10,12 @@
 #include "gui/qel_editor.h"
 #include "gui/qel_form.h"
 
+// The two texts of the registration that the form and the login reply both
+// show (UTF-8): a malformed name or number, and a holder under 18.
+inline constexpr const char* kRealNameRefusal = "您所提供的认证资讯不规范";
+inline constexpr const char* kMinorRefusal =
+    "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。";
+
 class Tqel_MonthCardForm3 : public Tqel_Form {
  public:
   Tqel_MonthCardForm3();

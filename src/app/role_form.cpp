@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "app/login_forms.h"
+#include "app/name_chars.h"
 #include "app/role_form_preview.h"
 #include "app/stage_ctrl.h"
 #include "foundation/text/common_ini.h"
-#include "foundation/text/gb_big5.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
@@ -18,7 +18,6 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/shared_dialogs.h"
-#include "world/lists/world_helpers.h"
 
 namespace {
 
@@ -84,56 +83,8 @@ void DrawSmallText(int32_t x, int32_t y, int32_t wrap, int32_t lineHeight,
   qel_Chinese->DrawText(x, y, 0, kTextColour, 0, wrap, lineHeight, text, *qel_BackSurface, true);
 }
 
-// Blanks (every byte up to the space) off both ends.
-std::string TrimBlanks(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-  return s.substr(b, e - b);
-}
-
-bool RefusedSingleByte(unsigned char c) {
-  switch (c) {
-    case 0:
-    case ' ':
-    case '!':
-    case '#':
-    case '$':
-    case '%':
-    case '&':
-    case '(':
-    case ')':
-    case '+':
-    case '/':
-    case '<':
-    case '=':
-    case '?':
-    case '[':
-    case '\\':
-    case ']':
-    case '{':
-    case '}':
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool RefusedPair(unsigned char lead, unsigned char trail) {
-  if (IsForbiddenNameChar(2, lead, trail)) return true;
-  const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
-  if (!IsBig5Char(pair)) return true;
-  if (lead == 0xC7 && trail >= 0x89) return true;
-  if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return true;
-  return lead == 0xA1 || lead == 0xFA;
-}
-
 void PopupText(int32_t x, int32_t y, int32_t n) {
   DrawSmallText(x, y, 20, 15, TwoChars(n));
-}
-
-bool Inside(const Tqel_GrBasic& w, const Tqel_MenuHandler& h) {
-  return w.GetBounds().Contains(h.MouseX, h.MouseY);
 }
 
 }  // namespace
@@ -200,7 +151,7 @@ void Tqel_MonthPop::Paint() {
 void Tqel_MonthPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (Inside(*this, handler)) handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 
@@ -231,7 +182,7 @@ void Tqel_DatePop::Paint() {
 void Tqel_DatePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (Inside(*this, handler)) handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 
@@ -242,16 +193,6 @@ void Tqel_DatePop::MouseDown(TShiftState, int32_t x, int32_t y) {
 // ---------------------------------------------------------- Tqel_NewRoleForm
 
 namespace {
-
-template <typename B>
-B* MakeButton(Tqel_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height,
-              int32_t picture) {
-  B* b = new B(parent);
-  b->SetBounds(left, top, width, height);
-  b->Picture = picture;
-  b->SetVisible(true);
-  return b;
-}
 
 Tqel_Editor* MakeEditor(Tqel_GrBasic* parent, int32_t top) {
   Tqel_Editor* e = new Tqel_Editor(parent);
@@ -291,20 +232,24 @@ Tqel_NewRoleForm::Tqel_NewRoleForm() {
 
   const int32_t plus = Pic("new005"), minus = Pic("new006");
   for (int32_t i = 0; i < 7; ++i) {
-    FPlusButtons[i] = MakeButton<Tqel_AddButton>(this, 234, 191 + 34 * i, 15, 15, plus);
+    FPlusButtons[i] = AddPictureButton<Tqel_AddButton>(this, 234, 191 + 34 * i, 15, 15, plus);
     FPlusButtons[i]->ClickTag = i;
     FPlusButtons[i]->FOnTagClick = [this](int32_t tag) { PlusClick(tag); };
-    FMinusButtons[i] = MakeButton<Tqel_AddButton>(this, 265, 191 + 34 * i, 15, 15, minus);
+    FMinusButtons[i] = AddPictureButton<Tqel_AddButton>(this, 265, 191 + 34 * i, 15, 15, minus);
     FMinusButtons[i]->ClickTag = i;
     FMinusButtons[i]->FOnTagClick = [this](int32_t tag) { MinusClick(tag); };
   }
-  FLookSet0Button = MakeButton<Tqel_Button>(this, 313, 378, 40, 40, ScriptPic("add021", "new001s"));
+  FLookSet0Button =
+      AddPictureButton<Tqel_Button>(this, 313, 378, 40, 40, ScriptPic("add021", "new001s"));
   FLookSet0Button->OnPress = [this] { UseLookSet0(); };
-  FLookSet1Button = MakeButton<Tqel_Button>(this, 400, 378, 40, 40, ScriptPic("add022", "new002s"));
+  FLookSet1Button =
+      AddPictureButton<Tqel_Button>(this, 400, 378, 40, 40, ScriptPic("add022", "new002s"));
   FLookSet1Button->OnPress = [this] { UseLookSet1(); };
-  FCreateButton = MakeButton<Tqel_Button>(this, 522, 457, 80, 28, ScriptPic("add024", "new004s"));
+  FCreateButton =
+      AddPictureButton<Tqel_Button>(this, 522, 457, 80, 28, ScriptPic("add024", "new004s"));
   FCreateButton->OnPress = [this] { CreateClick(); };
-  FRerollButton = MakeButton<Tqel_Button>(this, 154, 468, 52, 28, ScriptPic("add023", "new003s"));
+  FRerollButton =
+      AddPictureButton<Tqel_Button>(this, 154, 468, 52, 28, ScriptPic("add023", "new003s"));
   FRerollButton->OnPress = [this] { RequestNewBase(); };
 
   FNameEditor = MakeEditor(this, 85);
@@ -315,28 +260,28 @@ Tqel_NewRoleForm::Tqel_NewRoleForm() {
   FNicknameEditor->OnTab = FNicknameEditor->OnEnter;
 
   const int32_t left = Pic("new007"), right = Pic("new008");
-  FFigureLeft = MakeButton<Tqel_Button>(this, 474, 374, 20, 18, left);
+  FFigureLeft = AddPictureButton<Tqel_Button>(this, 474, 374, 20, 18, left);
   FFigureLeft->SetEnabled(false);
   FFigureLeft->OnPress = [this] { FigureLeft(); };
-  FFigureRight = MakeButton<Tqel_Button>(this, 577, 374, 20, 16, right);
+  FFigureRight = AddPictureButton<Tqel_Button>(this, 577, 374, 20, 16, right);
   FFigureRight->OnPress = [this] { FigureRight(); };
   FFigureThumb = MakeThumb(this, kFigureThumbLow, kFigureThumbHigh, 373);
   FFigureThumb->OnMove = [this] { FigureThumbMoved(); };
   FFigureThumb->OnRelease = [this] { PlaceFigureThumb(); };
 
-  FFaceLeft = MakeButton<Tqel_Button>(this, 313, 343, 20, 18, left);
+  FFaceLeft = AddPictureButton<Tqel_Button>(this, 313, 343, 20, 18, left);
   FFaceLeft->SetEnabled(false);
   FFaceLeft->OnPress = [this] { FaceLeft(); };
-  FFaceRight = MakeButton<Tqel_Button>(this, 416, 343, 20, 18, right);
+  FFaceRight = AddPictureButton<Tqel_Button>(this, 416, 343, 20, 18, right);
   FFaceRight->OnPress = [this] { FaceRight(); };
   FFaceThumb = MakeThumb(this, kFaceThumbLow, kFaceThumbHigh, 342);
   FFaceThumb->OnMove = [this] { FaceThumbMoved(); };
   FFaceThumb->OnRelease = [this] { PlaceFaceThumb(); };
 
   const int32_t drop = Pic("new010");
-  FMonthButton = MakeButton<Tqel_Button>(this, 190, 157, 18, 20, drop);
+  FMonthButton = AddPictureButton<Tqel_Button>(this, 190, 157, 18, 20, drop);
   FMonthButton->OnPress = [this] { ShowPopupAt(MonthPop, 0, 0); };
-  FDayButton = MakeButton<Tqel_Button>(this, 309, 157, 18, 20, drop);
+  FDayButton = AddPictureButton<Tqel_Button>(this, 309, 157, 18, 20, drop);
   FDayButton->OnPress = [this] { ShowPopupAt(DatePop, 0, 0); };
 
   ResetAttributes();
@@ -515,18 +460,7 @@ bool Tqel_NewRoleForm::CheckNoBlanks(const std::string& text) {
 }
 
 bool Tqel_NewRoleForm::CheckNameChars(const std::string& name) {
-  for (size_t i = 0; i < name.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    if (c <= 0x7F) {
-      if (RefusedSingleByte(c)) return false;
-      continue;
-    }
-    // A lead byte at the very end has no trail: not a character at all.
-    if (i + 1 >= name.size()) return false;
-    if (RefusedPair(c, static_cast<unsigned char>(name[i + 1]))) return false;
-    ++i;
-  }
-  return true;
+  return IsAllowedNameText(name);
 }
 
 void Tqel_NewRoleForm::CreateClick() {
@@ -538,7 +472,7 @@ void Tqel_NewRoleForm::CreateClick() {
     return qel_StageCtrl && qel_StageCtrl->HasForbiddenWord(t);
   };
   if (!CheckNoBlanks(name) || !CheckNoBlanks(nickname) ||
-      TrimBlanks(name) == plat::Utf8ToGbk("系统") || !CheckNameChars(name) || forbidden(name) ||
+      TrimBlankBytes(name) == plat::Utf8ToGbk("系统") || !CheckNameChars(name) || forbidden(name) ||
       forbidden(nickname))
     refusal = "请输入正确玩家姓名及外号";
   else if (FFreePoints != 0)
@@ -674,6 +608,6 @@ void Tqel_NewRoleForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
     handler.Hovered = this;
     return;
   }
-  if (Inside(*this, handler)) handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }

@@ -2,7 +2,6 @@
 // chat, help call, nickname, logout, stand position, scene change), the
 // movement throttle of the walk requests and the name-character tests.
 #include <string>
-#include <string_view>
 
 #include "app/name_chars.h"
 #include "app/stage_ctrl.h"
@@ -59,21 +58,6 @@ std::string ChatEditorLinks() {
 
 void ChannelChat(uint8_t channel, const std::string& text) {
   if (qel_MsgSender) qel_MsgSender->SendChannelChat(channel, ChatEditorLinks(), text);
-}
-
-bool IsForbiddenSingleNameByte(uint8_t b) {
-  // The seventeen escape symbols; ">" is not among them.
-  static constexpr std::string_view kForbidden = "!#$%&()+/<=?[\\]{}";
-  return b == 0 || b == ' ' || kForbidden.find(static_cast<char>(b)) != std::string_view::npos;
-}
-
-bool IsAllowedNamePair(uint8_t lead, uint8_t trail) {
-  if (IsForbiddenNameChar(2, lead, trail)) return false;
-  if (!IsBig5Char(std::string{static_cast<char>(lead), static_cast<char>(trail)})) return false;
-  if ((lead == 0xA1 || lead == 0xFA) && trail >= 0x1E) return false;
-  if (lead == 0xC7 && trail >= 0x89) return false;
-  if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return false;
-  return true;
 }
 
 }  // namespace
@@ -227,18 +211,5 @@ std::string Tqel_StageCtrl::MaskNameChars(const std::string& text) const {
 }
 
 bool Tqel_StageCtrl::IsNameTextAllowed(const std::string& text) const {
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    const uint8_t b = static_cast<uint8_t>(text[i]);
-    if (b < 0x80) {
-      if (IsForbiddenSingleNameByte(b)) return false;
-      ++i;
-      continue;
-    }
-    if (i + 1 >= n) return false;
-    if (!IsAllowedNamePair(b, static_cast<uint8_t>(text[i + 1]))) return false;
-    i += 2;
-  }
-  return true;
+  return IsAllowedNameText(text);
 }

@@ -248,8 +248,15 @@ void Tqel_Editor::SetText(const std::string& text) {
 }
 
 void Tqel_Editor::Clear() {
-  Text.clear();
-  DisplayText.clear();
+  // The text may be a password or an identity number: its bytes are
+  // overwritten before they are let go. A half-typed character waits on.
+  auto wipe = [](std::string& s) {
+    std::fill(s.begin(), s.end(), '\0');
+    s.clear();
+  };
+  wipe(Text);
+  wipe(DisplayText);
+  if (!LeadPending) wipe(Pending);
   for (TItemLinkRecord& l : Links) l = TItemLinkRecord{};
   LinkCount = 0;
   HasLinks = false;

@@ -143,10 +143,7 @@ void Tqel_MessageForm::Paint() {
 void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const TRect r = ScreenRect();
-  if (handler.MouseX >= r.Left && handler.MouseX < r.Right && handler.MouseY >= r.Top &&
-      handler.MouseY < r.Bottom)
-    handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 

@@ -11,22 +11,16 @@ namespace sampledata {
 namespace {
 
 constexpr uint16_t Rgb(int r, int g, int b) {
-  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+  return Rgb565(r, g, b);
 }
 
 constexpr uint16_t kInk = Rgb(250, 236, 200);
 constexpr uint16_t kSlot = Rgb(24, 20, 16);
 
-void Fill(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t height, uint16_t c) {
-  for (int32_t y = top; y < top + height && y < p.height; ++y)
-    for (int32_t x = left; x < left + width && x < p.width; ++x)
-      if (x >= 0 && y >= 0) p.pixels[static_cast<size_t>(y) * p.width + x] = c;
-}
-
 // An editor's slot: dark, so that the editor's yellow text reads on it.
 void Slot(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t height) {
-  Fill(p, left - 2, top - 2, width + 4, height + 4, Rgb(150, 120, 70));
-  Fill(p, left, top, width, height, kSlot);
+  FillRect(p, left - 2, top - 2, width + 4, height + 4, Rgb(150, 120, 70));
+  FillRect(p, left, top, width, height, kSlot);
 }
 
 // Both script variants of a picture under one look.

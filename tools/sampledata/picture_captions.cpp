@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
 constexpr uint16_t Rgb(int r, int g, int b) {
-  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+  return Rgb565(r, g, b);
 }
 
 // Code points of a UTF-8 text; a malformed byte stands for itself.
@@ -32,20 +32,31 @@ std::vector<uint32_t> CodePoints(const std::string& utf8) {
   return out;
 }
 
-void Put(UiPicture& p, int32_t x, int32_t y, uint16_t c) {
-  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
-  p.pixels[static_cast<size_t>(y) * p.width + x] = c;
+#ifdef QEL_HAVE_FREETYPE
+// The caption face, opened once for the whole run (null when the font is
+// missing).
+FT_Face CaptionFace() {
+  static struct Holder {
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    Holder() {
+      if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, kCaptionFont, 0, &face) != 0)
+        face = nullptr;
+    }
+    ~Holder() {
+      if (face) FT_Done_Face(face);
+      if (lib) FT_Done_FreeType(lib);
+    }
+  } holder;
+  return holder.face;
 }
 
-#ifdef QEL_HAVE_FREETYPE
 // Renders (or only measures, when picture is null) a caption.
 int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8, uint16_t colour,
                int32_t pixelSize) {
-  FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib)) return 0;
-  FT_Face face = nullptr;
+  FT_Face face = CaptionFace();
   int32_t pen = 0;
-  if (FT_New_Face(lib, kCaptionFont, 0, &face) == 0) {
+  if (face) {
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     const int32_t ascender = static_cast<int32_t>(face->size->metrics.ascender >> 6);
     for (uint32_t cp : CodePoints(utf8)) {
@@ -61,16 +72,14 @@ int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8
                                 ? (line[col >> 3] & (0x80 >> (col & 7))) != 0
                                 : line[col] >= 128;
             if (on)
-              Put(*picture, x + pen + g->bitmap_left + static_cast<int32_t>(col),
-                  y + ascender - g->bitmap_top + static_cast<int32_t>(row), colour);
+              PutPixel(*picture, x + pen + g->bitmap_left + static_cast<int32_t>(col),
+                       y + ascender - g->bitmap_top + static_cast<int32_t>(row), colour);
           }
         }
       }
       pen += static_cast<int32_t>(g->advance.x >> 6);
     }
-    FT_Done_Face(face);
   }
-  FT_Done_FreeType(lib);
   return pen;
 }
 #endif
@@ -107,12 +116,12 @@ UiPicture CaptionButton(const std::string& name, int32_t width, int32_t height, 
     const int32_t x0 = f * width;
     const uint16_t topLeft = f == 1 ? dark : light, bottomRight = f == 1 ? light : dark;
     for (int32_t x = 0; x < width; ++x) {
-      Put(strip, x0 + x, 0, topLeft);
-      Put(strip, x0 + x, height - 1, bottomRight);
+      PutPixel(strip, x0 + x, 0, topLeft);
+      PutPixel(strip, x0 + x, height - 1, bottomRight);
     }
     for (int32_t y = 0; y < height; ++y) {
-      Put(strip, x0, y, topLeft);
-      Put(strip, x0 + width - 1, y, bottomRight);
+      PutPixel(strip, x0, y, topLeft);
+      PutPixel(strip, x0 + width - 1, y, bottomRight);
     }
     UiPicture cell{"", width - 2, height - 2,
                    std::vector<uint16_t>(static_cast<size_t>(width - 2) * (height - 2))};
@@ -121,7 +130,7 @@ UiPicture CaptionButton(const std::string& name, int32_t width, int32_t height, 
     for (int32_t y = 0; y < cell.height; ++y)
       for (int32_t x = 0; x < cell.width; ++x)
         if (const uint16_t c = cell.pixels[static_cast<size_t>(y) * cell.width + x])
-          Put(strip, x0 + 1 + x, 1 + y, c);
+          PutPixel(strip, x0 + 1 + x, 1 + y, c);
   }
   return strip;
 }

@@ -7,14 +7,6 @@
 
 namespace sampledata {
 
-namespace {
-
-constexpr uint16_t Rgb565(int r, int g, int b) {
-  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
-
-}  // namespace
-
 std::vector<UiPicture> RealNamePictures() {
   std::vector<UiPicture> out;
   for (const std::string suffix : {"", "s"}) {

@@ -12,32 +12,27 @@ namespace sampledata {
 namespace {
 
 constexpr uint16_t Rgb(int r, int g, int b) {
-  const uint16_t c = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+  const uint16_t c = Rgb565(r, g, b);
   return c == 0 ? 1 : c;  // 0 is the key colour: black stays visible
-}
-
-void Put(UiPicture& p, int32_t x, int32_t y, uint16_t c) {
-  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
-  p.pixels[static_cast<size_t>(y) * p.width + x] = c;
 }
 
 void Box(UiPicture& p, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t fill, uint16_t edge) {
   for (int32_t j = 0; j < h; ++j)
     for (int32_t i = 0; i < w; ++i)
-      Put(p, x + i, y + j, (i == 0 || j == 0 || i == w - 1 || j == h - 1) ? edge : fill);
+      PutPixel(p, x + i, y + j, (i == 0 || j == 0 || i == w - 1 || j == h - 1) ? edge : fill);
 }
 
 void Disc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t c) {
   for (int32_t y = -r; y <= r; ++y)
     for (int32_t x = -r; x <= r; ++x)
-      if (x * x + y * y <= r * r) Put(p, cx + x, cy + y, c);
+      if (x * x + y * y <= r * r) PutPixel(p, cx + x, cy + y, c);
 }
 
 void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, int32_t width, uint16_t c) {
   for (int32_t y = -r; y <= r; ++y)
     for (int32_t x = -r; x <= r; ++x) {
       const int32_t d = x * x + y * y;
-      if (d <= r * r && d > (r - width) * (r - width)) Put(p, cx + x, cy + y, c);
+      if (d <= r * r && d > (r - width) * (r - width)) PutPixel(p, cx + x, cy + y, c);
     }
 }
 
@@ -51,8 +46,8 @@ UiPicture Strip(const std::string& name, const std::vector<UiPicture>& frames) {
   for (size_t f = 0; f < frames.size(); ++f)
     for (int32_t y = 0; y < out.height; ++y)
       for (int32_t x = 0; x < frames[f].width; ++x)
-        Put(out, static_cast<int32_t>(f) * frames[f].width + x, y,
-            frames[f].pixels[static_cast<size_t>(y) * frames[f].width + x]);
+        PutPixel(out, static_cast<int32_t>(f) * frames[f].width + x, y,
+                 frames[f].pixels[static_cast<size_t>(y) * frames[f].width + x]);
   return out;
 }
 
@@ -64,8 +59,8 @@ UiPicture PlusMinusStrip(const std::string& name, bool plus) {
     UiPicture f = ButtonPicture(name, 15, 15, face, ButtonMark::Bar);
     if (plus)
       for (int32_t y = 4; y <= 10; ++y) {
-        Put(f, 7, y, Rgb(16, 16, 24));
-        Put(f, 8, y, Rgb(16, 16, 24));
+        PutPixel(f, 7, y, Rgb(16, 16, 24));
+        PutPixel(f, 8, y, Rgb(16, 16, 24));
       }
     frames.push_back(std::move(f));
   }
@@ -85,7 +80,7 @@ UiPicture DropButton() {
   for (uint16_t face : {Rgb(200, 170, 90), Rgb(140, 110, 50)}) {
     UiPicture f = ButtonPicture("new010", 18, 20, face, ButtonMark::None);
     for (int32_t row = 0; row < 5; ++row)
-      for (int32_t x = 4 + row; x <= 13 - row; ++x) Put(f, x, 8 + row, Rgb(16, 16, 24));
+      for (int32_t x = 4 + row; x <= 13 - row; ++x) PutPixel(f, x, 8 + row, Rgb(16, 16, 24));
     frames.push_back(std::move(f));
   }
   return Strip("new010", frames);
@@ -142,9 +137,9 @@ UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
       const double wave = 0.08 * std::sin(x / 37.0) + 0.06 * std::cos(y / 23.0);
       const double d = dx * dx + dy * dy;
       if (d < 0.92 + wave)
-        Put(p, x, y, land);
+        PutPixel(p, x, y, land);
       else if (d < 0.98 + wave)
-        Put(p, x, y, coast);
+        PutPixel(p, x, y, coast);
     }
   for (const auto& h :
        {TSpotMark{330, 220, 40}, TSpotMark{480, 330, 55}, TSpotMark{260, 400, 30}}) {
@@ -153,7 +148,7 @@ UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
   }
   for (int32_t x = 0; x < 800; ++x) {  // the river
     const int32_t y = 300 + static_cast<int32_t>(60 * std::sin(x / 90.0));
-    for (int32_t w = -3; w <= 3; ++w) Put(p, x, y + w, Rgb(60, 110, 200));
+    for (int32_t w = -3; w <= 3; ++w) PutPixel(p, x, y + w, Rgb(60, 110, 200));
   }
   for (const TSpotMark& s : kSpotMarks) {
     Disc(p, s.cx, s.cy, s.r - 8, coast);
@@ -198,13 +193,13 @@ std::vector<UiPicture> RoleFormPictures() {
   out.push_back(DropButton());
   UiPicture months = PanelPicture("new011", 40, 220, Rgb(236, 224, 190));
   for (int32_t m = 1; m < 12; ++m)
-    for (int32_t x = 6; x < 34; ++x) Put(months, x, 3 + 18 * m, Rgb(200, 170, 90));
+    for (int32_t x = 6; x < 34; ++x) PutPixel(months, x, 3 + 18 * m, Rgb(200, 170, 90));
   out.push_back(std::move(months));
   UiPicture days = PanelPicture("new012", 130, 150, Rgb(236, 224, 190));
   for (int32_t r = 0; r <= 6; ++r)
-    for (int32_t x = 13; x <= 115; ++x) Put(days, x, 15 + 20 * r, Rgb(200, 170, 90));
+    for (int32_t x = 13; x <= 115; ++x) PutPixel(days, x, 15 + 20 * r, Rgb(200, 170, 90));
   for (int32_t c = 0; c <= 5; ++c)
-    for (int32_t y = 15; y <= 135; ++y) Put(days, 13 + 20 * c, y, Rgb(200, 170, 90));
+    for (int32_t y = 15; y <= 135; ++y) PutPixel(days, 13 + 20 * c, y, Rgb(200, 170, 90));
   out.push_back(std::move(days));
 
   // The four large buttons, whose simplified pictures have names of their own.

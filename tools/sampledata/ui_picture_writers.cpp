@@ -19,12 +19,11 @@ void PutInt32(std::string& out, int32_t v) {
 }
 
 constexpr uint16_t Rgb(int r, int g, int b) {
-  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+  return Rgb565(r, g, b);
 }
 
 void Put(UiPicture& p, int32_t x, int32_t y, uint16_t c) {
-  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
-  p.pixels[static_cast<size_t>(y) * p.width + x] = c;
+  PutPixel(p, x, y, c);
 }
 
 UiPicture Blank(const std::string& name, int32_t width, int32_t height) {
@@ -115,6 +114,17 @@ std::vector<UiPicture> Few(const std::string& prefix, uint16_t colour) {
 }
 
 }  // namespace
+
+void PutPixel(UiPicture& p, int32_t x, int32_t y, uint16_t colour) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+  p.pixels[static_cast<size_t>(y) * p.width + x] = colour;
+}
+
+void FillRect(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t height,
+              uint16_t colour) {
+  for (int32_t y = top; y < top + height; ++y)
+    for (int32_t x = left; x < left + width; ++x) PutPixel(p, x, y, colour);
+}
 
 std::string UiPicEntryBytes(int32_t width, int32_t height, int32_t byteSize,
                             const std::vector<uint16_t>& pixels) {

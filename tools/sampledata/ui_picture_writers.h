@@ -25,6 +25,16 @@ std::string UiPicEntryBytes(int32_t width, int32_t height, int32_t byteSize,
 // An archive of UiPicEntry pictures at path (resolved without regard to case).
 void WriteUiPicArchive(const std::string& path, const std::vector<UiPicture>& pictures);
 
+// An RGB565 colour from 8-bit channels.
+constexpr uint16_t Rgb565(int r, int g, int b) {
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+// Sets one pixel; points outside the picture are ignored.
+void PutPixel(UiPicture& p, int32_t x, int32_t y, uint16_t colour);
+// Fills a rectangle, clipped to the picture.
+void FillRect(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t height,
+              uint16_t colour);
+
 // Shapes for the demo and for test fixtures.
 UiPicture SolidPicture(const std::string& name, int32_t width, int32_t height, uint16_t colour);
 // A frame of the given thickness around a transparent middle.
