@@ -5,15 +5,18 @@
 #include "app/app_log.h"
 #include "app/qel_game.h"
 #include "app/stage_frame.h"
+#include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/first_level_dispatch.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/memory_status.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "world/items/item_picture_names.h"
 
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
 
@@ -136,6 +139,7 @@ void Tqel_StageCtrl::EnterStage() {
       FAddressReportDue = qel_NowTime + 100000 + static_cast<uint32_t>(std::rand() % 100000);
       FAddressReportSent = false;
       FReminderCount = 0;
+      CreateItemPictureCache();
       FNextStage = kStageExit;
       BuildGameStage();
       break;
@@ -164,6 +168,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       qel_SceneCtrl = nullptr;
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
+      FreeItemPicDB();
       break;
     case kStageExit:
       if (OnCloseMainWindow) OnCloseMainWindow();
@@ -171,6 +176,10 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
     default:
       break;
   }
+}
+
+void Tqel_StageCtrl::CreateItemPictureCache() {
+  CreateItemPicDB(plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB()), ItemPictureNamesOf);
 }
 
 void Tqel_StageCtrl::LeaveStage() {
