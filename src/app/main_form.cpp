@@ -6,7 +6,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/font_order_loader.h"
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
@@ -16,12 +16,12 @@
 #include "foundation/files/effect_table.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/sprite_composer_setup.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/standard_windows.h"
-#include "handlers/first_level_dispatch.h"
+#include "app/standard_windows.h"
+#include "app/message_dispatcher.h"
 #include "net/link_services.h"
 #include "net/net_utils.h"
 #include "net/qel_commute.h"
@@ -36,7 +36,7 @@
 #include "platform/ini.h"
 #include "platform/msgbox.h"
 #include "platform/surface.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
