@@ -7,7 +7,7 @@
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "platform/input_map.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 
