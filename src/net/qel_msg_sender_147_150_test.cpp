@@ -9,60 +9,73 @@ namespace {
 using testsupport::Bytes;
 struct Sender147 : SenderFixture {};
 
-TEST_F(Sender147, EveryRow) {
+}  // namespace
+
+std::vector<SenderFixture::Row> SenderFixture::Rows147To150() {
   LinkServices().MapNumber = [] { return uint16_t{9650}; };
-  CheckRows({
-      {"147/0", [&] { sender->SendCode147(0, 5, "x"); }, Bytes().u8(147).s},
-      {"147/16", [&] { sender->SendCode147(16); }, Bytes().u8(147).s},
-      {"147/255", [&] { sender->SendCode147(255); }, Bytes().u8(147).s},
-      {"147/1", [&] { sender->SendCode147(1); }, Bytes().u8(147).u8(1).s},
-      {"147/2", [&] { sender->SendCode147(2, 0, "item"); }, Bytes().u8(147).u8(2).raw("item").s},
-      {"147/3", [&] { sender->SendCode147(3, 28001); },
+  return {
+      {"147/0", [=, this] { sender->SendCode147(0, 5, "x"); }, Bytes().u8(147).s},
+      {"147/16", [=, this] { sender->SendCode147(16); }, Bytes().u8(147).s},
+      {"147/255", [=, this] { sender->SendCode147(255); }, Bytes().u8(147).s},
+      {"147/1", [=, this] { sender->SendCode147(1); }, Bytes().u8(147).u8(1).s},
+      {"147/2", [=, this] { sender->SendCode147(2, 0, "item"); },
+       Bytes().u8(147).u8(2).raw("item").s},
+      {"147/3", [=, this] { sender->SendCode147(3, 28001); },
        Bytes().u8(147).u8(3).u16(28001).u32(1).u8(Ck(147, 28001 + 1)).s},
-      {"147/4", [&] { sender->SendCode147(4); }, Bytes().u8(147).u8(4).u16(9650).s},
-      {"147/5", [&] { sender->SendCode147(5, 0, "\x01\x02\x03"); },
+      {"147/4", [=, this] { sender->SendCode147(4); }, Bytes().u8(147).u8(4).u16(9650).s},
+      {"147/5", [=, this] { sender->SendCode147(5, 0, "\x01\x02\x03"); },
        Bytes().u8(147).u8(5).u16(9650).u8(1).u8(2).u8(3).s},
-      {"147/6", [&] { sender->SendCode147(6, 600); }, Bytes().u8(147).u8(6).u16(600).s},
-      {"147/7", [&] { sender->SendCode147(7); }, Bytes().u8(147).u8(7).s},
-      {"147/8", [&] { sender->SendCode147(8, 800, "p"); },
+      {"147/6", [=, this] { sender->SendCode147(6, 600); }, Bytes().u8(147).u8(6).u16(600).s},
+      {"147/7", [=, this] { sender->SendCode147(7); }, Bytes().u8(147).u8(7).s},
+      {"147/8", [=, this] { sender->SendCode147(8, 800, "p"); },
        Bytes().u8(147).u8(8).u16(800).raw("p").s},
-      {"147/9", [&] { sender->SendCode147(9, 0, "rest"); }, Bytes().u8(147).u8(9).raw("rest").s},
-      {"147/10", [&] { sender->SendCode147(10, 0, "l"); }, Bytes().u8(147).u8(10).raw("l").s},
-      {"147/11", [&] { sender->SendCode147(11, 0, "a"); }, Bytes().u8(147).u8(11).u8(1).raw("a").s},
-      {"147/12", [&] { sender->SendCode147(12, 0, "b"); }, Bytes().u8(147).u8(12).u8(1).raw("b").s},
-      {"147/13", [&] { sender->SendCode147(13, 0, "c"); }, Bytes().u8(147).u8(13).raw("c").s},
-      {"147/14", [&] { sender->SendCode147(14, 0, "d"); }, Bytes().u8(147).u8(14).raw("d").s},
-      {"147/15", [&] { sender->SendCode147(15, 0, "e"); }, Bytes().u8(147).u8(15).raw("e").s},
-      {"148/1", [&] { sender->SendCode148(1, 0x01020304); },
+      {"147/9", [=, this] { sender->SendCode147(9, 0, "rest"); },
+       Bytes().u8(147).u8(9).raw("rest").s},
+      {"147/10", [=, this] { sender->SendCode147(10, 0, "l"); }, Bytes().u8(147).u8(10).raw("l").s},
+      {"147/11", [=, this] { sender->SendCode147(11, 0, "a"); },
+       Bytes().u8(147).u8(11).u8(1).raw("a").s},
+      {"147/12", [=, this] { sender->SendCode147(12, 0, "b"); },
+       Bytes().u8(147).u8(12).u8(1).raw("b").s},
+      {"147/13", [=, this] { sender->SendCode147(13, 0, "c"); }, Bytes().u8(147).u8(13).raw("c").s},
+      {"147/14", [=, this] { sender->SendCode147(14, 0, "d"); }, Bytes().u8(147).u8(14).raw("d").s},
+      {"147/15", [=, this] { sender->SendCode147(15, 0, "e"); }, Bytes().u8(147).u8(15).raw("e").s},
+      {"148/1", [=, this] { sender->SendCode148(1, 0x01020304); },
        Bytes().u8(148).u8(1).u32(0x01020304).s},
-      {"148/2", [&] { sender->SendCode148(2, 55, 2); }, Bytes().u8(148).u8(2).u32(55).u8(2).s},
-      {"148/3", [&] { sender->SendCode148(3, 66); }, Bytes().u8(148).u8(3).u32(66).s},
-      {"148/4", [&] { sender->SendCode148(4, 1, 2, "ignored"); }, Bytes().u8(148).u8(4).s},
-      {"148/11", [&] { sender->SendCode148(11); }, Bytes().u8(148).u8(11).s},
-      {"148/22", [&] { sender->SendCode148(22); }, Bytes().u8(148).u8(22).s},
-      {"148/10", [&] { sender->SendCode148(10, 0, 7); }, Bytes().u8(148).u8(10).u8(7).s},
-      {"148/12", [&] { sender->SendCode148(12, 120); }, Bytes().u8(148).u8(12).u32(120).s},
-      {"148/23", [&] { sender->SendCode148(23, 230); }, Bytes().u8(148).u8(23).u32(230).s},
-      {"148/14", [&] { sender->SendCode148(14, 0, 0, std::string("\x01\x00\x03", 3)); },
+      {"148/2", [=, this] { sender->SendCode148(2, 55, 2); },
+       Bytes().u8(148).u8(2).u32(55).u8(2).s},
+      {"148/3", [=, this] { sender->SendCode148(3, 66); }, Bytes().u8(148).u8(3).u32(66).s},
+      {"148/4", [=, this] { sender->SendCode148(4, 1, 2, "ignored"); }, Bytes().u8(148).u8(4).s},
+      {"148/11", [=, this] { sender->SendCode148(11); }, Bytes().u8(148).u8(11).s},
+      {"148/22", [=, this] { sender->SendCode148(22); }, Bytes().u8(148).u8(22).s},
+      {"148/10", [=, this] { sender->SendCode148(10, 0, 7); }, Bytes().u8(148).u8(10).u8(7).s},
+      {"148/12", [=, this] { sender->SendCode148(12, 120); }, Bytes().u8(148).u8(12).u32(120).s},
+      {"148/23", [=, this] { sender->SendCode148(23, 230); }, Bytes().u8(148).u8(23).u32(230).s},
+      {"148/14", [=, this] { sender->SendCode148(14, 0, 0, std::string("\x01\x00\x03", 3)); },
        Bytes().u8(148).u8(14).u8(1).u8(0).u8(3).s},
-      {"148/15", [&] { sender->SendCode148(15, 0, 4); }, Bytes().u8(148).u8(15).u8(4).s},
-      {"148/16", [&] { sender->SendCode148(16, 0, 9, std::string(1, '\x03')); },
+      {"148/15", [=, this] { sender->SendCode148(15, 0, 4); }, Bytes().u8(148).u8(15).u8(4).s},
+      {"148/16", [=, this] { sender->SendCode148(16, 0, 9, std::string(1, '\x03')); },
        Bytes().u8(148).u8(16).u8(9).u8(3).s},
-      {"148/17", [&] { sender->SendCode148(17, 0, 0, "sword"); },
+      {"148/17", [=, this] { sender->SendCode148(17, 0, 0, "sword"); },
        Bytes().u8(148).u8(17).raw("sword").s},
-      {"148/18", [&] { sender->SendCode148(18, 0, 0, "Name"); },
+      {"148/18", [=, this] { sender->SendCode148(18, 0, 0, "Name"); },
        Bytes().u8(148).u8(18).raw("Name").s},
-      {"150/0", [&] { sender->SendBattleWatchRequest(0, 9); }, Bytes().u8(150).u8(0).s},
-      {"150/1", [&] { sender->SendBattleWatchRequest(1, 9); }, Bytes().u8(150).u8(1).s},
-      {"150/2", [&] { sender->SendBattleWatchRequest(2, 0x01020304); },
+      {"150/0", [=, this] { sender->SendBattleWatchRequest(0, 9); }, Bytes().u8(150).u8(0).s},
+      {"150/1", [=, this] { sender->SendBattleWatchRequest(1, 9); }, Bytes().u8(150).u8(1).s},
+      {"150/2", [=, this] { sender->SendBattleWatchRequest(2, 0x01020304); },
        Bytes().u8(150).u8(2).u32(0x01020304).s},
-      {"150/3", [&] { sender->SendBattleWatchRequest(3, 0x0506); },
+      {"150/3", [=, this] { sender->SendBattleWatchRequest(3, 0x0506); },
        Bytes().u8(150).u8(3).u16(0x0506).s},
-      {"150/4", [&] { sender->SendSelfMadeArtsRequest(4, "art"); },
+      {"150/4", [=, this] { sender->SendSelfMadeArtsRequest(4, "art"); },
        Bytes().u8(150).u8(4).raw("art").s},
-      {"150/13", [&] { sender->SendSelfMadeArtsRequest(13, ""); }, Bytes().u8(150).u8(13).s},
-  });
-  // The map drawer's special flag turns the first byte of 11 and 12 to 0.
+      {"150/13", [=, this] { sender->SendSelfMadeArtsRequest(13, ""); }, Bytes().u8(150).u8(13).s},
+  };
+}
+
+namespace {
+
+TEST_F(Sender147, EveryRow) {
+  CheckRows(
+      Rows147To150());  // The map drawer's special flag turns the first byte of 11 and 12 to 0.
   LinkServices().MapSpecialFlag = [] { return true; };
   sender->SendCode147(11, 0, "a");
   EXPECT_EQ(One(), Bytes().u8(147).u8(11).u8(0).raw("a").s);

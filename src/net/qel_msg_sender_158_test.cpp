@@ -11,6 +11,10 @@
 namespace {
 
 using testsupport::Bytes;
+Bytes H(int sub) {
+  return Bytes().u8(158).u8(static_cast<uint32_t>(sub));
+}
+
 struct Sender158 : SenderFixture {
   void SetUp() override {
     SenderFixture::SetUp();
@@ -23,12 +27,13 @@ struct Sender158 : SenderFixture {
     SenderFixture::TearDown();
   }
   int32_t saved = 0;
-  static Bytes H(int sub) { return Bytes().u8(158).u8(static_cast<uint32_t>(sub)); }
 };
 
-TEST_F(Sender158, EveryRow) {
+}  // namespace
+
+std::vector<SenderFixture::Row> SenderFixture::Rows158() {
   auto* s = sender;
-  CheckRows({
+  return {
       {"1", [=] { s->SendCode158Sub1(300, 2); }, H(1).u16(300).u8(2).s},
       {"2", [=] { s->SendCode158Sub2(301, 2, 5); }, H(2).u16(301).u8(2).u8(5).s},
       {"3", [=] { s->SendCode158Sub3(); }, H(3).s},
@@ -124,7 +129,13 @@ TEST_F(Sender158, EveryRow) {
       {"89", [=] { s->SendCode158Sub89(std::string("\x02\x00", 2)); }, H(89).u8(2).u8(0).s},
       {"86", [=] { s->SendCode158(86, ""); }, H(86).s},
       {"87", [=] { s->SendCode158(87, "hunt"); }, H(87).raw("hunt").s},
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Sender158, EveryRow) {
+  CheckRows(Rows158());
 }
 
 TEST_F(Sender158, SendsNothing) {

@@ -14,10 +14,12 @@ Bytes H(int code, int sub) {
   return Bytes().u8(static_cast<uint32_t>(code)).u8(static_cast<uint32_t>(sub));
 }
 
-TEST_F(Sender159, EveryRow) {
+}  // namespace
+
+std::vector<SenderFixture::Row> SenderFixture::Rows159To199() {
   auto* s = sender;
   const uint8_t six[6] = {1, 7, 13, 22, 40, 49};
-  CheckRows({
+  return {
       {"159/1", [=] { s->SendCode159Sub1("Swift"); }, H(159, 1).raw("Swift").s},
       {"159/2", [=] { s->SendHorseRide(2); }, H(159, 2).u8(2).s},
       {"159/3", [=] { s->SendCode159Sub3(); }, H(159, 3).s},
@@ -132,7 +134,13 @@ TEST_F(Sender159, EveryRow) {
       {"166/9", [=] { s->SendCode166(9, std::string(1, '\x02')); }, H(166, 9).u8(2).s},
       {"199/3", [=] { s->SendCode199Sub3("mail"); }, H(199, 3).raw("mail").s},
       {"199/4", [=] { s->SendCode199Sub4("hi"); }, H(199, 4).raw("hi").s},
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Sender159, EveryRow) {
+  CheckRows(Rows159To199());
 }
 
 TEST_F(Sender159, SendsNothing) {

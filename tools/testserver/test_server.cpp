@@ -141,7 +141,11 @@ void TestServer::ReadClient() {
 void TestServer::HandleBlock(const std::string& block) {
   // Blocks built before the client took a new seed still carry the old keys.
   std::optional<ClientMessage> m = DecodeClientBlock(block, FKeys);
-  if (!m && FHavePrevious) m = DecodeClientBlock(block, FPreviousKeys);
+  const wire::TWireKeySchedule* keys = &FKeys;
+  if (!m && FHavePrevious) {
+    m = DecodeClientBlock(block, FPreviousKeys);
+    keys = &FPreviousKeys;
+  }
   LoggedRequest r;
   if (!m) {
     r.code = -1;
@@ -150,7 +154,7 @@ void TestServer::HandleBlock(const std::string& block) {
     r.code = m->code;
     r.sub = m->body.size() > 1 ? static_cast<uint8_t>(m->body[1]) : -1;
     r.body = m->body;
-    r.fields = DescribeRequest(m->body);
+    r.fields = DescribeRequest(m->body, keys);
   }
   FRequests.push_back(r);
   if (OnRequest) OnRequest(r);

@@ -134,8 +134,12 @@ class TestServer {
   uint32_t FSwitchCount = 0;
 };
 
-// Readable fields of a request body, field by field for the requests of the
-// login road; secrets by length only.
-std::string DescribeRequest(const std::string& body);
+// Readable fields of a request body by the request catalogue: code/sub, the
+// row's name, then name=value per field; secrets by length only. With the
+// keys the body was sent under, check bytes read "ok" or "bad".
+std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys = nullptr);
+// False when a described line shows a bad check byte or byte sum, or a body
+// no row decodes.
+bool RequestChecksHold(const std::string& line);
 
 }  // namespace testserver
