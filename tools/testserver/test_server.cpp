@@ -155,10 +155,23 @@ void TestServer::HandleBlock(const std::string& block) {
     r.sub = m->body.size() > 1 ? static_cast<uint8_t>(m->body[1]) : -1;
     r.body = m->body;
     r.fields = DescribeRequest(m->body, keys);
+    // GM commands are the server's to allow, whatever the client checked.
+    if (IsGmRequest(m->body) && !SessionIsGm()) r.fields += " (refused: not a GM account)";
   }
   FRequests.push_back(r);
   if (OnRequest) OnRequest(r);
   if (m) Answer(r);
+}
+
+bool IsGmRequest(const std::string& body) {
+  if (body.empty()) return false;
+  const uint8_t code = static_cast<uint8_t>(body[0]);
+  return code == 115 || code == 149 || (code == 150 && body.size() > 1 && body[1] == 3);
+}
+
+bool TestServer::SessionIsGm() const {
+  const int i = FSession.AccountIndex;
+  return i >= 0 && static_cast<size_t>(i) < FAccounts.size() && FAccounts[i].Gm;
 }
 
 void TestServer::Answer(const LoggedRequest& r) {

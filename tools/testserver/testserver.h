@@ -107,6 +107,7 @@ class TestServer {
   Account* FindRoleById(int32_t roleId);
   bool NameTaken(const std::string& name) const;
   void Flush();
+  bool SessionIsGm() const;
   Scenario FScenario;
   int FListen = -1;
   int FClient = -1;
@@ -138,6 +139,8 @@ class TestServer {
 // row's name, then name=value per field; secrets by length only. With the
 // keys the body was sent under, check bytes read "ok" or "bad".
 std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys = nullptr);
+// GM requests (115, 149, 150 sub 3): the server allows them to GM accounts only.
+bool IsGmRequest(const std::string& body);
 // False when a described line shows a bad check byte or byte sum, or a body
 // no row decodes.
 bool RequestChecksHold(const std::string& line);
