@@ -34,18 +34,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rest = input.substr(2);
   std::string body;
   switch (data[0] % 12) {
-    case 0: body = std::string("\x01\x00", 2) + Str16("acc") + Str16(marker); break;
-    case 1: body = "\x01\x01" + Str16(marker); break;
-    case 2: body = "\x14" + Str16(marker); break;
-    case 3: body = "\x33\x01" + Str8(marker); break;
-    case 4: body = "\x4F\x02" + marker; break;
-    case 5: body = "\x4F\x05" + four + marker; break;
-    case 6: body = "\x58" + Str16(marker); break;
-    case 7: body = "\x67" + four + Str8(marker); break;
-    case 8: body = "\x6A\x03" + Str8(marker); break;
-    case 9: body = "\x98\x0D" + Str8(marker); break;
-    case 10: body = "\x99\x24" + Str8(marker); break;
-    default: body = "\x99\x26" + Str8(marker); break;
+    case 0:
+      body = std::string("\x01\x00", 2) + Str16("acc") + Str16(marker);
+      break;
+    case 1:
+      body = "\x01\x01" + Str16(marker);
+      break;
+    case 2:
+      body = "\x14" + Str16(marker);
+      break;
+    case 3:
+      body = "\x33\x01" + Str8(marker);
+      break;
+    case 4:
+      body = "\x4F\x02" + marker;
+      break;
+    case 5:
+      body = "\x4F\x05" + four + marker;
+      break;
+    case 6:
+      body = "\x58" + Str16(marker);
+      break;
+    case 7:
+      body = "\x67" + four + Str8(marker);
+      break;
+    case 8:
+      body = "\x6A\x03" + Str8(marker);
+      break;
+    case 9:
+      body = "\x98\x0D" + Str8(marker);
+      break;
+    case 10:
+      body = "\x99\x24" + Str8(marker);
+      break;
+    default:
+      body = "\x99\x26" + Str8(marker);
+      break;
   }
   body += rest;
   body.resize(std::min(body.size(), static_cast<size_t>(data[1]) + 1));

@@ -11,8 +11,7 @@
 #include "platform/fs.h"
 
 TEST(ServerIniWriter, OneLineNamingTheTestServer) {
-  const std::string dir =
-      (std::filesystem::temp_directory_path() / "qel_server_ini_test").string();
+  const std::string dir = (std::filesystem::temp_directory_path() / "qel_server_ini_test").string();
   std::filesystem::create_directories(dir);
   sampledata::WriteServerIni(dir);
   std::string text;
