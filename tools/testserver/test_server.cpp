@@ -166,7 +166,11 @@ void TestServer::HandleBlock(const std::string& block) {
   // Blocks built before the client took a new seed still carry the old keys.
   Connection& c = Cur();
   std::optional<ClientMessage> m = DecodeClientBlock(block, c.Keys);
-  if (!m && c.HavePrevious) m = DecodeClientBlock(block, c.PreviousKeys);
+  const wire::TWireKeySchedule* keys = &c.Keys;
+  if (!m && c.HavePrevious) {
+    m = DecodeClientBlock(block, c.PreviousKeys);
+    keys = &c.PreviousKeys;
+  }
   LoggedRequest r;
   if (!m) {
     r.code = -1;
@@ -175,11 +179,24 @@ void TestServer::HandleBlock(const std::string& block) {
     r.code = m->code;
     r.sub = m->body.size() > 1 ? static_cast<uint8_t>(m->body[1]) : -1;
     r.body = m->body;
-    r.fields = DescribeRequest(m->body);
+    r.fields = DescribeRequest(m->body, keys);
+    // GM commands are the server's to allow, whatever the client checked.
+    if (IsGmRequest(m->body) && !SessionIsGm()) r.fields += " (refused: not a GM account)";
   }
   FRequests.push_back(r);
   if (OnRequest) OnRequest(r);
   if (m) Answer(r);
+}
+
+bool IsGmRequest(const std::string& body) {
+  if (body.empty()) return false;
+  const uint8_t code = static_cast<uint8_t>(body[0]);
+  return code == 115 || code == 149 || (code == 150 && body.size() > 1 && body[1] == 3);
+}
+
+bool TestServer::SessionIsGm() {
+  const int i = Cur().Sess.AccountIndex;
+  return i >= 0 && static_cast<size_t>(i) < FAccounts.size() && FAccounts[i].Gm;
 }
 
 void TestServer::Answer(const LoggedRequest& r) {

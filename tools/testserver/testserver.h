@@ -113,6 +113,7 @@ class TestServer {
   Account* FindAccount(const std::string& normalizedName);
   Account* FindRoleById(int32_t roleId);
   bool NameTaken(const std::string& name) const;
+  bool SessionIsGm();
   Scenario FScenario;
   int FListen = -1;
   uint16_t FPort = 0;
@@ -152,8 +153,14 @@ class TestServer {
   uint32_t FSwitchCount = 0;
 };
 
-// Readable fields of a request body, field by field for the requests of the
-// login road; secrets by length only.
-std::string DescribeRequest(const std::string& body);
+// Readable fields of a request body by the request catalogue: code/sub, the
+// row's name, then name=value per field; secrets by length only. With the
+// keys the body was sent under, check bytes read "ok" or "bad".
+std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys = nullptr);
+// GM requests (115, 149, 150 sub 3): the server allows them to GM accounts only.
+bool IsGmRequest(const std::string& body);
+// False when a described line shows a bad check byte or byte sum, or a body
+// no row decodes.
+bool RequestChecksHold(const std::string& line);
 
 }  // namespace testserver
