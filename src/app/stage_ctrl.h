@@ -3,14 +3,15 @@
 // creation, game, exit), the per-frame logic step and stage drawing that the
 // frame loop calls, the server link it owns, and the first-level dispatch of
 // every received message. It is also what the window manager's input
-// routing asks about the stage (Tqel_InputHost).
+// routing asks about the stage and the cursor (Tqel_CursorInputHost), and
+// it gives the cursor its host.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "gui/qel_input_host.h"
+#include "gui/qel_cursor_input_host.h"
 
 namespace plat {
 class Surface;
@@ -29,7 +30,7 @@ enum : uint8_t {
   kStageExit = 4,
 };
 
-class Tqel_StageCtrl : public Tqel_InputHost {
+class Tqel_StageCtrl : public Tqel_CursorInputHost {
  public:
   // Binds the input slots to the window manager (when it exists), creates
   // the server link, zero-fills the saved block and enters the first stage.
@@ -167,6 +168,8 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   void LeaveNewsStage() override;
   // Typed characters go to the focused editor.
   bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
+  // The routing's refusals go to the notice log.
+  void AddNotice(const std::string& text) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.
@@ -276,8 +279,12 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   void CloseRealNameForm();
   void TearDown(uint8_t stage);
 
+  void FreeNoteLog();
+
   std::unique_ptr<Tqel_Commute> FCommute;
   std::unique_ptr<TMessageDispatcher> FDispatcher;
+  std::unique_ptr<class Tqel_NoteForm> FNoteLog;
+  std::unique_ptr<class Tqel_StageCursorHost> FCursorHost;
 };
 
 // The stage controller, nil before the main window creates it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
@@ -70,9 +71,10 @@ TEST_F(OptionsTest, FreshCharacterGetsDefaultsAndSendsThem) {
     EXPECT_EQ(channels[2 * ch - 1], ch);
     EXPECT_EQ(channels[2 * ch], ch == 9 ? 2 : (ch == 8 || ch == 10) ? 0 : 1) << ch;
   }
-  EXPECT_EQ(link_.FNormalQueue[1], std::string("\x24\x07\x01\x06\x01\x03\x01\x04\x01\x08\x01\x0A\x01"
-                                             "\x0B\x01\x0C\x02\x0D\x01\x0E\x02\x0F\x02\x10\x01",
-                                             25));
+  EXPECT_EQ(link_.FNormalQueue[1],
+            std::string("\x24\x07\x01\x06\x01\x03\x01\x04\x01\x08\x01\x0A\x01"
+                        "\x0B\x01\x0C\x02\x0D\x01\x0E\x02\x0F\x02\x10\x01",
+                        25));
   EXPECT_EQ(bar_.FChannelTag, 2);
   EXPECT_EQ(bar_.FChannelCaption, plat::Utf8ToGbk("轻声细语"));
   EXPECT_EQ(bar_.FCommandButtons[7], 8010);
@@ -260,3 +262,65 @@ TEST(PerCharacterFiles, CountsAreBoundedByTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    std::string bytes;
+    plat::ReadWholeFile(e.path().string(), bytes);
+    files[e.path().filename().string()] = bytes;
+  }
+  return files;
+}
+
+}  // namespace
+
+TEST_F(OptionsTest, ShutdownSaveWritesOnlyWhatThePlayerChanged) {
+  const int32_t id = sampledata::kSampleCharacterId;
+  sampledata::WriteCharacterFiles(dir_.str());
+  const std::string prl = dir_.str() + "prlfile";
+  const auto written = FolderFiles(prl);
+
+  // A store the game stage never loaded holds only defaults: nothing of
+  // the player's is written over.
+  Tqel_GameSet never;
+  never.SaveLoaded();
+  EXPECT_EQ(FolderFiles(prl), written);
+
+  // Loaded and saved with nothing changed: every file as it was.
+  Tqel_GameSet set;
+  set.Load(OptionBlockPath(id), id);
+  ASSERT_EQ(set.FLoadedRoleId, id);
+  set.SaveLoaded();
+  EXPECT_EQ(FolderFiles(prl), written);
+
+  // One option changed: exactly one byte of the option block changes.
+  set.Option(65) = set.Option(65) ? 0 : 1;
+  set.SaveLoaded();
+  const auto changed = FolderFiles(prl);
+  ASSERT_EQ(changed.size(), written.size());
+  for (const auto& [name, bytes] : written) {
+    if (name.rfind("gn3", 0) != 0) {
+      EXPECT_EQ(changed.at(name), bytes) << name;
+      continue;
+    }
+    ASSERT_EQ(changed.at(name).size(), bytes.size());
+    int differing = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) differing += changed.at(name)[i] != bytes[i];
+    EXPECT_EQ(differing, 1);
+  }
+}
+
+TEST_F(OptionsTest, AnUnreadableBlockStaysOnDiskUntilTheOptionsChange) {
+  const std::string name = "prlfile/gn30000010001.prl";
+  WriteFile(name, std::string(491, '\1'));
+  Tqel_GameSet set;
+  set.Load(OptionBlockPath(kId), kId);
+  set.SaveLoaded();
+  EXPECT_EQ(ReadFile(name), std::string(491, '\1'));
+  set.Option(65) = 1;
+  set.SaveLoaded();
+  EXPECT_EQ(ReadFile(name).size(), kOptionFileSize);
+}
