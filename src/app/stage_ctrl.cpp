@@ -6,6 +6,7 @@
 #include "app/qel_game.h"
 #include "app/stage_cursor_host.h"
 #include "app/stage_frame.h"
+#include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_editor.h"
@@ -14,9 +15,11 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/memory_status.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "world/items/item_picture_names.h"
 
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
 
@@ -149,6 +152,7 @@ void Tqel_StageCtrl::EnterStage() {
       FAddressReportDue = qel_NowTime + 100000 + static_cast<uint32_t>(std::rand() % 100000);
       FAddressReportSent = false;
       FReminderCount = 0;
+      CreateItemPictureCache();
       FNextStage = kStageExit;
       BuildGameStage();
       break;
@@ -179,6 +183,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       qel_SceneCtrl = nullptr;
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
+      FreeItemPicDB();
       break;
     case kStageExit:
       if (OnCloseMainWindow) OnCloseMainWindow();
@@ -186,6 +191,10 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
     default:
       break;
   }
+}
+
+void Tqel_StageCtrl::CreateItemPictureCache() {
+  CreateItemPicDB(plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB()), ItemPictureNamesOf);
 }
 
 void Tqel_StageCtrl::LeaveStage() {
