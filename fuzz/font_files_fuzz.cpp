@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/font_order_loader.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese_fonts.h"
 #include "platform/errors.h"
 

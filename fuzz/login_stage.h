@@ -10,7 +10,7 @@
 
 #include "app/login_forms.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "windows/shared_dialogs.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/mainrole.h"
 #include "graphics/sprites/sprite_names.h"
 #include "graphics/sprites/sprite_types.h"

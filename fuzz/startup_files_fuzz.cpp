@@ -17,7 +17,7 @@
 #include "app/qel_game.h"
 #include "foundation/files/f_ini_unit.h"
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
 #include "features/tablegames/happy_poke.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"

@@ -10,14 +10,17 @@
 
 #include "app/shell/per_character_files.h"
 #include "world/role/role_records.h"
+#include "world/world_services.h"
 
 constexpr size_t kOptionRecordSize = 492;
 constexpr size_t kOptionFileSize = 1092;
 constexpr int kFilterFlagCount = 600;
 
-class Tqel_GameSet {
+class Tqel_GameSet : public TShortcutPageService {
  public:
   Tqel_GameSet();  // Create
+  Tqel_GameSet(const Tqel_GameSet&) = delete;
+  Tqel_GameSet& operator=(const Tqel_GameSet&) = delete;
 
   // Option byte n (4..96); other numbers are a range error.
   uint8_t& Option(int n);
@@ -79,8 +82,13 @@ class Tqel_GameSet {
   std::string FLoadedBlock;
   charfiles::TFileImage FLoadedFiles;
 
+  // --- TShortcutPageService
+  ShortcutPage* SavedShortcutPages() override { return FSavedShortcuts; }
+  uint16_t CurrentShortcutPage() const override { return FShortcutPage; }
+
  private:
   void LoadFiles(const std::string& path, int32_t roleId);
+  ServiceSlot<TShortcutPageService> FServiceSlot{qel_ShortcutPageService, this};
 };
 
 // The option block of a role: "prlfile\gn3" + ten digits + ".prl" under the

@@ -7,7 +7,7 @@
 
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
