@@ -1,7 +1,7 @@
 // Outgoing side of the link: queues, rate limit, framing and scrambling.
 #include <exception>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/tables/wire_tables.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
