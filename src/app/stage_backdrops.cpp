@@ -13,7 +13,9 @@
 #include "app/stage_frame.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
+#include "handlers/scene_ready.h"
 #include "scene/scene_ctrl.h"
+#include "windows/note_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
   FBackSurface.reset();
@@ -50,11 +52,11 @@ void Tqel_StageCtrl::BuildLoginStage() {
 }
 
 void Tqel_StageCtrl::BuildGameStage() {
-  // The game windows come with their subsystems; the scene controller and
-  // the own role are what the handlers of this stage need first.
   if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
+  qel_SceneCtrl->OnSceneReadyTimeout = [this] { HandleSceneReady(*this); };
   // Leaving the game stage frees the request builder; the game stage built
   // again after a server switch needs one as much as the first did.
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
-  qel_SceneCtrl->CreateOwnRole(FOwnRoleId);
+  qel_SceneCtrl->CreateManagers(FOwnRoleId);
+  BuildNoteForm();
 }

@@ -160,8 +160,10 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
     case kStageGame:
       // The scene controller, the request builder and the item pictures go
       // even when a window teardown failed.
+      if (qel_SceneCtrl) Guarded("scene managers", [] { qel_SceneCtrl->FreeManagers(); });
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
+      FreeNoteForm();
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       break;
@@ -213,6 +215,7 @@ void Tqel_StageCtrl::Tick() {
         if (qel_MsgSender) qel_MsgSender->SendCode2Sub255();
       }
       FlushPendingMove();
+      if (qel_SceneCtrl) qel_SceneCtrl->Tick();
       break;
     case kStageExit:
       LeaveStage();
@@ -231,7 +234,8 @@ void Tqel_StageCtrl::ShowPlayReminders() {
   const uint64_t due = static_cast<uint64_t>(FReminderCount) * 3600000u + 3000000u;
   if (played <= due) return;
   ++FReminderCount;
-  if (qel_NoteForm) qel_NoteForm->AddNotice(PlayReminderText(FReminderCount), kReminderLineKind);
+  if (qel_NoteForm)
+    qel_NoteForm->AddChatLine(PlayReminderText(FReminderCount), kReminderLineKind, 1, -1);
 }
 
 void Tqel_StageCtrl::Draw(plat::Surface& back) {
@@ -244,7 +248,9 @@ void Tqel_StageCtrl::Draw(plat::Surface& back) {
       if (FBackSurface) back.Draw(0, 0, *FBackSurface, plat::KeyUse::Ignore);
       break;
     case kStageGame:
-      StageComposeFrame(back, 0);
+      if (qel_SceneCtrl) qel_SceneCtrl->DrawBackground();
+      StageComposeFrame(back, qel_SceneCtrl ? qel_SceneCtrl->FTint : 0);
+      if (qel_SceneCtrl) qel_SceneCtrl->DrawOverlay();
       break;
     default:
       break;

@@ -167,6 +167,15 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   void LeaveNewsStage() override;
   // Typed characters go to the focused editor.
   bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
+  // The scene and the game stage's windows (stage_scene_host.cpp).
+  int SceneKind() const override;
+  int SceneNumber() const override;
+  TPoint MapOrigin() const override;
+  void AddNotice(const std::string& text) override;
+  void DrawNoticeOverlay() override;
+  Tqel_GrBasic* Window(TNamedWindow window) const override;
+  void CancelDialog(TNamedWindow window) override;
+  void PressDialogCancel(TNamedWindow window) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

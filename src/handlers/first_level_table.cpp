@@ -4,6 +4,7 @@
 #include "handlers/first_level_dispatch.h"
 #include "app/account_routes.h"
 #include "handlers/activity_message.h"
+#include "handlers/chat_message.h"
 #include "handlers/handler_seams.h"
 #include "handlers/scene_ready.h"
 
@@ -12,7 +13,7 @@ const std::vector<TMessageRoute>& FirstLevelRoutes() {
       {1, &RouteHandleLoginReply, "HandleLoginReply"},
       {2, &HandlerSeam, "HandleMessage2"},
       {3, &HandleMessage3, "HandleMessage3"},
-      {4, &HandlerSeam, "HandleMessage4"},
+      {4, &HandleChatMessage, "HandleMessage4"},
       {5, &RouteHandleMessage5, "HandleMessage5"},
       {6, &HandlerSeam, "HandleMessage6"},
       {7, &HandlerSeam, "HandleMessage7"},
