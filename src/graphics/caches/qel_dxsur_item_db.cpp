@@ -226,13 +226,17 @@ void Tqel_DXSurItemDB::DrawItemIcon(plat::Surface& target, int32_t x, int32_t y,
                                     bool transparent) {
   const int32_t slot = IconSlotFor(code);
   if (slot < 0 || !Touches(x, y, kItemIconSize, target.Width(), target.Height())) return;
+  LockedSurface to(target);
   if (FAtlasOn) {
-    target.Draw(x, y, *FAtlas, AtlasCell(slot),
-                transparent ? plat::KeyUse::UseSourceKey : plat::KeyUse::Ignore);
+    // The atlas already holds the display's format: a plain keyed or opaque
+    // copy of the cell.
+    LockedSurface from(*FAtlas);
+    CopyPart(from.Bits(), from.Pitch(), FAtlas->Width(), FAtlas->Height(), to.Bits(), to.Pitch(),
+             target.Width(), target.Height(), x, y, AtlasCell(slot),
+             transparent ? PicKeying::Transparent : PicKeying::Opaque, PixelFormat::Rgb565);
     return;
   }
   const Tqel_PlainPic& icon = FIcons[slot].Picture;
-  LockedSurface to(target);
   CopyPart(icon.FPixels, icon.FPitch, icon.FWidth, icon.FHeight, to.Bits(), to.Pitch(),
            target.Width(), target.Height(), x, y, kIconRect, PicKeying::Transparent,
            DisplayFormat());
