@@ -13,9 +13,9 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
 #include "platform/display.h"
 #include "platform/surface.h"

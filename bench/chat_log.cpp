@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/stage_frame.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_chinese_fonts.h"
@@ -23,7 +23,7 @@
 #include "sampledata/font_writer.h"
 #include "scene/scene_light.h"
 #include "windows/note_form.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

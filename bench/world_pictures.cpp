@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "graphics/archive/jpeg_entry.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/ground/ground_handle.h"
 #include "graphics/pictures/qel_blit.h"

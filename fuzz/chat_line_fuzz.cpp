@@ -12,7 +12,7 @@
 #include <string>
 
 #include "windows/note_form.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/real_name_form.h"
 #include "app/role_form.h"
 #include "features/events/wcg_forms.h"
-#include "features/social/zuvy_text_input_form.h"
+#include "windows/zuvy_text_input_form.h"
 #include "gui/hobb_select_form.h"
 #include "gui/qel_form.h"
 #include "gui/qel_pop_form.h"

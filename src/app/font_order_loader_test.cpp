@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/gb_big5.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "tests/support/temp_dir.h"

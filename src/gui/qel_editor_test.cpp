@@ -6,7 +6,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

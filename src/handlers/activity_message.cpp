@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/stage_ctrl.h"
 #include "handlers/handler_seams.h"
 #include "net/link_services.h"

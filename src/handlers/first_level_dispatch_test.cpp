@@ -1,4 +1,4 @@
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "platform/errors.h"
 #include "tests/support/temp_dir.h"

@@ -1,7 +1,7 @@
 // The first-level code table. A code listed with HandlerSeam is accepted
 // and has no effect until the subsystem that handles it registers its
 // handler here (one line).
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 #include "app/account_routes.h"
 #include "handlers/activity_message.h"
 #include "handlers/chat_message.h"

@@ -5,7 +5,7 @@
 
 class Tqel_StageCtrl;
 
-// Accepts a message of a listed code whose handler is not built yet.
+// SEAM: accepts a message of a listed code whose handler is not built yet.
 void HandlerSeam(Tqel_StageCtrl& stage, int code, const std::string& body);
 // Code 3: accepted and dropped.
 void HandleMessage3(Tqel_StageCtrl& stage, int code, const std::string& body);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "features/growth/high_level_skill.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "world/lists/party_list.h"
@@ -87,8 +86,8 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FMans, qel_Mans, ownRoleId);
   // 8: the own role.
   CreateOwnRole(ownRoleId);
-  // 9: of the managers of this step the advanced life skills exist so far.
-  MakeInto(FHighLevelSkill, qel_HighLevelSkill);
+  // 9: the managers of this step come with the world population and the
+  // growth features.
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
@@ -99,7 +98,6 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FMans, qel_Mans);
   FreeOwned(FPlayers, qel_Players);
-  FreeOwned(FHighLevelSkill, qel_HighLevelSkill);
 }
 
 void Tqel_SceneCtrl::Tick() {

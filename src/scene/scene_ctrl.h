@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "scene/scene_light.h"
+#include "world/world_services.h"
 
 class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
-class Tquov_HighLevelSkill;
 
 // Scene kinds (FSceneKind).
 enum : uint8_t {
@@ -53,12 +53,12 @@ class TSceneGame {
   virtual void Draw() {}
 };
 
-class Tqel_SceneCtrl {
+class Tqel_SceneCtrl : public TSceneService {
  public:
   // Zero fields; the speech list, the work spots and the particles come
   // with their subsystems.
   Tqel_SceneCtrl();
-  virtual ~Tqel_SceneCtrl();
+  ~Tqel_SceneCtrl() override;
   Tqel_SceneCtrl(const Tqel_SceneCtrl&) = delete;
   Tqel_SceneCtrl& operator=(const Tqel_SceneCtrl&) = delete;
 
@@ -93,8 +93,9 @@ class Tqel_SceneCtrl {
   // The music kind of the current scene: 1..4, or another value for none.
   int GetMusicKind() const { return FSceneMusicKind; }
   // Applies a new map number; loading the map comes with scene entry.
-  void EnterScene(uint16_t map) { FMapNo = map; }
-  void SetGameTime(int32_t value) { FGameTime = value; }
+  void EnterScene(uint16_t map) override { FMapNo = map; }
+  void SetGameTime(int32_t value) override { FGameTime = value; }
+  uint16_t CurrentMap() const override { return FMapNo; }
 
   // --- state (all zero after construction)
   bool FBattlePending = false;
@@ -216,7 +217,7 @@ class Tqel_SceneCtrl {
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
-  std::unique_ptr<Tquov_HighLevelSkill> FHighLevelSkill;
+  ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 
 // Whether a kind gets the world work and the overlay pass.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "features/growth/high_level_skill.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -199,7 +198,6 @@ TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {
   ASSERT_NE(qel_Players, nullptr);
   ASSERT_NE(qel_Parties, nullptr);
   ASSERT_NE(qel_Mans, nullptr);
-  ASSERT_NE(qel_HighLevelSkill, nullptr);
   ASSERT_NE(qel_Role1, nullptr);
   ASSERT_NE(qel_Mans->MyRole, nullptr);
   EXPECT_EQ(qel_Mans->MyRole, qel_Mans->GetMan(0));
@@ -209,7 +207,6 @@ TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {
   EXPECT_EQ(qel_Players, nullptr);
   EXPECT_EQ(qel_Parties, nullptr);
   EXPECT_EQ(qel_Mans, nullptr);
-  EXPECT_EQ(qel_HighLevelSkill, nullptr);
   EXPECT_EQ(qel_Role1, nullptr);
 }
 

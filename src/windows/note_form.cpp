@@ -170,6 +170,13 @@ bool Tqel_NoteForm::IsAttachedItemLink(const TItemLinkBytes& link) const {
   return false;
 }
 
+bool Tqel_NoteForm::IsAttachedItemLink(const std::string& link) const {
+  if (link.size() != 6) return false;
+  TItemLinkBytes bytes{};
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(link[1 + i]);
+  return IsAttachedItemLink(bytes);
+}
+
 void Tqel_NoteForm::NotifyFriendOnline(int32_t roleId, uint8_t state) {
   FFriendStates.emplace_back(roleId, state);
 }

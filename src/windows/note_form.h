@@ -13,6 +13,7 @@
 
 #include "gui/qel_form.h"
 #include "world/lists/world_helpers.h"
+#include "world/world_services.h"
 
 class Tqel_Button;
 class Tqel_ScrollButton;
@@ -31,7 +32,7 @@ struct TNoteLineInfo {
   int32_t Message = 0;  // index into the message store
 };
 
-class Tqel_NoteForm : public Tqel_Form {
+class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
  public:
   static constexpr int32_t kMaxLines = 200;
   static constexpr int kLinksPerLine = 4;
@@ -60,7 +61,7 @@ class Tqel_NoteForm : public Tqel_Form {
 
   // --- the notice ticker
   // Queues a notice (kinds 0..4; another kind shows as kind 0).
-  void AddNotice(const std::string& text, uint8_t kind);
+  void AddNotice(const std::string& text, uint8_t kind) override;
   // Steps the ticker by the clock and draws it (once per frame).
   void RunTicker();
   // The window manager's call after all windows are drawn: the ticker runs
@@ -79,10 +80,12 @@ class Tqel_NoteForm : public Tqel_Form {
   // holds are kept as the attached links of the next line.
   void ReadAttachedItemLinks(std::string& text);
   bool IsAttachedItemLink(const TItemLinkBytes& link) const;
+  // The same for a link as it stands in text: its 0 byte and 5 bytes.
+  bool IsAttachedItemLink(const std::string& link) const override;
   void ClearHistory();
   // Announces that a player went online (state 1) or offline (state 2); the
   // friend list decides when it is shown.
-  void NotifyFriendOnline(int32_t roleId, uint8_t state);
+  void NotifyFriendOnline(int32_t roleId, uint8_t state) override;
 
   // --- layout, scrolling, resizing, modes
   void SetFontType(uint8_t type);
@@ -156,6 +159,8 @@ class Tqel_NoteForm : public Tqel_Form {
   void DrawPracticeLine();
   void DescribeHoveredLink();
   bool NoticeSwitchOn() const;
+
+  ServiceSlot<TNoticeLogService> FServiceSlot{qel_NoticeLogService, this};
 };
 
 // The one chat and notice log, nil outside the game stage.

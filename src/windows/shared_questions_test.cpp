@@ -13,7 +13,7 @@
 #include "gui/qel_button.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/standard_windows.h"
+#include "app/standard_windows.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"

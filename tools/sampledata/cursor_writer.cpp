@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 
 namespace sampledata {
 

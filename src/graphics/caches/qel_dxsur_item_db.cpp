@@ -5,11 +5,11 @@
 #include <cstring>
 #include <exception>
 
-#include "app/app_log.h"
-#include "foundation/util/le_bytes.h"
+#include "foundation/files/program_logs.h"
+#include "platform/le_bytes.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/item_pic_slots.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/surface_copy.h"

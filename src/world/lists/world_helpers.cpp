@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/util/le_bytes.h"
+#include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
-#include "scene/scene_ctrl.h"
-#include "windows/note_form.h"
-#include "world/items/item_table.h"
+#include "platform/le_bytes.h"
+#include "world/world_services.h"
 
 bool IsItemKind42(uint8_t kind) {
   return kind == 42;
@@ -58,7 +57,7 @@ int32_t CityNumberOfMap(int32_t m) {
 }
 
 int32_t CurrentCityNumber() {
-  return CityNumberOfMap(qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0);
+  return CityNumberOfMap(qel_SceneService ? qel_SceneService->CurrentMap() : 0);
 }
 
 TChatLinkResult ResolveChatItemLinks(const std::string& text, const TChatLinkRules& rules) {
@@ -110,7 +109,9 @@ std::string ExpandChatItemLinks(const std::string& text, LinkScope scope) {
   TChatLinkRules rules;
   if (scope == LinkScope::OnlyAttached)
     rules.Passes = [](const TItemLinkBytes& link) {
-      return qel_NoteForm && qel_NoteForm->IsAttachedItemLink(link);
+      return qel_NoticeLogService &&
+             qel_NoticeLogService->IsAttachedItemLink(std::string(1, '\0') +
+                                                      std::string(link.begin(), link.end()));
     };
   return ResolveChatItemLinks(text, rules).Text;
 }

@@ -1,8 +1,8 @@
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 
 #include <cstdio>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/stage_ctrl.h"
 #include "platform/errors.h"
 
