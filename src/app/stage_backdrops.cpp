@@ -3,6 +3,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
+#include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/jpeg_entry.h"
@@ -13,7 +14,6 @@
 #include "app/stage_frame.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
-#include "handlers/scene_ready.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
 
@@ -51,12 +51,23 @@ void Tqel_StageCtrl::BuildLoginStage() {
   FBackSurface = picture ? std::move(picture) : std::make_unique<plat::Surface>(800, 600);
 }
 
+namespace {
+// The server's scene-ready message.
+constexpr int kSceneReadyCode = 49;
+}  // namespace
+
 void Tqel_StageCtrl::BuildGameStage() {
   if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
-  qel_SceneCtrl->OnSceneReadyTimeout = [this] { HandleSceneReady(*this); };
+  // A scene-ready message that never came is handled as if it had.
+  qel_SceneCtrl->OnSceneReadyTimeout = [this] { DispatchMessage(kSceneReadyCode, std::string()); };
   // Leaving the game stage frees the request builder; the game stage built
   // again after a server switch needs one as much as the first did.
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
   qel_SceneCtrl->CreateManagers(FOwnRoleId);
   BuildNoteForm();
+  // Special option 27, the notice switch, is option byte 88.
+  qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };
+  qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {
+    return qel_GameSet ? qel_GameSet->FColours[slot] : 0;
+  };
 }

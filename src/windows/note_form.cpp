@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/shell/game_set.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_button.h"
 #include "gui/qel_cursor.h"
@@ -16,6 +15,7 @@
 #include "world/lists/world_helpers.h"
 
 Tqel_NoteForm* qel_NoteForm = nullptr;
+TNoteSettings qel_NoteSettings;
 
 namespace {
 
@@ -428,8 +428,7 @@ void Tqel_NoteForm::MouseLeave() {
 }
 
 bool Tqel_NoteForm::NoticeSwitchOn() const {
-  // Special option 27, the notice switch, is option byte 88.
-  return !qel_GameSet || qel_GameSet->Option(88) != 0;
+  return !qel_NoteSettings.NoticesOn || qel_NoteSettings.NoticesOn();
 }
 
 // --- the game stage's log

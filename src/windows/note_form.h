@@ -7,6 +7,7 @@
 // player through AddNotice; the chat message lands in AddChatLine.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +163,15 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
 
   ServiceSlot<TNoticeLogService> FServiceSlot{qel_NoticeLogService, this};
 };
+
+// The game settings the log reads, installed by the game stage: the notice
+// switch and the channel colour words (kinds 1, 3, 7, 4, 5, 6, 9 and 13, 15).
+// Unset, notices show and the channels keep their default colours.
+struct TNoteSettings {
+  std::function<bool()> NoticesOn;
+  std::function<uint16_t(int slot)> ChannelColour;
+};
+extern TNoteSettings qel_NoteSettings;
 
 // The one chat and notice log, nil outside the game stage.
 extern Tqel_NoteForm* qel_NoteForm;

@@ -2,7 +2,6 @@
 // notice ticker, the history rows with their item names, the hovered link.
 #include <algorithm>
 
-#include "app/shell/game_set.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
@@ -68,8 +67,10 @@ TNoteKindLook ChatLineLook(uint8_t kind) {
   const int slot = ChannelColourSlot(kind);
   // Options not loaded (or a colour word of 0) would draw the line black
   // on the see-through log: the channel's default colour stands in.
-  if (slot >= 0 && qel_GameSet && qel_GameSet->FColours[slot] != 0)
-    look.Text = qel_GameSet->FColours[slot];
+  if (slot >= 0 && qel_NoteSettings.ChannelColour) {
+    const uint16_t colour = qel_NoteSettings.ChannelColour(slot);
+    if (colour != 0) look.Text = colour;
+  }
   if (kind == 10 || kind == 11 || kind == 12 || kind == 14) {
     look.Boxed = true;
     look.Outlined = true;

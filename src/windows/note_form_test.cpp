@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/game_set.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_button.h"
 #include "gui/qel_menu_handler.h"
@@ -343,15 +342,13 @@ TEST_F(NoteFormPixelTest, TickerDrawsFromTheRightEdgeOnlyWithTheNoticeSwitchOn) 
   EXPECT_GT(Count(28, y, 8, 15, 0xFFE0), 0);
 
   // With the notice switch (option byte 88) off the ticker still runs, unseen.
-  Tqel_GameSet set;
-  set.Option(88) = 0;
-  qel_GameSet = &set;
+  qel_NoteSettings.NoticesOn = [] { return false; };
   back_.FillRect(plat::Rect(0, 0, 800, 600), 0);
   qel_NowTime += 101;
   F().RunTicker();
   EXPECT_EQ(F().FTickerPos, 31);
   EXPECT_EQ(Count(20, y, 248, 15, 0xFFE0), 0);
-  qel_GameSet = nullptr;
+  qel_NoteSettings.NoticesOn = nullptr;
 }
 
 }  // namespace
