@@ -16,6 +16,8 @@ class FontOrderLoader : public ::testing::Test {
     saved_ = qel_SharePath;
     qel_SharePath = dir_.str();
     plat::CreateDir(dir_ / "dat");
+    // A test that ran the program's start-up leaves the tables patched.
+    ResetGBBig5Tables();
   }
   void TearDown() override {
     qel_SharePath = saved_;

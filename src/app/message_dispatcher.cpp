@@ -3,23 +3,47 @@
 #include <cstdio>
 
 #include "foundation/files/program_logs.h"
-#include "app/stage_ctrl.h"
-#include "platform/errors.h"
+#include "net/net_common.h"
 
 namespace {
-void NoHandler(Tqel_StageCtrl&, int, const std::string&) {}
+// A listed code whose handler is not built yet.
+void Ignore(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 }  // namespace
 
-TMessageDispatcher::TMessageDispatcher() {
-  for (const TMessageRoute& r : FirstLevelRoutes()) FHandlers[r.Code] = r.Handler;
-  // The ranges of code 151 have no handlers of their own yet.
-  FSub151.fill(&NoHandler);
+TMessageDispatcher::TMessageDispatcher() : TMessageDispatcher(ClientRegistry()) {}
+
+TMessageDispatcher::TMessageDispatcher(const TClientRegistry& registry) {
+  for (const TMessageRoute& r : registry.Routes())
+    FHandlers[r.Code] = r.Handler ? r.Handler : &Ignore;
+  for (const TSubRoute& r : registry.SubRoutes()) SetSubHandler(r.Code, r.First, r.Last, r.Handler);
+}
+
+void TMessageDispatcher::SetHandler(uint8_t code, TMessageHandler handler) {
+  FHandlers[code] = handler;
+  FSubHandlers[code].reset();
+}
+
+void TMessageDispatcher::SetSubHandler(uint8_t code, uint8_t first, uint8_t last,
+                                       TMessageHandler handler) {
+  FHandlers[code] = nullptr;
+  if (!FSubHandlers[code]) FSubHandlers[code] = std::make_unique<TSubTable>();
+  for (int b = first; b <= last; ++b) (*FSubHandlers[code])[static_cast<size_t>(b)] = handler;
 }
 
 void TMessageDispatcher::Dispatch(Tqel_StageCtrl& stage, int code, const std::string& body) {
-  TMessageHandler handler = (code >= 0 && code <= 255) ? FHandlers[code] : nullptr;
+  const bool inRange = code >= 0 && code <= 255;
+  TNetMsgReader reader(body);
+  if (inRange && FSubHandlers[static_cast<size_t>(code)]) {
+    const uint8_t sub = reader.ReadByte();
+    TMessageHandler handler = (*FSubHandlers[static_cast<size_t>(code)])[sub];
+    if (!handler) return;
+    TNetMsgReader whole(body);
+    handler(stage, code, whole);
+    return;
+  }
+  TMessageHandler handler = inRange ? FHandlers[static_cast<size_t>(code)] : nullptr;
   if (!handler) {
-    const size_t slot = (code >= 0 && code <= 255) ? static_cast<size_t>(code) : 256;
+    const size_t slot = inRange ? static_cast<size_t>(code) : 256;
     if (FDropped[slot]++ == 0) {
       char line[64];
       std::snprintf(line, sizeof line, "message code %d has no handler: dropped", code);
@@ -28,7 +52,7 @@ void TMessageDispatcher::Dispatch(Tqel_StageCtrl& stage, int code, const std::st
     ++FDroppedTotal;
     return;
   }
-  handler(stage, code, body);
+  handler(stage, code, reader);
 }
 
 uint64_t TMessageDispatcher::DroppedCount(int code) const {
@@ -47,16 +71,4 @@ void TMessageDispatcher::LogDroppedCounts() const {
                     static_cast<unsigned long long>(FDropped[i]));
     WriteLogLine(line);
   }
-}
-
-void RouteMessage151(Tqel_StageCtrl& stage, int code, const std::string& body) {
-  if (body.empty()) throw ERangeError();
-  const uint8_t b = static_cast<uint8_t>(body[0]);
-  TMessageDispatcher& d = stage.Dispatcher();
-  if (b >= 1 && b <= 10)
-    d.FSub151[0](stage, code, body);
-  else if (b >= 11 && b <= 30)
-    d.FSub151[1](stage, code, body);
-  else if (b >= 31 && b <= 50)
-    d.FSub151[2](stage, code, body);
 }

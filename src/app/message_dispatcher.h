@@ -1,48 +1,33 @@
 #pragma once
-// The first-level dispatch of received messages: one table from message code
-// to handler. Most codes go to a handler taking the stage controller and the
-// body; code 151 is routed further by its first body byte; the battle codes
-// are forwarded with their code. Adding a handler is one line in the table
-// (first_level_table.cpp).
+// The first-level dispatch of received messages: from message code to the
+// handler an area registered (gui/client_registry.h). A code routed by
+// sub-code goes on by its first body byte. Every handler gets a reader over
+// the body.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
-class Tqel_StageCtrl;
-
-// Every first-level handler has this shape; the code is passed so that one
-// function can serve a range (the battle forward).
-using TMessageHandler = void (*)(Tqel_StageCtrl& stage, int code, const std::string& body);
-
-struct TMessageRoute {
-  uint8_t Code;
-  TMessageHandler Handler;
-  const char* Name;  // the handler's name, for logs and tests
-};
-
-// The table of every code with a handler, in code order.
-const std::vector<TMessageRoute>& FirstLevelRoutes();
-
-// The three ranges of code 151's first body byte.
-enum class TSub151 : uint8_t { ShortMessage = 0, WordCard = 1, Lotto = 2 };
+#include "gui/client_registry.h"
 
 class TMessageDispatcher {
  public:
-  // Filled from FirstLevelRoutes.
+  // Filled from the program's registry.
   TMessageDispatcher();
+  // Filled from the given registry (tests of one area's routes).
+  explicit TMessageDispatcher(const TClientRegistry& registry);
 
   // Calls the handler of code; a code without one (or above 255) is dropped
-  // and counted. Exceptions of the handler pass to the caller (the tick's
-  // guard drops them).
+  // and counted. A code routed by sub-code reads its first byte (an empty
+  // body raises) and calls that byte's handler; a byte without one is
+  // ignored. Exceptions of the handler pass to the caller (the tick's guard
+  // drops them).
   void Dispatch(Tqel_StageCtrl& stage, int code, const std::string& body);
 
   // Tests and later subsystems may replace one handler.
-  void SetHandler(uint8_t code, TMessageHandler handler) { FHandlers[code] = handler; }
+  void SetHandler(uint8_t code, TMessageHandler handler);
   TMessageHandler Handler(uint8_t code) const { return FHandlers[code]; }
-  void SetSub151Handler(TSub151 which, TMessageHandler handler) {
-    FSub151[static_cast<size_t>(which)] = handler;
-  }
+  void SetSubHandler(uint8_t code, uint8_t first, uint8_t last, TMessageHandler handler);
 
   // Messages dropped for want of a handler, in all and for one code.
   uint64_t DroppedCount() const { return FDroppedTotal; }
@@ -51,14 +36,9 @@ class TMessageDispatcher {
   void LogDroppedCounts() const;
 
  private:
-  friend void RouteMessage151(Tqel_StageCtrl&, int, const std::string&);
+  using TSubTable = std::array<TMessageHandler, 256>;
   std::array<TMessageHandler, 256> FHandlers{};
-  std::array<TMessageHandler, 3> FSub151{};
+  std::array<std::unique_ptr<TSubTable>, 256> FSubHandlers{};
   std::array<uint64_t, 257> FDropped{};  // the last slot counts codes outside 0..255
   uint64_t FDroppedTotal = 0;
 };
-
-// Code 151: first byte 1..10 short-message results, 11..30 word cards,
-// 31..50 the number lottery; other values are dropped. An empty body raises
-// ERangeError.
-void RouteMessage151(Tqel_StageCtrl& stage, int code, const std::string& body);

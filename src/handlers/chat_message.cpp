@@ -27,8 +27,7 @@ constexpr uint8_t kFriendLineKind = 13;
 
 }  // namespace
 
-void HandleChatMessage(Tqel_StageCtrl& stage, int, const std::string& body) {
-  TNetMsgReader r(body);
+void HandleChatMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   uint8_t kind = r.ReadByte();
   const int32_t sender = r.ReadInt32();
   std::string text = r.ReadRest();

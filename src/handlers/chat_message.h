@@ -5,8 +5,7 @@
 // senders and the immortal channel; the camps and rosters of battle maps,
 // the whisper probe, the chat filter, bubbles and the flower and lantern
 // lines come with the chat handlers.
-#include <string>
-
 class Tqel_StageCtrl;
+class TNetMsgReader;
 
-void HandleChatMessage(Tqel_StageCtrl& stage, int code, const std::string& body);
+void HandleChatMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& r);
