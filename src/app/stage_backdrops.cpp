@@ -70,4 +70,9 @@ void Tqel_StageCtrl::BuildGameStage() {
   qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {
     return qel_GameSet ? qel_GameSet->FColours[slot] : 0;
   };
+  // The character's options and lists. After a server switch the stage is
+  // built again for the same role: what the player changed since the first
+  // load is kept, not read back over from disk.
+  if (qel_GameSet && FOwnRoleId != 0 && qel_GameSet->FLoadedRoleId != FOwnRoleId)
+    qel_GameSet->Load(OptionBlockPath(FOwnRoleId), FOwnRoleId);
 }

@@ -4,9 +4,11 @@
 
 #include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
+#include "app/stage_cursor_host.h"
 #include "app/stage_frame.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
@@ -77,6 +79,10 @@ Tqel_StageCtrl::Tqel_StageCtrl()
     FInput.KeyPress = [h](char c) { h->KeyPress(c); };
     h->Host = this;
   }
+  // The cursor's questions about the own man, the scene and the notices
+  // are answered here from now on.
+  FCursorHost = std::make_unique<Tqel_StageCursorHost>();
+  if (qel_Cursor) qel_Cursor->Host = FCursorHost.get();
   qel_Commute = FCommute.get();
   FServerAddress = qel_ServerAddress;
   FServerPort = qel_ServerPort;
@@ -92,7 +98,9 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
   FreeRoleStage();
+  FreeNoteForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
+  if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
   if (qel_MsgSender) {
     delete qel_MsgSender;
     qel_MsgSender = nullptr;

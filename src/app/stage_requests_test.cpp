@@ -49,12 +49,13 @@ class StageRequestsTest : public ::testing::Test {
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
     // The walk builder measures the own man's travel between requests.
-    LinkServices().OwnPixelX = [] { return qel_Mans->MyRole->GetX(); };
-    LinkServices().OwnPixelY = [] { return qel_Mans->MyRole->GetY(); };
+    LinkServices().OwnPixelX = [] { return qel_Mans ? qel_Mans->MyRole->GetX() : 0; };
+    LinkServices().OwnPixelY = [] { return qel_Mans ? qel_Mans->MyRole->GetY() : 0; };
     qel_MenuHandler = &menu_;
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->LeaveNewsStage();  // the login stage creates the request builder
+    stage_->FOwnRoleId = 7;
     stage_->FNextStage = kStageGame;
     stage_->LeaveStage();
     ASSERT_EQ(stage_->Stage(), kStageGame);
