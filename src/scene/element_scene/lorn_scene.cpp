@@ -11,7 +11,9 @@
 #include "net/net_common.h"
 #include "platform/errors.h"
 #include "scene/element_scene/element_scene_services.h"
+#include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 TLorn_SceneHandle* qel_SceneHandle = nullptr;
 TBattleStateService* qel_BattleStateService = nullptr;
@@ -313,9 +315,22 @@ void TLorn_SceneHandle::ApplyGroundFixUps() {
 }
 
 void TLorn_SceneHandle::ApplySceneWeather() {
-  // SEAM: the weather rule of the scene (a special item lets it snow on
-  // maps 10804..10852, and the weather a battle replaced comes back) waits
-  // for the weather manager and the scene controller's weather switch.
+  // Only outside battles: a battle keeps the weather it started with.
+  Tqel_SceneCtrl* ctrl = qel_SceneCtrl;
+  if (qel_BattleStateService || !ctrl) return;
+  const uint16_t map = OwnMapNumber();
+  if (map >= 10804 && map <= 10852 && qel_Role1 && qel_Role1->TestItemCount(60547, 0, 1)) {
+    // The item brings snow; the switch it replaced is kept for later.
+    ctrl->FBattleWeather = ctrl->FWeatherOn ? 1 : 2;
+    ctrl->FWeatherOn = true;
+    // SEAM: the weather manager is made when missing and starts snow
+    // (kind 1, strength 3) when the weather subsystem lands.
+  } else if (ctrl->FBattleWeather != 0) {
+    ctrl->FWeatherOn = ctrl->FBattleWeather == 1;
+    // SEAM: the map's own weather is applied (UpdateWeatherForMap) when the
+    // weather subsystem lands.
+    ctrl->FBattleWeather = 0;
+  }
 }
 
 void TLorn_SceneHandle::ResetElements() {
