@@ -17,6 +17,7 @@
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/resource_paths.h"
+#include "graphics/sound/sound_form.h"
 #include "graphics/sprites/sprite_composer_setup.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -35,6 +36,7 @@
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "platform/msgbox.h"
+#include "platform/sound_device.h"
 #include "platform/surface.h"
 #include "world/items/item_table.h"
 #include "world/man/man_manager.h"
@@ -97,7 +99,9 @@ void RunReconnectStep(Tqel_Commute* link, bool& reconnectTried) {
 }
 
 TForm1::TForm1(DisplayFactory makeDisplay, Clock clock)
-    : FMakeDisplay(std::move(makeDisplay)), FClock(std::move(clock)) {}
+    : DXSound1(std::make_unique<plat::SoundDevice>()),
+      FMakeDisplay(std::move(makeDisplay)),
+      FClock(std::move(clock)) {}
 
 TForm1::~TForm1() {
   if (!FDestroyed) FormDestroy();
@@ -189,6 +193,7 @@ void TForm1::DXDraw1Initialize() {
   UseRgb565Display();
   if (!qel_GameSet) qel_GameSet = new Tqel_GameSet();
   FMemoryClass = plat::MemoryClassFromKB(plat::InstalledMemoryKB());
+  CreateSoundForm(*DXSound1);
   // The one sprite composer, kept for the whole run. Without its mandatory
   // part palettes (the composer has told the player which file is missing)
   // no figure can be drawn, so the start-up ends there.
@@ -387,6 +392,8 @@ void TForm1::FormDestroy() {
     qel_GameSet = nullptr;
   });
   EffectTable().reset();
+  // Last, while the sound device it closes still exists.
+  Step("sound", [] { FreeSoundForm(); });
   FDisplay.reset();
   FWindow.reset();
   ResetLinkServices();

@@ -17,6 +17,9 @@
 #include "gui/qel_back_surface.h"
 
 class Tqel_Commute;
+namespace plat {
+class SoundDevice;
+}
 
 // The reconnect token value that means "none held"; the disconnect handler
 // and the entry request test against the same value.
@@ -93,6 +96,8 @@ class TForm1 : public plat::InputSink {
   bool FDisplayReady = false;  // DXDraw1 initialised
   uint8_t FAutoSwitch = 0;     // "Other.dat" byte 1 as read
   bool FOtherDatRead = false;  // start-up got as far as reading "Other.dat"
+  // The window's sound output; the sound object opens and closes it.
+  std::unique_ptr<plat::SoundDevice> DXSound1;
 
  private:
   void Stop(const std::string& message, int status);

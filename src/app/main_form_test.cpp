@@ -7,13 +7,16 @@
 
 #include "app/app_log.h"
 #include "app/qel_game.h"
+#include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "graphics/archive/resource_paths.h"
+#include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/msgbox.h"
+#include "platform/sound_device.h"
 #include "sampledata/sampledata.h"
 #include "sampledata/startup_files.h"
 #include "tests/support/temp_dir.h"
@@ -318,6 +321,40 @@ TEST_F(MainFormTest, MissingMandatoryPartPaletteStopsTheStartUp) {
   EXPECT_NE(boxes_[0].find("girl.pal"), std::string::npos);
   plat::WriteWholeFile(palette, saved);
   qel_MainRole = kept;
+}
+
+TEST_F(MainFormTest, StartUpMakesTheSoundObjectAndTheGameStageKeepsItsMusicFlowing) {
+  // The device stays paused so that the test mixes by hand.
+  plat::SetAudioPulledByHand(true);
+  struct Restore {
+    ~Restore() { plat::SetAudioPulledByHand(false); }
+  } restore;
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  ASSERT_NE(qel_SoundForm, nullptr);
+  EXPECT_EQ(qel_SoundForm->Available, 1);
+  Frame();
+  qel_StageCtrl->FNextStage = kStageGame;
+  qel_StageCtrl->LeaveStage();
+  // The options store switches music on (the system menu does the same).
+  qel_GameSet->SetMusic(1);
+  EXPECT_TRUE(qel_SoundForm->MusicOn());
+  EXPECT_EQ(CurrentMusic, "BAK001");
+  plat::SoundDevice& device = *form_->DXSound1;
+  const size_t full = device.WithMixer([](plat::AudioMixer& m) { return m.MusicCapacity(); });
+  std::vector<int16_t> second(44100 * 2);
+  device.Pull(second.data(), 44100);
+  EXPECT_EQ(device.WithMixer([](plat::AudioMixer& m) { return m.MusicQueued(); }), full - 44100);
+  clock_ += 20;
+  Frame();  // the game stage's tick tops the ring up
+  EXPECT_EQ(device.WithMixer([](plat::AudioMixer& m) { return m.MusicQueued(); }), full);
+
+  // Leaving the game stage stops the music; shutdown frees the object last
+  // and closes the device.
+  qel_StageCtrl->LeaveStage();
+  EXPECT_FALSE(qel_SoundForm->MusicPlayer->Playing());
+  form_->FormDestroy();
+  EXPECT_EQ(qel_SoundForm, nullptr);
+  EXPECT_FALSE(device.Initialized());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/app_log.h"
 #include "app/qel_game.h"
 #include "app/stage_frame.h"
+#include "graphics/sound/sound_form.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/first_level_dispatch.h"
@@ -158,6 +159,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeRoleStage();
       break;
     case kStageGame:
+      StopMusic(qel_SceneCtrl && qel_SceneCtrl->GetMusicKind() == 1 ? "bak001" : "Scene2");
       // The scene controller, the request builder and the item pictures go
       // even when a window teardown failed.
       delete qel_SceneCtrl;
@@ -213,6 +215,7 @@ void Tqel_StageCtrl::Tick() {
         if (qel_MsgSender) qel_MsgSender->SendCode2Sub255();
       }
       FlushPendingMove();
+      if (qel_SoundForm) qel_SoundForm->UpdateMusic();
       break;
     case kStageExit:
       LeaveStage();

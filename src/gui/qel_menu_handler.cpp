@@ -6,7 +6,6 @@
 #include "gui/qel_input_host.h"
 #include "platform/clock.h"
 
-uint32_t qel_NowTime = 0;
 Tqel_MenuHandler* qel_MenuHandler = nullptr;
 
 namespace {

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/frame_clock.h"
 #include "gui/qel_grbasic.h"
 #include "gui/qel_hover_target.h"
 
 class Tqel_InputHost;
 class Tqel_MapObject;
-
-// The frame clock: milliseconds, stored once a frame by the frame loop.
-extern uint32_t qel_NowTime;
 
 // Milliseconds since the program's start date-time, from the calendar clock;
 // 1000 while the clock is not later than the start.

@@ -10,6 +10,7 @@
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/setting_ini_writer.h"
+#include "sampledata/sound_writers.h"
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
 #include "sampledata/ui_picture_writers.h"
@@ -38,6 +39,7 @@ void WriteAll(const std::string& root) {
   WriteStartupFiles(root);
   // Interface pictures, guide pages, light masks and the bones picture.
   WriteUiPictures(base);
+  WriteSoundArchives(base);
 }
 
 }  // namespace sampledata

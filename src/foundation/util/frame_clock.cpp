@@ -1,0 +1,3 @@
+#include "foundation/util/frame_clock.h"
+
+uint32_t qel_NowTime = 0;
