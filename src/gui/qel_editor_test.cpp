@@ -7,12 +7,11 @@
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "world/items/item_table.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
-std::string Gbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
+using testsupport::Gbk;
 
 // A link to the built-in item 23052 ("幸运宝戒"), shown as 12 bytes.
 std::string Link() {

@@ -11,6 +11,7 @@
 
 #include "foundation/util/qel_zorder_list.h"
 #include "gui/qel_hover_target.h"
+#include "platform/surface.h"
 
 class Tqel_MenuHandler;
 class Tqel_WidgetStream;
@@ -42,17 +43,8 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
-// Half-open: a point on the right or bottom edge is outside.
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  bool Contains(int32_t x, int32_t y) const {
-    return x >= Left && x < Right && y >= Top && y < Bottom;
-  }
-  bool operator==(const TRect&) const = default;
-};
+// Widgets share the pictures' rectangle, so that a file may use both.
+using plat::TRect;
 
 class Tqel_GrBasic : public Tqel_HoverTarget {
  public:

@@ -27,7 +27,7 @@ namespace {
 using servertest::Bytes;
 using servertest::LastRequest;
 
-constexpr int32_t kVeteranId = 10003;
+constexpr int32_t kVeteranRoleId = 10003;
 
 class ServerSwitchE2E : public ::testing::Test {
  protected:
@@ -42,7 +42,7 @@ class ServerSwitchE2E : public ::testing::Test {
     LinkServices().ReconnectToken = [this] { return token_; };
     LinkServices().SetReconnectToken = [this](int32_t t) { token_ = t; };
     ASSERT_TRUE(server_.Start(0));
-    world_ = std::make_unique<servertest::GameWorld>(kVeteranId);
+    world_ = std::make_unique<servertest::GameWorld>(kVeteranRoleId);
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->OnCloseMainWindow = [this] { ++closes_; };
