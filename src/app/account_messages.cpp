@@ -12,6 +12,7 @@
 #include "app/stage_ctrl.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "net/wire_constants.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -26,9 +27,6 @@ const std::string kMarkerFirstLogin = "%&wen!elor*#";
 const std::string kMarkerNoRole = "%&wen!elor*2";
 const std::string kMarkerSetPasswords = "%&wen!elor*3";
 
-// The referrer answer is the asked value moved by this addend; the server
-// applies the same one.
-constexpr int32_t kReferrerAddend = 1733;
 // Account prefixes a referrer id may be typed with.
 constexpr const char* kAccountPrefixes[] = {"QL", "QE", "TW", "HK", "SG", "MY", "CN"};
 
@@ -309,7 +307,7 @@ void Tqel_StageCtrl::AskReferrer() {
 }
 
 void Tqel_StageCtrl::SendReferrer(bool ok, const std::string& text) {
-  const uint32_t answer = static_cast<uint32_t>(FReferrerValue) + kReferrerAddend;
+  const uint32_t answer = static_cast<uint32_t>(FReferrerValue) + wire::kReferrerAddend;
   int64_t number = 0;
   if (!ok) {
     if (ParseDecimal(FAccount, number) && qel_MsgSender)

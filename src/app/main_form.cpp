@@ -30,6 +30,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/caches/ui_surface_setup.h"
 #include "gui/qel_chinese.h"
 #include "platform/memory_status.h"
@@ -223,11 +224,13 @@ void TForm1::DXDraw1InitializeSurface() {
     return;
   }
   if (qel_StageCtrl && qel_StageCtrl->FStage <= kStageRoleCreation) qel_StageCtrl->LoadBackdrop();
+  if (qel_StageCtrl && qel_StageCtrl->FStage == kStageGame) qel_StageCtrl->CreateItemPictureCache();
 }
 
 void TForm1::DXDraw1FinalizeSurface() {
   if (qel_StageCtrl && qel_StageCtrl->FStage <= kStageRoleCreation)
     qel_StageCtrl->FBackSurface.reset();
+  if (qel_StageCtrl && qel_StageCtrl->FStage == kStageGame) FreeItemPicDB();
   qel_BackSurface = nullptr;
   delete qel_Chinese;
   qel_Chinese = nullptr;

@@ -5,6 +5,7 @@
 #include "app/app_log.h"
 #include "app/qel_game.h"
 #include "app/stage_frame.h"
+#include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
@@ -12,9 +13,11 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/memory_status.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "world/items/item_picture_names.h"
 
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
 
@@ -137,6 +140,7 @@ void Tqel_StageCtrl::EnterStage() {
       FAddressReportDue = qel_NowTime + 100000 + static_cast<uint32_t>(std::rand() % 100000);
       FAddressReportSent = false;
       FReminderCount = 0;
+      CreateItemPictureCache();
       FNextStage = kStageExit;
       BuildGameStage();
       break;
@@ -166,6 +170,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       qel_SceneCtrl = nullptr;
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
+      FreeItemPicDB();
       break;
     case kStageExit:
       if (OnCloseMainWindow) OnCloseMainWindow();
@@ -173,6 +178,10 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
     default:
       break;
   }
+}
+
+void Tqel_StageCtrl::CreateItemPictureCache() {
+  CreateItemPicDB(plat::VideoMemoryClassFromKB(plat::FreeVideoMemoryKB()), ItemPictureNamesOf);
 }
 
 void Tqel_StageCtrl::LeaveStage() {

@@ -48,6 +48,9 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   void Draw(plat::Surface& back);
   // Rebuilds the stage picture after the display surfaces were recreated.
   void LoadBackdrop();
+  // Makes the item picture cache of the game stage, sized by the display's
+  // video memory; the display's surface set-up calls it again in this stage.
+  void CreateItemPictureCache();
   void ShowPlayReminders();
   bool DrawingAllowed() const { return FTickRunning; }
 

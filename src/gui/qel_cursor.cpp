@@ -5,6 +5,7 @@
 
 #include "app/app_log.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_image.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/cursor_file.h"
@@ -295,7 +296,7 @@ void Tqel_Cursor::Tick() {
 }
 
 void Tqel_Cursor::DrawCarriedIcon() {
-  if (!Carrying || !ShowCarriedIcon || !qel_ItemPicDB) return;
+  if (!Carrying || !ShowCarriedIcon || !qel_ItemPicDB || !qel_BackSurface) return;
   const TPoint m = Mouse();
-  qel_ItemPicDB->DrawCursorIcon(m.X - 18, m.Y - 18);
+  qel_ItemPicDB->DrawCursorIcon(*qel_BackSurface, m.X - 18, m.Y - 18);
 }

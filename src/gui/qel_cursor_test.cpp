@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/qel_back_surface.h"
 #include "gui/gui_test_fakes.h"
 #include "gui/qel_cursor_input_host.h"
 #include "gui/qel_input_rules.h"
@@ -307,18 +309,26 @@ TEST_F(CursorTest, MissingOrDamagedFilesLeaveTheDefaultCursor) {
 }
 
 TEST_F(CursorTest, CarriedIconDrawnAtTheMouse) {
-  Tqel_DXSurItemDB db;
+  Tqel_DXSurItemDB db(false);
+  plat::Surface screen(800, 600), icon(72, 36);
+  icon.SetColorKey(0);
+  icon.FillRect(plat::TRect{0, 0, 36, 36}, 0x1234);
   qel_ItemPicDB = &db;
+  qel_BackSurface = &screen;
+  qel_CursorIcon = &icon;
   manager.MouseX = 100;
   manager.MouseY = 60;
   cursor.DrawCarriedIcon();
-  EXPECT_EQ(db.FCursorIconDraws, 0u);
+  EXPECT_EQ(screen.PixelAt(100, 60), 0);  // nothing carried
   cursor.Carrying = cursor.ShowCarriedIcon = true;
   cursor.DrawCarriedIcon();
-  EXPECT_EQ(db.FCursorIconDraws, 1u);
-  EXPECT_EQ(db.FLastCursorIconX, 82);
-  EXPECT_EQ(db.FLastCursorIconY, 42);
+  EXPECT_EQ(screen.PixelAt(82, 42), 0x1234);
+  EXPECT_EQ(screen.PixelAt(117, 77), 0x1234);
+  EXPECT_EQ(screen.PixelAt(81, 42), 0);
+  EXPECT_EQ(screen.PixelAt(118, 77), 0);
   qel_ItemPicDB = nullptr;
+  qel_BackSurface = nullptr;
+  qel_CursorIcon = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gui/qel_image.h"
 
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 
@@ -9,10 +10,10 @@ Tqel_Image::~Tqel_Image() {
 }
 
 void Tqel_Image::Paint() {
-  if (DragDisabled || !qel_ItemPicDB) return;
+  if (DragDisabled || !qel_ItemPicDB || !qel_BackSurface) return;
   const TPoint o = ParentOrigin();
-  qel_ItemPicDB->DrawItemIcon(SatAdd(o.X, Left), SatAdd(o.Y, Top), static_cast<uint16_t>(Picture),
-                              true);
+  qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, SatAdd(o.X, Left), SatAdd(o.Y, Top),
+                              static_cast<uint16_t>(Picture), true);
 }
 
 void Tqel_Image::PaintAndHitTest(Tqel_MenuHandler& handler) {

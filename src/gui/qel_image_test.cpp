@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/qel_back_surface.h"
 #include "gui/gui_test_fakes.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_cursor_input_host.h"
@@ -19,6 +21,9 @@ class ImageTest : public ::testing::Test {
     qel_MenuHandler = &manager;
     qel_Cursor = &cursor;
     qel_ItemPicDB = &db;
+    qel_BackSurface = &screen;
+    qel_CursorIcon = &cursorIcon;
+    cursorIcon.Fill(0xFFFF);
     manager.Host = &host;
     window.SetVisible(true);
     manager.AddWindow(&window);
@@ -35,6 +40,8 @@ class ImageTest : public ::testing::Test {
     qel_MenuHandler = nullptr;
     qel_Cursor = nullptr;
     qel_ItemPicDB = nullptr;
+    qel_BackSurface = nullptr;
+    qel_CursorIcon = nullptr;
   }
   // One frame: hover from the mouse point.
   void Frame(int32_t x, int32_t y) {
@@ -44,7 +51,9 @@ class ImageTest : public ::testing::Test {
 
   Tqel_MenuHandler manager;
   Tqel_Cursor cursor;
-  Tqel_DXSurItemDB db;
+  Tqel_DXSurItemDB db{false};
+  plat::Surface screen{800, 600};
+  plat::Surface cursorIcon{72, 36};
   class : public Tqel_CursorInputHost {
   } host;
   FakeWindow window{"bag", TRect{100, 100, 300, 300}, 0x1111};
@@ -55,13 +64,15 @@ class ImageTest : public ::testing::Test {
 TEST_F(ImageTest, DragPutsTheIconOnTheCursorAndDropsOnce) {
   Frame(130, 130);
   EXPECT_EQ(manager.Hovered, &image);
-  EXPECT_EQ(db.FLastIconCode, 1234);  // drawn in its slot
+  EXPECT_EQ(db.FIconCursor, 0);  // drawn: its icon took the first slot
   manager.MouseDown(kButtonLeft, ssLeft, 130, 130);
   EXPECT_TRUE(image.Dragging);
   EXPECT_EQ(manager.Dragged, &image);
   EXPECT_TRUE(cursor.Carrying);
   EXPECT_TRUE(cursor.ShowCarriedIcon);
-  EXPECT_EQ(db.FCursorIconCode, 1234);
+  // The item's icon (empty here: no archives) went to the travelling picture.
+  EXPECT_EQ(cursorIcon.PixelAt(5, 5), 0);
+  EXPECT_EQ(cursorIcon.PixelAt(40, 5), 0xFFFF);
 
   // While dragged the picture is never hovered: over its own slot the
   // target is the window beneath it.
@@ -118,7 +129,7 @@ TEST_F(ImageTest, DragDisabledPictureOnlyHoversAndDoubleClicks) {
   image.OnDragStart = [&] { started = true; };
   Frame(130, 130);
   EXPECT_EQ(manager.Hovered, &image);
-  EXPECT_EQ(db.FLastIconCode, 0);  // the base draws nothing for it
+  EXPECT_EQ(db.FIconCursor, -1);  // the base draws nothing for it
   image.MouseDown(0, 130, 130);
   EXPECT_FALSE(image.Dragging);
   EXPECT_FALSE(started);

@@ -26,6 +26,29 @@ void InstallDefaults(TLinkServices& s) {
   s.SetReconnectToken = [](int32_t) {};
   s.MoneyLocked = [] { return false; };
   s.MarkedOnlineFriends = [] { return std::vector<uint32_t>(); };
+  s.OwnMoney = [] { return 0u; };
+  s.CarriedItemCount = [](uint16_t) { return 0; };
+  s.MarkGameEndOnDisconnect = [] {};
+  s.CloseLink = [] {};
+  s.TrainingWindowOffline = [] { return false; };
+  s.FreeTrainingWindow = [] {};
+  s.StudyWindowExists = [] { return false; };
+  s.RecordUsedItemKind = [](uint16_t) {};
+  s.SpecialArtSlot = [](uint8_t slot, int16_t) { return slot; };
+  s.GameModeFlag = [] { return false; };
+  s.SceneKind = [] { return 0; };
+  s.RememberGmCommand = [](const TGmMemo&) {};
+  s.ServerAddress = [] { return std::string(); };
+  s.MapSpecialFlag = [] { return false; };
+  s.MarkGmHqRequest = [] {};
+  s.ClearBattleQueryFlag = [](uint8_t) {};
+  s.SetPetBankText = [](int, const std::string&) {};
+  s.SetPetLifeSkillText = [](const std::string&) {};
+  s.PendingMemorySlot = [] { return uint8_t{0}; };
+  s.ClearPendingMemorySlot = [] {};
+  s.DropCurrentEffect = [] {};
+  s.SiegeFlag = [] { return false; };
+  s.SetLottoDrawNumber = [](uint16_t) {};
 }
 }  // namespace
 

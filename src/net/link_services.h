@@ -9,6 +9,15 @@
 #include <string>
 #include <vector>
 
+// What the window manager keeps of the last GM command for its repeat key.
+struct TGmMemo {
+  uint32_t Target = 0;
+  uint8_t Command = 0;
+  uint32_t Value = 0;
+  uint8_t Byte = 0;
+  std::string Text;
+};
+
 struct TLinkServices {
   // The frame clock (u32 ms) that the frame loop stores once a frame.
   std::function<uint32_t()> NowTime;
@@ -43,6 +52,53 @@ struct TLinkServices {
   std::function<bool()> MoneyLocked;
   // Ids of the friends marked in the friend list and online.
   std::function<std::vector<uint32_t>()> MarkedOnlineFriends;
+
+  // --- what the requests past code 48 read or change elsewhere.
+  // The own role's money and how many items of a number it carries.
+  std::function<uint32_t()> OwnMoney;
+  std::function<int(uint16_t item)> CarriedItemCount;
+  // Offline training (49 sub 131): the stage ends the game on the coming
+  // disconnection ("server connected broken. type: 12"), then the link is
+  // closed once the logout request is queued.
+  std::function<void()> MarkGameEndOnDisconnect;
+  std::function<void()> CloseLink;
+  // The martial-art training window: offline mode, and freeing it after a
+  // drill with a non-zero window value (99).
+  std::function<bool()> TrainingWindowOffline;
+  std::function<void()> FreeTrainingWindow;
+  // The martial-art study window exists (94, 153 sub 18).
+  std::function<bool()> StudyWindowExists;
+  // The own role records the kind of timed state an item starts (95).
+  std::function<void(uint16_t item)> RecordUsedItemKind;
+  // The fixed slot of the special martial arts 5500..5529 (97); other arts
+  // keep the slot given.
+  std::function<uint8_t(uint8_t slot, int16_t art)> SpecialArtSlot;
+  // The special game-mode flag and the scene kind (110).
+  std::function<bool()> GameModeFlag;
+  std::function<int()> SceneKind;
+  // The window manager keeps the last GM command for its repeat hot key (115).
+  std::function<void(const TGmMemo&)> RememberGmCommand;
+  // The link's server address (the GM prison log names the server by it).
+  std::function<std::string()> ServerAddress;
+  // The map drawer's special flag (147 types 11 and 12).
+  std::function<bool()> MapSpecialFlag;
+  // The scene controller's flag set after a GM headquarters request (149).
+  std::function<void()> MarkGmHqRequest;
+  // Clears the battle controller's pending-query flag of a sub (150).
+  std::function<void(uint8_t sub)> ClearBattleQueryFlag;
+  // The stage controller's pet-bank texts (1: sub 28, 2: sub 29) and its
+  // pet life-skill text (151).
+  std::function<void(int which, const std::string&)> SetPetBankText;
+  std::function<void(const std::string&)> SetPetLifeSkillText;
+  // The own role's pending memory slot, 0 when none (153 subs 30-34).
+  std::function<uint8_t()> PendingMemorySlot;
+  std::function<void()> ClearPendingMemorySlot;
+  // The scene controller drops the effect at the head of its queue (156).
+  std::function<void()> DropCurrentEffect;
+  // The command panel's siege flag (158 sub 70).
+  std::function<bool()> SiegeFlag;
+  // The control bar keeps the chosen lotto draw (162 sub 29).
+  std::function<void(uint16_t draw)> SetLottoDrawNumber;
 };
 
 // The one set; default answers until the owners install theirs.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/app_log.h"
 #include "net/link_services.h"
 #include "net/net_common.h"
 #include "net/net_utils.h"
@@ -40,10 +41,33 @@ uint8_t Tqel_MsgSender::Check(uint8_t code, uint64_t sum) const {
   return FLink.KeySchedule().CheckByte(code, sum);
 }
 
+uint8_t Tqel_MsgSender::CheckOf(uint8_t code, std::initializer_list<uint64_t> fields) const {
+  uint64_t sum = 0;
+  for (uint64_t f : fields) sum += f;
+  return Check(code, sum);
+}
+
 void Tqel_MsgSender::Queue(const std::string& body) {
   // An empty body (a sub-code outside a builder's set) is refused here, as
   // the link would refuse it.
   if (!body.empty()) FLink.Send(body);
+}
+
+void Tqel_MsgSender::QueueSecret(std::string& body) {
+  Queue(body);
+  // The queue's copy leaves with the next pump; this one goes now.
+  volatile char* p = body.data();
+  for (size_t i = 0; i < body.size(); ++i) p[i] = 0;
+  body.clear();
+}
+
+bool Tqel_MsgSender::Str8Fits(uint8_t code, const std::string& text) const {
+  if (text.size() <= 255) return true;
+  // A longer text would wrap its length byte and the server would misread
+  // the rest of the body. The text itself may be a secret: only its size.
+  WriteLogLine("request " + std::to_string(code) + " not sent: a text of " +
+               std::to_string(text.size()) + " bytes does not fit its length byte");
+  return false;
 }
 
 void Tqel_MsgSender::SendCodeWithData(uint8_t code, const std::string& payload) {

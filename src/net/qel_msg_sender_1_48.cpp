@@ -348,19 +348,3 @@ void Tqel_MsgSender::SendBattleRequest(uint32_t targetId, const uint8_t (&params
   w.WriteByte(Check(48, uint64_t{targetId} + kind + static_cast<uint32_t>(serial)));
   Queue(w.Data());
 }
-
-void Tqel_MsgSender::SendCode88(const std::string& password, const std::string& second) {
-  TNetCommon_Write w;
-  w.WriteByte(88);
-  w.WriteString(StripSpacesLower(password));
-  w.WriteString(StripSpacesLower(second));
-  Queue(w.Data());
-}
-
-void Tqel_MsgSender::SendCode121(uint32_t id, uint32_t answer) {
-  TNetCommon_Write w;
-  w.WriteByte(121);
-  w.WriteUInt32(id);
-  w.WriteUInt32(answer);
-  Queue(w.Data());
-}

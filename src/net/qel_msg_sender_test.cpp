@@ -9,44 +9,10 @@
 #include "net/link_services.h"
 #include "net/qel_commute.h"
 #include "net/wire_constants.h"
+#include "net/qel_msg_sender_fixture.h"
 #include "tests/support/bytes.h"
 
-namespace {
-
 using testsupport::Bytes;
-
-struct SenderFixture : ::testing::Test {
-  uint32_t now = 5000;
-  Tqel_Commute link;
-  Tqel_MsgSender* sender = nullptr;
-  void SetUp() override {
-    ResetLinkServices();
-    LinkServices().NowTime = [this] { return now; };
-    link.KeySchedule().Seed(0xABCDEF01u);
-    link.FUseReconnectSocket = true;  // every serial is 1
-    sender = new Tqel_MsgSender(link);
-  }
-  void TearDown() override {
-    delete sender;
-    ResetLinkServices();
-  }
-  uint8_t Ck(uint8_t code, uint64_t sum) { return link.KeySchedule().CheckByte(code, sum); }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out;
-    for (auto& q : {&link.FPriorityQueue, &link.FNormalQueue}) {
-      for (auto& b : *q) out.push_back(b);
-      q->clear();
-    }
-    return out;
-  }
-  std::string One() {
-    auto v = Sent();
-    EXPECT_EQ(v.size(), 1u);
-    return v.empty() ? std::string() : v[0];
-  }
-};
-
-}  // namespace
 
 TEST_F(SenderFixture, FixedLayouts) {
   const std::string links = "LINK1LINK2";

@@ -67,6 +67,47 @@ uint32_t CheckConstant(uint8_t requestCode) {
   return (requestCode * 37u + 11u) % 251u;
 }
 
+TCheckFields CheckFields(uint8_t requestCode, int sub) {
+  TCheckFields f;
+  switch (requestCode) {
+    case 6:  // walk: the target point only
+      f.Mask = 0b1100;
+      break;
+    case 7:  // standing position: x and y, not the direction
+      if (sub == 1) f.Mask = 0b11;
+      break;
+    case 8:  // scene change: serial, x and y
+      f.Mask = 0b01101;
+      break;
+    case 48:  // battle: target id, battle kind and serial
+      f.Mask = (1u << 0) | (1u << 6) | (1u << 11);
+      break;
+    case 63:  // escort agency: the length of the data after the check byte
+      f.Mask = 0;
+      f.OfDataLength = true;
+      break;
+    case 107:  // event reports: map, serial and event, not the byte sum
+    case 111:  // (which covers the check byte itself)
+      f.Mask = 0b1110;
+      break;
+    default:
+      break;
+  }
+  return f;
+}
+
+uint8_t CatchMask(uint32_t roleId, uint32_t money) {
+  return static_cast<uint8_t>(((roleId * 31u) ^ (money >> 3) ^ 0xA7u) & 0xFF);
+}
+
+uint16_t EncodeCatchCount(uint16_t count, uint8_t mask) {
+  return static_cast<uint16_t>(count ^ kCatchCountKey ^ (mask * 0x0101u));
+}
+
+uint16_t DecodeCatchCount(uint16_t sent, uint8_t mask) {
+  return EncodeCatchCount(sent, mask);
+}
+
 uint8_t TWireKeySchedule::CheckByte(uint8_t requestCode, uint64_t sum) const {
   const uint64_t k = (sum + CheckConstant(requestCode)) % FModulus;
   return KeyByte(static_cast<int>(k));

@@ -69,6 +69,30 @@ class TWireKeySchedule {
 // The per-request constant of the check-byte index.
 uint32_t CheckConstant(uint8_t requestCode);
 
+// Which fields before a request's check byte enter its index. Bit i stands
+// for the i-th field after the code byte and the sub-code byte (when the
+// request has one), the serial counting as a field like any other; every
+// integer field is summed as its unsigned value. Most requests sum every
+// field before the check byte; the exceptions are listed in the table of
+// wire_constants.cpp. OfDataLength: the index comes from the byte count of
+// the data after the check byte instead (request 63).
+struct TCheckFields {
+  uint32_t Mask = 0xFFFFFFFFu;
+  bool OfDataLength = false;
+};
+TCheckFields CheckFields(uint8_t requestCode, int sub);
+
+// The catch count of request 152 sub 163 travels combined with a mask byte
+// (from two values of the own role record) and a fixed 16-bit key.
+constexpr uint16_t kCatchCountKey = 0x6C1D;
+uint8_t CatchMask(uint32_t roleId, uint32_t money);
+uint16_t EncodeCatchCount(uint16_t count, uint8_t mask);
+uint16_t DecodeCatchCount(uint16_t sent, uint8_t mask);
+
+// The addend that changes the value of server message 148 before request
+// 121 gives it back.
+constexpr int32_t kReferrerAddend = 1733;
+
 // Start value of the reconnect token and the fixed values of request 24.
 constexpr int32_t kNoReconnectToken = 215807;
 constexpr uint32_t kEntryFixedA = 0x00031D6Fu;

@@ -22,7 +22,22 @@ struct Bytes {
   // Texts with an 8-bit or a 16-bit length before them.
   Bytes& str8(const std::string& t) { return u8(static_cast<uint32_t>(t.size())).raw(t); }
   Bytes& str16(const std::string& t) { return u16(static_cast<uint32_t>(t.size())).raw(t); }
+  Bytes& i64(uint64_t v) {
+    return u32(static_cast<uint32_t>(v)).u32(static_cast<uint32_t>(v >> 32));
+  }
 };
+
+// Spaced upper-case hex of a body, for readable comparisons.
+inline std::string Hex(const std::string& s) {
+  static const char* d = "0123456789ABCDEF";
+  std::string h;
+  for (unsigned char c : s) {
+    if (!h.empty()) h += ' ';
+    h += d[c >> 4];
+    h += d[c & 15];
+  }
+  return h;
+}
 
 // A body from a list of byte values.
 inline std::string B(std::initializer_list<int> bytes) {

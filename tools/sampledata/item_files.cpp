@@ -47,7 +47,8 @@ ItemSpec Item(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price, 
   s.StandardGrade = grade;
   s.Description = plat::Utf8ToGbk(descUtf8);
   s.MapPicture = map;
-  s.PictureNo = static_cast<uint16_t>(code % 40000);
+  // Every item its own picture number: the code itself.
+  s.PictureNo = code;
   s.DropClass = 1;
   return s;
 }
@@ -100,15 +101,30 @@ std::string EncodeItemFile(const std::vector<ItemSpec>& items, bool leadingPlace
   return out;
 }
 
-std::string EncodeSuitStoneFile(const std::vector<uint16_t>& codes) {
+std::string EncodeSuitStoneFile(const std::vector<SuitStoneSpec>& stones) {
   std::string out;
-  for (uint16_t code : codes) {
+  for (const SuitStoneSpec& stone : stones) {
     std::string r(65, '\0');
-    Put16(r, 0, code);
-    for (size_t i = 2; i < r.size(); ++i) r[i] = static_cast<char>(i);
+    Put16(r, 0, stone.Code);
+    Put8(r, 2, stone.Slot);
+    Put8(r, 3, stone.Kind);
+    const size_t levels = std::min<size_t>(stone.Values.size(), 15);
+    Put8(r, 4, static_cast<uint8_t>(levels));
+    for (size_t i = 0; i < levels; ++i) Put32(r, 5 + 4 * i, static_cast<uint32_t>(stone.Values[i]));
     out += r;
   }
   return out;
+}
+
+std::vector<SuitStoneSpec> SampleSuitStones() {
+  // Each names a sample item: three inlay stones for the three sockets and
+  // the alliance token, with their effect kinds and per-level amounts.
+  return {
+      {34481, 1, 1, {10, 20, 30, 40, 50}},
+      {34501, 2, 2, {8, 16, 24, 32, 40}},
+      {34521, 3, 3, {1, 2, 3, 4, 5}},
+      {22097, 0, 5, {2, 4, 6}},
+  };
 }
 
 std::vector<ItemSpec> SampleItems3() {
@@ -128,9 +144,11 @@ std::vector<ItemSpec> SampleItems3() {
   }
   const char* wear[] = {"布帽", "布衣", "草鞋", "护腕"};
   const uint8_t wearSlots[] = {1, 3, 5, 4};
+  // The ring and the robe below own 23001 and 24001.
+  const uint16_t wearCodes[] = {21001, 22001, 23101, 24101};
   for (int i = 0; i < 4; ++i) {
-    ItemSpec s = Item(wear[i], static_cast<uint16_t>(21001 + 1000 * i), static_cast<uint8_t>(6 + i),
-                      120, 3, 80, "寻常的衣物", "g2101");
+    ItemSpec s =
+        Item(wear[i], wearCodes[i], static_cast<uint8_t>(6 + i), 120, 3, 80, "寻常的衣物", "g2101");
     s.WornSlot = wearSlots[i];
     s.Effects[0] = 42;  // defence
     s.Effects[1] = 5;
@@ -203,6 +221,8 @@ std::vector<ItemSpec> SampleItems3() {
   v.push_back(Item("宝物清单", 51001, 51, 10000, 0, 200, "可以换取宝物", "g5101"));
   // An inlay stone and a special item of the socket window.
   v.push_back(Item("赤炎石", 34481, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
+  v.push_back(Item("青霜石", 34501, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
+  v.push_back(Item("紫电石", 34521, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
   v.push_back(Item("盟主信物", 22097, 22, 0, 1, 200, "武林盟主的信物", "g2209"));
   // The item whose drop class the loader forces to 4.
   v.push_back(Item("封印卷轴", 58276, 38, 100, 1, 200, "不可丢弃的卷轴", "g5827"));
@@ -230,7 +250,7 @@ void WriteItemFiles(const std::string& root) {
   plat::CreateDir(root + "Dat");
   WriteTableFile(root + "Dat/Item3.dat", EncodeItemFile(SampleItems3(), true));
   WriteTableFile(root + "Dat/Item4.dat", EncodeItemFile(SampleItems4(), false));
-  WriteTableFile(root + "Dat/SuitStone.dat", EncodeSuitStoneFile({34481, 34501, 34521, 22097}));
+  WriteTableFile(root + "Dat/SuitStone.dat", EncodeSuitStoneFile(SampleSuitStones()));
 }
 
 }  // namespace sampledata

@@ -43,8 +43,18 @@ std::string EncodeItemRecord(const ItemSpec& item, bool scrambled);
 // A whole item file. With a leading placeholder, a plain zero record is
 // written first (the first file's record 0).
 std::string EncodeItemFile(const std::vector<ItemSpec>& items, bool leadingPlaceholder);
-// Suit-stone file: the codes, each with 63 bytes of filler.
-std::string EncodeSuitStoneFile(const std::vector<uint16_t>& codes);
+// One 65-byte suit-stone record: the item code, the socket slot it fits
+// (1..3, other values fit any), the effect kind (1..5) and the amount of
+// each level (at most 15; the count is the maximum level).
+struct SuitStoneSpec {
+  uint16_t Code = 0;
+  uint8_t Slot = 0;
+  uint8_t Kind = 0;
+  std::vector<int32_t> Values;
+};
+std::string EncodeSuitStoneFile(const std::vector<SuitStoneSpec>& stones);
+// The sample suit stones, each naming a sample item.
+std::vector<SuitStoneSpec> SampleSuitStones();
 
 // The demo's item catalogue: weapons, clothes, food, medicine, materials,
 // books, tools and the rest, split into the two files.

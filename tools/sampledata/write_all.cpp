@@ -14,6 +14,7 @@
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/world_pictures.h"
 
 namespace sampledata {
 
@@ -39,6 +40,7 @@ void WriteAll(const std::string& root) {
   WriteStartupFiles(root);
   // Interface pictures, guide pages, light masks and the bones picture.
   WriteUiPictures(base);
+  WriteGroundAndItemPictures(base);
   WriteSoundArchives(base);
 }
 

@@ -15,15 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "graphics/caches/surface_copy.h"
 #include "platform/surface.h"
 
 class Tqel_MrgFile;
 class Tqel_PlainPic;
 class Tqel_Mem8bit;
 class TIJL_JpgToBmp;
-
-// Whether pixels of value 0 are left out of a draw.
-enum class PicKeying : uint8_t { Opaque, Transparent };
 
 // Pixels of the pool, set by the shell by memory class before the cache is
 // made (1,000,000, 2,000,000 or 4,000,000).

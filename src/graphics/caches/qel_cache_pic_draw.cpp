@@ -9,68 +9,13 @@
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/caches/surface_copy.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
 
 using plat::TRect;
 
 namespace {
-
-enum class PixelFormat { Rgb565, Rgb555 };
-
-PixelFormat DisplayFormat() {
-  return qel_Rgb555 ? PixelFormat::Rgb555 : PixelFormat::Rgb565;
-}
-
-// Keeps a surface locked for the length of one copy.
-class LockedSurface {
- public:
-  explicit LockedSurface(plat::Surface& s) : surface_(s), lock_(s.Lock()) {}
-  ~LockedSurface() { surface_.Unlock(); }
-  uint16_t* Bits() const { return lock_.Bits; }
-  int32_t Pitch() const { return lock_.Pitch; }
-
- private:
-  plat::Surface& surface_;
-  plat::SurfaceLock lock_;
-};
-
-// Copies srcRect of a width x height picture (rows width x 2 bytes apart) so
-// that srcRect's top-left pixel lands at (x, y) of the destination, keeping
-// to the picture and to the destination's dstWidth x dstHeight.
-void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t height, uint16_t* dst,
-              int32_t dstPitch, int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y,
-              const TRect& srcRect, PicKeying transparent, PixelFormat format) {
-  if (!dst) return;
-  TRect clipped;
-  if (!plat::IntersectRect(clipped, srcRect, TRect{0, 0, width, height})) return;
-  const TRect seen{srcRect.Left - x, srcRect.Top - y, srcRect.Left - x + dstWidth,
-                   srcRect.Top - y + dstHeight};
-  TRect part;
-  if (!plat::IntersectRect(part, clipped, seen)) return;
-  const int32_t dx = x + part.Left - srcRect.Left, dy = y + part.Top - srcRect.Top;
-  if (transparent == PicKeying::Transparent) {
-    if (format == PixelFormat::Rgb555)
-      BlitKeyed565To555(src, dst, part, dx, dy, 0, srcPitch, dstPitch);
-    else
-      BlitKeyed565(src, dst, part, dx, dy, 0, srcPitch, dstPitch);
-    return;
-  }
-  if (format == PixelFormat::Rgb565) {
-    BlitCopy565(src, dst, part, dx, dy, srcPitch, dstPitch);
-    return;
-  }
-  for (int32_t j = 0; j < part.Height(); ++j) {
-    const uint16_t* s =
-        reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) +
-                                          static_cast<ptrdiff_t>(part.Top + j) * srcPitch) +
-        part.Left;
-    uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) +
-                                              static_cast<ptrdiff_t>(dy + j) * dstPitch) +
-                  dx;
-    for (int32_t i = 0; i < part.Width(); ++i) d[i] = Rgb565To555(s[i]);
-  }
-}
 
 // Nearest-neighbour stretch by truncation: destination point (Left + i,
 // Top + j) takes source (i x srcW / destW + src.Left, j x srcH / destH +

@@ -89,10 +89,15 @@ void Tqel_PlainPic::LoadFromEntry(TEntrySource& entry) {
 }
 
 void Tqel_PlainPic::LoadFromBGR24(const uint8_t* buffer) {
-  const size_t count = static_cast<size_t>(FWidth) * FHeight;
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t b = buffer[3 * i], g = buffer[3 * i + 1], r = buffer[3 * i + 2];
-    FPixels[i] = static_cast<uint16_t>((b >> 3) | ((g >> 2) << 5) | ((r >> 3) << 11));
+  LoadFromBGR24(buffer, static_cast<size_t>(FWidth) * 3);
+}
+
+void Tqel_PlainPic::LoadFromBGR24(const uint8_t* buffer, size_t stride) {
+  for (int32_t y = 0; y < FHeight; ++y) {
+    const uint8_t* row = buffer + static_cast<size_t>(y) * stride;
+    uint16_t* out = FPixels + static_cast<size_t>(y) * FWidth;
+    for (int32_t x = 0; x < FWidth; ++x, row += 3)
+      out[x] = static_cast<uint16_t>((row[0] >> 3) | ((row[1] >> 2) << 5) | ((row[2] >> 3) << 11));
   }
 }
 

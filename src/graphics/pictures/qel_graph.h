@@ -79,6 +79,9 @@ class Tqel_PlainPic : public Tqel_MemSur {
   void LoadFromEntry(TEntrySource& entry);
   // Fills the whole picture from FWidth x FHeight (blue, green, red) triples.
   void LoadFromBGR24(const uint8_t* buffer);
+  // The same from rows stride bytes apart, as a picture cut out of a larger
+  // decoded rectangle.
+  void LoadFromBGR24(const uint8_t* buffer, size_t stride);
 
   void Draw(int32_t x, int32_t y, const Tqel_MemSur& source, Keying keyed);
   void DrawRect(int32_t x, int32_t y, const Tqel_MemSur& source, const TRect& rect, Keying keyed);

@@ -5,6 +5,8 @@
 #include "app/app_log.h"
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/string_utils.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
 
 const std::array<const char*, 7> kSoundArchivePaths = {
     "Sound\\Sounds.mrg", "Sound\\Sound2.mrg",  "Sound\\Sound3.mrg", "Sound\\Sound4.mrg",
@@ -93,6 +95,8 @@ bool TsoundForm::Lookup(const std::string& upperName, Tqel_MrgFile*& archive,
 void TsoundForm::FillSlot(plat::TWaveCollectionItem& item, Tqel_MrgFile& archive, int32_t entry,
                           int32_t volume, int32_t frequency) {
   const int32_t size = archive.EntrySize(entry);
+  // The index's size is checked against the file before it is allocated.
+  if (int64_t{size} > plat::FileSize(archive.FileName())) throw EReadError();
   std::vector<uint8_t> bytes(static_cast<size_t>(size > 0 ? size : 0));
   if (size > 0) archive.ReadEntry(entry, bytes.data());
   item.LoadWave(bytes.data(), size);
@@ -148,7 +152,7 @@ int32_t TsoundForm::LoadEffect(const std::string& name, uint8_t looped, int32_t 
 
 int32_t TsoundForm::FindEffect(const std::string& name) {
   const std::string upper = Upper(name);
-  if (upper.empty()) return -1;
+  if (upper.empty() || !WaveList) return -1;
   if (!EffectSwitch)
     for (int k = kFirstEffectSlot; k <= kSlotCount; ++k)
       if (Slots[static_cast<size_t>(k)]->Name == upper) return -1;

@@ -247,12 +247,20 @@ TEST_F(ItemTableTest, StopsAtTheTableCapacity) {
 }
 
 TEST_F(ItemTableTest, SuitStonesStopAtTheFirstZeroCode) {
-  std::string suit = sampledata::EncodeSuitStoneFile({34481, 34501, 34521, 22097, 0, 11001});
+  std::string suit = sampledata::EncodeSuitStoneFile({{34481, 2, 1, {10, 20}},
+                                                      {34501, 0, 0, {}},
+                                                      {34521, 0, 0, {}},
+                                                      {22097, 0, 0, {}},
+                                                      {0, 0, 0, {}},
+                                                      {11001, 0, 0, {}}});
   Load(nullptr, nullptr, &suit);
   EXPECT_EQ(qel_SuitStoneCount, 4);
   EXPECT_EQ(IndexOfSuitStone(34501), 2);
   EXPECT_EQ(IndexOfSuitStone(11001), -1);
-  EXPECT_EQ(qel_SuitStones[0].Data[0], 2);  // the bytes after the code, as stored
+  // The bytes after the code, as stored: slot, kind, levels, amounts.
+  EXPECT_EQ(qel_SuitStones[0].Data[0], 2);
+  EXPECT_EQ(qel_SuitStones[0].Data[2], 2);
+  EXPECT_EQ(qel_SuitStones[0].Data[7], 20);
   EXPECT_EQ(IndexOfEnhanceRecipe(34481), -1);
 }
 

@@ -1,0 +1,54 @@
+#include "graphics/caches/surface_copy.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "graphics/pictures/qel_blit.h"
+#include "graphics/pictures/qel_graph.h"
+
+using plat::TRect;
+
+PixelFormat DisplayFormat() {
+  return qel_Rgb555 ? PixelFormat::Rgb555 : PixelFormat::Rgb565;
+}
+
+void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t height, uint16_t* dst,
+              int32_t dstPitch, int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y,
+              const TRect& srcRect, PicKeying transparent, PixelFormat format) {
+  if (!dst) return;
+  TRect clipped;
+  if (!plat::IntersectRect(clipped, srcRect, TRect{0, 0, width, height})) return;
+  // The destination seen from the source, in 64 bits: a place far off the
+  // surface must not wrap around onto it.
+  const int64_t seenLeft = int64_t{srcRect.Left} - x, seenTop = int64_t{srcRect.Top} - y;
+  const auto limit = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  const TRect seen{limit(seenLeft), limit(seenTop), limit(seenLeft + dstWidth),
+                   limit(seenTop + dstHeight)};
+  TRect part;
+  if (!plat::IntersectRect(part, clipped, seen)) return;
+  const int32_t dx = static_cast<int32_t>(part.Left - seenLeft);
+  const int32_t dy = static_cast<int32_t>(part.Top - seenTop);
+  if (transparent == PicKeying::Transparent) {
+    if (format == PixelFormat::Rgb555)
+      BlitKeyed565To555(src, dst, part, dx, dy, 0, srcPitch, dstPitch);
+    else
+      BlitKeyed565(src, dst, part, dx, dy, 0, srcPitch, dstPitch);
+    return;
+  }
+  if (format == PixelFormat::Rgb565) {
+    BlitCopy565(src, dst, part, dx, dy, srcPitch, dstPitch);
+    return;
+  }
+  for (int32_t j = 0; j < part.Height(); ++j) {
+    const uint16_t* s =
+        reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) +
+                                          static_cast<ptrdiff_t>(part.Top + j) * srcPitch) +
+        part.Left;
+    uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) +
+                                              static_cast<ptrdiff_t>(dy + j) * dstPitch) +
+                  dx;
+    for (int32_t i = 0; i < part.Width(); ++i) d[i] = Rgb565To555(s[i]);
+  }
+}
