@@ -10,6 +10,7 @@
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 namespace {
@@ -419,12 +420,6 @@ std::string GroundShadowEntry() {
     frames.push_back(Frame(c, 16, -9));
   }
   return EncodeSpriteCpEntry(pal, frames);
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::string Decimal(int v) {
