@@ -13,9 +13,10 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
-#include "handlers/first_level_dispatch.h"
+#include "net/net_common.h"
+#include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
 #include "platform/display.h"
 #include "platform/surface.h"
@@ -73,8 +74,8 @@ BENCHMARK(BM_FrameCopyLimit)->Unit(benchmark::kMicrosecond);
 constexpr int kMessages = 100000;
 
 int g_handled = 0;
-void Count(Tqel_StageCtrl&, int, const std::string& body) {
-  g_handled += int(body.size());
+void Count(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  g_handled += int(body.Remaining());
 }
 
 void BM_Dispatch100k(benchmark::State& state) {

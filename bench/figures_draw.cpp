@@ -12,12 +12,12 @@
 
 #include <unistd.h>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "sampledata/item_files.h"
 #include "sampledata/sprite_writers.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

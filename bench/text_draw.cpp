@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"

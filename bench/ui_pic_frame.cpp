@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "sampledata/ui_picture_writers.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "windows/shared_dialogs.h"
 

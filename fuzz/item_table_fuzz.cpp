@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"

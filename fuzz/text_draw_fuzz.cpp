@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"

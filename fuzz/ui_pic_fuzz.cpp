@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/pictures/qel_graph.h"
 #include "sampledata/mrg_writer.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/ground/ground_handle.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/main_form.h"
 #include "app/qel_game.h"
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"
 #include "platform/frame_timer.h"

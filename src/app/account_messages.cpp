@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/login_forms.h"
 #include "app/real_name_form.h"
 #include "app/role_form.h"

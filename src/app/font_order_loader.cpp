@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/files/scrambled_line.h"
 #include "foundation/text/gb_big5.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
 

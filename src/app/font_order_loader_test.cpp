@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/gb_big5.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "tests/support/temp_dir.h"
@@ -16,6 +16,8 @@ class FontOrderLoader : public ::testing::Test {
     saved_ = qel_SharePath;
     qel_SharePath = dir_.str();
     plat::CreateDir(dir_ / "dat");
+    // A test that ran the program's start-up leaves the tables patched.
+    ResetGBBig5Tables();
   }
   void TearDown() override {
     qel_SharePath = saved_;

@@ -2,7 +2,7 @@
 // ending the game.
 #include <string>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/login_forms.h"
 #include "gui/qel_menu_handler.h"
 #include "app/qel_game.h"

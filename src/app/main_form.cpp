@@ -6,7 +6,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/font_order_loader.h"
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
@@ -16,13 +16,13 @@
 #include "foundation/files/effect_table.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "graphics/sprites/sprite_composer_setup.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/standard_windows.h"
-#include "handlers/first_level_dispatch.h"
+#include "app/standard_windows.h"
+#include "app/message_dispatcher.h"
 #include "net/link_services.h"
 #include "net/net_utils.h"
 #include "net/qel_commute.h"
@@ -39,7 +39,7 @@
 #include "platform/msgbox.h"
 #include "platform/sound_device.h"
 #include "platform/surface.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 

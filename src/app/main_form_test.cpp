@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"

@@ -6,10 +6,10 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "platform/clock.h"

@@ -6,7 +6,7 @@
 #include "app/role_form.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/dgl_dirty_word.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"

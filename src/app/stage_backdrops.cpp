@@ -1,13 +1,13 @@
 // The pictures and objects each stage builds when it is entered.
 #include <exception>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "app/stage_frame.h"

@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
 #include "app/stage_frame.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gui/qel_input_host.h"
+#include "world/world_services.h"
 
 namespace plat {
 class Surface;
@@ -29,7 +30,7 @@ enum : uint8_t {
   kStageExit = 4,
 };
 
-class Tqel_StageCtrl : public Tqel_InputHost {
+class Tqel_StageCtrl : public Tqel_InputHost, public TStageValueService {
  public:
   // Binds the input slots to the window manager (when it exists), creates
   // the server link, zero-fills the saved block and enters the first stage.
@@ -256,6 +257,20 @@ class Tqel_StageCtrl : public Tqel_InputHost {
   uint16_t FEnterSwitch = 0;
   uint8_t FEnterByte = 0;
 
+  // --- TStageValueService
+  bool PetStoreHasItems() const override {
+    for (const auto& page : PetStore)
+      for (const auto& entry : page)
+        if ((entry[0] | (entry[1] << 8)) != 0) return true;
+    return false;
+  }
+  void SetBirthdayHead(uint32_t value) override { FBirthdayHead = value; }
+  void SetEnterValues(int32_t value, uint16_t stageSwitch, uint8_t byte) override {
+    FEnterValue = value;
+    FEnterSwitch = stageSwitch;
+    FEnterByte = byte;
+  }
+
  private:
   void BuildNewsStage();
   void BuildLoginStage();
@@ -281,6 +296,7 @@ class Tqel_StageCtrl : public Tqel_InputHost {
 
   std::unique_ptr<Tqel_Commute> FCommute;
   std::unique_ptr<TMessageDispatcher> FDispatcher;
+  ServiceSlot<TStageValueService> FServiceSlot{qel_StageValueService, this};
 };
 
 // The stage controller, nil before the main window creates it.

@@ -4,7 +4,7 @@
 
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
-#include "gui/hover_state.h"
+#include "graphics/pictures/hover_state.h"
 #include "platform/surface.h"
 
 void StageBeginFrame() {

@@ -13,7 +13,7 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -24,7 +24,7 @@
 #include "tests/support/temp_dir.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/man/man_manager.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/qel_editor.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 // An item link in an editor's text: a 0 byte and 5 bytes naming an item.

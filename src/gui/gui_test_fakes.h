@@ -7,7 +7,7 @@
 #include "gui/qel_form.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
-#include "world/map_object.h"
+#include "gui/map_object.h"
 
 namespace guitest {
 

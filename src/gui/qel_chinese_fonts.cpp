@@ -6,7 +6,7 @@
 
 #include "foundation/file_keys.h"
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 

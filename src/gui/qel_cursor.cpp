@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_image.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/cursor_file.h"
 #include "platform/fs.h"
-#include "world/map_object.h"
+#include "gui/map_object.h"
 
 Tqel_Cursor* qel_Cursor = nullptr;
 

@@ -6,7 +6,7 @@
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "world/map_object.h"
+#include "gui/map_object.h"
 
 using namespace cursor_kind;
 

@@ -5,7 +5,7 @@
 #include "gui/qel_cursor.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
-#include "world/map_object.h"
+#include "gui/map_object.h"
 
 class Tqel_CursorInputHost : public Tqel_InputHost {
  public:

@@ -10,7 +10,7 @@
 #include "gui/qel_form.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "gui/gui_test_fakes.h"
 #include "tests/support/ui_pic_cache.h"
-#include "window_registry.h"
+#include "gui/client_registry.h"
 #include "platform/clock.h"
 
 using namespace guitest;
@@ -257,8 +257,8 @@ TEST(WindowRegistryTest, EveryWindowClassSurvivesPaintAndInput) {
   CurrentScreen() = &screen;
   testsupport::UiPicCache cache;
   FakeHost host;
-  ASSERT_FALSE(RegisteredWindowClasses().empty());
-  for (const TWindowClassEntry& entry : RegisteredWindowClasses()) {
+  ASSERT_FALSE(ClientRegistry().WindowClasses().empty());
+  for (const TWindowClassEntry& entry : ClientRegistry().WindowClasses()) {
     SCOPED_TRACE(entry.name);
     Tqel_MenuHandler h;
     h.Host = &host;

@@ -12,7 +12,7 @@
 #include "gui/qel_form.h"
 #include "gui/qel_label.h"
 #include "gui/qel_menu_handler.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "foundation/text/common_ini.h"
 #include "platform/codepage.h"
 #include "sampledata/font_writer.h"
@@ -20,8 +20,12 @@
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_pic_cache.h"
+<<<<<<< HEAD
 #include "world/items/item_table.h"
 #include "tests/support/gbk.h"
+=======
+#include "foundation/tables/item_table.h"
+>>>>>>> main
 
 namespace {
 

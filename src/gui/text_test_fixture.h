@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/text/common_ini.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_chinese_fonts.h"
 #include "sampledata/font_writer.h"

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
+#include "gui/client_registry.h"
 #include "app/stage_ctrl.h"
 #include "handlers/handler_seams.h"
 #include "net/link_services.h"
@@ -70,38 +71,38 @@ void ServerSwitch(TNetMsgReader& r) {
 
 }  // namespace
 
-void RouteHandleMessage50(Tqel_StageCtrl& stage, int code, const std::string& body) {
-  TNetMsgReader r(body);
-  if (r.ReadByte() < kFirstActivitySub) {
-    HandlerSeam(stage, code, body);
-    return;
-  }
-  HandleActivityMessage(body);
+namespace {
+
+// Each handler's reader starts at the sub-code.
+void ReconnectLink(Tqel_StageCtrl&, int, TNetMsgReader&) {
+  // The cross-server table copy that this sub-code also clears comes with
+  // the cross-server battle.
+  if (qel_Commute) qel_Commute->FUseReconnectSocket = true;
 }
 
-void HandleActivityMessage(const std::string& body) {
-  TNetMsgReader r(body);
-  const uint8_t sub = r.ReadByte();
-  switch (sub) {
-    case kSubReconnectLink:
-      // The cross-server table copy that this sub-code also clears comes
-      // with the cross-server battle.
-      if (qel_Commute) qel_Commute->FUseReconnectSocket = true;
-      break;
-    case kSubServerSwitch:
-      ServerSwitch(r);
-      break;
-    case kSubSwitchOver:
-      if (qel_StageCtrl) qel_StageCtrl->FInputLock = false;
-      break;
-    case kSubDropLock: {
-      const uint8_t value = r.ReadByte();
-      if (!qel_StageCtrl) break;
-      if (value == 1) qel_StageCtrl->FDropLock = true;
-      if (value == 2) qel_StageCtrl->FDropLock = false;
-      break;
-    }
-    default:
-      break;
-  }
+void HandleServerSwitch(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  ServerSwitch(body);
+}
+
+void SwitchOver(Tqel_StageCtrl& stage, int, TNetMsgReader&) {
+  stage.FInputLock = false;
+}
+
+void DropLock(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t value = body.ReadByte();
+  if (value == 1) stage.FDropLock = true;
+  if (value == 2) stage.FDropLock = false;
+}
+
+}  // namespace
+
+void RegisterActivityMessage(TClientRegistry& registry) {
+  // Sub-codes below 12 are the stage's challenge invitations.
+  registry.AddSubRoute(50, 0, kFirstActivitySub - 1, &HandlerSeam, "HandleChallengeInvitation");
+  registry.AddSubRoute(50, kSubReconnectLink, kSubReconnectLink, &ReconnectLink, "ReconnectLink");
+  registry.AddSubRoute(50, kSubServerSwitch, kSubServerSwitch, &HandleServerSwitch, "ServerSwitch");
+  registry.AddSubRoute(50, kSubSwitchOver, kSubSwitchOver, &SwitchOver, "SwitchOver");
+  registry.AddSubRoute(50, kSubDropLock, kSubDropLock, &DropLock, "DropLock");
 }

@@ -6,9 +6,9 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 #include "handlers/scene_ready.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
@@ -71,7 +71,7 @@ TEST_F(ActivityMessageTest, ServerSwitchStoresTokenAndAddressLocksInputAndCloses
     EXPECT_FALSE(qel_Commute->FMainSocket.IsOpen());
   }
   // Sub-code 69 ends the lock; 71 sets and clears the drop lock.
-  HandleActivityMessage(std::string(1, char(69)));
+  stage_->DispatchMessage(50, std::string(1, char(69)));
   EXPECT_FALSE(stage_->FInputLock);
   const struct {
     int value;
@@ -79,10 +79,10 @@ TEST_F(ActivityMessageTest, ServerSwitchStoresTokenAndAddressLocksInputAndCloses
   } drops[] = {{1, false, true}, {3, true, true}, {2, true, false}, {0, false, false}};
   for (const auto& d : drops) {
     stage_->FDropLock = d.before;
-    HandleActivityMessage(std::string{char(71), static_cast<char>(d.value)});
+    stage_->DispatchMessage(50, std::string{char(71), static_cast<char>(d.value)});
     EXPECT_EQ(stage_->FDropLock, d.after) << d.value;
   }
-  HandleActivityMessage(std::string(1, char(66)));
+  stage_->DispatchMessage(50, std::string(1, char(66)));
   EXPECT_TRUE(qel_Commute->FUseReconnectSocket);
 }
 
@@ -106,13 +106,13 @@ TEST_F(ActivityMessageTest, MalformedSwitchMessagesChangeNothing) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
     if (k.raises)
-      EXPECT_THROW(RouteHandleMessage50(*stage_, 50, k.body), ERangeError);
+      EXPECT_THROW(stage_->DispatchMessage(50, k.body), ERangeError);
     else
-      RouteHandleMessage50(*stage_, 50, k.body);
+      stage_->DispatchMessage(50, k.body);
     ExpectUnchanged();
   }
   // Sub-codes below 12 are the stage's own and are not read here.
-  RouteHandleMessage50(*stage_, 50, std::string{char(11), char(67)});
+  stage_->DispatchMessage(50, std::string{char(11), char(67)});
   ExpectUnchanged();
 }
 

@@ -1,4 +1,4 @@
-#include "handlers/first_level_dispatch.h"
+#include "app/message_dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,13 @@
 
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "platform/errors.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_classes.h"
 
 namespace {
 
@@ -45,22 +48,22 @@ std::vector<Seen>& Calls() {
   static std::vector<Seen> calls;
   return calls;
 }
-void Right(Tqel_StageCtrl&, int code, const std::string& body) {
-  Calls().push_back({code, body, "right"});
+void Right(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  Calls().push_back({code, body.ReadRest(), "right"});
 }
-void Wrong(Tqel_StageCtrl&, int code, const std::string& body) {
-  Calls().push_back({code, body, "wrong"});
+void Wrong(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  Calls().push_back({code, body.ReadRest(), "wrong"});
 }
-void ShortMessage(Tqel_StageCtrl&, int code, const std::string& body) {
-  Calls().push_back({code, body, "short"});
+void ShortMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  Calls().push_back({code, body.ReadRest(), "short"});
 }
-void WordCard(Tqel_StageCtrl&, int code, const std::string& body) {
-  Calls().push_back({code, body, "card"});
+void WordCard(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  Calls().push_back({code, body.ReadRest(), "card"});
 }
-void Lotto(Tqel_StageCtrl&, int code, const std::string& body) {
-  Calls().push_back({code, body, "lotto"});
+void Lotto(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  Calls().push_back({code, body.ReadRest(), "lotto"});
 }
-void Throws(Tqel_StageCtrl&, int, const std::string&) {
+void Throws(Tqel_StageCtrl&, int, TNetMsgReader&) {
   throw ERangeError();
 }
 
@@ -79,10 +82,9 @@ class DispatchTest : public ::testing::Test {
 
 TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
   std::map<int, std::string> names;
-  for (const TMessageRoute& r : FirstLevelRoutes()) {
+  for (const TMessageRoute& r : ClientRegistry().Routes())
     EXPECT_TRUE(names.emplace(r.Code, r.Name).second) << "code " << int(r.Code) << " twice";
-    EXPECT_NE(r.Handler, nullptr) << int(r.Code);
-  }
+  for (const TSubRoute& r : ClientRegistry().SubRoutes()) names.emplace(r.Code, "by sub-code");
   std::set<int> expected(kListedCodes.begin(), kListedCodes.end());
   expected.insert(151);
   for (int c : BattleForwardCodes()) expected.insert(c);
@@ -95,7 +97,8 @@ TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
   EXPECT_EQ(names[93], "HandleSimpleNotice");
   EXPECT_EQ(names[252], "HandleMessage252");
   EXPECT_EQ(names[209], "HandleMessage209");
-  EXPECT_EQ(names[151], "RouteMessage151");
+  EXPECT_EQ(names[151], "by sub-code");
+  EXPECT_EQ(names[50], "by sub-code");
   for (int c : BattleForwardCodes()) EXPECT_EQ(names[c], "ForwardBattleMessage") << c;
   for (int c : {2, 30, 255}) EXPECT_EQ(names[c], "HandleMessage" + std::to_string(c));
 }
@@ -114,7 +117,11 @@ TEST_F(DispatchTest, EveryCodeReachesExactlyItsOwnHandler) {
   }
   // And the table's own entries are what the dispatcher starts with.
   TMessageDispatcher d;
-  for (const TMessageRoute& r : FirstLevelRoutes()) EXPECT_EQ(d.Handler(r.Code), r.Handler);
+  for (const TMessageRoute& r : ClientRegistry().Routes()) {
+    if (r.Handler) {
+      EXPECT_EQ(d.Handler(r.Code), r.Handler);
+    }
+  }
 }
 
 TEST_F(DispatchTest, UnlistedCodesAreDroppedAndCounted) {
@@ -137,9 +144,9 @@ TEST_F(DispatchTest, UnlistedCodesAreDroppedAndCounted) {
 
 TEST_F(DispatchTest, Code151RoutesByItsFirstByte) {
   TMessageDispatcher& d = stage_->Dispatcher();
-  d.SetSub151Handler(TSub151::ShortMessage, &ShortMessage);
-  d.SetSub151Handler(TSub151::WordCard, &WordCard);
-  d.SetSub151Handler(TSub151::Lotto, &Lotto);
+  d.SetSubHandler(151, 1, 10, &ShortMessage);
+  d.SetSubHandler(151, 11, 30, &WordCard);
+  d.SetSubHandler(151, 31, 50, &Lotto);
   const std::vector<std::pair<int, std::string>> cases = {
       {0, ""},       {1, "short"},  {10, "short"}, {11, "card"}, {30, "card"},
       {31, "lotto"}, {50, "lotto"}, {51, ""},      {255, ""}};
@@ -158,6 +165,42 @@ TEST_F(DispatchTest, Code151RoutesByItsFirstByte) {
   Calls().clear();
   EXPECT_THROW(stage_->DispatchMessage(151, ""), ERangeError);
   EXPECT_TRUE(Calls().empty());
+}
+
+TEST(ClientRegistryTest, EveryAreaAgreesAndEveryWindowClassIsRegistered) {
+  const TClientRegistry& registry = ClientRegistry();
+  EXPECT_EQ(registry.Conflicts(), std::vector<std::string>{});
+  // Every class that derives from a window base somewhere in the sources is
+  // registered, so the paint-and-input test builds it.
+  std::set<std::string> registered;
+  for (const TWindowClassEntry& w : registry.WindowClasses()) registered.insert(w.name);
+  for (const std::string& name : testsupport::WindowClassesInSources())
+    EXPECT_TRUE(registered.count(name)) << name << " is not registered by its area";
+}
+
+TEST(ClientRegistryTest, DoubleClaimsAreReported) {
+  TClientRegistry r;
+  r.BeginArea("one");
+  r.AddRoute(7, &Right, "First");
+  r.AddSubRoute(50, 60, 70, &Right, "Range");
+  r.AddWindowClass("TSame", [] { return nullptr; });
+  r.AddSeam(8, "HandleMessage8");
+  r.BeginArea("two");
+  r.AddRoute(7, &Wrong, "Second");
+  r.AddSubRoute(50, 70, 72, &Wrong, "Overlap");
+  r.AddRoute(50, &Wrong, "Whole");
+  r.AddWindowClass("TSame", [] { return nullptr; });
+  r.AddRoute(8, &Right, "Built");  // replaces the seam: no conflict
+  const std::vector<std::string> expected = {
+      "code 7 claimed by First (one) and Second (two)",
+      "code 50 claimed by Whole (two) and routed by sub-code in Range (one)",
+      "code 50 sub-code 70 claimed by Range (one) and Overlap (two)",
+      "window class TSame registered by one and two",
+  };
+  EXPECT_EQ(r.Conflicts(), expected);
+  int seams = 0;
+  for (const TMessageRoute& route : r.Routes()) seams += route.Code == 8;
+  EXPECT_EQ(seams, 1);
 }
 
 TEST_F(DispatchTest, ThrowingHandlerDoesNotStopTheFramesOtherMessages) {

@@ -1,9 +1,10 @@
 #include "handlers/scene_ready.h"
 
 #include "app/stage_ctrl.h"
+#include "net/net_common.h"
 #include "net/qel_commute.h"
 
-void HandleSceneReady(Tqel_StageCtrl& stage) {
+void HandleSceneReady(Tqel_StageCtrl& stage, int, TNetMsgReader&) {
   // After a server switch the new connection has entered its scene: a later
   // loss of it ends the game instead of switching again, and the player's
   // input is taken again.
@@ -11,8 +12,4 @@ void HandleSceneReady(Tqel_StageCtrl& stage) {
     qel_Commute->FReconnectArmed = true;
     stage.FInputLock = false;
   }
-}
-
-void RouteHandleSceneReady(Tqel_StageCtrl& stage, int, const std::string&) {
-  HandleSceneReady(stage);
 }

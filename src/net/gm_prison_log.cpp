@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"

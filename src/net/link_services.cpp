@@ -1,6 +1,6 @@
 #include "net/link_services.h"
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "net/wire_constants.h"
 #include "platform/clock.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 
 Tqel_Commute* qel_Commute = nullptr;
 

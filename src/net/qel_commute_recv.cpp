@@ -1,6 +1,6 @@
 // Incoming side of the link: blocks, descrambling, frames, the handshake
 // phase and the received-message queue.
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "net/qel_commute.h"
 #include "net/wire_scramble.h"
 #include "platform/codepage.h"

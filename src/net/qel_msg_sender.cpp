@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "net/link_services.h"
 #include "net/net_common.h"
 #include "net/net_utils.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 
 namespace plat {
 

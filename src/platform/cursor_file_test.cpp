@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "sampledata/cursor_writer.h"
 
 using namespace plat;

@@ -17,7 +17,7 @@ bool IntersectRect(TRect& out, const TRect& a, const TRect& b) {
 }
 
 bool PtInRect(const TRect& r, int32_t x, int32_t y) {
-  return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+  return r.Contains(x, y);
 }
 
 namespace {

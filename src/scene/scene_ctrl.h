@@ -2,13 +2,18 @@
 // The scene controller of the game stage, as far as the own role and the
 // options store use it: it creates the own role record when the game stage
 // starts and frees it when the stage ends, and it knows the music of the
-// current scene. Maps, scenes and the per-frame work come with the scene
+// current scene. SEAM: maps, scenes and the per-frame work come with the scene
 // subsystem.
 #include <cstdint>
 
-class Tqel_SceneCtrl {
+#include "world/world_services.h"
+
+class Tqel_SceneCtrl : public TSceneService {
  public:
-  ~Tqel_SceneCtrl();
+  Tqel_SceneCtrl() = default;
+  ~Tqel_SceneCtrl() override;
+  Tqel_SceneCtrl(const Tqel_SceneCtrl&) = delete;
+  Tqel_SceneCtrl& operator=(const Tqel_SceneCtrl&) = delete;
   // Creates the own role record, stores it in qel_Role1 and gives it the
   // player id learnt at login.
   void CreateOwnRole(int32_t roleId);
@@ -16,14 +21,18 @@ class Tqel_SceneCtrl {
   // The music kind of the current scene: 1..4, or another value for none.
   int GetMusicKind() const { return FSceneMusicKind; }
   // Applies a new map number; loading the map comes with the scene itself.
-  void EnterScene(uint16_t map) { FCurrentMap = map; }
-  void SetGameTime(int32_t value) { FGameTime = value; }
+  void EnterScene(uint16_t map) override { FCurrentMap = map; }
+  void SetGameTime(int32_t value) override { FGameTime = value; }
+  uint16_t CurrentMap() const override { return FCurrentMap; }
 
   uint16_t FCurrentMap = 0;
   int32_t FGameTime = 0;  // the game-time value of the enter-world message
 
   int FSceneMusicKind = 1;  // set by the scene when a map is entered
   int FMusicKind = 0;       // the music kind last played
+
+ private:
+  ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 
 // The scene controller of the game stage, nil outside it.

@@ -1,6 +1,6 @@
 #include "windows/shared_dialogs.h"
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "platform/display.h"
 #include "platform/fs.h"

@@ -15,7 +15,7 @@
 #include "testserver/testserver.h"
 #include "tests/support/link_driver.h"
 #include "windows/note_form.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"

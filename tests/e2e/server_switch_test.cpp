@@ -14,7 +14,7 @@
 #include "app/stage_ctrl.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "tests/e2e/server_test_world.h"

@@ -2,7 +2,7 @@
 // Points the client's data folders (the share folder, the program's own
 // folder and the executable's folder) at a test's temporary folder, so that
 // whatever a test's client reads or writes stays there.
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
 

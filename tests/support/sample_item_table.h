@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "testserver/role_data.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/temp_dir.h"

@@ -5,8 +5,12 @@
 #include <fstream>
 #include <stdexcept>
 
+<<<<<<< HEAD
 #include "foundation/util/le_bytes.h"
 #include "sampledata/record_bytes.h"
+=======
+#include "platform/le_bytes.h"
+>>>>>>> main
 
 namespace sampledata {
 

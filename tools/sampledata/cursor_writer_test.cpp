@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 
 using namespace sampledata;
 using lebytes::U16;

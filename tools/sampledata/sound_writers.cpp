@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "sampledata/mrg_writer.h"
 
 namespace sampledata {

@@ -7,7 +7,7 @@
 
 #include "graphics/archive/lzss.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/sprite_entry.h"
 #include "graphics/sprites/sprite_names.h"
 #include "tests/support/temp_dir.h"

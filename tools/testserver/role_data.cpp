@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 
 namespace testserver {
 

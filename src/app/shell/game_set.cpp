@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -17,8 +17,8 @@
 #include "scene/scene_ctrl.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
-#include "world/items/item_table.h"
-#include "foundation/util/le_bytes.h"
+#include "foundation/tables/item_table.h"
+#include "platform/le_bytes.h"
 #include "world/role/role.h"
 
 Tqel_GameSet* qel_GameSet = nullptr;

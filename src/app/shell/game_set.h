@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "world/role/role_records.h"
+#include "world/world_services.h"
 
 constexpr size_t kOptionRecordSize = 492;
 constexpr size_t kOptionFileSize = 1092;
 constexpr int kFilterFlagCount = 600;
 
-class Tqel_GameSet {
+class Tqel_GameSet : public TShortcutPageService {
  public:
   Tqel_GameSet();  // Create
+  Tqel_GameSet(const Tqel_GameSet&) = delete;
+  Tqel_GameSet& operator=(const Tqel_GameSet&) = delete;
 
   // Option byte n (4..96); other numbers are a range error.
   uint8_t& Option(int n);
@@ -63,6 +66,13 @@ class Tqel_GameSet {
   uint8_t FFilterFlags[kFilterFlagCount] = {};
   std::vector<uint16_t> FFilteredCodes;
   uint8_t FChannelButton = 0;  // used when no control bar exists
+
+  // --- TShortcutPageService
+  ShortcutPage* SavedShortcutPages() override { return FSavedShortcuts; }
+  uint16_t CurrentShortcutPage() const override { return FShortcutPage; }
+
+ private:
+  ServiceSlot<TShortcutPageService> FServiceSlot{qel_ShortcutPageService, this};
 };
 
 // The options store, created at the first display initialisation.

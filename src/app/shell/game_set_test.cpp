@@ -6,7 +6,7 @@
 
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -70,9 +70,10 @@ TEST_F(OptionsTest, FreshCharacterGetsDefaultsAndSendsThem) {
     EXPECT_EQ(channels[2 * ch - 1], ch);
     EXPECT_EQ(channels[2 * ch], ch == 9 ? 2 : (ch == 8 || ch == 10) ? 0 : 1) << ch;
   }
-  EXPECT_EQ(link_.FNormalQueue[1], std::string("\x24\x07\x01\x06\x01\x03\x01\x04\x01\x08\x01\x0A\x01"
-                                             "\x0B\x01\x0C\x02\x0D\x01\x0E\x02\x0F\x02\x10\x01",
-                                             25));
+  EXPECT_EQ(link_.FNormalQueue[1],
+            std::string("\x24\x07\x01\x06\x01\x03\x01\x04\x01\x08\x01\x0A\x01"
+                        "\x0B\x01\x0C\x02\x0D\x01\x0E\x02\x0F\x02\x10\x01",
+                        25));
   EXPECT_EQ(bar_.FChannelTag, 2);
   EXPECT_EQ(bar_.FChannelCaption, plat::Utf8ToGbk("轻声细语"));
   EXPECT_EQ(bar_.FCommandButtons[7], 8010);

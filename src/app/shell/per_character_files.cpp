@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "windows/control_form.h"
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "world/lists/player_list.h"
 
 uint8_t qel_CustomMusic = 0;

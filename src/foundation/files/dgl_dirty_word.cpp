@@ -1,6 +1,6 @@
 #include "foundation/files/dgl_dirty_word.h"
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/files/scrambled_line.h"
 #include "platform/fs.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "platform/fs.h"
 
 namespace {

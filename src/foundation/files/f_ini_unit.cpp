@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/ini.h"

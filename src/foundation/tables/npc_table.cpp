@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/file_keys.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/fs.h"

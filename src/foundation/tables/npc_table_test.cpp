@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/file_keys.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/npc_file_writer.h"

@@ -1,8 +1,8 @@
 #include "foundation/text/common_ini.h"
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/files/f_ini_unit.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fs.h"

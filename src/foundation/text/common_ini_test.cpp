@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "tests/support/temp_dir.h"

@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_graph.h"
 

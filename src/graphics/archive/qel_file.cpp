@@ -10,7 +10,7 @@
 #include <limits>
 #include <numeric>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fs.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 
 std::unique_ptr<Tqel_PlainPic> qel_LightMasks[4][2];
 std::unique_ptr<Tqel_Mem8bit> qel_BonePic;

@@ -3,11 +3,11 @@
 #include <climits>
 #include <cstring>
 
-#include "app/app_log.h"
-#include "foundation/util/le_bytes.h"
+#include "foundation/files/program_logs.h"
+#include "platform/le_bytes.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/archive/jpeg_entry.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "platform/errors.h"

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <exception>
 
-#include "app/app_log.h"
-#include "foundation/util/le_bytes.h"
+#include "foundation/files/program_logs.h"
+#include "platform/le_bytes.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/item_pic_slots.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/surface_copy.h"
@@ -226,13 +226,17 @@ void Tqel_DXSurItemDB::DrawItemIcon(plat::Surface& target, int32_t x, int32_t y,
                                     bool transparent) {
   const int32_t slot = IconSlotFor(code);
   if (slot < 0 || !Touches(x, y, kItemIconSize, target.Width(), target.Height())) return;
+  LockedSurface to(target);
   if (FAtlasOn) {
-    target.Draw(x, y, *FAtlas, AtlasCell(slot),
-                transparent ? plat::KeyUse::UseSourceKey : plat::KeyUse::Ignore);
+    // The atlas already holds the display's format: a plain keyed or opaque
+    // copy of the cell.
+    LockedSurface from(*FAtlas);
+    CopyPart(from.Bits(), from.Pitch(), FAtlas->Width(), FAtlas->Height(), to.Bits(), to.Pitch(),
+             target.Width(), target.Height(), x, y, AtlasCell(slot),
+             transparent ? PicKeying::Transparent : PicKeying::Opaque, PixelFormat::Rgb565);
     return;
   }
   const Tqel_PlainPic& icon = FIcons[slot].Picture;
-  LockedSurface to(target);
   CopyPart(icon.FPixels, icon.FPitch, icon.FWidth, icon.FHeight, to.Bits(), to.Pitch(),
            target.Width(), target.Height(), x, y, kIconRect, PicKeying::Transparent,
            DisplayFormat());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/item_pic_slots.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/pictures/qel_blit.h"

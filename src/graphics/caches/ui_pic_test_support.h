@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/ui_picture_writers.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 
 namespace {

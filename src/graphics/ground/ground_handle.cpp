@@ -4,7 +4,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/qel_graph.h"

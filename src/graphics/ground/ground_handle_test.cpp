@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/archive/jpeg_entry.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "platform/surface.h"
 #include "sampledata/ground_pictures.h"

@@ -3,7 +3,7 @@
 
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "sampledata/mrg_writer.h"

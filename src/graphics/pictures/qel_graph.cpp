@@ -5,7 +5,7 @@
 
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_blit.h"
-#include "gui/hover_state.h"
+#include "graphics/pictures/hover_state.h"
 #include "platform/errors.h"
 
 Tqel_PlainPic qel_FrameBuffer(kFrameWidth, kFrameHeight);

@@ -7,7 +7,7 @@
 
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_mem8bit.h"
-#include "gui/hover_state.h"
+#include "graphics/pictures/hover_state.h"
 #include "platform/errors.h"
 #include "sampledata/picture_writers.h"
 

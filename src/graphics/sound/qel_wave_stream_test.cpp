@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "sampledata/mrg_writer.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/string_utils.h"
 #include "platform/errors.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/util/frame_clock.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/sound_writers.h"
 #include "tests/support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include "graphics/sprites/creature_frames.h"
 
 #include "graphics/sprites/figure_test_fixture.h"
-#include "gui/hover_state.h"
+#include "graphics/pictures/hover_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gui/hover_state.h"
+#include "graphics/pictures/hover_state.h"
 #include "graphics/sprites/dye_tables.h"
 
 namespace {

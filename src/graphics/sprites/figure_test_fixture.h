@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/mainrole.h"
 #include "graphics/sprites/item_looks_fixture.h"
 #include "graphics/sprites/sprite_names.h"
@@ -25,7 +25,7 @@
 #include "sampledata/mrg_writer.h"
 #include "sampledata/sprite_writers.h"
 #include "tests/support/temp_dir.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace figuretest {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sampledata/item_files.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace testsupport {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/app_log.h"
-#include "foundation/util/le_bytes.h"
+#include "foundation/files/program_logs.h"
+#include "platform/le_bytes.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/archive/qel_file.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/dye_tables.h"
 #include "graphics/sprites/sprite_names.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/msgbox.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 Tmainrole* qel_MainRole = nullptr;
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/sprite_names.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -15,7 +15,7 @@
 #include "sampledata/mrg_writer.h"
 #include "sampledata/sprite_writers.h"
 #include "tests/support/temp_dir.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

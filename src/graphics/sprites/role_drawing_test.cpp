@@ -2,7 +2,7 @@
 // and the shadow kinds, on the pixels of a small frame picture.
 #include "graphics/sprites/figure_rules.h"
 #include "graphics/sprites/figure_test_fixture.h"
-#include "gui/hover_state.h"
+#include "graphics/pictures/hover_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "graphics/archive/lzss.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/entry_source.h"

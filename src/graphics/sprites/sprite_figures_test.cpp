@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "graphics/sprites/mainrole.h"
 
 #include "sampledata/item_files.h"
 #include "sampledata/sprite_writers.h"
 #include "tests/support/temp_dir.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/short_string.h"
+#include "foundation/util/short_string.h"
 
 constexpr int32_t kSpriteEntryHeaderSize = 4 + 512;
 constexpr int32_t kSpriteFrameRecordSize = 12;

@@ -1,6 +1,6 @@
 #include "world/items/item_picture_names.h"
 
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 ItemPictureNames ItemPictureNamesOf(uint16_t code) {
   uint16_t index = 0;

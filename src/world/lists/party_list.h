@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "world/short_string.h"
+#include "foundation/util/short_string.h"
 
 class Tqel_Player;
 

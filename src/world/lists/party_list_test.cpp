@@ -4,7 +4,7 @@
 
 #include "world/lists/player_list.h"
 #include "world/lists/world_helpers.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
 
 namespace {

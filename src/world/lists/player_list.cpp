@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "windows/note_form.h"
+#include "world/world_services.h"
 #include "world/man/man_manager.h"
 
 Tqel_PlayerManager* qel_Players = nullptr;
@@ -133,7 +133,7 @@ void Tqel_PlayerManager::ReadPlayerRecord(int index, std::string& body) {
 void Tqel_PlayerManager::RemovePlayer(int32_t roleId) {
   int index = IndexOfPlayer(roleId);
   if (index < 0) return;
-  if (qel_NoteForm) qel_NoteForm->NotifyFriendOnline(roleId, 2);
+  if (qel_NoticeLogService) qel_NoticeLogService->NotifyFriendOnline(roleId, 2);
   --FUsedCount;
   FPlayers[index].reset();
   while (FListEnd > 0 && !FPlayers[FListEnd - 1]) --FListEnd;

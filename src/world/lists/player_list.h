@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "world/short_string.h"
+#include "foundation/util/short_string.h"
 
 // A hired mercenary: the own role keeps four, every player record a copy
 // of its active one (39 bytes as the server sends it).

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "platform/codepage.h"
-#include "scene/scene_ctrl.h"
-#include "windows/note_form.h"
-#include "world/items/item_table.h"
+#include "world/world_services.h"
+#include "foundation/tables/item_table.h"
 
 bool IsItemKind42(uint8_t kind) {
   return kind == 42;
@@ -58,7 +57,7 @@ int32_t CityNumberOfMap(int32_t m) {
 }
 
 int32_t CurrentCityNumber() {
-  return CityNumberOfMap(qel_SceneCtrl ? qel_SceneCtrl->FCurrentMap : 0);
+  return CityNumberOfMap(qel_SceneService ? qel_SceneService->CurrentMap() : 0);
 }
 
 std::string ExpandChatItemLinks(const std::string& text, LinkScope scope) {
@@ -70,7 +69,7 @@ std::string ExpandChatItemLinks(const std::string& text, LinkScope scope) {
     if (s.size() < at + 6) return s;  // a link cut short ends the expansion
     const std::string link = s.substr(at, 6);
     std::string replacement;
-    const bool attached = qel_NoteForm && qel_NoteForm->IsAttachedItemLink(link);
+    const bool attached = qel_NoticeLogService && qel_NoticeLogService->IsAttachedItemLink(link);
     if (scope == LinkScope::All || attached) {
       const uint16_t code = lebytes::U16(lebytes::Bytes(link), 1);
       uint16_t index = 0;

@@ -1,6 +1,6 @@
 #include "world/man/man_manager.h"
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "platform/errors.h"
 #include "world/lists/player_list.h"
 

@@ -1,6 +1,6 @@
 #include "world/role/role.h"
 
-#include "battle/ktime.h"
+#include "foundation/util/ktime.h"
 #include "foundation/role_sync_info.h"
 #include "world/man/man_manager.h"
 

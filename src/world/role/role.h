@@ -16,7 +16,7 @@
 
 #include "world/lists/player_list.h"
 #include "world/role/role_records.h"
-#include "world/short_string.h"
+#include "foundation/util/short_string.h"
 
 class KTime;
 class TRole_SyncInfo;

@@ -3,8 +3,8 @@
 // draws them (the own player record's mercenary copy, the own man's pet).
 #include <cmath>
 
-#include "app/stage_ctrl.h"
 #include "platform/codepage.h"
+#include "world/world_services.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -338,11 +338,7 @@ int32_t PetSkillLevel(int32_t value) {
 }
 
 bool Tqel_Role::PetStoreHasItems() const {
-  if (qel_StageCtrl == nullptr) return false;
-  for (const auto& page : qel_StageCtrl->PetStore)
-    for (const auto& entry : page)
-      if ((entry[0] | (entry[1] << 8)) != 0) return true;
-  return false;
+  return qel_StageValueService && qel_StageValueService->PetStoreHasItems();
 }
 
 int32_t Tqel_Role::CountApprentices() const {

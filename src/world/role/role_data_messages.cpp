@@ -1,18 +1,15 @@
 // The role data messages: message 30 carries the whole own role when the
 // player enters the world, message 29 refills bags and attributes, message
 // 159 refreshes the attributes alone. All three share one attribute block.
+#include "world/world_services.h"
 #include "world/role/role_data_messages.h"
 
 #include <cstring>
 #include <vector>
 
-#include "app/stage_ctrl.h"
-#include "features/growth/high_level_skill.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "scene/scene_ctrl.h"
-#include "windows/note_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -206,10 +203,10 @@ void DerivedUpdates(Tqel_Role& role, Message m) {
 }
 
 void ShowLetterNotice(int count) {
-  if (qel_NoteForm == nullptr) return;
-  qel_NoteForm->AddNotice(plat::Utf8ToGbk("目前身上有") + std::to_string(count) +
-                              plat::Utf8ToGbk("封警告函，超过三封就被开除，慎思..."),
-                          0);
+  if (qel_NoticeLogService == nullptr) return;
+  qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("目前身上有") + std::to_string(count) +
+                                      plat::Utf8ToGbk("封警告函，超过三封就被开除，慎思..."),
+                                  0);
 }
 
 bool InRanges(uint16_t c, std::initializer_list<std::pair<uint16_t, uint16_t>> ranges) {
@@ -293,7 +290,7 @@ void Tqel_Role::ApplyEnterWorldMessage(const std::string& itemList, const std::s
   TNetMsgReader r(block);
   ReadAttributeBlock(*this, r);
   TNetMsgReader t(tail);
-  if (qel_StageCtrl) qel_StageCtrl->FBirthdayHead = FBirthday[0];
+  if (qel_StageValueService) qel_StageValueService->SetBirthdayHead(FBirthday[0]);
   qel_OrgFightDayOpen = t.ReadByte();
   qel_CommandPanelVariant = t.ReadByte();
   FDayFlag = t.ReadByte();
@@ -303,11 +300,8 @@ void Tqel_Role::ApplyEnterWorldMessage(const std::string& itemList, const std::s
   const int32_t stageValue = t.ReadInt32();
   const uint16_t stageSwitch = t.ReadWord();
   const uint8_t stageByte = t.ReadByte();
-  if (qel_StageCtrl) {
-    qel_StageCtrl->FEnterValue = stageValue;
-    qel_StageCtrl->FEnterSwitch = stageSwitch;
-    qel_StageCtrl->FEnterByte = stageByte;
-  }
+  if (qel_StageValueService)
+    qel_StageValueService->SetEnterValues(stageValue, stageSwitch, stageByte);
   // The assistant panel reads qel_AssistantEnabled when it is opened.
 
   DerivedUpdates(*this, Message::EnterWorld30);
@@ -317,10 +311,7 @@ void Tqel_Role::ApplyEnterWorldMessage(const std::string& itemList, const std::s
     const uint16_t pet = GetPetItem();
     if (pet != 0 && pet == GetPetKind()) man->AttachPet(pet, std::string());
   }
-  if (qel_HighLevelSkill) {
-    qel_HighLevelSkill->RefreshSkillList();
-    qel_HighLevelSkill->RefreshPermits();
-  }
+  if (qel_RoleSkillService) qel_RoleSkillService->RefreshSkills();
 }
 
 uint16_t Tqel_Role::GetEscortGoods() const {
@@ -380,7 +371,7 @@ void HandleRoleDataMessage(const std::string& body) {
 void HandleEnterWorldMessage(const std::string& body) {
   TNetMsgReader r(body);
   const int32_t gameTime = r.ReadInt32();
-  if (qel_SceneCtrl) qel_SceneCtrl->SetGameTime(gameTime);
+  if (qel_SceneService) qel_SceneService->SetGameTime(gameTime);
   const std::string items = CutItemList(body, r);
   const std::string worn = r.ReadBytes(45);
   const std::string enter = r.ReadBytes(kEnterRecordSize);
@@ -390,7 +381,7 @@ void HandleEnterWorldMessage(const std::string& body) {
   const std::string tail = r.ReadRest();
   if (qel_Role1 == nullptr) return;
   qel_Role1->ApplyEnterWorldMessage(items, worn, block, tail);
-  if (man && qel_SceneCtrl) qel_SceneCtrl->EnterScene(man->NowMap);
+  if (man && qel_SceneService) qel_SceneService->EnterScene(man->NowMap);
 }
 
 void HandleRoleRefreshMessage(const std::string& body) {

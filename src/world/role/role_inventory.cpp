@@ -3,9 +3,9 @@
 // of the bags and keeping shortcut references on the entries they stand for.
 #include <cstring>
 
-#include "app/shell/game_set.h"
 #include "platform/errors.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
+#include "world/world_services.h"
 #include "world/role/role.h"
 
 namespace {
@@ -168,15 +168,16 @@ void Tqel_Role::CompactBags() {
       if ((b == 1 || b == 3) && moved.State == kStateInShortcut) {
         // Saved and live shortcut slots name their entry by index; follow it.
         int lastPage = -1;
-        if (qel_GameSet) {
+        if (qel_ShortcutPageService) {
+          ShortcutPage* saved = qel_ShortcutPageService->SavedShortcutPages();
           for (int page = 1; page <= 9; ++page)
-            for (ShortcutSlot& s : qel_GameSet->FSavedShortcuts[page])
+            for (ShortcutSlot& s : saved[page])
               if (s.ItemCode == moved.ItemCode && s.Value == moved.Value &&
                   s.Grade == moved.Grade && s.BagIndex == i) {
                 s.BagIndex = static_cast<uint16_t>(next);
                 lastPage = page;
               }
-          if (lastPage == qel_GameSet->FShortcutPage)
+          if (lastPage == qel_ShortcutPageService->CurrentShortcutPage())
             for (ShortcutSlot& s : FShortcuts)
               if (s.ItemCode == moved.ItemCode && s.Value == moved.Value &&
                   s.Grade == moved.Grade && s.BagIndex == i) {

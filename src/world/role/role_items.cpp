@@ -2,9 +2,9 @@
 // and move between the states of an item action in progress. The client
 // never decides an outcome: an entry is marked while a request is out and
 // the server's answer releases the mark or removes the entry.
-#include "app/shell/game_set.h"
 #include "platform/errors.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
+#include "world/world_services.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -374,14 +374,15 @@ void Tqel_Role::ClearShortcutsOfItem(uint16_t code, uint16_t value, int index, u
 }
 
 int Tqel_Role::ClearSavedShortcut(uint16_t code, uint16_t value, int index, uint8_t grade) {
-  if (qel_GameSet == nullptr) return -1;
+  if (qel_ShortcutPageService == nullptr) return -1;
+  ShortcutPage* saved = qel_ShortcutPageService->SavedShortcutPages();
   const bool anyIndex = ShortcutBag1Code(code) || code == 58216;
   for (int page = 1; page < 50; ++page)
-    for (ShortcutSlot& s : qel_GameSet->FSavedShortcuts[page]) {
+    for (ShortcutSlot& s : saved[page]) {
       if (s.ItemCode != code || s.Value != value || s.Grade != grade) continue;
       if (!anyIndex && s.BagIndex != index) continue;
       s = ShortcutSlot{};
-      return page == qel_GameSet->FShortcutPage ? page : -1;
+      return page == qel_ShortcutPageService->CurrentShortcutPage() ? page : -1;
     }
   return -1;
 }

@@ -1,7 +1,7 @@
 // Three derived views of the own role: the carrying limit and the weight
 // carried, the status look the own man shows, and the own man's horse.
 #include "platform/errors.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 

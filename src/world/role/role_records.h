@@ -3,7 +3,7 @@
 // pouch, shortcut slots and skill records.
 #include <cstdint>
 
-#include "world/short_string.h"
+#include "foundation/util/short_string.h"
 
 struct BagEntry {         // 11 bytes in the server's lists
   uint16_t ItemCode = 0;  // 0 = empty entry

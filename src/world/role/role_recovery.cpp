@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "features/growth/high_level_skill.h"
+#include "world/world_services.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -39,8 +39,8 @@ void Tqel_Role::RecoveryTick() {
   bool allowed = FSatiety != 0 && FWater != 0;
   Tqel_Man* man = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (FCombatExp > 100 && (man == nullptr || man->FNoDecay == 0)) {
-    const bool noHunger = qel_HighLevelSkill && qel_HighLevelSkill->FNoHunger == 1;
-    const bool noThirst = qel_HighLevelSkill && qel_HighLevelSkill->FNoThirst == 1;
+    const bool noHunger = qel_RoleSkillService && qel_RoleSkillService->NoHunger();
+    const bool noThirst = qel_RoleSkillService && qel_RoleSkillService->NoThirst();
     if (!noHunger) FSatiety = FSatiety > 4 ? FSatiety - 4 : 0;
     if (!noThirst) FWater = FWater > 4 ? FWater - 4 : 0;
   }

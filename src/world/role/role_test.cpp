@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ktime.h"
+#include "foundation/util/ktime.h"
 #include "foundation/role_sync_info.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/shell/game_set.h"
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"

@@ -1,4 +1,4 @@
-#include "battle/ktime.h"
+#include "foundation/util/ktime.h"
 
 #include "platform/clock.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 
 #include "platform/fs.h"
 

@@ -1,16 +1,13 @@
-#include "gui/standard_windows.h"
+#include "app/standard_windows.h"
 
 #include <optional>
 
-#include "features/events/wcg_forms.h"
-#include "features/social/zuvy_text_input_form.h"
+#include "windows/zuvy_text_input_form.h"
 #include "gui/hobb_select_form.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
-#include "net/qel_commute.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
-#include "world/man/man_manager.h"
 
 namespace {
 // The window manager lives here rather than on the heap: it is a watcher
@@ -53,26 +50,4 @@ void FreeStandardWindows() {
   delete qel_MessageForm;
   if (ManagerStore() && qel_MenuHandler == &*ManagerStore()) ManagerStore().reset();
   delete qel_Cursor;
-}
-
-void CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
-  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  if (qel_Commute && qel_Commute->FUseReconnectSocket && own && own->NowMap == 15049) {
-    qel_Commute->Send(std::string("\x31\x61", 2));
-    return;
-  }
-  if (qel_WCGForm || qel_WCGSelParty || qel_WCGHistoryForm) return;
-  if (n == 41246) {
-    if (!qel_WCGForm) {
-      qel_WCGForm = new TDosk_WCGForm();
-      manager.AddWindow(qel_WCGForm);
-    }
-    qel_WCGForm->Open();
-  } else if (n == 41247) {
-    if (!qel_DoskPop5) {
-      qel_DoskPop5 = new Tdosk_Pop_5();
-      manager.AddWindow(qel_DoskPop5);
-    }
-    qel_DoskPop5->OpenKind(5, 255);
-  }
 }

@@ -1,15 +1,15 @@
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 
-#include "app/app_log.h"
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/program_logs.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "foundation/file_keys.h"
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 
 std::vector<ItemRecord> qel_ItemTable(kItemTableSize);
 uint16_t qel_ItemCount = 0;

@@ -1,4 +1,4 @@
-#include "features/social/zuvy_text_input_form.h"
+#include "windows/zuvy_text_input_form.h"
 
 Tzuvy_TextInputForm* qel_ZuvyTextInputForm = nullptr;
 

@@ -1,8 +1,8 @@
-#include "world/items/item_table.h"
+#include "foundation/tables/item_table.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/archive/resource_paths.h"
+#include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "sampledata/item_files.h"
 #include "tests/support/temp_dir.h"

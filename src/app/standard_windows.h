@@ -1,11 +1,7 @@
 #pragma once
 // The objects every stage needs from the first frame: the cursor, the
 // window manager and the shared dialogs, made once when the display
-// surfaces are first set up (before the stage controller exists); and what
-// an NPC click does on the cross-server battle maps.
-#include <cstdint>
-
-class Tqel_MenuHandler;
+// surfaces are first set up (before the stage controller exists).
 
 // Makes the cursor, the message box, the window manager and the shared
 // dialogs, each into its global, registering the dialogs bottom to top:
@@ -15,6 +11,3 @@ void CreateStandardWindows();
 // Frees what CreateStandardWindows made, dialogs first, then the window
 // manager, then the cursor (program end and tests).
 void FreeStandardWindows();
-
-// A click on NPC number n while the link runs through its reconnect socket.
-void CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n);

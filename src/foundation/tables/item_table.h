@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "world/short_string.h"
+#include "foundation/util/short_string.h"
 
 constexpr size_t kItemRecordSize = 566;
 constexpr int kItemTableSize = 30001;       // indexes 0..30000; 0 is never an item

@@ -1,4 +1,4 @@
-#include "app/app_log.h"
+#include "foundation/files/program_logs.h"
 
 #include <gtest/gtest.h>
 

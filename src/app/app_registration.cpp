@@ -1,0 +1,40 @@
+// The account road's messages, which the stage controller handles (each
+// method reads the whole body with its own reader), and the
+// windows of the login and role stages.
+#include "app/login_forms.h"
+#include "app/real_name_form.h"
+#include "app/role_form.h"
+#include "app/stage_ctrl.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+
+void RegisterApp(TClientRegistry& registry) {
+  registry.AddRoute(
+      1, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleLoginReply(b.ReadRest()); },
+      "HandleLoginReply");
+  registry.AddRoute(
+      5, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage5(b.ReadRest()); },
+      "HandleMessage5");
+  registry.AddRoute(
+      22, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage22(b.ReadRest()); },
+      "HandleMessage22");
+  registry.AddRoute(
+      37, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage37(b.ReadRest()); },
+      "HandleMessage37");
+  registry.AddRoute(
+      54, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage54(b.ReadRest()); },
+      "HandleMessage54");
+  registry.AddRoute(
+      90, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage90(b.ReadRest()); },
+      "HandleMessage90");
+  registry.AddRoute(
+      148, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage148(b.ReadRest()); },
+      "HandleMessage148");
+
+  registry.AddWindowClass("Tqel_LoginForm", [] { return new Tqel_LoginForm(); });
+  registry.AddWindowClass("Tqel_DarkCodeForm", [] { return new Tqel_DarkCodeForm(); });
+  registry.AddWindowClass("Tqel_MonthCardForm3", [] { return new Tqel_MonthCardForm3(); });
+  registry.AddWindowClass("Tqel_NewRoleForm", [] { return new Tqel_NewRoleForm(); });
+  registry.AddWindowClass("Tqel_MonthPop", [] { return new Tqel_MonthPop(); });
+  registry.AddWindowClass("Tqel_DatePop", [] { return new Tqel_DatePop(); });
+}

@@ -1,0 +1,74 @@
+#include "app/message_dispatcher.h"
+
+#include <cstdio>
+
+#include "foundation/files/program_logs.h"
+#include "net/net_common.h"
+
+namespace {
+// A listed code whose handler is not built yet.
+void Ignore(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+}  // namespace
+
+TMessageDispatcher::TMessageDispatcher() : TMessageDispatcher(ClientRegistry()) {}
+
+TMessageDispatcher::TMessageDispatcher(const TClientRegistry& registry) {
+  for (const TMessageRoute& r : registry.Routes())
+    FHandlers[r.Code] = r.Handler ? r.Handler : &Ignore;
+  for (const TSubRoute& r : registry.SubRoutes()) SetSubHandler(r.Code, r.First, r.Last, r.Handler);
+}
+
+void TMessageDispatcher::SetHandler(uint8_t code, TMessageHandler handler) {
+  FHandlers[code] = handler;
+  FSubHandlers[code].reset();
+}
+
+void TMessageDispatcher::SetSubHandler(uint8_t code, uint8_t first, uint8_t last,
+                                       TMessageHandler handler) {
+  FHandlers[code] = nullptr;
+  if (!FSubHandlers[code]) FSubHandlers[code] = std::make_unique<TSubTable>();
+  for (int b = first; b <= last; ++b) (*FSubHandlers[code])[static_cast<size_t>(b)] = handler;
+}
+
+void TMessageDispatcher::Dispatch(Tqel_StageCtrl& stage, int code, const std::string& body) {
+  const bool inRange = code >= 0 && code <= 255;
+  TNetMsgReader reader(body);
+  if (inRange && FSubHandlers[static_cast<size_t>(code)]) {
+    const uint8_t sub = reader.ReadByte();
+    TMessageHandler handler = (*FSubHandlers[static_cast<size_t>(code)])[sub];
+    if (!handler) return;
+    TNetMsgReader whole(body);
+    handler(stage, code, whole);
+    return;
+  }
+  TMessageHandler handler = inRange ? FHandlers[static_cast<size_t>(code)] : nullptr;
+  if (!handler) {
+    const size_t slot = inRange ? static_cast<size_t>(code) : 256;
+    if (FDropped[slot]++ == 0) {
+      char line[64];
+      std::snprintf(line, sizeof line, "message code %d has no handler: dropped", code);
+      WriteLogLine(line);
+    }
+    ++FDroppedTotal;
+    return;
+  }
+  handler(stage, code, reader);
+}
+
+uint64_t TMessageDispatcher::DroppedCount(int code) const {
+  return FDropped[(code >= 0 && code <= 255) ? static_cast<size_t>(code) : 256];
+}
+
+void TMessageDispatcher::LogDroppedCounts() const {
+  for (size_t i = 0; i < FDropped.size(); ++i) {
+    if (FDropped[i] == 0) continue;
+    char line[96];
+    if (i == 256)
+      std::snprintf(line, sizeof line, "messages of codes above 255 dropped: %llu",
+                    static_cast<unsigned long long>(FDropped[i]));
+    else
+      std::snprintf(line, sizeof line, "messages of code %zu dropped: %llu", i,
+                    static_cast<unsigned long long>(FDropped[i]));
+    WriteLogLine(line);
+  }
+}

@@ -1,0 +1,40 @@
+#include "app/standard_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "windows/zuvy_text_input_form.h"
+#include "gui/hobb_select_form.h"
+#include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "windows/morv_form.h"
+#include "windows/shared_dialogs.h"
+
+namespace {
+
+TEST(StandardWindows, CreatedOnceInTheirZOrder) {
+  CreateStandardWindows();
+  ASSERT_NE(qel_Cursor, nullptr);
+  ASSERT_NE(qel_MenuHandler, nullptr);
+  Tqel_MenuHandler* manager = qel_MenuHandler;
+  const std::vector<Tqel_GrBasic*> expected = {
+      qel_MessageForm,      qel_TextInputForm,     qel_OKCancelForm, qel_MorvForm,
+      qel_MorvOKCancelForm, qel_ZuvyTextInputForm, qel_SelectForm};
+  ASSERT_EQ(manager->Windows.Count(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_NE(expected[static_cast<size_t>(i)], nullptr);
+    EXPECT_EQ(manager->Windows.Items(i), expected[static_cast<size_t>(i)]) << i;
+  }
+  EXPECT_EQ(qel_SelectForm->GetBounds(), (TRect{300, 200, 494, 395}));
+  Tqel_Cursor* cursor = qel_Cursor;
+  CreateStandardWindows();
+  EXPECT_EQ(qel_Cursor, cursor);
+  EXPECT_EQ(qel_MenuHandler->Windows.Count(), 7);
+
+  FreeStandardWindows();
+  EXPECT_EQ(qel_Cursor, nullptr);
+  EXPECT_EQ(qel_MenuHandler, nullptr);
+  EXPECT_EQ(qel_MessageForm, nullptr);
+  EXPECT_EQ(qel_SelectForm, nullptr);
+}
+
+}  // namespace

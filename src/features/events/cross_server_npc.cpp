@@ -1,0 +1,30 @@
+#include "features/events/cross_server_npc.h"
+
+#include <string>
+
+#include "features/events/wcg_forms.h"
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "world/man/man_manager.h"
+
+void CrossServerNpcClick(Tqel_MenuHandler& manager, uint16_t n) {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (qel_Commute && qel_Commute->FUseReconnectSocket && own && own->NowMap == 15049) {
+    qel_Commute->Send(std::string("\x31\x61", 2));
+    return;
+  }
+  if (qel_WCGForm || qel_WCGSelParty || qel_WCGHistoryForm) return;
+  if (n == 41246) {
+    if (!qel_WCGForm) {
+      qel_WCGForm = new TDosk_WCGForm();
+      manager.AddWindow(qel_WCGForm);
+    }
+    qel_WCGForm->Open();
+  } else if (n == 41247) {
+    if (!qel_DoskPop5) {
+      qel_DoskPop5 = new Tdosk_Pop_5();
+      manager.AddWindow(qel_DoskPop5);
+    }
+    qel_DoskPop5->OpenKind(5, 255);
+  }
+}

@@ -1,0 +1,10 @@
+// The cross-server event windows.
+#include "features/events/wcg_forms.h"
+#include "gui/client_registry.h"
+
+void RegisterEvents(TClientRegistry& registry) {
+  registry.AddWindowClass("TDosk_WCGForm", [] { return new TDosk_WCGForm(); });
+  registry.AddWindowClass("TDosk_WCGSelParty", [] { return new TDosk_WCGSelParty(); });
+  registry.AddWindowClass("TDosk_WCGHistoryForm", [] { return new TDosk_WCGHistoryForm(); });
+  registry.AddWindowClass("Tdosk_Pop_5", [] { return new Tdosk_Pop_5(); });
+}

@@ -1,0 +1,3 @@
+#include "graphics/pictures/hover_state.h"
+
+Tqel_HoverState qel_HoverState;

@@ -1,0 +1,100 @@
+#pragma once
+// What each area of the client adds to the running program: its first-level
+// message routes, the sub-code routes of codes whose first body byte picks
+// the handler, and its window classes. Each area has one Register function
+// (RegisterWorld, RegisterHandlers, ...) that adds its entries here; the
+// program's list of areas (src/client_areas.cpp) calls them in a fixed
+// order, and the dispatcher and the window registry read the merged result.
+// So a new handler or window touches only the files of its own area.
+//
+// The registry sits in gui, the lowest layer that knows both windows and
+// the message reader, so that world and scene register like the rest.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Tqel_StageCtrl;
+class Tqel_Form;
+class TNetMsgReader;
+
+// Every handler has this shape: the stage, the code (one function may serve
+// several), and a reader over the body at its first byte. A read past the
+// end raises; the dispatcher's guard logs it and the frame goes on.
+using TMessageHandler = void (*)(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+
+struct TMessageRoute {
+  uint8_t Code;
+  TMessageHandler Handler;
+  std::string Name;  // the handler's name, for logs and tests
+  const char* Area;
+};
+
+// A route by the first body byte of a code: bytes First..Last go to the
+// handler, whose reader starts at that byte (the sub-code is read again).
+struct TSubRoute {
+  uint8_t Code;
+  uint8_t First;
+  uint8_t Last;
+  TMessageHandler Handler;
+  std::string Name;
+  const char* Area;
+};
+
+struct TWindowClassEntry {
+  std::string name;
+  std::function<Tqel_Form*()> create;
+  const char* Area = "";
+};
+
+class TClientRegistry {
+ public:
+  // Names the area whose entries follow, for the conflict report.
+  void BeginArea(const char* area) { FArea = area; }
+
+  // A first-level code and its handler.
+  void AddRoute(uint8_t code, TMessageHandler handler, std::string name);
+  // A code whose first body byte picks the handler: bytes first..last go to
+  // handler. A byte no route covers is ignored; an empty body raises.
+  void AddSubRoute(uint8_t code, uint8_t first, uint8_t last, TMessageHandler handler,
+                   std::string name);
+  // A listed code whose handler is not built yet: accepted and ignored, so
+  // it is not counted as unknown. A route of any area for the same code
+  // replaces it, without touching the seam list.
+  void AddSeam(uint8_t code, std::string name);
+  void AddWindowClass(std::string name, std::function<Tqel_Form*()> create);
+
+  // The routes in the order added (seams that a route replaced left out).
+  std::vector<TMessageRoute> Routes() const;
+  const std::vector<TSubRoute>& SubRoutes() const { return FSubRoutes; }
+  const std::vector<TWindowClassEntry>& WindowClasses() const { return FWindows; }
+
+  // Every code or sub-code byte claimed by two routes, every code that has
+  // both a route and sub-routes, and every window class named twice, one
+  // readable line each; empty when the areas agree.
+  std::vector<std::string> Conflicts() const;
+
+ private:
+  const char* FArea = "";
+  std::vector<TMessageRoute> FRoutes;
+  std::vector<TMessageRoute> FSeams;
+  std::vector<TSubRoute> FSubRoutes;
+  std::vector<TWindowClassEntry> FWindows;
+};
+
+// The program's registry, built on first use by RegisterAllAreas.
+const TClientRegistry& ClientRegistry();
+// Calls every area's Register function; defined with the program's list of
+// areas, above every layer.
+void RegisterAllAreas(TClientRegistry& registry);
+
+// Each area's Register function, in the order the program calls them.
+void RegisterGui(TClientRegistry& registry);
+void RegisterWorld(TClientRegistry& registry);
+void RegisterScene(TClientRegistry& registry);
+void RegisterWindows(TClientRegistry& registry);
+void RegisterApp(TClientRegistry& registry);
+void RegisterBattle(TClientRegistry& registry);
+void RegisterEvents(TClientRegistry& registry);
+void RegisterGrowth(TClientRegistry& registry);
+void RegisterHandlers(TClientRegistry& registry);

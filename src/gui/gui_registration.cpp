@@ -1,0 +1,18 @@
+// The gui's own window classes.
+#include "gui/client_registry.h"
+#include "gui/hobb_select_form.h"
+#include "gui/qel_form.h"
+#include "gui/qel_pop_form.h"
+
+void RegisterGui(TClientRegistry& registry) {
+  registry.AddWindowClass("Tqel_Form", [] { return new Tqel_Form(); });
+  registry.AddWindowClass("Tqel_PopForm", [] { return new Tqel_PopForm(); });
+  registry.AddWindowClass("TMorv_PopForm", [] {
+    auto* w = new TMorv_PopForm();
+    w->SetBounds(100, 100, 200, 170);
+    w->BuildScrollControls();
+    w->SetItemCount(17);
+    return w;
+  });
+  registry.AddWindowClass("THobb_SelectForm", [] { return new THobb_SelectForm(); });
+}

@@ -1,3 +1,0 @@
-#include "gui/hover_state.h"
-
-Tqel_HoverState qel_HoverState;

@@ -1,0 +1,14 @@
+// The shared dialogs and core windows.
+#include "gui/client_registry.h"
+#include "windows/morv_form.h"
+#include "windows/shared_dialogs.h"
+#include "windows/zuvy_text_input_form.h"
+
+void RegisterWindows(TClientRegistry& registry) {
+  registry.AddWindowClass("Tqel_MessageForm", [] { return new Tqel_MessageForm(); });
+  registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
+  registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
+  registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
+  registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
+  registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
+}

@@ -1,0 +1,20 @@
+// The own role's data messages.
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "world/role/role_data_messages.h"
+
+namespace {
+// Code 29: role data of a man or of the own role.
+void HandleMessage29(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HandleRoleDataMessage(body.ReadRest());
+}
+// Code 159: the own role's second data block.
+void HandleMessage159(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HandleRoleRefreshMessage(body.ReadRest());
+}
+}  // namespace
+
+void RegisterWorld(TClientRegistry& registry) {
+  registry.AddRoute(29, &HandleMessage29, "HandleMessage29");
+  registry.AddRoute(159, &HandleMessage159, "HandleMessage159");
+}

@@ -1,0 +1,7 @@
+#include "world/world_services.h"
+
+TNoticeLogService* qel_NoticeLogService = nullptr;
+TShortcutPageService* qel_ShortcutPageService = nullptr;
+TStageValueService* qel_StageValueService = nullptr;
+TRoleSkillService* qel_RoleSkillService = nullptr;
+TSceneService* qel_SceneService = nullptr;

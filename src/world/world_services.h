@@ -1,0 +1,84 @@
+#pragma once
+// What the world's records ask of the layers beside and above them: the
+// scene (its map and game time), the notice log (windows), the saved shortcut pages of the player's
+// options (app shell), the values the stage controller keeps for the game stage, and the advanced
+// life skills (growth features). Each owner derives from its interface and installs itself while it
+// lives (a ServiceSlot member), so the world never includes a higher layer. Every answer has a
+// neutral default: with nothing installed, notices go nowhere and the switches are off.
+#include <cstdint>
+#include <string>
+
+#include "world/role/role_records.h"
+
+class TNoticeLogService {
+ public:
+  virtual ~TNoticeLogService() = default;
+  virtual void AddNotice(const std::string& /*text*/, uint8_t /*kind*/) {}
+  virtual void NotifyFriendOnline(int32_t /*roleId*/, uint8_t /*state*/) {}
+  virtual bool IsAttachedItemLink(const std::string& /*link*/) const { return false; }
+};
+
+// One page of saved shortcut slots.
+using ShortcutPage = ShortcutSlot[8];
+
+class TShortcutPageService {
+ public:
+  virtual ~TShortcutPageService() = default;
+  // The saved shortcut pages (page 0 unused) and the page shown now.
+  virtual ShortcutPage* SavedShortcutPages() = 0;
+  virtual uint16_t CurrentShortcutPage() const = 0;
+};
+
+class TStageValueService {
+ public:
+  virtual ~TStageValueService() = default;
+  virtual bool PetStoreHasItems() const { return false; }
+  virtual void SetBirthdayHead(uint32_t /*value*/) {}
+  virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
+};
+
+class TRoleSkillService {
+ public:
+  virtual ~TRoleSkillService() = default;
+  virtual bool NoHunger() const { return false; }
+  virtual bool NoThirst() const { return false; }
+  // After the role entered the world: the skill list and permits are redrawn.
+  virtual void RefreshSkills() {}
+};
+
+class TSceneService {
+ public:
+  virtual ~TSceneService() = default;
+  // The map the scene shows now; 0 before the first scene.
+  virtual uint16_t CurrentMap() const { return 0; }
+  virtual void EnterScene(uint16_t /*map*/) {}
+  virtual void SetGameTime(int32_t /*value*/) {}
+};
+
+// The installed services; null when no owner lives.
+extern TNoticeLogService* qel_NoticeLogService;
+extern TShortcutPageService* qel_ShortcutPageService;
+extern TStageValueService* qel_StageValueService;
+extern TRoleSkillService* qel_RoleSkillService;
+extern TSceneService* qel_SceneService;
+
+// Installs an owner in its service's slot for the owner's lifetime. The
+// newest owner answers; when it goes, the one it replaced answers again
+// (a test's own notice log inside a running program's, for example).
+template <class Service>
+class ServiceSlot {
+ public:
+  ServiceSlot(Service*& slot, Service* owner) : FSlot(slot), FOwner(owner), FPrevious(slot) {
+    FSlot = owner;
+  }
+  ~ServiceSlot() {
+    if (FSlot == FOwner) FSlot = FPrevious;
+  }
+  ServiceSlot(const ServiceSlot&) = delete;
+  ServiceSlot& operator=(const ServiceSlot&) = delete;
+
+ private:
+  Service*& FSlot;
+  Service* FOwner;
+  Service* FPrevious;
+};
