@@ -6,12 +6,8 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
-<<<<<<< HEAD
-#include "world/items/item_table.h"
-#include "tests/support/gbk.h"
-=======
 #include "foundation/tables/item_table.h"
->>>>>>> main
+#include "tests/support/gbk.h"
 
 namespace {
 

@@ -43,12 +43,8 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
-<<<<<<< HEAD
-// Widgets share the pictures' rectangle, so that a file may use both.
-=======
 // Widgets use the blitters' rectangle, so a window that blits needs no
 // conversion.
->>>>>>> main
 using plat::TRect;
 
 class Tqel_GrBasic : public Tqel_HoverTarget {

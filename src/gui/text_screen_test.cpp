@@ -20,12 +20,8 @@
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_pic_cache.h"
-<<<<<<< HEAD
-#include "world/items/item_table.h"
-#include "tests/support/gbk.h"
-=======
 #include "foundation/tables/item_table.h"
->>>>>>> main
+#include "tests/support/gbk.h"
 
 namespace {
 

@@ -19,10 +19,6 @@ struct TRect {
   int32_t Width() const { return Right - Left; }
   int32_t Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-<<<<<<< HEAD
-  // Half-open: a point on the right or bottom edge is outside.
-=======
->>>>>>> main
   bool Contains(int32_t x, int32_t y) const {
     return x >= Left && x < Right && y >= Top && y < Bottom;
   }

@@ -5,12 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
-<<<<<<< HEAD
-#include "foundation/util/le_bytes.h"
-#include "sampledata/record_bytes.h"
-=======
 #include "platform/le_bytes.h"
->>>>>>> main
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 

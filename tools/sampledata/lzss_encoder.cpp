@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/util/le_bytes.h"
+#include "platform/le_bytes.h"
 #include "graphics/archive/lzss.h"
 
 namespace sampledata {
