@@ -40,6 +40,7 @@
 #include "platform/sound_device.h"
 #include "platform/surface.h"
 #include "foundation/tables/item_table.h"
+#include "world/role/special_art_slot.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -127,6 +128,10 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
     if (qel_StageCtrl) qel_StageCtrl->ClearPendingMove();
   };
   LinkServices().SetReconnectToken = [this](int32_t token) { FReconnectToken = token; };
+  LinkServices().SpecialArtSlot = [](uint8_t slot, int16_t art) {
+    GetSpecialArtSlot(slot, art);
+    return slot;
+  };
 
   // 2. The program's version text goes with the login request.
   GetFileVersionText(plat::ExeFolder(), qel_ClientVersion);

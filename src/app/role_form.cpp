@@ -531,6 +531,9 @@ int32_t Tqel_NewRoleForm::GetTag() {
 void Tqel_NewRoleForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (!FBirthplacePhase) return;
   FBirthplacePhase = 0;
+  // The click that left the map focused the form itself; the player's next
+  // keys are the name, so the name editor takes the focus back.
+  Focus(FNameEditor);
   const int32_t spot = SpotAt(x, y);
   if (spot == 0) return;
   FBirthplace = kSpots[spot - 1].birthplace;

@@ -114,6 +114,22 @@ TEST_F(RoleStageTest, StageTwoBuildsTheFormAndPopupsOverTheLoginPicture) {
   EXPECT_EQ(stage_->FBackSurface, nullptr);
 }
 
+// The click on the map focuses the form it lands on; typing right after it
+// still fills the name.
+TEST_F(RoleStageTest, AfterTheBirthplaceClickTypingGoesToTheName) {
+  plat::Surface screen(800, 600);
+  menu_.MouseMove(0, 125, 121);
+  stage_->Draw(screen);
+  menu_.PaintAll();
+  ASSERT_EQ(menu_.Hovered, stage_->FRoleForm);
+  menu_.MouseDown(0, 0, 125, 121);
+  menu_.MouseUp(0, 0, 125, 121);
+  ASSERT_EQ(Form().FBirthplacePhase, 0);
+  for (char c : plat::Utf8ToGbk("林间客")) menu_.KeyPress(c);
+  EXPECT_EQ(Form().FNameEditor->Text, plat::Utf8ToGbk("林间客"));
+  EXPECT_EQ(menu_.Focused, Form().FNameEditor);
+}
+
 TEST_F(RoleStageTest, TheControllerGoingInStageTwoTakesItsWindowsAlong) {
   stage_.reset();
   qel_StageCtrl = nullptr;

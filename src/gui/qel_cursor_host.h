@@ -87,10 +87,11 @@ class Tqel_CursorHost {
   // --- requests
   virtual void SendCannonShot(int32_t /*mapX*/, int32_t /*mapY*/) {}
   virtual void SendThrow(int32_t /*mapX*/, int32_t /*mapY*/) {}  // 152 / 160, shot manager made
-  virtual void SendCode163Sub11() {}
-  virtual void SendCode148(uint8_t /*kind*/) {}  // the action-end request
+  // By default straight to the running client's builder.
+  virtual void SendCode163Sub11();
+  virtual void SendCode148(uint8_t kind);  // the action-end request
   // Kind 78: the action-end request 3 with the command panel's pending tag,
   // which is then cleared.
   virtual void SendTaggedActionEnd() {}
-  virtual void SendCode152Sub6() {}
+  virtual void SendCode152Sub6();
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/text/common_ini.h"
-#include "foundation/text/gb_big5.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
@@ -367,8 +365,11 @@ void Tqel_Editor::KeyPress(uint8_t b) {
   if (!LeadPending && (b == 8 || b == 9 || b == 13 || b == 27)) return;
   if (NumericOnly == 1 && (b < '0' || b > '9')) return;
   if (LeadPending) {
+    // The pair is already GB: the input layer turns what the player typed
+    // into the client's own code page whatever the system locale, so a
+    // second conversion here (as for an input method that delivers Big5)
+    // would garble it.
     Pending.push_back(static_cast<char>(b));
-    if (!IsSimplifiedChinese(true)) Pending = Big5ToGB(Pending);
     LeadPending = false;
   } else {
     Pending.assign(1, static_cast<char>(b));

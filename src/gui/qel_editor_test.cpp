@@ -6,6 +6,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
+#include "platform/input_map.h"
 #include "foundation/tables/item_table.h"
 #include "tests/support/gbk.h"
 
@@ -22,16 +23,53 @@ struct EditorSetup {
   EditorSetup() {
     LoadItemTableFromData(nullptr, nullptr, nullptr);
     BuildItemCodeIndex();
-    SetSystemLocaleForTest(0x0804);  // typed pairs arrive as GBK
     e.SetBounds(0, 0, 100, 15);
   }
-  ~EditorSetup() { SetSystemLocaleForTest(1033); }
   void Type(const std::string& bytes) {
     for (char c : bytes) e.KeyPress(static_cast<uint8_t>(c));
   }
   void Key(uint16_t k) { e.KeyDown(k, 0); }
   Tqel_Editor e;
 };
+
+// What the player types reaches the editor once, as GB text, whatever the
+// system locale and the script setting: neither may convert it again.
+TEST(Editor, TypedChineseArrivesAsTypedUnderEveryLocaleAndScript) {
+  struct Sink : plat::InputSink {
+    explicit Sink(Tqel_Editor& e) : editor(e) {}
+    void KeyDown(uint16_t&, uint16_t) override {}
+    void KeyUp(uint16_t&, uint16_t) override {}
+    void KeyPress(char ch) override { editor.KeyPress(static_cast<uint8_t>(ch)); }
+    void MouseDown(int, uint16_t, int32_t, int32_t) override {}
+    void MouseUp(int, uint16_t, int32_t, int32_t) override {}
+    void MouseMove(uint16_t, int32_t, int32_t) override {}
+    void DblClick() override {}
+    Tqel_Editor& editor;
+  };
+  const uint32_t savedLocale = SystemLocale();
+  const int32_t savedType = ChineseType;
+  // Typed text, and what the editor must hold: traditional forms outside
+  // GB's main set become the simplified form the client draws.
+  const struct {
+    const char* typed;
+    const char* held;
+  } texts[] = {{"云中客", "云中客"}, {"雲中客 7", "云中客 7"}, {"Wind", "Wind"}};
+  for (const char* locale : {"C", "en_US.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8"})
+    for (int32_t script : {0, 1})
+      for (const auto& t : texts) {
+        SetSystemLocaleForTest(plat::LocaleIdFromName(locale));
+        ChineseType = script;
+        EditorSetup s;
+        Sink sink(s.e);
+        plat::InputEvent typed;
+        typed.kind = plat::InputEvent::Kind::Text;
+        typed.text = t.typed;
+        plat::DispatchInputEvent(typed, sink);
+        EXPECT_EQ(s.e.Text, Gbk(t.held)) << locale << " script " << script << " " << t.typed;
+      }
+  SetSystemLocaleForTest(savedLocale);
+  ChineseType = savedType;
+}
 
 TEST(Editor, LayoutGivesTheVisibleCells) {
   EditorSetup s;

@@ -202,10 +202,10 @@ class Tqel_InputHost {
   // True when the press on the NPC went to the cross-server NPC handling.
   virtual bool CrossServerNpcClick(Tqel_MapObject&) { return false; }
 
-  // --- requests whose builders come with later parts of the catalogue
-  virtual void SendHorseRide(uint8_t /*mode*/) {}  // 1 mount, 2 dismount
-  virtual void SendCancelPorter() {}               // adds its own notice
-  virtual void SendCode160Sub31() {}               // composing was interrupted
+  // --- requests: by default straight to the running client's builder
+  virtual void SendHorseRide(uint8_t mode);  // 1 mount, 2 dismount
+  virtual void SendCancelPorter();           // adds its own notice
+  virtual void SendCode160Sub31();           // composing was interrupted
 
   // --- cursor
   virtual bool CursorCarriesObject() const { return false; }

@@ -132,6 +132,10 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   // The windows ProcessQueues is freeing; an entry freed along with an
   // earlier one is cleared here so that it is not freed again.
   std::vector<Tqel_GrBasic*> freeing_;
+  // The key just pressed was used up before routing (it left the news
+  // picture): the character it types is not passed on either, so that the
+  // form the key opened does not receive it.
+  bool keyUsedUp_ = false;
 };
 
 // The one window manager; null before the standard windows are set up.

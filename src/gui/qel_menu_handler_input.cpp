@@ -547,11 +547,17 @@ void Tqel_MenuHandler::FamousFightCursorTags() {
 }
 
 void Tqel_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
+  keyUsedUp_ = false;
   if (!Host || Host->InputLocked()) return;
   if (Host->Stage() == 0) {
     Host->LeaveNewsStage();
+    keyUsedUp_ = true;
     return;
   }
+  // Esc is the game stage's key (it folds the interface there); on the
+  // login and role stages it ends here and does nothing, so it neither
+  // closes a message nor empties the editor holding the focus.
+  if (key == 27 && Host->Stage() != 3) return;
   if (Host->HotKey(key, shift)) return;
   if (Modal) {
     if (Focused && ModalWindow && ModalWindow->IsWidget() &&
@@ -567,6 +573,7 @@ void Tqel_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 void Tqel_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
+  keyUsedUp_ = false;
   if (!Host) return;
   if (key == 17) Host->CtrlReleased();
   if (key >= 37 && key <= 40) Host->StopArrowScroll();
@@ -586,6 +593,10 @@ void Tqel_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 void Tqel_MenuHandler::KeyPress(char ch) {
+  if (keyUsedUp_) {
+    keyUsedUp_ = false;
+    return;
+  }
   if (!Host) return;
   if (Focused) Host->CharacterInput(*Focused, ch);
 }

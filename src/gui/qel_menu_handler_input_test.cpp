@@ -192,6 +192,29 @@ TEST_F(RoutingTest, KeysGoToTheFocusedControlOrTheScene) {
   EXPECT_EQ(host.typed, "\xB0\xA1");
 }
 
+// The key that leaves the news picture is used up whole: the character it
+// types (SDL sends it between the key's down and up) reaches no control.
+// Esc does nothing outside the game stage; there it is the game's key.
+TEST_F(RoutingTest, TheNewsKeyTypesNothingAndEscBelongsToTheGameStage) {
+  h.SetFocus(ctl);
+  Log().clear();
+  host.stage = 0;
+  uint16_t space = 32;
+  h.KeyDown(space, 0);
+  host.stage = 1;  // the news stage was left
+  h.KeyPress(' ');
+  h.KeyUp(space, 0);
+  h.KeyDown(space, 0);
+  h.KeyPress(' ');
+  EXPECT_EQ(host.typed, " ");
+  for (int stage : {1, 2, 3}) {
+    host.stage = stage;
+    uint16_t esc = 27;
+    h.KeyDown(esc, 0);
+  }
+  EXPECT_EQ(Log(), (std::vector<std::string>{"keyup ctl 32", "key ctl 32", "key ctl 27"}));
+}
+
 TEST_F(RoutingTest, NothingWithoutHostOrWhileLocked) {
   h.Host = nullptr;
   Press(0, ctl);

@@ -72,7 +72,6 @@ TEST(TextScreen, LabelsButtonAndEditorsReadWellWithTheSampleFonts) {
   const int button = pics.db().IndexOfPic("btn");
   LoadItemTableFromData(nullptr, nullptr, nullptr);
   BuildItemCodeIndex();
-  SetSystemLocaleForTest(0x0804);
 
   {
     Tqel_MenuHandler handler;
@@ -149,7 +148,6 @@ TEST(TextScreen, LabelsButtonAndEditorsReadWellWithTheSampleFonts) {
     EXPECT_TRUE(testsupport::WriteBmp565("text_screen.bmp", screen));
   }
 
-  SetSystemLocaleForTest(1033);
   qel_NowTime = 0;
   qel_CachePicDB = nullptr;
   qel_BackSurface = nullptr;

@@ -38,7 +38,6 @@ void InstallDefaults(TLinkServices& s) {
   s.GameModeFlag = [] { return false; };
   s.SceneKind = [] { return 0; };
   s.RememberGmCommand = [](const TGmMemo&) {};
-  s.ServerAddress = [] { return std::string(); };
   s.MapSpecialFlag = [] { return false; };
   s.MarkGmHqRequest = [] {};
   s.ClearBattleQueryFlag = [](uint8_t) {};

@@ -78,8 +78,6 @@ struct TLinkServices {
   std::function<int()> SceneKind;
   // The window manager keeps the last GM command for its repeat hot key (115).
   std::function<void(const TGmMemo&)> RememberGmCommand;
-  // The link's server address (the GM prison log names the server by it).
-  std::function<std::string()> ServerAddress;
   // The map drawer's special flag (147 types 11 and 12).
   std::function<bool()> MapSpecialFlag;
   // The scene controller's flag set after a GM headquarters request (149).

@@ -3,6 +3,7 @@
 // prisoners, rebirth, partners and appearance.
 #include "net/gm_prison_log.h"
 #include "net/link_services.h"
+#include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "net/request_body.h"
 
@@ -96,8 +97,11 @@ void Tqel_MsgSender::SendGm(const std::string& fields, const TGmMemo& memo) {
 void Tqel_MsgSender::SendGMCommandWithDays(uint32_t target, uint8_t command, uint8_t days) {
   TGmMemo m{target, command, days, 0, {}};
   SendGm(TRequestBody().u8(days).s, m);
-  TLinkServices& svc = LinkServices();
-  if (KeepsPrisonLog(svc.OwnRoleId())) AppendPrisonLogLine(svc.ServerAddress(), target, days);
+  if (KeepsPrisonLog(LinkServices().OwnRoleId())) {
+    std::string address;
+    FLink.GetRemoteAddress(address);
+    AppendPrisonLogLine(address, target, days);
+  }
 }
 
 void Tqel_MsgSender::SendGMCommandWithValueAndByte(uint32_t target, uint8_t command, uint16_t value,

@@ -18,7 +18,9 @@ uint32_t ByteSum(const std::string& s) {
   return sum;
 }
 
-TEST_F(Sender101, EveryRow) {
+}  // namespace
+
+std::vector<SenderFixture::Row> SenderFixture::Rows101To146() {
   const uint8_t rebirth[7] = {1, 2, 3, 4, 5, 6, 7};
   LinkServices().MapNumber = [] { return uint16_t{1201}; };
   // The event reports: everything after the sum field, then the sum in front.
@@ -36,85 +38,89 @@ TEST_F(Sender101, EveryRow) {
                                    .s;
   const std::string after111 =
       Bytes().u16(1201).u32(1).u16(78).u8(Ck(111, 1201 + 1 + 78)).u16(300).s;
-  CheckRows({
-      {"101", [&] { sender->SendCode101(); }, Bytes().u8(101).s},
-      {"102", [&] { sender->SendCode102(100000007); }, Bytes().u8(102).u32(100000007).s},
-      {"103", [&] { sender->SendCode103("PASS", "SEC"); },
+  return {
+      {"101", [=, this] { sender->SendCode101(); }, Bytes().u8(101).s},
+      {"102", [=, this] { sender->SendCode102(100000007); }, Bytes().u8(102).u32(100000007).s},
+      {"103", [=, this] { sender->SendCode103("PASS", "SEC"); },
        Bytes().u8(103).u32(1).u8(4).raw("PASS").u8(3).raw("SEC").s},
-      {"104", [&] { sender->SendCode104(40000); }, Bytes().u8(104).u32(40000).s},
-      {"106", [&] { sender->SendCode106(3, "PW", "SEC", "tail"); },
+      {"104", [=, this] { sender->SendCode104(40000); }, Bytes().u8(104).u32(40000).s},
+      {"106", [=, this] { sender->SendCode106(3, "PW", "SEC", "tail"); },
        Bytes().u8(106).u8(3).u8(2).raw("PW").u8(3).raw("SEC").raw("tail").s},
       {"107",
-       [&] {
+       [=, this] {
          sender->SendCode107(77, -5, {10, 11}, {20});
        },
        Bytes().u8(107).u32(ByteSum(after107)).raw(after107).s},
       {"109",
-       [&] {
+       [=, this] {
          const uint32_t ids[] = {5};
          sender->SendCode109(1, ids);
        },
        Bytes().u8(109).u8(1).u32(5).s},
-      {"110", [&] { sender->SendCode110(6, 40); },
+      {"110", [=, this] { sender->SendCode110(6, 40); },
        Bytes().u8(110).u32(1).u8(6).u8(40).u8(Ck(110, 1 + 6 + 40)).s},
-      {"111", [&] { sender->SendCode111(78, 300); },
+      {"111", [=, this] { sender->SendCode111(78, 300); },
        Bytes().u8(111).u32(ByteSum(after111)).raw(after111).s},
-      {"112/1", [&] { sender->SendStatusReport(); }, Bytes().u8(112).u8(1).u32(1).s},
-      {"113", [&] { sender->SendCode113(1001, 2, 3); }, Bytes().u8(113).u16(1001).u16(2).u8(3).s},
-      {"114", [&] { sender->SendCode114(); }, Bytes().u8(114).s},
-      {"115 days", [&] { sender->SendGMCommandWithDays(9001, 4, 3); },
+      {"112/1", [=, this] { sender->SendStatusReport(); }, Bytes().u8(112).u8(1).u32(1).s},
+      {"113", [=, this] { sender->SendCode113(1001, 2, 3); },
+       Bytes().u8(113).u16(1001).u16(2).u8(3).s},
+      {"114", [=, this] { sender->SendCode114(); }, Bytes().u8(114).s},
+      {"115 days", [=, this] { sender->SendGMCommandWithDays(9001, 4, 3); },
        Bytes().u8(115).u32(9001).u8(4).u8(3).s},
-      {"115 value and byte", [&] { sender->SendGMCommandWithValueAndByte(9001, 5, 600, 7); },
+      {"115 value and byte", [=, this] { sender->SendGMCommandWithValueAndByte(9001, 5, 600, 7); },
        Bytes().u8(115).u32(9001).u8(5).u16(600).u8(7).s},
-      {"115 window text", [&] { sender->SendGMCommand(9001, 15, "hello"); },
+      {"115 window text", [=, this] { sender->SendGMCommand(9001, 15, "hello"); },
        Bytes().u8(115).u32(9001).u8(15).raw("hello").s},
-      {"115 no text", [&] { sender->SendGMCommand(9001, 16, ""); },
+      {"115 no text", [=, this] { sender->SendGMCommand(9001, 16, ""); },
        Bytes().u8(115).u32(9001).u8(16).s},
-      {"115 text", [&] { sender->SendGMCommandWithText(9001, 17, "t"); },
+      {"115 text", [=, this] { sender->SendGMCommandWithText(9001, 17, "t"); },
        Bytes().u8(115).u32(9001).u8(17).raw("t").s},
-      {"115 value", [&] { sender->SendGMCommandWithValue(9001, 18, 30); },
+      {"115 value", [=, this] { sender->SendGMCommandWithValue(9001, 18, 30); },
        Bytes().u8(115).u32(9001).u8(18).u16(30).u8(1).s},
-      {"117", [&] { sender->SendCode117(117); }, Bytes().u8(117).u32(117).s},
-      {"118", [&] { sender->SendCode118(3); }, Bytes().u8(118).u8(3).s},
-      {"119", [&] { sender->SendCode119(); }, Bytes().u8(119).s},
-      {"121", [&] { sender->SendCode121(12345, 0xFFFFFFFF); },
+      {"117", [=, this] { sender->SendCode117(117); }, Bytes().u8(117).u32(117).s},
+      {"118", [=, this] { sender->SendCode118(3); }, Bytes().u8(118).u8(3).s},
+      {"119", [=, this] { sender->SendCode119(); }, Bytes().u8(119).s},
+      {"121", [=, this] { sender->SendCode121(12345, 0xFFFFFFFF); },
        Bytes().u8(121).u32(12345).u32(0xFFFFFFFF).s},
-      {"122", [&] { sender->SendCode122(); }, Bytes().u8(122).s},
-      {"125", [&] { sender->SendDiceGameRequest(2); }, Bytes().u8(125).u8(2).s},
-      {"126", [&] { sender->SendCode126("move"); }, Bytes().u8(126).raw("move").s},
-      {"128", [&] { sender->SendGiveFlowers(48100, 0x01020304); },
+      {"122", [=, this] { sender->SendCode122(); }, Bytes().u8(122).s},
+      {"125", [=, this] { sender->SendDiceGameRequest(2); }, Bytes().u8(125).u8(2).s},
+      {"126", [=, this] { sender->SendCode126("move"); }, Bytes().u8(126).raw("move").s},
+      {"128", [=, this] { sender->SendGiveFlowers(48100, 0x01020304); },
        Bytes().u8(128).u16(48100).u16(0).u8(200).u32(0x01020304).s},
-      {"130", [&] { sender->SendCode130({812}); }, Bytes().u8(130).u16(812).s},
+      {"130", [=, this] { sender->SendCode130({812}); }, Bytes().u8(130).u16(812).s},
       {"131",
-       [&] {
+       [=, this] {
          sender->SendCode131({813, 814});
        },
        Bytes().u8(131).u16(813).u16(814).s},
-      {"132", [&] { sender->SendCode132(0, 17, 31); }, Bytes().u8(132).u8(0).u8(17).u8(31).s},
-      {"133", [&] { sender->SendCode133(); }, Bytes().u8(133).s},
-      {"135/1", [&] { sender->SendMultiDiceBet(1, 500); }, Bytes().u8(135).u8(1).u32(500).s},
-      {"135/5", [&] { sender->SendMultiDiceBet(5, 600); }, Bytes().u8(135).u8(5).u32(600).s},
-      {"135 step", [&] { sender->SendMultiDiceStep(3); }, Bytes().u8(135).u8(3).s},
-      {"136", [&] { sender->SendCode136(4, "Rivals"); }, Bytes().u8(136).u8(4).raw("Rivals").s},
-      {"137", [&] { sender->SendCode137(2, 1, "Rivals"); },
+      {"132", [=, this] { sender->SendCode132(0, 17, 31); }, Bytes().u8(132).u8(0).u8(17).u8(31).s},
+      {"133", [=, this] { sender->SendCode133(); }, Bytes().u8(133).s},
+      {"135/1", [=, this] { sender->SendMultiDiceBet(1, 500); }, Bytes().u8(135).u8(1).u32(500).s},
+      {"135/5", [=, this] { sender->SendMultiDiceBet(5, 600); }, Bytes().u8(135).u8(5).u32(600).s},
+      {"135 step", [=, this] { sender->SendMultiDiceStep(3); }, Bytes().u8(135).u8(3).s},
+      {"136", [=, this] { sender->SendCode136(4, "Rivals"); },
+       Bytes().u8(136).u8(4).raw("Rivals").s},
+      {"137", [=, this] { sender->SendCode137(2, 1, "Rivals"); },
        Bytes().u8(137).u8(2).u8(1).raw("Rivals").s},
-      {"138/6", [&] { sender->SendCode138Sub6(6); }, Bytes().u8(138).u8(6).u32(6).s},
-      {"138/10", [&] { sender->SendCode138Sub10(1, 2, 3); },
+      {"138/6", [=, this] { sender->SendCode138Sub6(6); }, Bytes().u8(138).u8(6).u32(6).s},
+      {"138/10", [=, this] { sender->SendCode138Sub10(1, 2, 3); },
        Bytes().u8(138).u8(10).u16(1).u16(2).u8(3).s},
-      {"138/11", [&] { sender->SendCode138Sub11(11); }, Bytes().u8(138).u8(11).u32(11).s},
-      {"138/12", [&] { sender->SendCode138Sub12(12, 2); }, Bytes().u8(138).u8(12).u32(12).u8(2).s},
-      {"138/14", [&] { sender->SendCode138Sub14(14); }, Bytes().u8(138).u8(14).u32(14).s},
-      {"138/18", [&] { sender->SendCode138WithSub("x"); }, Bytes().u8(138).u8(18).raw("x").s},
-      {"138 caller", [&] { sender->SendCode138(15, "go"); }, Bytes().u8(138).u8(15).raw("go").s},
-      {"139/1", [&] { sender->SendRescuePrisoner(3); }, Bytes().u8(139).u8(1).u16(3).s},
-      {"139/2", [&] { sender->SendCode139Sub2(4, 0x11223344); },
+      {"138/11", [=, this] { sender->SendCode138Sub11(11); }, Bytes().u8(138).u8(11).u32(11).s},
+      {"138/12", [=, this] { sender->SendCode138Sub12(12, 2); },
+       Bytes().u8(138).u8(12).u32(12).u8(2).s},
+      {"138/14", [=, this] { sender->SendCode138Sub14(14); }, Bytes().u8(138).u8(14).u32(14).s},
+      {"138/18", [=, this] { sender->SendCode138WithSub("x"); }, Bytes().u8(138).u8(18).raw("x").s},
+      {"138 caller", [=, this] { sender->SendCode138(15, "go"); },
+       Bytes().u8(138).u8(15).raw("go").s},
+      {"139/1", [=, this] { sender->SendRescuePrisoner(3); }, Bytes().u8(139).u8(1).u16(3).s},
+      {"139/2", [=, this] { sender->SendCode139Sub2(4, 0x11223344); },
        Bytes().u8(139).u8(2).u16(4).u32(0x11223344).s},
-      {"139/3", [&] { sender->SendCatchEnemy(5); }, Bytes().u8(139).u8(3).u32(5).s},
-      {"140", [&] { sender->SendCode140(); }, Bytes().u8(140).s},
-      {"141 choice 1", [&] { sender->SendCode141(rebirth, 1); },
+      {"139/3", [=, this] { sender->SendCatchEnemy(5); }, Bytes().u8(139).u8(3).u32(5).s},
+      {"140", [=, this] { sender->SendCode140(); }, Bytes().u8(140).s},
+      {"141 choice 1", [=, this] { sender->SendCode141(rebirth, 1); },
        Bytes().u8(141).u8(1).u8(2).u8(3).u8(4).u8(5).u8(6).u8(7).s},
       {"142",
-       [&] {
+       [=, this] {
          sender->SendCode142(2, 10, 20, 3, 40, 50, 6, 7, {0x01020304, 9}, "txt");
        },
        Bytes()
@@ -133,18 +139,25 @@ TEST_F(Sender101, EveryRow) {
            .u32(9)
            .raw("txt")
            .s},
-      {"143", [&] { sender->SendCode143(143); }, Bytes().u8(143).u32(143).s},
-      {"144/2", [&] { sender->SendCode144Sub2(8, 1); }, Bytes().u8(144).u8(2).u32(8).u8(1).s},
-      {"144 invite", [&] { sender->SendPartnerInvite(1, 9); }, Bytes().u8(144).u8(1).u32(9).s},
-      {"144/4", [&] { sender->SendCode144(4); }, Bytes().u8(144).u8(4).s},
-      {"145 mode 2", [&] { sender->SendFaceChange(3, 4, 2); },
+      {"143", [=, this] { sender->SendCode143(143); }, Bytes().u8(143).u32(143).s},
+      {"144/2", [=, this] { sender->SendCode144Sub2(8, 1); }, Bytes().u8(144).u8(2).u32(8).u8(1).s},
+      {"144 invite", [=, this] { sender->SendPartnerInvite(1, 9); },
+       Bytes().u8(144).u8(1).u32(9).s},
+      {"144/4", [=, this] { sender->SendCode144(4); }, Bytes().u8(144).u8(4).s},
+      {"145 mode 2", [=, this] { sender->SendFaceChange(3, 4, 2); },
        Bytes().u8(145).u8(3).u8(4).u32(1).u8(Ck(145, 3 + 4 + 1)).u8(2).s},
-      {"145 mode 0", [&] { sender->SendFaceChange(3, 4, 0); },
+      {"145 mode 0", [=, this] { sender->SendFaceChange(3, 4, 0); },
        Bytes().u8(145).u8(3).u8(4).u32(1).u8(Ck(145, 3 + 4 + 1)).s},
-      {"146/1", [&] { sender->SendCode146(1, 9); }, Bytes().u8(146).u8(1).u8(9).s},
-      {"146/2", [&] { sender->SendCode146(2, 9, -2); },
+      {"146/1", [=, this] { sender->SendCode146(1, 9); }, Bytes().u8(146).u8(1).u8(9).s},
+      {"146/2", [=, this] { sender->SendCode146(2, 9, -2); },
        Bytes().u8(146).u8(2).u8(9).i64(0xFFFFFFFFFFFFFFFEull).s},
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Sender101, EveryRow) {
+  CheckRows(Rows101To146());
 }
 
 TEST_F(Sender101, SendsNothing) {

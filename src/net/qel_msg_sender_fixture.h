@@ -57,6 +57,15 @@ struct SenderFixture : ::testing::Test {
       EXPECT_EQ(testsupport::Hex(One()), testsupport::Hex(r.expected)) << r.name;
     }
   }
+  // The catalogue tables of the request ranges: each row one builder call
+  // and the body it must queue, spelled out field by field.
+  std::vector<Row> Rows49To100();
+  std::vector<Row> Rows101To146();
+  std::vector<Row> Rows147To150();
+  std::vector<Row> Rows151To152();
+  std::vector<Row> Rows153To157();
+  std::vector<Row> Rows158();
+  std::vector<Row> Rows159To199();
   // Calls that must queue nothing.
   struct Quiet {
     const char* name;

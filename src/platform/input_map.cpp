@@ -88,8 +88,14 @@ std::string TypedTextToGbk(const std::string& utf8) {
     const std::string ch = utf8.substr(i, n);
     i += n;
     if (n == 1 && lead >= 0x80) continue;  // a stray byte
-    const std::string gbk = ConvertEncoding(ch, "UTF-8", "GBK");
+    std::string gbk = ConvertEncoding(ch, "UTF-8", "GBK");
     if (ch != "?" && gbk.find('?') != std::string::npos) continue;
+    // The client holds and draws GB text; a character of GBK's extension
+    // (most traditional forms) has no glyph, so it is typed as its
+    // simplified form, which the traditional script draws traditional.
+    if (gbk.size() == 2 &&
+        (static_cast<uint8_t>(gbk[0]) < 0xA1 || static_cast<uint8_t>(gbk[1]) < 0xA1))
+      gbk = LCMapStringA(kLocaleChinesePRC, LCMAP_SIMPLIFIED_CHINESE, gbk);
     out += gbk;
   }
   return out;

@@ -30,7 +30,8 @@ uint16_t VirtualKeyOf(int32_t sdlKey);
 uint16_t ShiftStateOf(uint16_t sdlModifiers);
 // 0 left, 1 right, 2 middle; -1 for other buttons.
 int MouseButtonOf(uint8_t sdlButton);
-// UTF-8 text to GBK bytes; characters GBK lacks are dropped.
+// UTF-8 text to the client's GB bytes; characters GBK lacks are dropped and
+// characters outside GB's main set become their simplified form.
 std::string TypedTextToGbk(const std::string& utf8);
 
 // Maps one event and calls the sink. Mouse points are clamped to the

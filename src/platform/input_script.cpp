@@ -70,6 +70,14 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
       if (verb != "keyup") {
         e.kind = InputEvent::Kind::KeyDown;
         push(e);
+        // A key that types a character sends it between its down and up,
+        // as SDL does for a real key.
+        if (e.key >= SDLK_SPACE && e.key < 0x7F) {
+          InputEvent typed;
+          typed.kind = InputEvent::Kind::Text;
+          typed.text = std::string(1, static_cast<char>(e.key));
+          push(typed);
+        }
       }
       if (verb != "keydown") {
         e.kind = InputEvent::Kind::KeyUp;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "net/net_common.h"
+#include "platform/codepage.h"
 #include "sampledata/sampledata.h"
 #include "sampledata/startup_files.h"
 #include "testserver/testserver.h"
@@ -74,7 +75,8 @@ std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& lo
 // The player's input, in milliseconds of frame time. Screen points: the
 // role creation window lies at (46, 10); plus button 0 at (234, 191) in it,
 // the name editor at (177, 85), the create button at (522, 457); the
-// month and day pop-ups at (194, 187) and (313, 187).
+// month and day pop-ups at (194, 187) and (313, 187). The name and the
+// nickname are typed in Chinese on a machine whose locale is not Chinese.
 constexpr const char* kRoad =
     "300 key Space\n"
     "500 text newbie\n"
@@ -94,10 +96,11 @@ constexpr const char* kRoad =
     "3800 shot birthplace.bmp\n"
     "3900 move 125 121\n"
     "4000 click 125 121\n"
-    "4100 move 287 208\n"
-    "4200 click 287 208\n"
-    "4300 click 287 208\n"
-    "4400 click 287 208\n"
+    // No click on the name editor: it has the focus once the map is left.
+    "4100 text 林间客\n"
+    "4200 key Tab\n"
+    "4300 text 风\n"
+    "4400 move 287 208\n"
     "4500 click 287 208\n"
     "4600 click 287 208\n"
     "4700 click 287 208\n"
@@ -107,11 +110,9 @@ constexpr const char* kRoad =
     "5100 click 287 208\n"
     "5200 click 287 208\n"
     "5300 click 287 208\n"
-    "5400 move 243 105\n"
-    "5500 click 243 105\n"
-    "5600 text Lanfeng\n"
-    "5700 key Tab\n"
-    "5800 text Wind\n"
+    "5400 click 287 208\n"
+    "5500 click 287 208\n"
+    "5600 click 287 208\n"
     "5900 shot rolecreate.bmp\n"
     "6000 move 472 362\n"  // face right: face 2
     "6100 click 472 362\n"
@@ -139,9 +140,10 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   ServerThread thread(server);
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "2000"});
+  const int status = RunClient(dir.path(),
+                               {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                                "--script", "road.txt", "--frames", "2000"},
+                               {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "en_US.UTF-8"}});
   thread.Join();
   ASSERT_EQ(status, 0);
   const auto& log = server.Requests();
@@ -169,7 +171,8 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   // The name check for slot 1.
   const auto names = Bodies(log, 32);
   ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(names[0], std::string("\x20\x01", 2) + "Lanfeng");
+  const std::string name = plat::Utf8ToGbk("林间客"), nickname = plat::Utf8ToGbk("风");
+  EXPECT_EQ(names[0], std::string("\x20\x01", 2) + name);
   // Entry request, then the creation request with the whole body.
   ASSERT_EQ(Bodies(log, 24).size(), 1u);
   const auto creations = Bodies(log, 25);
@@ -178,8 +181,8 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
     TNetMsgReader r(creations[0], 1);
     EXPECT_EQ(r.ReadByte(), 1);     // slot
     EXPECT_EQ(r.ReadWord(), 1305);  // birthplace of spot 1
-    EXPECT_EQ(r.ReadString8(), "Lanfeng");
-    EXPECT_EQ(r.ReadString8(), "Wind");
+    EXPECT_EQ(r.ReadString8(), name);
+    EXPECT_EQ(r.ReadString8(), nickname);
     const std::string attributes = r.ReadBytes(7);
     int spent = 0;
     for (char a : attributes) spent += static_cast<uint8_t>(a);
@@ -214,6 +217,9 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   ExpectNear(BmpPixel(login, 20, 20), 16, 96, 48, "login background");
   ExpectNear(BmpPixel(login, 105 + 274 + 120, 170 + 92 + 22), 24, 20, 16, "account slot");
   EXPECT_GT(EditorTextPixels(login, 105 + 274, 170 + 92, 130, 26), 30) << "the typed account";
+  // It starts at the editor's text start: the Space that left the news
+  // picture typed no blank before it.
+  EXPECT_GT(EditorTextPixels(login, 105 + 274 + 4, 170 + 92, 12, 26), 0) << "no leading blank";
 
   // The first-login form took the login form's place.
   const std::string darkCode = ReadAll(dir.path() / "darkcode.bmp");

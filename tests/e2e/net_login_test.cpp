@@ -136,3 +136,53 @@ TEST(NetLoginE2E, RefusedLoginStaysInHandshakeAndReconnectStartsClean) {
   EXPECT_EQ(server.Requests().back().code, 1);
   ResetLinkServices();
 }
+
+// A second client (a test beside a player) is served beside the first: the
+// first keeps its connection, its keys and its login.
+TEST(NetLoginE2E, TwoClientsAreServedSideBySide) {
+  ResetLinkServices();
+  testserver::TestServer server;
+  ASSERT_TRUE(server.Start(0));
+  Tqel_Commute first, second;
+  LinkDriver a{server, first}, b{server, second};
+  LinkServices().NowTime = [&] { return a.now; };
+  Tqel_MsgSender firstSender(first), secondSender(second);
+  bool firstDropped = false;
+  first.SetOnDisconnect([&] { firstDropped = true; });
+
+  // Logs one link in and seeds it with the reply's keys.
+  auto login = [&](LinkDriver& d, Tqel_MsgSender& sender, const char* account) {
+    bool up = false;
+    d.link.SetOnConnect([&] {
+      d.link.FConnected = true;
+      up = true;
+      sender.SendLogin(account, "password");
+    });
+    d.link.Connect("127.0.0.1", server.Port());
+    if (!d.RunUntil([&] { return up && d.link.ReceivedCount() > 0; })) return false;
+    int code = 0;
+    std::string body;
+    if (!d.link.TakeMessage(code, body) || code != 1) return false;
+    TNetMsgReader reply(body);
+    reply.ReadByte();
+    d.link.Rekey(reply.ReadBytes(4));
+    return true;
+  };
+  ASSERT_TRUE(login(a, firstSender, "first"));
+  ASSERT_TRUE(login(b, secondSender, "second"));
+  EXPECT_FALSE(firstDropped);
+
+  // Both speak under their own new keys, in turn; the server decodes each.
+  for (Tqel_Commute* link : {&first, &second, &first}) {
+    const size_t before = server.Requests().size();
+    link->Send(std::string(1, static_cast<char>(170)));
+    ASSERT_TRUE(a.RunUntil([&] {
+      b.Frame();
+      return server.Requests().size() > before;
+    }));
+    EXPECT_EQ(server.Requests().back().code, 170);
+  }
+  EXPECT_FALSE(firstDropped);
+  EXPECT_TRUE(server.ClientConnected());
+  ResetLinkServices();
+}

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -29,9 +30,11 @@ inline fs::path InstallClient(const fs::path& folder) {
   return target;
 }
 
-// Starts the client in folder under SDL's dummy drivers; its exit status
-// (-1 when it did not exit normally).
-inline int RunClient(const fs::path& folder, const std::vector<std::string>& args) {
+// Starts the client in folder under SDL's dummy drivers, with the
+// environment variables of env set (an empty value unsets one); its exit
+// status (-1 when it did not exit normally).
+inline int RunClient(const fs::path& folder, const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, std::string>>& env = {}) {
   const std::string binary = (folder / "client").string();
   std::vector<std::string> all = {binary};
   all.insert(all.end(), args.begin(), args.end());
@@ -43,6 +46,8 @@ inline int RunClient(const fs::path& folder, const std::vector<std::string>& arg
     if (chdir(folder.c_str()) != 0) _exit(126);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : env)
+      value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
     execv(binary.c_str(), argv.data());
     _exit(127);
   }

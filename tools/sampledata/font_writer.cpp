@@ -166,8 +166,12 @@ class Renderer {
     FT_Face f = faces_[face];
     const FT_UInt index = FT_Get_Char_Index(f, cp);
     if (!index) return false;
-    if (FT_Load_Glyph(f, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
-      return false;
+    // Outlines are rendered with grey levels and cut at a quarter of full
+    // cover: one bit a pixel drops thin horizontal strokes ("一", "二").
+    const FT_Int32 flags = FT_IS_SCALABLE(f)
+                               ? FT_LOAD_RENDER
+                               : FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
+    if (FT_Load_Glyph(f, index, flags)) return false;
     const FT_Bitmap& bm = f->glyph->bitmap;
     const int left = (w - static_cast<int>(bm.width)) / 2;
     const int top = base - f->glyph->bitmap_top;
@@ -177,7 +181,7 @@ class Renderer {
       const uint8_t* line = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
       for (unsigned x = 0; x < bm.width; ++x) {
         const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (line[x >> 3] & (0x80 >> (x & 7)))
-                                                            : line[x] >= 128;
+                                                            : line[x] >= 64;
         const int tx = left + static_cast<int>(x);
         if (on && tx >= 0 && tx < w) rows[ty] |= 1u << tx;
       }

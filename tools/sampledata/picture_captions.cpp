@@ -1,5 +1,6 @@
 #include "sampledata/picture_captions.h"
 
+#include <iterator>
 #include <vector>
 
 #ifdef QEL_HAVE_FREETYPE
@@ -29,35 +30,76 @@ std::vector<uint32_t> CodePoints(const std::string& utf8) {
 }
 
 #ifdef QEL_HAVE_FREETYPE
-// The caption face, opened once for the whole run (null when the font is
+// The WenQuanYi bitmap faces by their em size in pixels: drawn for the small
+// captions, where an outline face rendered to one bit a pixel loses thin
+// strokes.
+struct BitmapFace {
+  int32_t em;
+  const char* path;
+};
+constexpr BitmapFace kBitmapFaces[] = {{12, "/usr/share/fonts/X11/misc/wenquanyi_9pt.pcf"},
+                                       {13, "/usr/share/fonts/X11/misc/wenquanyi_10pt.pcf"},
+                                       {15, "/usr/share/fonts/X11/misc/wenquanyi_11pt.pcf"},
+                                       {16, "/usr/share/fonts/X11/misc/wenquanyi_12pt.pcf"}};
+
+// The caption faces, opened once for the whole run (null where a font is
 // missing).
-FT_Face CaptionFace() {
-  static struct Holder {
-    FT_Library lib = nullptr;
-    FT_Face face = nullptr;
-    Holder() {
-      if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, kCaptionFont, 0, &face) != 0)
-        face = nullptr;
+struct CaptionFaces {
+  FT_Library lib = nullptr;
+  FT_Face outline = nullptr;
+  FT_Face bitmaps[std::size(kBitmapFaces)] = {};
+  CaptionFaces() {
+    if (FT_Init_FreeType(&lib) != 0) {
+      lib = nullptr;
+      return;
     }
-    ~Holder() {
-      if (face) FT_Done_Face(face);
-      if (lib) FT_Done_FreeType(lib);
+    if (FT_New_Face(lib, kCaptionFont, 0, &outline) != 0) outline = nullptr;
+    for (size_t i = 0; i < std::size(kBitmapFaces); ++i) {
+      if (FT_New_Face(lib, kBitmapFaces[i].path, 0, &bitmaps[i]) != 0 ||
+          bitmaps[i]->num_fixed_sizes < 1) {
+        if (bitmaps[i]) FT_Done_Face(bitmaps[i]);
+        bitmaps[i] = nullptr;
+        continue;
+      }
+      FT_Select_Size(bitmaps[i], 0);
     }
-  } holder;
-  return holder.face;
+  }
+  ~CaptionFaces() {
+    for (FT_Face f : bitmaps)
+      if (f) FT_Done_Face(f);
+    if (outline) FT_Done_Face(outline);
+    if (lib) FT_Done_FreeType(lib);
+  }
+  // The bitmap face of the largest em not above pixelSize, for sizes up to
+  // 16; else the outline face set to pixelSize.
+  FT_Face For(int32_t pixelSize) {
+    if (pixelSize <= 16)
+      for (size_t i = std::size(kBitmapFaces); i-- > 0;)
+        if (bitmaps[i] && (kBitmapFaces[i].em <= pixelSize || i == 0)) return bitmaps[i];
+    if (outline) FT_Set_Pixel_Sizes(outline, 0, static_cast<FT_UInt>(pixelSize));
+    return outline;
+  }
+};
+
+CaptionFaces& Faces() {
+  static CaptionFaces faces;
+  return faces;
 }
 
 // Renders (or only measures, when picture is null) a caption.
 int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8, uint16_t colour,
                int32_t pixelSize) {
-  FT_Face face = CaptionFace();
+  FT_Face face = Faces().For(pixelSize);
   int32_t pen = 0;
   if (face) {
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    const bool bitmap = !FT_IS_SCALABLE(face);
     const int32_t ascender = static_cast<int32_t>(face->size->metrics.ascender >> 6);
+    // Outlines are rendered with grey levels and cut at a quarter of full
+    // cover, so that a thin stroke between two pixel rows stays whole.
+    const FT_Int32 flags =
+        bitmap ? FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME : FT_LOAD_RENDER;
     for (uint32_t cp : CodePoints(utf8)) {
-      if (FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
-        continue;
+      if (FT_Load_Char(face, cp, flags)) continue;
       const FT_GlyphSlot g = face->glyph;
       if (picture) {
         const FT_Bitmap& bm = g->bitmap;
@@ -66,7 +108,7 @@ int32_t Render(UiPicture* picture, int32_t x, int32_t y, const std::string& utf8
           for (unsigned col = 0; col < bm.width; ++col) {
             const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO
                                 ? (line[col >> 3] & (0x80 >> (col & 7))) != 0
-                                : line[col] >= 128;
+                                : line[col] >= 64;
             if (on)
               PutPixel(*picture, x + pen + g->bitmap_left + static_cast<int32_t>(col),
                        y + ascender - g->bitmap_top + static_cast<int32_t>(row), colour);

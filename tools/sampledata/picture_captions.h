@@ -1,8 +1,8 @@
 #pragma once
 // Readable captions on sample pictures: Chinese and Latin text rendered
-// from the installed WenQuanYi Zen Hei font, so that the demo's windows say
-// what their fields and buttons are. Without FreeType the pictures stay
-// plain.
+// from the installed WenQuanYi fonts (the bitmap faces up to 16 pixels, Zen
+// Hei above), so that the demo's windows say what their fields and buttons
+// are. Without FreeType the pictures stay plain.
 #include <cstdint>
 #include <string>
 

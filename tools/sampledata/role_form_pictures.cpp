@@ -96,11 +96,13 @@ UiPicture FormBackground(const std::string& name, uint16_t tone) {
   Box(p, 175, 117, 154, 24, field, edge);  // nickname
   Box(p, 155, 155, 34, 24, light, edge);   // month
   Box(p, 274, 155, 34, 24, light, edge);   // day
+  // The labels' boxes are as tall as the value boxes beside them, so that
+  // the 16-pixel captions stand clear of their lower edge.
   for (int32_t i = 0; i < 7; ++i) {
-    Box(p, 120, 189 + 34 * i, 60, 19, ShownRgb(170, 130, 70), edge);  // attribute label
+    Box(p, 120, 187 + 34 * i, 60, 22, ShownRgb(170, 130, 70), edge);  // attribute label
     Box(p, 184, 187 + 34 * i, 44, 22, light, edge);                   // attribute value
   }
-  Box(p, 120, 426, 60, 19, ShownRgb(170, 130, 70), edge);
+  Box(p, 120, 424, 60, 22, ShownRgb(170, 130, 70), edge);
   Box(p, 192, 424, 44, 22, light, edge);                   // free points
   Box(p, 311, 194, 56, 56, ShownRgb(90, 70, 50), edge);    // portrait
   Box(p, 470, 160, 140, 180, ShownRgb(60, 80, 70), edge);  // figure preview
@@ -115,7 +117,7 @@ UiPicture FormBackground(const std::string& name, uint16_t tone) {
   DrawCaption(p, 331, 158, "日", ink, 16);
   const char* const attributes[7] = {"臂力", "胆识", "悟性", "福缘", "定力", "机敏", "根骨"};
   for (int32_t i = 0; i < 7; ++i) DrawCaption(p, 134, 190 + 34 * i, attributes[i], ink, 16);
-  DrawCaption(p, 122, 428, "剩余点数", ink, 14);
+  DrawCaption(p, 124, 427, "剩余点数", ink, 13);
   DrawCaption(p, 360, 322, "脸型", ink, 16);
   DrawCaption(p, 521, 352, "体型", ink, 16);
   return p;

@@ -224,13 +224,19 @@ void DrawPoseBody(Canvas& c, bool female, int action, int direction, int k, int 
 }
 
 // Body indices: 1 outline, 2 skin, 3 hair, 4 shirt, 5 trousers, 6 shoes, 7 eyes.
-std::string BodyEntry(bool female, int action, int hairTone) {
+// Figures differ in hair and trouser colours.
+struct FigureLook {
+  int hair[3];
+  int trousers[3];
+};
+
+std::string BodyEntry(bool female, int action, const FigureLook& look) {
   SpritePalette pal{};
   pal[1] = Rgb565(24, 16, 16);
   pal[2] = Rgb565(232, 188, 150);
-  pal[3] = female ? Rgb565(40, 24, 20) : Rgb565(hairTone, hairTone, hairTone + 10);
+  pal[3] = Rgb565(look.hair[0], look.hair[1], look.hair[2]);
   pal[4] = Rgb565(220, 214, 196);
-  pal[5] = female ? Rgb565(150, 60, 80) : Rgb565(60, 60, 90);
+  pal[5] = Rgb565(look.trousers[0], look.trousers[1], look.trousers[2]);
   pal[6] = Rgb565(50, 36, 28);
   pal[7] = Rgb565(10, 10, 10);
   std::vector<SpriteFrameSpec> frames;
@@ -463,8 +469,9 @@ void WriteSpriteFiles(const std::string& root) {
   std::filesystem::create_directories(base + "role");
   std::filesystem::create_directories(base + "pic");
 
-  // Figures: (figure, archive, body base, shadow base, entry prefix, palette
-  // file, palette prefix, female).
+  // Every figure the role creation form offers (1..8 without 5, 128..134
+  // without 131): archive, body and shadow bases, part entry prefix,
+  // palette file and palette prefix, and a look of its own.
   struct Figure {
     const char* archive;
     const char* body;
@@ -473,20 +480,118 @@ void WriteSpriteFiles(const std::string& root) {
     const char* palFile;
     const char* palPrefix;
     bool female;
-    int hair;
+    FigureLook look;
   };
   const Figure figures[] = {
-      {"role/boy01.mrg", "role\\m10000.cp", "role\\b10s.cp", "role\\m1", "role/boy01.pal", "M1",
-       false, 30},
-      {"role/boy02.mrg", "role\\m20000.cp", "role\\b20s.cp", "role\\m2", "role/boy02.pal", "M2",
-       false, 140},
-      {"role/girl.mrg", "role\\g10000.cp", "role\\g10s.cp", "role\\g1", "role/girl.pal", "G1", true,
-       0},
+      {"role/boy01.mrg",
+       "role\\m10000.cp",
+       "role\\b10s.cp",
+       "role\\m1",
+       "role/boy01.pal",
+       "M1",
+       false,
+       {{30, 30, 40}, {60, 60, 90}}},
+      {"role/boy02.mrg",
+       "role\\m20000.cp",
+       "role\\b20s.cp",
+       "role\\m2",
+       "role/boy02.pal",
+       "M2",
+       false,
+       {{140, 140, 150}, {60, 60, 90}}},
+      {"role/boy03.mrg",
+       "role\\m30000.cp",
+       "role\\b30s.cp",
+       "role\\m3",
+       "role/boy03.pal",
+       "M3",
+       false,
+       {{90, 50, 20}, {40, 90, 60}}},
+      {"role/boy04.mrg",
+       "role\\m40000.cp",
+       "role\\b40s.cp",
+       "role\\m4",
+       "role/boy04.pal",
+       "M4",
+       false,
+       {{20, 20, 20}, {120, 50, 40}}},
+      {"role/boy06.mrg",
+       "role\\m60000.cp",
+       "role\\b60s.cp",
+       "role\\m6",
+       "role/boy06.pal",
+       "M6",
+       false,
+       {{200, 200, 210}, {70, 50, 30}}},
+      {"role/boy07.mrg",
+       "role\\m70000.cp",
+       "role\\b70s.cp",
+       "role\\m7",
+       "role/boy07.pal",
+       "M7",
+       false,
+       {{150, 80, 30}, {30, 40, 60}}},
+      {"role/boy08.mrg",
+       "role\\m80000.cp",
+       "role\\b80s.cp",
+       "role\\m8",
+       "role/boy08.pal",
+       "M8",
+       false,
+       {{60, 40, 30}, {110, 110, 120}}},
+      {"role/girl.mrg",
+       "role\\g10000.cp",
+       "role\\g10s.cp",
+       "role\\g1",
+       "role/girl.pal",
+       "G1",
+       true,
+       {{40, 24, 20}, {150, 60, 80}}},
+      {"role/girl02.mrg",
+       "role\\g20000.cp",
+       "role\\g20s.cp",
+       "role\\g2",
+       "role/girl2.pal",
+       "G2",
+       true,
+       {{110, 60, 30}, {60, 110, 160}}},
+      {"role/girl03.mrg",
+       "role\\g30000.cp",
+       "role\\g30s.cp",
+       "role\\g3",
+       "role/girl3.pal",
+       "G3",
+       true,
+       {{20, 16, 16}, {90, 140, 80}}},
+      {"role/girl05.mrg",
+       "role\\g50000.cp",
+       "role\\g50s.cp",
+       "role\\g5",
+       "role/girl05.pal",
+       "G5",
+       true,
+       {{170, 110, 50}, {130, 70, 150}}},
+      {"role/girl06.mrg",
+       "role\\g60000.cp",
+       "role\\g60s.cp",
+       "role\\g6",
+       "role/girl06.pal",
+       "G6",
+       true,
+       {{70, 30, 20}, {200, 150, 60}}},
+      {"role/girl07.mrg",
+       "role\\g70000.cp",
+       "role\\g70s.cp",
+       "role\\g7",
+       "role/girl07.pal",
+       "G7",
+       true,
+       {{30, 30, 50}, {180, 60, 50}}},
   };
   for (const Figure& f : figures) {
     std::vector<MrgEntryData> entries;
     for (int action = 1; action <= 6; ++action) {
-      entries.push_back({f.body + Decimal(action), BodyEntry(f.female, action, f.hair)});
+      entries.push_back({f.body + Decimal(action), BodyEntry(f.female, action, f.look)});
       entries.push_back({f.shadow + Decimal(action), ShadowEntry(action)});
       entries.push_back(
           {std::string(f.prefix) + "MA01.cp" + Decimal(action), PartEntry(false, action)});

@@ -1,5 +1,6 @@
 #include "sampledata/startup_files.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -34,11 +35,16 @@ std::string StagePictureJpeg(const StagePictureColours& colours) {
     for (int x = 0; x < w; ++x) {
       const bool block = x >= kStageBlockLeft && x < kStageBlockRight && y >= kStageBlockTop &&
                          y < kStageBlockBottom;
-      const uint8_t* c = block ? colours.block : colours.field;
+      double t = block ? 1.0 : 0.0;
+      if (colours.soft) {
+        // Full at the centre, gone 300 pixels away, smooth in between.
+        const double d = std::hypot(x - w / 2, y - h / 2) / 300.0;
+        t = d >= 1.0 ? 0.0 : (1.0 - d) * (1.0 - d) * (1.0 + 2.0 * d);
+      }
       uint8_t* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
-      p[0] = c[0];
-      p[1] = c[1];
-      p[2] = c[2];
+      for (int k = 0; k < 3; ++k)
+        p[k] = static_cast<uint8_t>(
+            std::lround(colours.field[k] + (colours.block[k] - colours.field[k]) * t));
     }
   return EncodeJpeg(w, h, rgb, 95);
 }

@@ -8,13 +8,16 @@
 namespace sampledata {
 
 // Colours of the sample stage pictures, as RGB triples: a flat field with a
-// centred block, so that a screenshot can be checked at a few points.
+// centred block, so that a screenshot can be checked at a few points. A
+// soft block is a glow that fades into the field from its centre (the
+// login background, which shows around the forms' notes, has no box).
 struct StagePictureColours {
   uint8_t field[3];
   uint8_t block[3];
+  bool soft = false;
 };
 constexpr StagePictureColours kNewsColours{{24, 40, 112}, {232, 200, 40}};
-constexpr StagePictureColours kLoginColours{{16, 96, 48}, {224, 224, 224}};
+constexpr StagePictureColours kLoginColours{{16, 96, 48}, {28, 116, 62}, true};
 // The centred block: 400 x 200 pixels at (200, 200).
 constexpr int kStageBlockLeft = 200, kStageBlockTop = 200, kStageBlockRight = 600,
               kStageBlockBottom = 400;

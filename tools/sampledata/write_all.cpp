@@ -9,6 +9,7 @@
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/scrambled_text_writer.h"
+#include "sampledata/server_ini_writer.h"
 #include "sampledata/setting_ini_writer.h"
 #include "sampledata/sound_writers.h"
 #include "sampledata/sprite_writers.h"
@@ -31,6 +32,7 @@ void WriteAll(const std::string& root) {
   // Settings, forbidden words and the font order files.
   WriteGameSettingIni(root);
   WriteSettingIni(root);
+  WriteServerIni(root);
   WriteDirtyWords(root);
   WriteFontOrderFiles(root);
   // The bitmap fonts of both scripts, rendered from the installed fonts.

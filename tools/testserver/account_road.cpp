@@ -107,7 +107,7 @@ void TestServer::AnswerAccountRoad(const LoggedRequest& r) {
   if (r.code == 1 && r.sub == 0) return AnswerLogin(body);
   if (r.code == 1 && r.sub == 1) return AnswerRealName(body);
   // Everything else belongs to a logged-in account.
-  if (FSession.AccountIndex < 0) return;
+  if (Cur().Sess.AccountIndex < 0) return;
   if (r.code == 88) return AnswerNewPasswords(body);
   if (r.code == 20) return AnswerChangePassword(body);
   if (r.code == 32) return AnswerRoleName(body);
@@ -118,7 +118,7 @@ void TestServer::AnswerAccountRoad(const LoggedRequest& r) {
 
 void TestServer::SendLoginRefusal(uint8_t code) {
   // A refusal keeps the client in its handshake phase.
-  FOut += EncodeServerBlock(1, std::string{char(0), static_cast<char>(code)}, FKeys);
+  Cur().Out += EncodeServerBlock(1, std::string{char(0), static_cast<char>(code)}, Cur().Keys);
 }
 
 void TestServer::AnswerLogin(const std::string& body) {
@@ -131,14 +131,14 @@ void TestServer::AnswerLogin(const std::string& body) {
   } catch (const ERangeError&) {
     return SendLoginRefusal(kLoginError);
   }
-  FSession = Session{};
+  Cur().Sess = Session{};
   int32_t roleId = 0;
   if (FSwitchToken != 0 && ReloginRoleId(account, roleId) && roleId == FSwitchRole) {
     Account* a = FindRoleById(roleId);
     if (!a) return SendLoginRefusal(kUnknownAccount);
     if (password != NormalizedPassword(ReconnectPassword)) return SendLoginRefusal(kWrongPassword);
-    FSession.AccountIndex = static_cast<int>(a - FAccounts.data());
-    FSession.Relogin = true;
+    Cur().Sess.AccountIndex = static_cast<int>(a - FAccounts.data());
+    Cur().Sess.Relogin = true;
     return SendLoginAccepted(*a);
   }
   Account* a = FindAccount(account);
@@ -146,15 +146,15 @@ void TestServer::AnswerLogin(const std::string& body) {
   if (a->Locked) return SendLoginRefusal(kAccountLocked);
   if (password != a->Password) return SendLoginRefusal(kWrongPassword);
   if (a->NeedsRealName) {
-    FSession.PendingRealName = static_cast<int>(a - FAccounts.data());
+    Cur().Sess.PendingRealName = static_cast<int>(a - FAccounts.data());
     return SendLoginRefusal(kRealNameNeeded);
   }
-  FSession.AccountIndex = static_cast<int>(a - FAccounts.data());
+  Cur().Sess.AccountIndex = static_cast<int>(a - FAccounts.data());
   SendLoginAccepted(*a);
 }
 
 void TestServer::AnswerRealName(const std::string& body) {
-  if (FSession.PendingRealName < 0) return SendLoginRefusal(kLoginError);
+  if (Cur().Sess.PendingRealName < 0) return SendLoginRefusal(kLoginError);
   std::string name, number;
   try {
     TNetMsgReader r(body, 2);
@@ -165,10 +165,10 @@ void TestServer::AnswerRealName(const std::string& body) {
     return SendLoginRefusal(kRealNameMalformed);
   }
   if (name.size() < 4 || !WellFormedIdNumber(number)) return SendLoginRefusal(kRealNameMalformed);
-  Account& a = FAccounts[static_cast<size_t>(FSession.PendingRealName)];
+  Account& a = FAccounts[static_cast<size_t>(Cur().Sess.PendingRealName)];
   a.NeedsRealName = false;
-  FSession.PendingRealName = -1;
-  FSession.AccountIndex = static_cast<int>(&a - FAccounts.data());
+  Cur().Sess.PendingRealName = -1;
+  Cur().Sess.AccountIndex = static_cast<int>(&a - FAccounts.data());
   SendLoginRefusal(kRealNameAccepted);
   SendLoginAccepted(a);
 }
@@ -176,9 +176,9 @@ void TestServer::AnswerRealName(const std::string& body) {
 void TestServer::SendLoginAccepted(const Account& a) {
   std::string text;
   const bool hasRole = a.Role.has_value();
-  if (a.MustSetPasswords && !FSession.Relogin) {
+  if (a.MustSetPasswords && !Cur().Sess.Relogin) {
     text = hasRole ? kMarkerSetPasswords : kMarkerFirstLogin;
-    FSession.SettingPasswords = true;
+    Cur().Sess.SettingPasswords = true;
   } else {
     text = hasRole ? a.Role->Name : kMarkerNoRole;
   }
@@ -203,21 +203,21 @@ void TestServer::SendLoginAccepted(const Account& a) {
     body += static_cast<char>(kServerKind);
     body += char(0);
   }
-  FOut += EncodeHandshakeBlock(1, body, FKeys);
-  FPreviousKeys = FKeys;
-  FHavePrevious = true;
-  FKeys.Seed(LoginSeed);
-  FLoggedIn = true;
+  Cur().Out += EncodeHandshakeBlock(1, body, Cur().Keys);
+  Cur().PreviousKeys = Cur().Keys;
+  Cur().HavePrevious = true;
+  Cur().Keys.Seed(LoginSeed);
+  Cur().LoggedIn = true;
 }
 
 void TestServer::AnswerNewPasswords(const std::string& body) {
-  Account& a = FAccounts[static_cast<size_t>(FSession.AccountIndex)];
+  Account& a = FAccounts[static_cast<size_t>(Cur().Sess.AccountIndex)];
   std::string password, second;
   try {
     TNetMsgReader r(body, 1);
     password = r.ReadString();
     second = r.ReadString();
-    if (!r.AtEnd() || !FSession.SettingPasswords) throw ERangeError("unexpected request 88");
+    if (!r.AtEnd() || !Cur().Sess.SettingPasswords) throw ERangeError("unexpected request 88");
   } catch (const ERangeError&) {
     return SendToClient(22, std::string(1, char(kPasswordFailed)));
   }
@@ -235,12 +235,12 @@ void TestServer::AnswerNewPasswords(const std::string& body) {
     a.SecondPassword = second;
     a.MustSetPasswords = false;
   }
-  FSession.SettingPasswords = false;
+  Cur().Sess.SettingPasswords = false;
   SendToClient(22, std::string(1, static_cast<char>(result)));
 }
 
 void TestServer::AnswerChangePassword(const std::string& body) {
-  Account& a = FAccounts[static_cast<size_t>(FSession.AccountIndex)];
+  Account& a = FAccounts[static_cast<size_t>(Cur().Sess.AccountIndex)];
   uint8_t result = kPasswordFailed;
   try {
     TNetMsgReader r(body, 1);
@@ -259,53 +259,53 @@ void TestServer::AnswerChangePassword(const std::string& body) {
 }
 
 void TestServer::AnswerRoleName(const std::string& body) {
-  const Account& a = FAccounts[static_cast<size_t>(FSession.AccountIndex)];
-  FSession.PendingName.clear();
+  const Account& a = FAccounts[static_cast<size_t>(Cur().Sess.AccountIndex)];
+  Cur().Sess.PendingName.clear();
   // One role per account: only the first slot can be filled.
   const uint8_t slot = body.size() >= 2 ? static_cast<uint8_t>(body[1]) : 0;
   const std::string name = body.size() > 2 ? body.substr(2) : std::string();
   const bool free = slot == 1 && !a.Role && !name.empty() && name.size() <= 16 && !NameTaken(name);
   if (free) {
-    FSession.PendingName = name;
-    FSession.PendingSlot = slot;
+    Cur().Sess.PendingName = name;
+    Cur().Sess.PendingSlot = slot;
   }
   SendToClient(37, std::string(1, free ? char(0) : char(1)));
 }
 
 void TestServer::AnswerEntry(const std::string& body) {
-  FSession.EntryAsked = false;
+  Cur().Sess.EntryAsked = false;
   try {
     TNetMsgReader r(body, 1);
     const uint32_t a = r.ReadUInt32();
     const uint8_t entry = r.ReadByte();
     const uint32_t b = r.ReadUInt32();
     const int32_t token = r.ReadInt32();
-    const uint8_t expected = static_cast<uint8_t>(FKeys.EntryValue() % wire::kEntryDivisor);
+    const uint8_t expected = static_cast<uint8_t>(Cur().Keys.EntryValue() % wire::kEntryDivisor);
     // After a switch the entry must carry the token handed out; otherwise
     // the client's start value.
-    const int32_t wanted = FSession.Relogin ? FSwitchToken : wire::kNoReconnectToken;
-    FSession.EntryAsked = r.AtEnd() && a == wire::kEntryFixedA && b == wire::kEntryFixedB &&
-                          entry == expected && token == wanted;
+    const int32_t wanted = Cur().Sess.Relogin ? FSwitchToken : wire::kNoReconnectToken;
+    Cur().Sess.EntryAsked = r.AtEnd() && a == wire::kEntryFixedA && b == wire::kEntryFixedB &&
+                            entry == expected && token == wanted;
   } catch (const ERangeError&) {
   }
 }
 
 void TestServer::AnswerEnterGame(const std::string& body) {
-  if (!FSession.EntryAsked || body.size() < 2) return;
-  FSession.EntryAsked = false;
-  Account& a = FAccounts[static_cast<size_t>(FSession.AccountIndex)];
+  if (!Cur().Sess.EntryAsked || body.size() < 2) return;
+  Cur().Sess.EntryAsked = false;
+  Account& a = FAccounts[static_cast<size_t>(Cur().Sess.AccountIndex)];
   const std::string rest = body.substr(2);
   if (rest.empty()) {
-    if (a.Role && !FSession.SettingPasswords) EnterGame(*a.Role);
+    if (a.Role && !Cur().Sess.SettingPasswords) EnterGame(*a.Role);
     return;
   }
   CreateBody c;
   std::string error;
-  const bool ok = !a.Role && !FSession.PendingName.empty() &&
-                  static_cast<uint8_t>(body[1]) == FSession.PendingSlot &&
+  const bool ok = !a.Role && !Cur().Sess.PendingName.empty() &&
+                  static_cast<uint8_t>(body[1]) == Cur().Sess.PendingSlot &&
                   ParseCreateBody(rest, kNewRoleBase, kFreePoints, c, error) &&
-                  c.Name == FSession.PendingName && !NameTaken(c.Name);
-  FSession.PendingName.clear();
+                  c.Name == Cur().Sess.PendingName && !NameTaken(c.Name);
+  Cur().Sess.PendingName.clear();
   if (!ok) {
     // The name answer again, as taken: the creation form lets the player
     // try once more.
@@ -320,11 +320,11 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(30, BuildEnterWorldBody(role));
   SendSceneReady();
-  if (FScenario == Scenario::ServerSwitch && !FSession.Relogin) SendServerSwitch();
+  if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 
 void TestServer::AnswerDeleteRole(const std::string& body) {
-  Account& a = FAccounts[static_cast<size_t>(FSession.AccountIndex)];
+  Account& a = FAccounts[static_cast<size_t>(Cur().Sess.AccountIndex)];
   bool ok = false;
   try {
     TNetMsgReader r(body, 2);
@@ -350,8 +350,8 @@ int32_t TestServer::SendServerSwitch() {
   ++FSwitchCount;
   // Never 0 nor the client's "no token" value.
   FSwitchToken = static_cast<int32_t>(7340000u + FSwitchCount);
-  FSwitchRole = FSession.AccountIndex >= 0
-                    ? FAccounts[static_cast<size_t>(FSession.AccountIndex)].RoleId
+  FSwitchRole = Cur().Sess.AccountIndex >= 0
+                    ? FAccounts[static_cast<size_t>(Cur().Sess.AccountIndex)].RoleId
                     : static_cast<int32_t>(RoleId);
   std::string body(1, char(67));
   body += PackInt32(FSwitchToken);

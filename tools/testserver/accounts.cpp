@@ -91,6 +91,8 @@ bool ParseAccountOption(const std::string& text, Account& out, std::string& erro
       out.NeedsRealName = true;
     } else if (flag == "locked") {
       out.Locked = true;
+    } else if (flag == "gm") {
+      out.Gm = true;
     } else if (flag.rfind("second=", 0) == 0 && flag.size() > 7) {
       out.SecondPassword = NormalizedPassword(flag.substr(7));
     } else if (!flag.empty()) {

@@ -19,6 +19,7 @@ struct Account {
   bool MustSetPasswords = false;  // first login: passwords before anything else
   bool NeedsRealName = false;     // answers 7 until a real-name request passes
   bool Locked = false;            // answers 16
+  bool Gm = false;                // may send the GM requests (115, 149, 150 sub 3)
   int32_t RoleId = 0;             // the id its (next) role has
   std::optional<SampleRole> Role;
   uint8_t Face = 0;  // of the created role; the role record has no place for it

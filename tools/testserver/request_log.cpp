@@ -1,150 +1,337 @@
-// Readable lines for the requests the server logs. Secrets (passwords,
-// second passwords, the real-name pair) appear by length only: the log is
-// printed and kept by tests, and must never carry their bytes.
+// Readable lines for the requests the server logs, decoded by the request
+// catalogue field by field. Secrets (passwords, second passwords, safe-box
+// codes, the real-name pair) appear by length only: the log is printed and
+// kept by tests, and must never carry their bytes. A body that no row of its
+// code decodes exactly shows its code, sub-code and length only, since any
+// part of it may be a secret.
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
+#include <cstring>
 
-#include "net/net_common.h"
-#include "platform/errors.h"
-#include "testserver/accounts.h"
+#include "net/wire_constants.h"
+#include "testserver/request_catalogue.h"
 #include "testserver/testserver.h"
 
 namespace testserver {
 
 namespace {
 
-std::string Secret(const std::string& name, const std::string& value) {
-  return name + "=<" + std::to_string(value.size()) + " bytes>";
-}
+enum class Kind {
+  U8,
+  U16,
+  U32,
+  I32,
+  I64,
+  Str8,
+  Str16,
+  Raw,
+  Serial,
+  Check,
+  Sum,
+  SecretStr8,
+  SecretStr16,
+  SecretRaw,
+  U16Rest,
+  U32Rest,
+  U16Counted,
+  U32Counted,
+  Formation,
+  Links,
+  Numbers,
+  Catch,
+  Const,
+};
 
-std::string Hex(const std::string& bytes, size_t from) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string hex;
-  for (size_t i = from; i < bytes.size(); ++i) {
-    if (!hex.empty()) hex += ' ';
-    hex += digits[static_cast<uint8_t>(bytes[i]) >> 4];
-    hex += digits[static_cast<uint8_t>(bytes[i]) & 15];
+struct Field {
+  Kind kind = Kind::U8;
+  std::string name;
+  size_t size = 0;    // bN: the byte count; raw-N: the bytes left to later fields
+  uint8_t value = 0;  // =N
+  bool optional = false;
+};
+
+bool ParseKind(const std::string& k, Field& f) {
+  static const struct {
+    const char* text;
+    Kind kind;
+  } kinds[] = {{"u8", Kind::U8},           {"u16", Kind::U16},         {"u32", Kind::U32},
+               {"i32", Kind::I32},         {"i64", Kind::I64},         {"str8", Kind::Str8},
+               {"str16", Kind::Str16},     {"raw", Kind::Raw},         {"serial", Kind::Serial},
+               {"check", Kind::Check},     {"sum", Kind::Sum},         {"s8", Kind::SecretStr8},
+               {"s16", Kind::SecretStr16}, {"sraw", Kind::SecretRaw},  {"u16*", Kind::U16Rest},
+               {"u32*", Kind::U32Rest},    {"u16n", Kind::U16Counted}, {"u32n", Kind::U32Counted},
+               {"form*", Kind::Formation}, {"links", Kind::Links},     {"catch", Kind::Catch}};
+  for (const auto& e : kinds)
+    if (k == e.text) {
+      f.kind = e.kind;
+      return true;
+    }
+  if (k.rfind("raw-", 0) == 0) {
+    f.kind = Kind::Raw;
+    f.size = std::strtoul(k.c_str() + 4, nullptr, 10);
+    return true;
   }
-  return hex;
+  if (k.size() > 1 && k[0] == 'b') {
+    f.kind = Kind::Numbers;
+    f.size = std::strtoul(k.c_str() + 1, nullptr, 10);
+    return f.size > 0;
+  }
+  if (k.size() > 1 && k[0] == '=') {
+    f.kind = Kind::Const;
+    f.value = static_cast<uint8_t>(std::strtoul(k.c_str() + 1, nullptr, 10));
+    return true;
+  }
+  return false;
 }
 
-std::string Hex32(uint32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%08X", v);
-  return buf;
+std::vector<Field> ParseFields(const char* text) {
+  std::vector<Field> out;
+  const std::string s = text;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t end = s.find(' ', i);
+    if (end == std::string::npos) end = s.size();
+    std::string token = s.substr(i, end - i);
+    i = end + 1;
+    if (token.empty()) continue;
+    Field f;
+    const size_t colon = token.find(':');
+    std::string kind = token.substr(0, colon);
+    if (kind.size() > 1 && kind.back() == '?') {
+      f.optional = true;
+      kind.pop_back();
+    }
+    if (colon != std::string::npos) f.name = token.substr(colon + 1);
+    if (!ParseKind(kind, f)) std::abort();  // a fault of the table, found by every test
+    out.push_back(f);
+  }
+  return out;
 }
 
-std::string Trailing(const TNetMsgReader& r) {
-  return r.AtEnd() ? "" : " (trailing bytes)";
+struct ParsedRow {
+  const TRequestRow* row;
+  std::vector<Field> fields;
+};
+
+const std::vector<ParsedRow>& ParsedCatalogue() {
+  static const std::vector<ParsedRow> rows = [] {
+    std::vector<ParsedRow> v;
+    for (const TRequestRow& r : RequestCatalogue()) v.push_back({&r, ParseFields(r.Fields)});
+    return v;
+  }();
+  return rows;
 }
 
-std::string DescribeLogin(const std::string& body) {
-  TNetMsgReader r(body, 2);
-  const std::string account = r.ReadString();
-  const std::string password = r.ReadString();
-  const std::string version = r.ReadString();
-  return "account=" + account + " " + Secret("password", password) + " version=" + version +
-         Trailing(r);
+// The body's bytes with a cursor; every read checks what is left.
+struct Cursor {
+  const std::string& s;
+  size_t pos;
+  size_t Left() const { return s.size() - pos; }
+  bool Take(size_t n, std::string& out) {
+    if (Left() < n) return false;
+    out = s.substr(pos, n);
+    pos += n;
+    return true;
+  }
+  bool Int(size_t n, uint64_t& v) {
+    if (Left() < n) return false;
+    v = 0;
+    for (size_t i = 0; i < n; ++i) v |= uint64_t{static_cast<uint8_t>(s[pos + i])} << (8 * i);
+    pos += n;
+    return true;
+  }
+};
+
+std::string Text(const std::string& t) {
+  // Readable text as it stands (GBK included); anything with control bytes
+  // as spaced hex.
+  for (unsigned char c : t)
+    if (c < 0x20 || c == 0x7F) {
+      static const char* d = "0123456789ABCDEF";
+      std::string h = "hex:";
+      for (size_t i = 0; i < t.size(); ++i) {
+        if (i) h += ' ';
+        h += d[static_cast<uint8_t>(t[i]) >> 4];
+        h += d[static_cast<uint8_t>(t[i]) & 15];
+      }
+      return h;
+    }
+  return "\"" + t + "\"";
 }
 
-std::string DescribeRealName(const std::string& body) {
-  TNetMsgReader r(body, 2);
-  const std::string name = r.ReadString();
-  const std::string number = r.ReadString();
-  return "real-name " + Secret("name", name) + " " + Secret("id-number", number) + Trailing(r);
+std::string List(const std::vector<uint64_t>& v) {
+  std::string s = "[";
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+  return s + "]";
 }
 
-std::string DescribeChangePassword(const std::string& body) {
-  TNetMsgReader r(body, 1);
-  const std::string current = r.ReadString();
-  const std::string fresh = r.ReadString();
-  const std::string second = r.ReadString();
-  return "change-password " + Secret("current", current) + " " + Secret("new", fresh) + " " +
-         Secret("second", second) + Trailing(r);
+std::string Secret(const std::string& value) {
+  return "<" + std::to_string(value.size()) + " bytes>";
 }
 
-std::string DescribeEntry(const std::string& body) {
-  TNetMsgReader r(body, 1);
-  const uint32_t a = r.ReadUInt32();
-  const uint8_t entry = r.ReadByte();
-  const uint32_t b = r.ReadUInt32();
-  const int32_t token = r.ReadInt32();
-  return "entry fixed-a=" + Hex32(a) + " entry-byte=" + std::to_string(entry) +
-         " fixed-b=" + Hex32(b) + " token=" + std::to_string(token) + Trailing(r);
+// Decodes a body by one row; false when the row does not fit it exactly.
+bool DecodeRow(const ParsedRow& pr, const std::string& body, const wire::TWireKeySchedule* keys,
+               std::string& out) {
+  const TRequestRow& row = *pr.row;
+  Cursor c{body, row.Sub == kNoSub ? size_t{1} : size_t{2}};
+  const wire::TCheckFields rule =
+      wire::CheckFields(row.Code, row.Sub == kNoSub ? -1 : static_cast<uint8_t>(body[1]));
+  uint64_t checkSum = 0;
+  std::string line;
+  for (size_t index = 0; index < pr.fields.size(); ++index) {
+    const Field& f = pr.fields[index];
+    if (f.optional && c.Left() == 0) break;
+    const bool inSum = index < 32 && (rule.Mask >> index) & 1u;
+    std::string shown;
+    uint64_t v = 0;
+    std::string t;
+    switch (f.kind) {
+      case Kind::Const:
+        if (!c.Int(1, v) || v != f.value) return false;
+        if (inSum) checkSum += v;
+        continue;
+      case Kind::U8:
+      case Kind::U16:
+      case Kind::U32:
+      case Kind::Serial: {
+        const size_t n = f.kind == Kind::U8 ? 1 : f.kind == Kind::U16 ? 2 : 4;
+        if (!c.Int(n, v)) return false;
+        if (inSum) checkSum += v;
+        shown = std::to_string(v);
+        break;
+      }
+      case Kind::I32:
+        if (!c.Int(4, v)) return false;
+        if (inSum) checkSum += v;
+        shown = std::to_string(static_cast<int32_t>(static_cast<uint32_t>(v)));
+        break;
+      case Kind::I64:
+        if (!c.Int(8, v)) return false;
+        shown = std::to_string(static_cast<int64_t>(v));
+        break;
+      case Kind::Check: {
+        if (!c.Int(1, v)) return false;
+        if (!keys) {
+          shown = std::to_string(v);
+          break;
+        }
+        const uint64_t sum = rule.OfDataLength ? c.Left() : checkSum;
+        shown = keys->CheckByte(row.Code, sum) == v ? "ok" : "bad";
+        break;
+      }
+      case Kind::Sum: {
+        if (!c.Int(4, v)) return false;
+        uint32_t sum = 0;
+        for (size_t i = c.pos; i < body.size(); ++i) sum += static_cast<uint8_t>(body[i]);
+        shown = sum == v ? "ok" : "bad";
+        break;
+      }
+      case Kind::Str8:
+      case Kind::SecretStr8:
+        if (!c.Int(1, v) || !c.Take(v, t)) return false;
+        shown = f.kind == Kind::Str8 ? Text(t) : Secret(t);
+        break;
+      case Kind::Str16:
+      case Kind::SecretStr16:
+        if (!c.Int(2, v) || !c.Take(v, t)) return false;
+        shown = f.kind == Kind::Str16 ? Text(t) : Secret(t);
+        break;
+      case Kind::Raw:
+      case Kind::SecretRaw:
+        if (c.Left() < f.size) return false;
+        c.Take(c.Left() - f.size, t);
+        shown = f.kind == Kind::Raw ? Text(t) : Secret(t);
+        break;
+      case Kind::U16Rest:
+      case Kind::U32Rest:
+      case Kind::U16Counted:
+      case Kind::U32Counted: {
+        const bool wide = f.kind == Kind::U32Rest || f.kind == Kind::U32Counted;
+        const size_t n = wide ? 4 : 2;
+        uint64_t count = 0;
+        if (f.kind == Kind::U16Counted || f.kind == Kind::U32Counted) {
+          if (!c.Int(1, count)) return false;
+        } else {
+          if (c.Left() % n) return false;
+          count = c.Left() / n;
+        }
+        std::vector<uint64_t> values;
+        for (uint64_t i = 0; i < count; ++i) {
+          if (!c.Int(n, v)) return false;
+          values.push_back(v);
+        }
+        shown = List(values);
+        break;
+      }
+      case Kind::Formation: {
+        if (c.Left() % 8) return false;
+        while (c.Left() > 0) {
+          uint64_t id = 0, x = 0, y = 0;
+          c.Int(4, id), c.Int(2, x), c.Int(2, y);
+          shown += (shown.empty() ? "" : ",") + std::to_string(id) + "@" + std::to_string(x) + ":" +
+                   std::to_string(y);
+        }
+        shown = "[" + shown + "]";
+        break;
+      }
+      case Kind::Links:
+        if (!c.Int(1, v) || !c.Take(v * 5, t)) return false;
+        shown = std::to_string(v);
+        break;
+      case Kind::Numbers: {
+        if (!c.Take(f.size, t)) return false;
+        std::vector<uint64_t> values;
+        for (unsigned char b : t)
+          if (b) values.push_back(b);
+        shown = List(values);
+        break;
+      }
+      case Kind::Catch: {
+        uint64_t mask = 0, sent = 0;
+        if (!c.Int(1, mask) || !c.Int(2, sent)) return false;
+        shown = std::to_string(
+            wire::DecodeCatchCount(static_cast<uint16_t>(sent), static_cast<uint8_t>(mask)));
+        break;
+      }
+    }
+    line += " " + f.name + "=" + shown;
+  }
+  if (c.Left() != 0) return false;
+  out = line;
+  return true;
 }
 
-std::string DescribeEnterGame(const std::string& body) {
-  TNetMsgReader r(body, 1);
-  const int slot = r.ReadByte();
-  const std::string rest = r.ReadRest();
-  std::string s = "enter-game slot=" + std::to_string(slot);
-  if (rest.empty()) return s + " existing role";
-  TNetMsgReader c(rest);
-  s += " birthplace=" + std::to_string(c.ReadWord());
-  s += " name=" + c.ReadString8();
-  s += " nickname=" + c.ReadString8();
-  s += " attributes=";
-  for (int i = 0; i < 7; ++i) s += (i ? "," : "") + std::to_string(c.ReadByte());
-  s += " face=" + std::to_string(c.ReadByte());
-  s += " figure=" + std::to_string(c.ReadByte());
-  s += " month=" + std::to_string(c.ReadByte());
-  s += " day=" + std::to_string(c.ReadByte());
-  return s + Trailing(c);
-}
-
-std::string DescribeRoleName(const std::string& body) {
-  TNetMsgReader r(body, 1);
-  const int slot = r.ReadByte();
-  return "role-name slot=" + std::to_string(slot) + " name=" + r.ReadRest();
-}
-
-std::string DescribeDeleteRole(const std::string& body) {
-  TNetMsgReader r(body, 2);
-  const std::string password = r.ReadString8();
-  const std::string second = r.ReadRest();
-  return "delete-role " + Secret("password", password) + " " + Secret("second", second);
-}
-
-std::string DescribeNewPasswords(const std::string& body) {
-  TNetMsgReader r(body, 1);
-  const std::string password = r.ReadString();
-  const std::string second = r.ReadString();
-  return "set-passwords " + Secret("password", password) + " " + Secret("second", second) +
-         Trailing(r);
+std::string Head(const std::string& body, bool hasSub) {
+  std::string s = std::to_string(static_cast<uint8_t>(body[0]));
+  if (hasSub) s += "/" + std::to_string(static_cast<uint8_t>(body[1]));
+  return s;
 }
 
 }  // namespace
 
-std::string DescribeRequest(const std::string& body) {
-  if (body.empty()) return "empty";
-  const int code = static_cast<uint8_t>(body[0]);
-  const int sub = body.size() >= 2 ? static_cast<uint8_t>(body[1]) : -1;
-  std::function<std::string(const std::string&)> describe;
-  if (code == 1 && sub == 0) describe = DescribeLogin;
-  if (code == 1 && sub == 1) describe = DescribeRealName;
-  if (code == 20) describe = DescribeChangePassword;
-  if (code == 24) describe = DescribeEntry;
-  if (code == 25) describe = DescribeEnterGame;
-  if (code == 32) describe = DescribeRoleName;
-  if (code == 51 && sub == 1) describe = DescribeDeleteRole;
-  if (code == 88) describe = DescribeNewPasswords;
-  if (describe) {
-    try {
-      return describe(body);
-    } catch (const ERangeError&) {
-      // Nothing of a malformed request is shown: it may hold a secret.
-      return "malformed request " + std::to_string(code) + " of " + std::to_string(body.size()) +
-             " bytes";
+std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys) {
+  if (body.empty()) return "empty request";
+  const uint8_t code = static_cast<uint8_t>(body[0]);
+  bool known = false;
+  for (const ParsedRow& pr : ParsedCatalogue()) {
+    const TRequestRow& row = *pr.row;
+    if (row.Code != code) continue;
+    known = true;
+    if (row.Sub != kNoSub) {
+      if (body.size() < 2) continue;
+      if (row.Sub != kAnySub && row.Sub != static_cast<uint8_t>(body[1])) continue;
     }
+    std::string fields;
+    if (DecodeRow(pr, body, keys, fields))
+      return Head(body, row.Sub != kNoSub) + " " + row.Name + fields;
   }
-  if (code == 170) return "keep-alive";
-  if (code == 5) return "logout";
-  // Requests whose fields the server does not know yet: the bytes after the
-  // code, so that a test can still see what arrived.
-  if (code == 1 || code == 51)
-    return "request " + std::to_string(code) + " sub " + std::to_string(sub) + " of " +
-           std::to_string(body.size()) + " bytes";
-  return Hex(body, 1);
+  const std::string head = Head(body, body.size() >= 2);
+  return head + (known ? " malformed, " : " unknown, ") + std::to_string(body.size()) + " bytes";
+}
+
+bool RequestChecksHold(const std::string& line) {
+  return line.find("=bad") == std::string::npos && line.find(" malformed, ") == std::string::npos &&
+         line.find(" unknown, ") == std::string::npos;
 }
 
 }  // namespace testserver

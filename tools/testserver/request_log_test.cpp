@@ -1,13 +1,17 @@
-// The server's request log never holds a secret's bytes: passwords, second
-// passwords and the real-name pair appear by length only, also when the
-// request is malformed.
+// The server's request log: every body a builder makes decodes under the
+// catalogue with no byte left and its checks holding; lines name each field;
+// secrets never appear, also when the request is malformed.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "net/qel_msg_sender_fixture.h"
+#include "testserver/request_catalogue.h"
 #include "testserver/testserver.h"
 
 namespace {
+
+using testsupport::Bytes;
 
 std::string Str16(const std::string& t) {
   return std::string{static_cast<char>(t.size()), '\0'} + t;
@@ -22,18 +26,28 @@ TEST(ServerRequestLog, SecretsAppearByLengthOnly) {
     const char* shows;  // a field that must be there
   } cases[] = {
       {"login", "\x01" + std::string(1, '\0') + Str16("hero") + Str16(p) + Str16("1.0.0.0"),
-       "account=hero password=<10 bytes> version=1.0.0.0"},
+       "1/0 login account=\"hero\" password=<10 bytes> version=\"1.0.0.0\""},
       {"real name", "\x01\x01" + Str16(n) + Str16(id), "name=<11 bytes> id-number=<18 bytes>"},
       {"change password", "\x14" + Str16(p) + Str16(s) + Str16(s),
        "current=<10 bytes> new=<10 bytes> second=<10 bytes>"},
       {"delete role", "\x33\x01" + std::string(1, static_cast<char>(p.size())) + p + s,
        "password=<10 bytes> second=<10 bytes>"},
       {"set passwords", "\x58" + Str16(p) + Str16(s), "password=<10 bytes> second=<10 bytes>"},
+      {"dissolve", "\x4F\x02" + p, "password=<10 bytes>"},
+      {"merge", Bytes().u8(79).u8(5).u32(1).raw(p).s, "value=1 password=<10 bytes>"},
+      {"betray", Bytes().u8(103).u32(9).str8(p).str8(s).s, "password=<10 bytes> second=<10 bytes>"},
+      {"confirm", Bytes().u8(106).u8(3).str8(p).str8(s).raw("t").s, "second=<10 bytes>"},
+      {"castration", Bytes().u8(152).u8(13).str8(p).str8(s).s, "second=<10 bytes>"},
+      {"leave master", Bytes().u8(153).u8(19).str8(p).str8(s).s, "second=<10 bytes>"},
+      {"safe box", Bytes().u8(153).u8(36).str8(p).s, "code=<10 bytes>"},
+      {"safe box take", Bytes().u8(153).u8(38).str8(p).u16(1).u16(2).u8(3).u8(4).s,
+       "code=<10 bytes> item=1"},
+      {"safe box stop", Bytes().u8(153).u8(44).str8(s).s, "code=<10 bytes>"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     const std::string whole = testserver::DescribeRequest(k.body);
-    EXPECT_NE(whole.find(k.shows), std::string::npos) << whole;
+    EXPECT_NE(whole.find(k.shows), std::string::npos) << whole << " / " << k.shows;
     // Every cut of the request, too: a malformed one shows nothing of it.
     for (size_t cut = 0; cut <= k.body.size(); ++cut) {
       const std::string line = testserver::DescribeRequest(k.body.substr(0, cut));
@@ -46,21 +60,86 @@ TEST(ServerRequestLog, SecretsAppearByLengthOnly) {
   }
 }
 
-TEST(ServerRequestLog, RoadRequestsFieldByField) {
-  const std::string entry("\x18\x6F\x1D\x03\x00\x05\xC1\xA2\x07\x00\xFF\x4A\x03\x00", 14);
-  EXPECT_EQ(testserver::DescribeRequest(entry),
-            "entry fixed-a=0x00031D6F entry-byte=5 fixed-b=0x0007A2C1 token=215807");
-  const std::string create = std::string("\x19\x01\xE8\x0C\x04Wind\x04Gale", 14) +
-                             std::string("\x07\x07\x07\x07\x07\x06\x06\x03\x04\x07\x0F", 11);
-  EXPECT_EQ(testserver::DescribeRequest(create),
-            "enter-game slot=1 birthplace=3304 name=Wind nickname=Gale attributes=7,7,7,7,7,6,6 "
-            "face=3 figure=4 month=7 day=15");
-  EXPECT_EQ(testserver::DescribeRequest(std::string("\x19\x02", 2)),
-            "enter-game slot=2 existing role");
-  EXPECT_EQ(testserver::DescribeRequest(std::string("\x20\x01Wind", 6)),
-            "role-name slot=1 name=Wind");
-  EXPECT_EQ(testserver::DescribeRequest(std::string("\x19\x01\xE8", 3)),
-            "malformed request 25 of 3 bytes");
+TEST(ServerRequestLog, LinesFieldByField) {
+  struct Case {
+    std::string body;
+    const char* line;
+  } cases[] = {
+      {std::string("\x18\x6F\x1D\x03\x00\x05\xC1\xA2\x07\x00\xFF\x4A\x03\x00", 14),
+       "24 entry fixed-a=204143 entry-byte=5 fixed-b=500417 token=215807"},
+      {std::string("\x19\x01\xE8\x0C\x04Wind\x04Gale", 14) +
+           std::string("\x07\x07\x07\x07\x07\x06\x06\x03\x04\x07\x0F", 11),
+       "25/1 enter-game-new-role birthplace=3304 name=\"Wind\" nickname=\"Gale\" "
+       "attributes=[7,7,7,7,7,6,6] face=3 figure=4 month=7 day=15"},
+      {std::string("\x19\x02", 2), "25/2 enter-game role-name=\"\""},
+      {std::string("\x20\x01Wind", 6), "32/1 role-name name=\"Wind\""},
+      {Bytes().u8(158).u8(41).u32(0x0A0B0C0D).u16(12).s,
+       "158/41 logistics-deposit key=168496141 count=12"},
+      {Bytes().u8(147).s, "147 bare"},
+      {Bytes().u8(151).u8(45).raw("gh").u8(7).u8(8).s,
+       "151/45 ghost-battle data=\"gh\" first=7 second=8"},
+      {Bytes().u8(162).u8(21).u8(1).u8(7).u8(13).u8(22).u8(40).u8(49).s,
+       "162/21 lotto-ticket numbers=[1,7,13,22,40,49]"},
+      {Bytes().u8(193).u8(3).u8(2).u32(9).u32(4).u16(12).u32(100).u32(200).s,
+       "193/3 assistant-travel constant=9 index=4 scene=12 x=100 y=200"},
+      {Bytes().u8(193).u8(6).u8(2).s, "193/6 mall-catalogue"},
+      {Bytes().u8(170).s, "170 keep-alive"},
+      {Bytes().u8(98).u8(12).u32(1).u8(9).s, "98/12 inner-force serial=1 check=9"},
+      {Bytes().u8(2).u8(7).u8(1).raw("LINK1").raw("\x01x").s,
+       "2/7 channel-chat links=1 text=hex:01 78"},
+      // Malformed and unknown bodies: code, sub-code and length only.
+      {Bytes().u8(158).u8(41).u32(1).s, "158/41 malformed, 6 bytes"},
+      {Bytes().u8(250).u8(1).raw("zz").s, "250/1 unknown, 4 bytes"},
+      {Bytes().u8(147).u8(3).s, "147/3 malformed, 2 bytes"},
+      {std::string(), "empty request"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testserver::DescribeRequest(c.body), c.line);
+}
+
+TEST(ServerRequestLog, CatalogueCoversEveryCodeOnce) {
+  // The rows of one code stand together, in rising code order.
+  int last = 0;
+  for (const testserver::TRequestRow& r : testserver::RequestCatalogue()) {
+    EXPECT_GE(r.Code, last) << r.Name;
+    last = r.Code;
+    EXPECT_NE(testserver::DescribeRequest(std::string(1, static_cast<char>(r.Code))), "");
+  }
+}
+
+struct CatalogueAgainstBuilders : SenderFixture {};
+
+// Every body a builder makes, as the per-range tables spell it, decodes
+// under the server's table with no byte left, its check bytes and byte sums
+// holding under the keys it was built with.
+TEST_F(CatalogueAgainstBuilders, EveryBodyDecodesAndChecks) {
+  // Each table is built right before it runs: a table may set the hooks
+  // its rows read.
+  using Table = std::vector<Row> (SenderFixture::*)();
+  const Table tables[] = {&SenderFixture::Rows49To100,  &SenderFixture::Rows101To146,
+                          &SenderFixture::Rows147To150, &SenderFixture::Rows151To152,
+                          &SenderFixture::Rows153To157, &SenderFixture::Rows158,
+                          &SenderFixture::Rows159To199};
+  size_t count = 0;
+  for (Table table : tables) {
+    for (const Row& r : (this->*table)()) {
+      r.build();
+      const std::string body = One();
+      EXPECT_EQ(body, r.expected) << r.name;
+      const std::string line = testserver::DescribeRequest(body, &link.KeySchedule());
+      EXPECT_TRUE(testserver::RequestChecksHold(line)) << r.name << ": " << line;
+      ++count;
+    }
+  }
+  EXPECT_GT(count, 300u);
+  // A check byte made under other keys is seen.
+  wire::TWireKeySchedule other;
+  other.Seed(0x12345678u);
+  bool anyBad = false;
+  for (uint32_t store = 0; store < 40 && !anyBad; ++store) {
+    sender->SendOpenStore(static_cast<uint16_t>(store));
+    anyBad = !testserver::RequestChecksHold(testserver::DescribeRequest(One(), &other));
+  }
+  EXPECT_TRUE(anyBad);
 }
 
 }  // namespace

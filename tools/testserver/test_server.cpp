@@ -74,74 +74,103 @@ void TestServer::Stop() {
   FListen = -1;
 }
 
+bool TestServer::ClientConnected() const {
+  for (const auto& c : FConnections)
+    if (c->Fd >= 0) return true;
+  return false;
+}
+
 void TestServer::DisconnectClient() {
-  if (FClient >= 0) ::close(FClient);
-  FClient = -1;
-  FIn.clear();
-  FOut.clear();
+  for (auto& c : FConnections) Close(*c);
+  FConnections.clear();
+  FServing = nullptr;
+}
+
+void TestServer::Close(Connection& c) {
+  if (c.Fd >= 0) ::close(c.Fd);
+  c.Fd = -1;
+  c.In.clear();
+  c.Out.clear();
+}
+
+TestServer::Connection& TestServer::Cur() {
+  if (FServing) return *FServing;
+  for (auto it = FConnections.rbegin(); it != FConnections.rend(); ++it)
+    if ((*it)->Fd >= 0) return **it;
+  FNowhere = Connection{};
+  return FNowhere;
 }
 
 void TestServer::Poll(int timeoutMs) {
-  pollfd fds[2];
-  int n = 0;
-  if (FListen >= 0) fds[n++] = {FListen, POLLIN, 0};
-  if (FClient >= 0)
-    fds[n++] = {FClient, static_cast<short>(POLLIN | (FOut.empty() ? 0 : POLLOUT)), 0};
-  if (n == 0 || ::poll(fds, static_cast<nfds_t>(n), timeoutMs) < 0) return;
+  std::vector<pollfd> fds;
+  if (FListen >= 0) fds.push_back({FListen, POLLIN, 0});
+  for (const auto& c : FConnections)
+    fds.push_back({c->Fd, static_cast<short>(POLLIN | (c->Out.empty() ? 0 : POLLOUT)), 0});
+  if (fds.empty() || ::poll(fds.data(), fds.size(), timeoutMs) < 0) return;
   Accept();
-  ReadClient();
-  Flush();
+  // Served by index: an answer may not open connections, but keeps the
+  // loop safe if one ever does.
+  for (size_t i = 0; i < FConnections.size(); ++i) {
+    Connection& c = *FConnections[i];
+    FServing = &c;
+    Serve(c);
+    Flush(c);
+    FServing = nullptr;
+  }
+  std::erase_if(FConnections, [](const auto& c) { return c->Fd < 0; });
 }
 
 void TestServer::Accept() {
   if (FListen < 0) return;
-  const int c = ::accept4(FListen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-  if (c < 0) return;
-  // One client at a time: a new connection replaces the old one, and every
-  // connection starts unkeyed.
-  DisconnectClient();
-  // Answers often go out as a large message and a small one right behind
-  // it; without this the small one waits for the client's delayed
-  // acknowledgement, which a test stepping frames without sleeping never
-  // gives time for.
-  int one = 1;
-  ::setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  FClient = c;
-  FKeys.Reset();
-  FHavePrevious = false;
-  FLoggedIn = false;
-  FSession = Session{};
+  while (true) {
+    const int fd = ::accept4(FListen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    // Answers often go out as a large message and a small one right behind
+    // it; without this the small one waits for the client's delayed
+    // acknowledgement, which a test stepping frames without sleeping never
+    // gives time for.
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    auto c = std::make_unique<Connection>();
+    c->Fd = fd;
+    FConnections.push_back(std::move(c));
+  }
 }
 
-void TestServer::ReadClient() {
-  if (FClient < 0) return;
+void TestServer::Serve(Connection& c) {
+  if (c.Fd < 0) return;
   char buf[16384];
   while (true) {
-    const ssize_t n = ::recv(FClient, buf, sizeof buf, MSG_DONTWAIT);
+    const ssize_t n = ::recv(c.Fd, buf, sizeof buf, MSG_DONTWAIT);
     if (n > 0) {
-      FIn.append(buf, static_cast<size_t>(n));
+      c.In.append(buf, static_cast<size_t>(n));
       continue;
     }
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      DisconnectClient();
+      Close(c);
       return;
     }
     break;
   }
-  while (FIn.size() >= 2) {
-    const size_t k = static_cast<uint8_t>(FIn[0]) + 256u * static_cast<uint8_t>(FIn[1]);
-    if (FIn.size() < 2 + k) break;
-    const std::string block = FIn.substr(2, k);
-    FIn.erase(0, 2 + k);
+  while (c.In.size() >= 2) {
+    const size_t k = static_cast<uint8_t>(c.In[0]) + 256u * static_cast<uint8_t>(c.In[1]);
+    if (c.In.size() < 2 + k) break;
+    const std::string block = c.In.substr(2, k);
+    c.In.erase(0, 2 + k);
     HandleBlock(block);
-    if (FClient < 0) return;
+    if (c.Fd < 0) return;
   }
 }
 
 void TestServer::HandleBlock(const std::string& block) {
   // Blocks built before the client took a new seed still carry the old keys.
-  std::optional<ClientMessage> m = DecodeClientBlock(block, FKeys);
-  if (!m && FHavePrevious) m = DecodeClientBlock(block, FPreviousKeys);
+  Connection& c = Cur();
+  std::optional<ClientMessage> m = DecodeClientBlock(block, c.Keys);
+  const wire::TWireKeySchedule* keys = &c.Keys;
+  if (!m && c.HavePrevious) {
+    m = DecodeClientBlock(block, c.PreviousKeys);
+    keys = &c.PreviousKeys;
+  }
   LoggedRequest r;
   if (!m) {
     r.code = -1;
@@ -150,11 +179,24 @@ void TestServer::HandleBlock(const std::string& block) {
     r.code = m->code;
     r.sub = m->body.size() > 1 ? static_cast<uint8_t>(m->body[1]) : -1;
     r.body = m->body;
-    r.fields = DescribeRequest(m->body);
+    r.fields = DescribeRequest(m->body, keys);
+    // GM commands are the server's to allow, whatever the client checked.
+    if (IsGmRequest(m->body) && !SessionIsGm()) r.fields += " (refused: not a GM account)";
   }
   FRequests.push_back(r);
   if (OnRequest) OnRequest(r);
   if (m) Answer(r);
+}
+
+bool IsGmRequest(const std::string& body) {
+  if (body.empty()) return false;
+  const uint8_t code = static_cast<uint8_t>(body[0]);
+  return code == 115 || code == 149 || (code == 150 && body.size() > 1 && body[1] == 3);
+}
+
+bool TestServer::SessionIsGm() {
+  const int i = Cur().Sess.AccountIndex;
+  return i >= 0 && static_cast<size_t>(i) < FAccounts.size() && FAccounts[i].Gm;
 }
 
 void TestServer::Answer(const LoggedRequest& r) {
@@ -162,10 +204,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerAccountRoad(r);
     return;
   }
+  Connection& c = Cur();
   if (r.code == 1 && r.sub == 0) {
     if (FScenario == Scenario::LoginRefused) {
       // A refusal keeps the client in its handshake phase.
-      FOut += EncodeServerBlock(1, std::string{char(0), char(8)}, FKeys);
+      c.Out += EncodeServerBlock(1, std::string{char(0), char(8)}, c.Keys);
       return;
     }
     // Success: the new key seed, the "no role yet" marker, then the rest:
@@ -181,18 +224,18 @@ void TestServer::Answer(const LoggedRequest& r) {
     body += PackInt32(static_cast<int32_t>(RoleId));
     body += char(0);
     body += char(1);
-    FOut += EncodeHandshakeBlock(1, body, FKeys);
-    FPreviousKeys = FKeys;
-    FHavePrevious = true;
-    FKeys.Seed(LoginSeed);
-    FLoggedIn = true;
-    FRoleDataSent = false;
+    c.Out += EncodeHandshakeBlock(1, body, c.Keys);
+    c.PreviousKeys = c.Keys;
+    c.HavePrevious = true;
+    c.Keys.Seed(LoginSeed);
+    c.LoggedIn = true;
+    c.RoleDataSent = false;
     return;
   }
   // The role data goes out once the client speaks under the new keys, so it
   // is never decoded with the keys of the handshake.
-  if (FScenario == Scenario::LoginWithRole && FLoggedIn && !FRoleDataSent) {
-    FRoleDataSent = true;
+  if (FScenario == Scenario::LoginWithRole && c.LoggedIn && !c.RoleDataSent) {
+    c.RoleDataSent = true;
     SendRoleData();
     return;
   }
@@ -200,13 +243,14 @@ void TestServer::Answer(const LoggedRequest& r) {
 }
 
 void TestServer::SendToClient(uint8_t code, const std::string& body) {
-  FOut += EncodeServerBlock(code, body, FKeys);
+  Connection& c = Cur();
+  c.Out += EncodeServerBlock(code, body, c.Keys);
   if (code == 153 && body.size() >= 5 && body[0] == 4) {
-    FPreviousKeys = FKeys;
-    FHavePrevious = true;
-    FKeys.Seed(body.substr(1, 4));
+    c.PreviousKeys = c.Keys;
+    c.HavePrevious = true;
+    c.Keys.Seed(body.substr(1, 4));
   }
-  Flush();
+  Flush(c);
 }
 
 void TestServer::SendRoleData() {
@@ -214,20 +258,22 @@ void TestServer::SendRoleData() {
 }
 
 void TestServer::SendRaw(const std::string& bytes) {
-  FOut += bytes;
-  Flush();
+  Connection& c = Cur();
+  c.Out += bytes;
+  Flush(c);
 }
 
-void TestServer::Flush() {
-  while (FClient >= 0 && !FOut.empty()) {
-    const ssize_t n = ::send(FClient, FOut.data(), FOut.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+void TestServer::Flush(Connection& c) {
+  while (c.Fd >= 0 && !c.Out.empty()) {
+    const ssize_t n = ::send(c.Fd, c.Out.data(), c.Out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
-      FOut.erase(0, static_cast<size_t>(n));
+      c.Out.erase(0, static_cast<size_t>(n));
       continue;
     }
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) DisconnectClient();
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) Close(c);
     break;
   }
+  if (c.Fd < 0) c.Out.clear();
 }
 
 }  // namespace testserver

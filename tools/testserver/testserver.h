@@ -3,9 +3,12 @@
 // speaks the client's wire (handshake, framing, scrambling, code
 // permutation), logs every request it gets and answers with scripted
 // replies. It is single-threaded and driven by Poll, so tests run it
-// in-process beside the client's link and step both in turn.
+// in-process beside the client's link and step both in turn. Each
+// connection is served on its own (keys, buffers and login session), so a
+// second client never cuts off the first.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +51,14 @@ class TestServer {
   // Accepts, reads, answers and writes; waits up to timeoutMs for activity
   // (tests pass 0).
   void Poll(int timeoutMs = 0);
-  bool ClientConnected() const { return FClient >= 0; }
+  // True while any client is connected.
+  bool ClientConnected() const;
+  // Drops every client connection.
   void DisconnectClient();
 
+  // The Send operations below go to the connection whose request is being
+  // answered, else to the latest connection still open (nowhere without
+  // one).
   // Sends a message to the client in the ordinary short or long frame.
   void SendToClient(uint8_t code, const std::string& body);
   // Sends raw bytes as they stand (tests of malformed input).
@@ -88,7 +96,6 @@ class TestServer {
 
  private:
   void Accept();
-  void ReadClient();
   void HandleBlock(const std::string& block);
   void Answer(const LoggedRequest& r);
   void AnswerAccountRoad(const LoggedRequest& r);
@@ -106,16 +113,10 @@ class TestServer {
   Account* FindAccount(const std::string& normalizedName);
   Account* FindRoleById(int32_t roleId);
   bool NameTaken(const std::string& name) const;
-  void Flush();
+  bool SessionIsGm();
   Scenario FScenario;
   int FListen = -1;
-  int FClient = -1;
   uint16_t FPort = 0;
-  std::string FIn, FOut;
-  wire::TWireKeySchedule FKeys, FPreviousKeys;
-  bool FHavePrevious = false;
-  bool FLoggedIn = false;
-  bool FRoleDataSent = false;
   std::vector<LoggedRequest> FRequests;
 
   // The account road. The session is per connection and starts empty.
@@ -128,14 +129,38 @@ class TestServer {
     bool EntryAsked = false;        // request 24 came; request 25 may follow
     std::string PendingName;        // the name request 32 found free
     uint8_t PendingSlot = 0;
-  } FSession;
+  };
+  // One client: every connection starts unkeyed and logged out.
+  struct Connection {
+    int Fd = -1;
+    std::string In, Out;
+    wire::TWireKeySchedule Keys, PreviousKeys;
+    bool HavePrevious = false;
+    bool LoggedIn = false;
+    bool RoleDataSent = false;
+    Session Sess;
+  };
+  Connection& Cur();
+  void Serve(Connection& c);
+  void Flush(Connection& c);
+  void Close(Connection& c);
+  void Flush() { Flush(Cur()); }
+  std::vector<std::unique_ptr<Connection>> FConnections;
+  Connection* FServing = nullptr;
+  Connection FNowhere;  // what is sent while no client is connected
   int32_t FSwitchToken = 0;
   int32_t FSwitchRole = 0;
   uint32_t FSwitchCount = 0;
 };
 
-// Readable fields of a request body, field by field for the requests of the
-// login road; secrets by length only.
-std::string DescribeRequest(const std::string& body);
+// Readable fields of a request body by the request catalogue: code/sub, the
+// row's name, then name=value per field; secrets by length only. With the
+// keys the body was sent under, check bytes read "ok" or "bad".
+std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys = nullptr);
+// GM requests (115, 149, 150 sub 3): the server allows them to GM accounts only.
+bool IsGmRequest(const std::string& body);
+// False when a described line shows a bad check byte or byte sum, or a body
+// no row decodes.
+bool RequestChecksHold(const std::string& line);
 
 }  // namespace testserver
