@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "foundation/files/resource_paths.h"
-#include "net/qel_commute.h"
+#include "login_stage.h"
 #include "windows/shared_dialogs.h"
 
 namespace {
@@ -22,38 +20,26 @@ constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = [] {
-    const auto p = std::filesystem::temp_directory_path() / "qel_account_fuzz";
-    std::filesystem::create_directories(p);
-    return p.string() + "/";
-  }();
-  qel_SharePath = folder;
-  qel_VevivPath = folder;
-  SharedMessageForm().Clear();
-  {
-    Tqel_StageCtrl stage;
-    stage.OnCloseMainWindow = [] {};
-    stage.LeaveNewsStage();
-    // Input: repeated (selector, length, body bytes); the selector's low
-    // bits pick the message, its top bit closes the message box afterwards.
-    size_t i = 0;
-    while (i + 2 <= size) {
-      const uint8_t selector = data[i];
-      const size_t len = data[i + 1];
-      i += 2;
-      const size_t n = len < size - i ? len : size - i;
-      const std::string body(reinterpret_cast<const char*>(data + i), n);
-      i += n;
-      try {
-        stage.DispatchMessage(kCodes[(selector & 0x7F) % kCodeCount], body);
-      } catch (const std::exception&) {
-        // A short body ends its handler; the tick drops it the same way.
-      }
-      if (selector & 0x80) SharedMessageForm().Close();
-      if (stage.FRoleCount > 2 || stage.FRoleSlot < 1 || stage.FRoleSlot > 2) std::abort();
+  Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_account_fuzz");
+  // Input: repeated (selector, length, body bytes); the selector's low
+  // bits pick the message, its top bit closes the message box afterwards.
+  size_t i = 0;
+  while (i + 2 <= size) {
+    const uint8_t selector = data[i];
+    const size_t len = data[i + 1];
+    i += 2;
+    const size_t n = len < size - i ? len : size - i;
+    const std::string body(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    try {
+      stage.DispatchMessage(kCodes[(selector & 0x7F) % kCodeCount], body);
+    } catch (const std::exception&) {
+      // A short body ends its handler; the tick drops it the same way.
     }
-    stage.Tick();
+    if (selector & 0x80) SharedMessageForm().Close();
+    if (stage.FRoleCount > 2 || stage.FRoleSlot < 1 || stage.FRoleSlot > 2) std::abort();
   }
+  stage.Tick();
   SharedMessageForm().Clear();
   return 0;
 }

@@ -1,6 +1,7 @@
 // Every per-character file reader on arbitrary bytes. The first byte picks
 // the reader: 0 option block, 1 ignore list, 2 older ignore text, 3 friend
-// list, 4 older friend text, 5 death/killer list, 6 music file, 7 menu file.
+// list, 4 older friend text, 5 death/killer list, 6 music file, 7 menu file,
+// 8 the text list.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,16 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   players.GetPlayer(players.AddPlayer(300))->SetName("Sys");
   qel_ControlForm = &bar;
   qel_Players = &players;
-  switch (data[0] % 8) {
+  switch (data[0] % 9) {
     case 0:
-      if (bytes.size() >= kOptionRecordSize) {
-        try {
-          set.ApplyOptionRecord(bytes.substr(0, kOptionRecordSize));
-        } catch (const std::exception&) {
-          set.SetDefaults();
-        }
-        set.BuildFilteredCodes();
-      }
+      // The whole option block file: its length decides what is read.
+      set.ApplyOptionBlock(bytes);
       break;
     case 1:
       charfiles::ParseIgnoreFile(bytes, set.FIgnoreList);
@@ -50,8 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 6:
       charfiles::ParseMusicFile(bytes);
       break;
-    default:
+    case 7:
       charfiles::ParseMenuFile(bytes);
+      break;
+    default:
+      charfiles::ParseTextList(bytes, set.FTextList);
       break;
   }
   if (set.FFriendNames.size() != set.FFriendNumbers.size()) __builtin_trap();

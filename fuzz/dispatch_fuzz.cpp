@@ -1,25 +1,18 @@
 // Received messages of any code and body through the stage controller's
 // tick: the first-level dispatch must take every one of them (a throwing
-// handler is dropped by the tick's guard) and leave the queue empty.
+// handler is dropped by the tick's guard) and leave the queue empty. The
+// stage starts in the login stage, where the road's messages begin.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "foundation/files/resource_paths.h"
+#include "login_stage.h"
 #include "net/qel_commute.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = [] {
-    const auto p = std::filesystem::temp_directory_path() / "qel_dispatch_fuzz";
-    std::filesystem::create_directories(p);
-    return p.string() + "/";
-  }();
-  qel_SharePath = folder;
-  qel_VevivPath = folder;
-  Tqel_StageCtrl stage;
+  Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_dispatch_fuzz");
   // Input: repeated (code, length, body bytes), the last body cut short by
   // the end of the input.
   size_t i = 0;

@@ -63,16 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t last = mrg.FCount < 200 ? mrg.FCount : 200;
     std::vector<uint8_t> buf;
     for (int32_t i = -1; i <= last; ++i) {
-      const int32_t entrySize = mrg.EntrySize(i);
-      mrg.EntryPos(i);
+      // The reader vouches for every size it reports: an entry that does not
+      // fit in the file raises instead, so the whole entry is always read.
+      int32_t entrySize = -1;
       try {
-        if (entrySize >= 0 && entrySize <= (1 << 20)) {
+        entrySize = mrg.EntrySize(i);
+        if (entrySize >= 0) {
+          if (entrySize > static_cast<int64_t>(size)) std::abort();
           buf.assign(static_cast<size_t>(entrySize), 0);
-          if (mrg.ReadEntry(i, buf.data()) != (i < mrg.FCount && i >= 0 ? entrySize : 0))
-            std::abort();
+          if (mrg.ReadEntry(i, buf.data()) != entrySize) std::abort();
         }
       } catch (const EQelError&) {
+        if (mrg.EntryInFile(i)) std::abort();
       }
+      mrg.EntryPos(i);
       try {
         uint8_t piece[7];
         mrg.SeekEntry(i, 0);
@@ -81,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       try {
         uint8_t piece[4];
-        mrg.ReadAt(i, piece, 4, entrySize - 2);
+        mrg.ReadAt(i, piece, 4, entrySize > INT32_MIN + 2 ? entrySize - 2 : 0);
       } catch (const EQelError&) {
       }
     }

@@ -4,7 +4,9 @@
 // Besides the launcher's options ("-gwsip", "-gwsport", ...) two options
 // serve test runs and the headless demo: "--frames N" stops after N frames,
 // and "--script FILE" adds the timed input and screenshots of an input
-// script (platform/input_script.h).
+// script (platform/input_script.h). "--stepped-clock" makes every clock
+// advance by the frame loop's waits instead of in real time, so that long
+// play runs in a test at the speed the frames are computed.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese_fonts.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/frame_timer.h"
 #include "platform/fs.h"
@@ -35,6 +38,7 @@ constexpr uint32_t kFrameIntervalMs = 20;
 struct TestOptions {
   uint64_t frames = 0;
   std::string script;
+  bool steppedClock = false;
 };
 
 // Takes "--frames N" and "--script FILE" out of args; false when one is
@@ -51,6 +55,8 @@ bool TakeTestOptions(std::vector<std::string>& args, TestOptions& options) {
       if (errno != 0 || end == text.c_str() || *end != '\0' || text[0] == '-' || n == 0)
         return false;
       options.frames = n;
+    } else if (args[i] == "--stepped-clock") {
+      options.steppedClock = true;
     } else if (args[i] == "--script") {
       if (i + 1 >= args.size()) return false;
       options.script = args[++i];
@@ -105,9 +111,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   TestOptions options;
   if (!TakeTestOptions(args, options)) {
-    std::fprintf(stderr, "usage: %s [launcher options] [--frames N] [--script FILE]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [launcher options] [--frames N] [--script FILE] [--stepped-clock]\n",
+                 argv[0]);
     return 2;
   }
+  if (options.steppedClock) plat::UseSteppedClock();
 
   InitResourcePaths();
   MigrateResourceFolders();

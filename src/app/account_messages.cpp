@@ -10,6 +10,7 @@
 #include "app/real_name_form.h"
 #include "app/role_form.h"
 #include "app/stage_ctrl.h"
+#include "app/table_game_services.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/wire_constants.h"
@@ -20,6 +21,7 @@
 #include "windows/shared_dialogs.h"
 #include "windows/note_form.h"
 #include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
 
 namespace {
 
@@ -254,8 +256,8 @@ void Tqel_StageCtrl::HandleMessage5(const std::string& body) {
   const int32_t id = r.ReadInt32();
   const uint8_t reason = r.ReadByte();
   if (id != 0 && id != FOwnRoleId) {
-    // The man list drops the figure itself when its own removal is built;
-    // the online player goes now.
+    // Another player left: his man and his online record go.
+    if (qel_Mans) qel_Mans->RemoveMan(id);
     if (qel_Players) qel_Players->RemovePlayer(id);
     return;
   }
@@ -264,6 +266,7 @@ void Tqel_StageCtrl::HandleMessage5(const std::string& body) {
   const uint16_t minutes = reason == 5 ? r.ReadWord() : 0;
   FCommute->Disconnect();
   FDisconnectExpected = true;
+  CloseHappyPokeBoard();
   const char* text = nullptr;
   switch (reason) {
     case 2:

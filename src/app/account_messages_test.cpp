@@ -5,6 +5,7 @@
 #include "app/login_forms.h"
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
+#include "features/tablegames/happy_poke.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
@@ -14,6 +15,8 @@
 #include "tests/support/temp_dir.h"
 #include "windows/shared_dialogs.h"
 #include "windows/note_form.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
 
@@ -170,6 +173,36 @@ TEST_F(AccountMessagesTest, ForcedEndByIdAndReason) {
   EXPECT_EQ(closes_, 1);
   stage_->HandleMessage5(B({7, 0, 0, 0, 77}));
   EXPECT_EQ(SharedMessageForm().FText, "server connected broken. type: 77");
+}
+
+TEST_F(AccountMessagesTest,
+       AnotherPlayerLeavingTakesHisManAndRecordAndTheOwnEndClosesThePokeBoard) {
+  stage_->FOwnRoleId = 7;
+  stage_->FNextStage = kStageGame;
+  stage_->LeaveStage();
+  ASSERT_NE(qel_Mans, nullptr);
+  ASSERT_NE(qel_Players, nullptr);
+  Tqel_Man* other = qel_Mans->GetMan(qel_Mans->AddMan(9));
+  ASSERT_NE(other, nullptr);
+  other->SetName("Passer");
+  EXPECT_EQ(other->GetName(), "Passer");
+
+  stage_->HandleMessage5(B({9, 0, 0, 0, 1}));
+  EXPECT_EQ(qel_Mans->IndexOfMan(9), -1);
+  EXPECT_EQ(qel_Players->IndexOfPlayer(9), -1);
+  EXPECT_FALSE(SharedMessageForm().FShowing);
+  // A man whose record went first finds none, never a freed one.
+  Tqel_Man* third = qel_Mans->GetMan(qel_Mans->AddMan(11));
+  qel_Players->RemovePlayer(11);
+  EXPECT_EQ(third->Player(), nullptr);
+  EXPECT_EQ(third->GetName(), "");
+  EXPECT_EQ(qel_Mans->MyRole->FRoleID, 7);
+
+  // The own forced end closes an open poke-a-prize board.
+  qel_HappyPoke = new TDosk_HappyPoke();
+  stage_->HandleMessage5(B({7, 0, 0, 0, 4}));
+  EXPECT_EQ(qel_HappyPoke, nullptr);
+  EXPECT_TRUE(stage_->FDisconnectExpected);
 }
 
 TEST_F(AccountMessagesTest, ShortBodiesRaiseBeforeChangingAnything) {

@@ -88,9 +88,10 @@ void RunReconnectStep(Tqel_Commute* link, bool& reconnectTried) {
     link->FRecvBodies.clear();
     link->FNormalQueue.clear();
     link->FPriorityQueue.clear();
+    if (qel_MsgSender) qel_MsgSender->ResetSerials();
     if (qel_StageCtrl) {
-      const int32_t own = qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0;
-      qel_StageCtrl->ConnectServer(std::to_string(own), ReconnectPassword());
+      // The own role id as the login reply gave it to the stage controller.
+      qel_StageCtrl->ConnectServer(std::to_string(qel_StageCtrl->FOwnRoleId), ReconnectPassword());
     }
     reconnectTried = true;
   }
@@ -225,6 +226,12 @@ void TForm1::DXDraw1InitializeSurface() {
     qel_StageCtrl->OnCloseMainWindow = [this] {
       if (Display()) Display()->PostQuit();
     };
+    // An accepted login switches the keep-alive on for the rest of the run.
+    qel_StageCtrl->OnLoginAccepted = [] {
+      if (!qel_Ping) return;
+      qel_Ping->FEnabled = true;
+      qel_Ping->Start();
+    };
     FFirstInit = false;
     return;
   }
@@ -354,26 +361,23 @@ void TForm1::FormDestroy() {
   if (!FHalting) {
     Step("script setting", [] { SaveChineseType(); });
     Step("options", [&] {
+      // Only a character the game stage loaded is saved: a run that never
+      // reached it leaves the player's files alone.
+      if (!qel_GameSet || qel_GameSet->FLoadedRoleId == 0) return;
+      const int32_t n = qel_GameSet->FLoadedRoleId;
       const std::string folder = qel_SharePath + "prlfile";
-      const bool existed = plat::DirectoryExists(folder);
-      if (!existed) {
+      if (!plat::DirectoryExists(folder)) {
         if (!plat::CreateDir(folder)) throw std::runtime_error("Cannot create " + folder);
         // Older clients kept two per-character files in the working folder.
-        if (qel_Mans && qel_Mans->MyRole) {
-          const int32_t n = qel_Mans->MyRole->FRoleID;
-          char eleven[32];
-          std::snprintf(eleven, sizeof eleven, "%011d", n);
-          const std::string stp = "tarn" + TenDigits(n) + ".stp";
-          const std::string frd = std::string("tarn") + eleven + ".frd";
-          std::error_code ec;
-          std::filesystem::rename(plat::ResolvePath(stp), plat::ResolvePath(folder + "\\" + stp),
-                                  ec);
-          std::filesystem::rename(plat::ResolvePath(frd), plat::ResolvePath(folder + "\\" + frd),
-                                  ec);
-        }
+        char eleven[32];
+        std::snprintf(eleven, sizeof eleven, "%011d", n);
+        const std::string stp = "tarn" + TenDigits(n) + ".stp";
+        const std::string frd = std::string("tarn") + eleven + ".frd";
+        std::error_code ec;
+        std::filesystem::rename(plat::ResolvePath(stp), plat::ResolvePath(folder + "\\" + stp), ec);
+        std::filesystem::rename(plat::ResolvePath(frd), plat::ResolvePath(folder + "\\" + frd), ec);
       }
-      if (qel_Role1 && qel_GameSet)
-        qel_GameSet->Save(folder + "\\gn3" + TenDigits(qel_Role1->FRoleId) + ".prl");
+      qel_GameSet->SaveLoaded();
     });
   }
   Step("disconnect", [&] {

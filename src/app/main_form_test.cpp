@@ -13,6 +13,7 @@
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/msgbox.h"
@@ -159,6 +160,26 @@ TEST(FrameClockTest, ServerTimeAndKeepAlive) {
   plat::SetTickSource({});
 }
 
+TEST(ReconnectStepTest, TheNewConnectionStartsTheSerialAndTheWalkDistanceAfresh) {
+  Tqel_Commute link;
+  Tqel_MsgSender sender(link);
+  qel_MsgSender = &sender;
+  sender.FSerial = 55;
+  sender.FLastPixelX = 300;
+  sender.FLastPixelY = 400;
+  link.FReconnectRequested = true;
+  bool tried = false;
+  RunReconnectStep(&link, tried);  // the request becomes the switch
+  EXPECT_TRUE(link.FUseReconnectSocket);
+  EXPECT_EQ(sender.FSerial, 55);
+  RunReconnectStep(&link, tried);  // the next frame connects afresh
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(sender.FSerial, 0);
+  EXPECT_EQ(sender.FLastPixelX, 0);
+  EXPECT_EQ(sender.FLastPixelY, 0);
+  qel_MsgSender = nullptr;
+}
+
 // A whole client in a sample data folder on a headless display, its clock
 // stepped by the test.
 class MainFormTest : public ::testing::Test {
@@ -276,10 +297,10 @@ TEST_F(MainFormTest, BattleFramesLastAtLeast25Ms) {
 TEST_F(MainFormTest, ShutdownFreesEverythingEvenWhenSavingTheOptionsFails) {
   ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
   Frame();
+  qel_StageCtrl->FOwnRoleId = 77;
   qel_StageCtrl->FNextStage = kStageGame;
   qel_StageCtrl->LeaveStage();
   ASSERT_NE(qel_Role1, nullptr);
-  qel_Role1->SetRoleId(77);
   // The options file's name is taken by a folder: saving it raises.
   fs::create_directories(data_->path() / "prlfile" / "gn30000000077.prl");
   form_->FormDestroy();

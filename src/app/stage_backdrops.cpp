@@ -3,6 +3,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
+#include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/jpeg_entry.h"
@@ -14,6 +15,7 @@
 #include "platform/fs.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
+#include "windows/note_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
   FBackSurface.reset();
@@ -52,9 +54,23 @@ void Tqel_StageCtrl::BuildLoginStage() {
 void Tqel_StageCtrl::BuildGameStage() {
   // The game windows come with their subsystems; the scene controller and
   // the own role are what the handlers of this stage need first.
-  if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
+  // The notice log (its window comes with the core windows; until then the
+  // lines it is given are kept).
+  if (!FNoteLog) {
+    FNoteLog = std::make_unique<Tqel_NoteForm>();
+    qel_NoteForm = FNoteLog.get();
+  }
+  if (!qel_SceneCtrl) {
+    qel_SceneCtrl = new Tqel_SceneCtrl();
+    qel_SceneCtrl->CreateManagers(FOwnRoleId);
+  }
   // Leaving the game stage frees the request builder; the game stage built
   // again after a server switch needs one as much as the first did.
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
   qel_SceneCtrl->CreateOwnRole(FOwnRoleId);
+  // The character's options and lists. After a server switch the stage is
+  // built again for the same role: what the player changed since the first
+  // load is kept, not read back over from disk.
+  if (qel_GameSet && FOwnRoleId != 0 && qel_GameSet->FLoadedRoleId != FOwnRoleId)
+    qel_GameSet->Load(OptionBlockPath(FOwnRoleId), FOwnRoleId);
 }

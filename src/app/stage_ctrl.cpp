@@ -4,9 +4,11 @@
 
 #include "foundation/files/program_logs.h"
 #include "app/qel_game.h"
+#include "app/stage_cursor_host.h"
 #include "app/stage_frame.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
@@ -77,6 +79,10 @@ Tqel_StageCtrl::Tqel_StageCtrl()
     FInput.KeyPress = [h](char c) { h->KeyPress(c); };
     h->Host = this;
   }
+  // The cursor's questions about the own man, the scene and the notices
+  // are answered here from now on.
+  FCursorHost = std::make_unique<Tqel_StageCursorHost>();
+  if (qel_Cursor) qel_Cursor->Host = FCursorHost.get();
   qel_Commute = FCommute.get();
   FServerAddress = qel_ServerAddress;
   FServerPort = qel_ServerPort;
@@ -92,7 +98,9 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
   FreeRoleStage();
+  FreeNoteLog();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
+  if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
   if (qel_MsgSender) {
     delete qel_MsgSender;
     qel_MsgSender = nullptr;
@@ -113,6 +121,10 @@ bool Tqel_StageCtrl::CharacterInput(Tqel_GrBasic& widget, char ch) {
   if (!editor) return false;
   editor->KeyPress(static_cast<uint8_t>(ch));
   return true;
+}
+
+void Tqel_StageCtrl::AddNotice(const std::string& text) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
 }
 
 void Tqel_StageCtrl::EnterStage() {
@@ -164,6 +176,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       break;
     case kStageGame:
       StopMusic(qel_SceneCtrl && qel_SceneCtrl->GetMusicKind() == 1 ? "bak001" : "Scene2");
+      FreeNoteLog();
       // The scene controller, the request builder and the item pictures go
       // even when a window teardown failed.
       delete qel_SceneCtrl;
@@ -268,6 +281,11 @@ void Tqel_StageCtrl::LoadBackdrop() {
     BuildNewsStage();
   else if (FStage == kStageLogin || FStage == kStageRoleCreation)
     BuildLoginStage();
+}
+
+void Tqel_StageCtrl::FreeNoteLog() {
+  if (qel_NoteForm == FNoteLog.get()) qel_NoteForm = nullptr;
+  FNoteLog.reset();
 }
 
 void Tqel_StageCtrl::FreeBackSurface() {

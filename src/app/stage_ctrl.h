@@ -3,14 +3,15 @@
 // creation, game, exit), the per-frame logic step and stage drawing that the
 // frame loop calls, the server link it owns, and the first-level dispatch of
 // every received message. It is also what the window manager's input
-// routing asks about the stage (Tqel_InputHost).
+// routing asks about the stage and the cursor (Tqel_CursorInputHost), and
+// it gives the cursor its host.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "gui/qel_input_host.h"
+#include "gui/qel_cursor_input_host.h"
 #include "world/world_services.h"
 
 namespace plat {
@@ -30,7 +31,7 @@ enum : uint8_t {
   kStageExit = 4,
 };
 
-class Tqel_StageCtrl : public Tqel_InputHost, public TStageValueService {
+class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
  public:
   // Binds the input slots to the window manager (when it exists), creates
   // the server link, zero-fills the saved block and enters the first stage.
@@ -171,6 +172,8 @@ class Tqel_StageCtrl : public Tqel_InputHost, public TStageValueService {
   void LeaveNewsStage() override;
   // Typed characters go to the focused editor.
   bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
+  // The routing's refusals go to the notice log.
+  void AddNotice(const std::string& text) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.
@@ -294,8 +297,12 @@ class Tqel_StageCtrl : public Tqel_InputHost, public TStageValueService {
   void CloseRealNameForm();
   void TearDown(uint8_t stage);
 
+  void FreeNoteLog();
+
   std::unique_ptr<Tqel_Commute> FCommute;
   std::unique_ptr<TMessageDispatcher> FDispatcher;
+  std::unique_ptr<class Tqel_NoteForm> FNoteLog;
+  std::unique_ptr<class Tqel_StageCursorHost> FCursorHost;
   ServiceSlot<TStageValueService> FServiceSlot{qel_StageValueService, this};
 };
 

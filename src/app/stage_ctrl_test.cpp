@@ -121,6 +121,9 @@ TEST_F(StageCtrlTest, PlayRemindersFollowTheSteppedClock) {
   stage_->FNextStage = kStageGame;
   stage_->LeaveStage();
   ASSERT_EQ(stage_->Stage(), kStageGame);
+  // The reminders go to the notice log the game stage made.
+  ASSERT_NE(qel_NoteForm, nullptr);
+  ASSERT_NE(qel_NoteForm, &notes_);
   const uint32_t start = stage_->FGameStartTime;
   struct Step {
     uint32_t minutes;
@@ -129,19 +132,19 @@ TEST_F(StageCtrlTest, PlayRemindersFollowTheSteppedClock) {
   for (const Step s : {Step{49, 0}, Step{51, 1}, Step{52, 1}, Step{111, 2}}) {
     qel_NowTime = start + s.minutes * 60000;
     stage_->Tick();
-    EXPECT_EQ(notes_.FNotices.size(), s.lines) << s.minutes;
+    EXPECT_EQ(qel_NoteForm->FNotices.size(), s.lines) << s.minutes;
   }
-  EXPECT_EQ(notes_.FNotices[0].first, PlayReminderText(1));
-  EXPECT_EQ(notes_.FNotices[0].second, 12);
+  EXPECT_EQ(qel_NoteForm->FNotices[0].first, PlayReminderText(1));
+  EXPECT_EQ(qel_NoteForm->FNotices[0].second, 12);
   // Three hours without frames: one line a frame until the count catches up.
   qel_NowTime = start + (111 + 180) * 60000u;
   stage_->Tick();
-  EXPECT_EQ(notes_.FNotices.size(), 3u);
+  EXPECT_EQ(qel_NoteForm->FNotices.size(), 3u);
   stage_->Tick();
   stage_->Tick();
   stage_->Tick();
-  EXPECT_EQ(notes_.FNotices.size(), 5u);
-  EXPECT_EQ(notes_.FNotices.back().first, PlayReminderText(5));
+  EXPECT_EQ(qel_NoteForm->FNotices.size(), 5u);
+  EXPECT_EQ(qel_NoteForm->FNotices.back().first, PlayReminderText(5));
   EXPECT_EQ(PlayReminderText(9), PlayReminderText(6));
 }
 

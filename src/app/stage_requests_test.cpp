@@ -49,18 +49,20 @@ class StageRequestsTest : public ::testing::Test {
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
     // The walk builder measures the own man's travel between requests.
-    LinkServices().OwnPixelX = [this] { return mans_.MyRole->GetX(); };
-    LinkServices().OwnPixelY = [this] { return mans_.MyRole->GetY(); };
+    LinkServices().OwnPixelX = [] { return qel_Mans ? qel_Mans->MyRole->GetX() : 0; };
+    LinkServices().OwnPixelY = [] { return qel_Mans ? qel_Mans->MyRole->GetY() : 0; };
     qel_MenuHandler = &menu_;
     qel_NoteForm = &notes_;
-    qel_Mans = &mans_;
-    Place(100, 100);
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->LeaveNewsStage();  // the login stage creates the request builder
+    stage_->FOwnRoleId = 7;
     stage_->FNextStage = kStageGame;
     stage_->LeaveStage();
     ASSERT_EQ(stage_->Stage(), kStageGame);
+    // The game stage made the men in view with the own man.
+    ASSERT_NE(qel_Mans, nullptr);
+    Place(100, 100);
     ASSERT_NE(qel_MsgSender, nullptr);
     ASSERT_NE(qel_Commute, nullptr);
     qel_MsgSender->ResetLastTarget();  // the first walk carries distance 0
@@ -77,8 +79,8 @@ class StageRequestsTest : public ::testing::Test {
   }
 
   void Place(int32_t x, int32_t y) {
-    mans_.MyRole->FX = x;
-    mans_.MyRole->FY = y;
+    qel_Mans->MyRole->FX = x;
+    qel_Mans->MyRole->FY = y;
   }
   // Takes what the link queued, before a frame's pump could frame it.
   void Collect() {
@@ -117,7 +119,6 @@ class StageRequestsTest : public ::testing::Test {
   testsupport::TempDir dir_;
   Tqel_MenuHandler menu_;
   Tqel_NoteForm notes_;
-  Tqel_ManManager mans_{7};
   std::unique_ptr<Tqel_StageCtrl> stage_;
   std::vector<std::string> got_;
 };

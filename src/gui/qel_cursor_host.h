@@ -34,9 +34,9 @@ class Tqel_CursorHost {
   // Uses the item (by the item index table) on another man: the use request
   // with the action and one byte of the item's record.
   virtual void UseItemOnMan(uint16_t /*item*/, uint8_t /*action*/, Tqel_MapObject& /*man*/) {}
-  // Work of the life skills.
-  virtual bool HasWorkEnergy() const { return true; }
-  virtual bool WorkCheckPasses() const { return true; }
+  // Work of the life skills. A check that nobody answers refuses.
+  virtual bool HasWorkEnergy() const { return false; }
+  virtual bool WorkCheckPasses() const { return false; }
   virtual void TakeWorkPosition() {}
   virtual void SendWorkAction(int /*action*/) {}
   virtual void ClearRoleWorkValue() {}
@@ -49,8 +49,9 @@ class Tqel_CursorHost {
   // The safe rectangle of a sea map, where cannons may not fire (the sea
   // subsystem keeps the table); empty for other maps.
   virtual TRect SeaSafeRect(int /*scene*/) const { return TRect{}; }
-  // Straight distance in pixels from the own man to a map point.
-  virtual double DistanceFromOwnMan(TPoint) const { return 0; }
+  // Straight distance in pixels from the own man to a map point; with no
+  // own man to measure from, farther than any action reaches.
+  virtual double DistanceFromOwnMan(TPoint) const { return 1e9; }
   virtual void StampSceneActionStart() {}
   virtual void SetSceneWorkStarted(bool) {}
   virtual void SetMapWorkFlag() {}

@@ -96,6 +96,9 @@ class Tqel_Commute {
   std::string BuildBlock(std::string body) const;
   // Offers FSendBuffer to the active socket; false when it would block.
   bool OfferSendBuffer();
+  // Moves the queue's first request into the send buffer as a block; false
+  // when it could not be framed and was dropped.
+  bool TakeBlock(std::deque<std::string>& queue);
   // Drops the connection after the peer overran a receive limit.
   void DropForOverrun(const char* what);
   wire::TWireKeySchedule FKeys;

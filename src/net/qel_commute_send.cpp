@@ -1,4 +1,7 @@
 // Outgoing side of the link: queues, rate limit, framing and scrambling.
+#include <exception>
+
+#include "foundation/files/program_logs.h"
 #include "foundation/tables/wire_tables.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
@@ -62,6 +65,24 @@ std::string Tqel_Commute::BuildBlock(std::string body) const {
   return body;
 }
 
+bool Tqel_Commute::TakeBlock(std::deque<std::string>& queue) {
+  // The request leaves the queue before it is framed: one that cannot be
+  // framed (too long for the wire) is dropped and logged, and the next one
+  // goes out whole behind it.
+  std::string body = std::move(queue.front());
+  queue.pop_front();
+  const uint8_t code = body.empty() ? 0 : static_cast<uint8_t>(body[0]);
+  const size_t size = body.size();
+  try {
+    FSendBuffer += BuildBlock(std::move(body));
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLogLine("server link: request " + std::to_string(code) + " of " +
+                      std::to_string(size) + " bytes cannot be framed (" + e.what() + "), dropped");
+    return false;
+  }
+}
+
 bool Tqel_Commute::OfferSendBuffer() {
   const int n = ActiveSocket().Send(FSendBuffer);
   if (n < 0) return false;
@@ -75,16 +96,12 @@ bool Tqel_Commute::OfferSendBuffer() {
 void Tqel_Commute::PumpSendQueue() {
   TLinkServices& svc = LinkServices();
   if (!FPriorityQueue.empty()) {
-    FSendBuffer += BuildBlock(std::move(FPriorityQueue.front()));
-    FPriorityQueue.pop_front();
+    TakeBlock(FPriorityQueue);
     if (!FSendBuffer.empty() && FConnected && !OfferSendBuffer()) return;
   }
   if (FNormalQueue.empty()) return;
   if (svc.BattleRunning() || svc.AboardBoat()) {
-    while (!FNormalQueue.empty()) {
-      FSendBuffer += BuildBlock(std::move(FNormalQueue.front()));
-      FNormalQueue.pop_front();
-    }
+    while (!FNormalQueue.empty()) TakeBlock(FNormalQueue);
     if (FConnected) OfferSendBuffer();
     return;
   }
@@ -103,8 +120,7 @@ void Tqel_Commute::PumpSendQueue() {
   if (clock < 0) clock = 0;
   FSendClock = static_cast<int32_t>(clock + cost);
   FLastSendTime = now;
-  FSendBuffer += BuildBlock(std::move(FNormalQueue.front()));
-  FNormalQueue.pop_front();
+  TakeBlock(FNormalQueue);
   if (FConnected) OfferSendBuffer();
 }
 

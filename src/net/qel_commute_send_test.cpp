@@ -219,3 +219,28 @@ TEST_F(SendFixture, DisconnectWhileNotConnectedKeepsTheBuffer) {
   link.GetRemoteAddress(address);
   EXPECT_EQ(address, "");
 }
+
+namespace {
+
+TEST_F(SendFixture, ARequestTooLongForTheWireIsDroppedAndTheNextGoesOutWhole) {
+  // Code 2 travels in the priority queue, code 7 in the normal one.
+  for (int big : {7, 2}) {
+    const std::string normal = Body(7, 5, 40);
+    link.Send(Body(big, 1, 70000));
+    link.Send(normal);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(link.FNormalQueue.empty());
+    EXPECT_TRUE(link.FPriorityQueue.empty());
+    std::string& b = link.FSendBuffer;
+    ASSERT_GE(b.size(), 2u) << big;
+    const size_t k = static_cast<uint8_t>(b[0]) + 256u * static_cast<uint8_t>(b[1]);
+    ASSERT_EQ(b.size(), 2 + k) << big;  // one block only
+    auto m = testserver::DecodeClientBlock(b.substr(2, k), link.KeySchedule());
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->code, 7);
+    EXPECT_EQ(m->body, normal);
+    b.clear();
+  }
+}
+
+}  // namespace

@@ -489,6 +489,14 @@ class Tqel_MsgSender {
   // Guest-channel chat: the text raw.
   void SendCode199Sub4(const std::string& text);
 
+  // A new connection after a server switch starts the serial count and the
+  // walk distance afresh: nothing measured on the old server carries over.
+  void ResetSerials() {
+    FSerial = 0;
+    FLastPixelX = 0;
+    FLastPixelY = 0;
+  }
+
   uint32_t FLastTargetX = 0;
   uint32_t FLastTargetY = 0;
   int32_t FLastPixelX = 0;

@@ -20,10 +20,10 @@ std::function<void(uint32_t)>& Sleeper() {
 }
 }  // namespace
 
-LocalTimeRec LocalTime() {
-  if (LocalSource()) return LocalSource()();
+namespace {
+
+LocalTimeRec FromSystemTime(std::chrono::system_clock::time_point now) {
   using namespace std::chrono;
-  const auto now = system_clock::now();
   const std::time_t t = system_clock::to_time_t(now);
   std::tm tm{};
   localtime_r(&t, &tm);
@@ -40,6 +40,22 @@ LocalTimeRec LocalTime() {
   return r;
 }
 
+}  // namespace
+
+LocalTimeRec LocalTime() {
+  if (LocalSource()) return LocalSource()();
+  return FromSystemTime(std::chrono::system_clock::now());
+}
+
+void UseSteppedClock() {
+  // Shared by the three sources; lives as long as the program.
+  static uint32_t elapsed = 0;
+  static const auto start = std::chrono::system_clock::now();
+  SetTickSource([] { return elapsed; });
+  SetSleeper([](uint32_t ms) { elapsed += ms; });
+  SetLocalTimeSource([] { return FromSystemTime(start + std::chrono::milliseconds(elapsed)); });
+}
+
 uint32_t TickMs() {
   if (TickSource()) return TickSource()();
   using namespace std::chrono;
@@ -52,8 +68,14 @@ void SleepMs(uint32_t ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void SetLocalTimeSource(std::function<LocalTimeRec()> source) { LocalSource() = std::move(source); }
-void SetTickSource(std::function<uint32_t()> source) { TickSource() = std::move(source); }
-void SetSleeper(std::function<void(uint32_t)> sleeper) { Sleeper() = std::move(sleeper); }
+void SetLocalTimeSource(std::function<LocalTimeRec()> source) {
+  LocalSource() = std::move(source);
+}
+void SetTickSource(std::function<uint32_t()> source) {
+  TickSource() = std::move(source);
+}
+void SetSleeper(std::function<void(uint32_t)> sleeper) {
+  Sleeper() = std::move(sleeper);
+}
 
 }  // namespace plat

@@ -27,5 +27,9 @@ void SleepMs(uint32_t ms);
 void SetLocalTimeSource(std::function<LocalTimeRec()> source);
 void SetTickSource(std::function<uint32_t()> source);
 void SetSleeper(std::function<void(uint32_t)> sleeper);
+// Test equipment for whole-program runs: time moves only when the program
+// sleeps, so the frame loop's 20 ms waits step every clock by 20 ms and a
+// minute of play takes what the frames take to compute.
+void UseSteppedClock();
 
 }  // namespace plat

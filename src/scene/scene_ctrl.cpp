@@ -1,11 +1,33 @@
 #include "scene/scene_ctrl.h"
 
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
 
+Tqel_SceneCtrl::Tqel_SceneCtrl() = default;
+
 Tqel_SceneCtrl::~Tqel_SceneCtrl() {
+  FreeManagers();
   FreeOwnRole();
+}
+
+void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
+  FreeManagers();
+  // The men point at player records by role id, so the player list comes
+  // first and goes last.
+  FPlayers = std::make_unique<Tqel_PlayerManager>();
+  qel_Players = FPlayers.get();
+  FMans = std::make_unique<Tqel_ManManager>(ownRoleId);
+  qel_Mans = FMans.get();
+}
+
+void Tqel_SceneCtrl::FreeManagers() {
+  if (qel_Mans == FMans.get()) qel_Mans = nullptr;
+  FMans.reset();
+  if (qel_Players == FPlayers.get()) qel_Players = nullptr;
+  FPlayers.reset();
 }
 
 void Tqel_SceneCtrl::CreateOwnRole(int32_t roleId) {

@@ -5,15 +5,25 @@
 // current scene. SEAM: maps, scenes and the per-frame work come with the scene
 // subsystem.
 #include <cstdint>
+#include <memory>
+
+class Tqel_PlayerManager;
+class Tqel_ManManager;
 
 #include "world/world_services.h"
 
 class Tqel_SceneCtrl : public TSceneService {
  public:
-  Tqel_SceneCtrl() = default;
+  Tqel_SceneCtrl();
+  // The set-down: the managers go with the scene controller.
   ~Tqel_SceneCtrl() override;
   Tqel_SceneCtrl(const Tqel_SceneCtrl&) = delete;
   Tqel_SceneCtrl& operator=(const Tqel_SceneCtrl&) = delete;
+  // The world's managers that the game stage's handlers need from its first
+  // message: the online player list and the men in view, the own man first.
+  // Each is stored in its global; the scene's other managers join them as
+  // the scene subsystem grows.
+  void CreateManagers(int32_t ownRoleId);
   // Creates the own role record, stores it in qel_Role1 and gives it the
   // player id learnt at login.
   void CreateOwnRole(int32_t roleId);
@@ -32,6 +42,9 @@ class Tqel_SceneCtrl : public TSceneService {
   int FMusicKind = 0;       // the music kind last played
 
  private:
+  void FreeManagers();
+  std::unique_ptr<Tqel_PlayerManager> FPlayers;
+  std::unique_ptr<Tqel_ManManager> FMans;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 

@@ -6,11 +6,9 @@
 // field by field, and the forms' screenshots are checked on pixels.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "net/net_common.h"
@@ -19,6 +17,7 @@
 #include "sampledata/startup_files.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -41,35 +40,6 @@ int EditorTextPixels(const std::string& bmp, int left, int top, int width, int h
       if (p.r > 200 && p.g > 200 && p.b < 60) ++n;
     }
   return n;
-}
-
-// The server on a thread of its own while the client program runs.
-class ServerThread {
- public:
-  explicit ServerThread(testserver::TestServer& server) : server_(server) {
-    thread_ = std::thread([this] {
-      while (!stop_) server_.Poll(5);
-    });
-  }
-  ~ServerThread() { Join(); }
-  void Join() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  testserver::TestServer& server_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
-// The requests of one code (and sub-code, when not -1), in arrival order.
-std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& log, int code,
-                                int sub = -1) {
-  std::vector<std::string> out;
-  for (const auto& r : log)
-    if (r.code == code && (sub == -1 || r.sub == sub)) out.push_back(r.body);
-  return out;
 }
 
 // The player's input, in milliseconds of frame time. Screen points: the

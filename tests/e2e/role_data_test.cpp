@@ -233,7 +233,7 @@ TEST(RoleDataE2E, EnterWorldFromTheTestServerFillsTheOwnRoleExactly) {
   EXPECT_EQ(own.FQi, a.Qi);
   EXPECT_EQ(own.FGoodEvil, a.GoodEvil);
   EXPECT_EQ(own.FBadge, 1);  // item 50060 in bag 5
-  EXPECT_EQ(own.FPlayer->FFigureKind, a.FigureKind);
+  EXPECT_EQ(own.Player()->FFigureKind, a.FigureKind);
   EXPECT_EQ(own.FEffectSlots[3].Code, sample.Worn[5].Code);
 
   // A second delivery replaces the bags; nothing is listed twice.

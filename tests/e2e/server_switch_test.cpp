@@ -42,7 +42,8 @@ class ServerSwitchE2E : public ::testing::Test {
     LinkServices().ReconnectToken = [this] { return token_; };
     LinkServices().SetReconnectToken = [this](int32_t t) { token_ = t; };
     ASSERT_TRUE(server_.Start(0));
-    world_ = std::make_unique<servertest::GameWorld>(kVeteranRoleId);
+    // What the program's start-up loads; the game stage makes its own world.
+    testsupport::LoadSampleItemKinds();
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->OnCloseMainWindow = [this] { ++closes_; };
@@ -50,7 +51,6 @@ class ServerSwitchE2E : public ::testing::Test {
   }
   void TearDown() override {
     stage_.reset();
-    world_.reset();
     qel_MenuHandler = nullptr;
     SharedMessageForm().Clear();
     ResetLinkServices();
@@ -82,7 +82,6 @@ class ServerSwitchE2E : public ::testing::Test {
   testsupport::TempDir dir_;
   Tqel_MenuHandler menu_;
   testserver::TestServer server_{testserver::Scenario::ServerSwitch};
-  std::unique_ptr<servertest::GameWorld> world_;
   std::unique_ptr<Tqel_StageCtrl> stage_;
   int32_t token_ = wire::kNoReconnectToken;
   bool reconnectTried_ = false;
@@ -127,7 +126,9 @@ TEST_F(ServerSwitchE2E, SwitchReconnectsWithTheRoleIdAndTokenAndTheSceneReadyArm
   EXPECT_EQ(r.ReadInt32(), server_.SwitchToken());
   // The game stage built again has its request builder.
   EXPECT_NE(qel_MsgSender, nullptr);
+  ASSERT_NE(qel_Mans, nullptr);
   ASSERT_NE(qel_Mans->MyRole, nullptr);
+  EXPECT_EQ(qel_Mans->MyRole->FRoleID, kVeteranId);
   EXPECT_EQ(qel_Mans->MyRole->GetName(), plat::Utf8ToGbk("云中客"));
 
   // Once armed, a lost connection ends the game instead of switching again.

@@ -1,6 +1,7 @@
 #include "sampledata/character_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -83,16 +84,20 @@ void WriteCharacterFiles(const std::string& root) {
   const uint16_t colours[9] = {2046, 2002, 2016, 40928, 65028, 61471, 63488, 65504, 63510};
   std::copy(std::begin(colours), std::end(colours), opt.Colours);
   opt.FilterFlags.assign(600, 1);
-  WriteFile(dir + "gn30000010001.prl", EncodeOptionFile(opt));
-  WriteFile(dir + "tarn0000010001.stp", EncodeIgnoreFile({20002, 20003}));
-  WriteFile(dir + "tarn00000010001.frd",
+  char id10[16], id11[16];
+  std::snprintf(id10, sizeof id10, "%010d", kSampleCharacterId);
+  std::snprintf(id11, sizeof id11, "%011d", kSampleCharacterId);
+  const std::string id = std::to_string(kSampleCharacterId);
+  WriteFile(dir + "gn3" + id10 + ".prl", EncodeOptionFile(opt));
+  WriteFile(dir + "tarn" + id10 + ".stp", EncodeIgnoreFile({20002, 20003}));
+  WriteFile(dir + "tarn" + id11 + ".frd",
             EncodeFriendFile({{"__", plat::Utf8ToGbk("小龙女"), 20010},
                               {"__", plat::Utf8ToGbk("杨过"), 20011}}));
-  WriteFile(dir + "Die0000010001.note", EncodeNotesFile({plat::Utf8ToGbk("欧阳锋")}));
-  WriteFile(dir + "Killer0000010001.note", EncodeNotesFile({plat::Utf8ToGbk("山贼"), "bandit"}));
+  WriteFile(dir + "Die" + id10 + ".note", EncodeNotesFile({plat::Utf8ToGbk("欧阳锋")}));
+  WriteFile(dir + "Killer" + id10 + ".note", EncodeNotesFile({plat::Utf8ToGbk("山贼"), "bandit"}));
   std::string music(22, '\0');
-  WriteFile(dir + "music10001.set", music);
-  WriteFile(dir + "Menu10001.set", std::string("\x01\x01\x00\x00", 4));
+  WriteFile(dir + "music" + id + ".set", music);
+  WriteFile(dir + "Menu" + id + ".set", std::string("\x01\x01\x00\x00", 4));
 }
 
 }  // namespace sampledata

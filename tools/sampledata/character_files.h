@@ -30,7 +30,11 @@ std::string EncodeFriendFile(const std::vector<FriendSpec>& friends);
 // Names newest first, as the file keeps them.
 std::string EncodeNotesFile(const std::vector<std::string>& newestFirst);
 
-// Writes a sample character's files (role id 10001) under root + "prlfile/".
+// The character the sample files belong to: the role of the test server's
+// returning player ("veteran", the third account, ids counted from 10001).
+constexpr int32_t kSampleCharacterId = 10003;
+
+// Writes the sample character's files under root + "prlfile/".
 void WriteCharacterFiles(const std::string& root);
 
 }  // namespace sampledata

@@ -296,28 +296,44 @@ void Tqel_GameSet::ApplyOptionRecord(const std::string& record) {
 }
 
 void Tqel_GameSet::Load(const std::string& path, int32_t roleId) {
+  try {
+    LoadFiles(path, roleId);
+  } catch (const std::exception& e) {
+    // What could not be read stays on disk as it is: the image below holds
+    // what was read, so the shutdown save only writes what the player
+    // changes afterwards.
+    WriteErrorLogLine("Character files of " + std::to_string(roleId) + ": " + e.what());
+  }
+  FLoadedRoleId = roleId;
+  FLoadedBlock = EncodeOptionBlock();
+  FLoadedFiles = charfiles::SaveImage(*this, roleId);
+}
+
+bool Tqel_GameSet::ApplyOptionBlock(const std::string& bytes) {
+  // A block that cannot be read whole (shorter than the record, or cut
+  // inside a filter block) leaves the options as they are and sends nothing.
+  const size_t n = bytes.size();
+  const bool whole = n == kOptionRecordSize || n == kOptionRecordSize + 200 || n >= kOptionFileSize;
+  if (!whole) return false;
+  if (n >= kOptionRecordSize + 200) std::memcpy(FFilterFlags, bytes.data() + 492, 200);
+  if (n >= kOptionFileSize) std::memcpy(FFilterFlags + 200, bytes.data() + 692, 400);
+  try {
+    ApplyOptionRecord(bytes.substr(0, kOptionRecordSize));
+  } catch (const std::exception&) {
+    SetDefaults();
+    SendSwitches();
+  }
+  BuildFilteredCodes();
+  return true;
+}
+
+void Tqel_GameSet::LoadFiles(const std::string& path, int32_t roleId) {
   charfiles::LoadIgnoreAndFriendLists(*this, roleId);
   std::string bytes;
   if (plat::FileExists(path)) {
-    // A block that cannot be read whole (shorter than the record, or cut
-    // inside a filter block) leaves the options as they are and sends nothing.
-    bool readable = plat::ReadWholeFile(path, bytes);
-    size_t n = bytes.size();
-    bool whole = n == kOptionRecordSize || n == kOptionRecordSize + 200 || n >= kOptionFileSize;
-    if (readable && whole) {
-      if (n >= kOptionRecordSize + 200) std::memcpy(FFilterFlags, bytes.data() + 492, 200);
-      if (n >= kOptionFileSize) std::memcpy(FFilterFlags + 200, bytes.data() + 692, 400);
-      try {
-        ApplyOptionRecord(bytes.substr(0, kOptionRecordSize));
-      } catch (const std::exception&) {
-        SetDefaults();
-        SendSwitches();
-      }
-      BuildFilteredCodes();
-    } else {
-      WriteErrorLogLine("Option block " + path + " cannot be read (" + std::to_string(n) +
-                        " bytes)");
-    }
+    if (!plat::ReadWholeFile(path, bytes) || !ApplyOptionBlock(bytes))
+      WriteErrorLogLine("Option block " + path + " cannot be read (" +
+                        std::to_string(bytes.size()) + " bytes)");
   } else {
     SetDefaults();
     SendSwitches();
@@ -335,10 +351,27 @@ void Tqel_GameSet::Save(const std::string& path, int32_t roleId) {
   std::snprintf(id10, sizeof id10, "%010d", roleId);
   plat::DeleteFileAt(qel_SharePath + "prlfile\\tarn" + id10 + ".btf");
   plat::DeleteFileAt(qel_SharePath + "prlfile\\gn1" + id10 + ".prl");
-  if (!plat::WriteWholeFile(path, EncodeOptionBlock())) throw EFCreateError(path);
-  charfiles::SaveFiles(*this, roleId);
+  const bool sameRole = roleId == FLoadedRoleId && roleId != 0;
+  const std::string block = EncodeOptionBlock();
+  if (!sameRole || block != FLoadedBlock || !plat::FileExists(path)) {
+    if (!plat::WriteWholeFile(path, block)) throw EFCreateError(path);
+  }
+  charfiles::SaveFiles(*this, roleId, sameRole ? FLoadedFiles : charfiles::TFileImage{});
 }
 
 void Tqel_GameSet::Save(const std::string& path) {
   Save(path, OwnRoleId());
+}
+
+void Tqel_GameSet::SaveLoaded() {
+  if (FLoadedRoleId == 0) return;
+  Save(OptionBlockPath(FLoadedRoleId), FLoadedRoleId);
+}
+
+std::string OptionBlockPath(int32_t roleId) {
+  char id10[16];
+  std::snprintf(id10, sizeof id10, "%010d", roleId);
+  const std::string name = std::string("gn3") + id10 + ".prl";
+  const std::string folder = qel_SharePath + "prlfile";
+  return plat::DirectoryExists(folder) ? folder + "\\" + name : qel_SharePath + name;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/per_character_files.h"
 #include "world/role/role_records.h"
 #include "world/world_services.h"
 
@@ -34,6 +35,11 @@ class Tqel_GameSet : public TShortcutPageService {
   // EFCreateError when a file cannot be written.
   void Save(const std::string& path, int32_t roleId);
   void Save(const std::string& path);
+  // The shutdown save: the files of the character the game stage loaded,
+  // each one only when it differs from what the load left. Nothing is
+  // written when no character was loaded, so a store that only holds the
+  // defaults never overwrites a player's files.
+  void SaveLoaded();
   void SetDefaults();
   void SendSwitches() const;
   void SetMusic(uint8_t on);
@@ -44,6 +50,9 @@ class Tqel_GameSet : public TShortcutPageService {
 
   // The 1,092 bytes of the option block file as Save writes them.
   std::string EncodeOptionBlock() const;
+  // Applies the bytes of an option block file: the record and its filter
+  // blocks when the length is one the file can have, else nothing (false).
+  bool ApplyOptionBlock(const std::string& bytes);
   // Applies a read option block (record, then 0, 200 or 600 filter bytes).
   // Raises what the apply step raises; the caller falls back to defaults.
   void ApplyOptionRecord(const std::string& record);
@@ -67,13 +76,25 @@ class Tqel_GameSet : public TShortcutPageService {
   std::vector<uint16_t> FFilteredCodes;
   uint8_t FChannelButton = 0;  // used when no control bar exists
 
+  // The character whose files were loaded (0: none) and what the load left
+  // of them, in the form the save writes them.
+  int32_t FLoadedRoleId = 0;
+  std::string FLoadedBlock;
+  charfiles::TFileImage FLoadedFiles;
+
   // --- TShortcutPageService
   ShortcutPage* SavedShortcutPages() override { return FSavedShortcuts; }
   uint16_t CurrentShortcutPage() const override { return FShortcutPage; }
 
  private:
+  void LoadFiles(const std::string& path, int32_t roleId);
   ServiceSlot<TShortcutPageService> FServiceSlot{qel_ShortcutPageService, this};
 };
+
+// The option block of a role: "prlfile\gn3" + ten digits + ".prl" under the
+// data folder, or the same name in the data folder itself while "prlfile"
+// does not exist.
+std::string OptionBlockPath(int32_t roleId);
 
 // The options store, created at the first display initialisation.
 extern Tqel_GameSet* qel_GameSet;

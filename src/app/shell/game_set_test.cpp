@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
@@ -261,3 +262,65 @@ TEST(PerCharacterFiles, CountsAreBoundedByTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    std::string bytes;
+    plat::ReadWholeFile(e.path().string(), bytes);
+    files[e.path().filename().string()] = bytes;
+  }
+  return files;
+}
+
+}  // namespace
+
+TEST_F(OptionsTest, ShutdownSaveWritesOnlyWhatThePlayerChanged) {
+  const int32_t id = sampledata::kSampleCharacterId;
+  sampledata::WriteCharacterFiles(dir_.str());
+  const std::string prl = dir_.str() + "prlfile";
+  const auto written = FolderFiles(prl);
+
+  // A store the game stage never loaded holds only defaults: nothing of
+  // the player's is written over.
+  Tqel_GameSet never;
+  never.SaveLoaded();
+  EXPECT_EQ(FolderFiles(prl), written);
+
+  // Loaded and saved with nothing changed: every file as it was.
+  Tqel_GameSet set;
+  set.Load(OptionBlockPath(id), id);
+  ASSERT_EQ(set.FLoadedRoleId, id);
+  set.SaveLoaded();
+  EXPECT_EQ(FolderFiles(prl), written);
+
+  // One option changed: exactly one byte of the option block changes.
+  set.Option(65) = set.Option(65) ? 0 : 1;
+  set.SaveLoaded();
+  const auto changed = FolderFiles(prl);
+  ASSERT_EQ(changed.size(), written.size());
+  for (const auto& [name, bytes] : written) {
+    if (name.rfind("gn3", 0) != 0) {
+      EXPECT_EQ(changed.at(name), bytes) << name;
+      continue;
+    }
+    ASSERT_EQ(changed.at(name).size(), bytes.size());
+    int differing = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) differing += changed.at(name)[i] != bytes[i];
+    EXPECT_EQ(differing, 1);
+  }
+}
+
+TEST_F(OptionsTest, AnUnreadableBlockStaysOnDiskUntilTheOptionsChange) {
+  const std::string name = "prlfile/gn30000010001.prl";
+  WriteFile(name, std::string(491, '\1'));
+  Tqel_GameSet set;
+  set.Load(OptionBlockPath(kId), kId);
+  set.SaveLoaded();
+  EXPECT_EQ(ReadFile(name), std::string(491, '\1'));
+  set.Option(65) = 1;
+  set.SaveLoaded();
+  EXPECT_EQ(ReadFile(name).size(), kOptionFileSize);
+}

@@ -194,6 +194,10 @@ void ParseMenuFile(const std::string& bytes) {
   bar.CycleMessageBox();
 }
 
+void ParseTextList(const std::string& bytes, std::vector<std::string>& list) {
+  list = SplitLines(bytes);
+}
+
 std::string EncodeNoteFile(const std::vector<std::string>& list) {
   size_t count = std::min(list.size(), kMaxNotes);
   std::string out;
@@ -247,7 +251,7 @@ void LoadIgnoreAndFriendLists(Tqel_GameSet& set, int32_t id) {
 void LoadRemainingFiles(Tqel_GameSet& set, int32_t id) {
   std::string bytes;
   if (plat::ReadWholeFile(ListFolder() + TextListFileName(id), bytes))
-    set.FTextList = SplitLines(bytes);
+    ParseTextList(bytes, set.FTextList);
   if (plat::ReadWholeFile(PrlFolder() + DeathFileName(id), bytes))
     ParseNoteFile(bytes, set.FDeathList);
   if (plat::ReadWholeFile(PrlFolder() + KillerFileName(id), bytes))
@@ -256,25 +260,45 @@ void LoadRemainingFiles(Tqel_GameSet& set, int32_t id) {
   if (plat::ReadWholeFile(PrlFolder() + MenuFileName(id), bytes)) ParseMenuFile(bytes);
 }
 
-void SaveFiles(const Tqel_GameSet& set, int32_t id) {
-  plat::CreateDir(PrlFolder());
-  plat::DeleteFileAt(TextListFileName(id));  // the older copy in the working folder
+TFileImage SaveImage(const Tqel_GameSet& set, int32_t id) {
+  TFileImage image;
   std::string text;
   for (const std::string& line : set.FTextList) text += line + "\r\n";
-  if (!plat::WriteWholeFile(PrlFolder() + TextListFileName(id), text))
-    WriteErrorLogLine("Cannot write " + TextListFileName(id));
+  image.emplace_back(PrlFolder() + TextListFileName(id), text);
   const std::pair<const std::vector<std::string>*, std::string> notes[] = {
       {&set.FDeathList, DeathFileName(id)}, {&set.FKillerList, KillerFileName(id)}};
   for (const auto& [list, name] : notes) {
-    // Written whole under a temporary name and renamed over the old file,
-    // so a crash never leaves a half-written list in place.
     if (list->empty())
-      plat::DeleteFileAt(PrlFolder() + name);
+      image.emplace_back(PrlFolder() + name, std::nullopt);
     else
-      WriteOrThrow(PrlFolder() + name, EncodeNoteFile(*list));
+      image.emplace_back(PrlFolder() + name, EncodeNoteFile(*list));
   }
-  WriteOrThrow(PrlFolder() + MusicFileName(id), EncodeMusicFile());
-  WriteOrThrow(PrlFolder() + MenuFileName(id), EncodeMenuFile());
+  image.emplace_back(PrlFolder() + MusicFileName(id), EncodeMusicFile());
+  image.emplace_back(PrlFolder() + MenuFileName(id), EncodeMenuFile());
+  return image;
+}
+
+void SaveFiles(const Tqel_GameSet& set, int32_t id, const TFileImage& unchanged) {
+  plat::CreateDir(PrlFolder());
+  const TFileImage image = SaveImage(set, id);
+  for (size_t i = 0; i < image.size(); ++i) {
+    const auto& [path, bytes] = image[i];
+    // A file whose content is what the load left is not touched: an
+    // untouched character keeps its files byte for byte, and a file that
+    // could not be read stays as it was.
+    if (i < unchanged.size() && unchanged[i] == image[i]) continue;
+    if (i == 0) {
+      // The text list: the older copy in the working folder goes, and a
+      // failed write is only logged.
+      plat::DeleteFileAt(TextListFileName(id));
+      if (!plat::WriteWholeFile(path, *bytes)) WriteErrorLogLine("Cannot write " + path);
+      continue;
+    }
+    if (!bytes)
+      plat::DeleteFileAt(path);
+    else
+      WriteOrThrow(path, *bytes);
+  }
 }
 
 }  // namespace charfiles

@@ -5,7 +5,9 @@
 // under qel_SharePath; older copies in the working folder are read while
 // that folder does not exist.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Tqel_GameSet;
@@ -37,6 +39,8 @@ void ParseFriendText(const std::string& text, Tqel_GameSet& set);
 void ParseNoteFile(const std::string& bytes, std::vector<std::string>& list);
 void ParseMusicFile(const std::string& bytes);
 void ParseMenuFile(const std::string& bytes);
+// The text list: one entry a line (CR LF or LF).
+void ParseTextList(const std::string& bytes, std::vector<std::string>& list);
 
 std::string EncodeNoteFile(const std::vector<std::string>& list);
 std::string EncodeMusicFile();
@@ -45,6 +49,12 @@ std::string EncodeMenuFile();
 // Steps of the options store's load and save.
 void LoadIgnoreAndFriendLists(Tqel_GameSet& set, int32_t id);
 void LoadRemainingFiles(Tqel_GameSet& set, int32_t id);
-void SaveFiles(const Tqel_GameSet& set, int32_t id);
+// What the save leaves on disk for each file it writes: the path and the
+// bytes, or nothing when the file is to be deleted.
+using TFileImage = std::vector<std::pair<std::string, std::optional<std::string>>>;
+TFileImage SaveImage(const Tqel_GameSet& set, int32_t id);
+// Writes (or deletes) every file of the image whose content differs from
+// the same path in unchanged (all of them when unchanged is empty).
+void SaveFiles(const Tqel_GameSet& set, int32_t id, const TFileImage& unchanged);
 
 }  // namespace charfiles

@@ -153,6 +153,9 @@ void Tqel_MrgFile::ReadIndexAndNames(int64_t fileSize) {
     FIndex[i].size = GetInt32(rec);
     FIndex[i].offset = GetInt32(rec + 4);
     FIndex[i].cursor = GetInt32(rec + 8);
+    const int64_t first = dataStart + FIndex[i].offset;
+    FIndex[i].inFile =
+        FIndex[i].size >= 0 && FIndex[i].offset >= 0 && first + FIndex[i].size <= fileSize;
   }
 
   // The i-th stored name names entry i. The names are ordered for lookup
@@ -187,7 +190,9 @@ int32_t Tqel_MrgFile::IndexOf(const std::string& name) const {
 }
 
 int32_t Tqel_MrgFile::EntrySize(int32_t i) const {
-  return InRange(i) ? FIndex[i].size : -1;
+  if (!InRange(i)) return -1;
+  if (!FIndex[i].inFile) throw EReadError();
+  return FIndex[i].size;
 }
 
 int32_t Tqel_MrgFile::EntryPos(int32_t i) const {

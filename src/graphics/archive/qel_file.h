@@ -21,6 +21,8 @@ struct MrgIndexRecord {
   int32_t size = 0;
   int32_t offset = 0;  // from FDataStart
   int32_t cursor = 0;  // absolute file position of the entry's next ReadNext
+  // The entry's bytes lie inside the file (checked once at opening).
+  bool inFile = false;
 };
 
 // Size of one index record in the file.
@@ -44,8 +46,12 @@ class Tqel_MrgFile {
 
   // Index of the entry named name (without regard to case), -1 when absent.
   int32_t IndexOf(const std::string& name) const;
-  // The entry's size in bytes; -1 for an index out of range.
+  // The entry's size in bytes; -1 for an index out of range. An entry whose
+  // offset or size reaches outside the file raises EReadError, so that no
+  // caller makes a buffer from a size the file cannot hold.
   int32_t EntrySize(int32_t i) const;
+  // Whether i names an entry whose bytes lie inside the file.
+  bool EntryInFile(int32_t i) const { return InRange(i) && FIndex[i].inFile; }
   // The entry's cursor relative to its first byte; -1 for an index out of range.
   int32_t EntryPos(int32_t i) const;
   // Moves the entry's cursor to offset bytes into the entry.

@@ -263,6 +263,13 @@ TEST_F(MrgFileTest, DamagedIndexRecordsRaiseOnReadNotBefore) {
   EXPECT_EQ(mrg.ReadNext(0, buf.data(), 4), 4);
   EXPECT_EQ(std::string(buf.data(), 4), "WXYZ");
   EXPECT_NO_THROW(mrg.EntryPos(1));
+  // No size that reaches outside the file is ever handed to a caller to
+  // make a buffer from (entry 3 claims 2 GiB of a file of 76 bytes).
+  for (int32_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(mrg.EntryInFile(i)) << i;
+    EXPECT_THROW(mrg.EntrySize(i), EReadError) << i;
+  }
+  EXPECT_EQ(mrg.EntrySize(4), -1);
 }
 
 TEST_F(MrgFileTest, NameTwiceRaisesTheDuplicateError) {

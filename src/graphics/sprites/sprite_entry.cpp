@@ -99,7 +99,7 @@ bool ReadSpriteDirection(Tqel_MrgFile& archive, int32_t index, int32_t direction
                          int32_t maxFramesPerDirection,
                          std::array<SpriteFrameRecord, kMaxSpriteFrameRecords>& frameTable,
                          SpriteDirectionData& out) {
-  if (archive.EntrySize(index) < 0) return false;
+  if (!archive.EntryInFile(index)) return false;
   TMrgEntrySource entry(archive, index);
   return ReadSpriteDirection(entry, direction, maxFramesPerDirection, frameTable, out);
 }

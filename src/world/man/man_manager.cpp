@@ -12,27 +12,29 @@ constexpr size_t kMaxMen = 2800;
 
 void Tqel_Man::BindPlayer(int32_t roleId) {
   FRoleID = roleId;
-  FPlayer = nullptr;
   if (qel_Players == nullptr) return;
-  int index = qel_Players->IndexOfPlayer(roleId);
-  if (index < 0) index = qel_Players->AddPlayer(roleId);
-  FPlayer = qel_Players->GetPlayer(index);
+  if (qel_Players->IndexOfPlayer(roleId) < 0) qel_Players->AddPlayer(roleId);
+}
+
+Tqel_Player* Tqel_Man::Player() const {
+  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(FRoleID)) : nullptr;
 }
 
 std::string Tqel_Man::GetName() const {
-  return FPlayer ? FPlayer->GetName() : std::string();
+  const Tqel_Player* player = Player();
+  return player ? player->GetName() : std::string();
 }
 
 void Tqel_Man::SetName(const std::string& text) {
-  if (FPlayer) FPlayer->SetName(text);
+  if (Tqel_Player* player = Player()) player->SetName(text);
 }
 
 void Tqel_Man::SetFigureKind(uint8_t kind) {
-  if (FPlayer) FPlayer->FFigureKind = kind;
+  if (Tqel_Player* player = Player()) player->FFigureKind = kind;
 }
 
 void Tqel_Man::SetBodyFigure(uint8_t figure) {
-  if (FPlayer) FPlayer->FBodyFigure = figure;
+  if (Tqel_Player* player = Player()) player->FBodyFigure = figure;
 }
 
 void Tqel_Man::ApplyEnterMessage(const std::string& block) {
@@ -41,9 +43,9 @@ void Tqel_Man::ApplyEnterMessage(const std::string& block) {
   ShortString<16> name, nickname;
   name.Load(p + 4);
   nickname.Load(p + 21);
-  if (FPlayer) {
-    FPlayer->SetName(name.Text());
-    FPlayer->SetNickname(nickname.Text());
+  if (Tqel_Player* player = Player()) {
+    player->SetName(name.Text());
+    player->SetNickname(nickname.Text());
   }
   FX = lebytes::U16(p, 42);
   FY = lebytes::U16(p, 46);
@@ -107,6 +109,12 @@ int Tqel_ManManager::IndexOfMan(int32_t roleId) const {
   for (size_t i = 0; i < FMen.size(); ++i)
     if (FMen[i] && FMen[i]->FRoleID == roleId) return static_cast<int>(i);
   return -1;
+}
+
+void Tqel_ManManager::RemoveMan(int32_t roleId) {
+  const int index = IndexOfMan(roleId);
+  if (index <= 0 || FMen[index].get() == MyRole) return;
+  FMen.erase(FMen.begin() + index);
 }
 
 Tqel_Man* Tqel_ManManager::GetMan(int index) const {

@@ -38,9 +38,13 @@ struct TManEffectSlot {
 
 class Tqel_Man {
  public:
-  // Sets the role id and points the man at its player record, adding one to
-  // the player list when it is missing.
+  // Sets the role id and adds a player record for it when the player list
+  // has none.
   void BindPlayer(int32_t roleId);
+  // The man's player record, looked up by role id each time: the player list
+  // may drop a record while the man still stands (a player leaving), and a
+  // man never holds on to a freed one. Null when the list has none.
+  Tqel_Player* Player() const;
   std::string GetName() const;
   void SetName(const std::string& text);
   void SetFigureKind(uint8_t kind);
@@ -68,8 +72,7 @@ class Tqel_Man {
   void AttachPet(int32_t kind, const std::string& name);
 
   int32_t FRoleID = 0;
-  Tqel_Player* FPlayer = nullptr;  // owned by the player list
-  uint8_t FMarkShown = 0;          // the mark over the man (sect messages)
+  uint8_t FMarkShown = 0;  // the mark over the man (sect messages)
   uint16_t NowMap = 0;
   int32_t FX = 0, FY = 0;
   uint8_t FDir = 0;
@@ -108,6 +111,8 @@ class Tqel_ManManager {
 
   int AddMan(int32_t roleId);  // index, -1 when the list is full
   int IndexOfMan(int32_t roleId) const;
+  // Removes another player's man; the own man stays.
+  void RemoveMan(int32_t roleId);
   Tqel_Man* GetMan(int index) const;
   void SetManMark(int32_t roleId);
   void ClearManMark(int index);

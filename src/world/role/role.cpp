@@ -10,7 +10,7 @@ namespace {
 
 Tqel_Player* OwnPlayer() {
   if (qel_Mans == nullptr || qel_Mans->MyRole == nullptr) return nullptr;
-  return qel_Mans->MyRole->FPlayer;
+  return qel_Mans->MyRole->Player();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 MercenaryRecord* OwnPlayerMercenary() {
   Tqel_Man* man = OwnMan();
-  return man && man->FPlayer ? &man->FPlayer->FMercenary : nullptr;
+  return man && man->Player() ? &man->Player()->FMercenary : nullptr;
 }
 
 Tzuvy_Pet* OwnPet() {
@@ -324,7 +324,8 @@ int32_t Tqel_Role::GetPetCapacity() const {
 }
 
 int32_t Tqel_Role::PetLevelFromValue(int32_t value) {
-  if (value == 0) return 0;
+  // A negative value from the server has no square root: level 0, as for 0.
+  if (value <= 0) return 0;
   return static_cast<int32_t>(std::trunc(std::sqrt(value / 150.0))) + 1;
 }
 

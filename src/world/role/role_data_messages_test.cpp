@@ -225,8 +225,8 @@ TEST_F(RoleData, EnterWorldFillsBagsWornSlotsAttributesAndTheOwnMan) {
   EXPECT_EQ(Own().NowMap, 2000);
   EXPECT_EQ(scene->FCurrentMap, 2000);
   EXPECT_EQ(scene->FGameTime, 123);
-  EXPECT_EQ(Own().FPlayer->FFigureKind, 3);
-  EXPECT_EQ(Own().FPlayer->FBodyFigure, 130);
+  EXPECT_EQ(Own().Player()->FFigureKind, 3);
+  EXPECT_EQ(Own().Player()->FBodyFigure, 130);
   EXPECT_EQ(Own().FGoodEvil, -10);
   EXPECT_EQ(Own().FQi, 8000);
   EXPECT_EQ(Own().FBadge, 1);

@@ -225,8 +225,9 @@ TEST_F(RoleState, MercenaryRemovalAndPetFormulas) {
   EXPECT_EQ(role->FMercenaries[4].Occupied, 0);
   const int32_t levels[][2] = {{0, 0}, {4, 4}, {5, 5}, {6, 5}, {15, 10}, {1050, 100}};
   for (const auto& l : levels) EXPECT_EQ(PetSkillLevel(l[0]), l[1]) << l[0];
-  EXPECT_EQ(Tqel_Role::PetLevelFromValue(149), 1);
-  EXPECT_EQ(Tqel_Role::PetLevelFromValue(600), 3);
+  const int32_t petLevels[][2] = {{INT32_MIN, 0}, {-1, 0},  {0, 0},           {1, 1},
+                                  {149, 1},       {600, 3}, {INT32_MAX, 3784}};
+  for (const auto& l : petLevels) EXPECT_EQ(Tqel_Role::PetLevelFromValue(l[0]), l[1]) << l[0];
   role->FPets[1].Mood = 9;
   const uint8_t moods[][2] = {{24, 3}, {25, 4}, {50, 0}, {76, 2}, {101, 2}};
   for (const auto& m : moods) {

@@ -1,0 +1,72 @@
+#pragma once
+// One stage controller in the login stage for a whole fuzzing process:
+// building the login stage (its picture and forms) costs far more than a
+// message, so it is built once and put back into its fresh state before
+// each input. A stage that left the login stage (the road went on to role
+// creation or the game, or the game ended) is built again.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/login_forms.h"
+#include "app/stage_ctrl.h"
+#include "foundation/files/resource_paths.h"
+#include "net/qel_commute.h"
+#include "windows/shared_dialogs.h"
+
+namespace fuzzsupport {
+
+inline Tqel_StageCtrl& FreshLoginStage(const char* folderName) {
+  static const std::string folder = [folderName] {
+    const auto p = std::filesystem::temp_directory_path() / folderName;
+    std::filesystem::create_directories(p);
+    return p.string() + "/";
+  }();
+  static std::unique_ptr<Tqel_StageCtrl> stage;
+  qel_SharePath = folder;
+  qel_VevivPath = folder;
+  SharedMessageForm().Clear();
+  if (stage && (stage->FStage != kStageLogin || !stage->FLoginForm)) stage.reset();
+  if (!stage) {
+    stage = std::make_unique<Tqel_StageCtrl>();
+    stage->OnCloseMainWindow = [] {};
+    stage->LeaveNewsStage();
+  }
+  Tqel_StageCtrl& s = *stage;
+  // What the messages of the login road change, back to a new stage's values.
+  s.FNextStage = kStageRoleCreation;
+  s.FAccount.clear();
+  s.FPassword.clear();
+  s.FNewPassword.clear();
+  s.FNewSecondPassword.clear();
+  s.FOwnRoleId = 0;
+  s.FLoginWait = false;
+  s.FRoleChosen = false;
+  s.FDisconnectExpected = false;
+  s.FLogout = false;
+  s.FRelogin = false;
+  s.FAltF4 = false;
+  s.FInputLock = false;
+  s.FSocketErrors = 0;
+  s.FFirstLoginA = false;
+  s.FFirstLoginB = false;
+  s.FRoleSlot = 1;
+  s.FRoleCount = 0;
+  s.FRoleNames = {};
+  s.FNewRoleBase = {};
+  s.FRoleDataBytes = {};
+  s.FSecondAccount.clear();
+  s.FReferrerValue = 0;
+  s.FServerKind = {};
+  s.FServerNumber = 0;
+  if (s.FLoginForm) s.FLoginForm->SetVisible(true);
+  Tqel_Commute& link = *qel_Commute;
+  link.FRecvCodes.clear();
+  link.FRecvBodies.clear();
+  link.FNormalQueue.clear();
+  link.FPriorityQueue.clear();
+  link.FSendBuffer.clear();
+  return s;
+}
+
+}  // namespace fuzzsupport

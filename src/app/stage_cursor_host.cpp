@@ -1,0 +1,23 @@
+#include "app/stage_cursor_host.h"
+
+#include <cmath>
+#include <limits>
+
+#include "scene/scene_ctrl.h"
+#include "windows/note_form.h"
+#include "world/man/man_manager.h"
+
+int Tqel_StageCursorHost::SceneNumber() const {
+  return qel_SceneCtrl ? qel_SceneCtrl->FCurrentMap : 0;
+}
+
+double Tqel_StageCursorHost::DistanceFromOwnMan(TPoint point) const {
+  if (!qel_Mans || !qel_Mans->MyRole) return std::numeric_limits<double>::infinity();
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  return std::hypot(static_cast<double>(point.X - own.GetX()),
+                    static_cast<double>(point.Y - own.GetY()));
+}
+
+void Tqel_StageCursorHost::AddNotice(const std::string& text) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+}

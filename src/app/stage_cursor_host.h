@@ -1,0 +1,15 @@
+#pragma once
+// The cursor's host in the running client: what the cursor asks of the own
+// man, the scene and the notice log when it performs or cancels an armed
+// action. Questions whose owners are not built yet keep the interface's
+// answers, which refuse (no work energy, no passing work check).
+#include "gui/qel_cursor_host.h"
+
+class Tqel_StageCursorHost : public Tqel_CursorHost {
+ public:
+  int SceneNumber() const override;
+  // Straight distance from the own man's map position; with no own man,
+  // farther than anything.
+  double DistanceFromOwnMan(TPoint point) const override;
+  void AddNotice(const std::string& text) override;
+};

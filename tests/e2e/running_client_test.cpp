@@ -1,0 +1,130 @@
+// The client's own start-up, stage changes and shutdown in this process, on
+// a headless display and a stepped clock, against the in-process test
+// server: the game stage it enters answers the cursor questions of the
+// input routing, applies the enter record and keeps its notices.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/qel_game.h"
+#include "app/stage_ctrl.h"
+#include "foundation/files/resource_paths.h"
+#include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
+#include "platform/display.h"
+#include "platform/fs.h"
+#include "sampledata/sampledata.h"
+#include "scene/scene_ctrl.h"
+#include "testserver/testserver.h"
+#include "tests/support/temp_dir.h"
+#include "windows/note_form.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+class RunningClient : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sampledata::WriteAll(dir_.str());
+    plat::SetExeFolderForTest(dir_.str());
+    InitResourcePaths();
+    qel_FullScreen = false;
+    qel_GMMode = false;
+    qel_ShowContract = false;
+    ASSERT_TRUE(server_.Start(0));
+    form_ = std::make_unique<TForm1>(
+        [this](plat::WindowMode, std::string&) {
+          auto d = std::make_unique<plat::HeadlessDisplay>(800, 600);
+          display_ = d.get();
+          return d;
+        },
+        [this] { return clock_; });
+    ASSERT_EQ(
+        form_->FormCreate({"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server_.Port())}),
+        TStartResult::Running);
+  }
+  void TearDown() override {
+    form_->FormDestroy();
+    form_.reset();
+    plat::SetExeFolderForTest("");
+  }
+  void Frame() {
+    server_.Poll(0);
+    std::vector<plat::InputEvent> events;
+    display_->PumpEvents(events);
+    form_->DXTimer1Timer(events);
+    server_.Poll(0);
+    clock_ += 20;
+  }
+  template <typename Pred>
+  bool RunUntil(Pred done, int frames = 2000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+  void Mouse(plat::InputEvent::Kind kind, int x, int y) {
+    plat::InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = 1;  // left
+    display_->QueueEvent(e);
+  }
+  // The returning player's road into the game stage: a key past the news
+  // picture, then the login form's account and password.
+  void EnterTheGame() {
+    plat::InputEvent key;
+    key.kind = plat::InputEvent::Kind::KeyDown;
+    key.key = ' ';
+    display_->QueueEvent(key);
+    ASSERT_TRUE(RunUntil([] { return qel_StageCtrl->Stage() == kStageLogin; }));
+    qel_StageCtrl->ConnectServer("veteran", "secret2");
+    ASSERT_TRUE(RunUntil([] { return qel_StageCtrl->Stage() == kStageGame && qel_Mans; }));
+    ASSERT_TRUE(RunUntil([] { return !qel_Mans->MyRole->GetName().empty(); }));
+  }
+
+  testsupport::TempDir dir_;
+  testserver::TestServer server_{testserver::Scenario::Accounts};
+  std::unique_ptr<TForm1> form_;
+  plat::HeadlessDisplay* display_ = nullptr;
+  uint32_t clock_ = 432000;
+};
+
+TEST_F(RunningClient, TheGameStageAppliesTheEnterRecordAndAPickEndsWithALeftPress) {
+  EnterTheGame();
+  // The enter record reached the own man and the scene.
+  EXPECT_EQ(qel_Mans->MyRole->GetName(), plat::Utf8ToGbk("云中客"));
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  EXPECT_NE(qel_SceneCtrl->FCurrentMap, 0);
+  EXPECT_EQ(qel_SceneCtrl->FCurrentMap, qel_Mans->MyRole->NowMap);
+
+  // A feature arms a pick; the player's left press on the map completes it.
+  ASSERT_NE(qel_Cursor, nullptr);
+  ASSERT_NE(qel_Cursor->Host, nullptr);
+  int picked = 0;
+  qel_Cursor->BeginPickTarget([&] { ++picked; });
+  Mouse(plat::InputEvent::Kind::MouseMove, 400, 300);
+  Mouse(plat::InputEvent::Kind::MouseDown, 400, 300);
+  Mouse(plat::InputEvent::Kind::MouseUp, 400, 300);
+  Frame();
+  EXPECT_EQ(picked, 1);
+  EXPECT_FALSE(qel_Cursor->PickArmed);
+}
+
+TEST_F(RunningClient, ARefusedPasswordChangeShowsItsNotice) {
+  EnterTheGame();
+  server_.SendToClient(22, std::string(1, '\0'));
+  const std::string refused = plat::Utf8ToGbk("更改密码失败");
+  auto shown = [&] {
+    for (const auto& n : qel_NoteForm->FNotices)
+      if (n.first == refused) return true;
+    return false;
+  };
+  ASSERT_NE(qel_NoteForm, nullptr);
+  EXPECT_TRUE(RunUntil(shown, 50));
+}
+
+}  // namespace
