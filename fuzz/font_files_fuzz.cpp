@@ -18,27 +18,16 @@
 #include "gui/qel_chinese_fonts.h"
 #include "platform/errors.h"
 
+#include "fuzz_scratch.h"
+
 namespace {
 
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char name[] = "/tmp/qel_font_fuzz_XXXXXX";
-    if (!::mkdtemp(name)) std::abort();
-    static std::string dir = std::string(name) + "/";
-    std::filesystem::create_directories(dir + "font");
-    std::filesystem::create_directories(dir + "dat");
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-    return dir;
-  }();
-  return folder;
+  return fuzzscratch::Folder("qel_font_fuzz", {"font", "dat"});
 }
 
 void Write(const std::string& name, const std::string& bytes) {
-  std::ofstream out(Folder() + name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fuzzscratch::WriteFile(Folder() + name, bytes);
 }
 
 }  // namespace

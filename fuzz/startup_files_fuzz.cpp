@@ -20,27 +20,16 @@
 #include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 
+#include "fuzz_scratch.h"
+
 namespace {
 
 const std::string& Folder() {
-  static const std::string folder = [] {
-    char name[] = "/tmp/qel_startup_fuzz_XXXXXX";
-    if (!::mkdtemp(name)) std::abort();
-    static std::string dir = std::string(name) + "/";
-    std::filesystem::create_directories(dir + "version");
-    std::filesystem::create_directories(dir + "setting");
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    });
-    return dir;
-  }();
-  return folder;
+  return fuzzscratch::Folder("qel_startup_fuzz", {"version", "setting"});
 }
 
 void Write(const std::string& name, const std::string& bytes) {
-  std::ofstream out(Folder() + name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fuzzscratch::WriteFile(Folder() + name, bytes);
 }
 
 }  // namespace
