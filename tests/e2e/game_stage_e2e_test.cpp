@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "sampledata/sampledata.h"
+#include "tests/support/sample_data.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
 #include "tests/support/temp_dir.h"
@@ -51,7 +51,7 @@ int Count(const std::string& bmp, int x0, int y0, int w, int h, int r, int g, in
 
 TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kRoad;
 

@@ -17,6 +17,7 @@
 #include "sampledata/sound_writers.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::vector<int16_t> LeftChannel(const std::string& raw) {
 // left channel of the mixed output.
 std::vector<int16_t> RunWithMusic(uint8_t music) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   sampledata::OptionFileSpec options;
   options.Music = music;
   std::ofstream(dir.path() / "prlfile" / ("gn300000" + std::to_string(kRoleId) + ".prl"),

@@ -42,38 +42,46 @@ class FileLock {
   int fd_;
 };
 
-// The written set, made on first use.
-inline fs::path CachedSet() {
+// The set that write makes, written on first use under the name kind.
+inline fs::path CachedSet(const std::string& kind, void (*write)(const std::string&)) {
   const fs::path exe = fs::read_symlink("/proc/self/exe");
   const fs::path home = exe.parent_path();
-  const std::string stamp =
-      std::to_string(fs::last_write_time(exe).time_since_epoch().count()) + "_" +
-      exe.filename().string();
-  const fs::path set = home / (kPrefix + stamp);
+  const std::string suffix = "_" + kind + "_" + exe.filename().string();
+  const fs::path set =
+      home / (kPrefix + std::to_string(fs::last_write_time(exe).time_since_epoch().count()) +
+              suffix);
   const FileLock lock(home / "sample_data_cache.lock");
   if (fs::exists(set / ".complete")) return set;
   // Sets of earlier builds of this program go; other programs' stay.
   for (const auto& e : fs::directory_iterator(home)) {
     const std::string name = e.path().filename().string();
-    if (name.rfind(kPrefix, 0) == 0 && name.ends_with("_" + exe.filename().string()) &&
-        e.path() != set && e.is_directory())
+    if (name.rfind(kPrefix, 0) == 0 && name.ends_with(suffix) && e.path() != set &&
+        e.is_directory())
       fs::remove_all(e.path());
   }
   fs::remove_all(set);
-  sampledata::WriteAll(set.string() + "/");
+  fs::create_directories(set);
+  write(set.string() + "/");
   std::ofstream(set / ".complete") << "written\n";
   return set;
 }
 
 }  // namespace sample_data_detail
 
-// Copies the sample data set into folder (made when missing).
-inline void CopySampleData(const std::filesystem::path& folder) {
+// Copies what write makes (a sample-data writer taking the data folder)
+// into folder, made when missing; kind names the writer's cached set.
+inline void CopyWrittenSet(const std::string& kind, void (*write)(const std::string&),
+                           const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   fs::create_directories(folder);
-  fs::copy(sample_data_detail::CachedSet(), folder,
+  fs::copy(sample_data_detail::CachedSet(kind, write), folder,
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   fs::remove(folder / ".complete");
+}
+
+// Copies the whole sample data set into folder.
+inline void CopySampleData(const std::filesystem::path& folder) {
+  CopyWrittenSet("all", &sampledata::WriteAll, folder);
 }
 
 }  // namespace testsupport
