@@ -21,7 +21,7 @@ using namespace testsupport;
 // Screen points: the log at (0, 64), its buttons at x 0..11 from y 72 on
 // (mode 76, up 92, down 72 + height - 32), its rows from y 96, 16 apart,
 // text from x 20; the ticker strip at y 74.
-constexpr const char* kRoad =
+constexpr const char* kGameStageRoad =
     "300 key Space\n"
     "500 text veteran\n"
     "600 key Tab\n"
@@ -53,7 +53,7 @@ TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kRoad;
+  std::ofstream(dir.path() / "road.txt") << kGameStageRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));

@@ -25,7 +25,7 @@ namespace {
 using namespace testsupport;
 
 // The returning player of the test server's account table (role 10003).
-constexpr const char* kRoad =
+constexpr const char* kSoundRoad =
     "300 key Space\n"
     "500 text veteran\n"
     "600 key Tab\n"
@@ -73,7 +73,7 @@ std::vector<int16_t> RunWithMusic(uint8_t music) {
                 std::ios::binary)
       << sampledata::EncodeOptionFile(options);
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kRoad;
+  std::ofstream(dir.path() / "road.txt") << kSoundRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   EXPECT_TRUE(server.Start(0));
