@@ -239,12 +239,12 @@ TEST_F(LornScene, ArchiveOrderNewestFirst) {
 }
 
 TEST_F(LornScene, BlockBitsAndBounds) {
-  SceneSpec spec = Plain("g", 3, 16);
-  spec.blocked.assign(48, 0);
-  spec.blocked[0 * 16 + 0] = 1;
-  spec.blocked[1 * 16 + 9] = 1;
-  spec.blocked[2 * 16 + 15] = 1;
-  WriteScenes("dat/WSG.dat", {{"6000", SceneEntryBytes(spec)}});
+  SceneSpec layout = Plain("g", 3, 16);
+  layout.blocked.assign(48, 0);
+  layout.blocked[0 * 16 + 0] = 1;
+  layout.blocked[1 * 16 + 9] = 1;
+  layout.blocked[2 * 16 + 15] = 1;
+  WriteScenes("dat/WSG.dat", {{"6000", SceneEntryBytes(layout)}});
   TLorn_SceneHandle& s = Scene();
   for (int32_t r = -1; r <= 3; ++r)  // nothing loaded: every cell is outside
     EXPECT_TRUE(s.IsBlocked(r, 0));
@@ -362,15 +362,15 @@ TEST_F(LornScene, GroundFixUps) {
 }
 
 TEST_F(LornScene, FreeSpotSpiralAndWalledInStart) {
-  SceneSpec spec = Plain("g", 10, 10);
-  spec.blocked.assign(100, 1);
-  spec.blocked[3 * 10 + 6] = 0;  // the only free cell: row 3, column 6
+  SceneSpec layout = Plain("g", 10, 10);
+  layout.blocked.assign(100, 1);
+  layout.blocked[3 * 10 + 6] = 0;  // the only free cell: row 3, column 6
   SceneSpec walled = Plain("g", 10, 10);
   walled.blocked.assign(100, 1);
   SceneSpec open = Plain("g", 20, 20);
   open.blocked.assign(400, 0);
   open.blocked[10 * 20 + 10] = 1;
-  WriteScenes("dat/WSG.dat", {{"9001", SceneEntryBytes(spec)},
+  WriteScenes("dat/WSG.dat", {{"9001", SceneEntryBytes(layout)},
                               {"9002", SceneEntryBytes(walled)},
                               {"9003", SceneEntryBytes(open)}});
   TLorn_SceneHandle& s = Scene();
@@ -402,17 +402,17 @@ TEST_F(LornScene, FreeSpotSpiralAndWalledInStart) {
 }
 
 TEST_F(LornScene, BattleAreasNearestAndReset) {
-  SceneSpec spec = Plain("g");
+  SceneSpec layout = Plain("g");
   SceneAreaSpec a;
   a.n = 3;
   a.cells.assign(36, '\x07');
   for (int16_t x : {100, 300, 100}) {
     a.x1 = x;
     a.y1 = 100;
-    spec.areas.push_back(a);
+    layout.areas.push_back(a);
   }
   WriteScenes("dat/WSG.dat",
-              {{"9100", SceneEntryBytes(spec)}, {"9101", SceneEntryBytes(Plain("h"))}});
+              {{"9100", SceneEntryBytes(layout)}, {"9101", SceneEntryBytes(Plain("h"))}});
   TLorn_SceneHandle& s = Scene();
   EXPECT_EQ(s.NearestBattleArea(10, 10), 0);
   s.LoadScene("9100");
