@@ -3,25 +3,43 @@
 #include <algorithm>
 #include <chrono>
 
+#include "gui/qel_menu_handler.h"
 #include "platform/surface.h"
 #include "scene/element_scene/element_scene_fixture.h"
 #include "tests/support/bmp_writer.h"
+#include "world/map_view/map_ctrl.h"
 
 namespace {
 
+class ElementKindScene : public TSceneService {
+ public:
+  uint8_t SceneKind() const override { return 1; }
+};
+
 class ElementSceneGallery : public ElementSceneFixture {};
 
-// A whole frame the way the map view draws it: ground and layer 2, layer 3
-// in depth order, the top layers.
+// A whole frame drawn by the map view with the scene as its drawer; returns
+// how many elements the view sorted among its objects.
 int32_t DrawFrame(TLorn_SceneHandle& scene, int32_t camX, int32_t camY) {
-  TPTarray list;
-  int32_t count = 0;
-  scene.DrawGround(camX, camY, count, list);
-  std::stable_sort(list.begin(), list.begin() + count,
-                   [](const TPTEntry& a, const TPTEntry& b) { return a.Depth < b.Depth; });
-  for (int32_t i = 0; i < count; ++i) scene.DrawElement(camX, camY, list[i].Index, 0, 0);
-  scene.DrawTopLayers(camX, camY);
-  return count;
+  ElementKindScene kind;
+  ServiceSlot<TSceneService> slot(qel_SceneService, &kind);
+  Tqel_MenuHandler handler;
+  Tqel_MenuHandler* savedHandler = qel_MenuHandler;
+  Tqel_ManManager* savedMans = qel_Mans;
+  qel_MenuHandler = &handler;
+  qel_Mans = nullptr;  // the scene alone
+  qel_MapDrawer = &scene;
+  Tqel_MapCtrl view;
+  int32_t w = 0, h = 0;
+  EXPECT_TRUE(scene.MapSize(w, h));
+  view.SetMapSize(w, h);
+  view.FViewX = camX;
+  view.FViewY = camY;
+  view.DrawWorld();
+  qel_MapDrawer = nullptr;
+  qel_Mans = savedMans;
+  qel_MenuHandler = savedHandler;
+  return view.FDrawCount;
 }
 
 void Save(const std::string& path) {

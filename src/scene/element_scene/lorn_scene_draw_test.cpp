@@ -31,7 +31,7 @@ std::string Striped(int32_t w, int32_t h, int32_t band, const std::vector<uint16
                                        sampledata::PackIndexRows(idx, w, h));
 }
 
-SceneElementSpec Elm(const std::string& name, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
+SceneElementSpec Placed(const std::string& name, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
   SceneElementSpec e;
   e.name = name;
   e.x = x;
@@ -41,7 +41,7 @@ SceneElementSpec Elm(const std::string& name, uint16_t x, uint16_t y, uint16_t w
   return e;
 }
 
-SceneSpec Plain() {
+SceneSpec Wide() {
   SceneSpec s;
   s.groundName = "none";
   s.width = 2000;
@@ -231,20 +231,21 @@ TEST_F(ElementDrawing, PictureArchivesNewestFirstAndFaults) {
 }
 
 TEST_F(ElementDrawing, DepthListWindowAndKeys) {
-  SceneSpec s = Plain();
+  SceneSpec s = Wide();
   const int32_t camX = 1100, camY = 1100;
   const struct {
     int32_t x, y;
   } at[] = {{camX + 810, camY}, {camX + 811, camY}, {camX - 1000, camY}, {camX - 1001, camY},
             {camX, camY + 610}, {camX, camY + 611}, {camX, camY - 1000}, {camX, camY - 1001}};
   for (const auto& p : at) {
-    SceneElementSpec e = Elm("grey", static_cast<uint16_t>(p.x), static_cast<uint16_t>(p.y), 6, 6);
+    SceneElementSpec e =
+        Placed("grey", static_cast<uint16_t>(p.x), static_cast<uint16_t>(p.y), 6, 6);
     e.depthRow = static_cast<int16_t>(10 + (&p - at));
     s.layers[1].push_back(e);
   }
-  s.layers[0].push_back(Elm("grey", camX + 4, camY + 4, 6, 6));
-  s.layers[3].push_back(Elm("grey", camX + 10, camY + 4, 6, 6));
-  s.layers[2].push_back(Elm("grey", camX + 20, camY + 4, 6, 6));
+  s.layers[0].push_back(Placed("grey", camX + 4, camY + 4, 6, 6));
+  s.layers[3].push_back(Placed("grey", camX + 10, camY + 4, 6, 6));
+  s.layers[2].push_back(Placed("grey", camX + 20, camY + 4, 6, 6));
   WriteScenes("dat/WSG.dat", {{"4000", SceneEntryBytes(s)}});
   TLorn_SceneHandle& scene = Scene();
   TPTarray list(5, TPTEntry{-1, -1});
@@ -253,7 +254,19 @@ TEST_F(ElementDrawing, DepthListWindowAndKeys) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list.size(), 5u);
   EXPECT_EQ(At(5, 4), kBack);
+  int32_t w = 0, h = 0;
+  EXPECT_FALSE(scene.MapSize(w, h));
   scene.LoadScene("4000");
+  EXPECT_TRUE(scene.MapSize(w, h));
+  EXPECT_EQ(w, 2000);
+  // The map view's drawer lists the same elements, after every object of
+  // their line.
+  std::vector<TMapElement> forView;
+  static_cast<TMapDrawer&>(scene).DrawGround(camX, camY, forView);
+  ASSERT_EQ(forView.size(), 4u);
+  EXPECT_EQ(forView[1].Index, 2);
+  EXPECT_EQ(forView[1].X, 65535);
+  EXPECT_EQ(forView[1].Y, 12 * 20 + 20);
   scene.DrawGround(camX, camY, count, list);
   ASSERT_EQ(count, 4);
   EXPECT_EQ(list.size(), 4u);
@@ -286,10 +299,10 @@ TEST_F(ElementDrawing, DepthListWindowAndKeys) {
 }
 
 TEST_F(ElementDrawing, EventGateOnTheEventScenes) {
-  SceneSpec s = Plain();
-  s.layers[1] = {Elm("17152054", 5, 5, 6, 6), Elm("171540104", 40, 40, 6, 6),
-                 Elm("17158104", 60, 60, 6, 6), Elm("tree", 70, 70, 6, 6),
-                 Elm("171540101", 80, 80, 6, 6)};
+  SceneSpec s = Wide();
+  s.layers[1] = {Placed("17152054", 5, 5, 6, 6), Placed("171540104", 40, 40, 6, 6),
+                 Placed("17158104", 60, 60, 6, 6), Placed("tree", 70, 70, 6, 6),
+                 Placed("171540101", 80, 80, 6, 6)};
   WriteSample(false);  // the instances' scene numbers
   WriteScenes("dat/WSG.dat", {{"17152", SceneEntryBytes(s)},
                               {"17154", SceneEntryBytes(s)},
@@ -334,8 +347,8 @@ TEST_F(ElementDrawing, EventGateOnTheEventScenes) {
 }
 
 TEST_F(ElementDrawing, HomeLayoutPlacesFixedSlotsAndHidesTheRest) {
-  SceneSpec s = Plain();
-  for (int32_t i = 0; i < 60; ++i) s.layers[1].push_back(Elm("grey", 1, 1, 6, 6));
+  SceneSpec s = Wide();
+  for (int32_t i = 0; i < 60; ++i) s.layers[1].push_back(Placed("grey", 1, 1, 6, 6));
   WriteScenes("dat/WSG.dat", {{"21000", SceneEntryBytes(s)}});
   TLorn_SceneHandle& scene = Scene();
   scene.LoadScene("21000");
