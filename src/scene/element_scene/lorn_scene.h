@@ -122,6 +122,9 @@ class TLorn_SceneHandle : public TElementSceneView, public TMapDrawer {
   // Applies entries 0..n of a home layout list to layer 3.
   void ApplyHomeLayout(const std::vector<int32_t>& values, uint8_t n);
   bool InMarkRange(uint8_t r, int32_t a, int32_t b, int32_t ma, int32_t mb) const;
+  // The GM display toggle (the GM window's command and the window
+  // manager's GM shortcut): layers 3 and 4 shown or hidden.
+  void ToggleShowLayers() { FShowLayers = !FShowLayers; }
 
   // The map view's drawer: the listed elements as (slot, 65535, depth key);
   // the variant is the band selector.

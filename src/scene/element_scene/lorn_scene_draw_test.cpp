@@ -282,7 +282,8 @@ TEST_F(ElementDrawing, DepthListWindowAndKeys) {
   EXPECT_EQ(At(21, 4), 0x4208);
   // Layers 3 and 4 hidden: nothing listed, only layer 5 on top.
   ClearFrame(kBack);
-  scene.FShowLayers = false;
+  scene.ToggleShowLayers();
+  EXPECT_FALSE(scene.FShowLayers);
   scene.DrawGround(camX, camY, count, list);
   EXPECT_EQ(count, 0);
   scene.DrawTopLayers(camX, camY);
