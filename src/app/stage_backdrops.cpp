@@ -51,23 +51,25 @@ void Tqel_StageCtrl::BuildLoginStage() {
   FBackSurface = picture ? std::move(picture) : std::make_unique<plat::Surface>(800, 600);
 }
 
+namespace {
+// The server's scene-ready message.
+constexpr int kSceneReadyCode = 49;
+}  // namespace
+
 void Tqel_StageCtrl::BuildGameStage() {
-  // The game windows come with their subsystems; the scene controller and
-  // the own role are what the handlers of this stage need first.
-  // The notice log (its window comes with the core windows; until then the
-  // lines it is given are kept).
-  if (!FNoteLog) {
-    FNoteLog = std::make_unique<Tqel_NoteForm>();
-    qel_NoteForm = FNoteLog.get();
-  }
-  if (!qel_SceneCtrl) {
-    qel_SceneCtrl = new Tqel_SceneCtrl();
-    qel_SceneCtrl->CreateManagers(FOwnRoleId);
-  }
+  if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
+  // A scene-ready message that never came is handled as if it had.
+  qel_SceneCtrl->OnSceneReadyTimeout = [this] { DispatchMessage(kSceneReadyCode, std::string()); };
   // Leaving the game stage frees the request builder; the game stage built
   // again after a server switch needs one as much as the first did.
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
-  qel_SceneCtrl->CreateOwnRole(FOwnRoleId);
+  qel_SceneCtrl->CreateManagers(FOwnRoleId);
+  BuildNoteForm();
+  // Special option 27, the notice switch, is option byte 88.
+  qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };
+  qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {
+    return qel_GameSet ? qel_GameSet->FColours[slot] : 0;
+  };
   // The character's options and lists. After a server switch the stage is
   // built again for the same role: what the player changed since the first
   // load is kept, not read back over from disk.

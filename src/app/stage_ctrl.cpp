@@ -98,7 +98,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
   FreeRoleStage();
-  FreeNoteLog();
+  FreeNoteForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
   if (qel_MsgSender) {
@@ -121,10 +121,6 @@ bool Tqel_StageCtrl::CharacterInput(Tqel_GrBasic& widget, char ch) {
   if (!editor) return false;
   editor->KeyPress(static_cast<uint8_t>(ch));
   return true;
-}
-
-void Tqel_StageCtrl::AddNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
 }
 
 void Tqel_StageCtrl::EnterStage() {
@@ -176,11 +172,12 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       break;
     case kStageGame:
       StopMusic(qel_SceneCtrl && qel_SceneCtrl->GetMusicKind() == 1 ? "bak001" : "Scene2");
-      FreeNoteLog();
       // The scene controller, the request builder and the item pictures go
       // even when a window teardown failed.
+      if (qel_SceneCtrl) Guarded("scene managers", [] { qel_SceneCtrl->FreeManagers(); });
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
+      FreeNoteForm();
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       FreeItemPicDB();
@@ -238,6 +235,7 @@ void Tqel_StageCtrl::Tick() {
       }
       FlushPendingMove();
       if (qel_SoundForm) qel_SoundForm->UpdateMusic();
+      if (qel_SceneCtrl) qel_SceneCtrl->Tick();
       break;
     case kStageExit:
       LeaveStage();
@@ -256,7 +254,8 @@ void Tqel_StageCtrl::ShowPlayReminders() {
   const uint64_t due = static_cast<uint64_t>(FReminderCount) * 3600000u + 3000000u;
   if (played <= due) return;
   ++FReminderCount;
-  if (qel_NoteForm) qel_NoteForm->AddNotice(PlayReminderText(FReminderCount), kReminderLineKind);
+  if (qel_NoteForm)
+    qel_NoteForm->AddChatLine(PlayReminderText(FReminderCount), kReminderLineKind, 1, -1);
 }
 
 void Tqel_StageCtrl::Draw(plat::Surface& back) {
@@ -269,7 +268,9 @@ void Tqel_StageCtrl::Draw(plat::Surface& back) {
       if (FBackSurface) back.Draw(0, 0, *FBackSurface, plat::KeyUse::Ignore);
       break;
     case kStageGame:
-      StageComposeFrame(back, 0);
+      if (qel_SceneCtrl) qel_SceneCtrl->DrawBackground();
+      StageComposeFrame(back, qel_SceneCtrl ? qel_SceneCtrl->FTint : 0);
+      if (qel_SceneCtrl) qel_SceneCtrl->DrawOverlay();
       break;
     default:
       break;
@@ -281,11 +282,6 @@ void Tqel_StageCtrl::LoadBackdrop() {
     BuildNewsStage();
   else if (FStage == kStageLogin || FStage == kStageRoleCreation)
     BuildLoginStage();
-}
-
-void Tqel_StageCtrl::FreeNoteLog() {
-  if (qel_NoteForm == FNoteLog.get()) qel_NoteForm = nullptr;
-  FNoteLog.reset();
 }
 
 void Tqel_StageCtrl::FreeBackSurface() {

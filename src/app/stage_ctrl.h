@@ -172,8 +172,15 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void LeaveNewsStage() override;
   // Typed characters go to the focused editor.
   bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
-  // The routing's refusals go to the notice log.
+  // The scene and the game stage's windows (stage_scene_host.cpp).
+  int SceneKind() const override;
+  int SceneNumber() const override;
+  TPoint MapOrigin() const override;
   void AddNotice(const std::string& text) override;
+  void DrawNoticeOverlay() override;
+  Tqel_GrBasic* Window(TNamedWindow window) const override;
+  void CancelDialog(TNamedWindow window) override;
+  void PressDialogCancel(TNamedWindow window) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.
@@ -297,11 +304,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void CloseRealNameForm();
   void TearDown(uint8_t stage);
 
-  void FreeNoteLog();
-
   std::unique_ptr<Tqel_Commute> FCommute;
   std::unique_ptr<TMessageDispatcher> FDispatcher;
-  std::unique_ptr<class Tqel_NoteForm> FNoteLog;
   std::unique_ptr<class Tqel_StageCursorHost> FCursorHost;
   ServiceSlot<TStageValueService> FServiceSlot{qel_StageValueService, this};
 };

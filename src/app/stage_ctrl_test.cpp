@@ -14,6 +14,8 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/temp_dir.h"
 #include "windows/note_form.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
@@ -36,12 +38,10 @@ class StageCtrlTest : public ::testing::Test {
     qel_VevivPath = dir_.str();
     qel_NowTime = 500000;
     qel_MenuHandler = &menu_;
-    qel_NoteForm = &notes_;
   }
   void TearDown() override {
     stage_.reset();
     qel_MenuHandler = nullptr;
-    qel_NoteForm = nullptr;
   }
   void Make() {
     stage_ = std::make_unique<Tqel_StageCtrl>();
@@ -59,7 +59,6 @@ class StageCtrlTest : public ::testing::Test {
 
   testsupport::TempDir dir_;
   Tqel_MenuHandler menu_;
-  Tqel_NoteForm notes_;
   std::unique_ptr<Tqel_StageCtrl> stage_;
   int closes_ = 0;
 };
@@ -93,7 +92,22 @@ TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
   EXPECT_EQ(stage_->Stage(), kStageGame);
   EXPECT_NE(qel_SceneCtrl, nullptr);
   EXPECT_NE(qel_Role1, nullptr);
+  ASSERT_NE(qel_Mans, nullptr);
+  EXPECT_NE(qel_Players, nullptr);
+  ASSERT_NE(qel_NoteForm, nullptr);
+  EXPECT_TRUE(menu_.IsRegistered(qel_NoteForm));
   EXPECT_EQ(stage_->FBackSurface, nullptr);
+  // The window manager's routing reads the scene and the log through the
+  // stage; the scene's light and tint make the frame.
+  qel_SceneCtrl->FSceneKind = kSceneKindHouse;
+  qel_SceneCtrl->FMapNo = 23001;
+  EXPECT_EQ(stage_->SceneKind(), kSceneKindHouse);
+  EXPECT_EQ(stage_->SceneNumber(), 23001);
+  EXPECT_EQ(stage_->Window(TNamedWindow::NoticeLog), qel_NoteForm);
+  stage_->AddNotice("x");
+  EXPECT_EQ(qel_NoteForm->FNotices.size(), 1u);
+  qel_SceneCtrl->FTint = 0x0841;
+  EXPECT_EQ(DrawnAt(400, 300), 0x0841);  // a black frame plus the tint
 
   // Message 30 again leaves the game for the exit stage, whose step in the
   // same tick closes the main window.
@@ -101,6 +115,9 @@ TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
   stage_->Tick();
   EXPECT_EQ(stage_->Stage(), kStageExit);
   EXPECT_EQ(qel_SceneCtrl, nullptr);
+  EXPECT_EQ(qel_Mans, nullptr);
+  EXPECT_EQ(qel_Role1, nullptr);
+  EXPECT_EQ(qel_NoteForm, nullptr);
   EXPECT_EQ(qel_MsgSender, nullptr);
   EXPECT_EQ(closes_, 1);
 }
@@ -121,30 +138,31 @@ TEST_F(StageCtrlTest, PlayRemindersFollowTheSteppedClock) {
   stage_->FNextStage = kStageGame;
   stage_->LeaveStage();
   ASSERT_EQ(stage_->Stage(), kStageGame);
-  // The reminders go to the notice log the game stage made.
-  ASSERT_NE(qel_NoteForm, nullptr);
-  ASSERT_NE(qel_NoteForm, &notes_);
   const uint32_t start = stage_->FGameStartTime;
   struct Step {
     uint32_t minutes;
     size_t lines;
   };
+  // The game stage's own chat log takes the reminders as system lines.
+  ASSERT_NE(qel_NoteForm, nullptr);
+  const Tqel_NoteForm& log = *qel_NoteForm;
   for (const Step s : {Step{49, 0}, Step{51, 1}, Step{52, 1}, Step{111, 2}}) {
     qel_NowTime = start + s.minutes * 60000;
     stage_->Tick();
-    EXPECT_EQ(qel_NoteForm->FNotices.size(), s.lines) << s.minutes;
+    EXPECT_EQ(log.FMessages.size(), s.lines) << s.minutes;
   }
-  EXPECT_EQ(qel_NoteForm->FNotices[0].first, PlayReminderText(1));
-  EXPECT_EQ(qel_NoteForm->FNotices[0].second, 12);
+  EXPECT_EQ(log.FMessages[0], PlayReminderText(1));
+  EXPECT_EQ(log.FLineInfo[0].Kind, 12);
+  EXPECT_TRUE(log.FNotices.empty());
   // Three hours without frames: one line a frame until the count catches up.
   qel_NowTime = start + (111 + 180) * 60000u;
   stage_->Tick();
-  EXPECT_EQ(qel_NoteForm->FNotices.size(), 3u);
+  EXPECT_EQ(log.FMessages.size(), 3u);
   stage_->Tick();
   stage_->Tick();
   stage_->Tick();
-  EXPECT_EQ(qel_NoteForm->FNotices.size(), 5u);
-  EXPECT_EQ(qel_NoteForm->FNotices.back().first, PlayReminderText(5));
+  EXPECT_EQ(log.FMessages.size(), 5u);
+  EXPECT_EQ(log.FMessages.back(), PlayReminderText(5));
   EXPECT_EQ(PlayReminderText(9), PlayReminderText(6));
 }
 

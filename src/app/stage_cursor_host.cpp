@@ -8,7 +8,7 @@
 #include "world/man/man_manager.h"
 
 int Tqel_StageCursorHost::SceneNumber() const {
-  return qel_SceneCtrl ? qel_SceneCtrl->FCurrentMap : 0;
+  return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
 double Tqel_StageCursorHost::DistanceFromOwnMan(TPoint point) const {

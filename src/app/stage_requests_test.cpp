@@ -52,7 +52,6 @@ class StageRequestsTest : public ::testing::Test {
     LinkServices().OwnPixelX = [] { return qel_Mans ? qel_Mans->MyRole->GetX() : 0; };
     LinkServices().OwnPixelY = [] { return qel_Mans ? qel_Mans->MyRole->GetY() : 0; };
     qel_MenuHandler = &menu_;
-    qel_NoteForm = &notes_;
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->LeaveNewsStage();  // the login stage creates the request builder
@@ -60,7 +59,7 @@ class StageRequestsTest : public ::testing::Test {
     stage_->FNextStage = kStageGame;
     stage_->LeaveStage();
     ASSERT_EQ(stage_->Stage(), kStageGame);
-    // The game stage made the men in view with the own man.
+    // The game stage made the man list with the own man.
     ASSERT_NE(qel_Mans, nullptr);
     Place(100, 100);
     ASSERT_NE(qel_MsgSender, nullptr);
@@ -72,9 +71,7 @@ class StageRequestsTest : public ::testing::Test {
     qel_ControlForm = nullptr;
     stage_.reset();
     qel_StageCtrl = nullptr;
-    qel_Mans = nullptr;
     qel_MenuHandler = nullptr;
-    qel_NoteForm = nullptr;
     ResetLinkServices();
   }
 
@@ -118,7 +115,6 @@ class StageRequestsTest : public ::testing::Test {
 
   testsupport::TempDir dir_;
   Tqel_MenuHandler menu_;
-  Tqel_NoteForm notes_;
   std::unique_ptr<Tqel_StageCtrl> stage_;
   std::vector<std::string> got_;
 };

@@ -5,6 +5,7 @@
 
 #include "gui/client_registry.h"
 #include "handlers/activity_message.h"
+#include "handlers/chat_message.h"
 #include "handlers/handler_seams.h"
 #include "handlers/scene_ready.h"
 
@@ -26,6 +27,7 @@ constexpr uint8_t kSeamCodes[] = {
 
 void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(3, &HandleMessage3, "HandleMessage3");
+  registry.AddRoute(4, &HandleChatMessage, "HandleMessage4");
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);

@@ -3,8 +3,10 @@
 #include "app/stage_ctrl.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
+#include "scene/scene_ctrl.h"
 
 void HandleSceneReady(Tqel_StageCtrl& stage, int, TNetMsgReader&) {
+  if (qel_SceneCtrl) qel_SceneCtrl->FWaitSceneReady = false;
   // After a server switch the new connection has entered its scene: a later
   // loss of it ends the game instead of switching again, and the player's
   // input is taken again.

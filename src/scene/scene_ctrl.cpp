@@ -1,33 +1,69 @@
 #include "scene/scene_ctrl.h"
 
+#include <utility>
+
+#include "gui/qel_menu_handler.h"
+#include "net/qel_msg_sender.h"
+#include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
 
+namespace {
+
+// The busy state of request 36: option 5, value 1 when a wait ends.
+constexpr uint8_t kBusyOption = 5;
+constexpr uint8_t kBusyOff = 1;
+// The own role's status counter of a coma.
+constexpr int kStatusComa = 9;
+
+// Battles that are always lit, and the lit battle maps of battle kind 12.
+bool IsLitBattle(int kind, int map) {
+  if (kind == 11 || kind == 13 || kind == 15 || kind == 19) return true;
+  return kind == 12 && map >= 9601 && map <= 9603;
+}
+
+// A frame time passed since a stamp, with the 32-bit clock's wrap.
+bool Elapsed(uint32_t since, uint32_t ms) {
+  return qel_NowTime - since > ms;
+}
+
+template <typename T>
+void FreeGlobal(T*& global) {
+  delete global;
+  global = nullptr;
+}
+
+// Makes a manager into its global; the controller keeps the ownership, so
+// what it made is freed even when the global was pointed elsewhere since.
+template <typename T, typename... Args>
+void MakeInto(std::unique_ptr<T>& owned, T*& global, Args&&... args) {
+  owned = std::make_unique<T>(std::forward<Args>(args)...);
+  global = owned.get();
+}
+
+template <typename T>
+void FreeOwned(std::unique_ptr<T>& owned, T*& global) {
+  if (global == owned.get()) global = nullptr;
+  owned.reset();
+}
+
+}  // namespace
+
+bool IsWorldSceneKind(uint8_t kind) {
+  return kind == kSceneKindWorld || kind == kSceneKindElement || kind == kSceneKindHeadquarters ||
+         kind == kSceneKindHouse;
+}
+
 Tqel_SceneCtrl::Tqel_SceneCtrl() = default;
 
 Tqel_SceneCtrl::~Tqel_SceneCtrl() {
+  // A controller freed without FreeManagers (a failed stage build) still
+  // takes what it made along.
   FreeManagers();
-  FreeOwnRole();
-}
-
-void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
-  FreeManagers();
-  // The men point at player records by role id, so the player list comes
-  // first and goes last.
-  FPlayers = std::make_unique<Tqel_PlayerManager>();
-  qel_Players = FPlayers.get();
-  FMans = std::make_unique<Tqel_ManManager>(ownRoleId);
-  qel_Mans = FMans.get();
-}
-
-void Tqel_SceneCtrl::FreeManagers() {
-  if (qel_Mans == FMans.get()) qel_Mans = nullptr;
-  FMans.reset();
-  if (qel_Players == FPlayers.get()) qel_Players = nullptr;
-  FPlayers.reset();
+  if (qel_SceneCtrl == this) qel_SceneCtrl = nullptr;
 }
 
 void Tqel_SceneCtrl::CreateOwnRole(int32_t roleId) {
@@ -37,6 +73,167 @@ void Tqel_SceneCtrl::CreateOwnRole(int32_t roleId) {
 }
 
 void Tqel_SceneCtrl::FreeOwnRole() {
-  delete qel_Role1;
-  qel_Role1 = nullptr;
+  FreeGlobal(qel_Role1);
+}
+
+void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
+  // Steps 1 to 4 (path finders, world-map drawer and flash pictures,
+  // element scene, home and headquarters drawers) come with the map work.
+  // 5: the lists of players and parties.
+  MakeInto(FPlayers, qel_Players);
+  MakeInto(FParties, qel_Parties);
+  // 6: the men in view; entry 0 is the own man.
+  MakeInto(FMans, qel_Mans, ownRoleId);
+  // 8: the own role.
+  CreateOwnRole(ownRoleId);
+  // 9: the managers of this step come with the world population and the
+  // growth features.
+}
+
+void Tqel_SceneCtrl::FreeManagers() {
+  // The running game goes before the managers it may use.
+  FGame.reset();
+  FreeOwnRole();
+  // The party, man and player lists in the order of the release list.
+  FreeOwned(FParties, qel_Parties);
+  FreeOwned(FMans, qel_Mans);
+  FreeOwned(FPlayers, qel_Players);
+}
+
+void Tqel_SceneCtrl::Tick() {
+  UpdateParticles();
+  if (FSceneChangePending && Elapsed(FChangeTime, kSceneWaitMs)) RechangeScene();
+  if (FWaitSceneReady && Elapsed(FEnterTime, kSceneWaitMs) && OnSceneReadyTimeout)
+    OnSceneReadyTimeout();
+  if (FWaitSceneReady || FSceneChangePending) return;
+  if (FBattlePending && !BattleStateExists() && Elapsed(FBattleRequestTime, kSceneWaitMs))
+    FBattlePending = false;
+  if (FEventBusy && qel_NowTime - FEventBusySince >= kEventBusyMs) FEventBusy = false;
+  UpdateGameClock();
+  UpdateLighting();
+  RestRecovery();
+  TimedCursorAction();
+  TrainingMouseMove();
+  if (!FEffectBusy && FEffectCount > 0) RunEffect();
+  if ((FSpeaker == 1 || FSpeaker == 2) && SpeakerDone(FSpeaker)) NextSpeechLine();
+  switch (FSceneKind) {
+    case kSceneKindWorld:
+    case kSceneKindElement:
+    case kSceneKindHeadquarters:
+    case kSceneKindHouse:
+      WorldWork();
+      break;
+    case kSceneKindBattle:
+      if (BattleOver()) ReturnFromBattle();
+      break;
+    case kSceneKindGame:
+      GameKindTick();
+      break;
+    case kSceneKindShipEditor:
+      ShipEditorTick();
+      break;
+    case kSceneKindHeadquartersEdit:
+    case kSceneKindHomeEdit:
+      LayoutEditorClick();
+      break;
+    case kSceneKindLightBuilder:
+      LightBuilderTick();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_SceneCtrl::WorldWork() {
+  UpdateMen();
+  UpdateChildren();
+  // Headquarters and houses have no NPCs or monsters of their own.
+  if (FSceneKind != kSceneKindHeadquarters && FSceneKind != kSceneKindHouse) {
+    UpdateNpcs();
+    UpdateMonsters();
+  }
+  UpdateCarts();
+  UpdateLifeSkills();
+  UpdateOptionalManagers();
+  FollowCamera();
+  // A man who follows his team leader triggers nothing himself.
+  if (OwnManFollowsLeader()) return;
+  ClearHomeHover();
+  EventSpotUnderMouse();
+  WalkInEvents();
+  TickWork();
+  AdvanceSlotTimers();
+  UpdateToolCursor();
+}
+
+void Tqel_SceneCtrl::GameKindTick() {
+  if (FGame) FGame->Tick();
+}
+
+LightFill Tqel_SceneCtrl::LightFillKind() const {
+  if (FSceneKind == kSceneKindGame || FSceneKind == kSceneKindLightPreview ||
+      FSceneKind == kSceneKindLightBuilder)
+    return LightFill::Neutral;
+  if (BattleStateExists() && IsLitBattle(BattleKind(), BattleMap())) return LightFill::Neutral;
+  if (qel_Role1 && qel_Role1->FStatus[kStatusComa] != 0) return LightFill::Dither;
+  return LightFill::Ambient;
+}
+
+void Tqel_SceneCtrl::DrawBackground() {
+  FillSceneLightMap(FAmbient, LightFillKind());
+  CountDownRoleEffects();
+  switch (FSceneKind) {
+    case kSceneKindWorld:
+    case kSceneKindElement:
+    case kSceneKindHeadquarters:
+    case kSceneKindHouse:
+    case kSceneKindSeaZoneEdit:
+      DrawMap();
+      break;
+    case kSceneKindBattle:
+      DrawBattle();
+      break;
+    case kSceneKindGame:
+      DrawGame();
+      break;
+    case kSceneKindDice:
+      DrawDice();
+      break;
+    case kSceneKindShipEditor:
+    case kSceneKindHeadquartersEdit:
+    case kSceneKindHomeEdit:
+    case kSceneKindLightPreview:
+    case kSceneKindLightBuilder:
+      DrawEditor();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_SceneCtrl::DrawGame() {
+  if (FGame) FGame->Draw();
+}
+
+void Tqel_SceneCtrl::DrawOverlay() {
+  if (IsWorldSceneKind(FSceneKind)) DrawMapOverlay();
+}
+
+void Tqel_SceneCtrl::LeaveGameMode() {
+  FSceneKind = FSavedKind;
+  // The HUD windows come back with their subsystems; the chat log shows its
+  // ordinary mode again.
+  if (RestoreChatLog) RestoreChatLog();
+  FGame.reset();
+  FGameEndTime = qel_NowTime;
+  if (FItemGameFlag) {
+    FItemGameFlag = false;
+  } else {
+    ReportBusyOff();
+    FBoardGameFlag = false;
+  }
+}
+
+void Tqel_SceneCtrl::ReportBusyOff() {
+  if (qel_MsgSender) qel_MsgSender->SendPlayerOption(kBusyOption, kBusyOff);
 }

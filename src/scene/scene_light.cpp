@@ -3,19 +3,18 @@
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
 
-Tqel_SceneLight qel_SceneLight;
-
-void FillSceneLightMap(const Tqel_SceneLight& light, LightFill fill) {
+void FillSceneLightMap(uint32_t ambient, LightFill fill) {
   uint16_t* map = qel_LightMap.FPixels;
-  const auto level = static_cast<uint16_t>(light.FLightLevel);
+  if (!map) return;
+  const auto level = static_cast<uint16_t>(ambient);
   switch (fill) {
-    case LightFill::FullLight:
-      FillRows565(map, 64, kFrameHeight);
+    case LightFill::Neutral:
+      FillRows565(map, kNeutralLight, kFrameHeight);
       break;
-    case LightFill::Uniform:
+    case LightFill::Ambient:
       FillRows565(map, level, kFrameHeight);
       break;
-    case LightFill::Stripes:
+    case LightFill::Dither:
       FillStripes16(map, level, kFrameHeight);
       break;
   }

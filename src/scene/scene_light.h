@@ -1,23 +1,20 @@
 #pragma once
-// The scene's light: the uniform light factor, the tint added to every pixel
-// of the composed frame, and the filling of the light map before each game
-// frame is drawn. The scene controller owns these; light sources are then
-// stamped into the light map with BlitMax16 and BlitMaxDoubled16.
+// The scene's light map: a light level per pixel of the frame, 64 being
+// neutral, filled by the scene controller before each game frame is drawn
+// and read by the frame composition together with the scene's tint. Light
+// sources are stamped into it afterwards with BlitMax16 and BlitMaxDoubled16.
 #include <cstdint>
 
-// How the light map is filled this frame.
-enum class LightFill {
-  FullLight,  // the scene kinds that are always lit: factor 64
-  Uniform,    // the scene's light level everywhere
-  Stripes,    // diagonal stripes of the light level (one state of the own character)
+// The neutral light level.
+constexpr uint16_t kNeutralLight = 64;
+
+// How the light map is filled for a frame.
+enum class LightFill : uint8_t {
+  Neutral,  // 64 everywhere: the kinds and battles that are always lit
+  Dither,   // the 4 x 4 dither of the ambient level (the own role in a coma)
+  Ambient,  // the ambient level everywhere
 };
 
-struct Tqel_SceneLight {
-  int32_t FLightLevel = 64;  // 64 = full light
-  uint16_t FTintColor = 0;   // RGB565, added by the frame composition
-};
-
-extern Tqel_SceneLight qel_SceneLight;
-
-// Fills qel_LightMap for the frame.
-void FillSceneLightMap(const Tqel_SceneLight& light, LightFill fill);
+// Fills qel_LightMap for the frame; ambient is the scene's light level
+// (only its low 16 bits reach the map).
+void FillSceneLightMap(uint32_t ambient, LightFill fill);

@@ -2,6 +2,9 @@
 
 #include "foundation/files/program_logs.h"
 
+#include <algorithm>
+#include <climits>
+#include <exception>
 #include <utility>
 
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -12,6 +15,8 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
+#include "scene/scene_ctrl.h"
+#include "windows/note_form.h"
 
 namespace {
 // The box's place and look: centred on the 800x600 screen.
@@ -54,16 +59,26 @@ void Arrange(Tqel_MessageForm& box, bool asking) {
   }
 }
 
-// Shows the box over every other window and makes it the modal one; only a
-// box that the window manager holds can be shown.
-void Present(Tqel_MessageForm& box, bool asking) {
+// Shows a dialog and makes it the modal window; only a dialog that the
+// window manager holds can be shown.
+void ShowModal(Tqel_Form& dialog, Tqel_GrBasic* focus) {
   Tqel_MenuHandler* m = qel_MenuHandler;
-  if (m && m->IsRegistered(&box)) {
-    m->UnqueueHide(&box);
-    box.SetVisible(true);
-    m->SetFocus(asking ? static_cast<Tqel_GrBasic*>(box.FEditor) : box.FOkButton);
-    m->SetModal(true, &box);
-  }
+  if (!m || !m->IsRegistered(&dialog)) return;
+  m->UnqueueHide(&dialog);
+  dialog.SetVisible(true);
+  m->SetFocus(focus);
+  m->SetModal(true, &dialog);
+}
+
+// Clears the modal role of a dialog that holds it.
+void EndModal(Tqel_Form& dialog) {
+  Tqel_MenuHandler* m = qel_MenuHandler;
+  if (m && m->Modal && m->ModalWindow == &dialog) m->SetModal(false, nullptr);
+}
+
+// Shows the box over every other window and makes it the modal one.
+void Present(Tqel_MessageForm& box, bool asking) {
+  ShowModal(box, asking ? static_cast<Tqel_GrBasic*>(box.FEditor) : box.FOkButton);
   // Showing the window shows all its children: the field and Cancel go
   // again when only a message is shown.
   Arrange(box, asking);
@@ -74,7 +89,7 @@ void Present(Tqel_MessageForm& box, bool asking) {
 void Withdraw(Tqel_MessageForm& box) {
   Tqel_MenuHandler* m = qel_MenuHandler;
   if (!m || !m->IsRegistered(&box)) return;
-  if (m->Modal && m->ModalWindow == &box) m->SetModal(false, nullptr);
+  EndModal(box);
   m->QueueHide(&box);
 }
 }  // namespace
@@ -87,15 +102,6 @@ TMorv_OKCancelForm* qel_MorvOKCancelForm = nullptr;
 // A global never outlives its window.
 Tqel_MessageForm::~Tqel_MessageForm() {
   if (qel_MessageForm == this) qel_MessageForm = nullptr;
-}
-Tqel_TextInputForm::~Tqel_TextInputForm() {
-  if (qel_TextInputForm == this) qel_TextInputForm = nullptr;
-}
-Tqel_OKCancelForm::~Tqel_OKCancelForm() {
-  if (qel_OKCancelForm == this) qel_OKCancelForm = nullptr;
-}
-TMorv_OKCancelForm::~TMorv_OKCancelForm() {
-  if (qel_MorvOKCancelForm == this) qel_MorvOKCancelForm = nullptr;
 }
 
 Tqel_MessageForm::Tqel_MessageForm() {
@@ -199,4 +205,288 @@ void Tqel_MessageForm::Clear() {
   FText.clear();
   FOnClose = nullptr;
   FOnAnswer = nullptr;
+}
+
+// ------------------------------------------------------------ the questions
+
+namespace {
+
+constexpr int32_t kDialogLeft = 300, kDialogTop = 200, kDialogWidth = 194;
+constexpr int32_t kPromptColumns = 20;
+constexpr int32_t kPromptLineHeight = 18;
+constexpr uint16_t kAnswerColour = 0xFFE0;
+constexpr uint16_t kCountdownColour = 0xF800;
+
+int32_t Pic(const char* name) {
+  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
+}
+
+Tqel_ModalButton* DialogButton(Tqel_Form* parent, const char* picture, int32_t x, int32_t y,
+                               TNotifyEvent press) {
+  auto* b = new Tqel_ModalButton(parent);
+  b->SetBounds(x, y, 48, 20);
+  b->Picture = Pic(picture);
+  b->CaptionColor = kAnswerColour;
+  b->SetVisible(true);
+  b->OnPress = std::move(press);
+  return b;
+}
+
+}  // namespace
+
+void TDialogPrompt::Place(const std::string& text) {
+  Text = text;
+  const auto length = static_cast<int32_t>(text.size());
+  X = length < kPromptColumns ? 18 + 4 * (kPromptColumns - length) : 18;
+  Y = 24;
+}
+
+void TDialogPrompt::Draw(const Tqel_GrBasic& window) const {
+  if (!qel_BackSurface || !qel_Chinese) return;
+  qel_Chinese->DrawText(window.Left + X, window.Top + Y, 0, Colour, Back, kPromptColumns * 8,
+                        kPromptLineHeight, Text, *qel_BackSurface, true);
+}
+
+// --- Tqel_TextInputForm
+
+Tqel_TextInputForm::Tqel_TextInputForm() {
+  SetBounds(kDialogLeft, kDialogTop, kDialogWidth, 195);
+  SetBorderWidth(8);
+  UseFrameSet3();
+  Picture = Pic("add001");
+  FEditor = new Tqel_Editor(this);
+  FEditor->SetBounds(20, 107, 140, 32);
+  FEditor->SetFontColor(kAnswerColour);
+  FEditor->CaretPic = Pic("crt007");
+  FEditor->Picture = Pic("yes003");
+  FEditor->SetMaxLength(16);
+  FEditor->SetVisible(true);
+  FEditor->OnEnter = [this](uint16_t, TShiftState) { FOkButton->MouseDown(0, 0, 0); };
+  FPasswordEditor = new Tqel_PasswdEditor(this);
+  FPasswordEditor->SetBounds(20, 107, 140, 26);
+  FPasswordEditor->SetMaxLength(10);
+  FPasswordEditor->SetFontType(2);
+  FPasswordEditor->Picture = Pic("yes003");
+  FPasswordEditor->CaretPic = Pic("crt007");
+  FPasswordEditor->SetFontColor(kAnswerColour);
+  FPasswordEditor->SetBackColor(0);
+  FPasswordEditor->OnEnter = [this](uint16_t, TShiftState) { FOkButton->MouseDown(0, 0, 0); };
+  FOkButton = DialogButton(this, "yes001", 30, 149, [this] { OkClick(); });
+  FCancelButton = DialogButton(this, "yes002", 112, 149, [this] { CancelClick(); });
+  SetVisible(false);
+  FPasswordEditor->SetVisible(false);
+}
+
+Tqel_TextInputForm::~Tqel_TextInputForm() {
+  if (qel_TextInputForm == this) qel_TextInputForm = nullptr;
+}
+
+void Tqel_TextInputForm::Open(const std::string& prompt, bool digits) {
+  // An open question is answered with Cancel before the new one replaces
+  // it, so each question gets exactly one answer.
+  if (FAsking) CancelClick();
+  FAsking = true;
+  FDigitsOnly = digits;
+  FEditor->SetAlignment(digits ? 2 : 0);
+  FEditor->SetNumericOnly(digits ? 1 : 0);
+  FEditor->Clear();
+  FPasswordEditor->Clear();
+  FPrompt.Place(prompt);
+  FOkButton->Pressed = 0;
+  ShowModal(*this, FEditor);
+  FPasswordEditor->SetVisible(false);
+}
+
+void Tqel_TextInputForm::AskNumber(const std::string& prompt, int32_t maximum,
+                                   TNumberAnswer answer) {
+  Open(prompt, true);
+  FEditor->MinValue = 0;
+  FEditor->MaxValue = maximum;
+  FNumberAnswer = std::move(answer);
+  FTaggedNumberAnswer = nullptr;
+}
+
+void Tqel_TextInputForm::AskText(const std::string& prompt, TTextAnswer answer) {
+  Open(prompt, false);
+  FEditor->MaxValue = 0;
+  FTextAnswer = std::move(answer);
+  FTaggedTextAnswer = nullptr;
+}
+
+void Tqel_TextInputForm::OkClick() {
+  EndModal(*this);
+  if (!FAsking) return;
+  FAsking = false;
+  const std::string text = FEditor->Visible           ? FEditor->Text
+                           : FPasswordEditor->Visible ? FPasswordEditor->Text
+                                                      : std::string();
+  if (FDigitsOnly) {
+    int32_t number = -1;
+    try {
+      size_t used = 0;
+      const long long v = std::stoll(text, &used);
+      if (used == text.size() && v >= INT32_MIN && v <= INT32_MAX) number = static_cast<int32_t>(v);
+    } catch (const std::exception&) {
+    }
+    // The answer may ask again, so the callbacks are taken out first.
+    auto answer = FNumberAnswer;
+    auto tagged = FTaggedNumberAnswer;
+    if (answer) answer(true, number);
+    if (tagged) tagged(true, number, FTag);
+  } else {
+    auto answer = FTextAnswer;
+    auto tagged = FTaggedTextAnswer;
+    if (answer) answer(true, text);
+    if (tagged) tagged(true, text, FTag);
+  }
+}
+
+void Tqel_TextInputForm::CancelClick() {
+  EndModal(*this);
+  if (!FAsking) return;
+  FAsking = false;
+  if (FDigitsOnly) {
+    auto answer = FNumberAnswer;
+    if (answer) answer(false, -1);
+  } else {
+    auto answer = FTextAnswer;
+    if (answer) answer(false, std::string());
+  }
+}
+
+void Tqel_TextInputForm::Paint() {
+  DrawUiPic(Picture, Left, Top, true);
+  FPrompt.Draw(*this);
+}
+
+void Tqel_TextInputForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+// --- Tqel_OKCancelForm
+
+Tqel_OKCancelForm::Tqel_OKCancelForm() {
+  SetBounds(kDialogLeft, kDialogTop, kDialogWidth, 133);
+  SetBorderWidth(8);
+  UseFrameSet3();
+  Picture = Pic("add009");
+  FOkButton = DialogButton(this, "yes001", 30, 89, [this] { OkClick(); });
+  FCancelButton = DialogButton(this, "yes002", 112, 89, [this] { CancelClick(); });
+  SetVisible(false);
+}
+
+Tqel_OKCancelForm::~Tqel_OKCancelForm() {
+  if (qel_OKCancelForm == this) qel_OKCancelForm = nullptr;
+}
+
+void Tqel_OKCancelForm::Open(const std::string& prompt) {
+  if (FAsking) CancelClick();
+  FAsking = true;
+  FOkButton->Pressed = 0;
+  FCancelButton->Pressed = 0;
+  FPrompt.Place(prompt);
+  ShowModal(*this, FOkButton);
+}
+
+void Tqel_OKCancelForm::Ask(int32_t tag, const std::string& prompt, TIntAnswer answer) {
+  Open(prompt);
+  FTagMode = 1;
+  FTag = tag;
+  FIntAnswer = std::move(answer);
+}
+
+void Tqel_OKCancelForm::AskWithText(const std::string& tagText, const std::string& prompt,
+                                    TTextAnswer answer) {
+  Open(prompt);
+  FTagMode = 0;
+  FTagText = tagText;
+  FTextAnswer = std::move(answer);
+}
+
+void Tqel_OKCancelForm::Answer(bool ok, bool fromOk) {
+  EndModal(*this);
+  if (!FAsking) return;
+  FAsking = false;
+  if (FTagMode == 1) {
+    auto answer = FIntAnswer;
+    if (answer) answer(ok, FTag);
+  } else {
+    auto answer = FTextAnswer;
+    if (answer) answer(ok, fromOk ? FTagText : std::string());
+  }
+}
+
+void Tqel_OKCancelForm::OkClick() {
+  bool ok = true;
+  // A yes is not taken while a table game holds the scene.
+  if (FAsking && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindGame) {
+    ok = false;
+    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先离开小游戏"), 0);
+  }
+  Answer(ok, true);
+}
+
+void Tqel_OKCancelForm::CancelClick() {
+  Answer(false, false);
+}
+
+void Tqel_OKCancelForm::Paint() {
+  DrawUiPic(Picture, Left, Top, true);
+  FPrompt.Draw(*this);
+}
+
+void Tqel_OKCancelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+// --- TMorv_OKCancelForm
+
+TMorv_OKCancelForm::TMorv_OKCancelForm() {
+  UseFrameSet1();
+  FOkButton->SetBounds(25, 85, 48, 20);
+  FCancelButton->SetBounds(107, 85, 48, 20);
+}
+
+TMorv_OKCancelForm::~TMorv_OKCancelForm() {
+  if (qel_MorvOKCancelForm == this) qel_MorvOKCancelForm = nullptr;
+}
+
+void TMorv_OKCancelForm::AskTimed(int32_t tag, const std::string& prompt, int32_t seconds,
+                                  TIntAnswer answer) {
+  Ask(tag, prompt, std::move(answer));
+  FRemaining = FInitial = seconds;
+  FStartTime = qel_NowTime;
+  FSteps = 0;
+}
+
+void TMorv_OKCancelForm::RunCountdown() {
+  if (!Visible || FRemaining == 0) return;
+  const uint32_t elapsed = qel_NowTime - FStartTime;
+  if (elapsed > static_cast<uint32_t>(FSteps) * 1000u && FRemaining > 0) {
+    FRemaining = std::max(0, FInitial - static_cast<int32_t>(elapsed / 1000u));
+    ++FSteps;
+  }
+  if (FRemaining == 0) {
+    FShowCountdown = false;
+    FCancelButton->MouseDown(0, 0, 0);
+  }
+}
+
+void TMorv_OKCancelForm::Paint() {
+  Tqel_OKCancelForm::Paint();
+  if (FShowCountdown && qel_BackSurface && qel_Chinese)
+    qel_Chinese->DrawText(Left + 166, Top + 10, 0, kCountdownColour, 0, 32, kPromptLineHeight,
+                          std::to_string(FRemaining), *qel_BackSurface, true);
+}
+
+void TMorv_OKCancelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  RunCountdown();
+  Tqel_OKCancelForm::PaintAndHitTest(handler);
 }

@@ -43,17 +43,111 @@ class Tqel_MessageForm : public Tqel_Form {
   std::function<void()> FOnClose;
   std::function<void(bool, const std::string&)> FOnAnswer;
 };
+class Tqel_ModalButton;
+class Tqel_PasswdEditor;
+
+// The prompt every question dialog shows: centred over a 20-column area
+// when shorter, wrapped at 160 pixels when longer.
+struct TDialogPrompt {
+  std::string Text;
+  uint16_t Colour = 0x0841;
+  uint16_t Back = 0;
+  int32_t X = 18, Y = 24;
+  void Place(const std::string& text);
+  void Draw(const Tqel_GrBasic& window) const;
+};
+
+// Asks for a number or a text: a prompt, an editor, OK and Cancel. One
+// question is open at a time; asking again while one is open answers the
+// open one with Cancel first.
 class Tqel_TextInputForm : public Tqel_Form {
  public:
+  using TNumberAnswer = std::function<void(bool ok, int32_t number)>;
+  using TTextAnswer = std::function<void(bool ok, const std::string& text)>;
+  using TTaggedNumberAnswer = std::function<void(bool ok, int32_t number, uint16_t tag)>;
+  using TTaggedTextAnswer = std::function<void(bool ok, const std::string& text, uint16_t tag)>;
+
+  Tqel_TextInputForm();
   ~Tqel_TextInputForm() override;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+
+  // Digits only, right-aligned; a typed number above maximum (0: none)
+  // becomes the maximum. OK gives the number, -1 when it is not one.
+  void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
+  void AskText(const std::string& prompt, TTextAnswer answer);
+  void OkClick();
+  void CancelClick();
+
+  Tqel_Editor* FEditor = nullptr;
+  Tqel_PasswdEditor* FPasswordEditor = nullptr;
+  Tqel_ModalButton* FOkButton = nullptr;
+  Tqel_ModalButton* FCancelButton = nullptr;
+  TDialogPrompt FPrompt;
+  bool FDigitsOnly = false;
+  bool FAsking = false;  // a question waits for its answer
+  TNumberAnswer FNumberAnswer;
+  TTextAnswer FTextAnswer;
+  // Set by the tagged asks of the items windows; cleared by the asks here.
+  TTaggedNumberAnswer FTaggedNumberAnswer;
+  TTaggedTextAnswer FTaggedTextAnswer;
+  uint16_t FTag = 0;
+
+ private:
+  void Open(const std::string& prompt, bool digits);
 };
+
+// Asks a yes/no question that carries an integer or a text tag back.
 class Tqel_OKCancelForm : public Tqel_Form {
  public:
+  using TIntAnswer = std::function<void(bool ok, int32_t tag)>;
+  using TTextAnswer = std::function<void(bool ok, const std::string& tag)>;
+
+  Tqel_OKCancelForm();
   ~Tqel_OKCancelForm() override;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+
+  void Ask(int32_t tag, const std::string& prompt, TIntAnswer answer);
+  void AskWithText(const std::string& tagText, const std::string& prompt, TTextAnswer answer);
+  // OK answers no, with a notice, while a table game runs.
+  void OkClick();
+  void CancelClick();
+
+  Tqel_ModalButton* FOkButton = nullptr;
+  Tqel_ModalButton* FCancelButton = nullptr;
+  TDialogPrompt FPrompt;
+  uint8_t FTagMode = 1;  // 1 integer, 0 text
+  int32_t FTag = 0;
+  std::string FTagText;
+  bool FAsking = false;
+  TIntAnswer FIntAnswer;
+  TTextAnswer FTextAnswer;
+
+ protected:
+  void Open(const std::string& prompt);
+  // The Cancel answer gives an empty text tag.
+  void Answer(bool ok, bool fromOk);
 };
-class TMorv_OKCancelForm : public Tqel_Form {
+
+// The yes/no question with a countdown that answers Cancel by itself at 0.
+class TMorv_OKCancelForm : public Tqel_OKCancelForm {
  public:
+  TMorv_OKCancelForm();
   ~TMorv_OKCancelForm() override;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+
+  // seconds 0: no countdown, the player answers.
+  void AskTimed(int32_t tag, const std::string& prompt, int32_t seconds, TIntAnswer answer);
+  // One countdown update (each frame while shown).
+  void RunCountdown();
+
+  bool FShowCountdown = false;  // set by callers before asking
+  int32_t FRemaining = 0;
+  int32_t FInitial = 0;
+  uint32_t FStartTime = 0;
+  int32_t FSteps = 0;
 };
 
 // Each null before CreateStandardWindows.

@@ -1,6 +1,7 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
 #include "windows/morv_form.h"
+#include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
 #include "windows/zuvy_text_input_form.h"
 
@@ -10,5 +11,6 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
+  registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
 }

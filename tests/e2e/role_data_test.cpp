@@ -228,7 +228,7 @@ TEST(RoleDataE2E, EnterWorldFromTheTestServerFillsTheOwnRoleExactly) {
   EXPECT_EQ(own.NowMap, sample.Map);
   EXPECT_EQ(own.FX, sample.X);
   EXPECT_EQ(own.FY, sample.Y);
-  EXPECT_EQ(game.scene.FCurrentMap, sample.Map);
+  EXPECT_EQ(game.scene.FMapNo, sample.Map);
   EXPECT_EQ(game.scene.FGameTime, sample.GameTime);
   EXPECT_EQ(own.FQi, a.Qi);
   EXPECT_EQ(own.FGoodEvil, a.GoodEvil);

@@ -98,8 +98,8 @@ TEST_F(RunningClient, TheGameStageAppliesTheEnterRecordAndAPickEndsWithALeftPres
   // The enter record reached the own man and the scene.
   EXPECT_EQ(qel_Mans->MyRole->GetName(), plat::Utf8ToGbk("云中客"));
   ASSERT_NE(qel_SceneCtrl, nullptr);
-  EXPECT_NE(qel_SceneCtrl->FCurrentMap, 0);
-  EXPECT_EQ(qel_SceneCtrl->FCurrentMap, qel_Mans->MyRole->NowMap);
+  EXPECT_NE(qel_SceneCtrl->FMapNo, 0);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, qel_Mans->MyRole->NowMap);
 
   // A feature arms a pick; the player's left press on the map completes it.
   ASSERT_NE(qel_Cursor, nullptr);

@@ -57,6 +57,7 @@ std::vector<UiPicture> DemoMenuPictures();
 std::vector<UiPicture> LoginFormPictures();  // login and second-password forms
 std::vector<UiPicture> RoleFormPictures();   // role creation form and its pop-ups
 std::vector<UiPicture> RealNamePictures();   // real-name form
+std::vector<UiPicture> GameStagePictures();  // chat log and question dialogs
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

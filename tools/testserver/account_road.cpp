@@ -6,6 +6,7 @@
 #include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "testserver/chat_lines.h"
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
 
@@ -320,6 +321,7 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(30, BuildEnterWorldBody(role));
   SendSceneReady();
+  for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

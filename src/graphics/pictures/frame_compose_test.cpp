@@ -15,7 +15,6 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "platform/surface.h"
-#include "scene/scene_light.h"
 #include "sampledata/picture_writers.h"
 
 namespace {
@@ -54,10 +53,8 @@ TEST(FrameCompose, DrawsALitFrameAndSavesIt) {
   qel_FrameBuffer.DrawAlpha(380, 60, photo, 128, Keying::Off);
 
   // Stripes of the scene's light over the whole map, then a bright spot.
-  Tqel_SceneLight light;
-  light.FLightLevel = 64;
-  light.FTintColor = 0x0841;
-  FillSceneLightMap(light, LightFill::Stripes);
+  const uint16_t tint = 0x0841;
+  FillStripes16(qel_LightMap.FPixels, 64, kFrameHeight);
   std::vector<uint16_t> spot(200 * 200);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 200; ++x)
@@ -67,7 +64,7 @@ TEST(FrameCompose, DrawsALitFrameAndSavesIt) {
                    kFrameWidth * 2);
 
   plat::Surface back(800, 600);
-  StageComposeFrame(back, light.FTintColor);
+  StageComposeFrame(back, tint);
 
   // Column 40 of row 40: light factor 64 - the plain picture's first pixel plus the tint.
   const uint16_t p = plain.Pixel(0, 0);

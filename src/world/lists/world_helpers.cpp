@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/le_bytes.h"
-#include "platform/codepage.h"
-#include "world/world_services.h"
 #include "foundation/tables/item_table.h"
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+#include "world/world_services.h"
 
 bool IsItemKind42(uint8_t kind) {
   return kind == 42;
@@ -60,23 +60,58 @@ int32_t CurrentCityNumber() {
   return CityNumberOfMap(qel_SceneService ? qel_SceneService->CurrentMap() : 0);
 }
 
-std::string ExpandChatItemLinks(const std::string& text, LinkScope scope) {
-  std::string s = text;
-  size_t from = 0;
-  while (true) {
-    const size_t at = s.find('\0', from);
-    if (at == std::string::npos) return s;
-    if (s.size() < at + 6) return s;  // a link cut short ends the expansion
-    const std::string link = s.substr(at, 6);
-    std::string replacement;
-    const bool attached = qel_NoticeLogService && qel_NoticeLogService->IsAttachedItemLink(link);
-    if (scope == LinkScope::All || attached) {
-      const uint16_t code = lebytes::U16(lebytes::Bytes(link), 1);
-      uint16_t index = 0;
-      const ItemRecord& r = GetItemRecord(code, index);
-      replacement = plat::Utf8ToGbk("【") + r.Name.Text() + plat::Utf8ToGbk("】");
+TChatLinkResult ResolveChatItemLinks(const std::string& text, const TChatLinkRules& rules) {
+  TChatLinkResult out;
+  const std::string open = plat::Utf8ToGbk("【"), close = plat::Utf8ToGbk("】");
+  size_t raw = 0;
+  // Copies raw bytes [raw, end) as they stand.
+  auto copyTo = [&](size_t end) {
+    for (; raw < end; ++raw) {
+      out.RawOffset.push_back(raw);
+      out.Text.push_back(text[raw]);
     }
-    s = s.substr(0, at) + replacement + s.substr(at + 6);
-    from = at + replacement.size();
+  };
+  while (true) {
+    const size_t at = text.find('\0', raw);
+    if (at == std::string::npos || text.size() < at + 6) break;
+    TItemLinkBytes link{};
+    for (size_t i = 0; i < link.size(); ++i) link[i] = static_cast<uint8_t>(text[at + 1 + i]);
+    const bool passes = !rules.Passes || rules.Passes(link);
+    if (passes && out.Links.size() >= rules.MaxLinks) {
+      if (rules.RefuseOverMax) {
+        out.Refused = true;
+        return out;
+      }
+      break;
+    }
+    uint16_t index = 0;
+    const ItemRecord& r = GetItemRecord(lebytes::U16(link.data(), 0), index);
+    if (passes && rules.StopAtEmptyName && r.Name.Text().empty()) break;
+    copyTo(at);
+    if (passes) {
+      TChatItemLink l;
+      l.Text = open + r.Name.Text() + close;
+      l.Bytes = link;
+      l.Pos = out.Text.size();
+      l.RawPos = at;
+      out.Text += l.Text;
+      out.RawOffset.insert(out.RawOffset.end(), l.Text.size(), at);
+      out.Links.push_back(std::move(l));
+    }
+    raw = at + 6;
   }
+  copyTo(text.size());
+  out.RawOffset.push_back(text.size());
+  return out;
+}
+
+std::string ExpandChatItemLinks(const std::string& text, LinkScope scope) {
+  TChatLinkRules rules;
+  if (scope == LinkScope::OnlyAttached)
+    rules.Passes = [](const TItemLinkBytes& link) {
+      return qel_NoticeLogService &&
+             qel_NoticeLogService->IsAttachedItemLink(std::string(1, '\0') +
+                                                      std::string(link.begin(), link.end()));
+    };
+  return ResolveChatItemLinks(text, rules).Text;
 }

@@ -5,8 +5,11 @@
 // item links in chat texts. The byte packers are those of the message codec
 // (PackInt16, PackInt32 in net/net_common.h) and of the byte-string helpers
 // (UnpackInt32At in foundation/util/qel_util.h).
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 bool IsItemKind42(uint8_t kind);
 // type 1: a single-byte character (NUL and space are forbidden); type 2: a
@@ -23,3 +26,41 @@ int32_t CityNumberOfMap(int32_t map);
 // to the line being typed are dropped instead.
 enum class LinkScope { All, OnlyAttached };
 std::string ExpandChatItemLinks(const std::string& text, LinkScope scope);
+
+// An item link as it travels in chat: item code (u16), a word and a byte.
+using TItemLinkBytes = std::array<uint8_t, 5>;
+
+// One link that became an item name.
+struct TChatItemLink {
+  std::string Text;  // the name in 【】
+  TItemLinkBytes Bytes{};
+  size_t Pos = 0;     // byte offset of the name in the converted text
+  size_t RawPos = 0;  // byte offset of the 6-byte marker in the raw text
+};
+
+// How links are resolved: which pass (none given: every link), how many
+// may pass, and what an item without a name does.
+struct TChatLinkRules {
+  std::function<bool(const TItemLinkBytes&)> Passes;
+  size_t MaxLinks = SIZE_MAX;
+  // More links passing than MaxLinks refuse the whole text; otherwise the
+  // resolution stops at the link after the last one allowed.
+  bool RefuseOverMax = false;
+  // An item without a name ends the resolution (the rest stays raw)
+  // instead of becoming an empty 【】.
+  bool StopAtEmptyName = false;
+};
+
+struct TChatLinkResult {
+  std::string Text;  // converted; the raw rest after a stop
+  std::vector<TChatItemLink> Links;
+  // For each byte offset of Text (and its end), the offset in the raw text
+  // of the byte it came from; inside a name, the marker's offset.
+  std::vector<size_t> RawOffset;
+  bool Refused = false;
+};
+
+// Replaces each 0 byte and the 5 link bytes after it by the item's name in
+// 【】 (a link that does not pass is removed). A marker cut short ends the
+// resolution; the rest stays as it was.
+TChatLinkResult ResolveChatItemLinks(const std::string& text, const TChatLinkRules& rules);

@@ -223,7 +223,7 @@ TEST_F(RoleData, EnterWorldFillsBagsWornSlotsAttributesAndTheOwnMan) {
   EXPECT_EQ(Own().GetName(), "Hero");
   EXPECT_EQ(Own().FX, 640);
   EXPECT_EQ(Own().NowMap, 2000);
-  EXPECT_EQ(scene->FCurrentMap, 2000);
+  EXPECT_EQ(scene->FMapNo, 2000);
   EXPECT_EQ(scene->FGameTime, 123);
   EXPECT_EQ(Own().Player()->FFigureKind, 3);
   EXPECT_EQ(Own().Player()->FBodyFigure, 130);

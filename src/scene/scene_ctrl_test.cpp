@@ -1,0 +1,259 @@
+#include "scene/scene_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/qel_menu_handler.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "world/lists/party_list.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr uint32_t kNow = 1000000;
+
+// A scene controller whose steps of later owners write their names down.
+class RecordingScene : public Tqel_SceneCtrl {
+ public:
+  std::vector<std::string> steps;
+  bool battle = false, battleOver = false, followsLeader = false, speakerDone = false;
+  int battleKind = 0, battleMap = 0;
+
+ protected:
+  void Note(const char* s) { steps.emplace_back(s); }
+  void UpdateParticles() override { Note("particles"); }
+  void RechangeScene() override { Note("rechange"); }
+  bool BattleStateExists() const override { return battle; }
+  int BattleKind() const override { return battleKind; }
+  int BattleMap() const override { return battleMap; }
+  void UpdateGameClock() override { Note("clock"); }
+  void UpdateLighting() override { Note("lighting"); }
+  void RestRecovery() override { Note("rest"); }
+  void TimedCursorAction() override { Note("action"); }
+  void TrainingMouseMove() override { Note("training"); }
+  void RunEffect() override { Note("effect"); }
+  bool SpeakerDone(int) const override { return speakerDone; }
+  void NextSpeechLine() override { Note("speech"); }
+  void UpdateMen() override { Note("men"); }
+  void UpdateChildren() override { Note("children"); }
+  void UpdateNpcs() override { Note("npcs"); }
+  void UpdateMonsters() override { Note("monsters"); }
+  void UpdateCarts() override { Note("carts"); }
+  void UpdateLifeSkills() override { Note("lifeskills"); }
+  void UpdateOptionalManagers() override { Note("optional"); }
+  void FollowCamera() override { Note("camera"); }
+  bool OwnManFollowsLeader() const override { return followsLeader; }
+  void ClearHomeHover() override { Note("homehover"); }
+  void EventSpotUnderMouse() override { Note("eventspot"); }
+  void WalkInEvents() override { Note("walkin"); }
+  void TickWork() override { Note("work"); }
+  void AdvanceSlotTimers() override { Note("slots"); }
+  void UpdateToolCursor() override { Note("toolcursor"); }
+  bool BattleOver() const override { return battleOver; }
+  void ReturnFromBattle() override { Note("return"); }
+  void GameKindTick() override { Note("game"); }
+  void ShipEditorTick() override { Note("ship"); }
+  void LayoutEditorClick() override { Note("layout"); }
+  void LightBuilderTick() override { Note("builder"); }
+};
+
+const std::vector<std::string> kHead = {"particles", "clock",  "lighting",
+                                        "rest",      "action", "training"};
+const std::vector<std::string> kWorldWork = {
+    "men",    "children",  "npcs",      "monsters", "carts", "lifeskills", "optional",
+    "camera", "homehover", "eventspot", "walkin",   "work",  "slots",      "toolcursor"};
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class SceneCtrlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { qel_NowTime = kNow; }
+  void TearDown() override { qel_NowTime = 0; }
+};
+
+TEST_F(SceneCtrlTest, TickRunsItsStepsInOrderPerKindAndState) {
+  struct Case {
+    const char* name;
+    std::function<void(RecordingScene&)> setUp;
+    std::vector<std::string> want;
+  };
+  const std::vector<std::string> noNpcs = {"men",      "children", "carts",     "lifeskills",
+                                           "optional", "camera",   "homehover", "eventspot",
+                                           "walkin",   "work",     "slots",     "toolcursor"};
+  const std::vector<Case> cases = {
+      {"world map", [](RecordingScene&) {}, Join(kHead, kWorldWork)},
+      {"element scene", [](RecordingScene& s) { s.FSceneKind = 1; }, Join(kHead, kWorldWork)},
+      {"headquarters: no NPCs or monsters", [](RecordingScene& s) { s.FSceneKind = 6; },
+       Join(kHead, noNpcs)},
+      {"house: no NPCs or monsters", [](RecordingScene& s) { s.FSceneKind = 8; },
+       Join(kHead, noNpcs)},
+      {"a scene change waits",
+       [](RecordingScene& s) {
+         s.FSceneChangePending = true;
+         s.FChangeTime = kNow - 5000;
+       },
+       {"particles"}},
+      {"a lost scene change is sent again after 20 s",
+       [](RecordingScene& s) {
+         s.FSceneChangePending = true;
+         s.FChangeTime = kNow - 20001;
+       },
+       {"particles", "rechange"}},
+      {"the scene-ready wait skips the rest",
+       [](RecordingScene& s) {
+         s.FWaitSceneReady = true;
+         s.FEnterTime = kNow - 20000;
+       },
+       {"particles"}},
+      {"the team follower triggers nothing", [](RecordingScene& s) { s.followsLeader = true; },
+       Join(kHead,
+            {"men", "children", "npcs", "monsters", "carts", "lifeskills", "optional", "camera"})},
+      {"a queued effect runs before the speech and the world work",
+       [](RecordingScene& s) {
+         s.FEffectCount = 1;
+         s.FSpeaker = 2;
+         s.speakerDone = true;
+       },
+       Join(Join(kHead, {"effect", "speech"}), kWorldWork)},
+      {"a busy effect queue waits",
+       [](RecordingScene& s) {
+         s.FEffectCount = 1;
+         s.FEffectBusy = true;
+         s.FSpeaker = 1;
+       },
+       Join(kHead, kWorldWork)},
+      {"battle still running", [](RecordingScene& s) { s.FSceneKind = 2; }, kHead},
+      {"battle over",
+       [](RecordingScene& s) {
+         s.FSceneKind = 2;
+         s.battleOver = true;
+       },
+       Join(kHead, {"return"})},
+      {"mini-game", [](RecordingScene& s) { s.FSceneKind = 3; }, Join(kHead, {"game"})},
+      {"dice", [](RecordingScene& s) { s.FSceneKind = 4; }, kHead},
+      {"ship editor", [](RecordingScene& s) { s.FSceneKind = 5; }, Join(kHead, {"ship"})},
+      {"headquarters layout", [](RecordingScene& s) { s.FSceneKind = 7; }, Join(kHead, {"layout"})},
+      {"home layout", [](RecordingScene& s) { s.FSceneKind = 9; }, Join(kHead, {"layout"})},
+      {"light preview", [](RecordingScene& s) { s.FSceneKind = 10; }, kHead},
+      {"light builder", [](RecordingScene& s) { s.FSceneKind = 11; }, Join(kHead, {"builder"})},
+      {"sea zone editor", [](RecordingScene& s) { s.FSceneKind = 12; }, kHead},
+  };
+  for (const Case& c : cases) {
+    RecordingScene s;
+    c.setUp(s);
+    s.Tick();
+    EXPECT_EQ(s.steps, c.want) << c.name;
+  }
+}
+
+TEST_F(SceneCtrlTest, SceneReadyFallbackRunsAfterTwentySecondsAndTheTickGoesOn) {
+  RecordingScene s;
+  s.FWaitSceneReady = true;
+  s.FEnterTime = kNow;
+  int handled = 0;
+  // The stage's handling of the scene-ready message clears the wait.
+  s.OnSceneReadyTimeout = [&] {
+    ++handled;
+    s.FWaitSceneReady = false;
+  };
+  qel_NowTime = kNow + 20000;
+  s.Tick();
+  EXPECT_EQ(handled, 0);
+  EXPECT_EQ(s.steps, std::vector<std::string>{"particles"});
+  s.steps.clear();
+  qel_NowTime = kNow + 20001;
+  s.Tick();
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(s.steps, Join(kHead, kWorldWork));
+}
+
+TEST_F(SceneCtrlTest, PendingBattleAndEventLockExpire) {
+  RecordingScene s;
+  s.FBattlePending = true;
+  s.FBattleRequestTime = kNow - 20001;
+  s.battle = true;  // a battle state came: the flag stays
+  s.FEventBusy = true;
+  s.FEventBusySince = kNow - 2999;
+  s.Tick();
+  EXPECT_TRUE(s.FBattlePending);
+  EXPECT_TRUE(s.FEventBusy);
+  s.battle = false;
+  qel_NowTime = kNow + 1;
+  s.Tick();
+  EXPECT_FALSE(s.FBattlePending);
+  EXPECT_FALSE(s.FEventBusy);
+}
+
+TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {
+  Tqel_SceneCtrl s;
+  s.CreateManagers(10003);
+  ASSERT_NE(qel_Players, nullptr);
+  ASSERT_NE(qel_Parties, nullptr);
+  ASSERT_NE(qel_Mans, nullptr);
+  ASSERT_NE(qel_Role1, nullptr);
+  ASSERT_NE(qel_Mans->MyRole, nullptr);
+  EXPECT_EQ(qel_Mans->MyRole, qel_Mans->GetMan(0));
+  EXPECT_EQ(qel_Mans->MyRole->FRoleID, 10003);
+  EXPECT_EQ(qel_Role1->FRoleId, 10003);
+  s.FreeManagers();
+  EXPECT_EQ(qel_Players, nullptr);
+  EXPECT_EQ(qel_Parties, nullptr);
+  EXPECT_EQ(qel_Mans, nullptr);
+  EXPECT_EQ(qel_Role1, nullptr);
+}
+
+// A game whose end the test sees.
+class FakeGame : public TSceneGame {
+ public:
+  explicit FakeGame(bool& freed) : freed_(freed) {}
+  ~FakeGame() override { freed_ = true; }
+
+ private:
+  bool& freed_;
+};
+
+TEST_F(SceneCtrlTest, QuietGameEndRestoresTheKindFreesTheGameAndReportsTheBusyStateOff) {
+  Tqel_Commute link;
+  Tqel_MsgSender sender(link);
+  qel_MsgSender = &sender;
+  for (const bool itemGame : {false, true}) {
+    link.FPriorityQueue.clear();
+    link.FNormalQueue.clear();
+    Tqel_SceneCtrl s;
+    bool freed = false, chatRestored = false;
+    s.FSavedKind = 1;
+    s.FSceneKind = 3;
+    s.FGameNo = 63;  // a number no table lists is freed all the same
+    s.FGame = std::make_unique<FakeGame>(freed);
+    s.FItemGameFlag = itemGame;
+    s.FBoardGameFlag = true;
+    s.RestoreChatLog = [&] { chatRestored = true; };
+    s.LeaveGameMode();
+    EXPECT_EQ(s.FSceneKind, 1);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(s.FGame, nullptr);
+    EXPECT_TRUE(chatRestored);
+    EXPECT_EQ(s.FGameEndTime, kNow);
+    EXPECT_FALSE(s.FItemGameFlag);
+    std::vector<std::string> sent(link.FNormalQueue.begin(), link.FNormalQueue.end());
+    sent.insert(sent.end(), link.FPriorityQueue.begin(), link.FPriorityQueue.end());
+    if (itemGame) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_TRUE(s.FBoardGameFlag);
+    } else {
+      EXPECT_EQ(sent, std::vector<std::string>{std::string("\x24\x05\x01", 3)});
+      EXPECT_FALSE(s.FBoardGameFlag);
+    }
+  }
+  qel_MsgSender = nullptr;
+}
+
+}  // namespace

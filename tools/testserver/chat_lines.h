@@ -1,0 +1,19 @@
+#pragma once
+// The chat lines the test server sends after a role enters the game: lines
+// that need no online sender, from a GM id (one naming a sample item by an
+// item link) and on the immortal channel.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+// The sample item the GM line links to (精钢刀 of the sample item table).
+constexpr uint16_t kChatLinkItem = 11001;
+constexpr int32_t kChatGmId = 100;
+constexpr int32_t kChatImmortalSender = 20001;
+
+// Message 4 bodies: kind, sender id, link block, text (GBK).
+std::vector<std::string> GreetingChatBodies();
+
+}  // namespace testserver
