@@ -4,6 +4,7 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
+#include "scene/world_map/pelk_draw.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -77,8 +78,13 @@ void Tqel_SceneCtrl::FreeOwnRole() {
 }
 
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
-  // Steps 1 to 4 (path finders, world-map drawer and flash pictures,
-  // element scene, home and headquarters drawers) come with the map work.
+  // Step 1 (path finders) comes with the world population.
+  // 2: the world-map drawer with its object picture budget (the flash
+  // pictures come with their own work).
+  MakeInto(FPelkDraw, qel_PelkDraw);
+  FPelkDraw->SetObjectCacheBudget(kWorldObjectCacheBytes);
+  // Steps 3 and 4 (element scene, home and headquarters drawers) come with
+  // the map work.
   // 5: the lists of players and parties.
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
@@ -93,6 +99,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
 void Tqel_SceneCtrl::FreeManagers() {
   // The running game goes before the managers it may use.
   FGame.reset();
+  FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();
   // The party, man and player lists in the order of the release list.
   FreeOwned(FParties, qel_Parties);

@@ -21,6 +21,7 @@
 class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
+class TPelk_Draw;
 
 // Scene kinds (FSceneKind).
 enum : uint8_t {
@@ -217,6 +218,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
+  std::unique_ptr<TPelk_Draw> FPelkDraw;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 

@@ -266,8 +266,9 @@ WorldMapData SampleWorldMap() {
 }
 
 void WriteWorldMapFiles(const std::string& root) {
-  std::filesystem::create_directories(root + "pic");
-  std::filesystem::create_directories(root + "dat");
+  // The folders may already exist under another spelling ("Dat").
+  std::filesystem::create_directories(plat::ResolvePath(root + "pic"));
+  std::filesystem::create_directories(plat::ResolvePath(root + "dat"));
   const WorldMapData map = SampleWorldMap();
   WriteMrg(root + "pic/MapMrg5.mrg", {{"3000", PackedWorldMapEntry(map)}});
   WriteMrg(

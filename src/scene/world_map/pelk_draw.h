@@ -35,6 +35,9 @@
 
 class Tqel_MrgFile;
 
+// The object picture budget the scene controller gives the drawer.
+constexpr int64_t kWorldObjectCacheBytes = 3145728;
+
 // One cached ground tile: its picture in each of the three water phases.
 class TPelk_CahPic : public Tqel_CahPic {
  public:
@@ -192,7 +195,7 @@ class TPelk_Draw {
   };
   std::array<CacheSlot, 50> FSlots;
   int32_t FSlotCursor = 0;
-  int64_t FCacheBudget = 3145728;
+  int64_t FCacheBudget = kWorldObjectCacheBytes;
   // Object picture loads since creation.
   int64_t FPictureLoads = 0;
 

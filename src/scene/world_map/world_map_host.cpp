@@ -1,14 +1,15 @@
 // The neutral host of the world-map drawer: what exists of the game around
-// it is asked directly (the scene's map, the window manager's mouse, the
-// cursor, the clock).
+// it is asked directly (the scene's kind and map, the window manager's
+// mouse, the cursor, the clock).
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
+#include "scene/scene_ctrl.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/world_services.h"
 
 int32_t TWorldMapHost::SceneKind() const {
-  return 0;
+  return qel_SceneCtrl ? int32_t{qel_SceneCtrl->FSceneKind} : int32_t{kSceneKindWorld};
 }
 
 int32_t TWorldMapHost::OwnMap() const {
