@@ -7,13 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// The two escape symbols of a double-byte character: the first chosen by
-// the lead byte, the second by the trail byte.
-struct TEscapedChar {
-  char First = 0;
-  char Second = 0;
-};
-TEscapedChar EscapeDoubleByteChar(uint8_t lead, uint8_t trail);
+#include "foundation/text/name_escape.h"
 
 // The text without ASCII spaces, NUL bytes and the eight double-byte blank
 // characters (A0 FF, A1 40, A3 BC, C7 3F, F9 FF, FA 40, FC BC, FF FF),

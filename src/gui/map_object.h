@@ -27,6 +27,9 @@ enum class TMapObjectClass : uint8_t {
   ItemNpc,        // TMorv_ItemNpc: Click
   SeaFacility,    // Tquov_SeaZoneEqu: Click
   ChildMan,       // TMorv_ChildMan: RightClick
+  Monster,        // Tqel_Hunter
+  GushItem,       // THobb_GushItem, an item flying out along an arc
+  NpcBoat,        // TMorv_NpcBoat
 };
 
 class Tqel_MapObject : public Tqel_HoverTarget {
@@ -39,6 +42,9 @@ class Tqel_MapObject : public Tqel_HoverTarget {
   virtual void Click() {}
   virtual void RightClick() {}
   virtual void DblClick() {}
+  // Draws the object into the frame at its map point minus the view origin;
+  // the map view calls it in depth order.
+  virtual void Draw(int32_t /*viewX*/, int32_t /*viewY*/) {}
 
   const TMapObjectClass ObjectClass;
   // Coaches and ferries: the boarding byte; 1 lets the own man act on it

@@ -273,6 +273,9 @@ bool Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift,
       object.Click();
       return false;
     case TMapObjectClass::ChildMan:
+    case TMapObjectClass::Monster:
+    case TMapObjectClass::GushItem:
+    case TMapObjectClass::NpcBoat:
     case TMapObjectClass::Other:
       break;
   }

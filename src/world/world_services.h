@@ -51,6 +51,9 @@ class TSceneService {
   virtual ~TSceneService() = default;
   // The map the scene shows now; 0 before the first scene.
   virtual uint16_t CurrentMap() const { return 0; }
+  // 0 world map, 1 element scene, 2 battle, 3 mini-game, ... (the scene's
+  // kinds); it picks the cell size and the drawing branch.
+  virtual uint8_t SceneKind() const { return 0; }
   virtual void EnterScene(uint16_t /*map*/) {}
   virtual void SetGameTime(int32_t /*value*/) {}
 };

@@ -55,7 +55,7 @@ void Tqel_Player::ReadRecord(std::string& body) {
   try {
     std::string name = in.Bytes(in.Byte());
     FName.Assign(name);
-    if (qel_Mans) FName.Assign(qel_Mans->NormalizeName(FName.Text()));
+    if (qel_Mans) FName.Assign(qel_Mans->ConvertNameText(FName.Text()));
     FNickname.Assign(in.Bytes(in.Byte()));
     FFigureKind = in.Byte();
     FBodyFigure = in.Byte();

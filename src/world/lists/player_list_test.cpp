@@ -171,9 +171,9 @@ TEST_F(PlayerListTest, MarksShowOnMenInViewWithOrWithoutARecord) {
   int32_t ids[] = {2, 3};
   list.MarkPlayers(ids, 2);
   EXPECT_EQ(list.GetPlayer(list.IndexOfPlayer(2))->FMarked, 1);
-  EXPECT_EQ(mans.GetMan(stranger)->FMarkShown, 1);
+  EXPECT_EQ(mans.GetMan(stranger)->FMarks & kMarkMan, kMarkMan);
   list.UnmarkPlayers(ids, 2);
-  EXPECT_EQ(mans.GetMan(other)->FMarkShown, 0);
+  EXPECT_EQ(mans.GetMan(other)->FMarks & kMarkMan, 0);
   EXPECT_EQ(list.GetPlayer(list.IndexOfPlayer(2))->FMarked, 0);
 }
 

@@ -1,138 +1,294 @@
 #include "world/man/man_manager.h"
 
-#include "platform/le_bytes.h"
-#include "platform/errors.h"
+#include "foundation/util/frame_clock.h"
 #include "world/lists/player_list.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
 
 Tqel_ManManager* qel_Mans = nullptr;
 
 namespace {
-constexpr size_t kMaxMen = 2800;
+uint8_t CurrentSceneKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
 }
 
-void Tqel_Man::BindPlayer(int32_t roleId) {
-  FRoleID = roleId;
-  if (qel_Players == nullptr) return;
-  if (qel_Players->IndexOfPlayer(roleId) < 0) qel_Players->AddPlayer(roleId);
-}
-
-Tqel_Player* Tqel_Man::Player() const {
-  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(FRoleID)) : nullptr;
-}
-
-std::string Tqel_Man::GetName() const {
-  const Tqel_Player* player = Player();
-  return player ? player->GetName() : std::string();
-}
-
-void Tqel_Man::SetName(const std::string& text) {
-  if (Tqel_Player* player = Player()) player->SetName(text);
-}
-
-void Tqel_Man::SetFigureKind(uint8_t kind) {
-  if (Tqel_Player* player = Player()) player->FFigureKind = kind;
-}
-
-void Tqel_Man::SetBodyFigure(uint8_t figure) {
-  if (Tqel_Player* player = Player()) player->FBodyFigure = figure;
-}
-
-void Tqel_Man::ApplyEnterMessage(const std::string& block) {
-  if (block.size() < 50) throw ERangeError();
-  const uint8_t* p = lebytes::Bytes(block);
-  ShortString<16> name, nickname;
-  name.Load(p + 4);
-  nickname.Load(p + 21);
-  if (Tqel_Player* player = Player()) {
-    player->SetName(name.Text());
-    player->SetNickname(nickname.Text());
-  }
-  FX = lebytes::U16(p, 42);
-  FY = lebytes::U16(p, 46);
-  NowMap = lebytes::U16(p, 38);
-  if (NowMap == 3345) {  // the guest map shows every visitor in one figure
-    FSpecialFigure = 1;
-    FSpecialFigureKind = 10102;
-  }
-  FDir = 4;
-  FWalking = 0;
-}
-
-void Tqel_Man::AttachPet(int32_t kind, const std::string& name) {
-  if (!FPet) FPet = std::make_unique<Tzuvy_Pet>();
-  FPet->Kind = kind;
-  FPet->Name = name;
-}
-
-namespace {
-int EffectSlotOfWornSlot(int wornSlot) {
-  switch (wornSlot) {
-    case 1:
-      return 1;
-    case 3:
-      return 2;
-    case 6:
-      return 3;
-    default:
-      return 0;
-  }
+bool IsElementLikeScene(uint8_t kind) {
+  return kind == 1 || kind == 6 || kind == 8;
 }
 }  // namespace
 
-void SetManEffectSlot(Tqel_Man* man, int wornSlot, uint16_t code, uint8_t grade, uint16_t value) {
-  const int s = EffectSlotOfWornSlot(wornSlot);
-  if (man == nullptr || s == 0) return;
-  man->FEffectSlots[s] = TManEffectSlot{code, value, grade};
+Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId) : FOwnRoleId(ownRoleId) {
+  const uint32_t now = qel_NowTime;
+  FFrame6Time = FCycleATime = FCycleBTime = FCycleCTime = FFrame16Time = FFrame4Time = now;
+  MyRole = GetMan(AddMan(ownRoleId));
 }
 
-void ClearManEffectSlot(Tqel_Man* man, int wornSlot) {
-  SetManEffectSlot(man, wornSlot, 0, 0, 0);
-}
-
-Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId) {
-  AddMan(ownRoleId);
-  MyRole = FMen[0].get();
-}
-
-Tqel_ManManager::~Tqel_ManManager() = default;
-
-int Tqel_ManManager::AddMan(int32_t roleId) {
-  if (FMen.size() >= kMaxMen) return -1;
-  auto man = std::make_unique<Tqel_Man>();
-  man->BindPlayer(roleId);
-  if (qel_Players) qel_Players->ReapplyMark(roleId);
-  FMen.push_back(std::move(man));
-  return static_cast<int>(FMen.size()) - 1;
+Tqel_ManManager::~Tqel_ManManager() {
+  MyRole = nullptr;
+  for (int i = 0; i < FManCount; ++i) {
+    if (!FMen[i]) continue;
+    FMen[i]->ReleaseChild();
+    FMen[i].reset();
+  }
 }
 
 int Tqel_ManManager::IndexOfMan(int32_t roleId) const {
-  for (size_t i = 0; i < FMen.size(); ++i)
-    if (FMen[i] && FMen[i]->FRoleID == roleId) return static_cast<int>(i);
+  for (int i = 0; i < FManCount; ++i)
+    if (FMen[i] && FMen[i]->FRoleID == roleId) return i;
   return -1;
+}
+
+Tqel_Man* Tqel_ManManager::GetMan(int index) const {
+  if (index < 0 || index >= FManCount) return nullptr;
+  return FMen[index].get();
+}
+
+bool Tqel_ManManager::FindManSlot(int32_t roleId, int& index) const {
+  index = -1;
+  if (FManCount < 0) return false;
+  // One past the mark is the next new slot; a full list has none, and a new
+  // man must never take a slot that holds another.
+  const int last = FManCount < kMaxMen ? FManCount : kMaxMen - 1;
+  for (int i = 0; i <= last; ++i) {
+    if (!FMen[i]) {
+      index = i;
+      return true;
+    }
+    if (FMen[i]->FRoleID == roleId) {
+      index = i;
+      return false;
+    }
+  }
+  return false;
+}
+
+int Tqel_ManManager::AddMan(int32_t roleId) {
+  int index = -1;
+  if (!FindManSlot(roleId, index)) return index;
+  ++FLiveCount;
+  if (index == FManCount) ++FManCount;
+  FMen[index] = std::make_unique<Tqel_Man>();
+  Tqel_Man& man = *FMen[index];
+  man.BindPlayer(roleId);
+  man.IsOwnMan = roleId == FOwnRoleId;
+  if (qel_Players) {
+    qel_Players->ReapplyMark(roleId);
+    // SEAM: the war god's flash over his man comes with the flash slots.
+  }
+  // The test characters' debug speed has no role ids to give it: nothing.
+  return index;
 }
 
 void Tqel_ManManager::RemoveMan(int32_t roleId) {
   const int index = IndexOfMan(roleId);
-  if (index <= 0 || FMen[index].get() == MyRole) return;
-  FMen.erase(FMen.begin() + index);
+  if (index < 0) return;
+  // The own man goes only with a scene change; a stray removal of his role
+  // id would leave the list without MyRole.
+  if (FMen[index].get() == MyRole) return;
+  --FLiveCount;
+  Tqel_Man* man = FMen[index].get();
+  // SEAM: a team led by or holding this man, and monsters aiming at him,
+  // are unlinked here when teams and monsters come.
+  man->ReleaseChild();
+  FMen[index].reset();
+  if (index == FManCount - 1) {
+    --FManCount;
+    while (FManCount > 0 && !FMen[FManCount - 1]) --FManCount;
+  }
 }
 
-Tqel_Man* Tqel_ManManager::GetMan(int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= FMen.size()) return nullptr;
-  return FMen[static_cast<size_t>(index)].get();
+int Tqel_ManManager::GetOwnWalkDirection() const {
+  return MyRole && MyRole->FAction == kManWalking ? MyRole->FDir : -1;
+}
+
+void Tqel_ManManager::SaveOwnAndClear() {
+  if (Tqel_Man* own = MyRole) {
+    FKeptSpeed = own->FSpeed;
+    FKeptAura = own->FAura;
+    FKeptAuraTime = own->FAuraTime;
+    FKeptAuraDuration = own->FAuraDuration;
+    FKeptEffect =
+        KeptEffect{own->FEffectOn, own->FEffectDX,    own->FEffectDY,      own->FEffectMode,
+                   own->FEffectID, own->FEffectStart, own->FEffectDuration};
+    FKeptEscortKind = own->FEscort ? own->FEscort->Kind : 0;
+    FKeptMercenaryKind = own->FMercenary ? own->FMercenary->Kind : 0;
+    FKeptPetKind = own->FPet ? own->FPet->Kind : 0;
+  }
+  MyRole = nullptr;
+  for (int i = 0; i < FManCount; ++i) {
+    if (!FMen[i]) continue;
+    FMen[i]->ReleaseChild();
+    FMen[i].reset();
+  }
+  FLiveCount = 0;
+  FManCount = 0;
+}
+
+void Tqel_ManManager::RestoreOwnMan(int32_t x, int32_t y) {
+  const int index = AddMan(FOwnRoleId);
+  MyRole = GetMan(index);
+  Tqel_Man& own = *MyRole;
+  if (Tqel_Role* role = qel_Role1) {
+    own.SetFigureKind(role->FFigureKind);
+    own.SetBodyFigure(role->FBodyFigure);
+    own.FGoodEvil = role->FGoodEvil;
+  }
+  own.SetX(x);
+  own.SetY(y);
+  if (qel_Role1) qel_Role1->UpdateStatusLook();
+  if (FKeptSpeed != 0) own.FSpeed = FKeptSpeed;
+  if (FKeptAura != 0) {
+    own.FAura = FKeptAura;
+    own.FAuraTime = FKeptAuraTime;
+    own.FAuraDuration = FKeptAuraDuration;
+  }
+  if (FKeptEscortKind != 0) own.AttachCar(FKeptEscortKind);
+  if (FKeptMercenaryKind != 0)
+    own.AttachNamedCar(FKeptMercenaryKind, qel_Role1 ? qel_Role1->GetMercenaryName() : "");
+  if (FKeptPetKind > 0) own.AttachPet(FKeptPetKind, std::string());
+  if (Tqel_Role* role = qel_Role1) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      const auto& worn = role->FWorn[static_cast<size_t>(slot)];
+      if (worn.ItemCode != 0) SetManEffectSlot(&own, slot, worn.ItemCode, worn.Grade, worn.Value);
+    }
+  }
+  FPathStep = -1;
+  own.FEffectOn = FKeptEffect.On;
+  own.FEffectDX = FKeptEffect.DX;
+  own.FEffectDY = FKeptEffect.DY;
+  own.FEffectMode = FKeptEffect.Mode;
+  own.FEffectID = FKeptEffect.ID;
+  own.FEffectStart = FKeptEffect.Start;
+  own.FEffectDuration = FKeptEffect.Duration;
+  if (FHorseKept) {
+    own.MountHorse(FKeptHorseKind);
+    own.FHorseName = FKeptHorseName;
+    own.FHorseStamina = FKeptHorseStamina;
+    if (qel_Role1) qel_Role1->FHorseByte = FKeptRoleByte;
+    FHorseKept = false;
+    own.FRiding = FKeptRiding;
+  }
+}
+
+void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
+  if (!qel_MapCtrl || !MyRole) return;
+  const uint8_t kind = CurrentSceneKind();
+  int32_t left, right, bottom;
+  if (IsElementLikeScene(kind)) {
+    left = viewX - 60;
+    right = viewX + 860;
+    bottom = viewY + 660;
+  } else {
+    left = viewX - 45;
+    right = viewX + 845;
+    bottom = viewY + 630;
+  }
+  const uint16_t map = MyRole->NowMap;
+  for (int i = 0; i < FManCount; ++i) {
+    Tqel_Man* man = FMen[i].get();
+    if (!man || man->NowMap != map || !man->FVisible) continue;
+    if (man->FX < left || man->FX > right || man->FY < viewY || man->FY > bottom) continue;
+    if (man->FOnBoat && man->FBoatID != man->FRoleID) continue;
+    int32_t y = man->FY;
+    if (man->FMarks & kMarkPairFlight) {
+      if (man->FFlightPhase == 1 && man->FFlightHeight < 10)
+        y -= 30;
+      else
+        y += man->FFlightHeight;
+    }
+    qel_MapCtrl->AddDrawItem(man, 0, man->FX, y);
+    // The partner emote of the command panel comes with the command panel.
+    for (TManFollower* car :
+         {man->FEscort.get(), man->FMercenary.get(), man->FThirdCar.get(), man->FFourthCar.get()})
+      if (car) qel_MapCtrl->AddDrawItem(car, 0, car->FX, car->FY);
+    if (man->FPet) qel_MapCtrl->AddDrawItem(man->FPet.get(), 0, man->FPet->FX, man->FPet->FY);
+    if (TManFollower* horse = man->FHorse.get()) {
+      // A ridden horse sorts just before its rider, so he is drawn over it.
+      if (man->FRiding)
+        qel_MapCtrl->AddDrawItem(horse, 0, man->FX - 1, man->FY);
+      else
+        qel_MapCtrl->AddDrawItem(horse, 0, horse->FX, horse->FY);
+    }
+  }
+}
+
+void Tqel_ManManager::CollectMenAround(uint8_t& count, std::array<int32_t, 256>& ids) const {
+  count = 0;
+  if (!MyRole) return;
+  const uint8_t kind = CurrentSceneKind();
+  if (kind == 2 || kind == 3 || kind == 5) {
+    const int32_t x = MyRole->FX, y = MyRole->FY;
+    for (int i = 0; i < FManCount && count < 250; ++i) {
+      const Tqel_Man* man = FMen[i].get();
+      if (!man || man == MyRole || man->FCartID != 0 || man->NowMap != MyRole->NowMap) continue;
+      if (man->FX < x - 400 || man->FX > x + 400 || man->FY < y - 300 || man->FY > y + 300)
+        continue;
+      ids[count++] = man->FRoleID;
+    }
+    return;
+  }
+  if (!qel_MapCtrl) return;
+  // Last frame's list may name men freed since: only role ids are read
+  // from it, each looked up again.
+  for (int k = 0; k < qel_MapCtrl->FDrawCount && count < 251; ++k) {
+    const DrawItem& item = qel_MapCtrl->FDrawItems[k];
+    if (item.roleId == 0 || item.object == nullptr) continue;
+    const Tqel_Man* man = GetMan(IndexOfMan(item.roleId));
+    if (!man || static_cast<const Tqel_MapObject*>(man) != item.object) continue;
+    if (man == MyRole || man->FCartID != 0) continue;
+    ids[count++] = man->FRoleID;
+  }
 }
 
 void Tqel_ManManager::SetManMark(int32_t roleId) {
-  if (Tqel_Man* m = GetMan(IndexOfMan(roleId))) m->FMarkShown = 1;
+  if (Tqel_Man* m = GetMan(IndexOfMan(roleId))) {
+    m->FMarks |= kMarkMan;
+    m->FMarkStyle = static_cast<uint8_t>(FMarkKind);
+  }
 }
 
 void Tqel_ManManager::ClearManMark(int index) {
-  if (Tqel_Man* m = GetMan(index)) m->FMarkShown = 0;
+  if (Tqel_Man* m = GetMan(index)) m->FMarks &= static_cast<uint8_t>(~kMarkMan);
 }
 
+// SEAM: the sect and organisation lists come with their own items; until
+// then no name is known.
 std::string Tqel_ManManager::GetFactionName(uint16_t) const {
   return std::string();
 }
 std::string Tqel_ManManager::GetOrgName(uint16_t) const {
   return std::string();
+}
+
+void Tqel_ManManager::RefreshFactionNames() {
+  for (int i = 0; i < FManCount; ++i)
+    if (FMen[i])
+      if (Tqel_Player* p = FMen[i]->Player()) p->SetFactionName(GetFactionName(p->FFactionId));
+}
+
+void Tqel_ManManager::RefreshOrgNames() {
+  for (int i = 0; i < FManCount; ++i)
+    if (FMen[i])
+      if (Tqel_Player* p = FMen[i]->Player()) p->SetOrgName(GetOrgName(p->FOrgId));
+}
+
+void Tqel_ManManager::AdvanceCounters() {
+  const uint32_t now = qel_NowTime;
+  auto step = [now](uint32_t& stamp, uint32_t period) {
+    if (now - stamp <= period) return false;
+    stamp = now;
+    return true;
+  };
+  if (step(FFrame6Time, 200)) FFrame6 = (FFrame6 + 1) % 6;
+  // SEAM: the three cycles run only while their player-list flags are set
+  // and the sixteen-frame counter while the union ranking is active; those
+  // flags come with their lists, so the counters stand still.
+  if (step(FFrame4Time, 200)) FFrame4 = (FFrame4 + 1) % 4;
+}
+
+void Tqel_ManManager::Tick() {
+  AdvanceCounters();
+  // SEAM: each man's movement step (guarded per man) comes with the man's
+  // movement; the own man's legs with his walking.
 }

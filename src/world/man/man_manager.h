@@ -1,132 +1,111 @@
 #pragma once
-// The men in view, as far as the own role and the player list use them: each
-// man points at the player record of its role id; entry 0 is the own man
-// (MyRole). Walking, drawing, followers and the rest of the man list come
-// with the world population.
+// The men in view: every character the client knows on the maps in view,
+// the own man (MyRole) always among them. The one place where a role id
+// becomes a man: handlers add and remove men by role id, windows look them up,
+// the map view asks it each frame for the visible men and their followers,
+// and the scene tick runs it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-class Tqel_Player;
+#include "world/man/man.h"
 
-// The Q-pet that follows a man, as far as the own role's pet setters mirror
-// their values into it; its sprite and walking come with the world population.
-struct Tzuvy_Pet {
-  int32_t Kind = 0;
-  std::string Name;
-  int32_t Money = 0;
-  uint8_t Tameness = 0, Satiety = 0, Fatigue = 0, Learning = 0, Strength = 0, Stamina = 0,
-          Speed = 0, MoodValue = 0, Mood = 0, GrowthPoints = 0;
-  int32_t Growth = 0;
-  int32_t SkillValues[8] = {};  // 1..7
-  uint8_t CapacityFlag = 0;
-};
-
-// An attached follower (escort cart, mercenary) as far as the role shows one.
-struct TManFollower {
-  int32_t Kind = 0;
-  std::string Caption;
-};
-
-// One equipment effect of a man (worn slots 1, 3 and 6 have one).
-struct TManEffectSlot {
-  uint16_t Code = 0;
-  uint16_t Value = 0;
-  uint8_t Grade = 0;
-};
-
-class Tqel_Man {
- public:
-  // Sets the role id and adds a player record for it when the player list
-  // has none.
-  void BindPlayer(int32_t roleId);
-  // The man's player record, looked up by role id each time: the player list
-  // may drop a record while the man still stands (a player leaving), and a
-  // man never holds on to a freed one. Null when the list has none.
-  Tqel_Player* Player() const;
-  std::string GetName() const;
-  void SetName(const std::string& text);
-  void SetFigureKind(uint8_t kind);
-  void SetBodyFigure(uint8_t figure);
-  // The own man's 50-byte enter block: role id, name, nickname, map, x, y.
-  // A block shorter than 50 bytes raises ERangeError before anything changes.
-  void ApplyEnterMessage(const std::string& block);
-  void StopWalking() { FWalking = 0; }
-  // The man's pixel position on its map.
-  int32_t GetX() const { return FX; }
-  int32_t GetY() const { return FY; }
-  void MountHorse(int32_t kind) {
-    FHasHorse = 1;
-    FHorseKind = kind;
-  }
-  void DismountHorse() {
-    FHasHorse = 0;
-    FHorseKind = 0;
-  }
-  void AttachCar(int32_t kind) { FCar = TManFollower{kind, std::string()}; }
-  void AttachNamedCar(int32_t kind, const std::string& caption) {
-    FNamedCar = TManFollower{kind, caption};
-  }
-  // Creates the pet object when it is missing and sets its kind and name.
-  void AttachPet(int32_t kind, const std::string& name);
-
-  int32_t FRoleID = 0;
-  uint8_t FMarkShown = 0;  // the mark over the man (sect messages)
-  uint16_t NowMap = 0;
-  int32_t FX = 0, FY = 0;
-  uint8_t FDir = 0;
-  uint8_t FWalking = 0;
-  int16_t FGoodEvil = 0;
-  uint8_t FPkValue = 0;
-  int32_t FQi = 0;
-  uint8_t FBadge = 0;
-  uint8_t FLifeSkillTitle = 0;
-  uint8_t FLook1 = 0, FLook2 = 0;       // status look; the low 6 bits of FLook2 are the man's
-  uint8_t FEffectPictures[28] = {};     // effect picture per status counter
-  TManEffectSlot FEffectSlots[4] = {};  // 1..3 for worn slots 1, 3, 6
-  uint8_t FHasHorse = 0;
-  int32_t FHorseKind = 0;
-  std::string FHorseName;
-  uint16_t FHorseValue1 = 0, FHorseValue2 = 0;
-  uint32_t FHorseStamina = 0;
-  TManFollower FCar, FNamedCar;
-  std::unique_ptr<Tzuvy_Pet> FPet;
-  int32_t FBankItemIndex = 0;  // the portable-bank entry of bag 3
-  int32_t FNoDecay = 0;        // while non-zero, satiety and water do not drop
-  uint8_t FSpecialFigure = 0;
-  int32_t FSpecialFigureKind = 0;
-};
-
-// The equipment effect of a worn slot of a man: only slots 1, 3 and 6 have
-// one; other slots change nothing.
-void SetManEffectSlot(Tqel_Man* man, int wornSlot, uint16_t code, uint8_t grade, uint16_t value);
-void ClearManEffectSlot(Tqel_Man* man, int wornSlot);
+constexpr int kMaxMen = 2800;
 
 class Tqel_ManManager {
  public:
   // Adds the own man with the own role id at once, as entry 0.
   explicit Tqel_ManManager(int32_t ownRoleId);
   ~Tqel_ManManager();
+  Tqel_ManManager(const Tqel_ManManager&) = delete;
+  Tqel_ManManager& operator=(const Tqel_ManManager&) = delete;
 
-  int AddMan(int32_t roleId);  // index, -1 when the list is full
+  // The slot of the man with that role id, -1 when none.
   int IndexOfMan(int32_t roleId) const;
-  // Removes another player's man; the own man stays.
-  void RemoveMan(int32_t roleId);
+  // Null for an index outside the used slots (a used slot may be free).
   Tqel_Man* GetMan(int index) const;
+  // The first free slot up to the high-water mark (true), or the slot of a
+  // man with that role id met first (false); (false, -1) when every slot is
+  // taken.
+  bool FindManSlot(int32_t roleId, int& index) const;
+  // The man's index, added when new; a role id already in view keeps its man
+  // unchanged. -1 when all slots are in use: the caller drops the entry.
+  int AddMan(int32_t roleId);
+  // Frees the man; the own man stays (he goes only with a scene change).
+  void RemoveMan(int32_t roleId);
+  // MyRole's direction while he walks, else -1.
+  int GetOwnWalkDirection() const;
+
+  // The scene change: the own man's lasting state is kept, every man freed,
+  // and the own man made again at the new point.
+  void SaveOwnAndClear();
+  void RestoreOwnMan(int32_t x, int32_t y);
+
+  // The visible men and their followers into the map view's draw list.
+  void AddMenToDrawList(int32_t viewX, int32_t viewY);
+  // Role ids of the players around the own man (chat, emotes, fireworks).
+  void CollectMenAround(uint8_t& count, std::array<int32_t, 256>& ids) const;
+
+  // SEAM: the man mark of the sect messages; the marks' pictures and
+  // timers come with the marks.
   void SetManMark(int32_t roleId);
   void ClearManMark(int index);
 
-  // Name normalisation used by the player record reader; refusing forbidden
-  // name characters is added with the name rules.
-  std::string NormalizeName(const std::string& name) const { return name; }
-  // Sect and organisation names by id; empty while those lists are not built.
   std::string GetFactionName(uint16_t factionId) const;
   std::string GetOrgName(uint16_t orgId) const;
+  void RefreshFactionNames();
+  void RefreshOrgNames();
+  // A received name made safe to show: forbidden, non-Big5 and lead-0xFA
+  // characters become their escape symbols, NUL and blanks the second
+  // symbol; a name cut inside a character comes back empty.
+  std::string ConvertNameText(const std::string& text) const;
 
+  // Once a frame in the game stage: the shared animation counters, then
+  // each man's step (a failing man loses only his own step).
+  void Tick();
+
+  int32_t FOwnRoleId = 0;
+  int32_t FKeptSpeed = 0;
+  int32_t FPathStep = -1;
+  int32_t FKeptAura = 0;
+  uint32_t FKeptAuraTime = 0, FKeptAuraDuration = 0;
+  int32_t FKeptEscortKind = 0;
+  struct KeptEffect {
+    bool On = false;
+    int32_t DX = 0, DY = 0;
+    uint8_t Mode = 0;
+    int32_t ID = 0;
+    uint32_t Start = 0, Duration = 0;
+  } FKeptEffect;
+  int32_t FKeptMercenaryKind = 0;
+  int32_t FKeptPetKind = 0;
+  int32_t FLiveCount = 0;
+  std::array<std::unique_ptr<Tqel_Man>, kMaxMen> FMen;
+  // Shared animation counters and their stamps.
+  int32_t FFrame6 = 0, FCycleA = 5, FCycleB = 5, FCycleC = 5, FFrame16 = 1, FFrame4 = 0;
+  uint32_t FFrame6Time = 0, FCycleATime = 0, FCycleBTime = 0, FCycleCTime = 0, FFrame16Time = 0,
+           FFrame4Time = 0;
+  // The horse kept across a scene change around map 8119.
+  bool FHorseKept = false;
+  uint8_t FKeptHorseKind = 0;
+  std::string FKeptHorseName;
+  uint32_t FKeptHorseTameness = 0;
+  uint16_t FKeptHorseStamina = 0;
+  uint8_t FKeptRoleByte = 0;
+  bool FKeptRiding = false;
   Tqel_Man* MyRole = nullptr;
-  std::vector<std::unique_ptr<Tqel_Man>> FMen;
+  int32_t FManCount = 0;  // one past the last used slot
+  uint32_t FMarkKind = 0;
+
+ private:
+  void AdvanceCounters();
 };
 
 // The men in view of the game stage, nil outside it.
 extern Tqel_ManManager* qel_Mans;
+
+// The own role's man; null before the manager exists or the role entered.
+inline Tqel_Man* OwnMan() {
+  return qel_Mans ? qel_Mans->MyRole : nullptr;
+}

@@ -7,10 +7,6 @@
 
 namespace {
 
-Tqel_Man* OwnMan() {
-  return qel_Mans ? qel_Mans->MyRole : nullptr;
-}
-
 uint8_t WeightOf(uint16_t code) {
   uint16_t index = 0;
   const ItemRecord& r = GetItemRecord(code, index);
@@ -73,13 +69,13 @@ void Tqel_Role::UpdateStatusLook() {
   if (c[8]) a |= 32;
   if (FGuardianSmoke) a |= 64;
   if (c[11] || c[12] || c[13] || c[14] || c[16] || c[18] || c[20]) a |= 128;
-  uint8_t b = man->FLook2 & 0x3F;
+  uint8_t b = man->FState & 0x3F;
   if (c[2]) b |= 64;
   if (c[10]) b |= 128;
   // Counter 10 also closes the item window in its mode 1; that window comes
   // with the item windows.
-  man->FLook1 = a;
-  man->FLook2 = b;
+  man->FStatus = a;
+  man->FState = b;
 }
 
 void Tqel_Role::ApplyHorse() {
@@ -98,7 +94,7 @@ void Tqel_Role::ApplyHorse() {
 
 bool Tqel_Role::CanRideInMap(int32_t map) const {
   Tqel_Man* man = OwnMan();
-  if (man == nullptr || man->FHasHorse == 0) return false;
+  if (man == nullptr || !man->FHorse) return false;
   if (map % 1000 == 0 && map <= 9000) return false;
   if (map == 9151 || (map >= 9350 && map <= 9352) || (map >= 9801 && map <= 9825) ||
       (map >= 9851 && map <= 9854))

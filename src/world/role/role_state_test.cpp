@@ -54,10 +54,10 @@ TEST_F(RoleState, CarriedWeightCountsCarriedStatesAndEveryWornItem) {
 
 TEST_F(RoleState, StatusLookBits) {
   role->FStatus[17] = 5;
-  Own().FLook2 = 0x3F;
+  Own().FState = 0x3F;
   role->UpdateStatusLook();
-  EXPECT_EQ(Own().FLook1, 0);
-  EXPECT_EQ(Own().FLook2, 0x3F);
+  EXPECT_EQ(Own().FStatus, 0);
+  EXPECT_EQ(Own().FState, 0x3F);
   role->FStatus[5] = 1;
   role->FStatus[3] = 1;
   role->FStatus[20] = 1;
@@ -66,8 +66,8 @@ TEST_F(RoleState, StatusLookBits) {
   role->FGuardianSmoke = 1;
   Own().FEffectPictures[21] = 9;
   role->UpdateStatusLook();
-  EXPECT_EQ(Own().FLook1, 1 | 2 | 64 | 128);
-  EXPECT_EQ(Own().FLook2, 0x3F | 64 | 128);
+  EXPECT_EQ(Own().FStatus, 1 | 2 | 64 | 128);
+  EXPECT_EQ(Own().FState, 0x3F | 64 | 128);
   EXPECT_EQ(Own().FEffectPictures[21], 0);
 }
 
@@ -76,7 +76,8 @@ TEST_F(RoleState, HorseAndMaps) {
   role->FHorseName.Assign("Red");
   role->FHorseStamina = 99;
   role->ApplyHorse();
-  EXPECT_EQ(Own().FHorseKind, 2);
+  ASSERT_TRUE(Own().FHorse);
+  EXPECT_EQ(Own().FHorse->Kind, 2);
   EXPECT_EQ(Own().FHorseName, "Red");
   EXPECT_FALSE(role->CanRideInMap(3000));
   EXPECT_FALSE(role->CanRideInMap(9000));

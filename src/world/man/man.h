@@ -1,0 +1,249 @@
+#pragma once
+// One character on the map (the own character or another player in view):
+// position and walk state, animation state, what is shown over it, and the
+// followers that walk behind it. Its public identity (name, sect, figure
+// bytes) lives in the player list's record of its role id.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gui/map_object.h"
+
+class Tqel_Player;
+class Tqel_Group;
+
+// A follower of a man (escort cart, mercenary, the two further carts, the
+// horse) as far as the own role and the draw list use one.
+// SEAM: walking behind the man, its sprite, bubble and caption come with the
+// followers' own items; until then it stands at its man's side and draws
+// nothing.
+class TManFollower : public Tqel_MapObject {
+ public:
+  TManFollower(TMapObjectClass objectClass, int32_t kind, std::string caption)
+      : Tqel_MapObject(objectClass), Kind(kind), Caption(std::move(caption)) {}
+  int32_t Kind = 0;
+  std::string Caption;
+  int32_t FX = 0, FY = 0;
+};
+
+// The Q-pet that follows a man, as far as the own role's pet setters mirror
+// their values into it. SEAM: its sprite and walking come with the pets.
+class Tzuvy_Pet : public Tqel_MapObject {
+ public:
+  Tzuvy_Pet() : Tqel_MapObject(TMapObjectClass::Pet) {}
+  int32_t Kind = 0;
+  std::string Name;
+  int32_t Money = 0;
+  uint8_t Tameness = 0, Satiety = 0, Fatigue = 0, Learning = 0, Strength = 0, Stamina = 0,
+          Speed = 0, MoodValue = 0, Mood = 0, GrowthPoints = 0;
+  int32_t Growth = 0;
+  int32_t SkillValues[8] = {};  // 1..7
+  uint8_t CapacityFlag = 0;
+  int32_t FX = 0, FY = 0;
+};
+
+// One equipment effect of a man (worn slots 1, 3 and 6 have one).
+struct TManEffectSlot {
+  uint16_t Code = 0;
+  uint16_t Value = 0;
+  uint8_t Grade = 0;
+};
+
+// Action states of a man.
+enum : uint8_t {
+  kManStanding = 0,
+  kManWalking = 1,
+  kManDown2 = 2,
+  kManDown3 = 3,
+  kManLeaping = 4,
+  kManTeleportSkill = 5,
+  kManSpecialMove = 6,
+};
+
+// Mark bits of FMarks.
+enum : uint8_t {
+  kMarkYear = 1,
+  kMarkPairFlight = 2,
+  kMarkMan = 4,
+  kMarkMartialArts = 16,
+};
+
+class Tqel_Man : public Tqel_MapObject {
+ public:
+  Tqel_Man();
+  ~Tqel_Man() override;
+
+  // Sets the role id and adds a player record for it when the player list
+  // has none.
+  void BindPlayer(int32_t roleId);
+  // The man's player record, looked up by role id each time: the player list
+  // may drop a record while the man still stands (a player leaving), and a
+  // man never holds on to a freed one. Null when the list has none.
+  Tqel_Player* Player() const;
+
+  int32_t GetX() const { return FX; }
+  int32_t GetY() const { return FY; }
+  void SetX(int32_t x) { FX = x; }
+  void SetY(int32_t y) { FY = y; }
+  void SetMap(uint16_t map) { NowMap = map; }
+  void SetVisible(bool visible) { FVisible = visible; }
+  int32_t GetMoveSpeed() const { return FSpeed; }
+
+  std::string GetName() const;
+  std::string GetNickname() const;
+  // Stores the name, cut to 16 bytes.
+  void SetName(const std::string& text);
+  uint8_t GetFigureKind() const;
+  void SetFigureKind(uint8_t kind);
+  // Bit 7 set: a female figure.
+  uint8_t GetBodyFigure() const;
+  void SetBodyFigure(uint8_t figure);
+  // The name as drawn: odd characters at the ends and end blanks made
+  // visible; on the cross-server link the home server's short name first.
+  std::string GetDisplayName() const;
+
+  // Changes the action state; the current state changes nothing, not even
+  // the frame.
+  void SetAction(uint8_t state, uint8_t frame, uint16_t frameDelay, uint8_t frameCount);
+  static int FaceOf(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+
+  // The own man's 50-byte enter block: role id, name, nickname, map, x, y.
+  // A block shorter than 50 bytes raises ERangeError before anything changes.
+  void ApplyEnterMessage(const std::string& block);
+  // SEAM: ends the walk at once; the stand position report comes with the
+  // man's movement.
+  void StopWalking() { SetAction(kManStanding, 0, 100, 8); }
+  // SEAM: releases the man's child on the map; comes with the children.
+  void ReleaseChild() {}
+
+  // Followers. Attaching one frees the one already in its slot.
+  void MountHorse(int32_t kind);
+  void DismountHorse();
+  void AttachCar(int32_t kind);
+  void DetachCar() { FEscort.reset(); }
+  void AttachNamedCar(int32_t kind, const std::string& caption);
+  void DetachNamedCar() { FMercenary.reset(); }
+  // Creates the pet object when it is missing and sets its kind and name.
+  void AttachPet(int32_t kind, const std::string& name);
+  void DetachPet() { FPet.reset(); }
+
+  // Places in the line behind the man: count is the followers present among
+  // escort, mercenary, horse and third car (the fourth car also counts for
+  // itself), place the asking follower's place.
+  void FollowerPlaceEscort(int& count, int& place) const;
+  void FollowerPlaceMercenary(int& count, int& place) const;
+  void FollowerPlaceThird(int& count, int& place) const;
+  void FollowerPlaceFourth(int& count, int& place) const;
+  void FollowerPlaceHorse(int& count, int& place) const;
+
+  // Range tests on the own man with a screen point (view origin added).
+  bool InItemRange(int32_t sx, int32_t sy) const;
+  bool InSkillRange(int32_t sx, int32_t sy) const;
+  bool InRangeOf(int32_t code, int32_t sx, int32_t sy) const;
+
+  // The bare figure at the man's point (labels, marks and effects come with
+  // the man's drawing); a drawn pixel under the mouse makes him hovered.
+  void Draw(int32_t viewX, int32_t viewY) override;
+  // SEAM: the overlay draws of the man's labels and marks; each comes with
+  // the labels and marks.
+  void DrawStateIcon(int32_t, int32_t) {}
+  void DrawBubble(int32_t, int32_t) {}
+  void DrawMarks(int32_t, int32_t) {}
+  void DrawStallSign(int32_t, int32_t) {}
+  void DrawLabels(int32_t, int32_t) {}
+  void DrawLabelsAtCart(int32_t, int32_t) {}
+  void DrawFightMark(int32_t, int32_t) {}
+
+  uint8_t FShownEffect = 0;
+  uint32_t FEffectSwitchTime = 0;
+  int32_t FStepDelay = 100;
+  bool FVisible = true;
+  int32_t FBubbleDX = 0, FBubbleDY = 0;
+  bool FBubbleOn = false;
+  uint32_t FBubbleTime = 0;
+  std::string FBubbleText;
+  int32_t FRoleID = 0;
+  uint16_t NowMap = 0;
+  int32_t FX = 0, FY = 0;
+  int32_t FTargetX = 0, FTargetY = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  int32_t FSpeed = 260;  // px per 2000 ms
+  int32_t FToldSpeed = 0;
+  uint32_t FWalkClock = 0;
+  uint32_t FFrameTime = 0;
+  uint8_t FAction = kManStanding;
+  uint8_t FDir = 0;
+  uint8_t FFrame = 0;
+  uint8_t FFrameCount = 8;
+  uint16_t FFrameDelay = 100;
+  Tqel_Group* FGroup = nullptr;  // not owned: the team list's
+  int32_t FLeaderID = 0;
+  bool FIsLeader = false;
+  int32_t FGoodEvil = 0;
+  int32_t FPkValue = 0;
+  uint32_t FAuraTime = 0, FAuraDuration = 0;
+  int32_t FAura = 0;
+  int32_t FBoatX = 0, FBoatY = 0;
+  int32_t FSkillBaseY = 0, FSkillY = 0;
+  uint8_t FHideNew = 0;
+  uint32_t FHideTime = 0;
+  std::array<TManEffectSlot, 4> FEffectSlots{};  // 1..3 for worn slots 1, 3, 6
+  // Low 6 bits: state-icon kind (10: not drawn at all); bits 6 and 7:
+  // status effects.
+  uint8_t FState = 0;
+  uint8_t FStatus = 0;  // status bits of the figure
+  uint8_t FCamp = 0;
+  uint8_t FTitle = 0;
+  // The timed skill-effect animation, kept across a scene change.
+  bool FEffectOn = false;
+  int32_t FEffectDX = 0, FEffectDY = 0;
+  uint8_t FEffectMode = 0;
+  int32_t FEffectID = 0;
+  uint32_t FEffectStart = 0, FEffectDuration = 0;
+  std::unique_ptr<TManFollower> FEscort;
+  std::unique_ptr<TManFollower> FMercenary;
+  int32_t FCartID = 0;
+  int32_t FBoatID = 0;
+  uint8_t FOnBoat = 0;
+  std::unique_ptr<Tzuvy_Pet> FPet;
+  std::unique_ptr<TManFollower> FHorse;
+  bool FRiding = false;
+  bool FSpecialFigure = false;
+  uint16_t FSpecialFigureKind = 0;
+  bool FHidden = false;
+  uint8_t FMarks = 0;
+  uint8_t FMarkStyle = 0;
+  uint8_t FFlightHeight = 0;
+  uint8_t FFlightPhase = 0;  // 1 while rising into the pair flight
+  bool FHasChild = false;
+  std::unique_ptr<TManFollower> FFourthCar;
+  uint16_t FServerNo = 0;
+  std::string FServerName;
+  std::unique_ptr<TManFollower> FThirdCar;
+
+  // Values the own role mirrors into its man.
+  int32_t FQi = 0;
+  uint8_t FBadge = 0;
+  uint8_t FLifeSkillTitle = 0;
+  uint8_t FEffectPictures[28] = {};  // effect picture per status counter
+  std::string FHorseName;
+  uint16_t FHorseValue1 = 0, FHorseValue2 = 0;
+  uint32_t FHorseStamina = 0;
+  int32_t FBankItemIndex = 0;  // the portable-bank entry of bag 3
+  int32_t FNoDecay = 0;        // while non-zero, satiety and water do not drop
+};
+
+// The equipment effect of a worn slot of a man: only slots 1, 3 and 6 have
+// one; other slots change nothing.
+void SetManEffectSlot(Tqel_Man* man, int wornSlot, uint16_t code, uint8_t grade, uint16_t value);
+void ClearManEffectSlot(Tqel_Man* man, int wornSlot);
+
+// Target predicates used by windows and the battle setup: a role id, or -1
+// when the man may not be picked.
+bool IsManActive(const Tqel_Man& man);
+int32_t GetQueryManId(const Tqel_Man& man);
+int32_t GetPickableManId(const Tqel_Man& man);
+int32_t GetPickableManId2(const Tqel_Man& man);
+int32_t GetAttackTargetId(const Tqel_Man& man);
+int32_t GetMarkedTargetId(const Tqel_Man& man);

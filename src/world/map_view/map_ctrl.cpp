@@ -1,0 +1,354 @@
+#include "world/map_view/map_ctrl.h"
+
+#include <algorithm>
+
+#include "graphics/pictures/hover_state.h"
+#include "gui/map_object.h"
+#include "gui/qel_menu_handler.h"
+#include "world/man/man_manager.h"
+#include "world/world_services.h"
+
+Tqel_MapCtrl* qel_MapCtrl = nullptr;
+TMapViewOptions* qel_MapViewOptions = nullptr;
+TMapDrawer* qel_MapDrawer = nullptr;
+
+namespace {
+
+constexpr int32_t kScreenW = 800, kScreenH = 600;
+
+uint8_t Option(int n) {
+  return qel_MapViewOptions ? qel_MapViewOptions->OptionByte(n) : 0;
+}
+
+bool CtrlHeld() {
+  return qel_MapViewOptions && qel_MapViewOptions->CtrlHeld();
+}
+
+uint8_t SceneKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+
+uint16_t CurrentMap() {
+  return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+}
+
+// One axis of CenterViewOn: the origin, and its allowed range.
+void CentreAxis(int32_t centre, int32_t mapSize, int32_t screen, int32_t& view, int32_t& minView,
+                int32_t& maxView) {
+  const int32_t half = screen / 2;
+  if (mapSize >= screen) {
+    minView = 0;
+    maxView = mapSize - screen;
+    if (centre - half < 0)
+      view = 0;
+    else if (mapSize < centre + half)
+      view = mapSize - screen;
+    else
+      view = centre - half;
+  } else {
+    // A small map is centred on the screen: the origin goes negative.
+    view = minView = maxView = -((screen - mapSize) / 2);
+  }
+}
+
+// (y, x) order of the draw list.
+bool Before(const DrawItem& a, const DrawItem& b) {
+  return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
+
+}  // namespace
+
+void Tqel_MapCtrl::HoverTargetDestroyed(Tqel_HoverTarget* target) {
+  if (FHoverItem == target) FHoverItem = nullptr;
+}
+
+void Tqel_MapCtrl::SetMapSize(int32_t width, int32_t height) {
+  FMapWidth = width;
+  FMapHeight = height;
+}
+
+void Tqel_MapCtrl::CenterViewOn(int32_t x, int32_t y) {
+  CentreAxis(x, FMapWidth, kScreenW, FViewX, FMinViewX, FMaxViewX);
+  CentreAxis(y, FMapHeight, kScreenH, FViewY, FMinViewY, FMaxViewY);
+  FViewCentre = {x, y};
+}
+
+void Tqel_MapCtrl::SetViewCentre(int32_t x, int32_t y) {
+  FViewCentre = {x, y};
+}
+
+void Tqel_MapCtrl::FollowPoint(int32_t x, int32_t y) {
+  const int dir = qel_Mans ? qel_Mans->GetOwnWalkDirection() : -1;
+  const bool freeView = Option(kOptionFreeView) != 0;
+  const int32_t mouseX = qel_MenuHandler ? qel_MenuHandler->MouseX : kScreenW / 2;
+  const int32_t mouseY = qel_MenuHandler ? qel_MenuHandler->MouseY : kScreenH / 2;
+  if (FMapWidth > kScreenW) {
+    int32_t d = x - FViewX;
+    if (d < 40)
+      d = dir >= 0 && dir <= 4 ? 100 : 40;
+    else if (d > 760)
+      d = dir == 0 || (dir >= 4 && dir <= 7) ? 700 : 760;
+    FViewX = freeView ? x - d : x - 400;
+    if (freeView) {
+      if ((mouseX <= 5 || FScrollKey == 4) && d < 720)
+        FViewX -= 32;
+      else if ((mouseX >= 795 || FScrollKey == 2) && d > 80)
+        FViewX += 32;
+    }
+    FViewX = std::clamp(FViewX, FMinViewX, std::max(FMinViewX, FMaxViewX));
+  }
+  if (FMapHeight > kScreenH) {
+    int32_t d = y - FViewY;
+    if (d < 100)
+      d = dir == 0 || dir == 1 || dir == 2 || dir == 6 || dir == 7 ? 160 : 100;
+    else if (d > 440)
+      d = dir >= 2 && dir <= 6 ? 380 : 440;
+    FViewY = freeView ? y - d : y - 300;
+    if (freeView) {
+      if ((mouseY <= 5 || FScrollKey == 3) && d < 400)
+        FViewY -= 32;
+      else if ((mouseY >= 595 || FScrollKey == 1) && d > 140)
+        FViewY += 32;
+    }
+    FViewY = std::clamp(FViewY, FMinViewY, std::max(FMinViewY, FMaxViewY));
+  }
+  FViewCentre = {x, y};
+  // SEAM: the fireworks tick comes with the map effects.
+}
+
+void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, int32_t y) {
+  if (FDrawCount >= kMaxDrawItems) return;
+  DrawItem item{x, y, object, tag, 0};
+  if (object && object->ObjectClass == TMapObjectClass::Man)
+    item.roleId = static_cast<Tqel_Man*>(object)->FRoleID;
+  DrawItem* list = FDrawItems.data();
+  const int n = FDrawCount;
+  int at;
+  if (n == 0) {
+    at = 0;
+  } else if (Before(item, list[0])) {
+    at = 0;
+  } else if (Before(list[n - 1], item)) {
+    at = n;
+  } else {
+    // Equal keys go in front of their equals, except behind entry 0 (it was
+    // not after the new one) and behind the one entry of a one-entry list.
+    int lo = 0, hi = n - 1;
+    while (lo < hi - 1) {
+      const int mid = (lo + hi) / 2;
+      if (Before(list[mid], item))
+        lo = mid;
+      else
+        hi = mid;
+    }
+    at = lo + 1;
+  }
+  std::move_backward(list + at, list + n, list + n + 1);
+  list[at] = item;
+  ++FDrawCount;
+}
+
+void Tqel_MapCtrl::DrawObject(Tqel_MapObject& object) {
+  const void* hoveredBefore = qel_HoverState.FHoveredControl;
+  qel_HoverState.FHoveredControl = nullptr;
+  object.Draw(FViewX, FViewY);
+  if (qel_HoverState.FHoveredControl == static_cast<const void*>(&object)) {
+    // Drawn in depth order, so the last figure hit is the one on top.
+    if (qel_MenuHandler) qel_MenuHandler->Hovered = &object;
+  } else {
+    qel_HoverState.FHoveredControl = hoveredBefore;
+  }
+}
+
+void Tqel_MapCtrl::DrawWorld() {
+  FDrawCount = 0;
+  switch (SceneKind()) {
+    case 0:
+    case 12:  // SEAM: the sea zone editor's facilities come with the sea
+      DrawWorldMap();
+      break;
+    case 1:
+      DrawElementScene();
+      break;
+    case 6:
+    case 8:
+      DrawFloorPlan();
+      break;
+    default:
+      break;
+  }
+  if (FHoverItem) {
+    DrawObject(*FHoverItem);
+    FHoverItem = nullptr;
+  }
+}
+
+// SEAM: the coach interior and the ship deck views, and the children, NPCs,
+// monsters, ground items, corpses, coaches, boats, item NPCs and lanterns
+// join the list when their managers come; their classes are already drawn
+// below by the tables of each scene kind.
+void Tqel_MapCtrl::DrawWorldMap() {
+  FElements.clear();
+  if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
+  if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  for (const TMapElement& e : FElements)
+    if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X * 48, (e.Y + 1) * 48);
+  const bool ctrl = CtrlHeld();
+  const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
+  const uint16_t map = CurrentMap();
+  std::vector<Tqel_MapObject*> deferredBoats;
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) {
+      if (qel_MapDrawer) qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag);
+      continue;
+    }
+    switch (o->ObjectClass) {
+      case TMapObjectClass::Man:
+      case TMapObjectClass::ChildMan:
+      case TMapObjectClass::Npc:
+      case TMapObjectClass::Monster:
+      case TMapObjectClass::Car:
+      case TMapObjectClass::Pet:
+      case TMapObjectClass::Horse:
+      case TMapObjectClass::Coach:
+      case TMapObjectClass::GroundItem:
+      case TMapObjectClass::GushItem:
+      case TMapObjectClass::NpcBoat:
+      case TMapObjectClass::ItemNpc:
+        DrawObject(*o);
+        break;
+      case TMapObjectClass::Body:
+        if (!corpsesLast) DrawObject(*o);
+        break;
+      case TMapObjectClass::Boat:
+        if (ctrl)
+          deferredBoats.push_back(o);
+        else
+          DrawObject(*o);
+        break;
+      case TMapObjectClass::SeaFacility:
+        if (map == 9857) DrawObject(*o);
+        break;
+      default:
+        break;
+    }
+  }
+  for (Tqel_MapObject* boat : deferredBoats) DrawObject(*boat);
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) continue;
+    if (ctrl && o->ObjectClass == TMapObjectClass::GroundItem) DrawObject(*o);
+    if (corpsesLast && o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
+  }
+  if (qel_MapDrawer) qel_MapDrawer->DrawOverLayers(FViewX, FViewY);
+}
+
+void Tqel_MapCtrl::DrawElementScene() {
+  FElements.clear();
+  if (qel_MapDrawer) qel_MapDrawer->DrawGround(FViewX, FViewY, FElements);
+  if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  for (const TMapElement& e : FElements) AddDrawItem(nullptr, e.Index, kElementX, e.Y);
+  const bool ctrl = CtrlHeld();
+  const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) {
+      if (qel_MapDrawer) qel_MapDrawer->DrawElement(FViewX, FViewY, 0, FDrawItems[k].tag);
+      continue;
+    }
+    switch (o->ObjectClass) {
+      case TMapObjectClass::Man:
+      case TMapObjectClass::ChildMan:
+      case TMapObjectClass::Npc:
+      case TMapObjectClass::Monster:
+      case TMapObjectClass::Car:
+      case TMapObjectClass::Pet:
+      case TMapObjectClass::GroundItem:
+      case TMapObjectClass::GushItem:
+      case TMapObjectClass::ItemNpc:
+      case TMapObjectClass::GuessLight:
+      case TMapObjectClass::WishLight:
+        DrawObject(*o);
+        break;
+      case TMapObjectClass::Body:
+        if (!corpsesLast) DrawObject(*o);
+        break;
+      default:  // horses and coaches are not drawn in element scenes
+        break;
+    }
+  }
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) continue;
+    if (ctrl && o->ObjectClass == TMapObjectClass::GroundItem) DrawObject(*o);
+    if (corpsesLast && o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
+  }
+  if (qel_MapDrawer) qel_MapDrawer->DrawTopLayers(FViewX, FViewY);
+}
+
+void Tqel_MapCtrl::DrawFloorPlan() {
+  FElements.clear();
+  if (qel_MapDrawer) qel_MapDrawer->CollectCells(FViewX, FViewY, FElements);
+  if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  for (const TMapElement& e : FElements)
+    if (e.Index >= 0 && e.Index <= 2499) AddDrawItem(nullptr, e.Index, e.X, e.Y);
+  const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) {
+      if (qel_MapDrawer) qel_MapDrawer->DrawCell(FViewX, FViewY, FDrawItems[k].tag);
+      continue;
+    }
+    switch (o->ObjectClass) {
+      case TMapObjectClass::Man:
+      case TMapObjectClass::ChildMan:
+      case TMapObjectClass::Car:
+      case TMapObjectClass::Pet:
+      case TMapObjectClass::GroundItem:
+      case TMapObjectClass::GushItem:
+        DrawObject(*o);
+        break;
+      case TMapObjectClass::Body:
+        if (!corpsesLast) DrawObject(*o);
+        break;
+      default:
+        break;
+    }
+  }
+  if (corpsesLast)
+    for (int k = 0; k < FDrawCount; ++k)
+      if (Tqel_MapObject* o = FDrawItems[k].object)
+        if (o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
+}
+
+// SEAM: the children's, NPCs', monsters', pets', followers', horses' and
+// boats' overlays, the fireworks, sky lanterns, cash-gift shower and wedding
+// flight come with their items; the men's passes are here.
+void Tqel_MapCtrl::DrawOverlays() {
+  auto eachMan = [this](auto&& f) {
+    for (int k = 0; k < FDrawCount; ++k) {
+      Tqel_MapObject* o = FDrawItems[k].object;
+      if (o && o->ObjectClass == TMapObjectClass::Man) f(*static_cast<Tqel_Man*>(o));
+    }
+  };
+  eachMan([this](Tqel_Man& m) { m.DrawStateIcon(FViewX, FViewY); });
+  eachMan([this](Tqel_Man& m) { m.DrawBubble(FViewX, FViewY); });
+  eachMan([this](Tqel_Man& m) {
+    m.DrawMarks(FViewX, FViewY);
+    m.DrawStallSign(FViewX, FViewY);
+  });
+  if (Option(kOptionNameLabels) != 0) {
+    eachMan([this](Tqel_Man& m) {
+      if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14) m.DrawLabels(FViewX, FViewY);
+    });
+  }
+}
+
+void Tqel_MapCtrl::DrawFightMarks() {
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (o && o->ObjectClass == TMapObjectClass::Man)
+      static_cast<Tqel_Man*>(o)->DrawFightMark(FViewX, FViewY);
+  }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the map view asks of the current scene's map drawer: the world map's
+// sorted object layer, the element scene's ground and elements, the floor
+// plans' cells. The scene installs the drawer of the map it loaded; with none
+// installed the world is drawn on black and only the objects show.
+#include <cstdint>
+#include <vector>
+
+// One entry the drawer wants sorted among the objects: its index in the
+// drawer and the map point its depth is taken from.
+struct TMapElement {
+  int32_t Index = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+class TMapDrawer {
+ public:
+  virtual ~TMapDrawer() = default;
+  // The current map's size in pixels; false when the drawer has no map.
+  virtual bool MapSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }
+
+  // World map (scene kind 0): the second object layer's objects in view as
+  // (object index, tile column, tile row); one object; the layers above.
+  virtual void CollectVisibleObjects(int32_t /*viewX*/, int32_t /*viewY*/,
+                                     std::vector<TMapElement>& /*out*/) {}
+  virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  virtual void DrawOverLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
+
+  // Element scenes (scene kind 1): the ground and lowest layer, returning
+  // the sorted layer's elements in view as (index, 65535, draw key y); one
+  // element; the two top layers.
+  virtual void DrawGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapElement>& /*out*/) {
+  }
+  virtual void DrawElement(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*variant*/,
+                           int32_t /*index*/) {}
+  virtual void DrawTopLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
+
+  // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
+  // their map points; one cell.
+  virtual void CollectCells(int32_t /*viewX*/, int32_t /*viewY*/,
+                            std::vector<TMapElement>& /*out*/) {}
+  virtual void DrawCell(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+};
+
+// The drawer of the scene shown now; null when none is loaded.
+extern TMapDrawer* qel_MapDrawer;
