@@ -4,6 +4,7 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
+#include "scene/element_scene/lorn_scene.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
@@ -83,8 +84,9 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // pictures come with their own work).
   MakeInto(FPelkDraw, qel_PelkDraw);
   FPelkDraw->SetObjectCacheBudget(kWorldObjectCacheBytes);
-  // Steps 3 and 4 (element scene, home and headquarters drawers) come with
-  // the map work.
+  // 3: the element scene.
+  MakeInto(FSceneHandle, qel_SceneHandle);
+  // Step 4 (home and headquarters drawers) comes with the map work.
   // 5: the lists of players and parties.
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
@@ -99,6 +101,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
 void Tqel_SceneCtrl::FreeManagers() {
   // The running game goes before the managers it may use.
   FGame.reset();
+  FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();
   // The party, man and player lists in the order of the release list.

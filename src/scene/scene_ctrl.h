@@ -21,6 +21,7 @@
 class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
+class TLorn_SceneHandle;
 class TPelk_Draw;
 
 // Scene kinds (FSceneKind).
@@ -219,6 +220,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<TPelk_Draw> FPelkDraw;
+  std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 
