@@ -22,6 +22,7 @@ class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
 class TLorn_SceneHandle;
+class TPelk_Draw;
 
 // Scene kinds (FSceneKind).
 enum : uint8_t {
@@ -218,6 +219,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
+  std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
