@@ -7,6 +7,7 @@
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
@@ -86,14 +87,16 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FMans, qel_Mans, ownRoleId);
   // 8: the own role.
   CreateOwnRole(ownRoleId);
-  // 9: the managers of this step come with the world population and the
-  // growth features.
+  // 9: the map view; the other managers of this step come with the world
+  // population and the growth features.
+  MakeInto(FMapCtrl, qel_MapCtrl);
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
   // The running game goes before the managers it may use.
   FGame.reset();
   FreeOwnRole();
+  FreeOwned(FMapCtrl, qel_MapCtrl);
   // The party, man and player lists in the order of the release list.
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FMans, qel_Mans);

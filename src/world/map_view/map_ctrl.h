@@ -40,6 +40,9 @@ constexpr int kOptionSkyLanterns = 77;
 constexpr int kOptionFreeView = 94;
 
 constexpr int kMaxDrawItems = 2000;
+// The size given to a map whose drawer is not loaded: the view then has no
+// edges and simply centres on the own man.
+constexpr int32_t kUnknownMapSize = 1 << 20;
 // Map elements sort after every object on their line.
 constexpr int32_t kElementX = 65535;
 

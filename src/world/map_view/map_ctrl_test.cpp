@@ -32,14 +32,18 @@ class FakeScene : public TSceneService {
 class MapView : public ::testing::Test {
  protected:
   void SetUp() override {
+    savedOptions = qel_MapViewOptions;
+    savedHandler = qel_MenuHandler;
     qel_MapViewOptions = &options;
     qel_MenuHandler = &handler;
   }
   void TearDown() override {
-    qel_MapViewOptions = nullptr;
-    qel_MenuHandler = nullptr;
+    qel_MapViewOptions = savedOptions;
+    qel_MenuHandler = savedHandler;
     qel_Mans = nullptr;
   }
+  TMapViewOptions* savedOptions = nullptr;
+  Tqel_MenuHandler* savedHandler = nullptr;
   FakeOptions options;
   Tqel_MenuHandler handler;
   Tqel_MapCtrl view;
