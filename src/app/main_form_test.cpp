@@ -20,6 +20,7 @@
 #include "platform/sound_device.h"
 #include "sampledata/sampledata.h"
 #include "sampledata/startup_files.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 #include "world/role/role.h"
 
@@ -186,7 +187,7 @@ class MainFormTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = new testsupport::TempDir();
-    sampledata::WriteAll(data_->str());
+    testsupport::CopySampleData(data_->path());
   }
   static void TearDownTestSuite() {
     delete data_;

@@ -22,14 +22,13 @@
 #include "windows/shared_dialogs.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
 using testsupport::B;
 
-std::string Gbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
+using testsupport::Gbk;
 
 const char* const kRefusal = "您所提供的认证资讯不规范";
 const char* const kMinor =

@@ -39,10 +39,6 @@ void CheckWord(int32_t v) {
   if (v < 0 || v > 0xFFFF) throw ERangeError();
 }
 
-const Tqel_Man* OwnMan() {
-  return qel_Mans ? qel_Mans->MyRole : nullptr;
-}
-
 // The link block of the control bar's chat editor: a count byte and 5 bytes
 // per link; a bar without its editor has no links.
 std::string ChatEditorLinkBlock() {

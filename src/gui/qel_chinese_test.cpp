@@ -9,6 +9,7 @@
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ using texttest::SmallHalfAt;
 
 constexpr uint16_t kWhite = 0xFFFF;
 
-std::string Gbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
+using testsupport::Gbk;
 
 TEST(GlyphIndex, EveryLeadRange) {
   struct Case {

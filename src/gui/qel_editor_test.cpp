@@ -8,12 +8,11 @@
 #include "platform/codepage.h"
 #include "platform/input_map.h"
 #include "foundation/tables/item_table.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
-std::string Gbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
+using testsupport::Gbk;
 
 // A link to the built-in item 23052 ("幸运宝戒"), shown as 12 bytes.
 std::string Link() {

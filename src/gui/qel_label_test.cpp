@@ -15,14 +15,14 @@ class ClientWindow : public Tqel_Form {
   TPoint GetClientOrigin() override { return TPoint{Left, Top}; }
 };
 
-struct Screen {
+struct LabelScreen {
   texttest::FixtureFonts fonts;
   plat::Surface surface{200, 120};
-  Screen() {
+  LabelScreen() {
     surface.Fill(0);
     qel_BackSurface = &surface;
   }
-  ~Screen() { qel_BackSurface = nullptr; }
+  ~LabelScreen() { qel_BackSurface = nullptr; }
 };
 
 TEST(Label, SizesItselfToItsCaption) {
@@ -51,7 +51,7 @@ TEST(Label, CentresInTheParentsClientArea) {
 }
 
 TEST(FixedLabel, AlignsAndWrapsInsideItsBounds) {
-  Screen s;
+  LabelScreen s;
   Tqel_FixedLabel l;
   l.Visible = true;
   l.FontColor = 0xF800;  // on the label's own white background
@@ -79,7 +79,7 @@ TEST(FixedLabel, AlignsAndWrapsInsideItsBounds) {
 TEST(Label, BlinkColourAndPhase) {
   EXPECT_EQ(BlinkColorOf(0x07E0), 0xF800);
   EXPECT_EQ(BlinkColorOf(0), 0);
-  Screen s;
+  LabelScreen s;
   Tqel_Label l;
   l.SetFontColor(0x07E0);
   l.SetCaption("A");
@@ -98,7 +98,7 @@ TEST(Label, BlinkColourAndPhase) {
 }
 
 TEST(Label, HoverRules) {
-  Screen s;
+  LabelScreen s;
   Tqel_MenuHandler h;
   h.MouseX = 5;
   h.MouseY = 5;

@@ -21,12 +21,11 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_pic_cache.h"
 #include "foundation/tables/item_table.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
-std::string Gbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
+using testsupport::Gbk;
 
 // Pixels of colour c inside a rectangle.
 int CountColour(const plat::Surface& s, plat::TRect r, uint16_t c) {

@@ -5,13 +5,10 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "tests/support/bytes.h"
 
 namespace {
-std::string B(std::initializer_list<int> v) {
-  std::string s;
-  for (int c : v) s += static_cast<char>(c);
-  return s;
-}
+using testsupport::B;
 }  // namespace
 
 TEST(NetCodec, PackAndUnpack) {

@@ -6,15 +6,12 @@
 
 #include "foundation/tables/wire_tables.h"
 #include "net/wire_constants.h"
+#include "tests/support/bytes.h"
 
 using namespace wire;
 
 namespace {
-std::string B(std::initializer_list<int> v) {
-  std::string s;
-  for (int c : v) s += static_cast<char>(c);
-  return s;
-}
+using testsupport::B;
 }  // namespace
 
 TEST(WireScramble, RoundTripEveryVariantAndLength) {

@@ -4,6 +4,7 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
+#include "scene/element_scene/lorn_scene.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -78,8 +79,10 @@ void Tqel_SceneCtrl::FreeOwnRole() {
 }
 
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
-  // Steps 1 to 4 (path finders, world-map drawer and flash pictures,
-  // element scene, home and headquarters drawers) come with the map work.
+  // Steps 1 and 2 (path finders, world-map drawer and flash pictures) and 4
+  // (home and headquarters drawers) come with the map work.
+  // 3: the element scene.
+  MakeInto(FSceneHandle, qel_SceneHandle);
   // 5: the lists of players and parties.
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
@@ -95,6 +98,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
 void Tqel_SceneCtrl::FreeManagers() {
   // The running game goes before the managers it may use.
   FGame.reset();
+  FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwnRole();
   FreeOwned(FMapCtrl, qel_MapCtrl);
   // The party, man and player lists in the order of the release list.

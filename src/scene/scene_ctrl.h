@@ -22,6 +22,7 @@ class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
 class Tqel_MapCtrl;
+class TLorn_SceneHandle;
 
 // Scene kinds (FSceneKind).
 enum : uint8_t {
@@ -220,6 +221,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
+  std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 

@@ -34,6 +34,13 @@ class Tqel_ControlForm {
   // The chat input whose item links go with the chat requests; null until
   // the bar builds its widgets (the bar's child list owns it then).
   Tqel_Editor* FChatEditor = nullptr;
+
+  // The 22 event flags (1..22) that the competition messages set and every
+  // element scene load clears; the event scenes show an element only while
+  // its flag is set. The scene reads them through the event gate service
+  // that control_form.cpp installs for the program's life.
+  static constexpr int32_t kEventGateFlagCount = 22;
+  uint8_t FEventGateFlags[kEventGateFlagCount + 1] = {};
 };
 
 // The control bar, nil while the game windows do not exist.

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr uint32_t kNow = 900000;
+constexpr uint32_t kQuestionsNow = 900000;
 
 struct Answer {
   bool ok;
@@ -35,7 +35,7 @@ struct Answer {
 class SharedQuestions : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_NowTime = kNow;
+    qel_NowTime = kQuestionsNow;
     qel_MenuHandler = &manager;
     qel_BackSurface = &back;
     manager.AddWindow(&input);
@@ -145,14 +145,14 @@ TEST_F(SharedQuestions, CountdownAnswersCancelAtZeroAndFollowsLongFrames) {
   timed.AskTimed(7, "wait", 60, Tags());
   std::vector<int32_t> shown;
   for (uint32_t t : {1u, 1001u, 2001u, 5001u}) {
-    qel_NowTime = kNow + t;
+    qel_NowTime = kQuestionsNow + t;
     timed.PaintAndHitTest(manager);
     shown.push_back(timed.FRemaining);
   }
   // 60, 59, 58, then a 3-second frame lowers it by 3 at once.
   EXPECT_EQ(shown, (std::vector<int32_t>{60, 59, 58, 55}));
   EXPECT_TRUE(answers.empty());
-  qel_NowTime = kNow + 60001;
+  qel_NowTime = kQuestionsNow + 60001;
   timed.PaintAndHitTest(manager);
   EXPECT_EQ(timed.FRemaining, 0);
   EXPECT_FALSE(timed.FShowCountdown);

@@ -22,6 +22,7 @@
 #include "sampledata/ui_picture_writers.h"
 #include "testserver/testserver.h"
 #include "tests/e2e/game_pictures_gallery.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -29,7 +30,7 @@ namespace {
 class GamePicturesE2E : public ::testing::Test {
  protected:
   void SetUp() override {
-    sampledata::WriteAll(data_.str());
+    testsupport::CopySampleData(data_.path());
     plat::SetExeFolderForTest(data_.str());
     InitResourcePaths();
     plat::SetMessageBoxLogger([this](const std::string& text) { boxes_.push_back(text); });

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "sampledata/sampledata.h"
+#include "tests/support/sample_data.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
 #include "tests/support/temp_dir.h"
@@ -21,7 +21,7 @@ using namespace testsupport;
 // Screen points: the log at (0, 64), its buttons at x 0..11 from y 72 on
 // (mode 76, up 92, down 72 + height - 32), its rows from y 96, 16 apart,
 // text from x 20; the ticker strip at y 74.
-constexpr const char* kRoad =
+constexpr const char* kGameStageRoad =
     "300 key Space\n"
     "500 text veteran\n"
     "600 key Tab\n"
@@ -51,9 +51,9 @@ int Count(const std::string& bmp, int x0, int y0, int w, int h, int r, int g, in
 
 TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kRoad;
+  std::ofstream(dir.path() / "road.txt") << kGameStageRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));

@@ -13,7 +13,7 @@
 
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "sampledata/sampledata.h"
+#include "tests/support/sample_data.h"
 #include "sampledata/startup_files.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
@@ -103,7 +103,7 @@ constexpr const char* kRoad =
 
 TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kRoad;
 
@@ -228,7 +228,7 @@ constexpr const char* kReturningRoad =
 
 TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kReturningRoad;
 

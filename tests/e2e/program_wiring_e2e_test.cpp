@@ -24,6 +24,7 @@
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
 #include "tests/support/server_thread.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,7 +67,7 @@ int Count(const std::vector<testserver::LoggedRequest>& log, int code) {
 struct ClientFolder {
   TempDir dir;
   ClientFolder() {
-    sampledata::WriteAll(dir.path().string());
+    testsupport::CopySampleData(dir.path());
     InstallClient(dir.path());
   }
   int Run(uint16_t port, const std::string& script, int frames) {

@@ -17,7 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/display.h"
 #include "platform/fs.h"
-#include "sampledata/sampledata.h"
+#include "tests/support/sample_data.h"
 #include "scene/scene_ctrl.h"
 #include "testserver/testserver.h"
 #include "tests/support/temp_dir.h"
@@ -29,7 +29,7 @@ namespace {
 class RunningClient : public ::testing::Test {
  protected:
   void SetUp() override {
-    sampledata::WriteAll(dir_.str());
+    testsupport::CopySampleData(dir_.path());
     plat::SetExeFolderForTest(dir_.str());
     InitResourcePaths();
     qel_FullScreen = false;

@@ -27,7 +27,7 @@ namespace {
 using servertest::Bytes;
 using servertest::LastRequest;
 
-constexpr int32_t kVeteranId = 10003;
+constexpr int32_t kVeteranRoleId = 10003;
 
 class ServerSwitchE2E : public ::testing::Test {
  protected:
@@ -128,7 +128,7 @@ TEST_F(ServerSwitchE2E, SwitchReconnectsWithTheRoleIdAndTokenAndTheSceneReadyArm
   EXPECT_NE(qel_MsgSender, nullptr);
   ASSERT_NE(qel_Mans, nullptr);
   ASSERT_NE(qel_Mans->MyRole, nullptr);
-  EXPECT_EQ(qel_Mans->MyRole->FRoleID, kVeteranId);
+  EXPECT_EQ(qel_Mans->MyRole->FRoleID, kVeteranRoleId);
   EXPECT_EQ(qel_Mans->MyRole->GetName(), plat::Utf8ToGbk("云中客"));
 
   // Once armed, a lost connection ends the game instead of switching again.

@@ -17,6 +17,7 @@
 #include "sampledata/sound_writers.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using namespace testsupport;
 
 // The returning player of the test server's account table (role 10003).
-constexpr const char* kRoad =
+constexpr const char* kSoundRoad =
     "300 key Space\n"
     "500 text veteran\n"
     "600 key Tab\n"
@@ -65,14 +66,14 @@ std::vector<int16_t> LeftChannel(const std::string& raw) {
 // left channel of the mixed output.
 std::vector<int16_t> RunWithMusic(uint8_t music) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   sampledata::OptionFileSpec options;
   options.Music = music;
   std::ofstream(dir.path() / "prlfile" / ("gn300000" + std::to_string(kRoleId) + ".prl"),
                 std::ios::binary)
       << sampledata::EncodeOptionFile(options);
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kRoad;
+  std::ofstream(dir.path() / "road.txt") << kSoundRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   EXPECT_TRUE(server.Start(0));

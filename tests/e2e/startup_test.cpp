@@ -16,6 +16,7 @@
 #include "sampledata/sampledata.h"
 #include "sampledata/startup_files.h"
 #include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ExpectNear(const Rgb& got, const uint8_t (&want)[3], const char* where) {
 
 TEST(StartupE2E, NewsPictureThenLoginBackgroundThenCleanClose) {
   testsupport::TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "run.txt") << "# the news picture, a key, the login stage, close\n"
                                            "200 shot news.bmp\n"
@@ -69,7 +70,7 @@ TEST(StartupE2E, NewsPictureThenLoginBackgroundThenCleanClose) {
 
 TEST(StartupE2E, ShortExpansionDataStopsWithTheMessageAndStillWritesOtherDat) {
   testsupport::TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   sampledata::WriteExpansionArchives(dir.path().string(), -1);
   sampledata::WriteOtherDatFile(dir.path().string(), 1, 0);
   InstallClient(dir.path());

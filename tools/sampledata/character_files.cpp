@@ -7,29 +7,10 @@
 #include <stdexcept>
 
 #include "platform/codepage.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
-namespace {
-
-void Put16(std::string& b, size_t at, uint16_t v) {
-  b[at] = static_cast<char>(v & 0xFF);
-  b[at + 1] = static_cast<char>(v >> 8);
-}
-void Put32(std::string& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void PutShort(std::string& b, size_t at, size_t width, const std::string& s) {
-  size_t n = std::min(s.size(), width);
-  b[at] = static_cast<char>(n);
-  std::copy_n(s.begin(), n, b.begin() + at + 1);
-}
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string EncodeOptionFile(const OptionFileSpec& s) {
   std::string b(492, '\0');

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/le_bytes.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 
@@ -24,13 +25,6 @@ void PutChunk(std::string& out, const char* tag, const std::string& body) {
   PutU32(out, static_cast<uint32_t>(body.size()));
   out += body;
   if (body.size() & 1) out.push_back('\0');
-}
-
-// Plain writes: sample data needs no crash-safe replace, and tests write
-// these files often.
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace

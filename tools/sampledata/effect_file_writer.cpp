@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 namespace {
@@ -12,9 +13,6 @@ void PutText(std::string& b, int at, const std::string& text, std::size_t capaci
   std::size_t len = text.size() < capacity ? text.size() : capacity;
   b[at] = static_cast<char>(len);
   b.replace(static_cast<std::size_t>(at) + 1, len, text.substr(0, len));
-}
-void Put32(std::string& b, std::size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/fs.h"
+#include "sampledata/element_scene_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 
@@ -84,6 +85,7 @@ void WriteGroundPictures(const std::string& root) {
   plat::CreateDir(root + "pic");
   std::vector<std::vector<MrgEntryData>> archives(15);
   archives[1].push_back({kSampleGroundMeadow, GroundJpeg(700, 500, GroundSeason::Summer)});
+  for (MrgEntryData& e : ElementSceneGroundEntries()) archives[1].push_back(std::move(e));
   archives[2].push_back({kSampleGroundYard, GroundJpeg(320, 192, GroundSeason::Summer)});
   archives[3].push_back({kSampleGroundShared, GroundJpeg(320, 192, GroundSeason::Autumn)});
   archives[12].push_back({kSampleGroundShared, GroundJpeg(320, 192, GroundSeason::Summer)});

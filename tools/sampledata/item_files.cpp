@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "foundation/file_keys.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 namespace {
@@ -17,18 +18,6 @@ constexpr size_t kRecord = 566;
 
 void Put8(std::string& r, size_t at, uint8_t v) {
   r[at] = static_cast<char>(v);
-}
-void Put16(std::string& r, size_t at, uint16_t v) {
-  r[at] = static_cast<char>(v & 0xFF);
-  r[at + 1] = static_cast<char>(v >> 8);
-}
-void Put32(std::string& r, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) r[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void PutShort(std::string& r, size_t at, size_t width, const std::string& text) {
-  size_t n = std::min(text.size(), width);
-  r[at] = static_cast<char>(n);
-  std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), r.begin() + at + 1);
 }
 void Xor8(std::string& r, size_t at, uint8_t m) {
   r[at] = static_cast<char>(r[at] ^ m);
@@ -41,7 +30,9 @@ void Xor32(std::string& r, size_t at, uint32_t m) {
   for (int i = 0; i < 4; ++i) Xor8(r, at + i, (m >> (8 * i)) & 0xFF);
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
+// Through the platform's writer: the tables' names are resolved without
+// regard to case.
+void WriteTableFile(const std::string& path, const std::string& bytes) {
   if (!plat::WriteWholeFile(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
@@ -257,9 +248,9 @@ std::vector<ItemSpec> SampleItems4() {
 
 void WriteItemFiles(const std::string& root) {
   plat::CreateDir(root + "Dat");
-  WriteFile(root + "Dat/Item3.dat", EncodeItemFile(SampleItems3(), true));
-  WriteFile(root + "Dat/Item4.dat", EncodeItemFile(SampleItems4(), false));
-  WriteFile(root + "Dat/SuitStone.dat", EncodeSuitStoneFile(SampleSuitStones()));
+  WriteTableFile(root + "Dat/Item3.dat", EncodeItemFile(SampleItems3(), true));
+  WriteTableFile(root + "Dat/Item4.dat", EncodeItemFile(SampleItems4(), false));
+  WriteTableFile(root + "Dat/SuitStone.dat", EncodeSuitStoneFile(SampleSuitStones()));
 }
 
 }  // namespace sampledata

@@ -10,16 +10,12 @@ namespace sampledata {
 
 namespace {
 
-constexpr uint16_t Rgb(int r, int g, int b) {
-  return Rgb565(r, g, b);
-}
-
-constexpr uint16_t kInk = Rgb(250, 236, 200);
-constexpr uint16_t kSlot = Rgb(24, 20, 16);
+constexpr uint16_t kInk = Rgb565(250, 236, 200);
+constexpr uint16_t kSlot = Rgb565(24, 20, 16);
 
 // An editor's slot: dark, so that the editor's yellow text reads on it.
 void Slot(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t height) {
-  FillRect(p, left - 2, top - 2, width + 4, height + 4, Rgb(150, 120, 70));
+  FillRect(p, left - 2, top - 2, width + 4, height + 4, Rgb565(150, 120, 70));
   FillRect(p, left, top, width, height, kSlot);
 }
 
@@ -32,7 +28,7 @@ void AddBoth(std::vector<UiPicture>& out, UiPicture p, const std::string& simpli
 }
 
 UiPicture LoginPanel() {
-  UiPicture p = PanelPicture("log010", 591, 284, Rgb(110, 70, 40));
+  UiPicture p = PanelPicture("log010", 591, 284, Rgb565(110, 70, 40));
   DrawCaption(p, 230, 24, "登入游戏", kInk, 24);
   DrawCaption(p, 196, 97, "账  号", kInk, 16);
   DrawCaption(p, 196, 157, "密  码", kInk, 16);
@@ -42,7 +38,7 @@ UiPicture LoginPanel() {
 }
 
 UiPicture DarkCodePanel() {
-  UiPicture p = PanelPicture("xchgps", 591, 588, Rgb(70, 60, 90));
+  UiPicture p = PanelPicture("xchgps", 591, 588, Rgb565(70, 60, 90));
   DrawCaption(p, 150, 30, "第一次登入：请设定新密码与暗码", kInk, 20);
   const char* labels[] = {"新 密 码", "再输入一次", "暗    码", "再输入一次"};
   for (int i = 0; i < 4; ++i) {
@@ -54,7 +50,7 @@ UiPicture DarkCodePanel() {
 }
 
 UiPicture ErrorNote(const std::string& name, const std::string& text) {
-  UiPicture p = PanelPicture(name, 400, 110, Rgb(150, 40, 40));
+  UiPicture p = PanelPicture(name, 400, 110, Rgb565(150, 40, 40));
   DrawCaption(p, (400 - CaptionWidth(text, 18)) / 2, 44, text, kInk, 18);
   return p;
 }
@@ -64,11 +60,11 @@ UiPicture ErrorNote(const std::string& name, const std::string& text) {
 std::vector<UiPicture> LoginFormPictures() {
   std::vector<UiPicture> out;
   AddBoth(out, LoginPanel(), "log010s");
-  const uint16_t face = Rgb(200, 160, 60);
+  const uint16_t face = Rgb565(200, 160, 60);
   AddBoth(out, CaptionButton("log011", 48, 20, face, "确定"), "log011s");
   AddBoth(out, CaptionButton("log012", 48, 20, face, "取消"), "log012s");
-  AddBoth(out, CaptionButton("log013", 48, 20, Rgb(200, 110, 80), "离开"), "log013s");
-  AddBoth(out, SolidPicture("crt007", 2, 24, Rgb(255, 255, 255)), "crt007s");
+  AddBoth(out, CaptionButton("log013", 48, 20, Rgb565(200, 110, 80), "离开"), "log013s");
+  AddBoth(out, SolidPicture("crt007", 2, 24, Rgb565(255, 255, 255)), "crt007s");
   AddBoth(out, DarkCodePanel(), "xchgpss");
   AddBoth(out, ErrorNote("pserr", "两次输入的新密码不一致"), "pserrs");
   AddBoth(out, ErrorNote("dpserr", "两次输入的暗码不一致"), "dpserrs");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/le_bytes.h"
 #include "graphics/archive/lzss.h"
 
 namespace sampledata {
@@ -17,9 +18,7 @@ constexpr int kMaxMatch = 18;
 constexpr int kMaxChain = 256;  // candidates tried per position
 constexpr int kHashBits = 15;
 
-void PutU32(std::string& out, uint32_t v) {
-  for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
-}
+using lebytes::PutU32;
 
 }  // namespace
 

@@ -5,20 +5,9 @@
 #include "foundation/file_keys.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
-namespace {
-
-void Put16(std::string& b, int at, uint16_t v) {
-  b[at] = static_cast<char>(v & 0xFF);
-  b[at + 1] = static_cast<char>(v >> 8);
-}
-void Put32(std::string& b, int at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-}  // namespace
-
 std::string EncodeNpcRecord(const SampleNpc& npc) {
   using namespace filekeys;
   std::string b(237, '\0');

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
-constexpr uint16_t Rgb(int r, int g, int b) {
-  return Rgb565(r, g, b);
-}
-
 // Code points of a UTF-8 text; a malformed byte stands for itself.
 std::vector<uint32_t> CodePoints(const std::string& utf8) {
   std::vector<uint32_t> out;
@@ -150,7 +146,8 @@ UiPicture CaptionButton(const std::string& name, int32_t width, int32_t height, 
                         const std::string& utf8, int32_t frames) {
   UiPicture strip{name, width * frames, height,
                   std::vector<uint16_t>(static_cast<size_t>(width) * frames * height, face)};
-  const uint16_t light = Rgb(240, 240, 230), dark = Rgb(40, 40, 48), grey = Rgb(128, 128, 128);
+  const uint16_t light = Rgb565(240, 240, 230), dark = Rgb565(40, 40, 48),
+                 grey = Rgb565(128, 128, 128);
   const int32_t size = height >= 24 ? 16 : 12;
   const int32_t tx = (width - CaptionWidth(utf8, size)) / 2;
   const int32_t ty = (height - size) / 2 - 1;
@@ -168,7 +165,8 @@ UiPicture CaptionButton(const std::string& name, int32_t width, int32_t height, 
     UiPicture cell{"", width - 2, height - 2,
                    std::vector<uint16_t>(static_cast<size_t>(width - 2) * (height - 2))};
     const int32_t shift = f == 1 ? 1 : 0;
-    DrawCaption(cell, tx - 1 + shift, ty - 1 + shift, utf8, f == 2 ? grey : Rgb(16, 16, 24), size);
+    DrawCaption(cell, tx - 1 + shift, ty - 1 + shift, utf8, f == 2 ? grey : Rgb565(16, 16, 24),
+                size);
     for (int32_t y = 0; y < cell.height; ++y)
       for (int32_t x = 0; x < cell.width; ++x)
         if (const uint16_t c = cell.pixels[static_cast<size_t>(y) * cell.width + x])

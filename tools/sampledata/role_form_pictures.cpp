@@ -11,7 +11,7 @@ namespace sampledata {
 
 namespace {
 
-constexpr uint16_t Rgb(int r, int g, int b) {
+constexpr uint16_t ShownRgb(int r, int g, int b) {
   const uint16_t c = Rgb565(r, g, b);
   return c == 0 ? 1 : c;  // 0 is the key colour: black stays visible
 }
@@ -53,14 +53,15 @@ UiPicture Strip(const std::string& name, const std::vector<UiPicture>& frames) {
 
 // A plus or minus button: normal, pressed (darker) and disabled (grey).
 UiPicture PlusMinusStrip(const std::string& name, bool plus) {
-  const uint16_t faces[3] = {Rgb(200, 170, 90), Rgb(140, 110, 50), Rgb(130, 130, 130)};
+  const uint16_t faces[3] = {ShownRgb(200, 170, 90), ShownRgb(140, 110, 50),
+                             ShownRgb(130, 130, 130)};
   std::vector<UiPicture> frames;
   for (uint16_t face : faces) {
     UiPicture f = ButtonPicture(name, 15, 15, face, ButtonMark::Bar);
     if (plus)
       for (int32_t y = 4; y <= 10; ++y) {
-        PutPixel(f, 7, y, Rgb(16, 16, 24));
-        PutPixel(f, 8, y, Rgb(16, 16, 24));
+        PutPixel(f, 7, y, ShownRgb(16, 16, 24));
+        PutPixel(f, 8, y, ShownRgb(16, 16, 24));
       }
     frames.push_back(std::move(f));
   }
@@ -77,10 +78,10 @@ UiPicture TwoFrameButton(const std::string& name, int32_t w, int32_t h, uint16_t
 // The small drop-down button of the birthday: a triangle pointing down.
 UiPicture DropButton() {
   std::vector<UiPicture> frames;
-  for (uint16_t face : {Rgb(200, 170, 90), Rgb(140, 110, 50)}) {
+  for (uint16_t face : {ShownRgb(200, 170, 90), ShownRgb(140, 110, 50)}) {
     UiPicture f = ButtonPicture("new010", 18, 20, face, ButtonMark::None);
     for (int32_t row = 0; row < 5; ++row)
-      for (int32_t x = 4 + row; x <= 13 - row; ++x) PutPixel(f, x, 8 + row, Rgb(16, 16, 24));
+      for (int32_t x = 4 + row; x <= 13 - row; ++x) PutPixel(f, x, 8 + row, ShownRgb(16, 16, 24));
     frames.push_back(std::move(f));
   }
   return Strip("new010", frames);
@@ -89,7 +90,8 @@ UiPicture DropButton() {
 // The form's background: fields where the form writes its values.
 UiPicture FormBackground(const std::string& name, uint16_t tone) {
   UiPicture p = PanelPicture(name, 707, 579, tone);
-  const uint16_t field = Rgb(40, 36, 30), edge = Rgb(200, 170, 90), light = Rgb(236, 224, 190);
+  const uint16_t field = ShownRgb(40, 36, 30), edge = ShownRgb(200, 170, 90),
+                 light = ShownRgb(236, 224, 190);
   Box(p, 175, 83, 154, 24, field, edge);   // name
   Box(p, 175, 117, 154, 24, field, edge);  // nickname
   Box(p, 155, 155, 34, 24, light, edge);   // month
@@ -97,16 +99,16 @@ UiPicture FormBackground(const std::string& name, uint16_t tone) {
   // The labels' boxes are as tall as the value boxes beside them, so that
   // the 16-pixel captions stand clear of their lower edge.
   for (int32_t i = 0; i < 7; ++i) {
-    Box(p, 120, 187 + 34 * i, 60, 22, Rgb(170, 130, 70), edge);  // attribute label
-    Box(p, 184, 187 + 34 * i, 44, 22, light, edge);              // attribute value
+    Box(p, 120, 187 + 34 * i, 60, 22, ShownRgb(170, 130, 70), edge);  // attribute label
+    Box(p, 184, 187 + 34 * i, 44, 22, light, edge);                   // attribute value
   }
-  Box(p, 120, 424, 60, 22, Rgb(170, 130, 70), edge);
-  Box(p, 192, 424, 44, 22, light, edge);              // free points
-  Box(p, 311, 194, 56, 56, Rgb(90, 70, 50), edge);    // portrait
-  Box(p, 470, 160, 140, 180, Rgb(60, 80, 70), edge);  // figure preview
-  Box(p, 336, 346, 80, 12, Rgb(90, 70, 50), edge);    // face slider track
-  Box(p, 497, 377, 80, 12, Rgb(90, 70, 50), edge);    // figure slider track
-  const uint16_t ink = Rgb(40, 24, 10);
+  Box(p, 120, 424, 60, 22, ShownRgb(170, 130, 70), edge);
+  Box(p, 192, 424, 44, 22, light, edge);                   // free points
+  Box(p, 311, 194, 56, 56, ShownRgb(90, 70, 50), edge);    // portrait
+  Box(p, 470, 160, 140, 180, ShownRgb(60, 80, 70), edge);  // figure preview
+  Box(p, 336, 346, 80, 12, ShownRgb(90, 70, 50), edge);    // face slider track
+  Box(p, 497, 377, 80, 12, ShownRgb(90, 70, 50), edge);    // figure slider track
+  const uint16_t ink = ShownRgb(40, 24, 10);
   DrawCaption(p, 300, 30, "创造新角色", ink, 24);
   DrawCaption(p, 120, 86, "姓名", ink, 16);
   DrawCaption(p, 120, 120, "外号", ink, 16);
@@ -131,7 +133,8 @@ constexpr TSpotMark kSpotMarks[4] = {{125, 121, 30}, {120, 522, 30}, {742, 87, 5
 // four spots marked as red rings with a town in the middle.
 UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
   UiPicture p = SolidPicture(name, 800, 600, sea);
-  const uint16_t land = Rgb(96, 150, 80), coast = Rgb(214, 196, 140), hill = Rgb(140, 112, 70);
+  const uint16_t land = ShownRgb(96, 150, 80), coast = ShownRgb(214, 196, 140),
+                 hill = ShownRgb(140, 112, 70);
   for (int32_t y = 0; y < 600; ++y)
     for (int32_t x = 0; x < 800; ++x) {
       // A wavy coast line around the centre.
@@ -146,16 +149,16 @@ UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
   for (const auto& h :
        {TSpotMark{330, 220, 40}, TSpotMark{480, 330, 55}, TSpotMark{260, 400, 30}}) {
     Disc(p, h.cx, h.cy, h.r, hill);
-    Disc(p, h.cx - h.r / 4, h.cy - h.r / 4, h.r / 3, Rgb(190, 170, 130));
+    Disc(p, h.cx - h.r / 4, h.cy - h.r / 4, h.r / 3, ShownRgb(190, 170, 130));
   }
   for (int32_t x = 0; x < 800; ++x) {  // the river
     const int32_t y = 300 + static_cast<int32_t>(60 * std::sin(x / 90.0));
-    for (int32_t w = -3; w <= 3; ++w) PutPixel(p, x, y + w, Rgb(60, 110, 200));
+    for (int32_t w = -3; w <= 3; ++w) PutPixel(p, x, y + w, ShownRgb(60, 110, 200));
   }
   for (const TSpotMark& s : kSpotMarks) {
     Disc(p, s.cx, s.cy, s.r - 8, coast);
-    Ring(p, s.cx, s.cy, s.r - 4, 4, Rgb(200, 40, 30));
-    Box(p, s.cx - 6, s.cy - 6, 12, 12, Rgb(120, 60, 40), Rgb(40, 20, 10));
+    Ring(p, s.cx, s.cy, s.r - 4, 4, ShownRgb(200, 40, 30));
+    Box(p, s.cx - 6, s.cy - 6, 12, 12, ShownRgb(120, 60, 40), ShownRgb(40, 20, 10));
   }
   return p;
 }
@@ -164,24 +167,25 @@ UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
 // (left, top): the spot lit up in gold.
 UiPicture SpotHighlight(const std::string& name, int32_t left, int32_t top, int32_t w, int32_t h,
                         const TSpotMark& s) {
-  UiPicture p = SolidPicture(name, w, h, Rgb(150, 200, 120));
+  UiPicture p = SolidPicture(name, w, h, ShownRgb(150, 200, 120));
   const int32_t cx = s.cx - left, cy = s.cy - top;
-  Disc(p, cx, cy, std::min(s.r - 8, std::min(w, h) / 2), Rgb(250, 230, 140));
-  Ring(p, cx, cy, std::min(s.r - 2, std::min(w, h) / 2), 4, Rgb(250, 190, 20));
-  Box(p, cx - 6, cy - 6, 12, 12, Rgb(200, 40, 30), Rgb(60, 10, 10));
+  Disc(p, cx, cy, std::min(s.r - 8, std::min(w, h) / 2), ShownRgb(250, 230, 140));
+  Ring(p, cx, cy, std::min(s.r - 2, std::min(w, h) / 2), 4, ShownRgb(250, 190, 20));
+  Box(p, cx - 6, cy - 6, 12, 12, ShownRgb(200, 40, 30), ShownRgb(60, 10, 10));
   return p;
 }
 
 }  // namespace
 
 std::vector<UiPicture> RoleFormPictures() {
-  const uint16_t gold = Rgb(200, 160, 60), jade = Rgb(60, 150, 110), red = Rgb(180, 70, 60);
-  const uint16_t dark = Rgb(120, 90, 40);
+  const uint16_t gold = ShownRgb(200, 160, 60), jade = ShownRgb(60, 150, 110),
+                 red = ShownRgb(180, 70, 60);
+  const uint16_t dark = ShownRgb(120, 90, 40);
   std::vector<UiPicture> out;
-  out.push_back(FormBackground("frm016", Rgb(170, 140, 100)));
-  out.push_back(FormBackground("frm016s", Rgb(160, 140, 110)));
-  out.push_back(BirthplaceMap("map006", Rgb(40, 80, 150)));
-  out.push_back(BirthplaceMap("map006s", Rgb(40, 86, 156)));
+  out.push_back(FormBackground("frm016", ShownRgb(170, 140, 100)));
+  out.push_back(FormBackground("frm016s", ShownRgb(160, 140, 110)));
+  out.push_back(BirthplaceMap("map006", ShownRgb(40, 80, 150)));
+  out.push_back(BirthplaceMap("map006s", ShownRgb(40, 86, 156)));
   out.push_back(SpotHighlight("map008", 94, 100, 62, 42, kSpotMarks[0]));
   out.push_back(SpotHighlight("map009", 86, 502, 68, 40, kSpotMarks[1]));
   out.push_back(SpotHighlight("map007", 679, 44, 126, 86, kSpotMarks[2]));
@@ -191,17 +195,17 @@ std::vector<UiPicture> RoleFormPictures() {
   out.push_back(PlusMinusStrip("new006", false));
   out.push_back(TwoFrameButton("new007", 20, 18, gold, dark, ButtonMark::ArrowLeft));
   out.push_back(TwoFrameButton("new008", 20, 18, gold, dark, ButtonMark::ArrowRight));
-  out.push_back(ButtonPicture("new009", 24, 20, Rgb(220, 200, 150), ButtonMark::Bar));
+  out.push_back(ButtonPicture("new009", 24, 20, ShownRgb(220, 200, 150), ButtonMark::Bar));
   out.push_back(DropButton());
-  UiPicture months = PanelPicture("new011", 40, 220, Rgb(236, 224, 190));
+  UiPicture months = PanelPicture("new011", 40, 220, ShownRgb(236, 224, 190));
   for (int32_t m = 1; m < 12; ++m)
-    for (int32_t x = 6; x < 34; ++x) PutPixel(months, x, 3 + 18 * m, Rgb(200, 170, 90));
+    for (int32_t x = 6; x < 34; ++x) PutPixel(months, x, 3 + 18 * m, ShownRgb(200, 170, 90));
   out.push_back(std::move(months));
-  UiPicture days = PanelPicture("new012", 130, 150, Rgb(236, 224, 190));
+  UiPicture days = PanelPicture("new012", 130, 150, ShownRgb(236, 224, 190));
   for (int32_t r = 0; r <= 6; ++r)
-    for (int32_t x = 13; x <= 115; ++x) PutPixel(days, x, 15 + 20 * r, Rgb(200, 170, 90));
+    for (int32_t x = 13; x <= 115; ++x) PutPixel(days, x, 15 + 20 * r, ShownRgb(200, 170, 90));
   for (int32_t c = 0; c <= 5; ++c)
-    for (int32_t y = 15; y <= 135; ++y) PutPixel(days, 13 + 20 * c, y, Rgb(200, 170, 90));
+    for (int32_t y = 15; y <= 135; ++y) PutPixel(days, 13 + 20 * c, y, ShownRgb(200, 170, 90));
   out.push_back(std::move(days));
 
   // The four large buttons, whose simplified pictures have names of their own.
@@ -212,7 +216,7 @@ std::vector<UiPicture> RoleFormPictures() {
     uint16_t face;
     ButtonMark mark;
   } large[] = {
-      {"add021", "new001s", 40, 40, Rgb(70, 110, 180), ButtonMark::None},
+      {"add021", "new001s", 40, 40, ShownRgb(70, 110, 180), ButtonMark::None},
       {"add022", "new002s", 40, 40, red, ButtonMark::None},
       {"add023", "new003s", 52, 28, gold, ButtonMark::Cross},
       {"add024", "new004s", 80, 28, jade, ButtonMark::Bar},

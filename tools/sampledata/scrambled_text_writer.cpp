@@ -6,14 +6,9 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
-
-namespace {
-std::string WithSlash(const std::string& root) {
-  return !root.empty() && root.back() != '/' && root.back() != '\\' ? root + "/" : root;
-}
-}  // namespace
 
 std::string ScrambleLine(const std::string& line) {
   std::string out;

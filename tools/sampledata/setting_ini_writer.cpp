@@ -2,14 +2,9 @@
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
-
-namespace {
-std::string WithSlash(const std::string& root) {
-  return !root.empty() && root.back() != '/' && root.back() != '\\' ? root + "/" : root;
-}
-}  // namespace
 
 void WriteGameSettingIni(const std::string& rootIn, int chineseType) {
   const std::string root = WithSlash(rootIn);

@@ -9,6 +9,8 @@
 
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
+#include "sampledata/ui_picture_writers.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 namespace {
@@ -19,10 +21,6 @@ void Put16(std::string& out, uint16_t v) {
 }
 void Put32(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-uint16_t Rgb(int r, int g, int b) {  // 8-bit channels to RGB565
-  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
 // A picture of palette indices with a few drawing helpers.
@@ -234,13 +232,13 @@ struct FigureLook {
 
 std::string BodyEntry(bool female, int action, const FigureLook& look) {
   SpritePalette pal{};
-  pal[1] = Rgb(24, 16, 16);
-  pal[2] = Rgb(232, 188, 150);
-  pal[3] = Rgb(look.hair[0], look.hair[1], look.hair[2]);
-  pal[4] = Rgb(220, 214, 196);
-  pal[5] = Rgb(look.trousers[0], look.trousers[1], look.trousers[2]);
-  pal[6] = Rgb(50, 36, 28);
-  pal[7] = Rgb(10, 10, 10);
+  pal[1] = Rgb565(24, 16, 16);
+  pal[2] = Rgb565(232, 188, 150);
+  pal[3] = Rgb565(look.hair[0], look.hair[1], look.hair[2]);
+  pal[4] = Rgb565(220, 214, 196);
+  pal[5] = Rgb565(look.trousers[0], look.trousers[1], look.trousers[2]);
+  pal[6] = Rgb565(50, 36, 28);
+  pal[7] = Rgb565(10, 10, 10);
   std::vector<SpriteFrameSpec> frames;
   const int p = kFramesPerAction[action];
   for (int d = 0; d < 8; ++d)
@@ -270,7 +268,7 @@ std::string BodyEntry(bool female, int action, const FigureLook& look) {
 
 std::string ShadowEntry(int action) {
   SpritePalette pal{};
-  pal[1] = Rgb(16, 16, 16);
+  pal[1] = Rgb565(16, 16, 16);
   std::vector<SpriteFrameSpec> frames;
   const int p = kFramesPerAction[action];
   for (int d = 0; d < 8; ++d)
@@ -360,16 +358,16 @@ std::array<SpritePalette, 6> PartPalettes(bool weapon) {
   std::array<SpritePalette, 6> out{};
   for (int v = 0; v < 6; ++v) {
     SpritePalette& p = out[v];
-    p[1] = Rgb(20, 16, 16);
+    p[1] = Rgb565(20, 16, 16);
     if (weapon) {
-      p[3] = Rgb(120, 80, 40);
-      p[4] = Rgb(200 - 10 * v, 210, 220);
+      p[3] = Rgb565(120, 80, 40);
+      p[4] = Rgb565(200 - 10 * v, 210, 220);
     } else {
       const int* h = kHues[v];
-      p[2] = Rgb(h[0], h[1], h[2]);
-      p[3] = Rgb(h[0] * 3 / 4, h[1] * 3 / 4, h[2] * 3 / 4);
-      p[4] = Rgb(std::min(255, h[0] + 60), std::min(255, h[1] + 60), std::min(255, h[2] + 60));
-      p[5] = Rgb(60, 40, 20);
+      p[2] = Rgb565(h[0], h[1], h[2]);
+      p[3] = Rgb565(h[0] * 3 / 4, h[1] * 3 / 4, h[2] * 3 / 4);
+      p[4] = Rgb565(std::min(255, h[0] + 60), std::min(255, h[1] + 60), std::min(255, h[2] + 60));
+      p[5] = Rgb565(60, 40, 20);
     }
   }
   return out;
@@ -380,11 +378,11 @@ std::string CreatureEntry(int32_t sprite, int action) {
   const bool beast = sprite == 10100 || sprite == 10598;
   SpritePalette pal{};
   const int tone = static_cast<int>(sprite * 37 % 160);
-  pal[1] = Rgb(20, 16, 16);
-  pal[2] = Rgb(80 + tone / 2, 60 + tone / 3, 40 + tone / 4);
-  pal[3] = Rgb(232, 188, 150);
-  pal[4] = Rgb(60 + tone, 120, 200 - tone);
-  pal[5] = Rgb(30, 30, 30);
+  pal[1] = Rgb565(20, 16, 16);
+  pal[2] = Rgb565(80 + tone / 2, 60 + tone / 3, 40 + tone / 4);
+  pal[3] = Rgb565(232, 188, 150);
+  pal[4] = Rgb565(60 + tone, 120, 200 - tone);
+  pal[5] = Rgb565(30, 30, 30);
   std::vector<SpriteFrameSpec> frames;
   const int p = action == 4 ? 1 : kCreatureFramesPerAction[std::min(action, 3)];
   for (int d = 0; d < 8; ++d)
@@ -420,7 +418,7 @@ std::string CreatureEntry(int32_t sprite, int action) {
 // the creature draws put it (4 pixels left of and 16 below its own anchor).
 std::string GroundShadowEntry() {
   SpritePalette pal{};
-  pal[1] = Rgb(16, 16, 16);
+  pal[1] = Rgb565(16, 16, 16);
   std::vector<SpriteFrameSpec> frames;
   for (int d = 0; d < 8; ++d) {
     Canvas c(40, 14);
@@ -428,12 +426,6 @@ std::string GroundShadowEntry() {
     frames.push_back(Frame(c, 16, -9));
   }
   return EncodeSpriteCpEntry(pal, frames);
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::string Decimal(int v) {

@@ -10,6 +10,7 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/sprites/sprite_entry.h"
 #include "graphics/sprites/sprite_names.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST(SpriteWriters, DemoFiguresHoldEveryFrameThePreviewPlays) {
   testsupport::TempDir dir;
   const std::string saved = qel_SharePath;
   qel_SharePath = dir.str();
-  sampledata::WriteSpriteFiles(dir.str());
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
   {
     constexpr int kFrames[7] = {0, 2, 12, 12, 15, 15, 15};
     std::array<SpriteFrameRecord, kMaxSpriteFrameRecords> table{};

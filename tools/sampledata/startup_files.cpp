@@ -9,14 +9,11 @@
 #include "platform/fs.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 
 namespace {
-
-std::string WithSlash(const std::string& root) {
-  return !root.empty() && root.back() != '/' && root.back() != '\\' ? root + "/" : root;
-}
 
 void Write(const std::string& path, const std::string& bytes) {
   if (!plat::WriteWholeFile(path, bytes)) throw EFCreateError(path);

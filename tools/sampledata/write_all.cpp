@@ -5,6 +5,7 @@
 #include "sampledata/character_files.h"
 #include "sampledata/cursor_writer.h"
 #include "sampledata/effect_file_writer.h"
+#include "sampledata/element_scene_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
@@ -44,6 +45,7 @@ void WriteAll(const std::string& root) {
   WriteUiPictures(base);
   WriteGroundAndItemPictures(base);
   WriteSoundArchives(base);
+  WriteElementScenes(base);
 }
 
 }  // namespace sampledata

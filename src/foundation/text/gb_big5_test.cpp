@@ -10,8 +10,11 @@ std::string P(uint16_t code) {
   return CodeToPair(code);
 }
 
+// The tables are program-wide and start-up patches them: each test starts
+// from the tables as built and leaves them so.
 class GBBig5 : public ::testing::Test {
  protected:
+  void SetUp() override { ResetGBBig5Tables(); }
   void TearDown() override { ResetGBBig5Tables(); }
 };
 

@@ -6,14 +6,11 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-std::string B(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using testsupport::B;
 
 TEST(QelUtil, Unpackers) {
   EXPECT_EQ(UnpackInt16(B({0x34, 0x12})), 0x1234);

@@ -265,6 +265,11 @@ void CreateSoundForm(plat::SoundDevice& dxSound) {
 void FreeSoundForm() {
   delete qel_SoundForm;
   qel_SoundForm = nullptr;
+  // What was started went with the object: a new one starts from silence,
+  // so the same piece asked of it again is loaded, not taken as playing.
+  CurrentMusic.clear();
+  RequestedMusic.clear();
+  LastEffectName.clear();
 }
 
 void PlaySoundEffect(const std::string& name, bool skipRepeat) {

@@ -245,6 +245,15 @@ TEST_F(SoundFormTest, MusicPlaysStopsAndRestartsByItsName) {
   EXPECT_FALSE(sound.MusicPlayer->Playing());  // switching on starts nothing
   PlayMusic("SCENE1");
   EXPECT_TRUE(sound.MusicPlayer->Playing());
+
+  // A new sound object has nothing started: the piece the old one played
+  // is loaded and plays.
+  FreeSoundForm();
+  EXPECT_EQ(CurrentMusic, "");
+  TsoundForm& again = Make();
+  PlayMusic("SCENE1");
+  ASSERT_NE(again.MusicWave, nullptr);
+  EXPECT_TRUE(again.MusicPlayer->Playing());
 }
 
 TEST_F(SoundFormTest, LongNamesAreCutAndUnknownNamesNeverPlayTheOldPiece) {

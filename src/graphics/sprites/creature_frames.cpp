@@ -2,12 +2,11 @@
 #include "graphics/sprites/creature_frames.h"
 
 #include "graphics/sprites/mainrole.h"
+#include "graphics/sprites/code_ranges.h"
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
+using spritecodes::In;
 
 // Creatures whose attack runs through 20 frames.
 bool InListA(int32_t s) {

@@ -1,9 +1,8 @@
 #include "graphics/sprites/figure_rules.h"
+#include "graphics/sprites/code_ranges.h"
 
 namespace {
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
+using spritecodes::In;
 }  // namespace
 
 bool IsDrawableFigure(int32_t figure) {

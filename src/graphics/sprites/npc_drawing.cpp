@@ -5,6 +5,7 @@
 
 #include "graphics/sprites/creature_frames.h"
 #include "graphics/sprites/mainrole.h"
+#include "graphics/sprites/code_ranges.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ struct Shift {
   int32_t dx = 0, dy = 0;
 };
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
+using spritecodes::In;
 
 enum class Form : uint8_t { Both, FullOnly };
 
@@ -190,7 +189,7 @@ bool HasOwnShadowEntry(int32_t s) {
 }
 
 constexpr int32_t kGroundShadow = 65005;
-constexpr int32_t kShadowAction = 4;
+constexpr int32_t kNpcShadowAction = 4;
 constexpr int32_t kUnderlaySprite = 41378;
 
 }  // namespace
@@ -251,34 +250,35 @@ void Tmainrole::DrawUnderFull(int32_t x, int32_t& y, int32_t y0, const void* own
                               Tqel_PlainPic& target, int32_t dye, int32_t checker,
                               uint8_t shadowKind, uint8_t shadowDrop) {
   if (shadowKind >= 1 && shadowKind <= 3) {
-    DrawCreatureFrame(x, y + 69 + shadowKind, owner, 66001 + shadowKind, kShadowAction, 0, 0,
+    DrawCreatureFrame(x, y + 69 + shadowKind, owner, 66001 + shadowKind, kNpcShadowAction, 0, 0,
                       target, dye, 0);
     return;
   }
   if (InShadowClass(sprite)) {
     const Shift s = GroundShadowShift(sprite, action, direction, SpriteSize::Full);
     DrawCreatureFrame(x - 4 + s.dx, y0 - 68 + s.dy + shadowDrop, owner, kGroundShadow,
-                      kShadowAction, 0, 0, target, dye, 1);
+                      kNpcShadowAction, 0, 0, target, dye, 1);
     y = sprite == 10123 ? y0 - 38 : y0 - 52;
     return;
   }
   if (sprite == 20484) {
     const DirectionShadow& d = kDirectionShadows[direction];
-    DrawCreatureFrame(x + d.dx, y0 - 68 + d.fullDy, owner, d.sprite, kShadowAction, 0, 0, target,
+    DrawCreatureFrame(x + d.dx, y0 - 68 + d.fullDy, owner, d.sprite, kNpcShadowAction, 0, 0, target,
                       dye, 1);
   } else if (HasOwnShadowEntry(sprite)) {
     DrawCreatureFrame(x, y, owner, sprite, action == 2 ? 6 : 5, direction, frame, target, dye, 1);
   } else if (In(sprite, 20601, 20609)) {
     DrawCreatureFrame(x, y, owner, sprite, 5, direction, frame, target, dye, 1);
   } else if (sprite == 41094 || sprite == 41095) {
-    DrawCreatureFrame(x, y, owner, sprite, kShadowAction, direction, frame, target, dye, checker);
+    DrawCreatureFrame(x, y, owner, sprite, kNpcShadowAction, direction, frame, target, dye,
+                      checker);
   } else if (In(sprite, 41192, 41194)) {
     static constexpr int32_t kRaise[3] = {40, 14, 8};
     y = y0 - kRaise[sprite - 41192];
   } else if (sprite == 42021) {
     y = y0 - 288;
   } else if (In(sprite, 66002, 66004)) {
-    DrawCreatureFrame(x, y, owner, sprite, kShadowAction, 0, 0, target, dye, 1);
+    DrawCreatureFrame(x, y, owner, sprite, kNpcShadowAction, 0, 0, target, dye, 1);
   } else {
     y = y0 - 68;
   }
@@ -292,21 +292,21 @@ void Tmainrole::DrawUnderSmall(int32_t x, int32_t& y, int32_t y0, const void* ow
                                uint8_t shadowDrop) {
   // The fixed shadows have no three-quarter frames of their own.
   if (shadowKind >= 1 && shadowKind <= 3) {
-    DrawCreatureFrame(x, y + 19 + shadowKind, owner, 66001 + shadowKind, kShadowAction, 0, 0,
+    DrawCreatureFrame(x, y + 19 + shadowKind, owner, 66001 + shadowKind, kNpcShadowAction, 0, 0,
                       target, dye, 0);
     return;
   }
   if (InShadowClass(sprite)) {
     const Shift s = GroundShadowShift(sprite, action, direction, SpriteSize::ThreeQuarter);
     DrawCreatureFrameSmall(x - 4 + s.dx, y0 - 20 + s.dy + shadowDrop, owner, kGroundShadow,
-                           kShadowAction, 0, 0, target, dye, 1);
+                           kNpcShadowAction, 0, 0, target, dye, 1);
     y = sprite == 10123 ? y0 - 9 : y0 - 12;
     return;
   }
   if (sprite == 20484) {
     const DirectionShadow& d = kDirectionShadows[direction];
-    DrawCreatureFrameSmall(x + d.dx, y0 + d.smallDy, owner, d.sprite, kShadowAction, 0, 0, target,
-                           dye, 1);
+    DrawCreatureFrameSmall(x + d.dx, y0 + d.smallDy, owner, d.sprite, kNpcShadowAction, 0, 0,
+                           target, dye, 1);
     y = y0 - 12;
   } else if (HasOwnShadowEntry(sprite)) {
     if (sprite == 42104 || sprite == 42106) y = y0 - 12;
@@ -315,7 +315,7 @@ void Tmainrole::DrawUnderSmall(int32_t x, int32_t& y, int32_t y0, const void* ow
   } else if (In(sprite, 20601, 20609)) {
     DrawCreatureFrameSmall(x, y, owner, sprite, 5, direction, frame, target, dye, 1);
   } else if (sprite == 41094 || sprite == 41095) {
-    DrawCreatureFrame(x, y, owner, sprite, kShadowAction, direction, frame, target, dye, 0);
+    DrawCreatureFrame(x, y, owner, sprite, kNpcShadowAction, direction, frame, target, dye, 0);
   } else {
     y = y0 - 20;
   }
@@ -341,8 +341,8 @@ void Tmainrole::DrawNpcSmallTranslucent(int32_t x, int32_t y, const void* owner,
   if (drawUnder != 0 && !handled) {
     y = y0 - 20;
     if (sprite / 10000 == 1) {
-      DrawCreatureFrameSmall(x - 4, y0 - 20, owner, kGroundShadow, kShadowAction, 0, 0, target, dye,
-                             1);
+      DrawCreatureFrameSmall(x - 4, y0 - 20, owner, kGroundShadow, kNpcShadowAction, 0, 0, target,
+                             dye, 1);
       y = y0 - 12;
     }
   }

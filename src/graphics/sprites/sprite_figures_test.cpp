@@ -11,6 +11,7 @@
 
 #include "sampledata/item_files.h"
 #include "sampledata/sprite_writers.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 #include "foundation/tables/item_table.h"
 
@@ -56,7 +57,7 @@ TEST(SpriteFigures, SampleFiguresAndCreaturesMakeAPicture) {
   qel_SharePath = dir.str();
   std::filesystem::create_directories(dir / "Dat");
   sampledata::WriteItemFiles(dir.str());
-  sampledata::WriteSpriteFiles(dir.str());
+  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
   LoadItemTable();
   BuildItemCodeIndex();
   {

@@ -1,4 +1,5 @@
 #include "graphics/sprites/sprite_rules.h"
+#include "graphics/sprites/code_ranges.h"
 
 int32_t SpriteRuleCounter = 0;
 
@@ -8,9 +9,7 @@ struct Shift {
   int32_t dx, dy;
 };
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
+using spritecodes::In;
 
 int32_t ThreeQuarters(int32_t v) {
   return (3 * v) / 4;

@@ -7,12 +7,11 @@
 #include "graphics/sprites/creature_frames.h"
 #include "graphics/sprites/figure_rules.h"
 #include "graphics/sprites/mainrole.h"
+#include "graphics/sprites/code_ranges.h"
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
+using spritecodes::In;
 
 // Puts the frame in the expander (expanded as if at the origin) onto the
 // surface with its top-left corner at (dx, dy). Colour 0 leaves the

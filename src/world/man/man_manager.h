@@ -104,3 +104,8 @@ class Tqel_ManManager {
 
 // The men in view of the game stage, nil outside it.
 extern Tqel_ManManager* qel_Mans;
+
+// The own role's man; null before the manager exists or the role entered.
+inline Tqel_Man* OwnMan() {
+  return qel_Mans ? qel_Mans->MyRole : nullptr;
+}

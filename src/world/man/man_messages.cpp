@@ -1,6 +1,6 @@
 #include "world/man/man_messages.h"
 
-#include "foundation/util/short_string.h"
+#include "world/element_scene_view.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/le_bytes.h"
@@ -173,7 +173,13 @@ void EnterSceneAt(uint16_t map, int32_t x, int32_t y, uint8_t dir) {
   if (qel_SceneService) qel_SceneService->EnterScene(map);
   if (qel_MapCtrl) {
     int32_t w = 0, h = 0;
-    if (!qel_MapDrawer || !qel_MapDrawer->MapSize(w, h)) w = h = kUnknownMapSize;
+    const uint8_t kind = qel_SceneService ? qel_SceneService->SceneKind() : 0;
+    if (kind == 1 && qel_ElementSceneView && qel_ElementSceneView->SceneWidth() > 0) {
+      w = qel_ElementSceneView->SceneWidth();
+      h = qel_ElementSceneView->SceneHeight();
+    } else if (!qel_MapDrawer || !qel_MapDrawer->MapSize(w, h)) {
+      w = h = kUnknownMapSize;
+    }
     qel_MapCtrl->SetMapSize(w, h);
     qel_MapCtrl->CenterViewOn(x, y);
   }

@@ -9,6 +9,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "gui/map_object.h"
 #include "gui/qel_menu_handler.h"
+#include "world/element_scene_view.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
 
@@ -223,15 +224,17 @@ TEST_F(MapView, ElementScenesLeaveHorsesUndrawn) {
     int draws = 0;
   } horse;
 
-  class Scene : public TMapDrawer {
+  class Scene : public TElementSceneView {
    public:
-    void DrawGround(int32_t, int32_t, std::vector<TMapElement>& out) override {
+    void DrawGround(int32_t, int32_t, int32_t& count, TPTarray& list) override {
       view->AddDrawItem(npc, 0, 10, 10);
       view->AddDrawItem(horse, 0, 12, 10);
-      out.push_back({9, kElementX, 10});
+      // Two listed, one counted: the list keeps stale entries past count.
+      list.assign({{9, 10}, {8, 10}});
+      count = 1;
     }
-    void DrawElement(int32_t, int32_t, int32_t variant, int32_t index) override {
-      elements.push_back(index * 10 + variant);
+    void DrawElement(int32_t, int32_t, int32_t index, uint8_t selector, uint8_t) override {
+      elements.push_back(index * 10 + selector);
     }
     Tqel_MapCtrl* view = nullptr;
     Tqel_MapObject* npc = nullptr;
@@ -241,9 +244,10 @@ TEST_F(MapView, ElementScenesLeaveHorsesUndrawn) {
   drawer.view = &view;
   drawer.npc = &npc;
   drawer.horse = &horse;
-  qel_MapDrawer = &drawer;
+  TElementSceneView* saved = qel_ElementSceneView;
+  qel_ElementSceneView = &drawer;
   view.DrawWorld();
-  qel_MapDrawer = nullptr;
+  qel_ElementSceneView = saved;
   EXPECT_EQ(order, (std::vector<int>{1}));
   EXPECT_EQ(horse.draws, 0);
   EXPECT_EQ(drawer.elements, (std::vector<int>{90}));

@@ -1,7 +1,7 @@
 #pragma once
 // What the map view asks of the current scene's map drawer: the world map's
-// sorted object layer, the element scene's ground and elements, the floor
-// plans' cells. The scene installs the drawer of the map it loaded; with none
+// sorted object layer and the floor plans' cells (element scenes have their
+// own view, element_scene_view.h). The scene installs the drawer of the map it loaded; with none
 // installed the world is drawn on black and only the objects show.
 #include <cstdint>
 #include <vector>
@@ -26,15 +26,6 @@ class TMapDrawer {
                                      std::vector<TMapElement>& /*out*/) {}
   virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
   virtual void DrawOverLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
-
-  // Element scenes (scene kind 1): the ground and lowest layer, returning
-  // the sorted layer's elements in view as (index, 65535, draw key y); one
-  // element; the two top layers.
-  virtual void DrawGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapElement>& /*out*/) {
-  }
-  virtual void DrawElement(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*variant*/,
-                           int32_t /*index*/) {}
-  virtual void DrawTopLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
 
   // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
   // their map points; one cell.

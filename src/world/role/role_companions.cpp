@@ -13,10 +13,6 @@ bool qel_PetCapacitySwitch = false;
 
 namespace {
 
-Tqel_Man* OwnMan() {
-  return qel_Mans ? qel_Mans->MyRole : nullptr;
-}
-
 MercenaryRecord* OwnPlayerMercenary() {
   Tqel_Man* man = OwnMan();
   return man && man->Player() ? &man->Player()->FMercenary : nullptr;

@@ -19,10 +19,6 @@ int32_t qel_AssistantEnabled = 0;
 
 namespace {
 
-Tqel_Man* OwnMan() {
-  return qel_Mans ? qel_Mans->MyRole : nullptr;
-}
-
 enum class Message { RoleData29, EnterWorld30, Refresh159 };
 
 struct ListedItem {

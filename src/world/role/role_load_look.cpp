@@ -7,10 +7,6 @@
 
 namespace {
 
-Tqel_Man* OwnMan() {
-  return qel_Mans ? qel_Mans->MyRole : nullptr;
-}
-
 uint8_t WeightOf(uint16_t code) {
   uint16_t index = 0;
   const ItemRecord& r = GetItemRecord(code, index);

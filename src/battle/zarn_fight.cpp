@@ -1,0 +1,3 @@
+#include "battle/zarn_fight.h"
+
+TZarn_Fight* ZarnFight = nullptr;

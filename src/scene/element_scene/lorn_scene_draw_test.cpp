@@ -1,0 +1,384 @@
+// Element drawing on the pixels of small frame areas, the depth list, the
+// event gate, the home layouts and the wiring into the scene controller.
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "sampledata/picture_writers.h"
+#include "scene/element_scene/element_scene_fixture.h"
+#include "scene/element_scene/element_scene_services.h"
+#include "scene/scene_ctrl.h"
+#include "windows/control_form.h"
+
+namespace {
+
+using sampledata::SceneElementSpec;
+using sampledata::SceneEntryBytes;
+using sampledata::SceneSpec;
+
+constexpr uint16_t kBack = 0x1082;  // the frame before drawing
+
+// A w x h palette picture whose row y has colour rows[y / band] (index 0 of
+// the palette, black, is the key; a pixel at column 0 of every row is keyed).
+std::string Striped(int32_t w, int32_t h, int32_t band, const std::vector<uint16_t>& colours) {
+  std::vector<uint16_t> palette = {0};
+  palette.insert(palette.end(), colours.begin(), colours.end());
+  std::vector<uint8_t> idx(static_cast<size_t>(w) * h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      idx[static_cast<size_t>(y) * w + x] =
+          x == 0 ? 0 : static_cast<uint8_t>(1 + (y / band) % colours.size());
+  return sampledata::Mem8bitEntryBytes(w, h, w, band, palette,
+                                       sampledata::PackIndexRows(idx, w, h));
+}
+
+SceneElementSpec Elm(const std::string& name, uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
+  SceneElementSpec e;
+  e.name = name;
+  e.x = x;
+  e.y = y;
+  e.frameWidth = w;
+  e.frameHeight = h;
+  return e;
+}
+
+SceneSpec Plain() {
+  SceneSpec s;
+  s.groundName = "none";
+  s.width = 2000;
+  s.height = 2000;
+  s.rows = 100;
+  s.cols = 100;
+  return s;
+}
+
+class GateFlags : public TEventGateService {
+ public:
+  bool EventGateFlag(int32_t k) const override { return k >= 0 && k < 23 && flags[k]; }
+  bool flags[23] = {};
+  ServiceSlot<TEventGateService> slot{qel_EventGateService, this};
+};
+
+class ElementDrawing : public ElementSceneFixture {
+ protected:
+  void SetUp() override {
+    ElementSceneFixture::SetUp();
+    plat::SetTickSource([this] { return now_; });
+    WriteScenes("pic/Scene2.mrg", {{"red", Striped(8, 90, 30, {0xF800, 0x07E0, 0x001F})},
+                                   {"grey", Striped(6, 6, 6, {0x4208})},
+                                   {"strip", Striped(5, 40, 10, {0x0800, 0x1000, 0x1800, 0x2000})},
+                                   {"21031", Striped(130, 10, 5, {0x0020, 0x0040})},
+                                   {"2100605", Striped(6, 6, 6, {0x4208})}});
+    WriteScenes("pic/Scene3.mrg", {{"both", Striped(4, 4, 4, {0x0003})}});
+    WriteScenes("pic/Scene12.mrg", {{"both", Striped(4, 4, 4, {0x000C})}});
+    WriteScenes("pic/ScenePic.mrg", {{"last", Striped(4, 4, 4, {0x0030})}, {"bad", "junk"}});
+    ClearFrame(kBack);
+  }
+  void TearDown() override {
+    plat::SetTickSource(nullptr);
+    ElementSceneFixture::TearDown();
+  }
+  TElmHandle& Loaded(TElmHandle& e, const std::string& name) {
+    e.FName = name;
+    e.LoadPicture(name);
+    return e;
+  }
+  static uint16_t At(int32_t x, int32_t y) { return qel_FrameBuffer.Pixel(x, y); }
+
+  uint32_t now_ = 1000;
+};
+
+TEST_F(ElementDrawing, StillPictureSelectorsAndEffects) {
+  TElmHandle& e = *Scene().Element(3, 0);
+  Loaded(e, "red");
+  e.FFrameWidth = 8;
+  e.FFrameHeight = 90;
+  e.FBandHeight = 30;
+  const struct {
+    uint8_t selector, effect;
+    uint16_t atTop, atMiddle;  // colours drawn at the target's rows 0 and 35
+  } cases[] = {
+      {0, 0, 0xF800, 0x07E0}, {2, 0, 0x07E0, kBack},  {1, 0, 0xF800, kBack}, {6, 0, 0xF800, kBack},
+      {7, 0, 0x07E0, 0x001F}, {5, 0, kBack, kBack},   {8, 0, kBack, kBack},  {0, 1, 0xF800, 0x57E0},
+      {0, 8, 0xF800, 0x57E0}, {0, 2, 0xFE40, 0x07E0}, {0, 10, kBack, kBack}, {3, 3, 0x001F, kBack},
+  };
+  for (const auto& c : cases) {
+    ClearFrame(kBack);
+    e.Draw(100, 50, TElmDrawState{c.selector, c.effect, 3300});
+    EXPECT_EQ(At(101, 50), c.atTop) << int(c.selector) << "/" << int(c.effect);
+    EXPECT_EQ(At(101, 85), c.atMiddle) << int(c.selector) << "/" << int(c.effect);
+    EXPECT_EQ(At(100, 50), kBack) << "the key colour is never drawn";
+  }
+  // A hidden element draws nothing whole, but a band of it all the same.
+  e.FState = kElmStateHidden;
+  ClearFrame(kBack);
+  e.Draw(100, 50, TElmDrawState{0, 0, 3300});
+  EXPECT_EQ(At(101, 50), kBack);
+  e.Draw(100, 50, TElmDrawState{1, 0, 3300});
+  EXPECT_EQ(At(101, 50), 0xF800);
+}
+
+TEST_F(ElementDrawing, HomeFurnitureIsShiftedAndNeverTinted) {
+  TElmHandle& e = *Scene().Element(3, 0);
+  Loaded(e, "2100605");
+  e.Draw(100, 100, TElmDrawState{0, 3, 21003});
+  EXPECT_EQ(At(134 + 1, 94), 0x4208);
+  EXPECT_EQ(At(101, 100), kBack);
+  ClearFrame(kBack);
+  e.Draw(100, 100, TElmDrawState{0, 0, 3300});  // elsewhere: in place
+  EXPECT_EQ(At(101, 100), 0x4208);
+}
+
+TEST_F(ElementDrawing, AnimationFollowsItsIntervalFromTheFirstDraw) {
+  TElmHandle& e = *Scene().Element(3, 0);
+  Loaded(e, "strip");
+  e.FAnimKind = kElmAnimated;
+  e.FFrameWidth = 5;
+  e.FFrameHeight = 10;
+  e.FFrameCount = 4;
+  e.FInterval = 200;
+  now_ = 0xFFFFFF00u;  // the tick count wraps on the way
+  const auto frameShown = [&] {
+    ClearFrame(kBack);
+    e.Draw(10, 10, TElmDrawState{});
+    return At(11, 10);
+  };
+  std::vector<uint16_t> shown;
+  for (int i = 0; i < 30; ++i, now_ += 20) shown.push_back(frameShown());
+  // Each frame stays 200 ms from its first draw: the draw that finds the time
+  // up still shows it, the next one shows the next frame.
+  EXPECT_EQ(shown[0], 0x0800);
+  EXPECT_EQ(shown[10], 0x0800);
+  EXPECT_EQ(shown[11], 0x1000);
+  EXPECT_EQ(shown[21], 0x1000);
+  EXPECT_EQ(shown[22], 0x1800);
+  EXPECT_EQ(shown[29], 0x1800);
+  // Not drawn for a second: the frame it stopped on once more, then one step.
+  now_ += 1000;
+  EXPECT_EQ(frameShown(), 0x1800);
+  now_ += 20;
+  EXPECT_EQ(frameShown(), 0x2000);
+  // A frame number past a smaller frame count starts again at 0.
+  e.FFrame = 7;
+  e.FFrameCount = 4;
+  now_ += 20;
+  EXPECT_EQ(frameShown(), 0x0800);
+  // No frames: frame 0 stays.
+  e.FFrameCount = 0;
+  now_ += 500;
+  EXPECT_EQ(frameShown(), 0x0800);
+  EXPECT_EQ(e.FFrame, 0);
+  // Hidden animations draw nothing.
+  e.FState = kElmStateHidden;
+  EXPECT_EQ(frameShown(), kBack);
+}
+
+TEST_F(ElementDrawing, AdditiveAnimationAndWidthOverride) {
+  TElmHandle& glow = *Scene().Element(3, 0);
+  Loaded(glow, "strip");
+  glow.FAnimKind = kElmAnimatedAdditive;
+  glow.FFrameWidth = 5;
+  glow.FFrameHeight = 10;
+  glow.FFrameCount = 4;
+  glow.Draw(10, 10, TElmDrawState{});
+  EXPECT_EQ(At(11, 10), kBack + 0x0800);
+  TElmHandle& wide = *Scene().Element(3, 1);
+  Loaded(wide, "21031");
+  wide.FAnimKind = kElmAnimated;
+  wide.FFrameWidth = 20;
+  wide.FFrameHeight = 5;
+  wide.FFrameCount = 2;
+  wide.Draw(0, 100, TElmDrawState{});
+  EXPECT_EQ(wide.FFrameWidth, 120);
+  EXPECT_EQ(At(119, 100), 0x0020);
+  EXPECT_EQ(At(120, 100), kBack);
+}
+
+TEST_F(ElementDrawing, PictureArchivesNewestFirstAndFaults) {
+  TElmHandle& e = *Scene().Element(3, 0);
+  Loaded(e, "both");
+  e.Draw(0, 0, TElmDrawState{});
+  EXPECT_EQ(At(1, 0), 0x000C);
+  Loaded(e, "last");
+  e.Draw(0, 0, TElmDrawState{});
+  EXPECT_EQ(At(1, 0), 0x0030);
+  Loaded(e, "nowhere");  // unchanged
+  EXPECT_EQ(e.Picture().FWidth, 4);
+  testing::internal::CaptureStderr();
+  Loaded(e, "bad");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("scene picture bad"), std::string::npos);
+  EXPECT_EQ(e.Picture().FWidth, 0);
+  ClearFrame(kBack);
+  e.Draw(0, 0, TElmDrawState{});
+  EXPECT_EQ(At(1, 0), kBack);
+}
+
+TEST_F(ElementDrawing, DepthListWindowAndKeys) {
+  SceneSpec s = Plain();
+  const int32_t camX = 1100, camY = 1100;
+  const struct {
+    int32_t x, y;
+  } at[] = {{camX + 810, camY}, {camX + 811, camY}, {camX - 1000, camY}, {camX - 1001, camY},
+            {camX, camY + 610}, {camX, camY + 611}, {camX, camY - 1000}, {camX, camY - 1001}};
+  for (const auto& p : at) {
+    SceneElementSpec e = Elm("grey", static_cast<uint16_t>(p.x), static_cast<uint16_t>(p.y), 6, 6);
+    e.depthRow = static_cast<int16_t>(10 + (&p - at));
+    s.layers[1].push_back(e);
+  }
+  s.layers[0].push_back(Elm("grey", camX + 4, camY + 4, 6, 6));
+  s.layers[3].push_back(Elm("grey", camX + 10, camY + 4, 6, 6));
+  s.layers[2].push_back(Elm("grey", camX + 20, camY + 4, 6, 6));
+  WriteScenes("dat/WSG.dat", {{"4000", SceneEntryBytes(s)}});
+  TLorn_SceneHandle& scene = Scene();
+  TPTarray list(5, TPTEntry{-1, -1});
+  int32_t count = -1;
+  scene.DrawGround(camX, camY, count, list);  // nothing loaded: the empty layer 3
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(list.size(), 5u);
+  EXPECT_EQ(At(5, 4), kBack);
+  scene.LoadScene("4000");
+  scene.DrawGround(camX, camY, count, list);
+  ASSERT_EQ(count, 4);
+  EXPECT_EQ(list.size(), 4u);
+  const int32_t expected[] = {0, 2, 4, 6};
+  for (int32_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(list[i].Index, expected[i]);
+    EXPECT_EQ(list[i].Depth, (10 + expected[i]) * 20 + 20);
+  }
+  EXPECT_EQ(list[0].Depth, 220);
+  EXPECT_EQ(At(5, 4), 0x4208);  // layer 2, with the ground
+  scene.DrawTopLayers(camX, camY);
+  EXPECT_EQ(At(11, 4), 0x4208);
+  EXPECT_EQ(At(21, 4), 0x4208);
+  // Layers 3 and 4 hidden: nothing listed, only layer 5 on top.
+  ClearFrame(kBack);
+  scene.FShowLayers = false;
+  scene.DrawGround(camX, camY, count, list);
+  EXPECT_EQ(count, 0);
+  scene.DrawTopLayers(camX, camY);
+  EXPECT_EQ(At(11, 4), 0x4208);
+  EXPECT_EQ(At(21, 4), kBack);
+  int32_t dx = 0, dy = 0, n = 0;
+  std::string name;
+  scene.GetElementInfo(camX, camY, 2, dx, dy, name, n);
+  EXPECT_EQ(dx, -1000);
+  EXPECT_EQ(name, "grey");
+  EXPECT_EQ(n, 8);
+  scene.GetElementInfo(camX, camY, 150, dx, dy, name, n);
+  EXPECT_EQ(name, "0");
+}
+
+TEST_F(ElementDrawing, EventGateOnTheEventScenes) {
+  SceneSpec s = Plain();
+  s.layers[1] = {Elm("17152054", 5, 5, 6, 6), Elm("171540104", 40, 40, 6, 6),
+                 Elm("17158104", 60, 60, 6, 6), Elm("tree", 70, 70, 6, 6),
+                 Elm("171540101", 80, 80, 6, 6)};
+  WriteSample(false);  // the instances' scene numbers
+  WriteScenes("dat/WSG.dat", {{"17152", SceneEntryBytes(s)},
+                              {"17154", SceneEntryBytes(s)},
+                              {"17158", SceneEntryBytes(s)}});
+  WriteScenes("pic/Scene2.mrg", {{"17152054", Striped(6, 6, 6, {0x4208})}});
+  GateFlags gate;
+  TLorn_SceneHandle& scene = Scene();
+  SetOwnMap(17180);
+  scene.LoadScene("17180");
+  ASSERT_EQ(scene.FSceneName, "17152");
+  TElmHandle& e = *scene.Element(3, 0);
+  EXPECT_FALSE(scene.IsEventElementShown(0, 17152054));
+  EXPECT_EQ(e.FX, 1266);
+  EXPECT_EQ(e.FY, 1059);
+  EXPECT_EQ(e.FDepthRow, 80);
+  scene.DrawElement(1266 - 100, 1059 - 100, 0, 0, 0);
+  EXPECT_EQ(At(101, 100), kBack);
+  gate.flags[5] = true;
+  scene.DrawElement(1266 - 100, 1059 - 100, 0, 0, 0);
+  EXPECT_EQ(At(101, 100), 0x4208);
+  // Outside the event maps nothing is gated.
+  SetOwnMap(3300);
+  gate.flags[5] = false;
+  EXPECT_TRUE(scene.IsEventElementShown(0, 17152054));
+
+  SetOwnMap(17154);
+  scene.LoadScene("17154");
+  EXPECT_FALSE(scene.IsEventElementShown(1, 171540104));  // flag 1
+  EXPECT_EQ(scene.Element(3, 1)->FX, 40);                 // digit 4 has no place here
+  gate.flags[1] = true;
+  EXPECT_TRUE(scene.IsEventElementShown(1, 171540104));
+  EXPECT_TRUE(scene.IsEventElementShown(4, 171540101));
+  EXPECT_EQ(scene.Element(3, 4)->FX, 1170);
+  EXPECT_EQ(scene.Element(3, 4)->FDepthRow, 0);  // flag 1 lies below the depth range 4..12
+
+  SetOwnMap(17158);
+  scene.LoadScene("17158");
+  gate.flags[10] = false;
+  EXPECT_TRUE(scene.IsEventElementShown(2, 17158104));  // between the two ranges
+  // A name that is no number is drawn on an event map.
+  scene.DrawElement(0, 0, 3, 0, 0);
+}
+
+TEST_F(ElementDrawing, HomeLayoutPlacesFixedSlotsAndHidesTheRest) {
+  SceneSpec s = Plain();
+  for (int32_t i = 0; i < 60; ++i) s.layers[1].push_back(Elm("grey", 1, 1, 6, 6));
+  WriteScenes("dat/WSG.dat", {{"21000", SceneEntryBytes(s)}});
+  TLorn_SceneHandle& scene = Scene();
+  scene.LoadScene("21000");
+  std::vector<int32_t> values(60, 5);
+  values[0] = 2;
+  values[3] = 2100605;  // furniture, before entry 55 names its fixed slot
+  values[55] = 2100608;
+  scene.ApplyHomeLayout(values, 200);  // n beyond the list: the list's end
+  EXPECT_EQ(scene.Element(3, 55)->FX, 250);
+  EXPECT_EQ(scene.Element(3, 55)->FY, 1192);
+  EXPECT_EQ(scene.Element(3, 0)->FState, kElmStateLaidOut);
+  EXPECT_EQ(scene.Element(3, 0)->Picture().FWidth, 6);
+  EXPECT_EQ(scene.Element(3, 3)->FName, "2100605");
+  EXPECT_EQ(scene.Element(3, 3)->FState, kElmStateLaidOut);
+  EXPECT_EQ(scene.Element(3, 3)->Picture().FWidth, 6);
+  EXPECT_EQ(scene.Element(3, 1)->FState, kElmStateHidden);
+  EXPECT_EQ(scene.Element(3, 1)->Picture().FWidth, 0);
+  EXPECT_EQ(scene.Element(3, 59)->FState, kElmStateHidden);
+  // A short list with a furniture number: the fixed-slot entries it lacks are
+  // not read.
+  scene.ApplyHomeLayout({2200607, 2}, 1);
+  EXPECT_EQ(scene.Element(3, 0)->FName, "2200607");
+  scene.ApplyHomeLayout({}, 10);
+}
+
+TEST_F(ElementDrawing, MarkRangeNeedsALayoutMark) {
+  class Marks : public THQLayoutMarkService {
+   public:
+    int32_t MarkX() const override { return x; }
+    int32_t MarkY() const override { return 0; }
+    int32_t x = 0;
+    ServiceSlot<THQLayoutMarkService> slot{qel_HQLayoutMarkService, this};
+  } marks;
+  EXPECT_FALSE(Scene().InMarkRange(5, 12, 10, 10, 10));
+  marks.x = 10;
+  EXPECT_TRUE(Scene().InMarkRange(5, 15, 10, 10, 10));
+  EXPECT_FALSE(Scene().InMarkRange(5, 16, 10, 10, 10));
+  EXPECT_FALSE(Scene().InMarkRange(5, 9, 10, 10, 10));
+}
+
+// The game stage's scene controller makes the element scene with the other
+// managers, and the control bar's event flags are what the scene reads.
+TEST_F(ElementDrawing, SceneControllerOwnsTheElementScene) {
+  Tqel_ManManager* saved = qel_Mans;
+  {
+    Tqel_SceneCtrl ctrl;
+    ctrl.CreateManagers(7);
+    ASSERT_NE(qel_SceneHandle, nullptr);
+    EXPECT_EQ(qel_ElementSceneView, qel_SceneHandle);
+    Tqel_ControlForm bar;
+    qel_ControlForm = &bar;
+    bar.FEventGateFlags[5] = 1;
+    EXPECT_TRUE(qel_EventGateService->EventGateFlag(5));
+    qel_SceneHandle->LoadScene("4321");
+    EXPECT_EQ(bar.FEventGateFlags[5], 0);
+    qel_ControlForm = nullptr;
+    ctrl.FreeManagers();
+    EXPECT_EQ(qel_SceneHandle, nullptr);
+    EXPECT_EQ(qel_ElementSceneView, nullptr);
+  }
+  qel_Mans = saved;
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "scene/element_scene/scene_elm_unit.h"
+
+#include <exception>
+
+#include "foundation/files/program_logs.h"
+#include "graphics/archive/qel_file.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
+
+namespace {
+
+// Homes and houses: furniture pictures whose drawing point is shifted.
+struct HomeShift {
+  int32_t Number, Dx, Dy;
+};
+constexpr HomeShift kHomeShifts[] = {
+    {2100602, 5, 2},   {2100603, 10, 0}, {2100604, 10, 0}, {2100606, 10, 0},
+    {2100605, 34, -6}, {2200607, 18, 0}, {2200608, 10, 0}, {2200609, 17, -8},
+};
+
+// Animated pictures whose frame width the picture itself gets wrong.
+struct WidthOverride {
+  const char* Name;
+  uint16_t Width;
+};
+constexpr WidthOverride kWidthOverrides[] = {
+    {"21031", 120}, {"21032", 76}, {"21033", 68}, {"21034", 68}, {"21035", 72}, {"21036", 72},
+};
+
+bool IsHomeOrHouseMap(uint16_t map) {
+  const int32_t group = map / 1000;
+  return group >= 21 && group <= 24;
+}
+
+}  // namespace
+
+bool TryDecimalToInt(const std::string& text, int32_t& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i >= text.size()) return false;
+  int64_t v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+uint16_t ElementEffectColour(uint8_t effect) {
+  static constexpr uint16_t kColours[10] = {0,      0x5000, 0x0640, 0x0014, 0x5640,
+                                            0x5014, 0x194A, 0x5294, 0x5000, 0x0C80};
+  return effect < 10 ? kColours[effect] : 0;
+}
+
+std::string TSceneElementArchives::ArchiveName(int32_t searchIndex) {
+  if (searchIndex == kSceneElementArchiveCount - 1) return "pic\\ScenePic.mrg";
+  return "pic\\Scene" + std::to_string(12 - searchIndex) + ".mrg";
+}
+
+TSceneElementArchives::TSceneElementArchives() {
+  for (int32_t i = 0; i < kSceneElementArchiveCount; ++i) {
+    try {
+      FArchives[static_cast<size_t>(i)] = std::make_unique<Tqel_MrgFile>(ArchiveName(i));
+    } catch (const std::exception& e) {
+      // A damaged archive costs the pictures it holds, not the scene.
+      WriteErrorLogLine(ArchiveName(i) + ": " + e.what());
+    }
+  }
+}
+
+TSceneElementArchives::~TSceneElementArchives() = default;
+
+TElmHandle::TElmHandle(const TSceneElementArchives* archives)
+    : FPicture(std::make_unique<Tqel_Mem8bit>()), FArchives(archives) {}
+
+TElmHandle::~TElmHandle() = default;
+
+void TElmHandle::LoadPicture(const std::string& name) {
+  if (!FArchives) return;
+  for (int32_t i = 0; i < kSceneElementArchiveCount; ++i) {
+    Tqel_MrgFile* archive = FArchives->Archive(i);
+    if (!archive) continue;
+    const int32_t index = archive->IndexOf(name);
+    if (index < 0) continue;
+    try {
+      archive->SeekEntry(index, 0);
+      FPicture->LoadFromMrg(*archive, index);
+    } catch (const std::exception& e) {
+      // The picture loader leaves the picture empty when it fails; the
+      // element then draws nothing and the scene goes on.
+      WriteErrorLogLine("scene picture " + name + " in " + TSceneElementArchives::ArchiveName(i) +
+                        ": " + e.what());
+      ClearPicture();
+    }
+    return;
+  }
+}
+
+void TElmHandle::ClearPicture() {
+  FPicture = std::make_unique<Tqel_Mem8bit>();
+}
+
+void TElmHandle::Draw(int32_t x, int32_t y, const TElmDrawState& state) {
+  FPicture->SetTransparent(true);
+  switch (FAnimKind) {
+    case kElmStill:
+      DrawStill(x, y, state);
+      break;
+    case kElmAnimated:
+    case kElmAnimatedAdditive:
+      if (FState == kElmStateHidden) return;
+      DrawAnimated(x, y, FAnimKind == kElmAnimatedAdditive);
+      StepFrame();
+      break;
+    default:
+      break;
+  }
+}
+
+void TElmHandle::DrawStill(int32_t x, int32_t y, const TElmDrawState& state) {
+  Tqel_PlainPic& frame = qel_FrameBuffer;
+  const Tqel_Mem8bit& pic = *FPicture;
+  const uint8_t s = state.Selector, e = state.Effect;
+  if (s != 0) {
+    const int32_t w = FFrameWidth, b = FBandHeight;
+    TRect rect{0, 0, 0, 0};
+    if (s >= 1 && s <= 4)
+      rect = TRect{0, (s - 1) * b, w, s * b};
+    else if (s == 6)
+      rect = TRect{0, 0, w, b};
+    else if (s == 7)
+      rect = TRect{0, b, w, FFrameHeight};
+    else
+      return;  // 5 and above 7 cut nothing
+    if (e == 0)
+      frame.DrawRect(x, y, pic, rect, Keying::On);
+    else if (e <= 9)
+      frame.DrawBrightenedRect(x, y, pic, rect, ElementEffectColour(e));
+    return;
+  }
+  if (FState == kElmStateHidden) return;
+  if (IsHomeOrHouseMap(state.Map)) {
+    int32_t number = 0, dx = 0, dy = 0;
+    if (TryDecimalToInt(FName, number))
+      for (const HomeShift& h : kHomeShifts)
+        if (h.Number == number) {
+          dx = h.Dx;
+          dy = h.Dy;
+        }
+    frame.Draw(x + dx, y + dy, pic, Keying::On);
+    return;
+  }
+  if (e == 0)
+    frame.Draw(x, y, pic, Keying::On);
+  else if (e <= 9)
+    frame.DrawBrightened(x, y, pic, ElementEffectColour(e));
+}
+
+void TElmHandle::DrawAnimated(int32_t x, int32_t y, bool additive) {
+  if (FFrame >= FFrameCount) FFrame = 0;
+  if (!additive)
+    for (const WidthOverride& o : kWidthOverrides)
+      if (FName == o.Name) FFrameWidth = o.Width;
+  const int32_t top = FFrame * FFrameHeight;
+  const TRect rect{0, top, FFrameWidth, top + FFrameHeight};
+  if (additive)
+    qel_FrameBuffer.DrawAdditiveRect(x, y, *FPicture, rect, Keying::On);
+  else
+    qel_FrameBuffer.DrawRect(x, y, *FPicture, rect, Keying::On);
+}
+
+void TElmHandle::StepFrame() {
+  FTimer.Start();
+  if (!FTimer.IsTimeUp(FInterval)) return;
+  ++FFrame;
+  if (FFrame >= FFrameCount) FFrame = 0;
+}

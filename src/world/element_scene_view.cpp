@@ -1,0 +1,3 @@
+#include "world/element_scene_view.h"
+
+TElementSceneView* qel_ElementSceneView = nullptr;
