@@ -23,6 +23,7 @@ class Tqel_PartyManager;
 class Tqel_ManManager;
 class Tqel_MapCtrl;
 class TLorn_SceneHandle;
+class TPelk_Draw;
 
 // Scene kinds (FSceneKind).
 enum : uint8_t {
@@ -221,6 +222,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
+  std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };

@@ -30,15 +30,16 @@ constexpr const char* kRoad =
     "6000 shot left.bmp\n"
     "6100 close\n";
 
-// Pixels of a figure standing with his feet at screen (x, y): the ground
-// of the sample town is not drawn yet, so whatever is not black is him.
+// Pixels of the red robe of a sample figure standing at screen (x, y); the
+// sample sprites draw the figure up to 150 pixels above its point. Nothing
+// of the sample town's ground is that red.
 int FigurePixels(const std::string& bmp, int x, int y) {
   int n = 0;
-  for (int yy = y - 60; yy < y - 4; ++yy)
-    for (int xx = x - 14; xx < x + 14; ++xx) {
+  for (int yy = y - 150; yy < y - 40; ++yy)
+    for (int xx = x - 20; xx < x + 20; ++xx) {
       if (xx < 0 || yy < 0 || xx >= 800 || yy >= 600) continue;
       const Rgb p = BmpPixel(bmp, xx, yy);
-      n += p.r + p.g + p.b > 40;
+      n += p.r > 100 && p.g < 60 && p.b < 60;
     }
   return n;
 }
@@ -78,19 +79,19 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
 
   // The view's origin puts the own man's entry point at the screen centre.
   const int originX = testserver::kTownEntry.X - 400, originY = testserver::kTownEntry.Y - 300;
-  EXPECT_GT(FigurePixels(town, 400, 300), 150) << "the own man in the centre";
+  EXPECT_GT(FigurePixels(town, 400, 300), 300) << "the own man in the centre";
   for (const testserver::TownMan& m : testserver::TownPopulation()) {
     const int x = m.Point.X - originX, y = m.Point.Y - originY;
     // The men under the chat log's lines are not looked at.
     if (x < 280) continue;
-    EXPECT_GT(FigurePixels(town, x, y), 150) << m.RoleId << " at his point";
+    EXPECT_GT(FigurePixels(town, x, y), 300) << m.RoleId << " at his point";
     if (m.RoleId == testserver::kTownLeaverId)
       EXPECT_LT(FigurePixels(left, x, y), 10) << "gone after leaving";
     else
-      EXPECT_GT(FigurePixels(left, x, y), 150) << m.RoleId << " still there";
+      EXPECT_GT(FigurePixels(left, x, y), 300) << m.RoleId << " still there";
   }
   // Where nobody stands, nothing is drawn.
-  EXPECT_LT(FigurePixels(town, 760, 560), 10);
+  EXPECT_LT(FigurePixels(town, 760, 590), 10);
 }
 
 }  // namespace

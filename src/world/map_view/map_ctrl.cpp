@@ -193,7 +193,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
   for (const TMapElement& e : FElements)
-    if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X * 48, (e.Y + 1) * 48);
+    if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X, e.Y);
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   const uint16_t map = CurrentMap();
@@ -201,7 +201,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (!o) {
-      if (qel_MapDrawer) qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag);
+      if (qel_MapDrawer) qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag, k);
       continue;
     }
     switch (o->ObjectClass) {

@@ -177,7 +177,9 @@ class SquareDrawer : public TMapDrawer {
     out.push_back({5, 1, 0});     // an element on tile row 0: y 48
     out.push_back({4000, 0, 0});  // no such object index: left out
   }
-  void DrawObject(int32_t, int32_t, int32_t index) override { drawnElements.push_back(index); }
+  void DrawObject(int32_t, int32_t, int32_t index, int32_t) override {
+    drawnElements.push_back(index);
+  }
   std::vector<Square*> squares;
   std::vector<int> drawnElements;
   Tqel_MapCtrl* view = nullptr;
@@ -194,12 +196,13 @@ TEST_F(MapView, DrawWorldDrawsInDepthOrderAndTheTopFigureIsHovered) {
   SquareDrawer drawer;
   drawer.view = &view;
   drawer.squares = {&c, &b, &a};
+  TMapDrawer* saved = qel_MapDrawer;
   qel_MapDrawer = &drawer;
   handler.MouseX = 13;  // over both A and B
   handler.MouseY = 17;
   qel_HoverState.FHoveredControl = nullptr;
   view.DrawWorld();
-  qel_MapDrawer = nullptr;
+  qel_MapDrawer = saved;
 
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(drawer.drawnElements, (std::vector<int>{5}));

@@ -7,7 +7,7 @@
 #include <vector>
 
 // One entry the drawer wants sorted among the objects: its index in the
-// drawer and the map point its depth is taken from.
+// drawer and the map point it sorts by (y the foot line, x along it).
 struct TMapElement {
   int32_t Index = 0;
   int32_t X = 0;
@@ -20,11 +20,14 @@ class TMapDrawer {
   // The current map's size in pixels; false when the drawer has no map.
   virtual bool MapSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }
 
-  // World map (scene kind 0): the second object layer's objects in view as
-  // (object index, tile column, tile row); one object; the layers above.
+  // World map (scene kind 0): draws the ground and the lowest object layer,
+  // and lists the standing objects in view with their sort points (x the
+  // tile column x 48, y the tile row's bottom edge); one standing object
+  // (listPos its place in the draw list); the layers above.
   virtual void CollectVisibleObjects(int32_t /*viewX*/, int32_t /*viewY*/,
                                      std::vector<TMapElement>& /*out*/) {}
-  virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/,
+                          int32_t /*listPos*/) {}
   virtual void DrawOverLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
 
   // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
