@@ -18,7 +18,7 @@ class ElementKindScene : public TSceneService {
 
 class ElementSceneGallery : public ElementSceneFixture {};
 
-// A whole frame drawn by the map view with the scene as its drawer; returns
+// A whole frame drawn by the map view, which finds the scene installed; returns
 // how many elements the view sorted among its objects.
 int32_t DrawFrame(TLorn_SceneHandle& scene, int32_t camX, int32_t camY) {
   ElementKindScene kind;
@@ -28,15 +28,12 @@ int32_t DrawFrame(TLorn_SceneHandle& scene, int32_t camX, int32_t camY) {
   Tqel_ManManager* savedMans = qel_Mans;
   qel_MenuHandler = &handler;
   qel_Mans = nullptr;  // the scene alone
-  qel_MapDrawer = &scene;
+  EXPECT_EQ(qel_ElementSceneView, &scene);
   Tqel_MapCtrl view;
-  int32_t w = 0, h = 0;
-  EXPECT_TRUE(scene.MapSize(w, h));
-  view.SetMapSize(w, h);
+  view.SetMapSize(scene.SceneWidth(), scene.SceneHeight());
   view.FViewX = camX;
   view.FViewY = camY;
   view.DrawWorld();
-  qel_MapDrawer = nullptr;
   qel_Mans = savedMans;
   qel_MenuHandler = savedHandler;
   return view.FDrawCount;

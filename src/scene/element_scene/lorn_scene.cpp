@@ -103,7 +103,6 @@ TLorn_SceneHandle::TLorn_SceneHandle()
 
 TLorn_SceneHandle::~TLorn_SceneHandle() {
   if (qel_SceneHandle == this) qel_SceneHandle = nullptr;
-  if (qel_MapDrawer == this) qel_MapDrawer = nullptr;
 }
 
 TElmHandle* TLorn_SceneHandle::Element(int32_t layer, int32_t slot) const {

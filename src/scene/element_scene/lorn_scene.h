@@ -8,21 +8,9 @@
 // One object holds the current scene; the scene controller makes it when the
 // game stage starts (qel_SceneHandle) and frees it when the stage ends. Every
 // grid, layer and area is held at its largest size and reused for each scene.
-// The map view draws it through the drawer interface TMapDrawer
-// (world/map_view/map_drawer.h): scene entry makes it the current drawer
-// (qel_MapDrawer) on an element scene. The world asks the cell queries
-// through TElementSceneView (world/element_scene_view.h), which this object
-// installs while it lives.
-//
-// A frame on an element scene, camera origin (camX, camY) = the scene pixel
-// at the view's top-left corner:
-//   1. DrawGround: the ground and layer 2 into qel_FrameBuffer, then the
-//      layer-3 elements near the view listed as (slot, depth key), the key
-//      being the pixel y of the bottom edge of the cell row the element
-//      stands on;
-//   2. the view sorts them among the men (an element after every man on
-//      its line) and calls DrawElement for each in turn;
-//   3. DrawTopLayers: layers 4 and 5 over everything.
+// The map view reaches the drawing and the cell queries through the
+// TElementSceneView interface (world/element_scene_view.h, where the order of
+// a frame is described), which this object installs while it lives.
 //
 // Scene entry (one entry of the scene archives, stored plain, little-endian):
 //   0    51  ground name: length byte, then up to 50 bytes
@@ -50,7 +38,6 @@
 #include "scene/element_scene/scene_elm_unit.h"
 #include "scene/element_scene/scene_number_table.h"
 #include "world/element_scene_view.h"
-#include "world/map_view/map_drawer.h"
 #include "world/world_services.h"
 
 class TGroundHandle;
@@ -77,16 +64,7 @@ struct SceneBattleArea {
   uint8_t FCells[kSceneMaxAreaSide][kSceneMaxAreaSide][4];
 };
 
-// One listed layer-3 element: its slot and its draw-order key.
-struct TPTEntry {
-  int32_t Index = 0;
-  int32_t Depth = 0;
-};
-// The caller keeps the array between frames; DrawGround sets its length to
-// the returned count when it lists anything and leaves it alone otherwise.
-using TPTarray = std::vector<TPTEntry>;
-
-class TLorn_SceneHandle : public TElementSceneView, public TMapDrawer {
+class TLorn_SceneHandle : public TElementSceneView {
  public:
   TLorn_SceneHandle();            // Create
   ~TLorn_SceneHandle() override;  // Destroy
@@ -108,16 +86,12 @@ class TLorn_SceneHandle : public TElementSceneView, public TMapDrawer {
   void ResetElements();
 
   // Drawing (lorn_scene_draw.cpp).
-  void DrawGround(int32_t camX, int32_t camY, int32_t& count, TPTarray& list);
-  // Draws layer-3 slot index with a band selector (0 = whole picture, 1..4
-  // one band, 6 the first band, 7 all below it) and a colour effect (0 none,
-  // 1..9 a colour added per channel).
-  void DrawElement(int32_t camX, int32_t camY, int32_t index, uint8_t selector, uint8_t effect);
+  void DrawGround(int32_t camX, int32_t camY, int32_t& count, TPTarray& list) override;
+  void DrawElement(int32_t camX, int32_t camY, int32_t index, uint8_t selector,
+                   uint8_t effect) override;
   void DrawTopLayers(int32_t camX, int32_t camY) override;
-  // Screen offset (FX - camX, FY - camY) and name ("0" when empty) of
-  // layer-3 slot index, and the number of layer-3 elements.
   void GetElementInfo(int32_t camX, int32_t camY, int32_t index, int32_t& dx, int32_t& dy,
-                      std::string& name, int32_t& count);
+                      std::string& name, int32_t& count) override;
   bool IsEventElementShown(int32_t index, int32_t number);
   // Applies entries 0..n of a home layout list to layer 3.
   void ApplyHomeLayout(const std::vector<int32_t>& values, uint8_t n);
@@ -125,12 +99,6 @@ class TLorn_SceneHandle : public TElementSceneView, public TMapDrawer {
   // The GM display toggle (the GM window's command and the window
   // manager's GM shortcut): layers 3 and 4 shown or hidden.
   void ToggleShowLayers() { FShowLayers = !FShowLayers; }
-
-  // The map view's drawer: the listed elements as (slot, 65535, depth key);
-  // the variant is the band selector.
-  bool MapSize(int32_t& width, int32_t& height) const override;
-  void DrawGround(int32_t viewX, int32_t viewY, std::vector<TMapElement>& out) override;
-  void DrawElement(int32_t viewX, int32_t viewY, int32_t variant, int32_t index) override;
 
   uint16_t SceneWidth() const override { return FWidth; }
   uint16_t SceneHeight() const override { return FHeight; }
@@ -190,7 +158,6 @@ class TLorn_SceneHandle : public TElementSceneView, public TMapDrawer {
   TSceneNumberTable FSceneNumbers;
   std::string FEntryBytes;  // the entry being loaded, kept to reuse its room
   int64_t FEntriesRead = 0;
-  TPTarray FViewList;  // the map view's list, kept between frames
   ServiceSlot<TElementSceneView> FViewSlot{qel_ElementSceneView, this};
 };
 

@@ -256,27 +256,6 @@ void TLorn_SceneHandle::ApplyHomeLayout(const std::vector<int32_t>& values, uint
   }
 }
 
-bool TLorn_SceneHandle::MapSize(int32_t& width, int32_t& height) const {
-  if (FSceneName.empty()) return false;
-  width = FWidth;
-  height = FHeight;
-  return true;
-}
-
-void TLorn_SceneHandle::DrawGround(int32_t viewX, int32_t viewY, std::vector<TMapElement>& out) {
-  int32_t count = 0;
-  DrawGround(viewX, viewY, count, FViewList);
-  for (int32_t i = 0; i < count; ++i) {
-    const TPTEntry& e = FViewList[static_cast<size_t>(i)];
-    out.push_back(TMapElement{e.Index, 65535, e.Depth});
-  }
-}
-
-void TLorn_SceneHandle::DrawElement(int32_t viewX, int32_t viewY, int32_t variant, int32_t index) {
-  // Selectors above 7 draw nothing; so do variants no byte can hold.
-  DrawElement(viewX, viewY, index, static_cast<uint8_t>(std::clamp(variant, 0, 255)), 0);
-}
-
 bool TLorn_SceneHandle::InMarkRange(uint8_t r, int32_t a, int32_t b, int32_t ma, int32_t mb) const {
   const THQLayoutMarkService* marks = qel_HQLayoutMarkService;
   if (!marks || (marks->MarkX() == 0 && marks->MarkY() == 0)) return false;

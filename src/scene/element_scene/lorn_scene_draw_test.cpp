@@ -254,19 +254,9 @@ TEST_F(ElementDrawing, DepthListWindowAndKeys) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list.size(), 5u);
   EXPECT_EQ(At(5, 4), kBack);
-  int32_t w = 0, h = 0;
-  EXPECT_FALSE(scene.MapSize(w, h));
+  EXPECT_EQ(qel_ElementSceneView->SceneWidth(), 0);
   scene.LoadScene("4000");
-  EXPECT_TRUE(scene.MapSize(w, h));
-  EXPECT_EQ(w, 2000);
-  // The map view's drawer lists the same elements, after every object of
-  // their line.
-  std::vector<TMapElement> forView;
-  static_cast<TMapDrawer&>(scene).DrawGround(camX, camY, forView);
-  ASSERT_EQ(forView.size(), 4u);
-  EXPECT_EQ(forView[1].Index, 2);
-  EXPECT_EQ(forView[1].X, 65535);
-  EXPECT_EQ(forView[1].Y, 12 * 20 + 20);
+  EXPECT_EQ(qel_ElementSceneView->SceneWidth(), 2000);
   scene.DrawGround(camX, camY, count, list);
   ASSERT_EQ(count, 4);
   EXPECT_EQ(list.size(), 4u);
