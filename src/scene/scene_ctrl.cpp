@@ -5,6 +5,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "scene/element_scene/lorn_scene.h"
+#include "scene/world_map/pelk_draw.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -78,10 +79,14 @@ void Tqel_SceneCtrl::FreeOwnRole() {
 }
 
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
-  // Steps 1 and 2 (path finders, world-map drawer and flash pictures) and 4
-  // (home and headquarters drawers) come with the map work.
+  // Step 1 (path finders) comes with the world population.
+  // 2: the world-map drawer with its object picture budget (the flash
+  // pictures come with their own work).
+  MakeInto(FPelkDraw, qel_PelkDraw);
+  FPelkDraw->SetObjectCacheBudget(kWorldObjectCacheBytes);
   // 3: the element scene.
   MakeInto(FSceneHandle, qel_SceneHandle);
+  // Step 4 (home and headquarters drawers) comes with the map work.
   // 5: the lists of players and parties.
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
@@ -97,6 +102,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   // The running game goes before the managers it may use.
   FGame.reset();
   FreeOwned(FSceneHandle, qel_SceneHandle);
+  FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();
   // The party, man and player lists in the order of the release list.
   FreeOwned(FParties, qel_Parties);

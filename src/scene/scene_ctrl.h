@@ -22,6 +22,7 @@ class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
 class TLorn_SceneHandle;
+class TPelk_Draw;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -331,6 +332,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
+  std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };

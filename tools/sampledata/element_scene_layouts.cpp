@@ -197,6 +197,53 @@ SceneSpec SampleTownScene() {
     b.Add(3, "330010", x + (i < 10 ? 0 : 200), y);
     b.BlockRect(x + (i < 10 ? 0 : 200), y + 18, x + (i < 10 ? 60 : 260), y + 30);
   }
+  // Market day round the square: flagstones, flower beds along the street,
+  // goods by the stalls, benches, lamps along the cross street and lanterns
+  // hung from the pennant lines.
+  for (int32_t x = 650; x <= 870; x += 110)
+    for (int32_t y = 470; y <= 710; y += 80) b.Add(2, "330013", x, y);
+  for (int32_t x = 410; x <= 1190; x += 46) {
+    if (x > 700 && x < 900) continue;
+    b.Add(2, "330014", x, 672);
+    b.Add(2, "330014", x, 508);
+  }
+  for (int32_t sx : {560, 840})
+    for (int32_t sy : {440, 700})
+      for (int32_t k = 0; k < 5; ++k) {
+        const bool barrel = k % 2 == 0;
+        const int32_t px = sx - 10 + k * 26, py = sy + 80;
+        b.Add(3, barrel ? "330008" : "330009", px, py);
+        b.BlockRect(px, py + 20, px + 28, py + 34);
+      }
+  for (int32_t i = 0; i < 8; ++i) {
+    const int32_t bx = 420 + i * 100, by = i % 2 ? 780 : 400;
+    if (bx > 700 && bx < 900) continue;
+    b.Add(3, "330902", bx, by);
+    b.BlockRect(bx, by, bx + 70, by + 20);
+  }
+  for (int32_t y = 330; y <= 900; y += 95) {
+    if (std::abs(y - 610) < 200) continue;
+    for (int32_t x : {716, 860}) {
+      auto& t = b.Add(3, "330006", x, y);
+      b.Animate(t, 1, 4, 130);
+      b.BlockRect(x + 8, y + 36, x + 16, y + 56);
+    }
+  }
+  for (int32_t line : {470, 700})
+    for (int32_t k = 0; k < 8; ++k) {
+      auto& lantern = b.Add(5, "330007", 660 + k * 36, line - 6 + (k % 2) * 6);
+      b.Animate(lantern, 2, 3, 160 + k * 10);
+    }
+  for (int32_t x : {430, 1080})
+    for (int32_t y : {300, 720}) {
+      b.Add(3, (x + y) % 2 ? "330005" : "330018", x, y);
+      b.BlockRect(x + 40, y + 112, x + 56, y + 128);
+    }
+  for (int32_t x = 420; x < 1200; x += 64) {
+    if (x > 640 && x < 960) continue;
+    b.Add(3, "330010", x, 860);
+    b.BlockRect(x, 878, x + 60, 890);
+  }
   // The town gate at the west end of the high street.
   b.Add(3, "330015", 10, 520);
   b.Add(4, "330016", 0, 470);

@@ -16,6 +16,7 @@
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/world_map_writer.h"
 #include "sampledata/world_pictures.h"
 
 namespace sampledata {
@@ -45,6 +46,7 @@ void WriteAll(const std::string& root) {
   WriteUiPictures(base);
   WriteGroundAndItemPictures(base);
   WriteSoundArchives(base);
+  WriteWorldMapFiles(base);
   WriteElementScenes(base);
 }
 

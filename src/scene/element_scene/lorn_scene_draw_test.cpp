@@ -108,6 +108,24 @@ TEST_F(ElementDrawing, StillPictureSelectorsAndEffects) {
     EXPECT_EQ(At(101, 85), c.atMiddle) << int(c.selector) << "/" << int(c.effect);
     EXPECT_EQ(At(100, 50), kBack) << "the key colour is never drawn";
   }
+  // Bands and frames that reach past the picture are cut at its edge; an
+  // empty picture draws nothing.
+  e.FBandHeight = 60;
+  ClearFrame(kBack);
+  e.Draw(100, 50, TElmDrawState{2, 1, 3300});
+  EXPECT_EQ(At(101, 50), 0x501F);
+  EXPECT_EQ(At(101, 80), kBack);
+  TElmHandle& empty = *Scene().Element(3, 1);
+  empty.FFrameWidth = 8;
+  empty.FFrameHeight = 90;
+  empty.FBandHeight = 30;
+  for (uint8_t selector : {0, 1, 7}) empty.Draw(100, 50, TElmDrawState{selector, 1, 3300});
+  empty.FAnimKind = kElmAnimatedAdditive;
+  empty.FFrameCount = 3;
+  empty.FFrame = 2;
+  empty.Draw(100, 50, TElmDrawState{});
+  EXPECT_EQ(At(101, 50), 0x501F);
+  e.FBandHeight = 30;
   // A hidden element draws nothing whole, but a band of it all the same.
   e.FState = kElmStateHidden;
   ClearFrame(kBack);

@@ -27,6 +27,16 @@ constexpr WidthOverride kWidthOverrides[] = {
     {"21031", 120}, {"21032", 76}, {"21033", 68}, {"21034", 68}, {"21035", 72}, {"21036", 72},
 };
 
+// The part of a source rectangle that lies on the picture: bands and frames
+// from the scene data may reach past it, and the blits expect rectangles
+// inside their source. False when nothing is left.
+bool ClipToPicture(const Tqel_MemSur& pic, TRect& rect) {
+  TRect clipped;
+  if (!plat::IntersectRect(clipped, rect, pic.Bounds())) return false;
+  rect = clipped;
+  return true;
+}
+
 bool IsHomeOrHouseMap(uint16_t map) {
   const int32_t group = map / 1000;
   return group >= 21 && group <= 24;
@@ -137,6 +147,11 @@ void TElmHandle::DrawStill(int32_t x, int32_t y, const TElmDrawState& state) {
       rect = TRect{0, b, w, FFrameHeight};
     else
       return;  // 5 and above 7 cut nothing
+    // A rectangle cut short on the top or left keeps its place on screen.
+    const TRect wanted = rect;
+    if (!ClipToPicture(pic, rect)) return;
+    x += rect.Left - wanted.Left;
+    y += rect.Top - wanted.Top;
     if (e == 0)
       frame.DrawRect(x, y, pic, rect, Keying::On);
     else if (e <= 9)
@@ -167,7 +182,9 @@ void TElmHandle::DrawAnimated(int32_t x, int32_t y, bool additive) {
     for (const WidthOverride& o : kWidthOverrides)
       if (FName == o.Name) FFrameWidth = o.Width;
   const int32_t top = FFrame * FFrameHeight;
-  const TRect rect{0, top, FFrameWidth, top + FFrameHeight};
+  TRect rect{0, top, FFrameWidth, top + FFrameHeight};
+  if (!ClipToPicture(*FPicture, rect)) return;
+  y += rect.Top - top;
   if (additive)
     qel_FrameBuffer.DrawAdditiveRect(x, y, *FPicture, rect, Keying::On);
   else

@@ -1,0 +1,58 @@
+#include "scene/world_map/world_map_archives.h"
+
+#include <exception>
+
+#include "foundation/files/program_logs.h"
+#include "foundation/files/resource_paths.h"
+#include "graphics/archive/qel_file.h"
+#include "graphics/pictures/entry_source.h"
+#include "graphics/pictures/qel_mem8bit.h"
+#include "platform/fs.h"
+
+namespace worldmap {
+
+void ClearPalettePicture(Tqel_Mem8bit& picture) {
+  // A load that fails leaves the picture empty; an entry with no bytes always
+  // fails.
+  TMemoryEntrySource none{std::string()};
+  try {
+    picture.LoadFromEntry(none);
+  } catch (const std::exception&) {
+  }
+}
+
+std::unique_ptr<Tqel_MrgFile> OpenArchiveIfPresent(const std::string& path) {
+  if (!plat::FileExists(plat::ResolvePath(qel_SharePath + path))) return nullptr;
+  try {
+    return std::make_unique<Tqel_MrgFile>(path);
+  } catch (const std::exception& e) {
+    WriteErrorLogLine(path + ": " + e.what());
+    return nullptr;
+  }
+}
+
+bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Mem8bit& picture) {
+  const int32_t i = archive.IndexOf(entry);
+  try {
+    if (i < 0) {
+      ClearPalettePicture(picture);
+      return false;
+    }
+    archive.SeekEntry(i, 0);
+    picture.LoadFromMrg(archive, i);
+    return true;
+  } catch (const std::exception& e) {
+    WriteErrorLogLine(archive.FileName() + " " + entry + ": " + e.what());
+    return false;
+  }
+}
+
+bool LoadPalettePicture(const std::string& archivePath, const std::string& entry,
+                        Tqel_Mem8bit& picture) {
+  std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(archivePath);
+  if (archive) return LoadPalettePicture(*archive, entry, picture);
+  ClearPalettePicture(picture);
+  return false;
+}
+
+}  // namespace worldmap

@@ -1,0 +1,24 @@
+#pragma once
+// Opening the world map's archives: an archive file that is not there counts
+// as an archive without entries (and is not created), a damaged one is
+// logged and counts the same.
+#include <memory>
+#include <string>
+
+class Tqel_MrgFile;
+class Tqel_Mem8bit;
+
+namespace worldmap {
+
+std::unique_ptr<Tqel_MrgFile> OpenArchiveIfPresent(const std::string& path);
+// Loads the named palette picture of the archive into picture; false (and the
+// picture left empty) when the archive lacks it or its data is damaged.
+bool LoadPalettePicture(const std::string& archivePath, const std::string& entry,
+                        Tqel_Mem8bit& picture);
+bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Mem8bit& picture);
+
+// Leaves the picture without pixels: a picture that could not be loaded
+// draws nothing rather than what it showed before.
+void ClearPalettePicture(Tqel_Mem8bit& picture);
+
+}  // namespace worldmap

@@ -1,0 +1,51 @@
+// The neutral host of the world-map drawer: what exists of the game around
+// it is asked directly (the scene's kind and map, the window manager's
+// mouse, the cursor, the clock).
+#include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/clock.h"
+#include "scene/scene_ctrl.h"
+#include "scene/world_map/pelk_draw.h"
+#include "world/world_services.h"
+
+int32_t TWorldMapHost::SceneKind() const {
+  return qel_SceneCtrl ? int32_t{qel_SceneCtrl->FSceneKind} : int32_t{kSceneKindWorld};
+}
+
+int32_t TWorldMapHost::OwnMap() const {
+  return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+}
+
+void TWorldMapHost::MousePoint(int32_t& x, int32_t& y) const {
+  if (qel_MenuHandler) {
+    x = qel_MenuHandler->MouseX;
+    y = qel_MenuHandler->MouseY;
+  } else {
+    x = y = -1000000;
+  }
+}
+
+bool TWorldMapHost::FindWorkSpot(int32_t, int32_t, int32_t, bool& present) const {
+  present = true;
+  return true;
+}
+
+uint8_t TWorldMapHost::SlotStage(int32_t) const {
+  return 0;
+}
+
+uint16_t TWorldMapHost::SlotTool(int32_t) const {
+  return 0;
+}
+
+int32_t TWorldMapHost::ChildAimValue() const {
+  return -1;
+}
+
+void TWorldMapHost::SetCursorShape(int32_t shape) {
+  if (qel_Cursor) qel_Cursor->Apply(shape);
+}
+
+uint32_t TWorldMapHost::NowMs() const {
+  return plat::TickMs();
+}
