@@ -39,41 +39,38 @@ uint16_t PackTint(int32_t r, int32_t g, int32_t b) {
 }
 
 // The mix of two periods' values with weights (75,000 + d) and (75,000 - d).
-int32_t Blend(int32_t near, int32_t far, int64_t d) {
+int32_t BlendPeriods(int32_t near, int32_t far, int64_t d) {
   return static_cast<int32_t>((near * (kPhaseMs + d) + far * (kPhaseMs - d)) / (2 * kPhaseMs));
 }
 
 // Element scenes that follow the time of day (every world map does), as
 // inclusive ranges.
-struct MapRange {
+struct LitMapRange {
   uint16_t lo, hi;
 };
-constexpr MapRange kLitScenes[] = {
-    {4, 4},         {14, 14},       {20, 24},       {56, 60},       {66, 66},
-    {88, 88},       {1100, 1100},   {1200, 1205},   {1300, 1308},   {1400, 1401},
-    {1500, 1504},   {1510, 1510},   {1600, 1607},   {1615, 1615},   {1700, 1702},
-    {1900, 1901},   {2100, 2102},   {2107, 2108},   {2200, 2201},   {2203, 2203},
-    {2208, 2208},   {2210, 2217},   {2300, 2305},   {2400, 2402},   {2412, 2414},
-    {2449, 2450},   {2500, 2501},   {2800, 2803},   {2806, 2810},   {2851, 2864},
-    {3100, 3101},   {3103, 3103},   {3200, 3201},   {3300, 3308},   {3400, 3400},
-    {3500, 3501},   {3505, 3509},   {3701, 3701},   {3706, 3706},   {3708, 3708},
-    {3800, 3802},   {3809, 3809},   {4100, 4100},   {4108, 4109},   {4200, 4202},
-    {4300, 4302},   {4400, 4400},   {4500, 4501},   {4506, 4506},   {4600, 4600},
-    {4802, 4802},   {4901, 4901},   {5100, 5100},   {5200, 5200},   {5301, 5303},
-    {6100, 6100},   {6110, 6116},   {6200, 6200},   {6300, 6301},   {6304, 6304},
-    {6400, 6400},   {6450, 6450},   {7101, 7102},   {7111, 7114},   {7201, 7201},
-    {7301, 7301},   {7303, 7303},   {7305, 7305},   {7309, 7309},   {8100, 8106},
-    {8132, 8135},   {9601, 9613},   {10100, 10102}, {10200, 10201}, {10300, 10301},
-    {10307, 10307}, {10309, 10309}, {10400, 10400}, {10701, 10706}, {21000, 21000},
-    {22000, 22000},
+constexpr LitMapRange kLitScenes[] = {
+    {4, 4},         {14, 14},       {20, 24},       {56, 60},       {66, 66},       {88, 88},
+    {1100, 1100},   {1200, 1205},   {1300, 1308},   {1400, 1401},   {1500, 1504},   {1510, 1510},
+    {1600, 1607},   {1615, 1615},   {1700, 1702},   {1900, 1901},   {2100, 2102},   {2107, 2108},
+    {2200, 2201},   {2203, 2203},   {2208, 2208},   {2210, 2217},   {2300, 2305},   {2400, 2402},
+    {2412, 2414},   {2449, 2450},   {2500, 2501},   {2800, 2803},   {2806, 2810},   {2851, 2864},
+    {3100, 3101},   {3103, 3103},   {3200, 3201},   {3300, 3308},   {3400, 3400},   {3500, 3501},
+    {3505, 3509},   {3701, 3701},   {3706, 3706},   {3708, 3708},   {3800, 3802},   {3809, 3809},
+    {4100, 4100},   {4108, 4109},   {4200, 4202},   {4300, 4302},   {4400, 4400},   {4500, 4501},
+    {4506, 4506},   {4600, 4600},   {4802, 4802},   {4901, 4901},   {5100, 5100},   {5200, 5200},
+    {5301, 5303},   {6100, 6100},   {6110, 6116},   {6200, 6200},   {6300, 6301},   {6304, 6304},
+    {6400, 6400},   {6450, 6450},   {7101, 7102},   {7111, 7114},   {7201, 7201},   {7301, 7301},
+    {7303, 7303},   {7305, 7305},   {7309, 7309},   {8100, 8106},   {8132, 8135},   {9601, 9613},
+    {10100, 10102}, {10200, 10201}, {10300, 10301}, {10307, 10307}, {10309, 10309}, {10400, 10400},
+    {10701, 10706}, {21000, 21000}, {22000, 22000},
 };
 
-bool InRange(uint16_t map, uint16_t lo, uint16_t hi) {
+bool ClockMapInRange(uint16_t map, uint16_t lo, uint16_t hi) {
   return map >= lo && map <= hi;
 }
 
-bool IsHomeMap(uint16_t map) {
-  return InRange(map, 21000, 22999);
+bool IsHomeMapForLight(uint16_t map) {
+  return ClockMapInRange(map, 21000, 22999);
 }
 
 }  // namespace
@@ -148,7 +145,7 @@ void Tqel_SceneCtrl::UpdateLighting() {
   }
   const bool unlitScene = FSceneKind != kSceneKindWorld && !IsLitElementScene(FMapNo);
   const bool neutral = unlitScene || (BattleStateExists() && BattleKind() == 5) ||
-                       FSceneKind == kSceneKindShipEditor || InRange(FMapNo, 9601, 9613) ||
+                       FSceneKind == kSceneKindShipEditor || ClockMapInRange(FMapNo, 9601, 9613) ||
                        FSceneKind == kSceneKindDice || FSceneKind == kSceneKindHeadquartersEdit;
   if (neutral) {
     FAmbient = kNeutralLight;
@@ -167,24 +164,26 @@ void Tqel_SceneCtrl::UpdateLighting() {
     // The first phase of a period: the blend from the period before.
     d = std::min<int64_t>(qel_NowTime - FPeriodEdgeTime, kPhaseMs);
     q = p == 0 ? 11 : p - 1;
-    FAmbient = static_cast<uint32_t>(Blend(kPeriodLevel[p], kPeriodLevel[q], d));
-    FTint = PackTint(Blend(kPeriodRed[p], kPeriodRed[q], d), Blend(kPeriodGreen[p], kPeriodGreen[q], d),
-                     Blend(kPeriodBlue[p], kPeriodBlue[q], d));
+    FAmbient = static_cast<uint32_t>(BlendPeriods(kPeriodLevel[p], kPeriodLevel[q], d));
+    FTint = PackTint(BlendPeriods(kPeriodRed[p], kPeriodRed[q], d),
+                     BlendPeriods(kPeriodGreen[p], kPeriodGreen[q], d),
+                     BlendPeriods(kPeriodBlue[p], kPeriodBlue[q], d));
     return;
   }
   // The last phase: the blend towards the next period, the mean at the edge.
   const int32_t toEdge = static_cast<int32_t>(FPeriodEdgeTime - qel_NowTime);
   d = std::min<int64_t>(std::max(toEdge, 0), kPhaseMs);
   q = p == 11 ? 0 : p + 1;
-  FAmbient = static_cast<uint32_t>(Blend(kPeriodLevel[p], kPeriodLevel[q], d));
-  FTint = PackTint(Blend(kPeriodRed[p], kPeriodRed[q], d), Blend(kPeriodGreen[p], kPeriodGreen[q], d),
-                   Blend(kPeriodBlue[p], kPeriodBlue[q], d));
+  FAmbient = static_cast<uint32_t>(BlendPeriods(kPeriodLevel[p], kPeriodLevel[q], d));
+  FTint = PackTint(BlendPeriods(kPeriodRed[p], kPeriodRed[q], d),
+                   BlendPeriods(kPeriodGreen[p], kPeriodGreen[q], d),
+                   BlendPeriods(kPeriodBlue[p], kPeriodBlue[q], d));
 }
 
 bool Tqel_SceneCtrl::IsLitElementScene(uint16_t map) {
-  if (IsHomeMap(map)) return true;
-  for (const MapRange& r : kLitScenes)
-    if (InRange(map, r.lo, r.hi)) return true;
+  if (IsHomeMapForLight(map)) return true;
+  for (const LitMapRange& r : kLitScenes)
+    if (ClockMapInRange(map, r.lo, r.hi)) return true;
   return false;
 }
 
@@ -193,10 +192,10 @@ bool Tqel_SceneCtrl::IsLitElementScene(uint16_t map) {
 int Tqel_SceneCtrl::GetMusicKind() const {
   const uint16_t n = OwnMan() ? OwnMan()->NowMap : FMapNo;
   const int town = n / 100;
-  if (town == 13 || town == 28 || town == 33 || town == 81 || InRange(n, 20, 24) ||
-      InRange(n, 56, 60))
+  if (town == 13 || town == 28 || town == 33 || town == 81 || ClockMapInRange(n, 20, 24) ||
+      ClockMapInRange(n, 56, 60))
     return 2;
-  if (InRange(n, 9801, 9899)) return 3;
+  if (ClockMapInRange(n, 9801, 9899)) return 3;
   return (qel_NowTime & 1) != 0 ? 1 : 4;
 }
 
@@ -208,25 +207,25 @@ int32_t Tqel_SceneCtrl::RegionOfMap(uint16_t map) {
   };
   // First matching row wins.
   static constexpr Row kRows[] = {
-      {4311, 4399, 46, 0},   {1, 1, 101, 0},        {3, 3, 101, 0},        {8, 8, 28, 0},
-      {15, 15, 102, 0},      {16, 16, 103, 0},      {17, 17, 104, 0},      {18, 18, 105, 0},
-      {20, 20, 111, 0},      {21, 21, 112, 0},      {22, 22, 113, 0},      {23, 23, 114, 0},
-      {24, 24, 115, 0},      {25, 26, 111, 0},      {36, 37, 111, 0},      {46, 47, 111, 0},
-      {27, 28, 112, 0},      {38, 39, 112, 0},      {48, 49, 112, 0},      {29, 30, 113, 0},
-      {40, 41, 113, 0},      {50, 51, 113, 0},      {31, 32, 114, 0},      {42, 43, 114, 0},
-      {52, 53, 114, 0},      {33, 34, 115, 0},      {44, 45, 115, 0},      {54, 55, 115, 0},
-      {64, 64, 108, 0},      {0, 100, 106, 0},      {1234, 1235, 107, 0},  {9001, 9005, 201, 0},
-      {9006, 9010, 202, 0},  {9011, 9015, 203, 0},  {9016, 9020, 204, 0},  {9101, 9106, -1, 210},
-      {9111, 9113, 251, 0},  {9114, 9114, 252, 0},  {9151, 9160, -1, 300}, {9201, 9210, 217, 0},
-      {9211, 9211, 218, 0},  {9212, 9219, 219, 0},  {9501, 9517, -1, 220}, {9601, 9601, 121, 0},
-      {9602, 9602, 122, 0},  {9603, 9603, 123, 0},  {9604, 9604, 124, 0},  {9605, 9605, 125, 0},
-      {9606, 9606, 121, 0},  {9607, 9607, 122, 0},  {9608, 9608, 123, 0},  {9609, 9609, 124, 0},
-      {9610, 9611, 125, 0},  {9612, 9612, 123, 0},  {9613, 9613, 124, 0},  {9701, 9701, 121, 0},
-      {9702, 9702, 122, 0},  {9703, 9703, 123, 0},  {9704, 9704, 124, 0},  {9705, 9705, 125, 0},
-      {9711, 9711, 125, 0},  {9712, 9712, 123, 0},  {9713, 9713, 124, 0},  {9851, 9860, -1, 400},
+      {4311, 4399, 46, 0},  {1, 1, 101, 0},       {3, 3, 101, 0},        {8, 8, 28, 0},
+      {15, 15, 102, 0},     {16, 16, 103, 0},     {17, 17, 104, 0},      {18, 18, 105, 0},
+      {20, 20, 111, 0},     {21, 21, 112, 0},     {22, 22, 113, 0},      {23, 23, 114, 0},
+      {24, 24, 115, 0},     {25, 26, 111, 0},     {36, 37, 111, 0},      {46, 47, 111, 0},
+      {27, 28, 112, 0},     {38, 39, 112, 0},     {48, 49, 112, 0},      {29, 30, 113, 0},
+      {40, 41, 113, 0},     {50, 51, 113, 0},     {31, 32, 114, 0},      {42, 43, 114, 0},
+      {52, 53, 114, 0},     {33, 34, 115, 0},     {44, 45, 115, 0},      {54, 55, 115, 0},
+      {64, 64, 108, 0},     {0, 100, 106, 0},     {1234, 1235, 107, 0},  {9001, 9005, 201, 0},
+      {9006, 9010, 202, 0}, {9011, 9015, 203, 0}, {9016, 9020, 204, 0},  {9101, 9106, -1, 210},
+      {9111, 9113, 251, 0}, {9114, 9114, 252, 0}, {9151, 9160, -1, 300}, {9201, 9210, 217, 0},
+      {9211, 9211, 218, 0}, {9212, 9219, 219, 0}, {9501, 9517, -1, 220}, {9601, 9601, 121, 0},
+      {9602, 9602, 122, 0}, {9603, 9603, 123, 0}, {9604, 9604, 124, 0},  {9605, 9605, 125, 0},
+      {9606, 9606, 121, 0}, {9607, 9607, 122, 0}, {9608, 9608, 123, 0},  {9609, 9609, 124, 0},
+      {9610, 9611, 125, 0}, {9612, 9612, 123, 0}, {9613, 9613, 124, 0},  {9701, 9701, 121, 0},
+      {9702, 9702, 122, 0}, {9703, 9703, 123, 0}, {9704, 9704, 124, 0},  {9705, 9705, 125, 0},
+      {9711, 9711, 125, 0}, {9712, 9712, 123, 0}, {9713, 9713, 124, 0},  {9851, 9860, -1, 400},
   };
   for (const Row& r : kRows) {
-    if (!InRange(map, r.lo, r.hi)) continue;
+    if (!ClockMapInRange(map, r.lo, r.hi)) continue;
     return r.region >= 0 ? r.region : map % 100 + r.base;
   }
   return map / 100;

@@ -36,8 +36,7 @@ class TSceneStageHost {
   // The account name that the scene-change log lines end with.
   virtual std::string AccountName() const { return std::string(); }
   // Request 8: a scene change to another region.
-  virtual void SendSdChangeScene(uint16_t /*map*/, int32_t /*x*/, uint8_t /*dir*/,
-                                 int32_t /*y*/) {}
+  virtual void SendSdChangeScene(uint16_t /*map*/, int32_t /*x*/, uint8_t /*dir*/, int32_t /*y*/) {}
   // The background piece the player chose, when one is chosen.
   virtual bool CustomMusic(std::string& /*name*/) const { return false; }
   // The home layout list received for the home map entered; null when none.
@@ -292,6 +291,8 @@ class Tqel_SceneCtrl : public TSceneService {
   // SEAM: each of these comes with its subsystem (particles, housing, map
   // objects, NPCs, monsters, weather, the battle view, boats, HQ drawers).
   virtual void ClearParticles() {}
+  // Starts a background piece (the sound object's music).
+  virtual void PlayScenePiece(const std::string& name);
   // The house kind K of the owned house whose floors include the map.
   virtual uint8_t SelectHouseByMap(uint16_t /*map*/) { return 0; }
   // Lays out the house of a house map in its drawer with state S.

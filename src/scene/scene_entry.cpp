@@ -37,8 +37,7 @@ constexpr uint8_t kMotionPlaced = 3;
 constexpr char kJumpCode = static_cast<char>(155);
 constexpr char kJumpSub = '9';
 constexpr uint8_t kJumpDirection = 4;
-constexpr int32_t kWorldTile = 48;
-constexpr int32_t kWorldSubCell = 16;
+constexpr int32_t kWorldNpcCell = 48;
 
 bool IsHomeMapNumber(uint16_t map) {
   return map / 1000 == 21 || map / 1000 == 22;
@@ -101,6 +100,10 @@ bool ParseJump(const std::string& text, uint16_t& map, uint16_t& x, uint16_t& y)
 }
 
 }  // namespace
+
+void Tqel_SceneCtrl::PlayScenePiece(const std::string& name) {
+  PlayMusic(name);
+}
 
 TSceneStageHost& Tqel_SceneCtrl::NeutralStageHost() {
   static TSceneStageHost neutral;
@@ -216,9 +219,9 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   const int kind = GetMusicKind();
   std::string custom;
   if (StageHost().CustomMusic(custom)) {
-    PlayMusic(custom);
+    PlayScenePiece(custom);
   } else if (kind != FMusicKind) {
-    if (const char* piece = MusicOfKind(kind)) PlayMusic(piece);
+    if (const char* piece = MusicOfKind(kind)) PlayScenePiece(piece);
   }
   FMusicKind = kind;
   // 12-13.
@@ -237,7 +240,7 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   LoadMapObjects(map);
   // 15. Headquarters have no NPCs or monsters of their own.
   if (FSceneKind != kSceneKindHeadquarters)
-    RefillNpcsAndMonsters(FSceneKind == kSceneKindWorld ? kWorldTile : kSceneCellSize);
+    RefillNpcsAndMonsters(FSceneKind == kSceneKindWorld ? kWorldNpcCell : kSceneCellSize);
   // 16. SEAM: the command panel's pending paired action comes with it.
   // 17.
   if (FBattleWeather == 0) ApplyWeatherOnEntry(map);
@@ -336,8 +339,7 @@ void Tqel_SceneCtrl::PlaceOwnMan(int32_t x, int32_t y) {
   own->StopWalking();
   if (qel_MsgSender) {
     qel_MsgSender->SendMotionState(kMotionPlaced);
-    qel_MsgSender->SendStandPosition(static_cast<uint16_t>(x), static_cast<uint16_t>(y),
-                                     own->FDir);
+    qel_MsgSender->SendStandPosition(static_cast<uint16_t>(x), static_cast<uint16_t>(y), own->FDir);
   }
 }
 

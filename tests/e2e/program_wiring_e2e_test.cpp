@@ -118,7 +118,9 @@ TEST(ProgramWiringE2E, ReturningPlayerKeepsCharacterFilesAndSendsTheKeepAliveEve
   // The options were loaded when the game stage began: their switches went
   // to the server once.
   EXPECT_EQ(Count(server.Requests(), 42), 1);
-  EXPECT_EQ(Count(server.Requests(), 36), 1);
+  // Request 36 carries the switches once and, at scene ready, the busy
+  // state off (option 5, value 1).
+  EXPECT_EQ(Count(server.Requests(), 36), 2);
   const auto pings = Bodies(server.Requests(), 170);
   ASSERT_EQ(pings.size(), 2u);
   for (const std::string& p : pings) EXPECT_EQ(p, "\xAA");

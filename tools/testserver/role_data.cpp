@@ -68,9 +68,10 @@ SampleRole MakeSampleRole(int32_t roleId) {
   r.RoleId = roleId;
   r.Name = "Tester";
   r.Nickname = "Sample";
-  r.Map = 2000;
-  r.X = 1600;
-  r.Y = 1200;
+  // The sample town, on its high street beside the plaza.
+  r.Map = 3300;
+  r.X = 700;
+  r.Y = 610;
   RoleAttributes& a = r.Attributes;
   a.JingMax = 600;
   a.Jing = 550;
