@@ -181,6 +181,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   Tqel_GrBasic* Window(TNamedWindow window) const override;
   void CancelDialog(TNamedWindow window) override;
   void PressDialogCancel(TNamedWindow window) override;
+  // Arrow keys scroll the map view while free view is on (stage_map_view).
+  void SceneKeyDown(uint16_t& key, TShiftState shift) override;
+  void StopArrowScroll() override;
+  void CtrlReleased() override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

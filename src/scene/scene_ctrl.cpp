@@ -9,6 +9,7 @@
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
@@ -94,8 +95,9 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FMans, qel_Mans, ownRoleId);
   // 8: the own role.
   CreateOwnRole(ownRoleId);
-  // 9: the managers of this step come with the world population and the
-  // growth features.
+  // 9: the map view; the other managers of this step come with the world
+  // population and the growth features.
+  MakeInto(FMapCtrl, qel_MapCtrl);
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
@@ -104,6 +106,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();
+  FreeOwned(FMapCtrl, qel_MapCtrl);
   // The party, man and player lists in the order of the release list.
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FMans, qel_Mans);

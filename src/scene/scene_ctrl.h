@@ -21,6 +21,7 @@
 class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_ManManager;
+class Tqel_MapCtrl;
 class TLorn_SceneHandle;
 class TPelk_Draw;
 
@@ -113,7 +114,7 @@ class Tqel_SceneCtrl : public TSceneService {
 
   // The map pixel at the screen's top-left corner (the map view moves it
   // with the camera; (0, 0) until it exists).
-  virtual void ViewOrigin(int32_t& x, int32_t& y) const { x = y = 0; }
+  virtual void ViewOrigin(int32_t& x, int32_t& y) const;
 
   // How DrawBackground fills the light map this frame.
   LightFill LightFillKind() const;
@@ -166,6 +167,7 @@ class Tqel_SceneCtrl : public TSceneService {
   static std::string GetFloorText(uint32_t map);
 
   uint16_t CurrentMap() const override { return FMapNo; }
+  uint8_t SceneKind() const override { return FSceneKind; }
 
   // --- state (all zero after construction)
   bool FBattlePending = false;
@@ -247,14 +249,14 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual bool SpeakerDone(int /*speaker*/) const { return false; }
   virtual void NextSpeechLine() {}
   // World work (kinds 0, 1, 6, 8).
-  virtual void UpdateMen() {}
+  virtual void UpdateMen();
   virtual void UpdateChildren() {}
   virtual void UpdateNpcs() {}
   virtual void UpdateMonsters() {}
   virtual void UpdateCarts() {}
   virtual void UpdateLifeSkills() {}
   virtual void UpdateOptionalManagers() {}  // shots, furnace, boats, item NPCs
-  virtual void FollowCamera() {}
+  virtual void FollowCamera();
   virtual bool OwnManFollowsLeader() const { return false; }
   virtual void ClearHomeHover() {}
   virtual void EventSpotUnderMouse() {}
@@ -270,12 +272,12 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void LightBuilderTick() {}
   // --- draw steps
   virtual void CountDownRoleEffects() {}
-  virtual void DrawMap() {}
+  virtual void DrawMap();
   virtual void DrawBattle() {}
   virtual void DrawGame();
   virtual void DrawDice() {}
   virtual void DrawEditor() {}
-  virtual void DrawMapOverlay() {}
+  virtual void DrawMapOverlay();
   // --- the busy state report of the quiet game end
   virtual void ReportBusyOff();
 
@@ -333,6 +335,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_ManManager> FMans;
+  std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};

@@ -1,6 +1,7 @@
 // The own role's data messages.
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "world/man/man_messages.h"
 #include "world/role/role_data_messages.h"
 
 namespace {
@@ -17,4 +18,5 @@ void HandleMessage159(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterWorld(TClientRegistry& registry) {
   registry.AddRoute(29, &HandleMessage29, "HandleMessage29");
   registry.AddRoute(159, &HandleMessage159, "HandleMessage159");
+  RegisterManMessages(registry);
 }

@@ -322,6 +322,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(30, BuildEnterWorldBody(role));
   SendSceneReady();
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
+  SendPopulation();
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

@@ -12,6 +12,7 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "testserver/population.h"
 #include "testserver/role_data.h"
 #include "testserver/server_wire.h"
 
@@ -200,6 +201,8 @@ bool TestServer::SessionIsGm() {
 }
 
 void TestServer::Answer(const LoggedRequest& r) {
+  // The town's leaver goes with the first keep-alive after the entry.
+  if (r.code == 170 && Cur().LeaverDue) SendPopulationLeave();
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
     AnswerAccountRoad(r);
     return;
@@ -251,6 +254,17 @@ void TestServer::SendToClient(uint8_t code, const std::string& body) {
     c.Keys.Seed(body.substr(1, 4));
   }
   Flush(c);
+}
+
+void TestServer::SendPopulation() {
+  if (!Population) return;
+  for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
+  Cur().LeaverDue = true;
+}
+
+void TestServer::SendPopulationLeave() {
+  Cur().LeaverDue = false;
+  SendToClient(98, TownLeaveBody());
 }
 
 void TestServer::SendRoleData() {

@@ -73,6 +73,12 @@ class TestServer {
   int32_t SendServerSwitch();
   // Scene ready (message 49, no body).
   void SendSceneReady();
+  // The sample town's men around the own role (population.h); sent after
+  // every entry into the game while Population is on. The leaver's 98
+  // follows with the first keep-alive after them, or when asked.
+  void SendPopulation();
+  void SendPopulationLeave();
+  bool Population = true;
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.
@@ -138,6 +144,7 @@ class TestServer {
     bool HavePrevious = false;
     bool LoggedIn = false;
     bool RoleDataSent = false;
+    bool LeaverDue = false;  // the town's leaver goes with the next keep-alive
     Session Sess;
   };
   Connection& Cur();

@@ -12,63 +12,21 @@
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/world_map/pelk_draw.h"
-#include "tests/support/temp_dir.h"
+#include "scene/world_map/world_map_test_fixture.h"
 
 namespace {
 
 using sampledata::LzssEncode;
 using sampledata::MrgEntryData;
 
-// An unpacked map entry laid out field by field as the file format gives
-// it: W, H, the two scroll bytes, 5 W H cell bytes (x-major), four layers of
-// (count, records), 8 reserved bytes, the 347281-byte walk bitmap.
-struct RawMap {
-  uint16_t w = 2, h = 3;
-  uint8_t stepX = 128, stepY = 128;
-  std::string cells;
-  std::vector<std::array<int32_t, 3>> layers[4];
-  std::string walk = std::string(347281, '\0');
+using worldmaptest::RawMap;
 
-  RawMap() : cells(5 * 2 * 3, '\0') {}
-  RawMap(uint16_t width, uint16_t height) : w(width), h(height), cells(5u * width * height, '\0') {}
-  std::string Bytes() const {
-    std::string out;
-    lebytes::PutU16(out, w);
-    lebytes::PutU16(out, h);
-    out.push_back(static_cast<char>(stepX));
-    out.push_back(static_cast<char>(stepY));
-    out += cells;
-    for (const auto& layer : layers) {
-      lebytes::PutI32(out, static_cast<int32_t>(layer.size()));
-      for (const auto& r : layer)
-        for (int32_t v : r) lebytes::PutI32(out, v);
-    }
-    out.append(8, '\0');
-    out += walk;
-    return out;
-  }
-};
-
-class WorldMapData : public ::testing::Test {
+class WorldMapData : public worldmaptest::WorldMapFixture {
  protected:
-  void SetUp() override {
-    saved_ = qel_SharePath;
-    qel_SharePath = dir_.str();
-    std::filesystem::create_directories(dir_ / "pic");
-    std::filesystem::create_directories(dir_ / "dat");
-  }
-  void TearDown() override { qel_SharePath = saved_; }
-
   void WriteMaps(const std::string& archive, std::vector<MrgEntryData> entries) {
-    sampledata::WriteMrg(dir_.str() + "pic/" + archive, std::move(entries));
+    WriteArchive("pic/" + archive, std::move(entries));
   }
-  void WriteWater(const std::string& archive, std::vector<MrgEntryData> entries) {
-    sampledata::WriteMrg(dir_.str() + "dat/" + archive, std::move(entries));
-  }
-  static std::string Packed(const RawMap& m) { return LzssEncode(m.Bytes()); }
-
-  testsupport::TempDir dir_;
-  std::string saved_;
+  static std::string Packed(const RawMap& m) { return m.Packed(); }
 };
 
 TEST_F(WorldMapData, EntryFieldsLandWhereTheLayoutPutsThem) {

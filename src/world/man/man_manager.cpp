@@ -133,6 +133,10 @@ void Tqel_ManManager::RestoreOwnMan(int32_t x, int32_t y) {
     own.SetFigureKind(role->FFigureKind);
     own.SetBodyFigure(role->FBodyFigure);
     own.FGoodEvil = role->FGoodEvil;
+    own.FPkValue = role->FPKValue;
+    own.FQi = role->FQi;
+    own.FBadge = role->GetBadge();
+    own.FLifeSkillTitle = role->GetLifeSkillTitle();
   }
   own.SetX(x);
   own.SetY(y);

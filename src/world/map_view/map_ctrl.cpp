@@ -5,6 +5,7 @@
 #include "graphics/pictures/hover_state.h"
 #include "gui/map_object.h"
 #include "gui/qel_menu_handler.h"
+#include "world/element_scene_view.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
 
@@ -192,7 +193,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
   for (const TMapElement& e : FElements)
-    if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X * 48, (e.Y + 1) * 48);
+    if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X, e.Y);
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   const uint16_t map = CurrentMap();
@@ -200,7 +201,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (!o) {
-      if (qel_MapDrawer) qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag);
+      if (qel_MapDrawer) qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag, k);
       continue;
     }
     switch (o->ObjectClass) {
@@ -245,16 +246,20 @@ void Tqel_MapCtrl::DrawWorldMap() {
 }
 
 void Tqel_MapCtrl::DrawElementScene() {
-  FElements.clear();
-  if (qel_MapDrawer) qel_MapDrawer->DrawGround(FViewX, FViewY, FElements);
+  TElementSceneView* scene = qel_ElementSceneView;
+  int32_t count = 0;
+  if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
-  for (const TMapElement& e : FElements) AddDrawItem(nullptr, e.Index, kElementX, e.Y);
+  count = std::min<int32_t>(count, static_cast<int32_t>(FSceneElements.size()));
+  for (int32_t i = 0; i < count; ++i)
+    AddDrawItem(nullptr, FSceneElements[static_cast<size_t>(i)].Index, kElementX,
+                FSceneElements[static_cast<size_t>(i)].Depth);
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (!o) {
-      if (qel_MapDrawer) qel_MapDrawer->DrawElement(FViewX, FViewY, 0, FDrawItems[k].tag);
+      if (scene) scene->DrawElement(FViewX, FViewY, FDrawItems[k].tag, 0, 0);
       continue;
     }
     switch (o->ObjectClass) {
@@ -284,7 +289,7 @@ void Tqel_MapCtrl::DrawElementScene() {
     if (ctrl && o->ObjectClass == TMapObjectClass::GroundItem) DrawObject(*o);
     if (corpsesLast && o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
   }
-  if (qel_MapDrawer) qel_MapDrawer->DrawTopLayers(FViewX, FViewY);
+  if (scene) scene->DrawTopLayers(FViewX, FViewY);
 }
 
 void Tqel_MapCtrl::DrawFloorPlan() {

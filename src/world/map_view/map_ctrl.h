@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/qel_hover_target.h"
+#include "world/element_scene_view.h"
 #include "world/map_view/map_drawer.h"
 
 class Tqel_MapObject;
@@ -40,6 +41,9 @@ constexpr int kOptionSkyLanterns = 77;
 constexpr int kOptionFreeView = 94;
 
 constexpr int kMaxDrawItems = 2000;
+// The size given to a map whose drawer is not loaded: the view then has no
+// edges and simply centres on the own man.
+constexpr int32_t kUnknownMapSize = 1 << 20;
 // Map elements sort after every object on their line.
 constexpr int32_t kElementX = 65535;
 
@@ -84,7 +88,9 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawFloorPlan();
   // One object's draw; the object under the mouse becomes the hovered one.
   void DrawObject(Tqel_MapObject& object);
-  std::vector<TMapElement> FElements;  // kept between frames: no allocation per frame
+  // Kept between frames: no allocation per frame.
+  std::vector<TMapElement> FElements;
+  TPTarray FSceneElements;
 };
 
 // The map view of the game stage, nil outside it.

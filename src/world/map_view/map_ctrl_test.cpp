@@ -9,6 +9,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "gui/map_object.h"
 #include "gui/qel_menu_handler.h"
+#include "world/element_scene_view.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
 
@@ -32,14 +33,18 @@ class FakeScene : public TSceneService {
 class MapView : public ::testing::Test {
  protected:
   void SetUp() override {
+    savedOptions = qel_MapViewOptions;
+    savedHandler = qel_MenuHandler;
     qel_MapViewOptions = &options;
     qel_MenuHandler = &handler;
   }
   void TearDown() override {
-    qel_MapViewOptions = nullptr;
-    qel_MenuHandler = nullptr;
+    qel_MapViewOptions = savedOptions;
+    qel_MenuHandler = savedHandler;
     qel_Mans = nullptr;
   }
+  TMapViewOptions* savedOptions = nullptr;
+  Tqel_MenuHandler* savedHandler = nullptr;
   FakeOptions options;
   Tqel_MenuHandler handler;
   Tqel_MapCtrl view;
@@ -172,7 +177,9 @@ class SquareDrawer : public TMapDrawer {
     out.push_back({5, 1, 0});     // an element on tile row 0: y 48
     out.push_back({4000, 0, 0});  // no such object index: left out
   }
-  void DrawObject(int32_t, int32_t, int32_t index) override { drawnElements.push_back(index); }
+  void DrawObject(int32_t, int32_t, int32_t index, int32_t) override {
+    drawnElements.push_back(index);
+  }
   std::vector<Square*> squares;
   std::vector<int> drawnElements;
   Tqel_MapCtrl* view = nullptr;
@@ -189,12 +196,13 @@ TEST_F(MapView, DrawWorldDrawsInDepthOrderAndTheTopFigureIsHovered) {
   SquareDrawer drawer;
   drawer.view = &view;
   drawer.squares = {&c, &b, &a};
+  TMapDrawer* saved = qel_MapDrawer;
   qel_MapDrawer = &drawer;
   handler.MouseX = 13;  // over both A and B
   handler.MouseY = 17;
   qel_HoverState.FHoveredControl = nullptr;
   view.DrawWorld();
-  qel_MapDrawer = nullptr;
+  qel_MapDrawer = saved;
 
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(drawer.drawnElements, (std::vector<int>{5}));
@@ -219,15 +227,17 @@ TEST_F(MapView, ElementScenesLeaveHorsesUndrawn) {
     int draws = 0;
   } horse;
 
-  class Scene : public TMapDrawer {
+  class Scene : public TElementSceneView {
    public:
-    void DrawGround(int32_t, int32_t, std::vector<TMapElement>& out) override {
+    void DrawGround(int32_t, int32_t, int32_t& count, TPTarray& list) override {
       view->AddDrawItem(npc, 0, 10, 10);
       view->AddDrawItem(horse, 0, 12, 10);
-      out.push_back({9, kElementX, 10});
+      // Two listed, one counted: the list keeps stale entries past count.
+      list.assign({{9, 10}, {8, 10}});
+      count = 1;
     }
-    void DrawElement(int32_t, int32_t, int32_t variant, int32_t index) override {
-      elements.push_back(index * 10 + variant);
+    void DrawElement(int32_t, int32_t, int32_t index, uint8_t selector, uint8_t) override {
+      elements.push_back(index * 10 + selector);
     }
     Tqel_MapCtrl* view = nullptr;
     Tqel_MapObject* npc = nullptr;
@@ -237,9 +247,10 @@ TEST_F(MapView, ElementScenesLeaveHorsesUndrawn) {
   drawer.view = &view;
   drawer.npc = &npc;
   drawer.horse = &horse;
-  qel_MapDrawer = &drawer;
+  TElementSceneView* saved = qel_ElementSceneView;
+  qel_ElementSceneView = &drawer;
   view.DrawWorld();
-  qel_MapDrawer = nullptr;
+  qel_ElementSceneView = saved;
   EXPECT_EQ(order, (std::vector<int>{1}));
   EXPECT_EQ(horse.draws, 0);
   EXPECT_EQ(drawer.elements, (std::vector<int>{90}));

@@ -1,13 +1,13 @@
 #pragma once
 // What the map view asks of the current scene's map drawer: the world map's
-// sorted object layer, the element scene's ground and elements, the floor
-// plans' cells. The scene installs the drawer of the map it loaded; with none
+// sorted object layer and the floor plans' cells (element scenes have their
+// own view, element_scene_view.h). The scene installs the drawer of the map it loaded; with none
 // installed the world is drawn on black and only the objects show.
 #include <cstdint>
 #include <vector>
 
 // One entry the drawer wants sorted among the objects: its index in the
-// drawer and the map point its depth is taken from.
+// drawer and the map point it sorts by (y the foot line, x along it).
 struct TMapElement {
   int32_t Index = 0;
   int32_t X = 0;
@@ -20,21 +20,15 @@ class TMapDrawer {
   // The current map's size in pixels; false when the drawer has no map.
   virtual bool MapSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }
 
-  // World map (scene kind 0): the second object layer's objects in view as
-  // (object index, tile column, tile row); one object; the layers above.
+  // World map (scene kind 0): draws the ground and the lowest object layer,
+  // and lists the standing objects in view with their sort points (x the
+  // tile column x 48, y the tile row's bottom edge); one standing object
+  // (listPos its place in the draw list); the layers above.
   virtual void CollectVisibleObjects(int32_t /*viewX*/, int32_t /*viewY*/,
                                      std::vector<TMapElement>& /*out*/) {}
-  virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/,
+                          int32_t /*listPos*/) {}
   virtual void DrawOverLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
-
-  // Element scenes (scene kind 1): the ground and lowest layer, returning
-  // the sorted layer's elements in view as (index, 65535, draw key y); one
-  // element; the two top layers.
-  virtual void DrawGround(int32_t /*viewX*/, int32_t /*viewY*/, std::vector<TMapElement>& /*out*/) {
-  }
-  virtual void DrawElement(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*variant*/,
-                           int32_t /*index*/) {}
-  virtual void DrawTopLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
 
   // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
   // their map points; one cell.

@@ -1,0 +1,81 @@
+// The scene's world steps that belong to the men in view and the map view:
+// the men's tick, the camera, and the world's draw and overlay passes.
+#include <vector>
+
+#include "scene/scene_ctrl.h"
+#include "scene/world_map/pelk_draw.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+
+namespace {
+
+// The map view's drawer of the world map: the world-map drawer of the scene
+// while one exists, nothing without one.
+class TWorldMapDrawer : public TMapDrawer {
+ public:
+  bool MapSize(int32_t& width, int32_t& height) const override {
+    if (!qel_PelkDraw || qel_PelkDraw->FW <= 0 || qel_PelkDraw->FH <= 0) return false;
+    width = qel_PelkDraw->FW * 48;
+    height = qel_PelkDraw->FH * 48;
+    return true;
+  }
+  void CollectVisibleObjects(int32_t viewX, int32_t viewY, std::vector<TMapElement>& out) override {
+    if (!qel_PelkDraw) return;
+    qel_PelkDraw->DrawMap(viewX, viewY, FStanding);
+    for (int32_t index : FStanding) {
+      TMapElement e;
+      e.Index = index;
+      qel_PelkDraw->StandingSortKey(index, e.Y, e.X);
+      out.push_back(e);
+    }
+  }
+  void DrawObject(int32_t viewX, int32_t viewY, int32_t index, int32_t listPos) override {
+    if (qel_PelkDraw) qel_PelkDraw->DrawStandingObject(viewX, viewY, index, listPos);
+  }
+  void DrawOverLayers(int32_t viewX, int32_t viewY) override {
+    if (!qel_PelkDraw) return;
+    qel_PelkDraw->DrawUpperObjects(viewX, viewY);
+    qel_PelkDraw->DrawTopObjects(viewX, viewY);
+  }
+
+ private:
+  std::vector<int32_t> FStanding;  // kept between frames
+};
+
+// Installed for the program's life; it answers from whatever drawer the
+// current game stage has made.
+TWorldMapDrawer& WorldMapDrawer() {
+  static TWorldMapDrawer drawer;
+  return drawer;
+}
+const bool kInstalled = (qel_MapDrawer = &WorldMapDrawer(), true);
+
+}  // namespace
+
+void Tqel_SceneCtrl::ViewOrigin(int32_t& x, int32_t& y) const {
+  x = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
+  y = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
+}
+
+void Tqel_SceneCtrl::UpdateMen() {
+  if (qel_Mans) qel_Mans->Tick();
+}
+
+void Tqel_SceneCtrl::FollowCamera() {
+  // SEAM: at sea the sea's own point is followed; it comes with the sea.
+  if (qel_MapCtrl && qel_Mans && qel_Mans->MyRole)
+    qel_MapCtrl->FollowPoint(qel_Mans->MyRole->GetX(), qel_Mans->MyRole->GetY());
+}
+
+void Tqel_SceneCtrl::DrawMap() {
+  if (qel_MapCtrl) qel_MapCtrl->DrawWorld();
+}
+
+void Tqel_SceneCtrl::DrawMapOverlay() {
+  if (!qel_MapCtrl) return;
+  qel_MapCtrl->DrawOverlays();
+  qel_MapCtrl->DrawFightMarks();
+  // SEAM: the label of the object under the mouse comes with the objects
+  // that have one (followers, horses, corpses, coaches, ground items,
+  // children, NPCs and monsters).
+}

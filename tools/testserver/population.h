@@ -1,0 +1,42 @@
+#pragma once
+// The people of the sample town: the men the test server announces around
+// the sample role after every entry into the game. One table, so that later
+// work (walking, teams, chat) extends the rows it needs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+struct TownPoint {
+  uint16_t X = 0, Y = 0;
+};
+
+struct TownMan {
+  int32_t RoleId;
+  const char* Name;  // UTF-8
+  TownPoint Point;
+  // The points he walks through in turn, from Point (empty: he stands).
+  std::vector<TownPoint> Route;
+  uint8_t Figure;      // first figure byte
+  uint8_t BodyFigure;  // bit 7: a woman
+};
+
+// The town map and the point of the own role's entry.
+constexpr uint16_t kTownMap = 2000;
+constexpr TownPoint kTownEntry{1600, 1200};
+
+// The first three come with full enter records (message 2), the other five
+// with short ones (message 97); the man of kTownLeaverId leaves again
+// (message 98).
+const std::vector<TownMan>& TownPopulation();
+constexpr size_t kTownFullRecords = 3;
+constexpr int32_t kTownLeaverId = 30004;
+
+// Message bodies, in the order they are sent: 8 (the own role's entry
+// point), 2, 97, 68 (no organisations yet).
+std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
+// Message 98 for the leaver.
+std::string TownLeaveBody();
+
+}  // namespace testserver
