@@ -312,7 +312,7 @@ std::string CoastSheetEntry() {
         const double sand = 7 + wob, foam = sand + 3;
         if (d < sand)
           c.Put(pl.left + x, pl.top + y,
-                Rgb(196 + 20 * Rand01(x, y, 62), 176 + 16 * Rand01(x, y, 63), 120));
+                Rgb(196 + 20 * Rand01(x, y, 62), 176 + 16 * Rand01(x, y, 63), 120.0));
         else if (d < foam && Rand01(x, y, 64) < 0.8)
           c.Put(pl.left + x, pl.top + y, Rgb(214, 232, 240));
         else if (d < foam + 5 && Rand01(x, y, 65) < 0.25)
