@@ -11,21 +11,21 @@
 
 namespace sampledata {
 
-namespace art {
+namespace wmart {
 
-uint32_t Hash(int32_t x, int32_t y, uint32_t salt) {
+uint32_t WmHash(int32_t x, int32_t y, uint32_t salt) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
                salt * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return h ^ (h >> 16);
 }
 
-double Rand01(int32_t x, int32_t y, uint32_t salt) {
-  return (Hash(x, y, salt) & 0xFFFFFF) / double(0x1000000);
+double WmRand01(int32_t x, int32_t y, uint32_t salt) {
+  return (WmHash(x, y, salt) & 0xFFFFFF) / double(0x1000000);
 }
 
-double PeriodicNoise(double x, double y, int32_t cell, int32_t periodX, int32_t periodY,
-                     uint32_t salt) {
+double WmPeriodicNoise(double x, double y, int32_t cell, int32_t periodX, int32_t periodY,
+                       uint32_t salt) {
   const int32_t nx = periodX / cell, ny = periodY / cell;
   const double gx = x / cell, gy = y / cell;
   const int32_t x0 = static_cast<int32_t>(std::floor(gx)),
@@ -34,23 +34,23 @@ double PeriodicNoise(double x, double y, int32_t cell, int32_t periodX, int32_t 
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
   auto v = [&](int32_t i, int32_t j) {
-    return Rand01(((i % nx) + nx) % nx, ((j % ny) + ny) % ny, salt);
+    return WmRand01(((i % nx) + nx) % nx, ((j % ny) + ny) % ny, salt);
   };
   const double a = v(x0, y0), b = v(x0 + 1, y0), c = v(x0, y0 + 1), d = v(x0 + 1, y0 + 1);
   return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
 }
 
-double Fractal(double x, double y, int32_t periodX, int32_t periodY, uint32_t salt) {
+double WmFractal(double x, double y, int32_t periodX, int32_t periodY, uint32_t salt) {
   double sum = 0, weight = 0, w = 1;
   for (int32_t cell : {96, 48, 16, 8, 4}) {
-    sum += w * PeriodicNoise(x, y, cell, periodX, periodY, salt + cell);
+    sum += w * WmPeriodicNoise(x, y, cell, periodX, periodY, salt + cell);
     weight += w;
     w *= 0.55;
   }
   return sum / weight;
 }
 
-uint16_t Rgb(double r, double g, double b) {
+uint16_t WmRgb(double r, double g, double b) {
   const auto c = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
   const int R = c(r), G = c(g), B = c(b);
   const uint16_t p = static_cast<uint16_t>(((R >> 3) << 11) | ((G >> 2) << 5) | (B >> 3));
@@ -58,18 +58,18 @@ uint16_t Rgb(double r, double g, double b) {
   return p == 0 ? 0x0841 : p;
 }
 
-void Canvas::Put(int32_t x, int32_t y, uint16_t c) {
+void WmCanvas::Put(int32_t x, int32_t y, uint16_t c) {
   if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<size_t>(y) * w + x] = c;
 }
 
-uint16_t Canvas::At(int32_t x, int32_t y) const {
+uint16_t WmCanvas::At(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= w || y >= h) return 0;
   return px[static_cast<size_t>(y) * w + x];
 }
 
-}  // namespace art
+}  // namespace wmart
 
-using namespace art;
+using namespace wmart;
 
 std::string PaletteEntry(int32_t width, int32_t height, const std::vector<uint16_t>& pixels,
                          int32_t frameWidth, int32_t frameHeight) {
@@ -108,14 +108,14 @@ std::string PaletteEntry(int32_t width, int32_t height, const std::vector<uint16
 
 namespace {
 
-struct Tone {
+struct WmTone {
   double r, g, b;
 };
 
-std::vector<uint8_t> TextureRgb(const std::string& name) {
+std::vector<uint8_t> WmTextureRgb(const std::string& name) {
   constexpr int32_t W = 480, H = 384;
   std::vector<uint8_t> rgb(static_cast<size_t>(W) * H * 3);
-  const uint32_t salt = Hash(static_cast<int32_t>(name.size()), name[0], 7);
+  const uint32_t salt = WmHash(static_cast<int32_t>(name.size()), name[0], 7);
   auto put = [&](int32_t x, int32_t y, double r, double g, double b) {
     uint8_t* p = &rgb[(static_cast<size_t>(y) * W + x) * 3];
     p[0] = static_cast<uint8_t>(std::clamp(r, 0.0, 255.0));
@@ -127,10 +127,10 @@ std::vector<uint8_t> TextureRgb(const std::string& name) {
   const bool road = name == "Road1" || name == "DRoad";
   const bool dirt =
       name.rfind("Dirt", 0) == 0 || name.rfind("Mud", 0) == 0 || name.rfind("Desert", 0) == 0;
-  Tone base{88, 140, 60};
+  WmTone base{88, 140, 60};
   if (name == "Grass2") base = {70, 125, 52};
   if (name == "Grass3") base = {104, 150, 66};
-  if (dirt) base = name == "Dirt1" ? Tone{128, 104, 72} : Tone{140, 112, 76};
+  if (dirt) base = name == "Dirt1" ? WmTone{128, 104, 72} : WmTone{140, 112, 76};
   if (road) base = {156, 132, 96};
   if (cobbles) base = {132, 128, 120};
   if (water) base = {46, 92, 150};
@@ -145,13 +145,13 @@ std::vector<uint8_t> TextureRgb(const std::string& name) {
       for (int32_t i = cx - 1; i <= cx + 1; ++i) {
         const int32_t wi = ((i % (W / kStone)) + W / kStone) % (W / kStone);
         const int32_t wj = ((j % (H / kStone)) + H / kStone) % (H / kStone);
-        const double sx = i * kStone + kStone * (0.2 + 0.6 * Rand01(wi, wj, 11));
-        const double sy = j * kStone + kStone * (0.2 + 0.6 * Rand01(wi, wj, 12));
+        const double sx = i * kStone + kStone * (0.2 + 0.6 * WmRand01(wi, wj, 11));
+        const double sy = j * kStone + kStone * (0.2 + 0.6 * WmRand01(wi, wj, 12));
         const double d = std::hypot(x - sx, y - sy);
         if (d < d1) {
           d2 = d1;
           d1 = d;
-          id = Hash(wi, wj, 13);
+          id = WmHash(wi, wj, 13);
         } else if (d < d2) {
           d2 = d;
         }
@@ -160,8 +160,8 @@ std::vector<uint8_t> TextureRgb(const std::string& name) {
 
   for (int32_t y = 0; y < H; ++y)
     for (int32_t x = 0; x < W; ++x) {
-      const double n = Fractal(x, y, W, H, salt) - 0.5;
-      const double fine = Rand01(x, y, salt) - 0.5;
+      const double n = WmFractal(x, y, W, H, salt) - 0.5;
+      const double fine = WmRand01(x, y, salt) - 0.5;
       if (water) {
         const double t = phase * 2.1;
         // Whole periods across the texture, so that tiles join without a seam.
@@ -186,7 +186,7 @@ std::vector<uint8_t> TextureRgb(const std::string& name) {
         // Two wheel ruts along x and scattered pebbles.
         const double rut = std::exp(-std::pow(((y % 48) - 14) / 3.0, 2)) +
                            std::exp(-std::pow(((y % 48) - 34) / 3.0, 2));
-        const bool pebble = Rand01(x / 3, y / 3, salt + 5) > 0.985;
+        const bool pebble = WmRand01(x / 3, y / 3, salt + 5) > 0.985;
         put(x, y, base.r + 40 * n - 22 * rut + 12 * fine + (pebble ? 40 : 0),
             base.g + 36 * n - 22 * rut + 12 * fine + (pebble ? 38 : 0),
             base.b + 30 * n - 18 * rut + 10 * fine + (pebble ? 34 : 0));
@@ -195,8 +195,8 @@ std::vector<uint8_t> TextureRgb(const std::string& name) {
             base.b + 36 * n + 10 * fine);
       } else {
         // Grass: mottled with darker clumps and light blades.
-        const double blade = Rand01(x, y / 2, salt + 3) > 0.93 ? 26 : 0;
-        const double clump = PeriodicNoise(x, y, 16, W, H, salt + 9) > 0.72 ? -18 : 0;
+        const double blade = WmRand01(x, y / 2, salt + 3) > 0.93 ? 26 : 0;
+        const double clump = WmPeriodicNoise(x, y, 16, W, H, salt + 9) > 0.72 ? -18 : 0;
         put(x, y, base.r + 34 * n + clump + blade * 0.6 + 8 * fine,
             base.g + 48 * n + clump + blade + 10 * fine, base.b + 24 * n + clump * 0.5 + 6 * fine);
       }
@@ -207,7 +207,7 @@ std::vector<uint8_t> TextureRgb(const std::string& name) {
 }  // namespace
 
 std::string GroundTextureJpeg(const std::string& name) {
-  return EncodeJpeg(480, 384, TextureRgb(name), 90);
+  return EncodeJpeg(480, 384, WmTextureRgb(name), 90);
 }
 
 std::string TransitionMaskEntry() {
@@ -233,10 +233,10 @@ std::string TransitionMaskEntry() {
           }
           const double along = kDx[j] != 0 && kDy[j] == 0 ? y : x;
           const double edge = 12 + 5 * std::sin(along * (0.21 + 0.05 * v) + v * 1.7) +
-                              4 * (Rand01(static_cast<int32_t>(along) / 3, v, 41) - 0.5);
+                              4 * (WmRand01(static_cast<int32_t>(along) / 3, v, 41) - 0.5);
           // A ragged fringe: solid inside, dithered across the edge.
           const double t = (edge - d) / 5.0;
-          const bool on = t > 1 || (t > -1 && Rand01(x + 48 * v, y + 48 * r, 43) < (t + 1) / 2);
+          const bool on = t > 1 || (t > -1 && WmRand01(x + 48 * v, y + 48 * r, 43) < (t + 1) / 2);
           if (on) px[static_cast<size_t>(r * 48 + y) * (kVariants * 48) + v * 48 + x] = 0xFFFF;
         }
     }
@@ -281,7 +281,7 @@ uint8_t CoastValue(Shore shore) {
 }
 
 std::string CoastSheetEntry() {
-  Canvas c(432, 1488);
+  WmCanvas c(432, 1488);
   // Where each shore's piece starts on the sheet.
   struct Place {
     Shore shore;
@@ -308,22 +308,22 @@ std::string CoastSheetEntry() {
         if (pl.shore == Shore::NE) d = std::hypot(47 - x, y) - 4;
         if (pl.shore == Shore::SW) d = std::hypot(x, 47 - y) - 4;
         if (pl.shore == Shore::SE) d = std::hypot(47 - x, 47 - y) - 4;
-        const double wob = 3 * std::sin((x + y) * 0.35) + 2 * (Rand01(x, y, 61) - 0.5);
+        const double wob = 3 * std::sin((x + y) * 0.35) + 2 * (WmRand01(x, y, 61) - 0.5);
         const double sand = 7 + wob, foam = sand + 3;
         if (d < sand)
           c.Put(pl.left + x, pl.top + y,
-                Rgb(196 + 20 * Rand01(x, y, 62), 176 + 16 * Rand01(x, y, 63), 120.0));
-        else if (d < foam && Rand01(x, y, 64) < 0.8)
-          c.Put(pl.left + x, pl.top + y, Rgb(214, 232, 240));
-        else if (d < foam + 5 && Rand01(x, y, 65) < 0.25)
-          c.Put(pl.left + x, pl.top + y, Rgb(150, 190, 215));
+                WmRgb(196 + 20 * WmRand01(x, y, 62), 176 + 16 * WmRand01(x, y, 63), 120));
+        else if (d < foam && WmRand01(x, y, 64) < 0.8)
+          c.Put(pl.left + x, pl.top + y, WmRgb(214, 232, 240));
+        else if (d < foam + 5 && WmRand01(x, y, 65) < 0.25)
+          c.Put(pl.left + x, pl.top + y, WmRgb(150, 190, 215));
       }
   }
   return PaletteEntry(c.w, c.h, c.px);
 }
 
 std::string MountainSheetEntry() {
-  Canvas c(432, 2108);
+  WmCanvas c(432, 2108);
   // Piece 1 in three columns: a rocky peak with a snow cap; rows 144..240 are
   // its foot, shown when nothing stands two rows below.
   for (int32_t col = 0; col < 3; ++col) {
@@ -331,20 +331,20 @@ std::string MountainSheetEntry() {
     const double peakX = 60 + 24 * col, peakY = 18 + 10 * col;
     for (int32_t y = 0; y < 240; ++y)
       for (int32_t x = 0; x < 144; ++x) {
-        const double rough = 10 * (PeriodicNoise(x, y, 8, 144, 240, 70 + col) - 0.5);
+        const double rough = 10 * (WmPeriodicNoise(x, y, 8, 144, 240, 70 + col) - 0.5);
         const double half = (y - peakY) * 0.62 + rough;  // half-width at this height
         if (y < peakY || std::abs(x - peakX) > half) continue;
         // Foot: fade into scattered boulders below 200.
-        if (y > 196 && Rand01(x, y, 80 + col) < (y - 196) / 44.0) continue;
+        if (y > 196 && WmRand01(x, y, 80 + col) < (y - 196) / 44.0) continue;
         const bool lit = x < peakX - 0.15 * (y - peakY);
-        const double n = Fractal(x, y, 144, 240, 90 + col) - 0.5;
+        const double n = WmFractal(x, y, 144, 240, 90 + col) - 0.5;
         const double shade = lit ? 1.0 : 0.68;
         const bool snow = y < peakY + 28 + 10 * n;
         if (snow)
-          c.Put(left + x, y, Rgb(232 * shade + 10, 236 * shade + 10, 244 * shade + 10));
+          c.Put(left + x, y, WmRgb(232 * shade + 10, 236 * shade + 10, 244 * shade + 10));
         else
           c.Put(left + x, y,
-                Rgb((120 + 60 * n) * shade, (112 + 50 * n) * shade, (100 + 40 * n) * shade));
+                WmRgb((120 + 60 * n) * shade, (112 + 50 * n) * shade, (100 + 40 * n) * shade));
       }
   }
   return PaletteEntry(c.w, c.h, c.px);

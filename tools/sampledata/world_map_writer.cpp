@@ -15,8 +15,8 @@ namespace sampledata {
 
 namespace {
 
-constexpr int32_t kWalkRows = 1441, kWalkBytes = 241 * 1441;
-constexpr int32_t kWaterBytes = 38400;
+constexpr int32_t kWmWalkRows = 1441, kWmWalkBytes = 241 * 1441;
+constexpr int32_t kWmWaterBytes = 38400;
 
 }  // namespace
 
@@ -24,12 +24,12 @@ WorldMapData::WorldMapData(int32_t width, int32_t height)
     : w(width),
       h(height),
       cells(static_cast<size_t>(width) * height * 5, 0),
-      walk(kWalkBytes, 0),
-      water(kWaterBytes, 0) {}
+      walk(kWmWalkBytes, 0),
+      water(kWmWaterBytes, 0) {}
 
 void WorldMapData::SetBlocked(int32_t sx, int32_t sy, bool blocked) {
   if (sx < 0 || sy < 0 || sx >= 3 * w || sy >= 3 * h) return;
-  uint8_t& b = walk[static_cast<size_t>(sx / 8) * kWalkRows + sy];
+  uint8_t& b = walk[static_cast<size_t>(sx / 8) * kWmWalkRows + sy];
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (sx % 8));
   b = blocked ? static_cast<uint8_t>(b | bit) : static_cast<uint8_t>(b & ~bit);
 }
@@ -101,15 +101,15 @@ void ObjectTableFiles(const std::vector<ObjectPictureDef>& defs, std::string& po
 
 namespace {
 
-using namespace art;
+using namespace wmart;
 
-int32_t RoadRow(int32_t x) {
+int32_t WmRoadRow(int32_t x) {
   return 30 + static_cast<int32_t>(std::lround(4 * std::sin(x / 9.0)));
 }
 
-bool InLake(int32_t x, int32_t y) {
+bool WmInLake(int32_t x, int32_t y) {
   const double dx = (x - 56) / 11.0, dy = (y - 44) / 7.0;
-  return dx * dx + dy * dy < 1 + 0.25 * (Rand01(x / 2, y / 2, 5) - 0.5);
+  return dx * dx + dy * dy < 1 + 0.25 * (WmRand01(x / 2, y / 2, 5) - 0.5);
 }
 
 }  // namespace
@@ -135,19 +135,19 @@ WorldMapData SampleWorldMap() {
   for (int32_t x = 0; x < m.w; ++x)
     for (int32_t y = 0; y < m.h; ++y) {
       uint8_t* c = m.Cell(x, y);
-      const double n = Fractal(x * 6.0, y * 6.0, 480, 384, 17);
+      const double n = WmFractal(x * 6.0, y * 6.0, 480, 384, 17);
       c[0] = n > 0.6 ? kGrass2 : (n < 0.38 ? kGrass3 : kGrass1);
-      if (Fractal(x * 6.0, y * 6.0, 480, 384, 18) < 0.3) c[0] = kDirt;
-      c[1] = static_cast<uint8_t>(Hash(x, y, 19) % 4);
+      if (WmFractal(x * 6.0, y * 6.0, 480, 384, 18) < 0.3) c[0] = kDirt;
+      c[1] = static_cast<uint8_t>(WmHash(x, y, 19) % 4);
     }
   // The road from west to east, a branch north to the mountains, and the
   // paved square where they meet.
   for (int32_t x = 0; x < m.w; ++x)
-    for (int32_t y = RoadRow(x) - 1; y <= RoadRow(x) + 1; ++y) {
+    for (int32_t y = WmRoadRow(x) - 1; y <= WmRoadRow(x) + 1; ++y) {
       m.Cell(x, y)[0] = kRoad;
       at(x, y) = 1;
     }
-  for (int32_t y = 10; y < RoadRow(24); ++y)
+  for (int32_t y = 10; y < WmRoadRow(24); ++y)
     for (int32_t x = 24; x <= 25; ++x) {
       m.Cell(x, y)[0] = kRoad;
       at(x, y) = 1;
@@ -160,7 +160,7 @@ WorldMapData SampleWorldMap() {
   // The lake, its water bitmap, its walk bits and its coasts.
   for (int32_t x = 0; x < m.w; ++x)
     for (int32_t y = 0; y < m.h; ++y)
-      if (InLake(x, y)) {
+      if (WmInLake(x, y)) {
         m.Cell(x, y)[0] = kWater;
         m.SetWater(x, y);
         at(x, y) = 1;
@@ -241,16 +241,16 @@ WorldMapData SampleWorldMap() {
       if (at(x, y)) continue;
       const bool wood = (x > 46 && y < 22) || (x < 18 && y > 38);
       const double chance = wood ? 0.34 : 0.035;
-      if (Rand01(x, y, 23) > chance) continue;
-      const uint32_t kind = Hash(x, y, 24) % 5;
+      if (WmRand01(x, y, 23) > chance) continue;
+      const uint32_t kind = WmHash(x, y, 24) % 5;
       stand(kind < 2 ? kPicPine : (kind < 4 ? kPicOak : kPicBush), x, y);
     }
-  // Flowers, stones and tufts on the grass.
+  // WmFlowers, stones and tufts on the grass.
   for (int32_t y = 0; y < m.h; ++y)
     for (int32_t x = 0; x < m.w; ++x) {
       const uint8_t k = m.Cell(x, y)[0];
       if (k == kWater || k == kRoad || k == kCobbles || y < 9) continue;
-      const double r = Rand01(x, y, 29);
+      const double r = WmRand01(x, y, 29);
       if (r < 0.03)
         l0.push_back({kPicFlowers, x, y});
       else if (r < 0.045)
@@ -258,7 +258,7 @@ WorldMapData SampleWorldMap() {
       else if (r < 0.08)
         l0.push_back({kPicTuft, x, y});
     }
-  // Birds over the lake.
+  // WmBirds over the lake.
   l3.push_back({kPicBirds, 50, 38});
   l3.push_back({kPicBirds, 52, 37});
   l3.push_back({kPicBirds, 55, 39});

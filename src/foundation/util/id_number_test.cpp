@@ -51,7 +51,7 @@ TEST_F(IdNumberTest, CheckCharacterOfThePublishedExamplesAndEveryRemainder) {
   EXPECT_EQ(IdCheckChar("11010519491231002X"), 'X');
   // A thousand sequence numbers reach every remainder.
   for (int n = 0; n < 1000; ++n) {
-    char seq[4];
+    char seq[12];
     std::snprintf(seq, sizeof seq, "%03d", n);
     const std::string first17 = std::string("44052418800101") + seq;
     ASSERT_EQ(IdCheckChar(first17), Mod11_2(first17)) << first17;
