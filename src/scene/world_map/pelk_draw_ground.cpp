@@ -205,7 +205,7 @@ void TPelk_Draw::RenderGround() {
       int32_t sx = 0, sy = 0;
       TextureSourceOf(x, y, cell.kind, sx, sy);
       Tqel_PlainPic& target = pic.Pics[phase];
-      target.DrawRect(0, 0, *texture, TRect{sx, sy, sx + kTile, sy + kTile}, Keying::Off);
+      DrawSourceRect(target, 0, 0, *texture, TRect{sx, sy, sx + kTile, sy + kTile}, Keying::Off);
       pic.FrameBuilt[phase] = 1;
       BlendNeighbours(x, y, phase, target);
       ++FRenderedTiles;
@@ -240,14 +240,17 @@ void TPelk_Draw::BlendNeighbours(int32_t x, int32_t y, int32_t phase, Tqel_Plain
     if (n.priority <= ownPriority) continue;
     // Water never blends into water: the waves would show seams.
     if (n.kind >= 80 && n.kind <= 94 && own.kind >= 80 && own.kind <= 94) continue;
+    // A variant past the mask sheet has no piece: without one the whole
+    // neighbour would be painted over the tile.
+    if ((n.variant + 1) * kTile > FMask.FWidth || (n.maskRow + 1) * kTile > FMask.FHeight) continue;
     const Tqel_PlainPic* texture = TexturePictureOf(n.kind, phase);
     int32_t sx = 0, sy = 0;
     TextureSourceOf(x, y, n.kind, sx, sy);
-    FScratch.DrawRect(0, 0, *texture, TRect{sx, sy, sx + kTile, sy + kTile}, Keying::Off);
-    FScratch.DrawRect(0, 0, FMask,
-                      TRect{n.variant * kTile, n.maskRow * kTile, n.variant * kTile + kTile,
-                            n.maskRow * kTile + kTile},
-                      Keying::On);
+    DrawSourceRect(FScratch, 0, 0, *texture, TRect{sx, sy, sx + kTile, sy + kTile}, Keying::Off);
+    DrawSourceRect(FScratch, 0, 0, FMask,
+                   TRect{n.variant * kTile, n.maskRow * kTile, n.variant * kTile + kTile,
+                         n.maskRow * kTile + kTile},
+                   Keying::On);
     target.Draw(0, 0, FScratch, Keying::On);
   }
 }
@@ -278,11 +281,11 @@ void TPelk_Draw::DrawCoastOverlay() {
       }
       if (p >= 15 || kPieces[p].width == 0) continue;
       const Piece& piece = kPieces[p];
-      FTarget->DrawRect((x - FViewTileX) * kTile - FSubX + piece.shift,
-                        (y - FViewTileY) * kTile - FSubY, FCoast,
-                        TRect{piece.width * c, piece.top + down, piece.width * c + piece.width,
-                              piece.bottom + down},
-                        Keying::On);
+      DrawSourceRect(*FTarget, (x - FViewTileX) * kTile - FSubX + piece.shift,
+                     (y - FViewTileY) * kTile - FSubY, FCoast,
+                     TRect{piece.width * c, piece.top + down, piece.width * c + piece.width,
+                           piece.bottom + down},
+                     Keying::On);
     }
   }
 }
@@ -315,8 +318,8 @@ void TPelk_Draw::DrawRoadOverlay() {
       } else {
         continue;  // pieces 6 and 9 have no picture on the sheet
       }
-      FTarget->DrawRect((x - FViewTileX) * kTile - FSubX, (y - FViewTileY) * kTile - FSubY, FRoad,
-                        TRect{48 * c, top, 48 * c + 48, bottom}, Keying::On);
+      DrawSourceRect(*FTarget, (x - FViewTileX) * kTile - FSubX, (y - FViewTileY) * kTile - FSubY,
+                     FRoad, TRect{48 * c, top, 48 * c + 48, bottom}, Keying::On);
     }
   }
 }
@@ -410,9 +413,9 @@ void TPelk_Draw::DrawMountainOverlay() {
           bottom = 2108;
           break;  // 14
       }
-      FTarget->DrawRect((x - FViewTileX) * kTile - FSubX + dx,
-                        (y - FViewTileY) * kTile - FSubY + dy, FRoad,
-                        TRect{w * c, top, w * c + w, bottom}, Keying::On);
+      DrawSourceRect(*FTarget, (x - FViewTileX) * kTile - FSubX + dx,
+                     (y - FViewTileY) * kTile - FSubY + dy, FRoad,
+                     TRect{w * c, top, w * c + w, bottom}, Keying::On);
     }
   }
 }

@@ -99,6 +99,7 @@ TEST_F(WorldGround, BlendingOnAThreeByThreeMap) {
   } cases[] = {
       {"water over land", 44, 80, 1, 24 * 48},
       {"variant column 0 shows nothing", 44, 80, 0, 0},
+      {"a variant past the mask has no piece", 44, 80, 5, 0},
       {"land never over water", 80, 44, 1, 0},
       {"no transition between 80 and 90", 80, 90, 1, 0},
       {"no transition between 90 and 80", 90, 80, 1, 0},

@@ -258,7 +258,7 @@ bool TPelk_Draw::DrawAt(TPelk_Com& e, int32_t x, int32_t y, int32_t animPos) {
   if (e.FFrames != 255) AdvanceFrame(e, animPos);
   if (e.FNumber >= 3544 && e.FNumber <= 3571) DrawSpotDecoration(e, x, y);
   Tqel_Mem8bit* pic = CachedPicture(e);
-  if (pic->FPixels && !e.FHidden) FTarget->DrawRect(x, y, *pic, e.FSource, Keying::On);
+  if (pic->FPixels && !e.FHidden) DrawSourceRect(*FTarget, x, y, *pic, e.FSource, Keying::On);
   bool hit = false;
   Pick(e, pic, x, y, hit);
   return hit;

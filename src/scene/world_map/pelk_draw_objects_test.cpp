@@ -273,6 +273,30 @@ TEST_F(WorldObjects, APictureInNoArchiveDrawsNothingNotTheSlotsOldOne) {
   EXPECT_EQ(frame.Pixel(48 + 1, 48 + 1), 0);
 }
 
+TEST_F(WorldObjects, APictureSmallerThanItsRecordDrawsOnlyWhatItHas) {
+  // The record promises a strip of 4 frames of 40 x 30, the picture holds
+  // one frame; the other frames lie outside it.
+  WriteTable({{100, "short.bmp", 40, 30, 0, 0, 4, -10}});
+  WriteArchive("pic/Pelk_Com.mrg", {{"short", Solid(30, 45, 0x0ACE)}});
+  RawMap m(4, 4);
+  m.layers[0] = {{100, 1, 1}};
+  WriteMaps({{"3000", m.Packed()}});
+  TPelk_Draw d;
+  ASSERT_TRUE(d.LoadMap("3000"));
+  d.FAnimDelay.fill(3);
+  d.FAnimPhase.fill(0);
+  Tqel_PlainPic frame(200, 200);
+  std::vector<int> drawn;
+  for (int f = 0; f < 8; ++f) {
+    Draw(d, frame);
+    int n = 0;
+    for (int i = 0; i < 200 * 200; ++i) n += frame.FPixels[i] == 0x0ACE;
+    drawn.push_back(n);
+  }
+  // Frame 0: rows 0..29 of 30 columns; frame 1: rows 30..44; then nothing.
+  EXPECT_EQ(drawn, (std::vector<int>{900, 450, 450, 0, 0, 0, 0, 900}));
+}
+
 TEST_F(WorldObjects, LayersAreCulledWithTheirMargins) {
   WriteTable({{100, "p.bmp", 10, 10, 0, 0}, {101, "p.bmp", 10, 10, 0, 0}});
   WriteArchive("pic/Pelk_Com.mrg", {{"p", Solid(10, 10, 0x0F0F)}});

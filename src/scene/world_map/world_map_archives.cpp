@@ -47,6 +47,14 @@ bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Me
   }
 }
 
+void DrawSourceRect(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_MemSur& source,
+                    const TRect& rect, Keying keyed) {
+  if (!source.FPixels || !target.FPixels) return;
+  TRect part;
+  if (!plat::IntersectRect(part, rect, source.Bounds())) return;
+  target.DrawRect(x + part.Left - rect.Left, y + part.Top - rect.Top, source, part, keyed);
+}
+
 bool LoadPalettePicture(const std::string& archivePath, const std::string& entry,
                         Tqel_Mem8bit& picture) {
   std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(archivePath);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "graphics/pictures/qel_graph.h"
+
 class Tqel_MrgFile;
 class Tqel_Mem8bit;
 
@@ -20,5 +22,12 @@ bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Me
 // Leaves the picture without pixels: a picture that could not be loaded
 // draws nothing rather than what it showed before.
 void ClearPalettePicture(Tqel_Mem8bit& picture);
+
+// Draws the part of rect that lies inside source at the place the whole rect
+// would go. The blits trust their source rectangle, and the drawer's come
+// from map cells and object records (a sheet or picture may be smaller than
+// they say).
+void DrawSourceRect(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_MemSur& source,
+                    const TRect& rect, Keying keyed);
 
 }  // namespace worldmap
