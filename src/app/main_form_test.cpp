@@ -360,7 +360,8 @@ TEST_F(MainFormTest, StartUpMakesTheSoundObjectAndTheGameStageKeepsItsMusicFlowi
   // The options store switches music on (the system menu does the same).
   qel_GameSet->SetMusic(1);
   EXPECT_TRUE(qel_SoundForm->MusicOn());
-  EXPECT_EQ(CurrentMusic, "BAK001");
+  // Before any map, the music kind follows the clock: 1 on odd, 4 on even.
+  EXPECT_EQ(CurrentMusic, (qel_NowTime & 1) != 0 ? "BAK001" : "SCENE2");
   plat::SoundDevice& device = *form_->DXSound1;
   const size_t full = device.WithMixer([](plat::AudioMixer& m) { return m.MusicCapacity(); });
   std::vector<int16_t> second(44100 * 2);

@@ -12,6 +12,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "app/stage_frame.h"
+#include "app/stage_scene_entry.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
@@ -60,6 +61,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   if (!qel_SceneCtrl) qel_SceneCtrl = new Tqel_SceneCtrl();
   // A scene-ready message that never came is handled as if it had.
   qel_SceneCtrl->OnSceneReadyTimeout = [this] { DispatchMessage(kSceneReadyCode, std::string()); };
+  InstallSceneStageHost(*this, *qel_SceneCtrl);
   // Leaving the game stage frees the request builder; the game stage built
   // again after a server switch needs one as much as the first did.
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);

@@ -25,6 +25,29 @@ class Tqel_MapCtrl;
 class TLorn_SceneHandle;
 class TPelk_Draw;
 
+// What scene entry and scene change ask of the game stage around the scene.
+// The game stage installs its answers (FStageHost); with none, nothing is
+// pending, the account is unnamed, no piece of the player's own is chosen and
+// a change to another region is not sent.
+class TSceneStageHost {
+ public:
+  virtual ~TSceneStageHost() = default;
+  // Drops the move target waiting for its slot.
+  virtual void ClearPendingMove() {}
+  // The account name that the scene-change log lines end with.
+  virtual std::string AccountName() const { return std::string(); }
+  // Request 8: a scene change to another region.
+  virtual void SendSdChangeScene(uint16_t /*map*/, int32_t /*x*/, uint8_t /*dir*/, int32_t /*y*/) {}
+  // The background piece the player chose, when one is chosen.
+  virtual bool CustomMusic(std::string& /*name*/) const { return false; }
+  // The home layout list received for the home map entered; null when none.
+  virtual const std::vector<int32_t>* HomeLayout(uint8_t& /*count*/) const { return nullptr; }
+};
+
+// The global phase count of the game clock (75-second phases of 15 game
+// minutes), valid at the controller's FClockBase.
+extern uint32_t qel_GameClockCount;
+
 // Scene kinds (FSceneKind).
 enum : uint8_t {
   kSceneKindWorld = 0,
@@ -41,6 +64,9 @@ enum : uint8_t {
   kSceneKindLightBuilder = 11,
   kSceneKindSeaZoneEdit = 12,
 };
+
+// The cursor kind shown while a scene waits for the server.
+constexpr int kSceneWaitCursor = 11;
 
 // The bounded waits on the server.
 constexpr uint32_t kSceneWaitMs = 20000;
@@ -93,11 +119,53 @@ class Tqel_SceneCtrl : public TSceneService {
   // How DrawBackground fills the light map this frame.
   LightFill LightFillKind() const;
 
-  // The music kind of the current scene: 1..4, or another value for none.
-  int GetMusicKind() const { return FSceneMusicKind; }
-  // Applies a new map number; loading the map comes with scene entry.
-  void EnterScene(uint16_t map) override { FMapNo = map; }
-  void SetGameTime(int32_t value) override { FGameTime = value; }
+  // --- scene entry and scene change (scene_entry.cpp)
+  // Applies a new current map: kind, place name, music, map, placement,
+  // objects and the scene-ready wait.
+  void EnterScene(uint16_t map) override;
+  // Loads 9902 or 9903 as an element scene while the kind stays 0.
+  void EnterSceneDirect(uint16_t map);
+  // Back on the own man's map after a battle, with its kind restored.
+  virtual void ReturnFromBattle();
+  // Asks the battle controller to leave the battle.
+  void LeaveBattle();
+  // Ends a pick, resets the cursor, clears the effect queue and makes the
+  // window manager forget its hovered, focused and modal state.
+  void ResetInteraction() override;
+  // Stores a scene change asked of the server and marks it pending: the
+  // tick sends it again every 20 s until the scene message comes.
+  void MarkSceneChangePending(uint16_t map, int16_t x, uint16_t y, uint8_t dir);
+  // The answer of the GM's jump prompt "map-x-y".
+  void OnJumpInput(bool confirmed, const std::string& text);
+  // The scene kind of a map number on entry, and after a battle.
+  static uint8_t SceneKindOfMap(uint16_t map);
+  static uint8_t ReturnKindOfMap(uint16_t map);
+  // The house state of a house kind, and the object list of a house map.
+  static uint8_t HouseStateOfKind(uint8_t houseKind);
+  static uint16_t HouseObjectList(uint8_t houseKind, uint16_t map);
+
+  // --- game clock, lighting, music kind and regions (game_clock.cpp)
+  // The phase count of the enter-world message: its low two bits say how
+  // many phases of the current group of four have passed.
+  void SetGameClock(int32_t count) override;
+  // The server's clock message: the plain count, valid now.
+  void ResetGameClock(int32_t count);
+  // Minutes of the game day.
+  int32_t GetGameMinutes() const;
+  void SetAmbientLight(uint32_t level) { FAmbient = level; }
+  // 1 "BAK001" or 4 "SCENE2" (by the clock), 2 "SCENE1" in the towns, 3 at
+  // sea.
+  int GetMusicKind() const;
+  static int32_t RegionOfMap(uint16_t map);
+  static bool SameRegion(uint16_t map1, uint16_t map2);
+  // Whether an element scene follows the time of day.
+  static bool IsLitElementScene(uint16_t map);
+  void LookupMapOrigin();
+
+  // --- place names (place_names.cpp)
+  static std::string GetPlaceName(uint32_t map);
+  static std::string GetFloorText(uint32_t map);
+
   uint16_t CurrentMap() const override { return FMapNo; }
   uint8_t SceneKind() const override { return FSceneKind; }
 
@@ -153,8 +221,8 @@ class Tqel_SceneCtrl : public TSceneService {
   // The running mini-game or table game; empty when none runs.
   std::unique_ptr<TSceneGame> FGame;
 
-  int32_t FGameTime = 0;    // the game-time value of the enter-world message
-  int FSceneMusicKind = 1;  // set by the scene when a map is entered
+  // The game stage's answers to scene entry; a neutral host when empty.
+  std::unique_ptr<TSceneStageHost> FStageHost;
 
   // The stage controller's scene-ready handling, run by the tick when the
   // scene-ready message did not come in time (installed by the stage).
@@ -166,13 +234,13 @@ class Tqel_SceneCtrl : public TSceneService {
  protected:
   // --- tick steps whose owners come with later work (in tick order)
   virtual void UpdateParticles() {}
-  virtual void RechangeScene() {}
+  virtual void RechangeScene();
   virtual bool BattleStateExists() const { return false; }
   // The running battle's kind and battle map (0 when there is none).
   virtual int BattleKind() const { return 0; }
   virtual int BattleMap() const { return 0; }
-  virtual void UpdateGameClock() {}
-  virtual void UpdateLighting() {}
+  virtual void UpdateGameClock();
+  virtual void UpdateLighting();
   virtual void RestRecovery() {}
   virtual void TimedCursorAction() {}
   virtual void TrainingMouseMove() {}
@@ -198,7 +266,6 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void UpdateToolCursor() {}
   // Other kinds.
   virtual bool BattleOver() const { return false; }
-  virtual void ReturnFromBattle() {}
   virtual void GameKindTick();
   virtual void ShipEditorTick() {}
   virtual void LayoutEditorClick() {}
@@ -214,8 +281,55 @@ class Tqel_SceneCtrl : public TSceneService {
   // --- the busy state report of the quiet game end
   virtual void ReportBusyOff();
 
+  // --- clock hooks and the thunder's random source
+  // SEAM: the NPC manager's period rules and the phase-bound NPCs of maps
+  // 3313, 3324, 3501 and 9113 come with the NPCs.
+  virtual void OnPeriodChanged() {}
+  virtual void OnPhaseChanged() {}
+  // A random delay of 1..300 ms between thunder flashes.
+  virtual uint32_t ThunderRandom();
+
+  // --- what scene entry asks of owners that come with later work
+  // SEAM: each of these comes with its subsystem (particles, housing, map
+  // objects, NPCs, monsters, weather, the battle view, boats, HQ drawers).
+  virtual void ClearParticles() {}
+  // Starts a background piece (the sound object's music).
+  virtual void PlayScenePiece(const std::string& name);
+  // The house kind K of the owned house whose floors include the map.
+  virtual uint8_t SelectHouseByMap(uint16_t /*map*/) { return 0; }
+  // Lays out the house of a house map in its drawer with state S.
+  virtual void LoadHouse(uint16_t /*map*/, uint8_t /*state*/) {}
+  // Loads the objects and the event script of a map; false on failure.
+  virtual bool LoadMapObjects(uint16_t /*map*/) { return true; }
+  virtual void RefillNpcsAndMonsters(uint8_t /*cellSize*/) {}
+  virtual void ApplyWeatherOnEntry(uint16_t /*map*/) {}
+  virtual void LeaveBattleView() {}
+  virtual void LoadHeadquarters(uint16_t /*map*/) {}
+  // The map size in pixels of the house and headquarters drawers.
+  virtual bool FloorPlanSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }
+  // Whether a point of a floor plan is blocked.
+  virtual bool FloorPlanBlocked(int32_t /*x*/, int32_t /*y*/) const { return false; }
+
  private:
   void WorldWork();
+  // Loads the map of a kind into its drawer and moves the own man off a
+  // blocked point (reported to the server); sets the view's map size and
+  // centres it. False when the drawer refused or lacks the map.
+  bool LoadMapOfKind(uint16_t map, uint8_t kind);
+  // Leaves the map of a drawer empty: a refused map is never shown as the
+  // previous one under the new number.
+  void ClearLoadedMap(uint8_t kind);
+  // The world-map drawer's part of entry (scene_entry_world.cpp): the map,
+  // the relocation of a man on a blocked sub-cell, the map size.
+  bool LoadWorldMap(uint16_t map, int32_t& x, int32_t& y, int32_t& width, int32_t& height);
+  void FreeWorldGroundTextures();
+  void ClearWorldMap();
+  void PlaceOwnMan(int32_t x, int32_t y);
+  void EnterHouse(uint16_t map);
+  void CentreViewOnOwnMan(int32_t width, int32_t height);
+  static TSceneStageHost& NeutralStageHost();
+  TSceneStageHost& StageHost() { return FStageHost ? *FStageHost : NeutralStageHost(); }
+  uint32_t FThunderRandomState = 1;
 
   // The managers this controller made (each also in its global).
   std::unique_ptr<Tqel_PlayerManager> FPlayers;

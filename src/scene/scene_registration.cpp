@@ -1,4 +1,7 @@
 // The scene registers its routes and windows here.
 #include "gui/client_registry.h"
+#include "scene/scene_messages.h"
 
-void RegisterScene(TClientRegistry&) {}
+void RegisterScene(TClientRegistry& registry) {
+  RegisterSceneMessages(registry);
+}

@@ -1,6 +1,7 @@
 #include "windows/control_form.h"
 
 #include "scene/element_scene/element_scene_services.h"
+#include "scene/scene_bar_service.h"
 #include "world/world_services.h"
 
 Tqel_ControlForm* qel_ControlForm = nullptr;
@@ -25,5 +26,18 @@ class TControlBarEventGate : public TEventGateService {
 };
 
 TControlBarEventGate gControlBarEventGate;
+
+// Scene entry's place name lands on the bar while it exists.
+class TControlBarPlaceText : public TPlaceTextService {
+ public:
+  void SetPlaceText(const std::string& text) override {
+    if (qel_ControlForm) qel_ControlForm->FPlaceText = text;
+  }
+
+ private:
+  ServiceSlot<TPlaceTextService> FSlot{qel_PlaceTextService, this};
+};
+
+TControlBarPlaceText gControlBarPlaceText;
 
 }  // namespace

@@ -41,6 +41,9 @@ class Tqel_ControlForm {
   // that control_form.cpp installs for the program's life.
   static constexpr int32_t kEventGateFlagCount = 22;
   uint8_t FEventGateFlags[kEventGateFlagCount + 1] = {};
+  // The place name of the map the own man stands on (empty: no place);
+  // scene entry sets it through the place text service.
+  std::string FPlaceText;
 };
 
 // The control bar, nil while the game windows do not exist.

@@ -55,7 +55,10 @@ class TSceneService {
   // kinds); it picks the cell size and the drawing branch.
   virtual uint8_t SceneKind() const { return 0; }
   virtual void EnterScene(uint16_t /*map*/) {}
-  virtual void SetGameTime(int32_t /*value*/) {}
+  // The phase count of the game clock from the enter-world message.
+  virtual void SetGameClock(int32_t /*count*/) {}
+  // Before a scene change: picks, cursor, effect queue and window state.
+  virtual void ResetInteraction() {}
 };
 
 // The installed services; null when no owner lives.

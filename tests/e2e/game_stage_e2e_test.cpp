@@ -49,6 +49,17 @@ int Count(const std::string& bmp, int x0, int y0, int w, int h, int r, int g, in
   return n;
 }
 
+// Pixels of a patch that are the same in two screenshots.
+int Same(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x, y);
+      n += p.r == q.r && p.g == q.g && p.b == q.b;
+    }
+  return n;
+}
+
 TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
@@ -82,15 +93,17 @@ TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   // Mode 2 shows the log's panel behind the lines.
   const std::string background = ReadAll(dir.path() / "background.bmp");
   ASSERT_GT(background.size(), 800u * 600u * 3u);
-  EXPECT_EQ(Count(chat, 100, 300, 20, 20, 0, 0, 0), 400) << "transparent in mode 1";
-  EXPECT_EQ(Count(background, 100, 300, 20, 20, 0, 0, 0), 0) << "the panel in mode 2";
+  // The town shows through the log in mode 1, as it does below the resized
+  // log; mode 2 covers it with the panel.
+  const std::string resized = ReadAll(dir.path() / "resized.bmp");
+  ASSERT_GT(resized.size(), 800u * 600u * 3u);
+  EXPECT_EQ(Same(chat, resized, 100, 320, 20, 20), 400) << "transparent in mode 1";
+  EXPECT_LT(Same(chat, background, 100, 300, 20, 20), 100) << "the panel in mode 2";
 
   // Dragged from the bottom edge at 428 to 300: the window is 246 high and
   // its panel ends at 310.
-  const std::string resized = ReadAll(dir.path() / "resized.bmp");
-  ASSERT_GT(resized.size(), 800u * 600u * 3u);
-  EXPECT_EQ(Count(resized, 100, 320, 20, 20, 0, 0, 0), 400) << "below the resized log";
-  EXPECT_EQ(Count(resized, 100, 250, 20, 20, 0, 0, 0), 0) << "inside the resized log";
+  EXPECT_EQ(Same(background, resized, 100, 250, 20, 20), 400) << "inside the resized log";
+  EXPECT_LT(Same(background, resized, 100, 320, 20, 20), 100) << "below the resized log";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // untouched, the keep-alive goes out every 30 s of play, a server switch logs
 // in again with the own role id, and a connection that never opens ends the
 // program after 50 s.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -118,7 +119,12 @@ TEST(ProgramWiringE2E, ReturningPlayerKeepsCharacterFilesAndSendsTheKeepAliveEve
   // The options were loaded when the game stage began: their switches went
   // to the server once.
   EXPECT_EQ(Count(server.Requests(), 42), 1);
-  EXPECT_EQ(Count(server.Requests(), 36), 1);
+  // Request 36 carries the switches once; every scene ready (one, and the
+  // one assumed 20 s after the town's entry) reports the busy state off.
+  const auto options = Bodies(server.Requests(), 36);
+  const auto busyOff = std::count(options.begin(), options.end(), std::string("\x24\x05\x01"));
+  EXPECT_GE(busyOff, 1);
+  EXPECT_EQ(options.size() - static_cast<size_t>(busyOff), 1u);
   const auto pings = Bodies(server.Requests(), 170);
   ASSERT_EQ(pings.size(), 2u);
   for (const std::string& p : pings) EXPECT_EQ(p, "\xAA");

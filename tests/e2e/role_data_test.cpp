@@ -229,7 +229,7 @@ TEST(RoleDataE2E, EnterWorldFromTheTestServerFillsTheOwnRoleExactly) {
   EXPECT_EQ(own.FX, sample.X);
   EXPECT_EQ(own.FY, sample.Y);
   EXPECT_EQ(game.scene.FMapNo, sample.Map);
-  EXPECT_EQ(game.scene.FGameTime, sample.GameTime);
+  EXPECT_EQ(qel_GameClockCount, static_cast<uint32_t>(sample.GameTime) & ~3u);
   EXPECT_EQ(own.FQi, a.Qi);
   EXPECT_EQ(own.FGoodEvil, a.GoodEvil);
   EXPECT_EQ(own.FBadge, 1);  // item 50060 in bag 5

@@ -8,6 +8,7 @@
 #include "net/net_common.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "testserver/population.h"
 #include "tests/e2e/server_test_world.h"
 #include "world/role/role_data_messages.h"
 
@@ -175,6 +176,10 @@ TEST_F(ServerLoginRoad, RoleCreationEntersTheGameWithTheCreatedRole) {
     c.sender.SendCode24();
     c.sender.SendCode25(1, body);
     const std::string enter = c.Expect(30);
+    // The entry point in the town and the men around it come before the
+    // scene is ready.
+    for (const auto& [code, body] : testserver::TownEntryMessages())
+      EXPECT_EQ(c.Expect(code), body);
     EXPECT_EQ(c.Expect(49), "");
     const testserver::LoggedRequest* entry = LastRequest(server, 24);
     ASSERT_NE(entry, nullptr);
@@ -197,7 +202,8 @@ TEST_F(ServerLoginRoad, RoleCreationEntersTheGameWithTheCreatedRole) {
     HandleEnterWorldMessage(enter);
     const Tqel_Man& own = *qel_Mans->MyRole;
     EXPECT_EQ(own.GetName(), name);
-    EXPECT_EQ(own.NowMap, 3304);
+    // Every birthplace enters the sample world's one town.
+    EXPECT_EQ(own.NowMap, testserver::kTownMap);
     const Tqel_Role& r = *qel_Role1;
     const uint8_t attrs[7] = {r.FArmStrength, r.FCourage, r.FComprehension, r.FLuck,
                               r.FComposure,   r.FAgility, r.FConstitution};

@@ -94,15 +94,18 @@ TEST(SoundE2E, TheGameStagePlaysTheScenesMusicWhenTheOptionsSayMusicOn) {
   // The device ran from start-up; the music starts with the game stage.
   size_t first = 0;
   while (first < left.size() && std::abs(left[first]) < 1000) ++first;
+  // The role enters the sample town within the first frames: a second
+  // later the town's piece plays.
+  first += 44100;
   ASSERT_LT(first + 22050, left.size()) << "less than half a second of music";
-  // Half a second of the sample piece: its pitch and its amplitude.
+  // Half a second of the town's piece: its pitch and its amplitude.
   int crossings = 0, peak = 0;
   for (size_t i = first + 1; i < first + 22050; ++i) {
     if ((left[i - 1] < 0) != (left[i] < 0)) ++crossings;
     peak = std::max(peak, std::abs(static_cast<int>(left[i])));
   }
   const double pitch = crossings / 2.0 / 0.5;
-  EXPECT_NEAR(pitch, sampledata::SampleMusicPitch("BAK001"), 6);
+  EXPECT_NEAR(pitch, sampledata::SampleMusicPitch("SCENE1"), 6);
   EXPECT_NEAR(peak, 16384, 600);
 }
 

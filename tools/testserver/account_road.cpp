@@ -320,9 +320,11 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 
 void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(30, BuildEnterWorldBody(role));
-  SendSceneReady();
-  for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
+  // The own role's entry point and the men around it, then scene ready.
   SendPopulation();
+  SendSceneReady();
+  SendGameClock();
+  for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

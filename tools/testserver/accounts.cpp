@@ -173,9 +173,9 @@ bool ParseCreateBody(const std::string& body, const uint8_t (&base)[7], int free
 SampleRole MakeCreatedRole(int32_t roleId, const CreateBody& c) {
   SampleRole r = MakeAccountRole(roleId, c.Name);
   r.Nickname = c.Nickname;
-  r.Map = c.Birthplace;
-  r.X = 800;
-  r.Y = 600;
+  // The sample world has one town: every birthplace enters it, at the
+  // sample role's point.
+  (void)c.Birthplace;
   for (int i = 0; i < 7; ++i) r.Attributes.Base[i] = c.Attributes[i];
   // The figure is the record's body figure byte; the face has no place in it.
   r.Attributes.BodyFigure = c.Figure;

@@ -23,8 +23,14 @@ struct TownMan {
 };
 
 // The town map and the point of the own role's entry.
-constexpr uint16_t kTownMap = 2000;
-constexpr TownPoint kTownEntry{1600, 1200};
+constexpr uint16_t kTownMap = 3300;
+constexpr TownPoint kTownEntry{700, 610};
+// The game clock's phase count at the town's entry: midday (period 6, phase
+// 3 of a day); in the enter-world message its low two bits say that three
+// phases of the group have passed. Message 51 sends the same count again,
+// with the online-time value kTownOnlineTime.
+constexpr int32_t kTownClock = 86400 + 6 * 8 + 3;
+constexpr int32_t kTownOnlineTime = 4800;
 
 // The first three come with full enter records (message 2), the other five
 // with short ones (message 97); the man of kTownLeaverId leaves again

@@ -1,5 +1,7 @@
 #include "testserver/role_data.h"
 
+#include "testserver/population.h"
+
 #include <cstring>
 
 #include "platform/le_bytes.h"
@@ -54,7 +56,7 @@ const std::vector<SampleItemKind>& SampleItemKinds() {
 
 SampleRole MakeSampleRole(int32_t roleId) {
   SampleRole r;
-  r.GameTime = 86400;
+  r.GameTime = kTownClock;
   r.Items = {{11001, 1, 90},  {11002, 2, 80},  {12001, 3, 70}, {13001, 0, 60},
              {21001, 4, 5},   {21002, 5, 6},   {21001, 4, 5},  {31001, 0, 200},
              {31002, 7, 8},   {31003, 9, 10},  {43001, 0, 1},  {48001, 0, 0},  // no bag
@@ -68,9 +70,10 @@ SampleRole MakeSampleRole(int32_t roleId) {
   r.RoleId = roleId;
   r.Name = "Tester";
   r.Nickname = "Sample";
-  r.Map = 2000;
-  r.X = 1600;
-  r.Y = 1200;
+  // The sample town, on its high street beside the plaza.
+  r.Map = kTownMap;
+  r.X = kTownEntry.X;
+  r.Y = kTownEntry.Y;
   RoleAttributes& a = r.Attributes;
   a.JingMax = 600;
   a.Jing = 550;

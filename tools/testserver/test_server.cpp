@@ -262,6 +262,10 @@ void TestServer::SendPopulation() {
   Cur().LeaverDue = true;
 }
 
+void TestServer::SendGameClock() {
+  SendToClient(51, PackInt32(kTownClock) + PackInt32(kTownOnlineTime));
+}
+
 void TestServer::SendPopulationLeave() {
   Cur().LeaverDue = false;
   SendToClient(98, TownLeaveBody());

@@ -73,6 +73,8 @@ class TestServer {
   int32_t SendServerSwitch();
   // Scene ready (message 49, no body).
   void SendSceneReady();
+  // The game clock (message 51): the town's phase count and online time.
+  void SendGameClock();
   // The sample town's men around the own role (population.h); sent after
   // every entry into the game while Population is on. The leaver's 98
   // follows with the first keep-alive after them, or when asked.

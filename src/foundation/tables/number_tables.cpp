@@ -166,18 +166,15 @@ const std::array<int32_t, 25> CommandRemapC = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 19, 20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37,
 };
 
-// The first nine pieces are fixed; the remaining records are empty (map 0)
-// until the world's other pieces are laid out.
+// Maps that are pieces of a larger world and the wild maps' places in it;
+// the remaining records are empty (map 0) until the world's other pieces are
+// laid out. The last rows place the sample world's maps.
 const std::array<WorldOffset, 372> SceneWorldOffsets = {{
-    {4661, 0, 5760, 0},
-    {4662, 0, 6720, 0},
-    {4657, 0, 5760, 720},
-    {4658, 0, 6720, 720},
-    {4659, 0, 7680, 720},
-    {4660, 0, 8640, 720},
-    {4654, 0, 6720, 1440},
-    {4655, 0, 7680, 1440},
-    {4656, 0, 8640, 1440},
+    {1300, 0, 0, 2400},    {1301, 0, 1600, 1200}, {9001, 0, 0, 0},      {9002, 0, 2400, 0},
+    {9005, 0, 7200, 1824}, {1000, 0, 0, 0},       {2000, 0, 12800, 0},  {4000, 0, 12800, 9600},
+    {5000, 0, 25600, 0},   {4661, 0, 5760, 0},    {4662, 0, 6720, 0},   {4657, 0, 5760, 720},
+    {4658, 0, 6720, 720},  {4659, 0, 7680, 720},  {4660, 0, 8640, 720}, {4654, 0, 6720, 1440},
+    {4655, 0, 7680, 1440}, {4656, 0, 8640, 1440}, {3000, 0, 0, 9600},   {3300, 0, 4800, 3600},
 }};
 
 const std::array<std::array<uint16_t, 4>, 27> ComposeItemSets = {{

@@ -341,6 +341,23 @@ void TLorn_SceneHandle::ResetElements() {
     }
 }
 
+void TLorn_SceneHandle::ClearScene() {
+  ResetElements();
+  ResetBattleAreas();
+  FGroundLoaded = false;
+  FSceneName.clear();
+  FWidth = FHeight = 0;
+  FRows = FCols = 0;
+}
+
+bool TLorn_SceneHandle::HoldsScene(int32_t map) const {
+  int32_t number = map;
+  ResolveSceneNumber(number);
+  std::string padded = std::to_string(number);
+  if (padded.size() < 4) padded.insert(0, 4 - padded.size(), '0');
+  return !FSceneName.empty() && FSceneName == padded;
+}
+
 void TLorn_SceneHandle::ResetBattleAreas() {
   FAreaCount = 0;
   for (int32_t i = 0; i < kSceneMaxAreas; ++i) {

@@ -84,6 +84,11 @@ class TLorn_SceneHandle : public TElementSceneView {
   void MarkFootprint(uint16_t kind, uint16_t x, uint16_t y) override;
   void ResetBattleAreas();
   void ResetElements();
+  // Leaves no scene loaded: no ground, no elements, no cells (all blocked).
+  // Scene entry uses it for a map that cannot be loaded.
+  void ClearScene();
+  // Whether the scene of a map number is the one loaded now.
+  bool HoldsScene(int32_t map) const;
 
   // Drawing (lorn_scene_draw.cpp).
   void DrawGround(int32_t camX, int32_t camY, int32_t& count, TPTarray& list) override;

@@ -116,6 +116,10 @@ class TPelk_Draw {
   // data too short) is refused whole: the previous map stays, error-log line,
   // false.
   bool LoadMap(const std::string& mapText);
+  // Leaves no map loaded (no cells, objects or textures; every sub-cell
+  // blocked). Scene entry uses it for a map that cannot be loaded, so the
+  // previous map never shows under the new number.
+  void ClearMap();
   // Replaces the water bitmap from dat\9857.sbk (at most 38400 bytes read);
   // tiles 144..151 of row 96 and 152..159 of rows 96..99 become land.
   void LoadSpecialWater();

@@ -330,6 +330,15 @@ bool TPelk_Draw::LoadMap(const std::string& mapText) {
 // ---------------------------------------------------------------------------
 // Queries
 
+void TPelk_Draw::ClearMap() {
+  FreeGroundTextures();
+  std::fill_n(FCells.get(), static_cast<size_t>(kMaxW) * kMaxH, WorldMapCell{});
+  FW = FH = 0;
+  for (int32_t& count : FLayerCount) count = 0;
+  FMapName.clear();
+  ResetView();
+}
+
 bool TPelk_Draw::IsBlockedCell(int32_t sx, int32_t sy) const {
   if (sx < 0 || sy < 0 || sx >= 3 * FW || sy >= 3 * FH) return true;
   return (FWalk[static_cast<size_t>(sx / 8) * kWalkRows + sy] & (0x80 >> (sx % 8))) != 0;

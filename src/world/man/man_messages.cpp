@@ -159,6 +159,8 @@ void ApplyShortEnterRecord(Tqel_Man& man, const std::string& record) {
 }
 
 void EnterSceneAt(uint16_t map, int32_t x, int32_t y, uint8_t dir) {
+  // Picks, the cursor, the effect queue and the windows' hover end first.
+  if (qel_SceneService) qel_SceneService->ResetInteraction();
   if (qel_Mans) {
     qel_Mans->SaveOwnAndClear();
     qel_Mans->RestoreOwnMan(x, y);
@@ -181,7 +183,11 @@ void EnterSceneAt(uint16_t map, int32_t x, int32_t y, uint8_t dir) {
       w = h = kUnknownMapSize;
     }
     qel_MapCtrl->SetMapSize(w, h);
-    qel_MapCtrl->CenterViewOn(x, y);
+    // The scene may have moved the man off a blocked point.
+    if (qel_Mans && qel_Mans->MyRole)
+      qel_MapCtrl->CenterViewOn(qel_Mans->MyRole->GetX(), qel_Mans->MyRole->GetY());
+    else
+      qel_MapCtrl->CenterViewOn(x, y);
   }
 }
 

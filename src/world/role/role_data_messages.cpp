@@ -371,7 +371,7 @@ void HandleRoleDataMessage(const std::string& body) {
 void HandleEnterWorldMessage(const std::string& body) {
   TNetMsgReader r(body);
   const int32_t gameTime = r.ReadInt32();
-  if (qel_SceneService) qel_SceneService->SetGameTime(gameTime);
+  if (qel_SceneService) qel_SceneService->SetGameClock(gameTime);
   const std::string items = CutItemList(body, r);
   const std::string worn = r.ReadBytes(45);
   const std::string enter = r.ReadBytes(kEnterRecordSize);

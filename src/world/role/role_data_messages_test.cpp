@@ -224,7 +224,10 @@ TEST_F(RoleData, EnterWorldFillsBagsWornSlotsAttributesAndTheOwnMan) {
   EXPECT_EQ(Own().FX, 640);
   EXPECT_EQ(Own().NowMap, 2000);
   EXPECT_EQ(scene->FMapNo, 2000);
-  EXPECT_EQ(scene->FGameTime, 123);
+  // The clock count 123 less its three phases already passed.
+  EXPECT_EQ(qel_GameClockCount, 120u);
+  EXPECT_EQ(scene->FPhase, 3);
+  qel_GameClockCount = 0;
   EXPECT_EQ(Own().Player()->FFigureKind, 3);
   EXPECT_EQ(Own().Player()->FBodyFigure, 130);
   EXPECT_EQ(Own().FGoodEvil, -10);

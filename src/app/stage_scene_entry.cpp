@@ -1,0 +1,37 @@
+// What scene entry asks of the game stage: the pending move, the account
+// name of the log lines, the cross-region change request and the player's
+// own background piece.
+#include <memory>
+
+#include "app/stage_scene_entry.h"
+
+#include "app/shell/per_character_files.h"
+#include "app/stage_ctrl.h"
+#include "scene/scene_ctrl.h"
+
+namespace {
+
+class TStageSceneHost : public TSceneStageHost {
+ public:
+  explicit TStageSceneHost(Tqel_StageCtrl& stage) : FStage(stage) {}
+  void ClearPendingMove() override { FStage.ClearPendingMove(); }
+  std::string AccountName() const override { return FStage.FAccount; }
+  void SendSdChangeScene(uint16_t map, int32_t x, uint8_t dir, int32_t y) override {
+    FStage.SendSdChangeScene(map, x, y, dir);
+  }
+  bool CustomMusic(std::string& name) const override {
+    if (!qel_CustomMusic) return false;
+    name = qel_CustomMusicName;
+    return true;
+  }
+  // SEAM: the received home layout list comes with the home messages.
+
+ private:
+  Tqel_StageCtrl& FStage;
+};
+
+}  // namespace
+
+void InstallSceneStageHost(Tqel_StageCtrl& stage, Tqel_SceneCtrl& scene) {
+  scene.FStageHost = std::make_unique<TStageSceneHost>(stage);
+}

@@ -1,0 +1,34 @@
+// The world-map drawer's part of scene entry.
+#include <string>
+
+#include "scene/scene_ctrl.h"
+#include "scene/world_map/pelk_draw.h"
+
+namespace {
+constexpr int32_t kEntryTile = 48;
+constexpr int32_t kEntrySubCell = 16;
+}  // namespace
+
+bool Tqel_SceneCtrl::LoadWorldMap(uint16_t map, int32_t& x, int32_t& y, int32_t& width,
+                                  int32_t& height) {
+  if (!qel_PelkDraw) return false;
+  if (!qel_PelkDraw->LoadMap(std::to_string(map))) {
+    ClearWorldMap();
+    return false;
+  }
+  if (qel_PelkDraw->IsBlockedCell(x / kEntrySubCell, y / kEntrySubCell))
+    qel_PelkDraw->RelocateFromBlocked(map, x, y);
+  width = qel_PelkDraw->FW * kEntryTile;
+  height = qel_PelkDraw->FH * kEntryTile;
+  // SEAM: the own boat follows the own man and the view centres on the boat
+  // once boats come with the sea.
+  return true;
+}
+
+void Tqel_SceneCtrl::FreeWorldGroundTextures() {
+  if (qel_PelkDraw) qel_PelkDraw->FreeGroundTextures();
+}
+
+void Tqel_SceneCtrl::ClearWorldMap() {
+  if (qel_PelkDraw) qel_PelkDraw->ClearMap();
+}

@@ -1,0 +1,53 @@
+// The scene's messages: a man placed on a map (113; the own man enters the
+// map) and the server's game clock (51).
+#include "scene/scene_messages.h"
+
+#include "foundation/util/frame_clock.h"
+#include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
+#include "net/net_common.h"
+#include "scene/scene_ctrl.h"
+#include "world/man/man_manager.h"
+
+void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint16_t map = body.ReadWord();
+  const uint16_t x = body.ReadWord();
+  const uint16_t y = body.ReadWord();
+  const uint8_t dir = body.ReadByte();
+  const bool own = qel_Mans && id == qel_Mans->FOwnRoleId;
+  if (own && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle)
+    qel_SceneCtrl->LeaveBattle();
+  Tqel_Man* man = qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(id)) : nullptr;
+  if (man) {
+    man->SetX(x);
+    man->SetY(y);
+    man->FDir = dir & 7;
+    man->StopWalking();
+    man->SetMap(map);
+  }
+  if (!own) return;
+  qel_Mans->FPathStep = -1;
+  if (qel_SceneCtrl) {
+    qel_SceneCtrl->ResetInteraction();
+    qel_SceneCtrl->EnterScene(map);
+  }
+  if (qel_MenuHandler) {
+    qel_MenuHandler->PrevHovered = nullptr;
+    qel_MenuHandler->SceneEnterTick = qel_NowTime;
+  }
+}
+
+// SEAM: the day value goes to the stage controller's online-time counter and
+// the monsters refresh their states once those exist; the clock is the
+// scene's part.
+void HandleGameClock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const int32_t clock = body.ReadInt32();
+  body.ReadInt32();  // the day value
+  if (qel_SceneCtrl) qel_SceneCtrl->ResetGameClock(clock);
+}
+
+void RegisterSceneMessages(TClientRegistry& registry) {
+  registry.AddRoute(113, &HandleManPlaced, "HandleMessage113");
+  registry.AddRoute(51, &HandleGameClock, "HandleMessage51");
+}
