@@ -203,6 +203,10 @@ bool TestServer::SessionIsGm() {
 void TestServer::Answer(const LoggedRequest& r) {
   // The town's leaver goes with the first keep-alive after the entry.
   if (r.code == 170 && Cur().LeaverDue) SendPopulationLeave();
+  if (r.code == 93 || r.code == 8) {
+    AnswerSceneChange(r);
+    return;
+  }
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
     AnswerAccountRoad(r);
     return;
@@ -260,6 +264,26 @@ void TestServer::SendPopulation() {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
   Cur().LeaverDue = true;
+}
+
+void TestServer::AnswerSceneChange(const LoggedRequest& r) {
+  // 93: code, map, x, y, direction, serial, check; 8: code, serial, map, x,
+  // y, direction.
+  const size_t at = r.code == 93 ? 1 : 5;
+  if (r.body.size() < at + 7) return;
+  const auto word = [&](size_t i) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(r.body[i]) |
+                                 static_cast<uint8_t>(r.body[i + 1]) << 8);
+  };
+  ++SceneChangeRequests;
+  if (WithholdScene) return;
+  SendSceneChange(word(at), word(at + 2), word(at + 4), static_cast<uint8_t>(r.body[at + 6]));
+}
+
+void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t dir) {
+  SendToClient(8, std::string{char(map & 0xFF), char(map >> 8), char(x & 0xFF), char(x >> 8),
+                              char(y & 0xFF), char(y >> 8), static_cast<char>(dir)});
+  SendSceneReady();
 }
 
 void TestServer::SendGameClock() {

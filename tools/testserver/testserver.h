@@ -75,11 +75,18 @@ class TestServer {
   void SendSceneReady();
   // The game clock (message 51): the town's phase count and online time.
   void SendGameClock();
+  // The own role enters a map (message 8), then scene ready (49). Scene
+  // change requests (93 and 8) are answered so, unless WithholdScene is set
+  // (the server that never answers); SceneChangeRequests counts them.
+  void SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t dir);
+  bool WithholdScene = false;
+  int SceneChangeRequests = 0;
   // The sample town's men around the own role (population.h); sent after
   // every entry into the game while Population is on. The leaver's 98
   // follows with the first keep-alive after them, or when asked.
   void SendPopulation();
   void SendPopulationLeave();
+  void AnswerSceneChange(const LoggedRequest& r);
   bool Population = true;
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of

@@ -1,0 +1,95 @@
+// Scene entry in the real program, headless against the test server: after
+// login the returning player stands in the sample town, whose ground fills
+// the screen in the light of the game hour; a scene message from the server
+// moves him into the inn.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "sampledata/sampledata.h"
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+#include "tests/support/client_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char* kSceneRoad =
+    "300 key Space\n"
+    "500 text veteran\n"
+    "600 key Tab\n"
+    "700 text secret2\n"
+    "800 key Return\n"
+    "4000 shot town.bmp\n"
+    "6000 shot inn.bmp\n"
+    "6100 close\n";
+
+// Pixels of a patch that are not black.
+int Lit(const std::string& bmp, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const Rgb p = BmpPixel(bmp, x, y);
+      n += p.r + p.g + p.b > 24;
+    }
+  return n;
+}
+
+// Pixels of a patch that differ between two screenshots.
+int Changed(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x, y);
+      n += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return n;
+}
+
+TEST(SceneEntryE2E, ThePlayerStandsInTheTownAndASceneMessageTakesHimIntoTheInn) {
+  TempDir dir;
+  sampledata::WriteAll(dir.path().string());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kSceneRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  std::atomic<bool> stop{false};
+  std::thread thread([&] {
+    bool moved = false;
+    while (!stop) {
+      server.Poll(5);
+      // Once the town has been seen, the server moves the role into the inn.
+      if (!moved && std::filesystem::exists(dir.path() / "town.bmp")) {
+        moved = true;
+        server.SendSceneChange(3309, 400, 300, 4);
+      }
+    }
+  });
+  const int status =
+      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                             "--script", "road.txt", "--frames", "330"});
+  stop = true;
+  thread.join();
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string town = ReadAll(dir.path() / "town.bmp");
+  const std::string inn = ReadAll(dir.path() / "inn.bmp");
+  ASSERT_GT(town.size(), 800u * 600u * 3u);
+  ASSERT_GT(inn.size(), 800u * 600u * 3u);
+  // The town's ground covers the screen right of the chat log, top to
+  // bottom: nothing of it is black.
+  EXPECT_GT(Lit(town, 520, 20, 260, 560), 260 * 560 * 95 / 100) << "the town's ground";
+  // The inn is another scene: its ground replaces the town's.
+  EXPECT_GT(Changed(town, inn, 520, 20, 260, 560), 260 * 560 / 2) << "the inn, not the town";
+  EXPECT_GT(Lit(inn, 300, 200, 200, 200), 200 * 200 * 9 / 10) << "the inn's floor";
+}
+
+}  // namespace
