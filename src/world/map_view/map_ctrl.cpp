@@ -161,6 +161,12 @@ void Tqel_MapCtrl::DrawObject(Tqel_MapObject& object) {
   }
 }
 
+void Tqel_MapCtrl::DrawAllOf(TMapObjectClass objectClass) {
+  for (int k = 0; k < FDrawCount; ++k)
+    if (Tqel_MapObject* o = FDrawItems[k].object)
+      if (o->ObjectClass == objectClass) DrawObject(*o);
+}
+
 void Tqel_MapCtrl::DrawWorld() {
   FDrawCount = 0;
   switch (SceneKind()) {
@@ -236,12 +242,8 @@ void Tqel_MapCtrl::DrawWorldMap() {
     }
   }
   for (Tqel_MapObject* boat : deferredBoats) DrawObject(*boat);
-  for (int k = 0; k < FDrawCount; ++k) {
-    Tqel_MapObject* o = FDrawItems[k].object;
-    if (!o) continue;
-    if (ctrl && o->ObjectClass == TMapObjectClass::GroundItem) DrawObject(*o);
-    if (corpsesLast && o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
-  }
+  if (ctrl) DrawAllOf(TMapObjectClass::GroundItem);
+  if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
   if (qel_MapDrawer) qel_MapDrawer->DrawOverLayers(FViewX, FViewY);
 }
 
@@ -283,12 +285,8 @@ void Tqel_MapCtrl::DrawElementScene() {
         break;
     }
   }
-  for (int k = 0; k < FDrawCount; ++k) {
-    Tqel_MapObject* o = FDrawItems[k].object;
-    if (!o) continue;
-    if (ctrl && o->ObjectClass == TMapObjectClass::GroundItem) DrawObject(*o);
-    if (corpsesLast && o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
-  }
+  if (ctrl) DrawAllOf(TMapObjectClass::GroundItem);
+  if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
   if (scene) scene->DrawTopLayers(FViewX, FViewY);
 }
 
@@ -321,10 +319,7 @@ void Tqel_MapCtrl::DrawFloorPlan() {
         break;
     }
   }
-  if (corpsesLast)
-    for (int k = 0; k < FDrawCount; ++k)
-      if (Tqel_MapObject* o = FDrawItems[k].object)
-        if (o->ObjectClass == TMapObjectClass::Body) DrawObject(*o);
+  if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
 }
 
 // SEAM: the children's, NPCs', monsters', pets', followers', horses' and

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/map_object.h"
 #include "gui/qel_hover_target.h"
 #include "world/element_scene_view.h"
 #include "world/map_view/map_drawer.h"
@@ -88,6 +89,8 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawFloorPlan();
   // One object's draw; the object under the mouse becomes the hovered one.
   void DrawObject(Tqel_MapObject& object);
+  // The post-pass: every entry of one class once more, in list order.
+  void DrawAllOf(TMapObjectClass objectClass);
   // Kept between frames: no allocation per frame.
   std::vector<TMapElement> FElements;
   TPTarray FSceneElements;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/pictures/hover_state.h"
@@ -18,9 +20,12 @@ namespace {
 // Options and keys the view reads, set by each test.
 class FakeOptions : public TMapViewOptions {
  public:
-  uint8_t OptionByte(int n) const override { return n == kOptionFreeView ? freeView : 0; }
+  uint8_t OptionByte(int n) const override {
+    return n == kOptionFreeView ? freeView : n == kOptionCorpsesLast ? corpsesLast : 0;
+  }
   bool CtrlHeld() const override { return ctrl; }
   uint8_t freeView = 0;
+  uint8_t corpsesLast = 0;
   bool ctrl = false;
 };
 
@@ -299,6 +304,46 @@ TEST_F(MapView, AddDrawItemOrderAndTies) {
   EXPECT_EQ(view.FDrawItems[0].tag, kMaxDrawItems - 1);
   for (int k = 1; k < view.FDrawCount; ++k)
     ASSERT_LE(view.FDrawItems[k - 1].y, view.FDrawItems[k].y);
+}
+
+// An object of any class that notes when it is drawn.
+class Noted : public Tqel_MapObject {
+ public:
+  Noted(TMapObjectClass c, char name, std::string& log)
+      : Tqel_MapObject(c), name_(name), log_(log) {}
+  void Draw(int32_t, int32_t) override { log_ += name_; }
+
+ private:
+  char name_;
+  std::string& log_;
+};
+
+TEST_F(MapView, PostPassDrawsGroundItemsThenCorpses) {
+  std::string log;
+  Noted item(TMapObjectClass::GroundItem, 'G', log), body(TMapObjectClass::Body, 'B', log),
+      npc(TMapObjectClass::Npc, 'N', log), boat(TMapObjectClass::Boat, 'S', log);
+  class Adder : public TMapDrawer {
+   public:
+    void CollectVisibleObjects(int32_t, int32_t, std::vector<TMapElement>&) override {
+      for (auto& [o, y] : objects) view->AddDrawItem(o, 0, 10, y);
+    }
+    std::vector<std::pair<Tqel_MapObject*, int32_t>> objects;
+    Tqel_MapCtrl* view = nullptr;
+  } adder;
+  adder.view = &view;
+  adder.objects = {{&body, 5}, {&item, 10}, {&boat, 15}, {&npc, 20}, {&body, 25}};
+  TMapDrawer* saved = qel_MapDrawer;
+  qel_MapDrawer = &adder;
+  view.DrawWorld();
+  EXPECT_EQ(log, "BGSNB");  // plain: everything in list order
+  log.clear();
+  options.ctrl = true;
+  options.corpsesLast = 1;
+  view.DrawWorld();
+  // Corpses wait for the end; boats wait while Ctrl is held; then the
+  // ground items once more, then the corpses.
+  EXPECT_EQ(log, "GNSGBB");
+  qel_MapDrawer = saved;
 }
 
 TEST_F(MapView, HoverItemForgottenWhenFreed) {
