@@ -30,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
 
   const std::string marker = "Zq9SecretMark";
+  // The marker may stand in the input's own, non-secret bytes, which are
+  // rightly described: only a marker that the input does not hold counts.
+  if (input.find(marker.substr(0, 6)) != std::string::npos) return 0;
   const std::string four("\x01\x02\x03\x04", 4);
   const std::string rest = input.substr(2);
   std::string body;
