@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "sampledata/sampledata.h"
+#include "tests/support/sample_data.h"
 #include "testserver/population.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
@@ -54,7 +54,7 @@ int Changed(const std::string& a, const std::string& b, int x0, int y0, int w, i
 
 TEST(SceneEntryE2E, ThePlayerStandsInTheTownAndASceneMessageTakesHimIntoTheInn) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kSceneRoad;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "sampledata/sampledata.h"
+#include "tests/support/sample_data.h"
 #include "testserver/population.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
@@ -46,7 +46,7 @@ int FigurePixels(const std::string& bmp, int x, int y) {
 
 TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
   TempDir dir;
-  sampledata::WriteAll(dir.path().string());
+  testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kRoad;
 
