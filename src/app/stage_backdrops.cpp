@@ -17,6 +17,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/talk_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
   FBackSurface.reset();
@@ -67,6 +68,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
   qel_SceneCtrl->CreateManagers(FOwnRoleId);
   BuildNoteForm();
+  BuildTalkForm();
   // Special option 27, the notice switch, is option byte 88.
   qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };
   qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {

@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/talk_form.h"
 #include "world/items/item_picture_names.h"
 
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
@@ -99,6 +100,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeLoginForms();
   FreeRoleStage();
   FreeNoteForm();
+  FreeTalkForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
   if (qel_MsgSender) {
@@ -178,6 +180,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
       FreeNoteForm();
+      FreeTalkForm();
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       FreeItemPicDB();

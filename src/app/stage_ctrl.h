@@ -176,6 +176,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   int SceneKind() const override;
   int SceneNumber() const override;
   TPoint MapOrigin() const override;
+  // The event pack's input lock while the server decides an event.
+  bool ObjectClicksBlocked() const override;
   void AddNotice(const std::string& text) override;
   void DrawNoticeOverlay() override;
   Tqel_GrBasic* Window(TNamedWindow window) const override;

@@ -15,6 +15,10 @@ int Tqel_StageCtrl::SceneNumber() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
+bool Tqel_StageCtrl::ObjectClicksBlocked() const {
+  return Pelk_Event && Pelk_Event->FBusy;
+}
+
 TPoint Tqel_StageCtrl::MapOrigin() const {
   TPoint origin;
   if (qel_SceneCtrl) qel_SceneCtrl->ViewOrigin(origin.X, origin.Y);

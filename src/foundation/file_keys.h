@@ -60,4 +60,10 @@ constexpr uint16_t kItemPictureNoMask = 0xB4E1;
 constexpr uint8_t kFontKey = 0x5D;
 // ---- end of the bitmap fonts ---------------------------------------------------
 
+// ---- Map event dialogue texts ("pic\TextMrg.mrg", "pic\TextMrg2.mrg") ------
+// Each stored text is mirrored (odd positions swap with their partners from
+// the end) and the moved bytes are exclusive-or'ed with this byte.
+constexpr uint8_t kEventTextKey = 0x4E;
+// ---- end of the dialogue texts ----------------------------------------------
+
 }  // namespace filekeys

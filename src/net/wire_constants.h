@@ -99,4 +99,15 @@ constexpr uint32_t kEntryFixedA = 0x00031D6Fu;
 constexpr uint32_t kEntryFixedB = 0x0007A2C1u;
 constexpr uint32_t kEntryDivisor = 97;
 
+// The check value of request 107 (an event asked of the server): the sum of
+// the event's condition ids plus, for each of its effects, the effect term
+// below; everything summed as unsigned 32-bit numbers, wrapping. The server
+// computes the same value from its copy of the map's script.
+constexpr uint32_t kEventEffectTypeFactor = 0x9E37;
+constexpr uint32_t kEventEffectIndexFactor = 31;
+constexpr uint32_t EventEffectTerm(uint8_t type, int32_t index, int32_t valueA, int32_t valueB) {
+  return type * kEventEffectTypeFactor + static_cast<uint32_t>(index) * kEventEffectIndexFactor +
+         static_cast<uint32_t>(valueA) + static_cast<uint32_t>(valueB);
+}
+
 }  // namespace wire

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "foundation/files/program_logs.h"
 #include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
 #include "net/qel_msg_sender.h"
 #include "scene/element_scene/lorn_scene.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
@@ -98,6 +101,13 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 9: the map view; the other managers of this step come with the world
   // population and the growth features.
   MakeInto(FMapCtrl, qel_MapCtrl);
+  // The map objects with their event pack.
+  MakeInto(FObjArray, Pelk_ObjArray);
+  // The requests that name the own map (the map event reports) read it here.
+  LinkServices().MapNumber = [] {
+    if (const Tqel_Man* own = OwnMan()) return own->NowMap;
+    return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : uint16_t{0};
+  };
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
@@ -107,6 +117,10 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();
   FreeOwned(FMapCtrl, qel_MapCtrl);
+  // Queued effects point at objects: they go first.
+  ClearEffects();
+  FreeOwned(FObjArray, Pelk_ObjArray);
+  LinkServices().MapNumber = [] { return uint16_t{0}; };
   // The party, man and player lists in the order of the release list.
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FMans, qel_Mans);
@@ -121,7 +135,12 @@ void Tqel_SceneCtrl::Tick() {
   if (FWaitSceneReady || FSceneChangePending) return;
   if (FBattlePending && !BattleStateExists() && Elapsed(FBattleRequestTime, kSceneWaitMs))
     FBattlePending = false;
-  if (FEventBusy && qel_NowTime - FEventBusySince >= kEventBusyMs) FEventBusy = false;
+  if (Pelk_Event && Pelk_Event->FBusy && qel_NowTime - Pelk_Event->FBusySince >= kEventBusyMs)
+    Pelk_Event->FBusy = false;
+  if (FEffectBusy && FHeadWaitsServer && Elapsed(FHeadWaitSince, kSceneWaitMs)) {
+    WriteErrorLogLine("effect queue: no answer from the server in 20 s; effect dropped");
+    DropCurrentEffect();
+  }
   UpdateGameClock();
   UpdateLighting();
   RestRecovery();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/events/pelk_event_class.h"
 #include "scene/scene_light.h"
 #include "world/world_services.h"
 
@@ -24,6 +25,7 @@ class Tqel_ManManager;
 class Tqel_MapCtrl;
 class TLorn_SceneHandle;
 class TPelk_Draw;
+class TPelk_objArray;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -166,6 +168,28 @@ class Tqel_SceneCtrl : public TSceneService {
   static std::string GetPlaceName(uint32_t map);
   static std::string GetFloorText(uint32_t map);
 
+  // --- the effect queue (effect_queue.cpp)
+  // Appends an empty effect for an object (null for none) and returns it.
+  TPelk_Effect& AddEffect(TPelk_Object* object);
+  // Drops the head whatever it is, and clears the busy flag and the event
+  // pack's verdict wait.
+  void DropCurrentEffect();
+  // The finisher of a waiting head: drops it only while the head is the one
+  // that was given this token; a late or second finisher drops nothing.
+  bool DropWaitingEffect(uint32_t token);
+  void ClearEffects();
+  // The answer of a talk menu: runs the event of the chosen pair for the
+  // head's object. Does not drop the head.
+  bool ChooseEffectOption(int32_t option);
+  // Queues the effects the server returned for the triggering object.
+  void QueueEventEffects(int32_t event);
+  // The result of an event fight.
+  void AnswerEventWait(bool ok);
+  // The head waits on the server alone: dropped after 20 s without an answer.
+  void WaitOnServer();
+  // The account name that the event and scene-change log lines end with.
+  std::string AccountName() { return StageHost().AccountName(); }
+
   uint16_t CurrentMap() const override { return FMapNo; }
   uint8_t SceneKind() const override { return FSceneKind; }
 
@@ -211,9 +235,17 @@ class Tqel_SceneCtrl : public TSceneService {
   bool FWeatherOn = false;
   bool FWarMapBattle = false;
 
-  // The event pack's input lock (its owner comes with the map events).
-  bool FEventBusy = false;
-  uint32_t FEventBusySince = 0;
+  // The queued effects (entry 0 is the head) and the object each came
+  // from (not owned); both always FEffectCount long.
+  std::vector<TPelk_Effect> FEffectQueue;
+  std::vector<TPelk_Object*> FEffectObjects;
+  // The token of the waiting head (0 when the head does not wait) and the
+  // last token given.
+  uint32_t FHeadToken = 0;
+  uint32_t FLastToken = 0;
+  // Set while the head waits on the server alone, with the time it began.
+  bool FHeadWaitsServer = false;
+  uint32_t FHeadWaitSince = 0;
   // The command panel's item-game flag and the housing controller's board
   // flag, read and cleared by the quiet end of a game.
   bool FItemGameFlag = false;
@@ -244,7 +276,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void RestRecovery() {}
   virtual void TimedCursorAction() {}
   virtual void TrainingMouseMove() {}
-  virtual void RunEffect() {}
+  virtual void RunEffect();
   // Whether speaker 1 or 2 has finished its line.
   virtual bool SpeakerDone(int /*speaker*/) const { return false; }
   virtual void NextSpeechLine() {}
@@ -259,8 +291,8 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void FollowCamera();
   virtual bool OwnManFollowsLeader() const { return false; }
   virtual void ClearHomeHover() {}
-  virtual void EventSpotUnderMouse() {}
-  virtual void WalkInEvents() {}
+  virtual void EventSpotUnderMouse();
+  virtual void WalkInEvents();
   virtual void TickWork() {}
   virtual void AdvanceSlotTimers() {}
   virtual void UpdateToolCursor() {}
@@ -300,7 +332,7 @@ class Tqel_SceneCtrl : public TSceneService {
   // Lays out the house of a house map in its drawer with state S.
   virtual void LoadHouse(uint16_t /*map*/, uint8_t /*state*/) {}
   // Loads the objects and the event script of a map; false on failure.
-  virtual bool LoadMapObjects(uint16_t /*map*/) { return true; }
+  virtual bool LoadMapObjects(uint16_t map);
   virtual void RefillNpcsAndMonsters(uint8_t /*cellSize*/) {}
   virtual void ApplyWeatherOnEntry(uint16_t /*map*/) {}
   virtual void LeaveBattleView() {}
@@ -326,6 +358,9 @@ class Tqel_SceneCtrl : public TSceneService {
   void ClearWorldMap();
   void PlaceOwnMan(int32_t x, int32_t y);
   void EnterHouse(uint16_t map);
+  // The branches of RunEffect (effect_queue.cpp).
+  void RunTalkEffect(TPelk_Effect& head, TPelk_Object* object);
+  void RunSceneChangeEffect(const TPelk_Effect& head);
   void CentreViewOnOwnMan(int32_t width, int32_t height);
   static TSceneStageHost& NeutralStageHost();
   TSceneStageHost& StageHost() { return FStageHost ? *FStageHost : NeutralStageHost(); }
@@ -338,6 +373,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
+  std::unique_ptr<TPelk_objArray> FObjArray;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 

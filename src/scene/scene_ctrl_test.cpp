@@ -180,16 +180,20 @@ TEST_F(SceneCtrlTest, PendingBattleAndEventLockExpire) {
   s.FBattlePending = true;
   s.FBattleRequestTime = kNow - 20001;
   s.battle = true;  // a battle state came: the flag stays
-  s.FEventBusy = true;
-  s.FEventBusySince = kNow - 2999;
+  TPelk_EventPack pack;
+  TPelk_EventPack* saved = Pelk_Event;
+  Pelk_Event = &pack;
+  pack.FBusy = true;
+  pack.FBusySince = kNow - 2999;
   s.Tick();
   EXPECT_TRUE(s.FBattlePending);
-  EXPECT_TRUE(s.FEventBusy);
+  EXPECT_TRUE(pack.FBusy);
   s.battle = false;
   qel_NowTime = kNow + 1;
   s.Tick();
   EXPECT_FALSE(s.FBattlePending);
-  EXPECT_FALSE(s.FEventBusy);
+  EXPECT_FALSE(pack.FBusy);
+  Pelk_Event = saved;
 }
 
 TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {

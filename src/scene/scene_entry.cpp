@@ -387,10 +387,7 @@ void Tqel_SceneCtrl::ResetInteraction() {
     }
     qel_Cursor->Reset();
   }
-  // SEAM: the effect queue keeps its effects with its own work; until then
-  // clearing it is forgetting the count.
-  FEffectCount = 0;
-  FEffectBusy = false;
+  ClearEffects();
   if (qel_MenuHandler) qel_MenuHandler->Reset();
 }
 

@@ -3,6 +3,7 @@
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
+#include "windows/talk_form.h"
 #include "windows/zuvy_text_input_form.h"
 
 void RegisterWindows(TClientRegistry& registry) {
@@ -12,5 +13,6 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
+  registry.AddWindowClass("Tqel_TalkForm", [] { return new Tqel_TalkForm(); });
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
 }

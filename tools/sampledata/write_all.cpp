@@ -6,6 +6,7 @@
 #include "sampledata/cursor_writer.h"
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/element_scene_writer.h"
+#include "sampledata/event_pack_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
@@ -48,6 +49,7 @@ void WriteAll(const std::string& root) {
   WriteSoundArchives(base);
   WriteWorldMapFiles(base);
   WriteElementScenes(base);
+  WriteEventPack(base);
 }
 
 }  // namespace sampledata

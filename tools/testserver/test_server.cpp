@@ -207,6 +207,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerSceneChange(r);
     return;
   }
+  if (r.code == 107) {
+    AnswerEventRun(r);
+    return;
+  }
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
     AnswerAccountRoad(r);
     return;

@@ -30,6 +30,17 @@ enum class Scenario {
 // false for an unknown name.
 bool ParseScenario(const std::string& name, Scenario& out);
 
+// Request 107 as the server reads it.
+struct EventRunRequest {
+  uint16_t Map = 0;
+  uint16_t Event = 0;
+  int32_t Value = 0;  // the check value
+  std::vector<uint16_t> Conditions;
+  std::vector<uint16_t> Effects;
+};
+// False for a body that is not a whole request 107.
+bool ParseEventRun(const std::string& body, EventRunRequest& out);
+
 struct LoggedRequest {
   int code = 0;
   int sub = -1;        // the second byte, -1 when the body has none
@@ -88,6 +99,16 @@ class TestServer {
   void SendPopulationLeave();
   void AnswerSceneChange(const LoggedRequest& r);
   bool Population = true;
+  // The map events (map_events.cpp): request 107 is answered with message
+  // 125, granting the sample's asked event its effects when the check value
+  // and the conditions agree with the server's copy of the script (none
+  // while RefuseEvents is set); EventRuns counts the requests.
+  void AnswerEventRun(const LoggedRequest& r);
+  std::vector<uint16_t> VerdictFor(const EventRunRequest& r) const;
+  // Message 185 sub-code 41: an item source in the town.
+  void SendTownItemSource();
+  bool RefuseEvents = false;
+  int EventRuns = 0;
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.

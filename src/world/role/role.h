@@ -95,6 +95,11 @@ class Tqel_Role {
   void RemoveItemsInState(uint16_t code, uint8_t state, int32_t n);
   void ChangeItemCount(uint16_t code, int32_t count, uint16_t value);
   bool TestItemCount(uint16_t code, int op, int32_t n) const;
+  // Tests of map-event conditions and object requirements (role_tests.cpp):
+  // operators 0 at least, 1 below, 2 equal, 3 not equal.
+  bool CompareAttribute(uint16_t code, int op, int64_t value) const;
+  bool TestKongfuLevel(uint16_t id, int op, int32_t value) const;
+  uint16_t GetAdvancedSkillLevel(uint8_t group, uint8_t skill) const;
   enum class Graded { Any, StandardOnly };
   bool TestItemCountGraded(uint16_t code, int op, Graded graded, int32_t n) const;
   bool ReleaseState(uint16_t code, uint16_t value, uint8_t state, uint8_t grade);

@@ -1,0 +1,292 @@
+// The scene effect queue: everything an NPC or a map event makes happen runs
+// here one effect at a time. An effect either finishes at once (its branch
+// drops it) or waits with the head in place for a window, a game, a fight or
+// the server; the one finisher of that wait drops the head.
+#include "scene/effect_queue.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "foundation/files/program_logs.h"
+#include "foundation/util/frame_clock.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "scene/map_objects/pelk_event_obj.h"
+#include "scene/scene_ctrl.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+TTalkWindowService* qel_TalkWindowService = nullptr;
+
+namespace {
+
+// Talk-menu texts refused to merchant figures.
+constexpr int32_t kMerchantRefusedMenus[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
+                                             23001, 23115, 25001, 25028, 26001, 32040, 33005, 33012,
+                                             36007, 36152, 45383, 54225, 54267, 54274};
+// The question of a menu that keeps the text the talk window shows.
+constexpr int32_t kKeptQuestion = 54186;
+
+bool OwnIsMerchant() {
+  const Tqel_Man* own = OwnMan();
+  return own && IsMerchantFigure(own->GetBodyFigure());
+}
+
+// In a party, and not its leader.
+bool OwnIsPartyMember() {
+  const Tqel_Man* own = OwnMan();
+  return own && own->FGroup != nullptr && !own->FIsLeader;
+}
+
+bool IsWorldMapNumber(uint16_t map) {
+  return map == 1000 || map == 2000 || map == 3000 || map == 4000 || map == 5000 || map == 6000 ||
+         map == 7000 || map == 8000 || (map >= 9000 && map <= 9359) || (map >= 9364 && map <= 9999);
+}
+
+void QueueNotice(const std::string& gbk) {
+  // SEAM: the chat log's "already waiting" test comes with its notice queue.
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
+}
+
+}  // namespace
+
+// --- the queue
+
+TPelk_Effect& Tqel_SceneCtrl::AddEffect(TPelk_Object* object) {
+  ++FEffectCount;
+  FEffectObjects.push_back(object);
+  FEffectQueue.emplace_back();
+  return FEffectQueue.back();
+}
+
+void Tqel_SceneCtrl::DropCurrentEffect() {
+  FEffectBusy = false;
+  FHeadToken = 0;
+  FHeadWaitsServer = false;
+  if (Pelk_Event) Pelk_Event->FWaitVerdict = false;
+  if (FEffectCount > 0 && !FEffectQueue.empty()) {
+    FEffectQueue.erase(FEffectQueue.begin());
+    FEffectObjects.erase(FEffectObjects.begin());
+    --FEffectCount;
+  }
+  FEffectQueue.resize(static_cast<size_t>(FEffectCount));
+  FEffectObjects.resize(static_cast<size_t>(FEffectCount));
+  FEffectQueue.shrink_to_fit();
+  FEffectObjects.shrink_to_fit();
+}
+
+bool Tqel_SceneCtrl::DropWaitingEffect(uint32_t token) {
+  if (token == 0 || token != FHeadToken || !FEffectBusy) {
+    WriteErrorLogLine("effect queue: a finisher came for effect " + std::to_string(token) +
+                      " that no longer waits; nothing dropped");
+    return false;
+  }
+  DropCurrentEffect();
+  return true;
+}
+
+void Tqel_SceneCtrl::ClearEffects() {
+  FEffectQueue.clear();
+  FEffectObjects.clear();
+  FEffectQueue.shrink_to_fit();
+  FEffectObjects.shrink_to_fit();
+  FEffectBusy = false;
+  FEffectCount = 0;
+  FHeadToken = 0;
+  FHeadWaitsServer = false;
+}
+
+void Tqel_SceneCtrl::WaitOnServer() {
+  FHeadWaitsServer = true;
+  FHeadWaitSince = qel_NowTime;
+}
+
+bool Tqel_SceneCtrl::ChooseEffectOption(int32_t option) {
+  if (FEffectQueue.empty() || !Pelk_Event) return false;
+  const auto& pairs = FEffectQueue.front().FPairs;
+  if (option < 0 || static_cast<size_t>(option) >= pairs.size()) return false;
+  return Pelk_Event->RunEventQuiet(pairs[static_cast<size_t>(option)].second,
+                                   FEffectObjects.front());
+}
+
+void Tqel_SceneCtrl::QueueEventEffects(int32_t event) {
+  if (!Pelk_Event) return;
+  TPelk_EventPack& pack = *Pelk_Event;
+  for (int32_t id : pack.FRunEffects) {
+    // The server's ids are checked against the script this client holds.
+    if (id < 0 || id >= pack.EffectTable.Count) continue;
+    TPelk_Effect& e = AddEffect(pack.FTrigger);
+    e = pack.EffectTable.Items[static_cast<size_t>(id)];
+    e.FFromEvent = event;
+  }
+}
+
+void Tqel_SceneCtrl::AnswerEventWait(bool ok) {
+  if (!Pelk_Event) return;
+  TPelk_EventPack& pack = *Pelk_Event;
+  if (!pack.FWaitResult) {
+    pack.FWaitVerdict = false;
+    return;
+  }
+  // The follow-up runs while the wait still stands (its effects go to the
+  // server as reports); then the wait ends.
+  pack.RunEventQuiet(ok ? pack.FWinEvent : pack.FLoseEvent, pack.FTrigger);
+  pack.FWaitResult = false;
+}
+
+// --- running the head
+
+void Tqel_SceneCtrl::RunEffect() {
+  FEffectBusy = true;
+  FHeadToken = 0;
+  FHeadWaitsServer = false;
+  if (FEffectQueue.empty()) {
+    DropCurrentEffect();
+    return;
+  }
+  // A copy: the events a branch runs append to the queue.
+  TPelk_Effect head = FEffectQueue.front();
+  TPelk_Object* object = FEffectObjects.front();
+  TPelk_EventPack* pack = Pelk_Event;
+  switch (head.FType) {
+    case 1:
+    case 9:
+    case 28:
+      RunTalkEffect(head, object);
+      return;
+    case 3:
+      RunSceneChangeEffect(head);
+      break;
+    case 11:
+      if (pack) pack->RunEventQuiet(head.FValueB, object);
+      break;
+    case 14:
+      if (pack) QueueNotice(pack->GetText(head.FValueA));
+      break;
+    case 16:
+      if (pack && !head.FList2.empty()) {
+        const auto n = static_cast<int32_t>(head.FList2.size());
+        const int32_t pick = std::clamp(pack->Random(n), 0, n - 1);
+        pack->RunEventQuiet(head.FList2[static_cast<size_t>(pick)], object);
+      }
+      break;
+    case 22:
+      if (qel_MsgSender)
+        qel_MsgSender->SendCode111(static_cast<uint16_t>(head.FFromEvent),
+                                   static_cast<uint16_t>(head.FIndex));
+      break;
+    case 32:
+      // A collected menu finishes at once: its options gather in the spare
+      // effect, which the menu the server asks for answers from.
+      if (pack) {
+        pack->FSpareEffect.Reset();
+        pack->FSpareEffect.FValueA = head.FValueA;
+        for (int32_t event : head.FList2) pack->RunEventQuiet(event, object);
+      }
+      break;
+    case 34:
+      if (pack) pack->FSpareEffect.AddPair(head.FValueA, head.FValueB);
+      break;
+    // SEAM: fights (2), shops (10), study (15), mini-games (18, 26), NPC
+    // services (19), practice (20), dice (25), event services (27) and the
+    // aura (35) come with their own effect families; until then they finish
+    // at once, like the types the client carries out nothing for (4, 5, 13,
+    // 17, 21, 23).
+    default:
+      break;
+  }
+  DropCurrentEffect();
+}
+
+void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
+  TTalkWindowService* talk = qel_TalkWindowService;
+  TPelk_EventPack* pack = Pelk_Event;
+  if (head.FType == 9) {
+    const bool refused =
+        std::find(std::begin(kMerchantRefusedMenus), std::end(kMerchantRefusedMenus),
+                  head.FValueA) != std::end(kMerchantRefusedMenus);
+    if (refused && OwnIsMerchant()) {
+      DropCurrentEffect();
+      return;
+    }
+    // SEAM: the boat manager says whether the own character has a boat;
+    // until it exists nobody has one.
+    if (FMapNo == 9804 && object && object->FId == 39025) {
+      QueueNotice(plat::Utf8ToGbk("要先领船出海喔!"));
+      DropCurrentEffect();
+      return;
+    }
+  }
+  if (!talk || !pack) {
+    WriteErrorLogLine("effect queue: no talk window; talk effect dropped");
+    DropCurrentEffect();
+    return;
+  }
+  const std::string kept = talk->KeptText();
+  pack->CloseFight = true;
+  talk->Clear();
+  talk->SetSpeaker(object ? object->FId : 0);
+  talk->SetNpcName(object ? object->FName : std::string());
+  std::function<void(int32_t)> onAnswer;
+  if (head.FType == 1) {
+    std::vector<std::string> pages;
+    for (int32_t id : head.FList1) pages.push_back(id == -1 ? std::string() : pack->GetText(id));
+    talk->SetPages(pages);
+  } else if (head.FType == 9) {
+    talk->SetText(head.FValueA == kKeptQuestion ? kept : pack->GetText(head.FValueA));
+    std::vector<std::string> answers;
+    for (const auto& p : head.FPairs) answers.push_back(pack->GetText(p.first));
+    talk->SetAnswers(answers);
+    onAnswer = [this](int32_t index) { ChooseEffectOption(index); };
+  } else {
+    std::vector<int32_t> speakers;
+    std::vector<std::string> lines;
+    for (const auto& line : head.FAttrList) {
+      speakers.push_back(line.Value == -1 ? 0 : line.Code);
+      lines.push_back(line.Value == -1 ? std::string() : pack->GetText(line.Value));
+    }
+    talk->SetConversation(speakers, lines);
+  }
+  FHeadToken = ++FLastToken;
+  if (!talk->ShowDialog(FHeadToken, std::move(onAnswer))) {
+    pack->CloseFight = false;
+    DropCurrentEffect();
+  }
+}
+
+void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
+  // A party member follows the leader's change.
+  if (OwnIsPartyMember()) return;
+  if (FBattlePending || FSceneKind == kSceneKindBattle) return;
+  // SEAM: the porter, house, home, closed-map, boarding, headquarters and
+  // weather rules of a change come with their features.
+  const auto target = static_cast<uint16_t>(head.FShow1);
+  const int32_t cell = IsWorldMapNumber(target) ? 48 : 20;
+  const int32_t x = head.FShow2 * cell + cell / 2;
+  const int32_t y = head.FShow3 * cell + cell / 2;
+  const uint8_t dir = head.FShowFlag;
+  if (FSceneChangePending) return;
+  Tqel_Man* own = OwnMan();
+  const uint16_t here = own ? own->NowMap : FMapNo;
+  if (target == here) {
+    PlaceOwnMan(x, y);
+    if (own) own->FDir = dir & 7;
+    if (qel_MapCtrl) qel_MapCtrl->CenterViewOn(x, y);
+    return;
+  }
+  const bool sameRegion = SameRegion(target, here);
+  MarkSceneChangePending(target, static_cast<int16_t>(x), static_cast<uint16_t>(y), dir);
+  if (sameRegion) {
+    char line[160];
+    std::snprintf(line, sizeof line, "Tqel_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s",
+                  target, AccountName().c_str());
+    WriteLogLine(line);
+    if (qel_MsgSender)
+      qel_MsgSender->SendChangeScene(target, static_cast<uint16_t>(x), static_cast<uint16_t>(y),
+                                     dir);
+  } else {
+    StageHost().SendSdChangeScene(target, x, dir, y);
+  }
+}

@@ -1,0 +1,374 @@
+#include "sampledata/event_pack_writer.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+#include "foundation/file_keys.h"
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+#include "sampledata/lzss_encoder.h"
+#include "sampledata/mrg_writer.h"
+
+namespace sampledata {
+namespace {
+
+using lebytes::PutI32;
+using lebytes::PutU16;
+using lebytes::PutU32;
+using lebytes::PutU8;
+
+std::string FixedText(const std::string& text, size_t width) {
+  std::string out = text.substr(0, width);
+  out.resize(width, '\0');
+  return out;
+}
+
+// A short string of a fixed field: length byte, text, zero fill.
+std::string ShortField(const std::string& text, size_t field) {
+  const std::string t = text.substr(0, field - 1);
+  std::string out(1, static_cast<char>(t.size()));
+  out += t;
+  out.resize(field, '\0');
+  return out;
+}
+
+std::string Gzip(const std::string& data) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("deflateInit2");
+  std::string out(deflateBound(&z, static_cast<uLong>(data.size())) + 32, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int rc = deflate(&z, Z_FINISH);
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) throw std::runtime_error("deflate");
+  return out;
+}
+
+std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+}  // namespace
+
+// --- payloads
+
+ScriptEffect TalkPages(const std::vector<int32_t>& texts) {
+  ScriptEffect e{1, {}};
+  PutU32(e.payload, static_cast<uint32_t>(texts.size()));
+  for (int32_t t : texts) PutI32(e.payload, t);
+  return e;
+}
+
+ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir) {
+  ScriptEffect e{3, {}};
+  PutI32(e.payload, map);
+  PutI32(e.payload, col);
+  PutI32(e.payload, row);
+  PutU8(e.payload, dir);
+  return e;
+}
+
+ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int32_t>>& answers) {
+  ScriptEffect e{9, {}};
+  PutI32(e.payload, question);
+  PutU32(e.payload, static_cast<uint32_t>(answers.size()));
+  for (const auto& [text, event] : answers) {
+    PutI32(e.payload, text);
+    PutI32(e.payload, event);
+  }
+  return e;
+}
+
+ScriptEffect Jump(int32_t event) {
+  ScriptEffect e{11, {}};
+  PutI32(e.payload, event);
+  return e;
+}
+
+ScriptEffect Notice(int32_t text) {
+  ScriptEffect e{14, {}};
+  PutI32(e.payload, text);
+  return e;
+}
+
+ScriptEffect Report(int32_t value) {
+  ScriptEffect e{22, {}};
+  PutI32(e.payload, value);
+  return e;
+}
+
+ScriptCondition ModeCondition(uint8_t type, uint8_t mode) {
+  ScriptCondition c{type, std::string(1, static_cast<char>(mode))};
+  if (type == 8) PutU32(c.payload, 0);
+  return c;
+}
+
+// --- entries
+
+std::string EncodeEventScript(const SampleScript& s) {
+  std::string out;
+  PutU32(out, static_cast<uint32_t>(s.events.size()));
+  for (const ScriptEvent& e : s.events) {
+    out += FixedText(e.label, 20);
+    PutU8(out, e.status);
+    PutU32(out, static_cast<uint32_t>(e.conditions.size()));
+    for (uint32_t id : e.conditions) PutU32(out, id);
+    PutU32(out, static_cast<uint32_t>(e.effects.size()));
+    for (uint32_t id : e.effects) PutU32(out, id);
+  }
+  PutU32(out, static_cast<uint32_t>(s.conditions.size()));
+  for (const ScriptCondition& c : s.conditions) {
+    PutU8(out, c.type);
+    out += c.payload;
+  }
+  PutU32(out, static_cast<uint32_t>(s.effects.size()));
+  for (const ScriptEffect& e : s.effects) {
+    PutU8(out, e.type);
+    out += e.payload;
+  }
+  return out;
+}
+
+std::string EncodeObjectList(const std::string& header,
+                             const std::vector<SampleMapObject>& objects) {
+  std::string out = ShortField(header, 30);
+  PutU32(out, static_cast<uint32_t>(objects.size()));
+  for (const SampleMapObject& o : objects) {
+    PutU16(out, o.slot);                                  // 0
+    PutI32(out, o.cellX);                                 // 2
+    PutI32(out, o.cellY);                                 // 6
+    PutU8(out, o.shown);                                  // 10
+    PutU16(out, o.id);                                    // 11
+    out += ShortField(o.name, 20);                        // 13
+    PutU16(out, o.word2);                                 // 33
+    PutU8(out, o.type);                                   // 35
+    PutI32(out, o.width);                                 // 36
+    PutI32(out, o.height);                                // 40
+    PutU8(out, o.byte3);                                  // 44
+    PutI32(out, o.value1);                                // 45
+    PutI32(out, o.value2);                                // 49
+    PutU8(out, o.chance);                                 // 53
+    PutI32(out, o.value3);                                // 54
+    for (uint8_t b : o.from) PutU8(out, b);               // 58
+    for (uint8_t b : o.to) PutU8(out, b);                 // 63
+    PutU8(out, o.flag);                                   // 68
+    PutU32(out, static_cast<uint32_t>(o.events.size()));  // 69
+    for (int32_t e : o.events) PutI32(out, e);            // 73
+    if (o.type == 3) {
+      PutU8(out, o.reqCode1);
+      PutU8(out, o.reqOp1);
+      PutI32(out, o.reqValue1);
+      PutU8(out, o.reqCode2);
+      PutU8(out, o.reqOp2);
+      PutI32(out, o.reqValue2);
+    }
+  }
+  return out;
+}
+
+std::string ScrambleEventText(const std::string& text) {
+  // Mirror: the byte at position p (from 1) of the odd positions trades
+  // places with the one at n + 1 - p, both keyed; the even positions stay
+  // (for an even length only the first half's odd positions lead a trade).
+  const size_t n = text.size();
+  std::string out = text;
+  const auto key = static_cast<char>(filekeys::kEventTextKey);
+  for (size_t p = 1; p <= n; p += 2) {
+    const size_t q = n + 1 - p;
+    if (n % 2 == 0 && p > n / 2) break;
+    out[q - 1] = static_cast<char>(text[p - 1] ^ key);
+    out[p - 1] = static_cast<char>(text[q - 1] ^ key);
+  }
+  return out;
+}
+
+std::string EncodeTextTable(const std::vector<std::pair<uint32_t, std::string>>& texts) {
+  std::string data, index;
+  for (const auto& [id, text] : texts) {
+    const std::string stored = ScrambleEventText(text);
+    PutU32(index, id);
+    PutU16(index, static_cast<uint16_t>(stored.size()));
+    PutU32(index, static_cast<uint32_t>(data.size()));
+    data += stored;
+  }
+  const std::string packed = Gzip(data);
+  std::string out;
+  PutU32(out, static_cast<uint32_t>(data.size()));
+  PutU32(out, static_cast<uint32_t>(packed.size()));
+  PutU32(out, static_cast<uint32_t>(texts.size()));
+  return out + index + packed;
+}
+
+// --- the sample
+
+std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
+  return {
+      {1001, G("告示员：欢迎来到小镇！")},
+      {1002, G("镇上的客栈在大街北边，门口挂着灯笼，走到门口就能进去。")},
+      {1003, G("你想打听些什么？")},
+      {1004, G("客栈在哪里？")},
+      {1005, G("最近有什么新鲜事？")},
+      {1006, G("没什么，告辞。")},
+      {1007, G("客栈就在大街北边，挂灯笼的那间。")},
+      {1008, G("听说镇外的山上长满了草药。")},
+      {1009, G("告示栏：官府贴出了新的告示。")},
+      {1010, G("你采到了一株草药。")},
+      {1011, G("你从井里打上来一桶清水。")},
+      {1012, G("掌柜：客官里边请，要住店还是吃饭？")},
+      {1013, G("路牌：往东是小镇，往西是山路。")},
+      {1014, G("官府告示：近日山中有猛兽出没，行人小心。")},
+  };
+}
+
+std::vector<std::pair<uint32_t, std::string>> SampleTexts2() {
+  // The override table: the crier's greeting as the newer data has it.
+  return {{1001, G("告示员：欢迎来到江湖小镇！")}};
+}
+
+SampleScript SampleTownScript() {
+  SampleScript s;
+  s.effects = {SceneChange(3309, 20, 22, 4),  // 0 the inn door
+               TalkPages({1001, 1002}),       // 1 the crier's pages
+               TalkMenu(1003, {{1004, 2}, {1005, 3}, {1006, 4}}),
+               Jump(6),                  // 3
+               Notice(1008),             // 4
+               Notice(1007),             // 5
+               TalkPages({1009, 1014}),  // 6 granted by the server
+               Report(0),                // 7 granted by the server
+               Notice(1010),             // 8 herbs
+               Notice(1011)};            // 9 the well
+  s.conditions = {ModeCondition(9, 0)};
+  s.events = {{"door", 1, {}, {0}},    {"crier", 1, {}, {1, 2}}, {"ask inn", 1, {}, {3}},
+              {"news", 1, {}, {4}},    {"bye", 1, {}, {}},       {"notice board", 1, {0}, {6, 7}},
+              {"inn way", 1, {}, {5}}, {"herbs", 1, {}, {8}},    {"well", 1, {}, {9}}};
+  return s;
+}
+
+std::vector<uint16_t> SampleGrantedEffects() {
+  return {6, 7};
+}
+
+SampleScript SampleInnScript() {
+  SampleScript s;
+  s.effects = {SceneChange(3300, 52, 30, 0), TalkPages({1012})};
+  s.events = {{"door", 1, {}, {0}}, {"innkeeper", 1, {}, {1}}};
+  return s;
+}
+
+SampleScript SampleWorldScript() {
+  SampleScript s;
+  s.effects = {TalkPages({1013})};
+  s.events = {{"signpost", 1, {}, {0}}};
+  return s;
+}
+
+std::vector<SampleMapObject> SampleTownObjects() {
+  std::vector<SampleMapObject> out(5);
+  auto& door = out[0];
+  door.slot = 0;
+  door.cellX = 51;
+  door.cellY = 27;
+  door.id = 1;
+  door.name = G("客栈大门");
+  door.width = 60;
+  door.height = 20;
+  door.events = {0};
+  auto& crier = out[1];
+  crier.slot = 1;
+  crier.cellX = 30;
+  crier.cellY = 30;
+  crier.id = 2;
+  crier.name = G("告示员");
+  crier.width = 30;
+  crier.height = 20;
+  crier.events = {1};
+  auto& board = out[2];
+  board.slot = 2;
+  board.cellX = 44;
+  board.cellY = 30;
+  board.id = 3;
+  board.name = G("告示栏");
+  board.type = 3;
+  board.width = 40;
+  board.height = 40;
+  board.events = {5};
+  auto& herbs = out[3];
+  herbs.slot = 3;
+  herbs.cellX = 25;
+  herbs.cellY = 45;
+  herbs.id = 4;
+  herbs.name = G("草药");
+  herbs.type = 1;
+  herbs.width = 40;
+  herbs.height = 40;
+  herbs.chance = 60;
+  herbs.events = {7};
+  auto& well = out[4];
+  well.slot = 4;
+  well.cellX = 60;
+  well.cellY = 31;
+  well.id = 5;
+  well.name = G("水井");
+  well.type = 2;
+  well.width = 40;
+  well.height = 40;
+  well.events = {8};
+  return out;
+}
+
+std::vector<SampleMapObject> SampleInnObjects() {
+  std::vector<SampleMapObject> out(2);
+  out[0].slot = 0;
+  out[0].cellX = 19;
+  out[0].cellY = 28;
+  out[0].id = 1;
+  out[0].name = G("客栈门口");
+  out[0].width = 60;
+  out[0].height = 20;
+  out[0].events = {0};
+  out[1].slot = 1;
+  out[1].cellX = 19;
+  out[1].cellY = 9;
+  out[1].id = 2;
+  out[1].name = G("掌柜");
+  out[1].width = 40;
+  out[1].height = 20;
+  out[1].events = {1};
+  return out;
+}
+
+std::vector<SampleMapObject> SampleWorldObjects() {
+  std::vector<SampleMapObject> out(1);
+  out[0].slot = 0;
+  out[0].cellX = 10;
+  out[0].cellY = 10;
+  out[0].id = 1;
+  out[0].name = G("路牌");
+  out[0].width = 48;
+  out[0].height = 48;
+  out[0].events = {0};
+  return out;
+}
+
+void WriteEventPack(const std::string& root) {
+  const auto packed = [](const std::string& bytes) { return LzssEncode(bytes, LzssHeader::kWith); };
+  // The town and the inn come from the newer archives, the world map from
+  // the older ones: both lookups are used.
+  WriteMrg(root + "pic/NpcMrg3.mrg",
+           {{"3300", packed(EncodeObjectList("Town3300", SampleTownObjects()))},
+            {"3309", packed(EncodeObjectList("Inn3309", SampleInnObjects()))}});
+  WriteMrg(root + "pic/NpcMrg2.mrg",
+           {{"3000", packed(EncodeObjectList("World3000Map", SampleWorldObjects()))}});
+  WriteMrg(root + "pic/EvtMrg3.mrg", {{"3300", packed(EncodeEventScript(SampleTownScript()))},
+                                      {"3309", packed(EncodeEventScript(SampleInnScript()))}});
+  WriteMrg(root + "pic/EvtMrg2.mrg", {{"3000", packed(EncodeEventScript(SampleWorldScript()))}});
+  WriteMrg(root + "pic/TextMrg.mrg", {{"Text", EncodeTextTable(SampleTexts())}});
+  WriteMrg(root + "pic/TextMrg2.mrg", {{"Text2", EncodeTextTable(SampleTexts2())}});
+}
+
+}  // namespace sampledata

@@ -1,0 +1,110 @@
+#pragma once
+// Writer of the map events: the object lists ("pic\NpcMrg2.mrg",
+// "pic\NpcMrg3.mrg"), the event scripts ("pic\EvtMrg2.mrg",
+// "pic\EvtMrg3.mrg") and the dialogue-text tables "Text" and "Text2"
+// ("pic\TextMrg.mrg", "pic\TextMrg2.mrg"), with a readable sample for the
+// town 3300, its inn 3309 and the world map 3000. Each layout is written
+// field by field from the stored figures, apart from the client's reader.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sampledata {
+
+// One condition as stored: the type byte and its payload bytes.
+struct ScriptCondition {
+  uint8_t type = 0;
+  std::string payload;
+};
+// One effect as stored: the type byte and its payload bytes.
+struct ScriptEffect {
+  uint8_t type = 0;
+  std::string payload;
+};
+struct ScriptEvent {
+  std::string label;  // at most 20 bytes
+  uint8_t status = 1;
+  std::vector<uint32_t> conditions;
+  std::vector<uint32_t> effects;
+};
+struct SampleScript {
+  std::vector<ScriptEvent> events;
+  std::vector<ScriptCondition> conditions;
+  std::vector<ScriptEffect> effects;
+};
+
+// Payloads of the effect types the sample uses.
+ScriptEffect TalkPages(const std::vector<int32_t>& texts);                     // type 1
+ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir);  // type 3
+ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int32_t>>& answers);
+ScriptEffect Jump(int32_t event);    // type 11
+ScriptEffect Notice(int32_t text);   // type 14
+ScriptEffect Report(int32_t value);  // type 22
+// A condition of a type that carries only its mode byte (types 9 and 8 with
+// an empty list).
+ScriptCondition ModeCondition(uint8_t type, uint8_t mode);
+
+// The unpacked script entry.
+std::string EncodeEventScript(const SampleScript& script);
+
+struct SampleMapObject {
+  uint16_t slot = 0;
+  int32_t cellX = 0, cellY = 0;
+  uint8_t shown = 1;
+  uint16_t id = 0;
+  std::string name;  // GBK, at most 19 bytes
+  uint16_t word2 = 0;
+  uint8_t type = 0;
+  int32_t width = 0, height = 0;
+  uint8_t byte3 = 0;
+  int32_t value1 = 0, value2 = 0;
+  uint8_t chance = 0;
+  int32_t value3 = -1;
+  std::array<uint8_t, 5> from{255, 255, 255, 255, 255};
+  std::array<uint8_t, 5> to{255, 255, 255, 255, 255};
+  uint8_t flag = 0;
+  std::vector<int32_t> events;
+  // Type 3 only: code, operator and value twice.
+  uint8_t reqCode1 = 0, reqOp1 = 0;
+  int32_t reqValue1 = 0;
+  uint8_t reqCode2 = 0, reqOp2 = 0;
+  int32_t reqValue2 = 0;
+};
+// The unpacked object-list entry: the 30-byte header text, the count and
+// the records.
+std::string EncodeObjectList(const std::string& header,
+                             const std::vector<SampleMapObject>& objects);
+
+// The stored dialogue text of a plain text (mirrored and keyed).
+std::string ScrambleEventText(const std::string& text);
+// A whole text table entry: sizes, index and the gzip stream of the texts.
+std::string EncodeTextTable(const std::vector<std::pair<uint32_t, std::string>>& texts);
+
+// The sample: scripts and object lists of the three maps, and the texts.
+SampleScript SampleTownScript();
+SampleScript SampleInnScript();
+SampleScript SampleWorldScript();
+std::vector<SampleMapObject> SampleTownObjects();
+std::vector<SampleMapObject> SampleInnObjects();
+std::vector<SampleMapObject> SampleWorldObjects();
+std::vector<std::pair<uint32_t, std::string>> SampleTexts();   // "Text" (GBK)
+std::vector<std::pair<uint32_t, std::string>> SampleTexts2();  // "Text2" (GBK)
+
+// Where the sample's objects stand, for tests and the test server.
+struct SampleTownSpots {
+  static constexpr int32_t kDoorX = 1040, kDoorY = 550;               // the inn door
+  static constexpr int32_t kCrierX = 615, kCrierY = 610;              // the town crier
+  static constexpr int32_t kNoticeBoardX = 880, kNoticeBoardY = 600;  // conditional
+  static constexpr int32_t kHerbsX = 500, kHerbsY = 900;              // gathering
+  static constexpr int32_t kWellX = 1200, kWellY = 620;               // item source
+};
+// The conditional event of the town and the effects the server grants it.
+constexpr int32_t kSampleAskedEvent = 5;
+std::vector<uint16_t> SampleGrantedEffects();
+
+// Writes the archives under root (ending with '/').
+void WriteEventPack(const std::string& root);
+
+}  // namespace sampledata
