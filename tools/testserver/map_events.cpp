@@ -67,7 +67,7 @@ void TestServer::AnswerEventRun(const LoggedRequest& r) {
   SendToClient(125, body);
 }
 
-void TestServer::SendTownItemSource() {
+std::string TownItemSourceBody() {
   // Sub-code 41, three spare bytes, id, cell x, cell y, shown, slot, name,
   // and the events (the well's event of the sample script).
   const std::string name = "\xb1\xa6\xcf\xe4";  // GBK "宝箱"
@@ -78,7 +78,7 @@ void TestServer::SendTownItemSource() {
   body += name;
   body += char(1);
   body += U16(8);
-  SendToClient(185, body);
+  return body;
 }
 
 }  // namespace testserver

@@ -2,6 +2,7 @@
 
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "testserver/testserver.h"
 
 namespace testserver {
 
@@ -78,6 +79,7 @@ std::vector<std::pair<uint8_t, std::string>> TownEntryMessages() {
   out.emplace_back(2, two);
   out.emplace_back(97, ninetySeven);
   out.emplace_back(68, std::string(2, '\0'));  // no organisation records
+  out.emplace_back(185, TownItemSourceBody());
   return out;
 }
 

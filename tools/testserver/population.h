@@ -40,7 +40,7 @@ constexpr size_t kTownFullRecords = 3;
 constexpr int32_t kTownLeaverId = 30004;
 
 // Message bodies, in the order they are sent: 8 (the own role's entry
-// point), 2, 97, 68 (no organisations yet).
+// point), 2, 97, 68 (no organisations yet), 185 (an item source).
 std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
 // Message 98 for the leaver.
 std::string TownLeaveBody();

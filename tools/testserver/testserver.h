@@ -40,6 +40,9 @@ struct EventRunRequest {
 };
 // False for a body that is not a whole request 107.
 bool ParseEventRun(const std::string& body, EventRunRequest& out);
+// Message 185 sub-code 41: the item source the server adds to the town with
+// the men around the entry point.
+std::string TownItemSourceBody();
 
 struct LoggedRequest {
   int code = 0;
@@ -105,8 +108,6 @@ class TestServer {
   // while RefuseEvents is set); EventRuns counts the requests.
   void AnswerEventRun(const LoggedRequest& r);
   std::vector<uint16_t> VerdictFor(const EventRunRequest& r) const;
-  // Message 185 sub-code 41: an item source in the town.
-  void SendTownItemSource();
   bool RefuseEvents = false;
   int EventRuns = 0;
 
