@@ -4,15 +4,15 @@
 // channel shows in the chat log and reaches the server as request 2.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 #include "testserver/testserver.h"
 
@@ -20,14 +20,9 @@ namespace {
 
 using namespace testsupport;
 
-// Login, then the channel-menu button, the world row of the pop-up, a line
+// After login: the channel-menu button, the world row of the pop-up, a line
 // and Enter.
-constexpr const char* kBarRoad =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n"
+constexpr const char* kBarRoadAfterLogin =
     "4000 shot bar.bmp\n"
     "4050 move 172 589\n"
     "4100 click 172 589\n"
@@ -69,19 +64,11 @@ TEST(ControlBarE2E, TheBarShowsTheTownAndAWorldLineReachesTheServer) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kBarRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBarRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  std::atomic<bool> stop{false};
-  std::thread thread([&] {
-    while (!stop) server.Poll(5);
-  });
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "290"});
-  stop = true;
-  thread.join();
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 290);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
@@ -106,10 +93,8 @@ TEST(ControlBarE2E, TheBarShowsTheTownAndAWorldLineReachesTheServer) {
   // The world line: request 2 on channel 1 with an empty link block and the
   // typed text, and its echo in the chat log.
   const std::string line = plat::Utf8ToGbk("大家好");
-  bool sent = false;
-  for (const testserver::LoggedRequest& r : server.Requests())
-    if (r.code == 2 && r.body == std::string("\x02\x01\x00", 3) + line) sent = true;
-  EXPECT_TRUE(sent) << "request 2 with the line";
+  EXPECT_EQ(Bodies(server.Requests(), 2),
+            std::vector<std::string>{std::string("\x02\x01\x00", 3) + line});
   EXPECT_GT(Changed(bar, chat, 0, 0, 300, 440), 40) << "the echo in the chat log";
 }
 
