@@ -1,4 +1,5 @@
 #include "app/stage_ctrl.h"
+#include "app/stage_control_bar.h"
 
 #include <exception>
 
@@ -99,6 +100,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
   FreeRoleStage();
+  FreeStageControlBar();
   FreeNoteForm();
   FreeTalkForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
@@ -179,6 +181,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       if (qel_SceneCtrl) Guarded("scene managers", [] { qel_SceneCtrl->FreeManagers(); });
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
+      FreeStageControlBar();
       FreeNoteForm();
       FreeTalkForm();
       delete qel_MsgSender;
