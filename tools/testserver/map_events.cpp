@@ -15,15 +15,15 @@
 namespace testserver {
 namespace {
 
-uint16_t Word(const std::string& s, size_t at) {
+uint16_t EventWord(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
 
-uint32_t Long(const std::string& s, size_t at) {
-  return Word(s, at) | static_cast<uint32_t>(Word(s, at + 2)) << 16;
+uint32_t EventLong(const std::string& s, size_t at) {
+  return EventWord(s, at) | static_cast<uint32_t>(EventWord(s, at + 2)) << 16;
 }
 
-std::string U16(uint16_t v) {
+std::string EventU16(uint16_t v) {
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
 }
 
@@ -33,15 +33,16 @@ bool ParseEventRun(const std::string& body, EventRunRequest& out) {
   // code, u32 sum, u16 map, u32 serial, u16 event, u8 check, u8 sign,
   // i32 value, u8 n, n x u16 conditions, u16 effects to the end.
   if (body.size() < 20) return false;
-  out.Map = Word(body, 5);
-  out.Event = Word(body, 11);
-  out.Value = static_cast<int32_t>(Long(body, 15));
+  out.Map = EventWord(body, 5);
+  out.Event = EventWord(body, 11);
+  out.Value = static_cast<int32_t>(EventLong(body, 15));
   const size_t n = static_cast<uint8_t>(body[19]);
   if (body.size() < 20 + 2 * n || (body.size() - 20 - 2 * n) % 2 != 0) return false;
   out.Conditions.clear();
   out.Effects.clear();
-  for (size_t i = 0; i < n; ++i) out.Conditions.push_back(Word(body, 20 + 2 * i));
-  for (size_t at = 20 + 2 * n; at < body.size(); at += 2) out.Effects.push_back(Word(body, at));
+  for (size_t i = 0; i < n; ++i) out.Conditions.push_back(EventWord(body, 20 + 2 * i));
+  for (size_t at = 20 + 2 * n; at < body.size(); at += 2)
+    out.Effects.push_back(EventWord(body, at));
   return true;
 }
 
@@ -63,7 +64,7 @@ void TestServer::AnswerEventRun(const LoggedRequest& r) {
   if (!ParseEventRun(r.body, run)) return;
   ++EventRuns;
   std::string body = PackInt32(run.Event);
-  for (uint16_t id : VerdictFor(run)) body += U16(id);
+  for (uint16_t id : VerdictFor(run)) body += EventU16(id);
   SendToClient(125, body);
 }
 
@@ -73,11 +74,11 @@ std::string TownItemSourceBody() {
   const std::string name = "\xb1\xa6\xcf\xe4";  // GBK "宝箱"
   std::string body(1, char(41));
   body += std::string(3, '\0');
-  body += U16(6) + U16(58) + U16(36) + std::string(1, char(1)) + U16(0);
+  body += EventU16(6) + EventU16(58) + EventU16(36) + std::string(1, char(1)) + EventU16(0);
   body += static_cast<char>(name.size());
   body += name;
   body += char(1);
-  body += U16(8);
+  body += EventU16(8);
   return body;
 }
 
