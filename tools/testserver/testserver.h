@@ -84,10 +84,14 @@ class TestServer {
   // The sample town's men around the own role (population.h); sent after
   // every entry into the game while Population is on. The leaver's 98
   // follows with the first keep-alive after them, or when asked.
-  void SendPopulation();
+  void SendPopulation(int32_t ownRoleId = 0);
   void SendPopulationLeave();
   void AnswerSceneChange(const LoggedRequest& r);
   bool Population = true;
+  // The town's talk (population.h) on the server's clock: nowMs is the
+  // caller's clock (the program's wall clock, a test's stepped one); every
+  // kTownTalkPeriod ms after the population went out one event is sent.
+  void StepTown(uint64_t nowMs);
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.
@@ -154,6 +158,12 @@ class TestServer {
     bool LoggedIn = false;
     bool RoleDataSent = false;
     bool LeaverDue = false;  // the town's leaver goes with the next keep-alive
+    // The town's talk: on once the population went out; the next event's
+    // time (0: set from the first step) and number.
+    bool TownLive = false;
+    int32_t TownOwnRoleId = 0;
+    uint64_t TownTalkNext = 0;
+    uint32_t TownTalkStep = 0;
     Session Sess;
   };
   Connection& Cur();
