@@ -12,6 +12,7 @@
 
 #include "graphics/pictures/blit_path.h"
 #include "graphics/pictures/qel_blit.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -143,28 +144,39 @@ void BM_Alpha50_SDL(benchmark::State& state) {
   SDL_FreeSurface(dst);
 }
 
+// A game-stage frame's own pixel work: the two full-frame clears (the back
+// surface, then the frame buffer) and the lit composition.
 void BM_ComposeFrame_Ours(benchmark::State& state) {
   if (!SetPath(state, state.range(0))) return;
-  std::vector<uint16_t> frame = Sprite(800);
-  frame.resize(800 * 600);
+  std::vector<uint16_t> picture = Sprite(800);
+  std::vector<uint16_t> frame(800 * 600);
   std::vector<uint16_t> light(800 * 600);
   FillStripes16(light.data(), 64, 600);
   // The back surface's rows are padded like a display surface's.
-  const int pitch = 832 * 2;
-  std::vector<uint16_t> back(832 * 600);
+  plat::Surface back(800, 600);
   for (auto _ : state) {
-    ComposeLight565(frame.data(), back.data(), light.data(), 0x0841, 600, pitch);
-    benchmark::DoNotOptimize(back.data());
+    back.Fill(0);
+    FillRows565(frame.data(), 0, 600);
+    // What the scene would have drawn: one row of the picture.
+    std::memcpy(frame.data(), picture.data(), 800 * 2);
+    const plat::SurfaceLock lock = back.Lock();
+    ComposeLight565(frame.data(), lock.Bits, light.data(), 0x0841, 600, lock.Pitch);
+    back.Unlock();
+    benchmark::DoNotOptimize(back.Pixels());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);
 }
 
+// The limit: the same bytes written by two memsets and one memcpy.
 void BM_ComposeFrame_Memcpy(benchmark::State& state) {
-  std::vector<uint16_t> frame(800 * 600, 7), back(800 * 600);
+  std::vector<uint16_t> frame(800 * 600, 7), back(800 * 600), out(800 * 600);
   for (auto _ : state) {
-    std::memcpy(back.data(), frame.data(), frame.size() * 2);
+    std::memset(back.data(), 0, back.size() * 2);
+    std::memset(frame.data(), 0, frame.size() * 2);
+    std::memcpy(out.data(), frame.data(), frame.size() * 2);
     benchmark::DoNotOptimize(back.data());
+    benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * 800 * 600 * 2);

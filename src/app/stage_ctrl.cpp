@@ -260,7 +260,7 @@ void Tqel_StageCtrl::ShowPlayReminders() {
 
 void Tqel_StageCtrl::Draw(plat::Surface& back) {
   if (qel_MenuHandler) qel_MenuHandler->UpdateHoverEvents();
-  StageBeginFrame();
+  StageBeginFrame(FStage == kStageGame ? FrameBufferUse::Composed : FrameBufferUse::Unread);
   switch (FStage) {
     case kStageNews:
     case kStageLogin:

@@ -7,8 +7,8 @@
 #include "graphics/pictures/hover_state.h"
 #include "platform/surface.h"
 
-void StageBeginFrame() {
-  FillRows565(qel_FrameBuffer.FPixels, 0, kFrameHeight);
+void StageBeginFrame(FrameBufferUse use) {
+  if (use == FrameBufferUse::Composed) FillRows565(qel_FrameBuffer.FPixels, 0, kFrameHeight);
   qel_HoverState.FPrevHoveredControl = qel_HoverState.FHoveredControl;
   qel_HoverState.FHoveredControl = nullptr;
 }

@@ -10,9 +10,14 @@ class Surface;
 }
 class TIJL_JpgToBmp;
 
-// Clears qel_FrameBuffer to black and moves the hovered control to the
-// previous one.
-void StageBeginFrame();
+// Whether this frame's stage draw reads qel_FrameBuffer: only the game
+// stage composes it; the news, login and creation stages draw their own
+// background straight onto the back surface.
+enum class FrameBufferUse { Unread, Composed };
+
+// Moves the hovered control to the previous one and, when the frame buffer
+// is composed this frame, clears it to black.
+void StageBeginFrame(FrameBufferUse use);
 
 // Locks back, composes qel_FrameBuffer lit by qel_LightMap plus tint into it
 // (as RGB555 when qel_Rgb555 is set), and unlocks it.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/pixel_fill.h"
+
 namespace plat {
 
 bool IntersectRect(TRect& out, const TRect& a, const TRect& b) {
@@ -44,7 +46,7 @@ void Surface::FillRect(const TRect& rect, uint16_t colour) {
   if (!IntersectRect(r, rect, TRect{0, 0, width_, height_})) return;
   for (int32_t y = r.Top; y < r.Bottom; ++y) {
     uint16_t* row = pixels_.data() + static_cast<size_t>(y) * (pitch_ / 2);
-    std::fill(row + r.Left, row + r.Right, colour);
+    FillPixels16(row + r.Left, static_cast<size_t>(r.Width()), colour);
   }
 }
 

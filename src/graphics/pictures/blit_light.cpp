@@ -6,6 +6,7 @@
 #include "graphics/pictures/blit_path.h"
 #include "graphics/pictures/blit_rows.h"
 #include "graphics/pictures/blit_simd.h"
+#include "platform/pixel_fill.h"
 
 namespace blit {
 namespace {
@@ -187,7 +188,12 @@ void BlitMaxDoubled16(const uint16_t* src, uint16_t* dst, const TRect& rect, int
 
 void FillRows565(uint16_t* buffer, uint16_t colour, int32_t rows) {
   if (rows <= 0) return;
-  std::fill_n(buffer, static_cast<size_t>(rows) * kFrameRowPixels, colour);
+  const size_t n = static_cast<size_t>(rows) * kFrameRowPixels;
+  if (ActivePath() == Path::Scalar) {
+    for (size_t i = 0; i < n; ++i) buffer[i] = colour;
+    return;
+  }
+  plat::FillPixels16(buffer, n, colour);
 }
 
 void FillStripes16(uint16_t* buffer, uint16_t value, int32_t rows) {

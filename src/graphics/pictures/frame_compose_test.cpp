@@ -20,7 +20,7 @@
 namespace {
 
 TEST(FrameCompose, DrawsALitFrameAndSavesIt) {
-  StageBeginFrame();
+  StageBeginFrame(FrameBufferUse::Composed);
 
   Tqel_PlainPic plain;
   TMemoryEntrySource plainEntry(
