@@ -27,8 +27,13 @@ class SdlDisplay : public Display {
         mode == WindowMode::FullScreen ? SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP
                                        : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail("SDL window", error);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    // Without a GPU (or under the dummy driver) the software renderer still works.
+    // A headless run (the dummy driver) shows nothing, so it takes the
+    // software renderer at once instead of starting an offscreen OpenGL
+    // stack that would cost a third of the start-up and part of every frame.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless = driver != nullptr && std::strcmp(driver, "dummy") == 0;
+    if (!headless) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // Without a GPU the software renderer still works.
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return Fail("SDL renderer", error);
     // The picture keeps its 800x600 layout at any window size; SDL scales it

@@ -4,14 +4,13 @@
 // its background mode and resizes it from its bottom edge.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "tests/support/sample_data.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,12 +20,7 @@ using namespace testsupport;
 // Screen points: the log at (0, 64), its buttons at x 0..11 from y 72 on
 // (mode 76, up 92, down 72 + height - 32), its rows from y 96, 16 apart,
 // text from x 20; the ticker strip at y 74.
-constexpr const char* kGameStageRoad =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n"
+constexpr const char* kGameStageRoadAfterLogin =
     "4000 shot chat.bmp\n"
     "4100 move 5 80\n"
     "4200 click 5 80\n"  // mode 2: the log's background
@@ -64,19 +58,11 @@ TEST(GameStageE2E, ServerChatLinesShowInTheLogWhichThePlayerResizes) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kGameStageRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kGameStageRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  std::atomic<bool> stop{false};
-  std::thread thread([&] {
-    while (!stop) server.Poll(5);
-  });
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "400"});
-  stop = true;
-  thread.join();
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 

@@ -109,12 +109,9 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  ServerThread thread(server);
-  const int status = RunClient(dir.path(),
-                               {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                                "--script", "road.txt", "--frames", "2000"},
-                               {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "en_US.UTF-8"}});
-  thread.Join();
+  const int status =
+      RunClientWithServer(dir.path(), server, "road.txt", 2000, {},
+                          {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "en_US.UTF-8"}});
   ASSERT_EQ(status, 0);
   const auto& log = server.Requests();
 
@@ -234,11 +231,7 @@ TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) 
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  ServerThread thread(server);
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "1000"});
-  thread.Join();
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 1000);
   ASSERT_EQ(status, 0);
   const auto& log = server.Requests();
 

@@ -33,14 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testsupport;
 
-// The returning player logs in from the news picture.
-constexpr const char* kVeteranLogin =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n";
-
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::directory_iterator(folder))
@@ -100,7 +92,8 @@ TEST(ProgramWiringE2E, ReturningPlayerKeepsCharacterFilesAndSendsTheKeepAliveEve
   ServerThread thread(server);
   // 75 s of play in all: the login is accepted in the first seconds, so
   // the keep-alive is due twice, at 30 s and 60 s after it.
-  const int status = client.Run(server.Port(), std::string(kVeteranLogin) + "75000 close\n", 5000);
+  const int status =
+      client.Run(server.Port(), std::string(kReturningPlayerLogin) + "75000 close\n", 5000);
   thread.Join();
   ASSERT_EQ(status, 0);
 
@@ -135,7 +128,8 @@ TEST(ProgramWiringE2E, ServerSwitchLogsInAgainWithTheOwnRoleIdAndEntersAgain) {
   testserver::TestServer server(testserver::Scenario::ServerSwitch);
   ASSERT_TRUE(server.Start(0));
   ServerThread thread(server);
-  const int status = client.Run(server.Port(), std::string(kVeteranLogin) + "8000 close\n", 1000);
+  const int status =
+      client.Run(server.Port(), std::string(kReturningPlayerLogin) + "8000 close\n", 1000);
   thread.Join();
   ASSERT_EQ(status, 0);
   ASSERT_NE(server.SwitchToken(), 0);
@@ -170,7 +164,7 @@ TEST(ProgramWiringE2E, AConnectionThatNeverOpensEndsTheProgramAfter50Seconds) {
 
   ClientFolder client;
   // 70 s of frames at most: the program ends itself before the limit.
-  const int status = client.Run(ntohs(addr.sin_port), kVeteranLogin, 3500);
+  const int status = client.Run(ntohs(addr.sin_port), kReturningPlayerLogin, 3500);
   close(holder);
   EXPECT_EQ(status, 0);
   const std::string log = client.Log("Log_");

@@ -4,12 +4,10 @@
 // the file stays silent.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "sampledata/character_files.h"
@@ -17,6 +15,7 @@
 #include "sampledata/sound_writers.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,33 +24,8 @@ namespace {
 using namespace testsupport;
 
 // The returning player of the test server's account table (role 10003).
-constexpr const char* kSoundRoad =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n"
-    "3500 close\n";
+constexpr const char* kSoundRoadAfterLogin = "3500 close\n";
 constexpr int32_t kRoleId = 10003;
-
-class ServerThread {
- public:
-  explicit ServerThread(testserver::TestServer& server) : server_(server) {
-    thread_ = std::thread([this] {
-      while (!stop_) server_.Poll(5);
-    });
-  }
-  ~ServerThread() { Join(); }
-  void Join() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  testserver::TestServer& server_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 // The left channel of what the disk driver wrote: 16-bit stereo frames.
 std::vector<int16_t> LeftChannel(const std::string& raw) {
@@ -73,17 +47,14 @@ std::vector<int16_t> RunWithMusic(uint8_t music) {
                 std::ios::binary)
       << sampledata::EncodeOptionFile(options);
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kSoundRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kSoundRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   EXPECT_TRUE(server.Start(0));
-  ServerThread thread(server);
   const std::string output = (dir.path() / "mixed.raw").string();
-  const int status = RunClient(dir.path(),
-                               {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                                "--script", "road.txt", "--frames", "1000"},
-                               {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", output}});
-  thread.Join();
+  const int status =
+      RunClientWithServer(dir.path(), server, "road.txt", 1000, {},
+                          {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", output}});
   EXPECT_EQ(status, 0);
   EXPECT_NE(ReadAll(LogFile(dir.path(), "Log_")).find("stage 3"), std::string::npos);
   return LeftChannel(ReadAll(output));

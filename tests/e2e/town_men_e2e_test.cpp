@@ -4,28 +4,22 @@
 // gone from the next frames.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "tests/support/sample_data.h"
 #include "testserver/population.h"
 #include "testserver/testserver.h"
 #include "tests/support/client_run.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace testsupport;
 
-constexpr const char* kRoad =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n"
+constexpr const char* kTownMenRoadAfterLogin =
     "4000 shot town.bmp\n"
     "6000 shot left.bmp\n"
     "6100 close\n";
@@ -51,27 +45,18 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kTownMenRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  std::atomic<bool> stop{false};
-  std::thread thread([&] {
-    bool left = false;
-    while (!stop) {
-      server.Poll(5);
-      // Once the town has been seen, one man leaves it.
-      if (!left && std::filesystem::exists(dir.path() / "town.bmp")) {
-        left = true;
-        server.SendPopulationLeave();
-      }
+  bool leaveSent = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 330, [&] {
+    // Once the town has been seen, one man leaves it.
+    if (!leaveSent && std::filesystem::exists(dir.path() / "town.bmp")) {
+      leaveSent = true;
+      server.SendPopulationLeave();
     }
   });
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "330"});
-  stop = true;
-  thread.join();
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 

@@ -2,19 +2,39 @@
 // The test server on a thread of its own while the client program runs in
 // its own process.
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "tests/support/client_run.h"
 #include "testserver/testserver.h"
 
 namespace testsupport {
 
+// The returning player of the test server's account table logs in (role
+// 10003 reaches the game stage about a second later); a road's own lines
+// follow from 900 ms on.
+inline constexpr const char* kReturningPlayerLogin =
+    "300 key Space\n"
+    "500 text veteran\n"
+    "600 key Tab\n"
+    "700 text secret2\n"
+    "800 key Return\n";
+
 class ServerThread {
  public:
-  explicit ServerThread(testserver::TestServer& server) : server_(server) {
+  // after_poll, when given, runs on the server's thread after every poll:
+  // a test reacts there to what the client has done so far.
+  explicit ServerThread(testserver::TestServer& server, std::function<void()> after_poll = {})
+      : server_(server), after_poll_(std::move(after_poll)) {
     thread_ = std::thread([this] {
-      while (!stop_) server_.Poll(5);
+      while (!stop_) {
+        server_.Poll(5);
+        if (after_poll_) after_poll_();
+      }
     });
   }
   ~ServerThread() { Join(); }
@@ -27,9 +47,26 @@ class ServerThread {
 
  private:
   testserver::TestServer& server_;
+  std::function<void()> after_poll_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
+
+// Runs the installed client in folder against server (polled on its own
+// thread, after_poll after each poll) with the script file and frame count
+// given, and answers its exit status.
+inline int RunClientWithServer(const std::filesystem::path& folder, testserver::TestServer& server,
+                               const std::string& script, int frames,
+                               std::function<void()> after_poll = {},
+                               const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  ServerThread thread(server, std::move(after_poll));
+  const int status = RunClient(folder,
+                               {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                                "--script", script, "--frames", std::to_string(frames)},
+                               env);
+  thread.Join();
+  return status;
+}
 
 // The requests of one code (and sub-code, when not -1), in arrival order.
 inline std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& log, int code,

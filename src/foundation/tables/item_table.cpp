@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -11,7 +13,7 @@
 #include "foundation/file_keys.h"
 #include "platform/le_bytes.h"
 
-std::vector<ItemRecord> qel_ItemTable(kItemTableSize);
+TItemTable qel_ItemTable;
 uint16_t qel_ItemCount = 0;
 std::vector<uint16_t> qel_ItemCodeIndex(65536);
 std::array<SuitStoneRecord, kMaxSuitStones> qel_SuitStones;
@@ -98,11 +100,16 @@ void LoadSuitStones(const std::string* bytes) {
 }
 
 // Reads at most limit bytes of a file; false when the file cannot be opened.
+// The buffer holds what the file holds, not the limit: the item files are
+// small beside the table's capacity.
 bool ReadFileHead(const std::string& path, size_t limit, std::string& out) {
-  std::ifstream in(plat::ResolvePath(path), std::ios::binary);
+  const std::string resolved = plat::ResolvePath(path);
+  std::ifstream in(resolved, std::ios::binary);
   if (!in) return false;
-  out.assign(limit, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(limit));
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(resolved, ec);
+  out.resize(ec ? limit : static_cast<size_t>(std::min<uintmax_t>(size, limit)));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
   out.resize(static_cast<size_t>(in.gcount()));
   return true;
 }
@@ -114,6 +121,16 @@ bool InRanges(uint16_t code, std::initializer_list<std::pair<uint16_t, uint16_t>
 }
 
 }  // namespace
+
+ItemRecord* TItemTable::Records() const {
+  if (!records_) {
+    // calloc hands large blocks over as fresh zeroed pages without writing them.
+    void* p = std::calloc(kItemTableSize, sizeof(ItemRecord));
+    if (p == nullptr) throw std::bad_alloc();
+    records_.reset(static_cast<ItemRecord*>(p));
+  }
+  return records_.get();
+}
 
 ItemRecord ParseItemRecord(const uint8_t* p) {
   ItemRecord r;
@@ -178,7 +195,7 @@ void UnscrambleItemRecord(uint8_t* p) {
 
 void LoadItemTableFromData(const std::string* item3, const std::string* item4,
                            const std::string* suitStone) {
-  std::fill(qel_ItemTable.begin(), qel_ItemTable.end(), ItemRecord{});
+  qel_ItemTable.Clear();
   int count = 0;
   if (item3 != nullptr) AppendItemFile(*item3, "Dat\\Item3.dat", count);
   if (item4 != nullptr) AppendItemFile(*item4, "Dat\\Item4.dat", count);

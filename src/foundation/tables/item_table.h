@@ -6,7 +6,10 @@
 // table excepted, which a server message refills).
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/util/short_string.h"
@@ -89,8 +92,35 @@ struct EnhanceRecipeRecord {
   uint8_t Data[45] = {};  // read by the strengthening windows
 };
 
+// A record of zero bytes is an empty record, so the table is taken from the
+// system as zeroed memory on first use: the pages of records never written
+// (most of the 17 MB) cost nothing, and nothing is built before main.
+static_assert(std::is_aggregate_v<ItemRecord> && std::is_trivially_copyable_v<ItemRecord>,
+              "item records must be valid as zeroed memory");
+
+// The kItemTableSize records of the item table, indexed like an array.
+class TItemTable {
+ public:
+  ItemRecord& operator[](size_t index) { return Records()[index]; }
+  const ItemRecord& operator[](size_t index) const { return Records()[index]; }
+  size_t size() const { return kItemTableSize; }
+  ItemRecord* begin() { return Records(); }
+  ItemRecord* end() { return Records() + kItemTableSize; }
+  const ItemRecord* begin() const { return Records(); }
+  const ItemRecord* end() const { return Records() + kItemTableSize; }
+  // Every record empty again.
+  void Clear() { records_.reset(); }
+
+ private:
+  struct FreeRecords {
+    void operator()(ItemRecord* p) const { std::free(p); }
+  };
+  ItemRecord* Records() const;
+  mutable std::unique_ptr<ItemRecord, FreeRecords> records_;
+};
+
 // The table's globals. qel_ItemCount is the highest index in use.
-extern std::vector<ItemRecord> qel_ItemTable;  // kItemTableSize records
+extern TItemTable qel_ItemTable;
 extern uint16_t qel_ItemCount;
 extern std::vector<uint16_t> qel_ItemCodeIndex;  // 65,536 entries, 0 = no record
 extern std::array<SuitStoneRecord, kMaxSuitStones> qel_SuitStones;

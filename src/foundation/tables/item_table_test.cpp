@@ -246,6 +246,25 @@ TEST_F(ItemTableTest, StopsAtTheTableCapacity) {
   EXPECT_EQ(qel_ItemTable[30000].Code, 63057);
 }
 
+// The table is taken afresh for each load: nothing of a larger earlier load
+// stays behind a smaller one.
+TEST_F(ItemTableTest, ALoadLeavesNoRecordOfAnEarlierLargerLoad) {
+  std::vector<ItemSpec> many;
+  for (int i = 0; i < 20000; ++i) many.push_back(Named("x", static_cast<uint16_t>(i + 1)));
+  std::string big = File(many, true);
+  Load(&big, nullptr);
+  ASSERT_EQ(qel_ItemTable[20000].Code, 20000);
+  std::string small = File({Named("A1", 1001)}, true);
+  Load(&small, nullptr);
+  EXPECT_EQ(qel_ItemCount, 1 + 3);
+  for (size_t i : {size_t{5}, size_t{20000}, size_t{kItemTableSize - 1}}) {
+    EXPECT_EQ(qel_ItemTable[i].Code, 0) << i;
+    EXPECT_TRUE(qel_ItemTable[i].Name.Empty()) << i;
+  }
+  EXPECT_EQ(GetItemIndex(5000), 0);
+  EXPECT_EQ(qel_ItemTable.size(), static_cast<size_t>(kItemTableSize));
+}
+
 TEST_F(ItemTableTest, SuitStonesStopAtTheFirstZeroCode) {
   std::string suit = sampledata::EncodeSuitStoneFile({{34481, 2, 1, {10, 20}},
                                                       {34501, 0, 0, {}},

@@ -67,7 +67,9 @@ Tqel_CachePicDB::Tqel_CachePicDB(const std::string& menuPath) {
                                       : qel_SharePath + "newinfo2.mrg");
 
   const int32_t poolPixels = qel_UiPicPoolPixels > 0 ? qel_UiPicPoolPixels : 0;
-  FPool = std::make_unique<uint16_t[]>(static_cast<size_t>(poolPixels) + 4);
+  // Pixels are only read where a picture was loaded, so the pool is not
+  // cleared: its pages are not touched before pictures fill them.
+  FPool = std::make_unique_for_overwrite<uint16_t[]>(static_cast<size_t>(poolPixels) + 4);
   FPoolBytes = int64_t{2} * poolPixels;
 
   // The number space is as large as the archives make it: there is no fixed
