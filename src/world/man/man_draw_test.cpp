@@ -12,7 +12,13 @@
 #include "tests/support/data_folder.h"
 #include "tests/support/temp_dir.h"
 #include "world/lists/player_list.h"
+#include "foundation/util/ktime.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
 #include "world/man/man_manager.h"
+#include "world/man/own_role_timers.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -202,6 +208,46 @@ TEST_F(ManDraw, AnEscortsManShowsTwoSecondsAfterHeCame) {
   qel_NowTime += 1;
   man_->DrawFigure(600, 500);
   EXPECT_EQ(man_->FHideNew, 0);
+}
+
+struct PillNotices : TNoticeLogService {
+  std::vector<std::string> lines;
+  void AddNotice(const std::string& text, uint8_t) override { lines.push_back(text); }
+};
+
+TEST(OwnRoleTimers, PillsRunOutOrEndWhenLeavingTheCave) {
+  plat::LocalTimeRec now{2026, 12, 14, 10, 0, 0, 0, 1};
+  plat::SetLocalTimeSource([&] { return now; });
+  Tqel_Role role;
+  qel_Role1 = &role;
+  PillNotices log;
+  ServiceSlot<TNoticeLogService> slot{qel_NoticeLogService, &log};
+  role.FStopwatch3->BeginInterval(60);
+  role.FStopwatch4->BeginInterval(600);
+  role.FStopwatch2->BeginInterval(30);
+  now.second = 30;
+  RunOwnRoleTimers(13050);
+  EXPECT_TRUE(log.lines.empty());  // 30 s is not more than 30 s
+  now.second = 31;
+  RunOwnRoleTimers(13050);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], plat::Utf8ToGbk("「杀气不减丹」药效已过"));
+  EXPECT_FALSE(role.FStopwatch2->FRunning);
+  // Leaving the cave ends the running pills with the leaving notice.
+  RunOwnRoleTimers(3300);
+  ASSERT_EQ(log.lines.size(), 3u);
+  EXPECT_EQ(log.lines[1], plat::Utf8ToGbk("离开练功山洞，「练功丹」药效结束"));
+  EXPECT_EQ(log.lines[2], plat::Utf8ToGbk("离开练功山洞，「内力练功丹」药效结束"));
+  EXPECT_FALSE(role.FStopwatch3->FRunning);
+  // Run out inside the cave, across midnight: the expiry notice.
+  now = plat::LocalTimeRec{2026, 12, 14, 23, 59, 50, 0, 1};
+  role.FStopwatch3->BeginInterval(60);
+  now = plat::LocalTimeRec{2026, 12, 15, 0, 0, 51, 0, 2};
+  RunOwnRoleTimers(13000);
+  ASSERT_EQ(log.lines.size(), 4u);
+  EXPECT_EQ(log.lines[3], plat::Utf8ToGbk("「练功丹」药效已过"));
+  qel_Role1 = nullptr;
+  plat::SetLocalTimeSource(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/own_role_timers.h"
 #include "world/world_services.h"
 
 namespace {
@@ -136,6 +137,7 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
     // SEAM: the marked-list, weapon-glow, sect-title, holder and union
     // pictures drawn with the figure come with the lists that name them.
   }
+  if (IsOwnMan) RunOwnRoleTimers(NowMap);
   if (FMarks & kMarkMan) DrawMarkC(viewX, viewY);
   DrawAura(viewX, viewY);
   // SEAM: the overlay flag figure, the three layers, the flash slots and the
