@@ -108,9 +108,16 @@ TEST_F(RoleStageTest, StageTwoBuildsTheFormAndPopupsOverTheLoginPicture) {
   EXPECT_EQ(stage_->FRoleForm, nullptr);
   EXPECT_EQ(stage_->FMonthPop, nullptr);
   EXPECT_EQ(stage_->FDatePop, nullptr);
-  for (const void* w : {static_cast<const void*>(form), static_cast<const void*>(month),
-                        static_cast<const void*>(day)})
-    for (int32_t i = 0; i < menu_.Windows.Count(); ++i) EXPECT_NE(menu_.Windows.Items(i), w);
+  // The game stage's own windows may take the freed addresses, so the
+  // windows are told apart by their class.
+  for (int32_t i = 0; i < menu_.Windows.Count(); ++i) {
+    Tqel_GrBasic* w = menu_.Windows.Items(i);
+    EXPECT_EQ(dynamic_cast<Tqel_NewRoleForm*>(w), nullptr);
+    EXPECT_EQ(dynamic_cast<Tqel_MonthPop*>(w), nullptr);
+    EXPECT_EQ(dynamic_cast<Tqel_DatePop*>(w), nullptr);
+  }
+  (void)form;
+  (void)day;
   EXPECT_EQ(stage_->FBackSurface, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
+#include "app/stage_control_bar.h"
 #include "app/stage_frame.h"
 #include "app/stage_scene_entry.h"
 #include "platform/fs.h"
@@ -67,6 +68,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
   qel_SceneCtrl->CreateManagers(FOwnRoleId);
   BuildNoteForm();
+  BuildStageControlBar(*this);
   // Special option 27, the notice switch, is option byte 88.
   qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };
   qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {

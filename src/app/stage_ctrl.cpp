@@ -1,4 +1,5 @@
 #include "app/stage_ctrl.h"
+#include "app/stage_control_bar.h"
 
 #include <exception>
 
@@ -98,6 +99,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
   FreeRoleStage();
+  FreeStageControlBar();
   FreeNoteForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
@@ -177,6 +179,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       if (qel_SceneCtrl) Guarded("scene managers", [] { qel_SceneCtrl->FreeManagers(); });
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
+      FreeStageControlBar();
       FreeNoteForm();
       delete qel_MsgSender;
       qel_MsgSender = nullptr;

@@ -185,6 +185,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void SceneKeyDown(uint16_t& key, TShiftState shift) override;
   void StopArrowScroll() override;
   void CtrlReleased() override;
+  // The control bar's keys of the game stage (stage_control_bar.cpp).
+  bool HotKey(uint16_t& key, TShiftState shift) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

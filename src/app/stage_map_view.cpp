@@ -2,6 +2,7 @@
 // Ctrl key, and the arrow keys that scroll the view with free view on.
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
+#include "windows/control_form.h"
 #include "world/map_view/map_ctrl.h"
 
 namespace {
@@ -56,4 +57,5 @@ void Tqel_StageCtrl::StopArrowScroll() {
 
 void Tqel_StageCtrl::CtrlReleased() {
   Options().FCtrlHeld = false;
+  if (qel_ControlForm) qel_ControlForm->KeyUpMap(kKeyCtrl);
 }

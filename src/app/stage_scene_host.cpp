@@ -3,6 +3,7 @@
 // controller and the chat log while they exist.
 #include "app/stage_ctrl.h"
 #include "scene/scene_ctrl.h"
+#include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "gui/qel_button.h"
 #include "windows/shared_dialogs.h"
@@ -33,6 +34,8 @@ Tqel_GrBasic* Tqel_StageCtrl::Window(TNamedWindow window) const {
   switch (window) {
     case TNamedWindow::NoticeLog:
       return qel_NoteForm;
+    case TNamedWindow::ControlBar:
+      return qel_ControlForm;
     case TNamedWindow::MessageBox:
       return qel_MessageForm;
     case TNamedWindow::OkCancel:

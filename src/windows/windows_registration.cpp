@@ -1,5 +1,7 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/chat_channels.h"
+#include "windows/control_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
@@ -13,4 +15,6 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
+  registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });
+  registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
 }

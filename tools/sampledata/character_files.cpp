@@ -97,7 +97,9 @@ void WriteCharacterFiles(const std::string& root) {
   WriteFile(dir + "Killer" + id10 + ".note", EncodeNotesFile({plat::Utf8ToGbk("山贼"), "bandit"}));
   std::string music(22, '\0');
   WriteFile(dir + "music" + id + ".set", music);
-  WriteFile(dir + "Menu" + id + ".set", std::string("\x01\x01\x00\x00", 4));
+  // The bar: status panel expanded, shortcut area shown, system buttons in,
+  // the second message box hidden.
+  WriteFile(dir + "Menu" + id + ".set", std::string("\x00\x00\x00\x01", 4));
 }
 
 }  // namespace sampledata

@@ -72,9 +72,8 @@ void SetChannelButton(Tqel_GameSet& set, uint8_t channel) {
   if (qel_Commute && qel_Commute->FUseReconnectSocket && !qel_Commute->FCrossLink) channel = 0;
   set.FChannelButton = channel;
   if (qel_ControlForm == nullptr) return;
-  qel_ControlForm->FChannelTag = channel;
   const char* caption = channel < 9 ? captions[channel] : nullptr;
-  qel_ControlForm->FChannelCaption = caption ? plat::Utf8ToGbk(caption) : std::string();
+  qel_ControlForm->ShowChannel(channel, caption ? plat::Utf8ToGbk(caption) : std::string());
 }
 
 void ShowCommandPage(const Tqel_GameSet& set) {

@@ -15,6 +15,8 @@
 #include "sampledata/character_files.h"
 #include "tests/support/temp_dir.h"
 #include "windows/control_form.h"
+#include "gui/qel_button.h"
+#include "windows/tag_button.h"
 #include "world/lists/player_list.h"
 
 namespace {
@@ -77,7 +79,7 @@ TEST_F(OptionsTest, FreshCharacterGetsDefaultsAndSendsThem) {
                         25));
   EXPECT_EQ(bar_.FChannelTag, 2);
   EXPECT_EQ(bar_.FChannelCaption, plat::Utf8ToGbk("轻声细语"));
-  EXPECT_EQ(bar_.FCommandButtons[7], 8010);
+  EXPECT_EQ(bar_.FCommandButtons[7]->FCommandId, 8010);
   EXPECT_EQ(set.FCommands[2][2], 2007);
   EXPECT_EQ(set.FColours[8], 63510);
   EXPECT_TRUE(set.FFilteredCodes.empty());
@@ -116,7 +118,7 @@ TEST_F(OptionsTest, LoadsTheWrittenBlockAndRoundTripsAChange) {
   EXPECT_EQ(bar_.FChannelTag, 7);
   EXPECT_EQ(bar_.FChannelCaption, "");
   EXPECT_EQ(set.FCommandPage, 3);
-  EXPECT_EQ(bar_.FCommandButtons[5], 4321);
+  EXPECT_EQ(bar_.FCommandButtons[5]->FCommandId, 4321);
   EXPECT_EQ(set.FColours[0], 111);
   EXPECT_EQ(set.FColours[8], 63510);
   EXPECT_EQ(set.FFilteredCodes, (std::vector<uint16_t>{44151, 59507}));
@@ -223,22 +225,29 @@ TEST_F(OptionsTest, OlderTextListsAreReadWithoutThePrlfileFolder) {
 
 TEST_F(OptionsTest, ControlBarAndMusicComeBackAsSaved) {
   Tqel_GameSet set;
-  bar_.FShortcutBarShown = false;
-  bar_.FStatusBarsExpanded = true;
+  bar_.FShortcutHidden = 1;
+  bar_.FStatusFolded = 1;
   bar_.FSysButtons[0].FSlideOut = true;
-  bar_.FMessageBoxCycle = 1;
+  bar_.FBoxState = 1;
   qel_CustomMusic = 1;
   qel_CustomMusicName = "mysong";
   set.Save(BlockPath(), kId);
-  EXPECT_EQ(ReadFile("prlfile/Menu10001.set"), std::string("\x01\x00\x01\x01", 4));
-  bar_ = Tqel_ControlForm{};
+  // Status folded, shortcut area hidden, system buttons out, box state 1.
+  EXPECT_EQ(ReadFile("prlfile/Menu10001.set"), std::string("\x01\x01\x01\x01", 4));
+  bar_.FShortcutHidden = 0;
+  bar_.FStatusFolded = 0;
+  for (Tqel_SysButton& b : bar_.FSysButtons) b.FSlideOut = false;
+  bar_.FBoxState = 0;
   qel_CustomMusic = 0;
   qel_CustomMusicName.clear();
   set.Load(BlockPath(), kId);
-  EXPECT_FALSE(bar_.FShortcutBarShown);
-  EXPECT_TRUE(bar_.FStatusBarsExpanded);
+  EXPECT_EQ(bar_.FShortcutHidden, 1);
+  EXPECT_EQ(bar_.FStatusFolded, 1);
   EXPECT_TRUE(bar_.FSysButtons[5].FSlideOut);
-  EXPECT_EQ(bar_.FMessageBoxCycle, 1);
+  EXPECT_EQ(bar_.FBoxState, 1);
+  // The toggles placed the buttons of the restored state.
+  EXPECT_EQ(bar_.FStatusButton->Top, -58);
+  EXPECT_EQ(bar_.FShortcutButton->Top, -53);
   EXPECT_EQ(qel_CustomMusic, 1);
   EXPECT_EQ(qel_CustomMusicName, "mysong");
 }

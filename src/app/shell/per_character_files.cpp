@@ -181,13 +181,13 @@ void ParseMenuFile(const std::string& bytes) {
   // Set each part to the opposite of the saved state, then toggle it once:
   // the toggles bring the bar into the saved state the way the player's own
   // clicks would.
-  bar.FStatusBarsExpanded = p[0] == 0;
-  bar.FShortcutBarShown = p[1] == 0;
+  bar.FStatusFolded = p[0] == 0 ? 1 : 0;
+  bar.FShortcutHidden = p[1] == 0 ? 1 : 0;
   for (Tqel_SysButton& b : bar.FSysButtons) b.FSlideOut = p[2] == 0;
   if (p[3] == 0)
-    bar.FMessageBoxCycle = 2;
+    bar.FBoxState = 2;
   else if (p[3] == 1 || p[3] == 2)
-    bar.FMessageBoxCycle = 0;
+    bar.FBoxState = 0;
   bar.ToggleStatusBars();
   bar.ToggleShortcutBar();
   for (Tqel_SysButton& b : bar.FSysButtons) b.ToggleSlide();
@@ -226,10 +226,10 @@ std::string EncodeMenuFile() {
   std::string out(4, '\0');
   if (qel_ControlForm == nullptr) return out;
   const Tqel_ControlForm& bar = *qel_ControlForm;
-  out[0] = static_cast<char>(bar.FStatusBarsExpanded ? 1 : 0);
-  out[1] = static_cast<char>(bar.FShortcutBarShown ? 1 : 0);
+  out[0] = static_cast<char>(bar.FStatusFolded ? 1 : 0);
+  out[1] = static_cast<char>(bar.FShortcutHidden ? 1 : 0);
   out[2] = static_cast<char>(bar.FSysButtons[0].FSlideOut ? 1 : 0);
-  out[3] = static_cast<char>(bar.FMessageBoxCycle);
+  out[3] = static_cast<char>(bar.FBoxState);
   return out;
 }
 

@@ -1,0 +1,125 @@
+#include "windows/chat_channels.h"
+
+#include <memory>
+
+#include "foundation/tables/window_tables.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_chinese.h"
+#include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
+#include "windows/control_bar_host.h"
+#include "windows/control_form.h"
+
+Tqel_ChannelPop* qel_ChannelPop = nullptr;
+
+namespace {
+constexpr uint16_t kPopRowText = 0x0841;
+constexpr uint16_t kPopHoverText = 0x07E0;
+constexpr uint16_t kPopHoverBack = 0xF800;
+constexpr int32_t kPopRowHeight = 18;
+constexpr uint16_t kPopFullMapFirst = 17334, kPopFullMapLast = 17336;
+
+bool PopShowsCrossRows() {
+  if (!ControlBarHost().CrossServerLink()) return false;
+  const uint16_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+  return map < kPopFullMapFirst || map > kPopFullMapLast;
+}
+}  // namespace
+
+Tqel_ChannelPop::Tqel_ChannelPop() {
+  SetBounds(160, 412, 90, 170);
+  BorderWidth = 8;
+  UseFrameSet3();
+  Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("add016") : -1;
+  Enabled = true;
+}
+
+Tqel_ChannelPop::~Tqel_ChannelPop() {
+  if (qel_ChannelPop == this) qel_ChannelPop = nullptr;
+}
+
+int32_t Tqel_ChannelPop::RowCount() const {
+  return PopShowsCrossRows() ? 3 : 8;
+}
+
+int32_t Tqel_ChannelPop::RowAt(int32_t x, int32_t y) const {
+  if (x < Left + 12 || x >= Left + 76) return -1;
+  const int32_t rows = RowCount();
+  const int32_t top = Top + (rows == 3 ? 114 : 14);
+  if (y < top) return -1;
+  const int32_t row = (y - top) / kPopRowHeight;
+  return row < rows ? row : -1;
+}
+
+void Tqel_ChannelPop::Paint() {
+  const int32_t rows = RowCount();
+  if (rows == 8) {
+    DrawUiPicRect(Picture, Left, Top, plat::Rect(0, 0, Width, Height - 40), true);
+    DrawUiPicRect(Picture, Left, Top + Height - 40, plat::Rect(0, Height - 60, Width, Height),
+                  true);
+  } else {
+    DrawUiPicRect(Picture, Left, Top + 100, plat::Rect(0, 0, Width, Height - 100), true);
+    DrawUiPicRect(Picture, Left, Top + Height - 55, plat::Rect(0, Height - 80, Width, Height),
+                  true);
+  }
+  if (!qel_Chinese || !qel_BackSurface) return;
+  const int32_t top = Top + (rows == 3 ? 114 : 14);
+  for (int32_t i = 0; i < rows; ++i) {
+    const std::string caption =
+        rows == 3 ? ChatChannelNamesShort.At(i + 1) : ChatChannelNames.At(i + 1);
+    const bool hovered = i == FHoverRow;
+    qel_Chinese->DrawText(Left + 12, top + kPopRowHeight * i, 0,
+                          hovered ? kPopHoverText : kPopRowText, hovered ? kPopHoverBack : 0, 64,
+                          16, caption, *qel_BackSurface, !hovered);
+  }
+}
+
+void Tqel_ChannelPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  FHoverRow = RowAt(handler.MouseX, handler.MouseY);
+  // A row is hovered over its upper 16 pixels.
+  if (FHoverRow >= 0) {
+    const int32_t top = Top + (RowCount() == 3 ? 114 : 14) + kPopRowHeight * FHoverRow;
+    if (handler.MouseY >= top + 16) FHoverRow = -1;
+  }
+  Paint();
+  HitTestSelf(handler);
+}
+
+void Tqel_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
+  const int32_t row = RowAt(x, y);
+  if (row < 0) return;
+  // SEAM: while the hero-battle HUD replaces the bar its channel choice
+  // takes the row; it comes with battle mode 19.
+  if (qel_ControlForm) qel_ControlForm->SelectChannel(row);
+  if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
+}
+
+namespace {
+std::unique_ptr<Tqel_ChannelPop>& StagePop() {
+  static std::unique_ptr<Tqel_ChannelPop> pop;
+  return pop;
+}
+}  // namespace
+
+void BuildChannelPop() {
+  FreeChannelPop();
+  StagePop() = std::make_unique<Tqel_ChannelPop>();
+  qel_ChannelPop = StagePop().get();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChannelPop);
+}
+
+void FreeChannelPop() {
+  if (!StagePop()) return;
+  if (qel_MenuHandler) {
+    if (qel_MenuHandler->Popup == StagePop().get()) qel_MenuHandler->Popup = nullptr;
+    qel_MenuHandler->RemoveWindow(StagePop().get());
+  }
+  StagePop().reset();
+}
+
+void ShowChannelPop() {
+  // The pop-up opens where it stands.
+  if (qel_ChannelPop) ShowPopupAt(qel_ChannelPop, 0, 0);
+}
