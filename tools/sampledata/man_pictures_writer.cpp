@@ -141,8 +141,48 @@ void WriteManPictureArchives(const std::string& root) {
   WriteMrg(base + "pic/KongFu.mrg", kongfu);
   const UiPicture b4 = MarkStrip("187", 200, 200, 14, Rgb565(220, 200, 60));
   const UiPicture c = MarkStrip("199", 150, 150, 14, kMarkCColour);
-  WriteMrg(base + "pic/KongFu3.mrg",
-           {{b4.name, MarkEntry(b4, 200, 200)}, {c.name, MarkEntry(c, 150, 150)}});
+  std::vector<MrgEntryData> kongfu3 = {{b4.name, MarkEntry(b4, 200, 200)},
+                                       {c.name, MarkEntry(c, 150, 150)}};
+  // The other martial-art pictures and the sect-title pictures: rings in
+  // 200-px frames (kind 7's 210 px), two frames each.
+  int tone = 0;
+  for (const char* name : {"217", "238", "218", "184", "195", "185", "169", "176", "207"}) {
+    const int32_t side = std::string(name) == "169" ? 210 : 200;
+    const UiPicture p = MarkStrip(name, side, side, 2, Rgb565(80 + 20 * tone, 200 - 15 * tone, 90));
+    kongfu3.push_back({p.name, MarkEntry(p, side, side)});
+    ++tone;
+  }
+  WriteMrg(base + "pic/KongFu3.mrg", kongfu3);
+
+  // The shared pictures read with the men list: holders' crowns and the
+  // Tenth badges, guardians, flashes and flash effects, each a ring strip in
+  // the frame size its drawing uses.
+  const UiPicture king = MarkStrip("king", 240, 240, 2, Rgb565(250, 210, 0));
+  const UiPicture kings = MarkStrip("kings", 240, 240, 2, Rgb565(250, 150, 0));
+  WriteMrg(base + "pic/king.mrg",
+           {{king.name, MarkEntry(king, 240, 240)}, {kings.name, MarkEntry(kings, 240, 240)}});
+  std::vector<MrgEntryData> tenth, guardians, flashes, effects;
+  for (int i = 1; i <= 6; ++i) {
+    const UiPicture t = MarkStrip(std::to_string(i), 102, 69, 2, Rgb565(40 * i, 100, 200));
+    tenth.push_back({t.name, MarkEntry(t, 102, 69)});
+    const UiPicture g =
+        MarkStrip("God_bmp" + std::to_string(i), 120, 135, 4, Rgb565(200, 40 * i, 60));
+    guardians.push_back({g.name, MarkEntry(g, 120, 135)});
+  }
+  for (int n = 610; n <= 623; ++n) {
+    const UiPicture f = MarkStrip(std::to_string(n), 150, 150, 2, Rgb565(255, 12 * (n - 610), 200));
+    flashes.push_back({f.name, MarkEntry(f, 150, 150)});
+  }
+  for (int i = 1; i <= 7; ++i) {
+    const int32_t side = i == 7 ? 150 : 320;
+    const UiPicture e =
+        MarkStrip("Flash0" + std::to_string(i), side, side, 2, Rgb565(255, 255, 30 * i));
+    effects.push_back({e.name, MarkEntry(e, side, side)});
+  }
+  WriteMrg(base + "pic/Tenth.mrg", tenth);
+  WriteMrg(base + "pic/EP15.mrg", guardians);
+  WriteMrg(base + "pic/FlashPic01.mrg", flashes);
+  WriteMrg(base + "pic/HobbFlash01.mrg", effects);
 }
 
 }  // namespace sampledata

@@ -57,6 +57,45 @@ void MakeHalo(Tqel_PlainPic& pic, const HaloShape& shape) {
     }
 }
 
+// Made once for the program: every men list shows the same halos.
+using HaloSet = std::array<std::array<Tqel_PlainPic, 2>, 4>;
+const HaloSet& Halos() {
+  static const HaloSet* halos = [] {
+    auto* set = new HaloSet;
+    for (size_t k = 0; k < set->size(); ++k)
+      for (size_t i = 0; i < 2; ++i) MakeHalo((*set)[k][i], kHalos[k][i]);
+    return set;
+  }();
+  return *halos;
+}
+
+void KeyOnZero(Tqel_Mem8bit& pic) {
+  pic.SetTransparent(true);
+  pic.SetKeyColor(0);
+}
+
+// Reads the named entries of one archive, opened once for all of them.
+template <size_t N>
+void LoadAll(const char* archivePath, const std::array<const char*, N>& names,
+             Tqel_Mem8bit* pictures, bool keyed) {
+  std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(archivePath);
+  for (size_t i = 0; i < N; ++i) {
+    if (archive && *names[i] != '\0') LoadPalettePicture(*archive, names[i], pictures[i]);
+    if (keyed) KeyOnZero(pictures[i]);
+  }
+}
+
+constexpr std::array<const char*, 2> kKingEntries = {"king", "kings"};
+constexpr std::array<const char*, 6> kTenthEntries = {"1", "2", "3", "4", "5", "6"};
+constexpr std::array<const char*, 6> kGuardianEntries = {"God_bmp1", "God_bmp2", "God_bmp3",
+                                                         "God_bmp4", "God_bmp5", "God_bmp6"};
+constexpr std::array<const char*, 5> kKongFu3Arts = {"217", "238", "217", "218", "184"};
+constexpr std::array<const char*, 10> kSectTitleEntries = {"",    "",    "",    "187", "195",
+                                                           "185", "169", "176", "184", "207"};
+constexpr std::array<const char*, 7> kFlashEffectEntries = {
+    "Flash01", "Flash02", "Flash03", "Flash04", "Flash05", "Flash06", "Flash07"};
+constexpr uint16_t kHighlightColour = 520;
+
 void LoadKeyed(const std::string& archive, const char* entry, Tqel_Mem8bit& pic) {
   LoadPalettePicture(archive, entry, pic);
   pic.SetTransparent(true);
@@ -72,8 +111,44 @@ TManPictures::TManPictures() {
       FStateIconPics[static_cast<size_t>(s.kind)] = qel_CachePicDB->IndexOfPic(s.name);
     FTopOrgPic = qel_CachePicDB->IndexOfPic(kTopOrgPicture);
   }
-  for (size_t k = 0; k < FAuras.size(); ++k)
-    for (size_t i = 0; i < 2; ++i) MakeHalo(FAuras[k][i], kHalos[k][i]);
+  LoadAll("pic\\king.mrg", kKingEntries, FKing.data(), false);
+  LoadAll("pic\\Tenth.mrg", kTenthEntries, FTenth.data(), false);
+  LoadAll("pic\\EP15.mrg", kGuardianEntries, FGuardians.data(), true);
+  {
+    // Each flash is looked for in the first archive, then in the second.
+    std::unique_ptr<Tqel_MrgFile> first = OpenArchiveIfPresent("pic\\FlashPic01.mrg");
+    std::unique_ptr<Tqel_MrgFile> second = OpenArchiveIfPresent("pic\\FlashPic02.mrg");
+    for (size_t i = 0; i < FFlashes.size(); ++i) {
+      const std::string name = std::to_string(610 + i);
+      if (!(first && LoadPalettePicture(*first, name, FFlashes[i])) && second)
+        LoadPalettePicture(*second, name, FFlashes[i]);
+      KeyOnZero(FFlashes[i]);
+    }
+  }
+  LoadAll("pic\\KongFu.mrg", std::array<const char*, 1>{"076"}, FMartialArts.data(), false);
+  {
+    std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent("pic\\KongFu3.mrg");
+    for (size_t i = 0; i < kKongFu3Arts.size(); ++i)
+      if (archive) LoadPalettePicture(*archive, kKongFu3Arts[i], FMartialArts[i + 1]);
+    for (size_t i = 0; i < kSectTitleEntries.size(); ++i)
+      if (archive && *kSectTitleEntries[i] != '\0')
+        LoadPalettePicture(*archive, kSectTitleEntries[i], FSectTitles[i]);
+  }
+  {
+    std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent("pic\\HobbFlash01.mrg");
+    for (size_t i = 0; i < kFlashEffectEntries.size(); ++i) {
+      FlashEffect& e = FFlashEffects[i + 1];
+      if (!archive || !LoadPalettePicture(*archive, kFlashEffectEntries[i], e.Picture)) continue;
+      KeyOnZero(e.Picture);
+      const bool last = i + 1 == kFlashEffectEntries.size();
+      e.Kind = last ? 2 : 1;
+      e.FrameWidth = e.FrameHeight = last ? 150 : 320;
+      e.FrameDelay = 100;
+      e.FrameCount = i == 0 ? 24 : last ? 13 : 8;
+    }
+  }
+  FHighlight.SetSize(16, 16);
+  std::fill_n(FHighlight.FPixels, 16 * 16, kHighlightColour);
 }
 
 TManPictures::~TManPictures() = default;
@@ -126,5 +201,5 @@ const Tqel_Mem8bit* TManPictures::MarkB(int style) const {
 
 const Tqel_PlainPic* TManPictures::AuraPicture(int kind, int frame) const {
   if (kind < 1 || kind > 4) return nullptr;
-  return &FAuras[static_cast<size_t>(kind - 1)][static_cast<size_t>(frame & 1)];
+  return &Halos()[static_cast<size_t>(kind - 1)][static_cast<size_t>(frame & 1)];
 }

@@ -19,6 +19,27 @@ class TManPictures {
   TManPictures(const TManPictures&) = delete;
   TManPictures& operator=(const TManPictures&) = delete;
 
+  // A flash effect's record: picture, frames, kind, frame size and delay;
+  // an effect whose entry is missing keeps an empty record.
+  struct FlashEffect {
+    Tqel_Mem8bit Picture;
+    uint8_t FrameCount = 0;
+    uint8_t Kind = 0;
+    int32_t FrameWidth = 0, FrameHeight = 0;
+    int32_t FrameDelay = 0;
+  };
+
+  // The pictures read when the list is made, each archive once and closed
+  // again; a missing entry leaves its picture empty.
+  std::array<Tqel_Mem8bit, 2> FKing;         // "king", "kings"
+  std::array<Tqel_Mem8bit, 6> FTenth;        // "1".."6"
+  std::array<Tqel_Mem8bit, 6> FGuardians;    // "God_bmp1".."God_bmp6"
+  std::array<Tqel_Mem8bit, 14> FFlashes;     // "610".."623"
+  std::array<Tqel_Mem8bit, 6> FMartialArts;  // "076"; "217", "238", "217", "218", "184"
+  std::array<Tqel_Mem8bit, 10> FSectTitles;  // three empty, then kinds 4..10
+  std::array<FlashEffect, 8> FFlashEffects;  // 1..7
+  Tqel_PlainPic FHighlight;                  // 16 x 16 of colour 520
+
   // UI picture number of a state-icon kind, -1 when the kind has none.
   int32_t StateIconPic(int kind) const;
   int32_t TopOrgPic() const { return FTopOrgPic; }
@@ -46,5 +67,4 @@ class TManPictures {
   std::array<Tqel_Mem8bit, 2> FMarkA;
   std::array<Tqel_Mem8bit, 4> FMarkB;
   Tqel_Mem8bit FMarkC;
-  std::array<std::array<Tqel_PlainPic, 2>, 4> FAuras;
 };
