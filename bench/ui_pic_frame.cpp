@@ -1,7 +1,7 @@
 // The UI picture cache's figures beside their peers: one frame that draws
 // 200 cached pictures of mixed sizes onto the 800x600 back surface (our
 // cache on each budget policy against SDL's keyed blitter drawing the same
-// pictures from ready SDL surfaces), and the per-frame ageing pass over a
+// pictures from ready SDL surfaces, with its run encoding on), and the per-frame ageing pass over a
 // full cache against a bare loop that lowers as many counters.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -98,8 +98,12 @@ void BM_UiFrame_Cache(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFramePictures);
 }
 
+// Argument: 1 = SDL's run encoding (SDL_RLEACCEL) on, the fair peer of the
+// cache's runs; 0 = the colour key alone.
 void BM_UiFrame_SDL(benchmark::State& state) {
   const Folder& folder = TheFolder();
+  const bool rle = state.range(0) == 1;
+  state.SetLabel(rle ? "rle" : "no rle");
   std::vector<std::vector<uint16_t>> pixels;
   std::vector<SDL_Surface*> surfaces;
   for (const sampledata::UiPicture& p : folder.pictures()) {
@@ -107,6 +111,7 @@ void BM_UiFrame_SDL(benchmark::State& state) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.back().data(), p.width, p.height, 16,
                                                         p.width * 2, SDL_PIXELFORMAT_RGB565);
     SDL_SetColorKey(s, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(s, rle ? 1 : 0);
     surfaces.push_back(s);
   }
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
@@ -155,7 +160,7 @@ void BM_UiAgeing_BareLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_UiFrame_Cache)->Arg(0)->Arg(1);
-BENCHMARK(BM_UiFrame_SDL);
+BENCHMARK(BM_UiFrame_SDL)->Arg(1)->Arg(0);
 BENCHMARK(BM_UiAgeing_Cache);
 BENCHMARK(BM_UiAgeing_BareLoop);
 BENCHMARK_MAIN();

@@ -42,6 +42,10 @@ class TStageValueService {
   // emptied).
   virtual void OnEffectItem(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*level*/,
                             uint8_t /*removed*/) {}
+  // The own man's walk request (at most one every 600 ms, the latest target
+  // held) and his stand position; values outside 0..65535 raise ERangeError.
+  virtual void RequestMove(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SendStandPosition(int32_t /*x*/, int32_t /*y*/, uint8_t /*direction*/) {}
 };
 
 class TRoleSkillService {

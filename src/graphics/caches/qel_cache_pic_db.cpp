@@ -240,6 +240,7 @@ bool Tqel_CachePicDB::LoadPic(int32_t pic) {
   slot.Width = width;
   slot.Height = height;
   slot.Use = 2;
+  slot.Runs.Encode(reinterpret_cast<const uint16_t*>(pixels), width, height, width * 2, 0);
   UiPicRecord& rec = FPics[static_cast<size_t>(pic)];
   rec.PixelData = at;
   rec.ByteSize = static_cast<int32_t>(bytes);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "graphics/caches/surface_copy.h"
+#include "graphics/pictures/keyed_runs.h"
 #include "platform/surface.h"
 
 class Tqel_MrgFile;
@@ -56,6 +57,9 @@ struct UiPicSlot {
   int32_t Width = 0;
   int32_t Height = 0;
   int32_t Use = 0;  // never below -1
+  // The picture's pixels as runs of key-0 and drawn pixels, encoded when it
+  // is loaded: the keyed draws copy from them.
+  TKeyedRuns Runs;
 };
 
 class Tqel_CachePicDB {

@@ -75,6 +75,10 @@ void Tqel_CachePicDB::CopyToLocked565(int32_t slot, uint16_t* bits, int32_t pitc
                                       int32_t height, int32_t x, int32_t y,
                                       PicKeying transparent) const {
   const UiPicSlot& s = FSlots[static_cast<size_t>(slot)];
+  if (transparent == PicKeying::Transparent && !s.Runs.Empty()) {
+    CopyPartRuns(s.Runs, bits, pitch, width, height, x, y, TRect{0, 0, s.Width, s.Height});
+    return;
+  }
   CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, bits, pitch, width, height, x, y,
            TRect{0, 0, s.Width, s.Height}, transparent, PixelFormat::Rgb565);
 }
@@ -91,6 +95,10 @@ void Tqel_CachePicDB::CopyRectToLocked565(int32_t slot, uint16_t* bits, int32_t 
                                           int32_t width, int32_t height, int32_t x, int32_t y,
                                           const TRect& srcRect, PicKeying transparent) const {
   const UiPicSlot& s = FSlots[static_cast<size_t>(slot)];
+  if (transparent == PicKeying::Transparent && !s.Runs.Empty()) {
+    CopyPartRuns(s.Runs, bits, pitch, width, height, x, y, srcRect);
+    return;
+  }
   CopyPart(SlotPixels(slot), s.Width * 2, s.Width, s.Height, bits, pitch, width, height, x, y,
            srcRect, transparent, PixelFormat::Rgb565);
 }
@@ -161,7 +169,10 @@ void Tqel_CachePicDB::DrawPic(int32_t pic, plat::Surface& surface, int32_t x, in
                               PicKeying transparent) {
   const int32_t slot = Touch(pic);
   if (slot < 0) return;
-  if (EnsureSurface(slot)) {
+  // On an RGB565 display the own surface holds the pool's pixels, so the
+  // keyed draw copies from the picture's runs either way.
+  const bool fromRuns = transparent == PicKeying::Transparent && !qel_Rgb555;
+  if (EnsureSurface(slot) && !fromRuns) {
     plat::Surface& own = *FSlots[static_cast<size_t>(slot)].Surface;
     DrawOwnSurface(surface, x, y, own, TRect{0, 0, own.Width(), own.Height()}, transparent);
     return;
@@ -179,7 +190,8 @@ void Tqel_CachePicDB::DrawPicRect(int32_t pic, plat::Surface& surface, int32_t x
                                   const TRect& srcRect, PicKeying transparent) {
   const int32_t slot = Touch(pic);
   if (slot < 0) return;
-  if (EnsureSurface(slot)) {
+  const bool fromRuns = transparent == PicKeying::Transparent && !qel_Rgb555;
+  if (EnsureSurface(slot) && !fromRuns) {
     DrawOwnSurface(surface, x, y, *FSlots[static_cast<size_t>(slot)].Surface, srcRect, transparent);
     return;
   }

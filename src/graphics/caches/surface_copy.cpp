@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "graphics/pictures/keyed_runs.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
 
@@ -12,12 +13,15 @@ PixelFormat DisplayFormat() {
   return qel_Rgb555 ? PixelFormat::Rgb555 : PixelFormat::Rgb565;
 }
 
-void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t height, uint16_t* dst,
-              int32_t dstPitch, int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y,
-              const TRect& srcRect, PicKeying transparent, PixelFormat format) {
-  if (!dst) return;
+namespace {
+
+// The part of srcRect of a width x height picture that lands on a dstWidth x
+// dstHeight destination when srcRect's top-left pixel goes to (x, y), and
+// where that part's top-left pixel lands; false when nothing does.
+bool ClipPart(int32_t width, int32_t height, int32_t dstWidth, int32_t dstHeight, int32_t x,
+              int32_t y, const TRect& srcRect, TRect& part, int32_t& dx, int32_t& dy) {
   TRect clipped;
-  if (!plat::IntersectRect(clipped, srcRect, TRect{0, 0, width, height})) return;
+  if (!plat::IntersectRect(clipped, srcRect, TRect{0, 0, width, height})) return false;
   // The destination seen from the source, in 64 bits: a place far off the
   // surface must not wrap around onto it.
   const int64_t seenLeft = int64_t{srcRect.Left} - x, seenTop = int64_t{srcRect.Top} - y;
@@ -26,10 +30,21 @@ void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t heig
   };
   const TRect seen{limit(seenLeft), limit(seenTop), limit(seenLeft + dstWidth),
                    limit(seenTop + dstHeight)};
+  if (!plat::IntersectRect(part, clipped, seen)) return false;
+  dx = static_cast<int32_t>(part.Left - seenLeft);
+  dy = static_cast<int32_t>(part.Top - seenTop);
+  return true;
+}
+
+}  // namespace
+
+void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t height, uint16_t* dst,
+              int32_t dstPitch, int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y,
+              const TRect& srcRect, PicKeying transparent, PixelFormat format) {
+  if (!dst) return;
   TRect part;
-  if (!plat::IntersectRect(part, clipped, seen)) return;
-  const int32_t dx = static_cast<int32_t>(part.Left - seenLeft);
-  const int32_t dy = static_cast<int32_t>(part.Top - seenTop);
+  int32_t dx = 0, dy = 0;
+  if (!ClipPart(width, height, dstWidth, dstHeight, x, y, srcRect, part, dx, dy)) return;
   if (transparent == PicKeying::Transparent) {
     if (format == PixelFormat::Rgb555)
       BlitKeyed565To555(src, dst, part, dx, dy, 0, srcPitch, dstPitch);
@@ -51,4 +66,14 @@ void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t heig
                   dx;
     for (int32_t i = 0; i < part.Width(); ++i) d[i] = Rgb565To555(s[i]);
   }
+}
+
+void CopyPartRuns(const TKeyedRuns& runs, uint16_t* dst, int32_t dstPitch, int32_t dstWidth,
+                  int32_t dstHeight, int32_t x, int32_t y, const TRect& srcRect) {
+  if (!dst) return;
+  TRect part;
+  int32_t dx = 0, dy = 0;
+  if (!ClipPart(runs.Width(), runs.Height(), dstWidth, dstHeight, x, y, srcRect, part, dx, dy))
+    return;
+  runs.Draw(dst, dstPitch, part, dx, dy);
 }

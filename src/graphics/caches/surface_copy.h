@@ -6,6 +6,8 @@
 
 #include "platform/surface.h"
 
+class TKeyedRuns;
+
 // Whether pixels of value 0 are left out of a draw.
 enum class PicKeying : uint8_t { Opaque, Transparent };
 
@@ -35,3 +37,9 @@ class LockedSurface {
 void CopyPart(const uint16_t* src, int32_t srcPitch, int32_t width, int32_t height, uint16_t* dst,
               int32_t dstPitch, int32_t dstWidth, int32_t dstHeight, int32_t x, int32_t y,
               const plat::TRect& srcRect, PicKeying transparent, PixelFormat format);
+
+// The keyed RGB565 copy of CopyPart drawn from the picture's runs (the
+// picture's width and height are the runs'): the same pixels, without a key
+// test per pixel.
+void CopyPartRuns(const TKeyedRuns& runs, uint16_t* dst, int32_t dstPitch, int32_t dstWidth,
+                  int32_t dstHeight, int32_t x, int32_t y, const plat::TRect& srcRect);

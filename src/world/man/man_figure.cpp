@@ -79,7 +79,7 @@ int32_t Tqel_Man::ActionPicture() {
   if (FAction == kManWalking)
     picture = 1;
   else if (FAction == kManLeaping)
-    picture = qel_NowTime - FWalkClock <= FLeapTime ? 1 : 7;
+    picture = static_cast<int64_t>(qel_NowTime - FWalkClock) <= FLeapTime ? 1 : 7;
   else
     picture = 7;
   if (FRiding) {

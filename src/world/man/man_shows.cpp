@@ -60,12 +60,6 @@ int EffectSlotOfType(int type) {
 
 }  // namespace
 
-void Tqel_Man::SetMoveSpeed(int32_t level) {
-  FSpeed = level < 3 ? 20 : 14 * level - 20;
-  FStepDelay = std::min<int32_t>(100, 26000 / FSpeed);
-  // SEAM: the man's child takes the new speed when the children come.
-}
-
 void Tqel_Man::SetAura(int32_t kind) {
   FAuraTime = qel_NowTime;
   int32_t aura;

@@ -1,0 +1,97 @@
+#include "graphics/pictures/keyed_runs.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/pictures/blit_path.h"
+
+namespace {
+
+constexpr int32_t kMaxRunWidth = 65535;
+
+#if defined(__x86_64__) || defined(__i386__)
+#define QEL_RUNS_X86 1
+#include <immintrin.h>
+#else
+#define QEL_RUNS_X86 0
+#endif
+
+struct RunsView {
+  const uint32_t* rows;
+  const uint16_t* ops;
+  int32_t width;
+};
+
+// The same rows loop twice: plain, and compiled for AVX2 processors tuned so
+// that the 32-byte moves stay single moves (the generic tuning splits each
+// unaligned one in two).
+namespace plain {
+#define QEL_RUNS_MOVE32(d, s) std::memcpy(d, s, 32)
+#include "graphics/pictures/keyed_runs_rows.inc"
+#undef QEL_RUNS_MOVE32
+}  // namespace plain
+
+#if QEL_RUNS_X86
+#pragma GCC push_options
+#pragma GCC target("avx2,tune=haswell")
+namespace avx2 {
+#define QEL_RUNS_MOVE32(d, s)                        \
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), \
+                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)))
+#include "graphics/pictures/keyed_runs_rows.inc"
+#undef QEL_RUNS_MOVE32
+}  // namespace avx2
+#pragma GCC pop_options
+#endif
+
+}  // namespace
+
+bool TKeyedRuns::Encode(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch,
+                        uint16_t key) {
+  Clear();
+  if (width <= 0 || height <= 0 || width > kMaxRunWidth || !pixels) return false;
+  rows_.reserve(static_cast<size_t>(height) + 1);
+  for (int32_t y = 0; y < height; ++y) {
+    rows_.push_back(static_cast<uint32_t>(ops_.size()));
+    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                        static_cast<ptrdiff_t>(y) * pitch);
+    // The row's run count goes first; it is filled in when the row is done.
+    const size_t countAt = ops_.size();
+    ops_.push_back(0);
+    int32_t x = 0;
+    while (x < width) {
+      const int32_t skipStart = x;
+      while (x < width && row[x] == key) ++x;
+      if (x == width) break;
+      const int32_t copyStart = x;
+      while (x < width && row[x] != key) ++x;
+      ops_.push_back(static_cast<uint16_t>(copyStart - skipStart));
+      ops_.push_back(static_cast<uint16_t>(x - copyStart));
+      ops_.insert(ops_.end(), row + copyStart, row + x);
+      ++ops_[countAt];
+    }
+  }
+  rows_.push_back(static_cast<uint32_t>(ops_.size()));
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void TKeyedRuns::Clear() {
+  width_ = height_ = 0;
+  rows_.clear();
+  ops_.clear();
+}
+
+void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect, int32_t dstX,
+                      int32_t dstY) const {
+  if (rect.IsEmpty() || Empty()) return;
+  const RunsView view{rows_.data(), ops_.data(), width_};
+#if QEL_RUNS_X86
+  if (blit::ActivePath() == blit::Path::Avx2) {
+    avx2::DrawRows(view, dst, dstPitch, rect, dstX, dstY);
+    return;
+  }
+#endif
+  plain::DrawRows(view, dst, dstPitch, rect, dstX, dstY);
+}
