@@ -9,6 +9,7 @@
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/server_ini_writer.h"
 #include "sampledata/setting_ini_writer.h"
@@ -48,6 +49,7 @@ void WriteAll(const std::string& root) {
   WriteSoundArchives(base);
   WriteWorldMapFiles(base);
   WriteElementScenes(base);
+  WriteDayLoginAndTravelFiles(root);
 }
 
 }  // namespace sampledata
