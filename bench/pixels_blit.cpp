@@ -1,10 +1,13 @@
 // Blitter figures beside their peers: the colour-keyed copy against SDL's
 // blitter with a colour key on RGB565 surfaces of the same size and against
-// memcpy of the same bytes (the limit); the 50% blend against SDL's alpha
-// blend; one 800x600 lit frame composition against a memcpy of the frame.
-// The last argument of our cases is the code path (0 scalar, 1 SSE2, 2 AVX2).
+// memcpy of the same bytes (the limit); the 50% blend against SDL's keyed
+// and unkeyed alpha blends and pixman's; one 800x600 lit frame composition against a memcpy of the
+// frame. The last argument of our cases is the code path (0 scalar, 1 SSE2, 2 AVX2).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#if QEL_BENCH_PIXMAN
+#include <pixman.h>
+#endif
 
 #include <cstring>
 #include <random>
@@ -133,6 +136,52 @@ void BM_Alpha50_Ours(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * n * n * 2);
 }
 
+// SDL's 50% blend without a colour key: its fastest path for a constant
+// alpha on RGB565 (our blend skips key pixels on top, which costs us).
+void BM_Alpha50_SDLUnkeyed(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto px = Sprite(n);
+  SDL_Surface* src =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 16, n * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, n, n, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(src, 128);
+  for (auto _ : state) {
+    SDL_Rect r{0, 0, n, n};
+    SDL_BlitSurface(src, nullptr, dst, &r);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+}
+
+#if QEL_BENCH_PIXMAN
+// pixman's OVER of an RGB565 picture through a solid 50% mask onto RGB565:
+// the same 50% blend, unkeyed.
+void BM_Alpha50_Pixman(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto px = Sprite(n);
+  std::vector<uint16_t> out(static_cast<size_t>(n) * n, 0x1234);
+  pixman_image_t* src =
+      pixman_image_create_bits(PIXMAN_r5g6b5, n, n, reinterpret_cast<uint32_t*>(px.data()), n * 2);
+  pixman_image_t* dst =
+      pixman_image_create_bits(PIXMAN_r5g6b5, n, n, reinterpret_cast<uint32_t*>(out.data()), n * 2);
+  const pixman_color_t half{0, 0, 0, 0x8080};
+  pixman_image_t* mask = pixman_image_create_solid_fill(&half);
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 0, 0, n, n);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * n * n * 2);
+  pixman_image_unref(mask);
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+}
+BENCHMARK(BM_Alpha50_Pixman)->Arg(64)->Arg(256);
+#endif
+
 void BM_Alpha50_SDL(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto px = Sprite(n);
@@ -210,6 +259,7 @@ BENCHMARK(BM_Copy_Ours)->Arg(64)->Arg(256);
 BENCHMARK(BM_Memcpy)->Arg(64)->Arg(256);
 BENCHMARK(BM_Alpha50_Ours)->ArgsProduct({{64, 256}, {0, 1, 2}});
 BENCHMARK(BM_Alpha50_SDL)->Arg(64)->Arg(256);
+BENCHMARK(BM_Alpha50_SDLUnkeyed)->Arg(64)->Arg(256);
 BENCHMARK(BM_ComposeFrame_Ours)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ComposeFrame_Memcpy);
 

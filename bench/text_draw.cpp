@@ -15,6 +15,7 @@
 
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese.h"
+#include "graphics/pictures/qel_blit.h"
 #include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"
 #include "sampledata/font_writer.h"
@@ -105,7 +106,8 @@ void BM_FullScreen_Small(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreen_Small);
 
-// Peer: the cells of the line copied colour-keyed from an atlas, no lookup.
+// Peer: the cells of the line copied colour-keyed from an atlas with the
+// vector keyed blit (the fastest path there is), no lookup: the floor.
 void BM_Line_PeerKeyedCopies(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const int32_t c = kCellWidth[size], lh = kLineHeight[size];
@@ -113,12 +115,15 @@ void BM_Line_PeerKeyedCopies(benchmark::State& state) {
   atlas.Fill(0xFFFF);
   atlas.SetColorKey(0);
   plat::Surface s(800, 600);
+  const uint16_t* from = atlas.Pixels();
   for (auto _ : state) {
+    const plat::SurfaceLock lock = s.Lock();
     int32_t x = 0;
     for (int i = 0; i < 20; ++i, x += 2 * c)
-      s.Draw(x, 0, atlas, plat::Rect(0, 0, 2 * c, lh), plat::KeyUse::UseSourceKey);
+      BlitKeyed565(from, lock.Bits, TRect{0, 0, 2 * c, lh}, x, 0, 0, atlas.Pitch(), lock.Pitch);
     for (int i = 0; i < 20; ++i, x += c)
-      s.Draw(x, 0, atlas, plat::Rect(0, 0, c, lh), plat::KeyUse::UseSourceKey);
+      BlitKeyed565(from, lock.Bits, TRect{0, 0, c, lh}, x, 0, 0, atlas.Pitch(), lock.Pitch);
+    s.Unlock();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 40);

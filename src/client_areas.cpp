@@ -16,6 +16,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"battle", &RegisterBattle},
       {"features/events", &RegisterEvents},
       {"features/growth", &RegisterGrowth},
+      {"features/sea", &RegisterSea},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

@@ -123,13 +123,13 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // walk request leaves every 600 ms; in between the latest target is held.
   // A position outside 0..65535 raises ERangeError and nothing is sent or
   // held.
-  void RequestMove(int32_t x, int32_t y);
+  void RequestMove(int32_t x, int32_t y) override;
   // Sends the held target once its 600 ms slot has come (game-stage tick).
   void FlushPendingMove();
   // Drops the held target (scene entry, the stand-position request).
   void ClearPendingMove();
   // Coordinates outside 0..65535 raise ERangeError; nothing is sent.
-  void SendStandPosition(int32_t x, int32_t y, uint8_t direction);
+  void SendStandPosition(int32_t x, int32_t y, uint8_t direction) override;
   void SendSdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t direction);
   // Characters that may not stand in a name, replaced by escape symbols
   // (Big5 text); a lone lead byte at the end gives the empty text.
@@ -185,6 +185,12 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void SceneKeyDown(uint16_t& key, TShiftState shift) override;
   void StopArrowScroll() override;
   void CtrlReleased() override;
+  // Ground clicks walk the own man (stage_walk.cpp).
+  void WalkTo(int32_t x, int32_t y) override;
+  void ElementSceneWalk(int32_t x, int32_t y) override;
+  void LayoutWalk(int32_t x, int32_t y) override;
+  void BoatSailTo(int32_t x, int32_t y) override;
+  void StopOwnWalking() override;
   // The control bar's keys of the game stage (stage_control_bar.cpp).
   bool HotKey(uint16_t& key, TShiftState shift) override;
 

@@ -97,4 +97,5 @@ void RegisterApp(TClientRegistry& registry);
 void RegisterBattle(TClientRegistry& registry);
 void RegisterEvents(TClientRegistry& registry);
 void RegisterGrowth(TClientRegistry& registry);
+void RegisterSea(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);

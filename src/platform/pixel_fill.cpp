@@ -75,4 +75,27 @@ void FillPixels16(uint16_t* p, size_t n, uint16_t colour) {
 #endif
 }
 
+void CopyKeyedPixels16(uint16_t* dst, const uint16_t* src, size_t n, uint16_t key) {
+  size_t i = 0;
+#if QEL_FILL_X86
+  // Eight pixels at a time: groups of key pixels only are not written, groups
+  // without one are stored whole, the others merged with the destination.
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i m = _mm_cmpeq_epi16(s, k);
+    const int bits = _mm_movemask_epi8(m);
+    if (bits == 0xFFFF) continue;
+    __m128i out = s;
+    if (bits != 0) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+      out = _mm_or_si128(_mm_and_si128(m, d), _mm_andnot_si128(m, s));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < n; ++i)
+    if (src[i] != key) dst[i] = src[i];
+}
+
 }  // namespace plat

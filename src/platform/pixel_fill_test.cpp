@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -24,6 +25,27 @@ TEST(PixelFill, FillsExactlyTheRunAtEveryAlignmentAndLength) {
       }
     }
   }
+}
+
+// The keyed copy against the pixel-by-pixel rule, at every alignment and
+// length around the vector width, with key pixels scattered, absent and
+// everywhere.
+TEST(PixelFill, KeyedCopyKeepsTheDestinationUnderKeyPixelsOnly) {
+  std::mt19937 rng(4);
+  constexpr uint16_t kKey = 0x0F0F;
+  for (int share : {0, 30, 100})
+    for (size_t offset = 0; offset < 9; ++offset)
+      for (size_t n : {0, 1, 7, 8, 9, 15, 16, 17, 33, 100}) {
+        std::vector<uint16_t> src(n + offset), dst(n + offset + 4), want;
+        for (uint16_t& v : src)
+          v = static_cast<int>(rng() % 100) < share ? kKey : static_cast<uint16_t>(rng());
+        for (uint16_t& v : dst) v = static_cast<uint16_t>(rng());
+        want = dst;
+        for (size_t i = 0; i < n; ++i)
+          if (src[offset + i] != kKey) want[offset + i] = src[offset + i];
+        plat::CopyKeyedPixels16(dst.data() + offset, src.data() + offset, n, kKey);
+        ASSERT_EQ(dst, want) << "share " << share << " offset " << offset << " n " << n;
+      }
 }
 
 }  // namespace

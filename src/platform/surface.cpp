@@ -73,8 +73,7 @@ void Surface::Draw(int32_t x, int32_t y, const Surface& src, const TRect& srcRec
     if (!keyed) {
       std::memmove(dp, sp, static_cast<size_t>(n) * 2);
     } else {
-      const uint16_t key = src.key_;
-      for (int32_t i = 0; i < n; ++i) dp[i] = sp[i] == key ? dp[i] : sp[i];
+      CopyKeyedPixels16(dp, sp, static_cast<size_t>(n), src.key_);
     }
   }
 }

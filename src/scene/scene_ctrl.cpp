@@ -9,6 +9,7 @@
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
+#include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
@@ -80,7 +81,8 @@ void Tqel_SceneCtrl::FreeOwnRole() {
 }
 
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
-  // Step 1 (path finders) comes with the world population.
+  // 1: the path finders.
+  CreatePathFinders();
   // 2: the world-map drawer with its object picture budget (the flash
   // pictures come with their own work).
   MakeInto(FPelkDraw, qel_PelkDraw);
@@ -111,6 +113,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FMans, qel_Mans);
   FreeOwned(FPlayers, qel_Players);
+  FreePathFinders();
 }
 
 void Tqel_SceneCtrl::Tick() {

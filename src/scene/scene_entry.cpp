@@ -256,9 +256,12 @@ void Tqel_SceneCtrl::EnterHouse(uint16_t map) {
   Tqel_Man* own = OwnMan();
   int32_t w = 0, h = 0;
   FloorPlanSize(w, h);
-  if (own && FloorPlanBlocked(own->GetX(), own->GetY())) {
-    // SEAM: the map view's free-spot search comes with the floor plans; the
-    // man stays where the server put him until then.
+  if (own && FloorPlanBlocked(own->GetX(), own->GetY()) && qel_MapCtrl) {
+    // Off a walled floor cell onto the nearest free neighbour.
+    int32_t x = own->GetX(), y = own->GetY();
+    qel_MapCtrl->NearestFreeDiamondCell(x, y);
+    own->SetX(x);
+    own->SetY(y);
   }
   CentreViewOnOwnMan(w, h);
 }

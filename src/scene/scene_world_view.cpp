@@ -37,6 +37,9 @@ class TWorldMapDrawer : public TMapDrawer {
     qel_PelkDraw->DrawUpperObjects(viewX, viewY);
     qel_PelkDraw->DrawTopObjects(viewX, viewY);
   }
+  bool IsBlockedCell(int32_t col, int32_t row) const override {
+    return qel_PelkDraw && qel_PelkDraw->FW > 0 && qel_PelkDraw->IsBlockedCell(col, row);
+  }
 
  private:
   std::vector<int32_t> FStanding;  // kept between frames

@@ -2,6 +2,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "world/man/man_messages.h"
+#include "world/path/walk_messages.h"
 #include "world/role/role_data_messages.h"
 
 namespace {
@@ -19,4 +20,5 @@ void RegisterWorld(TClientRegistry& registry) {
   registry.AddRoute(29, &HandleMessage29, "HandleMessage29");
   registry.AddRoute(159, &HandleMessage159, "HandleMessage159");
   RegisterManMessages(registry);
+  RegisterWalkMessages(registry);
 }

@@ -35,6 +35,10 @@ class TStageValueService {
   virtual bool PetStoreHasItems() const { return false; }
   virtual void SetBirthdayHead(uint32_t /*value*/) {}
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
+  // The own man's walk request (at most one every 600 ms, the latest target
+  // held) and his stand position; values outside 0..65535 raise ERangeError.
+  virtual void RequestMove(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void SendStandPosition(int32_t /*x*/, int32_t /*y*/, uint8_t /*direction*/) {}
 };
 
 class TRoleSkillService {

@@ -109,8 +109,9 @@ int Breath(int action, int k, int p) {
 constexpr int kFigW = 56, kFigH = 96, kAnchorX = 28, kAnchorY = 92;
 // Frames a direction of the figures' actions: standing, the walk, the stance
 // and the punch, kick and raised weapon that the role creation preview plays
-// through (12 frames of walk and stance, 15 of each pose).
-constexpr int kFramesPerAction[7] = {0, 2, 12, 12, 15, 15, 15};
+// through (8 standing frames, as many as a standing man cycles through; 12
+// of walk and stance, 15 of each pose).
+constexpr int kFramesPerAction[7] = {0, 8, 12, 12, 15, 15, 15};
 // The creatures keep their short loops.
 constexpr int kCreatureFramesPerAction[4] = {0, 2, 4, 3};
 

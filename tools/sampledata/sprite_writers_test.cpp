@@ -98,7 +98,8 @@ Placement PlacementOf(const SpriteDirectionData& data, int k) {
 }
 
 // The role creation preview plays actions 2 and 3 up to frame 11 and the
-// poses 4..6 up to frame 14 on every figure the form offers (1..8 without
+// poses 4..6 up to frame 14, and a standing man cycles through 8 frames,
+// on every figure the form offers (1..8 without
 // 5, 128..134 without 131): read back through the
 // composer's own reader, their bodies, shadows and looks hold those frames
 // in every direction, and each body frame stands on the feet of the
@@ -109,7 +110,7 @@ TEST(SpriteWriters, DemoFiguresHoldEveryFrameThePreviewPlays) {
   qel_SharePath = dir.str();
   testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
   {
-    constexpr int kFrames[7] = {0, 2, 12, 12, 15, 15, 15};
+    constexpr int kFrames[7] = {0, 8, 12, 12, 15, 15, 15};
     std::array<SpriteFrameRecord, kMaxSpriteFrameRecords> table{};
     for (int32_t figure : {1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134}) {
       const FigureArchiveSlot where = FigureArchiveOf(figure);

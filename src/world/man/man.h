@@ -111,9 +111,6 @@ class Tqel_Man : public Tqel_MapObject {
   // The own man's 50-byte enter block: role id, name, nickname, map, x, y.
   // A block shorter than 50 bytes raises ERangeError before anything changes.
   void ApplyEnterMessage(const std::string& block);
-  // SEAM: ends the walk at once; the stand position report comes with the
-  // man's movement.
-  void StopWalking() { SetAction(kManStanding, 0, 100, 8); }
   // SEAM: releases the man's child on the map; comes with the children.
   void ReleaseChild() {}
 
@@ -232,6 +229,53 @@ class Tqel_Man : public Tqel_MapObject {
   uint32_t FHorseStamina = 0;
   int32_t FBankItemIndex = 0;  // the portable-bank entry of bag 3
   int32_t FNoDecay = 0;        // while non-zero, satiety and water do not drop
+
+  // --- movement (man_movement.cpp): walk segments, placing, leaps, the
+  // spiral flight, the move speed and the per-frame step.
+  // A walk segment runs from (FStartX, FStartY) to (FTargetX, FTargetY),
+  // started at FWalkClock, at FSpeed px per 2000 ms.
+  void WalkTo(int32_t x, int32_t y);
+  void BoatWalkTo(int32_t x, int32_t y);
+  // First halves the way from where the man is to the server's start
+  // point, then walks to the target.
+  void StepTowards(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  void PlaceAt(int32_t x, int32_t y, uint8_t dir);
+  void TeleportTo(int32_t x, int32_t y);
+  void BoatPlaceAt(int32_t x, int32_t y);
+  // Ends the walk where the man is; the own man is also moved off a
+  // blocked cell, his pending legs dropped and his stand position reported.
+  void StopWalking();
+  void StartLeap(int32_t startX, int32_t startY, int32_t toX, int32_t toY);
+  void Ride();
+  void Unride();
+  // Speed level: 14 x level - 20 px per 2000 ms, 20 below level 3.
+  void SetMoveSpeed(int32_t level);
+  // The slowest speed of the man's team, else his own.
+  int32_t GetGroupSpeed();
+  // Re-bases a walk in progress before its speed changes.
+  void UpdateWalkClock();
+  // Once a frame from the man list; TickOnBoat instead while the world is
+  // shown at sea.
+  void Tick();
+  void TickOnBoat();
+  void TickFlight(uint32_t elapsed);
+  float FLeapX = 0, FLeapY = 0, FLeapZ = 0;
+  float FLeapVX = 0, FLeapVY = 0, FLeapVZ = 0;
+  int32_t FLeapTime = 0;
+  std::array<std::array<int32_t, 2>, 8> FFlightPoints{};
+  int32_t FFlightIndex = 0;
+  int32_t FFlightSpeed = 0;
+  bool FFlying = false;
+  bool FLanding = false;
+
+ private:
+  // One walk-step of action 1 on a point (the position, or the boat's);
+  // false when the tick ends for this frame.
+  bool StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t elapsed, bool onBoat);
+  void StartSegment(int32_t x, int32_t y);
+  void MoveFollowersTo(int32_t x, int32_t y, bool walkForm);
+  void StepAnimation(bool onBoat);
+  void NextFlightLeg(int32_t cx, int32_t cy, bool speedChanges);
 };
 
 // The equipment effect of a worn slot of a man: only slots 1, 3 and 6 have

@@ -1,5 +1,7 @@
 #include "world/man/man_manager.h"
 
+#include <exception>
+
 #include "foundation/util/frame_clock.h"
 #include "world/lists/player_list.h"
 #include "world/map_view/map_ctrl.h"
@@ -293,6 +295,20 @@ void Tqel_ManManager::AdvanceCounters() {
 
 void Tqel_ManManager::Tick() {
   AdvanceCounters();
-  // SEAM: each man's movement step (guarded per man) comes with the man's
-  // movement; the own man's legs with his walking.
+  // SEAM: while the world is shown at sea every man steps on his boat
+  // position (TickOnBoat); the sea mode comes with the boats.
+  for (int i = 0; i < FManCount; ++i) {
+    Tqel_Man* man = FMen[i].get();
+    if (!man) continue;
+    try {
+      man->Tick();
+    } catch (const std::exception&) {
+      // A failing man loses only his own step this frame.
+    }
+  }
+  try {
+    StepOwnLegs();
+  } catch (const std::exception&) {
+    // A leg that cannot be asked for waits for the next walk.
+  }
 }

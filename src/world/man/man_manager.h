@@ -11,6 +11,8 @@
 
 #include "world/man/man.h"
 
+class Tqel_FindPath;
+
 constexpr int kMaxMen = 2800;
 
 class Tqel_ManManager {
@@ -62,8 +64,32 @@ class Tqel_ManManager {
   std::string ConvertNameText(const std::string& text) const;
 
   // Once a frame in the game stage: the shared animation counters, then
-  // each man's step (a failing man loses only his own step).
+  // each man's step (a failing man loses only his own step), then the own
+  // man's next leg.
   void Tick();
+
+  // --- walking the own man (world/path/own_walk.cpp): a point becomes a
+  // straight walk or a path walked leg by leg, each leg with its walk
+  // request. Points are map pixels with an even x + y.
+  void WalkToClickOnMap(int32_t x, int32_t y);
+  void WalkToClickInScene(int32_t x, int32_t y);
+  void SailToClick(int32_t x, int32_t y);
+  void WalkToPointOnMap(int32_t x, int32_t y);
+  void WalkToPointInScene(int32_t x, int32_t y);
+  void WalkToPointOnDiamond(int32_t x, int32_t y);
+  // The next leg once the own man stands (run by Tick).
+  void StepOwnLegs();
+  // --- reachability of a man (world/path/man_reach.cpp): whether the own
+  // man could walk to him, by a flood from both ends over the cells around
+  // the two.
+  bool CanWalkToMan(int32_t roleId);
+  bool CanReachMan(const Tqel_Man& man);
+  int32_t FPathTargetX = 0, FPathTargetY = 0;
+  int32_t FPathOriginCol = 0, FPathOriginRow = 0;
+  // The finder and cell size of the plan whose turning points the legs
+  // follow (a sail plans on the element-scene grid with 20-px cells).
+  Tqel_FindPath* FPathFinder = nullptr;
+  int32_t FPathCell = 16;
 
   int32_t FOwnRoleId = 0;
   int32_t FKeptSpeed = 0;

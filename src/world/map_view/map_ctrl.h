@@ -81,6 +81,45 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   std::array<DrawItem, kMaxDrawItems> FDrawItems{};
   Tqel_MapObject* FHoverItem = nullptr;
 
+  // --- free spots and local reach (world/path/free_spots.cpp): where
+  // followers, NPCs and monsters may stand, on the cell maps (scene kinds
+  // 0 and 1) and on the diamond floors (6 and 8).
+  static constexpr int32_t kGridSize = 101;
+  // The occupancy grid with corner cell (col0, row0): walk targets of the
+  // men on the own map -2, walled cells -1, the rest 0.
+  void BuildOccupancyGrid(int32_t col0, int32_t row0);
+  // The same grid centred on the own man's cell, without him.
+  void BuildOccupancyAroundOwnMan();
+  // The first free grid cell of the square ring at distance r around a map
+  // cell, into FSpots (FSpotCount 1), else FSpotCount 0.
+  void FindFreeCellOnRing(int32_t col, int32_t row, int32_t r);
+  // Moves a map point to the nearest free cell around it (its own cell is
+  // not tested), keeping its offset inside the cell; false with none.
+  // Other scene kinds: true, unchanged.
+  bool FindFreeSpot(int32_t& x, int32_t& y, int32_t rings);
+  bool FindFreeSpotNear(int32_t& x, int32_t& y, int32_t rings) { return FindFreeSpot(x, y, rings); }
+  // One team member of a placement pass on the grid built around the own
+  // man: his cell when free, else the nearest free one, marked taken (-3).
+  bool FindFreeSpotForFollower(int32_t& x, int32_t& y, int32_t rings);
+  // World map: moves a point off a walled 16-px cell onto the centre of the
+  // first free cell nearby (28 offsets).
+  void NearestWalkableCell(int32_t& x, int32_t& y);
+  // Floors: whether two floor cells are joined within a 28 x 28 window.
+  bool CanReachDiamond(int32_t fromU, int32_t fromV, int32_t toU, int32_t toV);
+  // Floors: the wanted spot when reachable from the leader within 6 steps,
+  // else the nearest cell reached; false when none.
+  bool FindDiamondSpotNear(int32_t& x, int32_t& y, int32_t leaderX, int32_t leaderY);
+  // Floors: a point on a walled cell moves to the free neighbour whose map
+  // point is nearest (first in the offset order on ties).
+  void NearestFreeDiamondCell(int32_t& x, int32_t& y);
+  int16_t GridAt(int32_t gc, int32_t gr) const {
+    return FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
+  }
+  std::array<std::array<int32_t, 2>, 400> FSpots{};
+  int32_t FSpotCount = 0;
+  int32_t FGridCol = 0, FGridRow = 0;
+  std::array<std::array<int16_t, kGridSize>, kGridSize> FGrid{};
+
  private:
   // A ground item freed while its label was under the mouse is forgotten.
   void HoverTargetDestroyed(Tqel_HoverTarget* target) override;

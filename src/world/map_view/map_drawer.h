@@ -29,12 +29,25 @@ class TMapDrawer {
   virtual void DrawObject(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/,
                           int32_t /*listPos*/) {}
   virtual void DrawOverLayers(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // Whether a 16-px walk cell of the world map is blocked (outside the map
+  // or in its walk bitmap); with no map every cell is free.
+  virtual bool IsBlockedCell(int32_t /*col*/, int32_t /*row*/) const { return false; }
 
   // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
   // their map points; one cell.
   virtual void CollectCells(int32_t /*viewX*/, int32_t /*viewY*/,
                             std::vector<TMapElement>& /*out*/) {}
   virtual void DrawCell(int32_t /*viewX*/, int32_t /*viewY*/, int32_t /*index*/) {}
+  // Floor plans: the floor cell (u, v) of a map point, the map point of a
+  // floor cell, and whether a floor cell is blocked (outside the floor
+  // included). With no floor loaded every cell is blocked.
+  virtual void MapToFloorCell(int32_t /*x*/, int32_t /*y*/, int32_t& u, int32_t& v) const {
+    u = v = -1;
+  }
+  virtual void FloorCellToMap(int32_t /*u*/, int32_t /*v*/, int32_t& x, int32_t& y) const {
+    x = y = 0;
+  }
+  virtual bool IsFloorCellBlocked(int32_t /*u*/, int32_t /*v*/) const { return true; }
 };
 
 // The drawer of the scene shown now; null when none is loaded.

@@ -345,6 +345,7 @@ class Tqel_Role {
   uint8_t FDayFlag = 0;
   uint8_t FByte2 = 0;
   double FLastSyncTime = 0;
+  float FWalkedDistance = 0;  // px the own man walked, kept as a float
   uint8_t FFeatureBytes[2] = {};
   int16_t FDayLogin = 0;
   int32_t FDayLoginDate = 0;

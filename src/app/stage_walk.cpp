@@ -1,0 +1,29 @@
+// The stage's part of walking: a click on the ground, as the window
+// manager's routing passes it (map pixels, x + y even), becomes a walk of
+// the own man by the scene kind.
+#include "app/stage_ctrl.h"
+#include "gui/qel_input_rules.h"
+#include "world/man/man_manager.h"
+
+void Tqel_StageCtrl::WalkTo(int32_t x, int32_t y) {
+  if (qel_Mans == nullptr || qel_Mans->MyRole == nullptr) return;
+  // The race place of map 6457 takes clicks only while the role may use it.
+  if (qel_Mans->MyRole->NowMap == qel_input::kRaceScene && !RacePlaceFlag()) return;
+  qel_Mans->WalkToClickOnMap(x, y);
+}
+
+void Tqel_StageCtrl::ElementSceneWalk(int32_t x, int32_t y) {
+  if (qel_Mans) qel_Mans->WalkToClickInScene(x, y);
+}
+
+void Tqel_StageCtrl::LayoutWalk(int32_t x, int32_t y) {
+  if (qel_Mans) qel_Mans->WalkToPointOnDiamond(x, y);
+}
+
+void Tqel_StageCtrl::BoatSailTo(int32_t x, int32_t y) {
+  if (qel_Mans) qel_Mans->SailToClick(x, y);
+}
+
+void Tqel_StageCtrl::StopOwnWalking() {
+  if (Tqel_Man* own = OwnMan()) own->StopWalking();
+}

@@ -1,0 +1,396 @@
+#include "world/path/find_path.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Neighbour order of the wavefront and its backtrack: N, W, S, E, then the
+// diagonals NW, SW, SE, NE, so straight moves win over diagonal ones.
+constexpr int32_t kWaveDCol[8] = {0, -1, 0, 1, -1, -1, 1, 1};
+constexpr int32_t kWaveDRow[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+
+// Direction code of a grid step (screen directions, rows grow downwards).
+int GridStepCode(int32_t dCol, int32_t dRow) {
+  if (dCol == 0) return dRow < 0 ? 0 : 4;
+  if (dCol < 0) return dRow < 0 ? 1 : (dRow == 0 ? 2 : 3);
+  return dRow > 0 ? 5 : (dRow == 0 ? 6 : 7);
+}
+
+// Neighbour order of the diamond search, as (row, column) offsets.
+constexpr int32_t kDiamondDRow[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+constexpr int32_t kDiamondDCol[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+// Direction code of a diamond step from a parent (row, column) to a node.
+int DiamondStepCode(int32_t dRow, int32_t dCol) {
+  if (dRow == 0) return dCol < 0 ? 0 : 4;
+  if (dRow < 0) return dCol < 0 ? 1 : (dCol == 0 ? 2 : 3);
+  return dCol < 0 ? 7 : (dCol == 0 ? 6 : 5);
+}
+
+bool OpenBefore(int32_t fa, uint32_t oa, int32_t fb, uint32_t ob) {
+  return fa < fb || (fa == fb && oa < ob);
+}
+
+}  // namespace
+
+// --- grid finder
+
+void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
+  FWidth = width > 0 ? width : 0;
+  FHeight = height > 0 ? height : 0;
+  FGrid.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), 0);
+  const size_t frontier = static_cast<size_t>(FWidth + FHeight) * 4;
+  FFrontA.assign(frontier, TPathCell{});
+  FFrontB.assign(frontier, TPathCell{});
+  FPathLength = 0;
+}
+
+void Tqel_FindPath::SetMaxLength(int32_t n) {
+  FMaxLength = n > 0 ? n : 0;
+  FPath.assign(static_cast<size_t>(FMaxLength), TPathCell{});
+  FTurns.assign(static_cast<size_t>(FMaxLength), 0);
+  FPathLength = 0;
+  FTurnCount = 0;
+}
+
+void Tqel_FindPath::SetCell(int32_t col, int32_t row, int16_t value) {
+  if (Inside(col, row)) At(col, row) = value;
+}
+
+int16_t Tqel_FindPath::GetCell(int32_t col, int32_t row) const {
+  if (!Inside(col, row)) return -1;
+  return FGrid[static_cast<size_t>(row) * static_cast<size_t>(FWidth) + static_cast<size_t>(col)];
+}
+
+bool Tqel_FindPath::AppendPath(int32_t col, int32_t row) {
+  if (FPathLength >= FMaxLength || GetCell(col, row) == -1) return false;
+  FPath[static_cast<size_t>(FPathLength++)] = TPathCell{col, row};
+  return true;
+}
+
+void Tqel_FindPath::TraceLine(int32_t startCol, int32_t startRow, int32_t targetRow,
+                              int32_t targetCol) {
+  FPathLength = 0;
+  const int32_t dCol = targetCol - startCol, dRow = targetRow - startRow;
+  const int32_t sCol = dCol < 0 ? -1 : 1, sRow = dRow < 0 ? -1 : 1;
+  const int32_t aCol = std::abs(dCol), aRow = std::abs(dRow);
+  // The row axis leads only when it is strictly longer.
+  const bool rowMajor = aRow > aCol;
+  const int32_t major = rowMajor ? aRow : aCol, minor = rowMajor ? aCol : aRow;
+  int32_t col = startCol, row = startRow, error = 0;
+  if (!AppendPath(col, row)) return;
+  for (int32_t step = 0; step < major; ++step) {
+    error += minor;
+    const bool minorStep = error >= major;
+    if (minorStep) error -= major;
+    if (rowMajor) {
+      row += sRow;
+      if (minorStep) col += sCol;
+    } else {
+      col += sCol;
+      if (minorStep) row += sRow;
+    }
+    if (!AppendPath(col, row)) return;
+  }
+}
+
+bool Tqel_FindPath::FindPath(int32_t startCol, int32_t startRow, int32_t targetRow,
+                             int32_t targetCol) {
+  FPathLength = 0;
+  if (!Inside(targetCol, targetRow) || !Inside(startCol, startRow)) return false;
+  if (At(targetCol, targetRow) == -1) return false;
+  if (FMaxLength < 1) return false;
+  if (startCol == targetCol && startRow == targetRow) {
+    FPath[0] = TPathCell{startCol, startRow};
+    FPathLength = 1;
+    return true;
+  }
+  At(targetCol, targetRow) = 1;
+  TPathCell* current = FFrontA.data();
+  TPathCell* next = FFrontB.data();
+  const int32_t capacity = static_cast<int32_t>(FFrontA.size());
+  if (capacity < 1) return false;
+  current[0] = TPathCell{targetCol, targetRow};
+  int32_t currentCount = 1;
+  int32_t wave = 1;
+  bool found = false;
+  for (int32_t round = 1; round < FMaxLength && !found; ++round) {
+    ++wave;
+    int32_t nextCount = 0;
+    for (int32_t e = currentCount - 1; e >= 0 && !found; --e) {
+      const TPathCell cell = current[e];
+      for (int k = 0; k < 8; ++k) {
+        const int32_t c = cell.Col + kWaveDCol[k], r = cell.Row + kWaveDRow[k];
+        if (!Inside(c, r)) continue;
+        const bool isStart = c == startCol && r == startRow;
+        int16_t& value = At(c, r);
+        if (value != 0 && !isStart) continue;
+        value = static_cast<int16_t>(wave);
+        if (isStart) {
+          // The rest of this wave cannot change the way back.
+          found = true;
+          break;
+        }
+        // A wave wider than its frontier is given up rather than written
+        // past the end.
+        if (nextCount >= capacity) return false;
+        next[nextCount++] = TPathCell{c, r};
+      }
+    }
+    if (found) break;
+    if (nextCount == 0) return false;
+    std::swap(current, next);
+    currentCount = nextCount;
+  }
+  if (!found) return false;
+  // Back from the start along falling wave numbers.
+  FPath[0] = TPathCell{startCol, startRow};
+  int32_t col = startCol, row = startRow;
+  for (int32_t n = wave - 1; n >= 1; --n) {
+    bool stepped = false;
+    for (int k = 0; k < 8; ++k) {
+      const int32_t c = col + kWaveDCol[k], r = row + kWaveDRow[k];
+      if (Inside(c, r) && At(c, r) == n) {
+        col = c;
+        row = r;
+        stepped = true;
+        break;
+      }
+    }
+    if (!stepped) return false;
+    FPath[static_cast<size_t>(wave - n)] = TPathCell{col, row};
+  }
+  FPathLength = wave;
+  return true;
+}
+
+void Tqel_FindPath::MakeTurns() {
+  FTurnCount = 0;
+  int last = -1;
+  for (int32_t i = 1; i < FPathLength; ++i) {
+    const TPathCell& a = FPath[static_cast<size_t>(i - 1)];
+    const TPathCell& b = FPath[static_cast<size_t>(i)];
+    const int code = GridStepCode(b.Col - a.Col, b.Row - a.Row);
+    if (code != last && FTurnCount < FMaxLength) FTurns[static_cast<size_t>(FTurnCount++)] = i - 1;
+    last = code;
+  }
+}
+
+// --- diamond finder
+
+void Tqel_FindDiamondPath::SetSize(int32_t columns, int32_t rows) {
+  FColumns = columns > 0 ? columns : 0;
+  FRows = rows > 0 ? rows : 0;
+  FNodes.assign(static_cast<size_t>(FColumns) * static_cast<size_t>(FRows), Node{});
+  FOpen.clear();
+  FOpen.reserve(FNodes.size() * 8 + 1);
+}
+
+void Tqel_FindDiamondPath::SetMaxLength(int32_t n) {
+  FMaxLength = n > 0 ? n : 0;
+  FTurns.assign(static_cast<size_t>(FMaxLength), TDiamondCell{});
+  FWaypoints.assign(static_cast<size_t>(FMaxLength), TWaypoint{});
+  FTurnCount = 0;
+  FWaypointCount = 0;
+}
+
+void Tqel_FindDiamondPath::Reset() {
+  for (Node& n : FNodes) {
+    n.ParentRow = n.ParentCol = -1;
+    n.Unclosed = true;
+  }
+}
+
+void Tqel_FindDiamondPath::SetCell(int32_t row, int32_t col, uint8_t blocked) {
+  if (row < 0 || col < 0 || row >= FRows || col >= FColumns) return;
+  NodeAt(row, col).Blocked = blocked;
+}
+
+void Tqel_FindDiamondPath::Push(int32_t f, uint32_t order, int32_t index) {
+  FOpen.push_back(OpenEntry{f, order, index});
+  size_t i = FOpen.size() - 1;
+  while (i > 0) {
+    const size_t p = (i - 1) / 2;
+    if (!OpenBefore(FOpen[i].F, FOpen[i].Order, FOpen[p].F, FOpen[p].Order)) break;
+    std::swap(FOpen[i], FOpen[p]);
+    i = p;
+  }
+}
+
+bool Tqel_FindDiamondPath::PopBest(int32_t& index) {
+  while (!FOpen.empty()) {
+    const OpenEntry top = FOpen.front();
+    FOpen.front() = FOpen.back();
+    FOpen.pop_back();
+    size_t i = 0;
+    const size_t n = FOpen.size();
+    for (;;) {
+      const size_t l = 2 * i + 1, r = l + 1;
+      size_t best = i;
+      if (l < n && OpenBefore(FOpen[l].F, FOpen[l].Order, FOpen[best].F, FOpen[best].Order))
+        best = l;
+      if (r < n && OpenBefore(FOpen[r].F, FOpen[r].Order, FOpen[best].F, FOpen[best].Order))
+        best = r;
+      if (best == i) break;
+      std::swap(FOpen[i], FOpen[best]);
+      i = best;
+    }
+    const Node& node = FNodes[static_cast<size_t>(top.Index)];
+    // Entries of closed nodes and of costs lowered since are stale.
+    if (!node.Unclosed || node.F != top.F) continue;
+    if (node.F >= 100000) continue;
+    index = top.Index;
+    return true;
+  }
+  return false;
+}
+
+void Tqel_FindDiamondPath::Expand(int32_t row, int32_t col) {
+  Node& n = NodeAt(row, col);
+  const bool hasParent = n.ParentRow >= 0;
+  const int32_t inRow = row - n.ParentRow, inCol = col - n.ParentCol;
+  for (int k = 0; k < 8; ++k) {
+    const int32_t r = row + kDiamondDRow[k], c = col + kDiamondDCol[k];
+    if (r < 0 || c < 0 || r >= FRows || c >= FColumns) continue;
+    Node& m = NodeAt(r, c);
+    if (m.Blocked != 0 || !m.Unclosed) continue;
+    const bool straight = !hasParent || (kDiamondDRow[k] == inRow && kDiamondDCol[k] == inCol);
+    const int32_t d = n.G + (straight ? 10 : 11);
+    const int32_t estimate = 10 * std::max(std::abs(FTargetRow - r), std::abs(FTargetCol - c));
+    const int32_t index = r * FColumns + c;
+    if (m.ParentRow < 0) {
+      m.G = d;
+      m.F = d + estimate;
+      m.ParentRow = row;
+      m.ParentCol = col;
+      m.Order = FNextOrder++;
+      Push(m.F, m.Order, index);
+    } else if (d < m.G) {
+      // Cheaper now; it keeps its place in the list order.
+      m.G = d;
+      m.F = d + estimate;
+      m.ParentRow = row;
+      m.ParentCol = col;
+      Push(m.F, m.Order, index);
+    }
+  }
+  n.Unclosed = false;
+}
+
+bool Tqel_FindDiamondPath::FindPath(int32_t startRow, int32_t startCol, int32_t targetRow,
+                                    int32_t targetCol) {
+  if (startRow == targetRow && startCol == targetCol) {
+    FNodeCount = 0;
+    return true;
+  }
+  if (startRow < 0 || startCol < 0 || startRow >= FRows || startCol >= FColumns) return false;
+  if (targetRow < 0 || targetCol < 0 || targetRow >= FRows || targetCol >= FColumns) return false;
+  FStartRow = startRow;
+  FStartCol = startCol;
+  FTargetRow = targetRow;
+  FTargetCol = targetCol;
+  FOpen.clear();
+  FNextOrder = 0;
+  Node& start = NodeAt(startRow, startCol);
+  start.G = 0;
+  start.F = 10 * std::max(std::abs(targetRow - startRow), std::abs(targetCol - startCol));
+  start.ParentRow = start.ParentCol = -1;
+  Expand(startRow, startCol);
+  const int32_t targetIndex = targetRow * FColumns + targetCol;
+  int32_t index = 0;
+  while (PopBest(index)) {
+    if (index == targetIndex) {
+      MakeTurns();
+      return true;
+    }
+    Expand(index / FColumns, index % FColumns);
+  }
+  return false;
+}
+
+void Tqel_FindDiamondPath::MakeTurns() {
+  FTurnCount = 0;
+  FNodeCount = 0;
+  int32_t row = FTargetRow, col = FTargetCol;
+  int last = -1;
+  // At most one node per cell lies on the chain back to the start.
+  const int32_t limit = FRows * FColumns;
+  while (!(row == FStartRow && col == FStartCol) && FNodeCount < limit) {
+    const Node& n = NodeAt(row, col);
+    if (n.ParentRow < 0) break;
+    ++FNodeCount;
+    const int code = DiamondStepCode(row - n.ParentRow, col - n.ParentCol);
+    if (code != last && FTurnCount < FMaxLength)
+      FTurns[static_cast<size_t>(FTurnCount++)] = TDiamondCell{row, col};
+    last = code;
+    row = n.ParentRow;
+    col = n.ParentCol;
+  }
+}
+
+void Tqel_FindDiamondPath::AddWaypoint(int32_t x, int32_t y) {
+  if (FWaypointCount >= FMaxLength) return;
+  FWaypoints[static_cast<size_t>(FWaypointCount++)] = TWaypoint{x, y};
+}
+
+void Tqel_FindDiamondPath::SetOnlyWaypoint(int32_t x, int32_t y) {
+  if (FMaxLength < 1) return;
+  FWaypoints[0] = TWaypoint{x, y};
+  FWaypointCount = 1;
+}
+
+// --- the game stage's finders
+
+Tqel_FindPath* qel_MapPath = nullptr;
+Tqel_FindPath* qel_ScenePath = nullptr;
+Tqel_FindDiamondPath* qel_DiamondPath = nullptr;
+Tqel_FindPath* qel_ChildMapPath = nullptr;
+Tqel_FindPath* qel_ChildScenePath = nullptr;
+Tqel_FindDiamondPath* qel_ChildDiamondPath = nullptr;
+Tqel_FindPath* qel_CreatureMapPath = nullptr;
+Tqel_FindPath* qel_CreatureScenePath = nullptr;
+
+namespace {
+Tqel_FindPath* NewGridFinder(int32_t columns, int32_t rows) {
+  auto f = std::make_unique<Tqel_FindPath>();
+  f->SetSize(columns, rows);
+  f->SetMaxLength((columns + rows) * 4);
+  return f.release();
+}
+Tqel_FindDiamondPath* NewDiamondFinder() {
+  auto f = std::make_unique<Tqel_FindDiamondPath>();
+  f->SetSize(kDiamondPathSize, kDiamondPathSize);
+  f->SetMaxLength(8 * kDiamondPathSize);
+  return f.release();
+}
+template <class T>
+void FreeFinder(T*& f) {
+  delete f;
+  f = nullptr;
+}
+}  // namespace
+
+void CreatePathFinders() {
+  FreePathFinders();
+  qel_MapPath = NewGridFinder(kMapPathColumns, kMapPathRows);
+  qel_ChildMapPath = NewGridFinder(kMapPathColumns, kMapPathRows);
+  qel_CreatureMapPath = NewGridFinder(kMapPathColumns, kMapPathRows);
+  qel_ScenePath = NewGridFinder(kScenePathColumns, kScenePathRows);
+  qel_ChildScenePath = NewGridFinder(kScenePathColumns, kScenePathRows);
+  qel_CreatureScenePath = NewGridFinder(kScenePathColumns, kScenePathRows);
+  qel_DiamondPath = NewDiamondFinder();
+  qel_ChildDiamondPath = NewDiamondFinder();
+}
+
+void FreePathFinders() {
+  FreeFinder(qel_MapPath);
+  FreeFinder(qel_ChildMapPath);
+  FreeFinder(qel_CreatureMapPath);
+  FreeFinder(qel_ScenePath);
+  FreeFinder(qel_ChildScenePath);
+  FreeFinder(qel_CreatureScenePath);
+  FreeFinder(qel_DiamondPath);
+  FreeFinder(qel_ChildDiamondPath);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The two grid path finders of the world: a breadth-first wavefront on a
+// rectangular window of walk cells (the own man on the world map and in
+// element scenes, monsters, children and pets), and a best-first search with a
+// small turn cost on the diamond floors of headquarters and houses. Each works
+// on a fixed window that its caller fills before every search; all memory is
+// allocated once by the size setters, so a search allocates nothing.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One cell of a path, window coordinates.
+struct TPathCell {
+  int32_t Col = 0;
+  int32_t Row = 0;
+};
+
+class Tqel_FindPath {
+ public:
+  // Grid of height rows by width columns; both frontiers hold (width +
+  // height) x 4 cells.
+  void SetSize(int32_t width, int32_t height);
+  // The longest path in cells (the wave limit); sizes the path and the turn
+  // lists.
+  void SetMaxLength(int32_t n);
+  // -1 blocked, 0 free. Cells outside the window are ignored (set) or
+  // blocked (get).
+  void SetCell(int32_t col, int32_t row, int16_t value);
+  int16_t GetCell(int32_t col, int32_t row) const;
+
+  // The straight line from the start cell towards the target, up to the
+  // first blocked cell (a blocked start gives no cell). Note the argument
+  // order: start column and row, then target row and column.
+  void TraceLine(int32_t startCol, int32_t startRow, int32_t targetRow, int32_t targetCol);
+  // A shortest 8-way path; false (path length 0) for a blocked target, no
+  // path, a path longer than the wave limit, or a wave larger than the
+  // frontier. The search writes wave numbers into the grid: the caller fills
+  // every cell again before the next search.
+  bool FindPath(int32_t startCol, int32_t startRow, int32_t targetRow, int32_t targetCol);
+  // The path indexes where the direction changes; entry 0 is the start.
+  void MakeTurns();
+
+  int32_t Width() const { return FWidth; }
+  int32_t Height() const { return FHeight; }
+  int32_t MaxLength() const { return FMaxLength; }
+  int32_t PathLength() const { return FPathLength; }
+  const TPathCell& PathCell(int32_t i) const { return FPath[static_cast<size_t>(i)]; }
+  int32_t TurnCount() const { return FTurnCount; }
+  // Kept wider than a byte: paths reach 360 cells.
+  int32_t Turn(int32_t i) const { return FTurns[static_cast<size_t>(i)]; }
+
+ private:
+  bool Inside(int32_t col, int32_t row) const {
+    return col >= 0 && row >= 0 && col < FWidth && row < FHeight;
+  }
+  int16_t& At(int32_t col, int32_t row) {
+    return FGrid[static_cast<size_t>(row) * static_cast<size_t>(FWidth) + static_cast<size_t>(col)];
+  }
+  bool AppendPath(int32_t col, int32_t row);
+
+  std::vector<int16_t> FGrid;
+  std::vector<TPathCell> FFrontA, FFrontB;
+  int32_t FWidth = 0, FHeight = 0;
+  int32_t FMaxLength = 0;
+  int32_t FPathLength = 0;
+  std::vector<TPathCell> FPath;
+  int32_t FTurnCount = 0;
+  std::vector<int32_t> FTurns;
+};
+
+// One turning point of a diamond path: row and column of the window.
+struct TDiamondCell {
+  int32_t Row = 0;
+  int32_t Col = 0;
+};
+
+// A map point of a diamond walk.
+struct TWaypoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+class Tqel_FindDiamondPath {
+ public:
+  void SetSize(int32_t columns, int32_t rows);
+  // Sizes the turn and waypoint lists.
+  void SetMaxLength(int32_t n);
+  // Forgets the last search's links; blocked values stay.
+  void Reset();
+  void SetCell(int32_t row, int32_t col, uint8_t blocked);
+  // Best first from the start to the target; a turn costs 11, a straight
+  // step 10. On success the turn list holds the target first and then,
+  // walking back, every node where the direction changes.
+  bool FindPath(int32_t startRow, int32_t startCol, int32_t targetRow, int32_t targetCol);
+
+  int32_t Columns() const { return FColumns; }
+  int32_t Rows() const { return FRows; }
+  int32_t MaxLength() const { return FMaxLength; }
+  int32_t NodeCount() const { return FNodeCount; }
+  int32_t TurnCount() const { return FTurnCount; }
+  const TDiamondCell& TurnAt(int32_t i) const { return FTurns[static_cast<size_t>(i)]; }
+
+  // The waypoints of a walk, filled by the finder's user.
+  void ClearWaypoints() { FWaypointCount = 0; }
+  void AddWaypoint(int32_t x, int32_t y);
+  void SetOnlyWaypoint(int32_t x, int32_t y);
+  int32_t WaypointCount() const { return FWaypointCount; }
+  const TWaypoint& WaypointAt(int32_t i) const { return FWaypoints[static_cast<size_t>(i)]; }
+
+ private:
+  struct Node {
+    uint8_t Blocked = 0;
+    bool Unclosed = true;
+    int32_t G = 0;
+    int32_t F = 0;
+    int32_t ParentRow = -1, ParentCol = -1;
+    uint32_t Order = 0;  // when the node joined the open list
+  };
+  // The open list: smallest f first, then the order of joining (the list
+  // order a linear scan of the open list would meet).
+  struct OpenEntry {
+    int32_t F;
+    uint32_t Order;
+    int32_t Index;
+  };
+  Node& NodeAt(int32_t row, int32_t col) {
+    return FNodes[static_cast<size_t>(row) * static_cast<size_t>(FColumns) +
+                  static_cast<size_t>(col)];
+  }
+  void Expand(int32_t row, int32_t col);
+  void Push(int32_t f, uint32_t order, int32_t index);
+  bool PopBest(int32_t& index);
+  void MakeTurns();
+
+  std::vector<Node> FNodes;
+  std::vector<OpenEntry> FOpen;  // binary heap
+  int32_t FColumns = 0, FRows = 0;
+  int32_t FStartRow = 0, FStartCol = 0, FTargetRow = 0, FTargetCol = 0;
+  uint32_t FNextOrder = 0;
+  int32_t FMaxLength = 0;
+  int32_t FNodeCount = 0;
+  int32_t FTurnCount = 0;
+  std::vector<TDiamondCell> FTurns;
+  int32_t FWaypointCount = 0;
+  std::vector<TWaypoint> FWaypoints;
+};
+
+// The finders of the game stage, made by the scene controller when the
+// stage starts and freed with it; null outside it. Three of each grid size:
+// the own man's, the own child's, and one shared by monsters and pets (one
+// caller at a time).
+extern Tqel_FindPath* qel_MapPath;             // 51 x 39, longest path 360 (world map)
+extern Tqel_FindPath* qel_ScenePath;           // 41 x 31, 288 (element scenes, sailing)
+extern Tqel_FindDiamondPath* qel_DiamondPath;  // 28 x 28, 224 (floors)
+extern Tqel_FindPath* qel_ChildMapPath;
+extern Tqel_FindPath* qel_ChildScenePath;
+extern Tqel_FindDiamondPath* qel_ChildDiamondPath;
+extern Tqel_FindPath* qel_CreatureMapPath;
+extern Tqel_FindPath* qel_CreatureScenePath;
+
+constexpr int32_t kMapPathColumns = 51, kMapPathRows = 39;
+constexpr int32_t kScenePathColumns = 41, kScenePathRows = 31;
+constexpr int32_t kDiamondPathSize = 28;
+
+void CreatePathFinders();
+void FreePathFinders();

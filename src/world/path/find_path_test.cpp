@@ -1,0 +1,303 @@
+#include "world/path/find_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A grid finder over a picture of its cells: '#' blocked, anything else free.
+Tqel_FindPath GridOf(const std::vector<std::string>& rows, int32_t maxLength = 0) {
+  Tqel_FindPath f;
+  const int32_t w = static_cast<int32_t>(rows[0].size()), h = static_cast<int32_t>(rows.size());
+  f.SetSize(w, h);
+  f.SetMaxLength(maxLength > 0 ? maxLength : (w + h) * 4);
+  for (int32_t r = 0; r < h; ++r)
+    for (int32_t c = 0; c < w; ++c)
+      f.SetCell(c, r, rows[static_cast<size_t>(r)][c] == '#' ? -1 : 0);
+  return f;
+}
+
+std::vector<std::pair<int, int>> PathOf(const Tqel_FindPath& f) {
+  std::vector<std::pair<int, int>> out;
+  for (int32_t i = 0; i < f.PathLength(); ++i)
+    out.emplace_back(f.PathCell(i).Col, f.PathCell(i).Row);
+  return out;
+}
+
+using Cells = std::vector<std::pair<int, int>>;
+
+TEST(GridFinderTraceLine, LinesStopBeforeTheFirstWall) {
+  const std::vector<std::string> open(10, std::string(10, '.'));
+  struct Case {
+    const char* what;
+    std::vector<std::string> grid;
+    int sc, sr, tr, tc;
+    Cells cells;
+  } cases[] = {
+      {"own cell", open, 4, 4, 4, 4, {{4, 4}}},
+      {"column axis leads", open, 0, 0, 2, 4, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+      {"row axis leads", open, 0, 0, 4, 2, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+      {"a tie goes along columns", open, 3, 3, 0, 0, {{3, 3}, {2, 2}, {1, 1}, {0, 0}}},
+      {"same column upwards", open, 2, 5, 2, 2, {{2, 5}, {2, 4}, {2, 3}, {2, 2}}},
+      {"wall",
+       {"....#.....", "....#.....", "....#.....", "....#....."},
+       1,
+       2,
+       2,
+       8,
+       {{1, 2}, {2, 2}, {3, 2}}},
+      {"blocked start", {"#...", "...."}, 0, 0, 1, 3, {}},
+  };
+  for (const Case& c : cases) {
+    Tqel_FindPath f = GridOf(c.grid);
+    f.TraceLine(c.sc, c.sr, c.tr, c.tc);
+    EXPECT_EQ(PathOf(f), c.cells) << c.what;
+  }
+}
+
+TEST(GridFinderFindPath, StraightStepsWinTiesAndTheOrderIsNWSE) {
+  // Two routes around the wall cell are equally short: south-east is tried
+  // before north-east.
+  Tqel_FindPath f = GridOf({".....", ".....", ".#...", ".....", "....."});
+  ASSERT_TRUE(f.FindPath(0, 2, 2, 2));
+  EXPECT_EQ(PathOf(f), (Cells{{0, 2}, {1, 3}, {2, 2}}));
+  // A straight step before a diagonal one.
+  Tqel_FindPath g = GridOf({"...", "...", "..."});
+  ASSERT_TRUE(g.FindPath(0, 0, 1, 2));
+  EXPECT_EQ(PathOf(g), (Cells{{0, 0}, {1, 0}, {2, 1}}));
+}
+
+TEST(GridFinderFindPath, AroundAWallWithTurningPoints) {
+  Tqel_FindPath f = GridOf({
+      "..........",
+      "..........",
+      "....#.....",
+      "....#.....",
+      "....#.....",
+      "..........",
+  });
+  ASSERT_TRUE(f.FindPath(1, 3, 3, 8));
+  const Cells path = PathOf(f);
+  ASSERT_EQ(path.front(), (std::pair<int, int>{1, 3}));
+  ASSERT_EQ(path.back(), (std::pair<int, int>{8, 3}));
+  for (size_t i = 1; i < path.size(); ++i) {
+    EXPECT_LE(std::abs(path[i].first - path[i - 1].first), 1);
+    EXPECT_LE(std::abs(path[i].second - path[i - 1].second), 1);
+    EXPECT_FALSE(path[i].first == 4 && path[i].second >= 2 && path[i].second <= 4)
+        << "through the wall";
+  }
+  EXPECT_EQ(path.size(), 8u);  // 7 steps: the wall costs no more than its corner
+}
+
+TEST(GridFinderFindPath, FailuresLeaveNoPath) {
+  // A blocked target.
+  Tqel_FindPath a = GridOf({"....", "...#"});
+  EXPECT_FALSE(a.FindPath(0, 0, 1, 3));
+  EXPECT_EQ(a.PathLength(), 0);
+  // A walled-in target.
+  Tqel_FindPath b = GridOf({".....", "...##", "...#."});
+  EXPECT_FALSE(b.FindPath(0, 0, 2, 4));
+  EXPECT_EQ(b.PathLength(), 0);
+  // A path longer than the wave limit (6 cells, limit 5).
+  Tqel_FindPath c = GridOf({"......"}, 5);
+  EXPECT_FALSE(c.FindPath(0, 0, 0, 5));
+  EXPECT_EQ(c.PathLength(), 0);
+  Tqel_FindPath d = GridOf({"......"}, 6);
+  EXPECT_TRUE(d.FindPath(0, 0, 0, 5));
+  EXPECT_EQ(d.PathLength(), 6);
+  // A blocked start is still a start.
+  Tqel_FindPath e = GridOf({"#..."});
+  EXPECT_TRUE(e.FindPath(0, 0, 0, 3));
+  EXPECT_EQ(e.PathLength(), 4);
+}
+
+TEST(GridFinderMakeTurns, StraightAndLShapedPaths) {
+  Tqel_FindPath f = GridOf({"......"});
+  ASSERT_TRUE(f.FindPath(0, 0, 0, 5));
+  f.MakeTurns();
+  ASSERT_EQ(f.TurnCount(), 1);
+  EXPECT_EQ(f.Turn(0), 0);
+  // East, east, then south-east: one change of direction.
+  Tqel_FindPath g = GridOf({"....", "...."});
+  ASSERT_TRUE(g.FindPath(0, 0, 1, 3));
+  ASSERT_EQ(PathOf(g), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 1}}));
+  g.MakeTurns();
+  ASSERT_EQ(g.TurnCount(), 2);
+  EXPECT_EQ(g.Turn(0), 0);
+  EXPECT_EQ(g.Turn(1), 2);
+}
+
+TEST(GridFinderMakeTurns, TurnIndexesPastAByte) {
+  // A zigzag corridor of more than 256 cells turns beyond index 255.
+  std::vector<std::string> rows;
+  for (int r = 0; r < 20; ++r) {
+    std::string row(30, '.');
+    if (r % 2 == 1) {
+      row.assign(30, '#');
+      row[(r / 2) % 2 == 0 ? 29 : 0] = '.';
+    }
+    rows.push_back(row);
+  }
+  Tqel_FindPath f = GridOf(rows, 400);
+  ASSERT_TRUE(f.FindPath(0, 0, 18, (9 % 2 == 0) ? 29 : 0));
+  f.MakeTurns();
+  ASSERT_GT(f.PathLength(), 256);
+  EXPECT_GT(f.Turn(f.TurnCount() - 1), 255);
+}
+
+// --- diamond finder
+
+Tqel_FindDiamondPath DiamondOf(const std::vector<std::string>& rows) {
+  Tqel_FindDiamondPath f;
+  const int32_t cols = static_cast<int32_t>(rows[0].size()), n = static_cast<int32_t>(rows.size());
+  f.SetSize(cols, n);
+  f.SetMaxLength(8 * cols);
+  f.Reset();
+  for (int32_t r = 0; r < n; ++r)
+    for (int32_t c = 0; c < cols; ++c)
+      f.SetCell(r, c, rows[static_cast<size_t>(r)][c] == '#' ? 1 : 0);
+  return f;
+}
+
+TEST(DiamondFinder, ATurnCostsOneMoreSoFewerTurnsWin) {
+  Tqel_FindDiamondPath straight = DiamondOf({".....", ".....", "....."});
+  ASSERT_TRUE(straight.FindPath(0, 0, 0, 4));
+  EXPECT_EQ(straight.NodeCount(), 4);
+  ASSERT_EQ(straight.TurnCount(), 1);
+  EXPECT_EQ(straight.TurnAt(0).Row, 0);
+  EXPECT_EQ(straight.TurnAt(0).Col, 4);
+  // Around a wall cell four steps long either way: down and up again in
+  // two diagonal runs (one turn, cost 41) beats going over row 1 (two
+  // turns, 42) or zigzagging (three, 43).
+  Tqel_FindDiamondPath around = DiamondOf({"..#..", ".....", "....."});
+  ASSERT_TRUE(around.FindPath(0, 0, 0, 4));
+  EXPECT_EQ(around.NodeCount(), 4);
+  ASSERT_EQ(around.TurnCount(), 2);
+  EXPECT_EQ((std::pair{around.TurnAt(0).Row, around.TurnAt(0).Col}), (std::pair{0, 4}));
+  EXPECT_EQ((std::pair{around.TurnAt(1).Row, around.TurnAt(1).Col}), (std::pair{2, 2}));
+}
+
+TEST(DiamondFinder, SameCellEnclosedAndBlockedTargets) {
+  Tqel_FindDiamondPath f = DiamondOf({"...", ".#.", "..."});
+  EXPECT_TRUE(f.FindPath(0, 0, 0, 0));
+  EXPECT_EQ(f.NodeCount(), 0);
+  f.Reset();
+  EXPECT_FALSE(f.FindPath(0, 0, 1, 1));
+  Tqel_FindDiamondPath g = DiamondOf({"....", "..##", "..#."});
+  EXPECT_FALSE(g.FindPath(0, 0, 2, 3));
+}
+
+// The search as a list walk: the open list in joining order, scanned for
+// the smallest f (first on ties) at every pick. The finder keeps a heap
+// instead; both must give the same path.
+struct ListSearch {
+  int cols, rows;
+  std::vector<int> blocked, g, f, parent, order;
+  std::vector<bool> closed;
+  std::vector<int> list;
+  std::vector<std::pair<int, int>> turns;
+  int tr, tc;
+  bool Run(int sr, int sc, int targetRow, int targetCol) {
+    tr = targetRow;
+    tc = targetCol;
+    const int n = cols * rows;
+    g.assign(n, 0);
+    f.assign(n, 0);
+    parent.assign(n, -1);
+    closed.assign(n, false);
+    list.clear();
+    const int start = sr * cols + sc;
+    Expand(start);
+    for (;;) {
+      int best = -1;
+      for (int i : list)
+        if (!closed[i] && (best < 0 || f[i] < f[best])) best = i;
+      if (best < 0) return false;
+      if (best == tr * cols + tc) {
+        for (int node = best, last = -1; node != start; node = parent[node]) {
+          const int p = parent[node];
+          const int dr = node / cols - p / cols, dc = node % cols - p % cols;
+          const int code = (dr + 1) * 3 + (dc + 1);
+          if (code != last) turns.emplace_back(node / cols, node % cols);
+          last = code;
+        }
+        return true;
+      }
+      Expand(best);
+    }
+  }
+  void Expand(int node) {
+    static const int dr[8] = {-1, -1, 0, 1, 1, 1, 0, -1}, dc[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    const int r = node / cols, c = node % cols, p = parent[node];
+    for (int k = 0; k < 8; ++k) {
+      const int nr = r + dr[k], nc = c + dc[k];
+      if (nr < 0 || nc < 0 || nr >= rows || nc >= cols) continue;
+      const int m = nr * cols + nc;
+      if (blocked[m] || closed[m]) continue;
+      const bool straight = p < 0 || (r - p / cols == dr[k] && c - p % cols == dc[k]);
+      const int d = g[node] + (straight ? 10 : 11);
+      const int h = 10 * std::max(std::abs(tr - nr), std::abs(tc - nc));
+      if (parent[m] < 0) {
+        g[m] = d;
+        f[m] = d + h;
+        parent[m] = node;
+        list.push_back(m);
+      } else if (d < g[m]) {
+        g[m] = d;
+        f[m] = d + h;
+        parent[m] = node;
+      }
+    }
+    closed[node] = true;
+  }
+};
+
+TEST(DiamondFinder, TheHeapPicksAsTheListScanWouldOnRandomFloors) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 300; ++round) {
+    const int n = 28;
+    std::vector<std::string> rows(n, std::string(n, '.'));
+    const int density = static_cast<int>(rng() % 40);
+    for (auto& row : rows)
+      for (char& ch : row)
+        if (static_cast<int>(rng() % 100) < density) ch = '#';
+    const int sr = static_cast<int>(rng() % n), sc = static_cast<int>(rng() % n);
+    const int tr = static_cast<int>(rng() % n), tc = static_cast<int>(rng() % n);
+    rows[static_cast<size_t>(sr)][sc] = '.';
+    rows[static_cast<size_t>(tr)][tc] = '.';
+    if (sr == tr && sc == tc) continue;
+    Tqel_FindDiamondPath finder = DiamondOf(rows);
+    ListSearch ref{n, n, {}, {}, {}, {}, {}, {}, {}, {}, 0, 0};
+    for (const auto& row : rows)
+      for (char ch : row) ref.blocked.push_back(ch == '#');
+    const bool expected = ref.Run(sr, sc, tr, tc);
+    ASSERT_EQ(finder.FindPath(sr, sc, tr, tc), expected) << "round " << round;
+    if (!expected) continue;
+    std::vector<std::pair<int, int>> got;
+    for (int32_t i = 0; i < finder.TurnCount(); ++i)
+      got.emplace_back(finder.TurnAt(i).Row, finder.TurnAt(i).Col);
+    EXPECT_EQ(got, ref.turns) << "round " << round;
+  }
+}
+
+TEST(PathFinders, TheGameStageSizes) {
+  CreatePathFinders();
+  ASSERT_NE(qel_MapPath, nullptr);
+  EXPECT_EQ(qel_MapPath->Width(), 51);
+  EXPECT_EQ(qel_MapPath->Height(), 39);
+  EXPECT_EQ(qel_MapPath->MaxLength(), 360);
+  EXPECT_EQ(qel_ScenePath->Width(), 41);
+  EXPECT_EQ(qel_ScenePath->MaxLength(), 288);
+  EXPECT_EQ(qel_DiamondPath->Columns(), 28);
+  EXPECT_EQ(qel_DiamondPath->MaxLength(), 224);
+  EXPECT_NE(qel_ChildMapPath, qel_MapPath);
+  EXPECT_NE(qel_CreatureScenePath, qel_ScenePath);
+  FreePathFinders();
+  EXPECT_EQ(qel_MapPath, nullptr);
+}
+
+}  // namespace

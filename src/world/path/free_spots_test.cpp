@@ -1,0 +1,173 @@
+// Free spots, the walkable-cell correction and the reach tests.
+#include <gtest/gtest.h>
+
+#include "world/path/walk_cells.h"
+#include "world/path/walk_fixture.h"
+
+namespace {
+
+using walkfixture::WalkWorld;
+using Point = std::pair<int32_t, int32_t>;
+
+class FreeSpots : public WalkWorld {
+ protected:
+  void SetUp() override {
+    WalkWorld::SetUp();
+    drawer.world.rows.assign(200, std::string(200, '.'));
+  }
+};
+
+TEST_F(FreeSpots, TheRingAroundACellInItsOrder) {
+  mapCtrl.BuildOccupancyGrid(0, 0);
+  const Point expected[] = {{9, 9},   {10, 9},  {9, 10},  {9, 11},
+                            {11, 11}, {10, 11}, {11, 10}, {11, 9}};
+  // Wall the ring cell by cell: each search finds the next one in order.
+  for (const Point& p : expected) {
+    mapCtrl.FindFreeCellOnRing(10, 10, 1);
+    ASSERT_EQ(mapCtrl.FSpotCount, 1);
+    EXPECT_EQ((Point{mapCtrl.FSpots[0][0], mapCtrl.FSpots[0][1]}), p);
+    mapCtrl.FGrid[static_cast<size_t>(p.first)][static_cast<size_t>(p.second)] = -1;
+  }
+  mapCtrl.FindFreeCellOnRing(10, 10, 1);
+  EXPECT_EQ(mapCtrl.FSpotCount, 0);
+}
+
+TEST_F(FreeSpots, FindFreeSpotLeavesTheOwnCellAndKeepsTheOffset) {
+  int32_t x = 10 * 16 + 5, y = 10 * 16 + 7;
+  ASSERT_TRUE(mapCtrl.FindFreeSpot(x, y, 50));
+  EXPECT_EQ((Point{x, y}), (Point{9 * 16 + 5, 9 * 16 + 7})) << "ring 1's first cell, though free";
+  // Walls and other men's walk targets are not free.
+  drawer.world.rows[9][9] = '#';
+  Add(30001, 0, 0).FTargetX = 10 * 16 + 3;  // target cell (10, 9)
+  mans->GetMan(mans->IndexOfMan(30001))->FTargetY = 9 * 16 + 3;
+  x = 10 * 16 + 5;
+  y = 10 * 16 + 7;
+  ASSERT_TRUE(mapCtrl.FindFreeSpot(x, y, 50));
+  EXPECT_EQ((Point{x / 16, y / 16}), (Point{9, 10}));
+  // No free cell within the rings: unchanged.
+  for (auto& row : drawer.world.rows) row.assign(200, '#');
+  x = 100;
+  y = 100;
+  EXPECT_FALSE(mapCtrl.FindFreeSpot(x, y, 3));
+  EXPECT_EQ((Point{x, y}), (Point{100, 100}));
+  // Other scene kinds: true, unchanged.
+  scene.kind = kWalkKindHouse;
+  EXPECT_TRUE(mapCtrl.FindFreeSpot(x, y, 3));
+  EXPECT_EQ((Point{x, y}), (Point{100, 100}));
+}
+
+TEST_F(FreeSpots, FollowersKeepAFreeCellAndTakeTurns) {
+  Own().SetX(50 * 16 + 8);
+  Own().SetY(50 * 16 + 8);
+  mapCtrl.BuildOccupancyAroundOwnMan();
+  EXPECT_EQ(mapCtrl.FGridCol, 0);
+  int32_t x1 = 60 * 16 + 2, y1 = 50 * 16 + 2;
+  ASSERT_TRUE(mapCtrl.FindFreeSpotForFollower(x1, y1, 50));
+  EXPECT_EQ((Point{x1, y1}), (Point{60 * 16 + 2, 50 * 16 + 2})) << "the first keeps his cell";
+  int32_t x2 = 60 * 16 + 2, y2 = 50 * 16 + 2;
+  ASSERT_TRUE(mapCtrl.FindFreeSpotForFollower(x2, y2, 50));
+  EXPECT_EQ((Point{x2 / 16, y2 / 16}), (Point{59, 49})) << "the second moves to ring 1";
+  EXPECT_EQ(mapCtrl.GridAt(59, 49), -3);
+}
+
+TEST_F(FreeSpots, NearestWalkableCellOffsets) {
+  drawer.world.rows[20][20] = '#';
+  int32_t x = 20 * 16 + 1, y = 20 * 16 + 1;
+  mapCtrl.NearestWalkableCell(x, y);
+  EXPECT_EQ((Point{x, y}), (Point{21 * 16 + 8, 20 * 16 + 8}));
+  // With the first eight walled, the ninth offset (2, 0).
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      drawer.world.rows[static_cast<size_t>(20 + dy)][static_cast<size_t>(20 + dx)] = '#';
+  x = y = 20 * 16 + 1;
+  mapCtrl.NearestWalkableCell(x, y);
+  EXPECT_EQ((Point{x, y}), (Point{22 * 16 + 8, 20 * 16 + 8}));
+  // A free cell stays as it is.
+  x = 50;
+  y = 60;
+  mapCtrl.NearestWalkableCell(x, y);
+  EXPECT_EQ((Point{x, y}), (Point{50, 60}));
+}
+
+TEST_F(FreeSpots, DiamondReachAndSpotNearALeader) {
+  scene.kind = kWalkKindHouse;
+  drawer.floor.rows.assign(60, std::string(60, '.'));
+  EXPECT_TRUE(mapCtrl.CanReachDiamond(3, 3, 3, 3));
+  EXPECT_TRUE(mapCtrl.CanReachDiamond(3, 3, 30, 20));
+  EXPECT_FALSE(mapCtrl.CanReachDiamond(3, 3, 31, 3)) << "28 apart";
+  EXPECT_TRUE(mapCtrl.CanReachDiamond(3, 3, 30, 3)) << "27 apart";
+  for (int v = 0; v < 60; ++v) drawer.floor.rows[static_cast<size_t>(v)][10] = '#';
+  EXPECT_FALSE(mapCtrl.CanReachDiamond(3, 3, 20, 3)) << "walled off";
+
+  // The wanted spot six cells from the leader: no.
+  int32_t x = 30 * 32 + 16, y = 3 * 32 + 16;
+  EXPECT_FALSE(mapCtrl.FindDiamondSpotNear(x, y, 24 * 32 + 16, 3 * 32 + 16));
+  // Five cells, reachable: unchanged.
+  EXPECT_TRUE(mapCtrl.FindDiamondSpotNear(x, y, 25 * 32 + 16, 3 * 32 + 16));
+  EXPECT_EQ((Point{x, y}), (Point{30 * 32 + 16, 3 * 32 + 16}));
+  // Behind the wall from the leader: the nearest reached cell instead,
+  // moved by the floor's own step rule.
+  x = 11 * 32 + 16;
+  y = 3 * 32 + 16;
+  EXPECT_TRUE(mapCtrl.FindDiamondSpotNear(x, y, 8 * 32 + 16, 3 * 32 + 16));
+  EXPECT_EQ((Point{x, y}), (Point{11 * 32 + 16 - 2 * 48, 3 * 32 + 16 + 2 * 48}));
+}
+
+TEST_F(FreeSpots, NearestFreeDiamondCellPicksTheNearestNeighbour) {
+  scene.kind = kWalkKindHouse;
+  drawer.floor.rows.assign(20, std::string(20, '.'));
+  drawer.floor.rows[5][5] = '#';
+  drawer.floor.rows[5][6] = '#';             // the first offset (1, 0) is walled
+  int32_t x = 5 * 32 + 16, y = 5 * 32 + 30;  // low in the cell
+  mapCtrl.NearestFreeDiamondCell(x, y);
+  EXPECT_EQ((Point{x, y}), (Point{5 * 32 + 16, 6 * 32 + 16})) << "(0, 1) is nearest";
+  x = 3 * 32;
+  y = 3 * 32;
+  mapCtrl.NearestFreeDiamondCell(x, y);
+  EXPECT_EQ((Point{x, y}), (Point{96, 96})) << "a free cell stays";
+}
+
+class ManReach : public FreeSpots {};
+
+TEST_F(ManReach, SameCellFarAndWalledIn) {
+  Own().SetX(10 * 16 + 8);
+  Own().SetY(10 * 16 + 8);
+  Add(30001, 10 * 16 + 2, 10 * 16 + 3);
+  EXPECT_TRUE(mans->CanWalkToMan(30001)) << "same cell";
+  Add(30002, (10 + 44) * 16 + 8, 10 * 16 + 8);
+  EXPECT_FALSE(mans->CanWalkToMan(30002)) << "44 columns away, though open";
+  Add(30003, (10 + 43) * 16 + 8, 10 * 16 + 8);
+  EXPECT_TRUE(mans->CanWalkToMan(30003)) << "43 columns: the own cell on the ring";
+  EXPECT_FALSE(mans->CanWalkToMan(99999)) << "not in view";
+  // A box round the own man.
+  for (int c = 8; c <= 12; ++c) {
+    drawer.world.rows[8][static_cast<size_t>(c)] = '#';
+    drawer.world.rows[12][static_cast<size_t>(c)] = '#';
+    drawer.world.rows[static_cast<size_t>(c)][8] = '#';
+    drawer.world.rows[static_cast<size_t>(c)][12] = '#';
+  }
+  Add(30004, 20 * 16 + 8, 10 * 16 + 8);
+  EXPECT_FALSE(mans->CanWalkToMan(30004)) << "walled in";
+  EXPECT_TRUE(mans->CanReachMan(*mans->GetMan(mans->IndexOfMan(30001))));
+  // Another map, or a scene kind without cells: no.
+  mans->GetMan(mans->IndexOfMan(30001))->NowMap = 99;
+  EXPECT_FALSE(mans->CanWalkToMan(30001));
+  mans->GetMan(mans->IndexOfMan(30001))->NowMap = Own().NowMap;
+  for (uint8_t kind : {2, 3, 4, 5, 7, 9, 12}) {
+    scene.kind = kind;
+    EXPECT_FALSE(mans->CanWalkToMan(30001)) << int{kind};
+  }
+}
+
+TEST_F(ManReach, AWideOpenWaveDoesNotOverflow) {
+  // Both ends in the middle of open ground far apart: waves of hundreds of
+  // cells.
+  Own().SetX(10 * 16 + 8);
+  Own().SetY(40 * 16 + 8);
+  Add(30001, 52 * 16 + 8, 70 * 16 + 8);
+  for (int r = 0; r < 200; ++r) drawer.world.rows[static_cast<size_t>(r)][30] = '#';
+  drawer.world.rows[50][30] = '.';
+  EXPECT_TRUE(mans->CanWalkToMan(30001));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "world/path/ground_view.h"
+
+TGroundView* qel_GroundView = nullptr;

@@ -1,0 +1,318 @@
+// Walking the own man: a clicked point, or one the server gives a team
+// follower, becomes a straight walk when the line is free, else a path on a
+// small window of walk cells around the view or the two points, walked one
+// leg at a time. Every leg is a local walk plus a walk request to the server
+// (held back to one every 600 ms by the stage controller).
+#include <algorithm>
+#include <cstdlib>
+
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_drawer.h"
+#include "world/path/find_path.h"
+#include "world/path/walk_cells.h"
+#include "world/world_services.h"
+
+namespace {
+
+enum class LegForm {
+  TeamAware,  // the leader leads his team there; anyone else walks
+  Plain,      // the own man walks
+  Boat,       // the own boat sails; no walk request
+};
+
+// Walk requests carry 16-bit coordinates.
+bool FitsWalkRequest(int32_t x, int32_t y) {
+  return x >= 0 && y >= 0 && x <= 0xFFFF && y <= 0xFFFF;
+}
+
+// SEAM: the cells taken by map item NPCs block clicks once the map item NPC
+// manager comes; until then none is taken.
+bool IsItemNpcCell(int32_t, int32_t) {
+  return false;
+}
+
+void StartLeg(Tqel_Man& own, LegForm form, int32_t x, int32_t y) {
+  if (form == LegForm::Boat) {
+    own.BoatWalkTo(x, y);
+    // SEAM: the boat list's sail request for (x, y) comes with the boats.
+    return;
+  }
+  // SEAM: a team leader leads his team there (Tqel_Group.LeadTo) once teams
+  // come; until then he walks there himself.
+  own.WalkTo(x, y);
+  if (qel_StageValueService && FitsWalkRequest(x, y)) qel_StageValueService->RequestMove(x, y);
+}
+
+// A grid plan: the finder, its cell size and the scene kind whose cells
+// fill its window.
+struct GridPlan {
+  Tqel_FindPath* Finder;
+  int32_t Cell;
+  uint8_t Kind;
+};
+
+int32_t CellCentre(int32_t cell, int32_t size) {
+  return cell * size + size / 2;
+}
+
+void GridWalk(Tqel_ManManager& mans, const GridPlan& plan, int32_t x, int32_t y, bool pointForm,
+              bool blockItemNpcs, LegForm form) {
+  Tqel_Man* own = mans.MyRole;
+  if (own == nullptr || plan.Finder == nullptr) return;
+  Tqel_FindPath& f = *plan.Finder;
+  const int32_t c = plan.Cell, width = f.Width(), height = f.Height();
+  const bool boat = form == LegForm::Boat;
+  const int32_t ownCol = (boat ? own->FBoatX : own->FX) / c;
+  const int32_t ownRow = (boat ? own->FBoatY : own->FY) / c;
+  const int32_t targetCol = x / c, targetRow = y / c;
+  int32_t originCol = 0, originRow = 0;
+  if (pointForm) {
+    const int32_t dx = std::abs(ownCol - targetCol), dy = std::abs(ownRow - targetRow);
+    if (dx > width - 1 || dy > height - 1) {
+      // Too far for the window: straight, and the server's steps decide.
+      StartLeg(*own, form, x, y);
+      mans.FPathStep = -1;
+      return;
+    }
+    originCol = std::min(ownCol, targetCol) - (width - dx) / 2;
+    originRow = std::min(ownRow, targetRow) - (height - dy) / 2;
+  } else if (qel_MapCtrl) {
+    originCol = qel_MapCtrl->FViewX / c;
+    originRow = qel_MapCtrl->FViewY / c;
+  }
+  const int32_t wc = ownCol - originCol, wr = ownRow - originRow;
+  const int32_t wtc = targetCol - originCol, wtr = targetRow - originRow;
+  if (wc == wtc && wr == wtr) {
+    StartLeg(*own, form, x, y);
+    mans.FPathStep = -1;
+    return;
+  }
+  for (int32_t r = 0; r < height; ++r)
+    for (int32_t col = 0; col < width; ++col) {
+      const int32_t mc = originCol + col, mr = originRow + r;
+      const bool blocked =
+          IsWalkCellBlocked(plan.Kind, mc, mr) || (blockItemNpcs && IsItemNpcCell(mc, mr));
+      f.SetCell(col, r, blocked ? -1 : 0);
+    }
+  f.TraceLine(wc, wr, wtr, wtc);
+  // The search reuses the path list: keep what the line reached.
+  const int32_t lineLength = f.PathLength();
+  const TPathCell lineEnd = lineLength > 0 ? f.PathCell(lineLength - 1) : TPathCell{};
+  if (lineLength >= 2 && lineEnd.Col == wtc && lineEnd.Row == wtr) {
+    StartLeg(*own, form, x, y);
+    mans.FPathStep = -1;
+    return;
+  }
+  const bool targetBlocked = f.GetCell(wtc, wtr) == -1;
+  if (targetBlocked || !f.FindPath(wc, wr, wtr, wtc)) {
+    // As far as the straight line goes; a line that does not leave the own
+    // cell leaves any walk in progress alone.
+    if (lineLength < 2) return;
+    StartLeg(*own, form, CellCentre(lineEnd.Col + originCol, c),
+             CellCentre(lineEnd.Row + originRow, c));
+    mans.FPathStep = -1;
+    return;
+  }
+  f.MakeTurns();
+  if (f.TurnCount() <= 1) {
+    StartLeg(*own, form, x, y);
+    mans.FPathStep = -1;
+    return;
+  }
+  const TPathCell& turn = f.PathCell(f.Turn(1));
+  mans.FPathTargetX = x;
+  mans.FPathTargetY = y;
+  mans.FPathOriginCol = originCol;
+  mans.FPathOriginRow = originRow;
+  mans.FPathFinder = &f;
+  mans.FPathCell = c;
+  StartLeg(*own, form, CellCentre(turn.Col + originCol, c), CellCentre(turn.Row + originRow, c));
+  mans.FPathStep = 1;
+}
+
+// --- diamond floors
+
+void FloorCell(int32_t x, int32_t y, int32_t& u, int32_t& v) {
+  if (qel_MapDrawer)
+    qel_MapDrawer->MapToFloorCell(x, y, u, v);
+  else
+    u = v = -1;
+}
+
+void FloorCentre(int32_t u, int32_t v, int32_t& x, int32_t& y) {
+  if (qel_MapDrawer)
+    qel_MapDrawer->FloorCellToMap(u, v, x, y);
+  else
+    x = y = 0;
+}
+
+bool FloorPointBlocked(int32_t x, int32_t y) {
+  int32_t u = 0, v = 0;
+  FloorCell(x, y, u, v);
+  return qel_MapDrawer == nullptr || qel_MapDrawer->IsFloorCellBlocked(u, v);
+}
+
+// Samples 6 px apart along the longer axis from A towards B (A excluded);
+// visit returns false to stop.
+template <class Visit>
+void SampleLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, Visit visit) {
+  const int32_t dx = bx - ax, dy = by - ay;
+  if (std::abs(dx) < std::abs(dy)) {
+    for (int32_t i = 1; i <= std::abs(dy) / 6; ++i) {
+      const int32_t m = dy < 0 ? -6 * i : 6 * i;
+      if (!visit(ax + dx * m / dy, ay + m)) return;
+    }
+  } else if (dx != 0) {
+    for (int32_t i = 1; i <= std::abs(dx) / 6; ++i) {
+      const int32_t m = dx < 0 ? -6 * i : 6 * i;
+      if (!visit(ax + m, ay + dy * m / dx)) return;
+    }
+  }
+}
+
+bool IsLineWalkable(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+  if (ax == bx && ay == by) return true;
+  bool free = true;
+  SampleLine(ax, ay, bx, by, [&](int32_t x, int32_t y) {
+    if (FloorPointBlocked(x, y)) free = false;
+    return free;
+  });
+  return free;
+}
+
+void BuildDiamondWaypoints(Tqel_FindDiamondPath& f, const Tqel_Man& own, int32_t originU,
+                           int32_t originV, int32_t x, int32_t y) {
+  f.ClearWaypoints();
+  int32_t cx = own.FX, cy = own.FY, ku = 0, kv = 0, kx = 0, ky = 0;
+  FloorCell(own.FX, own.FY, ku, kv);
+  FloorCentre(ku, kv, kx, ky);
+  for (int32_t i = f.TurnCount() - 1; i >= 1; --i) {
+    const TDiamondCell& t = f.TurnAt(i);
+    int32_t px = 0, py = 0;
+    FloorCentre(t.Row + originU, t.Col + originV, px, py);
+    if (!IsLineWalkable(cx, cy, px, py)) {
+      f.AddWaypoint(kx, ky);
+      cx = kx;
+      cy = ky;
+    }
+    kx = px;
+    ky = py;
+  }
+  if (!IsLineWalkable(cx, cy, x, y)) f.AddWaypoint(kx, ky);
+  f.AddWaypoint(x, y);
+}
+
+void BuildStraightWaypoint(Tqel_FindDiamondPath& f, const Tqel_Man& own, int32_t x, int32_t y) {
+  f.ClearWaypoints();
+  SampleLine(own.FX, own.FY, x, y, [&](int32_t sx, int32_t sy) {
+    if (FloorPointBlocked(sx, sy)) return false;
+    f.SetOnlyWaypoint(sx, sy);
+    return true;
+  });
+}
+
+bool InsideMap(int32_t x, int32_t y) {
+  if (x < 0 || y < 0) return false;
+  if (qel_MapCtrl == nullptr) return true;
+  return x < qel_MapCtrl->FMapWidth && y < qel_MapCtrl->FMapHeight;
+}
+
+}  // namespace
+
+void Tqel_ManManager::WalkToClickOnMap(int32_t x, int32_t y) {
+  // A click beside a small centred map, or past its edge, is no target.
+  if (!InsideMap(x, y)) return;
+  GridWalk(*this, GridPlan{qel_MapPath, kWorldWalkCell, kWalkKindWorld}, x, y, false, true,
+           LegForm::TeamAware);
+}
+
+void Tqel_ManManager::WalkToClickInScene(int32_t x, int32_t y) {
+  if (!InsideMap(x, y)) return;
+  GridWalk(*this, GridPlan{qel_ScenePath, kSceneWalkCell, kWalkKindScene}, x, y, false, false,
+           LegForm::TeamAware);
+}
+
+void Tqel_ManManager::SailToClick(int32_t x, int32_t y) {
+  if (!InsideMap(x, y)) return;
+  // Sailing plans on the element-scene grid with 20-px cells; its later
+  // legs keep that finder and cell size.
+  GridWalk(*this, GridPlan{qel_ScenePath, kSceneWalkCell, kWalkKindScene}, x, y, false, false,
+           LegForm::Boat);
+}
+
+void Tqel_ManManager::WalkToPointOnMap(int32_t x, int32_t y) {
+  GridWalk(*this, GridPlan{qel_MapPath, kWorldWalkCell, kWalkKindWorld}, x, y, true, false,
+           LegForm::Plain);
+}
+
+void Tqel_ManManager::WalkToPointInScene(int32_t x, int32_t y) {
+  GridWalk(*this, GridPlan{qel_ScenePath, kSceneWalkCell, kWalkKindScene}, x, y, true, false,
+           LegForm::Plain);
+}
+
+void Tqel_ManManager::WalkToPointOnDiamond(int32_t x, int32_t y) {
+  Tqel_Man* own = MyRole;
+  if (own == nullptr || qel_DiamondPath == nullptr) return;
+  Tqel_FindDiamondPath& f = *qel_DiamondPath;
+  int32_t ou = 0, ov = 0, tu = 0, tv = 0;
+  FloorCell(own->FX, own->FY, ou, ov);
+  FloorCell(x, y, tu, tv);
+  if (ou == tu && ov == tv) {
+    StartLeg(*own, LegForm::TeamAware, x, y);
+    FPathStep = -1;
+    return;
+  }
+  int32_t originU = 0, originV = 0;
+  FloorCell(qel_MapCtrl ? qel_MapCtrl->FViewX : 0, qel_MapCtrl ? qel_MapCtrl->FViewY : 0, originU,
+            originV);
+  originV -= 9;
+  f.Reset();
+  for (int32_t r = 0; r < f.Rows(); ++r)
+    for (int32_t c = 0; c < f.Columns(); ++c)
+      f.SetCell(
+          r, c,
+          qel_MapDrawer == nullptr || qel_MapDrawer->IsFloorCellBlocked(originU + r, originV + c)
+              ? 1
+              : 0);
+  if (f.FindPath(ou - originU, ov - originV, tu - originU, tv - originV))
+    BuildDiamondWaypoints(f, *own, originU, originV, x, y);
+  else
+    BuildStraightWaypoint(f, *own, x, y);
+  if (f.WaypointCount() == 0) return;
+  const TWaypoint& first = f.WaypointAt(0);
+  StartLeg(*own, LegForm::TeamAware, first.X, first.Y);
+  FPathStep = f.WaypointCount() == 1 ? -1 : 1;
+}
+
+void Tqel_ManManager::StepOwnLegs() {
+  if (MyRole == nullptr || MyRole->FAction != kManStanding || FPathStep < 1) return;
+  const uint8_t kind = WalkSceneKind();
+  if (kind == kWalkKindWorld || kind == kWalkKindScene) {
+    const Tqel_FindPath* f = FPathFinder;
+    if (f == nullptr) {
+      FPathStep = -1;
+      return;
+    }
+    // SEAM: at sea the legs are boat legs; the sea mode comes with the boats.
+    ++FPathStep;
+    if (FPathStep < f->TurnCount()) {
+      const TPathCell& turn = f->PathCell(f->Turn(FPathStep));
+      StartLeg(*MyRole, LegForm::TeamAware, CellCentre(turn.Col + FPathOriginCol, FPathCell),
+               CellCentre(turn.Row + FPathOriginRow, FPathCell));
+    } else {
+      FPathStep = -1;
+      StartLeg(*MyRole, LegForm::TeamAware, FPathTargetX, FPathTargetY);
+    }
+    return;
+  }
+  if (kind == kWalkKindHeadquarters || kind == kWalkKindHouse) {
+    if (qel_DiamondPath == nullptr || FPathStep >= qel_DiamondPath->WaypointCount()) {
+      FPathStep = -1;
+      return;
+    }
+    const TWaypoint& w = qel_DiamondPath->WaypointAt(FPathStep);
+    ++FPathStep;
+    StartLeg(*MyRole, LegForm::TeamAware, w.X, w.Y);
+  }
+}
