@@ -99,4 +99,10 @@ constexpr uint32_t kEntryFixedA = 0x00031D6Fu;
 constexpr uint32_t kEntryFixedB = 0x0007A2C1u;
 constexpr uint32_t kEntryDivisor = 97;
 
+// The fixed value that request 193 sub 3 sub 2 (the assistant's travel
+// request) carries after its three code bytes. It is a tag the server
+// expects in that request, not a key: it authorises nothing, and the server
+// picks the destination from its own table.
+constexpr uint32_t kAssistantTravelTag = 0x4D564D50u;
+
 }  // namespace wire
