@@ -17,8 +17,6 @@
 
 namespace {
 
-// Option byte of receive switch n is 5 + n; switch 3 is the whisper switch.
-constexpr int kWhisperSwitchByte = 8;
 // The map of the prison.
 constexpr uint16_t kPrisonMap = 1802;
 // Commands 1000..1006 choose the chat channels 0..6.
@@ -64,8 +62,11 @@ class TStageControlBarHost : public TControlBarHost {
     s.WorldRepeat = &qel_GameSet->FChatBarCounter;
     return s;
   }
-  bool WhisperSwitchOn() const override {
-    return !qel_GameSet || qel_GameSet->Option(kWhisperSwitchByte) != 0;
+  uint8_t ReceiveSwitch(int n) const override {
+    return qel_GameSet ? qel_GameSet->ReceiveSwitch(n) : 1;
+  }
+  void StoreReceiveSwitch(int n, uint8_t on) override {
+    if (qel_GameSet) qel_GameSet->ReceiveSwitch(n) = on;
   }
   bool HasTalkFriend() const override {
     if (!qel_GameSet) return false;

@@ -6,7 +6,9 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
+#include "gui/qel_button.h"
 #include "gui/qel_menu_handler.h"
+#include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
@@ -94,6 +96,105 @@ void Tqel_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   // takes the row; it comes with battle mode 19.
   if (qel_ControlForm) qel_ControlForm->SelectChannel(row);
   if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
+}
+
+// --- the receive switches
+
+namespace {
+constexpr uint16_t kSwitchHover = 0x001F;
+constexpr uint16_t kSwitchOn = 0x0841;
+constexpr uint16_t kSwitchOff = 0xF800;
+
+void LabelPlace(int32_t label, int32_t& x, int32_t& y) {
+  x = label % 2 == 1 ? 20 : 130;
+  y = 25 + 20 * ((label - 1) / 2);
+}
+}  // namespace
+
+Tqel_ChannelForm::Tqel_ChannelForm() {
+  SetBounds(290, 200, 238, 210);
+  BorderWidth = 8;
+  UseFrameSet3();
+  Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("add005") : -1;
+  Enabled = true;
+  FOkButton = new Tqel_ModalButton(this);
+  FOkButton->SetBounds(50, 165, 48, 20);
+  FOkButton->Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("yes001") : -1;
+  FOkButton->OnPress = [this] { OKClick(); };
+  FCancelButton = new Tqel_ModalButton(this);
+  FCancelButton->SetBounds(135, 165, 48, 20);
+  FCancelButton->Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("yes002") : -1;
+}
+
+Tqel_ChannelForm::~Tqel_ChannelForm() {
+  if (qel_MenuHandler && qel_MenuHandler->ModalWindow == this)
+    qel_MenuHandler->SetModal(false, nullptr);
+}
+
+void Tqel_ChannelForm::LoadSwitches() {
+  for (int n = 1; n <= kSwitchCount; ++n)
+    FSwitches[n] = ControlBarHost().ReceiveSwitch(n) != 0 ? 1 : 0;
+}
+
+void Tqel_ChannelForm::StoreSwitches() {
+  for (int n = 1; n <= kSwitchCount; ++n) ControlBarHost().StoreReceiveSwitch(n, FSwitches[n]);
+}
+
+void Tqel_ChannelForm::Open() {
+  LoadSwitches();
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->QueueShow(this);
+  qel_MenuHandler->SetFocus(FOkButton);
+  qel_MenuHandler->SetModal(true, this);
+}
+
+void Tqel_ChannelForm::OKClick() {
+  StoreSwitches();
+  std::string pairs;
+  for (int n = 1; n <= kSwitchCount; ++n) {
+    pairs.push_back(static_cast<char>(n));
+    pairs.push_back(static_cast<char>(FSwitches[n] ? 1 : 0));
+  }
+  if (qel_MsgSender) qel_MsgSender->SendChannelSwitches(pairs);
+}
+
+int32_t Tqel_ChannelForm::LabelAt(int32_t x, int32_t y) const {
+  const TPoint o = const_cast<Tqel_ChannelForm*>(this)->GetClientOrigin();
+  for (int32_t label = 1; label <= kLabelCount; ++label) {
+    int32_t lx = 0, ly = 0;
+    LabelPlace(label, lx, ly);
+    if (x >= o.X + lx && x < o.X + lx + 96 && y >= o.Y + ly && y < o.Y + ly + 16) return label;
+  }
+  return 0;
+}
+
+void Tqel_ChannelForm::Paint() {
+  DrawUiPic(Picture, Left, Top, true);
+  if (!qel_Chinese || !qel_BackSurface) return;
+  const TPoint o = GetClientOrigin();
+  for (int32_t label = 1; label <= kLabelCount; ++label) {
+    int32_t lx = 0, ly = 0;
+    LabelPlace(label, lx, ly);
+    const bool on = FSwitches[SwitchOfLabel(label)] != 0;
+    const std::string& text = on ? ChannelOnTexts.At(label) : ChannelOffTexts.At(label);
+    const uint16_t colour = label == FHoverLabel ? kSwitchHover : on ? kSwitchOn : kSwitchOff;
+    qel_Chinese->DrawText(o.X + lx, o.Y + ly, 0, colour, 0, 96, 16, text, *qel_BackSurface, true);
+  }
+}
+
+void Tqel_ChannelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  FHoverLabel = LabelAt(handler.MouseX, handler.MouseY);
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+void Tqel_ChannelForm::MouseDown(TShiftState, int32_t x, int32_t y) {
+  const int32_t label = LabelAt(x, y);
+  if (label == 0) return;
+  uint8_t& s = FSwitches[SwitchOfLabel(label)];
+  s = s ? 0 : 1;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // channel button and the whisper partner.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/tables/window_tables.h"
@@ -61,15 +62,20 @@ std::string UpperCopy(const std::string& s) {
   return u;
 }
 
+// Which bytes of s start a character.
+void MarkCharStarts(const std::string& s, std::vector<bool>& starts) {
+  starts.assign(s.size(), false);
+  for (size_t i = 0; i < s.size(); i += CharLength(s, i)) starts[i] = true;
+}
+
 // The first occurrence of word in s that starts on a character, npos when
 // none: a match that would begin on the trail byte of a double-byte
 // character is not a word of the line.
-size_t FindAtCharStart(const std::string& s, const std::string& word) {
-  if (word.empty() || word.size() > s.size()) return std::string::npos;
-  const size_t last = s.size() - word.size();
-  for (size_t i = 0; i <= last; i += CharLength(s, i))
-    if (s.compare(i, word.size(), word) == 0) return i;
-  return std::string::npos;
+size_t FindAtCharStart(const std::string& s, const std::vector<bool>& starts,
+                       const std::string& word) {
+  size_t pos = s.find(word);
+  while (pos != std::string::npos && !starts[pos]) pos = s.find(word, pos + 1);
+  return pos;
 }
 
 std::string Trimmed(const std::string& s) {
@@ -118,15 +124,16 @@ std::string Tqel_ControlForm::FilterChatText(const std::string& text,
   std::string out = text;
   std::string search = searchCopy;
   if (qel_DirtyWord) {
-    const int32_t n = qel_DirtyWord->WordCount();
-    for (int32_t w = 0; w < n; ++w) {
-      const std::string word = qel_DirtyWord->WordAt(w);
+    std::vector<bool> starts;
+    MarkCharStarts(search, starts);
+    for (const std::string& word : qel_DirtyWord->Words()) {
       if (word.empty()) continue;
       for (int k = 0; k < kFilterPassesPerWord; ++k) {
-        const size_t pos = FindAtCharStart(search, word);
+        const size_t pos = FindAtCharStart(search, starts, word);
         if (pos == std::string::npos) break;
         search.erase(pos, word.size());
         if (pos < out.size()) out.erase(pos, std::min(word.size(), out.size() - pos));
+        MarkCharStarts(search, starts);
       }
     }
   }

@@ -48,8 +48,11 @@ class TControlBarHost {
   virtual bool GameMaster() const { return false; }
   // The per-character settings the bar keeps.
   virtual TBarSettings Settings() { return TBarSettings{}; }
+  // Receive switch n (1..13) of the options store; 1 = receive.
+  virtual uint8_t ReceiveSwitch(int /*n*/) const { return 1; }
+  virtual void StoreReceiveSwitch(int /*n*/, uint8_t /*on*/) {}
   // The own whisper receive switch (switch 3).
-  virtual bool WhisperSwitchOn() const { return true; }
+  virtual bool WhisperSwitchOn() const { return ReceiveSwitch(3) != 0; }
   // A friend marked for friend chat is in the friend list.
   virtual bool HasTalkFriend() const { return false; }
   virtual void SendFriendChat(const std::string& /*text*/) {}

@@ -17,4 +17,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
   registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
+  registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
 }

@@ -45,6 +45,7 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kTownMenRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;  // every man stays at his announced point
   ASSERT_TRUE(server.Start(0));
   bool leaveSent = false;
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 330, [&] {

@@ -244,6 +244,10 @@ SceneSpec SampleTownScene() {
     b.Add(3, "330010", x, 860);
     b.BlockRect(x, 878, x + 60, 890);
   }
+  // A hedge west of the plaza with a gap in it: a walk across it from the
+  // entry point goes round by the gap.
+  b.BlockRect(620, 440, 640, 680);
+  b.BlockRect(620, 720, 640, 800);
   // The town gate at the west end of the high street.
   b.Add(3, "330015", 10, 520);
   b.Add(4, "330016", 0, 470);

@@ -322,6 +322,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation();
+  Cur().OwnRoleId = role.RoleId;
   SendSceneReady();
   SendGameClock();
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);

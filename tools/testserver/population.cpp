@@ -85,4 +85,23 @@ std::string TownLeaveBody() {
   return PackInt32(kTownLeaverId);
 }
 
+TownPoint TownWalkerPoint(const TownMan& m, uint32_t round) {
+  if (round == 0 || m.Route.empty()) return m.Point;
+  return m.Route[(round - 1) % m.Route.size()];
+}
+
+std::string TownWalkBody(uint32_t round) {
+  std::string body;
+  for (const TownMan& m : TownPopulation()) {
+    if (m.Route.empty()) continue;
+    const TownPoint from = TownWalkerPoint(m, round - 1), to = TownWalkerPoint(m, round);
+    body += PackInt32(m.RoleId) + U16(from.X) + U16(from.Y) + U16(to.X) + U16(to.Y);
+  }
+  return body;
+}
+
+std::string TownPlaceBody(int32_t roleId, TownPoint p, uint8_t dir) {
+  return PackInt32(roleId) + U16(p.X) + U16(p.Y) + std::string(1, static_cast<char>(dir));
+}
+
 }  // namespace testserver

@@ -45,4 +45,15 @@ std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 
+// The walkers: every kTownWalkPeriodMs of the server's clock each man with
+// a route steps on to the next point of it (message 6, one 12-byte record
+// per walker: role id, from x, from y, to x, to y). Round 1 leaves the
+// starting points.
+constexpr uint32_t kTownWalkPeriodMs = 1500;
+std::string TownWalkBody(uint32_t round);
+// Where a walker stands after a round (round 0: his starting point).
+TownPoint TownWalkerPoint(const TownMan& m, uint32_t round);
+// Message 7: a man placed at a point, facing dir.
+std::string TownPlaceBody(int32_t roleId, TownPoint p, uint8_t dir);
+
 }  // namespace testserver

@@ -493,6 +493,8 @@ const TRequestRow kRows[] = {
     {193, 6, "mall-catalogue", "=2"},
     {199, 3, "guest-letter", "raw:mail"},
     {199, 4, "guest-chat", "raw:text"},
+    // The client's answer to the link probes of messages 6 and 7.
+    {245, A, "probe-reply", ""},
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "net/net_common.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "testserver/population.h"
@@ -119,7 +120,36 @@ void TestServer::Poll(int timeoutMs) {
     Flush(c);
     FServing = nullptr;
   }
+  StepWalkers();
   std::erase_if(FConnections, [](const auto& c) { return c->Fd < 0; });
+}
+
+uint32_t TestServer::Now() const {
+  return Clock ? Clock() : plat::TickMs();
+}
+
+void TestServer::StepWalkers() {
+  if (!Walkers) return;
+  const uint32_t now = Now();
+  for (const auto& conn : FConnections) {
+    Connection& c = *conn;
+    if (c.Fd < 0 || !c.Walking || now - c.WalkStamp < kTownWalkPeriodMs) continue;
+    c.WalkStamp = now;
+    ++c.WalkRound;
+    FServing = &c;
+    SendToClient(6, TownWalkBody(c.WalkRound));
+    if (c.WalkRound == 1 && c.OwnRoleId != 0)
+      SendToClient(7, TownPlaceBody(c.OwnRoleId, kTownEntry, 4));
+    // Every fourth round the first walker is placed where his step ends.
+    if (c.WalkRound % 4 == 0)
+      for (const TownMan& m : TownPopulation())
+        if (!m.Route.empty()) {
+          SendToClient(7, TownPlaceBody(m.RoleId, TownWalkerPoint(m, c.WalkRound), 4));
+          break;
+        }
+    Flush(c);
+    FServing = nullptr;
+  }
 }
 
 void TestServer::Accept() {
@@ -174,6 +204,7 @@ void TestServer::HandleBlock(const std::string& block) {
     keys = &c.PreviousKeys;
   }
   LoggedRequest r;
+  r.time = Now();
   if (!m) {
     r.code = -1;
     r.fields = "undecodable block of " + std::to_string(block.size()) + " bytes";
@@ -271,6 +302,9 @@ void TestServer::SendPopulation() {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
   Cur().LeaverDue = true;
+  Cur().Walking = true;
+  Cur().WalkStamp = Now();
+  Cur().WalkRound = 0;
 }
 
 void TestServer::AnswerSceneChange(const LoggedRequest& r) {

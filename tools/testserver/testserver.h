@@ -35,6 +35,7 @@ struct LoggedRequest {
   int sub = -1;        // the second byte, -1 when the body has none
   std::string body;    // the whole body, code byte included
   std::string fields;  // the decoded fields, readable (secrets only by length)
+  uint32_t time = 0;   // the server's clock when it arrived
 };
 
 class TestServer {
@@ -88,6 +89,12 @@ class TestServer {
   void SendPopulationLeave();
   void AnswerSceneChange(const LoggedRequest& r);
   bool Population = true;
+  // The town's walkers step every 1.5 s of Clock (population.h) while the
+  // population is shown; now and then a walker is placed (message 7), and
+  // once the own man at the town's entry. Clock is the platform's unless a
+  // test steps its own.
+  bool Walkers = true;
+  std::function<uint32_t()> Clock;
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.
@@ -154,9 +161,15 @@ class TestServer {
     bool LoggedIn = false;
     bool RoleDataSent = false;
     bool LeaverDue = false;  // the town's leaver goes with the next keep-alive
+    bool Walking = false;    // the town's walkers step for this client
+    uint32_t WalkStamp = 0;
+    uint32_t WalkRound = 0;
+    int32_t OwnRoleId = 0;  // the role in the game on this connection
     Session Sess;
   };
   Connection& Cur();
+  uint32_t Now() const;
+  void StepWalkers();
   void Serve(Connection& c);
   void Flush(Connection& c);
   void Close(Connection& c);

@@ -93,6 +93,11 @@ Tqel_GameSet::Tqel_GameSet() {
     for (int16_t& c : page) c = -1;
 }
 
+uint8_t& Tqel_GameSet::ReceiveSwitch(int n) {
+  if (n < 1 || n > 13) throw ERangeError();
+  return FOptions[kChannelWindowByte[n]];
+}
+
 uint8_t& Tqel_GameSet::Option(int n) {
   if (n < 4 || n > 96) throw ERangeError();
   return FOptions[n];

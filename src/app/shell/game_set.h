@@ -22,6 +22,9 @@ class Tqel_GameSet : public TShortcutPageService {
   Tqel_GameSet(const Tqel_GameSet&) = delete;
   Tqel_GameSet& operator=(const Tqel_GameSet&) = delete;
 
+  // Receive switch n (1..13) of the channel dialog; other numbers are a
+  // range error.
+  uint8_t& ReceiveSwitch(int n);
   // Option byte n (4..96); other numbers are a range error.
   uint8_t& Option(int n);
   uint8_t Option(int n) const { return const_cast<Tqel_GameSet*>(this)->Option(n); }

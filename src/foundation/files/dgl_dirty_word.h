@@ -26,6 +26,8 @@ class DGL_DirtyWord {
   int32_t WordCount() const { return static_cast<int32_t>(words_.size()); }
   // The word at an index 0..count-1 (file order); the empty word outside.
   std::string WordAt(int32_t index) const;
+  // Every word in file order, for passes over the whole list.
+  const std::vector<std::string>& Words() const { return words_; }
 
  private:
   std::vector<std::string> words_;
