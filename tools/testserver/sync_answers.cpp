@@ -4,19 +4,13 @@
 #include "net/role_sync_info.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
-#include "sampledata/item_files.h"
 
 namespace testserver {
 
 namespace {
 
 std::vector<uint16_t> SampleItemCodes(size_t n) {
-  std::vector<uint16_t> out;
-  for (const auto& it : sampledata::SampleItems3()) {
-    if (out.size() == n) break;
-    out.push_back(it.Code);
-  }
-  return out;
+  return std::vector<uint16_t>(std::begin(kSyncSampleItems), std::begin(kSyncSampleItems) + n);
 }
 
 }  // namespace

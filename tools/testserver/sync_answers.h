@@ -10,7 +10,9 @@
 
 namespace testserver {
 
-// The exchange points the sample exchange list asks, per sample item.
+// The sample items the lists name (精钢刀, 红缨枪, 青锋剑, 馒头, 烧饼, 金创药 of
+// the sample item table) and the exchange points asked for the first three.
+constexpr uint16_t kSyncSampleItems[] = {11001, 12001, 13001, 31001, 31002, 32001};
 constexpr uint16_t kSampleExchangePoints[] = {120, 300, 45};
 
 // Message 93 bodies: category 9, sub-code 1 with the sample exchange list, or

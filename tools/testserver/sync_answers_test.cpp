@@ -75,6 +75,12 @@ TEST_F(SyncLoopback, ExchangeListAndMallCatalogueArriveAndDecode) {
   EXPECT_EQ(MallBrackets[0].Series.size(), 2u);
   EXPECT_EQ(MallBrackets[1].Series[0].Items.size(), 3u);
   EXPECT_EQ(server.Requests().back().code, 193);
+  // The items the server names are sample items.
+  for (uint16_t code : testserver::kSyncSampleItems) {
+    bool found = false;
+    for (const auto& it : sampledata::SampleItems3()) found = found || it.Code == code;
+    EXPECT_TRUE(found) << code;
+  }
 }
 
 TEST(SyncAnswers, TravelRequestIsReadOnlyWithItsTag) {
