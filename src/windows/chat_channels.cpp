@@ -105,7 +105,7 @@ constexpr uint16_t kSwitchHover = 0x001F;
 constexpr uint16_t kSwitchOn = 0x0841;
 constexpr uint16_t kSwitchOff = 0xF800;
 
-void LabelPlace(int32_t label, int32_t& x, int32_t& y) {
+void SwitchLabelPlace(int32_t label, int32_t& x, int32_t& y) {
   x = label % 2 == 1 ? 20 : 130;
   y = 25 + 20 * ((label - 1) / 2);
 }
@@ -162,7 +162,7 @@ int32_t Tqel_ChannelForm::LabelAt(int32_t x, int32_t y) const {
   const TPoint o = const_cast<Tqel_ChannelForm*>(this)->GetClientOrigin();
   for (int32_t label = 1; label <= kLabelCount; ++label) {
     int32_t lx = 0, ly = 0;
-    LabelPlace(label, lx, ly);
+    SwitchLabelPlace(label, lx, ly);
     if (x >= o.X + lx && x < o.X + lx + 96 && y >= o.Y + ly && y < o.Y + ly + 16) return label;
   }
   return 0;
@@ -174,7 +174,7 @@ void Tqel_ChannelForm::Paint() {
   const TPoint o = GetClientOrigin();
   for (int32_t label = 1; label <= kLabelCount; ++label) {
     int32_t lx = 0, ly = 0;
-    LabelPlace(label, lx, ly);
+    SwitchLabelPlace(label, lx, ly);
     const bool on = FSwitches[SwitchOfLabel(label)] != 0;
     const std::string& text = on ? ChannelOnTexts.At(label) : ChannelOffTexts.At(label);
     const uint16_t colour = label == FHoverLabel ? kSwitchHover : on ? kSwitchOn : kSwitchOff;
@@ -198,7 +198,7 @@ void Tqel_ChannelForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 namespace {
-std::unique_ptr<Tqel_ChannelPop>& StagePop() {
+std::unique_ptr<Tqel_ChannelPop>& StageChannelPop() {
   static std::unique_ptr<Tqel_ChannelPop> pop;
   return pop;
 }
@@ -206,18 +206,18 @@ std::unique_ptr<Tqel_ChannelPop>& StagePop() {
 
 void BuildChannelPop() {
   FreeChannelPop();
-  StagePop() = std::make_unique<Tqel_ChannelPop>();
-  qel_ChannelPop = StagePop().get();
+  StageChannelPop() = std::make_unique<Tqel_ChannelPop>();
+  qel_ChannelPop = StageChannelPop().get();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChannelPop);
 }
 
 void FreeChannelPop() {
-  if (!StagePop()) return;
+  if (!StageChannelPop()) return;
   if (qel_MenuHandler) {
-    if (qel_MenuHandler->Popup == StagePop().get()) qel_MenuHandler->Popup = nullptr;
-    qel_MenuHandler->RemoveWindow(StagePop().get());
+    if (qel_MenuHandler->Popup == StageChannelPop().get()) qel_MenuHandler->Popup = nullptr;
+    qel_MenuHandler->RemoveWindow(StageChannelPop().get());
   }
-  StagePop().reset();
+  StageChannelPop().reset();
 }
 
 void ShowChannelPop() {

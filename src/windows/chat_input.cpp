@@ -36,26 +36,26 @@ constexpr uint8_t kCrossWhisperSub = 0x2F;
 // The maps of the cross-server battle where the full channel set stays.
 constexpr uint16_t kCrossFullMapFirst = 17334, kCrossFullMapLast = 17336;
 
-std::string Gbk(const char* utf8) {
+std::string ChatGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(Gbk(utf8), 0);
+void ChatNotice(const char* utf8) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(ChatGbk(utf8), 0);
 }
 
 // The byte length of the character starting at i (a GBK lead byte with a
 // byte after it makes two).
-size_t CharLength(const std::string& s, size_t i) {
+size_t ChatCharLength(const std::string& s, size_t i) {
   return static_cast<uint8_t>(s[i]) >= 0x81 && i + 1 < s.size() ? 2 : 1;
 }
 
 // The upper-case copy of a line: Latin letters of single-byte characters
 // only, so that no trail byte of a double-byte character changes.
-std::string UpperCopy(const std::string& s) {
+std::string ChatUpperCopy(const std::string& s) {
   std::string u = s;
   for (size_t i = 0; i < u.size();) {
-    const size_t n = CharLength(u, i);
+    const size_t n = ChatCharLength(u, i);
     if (n == 1 && u[i] >= 'a' && u[i] <= 'z') u[i] = static_cast<char>(u[i] - 'a' + 'A');
     i += n;
   }
@@ -63,57 +63,57 @@ std::string UpperCopy(const std::string& s) {
 }
 
 // Which bytes of s start a character.
-void MarkCharStarts(const std::string& s, std::vector<bool>& starts) {
+void ChatMarkCharStarts(const std::string& s, std::vector<bool>& starts) {
   starts.assign(s.size(), false);
-  for (size_t i = 0; i < s.size(); i += CharLength(s, i)) starts[i] = true;
+  for (size_t i = 0; i < s.size(); i += ChatCharLength(s, i)) starts[i] = true;
 }
 
 // The first occurrence of word in s that starts on a character, npos when
 // none: a match that would begin on the trail byte of a double-byte
 // character is not a word of the line.
-size_t FindAtCharStart(const std::string& s, const std::vector<bool>& starts,
-                       const std::string& word) {
+size_t ChatFindAtCharStart(const std::string& s, const std::vector<bool>& starts,
+                           const std::string& word) {
   size_t pos = s.find(word);
   while (pos != std::string::npos && !starts[pos]) pos = s.find(word, pos + 1);
   return pos;
 }
 
-std::string Trimmed(const std::string& s) {
+std::string ChatTrimmed(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return std::string();
   const size_t b = s.find_last_not_of(' ');
   return s.substr(a, b - a + 1);
 }
 
-std::string OwnName() {
+std::string ChatOwnName() {
   return qel_Role1 ? qel_Role1->GetName() : std::string();
 }
 
-std::string PlayerName(int32_t roleId) {
+std::string ChatPlayerName(int32_t roleId) {
   if (!qel_Players) return std::string();
   const int i = qel_Players->IndexOfPlayer(roleId);
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   return p ? p->GetName() : std::string();
 }
 
-bool PlayerOnline(int32_t roleId) {
+bool ChatPlayerOnline(int32_t roleId) {
   return qel_Players && qel_Players->IndexOfPlayer(roleId) >= 0 &&
          qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId)) != nullptr;
 }
 
-bool CrossChannels() {
+bool ChatCrossChannels() {
   TControlBarHost& host = ControlBarHost();
   return host.CrossServerLink() && !host.RestrictedLink();
 }
 
 // The role's water check and payment exemptions.
-bool WaterCheckExempt() {
+bool ChatWaterCheckExempt() {
   return qel_Role1 && (qel_Role1->FNoThirst != 0 || qel_Role1->FNoHungerThirst != 0);
 }
-bool WaterPayExempt() {
+bool ChatWaterPayExempt() {
   // SEAM: the high-level-skill state's and the own man's exemptions come
   // with the growth features.
-  return WaterCheckExempt();
+  return ChatWaterCheckExempt();
 }
 
 }  // namespace
@@ -125,15 +125,15 @@ std::string Tqel_ControlForm::FilterChatText(const std::string& text,
   std::string search = searchCopy;
   if (qel_DirtyWord) {
     std::vector<bool> starts;
-    MarkCharStarts(search, starts);
+    ChatMarkCharStarts(search, starts);
     for (const std::string& word : qel_DirtyWord->Words()) {
       if (word.empty()) continue;
       for (int k = 0; k < kFilterPassesPerWord; ++k) {
-        const size_t pos = FindAtCharStart(search, starts, word);
+        const size_t pos = ChatFindAtCharStart(search, starts, word);
         if (pos == std::string::npos) break;
         search.erase(pos, word.size());
         if (pos < out.size()) out.erase(pos, std::min(word.size(), out.size() - pos));
-        MarkCharStarts(search, starts);
+        ChatMarkCharStarts(search, starts);
       }
     }
   }
@@ -147,9 +147,9 @@ void Tqel_ControlForm::EchoLine(const std::string& text, uint8_t kind, uint8_t c
 bool Tqel_ControlForm::WorldRepeatRefused(const std::string& text) {
   const TBarSettings s = ControlBarHost().Settings();
   if (!s.WorldLine || !s.WorldRepeat) return false;
-  if (*s.WorldLine == text || *s.WorldLine == Trimmed(text)) {
+  if (*s.WorldLine == text || *s.WorldLine == ChatTrimmed(text)) {
     if (*s.WorldRepeat >= 2) {
-      Notice("换个话题吧");
+      ChatNotice("换个话题吧");
       return true;
     }
     ++*s.WorldRepeat;
@@ -163,23 +163,23 @@ bool Tqel_ControlForm::WorldRepeatRefused(const std::string& text) {
 bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u) {
   TControlBarHost& host = ControlBarHost();
   const std::string send = FilterChatText(t, u);
-  const std::string me = OwnName();
+  const std::string me = ChatOwnName();
   const bool restricted = host.RestrictedLink();
   const bool cross = host.CrossServerLink() && !restricted;
   auto whisperChecks = [&]() -> bool {
     if (FWhisperTarget == 0) {
-      Notice("未选定交谈对象");
+      ChatNotice("未选定交谈对象");
       return false;
     }
-    if (!PlayerOnline(FWhisperTarget)) {
-      Notice("此人不在线上");
+    if (!ChatPlayerOnline(FWhisperTarget)) {
+      ChatNotice("此人不在线上");
       return false;
     }
     return true;
   };
   auto whisperEcho = [&](uint8_t crossMark) {
-    EchoLine(Gbk("<密>") + me + "->" + PlayerName(FWhisperTarget) + ": " + t, 3, crossMark);
-    if (!host.WhisperSwitchOn()) Notice("你的密频没有打开喔！");
+    EchoLine(ChatGbk("<密>") + me + "->" + ChatPlayerName(FWhisperTarget) + ": " + t, 3, crossMark);
+    if (!host.WhisperSwitchOn()) ChatNotice("你的密频没有打开喔！");
   };
 
   if (cross) {
@@ -192,16 +192,16 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
       case 0:
         if (!host.PublicPermission() || WorldRepeatRefused(t)) return false;
         crossChannel(1);
-        EchoLine(Gbk("<全>") + me + ": " + t, 1, 1);
+        EchoLine(ChatGbk("<全>") + me + ": " + t, 1, 1);
         return true;
       case 1:
         crossChannel(2);
-        EchoLine(Gbk("<桌>") + me + ": " + t, 7, 1);
+        EchoLine(ChatGbk("<桌>") + me + ": " + t, 7, 1);
         return true;
       case 2:
         if (!host.PublicPermission()) return false;
         crossChannel(3);
-        EchoLine(Gbk("<队>") + me + ": " + t, 5, 1);
+        EchoLine(ChatGbk("<队>") + me + ": " + t, 5, 1);
         return true;
       case 3:
         if (!whisperChecks()) return true;
@@ -224,14 +224,14 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
     case 0: {
       if (!host.PublicPermission()) return false;
       const bool experienced = qel_Role1 && qel_Role1->FCombatExp > 100;
-      if (restricted && experienced && water < 5 && !WaterCheckExempt()) {
-        Notice("饮水度不足");
+      if (restricted && experienced && water < 5 && !ChatWaterCheckExempt()) {
+        ChatNotice("饮水度不足");
         return true;
       }
       if (WorldRepeatRefused(t)) return false;
       host.SendWorldChat(send);
-      EchoLine(Gbk("<全>") + me + ": " + t, 1, 0);
-      if (restricted && experienced && !WaterPayExempt() && qel_Role1)
+      EchoLine(ChatGbk("<全>") + me + ": " + t, 1, 0);
+      if (restricted && experienced && !ChatWaterPayExempt() && qel_Role1)
         qel_Role1->FWater = static_cast<uint8_t>(water >= 5 ? water - 5 : 0);
       return true;
     }
@@ -249,49 +249,49 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
       std::array<uint32_t, 256> unsignedIds{};
       for (size_t i = 0; i < count; ++i) unsignedIds[i] = static_cast<uint32_t>(ids[i]);
       host.SendNearbyChat(count, unsignedIds.data(), send);
-      EchoLine(restricted ? Gbk("<轻>蒙面人: ") + t : Gbk("<轻>") + me + ": " + t, 7, 0);
+      EchoLine(restricted ? ChatGbk("<轻>蒙面人: ") + t : ChatGbk("<轻>") + me + ": " + t, 7, 0);
       return true;
     }
     case 3:
       if (!host.PublicPermission() || !sect) return false;
-      if (water < 2 && !WaterCheckExempt()) {
-        Notice("饮水度不足");
+      if (water < 2 && !ChatWaterCheckExempt()) {
+        ChatNotice("饮水度不足");
         return true;
       }
       host.SendSectChat(send);
-      if (!WaterPayExempt() && qel_Role1) qel_Role1->FWater = static_cast<uint8_t>(water - 2);
-      EchoLine(Gbk("<门>") + me + ": " + t, 4, 0);
+      if (!ChatWaterPayExempt() && qel_Role1) qel_Role1->FWater = static_cast<uint8_t>(water - 2);
+      EchoLine(ChatGbk("<门>") + me + ": " + t, 4, 0);
       return true;
     case 4:
       if (!host.PublicPermission() || !org) return false;
-      if (restricted && water < 2 && !WaterCheckExempt()) {
-        Notice("饮水度不足");
+      if (restricted && water < 2 && !ChatWaterCheckExempt()) {
+        ChatNotice("饮水度不足");
         return true;
       }
       host.SendOrgChat(send);
-      EchoLine(Gbk("<组>") + me + ": " + t, 5, 0);
+      EchoLine(ChatGbk("<组>") + me + ": " + t, 5, 0);
       return true;
     case 5:
       if (!restricted && (!host.PublicPermission() || !team)) return false;
       host.SendTeamChat(send);
-      EchoLine(Gbk("<队>") + me + ": " + t, 6, 0);
+      EchoLine(ChatGbk("<队>") + me + ": " + t, 6, 0);
       return true;
     case 6:
       if (!host.HasTalkFriend()) {
-        Notice("请在好友名单设定交谈的朋友");
+        ChatNotice("请在好友名单设定交谈的朋友");
         return true;
       }
       host.SendFriendChat(send);
-      EchoLine(Gbk("<友>") + me + ": " + t, 13, 0);
+      EchoLine(ChatGbk("<友>") + me + ": " + t, 13, 0);
       return true;
     case 7:
       host.SendGuestChat(send);
-      EchoLine(Gbk("<客>") + me + ": " + t, 7, 0);
+      EchoLine(ChatGbk("<客>") + me + ": " + t, 7, 0);
       return true;
     case 8:
       if (!host.PublicPermission()) return false;
       host.SendImmortalChat(send);
-      EchoLine(Gbk("<仙>") + me + ": " + t, 0, 1);
+      EchoLine(ChatGbk("<仙>") + me + ": " + t, 0, 1);
       return true;
     default:
       return true;
@@ -303,9 +303,9 @@ void Tqel_ControlForm::SendChatLine() {
   TControlBarHost& host = ControlBarHost();
   if (FChatSent && qel_NowTime - FLastChatTime < kChatSpacingMs) return;
   std::string text = FChatEditor->Text;
-  if (host.HasForbiddenWord(text)) text = FilterChatText(text, UpperCopy(text));
+  if (host.HasForbiddenWord(text)) text = FilterChatText(text, ChatUpperCopy(text));
   if (qel_Role1 && qel_Role1->FStatus[kComaCondition] > kComaLimit) {
-    Notice("昏迷中......");
+    ChatNotice("昏迷中......");
     return;
   }
   if (text.empty()) return;
@@ -313,10 +313,10 @@ void Tqel_ControlForm::SendChatLine() {
   FChatSent = true;
   if (FChannelTag != 7 && !host.ChatPermission()) return;
   text = FilterChatText(text, text);
-  const std::string upper = FChatEditor->LinkCount == 0 ? UpperCopy(text) : std::string();
+  const std::string upper = FChatEditor->LinkCount == 0 ? ChatUpperCopy(text) : std::string();
   if (host.OnPrisonMap() &&
       (FChannelTag == 0 || FChannelTag == 3 || FChannelTag == 4 || FChannelTag == 5)) {
-    Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+    ChatNotice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
     return;
   }
   if (qel_NoteForm) qel_NoteForm->FDisplayMode = 1;
@@ -340,10 +340,10 @@ void Tqel_ControlForm::HistoryForward() {
 }
 
 namespace {
-std::string ChannelCaption(int32_t n) {
-  if (CrossChannels()) return n >= 0 && n < 4 ? ChatChannelNamesShort.At(n + 1) : std::string();
+std::string ChatChannelCaption(int32_t n) {
+  if (ChatCrossChannels()) return n >= 0 && n < 4 ? ChatChannelNamesShort.At(n + 1) : std::string();
   if (n >= 0 && n < 8) return ChatChannelNames.At(n + 1);
-  if (n == 8) return Gbk("天外飞仙");
+  if (n == 8) return ChatGbk("天外飞仙");
   return std::string();
 }
 }  // namespace
@@ -351,7 +351,7 @@ std::string ChannelCaption(int32_t n) {
 void Tqel_ControlForm::SetChannel(int32_t n) {
   if (n > 6 || n < 0) n = 0;
   FChannelTag = n;
-  FChannelCaption = ChannelCaption(n);
+  FChannelCaption = ChatChannelCaption(n);
   if (FChannelButton) FChannelButton->SetCaption(FChannelCaption);
   if (qel_MenuHandler && FChatEditor && Visible) qel_MenuHandler->SetFocus(FChatEditor);
 }
@@ -365,7 +365,7 @@ void Tqel_ControlForm::ShowChannel(int32_t n, const std::string& caption) {
 void Tqel_ControlForm::SelectChannel(int32_t n) {
   if (n < 0 || n >= kChannelCount) return;
   FChannelTag = n;
-  FChannelCaption = ChannelCaption(n);
+  FChannelCaption = ChatChannelCaption(n);
   if (FChannelButton) FChannelButton->SetCaption(FChannelCaption);
   if (qel_MenuHandler && FChatEditor && Visible) qel_MenuHandler->SetFocus(FChatEditor);
   if (n == 1 && !ControlBarHost().CrossServerLink()) ControlBarHost().OpenWhisperNameDialog();
@@ -374,11 +374,11 @@ void Tqel_ControlForm::SelectChannel(int32_t n) {
 void Tqel_ControlForm::CycleChannel() {
   TControlBarHost& host = ControlBarHost();
   int32_t n = FChannelTag + 1;
-  const int32_t last = CrossChannels() ? 2 : host.GameMaster() ? 8 : 7;
+  const int32_t last = ChatCrossChannels() ? 2 : host.GameMaster() ? 8 : 7;
   if (n > last) n = 0;
   if (n > 6) n = 0;
   FChannelTag = n;
-  FChannelCaption = ChannelCaption(n);
+  FChannelCaption = ChatChannelCaption(n);
   if (FChannelButton) FChannelButton->SetCaption(FChannelCaption);
   // SEAM: the hero-battle HUD's editor takes the focus while it replaces
   // the bar; it comes with battle mode 19.
@@ -386,11 +386,12 @@ void Tqel_ControlForm::CycleChannel() {
 }
 
 void Tqel_ControlForm::SetWhisperTarget(int32_t roleId) {
-  if (!PlayerOnline(roleId)) return;
+  if (!ChatPlayerOnline(roleId)) return;
   // SEAM: the sailing panel takes the id while it is shown; it comes with
   // the sea.
   FWhisperTarget = roleId;
-  if (qel_NoteForm) qel_NoteForm->AddChatLine(Gbk("交谈对象设为 ") + PlayerName(roleId), 3, 0, -1);
+  if (qel_NoteForm)
+    qel_NoteForm->AddChatLine(ChatGbk("交谈对象设为 ") + ChatPlayerName(roleId), 3, 0, -1);
   const uint16_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   const bool crossWhisper = ControlBarHost().CrossServerLink() &&
                             !(map >= kCrossFullMapFirst && map <= kCrossFullMapLast);
@@ -408,10 +409,10 @@ void Tqel_ControlForm::SetWhisperTargetByName(bool ok, const std::string& name) 
   const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   if (!p) {
-    if (qel_NoteForm) qel_NoteForm->AddNotice(name + Gbk(" 不在游戏中"), 0);
+    if (qel_NoteForm) qel_NoteForm->AddNotice(name + ChatGbk(" 不在游戏中"), 0);
     return;
   }
   FWhisperTarget = p->FRoleId;
-  if (qel_NoteForm) qel_NoteForm->AddChatLine(Gbk("交谈对象设为 ") + p->GetName(), 2, 0, -1);
+  if (qel_NoteForm) qel_NoteForm->AddChatLine(ChatGbk("交谈对象设为 ") + p->GetName(), 2, 0, -1);
   SetChannel(1);
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string G(const char* utf8) {
+std::string ChatG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -95,7 +95,7 @@ TEST_F(ChatLineTest, TheFourthEqualWorldLineIsRefusedAndTrimmedRepeatsCount) {
   Say("buy ");
   Say("buy");
   EXPECT_EQ(host_.Sent.size(), 3u);
-  EXPECT_EQ(Notices(), std::vector<std::string>{G("换个话题吧")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{ChatG("换个话题吧")});
   EXPECT_EQ(B().FChatEditor->Text, "buy");  // the refused line stays
   Say("sell");
   Say("buy");
@@ -105,19 +105,19 @@ TEST_F(ChatLineTest, TheFourthEqualWorldLineIsRefusedAndTrimmedRepeatsCount) {
 TEST_F(ChatLineTest, WhisperErrorsClearTheLineAndKeepItInTheHistory) {
   B().SetChannel(1);
   Say("psst");
-  EXPECT_EQ(Notices(), std::vector<std::string>{G("未选定交谈对象")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{ChatG("未选定交谈对象")});
   EXPECT_EQ(B().FChatEditor->Text, "");
   B().HistoryBack();
   EXPECT_EQ(B().FChatEditor->Text, "psst");
   B().FWhisperTarget = 99;  // gone offline
   Say("psst");
-  EXPECT_EQ(Notices().back(), G("此人不在线上"));
+  EXPECT_EQ(Notices().back(), ChatG("此人不在线上"));
   B().FWhisperTarget = 77;
   host_.WhisperOn = false;
   Say("psst");
   EXPECT_EQ(host_.Sent, (decltype(host_.Sent){{"whisper 77", "psst"}}));
-  EXPECT_EQ(Notices().back(), G("你的密频没有打开喔！"));
-  EXPECT_EQ(log_.FMessages.back().find(G("<密>")), 0u);
+  EXPECT_EQ(Notices().back(), ChatG("你的密频没有打开喔！"));
+  EXPECT_EQ(log_.FMessages.back().find(ChatG("<密>")), 0u);
 }
 
 TEST_F(ChatLineTest, PublicMuteDropsPublicChannelsSilentlyAndOthersStillGo) {
@@ -161,7 +161,7 @@ TEST_F(ChatLineTest, CrossServerLinkSendsCompactRequestsOfTheTextAlone) {
   EXPECT_EQ(host_.Raw[2], std::string("\x31\x2F\x4D\x00\x00\x00"
                                       "ef",
                                       8));
-  EXPECT_EQ(log_.FMessages.back().find(G("<密>")), 0u);
+  EXPECT_EQ(log_.FMessages.back().find(ChatG("<密>")), 0u);
   // The channel button stops after channel 2 there.
   B().FChannelTag = 2;
   B().CycleChannel();
@@ -174,19 +174,19 @@ TEST_F(ChatLineTest, RestrictedWorldLinesCostWaterAndNearbyLinesAreMasked) {
   role_.FWater = 4;
   B().FChannelTag = 0;
   Say("w");
-  EXPECT_EQ(Notices(), std::vector<std::string>{G("饮水度不足")});
+  EXPECT_EQ(Notices(), std::vector<std::string>{ChatG("饮水度不足")});
   EXPECT_TRUE(host_.Sent.empty());
   role_.FWater = 9;
   Say("w");
   EXPECT_EQ(role_.FWater, 4);
   B().FChannelTag = 2;
   Say("n");
-  EXPECT_EQ(log_.FMessages.back().find(G("<轻>蒙面人: n")), 0u);
+  EXPECT_EQ(log_.FMessages.back().find(ChatG("<轻>蒙面人: n")), 0u);
 }
 
 TEST_F(ChatLineTest, ForbiddenWordsGoOnlyAtCharacterStartsAndLowerCaseLettersToo) {
-  const std::string bad = G("坏");
-  const std::string line = G("中国");
+  const std::string bad = ChatG("坏");
+  const std::string line = ChatG("中国");
   // Two bytes that straddle the two characters: the trail of one and the
   // lead of the next.
   const std::string straddle = line.substr(1, 2);
@@ -195,7 +195,7 @@ TEST_F(ChatLineTest, ForbiddenWordsGoOnlyAtCharacterStartsAndLowerCaseLettersToo
     list += sampledata::ScrambleLine(w) + "\r\n";
   ASSERT_TRUE(words_.LoadFromText(list, "words"));
   host_.Forbidden = {bad, straddle, "ABC"};
-  EXPECT_EQ(Tqel_ControlForm::FilterChatText(G("好坏人坏"), G("好坏人坏")), G("好人"));
+  EXPECT_EQ(Tqel_ControlForm::FilterChatText(ChatG("好坏人坏"), ChatG("好坏人坏")), ChatG("好人"));
   // The byte test sees the straddling word, the filter does not cut the
   // characters apart.
   EXPECT_EQ(Tqel_ControlForm::FilterChatText(line, line), line);
@@ -230,7 +230,7 @@ TEST_F(ChatLineTest, HistoryRunsRoundTwentyEntriesAndChannelsCycle) {
   EXPECT_EQ(seen, (std::vector<int>{6, 0, 1}));
   B().SelectChannel(7);
   EXPECT_EQ(B().FChannelTag, 7);
-  EXPECT_EQ(B().FChannelButton->Caption, G("客服中心"));
+  EXPECT_EQ(B().FChannelButton->Caption, ChatG("客服中心"));
   B().SelectChannel(1);
   EXPECT_EQ(host_.NameDialogs, 1);
   B().SetChannel(8);
@@ -239,18 +239,18 @@ TEST_F(ChatLineTest, HistoryRunsRoundTwentyEntriesAndChannelsCycle) {
 
 TEST_F(ChatLineTest, WhisperPartnerByNameAndByClick) {
   B().SetWhisperTargetByName(true, "nobody");
-  EXPECT_EQ(Notices().back(), "nobody" + G(" 不在游戏中"));
+  EXPECT_EQ(Notices().back(), "nobody" + ChatG(" 不在游戏中"));
   B().SetWhisperTargetByName(true, "Bob");
   EXPECT_EQ(B().FWhisperTarget, 77);
   EXPECT_EQ(B().FChannelTag, 1);
-  EXPECT_EQ(log_.FMessages.back(), G("交谈对象设为 ") + "Bob");
+  EXPECT_EQ(log_.FMessages.back(), ChatG("交谈对象设为 ") + "Bob");
   B().FWhisperTarget = 0;
   B().SetWhisperTarget(99);  // not online
   EXPECT_EQ(B().FWhisperTarget, 0);
   host_.Cross = true;
   B().SetWhisperTarget(77);
   EXPECT_EQ(B().FChannelTag, 3);
-  EXPECT_EQ(B().FChannelButton->Caption, G("点人密频"));
+  EXPECT_EQ(B().FChannelButton->Caption, ChatG("点人密频"));
 }
 
 // The receive-switch dialog: a label click flips its switch, switch 9 has

@@ -93,7 +93,7 @@ Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, i
 }
 
 // Whether an editor (or memo) of any window holds the focus.
-bool EditorFocused() {
+bool BarEditorFocused() {
   return qel_MenuHandler && dynamic_cast<Tqel_Editor*>(qel_MenuHandler->Focused) != nullptr;
 }
 
@@ -222,12 +222,12 @@ void Tqel_ControlForm::FoldInterface() {
 // --- command pages
 
 namespace {
-int16_t* CommandSlots(uint16_t page) {
+int16_t* BarCommandSlots(uint16_t page) {
   TBarSettings s = ControlBarHost().Settings();
   if (!s.CommandPages || page < 1 || page > kCommandPageCount) return nullptr;
   return s.CommandPages[page];
 }
-uint16_t* CommandPageRef() {
+uint16_t* BarCommandPageRef() {
   return ControlBarHost().Settings().CommandPage;
 }
 }  // namespace
@@ -240,30 +240,30 @@ void Tqel_ControlForm::SetCommandButton(int button, int16_t commandId) {
 }
 
 void Tqel_ControlForm::ShowCommandPage() {
-  uint16_t* page = CommandPageRef();
-  int16_t* slots = page ? CommandSlots(*page) : nullptr;
+  uint16_t* page = BarCommandPageRef();
+  int16_t* slots = page ? BarCommandSlots(*page) : nullptr;
   for (int i = 0; i < 8; ++i) SetCommandButton(i, slots ? slots[i] : int16_t{-1});
 }
 
 void Tqel_ControlForm::PrevCommandPage() {
-  uint16_t* page = CommandPageRef();
+  uint16_t* page = BarCommandPageRef();
   if (!page || *page <= 1 || *page > kCommandPageCount) return;
   --*page;
   ShowCommandPage();
 }
 
 void Tqel_ControlForm::NextCommandPage() {
-  uint16_t* page = CommandPageRef();
+  uint16_t* page = BarCommandPageRef();
   if (!page || *page >= kCommandPageCount || *page < 1) return;
   ++*page;
   ShowCommandPage();
 }
 
 void Tqel_ControlForm::AddCommand(int32_t commandId) {
-  uint16_t* page = CommandPageRef();
+  uint16_t* page = BarCommandPageRef();
   if (!page || *page < 1 || *page > kCommandPageCount) return;
   while (true) {
-    int16_t* slots = CommandSlots(*page);
+    int16_t* slots = BarCommandSlots(*page);
     if (!slots) return;
     for (int j = 0; j < 8; ++j)
       if (slots[j] == -1) {
@@ -283,8 +283,8 @@ void Tqel_ControlForm::CommandSlotClick(int32_t tag) {
 
 void Tqel_ControlForm::CommandSlotDrop(Tqel_TagButton* source, Tqel_HoverTarget* target) {
   if (!source) return;
-  uint16_t* page = CommandPageRef();
-  int16_t* slots = page ? CommandSlots(*page) : nullptr;
+  uint16_t* page = BarCommandPageRef();
+  int16_t* slots = page ? BarCommandSlots(*page) : nullptr;
   const int32_t from = source->ClickTag;
   if (target == nullptr) {
     source->MakeEmpty();
@@ -305,13 +305,13 @@ void Tqel_ControlForm::CommandSlotDrop(Tqel_TagButton* source, Tqel_HoverTarget*
 // --- shortcut pages
 
 namespace {
-ShortcutSlot* ShortcutPageSlots(uint16_t page) {
+ShortcutSlot* BarShortcutPageSlots(uint16_t page) {
   TBarSettings s = ControlBarHost().Settings();
   if (!s.ShortcutPages || page < 1 || page > kShortcutPageCount) return nullptr;
   return s.ShortcutPages[page - 1];
 }
-bool PageHoldsItem(uint16_t page) {
-  const ShortcutSlot* slots = ShortcutPageSlots(page);
+bool BarPageHoldsItem(uint16_t page) {
+  const ShortcutSlot* slots = BarShortcutPageSlots(page);
   if (!slots) return false;
   for (int i = 0; i < 8; ++i)
     if (slots[i].ItemCode != 0) return true;
@@ -321,14 +321,14 @@ bool PageHoldsItem(uint16_t page) {
 
 void Tqel_ControlForm::SaveShortcutPage() {
   uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  ShortcutSlot* slots = page ? ShortcutPageSlots(*page) : nullptr;
+  ShortcutSlot* slots = page ? BarShortcutPageSlots(*page) : nullptr;
   if (!slots || !qel_Role1) return;
   for (size_t i = 0; i < 8; ++i) slots[i] = qel_Role1->FShortcuts[i];
 }
 
 void Tqel_ControlForm::LoadShortcutPage() {
   uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  ShortcutSlot* slots = page ? ShortcutPageSlots(*page) : nullptr;
+  ShortcutSlot* slots = page ? BarShortcutPageSlots(*page) : nullptr;
   if (!slots || !qel_Role1) return;
   for (size_t i = 0; i < 8; ++i) {
     qel_Role1->FShortcuts[i] = slots[i];
@@ -364,7 +364,7 @@ void Tqel_ControlForm::FirstShortcutPage() {
   if (*page == 1) {
     SaveShortcutPage();  // the live slots count as page 1's
     for (uint16_t p = 1; p <= kShortcutPageCount; ++p)
-      if (PageHoldsItem(p)) {
+      if (BarPageHoldsItem(p)) {
         next = p;
         break;
       }
@@ -380,7 +380,7 @@ void Tqel_ControlForm::LastShortcutPage() {
     SaveShortcutPage();
     next = 1;
     for (uint16_t p = kShortcutPageCount; p >= 1; --p)
-      if (PageHoldsItem(p)) {
+      if (BarPageHoldsItem(p)) {
         next = p;
         break;
       }
@@ -420,7 +420,7 @@ bool Tqel_ControlForm::KeyDownMap(uint16_t key, TShiftState shift) {
     if (qel_SceneCtrl) FShowValues = 1;
     return false;
   }
-  const bool editing = EditorFocused();
+  const bool editing = BarEditorFocused();
   if (ctrl && !editing && Visible) {
     switch (key) {
       case kVkLeft:
@@ -481,7 +481,7 @@ void Tqel_ControlForm::KeyUpMap(uint16_t key) {
 // --- the game stage's bar
 
 namespace {
-std::unique_ptr<Tqel_ControlForm>& StageBar() {
+std::unique_ptr<Tqel_ControlForm>& StageControlBar() {
   static std::unique_ptr<Tqel_ControlForm> bar;
   return bar;
 }
@@ -489,8 +489,8 @@ std::unique_ptr<Tqel_ControlForm>& StageBar() {
 
 void BuildControlBar() {
   FreeControlBar();
-  StageBar() = std::make_unique<Tqel_ControlForm>();
-  qel_ControlForm = StageBar().get();
+  StageControlBar() = std::make_unique<Tqel_ControlForm>();
+  qel_ControlForm = StageControlBar().get();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ControlForm);
   qel_ControlForm->SetVisible(true);
   qel_ControlForm->ShowCommandPage();
@@ -498,7 +498,7 @@ void BuildControlBar() {
 }
 
 void FreeControlBar() {
-  if (!StageBar()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageBar().get());
-  StageBar().reset();
+  if (!StageControlBar()) return;
+  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageControlBar().get());
+  StageControlBar().reset();
 }

@@ -38,24 +38,24 @@ constexpr int32_t kIconX[7] = {5, 28, 50, 71, 94, 115, 138};
 constexpr int32_t kIconHitX[7][2] = {{7, 22},   {28, 45},   {50, 66},  {72, 88},
                                      {94, 110}, {117, 132}, {138, 155}};
 
-std::string Gbk(const char* utf8) {
+std::string BarGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Text(int32_t x, int32_t y, uint16_t fg, uint16_t bg, int32_t wrap, const std::string& s,
-          bool transparent) {
+void BarText(int32_t x, int32_t y, uint16_t fg, uint16_t bg, int32_t wrap, const std::string& s,
+             bool transparent) {
   if (!qel_Chinese || !qel_BackSurface || s.empty()) return;
   qel_Chinese->DrawText(x, y, 0, fg, bg, wrap, kBarLine, s, *qel_BackSurface, transparent);
 }
 
 // The four gauges' values and maxima of the own role.
-struct TGaugeValues {
+struct TBarGaugeValues {
   int64_t Value[4] = {};
   int64_t Maximum[4] = {};
 };
 
-TGaugeValues OwnGauges() {
-  TGaugeValues g;
+TBarGaugeValues BarOwnGauges() {
+  TBarGaugeValues g;
   if (const Tqel_Role* r = qel_Role1) {
     g.Value[0] = r->FJing;
     g.Maximum[0] = r->FJingMax;
@@ -71,7 +71,7 @@ TGaugeValues OwnGauges() {
   return g;
 }
 
-bool Inside(int32_t mx, int32_t my, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+bool BarInside(int32_t mx, int32_t my, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return mx >= left && mx <= right && my >= top && my <= bottom;
 }
 
@@ -92,12 +92,12 @@ std::string PositionText(int32_t x, int32_t y) {
 std::string CalendarText(int32_t month, int32_t day, int32_t period, int32_t phase) {
   std::string s;
   if (month + 1 < 10) s += ' ';
-  s += std::to_string(month + 1) + Gbk("月");
+  s += std::to_string(month + 1) + BarGbk("月");
   s += day + 1 < 10 ? "  " : " ";
-  s += std::to_string(day + 1) + Gbk("日") + " ";
+  s += std::to_string(day + 1) + BarGbk("日") + " ";
   const int32_t p = std::clamp(period, 0, 11);
-  s += EarthlyBranchNames.At(p + 1) + Gbk("时") + " ";
-  s += std::to_string(phase) + Gbk("刻");
+  s += EarthlyBranchNames.At(p + 1) + BarGbk("时") + " ";
+  s += std::to_string(phase) + BarGbk("刻");
   return s;
 }
 
@@ -114,9 +114,9 @@ std::string Tqel_ControlForm::GetStatusText() const {
   // are empty until then.
   const std::string cond1, cond2;
   const bool pregnant = qel_Role1 && qel_Role1->FPregnancyDate != 0;
-  if (!any && cond1.empty() && cond2.empty() && !pregnant) return Gbk("无");
+  if (!any && cond1.empty() && cond2.empty() && !pregnant) return BarGbk("无");
   s += cond1 + " " + cond2;
-  if (pregnant) s += Gbk("怀孕中");
+  if (pregnant) s += BarGbk("怀孕中");
   return s;
 }
 
@@ -130,7 +130,7 @@ bool Tqel_ControlForm::HasStatus() const {
 void Tqel_ControlForm::Paint() {
   const TPoint o = GetClientOrigin();
   const int32_t bx = o.X, by = o.Y;  // (0, 600): y counts upward as negative
-  const TGaugeValues g = OwnGauges();
+  const TBarGaugeValues g = BarOwnGauges();
   std::array<int32_t, 4> gaugePics = FStatusFolded ? FPics.SmallGauges : FPics.Gauges;
   if (qel_Role1 && !FStatusFolded) {
     if (qel_Role1->FStatus[23] != 0)
@@ -171,7 +171,7 @@ void Tqel_ControlForm::Paint() {
     DrawUiPic(FPics.Shortcut3, bx + 162, by - 108, true);
     DrawUiPic(FPics.Shortcut1, bx + 162, by - 22, true);
     if (settings.CommandPage)
-      Text(bx + 169, by - 96, kBarWhite, 0, 40, std::to_string(*settings.CommandPage), true);
+      BarText(bx + 169, by - 96, kBarWhite, 0, 40, std::to_string(*settings.CommandPage), true);
   } else {
     DrawUiPic(FPics.Shortcut2, bx + 162, by - 53, true);
     DrawUiPic(FPics.Shortcut1, bx + 162, by - 22, true);
@@ -184,26 +184,26 @@ void Tqel_ControlForm::Paint() {
   std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", now.hour % 100, now.minute % 100);
   if (FBoxState == 1 || FBoxState == 2) {
     DrawUiPic(FPics.ClockPlate, bx + 548, by - 66, true);
-    Text(bx + 690, by - 42, kBarWhite, 0, 60, hhmm, true);
+    BarText(bx + 690, by - 42, kBarWhite, 0, 60, hhmm, true);
   } else {
     DrawUiPic(FPics.ClockPlate, bx + 548, FBoxTop - 66, true);
-    Text(bx + 690, FBoxTop - 42, kBarWhite, 0, 60, hhmm, true);
+    BarText(bx + 690, FBoxTop - 42, kBarWhite, 0, 60, hhmm, true);
   }
 
   // 4. Place name, own position, game calendar.
   const int32_t rowY = by + r - 130;
-  Text(bx + 174, rowY, kBarWhite, 0, 200, FPlaceName, true);
+  BarText(bx + 174, rowY, kBarWhite, 0, 200, FPlaceName, true);
   if (const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr) {
     const int32_t ox = qel_SceneCtrl ? qel_SceneCtrl->FMapOriginX : 0;
     const int32_t oy = qel_SceneCtrl ? qel_SceneCtrl->FMapOriginY : 0;
-    Text(bx + 234, rowY, kBarWhite, 0, 200,
-         PositionText(SatAdd(own->GetX(), ox), SatAdd(own->GetY(), oy)), true);
+    BarText(bx + 234, rowY, kBarWhite, 0, 200,
+            PositionText(SatAdd(own->GetX(), ox), SatAdd(own->GetY(), oy)), true);
   }
   if (qel_SceneCtrl)
-    Text(bx + 386, rowY, kBarWhite, 0, 200,
-         CalendarText(qel_SceneCtrl->FMonth, qel_SceneCtrl->FDay, qel_SceneCtrl->FPeriod,
-                      qel_SceneCtrl->FPhase),
-         true);
+    BarText(bx + 386, rowY, kBarWhite, 0, 200,
+            CalendarText(qel_SceneCtrl->FMonth, qel_SceneCtrl->FDay, qel_SceneCtrl->FPeriod,
+                         qel_SceneCtrl->FPhase),
+            true);
 
   // 5. SEAM: the GM's special-battle-map lines come with the GM tools.
 
@@ -215,7 +215,7 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   const int32_t mx = handler.MouseX, my = handler.MouseY;
-  if (!FShortcutHidden && Inside(mx, my, 190, 537, 518, 569)) handler.Hovered = this;
+  if (!FShortcutHidden && BarInside(mx, my, 190, 537, 518, 569)) handler.Hovered = this;
   Tqel_Form::PaintAndHitTest(handler);
 
   const TPoint o = GetClientOrigin();
@@ -225,7 +225,7 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!FShortcutHidden) {
     if (settings.ShortcutPage) {
       const uint16_t p = *settings.ShortcutPage;
-      Text(bx + 166, by - 50, kBarWhite, 0, 40, (p < 10 ? "0" : "") + std::to_string(p), true);
+      BarText(bx + 166, by - 50, kBarWhite, 0, 40, (p < 10 ? "0" : "") + std::to_string(p), true);
     }
     struct THint {
       int32_t x0, x1, y0, y1, hintY;
@@ -236,8 +236,8 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
                                    {528, 545, -105, -88, -102, "Ctrl+↑"},
                                    {528, 570, -88, -68, -85, "Ctrl+↓"}};
     for (const THint& h : hints)
-      if (Inside(rx, ry, h.x0, h.y0, h.x1, h.y1)) {
-        Text(bx + 548, by + h.hintY, kBarWhite, kBarHintBack, 120, Gbk(h.text), false);
+      if (BarInside(rx, ry, h.x0, h.y0, h.x1, h.y1)) {
+        BarText(bx + 548, by + h.hintY, kBarWhite, kBarHintBack, 120, BarGbk(h.text), false);
         break;
       }
   }
@@ -245,19 +245,19 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   // 3. Date hint over the clock.
   const bool boxHidden = FBoxState == 1 || FBoxState == 2;
   const int32_t clockY = boxHidden ? by - 42 : FBoxTop - 42;
-  const bool overClock = boxHidden ? Inside(rx, ry, 690, -42, 730, 1)
-                                   : Inside(mx - bx, my, 690, FBoxTop - 42, 730, FBoxTop - 28);
+  const bool overClock = boxHidden ? BarInside(rx, ry, 690, -42, 730, 1)
+                                   : BarInside(mx - bx, my, 690, FBoxTop - 42, 730, FBoxTop - 28);
   if (overClock) {
     const plat::LocalTimeRec now = plat::LocalTime();
     const int32_t year = qel_SceneCtrl ? qel_SceneCtrl->FYear + 1 : 1;
-    const std::string date = std::to_string(now.year) + Gbk("年") + std::to_string(now.month) +
-                             Gbk("月") + std::to_string(now.day) + Gbk("日") + Gbk("苍澜") +
-                             std::to_string(year) + Gbk("年");
-    Text(bx + 580, clockY, kBarWhite, 0, 220, date, true);
+    const std::string date = std::to_string(now.year) + BarGbk("年") + std::to_string(now.month) +
+                             BarGbk("月") + std::to_string(now.day) + BarGbk("日") +
+                             BarGbk("苍澜") + std::to_string(year) + BarGbk("年");
+    BarText(bx + 580, clockY, kBarWhite, 0, 220, date, true);
   }
   if (!boxHidden)
-    Text(bx + 765, clockY, kBarWhite, kBarImeBack, 40,
-         ControlBarHost().InputMethodName().substr(0, 4), false);
+    BarText(bx + 765, clockY, kBarWhite, kBarImeBack, 40,
+            ControlBarHost().InputMethodName().substr(0, 4), false);
 
   // 4. Status icon hover texts.
   if (!FStatusFolded && qel_Role1 && ry >= -133 && ry <= -115) {
@@ -267,49 +267,49 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
       std::string line;
       switch (i) {
         case 0:
-          line = Gbk("饮食 ") + std::to_string(role.FSatiety);
+          line = BarGbk("饮食 ") + std::to_string(role.FSatiety);
           break;
         case 1:
-          line = Gbk("饮水 ") + std::to_string(role.FWater);
+          line = BarGbk("饮水 ") + std::to_string(role.FWater);
           break;
         case 2:
-          line = Gbk("金钱 ") + std::to_string(role.FMoney);
+          line = BarGbk("金钱 ") + std::to_string(role.FMoney);
           break;
         case 3:
-          line = Gbk("状态 ") + GetStatusText();
+          line = BarGbk("状态 ") + GetStatusText();
           break;
         case 4:
-          line = Gbk("善恶 ") + std::to_string(role.FGoodEvil);
+          line = BarGbk("善恶 ") + std::to_string(role.FGoodEvil);
           break;
         case 5:
-          line = Gbk("学点 ") + std::to_string(role.FLearnPoints);
+          line = BarGbk("学点 ") + std::to_string(role.FLearnPoints);
           break;
         default:
-          line = Gbk("实战 ") + std::to_string(role.FCombatExp);
+          line = BarGbk("实战 ") + std::to_string(role.FCombatExp);
           break;
       }
-      Text(bx + kIconHitX[i][0], by - 149, kBarWhite, kBarHintBack, i == 3 ? 450 * 8 : 120 * 8,
-           line, false);
+      BarText(bx + kIconHitX[i][0], by - 149, kBarWhite, kBarHintBack, i == 3 ? 450 * 8 : 120 * 8,
+              line, false);
       break;
     }
   }
 
   // 5. Gauge values.
-  const TGaugeValues g = OwnGauges();
+  const TBarGaugeValues g = BarOwnGauges();
   auto valueText = [&](size_t i) {
-    return Gbk(kGaugeLabel[i]) + std::to_string(g.Value[i]) + "/" + std::to_string(g.Maximum[i]);
+    return BarGbk(kGaugeLabel[i]) + std::to_string(g.Value[i]) + "/" + std::to_string(g.Maximum[i]);
   };
   if (!FStatusFolded) {
     for (size_t i = 0; i < 4; ++i) {
       if (FShowValues) {
-        Text(bx + 13, by + kGaugeY[i], kBarWhite, kGaugeTextBack[i], 300, valueText(i), false);
-      } else if (Inside(rx, ry, 13, kGaugeY[i], 149, kGaugeY[i] + kGaugeHeight - 1)) {
-        Text(mx, my - 15, kBarWhite, kGaugeTextBack[i], 300, valueText(i), false);
+        BarText(bx + 13, by + kGaugeY[i], kBarWhite, kGaugeTextBack[i], 300, valueText(i), false);
+      } else if (BarInside(rx, ry, 13, kGaugeY[i], 149, kGaugeY[i] + kGaugeHeight - 1)) {
+        BarText(mx, my - 15, kBarWhite, kGaugeTextBack[i], 300, valueText(i), false);
       }
     }
   } else if (!FShowValues) {
     for (size_t i = 0; i < 4; ++i)
-      if (Inside(rx, ry, kSmallGaugeHitX[i][0], -25, kSmallGaugeHitX[i][1], -4))
-        Text(mx, my, kBarWhite, kGaugeTextBack[i], 300, valueText(i), false);
+      if (BarInside(rx, ry, kSmallGaugeHitX[i][0], -25, kSmallGaugeHitX[i][1], -4))
+        BarText(mx, my, kBarWhite, kGaugeTextBack[i], 300, valueText(i), false);
   }
 }

@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
 #include "windows/control_bar_test_support.h"
 #include "windows/tag_button.h"
 #include "world/man/man_manager.h"
@@ -260,6 +261,31 @@ TEST_F(ControlBarPixelTest, GaugesGrowFromTheLeftAndTheTextRowShowsThePosition) 
   EXPECT_EQ(texttest::SmallHalfAt(back_, x + 40, y, 0xFFFF), ',');
   EXPECT_EQ(texttest::SmallHalfAt(back_, x + 48, y, 0xFFFF), '1');
   EXPECT_EQ(texttest::SmallHalfAt(back_, x + 80, y, 0xFFFF), '5');
+
+  // The calendar of the scene's clock at x 386, and the position counted
+  // from the map's origin.
+  auto scene = std::make_unique<Tqel_SceneCtrl>();
+  scene->FMonth = 0;
+  scene->FDay = 4;
+  scene->FPeriod = 6;
+  scene->FPhase = 3;
+  scene->FMapOriginX = 1000;
+  qel_SceneCtrl = scene.get();
+  back_.Fill(0);
+  B().Paint();
+  // The controller frees the own role and the men as it goes: these are
+  // the test's own.
+  qel_Role1 = nullptr;
+  qel_Mans = nullptr;
+  scene.reset();
+  qel_Role1 = &role_;
+  qel_Mans = mans_.get();
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 386 + 8, y, 0xFFFF), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 386 + 48, y, 0xFFFF), '5');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 386 + 120, y, 0xFFFF), '3');
+  EXPECT_GE(texttest::SmallFullAt(back_, 386 + 16, y, 0xFFFF), 0);  // "月"
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 8, y, 0xFFFF), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 32, y, 0xFFFF), '7');
 
   // A value above its maximum fills the folded gauge; the hidden shortcut
   // area moves the text row 86 pixels down.
