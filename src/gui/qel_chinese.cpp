@@ -20,6 +20,17 @@ struct Tqel_Chinese::Slot {
   Tqel_PlainPic Pic;
 };
 
+namespace {
+
+// The key of a glyph slot in 64 bits. The script takes its low 8 bits only,
+// so a hit is checked against the slot's own fields.
+uint64_t GlyphKey(int16_t code, uint8_t style, uint16_t back, uint16_t text, uint16_t script) {
+  return uint64_t{static_cast<uint16_t>(code)} | (uint64_t{style} << 16) | (uint64_t{back} << 24) |
+         (uint64_t{text} << 40) | (uint64_t{static_cast<uint8_t>(script)} << 56);
+}
+
+}  // namespace
+
 int32_t qel_GlyphSlotCount[kGlyphRanges] = {100, 100, 40, 360, 200, 40};
 
 namespace {
@@ -209,6 +220,11 @@ Tqel_Chinese::Tqel_Chinese() : slots_(new Slot[kGlyphSlotTotal]) {
       slot.Pic.SetTransparent(true);
       slot.Code = -1;
     }
+    size_t cells = 16;
+    while (cells < 4 * static_cast<size_t>(counts_[r])) cells *= 2;
+    index_[r].assign(cells, -1);
+    // Every empty slot has the same key; the first one answers for it.
+    IndexInsert(r, SlotKey(r, 0), 0);
   }
 }
 
@@ -351,22 +367,100 @@ int32_t Tqel_Chinese::FindOrRender(int range, int16_t code) {
   const int32_t first = kGlyphRangeFirst[range];
   const int32_t count = counts_[range];
   const uint16_t script = qel_ChineseType;
-  for (int32_t i = 0; i < count; ++i) {
-    const Slot& s = slots_[first + i];
-    if (s.Code == code && s.Style == Style && s.Back == BackColor && s.Text == TextColor &&
-        s.Script == script)
-      return i;
+  const auto matches = [&](const Slot& s) {
+    return s.Code == code && s.Style == Style && s.Back == BackColor && s.Text == TextColor &&
+           s.Script == script;
+  };
+  const uint64_t key = GlyphKey(code, Style, BackColor, TextColor, script);
+  if (const int32_t hit = IndexFind(range, key); hit >= 0) {
+    if (matches(slots_[first + hit])) return hit;
+    // Two scripts that share their low byte: the walk decides.
+    for (int32_t i = 0; i < count; ++i)
+      if (matches(slots_[first + i])) return i;
   }
   const int32_t i = cursors_[range];
   cursors_[range] = (i + 1) % count;
   Slot& s = slots_[first + i];
+  // The slot's old key now points at the next slot that holds it, if any.
+  const uint64_t oldKey = SlotKey(range, i);
+  const bool heldOldKey = IndexFind(range, oldKey) == i;
+  if (heldOldKey) IndexErase(range, oldKey);
   s.Code = code;
   s.Style = Style;
   s.Back = BackColor;
   s.Text = TextColor;
   s.Script = script;
+  if (heldOldKey) {
+    const int32_t next = FirstSlotWithKey(range, oldKey);
+    if (next >= 0) IndexInsert(range, oldKey, next);
+  }
+  const int32_t holder = IndexFind(range, key);
+  if (holder < 0) {
+    IndexInsert(range, key, i);
+  } else if (i < holder) {
+    IndexErase(range, key);
+    IndexInsert(range, key, i);
+  }
   Render(range, s, i);
   return i;
+}
+
+uint64_t Tqel_Chinese::SlotKey(int range, int32_t slot) const {
+  const Slot& s = slots_[kGlyphRangeFirst[range] + slot];
+  return GlyphKey(s.Code, s.Style, s.Back, s.Text, s.Script);
+}
+
+namespace {
+size_t GlyphHome(uint64_t key, size_t mask) {
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+}  // namespace
+
+int32_t Tqel_Chinese::IndexFind(int range, uint64_t key) const {
+  const std::vector<int32_t>& cells = index_[range];
+  const size_t mask = cells.size() - 1;
+  for (size_t p = GlyphHome(key, mask);; p = (p + 1) & mask) {
+    const int32_t slot = cells[p];
+    if (slot < 0) return -1;
+    if (SlotKey(range, slot) == key) return slot;
+  }
+}
+
+void Tqel_Chinese::IndexInsert(int range, uint64_t key, int32_t slot) {
+  std::vector<int32_t>& cells = index_[range];
+  const size_t mask = cells.size() - 1;
+  size_t p = GlyphHome(key, mask);
+  while (cells[p] >= 0) p = (p + 1) & mask;
+  cells[p] = slot;
+}
+
+// Removes key's cell and shifts later cells of its probe run back, so that
+// no lookup stops early at the hole.
+void Tqel_Chinese::IndexErase(int range, uint64_t key) {
+  std::vector<int32_t>& cells = index_[range];
+  const size_t mask = cells.size() - 1;
+  size_t hole = GlyphHome(key, mask);
+  while (cells[hole] >= 0 && SlotKey(range, cells[hole]) != key) hole = (hole + 1) & mask;
+  if (cells[hole] < 0) return;
+  for (size_t q = (hole + 1) & mask; cells[q] >= 0; q = (q + 1) & mask) {
+    const size_t home = GlyphHome(SlotKey(range, cells[q]), mask);
+    // The cell at q may move to the hole when the hole lies on its probe
+    // path, from its home up to q.
+    if (((q - home) & mask) >= ((q - hole) & mask)) {
+      cells[hole] = cells[q];
+      hole = q;
+    }
+  }
+  cells[hole] = -1;
+}
+
+int32_t Tqel_Chinese::FirstSlotWithKey(int range, uint64_t key) const {
+  const int32_t first = kGlyphRangeFirst[range];
+  for (int32_t i = 0; i < counts_[range]; ++i) {
+    const Slot& s = slots_[first + i];
+    if (GlyphKey(s.Code, s.Style, s.Back, s.Text, s.Script) == key) return i;
+  }
+  return -1;
 }
 
 void Tqel_Chinese::Render(int range, Slot& slot, int32_t index) {

@@ -114,9 +114,23 @@ class Tqel_Chinese {
   void DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x, int32_t y,
                  const Target& target);
   int32_t FindOrRender(int range, int16_t code);
+  // The first slot of a range whose key is key, found by walking the range;
+  // -1 when none.
+  int32_t FirstSlotWithKey(int range, uint64_t key) const;
+  uint64_t SlotKey(int range, int32_t slot) const;
+  // The open-addressing table of a range: each key held by a slot maps to
+  // the first slot that holds it.
+  int32_t IndexFind(int range, uint64_t key) const;
+  void IndexInsert(int range, uint64_t key, int32_t slot);
+  void IndexErase(int range, uint64_t key);
   void Render(int range, Slot& slot, int32_t index);
 
   std::unique_ptr<Slot[]> slots_;
+  // Per range: a slot's packed key (code, style, colours, script) to the
+  // first slot that holds it, so a lookup does not walk up to 800 slots.
+  // Linear probing over a power-of-two table at most a quarter full; a cell
+  // holds a slot index or -1, and the key is the slot's own.
+  std::vector<int32_t> index_[kGlyphRanges];
   int32_t cursors_[kGlyphRanges] = {};
   int32_t counts_[kGlyphRanges] = {};
   std::unique_ptr<plat::Surface> atlases_[kGlyphRanges];

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "foundation/file_keys.h"
 #include "graphics/pictures/qel_graph.h"
@@ -209,6 +213,35 @@ TEST(TextRenderer, CacheKeysOnColoursAndReusesSlots) {
   f.R().DrawText(0, 0, 0, kWhite, 0, 500, 15, "A", s, true);
   EXPECT_EQ(f.R().Cursor(0), 3);
   qel_ChineseType = 0;
+}
+
+// Many replacements in a small range: every draw is a hit exactly when a
+// slot holds the glyph in that colour (a model of the slots says which), and
+// the glyph drawn is the one asked for.
+TEST(TextRenderer, LookupsFindExactlyTheCachedGlyphsThroughManyReplacements) {
+  const int32_t saved = qel_GlyphSlotCount[0];
+  qel_GlyphSlotCount[0] = 5;
+  {
+    FixtureFonts f;
+    plat::Surface s(100, 40);
+    std::vector<std::pair<char, uint16_t>> model(5, {'\0', 0});
+    int32_t cursor = 0;
+    std::mt19937 rng(2);
+    for (int round = 0; round < 400; ++round) {
+      const char letter = static_cast<char>('A' + rng() % 8);
+      const uint16_t colour = rng() % 2 ? kWhite : 0xF800;
+      const std::pair<char, uint16_t> key{letter, colour};
+      if (std::find(model.begin(), model.end(), key) == model.end()) {
+        model[static_cast<size_t>(cursor)] = key;
+        cursor = (cursor + 1) % 5;
+      }
+      s.Fill(0);
+      f.R().DrawText(0, 0, 0, colour, 0, 500, 15, std::string(1, letter), s, true);
+      ASSERT_EQ(f.R().Cursor(0), cursor) << round;
+      ASSERT_EQ(SmallHalfAt(s, 0, 0, colour), static_cast<uint32_t>(letter)) << round;
+    }
+  }
+  qel_GlyphSlotCount[0] = saved;
 }
 
 TEST(TextRenderer, RoundRobinWrapsAroundTheSlotsInUse) {

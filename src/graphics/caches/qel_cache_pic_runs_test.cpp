@@ -30,7 +30,7 @@ sampledata::UiPicture RunsTestPicture(const std::string& name, int32_t w, int32_
 }
 
 // The screen as the plain keyed blit leaves it.
-std::vector<uint16_t> PlainKeyed(const plat::Surface& before, const sampledata::UiPicture& p,
+std::vector<uint16_t> RunsPlainKeyed(const plat::Surface& before, const sampledata::UiPicture& p,
                                  int32_t x, int32_t y, const TRect& src) {
   plat::Surface s(before.Width(), before.Height());
   s.Draw(0, 0, before, plat::KeyUse::Ignore);
@@ -45,7 +45,7 @@ std::vector<uint16_t> PlainKeyed(const plat::Surface& before, const sampledata::
   return out;
 }
 
-std::vector<uint16_t> Pixels(const plat::Surface& s) {
+std::vector<uint16_t> RunsScreenPixels(const plat::Surface& s) {
   std::vector<uint16_t> out;
   for (int32_t j = 0; j < s.Height(); ++j)
     for (int32_t i = 0; i < s.Width(); ++i) out.push_back(s.PixelAt(i, j));
@@ -96,7 +96,7 @@ TEST(UiPicRuns, KeyedDrawsMatchThePlainKeyedBlitForEveryPlacement) {
                 lock.Bits()[j * (lock.Pitch() / 2) + i] = static_cast<uint16_t>(rng());
           }
           const TRect src = partIndex < 0 ? TRect{0, 0, p.width, p.height} : parts[partIndex];
-          const std::vector<uint16_t> want = PlainKeyed(screen, p, at.x, at.y, src);
+          const std::vector<uint16_t> want = RunsPlainKeyed(screen, p, at.x, at.y, src);
           // The same draw into a memory picture of the screen's pixels.
           Tqel_PlainPic memory(kRunsScreenW, kRunsScreenH);
           for (int32_t j = 0; j < kRunsScreenH; ++j)
@@ -109,7 +109,7 @@ TEST(UiPicRuns, KeyedDrawsMatchThePlainKeyedBlitForEveryPlacement) {
             db->DrawPicRect(0, screen, at.x, at.y, src, PicKeying::Transparent);
             db->DrawRectToPic(0, memory, at.x, at.y, src, PicKeying::Transparent);
           }
-          ASSERT_EQ(Pixels(screen), want);
+          ASSERT_EQ(RunsScreenPixels(screen), want);
           for (int32_t j = 0; j < kRunsScreenH; ++j)
             for (int32_t i = 0; i < kRunsScreenW; ++i)
               ASSERT_EQ(memory.FPixels[j * (memory.FPitch / 2) + i],
@@ -135,9 +135,9 @@ TEST(UiPicRuns, RunsFollowTheirPictureThroughACompaction) {
   db->DrawPic(2, screen, 0, 0, PicKeying::Transparent);  // compacts a away
   ASSERT_EQ(db->FSlots[0].Pic, 1);
   screen.Fill(0x1234);
-  const std::vector<uint16_t> want = PlainKeyed(screen, second, 7, 3, TRect{0, 0, 10, 10});
+  const std::vector<uint16_t> want = RunsPlainKeyed(screen, second, 7, 3, TRect{0, 0, 10, 10});
   db->DrawPic(1, screen, 7, 3, PicKeying::Transparent);
-  EXPECT_EQ(Pixels(screen), want);
+  EXPECT_EQ(RunsScreenPixels(screen), want);
 }
 
 }  // namespace
