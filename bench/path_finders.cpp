@@ -1,0 +1,223 @@
+// The path finders as the frame uses them (chases, pets and children plan
+// again every few frames): the grid finder (fill the window, search, reduce
+// to turning points) beside a minimal textbook A* (binary heap, octile
+// estimate, 8 neighbours) on the same grids: 20 x 20 open and maze, and the
+// whole sample world map's 16-px walk grid (240 x 180) open and with its
+// lake, ridge and woods; the diamond finder beside the same A* on 28 x 28.
+// Then one FindFreeSpot of the map view on the sample map with 100 men.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <vector>
+
+#include "sampledata/world_map_writer.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_drawer.h"
+#include "world/path/find_path.h"
+
+namespace {
+
+struct BenchGrid {
+  int w = 0, h = 0;
+  std::vector<uint8_t> blocked;  // row-major
+  int sc = 0, sr = 0, tc = 0, tr = 0;
+  bool Blocked(int c, int r) const { return blocked[static_cast<size_t>(r) * w + c] != 0; }
+};
+
+BenchGrid OpenGrid(int w, int h) {
+  BenchGrid g;
+  g.w = w;
+  g.h = h;
+  g.blocked.assign(static_cast<size_t>(w) * h, 0);
+  g.sc = 0;
+  g.sr = 0;
+  g.tc = w - 1;
+  g.tr = h - 1;
+  return g;
+}
+
+// Walls down every third column, gaps alternately at the top and bottom.
+BenchGrid MazeGrid(int w, int h) {
+  BenchGrid g = OpenGrid(w, h);
+  for (int c = 2, k = 0; c < w - 1; c += 3, ++k)
+    for (int r = 0; r < h; ++r)
+      if (k % 2 == 0 ? r != h - 1 : r != 0) g.blocked[static_cast<size_t>(r) * w + c] = 1;
+  return g;
+}
+
+// The sample world map's walk bits, 16-px cells.
+BenchGrid SampleMapGrid(bool walls) {
+  const sampledata::WorldMapData map = sampledata::SampleWorldMap();
+  BenchGrid g = OpenGrid(3 * map.w, 3 * map.h);
+  constexpr int kRows = 1441;
+  if (walls)
+    for (int c = 0; c < g.w; ++c)
+      for (int r = 0; r < g.h; ++r)
+        g.blocked[static_cast<size_t>(r) * g.w + c] =
+            (map.walk[static_cast<size_t>(c / 8) * kRows + r] & (0x80 >> (c % 8))) != 0;
+  // West end of the road to the orchard in the east, round the lake.
+  auto freeNear = [&](int c, int r, int& oc, int& orow) {
+    for (int d = 0; d < 40; ++d)
+      for (int dc = -d; dc <= d; ++dc)
+        for (int dr = -d; dr <= d; ++dr)
+          if (c + dc >= 0 && r + dr >= 0 && c + dc < g.w && r + dr < g.h &&
+              !g.Blocked(c + dc, r + dr)) {
+            oc = c + dc;
+            orow = r + dr;
+            return;
+          }
+  };
+  freeNear(4, 90, g.sc, g.sr);
+  freeNear(225, 140, g.tc, g.tr);
+  return g;
+}
+
+// The textbook A*: a binary heap of (f, node), octile distances, 8
+// neighbours, arrays reset for every search.
+struct AStar {
+  std::vector<double> g;
+  std::vector<int> parent;
+  std::vector<uint8_t> closed;
+  int Run(const BenchGrid& grid) {
+    const int n = grid.w * grid.h;
+    g.assign(static_cast<size_t>(n), 1e18);
+    parent.assign(static_cast<size_t>(n), -1);
+    closed.assign(static_cast<size_t>(n), 0);
+    auto h = [&](int c, int r) {
+      const double dx = std::abs(c - grid.tc), dy = std::abs(r - grid.tr);
+      return (dx + dy) + (std::sqrt(2.0) - 2) * std::min(dx, dy);
+    };
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    const int start = grid.sr * grid.w + grid.sc, target = grid.tr * grid.w + grid.tc;
+    g[static_cast<size_t>(start)] = 0;
+    open.push({h(grid.sc, grid.sr), start});
+    static const int dc[8] = {0, -1, 0, 1, -1, -1, 1, 1}, dr[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
+    while (!open.empty()) {
+      const int node = open.top().second;
+      open.pop();
+      if (closed[static_cast<size_t>(node)]) continue;
+      closed[static_cast<size_t>(node)] = 1;
+      if (node == target) {
+        int len = 1;
+        for (int p = node; p != start; p = parent[static_cast<size_t>(p)]) ++len;
+        return len;
+      }
+      const int c = node % grid.w, r = node / grid.w;
+      for (int k = 0; k < 8; ++k) {
+        const int nc = c + dc[k], nr = r + dr[k];
+        if (nc < 0 || nr < 0 || nc >= grid.w || nr >= grid.h || grid.Blocked(nc, nr)) continue;
+        const int m = nr * grid.w + nc;
+        const double d = g[static_cast<size_t>(node)] + (k < 4 ? 1.0 : std::sqrt(2.0));
+        if (d < g[static_cast<size_t>(m)]) {
+          g[static_cast<size_t>(m)] = d;
+          parent[static_cast<size_t>(m)] = node;
+          open.push({d + h(nc, nr), m});
+        }
+      }
+    }
+    return 0;
+  }
+};
+
+BenchGrid MakeGrid(int kind) {
+  switch (kind) {
+    case 0:
+      return OpenGrid(20, 20);
+    case 1:
+      return MazeGrid(20, 20);
+    case 2:
+      return SampleMapGrid(false);
+    default:
+      return SampleMapGrid(true);
+  }
+}
+
+const char* kGridNames[] = {"20x20 open", "20x20 maze", "map open", "map walls"};
+
+void BM_GridFinder(benchmark::State& state) {
+  const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+  Tqel_FindPath f;
+  f.SetSize(grid.w, grid.h);
+  f.SetMaxLength((grid.w + grid.h) * 4);
+  for (auto _ : state) {
+    for (int r = 0; r < grid.h; ++r)
+      for (int c = 0; c < grid.w; ++c) f.SetCell(c, r, grid.Blocked(c, r) ? -1 : 0);
+    const bool found = f.FindPath(grid.sc, grid.sr, grid.tr, grid.tc);
+    if (found) f.MakeTurns();
+    benchmark::DoNotOptimize(f.PathLength());
+  }
+  state.SetLabel(kGridNames[state.range(0)]);
+}
+BENCHMARK(BM_GridFinder)->DenseRange(0, 3);
+
+void BM_AStarGrid(benchmark::State& state) {
+  const BenchGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+  AStar a;
+  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid));
+  state.SetLabel(kGridNames[state.range(0)]);
+}
+BENCHMARK(BM_AStarGrid)->DenseRange(0, 3);
+
+void BM_DiamondFinder(benchmark::State& state) {
+  const BenchGrid grid = state.range(0) == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28);
+  Tqel_FindDiamondPath f;
+  f.SetSize(28, 28);
+  f.SetMaxLength(224);
+  for (auto _ : state) {
+    f.Reset();
+    for (int r = 0; r < 28; ++r)
+      for (int c = 0; c < 28; ++c) f.SetCell(r, c, grid.Blocked(c, r) ? 1 : 0);
+    benchmark::DoNotOptimize(f.FindPath(grid.sr, grid.sc, grid.tr, grid.tc));
+  }
+  state.SetLabel(state.range(0) == 0 ? "28x28 open" : "28x28 maze");
+}
+BENCHMARK(BM_DiamondFinder)->DenseRange(0, 1);
+
+void BM_AStarDiamond(benchmark::State& state) {
+  const BenchGrid grid = state.range(0) == 0 ? OpenGrid(28, 28) : MazeGrid(28, 28);
+  AStar a;
+  for (auto _ : state) benchmark::DoNotOptimize(a.Run(grid));
+  state.SetLabel(state.range(0) == 0 ? "28x28 open" : "28x28 maze");
+}
+BENCHMARK(BM_AStarDiamond)->DenseRange(0, 1);
+
+// The sample map as the map view's drawer answers it.
+class BenchDrawer : public TMapDrawer {
+ public:
+  explicit BenchDrawer(const BenchGrid& g) : grid(g) {}
+  bool IsBlockedCell(int32_t col, int32_t row) const override {
+    if (col < 0 || row < 0 || col >= grid.w || row >= grid.h) return true;
+    return grid.Blocked(col, row);
+  }
+  BenchGrid grid;
+};
+
+void BM_FindFreeSpot(benchmark::State& state) {
+  BenchDrawer drawer(SampleMapGrid(true));
+  TMapDrawer* savedDrawer = qel_MapDrawer;
+  qel_MapDrawer = &drawer;
+  auto mans = std::make_unique<Tqel_ManManager>(1);
+  qel_Mans = mans.get();
+  for (int i = 0; i < 100; ++i) {
+    Tqel_Man* m = mans->GetMan(mans->AddMan(100 + i));
+    m->FTargetX = 1500 + (i % 10) * 20;
+    m->FTargetY = 1400 + (i / 10) * 20;
+  }
+  Tqel_MapCtrl view;
+  for (auto _ : state) {
+    int32_t x = 1600, y = 1500;
+    benchmark::DoNotOptimize(view.FindFreeSpot(x, y, 50));
+  }
+  qel_Mans = nullptr;
+  qel_MapDrawer = savedDrawer;
+}
+BENCHMARK(BM_FindFreeSpot);
+
+}  // namespace
+
+BENCHMARK_MAIN();
