@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "windows/note_form.h"
 #include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::string ChannelTag(uint8_t kind) {
 }
 
 constexpr uint8_t kImmortalChannel = 2;
+constexpr uint8_t kNearbyChannel = 7;
 constexpr uint8_t kRumourChannel = 9;
 constexpr uint8_t kFriendChannel = 12;
 constexpr uint8_t kFriendLineKind = 13;
@@ -61,5 +63,8 @@ void HandleChatMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   } else if (kind >= 1 && kind <= 9) {
     line = ChannelTag(kind) + name + ": " + text;
   }
+  // Nearby chat also floats over the speaker while he is in view.
+  if (kind == kNearbyChannel && qel_Mans)
+    StartChatBubble(qel_Mans->GetMan(qel_Mans->IndexOfMan(sender)), text, true);
   qel_NoteForm->AddChatLine(line, kind, 1, sender);
 }

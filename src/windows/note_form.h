@@ -75,7 +75,7 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   // the attached links of the message; the others vanish. A message with
   // more than five links that pass is refused whole.
   void AddChatLine(const std::string& text, uint8_t kind, uint8_t onlyAttachedLinks,
-                   int32_t speakerId);
+                   int32_t speakerId) override;
   // Takes the link block off the front of a received chat text: a count
   // byte, then 5 bytes a link; at most 5 links and no more than the text
   // holds are kept as the attached links of the next line.

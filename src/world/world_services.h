@@ -16,6 +16,9 @@ class TNoticeLogService {
   virtual void AddNotice(const std::string& /*text*/, uint8_t /*kind*/) {}
   virtual void NotifyFriendOnline(int32_t /*roleId*/, uint8_t /*state*/) {}
   virtual bool IsAttachedItemLink(const std::string& /*link*/) const { return false; }
+  // A line of the chat log (emote sentences of the men in view).
+  virtual void AddChatLine(const std::string& /*text*/, uint8_t /*kind*/,
+                           uint8_t /*onlyAttachedLinks*/, int32_t /*speakerId*/) {}
 };
 
 // One page of saved shortcut slots.
@@ -35,6 +38,10 @@ class TStageValueService {
   virtual bool PetStoreHasItems() const { return false; }
   virtual void SetBirthdayHead(uint32_t /*value*/) {}
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
+  // A man's effect-item slot is about to change (removed 0: filled, 1:
+  // emptied).
+  virtual void OnEffectItem(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*level*/,
+                            uint8_t /*removed*/) {}
   // The own man's walk request (at most one every 600 ms, the latest target
   // held) and his stand position; values outside 0..65535 raise ERangeError.
   virtual void RequestMove(int32_t /*x*/, int32_t /*y*/) {}

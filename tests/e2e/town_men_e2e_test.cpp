@@ -26,7 +26,8 @@ constexpr const char* kTownMenRoadAfterLogin =
 
 // Pixels of the red robe of a sample figure standing at screen (x, y); the
 // sample sprites draw the figure up to 150 pixels above its point. Nothing
-// of the sample town's ground is that red.
+// of the sample town's ground is that red. The man's labels cover part of
+// the robe, so a figure counts from kFigureShown pixels.
 int FigurePixels(const std::string& bmp, int x, int y) {
   int n = 0;
   for (int yy = y - 150; yy < y - 40; ++yy)
@@ -37,6 +38,8 @@ int FigurePixels(const std::string& bmp, int x, int y) {
     }
   return n;
 }
+
+constexpr int kFigureShown = 150;
 
 TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
   TempDir dir;
@@ -65,16 +68,16 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
 
   // The view's origin puts the own man's entry point at the screen centre.
   const int originX = testserver::kTownEntry.X - 400, originY = testserver::kTownEntry.Y - 300;
-  EXPECT_GT(FigurePixels(town, 400, 300), 300) << "the own man in the centre";
+  EXPECT_GT(FigurePixels(town, 400, 300), kFigureShown) << "the own man in the centre";
   for (const testserver::TownMan& m : testserver::TownPopulation()) {
     const int x = m.Point.X - originX, y = m.Point.Y - originY;
     // The men under the chat log's lines are not looked at.
     if (x < 280) continue;
-    EXPECT_GT(FigurePixels(town, x, y), 300) << m.RoleId << " at his point";
+    EXPECT_GT(FigurePixels(town, x, y), kFigureShown) << m.RoleId << " at his point";
     if (m.RoleId == testserver::kTownLeaverId)
       EXPECT_LT(FigurePixels(left, x, y), 10) << "gone after leaving";
     else
-      EXPECT_GT(FigurePixels(left, x, y), 300) << m.RoleId << " still there";
+      EXPECT_GT(FigurePixels(left, x, y), kFigureShown) << m.RoleId << " still there";
   }
   // Where nobody stands, nothing is drawn.
   EXPECT_LT(FigurePixels(town, 760, 590), 10);

@@ -599,6 +599,15 @@ void WriteSpriteFiles(const std::string& root) {
       entries.push_back(
           {std::string(f.prefix) + "WA01.cp" + Decimal(action), PartEntry(true, action)});
     }
+    // The map shows a standing man with action picture 7: the standing pose
+    // again under that number.
+    constexpr int kMapStanding = 7;
+    entries.push_back({f.body + Decimal(kMapStanding), BodyEntry(f.female, 1, f.look)});
+    entries.push_back({f.shadow + Decimal(kMapStanding), ShadowEntry(1)});
+    entries.push_back(
+        {std::string(f.prefix) + "MA01.cp" + Decimal(kMapStanding), PartEntry(false, 1)});
+    entries.push_back(
+        {std::string(f.prefix) + "WA01.cp" + Decimal(kMapStanding), PartEntry(true, 1)});
     WriteMrg(base + f.archive, entries);
     WriteFile(base + f.palFile,
               EncodePartPaletteRecord(std::string(f.palPrefix) + "MA01", PartPalettes(false)) +

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "sampledata/man_pictures_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 
@@ -39,24 +40,6 @@ void Bevel(UiPicture& p, uint16_t light, uint16_t dark) {
     Put(p, 0, y, light);
     Put(p, p.width - 1, y, dark);
   }
-}
-
-// A palette picture: the RGB565 pixels become indices into their own colours.
-std::string PaletteEntryFrom(const UiPicture& p, int32_t frameWidth, int32_t frameHeight) {
-  std::vector<uint16_t> palette{0};
-  std::vector<uint8_t> indices(p.pixels.size());
-  for (size_t i = 0; i < p.pixels.size(); ++i) {
-    auto it = std::find(palette.begin(), palette.end(), p.pixels[i]);
-    if (it == palette.end()) {
-      if (palette.size() == 256)
-        it = palette.begin() + 255;  // close enough for sample data
-      else
-        it = palette.insert(palette.end(), p.pixels[i]);
-    }
-    indices[i] = static_cast<uint8_t>(it - palette.begin());
-  }
-  return Mem8bitEntryBytes(p.width, p.height, frameWidth, frameHeight, palette,
-                           PackIndexRows(indices, p.width, p.height));
 }
 
 // A soft round light: strongest in the middle, nothing at the rim.
@@ -114,6 +97,24 @@ std::vector<UiPicture> Few(const std::string& prefix, uint16_t colour) {
 }
 
 }  // namespace
+
+// A palette picture: the RGB565 pixels become indices into their own colours.
+std::string PaletteEntryFrom(const UiPicture& p, int32_t frameWidth, int32_t frameHeight) {
+  std::vector<uint16_t> palette{0};
+  std::vector<uint8_t> indices(p.pixels.size());
+  for (size_t i = 0; i < p.pixels.size(); ++i) {
+    auto it = std::find(palette.begin(), palette.end(), p.pixels[i]);
+    if (it == palette.end()) {
+      if (palette.size() == 256)
+        it = palette.begin() + 255;  // close enough for sample data
+      else
+        it = palette.insert(palette.end(), p.pixels[i]);
+    }
+    indices[i] = static_cast<uint8_t>(it - palette.begin());
+  }
+  return Mem8bitEntryBytes(p.width, p.height, frameWidth, frameHeight, palette,
+                           PackIndexRows(indices, p.width, p.height));
+}
 
 void PutPixel(UiPicture& p, int32_t x, int32_t y, uint16_t colour) {
   if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
@@ -262,7 +263,7 @@ void WriteUiPictures(const std::string& root) {
 
   std::vector<UiPicture> menu = DemoMenuPictures();
   for (auto* more : {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
-                     &ControlBarPictures})
+                     &ControlBarPictures, &ManUiPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

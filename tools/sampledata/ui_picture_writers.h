@@ -25,6 +25,10 @@ std::string UiPicEntryBytes(int32_t width, int32_t height, int32_t byteSize,
 // An archive of UiPicEntry pictures at path (resolved without regard to case).
 void WriteUiPicArchive(const std::string& path, const std::vector<UiPicture>& pictures);
 
+// A palette picture (Mem8bitEntry) of the picture's colours, colour 0 first
+// (the key), with the given frame size.
+std::string PaletteEntryFrom(const UiPicture& p, int32_t frameWidth, int32_t frameHeight);
+
 // An RGB565 colour from 8-bit channels.
 constexpr uint16_t Rgb565(int r, int g, int b) {
   return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));

@@ -8,6 +8,7 @@
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
+#include "sampledata/man_pictures_writer.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
@@ -45,6 +46,7 @@ void WriteAll(const std::string& root) {
   WriteStartupFiles(root);
   // Interface pictures, guide pages, light masks and the bones picture.
   WriteUiPictures(base);
+  WriteManPictureArchives(base);
   WriteGroundAndItemPictures(base);
   WriteSoundArchives(base);
   WriteWorldMapFiles(base);

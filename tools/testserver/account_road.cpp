@@ -321,7 +321,7 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
-  SendPopulation();
+  SendPopulation(role.RoleId);
   Cur().OwnRoleId = role.RoleId;
   SendSceneReady();
   SendGameClock();

@@ -1,6 +1,7 @@
 // The local test server. Listens on 127.0.0.1 only and runs until it is
 // killed; every request it gets is printed field by field (secrets by
 // length only).
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,5 +91,11 @@ int main(int argc, char** argv) {
   }
   std::printf("listening on 127.0.0.1:%u\n", server.Port());
   std::fflush(stdout);
-  for (;;) server.Poll(50);
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    server.Poll(50);
+    server.StepTown(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - start)
+                                              .count()));
+  }
 }

@@ -15,6 +15,9 @@ std::string Short(const std::string& text, size_t size) {
   return field;
 }
 
+// Walking pace without a horse.
+constexpr uint8_t kTownSpeedLevel = 20;
+
 std::string U16(uint16_t v) {
   return PackInt16(static_cast<int16_t>(v));
 }
@@ -23,17 +26,19 @@ std::string U16(uint16_t v) {
 std::string FullRecord(const TownMan& m) {
   std::string r = U16(m.Point.X) + U16(m.Point.Y) + std::string(1, '\x04');
   r += Short(plat::Utf8ToGbk(m.Name), 17);
-  r += Short("", 17);             // nickname
-  r += U16(0) + U16(0) + U16(0);  // sect, organisation, party
+  r += Short(plat::Utf8ToGbk(m.Nickname), 17);
+  r += U16(m.Sect) + U16(0) + U16(0);  // sect, organisation, party
   r += static_cast<char>(m.Figure);
   r += static_cast<char>(m.BodyFigure);
-  r += U16(0) + U16(0) + U16(0);       // effect codes
-  r += U16(2000);                      // good/evil 0
-  r += std::string(5, '\0');           // kill value, state, status, camp, title
-  r += U16(0) + std::string(1, '\0');  // escort, aura
-  r += U16(0) + Short("", 11);         // mercenary
-  r += U16(0) + Short("", 11);         // pet
-  r += '\x01';                         // speed level
+  r += U16(0) + U16(0) + U16(0);  // effect codes
+  r += U16(static_cast<uint16_t>(2000 + m.GoodEvil));
+  r += static_cast<char>(m.KillValue);
+  r += std::string(3, '\0');  // state, status, camp
+  r += static_cast<char>(m.Title);
+  r += U16(0) + std::string(1, static_cast<char>(m.Aura));  // escort, aura
+  r += U16(0) + Short("", 11);                              // mercenary
+  r += U16(0) + Short("", 11);                              // pet
+  r += static_cast<char>(kTownSpeedLevel);
   return r;
 }
 
@@ -51,14 +56,50 @@ std::string Entry(const TownMan& m, const std::string& record) {
 
 const std::vector<TownMan>& TownPopulation() {
   static const std::vector<TownMan> people = {
-      {30001, "铁匠王五", {580, 560}, {}, 1, 0},
-      {30002, "李小萍", {850, 590}, {{850, 670}, {850, 590}}, 1, 128},
-      {30003, "说书张三", {660, 740}, {}, 1, 0},
-      {30004, "过客赵六", {1000, 410}, {}, 1, 0},
+      {30001,
+       "铁匠王五",
+       {580, 560},
+       {},
+       1,
+       1,
+       "打铁的",
+       21,
+       62,
+       500,
+       0,
+       3,
+       "刀剑便宜卖了，快来看看！"},
+      {30002,
+       "李小萍",
+       {850, 590},
+       {{850, 670}, {850, 590}},
+       1,
+       128,
+       "小萍",
+       10,
+       0,
+       0,
+       0,
+       0,
+       "今天天气真好。"},
+      {30003,
+       "说书张三",
+       {660, 740},
+       {},
+       1,
+       2,
+       "张铁嘴",
+       0,
+       12,
+       -400,
+       0,
+       0,
+       "话说那日，英雄独闯龙潭……"},
+      {30004, "过客赵六", {1000, 410}, {}, 1, 1},
       {30005, "卖花周姑", {980, 700}, {}, 1, 128},
-      {30006, "镖师孙七", {750, 430}, {{800, 430}, {750, 430}}, 1, 0},
-      {30007, "游侠吴八", {480, 790}, {}, 1, 0},
-      {30008, "郑九", {920, 490}, {}, 1, 0},
+      {30006, "镖师孙七", {750, 430}, {{800, 430}, {750, 430}}, 1, 2},
+      {30007, "游侠吴八", {480, 790}, {}, 1, 1},
+      {30008, "郑九", {920, 490}, {}, 1, 2},
   };
   return people;
 }
@@ -83,6 +124,27 @@ std::vector<std::pair<uint8_t, std::string>> TownEntryMessages() {
 
 std::string TownLeaveBody() {
   return PackInt32(kTownLeaverId);
+}
+
+std::pair<uint8_t, std::string> TownTalk(uint32_t step, int32_t ownRoleId) {
+  std::vector<const TownMan*> talkers;
+  for (const TownMan& m : TownPopulation())
+    if (*m.ChatLine != '\0') talkers.push_back(&m);
+  const TownMan& speaker = *talkers[step % talkers.size()];
+  switch (step % 8) {
+    case 3:  // applause at the own role
+      return {19, PackInt32(speaker.RoleId) + PackInt32(ownRoleId) + std::string(1, '\x03')};
+    case 5:  // a short-lived aura
+      return {135, PackInt32(speaker.RoleId) + std::string(1, '\x04')};
+    case 6:  // the fight mark over him
+      return {126, PackInt32(speaker.RoleId)};
+    case 7:  // he takes up the sample sabre (slot type 6: the weapon)
+      return {23, PackInt32(speaker.RoleId) + std::string(1, '\x06') + U16(11001) + U16(0) +
+                      std::string(1, '\0')};
+    default:  // nearby chat: kind 7, sender, no item links, the line
+      return {4, std::string(1, '\x07') + PackInt32(speaker.RoleId) + std::string(1, '\0') +
+                     plat::Utf8ToGbk(speaker.ChatLine)};
+  }
 }
 
 TownPoint TownWalkerPoint(const TownMan& m, uint32_t round) {

@@ -20,6 +20,15 @@ struct TownMan {
   std::vector<TownPoint> Route;
   uint8_t Figure;      // first figure byte
   uint8_t BodyFigure;  // bit 7: a woman
+  // What the labels over him show (full records only carry the texts).
+  const char* Nickname = "";  // UTF-8
+  uint16_t Sect = 0;          // a built-in sect code, or 0
+  uint8_t Title = 0;          // life-skill title 1..110, or 0
+  int16_t GoodEvil = 0;       // -> name colour
+  uint8_t KillValue = 0;      // 1 or more: a red name
+  uint8_t Aura = 0;           // aura byte 1..5, or 0
+  // A line he says now and then (nearby chat), UTF-8; empty: silent.
+  const char* ChatLine = "";
 };
 
 // The town map and the point of the own role's entry.
@@ -45,6 +54,12 @@ std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 
+// The town's talk on the server's clock: every kTownTalkPeriod ms one event
+// in turn, mostly a man's chat line (message 4), now and then an emote at
+// the own role (19), an aura (135), a fight mark (126) or a man putting on
+// a weapon (23). Step n (0, 1, 2, ...) gives its message.
+constexpr uint32_t kTownTalkPeriod = 3000;
+std::pair<uint8_t, std::string> TownTalk(uint32_t step, int32_t ownRoleId);
 // The walkers: every kTownWalkPeriodMs of the server's clock each man with
 // a route steps on to the next point of it (message 6, one 12-byte record
 // per walker: role id, from x, from y, to x, to y). Round 1 leaves the

@@ -54,8 +54,7 @@ TEST_F(RequestLoopback, EveryRowArrivesReadableAndChecked) {
       const size_t queued = link.FNormalQueue.size() + link.FPriorityQueue.size() - before;
       for (size_t i = 0; i < queued; ++i) names.push_back(r.name);
       sent += queued;
-      ASSERT_TRUE(d->RunUntil([&] { return server.Requests().size() >= sent; }, 20000))
-          << r.name;
+      ASSERT_TRUE(d->RunUntil([&] { return server.Requests().size() >= sent; }, 20000)) << r.name;
     }
   }
   ASSERT_GT(names.size(), 300u);

@@ -298,13 +298,31 @@ void TestServer::SendToClient(uint8_t code, const std::string& body) {
   Flush(c);
 }
 
-void TestServer::SendPopulation() {
+void TestServer::SendPopulation(int32_t ownRoleId) {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
-  Cur().LeaverDue = true;
-  Cur().Walking = true;
-  Cur().WalkStamp = Now();
-  Cur().WalkRound = 0;
+  Connection& c = Cur();
+  c.LeaverDue = true;
+  c.Walking = true;
+  c.WalkStamp = Now();
+  c.WalkRound = 0;
+  c.TownLive = true;
+  c.TownOwnRoleId = ownRoleId != 0 ? ownRoleId : static_cast<int32_t>(RoleId);
+  c.TownTalkNext = 0;
+}
+
+void TestServer::StepTown(uint64_t nowMs) {
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0 || !c->TownLive) continue;
+    if (c->TownTalkNext == 0) c->TownTalkNext = nowMs + kTownTalkPeriod;
+    FServing = c.get();
+    while (nowMs >= c->TownTalkNext) {
+      const auto [code, body] = TownTalk(c->TownTalkStep++, c->TownOwnRoleId);
+      SendToClient(code, body);
+      c->TownTalkNext += kTownTalkPeriod;
+    }
+    FServing = nullptr;
+  }
 }
 
 void TestServer::AnswerSceneChange(const LoggedRequest& r) {

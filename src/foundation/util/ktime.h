@@ -9,6 +9,16 @@ class KTime {
   KTime();  // Create: the start is now, armed
   uint32_t ElapsedMs() const;
 
+  // The interval timer (the own role's pill timers): started from the local
+  // date and time, it has run out once more seconds than its length have
+  // passed. The local clock is the platform's, replaceable in tests.
+  void BeginInterval(int32_t seconds);
+  bool IntervalExpired() const;
+  void StopInterval() { FRunning = false; }
+  bool FRunning = false;
+  double FStartDate = 0;  // days
+  int32_t FLengthSeconds = 0;
+
   uint32_t FStart = 0;
   uint32_t FIntervalMark = 0;
   uint8_t FArmed = 1;

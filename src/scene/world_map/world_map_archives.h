@@ -1,33 +1,13 @@
 #pragma once
-// Opening the world map's archives: an archive file that is not there counts
-// as an archive without entries (and is not created), a damaged one is
-// logged and counts the same.
-#include <memory>
-#include <string>
-
-#include "graphics/pictures/qel_graph.h"
-
-class Tqel_MrgFile;
-class Tqel_Mem8bit;
+// The world map reads its archives through the shared palette-archive
+// helpers; the names stay reachable in its own namespace.
+#include "graphics/pictures/palette_archives.h"
 
 namespace worldmap {
 
-std::unique_ptr<Tqel_MrgFile> OpenArchiveIfPresent(const std::string& path);
-// Loads the named palette picture of the archive into picture; false (and the
-// picture left empty) when the archive lacks it or its data is damaged.
-bool LoadPalettePicture(const std::string& archivePath, const std::string& entry,
-                        Tqel_Mem8bit& picture);
-bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Mem8bit& picture);
-
-// Leaves the picture without pixels: a picture that could not be loaded
-// draws nothing rather than what it showed before.
-void ClearPalettePicture(Tqel_Mem8bit& picture);
-
-// Draws the part of rect that lies inside source at the place the whole rect
-// would go. The blits trust their source rectangle, and the drawer's come
-// from map cells and object records (a sheet or picture may be smaller than
-// they say).
-void DrawSourceRect(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_MemSur& source,
-                    const TRect& rect, Keying keyed);
+using ::ClearPalettePicture;
+using ::DrawSourceRect;
+using ::LoadPalettePicture;
+using ::OpenArchiveIfPresent;
 
 }  // namespace worldmap

@@ -88,7 +88,7 @@ void Tqel_Man::ApplyEnterMessage(const std::string& block) {
   name.Load(p + 4);
   nickname.Load(p + 21);
   if (Tqel_Player* player = Player()) {
-    player->SetName(name.Text());
+    player->SetName(qel_Mans ? qel_Mans->ConvertNameText(name.Text()) : name.Text());
     player->SetNickname(nickname.Text());
   }
   FX = lebytes::U16(p, 42);
@@ -99,7 +99,7 @@ void Tqel_Man::ApplyEnterMessage(const std::string& block) {
     FSpecialFigureKind = 10102;
   }
   FDir = 4;
-  FAction = kManStanding;
+  SetAction(kManStanding, 0, 100, 8);
 }
 
 void Tqel_Man::MountHorse(int32_t kind) {
@@ -222,30 +222,7 @@ bool Tqel_Man::InRangeOf(int32_t code, int32_t sx, int32_t sy) const {
   return InRange(kCodeRanges, code, *this, sx, sy);
 }
 
-void Tqel_Man::Draw(int32_t viewX, int32_t viewY) {
-  // SEAM: the bare figure; equipment, effects, flashes and the special
-  // figures come with the man's figure drawing.
-  if (qel_MainRole == nullptr || FHidden || (FState & 0x3F) == 10) return;
-  std::array<uint16_t, 3> parts{0, 0, 0};
-  const int32_t figure = GetFigureKind() != 0 ? GetFigureKind() : 1;
-  qel_MainRole->DrawRole(FX - viewX, FY - viewY, this, figure, FAction == kManWalking ? 2 : 1,
-                         FDir & 7, FFrame, parts, qel_FrameBuffer, 0, 0, 1, 1, 0, 0, 0);
-}
-
 namespace {
-int EffectSlotOfWornSlot(int wornSlot) {
-  switch (wornSlot) {
-    case 1:
-      return 1;
-    case 3:
-      return 2;
-    case 6:
-      return 3;
-    default:
-      return 0;
-  }
-}
-
 bool IsOwnMan(const Tqel_Man& man) {
   return qel_Mans && qel_Mans->MyRole == &man;
 }
@@ -267,16 +244,6 @@ bool IsOwnSide(int32_t id) {
   return own && own->FGroup && id == own->FLeaderID;
 }
 }  // namespace
-
-void SetManEffectSlot(Tqel_Man* man, int wornSlot, uint16_t code, uint8_t grade, uint16_t value) {
-  const int s = EffectSlotOfWornSlot(wornSlot);
-  if (man == nullptr || s == 0) return;
-  man->FEffectSlots[static_cast<size_t>(s)] = TManEffectSlot{code, value, grade};
-}
-
-void ClearManEffectSlot(Tqel_Man* man, int wornSlot) {
-  SetManEffectSlot(man, wornSlot, 0, 0, 0);
-}
 
 bool IsManActive(const Tqel_Man& man) {
   if (IsDown(man)) return false;

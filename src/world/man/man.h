@@ -9,7 +9,9 @@
 #include <string>
 
 #include "gui/map_object.h"
+#include "platform/surface.h"
 
+class Tqel_MemSur;
 class Tqel_Player;
 class Tqel_Group;
 
@@ -139,18 +141,48 @@ class Tqel_Man : public Tqel_MapObject {
   bool InSkillRange(int32_t sx, int32_t sy) const;
   bool InRangeOf(int32_t code, int32_t sx, int32_t sy) const;
 
-  // The bare figure at the man's point (labels, marks and effects come with
-  // the man's drawing); a drawn pixel under the mouse makes him hovered.
+  // ---- What the server shows over a man (man_shows.cpp) ----
+  // Aura bytes 1..5 of the enter records and message 135; other kinds only
+  // restamp the aura time.
+  void SetAura(int32_t kind);
+  void ClearAura() { FAura = 0; }
+  // The aura of an aura-class item the own character used.
+  void SetAuraByItem(int32_t code);
+  void SetEffect(int32_t dx, int32_t dy, int32_t effectID, uint8_t mode, uint32_t start,
+                 uint32_t duration);
+  // The 45 s skill effect of an effect item; other codes do nothing.
+  void SetEffectByItem(int32_t code);
+  // Emote n (0..27; others show nothing) over the man, its sentence into the
+  // chat log; targetID names the man it is aimed at (0: none).
+  void ShowEmote(int32_t n, int32_t targetID);
+  // The UI picture of emote n: "fce001" for emote 0 .. "fce028".
+  static std::string EmotePictureName(int32_t n);
+  void ShowFightMark();
+
+  // ---- Drawing (man_figure.cpp, man_labels.cpp) ----
+  // The figure with its status effect and action picture, the pictures drawn
+  // with it, mark C and the aura; a drawn pixel under the mouse makes him
+  // hovered.
   void Draw(int32_t viewX, int32_t viewY) override;
-  // SEAM: the overlay draws of the man's labels and marks; each comes with
-  // the labels and marks.
-  void DrawStateIcon(int32_t, int32_t) {}
-  void DrawBubble(int32_t, int32_t) {}
-  void DrawMarks(int32_t, int32_t) {}
-  void DrawStallSign(int32_t, int32_t) {}
-  void DrawLabels(int32_t, int32_t) {}
-  void DrawLabelsAtCart(int32_t, int32_t) {}
-  void DrawFightMark(int32_t, int32_t) {}
+  void DrawFigure(int32_t viewX, int32_t viewY);
+  // The status effect shown now (rotating every 2000 ms among the active
+  // ones); withBuffs false leaves the buff sources out.
+  int32_t ChooseStatusEffect(bool withBuffs);
+  // The action picture handed to the sprite composer.
+  int32_t ActionPicture();
+  // The overlay passes over everything the world drew.
+  void DrawStateIcon(int32_t viewX, int32_t viewY);
+  void DrawBubble(int32_t viewX, int32_t viewY);
+  void DrawMarks(int32_t viewX, int32_t viewY);
+  void DrawStallSign(int32_t, int32_t) {}  // SEAM: comes with the stall signs.
+  void DrawLabels(int32_t viewX, int32_t viewY);
+  void DrawLabelsAtCart(int32_t viewX, int32_t viewY);
+  void DrawFightMark(int32_t viewX, int32_t viewY);
+  void DrawMarkC(int32_t viewX, int32_t viewY);
+  void DrawAura(int32_t viewX, int32_t viewY);
+  // One frame of a mark picture added onto the back surface, clipped to the
+  // 800 x 490 world area and to the surface.
+  void DrawMarkFrame(const Tqel_MemSur& picture, int32_t x, int32_t y, const plat::TRect& frame);
 
   uint8_t FShownEffect = 0;
   uint32_t FEffectSwitchTime = 0;
@@ -219,6 +251,30 @@ class Tqel_Man : public Tqel_MapObject {
   std::string FServerName;
   std::unique_ptr<TManFollower> FThirdCar;
 
+  // ---- Shown over the man: emote, fight mark, face, state icon, marks,
+  // status effects (man_shows.cpp, man_labels.cpp) ----
+  bool FEmoteOn = false;
+  uint32_t FEmoteTime = 0;
+  int32_t FEmoteFrames = 4;
+  int32_t FEmotePic = -1;  // UI picture cache number
+  bool FFightMarkOn = false;
+  uint32_t FFightMarkTime = 0;
+  int32_t FFightMarkPic = -1;
+  bool FFaceRequest = false, FFaceOn = false;
+  uint32_t FFaceTime = 0;
+  uint32_t FStateIconTime = 0;
+  int32_t FStateIconFrame = 0;
+  int32_t FMarkFrame = 0;
+  uint8_t FMarkArg = 0;
+  int32_t FMarkFrameDelay = 180;
+  uint32_t FMarkDuration = 0;
+  uint32_t FMarkStart = 0;
+  uint32_t FMarkTick = 0;
+  uint8_t FBuffs = 0;  // bits 0..6: buffs 1..7
+  bool FGlowA = false, FGlowB = false;
+  bool FOneShot = false;
+  uint8_t FSkillOn = 0;
+
   // Values the own role mirrors into its man.
   int32_t FQi = 0;
   uint8_t FBadge = 0;
@@ -280,8 +336,14 @@ class Tqel_Man : public Tqel_MapObject {
 
 // The equipment effect of a worn slot of a man: only slots 1, 3 and 6 have
 // one; other slots change nothing.
-void SetManEffectSlot(Tqel_Man* man, int wornSlot, uint16_t code, uint8_t grade, uint16_t value);
-void ClearManEffectSlot(Tqel_Man* man, int wornSlot);
+// Types 1, 3 and 6 select effect slots 1, 2 and 3; other types change
+// nothing. The stage hears of each change before the slot takes it.
+void SetManEffectSlot(Tqel_Man* man, int type, uint16_t code, uint8_t level, uint16_t value);
+void ClearManEffectSlot(Tqel_Man* man, int type);
+// Empties effect slots 1 and 2 without telling the stage.
+void ClearManEffectSlots(Tqel_Man* man);
+// The chat bubble over a man for 2000 ms, item links turned into names.
+void StartChatBubble(Tqel_Man* man, const std::string& text, bool checkLinks);
 
 // Target predicates used by windows and the battle setup: a role id, or -1
 // when the man may not be picked.

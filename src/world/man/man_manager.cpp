@@ -20,7 +20,8 @@ bool IsElementLikeScene(uint8_t kind) {
 }
 }  // namespace
 
-Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId) : FOwnRoleId(ownRoleId) {
+Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId)
+    : FOwnRoleId(ownRoleId), FPictures(std::make_unique<TManPictures>()) {
   const uint32_t now = qel_NowTime;
   FFrame6Time = FCycleATime = FCycleBTime = FCycleCTime = FFrame16Time = FFrame4Time = now;
   MyRole = GetMan(AddMan(ownRoleId));
@@ -247,11 +248,44 @@ void Tqel_ManManager::CollectMenAround(uint8_t& count, std::array<int32_t, 256>&
   }
 }
 
-void Tqel_ManManager::SetManMark(int32_t roleId) {
-  if (Tqel_Man* m = GetMan(IndexOfMan(roleId))) {
-    m->FMarks |= kMarkMan;
-    m->FMarkStyle = static_cast<uint8_t>(FMarkKind);
+namespace {
+void StartMark(Tqel_Man& m, uint8_t bit, uint32_t duration, uint32_t markKind) {
+  m.FMarks |= bit;
+  m.FMarkFrame = 0;
+  m.FMarkDuration = duration;
+  m.FMarkStart = qel_NowTime;
+  m.FMarkTick = 0;
+  m.FMarkStyle = static_cast<uint8_t>(markKind);
+}
+}  // namespace
+
+void Tqel_ManManager::SetYearMark(int index) {
+  FPictures->LoadMarkA();
+  Tqel_Man* m = GetMan(index);
+  if (!m) return;
+  StartMark(*m, kMarkYear, 15000, FMarkKind);
+  m->FMarkArg = FMarkKind == 1 ? 125 : 100;
+  m->FMarkFrameDelay = FMarkKind == 1 ? 250 : 180;
+}
+
+void Tqel_ManManager::SetKongfuMark(int index) {
+  FPictures->LoadMarkB();
+  Tqel_Man* m = GetMan(index);
+  if (!m) return;
+  StartMark(*m, kMarkMartialArts, 10000, FMarkKind);
+  if (FMarkKind >= 1 && FMarkKind <= 4) {
+    m->FMarkArg = 0;
+    m->FMarkFrameDelay = 80;
   }
+}
+
+void Tqel_ManManager::SetManMark(int32_t roleId) {
+  FPictures->LoadMarkC();
+  Tqel_Man* m = GetMan(IndexOfMan(roleId));
+  if (!m) return;
+  StartMark(*m, kMarkMan, 15000, FMarkKind);
+  m->FMarkArg = 0;
+  m->FMarkFrameDelay = 180;
 }
 
 void Tqel_ManManager::ClearManMark(int index) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "world/man/man.h"
+#include "world/man/man_pictures.h"
 
 class Tqel_FindPath;
 
@@ -49,8 +50,11 @@ class Tqel_ManManager {
   // Role ids of the players around the own man (chat, emotes, fireworks).
   void CollectMenAround(uint8_t& count, std::array<int32_t, 256>& ids) const;
 
-  // SEAM: the man mark of the sect messages; the marks' pictures and
-  // timers come with the marks.
+  // Timed marks over a man: A (the sea's year mark, by slot), B (the sea's
+  // martial-arts mark, by slot) and C (the sect mark, by role id); each
+  // loads its pictures on first use. Unknown men are left alone.
+  void SetYearMark(int index);
+  void SetKongfuMark(int index);
   void SetManMark(int32_t roleId);
   void ClearManMark(int index);
 
@@ -123,6 +127,8 @@ class Tqel_ManManager {
   Tqel_Man* MyRole = nullptr;
   int32_t FManCount = 0;  // one past the last used slot
   uint32_t FMarkKind = 0;
+  // The pictures shared by every man, made with the list.
+  std::unique_ptr<TManPictures> FPictures;
 
  private:
   void AdvanceCounters();

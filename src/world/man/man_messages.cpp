@@ -1,7 +1,8 @@
 #include "world/man/man_messages.h"
 
-#include "world/element_scene_view.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
+#include "world/element_scene_view.h"
 #include "net/net_common.h"
 #include "platform/le_bytes.h"
 #include "world/lists/player_list.h"
@@ -20,9 +21,21 @@ std::string ShortText(const uint8_t* p, size_t size) {
   return std::string(reinterpret_cast<const char*>(p + 1), n);
 }
 
+// Cart kinds of the escort trade: a man who comes into view with one is
+// shown only once his cart has had time to arrive.
+bool IsEscortKind(int32_t kind) {
+  static constexpr int32_t kRanges[][2] = {
+      {43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
+      {47147, 47160}, {51019, 51054}, {51204, 51209}, {51283, 51320},
+  };
+  for (const auto& r : kRanges)
+    if (kind >= r[0] && kind <= r[1]) return true;
+  return false;
+}
+
 // The part both records share after the identity block: effect codes,
-// values and followers (offsets of the short record; long records pass the
-// same bytes shifted by their identity block).
+// values, followers and speed (offsets of the short record; long records
+// pass the same bytes shifted by their identity block).
 void ApplyLooks(Tqel_Man& man, const uint8_t* p) {
   for (int s = 1; s <= 3; ++s)
     man.FEffectSlots[static_cast<size_t>(s)].Code = lebytes::U16(p, 5 + 2 * (s - 1));
@@ -34,16 +47,12 @@ void ApplyLooks(Tqel_Man& man, const uint8_t* p) {
   man.FTitle = p[17];
   // An escort kind of 0 leaves the escort the man has.
   if (const uint16_t escort = lebytes::U16(p, 18)) man.AttachCar(escort);
-  const uint16_t mercenary = lebytes::U16(p, 21);
-  if (mercenary != 0)
+  // The own man's aura is his own role's business, never the record's.
+  if (!man.IsOwnMan) man.SetAura(p[20]);
+  if (const uint16_t mercenary = lebytes::U16(p, 21))
     man.AttachNamedCar(mercenary, ShortText(p + 23, 11));
-  else
-    man.DetachNamedCar();
-  const uint16_t pet = lebytes::U16(p, 34);
-  if (pet != 0)
-    man.AttachPet(pet, ShortText(p + 36, 11));
-  else
-    man.DetachPet();
+  if (const uint16_t pet = lebytes::U16(p, 34)) man.AttachPet(pet, ShortText(p + 36, 11));
+  man.SetMoveSpeed(p[47]);
   man.SetAction(kManStanding, 0, 100, 8);
 }
 
@@ -67,14 +76,17 @@ void MarkGuest(Tqel_Man& man, uint16_t map) {
 }
 
 // One entry: role id, map, record. A full list drops the entry; its bytes
-// are still read so the next entry is found.
-void ReadEntries(TNetMsgReader& body, size_t recordSize, bool lookUpFirst, bool guestOnMap) {
-  while (!body.AtEnd()) {
+// are still read so the next entry is found. A last entry cut short is
+// dropped whole. Answers the men added or updated.
+void ReadEntries(TNetMsgReader& body, size_t recordSize, bool lookUpFirst, bool guestOnMap,
+                 bool escortArrives) {
+  while (body.Remaining() >= 6 + recordSize) {
     const int32_t id = body.ReadInt32();
     const uint16_t map = body.ReadWord();
     const std::string record = body.ReadBytes(recordSize);
     if (!qel_Mans) continue;
     int index = lookUpFirst ? qel_Mans->IndexOfMan(id) : -1;
+    const bool added = qel_Mans->IndexOfMan(id) < 0;
     if (index < 0) index = qel_Mans->AddMan(id);
     Tqel_Man* man = qel_Mans->GetMan(index);
     if (!man) continue;
@@ -83,18 +95,23 @@ void ReadEntries(TNetMsgReader& body, size_t recordSize, bool lookUpFirst, bool 
       ApplyEnterRecord(*man, record);
     else
       ApplyShortEnterRecord(*man, record);
+    if (escortArrives && added && man->FEscort && IsEscortKind(man->FEscort->Kind)) {
+      man->FHideNew = 1;
+      man->FHideTime = qel_NowTime;
+    }
+    // SEAM: the man's child is shown and the man joins his party leader's
+    // map team when the children and the map teams come.
     if (guestOnMap) MarkGuest(*man, map);
   }
+  body.ReadRest();
 }
 
 void HandleMenEnter(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
-  ReadEntries(body, kManEnterRecordSize, code == 48, code == 2);
+  ReadEntries(body, kManEnterRecordSize, code == 48, code == 2, false);
 }
 
-// SEAM: the escort arrival flag, the man's child and the map teams of the
-// entries come with the man messages and the teams.
 void HandleMenEnterShort(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  ReadEntries(body, kManShortEnterRecordSize, true, true);
+  ReadEntries(body, kManShortEnterRecordSize, true, true, true);
 }
 
 // SEAM: the map team the man leads is removed with him when teams come.
@@ -118,6 +135,81 @@ void HandleSceneEntered(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleOrgNames(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadRest();
   if (qel_Mans) qel_Mans->RefreshOrgNames();
+}
+
+Tqel_Man* ManInView(int32_t roleId) {
+  return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
+}
+
+// Emote over a man: role id, the man it is aimed at, emote number. Only
+// while the player shows emotes.
+void HandleEmote(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const int32_t target = body.ReadInt32();
+  const uint8_t emote = body.ReadByte();
+  if (!qel_MapViewOptions || qel_MapViewOptions->OptionByte(kOptionEmotes) == 0) return;
+  if (Tqel_Man* man = ManInView(id)) man->ShowEmote(emote, target);
+}
+
+// The fight mark over a man who entered a fight.
+void HandleFightMark(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  if (Tqel_Man* man = ManInView(body.ReadInt32())) man->ShowFightMark();
+}
+
+void HandleEscortCart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint16_t kind = body.ReadWord();
+  Tqel_Man* man = ManInView(id);
+  if (!man) return;
+  if (kind != 0)
+    man->AttachCar(kind);
+  else
+    man->DetachCar();
+}
+
+void HandleAura(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t kind = body.ReadByte();
+  Tqel_Man* man = ManInView(id);
+  if (!man) return;
+  if (kind != 0)
+    man->SetAura(kind);
+  else
+    man->ClearAura();
+}
+
+// Equipment put on: 6-byte entries of slot type, item code, value, level.
+// SEAM: the own role's worn slots (type 255, the worn-set bonus) come with
+// the equipment messages; here the man's visible slots.
+void HandleEquipOn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  Tqel_Man* man = ManInView(body.ReadInt32());
+  while (body.Remaining() >= 6) {
+    const uint8_t type = body.ReadByte();
+    const uint16_t code = body.ReadWord();
+    const uint16_t value = body.ReadWord();
+    const uint8_t level = body.ReadByte();
+    if (man && type != 255) SetManEffectSlot(man, type, code, level, value);
+  }
+  body.ReadRest();
+}
+
+// Equipment taken off: one slot type a byte.
+// SEAM: the own role's take-off and bulk take-off come with the equipment
+// messages; here the man's visible slots.
+void HandleEquipOff(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  Tqel_Man* man = ManInView(body.ReadInt32());
+  const std::string types = body.ReadRest();
+  if (!man) return;
+  for (const char c : types) {
+    const int t = static_cast<uint8_t>(c);
+    if (man->IsOwnMan) {
+      if (t < 10) ClearManEffectSlot(man, t);
+    } else if (t == 10) {
+      ClearManEffectSlots(man);
+    } else {
+      ClearManEffectSlot(man, t < 21 ? t : t - 20);
+    }
+  }
 }
 
 }  // namespace
@@ -150,6 +242,7 @@ void ApplyEnterRecord(Tqel_Man& man, const std::string& record) {
 
 void ApplyShortEnterRecord(Tqel_Man& man, const std::string& record) {
   if (record.size() < kManShortEnterRecordSize) return;
+  man.FSkillOn = 0;
   const uint8_t* p = lebytes::Bytes(record);
   man.SetX(lebytes::U16(p, 0));
   man.SetY(lebytes::U16(p, 2));
@@ -198,4 +291,10 @@ void RegisterManMessages(TClientRegistry& registry) {
   registry.AddRoute(98, &HandleManLeaves, "HandleMessage98");
   registry.AddRoute(8, &HandleSceneEntered, "HandleMessage8");
   registry.AddRoute(68, &HandleOrgNames, "HandleMessage68");
+  registry.AddRoute(19, &HandleEmote, "HandleMessage19");
+  registry.AddRoute(23, &HandleEquipOn, "HandleMessage23");
+  registry.AddRoute(24, &HandleEquipOff, "HandleMessage24");
+  registry.AddRoute(126, &HandleFightMark, "HandleMessage126");
+  registry.AddRoute(134, &HandleEscortCart, "HandleMessage134");
+  registry.AddRoute(135, &HandleAura, "HandleMessage135");
 }

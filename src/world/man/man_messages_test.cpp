@@ -187,12 +187,12 @@ TEST_F(ManMessages, SceneEnteredRebuildsTheListAroundTheOwnMan) {
 }
 
 TEST_F(ManMessages, MalformedBodiesKeepWhatCameBeforeAndRaise) {
-  // A second entry cut short: the first stays, the reader raises.
-  const std::string two = FullEntry(20, 2000) + FullEntry(21, 2000).substr(0, 50);
-  EXPECT_THROW(stage_->DispatchMessage(2, two), ERangeError);
+  // A last entry cut short is dropped whole; the entries before it stay.
+  const std::string two = FullEntry(20, 2000) + FullEntry(21, 2000).substr(0, 95);
+  EXPECT_NO_THROW(stage_->DispatchMessage(2, two));
   EXPECT_NE(Man(20), nullptr);
   EXPECT_EQ(Man(21), nullptr);
-  EXPECT_THROW(stage_->DispatchMessage(97, ShortEntry(40, 1, 2, 3).substr(0, 30)), ERangeError);
+  EXPECT_NO_THROW(stage_->DispatchMessage(97, ShortEntry(40, 1, 2, 3).substr(0, 53)));
   EXPECT_EQ(Man(40), nullptr);
   EXPECT_THROW(stage_->DispatchMessage(98, std::string(3, '\0')), ERangeError);
   EXPECT_THROW(stage_->DispatchMessage(8, std::string(6, '\0')), ERangeError);

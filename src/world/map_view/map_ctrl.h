@@ -40,6 +40,10 @@ constexpr int kOptionNameLabels = 69;
 constexpr int kOptionCorpsesLast = 70;
 constexpr int kOptionSkyLanterns = 77;
 constexpr int kOptionFreeView = 94;
+// Emotes over the men are shown (message 19).
+constexpr int kOptionEmotes = 66;
+// The life-skill title in a man's label stack.
+constexpr int kOptionLifeSkillTitles = 73;
 
 constexpr int kMaxDrawItems = 2000;
 // The size given to a map whose drawer is not loaded: the view then has no

@@ -1,4 +1,4 @@
-#include "scene/world_map/world_map_archives.h"
+#include "graphics/pictures/palette_archives.h"
 
 #include <exception>
 
@@ -8,8 +8,6 @@
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "platform/fs.h"
-
-namespace worldmap {
 
 void ClearPalettePicture(Tqel_Mem8bit& picture) {
   // A load that fails leaves the picture empty; an entry with no bytes always
@@ -62,5 +60,3 @@ bool LoadPalettePicture(const std::string& archivePath, const std::string& entry
   ClearPalettePicture(picture);
   return false;
 }
-
-}  // namespace worldmap

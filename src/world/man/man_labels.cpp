@@ -1,0 +1,404 @@
+// What floats over a man, drawn after the world: the state icon, the chat
+// bubble and face, marks A and B, the emote, the fight mark and the label
+// stack; and the two things drawn with his figure, mark C and the aura.
+#include "world/man/man_labels.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/tables/common_data.h"
+#include "foundation/util/frame_clock.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/pictures/qel_blit.h"
+#include "graphics/pictures/qel_graph.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_chinese.h"
+#include "platform/codepage.h"
+#include "world/lists/player_list.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/man/man_pictures.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/world_services.h"
+
+uint8_t qel_LowLabels = 0;
+
+namespace {
+
+constexpr uint16_t kRed = 0xF800, kWhite = 0xFFFF, kCyan = 0x07FF, kYellow = 0xFFE0;
+constexpr uint16_t kGreen = 0x07E0, kGold = 0xFE04;
+constexpr uint16_t kFirstFlagBack = 0xA815, kSecondFlagBack = 0x001F;
+
+constexpr uint32_t kStateIconStep = 240;
+constexpr uint32_t kFaceLength = 14999;
+constexpr uint32_t kEmoteLength = 4000;
+constexpr uint32_t kFightMarkLength = 8000;
+constexpr uint32_t kMarkALength = 15000;
+constexpr uint32_t kMarkBLength = 10000;
+// The world's part of the screen above the control bar.
+constexpr int32_t kWorldAreaWidth = 800, kWorldAreaHeight = 490;
+
+constexpr const char* kTitleRows[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
+                                        "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
+constexpr const char* kTitleColumns[10] = {"新手", "初学者", "见习生", "学徒", "好手",
+                                           "高手", "专家",   "名人",   "大师", "宗师"};
+constexpr const char* kRankedTitles[3] = {"武林盟主", "武林霸主", "武林少主"};
+
+uint8_t SceneKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+
+uint8_t Option(int n) {
+  return qel_MapViewOptions ? qel_MapViewOptions->OptionByte(n) : 0;
+}
+
+int StateIconKind(const Tqel_Man& man) {
+  return man.FState & 0x3F;
+}
+
+// Texts of the label stack, made GBK once.
+struct LabelTexts {
+  std::array<std::string, 11> Rows;
+  std::array<std::string, 10> Columns;
+  std::array<std::string, 3> Ranked;
+  std::string SelfMadeFirst = plat::Utf8ToGbk("自创第一人");
+  std::string WarGod = plat::Utf8ToGbk("战神");
+  LabelTexts() {
+    for (size_t i = 0; i < Rows.size(); ++i) Rows[i] = plat::Utf8ToGbk(kTitleRows[i]);
+    for (size_t i = 0; i < Columns.size(); ++i) Columns[i] = plat::Utf8ToGbk(kTitleColumns[i]);
+    for (size_t i = 0; i < Ranked.size(); ++i) Ranked[i] = plat::Utf8ToGbk(kRankedTitles[i]);
+  }
+};
+
+const LabelTexts& Texts() {
+  static const LabelTexts texts;
+  return texts;
+}
+
+TManPictures* Pictures() {
+  return qel_Mans ? qel_Mans->FPictures.get() : nullptr;
+}
+
+void DrawTextAt(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back, int32_t wrap,
+                int32_t lineHeight, const std::string& text) {
+  if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
+  qel_Chinese->DrawText(x, y, style, colour, back, wrap, lineHeight, text, *qel_BackSurface,
+                        back == 0);
+}
+
+// Frame k of a strip of w x h frames side by side.
+plat::TRect StripFrame(int32_t k, int32_t w, int32_t h) {
+  return plat::TRect{k * w, 0, k * w + w, h};
+}
+
+// The mark frame step shared by marks A and B: one frame each time the
+// mark's delay has passed once more since it started.
+void StepMarkFrame(Tqel_Man& man, int32_t lastFrame) {
+  if (qel_NowTime - man.FMarkStart > static_cast<uint32_t>(man.FMarkFrameDelay) * man.FMarkTick) {
+    ++man.FMarkTick;
+    if (++man.FMarkFrame > lastFrame) man.FMarkFrame = 0;
+  }
+}
+
+}  // namespace
+
+uint16_t ManNameColour(const Tqel_Man& man) {
+  if (man.FPkValue >= 1) return kRed;
+  if (man.FGoodEvil >= 351) return kWhite;
+  if (man.FGoodEvil < -350) return kCyan;
+  return kYellow;
+}
+
+uint16_t ManBubbleNameColour(const Tqel_Man& man) {
+  if (man.FPkValue > 0) return kRed;
+  if (man.FGoodEvil > 0) return kWhite;
+  if (man.FGoodEvil == 0) return kYellow;
+  return kCyan;
+}
+
+std::string LifeSkillTitleText(int n) {
+  if (n < 1 || n > 110) return std::string();
+  return Texts().Rows[static_cast<size_t>((n - 1) / 10)] +
+         Texts().Columns[static_cast<size_t>((n - 1) % 10)];
+}
+
+std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int32_t sy) {
+  std::vector<TManLabelLine> lines;
+  const int32_t lx = sx - 40;
+  int32_t L = qel_LowLabels ? sy - 20 : sy - 118;
+  auto add = [&](std::string text, uint8_t style, uint16_t colour) {
+    lines.push_back(TManLabelLine{std::move(text), style, colour, 0, lx, L});
+    L += 18;
+  };
+  const Tqel_Player* player = man.Player();
+  // SEAM: the organisation emblems, the GM's battle-field label and role id,
+  // the top organisation and the union first come with the organisation
+  // manager, the GM flag and the union ranking.
+  if (qel_Players) {
+    if (qel_Players->FFirstSelfMadeMaster != 0 && qel_Players->FFirstSelfMadeMaster == man.FRoleID)
+      add(Texts().SelfMadeFirst, 1, kGold);
+    for (size_t i = 0; i < 3; ++i)
+      if (qel_Players->FRankHolders[i + 1] != 0 && qel_Players->FRankHolders[i + 1] == man.FRoleID)
+        add(Texts().Ranked[i], 1, kGold);
+    if (qel_Players->FWarGod != 0 && qel_Players->FWarGod == man.FRoleID)
+      add(Texts().WarGod, 1, kGold);
+  }
+  if (player && player->FFactionId != 0) {
+    std::string sect;
+    if (player->FFactionId > 99) {
+      // SEAM: on the cross-server link the sect name comes from the stage's
+      // table by home server; that link comes with the server switch lists.
+      sect = player->GetFactionName() + " " + player->GetFactionTitle();
+    } else if (player->FFactionId >= 10 && player->FFactionId <= 41) {
+      sect = GetSectName(player->FFactionId);
+    }
+    // SEAM: the sect rank text comes with the faction manager.
+    if (!sect.empty()) add(sect, 0, kGreen);
+  }
+  if (player && player->FOrgId != 0) add(player->FOrgName.Text(), 1, kRed);
+  if (man.FTitle != 0 && Option(kOptionLifeSkillTitles) != 0) {
+    const std::string title = LifeSkillTitleText(man.FTitle);
+    if (!title.empty()) add(title, 0, kGold);
+  }
+  const uint16_t colour = ManNameColour(man);
+  lines.push_back(TManLabelLine{man.GetNickname(), 0, colour, 0, lx, L});
+  uint16_t back = 0;
+  if (player && player->FNameColourA)
+    back = kFirstFlagBack;
+  else if (player && player->FNameColourB)
+    back = kSecondFlagBack;
+  lines.push_back(TManLabelLine{man.GetDisplayName(), 0, colour, back, lx, L + 18});
+  // SEAM: the race data of map 6457 comes with the race.
+  return lines;
+}
+
+void Tqel_Man::DrawLabels(int32_t viewX, int32_t viewY) {
+  if (FHidden || StateIconKind(*this) == 10) return;
+  const bool atSea = FBoatID != 0 && FOnBoat != 0;
+  const int32_t sx = (atSea ? FBoatX : FX) - viewX, sy = (atSea ? FBoatY : FY) - viewY;
+  for (const TManLabelLine& line : BuildLabelLines(*this, sx, sy))
+    DrawTextAt(line.X, line.Y, line.Style, line.Colour, line.Back, 200, 15, line.Text);
+}
+
+void Tqel_Man::DrawLabelsAtCart(int32_t viewX, int32_t viewY) {
+  if (StateIconKind(*this) == 10) return;
+  int32_t x = FX - 40, y = FY - 118;
+  if (FCartID > 500) {
+    x -= viewX;
+    y -= viewY;
+  }
+  const Tqel_Player* player = Player();
+  auto line = [&](const std::string& text, uint8_t style, uint16_t colour) {
+    DrawTextAt(x, y, style, colour, 0, 200, 15, text);
+    y += 18;
+  };
+  if (player && player->FFactionId >= 10 && player->FFactionId <= 41)
+    line(GetSectName(player->FFactionId), 0, kGreen);
+  if (player && player->FOrgId != 0) line(player->FOrgName.Text(), 1, kRed);
+  if (FTitle != 0 && Option(kOptionLifeSkillTitles) != 0)
+    line(LifeSkillTitleText(FTitle), 0, kGold);
+  const uint16_t colour = ManNameColour(*this);
+  DrawTextAt(x, y, 0, colour, 0, 200, 15, GetNickname());
+  DrawTextAt(x, y + 18, 0, colour, 0, 200, 15, GetName());
+}
+
+void Tqel_Man::DrawStateIcon(int32_t viewX, int32_t viewY) {
+  int kind = StateIconKind(*this);
+  if (FBoatID != 0) {
+    if (kind == 2 && FBoatID != FRoleID) return;
+    if (kind != 2 && kind != 4) return;
+  }
+  int32_t frames;
+  switch (kind) {
+    case 2:
+      frames = 6;
+      break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 11:
+    case 15:
+      frames = 3;
+      break;
+    case 13:
+      frames = 2;
+      break;
+    default:
+      return;  // no icon, and kinds past the pictures show nothing
+  }
+  const uint32_t now = qel_NowTime;
+  if (now - FStateIconTime > kStateIconStep) {
+    FStateIconTime = now;
+    if (++FStateIconFrame >= frames) FStateIconFrame = 0;
+  }
+  if (FStateIconFrame >= frames) FStateIconFrame = 0;
+  TManPictures* pictures = Pictures();
+  const int32_t pic = pictures ? pictures->StateIconPic(kind) : -1;
+  if (pic < 0 || !qel_CachePicDB || !qel_BackSurface) return;
+  const plat::TRect src =
+      kind == 2 ? StripFrame(FStateIconFrame, 80, 60) : StripFrame(FStateIconFrame, 64, 64);
+  const uint8_t scene = SceneKind();
+  int32_t sx = FX - viewX, sy = FY - viewY;
+  plat::TRect dest;
+  if (scene == 0) {
+    if (FBoatID != 0 && FOnBoat != 0) {
+      sx = FBoatX - viewX;
+      sy = FBoatY - viewY - 20;
+    }
+    dest = kind == 2 ? plat::TRect{sx - 16, sy - 120, sx + 24, sy - 90}
+                     : plat::TRect{sx - 16, sy - 120, sx + 16, sy - 88};
+  } else if (scene == 1 || scene == 6 || scene == 8) {
+    if (kind == 2)
+      dest = plat::TRect{sx - 24, sy - 150, sx + 36, sy - 105};
+    else if (kind == 11)
+      dest = plat::TRect{sx - 16, sy - 150, sx + 16, sy - 118};
+    else
+      dest = plat::TRect{sx - 24, sy - 150, sx + 24, sy - 102};
+  } else {
+    return;
+  }
+  qel_CachePicDB->StretchPic(pic, *qel_BackSurface, dest, src, PicKeying::Transparent);
+}
+
+void Tqel_Man::DrawBubble(int32_t viewX, int32_t viewY) {
+  if (StateIconKind(*this) == 10) return;
+  // SEAM: the coach ride view and the boat positions come with the coaches
+  // and the sea; the bubble stands over the man's own point.
+  if (!FBubbleText.empty()) {
+    const int32_t px = FX + FBubbleDX - viewX, py = FY + FBubbleDY - viewY;
+    DrawTextAt(px + 10, py + 8, 0, ManBubbleNameColour(*this), 0, 128, 18, GetName());
+    DrawTextAt(px + 6, py + 26, 0, kWhite, 0, 168, 18, FBubbleText);
+  }
+  const uint32_t now = qel_NowTime;
+  if (FFaceRequest) {
+    FFaceOn = true;
+    FFaceTime = now;
+    FFaceRequest = false;
+  }
+  if (!FFaceOn) return;
+  if (now - FFaceTime > kFaceLength) {
+    FFaceOn = false;
+    return;
+  }
+  const int32_t pic = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("ptface1") : -1;
+  const int32_t frame = static_cast<int32_t>((now - FFaceTime) / 200 % 4);
+  DrawUiPicRect(pic, FX - viewX - 50, FY - viewY - 200, StripFrame(frame, 88, 88), true);
+}
+
+void Tqel_Man::DrawMarks(int32_t viewX, int32_t viewY) {
+  const int32_t sx = FX - viewX, sy = FY - viewY;
+  TManPictures* pictures = Pictures();
+  if (FMarks & kMarkYear) {
+    StepMarkFrame(*this, 14);
+    if (qel_NowTime - FMarkStart < kMarkALength) {
+      if (pictures)
+        if (const Tqel_Mem8bit* pic = pictures->MarkA(FMarkStyle))
+          DrawMarkFrame(*pic, sx - 50, sy - 100,
+                        plat::TRect{0, FMarkFrame * 110, 100, FMarkFrame * 110 + 110});
+    } else {
+      FMarks = static_cast<uint8_t>(FMarks - kMarkYear);
+    }
+  }
+  // SEAM: the flight name comes with the pair flight.
+  if (FMarks & kMarkMartialArts) {
+    const int32_t last = FMarkStyle == 3 ? 15 : FMarkStyle == 4 ? 13 : 9;
+    StepMarkFrame(*this, last);
+    if (qel_NowTime - FMarkStart < kMarkBLength) {
+      const int32_t side = FMarkStyle == 3 ? 230 : FMarkStyle == 4 ? 200 : 150;
+      int32_t dx = -75, dy = -110;
+      if (FMarkStyle == 3) dx = -130, dy = -140;
+      if (FMarkStyle == 4) dx = -100, dy = -120;
+      if (pictures)
+        if (const Tqel_Mem8bit* pic = pictures->MarkB(FMarkStyle))
+          DrawMarkFrame(*pic, sx + dx, sy + dy,
+                        plat::TRect{0, FMarkFrame * side, side, FMarkFrame * side + side});
+    } else {
+      FMarks = static_cast<uint8_t>(FMarks - kMarkMartialArts);
+    }
+  }
+  // SEAM: the coach ride view comes with the coaches: a man in a coach
+  // shows no emote until then.
+  FEmoteOn = FEmoteOn && FCartID == 0;
+  if (!FEmoteOn) return;
+  const uint32_t since = qel_NowTime - FEmoteTime;
+  if (since > kEmoteLength) {
+    FEmoteOn = false;
+    return;
+  }
+  if (StateIconKind(*this) == 10 || FEmoteFrames <= 0) return;
+  const int32_t frame = static_cast<int32_t>(since / 120 % static_cast<uint32_t>(FEmoteFrames));
+  DrawUiPicRect(FEmotePic, sx - 50, sy - 200, StripFrame(frame, 88, 88), true);
+}
+
+void Tqel_Man::DrawFightMark(int32_t viewX, int32_t viewY) {
+  if (!FFightMarkOn) return;
+  const uint32_t since = qel_NowTime - FFightMarkTime;
+  if (since > kFightMarkLength) {
+    FFightMarkOn = false;
+    return;
+  }
+  if (StateIconKind(*this) == 10) return;
+  const int32_t frame = static_cast<int32_t>(since / 120 % 6);
+  DrawUiPicRect(FFightMarkPic, FX - viewX - 40, FY - viewY - 140, StripFrame(frame, 80, 40), true);
+}
+
+void Tqel_Man::DrawMarkFrame(const Tqel_MemSur& picture, int32_t x, int32_t y,
+                             const plat::TRect& frame) {
+  if (!qel_BackSurface || !picture.FPixels) return;
+  // The frame as far as the picture holds it, then as far as the world's
+  // area from the drawing point and the back surface reach.
+  plat::TRect src;
+  if (!plat::IntersectRect(src, frame, picture.Bounds())) return;
+  x += src.Left - frame.Left;
+  y += src.Top - frame.Top;
+  const plat::TRect area{x, y, x + kWorldAreaWidth, y + kWorldAreaHeight};
+  const plat::TRect screen{0, 0, qel_BackSurface->Width(), qel_BackSurface->Height()};
+  plat::TRect dest{x, y, x + src.Right - src.Left, y + src.Bottom - src.Top};
+  if (!plat::IntersectRect(dest, dest, area) || !plat::IntersectRect(dest, dest, screen)) return;
+  const plat::TRect part{src.Left + dest.Left - x, src.Top + dest.Top - y,
+                         src.Left + dest.Right - x, src.Top + dest.Bottom - y};
+  plat::SurfaceLock lock = qel_BackSurface->Lock();
+  BlitAdditive565(picture.FPixels, lock.Bits, part, dest.Left, dest.Top, 0, picture.FPitch,
+                  lock.Pitch);
+  qel_BackSurface->Unlock();
+}
+
+void Tqel_Man::DrawMarkC(int32_t viewX, int32_t viewY) {
+  if (qel_NowTime - FMarkStart > static_cast<uint32_t>(FMarkFrameDelay)) {
+    if (++FMarkFrame > 13) FMarkFrame = 0;
+    FMarkStart = qel_NowTime;
+  }
+  const uint8_t scene = SceneKind();
+  int32_t dy;
+  if (scene == 0 || scene == 8)
+    dy = -105;
+  else if (scene == 1 || scene == 6)
+    dy = -120;
+  else
+    return;
+  TManPictures* pictures = Pictures();
+  if (!pictures || !qel_FrameBuffer.FPixels) return;
+  const Tqel_Mem8bit& pic = pictures->MarkC();
+  if (!pic.FPixels) return;
+  const plat::TRect frame{0, FMarkFrame * 150, 150, FMarkFrame * 150 + 150};
+  plat::TRect src;
+  if (!plat::IntersectRect(src, frame, pic.Bounds())) return;
+  qel_FrameBuffer.DrawAdditiveRect(FX - viewX - 75 + src.Left - frame.Left,
+                                   FY - viewY + dy + src.Top - frame.Top, pic, src, Keying::On);
+}
+
+void Tqel_Man::DrawAura(int32_t viewX, int32_t viewY) {
+  TManPictures* pictures = Pictures();
+  const Tqel_PlainPic* halo = pictures ? pictures->AuraPicture(FAura, FFrame) : nullptr;
+  if (!halo || !qel_LightMap.FPixels) return;
+  const int32_t left = FX - viewX - halo->FWidth / 2, top = FY - viewY - halo->FHeight / 2;
+  const plat::TRect frame{left, top, left + halo->FWidth, top + halo->FHeight};
+  plat::TRect dest;
+  if (!plat::IntersectRect(dest, frame,
+                           plat::TRect{0, 0, qel_LightMap.FWidth, qel_LightMap.FHeight}))
+    return;
+  const plat::TRect src{dest.Left - left, dest.Top - top, dest.Right - left, dest.Bottom - top};
+  BlitMax16(halo->FPixels, qel_LightMap.FPixels, src, dest.Left, dest.Top, halo->FPitch,
+            qel_LightMap.FPitch);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The small pictures many men show at once, one copy for all: the state
+// icons, the marks over the head, the aura halos. The men list makes it and
+// the men's drawing borrows from it. Picture names and archives live in the
+// table of man_pictures.cpp.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
+
+class TManPictures {
+ public:
+  // Looks up the UI pictures of the state icons and makes the aura halos.
+  TManPictures();
+  ~TManPictures();
+  TManPictures(const TManPictures&) = delete;
+  TManPictures& operator=(const TManPictures&) = delete;
+
+  // A flash effect's record: picture, frames, kind, frame size and delay;
+  // an effect whose entry is missing keeps an empty record.
+  struct FlashEffect {
+    Tqel_Mem8bit Picture;
+    uint8_t FrameCount = 0;
+    uint8_t Kind = 0;
+    int32_t FrameWidth = 0, FrameHeight = 0;
+    int32_t FrameDelay = 0;
+  };
+
+  // The pictures read when the list is made, each archive once and closed
+  // again; a missing entry leaves its picture empty.
+  std::array<Tqel_Mem8bit, 2> FKing;         // "king", "kings"
+  std::array<Tqel_Mem8bit, 6> FTenth;        // "1".."6"
+  std::array<Tqel_Mem8bit, 6> FGuardians;    // "God_bmp1".."God_bmp6"
+  std::array<Tqel_Mem8bit, 14> FFlashes;     // "610".."623"
+  std::array<Tqel_Mem8bit, 6> FMartialArts;  // "076"; "217", "238", "217", "218", "184"
+  std::array<Tqel_Mem8bit, 10> FSectTitles;  // three empty, then kinds 4..10
+  std::array<FlashEffect, 8> FFlashEffects;  // 1..7
+  Tqel_PlainPic FHighlight;                  // 16 x 16 of colour 520
+
+  // UI picture number of a state-icon kind, -1 when the kind has none.
+  int32_t StateIconPic(int kind) const;
+  int32_t TopOrgPic() const { return FTopOrgPic; }
+
+  // Each mark's pictures are read once, on first use; an entry missing from
+  // its archive stays empty and draws nothing.
+  void LoadMarkA();
+  void LoadMarkB();
+  void LoadMarkC();
+  // Style 1 or 2 of mark A, 1..4 of mark B; null for another style.
+  const Tqel_Mem8bit* MarkA(int style) const;
+  const Tqel_Mem8bit* MarkB(int style) const;
+  const Tqel_Mem8bit& MarkC() const { return FMarkC; }
+  // Archive reads so far (each mark group counts once).
+  int32_t FLoadCount = 0;
+
+  // Aura kind 1..4, the first picture for even frames, the second for odd;
+  // null for other kinds. Light values, not colours.
+  const Tqel_PlainPic* AuraPicture(int kind, int frame) const;
+
+ private:
+  std::array<int32_t, 16> FStateIconPics{};
+  int32_t FTopOrgPic = -1;
+  bool FMarkALoaded = false, FMarkBLoaded = false, FMarkCLoaded = false;
+  std::array<Tqel_Mem8bit, 2> FMarkA;
+  std::array<Tqel_Mem8bit, 4> FMarkB;
+  Tqel_Mem8bit FMarkC;
+};

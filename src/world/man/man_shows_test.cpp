@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/stage_ctrl.h"
+#include "foundation/tables/common_data.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/temp_dir.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_labels.h"
+#include "world/man/man_manager.h"
+#include "world/man/man_messages.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/world_services.h"
+
+namespace {
+
+// Bodies laid out by hand at the record offsets.
+struct ShowBytes {
+  std::string b;
+  explicit ShowBytes(size_t n) : b(n, '\0') {}
+  ShowBytes& U8(size_t at, int v) {
+    b.at(at) = static_cast<char>(v);
+    return *this;
+  }
+  ShowBytes& U16(size_t at, int v) { return U8(at, v & 0xFF).U8(at + 1, (v >> 8) & 0xFF); }
+  ShowBytes& I32(size_t at, int32_t v) {
+    for (int k = 0; k < 4; ++k) U8(at + k, (static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
+    return *this;
+  }
+};
+
+// Role id, map 2000 and a 90-byte record with the given good/evil wire
+// value, escort kind, aura byte and speed level.
+std::string EnterEntry(int32_t id, int goodEvil, int escort, int aura, int speed) {
+  ShowBytes e(6 + 90);
+  e.I32(0, id).U16(4, 2000);
+  e.U16(6 + 0, 300).U16(6 + 2, 400).U16(6 + 53, goodEvil).U16(6 + 60, escort);
+  e.U8(6 + 62, aura).U8(6 + 89, speed);
+  return e.b;
+}
+
+std::string ShortEnter(int32_t id, int escort, int aura, int speed) {
+  ShowBytes e(6 + 48);
+  e.I32(0, id).U16(4, 2000);
+  e.U16(6 + 11, 2000).U16(6 + 18, escort).U8(6 + 20, aura).U8(6 + 47, speed);
+  return e.b;
+}
+
+// The chat log and the stage as the men see them: chat lines and the
+// effect-item notices, with the slot as it stood when each notice came.
+struct ShowsSpy : TNoticeLogService, TStageValueService {
+  std::vector<std::string> lines;
+  std::vector<std::string> notices;
+  Tqel_Man* watched = nullptr;
+  void AddChatLine(const std::string& text, uint8_t kind, uint8_t links, int32_t who) override {
+    lines.push_back(text);
+    EXPECT_EQ(kind, 7);
+    EXPECT_EQ(links, 1);
+    EXPECT_EQ(who, -1);
+  }
+  void OnEffectItem(uint16_t code, uint16_t value, uint8_t level, uint8_t removed) override {
+    notices.push_back(std::to_string(code) + "/" + std::to_string(value) + "/" +
+                      std::to_string(level) + "/" + std::to_string(removed) + " slot " +
+                      std::to_string(watched ? watched->FEffectSlots[3].Code : 0));
+  }
+};
+
+struct OptionsOn : TMapViewOptions {
+  uint8_t OptionByte(int n) const override { return n == kOptionEmotes || n == 73 ? 1 : 0; }
+};
+
+class ManShows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::UseDataFolder(dir_);
+    savedNow_ = qel_NowTime;
+    qel_NowTime = 50000;
+    qel_MenuHandler = &menu_;
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    qel_Players = &players_;
+    mans_ = std::make_unique<Tqel_ManManager>(7);
+    qel_Mans = mans_.get();
+    savedOptions_ = qel_MapViewOptions;
+    qel_MapViewOptions = &options_;
+  }
+  void TearDown() override {
+    qel_MapViewOptions = savedOptions_;
+    qel_Mans = nullptr;
+    mans_.reset();
+    qel_Players = nullptr;
+    stage_.reset();
+    qel_MenuHandler = nullptr;
+    qel_NowTime = savedNow_;
+  }
+  Tqel_Man* Man(int32_t id) { return mans_->GetMan(mans_->IndexOfMan(id)); }
+  Tqel_Man& Add(int32_t id, const std::string& name) {
+    Tqel_Man* m = mans_->GetMan(mans_->AddMan(id));
+    m->SetName(name);
+    return *m;
+  }
+
+  testsupport::TempDir dir_;
+  uint32_t savedNow_ = 0;
+  Tqel_MenuHandler menu_;
+  std::unique_ptr<Tqel_StageCtrl> stage_;
+  Tqel_PlayerManager players_;
+  std::unique_ptr<Tqel_ManManager> mans_;
+  OptionsOn options_;
+  TMapViewOptions* savedOptions_ = nullptr;
+  ShowsSpy spy_;
+  ServiceSlot<TNoticeLogService> logSlot_{qel_NoticeLogService, &spy_};
+};
+
+TEST_F(ManShows, EnterRecordFieldsKeepWhatTheyShould) {
+  stage_->DispatchMessage(2, EnterEntry(20, 2000, 47040, 3, 20));
+  Tqel_Man& m = *Man(20);
+  EXPECT_EQ(m.FGoodEvil, 0);
+  EXPECT_EQ(m.FEscort->Kind, 47040);
+  EXPECT_EQ(m.FAura, 4);  // aura byte 3 gives aura 7 - 3
+  EXPECT_EQ(m.FAuraDuration, 1000000u);
+  EXPECT_EQ(m.FSpeed, 260);
+  EXPECT_EQ(m.FStepDelay, 100);
+  // Escort 0 keeps the cart and aura 0 the aura; 47085 replaces the cart.
+  qel_NowTime += 10;
+  stage_->DispatchMessage(48, EnterEntry(20, 1000, 0, 0, 1));
+  EXPECT_EQ(m.FGoodEvil, -1000);
+  EXPECT_EQ(m.FEscort->Kind, 47040);
+  EXPECT_EQ(m.FAura, 4);
+  EXPECT_EQ(m.FAuraTime, qel_NowTime);  // only restamped
+  EXPECT_EQ(m.FSpeed, 20);
+  stage_->DispatchMessage(48, EnterEntry(20, 2000, 47085, 0, 100));
+  EXPECT_EQ(m.FEscort->Kind, 47085);
+  EXPECT_EQ(m.FSpeed, 1380);
+  EXPECT_EQ(m.FStepDelay, 18);
+  // Never on the own man.
+  stage_->DispatchMessage(48, EnterEntry(7, 2000, 0, 5, 20));
+  EXPECT_EQ(mans_->MyRole->FAura, 0);
+}
+
+TEST_F(ManShows, ShortRecordsHideNewEscortsAndDropACutEntry) {
+  Tqel_Man& known = Add(40, "Known");
+  stage_->DispatchMessage(97, ShortEnter(41, 47040, 1, 20) + ShortEnter(42, 0, 0, 20) +
+                                  ShortEnter(40, 47040, 0, 20) +
+                                  ShortEnter(43, 0, 0, 20).substr(0, 53));
+  EXPECT_EQ(Man(41)->FHideNew, 1);
+  EXPECT_EQ(Man(41)->FHideTime, qel_NowTime);
+  EXPECT_EQ(Man(41)->FAura, 1);
+  EXPECT_EQ(Man(42)->FHideNew, 0);
+  EXPECT_EQ(known.FHideNew, 0);  // only men that came into view now
+  EXPECT_EQ(Man(43), nullptr);
+}
+
+TEST_F(ManShows, OwnEnterBlockOnTheGuestMap) {
+  ShowBytes block(50);
+  block.I32(0, 7).U8(4, 3).U8(5, 'A').U8(6, 'b').U8(7, 'c').U16(38, 3345).U16(42, 11).U16(46, 22);
+  Tqel_Man& own = *mans_->MyRole;
+  own.FAction = kManWalking;
+  own.ApplyEnterMessage(block.b);
+  EXPECT_EQ(own.GetName(), "Abc");
+  EXPECT_EQ(own.NowMap, 3345);
+  EXPECT_EQ(own.FX, 11);
+  EXPECT_EQ(own.FY, 22);
+  EXPECT_EQ(own.FDir, 4);
+  EXPECT_EQ(own.FAction, kManStanding);
+  EXPECT_TRUE(own.FSpecialFigure);
+  EXPECT_EQ(own.FSpecialFigureKind, 10102);
+}
+
+TEST_F(ManShows, AurasAndEffectsByItem) {
+  Tqel_Man& m = Add(20, "A");
+  const struct {
+    int32_t code, aura;
+    uint32_t duration;
+  } auras[] = {{37001, 1, 600000}, {37003, 4, 900000}, {37006, 1, 300000}, {37005, 2, 900000}};
+  for (const auto& a : auras) {
+    m.SetAuraByItem(a.code);
+    EXPECT_EQ(m.FAura, a.aura) << a.code;
+    EXPECT_EQ(m.FAuraDuration, a.duration) << a.code;
+  }
+  m.SetAuraByItem(37007);
+  EXPECT_EQ(m.FAura, 2);
+  m.SetEffectByItem(40305);
+  EXPECT_TRUE(m.FEffectOn);
+  EXPECT_EQ(m.FEffectDX, -1);
+  EXPECT_EQ(m.FEffectDY, -35);
+  EXPECT_EQ(m.FEffectID, 900004);
+  EXPECT_EQ(m.FEffectDuration, 45000u);
+  EXPECT_EQ(m.FEffectStart, qel_NowTime);
+  m.FEffectOn = false;
+  m.SetEffectByItem(40307);
+  EXPECT_FALSE(m.FEffectOn);
+  // Message 135 sets and clears.
+  ShowBytes aura(5);
+  aura.I32(0, 20).U8(4, 5);
+  stage_->DispatchMessage(135, aura.b);
+  EXPECT_EQ(m.FAura, 2);
+  aura.U8(4, 0);
+  stage_->DispatchMessage(135, aura.b);
+  EXPECT_EQ(m.FAura, 0);
+}
+
+TEST_F(ManShows, EffectSlotsNotifyTheStageFirst) {
+  Tqel_Man& m = Add(20, "A");
+  spy_.watched = &m;
+  ServiceSlot<TStageValueService> stageSlot{qel_StageValueService, &spy_};
+  // Message 23: type 6 fills slot 3, type 2 has no slot and says nothing.
+  ShowBytes on(4 + 12);
+  on.I32(0, 20).U8(4, 6).U16(5, 11001).U16(7, 9).U8(9, 3).U8(10, 2).U16(11, 5000);
+  stage_->DispatchMessage(23, on.b);
+  ASSERT_EQ(spy_.notices.size(), 1u);
+  EXPECT_EQ(spy_.notices[0], "11001/9/3/0 slot 0");  // told before the slot took it
+  EXPECT_EQ(m.FEffectSlots[3].Code, 11001);
+  // Message 24: another man's type 26 is slot type 6.
+  ShowBytes off(5);
+  off.I32(0, 20).U8(4, 26);
+  stage_->DispatchMessage(24, off.b);
+  ASSERT_EQ(spy_.notices.size(), 2u);
+  EXPECT_EQ(spy_.notices[1], "11001/9/3/1 slot 11001");
+  EXPECT_EQ(m.FEffectSlots[3].Code, 0);
+  m.FEffectSlots[1].Code = 1;
+  m.FEffectSlots[2].Code = 2;
+  off.U8(4, 10);
+  stage_->DispatchMessage(24, off.b);
+  EXPECT_EQ(m.FEffectSlots[1].Code, 0);
+  EXPECT_EQ(m.FEffectSlots[2].Code, 0);
+  EXPECT_EQ(spy_.notices.size(), 2u);  // code 10 empties without notice
+}
+
+TEST_F(ManShows, EmoteSentencesByWhoAndAtWhom) {
+  Tqel_Man& a = Add(20, "Ann");
+  Add(21, "Bob");
+  Tqel_Man& own = *mans_->MyRole;
+  own.SetName("Me");
+  const std::string crying = plat::Utf8ToGbk("趴在");
+  const struct {
+    Tqel_Man* actor;
+    int32_t n, target;
+    std::string sentence;
+  } rows[] = {
+      {&a, 3, 7, "Ann" + plat::Utf8ToGbk("很用力的为你鼓掌，好感动喔！")},
+      {&a, 4, 21,
+       "Ann" + plat::Utf8ToGbk("趴在") + "Bob" + plat::Utf8ToGbk("肩膀上嚎啕大哭，把") + "Bob" +
+           plat::Utf8ToGbk("的肩膀都哭湿了。")},
+      {&own, 4, 21, plat::Utf8ToGbk("你趴在") + "Bob" + plat::Utf8ToGbk("的肩膀上嚎啕大哭")},
+      {&own, 0, 0, plat::Utf8ToGbk("你气的满脸通红，一副怒发冲冠的模样。")},
+      {&a, 0, 20, "Ann" + plat::Utf8ToGbk("不知道为了什么在生自己的气。")},
+      {&own, 0, 7, plat::Utf8ToGbk("你因为自己的愚蠢而气的直跺脚。")},
+  };
+  for (const auto& r : rows) {
+    spy_.lines.clear();
+    r.actor->ShowEmote(r.n, r.target);
+    ASSERT_EQ(spy_.lines.size(), 1u) << r.n;
+    EXPECT_EQ(spy_.lines[0], r.sentence) << r.n << " at " << r.target;
+  }
+  EXPECT_EQ(a.FEmoteFrames, 4);
+  a.ShowEmote(16, 0);
+  EXPECT_EQ(a.FEmoteFrames, 5);
+  a.ShowEmote(22, 0);
+  EXPECT_EQ(a.FEmoteFrames, 4);
+  EXPECT_EQ(Tqel_Man::EmotePictureName(8), "fce009");
+  EXPECT_EQ(Tqel_Man::EmotePictureName(9), "fce010");
+  EXPECT_EQ(Tqel_Man::EmotePictureName(27), "fce028");
+  // Outside 0..27 nothing is shown or said.
+  spy_.lines.clear();
+  a.FEmoteOn = false;
+  a.ShowEmote(28, 0);
+  a.ShowEmote(-1, 0);
+  EXPECT_FALSE(a.FEmoteOn);
+  EXPECT_TRUE(spy_.lines.empty());
+  // Message 19 reaches the man while emotes are shown.
+  ShowBytes emote(9);
+  emote.I32(0, 21).I32(4, 20).U8(8, 3);
+  stage_->DispatchMessage(19, emote.b);
+  ASSERT_EQ(spy_.lines.size(), 1u);
+  EXPECT_TRUE(Man(21)->FEmoteOn);
+}
+
+TEST_F(ManShows, BubbleFightMarkAndEscortMessages) {
+  Tqel_Man& m = Add(20, "A");
+  StartChatBubble(&m, "hello", true);
+  EXPECT_TRUE(m.FBubbleOn);
+  EXPECT_EQ(m.FBubbleText, "hello");
+  EXPECT_EQ(m.FBubbleDX, -83);
+  EXPECT_EQ(m.FBubbleDY, -118);
+  EXPECT_EQ(m.FBubbleTime, qel_NowTime);
+  ShowBytes mark(4);
+  mark.I32(0, 20);
+  stage_->DispatchMessage(126, mark.b);
+  EXPECT_TRUE(m.FFightMarkOn);
+  EXPECT_EQ(m.FFightMarkTime, qel_NowTime);
+  ShowBytes cart(6);
+  cart.I32(0, 20).U16(4, 43001);
+  stage_->DispatchMessage(134, cart.b);
+  ASSERT_TRUE(m.FEscort);
+  EXPECT_EQ(m.FEscort->Kind, 43001);
+  cart.U16(4, 0);
+  stage_->DispatchMessage(134, cart.b);
+  EXPECT_FALSE(m.FEscort);
+  // Unknown men change nothing.
+  mark.I32(0, 99);
+  stage_->DispatchMessage(126, mark.b);
+}
+
+TEST_F(ManShows, StatusEffectsTakeTurnsEveryTwoSeconds) {
+  Tqel_Man& m = Add(20, "A");
+  m.FStatus = 0x03;  // codes 2 and 7
+  EXPECT_EQ(m.ChooseStatusEffect(true), 2);
+  qel_NowTime += 2000;
+  EXPECT_EQ(m.ChooseStatusEffect(true), 2);
+  qel_NowTime += 1;
+  EXPECT_EQ(m.ChooseStatusEffect(true), 7);
+  qel_NowTime += 2001;
+  EXPECT_EQ(m.ChooseStatusEffect(true), 2);
+  // The shown source switched off: the first remaining code at once.
+  m.FStatus = 0x02;
+  m.FState = 0x40;  // code 6
+  EXPECT_EQ(m.ChooseStatusEffect(true), 7);
+  m.FStatus = 0;
+  m.FBuffs = 0x01;  // buff 1: code 28
+  EXPECT_EQ(m.ChooseStatusEffect(true), 6);
+  EXPECT_EQ(m.ChooseStatusEffect(false), 6);
+  m.FState = 0;
+  EXPECT_EQ(m.ChooseStatusEffect(false), 0);
+  EXPECT_EQ(m.ChooseStatusEffect(true), 28);
+}
+
+TEST_F(ManShows, ActionPicturesWalkingStandingRiding) {
+  Tqel_Man& m = Add(20, "A");
+  m.FAction = kManWalking;
+  EXPECT_EQ(m.ActionPicture(), 1);
+  m.FAction = kManStanding;
+  EXPECT_EQ(m.ActionPicture(), 7);
+  m.FRiding = true;
+  EXPECT_EQ(m.ActionPicture(), 9);
+  m.FAction = kManWalking;
+  EXPECT_EQ(m.ActionPicture(), 8);
+  m.FRiding = false;
+  m.FOneShot = true;
+  m.FFrame = 6;
+  EXPECT_EQ(m.ActionPicture(), 4);
+  EXPECT_TRUE(m.FOneShot);
+  m.FFrame = 7;
+  EXPECT_EQ(m.ActionPicture(), 4);
+  EXPECT_FALSE(m.FOneShot);
+}
+
+TEST_F(ManShows, NameColoursTitlesAndLabelLines) {
+  Tqel_Man& m = Add(20, "Ann");
+  const struct {
+    int32_t pk, goodEvil;
+    uint16_t label, bubble;
+  } colours[] = {{1, 500, 0xF800, 0xF800},  {0, 351, 0xFFFF, 0xFFFF},  {0, 350, 0xFFE0, 0xFFFF},
+                 {0, -351, 0x07FF, 0x07FF}, {0, -350, 0xFFE0, 0x07FF}, {0, 0, 0xFFE0, 0xFFE0}};
+  for (const auto& c : colours) {
+    m.FPkValue = c.pk;
+    m.FGoodEvil = c.goodEvil;
+    EXPECT_EQ(ManNameColour(m), c.label) << c.pk << " " << c.goodEvil;
+    EXPECT_EQ(ManBubbleNameColour(m), c.bubble) << c.pk << " " << c.goodEvil;
+  }
+  EXPECT_EQ(LifeSkillTitleText(12), plat::Utf8ToGbk("工匠初学者"));
+  EXPECT_EQ(LifeSkillTitleText(110), plat::Utf8ToGbk("厨师宗师"));
+  EXPECT_EQ(LifeSkillTitleText(111), "");
+  EXPECT_EQ(LifeSkillTitleText(0), "");
+
+  // No titles: the nickname at sy - 118, the name at sy - 100.
+  m.FGoodEvil = 0;
+  std::vector<TManLabelLine> lines = BuildLabelLines(m, 400, 300);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Y, 182);
+  EXPECT_EQ(lines[1].Y, 200);
+  EXPECT_EQ(lines[1].X, 360);
+  EXPECT_EQ(lines[1].Text, "Ann");
+  // Sect, title (option on), nickname, name: each line 18 lower.
+  m.Player()->FFactionId = 11;
+  m.Player()->SetNickname("Nick");
+  m.FTitle = 12;
+  lines = BuildLabelLines(m, 400, 300);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].Text, GetSectName(11));
+  EXPECT_EQ(lines[0].Colour, 0x07E0);
+  EXPECT_EQ(lines[1].Text, plat::Utf8ToGbk("工匠初学者"));
+  EXPECT_EQ(lines[1].Colour, 0xFE04);
+  EXPECT_EQ(lines[2].Text, "Nick");
+  EXPECT_EQ(lines[2].Y, 182 + 36);
+  EXPECT_EQ(lines[3].Y, 200 + 36);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "world/man/own_role_timers.h"
+
+#include <string>
+
+#include "foundation/util/ktime.h"
+#include "net/qel_commute.h"
+#include "platform/codepage.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+constexpr uint16_t kCaveFirst = 13000, kCaveLast = 13185;
+
+void Notice(const char* utf8) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
+}
+
+// A training pill's timer: run out, or left behind with the cave.
+void RunPillTimer(KTime* timer, bool inCave, const char* expired, const char* left) {
+  if (!timer || !timer->FRunning) return;
+  if (timer->IntervalExpired()) {
+    Notice(expired);
+    timer->StopInterval();
+  } else if (!inCave) {
+    Notice(left);
+    timer->StopInterval();
+  }
+}
+
+}  // namespace
+
+TOwnRoleTimers OwnRoleTimers() {
+  Tqel_Role* role = qel_Role1;
+  if (!role) return {};
+  return {role->FStopwatch1.get(), role->FStopwatch2.get(), role->FStopwatch3.get(),
+          role->FStopwatch4.get()};
+}
+
+void RunOwnRoleTimers(uint16_t map) {
+  const TOwnRoleTimers t = OwnRoleTimers();
+  if (t.TimedState && t.TimedState->FRunning && t.TimedState->IntervalExpired()) {
+    if (qel_Commute) qel_Commute->Send(std::string{char(49), char(7)});
+    t.TimedState->StopInterval();
+  }
+  if (t.KillingSpirit && t.KillingSpirit->FRunning && t.KillingSpirit->IntervalExpired()) {
+    Notice("「杀气不减丹」药效已过");
+    t.KillingSpirit->StopInterval();
+  }
+  const bool inCave = map >= kCaveFirst && map <= kCaveLast;
+  // SEAM: the automatic use of the two training pills (and the notices that
+  // end it outside the cave) comes with the own role's procedures.
+  RunPillTimer(t.TrainingPill, inCave, "「练功丹」药效已过", "离开练功山洞，「练功丹」药效结束");
+  RunPillTimer(t.InnerPowerPill, inCave, "「内力练功丹」药效已过",
+               "离开练功山洞，「内力练功丹」药效结束");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The pictures shown over the men: emote faces "fce001".."fce028", the fight
+// mark "FGT002", the face animation "ptface1", the state icons and the top
+// organisation's banner (UI pictures of "pic\menu.mrg"), and the mark
+// pictures of "pic\ItemNpc1.mrg", "pic\KongFu.mrg" and "pic\KongFu3.mrg".
+// Each is drawn so that it is told apart at a glance in a screenshot.
+#include <string>
+#include <vector>
+
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+std::vector<UiPicture> ManUiPictures();
+// The mark archives under root (ending with '/').
+void WriteManPictureArchives(const std::string& root);
+
+// Colours a test finds again on the screen.
+constexpr uint16_t kEmoteFaceColour = Rgb565(250, 210, 40);
+constexpr uint16_t kMarkCColour = Rgb565(40, 200, 255);
+
+}  // namespace sampledata
