@@ -14,6 +14,8 @@
 #include "app/stage_ctrl.h"
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/files/effect_table.h"
+#include "foundation/system/windows_sys_version.h"
+#include "foundation/tables/day_login_items.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/files/resource_paths.h"
@@ -149,6 +151,9 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
     Stop(ExpansionMessage(), 1);
     return TStartResult::Stopped;
   }
+  // Codes 15 and 17 (Windows 8 and 8.1) would set up the display their own
+  // way; this platform reports no Windows version, so the code is 0.
+  FWindowsVersion = GetWindowsVersionCode();
   const TOtherDat other = ReadOtherDat();
   ApplyOtherDat(other);
   FAutoSwitch = other.AutoSwitch;
@@ -171,6 +176,12 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   EffectTable() = std::make_unique<TEffectTBManager>();
   if (!EffectTable()->LoadFromFile(qel_SharePath + "dat\\Effect.dat")) {
     Stop("do not find <dat\\Effect.dat>", 1);
+    return TStartResult::Stopped;
+  }
+  delete qel_DayLoginItems;
+  qel_DayLoginItems = new TDayLoginItemTBManager();
+  if (!qel_DayLoginItems->LoadFromFile(qel_SharePath + "dat\\DayLoginItem.dat")) {
+    Stop("do not find <dat\\DayLoginItem.dat>", 1);
     return TStartResult::Stopped;
   }
   FClosing = false;
@@ -404,6 +415,8 @@ void TForm1::FormDestroy() {
     qel_GameSet = nullptr;
   });
   EffectTable().reset();
+  delete qel_DayLoginItems;
+  qel_DayLoginItems = nullptr;
   // Last, while the sound device it closes still exists.
   Step("sound", [] { FreeSoundForm(); });
   FDisplay.reset();

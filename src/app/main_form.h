@@ -80,6 +80,7 @@ class TForm1 : public plat::InputSink {
   std::function<bool()> InBattleNow;
 
   bool FAgreementShowing = false;
+  uint8_t FWindowsVersion = 0;  // GetWindowsVersionCode at start-up
   bool FFirstInit = true;
   bool FAppActive = true;
   bool FHalting = false;

@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "foundation/tables/day_login_items.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,27 @@ TEST_F(MainFormTest, MissingEffectTableStopsWithItsMessage) {
   EXPECT_NE(boxes_[0].find("do not find <dat\\Effect.dat>"), std::string::npos);
   EXPECT_FALSE(form_->FHalting);
   plat::WriteWholeFile(effect, saved);
+}
+
+TEST_F(MainFormTest, StartUpLoadsTheDailyLoginTableAndGoesOnWithoutIt) {
+  ASSERT_EQ(form_->FormCreate({}), TStartResult::Running);
+  ASSERT_NE(qel_DayLoginItems, nullptr);
+  EXPECT_EQ(qel_DayLoginItems->MaxDay(), 7);
+  EXPECT_EQ(form_->FWindowsVersion, 0);
+  form_->FormDestroy();
+  EXPECT_EQ(qel_DayLoginItems, nullptr);
+  // Without the file the player is told and the start-up goes on.
+  const std::string file = data_->str() + "dat/DayLoginItem.dat";
+  std::string saved;
+  ASSERT_TRUE(plat::ReadWholeFile(file, saved));
+  ASSERT_TRUE(plat::DeleteFileAt(file));
+  form_.reset();
+  SetUp();
+  EXPECT_EQ(form_->FormCreate({}), TStartResult::Running);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("DayLoginItem.Dat Not Found"), std::string::npos);
+  EXPECT_EQ(qel_DayLoginItems->MaxDay(), 0);
+  plat::WriteWholeFile(file, saved);
 }
 
 TEST_F(MainFormTest, MissingMandatoryPartPaletteStopsTheStartUp) {

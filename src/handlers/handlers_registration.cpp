@@ -8,6 +8,7 @@
 #include "handlers/chat_message.h"
 #include "handlers/handler_seams.h"
 #include "handlers/scene_ready.h"
+#include "handlers/simple_notice.h"
 
 namespace {
 // SEAM: codes the server sends whose handlers come with their areas. An
@@ -35,6 +36,6 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddSubRoute(151, 1, 10, &HandlerSeam, "HandleShortMessageResult");
   registry.AddSubRoute(151, 11, 30, &HandlerSeam, "HandleWordCard");
   registry.AddSubRoute(151, 31, 50, &HandlerSeam, "HandleLotto");
-  registry.AddSeam(93, "HandleSimpleNotice");
+  RegisterSimpleNotice(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

@@ -207,10 +207,6 @@ void GetFileVersionText(const std::string& /*fileName*/, std::string& text) {
   text = QEL_VERSION_TEXT;
 }
 
-std::string GBToLocale(const std::string& text) {
-  return IsSimplifiedChinese(true) ? text : TGBBIG5Convert::GBToTraditionalBig5(text);
-}
-
 std::string DateTimeToGBStr(int64_t localTimeMs64) {
   // Civil date back from the day count (inverse of DaysSince1899).
   const int64_t days = localTimeMs64 / 86400000 - 25569 + 719468;

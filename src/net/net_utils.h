@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/text/locale_text.h"
+
 // A stopwatch on the monotonic millisecond clock. Start arms an interval
 // once; IsTimeUp ends it, so that the next Start begins a new one.
 class TlornTime {
@@ -54,9 +56,6 @@ void FormatDurationShortMs(int64_t ms, bool withMilliseconds, std::string& text)
 // name is kept for the callers' sake.
 void GetFileVersionText(const std::string& fileName, std::string& text);
 
-// The text unchanged when the system locale is Chinese (PRC), else turned
-// into traditional Big5 for texts handed to the operating system.
-std::string GBToLocale(const std::string& text);
 std::string DateTimeToGBStr(int64_t localTimeMs64);
 
 inline bool HasAllBits(uint32_t value, uint32_t mask) {

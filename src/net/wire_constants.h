@@ -110,4 +110,10 @@ constexpr uint32_t EventEffectTerm(uint8_t type, int32_t index, int32_t valueA, 
          static_cast<uint32_t>(valueA) + static_cast<uint32_t>(valueB);
 }
 
+// The fixed value that request 193 sub 3 sub 2 (the assistant's travel
+// request) carries after its three code bytes. It is a tag the server
+// expects in that request, not a key: it authorises nothing, and the server
+// picks the destination from its own table.
+constexpr uint32_t kAssistantTravelTag = 0x4D564D50u;
+
 }  // namespace wire

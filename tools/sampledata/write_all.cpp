@@ -11,6 +11,7 @@
 #include "sampledata/item_files.h"
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/server_ini_writer.h"
 #include "sampledata/setting_ini_writer.h"
@@ -52,6 +53,7 @@ void WriteAll(const std::string& root) {
   WriteWorldMapFiles(base);
   WriteElementScenes(base);
   WriteEventPack(base);
+  WriteDayLoginAndTravelFiles(root);
 }
 
 }  // namespace sampledata

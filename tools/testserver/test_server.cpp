@@ -16,6 +16,7 @@
 #include "testserver/population.h"
 #include "testserver/role_data.h"
 #include "testserver/server_wire.h"
+#include "testserver/sync_answers.h"
 
 namespace testserver {
 
@@ -244,6 +245,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
     AnswerAccountRoad(r);
+    return;
+  }
+  if (r.code == 193) {
+    // 193 3 2 (travel) is only read and logged: this server has no travel.
+    const std::string answer = SyncAnswer(r.body);
+    if (!answer.empty()) SendToClient(93, answer);
     return;
   }
   Connection& c = Cur();

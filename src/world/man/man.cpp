@@ -231,10 +231,6 @@ bool IsDown(const Tqel_Man& man) {
   return man.FAction == kManDown2 || man.FAction == kManDown3;
 }
 
-int StateIconKind(const Tqel_Man& man) {
-  return man.FState & 0x3F;
-}
-
 // The own role id and the leader of the own man's team: a target that is
 // either is no target.
 bool IsOwnSide(int32_t id) {

@@ -334,6 +334,13 @@ class Tqel_Man : public Tqel_MapObject {
   void NextFlightLeg(int32_t cx, int32_t cy, bool speedChanges);
 };
 
+// The kind of the scene the men stand in (0 while there is no scene).
+uint8_t CurrentSceneKind();
+// The state icon a man shows: the low six bits of his state.
+inline int StateIconKind(const Tqel_Man& man) {
+  return man.FState & 0x3F;
+}
+
 // The equipment effect of a worn slot of a man: only slots 1, 3 and 6 have
 // one; other slots change nothing.
 // Types 1, 3 and 6 select effect slots 1, 2 and 3; other types change

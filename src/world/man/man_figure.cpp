@@ -24,10 +24,6 @@ constexpr int32_t kStatusCodes[8] = {2, 7, 3, 5, 0, 1, 10, 4};
 constexpr int32_t kStateCodes[2] = {6, 9};
 constexpr int32_t kBuffCodes[7] = {28, 24, 7, 1, 26, 27, 25};
 
-uint8_t SceneKind() {
-  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
-}
-
 // The sects whose weapon look is hidden outside their own camp.
 int32_t FirstEffectWord(const Tqel_Man& man) {
   const Tqel_Player* player = man.Player();
@@ -120,7 +116,7 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   // A figure the record leaves unset is shown as the plain figure.
   if (figure == 0) figure = 1;
   const int32_t sx = FX - viewX, sy = FY - viewY;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (qel_MainRole != nullptr && !FHidden && (kind == 0 || kind == 1 || kind == 6 || kind == 8)) {
     std::array<uint16_t, 3> words{static_cast<uint16_t>(FirstEffectWord(*this)),
                                   FEffectSlots[2].Code, FEffectSlots[3].Code};

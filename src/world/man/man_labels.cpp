@@ -44,16 +44,8 @@ constexpr const char* kTitleColumns[10] = {"新手", "初学者", "见习生", "
                                            "高手", "专家",   "名人",   "大师", "宗师"};
 constexpr const char* kRankedTitles[3] = {"武林盟主", "武林霸主", "武林少主"};
 
-uint8_t SceneKind() {
-  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
-}
-
 uint8_t Option(int n) {
   return qel_MapViewOptions ? qel_MapViewOptions->OptionByte(n) : 0;
-}
-
-int StateIconKind(const Tqel_Man& man) {
-  return man.FState & 0x3F;
 }
 
 // Texts of the label stack, made GBK once.
@@ -238,7 +230,7 @@ void Tqel_Man::DrawStateIcon(int32_t viewX, int32_t viewY) {
   if (pic < 0 || !qel_CachePicDB || !qel_BackSurface) return;
   const plat::TRect src =
       kind == 2 ? StripFrame(FStateIconFrame, 80, 60) : StripFrame(FStateIconFrame, 64, 64);
-  const uint8_t scene = SceneKind();
+  const uint8_t scene = CurrentSceneKind();
   int32_t sx = FX - viewX, sy = FY - viewY;
   plat::TRect dest;
   if (scene == 0) {
@@ -369,7 +361,7 @@ void Tqel_Man::DrawMarkC(int32_t viewX, int32_t viewY) {
     if (++FMarkFrame > 13) FMarkFrame = 0;
     FMarkStart = qel_NowTime;
   }
-  const uint8_t scene = SceneKind();
+  const uint8_t scene = CurrentSceneKind();
   int32_t dy;
   if (scene == 0 || scene == 8)
     dy = -105;

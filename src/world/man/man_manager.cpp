@@ -10,10 +10,11 @@
 
 Tqel_ManManager* qel_Mans = nullptr;
 
-namespace {
 uint8_t CurrentSceneKind() {
   return qel_SceneService ? qel_SceneService->SceneKind() : 0;
 }
+
+namespace {
 
 bool IsElementLikeScene(uint8_t kind) {
   return kind == 1 || kind == 6 || kind == 8;

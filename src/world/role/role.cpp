@@ -1,7 +1,7 @@
 #include "world/role/role.h"
 
 #include "foundation/util/ktime.h"
-#include "foundation/role_sync_info.h"
+#include "net/role_sync_info.h"
 #include "world/man/man_manager.h"
 
 Tqel_Role* qel_Role1 = nullptr;
@@ -22,7 +22,7 @@ Tqel_Role::Tqel_Role()
       FStopwatch3(std::make_unique<KTime>()),
       FSyncInfo(std::make_unique<TRole_SyncInfo>()),
       FStopwatch4(std::make_unique<KTime>()) {
-  FSyncInfo->Init();
+  FSyncInfo->Reset();
 }
 
 Tqel_Role::~Tqel_Role() {

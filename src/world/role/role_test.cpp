@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/util/ktime.h"
-#include "foundation/role_sync_info.h"
+#include "net/role_sync_info.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
 
@@ -23,7 +23,8 @@ TEST(OwnRole, CreatesWithDefaultsAndOwnedHelpers) {
   EXPECT_EQ(r.FStatus[27], 0);
   EXPECT_TRUE(r.FStopwatch1 && r.FStopwatch2 && r.FStopwatch3 && r.FStopwatch4);
   ASSERT_TRUE(r.FSyncInfo);
-  EXPECT_EQ(r.FSyncInfo->FInitialised, 1);
+  EXPECT_EQ(r.FSyncInfo->ExchangeListReceived, 0);
+  EXPECT_EQ(r.FSyncInfo->MallCatalogueReceived, 0);
   scene.FreeOwnRole();
   EXPECT_EQ(qel_Role1, nullptr);
 }

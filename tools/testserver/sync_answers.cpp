@@ -1,0 +1,82 @@
+#include "testserver/sync_answers.h"
+
+#include "net/net_common.h"
+#include "net/role_sync_info.h"
+#include "net/wire_constants.h"
+#include "platform/codepage.h"
+
+namespace testserver {
+
+namespace {
+
+std::vector<uint16_t> SampleItemCodes(size_t n) {
+  return std::vector<uint16_t>(std::begin(kSyncSampleItems), std::begin(kSyncSampleItems) + n);
+}
+
+}  // namespace
+
+std::string SampleExchangeListBody() {
+  TNetCommon_Write w;
+  w.WriteByte(9);
+  w.WriteByte(kSyncExchangeList);
+  const auto codes = SampleItemCodes(std::size(kSampleExchangePoints));
+  w.WriteWord(static_cast<int32_t>(codes.size()));
+  for (size_t i = 0; i < codes.size(); ++i) {
+    w.WriteWord(codes[i]);
+    w.WriteWord(kSampleExchangePoints[i]);
+  }
+  return w.GetData();
+}
+
+std::string SampleMallCatalogueBody() {
+  const auto codes = SampleItemCodes(6);
+  TNetCommon_Write w;
+  w.WriteByte(9);
+  w.WriteByte(kSyncMallCatalogue);
+  w.WriteByte(2);
+  w.WriteString(plat::Utf8ToGbk("兵器"));
+  w.WriteWord(2);
+  w.WriteString(plat::Utf8ToGbk("刀剑"));
+  w.WriteWord(2);
+  w.WriteWord(codes[0]);
+  w.WriteWord(500);
+  w.WriteWord(codes[1]);
+  w.WriteWord(650);
+  w.WriteString(plat::Utf8ToGbk("长兵"));
+  w.WriteWord(1);
+  w.WriteWord(codes[2]);
+  w.WriteWord(800);
+  w.WriteString(plat::Utf8ToGbk("药品"));
+  w.WriteWord(1);
+  w.WriteString(plat::Utf8ToGbk("丹药"));
+  w.WriteWord(3);
+  for (size_t i = 3; i < 6; ++i) {
+    w.WriteWord(codes[i]);
+    w.WriteWord(static_cast<int32_t>(100 * i));
+  }
+  return w.GetData();
+}
+
+std::string SyncAnswer(const std::string& request) {
+  if (request.size() != 3 || static_cast<uint8_t>(request[0]) != kSyncRequestCode ||
+      request[1] != kSyncRequestSub)
+    return {};
+  if (request[2] == kSyncExchangeList) return SampleExchangeListBody();
+  if (request[2] == kSyncMallCatalogue) return SampleMallCatalogueBody();
+  return {};
+}
+
+std::optional<TravelRequest> ReadTravelRequest(const std::string& request) {
+  if (request.size() != 21) return std::nullopt;
+  TNetMsgReader r(request);
+  if (r.ReadByte() != 193 || r.ReadByte() != 3 || r.ReadByte() != 2) return std::nullopt;
+  if (r.ReadUInt32() != wire::kAssistantTravelTag) return std::nullopt;
+  TravelRequest t;
+  t.Index = r.ReadInt32();
+  t.Scene = r.ReadWord();
+  t.X = r.ReadInt32();
+  t.Y = r.ReadInt32();
+  return t;
+}
+
+}  // namespace testserver
