@@ -50,16 +50,6 @@ int White(const std::string& bmp, int x0, int y0, int w, int h) {
   return CountNear(bmp, x0, y0, w, h, 255, 255, 255);
 }
 
-int Changed(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
-  int n = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x, y);
-      n += p.r != q.r || p.g != q.g || p.b != q.b;
-    }
-  return n;
-}
-
 TEST(ControlBarE2E, TheBarShowsTheTownAndAWorldLineReachesTheServer) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
@@ -95,7 +85,7 @@ TEST(ControlBarE2E, TheBarShowsTheTownAndAWorldLineReachesTheServer) {
   const std::string line = plat::Utf8ToGbk("大家好");
   EXPECT_EQ(Bodies(server.Requests(), 2),
             std::vector<std::string>{std::string("\x02\x01\x00", 3) + line});
-  EXPECT_GT(Changed(bar, chat, 0, 0, 300, 440), 40) << "the echo in the chat log";
+  EXPECT_GT(ChangedPixels(bar, chat, 0, 0, 300, 440), 40) << "the echo in the chat log";
 }
 
 }  // namespace

@@ -35,17 +35,6 @@ int Lit(const std::string& bmp, int x0, int y0, int w, int h) {
   return n;
 }
 
-// Pixels of a patch that differ between two screenshots.
-int Changed(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
-  int n = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x, y);
-      n += p.r != q.r || p.g != q.g || p.b != q.b;
-    }
-  return n;
-}
-
 TEST(SceneEntryE2E, ThePlayerStandsInTheTownAndASceneMessageTakesHimIntoTheInn) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
@@ -73,7 +62,7 @@ TEST(SceneEntryE2E, ThePlayerStandsInTheTownAndASceneMessageTakesHimIntoTheInn) 
   // bottom: nothing of it is black.
   EXPECT_GT(Lit(town, 520, 20, 260, 560), 260 * 560 * 95 / 100) << "the town's ground";
   // The inn is another scene: its ground replaces the town's.
-  EXPECT_GT(Changed(town, inn, 520, 20, 260, 560), 260 * 560 / 2) << "the inn, not the town";
+  EXPECT_GT(ChangedPixels(town, inn, 520, 20, 260, 560), 260 * 560 / 2) << "the inn, not the town";
   EXPECT_GT(Lit(inn, 300, 200, 200, 200), 200 * 200 * 9 / 10) << "the inn's floor";
 }
 

@@ -93,4 +93,15 @@ inline Rgb BmpPixel(const std::string& bmp, int x, int y) {
              static_cast<uint8_t>(bmp[at])};
 }
 
+// Pixels of a patch that differ between two screenshots.
+inline int ChangedPixels(const std::string& a, const std::string& b, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x, y);
+      n += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return n;
+}
+
 }  // namespace testsupport
