@@ -35,7 +35,7 @@ constexpr int32_t kMinThumb = 8;
 constexpr uint16_t kVkPrior = 0x21, kVkNext = 0x22, kVkEnd = 0x23, kVkHome = 0x24;
 constexpr uint16_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 
-enum Pressed { kNothing = 0, kOnButton1 = 1, kOnButton2 = 2, kOnVThumb = 3, kOnHThumb = 4 };
+enum PressTarget { kNothing = 0, kOnButton1 = 1, kOnButton2 = 2, kOnVThumb = 3, kOnHThumb = 4 };
 
 // A raised (or, pressed, sunken) platform frame around r.
 void Bevel(plat::Surface& s, const plat::TRect& r, bool sunken) {

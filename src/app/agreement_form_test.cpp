@@ -19,7 +19,7 @@ constexpr uint16_t kAgreementInk = 0x0841;
 constexpr uint16_t kAgreementFace = 0xC618;
 constexpr uint16_t kAgreementPaper = 0xFFFF;
 
-plat::InputEvent Mouse(plat::InputEvent::Kind kind, int32_t x, int32_t y) {
+plat::InputEvent AgreementMouse(plat::InputEvent::Kind kind, int32_t x, int32_t y) {
   plat::InputEvent e;
   e.kind = kind;
   e.button = 1;  // SDL's left button
@@ -28,19 +28,19 @@ plat::InputEvent Mouse(plat::InputEvent::Kind kind, int32_t x, int32_t y) {
   return e;
 }
 
-void Click(TForm2& form, int32_t x, int32_t y) {
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseDown, x, y));
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseUp, x, y));
+void AgreementClick(TForm2& form, int32_t x, int32_t y) {
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseDown, x, y));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseUp, x, y));
 }
 
-void Key(TForm2& form, int32_t sdlKey) {
+void AgreementKey(TForm2& form, int32_t sdlKey) {
   plat::InputEvent e;
   e.kind = plat::InputEvent::Kind::KeyDown;
   e.key = sdlKey;
   form.HandleEvent(e);
 }
 
-void Wheel(TForm2& form, int32_t steps) {
+void AgreementWheel(TForm2& form, int32_t steps) {
   plat::InputEvent e;
   e.kind = plat::InputEvent::Kind::MouseWheel;
   e.y = steps;
@@ -102,16 +102,16 @@ TEST(AgreementFormTest, ButtonsSitOnThePanelAtTheirFractions) {
 TEST(AgreementFormTest, AButtonAnswersOnlyWhenPressAndReleaseAreBothOnIt) {
   TForm2 form;
   form.FormCreate();
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseDown, 280, 540));
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseUp, 200, 540));  // slid off
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseDown, 280, 540));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseUp, 200, 540));  // slid off
   EXPECT_EQ(form.ModalResult, TModalResult::None);
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseDown, 200, 540));
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseUp, 280, 540));  // slid on
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseDown, 200, 540));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseUp, 280, 540));  // slid on
   EXPECT_EQ(form.ModalResult, TModalResult::None);
-  Click(form, 470, 545);
+  AgreementClick(form, 470, 545);
   EXPECT_EQ(form.ModalResult, TModalResult::Cancel);
   form.ModalResult = TModalResult::None;
-  Click(form, 330, 550);  // the last pixel of the agree button
+  AgreementClick(form, 330, 550);  // the last pixel of the agree button
   EXPECT_EQ(form.ModalResult, TModalResult::Ok);
 }
 
@@ -120,40 +120,40 @@ TEST(AgreementFormTest, KeysWheelArrowsAndTracksScrollWithinTheText) {
   const int32_t visible = form.VisibleLines();
   ASSERT_EQ(visible, (600 - 89 - 2 - 2 - 16) / 15);
   ASSERT_EQ(form.MaxTopLine(), 100 - visible);
-  Key(form, 0x40000051);  // down
+  AgreementKey(form, 0x40000051);  // down
   EXPECT_EQ(form.TopLine(), 1);
-  Key(form, 0x4000004E);  // page down
+  AgreementKey(form, 0x4000004E);  // page down
   EXPECT_EQ(form.TopLine(), visible);
-  Key(form, 0x4000004D);  // end
+  AgreementKey(form, 0x4000004D);  // end
   EXPECT_EQ(form.TopLine(), form.MaxTopLine());
-  Key(form, 0x40000051);
+  AgreementKey(form, 0x40000051);
   EXPECT_EQ(form.TopLine(), form.MaxTopLine());
-  Wheel(form, 1);
+  AgreementWheel(form, 1);
   EXPECT_EQ(form.TopLine(), form.MaxTopLine() - 3);
-  Key(form, 0x4000004A);  // home
+  AgreementKey(form, 0x4000004A);  // home
   EXPECT_EQ(form.TopLine(), 0);
-  Key(form, 0x40000052);  // up at the top stays
+  AgreementKey(form, 0x40000052);  // up at the top stays
   EXPECT_EQ(form.TopLine(), 0);
 
   const plat::TRect vbar = form.VerticalBar();
-  Click(form, vbar.Left + 8, vbar.Bottom - 8);  // the down arrow
+  AgreementClick(form, vbar.Left + 8, vbar.Bottom - 8);  // the down arrow
   EXPECT_EQ(form.TopLine(), 1);
-  Click(form, vbar.Left + 8, vbar.Bottom - 20);  // the track below the thumb
+  AgreementClick(form, vbar.Left + 8, vbar.Bottom - 20);  // the track below the thumb
   EXPECT_EQ(form.TopLine(), visible);
-  Click(form, vbar.Left + 8, vbar.Top + 20);  // the track above it
+  AgreementClick(form, vbar.Left + 8, vbar.Top + 20);  // the track above it
   EXPECT_EQ(form.TopLine(), 1);
 
   // The wide last line scrolls sideways: arrows 8 pixels, up to its end.
   EXPECT_EQ(form.MaxLeftPixel(), 200 * 8 + 4 - form.TextArea().Width());
-  Key(form, 0x4000004F);  // right
+  AgreementKey(form, 0x4000004F);  // right
   EXPECT_EQ(form.LeftPixel(), 8);
   const plat::TRect hbar = form.HorizontalBar();
-  Click(form, hbar.Left + 8, hbar.Top + 8);
-  Click(form, hbar.Left + 8, hbar.Top + 8);
+  AgreementClick(form, hbar.Left + 8, hbar.Top + 8);
+  AgreementClick(form, hbar.Left + 8, hbar.Top + 8);
   EXPECT_EQ(form.LeftPixel(), 0);
-  Click(form, hbar.Right - 30, hbar.Top + 8);  // a page to the right
+  AgreementClick(form, hbar.Right - 30, hbar.Top + 8);  // a page to the right
   EXPECT_EQ(form.LeftPixel(), form.TextArea().Width());
-  Click(form, hbar.Right - 30, hbar.Top + 8);  // and the rest of the line, clamped
+  AgreementClick(form, hbar.Right - 30, hbar.Top + 8);  // and the rest of the line, clamped
   EXPECT_EQ(form.LeftPixel(), form.MaxLeftPixel());
 }
 
@@ -164,14 +164,14 @@ TEST(AgreementFormTest, DraggingTheThumbFollowsTheMouseAndStopsAtTheEnds) {
   const plat::TRect bar = form.VerticalBar();
   EXPECT_EQ(thumb.Top, bar.Top + 16);
   const int32_t x = thumb.Left + 4, grab = thumb.Top + 3;
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseDown, x, grab));
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseMove, x, bar.Bottom + 200));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseDown, x, grab));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseMove, x, bar.Bottom + 200));
   EXPECT_EQ(form.TopLine(), form.MaxTopLine());
   EXPECT_EQ(form.VerticalThumb().Bottom, bar.Bottom - 16);
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseMove, x, grab - 500));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseMove, x, grab - 500));
   EXPECT_EQ(form.TopLine(), 0);
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseUp, x, grab));
-  form.HandleEvent(Mouse(plat::InputEvent::Kind::MouseMove, x, bar.Bottom));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseUp, x, grab));
+  form.HandleEvent(AgreementMouse(plat::InputEvent::Kind::MouseMove, x, bar.Bottom));
   EXPECT_EQ(form.TopLine(), 0);  // released: the mouse no longer drags
 
   // Nothing to scroll: no thumbs, and the tracks do nothing.
@@ -180,8 +180,8 @@ TEST(AgreementFormTest, DraggingTheThumbFollowsTheMouseAndStopsAtTheEnds) {
   small.AddLine("short");
   EXPECT_TRUE(small.VerticalThumb().IsEmpty());
   EXPECT_TRUE(small.HorizontalThumb().IsEmpty());
-  Click(small, small.VerticalBar().Left + 8, small.VerticalBar().Top + 100);
-  Click(small, small.HorizontalBar().Left + 100, small.HorizontalBar().Top + 8);
+  AgreementClick(small, small.VerticalBar().Left + 8, small.VerticalBar().Top + 100);
+  AgreementClick(small, small.HorizontalBar().Left + 100, small.HorizontalBar().Top + 8);
   EXPECT_EQ(small.TopLine(), 0);
   EXPECT_EQ(small.LeftPixel(), 0);
 }
@@ -211,8 +211,8 @@ TEST(AgreementFormTest, PaintsTheTextTheCaptionsAndTheBars) {
   EXPECT_EQ(frame.PixelAt(vbar.Left + 8, form.VerticalThumb().Top + 5), kAgreementFace);
 
   // Scrolled: the glyphs move up and left, clipped to the text area.
-  Key(form, 0x40000051);
-  Key(form, 0x4000004F);
+  AgreementKey(form, 0x40000051);
+  AgreementKey(form, 0x4000004F);
   form.Paint(frame, fonts.R());
   EXPECT_EQ(texttest::SmallHalfAt(frame, 4 - 8 + 8 * 5, 2, kAgreementInk), '1');
   EXPECT_EQ(frame.PixelAt(1, 5), frame.PixelAt(1, 300));  // the frame's edge, no ink
@@ -224,8 +224,8 @@ TEST(AgreementFormTest, ModalLoopEndsOnAButtonAClosedWindowOrTheFrameLimit) {
     plat::HeadlessDisplay display(800, 600);
     TForm2 form;
     form.FormCreate();
-    display.QueueEvent(Mouse(plat::InputEvent::Kind::MouseDown, 300, 540));
-    display.QueueEvent(Mouse(plat::InputEvent::Kind::MouseUp, 300, 540));
+    display.QueueEvent(AgreementMouse(plat::InputEvent::Kind::MouseDown, 300, 540));
+    display.QueueEvent(AgreementMouse(plat::InputEvent::Kind::MouseUp, 300, 540));
     EXPECT_EQ(form.ShowModal(display, 100), TModalResult::Ok);
     EXPECT_EQ(display.PresentedFrames(), 1);
     EXPECT_EQ(display.LastFrame()[560 * 800 + 10], kAgreementFace);
