@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "app/standard_windows.h"
 #include "app/stage_ctrl.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -31,7 +32,8 @@ class GameStageFixture : public ::testing::Test {
     qel_NowTime = 500000;
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
-    qel_MenuHandler = &menu_;
+    // The program's start-up objects: cursor, window manager, shared dialogs.
+    CreateStandardWindows();
     gameSet_ = std::make_unique<Tqel_GameSet>();
     qel_GameSet = gameSet_.get();
     SharedMessageForm().Clear();
@@ -51,8 +53,8 @@ class GameStageFixture : public ::testing::Test {
     qel_StageCtrl = nullptr;
     qel_GameSet = nullptr;
     gameSet_.reset();
-    qel_MenuHandler = nullptr;
     SharedMessageForm().Clear();
+    FreeStandardWindows();
     ResetLinkServices();
   }
 
@@ -98,7 +100,6 @@ class GameStageFixture : public ::testing::Test {
   }
 
   testsupport::TempDir dir_;
-  Tqel_MenuHandler menu_;
   std::unique_ptr<Tqel_GameSet> gameSet_;
   std::unique_ptr<Tqel_StageCtrl> stage_;
 };

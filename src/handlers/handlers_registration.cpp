@@ -9,6 +9,7 @@
 #include "handlers/handler_seams.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
+#include "handlers/team_messages.h"
 #include "handlers/simple_notice.h"
 
 namespace {
@@ -31,6 +32,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(3, &HandleMessage3, "HandleMessage3");
   RegisterChatMessages(registry);
   RegisterServerNotices(registry);
+  RegisterTeamMessages(registry);
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);

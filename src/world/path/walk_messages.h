@@ -1,7 +1,6 @@
 #pragma once
-// The server's movement messages: step lists (6), a man placed (7), the
-// walk target of a team follower (28) and a team invitation whose first
-// answer is the reachability test of the inviter (46).
+// The server's movement messages: step lists (6), a man placed (7) and the
+// walk target of a team follower (28).
 #include <cstdint>
 #include <string>
 
