@@ -215,7 +215,7 @@ TEST_F(ChatMessagesTest, PlayerValuesAndRecordsKeepWhatCameBeforeACut) {
 
   Dispatch(169, Bytes().u8(2).s);
   EXPECT_TRUE(SharedMessageForm().FShowing);
-  EXPECT_EQ(SharedMessageForm().FText, Cg("报名失败！"));
+  EXPECT_EQ(SharedMessageForm().Caption, Cg("报名失败！"));
   EXPECT_THROW(Dispatch(169, Bytes().u8(1).raw("0123456789").s), ERangeError);
 }
 

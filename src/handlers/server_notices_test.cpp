@@ -118,7 +118,7 @@ TEST_F(ServerNoticesTest, SizingUpVerdictsNameTheTarget) {
 TEST_F(ServerNoticesTest, TheEchoShowsTheBodyLength) {
   Dispatch(255, std::string(37, 'x'));
   EXPECT_TRUE(SharedMessageForm().FShowing);
-  EXPECT_EQ(SharedMessageForm().FText, "37");
+  EXPECT_EQ(SharedMessageForm().Caption, "37");
 }
 
 }  // namespace
