@@ -263,7 +263,7 @@ void WriteUiPictures(const std::string& root) {
 
   std::vector<UiPicture> menu = DemoMenuPictures();
   for (auto* more : {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
-                     &ControlBarPictures, &ManUiPictures})
+                     &ControlBarPictures, &ManUiPictures, &DerivedWidgetPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
