@@ -2,6 +2,7 @@
 #include "gui/client_registry.h"
 #include "windows/chat_channels.h"
 #include "windows/control_form.h"
+#include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
@@ -20,5 +21,6 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
+  registry.AddWindowClass("Tqel_ItemInfoForm", [] { return new Tqel_ItemInfoForm(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
 }
