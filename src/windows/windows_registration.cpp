@@ -1,5 +1,6 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/control_form.h"
 #include "windows/morv_form.h"
@@ -21,4 +22,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
+  registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
 }
