@@ -33,8 +33,8 @@ UiPicture Icon(const std::string& name, const char* label, uint16_t colour) {
 }
 
 // The mail bird in one 132 x 158 frame at (x, y) of its strip: a grey-blue
-// body with a lighter head, wings up or down, and at rest a red letter
-// under its feet.
+// body with a lighter head, wings up or down, and at rest a letter
+// under its feet (blue ink: no red, which the town tests count as robes).
 void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, bool letter) {
   const uint16_t body = Rgb565(120, 140, 170), head = Rgb565(200, 210, 230);
   const uint16_t wing = Rgb565(70, 90, 130), beak = Rgb565(240, 180, 40);
@@ -48,8 +48,8 @@ void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, bool letter) {
     FillRect(p, x + 52, y + 90, 24, 26, wing);
   if (letter) {
     FillRect(p, x + 50, y + 112, 40, 26, Rgb565(250, 245, 230));
-    FillRect(p, x + 50, y + 112, 40, 3, Rgb565(200, 40, 40));
-    DrawCaption(p, x + 62, y + 118, "信", Rgb565(200, 40, 40), 12);
+    FillRect(p, x + 50, y + 112, 40, 3, Rgb565(40, 60, 160));
+    DrawCaption(p, x + 62, y + 118, "信", Rgb565(40, 60, 160), 12);
   }
 }
 
