@@ -8,6 +8,7 @@
 #include "gui/qel_editor.h"
 #include "gui/qel_image.h"
 #include "gui/qel_menu_handler.h"
+#include "windows/bird_button.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
@@ -150,8 +151,7 @@ Tqel_ControlForm::Tqel_ControlForm() {
     };
     FShortcutSlots[static_cast<size_t>(i)] = s;
   }
-  FMailBird = BarButton(this, 0, 0, 132, 158, "yu029", nullptr);
-  FMailBird->Visible = false;
+  FMailBird = new Tqel_BirdButton(this);
   FPagePicture = BarButton(this, 169, 17, 26, 20, "pagenum", nullptr);
 
   FPics.PanelLow = BarPic("yu009");
@@ -215,6 +215,10 @@ void Tqel_ControlForm::CycleMessageBox() {
     FBirdButton->SetBounds(743, FBoxTop - 652, 18, 19);
   }
   if (FBoxState > 2) FBoxState = 0;
+}
+
+void Tqel_ControlForm::ToggleBird() {
+  FMailBird->ToggleBird();
 }
 
 void Tqel_ControlForm::FoldInterface() {

@@ -1,5 +1,6 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/control_form.h"
 #include "windows/item_info_form.h"
@@ -23,4 +24,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
   registry.AddWindowClass("Tqel_ItemInfoForm", [] { return new Tqel_ItemInfoForm(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
+  registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
 }
