@@ -14,6 +14,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/control_bar_host.h"
 #include "windows/note_form.h"
+#include "windows/small_buttons.h"
 #include "windows/tag_button.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -121,7 +122,13 @@ Tqel_ControlForm::Tqel_ControlForm() {
   FCommandDown = BarButton(this, 528, -85, 17, 18, "yu025", [this] { NextCommandPage(); });
   FShortcutBack = BarButton(this, 530, -60, 13, 11, "yu027", [this] { PrevShortcutPage(); });
   FShortcutForward = BarButton(this, 530, -38, 13, 11, "yu028", [this] { NextShortcutPage(); });
-  FChannelButton = BarButton(this, 182, -20, 76, 20, nullptr, [this] { CycleChannel(); });
+  auto* channel = new Tqel_DlgButton(this);
+  channel->FChatEditor = FChatEditor;
+  channel->OnChannelChanged = [this](int32_t n) {
+    FChannelTag = n;
+    FChannelCaption = FChannelButton->Caption;
+  };
+  FChannelButton = channel;
   FChannelButton->FontColor = 0xFFFF;
   for (int i = 0; i < 8; ++i) {
     auto* b = new Tqel_TagButton(this);

@@ -106,7 +106,7 @@ class Tqel_ControlForm : public Tqel_Form {
   Tqel_Button* FCommandDown = nullptr;
   Tqel_Button* FShortcutBack = nullptr;
   Tqel_Button* FShortcutForward = nullptr;
-  // SEAM: a picture button with a caption stands in for Tqel_DlgButton.
+  // A Tqel_DlgButton.
   Tqel_Button* FChannelButton = nullptr;
   std::array<Tqel_TagButton*, 8> FCommandButtons{};
   // SEAM: item pictures stand in for Tqel_ShortCutImage until the shortcut
