@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
       // A short body ends its handler; the tick drops it the same way.
     }
-    if (selector & 0x80) SharedMessageForm().Close();
+    if (selector & 0x80) SharedMessageForm().CloseClick();
     if (stage.FRoleCount > 2 || stage.FRoleSlot < 1 || stage.FRoleSlot > 2) std::abort();
   }
   stage.Tick();

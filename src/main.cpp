@@ -86,12 +86,19 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
       },
       &GetGameClock);
   if (!options.script.empty()) {
-    form.WrapDisplay = [&script](plat::Display& window) -> std::unique_ptr<plat::Display> {
-      return std::make_unique<plat::ScriptedDisplay>(window, std::move(script), kFrameIntervalMs);
+    // One script for the run: the agreement window, when there is one, and
+    // the main window take its commands in turn on one frame clock.
+    auto run = std::make_shared<plat::ScriptRun>();
+    run->Commands = std::move(script);
+    form.WrapDisplay = [run](plat::Display& window) -> std::unique_ptr<plat::Display> {
+      return std::make_unique<plat::ScriptedDisplay>(window, run, kFrameIntervalMs);
     };
   }
-  if (form.FormCreate(args) == TStartResult::Stopped) {
+  form.AgreementFrameLimit = options.frames;
+  const TStartResult started = form.FormCreate(args);
+  if (started != TStartResult::Running) {
     form.FormDestroy();
+    if (started == TStartResult::Declined) return 0;
     return form.ExitStatus() != 0 ? form.ExitStatus() : 1;
   }
   plat::FrameLoopOptions loop;

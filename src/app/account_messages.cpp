@@ -305,8 +305,9 @@ void Tqel_StageCtrl::HandleMessage148(const std::string& body) {
 }
 
 void Tqel_StageCtrl::AskReferrer() {
-  SharedMessageForm().AskText(plat::Utf8ToGbk("请输入给你正式版游戏光碟的玩家ID"),
-                              [this](bool ok, const std::string& text) { SendReferrer(ok, text); });
+  if (!qel_TextInputForm) return;
+  qel_TextInputForm->AskText(plat::Utf8ToGbk("请输入给你正式版游戏光碟的玩家ID"),
+                             [this](bool ok, const std::string& text) { SendReferrer(ok, text); });
 }
 
 void Tqel_StageCtrl::SendReferrer(bool ok, const std::string& text) {

@@ -89,12 +89,12 @@ TEST_F(AccountMessagesTest, EveryLoginRefusalShowsItsTextAndLeadsToItsAction) {
     EXPECT_EQ(stage_->FLoginForm->FLastLoginError, c.code);
     if (c.text) {
       ASSERT_TRUE(SharedMessageForm().FShowing);
-      EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk(c.text));
+      EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk(c.text));
     } else {
       EXPECT_FALSE(SharedMessageForm().FShowing);
     }
     EXPECT_EQ(stage_->FDisconnectExpected, c.next == Next::Quit);
-    SharedMessageForm().Close();
+    SharedMessageForm().CloseClick();
     EXPECT_EQ(closes_, c.next == Next::Quit ? 1 : 0);
     EXPECT_EQ(stage_->FLoginForm->FBusy, c.next == Next::Retry ? 0 : 1);
     TearDown();
@@ -166,13 +166,13 @@ TEST_F(AccountMessagesTest, ForcedEndByIdAndReason) {
   stage_->HandleMessage5(B({0, 0, 0, 0, 4}));  // id 0 while the own id is set
   EXPECT_FALSE(SharedMessageForm().FShowing);
   stage_->HandleMessage5(B({7, 0, 0, 0, 5, 30, 0}));
-  EXPECT_EQ(SharedMessageForm().FText,
+  EXPECT_EQ(SharedMessageForm().Caption,
             plat::Utf8ToGbk("帐号被锁，请等待约") + "30" + plat::Utf8ToGbk("分钟再执行游戏"));
   EXPECT_TRUE(stage_->FDisconnectExpected);
-  SharedMessageForm().Close();
+  SharedMessageForm().CloseClick();
   EXPECT_EQ(closes_, 1);
   stage_->HandleMessage5(B({7, 0, 0, 0, 77}));
-  EXPECT_EQ(SharedMessageForm().FText, "server connected broken. type: 77");
+  EXPECT_EQ(SharedMessageForm().Caption, "server connected broken. type: 77");
 }
 
 TEST_F(AccountMessagesTest,
@@ -234,7 +234,7 @@ TEST_F(AccountMessagesTest, DisconnectDecisions) {
     EXPECT_FALSE(qel_Commute->FReconnectRequested);
     EXPECT_EQ(SharedMessageForm().FShowing, c.text != nullptr);
     if (c.text) {
-      EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk(c.text));
+      EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk(c.text));
     }
     stage_->FStage = kStageLogin;
     TearDown();
@@ -247,7 +247,7 @@ TEST_F(AccountMessagesTest, FiftyReceiveErrorsDoNothingTheFiftyFirstEndsTheGame)
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(SharedMessageForm().FShowing);
   stage_->OnSocketError(code, 2);
-  EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
+  EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
 }
 
 TEST_F(AccountMessagesTest, ScrubLeavesFillersAndLoginFormRefusesShortInput) {
@@ -262,10 +262,10 @@ TEST_F(AccountMessagesTest, ScrubLeavesFillersAndLoginFormRefusesShortInput) {
   f.FAccountEditor->SetText("abc");
   f.FPasswordEditor->SetText("abcde");
   f.LoginClick();
-  EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk("账号或密码太简单,请重新输入"));
+  EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk("账号或密码太简单,请重新输入"));
   EXPECT_EQ(f.FAttempts, 0);
   f.LoginClick();  // busy until the message closes
-  SharedMessageForm().Close();
+  SharedMessageForm().CloseClick();
   EXPECT_EQ(f.FBusy, 0);
   EXPECT_TRUE(f.FPasswordEditor->Text.empty());
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "foundation/files/program_logs.h"
+#include "app/agreement_form.h"
 #include "app/font_order_loader.h"
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
@@ -164,6 +165,10 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
 
   FCaption = qel_LoginServerName + " " + qel_GameServerName;
   std::srand(static_cast<unsigned>(std::time(nullptr)));
+  if (qel_ShowContract) {
+    const TStartResult agreed = ShowAgreement();
+    if (agreed != TStartResult::Running) return agreed;
+  }
   StartGameClock();
   qel_NowTime = FClock();
   FImeName = plat::Utf8ToGbk("英数");
@@ -199,6 +204,38 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   if (FExitStatus != 0) return TStartResult::Stopped;
   DXDraw1InitializeSurface();
   return TStartResult::Running;
+}
+
+TStartResult TForm1::ShowAgreement() {
+  const std::string fileName = AgreementFileName(qel_LanguageType, qel_VevivPath);
+  if (!plat::FileExists(fileName)) return TStartResult::Running;
+  TForm2 form;
+  form.FormCreate();
+  if (!form.LoadAgreement(fileName)) {
+    FHalting = true;
+    Stop("", 1);
+    return TStartResult::Stopped;
+  }
+  std::string error;
+  std::unique_ptr<plat::Display> window =
+      MakeAgreementDisplay
+          ? MakeAgreementDisplay(plat::WindowMode::Windowed, error)
+          : plat::CreateSdlDisplay("Vestrand Contract", TForm2::kWidth, TForm2::kHeight, error,
+                                   plat::WindowMode::Windowed);
+  if (!window) {
+    // The player cannot agree to what he cannot see.
+    FHalting = true;
+    Stop(error, 1);
+    return TStartResult::Stopped;
+  }
+  std::unique_ptr<plat::Display> wrapper = WrapDisplay ? WrapDisplay(*window) : nullptr;
+  FAgreementShowing = true;
+  const TModalResult result = form.ShowModal(wrapper ? *wrapper : *window, AgreementFrameLimit);
+  FAgreementShowing = false;
+  if (result == TModalResult::Ok) return TStartResult::Running;
+  WriteLogLine("user agreement declined");
+  FHalting = true;
+  return TStartResult::Declined;
 }
 
 void TForm1::DXDraw1Initialize() {

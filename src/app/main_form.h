@@ -25,8 +25,9 @@ class SoundDevice;
 // and the entry request test against the same value.
 constexpr int32_t kNoReconnectTokenValue = wire::kNoReconnectToken;
 
-// The start-up's verdict.
-enum class TStartResult : uint8_t { Running, Stopped };
+// The start-up's verdict: running, stopped on a fault, or ended because the
+// player declined the user agreement (not a fault: exit status 0).
+enum class TStartResult : uint8_t { Running, Stopped, Declined };
 
 class TForm1 : public plat::InputSink {
  public:
@@ -70,6 +71,12 @@ class TForm1 : public plat::InputSink {
   // Wraps the window once it is open (the input script); takes ownership of
   // the wrapper, which must refer to the window kept alive by this form.
   std::function<std::unique_ptr<plat::Display>(plat::Display&)> WrapDisplay;
+  // Opens the user agreement's own window ("-showcontract"); an SDL window
+  // when unset. WrapDisplay wraps it too, so a test's input reaches it.
+  DisplayFactory MakeAgreementDisplay;
+  // Ends the agreement window after this many frames, as a close (test runs
+  // given a frame limit); 0 waits for the player.
+  uint64_t AgreementFrameLimit = 0;
   int ExitStatus() const { return FExitStatus; }
   std::string Caption() const { return FCaption; }
   bool DrawnLastFrame() const { return FDrewLastFrame; }
@@ -102,6 +109,10 @@ class TForm1 : public plat::InputSink {
 
  private:
   void Stop(const std::string& message, int status);
+  // The user agreement before the main window: Running when the player
+  // agreed or there is no agreement file, Declined when he declined or
+  // closed the window, Stopped when the file or the window failed.
+  TStartResult ShowAgreement();
   void DrawFrame();
 
   DisplayFactory FMakeDisplay;

@@ -136,14 +136,14 @@ TEST_F(RealNameFormTest, LocalRefusalsEmptyTheFormAndItsMessageResetsIt) {
     Type(Gbk(c.name), c.number);
     qel_MonthCardForm3->Submit();
     ASSERT_TRUE(SharedMessageForm().FShowing);
-    EXPECT_EQ(SharedMessageForm().FText, Gbk(kRefusal));
+    EXPECT_EQ(SharedMessageForm().Caption, Gbk(kRefusal));
     EXPECT_TRUE(qel_MonthCardForm3->FNameEditor->Text.empty());
     EXPECT_TRUE(qel_MonthCardForm3->FIdEditor->Text.empty());
     EXPECT_TRUE(qel_Commute->FNormalQueue.empty());
     // The OK button hid the form meanwhile; the message's close brings it back.
     menu_.SetWindowVisible(qel_MonthCardForm3, false);
     menu_.SetFocus(nullptr);
-    SharedMessageForm().Close();
+    SharedMessageForm().CloseClick();
     ExpectWaitingForName();
   }
   EXPECT_EQ(closes_, 0);
@@ -154,11 +154,11 @@ TEST_F(RealNameFormTest, AMinorIsToldAndTheGameEndsWhenTheMessageCloses) {
   Type(Gbk("张三"), kChildNumber);
   qel_MonthCardForm3->Submit();
   ASSERT_TRUE(SharedMessageForm().FShowing);
-  EXPECT_EQ(SharedMessageForm().FText, Gbk(kMinor));
+  EXPECT_EQ(SharedMessageForm().Caption, Gbk(kMinor));
   EXPECT_TRUE(qel_MonthCardForm3->FNameEditor->Text.empty());
   EXPECT_TRUE(qel_MonthCardForm3->FIdEditor->Text.empty());
   EXPECT_TRUE(qel_Commute->FNormalQueue.empty());
-  SharedMessageForm().Close();
+  SharedMessageForm().CloseClick();
   EXPECT_EQ(closes_, 1);
 }
 
@@ -214,9 +214,9 @@ TEST_F(RealNameFormTest, ServerRefusalsResetTheFormWhenTheirMessageCloses) {
     Type("abcd", "1234");
     stage_->HandleLoginReply(B({0, c.code}));
     ASSERT_TRUE(SharedMessageForm().FShowing);
-    EXPECT_EQ(SharedMessageForm().FText, Gbk(c.text));
+    EXPECT_EQ(SharedMessageForm().Caption, Gbk(c.text));
     EXPECT_FALSE(form.Visible);
-    SharedMessageForm().Close();
+    SharedMessageForm().CloseClick();
     ExpectWaitingForName();
   }
   EXPECT_EQ(qel_MonthCardForm3, &form);
@@ -241,7 +241,7 @@ TEST_F(RealNameFormTest, AcceptanceClosesAndFreesTheFormAndANewRequestMakesANewO
   stage_->HandleLoginReply(B({0, 56}));
   stage_->HandleLoginReply(B({0, 50}));
   menu_.ProcessQueues();
-  SharedMessageForm().Close();
+  SharedMessageForm().CloseClick();
   EXPECT_EQ(qel_MonthCardForm3, nullptr);
   (void)second;
 }

@@ -176,7 +176,7 @@ TEST_F(RoleStageTest, EveryLocalRefusalShowsItsMessageAndSendsNothing) {
     SharedMessageForm().Clear();
     Names(c.name, c.nickname);
     Form().CreateClick();
-    EXPECT_EQ(SharedMessageForm().FText, c.message);
+    EXPECT_EQ(SharedMessageForm().Caption, c.message);
     EXPECT_EQ(Form().FCreating, 0);
     EXPECT_FALSE(menu_.Modal);
     EXPECT_TRUE(Sent().empty());
@@ -204,7 +204,7 @@ TEST_F(RoleStageTest, NameRequestWaitsModalAndMessage37DecidesTheCreation) {
   EXPECT_TRUE(Sent().empty());
 
   stage_->DispatchMessage(37, B({1}));
-  EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk("此名字已有人使用"));
+  EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk("此名字已有人使用"));
   EXPECT_EQ(Form().FCreating, 0);
   EXPECT_FALSE(menu_.Modal);
   EXPECT_TRUE(Sent().empty());
@@ -231,7 +231,7 @@ TEST_F(RoleStageTest, AnAcceptedNameWithoutTheFormCreatesNothing) {
   stage_->DispatchMessage(37, B({0}));
   EXPECT_TRUE(Sent().empty());
   stage_->DispatchMessage(37, B({1}));  // a refusal still tells the player
-  EXPECT_EQ(SharedMessageForm().FText, plat::Utf8ToGbk("此名字已有人使用"));
+  EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk("此名字已有人使用"));
 }
 
 TEST_F(RoleStageTest, FreePointsFollowTheServerKindFlags) {

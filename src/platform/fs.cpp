@@ -155,7 +155,11 @@ int64_t FileSize(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(ResolvePath(path), std::ios::binary);
+  const std::string resolved = ResolvePath(path);
+  // A folder opens as a stream that reads nothing: it is not an empty file.
+  struct stat st {};
+  if (::stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  std::ifstream in(resolved, std::ios::binary);
   if (!in) return false;
   std::ostringstream ss;
   ss << in.rdbuf();

@@ -38,6 +38,9 @@ TEST(ResolvePath, ExactMatchWinsOverOtherCase) {
   EXPECT_EQ(got, "lower");
   ASSERT_TRUE(plat::ReadWholeFile(dir.str() + "DATA.dat", got));
   EXPECT_TRUE(got == "upper" || got == "lower");
+  // A folder of that name is not an empty file.
+  std::filesystem::create_directories(dir.path() / "folder.dat");
+  EXPECT_FALSE(plat::ReadWholeFile(dir.str() + "folder.dat", got));
 }
 
 TEST(Files, CopyDeleteListAndRemove) {

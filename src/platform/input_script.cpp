@@ -129,7 +129,12 @@ bool SaveScreenshot(const std::string& path, const uint16_t* pixels, int width, 
 
 ScriptedDisplay::ScriptedDisplay(Display& inner, std::vector<ScriptCommand> script,
                                  uint32_t frameIntervalMs)
-    : inner_(inner), script_(std::move(script)), intervalMs_(frameIntervalMs) {}
+    : ScriptedDisplay(inner, std::make_shared<ScriptRun>(ScriptRun{std::move(script), 0, 0}),
+                      frameIntervalMs) {}
+
+ScriptedDisplay::ScriptedDisplay(Display& inner, std::shared_ptr<ScriptRun> run,
+                                 uint32_t frameIntervalMs)
+    : inner_(inner), run_(std::move(run)), intervalMs_(frameIntervalMs) {}
 
 void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
   const int w = inner_.Width(), h = inner_.Height();
@@ -142,10 +147,10 @@ void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
 }
 
 PumpResult ScriptedDisplay::PumpEvents(std::vector<InputEvent>& events) {
-  const uint64_t now = frame_++ * intervalMs_;
+  const uint64_t now = run_->Frame++ * intervalMs_;
   PumpResult result = inner_.PumpEvents(events);
-  while (next_ < script_.size() && script_[next_].AtMs <= now) {
-    const ScriptCommand& c = script_[next_++];
+  while (run_->Next < run_->Commands.size() && run_->Commands[run_->Next].AtMs <= now) {
+    const ScriptCommand& c = run_->Commands[run_->Next++];
     switch (c.Type) {
       case ScriptCommand::Kind::Event:
         events.push_back(c.Event);

@@ -15,6 +15,7 @@
 // Times are milliseconds of frame time (frames x interval), so a script runs
 // the same at any speed.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,18 @@ bool SaveScreenshot(const std::string& path, const uint16_t* pixels, int width, 
 
 // A display that passes everything on to an inner one and adds the script's
 // events at their times.
+// Where a script stands: the next command and the frame count. Displays
+// that one run opens in turn share it, so times count on across them.
+struct ScriptRun {
+  std::vector<ScriptCommand> Commands;
+  size_t Next = 0;
+  uint64_t Frame = 0;
+};
+
 class ScriptedDisplay : public Display {
  public:
   ScriptedDisplay(Display& inner, std::vector<ScriptCommand> script, uint32_t frameIntervalMs);
+  ScriptedDisplay(Display& inner, std::shared_ptr<ScriptRun> run, uint32_t frameIntervalMs);
   int Width() const override { return inner_.Width(); }
   int Height() const override { return inner_.Height(); }
   void Present(const uint16_t* pixels, int pitchBytes) override;
@@ -54,9 +64,7 @@ class ScriptedDisplay : public Display {
 
  private:
   Display& inner_;
-  std::vector<ScriptCommand> script_;
-  size_t next_ = 0;
-  uint64_t frame_ = 0;
+  std::shared_ptr<ScriptRun> run_;
   uint32_t intervalMs_;
   std::vector<uint16_t> last_;
   int failedShots_ = 0;

@@ -19,45 +19,30 @@
 #include "windows/note_form.h"
 
 namespace {
-// The box's place and look: centred on the 800x600 screen.
-constexpr int32_t kBoxLeft = 240, kBoxTop = 220, kBoxWidth = 320, kBoxHeight = 150;
-constexpr uint16_t kBoxFace = 0x2945, kBoxEdge = 0xC618, kBoxText = 0xFFFF;
-constexpr int32_t kTextInset = 16, kBoxLineHeight = 18;
-
+// The box's place and look.
+constexpr int32_t kBoxLeft = 300, kBoxTop = 200, kBoxWidth = 196, kBoxHeight = 144;
+constexpr int32_t kBoxFrame = 8;
+constexpr int32_t kBoxTextLeft = 18, kBoxTextTop = 24, kBoxLineHeight = 18;
+constexpr uint16_t kBoxText = 0x0841;
 constexpr uint16_t kKeyReturn = 13;
-// The answer field of a question: under the text, above the buttons.
-constexpr int32_t kFieldTop = 74, kFieldHeight = 22;
-constexpr uint16_t kFieldFace = 0x1082, kFieldText = 0xFFE0;
-constexpr int32_t kAnswerMaxBytes = 20;
 
-// A box button that Return presses too, so the box can be answered from the
-// keyboard.
-class TBoxButton : public Tqel_Button {
+int32_t BoxPic(const char* name) {
+  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
+}
+
+// The box's close button; Return pressed while it holds the focus presses
+// it as a click does.
+class TBoxCloseButton : public Tqel_DoCloseButton {
  public:
-  using Tqel_Button::Tqel_Button;
+  using Tqel_DoCloseButton::Tqel_DoCloseButton;
   void KeyDown(uint16_t& key, TShiftState shift) override {
-    if (key == kKeyReturn && OnPress) {
-      OnPress();
+    if (key == kKeyReturn) {
+      MouseDown(shift, 0, 0);
       return;
     }
-    Tqel_Button::KeyDown(key, shift);
+    Tqel_DoCloseButton::KeyDown(key, shift);
   }
 };
-
-// Lays out the buttons and the answer field for a message (OK alone) or a
-// question (answer field, OK and Cancel).
-void Arrange(Tqel_MessageForm& box, bool asking) {
-  box.FEditor->SetVisible(asking);
-  box.FCancelButton->SetVisible(asking);
-  const int32_t top = kBoxHeight - 34;
-  if (asking) {
-    box.FEditor->Clear();
-    box.FOkButton->SetBounds(kBoxWidth / 2 - 48 - 20, top, 48, 20);
-    box.FCancelButton->SetBounds(kBoxWidth / 2 + 20, top, 48, 20);
-  } else {
-    box.FOkButton->SetBounds((kBoxWidth - 48) / 2, top, 48, 20);
-  }
-}
 
 // Shows a dialog and makes it the modal window; only a dialog that the
 // window manager holds can be shown.
@@ -75,23 +60,6 @@ void EndModal(Tqel_Form& dialog) {
   Tqel_MenuHandler* m = qel_MenuHandler;
   if (m && m->Modal && m->ModalWindow == &dialog) m->SetModal(false, nullptr);
 }
-
-// Shows the box over every other window and makes it the modal one.
-void Present(Tqel_MessageForm& box, bool asking) {
-  ShowModal(box, asking ? static_cast<Tqel_GrBasic*>(box.FEditor) : box.FOkButton);
-  // Showing the window shows all its children: the field and Cancel go
-  // again when only a message is shown.
-  Arrange(box, asking);
-}
-
-// Takes the box away at the next tick; the modal role goes at once so that
-// the close action may open a modal window of its own.
-void Withdraw(Tqel_MessageForm& box) {
-  Tqel_MenuHandler* m = qel_MenuHandler;
-  if (!m || !m->IsRegistered(&box)) return;
-  EndModal(box);
-  m->QueueHide(&box);
-}
 }  // namespace
 
 Tqel_MessageForm* qel_MessageForm = nullptr;
@@ -106,44 +74,24 @@ Tqel_MessageForm::~Tqel_MessageForm() {
 
 Tqel_MessageForm::Tqel_MessageForm() {
   SetBounds(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
-  SetVisible(false);
-  // The login form's OK and Cancel pictures: the same words on every box.
-  auto pic = [](const char* name) {
-    return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-  };
-  FOkButton = new TBoxButton(this);
-  FOkButton->Picture = pic("log011");
-  FOkButton->SetVisible(true);
-  FOkButton->OnPress = [this] {
-    if (FOnAnswer)
-      Answer(true, FEditor->Text);
-    else
-      Close();
-  };
-  FCancelButton = new TBoxButton(this);
-  FCancelButton->Picture = pic("log012");
-  FCancelButton->OnPress = [this] { Answer(false, std::string()); };
-  FEditor = new Tqel_Editor(this);
-  FEditor->SetBounds(kTextInset, kFieldTop, kBoxWidth - 2 * kTextInset, kFieldHeight);
-  FEditor->SetMaxLength(kAnswerMaxBytes);
-  FEditor->SetFontColor(kFieldText);
-  FEditor->SetBackColor(0);
-  FEditor->OnEnter = [this](uint16_t, TShiftState) { FOkButton->OnPress(); };
-  Arrange(*this, false);
+  SetBorderWidth(kBoxFrame);
+  UseFrameSet3();
+  Picture = BoxPic("add004");
+  FCloseButton = new TBoxCloseButton(this);
+  FCloseButton->SetBounds(64, 98, 48, 20);
+  FCloseButton->Picture = BoxPic("yes001");
+  FCloseButton->SetVisible(true);
+  FCloseButton->OnPress = [this] { CloseClick(); };
+  CaptionX = 50;
+  CaptionY = kBoxTextTop;
+  Tqel_Form::SetVisible(false);
 }
 
 void Tqel_MessageForm::Paint() {
-  plat::Surface* back = qel_BackSurface;
-  if (!back) return;
-  back->FillRect(plat::Rect(Left, Top, Left + Width, Top + Height), kBoxEdge);
-  back->FillRect(plat::Rect(Left + 2, Top + 2, Left + Width - 2, Top + Height - 2), kBoxFace);
-  if (qel_Chinese)
-    qel_Chinese->DrawText(Left + kTextInset, Top + kTextInset, 0, kBoxText, 0,
-                          Width - 2 * kTextInset, kBoxLineHeight, FText, *back, true);
-  if (FEditor->Visible)
-    back->FillRect(plat::Rect(Left + kTextInset - 2, Top + kFieldTop - 2,
-                              Left + Width - kTextInset + 2, Top + kFieldTop + kFieldHeight + 2),
-                   kFieldFace);
+  DrawUiPic(Picture, Left, Top, true);
+  if (qel_Chinese && qel_BackSurface)
+    qel_Chinese->DrawText(Left + CaptionX, Top + CaptionY, 0, kBoxText, 0, FColumns * 8,
+                          kBoxLineHeight, Caption, *qel_BackSurface, true);
 }
 
 void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -153,58 +101,106 @@ void Tqel_MessageForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Tqel_Form::PaintAndHitTest(handler);
 }
 
+void Tqel_MessageForm::KeyDown(uint16_t& key, TShiftState shift) {
+  if (key == kKeyReturn && Visible && FShowing) FCloseButton->MouseDown(shift, 0, 0);
+}
+
+void Tqel_MessageForm::SetVisible(bool value) {
+  const bool dismissed = !value && FShowing && !FClosing;
+  Tqel_Form::SetVisible(value);
+  if (!dismissed) return;
+  // Hidden by the window manager for another modal window.
+  if (qel_MenuHandler) qel_MenuHandler->UnqueueShow(this);
+  WriteErrorLogLine("message box: hidden by another window; " +
+                    std::to_string(FWaiting.size() + 1) + " message(s) dropped unread");
+  FShowing = false;
+  FOnClose = nullptr;
+  FWaiting.clear();
+}
+
 Tqel_MessageForm& SharedMessageForm() {
   if (qel_MessageForm) return *qel_MessageForm;
   static Tqel_MessageForm early;
   return early;
 }
 
-void Tqel_MessageForm::ShowTextThen(const std::string& text, std::function<void()> onClose) {
-  FShowing = true;
-  FText = text;
-  FOnClose = std::move(onClose);
-  FOnAnswer = nullptr;
-  WriteLogLine("message: " + text);
-  Present(*this, false);
+void Tqel_MessageForm::ShowText(const std::string& text) {
+  ShowTextThen(text, nullptr);
 }
 
-void Tqel_MessageForm::Close() {
+void Tqel_MessageForm::ShowTextThen(const std::string& text, std::function<void()> onClose) {
+  WriteLogLine("message: " + text);
+  // A message shown while another is up, or while a close action runs
+  // before earlier waiting messages, waits its turn.
+  if (FShowing || (FInAction && !FWaiting.empty())) {
+    if (FWaiting.size() >= kMaxWaiting) {
+      WriteErrorLogLine("message box: too many waiting messages; dropped: " +
+                        FWaiting.front().Text);
+      FWaiting.pop_front();
+    }
+    FWaiting.push_back({text, std::move(onClose)});
+    return;
+  }
+  Present(text, std::move(onClose));
+}
+
+void Tqel_MessageForm::Present(const std::string& text, std::function<void()> onClose) {
+  Caption = text;
+  // One line is centred in the text column; a longer text starts at its
+  // left edge and wraps.
+  const auto length = static_cast<int32_t>(text.size());
+  CaptionX = length < FColumns ? kBoxTextLeft + 4 * (FColumns - length) : kBoxTextLeft;
+  CaptionY = kBoxTextTop;
+  FOnClose = std::move(onClose);
+  FShowing = true;
+  FCloseButton->Pressed = 0;
+  Tqel_MenuHandler* m = qel_MenuHandler;
+  if (!m || !m->IsRegistered(this)) return;
+  // A hide still queued by the last close must not take the new message
+  // away.
+  m->UnqueueHide(this);
+  m->SetModal(true, this);
+  m->UnqueueShow(this);
+  m->QueueShow(this);
+}
+
+void Tqel_MessageForm::CloseClick() {
   if (!FShowing) return;
+  FClosing = true;
+  Tqel_Form::SetVisible(false);
+  FClosing = false;
   FShowing = false;
-  Withdraw(*this);
-  // The action may show the next message, so it is taken out first.
+  Tqel_MenuHandler* m = qel_MenuHandler;
+  if (m) {
+    EndModal(*this);
+    if (m->Focused && Contains(m->Focused)) m->SetFocus(nullptr);
+  }
+  // The action may show the next message or another modal window, so it
+  // is taken out first and runs with the box hidden.
   auto action = std::move(FOnClose);
   FOnClose = nullptr;
-  if (action) action();
-}
-
-void Tqel_MessageForm::AskText(const std::string& prompt,
-                               std::function<void(bool, const std::string&)> onAnswer) {
-  FShowing = true;
-  FText = prompt;
-  FOnClose = nullptr;
-  FOnAnswer = std::move(onAnswer);
-  Present(*this, true);
-}
-
-void Tqel_MessageForm::Answer(bool ok, const std::string& text) {
-  if (!FShowing) return;
-  FShowing = false;
-  Withdraw(*this);
-  // The answer may ask again, so it is taken out first; the typed text is
-  // copied before the field is emptied.
-  const std::string answer = text;
-  FEditor->Clear();
-  auto action = std::move(FOnAnswer);
-  FOnAnswer = nullptr;
-  if (action) action(ok, answer);
+  if (action) {
+    FInAction = true;
+    try {
+      action();
+    } catch (...) {
+      FInAction = false;
+      throw;
+    }
+    FInAction = false;
+  }
+  if (!FShowing && !FWaiting.empty()) {
+    TWaiting next = std::move(FWaiting.front());
+    FWaiting.pop_front();
+    Present(next.Text, std::move(next.OnClose));
+  }
 }
 
 void Tqel_MessageForm::Clear() {
   FShowing = false;
-  FText.clear();
+  Caption.clear();
   FOnClose = nullptr;
-  FOnAnswer = nullptr;
+  FWaiting.clear();
 }
 
 // ------------------------------------------------------------ the questions

@@ -1,47 +1,64 @@
 #pragma once
 // The shared dialogs every feature uses: the message box, the text input,
 // the yes/no dialog and the count-down yes/no dialog. The standard windows
-// set-up creates each once and registers it with the window manager; their
-// drawing, texts and answers come with the core windows.
+// set-up creates each once and registers it with the window manager.
+#include <deque>
 #include <functional>
 #include <string>
 
 #include "gui/qel_form.h"
 
 class Tqel_Button;
+class Tqel_DoCloseButton;
 class Tqel_Editor;
 
-// The message box: one text with the action that runs when the player closes
-// it. While registered with the window manager it is a modal window in the
-// middle of the screen: a plain panel, the text, and an OK button (Return
-// presses it too) whose press is Close. The text is also written to the log.
-// Asked as a question (AskText) it adds an answer field and a Cancel button.
+// The one shared message box: a text and a close button over everything
+// else, modal until the player closes it. A caller may attach an action
+// that runs once the box is closed (flows go on from there). Messages shown
+// while the box is up wait their turn, so every message is read and every
+// action runs once, in the order they were shown. Return on the box presses
+// its close button as a click does.
 class Tqel_MessageForm : public Tqel_Form {
  public:
+  // The most messages that wait behind the shown one; a further one pushes
+  // out the oldest waiting message, whose action then never runs.
+  static constexpr size_t kMaxWaiting = 16;
+
   Tqel_MessageForm();
   ~Tqel_MessageForm() override;
 
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  // Another modal window may take the box away (the window manager hides
+  // it): the shown message and those waiting are then dropped unread.
+  void SetVisible(bool value) override;
 
-  // Shows text (GBK); onClose runs once when the box is closed.
+  // Shows text (GBK) without an action.
+  void ShowText(const std::string& text);
+  // Shows text; onClose runs once the player has closed the box.
   void ShowTextThen(const std::string& text, std::function<void()> onClose);
-  // The OK press: hides the box and runs its close action.
-  void Close();
-  // The text-input variant: the prompt and the answer's callback
-  // (ok, typed text).
-  void AskText(const std::string& prompt, std::function<void(bool, const std::string&)> onAnswer);
-  void Answer(bool ok, const std::string& text);
-  // Forgets any text and pending action (tests and a new run).
+  // The close button's close event: hides the box, ends its modal role and
+  // runs the action; then the next waiting message shows.
+  void CloseClick();
+  // Forgets the shown and waiting messages (tests and a new run).
   void Clear();
 
-  bool FShowing = false;
-  Tqel_Button* FOkButton = nullptr;
-  Tqel_Button* FCancelButton = nullptr;
-  Tqel_Editor* FEditor = nullptr;
-  std::string FText;
+  int32_t FColumns = 20;  // text width in half-width cells
   std::function<void()> FOnClose;
-  std::function<void(bool, const std::string&)> FOnAnswer;
+  Tqel_DoCloseButton* FCloseButton = nullptr;
+  // A message is up: shown, or queued for showing at the next tick.
+  bool FShowing = false;
+  struct TWaiting {
+    std::string Text;
+    std::function<void()> OnClose;
+  };
+  std::deque<TWaiting> FWaiting;
+
+ private:
+  void Present(const std::string& text, std::function<void()> onClose);
+  bool FClosing = false;
+  bool FInAction = false;
 };
 class Tqel_ModalButton;
 class Tqel_PasswdEditor;

@@ -20,4 +20,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
+  registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
 }

@@ -42,6 +42,17 @@ int EditorTextPixels(const std::string& bmp, int left, int top, int width, int h
   return n;
 }
 
+// Pixels of the message box's dark text (0x0841) inside a screen rectangle.
+int BoxTextPixels(const std::string& bmp, int left, int top, int width, int height) {
+  int n = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + width; ++x) {
+      const Rgb p = BmpPixel(bmp, x, y);
+      if (p.r < 20 && p.g < 20 && p.b < 20) ++n;
+    }
+  return n;
+}
+
 // The player's input, in milliseconds of frame time. Screen points: the
 // role creation window lies at (46, 10); plus button 0 at (234, 191) in it,
 // the name editor at (177, 85), the create button at (522, 457); the
@@ -209,7 +220,8 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
 }
 
 // A returning player mistypes the password, answers the refusal with
-// Return, types it again and enters the game with the existing role.
+// Return (the box closes once its pressed button has shown), types it again and enters the game
+// with the existing role.
 constexpr const char* kReturningRoad =
     "300 key Space\n"
     "500 text veteran\n"
@@ -218,10 +230,10 @@ constexpr const char* kReturningRoad =
     "800 key Return\n"
     "2000 shot refused.bmp\n"
     "2100 key Return\n"
-    "2300 key Tab\n"
-    "2400 text secret2\n"
-    "2500 key Return\n"
-    "4000 close\n";
+    "2500 key Tab\n"
+    "2600 text secret2\n"
+    "2700 key Return\n"
+    "4200 close\n";
 
 TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) {
   TempDir dir;
@@ -258,8 +270,9 @@ TEST(LoginRoadE2E, ARefusedPasswordIsTypedAgainAndTheExistingRoleEntersTheGame) 
   // The refusal in the message box over the login form.
   const std::string refused = ReadAll(dir.path() / "refused.bmp");
   ASSERT_GT(refused.size(), 800u * 600u * 3u);
-  ExpectNear(BmpPixel(refused, 240, 220), 0xC6 & 0xF8, 0xC3 & 0xFC, 0xC6 & 0xF8, "box edge");
-  ExpectNear(BmpPixel(refused, 400, 320), 40, 40, 40, "box face");
+  ExpectNear(BmpPixel(refused, 300 + 100, 200 + 60), 168, 151, 118, "box picture");
+  ExpectNear(BmpPixel(refused, 308 + 64 + 4, 208 + 98 + 10), 200, 160, 60, "close button");
+  EXPECT_GT(BoxTextPixels(refused, 308, 220, 180, 40), 20) << "the refusal's text";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // conditional object); the client asks the server about its event (request
 // 107), the server grants it (message 125), and the talk window shows the
 // board's pages; paging past the last one ends the talk and runs the
-// report effect (request 111).
+// report effect (request 111). The board's first page is the player's
+// (its arrow at the bottom, (590, 400) on the screen), the second the
+// board's (its arrow higher up, at (590, 290)).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +33,10 @@ constexpr const char* kBoardRoad =
     "800 key Return\n"
     "4000 shot town.bmp\n"
     "6000 shot talk.bmp\n"
-    "6100 move 400 450\n"
-    "6200 click 400 450\n"
-    "6500 click 400 450\n"
+    "6100 move 608 410\n"
+    "6200 click 608 410\n"
+    "6300 move 608 300\n"
+    "6500 click 608 300\n"
     "7000 shot after.bmp\n"
     "7100 close\n";
 
@@ -96,14 +99,14 @@ TEST(MapEventsE2E, StandingOnTheNoticeBoardAsksTheServerAndShowsItsTalk) {
   const std::string after = ReadAll(dir.path() / "after.bmp");
   ASSERT_GT(talk.size(), 800u * 600u * 3u);
   ASSERT_GT(after.size(), 800u * 600u * 3u);
-  // The talk window covers the lower middle of the screen, and is gone
-  // again after its last page.
-  EXPECT_GT(ChangedPixels(town, talk, 170, 380, 460, 130), 460 * 130 / 2) << "the talk window";
-  EXPECT_GT(ChangedPixels(talk, after, 170, 380, 460, 130), 460 * 130 / 2) << "closed again";
-  // Its text: light pixels on the dark panel.
+  // The talk window covers the middle of the screen from (100, 100), and
+  // is gone again after its last page.
+  EXPECT_GT(ChangedPixels(town, talk, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
+  EXPECT_GT(ChangedPixels(talk, after, 120, 120, 550, 300), 550 * 300 / 2) << "closed again";
+  // The player's page: light text at the player's place (305, 328).
   int light = 0;
-  for (int y = 394; y < 430; ++y)
-    for (int x = 166; x < 630; ++x) {
+  for (int y = 326; y < 370; ++y)
+    for (int x = 300; x < 640; ++x) {
       const Rgb p = BmpPixel(talk, x, y);
       light += p.r > 200 && p.g > 200 && p.b > 200;
     }

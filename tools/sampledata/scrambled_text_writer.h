@@ -16,6 +16,12 @@ std::string ScrambleLine(const std::string& line);
 void WriteDirtyWordFile(const std::string& path, const std::vector<std::string>& words);
 void WriteDirtyWords(const std::string& root);
 
+// The user agreement texts "agrees.dat" and "agrees_gat.dat" under root (the
+// working folder of a run): more lines than the window shows at once and one
+// line wider than it.
+std::vector<std::string> SampleAgreementLines();
+void WriteAgreementFiles(const std::string& root);
+
 // A font order file: "slot,HEX" lines.
 void WriteFontOrderFile(const std::string& path,
                         const std::vector<std::pair<int, uint32_t>>& entries);

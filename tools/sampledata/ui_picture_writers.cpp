@@ -9,6 +9,7 @@
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
+#include "sampledata/shared_dialog_pictures.h"
 
 namespace sampledata {
 
@@ -263,7 +264,7 @@ void WriteUiPictures(const std::string& root) {
 
   std::vector<UiPicture> menu = DemoMenuPictures();
   for (auto* more : {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
-                     &ControlBarPictures, &ManUiPictures})
+                     &ControlBarPictures, &ManUiPictures, &SharedDialogPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

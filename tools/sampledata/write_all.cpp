@@ -39,6 +39,7 @@ void WriteAll(const std::string& root) {
   WriteSettingIni(root);
   WriteServerIni(root);
   WriteDirtyWords(root);
+  WriteAgreementFiles(root);
   WriteFontOrderFiles(root);
   // The bitmap fonts of both scripts, rendered from the installed fonts.
   WriteFonts(root);
