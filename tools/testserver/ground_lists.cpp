@@ -7,15 +7,17 @@ namespace testserver {
 
 namespace {
 
-std::string U16(uint16_t v) {
+std::string GroundU16(uint16_t v) {
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
 }
-std::string I32(int32_t v) {
+std::string GroundI32(int32_t v) {
   const auto u = static_cast<uint32_t>(v);
-  return U16(static_cast<uint16_t>(u & 0xFFFF)) + U16(static_cast<uint16_t>(u >> 16));
+  return GroundU16(static_cast<uint16_t>(u & 0xFFFF)) + GroundU16(static_cast<uint16_t>(u >> 16));
 }
-std::string ItemRecord(uint16_t code, uint16_t value, uint8_t grade, uint16_t x, uint16_t y) {
-  return U16(code) + U16(value) + std::string(1, static_cast<char>(grade)) + U16(x) + U16(y);
+std::string GroundRecordBytes(uint16_t code, uint16_t value, uint8_t grade, uint16_t x,
+                              uint16_t y) {
+  return GroundU16(code) + GroundU16(value) + std::string(1, static_cast<char>(grade)) +
+         GroundU16(x) + GroundU16(y);
 }
 
 }  // namespace
@@ -40,12 +42,13 @@ const std::vector<TownCorpse>& TownCorpses() {
 }
 
 std::vector<std::pair<uint8_t, std::string>> TownGroundMessages() {
-  std::string items = ItemRecord(31101, 0, 30, wire::kGroundProbeX, wire::kGroundProbeY);
+  std::string items = GroundRecordBytes(31101, 0, 30, wire::kGroundProbeX, wire::kGroundProbeY);
   for (const TownGroundItem& g : TownGroundItems())
-    items += ItemRecord(g.Code, g.Value, g.Grade, g.X, g.Y);
+    items += GroundRecordBytes(g.Code, g.Value, g.Grade, g.X, g.Y);
   std::string corpses;
   for (const TownCorpse& c : TownCorpses())
-    corpses += I32(c.Owner) + U16(c.Code) + U16(c.Value) + U16(c.X) + U16(c.Y);
+    corpses += GroundI32(c.Owner) + GroundU16(c.Code) + GroundU16(c.Value) + GroundU16(c.X) +
+               GroundU16(c.Y);
   return {{61, items}, {66, corpses}};
 }
 
@@ -57,14 +60,14 @@ std::vector<std::pair<uint8_t, std::string>> PickUpAnswer(const std::string& req
   };
   const uint16_t code = word(1), value = word(3), x = word(6), y = word(8);
   const auto grade = static_cast<uint8_t>(request[5]);
-  const std::string record = ItemRecord(code, value, grade, x, y);
+  const std::string record = GroundRecordBytes(code, value, grade, x, y);
   for (const TownGroundItem& g : TownGroundItems())
     if (g.Code == code && g.Value == value && g.Grade == grade && g.X == x && g.Y == y)
       return {{static_cast<uint8_t>(refuse ? 168 : 16), record}};
   for (const TownCorpse& c : TownCorpses())
     if (c.Code == code && c.Value == value && c.X == x && c.Y == y) {
-      if (refuse) return {{132, U16(code) + U16(value)}};
-      return {{17, I32(0) + record}};
+      if (refuse) return {{132, GroundU16(code) + GroundU16(value)}};
+      return {{17, GroundI32(0) + record}};
     }
   return {};
 }

@@ -13,8 +13,6 @@ bool (*qel_StallGoodsKept)() = nullptr;
 
 namespace {
 
-// Stall goods get this grade.
-constexpr uint8_t kStallGoodsGrade = 200;
 constexpr uint8_t kStallAskSubCode = 47;
 
 bool Matches(const Tqel_GroundItem& it, uint16_t code, int16_t value, uint16_t x, uint16_t y,
