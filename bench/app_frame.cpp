@@ -1,17 +1,25 @@
 // One frame of the login stage (tick and draw of the stage, window painting
 // and the present into a headless display) beside a plain 800x600 copy as
-// the limit; and dispatch throughput of 100,000 small messages through the
-// received queue and the first-level table, beside a loop that only moves
-// them through a deque.
+// the limit: once the bare stage, once the whole program's frame on the
+// sample data with the login form drawn in its pictures and fonts; and dispatch throughput of
+// 100,000 small messages through the received queue and the first-level table, beside a loop that
+// only moves them through a deque.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/main_form.h"
 #include "app/qel_game.h"
+#include "foundation/text/common_ini.h"
+#include "gui/qel_chinese_fonts.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "sampledata/sampledata.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
@@ -19,6 +27,7 @@
 #include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
 #include "platform/display.h"
+#include "platform/input_script.h"
 #include "platform/surface.h"
 #include "sampledata/startup_files.h"
 
@@ -61,6 +70,71 @@ void BM_LoginStageFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LoginStageFrame)->Unit(benchmark::kMicrosecond);
+
+// The program as main() starts it, on the sample data and a headless
+// display: start-up, one key to leave the news picture, then login frames
+// with the login form, its pictures and its texts drawn.
+struct WholeProgram {
+  std::string dir;
+  std::unique_ptr<TForm1> form;
+  plat::HeadlessDisplay* display = nullptr;
+  uint32_t clock = 432000;
+
+  WholeProgram() {
+    dir = (std::filesystem::temp_directory_path() / "qel_bench_program").string() + "/";
+    std::filesystem::remove_all(dir);
+    sampledata::WriteAll(dir);
+    plat::SetExeFolderForTest(dir);
+    plat::SetSleeper([](uint32_t) {});  // the log files' creation pauses
+    InitResourcePaths();
+    InitCommonIni();
+    QelGameStartup();
+    InitChineseFonts();
+    form = std::make_unique<TForm1>(
+        [this](plat::WindowMode, std::string&) {
+          auto d = std::make_unique<plat::HeadlessDisplay>(800, 600);
+          display = d.get();
+          return d;
+        },
+        [this] { return clock; });
+    if (form->FormCreate({}) != TStartResult::Running) std::abort();
+    Frame();
+    plat::InputEvent key;
+    key.kind = plat::InputEvent::Kind::KeyDown;
+    key.key = ' ';
+    display->QueueEvent(key);
+    Frame();
+    if (qel_StageCtrl->Stage() != kStageLogin) std::abort();
+    Frame();
+    if (const char* shot = std::getenv("QEL_BENCH_SHOT"))
+      plat::SaveScreenshot(shot, display->LastFrame().data(), 800, 600, 1600);
+  }
+  ~WholeProgram() {
+    form->FormDestroy();
+    form.reset();
+    ReleaseFonts();
+    QelGameFinalize();
+    plat::SetSleeper({});
+    plat::SetExeFolderForTest("");
+    std::filesystem::remove_all(dir);
+  }
+  void Frame() {
+    clock += 20;
+    std::vector<plat::InputEvent> events;
+    display->PumpEvents(events);
+    form->DXTimer1Timer(events);
+  }
+};
+
+void BM_LoginFrameWithForms(benchmark::State& state) {
+  WholeProgram p;
+  for (auto _ : state) {
+    p.Frame();
+    benchmark::DoNotOptimize(p.display->LastFrame().data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoginFrameWithForms)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCopyLimit(benchmark::State& state) {
   std::vector<uint16_t> a(800 * 600, 1), b(800 * 600);

@@ -3,6 +3,7 @@
 #include "gui/hobb_select_form.h"
 #include "gui/qel_form.h"
 #include "gui/qel_pop_form.h"
+#include "gui/derived_widget_hosts.h"
 
 void RegisterGui(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_Form", [] { return new Tqel_Form(); });
@@ -15,4 +16,5 @@ void RegisterGui(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("THobb_SelectForm", [] { return new THobb_SelectForm(); });
+  RegisterDerivedWidgetHosts(registry);
 }

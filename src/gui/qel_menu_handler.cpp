@@ -264,9 +264,25 @@ void Tqel_MenuHandler::UpdateHoverEvents() {
   Hovered = nullptr;
 }
 
+namespace {
+
+// Whether a window or anything in it is shown. Only then can its paint draw
+// or hover anything: a hidden window with hidden children is passed over
+// (most windows of a stage are hidden most of the time), while a hidden
+// window with a shown child still gets its call, since a window that does
+// not test its own visibility paints its children regardless.
+bool AnythingShown(const Tqel_GrBasic& w) {
+  if (w.Visible) return true;
+  for (int32_t i = 0; i < w.Children.Count(); ++i)
+    if (const Tqel_GrBasic* c = w.Children.Items(i); c && AnythingShown(*c)) return true;
+  return false;
+}
+
+}  // namespace
+
 void Tqel_MenuHandler::PaintAll() {
   for (int32_t i = 0; i < Windows.Count(); ++i)
-    if (Tqel_GrBasic* w = Windows.Items(i)) w->PaintAndHitTest(*this);
+    if (Tqel_GrBasic* w = Windows.Items(i); w && AnythingShown(*w)) w->PaintAndHitTest(*this);
   if (Host) Host->DrawNoticeOverlay();
   Tqel_GrBasic* hovered = HoveredWidget();
   const bool carrying = Host && Host->CursorCarriesObject();

@@ -232,6 +232,40 @@ TEST_F(ManagerTest, DraggedIconOnlyInFramesThatSetIt) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"icon 77 82,32"}));
 }
 
+// A window that, like the plain window class, paints its children without
+// testing its own visibility; it counts the manager's calls.
+class CountingPlainWindow : public Tqel_Form {
+ public:
+  void Paint() override {}
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override {
+    ++Calls;
+    Tqel_Form::PaintAndHitTest(handler);
+  }
+  int Calls = 0;
+};
+
+TEST_F(ManagerTest, HiddenWindowsArePassedOverUnlessSomethingInThemIsShown) {
+  auto* w = new CountingPlainWindow();
+  w->SetBounds(0, 0, 100, 100);
+  h.AddWindow(w);
+  auto* c = new FakeControl(w, "c");
+  c->SetBounds(10, 10, 20, 20);
+  w->SetVisible(false);  // the window and its control hidden
+  h.PaintAll();
+  EXPECT_EQ(w->Calls, 0);
+  EXPECT_TRUE(Log().empty());
+
+  c->Visible = true;  // a control shown inside the hidden window still draws
+  h.PaintAll();
+  EXPECT_EQ(w->Calls, 1);
+  EXPECT_EQ(std::count(Log().begin(), Log().end(), "paint c"), 1);
+
+  c->Visible = false;
+  w->Visible = true;
+  h.PaintAll();
+  EXPECT_EQ(w->Calls, 2);
+}
+
 TEST(MenuHandlerClockTest, NowMillisecondsAndFontCells) {
   plat::LocalTimeRec t{2024, 2, 28, 23, 59, 59, 500, 3};
   plat::SetLocalTimeSource([&] { return t; });

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "foundation/file_keys.h"
 #include "sampledata/record_bytes.h"
+#include "sampledata/shared_dialog_items.h"
 
 namespace sampledata {
 namespace {
@@ -68,6 +69,7 @@ std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   Put32(r, 166, static_cast<uint32_t>(it.ReqCode));
   Put16(r, 170, it.ReqValue);
   Put8(r, 173, it.StandardGrade);
+  Put16(r, 174, it.AntidoteMode);
   Put8(r, 176, it.DropClass);
   Put32(r, 179, static_cast<uint32_t>(it.Price));
   Put8(r, 183, it.Weight);
@@ -247,6 +249,7 @@ std::vector<ItemSpec> SampleItems4() {
   // lantern that every ground item shows on the lantern map.
   v.push_back(Item("骸骨", 40193, 41, 0, 5, 200, "死者留下的遗骸", "g4019"));
   v.push_back(Item("灯笼", 40941, 41, 0, 1, 200, "一盏红灯笼", "g4093"));
+  for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

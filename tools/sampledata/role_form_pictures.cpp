@@ -22,13 +22,13 @@ void Box(UiPicture& p, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t fill
       PutPixel(p, x + i, y + j, (i == 0 || j == 0 || i == w - 1 || j == h - 1) ? edge : fill);
 }
 
-void Disc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t c) {
+void RoleDisc(UiPicture& p, int32_t cx, int32_t cy, int32_t r, uint16_t c) {
   for (int32_t y = -r; y <= r; ++y)
     for (int32_t x = -r; x <= r; ++x)
       if (x * x + y * y <= r * r) PutPixel(p, cx + x, cy + y, c);
 }
 
-void Ring(UiPicture& p, int32_t cx, int32_t cy, int32_t r, int32_t width, uint16_t c) {
+void RoleRing(UiPicture& p, int32_t cx, int32_t cy, int32_t r, int32_t width, uint16_t c) {
   for (int32_t y = -r; y <= r; ++y)
     for (int32_t x = -r; x <= r; ++x) {
       const int32_t d = x * x + y * y;
@@ -148,16 +148,16 @@ UiPicture BirthplaceMap(const std::string& name, uint16_t sea) {
     }
   for (const auto& h :
        {TSpotMark{330, 220, 40}, TSpotMark{480, 330, 55}, TSpotMark{260, 400, 30}}) {
-    Disc(p, h.cx, h.cy, h.r, hill);
-    Disc(p, h.cx - h.r / 4, h.cy - h.r / 4, h.r / 3, ShownRgb(190, 170, 130));
+    RoleDisc(p, h.cx, h.cy, h.r, hill);
+    RoleDisc(p, h.cx - h.r / 4, h.cy - h.r / 4, h.r / 3, ShownRgb(190, 170, 130));
   }
   for (int32_t x = 0; x < 800; ++x) {  // the river
     const int32_t y = 300 + static_cast<int32_t>(60 * std::sin(x / 90.0));
     for (int32_t w = -3; w <= 3; ++w) PutPixel(p, x, y + w, ShownRgb(60, 110, 200));
   }
   for (const TSpotMark& s : kSpotMarks) {
-    Disc(p, s.cx, s.cy, s.r - 8, coast);
-    Ring(p, s.cx, s.cy, s.r - 4, 4, ShownRgb(200, 40, 30));
+    RoleDisc(p, s.cx, s.cy, s.r - 8, coast);
+    RoleRing(p, s.cx, s.cy, s.r - 4, 4, ShownRgb(200, 40, 30));
     Box(p, s.cx - 6, s.cy - 6, 12, 12, ShownRgb(120, 60, 40), ShownRgb(40, 20, 10));
   }
   return p;
@@ -169,8 +169,8 @@ UiPicture SpotHighlight(const std::string& name, int32_t left, int32_t top, int3
                         const TSpotMark& s) {
   UiPicture p = SolidPicture(name, w, h, ShownRgb(150, 200, 120));
   const int32_t cx = s.cx - left, cy = s.cy - top;
-  Disc(p, cx, cy, std::min(s.r - 8, std::min(w, h) / 2), ShownRgb(250, 230, 140));
-  Ring(p, cx, cy, std::min(s.r - 2, std::min(w, h) / 2), 4, ShownRgb(250, 190, 20));
+  RoleDisc(p, cx, cy, std::min(s.r - 8, std::min(w, h) / 2), ShownRgb(250, 230, 140));
+  RoleRing(p, cx, cy, std::min(s.r - 2, std::min(w, h) / 2), 4, ShownRgb(250, 190, 20));
   Box(p, cx - 6, cy - 6, 12, 12, ShownRgb(200, 40, 30), ShownRgb(60, 10, 10));
   return p;
 }

@@ -58,11 +58,12 @@ std::vector<UiPicture> DemoMenuPictures();
 // The login road's pictures, each window's in its own file, stored in
 // "pic\menu.mrg" beside the demo pictures; every name the forms ask for in
 // both script variants.
-std::vector<UiPicture> LoginFormPictures();   // login and second-password forms
-std::vector<UiPicture> RoleFormPictures();    // role creation form and its pop-ups
-std::vector<UiPicture> RealNamePictures();    // real-name form
-std::vector<UiPicture> GameStagePictures();   // chat log and question dialogs
-std::vector<UiPicture> ControlBarPictures();  // the control bar and its channel windows
+std::vector<UiPicture> LoginFormPictures();      // login and second-password forms
+std::vector<UiPicture> RoleFormPictures();       // role creation form and its pop-ups
+std::vector<UiPicture> RealNamePictures();       // real-name form
+std::vector<UiPicture> GameStagePictures();      // chat log and question dialogs
+std::vector<UiPicture> ControlBarPictures();     // the control bar and its channel windows
+std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, caret strips
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "graphics/sprites/dravmem8bit.h"
+#include "graphics/sprites/sprite_cache.h"
 #include "graphics/sprites/sprite_rules.h"
 #include "graphics/sprites/sprite_types.h"
 #include "platform/surface.h"
@@ -144,6 +145,11 @@ class Tmainrole {
   int32_t BodyCursor = 0;
   int32_t PartCursor = 0;
   int32_t CreatureCursor = 0;
+  // Which slot holds which entry; the caches keep them in step, so slots
+  // are filled and freed only through the composer's own operations.
+  SpriteSlotIndex BodyIndex;
+  SpriteSlotIndex PartIndex;
+  SpriteSlotIndex CreatureIndex;
   std::array<SpriteFrameRecord, kMaxSpriteFrameRecords> FrameTable{};
   std::array<PartPaletteRecord, kMaxPartPaletteRecords> PartPalettes;
   Tdravmem8bit Expander;

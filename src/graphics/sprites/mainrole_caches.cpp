@@ -1,5 +1,6 @@
 // The composer's three caches: find or load one direction of a body, shadow,
 // equipment part or creature entry, and keep each cache within its budget.
+#include <algorithm>
 #include <cctype>
 
 #include "graphics/archive/qel_file.h"
@@ -34,6 +35,18 @@ int32_t VariantOf(const std::string& code) {
   return value <= 5 ? value : -1;
 }
 
+SpriteSlotKey KeyOfBody(const BodySpriteSlot& s) {
+  return MakeSpriteSlotKey(s.Figure, s.Action, s.Direction, s.Shadow);
+}
+SpriteSlotKey KeyOfPart(const PartSpriteSlot& s) {
+  const size_t length = std::min<size_t>(s.PartCode.Len, 4);
+  return MakeSpriteSlotKey(s.Figure, s.Action, s.Direction, static_cast<uint8_t>(length),
+                           PackPartCode(s.PartCode.Chars, length));
+}
+SpriteSlotKey KeyOfCreature(const CreatureSpriteSlot& s) {
+  return MakeSpriteSlotKey(s.Sprite, s.Action, s.Direction);
+}
+
 }  // namespace
 
 void Tmainrole::GetBodySprite(int32_t figure, int32_t action, int32_t direction, int32_t shadow,
@@ -44,13 +57,9 @@ void Tmainrole::GetBodySprite(int32_t figure, int32_t action, int32_t direction,
       (shadow != 0 && shadow != 1))
     return;
   int32_t firstFree = -1;
-  const int32_t found = FindSpriteSlot(
-      BodySlots.data(), BodySlotCount,
-      [&](const BodySpriteSlot& s) {
-        return s.Figure == figure && s.Action == action && s.Direction == direction &&
-               s.Shadow == shadow;
-      },
-      firstFree);
+  const int32_t found =
+      BodyIndex.Find(MakeSpriteSlotKey(figure, action, direction, static_cast<uint8_t>(shadow)),
+                     BodySlotCount, firstFree);
   if (found >= 0) {
     slot = found;
     return;
@@ -70,6 +79,7 @@ void Tmainrole::GetBodySprite(int32_t figure, int32_t action, int32_t direction,
   s.Shadow = static_cast<uint8_t>(shadow);
   s.Palette = data.Palette;
   StoreSpriteDirection(data, s);
+  BodyIndex.Put(KeyOfBody(s), BodyCursor);
   BodyBytes += s.ByteSize;
   if (BodyBudget < BodyBytes) TrimBodySlots();
   slot = BodyCursor;
@@ -133,13 +143,10 @@ void Tmainrole::GetPartSprite(int32_t figure, int32_t action, int32_t direction,
   if (!archive || action < 0 || action > 255 || direction < 0 || direction >= kSpriteDirections)
     return;
   int32_t firstFree = -1;
-  const int32_t found = FindSpriteSlot(
-      PartSlots.data(), PartSlotCount,
-      [&](const PartSpriteSlot& s) {
-        return s.Figure == figure && s.Action == action && s.Direction == direction &&
-               s.PartCode.Text() == code;
-      },
-      firstFree);
+  const int32_t found =
+      PartIndex.Find(MakeSpriteSlotKey(figure, action, direction, static_cast<uint8_t>(code.size()),
+                                       PackPartCode(code.data(), code.size())),
+                     PartSlotCount, firstFree);
   if (found >= 0) {
     slot = found;
     return;
@@ -158,6 +165,7 @@ void Tmainrole::GetPartSprite(int32_t figure, int32_t action, int32_t direction,
   s.Direction = static_cast<uint8_t>(direction);
   s.PartCode.Assign(code);
   StoreSpriteDirection(data, s);
+  PartIndex.Put(KeyOfPart(s), PartCursor);
   PartBytes += s.ByteSize;
   FindPartPalette(PartCursor, PartPaletteName(figure, code));
   if (PartBudget < PartBytes) TrimPartSlots();
@@ -170,12 +178,8 @@ void Tmainrole::GetCreatureSprite(int32_t sprite, int32_t action, int32_t direct
   const std::string name = CreatureEntryName(sprite, action);
   if (sprite == 0 || name.empty() || direction < 0 || direction >= kSpriteDirections) return;
   int32_t firstFree = -1;
-  const int32_t found = FindSpriteSlot(
-      CreatureSlots.data(), CreatureSlotCount,
-      [&](const CreatureSpriteSlot& s) {
-        return s.Sprite == sprite && s.Action == action && s.Direction == direction;
-      },
-      firstFree);
+  const int32_t found = CreatureIndex.Find(MakeSpriteSlotKey(sprite, action, direction),
+                                           CreatureSlotCount, firstFree);
   if (found >= 0) {
     slot = found;
     return;
@@ -203,28 +207,39 @@ void Tmainrole::GetCreatureSprite(int32_t sprite, int32_t action, int32_t direct
   s.Direction = static_cast<uint8_t>(direction);
   s.Palette = data.Palette;
   StoreSpriteDirection(data, s);
+  CreatureIndex.Put(KeyOfCreature(s), CreatureCursor);
   CreatureBytes += s.ByteSize;
   if (CreatureBudget < CreatureBytes) TrimCreatureSlots();
   slot = CreatureCursor;
 }
 
 void Tmainrole::FreeBodySlot(int32_t i) {
-  if (i >= 0 && i < kBodySlotCapacity) FreeSpriteSlot(BodySlots[i], BodyBytes);
+  if (i < 0 || i >= kBodySlotCapacity) return;
+  if (BodySlots[i].Used()) BodyIndex.Remove(KeyOfBody(BodySlots[i]));
+  FreeSpriteSlot(BodySlots[i], BodyBytes);
 }
 void Tmainrole::FreePartSlot(int32_t i) {
-  if (i >= 0 && i < kPartSlotCapacity) FreeSpriteSlot(PartSlots[i], PartBytes);
+  if (i < 0 || i >= kPartSlotCapacity) return;
+  if (PartSlots[i].Used()) PartIndex.Remove(KeyOfPart(PartSlots[i]));
+  FreeSpriteSlot(PartSlots[i], PartBytes);
 }
 void Tmainrole::FreeCreatureSlot(int32_t i) {
-  if (i >= 0 && i < kCreatureSlotCapacity) FreeSpriteSlot(CreatureSlots[i], CreatureBytes);
+  if (i < 0 || i >= kCreatureSlotCapacity) return;
+  if (CreatureSlots[i].Used()) CreatureIndex.Remove(KeyOfCreature(CreatureSlots[i]));
+  FreeSpriteSlot(CreatureSlots[i], CreatureBytes);
 }
 
+// Trimming frees and moves slots: the indexes are made again from what is left.
 void Tmainrole::TrimBodySlots() {
   TrimSpriteSlots(BodySlots.data(), BodySlotCount, BodyCursor, BodyBytes, BodyBudget);
+  BodyIndex.Rebuild(BodySlots.data(), BodySlotCount, KeyOfBody);
 }
 void Tmainrole::TrimPartSlots() {
   TrimSpriteSlots(PartSlots.data(), PartSlotCount, PartCursor, PartBytes, PartBudget);
+  PartIndex.Rebuild(PartSlots.data(), PartSlotCount, KeyOfPart);
 }
 void Tmainrole::TrimCreatureSlots() {
   TrimSpriteSlots(CreatureSlots.data(), CreatureSlotCount, CreatureCursor, CreatureBytes,
                   CreatureBudget);
+  CreatureIndex.Rebuild(CreatureSlots.data(), CreatureSlotCount, KeyOfCreature);
 }

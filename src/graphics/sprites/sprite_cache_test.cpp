@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "graphics/sprites/sprite_types.h"
@@ -94,6 +95,64 @@ TEST(SpriteCache, WalkStopsAtTheFirstFreeSlotAndCursorWraps) {
   EXPECT_EQ(firstFree, -1);
   EXPECT_EQ(NextSpriteCursor(-1, 3, 4), 0);
   EXPECT_EQ(NextSpriteCursor(2, 3, 4), 2);
+}
+
+// The index answers what the walk answers, through loads that fill free
+// slots, loads that reuse the slot after the cursor when all are used, and
+// trims that free and move slots.
+TEST(SpriteCache, TheIndexAgreesWithTheWalkThroughLoadsAndTrims) {
+  constexpr int32_t kSlots = 12;
+  Cache c(kSlots);
+  SpriteSlotIndex index;
+  const auto keyOf = [](const CreatureSpriteSlot& s) {
+    return MakeSpriteSlotKey(s.Sprite, s.Action, s.Direction);
+  };
+  std::mt19937 rng(7);
+  for (int step = 0; step < 5000; ++step) {
+    const int32_t sprite = 1 + static_cast<int32_t>(rng() % 20);
+    const int32_t action = static_cast<int32_t>(rng() % 3);
+    const int32_t direction = static_cast<int32_t>(rng() % 8);
+    int32_t walkFree = -1, indexFree = -1;
+    const int32_t walked = FindSpriteSlot(
+        c.slots.data(), kSlots,
+        [&](const CreatureSpriteSlot& s) {
+          return s.Sprite == sprite && s.Action == action && s.Direction == direction;
+        },
+        walkFree);
+    const int32_t found =
+        index.Find(MakeSpriteSlotKey(sprite, action, direction), kSlots, indexFree);
+    ASSERT_EQ(found, walked) << "step " << step;
+    if (found >= 0) continue;
+    ASSERT_EQ(indexFree, walkFree) << "step " << step;
+    // A load at the next cursor, as the composer does it.
+    c.cursor = NextSpriteCursor(walkFree, c.cursor, kSlots);
+    CreatureSpriteSlot& slot = c.slots[static_cast<size_t>(c.cursor)];
+    if (slot.Used()) index.Remove(keyOf(slot));
+    FreeSpriteSlot(slot, c.bytes);
+    slot.Sprite = sprite;
+    slot.Action = static_cast<uint8_t>(action);
+    slot.Direction = static_cast<uint8_t>(direction);
+    slot.ByteSize = 50 + static_cast<int32_t>(rng() % 100);
+    slot.Pixels = std::make_unique<uint8_t[]>(1);
+    c.bytes += slot.ByteSize;
+    index.Put(keyOf(slot), c.cursor);
+    if (c.bytes > 700) {
+      c.Trim(700);
+      index.Rebuild(c.slots.data(), kSlots, keyOf);
+    }
+    ASSERT_EQ(c.bytes, c.Sum());
+  }
+}
+
+// Part codes of different lengths and shadows are different entries.
+TEST(SpriteCache, KeysTellCodesLengthsAndShadowsApart) {
+  const SpriteSlotKey ma = MakeSpriteSlotKey(3, 1, 2, 2, PackPartCode("MA", 2));
+  EXPECT_EQ(ma, MakeSpriteSlotKey(3, 1, 2, 2, PackPartCode("MAxx", 2)));
+  EXPECT_NE(ma, MakeSpriteSlotKey(3, 1, 2, 3, PackPartCode("MA\0", 3)));
+  EXPECT_NE(ma, MakeSpriteSlotKey(3, 1, 2, 2, PackPartCode("MB", 2)));
+  EXPECT_NE(MakeSpriteSlotKey(3, 1, 2, 0), MakeSpriteSlotKey(3, 1, 2, 1));
+  EXPECT_NE(MakeSpriteSlotKey(3, 1, 2), MakeSpriteSlotKey(3, 2, 1));
+  EXPECT_NE(MakeSpriteSlotKey(300, 1, 2), MakeSpriteSlotKey(44, 1, 2));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/text/gb_big5.h"
 #include "foundation/text/name_escape.h"
+#include "foundation/text/server_name.h"
 #include "net/qel_commute.h"
 #include "world/lists/world_helpers.h"
 #include "world/man/man.h"
@@ -53,11 +54,7 @@ std::string Tqel_Man::GetDisplayName() const {
       ++i;
     }
   }
-  if (qel_Commute && qel_Commute->FCrossLink) {
-    // SEAM: the home server's name is shortened by the cross-server
-    // messages' rule when they come; until then it stands whole.
-    return FServerName + " " + s;
-  }
+  if (qel_Commute && qel_Commute->FCrossLink) return ShortenServerName(FServerName) + " " + s;
   return s;
 }
 

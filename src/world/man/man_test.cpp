@@ -106,6 +106,8 @@ TEST_F(ManRecord, DisplayName) {
   m.SetName("ab");
   m.FServerName = "S1";
   EXPECT_EQ(m.GetDisplayName(), "S1 ab");
+  m.FServerName = "Server 12";  // shortened to six bytes
+  EXPECT_EQ(m.GetDisplayName(), "Server ab");
   qel_Commute = nullptr;
 }
 
