@@ -260,6 +260,15 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   static constexpr size_t kSavedBlockSize = 4138;
   std::array<uint8_t, kSavedBlockSize> FSavedBlock{};
 
+  // Kept from the server's notices and clock (server_notices.cpp, message
+  // 51): the server's time text, the saving flag and the day value.
+  std::string FServerTimeText;
+  uint8_t FServerSaving = 0;
+  int32_t FDayValue = 0;
+  // Set when a team message arrives while a scene change waits for the
+  // server; the scene-ready step rebuilds the map teams then.
+  bool FTeamRebuildPending = false;
+
   uint32_t FGameStartTime = 0;
   uint32_t FAddressReportDue = 0;
   bool FAddressReportSent = false;

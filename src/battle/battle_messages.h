@@ -6,3 +6,7 @@ class Tqel_StageCtrl;
 class TNetMsgReader;
 
 void ForwardBattleMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+// Message 50 sub-codes 3..11 while a battle runs (10 and 11 always): the
+// battle's state notices. SEAM: accepted and ignored until the battle
+// rules read them.
+void HandleBattleStateNotice(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

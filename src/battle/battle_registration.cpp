@@ -5,6 +5,8 @@
 
 void ForwardBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 
+void HandleBattleStateNotice(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+
 void RegisterBattle(TClientRegistry& registry) {
   registry.AddRoute(198, &ForwardBattleMessage, "ForwardBattleMessage");
   for (int code = 210; code <= 251; ++code)

@@ -5,6 +5,7 @@
 #include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
 #include "app/stage_ctrl.h"
+#include "handlers/team_messages.h"
 #include "handlers/handler_seams.h"
 #include "net/link_services.h"
 #include "net/net_common.h"
@@ -100,7 +101,7 @@ void DropLock(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 
 void RegisterActivityMessage(TClientRegistry& registry) {
   // Sub-codes below 12 are the stage's challenge invitations.
-  registry.AddSubRoute(50, 0, kFirstActivitySub - 1, &HandlerSeam, "HandleChallengeInvitation");
+  registry.AddSubRoute(50, 0, kFirstActivitySub - 1, &HandleChallenge, "HandleMessage50");
   registry.AddSubRoute(50, kSubReconnectLink, kSubReconnectLink, &ReconnectLink, "ReconnectLink");
   registry.AddSubRoute(50, kSubServerSwitch, kSubServerSwitch, &HandleServerSwitch, "ServerSwitch");
   registry.AddSubRoute(50, kSubSwitchOver, kSubSwitchOver, &SwitchOver, "SwitchOver");

@@ -5,9 +5,11 @@
 
 #include "gui/client_registry.h"
 #include "handlers/activity_message.h"
-#include "handlers/chat_message.h"
+#include "handlers/chat_messages.h"
 #include "handlers/handler_seams.h"
 #include "handlers/scene_ready.h"
+#include "handlers/server_notices.h"
+#include "handlers/team_messages.h"
 #include "handlers/simple_notice.h"
 
 namespace {
@@ -28,7 +30,9 @@ constexpr uint8_t kSeamCodes[] = {
 
 void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(3, &HandleMessage3, "HandleMessage3");
-  registry.AddRoute(4, &HandleChatMessage, "HandleMessage4");
+  RegisterChatMessages(registry);
+  RegisterServerNotices(registry);
+  RegisterTeamMessages(registry);
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);

@@ -116,4 +116,26 @@ constexpr uint32_t EventEffectTerm(uint8_t type, int32_t index, int32_t valueA, 
 // picks the destination from its own table.
 constexpr uint32_t kAssistantTravelTag = 0x4D564D50u;
 
+// The server's link probes, answered with fixed two-byte replies and never
+// shown or applied. A whisper (chat kind 3) from the server's own id whose
+// text is exactly kChatProbeText is one; a whisper with that text from any
+// other sender is an ordinary line. The step and place probes of messages 6
+// and 7 are a from-point and a direction value.
+constexpr int32_t kServerRoleId = 0;
+inline std::string ChatProbeText() {
+  return std::string("\x7F\x01PING\x02\x7E\x03\x05", 10);
+}
+inline std::string ChatProbeReply() {
+  return std::string{'\xF5', '\x04'};
+}
+constexpr uint16_t kStepProbeX = 0xFFFF;
+constexpr uint16_t kStepProbeY = 0xFFFF;
+constexpr uint8_t kPlaceProbeDirection = 0xEE;
+inline std::string StepProbeReply() {
+  return std::string{'\xF5', '\x06'};
+}
+inline std::string PlaceProbeReply() {
+  return std::string{'\xF5', '\x07'};
+}
+
 }  // namespace wire

@@ -9,8 +9,10 @@
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/world_map/pelk_draw.h"
+#include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
@@ -96,8 +98,12 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 5: the lists of players and parties.
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
+  MakeInto(FFactions, qel_Factions);
+  MakeInto(FOrgs, qel_Orgs);
   // 6: the men in view; entry 0 is the own man.
   MakeInto(FMans, qel_Mans, ownRoleId);
+  // 7: the map teams of the men in view.
+  MakeInto(FGroups, qel_Groups);
   // 8: the own role.
   CreateOwnRole(ownRoleId);
   // 9: the map view; the other managers of this step come with the world
@@ -124,7 +130,10 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FObjArray, Pelk_ObjArray);
   LinkServices().MapNumber = [] { return uint16_t{0}; };
   // The party, man and player lists in the order of the release list.
+  FreeOwned(FGroups, qel_Groups);
   FreeOwned(FParties, qel_Parties);
+  FreeOwned(FOrgs, qel_Orgs);
+  FreeOwned(FFactions, qel_Factions);
   FreeOwned(FMans, qel_Mans);
   FreeOwned(FPlayers, qel_Players);
   FreePathFinders();

@@ -21,6 +21,9 @@
 
 class Tqel_PlayerManager;
 class Tqel_PartyManager;
+class Tqel_GroupManager;
+class Tqel_FactionManager;
+class Tqel_OrgManager;
 class Tqel_ManManager;
 class Tqel_MapCtrl;
 class TLorn_SceneHandle;
@@ -369,6 +372,9 @@ class Tqel_SceneCtrl : public TSceneService {
   // The managers this controller made (each also in its global).
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
+  std::unique_ptr<Tqel_FactionManager> FFactions;
+  std::unique_ptr<Tqel_OrgManager> FOrgs;
+  std::unique_ptr<Tqel_GroupManager> FGroups;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<TPelk_Draw> FPelkDraw;

@@ -119,8 +119,30 @@ std::vector<std::pair<uint8_t, std::string>> TownEntryMessages() {
   }
   out.emplace_back(2, two);
   out.emplace_back(97, ninetySeven);
-  out.emplace_back(68, std::string(2, '\0'));  // no organisation records
+  for (auto& m : TownListMessages()) out.push_back(std::move(m));
   out.emplace_back(185, TownItemSourceBody());
+  return out;
+}
+
+std::vector<std::pair<uint8_t, std::string>> TownListMessages() {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  // 67: one sect record of 47 bytes: leader, sect id, 9-byte short name,
+  // eight officer ids.
+  std::string sect =
+      PackInt32(kTownSectLeader) + U16(kTownSectId) + Short(plat::Utf8ToGbk("铁剑门"), 9);
+  for (int i = 0; i < 8; ++i) sect += PackInt32(0);
+  out.emplace_back(67, U16(1) + sect);
+  // 68: one organisation: its id, 15 member ids (the smith leads it), a
+  // short name.
+  std::string org = U16(kTownOrgId) + PackInt32(kTownOrgLeader);
+  for (int i = 1; i < 15; ++i) org += PackInt32(0);
+  const std::string name = plat::Utf8ToGbk(kTownOrgName);
+  org += std::string(1, static_cast<char>(name.size())) + name;
+  out.emplace_back(68, org);
+  // 69: one party record: party id, member role id, short name.
+  const std::string party = plat::Utf8ToGbk("镖队");
+  out.emplace_back(69, U16(kTownPartyId) + PackInt32(kTownPartyLeader) +
+                           std::string(1, static_cast<char>(party.size())) + party);
   return out;
 }
 

@@ -49,8 +49,19 @@ constexpr size_t kTownFullRecords = 3;
 constexpr int32_t kTownLeaverId = 30004;
 
 // Message bodies, in the order they are sent: 8 (the own role's entry
-// point), 2, 97, 68 (no organisations yet), 185 (an item source).
+// point), 2, 97, the lists (67, 68, 69), 185 (an item source).
 std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
+// The town's sect, organisation and party records (67, 68, 69). The
+// organisation's name carries the traditional carrying sign, which the
+// simplified script shows as "hundred".
+std::vector<std::pair<uint8_t, std::string>> TownListMessages();
+constexpr uint16_t kTownSectId = 43;
+constexpr int32_t kTownSectLeader = 30003;
+constexpr uint16_t kTownOrgId = 1;
+constexpr int32_t kTownOrgLeader = 30001;
+inline constexpr const char* kTownOrgName = "铁扛帮";  // UTF-8
+constexpr uint16_t kTownPartyId = 1;
+constexpr int32_t kTownPartyLeader = 30006;
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 

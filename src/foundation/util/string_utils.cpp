@@ -34,6 +34,29 @@ std::string ReverseBytes(const std::string& text) {
   return std::string(text.rbegin(), text.rend());
 }
 
+std::string TrimText(const std::string& text) {
+  size_t first = 0, last = text.size();
+  while (first < last && static_cast<uint8_t>(text[first]) <= ' ') ++first;
+  while (last > first && static_cast<uint8_t>(text[last - 1]) <= ' ') --last;
+  return text.substr(first, last - first);
+}
+
+std::string ReplaceGbkChar(const std::string& text, const std::string& from,
+                           const std::string& to) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const uint8_t b = static_cast<uint8_t>(text[i]);
+    const size_t n = (b >= 0x81 && b <= 0xFE && i + 1 < text.size()) ? 2 : 1;
+    if (n == 2 && text.compare(i, 2, from) == 0)
+      out += to;
+    else
+      out.append(text, i, n);
+    i += n;
+  }
+  return out;
+}
+
 std::string UpperCaseLetters(const std::string& text) {
   std::string out = text;
   for (size_t i = 0; i < out.size(); ++i) {

@@ -11,6 +11,11 @@ std::string GetLocalIPAddress();
 std::string ReverseBytes(const std::string& text);
 // a..z to A..Z; two-byte characters are left whole, whatever their trail byte.
 std::string UpperCaseLetters(const std::string& text);
+// Without the control characters and spaces at both ends.
+std::string TrimText(const std::string& text);
+// Every whole two-byte character `from` replaced by `to` (both GBK
+// characters); a byte pair that straddles two characters is left alone.
+std::string ReplaceGbkChar(const std::string& text, const std::string& from, const std::string& to);
 // "1天2小时3分" style; parts that are 0 and seconds under a minute are left out.
 std::string FormatDurationSec(int32_t seconds);
 // Inserts carriage returns so that lines hold at most width - 1 columns;

@@ -57,6 +57,7 @@ class Tqel_Player {
   uint8_t FFigureKind = 0;
   uint8_t FBodyFigure = 0;  // 128 or more selects the female sect titles
   int32_t FQiMax = 100;
+  uint16_t FPlayerValue = 0;  // the one player value of message 150
   uint8_t FMarked = 0;
   uint8_t FChildFlag = 0;
   uint8_t FActivityGroup = 0;

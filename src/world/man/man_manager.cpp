@@ -4,6 +4,7 @@
 
 #include "foundation/util/frame_clock.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -298,8 +299,8 @@ void Tqel_ManManager::ClearManMark(int index) {
 std::string Tqel_ManManager::GetFactionName(uint16_t) const {
   return std::string();
 }
-std::string Tqel_ManManager::GetOrgName(uint16_t) const {
-  return std::string();
+std::string Tqel_ManManager::GetOrgName(uint16_t orgId) const {
+  return qel_Orgs ? qel_Orgs->OrgName(orgId) : std::string();
 }
 
 void Tqel_ManManager::RefreshFactionNames() {

@@ -5,6 +5,7 @@
 #include "world/element_scene_view.h"
 #include "net/net_common.h"
 #include "platform/le_bytes.h"
+#include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -130,13 +131,6 @@ void HandleSceneEntered(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   EnterSceneAt(map, x, y, dir);
 }
 
-// SEAM: the organisation records of the message come with the organisation
-// list; the names over the men are refreshed from it.
-void HandleOrgNames(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  body.ReadRest();
-  if (qel_Mans) qel_Mans->RefreshOrgNames();
-}
-
 Tqel_Man* ManInView(int32_t roleId) {
   return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
 }
@@ -254,6 +248,8 @@ void ApplyShortEnterRecord(Tqel_Man& man, const std::string& record) {
 void EnterSceneAt(uint16_t map, int32_t x, int32_t y, uint8_t dir) {
   // Picks, the cursor, the effect queue and the windows' hover end first.
   if (qel_SceneService) qel_SceneService->ResetInteraction();
+  // The map teams name men of the old map: they go with them.
+  if (qel_Groups) qel_Groups->Clear();
   if (qel_Mans) {
     qel_Mans->SaveOwnAndClear();
     qel_Mans->RestoreOwnMan(x, y);
@@ -290,7 +286,6 @@ void RegisterManMessages(TClientRegistry& registry) {
   registry.AddRoute(97, &HandleMenEnterShort, "HandleMessage97");
   registry.AddRoute(98, &HandleManLeaves, "HandleMessage98");
   registry.AddRoute(8, &HandleSceneEntered, "HandleMessage8");
-  registry.AddRoute(68, &HandleOrgNames, "HandleMessage68");
   registry.AddRoute(19, &HandleEmote, "HandleMessage19");
   registry.AddRoute(23, &HandleEquipOn, "HandleMessage23");
   registry.AddRoute(24, &HandleEquipOff, "HandleMessage24");

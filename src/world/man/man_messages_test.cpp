@@ -198,7 +198,7 @@ TEST_F(ManMessages, MalformedBodiesKeepWhatCameBeforeAndRaise) {
   EXPECT_THROW(stage_->DispatchMessage(8, std::string(6, '\0')), ERangeError);
   EXPECT_EQ(mans_->MyRole, mans_->GetMan(0));
   stage_->DispatchMessage(2, std::string());  // no entries: nothing
-  stage_->DispatchMessage(68, std::string(5, '\x7F'));
+  EXPECT_THROW(stage_->DispatchMessage(68, std::string(5, '\x7F')), ERangeError);
   EXPECT_EQ(mans_->FLiveCount, 2);
 }
 

@@ -6,7 +6,6 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
-#include "net/qel_msg_sender.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/path/walk_cells.h"
@@ -91,24 +90,10 @@ void HandleFollowPoint(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-// Message 46: a team invitation (the inviter's role id). An inviter the own
-// man cannot walk to is refused at once.
-// SEAM: the busy-window notice and the yes/no dialog for an inviter who
-// leads a team come with the team messages.
-void HandleTeamInvite(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const int32_t inviter = body.ReadInt32();
-  if (qel_Mans == nullptr) return;
-  if (!qel_Mans->CanWalkToMan(inviter)) {
-    if (qel_MsgSender) qel_MsgSender->SendTeamInviteAnswer(0, static_cast<uint32_t>(inviter));
-    return;
-  }
-}
-
 }  // namespace
 
 void RegisterWalkMessages(TClientRegistry& registry) {
   registry.AddRoute(6, &HandleWalkSteps, "HandleMessage6");
   registry.AddRoute(7, &HandlePlaceMan, "HandleMessage7");
   registry.AddRoute(28, &HandleFollowPoint, "HandleMessage28");
-  registry.AddRoute(46, &HandleTeamInvite, "HandleMessage46");
 }

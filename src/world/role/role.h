@@ -202,6 +202,14 @@ class Tqel_Role {
   uint16_t GetPetItem() const;
   uint8_t GetBadge() const;
   uint8_t GetLifeSkillTitle() const;
+  // Steps the server asks of the own role (message 138 sub-codes 1 and 2).
+  // SEAM: the failed-delivery clean-up and the hunger and thirst step come
+  // with the role's timed effects; the GM flag byte with the role data.
+  void CleanUpFailedDeliveries() {}
+  void StepHungerAndThirst() {}
+  // SEAM: the new day ages the timed items once the timed effects come.
+  void AgeTimedItems(int32_t /*days*/) {}
+  uint8_t FGmFlag = 0;
 
   // Head of the record.
   uint8_t FRefillPage = 0;

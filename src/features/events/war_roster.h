@@ -1,0 +1,30 @@
+#pragma once
+// What the battle-map chat and the scene entry ask of the war events: the
+// sect-war roster and the battle-mode-19 panel.
+// SEAM: the roster is kept here for the sect war, which fills it; the
+// panel of the team hero battle and its seven listed players come with that
+// event (until then no panel exists).
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct TSectWarEntry {
+  int32_t RoleId = 0;
+  uint16_t NameNumber = 0;
+};
+extern std::array<TSectWarEntry, 15> SectWarRoster;
+// The roster index of a role id, -1 when absent (a role id 0 never matches).
+int SectWarIndex(int32_t roleId);
+void ClearSectWarRoster();
+// The fighter name of a roster name number. SEAM: the sect war's name
+// table; until then the empty text.
+std::string SectWarName(uint16_t nameNumber);
+
+// The battle-mode-19 panel. SEAM: it never exists yet.
+bool Warkind19PanelExists();
+// Creates, registers and shows the panel (no-op until the event exists).
+void ShowWarkind19Panel();
+// Removes and frees the panel when it exists.
+void FreeWarkind19Panel();
+// Whether a role id is one of the panel's seven listed players.
+bool IsWarkind19Listed(int32_t roleId);

@@ -1,0 +1,105 @@
+#pragma once
+// A game stage as the program builds it, for the handler tests: the stage
+// controller entered into the game (scene controller, lists, own man with
+// role id 7, note form, control bar), a game set, the frame clock stepped
+// by hand, and what the link queued read back body by body.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/game_set.h"
+#include "app/standard_windows.h"
+#include "app/stage_ctrl.h"
+#include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "tests/support/bytes.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/temp_dir.h"
+#include "windows/note_form.h"
+#include "windows/shared_dialogs.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
+
+class GameStageFixture : public ::testing::Test {
+ protected:
+  static constexpr int32_t kOwnId = 7;
+  void SetUp() override {
+    testsupport::UseDataFolder(dir_);
+    qel_NowTime = 500000;
+    ResetLinkServices();
+    LinkServices().NowTime = [] { return qel_NowTime; };
+    // The program's start-up objects: cursor, window manager, shared dialogs.
+    CreateStandardWindows();
+    gameSet_ = std::make_unique<Tqel_GameSet>();
+    qel_GameSet = gameSet_.get();
+    SharedMessageForm().Clear();
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    qel_StageCtrl = stage_.get();
+    stage_->LeaveNewsStage();
+    stage_->FOwnRoleId = kOwnId;
+    stage_->FNextStage = kStageGame;
+    stage_->LeaveStage();
+    ASSERT_EQ(stage_->Stage(), kStageGame);
+    ASSERT_NE(qel_Mans, nullptr);
+    ASSERT_NE(qel_NoteForm, nullptr);
+    Sent();
+  }
+  void TearDown() override {
+    stage_.reset();
+    qel_StageCtrl = nullptr;
+    qel_GameSet = nullptr;
+    gameSet_.reset();
+    SharedMessageForm().Clear();
+    FreeStandardWindows();
+    ResetLinkServices();
+  }
+
+  // Every body the link queued since the last call, in queue order.
+  std::vector<std::string> Sent() {
+    std::vector<std::string> out;
+    if (!qel_Commute) return out;
+    for (auto* q : {&qel_Commute->FPriorityQueue, &qel_Commute->FNormalQueue}) {
+      for (auto& b : *q) out.push_back(b);
+      q->clear();
+    }
+    return out;
+  }
+  void Dispatch(int code, const std::string& body) { stage_->DispatchMessage(code, body); }
+  // An online player with a name; optionally his man in view.
+  Tqel_Player* AddPlayer(int32_t id, const std::string& name) {
+    Tqel_Player* p = qel_Players->GetPlayer(qel_Players->AddPlayer(id));
+    p->SetName(name);
+    return p;
+  }
+  Tqel_Man* AddMan(int32_t id, const std::string& name) {
+    if (qel_Players->IndexOfPlayer(id) < 0) AddPlayer(id, name);
+    return qel_Mans->GetMan(qel_Mans->AddMan(id));
+  }
+  // The chat log's messages and notices added since the count was taken.
+  size_t MessageMark() const { return qel_NoteForm->FMessages.size(); }
+  std::vector<std::string> MessagesSince(size_t mark) const {
+    const auto& m = qel_NoteForm->FMessages;
+    return std::vector<std::string>(m.begin() + static_cast<std::ptrdiff_t>(mark), m.end());
+  }
+  std::string LastMessage() const {
+    const auto& m = qel_NoteForm->FMessages;
+    return m.empty() ? std::string() : m.back();
+  }
+  uint8_t LastLineKind() const {
+    const size_t n = qel_NoteForm->FLines.size();
+    return n == 0 ? 0 : qel_NoteForm->FLineInfo[n - 1].Kind;
+  }
+  std::vector<std::string> Notices() const {
+    std::vector<std::string> out;
+    for (const auto& n : qel_NoteForm->FNotices) out.push_back(n.first);
+    return out;
+  }
+
+  testsupport::TempDir dir_;
+  std::unique_ptr<Tqel_GameSet> gameSet_;
+  std::unique_ptr<Tqel_StageCtrl> stage_;
+};
