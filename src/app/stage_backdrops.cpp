@@ -18,6 +18,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/item_info_form.h"
 #include "windows/talk_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
@@ -70,6 +71,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   qel_SceneCtrl->CreateManagers(FOwnRoleId);
   BuildNoteForm();
   BuildStageControlBar(*this);
+  BuildItemInfoForm();
   BuildTalkForm();
   // Special option 27, the notice switch, is option byte 88.
   qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };

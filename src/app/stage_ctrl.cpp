@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/item_info_form.h"
 #include "windows/talk_form.h"
 #include "world/items/item_picture_names.h"
 
@@ -103,6 +104,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeStageControlBar();
   FreeNoteForm();
   FreeTalkForm();
+  FreeItemInfoForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
   if (qel_MsgSender) {
@@ -184,6 +186,8 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeStageControlBar();
       FreeNoteForm();
       FreeTalkForm();
+      FreeItemInfoForm();
+      FreeItemInfoForm();
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       FreeItemPicDB();

@@ -16,6 +16,7 @@
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/small_buttons.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -372,17 +373,11 @@ void Tqel_ControlForm::SelectChannel(int32_t n) {
 }
 
 void Tqel_ControlForm::CycleChannel() {
-  TControlBarHost& host = ControlBarHost();
-  int32_t n = FChannelTag + 1;
-  const int32_t last = ChatCrossChannels() ? 2 : host.GameMaster() ? 8 : 7;
-  if (n > last) n = 0;
-  if (n > 6) n = 0;
-  FChannelTag = n;
-  FChannelCaption = ChatChannelCaption(n);
-  if (FChannelButton) FChannelButton->SetCaption(FChannelCaption);
-  // SEAM: the hero-battle HUD's editor takes the focus while it replaces
-  // the bar; it comes with battle mode 19.
-  if (qel_MenuHandler && FChatEditor && Visible) qel_MenuHandler->SetFocus(FChatEditor);
+  // The channel button cycles, shows the name and focuses the editor; it
+  // tells the bar the new channel.
+  auto* button = static_cast<Tqel_DlgButton*>(FChannelButton);
+  button->FChannel = FChannelTag;
+  button->MouseDown(0, 0, 0);
 }
 
 void Tqel_ControlForm::SetWhisperTarget(int32_t roleId) {

@@ -8,11 +8,13 @@
 #include "gui/qel_editor.h"
 #include "gui/qel_image.h"
 #include "gui/qel_menu_handler.h"
+#include "windows/bird_button.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
 #include "windows/control_bar_host.h"
 #include "windows/note_form.h"
+#include "windows/small_buttons.h"
 #include "windows/tag_button.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -120,7 +122,13 @@ Tqel_ControlForm::Tqel_ControlForm() {
   FCommandDown = BarButton(this, 528, -85, 17, 18, "yu025", [this] { NextCommandPage(); });
   FShortcutBack = BarButton(this, 530, -60, 13, 11, "yu027", [this] { PrevShortcutPage(); });
   FShortcutForward = BarButton(this, 530, -38, 13, 11, "yu028", [this] { NextShortcutPage(); });
-  FChannelButton = BarButton(this, 182, -20, 76, 20, nullptr, [this] { CycleChannel(); });
+  auto* channel = new Tqel_DlgButton(this);
+  channel->FChatEditor = FChatEditor;
+  channel->OnChannelChanged = [this](int32_t n) {
+    FChannelTag = n;
+    FChannelCaption = FChannelButton->Caption;
+  };
+  FChannelButton = channel;
   FChannelButton->FontColor = 0xFFFF;
   for (int i = 0; i < 8; ++i) {
     auto* b = new Tqel_TagButton(this);
@@ -143,8 +151,7 @@ Tqel_ControlForm::Tqel_ControlForm() {
     };
     FShortcutSlots[static_cast<size_t>(i)] = s;
   }
-  FMailBird = BarButton(this, 0, 0, 132, 158, "yu029", nullptr);
-  FMailBird->Visible = false;
+  FMailBird = new Tqel_BirdButton(this);
   FPagePicture = BarButton(this, 169, 17, 26, 20, "pagenum", nullptr);
 
   FPics.PanelLow = BarPic("yu009");
@@ -208,6 +215,10 @@ void Tqel_ControlForm::CycleMessageBox() {
     FBirdButton->SetBounds(743, FBoxTop - 652, 18, 19);
   }
   if (FBoxState > 2) FBoxState = 0;
+}
+
+void Tqel_ControlForm::ToggleBird() {
+  FMailBird->ToggleBird();
 }
 
 void Tqel_ControlForm::FoldInterface() {

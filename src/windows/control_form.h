@@ -13,6 +13,7 @@
 
 #include "gui/qel_form.h"
 
+class Tqel_BirdButton;
 class Tqel_Button;
 class Tqel_Editor;
 class Tqel_Image;
@@ -45,9 +46,9 @@ class Tqel_ControlForm : public Tqel_Form {
   void ToggleStatusBars();
   void ToggleShortcutBar();
   void CycleMessageBox();
-  // SEAM: the mail bird's window comes with the mail; the button only
-  // flips its shown flag.
-  void ToggleBird() { FBirdShown = !FBirdShown; }
+  // The bird button beside the message box sends the mail bird away or
+  // calls it back.
+  void ToggleBird();
   // Esc: the whole interface folds or unfolds.
   void FoldInterface();
 
@@ -105,15 +106,14 @@ class Tqel_ControlForm : public Tqel_Form {
   Tqel_Button* FCommandDown = nullptr;
   Tqel_Button* FShortcutBack = nullptr;
   Tqel_Button* FShortcutForward = nullptr;
-  // SEAM: a picture button with a caption stands in for Tqel_DlgButton.
+  // A Tqel_DlgButton.
   Tqel_Button* FChannelButton = nullptr;
   std::array<Tqel_TagButton*, 8> FCommandButtons{};
   // SEAM: item pictures stand in for Tqel_ShortCutImage until the shortcut
   // slot widget comes with the items windows.
   std::array<Tqel_Image*, 8> FShortcutSlots{};
-  // SEAM: the mail bird and the page picture are plain buttons until the
-  // mail bird and TB_Image come.
-  Tqel_Button* FMailBird = nullptr;
+  Tqel_BirdButton* FMailBird = nullptr;
+  // SEAM: the page picture is a plain button until TB_Image comes.
   Tqel_Button* FPagePicture = nullptr;
 
   // --- state
@@ -121,7 +121,6 @@ class Tqel_ControlForm : public Tqel_Form {
   uint8_t FShortcutHidden = 0;
   uint8_t FBoxState = 0;
   uint8_t FShowValues = 0;
-  bool FBirdShown = false;
   uint32_t FLastChatTime = 0;
   bool FChatSent = false;  // FLastChatTime holds a send
   int32_t FWhisperTarget = 0;

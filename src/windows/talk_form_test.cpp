@@ -25,14 +25,14 @@
 
 namespace {
 
-// Two NPCs in the table while a test runs: code 501 with portrait 2 and
+// Two NPCs in the table while a test runs: code 501 with portrait 12 and
 // code 502 without one.
 class TalkNpcs {
  public:
   TalkNpcs() : saved1_(NpcTable[1]), saved2_(NpcTable[2]), savedCount_(NpcCount) {
     NpcTable[1] = NpcRecord{};
     NpcTable[1].Id = 501;
-    NpcTable[1].PortraitNo = 2;
+    NpcTable[1].PortraitNo = 12;
     NpcTable[1].FigureCode = 10002;
     NpcTable[1].SetName("Wang");
     NpcTable[2] = NpcRecord{};
@@ -224,10 +224,10 @@ TEST_F(TalkWindow, DrawsThePortraitAndTheNpcsPage) {
   talk->SetNpcName("Wang");
   talk->ShowLines({"", "Hi"});
   Frame();
-  const int32_t s2 = qel_CachePicDB->IndexOfPic("s2");
-  ASSERT_GE(s2, 0);
-  EXPECT_EQ(talk->FPortrait, s2);
-  // The portrait "s2" is drawn opaque from (150, 158); its plate's corner.
+  const int32_t portrait = qel_CachePicDB->IndexOfPic("s12");
+  ASSERT_GE(portrait, 0);
+  EXPECT_EQ(talk->FPortrait, portrait);
+  // The portrait "s12" is drawn opaque from (150, 158); its plate's corner.
   EXPECT_NE(back.PixelAt(150 + 2, 158 + 2), 0x1234);
   EXPECT_EQ(back.PixelAt(99, 200), 0x1234);
   // The NPC's page at (305, 148), the name at 202 - 13 = 189, y 311.

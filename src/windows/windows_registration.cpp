@@ -1,7 +1,9 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/control_form.h"
+#include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
@@ -20,5 +22,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
+  registry.AddWindowClass("Tqel_ItemInfoForm", [] { return new Tqel_ItemInfoForm(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
+  registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
 }

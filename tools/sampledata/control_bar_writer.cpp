@@ -32,6 +32,40 @@ UiPicture Icon(const std::string& name, const char* label, uint16_t colour) {
   return p;
 }
 
+// The mail bird in one 132 x 158 frame at (x, y) of its strip: a grey-blue
+// body with a lighter head, wings up or down, and at rest a letter
+// under its feet (blue ink: no red, which the town tests count as robes).
+void DrawBird(UiPicture& p, int32_t x, int32_t y, bool wingsUp, bool letter) {
+  const uint16_t body = Rgb565(120, 140, 170), head = Rgb565(200, 210, 230);
+  const uint16_t wing = Rgb565(70, 90, 130), beak = Rgb565(240, 180, 40);
+  FillRect(p, x + 44, y + 70, 44, 24, body);
+  FillRect(p, x + 80, y + 58, 20, 18, head);
+  FillRect(p, x + 100, y + 64, 8, 4, beak);
+  FillRect(p, x + 34, y + 78, 12, 8, body);  // the tail
+  if (wingsUp)
+    FillRect(p, x + 52, y + 40, 24, 32, wing);
+  else
+    FillRect(p, x + 52, y + 90, 24, 26, wing);
+  if (letter) {
+    FillRect(p, x + 50, y + 112, 40, 26, Rgb565(250, 245, 230));
+    FillRect(p, x + 50, y + 112, 40, 3, Rgb565(40, 60, 160));
+    DrawCaption(p, x + 62, y + 118, "信", Rgb565(40, 60, 160), 12);
+  }
+}
+
+// A strip of frames of the bird moving from (dx0, dy0) to its resting place
+// over the frames, flapping on the way; the last frame rests.
+UiPicture BirdStrip(const std::string& name, int32_t frames, int32_t dx0, int32_t dy0) {
+  UiPicture p = SolidPicture(name, 132 * frames, 158, 0);
+  for (int32_t f = 0; f < frames; ++f) {
+    const int32_t left = frames - 1 - f;
+    const int32_t dx = dx0 * left / (frames - 1), dy = dy0 * left / (frames - 1);
+    // The body stays inside its frame; the offsets shrink to rest.
+    DrawBird(p, 132 * f + dx / 4, dy / 4, f % 2 == 0 && left != 0, false);
+  }
+  return p;
+}
+
 }  // namespace
 
 std::vector<UiPicture> ControlBarPictures() {
@@ -78,10 +112,14 @@ std::vector<UiPicture> ControlBarPictures() {
   out.push_back(CaptionButton("yu026", 18, 18, Rgb565(200, 170, 90), "频"));
   out.push_back(CaptionButton("yu027", 13, 11, kBarWood, "<"));
   out.push_back(CaptionButton("yu028", 13, 11, kBarWood, ">"));
-  UiPicture bird = PanelPicture("yu029", 132, 158, Rgb565(90, 120, 160));
-  DrawCaption(bird, 40, 70, "信鸽", kBarInk, 16);
-  out.push_back(std::move(bird));
-  for (int n = 30; n <= 40; ++n)
+  // The mail bird: flying in over 13 frames to rest on frame 12 ("yu029"),
+  // flying off over 8 ("yu030"), and at rest over an unread letter ("yu058").
+  out.push_back(BirdStrip("yu029", 13, 96, -120));
+  out.push_back(BirdStrip("yu030", 8, -96, -120));
+  UiPicture letter = SolidPicture("yu058", 132, 158, 0);
+  DrawBird(letter, 0, 0, false, true);
+  out.push_back(std::move(letter));
+  for (int n = 31; n <= 40; ++n)
     out.push_back(SolidPicture("yu0" + std::to_string(n), 16, 16, kBarWood));
   const char* iconLabels[7] = {"食", "水", "金", "状", "善", "学", "战"};
   for (int i = 0; i < 7; ++i)
@@ -92,7 +130,6 @@ std::vector<UiPicture> ControlBarPictures() {
     out.push_back(Gauge("yu0" + std::to_string(n), 136, 15,
                         cold ? Rgb565(120, 200, 240) : Rgb565(150, 30, 120), cold ? "寒" : "伤"));
   }
-  out.push_back(SolidPicture("yu058", 16, 16, kBarWood));
   UiPicture page = PanelPicture("pagenum", 26, 20, kBarDark);
   DrawCaption(page, 7, 4, "页", kBarInk, 12);
   out.push_back(std::move(page));

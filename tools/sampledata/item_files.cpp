@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "foundation/file_keys.h"
 #include "sampledata/record_bytes.h"
+#include "sampledata/shared_dialog_items.h"
 
 namespace sampledata {
 namespace {
@@ -68,6 +69,7 @@ std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   Put32(r, 166, static_cast<uint32_t>(it.ReqCode));
   Put16(r, 170, it.ReqValue);
   Put8(r, 173, it.StandardGrade);
+  Put16(r, 174, it.AntidoteMode);
   Put8(r, 176, it.DropClass);
   Put32(r, 179, static_cast<uint32_t>(it.Price));
   Put8(r, 183, it.Weight);
@@ -243,6 +245,7 @@ std::vector<ItemSpec> SampleItems4() {
   v.push_back(Item("天蚕丝", 44169, 34, 80, 1, 200, "上好的原料", "g4402"));
   v.push_back(Item("宠物饲料", 47001, 47, 40, 1, 60, "喂养宠物用", "g4701"));
   v.push_back(Item("霹雳腰包", 40943, 41, 1500, 2, 200, "可以挂上药品", "g4094"));
+  for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -22,6 +22,7 @@ struct ItemSpec {
   int32_t ReqCode = 0;
   uint16_t ReqValue = 0;
   uint8_t StandardGrade = 0;
+  uint16_t AntidoteMode = 0;  // byte 174
   uint8_t DropClass = 0;
   int32_t Price = 0;
   uint8_t Weight = 0;

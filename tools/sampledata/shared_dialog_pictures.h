@@ -10,8 +10,9 @@
 
 namespace sampledata {
 
-// The portrait numbers the sample NPCs carry; each has a picture "s" + number.
-inline constexpr uint16_t kSamplePortraitNumbers[] = {1, 2, 3};
+// The portrait numbers the sample NPCs carry (the NPC files); each has a
+// picture "s" + number.
+inline constexpr uint16_t kSamplePortraitNumbers[] = {12, 13, 14};
 
 std::vector<UiPicture> SharedDialogPictures();
 

@@ -326,6 +326,8 @@ void TestServer::EnterGame(const SampleRole& role) {
   SendSceneReady();
   SendGameClock();
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
+  // A letter from a townsman waits: the mail bird flies in.
+  SendToClient(63, MailNoticeBody(kTownMailSender, 1));
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

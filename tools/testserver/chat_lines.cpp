@@ -27,4 +27,8 @@ std::vector<std::string> GreetingChatBodies() {
   };
 }
 
+std::string MailNoticeBody(int32_t sender, uint8_t state) {
+  return PackInt32(sender) + std::string(1, static_cast<char>(state));
+}
+
 }  // namespace testserver

@@ -88,6 +88,9 @@ class TestServer {
   int32_t SendServerSwitch();
   // Scene ready (message 49, no body).
   void SendSceneReady();
+  // The NPC dialogue window's first line (message 94): the body is the
+  // text (GBK).
+  void SendTalkText(const std::string& gbk);
   // The game clock (message 51): the town's phase count and online time.
   void SendGameClock();
   // The own role enters a map (message 8), then scene ready (49). Scene
