@@ -7,7 +7,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/grid_item_source.h"
-#include "gui/item_info_host.h"
+#include "gui/item_info_popup.h"
 #include "gui/morv_scroll_bar.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -107,8 +107,8 @@ void TMorv_GridImage::Paint() {
   // The description once per entry, on the first frame 400 ms after it.
   if (HintArmed && qel_NowTime - HoverStart > 400) {
     HintArmed = false;
-    if (qel_ItemInfoHost)
-      qel_ItemInfoHost->ShowItemInfo(r->ItemCode, r->Value, r->Grade, at.Left, at.Top, -1);
+    if (qel_ItemInfoPopup)
+      qel_ItemInfoPopup->ShowItemInfo(r->ItemCode, r->Value, r->Grade, at.Left, at.Top, -1);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/text/common_ini.h"
 #include "gui/grid_item_source.h"
 #include "gui/gui_test_fakes.h"
-#include "gui/item_info_host.h"
+#include "gui/item_info_popup.h"
 #include "gui/morv_scroll_bar.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -83,10 +83,10 @@ class FakeBags : public TGridItemSource, public TChildItemSource {
   TChildItemSource* savedChild_;
 };
 
-class FakeItemInfo : public TItemInfoHost {
+class FakeItemInfo : public TItemInfoPopup {
  public:
-  FakeItemInfo() : saved_(qel_ItemInfoHost) { qel_ItemInfoHost = this; }
-  ~FakeItemInfo() override { qel_ItemInfoHost = saved_; }
+  FakeItemInfo() : saved_(qel_ItemInfoPopup) { qel_ItemInfoPopup = this; }
+  ~FakeItemInfo() override { qel_ItemInfoPopup = saved_; }
   void ShowItemInfo(uint16_t code, uint16_t value, uint8_t info, int32_t x, int32_t y,
                     int32_t) override {
     shown.push_back({code, value, info, x, y});
@@ -100,7 +100,7 @@ class FakeItemInfo : public TItemInfoHost {
   std::vector<Shown> shown;
 
  private:
-  TItemInfoHost* saved_;
+  TItemInfoPopup* saved_;
 };
 
 std::vector<int32_t> Codes(const std::vector<TGridItem>& list) {

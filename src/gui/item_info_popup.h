@@ -4,9 +4,9 @@
 // while it exists. Without it nothing is shown.
 #include <cstdint>
 
-class TItemInfoHost {
+class TItemInfoPopup {
  public:
-  virtual ~TItemInfoHost() = default;
+  virtual ~TItemInfoPopup() = default;
   // Builds the description of the item and shows it at the screen point as
   // the window manager's open pop-up; value -1 for none.
   virtual void ShowItemInfo(uint16_t /*code*/, uint16_t /*secondWord*/, uint8_t /*info*/,
@@ -15,4 +15,4 @@ class TItemInfoHost {
   virtual void HideItemInfo() {}
 };
 
-extern TItemInfoHost* qel_ItemInfoHost;
+extern TItemInfoPopup* qel_ItemInfoPopup;
