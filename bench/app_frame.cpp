@@ -30,6 +30,8 @@
 #include "platform/input_script.h"
 #include "platform/surface.h"
 #include "sampledata/startup_files.h"
+#include "world/role/role.h"
+#include "world/role/role_data_messages.h"
 
 namespace {
 
@@ -79,11 +81,16 @@ struct WholeProgram {
   std::unique_ptr<TForm1> form;
   plat::HeadlessDisplay* display = nullptr;
   uint32_t clock = 432000;
+  std::filesystem::path savedCwd;
 
   WholeProgram() {
     dir = (std::filesystem::temp_directory_path() / "qel_bench_program").string() + "/";
     std::filesystem::remove_all(dir);
     sampledata::WriteAll(dir);
+    // The program's log folder is made in the working folder, as for a
+    // player's installation: the data folder, not where the bench started.
+    savedCwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     plat::SetExeFolderForTest(dir);
     plat::SetSleeper([](uint32_t) {});  // the log files' creation pauses
     InitResourcePaths();
@@ -116,6 +123,7 @@ struct WholeProgram {
     QelGameFinalize();
     plat::SetSleeper({});
     plat::SetExeFolderForTest("");
+    std::filesystem::current_path(savedCwd);
     std::filesystem::remove_all(dir);
   }
   void Frame() {
@@ -170,6 +178,36 @@ void BM_Dispatch100k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
 BENCHMARK(BM_Dispatch100k)->Unit(benchmark::kMillisecond);
+
+// The same throughput through the real handlers of the role data and
+// account messages, with a role to apply them to: the own role's refresh
+// (159: the man record and the 879-byte attribute block), another role's
+// data (29: read and passed over), another player leaving (5), and an
+// unlisted code.
+void BM_DispatchRealHandlers100k(benchmark::State& state) {
+  LoginStage s;
+  Tqel_Role role;
+  qel_Role1 = &role;
+  const std::string refresh(kEnterRecordSize + kAttributeBlockSize, '\0');
+  std::string other(4 + 8 + 2 + kEnterRecordSize + kAttributeBlockSize, '\0');
+  other[0] = 0x39;  // role id 12345, not the own one
+  other[1] = 0x30;
+  const std::string leaving("\x39\x30\x00\x00\x01", 5);
+  const int codes[] = {159, 29, 5, 200};
+  const std::string* bodies[] = {&refresh, &other, &leaving, &leaving};
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < kMessages; ++i) {
+      qel_Commute->FRecvCodes.push_back(codes[i % 4]);
+      qel_Commute->FRecvBodies.push_back(*bodies[i % 4]);
+    }
+    state.ResumeTiming();
+    s.stage->Tick();
+  }
+  qel_Role1 = nullptr;
+  state.SetItemsProcessed(state.iterations() * kMessages);
+}
+BENCHMARK(BM_DispatchRealHandlers100k)->Unit(benchmark::kMillisecond);
 
 void BM_DequeOnly100k(benchmark::State& state) {
   std::deque<int> codes;

@@ -45,6 +45,12 @@ class Tqel_MapObject : public Tqel_HoverTarget {
   // Draws the object into the frame at its map point minus the view origin;
   // the map view calls it in depth order.
   virtual void Draw(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The part lying under every other object (a corpse's bones), drawn in a
+  // pass before the depth-ordered one.
+  virtual void DrawUnder(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // The carry that Click began ends with the mouse at (x, y): on a release
+  // or a cursor reset.
+  virtual void EndCarry(int32_t /*x*/, int32_t /*y*/) {}
 
   const TMapObjectClass ObjectClass;
   // Coaches and ferries: the boarding byte; 1 lets the own man act on it

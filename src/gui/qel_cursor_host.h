@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/map_object.h"
 #include "gui/qel_grbasic.h"
 
 class Tqel_MapObject;
@@ -58,8 +59,11 @@ class Tqel_CursorHost {
   virtual void ClearMapMarks() {}        // kind 64: both marking flags and the value
   virtual void ClearMapMarkingFlag() {}  // kind 64 cancelled
   virtual void EndSceneAction() {}
-  // The carried ground item or body is put down at the map point.
-  virtual void DropCarriedObject(Tqel_MapObject&, int32_t, int32_t) {}
+  // The carried ground item or body is put down at the mouse point; the
+  // object itself decides what the drop does.
+  virtual void DropCarriedObject(Tqel_MapObject& object, int32_t x, int32_t y) {
+    object.EndCarry(x, y);
+  }
   // The own character owns a map item NPC of the kind (4 or 6).
   virtual bool OwnsItemNpc(int /*kind*/) const { return false; }
   // Kind 52: the hovered item NPC's action.

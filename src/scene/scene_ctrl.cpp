@@ -9,6 +9,8 @@
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/world_map/pelk_draw.h"
+#include "world/ground/bodies.h"
+#include "world/ground/ground_items.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
@@ -109,6 +111,8 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 9: the map view; the other managers of this step come with the world
   // population and the growth features.
   MakeInto(FMapCtrl, qel_MapCtrl);
+  MakeInto(FGdItems, qel_GdItemManager);
+  MakeInto(FBodies, qel_BodyManager);
   // The map objects with their event pack.
   MakeInto(FObjArray, Pelk_ObjArray);
   // The requests that name the own map (the map event reports) read it here.
@@ -124,6 +128,8 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();
+  FreeOwned(FBodies, qel_BodyManager);
+  FreeOwned(FGdItems, qel_GdItemManager);
   FreeOwned(FMapCtrl, qel_MapCtrl);
   // Queued effects point at objects: they go first.
   ClearEffects();

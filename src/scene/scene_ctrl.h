@@ -26,6 +26,8 @@ class Tqel_FactionManager;
 class Tqel_OrgManager;
 class Tqel_ManManager;
 class Tqel_MapCtrl;
+class Tqel_GdItemManager;
+class Tqel_BodyManager;
 class TLorn_SceneHandle;
 class TPelk_Draw;
 class TPelk_objArray;
@@ -377,6 +379,8 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_GroupManager> FGroups;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
+  std::unique_ptr<Tqel_GdItemManager> FGdItems;
+  std::unique_ptr<Tqel_BodyManager> FBodies;
   std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   std::unique_ptr<TPelk_objArray> FObjArray;

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "scene/scene_ctrl.h"
+#include "gui/qel_menu_handler.h"
 #include "scene/world_map/pelk_draw.h"
+#include "world/ground/bodies.h"
+#include "world/ground/ground_items.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 
@@ -78,7 +81,13 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
   if (!qel_MapCtrl) return;
   qel_MapCtrl->DrawOverlays();
   qel_MapCtrl->DrawFightMarks();
-  // SEAM: the label of the object under the mouse comes with the objects
-  // that have one (followers, horses, corpses, coaches, ground items,
-  // children, NPCs and monsters).
+  // SEAM: the labels of the followers, horses, coaches and children under
+  // the mouse come with those objects.
+  Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
+  if (!hovered) return;
+  const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;
+  if (hovered->ObjectClass == TMapObjectClass::GroundItem)
+    static_cast<Tqel_GroundItem*>(hovered)->DrawNameLabel(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::Body)
+    static_cast<Tqel_Body*>(hovered)->DrawName(vx, vy);
 }

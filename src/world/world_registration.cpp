@@ -1,9 +1,11 @@
 // The own role's data messages.
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "world/ground/ground_messages.h"
 #include "world/man/man_messages.h"
 #include "world/path/walk_messages.h"
 #include "world/role/role_data_messages.h"
+#include "world/role/role_item_messages.h"
 
 namespace {
 // Code 29: role data of a man or of the own role.
@@ -21,4 +23,6 @@ void RegisterWorld(TClientRegistry& registry) {
   registry.AddRoute(159, &HandleMessage159, "HandleMessage159");
   RegisterManMessages(registry);
   RegisterWalkMessages(registry);
+  RegisterGroundMessages(registry);
+  RegisterRoleItemMessages(registry);
 }

@@ -55,6 +55,8 @@ class TRoleSkillService {
   virtual bool NoThirst() const { return false; }
   // After the role entered the world: the skill list and permits are redrawn.
   virtual void RefreshSkills() {}
+  // The advanced-skill counter kept for an item picked up or dropped.
+  virtual void ChangeItemCounter(uint16_t /*item*/, int32_t /*delta*/) {}
 };
 
 class TSceneService {

@@ -8,6 +8,7 @@
 #include "net/net_common.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "testserver/ground_lists.h"
 #include "testserver/population.h"
 #include "tests/e2e/server_test_world.h"
 #include "world/role/role_data_messages.h"
@@ -179,6 +180,8 @@ TEST_F(ServerLoginRoad, RoleCreationEntersTheGameWithTheCreatedRole) {
     // The entry point in the town and the men around it come before the
     // scene is ready.
     for (const auto& [code, body] : testserver::TownEntryMessages())
+      EXPECT_EQ(c.Expect(code), body);
+    for (const auto& [code, body] : testserver::TownGroundMessages())
       EXPECT_EQ(c.Expect(code), body);
     EXPECT_EQ(c.Expect(49), "");
     const testserver::LoggedRequest* entry = LastRequest(server, 24);

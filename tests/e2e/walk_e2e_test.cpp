@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "net/ground_probe.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
@@ -70,8 +71,9 @@ TEST(WalkE2E, TheOwnManWalksRoundTheHedgeAndTheWalkersMove) {
 
   // Walk requests: round the hedge in legs, throttled, ending on the click.
   std::vector<const testserver::LoggedRequest*> walks;
+  // The answer to the ground list's probe record is no walk of the man.
   for (const auto& r : server.Requests())
-    if (r.code == 6) walks.push_back(&r);
+    if (r.code == 6 && r.body != wire::GroundProbeAnswer()) walks.push_back(&r);
   ASSERT_GE(walks.size(), 2u) << "a straight walk would need one";
   for (size_t i = 1; i < walks.size(); ++i)
     EXPECT_GE(walks[i]->time - walks[i - 1]->time, 580u) << "request " << i;

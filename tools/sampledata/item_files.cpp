@@ -245,6 +245,10 @@ std::vector<ItemSpec> SampleItems4() {
   v.push_back(Item("天蚕丝", 44169, 34, 80, 1, 200, "上好的原料", "g4402"));
   v.push_back(Item("宠物饲料", 47001, 47, 40, 1, 60, "喂养宠物用", "g4701"));
   v.push_back(Item("霹雳腰包", 40943, 41, 1500, 2, 200, "可以挂上药品", "g4094"));
+  // The picture every corpse shows where it can be pointed at, and the
+  // lantern that every ground item shows on the lantern map.
+  v.push_back(Item("骸骨", 40193, 41, 0, 5, 200, "死者留下的遗骸", "g4019"));
+  v.push_back(Item("灯笼", 40941, 41, 0, 1, 200, "一盏红灯笼", "g4093"));
   for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
   return v;
 }

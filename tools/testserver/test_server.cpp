@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "net/ground_probe.h"
+#include "testserver/ground_lists.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
 #include "testserver/server_wire.h"
@@ -243,6 +245,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerEventRun(r);
     return;
   }
+  if (r.code == 15) {
+    for (const auto& [code, body] : PickUpAnswer(r.body, RefusePickUps)) SendToClient(code, body);
+    return;
+  }
+  if (r.code == 6 && r.body == wire::GroundProbeAnswer()) ++GroundProbeAnswers;
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
     AnswerAccountRoad(r);
     return;
@@ -305,6 +312,7 @@ void TestServer::SendToClient(uint8_t code, const std::string& body) {
 void TestServer::SendPopulation(int32_t ownRoleId) {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
+  for (const auto& [code, body] : TownGroundMessages()) SendToClient(code, body);
   Connection& c = Cur();
   c.LeaverDue = true;
   c.Walking = true;

@@ -114,6 +114,10 @@ class TestServer {
   std::vector<uint16_t> VerdictFor(const EventRunRequest& r) const;
   bool RefuseEvents = false;
   int EventRuns = 0;
+  // The ground (ground_lists.h): pick-ups are granted unless RefusePickUps;
+  // GroundProbeAnswers counts the client's answers to the probe in 61.
+  bool RefusePickUps = false;
+  int GroundProbeAnswers = 0;
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.

@@ -6,6 +6,8 @@
 #include "gui/map_object.h"
 #include "gui/qel_menu_handler.h"
 #include "world/element_scene_view.h"
+#include "world/ground/bodies.h"
+#include "world/ground/ground_items.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
 
@@ -167,6 +169,21 @@ void Tqel_MapCtrl::DrawAllOf(TMapObjectClass objectClass) {
       if (o->ObjectClass == objectClass) DrawObject(*o);
 }
 
+void Tqel_MapCtrl::AddGround() {
+  if (qel_GdItemManager) qel_GdItemManager->AddToDrawList(FViewX, FViewY);
+  if (qel_BodyManager) qel_BodyManager->AddToDrawList(FViewX, FViewY);
+}
+
+void Tqel_MapCtrl::AddPopulation() {
+  AddGround();
+}
+
+void Tqel_MapCtrl::DrawUnderPass() {
+  for (int k = 0; k < FDrawCount; ++k)
+    if (Tqel_MapObject* o = FDrawItems[k].object)
+      if (o->ObjectClass == TMapObjectClass::Body) o->DrawUnder(FViewX, FViewY);
+}
+
 void Tqel_MapCtrl::DrawWorld() {
   FDrawCount = 0;
   switch (SceneKind()) {
@@ -198,8 +215,10 @@ void Tqel_MapCtrl::DrawWorldMap() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  AddPopulation();
   for (const TMapElement& e : FElements)
     if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X, e.Y);
+  DrawUnderPass();
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   const uint16_t map = CurrentMap();
@@ -252,10 +271,12 @@ void Tqel_MapCtrl::DrawElementScene() {
   int32_t count = 0;
   if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  AddPopulation();
   count = std::min<int32_t>(count, static_cast<int32_t>(FSceneElements.size()));
   for (int32_t i = 0; i < count; ++i)
     AddDrawItem(nullptr, FSceneElements[static_cast<size_t>(i)].Index, kElementX,
                 FSceneElements[static_cast<size_t>(i)].Depth);
+  DrawUnderPass();
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   for (int k = 0; k < FDrawCount; ++k) {
@@ -294,8 +315,10 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectCells(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
+  AddGround();
   for (const TMapElement& e : FElements)
     if (e.Index >= 0 && e.Index <= 2499) AddDrawItem(nullptr, e.Index, e.X, e.Y);
+  DrawUnderPass();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;

@@ -130,6 +130,12 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawWorldMap();
   void DrawElementScene();
   void DrawFloorPlan();
+  // The world population that joins the list in every kind: NPCs, monsters,
+  // ground items and corpses (floors take the last two only).
+  void AddPopulation();
+  void AddGround();
+  // The pre-pass: what lies under everything (the corpses' bones).
+  void DrawUnderPass();
   // One object's draw; the object under the mouse becomes the hovered one.
   void DrawObject(Tqel_MapObject& object);
   // The post-pass: every entry of one class once more, in list order.

@@ -383,6 +383,9 @@ class Tqel_Role {
   uint8_t FBytes3[3] = {};
   std::unique_ptr<KTime> FStopwatch1, FStopwatch2, FStopwatch3;
   uint32_t FStallTradeId = 0;
+  // The stall good last asked about (a press on goods shown on the ground).
+  int32_t FStallAskOwner = 0;
+  uint8_t FStallAskSlot = 0;
   uint8_t FBytes4[2] = {};
   int16_t FStatus[28] = {};
   int16_t FWords3[3] = {};

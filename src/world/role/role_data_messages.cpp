@@ -10,6 +10,8 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "gui/qel_menu_handler.h"
+#include "world/ground/bodies.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -355,17 +357,25 @@ uint8_t Tqel_Role::GetLifeSkillTitle() const {
 void HandleRoleDataMessage(const std::string& body) {
   TNetMsgReader r(body);
   const int32_t id = r.ReadInt32();
+  if (id < 0) throw ERangeError();
   uint16_t bodyValues[4];
   for (uint16_t& v : bodyValues) v = r.ReadWord();
-  // The body values feed the corpse list and a message about another player
-  // goes to that player's man; both come with the world population.
+  // A role that died leaves its corpse where the values say.
+  if (bodyValues[0] != 0 && qel_BodyManager)
+    qel_BodyManager->AddBody(id, bodyValues[0], bodyValues[1], bodyValues[2], bodyValues[3]);
+  if (qel_Role1 == nullptr || id != qel_Role1->FRoleId) {
+    // Another man's data: he has left the view.
+    if (qel_Mans) qel_Mans->RemoveMan(id);
+    return;
+  }
   const std::string items = CutItemList(body, r);
   r.Skip(kEnterRecordSize);  // the name record
   const std::string block = r.ReadRest();
-  if (qel_Role1 == nullptr || id != qel_Role1->FRoleId) return;
   qel_Role1->ClearInventory();
   qel_Role1->ApplyRoleDataMessage(items, block);
   if (Tqel_Man* man = OwnMan()) man->StopWalking();
+  // The object under the mouse last frame may be gone with the new data.
+  if (qel_MenuHandler) qel_MenuHandler->PrevHovered = nullptr;
 }
 
 void HandleEnterWorldMessage(const std::string& body) {

@@ -1,0 +1,18 @@
+#pragma once
+// The server's probe inside a ground-item list (message 61): a record at this
+// fixed point is no item, and the client answers it at once with this fixed
+// walk request. The test server sends the probe and checks the answer.
+#include <cstdint>
+#include <string>
+
+namespace wire {
+
+constexpr uint16_t kGroundProbeX = 65021;
+constexpr uint16_t kGroundProbeY = 65037;
+
+// Request 6 from the probe point to itself, with a zero check byte.
+inline std::string GroundProbeAnswer() {
+  return std::string("\x06\xFD\xFD\x0D\xFE\xFD\xFD\x0D\xFE\x00", 10);
+}
+
+}  // namespace wire

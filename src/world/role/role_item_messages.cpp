@@ -1,0 +1,72 @@
+#include "world/role/role_item_messages.h"
+
+#include <algorithm>
+
+#include "foundation/tables/item_table.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "world/role/role.h"
+
+namespace {
+
+// Items of this kind come back as one fresh entry when the last is used.
+constexpr uint8_t kKindRefilled = 18;
+constexpr size_t kMessage36Skipped = 9;
+constexpr size_t kListedEntry = 5;
+constexpr size_t kSlotEntry = 8;
+constexpr int32_t kRoleSlots = 50;
+
+uint8_t ItemKind(uint16_t code) {
+  uint16_t index = 0;
+  return GetItemRecord(code, index).Kind;
+}
+
+}  // namespace
+
+void HandleMessage11(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint16_t code = body.ReadWord();
+  const uint16_t value = body.ReadWord();
+  const uint8_t grade = body.ReadByte();
+  const uint8_t count = body.ReadByte();
+  if (!qel_Role1) return;
+  if (ItemKind(code) == kKindRefilled && count == 0)
+    qel_Role1->AddItem(code, value, grade, kStateIdle);
+  for (int i = 0; i < count; ++i)
+    if (!qel_Role1->RemoveItem(code, value, grade, kStateUsePending))
+      qel_Role1->RemoveItem(code, value, grade, kStateIdle);
+  // SEAM: items of kind 27 start the own man's timed state, and the porter
+  // brings more tools while the own man works; both come with their
+  // features.
+}
+
+void HandleMessage36(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.Skip(kMessage36Skipped);
+  while (body.Remaining() >= kListedEntry) {
+    const uint16_t code = body.ReadWord();
+    const uint16_t value = body.ReadWord();
+    const uint8_t grade = body.ReadByte();
+    if (qel_Role1) qel_Role1->AddItem(code, value, grade, kStateIdle);
+  }
+}
+
+void HandleMessage170(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  if (!qel_Role1) return;
+  qel_Role1->FKongfu.fill(KongfuSlot{});
+  // The role holds 50 slots: further entries are not read, and the count
+  // says how many were stored.
+  const int32_t n =
+      static_cast<int32_t>(std::min<size_t>(body.Remaining() / kSlotEntry, kRoleSlots));
+  qel_Role1->FKongfuCount = static_cast<uint8_t>(n);
+  for (int32_t i = 0; i < n; ++i) {
+    KongfuSlot& k = qel_Role1->FKongfu[static_cast<size_t>(i)];
+    k.KongfuId = body.ReadWord();
+    k.Level = body.ReadWord();
+    k.Proficiency = body.ReadInt32();
+  }
+}
+
+void RegisterRoleItemMessages(TClientRegistry& registry) {
+  registry.AddRoute(11, &HandleMessage11, "HandleMessage11");
+  registry.AddRoute(36, &HandleMessage36, "HandleMessage36");
+  registry.AddRoute(170, &HandleMessage170, "HandleMessage170");
+}

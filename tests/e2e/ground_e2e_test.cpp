@@ -1,0 +1,77 @@
+// Items and corpses on the ground of the real program, headless against the
+// test server: after entry the server lists five items (with its probe
+// record, which the client answers) and two corpses around the own man;
+// the item and the corpse the server then takes away (message 53) are gone
+// from the next frames while the others lie on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/ground_lists.h"
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+// The view's origin with the own man at the screen centre.
+constexpr int kOriginX = testserver::kTownEntry.X - 400;
+constexpr int kOriginY = testserver::kTownEntry.Y - 300;
+
+std::string Removal(uint16_t code, uint16_t value, uint8_t grade, uint16_t x, uint16_t y) {
+  std::string body;
+  for (uint16_t v : {code, value}) body += {char(v & 0xFF), char(v >> 8)};
+  body += static_cast<char>(grade);
+  for (uint16_t v : {x, y}) body += {char(v & 0xFF), char(v >> 8)};
+  return body;
+}
+
+TEST(GroundE2E, ItemsAndCorpsesLieUntilTheServerTakesThemAway) {
+  const testserver::TownGroundItem cake = testserver::TownGroundItems()[0];
+  const testserver::TownGroundItem ginseng = testserver::TownGroundItems()[1];
+  const testserver::TownCorpse corpse = testserver::TownCorpses()[0];
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt")
+      << kReturningPlayerLogin << "4000 shot town.bmp\n5000 shot after.bmp\n5100 close\n";
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool removed = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 280, [&] {
+    if (!removed && std::filesystem::exists(dir.path() / "town.bmp")) {
+      removed = true;
+      server.SendToClient(53, Removal(cake.Code, cake.Value, cake.Grade, cake.X, cake.Y) +
+                                  Removal(corpse.Code, corpse.Value, 0, corpse.X, corpse.Y));
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  EXPECT_EQ(server.GroundProbeAnswers, 1) << "the probe record of message 61 answered";
+
+  const std::string town = ReadAll(dir.path() / "town.bmp");
+  const std::string after = ReadAll(dir.path() / "after.bmp");
+  ASSERT_GT(town.size(), 800u * 600u * 3u);
+  ASSERT_GT(after.size(), 800u * 600u * 3u);
+  // World maps show the 27 x 27 map picture with its top-left 18 pixels
+  // above and left of the item's point.
+  const int cakeX = cake.X - kOriginX - 18, cakeY = cake.Y - kOriginY - 18;
+  EXPECT_GT(ChangedPixels(town, after, cakeX, cakeY, 27, 27), 200) << "the cake";
+  EXPECT_GT(ChangedPixels(town, after, corpse.X - kOriginX - 18, corpse.Y - kOriginY - 18, 27, 27),
+            200)
+      << "the corpse's pointable picture";
+  EXPECT_EQ(
+      ChangedPixels(town, after, ginseng.X - kOriginX - 18, ginseng.Y - kOriginY - 18, 27, 27), 0)
+      << "the ginseng lies on";
+}
+
+}  // namespace
