@@ -50,6 +50,10 @@ TEST(TownTalkE2E, NamesInTheirColoursAndTheFirstLineInABubble) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kTalkRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
+  // The men stay at their announced points: the server moves its walkers on
+  // its own clock, so on a slow machine the names would be looked for where
+  // a walker no longer stands.
+  server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool talked = false;
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 300, [&] {
