@@ -81,11 +81,16 @@ struct WholeProgram {
   std::unique_ptr<TForm1> form;
   plat::HeadlessDisplay* display = nullptr;
   uint32_t clock = 432000;
+  std::filesystem::path savedCwd;
 
   WholeProgram() {
     dir = (std::filesystem::temp_directory_path() / "qel_bench_program").string() + "/";
     std::filesystem::remove_all(dir);
     sampledata::WriteAll(dir);
+    // The program's log folder is made in the working folder, as for a
+    // player's installation: the data folder, not where the bench started.
+    savedCwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     plat::SetExeFolderForTest(dir);
     plat::SetSleeper([](uint32_t) {});  // the log files' creation pauses
     InitResourcePaths();
@@ -118,6 +123,7 @@ struct WholeProgram {
     QelGameFinalize();
     plat::SetSleeper({});
     plat::SetExeFolderForTest("");
+    std::filesystem::current_path(savedCwd);
     std::filesystem::remove_all(dir);
   }
   void Frame() {

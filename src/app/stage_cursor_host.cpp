@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "scene/scene_ctrl.h"
+#include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "world/man/man_manager.h"
 
@@ -20,4 +21,8 @@ double Tqel_StageCursorHost::DistanceFromOwnMan(TPoint point) const {
 
 void Tqel_StageCursorHost::AddNotice(const std::string& text) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+}
+
+bool Tqel_StageCursorHost::ListChoicePendingTag() const {
+  return qel_MorvForm && qel_MorvForm->PendingTag != 0;
 }

@@ -12,4 +12,6 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // farther than anything.
   double DistanceFromOwnMan(TPoint point) const override;
   void AddNotice(const std::string& text) override;
+  // The list-choice dialog holds a pending tag.
+  bool ListChoicePendingTag() const override;
 };

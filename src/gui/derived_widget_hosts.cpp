@@ -1,7 +1,9 @@
 #include "gui/derived_widget_hosts.h"
 
 #include "gui/client_registry.h"
+#include "gui/morv_grid.h"
 #include "gui/morv_scroll_bar.h"
+#include "gui/scroll_list_box.h"
 #include "gui/widget_host_form.h"
 
 void RegisterDerivedWidgetHosts(TClientRegistry& registry) {
@@ -12,6 +14,33 @@ void RegisterDerivedWidgetHosts(TClientRegistry& registry) {
     auto* bar = new TMorv_ScrollBar(w);
     bar->SetBounds(92, 10, 15, 180);
     bar->SetItemCount(30);
+    return w;
+  });
+  registry.AddWindowClass("TScrollListBox", [] {
+    // The middle falls on the text of a line.
+    auto* w = new TWidgetHostForm(100, 100, 240, 200);
+    auto* box = new TScrollListBox(w);
+    box->AutoSize = false;
+    box->SetBounds(0, 0, 240, 200);
+    for (int i = 0; i < 30; ++i)
+      box->AddItem("[[[FontColor=Yellow]]]line " + std::to_string(i) + " of the list");
+    return w;
+  });
+  registry.AddWindowClass("TMorv_Grid", [] {
+    // A standard grid (empty without bags) above a custom one whose cell in
+    // the window's middle holds an item.
+    auto* w = new TWidgetHostForm(100, 60, 250, 440);
+    auto* bags = new TMorv_Grid(w);
+    bags->SetBounds(5, 25, 240, 170);
+    bags->Setup(0, 0, 0, 0);
+    auto* shop = new TMorv_Grid(w);
+    shop->SetBounds(5, 200, 240, 240);
+    shop->Setup(6, 5, 0, 2);
+    for (int i = 0; i < 30; ++i) shop->SetItemAt(static_cast<uint16_t>(1 + i), 0, 0, 0, 1, i, true);
+    w->OnPaintLayer = [bags, shop] {
+      bags->Paint();
+      shop->Paint();
+    };
     return w;
   });
 }

@@ -3,6 +3,7 @@
 #include "foundation/util/ktime.h"
 #include "net/role_sync_info.h"
 #include "world/man/man_manager.h"
+#include "world/role/role_grid_source.h"
 
 Tqel_Role* qel_Role1 = nullptr;
 
@@ -21,7 +22,8 @@ Tqel_Role::Tqel_Role()
       FStopwatch2(std::make_unique<KTime>()),
       FStopwatch3(std::make_unique<KTime>()),
       FSyncInfo(std::make_unique<TRole_SyncInfo>()),
-      FStopwatch4(std::make_unique<KTime>()) {
+      FStopwatch4(std::make_unique<KTime>()),
+      FGridSource(std::make_unique<TRoleGridSource>(*this)) {
   FSyncInfo->Reset();
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/util/short_string.h"
 
 class KTime;
+class TRoleGridSource;
 class TRole_SyncInfo;
 class TStallItem;    // a personal stall's goods entry, owned by the stall feature
 class Tqel_Mem8bit;  // an 8-bit picture of the race checkpoints
@@ -411,6 +412,8 @@ class Tqel_Role {
   std::array<Tqel_Mem8bit*, 13> FRacePictures{};
   uint8_t FFeatureBlock204[204] = {};
   std::array<TStallItem*, 50> FStallItems{};  // not owned
+  // Answers the item grids from the bags while the role lives.
+  std::unique_ptr<TRoleGridSource> FGridSource;
 };
 
 // The own role of the game stage, nil outside it.
