@@ -11,6 +11,7 @@
 #include "foundation/tables/sect_skill_tables.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
+#include "gui/item_info_popup.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_label.h"
@@ -203,6 +204,24 @@ void Put(Tqel_FixedLabel* slot, int32_t left, int32_t top) {
 std::unique_ptr<Tqel_ItemInfoForm>& StageItemInfoForm() {
   static std::unique_ptr<Tqel_ItemInfoForm> form;
   return form;
+}
+
+// How the widgets (the item grids) reach the stage's pop-up.
+class TStageItemInfoPopup : public TItemInfoPopup {
+ public:
+  void ShowItemInfo(uint16_t code, uint16_t secondWord, uint8_t info, int32_t x, int32_t y,
+                    int32_t value) override {
+    if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(code, secondWord, info, x, y, value);
+  }
+  void HideItemInfo() override {
+    if (qel_MenuHandler && qel_ItemInfoForm1 && qel_MenuHandler->Popup == qel_ItemInfoForm1)
+      qel_MenuHandler->SetPopup(nullptr);
+  }
+};
+
+TStageItemInfoPopup& StageItemInfoPopup() {
+  static TStageItemInfoPopup popup;
+  return popup;
 }
 
 }  // namespace
@@ -745,9 +764,11 @@ void BuildItemInfoForm() {
   StageItemInfoForm() = std::make_unique<Tqel_ItemInfoForm>();
   qel_ItemInfoForm1 = StageItemInfoForm().get();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ItemInfoForm1);
+  qel_ItemInfoPopup = &StageItemInfoPopup();
 }
 
 void FreeItemInfoForm() {
+  if (qel_ItemInfoPopup == &StageItemInfoPopup()) qel_ItemInfoPopup = nullptr;
   if (!StageItemInfoForm()) return;
   if (qel_MenuHandler) {
     if (qel_MenuHandler->Popup == StageItemInfoForm().get()) qel_MenuHandler->SetPopup(nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/tables/item_table.h"
+#include "gui/item_info_popup.h"
 #include "gui/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
@@ -106,6 +107,26 @@ TEST_F(ItemPopup, StaysInsideTheScreenAndBecomesThePopUp) {
     EXPECT_EQ(popup->Height, 288);
   }
   EXPECT_EQ(manager.Popup, popup.get());
+}
+
+// The stage's pop-up, as the game stage builds it, is what the item grids
+// reach through the widgets' interface, until the stage frees it.
+TEST(StageItemPopup, TheGridsReachTheStagesPopUpWhileItLives) {
+  Tqel_MenuHandler manager;
+  qel_MenuHandler = &manager;
+  PopupItems items;
+  items.Add(1001, 1);
+  BuildItemInfoForm();
+  ASSERT_NE(qel_ItemInfoPopup, nullptr);
+  qel_ItemInfoPopup->ShowItemInfo(1001, 0, 0, 400, 300, -1);
+  EXPECT_EQ(manager.Popup, qel_ItemInfoForm1);
+  EXPECT_EQ(qel_ItemInfoForm1->FCode, 1001);
+  qel_ItemInfoPopup->HideItemInfo();
+  EXPECT_EQ(manager.Popup, nullptr);
+  FreeItemInfoForm();
+  EXPECT_EQ(qel_ItemInfoPopup, nullptr);
+  EXPECT_EQ(qel_ItemInfoForm1, nullptr);
+  qel_MenuHandler = nullptr;
 }
 
 TEST_F(ItemPopup, PricesConditionsAndAttributeLines) {
