@@ -5,6 +5,7 @@
 
 #include "gui/client_registry.h"
 #include "handlers/activity_message.h"
+#include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/handler_seams.h"
 #include "handlers/scene_ready.h"
@@ -33,6 +34,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterChatMessages(registry);
   RegisterServerNotices(registry);
   RegisterTeamMessages(registry);
+  RegisterBattleStart(registry);
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);

@@ -103,6 +103,14 @@ TEST_F(TeamMessagesTest, FormingJoiningAndLeavingKeepPartyAndMapTeamInStep) {
   EXPECT_EQ(Party(6), nullptr);
   EXPECT_EQ(qel_Groups->FindGroup(kLead), nullptr);
   EXPECT_FALSE(M(kLead)->FIsLeader);
+
+  // A leader who leaves the view takes his map team; his men stay.
+  Form(kLead, 7, "Seven");
+  Join(kMate, kLead);
+  Dispatch(98, Bytes().u32(kLead).s);
+  EXPECT_EQ(M(kLead), nullptr);
+  EXPECT_EQ(qel_Groups->FindGroup(kLead), nullptr);
+  EXPECT_EQ(M(kMate)->FGroup, nullptr);
 }
 
 TEST_F(TeamMessagesTest, JoinNoticesAndRefusals) {

@@ -115,10 +115,14 @@ void HandleMenEnterShort(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   ReadEntries(body, kManShortEnterRecordSize, true, true, true);
 }
 
-// SEAM: the map team the man leads is removed with him when teams come.
+// A man out of view: the map team he leads goes with him.
 void HandleManLeaves(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
-  if (qel_Mans) qel_Mans->RemoveMan(id);
+  if (!qel_Mans || qel_Mans->IndexOfMan(id) < 0) return;
+  if (const Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(id));
+      man && man->FGroup && man->FIsLeader && qel_Groups)
+    qel_Groups->RemoveGroup(id);
+  qel_Mans->RemoveMan(id);
 }
 
 // SEAM: the windows, features and managers that a scene change resets come

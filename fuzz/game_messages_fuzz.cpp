@@ -1,0 +1,82 @@
+// The game stage's messages (chat, lists, notices, teams, challenges, men on
+// the map, scene entry and ready, battle start) in any order and form,
+// through the stage's dispatcher, on a scene with its world lists: a bad
+// body may only end its handler with the client's range error; the own man
+// stays in slot 0, the lists stay in their bounds and every map team and
+// its men point at each other.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "battle/zarn.h"
+#include "foundation/util/frame_clock.h"
+#include "login_stage.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "world/lists/group_list.h"
+#include "world/lists/party_list.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+constexpr int kGameCodes[] = {4,   21,  64,  96, 150, 138, 67, 68, 69, 41,  169, 20,
+                              120, 117, 255, 42, 43,  44,  45, 46, 47, 50,  209, 49,
+                              2,   6,   7,   8,  48,  97,  98, 23, 24, 134, 135, 19};
+constexpr size_t kCodeCount = sizeof kGameCodes / sizeof kGameCodes[0];
+
+void CheckWorld() {
+  if (!qel_Mans || qel_Mans->GetMan(0) != qel_Mans->MyRole || !qel_Mans->MyRole) std::abort();
+  if (qel_Parties && (qel_Parties->FListEnd < 0 || qel_Parties->FListEnd > kMaxParties))
+    std::abort();
+  for (int i = 0; qel_Parties && i < qel_Parties->FListEnd; ++i)
+    if (const Tqel_Party* p = qel_Parties->GetParty(i); p && p->FMemberCount > 6) std::abort();
+  if (!qel_Groups) return;
+  bool ownTeamListed = qel_Groups->FOwnTeam == nullptr;
+  for (const auto& g : qel_Groups->FGroups) {
+    if (g.get() == qel_Groups->FOwnTeam) ownTeamListed = true;
+    if (g->FMemberCount > Tqel_Group::kMaxMembers) std::abort();
+  }
+  if (!ownTeamListed) std::abort();
+  // A man's team is a listed team that lists him.
+  for (int i = 0; i < qel_Mans->FManCount; ++i) {
+    const Tqel_Man* m = qel_Mans->GetMan(i);
+    if (!m || !m->FGroup) continue;
+    bool listed = false;
+    for (const auto& g : qel_Groups->FGroups)
+      if (g.get() == m->FGroup && g->HasMember(m->FRoleID)) listed = true;
+    if (!listed) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_game_messages_fuzz");
+  Tqel_SceneCtrl scene;
+  qel_SceneCtrl = &scene;
+  scene.CreateManagers(7);
+  stage.FOwnRoleId = 7;
+  // Input: repeated (code selector, length, body bytes), the last body cut
+  // short by the end of the input.
+  size_t i = 0;
+  while (i + 2 <= size) {
+    const int code = kGameCodes[data[i] % kCodeCount];
+    const size_t len = data[i + 1];
+    i += 2;
+    const size_t n = len < size - i ? len : size - i;
+    const std::string body(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    try {
+      stage.DispatchMessage(code, body);
+    } catch (const EQelError&) {
+    }
+    CheckWorld();
+  }
+  FreeBattleState();
+  scene.FreeManagers();
+  qel_SceneCtrl = nullptr;
+  return 0;
+}

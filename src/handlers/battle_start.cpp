@@ -1,0 +1,123 @@
+#include "handlers/battle_start.h"
+
+#include <cstring>
+#include <exception>
+
+#include "app/stage_ctrl.h"
+#include "battle/zarn.h"
+#include "features/events/war_roster.h"
+#include "gui/client_registry.h"
+#include "gui/qel_cursor.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command_panel.h"
+#include "windows/control_form.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr int kPairCursor = 47;
+constexpr int kSeaCursor = 11;
+constexpr uint8_t kPairItemState = 17;
+enum : uint8_t {
+  kKindPirates = 3,
+  kKindFive = 5,
+  kKindSea = 8,
+  kKindNine = 9,
+  kKindFourteen = 14,
+  kKindFifteen = 15,
+  kKindHero = 19,
+};
+
+// Advanced-skill work stops and a hired book boy is sent home.
+// SEAM: the advanced skills' work modes and the pop-up windows that close
+// come with the growth features.
+void StopWorkBeforeBattle() {
+  if (qel_Role1 && qel_Role1->FBookBoyHired != 0 && qel_MsgSender)
+    qel_MsgSender->SendBookBoyRequest(2);
+}
+
+// SEAM: the social and trade windows a battle closes come with their
+// features.
+void CloseWindowsBeforeBattle() {}
+
+bool KeepsWalking(uint16_t map) {
+  return map == 64 || map == 1744 || map == 1755;
+}
+
+}  // namespace
+
+void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  StopWorkBeforeBattle();
+  if (qel_Role1) {
+    std::memset(qel_Role1->FFeatureBlock296, 0, sizeof qel_Role1->FFeatureBlock296);
+    qel_Role1->FCombatCounter = 0;
+  }
+  const TCommandPanelState& panel = CommandPanel();
+  if (qel_Cursor && qel_Cursor->Kind == kPairCursor && qel_Role1)
+    qel_Role1->ReleaseState(panel.PairItem, panel.PairValue, kPairItemState, panel.PairGrade);
+  Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (own && (own->FGroup == nullptr || own->FIsLeader) && !KeepsWalking(own->NowMap))
+    own->StopWalking();
+
+  TBattleSetup s;
+  TZarn& zarn = Zarn();
+  zarn.FValueA = body.ReadWord();
+  s.BattleId = body.ReadInt32();
+  s.Flag = body.ReadByte();
+  s.D1 = body.ReadByte();
+  s.D2 = body.ReadByte();
+  s.Kind = body.ReadByte();
+  zarn.FBattleKind = s.Kind;
+  s.D4 = body.ReadByte();
+  s.D5 = body.ReadByte();
+  s.E = body.ReadInt32();
+  s.F = body.ReadInt32();
+  s.G = body.ReadWord();
+  s.H = body.ReadWord();
+  s.Numbered = s.G != 0;
+
+  if (qel_Role1 && qel_Role1->FSpecialBattleOverride == 0) {
+    const bool special = (s.Kind == kKindPirates && s.E >= 5609 && s.E <= 5708) ||
+                         s.Kind == kKindFive || s.Kind == kKindFifteen || s.Kind == kKindHero;
+    qel_Role1->FSpecialBattleFlag = special ? 1 : 0;
+  }
+  // SEAM: kind 14 clears the control bar's battle entries of its events
+  // once the event scoreboards come.
+  if (s.Kind == kKindHero) {
+    if (qel_ControlForm) qel_ControlForm->SetVisible(false);
+    ShowWarkind19Panel();
+  }
+  const bool weather = s.Kind == kKindPirates && zarn.FOpponent >= 5625 && zarn.FOpponent <= 5640;
+  // SEAM: the weather manager shows the storm; the scene keeps its kind.
+  if (weather && qel_SceneCtrl) qel_SceneCtrl->FBattleWeather = 3;
+  if (s.Kind == kKindSea && qel_Cursor) qel_Cursor->SetKind(kSeaCursor);
+  try {
+    CloseWindowsBeforeBattle();
+  } catch (const std::exception&) {
+    // A window that fails to close does not keep the player out of battle.
+  }
+  if (qel_Cursor && qel_Cursor->Kind == kPairCursor) CancelPairAction();
+  if (s.Kind == kKindSea && qel_MsgSender) {
+    qel_MsgSender->SendShipRequest(40, std::string(1, '\x02'));
+    // SEAM: the cart or boat inside view is left and the boat's steering
+    // flag cleared once boats come.
+  }
+  // SEAM: kinds other than 9 close the self-created art window and, in
+  // scene kind 11, the light chooser, once they exist.
+  zarn.EnterBattle();
+  zarn.SetBattleFields(s);
+  if (qel_SceneCtrl) qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  zarn.FEntered = true;
+  zarn.FFog = false;
+  if (s.Kind == kKindFourteen && s.E == 645600 && !zarn.FMovingFog) {
+    zarn.FFog = true;
+    zarn.FMovingFog = true;
+  }
+}
+
+void RegisterBattleStart(TClientRegistry& registry) {
+  registry.AddRoute(209, &HandleMessage209, "HandleMessage209");
+}

@@ -1,0 +1,114 @@
+// Message 209 through the stage's dispatcher on a game stage.
+#include "handlers/battle_start.h"
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "gui/qel_cursor.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "world/role/role.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class BattleStartTest : public GameStageFixture {
+ protected:
+  void TearDown() override {
+    FreeBattleState();
+    Zarn().FOpponent = 0;
+    Zarn().FMovingFog = Zarn().FFog = false;
+    GameStageFixture::TearDown();
+  }
+  // The 24-byte body: A, B, C, D1, D2, K, D4, D5, E, F, G, H.
+  static std::string Start(uint8_t kind, int32_t e, uint16_t g) {
+    return Bytes()
+        .u16(11)
+        .u32(900)
+        .u8(2)
+        .u8(21)
+        .u8(22)
+        .u8(kind)
+        .u8(24)
+        .u8(25)
+        .u32(static_cast<uint32_t>(e))
+        .u32(66)
+        .u16(g)
+        .u16(77)
+        .s;
+  }
+};
+
+TEST_F(BattleStartTest, EntersTheBattleWithEitherSetUpForm) {
+  qel_Role1->FFeatureBlock296[5] = 9;
+  Dispatch(209, Start(1, 5, 0));
+  ASSERT_NE(ZarnFight, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  EXPECT_TRUE(Zarn().FEntered);
+  EXPECT_EQ(Zarn().FValueA, 11);
+  EXPECT_EQ(Zarn().FBattleKind, 1);
+  EXPECT_EQ(qel_Role1->FFeatureBlock296[5], 0);
+  const TBattleSetup first = Zarn().FSetup;
+  EXPECT_FALSE(first.Numbered);
+  EXPECT_EQ(first.BattleId, 900);
+  EXPECT_EQ(first.D2, 22);
+  EXPECT_EQ(first.E, 5);
+  EXPECT_EQ(first.H, 77);
+  Dispatch(209, Start(1, 5, 1));
+  EXPECT_TRUE(Zarn().FSetup.Numbered);
+  EXPECT_EQ(Zarn().FSetup.G, 1);
+}
+
+TEST_F(BattleStartTest, SpecialBattlesWeatherSeaAndFog) {
+  struct Case {
+    uint8_t kind;
+    int32_t e;
+    uint8_t special;
+  } cases[] = {{3, 5650, 1}, {3, 5709, 0}, {5, 0, 1}, {15, 0, 1}, {19, 0, 1}, {1, 5650, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Dispatch(209, Start(c.kind, c.e, 0));
+    EXPECT_EQ(qel_Role1->FSpecialBattleFlag, c.special);
+  }
+  // The override keeps the flag as it is.
+  qel_Role1->FSpecialBattleOverride = 1;
+  Dispatch(209, Start(1, 0, 0));
+  EXPECT_EQ(qel_Role1->FSpecialBattleFlag, 0);
+  qel_Role1->FSpecialBattleOverride = 0;
+  // The storm follows the battle controller's opponent, not E.
+  qel_SceneCtrl->FBattleWeather = 0;
+  Dispatch(209, Start(3, 5630, 0));
+  EXPECT_EQ(qel_SceneCtrl->FBattleWeather, 0);
+  Zarn().FOpponent = 5630;
+  Dispatch(209, Start(3, 1, 0));
+  EXPECT_EQ(qel_SceneCtrl->FBattleWeather, 3);
+  // A sea battle: the sea cursor and the ship request 156/40.
+  Sent();
+  Dispatch(209, Start(8, 0, 0));
+  EXPECT_EQ(qel_Cursor->Kind, 11);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(156).u8(40).u8(2).s});
+  // The moving fog comes once.
+  Dispatch(209, Start(14, 645600, 0));
+  EXPECT_TRUE(Zarn().FFog);
+  Dispatch(209, Start(14, 645600, 0));
+  EXPECT_FALSE(Zarn().FFog);
+}
+
+TEST_F(BattleStartTest, AShortBodyStopsTheManButEntersNoBattle) {
+  qel_Mans->MyRole->SetMap(1000);
+  qel_Mans->MyRole->FAction = kManWalking;
+  qel_Role1->FBookBoyHired = 1;
+  EXPECT_THROW(Dispatch(209, Start(1, 0, 0).substr(0, 23)), ERangeError);
+  EXPECT_EQ(qel_Mans->MyRole->FAction, kManStanding);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(55).u8(2).s});
+  EXPECT_EQ(ZarnFight, nullptr);
+  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  // On map 64 the man walks on into the battle.
+  qel_Mans->MyRole->SetMap(64);
+  qel_Mans->MyRole->FAction = kManWalking;
+  EXPECT_THROW(Dispatch(209, std::string()), ERangeError);
+  EXPECT_EQ(qel_Mans->MyRole->FAction, kManWalking);
+}
+
+}  // namespace
