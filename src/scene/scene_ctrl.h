@@ -27,6 +27,7 @@ class Tqel_OrgManager;
 class Tqel_ManManager;
 class Tqel_MapCtrl;
 class Tqel_GdItemManager;
+class Tqel_NPCManager;
 class Tqel_BodyManager;
 class TLorn_SceneHandle;
 class TPelk_Draw;
@@ -197,6 +198,12 @@ class Tqel_SceneCtrl : public TSceneService {
 
   uint16_t CurrentMap() const override { return FMapNo; }
   uint8_t SceneKind() const override { return FSceneKind; }
+  uint8_t GameHour() const override { return FPeriod; }
+  uint8_t GameHourStep() const override { return FPhase; }
+  bool RunMapEvent(int32_t slot) override;
+  std::string LoginAccount() const override {
+    return const_cast<Tqel_SceneCtrl*>(this)->StageHost().AccountName();
+  }
 
   // --- state (all zero after construction)
   bool FBattlePending = false;
@@ -288,7 +295,7 @@ class Tqel_SceneCtrl : public TSceneService {
   // World work (kinds 0, 1, 6, 8).
   virtual void UpdateMen();
   virtual void UpdateChildren() {}
-  virtual void UpdateNpcs() {}
+  virtual void UpdateNpcs();
   virtual void UpdateMonsters() {}
   virtual void UpdateCarts() {}
   virtual void UpdateLifeSkills() {}
@@ -321,8 +328,8 @@ class Tqel_SceneCtrl : public TSceneService {
   // --- clock hooks and the thunder's random source
   // SEAM: the NPC manager's period rules and the phase-bound NPCs of maps
   // 3313, 3324, 3501 and 9113 come with the NPCs.
-  virtual void OnPeriodChanged() {}
-  virtual void OnPhaseChanged() {}
+  virtual void OnPeriodChanged();
+  virtual void OnPhaseChanged();
   // A random delay of 1..300 ms between thunder flashes.
   virtual uint32_t ThunderRandom();
 
@@ -338,7 +345,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void LoadHouse(uint16_t /*map*/, uint8_t /*state*/) {}
   // Loads the objects and the event script of a map; false on failure.
   virtual bool LoadMapObjects(uint16_t map);
-  virtual void RefillNpcsAndMonsters(uint8_t /*cellSize*/) {}
+  virtual void RefillNpcsAndMonsters(uint8_t cellSize);
   virtual void ApplyWeatherOnEntry(uint16_t /*map*/) {}
   virtual void LeaveBattleView() {}
   virtual void LoadHeadquarters(uint16_t /*map*/) {}
@@ -379,6 +386,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_GroupManager> FGroups;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
+  std::unique_ptr<Tqel_NPCManager> FNpcs;
   std::unique_ptr<Tqel_GdItemManager> FGdItems;
   std::unique_ptr<Tqel_BodyManager> FBodies;
   std::unique_ptr<TPelk_Draw> FPelkDraw;

@@ -7,6 +7,8 @@
 #include "scene/world_map/pelk_draw.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
+#include "world/npcs/npcs.h"
+#include "scene/events/pelk_event_class.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 
@@ -90,4 +92,31 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<Tqel_GroundItem*>(hovered)->DrawNameLabel(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Body)
     static_cast<Tqel_Body*>(hovered)->DrawName(vx, vy);
+}
+
+// --- the NPCs of the map
+
+void Tqel_SceneCtrl::UpdateNpcs() {
+  if (qel_NPCManager) qel_NPCManager->Tick();
+}
+
+void Tqel_SceneCtrl::RefillNpcsAndMonsters(uint8_t) {
+  // SEAM: the monsters of the map join here when they come.
+  if (!qel_NPCManager) return;
+  qel_NPCManager->Clear();
+  qel_NPCManager->LoadMapNpcs();
+}
+
+void Tqel_SceneCtrl::OnPeriodChanged() {
+  if (qel_NPCManager) qel_NPCManager->ApplyHour(FPeriod);
+}
+
+void Tqel_SceneCtrl::OnPhaseChanged() {
+  const uint16_t map = OwnMan() ? OwnMan()->NowMap : FMapNo;
+  if (qel_NPCManager && (map == 3313 || map == 3324 || map == 3501 || map == 9113))
+    qel_NPCManager->ApplyHourStep();
+}
+
+bool Tqel_SceneCtrl::RunMapEvent(int32_t slot) {
+  return Pelk_Event && Pelk_Event->Happen(slot, nullptr);
 }

@@ -72,6 +72,14 @@ class TSceneService {
   virtual void SetGameClock(int32_t /*count*/) {}
   // Before a scene change: picks, cursor, effect queue and window state.
   virtual void ResetInteraction() {}
+  // The game clock's hour (0..11) and the step inside it (0..7).
+  virtual uint8_t GameHour() const { return 0; }
+  virtual uint8_t GameHourStep() const { return 0; }
+  // Runs the map event of a map-object slot (an NPC's number); false when
+  // it did not run.
+  virtual bool RunMapEvent(int32_t /*slot*/) { return false; }
+  // The logged-in account, for the log lines of refused actions.
+  virtual std::string LoginAccount() const { return std::string(); }
 };
 
 // The installed services; null when no owner lives.

@@ -8,6 +8,7 @@
 #include "world/element_scene_view.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
+#include "world/npcs/npcs.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
 
@@ -175,6 +176,7 @@ void Tqel_MapCtrl::AddGround() {
 }
 
 void Tqel_MapCtrl::AddPopulation() {
+  if (qel_NPCManager) qel_NPCManager->AddToDrawList(FViewX, FViewY);
   AddGround();
 }
 
@@ -357,6 +359,16 @@ void Tqel_MapCtrl::DrawOverlays() {
   };
   eachMan([this](Tqel_Man& m) { m.DrawStateIcon(FViewX, FViewY); });
   eachMan([this](Tqel_Man& m) { m.DrawBubble(FViewX, FViewY); });
+  auto eachNpc = [this](auto&& f) {
+    for (int k = 0; k < FDrawCount; ++k) {
+      Tqel_MapObject* o = FDrawItems[k].object;
+      if (o && o->ObjectClass == TMapObjectClass::Npc) f(*static_cast<Tqel_NPC*>(o));
+    }
+  };
+  eachNpc([this](Tqel_NPC& n) {
+    n.DrawBubble(FViewX, FViewY);
+    n.DrawLine(FViewX, FViewY);
+  });
   eachMan([this](Tqel_Man& m) {
     m.DrawMarks(FViewX, FViewY);
     m.DrawStallSign(FViewX, FViewY);
@@ -365,7 +377,9 @@ void Tqel_MapCtrl::DrawOverlays() {
     eachMan([this](Tqel_Man& m) {
       if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14) m.DrawLabels(FViewX, FViewY);
     });
+    eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
   }
+  if (CtrlHeld()) eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {

@@ -1,0 +1,75 @@
+// An NPC on the map: its figure, its labels with the hover test that makes
+// it clickable, its ambient line and its speech bubble.
+#include "foundation/tables/common_data.h"
+#include "graphics/pictures/hover_state.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_chinese.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
+#include "world/npcs/npcs.h"
+#include "world/world_services.h"
+
+namespace {
+
+constexpr uint16_t kNpcWhite = 0xFFFF, kNpcYellow = 0xFFE0, kNpcCyan = 0x07FF;
+constexpr uint16_t kNpcGreen = 0x07E0, kNpcRed = 0xF800;
+
+void NpcText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t lineHeight,
+             const std::string& text) {
+  if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
+  qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, lineHeight, text, *qel_BackSurface, true);
+}
+
+uint8_t NpcKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+
+}  // namespace
+
+void Tqel_NPC::DrawEntry(int32_t viewX, int32_t viewY) {
+  const uint8_t kind = NpcKind();
+  const int32_t action = FMoving ? 1 : 2;
+  const int32_t x = FX - viewX, y = FY - viewY;
+  if (qel_MainRole && qel_FrameBuffer.FPixels) {
+    if (kind == 0)
+      qel_MainRole->DrawNpcSmall(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0,
+                                 0, 1, 1, 0, 0);
+    else if (kind == 1 || kind == 6 || kind == 8)
+      // SEAM: the war display, the war NPCs' figure and the event scene's
+      // figures come with the control bar's war state.
+      qel_MainRole->DrawNpc(x, y, nullptr, FSprite, action, FDir, FFrame, qel_FrameBuffer, 0, 0, 1,
+                            1, 0, 0);
+    else
+      return;
+  }
+  if (FInBattle) NpcText(x - 40, y - 60, kNpcRed, 200, 15, plat::Utf8ToGbk("战役进行中"));
+}
+
+void Tqel_NPC::DrawLabels(int32_t viewX, int32_t viewY) {
+  const int32_t x = FX - viewX - 40, y = FY - viewY - 100;
+  if (FSect >= 1 && FSect <= 54) {
+    const int sect = FSect >= 52 ? FSect - 14 : FSect;
+    NpcText(x, y, kNpcGreen, 200, 15, GetSectName(sect));
+  }
+  const int32_t nameY = y + 18;
+  const uint16_t colour = FGoodEvil > 350 ? kNpcWhite : FGoodEvil < -350 ? kNpcCyan : kNpcYellow;
+  NpcText(x, nameY, colour, 200, 15, FName);
+  const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
+  const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
+  const int32_t width = 8 * static_cast<int32_t>(FName.size());
+  if (mx >= x && mx < x + width && my >= nameY && my < nameY + 15) {
+    qel_HoverState.FHoveredControl = this;
+    if (qel_MenuHandler) qel_MenuHandler->Hovered = this;
+  }
+}
+
+void Tqel_NPC::DrawLine(int32_t viewX, int32_t viewY) {
+  NpcText(FX - viewX - 80, FY - viewY - 170, kNpcYellow, 160, 18, FLine);
+}
+
+void Tqel_NPC::DrawBubble(int32_t viewX, int32_t viewY) {
+  NpcText(FX + FBubbleDX - viewX + 20, FY + FBubbleDY - viewY + 10, kNpcYellow, 160, 18,
+          FBubbleText);
+}

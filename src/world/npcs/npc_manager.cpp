@@ -1,0 +1,386 @@
+// The NPC list: filling it from the map's NPC entries, slots, lookups,
+// visibility by map rules and game hour, and the draw list.
+#include <algorithm>
+
+#include "foundation/tables/npc_table.h"
+#include "foundation/util/frame_clock.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/npcs/npcs.h"
+#include "world/world_services.h"
+
+Tqel_NPCManager* qel_NPCManager = nullptr;
+std::vector<TNpcEntry> qel_MapNpcEntries;
+std::string (*qel_NpcLineText)(int32_t) = nullptr;
+uint32_t qel_NpcRandomSeed = 1;
+
+namespace {
+
+uint16_t NpcOwnMap() {
+  if (const Tqel_Man* own = OwnMan()) return own->NowMap;
+  return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+}
+uint8_t NpcSceneKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+uint8_t Hour() {
+  return qel_SceneService ? qel_SceneService->GameHour() : 0;
+}
+uint8_t HourStep() {
+  return qel_SceneService ? qel_SceneService->GameHourStep() : 0;
+}
+bool In(int32_t v, int32_t lo, int32_t hi) {
+  return v >= lo && v <= hi;
+}
+bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
+  return std::find(set.begin(), set.end(), v) != set.end();
+}
+// The NPCs hidden during hour 0 (the token-game hosts and their kin).
+bool IsNightOffCode(int32_t code) {
+  return In(code, 39001, 39008) || In(code, 39010, 39019) || code == 39029 || code == 39030;
+}
+// NPCs that show inside their own hour window only.
+bool HasShowWindow(const Tqel_NPC& n, uint16_t map) {
+  return (map == 2402 && OneOf(n.FNpcNo, {16, 17, 21})) || (map == 4000 && n.FNpcNo == 124) ||
+         OneOf(n.FCode, {13009, 15013, 22026, 30024});
+}
+std::string LineText(int32_t id) {
+  return qel_NpcLineText ? qel_NpcLineText(id) : std::string();
+}
+int32_t Scale() {
+  switch (NpcSceneKind()) {
+    case 0:
+      return 48;
+    case 1:
+      return 20;
+    default:
+      return 0;
+  }
+}
+// The hiding NPC of map 2496 shows about 3 s in every 63 s.
+constexpr uint16_t kHidingMap = 2496;
+constexpr uint16_t kHidingNpc = 60457;
+constexpr uint32_t kHiddenMs = 60000, kHideCycleMs = 63000;
+
+}  // namespace
+
+uint32_t NpcRandom(uint32_t n) {
+  qel_NpcRandomSeed = qel_NpcRandomSeed * 134775813u + 1u;
+  return n == 0 ? 0 : static_cast<uint32_t>((uint64_t{qel_NpcRandomSeed} * n) >> 32);
+}
+
+TNpcEntry ParseNpcEntry(const std::string& bytes) {
+  if (bytes.size() < kNpcEntrySize) throw ERangeError();
+  TNetMsgReader r(bytes);
+  TNpcEntry e;
+  e.NpcNo = r.ReadInt16();
+  e.Code = r.ReadWord();
+  const uint8_t len = r.ReadByte();
+  const std::string name = r.ReadBytes(20);
+  e.Name = name.substr(0, std::min<size_t>(len, 20));
+  e.X = r.ReadInt32();
+  e.Y = r.ReadInt32();
+  e.Dir = r.ReadByte();
+  r.Skip(1);
+  e.Wander = r.ReadByte();
+  e.AltX = r.ReadInt32();
+  e.AltY = r.ReadInt32();
+  for (uint8_t& b : e.ShowFrom) b = r.ReadByte();
+  for (uint8_t& b : e.ShowTo) b = r.ReadByte();
+  e.LineTextId = r.ReadInt32();
+  return e;
+}
+
+void SetNpcVisible(Tqel_NPC& npc, bool visible) {
+  npc.FVisible = visible;
+  if (NpcOwnMap() == 8000 && (npc.FCode == 39003 || npc.FCode == 39007)) npc.FVisible = false;
+}
+
+Tqel_NPCManager::Tqel_NPCManager() = default;
+
+Tqel_NPCManager::~Tqel_NPCManager() {
+  Clear();
+}
+
+void Tqel_NPCManager::Clear() {
+  for (auto& n : FItems) n.reset();
+  FLiveCount = FCount = FAddedCount = 0;
+}
+
+bool Tqel_NPCManager::IsSuppressed(int16_t, uint16_t code, const std::string&) const {
+  const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  if (code == 58021 && map == 3501 && Hour() != 0) return true;
+  return code == 60441 && map == 8206;
+}
+
+int32_t Tqel_NPCManager::AddNpc(int16_t npcNo, uint16_t code, const std::string& name) {
+  if (IsSuppressed(npcNo, code, name)) return -1;
+  int32_t slot = -1;
+  if (FLiveCount != FCount) {
+    for (int32_t i = 0; i < FCount; ++i)
+      if (!FItems[static_cast<size_t>(i)]) {
+        slot = i;
+        break;
+      }
+  }
+  if (slot < 0) {
+    if (FCount >= kMaxNpcs) return -1;
+    slot = FCount++;
+  }
+  auto npc = std::make_unique<Tqel_NPC>();
+  npc->FNpcNo = npcNo;
+  npc->Number = code;  // what the cursor and the cross-server clicks read
+  npc->FCode = code;
+  npc->FName = name;
+  npc->CopyTableRecord();
+  FItems[static_cast<size_t>(slot)] = std::move(npc);
+  ++FLiveCount;
+  return slot;
+}
+
+void Tqel_NPCManager::ApplyEntry(Tqel_NPC& n, const TNpcEntry& e, int32_t scale) {
+  n.FName = e.Name;
+  n.FX = n.FStartX = n.FHomeX = n.FTargetX = e.X * scale;
+  n.FY = n.FStartY = n.FHomeY = n.FTargetY = e.Y * scale;
+  n.FDir = e.Dir;
+  n.FWander = e.Wander;
+  n.FAltX = e.AltX * scale;
+  n.FAltY = e.AltY * scale;
+  n.FShowFrom = e.ShowFrom;
+  n.FShowTo = e.ShowTo;
+}
+
+void Tqel_NPCManager::LoadMapNpcs() {
+  const uint8_t kind = NpcSceneKind();
+  if (kind == 6 || kind == 8) return;
+  const int32_t scale = Scale();
+  // SEAM: the hero-battle slots, the token games' names, the counter spots,
+  // the champion statues, the event scene's figures and the shuffled
+  // places come with the features that keep their state.
+  FHideClock = qel_NowTime;
+  const size_t count = std::min<size_t>(qel_MapNpcEntries.size(), kMaxNpcEntries);
+  for (size_t k = 0; k < count; ++k) {
+    const TNpcEntry& e = qel_MapNpcEntries[k];
+    const int32_t slot = AddNpc(e.NpcNo, e.Code, e.Name);
+    if (slot < 0) continue;
+    Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
+    ApplyEntry(n, e, scale);
+    n.UpdateVisible();
+    FLineIndex = 0;
+    n.FLineTextId = e.LineTextId;
+    if (n.FLineTextId != 0) {
+      n.FLine = LineText(n.FLineTextId);
+      n.FLineTime = qel_NowTime;
+      for (int32_t i = 0; i < 10; ++i)
+        n.FLines[static_cast<size_t>(i)] = LineText(n.FLineTextId + i);
+    }
+  }
+}
+
+void Tqel_NPCManager::AddFromEventPack(int32_t entry) {
+  const uint8_t kind = NpcSceneKind();
+  if (kind == 6 || kind == 8) return;
+  if (entry < 0 || entry >= kMaxNpcEntries ||
+      static_cast<size_t>(entry) >= qel_MapNpcEntries.size())
+    return;
+  const TNpcEntry& e = qel_MapNpcEntries[static_cast<size_t>(entry)];
+  const int32_t slot = AddNpc(e.NpcNo, e.Code, e.Name);
+  if (slot < 0) return;
+  Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
+  ApplyEntry(n, e, Scale());
+  n.UpdateVisible();
+}
+
+int32_t Tqel_NPCManager::FindCodeByNo(int16_t npcNo) const {
+  const Tqel_NPC* n = FindByNo(npcNo);
+  return n ? n->FCode : -1;
+}
+
+Tqel_NPC* Tqel_NPCManager::FindByNo(int16_t npcNo) const {
+  for (int32_t i = 0; i < FCount; ++i)
+    if (Tqel_NPC* n = FItems[static_cast<size_t>(i)].get())
+      if (n->FNpcNo == npcNo) return n;
+  return nullptr;
+}
+
+void Tqel_NPCManager::RemoveAt(int32_t slot) {
+  if (slot < 0 || slot >= FCount) return;
+  if (FItems[static_cast<size_t>(slot)]) {
+    FItems[static_cast<size_t>(slot)].reset();
+    --FLiveCount;
+  }
+  FItems[static_cast<size_t>(slot)] = std::move(FItems[static_cast<size_t>(FCount - 1)]);
+  --FCount;
+}
+
+void Tqel_NPCManager::ApplyHour(uint8_t hour) {
+  const uint16_t map = NpcOwnMap();
+  for (int32_t i = 0; i < FCount; ++i) {
+    Tqel_NPC* n = FItems[static_cast<size_t>(i)].get();
+    if (!n) continue;
+    const auto show = [&](bool on) {
+      if (on) {
+        n->FVisible = true;
+        n->FFrameTime = n->FStopTime = qel_NowTime;
+      } else {
+        n->Halt();
+        n->FVisible = false;
+      }
+    };
+    const bool lateOrEarly = hour <= 1 || hour >= 10;
+    if (map == 2822 && (n->FNpcNo == 5 || n->FNpcNo == 6)) {
+      show(hour == 10 || hour == 11);
+    } else if (map == 5000 && In(n->FNpcNo, 141, 144)) {
+      show(hour == 0);
+    } else if ((map == 5000 && n->FNpcNo == 145) || (map == 6000 && n->FNpcNo == 144) ||
+               (map == 3000 && n->FNpcNo == 115)) {
+      show(lateOrEarly);
+    } else if (map == 15 && n->FCode == 26049) {
+      show(hour == 8);
+    } else if (HasShowWindow(*n, map)) {
+      const uint8_t to = n->FShowTo[3];
+      if (hour == n->FShowFrom[3])
+        show(true);
+      else if (hour == (to >= 11 ? 0 : to + 1))
+        show(false);
+    } else if (IsNightOffCode(n->FCode)) {
+      if (hour == 0) {
+        n->Halt();
+        SetNpcVisible(*n, false);
+      } else if (hour == 1) {
+        n->FFrameTime = n->FStopTime = qel_NowTime;
+        SetNpcVisible(*n, true);
+      }
+    } else if (n->FCode == 56483) {
+      show(hour == 0);
+    }
+  }
+}
+
+void Tqel_NPCManager::ApplyHourStep() {
+  const uint16_t map = NpcOwnMap();
+  const uint8_t hour = Hour(), step = HourStep();
+  for (int32_t i = 0; i < FCount; ++i) {
+    Tqel_NPC* n = FItems[static_cast<size_t>(i)].get();
+    if (!n) continue;
+    int on = -1;
+    if (map == 3313 && n->FCode == 38536) on = hour == 0 && In(step, 1, 3);
+    if (map == 3324 && n->FCode == 23005) on = hour == 8 && step == 3;
+    if ((map == 9113 && n->FCode == 22085) || (map == 3501 && n->FCode == 58021))
+      on = hour == 0 && step == 0;
+    if (on == 1) {
+      n->FVisible = true;
+      n->FFrameTime = n->FStopTime = qel_NowTime;
+    } else if (on == 0) {
+      n->Halt();
+      n->FVisible = false;
+    }
+  }
+}
+
+void Tqel_NPCManager::RefreshVisibility() {
+  const uint8_t kind = NpcSceneKind();
+  if (kind == 6 || kind == 8) return;
+  for (int32_t i = 0; i < FCount; ++i)
+    if (Tqel_NPC* n = FItems[static_cast<size_t>(i)].get()) n->UpdateVisible();
+}
+
+void Tqel_NPCManager::AddToDrawList(int32_t viewX, int32_t viewY) {
+  if (!qel_MapCtrl) return;
+  const uint8_t kind = NpcSceneKind();
+  int32_t left, right, bottom;
+  if (kind == 0) {
+    left = viewX - 45, right = viewX + 845, bottom = viewY + 630;
+  } else if (kind == 1) {
+    left = viewX - 60, right = viewX + 860, bottom = viewY + 660;
+  } else {
+    return;
+  }
+  const uint16_t map = NpcOwnMap();
+  for (int32_t i = 0; i < FCount; ++i) {
+    Tqel_NPC* n = FItems[static_cast<size_t>(i)].get();
+    if (!n) continue;
+    if (map == 2801 && n->FCode == 17019 && Hour() != 6) continue;
+    if (map == kHidingMap && n->FCode == kHidingNpc) {
+      if (qel_NowTime - FHideClock < kHiddenMs) {
+        if (n->FVisible && qel_NoticeLogService)
+          qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("隱匿..."), 0);
+        n->FVisible = false;
+      } else {
+        n->FVisible = true;
+      }
+      if (qel_NowTime - FHideClock > kHideCycleMs) FHideClock = qel_NowTime;
+    }
+    if (n->FVisible && n->FX >= left && n->FX < right && n->FY >= viewY && n->FY < bottom)
+      qel_MapCtrl->AddDrawItem(n, 0, n->FX, n->FY);
+  }
+}
+
+void Tqel_NPCManager::Tick() {
+  for (int32_t i = 0; i < FCount; ++i) {
+    Tqel_NPC* n = FItems[static_cast<size_t>(i)].get();
+    if (!n || !n->FVisible) continue;
+    // One NPC's failure ends only its own step.
+    try {
+      n->Tick();
+    } catch (const std::exception&) {
+    }
+    // The line index is shared, so that neighbours say different lines.
+    if (!n->FLines[0].empty() && qel_NowTime - n->FLineTime > 4000) {
+      if (FLineIndex > 9) FLineIndex = 0;
+      n->FLine = n->FLines[static_cast<size_t>(FLineIndex)];
+      n->FLineTime = qel_NowTime;
+      ++FLineIndex;
+    }
+  }
+}
+
+int32_t Tqel_NPCManager::IndexOfNpc(uint16_t code, int32_t npcNo) const {
+  for (int32_t i = 0; i < FCount; ++i)
+    if (const Tqel_NPC* n = FItems[static_cast<size_t>(i)].get())
+      if (n->FCode == code && (npcNo == -1 || n->FNpcNo == npcNo)) return i;
+  return -1;
+}
+
+int32_t Tqel_NPCManager::IndexOfNpcAt(uint16_t code, int32_t x, int32_t y) const {
+  for (int32_t i = 0; i < FCount; ++i)
+    if (const Tqel_NPC* n = FItems[static_cast<size_t>(i)].get())
+      if (n->FCode == code && n->FX == x && n->FY == y) return i;
+  return -1;
+}
+
+int32_t Tqel_NPCManager::IndexOfNthNpc(uint16_t code, int32_t n) const {
+  int32_t seen = 0;
+  for (int32_t i = 0; i < FCount; ++i)
+    if (const Tqel_NPC* p = FItems[static_cast<size_t>(i)].get())
+      if (p->FCode == code && ++seen == n) return i;
+  return -1;
+}
+
+void Tqel_NPCManager::AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uint8_t op) {
+  if (op == 1) {
+    const int32_t found = IndexOfNpc(code, -1);
+    if (found < 0) return;
+    const Tqel_NPC& model = *FItems[static_cast<size_t>(found)];
+    const int32_t slot = AddNpc(model.FNpcNo, code, model.FName);
+    if (slot >= 0) {
+      Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
+      n.FDir = model.FDir;
+      n.FWander = model.FWander;
+      n.FShowFrom = model.FShowFrom;
+      n.FShowTo = model.FShowTo;
+      n.FX = n.FHomeX = n.FAltX = n.FStartX = n.FTargetX = x;
+      n.FY = n.FHomeY = n.FAltY = n.FStartY = n.FTargetY = y;
+      SetNpcVisible(n, true);
+    }
+    ++FAddedCount;
+  } else if (op == 2) {
+    const int32_t slot = IndexOfNpcAt(code, x, y);
+    if (slot < 0) return;
+    RemoveAt(slot);
+    --FAddedCount;
+  }
+}

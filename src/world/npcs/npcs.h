@@ -1,0 +1,163 @@
+#pragma once
+// The NPCs of the current map: filled from the map's NPC entries when a map
+// is entered, shown and hidden by map rules and the game hour, wandering
+// around their home points, saying their lines, and running their event
+// when the player clicks their name.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/map_object.h"
+
+constexpr int32_t kMaxNpcs = 3200;
+constexpr int32_t kMaxNpcEntries = 801;
+constexpr size_t kNpcEntrySize = 94;
+// The least time between two accepted clicks on one NPC.
+constexpr uint32_t qel_NPCGap = 800;
+
+// One NPC entry of a map's event pack (94 bytes; points in cells).
+struct TNpcEntry {
+  int16_t NpcNo = 0;
+  uint16_t Code = 0;
+  std::string Name;  // GBK, at most 20 bytes
+  int32_t X = 0, Y = 0;
+  uint8_t Dir = 0;
+  uint8_t Wander = 0;
+  int32_t AltX = 0, AltY = 0;
+  std::array<uint8_t, 5> ShowFrom{};
+  std::array<uint8_t, 5> ShowTo{};
+  int32_t LineTextId = 0;
+};
+// Parses one 94-byte entry; raises ERangeError when fewer bytes are given.
+TNpcEntry ParseNpcEntry(const std::string& bytes);
+
+// The NPC entries of the map being entered, in pack order. SEAM: the event
+// pack's archive part that holds them comes with the event pack's NPC
+// lists; until then whoever loads a map (tests, the sample scene) fills
+// this list and the manager reads it.
+extern std::vector<TNpcEntry> qel_MapNpcEntries;
+// The texts of the ambient lines by text id; empty without an event pack.
+// SEAM: the event pack installs its text lookup when its NPC part lands.
+extern std::string (*qel_NpcLineText)(int32_t textId);
+
+class Tqel_NPC : public Tqel_MapObject {
+ public:
+  Tqel_NPC();
+
+  void Click() override { DoSelect(); }
+  void Draw(int32_t viewX, int32_t viewY) override { DrawEntry(viewX, viewY); }
+
+  void UpdateVisible();
+  void Tick();
+  void Say(const std::string& text);
+  void DrawEntry(int32_t viewX, int32_t viewY);
+  void DrawLabels(int32_t viewX, int32_t viewY);
+  void DrawLine(int32_t viewX, int32_t viewY);
+  void DrawBubble(int32_t viewX, int32_t viewY);
+  void DoSelect();
+  void Halt();
+  void PickWanderTarget();
+  // Copies the fields of the NPC table's record of FCode.
+  void CopyTableRecord();
+
+  int16_t FNpcNo = 0;
+  uint16_t FCode = 0;
+  int32_t FX = 0, FY = 0;
+  uint8_t FDir = 4;
+  bool FVisible = false;
+  uint8_t FWander = 0;
+  int32_t FHomeX = 0, FHomeY = 0;
+  int32_t FAltX = 0, FAltY = 0;
+  std::array<uint8_t, 5> FShowFrom{};
+  std::array<uint8_t, 5> FShowTo{};
+  uint8_t FMoving = 0;
+  int32_t FBubbleDX = 0, FBubbleDY = 0;
+  bool FBubbleOn = false;
+  uint32_t FBubbleTime = 0;
+  std::string FBubbleText;
+  int32_t FTargetX = 0, FTargetY = 0;
+  int32_t FSpeed = 150;
+  uint32_t FFrameTime = 0;
+  uint32_t FStepTime = 0;
+  uint32_t FStopTime = 0;
+  int32_t FRestTime = 0;
+  uint32_t FSelectTime = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  uint8_t FFrame = 0;
+  uint8_t FFrameCount = 8;
+  uint16_t FFrameDelay = 120;
+  uint8_t FCounterSlot = 0;
+  bool FInBattle = false;
+  std::string FName;
+  // From the NPC table: the sprite, the sect and good/evil.
+  uint16_t FSprite = 0;
+  uint8_t FSect = 0;
+  int16_t FGoodEvil = 0;
+  int32_t FLineTextId = 0;
+  std::string FLine;
+  uint32_t FLineTime = 0;
+  std::array<std::string, 10> FLines;
+  uint16_t FSprite2 = 0;
+
+ private:
+  bool ApplySpecialRules();
+  void WalkStep();
+  void StopHere();
+};
+
+class Tqel_NPCManager {
+ public:
+  Tqel_NPCManager();
+  ~Tqel_NPCManager();
+  Tqel_NPCManager(const Tqel_NPCManager&) = delete;
+  Tqel_NPCManager& operator=(const Tqel_NPCManager&) = delete;
+
+  void LoadMapNpcs();
+  void AddFromEventPack(int32_t entry);
+  int32_t AddNpc(int16_t npcNo, uint16_t code, const std::string& name);
+  bool IsSuppressed(int16_t npcNo, uint16_t code, const std::string& name) const;
+  int32_t FindCodeByNo(int16_t npcNo) const;
+  Tqel_NPC* FindByNo(int16_t npcNo) const;
+  // Frees the NPC of the slot and moves the last used slot into it.
+  void RemoveAt(int32_t slot);
+  void ApplyHour(uint8_t hour);
+  void ApplyHourStep();
+  void RefreshVisibility();
+  void Clear();
+  void AddToDrawList(int32_t viewX, int32_t viewY);
+  void Tick();
+
+  // Server events (headquarters objects, visibility).
+  int32_t IndexOfNpc(uint16_t code, int32_t npcNo) const;
+  int32_t IndexOfNpcAt(uint16_t code, int32_t x, int32_t y) const;
+  int32_t IndexOfNthNpc(uint16_t code, int32_t n) const;
+  void AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uint8_t op);
+
+  Tqel_NPC* NpcAt(int32_t slot) const {
+    return slot >= 0 && slot < FCount ? FItems[static_cast<size_t>(slot)].get() : nullptr;
+  }
+
+  int32_t FLiveCount = 0;
+  int32_t FCount = 0;
+  int32_t FAddedCount = 0;
+  int32_t FLineIndex = 0;
+  std::array<std::unique_ptr<Tqel_NPC>, kMaxNpcs> FItems;
+  // The hide clock of the hiding NPC's map, set when the map is entered.
+  uint32_t FHideClock = 0;
+
+ private:
+  void ApplyEntry(Tqel_NPC& npc, const TNpcEntry& e, int32_t scale);
+};
+
+// Shows or hides an NPC; the token-game NPCs of map 8000 stay hidden.
+void SetNpcVisible(Tqel_NPC& npc, bool visible);
+
+// The NPCs of the game stage, nil outside it.
+extern Tqel_NPCManager* qel_NPCManager;
+
+// The pseudo-random source of the NPCs' rests and wander targets: a number
+// below n. Tests seed it.
+uint32_t NpcRandom(uint32_t n);
+extern uint32_t qel_NpcRandomSeed;

@@ -1,0 +1,362 @@
+// The NPCs of a map: entries, slots, visibility by map rule and game hour,
+// wandering and walking, shared ambient lines, the hiding NPC, the server's
+// object procedures and the click.
+#include "world/npcs/npcs.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/files/program_logs.h"
+#include "gui/qel_cursor.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "tests/support/bytes.h"
+#include "world/path/walk_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class NpcScene : public TSceneService {
+ public:
+  uint8_t kind = 0;
+  uint16_t map = 1000;
+  uint8_t hour = 5, step = 0;
+  std::vector<int32_t> events;
+  uint8_t SceneKind() const override { return kind; }
+  uint16_t CurrentMap() const override { return map; }
+  uint8_t GameHour() const override { return hour; }
+  uint8_t GameHourStep() const override { return step; }
+  bool RunMapEvent(int32_t slot) override {
+    events.push_back(slot);
+    return true;
+  }
+};
+
+class NpcNotices : public TNoticeLogService {
+ public:
+  std::vector<std::string> lines;
+  void AddNotice(const std::string& text, uint8_t) override { lines.push_back(text); }
+};
+
+class Npcs : public walkfixture::WalkWorld {
+ protected:
+  void SetUp() override {
+    WalkWorld::SetUp();
+    drawer.world.rows.assign(200, std::string(200, '.'));
+    savedManager = qel_NPCManager;
+    qel_NPCManager = &npcs;
+    savedEntries = qel_MapNpcEntries;
+    qel_MapNpcEntries.clear();
+    qel_NpcRandomSeed = 7;
+  }
+  void TearDown() override {
+    qel_MapNpcEntries = savedEntries;
+    qel_NPCManager = savedManager;
+    WalkWorld::TearDown();
+  }
+  // Enters the own map with the given entries.
+  void Enter(uint16_t map, std::vector<TNpcEntry> entries) {
+    Own().NowMap = map;
+    npcScene.map = map;
+    qel_MapNpcEntries = std::move(entries);
+    npcs.Clear();
+    npcs.LoadMapNpcs();
+  }
+  static TNpcEntry Entry(int16_t no, uint16_t code, int32_t cx, int32_t cy, uint8_t wander = 0) {
+    TNpcEntry e;
+    e.NpcNo = no;
+    e.Code = code;
+    e.Name = "npc";
+    e.X = cx;
+    e.Y = cy;
+    e.Wander = wander;
+    return e;
+  }
+  Tqel_NPC& At(int32_t slot) { return *npcs.NpcAt(slot); }
+  void Frames(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 20) {
+      qel_NowTime += 20;
+      npcs.Tick();
+    }
+  }
+
+  NpcScene npcScene;
+  ServiceSlot<TSceneService> npcSceneSlot{qel_SceneService, &npcScene};
+  NpcNotices notices;
+  ServiceSlot<TNoticeLogService> noticeSlot{qel_NoticeLogService, &notices};
+  Tqel_NPCManager npcs;
+
+ private:
+  Tqel_NPCManager* savedManager = nullptr;
+  std::vector<TNpcEntry> savedEntries;
+};
+
+TEST_F(Npcs, EntriesAreReadFieldByField) {
+  std::string name = "Wang";
+  const std::string bytes = Bytes()
+                                .u16(0xFFFE)  // number -2
+                                .u16(41262)
+                                .u8(4)
+                                .raw(name + std::string(16, 'x'))
+                                .u32(12)
+                                .u32(13)
+                                .u8(3)
+                                .u8(0)
+                                .u8(1)
+                                .u32(20)
+                                .u32(21)
+                                .raw("\x01\x02\x03\x0A\x05")
+                                .raw("\x06\x07\x08\x01\x09")
+                                .u32(5000)
+                                .raw(std::string(36, '\0'))
+                                .s;
+  ASSERT_EQ(bytes.size(), kNpcEntrySize);
+  const TNpcEntry e = ParseNpcEntry(bytes);
+  EXPECT_EQ(e.NpcNo, -2);
+  EXPECT_EQ(e.Code, 41262);
+  EXPECT_EQ(e.Name, "Wang");
+  EXPECT_EQ(e.X, 12);
+  EXPECT_EQ(e.Y, 13);
+  EXPECT_EQ(e.Dir, 3);
+  EXPECT_EQ(e.Wander, 1);
+  EXPECT_EQ(e.AltY, 21);
+  EXPECT_EQ(e.ShowFrom[3], 10);
+  EXPECT_EQ(e.ShowTo[3], 1);
+  EXPECT_EQ(e.LineTextId, 5000);
+  EXPECT_THROW(ParseNpcEntry(bytes.substr(0, 93)), ERangeError);
+}
+
+TEST_F(Npcs, EntryPointsAreCellsOfTheSceneKind) {
+  Enter(1000, {Entry(1, 12345, 10, 12)});
+  EXPECT_EQ(At(0).FX, 480);
+  EXPECT_EQ(At(0).FHomeY, 576);
+  npcScene.kind = 1;
+  Enter(1000, {Entry(1, 12345, 10, 12)});
+  EXPECT_EQ(At(0).FX, 200);
+  npcScene.kind = 6;
+  Enter(1000, {Entry(1, 12345, 10, 12)});
+  EXPECT_EQ(npcs.FLiveCount, 0);
+}
+
+TEST_F(Npcs, SlotsAreReusedAndRemovalMovesTheLastSlot) {
+  Enter(1000, {Entry(1, 12001, 1, 1), Entry(2, 12002, 2, 2), Entry(3, 12003, 3, 3)});
+  npcs.RemoveAt(0);
+  EXPECT_EQ(npcs.FCount, 2);
+  EXPECT_EQ(npcs.FLiveCount, 2);
+  EXPECT_EQ(At(0).FCode, 12003);
+  npcs.RemoveAt(-1);
+  npcs.RemoveAt(5);
+  EXPECT_EQ(npcs.FindCodeByNo(2), 12002);
+  EXPECT_EQ(npcs.FindCodeByNo(9), -1);
+  EXPECT_EQ(npcs.IndexOfNthNpc(12002, 1), 1);
+  npcs.AddNpc(7, 12002, "b");
+  EXPECT_EQ(npcs.IndexOfNthNpc(12002, 2), 2);
+  EXPECT_EQ(npcs.IndexOfNthNpc(12002, 3), -1);
+  EXPECT_EQ(npcs.IndexOfNpc(12002, 7), 2);
+}
+
+TEST_F(Npcs, VisibilityByMapRuleAndHour) {
+  struct Case {
+    uint16_t map;
+    uint16_t code;
+    int16_t no;
+    uint8_t hour, step, from, to;
+    bool visible;
+  } cases[] = {
+      {1000, 13009, 1, 10, 0, 10, 1, true},  {1000, 13009, 1, 11, 0, 10, 1, true},
+      {1000, 13009, 1, 0, 0, 10, 1, true},   {1000, 13009, 1, 1, 0, 10, 1, true},
+      {1000, 13009, 1, 2, 0, 10, 1, false},  {1000, 13009, 1, 9, 0, 10, 1, false},
+      {1000, 13009, 1, 5, 0, 5, 5, true},    {1000, 13009, 1, 6, 0, 5, 5, false},
+      {1000, 39001, 1, 0, 0, 0, 0, false},   {1000, 39001, 1, 3, 0, 0, 0, true},
+      {1000, 55002, 1, 3, 0, 0, 0, false},   {3000, 56483, 1, 1, 0, 0, 0, true},
+      {3000, 56483, 1, 2, 0, 0, 0, false},   {3313, 38536, 1, 0, 2, 0, 0, true},
+      {3313, 38536, 1, 0, 4, 0, 0, false},   {5000, 12345, 145, 11, 0, 0, 0, true},
+      {5000, 12345, 145, 5, 0, 0, 0, false}, {8000, 39003, 1, 5, 0, 0, 0, false},
+      {1000, 12345, 1, 5, 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    npcScene.hour = c.hour;
+    npcScene.step = c.step;
+    TNpcEntry e = Entry(c.no, c.code, 5, 5);
+    e.ShowFrom[3] = c.from;
+    e.ShowTo[3] = c.to;
+    Enter(c.map, {e});
+    ASSERT_EQ(npcs.FLiveCount, 1);
+    EXPECT_EQ(At(0).FVisible, c.visible)
+        << c.map << " " << c.code << " hour " << int(c.hour) << " step " << int(c.step);
+  }
+}
+
+TEST_F(Npcs, HourChangesShowAndHide) {
+  TNpcEntry e = Entry(1, 22026, 5, 5);
+  e.ShowFrom[3] = 10;
+  e.ShowTo[3] = 1;
+  npcScene.hour = 5;
+  Enter(1000, {e, Entry(2, 39005, 6, 6), Entry(3, 12345, 7, 7)});
+  EXPECT_FALSE(At(0).FVisible);
+  npcs.ApplyHour(10);
+  EXPECT_TRUE(At(0).FVisible);
+  npcs.ApplyHour(11);
+  npcs.ApplyHour(0);
+  EXPECT_TRUE(At(0).FVisible);
+  EXPECT_FALSE(At(1).FVisible);
+  npcs.ApplyHour(1);
+  EXPECT_TRUE(At(1).FVisible);
+  npcs.ApplyHour(2);
+  EXPECT_FALSE(At(0).FVisible);
+  EXPECT_TRUE(At(2).FVisible);  // no rule: untouched
+}
+
+TEST_F(Npcs, TheNightNpcOfMap3501) {
+  npcScene.hour = 3;
+  Enter(3501, {Entry(1, 58021, 5, 5)});
+  EXPECT_EQ(npcs.FLiveCount, 0);  // not there at all
+  npcScene.hour = 0;
+  Enter(3501, {Entry(1, 58021, 5, 5)});
+  ASSERT_EQ(npcs.FLiveCount, 1);
+  npcScene.step = 1;
+  npcs.ApplyHourStep();
+  EXPECT_FALSE(At(0).FVisible);
+  npcScene.step = 0;
+  npcs.ApplyHourStep();
+  EXPECT_TRUE(At(0).FVisible);
+}
+
+TEST_F(Npcs, WanderTargetsStayNearHomeWithEvenCoordinateSums) {
+  npcScene.kind = 2;  // no free-spot search
+  Enter(1000, {Entry(1, 12345, 10, 10, 3)});
+  Tqel_NPC& n = At(0);
+  n.FHomeX = 500;
+  n.FHomeY = 601;
+  for (int i = 0; i < 50; ++i) {
+    n.PickWanderTarget();
+    EXPECT_EQ((n.FTargetX + n.FTargetY) % 2, 0);
+    EXPECT_LE(std::abs(n.FTargetX - 500), 76);
+    EXPECT_LE(std::abs(n.FTargetY - 601), 75);
+  }
+  // Kind 1 shuttles between home and the second point.
+  n.FWander = 1;
+  n.FX = n.FHomeX;
+  n.FY = n.FHomeY;
+  n.FAltX = 700;
+  n.FAltY = 700;
+  n.PickWanderTarget();
+  EXPECT_EQ(n.FTargetX, 700);
+  n.FX = 650;
+  n.PickWanderTarget();
+  EXPECT_EQ(n.FTargetX, 500);
+}
+
+TEST_F(Npcs, AWalkEndsAtItsTargetOrBeforeAWall) {
+  Enter(1000, {Entry(1, 12345, 2, 2, 1)});
+  Tqel_NPC& n = At(0);
+  n.FAltX = 96 + 160;
+  n.FAltY = 96;
+  n.FStopTime = qel_NowTime;
+  Frames(static_cast<uint32_t>(n.FRestTime) + 40);
+  ASSERT_EQ(n.FMoving, 1);
+  EXPECT_EQ(n.FTargetX, 256);
+  Frames(3000);
+  EXPECT_EQ(n.FMoving, 0);
+  EXPECT_EQ(n.FX, 256);
+  EXPECT_EQ(n.FY, 96);
+  // Back home, through a wall at cell column 10 (x 160..175).
+  for (auto& row : drawer.world.rows) row[10] = '#';
+  const uint32_t rest = static_cast<uint32_t>(n.FRestTime);
+  Frames(rest + 40);
+  ASSERT_EQ(n.FMoving, 1);
+  Frames(3000);
+  EXPECT_EQ(n.FMoving, 0);
+  EXPECT_GE(n.FX, 176);  // stopped before the wall
+  EXPECT_LT(n.FX, 256);
+  EXPECT_EQ(n.FStartX, n.FX);
+}
+
+TEST_F(Npcs, NeighboursShowDifferentLines) {
+  qel_NpcLineText = [](int32_t id) { return "line" + std::to_string(id); };
+  TNpcEntry a = Entry(1, 12345, 5, 5), b = Entry(2, 12345, 6, 6);
+  a.LineTextId = 100;
+  b.LineTextId = 200;
+  Enter(1000, {a, b});
+  qel_NpcLineText = nullptr;
+  EXPECT_EQ(At(0).FLine, "line100");
+  Frames(4020);
+  EXPECT_EQ(At(0).FLine, "line100");
+  EXPECT_EQ(At(1).FLine, "line201");
+  Frames(4020);
+  EXPECT_EQ(At(0).FLine, "line102");
+  EXPECT_EQ(At(1).FLine, "line203");
+}
+
+TEST_F(Npcs, TheHidingNpcShowsThreeSecondsInEverySixtyThree) {
+  Enter(2496, {Entry(1, 60457, 5, 5)});
+  const auto listed = [&] {
+    mapCtrl.ClearDrawList();
+    npcs.AddToDrawList(0, 0);
+    return mapCtrl.FDrawCount == 1;
+  };
+  EXPECT_FALSE(listed());
+  ASSERT_EQ(notices.lines.size(), 1u);
+  EXPECT_EQ(notices.lines[0], plat::Utf8ToGbk("隱匿..."));
+  qel_NowTime += 59990;
+  EXPECT_FALSE(listed());
+  qel_NowTime += 20;
+  EXPECT_TRUE(listed());
+  qel_NowTime += 2990;
+  EXPECT_TRUE(listed());
+  qel_NowTime += 20;  // past 63 s: the clock starts again
+  EXPECT_TRUE(listed());
+  qel_NowTime += 20;
+  EXPECT_FALSE(listed());
+  EXPECT_EQ(notices.lines.size(), 2u);
+}
+
+TEST_F(Npcs, ServerObjectsAreCopiesOfAnNpcOfTheCode) {
+  Enter(1000, {Entry(4, 30001, 5, 5)});
+  npcs.AddOrRemoveObject(39999, 100, 100, 1);  // no model: nothing
+  EXPECT_EQ(npcs.FAddedCount, 0);
+  npcs.AddOrRemoveObject(30001, 100, 120, 1);
+  EXPECT_EQ(npcs.FAddedCount, 1);
+  ASSERT_EQ(npcs.FLiveCount, 2);
+  EXPECT_EQ(At(1).FNpcNo, 4);
+  EXPECT_EQ(At(1).FHomeY, 120);
+  EXPECT_TRUE(At(1).FVisible);
+  npcs.AddOrRemoveObject(30001, 1, 1, 2);  // nobody there
+  EXPECT_EQ(npcs.FAddedCount, 1);
+  npcs.AddOrRemoveObject(30001, 100, 120, 2);
+  EXPECT_EQ(npcs.FAddedCount, 0);
+  EXPECT_EQ(npcs.FLiveCount, 1);
+  // Map 8000 keeps its token-game hosts hidden whatever is asked.
+  Enter(8000, {Entry(1, 39003, 5, 5)});
+  SetNpcVisible(At(0), true);
+  EXPECT_FALSE(At(0).FVisible);
+}
+
+TEST_F(Npcs, AClickRunsTheEventAfterItsRefusals) {
+  Enter(1000, {Entry(42, 12345, 5, 5)});
+  Tqel_NPC& n = At(0);
+  qel_NowTime = 100000;
+  role.FGetOnCartID = 3;
+  n.DoSelect();
+  EXPECT_TRUE(npcScene.events.empty());
+  EXPECT_EQ(n.FSelectTime, 0u);  // riding leaves the click time alone
+  role.FGetOnCartID = 0;
+  n.DoSelect();
+  ASSERT_EQ(npcScene.events.size(), 1u);
+  EXPECT_EQ(npcScene.events[0], 42);
+  qel_NowTime += 799;
+  n.DoSelect();
+  EXPECT_EQ(npcScene.events.size(), 1u);
+  qel_NowTime += 1;
+  n.DoSelect();
+  EXPECT_EQ(npcScene.events.size(), 2u);
+  // A team member who does not lead runs nothing.
+  alignas(8) static char team[64];
+  Own().FGroup = reinterpret_cast<Tqel_Group*>(team);
+  qel_NowTime += 1000;
+  n.DoSelect();
+  Own().FGroup = nullptr;
+  EXPECT_EQ(npcScene.events.size(), 2u);
+}
+
+}  // namespace
