@@ -4,10 +4,12 @@
 // key, and "--frames 3" (the news frame, the key's frame, the first login
 // frame), after which the client shuts down. The figure is the process's
 // wall time, shutdown included, so it overstates the start-up a little.
-// Three 100 ms pauses of that time are the log files' creation, which waits
-// between the files on purpose; the "besides pauses" figure takes them off.
-// Every run starts a fresh process, so there is no warm peer: the goal is
-// an absolute one (under 300 ms besides the pauses).
+// The client runs on its stepped clock, so the three 100 ms pauses of the
+// log files' creation (which wait between the files on purpose) and the
+// frame waits step the clock instead of taking wall time: the whole run is
+// the start-up besides the pauses. Every run starts a fresh process, so
+// there is no warm peer: the goal is an absolute one (under 300 ms besides
+// the pauses).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,8 +29,6 @@
 extern char** environ;
 
 namespace {
-
-constexpr double kLogPausesMs = 300.0;
 
 std::filesystem::path OwnFolder() {
   char buf[PATH_MAX];
@@ -102,7 +102,7 @@ void BM_StartupToLoginFrame(benchmark::State& state) {
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
-    besidePausesMs = took.count() * 1000.0 - kLogPausesMs;
+    besidePausesMs = took.count() * 1000.0;
   }
   state.counters["besides_pauses_ms"] = besidePausesMs;
 }
