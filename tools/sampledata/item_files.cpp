@@ -37,8 +37,10 @@ void WriteTableFile(const std::string& path, const std::string& bytes) {
   if (!plat::WriteWholeFile(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
-ItemSpec Item(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price, uint8_t weight,
-              uint8_t grade, const char* descUtf8, const char* map) {
+}  // namespace
+
+ItemSpec SampleItemSpec(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price,
+                        uint8_t weight, uint8_t grade, const char* descUtf8, const char* map) {
   ItemSpec s;
   s.Name = plat::Utf8ToGbk(nameUtf8);
   s.Code = code;
@@ -53,8 +55,6 @@ ItemSpec Item(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price, 
   s.DropClass = 1;
   return s;
 }
-
-}  // namespace
 
 std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   std::string r(kRecord, '\0');
@@ -134,8 +134,9 @@ std::vector<ItemSpec> SampleItems3() {
   // Weapons and armour (bag 1): worn slots 1..9, slot 6 is the weapon.
   const char* weapons[] = {"精钢刀", "红缨枪", "青锋剑", "九节鞭", "齐眉棍"};
   for (int i = 0; i < 5; ++i) {
-    ItemSpec s = Item(weapons[i], static_cast<uint16_t>(11001 + 1000 * i), static_cast<uint8_t>(i),
-                      500 + 100 * i, 8, 100, "一把常见的兵器", "g1101");
+    ItemSpec s =
+        SampleItemSpec(weapons[i], static_cast<uint16_t>(11001 + 1000 * i), static_cast<uint8_t>(i),
+                       500 + 100 * i, 8, 100, "一把常见的兵器", "g1101");
     s.WornSlot = 6;
     s.Effects[0] = 41;  // attack
     s.Effects[1] = 20 + 5 * i;
@@ -149,8 +150,8 @@ std::vector<ItemSpec> SampleItems3() {
   // The ring and the robe below own 23001 and 24001.
   const uint16_t wearCodes[] = {21001, 22001, 23101, 24101};
   for (int i = 0; i < 4; ++i) {
-    ItemSpec s =
-        Item(wear[i], wearCodes[i], static_cast<uint8_t>(6 + i), 120, 3, 80, "寻常的衣物", "g2101");
+    ItemSpec s = SampleItemSpec(wear[i], wearCodes[i], static_cast<uint8_t>(6 + i), 120, 3, 80,
+                                "寻常的衣物", "g2101");
     s.WornSlot = wearSlots[i];
     s.Effects[0] = 42;  // defence
     s.Effects[1] = 5;
@@ -161,10 +162,10 @@ std::vector<ItemSpec> SampleItems3() {
     v.push_back(s);
   }
   // Clothes and ornaments of bag 2.
-  ItemSpec ring = Item("玉戒指", 23001, 13, 3000, 1, 200, "温润的玉戒", "g2301");
+  ItemSpec ring = SampleItemSpec("玉戒指", 23001, 13, 3000, 1, 200, "温润的玉戒", "g2301");
   ring.WornSlot = 8;
   v.push_back(ring);
-  ItemSpec robe = Item("女装长裙", 24001, 12, 900, 2, 120, "只有女子可以穿", "g2401");
+  ItemSpec robe = SampleItemSpec("女装长裙", 24001, 12, 900, 2, 120, "只有女子可以穿", "g2401");
   robe.WornSlot = 3;
   robe.ReqSex = 2;
   robe.FemaleLook = "MA0104";
@@ -172,8 +173,8 @@ std::vector<ItemSpec> SampleItems3() {
   // Food and drink (bag 3): effect 40 with 52 marks food.
   const char* foods[] = {"馒头", "烧饼", "烤鸡", "清水"};
   for (int i = 0; i < 4; ++i) {
-    ItemSpec s = Item(foods[i], static_cast<uint16_t>(31001 + i), 18, 5 + 5 * i, 1, 30,
-                      "可以充饥的食物", "g3101");
+    ItemSpec s = SampleItemSpec(foods[i], static_cast<uint16_t>(31001 + i), 18, 5 + 5 * i, 1, 30,
+                                "可以充饥的食物", "g3101");
     s.Effects[0] = 40;
     s.Effects[2] = 52;
     s.Effects[3] = 10 + 10 * i;
@@ -183,72 +184,72 @@ std::vector<ItemSpec> SampleItems3() {
   const char* pills[] = {"金创药", "大还丹", "回神散"};
   const int32_t pillCodes[] = {22, 24, 26};
   for (int i = 0; i < 3; ++i) {
-    ItemSpec s = Item(pills[i], static_cast<uint16_t>(32001 + i), 20, 50 * (i + 1), 1, 200,
-                      "恢复体力的药品", "g3201");
+    ItemSpec s = SampleItemSpec(pills[i], static_cast<uint16_t>(32001 + i), 20, 50 * (i + 1), 1,
+                                200, "恢复体力的药品", "g3201");
     s.Effects[0] = pillCodes[i];
     s.Effects[1] = 100;
     v.push_back(s);
   }
   // Books (bag 3) linked to a martial art, with a requirement on a skill.
-  ItemSpec book = Item("刀法入门", 37001, 30, 800, 1, 200, "记载基础刀法的书", "g3701");
+  ItemSpec book = SampleItemSpec("刀法入门", 37001, 30, 800, 1, 200, "记载基础刀法的书", "g3701");
   book.ReqCode = 8011;  // special skill 1, its level
   book.ReqValue = 5;
   v.push_back(book);
   // Materials (bag 4) of the life work filter.
   const char* mats[] = {"松木", "铁矿", "草药", "鱼"};
   for (int i = 0; i < 4; ++i) {
-    ItemSpec s =
-        Item(mats[i], static_cast<uint16_t>(44151 + i), 34, 10, 1, 200, "工作得来的原料", "g4401");
+    ItemSpec s = SampleItemSpec(mats[i], static_cast<uint16_t>(44151 + i), 34, 10, 1, 200,
+                                "工作得来的原料", "g4401");
     s.DropClass = 2;
     v.push_back(s);
   }
-  ItemSpec seed = Item("稻种", 45001, 45, 15, 1, 200, "可以种植的种子", "g4501");
+  ItemSpec seed = SampleItemSpec("稻种", 45001, 45, 15, 1, 200, "可以种植的种子", "g4501");
   v.push_back(seed);
   // Tools and task items (bag 5).
   const char* tools[] = {"斧头", "钓竿", "锄头"};
   for (int i = 0; i < 3; ++i) {
-    ItemSpec s = Item(tools[i], static_cast<uint16_t>(40001 + i), static_cast<uint8_t>(40 + i), 200,
-                      4, 100, "工作用的工具", "g4001");
+    ItemSpec s = SampleItemSpec(tools[i], static_cast<uint16_t>(40001 + i),
+                                static_cast<uint8_t>(40 + i), 200, 4, 100, "工作用的工具", "g4001");
     v.push_back(s);
   }
-  ItemSpec quest = Item("任务信笺", 50001, 50, 0, 0, 200, "一封密封的信", "g5001");
+  ItemSpec quest = SampleItemSpec("任务信笺", 50001, 50, 0, 0, 200, "一封密封的信", "g5001");
   quest.DropClass = 4;
   v.push_back(quest);
   // A sect item (class 3) and a price-showing item of kind 51 (no bag).
-  ItemSpec sect = Item("门派令牌", 43001, 43, 0, 1, 200, "门派弟子的凭证", "g4301");
+  ItemSpec sect = SampleItemSpec("门派令牌", 43001, 43, 0, 1, 200, "门派弟子的凭证", "g4301");
   sect.ItemClass = 3;
   sect.SectNumber = 2;
   sect.DropClass = 8;
   v.push_back(sect);
-  v.push_back(Item("宝物清单", 51001, 51, 10000, 0, 200, "可以换取宝物", "g5101"));
+  v.push_back(SampleItemSpec("宝物清单", 51001, 51, 10000, 0, 200, "可以换取宝物", "g5101"));
   // An inlay stone and a special item of the socket window.
-  v.push_back(Item("赤炎石", 34481, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
-  v.push_back(Item("青霜石", 34501, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
-  v.push_back(Item("紫电石", 34521, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
-  v.push_back(Item("盟主信物", 22097, 22, 0, 1, 200, "武林盟主的信物", "g2209"));
+  v.push_back(SampleItemSpec("赤炎石", 34481, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
+  v.push_back(SampleItemSpec("青霜石", 34501, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
+  v.push_back(SampleItemSpec("紫电石", 34521, 35, 5000, 1, 200, "镶嵌用的宝石", "g3448"));
+  v.push_back(SampleItemSpec("盟主信物", 22097, 22, 0, 1, 200, "武林盟主的信物", "g2209"));
   // The item whose drop class the loader forces to 4.
-  v.push_back(Item("封印卷轴", 58276, 38, 100, 1, 200, "不可丢弃的卷轴", "g5827"));
+  v.push_back(SampleItemSpec("封印卷轴", 58276, 38, 100, 1, 200, "不可丢弃的卷轴", "g5827"));
   return v;
 }
 
 std::vector<ItemSpec> SampleItems4() {
   std::vector<ItemSpec> v;
   // A second edition of a first-file item: the later named record wins.
-  ItemSpec better = Item("精钢宝刀", 11001, 0, 900, 8, 120, "重新锻造过的宝刀", "g1102");
+  ItemSpec better = SampleItemSpec("精钢宝刀", 11001, 0, 900, 8, 120, "重新锻造过的宝刀", "g1102");
   better.WornSlot = 6;
   better.Effects[0] = 41;
   better.Effects[1] = 40;
   better.FemaleLook = better.MaleLook = "WA0103";
   v.push_back(better);
-  v.push_back(Item("桂花糕", 31101, 18, 30, 1, 30, "香甜的点心", "g3102"));
-  v.push_back(Item("千年人参", 32101, 20, 9000, 1, 200, "极为珍贵的药材", "g3202"));
-  v.push_back(Item("天蚕丝", 44169, 34, 80, 1, 200, "上好的原料", "g4402"));
-  v.push_back(Item("宠物饲料", 47001, 47, 40, 1, 60, "喂养宠物用", "g4701"));
-  v.push_back(Item("霹雳腰包", 40943, 41, 1500, 2, 200, "可以挂上药品", "g4094"));
+  v.push_back(SampleItemSpec("桂花糕", 31101, 18, 30, 1, 30, "香甜的点心", "g3102"));
+  v.push_back(SampleItemSpec("千年人参", 32101, 20, 9000, 1, 200, "极为珍贵的药材", "g3202"));
+  v.push_back(SampleItemSpec("天蚕丝", 44169, 34, 80, 1, 200, "上好的原料", "g4402"));
+  v.push_back(SampleItemSpec("宠物饲料", 47001, 47, 40, 1, 60, "喂养宠物用", "g4701"));
+  v.push_back(SampleItemSpec("霹雳腰包", 40943, 41, 1500, 2, 200, "可以挂上药品", "g4094"));
   // The picture every corpse shows where it can be pointed at, and the
   // lantern that every ground item shows on the lantern map.
-  v.push_back(Item("骸骨", 40193, 41, 0, 5, 200, "死者留下的遗骸", "g4019"));
-  v.push_back(Item("灯笼", 40941, 41, 0, 1, 200, "一盏红灯笼", "g4093"));
+  v.push_back(SampleItemSpec("骸骨", 40193, 41, 0, 5, 200, "死者留下的遗骸", "g4019"));
+  v.push_back(SampleItemSpec("灯笼", 40941, 41, 0, 1, 200, "一盏红灯笼", "g4093"));
   for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
   return v;
 }

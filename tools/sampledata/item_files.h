@@ -40,6 +40,9 @@ struct ItemSpec {
 // One 566-byte record, scrambled when `scrambled` (every record of the item
 // files except the first record of Item3.dat, which the client never reads as
 // an item).
+// A sample item: names and descriptions in UTF-8, its picture number its code.
+ItemSpec SampleItemSpec(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price,
+                        uint8_t weight, uint8_t grade, const char* descUtf8, const char* map);
 std::string EncodeItemRecord(const ItemSpec& item, bool scrambled);
 // A whole item file. With a leading placeholder, a plain zero record is
 // written first (the first file's record 0).

@@ -1,43 +1,23 @@
 #include "sampledata/shared_dialog_items.h"
 
-#include "platform/codepage.h"
-
 namespace sampledata {
-
-namespace {
-ItemSpec PopupItem(const char* nameUtf8, uint16_t code, uint8_t kind, int32_t price, uint8_t weight,
-                   uint8_t grade, const char* descUtf8, const char* map) {
-  ItemSpec s;
-  s.Name = plat::Utf8ToGbk(nameUtf8);
-  s.Code = code;
-  s.Kind = kind;
-  s.Price = price;
-  s.Weight = weight;
-  s.StandardGrade = grade;
-  s.Description = plat::Utf8ToGbk(descUtf8);
-  s.MapPicture = map;
-  s.PictureNo = code;
-  s.DropClass = 1;
-  return s;
-}
-}  // namespace
 
 std::vector<ItemSpec> PopupSampleItems() {
   std::vector<ItemSpec> v;
   // Kind 51: sold back for 70 % of the price, less as it is used up.
-  v.push_back(PopupItem("藏宝票", 51002, 51, 2000, 0, 10, "可以兑换宝物的票券", "g5101"));
+  v.push_back(SampleItemSpec("藏宝票", 51002, 51, 2000, 0, 10, "可以兑换宝物的票券", "g5101"));
   // Weapon path: the value names the server's attribute-weapon record.
-  ItemSpec claw = PopupItem("昊天神爪", 11180, 3, 0, 9, 200, "上古流传的神兵", "g1102");
+  ItemSpec claw = SampleItemSpec("昊天神爪", 11180, 3, 0, 9, 200, "上古流传的神兵", "g1102");
   claw.ReqKongfuId = 3607;
   claw.ReqKongfuLevel = 10;
   v.push_back(claw);
   // An antidote of poison level 3 that cures only its own level.
-  ItemSpec antidote = PopupItem("清心解毒丹", 31201, 18, 300, 1, 30, "解毒用的丹药", "g3102");
+  ItemSpec antidote = SampleItemSpec("清心解毒丹", 31201, 18, 300, 1, 30, "解毒用的丹药", "g3102");
   antidote.SectNumber = 3;
   antidote.AntidoteMode = 2;
   v.push_back(antidote);
-  v.push_back(PopupItem("召唤令", 23045, 40, 500, 1, 200, "可以召唤一位玩家", "g4701"));
-  ItemSpec ticket = PopupItem("马车票", 38001, 28, 120, 0, 1, "京城往返的马车票", "g4402");
+  v.push_back(SampleItemSpec("召唤令", 23045, 40, 500, 1, 200, "可以召唤一位玩家", "g4701"));
+  ItemSpec ticket = SampleItemSpec("马车票", 38001, 28, 120, 0, 1, "京城往返的马车票", "g4402");
   v.push_back(ticket);
   return v;
 }
