@@ -148,11 +148,6 @@ std::string AgreementFileName(int32_t languageType, const std::string& mainPath)
   return mainPath + "agrees.dat";
 }
 
-TForm2::TForm2() {
-  Button1.Bounds = plat::Rect(271, kPanelTop + 20, 271 + 61, kPanelTop + 40);
-  Button2.Bounds = plat::Rect(464, kPanelTop + 20, 464 + 60, kPanelTop + 40);
-}
-
 void TForm2::FormCreate() {
   // The captions are GBK; a system outside the PRC gets them in traditional
   // glyphs along with the text (see ShowAgreement).

@@ -39,8 +39,6 @@ class TForm2 {
     std::string Caption;  // GBK
   };
 
-  TForm2();
-
   // The captions "同意" and "不同意"; the buttons at 27/80 and 29/50 of the
   // panel's width.
   void FormCreate();

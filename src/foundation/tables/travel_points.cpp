@@ -1,27 +1,16 @@
 #include "foundation/tables/travel_points.h"
 
-#include <algorithm>
-
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/counted_records.h"
 #include "foundation/text/locale_text.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 
 std::vector<TMoveMapPoint> ParseMoveMapPoints(const std::string& bytes, std::string& problem) {
-  problem.clear();
   std::vector<TMoveMapPoint> out;
-  if (bytes.size() < 4) {
-    problem = "no record count";
-    return out;
-  }
+  const size_t n = CountedRecords(bytes, kMoveMapRecordSize, problem);
   const uint8_t* p = lebytes::Bytes(bytes);
-  const int32_t count = lebytes::I32(p, 0);
-  const size_t present = (bytes.size() - 4) / kMoveMapRecordSize;
-  const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
-  const size_t n = std::min(wanted, present);
-  if (n < wanted)
-    problem = "count " + std::to_string(count) + " but " + std::to_string(present) + " records";
   out.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     const size_t at = 4 + i * kMoveMapRecordSize;
