@@ -1,7 +1,9 @@
 // Expanding a 96x128 sprite frame with a dye, at full and three-quarter size,
 // then drawing it keyed into the frame buffer, beside a plain keyed blit of
 // the same (already expanded) pixels, which is the floor the expansion adds
-// its palette and dye lookups to.
+// its palette and dye lookups to; and the same frame drawn again from the
+// runs the expander keeps, beside SDL's run-encoded keyed blit of it.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -10,6 +12,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/dravmem8bit.h"
 #include "graphics/sprites/dye_tables.h"
+#include "graphics/sprites/sprite_types.h"
 
 namespace {
 
@@ -90,6 +93,42 @@ void BM_PlainKeyedBlit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kW * kH);
 }
 BENCHMARK(BM_PlainKeyedBlit);
+
+// A frame drawn again, as the figures of a scene are every frame: the
+// expander keeps it as runs after the first draw.
+void BM_ExpandedFrameFromRuns(benchmark::State& state) {
+  Fixture& f = F();
+  const uint64_t serial = NextSpriteSerial();
+  for (auto _ : state) {
+    f.expander.DrawFrame(serial, 0, false, 300, 200, 0, kW, kH, f.frame.data(), f.palette, 4,
+                         nullptr, f.target);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kW * kH);
+}
+BENCHMARK(BM_ExpandedFrameFromRuns);
+
+// Its peer: SDL's colour-key blit of the same expanded pixels with its run
+// encoding on, onto an 800x600 surface.
+void BM_ExpandedFrameSDL_RLE(benchmark::State& state) {
+  Fixture& f = F();
+  f.expander.ExpandFrame(300, 200, 0, kW, kH, f.frame.data(), f.palette, 4);
+  std::vector<uint16_t> px(f.expander.Buffer, f.expander.Buffer + kW * kH);
+  SDL_Surface* src =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kW, kH, 16, kW * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_SetColorKey(src, SDL_TRUE, 0);
+  SDL_SetSurfaceRLE(src, 1);
+  for (auto _ : state) {
+    SDL_Rect r{300, 200, kW, kH};
+    SDL_BlitSurface(src, nullptr, dst, &r);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kW * kH);
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+}
+BENCHMARK(BM_ExpandedFrameSDL_RLE);
 
 }  // namespace
 

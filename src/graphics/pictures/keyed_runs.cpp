@@ -72,6 +72,9 @@ bool TKeyedRuns::Encode(const uint16_t* pixels, int32_t width, int32_t height, i
     }
   }
   rows_.push_back(static_cast<uint32_t>(ops_.size()));
+  // The runs are kept as long as the picture stays cached: give back what
+  // the growth reserved.
+  ops_.shrink_to_fit();
   width_ = width;
   height_ = height;
   return true;
@@ -81,6 +84,22 @@ void TKeyedRuns::Clear() {
   width_ = height_ = 0;
   rows_.clear();
   ops_.clear();
+}
+
+bool TKeyedRuns::OpaqueAt(int32_t x, int32_t y) const {
+  if (Empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  const uint16_t* p = ops_.data() + rows_[static_cast<size_t>(y)] + 1;
+  const uint16_t* end = ops_.data() + rows_[static_cast<size_t>(y) + 1];
+  int32_t at = 0;
+  while (p < end) {
+    at += p[0];
+    if (x < at) return false;
+    const int32_t n = p[1];
+    if (x < at + n) return true;
+    at += n;
+    p += 2 + n;
+  }
+  return false;
 }
 
 void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect, int32_t dstX,

@@ -29,6 +29,10 @@ class TKeyedRuns {
   // rect must lie within the picture (callers clip first, as for the blits).
   void Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect, int32_t dstX, int32_t dstY) const;
 
+  // Whether picture pixel (x, y) is drawn (not the key); false off the
+  // picture.
+  bool OpaqueAt(int32_t x, int32_t y) const;
+
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;

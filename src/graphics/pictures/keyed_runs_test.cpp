@@ -70,7 +70,7 @@ TEST(KeyedRuns, RandomPicturesAndRectsDrawAsTheKeyedBlit) {
 }
 
 // The pictures whose runs are degenerate: one pixel, nothing but key, no key
-// at all, and runs of every length up to past two vector moves.
+// at all, and runs of every length up to past two vector moves of every path.
 TEST(KeyedRuns, DegeneratePicturesDrawAsTheKeyedBlit) {
   std::mt19937 rng(5);
   struct Case {
@@ -84,13 +84,19 @@ TEST(KeyedRuns, DegeneratePicturesDrawAsTheKeyedBlit) {
     const auto px = RunsPicture(rng, c.w, c.h, c.w, c.fill, 50);
     ExpectRunsMatchKeyedBlit(px, c.w, c.h, c.w, TRect{0, 0, c.w, c.h}, 3, 2, rng);
   }
-  for (int32_t n = 1; n <= 40; ++n) {
-    // One opaque run of n pixels between key pixels, drawn whole and cut.
-    std::vector<uint16_t> px(static_cast<size_t>(n) + 2 + 8, 0);
-    for (int32_t i = 1; i <= n; ++i) px[static_cast<size_t>(i)] = static_cast<uint16_t>(i * 7 + 1);
-    ExpectRunsMatchKeyedBlit(px, n + 2, 1, n + 2, TRect{0, 0, n + 2, 1}, 1, 1, rng);
-    ExpectRunsMatchKeyedBlit(px, n + 2, 1, n + 2, TRect{n / 2 + 1, 0, n + 2, 1}, 0, 0, rng);
+  for (blit::Path path : blit::SupportedPaths()) {
+    blit::SetActivePath(path);
+    SCOPED_TRACE(blit::PathName(path));
+    for (int32_t n = 1; n <= 72; ++n) {
+      // One opaque run of n pixels between key pixels, drawn whole and cut.
+      std::vector<uint16_t> px(static_cast<size_t>(n) + 2 + 8, 0);
+      for (int32_t i = 1; i <= n; ++i)
+        px[static_cast<size_t>(i)] = static_cast<uint16_t>(i * 7 + 1);
+      ExpectRunsMatchKeyedBlit(px, n + 2, 1, n + 2, TRect{0, 0, n + 2, 1}, 1, 1, rng);
+      ExpectRunsMatchKeyedBlit(px, n + 2, 1, n + 2, TRect{n / 2 + 1, 0, n + 2, 1}, 0, 0, rng);
+    }
   }
+  blit::SetActivePath(blit::BestPath());
 }
 
 TEST(KeyedRuns, RefusesWhatItCannotHold) {

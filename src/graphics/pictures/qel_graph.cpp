@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/pictures/entry_source.h"
+#include "graphics/pictures/keyed_runs.h"
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/hover_state.h"
 #include "platform/errors.h"
@@ -111,7 +112,10 @@ bool Tqel_PlainPic::Place(int32_t x, int32_t y, const Tqel_MemSur& source, const
                           Placement& out) const {
   // Whole-source draws clip the source's bounds; rect draws clip the rect
   // (callers keep it inside the source) against this picture seen from it.
-  const TRect r = rect ? *rect : source.Bounds();
+  return PlaceRect(x, y, rect ? *rect : source.Bounds(), out);
+}
+
+bool Tqel_PlainPic::PlaceRect(int32_t x, int32_t y, const TRect& r, Placement& out) const {
   const TRect seen{r.Left - x, r.Top - y, r.Left - x + FWidth, r.Top - y + FHeight};
   if (!plat::IntersectRect(out.part, r, seen)) return false;
   out.dstX = x + out.part.Left - r.Left;
@@ -263,6 +267,17 @@ void Tqel_PlainPic::DrawCheckerAndHitTest(const void* owner, int32_t mouseX, int
                                           int32_t x, int32_t y, const Tqel_MemSur& source) {
   DrawChecker(x, y, source);
   HitTest(owner, mouseX, mouseY, x, y, source, nullptr, true, false);
+}
+
+void Tqel_PlainPic::DrawRunsAndHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
+                                       int32_t y, const TKeyedRuns& runs) {
+  CheckLoaded();
+  Placement p;
+  if (!PlaceRect(x, y, TRect{0, 0, runs.Width(), runs.Height()}, p)) return;
+  runs.Draw(FPixels, FPitch, p.part, p.dstX, p.dstY);
+  const int32_t sx = mouseX - x, sy = mouseY - y;
+  if (plat::PtInRect(p.part, sx, sy) && runs.OpaqueAt(sx, sy))
+    qel_HoverState.FHoveredControl = owner;
 }
 
 bool Tqel_PlainPic::MakeCheckerShadow(const Tqel_MemSur& source, Tqel_MemSur& target) {

@@ -12,6 +12,7 @@
 using plat::TRect;
 
 class Tqel_MrgFile;
+class TKeyedRuns;
 class TEntrySource;
 
 constexpr int32_t kFrameWidth = 800;
@@ -108,6 +109,10 @@ class Tqel_PlainPic : public Tqel_MemSur {
                           const Tqel_MemSur& source, const TRect& rect, Keying keyed);
   void DrawCheckerAndHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x,
                              int32_t y, const Tqel_MemSur& source);
+  // The keyed DrawAndHitTest of a picture kept as runs (the same pixels and
+  // the same hit).
+  void DrawRunsAndHitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,
+                          const TKeyedRuns& runs);
 
   // Writes the dithered shadow of source into target: 0 on key pixels, else
   // 0x0841 where i + j is even and 0 where it is odd. False (and nothing
@@ -122,6 +127,7 @@ class Tqel_PlainPic : public Tqel_MemSur {
   void CheckLoaded() const;
   bool Place(int32_t x, int32_t y, const Tqel_MemSur& source, const TRect* rect,
              Placement& out) const;
+  bool PlaceRect(int32_t x, int32_t y, const TRect& r, Placement& out) const;
   void CopyOrKey(int32_t x, int32_t y, const Tqel_MemSur& source, const TRect* rect, Keying keyed,
                  Placement* placed);
   void HitTest(const void* owner, int32_t mouseX, int32_t mouseY, int32_t x, int32_t y,

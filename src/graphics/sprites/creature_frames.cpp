@@ -151,9 +151,8 @@ void Tmainrole::DrawCreatureFrame(int32_t x, int32_t y, const void* owner, int32
   } else if (In(sprite, 65006, 65009)) {
     fy -= 15;
   }
-  if (Expander.ExpandFrame(fx, fy, checker, f.Width, f.Height, s.FramePixels[frame],
-                           s.Palette.data(), dye))
-    Expander.DrawTo(fx, fy, owner, Keying::On, target);
+  Expander.DrawFrame(s.Serial, frame, false, fx, fy, checker, f.Width, f.Height,
+                     s.FramePixels[frame], s.Palette.data(), dye, owner, target);
 }
 
 void Tmainrole::DrawCreatureFrameSmall(int32_t x, int32_t y, const void* owner, int32_t sprite,
@@ -182,7 +181,6 @@ void Tmainrole::DrawCreatureFrameSmall(int32_t x, int32_t y, const void* owner, 
   } else if (sprite == 42105) {
     fy += 13;
   }
-  if (Expander.ExpandFrameSmall(fx, fy, checker, f.Width, f.Height, s.FramePixels[frame],
-                                s.Palette.data(), dye))
-    Expander.DrawTo(fx, fy, owner, Keying::On, target);
+  Expander.DrawFrame(s.Serial, frame, true, fx, fy, checker, f.Width, f.Height,
+                     s.FramePixels[frame], s.Palette.data(), dye, owner, target);
 }

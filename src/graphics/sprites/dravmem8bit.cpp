@@ -155,6 +155,40 @@ void Tdravmem8bit::DrawTo(int32_t x, int32_t y, const void* owner, Keying keyed,
   target.DrawAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, Surface, keyed);
 }
 
+bool Tdravmem8bit::DrawFrame(uint64_t serial, int32_t frameIndex, bool small, int32_t x, int32_t y,
+                             int32_t checker, int32_t width, int32_t height, const uint8_t* frame,
+                             const uint16_t* palette, int32_t dye, const void* owner,
+                             Tqel_PlainPic& target) {
+  const auto expand = [&] {
+    return small ? ExpandFrameSmall(x, y, checker, width, height, frame, palette, dye)
+                 : ExpandFrame(x, y, checker, width, height, frame, palette, dye);
+  };
+  const bool valid = Fits(width, height) && (checker == 0 || checker == 1) && dye >= 0 &&
+                     dye <= kDyeTableCount && frame && palette;
+  if (!valid || serial == 0) {
+    if (!expand()) return false;
+    DrawTo(x, y, owner, Keying::On, target);
+    return true;
+  }
+  // Under the checker every other pixel is left out by the position's
+  // parity, so the two parities are two entries.
+  const DyeChoice choice = ChooseDye(checker, dye);
+  const ExpandedFrameKey key{
+      serial, frameIndex, palette,
+      dye,    small,      static_cast<uint8_t>(choice.checker == 1 ? 1 + ((x + y) & 1) : 0)};
+  const TKeyedRuns* runs = Runs.Find(key);
+  if (!runs) {
+    if (!expand()) return false;
+    runs = Runs.Store(key, Buffer, Width, Height);
+    if (!runs) {
+      DrawTo(x, y, owner, Keying::On, target);
+      return true;
+    }
+  }
+  target.DrawRunsAndHitTest(owner, SpriteHitX, SpriteHitY, x, y, *runs);
+  return true;
+}
+
 void Tdravmem8bit::CopyToBitmap(Tqel_MemSur& bitmap, Keying keyed) {
   if (!bitmap.FPixels || !Buffer) return;
   const int32_t rows = std::min(Height, bitmap.FHeight);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/expanded_runs.h"
 
 // Where the mouse is for the sprite hit test; the world drawing code copies
 // the window manager's mouse point here before it draws figures.
@@ -42,6 +43,16 @@ class Tdravmem8bit {
   // 0 when keyed, and makes owner the hovered control when the sprite hit
   // point lies on a drawn pixel.
   void DrawTo(int32_t x, int32_t y, const void* owner, Keying keyed, Tqel_PlainPic& target);
+
+  // Expands one frame of a sprite cache slot as ExpandFrame (or, small,
+  // ExpandFrameSmall) does and draws it keyed as DrawTo does, keeping the
+  // expanded frame as runs under the slot's load serial, so the next draw of
+  // the same frame, palette and dye skips the expansion. Serial 0 expands
+  // every time. Buffer, Width and Height hold the frame only when it was
+  // expanded by this call. The result tells whether anything was drawn.
+  bool DrawFrame(uint64_t serial, int32_t frameIndex, bool small, int32_t x, int32_t y,
+                 int32_t checker, int32_t width, int32_t height, const uint8_t* frame,
+                 const uint16_t* palette, int32_t dye, const void* owner, Tqel_PlainPic& target);
   // Copies the expanded frame into the top-left corner of bitmap (rows past
   // the bitmap's size are cut); when keyed, colour 0 leaves the bitmap's own
   // pixel.
@@ -55,6 +66,8 @@ class Tdravmem8bit {
   uint16_t* Buffer = nullptr;
   // Pointed at Buffer for drawing; it does not own the pixels.
   Tqel_MemSur Surface;
+  // The expanded frames kept as runs.
+  TExpandedRunsCache Runs;
 
  private:
   // The expansions proper; Width and Height are set and checked by the

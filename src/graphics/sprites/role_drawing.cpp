@@ -15,19 +15,16 @@ void Tmainrole::DrawFigureLayer(SpriteSize size, const Slot& slot, const uint16_
                                 const void* owner, Tqel_PlainPic& target) {
   if (!HoldsFrame(slot, frame)) return;
   const SpriteFrameRecord& f = slot.Frames[frame];
-  bool expanded;
-  if (size == SpriteSize::Full) {
-    x += f.OffsetX;
-    y += f.OffsetY;
-    expanded = Expander.ExpandFrame(x, y, checker, f.Width, f.Height, slot.FramePixels[frame],
-                                    palette, dye);
-  } else {
+  const bool small = size != SpriteSize::Full;
+  if (small) {
     x += ThreeQuartersOf(f.OffsetX);
     y += ThreeQuartersOf(f.OffsetY);
-    expanded = Expander.ExpandFrameSmall(x, y, checker, f.Width, f.Height, slot.FramePixels[frame],
-                                         palette, dye);
+  } else {
+    x += f.OffsetX;
+    y += f.OffsetY;
   }
-  if (expanded) Expander.DrawTo(x, y, owner, Keying::On, target);
+  Expander.DrawFrame(slot.Serial, frame, small, x, y, checker, f.Width, f.Height,
+                     slot.FramePixels[frame], palette, dye, owner, target);
 }
 
 int32_t Tmainrole::FigureShadowReference(int32_t figure, int32_t action, int32_t direction,

@@ -45,6 +45,7 @@ void StoreSpriteDirection(SpriteDirectionData& data, SpriteDirectionFrames<MaxFr
   slot.FrameCount = data.FrameCount;
   slot.ByteSize = data.ByteSize;
   slot.Pixels = std::move(data.Pixels);
+  slot.Serial = NextSpriteSerial();
   for (int k = 0; k < MaxFrames; ++k) {
     if (k < data.FrameCount) {
       slot.Frames[k] = data.Frames[k];

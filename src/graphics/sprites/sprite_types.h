@@ -25,6 +25,10 @@ constexpr int32_t kMaxCreatureFramesPerDirection = 20;
 constexpr int32_t kMaxSpriteFrameSide = 700;
 constexpr int32_t kSpriteDirections = 8;
 
+// A new serial for a sprite cache slot that was just filled; never 0, which
+// marks frames that are not kept as runs.
+uint64_t NextSpriteSerial();
+
 struct SpriteFrameRecord {
   int16_t OffsetX = 0;
   int16_t OffsetY = 0;
@@ -42,6 +46,9 @@ struct SpriteDirectionFrames {
   std::array<const uint8_t*, MaxFrames> FramePixels{};
   int32_t FrameCount = 0;  // frames per direction of the entry
   int32_t ByteSize = 0;
+  // Given anew each time the slot is filled (NextSpriteSerial); 0 for a slot
+  // never filled from an archive. Expanded frames are kept under it.
+  uint64_t Serial = 0;
 };
 
 struct BodySpriteSlot : SpriteDirectionFrames<kMaxPlayerFramesPerDirection> {
