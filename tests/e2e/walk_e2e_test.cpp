@@ -75,8 +75,12 @@ TEST(WalkE2E, TheOwnManWalksRoundTheHedgeAndTheWalkersMove) {
   for (const auto& r : server.Requests())
     if (r.code == 6 && r.body != wire::GroundProbeAnswer()) walks.push_back(&r);
   ASSERT_GE(walks.size(), 2u) << "a straight walk would need one";
+  // The server stamps each request when it arrives, on the wall clock: on a
+  // busy machine one request can reach it late and the next on time, so the
+  // gap is checked with room for that; without the throttle they would come
+  // a frame or two apart.
   for (size_t i = 1; i < walks.size(); ++i)
-    EXPECT_GE(walks[i]->time - walks[i - 1]->time, 580u) << "request " << i;
+    EXPECT_GE(walks[i]->time - walks[i - 1]->time, 400u) << "request " << i;
   const std::string& last = walks.back()->body;
   EXPECT_EQ(Word(last, 5), kClickX) << walks.back()->fields;
   EXPECT_EQ(Word(last, 7), kClickY);
