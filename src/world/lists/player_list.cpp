@@ -90,6 +90,10 @@ Tqel_PlayerManager::Tqel_PlayerManager() : FPlayers(kMaxPlayers) {}
 Tqel_PlayerManager::~Tqel_PlayerManager() = default;
 
 int Tqel_PlayerManager::IndexOfPlayer(int32_t roleId) const {
+  if (const auto it = slotById_.find(roleId); it != slotById_.end()) {
+    const int i = it->second;
+    if (i < FListEnd && FPlayers[i] && FPlayers[i]->FRoleId == roleId) return i;
+  }
   for (int i = 0; i < FListEnd; ++i)
     if (FPlayers[i] && FPlayers[i]->FRoleId == roleId) return i;
   return -1;
@@ -122,6 +126,9 @@ int Tqel_PlayerManager::AddPlayer(int32_t roleId) {
   }
   FPlayers[slot] = std::make_unique<Tqel_Player>();
   FPlayers[slot]->FRoleId = roleId;
+  // The map names the first slot of an id, as the walk finds it.
+  if (const auto it = slotById_.find(roleId); it == slotById_.end() || slot < it->second)
+    slotById_[roleId] = slot;
   ++FUsedCount;
   return slot;
 }
@@ -136,6 +143,8 @@ void Tqel_PlayerManager::RemovePlayer(int32_t roleId) {
   if (qel_NoticeLogService) qel_NoticeLogService->NotifyFriendOnline(roleId, 2);
   --FUsedCount;
   FPlayers[index].reset();
+  slotById_.erase(roleId);
+  if (const int next = IndexOfPlayer(roleId); next >= 0) slotById_[roleId] = next;
   while (FListEnd > 0 && !FPlayers[FListEnd - 1]) --FListEnd;
 }
 

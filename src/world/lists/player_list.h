@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/util/short_string.h"
@@ -110,6 +111,11 @@ class Tqel_PlayerManager {
   uint8_t FCompetitionBlock2[266] = {};
   uint8_t FCompetitionRecord1[14] = {};
   uint8_t FCompetitionRecord2[14] = {};
+
+ private:
+  // Role id to slot, so the men's per-frame look-ups do not walk up to 2800
+  // slots; checked against the slot on each use, with the walk behind it.
+  std::unordered_map<int32_t, int32_t> slotById_;
 };
 
 // The one player list of the game stage, nil outside it.

@@ -37,6 +37,25 @@ TEST_F(PlayerListTest, RemovalTrimsTheListEndAndAddsFillHoles) {
   EXPECT_EQ(list.GetPlayer(-1), nullptr);
 }
 
+// Look-ups answer the first slot holding the id, through removals, refills
+// and a second record of one id, and follow an id changed in its record.
+TEST_F(PlayerListTest, LookUpsFindTheFirstSlotOfAnId) {
+  for (int id = 1; id <= 5; ++id) list.AddPlayer(id * 10);
+  EXPECT_EQ(list.AddPlayer(30), 5);  // a second record of 30
+  EXPECT_EQ(list.IndexOfPlayer(30), 2);
+  list.RemovePlayer(30);  // the first goes; the second is found
+  EXPECT_EQ(list.IndexOfPlayer(30), 5);
+  EXPECT_EQ(list.AddPlayer(30), 2);  // refills the hole, ahead of slot 5
+  EXPECT_EQ(list.IndexOfPlayer(30), 2);
+  list.RemovePlayer(30);
+  list.RemovePlayer(30);
+  EXPECT_EQ(list.IndexOfPlayer(30), -1);
+  list.GetPlayer(0)->FRoleId = 77;
+  EXPECT_EQ(list.IndexOfPlayer(77), 0);
+  EXPECT_EQ(list.IndexOfPlayer(10), -1);
+  for (int id : {20, 40, 50}) EXPECT_EQ(list.IndexOfPlayer(id), id / 10 - 1);
+}
+
 TEST_F(PlayerListTest, AFullListRefusesFurtherPlayers) {
   for (int id = 0; id < kMaxPlayers; ++id) ASSERT_EQ(list.AddPlayer(id + 1), id);
   EXPECT_EQ(list.AddPlayer(99999), -1);
