@@ -36,19 +36,19 @@ constexpr size_t kSlotCount = 15;
 
 // The 5-byte value of the update lists: a flag byte (not 0: unsigned) and a
 // 32-bit number.
-int64_t ReadValue40(TNetMsgReader& body) {
+int64_t ReadUpdateValue40(TNetMsgReader& body) {
   return UnpackFlagged32(body.ReadBytes(5));
 }
 
-void Notice(const std::string& utf8) {
+void RoleNotice(const std::string& utf8) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
-void TellBattleRoleChanged() {
+void TellBattleOfRoleChange() {
   if (qel_BattleRoleService) qel_BattleRoleService->MarkRoleValuesChanged();
 }
 
-Tqel_Man* ManInView(int32_t roleId) {
+Tqel_Man* UpdatedMan(int32_t roleId) {
   return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
 }
 
@@ -62,7 +62,7 @@ void PutItemsIntoShortcut(uint16_t /*item*/, int32_t /*n*/) {}
 void HandleMessage123(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const uint8_t code = body.ReadByte();
-    const int64_t value = ReadValue40(body);
+    const int64_t value = ReadUpdateValue40(body);
     if (qel_Role1) qel_Role1->SetAttribute(code, value);
   }
 }
@@ -71,9 +71,9 @@ void HandleMessage114(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   while (!body.AtEnd()) {
     const uint8_t code = body.ReadByte();
     const uint8_t index = body.ReadByte();
-    const int64_t value = ReadValue40(body);
+    const int64_t value = ReadUpdateValue40(body);
     if (qel_Role1) qel_Role1->SetStatusOrKongfuKind(code, index, value);
-    TellBattleRoleChanged();
+    TellBattleOfRoleChange();
   }
 }
 
@@ -82,7 +82,7 @@ void HandleMessage118(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t group = body.ReadByte();
     const uint8_t index = body.ReadByte();
     const uint8_t subField = body.ReadByte();
-    const int64_t value = ReadValue40(body);
+    const int64_t value = ReadUpdateValue40(body);
     if (qel_Role1) qel_Role1->SetSkillField(group, index, value, subField);
   }
 }
@@ -94,7 +94,7 @@ void HandleMessage119(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint8_t grade = body.ReadByte();
     const uint8_t count = body.ReadByte();
     for (int k = 0; k < count && qel_Role1; ++k) qel_Role1->AddItem(code, value, grade, 0);
-    if (code == kMasterWarningItem) Notice("你的师父寄警告函给你  ");
+    if (code == kMasterWarningItem) RoleNotice("你的师父寄警告函给你  ");
   }
 }
 
@@ -112,7 +112,7 @@ void HandleMessage110(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (slot >= kSlotCount) throw ERangeError();
   if (!qel_Role1) return;
   uint16_t& equipped = qel_Role1->FEquippedKongfu[slot];
-  if (equipped == art) Notice("武功切换失败, 请稍候再试");
+  if (equipped == art) RoleNotice("武功切换失败, 请稍候再试");
   equipped = art;
   RebuildMartialArtLists();
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
@@ -147,14 +147,14 @@ void HandleMessage124(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   switch (result) {
     case 1:
       qel_Role1->RemoveItemCount(kSectTokenItem, 0, kSectTokensTaken);
-      Notice("你已经脱离门派");
+      RoleNotice("你已经脱离门派");
       RemoveSectItems();
       qel_Role1->ScaleSkills(1, 2);
       RebuildMartialArtLists();
       ClearSectMembership();
       break;
     case 2:
-      Notice("无法背叛门派");
+      RoleNotice("无法背叛门派");
       break;
     case 3:
       qel_Role1->ScaleSkills(4, 5);
@@ -166,11 +166,11 @@ void HandleMessage124(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       RebuildMartialArtLists();
       ClearOwnSectMarker();
       RemoveSectItems();
-      Notice("你已经脱离门派");
+      RoleNotice("你已经脱离门派");
       break;
     case 5:
       qel_Role1->RemoveItemCount(kSectTokenItem, 0, kSectTokensTaken);
-      Notice("你已经脱离门派");
+      RoleNotice("你已经脱离门派");
       RemoveSectItems();
       ClearSectMembership();
       break;
@@ -210,7 +210,7 @@ void HandleMessage130(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t state = body.ReadByte();
   const uint8_t second = body.ReadByte();
-  Tqel_Man* man = ManInView(id);
+  Tqel_Man* man = UpdatedMan(id);
   if (!man) return;
   const uint8_t old = man->FWorkState;
   man->FWorkState = state;
@@ -237,7 +237,7 @@ void HandleMessage167(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t which = body.ReadByte();
   const uint8_t value = body.ReadByte();
-  Tqel_Man* man = ManInView(id);
+  Tqel_Man* man = UpdatedMan(id);
   if (!man) return;
   if (which == 1) man->FStateByte1 = value;
   if (which == 2) man->FStateByte2 = value;

@@ -17,7 +17,7 @@ namespace {
 // Stores value when it fits the field's type; false (nothing stored) when
 // it does not.
 template <class T>
-bool StoreInRange(T& field, int64_t value) {
+bool StoreIfInRange(T& field, int64_t value) {
   if (value < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
       value > static_cast<int64_t>(std::numeric_limits<T>::max()))
     return false;
@@ -25,19 +25,19 @@ bool StoreInRange(T& field, int64_t value) {
   return true;
 }
 
-void MarkBattleRoleChanged() {
+void MarkBattleOfRoleChange() {
   if (qel_BattleRoleService) qel_BattleRoleService->MarkRoleValuesChanged();
 }
 
-void Notice(const std::string& text, uint8_t kind) {
+void WearNotice(const std::string& text, uint8_t kind) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, kind);
 }
 
-void ChatLine(const std::string& text) {
+void WearChatLine(const std::string& text) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddChatLine(text, 11, 1, -1);
 }
 
-std::string ItemName(uint16_t code) {
+std::string WornItemName(uint16_t code) {
   uint16_t index = 0;
   return GetItemRecord(code, index).Name.Text();
 }
@@ -67,215 +67,215 @@ void Tqel_Role::SetAttribute(uint16_t code, int64_t value) {
   bool known = true;
   switch (code) {
     case 21:
-      stored = StoreInRange(FJingMax, value);
+      stored = StoreIfInRange(FJingMax, value);
       break;
     case 22:
-      stored = StoreInRange(FJing, value);
+      stored = StoreIfInRange(FJing, value);
       break;
     case 23:
-      stored = StoreInRange(FQiMax, value);
+      stored = StoreIfInRange(FQiMax, value);
       break;
     case 24:
-      stored = StoreInRange(FQi, value);
+      stored = StoreIfInRange(FQi, value);
       break;
     case 25:
-      stored = StoreInRange(FShenMax, value);
+      stored = StoreIfInRange(FShenMax, value);
       break;
     case 26:
-      stored = StoreInRange(FShen, value);
+      stored = StoreIfInRange(FShen, value);
       break;
     case 27:
-      stored = StoreInRange(FInnerPower, value);
+      stored = StoreIfInRange(FInnerPower, value);
       break;
     case 28:
-      stored = StoreInRange(FInnerPowerMax, value);
+      stored = StoreIfInRange(FInnerPowerMax, value);
       break;
     case 30:
-      stored = StoreInRange(FArmStrength, value);
+      stored = StoreIfInRange(FArmStrength, value);
       break;
     case 31:
-      stored = StoreInRange(FCourage, value);
+      stored = StoreIfInRange(FCourage, value);
       break;
     case 32:
-      stored = StoreInRange(FComprehension, value);
+      stored = StoreIfInRange(FComprehension, value);
       break;
     case 33:
-      stored = StoreInRange(FLuck, value);
+      stored = StoreIfInRange(FLuck, value);
       break;
     case 34:
-      stored = StoreInRange(FComposure, value);
+      stored = StoreIfInRange(FComposure, value);
       break;
     case 35:
-      stored = StoreInRange(FAgility, value);
+      stored = StoreIfInRange(FAgility, value);
       break;
     case 36:
-      stored = StoreInRange(FConstitution, value);
+      stored = StoreIfInRange(FConstitution, value);
       break;
     case 37:
-      stored = StoreInRange(FCastrated, value);
+      stored = StoreIfInRange(FCastrated, value);
       break;
     case 40:
-      stored = StoreInRange(FLearnPoints, value);
+      stored = StoreIfInRange(FLearnPoints, value);
       break;
     case 41:
-      stored = StoreInRange(FAttack, value);
+      stored = StoreIfInRange(FAttack, value);
       break;
     case 42:
-      stored = StoreInRange(FDefense, value);
+      stored = StoreIfInRange(FDefense, value);
       break;
     case 43:
-      stored = StoreInRange(FCombatExp, value);
+      stored = StoreIfInRange(FCombatExp, value);
       break;
     case 44:
-      stored = StoreInRange(FMartialAttack, value);
+      stored = StoreIfInRange(FMartialAttack, value);
       break;
     case 45:
-      stored = StoreInRange(FHiddenAttack, value);
+      stored = StoreIfInRange(FHiddenAttack, value);
       break;
     case 46:
-      stored = StoreInRange(FMedicinePower, value);
+      stored = StoreIfInRange(FMedicinePower, value);
       break;
     case 47:
-      stored = StoreInRange(FWeaponStrength, value);
+      stored = StoreIfInRange(FWeaponStrength, value);
       break;
     case 48:
-      stored = StoreInRange(FArmourStrength, value);
+      stored = StoreIfInRange(FArmourStrength, value);
       break;
     case 50:
-      stored = StoreInRange(FLoad, value);
+      stored = StoreIfInRange(FLoad, value);
       break;
     case 51:
-      stored = StoreInRange(FMedicineDose, value);
+      stored = StoreIfInRange(FMedicineDose, value);
       break;
     case 52:
-      stored = StoreInRange(FSatiety, value);
+      stored = StoreIfInRange(FSatiety, value);
       break;
     case 54:
-      stored = StoreInRange(FWater, value);
+      stored = StoreIfInRange(FWater, value);
       break;
     case 55:
-      stored = StoreInRange(FKillingAura, value);
+      stored = StoreIfInRange(FKillingAura, value);
       break;
     case 56:
-      stored = StoreInRange(FPKValue, value);
+      stored = StoreIfInRange(FPKValue, value);
       if (stored && qel_Mans && qel_Mans->MyRole) qel_Mans->MyRole->FPkValue = FPKValue;
       break;
     case 57:
-      stored = StoreInRange(FEntryPoint, value);
+      stored = StoreIfInRange(FEntryPoint, value);
       break;
     case 58:
-      stored = StoreInRange(FBounty, value);
+      stored = StoreIfInRange(FBounty, value);
       break;
     case 60:
-      stored = StoreInRange(FMoney, value);
+      stored = StoreIfInRange(FMoney, value);
       break;
     case 61:
-      stored = StoreInRange(FFame, value);
+      stored = StoreIfInRange(FFame, value);
       break;
     case 64:
-      stored = StoreInRange(FSex, value);
+      stored = StoreIfInRange(FSex, value);
       break;
     case 66:
-      stored = StoreInRange(FMasterId, value);
+      stored = StoreIfInRange(FMasterId, value);
       break;
     case 67:
-      stored = StoreInRange(FSpouseId, value);
+      stored = StoreIfInRange(FSpouseId, value);
       break;
     case 68:
-      stored = StoreInRange(FJianghuExp, value);
+      stored = StoreIfInRange(FJianghuExp, value);
       break;
     case 69:
-      stored = StoreInRange(FGoodEvil, value);
+      stored = StoreIfInRange(FGoodEvil, value);
       break;
     case 73:
-      stored = StoreInRange(FSectSkillLevel, value);
+      stored = StoreIfInRange(FSectSkillLevel, value);
       break;
     case 74:
-      stored = StoreInRange(FSectSkillExp, value);
+      stored = StoreIfInRange(FSectSkillExp, value);
       break;
     case 80:
-      stored = StoreInRange(FMartialTendency, value);
+      stored = StoreIfInRange(FMartialTendency, value);
       break;
     case 81:
-      stored = StoreInRange(FPartner1Id, value);
+      stored = StoreIfInRange(FPartner1Id, value);
       break;
     case 82:
-      stored = StoreInRange(FPartner1Affinity, value);
+      stored = StoreIfInRange(FPartner1Affinity, value);
       break;
     case 83:
-      stored = StoreInRange(FPartner2Id, value);
+      stored = StoreIfInRange(FPartner2Id, value);
       break;
     case 84:
-      stored = StoreInRange(FPartner2Affinity, value);
+      stored = StoreIfInRange(FPartner2Affinity, value);
       break;
     case 170:
-      stored = StoreInRange(FReadingLevel, value);
+      stored = StoreIfInRange(FReadingLevel, value);
       break;
     case 171:
-      stored = StoreInRange(FReadingExp, value);
+      stored = StoreIfInRange(FReadingExp, value);
       break;
     case 172:
-      stored = StoreInRange(FTradeLevel, value);
+      stored = StoreIfInRange(FTradeLevel, value);
       break;
     case 173:
-      stored = StoreInRange(FTradeExp, value);
+      stored = StoreIfInRange(FTradeExp, value);
       break;
     case 175:
-      stored = StoreInRange(FInnerPowerRatio, value);
+      stored = StoreIfInRange(FInnerPowerRatio, value);
       break;
     case 180:
-      stored = StoreInRange(FKongfuCount, value);
+      stored = StoreIfInRange(FKongfuCount, value);
       break;
     case 230:
-      stored = StoreInRange(FFigureKind, value);
+      stored = StoreIfInRange(FFigureKind, value);
       break;
     case 231:
-      stored = StoreInRange(FBodyFigure, value);
+      stored = StoreIfInRange(FBodyFigure, value);
       break;
     case 238:
-      stored = StoreInRange(FAttr238, value);
+      stored = StoreIfInRange(FAttr238, value);
       break;
     case 239:
-      stored = StoreInRange(FAttr239, value);
+      stored = StoreIfInRange(FAttr239, value);
       break;
     case 245:
-      stored = StoreInRange(FAttr245, value);
+      stored = StoreIfInRange(FAttr245, value);
       break;
     case 246:
-      stored = StoreInRange(FMentorVotes, value);
+      stored = StoreIfInRange(FMentorVotes, value);
       break;
     case 247:
-      stored = StoreInRange(FAttr247, value);
+      stored = StoreIfInRange(FAttr247, value);
       break;
     case 248:
-      stored = StoreInRange(FAttr248, value);
+      stored = StoreIfInRange(FAttr248, value);
       break;
     case 249:
-      stored = StoreInRange(FAttr249, value);
+      stored = StoreIfInRange(FAttr249, value);
       break;
     case 250:
-      stored = StoreInRange(FRecommendValue, value);
+      stored = StoreIfInRange(FRecommendValue, value);
       break;
     case 251:
-      stored = StoreInRange(FRecommendDone, value);
+      stored = StoreIfInRange(FRecommendDone, value);
       break;
     case 252:
-      stored = StoreInRange(FAttr252, value);
+      stored = StoreIfInRange(FAttr252, value);
       break;
     case 253:
-      stored = StoreInRange(FAttr253, value);
+      stored = StoreIfInRange(FAttr253, value);
       break;
     case 254:
-      stored = StoreInRange(FAttr254, value);
+      stored = StoreIfInRange(FAttr254, value);
       break;
     case 255:
-      stored = StoreInRange(FAttr255, value);
+      stored = StoreIfInRange(FAttr255, value);
       break;
     case 65:
     case 70:
     case 75: {
       uint16_t id = 0;
-      stored = StoreInRange(id, value);
+      stored = StoreIfInRange(id, value);
       if (!stored) break;
       if (code == 65) SetFactionId(id);
       if (code == 70) SetOrgId(id);
@@ -289,20 +289,20 @@ void Tqel_Role::SetAttribute(uint16_t code, int64_t value) {
   // A value that does not fit its field stops here; an unknown code stores
   // nothing but the battle still refreshes.
   if (known && !stored) return;
-  MarkBattleRoleChanged();
+  MarkBattleOfRoleChange();
 }
 
 void Tqel_Role::SetStatusOrKongfuKind(uint8_t code, uint8_t index, int64_t value) {
   if (code == 62) {
-    if (index >= std::size(FStatus) || !StoreInRange(FStatus[index], value)) throw ERangeError();
+    if (index >= std::size(FStatus) || !StoreIfInRange(FStatus[index], value)) throw ERangeError();
     UpdateStatusLook();
   } else if (code == 85) {
-    if (index >= std::size(FEquippedKongfu) || !StoreInRange(FEquippedKongfu[index], value))
+    if (index >= std::size(FEquippedKongfu) || !StoreIfInRange(FEquippedKongfu[index], value))
       throw ERangeError();
   } else {
     return;
   }
-  MarkBattleRoleChanged();
+  MarkBattleOfRoleChange();
 }
 
 // SEAM: sub-fields 3 (basic skills), 5 (art slots) and 3 (life skills)
@@ -312,27 +312,27 @@ void Tqel_Role::SetSkillField(uint8_t group, uint8_t index, int64_t value, uint8
   bool stored = false;
   if (group == 100 && index < FSpecialSkills.size()) {
     SkillRecord& r = FSpecialSkills[index];
-    if (subField == 1) stored = StoreInRange(r.Level, value);
-    if (subField == 2) stored = StoreInRange(r.Exp, value);
+    if (subField == 1) stored = StoreIfInRange(r.Level, value);
+    if (subField == 2) stored = StoreIfInRange(r.Exp, value);
   } else if (group == 181 && index < FKongfu.size()) {
     KongfuSlot& r = FKongfu[index];
-    if (subField == 1) stored = StoreInRange(r.Flag, value);
-    if (subField == 2) stored = StoreInRange(r.Level, value);
-    if (subField == 3) stored = StoreInRange(r.Proficiency, value);
-    if (subField == 4) stored = StoreInRange(r.KongfuId, value);
+    if (subField == 1) stored = StoreIfInRange(r.Flag, value);
+    if (subField == 2) stored = StoreIfInRange(r.Level, value);
+    if (subField == 3) stored = StoreIfInRange(r.Proficiency, value);
+    if (subField == 4) stored = StoreIfInRange(r.KongfuId, value);
   } else if (group == 190 && index < FLifeSkills.size()) {
     LifeSkillRecord& r = FLifeSkills[index];
-    if (subField == 1) stored = StoreInRange(r.Level, value);
-    if (subField == 2) stored = StoreInRange(r.Exp, value);
+    if (subField == 1) stored = StoreIfInRange(r.Level, value);
+    if (subField == 2) stored = StoreIfInRange(r.Exp, value);
   }
-  if (stored) MarkBattleRoleChanged();
+  if (stored) MarkBattleOfRoleChange();
 }
 
 void Tqel_Role::ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGrade,
                                    uint8_t newGrade) {
   if (newGrade >= 1 && newGrade <= 5) {
-    Notice(ItemName(code) + plat::Utf8ToGbk(" 快要损坏"), 1);
-    ChatLine(ItemName(code) + plat::Utf8ToGbk(" 快要损坏"));
+    WearNotice(WornItemName(code) + plat::Utf8ToGbk(" 快要损坏"), 1);
+    WearChatLine(WornItemName(code) + plat::Utf8ToGbk(" 快要损坏"));
   }
   bool found = false;
   for (int s = 1; s <= 9 && !found; ++s) {
@@ -368,8 +368,8 @@ void Tqel_Role::ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGra
   }
   if (!found || newGrade != 0) return;
   const bool inBattle = qel_BattleRoleService && qel_BattleRoleService->InBattle();
-  Notice(plat::Utf8ToGbk("!$*!") + ItemName(code) + plat::Utf8ToGbk("损坏"), 2);
-  ChatLine(ItemName(code) + plat::Utf8ToGbk(inBattle ? " 在战斗中损坏" : "损坏"));
+  WearNotice(plat::Utf8ToGbk("!$*!") + WornItemName(code) + plat::Utf8ToGbk("损坏"), 2);
+  WearChatLine(WornItemName(code) + plat::Utf8ToGbk(inBattle ? " 在战斗中损坏" : "损坏"));
   uint16_t index = 0;
   const uint8_t slot = GetItemRecord(code, index).WornSlot;
   if (qel_Mans && qel_Mans->MyRole) ClearManEffectSlot(qel_Mans->MyRole, slot);
@@ -427,7 +427,7 @@ bool Tqel_Role::ReequipAutoTool(int type) {
 // every call stops the work.
 void Tqel_Role::CheckAutoWork(bool keepGoing) {
   if (FWorkMode == 0) return;
-  if (!keepGoing) Notice(plat::Utf8ToGbk("取消自动"), 0);
+  if (!keepGoing) WearNotice(plat::Utf8ToGbk("取消自动"), 0);
   FWorkMode = 0;
   FWorkSpotX = FWorkSpotY = 0;
   FWorkToolA = FWorkToolB = 0;
