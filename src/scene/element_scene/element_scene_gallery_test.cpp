@@ -1,7 +1,6 @@
 // Pictures of the sample town and inn, written into the working folder for a
 // person to look at ("element_scene_town.bmp", "element_scene_inn.bmp").
 #include <algorithm>
-#include <chrono>
 
 #include "gui/qel_menu_handler.h"
 #include "platform/surface.h"
@@ -51,12 +50,9 @@ void Save(const std::string& path) {
 
 TEST_F(ElementSceneGallery, TownAndInnFromTheSampleData) {
   WriteSample(true);
-  const auto start = std::chrono::steady_clock::now();
+  // How long the load takes is the benchmark's to say: a wall-clock bound
+  // here only measures how busy the machine is.
   Scene().LoadScene("3300");
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - start)
-                      .count();
-  EXPECT_LT(ms, 2000);  // generous: the benchmark holds the real figure
   ASSERT_EQ(Scene().FSceneName, "3300");
   ClearFrame(0);
   const int32_t listed = DrawFrame(Scene(), 384, 320);
