@@ -9,6 +9,7 @@
 #include "gui/pelk_memo.h"
 #include "gui/scroll_list_box.h"
 #include "gui/small_derived_widgets.h"
+#include "gui/special_list_boxes.h"
 #include "gui/widget_host_form.h"
 
 void RegisterDerivedWidgetHosts(TClientRegistry& registry) {
@@ -84,6 +85,36 @@ void RegisterDerivedWidgetHosts(TClientRegistry& registry) {
   registry.AddWindowClass("Tquov_FloatForm", [] {
     auto* w = new Tquov_FloatForm(1);
     w->SetBounds(200, 150, 300, 200);
+    return w;
+  });
+  registry.AddWindowClass("TPelk_ListBox", [] {
+    // The mailbox page, the middle on a letter's text.
+    auto* w = new TWidgetHostForm(100, 100, 300, 160);
+    auto* box = new TPelk_ListBox(w);
+    box->SetAutoSize(false);
+    box->SetBounds(0, 0, 300, 160);
+    box->PageLines = 8;
+    for (int i = 0; i < 10; ++i) {
+      box->AddItem("a letter with its subject " + std::to_string(i));
+      box->CheckMarks.push_back(i % 2 ? "1" : "0");
+    }
+    return w;
+  });
+  registry.AddWindowClass("TPelk_ListBox3", [] {
+    // Every window-bound box without its window, side by side.
+    auto* w = new TWidgetHostForm(20, 100, 760, 200);
+    auto fill = [](TWindowListBox* box, int32_t left) {
+      box->SetAutoSize(false);
+      box->SetBounds(left, 0, 105, 200);
+      for (int i = 0; i < 12; ++i) box->AddItem("line " + std::to_string(i));
+    };
+    fill(new TPelk_ListBox3(w), 0);
+    fill(new TPelk_ListBox4(w), 108);
+    fill(new TPelk_ListBox5(w), 216);
+    fill(new TPelk_ListBox6(w), 324);
+    fill(new TPelk_ListBox7(w), 432);
+    fill(new TDOSK_ListBox5(w), 540);
+    fill(new TDOSK_ListBox6(w), 648);
     return w;
   });
 }
