@@ -13,7 +13,7 @@ using lebytes::PutU16;
 using lebytes::PutU32;
 using lebytes::PutU8;
 
-std::string Gbk(const char* utf8) {
+std::string TownGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -25,7 +25,7 @@ void PutName(std::string& out, const std::string& name) {
   out.append(20 - text.size(), '\0');
 }
 
-std::array<uint8_t, 5> Hour(uint8_t h) {
+std::array<uint8_t, 5> TownHour(uint8_t h) {
   return {0, 0, 0, h, 0};
 }
 
@@ -85,29 +85,29 @@ std::string EncodeMonsterEntryList(const std::vector<SampleMonsterEntry>& entrie
 std::vector<SampleNpcEntry> SampleTownNpcs() {
   using S = SampleTownNpcSpots;
   std::vector<SampleNpcEntry> out(6);
-  out[0] = {S::kWaiterNo, 100, Gbk("店小二"), S::kWaiterX / 20, S::kWaiterY / 20, 4};
-  out[1] = {21, 101, Gbk("铁匠"), 63, 32, 2, 1, 67, 32};
-  out[2] = {22, 50, Gbk("说书人"), 71, 30, 4, 3};
+  out[0] = {S::kWaiterNo, 100, TownGbk("店小二"), S::kWaiterX / 20, S::kWaiterY / 20, 4};
+  out[1] = {21, 101, TownGbk("铁匠"), 63, 32, 2, 1, 67, 32};
+  out[2] = {22, 50, TownGbk("说书人"), 71, 30, 4, 3};
   out[2].lineTextId = 1120;
-  out[3] = {S::kForgeNo, 41262, Gbk("铸剑师"), S::kForgeX / 20, S::kForgeY / 20, 4};
-  out[4] = {24, 13009, Gbk("卖花姑娘"), 68, 29, 4};
-  out[4].from = Hour(5);
-  out[4].to = Hour(7);
-  out[5] = {25, 200, Gbk("少林罗汉"), 74, 32, 6};
+  out[3] = {S::kForgeNo, 41262, TownGbk("铸剑师"), S::kForgeX / 20, S::kForgeY / 20, 4};
+  out[4] = {24, 13009, TownGbk("卖花姑娘"), 68, 29, 4};
+  out[4].from = TownHour(5);
+  out[4].to = TownHour(7);
+  out[5] = {25, 200, TownGbk("少林罗汉"), 74, 32, 6};
   return out;
 }
 
 std::vector<SampleMonsterEntry> SampleTownMonsters() {
-  return {{kWolfObject, 300, Gbk("野狼"), 77, 29, 6},
-          {kWolfObject, 300, Gbk("野狼"), 78, 32, 6},
-          {kBoarObject, 301, Gbk("野猪"), 75, 28, 6},
-          {kBoarObject, 301, Gbk("野猪"), 77, 30, 6}};
+  return {{kWolfObject, 300, TownGbk("野狼"), 77, 29, 6},
+          {kWolfObject, 300, TownGbk("野狼"), 78, 32, 6},
+          {kBoarObject, 301, TownGbk("野猪"), 75, 28, 6},
+          {kBoarObject, 301, TownGbk("野猪"), 77, 30, 6}};
 }
 
 std::vector<SampleNpc> SampleTownNpcRecords() {
-  return {{301, Gbk("野猪"), 0, 10598, 900, 250, 14, 60, 0, 0, 0},
-          {13009, Gbk("卖花姑娘"), 0, 10002, 300, 100, 23, 100, 0, 0, 0},
-          {41262, Gbk("铸剑师"), 0, 10010, 500, 200, 23, 100, 0, 0, 0}};
+  return {{301, TownGbk("野猪"), 0, 10598, 900, 250, 14, 60, 0, 0, 0},
+          {13009, TownGbk("卖花姑娘"), 0, 10002, 300, 100, 23, 100, 0, 0, 0},
+          {41262, TownGbk("铸剑师"), 0, 10010, 500, 200, 23, 100, 0, 0, 0}};
 }
 
 void AddTownNpcEvents(SampleScript& s) {
@@ -145,7 +145,7 @@ void AddTownNpcObjects(std::vector<SampleMapObject>& objects) {
     o.cellX = -1;
     o.cellY = -1;
     o.id = row.slot;
-    o.name = Gbk(row.name);
+    o.name = TownGbk(row.name);
     o.events = {event++};
     objects.push_back(o);
   }
@@ -153,21 +153,21 @@ void AddTownNpcObjects(std::vector<SampleMapObject>& objects) {
 
 std::vector<std::pair<uint32_t, std::string>> TownNpcTexts() {
   std::vector<std::pair<uint32_t, std::string>> out = {
-      {1101, Gbk("店小二：客官，里边请！小店的包子远近闻名。")},
-      {1102, Gbk("铁匠：刀剑钝了？拿来给我敲几下就好。")},
-      {1103, Gbk("说书人：上回说到，那少年一剑西来……")},
-      {1104, Gbk("铸剑师：好铁配好炉，要打什么尽管说。")},
-      {1105, Gbk("卖花姑娘：午时的花开得最好，买一枝吧。")},
-      {1106, Gbk("少林罗汉：阿弥陀佛，施主可是来切磋武艺？")},
-      {1110, Gbk("一只野狼扑了上来！")},
-      {1111, Gbk("一头野猪冲了过来！")},
+      {1101, TownGbk("店小二：客官，里边请！小店的包子远近闻名。")},
+      {1102, TownGbk("铁匠：刀剑钝了？拿来给我敲几下就好。")},
+      {1103, TownGbk("说书人：上回说到，那少年一剑西来……")},
+      {1104, TownGbk("铸剑师：好铁配好炉，要打什么尽管说。")},
+      {1105, TownGbk("卖花姑娘：午时的花开得最好，买一枝吧。")},
+      {1106, TownGbk("少林罗汉：阿弥陀佛，施主可是来切磋武艺？")},
+      {1110, TownGbk("一只野狼扑了上来！")},
+      {1111, TownGbk("一头野猪冲了过来！")},
   };
   const char* lines[] = {"话说天下大势，分久必合。", "江湖中人，最重一个义字。",
                          "那一夜，月黑风高……",       "诸位看官，且听下回分解。",
                          "少林武当，各有千秋。",     "一剑光寒十九州！",
                          "小镇虽小，藏龙卧虎。",     "客栈里来了个怪人。",
                          "山中猛兽，切莫独行。",     "今日就说到这里。"};
-  for (uint32_t i = 0; i < 10; ++i) out.emplace_back(1120 + i, Gbk(lines[i]));
+  for (uint32_t i = 0; i < 10; ++i) out.emplace_back(1120 + i, TownGbk(lines[i]));
   return out;
 }
 

@@ -13,15 +13,15 @@ std::string (*qel_NpcLineText)(int32_t) = nullptr;
 namespace {
 
 // A short string of a fixed field: the length byte, then 20 text bytes.
-std::string ReadEntryName(TNetMsgReader& r) {
+std::string ReadNpcEntryName(TNetMsgReader& r) {
   const uint8_t len = r.ReadByte();
   const std::string text = r.ReadBytes(20);
   return text.substr(0, std::min<size_t>(len, 20));
 }
 
 template <class Entry>
-std::vector<Entry> ReadEntryList(const std::string& data, size_t recordSize, int32_t limit,
-                                 Entry (*parse)(const std::string&), std::string& note) {
+std::vector<Entry> ReadNpcOrMonsterList(const std::string& data, size_t recordSize, int32_t limit,
+                                        Entry (*parse)(const std::string&), std::string& note) {
   note.clear();
   std::vector<Entry> out;
   if (data.size() < 4) {
@@ -47,7 +47,7 @@ TNpcEntry ParseNpcEntry(const std::string& bytes) {
   TNpcEntry e;
   e.NpcNo = r.ReadInt16();
   e.Code = r.ReadWord();
-  e.Name = ReadEntryName(r);
+  e.Name = ReadNpcEntryName(r);
   e.X = r.ReadInt32();
   e.Y = r.ReadInt32();
   e.Dir = r.ReadByte();
@@ -67,7 +67,7 @@ TMonsterEntry ParseMonsterEntry(const std::string& bytes) {
   TMonsterEntry e;
   e.EventNo = r.ReadWord();
   e.Code = r.ReadWord();
-  e.Name = ReadEntryName(r);
+  e.Name = ReadNpcEntryName(r);
   e.X = r.ReadInt32();
   e.Y = r.ReadInt32();
   e.Dir = r.ReadByte();
@@ -78,10 +78,10 @@ TMonsterEntry ParseMonsterEntry(const std::string& bytes) {
 }
 
 std::vector<TNpcEntry> ReadNpcEntryList(const std::string& data, std::string& note) {
-  return ReadEntryList<TNpcEntry>(data, kNpcEntrySize, kMaxNpcEntries, &ParseNpcEntry, note);
+  return ReadNpcOrMonsterList<TNpcEntry>(data, kNpcEntrySize, kMaxNpcEntries, &ParseNpcEntry, note);
 }
 
 std::vector<TMonsterEntry> ReadMonsterEntryList(const std::string& data, std::string& note) {
-  return ReadEntryList<TMonsterEntry>(data, kMonsterEntrySize, kMaxMonsterEntries,
-                                      &ParseMonsterEntry, note);
+  return ReadNpcOrMonsterList<TMonsterEntry>(data, kMonsterEntrySize, kMaxMonsterEntries,
+                                             &ParseMonsterEntry, note);
 }

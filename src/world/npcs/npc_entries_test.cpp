@@ -12,7 +12,7 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string MonsterRecord(uint16_t eventNo, uint16_t code) {
+std::string StoredMonsterRecord(uint16_t eventNo, uint16_t code) {
   return Bytes()
       .u16(eventNo)
       .u16(code)
@@ -28,7 +28,7 @@ std::string MonsterRecord(uint16_t eventNo, uint16_t code) {
 }
 
 TEST(NpcEntries, AMonsterRecordIsReadAtItsOffsets) {
-  const std::string bytes = MonsterRecord(31, 301);
+  const std::string bytes = StoredMonsterRecord(31, 301);
   ASSERT_EQ(bytes.size(), kMonsterEntrySize);
   const TMonsterEntry e = ParseMonsterEntry(bytes);
   EXPECT_EQ(e.EventNo, 31);
@@ -44,7 +44,7 @@ TEST(NpcEntries, AMonsterRecordIsReadAtItsOffsets) {
 }
 
 TEST(NpcEntries, ListsKeepWholeRecordsUpToTheirLimit) {
-  const std::string wolf = MonsterRecord(30, 300);
+  const std::string wolf = StoredMonsterRecord(30, 300);
   const auto list = [](uint32_t count, const std::string& records) {
     return Bytes().u32(count).raw(records).s;
   };
