@@ -177,6 +177,7 @@ void Tqel_SceneCtrl::Tick() {
       WorldWork();
       break;
     case kSceneKindBattle:
+      TickBattle();
       if (BattleOver()) ReturnFromBattle();
       break;
     case kSceneKindGame:
