@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
+#include "windows/valent_note_pop.h"
 
 namespace {
 
@@ -16,11 +17,12 @@ TEST(StandardWindows, CreatedOnceInTheirZOrder) {
   ASSERT_NE(qel_Cursor, nullptr);
   ASSERT_NE(qel_MenuHandler, nullptr);
   Tqel_MenuHandler* manager = qel_MenuHandler;
+  // The list dialog's detail pop-up joins the list as the dialog is made.
   const std::vector<Tqel_GrBasic*> expected = {
-      qel_MessageForm,      qel_TextInputForm,     qel_OKCancelForm, qel_MorvForm,
-      qel_MorvOKCancelForm, qel_ZuvyTextInputForm, qel_SelectForm};
-  ASSERT_EQ(manager->Windows.Count(), 7);
-  for (int i = 0; i < 7; ++i) {
+      qel_MessageForm, qel_TextInputForm,    qel_OKCancelForm,      qel_MorvForm->FNotePop,
+      qel_MorvForm,    qel_MorvOKCancelForm, qel_ZuvyTextInputForm, qel_SelectForm};
+  ASSERT_EQ(manager->Windows.Count(), 8);
+  for (int i = 0; i < 8; ++i) {
     EXPECT_NE(expected[static_cast<size_t>(i)], nullptr);
     EXPECT_EQ(manager->Windows.Items(i), expected[static_cast<size_t>(i)]) << i;
   }
@@ -28,7 +30,7 @@ TEST(StandardWindows, CreatedOnceInTheirZOrder) {
   Tqel_Cursor* cursor = qel_Cursor;
   CreateStandardWindows();
   EXPECT_EQ(qel_Cursor, cursor);
-  EXPECT_EQ(qel_MenuHandler->Windows.Count(), 7);
+  EXPECT_EQ(qel_MenuHandler->Windows.Count(), 8);
 
   FreeStandardWindows();
   EXPECT_EQ(qel_Cursor, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/surface.h"
 #include "windows/item_info_form.h"
 #include "windows/small_buttons.h"
+#include "windows/valent_note_pop.h"
 
 TMorv_Form* qel_MorvForm = nullptr;
 
@@ -61,12 +62,15 @@ TMorv_Form::TMorv_Form() {
   FCancelButton->SetBounds(140, 170, 48, 20);
   FCancelButton->Picture = ListPic("yes002");
   FScrollBar = new TMorv_ScrollBar(this);
-  // SEAM: the detail pop-up TValentNotePop the hover handlers of a few
-  // callers fill comes with those callers; the dialog owns none yet.
+  FNotePop = new TValentNotePop();
+  FNotePop->BuildScrollControls();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(FNotePop);
   SetVisible(false);
 }
 
 TMorv_Form::~TMorv_Form() {
+  // The pop-up leaves the manager's list as it goes.
+  delete FNotePop;
   if (qel_MorvForm == this) qel_MorvForm = nullptr;
 }
 

@@ -20,6 +20,7 @@
 class Tqel_Button;
 class Tqel_CloseButton;
 class TMorv_ScrollBar;
+class TValentNotePop;
 
 // An item of a list line: the item triple.
 struct ItemLineRec {
@@ -119,6 +120,9 @@ class TMorv_Form : public Tqel_Form {
   Tqel_Button* FCancelButton = nullptr;
   Tqel_CloseButton* FCloseButton = nullptr;
   TMorv_ScrollBar* FScrollBar = nullptr;
+  // The detail pop-up some callers' hover handlers fill; owned here, and a
+  // window of the manager's own list since it opens beside the dialog.
+  TValentNotePop* FNotePop = nullptr;
   int32_t FContext = 0, FContext2 = 0, FContext3 = 0, FContext4 = 0;
   bool FLinesLocked = false;
   std::array<bool, kLockableLines> FLockedLines{};

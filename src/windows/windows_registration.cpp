@@ -8,6 +8,7 @@
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
 #include "windows/talk_form.h"
+#include "windows/valent_note_pop.h"
 #include "windows/zuvy_text_input_form.h"
 
 void RegisterWindows(TClientRegistry& registry) {
@@ -16,6 +17,13 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
+  registry.AddWindowClass("TValentNotePop", [] {
+    auto* w = new TValentNotePop();
+    w->BuildScrollControls();
+    w->FDetailLines.assign(20, "detail");
+    w->ShowDetail();
+    return w;
+  });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
   registry.AddWindowClass("Tqel_TalkForm", [] { return new Tqel_TalkForm(); });
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
