@@ -109,10 +109,17 @@ TEST_F(BattleCellsTest, StepCellGoesBackWhereTheFieldEndsAndStaysInRange) {
   struct Case {
     int dir, major, minor, toMajor, toMinor;
   } cases[] = {
-      {0, 5, 5, 6, 6},  {1, 5, 5, 5, 6}, {2, 5, 5, 4, 6}, {3, 5, 5, 4, 5}, {4, 5, 5, 4, 4},
-      {5, 5, 5, 5, 4},  {6, 5, 5, 6, 4}, {7, 5, 5, 6, 5}, {4, 0, 0, 0, 0},  // clamped at the
-                                                                            // corner, which is in
-                                                                            // the area
+      {0, 5, 5, 6, 6},
+      {1, 5, 5, 5, 6},
+      {2, 5, 5, 4, 6},
+      {3, 5, 5, 4, 5},
+      {4, 5, 5, 4, 4},
+      {5, 5, 5, 5, 4},
+      {6, 5, 5, 6, 4},
+      {7, 5, 5, 6, 5},
+      {4, 0, 0, 0, 0},  // clamped at the
+                        // corner, which is in
+                        // the area
       {0, 9, 9, 8, 8},  // (10, 10) is outside: the opposite step
       {8, 5, 5, 0, 0},  // no such direction
       {-1, 5, 5, 0, 0},

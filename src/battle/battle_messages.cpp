@@ -16,6 +16,8 @@ using namespace battlewire;
 
 namespace {
 
+constexpr int32_t kEffectSeconds = 1;
+
 // A message's fields, read whole before anything is applied.
 struct TFields {
   std::array<int64_t, 16> Value{};
@@ -109,6 +111,8 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   u.Placed = 0;
   f.NoteSide(u.Side);
   CountUnit(f, table, index);
+  // Every player's unit gets the effect picture its actions show.
+  if (table == 1) f.EffectPictureOf(static_cast<int>(index));
   // Before the field is laid out the unit builder places it; after, at once.
   Zarn().PlaceUnit(static_cast<int>(table), static_cast<int>(index));
   f.MergeUnitLists();
@@ -186,6 +190,14 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       u.TargetMinor = u.AimMinor = static_cast<uint8_t>(v[4]);
       u.ActionPhase = 1;
       u.ActionDone = 0;
+      if (v[0] == 1) {
+        // The effect picture plays for a second from the start.
+        if (u.EffectPicture)
+          std::memset(u.EffectPicture->FBounds, 0, sizeof u.EffectPicture->FBounds);
+        KTime& period = f.EffectPeriodOf(static_cast<int>(v[1]));
+        period.FFrame = 0;
+        period.BeginInterval(kEffectSeconds);
+      }
       break;
     }
     case kLife: {

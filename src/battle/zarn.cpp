@@ -161,9 +161,14 @@ void TZarn::SetBattleFields(const TBattleSetup& setup) {
   ZarnFight->FRandomSeed = setup.BattleId;
 }
 
+TLorn_SceneHandle* TZarn::Layout() const {
+  return qel_SceneHandle ? qel_SceneHandle : FOwnLayout.get();
+}
+
 void TZarn::LeaveBattle() {
   if (ZarnFight == FFight.get()) ZarnFight = nullptr;
   FFight.reset();
+  FOwnLayout.reset();
   FEntered = false;
   FUnitsPending = false;
   FFieldLoaded = false;
@@ -202,14 +207,15 @@ bool TZarn::LoadBattleArea() {
     WriteErrorLogLine("battle area " + name + ": " + e.what());
     return false;
   }
-  if (!qel_SceneHandle) return false;
-  qel_SceneHandle->LoadScene(entry.Layout);
-  if (entry.Area >= qel_SceneHandle->FAreaCount) {
+  if (!qel_SceneHandle && !FOwnLayout) FOwnLayout = std::make_unique<TLorn_SceneHandle>();
+  TLorn_SceneHandle& scene = *Layout();
+  scene.LoadScene(entry.Layout);
+  if (scene.FSceneName != entry.Layout || entry.Area >= scene.FAreaCount) {
     WriteErrorLogLine("battle layout " + entry.Layout + " has no area " +
                       std::to_string(entry.Area));
     return false;
   }
-  const SceneBattleArea& area = qel_SceneHandle->Area(entry.Area);
+  const SceneBattleArea& area = scene.Area(entry.Area);
   const int32_t width = area.FX2 - area.FX1 + 100;
   const int32_t height = area.FY2 - area.FY1 + 100;
   if (height >= kMaxFieldHeight || height <= 0 || width <= 0) {

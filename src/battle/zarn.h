@@ -11,9 +11,11 @@
 #include <string>
 
 #include "scene/battle_view_service.h"
+#include "world/element_scene_view.h"
 
 class TZarn_Fight;
 class Tqel_PlainPic;
+class TLorn_SceneHandle;
 
 // The server's set-up values of a battle, in the order the set-up call of
 // its form takes them.
@@ -85,6 +87,9 @@ class TZarn : public TBattleViewService {
   // Loads the battle area of FBattleMap into the state: the "rol\Sce.mrg"
   // entry named after the battle map gives the layout and the area index.
   bool LoadBattleArea();
+  // The element scene that holds the battle layout: the scene controller's,
+  // or the battle's own while the stage has none.
+  TLorn_SceneHandle* Layout() const;
   // Puts a unit that has no place yet on its cell, or on a free start cell
   // of its side, and adds its presence.
   void PlaceUnit(int table, int index);
@@ -118,6 +123,9 @@ class TZarn : public TBattleViewService {
   // --- the view (battle_view.cpp)
   // Draws the whole battle view into a picture (the frame buffer).
   void DrawView(Tqel_PlainPic& target);
+  // One unit: its figure (the world look of a player, the NPC record's
+  // figure, else a marker), its effect picture, its name and text.
+  void DrawUnit(Tqel_PlainPic& target, int table, int index);
 
   // Opening values of the battle (message 209).
   uint16_t FValueA = 0;
@@ -145,12 +153,17 @@ class TZarn : public TBattleViewService {
   std::string FLayoutName;
   int FAreaIndex = -1;
   int32_t FGroundX = 0, FGroundY = 0;  // area corner in scene pixels
+  TPTarray FElementList;               // the layout's elements in view
 
  private:
   friend void FreeBattleState();
   std::array<uint8_t, kRandomTableSize> FRandomTable{};
   bool FRandomLoaded = false;
   std::unique_ptr<TZarn_Fight> FFight;  // also in ZarnFight
+  // SEAM: the battle loads its layout into an element scene of its own while
+  // the game stage makes none; the scene controller's takes over once it
+  // makes one.
+  std::unique_ptr<TLorn_SceneHandle> FOwnLayout;
 };
 
 // The one battle controller of the program.
