@@ -18,6 +18,8 @@
 #include "platform/fs.h"
 #include "platform/memory_status.h"
 #include "scene/element_scene/lorn_scene.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -274,6 +276,9 @@ bool TZarn::BuildBattle() {
     own.ShortName.Assign(qel_Role1->GetName());
     if (own.Life == 0) own.Life = own.MaxLife = std::max(1, qel_Role1->FQi);
   }
+  // The own figure as the map shows it; a figure left unset is the plain one.
+  if (const Tqel_Man* man = OwnMan()) own.Figure1 = man->GetBodyFigure();
+  if (own.Figure1 == 0) own.Figure1 = 1;
   if (own.Side == 0) own.Side = 1;
   f.NoteSide(own.Side);
   f.FSide1Count = std::max<uint8_t>(f.FSide1Count, 1);

@@ -38,7 +38,9 @@ bool SampleAreaCellIn(int major, int minor) {
 }
 
 int SampleAreaStartSide(int major, int minor) {
-  if (!SampleAreaCellIn(major, minor)) return 0;
+  // The middle stretch of each edge, so that the units start in view.
+  const int s = minor + major;
+  if (!SampleAreaCellIn(major, minor) || s < 36 || s > 50) return 0;
   if (minor - major == -8) return 1;
   if (minor - major == 8) return 2;
   return 0;
