@@ -1,5 +1,5 @@
 // The game stage's messages (chat, lists, notices, teams, challenges, men on
-// the map, scene entry and ready, battle start) in any order and form,
+// the map, scene entry and ready, battle start, own-role updates) in any order and form,
 // through the stage's dispatcher, on a scene with its world lists: a bad
 // body may only end its handler with the client's range error; the own man
 // stays in slot 0, the lists stay in their bounds and every map team and
@@ -19,15 +19,20 @@
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
-constexpr int kGameCodes[] = {4,   21,  64,  96, 150, 138, 67, 68, 69, 41,  169, 20,
-                              120, 117, 255, 42, 43,  44,  45, 46, 47, 50,  209, 49,
-                              2,   6,   7,   8,  48,  97,  98, 23, 24, 134, 135, 19};
+constexpr int kGameCodes[] = {4,   21,  64,  96,  150, 138, 67,  68,  69,  41,  169, 20,
+                              120, 117, 255, 42,  43,  44,  45,  46,  47,  50,  209, 49,
+                              2,   6,   7,   8,   48,  97,  98,  23,  24,  134, 135, 19,
+                              110, 114, 118, 119, 123, 124, 129, 130, 147, 167};
 constexpr size_t kCodeCount = sizeof kGameCodes / sizeof kGameCodes[0];
 
 void CheckWorld() {
+  if (qel_Role1 &&
+      (qel_Role1->FKongfuCount > qel_Role1->FKongfu.size() || qel_Role1->FItemTotal < 0))
+    std::abort();
   if (!qel_Mans || qel_Mans->GetMan(0) != qel_Mans->MyRole || !qel_Mans->MyRole) std::abort();
   if (qel_Parties && (qel_Parties->FListEnd < 0 || qel_Parties->FListEnd > kMaxParties))
     std::abort();

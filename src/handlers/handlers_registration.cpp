@@ -8,6 +8,7 @@
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/handler_seams.h"
+#include "handlers/role_updates.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
@@ -35,6 +36,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterServerNotices(registry);
   RegisterTeamMessages(registry);
   RegisterBattleStart(registry);
+  RegisterRoleUpdates(registry);
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);

@@ -1,5 +1,7 @@
 #include "scene/scene_ctrl.h"
 
+#include <map>
+
 #include <utility>
 
 #include "foundation/files/program_logs.h"
@@ -64,6 +66,17 @@ void FreeOwned(std::unique_ptr<T>& owned, T*& global) {
 
 }  // namespace
 
+namespace {
+std::map<std::string, TSceneObjectMaker>& SceneObjectMakers() {
+  static std::map<std::string, TSceneObjectMaker> makers;
+  return makers;
+}
+}  // namespace
+
+void SetSceneObjectMaker(const std::string& name, TSceneObjectMaker maker) {
+  SceneObjectMakers()[name] = std::move(maker);
+}
+
 bool IsWorldSceneKind(uint8_t kind) {
   return kind == kSceneKindWorld || kind == kSceneKindElement || kind == kSceneKindHeadquarters ||
          kind == kSceneKindHouse;
@@ -118,6 +131,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FBodies, qel_BodyManager);
   // The map objects with their event pack.
   MakeInto(FObjArray, Pelk_ObjArray);
+  for (const auto& [name, make] : SceneObjectMakers()) FSceneObjects.push_back(make());
   // The requests that name the own map (the map event reports) read it here.
   LinkServices().MapNumber = [] {
     if (const Tqel_Man* own = OwnMan()) return own->NowMap;
@@ -126,8 +140,10 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
 }
 
 void Tqel_SceneCtrl::FreeManagers() {
-  // The running game goes before the managers it may use.
+  // The running game and the feature objects go before the managers they
+  // may use.
   FGame.reset();
+  while (!FSceneObjects.empty()) FSceneObjects.pop_back();
   FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwned(FPelkDraw, qel_PelkDraw);
   FreeOwnRole();

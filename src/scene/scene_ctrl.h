@@ -52,6 +52,12 @@ class TSceneStageHost {
   virtual const std::vector<int32_t>* HomeLayout(uint8_t& /*count*/) const { return nullptr; }
 };
 
+// The feature objects that live as long as the world managers (the
+// advanced life skills, for one): their area names a maker once at start-up;
+// the controller makes each after its managers and frees them before.
+using TSceneObjectMaker = std::function<std::shared_ptr<void>()>;
+void SetSceneObjectMaker(const std::string& name, TSceneObjectMaker maker);
+
 // The global phase count of the game clock (75-second phases of 15 game
 // minutes), valid at the controller's FClockBase.
 extern uint32_t qel_GameClockCount;
@@ -381,6 +387,7 @@ class Tqel_SceneCtrl : public TSceneService {
   uint32_t FThunderRandomState = 1;
 
   // The managers this controller made (each also in its global).
+  std::vector<std::shared_ptr<void>> FSceneObjects;  // made by SetSceneObjectMaker's makers
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_FactionManager> FFactions;

@@ -82,12 +82,26 @@ class TSceneService {
   virtual std::string LoginAccount() const { return std::string(); }
 };
 
+// What the own role's updates tell a running battle.
+// SEAM: the battle state installs it once it keeps its refresh flag and its
+// command table; until then no battle hears of the role.
+class TBattleRoleService {
+ public:
+  virtual ~TBattleRoleService() = default;
+  virtual bool InBattle() const { return false; }
+  // Own-role values changed: the battle display refreshes.
+  virtual void MarkRoleValuesChanged() {}
+  // The equipped martial arts or the weapon changed.
+  virtual void UpdateCommandTable() {}
+};
+
 // The installed services; null when no owner lives.
 extern TNoticeLogService* qel_NoticeLogService;
 extern TShortcutPageService* qel_ShortcutPageService;
 extern TStageValueService* qel_StageValueService;
 extern TRoleSkillService* qel_RoleSkillService;
 extern TSceneService* qel_SceneService;
+extern TBattleRoleService* qel_BattleRoleService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

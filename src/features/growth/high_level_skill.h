@@ -22,6 +22,27 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     RefreshPermits();
   }
 
+  // What the resumed activity and the work-state messages set: the advanced
+  // work's start and work byte, the porter service (mode 1 or 2, its three
+  // item entries, its start), the owl messenger, the alchemy stove and the
+  // practice target (a skill number or a book number 63182..63511).
+  struct TPorterEntry {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Byte = 0;
+  };
+  uint32_t FWorkStart = 0;
+  uint8_t FWorkByte = 0;
+  uint8_t FPorterMode = 0;
+  TPorterEntry FPorterTable[3] = {};
+  uint32_t FPorterStart = 0;
+  uint8_t FOwlState = 0;
+  int32_t FStoveRunning = 0;
+  int32_t FStoveRecipe = 0;
+  uint8_t FPracticeSkill = 0;
+  uint16_t FPracticeBook = 0;
+  uint8_t FPracticeOption = 0;
+
   uint8_t FNoHunger = 0;  // 1: satiety does not drop
   uint8_t FNoThirst = 0;  // 1: water does not drop
   int FRefreshCount = 0;

@@ -275,6 +275,14 @@ class Tqel_Man : public Tqel_MapObject {
   bool FOneShot = false;
   uint8_t FSkillOn = 0;
 
+  // The server's work state of the man (messages 130 and 167): the work
+  // state, its second byte and two state bytes; their readers give them
+  // meaning.
+  uint8_t FWorkState = 0;
+  uint8_t FWorkState2 = 0;
+  uint8_t FStateByte1 = 0;
+  uint8_t FStateByte2 = 0;
+
   // Values the own role mirrors into its man.
   int32_t FQi = 0;
   uint8_t FBadge = 0;

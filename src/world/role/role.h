@@ -190,6 +190,22 @@ class Tqel_Role {
   bool PetStoreHasItems() const;
   int32_t CountApprentices() const;
 
+  // The server's value updates (role_updates.cpp). SetAttribute stores a
+  // value by attribute code when it fits the field; SetStatusOrKongfuKind
+  // raises ERangeError for an index or value outside its field.
+  void SetAttribute(uint16_t code, int64_t value);
+  void SetStatusOrKongfuKind(uint8_t code, uint8_t index, int64_t value);
+  void SetSkillField(uint8_t group, uint8_t index, int64_t value, uint8_t subField);
+  void ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade);
+  // Removes up to n idle or shortcut entries of the item.
+  void RemoveItemCount(uint16_t code, uint16_t value, int32_t n);
+  // The skill loss of leaving a sect: levels scaled by num / den.
+  void ScaleSkills(int32_t num, int32_t den);
+  int32_t CountShortcutHeld(uint16_t code) const;
+  // Automatic work: the next tool (type 1 or 2), or the end of the work.
+  bool ReequipAutoTool(int type);
+  void CheckAutoWork(bool keepGoing);
+
   // Role data messages 29, 159 and 30 (role_data_messages.cpp). Each takes
   // the part of the body the message's handler hands it and raises
   // ERangeError at the first field that is not all there.
