@@ -29,8 +29,8 @@ constexpr const char* kBattleRoad =
     "7600 close\n";
 
 // Pixels near a colour in the rectangle (left, top) .. (right, bottom).
-int CountNear(const std::string& bmp, int left, int top, int right, int bottom, int r, int g, int b,
-              int tolerance = 24) {
+int CountNearBattleColour(const std::string& bmp, int left, int top, int right, int bottom, int r,
+                          int g, int b, int tolerance = 24) {
   int n = 0;
   for (int y = std::max(top, 0); y < std::min(bottom, 600); ++y)
     for (int x = std::max(left, 0); x < std::min(right, 800); ++x) {
@@ -77,27 +77,27 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
   // Above the control bar: the field's start cells of side 1 in their
   // colour, where the town had none, and the obstacles' dark stone.
   const int kTop = 0, kBottom = 420;
-  const int blue = CountNear(battle, 0, kTop, 800, kBottom, 32, 100, 248);
+  const int blue = CountNearBattleColour(battle, 0, kTop, 800, kBottom, 32, 100, 248);
   EXPECT_GT(blue, 2000);
-  EXPECT_LT(CountNear(town, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
-  EXPECT_GT(CountNear(battle, 0, kTop, 800, kBottom, 48, 48, 48, 10), 1000);
+  EXPECT_LT(CountNearBattleColour(town, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
+  EXPECT_GT(CountNearBattleColour(battle, 0, kTop, 800, kBottom, 48, 48, 48, 10), 1000);
   // The figures stand on the first free start cells of their sides (the
   // own on the first of side 1, at (118, 242) while the view cannot move
   // further) with their names in white over them; a free cell has none.
   const auto names = [](const std::string& shot, int x, int y) {
-    return CountNear(shot, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
+    return CountNearBattleColour(shot, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
   EXPECT_GT(names(battle, 118, 242), 15) << "the own name";
   EXPECT_LT(names(battle, 118, 338), 5) << "over a free start cell";
   // Held right, the arrow key moves the field left as far as it goes: the
   // other side's start cells come into view and side 1's go out of it.
-  const int red = CountNear(scrolled, 0, kTop, 800, kBottom, 228, 44, 32, 32);
+  const int red = CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 228, 44, 32, 32);
   EXPECT_GT(red, 2000);
-  EXPECT_LT(CountNear(battle, 0, kTop, 800, kBottom, 228, 44, 32, 32), red / 10);
-  EXPECT_LT(CountNear(scrolled, 0, kTop, 800, kBottom, 32, 100, 248), blue / 2);
+  EXPECT_LT(CountNearBattleColour(battle, 0, kTop, 800, kBottom, 228, 44, 32, 32), red / 10);
+  EXPECT_LT(CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 32, 100, 248), blue / 2);
   // The two opponents on the first two start cells of side 2 (x 886 - 300).
   EXPECT_GT(names(scrolled, 586, 242), 15) << "the first opponent's name";
   EXPECT_GT(names(scrolled, 586, 274), 15) << "the second opponent's name";
   // Back on the map: no battle field left.
-  EXPECT_LT(CountNear(back, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
+  EXPECT_LT(CountNearBattleColour(back, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
 }
