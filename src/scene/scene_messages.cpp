@@ -8,6 +8,7 @@
 #include "net/net_common.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/hunters.h"
 
 void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
@@ -38,13 +39,14 @@ void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-// SEAM: the day value goes to the stage controller's online-time counter and
-// the monsters refresh their states once those exist; the clock is the
-// scene's part.
+// SEAM: the day value goes to the stage controller's online-time counter
+// once it exists; the clock is the scene's part, then every monster of the
+// map starts afresh.
 void HandleGameClock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t clock = body.ReadInt32();
   body.ReadInt32();  // the day value
   if (qel_SceneCtrl) qel_SceneCtrl->ResetGameClock(clock);
+  if (qel_HunterManager) qel_HunterManager->ResetAll();
 }
 
 void RegisterSceneMessages(TClientRegistry& registry) {
