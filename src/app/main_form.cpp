@@ -40,6 +40,7 @@
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "platform/msgbox.h"
+#include "scene/battle_view_service.h"
 #include "platform/sound_device.h"
 #include "platform/surface.h"
 #include "foundation/tables/item_table.h"
@@ -126,6 +127,10 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   FEditionFlag1 = 1;
   FEditionFlag2 = 1;
   LinkServices().NowTime = [] { return qel_NowTime; };
+  InBattleNow = [] { return qel_BattleViewService && qel_BattleViewService->InBattle(); };
+  LinkServices().BattleRunning = [] {
+    return qel_BattleViewService && qel_BattleViewService->InBattle();
+  };
   LinkServices().AccountPrefix = [] { return qel_Account; };
   LinkServices().ReconnectToken = [this] { return FReconnectToken; };
   LinkServices().DropPendingWalk = [] {

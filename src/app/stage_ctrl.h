@@ -193,6 +193,14 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void LayoutWalk(int32_t x, int32_t y) override;
   void BoatSailTo(int32_t x, int32_t y) override;
   void StopOwnWalking() override;
+  // The battle screen's input goes to the battle controller
+  // (stage_battle_input.cpp).
+  bool InBattle() const override;
+  bool BattleMenuOpen() const override;
+  void BattlePress(int32_t x, int32_t y, int button) override;
+  void BattleRelease(int32_t x, int32_t y, int button) override;
+  void BattleMove(int32_t x, int32_t y) override;
+  void BattleKeyUp(uint16_t& key, TShiftState shift) override;
   // The control bar's keys of the game stage (stage_control_bar.cpp).
   bool HotKey(uint16_t& key, TShiftState shift) override;
 

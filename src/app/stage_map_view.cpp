@@ -2,6 +2,8 @@
 // Ctrl key, and the arrow keys that scroll the view with free view on.
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
+#include "scene/battle_view_service.h"
+#include "scene/scene_ctrl.h"
 #include "windows/control_form.h"
 #include "world/map_view/map_ctrl.h"
 
@@ -30,8 +32,12 @@ const bool kInstalled = (Options(), true);
 
 }  // namespace
 
-void Tqel_StageCtrl::SceneKeyDown(uint16_t& key, TShiftState) {
+void Tqel_StageCtrl::SceneKeyDown(uint16_t& key, TShiftState shift) {
   if (key == kKeyCtrl) Options().FCtrlHeld = true;
+  if (SceneKind() == kSceneKindBattle && InBattle()) {
+    qel_BattleViewService->BattleKeyDown(key, (shift & ssShift) != 0);
+    return;
+  }
   if (!qel_MapCtrl || Options().OptionByte(kOptionFreeView) == 0) return;
   switch (key) {
     case kKeyLeft:

@@ -1,30 +1,328 @@
 #include "battle/zarn.h"
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "battle/battle_area_entry.h"
+#include "battle/kimage.h"
 #include "battle/zarn_fight.h"
+#include "foundation/files/program_logs.h"
+#include "foundation/files/resource_paths.h"
+#include "graphics/archive/qel_file.h"
+#include "net/battle_wire.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "platform/fs.h"
+#include "platform/memory_status.h"
+#include "scene/element_scene/lorn_scene.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+constexpr const char* kRandomTableFile = "FightDat\\RandomTab.Dat";
+constexpr const char* kBehaviourArchive = "rol\\Beh.mrg";
+constexpr const char* kAreaArchive = "rol\\Sce.mrg";
+constexpr size_t kAIRecordBytes = sizeof(UnitAIRecord::Bytes);
+
+int64_t PlatformFreeMemoryBytes() {
+  return plat::AvailableMemoryKB() * 1024;
+}
+
+// Opens an archive of the data folder only when it exists: the archive
+// class would create a missing one.
+std::unique_ptr<Tqel_MrgFile> OpenExistingArchive(const std::string& name) {
+  if (!plat::FileExists(plat::ResolvePath(qel_SharePath + name))) return nullptr;
+  return std::make_unique<Tqel_MrgFile>(name);
+}
+
+}  // namespace
 
 TZarn& Zarn() {
   static TZarn zarn;
   return zarn;
 }
 
+TZarn::TZarn() {
+  FSpecialSlots.fill(-1);
+  FreeMemoryBytes = &PlatformFreeMemoryBytes;
+}
+
 TZarn::~TZarn() {
   if (ZarnFight == FFight.get()) ZarnFight = nullptr;
 }
 
+// --- shared tables
+
+void TZarn::LoadRandomTable() {
+  FRandomTable.fill(0);
+  FRandomLoaded = true;
+  std::string bytes;
+  if (!plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + kRandomTableFile), bytes)) {
+    WriteErrorLogLine(std::string("battle random table missing: ") + kRandomTableFile);
+    return;
+  }
+  if (bytes.size() < kRandomTableSize)
+    WriteErrorLogLine("battle random table short: " + std::to_string(bytes.size()) + " bytes");
+  // Whole rows only: a row cut short would give the clients of one battle
+  // different picks.
+  const size_t rows = std::min(bytes.size(), kRandomTableSize) / 256;
+  std::memcpy(FRandomTable.data(), bytes.data(), rows * 256);
+}
+
+void TZarn::LoadBehaviourTable(const std::string& battleSetFile) {
+  if (!ZarnFight) return;
+  const size_t slash = battleSetFile.find_last_of('\\');
+  std::string name = slash == std::string::npos ? battleSetFile : battleSetFile.substr(slash + 1);
+  const size_t dot = name.find('.');
+  if (dot != std::string::npos) name.resize(dot);
+  try {
+    auto archive = OpenExistingArchive(kBehaviourArchive);
+    const int32_t index = archive ? archive->IndexOf(name) : -1;
+    if (index < 0) {
+      WriteErrorLogLine("battle behaviour entry missing: " + name);
+      return;
+    }
+    const int32_t size = archive->EntrySize(index);
+    if (size <= 0) return;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    archive->ReadEntry(index, bytes.data());
+    const size_t records = std::min<size_t>(bytes.size() / kAIRecordBytes, kBattleUnitSlots);
+    if (bytes.size() % kAIRecordBytes != 0)
+      WriteErrorLogLine("battle behaviour entry " + name + ": a partial record left out");
+    for (size_t i = 0; i < records; ++i)
+      std::memcpy(ZarnFight->FUnitAI[i].Bytes, bytes.data() + i * kAIRecordBytes, kAIRecordBytes);
+  } catch (const std::exception& e) {
+    WriteErrorLogLine("battle behaviour table " + name + ": " + e.what());
+  }
+}
+
+void TZarn::SetMercenaryPreset(uint8_t preset) {
+  if (!ZarnFight) return;
+  TZarn_Fight& f = *ZarnFight;
+  for (int i = 0; i < kBattleUnitSlots; ++i) {
+    Human& u = f.FSide2Units[i];
+    if (u.OwnerID != f.FSide1Units[0].ID) continue;
+    u.AIPreset = preset;
+    // SEAM: the AI rules derive the record from the preset (InitUnitAI);
+    // until they come the unit takes the battle's record as it stands.
+    u.AI = f.FUnitAI[i];
+    return;
+  }
+}
+
+// --- entry and exit
+
+bool TZarn::MemoryNotEnough(bool show) {
+  if (ZarnFight) return false;
+  const int64_t free = FreeMemoryBytes ? FreeMemoryBytes() : 0;
+  // A machine that cannot tell (0) is taken to have room.
+  if (free <= 0 || free >= kBattleMemoryBytes) return false;
+  if (show && qel_NoticeLogService)
+    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("内存不足,无法进入战斗"), 0);
+  return true;
+}
+
 void TZarn::EnterBattle() {
-  if (!FFight) FFight = std::make_unique<TZarn_Fight>();
+  if (!FRandomLoaded) LoadRandomTable();
+  if (!BattleEffectArchives().FArchives[0] && !BattleEffectArchives().FArchives[1])
+    BattleEffectArchives().Open();
+  FOver = false;
+  FResult = 0;
+  FFieldLoaded = false;
+  FCore = TBattleCoreRecord{};
+  FSpecialSlots.fill(-1);
+  if (!FFight) {
+    FStateFailed = false;
+    try {
+      if (MemoryNotEnough(false)) throw std::bad_alloc();
+      FFight = std::make_unique<TZarn_Fight>();
+    } catch (const std::bad_alloc&) {
+      WriteErrorLogLine("battle state: not enough memory; the battle goes on without it");
+      FStateFailed = true;
+    }
+  }
   ZarnFight = FFight.get();
+  if (!ZarnFight) return;
   ZarnFight->FBattleKind = FBattleKind;
+  ZarnFight->FBattleType = FBattleKind;
+  FUnitsPending = true;
 }
 
 void TZarn::SetBattleFields(const TBattleSetup& setup) {
   FSetup = setup;
-  if (ZarnFight) ZarnFight->FBattleKind = setup.Kind;
+  if (!ZarnFight) return;
+  ZarnFight->FBattleKind = setup.Kind;
+  ZarnFight->FBattleType = setup.Kind;
+  ZarnFight->FBattleMap = setup.E;
+  ZarnFight->FRandomSeed = setup.BattleId;
+}
+
+TLorn_SceneHandle* TZarn::Layout() const {
+  return qel_SceneHandle ? qel_SceneHandle : FOwnLayout.get();
+}
+
+void TZarn::LeaveBattle() {
+  if (ZarnFight == FFight.get()) ZarnFight = nullptr;
+  FFight.reset();
+  FOwnLayout.reset();
+  FEntered = false;
+  FUnitsPending = false;
+  FFieldLoaded = false;
+  FOver = false;
 }
 
 void FreeBattleState() {
-  TZarn& zarn = Zarn();
-  if (ZarnFight == zarn.FFight.get()) ZarnFight = nullptr;
-  zarn.FFight.reset();
-  zarn.FEntered = false;
+  Zarn().LeaveBattle();
+}
+
+bool TZarn::InBattle() const {
+  return ZarnFight != nullptr;
+}
+
+// --- the unit builder
+
+bool TZarn::LoadBattleArea() {
+  TZarn_Fight& f = *ZarnFight;
+  const std::string name = std::to_string(f.FBattleMap);
+  TBattleAreaEntry entry;
+  try {
+    auto archive = OpenExistingArchive(kAreaArchive);
+    const int32_t index = archive ? archive->IndexOf(name) : -1;
+    if (index < 0) {
+      WriteErrorLogLine("battle area missing for battle map " + name);
+      return false;
+    }
+    const int32_t size = archive->EntrySize(index);
+    std::string bytes(static_cast<size_t>(std::max(size, 0)), '\0');
+    if (size > 0) archive->ReadEntry(index, bytes.data());
+    if (!ParseBattleAreaEntry(bytes, entry)) {
+      WriteErrorLogLine("battle area entry " + name + " is malformed");
+      return false;
+    }
+  } catch (const std::exception& e) {
+    WriteErrorLogLine("battle area " + name + ": " + e.what());
+    return false;
+  }
+  if (!qel_SceneHandle && !FOwnLayout) FOwnLayout = std::make_unique<TLorn_SceneHandle>();
+  TLorn_SceneHandle& scene = *Layout();
+  scene.LoadScene(entry.Layout);
+  if (scene.FSceneName != entry.Layout || entry.Area >= scene.FAreaCount) {
+    WriteErrorLogLine("battle layout " + entry.Layout + " has no area " +
+                      std::to_string(entry.Area));
+    return false;
+  }
+  const SceneBattleArea& area = scene.Area(entry.Area);
+  const int32_t width = area.FX2 - area.FX1 + 100;
+  const int32_t height = area.FY2 - area.FY1 + 100;
+  if (height >= kMaxFieldHeight || height <= 0 || width <= 0) {
+    WriteErrorLogLine("battle field " + name + " refused: " + std::to_string(width) + " x " +
+                      std::to_string(height) + " pixels");
+    return false;
+  }
+  FLayoutName = entry.Layout;
+  FAreaIndex = entry.Area;
+  FGroundX = area.FX1;
+  FGroundY = area.FY1;
+  f.FFieldWidth = width;
+  f.FFieldHeight = height;
+  const int n = std::min(area.FSize, kBattleAreaCells);
+  for (int m = 0; m < kBattleAreaCells; ++m)
+    for (int c = 0; c < kBattleAreaCells; ++c) {
+      AreaCell& a = f.Area(m, c);
+      if (m < n && c < n) {
+        a.InArea = area.FCells[m][c][0];
+        a.Deploy = area.FCells[m][c][1];
+        a.StartMark = area.FCells[m][c][2];
+        a.Terrain = area.FCells[m][c][3];
+      } else {
+        a = AreaCell{};
+      }
+    }
+  return true;
+}
+
+bool TZarn::BuildBattle() {
+  FUnitsPending = false;
+  if (!ZarnFight) return false;
+  TZarn_Fight& f = *ZarnFight;
+  FFieldLoaded = LoadBattleArea();
+  f.ResetForEntry(FBattleKind);
+  FScriptRunning = 0;
+  if (!FFieldLoaded) return false;
+  f.ComputeCellPositions();
+  if (f.FBattleType == 4 || f.FBattleType == 9) {
+    f.FFieldOrientation = static_cast<uint8_t>((f.FBattleMap / 1000) % 10);
+    f.FFieldVariant = f.FBattleMap % 100;
+    f.FFieldMode = (f.FBattleMap / 100) % 10;
+    f.DecorateField();
+  }
+  if (f.FBattleType == 13 || f.FBattleType == 14 || f.FBattleType == 20) f.PlaceFixedObstacles();
+
+  // SEAM: the set-up of the battle rules (command table, NPC groups, the
+  // deployment rules and order 218) replaces this once it comes: until then
+  // the own unit comes from the own role and every unit stands on its cell
+  // or a free start cell of its side.
+  Human& own = f.FSide1Units[0];
+  own.Active = 1;
+  if (own.Timer) own.Timer->Reset();
+  if (qel_Role1) {
+    own.Kind = own.ID = qel_Role1->FRoleId;
+    own.ShortName.Assign(qel_Role1->GetName());
+    if (own.Life == 0) own.Life = own.MaxLife = std::max(1, qel_Role1->FQi);
+  }
+  // The own figure as the map shows it; a figure left unset is the plain one.
+  if (const Tqel_Man* man = OwnMan()) own.Figure1 = man->GetBodyFigure();
+  if (own.Figure1 == 0) own.Figure1 = 1;
+  if (own.Side == 0) own.Side = 1;
+  f.NoteSide(own.Side);
+  f.FSide1Count = std::max<uint8_t>(f.FSide1Count, 1);
+  for (int i = 0; i < f.FSide1Count; ++i) PlaceUnit(1, i);
+  for (int j = 0; j < f.FSide2Count; ++j) PlaceUnit(2, j);
+  f.MergeUnitLists();
+  f.CenterCamera(own.PixelX, own.PixelY);
+  f.ScrollView();
+  return true;
+}
+
+void TZarn::PlaceUnit(int table, int index) {
+  if (!ZarnFight || !FFieldLoaded || index < 0 || index >= kBattleUnitSlots) return;
+  TZarn_Fight& f = *ZarnFight;
+  Human& u = table == 1 ? f.FSide1Units[index] : f.FSide2Units[index];
+  if (!u.Active || u.Placed) return;
+  int major = u.CellMajor, minor = u.CellMinor;
+  const bool given = !(major == 0 && minor == 0) && TZarn_Fight::AreaIndexValid(major, minor) &&
+                     f.Area(major, minor).InArea;
+  if (!given && !f.FreeStartCell(u.Side == 1 ? 1 : 2, major, minor)) {
+    // No start cell left: the unit waits off the grid until the server
+    // moves it.
+    return;
+  }
+  f.PlaceUnitOnCell(u, major, minor, table == 2);
+  f.AddPresence(1, major, minor, u.Side, u.BodyShape);
+}
+
+// --- the battle's frame
+
+void TZarn::TickBattle() {
+  if (!ZarnFight) return;
+  if (FUnitsPending) BuildBattle();
+  TZarn_Fight& f = *ZarnFight;
+  if (!FFieldLoaded) return;
+  f.ScrollView();
+  f.FStopwatch.BeginInterval();
+  if (f.FStopwatch.IntervalPassed(100)) f.FStopwatch.FToggle ^= 1;
+}
+
+// --- check bytes
+
+uint8_t TZarn::PickCheckByte(uint64_t value) const {
+  static const wire::TWireKeySchedule unseeded;
+  return battlewire::BattleCheckByte(qel_MsgSender ? qel_MsgSender->KeySchedule() : unseeded,
+                                     value);
 }

@@ -1,13 +1,21 @@
 #pragma once
 // The battle controller: it takes the player from the map into a battle and
-// keeps the battle's opening values.
-// SEAM: entering makes the battle state and stores the set-up values the
-// server sent; the battle view, its drawing, input and the battle rules
-// come with the battle subsystems.
+// back, keeps the battle's opening values and the tables every battle
+// shares (the random table, the behaviour records), builds the units once
+// the battle area is loaded, runs the battle's frame, draws the battle view
+// and takes the battle screen's input. One instance for the program (Zarn()),
+// installed as the scene's battle service by the battle area's Register.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "scene/battle_view_service.h"
+#include "world/element_scene_view.h"
 
 class TZarn_Fight;
+class Tqel_PlainPic;
+class TLorn_SceneHandle;
 
 // The server's set-up values of a battle, in the order the set-up call of
 // its form takes them.
@@ -17,17 +25,109 @@ struct TBattleSetup {
   uint8_t Flag = 0;
   uint8_t D1 = 0, D2 = 0, D4 = 0, D5 = 0;
   uint8_t Kind = 0;
-  int32_t E = 0, F = 0;
+  int32_t E = 0, F = 0;  // E: the battle map (map x 100 + area)
   uint16_t G = 0, H = 0;
 };
 
-class TZarn {
+// The core record the zone rules fill (cleared at battle entry).
+struct TBattleCoreRecord {
+  int16_t Minor = 0;
+  int16_t Major = 0;
+  uint8_t Done = 0;
+  uint8_t Found = 0;
+};
+
+constexpr int kBattleSpecialSlots = 100;
+constexpr size_t kRandomTableSize = 65536;
+// Fields this high or higher do not fit the 251-cell grid.
+constexpr int32_t kMaxFieldHeight = 4016;
+// Below this much free memory no battle state is made.
+constexpr int64_t kBattleMemoryBytes = 4000000;
+
+class TZarn : public TBattleViewService {
  public:
-  // Creates the battle state when none exists and marks it with the kind.
+  TZarn();
+  ~TZarn() override;
+  TZarn(const TZarn&) = delete;
+  TZarn& operator=(const TZarn&) = delete;
+
+  // --- shared tables
+  // Reads "FightDat\RandomTab.Dat" (256 x 256 bytes). A missing or short
+  // file is logged; the rows it lacks stay zero.
+  void LoadRandomTable();
+  const uint8_t* RandomTable() const { return FRandomTable.data(); }
+  // Copies the 32-byte records of the "rol\Beh.mrg" entry named after the
+  // battle set file (between the last backslash and the dot) into the
+  // battle's AI table, at most 250, whole records only; a missing entry is
+  // logged and changes nothing.
+  void LoadBehaviourTable(const std::string& battleSetFile);
+  // The own mercenary's AI preset (the stage's reply handler).
+  void SetMercenaryPreset(uint8_t preset);
+
+  // --- entry and exit
+  // True when no battle state exists and free memory is below 4,000,000
+  // bytes; with show, the notice says so.
+  bool MemoryNotEnough(bool show);
+  // The machine's free memory in bytes (0: unknown); tests replace it.
+  int64_t (*FreeMemoryBytes)() = nullptr;
+  // Creates the battle state when none exists (a failed creation is
+  // remembered and the battle goes on without it) and prepares it; the
+  // units are built on the next battle frame, once message 209's fields
+  // are in.
   void EnterBattle();
   // Stores the set-up of either form in the battle state.
   void SetBattleFields(const TBattleSetup& setup);
+  // Frees the battle state and clears the entry flags.
+  void LeaveBattle();
 
+  // The unit builder: loads the area, lays out the cells, puts each unit on
+  // its cell or a free start cell of its side. False when the area could
+  // not be loaded (logged); the battle then has no field.
+  bool BuildBattle();
+  // Loads the battle area of FBattleMap into the state: the "rol\Sce.mrg"
+  // entry named after the battle map gives the layout and the area index.
+  bool LoadBattleArea();
+  // The element scene that holds the battle layout: the scene controller's,
+  // or the battle's own while the stage has none.
+  TLorn_SceneHandle* Layout() const;
+  // Puts a unit that has no place yet on its cell, or on a free start cell
+  // of its side, and adds its presence.
+  void PlaceUnit(int table, int index);
+
+  // --- cells on screen: W, H the field size, (ox, oy) the view origin
+  // The centre of a cell's 96 x 32 diamond.
+  static void CellToScreen(int major, int minor, int32_t w, int32_t h, int32_t ox, int32_t oy,
+                           int32_t& x, int32_t& y);
+  // The cell whose diamond holds (x, y); false when none of the candidate
+  // cells does (the point lies off the grid) or the cell is outside 0..250.
+  static bool ScreenToCell(int& major, int& minor, int32_t w, int32_t h, int32_t ox, int32_t oy,
+                           int32_t x, int32_t y);
+  // The battle element's screen point, its kind (name mod 1000) and the
+  // number of battle elements; false outside 0..count-1.
+  bool GetBattleElement(int index, int32_t& x, int32_t& y, int& kind, int& count) const;
+  // The check byte a battle message or order carries for a value.
+  uint8_t PickCheckByte(uint64_t value) const;
+
+  // --- TBattleViewService
+  bool InBattle() const override;
+  void TickBattle() override;
+  bool BattleOver() const override { return FOver; }
+  void DrawBattle() override;
+  void LeaveBattleView() override { LeaveBattle(); }
+  void BattlePress(int32_t x, int32_t y, int button) override;
+  void BattleRelease(int32_t x, int32_t y, int button) override;
+  void BattleMove(int32_t x, int32_t y) override;
+  void BattleKeyDown(uint16_t key, bool shift) override;
+  void BattleKeyUp(uint16_t key) override;
+
+  // --- the view (battle_view.cpp)
+  // Draws the whole battle view into a picture (the frame buffer).
+  void DrawView(Tqel_PlainPic& target);
+  // One unit: its figure (the world look of a player, the NPC record's
+  // figure, else a marker), its effect picture, its name and text.
+  void DrawUnit(Tqel_PlainPic& target, int table, int index);
+
+  // Opening values of the battle (message 209).
   uint16_t FValueA = 0;
   uint8_t FBattleKind = 0;
   int32_t FOpponent = 0;  // the opponent number of the battle
@@ -35,14 +135,38 @@ class TZarn {
   bool FFog = false;
   bool FMovingFog = false;  // the moving fog picture exists
   TBattleSetup FSetup;
-  ~TZarn();
+  uint8_t FRequestMode = 0;  // the mode byte of the battle request
+
+  // Flags and slots the rules read.
+  bool FInputLock = false;  // no scrolling, no ammunition return
+  uint8_t FScriptRunning = 0;
+  uint8_t FCoreFlag = 0;
+  TBattleCoreRecord FCore;
+  std::array<int32_t, kBattleSpecialSlots> FSpecialSlots{};
+  int32_t FRemainingEnemies = 0;
+  bool FStateFailed = false;   // the last creation failed
+  bool FUnitsPending = false;  // the unit builder runs on the next frame
+  bool FFieldLoaded = false;
+  bool FOver = false;  // the server ended the battle (message 253)
+  uint8_t FResult = 0;
+  // The area's layout and index (for the view's ground).
+  std::string FLayoutName;
+  int FAreaIndex = -1;
+  int32_t FGroundX = 0, FGroundY = 0;  // area corner in scene pixels
+  TPTarray FElementList;               // the layout's elements in view
 
  private:
   friend void FreeBattleState();
+  std::array<uint8_t, kRandomTableSize> FRandomTable{};
+  bool FRandomLoaded = false;
   std::unique_ptr<TZarn_Fight> FFight;  // also in ZarnFight
+  // SEAM: the battle loads its layout into an element scene of its own while
+  // the game stage makes none; the scene controller's takes over once it
+  // makes one.
+  std::unique_ptr<TLorn_SceneHandle> FOwnLayout;
 };
 
-// The one battle controller of the game stage.
+// The one battle controller of the program.
 TZarn& Zarn();
 // Frees the battle state (the battle is over or the stage ends).
 void FreeBattleState();

@@ -1,26 +1,208 @@
 #pragma once
-// The battle state: it exists only while a battle runs, created when a
-// battle is entered and freed when it is left, in the global ZarnFight.
-// SEAM: the fields the element scene reads (battle type, battle kind, battle
-// map); the grid, the units and their timers come with the battle rules.
+// The battle state: the whole state of one battle, created when a battle is
+// entered and freed when it is left (the global ZarnFight, nil otherwise).
+// It is one large plain object with fixed tables: the two unit tables and
+// their merged copy, the 252 x 252 cell grid with per-side presence counters,
+// the area grid, the view origin and its scrolling, the battle's timers and
+// banner. The battle view draws from it, the message handler writes the
+// server's updates into it, and the rules read and change it.
+//
+// The battle rules (commands, gauges, moves, outcome, AI) keep further fields
+// here as they come; only those that the state, the cells and the view use
+// are declared now.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "battle/battle_records.h"
+#include "battle/gtime.h"
+#include "battle/jump_time_text.h"
+#include "battle/kimage.h"
+#include "foundation/util/ktime.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "world/world_services.h"
 
+// Music modes of SwitchMusic.
+enum : int { kMusicLeave = 1, kMusicEnter = 2 };
+
 class TZarn_Fight : public TBattleStateService {
  public:
+  // Builds the state: timers, stopwatch, banner, the gauge timers of the own
+  // unit and of every side-2 unit, the battle music, the per-battle lists.
+  // Allocate it on the heap (it is tens of megabytes): make_unique.
+  TZarn_Fight();
+  // Frees the on-demand unit objects and puts the music back.
+  ~TZarn_Fight() override;
+  TZarn_Fight(const TZarn_Fight&) = delete;
+  TZarn_Fight& operator=(const TZarn_Fight&) = delete;
+
   uint8_t BattleType() const override { return FBattleType; }
   uint8_t BattleKind() const override { return FBattleKind; }
   int32_t BattleMap() const override { return FBattleMap; }
 
+  void ResetBattleLists();
+  void SwitchMusic(int mode);
+  void MergeUnitLists();
+  void CenterCamera(int32_t x, int32_t y);
+  void ScrollView();
+
+  // Presence counters; size is the unit's BodyShape.
+  void RemovePresence(int mode, int major, int minor, int side, int size);
+  void AddPresence(int mode, int major, int minor, int side, int size);
+  void DecPresence(int mode, uint16_t& counter, int major, int minor, int amount);
+  void IncPresence(int mode, uint16_t& counter, int major, int minor, int amount);
+  void NoteSide(int side);
+
+  bool IsCellOnScreen(int major, int minor);
+  static bool IsPointNearScreen(int32_t x, int32_t y);
+  static int GridDistance(int major1, int minor1, int major2, int minor2);
+  uint8_t RandomPick(int n, int m) const;
+
+  // --- entry and set-up (the least of the unit builder)
+  // Field size and origin, timers, view, unit count and the "none" links.
+  void ResetForEntry(uint8_t requestKind);
+  // Base and screen points of every cell of the field.
+  void ComputeCellPositions();
+  // Screen points of the cells for the current view origin.
+  void RefreshScreenPoints();
+  // Puts a unit on a cell (its pixel and walk points follow the cell).
+  void PlaceUnitOnCell(Human& unit, int major, int minor, bool side2);
+  // The first free start cell of a deployment side, scanning the field;
+  // false when there is none.
+  bool FreeStartCell(int deploySide, int& major, int& minor) const;
+
+  // --- cells and the field (battle_cells.cpp)
+  void SetCellKind(int kind, int variant, int major, int minor);
+  void DecorateField();
+  void UpdateCellPresence(int major, int minor, int side);
+  void StepCell(int direction, int& major, int& minor) const;
+  void FindOpenCell(int unit, int& major, int& minor) const;
+  bool IsStartLine(int major, int minor) const;
+  void PlaceFixedObstacles();
+
+  // The grid: major and minor in -1..250.
+  static bool CellIndexValid(int major, int minor) {
+    return major >= -1 && major <= kBattleCellMax && minor >= -1 && minor <= kBattleCellMax;
+  }
+  BattleCell& Cell(int major, int minor) { return FCells[major + 1][minor + 1]; }
+  const BattleCell& Cell(int major, int minor) const { return FCells[major + 1][minor + 1]; }
+  static bool AreaIndexValid(int major, int minor) {
+    return major >= 0 && major <= kBattleCellMax && minor >= 0 && minor <= kBattleCellMax;
+  }
+  AreaCell& Area(int major, int minor) { return FAreaGrid[major][minor]; }
+  const AreaCell& Area(int major, int minor) const { return FAreaGrid[major][minor]; }
+
+  // Adds a mark to list 1..3, or removes the marks of the cell from it.
+  // SEAM: the mark rules of the battle view (which lists blink, which the
+  // fallen-unit ring uses) come with them; this keeps the lists.
+  void SetCellMark(int minor, int major, int list, int value, bool remove);
+
+  // Makes the stopwatch and the effect picture of side-1 unit i when it has
+  // none (the message handlers do this as they need them).
+  KTime& EffectPeriodOf(int i);
+  KTime& ReloadPeriodOf(int i);
+  TKImage* EffectPictureOf(int i);
+  // The named countdown timer k (0..3), made on first use.
+  TGTime& EffectTimer(int k);
+
+  // --- view
+  int32_t FViewX = 0, FViewY = 0;
+  int32_t FOriginX = 0, FOriginY = 0;
+  int32_t FFieldWidth = 0, FFieldHeight = 0;
+  std::array<TGTime, 7> FTimers;  // 1..6
+  int32_t FMouseX = 400, FMouseY = 300;
+  std::array<std::unique_ptr<TGTime>, 4> FEffectTimers;
+  TJumpTimeText FJumpText;
+  std::string FSavedControlText;
+  KTime FStopwatch;
+  uint8_t FTickSuspended = 0;
+  uint8_t FOutcomeForced = 0;
+  uint16_t FResultCode = 0;
+  uint8_t FResultLow = 0;
+  uint8_t FCheckOutcome = 0;
+
+  // --- units
+  Human FSide1Units[kBattleUnitSlots];
+  int32_t FPlacingItem = 0;
+  int32_t FTrailCount = 0;
+  uint8_t FItemPlaced = 0;
+  Human FSide2Units[kBattleUnitSlots];
+  Human FAllUnits[kBattleMergedSlots];
+  uint8_t FNoHitReport = 0;
+  uint8_t FClickButton = 0;
+  uint8_t FQuickEnd = 0;
+  std::array<uint8_t, 4> FScrollKeys{};  // up, down, right, left
+  uint8_t FHoverMinor = 0, FHoverMajor = 0;
+  uint8_t FCursorBlink = 0;
+  uint8_t FGridSize = 0;
+  uint8_t FPromptCommand = 0;
+  uint8_t FClicked = 0, FDragging = 0, FDragButton = 0;
+  int32_t FObjectCount = 0;
+  int32_t FOrderSequence = 0;
+  AddNpcRd FLastKill;
+  uint8_t FSide1Moved = 0, FTableChanged = 0, FSide2Moved = 0, FStartPhase = 0;
+  uint8_t FUnitCount = 0;
+  uint8_t FSide1Count = 0, FSide2Count = 0;
+  TableStructure FCommands[kBattleCommandSlots];
+  uint8_t FNpcAiHere = 0;
+  UnitAIRecord FUnitAI[kBattleUnitSlots];
+
+  // --- grids
+  AreaCell FAreaGrid[kBattleAreaCells][kBattleAreaCells];
+  BattleCell FCells[kBattleGridStride][kBattleGridStride];
+
+  int32_t FFrameTotal = 0;
+  // The three lists of cell marks (lists 1..3 at 0..2).
+  struct TCellMark {
+    uint8_t Minor = 0, Major = 0, Value = 0;
+  };
+  static constexpr int kMarksPerList = 100;
+  TCellMark FMarkLists[3][kMarksPerList];
+  int32_t FMarkCount[3] = {};
+  std::array<uint8_t, 4> FBossStates{};
+  int32_t FDollEffect = 0;
+  std::array<int32_t, 4> FScrollShift{};  // dx, dy to add; dx, dy to subtract
+  uint8_t FSpeechBase = 0;
+  int32_t FLastActionTime = 0;
+  int32_t FWatchedID = 0;
   uint8_t FBattleType = 0;
   uint8_t FBattleKind = 0;
   int32_t FBattleMap = 0;
+  uint8_t FFieldOrientation = 0;
+  int32_t FFieldVariant = 0;
+  int32_t FFieldMode = 0;
+  uint8_t FJoinMode = 0;
+  int32_t FRandomSeed = 0;
+  uint8_t FSpecialMap = 0;
+  uint8_t FKillCountShown = 0;
+  int32_t FPrevHoverMajor = 0, FPrevHoverMinor = 0;
+  int32_t FHoverMarkX = 0, FHoverMarkY = 0;
+  uint8_t FFleeBarred = 0;
+  uint8_t FHighestSide = 0;
+  uint8_t FShake = 0;
+  uint8_t FAutoRunSpecial = 0, FAutoRunUnique = 0;
+  std::string FMusicBefore;  // the piece playing when the battle began
 
  private:
+  // The unit tables' own objects, referenced by the records.
+  TGTime FButtonTimers[kBattleCommandSlots];
+  TGTime FOwnTimer;
+  TGTime FSide2Timers[kBattleUnitSlots];
+  std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FEffectPeriods;
+  std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FReloadPeriods;
+  std::array<std::unique_ptr<TKImage>, kBattleUnitSlots> FEffectPictures;
+  uint32_t FShakeSeed = 0x2545F491u;
   ServiceSlot<TBattleStateService> FServiceSlot{qel_BattleStateService, this};
 };
 
 // The running battle; nil outside battles.
 extern TZarn_Fight* ZarnFight;
+
+// The battle types whose music is "Fight3"; every other plays "Fight".
+bool PlaysFight3(uint8_t battleType);
+// The piece SwitchMusic plays: on entry "Fight3" or "Fight" by the battle
+// type; on leaving "sea" on the sea maps (98xx), else the piece before the
+// battle. Empty: play nothing.
+std::string ChooseBattleMusic(int mode, uint8_t battleType, uint16_t map,
+                              const std::string& before);

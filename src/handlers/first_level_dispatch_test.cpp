@@ -99,7 +99,7 @@ TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
   EXPECT_EQ(names[209], "HandleMessage209");
   EXPECT_EQ(names[151], "by sub-code");
   EXPECT_EQ(names[50], "by sub-code");
-  for (int c : BattleForwardCodes()) EXPECT_EQ(names[c], "ForwardBattleMessage") << c;
+  for (int c : BattleForwardCodes()) EXPECT_EQ(names[c], "HandleBattleMessage") << c;
   for (int c : {2, 30, 255}) EXPECT_EQ(names[c], "HandleMessage" + std::to_string(c));
 }
 

@@ -70,6 +70,10 @@ bool Tqel_MsgSender::Str8Fits(uint8_t code, const std::string& text) const {
   return false;
 }
 
+const wire::TWireKeySchedule& Tqel_MsgSender::KeySchedule() const {
+  return FLink.KeySchedule();
+}
+
 void Tqel_MsgSender::SendCodeWithData(uint8_t code, const std::string& payload) {
   TNetCommon_Write w;
   w.WriteByte(code);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/link_services.h"
+#include "net/wire_constants.h"
 
 class Tqel_Commute;
 
@@ -27,6 +28,8 @@ class Tqel_MsgSender {
   explicit Tqel_MsgSender(Tqel_Commute& link);
 
   int32_t NextSerial();
+  // The link's key schedule (the battle orders' check bytes).
+  const wire::TWireKeySchedule& KeySchedule() const;
   void ResetLastTarget();
   static std::string PackInt16(int32_t v);
   static std::string PackInt32(int32_t v);

@@ -11,13 +11,17 @@ int64_t g_freeVideoMemoryKB = kDefaultFreeVideoMemoryKB;
 }  // namespace
 
 int64_t ParseMemTotalKB(const std::string& meminfo) {
+  return ParseMemFieldKB(meminfo, "MemTotal:");
+}
+
+int64_t ParseMemFieldKB(const std::string& meminfo, const std::string& field) {
   std::istringstream in(meminfo);
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("MemTotal:", 0) != 0) continue;
+    if (line.rfind(field, 0) != 0) continue;
     int64_t kb = 0;
     bool any = false;
-    for (size_t i = 9; i < line.size(); ++i) {
+    for (size_t i = field.size(); i < line.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(line[i]);
       if (std::isdigit(c)) {
         if (kb > (INT64_MAX - 9) / 10) return 0;  // not a figure a machine has
@@ -38,6 +42,14 @@ int64_t InstalledMemoryKB() {
   std::stringstream text;
   text << in.rdbuf();
   return ParseMemTotalKB(text.str());
+}
+
+int64_t AvailableMemoryKB() {
+  std::ifstream in("/proc/meminfo");
+  if (!in) return 0;
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseMemFieldKB(text.str(), "MemAvailable:");
 }
 
 int64_t FreeVideoMemoryKB() {

@@ -13,6 +13,11 @@ namespace plat {
 int64_t InstalledMemoryKB();
 // The "MemTotal:" figure of a /proc/meminfo text in KB; 0 when absent.
 int64_t ParseMemTotalKB(const std::string& meminfo);
+// Memory the machine can still hand out ("MemAvailable:") in KB; 0 when it
+// cannot be read.
+int64_t AvailableMemoryKB();
+// The figure of any "Name:" line of a /proc/meminfo text in KB; 0 when absent.
+int64_t ParseMemFieldKB(const std::string& meminfo, const std::string& field);
 
 // Free video memory in KB as the display reports it (the fixed figure).
 int64_t FreeVideoMemoryKB();

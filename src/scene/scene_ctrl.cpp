@@ -87,7 +87,8 @@ Tqel_SceneCtrl::Tqel_SceneCtrl() = default;
 
 Tqel_SceneCtrl::~Tqel_SceneCtrl() {
   // A controller freed without FreeManagers (a failed stage build) still
-  // takes what it made along.
+  // takes what it made along. A battle does not outlive its game stage.
+  Tqel_SceneCtrl::LeaveBattleView();
   FreeManagers();
   if (qel_SceneCtrl == this) qel_SceneCtrl = nullptr;
 }
@@ -196,6 +197,7 @@ void Tqel_SceneCtrl::Tick() {
       WorldWork();
       break;
     case kSceneKindBattle:
+      TickBattle();
       if (BattleOver()) ReturnFromBattle();
       break;
     case kSceneKindGame:

@@ -287,10 +287,11 @@ class Tqel_SceneCtrl : public TSceneService {
   // --- tick steps whose owners come with later work (in tick order)
   virtual void UpdateParticles() {}
   virtual void RechangeScene();
-  virtual bool BattleStateExists() const { return false; }
-  // The running battle's kind and battle map (0 when there is none).
-  virtual int BattleKind() const { return 0; }
-  virtual int BattleMap() const { return 0; }
+  // The battle state and its kind and battle map (0 when there is none);
+  // scene_battle.cpp asks the battle through its services.
+  virtual bool BattleStateExists() const;
+  virtual int BattleKind() const;
+  virtual int BattleMap() const;
   virtual void UpdateGameClock();
   virtual void UpdateLighting();
   virtual void RestRecovery() {}
@@ -317,7 +318,8 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void AdvanceSlotTimers() {}
   virtual void UpdateToolCursor() {}
   // Other kinds.
-  virtual bool BattleOver() const { return false; }
+  virtual void TickBattle();
+  virtual bool BattleOver() const;
   virtual void GameKindTick();
   virtual void ShipEditorTick() {}
   virtual void LayoutEditorClick() {}
@@ -325,7 +327,7 @@ class Tqel_SceneCtrl : public TSceneService {
   // --- draw steps
   virtual void CountDownRoleEffects() {}
   virtual void DrawMap();
-  virtual void DrawBattle() {}
+  virtual void DrawBattle();
   virtual void DrawGame();
   virtual void DrawDice() {}
   virtual void DrawEditor() {}
@@ -355,7 +357,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual bool LoadMapObjects(uint16_t map);
   virtual void RefillNpcsAndMonsters(uint8_t cellSize);
   virtual void ApplyWeatherOnEntry(uint16_t /*map*/) {}
-  virtual void LeaveBattleView() {}
+  virtual void LeaveBattleView();
   virtual void LoadHeadquarters(uint16_t /*map*/) {}
   // The map size in pixels of the house and headquarters drawers.
   virtual bool FloorPlanSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "sampledata/battle_writer.h"
 #include "sampledata/character_files.h"
 #include "sampledata/cursor_writer.h"
 #include "sampledata/effect_file_writer.h"
@@ -53,6 +54,7 @@ void WriteAll(const std::string& root) {
   WriteSoundArchives(base);
   WriteWorldMapFiles(base);
   WriteElementScenes(base);
+  WriteBattleData(base);
   WriteEventPack(base);
   WriteDayLoginAndTravelFiles(root);
 }

@@ -323,6 +323,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);
   Cur().OwnRoleId = role.RoleId;
+  Cur().BattleArmed = BattleAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);

@@ -28,6 +28,8 @@ const char* const kUsage =
     "                  gm (may send GM commands)\n"
     "  --reconnect-password TEXT  the password of the re-login after a server switch\n"
     "                  (default 470958)\n"
+    "  --battle-after MS  a battle of the sample battle map opens MS ms after the entry\n"
+    "                  into the game and ends 10 s later (request 48 always opens one)\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   testserver::Scenario scenario = testserver::Scenario::Accounts;
   std::vector<testserver::Account> accounts;
   std::string reconnectPassword;
+  int battleAfter = 0;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       accounts.push_back(a);
+    } else if (std::strcmp(argv[i], "--battle-after") == 0 && hasValue) {
+      battleAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
     server.SetAccounts(accounts);
   }
   if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
+  if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);
@@ -94,8 +100,10 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     server.Poll(50);
-    server.StepTown(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::steady_clock::now() - start)
-                                              .count()));
+    const auto now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - start)
+                                               .count());
+    server.StepTown(now);
+    server.StepBattle(now);
   }
 }

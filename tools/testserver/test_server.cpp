@@ -9,11 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "net/battle_wire.h"
 #include "net/net_common.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "net/ground_probe.h"
+#include "testserver/battle_script.h"
 #include "testserver/ground_lists.h"
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
@@ -255,6 +257,14 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (r.code == 6 && r.body == wire::GroundProbeAnswer()) ++GroundProbeAnswers;
+  if (r.code == 48) {
+    StartBattle();
+    return;
+  }
+  if (Cur().InBattle && battlewire::OrderLayout(static_cast<uint8_t>(r.code))) {
+    ++BattleOrders;
+    return;
+  }
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
     AnswerAccountRoad(r);
     return;
@@ -326,6 +336,38 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
   c.TownLive = true;
   c.TownOwnRoleId = ownRoleId != 0 ? ownRoleId : static_cast<int32_t>(RoleId);
   c.TownTalkNext = 0;
+}
+
+void TestServer::StartBattle() {
+  Cur().InBattle = true;
+  for (const auto& [code, body] : BattleOpeningMessages()) SendToClient(code, body);
+}
+
+void TestServer::EndBattle(uint8_t result) {
+  Cur().InBattle = false;
+  const auto [code, body] = BattleOverMessage(result);
+  SendToClient(code, body);
+}
+
+void TestServer::StepBattle(uint64_t nowMs) {
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0) continue;
+    FServing = c.get();
+    if (c->BattleArmed) {
+      c->BattleArmed = false;
+      c->BattleStartAt = nowMs + BattleAfterEntryMs;
+    }
+    if (c->BattleStartAt != 0 && nowMs >= c->BattleStartAt) {
+      c->BattleStartAt = 0;
+      c->BattleEndAt = nowMs + BattleLengthMs;
+      StartBattle();
+    }
+    if (c->BattleEndAt != 0 && nowMs >= c->BattleEndAt) {
+      c->BattleEndAt = 0;
+      EndBattle();
+    }
+    FServing = nullptr;
+  }
 }
 
 void TestServer::StepTown(uint64_t nowMs) {

@@ -128,6 +128,18 @@ class TestServer {
   // test steps its own.
   bool Walkers = true;
   std::function<uint32_t()> Clock;
+  // The battle (battle_script.h): request 48 is answered with a battle of
+  // the sample battle map; StartBattle opens one without a request and
+  // EndBattle ends it (253). BattleAfterEntryMs, when not 0, opens one that
+  // long after the entry into the game and ends it BattleLengthMs later
+  // (StepBattle, on the caller's clock like StepTown). BattleOrders counts
+  // the client's battle orders.
+  void StartBattle();
+  void EndBattle(uint8_t result = 1);
+  void StepBattle(uint64_t nowMs);
+  uint32_t BattleAfterEntryMs = 0;
+  uint32_t BattleLengthMs = 10000;
+  int BattleOrders = 0;
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.
@@ -204,6 +216,11 @@ class TestServer {
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;
     int32_t OwnRoleId = 0;  // the role in the game on this connection
+    // The battle after entry: armed at the entry, timed from the first
+    // step; 0 until then.
+    bool BattleArmed = false;
+    bool InBattle = false;
+    uint64_t BattleStartAt = 0, BattleEndAt = 0;
     Session Sess;
   };
   Connection& Cur();

@@ -4,8 +4,20 @@
 
 KTime::KTime() : FStart(plat::TickMs()) {}
 
-uint32_t KTime::ElapsedMs() const {
-  return plat::TickMs() - FStart;
+int32_t KTime::ElapsedMs() const {
+  return static_cast<int32_t>(plat::TickMs() - FStart);
+}
+
+void KTime::BeginInterval() {
+  if (!FArmed) return;
+  FIntervalMark = ElapsedMs();
+  FArmed = 0;
+}
+
+bool KTime::IntervalPassed(int32_t ms) {
+  if (static_cast<int64_t>(ElapsedMs()) - FIntervalMark < ms) return false;
+  FArmed = 1;
+  return true;
 }
 
 namespace {
@@ -28,6 +40,7 @@ double LocalDays() {
 }  // namespace
 
 void KTime::BeginInterval(int32_t seconds) {
+  BeginInterval();
   FRunning = true;
   FStartDate = LocalDays();
   FLengthSeconds = seconds;

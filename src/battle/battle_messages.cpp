@@ -1,0 +1,311 @@
+#include "battle/battle_messages.h"
+
+#include <array>
+#include <cstring>
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "foundation/files/program_logs.h"
+#include "net/battle_wire.h"
+#include "net/net_common.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "platform/le_bytes.h"
+
+using namespace battlewire;
+
+namespace {
+
+constexpr int32_t kEffectSeconds = 1;
+
+// A message's fields, read whole before anything is applied.
+struct TFields {
+  std::array<int64_t, 16> Value{};
+  std::string Name;
+  int64_t operator[](size_t i) const { return Value[i]; }
+};
+
+void ReadFields(const TLayout& layout, TNetMsgReader& body, TFields& out) {
+  size_t i = 0;
+  for (const TFieldSpec& f : layout.Fields) {
+    switch (f.Type) {
+      case TField::U8:
+        out.Value[i] = body.ReadByte();
+        break;
+      case TField::U16:
+        out.Value[i] = body.ReadWord();
+        break;
+      case TField::I32:
+        out.Value[i] = body.ReadInt32();
+        break;
+      case TField::Name: {
+        const std::string raw = body.ReadBytes(kNameBytes);
+        const size_t len = std::min<size_t>(static_cast<uint8_t>(raw[0]), kNameBytes - 1);
+        out.Name = raw.substr(1, len);
+        break;
+      }
+    }
+    ++i;
+  }
+}
+
+bool Drop(int code, const char* why, int64_t value) {
+  WriteErrorLogLine("battle message " + std::to_string(code) + " dropped: " + why + " " +
+                    std::to_string(value));
+  return false;
+}
+
+bool UnitOk(int code, int64_t index) {
+  return (index >= 0 && index < kBattleUnitSlots) || Drop(code, "unit index", index);
+}
+bool TableOk(int code, int64_t table) {
+  return table == 1 || table == 2 || Drop(code, "unit table", table);
+}
+bool CellOk(int code, int64_t major, int64_t minor) {
+  return (major >= 0 && major <= kBattleCellMax && minor >= 0 && minor <= kBattleCellMax) ||
+         Drop(code, "cell", major * 1000 + minor);
+}
+bool SideOk(int code, int64_t side) {
+  return (side >= 0 && side < kBattleSides) || Drop(code, "side", side);
+}
+
+Human& UnitOf(TZarn_Fight& f, int64_t table, int64_t index) {
+  return table == 1 ? f.FSide1Units[index] : f.FSide2Units[index];
+}
+
+// A unit's count of its table covers the highest active slot.
+void CountUnit(TZarn_Fight& f, int64_t table, int64_t index) {
+  uint8_t& count = table == 1 ? f.FSide1Count : f.FSide2Count;
+  if (index + 1 > count) count = static_cast<uint8_t>(index + 1);
+}
+
+// Moves a unit to a cell: presence follows it, the walk goes to the cell.
+void MoveUnit(TZarn_Fight& f, int table, int index, int major, int minor) {
+  Human& u = UnitOf(f, table, index);
+  if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
+  u.SavedMajor = u.CellMajor;
+  u.SavedMinor = u.CellMinor;
+  f.PlaceUnitOnCell(u, major, minor, table == 2);
+  f.AddPresence(1, major, minor, u.Side, u.BodyShape);
+  u.ActionState = 0;
+  u.ActionDone = 1;
+}
+
+void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
+  const int64_t table = v[0], index = v[1];
+  Human& u = UnitOf(f, table, index);
+  if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
+  u.Active = 1;
+  u.Dead = 0;
+  u.ID = static_cast<int32_t>(v[2]);
+  u.Kind = static_cast<int32_t>(v[3]);
+  u.Side = static_cast<uint8_t>(v[4]);
+  u.Life = static_cast<int32_t>(v[5]);
+  u.MaxLife = static_cast<int32_t>(v[6]);
+  u.Speed = static_cast<int32_t>(v[7]);
+  u.CellMajor = static_cast<uint8_t>(v[8]);
+  u.CellMinor = static_cast<uint8_t>(v[9]);
+  u.LookMode = static_cast<uint8_t>(v[10]);
+  u.DeploySlot = static_cast<uint8_t>(v[11]);
+  u.ShortName.Assign(v.Name);
+  u.Placed = 0;
+  f.NoteSide(u.Side);
+  CountUnit(f, table, index);
+  // Every player's unit gets the effect picture its actions show.
+  if (table == 1) f.EffectPictureOf(static_cast<int>(index));
+  // Before the field is laid out the unit builder places it; after, at once.
+  Zarn().PlaceUnit(static_cast<int>(table), static_cast<int>(index));
+  f.MergeUnitLists();
+}
+
+void ApplyLeave(TZarn_Fight& f, int64_t table, int64_t index) {
+  Human& u = UnitOf(f, table, index);
+  if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
+  TGTime* timer = u.Timer;
+  KTime* effect = u.EffectPeriod;
+  KTime* reload = u.ReloadPeriod;
+  TKImage* picture = u.EffectPicture;
+  u = Human{};
+  // The slot keeps the objects its table owns.
+  u.Timer = timer;
+  u.EffectPeriod = effect;
+  u.ReloadPeriod = reload;
+  u.EffectPicture = picture;
+  uint8_t& count = table == 1 ? f.FSide1Count : f.FSide2Count;
+  const Human* units = table == 1 ? f.FSide1Units : f.FSide2Units;
+  while (count > 0 && !units[count - 1].Active) --count;
+  f.MergeUnitLists();
+}
+
+}  // namespace
+
+void HandleBattleMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  ApplyBattleMessage(code, body);
+}
+
+void ApplyBattleMessage(int code, TNetMsgReader& body) {
+  if (code < 0 || code > 255) return;
+  const TLayout* layout = MessageLayout(static_cast<uint8_t>(code));
+  if (!layout) return;
+  TFields v;
+  ReadFields(*layout, body, v);
+  if (!ZarnFight) return;
+  TZarn_Fight& f = *ZarnFight;
+  switch (code) {
+    case kGrant:
+      f.FSide1Units[0].ActionGranted = v[0] != 0 ? 1 : 0;
+      break;
+    case kCellMark:
+      if (v[0] < 1 || v[0] > 3) {
+        Drop(code, "mark list", v[0]);
+        break;
+      }
+      if (!CellOk(code, v[2], v[1])) break;
+      f.SetCellMark(static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[0]),
+                    static_cast<int>(v[3]), v[4] != 0);
+      break;
+    case kSide1Move:
+    case kSide2Move: {
+      const int table = code == kSide1Move ? 1 : 2;
+      if (!UnitOk(code, v[0]) || !CellOk(code, v[1], v[2])) break;
+      if (!UnitOf(f, table, v[0]).Active) {
+        Drop(code, "inactive unit", v[0]);
+        break;
+      }
+      MoveUnit(f, table, static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+      f.MergeUnitLists();
+      break;
+    }
+    case kUnitData:
+      if (!TableOk(code, v[0]) || !UnitOk(code, v[1]) || !SideOk(code, v[4]) ||
+          !CellOk(code, v[8], v[9]))
+        break;
+      ApplyUnitData(f, v);
+      break;
+    case kActionStart: {
+      if (!TableOk(code, v[0]) || !UnitOk(code, v[1]) || !CellOk(code, v[3], v[4])) break;
+      Human& u = UnitOf(f, v[0], v[1]);
+      u.ActionCode = static_cast<int32_t>(v[2]);
+      u.TargetMajor = u.AimMajor = static_cast<uint8_t>(v[3]);
+      u.TargetMinor = u.AimMinor = static_cast<uint8_t>(v[4]);
+      u.ActionPhase = 1;
+      u.ActionDone = 0;
+      if (v[0] == 1) {
+        // The effect picture plays for a second from the start.
+        if (u.EffectPicture)
+          std::memset(u.EffectPicture->FBounds, 0, sizeof u.EffectPicture->FBounds);
+        KTime& period = f.EffectPeriodOf(static_cast<int>(v[1]));
+        period.FFrame = 0;
+        period.BeginInterval(kEffectSeconds);
+      }
+      break;
+    }
+    case kLife: {
+      if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
+      Human& u = UnitOf(f, v[0], v[1]);
+      const auto life = static_cast<int32_t>(v[2]);
+      if (life < u.Life) {
+        u.Hurt = 1;
+        u.LastDamage = u.Life - life;
+      }
+      u.Life = life;
+      if (u.Life <= 0 && !u.Dead) u.Dead = 1;
+      f.MergeUnitLists();
+      break;
+    }
+    case kUnitLeaves:
+      if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
+      ApplyLeave(f, v[0], v[1]);
+      break;
+    case kAiHost:
+      f.FNpcAiHere = v[0] != 0 ? 1 : 0;
+      break;
+    case kPreset: {
+      const auto id = static_cast<int32_t>(v[0]);
+      const int64_t slot = (static_cast<int64_t>(static_cast<uint32_t>(id)) % 100000000) / 100000;
+      if (!UnitOk(code, slot)) break;
+      Human& u = f.FSide2Units[slot];
+      if (u.ID != id) {
+        Drop(code, "unit id", id);
+        break;
+      }
+      u.AIPreset = static_cast<uint8_t>(v[1]);
+      // SEAM: InitUnitAI derives the record from the preset with the AI
+      // rules; until then the battle's record is copied as it stands.
+      u.AI = f.FUnitAI[slot];
+      break;
+    }
+    case kBattleOver:
+      Zarn().FResult = static_cast<uint8_t>(v[0]);
+      Zarn().FOver = true;
+      break;
+    default:
+      break;
+  }
+}
+
+std::string SendBattleOrder(uint8_t code, uint8_t flag, int index) {
+  if (!ZarnFight || !qel_MsgSender) return std::string();
+  const TLayout* layout = OrderLayout(code);
+  if (!layout) return std::string();
+  if (index < 0 || index >= kBattleUnitSlots) {
+    WriteErrorLogLine("battle order " + std::to_string(code) + " refused: unit index " +
+                      std::to_string(index));
+    return std::string();
+  }
+  TZarn_Fight& f = *ZarnFight;
+  const Human& u = flag == 1 ? f.FSide2Units[index] : f.FSide1Units[index];
+  std::string fields;
+  uint64_t sum = 0;
+  auto u8 = [&](uint8_t v) {
+    lebytes::PutU8(fields, v);
+    sum += v;
+  };
+  auto u16 = [&](uint16_t v) {
+    lebytes::PutU16(fields, v);
+    sum += v;
+  };
+  auto i32 = [&](int32_t v) {
+    const auto w = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) fields.push_back(static_cast<char>((w >> (8 * i)) & 0xFF));
+    sum += w;
+  };
+  switch (code) {
+    case kOrderOwnMove:
+    case kOrderNpcMove:
+    case kOrderStartCell:
+    case kOrderPickUp:
+      u8(u.DestMajor);
+      u8(u.DestMinor);
+      break;
+    case kOrderSideChange:
+      u8(u.Side);
+      break;
+    case kOrderAction:
+      i32(u.ActionCode);
+      u16(u.ArtLevel);
+      u8(u.ActionMajor);
+      u8(u.ActionMinor);
+      u8(u.TargetMajor);
+      u8(u.TargetMinor);
+      break;
+    case kOrderRequested:
+      u8(u.OrderKind);
+      break;
+    case kOrderOutcomeAlone:
+    case kOrderOutcome:
+      u16(f.FResultCode);
+      break;
+    case kOrderFormation:
+      u8(u.FormationId != 0 ? 1 : 0);
+      break;
+    default:
+      break;
+  }
+  const auto sequence = static_cast<uint32_t>(++f.FOrderSequence);
+  const std::string order = BuildOrder(qel_MsgSender->KeySchedule(), code, sequence, flag,
+                                       static_cast<uint8_t>(index), fields, sum);
+  if (flag == 0 && index == 0) f.FSide1Units[0].ActionGranted = 0;
+  qel_MsgSender->SendPrebuilt(order);
+  return order;
+}

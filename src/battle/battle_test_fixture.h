@@ -1,0 +1,67 @@
+#pragma once
+// Test equipment of the battle: a stepped monotonic clock and a battle
+// state with a small open field laid out by hand (every cell of a square
+// in the area, start cells of side 1 on the first row and of side 2 on the
+// last), made and freed through the controller as the program does.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "platform/clock.h"
+
+namespace battletest {
+
+// The monotonic clock, stepped by hand; restored at destruction.
+class SteppedTick {
+ public:
+  SteppedTick() {
+    plat::SetTickSource([this] { return now; });
+  }
+  ~SteppedTick() { plat::SetTickSource({}); }
+  SteppedTick(const SteppedTick&) = delete;
+  SteppedTick& operator=(const SteppedTick&) = delete;
+  void Step(uint32_t ms) { now += ms; }
+  uint32_t now = 1000000;
+};
+
+// Lays out a square field of side n cells: the area, the field size and the
+// cell points. Start cells: side 1 on major 0, side 2 on major n - 1.
+inline void LayOutSquareField(TZarn_Fight& f, int n, int32_t width = 1536, int32_t height = 1200) {
+  for (int m = 0; m < n; ++m)
+    for (int c = 0; c < n; ++c) {
+      AreaCell& a = f.Area(m, c);
+      a.InArea = 1;
+      a.Terrain = 1;
+      a.Deploy = m == 0 ? 1 : (m == n - 1 ? 2 : 0);
+      a.StartMark = (m == 0 || m == n - 1) ? 1 : 0;
+    }
+  f.FFieldWidth = width;
+  f.FFieldHeight = height;
+  f.ResetForEntry(0);
+  f.ComputeCellPositions();
+}
+
+// A battle entered through the controller, freed at the end.
+class BattleStateFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedFreeMemory_ = Zarn().FreeMemoryBytes;
+    Zarn().FreeMemoryBytes = [] { return int64_t{1} << 32; };
+    Zarn().EnterBattle();
+    ASSERT_NE(ZarnFight, nullptr);
+    // The area is laid out by the test, not loaded.
+    Zarn().FUnitsPending = false;
+  }
+  void TearDown() override {
+    Zarn().LeaveBattle();
+    Zarn().FInputLock = false;
+    Zarn().FreeMemoryBytes = savedFreeMemory_;
+  }
+  TZarn_Fight& F() { return *ZarnFight; }
+  SteppedTick tick_;
+  int64_t (*savedFreeMemory_)() = nullptr;
+};
+
+}  // namespace battletest

@@ -1,0 +1,229 @@
+// The battle view: the ground of the battle layout, the cells of the area as
+// diamonds (start cells, obstacles, the three mark lists, the hovered cell),
+// the units from back to front, the effect pictures, the countdown banner.
+// SEAM: the command buttons with their captions and entry list, the HUD,
+// floating texts, art names and the result bar come with the battle rules
+// that fill them.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "foundation/tables/npc_table.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/sprites/mainrole.h"
+#include "gui/qel_chinese.h"
+#include "scene/element_scene/lorn_scene.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+// RGB565 colours of the view.
+constexpr uint16_t kGroundColour = 0x2A05;    // dark olive: a field without its layout
+constexpr uint16_t kGridColour = 0x8C51;      // grey outline of every cell
+constexpr uint16_t kStartSide1 = 0x233F;      // blue start cells
+constexpr uint16_t kStartSide2 = 0xD144;      // red start cells
+constexpr uint16_t kObstacleColour = 0x3186;  // dark stone
+constexpr uint16_t kMarkColours[3] = {0xFFE0, 0x07FF, 0xF81F};
+constexpr uint16_t kHoverColour = 0xFFFF;
+constexpr uint16_t kBannerBand = 0x0000;
+constexpr uint16_t kUnitSide1 = 0x04FF;  // markers when no figure can be drawn
+constexpr uint16_t kUnitSide2 = 0xF800;
+constexpr int32_t kDiamondHalfW = 48, kDiamondHalfH = 16;
+constexpr int32_t kBannerY = 90;
+
+void Plot(Tqel_PlainPic& t, int32_t x, int32_t y, uint16_t c) {
+  if (x < 0 || y < 0 || x >= t.FWidth || y >= t.FHeight) return;
+  t.FPixels[static_cast<size_t>(y) * static_cast<size_t>(t.FWidth) + static_cast<size_t>(x)] = c;
+}
+
+void Row(Tqel_PlainPic& t, int32_t x0, int32_t x1, int32_t y, uint16_t c) {
+  if (y < 0 || y >= t.FHeight) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, t.FWidth - 1);
+  uint16_t* row = t.FPixels + static_cast<size_t>(y) * static_cast<size_t>(t.FWidth);
+  for (int32_t x = x0; x <= x1; ++x) row[x] = c;
+}
+
+// The diamond of half sizes 48 x 16 around (cx, cy): the row at dy has
+// half width 48 - 3 |dy|.
+void FillDiamond(Tqel_PlainPic& t, int32_t cx, int32_t cy, uint16_t c, int32_t inset = 0) {
+  for (int32_t dy = -kDiamondHalfH + inset; dy <= kDiamondHalfH - inset; ++dy) {
+    const int32_t half = kDiamondHalfW - 3 * std::abs(dy) - 3 * inset;
+    if (half >= 0) Row(t, cx - half, cx + half, cy + dy, c);
+  }
+}
+
+void OutlineDiamond(Tqel_PlainPic& t, int32_t cx, int32_t cy, uint16_t c) {
+  for (int32_t dy = -kDiamondHalfH; dy <= kDiamondHalfH; ++dy) {
+    const int32_t half = kDiamondHalfW - 3 * std::abs(dy);
+    Plot(t, cx - half, cy + dy, c);
+    Plot(t, cx + half, cy + dy, c);
+  }
+}
+
+struct TDrawnUnit {
+  int16_t Table;
+  int16_t Index;
+  int32_t Y;
+};
+
+}  // namespace
+
+void TZarn::DrawBattle() {
+  if (ZarnFight) DrawView(qel_FrameBuffer);
+}
+
+void TZarn::DrawView(Tqel_PlainPic& target) {
+  if (!ZarnFight || !target.FPixels) return;
+  TZarn_Fight& f = *ZarnFight;
+
+  // The ground: the battle layout's own ground on the frame buffer, a plain
+  // field elsewhere (or when the layout is not loaded).
+  TLorn_SceneHandle* scene = Layout();
+  const bool sceneGround = &target == &qel_FrameBuffer && scene && FFieldLoaded &&
+                           scene->FSceneName == FLayoutName && scene->FGroundLoaded;
+  if (sceneGround) {
+    // The field's pixel (0, 0) lies 50 pixels up and left of the area corner.
+    const int32_t camX = FGroundX - 50 - f.FViewX, camY = FGroundY - 50 - f.FViewY;
+    int32_t count = 0;
+    scene->DrawGround(camX, camY, count, FElementList);
+    for (int32_t i = 0; i < count; ++i)
+      scene->DrawElement(camX, camY, FElementList[static_cast<size_t>(i)].Index, 0, 0);
+  } else {
+    for (int32_t y = 0; y < target.FHeight; ++y)
+      Row(target, 0, target.FWidth - 1, y, kGroundColour);
+  }
+  if (!FFieldLoaded) return;
+
+  // The cells.
+  for (int m = 0; m <= f.FGridSize; ++m)
+    for (int n = 0; n <= f.FGridSize; ++n) {
+      const AreaCell& a = f.Area(m, n);
+      if (!a.InArea || !f.IsCellOnScreen(m, n)) continue;
+      const BattleCell& c = f.Cell(m, n);
+      const int32_t cx = c.ScreenX + kDiamondHalfW, cy = c.ScreenY + kDiamondHalfH;
+      if (a.Terrain >= 99)
+        FillDiamond(target, cx, cy, kObstacleColour, 1);
+      else if (a.StartMark == 1)
+        FillDiamond(target, cx, cy, a.Deploy == 2 ? kStartSide2 : kStartSide1, 2);
+      OutlineDiamond(target, cx, cy, kGridColour);
+    }
+  for (int list = 0; list < 3; ++list)
+    for (int i = 0; i < f.FMarkCount[list]; ++i) {
+      const auto& mark = f.FMarkLists[list][i];
+      const BattleCell& c = f.Cell(mark.Major, mark.Minor);
+      FillDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kMarkColours[list],
+                  5);
+    }
+  if (f.Area(f.FHoverMajor, f.FHoverMinor).InArea) {
+    const BattleCell& c = f.Cell(f.FHoverMajor, f.FHoverMinor);
+    OutlineDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kHoverColour);
+  }
+
+  // The units, from back (higher on screen) to front.
+  std::array<TDrawnUnit, kBattleMergedSlots> order;
+  size_t count = 0;
+  for (int table = 1; table <= 2; ++table) {
+    const Human* units = table == 1 ? f.FSide1Units : f.FSide2Units;
+    const int used = table == 1 ? f.FSide1Count : f.FSide2Count;
+    for (int i = 0; i < used; ++i) {
+      const Human& u = units[i];
+      if (!u.Active || u.Hidden || !u.Placed) continue;
+      order[count++] = TDrawnUnit{static_cast<int16_t>(table), static_cast<int16_t>(i),
+                                  f.Cell(u.CellMajor, u.CellMinor).ScreenY};
+    }
+  }
+  std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                   [](const TDrawnUnit& a, const TDrawnUnit& b) { return a.Y < b.Y; });
+  for (size_t k = 0; k < count; ++k) DrawUnit(target, order[k].Table, order[k].Index);
+
+  // The countdown banner.
+  if (f.FJumpText.IsShowing()) {
+    std::string text;
+    f.FJumpText.GetText(text);
+    for (int32_t y = kBannerY; y < kBannerY + 20; ++y)
+      Row(target, 0, target.FWidth - 1, y, kBannerBand);
+    if (qel_Chinese && !text.empty()) {
+      const int32_t w = Tqel_Chinese::TextWidthSmall(text, 0);
+      qel_Chinese->DrawTextToPic((target.FWidth - w) / 2, kBannerY + 2, 0, 0xFFE0, 0, 800, 15, text,
+                                 target, true);
+    }
+  }
+}
+
+void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
+  TZarn_Fight& f = *ZarnFight;
+  Human& u = table == 1 ? f.FSide1Units[index] : f.FSide2Units[index];
+  const BattleCell& c = f.Cell(u.CellMajor, u.CellMinor);
+  // Feet on the centre of the cell.
+  const int32_t x = c.ScreenX + kDiamondHalfW, y = c.ScreenY + kDiamondHalfH;
+  const int32_t direction = u.Direction & 7;
+  bool drawn = false;
+  if (qel_MainRole) {
+    int32_t figure = 0;
+    if (table == 1 && u.LookMode != 1) {
+      if (index == 0) {
+        figure = u.Figure1;
+      } else if (qel_Mans) {
+        const int slot = qel_Mans->IndexOfMan(u.ID);
+        if (Tqel_Man* man = slot >= 0 ? qel_Mans->GetMan(slot) : nullptr)
+          figure = man->GetBodyFigure();
+      }
+    }
+    if (figure != 0) {
+      std::array<uint16_t, 3> parts{0, 0, 0};
+      qel_MainRole->DrawRole(x, y, &u, figure, 2, direction, 0, parts, target, 0, 0, 1, 1, 0, 0, 0);
+      drawn = true;
+    } else if (u.Kind > 0 && u.Kind <= 65535) {
+      if (const NpcRecord* npc = FindNpc(static_cast<uint16_t>(u.Kind)); npc && npc->FigureCode) {
+        qel_MainRole->DrawNpc(x, y, &u, npc->FigureCode, 2, direction, 0, target, 0, 0, 1, 1, 0, 0);
+        drawn = true;
+      }
+    }
+  }
+  if (!drawn) {
+    // A figure no archive can draw: a standing marker in the side's colour,
+    // so the unit is still seen and can be picked.
+    const uint16_t colour = u.Side == 1 ? kUnitSide1 : kUnitSide2;
+    for (int32_t dy = -40; dy <= 0; ++dy) Row(target, x - 8, x + 8, y + dy, colour);
+  }
+
+  // The unit's effect picture, its frames stepped every 50 ms.
+  if (table == 1 && u.EffectPicture && u.EffectPicture->FPicture && u.EffectPeriod &&
+      u.EffectPeriod->FRunning) {
+    KTime& period = *u.EffectPeriod;
+    if (period.IntervalExpired()) {
+      period.StopInterval();
+    } else {
+      const Tqel_Mem8bit& pic = *u.EffectPicture->FPicture;
+      const int32_t fw = pic.FFrameWidth > 0 ? pic.FFrameWidth : pic.FWidth;
+      const int32_t fh = pic.FFrameHeight > 0 ? pic.FFrameHeight : pic.FHeight;
+      const int32_t frames = fw > 0 ? std::max(1, pic.FWidth / fw) : 1;
+      period.BeginInterval();
+      if (period.IntervalPassed(50))
+        period.FFrame = static_cast<uint8_t>((period.FFrame + 1) % frames);
+      const int32_t fx = (period.FFrame % frames) * fw;
+      int32_t* b = u.EffectPicture->FBounds;
+      b[0] = x - fw / 2;
+      b[1] = y - fh;
+      b[2] = b[0] + fw;
+      b[3] = b[1] + fh;
+      target.DrawRect(b[0], b[1], pic, TRect{fx, 0, fx + fw, fh}, Keying::On);
+    }
+  }
+
+  if (qel_Chinese && !u.ShortName.Empty()) {
+    const std::string name = u.ShortName.Text();
+    const int32_t w = Tqel_Chinese::TextWidthSmall(name, 0);
+    qel_Chinese->DrawTextToPic(x - w / 2, y - 110, 0, 0xFFFF, 0, 400, 15, name, target, true);
+  }
+  if (qel_Chinese && !u.UnitText.Empty()) {
+    const std::string text = u.UnitText.Text();
+    const int32_t w = Tqel_Chinese::TextWidthSmall(text, 0);
+    qel_Chinese->DrawTextToPic(x - w / 2, y + 4, 0, 0xFFE0, 0, 400, 15, text, target, true);
+  }
+}

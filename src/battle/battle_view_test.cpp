@@ -1,0 +1,276 @@
+// The battle view on the pixels of a small frame, and the battle area and
+// effect pictures read from the sample battle data.
+#include <gtest/gtest.h>
+
+#include "battle/battle_area_entry.h"
+#include "battle/battle_messages.h"
+#include "battle/battle_test_fixture.h"
+#include "battle/kimage.h"
+#include "foundation/files/resource_paths.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
+#include "net/battle_wire.h"
+#include "net/net_common.h"
+#include "sampledata/battle_writer.h"
+#include "sampledata/mrg_writer.h"
+#include "scene/element_scene/element_scene_fixture.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using battletest::BattleStateFixture;
+using battletest::LayOutSquareField;
+
+class BattleViewTest : public BattleStateFixture {
+ protected:
+  void SetUp() override {
+    BattleStateFixture::SetUp();
+    LayOutSquareField(F(), 6, 400, 200);
+    // Cell (0, 0) centred at (100, 20) of a 200 x 200 frame.
+    F().FViewX = 100 - (400 / 2 - 48);
+    F().FViewY = 20 - (-100 + 16);
+    F().RefreshScreenPoints();
+    Zarn().FFieldLoaded = true;
+    frame_.SetSize(200, 200);
+  }
+  void TearDown() override {
+    Zarn().FFieldLoaded = false;
+    BattleStateFixture::TearDown();
+  }
+  // The centre of a cell on the frame.
+  static std::pair<int32_t, int32_t> Centre(int major, int minor) {
+    return {100 + 48 * (minor - major), 20 + 16 * (major + minor)};
+  }
+  uint16_t At(int32_t x, int32_t y) const {
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < frame_.FWidth && y < frame_.FHeight) << x << "," << y;
+    return x >= 0 && y >= 0 && x < frame_.FWidth && y < frame_.FHeight ? frame_.Pixel(x, y) : 0;
+  }
+  uint16_t AtCell(int major, int minor, int32_t dx = 0, int32_t dy = 0) const {
+    const auto c = Centre(major, minor);
+    return At(c.first + dx, c.second + dy);
+  }
+  void AddUnit(int table, int index, uint8_t side, int major, int minor) {
+    Human& u = table == 1 ? F().FSide1Units[index] : F().FSide2Units[index];
+    u.Active = 1;
+    u.Side = side;
+    u.Kind = 0;  // no NPC record: drawn as a marker
+    F().PlaceUnitOnCell(u, major, minor, table == 2);
+    uint8_t& count = table == 1 ? F().FSide1Count : F().FSide2Count;
+    count = std::max<uint8_t>(count, static_cast<uint8_t>(index + 1));
+  }
+  Tqel_PlainPic frame_;
+};
+
+}  // namespace
+
+TEST_F(BattleViewTest, GroundGridStartCellsObstaclesMarksAndHover) {
+  F().Area(2, 3).Terrain = 99;
+  F().SetCellMark(1, 3, 2, 1, false);  // list 2 at (3, 1)
+  F().FHoverMajor = 2;
+  F().FHoverMinor = 2;
+  F().Area(5, 5).InArea = 0;
+  Zarn().DrawView(frame_);
+  const uint16_t ground = At(0, 0);
+  EXPECT_NE(ground, 0) << "the field's ground fills the frame";
+  const uint16_t side1 = AtCell(0, 2), side2 = AtCell(5, 4);
+  EXPECT_NE(side1, ground) << "start cells of side 1 are filled";
+  EXPECT_NE(side2, ground);
+  EXPECT_NE(side2, side1) << "each side has its colour";
+  EXPECT_EQ(AtCell(2, 1), ground) << "an ordinary cell shows the ground";
+  const uint16_t grid = AtCell(2, 1, 0, -16);
+  EXPECT_NE(grid, ground) << "the top corner of a cell's outline";
+  EXPECT_NE(AtCell(2, 3), ground) << "obstacle";
+  EXPECT_NE(AtCell(2, 3), grid);
+  EXPECT_NE(AtCell(3, 1), ground) << "mark of list 2";
+  EXPECT_EQ(AtCell(5, 5), ground) << "a start cell outside the area is not drawn";
+  EXPECT_EQ(AtCell(2, 2, 0, -16), 0xFFFF) << "the hovered cell's outline";
+}
+
+TEST_F(BattleViewTest, UnitsAreDrawnFromBackToFront) {
+  // A side-2 unit behind a side-1 unit: their markers (40 rows above the
+  // feet) overlap; the front one, lower on screen, is drawn last whatever
+  // its table.
+  AddUnit(2, 0, 2, 1, 1);  // feet at (100, 52)
+  AddUnit(1, 0, 1, 2, 2);  // feet at (100, 84)
+  Zarn().DrawView(frame_);
+  const uint16_t side2 = At(100, 30), side1 = At(100, 80);
+  EXPECT_NE(side1, side2);
+  EXPECT_NE(side1, At(0, 0));
+  EXPECT_EQ(At(100, 48), side1) << "the overlap shows the front unit";
+  // The side-1 unit moved behind (feet at (100, 20)): now it is covered.
+  F().PlaceUnitOnCell(F().FSide1Units[0], 0, 0, false);
+  Zarn().DrawView(frame_);
+  EXPECT_EQ(At(100, 15), side2);
+  EXPECT_EQ(At(100, 5), side1);
+  F().FSide2Units[0].Hidden = 1;
+  Zarn().DrawView(frame_);
+  EXPECT_NE(At(100, 30), side2) << "a hidden unit is not drawn";
+}
+
+TEST_F(BattleViewTest, TheCountdownBannerShowsForOneSecond) {
+  F().FJumpText.Start(1, 90);
+  Zarn().DrawView(frame_);
+  EXPECT_EQ(At(5, 95), 0) << "the banner's band";
+  tick_.Step(1001);
+  Zarn().DrawView(frame_);
+  EXPECT_NE(At(5, 95), 0);
+}
+
+TEST_F(BattleViewTest, ArrowKeysScrollTheField) {
+  LayOutSquareField(F(), 6, 2000, 1200);
+  F().FViewX = -300;
+  F().RefreshScreenPoints();
+  const int32_t before = F().Cell(2, 2).ScreenX;
+  Zarn().BattleKeyDown(37, false);  // left
+  Zarn().TickBattle();
+  EXPECT_EQ(F().Cell(2, 2).ScreenX, before + 60);
+  Zarn().BattleKeyUp(37);
+  Zarn().TickBattle();
+  EXPECT_EQ(F().Cell(2, 2).ScreenX, before + 60) << "released: no more scrolling";
+}
+
+// The battle data as the sample writer lays it out.
+TEST(BattleSampleData, AreaEntryAndRandomTableBytes) {
+  const std::string entry = sampledata::BattleAreaEntryBytes("g3300b", 2);
+  EXPECT_EQ(entry, std::string("\x06g3300b\0\0\0\0\x02", 12));
+  TBattleAreaEntry parsed;
+  ASSERT_TRUE(ParseBattleAreaEntry(entry, parsed));
+  EXPECT_EQ(parsed.Layout, "g3300b");
+  EXPECT_EQ(parsed.Area, 2);
+  struct Bad {
+    std::string bytes;
+  } bad[] = {{entry.substr(0, 11)},
+             {entry + "x"},
+             {std::string("\x00", 1) + entry.substr(1)},
+             {std::string("\x0B", 1) + entry.substr(1)},
+             {entry.substr(0, 11) + "\x0A"}};
+  for (const Bad& b : bad) EXPECT_FALSE(ParseBattleAreaEntry(b.bytes, parsed));
+  EXPECT_EQ(sampledata::RandomTableBytes().size(), 65536u);
+  EXPECT_EQ(sampledata::SampleBehaviourBytes().size(), 4u * 32u);
+}
+
+class BattleDataTest : public ElementSceneFixture {
+ protected:
+  void SetUp() override {
+    ElementSceneFixture::SetUp();
+    savedFreeMemory_ = Zarn().FreeMemoryBytes;
+    Zarn().FreeMemoryBytes = [] { return int64_t{1} << 32; };
+  }
+  void TearDown() override {
+    Zarn().LeaveBattle();
+    BattleEffectArchives().Close();
+    Zarn().FreeMemoryBytes = savedFreeMemory_;
+    ElementSceneFixture::TearDown();
+  }
+  int64_t (*savedFreeMemory_)() = nullptr;
+};
+
+TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCells) {
+  WriteSample(false);
+  sampledata::WriteBattleData(dir_.str());
+  battletest::SteppedTick tick;
+  Zarn().FBattleKind = 1;
+  Zarn().EnterBattle();
+  TBattleSetup setup;
+  setup.Kind = 1;
+  setup.E = sampledata::kSampleBattleMap;
+  Zarn().SetBattleFields(setup);
+  // A unit that arrives before the field is laid out waits for it.
+  const std::string unit = testsupport::Bytes()
+                               .u8(2)
+                               .u8(0)
+                               .u32(100000040)
+                               .u32(40)
+                               .u8(2)
+                               .u32(10)
+                               .u32(10)
+                               .u32(10)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .raw(std::string(21, '\0'))
+                               .s;
+  TNetMsgReader reader(unit);
+  ApplyBattleMessage(battlewire::kUnitData, reader);
+  EXPECT_EQ(ZarnFight->FSide2Units[0].Placed, 0);
+  Zarn().TickBattle();
+  ASSERT_TRUE(Zarn().FFieldLoaded);
+  TZarn_Fight& f = *ZarnFight;
+  EXPECT_EQ(f.FFieldWidth, sampledata::kSampleFieldW);
+  EXPECT_EQ(f.FFieldHeight, sampledata::kSampleFieldH);
+  EXPECT_EQ(f.FGridSize, sampledata::kSampleFieldH / 16);
+  for (int m = 0; m < sampledata::kSampleAreaCells; ++m)
+    for (int n = 0; n < sampledata::kSampleAreaCells; ++n) {
+      ASSERT_EQ(f.Area(m, n).InArea, sampledata::SampleAreaCellIn(m, n) ? 1 : 0);
+      ASSERT_EQ(f.Area(m, n).Deploy, sampledata::SampleAreaStartSide(m, n));
+    }
+  const Human& own = f.FSide1Units[0];
+  const Human& enemy = f.FSide2Units[0];
+  ASSERT_EQ(own.Placed, 1);
+  ASSERT_EQ(enemy.Placed, 1);
+  EXPECT_EQ(sampledata::SampleAreaStartSide(own.CellMajor, own.CellMinor), 1);
+  EXPECT_EQ(sampledata::SampleAreaStartSide(enemy.CellMajor, enemy.CellMinor), 2);
+  // The camera turns to the own unit as far as the field allows.
+  EXPECT_TRUE(f.IsCellOnScreen(own.CellMajor, own.CellMinor));
+  EXPECT_GE(f.FViewY, 565 - sampledata::kSampleFieldH);
+
+  Zarn().LoadBehaviourTable("FightDat\\Bat3300.dat");
+  EXPECT_EQ(f.FUnitAI[1].Bytes[0], 32);
+  EXPECT_EQ(f.FUnitAI[4].Bytes[0], 0) << "four records only";
+  // The effect picture of a player's unit comes from KongFu7.
+  ASSERT_NE(f.EffectPictureOf(0), nullptr);
+  ASSERT_NE(f.EffectPictureOf(0)->FPicture, nullptr);
+  EXPECT_EQ(f.EffectPictureOf(0)->FPicture->FFrameWidth, 32);
+}
+
+TEST_F(BattleDataTest, AMissingOrOversizedAreaLeavesTheBattleWithoutAField) {
+  WriteSample(false);
+  sampledata::WriteBattleData(dir_.str());
+  auto layout = sampledata::SampleBattleLayout();
+  layout.areas[0].y2 = static_cast<int16_t>(layout.areas[0].y1 + 4016 - 100);
+  sampledata::WriteMrg(dir_.str() + "dat/WSG11.dat",
+                       {{"g3300b", sampledata::SceneEntryBytes(layout)}});
+  for (int32_t map : {sampledata::kSampleBattleMap, 999901}) {
+    Zarn().EnterBattle();
+    TBattleSetup setup;
+    setup.E = map;
+    Zarn().SetBattleFields(setup);
+    Zarn().TickBattle();
+    EXPECT_FALSE(Zarn().FFieldLoaded) << map;
+    EXPECT_NE(ZarnFight, nullptr) << "the battle goes on";
+    Zarn().LeaveBattle();
+  }
+}
+
+TEST(BattleEffectPicture, TheArchivesAreSearchedInTheirOrder) {
+  testsupport::TempDir dir;
+  const std::string saved = qel_SharePath;
+  qel_SharePath = dir.str();
+  plat::CreateDir(dir.str() + "pic");
+  // "014" in KongFu (searched last) and in KongFu3 with another size; only
+  // KongFu3 is found before KongFu.
+  sampledata::WriteMrg(dir.str() + "pic/KongFu.mrg", {{"014", sampledata::EffectPictureBytes(2)}});
+  sampledata::WriteMrg(dir.str() + "pic/KongFu3.mrg", {{"014", sampledata::EffectPictureBytes(4)}});
+  sampledata::WriteMrg(dir.str() + "pic/KongFu2.mrg", {{"015", sampledata::EffectPictureBytes(1)}});
+  BattleEffectArchives().Open();
+  {
+    TKImage found("014");
+    ASSERT_NE(found.FPicture, nullptr);
+    EXPECT_EQ(found.FPicture->FWidth, 4 * 32);
+    TKImage only("015");
+    ASSERT_NE(only.FPicture, nullptr);
+    TKImage none("016");
+    EXPECT_EQ(none.FPicture, nullptr);
+  }
+  plat::DeleteFileAt(dir.str() + "pic/KongFu3.mrg");
+  BattleEffectArchives().Open();
+  {
+    TKImage last("014");
+    ASSERT_NE(last.FPicture, nullptr);
+    EXPECT_EQ(last.FPicture->FWidth, 2 * 32) << "found in KongFu after the six others";
+  }
+  BattleEffectArchives().Close();
+  qel_SharePath = saved;
+}

@@ -1,0 +1,133 @@
+#include "net/battle_wire.h"
+
+#include <array>
+
+namespace battlewire {
+
+namespace {
+
+using F = TField;
+
+constexpr TFieldSpec kGrantFields[] = {{"granted", F::U8}};
+constexpr TFieldSpec kCellMarkFields[] = {
+    {"list", F::U8}, {"minor", F::U8}, {"major", F::U8}, {"value", F::U8}, {"remove", F::U8}};
+constexpr TFieldSpec kMoveFields[] = {{"index", F::U8}, {"major", F::U8}, {"minor", F::U8}};
+constexpr TFieldSpec kUnitDataFields[] = {
+    {"table", F::U8}, {"index", F::U8}, {"id", F::I32},      {"kind", F::I32},
+    {"side", F::U8},  {"life", F::I32}, {"maxLife", F::I32}, {"speed", F::I32},
+    {"major", F::U8}, {"minor", F::U8}, {"lookMode", F::U8}, {"deploySlot", F::U8},
+    {"name", F::Name}};
+constexpr TFieldSpec kActionStartFields[] = {{"table", F::U8},
+                                             {"index", F::U8},
+                                             {"actionCode", F::I32},
+                                             {"targetMajor", F::U8},
+                                             {"targetMinor", F::U8}};
+constexpr TFieldSpec kLifeFields[] = {{"table", F::U8}, {"index", F::U8}, {"life", F::I32}};
+constexpr TFieldSpec kLeaveFields[] = {{"table", F::U8}, {"index", F::U8}};
+constexpr TFieldSpec kAiHostFields[] = {{"host", F::U8}};
+constexpr TFieldSpec kPresetFields[] = {{"id", F::I32}, {"preset", F::U8}};
+constexpr TFieldSpec kOverFields[] = {{"result", F::U8}};
+
+constexpr std::array kMessages = {
+    TLayout{kGrant, "grant", false, kGrantFields},
+    TLayout{kCellMark, "cell mark", false, kCellMarkFields},
+    TLayout{kSide1Move, "side-1 move", false, kMoveFields},
+    TLayout{kSide2Move, "side-2 move", true, kMoveFields},
+    TLayout{kUnitData, "unit data", true, kUnitDataFields},
+    TLayout{kActionStart, "action start", true, kActionStartFields},
+    TLayout{kLife, "life", false, kLifeFields},
+    TLayout{kUnitLeaves, "unit leaves", false, kLeaveFields},
+    TLayout{kAiHost, "AI host", false, kAiHostFields},
+    TLayout{kPreset, "preset", false, kPresetFields},
+    TLayout{kBattleOver, "battle over", true, kOverFields},
+};
+
+constexpr TFieldSpec kCellFields[] = {{"major", F::U8}, {"minor", F::U8}};
+constexpr TFieldSpec kActionFields[] = {{"actionCode", F::I32}, {"artLevel", F::U16},
+                                        {"actionMajor", F::U8}, {"actionMinor", F::U8},
+                                        {"targetMajor", F::U8}, {"targetMinor", F::U8}};
+constexpr TFieldSpec kKindFields[] = {{"orderKind", F::U8}};
+constexpr TFieldSpec kSideFields[] = {{"side", F::U8}};
+constexpr TFieldSpec kResultFields[] = {{"result", F::U16}};
+constexpr TFieldSpec kFormationFields[] = {{"complete", F::U8}};
+constexpr std::span<const TFieldSpec> kNoFields;
+
+constexpr std::array kOrders = {
+    TLayout{kOrderOwnMove, "own move", false, kCellFields},
+    TLayout{kOrderNpcMove, "NPC move", false, kCellFields},
+    TLayout{kOrderSideChange, "side change", false, kSideFields},
+    TLayout{kOrderAction, "action", false, kActionFields},
+    TLayout{kOrderRequested, "requested action", false, kKindFields},
+    TLayout{kOrderHit, "hit moment", false, kNoFields},
+    TLayout{kOrderDouble, "double order", false, kNoFields},
+    TLayout{kOrderStartCell, "start cell", false, kCellFields},
+    TLayout{kOrderPickUp, "pick-up", false, kCellFields},
+    TLayout{kOrderOutcomeAlone, "outcome alone", false, kResultFields},
+    TLayout{kOrderOutcome, "outcome", false, kResultFields},
+    TLayout{kOrderFacing, "facing", false, kNoFields},
+    TLayout{kOrderFormation, "formation", false, kFormationFields},
+    TLayout{kOrderFlee, "flee", false, kNoFields},
+};
+
+const TLayout* Find(std::span<const TLayout> table, uint8_t code) {
+  for (const TLayout& l : table)
+    if (l.Code == code) return &l;
+  return nullptr;
+}
+
+}  // namespace
+
+const TLayout* MessageLayout(uint8_t code) {
+  return Find(kMessages, code);
+}
+const TLayout* OrderLayout(uint8_t code) {
+  return Find(kOrders, code);
+}
+std::span<const TLayout> MessageLayouts() {
+  return kMessages;
+}
+std::span<const TLayout> OrderLayouts() {
+  return kOrders;
+}
+
+size_t LayoutSize(const TLayout& layout) {
+  size_t n = 0;
+  for (const TFieldSpec& f : layout.Fields) {
+    switch (f.Type) {
+      case F::U8:
+        n += 1;
+        break;
+      case F::U16:
+        n += 2;
+        break;
+      case F::I32:
+        n += 4;
+        break;
+      case F::Name:
+        n += kNameBytes;
+        break;
+    }
+  }
+  return n;
+}
+
+uint8_t BattleCheckByte(const wire::TWireKeySchedule& keys, uint64_t value) {
+  const uint32_t modulus = keys.Modulus() == 0 ? 1 : keys.Modulus();
+  const auto index = static_cast<int>((value + kBattleCheckConstant) % modulus);
+  return keys.KeyByte(index);
+}
+
+std::string BuildOrder(const wire::TWireKeySchedule& keys, uint8_t code, uint32_t sequence,
+                       uint8_t flag, uint8_t index, const std::string& fields, uint64_t fieldSum) {
+  std::string out;
+  out.push_back(static_cast<char>(code));
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((sequence >> (8 * i)) & 0xFF));
+  out.push_back(static_cast<char>(flag));
+  out.push_back(static_cast<char>(index));
+  out += fields;
+  out.push_back(
+      static_cast<char>(BattleCheckByte(keys, uint64_t{sequence} + flag + index + fieldSum)));
+  return out;
+}
+
+}  // namespace battlewire

@@ -1,0 +1,101 @@
+#pragma once
+// The battle's messages and orders on the wire, one table shared by the
+// client's battle handler and order sender and by the local test server.
+//
+// Messages (server to client) carry their fields in table order, each
+// integer little-endian. Orders (client to server) are: the code, a u32
+// sequence number, a flag byte (0 the own unit, 1 a side-2 unit), a unit
+// index byte, then the order's own fields, then a check byte computed from
+// the sequence, flag, index and fields summed (BattleCheckByte).
+//
+// Codes named elsewhere: 198 grant, 210 cell mark, 211 side-1 move, 216 life,
+// 230 unit leaves, 235 AI host, 247 preset. Codes this client and its test
+// server agreed on themselves (Ours): 212 side-2 move, 213 unit data, 215
+// action start, 253 battle over.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "net/wire_constants.h"
+
+namespace battlewire {
+
+enum class TField : uint8_t {
+  U8,
+  U16,
+  I32,
+  Name,  // a length byte and 20 bytes of GBK text (the unit name)
+};
+
+constexpr size_t kNameBytes = 21;
+
+struct TFieldSpec {
+  const char* Name;
+  TField Type;
+};
+
+struct TLayout {
+  uint8_t Code;
+  const char* Name;
+  bool Ours;  // agreed between this client and its test server
+  std::span<const TFieldSpec> Fields;
+};
+
+// Message codes.
+enum : uint8_t {
+  kGrant = 198,
+  kCellMark = 210,
+  kSide1Move = 211,
+  kSide2Move = 212,
+  kUnitData = 213,
+  kActionStart = 215,
+  kLife = 216,
+  kUnitLeaves = 230,
+  kAiHost = 235,
+  kPreset = 247,
+  kBattleOver = 253,
+};
+
+// Order codes the sender builds.
+enum : uint8_t {
+  kOrderOwnMove = 211,
+  kOrderNpcMove = 212,
+  kOrderSideChange = 214,
+  kOrderAction = 215,
+  kOrderNpcReport = 218,
+  kOrderRequested = 222,
+  kOrderHit = 223,
+  kOrderDouble = 226,
+  kOrderStartCell = 227,
+  kOrderPickUp = 228,
+  kOrderOutcomeAlone = 229,
+  kOrderOutcome = 230,
+  kOrderFacing = 231,
+  kOrderFormation = 232,
+  kOrderFlee = 249,
+};
+
+// The layout of a message code; null for a code the table does not hold.
+const TLayout* MessageLayout(uint8_t code);
+// The layout of an order's own fields (after code, sequence, flag, index);
+// null for a code the table does not hold.
+const TLayout* OrderLayout(uint8_t code);
+std::span<const TLayout> MessageLayouts();
+std::span<const TLayout> OrderLayouts();
+
+// Bytes a layout's fields take.
+size_t LayoutSize(const TLayout& layout);
+
+// The check byte of a battle order or message for a value (the sequence plus
+// the fields summed as unsigned numbers): key byte (value + constant) mod M
+// of the schedule; 0 for an index past the twelve key bytes.
+constexpr uint32_t kBattleCheckConstant = 0x2F;
+uint8_t BattleCheckByte(const wire::TWireKeySchedule& keys, uint64_t value);
+
+// An order as it leaves: header, the fields (already laid out little-endian
+// by the caller), the check byte over sequence + flag + index + fieldSum.
+std::string BuildOrder(const wire::TWireKeySchedule& keys, uint8_t code, uint32_t sequence,
+                       uint8_t flag, uint8_t index, const std::string& fields, uint64_t fieldSum);
+
+}  // namespace battlewire

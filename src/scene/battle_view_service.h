@@ -1,0 +1,30 @@
+#pragma once
+// What the scene, the stage's input routing and the frame loop ask of the
+// battle controller, which lives above them. The battle area installs its
+// controller here at start-up; with none installed no battle is ever
+// running and every call does nothing.
+#include <cstdint>
+
+class TBattleViewService {
+ public:
+  virtual ~TBattleViewService() = default;
+  // A battle state exists.
+  virtual bool InBattle() const { return false; }
+  // The battle's work of one frame (scene kind 2).
+  virtual void TickBattle() {}
+  // The server has ended the battle; the scene then returns to the map.
+  virtual bool BattleOver() const { return false; }
+  // Draws the battle view into the frame buffer.
+  virtual void DrawBattle() {}
+  // Frees the battle state (the scene's return to the map).
+  virtual void LeaveBattleView() {}
+  // Input of the battle screen (buttons as the window manager numbers them).
+  virtual void BattlePress(int32_t /*x*/, int32_t /*y*/, int /*button*/) {}
+  virtual void BattleRelease(int32_t /*x*/, int32_t /*y*/, int /*button*/) {}
+  virtual void BattleMove(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void BattleKeyDown(uint16_t /*key*/, bool /*shift*/) {}
+  virtual void BattleKeyUp(uint16_t /*key*/) {}
+  virtual bool BattleMenuOpen() const { return false; }
+};
+
+extern TBattleViewService* qel_BattleViewService;

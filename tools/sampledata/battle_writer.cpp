@@ -1,0 +1,109 @@
+#include "sampledata/battle_writer.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/fs.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/picture_writers.h"
+
+namespace sampledata {
+
+std::string RandomTableBytes() {
+  std::string out(65536, '\0');
+  uint32_t seed = 0x13572468u;
+  for (char& c : out) {
+    seed = seed * 134775813u + 1u;
+    c = static_cast<char>(seed >> 24);
+  }
+  return out;
+}
+
+std::string BattleAreaEntryBytes(const std::string& layout, uint8_t area) {
+  std::string out(12, '\0');
+  const size_t n = std::min<size_t>(layout.size(), 10);
+  out[0] = static_cast<char>(n);
+  out.replace(1, n, layout.substr(0, n));
+  out[11] = static_cast<char>(area);
+  return out;
+}
+
+// The field's cell centres: x = W/2 - 48 + 48 (minor - major), y = -H/2 +
+// 16 + 16 (major + minor); the cells kept lie wholly inside the field.
+bool SampleAreaCellIn(int major, int minor) {
+  if (major < 0 || minor < 0 || major >= kSampleAreaCells || minor >= kSampleAreaCells)
+    return false;
+  const int d = minor - major, s = minor + major;
+  return d >= -8 && d <= 8 && s >= 26 && s <= 60;
+}
+
+int SampleAreaStartSide(int major, int minor) {
+  // The middle stretch of each edge, so that the units start in view.
+  const int s = minor + major;
+  if (!SampleAreaCellIn(major, minor) || s < 36 || s > 50) return 0;
+  if (minor - major == -8) return 1;
+  if (minor - major == 8) return 2;
+  return 0;
+}
+
+SceneSpec SampleBattleLayout() {
+  const SceneSpec town = SampleTownScene();
+  SceneSpec s;
+  s.groundName = town.groundName;
+  s.width = town.width;
+  s.height = town.height;
+  s.rows = static_cast<uint16_t>(s.height / 20);
+  s.cols = static_cast<uint16_t>(s.width / 20);
+  SceneAreaSpec area;
+  area.x1 = kSampleAreaX1;
+  area.y1 = kSampleAreaY1;
+  area.x2 = static_cast<int16_t>(kSampleAreaX1 + kSampleFieldW - 100);
+  area.y2 = static_cast<int16_t>(kSampleAreaY1 + kSampleFieldH - 100);
+  area.n = kSampleAreaCells;
+  for (int m = 0; m < kSampleAreaCells; ++m)
+    for (int n = 0; n < kSampleAreaCells; ++n) {
+      const bool in = SampleAreaCellIn(m, n);
+      const int side = SampleAreaStartSide(m, n);
+      // InArea, Deploy, StartMark, Terrain; a few rocks in the middle.
+      const bool rock = in && (m == 20 && (n == 20 || n == 24));
+      area.cells += static_cast<char>(in ? 1 : 0);
+      area.cells += static_cast<char>(side);
+      area.cells += static_cast<char>(side != 0 ? 1 : 0);
+      area.cells += static_cast<char>(rock ? 99 : 1);
+    }
+  s.areas.push_back(area);
+  return s;
+}
+
+std::string SampleBehaviourBytes() {
+  std::string out;
+  for (int unit = 0; unit < 4; ++unit)
+    for (int b = 0; b < 32; ++b) out += static_cast<char>(unit * 32 + b);
+  return out;
+}
+
+std::string EffectPictureBytes(int frames) {
+  const int32_t w = 32 * frames, h = 32;
+  const std::vector<uint16_t> palette = {0x0000, 0xFFE0, 0xFD20};
+  std::vector<uint8_t> indices(static_cast<size_t>(w * h), 0);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      const int32_t fx = x % 32, f = x / 32;
+      const int32_t dx = fx - 16, dy = y - 16, r = 6 + 3 * f;
+      if (dx * dx + dy * dy <= r * r) indices[static_cast<size_t>(y * w + x)] = (f % 2) ? 2 : 1;
+    }
+  return Mem8bitEntryBytes(w, h, 32, 32, palette, PackIndexRows(indices, w, h));
+}
+
+void WriteBattleData(const std::string& root) {
+  for (const char* dir : {"FightDat", "rol", "dat", "pic"}) plat::CreateDir(root + dir);
+  if (!plat::WriteWholeFile(root + "FightDat/RandomTab.Dat", RandomTableBytes()))
+    throw std::runtime_error("cannot write the battle random table");
+  WriteMrg(root + "rol/Sce.mrg",
+           {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)}});
+  WriteMrg(root + "rol/Beh.mrg", {{kSampleBehaviourEntry, SampleBehaviourBytes()}});
+  WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())}});
+  WriteMrg(root + "pic/KongFu7.mrg", {{"014", EffectPictureBytes(3)}});
+}
+
+}  // namespace sampledata

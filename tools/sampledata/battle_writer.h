@@ -1,0 +1,44 @@
+#pragma once
+// Writer of the battle's data: the shared random table
+// "FightDat\RandomTab.Dat", the battle areas "rol\Sce.mrg" (battle map ->
+// layout and area), the battle layouts in "dat\WSG11.dat", the behaviour
+// records "rol\Beh.mrg", and the effect archive "pic\KongFu7.mrg" with the
+// units' effect picture "014".
+#include <cstdint>
+#include <string>
+
+#include "sampledata/element_scene_writer.h"
+
+namespace sampledata {
+
+// The sample battle: battle map 330001 (the town, area 1) is fought on
+// layout "g3300b", area 0.
+inline constexpr int32_t kSampleBattleMap = 330001;
+inline constexpr const char* kSampleBattleLayout = "g3300b";
+inline constexpr const char* kSampleBehaviourEntry = "Bat3300";
+// The area's corner in the layout, its cell count and its field size.
+inline constexpr int16_t kSampleAreaX1 = 200, kSampleAreaY1 = 300;
+inline constexpr int32_t kSampleFieldW = 1100, kSampleFieldH = 700;
+inline constexpr int kSampleAreaCells = 48;
+
+// 65,536 bytes, row-major 256 x 256, from a fixed generator.
+std::string RandomTableBytes();
+// The 12-byte "rol\Sce.mrg" entry: name length, name (10 bytes), area.
+std::string BattleAreaEntryBytes(const std::string& layout, uint8_t area);
+// The one-area layout of the sample battle: the town's ground and a
+// diamond of cells inside the field, start cells of side 1 on the middle of
+// its left edge and of side 2 on the middle of its right edge (cell centres
+// x = 118 and 886, y = 242 .. 466 at view origin 0), two rocks between.
+SceneSpec SampleBattleLayout();
+// Whether a cell of the sample area is in the field, and its start side
+// (0 none).
+bool SampleAreaCellIn(int major, int minor);
+int SampleAreaStartSide(int major, int minor);
+// The 32-byte behaviour records of the sample battle set (four units).
+std::string SampleBehaviourBytes();
+// A palette picture of `frames` frames of 32 x 32 (the effect "014").
+std::string EffectPictureBytes(int frames);
+
+void WriteBattleData(const std::string& root);
+
+}  // namespace sampledata
