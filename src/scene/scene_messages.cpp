@@ -38,13 +38,13 @@ void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-// SEAM: the day value goes to the stage controller's online-time counter and
-// the monsters refresh their states once those exist; the clock is the
-// scene's part.
+// The clock is the scene's, the day value the stage's.
+// SEAM: every monster of the map refreshes its state once the monsters come.
 void HandleGameClock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t clock = body.ReadInt32();
-  body.ReadInt32();  // the day value
+  const int32_t day = body.ReadInt32();
   if (qel_SceneCtrl) qel_SceneCtrl->ResetGameClock(clock);
+  if (qel_StageValueService) qel_StageValueService->SetDayValue(day);
 }
 
 void RegisterSceneMessages(TClientRegistry& registry) {

@@ -125,16 +125,6 @@ void HandleManLeaves(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_Mans->RemoveMan(id);
 }
 
-// SEAM: the windows, features and managers that a scene change resets come
-// with their subsystems; this is the men list's and the view's part.
-void HandleSceneEntered(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint16_t map = body.ReadWord();
-  const uint16_t x = body.ReadWord();
-  const uint16_t y = body.ReadWord();
-  const uint8_t dir = body.ReadByte();
-  EnterSceneAt(map, x, y, dir);
-}
-
 Tqel_Man* ManInView(int32_t roleId) {
   return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
 }
@@ -289,7 +279,6 @@ void RegisterManMessages(TClientRegistry& registry) {
   registry.AddRoute(48, &HandleMenEnter, "HandleMessage48");
   registry.AddRoute(97, &HandleMenEnterShort, "HandleMessage97");
   registry.AddRoute(98, &HandleManLeaves, "HandleMessage98");
-  registry.AddRoute(8, &HandleSceneEntered, "HandleMessage8");
   registry.AddRoute(19, &HandleEmote, "HandleMessage19");
   registry.AddRoute(23, &HandleEquipOn, "HandleMessage23");
   registry.AddRoute(24, &HandleEquipOff, "HandleMessage24");
