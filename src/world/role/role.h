@@ -202,6 +202,18 @@ class Tqel_Role {
   // The skill loss of leaving a sect: levels scaled by num / den.
   void ScaleSkills(int32_t num, int32_t den);
   int32_t CountShortcutHeld(uint16_t code) const;
+  // The worn slots as the server confirms them (messages 23 and 24): slot
+  // numbers outside 1..9 change nothing.
+  static bool IsSectItem(uint16_t code);
+  static bool IsSectWeapon(uint16_t code);
+  void WearSectItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t slot);
+  void ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint16_t value);
+  void ReturnRefusedEquip(uint16_t code, uint16_t value, uint8_t grade);
+  void ConfirmUnequip(uint8_t slot);
+  // Bulk take-off codes 10 and above.
+  void ClearWornSlots(uint8_t n);
+  void RemoveSectItems();
+  void RemoveSectWeaponsBag1();
   // SEAM: the contest and sect-equipment rules of the new map come with the
   // role's item ageing and sect equipment.
   void CheckSectEquipment() {}
