@@ -9,6 +9,7 @@
 #include "platform/le_bytes.h"
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
+#include "sampledata/town_npcs_writer.h"
 
 namespace sampledata {
 namespace {
@@ -207,7 +208,7 @@ std::string EncodeTextTable(const std::vector<std::pair<uint32_t, std::string>>&
 // --- the sample
 
 std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
-  return {
+  std::vector<std::pair<uint32_t, std::string>> texts = {
       {1001, G("告示员：欢迎来到小镇！")},
       {1002, G("镇上的客栈在大街北边，门口挂着灯笼，走到门口就能进去。")},
       {1003, G("你想打听些什么？")},
@@ -223,6 +224,8 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
       {1013, G("路牌：往东是小镇，往西是山路。")},
       {1014, G("官府告示：近日山中有猛兽出没，行人小心。")},
   };
+  for (auto& text : TownNpcTexts()) texts.push_back(std::move(text));
+  return texts;
 }
 
 std::vector<std::pair<uint32_t, std::string>> SampleTexts2() {
@@ -246,6 +249,7 @@ SampleScript SampleTownScript() {
   s.events = {{"door", 1, {}, {0}},    {"crier", 1, {}, {1, 2}}, {"ask inn", 1, {}, {3}},
               {"news", 1, {}, {4}},    {"bye", 1, {}, {}},       {"notice board", 1, {0}, {6, 7}},
               {"inn way", 1, {}, {5}}, {"herbs", 1, {}, {8}},    {"well", 1, {}, {9}}};
+  AddTownNpcEvents(s);
   return s;
 }
 
@@ -318,6 +322,7 @@ std::vector<SampleMapObject> SampleTownObjects() {
   well.width = 40;
   well.height = 40;
   well.events = {8};
+  AddTownNpcObjects(out);
   return out;
 }
 
@@ -364,8 +369,11 @@ void WriteEventPack(const std::string& root) {
             {"3309", packed(EncodeObjectList("Inn3309", SampleInnObjects()))}});
   WriteMrg(root + "pic/NpcMrg2.mrg",
            {{"3000", packed(EncodeObjectList("World3000Map", SampleWorldObjects()))}});
-  WriteMrg(root + "pic/EvtMrg3.mrg", {{"3300", packed(EncodeEventScript(SampleTownScript()))},
-                                      {"3309", packed(EncodeEventScript(SampleInnScript()))}});
+  WriteMrg(root + "pic/EvtMrg3.mrg",
+           {{"3300", packed(EncodeEventScript(SampleTownScript()))},
+            {"3300.npc", packed(EncodeNpcEntryList(SampleTownNpcs()))},
+            {"3300.mon", packed(EncodeMonsterEntryList(SampleTownMonsters()))},
+            {"3309", packed(EncodeEventScript(SampleInnScript()))}});
   WriteMrg(root + "pic/EvtMrg2.mrg", {{"3000", packed(EncodeEventScript(SampleWorldScript()))}});
   WriteMrg(root + "pic/TextMrg.mrg", {{"Text", EncodeTextTable(SampleTexts())}});
   WriteMrg(root + "pic/TextMrg2.mrg", {{"Text2", EncodeTextTable(SampleTexts2())}});

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/record_bytes.h"
+#include "sampledata/town_npcs_writer.h"
 
 namespace sampledata {
 std::string EncodeNpcRecord(const SampleNpc& npc) {
@@ -55,6 +56,7 @@ void WriteNpcFiles(const std::string& root) {
       {200, gbk("少林武僧"), 0, 10010, 3000, 1500, 45, 20000, 10, 1050, 150},
       {300, gbk("野狼"), 0, 10100, 800, 200, 12, 50, 0, 0, 0},
   };
+  for (SampleNpc& npc : SampleTownNpcRecords()) base.push_back(std::move(npc));
   // File 4 names carry one prefix byte that the loader drops.
   std::vector<SampleNpc> additions = {
       {50, "#" + gbk("说书人"), 14, 10003, 400, 200, 23, 100, 0, 0, 0},

@@ -482,9 +482,12 @@ TPelk_EventPack::TPelk_EventPack() : FCheck(std::make_unique<TPelk_Check>()) {
     return n <= 0 ? 0 : static_cast<int32_t>((static_cast<uint64_t>(seed) * n) >> 32);
   };
   MemoryNotEnough = [] { return false; };
+  AttachNpcLists(true);
 }
 
-TPelk_EventPack::~TPelk_EventPack() = default;
+TPelk_EventPack::~TPelk_EventPack() {
+  AttachNpcLists(false);
+}
 
 void TPelk_EventPack::LoadTextTable(int which, const std::string& stored) {
   std::string error;

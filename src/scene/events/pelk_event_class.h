@@ -230,6 +230,15 @@ class TPelk_EventPack {
   // --- conditions (pelk_event_check.cpp)
   bool CheckConditions(int32_t event);
 
+  // --- the NPCs and monsters of the map (pelk_event_npcs.cpp)
+  // Replaces the map's NPC and monster entries with the entry's: the
+  // archive entries "<name>.npc" and "<name>.mon"; a map without them has
+  // none.
+  void LoadNpcLists(const std::string& entryName);
+  // Whether the events of a map object may run now: one of them is on and
+  // its conditions hold (a monster's catch and engagement ask this).
+  bool CanTrigger(int32_t slot);
+
   // --- the runner (pelk_event_run.cpp)
   bool Happen(int32_t slot, TPelk_Object* trigger);
   bool Happen1(int32_t event, TPelk_Object* trigger);
@@ -313,6 +322,11 @@ inline bool IsMerchantFigure(uint8_t figure) {
 
 // The game stage's event pack, nil outside it.
 extern TPelk_EventPack* Pelk_Event;
+
+// The pack's NPC side for its lifetime: on installs the NPCs' ambient-line
+// lookup (through Pelk_Event); off removes it and empties the map's NPC and
+// monster entries.
+void AttachNpcLists(bool on);
 
 // The one-byte key of the stored dialogue texts lives with the other file
 // keys (foundation/file_keys.h).

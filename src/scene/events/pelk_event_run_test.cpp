@@ -150,7 +150,7 @@ TEST_F(EventRunner, ARefusalTriesTheObjectsNextEvent) {
 }
 
 TEST_F(EventRunner, RunEventQuietTakesOnlyLoadedEventNumbers) {
-  for (int32_t event : {-1, 9, 2048, 2049}) {
+  for (int32_t event : {-1, Pack().EventTable.Count, 2048, 2049}) {
     EXPECT_FALSE(Pack().RunEventQuiet(event, nullptr)) << event;
   }
   // An event that is off still runs quietly; Happen1 refuses it with a line.

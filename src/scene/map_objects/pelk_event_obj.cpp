@@ -224,6 +224,7 @@ bool TPelk_objArray::LoadMapObjects(uint16_t map) {
   ClearSlots();
   FPack->ClearTables();
   FPack->EventTable.Count = FPack->ConditionTable.Count = FPack->EffectTable.Count = 0;
+  FPack->LoadNpcLists(name);
   std::string data;
   if (!ReadPackedMapEntry(FArchive3.get(), FArchive2.get(), name, "NpC express error", data)) {
     // No objects: no script either.

@@ -13,8 +13,6 @@
 #include "world/world_services.h"
 
 Tqel_NPCManager* qel_NPCManager = nullptr;
-std::vector<TNpcEntry> qel_MapNpcEntries;
-std::string (*qel_NpcLineText)(int32_t) = nullptr;
 uint32_t qel_NpcRandomSeed = 1;
 
 namespace {
@@ -70,28 +68,6 @@ constexpr uint32_t kHiddenMs = 60000, kHideCycleMs = 63000;
 uint32_t NpcRandom(uint32_t n) {
   qel_NpcRandomSeed = qel_NpcRandomSeed * 134775813u + 1u;
   return n == 0 ? 0 : static_cast<uint32_t>((uint64_t{qel_NpcRandomSeed} * n) >> 32);
-}
-
-TNpcEntry ParseNpcEntry(const std::string& bytes) {
-  if (bytes.size() < kNpcEntrySize) throw ERangeError();
-  TNetMsgReader r(bytes);
-  TNpcEntry e;
-  e.NpcNo = r.ReadInt16();
-  e.Code = r.ReadWord();
-  const uint8_t len = r.ReadByte();
-  const std::string name = r.ReadBytes(20);
-  e.Name = name.substr(0, std::min<size_t>(len, 20));
-  e.X = r.ReadInt32();
-  e.Y = r.ReadInt32();
-  e.Dir = r.ReadByte();
-  r.Skip(1);
-  e.Wander = r.ReadByte();
-  e.AltX = r.ReadInt32();
-  e.AltY = r.ReadInt32();
-  for (uint8_t& b : e.ShowFrom) b = r.ReadByte();
-  for (uint8_t& b : e.ShowTo) b = r.ReadByte();
-  e.LineTextId = r.ReadInt32();
-  return e;
 }
 
 void SetNpcVisible(Tqel_NPC& npc, bool visible) {

@@ -10,37 +10,11 @@
 #include <vector>
 
 #include "gui/map_object.h"
+#include "world/npcs/npc_entries.h"
 
 constexpr int32_t kMaxNpcs = 3200;
-constexpr int32_t kMaxNpcEntries = 801;
-constexpr size_t kNpcEntrySize = 94;
 // The least time between two accepted clicks on one NPC.
 constexpr uint32_t qel_NPCGap = 800;
-
-// One NPC entry of a map's event pack (94 bytes; points in cells).
-struct TNpcEntry {
-  int16_t NpcNo = 0;
-  uint16_t Code = 0;
-  std::string Name;  // GBK, at most 20 bytes
-  int32_t X = 0, Y = 0;
-  uint8_t Dir = 0;
-  uint8_t Wander = 0;
-  int32_t AltX = 0, AltY = 0;
-  std::array<uint8_t, 5> ShowFrom{};
-  std::array<uint8_t, 5> ShowTo{};
-  int32_t LineTextId = 0;
-};
-// Parses one 94-byte entry; raises ERangeError when fewer bytes are given.
-TNpcEntry ParseNpcEntry(const std::string& bytes);
-
-// The NPC entries of the map being entered, in pack order. SEAM: the event
-// pack's archive part that holds them comes with the event pack's NPC
-// lists; until then whoever loads a map (tests, the sample scene) fills
-// this list and the manager reads it.
-extern std::vector<TNpcEntry> qel_MapNpcEntries;
-// The texts of the ambient lines by text id; empty without an event pack.
-// SEAM: the event pack installs its text lookup when its NPC part lands.
-extern std::string (*qel_NpcLineText)(int32_t textId);
 
 class Tqel_NPC : public Tqel_MapObject {
  public:

@@ -1,0 +1,74 @@
+#pragma once
+// The NPCs and monsters of the sample town: their event-pack entries (the
+// archive entries "3300.npc" and "3300.mon" beside the town's script), the
+// map objects and events their clicks and catches run, their texts and their
+// NPC-table records. They stand on the high street east of the plaza, out of
+// the view of the town's entry point, so that a player walks to them (and
+// the monsters there leave a man at the entry alone).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sampledata/event_pack_writer.h"
+#include "sampledata/npc_file_writer.h"
+
+namespace sampledata {
+
+struct SampleNpcEntry {
+  int16_t npcNo = 0;  // the map object whose events a click runs
+  uint16_t code = 0;
+  std::string name;  // GBK, at most 20 bytes
+  int32_t cellX = 0, cellY = 0;
+  uint8_t dir = 4;
+  uint8_t wander = 0;
+  int32_t altX = 0, altY = 0;  // cells
+  std::array<uint8_t, 5> from{255, 255, 255, 255, 255};
+  std::array<uint8_t, 5> to{255, 255, 255, 255, 255};
+  int32_t lineTextId = 0;
+};
+
+struct SampleMonsterEntry {
+  uint16_t eventNo = 0;  // the map object whose events a catch runs
+  uint16_t code = 0;
+  std::string name;  // GBK, at most 20 bytes
+  int32_t cellX = 0, cellY = 0;
+  uint8_t dir = 4;
+  std::array<uint8_t, 5> from{255, 255, 255, 255, 255};
+  std::array<uint8_t, 5> to{255, 255, 255, 255, 255};
+};
+
+// One stored record (94 and 45 bytes) and a whole list (u32 count, records).
+std::string EncodeNpcEntry(const SampleNpcEntry& e);
+std::string EncodeMonsterEntry(const SampleMonsterEntry& e);
+std::string EncodeNpcEntryList(const std::vector<SampleNpcEntry>& entries);
+std::string EncodeMonsterEntryList(const std::vector<SampleMonsterEntry>& entries);
+
+// The town's six NPCs (a waiter standing, a smith shuttling, a storyteller
+// wandering with ambient lines, the sword smith's forge 41262, a flower girl
+// shown from hour 5 to hour 7, a monk of sect 10) and four monsters.
+std::vector<SampleNpcEntry> SampleTownNpcs();
+std::vector<SampleMonsterEntry> SampleTownMonsters();
+// The NPC-table records the town's NPCs and monsters need beyond the base
+// table's.
+std::vector<SampleNpc> SampleTownNpcRecords();
+
+// The town's script and object list grow by the NPCs' and monsters' events
+// and objects; the events follow the town's own (kTownNpcFirstEvent on).
+constexpr int32_t kTownNpcFirstEvent = 9;
+void AddTownNpcEvents(SampleScript& script);
+void AddTownNpcObjects(std::vector<SampleMapObject>& objects);
+std::vector<std::pair<uint32_t, std::string>> TownNpcTexts();
+
+// Where they stand (map pixels; the town's cells are 20 pixels).
+struct SampleTownNpcSpots {
+  static constexpr int16_t kWaiterNo = 20;
+  static constexpr int32_t kWaiterX = 1220, kWaiterY = 600;
+  static constexpr int16_t kForgeNo = 23;
+  static constexpr int32_t kForgeX = 1300, kForgeY = 560;
+  static constexpr uint32_t kWaiterText = 1101;
+  static constexpr uint32_t kWolfText = 1110;
+};
+
+}  // namespace sampledata
