@@ -10,7 +10,7 @@
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_cursor.h"
-#include "gui/qel_editor.h"
+#include "gui/typed_characters.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
@@ -123,10 +123,7 @@ void Tqel_StageCtrl::LeaveNewsStage() {
 }
 
 bool Tqel_StageCtrl::CharacterInput(Tqel_GrBasic& widget, char ch) {
-  auto* editor = dynamic_cast<Tqel_Editor*>(&widget);
-  if (!editor) return false;
-  editor->KeyPress(static_cast<uint8_t>(ch));
-  return true;
+  return TypeCharacterInto(widget, ch);
 }
 
 void Tqel_StageCtrl::EnterStage() {

@@ -1,6 +1,7 @@
 #pragma once
-// Operations on the one-line editor that requests and item slots use:
-// the packing of an editor's item links for a chat request.
+// Operations on the one-line editor that requests and item slots use: an
+// item link put into an editor at the caret, and the packing of an editor's
+// item links for a chat request.
 #include <string>
 
 class Tqel_Editor;
@@ -9,3 +10,9 @@ class Tqel_Editor;
 // LinkCount links, in link order. An editor without links gives the single
 // byte 0.
 std::string GetEditorItemLinks(const Tqel_Editor& editor);
+
+// Inserts text (as a rule one item link: a 0 byte and its 5 bytes) at the
+// editor's caret and moves the caret over it. Refused, with CanAddLink
+// cleared, when it would pass the editor's maximum length or bring a sixth
+// link.
+void InsertEditorText(Tqel_Editor& editor, const std::string& text);

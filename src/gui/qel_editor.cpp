@@ -117,6 +117,11 @@ void Tqel_Editor::Rebuild() {
   HasLinks = LinkCount > 0;
 }
 
+void Tqel_Editor::RefreshDisplay() {
+  Rebuild();
+  Lengths();
+}
+
 void Tqel_Editor::Lengths() {
   DisplayLength = static_cast<int32_t>(DisplayText.size());
   TextLength = static_cast<int32_t>(Text.size());

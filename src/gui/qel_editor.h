@@ -41,6 +41,8 @@ class Tqel_Editor : public Tqel_GrBasic {
   void SetMaxLength(int32_t value);
   void SetNumericOnly(uint8_t value) { NumericOnly = value; }
   void Relayout();
+  // Rebuilds the shown text and the links from Text, keeping the caret.
+  void RefreshDisplay();
 
   // The part of the displayed text inside the text area; start is its
   // first byte's index.

@@ -8,6 +8,7 @@
 #include "gui/qel_editor.h"
 #include "gui/qel_image.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/typed_characters.h"
 #include "windows/bird_button.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_bar_service.h"
@@ -96,7 +97,7 @@ Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, i
 
 // Whether an editor (or memo) of any window holds the focus.
 bool BarEditorFocused() {
-  return qel_MenuHandler && dynamic_cast<Tqel_Editor*>(qel_MenuHandler->Focused) != nullptr;
+  return qel_MenuHandler && TakesTypedText(qel_MenuHandler->Focused);
 }
 
 }  // namespace

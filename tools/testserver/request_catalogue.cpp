@@ -200,6 +200,8 @@ const TRequestRow kRows[] = {
     {147, 7, "hq-work-closed", ""},
     {147, 8, "type-8", "u16:value raw:payload"},
     {147, 9, "rest", "raw:payload"},
+    // The box menu's one flag byte first; other list boxes' payloads raw.
+    {147, 10, "box-menu-take", "u8:box-flag"},
     {147, 10, "list-box", "raw:payload"},
     {147, 11, "type-11", "u8:flag raw:payload"},
     {147, 12, "type-12", "u8:flag raw:payload"},
