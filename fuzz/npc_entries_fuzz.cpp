@@ -1,18 +1,24 @@
 // Reads arbitrary bytes as a map's stored NPC or monster entries (the first
-// byte chooses which), fills the lists from them and lets them stand and
-// walk a few frames.
+// byte chooses which), fills the lists from them, reads the same bytes as
+// the server's monster messages (161, 162) and lets them all stand, walk
+// and chase a few frames.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "foundation/util/frame_clock.h"
+#include "net/net_common.h"
+#include "world/npcs/hunter_messages.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/npcs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   static auto npcs = std::make_unique<Tqel_NPCManager>();
+  static auto hunters = std::make_unique<Tqel_HunterManager>();
+  qel_HunterManager = hunters.get();
   const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string note;
   qel_MapNpcEntries.clear();
@@ -24,10 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   npcs->Clear();
   npcs->LoadMapNpcs();
   for (int32_t i = 0; i < 3; ++i) npcs->AddFromEventPack(i);
+  hunters->Clear();
+  hunters->LoadMapMonsters();
+  // The same bytes as the server's monster messages, then a reset.
+  TNetMsgReader states(bytes), chases(bytes);
+  ReadMonsterStates(states);
+  ReadMonstersChase(chases);
   for (int frame = 0; frame < 200; ++frame) {
     qel_NowTime += 20;
     npcs->Tick();
+    hunters->Tick();
   }
+  hunters->ResetAll();
+  qel_HunterManager = nullptr;
   qel_MapNpcEntries.clear();
   qel_MapMonsterEntries.clear();
   return 0;

@@ -62,4 +62,19 @@ inline int32_t FitLength(const std::string& s, int32_t bytes) {
   return p == 0 ? CharLenAt(s, 0) : p;
 }
 
+// Gathers a typed byte into the pending character: a lead byte waits for
+// its trail byte. True when a whole character is pending. The pair is
+// already GB: the input layer gives the client's own code page whatever the
+// system locale.
+inline bool GatherTypedByte(bool& leadPending, std::string& pending, uint8_t c) {
+  if (leadPending) {
+    pending.push_back(static_cast<char>(c));
+    leadPending = false;
+    return true;
+  }
+  pending.assign(1, static_cast<char>(c));
+  leadPending = c >= 0x80;
+  return !leadPending;
+}
+
 }  // namespace memochars

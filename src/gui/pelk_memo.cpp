@@ -293,18 +293,7 @@ void TPelk_Memo::KeyPress(uint8_t c) {
   if (!LeadPending && (c == 8 || c == 9 || c == 13 || c == 27)) return;
   NormaliseRow();
   if (NumericOnly == 1 && (c < '0' || c > '9')) return;
-  if (LeadPending) {
-    // The pair is already GB: the input layer gives the client's own code
-    // page whatever the system locale.
-    Pending.push_back(static_cast<char>(c));
-    LeadPending = false;
-  } else {
-    Pending.assign(1, static_cast<char>(c));
-    if (c >= 0x80) {
-      LeadPending = true;
-      return;
-    }
-  }
+  if (!memochars::GatherTypedByte(LeadPending, Pending, c)) return;
   const auto n = static_cast<int32_t>(Pending.size());
   const int32_t columnBefore = CaretColumn;
   int32_t net = n;

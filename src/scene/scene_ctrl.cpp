@@ -15,6 +15,7 @@
 #include "world/ground/ground_items.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -123,6 +124,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 8: the own role.
   CreateOwnRole(ownRoleId);
   MakeInto(FNpcs, qel_NPCManager);
+  MakeInto(FHunters, qel_HunterManager);
   // 9: the map view; the other managers of this step come with the world
   // population and the growth features.
   MakeInto(FMapCtrl, qel_MapCtrl);
@@ -148,6 +150,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwnRole();
   FreeOwned(FBodies, qel_BodyManager);
   FreeOwned(FGdItems, qel_GdItemManager);
+  FreeOwned(FHunters, qel_HunterManager);
   FreeOwned(FNpcs, qel_NPCManager);
   FreeOwned(FMapCtrl, qel_MapCtrl);
   // Queued effects point at objects: they go first.

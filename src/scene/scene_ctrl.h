@@ -28,6 +28,7 @@ class Tqel_ManManager;
 class Tqel_MapCtrl;
 class Tqel_GdItemManager;
 class Tqel_NPCManager;
+class Tqel_HunterManager;
 class Tqel_BodyManager;
 class TLorn_SceneHandle;
 class TPelk_Draw;
@@ -207,6 +208,7 @@ class Tqel_SceneCtrl : public TSceneService {
   uint8_t GameHour() const override { return FPeriod; }
   uint8_t GameHourStep() const override { return FPhase; }
   bool RunMapEvent(int32_t slot) override;
+  bool CanTriggerMapEvent(int32_t slot) override;
   std::string LoginAccount() const override {
     return const_cast<Tqel_SceneCtrl*>(this)->StageHost().AccountName();
   }
@@ -394,6 +396,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<Tqel_NPCManager> FNpcs;
+  std::unique_ptr<Tqel_HunterManager> FHunters;
   std::unique_ptr<Tqel_GdItemManager> FGdItems;
   std::unique_ptr<Tqel_BodyManager> FBodies;
   std::unique_ptr<TPelk_Draw> FPelkDraw;

@@ -8,6 +8,7 @@
 #include "net/net_common.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/hunters.h"
 
 void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
@@ -38,13 +39,14 @@ void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-// The clock is the scene's, the day value the stage's.
-// SEAM: every monster of the map refreshes its state once the monsters come.
+// The clock is the scene's, the day value the stage's; then every monster
+// of the map starts afresh.
 void HandleGameClock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t clock = body.ReadInt32();
   const int32_t day = body.ReadInt32();
   if (qel_SceneCtrl) qel_SceneCtrl->ResetGameClock(clock);
   if (qel_StageValueService) qel_StageValueService->SetDayValue(day);
+  if (qel_HunterManager) qel_HunterManager->ResetAll();
 }
 
 void RegisterSceneMessages(TClientRegistry& registry) {

@@ -7,6 +7,7 @@
 #include "scene/world_map/pelk_draw.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "scene/events/pelk_event_class.h"
 #include "world/man/man_manager.h"
@@ -44,6 +45,9 @@ class TWorldMapDrawer : public TMapDrawer {
   }
   bool IsBlockedCell(int32_t col, int32_t row) const override {
     return qel_PelkDraw && qel_PelkDraw->FW > 0 && qel_PelkDraw->IsBlockedCell(col, row);
+  }
+  bool IsWaterAt(int32_t x, int32_t y) const override {
+    return qel_PelkDraw && qel_PelkDraw->IsWaterAt(x, y);
   }
 
  private:
@@ -98,13 +102,18 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
 
 void Tqel_SceneCtrl::UpdateNpcs() {
   if (qel_NPCManager) qel_NPCManager->Tick();
+  if (qel_HunterManager) qel_HunterManager->Tick();
 }
 
 void Tqel_SceneCtrl::RefillNpcsAndMonsters(uint8_t) {
-  // SEAM: the monsters of the map join here when they come.
-  if (!qel_NPCManager) return;
-  qel_NPCManager->Clear();
-  qel_NPCManager->LoadMapNpcs();
+  if (qel_NPCManager) {
+    qel_NPCManager->Clear();
+    qel_NPCManager->LoadMapNpcs();
+  }
+  if (qel_HunterManager) {
+    qel_HunterManager->Clear();
+    qel_HunterManager->LoadMapMonsters();
+  }
 }
 
 void Tqel_SceneCtrl::OnPeriodChanged() {
@@ -119,4 +128,8 @@ void Tqel_SceneCtrl::OnPhaseChanged() {
 
 bool Tqel_SceneCtrl::RunMapEvent(int32_t slot) {
   return Pelk_Event && Pelk_Event->Happen(slot, nullptr);
+}
+
+bool Tqel_SceneCtrl::CanTriggerMapEvent(int32_t slot) {
+  return Pelk_Event && Pelk_Event->CanTrigger(slot);
 }

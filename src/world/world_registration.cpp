@@ -3,6 +3,7 @@
 #include "net/net_common.h"
 #include "world/ground/ground_messages.h"
 #include "world/man/man_messages.h"
+#include "world/npcs/hunter_messages.h"
 #include "world/path/walk_messages.h"
 #include "world/role/role_data_messages.h"
 #include "world/role/role_item_messages.h"
@@ -24,5 +25,6 @@ void RegisterWorld(TClientRegistry& registry) {
   RegisterManMessages(registry);
   RegisterWalkMessages(registry);
   RegisterGroundMessages(registry);
+  RegisterMonsterMessages(registry);
   RegisterRoleItemMessages(registry);
 }

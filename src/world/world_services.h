@@ -80,6 +80,9 @@ class TSceneService {
   // Runs the map event of a map-object slot (an NPC's number); false when
   // it did not run.
   virtual bool RunMapEvent(int32_t /*slot*/) { return false; }
+  // Whether the events of a map-object slot may run now (a monster's
+  // engagement and catch ask this).
+  virtual bool CanTriggerMapEvent(int32_t /*slot*/) { return false; }
   // The logged-in account, for the log lines of refused actions.
   virtual std::string LoginAccount() const { return std::string(); }
 };

@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "net/ground_probe.h"
 #include "testserver/ground_lists.h"
+#include "testserver/town_monsters.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
 #include "testserver/server_wire.h"
@@ -243,6 +244,10 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (r.code == 107) {
     AnswerEventRun(r);
+    return;
+  }
+  if (r.code == 130 || r.code == 131) {
+    for (const auto& [code, body] : MonsterAnswer(r.body)) SendToClient(code, body);
     return;
   }
   if (r.code == 15) {

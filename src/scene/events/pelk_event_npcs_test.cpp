@@ -6,6 +6,7 @@
 
 #include "sampledata/town_npcs_writer.h"
 #include "scene/events/event_test_fixture.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 
 namespace {
@@ -32,6 +33,13 @@ TEST_F(NpcsOfThePack, EnteringTheTownFillsItsNpcsFromThePack) {
   EXPECT_EQ(teller->FLine, Pack().GetText(1120));
   EXPECT_FALSE(teller->FLine.empty());
   EXPECT_EQ(teller->FLines[9], Pack().GetText(1129));
+  // The monsters of the pack, numbered by entry, with their catch's object.
+  ASSERT_NE(qel_HunterManager, nullptr);
+  EXPECT_EQ(qel_HunterManager->FLiveCount, 4);
+  const Tqel_Hunter* wolf = qel_HunterManager->GetAt(qel_HunterManager->IndexOf(1));
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_EQ(wolf->FEventNo, 30);
+  EXPECT_EQ(wolf->FHomeX, 78 * 20);
 
   // The inn has no entries: its NPC list is empty.
   Own().NowMap = 3309;
@@ -39,6 +47,7 @@ TEST_F(NpcsOfThePack, EnteringTheTownFillsItsNpcsFromThePack) {
   EXPECT_TRUE(qel_MapNpcEntries.empty());
   EXPECT_TRUE(qel_MapMonsterEntries.empty());
   EXPECT_EQ(qel_NPCManager->FLiveCount, 0);
+  EXPECT_EQ(qel_HunterManager->FLiveCount, 0);
 }
 
 TEST_F(NpcsOfThePack, AnObjectMayTriggerWhenOneOfItsEventsIsOnAndHolds) {

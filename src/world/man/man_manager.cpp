@@ -6,6 +6,7 @@
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/npcs/hunters.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -93,8 +94,9 @@ void Tqel_ManManager::RemoveMan(int32_t roleId) {
   if (FMen[index].get() == MyRole) return;
   --FLiveCount;
   Tqel_Man* man = FMen[index].get();
-  // SEAM: a team led by or holding this man, and monsters aiming at him,
-  // are unlinked here when teams and monsters come.
+  // SEAM: a team led by or holding this man is unlinked here when teams
+  // come.
+  if (qel_HunterManager) qel_HunterManager->ForgetTarget(man);
   man->ReleaseChild();
   FMen[index].reset();
   if (index == FManCount - 1) {

@@ -8,6 +8,7 @@
 #include "world/element_scene_view.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
+#include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
@@ -177,6 +178,7 @@ void Tqel_MapCtrl::AddGround() {
 
 void Tqel_MapCtrl::AddPopulation() {
   if (qel_NPCManager) qel_NPCManager->AddToDrawList(FViewX, FViewY);
+  if (qel_HunterManager) qel_HunterManager->AddToDrawList(FViewX, FViewY);
   AddGround();
 }
 
@@ -369,6 +371,13 @@ void Tqel_MapCtrl::DrawOverlays() {
     n.DrawBubble(FViewX, FViewY);
     n.DrawLine(FViewX, FViewY);
   });
+  auto eachMonster = [this](auto&& f) {
+    for (int k = 0; k < FDrawCount; ++k) {
+      Tqel_MapObject* o = FDrawItems[k].object;
+      if (o && o->ObjectClass == TMapObjectClass::Monster) f(*static_cast<Tqel_Hunter*>(o));
+    }
+  };
+  eachMonster([this](Tqel_Hunter& h) { h.DrawStun(FViewX, FViewY); });
   eachMan([this](Tqel_Man& m) {
     m.DrawMarks(FViewX, FViewY);
     m.DrawStallSign(FViewX, FViewY);
@@ -378,6 +387,7 @@ void Tqel_MapCtrl::DrawOverlays() {
       if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14) m.DrawLabels(FViewX, FViewY);
     });
     eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
+    eachMonster([this](Tqel_Hunter& h) { h.DrawLabels(FViewX, FViewY); });
   }
   if (CtrlHeld()) eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
 }

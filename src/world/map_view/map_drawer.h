@@ -32,6 +32,8 @@ class TMapDrawer {
   // Whether a 16-px walk cell of the world map is blocked (outside the map
   // or in its walk bitmap); with no map every cell is free.
   virtual bool IsBlockedCell(int32_t /*col*/, int32_t /*row*/) const { return false; }
+  // Whether the 48-px tile under a map pixel is water (or off the map).
+  virtual bool IsWaterAt(int32_t /*x*/, int32_t /*y*/) const { return false; }
 
   // Floor plans (scene kinds 6 and 8): the cells in view (at most 2500) at
   // their map points; one cell.

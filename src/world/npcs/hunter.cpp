@@ -1,0 +1,473 @@
+// One monster: its states, wandering, engaging, chasing and catching.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/tables/npc_table.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/qel_cursor.h"
+#include "net/qel_msg_sender.h"
+#include "world/element_scene_view.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_drawer.h"
+#include "world/npcs/hunters.h"
+#include "world/npcs/npcs.h"
+#include "world/path/find_path.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+uint8_t HunterSceneKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+uint16_t HunterOwnMap() {
+  if (const Tqel_Man* own = OwnMan()) return own->NowMap;
+  return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+}
+// The maps of the advanced life skills' hunting grounds: monsters rest and
+// wait less there.
+bool QuickHuntingMap() {
+  const uint16_t map = HunterOwnMap();
+  // SEAM: the advanced life-skill controller's flag counts too once it
+  // exists.
+  return map >= 10611 && map <= 10643;
+}
+bool WaterMonster(uint16_t code) {
+  return code == 50012 || (code >= 50016 && code <= 50020);
+}
+// Whether a monster of the code may not stand on a map point: water
+// monsters keep to the water, the others to the walk cells.
+bool HunterBlockedAt(uint16_t code, int32_t x, int32_t y) {
+  switch (HunterSceneKind()) {
+    case 0:
+      if (!qel_MapDrawer) return false;
+      if (WaterMonster(code)) return !qel_MapDrawer->IsWaterAt(x, y);
+      return qel_MapDrawer->IsBlockedCell(x / 16, y / 16);
+    case 1:
+      return qel_ElementSceneView && qel_ElementSceneView->IsBlocked(y / 20, x / 20);
+    default:
+      return false;
+  }
+}
+// The path window of a scene kind: cell size, columns, rows and the
+// farthest apart two cells may lie for a search.
+struct HunterGrid {
+  Tqel_FindPath* Finder;
+  int32_t Cell, Columns, Rows, SpanX, SpanY;
+};
+bool GridOf(uint8_t kind, HunterGrid& g) {
+  if (kind == 0) {
+    g = {qel_CreatureMapPath, 16, kMapPathColumns, kMapPathRows, 48, 36};
+  } else if (kind == 1) {
+    g = {qel_CreatureScenePath, 20, kScenePathColumns, kScenePathRows, 38, 28};
+  } else {
+    return false;
+  }
+  return g.Finder != nullptr;
+}
+// The window origin on one axis: centred between a and b, the span cut to
+// at most max from the smaller coordinate.
+int32_t WindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
+  const int32_t span = std::min(std::abs(a - b), max);
+  return std::min(a, b) - (size - span) / 2;
+}
+// Fills the finder's window with the walls a monster of the code meets.
+void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int32_t originRow) {
+  for (int32_t r = 0; r < g.Rows; ++r)
+    for (int32_t c = 0; c < g.Columns; ++c) {
+      const int32_t x = (originCol + c) * g.Cell + g.Cell / 2;
+      const int32_t y = (originRow + r) * g.Cell + g.Cell / 2;
+      const bool blocked = originCol + c < 0 || originRow + r < 0 || HunterBlockedAt(code, x, y);
+      g.Finder->SetCell(c, r, blocked ? -1 : 0);
+    }
+}
+
+}  // namespace
+
+Tqel_Hunter::Tqel_Hunter() : Tqel_MapObject(TMapObjectClass::Monster) {
+  FRestTime = 900 + static_cast<int32_t>(NpcRandom(300));
+  FAggroTime = qel_NowTime > 10000 ? qel_NowTime - 3000 : qel_NowTime;
+}
+
+void Tqel_Hunter::CopyTableRecord() {
+  const NpcRecord* r = FindNpc(FCode);
+  if (!r) return;
+  FTable23 = r->PortraitNo;
+  FSprite = FSprite2 = r->FigureCode;
+  FSect = r->SectCode;
+  FGoodEvil = static_cast<int16_t>(r->Value83);
+}
+
+Tqel_Man* Tqel_Hunter::Target() {
+  if (!FTarget) return nullptr;
+  // A man who left the view is gone from the list: the chase ends there.
+  const int index = qel_Mans ? qel_Mans->IndexOfMan(FTargetId) : -1;
+  if (index < 0 || qel_Mans->GetMan(index) != FTarget) FTarget = nullptr;
+  return FTarget;
+}
+
+bool Tqel_Hunter::OwnManTarget() const {
+  return FTarget && FTarget == OwnMan();
+}
+
+void Tqel_Hunter::ReleaseTarget() {
+  if (OwnManTarget()) FAggroTime = qel_NowTime;
+  FTarget = nullptr;
+}
+
+void Tqel_Hunter::UpdateShown() {
+  FVisible = true;
+  const uint8_t from = FShowFrom[3], to = FShowTo[3];
+  if (from == 255) return;
+  const uint8_t hour = qel_SceneService ? qel_SceneService->GameHour() : 0;
+  bool shown;
+  if (from == to)
+    shown = hour == from;
+  else if (from < to)
+    shown = hour >= from && hour <= to;
+  else
+    shown = hour >= from || hour <= to;
+  if (!shown) FVisible = false;
+}
+
+void Tqel_Hunter::Reset() {
+  FTargetX = FStartX = FX;
+  FTargetY = FStartY = FY;
+  FWalkTime = FStateTime = qel_NowTime;
+}
+
+void Tqel_Hunter::SetState(int32_t kind, int32_t value) {
+  switch (kind) {
+    case 0:
+      Reset();
+      FState = kHunterGone;
+      FFrameDelay = 120;
+      FVisible = false;
+      FTarget = nullptr;
+      break;
+    case 1: {
+      const int index = qel_Mans ? qel_Mans->IndexOfMan(value) : -1;
+      Tqel_Man* man = index >= 0 ? qel_Mans->GetMan(index) : nullptr;
+      if (!man) return;
+      Reset();
+      FState = kHunterChasing;
+      FFrameDelay = 90;
+      FTarget = man;
+      FTargetId = value;
+      ChaseStep();
+      if (qel_Mans && value == qel_Mans->FOwnRoleId) FAggroTime = qel_NowTime;
+      break;
+    }
+    case 2:
+      Reset();
+      FState = kHunterStunned;
+      FFrameDelay = 120;
+      break;
+    case 3:
+      Reset();
+      FState = kHunterIdle;
+      ReleaseTarget();
+      FFrameDelay = 120;
+      break;
+    case 4:
+      FX = FHomeX;
+      FY = FHomeY;
+      UpdateShown();
+      ReleaseTarget();
+      Reset();
+      FState = kHunterIdle;
+      FFrameDelay = 120;
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_Hunter::Release() {
+  FAggroTime = qel_NowTime;
+  const bool stunned = FState == kHunterStunned;
+  if (FState == kHunterGone) {
+    FX = FHomeX;
+    FY = FHomeY;
+  }
+  UpdateShown();
+  FTarget = nullptr;
+  Reset();
+  if (!stunned) FState = kHunterIdle;
+  FFrameDelay = 120;
+}
+
+bool Tqel_Hunter::WalkToward(int32_t speed, bool testWalls, bool& blocked) {
+  blocked = false;
+  const int32_t dx = FTargetX - FStartX, dy = FTargetY - FStartY;
+  const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
+  const double t = qel_NowTime - FWalkTime;
+  int32_t x = FStartX + static_cast<int32_t>(std::lround(dx * speed * t / (2000.0 * d)));
+  int32_t y = FStartY + static_cast<int32_t>(std::lround(dy * speed * t / (2000.0 * d)));
+  if ((x + y) & 1) ++x;
+  if ((dx >= 0 && x >= FTargetX) || (dx < 0 && x <= FTargetX)) x = FTargetX;
+  if ((dy >= 0 && y >= FTargetY) || (dy < 0 && y <= FTargetY)) y = FTargetY;
+  if (testWalls && HunterBlockedAt(FCode, x, y)) {
+    blocked = true;
+    return false;
+  }
+  FX = x;
+  FY = y;
+  return x == FTargetX && y == FTargetY;
+}
+
+void Tqel_Hunter::PickWanderTarget() {
+  const uint8_t kind = HunterSceneKind();
+  if (kind == 6 || kind == 8) return;
+  const int32_t r = kind == 1 ? 150 : 110;
+  int32_t x = FHomeX + static_cast<int32_t>(NpcRandom(static_cast<uint32_t>(2 * r))) - r;
+  int32_t y = FHomeY + static_cast<int32_t>(NpcRandom(static_cast<uint32_t>(2 * r))) - r;
+  x = static_cast<uint16_t>(std::max(x, 0));
+  y = static_cast<uint16_t>(std::max(y, 0));
+  if ((x ^ y) & 1) ++x;
+  if (qel_MapCtrl) qel_MapCtrl->FindFreeSpot(x, y, 50);
+  if (std::abs(FX - FHomeX) <= r && std::abs(FY - FHomeY) <= r) {
+    FTargetX = x;
+    FTargetY = y;
+    return;
+  }
+  // Away from home: along the straight line towards the point, as far as
+  // the walls let it.
+  HunterGrid g;
+  if (!GridOf(kind, g)) {
+    FTargetX = x;
+    FTargetY = y;
+    return;
+  }
+  const int32_t ownCol = FX / g.Cell, ownRow = FY / g.Cell;
+  const int32_t toCol = x / g.Cell, toRow = y / g.Cell;
+  const int32_t originCol = WindowOrigin(ownCol, toCol, g.Columns, g.SpanX);
+  const int32_t originRow = WindowOrigin(ownRow, toRow, g.Rows, g.SpanY);
+  FillHunterWindow(g, FCode, originCol, originRow);
+  g.Finder->TraceLine(ownCol - originCol, ownRow - originRow, toRow - originRow, toCol - originCol);
+  const int32_t n = g.Finder->PathLength();
+  if (n < 2) {
+    FTargetX = FX;
+    FTargetY = FY;
+    return;
+  }
+  const TPathCell& end = g.Finder->PathCell(n - 1);
+  FTargetX = (end.Col + originCol) * g.Cell + g.Cell / 2;
+  FTargetY = (end.Row + originRow) * g.Cell + g.Cell / 2;
+}
+
+void Tqel_Hunter::ChaseStep() {
+  Tqel_Man* man = FTarget;
+  if (!man) return;
+  FManX = man->GetX();
+  FManY = man->GetY();
+  HunterGrid g;
+  if (GridOf(HunterSceneKind(), g)) {
+    const int32_t ownCol = FX / g.Cell, ownRow = FY / g.Cell;
+    const int32_t manCol = FManX / g.Cell, manRow = FManY / g.Cell;
+    const bool near = std::abs(ownCol - manCol) <= g.SpanX && std::abs(ownRow - manRow) <= g.SpanY;
+    if (near && (ownCol != manCol || ownRow != manRow)) {
+      const int32_t originCol = WindowOrigin(ownCol, manCol, g.Columns, g.SpanX);
+      const int32_t originRow = WindowOrigin(ownRow, manRow, g.Rows, g.SpanY);
+      FillHunterWindow(g, FCode, originCol, originRow);
+      if (g.Finder->FindPath(ownCol - originCol, ownRow - originRow, manRow - originRow,
+                             manCol - originCol)) {
+        g.Finder->MakeTurns();
+        if (g.Finder->PathLength() > 1) {
+          // A straight path has no turn after the start: its end is the man.
+          const int32_t at =
+              g.Finder->TurnCount() > 1 ? g.Finder->Turn(1) : g.Finder->PathLength() - 1;
+          const TPathCell& turn = g.Finder->PathCell(at);
+          FTargetX = (turn.Col + originCol) * g.Cell + g.Cell / 2;
+          FTargetY = (turn.Row + originRow) * g.Cell + g.Cell / 2;
+        }
+      }
+    }
+  }
+  FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
+}
+
+bool Tqel_Hunter::ShouldAggro() {
+  const bool quick = QuickHuntingMap();
+  if (qel_NowTime - FAggroTime < (quick ? 300u : 10000u)) return false;
+  const Tqel_Man* own = OwnMan();
+  if (!own) return false;
+  // SEAM: a boat in state 7 protects its crew once the sea comes.
+  const uint8_t hour = qel_SceneService ? qel_SceneService->GameHour() : 0;
+  if (own->FEffectSlots[2].Code == 27068 && hour < 3) return false;
+  if (qel_Role1 && qel_Role1->FGetOnCartID != 0) return false;
+  if (std::abs(own->GetX() - FX) >= 600 || std::abs(own->GetY() - FY) >= 450) return false;
+  const uint8_t kind = HunterSceneKind();
+  if (kind != 0 && kind != 1) return false;
+  const int32_t box = kind == 0 ? 450 : 600;
+  if (std::abs(own->GetX() - FHomeX) > box || std::abs(own->GetY() - FHomeY) > box) return false;
+  if (qel_NowTime - FEventTime <= 2000) return false;
+  FEventTime = qel_NowTime;
+  return qel_SceneService && qel_SceneService->CanTriggerMapEvent(FEventNo);
+}
+
+void Tqel_Hunter::CheckAggro() {
+  if (ShouldAggro()) Engage();
+}
+
+void Tqel_Hunter::Engage() {
+  FStateTime = qel_NowTime;
+  FState = kHunterEngaged;
+  const Tqel_Man* own = OwnMan();
+  const uint8_t figure = own ? own->GetBodyFigure() : 0;
+  const bool merchant = (figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145);
+  if (!merchant && qel_MsgSender) qel_MsgSender->SendCode130({FNpcNo});
+}
+
+void Tqel_Hunter::GiveUp() {
+  FStateTime = qel_NowTime;
+  FState = kHunterGivenUp;
+  if (qel_MsgSender) qel_MsgSender->SendCode131({FNpcNo});
+}
+
+void Tqel_Hunter::Catch() {
+  if (!qel_SceneService || !qel_SceneService->CanTriggerMapEvent(FEventNo)) {
+    Reset();
+    GiveUp();
+    return;
+  }
+  Reset();
+  FState = kHunterCaught;
+  if (qel_HunterManager) {
+    qel_HunterManager->FCaughtNo = FNpcNo;
+    qel_HunterManager->ReleaseOthers(FNpcNo);
+  }
+  qel_SceneService->RunMapEvent(FEventNo);
+}
+
+void Tqel_Hunter::HitWithCursor() {
+  const int kind = qel_Cursor ? qel_Cursor->Kind : 0;
+  if (kind != 2 && kind != 10) return;
+  if (FState >= kHunterCaught) return;
+  qel_Cursor->Reset();
+  Reset();
+  FState = kHunterCaught;
+  if (qel_HunterManager) {
+    qel_HunterManager->FCaughtNo = FNpcNo;
+    qel_HunterManager->ReleaseOthers(FNpcNo);
+  }
+  if (qel_SceneService) qel_SceneService->RunMapEvent(FEventNo);
+}
+
+void Tqel_Hunter::Tick() {
+  const uint32_t now = qel_NowTime;
+  const int32_t rest = FRestTime - (QuickHuntingMap() ? 600 : 0);
+  if (FFrameDelay != 0 && now - FFrameTime > FFrameDelay) {
+    FFrameTime = now - (now - FFrameTime) % FFrameDelay;
+    FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
+  }
+  const auto stop = [this] {
+    FState = kHunterIdle;
+    FStateTime = qel_NowTime;
+    FStartX = FTargetX = FX;
+    FStartY = FTargetY = FY;
+  };
+  switch (FState) {
+    case kHunterIdle:
+      if (static_cast<int64_t>(now - FStateTime) > rest) {
+        FState = kHunterWandering;
+        PickWanderTarget();
+        FStartX = FX;
+        FStartY = FY;
+        FWalkTime = FStateTime = now;
+        FDir = static_cast<uint8_t>(Tqel_Man::FaceOf(FX, FY, FTargetX, FTargetY));
+        CheckAggro();
+      }
+      break;
+    case kHunterGivenUp:
+    case kHunterCaught:
+      if (now - FStateTime > 4000) GiveUp();
+      break;
+    case kHunterWandering: {
+      if (FTargetX == FStartX && FTargetY == FStartY) {
+        FX = FStartX;
+        FY = FStartY;
+        stop();
+        break;
+      }
+      if (std::abs(FTargetX - FStartX) >= 3000 || std::abs(FTargetY - FStartY) >= 3000) {
+        stop();
+        break;
+      }
+      bool blocked = false;
+      const bool arrived = WalkToward(FSpeed, true, blocked);
+      if (blocked || arrived) {
+        stop();
+        if (blocked) break;
+      }
+      CheckAggro();
+      break;
+    }
+    case kHunterEngaged:
+      if (now - FStateTime > 4000) {
+        Reset();
+        FState = kHunterIdle;
+      }
+      break;
+    case kHunterChasing: {
+      Tqel_Man* man = Target();
+      if (!man) {
+        // The chased man left the view.
+        Reset();
+        FState = kHunterIdle;
+        FFrameDelay = 120;
+        break;
+      }
+      const int32_t dx = man->GetX() - FX, dy = man->GetY() - FY;
+      const double m = std::abs(dx) < 3000 && std::abs(dy) < 3000
+                           ? std::sqrt(double(dx) * dx + double(dy) * dy)
+                           : 5000.0;
+      if (m < 60 || m > 800) {
+        if (OwnManTarget()) {
+          if (m < 60)
+            Catch();
+          else
+            GiveUp();
+        }
+        break;
+      }
+      if (FTargetX == FStartX && FTargetY == FStartY) {
+        FX = FTargetX;
+        FY = FTargetY;
+        FWalkTime = now;
+        ChaseStep();
+      } else if (std::abs(FTargetX - FStartX) >= 3000 || std::abs(FTargetY - FStartY) >= 3000) {
+        FStartX = FTargetX = FX;
+        FStartY = FTargetY = FY;
+        FWalkTime = now;
+        ChaseStep();
+      } else {
+        bool blocked = false;
+        if (WalkToward(FChaseSpeed, false, blocked)) {
+          FStartX = FX;
+          FStartY = FY;
+          FWalkTime = now;
+          ChaseStep();
+        } else {
+          const int64_t mx = man->GetX() - FManX, my = man->GetY() - FManY;
+          if (mx * mx + my * my > 30000) {
+            FStartX = FX;
+            FStartY = FY;
+            FWalkTime = now;
+            ChaseStep();
+          }
+        }
+      }
+      if (OwnManTarget()) {
+        const int32_t leash = HunterSceneKind() == 1 ? 600 : 450;
+        if (std::abs(FX - FHomeX) > leash || std::abs(FY - FHomeY) > leash) GiveUp();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}

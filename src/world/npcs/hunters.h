@@ -1,0 +1,131 @@
+#pragma once
+// The monsters of the current map: filled from the map's monster entries
+// when a map is entered, idle and wandering round their home points,
+// engaging the own man when he comes near, chasing him once the server
+// agrees and running their map object's event when they catch him. The
+// server stuns, removes or resets them by their number (their entry's
+// index).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/map_object.h"
+#include "world/npcs/npc_entries.h"
+
+class Tqel_Man;
+
+constexpr int32_t kMaxHunters = 3200;
+
+// The monster states.
+enum : uint8_t {
+  kHunterIdle = 0,
+  kHunterGivenUp = 1,
+  kHunterWandering = 2,
+  kHunterEngaged = 3,
+  kHunterChasing = 4,
+  kHunterCaught = 5,
+  kHunterStunned = 6,
+  kHunterGone = 7,
+};
+
+class Tqel_Hunter : public Tqel_MapObject {
+ public:
+  Tqel_Hunter();
+
+  void Draw(int32_t viewX, int32_t viewY) override;
+
+  void Tick();
+  void SetState(int32_t kind, int32_t value);
+  void Release();
+  // A click with an attack cursor (kinds 2 and 10) starts the monster's
+  // event at once.
+  void HitWithCursor();
+  void DrawLabels(int32_t viewX, int32_t viewY);
+  void DrawStun(int32_t viewX, int32_t viewY);
+  void UpdateShown();
+  void Reset();
+  void PickWanderTarget();
+  void ChaseStep();
+  bool ShouldAggro();
+  void CheckAggro();
+  void Engage();
+  void GiveUp();
+  void Catch();
+  void CopyTableRecord();
+  // The chased man, or nil when there is none or he has left the view
+  // (the monster then drops him).
+  Tqel_Man* Target();
+
+  Tqel_Man* FTarget = nullptr;
+  int32_t FTargetId = 0;  // the chased man's role id, to see that he is still in view
+  uint16_t FNpcNo = 0;
+  uint16_t FCode = 0;
+  uint16_t FTable23 = 0;
+  uint16_t FSprite = 0;
+  std::string FName;
+  int32_t FX = 0, FY = 0;
+  int32_t FTargetX = 0, FTargetY = 0;
+  int32_t FSpeed = 200;
+  int32_t FChaseSpeed = 330;
+  uint32_t FWalkTime = 0;
+  uint32_t FFrameTime = 0;
+  uint32_t FStateTime = 0;
+  int32_t FRestTime = 0;
+  uint32_t FEventTime = 0;
+  uint32_t FAggroTime = 0;
+  uint32_t FStunTime = 0;
+  int32_t FStunFrame = 0;
+  int32_t FStartX = 0, FStartY = 0;
+  int32_t FManX = 0, FManY = 0;
+  uint8_t FState = kHunterIdle;
+  uint8_t FDir = 4;
+  uint8_t FFrame = 0, FFrameCount = 8;
+  uint16_t FFrameDelay = 120;
+  bool FVisible = false;
+  int32_t FHomeX = 0, FHomeY = 0;
+  std::array<uint8_t, 5> FShowFrom{};
+  std::array<uint8_t, 5> FShowTo{};
+  // From the NPC table: the sect and good/evil.
+  uint8_t FSect = 0;
+  int16_t FGoodEvil = 0;
+  uint16_t FEventNo = 0;
+  uint16_t FSprite2 = 0;
+
+ private:
+  // One step of a walk with the speed given; true when it reached the
+  // target. A wandering step is tested for walls, a chase step is not.
+  bool WalkToward(int32_t speed, bool testWalls, bool& blocked);
+  void ReleaseTarget();
+  bool OwnManTarget() const;
+};
+
+class Tqel_HunterManager {
+ public:
+  Tqel_HunterManager();
+  ~Tqel_HunterManager();
+  Tqel_HunterManager(const Tqel_HunterManager&) = delete;
+  Tqel_HunterManager& operator=(const Tqel_HunterManager&) = delete;
+
+  void LoadMapMonsters();
+  int32_t Add(uint16_t number, uint16_t eventNo, uint16_t code);
+  int32_t IndexOf(uint16_t number) const;
+  Tqel_Hunter* GetAt(int32_t slot) const;
+  void SetStateOf(uint16_t number, int32_t kind, int32_t value);
+  void ResetAll();
+  void ReleaseOthers(uint16_t number);
+  // A man leaves the view: the monsters chasing him drop him.
+  void ForgetTarget(const Tqel_Man* man);
+  void AddToDrawList(int32_t viewX, int32_t viewY);
+  void Tick();
+  void Clear();
+
+  int32_t FLiveCount = 0;
+  int32_t FCount = 0;
+  std::array<std::unique_ptr<Tqel_Hunter>, kMaxHunters> FItems;
+  int32_t FCaughtNo = -1;
+};
+
+// The monsters of the game stage, nil outside it.
+extern Tqel_HunterManager* qel_HunterManager;

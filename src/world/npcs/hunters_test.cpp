@@ -1,0 +1,289 @@
+// The monsters of a map on a stepped clock: loading and show windows, the
+// engagement and its pause, the chase and the give-up repeated until the
+// server answers, the catch that sends the others home, the leash, the
+// server's states and the stun stars on pixels.
+#include "world/npcs/hunters.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/pictures/qel_graph.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "net/net_common.h"
+#include "tests/support/bytes.h"
+#include "world/npcs/hunter_messages.h"
+#include "world/npcs/npcs.h"
+#include "world/path/walk_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class HunterScene : public TSceneService {
+ public:
+  uint8_t kind = 1;
+  uint8_t hour = 6;
+  bool triggers = true;
+  std::vector<int32_t> events;
+  uint8_t SceneKind() const override { return kind; }
+  uint16_t CurrentMap() const override { return 3300; }
+  uint8_t GameHour() const override { return hour; }
+  bool RunMapEvent(int32_t slot) override {
+    events.push_back(slot);
+    return true;
+  }
+  bool CanTriggerMapEvent(int32_t) override { return triggers; }
+};
+
+class Hunters : public walkfixture::WalkWorld {
+ protected:
+  void SetUp() override {
+    WalkWorld::SetUp();
+    sceneView.cells.rows.assign(200, std::string(200, '.'));
+    savedManager = qel_HunterManager;
+    qel_HunterManager = &hunters;
+    savedEntries = qel_MapMonsterEntries;
+    savedSender = qel_MsgSender;
+    qel_MsgSender = &sender;
+    qel_NpcRandomSeed = 11;
+    Own().NowMap = 3300;
+    Own().SetX(1000);
+    Own().SetY(1000);
+  }
+  void TearDown() override {
+    hunters.Clear();
+    qel_MsgSender = savedSender;
+    qel_MapMonsterEntries = savedEntries;
+    qel_HunterManager = savedManager;
+    WalkWorld::TearDown();
+  }
+  static TMonsterEntry Entry(uint16_t eventNo, int32_t cx, int32_t cy, uint8_t from = 255,
+                             uint8_t to = 255) {
+    TMonsterEntry e;
+    e.EventNo = eventNo;
+    e.Code = 300;
+    e.Name = "wolf";
+    e.X = cx;
+    e.Y = cy;
+    e.ShowFrom = {0, 0, 0, from, 0};
+    e.ShowTo = {0, 0, 0, to, 0};
+    return e;
+  }
+  void Load(std::vector<TMonsterEntry> entries) {
+    qel_MapMonsterEntries = std::move(entries);
+    hunters.Clear();
+    hunters.LoadMapMonsters();
+  }
+  Tqel_Hunter& At(int32_t slot) { return *hunters.GetAt(slot); }
+  void Frames(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 20) {
+      qel_NowTime += 20;
+      hunters.Tick();
+    }
+  }
+  // Requests sent since the last call, as (code, monster number).
+  std::vector<std::pair<int, int>> Sent() {
+    std::vector<std::pair<int, int>> out;
+    for (auto* q : {&link.FPriorityQueue, &link.FNormalQueue}) {
+      for (const std::string& b : *q)
+        out.emplace_back(
+            static_cast<uint8_t>(b[0]),
+            b.size() >= 3 ? static_cast<uint8_t>(b[1]) | static_cast<uint8_t>(b[2]) << 8 : -1);
+      q->clear();
+    }
+    return out;
+  }
+  void Dispatch161(const std::string& body) {
+    TNetMsgReader r(body);
+    ReadMonsterStates(r);
+  }
+  void Dispatch162(const std::string& body) {
+    TNetMsgReader r(body);
+    ReadMonstersChase(r);
+  }
+
+  HunterScene hunterScene;
+  ServiceSlot<TSceneService> hunterSlot{qel_SceneService, &hunterScene};
+  Tqel_HunterManager hunters;
+  Tqel_Commute link;
+  Tqel_MsgSender sender{link};
+
+ private:
+  Tqel_HunterManager* savedManager = nullptr;
+  Tqel_MsgSender* savedSender = nullptr;
+  std::vector<TMonsterEntry> savedEntries;
+};
+
+TEST_F(Hunters, EntriesBecomeMonstersShownInTheirHours) {
+  const struct {
+    uint8_t from, to, hour;
+    bool shown;
+  } cases[] = {{255, 0, 3, true}, {5, 5, 5, true},   {5, 5, 6, false}, {3, 6, 6, true},
+               {3, 6, 7, false},  {10, 1, 11, true}, {10, 1, 0, true}, {10, 1, 5, false}};
+  for (const auto& c : cases) {
+    hunterScene.hour = c.hour;
+    Load({Entry(30, 50, 50, c.from, c.to)});
+    EXPECT_EQ(At(0).FVisible, c.shown) << int(c.from) << ".." << int(c.to) << " at " << int(c.hour);
+  }
+  // Numbers are entry indexes; points are cells of 20 pixels here.
+  Load({Entry(30, 50, 50), Entry(31, 10, 12)});
+  EXPECT_EQ(hunters.FCount, 2);
+  EXPECT_EQ(At(1).FNpcNo, 1);
+  EXPECT_EQ(At(1).FEventNo, 31);
+  EXPECT_EQ(At(1).FX, 200);
+  EXPECT_EQ(At(1).FHomeY, 240);
+  EXPECT_EQ(hunters.IndexOf(1), 1);
+  EXPECT_EQ(hunters.IndexOf(7), -1);
+  EXPECT_EQ(hunters.GetAt(2), nullptr) << "the slot FCount";
+  EXPECT_EQ(hunters.GetAt(-1), nullptr);
+}
+
+TEST_F(Hunters, AnUnansweredEngagementEndsAfterFourSecondsAndAResetPausesTenSeconds) {
+  Load({Entry(30, 50, 50)});  // (1000, 1000): on the own man
+  Tqel_Hunter& h = At(0);
+  h.FAggroTime = qel_NowTime;
+  Frames(9000);
+  EXPECT_TRUE(Sent().empty()) << "ten seconds of peace after its birth";
+  Frames(3000);
+  EXPECT_EQ(h.FState, kHunterEngaged);
+  EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{130, 0}}));
+  const uint32_t engagedAt = h.FStateTime;
+  while (qel_NowTime - engagedAt <= 4000) Frames(20);
+  EXPECT_EQ(h.FState, kHunterIdle) << "no answer: idle again";
+  // Message 51's reset counts as a release: no engagement for 10 s.
+  hunters.ResetAll();
+  Sent();
+  Frames(9800);
+  EXPECT_TRUE(Sent().empty());
+  Frames(3000);
+  EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{130, 0}}));
+  // A merchant figure engages without a word to the server; a map object
+  // that may not trigger stops the engagement.
+  hunterScene.triggers = false;
+  Frames(20000);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Hunters, AChaseEndsWhenTheOwnManRunsAndTheGiveUpRepeatsUntilAnswered) {
+  Load({Entry(30, 50, 50)});
+  Tqel_Hunter& h = At(0);
+  Own().SetX(1300);
+  Dispatch162(Bytes().u16(0).u16(9).s);  // 9: no such monster
+  ASSERT_EQ(h.FState, kHunterChasing);
+  EXPECT_EQ(h.FTarget, &Own());
+  EXPECT_EQ(h.FFrameDelay, 90);
+  Frames(600);
+  EXPECT_GT(h.FX, 1000) << "it runs after him";
+  // He is 801 px away: the monster gives up and says so every 4 s.
+  Own().SetX(h.FX + 801);
+  Frames(20);
+  EXPECT_EQ(h.FState, kHunterGivenUp);
+  EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{131, 0}}));
+  Frames(4020);
+  EXPECT_EQ(Sent(), (std::vector<std::pair<int, int>>{{131, 0}}));
+  // The server's kind 3 (and a short last record, dropped) brings it to rest.
+  Dispatch161(Bytes().u16(0).u8(3).u32(0).u16(0).u8(2).s);
+  EXPECT_EQ(h.FState, kHunterIdle);
+  EXPECT_EQ(h.FTarget, nullptr);
+  Frames(4020);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Hunters, ACatchRunsTheEventAndSendsTheOtherChasersHome) {
+  Load({Entry(30, 50, 50), Entry(31, 55, 50), Entry(31, 45, 50)});
+  Own().SetX(1030);
+  Dispatch162(Bytes().u16(1).u16(2).s);
+  At(1).FX = 1080;
+  At(2).FX = 950;
+  Sent();
+  Dispatch162(Bytes().u16(0).s);
+  Frames(20);
+  EXPECT_EQ(At(0).FState, kHunterCaught);
+  EXPECT_EQ(hunters.FCaughtNo, 0);
+  EXPECT_EQ(hunterScene.events, (std::vector<int32_t>{30}));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(At(i).FState, kHunterGivenUp) << i;
+    EXPECT_EQ(At(i).FX, At(i).FHomeX) << i;
+  }
+  const auto sent = Sent();
+  EXPECT_EQ(sent.size(), 2u);
+  // After 4 s the catcher gives up too, until the server answers.
+  Frames(4020);
+  EXPECT_EQ(At(0).FState, kHunterGivenUp);
+}
+
+TEST_F(Hunters, TheLeashAndAManWhoLeavesTheView) {
+  Load({Entry(30, 50, 50)});
+  Tqel_Hunter& h = At(0);
+  Dispatch162(Bytes().u16(0).s);
+  Sent();
+  h.FX = h.FStartX = h.FTargetX = h.FHomeX + 601;  // past its leash (600 in element scenes)
+  Own().SetX(h.FX + 200);
+  Frames(20);
+  EXPECT_EQ(h.FState, kHunterGivenUp);
+  // Another man is chased; he leaves the view and the monster forgets him.
+  Tqel_Man& other = Add(77, 1100, 1000);
+  Dispatch161(Bytes().u16(0).u8(1).u32(77).s);
+  ASSERT_EQ(h.FTarget, &other);
+  EXPECT_NE(h.FAggroTime, qel_NowTime) << "only the own man's chase stamps the pause";
+  mans->RemoveMan(77);
+  Frames(20);
+  EXPECT_EQ(h.FTarget, nullptr);
+  EXPECT_EQ(h.FState, kHunterIdle);
+  // Kind 1 for a man not in view changes nothing.
+  Dispatch161(Bytes().u16(0).u8(1).u32(78).s);
+  EXPECT_EQ(h.FState, kHunterIdle);
+}
+
+TEST_F(Hunters, TheResetBringsGoneMonstersHomeAndKeepsStunnedOnes) {
+  Load({Entry(30, 50, 50), Entry(30, 60, 50)});
+  Dispatch161(Bytes().u16(0).u8(0).u32(0).u16(1).u8(2).u32(0).s);
+  EXPECT_EQ(At(0).FState, kHunterGone);
+  EXPECT_FALSE(At(0).FVisible);
+  EXPECT_EQ(At(1).FState, kHunterStunned);
+  At(0).FX = 5;
+  hunters.ResetAll();
+  EXPECT_EQ(At(0).FState, kHunterIdle);
+  EXPECT_TRUE(At(0).FVisible);
+  EXPECT_EQ(At(0).FX, 1000);
+  EXPECT_EQ(At(1).FState, kHunterStunned);
+  // Kind 4 puts a wanderer back at home.
+  At(0).FX = 1100;
+  Dispatch161(Bytes().u16(0).u8(4).u32(0).s);
+  EXPECT_EQ(At(0).FX, 1000);
+  EXPECT_EQ(At(0).FState, kHunterIdle);
+}
+
+TEST_F(Hunters, AStunnedMonsterShowsCirclingStars) {
+  Load({Entry(30, 10, 10)});  // (200, 200)
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  const size_t size = static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight;
+  const std::vector<uint16_t> kept(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + size);
+  std::fill_n(qel_FrameBuffer.FPixels, size, uint16_t{0});
+  const int w = qel_FrameBuffer.FWidth;
+  const auto stars = [&] {
+    int n = 0;
+    for (size_t i = 0; i < size; ++i) n += qel_FrameBuffer.FPixels[i] == 0xFFE0;
+    return n;
+  };
+  At(0).DrawStun(0, 0);
+  EXPECT_EQ(stars(), 0) << "not stunned";
+  Dispatch161(Bytes().u16(0).u8(2).u32(0).s);
+  At(0).DrawStun(0, 0);
+  EXPECT_GT(stars(), 20);
+  // Everything lies in (176, 50)..(236, 95) in an element scene.
+  int outside = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+    if (qel_FrameBuffer.FPixels[i] != 0) outside += !(x >= 176 && x < 236 && y >= 50 && y < 95);
+  }
+  EXPECT_EQ(outside, 0);
+  std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
+  // A gone monster is not in the draw list.
+  Dispatch161(Bytes().u16(0).u8(0).u32(0).s);
+  mapCtrl.ClearDrawList();
+  hunters.AddToDrawList(0, 0);
+  EXPECT_EQ(mapCtrl.FDrawCount, 0);
+}
+
+}  // namespace
