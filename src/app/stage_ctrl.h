@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/resume_activity.h"
 #include "gui/qel_cursor_input_host.h"
 #include "world/world_services.h"
 
@@ -83,6 +84,12 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // store comes with the scene-entry work and reports none until then.
   bool SaveResumeActivity() { return ResumeActivityHook ? ResumeActivityHook() : false; }
   std::function<bool()> ResumeActivityHook;
+  TResumeActivity ResumeActivity;
+  // SEAM: the saved shortcut pages go back to the options store once the
+  // shared routines over the pages exist.
+  void RestoreShortcuts() {}
+  // Writes the record's work fields back into the own role.
+  void RestoreRoleWork();
   // Whether the main window is being destroyed (installed by the main window).
   std::function<bool()> MainWindowDestroying;
   // Switches the keep-alive on after an accepted login (main window).
@@ -276,6 +283,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Set when a team message arrives while a scene change waits for the
   // server; the scene-ready step rebuilds the map teams then.
   bool FTeamRebuildPending = false;
+  // Set once the own character has entered a map of this game stage.
+  bool FSceneEntered = false;
 
   uint32_t FGameStartTime = 0;
   uint32_t FAddressReportDue = 0;
@@ -306,6 +315,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
     return false;
   }
   void SetBirthdayHead(uint32_t value) override { FBirthdayHead = value; }
+  void SetDayValue(int32_t value) override { FDayValue = value; }
   void SetEnterValues(int32_t value, uint16_t stageSwitch, uint8_t byte) override {
     FEnterValue = value;
     FEnterSwitch = stageSwitch;

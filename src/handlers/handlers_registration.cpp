@@ -9,6 +9,7 @@
 #include "handlers/chat_messages.h"
 #include "handlers/handler_seams.h"
 #include "handlers/role_updates.h"
+#include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
@@ -37,6 +38,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterTeamMessages(registry);
   RegisterBattleStart(registry);
   RegisterRoleUpdates(registry);
+  RegisterSceneEntry(registry);
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);

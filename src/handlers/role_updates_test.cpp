@@ -46,6 +46,7 @@ class RoleUpdatesTest : public GameStageFixture {
     Item(53842, 20, 0, "SectB");
     Item(28007, 20, 0, "Food");
     Item(45001, 20, 0, "Axe");
+    Item(11128, 6, 6, "SectSword");
   }
   void TearDown() override {
     for (uint16_t code : codes_) {
@@ -313,6 +314,49 @@ TEST_F(RoleUpdatesTest, ThePorterIsAskedForFoodAndTheStatesWorkItem) {
   Dispatch(130, Bytes().u32(kOwnId).u8(4).u8(0).s);
   EXPECT_TRUE(Sent().empty());
   qel_HighLevelSkill->FPorterMode = 0;
+}
+
+TEST_F(RoleUpdatesTest, TheServerSettlesTheOwnWornSlots) {
+  Tqel_Man& own = *qel_Mans->MyRole;
+  // A pending equip is confirmed; the weapon shows.
+  Role().FWorn[6] = WornEntry{kBlade, 1, 40, kStateEquipPending};
+  Dispatch(23, Bytes().u32(kOwnId).u8(6).u16(kBlade).u16(1).u8(40).s);
+  EXPECT_EQ(Role().FWorn[6].State, 0);
+  EXPECT_EQ(own.FEffectSlots[3].Code, kBlade);
+  // A refused equip (255) goes back into the bag.
+  Role().FWorn[2] = WornEntry{kRobe, 2, 30, kStateEquipPending};
+  Dispatch(23, Bytes().u32(kOwnId).u8(255).u16(kRobe).u16(2).u8(30).s);
+  EXPECT_EQ(Role().FWorn[2].ItemCode, 0);
+  EXPECT_EQ(Role().CountExactItems(kRobe, 2, 30), 1);
+  // A sect item moves from the bag onto the role; a type outside the worn
+  // slots changes none.
+  ASSERT_TRUE(Role().AddItem(11128, 0, 50, 0));
+  Dispatch(23, Bytes().u32(kOwnId).u8(6).u16(11128).u16(0).u8(50).u8(40).u16(kPill).u16(0).u8(1).s);
+  EXPECT_EQ(Role().FWorn[6].ItemCode, 11128);
+  EXPECT_EQ(Role().CountItemEntries(11128), 0);
+
+  // Taken off: slot 6 confirmed (its bag entry settles), then in bulk.
+  Role().FWorn[6] = WornEntry{};
+  ASSERT_TRUE(Role().AddItem(kBlade, 1, 40, kStateReturnedFromWorn));
+  Dispatch(24, Bytes().u32(kOwnId).u8(6).s);
+  EXPECT_EQ(Role().CountIdleItems(kBlade), 1);
+  EXPECT_EQ(own.FEffectSlots[3].Code, 0);
+  Role().FWorn[2] = WornEntry{kRobe, 2, 30, 0};
+  Role().FWorn[6] = WornEntry{kBlade, 7, 40, 0};
+  Dispatch(24, Bytes().u32(kOwnId).u8(10).s);  // all but slots 5 and 6
+  EXPECT_EQ(Role().FWorn[2].ItemCode, 0);
+  EXPECT_EQ(Role().FWorn[6].ItemCode, kBlade);
+  Dispatch(24, Bytes().u32(kOwnId).u8(26).s);  // slot 6
+  EXPECT_EQ(Role().FWorn[6].ItemCode, 0);
+  EXPECT_EQ(Role().CountExactItems(kBlade, 7, 40), 1);
+
+  // Another man only loses what is shown: 26 is his weapon.
+  Tqel_Man* other = AddMan(5000, "Wu");
+  SetManEffectSlot(other, 6, kBlade, 1, 1);
+  Dispatch(24, Bytes().u32(5000).u8(25).s);
+  EXPECT_EQ(other->FEffectSlots[3].Code, kBlade);
+  Dispatch(24, Bytes().u32(5000).u8(26).s);
+  EXPECT_EQ(other->FEffectSlots[3].Code, 0);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include "handlers/scene_ready.h"
 
 #include "handlers/game_stage_fixture.h"
+#include "features/growth/high_level_skill.h"
+#include "gui/qel_cursor.h"
+#include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/command_panel.h"
+#include "world/role/role.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 
@@ -67,6 +72,159 @@ TEST_F(SceneReadyTest, ATeamMemberReportsHisPlaceAndTeamsAreRebuilt) {
   EXPECT_EQ(qel_Groups->FOwnTeam, qel_Groups->FindGroup(5000));
   // Busy state, 114, motion state 3, then the stand position.
   EXPECT_EQ(SentCodes(), (std::vector<uint8_t>{36, 114, 18, 7}));
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::Hex;
+
+std::string ReadyGb(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+class ResumeActivityTest : public GameStageFixture {
+ protected:
+  void TearDown() override {
+    CommandPanel() = TCommandPanelState{};
+    GameStageFixture::TearDown();
+  }
+  // Runs the scene-ready step of a pending change; answers the requests of
+  // code 158 it sent, in hex.
+  std::vector<std::string> Ready() {
+    qel_SceneCtrl->FWaitSceneReady = true;
+    Dispatch(49, std::string());
+    std::vector<std::string> out;
+    for (const std::string& b : Sent())
+      if (static_cast<uint8_t>(b[0]) == 158) out.push_back(Hex(b));
+    return out;
+  }
+  TResumeActivity& R() { return stage_->ResumeActivity; }
+};
+
+TEST_F(ResumeActivityTest, WorkCursorsByKindModeToolAndItem) {
+  struct Case {
+    uint8_t kind;
+    int32_t mode;
+    uint16_t item;
+    uint8_t toolFlag;
+    const char* file;  // nullptr: no cursor armed
+    bool started;      // the work was started again at once
+  } cases[] = {
+      {2, 1, 0, 0, "cursor\\cur08_03.ani", true},
+      {2, 0, 0, 0, "cursor\\cur08_03.ani", false},
+      {3, 0, 0, 0, "cursor\\cur01_03.ani", false},
+      {4, 0, 45405, 0, "cursor\\cur14_02.ani", false},
+      {4, 2, 45001, 0, "cursor\\cur43_01.ani", true},
+      {4, 2, 45001, 1, nullptr, false},
+      {5, 0, 0, 0, "cursor\\cur12_02.ani", false},
+      {5, 3, 0, 0, "cursor\\cur12_02.ani", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 100 + c.mode * 10 + c.toolFlag);
+    qel_Cursor->LoadSlot(22, "");
+    qel_Cursor->SetKind(0);
+    qel_Role1->FActivityState = 0;
+    qel_Role1->FWorkSpotX = 0;
+    qel_NoteForm->FNotices.clear();
+    R() = TResumeActivity{};
+    R().Kind = c.kind;
+    R().WorkMode = c.mode;
+    R().WorkItem = c.item;
+    R().ToolFlag = c.toolFlag;
+    R().RoleWork.WorkSpotX = 77;
+    EXPECT_TRUE(Ready().empty());
+    EXPECT_EQ(qel_Role1->FWorkSpotX, 77);
+    EXPECT_EQ(qel_Role1->FActivityState, 2);
+    EXPECT_EQ(qel_Cursor->SlotFile(22), c.file ? c.file : "");
+    // Starting again asks for the work energy the role lacks here, so the
+    // start is refused with its notice and the cursor resets.
+    EXPECT_EQ(Notices().size(), c.started ? 1u : 0u);
+    if (c.file && !c.started) {
+      EXPECT_EQ(qel_Cursor->Kind, 22);
+    }
+  }
+}
+
+TEST_F(ResumeActivityTest, AdvancedWorkAndTheBookBoyByMoney) {
+  R().Kind = kResumeAdvancedWork;
+  R().WorkItem = 45321;
+  R().CursorByte = 6;
+  R().Flags = kResumeBookBoyHired;
+  qel_Role1->FMoney = 999;
+  EXPECT_TRUE(Ready().empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{ReadyGb("金钱不足 无法雇用书僮")});
+  EXPECT_EQ(qel_Role1->FActivityState, 2);
+  EXPECT_EQ(CommandPanel().WorkItem, 45321);
+  ASSERT_NE(qel_HighLevelSkill, nullptr);
+  EXPECT_EQ(qel_HighLevelSkill->FWorkByte, 6);
+  EXPECT_EQ(qel_HighLevelSkill->FWorkStart, qel_NowTime);
+  qel_Role1->FMoney = 1000;
+  EXPECT_EQ(Ready(), std::vector<std::string>{"9E 37 01"});
+  EXPECT_EQ(qel_Role1->FBookBoyHired, 1);
+}
+
+TEST_F(ResumeActivityTest, PracticeOfABookSkipsThePorterAndTheOwl) {
+  R().Kind = kResumePractice;
+  R().Flags = kResumePorterMode1 | kResumeOwlOut;
+  R().OwlByte = 2;
+  R().Porter[1] = {28007, 3, 9};
+  R().WorkMode = 0x105;  // the option byte is the low byte
+  R().Value = 63200;
+  EXPECT_EQ(Ready(), std::vector<std::string>{"9E 59 E0 F6"});
+  EXPECT_EQ(qel_HighLevelSkill->FPorterMode, 0);
+  EXPECT_EQ(qel_Cursor->SlotFile(88), "cursor\\Cur29_02.ani");
+  EXPECT_EQ(qel_Cursor->Kind, 88);
+  EXPECT_TRUE(qel_Cursor->ActionMode);
+
+  // A skill number: the practice request, then the porter and the owl.
+  qel_HighLevelSkill->FPracticeBook = 0;
+  R().Value = 12;
+  EXPECT_EQ(Ready(), (std::vector<std::string>{"9E 31 0C 05", "9E 25", "9E 33 02"}));
+  EXPECT_EQ(qel_HighLevelSkill->FPorterMode, 1);
+  EXPECT_EQ(qel_HighLevelSkill->FPorterTable[1].Item, 28007);
+  EXPECT_EQ(qel_HighLevelSkill->FPorterTable[0].Item, 0);
+  EXPECT_EQ(qel_HighLevelSkill->FOwlState, 2);
+  EXPECT_EQ(Notices(), std::vector<std::string>{ReadyGb("枭出去罗")});
+  // The owl at home (byte 4) is not sent out.
+  R().OwlByte = 4;
+  R().Flags = kResumeOwlOut;
+  EXPECT_EQ(Ready(), std::vector<std::string>{"9E 31 0C 05"});
+}
+
+TEST_F(ResumeActivityTest, StoveAndDrill) {
+  R().Kind = kResumeAlchemyStove;
+  R().Flags = kResumeServantHired;
+  R().WorkMode = 1;
+  R().Value = 40001;
+  EXPECT_EQ(Ready(), std::vector<std::string>{"9E 34"});
+  EXPECT_EQ(qel_HighLevelSkill->FStoveRunning, 1);
+  EXPECT_EQ(qel_HighLevelSkill->FStoveRecipe, 40001);
+  EXPECT_EQ(qel_Cursor->SlotFile(89), "cursor\\Cur64_02.ani");
+  EXPECT_TRUE(qel_Cursor->ActionMode);
+  // The drill waits for its list: nothing resumes here.
+  qel_Cursor->SetActionMode(false);
+  R() = TResumeActivity{};
+  R().Kind = kResumeDrill;
+  R().Flags = kResumePorterMode2;
+  EXPECT_EQ(Ready(), std::vector<std::string>{"9E 25"});
+  EXPECT_EQ(qel_Role1->FActivityState, 0);
+}
+
+TEST_F(ResumeActivityTest, TheEncounterMeterByModeAndTheHoverByte) {
+  struct Case {
+    uint8_t mode;
+    float before, after;
+  } cases[] = {{0, 900, 750}, {0, 600, 600}, {1, 900, 0}, {2, 900, 900}};
+  for (const Case& c : cases) {
+    qel_Role1->FEncounterMode = c.mode;
+    qel_Role1->FWalkedDistance = c.before;
+    qel_Role1->FSceneReadyByte = 1;
+    Ready();
+    EXPECT_FLOAT_EQ(qel_Role1->FWalkedDistance, c.after);
+    EXPECT_EQ(qel_Role1->FSceneReadyByte, 0);
+  }
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
-// SEAM: the day value goes to the stage controller's online-time counter
-// once it exists; the clock is the scene's part, then every monster of the
-// map starts afresh.
+// The clock is the scene's, the day value the stage's; then every monster
+// of the map starts afresh.
 void HandleGameClock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t clock = body.ReadInt32();
-  body.ReadInt32();  // the day value
+  const int32_t day = body.ReadInt32();
   if (qel_SceneCtrl) qel_SceneCtrl->ResetGameClock(clock);
+  if (qel_StageValueService) qel_StageValueService->SetDayValue(day);
   if (qel_HunterManager) qel_HunterManager->ResetAll();
 }
 

@@ -38,6 +38,8 @@ class TStageValueService {
   virtual bool PetStoreHasItems() const { return false; }
   virtual void SetBirthdayHead(uint32_t /*value*/) {}
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
+  // The server's day value of the game clock message.
+  virtual void SetDayValue(int32_t /*value*/) {}
   // A man's effect-item slot is about to change (removed 0: filled, 1:
   // emptied).
   virtual void OnEffectItem(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*level*/,

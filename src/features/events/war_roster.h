@@ -20,6 +20,13 @@ void ClearSectWarRoster();
 // table; until then the empty text.
 std::string SectWarName(uint16_t nameNumber);
 
+// The maps of battle mode 19 (the team hero battle), where the panel takes
+// the control bar's place.
+bool IsWarkind19Map(uint16_t map);
+// The maps of the mode where the player only fights: the game's other
+// windows go.
+bool IsWarkind19FightMap(uint16_t map);
+
 // The battle-mode-19 panel. SEAM: it never exists yet.
 bool Warkind19PanelExists();
 // Creates, registers and shows the panel (no-op until the event exists).

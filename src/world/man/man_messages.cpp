@@ -9,6 +9,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 // The guest map shows every visitor in one figure.
 constexpr uint16_t kGuestMap = 3345;
 constexpr uint16_t kGuestFigure = 10102;
+// Message 23's slot type of an equip the server refused.
+constexpr uint8_t kRefusedEquip = 255;
 
 std::string ShortText(const uint8_t* p, size_t size) {
   const size_t n = std::min<size_t>(p[0], size - 1);
@@ -125,16 +128,6 @@ void HandleManLeaves(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_Mans->RemoveMan(id);
 }
 
-// SEAM: the windows, features and managers that a scene change resets come
-// with their subsystems; this is the men list's and the view's part.
-void HandleSceneEntered(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  const uint16_t map = body.ReadWord();
-  const uint16_t x = body.ReadWord();
-  const uint16_t y = body.ReadWord();
-  const uint8_t dir = body.ReadByte();
-  EnterSceneAt(map, x, y, dir);
-}
-
 Tqel_Man* ManInView(int32_t roleId) {
   return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
 }
@@ -177,8 +170,10 @@ void HandleAura(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 // Equipment put on: 6-byte entries of slot type, item code, value, level.
-// SEAM: the own role's worn slots (type 255, the worn-set bonus) come with
-// the equipment messages; here the man's visible slots.
+// Slot 255 is the own role's refused equip; types outside the worn slots
+// change no worn slot.
+// SEAM: the worn-set bonus of the attribute weapons is recomputed once the
+// role keeps it.
 void HandleEquipOn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Tqel_Man* man = ManInView(body.ReadInt32());
   while (body.Remaining() >= 6) {
@@ -186,14 +181,25 @@ void HandleEquipOn(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const uint16_t code = body.ReadWord();
     const uint16_t value = body.ReadWord();
     const uint8_t level = body.ReadByte();
-    if (man && type != 255) SetManEffectSlot(man, type, code, level, value);
+    if (!man) continue;
+    const bool own = man->IsOwnMan && qel_Role1;
+    if (type == kRefusedEquip) {
+      if (own) qel_Role1->ReturnRefusedEquip(code, value, level);
+      continue;
+    }
+    if (own && type >= 1 && type <= 9) {
+      if (Tqel_Role::IsSectItem(code))
+        qel_Role1->WearSectItem(code, value, level, type);
+      else
+        qel_Role1->ConfirmWornSlot(type, code, level, value);
+    }
+    SetManEffectSlot(man, type, code, level, value);
   }
   body.ReadRest();
 }
 
-// Equipment taken off: one slot type a byte.
-// SEAM: the own role's take-off and bulk take-off come with the equipment
-// messages; here the man's visible slots.
+// Equipment taken off: one slot type a byte. The own role confirms a slot
+// below 10 or takes off in bulk; another man only loses what is shown.
 void HandleEquipOff(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Tqel_Man* man = ManInView(body.ReadInt32());
   const std::string types = body.ReadRest();
@@ -201,7 +207,12 @@ void HandleEquipOff(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   for (const char c : types) {
     const int t = static_cast<uint8_t>(c);
     if (man->IsOwnMan) {
-      if (t < 10) ClearManEffectSlot(man, t);
+      if (t < 10) {
+        if (qel_Role1) qel_Role1->ConfirmUnequip(static_cast<uint8_t>(t));
+        ClearManEffectSlot(man, t);
+      } else if (qel_Role1) {
+        qel_Role1->ClearWornSlots(static_cast<uint8_t>(t));
+      }
     } else if (t == 10) {
       ClearManEffectSlots(man);
     } else {
@@ -289,7 +300,6 @@ void RegisterManMessages(TClientRegistry& registry) {
   registry.AddRoute(48, &HandleMenEnter, "HandleMessage48");
   registry.AddRoute(97, &HandleMenEnterShort, "HandleMessage97");
   registry.AddRoute(98, &HandleManLeaves, "HandleMessage98");
-  registry.AddRoute(8, &HandleSceneEntered, "HandleMessage8");
   registry.AddRoute(19, &HandleEmote, "HandleMessage19");
   registry.AddRoute(23, &HandleEquipOn, "HandleMessage23");
   registry.AddRoute(24, &HandleEquipOff, "HandleMessage24");

@@ -202,6 +202,21 @@ class Tqel_Role {
   // The skill loss of leaving a sect: levels scaled by num / den.
   void ScaleSkills(int32_t num, int32_t den);
   int32_t CountShortcutHeld(uint16_t code) const;
+  // The worn slots as the server confirms them (messages 23 and 24): slot
+  // numbers outside 1..9 change nothing.
+  static bool IsSectItem(uint16_t code);
+  static bool IsSectWeapon(uint16_t code);
+  void WearSectItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t slot);
+  void ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint16_t value);
+  void ReturnRefusedEquip(uint16_t code, uint16_t value, uint8_t grade);
+  void ConfirmUnequip(uint8_t slot);
+  // Bulk take-off codes 10 and above.
+  void ClearWornSlots(uint8_t n);
+  void RemoveSectItems();
+  void RemoveSectWeaponsBag1();
+  // SEAM: the contest and sect-equipment rules of the new map come with the
+  // role's item ageing and sect equipment.
+  void CheckSectEquipment() {}
   // Automatic work: the next tool (type 1 or 2), or the end of the work.
   bool ReequipAutoTool(int type);
   void CheckAutoWork(bool keepGoing);
@@ -386,7 +401,13 @@ class Tqel_Role {
   int32_t FDayLoginDate = 0;
   uint32_t FEffectValue = 0;
   uint8_t FWorkState = 0;
+  // Tested by the map's hover cursor; cleared when a scene is ready.
   uint8_t FSceneReadyByte = 0;
+  // 1 practising, 2 working (a resumed activity).
+  uint8_t FActivityState = 0;
+  // How a scene change treats the encounter meter (FWalkedDistance): 0
+  // caps it below the encounter mark, 1 empties it, others keep it.
+  uint8_t FEncounterMode = 0;
   std::array<std::array<BagEntry, kBagSize>, 4> FBags{};  // bags 1..4
   std::array<WornEntry, 10> FWorn{};                      // slots 1..9; 0 unused
   std::array<WaistPouchSlot, 7> FWaistPouch{};

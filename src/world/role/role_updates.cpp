@@ -435,3 +435,126 @@ void Tqel_Role::CheckAutoWork(bool keepGoing) {
   FAutoMode = 0;
   FToolKind = 0;
 }
+
+// --- the worn slots as the server confirms them (messages 23 and 24)
+
+bool Tqel_Role::IsSectItem(uint16_t code) {
+  static constexpr uint16_t kSectItems[] = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
+                                            22055, 23032, 24026, 25045, 26062, 27123};
+  for (uint16_t c : kSectItems)
+    if (c == code) return true;
+  return false;
+}
+
+bool Tqel_Role::IsSectWeapon(uint16_t code) {
+  static constexpr uint16_t kSectWeapons[] = {11128, 12122, 13062, 14050, 15073, 18057};
+  for (uint16_t c : kSectWeapons)
+    if (c == code) return true;
+  return false;
+}
+
+void Tqel_Role::WearSectItem(uint16_t code, uint16_t value, uint8_t grade, uint8_t slot) {
+  if (code == 0 || slot < 1 || slot > 9) return;
+  FWorn[slot] = WornEntry{code, value, grade, 0};
+  RemoveItem(code, value, grade, kStateIdle);
+}
+
+// SEAM: the life-skill equipment bonuses are recalculated once the advanced
+// skills keep them.
+void Tqel_Role::ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint16_t value) {
+  if (slot < 1 || slot > 9) return;
+  WornEntry& w = FWorn[slot];
+  if (w.ItemCode == code && w.Value == value && w.Grade == grade) w.State = 0;
+  const bool useValue1000 =
+      (w.Value != 3 && (w.Value & 3) * 256 + w.Grade == 1000) || w.Value == 1000;
+  if (GetItemSpecialClass(code) == 1 && w.ItemCode == code && useValue1000) {
+    w.Value = value;
+    w.Grade = grade;
+    w.State = 0;
+  }
+}
+
+void Tqel_Role::ReturnRefusedEquip(uint16_t code, uint16_t value, uint8_t grade) {
+  for (int s = 1; s <= 9; ++s) {
+    WornEntry& w = FWorn[static_cast<size_t>(s)];
+    if (w.State != kStateEquipPending || w.ItemCode != code || w.Value != value || w.Grade != grade)
+      continue;
+    w = WornEntry{};
+    AddItem(code, value, grade, kStateIdle);
+    return;
+  }
+}
+
+void Tqel_Role::ConfirmUnequip(uint8_t slot) {
+  for (int bag : {1, 2})
+    for (int i = 0; i < FBagLength[bag]; ++i) {
+      BagEntry& e = Bag(bag)[i];
+      if (e.ItemCode == 0 || EntryState(e) != kStateReturnedFromWorn) continue;
+      uint16_t index = 0;
+      if (GetItemRecord(e.ItemCode, index).WornSlot != slot) continue;
+      e.State = static_cast<uint8_t>(e.State & kBagEntryPriced);
+      return;
+    }
+}
+
+namespace {
+// Empties a worn slot and gives its item back to the bags.
+void TakeOffToBag(Tqel_Role& role, int slot) {
+  WornEntry& w = role.FWorn[static_cast<size_t>(slot)];
+  if (w.ItemCode == 0) return;
+  const WornEntry old = w;
+  w = WornEntry{};
+  role.AddItem(old.ItemCode, old.Value, old.Grade, kStateIdle);
+}
+
+void ClearOwnLook(int slot) {
+  if (qel_Mans && qel_Mans->MyRole) ClearManEffectSlot(qel_Mans->MyRole, slot);
+}
+}  // namespace
+
+void Tqel_Role::RemoveSectItems() {
+  for (int bag : {2, 1})
+    for (int i = 0; i < FBagLength[bag]; ++i) {
+      BagEntry& e = Bag(bag)[i];
+      if (e.ItemCode == 0 || !IsSectItem(e.ItemCode)) continue;
+      e = BagEntry{};
+      --FBagItemCount[bag];
+      --FItemTotal;
+    }
+  for (int s = 1; s <= 9; ++s)
+    if (IsSectItem(FWorn[static_cast<size_t>(s)].ItemCode))
+      FWorn[static_cast<size_t>(s)] = WornEntry{};
+}
+
+void Tqel_Role::RemoveSectWeaponsBag1() {
+  for (int i = 0; i < FBagLength[1]; ++i) {
+    BagEntry& e = Bag(1)[i];
+    if (e.ItemCode == 0 || !IsSectWeapon(e.ItemCode)) continue;
+    if (EntryState(e) == kStateInShortcut) ClearShortcutsOfItem(e.ItemCode, e.Value, i, e.Grade);
+    e = BagEntry{};
+    --FBagItemCount[1];
+    --FItemTotal;
+  }
+}
+
+void Tqel_Role::ClearWornSlots(uint8_t n) {
+  if (n == 10) {
+    for (int s = 1; s <= 9; ++s)
+      if (s != 5 && s != 6) TakeOffToBag(*this, s);
+    if (qel_Mans && qel_Mans->MyRole) ClearManEffectSlots(qel_Mans->MyRole);
+  } else if (n == 11) {
+    RemoveSectItems();
+  } else if (n == 12) {
+    if (IsSectWeapon(FWorn[6].ItemCode)) {
+      TakeOffToBag(*this, 6);
+      ClearOwnLook(6);
+    }
+    RemoveSectWeaponsBag1();
+  } else if (n == 13) {
+    TakeOffToBag(*this, 6);
+    ClearOwnLook(6);
+  } else if (n >= 21 && n <= 29) {
+    TakeOffToBag(*this, n - 20);
+    ClearOwnLook(n - 20);
+  }
+}

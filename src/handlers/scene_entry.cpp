@@ -1,0 +1,85 @@
+#include "handlers/scene_entry.h"
+
+#include "app/stage_ctrl.h"
+#include "features/events/war_roster.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/client_registry.h"
+#include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat_channels.h"
+#include "windows/control_form.h"
+#include "world/man/man_manager.h"
+#include "world/man/man_messages.h"
+
+namespace {
+
+constexpr uint16_t kAlchemyMap = 66;
+constexpr uint8_t kLeaveAlchemyMap = 25;  // request 160's sub-code
+// Where the channel pop-up stands beside the control bar or the panel.
+constexpr int32_t kChannelPopOverBar = 160;
+constexpr int32_t kChannelPopOverPanel = 510;
+
+void ShowControlBar(bool show) {
+  if (qel_ControlForm) qel_ControlForm->SetVisible(show);
+}
+
+// Step 4: battle mode 19 puts its panel in the control bar's place; every
+// other map has the bar back.
+// SEAM: the important-message window, the second chat window, the control
+// bar's map timer, the status windows, the command panel, the system menu,
+// the inventory and the own role's pending actions come with their windows
+// and the role's actions.
+void ArrangeWindowsForMap(uint16_t map) {
+  if (IsWarkind19Map(map)) {
+    ShowControlBar(false);
+    ShowWarkind19Panel();
+    if (qel_ChannelPop) qel_ChannelPop->SetLeft(kChannelPopOverPanel);
+    return;
+  }
+  ClearSectWarRoster();
+  ShowControlBar(true);
+  FreeWarkind19Panel();
+  if (qel_ChannelPop) qel_ChannelPop->SetLeft(kChannelPopOverBar);
+}
+
+// Step 18: entering the alchemy map ends the stove's action and tells the
+// server.
+// SEAM: the stove window and the personal-stall windows are closed once
+// they exist; the cursor is reset with the stove window.
+void EnterAlchemyMap() {
+  if (qel_MsgSender) qel_MsgSender->SendCode160(kLeaveAlchemyMap, std::string());
+}
+
+// Own character enters a map. The steps whose owners are not built yet
+// are left out in their place:
+// SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
+// control bar's map-2496 time and the role flag of map 17347 (3), the shark
+// race menu (5), ammunition, children, flying items and the tournament
+// prize pop-up (7), scheduled carts, cash gifts, lantern riddles and item
+// NPCs (8), the following child (11), the own man's refresh (12), boats
+// (14), city kids (15) and the champion-king prize box (17).
+void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  const uint16_t map = body.ReadWord();
+  const uint16_t x = body.ReadWord();
+  const uint16_t y = body.ReadWord();
+  const uint8_t dir = body.ReadByte();
+  ArrangeWindowsForMap(map);
+  if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
+  stage.FSceneEntered = true;
+  // Map teams, men, interaction, the own man's place, the scene itself.
+  EnterSceneAt(map, x, y, dir);
+  if (qel_MenuHandler) {
+    qel_MenuHandler->PrevHovered = nullptr;
+    qel_MenuHandler->SceneEnterTick = qel_NowTime;
+  }
+  if (map == kAlchemyMap) EnterAlchemyMap();
+}
+
+}  // namespace
+
+void RegisterSceneEntry(TClientRegistry& registry) {
+  registry.AddRoute(8, &HandleMessage8, "HandleMessage8");
+}

@@ -1,0 +1,81 @@
+// The own character entering a map, and the game clock's day value, on a
+// game stage.
+#include "handlers/scene_entry.h"
+
+#include "features/events/war_roster.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat_channels.h"
+#include "windows/control_form.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::Hex;
+
+class MapEntryMessageTest : public GameStageFixture {
+ protected:
+  void Enter(uint16_t map, uint16_t x, uint16_t y, uint8_t dir) {
+    Dispatch(8, Bytes().u16(map).u16(x).u16(y).u8(dir).s);
+  }
+};
+
+TEST_F(MapEntryMessageTest, TheHeroBattleTakesTheControlBarsPlaceUntilAnotherMap) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  ASSERT_NE(qel_ChannelPop, nullptr);
+  Enter(17050, 320, 240, 2);
+  EXPECT_FALSE(qel_ControlForm->Visible);
+  EXPECT_EQ(qel_ChannelPop->Left, 510);
+  SectWarRoster[3].RoleId = 99;
+  Enter(17339, 320, 240, 2);
+  EXPECT_EQ(SectWarIndex(99), 3);  // kept inside the mode
+  Enter(1000, 400, 300, 5);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  EXPECT_EQ(qel_ChannelPop->Left, 160);
+  EXPECT_EQ(SectWarIndex(99), -1);
+  for (uint16_t map : {17001, 17005, 17011, 17090, 17128, 17164, 17175, 17316, 17341})
+    EXPECT_TRUE(IsWarkind19Map(map)) << map;
+  for (uint16_t map : {17000, 17006, 17010, 17091, 17173, 17334, 17342})
+    EXPECT_FALSE(IsWarkind19Map(map)) << map;
+}
+
+TEST_F(MapEntryMessageTest, TheOwnManStandsOnTheNewMapAndTheHoverIsForgotten) {
+  Tqel_Man* other = AddMan(5000, "Wu");
+  ASSERT_NE(other, nullptr);
+  qel_MenuHandler->PrevHovered = other;
+  qel_NowTime += 1234;
+  Enter(1000, 400, 300, 5);
+  const Tqel_Man& own = *qel_Mans->MyRole;
+  EXPECT_EQ(own.GetX(), 400);
+  EXPECT_EQ(own.GetY(), 300);
+  EXPECT_EQ(own.NowMap, 1000);
+  EXPECT_EQ(own.FDir, 5);
+  EXPECT_EQ(qel_Mans->IndexOfMan(5000), -1);
+  EXPECT_EQ(qel_MenuHandler->PrevHovered, nullptr);
+  EXPECT_EQ(qel_MenuHandler->SceneEnterTick, qel_NowTime);
+  EXPECT_TRUE(stage_->FSceneEntered);
+  // A body cut short changes nothing.
+  EXPECT_THROW(Dispatch(8, Bytes().u16(2000).u16(1).u16(1).s), ERangeError);
+  EXPECT_EQ(qel_Mans->MyRole->NowMap, 1000);
+}
+
+TEST_F(MapEntryMessageTest, TheAlchemyMapTellsTheServerAndABattleIsLeft) {
+  qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  Enter(66, 100, 100, 0);
+  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindBattle);
+  std::vector<std::string> alchemy;
+  for (const std::string& b : Sent())
+    if (static_cast<uint8_t>(b[0]) == 160) alchemy.push_back(Hex(b));
+  EXPECT_EQ(alchemy, std::vector<std::string>{"A0 19"});
+}
+
+TEST_F(MapEntryMessageTest, TheGameClockKeepsTheDayValueOnTheStage) {
+  Dispatch(51, Bytes().u32(3000).u32(0xFFFFFFFE).s);
+  EXPECT_EQ(stage_->FDayValue, -2);
+  EXPECT_THROW(Dispatch(51, Bytes().u32(3000).u16(1).s), ERangeError);
+  EXPECT_EQ(stage_->FDayValue, -2);
+}
+
+}  // namespace
