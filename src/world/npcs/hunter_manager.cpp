@@ -5,6 +5,7 @@
 #include "foundation/util/frame_clock.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/npcs/slot_search.h"
 #include "world/npcs/hunters.h"
 #include "world/world_services.h"
 
@@ -30,18 +31,8 @@ void Tqel_HunterManager::Clear() {
 }
 
 int32_t Tqel_HunterManager::Add(uint16_t number, uint16_t eventNo, uint16_t code) {
-  int32_t slot = -1;
-  if (FLiveCount != FCount) {
-    for (int32_t i = 0; i < FCount; ++i)
-      if (!FItems[static_cast<size_t>(i)]) {
-        slot = i;
-        break;
-      }
-  }
-  if (slot < 0) {
-    if (FCount >= kMaxHunters) return -1;
-    slot = FCount++;
-  }
+  const int32_t slot = TakeFreeSlot(FItems, FLiveCount, FCount);
+  if (slot < 0) return -1;
   auto h = std::make_unique<Tqel_Hunter>();
   h->FNpcNo = number;
   h->FEventNo = eventNo;

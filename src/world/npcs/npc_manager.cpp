@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/npcs/slot_search.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
 
@@ -94,18 +95,8 @@ bool Tqel_NPCManager::IsSuppressed(int16_t, uint16_t code, const std::string&) c
 
 int32_t Tqel_NPCManager::AddNpc(int16_t npcNo, uint16_t code, const std::string& name) {
   if (IsSuppressed(npcNo, code, name)) return -1;
-  int32_t slot = -1;
-  if (FLiveCount != FCount) {
-    for (int32_t i = 0; i < FCount; ++i)
-      if (!FItems[static_cast<size_t>(i)]) {
-        slot = i;
-        break;
-      }
-  }
-  if (slot < 0) {
-    if (FCount >= kMaxNpcs) return -1;
-    slot = FCount++;
-  }
+  const int32_t slot = TakeFreeSlot(FItems, FLiveCount, FCount);
+  if (slot < 0) return -1;
   auto npc = std::make_unique<Tqel_NPC>();
   npc->FNpcNo = npcNo;
   npc->Number = code;  // what the cursor and the cross-server clicks read
