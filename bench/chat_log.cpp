@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_fonts.h"
 #include "app/stage_frame.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_back_surface.h"
@@ -20,7 +21,6 @@
 #include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
-#include "sampledata/font_writer.h"
 #include "scene/scene_light.h"
 #include "windows/note_form.h"
 #include "foundation/tables/item_table.h"
@@ -29,13 +29,7 @@ namespace {
 
 struct Setup {
   Setup() {
-    char name[] = "/tmp/qel_chat_bench_XXXXXX";
-    const std::string dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteFontFiles(dir, 0, sampledata::BuildFontImages(0));
-    qel_SharePath = dir;
-    qel_ChineseType = 0;
-    LoadFonts();
-    std::filesystem::remove_all(dir);
+    LoadSampleFontsForBench("chat");
     SetGlyphCacheClass(2);
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_fonts.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/markup_text.h"
 #include "gui/morv_memo.h"
@@ -22,19 +23,12 @@
 #include "gui/widget_host_form.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
-#include "sampledata/font_writer.h"
 
 namespace {
 
 struct WidgetBench {
   WidgetBench() {
-    char name[] = "/tmp/qel_widget_bench_XXXXXX";
-    const std::string dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteFontFiles(dir, 0, sampledata::BuildFontImages(0));
-    qel_SharePath = dir;
-    qel_ChineseType = 0;
-    LoadFonts();
-    std::filesystem::remove_all(dir);
+    LoadSampleFontsForBench("widget");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
     qel_BackSurface = &back;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_fonts.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
@@ -16,20 +17,13 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
-#include "sampledata/font_writer.h"
 #include "windows/morv_form.h"
 
 namespace {
 
 struct ListBench {
   ListBench() {
-    char name[] = "/tmp/qel_list_bench_XXXXXX";
-    const std::string dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteFontFiles(dir, 0, sampledata::BuildFontImages(0));
-    qel_SharePath = dir;
-    qel_ChineseType = 0;
-    LoadFonts();
-    std::filesystem::remove_all(dir);
+    LoadSampleFontsForBench("list");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
     qel_BackSurface = &back;

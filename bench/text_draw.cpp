@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_fonts.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_chinese.h"
 #include "graphics/pictures/qel_blit.h"
 #include "gui/qel_chinese_fonts.h"
 #include "platform/codepage.h"
-#include "sampledata/font_writer.h"
 
 namespace {
 
@@ -30,13 +30,7 @@ std::string Line() {
 
 struct Fonts {
   Fonts() {
-    char name[] = "/tmp/qel_text_bench_XXXXXX";
-    const std::string dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteFontFiles(dir, 0, sampledata::BuildFontImages(0));
-    qel_SharePath = dir;
-    qel_ChineseType = 0;
-    LoadFonts();
-    std::filesystem::remove_all(dir);
+    LoadSampleFontsForBench("text");
     SetGlyphCacheClass(2);
     renderer = std::make_unique<Tqel_Chinese>();
   }

@@ -18,7 +18,6 @@ namespace {
 constexpr uint16_t kMemoBackspace = 8, kMemoEnter = 13, kMemoEnd = 35, kMemoHome = 36,
                    kMemoLeft = 37, kMemoUp = 38, kMemoRight = 39, kMemoDown = 40, kMemoInsert = 45,
                    kMemoDelete = 46;
-constexpr int32_t kMemoCell[3] = {8, 10, 12};
 constexpr int32_t kMemoLineHeight[3] = {18, 22, 27};
 constexpr uint32_t kMemoBlinkMs = 250;
 
@@ -40,7 +39,7 @@ TPelk_Memo::TPelk_Memo(Tqel_GrBasic* parent) : Tqel_GrBasic(parent) {
 void TPelk_Memo::SetFontType(uint8_t type) {
   if (type > 2) return;
   FontType = type;
-  CellWidth = kMemoCell[type];
+  CellWidth = kCellWidth[type];
   LineHeight = kMemoLineHeight[type];
 }
 
