@@ -5,15 +5,13 @@
 
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 namespace {
 
 void PutShortString(std::string& out, const std::string& text) {
-  const size_t n = std::min<size_t>(text.size(), 50);
-  lebytes::PutU8(out, static_cast<uint8_t>(n));
-  out += text.substr(0, n);
-  out.append(50 - n, '\0');
+  AppendShort(out, 50, text);
 }
 
 }  // namespace

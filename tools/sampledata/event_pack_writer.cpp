@@ -9,6 +9,7 @@
 #include "platform/le_bytes.h"
 #include "sampledata/lzss_encoder.h"
 #include "sampledata/mrg_writer.h"
+#include "sampledata/record_bytes.h"
 #include "sampledata/town_npcs_writer.h"
 
 namespace sampledata {
@@ -27,10 +28,8 @@ std::string FixedText(const std::string& text, size_t width) {
 
 // A short string of a fixed field: length byte, text, zero fill.
 std::string ShortField(const std::string& text, size_t field) {
-  const std::string t = text.substr(0, field - 1);
-  std::string out(1, static_cast<char>(t.size()));
-  out += t;
-  out.resize(field, '\0');
+  std::string out;
+  AppendShort(out, field - 1, text);
   return out;
 }
 

@@ -25,6 +25,13 @@ inline void PutShort(std::string& b, size_t at, size_t width, const std::string&
   b[at] = static_cast<char>(n);
   std::copy_n(s.begin(), n, b.begin() + static_cast<std::ptrdiff_t>(at) + 1);
 }
+// Appends a length byte and width bytes: up to width bytes of s, zero fill.
+inline void AppendShort(std::string& out, size_t width, const std::string& s) {
+  const size_t n = std::min(s.size(), width);
+  out += static_cast<char>(n);
+  out.append(s, 0, n);
+  out.append(width - n, '\0');
+}
 // root with a trailing separator, so that file names can be appended.
 inline std::string WithSlash(const std::string& root) {
   return !root.empty() && root.back() != '/' && root.back() != '\\' ? root + "/" : root;

@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "sampledata/record_bytes.h"
 
 namespace sampledata {
 namespace {
@@ -19,10 +20,7 @@ std::string TownGbk(const char* utf8) {
 
 // The entries' name field: a length byte and 20 text bytes.
 void PutName(std::string& out, const std::string& name) {
-  const std::string text = name.substr(0, 20);
-  PutU8(out, static_cast<uint8_t>(text.size()));
-  out += text;
-  out.append(20 - text.size(), '\0');
+  AppendShort(out, 20, name);
 }
 
 std::array<uint8_t, 5> TownHour(uint8_t h) {
