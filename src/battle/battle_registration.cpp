@@ -6,11 +6,26 @@
 #include "battle/zarn_fight.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "world/world_services.h"
 
 void HandleBattleStateNotice(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 
+namespace {
+
+// What the own role's update handlers ask of the battle: whether one runs.
+// The battle's status display and command table, which their other calls
+// refresh, are not built yet, so those calls change nothing.
+class TBattleRoleAnswers : public TBattleRoleService {
+ public:
+  bool InBattle() const override { return Zarn().InBattle(); }
+};
+
+}  // namespace
+
 void RegisterBattle(TClientRegistry& registry) {
+  static TBattleRoleAnswers roleAnswers;
   qel_BattleViewService = &Zarn();
+  qel_BattleRoleService = &roleAnswers;
   registry.AddRoute(198, &HandleBattleMessage, "HandleBattleMessage");
   for (int code = 210; code <= 251; ++code)
     registry.AddRoute(static_cast<uint8_t>(code), &HandleBattleMessage, "HandleBattleMessage");

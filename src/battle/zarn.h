@@ -102,9 +102,6 @@ class TZarn : public TBattleViewService {
   // cells does (the point lies off the grid) or the cell is outside 0..250.
   static bool ScreenToCell(int& major, int& minor, int32_t w, int32_t h, int32_t ox, int32_t oy,
                            int32_t x, int32_t y);
-  // The battle element's screen point, its kind (name mod 1000) and the
-  // number of battle elements; false outside 0..count-1.
-  bool GetBattleElement(int index, int32_t& x, int32_t& y, int& kind, int& count) const;
   // The check byte a battle message or order carries for a value.
   uint8_t PickCheckByte(uint64_t value) const;
 
