@@ -24,21 +24,9 @@ constexpr const char* kTownMenRoadAfterLogin =
     "6000 shot left.bmp\n"
     "6100 close\n";
 
-// Pixels of the red robe of a sample figure standing at screen (x, y); the
-// sample sprites draw the figure up to 150 pixels above its point. Nothing
-// of the sample town's ground is that red. The man's labels cover part of
-// the robe, so a figure counts from kFigureShown pixels.
-int FigurePixels(const std::string& bmp, int x, int y) {
-  int n = 0;
-  for (int yy = y - 150; yy < y - 40; ++yy)
-    for (int xx = x - 20; xx < x + 20; ++xx) {
-      if (xx < 0 || yy < 0 || xx >= 800 || yy >= 600) continue;
-      const Rgb p = BmpPixel(bmp, xx, yy);
-      n += p.r > 100 && p.g < 60 && p.b < 60;
-    }
-  return n;
-}
-
+// The sample sprites draw a figure up to 150 pixels above its point; nothing
+// of the sample town's ground has the shirts' or the robe's colour. A man's
+// labels cover part of him, so a figure counts from kFigureShown pixels.
 constexpr int kFigureShown = 150;
 
 TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
@@ -68,19 +56,20 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
 
   // The view's origin puts the own man's entry point at the screen centre.
   const int originX = testserver::kTownEntry.X - 400, originY = testserver::kTownEntry.Y - 300;
-  EXPECT_GT(FigurePixels(town, 400, 300), kFigureShown) << "the own man in the centre";
+  EXPECT_GT(ManBoxPixels(town, 400, 300, HairAndOutline), kFigureShown)
+      << "the own man in the centre";
   for (const testserver::TownMan& m : testserver::TownPopulation()) {
     const int x = m.Point.X - originX, y = m.Point.Y - originY;
     // The men under the chat log's lines are not looked at.
     if (x < 280) continue;
-    EXPECT_GT(FigurePixels(town, x, y), kFigureShown) << m.RoleId << " at his point";
+    EXPECT_GT(ManBoxPixels(town, x, y, RedShirt), kFigureShown) << m.RoleId << " at his point";
     if (m.RoleId == testserver::kTownLeaverId)
-      EXPECT_LT(FigurePixels(left, x, y), 10) << "gone after leaving";
+      EXPECT_LT(ManBoxPixels(left, x, y, RedShirt), 10) << "gone after leaving";
     else
-      EXPECT_GT(FigurePixels(left, x, y), kFigureShown) << m.RoleId << " still there";
+      EXPECT_GT(ManBoxPixels(left, x, y, RedShirt), kFigureShown) << m.RoleId << " still there";
   }
   // Where nobody stands, nothing is drawn.
-  EXPECT_LT(FigurePixels(town, 760, 590), 10);
+  EXPECT_LT(ManBoxPixels(town, 760, 590, RedShirt), 10);
 }
 
 }  // namespace

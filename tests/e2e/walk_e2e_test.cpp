@@ -36,17 +36,6 @@ int Word(const std::string& body, size_t at) {
   return static_cast<uint8_t>(body[at]) | static_cast<uint8_t>(body[at + 1]) << 8;
 }
 
-int RedPixels(const std::string& bmp, int x, int y) {
-  int n = 0;
-  for (int yy = y - 150; yy < y - 40; ++yy)
-    for (int xx = x - 20; xx < x + 20; ++xx) {
-      if (xx < 0 || yy < 0 || xx >= 800 || yy >= 600) continue;
-      const Rgb p = BmpPixel(bmp, xx, yy);
-      n += p.r > 100 && p.g < 60 && p.b < 60;
-    }
-  return n;
-}
-
 // Pixels of the block (x0, y0, 40 x 40) in a that equal their place in b
 // shifted by (dx, dy).
 int SamePixels(const std::string& a, const std::string& b, int x0, int y0, int dx, int dy) {
@@ -94,7 +83,7 @@ TEST(WalkE2E, TheOwnManWalksRoundTheHedgeAndTheWalkersMove) {
   ASSERT_GT(end.size(), 800u * 600u * 3u);
   const int dx = testserver::kTownEntry.X - kClickX, dy = testserver::kTownEntry.Y - kClickY;
   EXPECT_GT(SamePixels(start, end, 470, 290, dx, dy), 1400) << "the view moved with the man";
-  EXPECT_GT(RedPixels(end, 400, 300), 300) << "the own man in the centre";
+  EXPECT_GT(ManBoxPixels(end, 400, 300, HairAndOutline), 200) << "the own man in the centre";
 
   // A walker (30006, between (750, 430) and (800, 430)) is elsewhere on
   // his route in pictures 1.5 s apart, taken before the own man walks.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,27 @@ inline Rgb BmpPixel(const std::string& bmp, int x, int y) {
       offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
   return Rgb{static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
              static_cast<uint8_t>(bmp[at])};
+}
+
+// Pixels that colour matches in the 40 x 110 box over the feet of a man
+// standing at (x, y) on the screen: his body and clothes, not his name.
+template <typename Colour>
+int ManBoxPixels(const std::string& bmp, int x, int y, Colour colour) {
+  int n = 0;
+  for (int yy = y - 150; yy < y - 40; ++yy)
+    for (int xx = x - 20; xx < x + 20; ++xx)
+      if (xx >= 0 && yy >= 0 && xx < 800 && yy < 600) n += colour(BmpPixel(bmp, xx, yy));
+  return n;
+}
+
+// The sample town men's red shirts. The colours of a man's clothes follow
+// his look codes and the scene's light, but every sample figure has dark
+// hair and outlines, which nothing of the sample town's ground has.
+inline bool RedShirt(Rgb p) {
+  return p.r > 100 && p.g < 60 && p.b < 60;
+}
+inline bool HairAndOutline(Rgb p) {
+  return std::max({p.r, p.g, p.b}) < 50;
 }
 
 // Pixels of a patch that differ between two screenshots.

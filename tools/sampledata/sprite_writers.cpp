@@ -471,8 +471,9 @@ void WriteSpriteFiles(const std::string& root) {
   std::filesystem::create_directories(base + "pic");
 
   // Every figure the role creation form offers (1..8 without 5, 128..134
-  // without 131): archive, body and shadow bases, part entry prefix,
-  // palette file and palette prefix, and a look of its own.
+  // without 131) and 131, the test server's returning veteran: archive, body
+  // and shadow bases, part entry prefix, palette file and palette prefix,
+  // and a look of its own.
   struct Figure {
     const char* archive;
     const char* body;
@@ -564,6 +565,14 @@ void WriteSpriteFiles(const std::string& root) {
        "G3",
        true,
        {{20, 16, 16}, {90, 140, 80}}},
+      {"role/girl04.mrg",
+       "role\\g40000.cp",
+       "role\\g40s.cp",
+       "role\\g4",
+       "role/girl04.pal",
+       "G4",
+       true,
+       {{50, 30, 30}, {150, 40, 40}}},
       {"role/girl05.mrg",
        "role\\g50000.cp",
        "role\\g50s.cp",

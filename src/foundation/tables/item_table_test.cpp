@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/files/resource_paths.h"
 #include "platform/codepage.h"
 #include "sampledata/item_files.h"
@@ -169,6 +171,13 @@ TEST(ItemRecordParse, ClampsAnOversizedLengthByte) {
 
 class ItemTableTest : public ::testing::Test {
  protected:
+  // A full table left behind would leave no free index to tests that add
+  // their own records after the highest one in use.
+  void TearDown() override {
+    qel_ItemTable.Clear();
+    qel_ItemCount = 0;
+    std::fill(qel_ItemCodeIndex.begin(), qel_ItemCodeIndex.end(), 0);
+  }
   void Load(const std::string* a, const std::string* b, const std::string* suit = nullptr) {
     LoadItemTableFromData(a, b, suit);
     BuildItemCodeIndex();
