@@ -2,6 +2,7 @@
 #include "gui/client_registry.h"
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/item_info_form.h"
 #include "windows/morv_form.h"
@@ -31,6 +32,12 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
   registry.AddWindowClass("Tqel_ItemInfoForm", [] { return new Tqel_ItemInfoForm(); });
+  registry.AddWindowClass("Tqel_CommandForm", [] {
+    auto* w = new Tqel_CommandForm();
+    w->Visible = true;
+    return w;
+  });
+  registry.AddWindowClass("Tqel_CommandPanelButton", [] { return new Tqel_CommandPanelButton(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
 }

@@ -263,9 +263,9 @@ void WriteUiPictures(const std::string& root) {
   std::filesystem::create_directories(base + "FightPic");
 
   std::vector<UiPicture> menu = DemoMenuPictures();
-  for (auto* more :
-       {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
-        &ControlBarPictures, &ManUiPictures, &SharedDialogPictures, &DerivedWidgetPictures})
+  for (auto* more : {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
+                     &ControlBarPictures, &ManUiPictures, &SharedDialogPictures,
+                     &DerivedWidgetPictures, &CommandPanelPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

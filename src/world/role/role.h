@@ -42,6 +42,9 @@ class Tqel_Role {
   uint16_t GetFactionId() const;
   uint16_t GetOrgId() const;
   uint16_t GetPartyId() const;
+  // Takes one of the five commands a second allows: false for the sixth
+  // and later ones within 1000 ms of the window's first.
+  bool TakeActionSlot();
   // Full vitals; every status counter but 17 back to 0.
   void RestoreVitals();
   // Empties the five bags, their counts, the shortcut and the worn slots;
