@@ -162,6 +162,8 @@ class Tqel_CommandForm : public Tqel_Form {
   void HuntNameEntered(bool ok, const std::string& text);
   void LookUpItemEntered(bool ok, const std::string& text);
   void RecordArtsConfirmed(bool ok, int32_t tag);
+  // The server accepted the arrest: the battle against the man picked.
+  void StartArrestBattle();
   void RememberLookUpItem();
 
   // --- children
@@ -219,6 +221,25 @@ extern Tqel_CommandForm* qel_CommandForm;
 // The panel's button comes and goes with it.
 void BuildCommandForm();
 void FreeCommandForm();
+
+// A battle request prepared for one target: the six setting bytes (the
+// fourth and the battle map from the scene), the seed.
+struct TBattleSetup {
+  uint32_t Target = 0;
+  uint8_t Params[5] = {};  // setting bytes 1..5
+  uint8_t Kind = 0;        // setting byte 6
+  uint32_t Map = 0;
+  uint32_t Seed = 0;
+};
+// b3 = 0 marks an NPC target, whose id is offset into the NPC range.
+TBattleSetup PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
+                           uint8_t b6);
+void SendPreparedBattle(const TBattleSetup& setup, uint16_t wordA, uint16_t wordB);
+
+class Tqel_StageCtrl;
+class TNetMsgReader;
+// Message 175 sub-code 3, the server's answer to an arrest.
+void HandleArrestAnswer(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 
 // True when the text is not empty and no single-byte character in it is a
 // blank or a control character; a byte of 128 or more starts a double-byte

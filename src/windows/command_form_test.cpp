@@ -11,6 +11,7 @@
 #include "gui/qel_scroll_bar.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_panel.h"
 #include "windows/command_targets.h"
@@ -345,6 +346,15 @@ TEST_F(CommandPanelTest, ArrestChecksThePickAndKeepsTheRoleId) {
   EXPECT_EQ(Sent(), std::vector<std::string>{B({139, 3, 44, 0, 0, 0})});
   EXPECT_EQ(qel_CommandForm->FArrestTargetId, 44);
   Hover(nullptr);
+  // The server's refusal names the own sect; its acceptance starts no
+  // battle once the man has gone, even when another man took his slot.
+  Dispatch(175, B({3, 2}));
+  EXPECT_TRUE(SharedMessageForm().FShowing);
+  EXPECT_EQ(SharedMessageForm().Caption.rfind(G("该玩家非"), 0), 0u);
+  qel_Mans->RemoveMan(44);
+  AddMan(45, G("路人"));
+  Dispatch(175, B({3, 1}));
+  EXPECT_TRUE(Sent().empty());
 }
 
 // A walk map where the cells of one column can be blocked and every tile is

@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "scene/events/pelk_event_class.h"
 #include "windows/note_form.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
@@ -31,10 +32,6 @@ Tqel_NPC* HoveredNpc() {
 
 bool HoveredNothing() {
   return !qel_MenuHandler || !qel_MenuHandler->Hovered;
-}
-
-bool IsMerchantFigure(uint8_t figureKind) {
-  return (figureKind >= 11 && figureKind <= 18) || (figureKind >= 138 && figureKind <= 145);
 }
 
 bool OwnFigureIsMerchant() {

@@ -19,7 +19,6 @@ Tqel_NPC* HoveredNpc();
 bool HoveredNothing();
 // The own character's figure is one of the merchant figures.
 bool OwnFigureIsMerchant();
-bool IsMerchantFigure(uint8_t figureKind);
 
 // --- map and item predicates
 bool IsPrisonMap(int32_t map);

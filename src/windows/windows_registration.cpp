@@ -40,4 +40,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_CommandPanelButton", [] { return new Tqel_CommandPanelButton(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
+  registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
 }
