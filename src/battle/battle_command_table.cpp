@@ -9,21 +9,13 @@
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/game_tables.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/msgbox.h"
 #include "world/role/role.h"
 
 namespace {
-
-constexpr const char* kButtonCaptions[kBattleCommandSlots] = {
-    "",           "移动(W)", "一般攻击(A)", "特殊攻击(S)",  "暗器(T)",
-    "毒术(P)",    "医疗(M)", "防御(G)",     "闪躲",         "养精蓄锐(R)",
-    "逃跑(E)",    "自动",    "装备",        "武功",         "系统",
-    "属性",       "阵法(D)", "内功(I)",     "轻功(J)",      "封穴(H)",
-    "驯服",       "佣兵",    "提升攻击力",  "提升防御力",   "回复气,内力",
-    "提升闪避率", "",        "绝学(F)",     "『 人斩数 』", "",
-    "跌(Z)",      "留(X)",   "召(C)",       "酬(V)",        "和平(L)"};
 
 constexpr const char* kPeaceCaptions[3] = {"和平(L)", "服务(L)", "全体(L)"};
 
@@ -166,7 +158,7 @@ void TZarn_Fight::InitCommandTable() {
     TableStructure& b = FCommands[i];
     b.Enabled = 1;
     b.Flashing = 0;
-    b.Caption.Assign(plat::Utf8ToGbk(kButtonCaptions[i]));
+    b.Caption.Assign(BattleCommandNames.At(i + 1));
     if (i == 4 && FBattleType == 10 &&
         ((scene >= 1706 && scene <= 1715) || scene == 1717 || scene == 1718))
       b.Enabled = 0;
@@ -215,9 +207,9 @@ void TZarn_Fight::InitCommandTable() {
       DisableRange(c, 5, 9);
       Disable(c, {11, 12, 13, 27});
       DisableRange(c, 15, 21);
-      c[2].Caption.Assign(plat::Utf8ToGbk("撞击城墙(A)"));
-      c[3].Caption.Assign(plat::Utf8ToGbk("放置炸弹(S)"));
-      c[4].Caption.Assign(plat::Utf8ToGbk("引爆(T)"));
+      c[2].Caption.Assign(SiegeBattleCommandNames.At(1));
+      c[3].Caption.Assign(SiegeBattleCommandNames.At(2));
+      c[4].Caption.Assign(SiegeBattleCommandNames.At(3));
       break;
     case 25:
       Disable(c, {4, 5, 6});
@@ -305,13 +297,7 @@ void TZarn_Fight::UpdateCommandTable() {
 namespace {
 
 void RunArtNow(TZarn_Fight& f, uint8_t command) {
-  Human& own = f.FSide1Units[0];
-  own.AmmoItem = 0;
-  own.AmmoClass = 0;
-  own.AmmoIndex = 0;
-  own.AmmoValue = 0;
-  own.AmmoGrade = 0;
-  own.AmmoCount = 0;
+  ClearAmmunition(f.FSide1Units[0]);
   f.FActiveCommand = 0;
   f.FCurrentCommand.MenuLevel = 0;
   f.RefreshHighlights(3, 0);

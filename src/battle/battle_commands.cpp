@@ -12,8 +12,10 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
+#include "foundation/tables/game_tables.h"
 #include "net/battle_wire.h"
 #include "net/wire_constants.h"
+#include "platform/codepage.h"
 #include "world/role/role.h"
 
 namespace {
@@ -38,27 +40,11 @@ enum : int {
   kFracture = 23,
 };
 
-const char* MissingEntryText(int kind) {
-  switch (kind) {
-    case 3:
-    case 19:
-    case 27:
-      return "尚未勾选武功或手上武器不符";
-    case 4:
-      return "尚未勾选暗器武功";
-    case 5:
-      return "尚未学会或未勾选毒术";
-    case 6:
-      return "尚未学会或未勾选医术";
-    case 16:
-      return "尚未学会或未勾选阵法";
-    case 17:
-      return "尚未学会或未勾选内功";
-    case 18:
-      return "尚未学会或未勾选轻功";
-    default:
-      return "";
-  }
+// The text of a button that holds no entry, from the game's table.
+std::string MissingEntryText(int kind) {
+  return AutoBattleArtRefusals.HasPosition(kind - 2)
+             ? plat::GbkToUtf8(AutoBattleArtRefusals.At(kind - 2))
+             : std::string();
 }
 
 bool ArenaBattle(const TZarn_Fight& f) {
@@ -250,12 +236,7 @@ void TZarn_Fight::ReturnUnusedAmmo() {
         for (int i = 0; i < own.AmmoCount; ++i)
           qel_Role1->AddItem(own.AmmoItem, own.AmmoValue, own.AmmoGrade, 0);
     }
-    own.AmmoItem = 0;
-    own.AmmoClass = 0;
-    own.AmmoIndex = 0;
-    own.AmmoValue = 0;
-    own.AmmoGrade = 0;
-    own.AmmoCount = 0;
+    ClearAmmunition(own);
   }
   if (FActiveCommand != 0) CancelCommand();
 }
@@ -382,9 +363,8 @@ bool TZarn_Fight::CanUseCommand() {
       if (own.Status[kBleeding] != 0) text = "流血状态无法使用";
       break;
     case 11:
-      if (FBattleType == 5) text = "无法于总坛内使用自动功能";
-      if (FBattleType == 11) text = "无法于NPC比武大会中使用自动功能";
-      if (FBattleType == 13) text = "无法于此战役中使用自动功能";
+      if (FBattleType == 5 || FBattleType == 11 || FBattleType == 13)
+        text = plat::GbkToUtf8(AutoBattleRefusals.At(FBattleType - 4));
       break;
     case 16: {
       const TableStructure& b = FCommands[16];

@@ -4,7 +4,8 @@
 // The fields are filled ring by ring around the centre; a cell takes the
 // cheapest of its four grid neighbours (visited directly, in the order the
 // whole square would be scanned: major outer, minor inner) plus its own
-// terrain and the presence of the other sides.
+// terrain and the presence of the other sides. Only the ring's own cells are
+// visited on each ring.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,20 @@ constexpr int kScanNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 
 int FieldDist(int aM, int aN, int bM, int bN) {
   return std::abs(aM - bM) + std::abs(aN - bN);
+}
+
+// Calls fn(m, n) for the cells at grid distance r from (A, B) that lie in
+// the rectangle m0..m1 x n0..n1. A ring's cells never read each other (their
+// neighbours lie on the rings beside), so visiting only the ring gives what
+// a scan of the whole square gives.
+template <typename Fn>
+void ForRing(int A, int B, int r, int m0, int m1, int n0, int n1, Fn fn) {
+  for (int m = std::max(A - r, m0); m <= std::min(A + r, m1); ++m) {
+    const int rest = r - std::abs(m - A);
+    const int lo = B - rest, hi = B + rest;
+    if (lo >= n0 && lo <= n1) fn(m, lo);
+    if (rest > 0 && hi >= n0 && hi <= n1) fn(m, hi);
+  }
 }
 
 uint16_t Clamp16(int v) {
@@ -61,22 +76,21 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
       }
     }
   for (int r = 2; r <= f; ++r)
-    for (int m = m0; m <= m1; ++m)
-      for (int n = n0; n <= n1; ++n) {
-        if (FieldDist(m, n, major, minor) != r || !Area(m, n).InArea) continue;
-        BattleCell& c = Cell(m, n);
-        int u = c.MoveSteps;
-        for (const auto& d : kScanNeighbours) {
-          const int dm = m + d[0], dn = n + d[1];
-          if (!inSquare(dm, dn) || !Area(dm, dn).InArea) continue;
-          const int b = Cell(dm, dn).MoveSteps;
-          if (b < u || u == kUnreached) {
-            u = b;
-            c.MoveSteps = mode == 1 ? 1 : Clamp16(b + Area(m, n).Terrain);
-            UpdateCellPresence(m, n, side);
-          }
+    ForRing(major, minor, r, m0, m1, n0, n1, [&](int m, int n) {
+      if (!Area(m, n).InArea) return;
+      BattleCell& c = Cell(m, n);
+      int u = c.MoveSteps;
+      for (const auto& d : kScanNeighbours) {
+        const int dm = m + d[0], dn = n + d[1];
+        if (!inSquare(dm, dn) || !Area(dm, dn).InArea) continue;
+        const int b = Cell(dm, dn).MoveSteps;
+        if (b < u || u == kUnreached) {
+          u = b;
+          c.MoveSteps = mode == 1 ? 1 : Clamp16(b + Area(m, n).Terrain);
+          UpdateCellPresence(m, n, side);
         }
       }
+    });
 }
 
 bool TZarn_Fight::LineClear(int destMajor, int destMinor, int unitMajor, int unitMinor,
@@ -278,34 +292,33 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
       }
     }
   for (int r = 2; r <= R; ++r)
-    for (int m = m0; m <= m1; ++m)
-      for (int n = n0; n <= n1; ++n) {
-        if (!takesPart(m, n) || FieldDist(m, n, A, B) != r) continue;
-        BattleCell& c = Cell(m, n);
-        const bool onVertical = A - m == B - n;
-        int w = c.AttackSteps;
-        // The cells at distance 1 and the two at distance 2 on the cell's
-        // screen vertical, in scan order.
-        static constexpr int kRangeNeighbours[6][2] = {{-1, -1}, {-1, 0}, {0, -1},
-                                                       {0, 1},   {1, 0},  {1, 1}};
-        for (const auto& d : kRangeNeighbours) {
-          const int dm = m + d[0], dn = n + d[1];
-          if (!takesPart(dm, dn)) continue;
-          const BattleCell& dc = Cell(dm, dn);
-          if (d[0] == d[1]) {
-            if (FieldDist(dm, dn, A, B) < r && dm != A && dn != B) {
-              w = dc.AttackSteps;
-              c.AttackSteps = Clamp16(w + Area(m, n).Terrain);
-            }
-          } else if (!(w >= 100 && onVertical)) {
-            const int v = dc.AttackSteps;
-            if (v < w || w == kUnreached) {
-              w = v;
-              c.AttackSteps = Clamp16(v + Area(m, n).Terrain);
-            }
+    ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
+      if (!takesPart(m, n)) return;
+      BattleCell& c = Cell(m, n);
+      const bool onVertical = A - m == B - n;
+      int w = c.AttackSteps;
+      // The cells at distance 1 and the two at distance 2 on the cell's
+      // screen vertical, in scan order.
+      static constexpr int kRangeNeighbours[6][2] = {{-1, -1}, {-1, 0}, {0, -1},
+                                                     {0, 1},   {1, 0},  {1, 1}};
+      for (const auto& d : kRangeNeighbours) {
+        const int dm = m + d[0], dn = n + d[1];
+        if (!takesPart(dm, dn)) continue;
+        const BattleCell& dc = Cell(dm, dn);
+        if (d[0] == d[1]) {
+          if (FieldDist(dm, dn, A, B) < r && dm != A && dn != B) {
+            w = dc.AttackSteps;
+            c.AttackSteps = Clamp16(w + Area(m, n).Terrain);
+          }
+        } else if (!(w >= 100 && onVertical)) {
+          const int v = dc.AttackSteps;
+          if (v < w || w == kUnreached) {
+            w = v;
+            c.AttackSteps = Clamp16(v + Area(m, n).Terrain);
           }
         }
       }
+    });
 }
 
 void TZarn_Fight::BuildPlainRangeField(int A, int B, int, int, int R) {
@@ -318,21 +331,20 @@ void TZarn_Fight::BuildPlainRangeField(int A, int B, int, int, int R) {
     for (int n = n0; n <= n1; ++n)
       if (takesPart(m, n)) Cell(m, n).AttackSteps = FieldDist(m, n, A, B) == 1 ? 1 : kUnreached;
   for (int r = 2; r <= R; ++r)
-    for (int m = m0; m <= m1; ++m)
-      for (int n = n0; n <= n1; ++n) {
-        if (!takesPart(m, n) || FieldDist(m, n, A, B) != r) continue;
-        BattleCell& c = Cell(m, n);
-        int w = c.AttackSteps;
-        for (const auto& d : kScanNeighbours) {
-          const int dm = m + d[0], dn = n + d[1];
-          if (!takesPart(dm, dn)) continue;
-          const int v = Cell(dm, dn).AttackSteps;
-          if (v < w || w == kUnreached) {
-            w = v;
-            c.AttackSteps = Clamp16(v + 1);
-          }
+    ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
+      if (!takesPart(m, n)) return;
+      BattleCell& c = Cell(m, n);
+      int w = c.AttackSteps;
+      for (const auto& d : kScanNeighbours) {
+        const int dm = m + d[0], dn = n + d[1];
+        if (!takesPart(dm, dn)) continue;
+        const int v = Cell(dm, dn).AttackSteps;
+        if (v < w || w == kUnreached) {
+          w = v;
+          c.AttackSteps = Clamp16(v + 1);
         }
       }
+    });
 }
 
 // --- zones

@@ -334,6 +334,16 @@ TLayoutRead ReadLayoutRecords(const std::string& bytes, bool ownerTest, int32_t 
 // The role's own layout file name, relative to the share folder.
 std::string BattleLayoutFileName(int32_t roleId);
 
+// Clears the ammunition set aside for a unit's action.
+inline void ClearAmmunition(Human& u) {
+  u.AmmoItem = 0;
+  u.AmmoClass = 0;
+  u.AmmoIndex = 0;
+  u.AmmoValue = 0;
+  u.AmmoGrade = 0;
+  u.AmmoCount = 0;
+}
+
 // A floating text's y after bounce step c (1..35).
 int32_t FloatBounce(int32_t y, int c);
 
