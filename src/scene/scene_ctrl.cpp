@@ -10,6 +10,8 @@
 #include "net/qel_msg_sender.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/map_objects/pelk_event_obj.h"
+#include "scene/weather/b_weather.h"
+#include "scene/weather/qel_particles.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
@@ -83,13 +85,16 @@ bool IsWorldSceneKind(uint8_t kind) {
          kind == kSceneKindHouse;
 }
 
-Tqel_SceneCtrl::Tqel_SceneCtrl() = default;
+Tqel_SceneCtrl::Tqel_SceneCtrl() : FParticles(std::make_unique<TParticleSystem>()) {
+  qel_Particles = FParticles.get();
+}
 
 Tqel_SceneCtrl::~Tqel_SceneCtrl() {
   // A controller freed without FreeManagers (a failed stage build) still
   // takes what it made along. A battle does not outlive its game stage.
   Tqel_SceneCtrl::LeaveBattleView();
   FreeManagers();
+  if (qel_Particles == FParticles.get()) qel_Particles = nullptr;
   if (qel_SceneCtrl == this) qel_SceneCtrl = nullptr;
 }
 
@@ -145,6 +150,9 @@ void Tqel_SceneCtrl::FreeManagers() {
   // The running game and the feature objects go before the managers they
   // may use.
   FGame.reset();
+  // The weather of this game stage ends with it.
+  FreeWeatherManager();
+  qel_ServerWeather = TServerWeather();
   while (!FSceneObjects.empty()) FSceneObjects.pop_back();
   FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwned(FPelkDraw, qel_PelkDraw);
@@ -263,9 +271,11 @@ void Tqel_SceneCtrl::DrawBackground() {
     case kSceneKindHouse:
     case kSceneKindSeaZoneEdit:
       DrawMap();
+      DrawWeatherLayers();
       break;
     case kSceneKindBattle:
       DrawBattle();
+      if (FBattleWeather != 0) DrawWeatherLayers();
       break;
     case kSceneKindGame:
       DrawGame();
@@ -290,7 +300,9 @@ void Tqel_SceneCtrl::DrawGame() {
 }
 
 void Tqel_SceneCtrl::DrawOverlay() {
-  if (IsWorldSceneKind(FSceneKind)) DrawMapOverlay();
+  if (!IsWorldSceneKind(FSceneKind)) return;
+  DrawMapOverlay();
+  DrawParticles();
 }
 
 void Tqel_SceneCtrl::LeaveGameMode() {
@@ -299,6 +311,8 @@ void Tqel_SceneCtrl::LeaveGameMode() {
   // ordinary mode again.
   if (RestoreChatLog) RestoreChatLog();
   FGame.reset();
+  // A practice game's weather goes with it.
+  FreeWeatherManager();
   FGameEndTime = qel_NowTime;
   if (FItemGameFlag) {
     FItemGameFlag = false;

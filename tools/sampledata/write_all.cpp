@@ -20,6 +20,7 @@
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/weather_pictures.h"
 #include "sampledata/world_map_writer.h"
 #include "sampledata/world_pictures.h"
 
@@ -56,6 +57,7 @@ void WriteAll(const std::string& root) {
   WriteElementScenes(base);
   WriteBattleData(base);
   WriteEventPack(base);
+  WriteWeatherArchives(base);
   WriteDayLoginAndTravelFiles(root);
 }
 
