@@ -21,6 +21,7 @@
 #include "world/npcs/npcs.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/man/flash_pics.h"
 #include "world/man/man_manager.h"
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
@@ -111,10 +112,12 @@ void Tqel_SceneCtrl::FreeOwnRole() {
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 1: the path finders.
   CreatePathFinders();
-  // 2: the world-map drawer with its object picture budget (the flash
-  // pictures come with their own work).
+  // 2: the world-map drawer with its object picture budget.
   MakeInto(FPelkDraw, qel_PelkDraw);
   FPelkDraw->SetObjectCacheBudget(kWorldObjectCacheBytes);
+  // The flash picture table, read once for the game stage.
+  MakeInto(FFlashPicTable, qel_FlashPics);
+  FFlashPicTable->LoadTable();
   // 3: the element scene.
   MakeInto(FSceneHandle, qel_SceneHandle);
   // Step 4 (home and headquarters drawers) comes with the map work.
@@ -172,6 +175,8 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FOrgs, qel_Orgs);
   FreeOwned(FFactions, qel_Factions);
   FreeOwned(FMans, qel_Mans);
+  // The men's flash drawers point into the table: it goes after them.
+  FreeOwned(FFlashPicTable, qel_FlashPics);
   FreeOwned(FPlayers, qel_Players);
   FreePathFinders();
 }

@@ -34,6 +34,7 @@ class TLorn_SceneHandle;
 class TPelk_Draw;
 class TPelk_objArray;
 class TParticleSystem;
+class TFlashPicManager;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -410,6 +411,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   std::unique_ptr<TPelk_objArray> FObjArray;
   std::unique_ptr<TParticleSystem> FParticles;
+  std::unique_ptr<TFlashPicManager> FFlashPicTable;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 

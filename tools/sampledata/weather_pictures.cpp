@@ -1,8 +1,8 @@
 #include "sampledata/weather_pictures.h"
 
-#include <filesystem>
 #include <map>
 
+#include "platform/fs.h"
 #include "sampledata/mrg_writer.h"
 #include "scene/weather/b_weather.h"
 
@@ -56,7 +56,7 @@ UiPicture Sprite(const std::string& name, int kind, int set, int frame) {
 }  // namespace
 
 void WriteWeatherArchives(const std::string& root) {
-  std::filesystem::create_directories(root + "pic");
+  plat::CreateDir(root + "pic");
   std::map<std::string, std::map<std::string, std::string>> archives;
   for (uint8_t kind = 1; kind <= 10; ++kind) {
     const TWeatherKindLayout layout = WeatherKindLayout(kind);

@@ -8,6 +8,7 @@
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
+#include "sampledata/flash_pic_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/man_pictures_writer.h"
@@ -58,6 +59,7 @@ void WriteAll(const std::string& root) {
   WriteBattleData(base);
   WriteEventPack(base);
   WriteWeatherArchives(base);
+  WriteFlashPicFiles(base);
   WriteDayLoginAndTravelFiles(root);
 }
 
