@@ -7,7 +7,9 @@
 #include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
+#include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
+#include "windows/special_form.h"
 #include "windows/talk_form.h"
 #include "windows/valent_note_pop.h"
 #include "windows/zuvy_text_input_form.h"
@@ -38,6 +40,10 @@ void RegisterWindows(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("Tqel_CommandPanelButton", [] { return new Tqel_CommandPanelButton(); });
+  registry.AddWindowClass("Tqel_InpowerForm", [] { return new Tqel_InpowerForm(); });
+  registry.AddWindowClass("Tqel_ChgPasswdForm", [] { return new Tqel_ChgPasswdForm(); });
+  registry.AddWindowClass("Tqel_DeleteRoleForm", [] { return new Tqel_DeleteRoleForm(); });
+  registry.AddWindowClass("Tqel_SpecialForm", [] { return new Tqel_SpecialForm(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
