@@ -4,7 +4,6 @@
 
 #include "graphics/pictures/hover_state.h"
 #include "gui/map_object.h"
-#include "graphics/sprites/dravmem8bit.h"
 #include "gui/qel_menu_handler.h"
 #include "world/element_scene_view.h"
 #include "world/ground/bodies.h"
@@ -157,11 +156,6 @@ void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, i
 void Tqel_MapCtrl::DrawObject(Tqel_MapObject& object) {
   const void* hoveredBefore = qel_HoverState.FHoveredControl;
   qel_HoverState.FHoveredControl = nullptr;
-  // The figures test their pixels against the mouse point of this frame.
-  if (qel_MenuHandler) {
-    SpriteHitX = qel_MenuHandler->MouseX;
-    SpriteHitY = qel_MenuHandler->MouseY;
-  }
   object.Draw(FViewX, FViewY);
   if (qel_HoverState.FHoveredControl == static_cast<const void*>(&object)) {
     // Drawn in depth order, so the last figure hit is the one on top.
