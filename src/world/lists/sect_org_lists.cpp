@@ -65,7 +65,7 @@ const TextTable* TitleTableOf(int code) {
 // The title-holder row (1..17) of a sect code, 0 for none.
 int TitleRowOf(int code) {
   if (code == 0) return 0;
-  for (int r = 1; r <= kTitleRows; ++r)
+  for (int r = 1; r <= kSectTitleRows; ++r)
     if (SectCodes[static_cast<size_t>(r)] == code) return r;
   return 0;
 }
@@ -208,7 +208,7 @@ void Tqel_FactionManager::ReadTitleHolders(TNetMsgReader& body) {
     auto& holders = FTitleHolders[static_cast<size_t>(row - 1)];
     for (int p = 0; p < k; ++p) {
       const int32_t id = body.ReadInt32();
-      if (p < kTitlePositions) holders[static_cast<size_t>(p)] = id;
+      if (p < kSectTitlePositions) holders[static_cast<size_t>(p)] = id;
     }
   }
   body.ReadRest();
@@ -217,15 +217,15 @@ void Tqel_FactionManager::ReadTitleHolders(TNetMsgReader& body) {
 std::string Tqel_FactionManager::GetTitleName(int32_t roleId, uint8_t bodyFigure) const {
   if (roleId == 0) return std::string();
   if (qel_StageValueService && qel_StageValueService->IsExemptId(roleId)) return std::string();
-  for (int r = 0; r < kTitleRows; ++r)
-    for (int p = 0; p < kTitlePositions; ++p) {
+  for (int r = 0; r < kSectTitleRows; ++r)
+    for (int p = 0; p < kSectTitlePositions; ++p) {
       if (FTitleHolders[static_cast<size_t>(r)][static_cast<size_t>(p)] != roleId) continue;
       const int code = SectCodes[static_cast<size_t>(r + 1)];
       const TextTable* titles = TitleTableOf(code);
       if (!titles) return std::string();
       int position = p + 1;
       if ((code == 19 || code == 33 || code == 36) && bodyFigure >= kSecondSetFigure)
-        position += kTitlePositions;
+        position += kSectTitlePositions;
       return titles->HasPosition(position) ? titles->At(position) : std::string();
     }
   return std::string();

@@ -28,8 +28,8 @@ struct Tqel_Faction {
 };
 
 // Title holders: 17 rows (one per entry of SectCodes) of 7 positions.
-constexpr int kTitleRows = 17;
-constexpr int kTitlePositions = 7;
+constexpr int kSectTitleRows = 17;
+constexpr int kSectTitlePositions = 7;
 
 class Tqel_FactionManager {
  public:
@@ -73,7 +73,7 @@ class Tqel_FactionManager {
   int32_t FUsedCount = 0;
   std::vector<std::unique_ptr<Tqel_Faction>> FFactions;  // kMaxFactions slots, null = free
   // Rows 1..17 at index 0..16, positions 1..7 at index 0..6.
-  std::array<std::array<int32_t, kTitlePositions>, kTitleRows> FTitleHolders{};
+  std::array<std::array<int32_t, kSectTitlePositions>, kSectTitleRows> FTitleHolders{};
   uint8_t FEventSwitch = 0;
   std::array<uint16_t, 12> FSwitchCodes{10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
   std::array<uint8_t, 12> FSwitches{};
