@@ -25,6 +25,7 @@
 #include "world/man/man_manager.h"
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/role/effect_manager.h"
 #include "world/role/role.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
@@ -298,6 +299,11 @@ void Tqel_SceneCtrl::DrawBackground() {
     default:
       break;
   }
+}
+
+// The own character's timed effects count down while the scene is drawn.
+void Tqel_SceneCtrl::CountDownRoleEffects() {
+  if (EffectManager1) EffectManager1->Tick();
 }
 
 void Tqel_SceneCtrl::DrawGame() {

@@ -327,7 +327,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void LayoutEditorClick() {}
   virtual void LightBuilderTick() {}
   // --- draw steps
-  virtual void CountDownRoleEffects() {}
+  virtual void CountDownRoleEffects();
   virtual void DrawMap();
   virtual void DrawBattle();
   virtual void DrawGame();

@@ -84,6 +84,9 @@ class Tqel_Role {
   bool MeetsItemRequirements(uint16_t code) const;
   void CompactBags();
   void CompactKongfuSlots();
+  // Every slot holding the art takes the level and value; an art not held
+  // is added while fewer than 50 are; level 0 with value 0 removes it.
+  void SetKongfu(uint16_t id, uint16_t level, int32_t value);
   void ClearPricedMarks();
   void SetItemValue(uint16_t code, uint16_t oldValue, uint16_t newValue, uint8_t grade);
   void DecrementShortcutGrade(uint16_t code, uint16_t value, uint8_t grade);
