@@ -214,6 +214,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::string LoginAccount() const override {
     return const_cast<Tqel_SceneCtrl*>(this)->StageHost().AccountName();
   }
+  void StartNpcBattle(int32_t attackId, int16_t npcNo) override;
 
   // --- state (all zero after construction)
   bool FBattlePending = false;

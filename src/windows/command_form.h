@@ -14,6 +14,7 @@
 
 #include "gui/qel_button.h"
 #include "gui/qel_form.h"
+#include "scene/battle_request.h"
 
 class Tqel_CommandForm;
 class Tqel_CloseButton;
@@ -221,20 +222,6 @@ extern Tqel_CommandForm* qel_CommandForm;
 // The panel's button comes and goes with it.
 void BuildCommandForm();
 void FreeCommandForm();
-
-// A battle request prepared for one target: the six setting bytes (the
-// fourth and the battle map from the scene), the seed.
-struct TBattleSetup {
-  uint32_t Target = 0;
-  uint8_t Params[5] = {};  // setting bytes 1..5
-  uint8_t Kind = 0;        // setting byte 6
-  uint32_t Map = 0;
-  uint32_t Seed = 0;
-};
-// b3 = 0 marks an NPC target, whose id is offset into the NPC range.
-TBattleSetup PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
-                           uint8_t b6);
-void SendPreparedBattle(const TBattleSetup& setup, uint16_t wordA, uint16_t wordB);
 
 class Tqel_StageCtrl;
 class TNetMsgReader;

@@ -5,3 +5,4 @@ TShortcutPageService* qel_ShortcutPageService = nullptr;
 TStageValueService* qel_StageValueService = nullptr;
 TRoleSkillService* qel_RoleSkillService = nullptr;
 TSceneService* qel_SceneService = nullptr;
+TControlBarState* qel_ControlBarState = nullptr;

@@ -93,6 +93,24 @@ class TSceneService {
   virtual bool CanTriggerMapEvent(int32_t /*slot*/) { return false; }
   // The logged-in account, for the log lines of refused actions.
   virtual std::string LoginAccount() const { return std::string(); }
+  // The player attacks an NPC: the battle request for the attack id (the
+  // NPC's code) and the NPC's number on its map.
+  virtual void StartNpcBattle(int32_t /*attackId*/, int16_t /*npcNo*/) {}
+};
+
+// The control bar's war state and its pending request, as the NPC click
+// reads and writes them.
+// SEAM: the war feature installs it with its messages; until then no war
+// runs and no event scene is reported.
+class TControlBarState {
+ public:
+  virtual ~TControlBarState() = default;
+  virtual bool WarOn() const { return false; }
+  // The own side of a running war, 1..4.
+  virtual uint8_t WarSide() const { return 0; }
+  virtual bool InEventScene() const { return false; }
+  // A request kept to be sent when the event scene asks for it.
+  virtual void SetPendingRequest(const std::string& /*request*/) {}
 };
 
 // What the own role's updates tell a running battle.
@@ -115,6 +133,7 @@ extern TStageValueService* qel_StageValueService;
 extern TRoleSkillService* qel_RoleSkillService;
 extern TSceneService* qel_SceneService;
 extern TBattleRoleService* qel_BattleRoleService;
+extern TControlBarState* qel_ControlBarState;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

@@ -125,8 +125,8 @@ void Tqel_NPCManager::LoadMapNpcs() {
   if (kind == 6 || kind == 8) return;
   const int32_t scale = Scale();
   // SEAM: the hero-battle slots, the token games' names, the counter spots,
-  // the champion statues, the event scene's figures and the shuffled
-  // places come with the features that keep their state.
+  // the champion statues and the event scene's figures come with the
+  // features that keep their state.
   FHideClock = qel_NowTime;
   const size_t count = std::min<size_t>(qel_MapNpcEntries.size(), kMaxNpcEntries);
   for (size_t k = 0; k < count; ++k) {
@@ -144,6 +144,34 @@ void Tqel_NPCManager::LoadMapNpcs() {
       for (int32_t i = 0; i < 10; ++i)
         n.FLines[static_cast<size_t>(i)] = LineText(n.FLineTextId + i);
     }
+  }
+  // The puzzle maps deal their NPCs new places on each entry.
+  const uint16_t map = NpcOwnMap();
+  if (map == 15195) ShuffleNpcPlaces(2);
+  if (In(map, 15462, 15468)) ShuffleNpcPlaces(1);
+}
+
+void Tqel_NPCManager::ShuffleNpcPlaces(int32_t kind) {
+  const auto shuffled = [kind](const Tqel_NPC& n) {
+    return kind == 1 ? n.FCode == 41231 : kind == 2 && (n.FCode == 41073 || n.FCode == 41074);
+  };
+  std::vector<Tqel_NPC*> group;
+  for (int32_t i = 0; i < FCount; ++i)
+    if (Tqel_NPC* n = FItems[static_cast<size_t>(i)].get(); n && shuffled(*n)) group.push_back(n);
+  // Fisher-Yates over the NPCs' whole places: where they stand, where they
+  // come home to and where a walk started.
+  for (size_t i = group.size(); i > 1; --i) {
+    Tqel_NPC& a = *group[i - 1];
+    Tqel_NPC& b = *group[NpcRandom(static_cast<uint32_t>(i))];
+    if (&a == &b) continue;
+    std::swap(a.FX, b.FX);
+    std::swap(a.FY, b.FY);
+    std::swap(a.FHomeX, b.FHomeX);
+    std::swap(a.FHomeY, b.FHomeY);
+    std::swap(a.FStartX, b.FStartX);
+    std::swap(a.FStartY, b.FStartY);
+    std::swap(a.FTargetX, b.FTargetX);
+    std::swap(a.FTargetY, b.FTargetY);
   }
 }
 

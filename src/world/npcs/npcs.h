@@ -108,6 +108,9 @@ class Tqel_NPCManager {
   int32_t IndexOfNpcAt(uint16_t code, int32_t x, int32_t y) const;
   int32_t IndexOfNthNpc(uint16_t code, int32_t n) const;
   void AddOrRemoveObject(uint16_t code, int32_t x, int32_t y, uint8_t op);
+  // Deals the places of the map's NPCs of code 41231 (kind 1), or of codes
+  // 41073 and 41074 (kind 2), out anew among themselves.
+  void ShuffleNpcPlaces(int32_t kind);
 
   Tqel_NPC* NpcAt(int32_t slot) const {
     return slot >= 0 && slot < FCount ? FItems[static_cast<size_t>(slot)].get() : nullptr;

@@ -314,6 +314,8 @@ class Tqel_Role {
   uint16_t FReadingLevel = 0;
   uint16_t FTradeLevel = 0;
   uint16_t FGetOnCartID = 0;
+  // Set while the role takes part in a team hero battle (battle mode 19).
+  uint8_t FMode19Flag = 0;
   uint16_t FWorkSpotX = 0, FWorkSpotY = 0;
   int16_t FWorkToolA = 0, FWorkToolB = 0;
   uint16_t FWorkToolCode = 0;
