@@ -90,7 +90,9 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // 0 and 1) and on the diamond floors (6 and 8).
   static constexpr int32_t kGridSize = 101;
   // The occupancy grid with corner cell (col0, row0): walk targets of the
-  // men on the own map -2, walled cells -1, the rest 0.
+  // men on the own map -2, walled cells -1, the rest 0. A search mostly
+  // ends on the first rings, so a cell's wall is looked up when the cell is
+  // first read, not for all 101 x 101 cells at once.
   void BuildOccupancyGrid(int32_t col0, int32_t row0);
   // The same grid centred on the own man's cell, without him.
   void BuildOccupancyAroundOwnMan();
@@ -116,15 +118,22 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // Floors: a point on a walled cell moves to the free neighbour whose map
   // point is nearest (first in the offset order on ties).
   void NearestFreeDiamondCell(int32_t& x, int32_t& y);
-  int16_t GridAt(int32_t gc, int32_t gr) const {
-    return FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
-  }
+  // A grid cell's value, its wall looked up on the first read.
+  int16_t GridAt(int32_t gc, int32_t gr) const;
   std::array<std::array<int32_t, 2>, 400> FSpots{};
   int32_t FSpotCount = 0;
   int32_t FGridCol = 0, FGridRow = 0;
-  std::array<std::array<int16_t, kGridSize>, kGridSize> FGrid{};
+  mutable std::array<std::array<int16_t, kGridSize>, kGridSize> FGrid{};
 
  private:
+  // Clears the grid for a new corner; walls of the scene kind (none for
+  // kGridNoWalls) are looked up as cells are read.
+  void StartGrid(int32_t col0, int32_t row0, uint8_t wallKind);
+  static constexpr uint8_t kGridNoWalls = 0xFF;
+  // The build a cell's wall was last looked up for.
+  mutable std::array<std::array<uint32_t, kGridSize>, kGridSize> FGridWallsRead{};
+  uint32_t FGridBuild = 0;
+  uint8_t FGridWallKind = kGridNoWalls;
   // A ground item freed while its label was under the mouse is forgotten.
   void HoverTargetDestroyed(Tqel_HoverTarget* target) override;
   void DrawWorldMap();

@@ -40,8 +40,8 @@ bool WaterMonster(uint16_t code) {
 }
 // Whether a monster of the code may not stand on a map point: water
 // monsters keep to the water, the others to the walk cells.
-bool HunterBlockedAt(uint16_t code, int32_t x, int32_t y) {
-  switch (HunterSceneKind()) {
+bool HunterBlockedIn(uint8_t kind, uint16_t code, int32_t x, int32_t y) {
+  switch (kind) {
     case 0:
       if (!qel_MapDrawer) return false;
       if (WaterMonster(code)) return !qel_MapDrawer->IsWaterAt(x, y);
@@ -51,6 +51,9 @@ bool HunterBlockedAt(uint16_t code, int32_t x, int32_t y) {
     default:
       return false;
   }
+}
+bool HunterBlockedAt(uint16_t code, int32_t x, int32_t y) {
+  return HunterBlockedIn(HunterSceneKind(), code, x, y);
 }
 // The path window of a scene kind: cell size, columns, rows and the
 // farthest apart two cells may lie for a search.
@@ -76,11 +79,14 @@ int32_t WindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
 }
 // Fills the finder's window with the walls a monster of the code meets.
 void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int32_t originRow) {
+  // The scene kind is asked once for the whole window.
+  const uint8_t kind = HunterSceneKind();
   for (int32_t r = 0; r < g.Rows; ++r)
     for (int32_t c = 0; c < g.Columns; ++c) {
       const int32_t x = (originCol + c) * g.Cell + g.Cell / 2;
       const int32_t y = (originRow + r) * g.Cell + g.Cell / 2;
-      const bool blocked = originCol + c < 0 || originRow + r < 0 || HunterBlockedAt(code, x, y);
+      const bool blocked =
+          originCol + c < 0 || originRow + r < 0 || HunterBlockedIn(kind, code, x, y);
       g.Finder->SetCell(c, r, blocked ? -1 : 0);
     }
 }

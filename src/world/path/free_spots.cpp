@@ -45,12 +45,34 @@ void ToFloorCell(int32_t x, int32_t y, int32_t& u, int32_t& v) {
 
 }  // namespace
 
-void Tqel_MapCtrl::BuildOccupancyGrid(int32_t col0, int32_t row0) {
+void Tqel_MapCtrl::StartGrid(int32_t col0, int32_t row0, uint8_t wallKind) {
   for (auto& column : FGrid) column.fill(0);
   FGridCol = col0;
   FGridRow = row0;
+  FGridWallKind = wallKind;
+  if (++FGridBuild == 0) {
+    for (auto& column : FGridWallsRead) column.fill(0);
+    FGridBuild = 1;
+  }
+}
+
+int16_t Tqel_MapCtrl::GridAt(int32_t gc, int32_t gr) const {
+  int16_t& v = FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
+  uint32_t& read = FGridWallsRead[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
+  if (read != FGridBuild) {
+    read = FGridBuild;
+    // A wall outweighs a man's walk target on the same cell.
+    if (FGridWallKind != kGridNoWalls &&
+        IsWalkCellBlocked(FGridWallKind, FGridCol + gc, FGridRow + gr))
+      v = kGridBlocked;
+  }
+  return v;
+}
+
+void Tqel_MapCtrl::BuildOccupancyGrid(int32_t col0, int32_t row0) {
   const uint8_t kind = WalkSceneKind();
   const int32_t c = WalkCellSize(kind);
+  StartGrid(col0, row0, c == 0 ? kGridNoWalls : kind);
   if (c == 0) return;
   if (qel_Mans && qel_Mans->MyRole) {
     const uint16_t map = qel_Mans->MyRole->NowMap;
@@ -66,20 +88,17 @@ void Tqel_MapCtrl::BuildOccupancyGrid(int32_t col0, int32_t row0) {
            [static_cast<size_t>(man->FTargetY / c - row0)] = kGridTarget;
     }
   }
-  for (int32_t gc = 0; gc < kGridSize; ++gc)
-    for (int32_t gr = 0; gr < kGridSize; ++gr)
-      if (IsWalkCellBlocked(kind, col0 + gc, row0 + gr))
-        FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)] = kGridBlocked;
 }
 
 void Tqel_MapCtrl::BuildOccupancyAroundOwnMan() {
-  for (auto& column : FGrid) column.fill(0);
   const uint8_t kind = WalkSceneKind();
   const int32_t c = WalkCellSize(kind);
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  if (c == 0 || own == nullptr) return;
-  FGridCol = own->FX / c - kGridHalf;
-  FGridRow = own->FY / c - kGridHalf;
+  if (c == 0 || own == nullptr) {
+    StartGrid(FGridCol, FGridRow, kGridNoWalls);
+    return;
+  }
+  StartGrid(own->FX / c - kGridHalf, own->FY / c - kGridHalf, kind);
   const int32_t left = FGridCol * c, top = FGridRow * c;
   const int32_t right = left + kGridSize * c, bottom = top + kGridSize * c;
   for (int i = 0; i < qel_Mans->FManCount; ++i) {
@@ -91,10 +110,6 @@ void Tqel_MapCtrl::BuildOccupancyAroundOwnMan() {
     FGrid[static_cast<size_t>(man->FTargetX / c - FGridCol)]
          [static_cast<size_t>(man->FTargetY / c - FGridRow)] = kGridTarget;
   }
-  for (int32_t gc = 0; gc < kGridSize; ++gc)
-    for (int32_t gr = 0; gr < kGridSize; ++gr)
-      if (IsWalkCellBlocked(kind, FGridCol + gc, FGridRow + gr))
-        FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)] = kGridBlocked;
 }
 
 void Tqel_MapCtrl::FindFreeCellOnRing(int32_t col, int32_t row, int32_t r) {
@@ -102,7 +117,7 @@ void Tqel_MapCtrl::FindFreeCellOnRing(int32_t col, int32_t row, int32_t r) {
   auto tryCell = [&](int32_t mc, int32_t mr) {
     const int32_t gc = mc - FGridCol, gr = mr - FGridRow;
     if (gc < 0 || gr < 0 || gc >= kGridSize || gr >= kGridSize) return false;
-    if (FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)] < 0) return false;
+    if (GridAt(gc, gr) < 0) return false;
     FSpots[0] = {gc, gr};
     FSpotCount = 1;
     return true;
@@ -140,9 +155,8 @@ bool Tqel_MapCtrl::FindFreeSpotForFollower(int32_t& x, int32_t& y, int32_t rings
   const int32_t col = x / c, row = y / c;
   const int32_t gc = col - FGridCol, gr = row - FGridRow;
   if (gc < 0 || gr < 0 || gc >= kGridSize || gr >= kGridSize) return true;
-  int16_t& own = FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
-  if (own >= 0) {
-    own = kGridTaken;
+  if (GridAt(gc, gr) >= 0) {
+    FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)] = kGridTaken;
     return true;
   }
   for (int32_t r = 1; r <= rings; ++r) {

@@ -1,0 +1,230 @@
+// One frame of a crowded map's NPCs and monsters: 800 NPCs (half of them
+// pacing) and 500 monsters (wandering, 50 of them chasing the own man),
+// every one ticked and put on the draw list, beside the floor of the same
+// work done bare: one walk-formula step and one draw-list insert per
+// figure. The worst frame has all 50 chasers at a turn, so each one fills
+// its path window and searches a new path; a plain frame has them walking.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/util/frame_clock.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_drawer.h"
+#include "world/npcs/hunters.h"
+#include "world/npcs/npcs.h"
+#include "world/path/find_path.h"
+#include "world/world_services.h"
+
+namespace {
+
+constexpr int kNpcs = 800;
+constexpr int kMonsters = 500;
+constexpr int kChasers = 50;
+constexpr uint32_t kFrameMs = 20;
+
+// An open field with a wall every 7th cell of every 5th row: the chasers'
+// paths have to turn.
+class FieldDrawer : public TMapDrawer {
+ public:
+  bool IsBlockedCell(int32_t col, int32_t row) const override {
+    return row % 5 == 0 && col % 7 == 3;
+  }
+};
+
+class FieldScene : public TSceneService {
+ public:
+  uint16_t CurrentMap() const override { return 2000; }
+  uint8_t GameHour() const override { return 5; }
+};
+
+struct ChaserStart {
+  int32_t x, y;
+};
+
+struct Crowd {
+  std::unique_ptr<Tqel_PlayerManager> players = std::make_unique<Tqel_PlayerManager>();
+  std::unique_ptr<Tqel_ManManager> mans;
+  std::unique_ptr<Tqel_NPCManager> npcs = std::make_unique<Tqel_NPCManager>();
+  std::unique_ptr<Tqel_HunterManager> hunters = std::make_unique<Tqel_HunterManager>();
+  std::unique_ptr<Tqel_MapCtrl> view = std::make_unique<Tqel_MapCtrl>();
+  FieldDrawer drawer;
+  FieldScene scene;
+  std::vector<ChaserStart> chaserStarts;
+  const int32_t viewX = 1600, viewY = 1200;
+
+  Crowd() {
+    qel_NowTime = 100000;
+    qel_Players = players.get();
+    mans = std::make_unique<Tqel_ManManager>(1);
+    qel_Mans = mans.get();
+    qel_MapCtrl = view.get();
+    view->SetMapSize(4000, 4000);
+    qel_MapDrawer = &drawer;
+    qel_SceneService = &scene;
+    qel_NPCManager = npcs.get();
+    qel_HunterManager = hunters.get();
+    CreatePathFinders();
+    Tqel_Man& own = *mans->MyRole;
+    own.NowMap = 2000;
+    own.SetX(viewX + 400);
+    own.SetY(viewY + 300);
+    own.FTargetX = own.GetX();
+    own.FTargetY = own.GetY();
+    std::mt19937 random(39);
+    const auto inView = [&](int32_t margin, int32_t& x, int32_t& y) {
+      x = viewX + margin + static_cast<int32_t>(random() % static_cast<uint32_t>(800 - 2 * margin));
+      y = viewY + margin + static_cast<int32_t>(random() % static_cast<uint32_t>(600 - 2 * margin));
+    };
+    for (int i = 0; i < kNpcs; ++i) {
+      const int32_t slot = npcs->AddNpc(static_cast<int16_t>(i), 30001, "npc");
+      Tqel_NPC& n = *npcs->NpcAt(slot);
+      inView(60, n.FX, n.FY);
+      n.FHomeX = n.FStartX = n.FTargetX = n.FX;
+      n.FHomeY = n.FStartY = n.FTargetY = n.FY;
+      // Every other NPC paces between its home and a point nearby.
+      n.FWander = i % 2 == 0 ? 1 : 0;
+      n.FAltX = n.FX + 40;
+      n.FAltY = n.FY + 20;
+      n.FVisible = true;
+    }
+    for (int i = 0; i < kMonsters; ++i) {
+      const int32_t slot = hunters->Add(static_cast<uint16_t>(i), static_cast<uint16_t>(i), 300);
+      Tqel_Hunter& h = *hunters->GetAt(slot);
+      // Homes far enough inside the view that a wander (110 px at most,
+      // a free spot up to 50 px beyond) stays in it.
+      inView(170, h.FX, h.FY);
+      h.FHomeX = h.FStartX = h.FTargetX = h.FX;
+      h.FHomeY = h.FStartY = h.FTargetY = h.FY;
+      h.FVisible = true;
+      if (i < kChasers) {
+        // 200..400 px from the own man, inside their leash.
+        const double a = i * 0.7;
+        h.FX = own.GetX() + static_cast<int32_t>(std::cos(a) * (200 + i * 4));
+        h.FY = own.GetY() + static_cast<int32_t>(std::sin(a) * (150 + i * 3));
+        h.FHomeX = h.FX;
+        h.FHomeY = h.FY;
+        chaserStarts.push_back({h.FX, h.FY});
+        h.FState = kHunterChasing;
+        h.FTarget = &own;
+        h.FTargetId = own.FRoleID;
+      }
+    }
+  }
+  ~Crowd() {
+    FreePathFinders();
+    qel_HunterManager = nullptr;
+    qel_NPCManager = nullptr;
+    qel_SceneService = nullptr;
+    qel_MapDrawer = nullptr;
+    qel_MapCtrl = nullptr;
+    qel_Mans = nullptr;
+    qel_Players = nullptr;
+  }
+  // The chasers back at their places, each standing at a turn (start and
+  // target alike), so that its next step searches a new path.
+  void ChasersAtATurn() {
+    for (int i = 0; i < kChasers; ++i) {
+      Tqel_Hunter& h = *hunters->GetAt(i);
+      h.FX = h.FStartX = h.FTargetX = chaserStarts[static_cast<size_t>(i)].x;
+      h.FY = h.FStartY = h.FTargetY = chaserStarts[static_cast<size_t>(i)].y;
+      h.FState = kHunterChasing;
+    }
+  }
+  void Frame() {
+    qel_NowTime += kFrameMs;
+    view->ClearDrawList();
+    npcs->Tick();
+    hunters->Tick();
+    npcs->AddToDrawList(viewX, viewY);
+    hunters->AddToDrawList(viewX, viewY);
+  }
+};
+
+Crowd& C() {
+  static Crowd c;
+  return c;
+}
+
+int ChasersStillChasing(const Crowd& c) {
+  int n = 0;
+  for (int i = 0; i < kChasers; ++i) n += c.hunters->GetAt(i)->FState == kHunterChasing;
+  return n;
+}
+
+void BM_NpcsAndMonstersFrameAllChasersReplan(benchmark::State& state) {
+  Crowd& c = C();
+  for (auto _ : state) {
+    c.ChasersAtATurn();
+    c.Frame();
+    benchmark::DoNotOptimize(c.view->FDrawCount);
+  }
+  if (ChasersStillChasing(c) != kChasers) state.SkipWithError("a chaser stopped chasing");
+  if (c.view->FDrawCount != kNpcs + kMonsters) {
+    static std::string why;
+    why = "figures missing on the list: " + std::to_string(c.view->FDrawCount);
+    state.SkipWithError(why.c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
+}
+BENCHMARK(BM_NpcsAndMonstersFrameAllChasersReplan)->Unit(benchmark::kMicrosecond);
+
+void BM_NpcsAndMonstersFrameChasersWalking(benchmark::State& state) {
+  Crowd& c = C();
+  c.ChasersAtATurn();
+  c.Frame();  // every chaser has a path now
+  int frames = 0;
+  for (auto _ : state) {
+    // Back to the start every second of game time, before anyone arrives.
+    if (++frames % 50 == 0) {
+      c.ChasersAtATurn();
+      c.Frame();
+    }
+    c.Frame();
+    benchmark::DoNotOptimize(c.view->FDrawCount);
+  }
+  if (ChasersStillChasing(c) != kChasers) state.SkipWithError("a chaser stopped chasing");
+  state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
+}
+BENCHMARK(BM_NpcsAndMonstersFrameChasersWalking)->Unit(benchmark::kMicrosecond);
+
+// The peer: every figure takes one bare walk step toward its target (the
+// distance, a step of speed x 20 ms, the new point) and goes on the list.
+void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
+  struct Figure {
+    double x, y, tx, ty;
+  };
+  std::vector<Figure> figures;
+  std::mt19937 random(40);
+  for (int i = 0; i < kNpcs + kMonsters; ++i) {
+    const double x = 1600 + random() % 800, y = 1200 + random() % 600;
+    figures.push_back({x, y, x + random() % 200 - 100.0, y + random() % 200 - 100.0});
+  }
+  auto view = std::make_unique<Tqel_MapCtrl>();
+  for (auto _ : state) {
+    view->ClearDrawList();
+    for (Figure& f : figures) {
+      const double dx = f.tx - f.x, dy = f.ty - f.y;
+      const double d = std::sqrt(dx * dx + dy * dy);
+      const double step = 200.0 * kFrameMs / 1000.0;
+      if (d > step) {
+        f.x += dx * step / d;
+        f.y += dy * step / d;
+      }
+      view->AddDrawItem(nullptr, 0, static_cast<int32_t>(f.x), static_cast<int32_t>(f.y));
+    }
+    benchmark::DoNotOptimize(view->FDrawCount);
+  }
+  state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
+}
+BENCHMARK(BM_BareWalkStepsAndListInserts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
