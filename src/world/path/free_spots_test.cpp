@@ -56,6 +56,34 @@ TEST_F(FreeSpots, FindFreeSpotLeavesTheOwnCellAndKeepsTheOffset) {
   EXPECT_EQ((Point{x, y}), (Point{100, 100}));
 }
 
+TEST_F(FreeSpots, EveryGridCellReadsItsWallAndTheMensTargets) {
+  // Walls scattered over the map, two men's walk targets, one of them on a
+  // wall: each cell's value is the same whenever and in whatever order it
+  // is read, and a second build forgets nothing of the map.
+  for (int r = 0; r < 200; ++r)
+    for (int c = 0; c < 200; ++c)
+      if ((r * 7 + c * 13) % 11 == 0)
+        drawer.world.rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+  Tqel_Man& a = Add(30001, 0, 0);
+  a.FTargetX = 40 * 16 + 3;
+  a.FTargetY = 30 * 16 + 3;
+  Tqel_Man& b = Add(30002, 0, 0);
+  b.FTargetX = 0 * 16 + 1;  // cell (0, 0) is a wall
+  b.FTargetY = 0 * 16 + 1;
+  for (int build = 0; build < 2; ++build) {
+    mapCtrl.BuildOccupancyGrid(-10, -5);
+    for (int gc = Tqel_MapCtrl::kGridSize - 1; gc >= 0; --gc)
+      for (int gr = 0; gr < Tqel_MapCtrl::kGridSize; ++gr) {
+        const int col = gc - 10, row = gr - 5;
+        const bool wall = drawer.world.Blocked(col, row);
+        const bool target = (col == 40 && row == 30) || (col == 0 && row == 0);
+        const int16_t want = wall ? -1 : target ? -2 : 0;
+        ASSERT_EQ(mapCtrl.GridAt(gc, gr), want) << col << "," << row;
+        ASSERT_EQ(mapCtrl.GridAt(gc, gr), want) << "read twice";
+      }
+  }
+}
+
 TEST_F(FreeSpots, FollowersKeepAFreeCellAndTakeTurns) {
   Own().SetX(50 * 16 + 8);
   Own().SetY(50 * 16 + 8);
