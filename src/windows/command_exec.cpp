@@ -257,13 +257,30 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 1012:
       if (qel_Role1 && IsBelowExtendedStaffLimit(qel_Role1->FRoleId)) SelectChannelOn(8);
       return;
+    case 2000:
+    case 2002:
+    case 2003:
+    case 2005:
+    case 2006:
+    case 2007:
+      RunFightCommand(c);
+      return;
     case 2001:
       ArmPick(6, &Tqel_CommandForm::PickEvaluateTarget);
       return;
-    case 2014:
+    case 2014: {
       if (qel_Role1 && IsProtectedRoleId(qel_Role1->FRoleId)) return;
+      const int32_t map = SceneMap();
+      if (map == 2700) return Notice("比武场内只能切磋");
+      if (OneOf(map, {64, 1744, 6460, 6461, 6462, 17108}) || In(map, 1706, 1721))
+        return Notice("特殊场景不能使用此指令");
+      if (map == 1802) return Notice("监狱内无法战斗");
+      if (qel_Mans && qel_Mans->MyRole && !IsManActive(*qel_Mans->MyRole))
+        return Notice("目前无法攻击别人");
+      if (w.RefuseActionHere && w.RefuseActionHere(6)) return;
       ArmPick(10, &Tqel_CommandForm::PickArrestTarget);
       return;
+    }
     case 3008:
     case 3010:
       FArtCommand = c;

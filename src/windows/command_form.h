@@ -150,6 +150,18 @@ class Tqel_CommandForm : public Tqel_Form {
 
   // --- cursor-target actions (target_actions.cpp)
   void PickArrestTarget();
+  // The fights of the action page (command_fights.cpp): 2000 attack, 2002
+  // help call, 2003 call to fight, 2005 and 2006 join, 2007 watch.
+  void RunFightCommand(int32_t command);
+  void PickAttackTarget();
+  void AttackConfirmed(bool ok, int32_t roleId);
+  void AttackNpcConfirmed(bool ok, int32_t npcNo);
+  void PickChallengeTarget();
+  // By the cursor kind the pick was armed with.
+  void DispatchBattlePick();
+  // Join (5), watch (6) or join several sides (8) the battle of the man
+  // under the mouse.
+  void PickBattleTarget(uint8_t battleKind);
   void PickArtTarget();
   void PickLaunchPoint();
   void PlaceCampfire();

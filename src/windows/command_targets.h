@@ -17,6 +17,10 @@ void CommandNotice(const std::string& gbk);
 Tqel_Man* HoveredMan();
 Tqel_NPC* HoveredNpc();
 bool HoveredNothing();
+// The id to join or watch the battle of a man by (his team leader's when
+// he is in a team), -1 when he is not fighting, is down, or is the own man
+// or the own team's leader.
+int32_t GetBattleTargetId(const Tqel_Man& man);
 // The own character's figure is one of the merchant figures.
 bool OwnFigureIsMerchant();
 
