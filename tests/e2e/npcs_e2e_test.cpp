@@ -134,4 +134,51 @@ TEST(NpcsE2E, TheStreetsMonstersEngageTheOwnMan) {
   EXPECT_EQ(engaged, (std::set<int>{0, 1, 2, 3}));
 }
 
+// The attack command of the command panel's action page, then a click on
+// the bandit chief's name: the battle request reaches the server with his
+// code in the NPC range and his number on the map, and the server's battle
+// opens.
+TEST(NpcsE2E, TheAttackCommandOnTheBanditChiefAsksTheServerForABattle) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  const int nameX = Spots::kBanditX - kNpcViewX - 40, nameY = Spots::kBanditY - kNpcViewY - 82;
+  const std::string name = std::to_string(nameX + 20) + " " + std::to_string(nameY + 7);
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << "3000 shot entry.bmp\n"
+                                         << "5000 move 778 213\n5050 click 778 213\n"  // panel
+                                         << "5300 move 311 193\n5350 click 311 193\n"  // actions
+                                         << "5500 move 265 235\n5550 click 265 235\n"  // attack
+                                         << "6000 move " << name << "\n"
+                                         << "6100 click " << name << "\n"
+                                         << "7400 shot battle.bmp\n7500 close\n";
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool moved = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 420, [&] {
+    if (!moved && std::filesystem::exists(dir.path() / "entry.bmp")) {
+      moved = true;
+      server.SendSceneChange(3300, kNpcStreetX, kNpcStreetY, 4);
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  const std::vector<std::string> asked = Bodies(server.Requests(), 48);
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_GE(asked[0].size(), 23u);
+  const auto u32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+      v = v << 8 | static_cast<uint8_t>(asked[0][at + static_cast<size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(u32(1), 100000000u + Spots::kBanditCode) << "his code in the NPC range";
+  EXPECT_EQ(asked[0].substr(5, 6), std::string("\x01\x01\x00\x01\x00\x01", 6))
+      << "one NPC target, the element scene's ground, battle kind 1";
+  EXPECT_EQ(static_cast<uint8_t>(asked[0][21]) | static_cast<uint8_t>(asked[0][22]) << 8,
+            Spots::kBanditNo)
+      << "his number on the map";
+  EXPECT_EQ(Bodies(server.Requests(), 130).size(), 0u) << "no monster had seen him yet";
+}
+
 }  // namespace

@@ -82,7 +82,7 @@ std::string EncodeMonsterEntryList(const std::vector<SampleMonsterEntry>& entrie
 
 std::vector<SampleNpcEntry> SampleTownNpcs() {
   using S = SampleTownNpcSpots;
-  std::vector<SampleNpcEntry> out(6);
+  std::vector<SampleNpcEntry> out(7);
   out[0] = {S::kWaiterNo, 100, TownGbk("店小二"), S::kWaiterX / 20, S::kWaiterY / 20, 4};
   out[1] = {21, 101, TownGbk("铁匠"), 63, 32, 2, 1, 67, 32};
   out[2] = {22, 50, TownGbk("说书人"), 71, 30, 4, 3};
@@ -92,6 +92,10 @@ std::vector<SampleNpcEntry> SampleTownNpcs() {
   out[4].from = TownHour(5);
   out[4].to = TownHour(7);
   out[5] = {25, 200, TownGbk("少林罗汉"), 74, 32, 6};
+  // A bandit chief of a sect that may be challenged: the attack command's
+  // target on the high street.
+  out[6] = {S::kBanditNo,     S::kBanditCode,   TownGbk("山贼头目"),
+            S::kBanditX / 20, S::kBanditY / 20, 4};
   return out;
 }
 
@@ -105,7 +109,9 @@ std::vector<SampleMonsterEntry> SampleTownMonsters() {
 std::vector<SampleNpc> SampleTownNpcRecords() {
   return {{301, TownGbk("野猪"), 0, 10598, 900, 250, 14, 60, 0, 0, 0},
           {13009, TownGbk("卖花姑娘"), 0, 10002, 300, 100, 23, 100, 0, 0, 0},
-          {41262, TownGbk("铸剑师"), 0, 10010, 500, 200, 23, 100, 0, 0, 0}};
+          {41262, TownGbk("铸剑师"), 0, 10010, 500, 200, 23, 100, 0, 0, 0},
+          {SampleTownNpcSpots::kBanditCode, TownGbk("山贼头目"), 0, 10101, 1500, 500, 34, 900,
+           SampleTownNpcSpots::kBanditSect, 0, 0}};
 }
 
 void AddTownNpcEvents(SampleScript& s) {
@@ -121,6 +127,7 @@ void AddTownNpcEvents(SampleScript& s) {
               {"forge", TalkPages({1104})},
               {"flower girl", TalkPages({1105})},
               {"monk", TalkPages({1106})},
+              {"bandit", TalkPages({1107})},
               {"wolf", Notice(1110)},
               {"boar", Notice(1111)}};
   for (const auto& row : rows) {
@@ -134,8 +141,9 @@ void AddTownNpcObjects(std::vector<SampleMapObject>& objects) {
   const struct {
     uint16_t slot;
     const char* name;
-  } rows[] = {{20, "店小二"},   {21, "铁匠"},     {22, "说书人"},        {23, "铸剑师"},
-              {24, "卖花姑娘"}, {25, "少林罗汉"}, {kWolfObject, "野狼"}, {kBoarObject, "野猪"}};
+  } rows[] = {{20, "店小二"},   {21, "铁匠"},          {22, "说书人"},
+              {23, "铸剑师"},   {24, "卖花姑娘"},      {25, "少林罗汉"},
+              {26, "山贼头目"}, {kWolfObject, "野狼"}, {kBoarObject, "野猪"}};
   int32_t event = kTownNpcFirstEvent;
   for (const auto& row : rows) {
     SampleMapObject o;
@@ -157,6 +165,7 @@ std::vector<std::pair<uint32_t, std::string>> TownNpcTexts() {
       {1104, TownGbk("铸剑师：好铁配好炉，要打什么尽管说。")},
       {1105, TownGbk("卖花姑娘：午时的花开得最好，买一枝吧。")},
       {1106, TownGbk("少林罗汉：阿弥陀佛，施主可是来切磋武艺？")},
+      {1107, TownGbk("山贼头目：此路是我开，要想从此过，留下买路财！")},
       {1110, TownGbk("一只野狼扑了上来！")},
       {1111, TownGbk("一头野猪冲了过来！")},
   };

@@ -67,6 +67,11 @@ struct SampleTownNpcSpots {
   static constexpr int32_t kWaiterX = 1220, kWaiterY = 600;
   static constexpr int16_t kForgeNo = 23;
   static constexpr int32_t kForgeX = 1300, kForgeY = 560;
+  // The bandit chief: an NPC of a challengeable sect, north of the street.
+  static constexpr int16_t kBanditNo = 26;
+  static constexpr uint16_t kBanditCode = 12001;
+  static constexpr uint8_t kBanditSect = 20;
+  static constexpr int32_t kBanditX = 1400, kBanditY = 520;
   static constexpr uint32_t kWaiterText = 1101;
   static constexpr uint32_t kWolfText = 1110;
 };

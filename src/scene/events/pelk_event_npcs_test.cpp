@@ -15,11 +15,11 @@ using eventtest::EventFixture;
 using NpcsOfThePack = EventFixture;
 
 TEST_F(NpcsOfThePack, EnteringTheTownFillsItsNpcsFromThePack) {
-  ASSERT_EQ(qel_MapNpcEntries.size(), 6u);
+  ASSERT_EQ(qel_MapNpcEntries.size(), 7u);
   ASSERT_EQ(qel_MapMonsterEntries.size(), 4u);
   EXPECT_EQ(qel_MapMonsterEntries[0].EventNo, 30);
   ASSERT_NE(qel_NPCManager, nullptr);
-  EXPECT_EQ(qel_NPCManager->FLiveCount, 6);
+  EXPECT_EQ(qel_NPCManager->FLiveCount, 7);
   using S = sampledata::SampleTownNpcSpots;
   const Tqel_NPC* waiter = qel_NPCManager->FindByNo(S::kWaiterNo);
   ASSERT_NE(waiter, nullptr);
@@ -76,11 +76,11 @@ TEST_F(NpcsOfThePack, DamagedEntriesLeaveWhatIsWholeAndAreLogged) {
   scene->CreateManagers(eventtest::kEventOwnId);
   Own().NowMap = 3300;
   const std::string log = Logged([&] { scene->EnterScene(3300); });
-  EXPECT_EQ(qel_MapNpcEntries.size(), 5u);
+  EXPECT_EQ(qel_MapNpcEntries.size(), 6u);
   EXPECT_TRUE(qel_MapMonsterEntries.empty());
-  EXPECT_NE(log.find("NPC entries 3300.npc: 1 of 6 entries left out"), std::string::npos) << log;
+  EXPECT_NE(log.find("NPC entries 3300.npc: 1 of 7 entries left out"), std::string::npos) << log;
   EXPECT_NE(log.find("monster entries 3300.mon"), std::string::npos) << log;
-  EXPECT_EQ(qel_NPCManager->FLiveCount, 5);
+  EXPECT_EQ(qel_NPCManager->FLiveCount, 6);
 }
 
 }  // namespace
