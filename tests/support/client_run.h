@@ -2,10 +2,13 @@
 // Runs the built client headless as a separate program in a data folder,
 // the way a player's installation runs it, and reads what it leaves behind:
 // logs and screenshots.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +34,15 @@ inline fs::path InstallClient(const fs::path& folder) {
   return target;
 }
 
+// A client that has not ended after this long hangs: it is killed, so that
+// one stuck road fails its own test instead of the whole shard's time
+// limit. Roads end by their frame count; the slowest, under the sanitizers
+// on a loaded machine, take about a minute and a half.
+inline constexpr std::chrono::seconds kClientWatchdog{420};
+
 // Starts the client in folder under SDL's dummy drivers, with the
 // environment variables of env set (an empty value unsets one); its exit
-// status (-1 when it did not exit normally).
+// status (-1 when it did not exit normally, -2 when the watchdog killed it).
 inline int RunClient(const fs::path& folder, const std::vector<std::string>& args,
                      const std::vector<std::pair<std::string, std::string>>& env = {}) {
   const std::string binary = (folder / "client").string();
@@ -54,7 +63,20 @@ inline int RunClient(const fs::path& folder, const std::vector<std::string>& arg
   }
   if (pid < 0) return -1;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + kClientWatchdog;
+  while (true) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0) return -1;
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "the client in %s did not end within %lld s: killed\n", folder.c_str(),
+                   static_cast<long long>(kClientWatchdog.count()));
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -2;
+    }
+    usleep(2000);  // the watchdog's poll, not a wait for the client's work
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

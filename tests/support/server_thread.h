@@ -68,6 +68,20 @@ inline int RunClientWithServer(const std::filesystem::path& folder, testserver::
   return status;
 }
 
+// The same with every clock of the client stepped by its frames (20 ms a
+// frame): for roads that count on the game's time, which on a loaded
+// machine would otherwise run ahead of the frames.
+inline int RunSteppedClientWithServer(const std::filesystem::path& folder,
+                                      testserver::TestServer& server, const std::string& script,
+                                      int frames, std::function<void()> after_poll = {}) {
+  ServerThread thread(server, std::move(after_poll));
+  const int status = RunClient(
+      folder, {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script", script,
+               "--frames", std::to_string(frames), "--stepped-clock"});
+  thread.Join();
+  return status;
+}
+
 // The requests of one code (and sub-code, when not -1), in arrival order.
 inline std::vector<std::string> Bodies(const std::vector<testserver::LoggedRequest>& log, int code,
                                        int sub = -1) {

@@ -35,6 +35,10 @@ class RoleFixture : public ::testing::Test {
     qel_Players = nullptr;
     qel_NoteForm = nullptr;
     qel_GameSet = nullptr;
+    // The log leaves the notice service as it found it: freed here, before
+    // a test that runs SetUp again makes the next one (made first, the new
+    // log would keep the old one, freed, as the service to give back).
+    notes.reset();
   }
   // Adds an item record of a kind to the table.
   ItemRecord& Item(uint16_t code, uint8_t kind, uint8_t weight = 1, uint8_t standardGrade = 100) {
