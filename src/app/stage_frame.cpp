@@ -5,12 +5,18 @@
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/hover_state.h"
+#include "graphics/sprites/dravmem8bit.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/surface.h"
 
 void StageBeginFrame(FrameBufferUse use) {
   if (use == FrameBufferUse::Composed) FillRows565(qel_FrameBuffer.FPixels, 0, kFrameHeight);
   qel_HoverState.FPrevHoveredControl = qel_HoverState.FHoveredControl;
   qel_HoverState.FHoveredControl = nullptr;
+  // Figures are hit where they are drawn: the sprite drawer tests the
+  // window manager's mouse point, off the screen while there is none.
+  SpriteHitX = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
+  SpriteHitY = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
 }
 
 void StageComposeFrame(plat::Surface& back, uint16_t tint) {

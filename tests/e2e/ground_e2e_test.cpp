@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
@@ -72,6 +73,51 @@ TEST(GroundE2E, ItemsAndCorpsesLieUntilTheServerTakesThemAway) {
   EXPECT_EQ(
       ChangedPixels(town, after, ginseng.X - kOriginX - 18, ginseng.Y - kOriginY - 18, 27, 27), 0)
       << "the ginseng lies on";
+}
+
+// The player drags the cake onto his own man: request 15 names it, and once
+// the server grants it (16) the cake is gone from the ground.
+TEST(GroundE2E, AnItemDraggedOntoTheOwnManIsPickedUp) {
+  const testserver::TownGroundItem cake = testserver::TownGroundItems()[0];
+  const int cakeX = cake.X - kOriginX, cakeY = cake.Y - kOriginY;
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt")
+      << kReturningPlayerLogin << "4000 shot before.bmp\n"
+      << "4050 move " << cakeX - 5 << " " << cakeY - 5 << "\n"
+      << "4100 down " << cakeX - 5 << " " << cakeY - 5
+      << "\n"
+      // Let go on his robe: he stands at the screen centre, feet at (400, 242).
+      << "4200 move 500 220\n4300 move 400 200\n4400 up 400 200\n"
+      << "5400 shot after.bmp\n5500 close\n";
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 300), 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  std::vector<std::string> pickUps;
+  for (const auto& r : server.Requests())
+    if (r.code == 15) pickUps.push_back(r.body);
+  ASSERT_EQ(pickUps.size(), 1u);
+  // Code, item code, value, grade, x, y, then the check byte.
+  const std::string& b = pickUps[0];
+  ASSERT_EQ(b.size(), 11u);
+  const auto word = [&](size_t at) {
+    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
+  };
+  EXPECT_EQ(word(1), cake.Code);
+  EXPECT_EQ(word(3), cake.Value);
+  EXPECT_EQ(static_cast<uint8_t>(b[5]), cake.Grade);
+  EXPECT_EQ(word(6), cake.X);
+  EXPECT_EQ(word(8), cake.Y);
+
+  const std::string before = ReadAll(dir.path() / "before.bmp");
+  const std::string after = ReadAll(dir.path() / "after.bmp");
+  ASSERT_GT(after.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(before, after, cakeX - 18, cakeY - 18, 27, 27), 200) << "the cake went";
 }
 
 }  // namespace

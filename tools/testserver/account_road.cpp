@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "testserver/chat_lines.h"
+#include "testserver/world_notices.h"
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
 
@@ -329,6 +330,8 @@ void TestServer::EnterGame(const SampleRole& role) {
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
   // A letter from a townsman waits: the mail bird flies in.
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));
+  if (WorldNotices)
+    for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

@@ -39,6 +39,8 @@ const char* const kUsage =
     "  idcheck / secret3  real-name registration first, then role creation\n"
     "  banned  / secret4  refused: the account is locked\n"
     "Passwords compare as the client sends them (spaces removed, lower case).\n"
+    "After an entry into the game: the town's men, ground and chat, then server notices,\n"
+    "a sale line, the online lists and one link probe each of chat, steps and places.\n"
     "Role names refused as taken: the roles of the table and the sample name.\n";
 
 }  // namespace
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     server.SetAccounts(accounts);
   }
   if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
+  server.WorldNotices = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());

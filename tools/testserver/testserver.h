@@ -118,6 +118,11 @@ class TestServer {
   // GroundProbeAnswers counts the client's answers to the probe in 61.
   bool RefusePickUps = false;
   int GroundProbeAnswers = 0;
+  // After an entry into the game, while WorldNotices is on: the server's
+  // notices, a sale line, the online lists and the link probes of chat,
+  // steps and places (world_notices.h). The program turns it on; tests that
+  // count the chat log's lines leave it off.
+  bool WorldNotices = false;
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.

@@ -11,8 +11,8 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/expanded_runs.h"
 
-// Where the mouse is for the sprite hit test; the world drawing code copies
-// the window manager's mouse point here before it draws figures.
+// Where the mouse is for the sprite hit test; each frame of the stage copies
+// the window manager's mouse point here before anything is drawn.
 extern int32_t SpriteHitX;
 extern int32_t SpriteHitY;
 

@@ -1,5 +1,7 @@
 #include "world/ground/ground_items.h"
 
+#include <algorithm>
+
 #include "gui/qel_cursor.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -18,6 +20,15 @@ constexpr uint8_t kStallAskSubCode = 47;
 bool Matches(const Tqel_GroundItem& it, uint16_t code, int16_t value, uint16_t x, uint16_t y,
              uint8_t grade) {
   return it.FCode == code && it.FValue == value && it.FGrade == grade && it.FX == x && it.FY == y;
+}
+
+uint64_t PlaceKey(uint16_t code, int16_t value, uint16_t x, uint16_t y) {
+  return uint64_t{code} << 48 | uint64_t{static_cast<uint16_t>(value)} << 32 | uint64_t{x} << 16 |
+         y;
+}
+
+uint64_t PlaceKeyOf(const Tqel_GroundItem& it) {
+  return PlaceKey(it.FCode, it.FValue, it.FX, it.FY);
 }
 
 uint8_t GroundSceneKind() {
@@ -60,6 +71,8 @@ int32_t Tqel_GdItemManager::Add(std::unique_ptr<Tqel_GroundItem> item) {
       }
     if (slot < 0) return -1;
   }
+  std::vector<int32_t>& at = FPlaceIndex[PlaceKeyOf(*item)];
+  at.insert(std::lower_bound(at.begin(), at.end(), slot), slot);
   FItems[static_cast<size_t>(slot)] = std::move(item);
   ++FItemCount;
   return slot;
@@ -104,6 +117,11 @@ void Tqel_GdItemManager::Free(int32_t index) {
   auto& slot = FItems[static_cast<size_t>(index)];
   if (!slot) return;
   ForgetCarriedObject(slot.get());
+  if (auto place = FPlaceIndex.find(PlaceKeyOf(*slot)); place != FPlaceIndex.end()) {
+    std::vector<int32_t>& at = place->second;
+    at.erase(std::remove(at.begin(), at.end(), index), at.end());
+    if (at.empty()) FPlaceIndex.erase(place);
+  }
   slot.reset();
   --FItemCount;
 }
@@ -222,11 +240,19 @@ void Tqel_GdItemManager::AskStallItem(int32_t owner, uint8_t slot) {
 
 int32_t Tqel_GdItemManager::FindItem(uint16_t code, int16_t value, uint16_t x, uint16_t y,
                                      uint8_t grade, uint8_t state) const {
-  for (int32_t i = 0; i < FHighWater; ++i) {
+  const std::vector<int32_t>* slots = SlotsAt(code, value, x, y);
+  if (!slots) return -1;
+  for (int32_t i : *slots) {
     const Tqel_GroundItem* it = FItems[static_cast<size_t>(i)].get();
     if (it && it->FItemState == state && Matches(*it, code, value, x, y, grade)) return i;
   }
   return -1;
+}
+
+const std::vector<int32_t>* Tqel_GdItemManager::SlotsAt(uint16_t code, int16_t value, uint16_t x,
+                                                        uint16_t y) const {
+  const auto place = FPlaceIndex.find(PlaceKey(code, value, x, y));
+  return place == FPlaceIndex.end() ? nullptr : &place->second;
 }
 
 int32_t Tqel_GdItemManager::FindStallItem(int32_t owner, int32_t n) const {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "gui/map_object.h"
 
@@ -91,11 +93,17 @@ class Tqel_GdItemManager {
 
   void AddToDrawList(int32_t viewX, int32_t viewY);
 
+  // Written only through Add and Free, which keep the place index in step.
   std::array<std::unique_ptr<Tqel_GroundItem>, kMaxGroundItems> FItems;
   int32_t FItemCount = 0;
   int32_t FHighWater = 0;
 
  private:
+  // The slots of the items lying at each place (code, value, x, y), each
+  // list in slot order: a search by place visits only the items there and
+  // still finds the first match, as a walk over every slot would.
+  std::unordered_map<uint64_t, std::vector<int32_t>> FPlaceIndex;
+  const std::vector<int32_t>* SlotsAt(uint16_t code, int16_t value, uint16_t x, uint16_t y) const;
   int32_t Add(std::unique_ptr<Tqel_GroundItem> item);
   // Frees a slot's item (the cursor forgets it first) without trimming.
   void Free(int32_t index);

@@ -1,0 +1,69 @@
+#include "testserver/world_notices.h"
+
+#include "net/net_common.h"
+#include "net/wire_constants.h"
+#include "platform/codepage.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kChatWhisperKind = 3;
+
+std::string Gbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+// A players-list entry: role id, name and nickname (length bytes first),
+// figure kind, body figure, sect, organisation and party.
+std::string PlayerEntry(int32_t id, const char* name, uint8_t figure) {
+  const std::string n = Gbk(name);
+  std::string out = PackInt32(id);
+  out += static_cast<char>(n.size());
+  out += n;
+  out += char(0);
+  out += char(1);
+  out += static_cast<char>(figure);
+  out += PackInt16(0) + PackInt16(0) + PackInt16(0);
+  return out;
+}
+
+std::string Word(uint16_t v) {
+  return PackInt16(static_cast<int16_t>(v));
+}
+
+}  // namespace
+
+std::string DailyNoticeText() {
+  return Gbk("今日客栈酒水半价");
+}
+
+std::string KillNoteText() {
+  return Gbk("你杀死了山贼");
+}
+
+std::string ServerClockNoticeText() {
+  // The clock's text begins at byte 19, its first "/" at byte 23.
+  return Gbk("目前伺服器的时间为2026/12/15 08:00:00");
+}
+
+std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages() {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  out.emplace_back(20, std::string(1, char(1)) + DailyNoticeText());
+  out.emplace_back(20, std::string(1, char(2)) + KillNoteText());
+  out.emplace_back(20, std::string(1, char(3)) + ServerClockNoticeText());
+  out.emplace_back(120, Gbk("张铁嘴 精钢刀 一百两"));
+  out.emplace_back(64, PlayerEntry(kListedPlayerId, "赵六", 1));
+  out.emplace_back(96, PlayerEntry(kFriendOnlineId, "钱七", 128));
+  // The probes: a whisper from the server's own id, a step from the probe
+  // point and a man placed with the probe direction.
+  out.emplace_back(4, std::string(1, static_cast<char>(kChatWhisperKind)) +
+                          PackInt32(wire::kServerRoleId) + wire::ChatProbeText());
+  out.emplace_back(6, PackInt32(wire::kServerRoleId) + Word(wire::kStepProbeX) +
+                          Word(wire::kStepProbeY) + Word(0) + Word(0));
+  out.emplace_back(7, PackInt32(wire::kServerRoleId) + Word(0) + Word(0) +
+                          std::string(1, static_cast<char>(wire::kPlaceProbeDirection)));
+  return out;
+}
+
+}  // namespace testserver
