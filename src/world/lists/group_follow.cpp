@@ -158,7 +158,7 @@ constexpr FormationPoint kFormations[2][6][8][6] = {
 constexpr FormationPoint kStandOffsets[6] = {{8, 0}, {-8, 0}, {4, 6}, {-4, -6}, {-4, 6}, {4, -6}};
 
 // Wire coordinates are 16-bit.
-uint16_t WireCoord(int32_t v) {
+uint16_t TeamWireCoord(int32_t v) {
   return static_cast<uint16_t>(std::clamp(v, 0, 0xFFFF));
 }
 
@@ -196,7 +196,7 @@ std::vector<TFormationEntry> Tqel_Group::FollowPoints(bool diamond) const {
         qel_MapCtrl->FindFreeSpotForFollower(px, py, 50);
     }
     points.push_back(TFormationEntry{static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]),
-                                     WireCoord(px), WireCoord(py)});
+                                     TeamWireCoord(px), TeamWireCoord(py)});
   }
   return points;
 }
@@ -228,14 +228,14 @@ std::vector<TFormationEntry> Tqel_Group::StandPoints(int32_t x, int32_t y) const
     // A leader within a few pixels of the map's edge keeps his members on
     // the map rather than wrapping them to its far side.
     points.push_back(TFormationEntry{static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]),
-                                     WireCoord(x + dx), WireCoord(y + dy)});
+                                     TeamWireCoord(x + dx), TeamWireCoord(y + dy)});
   }
   return points;
 }
 
 void Tqel_Group::SendMembersStand(int32_t x, int32_t y, uint8_t dir) {
   if (FMemberCount == 0 || !qel_MsgSender) return;
-  qel_MsgSender->SendCode7Sub2(WireCoord(x), WireCoord(y), dir, StandPoints(x, y));
+  qel_MsgSender->SendCode7Sub2(TeamWireCoord(x), TeamWireCoord(y), dir, StandPoints(x, y));
 }
 
 void Tqel_Group::SendMembersToScene(uint16_t map, uint16_t x, uint8_t dir, uint16_t y) {

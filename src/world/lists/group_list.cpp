@@ -17,11 +17,11 @@ Tqel_Man* GroupManInView(int32_t roleId) {
   return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
 }
 
-bool IsOwnManRef(const Tqel_Man* man) {
+bool IsOwnTeamMan(const Tqel_Man* man) {
   return man != nullptr && qel_Mans != nullptr && man == qel_Mans->MyRole;
 }
 
-void Unlink(Tqel_Man& man) {
+void UnlinkTeamMan(Tqel_Man& man) {
   man.FGroup = nullptr;
   man.FLeaderID = 0;
   man.FIsLeader = false;
@@ -40,7 +40,7 @@ Tqel_Group::Tqel_Group(int32_t leaderId, const std::string& name) : FLeaderID(le
 }
 
 Tqel_Group::~Tqel_Group() {
-  if (Tqel_Man* leader = Leader(); leader && leader->FGroup == this) Unlink(*leader);
+  if (Tqel_Man* leader = Leader(); leader && leader->FGroup == this) UnlinkTeamMan(*leader);
   for (int i = 0; i < FMemberCount; ++i)
     if (Tqel_Man* man = GroupManInView(FMemberIds[static_cast<size_t>(i)]);
         man && man->FGroup == this)
@@ -57,13 +57,13 @@ void Tqel_Group::AddMember(Tqel_Man& man) {
   man.FGroup = this;
   man.FLeaderID = FLeaderID;
   man.FIsLeader = false;
-  if (qel_Groups && IsOwnManRef(&man)) qel_Groups->FOwnGroup = this;
+  if (qel_Groups && IsOwnTeamMan(&man)) qel_Groups->FOwnGroup = this;
 }
 
 void Tqel_Group::RemoveMember(int32_t roleId) {
   for (int i = 0; i < FMemberCount; ++i) {
     if (FMemberIds[static_cast<size_t>(i)] != roleId) continue;
-    if (Tqel_Man* man = GroupManInView(roleId); man && man->FGroup == this) Unlink(*man);
+    if (Tqel_Man* man = GroupManInView(roleId); man && man->FGroup == this) UnlinkTeamMan(*man);
     for (int k = i; k + 1 < FMemberCount; ++k)
       FMemberIds[static_cast<size_t>(k)] = FMemberIds[static_cast<size_t>(k + 1)];
     FMemberIds[--FMemberCount] = 0;
@@ -115,7 +115,7 @@ int Tqel_GroupManager::AddGroup(int32_t leaderId, const std::string& name) {
   if (slot == FHighCount) ++FHighCount;
   ++FLiveCount;
   FGroups[static_cast<size_t>(slot)] = std::move(group);
-  if (IsOwnManRef(GroupManInView(leaderId))) FOwnGroup = FGroups[static_cast<size_t>(slot)].get();
+  if (IsOwnTeamMan(GroupManInView(leaderId))) FOwnGroup = FGroups[static_cast<size_t>(slot)].get();
   return slot;
 }
 
@@ -156,7 +156,7 @@ void Tqel_GroupManager::Clear() {
 namespace {
 
 // The party of a man's player record and its leader's role id.
-const Tqel_Party* PartyOfMan(const Tqel_Man& man, int32_t& leaderId) {
+const Tqel_Party* TeamPartyOfMan(const Tqel_Man& man, int32_t& leaderId) {
   const Tqel_Player* player = man.Player();
   if (player == nullptr || player->FPartyId == 0 || qel_Parties == nullptr) return nullptr;
   const Tqel_Party* party = qel_Parties->GetParty(qel_Parties->IndexOfParty(player->FPartyId));
@@ -172,7 +172,7 @@ void Tqel_GroupManager::RebuildFromParties() {
   for (int i = 0; i < qel_Mans->FManCount; ++i) {
     Tqel_Man* man = qel_Mans->GetMan(i);
     int32_t leaderId = 0;
-    const Tqel_Party* party = man ? PartyOfMan(*man, leaderId) : nullptr;
+    const Tqel_Party* party = man ? TeamPartyOfMan(*man, leaderId) : nullptr;
     if (party == nullptr) continue;
     int slot = IndexOfGroup(leaderId);
     if (slot < 0) slot = AddGroup(leaderId, party->FName.Text());
@@ -184,7 +184,7 @@ void Tqel_GroupManager::RebuildFromParties() {
 
 void Tqel_GroupManager::JoinPartyTeam(Tqel_Man& man) {
   int32_t leaderId = 0;
-  const Tqel_Party* party = PartyOfMan(man, leaderId);
+  const Tqel_Party* party = TeamPartyOfMan(man, leaderId);
   if (party == nullptr) return;
   int slot = IndexOfGroup(leaderId);
   if (man.FRoleID == leaderId) {

@@ -16,44 +16,44 @@ namespace {
 
 // Place numbers of the escortee lines: 0 west, 1 south, 2 and 3 the two
 // mountain feet, 4 the capital.
-struct Route {
+struct SpeechRoute {
   int origin, destination;
 };
 
-enum class Family { None, A, B, C, D, Mercenary };
+enum class SpeechFamily { None, A, B, C, D, Mercenary };
 
-Family FamilyOf(int32_t cls, int32_t kind) {
+SpeechFamily SpeechFamilyOf(int32_t cls, int32_t kind) {
   if (cls >= kCarLady && cls <= kCarOfficial) {
-    if (kind >= 51019 && kind <= 51054) return Family::A;
-    if ((kind >= 51297 && kind <= 51320) || kind == 51501) return Family::B;
+    if (kind >= 51019 && kind <= 51054) return SpeechFamily::A;
+    if ((kind >= 51297 && kind <= 51320) || kind == 51501) return SpeechFamily::B;
   }
   if (cls == kCarRichOfficial) {
-    if (kind >= 51204 && kind <= 51209) return Family::C;
-    if (kind >= 51283 && kind <= 51296) return Family::D;
+    if (kind >= 51204 && kind <= 51209) return SpeechFamily::C;
+    if (kind >= 51283 && kind <= 51296) return SpeechFamily::D;
   }
-  if (cls == kCarMercenary) return Family::Mercenary;
-  return Family::None;
+  if (cls == kCarMercenary) return SpeechFamily::Mercenary;
+  return SpeechFamily::None;
 }
 
-Route RouteOf(Family family, int32_t kind) {
+SpeechRoute SpeechRouteOf(SpeechFamily family, int32_t kind) {
   switch (family) {
-    case Family::A: {
+    case SpeechFamily::A: {
       constexpr int kDest[12] = {1, 2, 3, 0, 2, 3, 1, 0, 3, 1, 0, 2};
       const int i = (kind - 51019) % 12;
       return {i / 3, kDest[i]};
     }
-    case Family::B: {
+    case SpeechFamily::B: {
       constexpr int kOrigin[8] = {4, 4, 4, 4, 2, 3, 0, 1};
       constexpr int kDest[8] = {2, 3, 0, 1, 4, 4, 4, 4};
       const int i = (kind - 51297) % 8;
       return {kOrigin[i], kDest[i]};
     }
-    case Family::C: {
+    case SpeechFamily::C: {
       constexpr int kDest[6] = {1, 2, 3, 2, 3, 0};
       const int i = (kind - 51204) % 6;
       return {i <= 2 ? 0 : 1, kDest[i]};
     }
-    case Family::D: {
+    case SpeechFamily::D: {
       constexpr int kOrigin[14] = {4, 4, 4, 4, 2, 3, 0, 1, 2, 2, 2, 3, 3, 3};
       constexpr int kDest[14] = {2, 3, 0, 1, 4, 4, 4, 4, 0, 1, 3, 0, 1, 2};
       const int i = (kind - 51283) % 14;
@@ -64,22 +64,22 @@ Route RouteOf(Family family, int32_t kind) {
   }
 }
 
-std::string Line(const TextTable& table, int index) {
+std::string SpeechLine(const TextTable& table, int index) {
   return table.HasPosition(index + 1) ? table.At(index + 1) : std::string();
 }
 
-int Rand(uint32_t n) {
+int SpeechRandom(uint32_t n) {
   return static_cast<int>(wire::Random(n));
 }
 
 // Season line i of the month's season (spring from month 0).
-std::string SeasonLine(int month, int i) {
-  return Line(SpringTalkTexts, (month / 3) * 4 + i);
+std::string SpeechSeasonLine(int month, int i) {
+  return SpeechLine(SpringTalkTexts, (month / 3) * 4 + i);
 }
 
-std::string FestivalLine(int month, int day) {
-  const int i = Rand(3);
-  auto festival = [](int n) { return Line(NewYearTalkTexts, n); };
+std::string SpeechFestivalLine(int month, int day) {
+  const int i = SpeechRandom(3);
+  auto festival = [](int n) { return SpeechLine(NewYearTalkTexts, n); };
   switch (month) {
     case 0:
       if (day == 1) return festival(1);
@@ -87,27 +87,27 @@ std::string FestivalLine(int month, int day) {
       if (day >= 9 && day <= 14) return festival(3);
       if (day == 15) return festival(4);
       if (day >= 16 && day <= 29) return festival(5);
-      return SeasonLine(0, i);
+      return SpeechSeasonLine(0, i);
     case 3:
       if (day >= 6 && day <= 29) return festival(6);
-      return SeasonLine(3, i);
+      return SpeechSeasonLine(3, i);
     case 4:
       if (day <= 3) return festival(6);
       if (day == 4) return festival(7);
       if (day <= 29) return festival(8);
-      return SeasonLine(4, i);
+      return SpeechSeasonLine(4, i);
     case 7:
       if (day <= 13) return festival(9);
       if (day == 14) return festival(10);
       if (day <= 29) return festival(11);
-      return SeasonLine(7, i);
+      return SpeechSeasonLine(7, i);
     case 11:
       if (day <= 29) return festival(0);
-      return SeasonLine(11, i);
+      return SpeechSeasonLine(11, i);
     default: {
-      const int j = Rand(5);
-      if (j == 4) return Line(CartTalkTexts, 25);
-      return SeasonLine(month, j);
+      const int j = SpeechRandom(5);
+      if (j == 4) return SpeechLine(CartTalkTexts, 25);
+      return SpeechSeasonLine(month, j);
     }
   }
 }
@@ -121,40 +121,40 @@ void Tqel_Car::Speak() {
 }
 
 std::string Tqel_Car::ChooseLine() {
-  const Family family = FamilyOf(FClass, FKind);
-  if (family == Family::None) return std::string();
-  if (family == Family::Mercenary) return MercenaryLine();
+  const SpeechFamily family = SpeechFamilyOf(FClass, FKind);
+  if (family == SpeechFamily::None) return std::string();
+  if (family == SpeechFamily::Mercenary) return MercenaryLine();
   return EscorteeLine();
 }
 
 std::string Tqel_Car::EscorteeLine() {
-  const Family family = FamilyOf(FClass, FKind);
-  const Route route = RouteOf(family, FKind);
+  const SpeechFamily family = SpeechFamilyOf(FClass, FKind);
+  const SpeechRoute route = SpeechRouteOf(family, FKind);
   const bool own = qel_Mans && FMan == qel_Mans->MyRole;
-  const int r = Rand(9);
+  const int r = SpeechRandom(9);
   if (r <= 2) {
-    if (!own) return Line(CartTalkTexts, 5 + route.destination);
+    if (!own) return SpeechLine(CartTalkTexts, 5 + route.destination);
     if (FKind == 51501) return plat::Utf8ToGbk("我来自扬州");
     const int stage = qel_Role1 ? qel_Role1->GetWearBand(static_cast<uint16_t>(FKind)) : -1;
     if (stage < 0) return std::string();
-    return Line(CartTalkTexts, 10 + 5 * stage + route.destination);
+    return SpeechLine(CartTalkTexts, 10 + 5 * stage + route.destination);
   }
   if (r == 3) {
     if (FKind == 51501) return plat::Utf8ToGbk("我来自扬州");
-    return Line(CartTalkTexts, route.origin);
+    return SpeechLine(CartTalkTexts, route.origin);
   }
-  if (family == Family::A && r == 8) return std::string();
-  return Line(CartTalkTexts, 25 + (r - 4));
+  if (family == SpeechFamily::A && r == 8) return std::string();
+  return SpeechLine(CartTalkTexts, 25 + (r - 4));
 }
 
 std::string Tqel_Car::MercenaryLine() {
   const bool own = qel_Mans && FMan == qel_Mans->MyRole;
   wire::RandSeed = qel_NowTime;
-  const int r = Rand(own ? 7 : 9);
+  const int r = SpeechRandom(own ? 7 : 9);
   const int month = qel_SceneService ? qel_SceneService->GameMonth() % 12 : 0;
   const int day = qel_SceneService ? qel_SceneService->GameDay() : 0;
-  if (r <= 2) return SeasonLine(month, Rand(4));
-  if (r <= 4) return FestivalLine(month, day);
-  if (r <= 6) return Line(MartialTalkTexts, Rand(4));
+  if (r <= 2) return SpeechSeasonLine(month, SpeechRandom(4));
+  if (r <= 4) return SpeechFestivalLine(month, day);
+  if (r <= 6) return SpeechLine(MartialTalkTexts, SpeechRandom(4));
   return plat::Utf8ToGbk("我是") + FMan->GetName() + plat::Utf8ToGbk("的保镖");
 }

@@ -50,17 +50,17 @@ constexpr FollowerPoint kFollowerPlaces[2][8][6] = {
     },
 };
 
-constexpr int32_t kFarSegment = 3000;
-constexpr uint32_t kBubbleLife = 2000;
-constexpr uint16_t kWhite = 0xFFFF, kCyan = 2047, kYellow = 65504, kGreen = 2016, kRed = 63488,
-                   kOrange = 64512;
+constexpr int32_t kFollowerFarSegment = 3000;
+constexpr uint32_t kFollowerBubbleLife = 2000;
+constexpr uint16_t kFollowerWhite = 0xFFFF, kFollowerCyan = 2047, kFollowerYellow = 65504,
+                   kFollowerGreen = 2016, kFollowerRed = 63488, kFollowerOrange = 64512;
 
-int32_t ElapsedMs(uint32_t stamp) {
+int32_t FollowerElapsedMs(uint32_t stamp) {
   const int32_t e = static_cast<int32_t>(qel_NowTime - stamp);
   return e > 0 ? e : 0;
 }
 
-bool IsOwnManOf(const Tqel_Man* man) {
+bool FollowsOwnMan(const Tqel_Man* man) {
   return man != nullptr && qel_Mans != nullptr && qel_Mans->MyRole == man;
 }
 
@@ -70,7 +70,7 @@ void FollowerText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, int32_t l
   qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, lineHeight, text, *qel_BackSurface, true);
 }
 
-uint16_t SceneMap() {
+uint16_t FollowerSceneMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
 }
 
@@ -153,14 +153,15 @@ void TFollowerWalker::StandStill() {
 bool TFollowerWalker::StepSegment(int32_t speed, bool jumpFar) {
   const int32_t dx = FTargetX - FStartX, dy = FTargetY - FStartY;
   if (dx == 0 && dy == 0) return false;
-  if (jumpFar &&
-      (dx < -kFarSegment || dx >= kFarSegment || dy < -kFarSegment || dy >= kFarSegment)) {
+  if (jumpFar && (dx < -kFollowerFarSegment || dx >= kFollowerFarSegment ||
+                  dy < -kFollowerFarSegment || dy >= kFollowerFarSegment)) {
     FX = FTargetX;
     FY = FTargetY;
     return false;
   }
   int32_t nx = 0, ny = 0;
-  WalkSegmentPoint(FStartX, FStartY, FTargetX, FTargetY, speed, ElapsedMs(FWalkClock), nx, ny);
+  WalkSegmentPoint(FStartX, FStartY, FTargetX, FTargetY, speed, FollowerElapsedMs(FWalkClock), nx,
+                   ny);
   // Never a step back: a point behind the follower restarts its segment
   // where it stands.
   bool restart = false;
@@ -189,7 +190,7 @@ void TFollowerWalker::StepFrame(uint32_t delay) {
 }
 
 void TFollowerWalker::ExpireBubble() {
-  if (FBubbleOn && qel_NowTime - FBubbleTime > kBubbleLife) {
+  if (FBubbleOn && qel_NowTime - FBubbleTime > kFollowerBubbleLife) {
     FBubbleOn = false;
     FBubbleText.clear();
   }
@@ -199,12 +200,12 @@ void TFollowerWalker::ExpireBubble() {
 
 namespace {
 
-struct KindRange {
+struct FollowerKindRange {
   int32_t first, last;
 };
 
-bool InAny(int32_t kind, std::initializer_list<KindRange> ranges) {
-  for (const KindRange& r : ranges)
+bool KindInRanges(int32_t kind, std::initializer_list<FollowerKindRange> ranges) {
+  for (const FollowerKindRange& r : ranges)
     if (kind >= r.first && kind <= r.last) return true;
   return false;
 }
@@ -214,7 +215,7 @@ constexpr int32_t kMercenarySprites[10] = {10136, 10020, 10215, 10317, 10320,
 constexpr int32_t kMasterKinds[] = {10119, 27018, 38041, 38050, 38083, 38374,
                                     38458, 38554, 56011, 56323, 56410};
 
-std::string TableEntry(const TextTable& table, int index) {
+std::string CaptionEntry(const TextTable& table, int index) {
   return table.HasPosition(index + 1) ? table.At(index + 1) : std::string();
 }
 
@@ -223,40 +224,40 @@ std::string TableEntry(const TextTable& table, int index) {
 Tqel_Car::Tqel_Car(Tqel_Man& man) : TFollowerWalker(TMapObjectClass::Car, man) {}
 
 void Tqel_Car::SetKind(int32_t kind) {
-  FCaptionColour = kWhite;
+  FCaptionColour = kFollowerWhite;
   FKind = kind;
   auto set = [this](int32_t cls, int32_t sprite, std::string caption) {
     FClass = cls;
     FSprite = sprite;
     FCaption = std::move(caption);
   };
-  if (InAny(kind, {{47085, 47090}}))
-    set(kCarConvoy, 42101, TableEntry(CartNamesC, kind - 47085));
-  else if (InAny(kind, {{47147, 47160}}))
-    set(kCarConvoy, 42101, TableEntry(CartNamesC, kind - 47147 + 6));
-  else if (InAny(kind, {{47037, 47060}}))
-    set(kCarEscortA, 42101, TableEntry(CartNamesA, kind - 47037));
-  else if (InAny(kind, {{47115, 47130}}))
-    set(kCarEscortA, 42101, TableEntry(CartNamesB, kind - 47115));
-  else if (InAny(kind, {{47061, 47072}}))
-    set(kCarEscortB, 42102, TableEntry(CartNamesA, kind - 47037));
-  else if (InAny(kind, {{47131, 47138}}))
-    set(kCarEscortB, 42102, TableEntry(CartNamesB, kind - 47115));
+  if (KindInRanges(kind, {{47085, 47090}}))
+    set(kCarConvoy, 42101, CaptionEntry(CartNamesC, kind - 47085));
+  else if (KindInRanges(kind, {{47147, 47160}}))
+    set(kCarConvoy, 42101, CaptionEntry(CartNamesC, kind - 47147 + 6));
+  else if (KindInRanges(kind, {{47037, 47060}}))
+    set(kCarEscortA, 42101, CaptionEntry(CartNamesA, kind - 47037));
+  else if (KindInRanges(kind, {{47115, 47130}}))
+    set(kCarEscortA, 42101, CaptionEntry(CartNamesB, kind - 47115));
+  else if (KindInRanges(kind, {{47061, 47072}}))
+    set(kCarEscortB, 42102, CaptionEntry(CartNamesA, kind - 47037));
+  else if (KindInRanges(kind, {{47131, 47138}}))
+    set(kCarEscortB, 42102, CaptionEntry(CartNamesB, kind - 47115));
   else if (kind == 47161)
-    set(kCarEscortB, 42102, TableEntry(CartNamesB, 21));
-  else if (InAny(kind, {{51019, 51030}, {51313, 51320}}))
-    set(kCarLady, 10517, TableEntry(TravellerKindNames, 0));
-  else if (InAny(kind, {{51031, 51042}, {51305, 51312}}))
-    set(kCarRich, 10382, TableEntry(TravellerKindNames, 1));
-  else if (InAny(kind, {{51043, 51054}, {51297, 51304}, {51501, 51501}}))
-    set(kCarOfficial, 10398, TableEntry(TravellerKindNames, 2));
-  else if (InAny(kind, {{51204, 51209}, {51283, 51296}}))
-    set(kCarRichOfficial, 10398, TableEntry(TravellerKindNames, 3));
-  else if (InAny(kind, {{43001, 43010}}))
+    set(kCarEscortB, 42102, CaptionEntry(CartNamesB, 21));
+  else if (KindInRanges(kind, {{51019, 51030}, {51313, 51320}}))
+    set(kCarLady, 10517, CaptionEntry(TravellerKindNames, 0));
+  else if (KindInRanges(kind, {{51031, 51042}, {51305, 51312}}))
+    set(kCarRich, 10382, CaptionEntry(TravellerKindNames, 1));
+  else if (KindInRanges(kind, {{51043, 51054}, {51297, 51304}, {51501, 51501}}))
+    set(kCarOfficial, 10398, CaptionEntry(TravellerKindNames, 2));
+  else if (KindInRanges(kind, {{51204, 51209}, {51283, 51296}}))
+    set(kCarRichOfficial, 10398, CaptionEntry(TravellerKindNames, 3));
+  else if (KindInRanges(kind, {{43001, 43010}}))
     set(kCarMercenary, kMercenarySprites[kind - 43001], FCaption);
   else if (std::find(std::begin(kMasterKinds), std::end(kMasterKinds), kind) !=
                std::end(kMasterKinds) ||
-           InAny(kind, {{59000, 59100}})) {
+           KindInRanges(kind, {{59000, 59100}})) {
     const NpcRecord* npc = FindNpc(static_cast<uint16_t>(kind));
     if (npc == nullptr) return;
     set(kind >= 59000 ? kCarMaster2 : kCarMaster, npc->FigureCode,
@@ -266,7 +267,7 @@ void Tqel_Car::SetKind(int32_t kind) {
 }
 
 bool Tqel_Car::IsValuableEscort() const {
-  return InAny(FKind, {{47085, 47090}, {47147, 47161}, {51051, 51051}, {51283, 51296}});
+  return KindInRanges(FKind, {{47085, 47090}, {47147, 47161}, {51051, 51051}, {51283, 51296}});
 }
 
 int32_t Tqel_Car::GetAttackTargetId() const {
@@ -310,7 +311,7 @@ void Tqel_Car::Draw(int32_t viewX, int32_t viewY) {
   if (!qel_MainRole || !qel_FrameBuffer.FPixels) return;
   const Tqel_Man& man = *FMan;
   const Tqel_Man* own = OwnMan();
-  if (!IsOwnManOf(&man) && man.FHideNew == 1 && qel_NowTime - man.FHideTime < 2000) return;
+  if (!FollowsOwnMan(&man) && man.FHideNew == 1 && qel_NowTime - man.FHideTime < 2000) return;
   if (own && own->NowMap >= 17011 && own->NowMap <= 17090) return;
   if (StateIconKind(man) == 10) return;
   if (FClass == kCarMercenary && man.FCartID != 0) return;
@@ -329,7 +330,7 @@ void Tqel_Car::Draw(int32_t viewX, int32_t viewY) {
   };
   switch (CurrentSceneKind()) {
     case 0:
-      if (cart && SceneMap() >= 9000) return;
+      if (cart && FollowerSceneMap() >= 9000) return;
       if (FClass == kCarEscortA || FClass == kCarEscortB)
         raised();
       else if (FClass == kCarConvoy || FClass == kCarRichOfficial)
@@ -361,21 +362,21 @@ void Tqel_Car::Say(const std::string& text) {
 void Tqel_Car::DrawBubble(int32_t viewX, int32_t viewY) {
   if (FBubbleText.empty()) return;
   const int32_t px = FX + FBubbleDX - viewX, py = FY + FBubbleDY - viewY;
-  FollowerText(px + 10, py + 8, kCyan, 128, 18, FCaption);
-  FollowerText(px + 6, py + 26, kWhite, 168, 18, FBubbleText);
+  FollowerText(px + 10, py + 8, kFollowerCyan, 128, 18, FCaption);
+  FollowerText(px + 6, py + 26, kFollowerWhite, 168, 18, FBubbleText);
 }
 
 void Tqel_Car::DrawCaption(int32_t viewX, int32_t viewY) {
   if (FClass >= kCarConvoy && FClass <= kCarEscortB && qel_Role1) {
     switch (qel_Role1->GetWearBand(static_cast<uint16_t>(FKind))) {
       case 0:
-        FCaptionColour = kGreen;
+        FCaptionColour = kFollowerGreen;
         break;
       case 1:
-        FCaptionColour = kYellow;
+        FCaptionColour = kFollowerYellow;
         break;
       case 2:
-        FCaptionColour = kRed;
+        FCaptionColour = kFollowerRed;
         break;
       default:
         break;
@@ -386,7 +387,7 @@ void Tqel_Car::DrawCaption(int32_t viewX, int32_t viewY) {
 }
 
 void Tqel_Car::OpenMercenaryInfo() {
-  if (FClass != kCarMercenary || !IsOwnManOf(FMan) || FMan->FCartID != 0) return;
+  if (FClass != kCarMercenary || !FollowsOwnMan(FMan) || FMan->FCartID != 0) return;
   if (!qel_Role1 || qel_Role1->GetMercenaryContract() == 0) {
     if (qel_NoticeLogService)
       qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("目前无佣兵跟随,无法使用此指令"), 0);
@@ -513,13 +514,13 @@ void Tqel_Horse::Draw(int32_t viewX, int32_t viewY) {
 void Tqel_Horse::DrawName(int32_t viewX, int32_t viewY) {
   const int32_t x = FX - viewX - 4 * static_cast<int32_t>(FName.size());
   int32_t y = FY - viewY - 118;
-  FollowerText(x, y, kYellow, 200, 15, FName);
+  FollowerText(x, y, kFollowerYellow, 200, 15, FName);
   y += 20;
-  if (!IsOwnManOf(FMan)) return;
+  if (!FollowsOwnMan(FMan)) return;
   const uint8_t attack = qel_Role1 ? qel_Role1->FHorseAttack : 0;
-  FollowerText(x, y, kWhite, 200, 15, plat::Utf8ToGbk("攻") + std::to_string(attack));
+  FollowerText(x, y, kFollowerWhite, 200, 15, plat::Utf8ToGbk("攻") + std::to_string(attack));
   y += 20;
-  FollowerText(x, y, kCyan, 200, 15, "Lf");
+  FollowerText(x, y, kFollowerCyan, 200, 15, "Lf");
   int64_t tame = 50;
   if (FKind != 4 && FKind >= 0 && FKind <= 5) {
     const int64_t span = HorseKinds()[static_cast<size_t>(FKind)].Value;
@@ -529,13 +530,13 @@ void Tqel_Horse::DrawName(int32_t viewX, int32_t viewY) {
     qel_BackSurface->FillRect(
         plat::TRect{x + 18, y + 6, x + 18 + static_cast<int32_t>(std::min<int64_t>(tame, 50)),
                     y + 9},
-        kCyan);
+        kFollowerCyan);
   y += 16;
   // No maximum stamina draws an empty bar.
   const int32_t w = FStaminaMax > 0 ? FStamina * 50 / FStaminaMax : 0;
-  const uint16_t colour = w > 33 ? kGreen : w > 17 ? kYellow : kRed;
+  const uint16_t colour = w > 33 ? kFollowerGreen : w > 17 ? kFollowerYellow : kFollowerRed;
   if (qel_BackSurface && w > 0) qel_BackSurface->FillRect(plat::TRect{x, y, x + w, y + 3}, colour);
   y += 4;
-  FollowerText(x, y, kOrange, 300, 15,
+  FollowerText(x, y, kFollowerOrange, 300, 15,
                std::to_string(FStamina) + "/" + std::to_string(FStaminaMax));
 }

@@ -19,7 +19,7 @@ namespace {
 
 using walkfixture::WalkWorld;
 
-std::string G(const char* utf8) {
+std::string FollowerGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -89,16 +89,16 @@ TEST_F(FollowerWorld, KindsGiveClassSpriteAndCaption) {
     std::string caption;
   };
   const Case cases[] = {
-      {47037, 1, 42101, G("到大理的镖车")},
-      {47115, 1, 42101, G("到华山的镖车")},
-      {47072, 2, 42102, G("到华山山脚的镖车大队")},
-      {47161, 2, 42102, G("到京城的镖车大队")},
-      {47085, 0, 42101, G("从西夏到大理的贵重镖车大队")},
-      {47160, 0, 42101, G("从衡山到华山的贵重镖车大队")},
-      {51019, 3, 10517, G("少妇")},
-      {51305, 4, 10382, G("富豪")},
-      {51501, 5, 10398, G("官绅")},
-      {51290, 6, 10398, G("有钱官绅")},
+      {47037, 1, 42101, FollowerGbk("到大理的镖车")},
+      {47115, 1, 42101, FollowerGbk("到华山的镖车")},
+      {47072, 2, 42102, FollowerGbk("到华山山脚的镖车大队")},
+      {47161, 2, 42102, FollowerGbk("到京城的镖车大队")},
+      {47085, 0, 42101, FollowerGbk("从西夏到大理的贵重镖车大队")},
+      {47160, 0, 42101, FollowerGbk("从衡山到华山的贵重镖车大队")},
+      {51019, 3, 10517, FollowerGbk("少妇")},
+      {51305, 4, 10382, FollowerGbk("富豪")},
+      {51501, 5, 10398, FollowerGbk("官绅")},
+      {51290, 6, 10398, FollowerGbk("有钱官绅")},
       {43003, 7, 10215, "Ajax"},
   };
   for (const Case& c : cases) {
@@ -227,12 +227,12 @@ TEST_F(FollowerWorld, RidingRefusalsAndOneMountRequestPerApproach) {
   horse.ToggleRiding();
   Own().FGroup = nullptr;
   ASSERT_EQ(notices.lines.size(), 1u);
-  EXPECT_EQ(notices.lines[0], G("组队不可骑马"));
+  EXPECT_EQ(notices.lines[0], FollowerGbk("组队不可骑马"));
   EXPECT_EQ(horse.FAction, kHorseStanding);
   // With valuable goods.
   Own().AttachCar(47086);
   horse.ToggleRiding();
-  EXPECT_EQ(notices.lines.back(), G("保贵重镖无法骑马"));
+  EXPECT_EQ(notices.lines.back(), FollowerGbk("保贵重镖无法骑马"));
   Own().DetachCar();
   // Another man's horse ignores the click.
   Tqel_Man& other = Add(502, 300, 300);
@@ -378,7 +378,7 @@ TEST_F(FollowerWorld, MercenaryLines) {
     }
   }
   other.FMercenary->Speak();
-  EXPECT_EQ(other.FMercenary->FBubbleText, G("我是") + "Bo" + G("的保镖"));
+  EXPECT_EQ(other.FMercenary->FBubbleText, FollowerGbk("我是") + "Bo" + FollowerGbk("的保镖"));
 
   // The own mercenary never says it: it draws below 7.
   Own().AttachNamedCar(43002, "Mine");
@@ -386,7 +386,7 @@ TEST_F(FollowerWorld, MercenaryLines) {
     qel_NowTime = t;
     Own().FMercenary->FBubbleText.clear();
     Own().FMercenary->Speak();
-    EXPECT_EQ(Own().FMercenary->FBubbleText.find(G("的保镖")), std::string::npos);
+    EXPECT_EQ(Own().FMercenary->FBubbleText.find(FollowerGbk("的保镖")), std::string::npos);
   }
 
   // A mercenary on a coach says nothing.
