@@ -3,6 +3,7 @@
 // flags while they are down.
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "gui/qel_input_rules.h"
 
 namespace {
 
@@ -40,14 +41,28 @@ void TrackMouse(int32_t x, int32_t y) {
 
 }  // namespace
 
-// SEAM: the command buttons, the command menu and the orders a click gives
-// come with the battle rules; until then a press or release only moves the
-// battle's mouse point and hovered cell.
+// A left press on an entry of the open list runs the entry; on a command
+// button it runs the button's command. SEAM: the orders a click on a cell
+// gives come with the target execution; until then a press elsewhere only
+// moves the battle's mouse point and hovered cell.
 void TZarn::BattlePress(int32_t x, int32_t y, int button) {
   if (!ZarnFight) return;
+  TZarn_Fight& f = *ZarnFight;
   TrackMouse(x, y);
-  ZarnFight->FClicked = 1;
-  ZarnFight->FClickButton = static_cast<uint8_t>(button);
+  f.FClicked = 1;
+  f.FClickButton = static_cast<uint8_t>(button);
+  if (button != qel_input::kButtonLeft) return;
+  if (const int entry = CommandEntryAt(x, y); entry != 0) {
+    f.FCurrentCommand.Highlighted[2] = static_cast<uint8_t>(entry);
+    f.ChooseSubEntry();
+    return;
+  }
+  if (const int command = CommandButtonAt(x, y); command != 0) {
+    if (!f.FCommands[command].Enabled) return;
+    f.FCurrentCommand.MenuLevel = 1;
+    f.FSelectedCommand = static_cast<uint8_t>(command);
+    f.RunCommand(true);
+  }
 }
 
 void TZarn::BattleRelease(int32_t x, int32_t y, int) {
@@ -60,6 +75,8 @@ void TZarn::BattleRelease(int32_t x, int32_t y, int) {
 void TZarn::BattleMove(int32_t x, int32_t y) {
   if (!ZarnFight) return;
   TrackMouse(x, y);
+  if (CommandListShown())
+    ZarnFight->FCurrentCommand.Highlighted[2] = static_cast<uint8_t>(CommandEntryAt(x, y));
 }
 
 void TZarn::BattleKeyDown(uint16_t key, bool) {

@@ -76,14 +76,43 @@ struct AddNpcRd {
   ShortString<20> Name;
 };
 
-// One battle command button.
+// One entry of a command button's list: an art (or, for button 17, a mode
+// of the art in entry 1) and the own level in it.
+struct WugonRd {
+  int32_t ArtId = 0;
+  int16_t Level = 0;
+};
+
+constexpr int kCommandArtSlots = 17;   // entries 1..16; entry 0 a spare
+constexpr int kCommandMenuLevels = 7;  // levels 1..6
+
+// One battle command button. FCurrentCommand uses the same record for the
+// command being chosen: Enabled is then "the menu is open", Highlighted[1]
+// the selected button and Chosen[1] the command in effect.
 struct TableStructure {
-  uint8_t Kind = 0;
   uint8_t Enabled = 0;
-  uint8_t Highlighted[2] = {};
-  uint8_t Chosen[2] = {};
-  TGTime* Timer = nullptr;  // owned by the battle state
+  uint8_t Spare = 0;
+  uint8_t MenuLevel = 0;
+  int32_t X = 0;
+  int32_t Y = 0;
   ShortString<20> Caption;
+  TGTime* Timer = nullptr;  // owned by the battle state
+  uint8_t TimerStarted = 0;
+  int32_t ListOffsetX = 0, ListOffsetY = 0;
+  uint8_t Highlighted[kCommandMenuLevels] = {};
+  uint8_t Chosen[kCommandMenuLevels] = {};
+  uint8_t Flashing = 0;
+  uint8_t LastLevel = 0, LastKind = 0, LastChoice = 0;
+  uint8_t RepeatPending = 0, RepeatHeld = 0;
+  uint8_t ArtCount = 0;
+  WugonRd Arts[kCommandArtSlots];
+};
+
+// One entry of the speech script of the story battles.
+struct SpeechEntry {
+  uint16_t SpeakerID = 0;  // 0 end of script, 65535 the first active unit
+  int32_t TextID = 0;
+  uint8_t Spare[2] = {};
 };
 
 // One battle unit.
@@ -101,14 +130,32 @@ struct Human {
   uint8_t OwnSideSaved = 0;
   uint16_t OrgId = 0;
   int32_t LinkedUnit = -1;
-  // Display counters of the floating texts and the art name.
-  int32_t FloatStep[5] = {};
-  int32_t FloatValue[5] = {};
-  int32_t DamageStep = 0;
+  // Display counters: floating texts, the damage trail, the art name and
+  // the effect frames (each step counter 0 while idle).
+  ShortString<34> FloatText1, FloatText2, FloatText3, FloatText4, FloatText5;
+  int32_t FloatText1X = 0, FloatText1Y = 0;
+  int32_t FloatText2X = 0, FloatText2Y = 0;
+  int32_t FloatText3X = 0, FloatText3Y = 0;
+  int32_t FloatText5Y = 0;
+  uint8_t FloatText1Step = 0, FloatText2Step = 0, FloatText3Step = 0, FloatText4Step = 0,
+          FloatText5Step = 0;
+  uint8_t DamageStep = 0;
   uint8_t Hurt = 0;
   int32_t LastDamage = 0;
-  ShortString<20> ArtName;
-  int32_t ArtNameStep = 0;
+  int32_t DamageTrail[31] = {};
+  uint8_t HitPose = 0;
+  ShortString<30> ArtName;
+  uint8_t ArtNameStep = 0;
+  int32_t ArtNameX = 0, ArtNameY = 0;
+  uint8_t EffectFrame1 = 0, EffectFrame2 = 0, EffectFrame3 = 0, EffectFrame4 = 0;
+  int32_t AuraFrame = 0;
+  uint8_t AuraKind = 0;
+  uint16_t OverlayKind = 0;
+  int32_t OverlayLeft = 0;
+  uint8_t OverlayFrame = 0;
+  int32_t OverlayValue = 0;
+  uint8_t FlashFrame = 0;
+  int32_t FlashValue = 0;
   uint8_t Dead = 0;
   uint8_t ActionState = 0;
   uint8_t OrderKind = 0;
@@ -177,6 +224,19 @@ struct Human {
   uint8_t BodyPose = 0;
   uint8_t AIOff = 0;
   uint8_t TransformIndex = 0;
+  uint8_t Leaping = 0;
+  // The planned path, stored backwards: entry 0 the destination (minor,
+  // major, spare).
+  uint8_t Waypoints[8][3] = {};
+  uint8_t WaypointCount = 0;
+  uint8_t WaypointIndex = 0;
+  // The hidden weapon, ammunition or item set aside for the action.
+  uint16_t AmmoItem = 0;
+  uint8_t AmmoClass = 0;
+  uint16_t AmmoIndex = 0;
+  uint16_t AmmoValue = 0;
+  uint8_t AmmoGrade = 0;
+  uint8_t AmmoCount = 0;
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

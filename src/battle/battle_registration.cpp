@@ -12,12 +12,15 @@ void HandleBattleStateNotice(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 
 namespace {
 
-// What the own role's update handlers ask of the battle: whether one runs.
-// The battle's status display and command table, which their other calls
-// refresh, are not built yet, so those calls change nothing.
+// What the own role's update handlers ask of the battle: whether one runs,
+// and the command table's art lists after the equipped arts or the weapon
+// changed. The battle's status display is not built yet.
 class TBattleRoleAnswers : public TBattleRoleService {
  public:
   bool InBattle() const override { return Zarn().InBattle(); }
+  void UpdateCommandTable() override {
+    if (ZarnFight) ZarnFight->UpdateCommandTable();
+  }
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The battle view: the ground of the battle layout, the cells of the area as
 // diamonds (start cells, obstacles, the three mark lists, the hovered cell),
 // the units from back to front, the effect pictures, the countdown banner.
-// SEAM: the command buttons with their captions and entry list, the HUD,
-// floating texts, art names and the result bar come with the battle rules
-// that fill them.
+// The command buttons are drawn over the field (battle_command_view.cpp).
+// SEAM: the HUD, floating texts, art names and the result bar come with the
+// battle rules that fill them.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -140,6 +140,8 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
   std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
                    [](const TDrawnUnit& a, const TDrawnUnit& b) { return a.Y < b.Y; });
   for (size_t k = 0; k < count; ++k) DrawUnit(target, order[k].Table, order[k].Index);
+
+  DrawCommandButtons(target);
 
   // The countdown banner.
   if (f.FJumpText.IsShowing()) {

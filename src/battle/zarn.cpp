@@ -285,6 +285,8 @@ bool TZarn::BuildBattle() {
   for (int i = 0; i < f.FSide1Count; ++i) PlaceUnit(1, i);
   for (int j = 0; j < f.FSide2Count; ++j) PlaceUnit(2, j);
   f.MergeUnitLists();
+  f.InitCommandTable();
+  f.UpdateCommandTable();
   f.CenterCamera(own.PixelX, own.PixelY);
   f.ScrollView();
   return true;
@@ -314,7 +316,7 @@ void TZarn::TickBattle() {
   if (FUnitsPending) BuildBattle();
   TZarn_Fight& f = *ZarnFight;
   if (!FFieldLoaded) return;
-  f.ScrollView();
+  f.Tick();
   f.FStopwatch.BeginInterval();
   if (f.FStopwatch.IntervalPassed(100)) f.FStopwatch.FToggle ^= 1;
 }

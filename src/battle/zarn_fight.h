@@ -106,6 +106,131 @@ class TZarn_Fight : public TBattleStateService {
   // The named countdown timer k (0..3), made on first use.
   TGTime& EffectTimer(int k);
 
+  // --- the command table and its layout (battle_command_table.cpp)
+  void InitCommandTable();
+  void UpdateCommandTable();
+  void LoadButtonLayout();
+  void SaveButtonLayout();
+  void SetPeaceCaption();
+  static bool IsModeAllowed(int mode, uint8_t mask);
+  bool IsArtBarredInSectContest(int32_t artId, int sect) const;
+  static int WeaponClass(uint16_t itemCode);
+  static bool CanUseBuffs() { return false; }
+  bool CanUseUniqueArt() const;
+  static bool IsKillCountMap();
+  bool CanUseWeaponMove(int n) const;
+  void RunSpecialAttackNow();
+  void RunUniqueArtNow();
+
+  // --- the action profile and weapon rules (battle_profile.cpp)
+  void ComputeActionProfile(bool forNpc, int unit);
+  static uint8_t RangeByLevel(uint16_t level, bool forNpc);
+  static int32_t DefaultAttackCode(bool byClass, uint16_t value);
+  static uint8_t WeaponIconIndex(uint16_t item);
+  static uint16_t HotkeyUltimateArt(int slot);
+  static bool DollFitsWeapon(uint16_t effect);
+
+  // --- attack ranges and areas (battle_ranges.cpp); type 1 side table 1,
+  // 2 or 4 side table 2
+  int CommandRange(int type, int cmd, int unit) const;
+  int CommandAreaRadius(int type, int cmd, int unit) const;
+  bool InAttackRange(int tM, int tN, int oM, int oN, int cmd, int type, int unit) const;
+  bool InAttackArea(int tM, int tN, int oM, int oN, int aM, int aN, int cmd, int type,
+                    int unit) const;
+
+  // --- move and range fields, zones (battle_fields.cpp)
+  void BuildMoveField(int major, int minor, int side, int mode, int range);
+  bool LineClear(int destMajor, int destMinor, int unitMajor, int unitMinor, int& lastMajor,
+                 int& lastMinor);
+  void PlanPath(int direction, int major, int minor, int targetMajor, int targetMinor, int table,
+                int unit);
+  void StepAlongPath(int table, int unit);
+  void BuildRangeField(int major, int minor, int side, int shape, int range);
+  void BuildPlainRangeField(int major, int minor, int side, int shape, int range);
+  bool InSafeZone(int major) const;
+  bool InBufferZone(int major) const;
+  void FilterZoneMoveMark(int major, int minor);
+  void ZoneMoveNotice(int major, int minor);
+  void ZoneAttackNotice(int major);
+  // Structures of the own side on a cell (zone objects); none until they
+  // come.
+  bool OwnStructureAt(int major, int minor, int side) const;
+
+  // --- commands (battle_commands.cpp)
+  void RunCommand(bool showNotice);
+  bool CanUseCommand();
+  void ChooseSubEntry();
+  void CancelCommand();
+  void RemarkCommandArea();
+  int FindAmmo(int art, uint16_t& item, uint16_t& value, uint8_t& grade, uint8_t& count);
+  bool SelectAmmo(int art);
+  void ReturnUnusedAmmo();
+  void ComputeQinggongRange();
+  int MoveKind() const;
+  // Commands 3 and 27, and command 10 (false: refused before acting).
+  void RunArtCommand(int selected);
+  bool RunFlee();
+  // The highlights and range flags the armed command shows.
+  // SEAM: the highlight rules fill the marks; this keeps the mode asked.
+  void RefreshHighlights(int mode, int arg);
+  void UpdateRangeFlags() {}
+
+  // --- the tick (battle_tick.cpp)
+  uint8_t Tick();
+  void Step();
+  void RefreshUnitPositions();
+  void RunSpeechScript();
+  void EndCommand(bool finished);
+  void CancelRepeat();
+  void AdvanceDamageTrails();
+  void AdvanceEffectFrame1();
+  void AdvanceEffectFrame2();
+  void AdvanceEffectFrame3();
+  void AdvanceOverlayFrames();
+  void AdvanceAuraFrames();
+  void AdvanceArtNames();
+  void AdvanceFloatText1();
+  void AdvanceFloatTexts();
+  // The own unit's upkeep with the repetition of the last command.
+  void UpdateOwnUnit();
+  bool IsGaugeFull() const;
+
+  // --- command state
+  TableStructure FCurrentCommand;
+  uint8_t& FSelectedCommand = FCurrentCommand.Highlighted[1];
+  uint8_t& FActiveCommand = FCurrentCommand.Chosen[1];
+  uint8_t FAutoMode = 0;
+  uint8_t FTargetRule = 0;
+  uint8_t FStructureLost = 0;
+  std::array<uint8_t, 5> FEffectRunning{};  // 1..4: buttons 30..33
+  uint8_t FFormationShown = 0;
+  uint8_t FZoneNoticeArmed = 0, FAttackNoticeArmed = 0;
+  int32_t FDollCode = 0;
+  uint16_t FDollLevel = 0;
+  int32_t FDollShape = 0;
+  uint8_t FHighlightMode = 0;  // the last highlight mode asked
+  // The chosen entry of the command panel (SetPeaceCaption).
+  uint8_t FCommandPanelMode = 0;
+  // The role's command flag and auto qi-gathering flag.
+  // SEAM: both belong to the own role's record; the battle keeps them until
+  // the role's fields come.
+  uint8_t FCommandFlag = 0;
+  uint8_t FAutoQiGathering = 0;
+  // The stage's slowing item effect halves the light-foot range.
+  uint8_t FSlowed = 0;
+
+  // --- the tick's state
+  uint8_t FRepositionPhase = 0;
+  uint8_t FMergeFirst = 0;
+  uint8_t FUnitDied = 0;
+  uint8_t FSpeechStep = 0;
+  int32_t FSpeechDuration = 0;
+  uint8_t FSpeechIndex = 0;
+  SpeechEntry FSpeech[65];
+  uint8_t FRepeatArmed = 0, FRepeatOn = 0, FRepeatLevels = 0;
+  uint8_t FRepeatCellMajor = 0, FRepeatCellMinor = 0;
+  uint8_t FRepeatChoices[6] = {};
+
   // --- view
   int32_t FViewX = 0, FViewY = 0;
   int32_t FOriginX = 0, FOriginY = 0;
@@ -144,7 +269,7 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FSide1Moved = 0, FTableChanged = 0, FSide2Moved = 0, FStartPhase = 0;
   uint8_t FUnitCount = 0;
   uint8_t FSide1Count = 0, FSide2Count = 0;
-  TableStructure FCommands[kBattleCommandSlots];
+  TableStructure FCommands[kBattleCommandSlots];  // buttons 1..34; 0 holds the layout owner
   uint8_t FNpcAiHere = 0;
   UnitAIRecord FUnitAI[kBattleUnitSlots];
 
@@ -195,6 +320,35 @@ class TZarn_Fight : public TBattleStateService {
   uint32_t FShakeSeed = 0x2545F491u;
   ServiceSlot<TBattleStateService> FServiceSlot{qel_BattleStateService, this};
 };
+
+// Reading a button layout file: 8-byte records (x, y little-endian) into
+// the table from entry 0, at most 35. With ownerTest the reading stops after
+// record 0 when its x is not the owner. A 36th record or a cut record is an
+// error; what was read stays.
+struct TLayoutRead {
+  int Records = 0;
+  bool Error = false;
+};
+TLayoutRead ReadLayoutRecords(const std::string& bytes, bool ownerTest, int32_t owner,
+                              TableStructure* commands);
+// The role's own layout file name, relative to the share folder.
+std::string BattleLayoutFileName(int32_t roleId);
+
+// Clears the ammunition set aside for a unit's action.
+inline void ClearAmmunition(Human& u) {
+  u.AmmoItem = 0;
+  u.AmmoClass = 0;
+  u.AmmoIndex = 0;
+  u.AmmoValue = 0;
+  u.AmmoGrade = 0;
+  u.AmmoCount = 0;
+}
+
+// A floating text's y after bounce step c (1..35).
+int32_t FloatBounce(int32_t y, int c);
+
+// The facing from (ux, uy) toward (tx, ty); current when they coincide.
+uint8_t GetBattleDirection(int32_t tx, int32_t ty, uint8_t current, int32_t ux, int32_t uy);
 
 // The running battle; nil outside battles.
 extern TZarn_Fight* ZarnFight;

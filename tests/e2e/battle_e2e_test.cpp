@@ -101,3 +101,83 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
   // Back on the map: no battle field left.
   EXPECT_LT(CountNearBattleColour(back, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
 }
+
+namespace {
+
+// Button 9 (rest) and 10 (flee) of the sample layout's first column.
+constexpr const char* kCommandRoad =
+    "2500 shot town.bmp\n"
+    "4500 shot buttons.bmp\n"
+    "4700 click 620 240\n"
+    "5300 shot rested.bmp\n"
+    "5500 click 620 264\n"
+    "7200 shot left.bmp\n"
+    "7300 close\n";
+
+// The order of a code the client sent in the battle, empty when none.
+std::string FirstOrder(const testserver::TestServer& server, int code) {
+  for (const testserver::LoggedRequest& r : server.Requests())
+    if (r.code == code) return r.body;
+  return std::string();
+}
+
+}  // namespace
+
+TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kCommandRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool started = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
+    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+      started = true;
+      server.StartBattle();
+    }
+  });
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  const std::string buttons = ReadAll(dir.path() / "buttons.bmp");
+  const std::string left = ReadAll(dir.path() / "left.bmp");
+  ASSERT_GT(buttons.size(), 800u * 600u * 3u);
+  ASSERT_GT(left.size(), 800u * 600u * 3u);
+
+  // Two columns of buttons at the right: usable ones in warm brown with
+  // white captions, the dodge button (8, the first column's eighth row)
+  // always shown disabled in grey.
+  const int brown = CountNearBattleColour(buttons, 600, 30, 800, 340, 180, 109, 32, 12);
+  EXPECT_GT(brown, 20 * 700) << "most of the buttons are usable";
+  const int dodgeGrey = CountNearBattleColour(buttons, 612, 208, 660, 228, 106, 109, 106, 10);
+  EXPECT_GT(dodgeGrey, 300) << "the dodge button is disabled";
+  EXPECT_LT(CountNearBattleColour(buttons, 612, 232, 660, 252, 106, 109, 106, 10), 30)
+      << "the rest button is not";
+  EXPECT_GT(CountNearBattleColour(buttons, 612, 232, 700, 252, 255, 255, 255, 8), 20)
+      << "the rest button's caption";
+
+  // Rest went out as the requested action 222 with kind 9; flee, from the
+  // own start cell, as 249, and the server ended the battle.
+  const std::string rest = FirstOrder(server, 222);
+  ASSERT_GE(rest.size(), 9u);
+  EXPECT_EQ(static_cast<uint8_t>(rest[7]), 9);
+  EXPECT_FALSE(FirstOrder(server, 249).empty());
+  EXPECT_LT(CountNearBattleColour(left, 600, 30, 800, 340, 180, 109, 32, 12), brown / 10)
+      << "no buttons once the battle is left";
+
+  // The role's own layout was written: 35 records, its id in record 0.
+  std::string layout, layoutName;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path() / "prlfile"))
+    if (e.path().filename().string().rfind("Btn", 0) == 0) {
+      layoutName = e.path().filename().string();
+      layout = ReadAll(e.path());
+    }
+  ASSERT_EQ(layout.size(), 35u * 8u);
+  const int32_t owner = static_cast<int32_t>(
+      static_cast<uint8_t>(layout[0]) | (static_cast<uint8_t>(layout[1]) << 8) |
+      (static_cast<uint8_t>(layout[2]) << 16) | (static_cast<uint8_t>(layout[3]) << 24));
+  EXPECT_EQ(layoutName, "Btn" + std::to_string(owner) + ".prl");
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "sampledata/town_npcs_writer.h"
@@ -99,6 +100,38 @@ TEST(NpcsE2E, TheTownsNpcsStandOnTheStreetAndAClickOnANameRunsItsEvent) {
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& r) { return r.code == 107; }), 0);
   const std::string clientLog = ReadAll(LogFile(dir.path(), "Log_"));
   EXPECT_NE(clientLog.find("ObjID=" + std::to_string(Spots::kWaiterNo)), std::string::npos);
+}
+
+// On the high street the wolves and boars east of it see the own man once
+// they have stood ten seconds of the game's clock (the frames are stepped,
+// 20 ms each): each engages him with request 130.
+TEST(NpcsE2E, TheStreetsMonstersEngageTheOwnMan) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << "3000 shot entry.bmp\n"
+                                         << "15000 shot chase.bmp\n15100 close\n";
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool moved = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 770, [&] {
+    if (!moved && std::filesystem::exists(dir.path() / "entry.bmp")) {
+      moved = true;
+      server.SendSceneChange(3300, kNpcStreetX, kNpcStreetY, 4);
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  // Each of the four engages once, by its number in the map's monster list
+  // (code, then one u16 a monster).
+  std::set<int> engaged;
+  for (const std::string& body : Bodies(server.Requests(), 130)) {
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_TRUE(
+        engaged.insert(static_cast<uint8_t>(body[1]) | static_cast<uint8_t>(body[2]) << 8).second);
+  }
+  EXPECT_EQ(engaged, (std::set<int>{0, 1, 2, 3}));
 }
 
 }  // namespace

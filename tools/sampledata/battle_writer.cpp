@@ -1,8 +1,10 @@
 #include "sampledata/battle_writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
@@ -95,6 +97,48 @@ std::string EffectPictureBytes(int frames) {
   return Mem8bitEntryBytes(w, h, 32, 32, palette, PackIndexRows(indices, w, h));
 }
 
+std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& records) {
+  std::string out;
+  for (const auto& [x, y] : records)
+    for (const int32_t v : {x, y})
+      for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+  return out;
+}
+
+std::vector<std::pair<int32_t, int32_t>> SampleButtonDefaults() {
+  std::vector<std::pair<int32_t, int32_t>> r(35, {0, 0});
+  // Two columns at the right of the field; buttons 30..34 keep 0 and take
+  // the client's own defaults.
+  const int columnA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const int columnB[] = {13, 14, 15, 16, 17, 18, 19, 20, 21, 27, 28, 29};
+  for (int k = 0; k < 12; ++k) {
+    r[static_cast<size_t>(columnA[k])] = {kSampleButtonColumnA, kSampleButtonTop + 24 * k};
+    r[static_cast<size_t>(columnB[k])] = {kSampleButtonColumnB, kSampleButtonTop + 24 * k};
+  }
+  for (int k = 0; k < 4; ++k) r[static_cast<size_t>(22 + k)] = {20 + 100 * k, 380};
+  r[26] = {15, 440};
+  return r;
+}
+
+std::string ArtNameTableBytes(const std::vector<std::pair<int32_t, std::string>>& names) {
+  std::string out;
+  out.push_back(static_cast<char>(names.size() & 0xFF));
+  out.push_back(static_cast<char>((names.size() >> 8) & 0xFF));
+  for (const auto& [id, name] : names) {
+    std::string rec(35, '\0');
+    for (int i = 0; i < 4; ++i)
+      rec[static_cast<size_t>(i)] =
+          static_cast<char>((static_cast<uint32_t>(id) >> (8 * i)) & 0xFF);
+    const std::string gbk = plat::Utf8ToGbk(name);
+    const size_t n = std::min<size_t>(gbk.size(), 30);
+    rec[4] = static_cast<char>(n);
+    rec.replace(5, n, gbk.substr(0, n));
+    out += rec;
+  }
+  return out;
+}
+
 void WriteBattleData(const std::string& root) {
   for (const char* dir : {"FightDat", "rol", "dat", "pic"}) plat::CreateDir(root + dir);
   if (!plat::WriteWholeFile(root + "FightDat/RandomTab.Dat", RandomTableBytes()))
@@ -104,6 +148,19 @@ void WriteBattleData(const std::string& root) {
   WriteMrg(root + "rol/Beh.mrg", {{kSampleBehaviourEntry, SampleBehaviourBytes()}});
   WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())}});
   WriteMrg(root + "pic/KongFu7.mrg", {{"014", EffectPictureBytes(3)}});
+  // The shared layout names no role (record 0 holds 0), so every role takes
+  // the defaults of BtDefine.dat and writes its own file.
+  std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});
+  if (!plat::WriteWholeFile(root + "FightDat/Button.dat", ButtonLayoutBytes(shared)) ||
+      !plat::WriteWholeFile(root + "FightDat/BtDefine.dat",
+                            ButtonLayoutBytes(SampleButtonDefaults())))
+    throw std::runtime_error("cannot write the battle button layouts");
+  // The names of the sample role's equipped arts.
+  const std::vector<std::pair<int32_t, std::string>> names = {
+      {1000, "基本刀法"}, {1005, "混元功"}, {1006, "点穴手"}, {1007, "草上飞"},
+      {1008, "五毒散"},   {1009, "回春术"}, {1010, "八卦阵"}, {1014, "飞蝗石"}};
+  if (!plat::WriteWholeFile(root + "dat/KFName.dat", ArtNameTableBytes(names)))
+    throw std::runtime_error("cannot write the art names");
 }
 
 }  // namespace sampledata

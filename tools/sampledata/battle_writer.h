@@ -6,6 +6,8 @@
 // units' effect picture "014".
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sampledata/element_scene_writer.h"
 
@@ -20,6 +22,18 @@ inline constexpr const char* kSampleBehaviourEntry = "Bat3300";
 inline constexpr int16_t kSampleAreaX1 = 200, kSampleAreaY1 = 300;
 inline constexpr int32_t kSampleFieldW = 1100, kSampleFieldH = 700;
 inline constexpr int kSampleAreaCells = 48;
+
+// The battle command buttons of the sample defaults: two columns at the
+// right of the field, rows 24 pixels apart from the top.
+inline constexpr int32_t kSampleButtonColumnA = 612, kSampleButtonColumnB = 706;
+inline constexpr int32_t kSampleButtonTop = 40;
+
+// A button layout file: 8-byte records (x, y).
+std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& records);
+// The 35 records of "FightDat\BtDefine.dat".
+std::vector<std::pair<int32_t, int32_t>> SampleButtonDefaults();
+// "dat\KFName.dat": a u16 count, 35-byte records (i32 id, length, 30 bytes).
+std::string ArtNameTableBytes(const std::vector<std::pair<int32_t, std::string>>& names);
 
 // 65,536 bytes, row-major 256 x 256, from a fixed generator.
 std::string RandomTableBytes();

@@ -70,6 +70,20 @@ std::vector<std::pair<uint8_t, std::string>> BattleOpeningMessages() {
   return out;
 }
 
+std::vector<std::pair<uint8_t, std::string>> BattleOrderAnswer(const std::string& order) {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  // code, u32 sequence, flag, index, the order kind, check byte
+  if (order.size() < 9 || static_cast<uint8_t>(order[0]) != battlewire::kOrderRequested) return out;
+  const auto flag = static_cast<uint8_t>(order[5]);
+  const auto index = static_cast<uint8_t>(order[6]);
+  const auto kind = static_cast<uint8_t>(order[7]);
+  if (flag == 0 && index == 0 && kind == 9)
+    out.emplace_back(battlewire::kLife,
+                     EncodeBattleMessage(battlewire::kLife, {1, 0, kBattleRestLife}));
+  out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
+  return out;
+}
+
 std::pair<uint8_t, std::string> BattleOverMessage(uint8_t result) {
   return {battlewire::kBattleOver, EncodeBattleMessage(battlewire::kBattleOver, {result})};
 }

@@ -21,6 +21,12 @@ std::string EncodeBattleMessage(uint8_t code, const std::vector<int64_t>& values
 // 209 (the battle of the sample battle map), the units' data (213), the AI
 // host (235) and the grant (198), in the order they go out.
 std::vector<std::pair<uint8_t, std::string>> BattleOpeningMessages();
+// The answer to a battle order (the whole order body): a requested action
+// (222) takes effect on the own unit (a rest brings its life to
+// kBattleRestLife) and the action is granted again (198); other orders get
+// no answer here.
+inline constexpr int32_t kBattleRestLife = 12000;
+std::vector<std::pair<uint8_t, std::string>> BattleOrderAnswer(const std::string& order);
 // 253 with the result.
 std::pair<uint8_t, std::string> BattleOverMessage(uint8_t result);
 

@@ -263,6 +263,8 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (Cur().InBattle && battlewire::OrderLayout(static_cast<uint8_t>(r.code))) {
     ++BattleOrders;
+    for (const auto& [code, body] : BattleOrderAnswer(r.body)) SendToClient(code, body);
+    if (r.code == battlewire::kOrderFlee) EndBattle();
     return;
   }
   if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {

@@ -1,0 +1,420 @@
+// The move field, the path planner and the stepping along a path, the range
+// fields, and the safe and buffer zones of the zone battles.
+//
+// The fields are filled ring by ring around the centre; a cell takes the
+// cheapest of its four grid neighbours (visited directly, in the order the
+// whole square would be scanned: major outer, minor inner) plus its own
+// terrain and the presence of the other sides. Only the ring's own cells are
+// visited on each ring.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/battle_own_role.h"
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+
+namespace {
+
+constexpr uint16_t kUnreached = 99;
+
+// The grid neighbours in scan order.
+constexpr int kScanNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+
+int FieldDist(int aM, int aN, int bM, int bN) {
+  return std::abs(aM - bM) + std::abs(aN - bN);
+}
+
+// Calls fn(m, n) for the cells at grid distance r from (A, B) that lie in
+// the rectangle m0..m1 x n0..n1. A ring's cells never read each other (their
+// neighbours lie on the rings beside), so visiting only the ring gives what
+// a scan of the whole square gives.
+template <typename Fn>
+void ForRing(int A, int B, int r, int m0, int m1, int n0, int n1, Fn fn) {
+  for (int m = std::max(A - r, m0); m <= std::min(A + r, m1); ++m) {
+    const int rest = r - std::abs(m - A);
+    const int lo = B - rest, hi = B + rest;
+    if (lo >= n0 && lo <= n1) fn(m, lo);
+    if (rest > 0 && hi >= n0 && hi <= n1) fn(m, hi);
+  }
+}
+
+uint16_t Clamp16(int v) {
+  return static_cast<uint16_t>(std::clamp(v, 0, 65535));
+}
+
+}  // namespace
+
+uint8_t GetBattleDirection(int32_t tx, int32_t ty, uint8_t current, int32_t ux, int32_t uy) {
+  const double dx = tx - ux, dy = ty - uy;
+  const double r = std::fabs(dy) / (std::fabs(dx) + 0.001);
+  const bool diagonal = r > 0.25 && r < 2;
+  if (diagonal) {
+    if (dx > 0 && dy < 0) return 7;
+    if (dx > 0 && dy > 0) return 5;
+    if (dx < 0 && dy < 0) return 1;
+    if (dx < 0 && dy > 0) return 3;
+  }
+  if (dx < 0 && r <= 0.25) return 2;
+  if (dx > 0 && r <= 0.25) return 6;
+  if (dy < 0) return 0;
+  if (dy > 0) return 4;
+  return current;
+}
+
+void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int range) {
+  const int f = mode == 1 ? FSide1Units[0].QinggongRange : FBattleType == 19 ? range : 13;
+  const int m0 = std::max(0, major - f), m1 = std::min<int>(FGridSize, major + f);
+  const int n0 = std::max(0, minor - f), n1 = std::min<int>(FGridSize, minor + f);
+  auto inSquare = [&](int m, int n) { return m >= m0 && m <= m1 && n >= n0 && n <= n1; };
+  for (int m = m0; m <= m1; ++m)
+    for (int n = n0; n <= n1; ++n) {
+      Cell(m, n).MoveSteps = kUnreached;
+      if (Area(m, n).InArea && FieldDist(m, n, major, minor) == 1) {
+        Cell(m, n).MoveSteps = mode == 1 ? 1 : Area(m, n).Terrain;
+        UpdateCellPresence(m, n, side);
+      }
+    }
+  for (int r = 2; r <= f; ++r)
+    ForRing(major, minor, r, m0, m1, n0, n1, [&](int m, int n) {
+      if (!Area(m, n).InArea) return;
+      BattleCell& c = Cell(m, n);
+      int u = c.MoveSteps;
+      for (const auto& d : kScanNeighbours) {
+        const int dm = m + d[0], dn = n + d[1];
+        if (!inSquare(dm, dn) || !Area(dm, dn).InArea) continue;
+        const int b = Cell(dm, dn).MoveSteps;
+        if (b < u || u == kUnreached) {
+          u = b;
+          c.MoveSteps = mode == 1 ? 1 : Clamp16(b + Area(m, n).Terrain);
+          UpdateCellPresence(m, n, side);
+        }
+      }
+    });
+}
+
+bool TZarn_Fight::LineClear(int destMajor, int destMinor, int unitMajor, int unitMinor,
+                            int& lastMajor, int& lastMinor) {
+  const BattleCell& from = Cell(unitMajor, unitMinor);
+  const BattleCell& to = Cell(destMajor, destMinor);
+  int32_t x = from.ScreenX, y = from.ScreenY;
+  const int32_t tx = to.ScreenX, ty = to.ScreenY;
+  bool clear = true;
+  int probeMajor = 0, probeMinor = 0;
+  lastMajor = lastMinor = 0;
+  for (int n = 0;; ++n) {
+    const int32_t dx = std::abs(tx - x), dy = std::abs(ty - y);
+    int32_t kx = 0, ky = 0;
+    if (dx < dy)
+      kx = dy / (dx + 1);
+    else if (dy < dx)
+      ky = dx / (dy + 1);
+    const int32_t sx = 8 / (kx + 1) + 1, sy = 8 / (ky + 1) + 1;
+    if (x < tx) x += sx;
+    if (x > tx) x -= sx;
+    if (y < ty) y += sy;
+    if (y > ty) y -= sy;
+    for (int o : {-8, 0, 8}) {
+      lastMajor = probeMajor;
+      lastMinor = probeMinor;
+      int pm = 0, pn = 0;
+      // A probe off the grid counts as blocked.
+      if (!TZarn::ScreenToCell(pm, pn, FFieldWidth, FFieldHeight, FViewX, FViewY, x + 48 + o,
+                               y + 16 + o)) {
+        clear = false;
+        break;
+      }
+      probeMajor = pm;
+      probeMinor = pn;
+      if ((pm == destMajor && pn == destMinor) || (pm == unitMajor && pn == unitMinor)) continue;
+      if (Cell(pm, pn).MoveSteps > 10) {
+        clear = false;
+        break;
+      }
+    }
+    if (!clear || (std::abs(x - tx) <= 10 && std::abs(y - ty) <= 10) || n + 1 > 800) break;
+  }
+  return clear;
+}
+
+namespace {
+
+// The planner's neighbours N1..N4 of (a, b): index 1..4; below 0 taken as 0.
+void PlannerNeighbour(int k, int a, int b, int& m, int& n) {
+  m = a;
+  n = b;
+  switch (k) {
+    case 1:
+      n = b + 1;
+      break;
+    case 2:
+      n = b - 1;
+      break;
+    case 3:
+      m = a + 1;
+      break;
+    default:
+      m = a - 1;
+      break;
+  }
+  m = std::max(m, 0);
+  n = std::max(n, 0);
+}
+
+constexpr int kPlannerOrder[5][4] = {
+    {1, 2, 3, 4}, {1, 2, 3, 4}, {2, 1, 3, 4}, {3, 1, 2, 4}, {4, 1, 2, 3}};
+
+void Append(Human& u, int major, int minor) {
+  if (u.WaypointCount >= 8) return;
+  u.Waypoints[u.WaypointCount][0] = static_cast<uint8_t>(minor);
+  u.Waypoints[u.WaypointCount][1] = static_cast<uint8_t>(major);
+  u.Waypoints[u.WaypointCount][2] = 0;
+  ++u.WaypointCount;
+}
+
+}  // namespace
+
+void TZarn_Fight::PlanPath(int h, int a, int b, int f, int e, int table, int unit) {
+  if (unit < 0 || unit >= kBattleUnitSlots) return;
+  Human& u = table == 1 ? FSide1Units[unit] : FSide2Units[unit];
+  auto finish = [&](int k) {
+    if (h != k - 4) Append(u, a, b);
+    if (u.WaypointCount >= 8) return;
+    u.WaypointIndex = u.WaypointCount;
+    Append(u, f, e);
+  };
+  if (h == 0) {
+    u.WaypointCount = 1;
+    u.Waypoints[0][0] = static_cast<uint8_t>(b);
+    u.Waypoints[0][1] = static_cast<uint8_t>(a);
+    u.Waypoints[0][2] = 0;
+    for (int i = 1; i <= 5; ++i) u.Waypoints[i][0] = u.Waypoints[i][1] = u.Waypoints[i][2] = 0;
+    int pM = 0, pN = 0;
+    if (LineClear(a, b, f, e, pM, pN)) {
+      finish(5);
+      return;
+    }
+    if (pM != 0 && pN != 0) {
+      BuildMoveField(pM, pN, u.Side, 0, u.MoveRange);
+      bool open = false;
+      for (int k = 1; k <= 4; ++k) {
+        int m = 0, n = 0;
+        PlannerNeighbour(k, a, b, m, n);
+        if (m <= FGridSize && n <= FGridSize && Area(m, n).InArea && Cell(m, n).MoveSteps < 99)
+          open = true;
+      }
+      if (open) {
+        f = pM;
+        e = pN;
+      } else {
+        BuildMoveField(f, e, u.Side, 0, u.MoveRange);
+      }
+    }
+  }
+  const int* order = kPlannerOrder[h >= 0 && h <= 4 ? h : 0];
+  for (int i = 0; i < 4; ++i) {
+    int m = 0, n = 0;
+    PlannerNeighbour(order[i], a, b, m, n);
+    if (m == f && n == e) {
+      finish(order[i] + 4);
+      return;
+    }
+  }
+  const int here = Cell(a, b).MoveSteps;
+  int k = 0, km = 0, kn = 0;
+  for (int i = 0; i < 4 && k == 0; ++i) {
+    int m = 0, n = 0;
+    PlannerNeighbour(order[i], a, b, m, n);
+    // Cells past the field's edge count as blocked.
+    if (m > FGridSize || n > FGridSize || !Area(m, n).InArea) continue;
+    const int s = Cell(m, n).MoveSteps;
+    if (s < here && s < 99) {
+      k = order[i];
+      km = m;
+      kn = n;
+    }
+  }
+  if (k == 0) {
+    if (h != 0) Append(u, a, b);
+    return;
+  }
+  if (h != 0 && k != h) Append(u, a, b);
+  if (u.WaypointCount < 7) PlanPath(k, km, kn, f, e, table, unit);
+}
+
+void TZarn_Fight::StepAlongPath(int table, int unit) {
+  if (unit < 0 || unit >= kBattleUnitSlots) return;
+  Human& u = table == 1 ? FSide1Units[unit] : FSide2Units[unit];
+  int k = std::min<int>(u.WaypointIndex, 7);
+  int minor = u.Waypoints[k][0], major = u.Waypoints[k][1];
+  if (!AreaIndexValid(major, minor) || !Area(major, minor).InArea || (major == 0 && minor == 0)) {
+    u.WaypointIndex = 0;
+    u.Waypoints[0][0] = u.CellMinor;
+    u.Waypoints[0][1] = u.CellMajor;
+    k = 0;
+    minor = u.CellMinor;
+    major = u.CellMajor;
+  }
+  const BattleCell& c = Cell(major, minor);
+  u.GoalX = c.ScreenX - 81 - FViewX;
+  u.GoalY = c.ScreenY - 91 - FViewY;
+  if (std::abs(u.PixelX - u.GoalX) > 10 || std::abs(u.PixelY - u.GoalY) > 10) return;
+  if (k > 0) {
+    const BattleCell& next = Cell(u.Waypoints[k - 1][1], u.Waypoints[k - 1][0]);
+    u.Direction = GetBattleDirection(next.ScreenX, next.ScreenY, u.Direction, c.ScreenX, c.ScreenY);
+    u.WaypointIndex = static_cast<uint8_t>(k - 1);
+  }
+}
+
+bool TZarn_Fight::OwnStructureAt(int, int, int) const {
+  // SEAM: the zone objects (structures of each side) come with their rules;
+  // no structure stands anywhere until then.
+  return false;
+}
+
+void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) {
+  const int R = shape == 3 ? 2 * range : range;
+  const int m0 = std::max(0, A - R), m1 = std::min<int>(FGridSize, A + R);
+  const int n0 = std::max(0, B - R), n1 = std::min<int>(FGridSize, B + R);
+  auto takesPart = [&](int m, int n) {
+    return m >= m0 && m <= m1 && n >= n0 && n <= n1 && Area(m, n).InArea;
+  };
+  const bool zoneType =
+      FBattleType == 5 || FBattleType == 11 || FBattleType == 13 || FBattleType == 15;
+  for (int m = m0; m <= m1; ++m)
+    for (int n = n0; n <= n1; ++n) {
+      if (!takesPart(m, n)) continue;
+      BattleCell& c = Cell(m, n);
+      c.AttackSteps = kUnreached;
+      if (FieldDist(m, n, A, B) == 1) {
+        c.AttackSteps = Area(m, n).Terrain;
+        if (zoneType && OwnStructureAt(m, n, side)) c.AttackSteps = 100;
+      }
+    }
+  for (int r = 2; r <= R; ++r)
+    ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
+      if (!takesPart(m, n)) return;
+      BattleCell& c = Cell(m, n);
+      const bool onVertical = A - m == B - n;
+      int w = c.AttackSteps;
+      // The cells at distance 1 and the two at distance 2 on the cell's
+      // screen vertical, in scan order.
+      static constexpr int kRangeNeighbours[6][2] = {{-1, -1}, {-1, 0}, {0, -1},
+                                                     {0, 1},   {1, 0},  {1, 1}};
+      for (const auto& d : kRangeNeighbours) {
+        const int dm = m + d[0], dn = n + d[1];
+        if (!takesPart(dm, dn)) continue;
+        const BattleCell& dc = Cell(dm, dn);
+        if (d[0] == d[1]) {
+          if (FieldDist(dm, dn, A, B) < r && dm != A && dn != B) {
+            w = dc.AttackSteps;
+            c.AttackSteps = Clamp16(w + Area(m, n).Terrain);
+          }
+        } else if (!(w >= 100 && onVertical)) {
+          const int v = dc.AttackSteps;
+          if (v < w || w == kUnreached) {
+            w = v;
+            c.AttackSteps = Clamp16(v + Area(m, n).Terrain);
+          }
+        }
+      }
+    });
+}
+
+void TZarn_Fight::BuildPlainRangeField(int A, int B, int, int, int R) {
+  const int m0 = std::max(0, A - R), m1 = std::min<int>(FGridSize, A + R);
+  const int n0 = std::max(0, B - R), n1 = std::min<int>(FGridSize, B + R);
+  auto takesPart = [&](int m, int n) {
+    return m >= m0 && m <= m1 && n >= n0 && n <= n1 && Area(m, n).InArea;
+  };
+  for (int m = m0; m <= m1; ++m)
+    for (int n = n0; n <= n1; ++n)
+      if (takesPart(m, n)) Cell(m, n).AttackSteps = FieldDist(m, n, A, B) == 1 ? 1 : kUnreached;
+  for (int r = 2; r <= R; ++r)
+    ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
+      if (!takesPart(m, n)) return;
+      BattleCell& c = Cell(m, n);
+      int w = c.AttackSteps;
+      for (const auto& d : kScanNeighbours) {
+        const int dm = m + d[0], dn = n + d[1];
+        if (!takesPart(dm, dn)) continue;
+        const int v = Cell(dm, dn).AttackSteps;
+        if (v < w || w == kUnreached) {
+          w = v;
+          c.AttackSteps = Clamp16(v + 1);
+        }
+      }
+    });
+}
+
+// --- zones
+
+namespace {
+
+// The first major index of the safe zone, 0 for none.
+int SafeZoneFrom(uint8_t type, int32_t map) {
+  if (map >= 9606 && map <= 9613) {
+    if (type != 5) return 0;
+    static constexpr int kSafe[8] = {149, 153, 151, 152, 147, 147, 151, 152};
+    return kSafe[map - 9606];
+  }
+  return (type == 5 || type == 11 || type == 13 || type == 15) ? 90 : 0;
+}
+
+}  // namespace
+
+bool TZarn_Fight::InSafeZone(int major) const {
+  const int from = SafeZoneFrom(FBattleType, FBattleMap);
+  return from != 0 && major >= from;
+}
+
+bool TZarn_Fight::InBufferZone(int major) const {
+  const int from = SafeZoneFrom(FBattleType, FBattleMap);
+  return from != 0 && major >= from - 2;
+}
+
+void TZarn_Fight::FilterZoneMoveMark(int major, int minor) {
+  if (FBattleType != 5 && FBattleType != 11 && FBattleType != 13) return;
+  if (!AreaIndexValid(major, minor)) return;
+  const Human& own = FSide1Units[0];
+  BattleCell& c = Cell(major, minor);
+  if ((own.Side == 1 || own.HoldsTally) && !InBufferZone(own.CellMajor) && InBufferZone(major) &&
+      c.MoveMark) {
+    c.MoveMark = 0;
+    FZoneNoticeArmed = 1;
+  }
+  if (own.Side != 1 && !InSafeZone(own.CellMajor) && InSafeZone(major) && c.MoveMark) {
+    c.MoveMark = 0;
+    FZoneNoticeArmed = 1;
+  }
+}
+
+void TZarn_Fight::ZoneMoveNotice(int major, int minor) {
+  if (FBattleType != 5 && FBattleType != 15) return;
+  if (!AreaIndexValid(major, minor)) return;
+  const Human& own = FSide1Units[0];
+  if ((FActiveCommand == 1 || FActiveCommand == 18) && Cell(major, minor).MoveMark &&
+      InSafeZone(own.CellMajor) && !InSafeZone(major))
+    battlerole::Notice("你已离开安全区域,将不再受到保护");
+  if (FBattleType == 5 && (own.Side == 1 || own.HoldsTally) && InBufferZone(major) &&
+      FActiveCommand == 1 && FZoneNoticeArmed) {
+    FZoneNoticeArmed = 0;
+    if (own.Side != 1 && own.HoldsTally && !InSafeZone(major) && InBufferZone(major))
+      battlerole::Notice("持有虎符者无法进入缓冲区域");
+    else
+      battlerole::Notice("无法进入安全区域");
+  }
+  if (own.Side != 1 && InSafeZone(major) && FActiveCommand == 1 && FZoneNoticeArmed) {
+    FZoneNoticeArmed = 0;
+    battlerole::Notice("无法进入安全区域");
+  }
+}
+
+void TZarn_Fight::ZoneAttackNotice(int major) {
+  if (FBattleType != 5 && FBattleType != 11 && FBattleType != 13 && FBattleType != 15) return;
+  const bool attack = (FActiveCommand >= 2 && FActiveCommand <= 6) || FActiveCommand == 27;
+  if (InSafeZone(major) && attack && FAttackNoticeArmed) {
+    FAttackNoticeArmed = 0;
+    battlerole::Notice("安全区域范围攻击无效");
+  }
+}

@@ -1,0 +1,234 @@
+// The move and range fields against a literal whole-square scan on random
+// small fields with terrain, obstacles and presence; the path planner and
+// the stepping on the examples of their rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "battle/battle_rules_fixture.h"
+
+namespace {
+
+using battletest::BattleRulesFixture;
+
+int FieldTestDist(int a, int b, int c, int d) {
+  return std::abs(a - c) + std::abs(b - d);
+}
+
+// The move field as the whole square is scanned: for each ring, for each of
+// its cells, every cell of the square at distance 1, in scan order.
+void LiteralMoveField(TZarn_Fight& f, int A, int B, int side, int mode, int range) {
+  const int r0 = mode == 1 ? f.FSide1Units[0].QinggongRange : f.FBattleType == 19 ? range : 13;
+  auto touched = [&](int m, int n) {
+    return m >= A - r0 && m <= A + r0 && n >= B - r0 && n <= B + r0 && m >= 0 && n >= 0 &&
+           m <= f.FGridSize && n <= f.FGridSize;
+  };
+  for (int m = A - r0; m <= A + r0; ++m)
+    for (int n = B - r0; n <= B + r0; ++n) {
+      if (!touched(m, n)) continue;
+      f.Cell(m, n).MoveSteps = 99;
+      if (f.Area(m, n).InArea && FieldTestDist(m, n, A, B) == 1) {
+        f.Cell(m, n).MoveSteps = mode == 1 ? 1 : f.Area(m, n).Terrain;
+        f.UpdateCellPresence(m, n, side);
+      }
+    }
+  for (int r = 2; r <= r0; ++r)
+    for (int m = A - r0; m <= A + r0; ++m)
+      for (int n = B - r0; n <= B + r0; ++n) {
+        if (!touched(m, n) || !f.Area(m, n).InArea || FieldTestDist(m, n, A, B) != r) continue;
+        int u = f.Cell(m, n).MoveSteps;
+        for (int dm = A - r0; dm <= A + r0; ++dm)
+          for (int dn = B - r0; dn <= B + r0; ++dn) {
+            if (!touched(dm, dn) || !f.Area(dm, dn).InArea || FieldTestDist(m, n, dm, dn) != 1)
+              continue;
+            const int b = f.Cell(dm, dn).MoveSteps;
+            if (b < u || u == 99) {
+              u = b;
+              f.Cell(m, n).MoveSteps =
+                  static_cast<uint16_t>(mode == 1 ? 1 : b + f.Area(m, n).Terrain);
+              f.UpdateCellPresence(m, n, side);
+            }
+          }
+      }
+}
+
+void LiteralRangeField(TZarn_Fight& f, int A, int B, int shape, int range) {
+  const int R = shape == 3 ? 2 * range : range;
+  auto part = [&](int m, int n) {
+    return m >= A - R && m <= A + R && n >= B - R && n <= B + R && m >= 0 && n >= 0 &&
+           m <= f.FGridSize && n <= f.FGridSize && f.Area(m, n).InArea;
+  };
+  for (int m = A - R; m <= A + R; ++m)
+    for (int n = B - R; n <= B + R; ++n) {
+      if (!part(m, n)) continue;
+      f.Cell(m, n).AttackSteps = 99;
+      if (FieldTestDist(m, n, A, B) == 1) f.Cell(m, n).AttackSteps = f.Area(m, n).Terrain;
+    }
+  for (int r = 2; r <= R; ++r)
+    for (int m = A - R; m <= A + R; ++m)
+      for (int n = B - R; n <= B + R; ++n) {
+        if (!part(m, n) || FieldTestDist(m, n, A, B) != r) continue;
+        int w = f.Cell(m, n).AttackSteps;
+        for (int dm = A - R; dm <= A + R; ++dm)
+          for (int dn = B - R; dn <= B + R; ++dn) {
+            if (!part(dm, dn)) continue;
+            if (FieldTestDist(m, n, dm, dn) == 1 && !(w >= 100 && A - m == B - n)) {
+              const int v = f.Cell(dm, dn).AttackSteps;
+              if (v < w || w == 99) {
+                w = v;
+                f.Cell(m, n).AttackSteps = static_cast<uint16_t>(v + f.Area(m, n).Terrain);
+              }
+            }
+            if (FieldTestDist(m, n, dm, dn) == 2 && dm - m == dn - n &&
+                FieldTestDist(dm, dn, A, B) < r && dm != A && dn != B) {
+              w = f.Cell(dm, dn).AttackSteps;
+              f.Cell(m, n).AttackSteps = static_cast<uint16_t>(w + f.Area(m, n).Terrain);
+            }
+          }
+      }
+}
+
+class BattleFieldTest : public BattleRulesFixture {
+ protected:
+  // A field of n x n cells with random terrain, obstacles, holes and units
+  // of another side.
+  void RandomField(std::mt19937& rng, int n) {
+    for (int m = 0; m <= 40; ++m)
+      for (int c = 0; c <= 40; ++c) F().Area(m, c) = AreaCell{};
+    for (int m = 0; m < n; ++m)
+      for (int c = 0; c < n; ++c) {
+        AreaCell& a = F().Area(m, c);
+        a.InArea = rng() % 10 != 0;
+        const unsigned roll = rng() % 10;
+        a.Terrain = static_cast<uint8_t>(roll == 0 ? 99 : 1 + roll % 3);
+        F().Cell(m, c).Presence[2] = static_cast<uint16_t>(rng() % 12 == 0 ? 5 : 0);
+        F().Cell(m, c).MoveSteps = F().Cell(m, c).AttackSteps = 7;
+      }
+    F().FGridSize = static_cast<uint8_t>(n - 1);
+    F().FHighestSide = 2;
+  }
+  std::vector<uint16_t> Steps(bool move) {
+    std::vector<uint16_t> out;
+    for (int m = 0; m <= 40; ++m)
+      for (int c = 0; c <= 40; ++c)
+        out.push_back(move ? F().Cell(m, c).MoveSteps : F().Cell(m, c).AttackSteps);
+    return out;
+  }
+};
+
+TEST_F(BattleFieldTest, MoveFieldEqualsTheWholeSquareScan) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 12; ++round) {
+    const int n = 8 + static_cast<int>(rng() % 20);
+    RandomField(rng, n);
+    const int A = static_cast<int>(rng() % n), B = static_cast<int>(rng() % n);
+    const int mode = round % 3 == 0 ? 1 : 0;
+    OwnUnit().QinggongRange = static_cast<uint8_t>(rng() % 6);
+    F().FBattleType = round % 4 == 1 ? 19 : 0;
+    const int range = static_cast<int>(rng() % 8);
+    F().BuildMoveField(A, B, 1, mode, range);
+    const std::vector<uint16_t> direct = Steps(true);
+    for (int m = 0; m < n; ++m)
+      for (int c = 0; c < n; ++c) F().Cell(m, c).MoveSteps = 7;
+    LiteralMoveField(F(), A, B, 1, mode, range);
+    ASSERT_EQ(direct, Steps(true)) << "round " << round;
+  }
+}
+
+TEST_F(BattleFieldTest, RangeFieldsEqualTheWholeSquareScan) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 12; ++round) {
+    const int n = 8 + static_cast<int>(rng() % 20);
+    RandomField(rng, n);
+    const int A = static_cast<int>(rng() % n), B = static_cast<int>(rng() % n);
+    const int shape = round % 2 == 0 ? 3 : static_cast<int>(rng() % 10);
+    const int range = 1 + static_cast<int>(rng() % 6);
+    F().BuildRangeField(A, B, 1, shape, range);
+    const std::vector<uint16_t> direct = Steps(false);
+    for (int m = 0; m < n; ++m)
+      for (int c = 0; c < n; ++c) F().Cell(m, c).AttackSteps = 7;
+    LiteralRangeField(F(), A, B, shape, range);
+    ASSERT_EQ(direct, Steps(false)) << "round " << round;
+  }
+}
+
+TEST_F(BattleFieldTest, RangeFieldEdgeCases) {
+  // The vertical above the actor takes the cell two steps nearer.
+  F().Area(3, 3).Terrain = 5;
+  F().BuildRangeField(5, 5, 1, 0, 4);
+  EXPECT_EQ(F().Cell(3, 3).AttackSteps, F().Cell(4, 4).AttackSteps + 5);
+  // Shape 3 doubles the reach; reach 1 fills the first ring only.
+  F().Cell(5, 11).AttackSteps = 7;
+  F().BuildRangeField(5, 5, 1, 3, 3);
+  EXPECT_NE(F().Cell(5, 11).AttackSteps, 7);
+  F().Cell(5, 7).AttackSteps = 7;
+  F().BuildRangeField(5, 5, 1, 0, 1);
+  EXPECT_EQ(F().Cell(5, 6).AttackSteps, 1);
+  EXPECT_EQ(F().Cell(5, 7).AttackSteps, 7);
+  // The plain field counts steps through the area only.
+  F().Area(5, 6).Terrain = 40;
+  F().BuildPlainRangeField(5, 5, 1, 0, 3);
+  EXPECT_EQ(F().Cell(5, 8).AttackSteps, 3);
+  EXPECT_EQ(F().Cell(5, 5).AttackSteps, 99);
+}
+
+TEST_F(BattleFieldTest, PathToANeighbourWithAClearLine) {
+  Human& own = OwnUnit();
+  own.WaypointIndex = 4;
+  F().BuildMoveField(5, 5, 1, 0, 3);
+  F().PlanPath(0, 5, 6, 5, 5, 1, 0);
+  ASSERT_EQ(own.WaypointCount, 3);
+  EXPECT_EQ(own.Waypoints[0][1], 5);
+  EXPECT_EQ(own.Waypoints[0][0], 6);
+  EXPECT_EQ(own.Waypoints[1][0], 6);
+  EXPECT_EQ(own.Waypoints[2][1], 5);
+  EXPECT_EQ(own.Waypoints[2][0], 5);
+  EXPECT_EQ(own.WaypointIndex, 2);
+}
+
+TEST_F(BattleFieldTest, BlockedLineWithNoWayDownKeepsTheIndex) {
+  Human& own = OwnUnit();
+  own.MoveRange = 3;
+  own.WaypointIndex = 4;
+  // A wall of rocks between (5, 5) and (5, 9).
+  for (int m = 0; m < 12; ++m) F().Area(m, 7).Terrain = 99;
+  F().BuildMoveField(5, 5, 1, 0, 3);
+  int lm = -1, ln = -1;
+  EXPECT_FALSE(F().LineClear(5, 9, 5, 5, lm, ln));
+  F().PlanPath(0, 5, 9, 5, 5, 1, 0);
+  EXPECT_EQ(own.WaypointCount, 1);
+  EXPECT_EQ(own.WaypointIndex, 4);
+}
+
+TEST_F(BattleFieldTest, StepsToTheOwnCellFromAnEmptyWaypoint) {
+  Human& own = OwnUnit();
+  own.WaypointIndex = 2;
+  own.Waypoints[2][0] = own.Waypoints[2][1] = 0;
+  F().StepAlongPath(1, 0);
+  EXPECT_EQ(own.WaypointIndex, 0);
+  EXPECT_EQ(own.Waypoints[0][1], 5);
+  EXPECT_EQ(own.Waypoints[0][0], 5);
+  // Standing on a waypoint: turn toward the next and take it.
+  own.Waypoints[1][0] = 5;
+  own.Waypoints[1][1] = 5;
+  own.Waypoints[0][0] = 6;
+  own.Waypoints[0][1] = 5;
+  own.WaypointIndex = 1;
+  const BattleCell& c = F().Cell(5, 5);
+  own.PixelX = c.ScreenX - 81 - F().FViewX;
+  own.PixelY = c.ScreenY - 91 - F().FViewY;
+  F().StepAlongPath(1, 0);
+  EXPECT_EQ(own.WaypointIndex, 0);
+  EXPECT_EQ(own.Direction, 5) << "minor + 1 is right and down on screen";
+}
+
+TEST(BattleDirection, FacingTowardAPoint) {
+  EXPECT_EQ(GetBattleDirection(100, 50, 3, 100, 50), 3);
+  EXPECT_EQ(GetBattleDirection(110, 50, 3, 100, 50), 6);
+  EXPECT_EQ(GetBattleDirection(100, 40, 3, 100, 50), 0);
+  EXPECT_EQ(GetBattleDirection(90, 60, 3, 100, 50), 3);
+}
+
+}  // namespace

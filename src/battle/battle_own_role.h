@@ -1,0 +1,36 @@
+#pragma once
+// What the battle rules read of the own role, in one place: the weapon in
+// hand, the equipped arts, the level in an art, the light-foot art, the
+// hidden-weapon skill. Every answer is neutral while no role exists.
+#include <cstdint>
+#include <string>
+
+namespace battlerole {
+
+uint16_t WeaponCode();
+uint16_t WeaponValue();
+uint16_t EquippedArt(int slot);  // slots 0..14
+uint16_t KongfuLevel(int32_t art);
+bool KnowsUltimateArt();  // any of the 50 slots holds 5500..5529
+uint16_t LightFootArt();  // the art of equipped slot 7
+// SEAM: the role's hidden-weapon skill value comes with the skill fields of
+// the role record; until then it is 0 and only hidden weapons without a
+// skill requirement qualify.
+uint16_t HiddenWeaponSkill();
+int SectId();
+int32_t RoleId();
+// The item table's kind byte and skill requirement of an item code.
+uint8_t ItemKind(uint16_t code);
+uint8_t ItemClass(uint16_t code);
+uint8_t ItemGrade(uint16_t code);  // the grade byte
+uint16_t ItemIndex(uint16_t code);
+uint16_t ItemSkillRequirement(uint16_t code);
+uint16_t ItemRequiredArt(uint16_t code, uint16_t& level);
+// The scene's map number (0 outside a scene).
+uint16_t SceneMap();
+// A notice line in the notice log (kind 0), given in UTF-8.
+void Notice(const std::string& text);
+// Sends a raw request body.
+void SendRaw(const std::string& body);
+
+}  // namespace battlerole
