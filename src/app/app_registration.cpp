@@ -2,6 +2,7 @@
 // method reads the whole body with its own reader), and the
 // windows of the login and role stages.
 #include "app/login_forms.h"
+#include "app/messages/game_messages.h"
 #include "app/real_name_form.h"
 #include "app/role_form.h"
 #include "app/stage_ctrl.h"
@@ -30,6 +31,8 @@ void RegisterApp(TClientRegistry& registry) {
   registry.AddRoute(
       148, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage148(b.ReadRest()); },
       "HandleMessage148");
+
+  RegisterGameMessages(registry);
 
   registry.AddWindowClass("Tqel_LoginForm", [] { return new Tqel_LoginForm(); });
   registry.AddWindowClass("Tqel_DarkCodeForm", [] { return new Tqel_DarkCodeForm(); });

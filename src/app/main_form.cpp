@@ -47,6 +47,7 @@
 #include "world/role/special_art_slot.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/effect_manager.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
     Stop("do not find <dat\\Effect.dat>", 1);
     return TStartResult::Stopped;
   }
+  delete EffectManager1;
+  EffectManager1 = new TEffectManager(EffectTable().get());
   delete qel_DayLoginItems;
   qel_DayLoginItems = new TDayLoginItemTBManager();
   if (!qel_DayLoginItems->LoadFromFile(qel_SharePath + "dat\\DayLoginItem.dat")) {
@@ -456,6 +459,8 @@ void TForm1::FormDestroy() {
     delete qel_GameSet;
     qel_GameSet = nullptr;
   });
+  delete EffectManager1;
+  EffectManager1 = nullptr;
   EffectTable().reset();
   delete qel_DayLoginItems;
   qel_DayLoginItems = nullptr;

@@ -14,6 +14,7 @@
 #include "app/stage_control_bar.h"
 #include "app/stage_frame.h"
 #include "app/stage_scene_entry.h"
+#include "app/stage_special_options.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
@@ -73,6 +74,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildStageControlBar(*this);
   BuildItemInfoForm();
   BuildTalkForm();
+  InstallStageSpecialOptions();
   // Special option 27, the notice switch, is option byte 88.
   qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };
   qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {

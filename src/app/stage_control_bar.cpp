@@ -11,16 +11,16 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat_channels.h"
+#include "windows/command_form.h"
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
+#include "windows/tag_button.h"
 #include "world/world_services.h"
 
 namespace {
 
 // The map of the prison.
 constexpr uint16_t kPrisonMap = 1802;
-// Commands 1000..1006 choose the chat channels 0..6.
-constexpr int32_t kFirstChannelCommand = 1000, kLastChannelCommand = 1006;
 
 class TStageControlBarHost : public TControlBarHost {
  public:
@@ -76,10 +76,16 @@ class TStageControlBarHost : public TControlBarHost {
     return false;
   }
   bool OnPrisonMap() const override { return qel_SceneCtrl && qel_SceneCtrl->FMapNo == kPrisonMap; }
+  int32_t CommandPicture(int32_t group, int32_t index) const override {
+    return qel_CommandForm ? qel_CommandForm->PictureOfSlot(group, index) : -1;
+  }
+  std::string CommandName(int32_t id) const override {
+    int32_t group = 0, index = 0;
+    CommandGroupOf(id, group, index);
+    return Tqel_CommandForm::HintOfSlot(group, index);
+  }
   void ExecuteCommand(int32_t id) override {
-    // SEAM: the other commands run through the command panel when it comes.
-    if (id >= kFirstChannelCommand && id <= kLastChannelCommand && qel_ControlForm)
-      qel_ControlForm->SelectChannel(id - kFirstChannelCommand);
+    if (qel_CommandForm) qel_CommandForm->ExecuteCommand(id);
   }
 
  private:
@@ -94,14 +100,26 @@ std::unique_ptr<TStageControlBarHost>& StageHost() {
 
 }  // namespace
 
+// What the command panel asks of the stage: the options store's bytes.
+void InstallCommandPanelHooks() {
+  CommandWindows().OptionByte = [](int n) -> uint8_t {
+    return qel_GameSet ? qel_GameSet->Option(n) : 0;
+  };
+}
+
 void BuildStageControlBar(Tqel_StageCtrl& stage) {
   FreeStageControlBar();
   StageHost() = std::make_unique<TStageControlBarHost>(stage);
+  // The panel first: the bar's command buttons take their pictures from it.
+  InstallCommandPanelHooks();
+  BuildCommandForm();
   BuildControlBar();
   BuildChannelPop();
 }
 
 void FreeStageControlBar() {
+  FreeCommandForm();
+  CommandWindows().OptionByte = nullptr;
   FreeChannelPop();
   FreeControlBar();
   StageHost().reset();

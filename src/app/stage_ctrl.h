@@ -163,9 +163,28 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void HandleMessage90(const std::string& body);
   // Whether a text holds a forbidden word; servers of groups 3 and 4 do not
   // filter.
-  bool HasForbiddenWord(const std::string& text) const;
+  bool HasForbiddenWord(const std::string& text) const override;
+  void ShowMessageDialog(const std::string& text) override;
   // The game-server number of the own role's data, which picks the group.
   int32_t FServerNumber = 0;
+
+  // --- game-stage values the message handlers keep (game_messages/)
+  int32_t OnlineTime() const override { return FOnlineTime; }
+  // Accumulated online time, in units of 75 seconds (48 an hour).
+  int32_t FOnlineTime = 0;
+  // Set while the own character takes part in a match (PK, dropping items
+  // and some commands are refused).
+  uint8_t FInMatch = 0;
+  // Role ids that get no sect title over them.
+  std::array<int32_t, 200> FExemptIds{};
+  int32_t FExemptCount = 0;
+  bool IsExemptId(int32_t roleId) const override;
+  // One idle entry of each sect item leaves the bags (leaving the sect).
+  void RemoveSectItemSet();
+  // The overnight rest: resting, and the progress bar the scene shows for
+  // 15 s from the rest's start.
+  uint8_t FResting = 0;
+  uint8_t FRestProgress = 0;
   // The windows of the role creation stage; null outside it.
   class Tqel_NewRoleForm* FRoleForm = nullptr;
   class Tqel_MonthPop* FMonthPop = nullptr;

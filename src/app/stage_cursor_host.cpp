@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "scene/scene_ctrl.h"
+#include "windows/command_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
+#include "windows/tag_button.h"
 #include "world/man/man_manager.h"
 
 int Tqel_StageCursorHost::SceneNumber() const {
@@ -25,4 +27,20 @@ void Tqel_StageCursorHost::AddNotice(const std::string& text) {
 
 bool Tqel_StageCursorHost::ListChoicePendingTag() const {
   return qel_MorvForm && qel_MorvForm->PendingTag != 0;
+}
+
+void Tqel_StageCursorHost::CommandFallback(int kind) {
+  if (!qel_CommandForm) return;
+  if (kind == 59) qel_CommandForm->BuildSnowman();
+  if (kind == 102) qel_CommandForm->BuildSandCastle();
+}
+
+bool Tqel_StageCursorHost::OwnsItemNpc(int kind) const {
+  const auto& owns = CommandWindows().OwnsItemNpc;
+  return owns && owns(kind);
+}
+
+bool Tqel_StageCursorHost::IsTagOrCommandButton(const Tqel_GrBasic& control) const {
+  return dynamic_cast<const Tqel_TagButton*>(&control) ||
+         dynamic_cast<const Tqel_CommandButton*>(&control);
 }

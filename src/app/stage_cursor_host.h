@@ -14,4 +14,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void AddNotice(const std::string& text) override;
   // The list-choice dialog holds a pending tag.
   bool ListChoicePendingTag() const override;
+  // The snowman and sand-castle cursors place through the command panel.
+  void CommandFallback(int kind) override;
+  bool OwnsItemNpc(int kind) const override;
+  bool IsTagOrCommandButton(const Tqel_GrBasic& control) const override;
 };

@@ -189,7 +189,7 @@ void HandleMessage47(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       if (qel_Players) ReadIds(body, qel_Players->FChampions, 3);
       break;
     case 5:
-      if (qel_Factions) qel_Factions->ReadTitleList(body.ReadRest());
+      if (qel_Factions) qel_Factions->ReadTitleHolders(body);
       break;
     case 6: {
       const uint8_t on = body.ReadByte();

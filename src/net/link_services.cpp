@@ -64,6 +64,25 @@ void ResetLinkServices() {
   InstallDefaults(LinkServices());
 }
 
+const TRoleIdRanges kRoleIdRanges = {
+    .Staff = {1, 1000},
+    .Protected = {1, 1000},
+    .ExtendedStaffLimit = 2000,
+    .RecruitExempt = {1, 1000},
+};
+
 bool IsGmRoleId(uint32_t roleId) {
-  return roleId >= 1 && roleId <= 1000;
+  return IsStaffRoleId(roleId);
+}
+bool IsStaffRoleId(int64_t roleId) {
+  return kRoleIdRanges.Staff.Holds(roleId);
+}
+bool IsProtectedRoleId(int64_t roleId) {
+  return kRoleIdRanges.Protected.Holds(roleId);
+}
+bool IsBelowExtendedStaffLimit(int64_t roleId) {
+  return roleId < kRoleIdRanges.ExtendedStaffLimit;
+}
+bool IsRecruitExemptRoleId(int64_t roleId) {
+  return kRoleIdRanges.RecruitExempt.Holds(roleId);
 }

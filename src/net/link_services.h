@@ -104,5 +104,23 @@ TLinkServices& LinkServices();
 // Puts every hook back to its default (tests call it in their set-up).
 void ResetLinkServices();
 
+// The role-id ranges the server operator reserves. The client only hides or
+// refuses on them; the server enforces them. One table serves every caller.
+struct TRoleIdRange {
+  int64_t First, Last;
+  bool Holds(int64_t id) const { return id >= First && id <= Last; }
+};
+struct TRoleIdRanges {
+  TRoleIdRange Staff;          // staff characters: most commands do nothing
+  TRoleIdRange Protected;      // may neither attack nor be attacked
+  int64_t ExtendedStaffLimit;  // ids below it may use the staff chat channel
+  TRoleIdRange RecruitExempt;  // cannot be recruited into a team
+};
+extern const TRoleIdRanges kRoleIdRanges;
+
 // The reserved id range of GM characters (they may not trade or fight).
 bool IsGmRoleId(uint32_t roleId);
+bool IsStaffRoleId(int64_t roleId);
+bool IsProtectedRoleId(int64_t roleId);
+bool IsBelowExtendedStaffLimit(int64_t roleId);
+bool IsRecruitExemptRoleId(int64_t roleId);

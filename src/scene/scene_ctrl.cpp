@@ -10,6 +10,8 @@
 #include "net/qel_msg_sender.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/map_objects/pelk_event_obj.h"
+#include "scene/weather/b_weather.h"
+#include "scene/weather/qel_particles.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
@@ -19,9 +21,11 @@
 #include "world/npcs/npcs.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/man/flash_pics.h"
 #include "world/man/man_manager.h"
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/role/effect_manager.h"
 #include "world/role/role.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
@@ -83,13 +87,16 @@ bool IsWorldSceneKind(uint8_t kind) {
          kind == kSceneKindHouse;
 }
 
-Tqel_SceneCtrl::Tqel_SceneCtrl() = default;
+Tqel_SceneCtrl::Tqel_SceneCtrl() : FParticles(std::make_unique<TParticleSystem>()) {
+  qel_Particles = FParticles.get();
+}
 
 Tqel_SceneCtrl::~Tqel_SceneCtrl() {
   // A controller freed without FreeManagers (a failed stage build) still
   // takes what it made along. A battle does not outlive its game stage.
   Tqel_SceneCtrl::LeaveBattleView();
   FreeManagers();
+  if (qel_Particles == FParticles.get()) qel_Particles = nullptr;
   if (qel_SceneCtrl == this) qel_SceneCtrl = nullptr;
 }
 
@@ -106,10 +113,12 @@ void Tqel_SceneCtrl::FreeOwnRole() {
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 1: the path finders.
   CreatePathFinders();
-  // 2: the world-map drawer with its object picture budget (the flash
-  // pictures come with their own work).
+  // 2: the world-map drawer with its object picture budget.
   MakeInto(FPelkDraw, qel_PelkDraw);
   FPelkDraw->SetObjectCacheBudget(kWorldObjectCacheBytes);
+  // The flash picture table, read once for the game stage.
+  MakeInto(FFlashPicTable, qel_FlashPics);
+  FFlashPicTable->LoadTable();
   // 3: the element scene.
   MakeInto(FSceneHandle, qel_SceneHandle);
   // Step 4 (home and headquarters drawers) comes with the map work.
@@ -145,6 +154,9 @@ void Tqel_SceneCtrl::FreeManagers() {
   // The running game and the feature objects go before the managers they
   // may use.
   FGame.reset();
+  // The weather of this game stage ends with it.
+  FreeWeatherManager();
+  qel_ServerWeather = TServerWeather();
   while (!FSceneObjects.empty()) FSceneObjects.pop_back();
   FreeOwned(FSceneHandle, qel_SceneHandle);
   FreeOwned(FPelkDraw, qel_PelkDraw);
@@ -164,6 +176,8 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FOrgs, qel_Orgs);
   FreeOwned(FFactions, qel_Factions);
   FreeOwned(FMans, qel_Mans);
+  // The men's flash drawers point into the table: it goes after them.
+  FreeOwned(FFlashPicTable, qel_FlashPics);
   FreeOwned(FPlayers, qel_Players);
   FreePathFinders();
 }
@@ -263,9 +277,11 @@ void Tqel_SceneCtrl::DrawBackground() {
     case kSceneKindHouse:
     case kSceneKindSeaZoneEdit:
       DrawMap();
+      DrawWeatherLayers();
       break;
     case kSceneKindBattle:
       DrawBattle();
+      if (FBattleWeather != 0) DrawWeatherLayers();
       break;
     case kSceneKindGame:
       DrawGame();
@@ -285,12 +301,19 @@ void Tqel_SceneCtrl::DrawBackground() {
   }
 }
 
+// The own character's timed effects count down while the scene is drawn.
+void Tqel_SceneCtrl::CountDownRoleEffects() {
+  if (EffectManager1) EffectManager1->Tick();
+}
+
 void Tqel_SceneCtrl::DrawGame() {
   if (FGame) FGame->Draw();
 }
 
 void Tqel_SceneCtrl::DrawOverlay() {
-  if (IsWorldSceneKind(FSceneKind)) DrawMapOverlay();
+  if (!IsWorldSceneKind(FSceneKind)) return;
+  DrawMapOverlay();
+  DrawParticles();
 }
 
 void Tqel_SceneCtrl::LeaveGameMode() {
@@ -299,6 +322,8 @@ void Tqel_SceneCtrl::LeaveGameMode() {
   // ordinary mode again.
   if (RestoreChatLog) RestoreChatLog();
   FGame.reset();
+  // A practice game's weather goes with it.
+  FreeWeatherManager();
   FGameEndTime = qel_NowTime;
   if (FItemGameFlag) {
     FItemGameFlag = false;

@@ -33,6 +33,8 @@ class Tqel_BodyManager;
 class TLorn_SceneHandle;
 class TPelk_Draw;
 class TPelk_objArray;
+class TParticleSystem;
+class TFlashPicManager;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -99,8 +101,8 @@ class TSceneGame {
 
 class Tqel_SceneCtrl : public TSceneService {
  public:
-  // Zero fields; the speech list, the work spots and the particles come
-  // with their subsystems.
+  // Zero fields and the particle system (into qel_Particles); the speech
+  // list and the work spots come with their subsystems.
   Tqel_SceneCtrl();
   ~Tqel_SceneCtrl() override;
   Tqel_SceneCtrl(const Tqel_SceneCtrl&) = delete;
@@ -288,7 +290,7 @@ class Tqel_SceneCtrl : public TSceneService {
 
  protected:
   // --- tick steps whose owners come with later work (in tick order)
-  virtual void UpdateParticles() {}
+  virtual void UpdateParticles();
   virtual void RechangeScene();
   // The battle state and its kind and battle map (0 when there is none);
   // scene_battle.cpp asks the battle through its services.
@@ -328,7 +330,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void LayoutEditorClick() {}
   virtual void LightBuilderTick() {}
   // --- draw steps
-  virtual void CountDownRoleEffects() {}
+  virtual void CountDownRoleEffects();
   virtual void DrawMap();
   virtual void DrawBattle();
   virtual void DrawGame();
@@ -349,7 +351,7 @@ class Tqel_SceneCtrl : public TSceneService {
   // --- what scene entry asks of owners that come with later work
   // SEAM: each of these comes with its subsystem (particles, housing, map
   // objects, NPCs, monsters, weather, the battle view, boats, HQ drawers).
-  virtual void ClearParticles() {}
+  virtual void ClearParticles();
   // Starts a background piece (the sound object's music).
   virtual void PlayScenePiece(const std::string& name);
   // The house kind K of the owned house whose floors include the map.
@@ -359,7 +361,7 @@ class Tqel_SceneCtrl : public TSceneService {
   // Loads the objects and the event script of a map; false on failure.
   virtual bool LoadMapObjects(uint16_t map);
   virtual void RefillNpcsAndMonsters(uint8_t cellSize);
-  virtual void ApplyWeatherOnEntry(uint16_t /*map*/) {}
+  virtual void ApplyWeatherOnEntry(uint16_t map);
   virtual void LeaveBattleView();
   virtual void LoadHeadquarters(uint16_t /*map*/) {}
   // The map size in pixels of the house and headquarters drawers.
@@ -369,6 +371,10 @@ class Tqel_SceneCtrl : public TSceneService {
 
  private:
   void WorldWork();
+  // The map weather and the ball window's confetti after the map (or after
+  // a battle that forced its weather), and the fireworks over the overlay.
+  void DrawWeatherLayers();
+  void DrawParticles();
   // Loads the map of a kind into its drawer and moves the own man off a
   // blocked point (reported to the server); sets the view's map size and
   // centres it. False when the drawer refused or lacks the map.
@@ -407,6 +413,8 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<TPelk_Draw> FPelkDraw;
   std::unique_ptr<TLorn_SceneHandle> FSceneHandle;
   std::unique_ptr<TPelk_objArray> FObjArray;
+  std::unique_ptr<TParticleSystem> FParticles;
+  std::unique_ptr<TFlashPicManager> FFlashPicTable;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
 };
 

@@ -2,10 +2,20 @@
 // What the message handlers ask of the command panel: the name of the
 // player its last command aimed at, the work item it runs, the item of a
 // paired action, and its answers to team invitations.
-// SEAM: the panel's state and answers; the window, its commands, refusals
-// and prompts come with the command panel.
+// The window itself, its executor and its other answers are in
+// command_form.h.
 #include <cstdint>
 #include <string>
+
+// The item whose question, list or target cursor is open: what the item
+// use put aside for the answer that finishes it.
+struct TPendingItem {
+  uint16_t Code = 0;
+  uint16_t Value = 0;
+  uint8_t Grade = 0;
+  int32_t BagIndex = -1;
+  int32_t Kind = 0;
+};
 
 struct TCommandPanelState {
   std::string TargetName;  // GBK
@@ -13,6 +23,7 @@ struct TCommandPanelState {
   uint16_t PairItem = 0;
   uint16_t PairValue = 0;
   uint8_t PairGrade = 0;
+  TPendingItem Pending;
 };
 
 TCommandPanelState& CommandPanel();

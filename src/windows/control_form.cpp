@@ -254,7 +254,13 @@ void Tqel_ControlForm::SetCommandButton(int button, int16_t commandId) {
 void Tqel_ControlForm::ShowCommandPage() {
   uint16_t* page = BarCommandPageRef();
   int16_t* slots = page ? BarCommandSlots(*page) : nullptr;
-  for (int i = 0; i < 8; ++i) SetCommandButton(i, slots ? slots[i] : int16_t{-1});
+  for (int i = 0; i < 8; ++i) {
+    // Older settings stored the page-3 slots 10 and 11 as 3020 and 3021,
+    // numbers no command answers; they are the commands 3010 and 3011.
+    if (slots && (slots[i] == 3020 || slots[i] == 3021))
+      slots[i] = static_cast<int16_t>(slots[i] - 10);
+    SetCommandButton(i, slots ? slots[i] : int16_t{-1});
+  }
 }
 
 void Tqel_ControlForm::PrevCommandPage() {

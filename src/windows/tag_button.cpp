@@ -90,11 +90,15 @@ void Tqel_TagButton::ShowHint() {
   const std::string name = ControlBarHost().CommandName(FCommandId);
   if (name.empty()) return;
   const TPoint o = ParentOrigin();
-  const int32_t x = o.X + Left, y = o.Y + Top;
+  DrawCommandHint(o.X + Left, o.Y + Top, name);
+}
+
+void DrawCommandHint(int32_t x, int32_t y, const std::string& text) {
+  if (text.empty() || !qel_Chinese || !qel_BackSurface) return;
   qel_BackSurface->FillRect(
-      plat::Rect(x, y, x + static_cast<int32_t>(name.size()) * 8 + 4, y + kTagHintHeight),
+      plat::Rect(x, y, x + static_cast<int32_t>(text.size()) * 8 + 4, y + kTagHintHeight),
       kTagHintBack);
-  qel_Chinese->DrawText(x + 2, y + 2, 0, kTagHintText, 0, 800, kTagHintHeight, name,
+  qel_Chinese->DrawText(x + 2, y + 2, 0, kTagHintText, 0, 800, kTagHintHeight, text,
                         *qel_BackSurface, true);
 }
 

@@ -5,6 +5,7 @@
 // pressed, and can be carried to another place with the right button.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "gui/qel_button.h"
 
@@ -37,3 +38,6 @@ class Tqel_TagButton : public Tqel_Button {
 // The command panel's group and index of a command id: group 8 is the
 // panel's group 6 (the index stays id - 8000).
 void CommandGroupOf(int32_t id, int32_t& group, int32_t& index);
+
+// The yellow hint box of the command buttons with its dark text at (x, y).
+void DrawCommandHint(int32_t x, int32_t y, const std::string& text);

@@ -2,11 +2,14 @@
 #include "gui/client_registry.h"
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
+#include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
+#include "windows/special_form.h"
 #include "windows/talk_form.h"
 #include "windows/valent_note_pop.h"
 #include "windows/zuvy_text_input_form.h"
@@ -31,6 +34,17 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
   registry.AddWindowClass("Tqel_ItemInfoForm", [] { return new Tqel_ItemInfoForm(); });
+  registry.AddWindowClass("Tqel_CommandForm", [] {
+    auto* w = new Tqel_CommandForm();
+    w->Visible = true;
+    return w;
+  });
+  registry.AddWindowClass("Tqel_CommandPanelButton", [] { return new Tqel_CommandPanelButton(); });
+  registry.AddWindowClass("Tqel_InpowerForm", [] { return new Tqel_InpowerForm(); });
+  registry.AddWindowClass("Tqel_ChgPasswdForm", [] { return new Tqel_ChgPasswdForm(); });
+  registry.AddWindowClass("Tqel_DeleteRoleForm", [] { return new Tqel_DeleteRoleForm(); });
+  registry.AddWindowClass("Tqel_SpecialForm", [] { return new Tqel_SpecialForm(); });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
+  registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
 }

@@ -40,6 +40,14 @@ class TStageValueService {
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
   // The server's day value of the game clock message.
   virtual void SetDayValue(int32_t /*value*/) {}
+  // The accumulated online time, in units of 75 seconds (48 an hour).
+  virtual int32_t OnlineTime() const { return 0; }
+  // Role ids that get no sect title over them.
+  virtual bool IsExemptId(int32_t /*roleId*/) const { return false; }
+  // Whether a name or text holds a forbidden word.
+  virtual bool HasForbiddenWord(const std::string& /*text*/) const { return false; }
+  // The shared message dialog.
+  virtual void ShowMessageDialog(const std::string& /*text*/) {}
   // A man's effect-item slot is about to change (removed 0: filled, 1:
   // emptied).
   virtual void OnEffectItem(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*level*/,

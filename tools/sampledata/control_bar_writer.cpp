@@ -120,7 +120,8 @@ std::vector<UiPicture> ControlBarPictures() {
   DrawBird(letter, 0, 0, false, true);
   out.push_back(std::move(letter));
   for (int n = 31; n <= 40; ++n)
-    out.push_back(SolidPicture("yu0" + std::to_string(n), 16, 16, kBarWood));
+    if (n != 34 && n != 39)  // the command panel's button: command_panel_pictures.cpp
+      out.push_back(SolidPicture("yu0" + std::to_string(n), 16, 16, kBarWood));
   const char* iconLabels[7] = {"食", "水", "金", "状", "善", "学", "战"};
   for (int i = 0; i < 7; ++i)
     out.push_back(Icon("yu04" + std::to_string(i + 1), iconLabels[i], Rgb565(70, 110, 90)));

@@ -10,6 +10,7 @@
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/shared_dialog_pictures.h"
+#include "sampledata/weather_pictures.h"
 
 namespace sampledata {
 
@@ -265,7 +266,8 @@ void WriteUiPictures(const std::string& root) {
   std::vector<UiPicture> menu = DemoMenuPictures();
   for (auto* more :
        {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
-        &ControlBarPictures, &ManUiPictures, &SharedDialogPictures, &DerivedWidgetPictures})
+        &ControlBarPictures, &ManUiPictures, &SharedDialogPictures, &DerivedWidgetPictures,
+        &FireworksPictures, &CommandPanelPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

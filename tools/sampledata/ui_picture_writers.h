@@ -64,6 +64,7 @@ std::vector<UiPicture> RealNamePictures();       // real-name form
 std::vector<UiPicture> GameStagePictures();      // chat log and question dialogs
 std::vector<UiPicture> ControlBarPictures();     // the control bar and its channel windows
 std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, caret strips
+std::vector<UiPicture> CommandPanelPictures();   // the command panel and its buttons
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

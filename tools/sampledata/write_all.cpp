@@ -8,6 +8,7 @@
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
+#include "sampledata/flash_pic_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
 #include "sampledata/man_pictures_writer.h"
@@ -20,6 +21,7 @@
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/weather_pictures.h"
 #include "sampledata/world_map_writer.h"
 #include "sampledata/world_pictures.h"
 
@@ -56,6 +58,8 @@ void WriteAll(const std::string& root) {
   WriteElementScenes(base);
   WriteBattleData(base);
   WriteEventPack(base);
+  WriteWeatherArchives(base);
+  WriteFlashPicFiles(base);
   WriteDayLoginAndTravelFiles(root);
 }
 

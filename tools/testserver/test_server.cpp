@@ -261,6 +261,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     StartBattle();
     return;
   }
+  if (r.code == 139 && r.sub == 3) {
+    // Every arrest is accepted: the prison family's answer, success 1.
+    SendToClient(175, std::string{char(3), char(1)});
+    return;
+  }
   if (Cur().InBattle && battlewire::OrderLayout(static_cast<uint8_t>(r.code))) {
     ++BattleOrders;
     for (const auto& [code, body] : BattleOrderAnswer(r.body)) SendToClient(code, body);

@@ -372,6 +372,10 @@ void Tqel_GameSet::SaveLoaded() {
   Save(OptionBlockPath(FLoadedRoleId), FLoadedRoleId);
 }
 
+int SpecialOptionByte(int n) {
+  return n >= 1 && n <= 32 ? kSpecialByte[n] : 0;
+}
+
 std::string OptionBlockPath(int32_t roleId) {
   char id10[16];
   std::snprintf(id10, sizeof id10, "%010d", roleId);

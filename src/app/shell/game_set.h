@@ -98,6 +98,9 @@ class Tqel_GameSet : public TShortcutPageService {
 // data folder, or the same name in the data folder itself while "prlfile"
 // does not exist.
 std::string OptionBlockPath(int32_t roleId);
+// The option byte that holds special option n (1..32); 0 for option 23 (the
+// display mode, kept in "Other.dat") and numbers outside 1..32.
+int SpecialOptionByte(int n);
 
 // The options store, created at the first display initialisation.
 extern Tqel_GameSet* qel_GameSet;

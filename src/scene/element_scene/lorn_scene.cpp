@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -323,12 +324,10 @@ void TLorn_SceneHandle::ApplySceneWeather() {
     // The item brings snow; the switch it replaced is kept for later.
     ctrl->FBattleWeather = ctrl->FWeatherOn ? 1 : 2;
     ctrl->FWeatherOn = true;
-    // SEAM: the weather manager is made when missing and starts snow
-    // (kind 1, strength 3) when the weather subsystem lands.
+    EnsureWeatherManager().SetWeather(kWeatherMapSnow, 3);
   } else if (ctrl->FBattleWeather != 0) {
     ctrl->FWeatherOn = ctrl->FBattleWeather == 1;
-    // SEAM: the map's own weather is applied (UpdateWeatherForMap) when the
-    // weather subsystem lands.
+    UpdateWeatherForMap(map);
     ctrl->FBattleWeather = 0;
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/map_object.h"
+#include "world/man/flash_pics.h"
 #include "platform/surface.h"
 #include "world/man/followers.h"
 
@@ -209,6 +210,8 @@ class Tqel_Man : public Tqel_MapObject {
   uint8_t FHideNew = 0;
   uint32_t FHideTime = 0;
   std::array<TManEffectSlot, 4> FEffectSlots{};  // 1..3 for worn slots 1, 3, 6
+  // The flash pictures the server attached to the man, drawn with him.
+  TFlashPicSlots FFlashPics{};
   // Low 6 bits: state-icon kind (10: not drawn at all); bits 6 and 7:
   // status effects.
   uint8_t FState = 0;

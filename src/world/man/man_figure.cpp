@@ -136,6 +136,7 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   if (IsOwnMan) RunOwnRoleTimers(NowMap);
   if (FMarks & kMarkMan) DrawMarkC(viewX, viewY);
   DrawAura(viewX, viewY);
-  // SEAM: the overlay flag figure, the three layers, the flash slots and the
-  // flash pictures come with the man overlays.
+  for (TSingleFlashPicDraw& flash : FFlashPics) flash.Draw(FX, FY, viewX, viewY);
+  // SEAM: the overlay flag figure, the three layers and the flash slots come
+  // with the man overlays.
 }

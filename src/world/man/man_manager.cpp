@@ -302,10 +302,8 @@ void Tqel_ManManager::ClearManMark(int index) {
   if (Tqel_Man* m = GetMan(index)) m->FMarks &= static_cast<uint8_t>(~kMarkMan);
 }
 
-// SEAM: the sect and organisation lists come with their own items; until
-// then no name is known.
-std::string Tqel_ManManager::GetFactionName(uint16_t) const {
-  return std::string();
+std::string Tqel_ManManager::GetFactionName(uint16_t sectId) const {
+  return qel_Factions ? qel_Factions->FactionName(sectId) : std::string();
 }
 std::string Tqel_ManManager::GetOrgName(uint16_t orgId) const {
   return qel_Orgs ? qel_Orgs->OrgName(orgId) : std::string();

@@ -1,5 +1,6 @@
 #include "world/role/role.h"
 
+#include "foundation/util/frame_clock.h"
 #include "foundation/util/ktime.h"
 #include "net/role_sync_info.h"
 #include "world/man/man_manager.h"
@@ -97,4 +98,14 @@ int Tqel_Role::BagOfKind(uint8_t kind) {
   if (IsBag4Kind(kind)) return 4;
   if (IsBag5Kind(kind)) return 5;
   return 0;
+}
+
+bool Tqel_Role::TakeActionSlot() {
+  constexpr uint32_t kActionWindowMs = 1000;
+  constexpr int32_t kActionsPerWindow = 5;
+  if (FActionWindowCount == 0 || qel_NowTime - FActionWindowStart >= kActionWindowMs) {
+    FActionWindowStart = qel_NowTime;
+    FActionWindowCount = 0;
+  }
+  return ++FActionWindowCount <= kActionsPerWindow;
 }

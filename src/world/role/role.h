@@ -42,6 +42,9 @@ class Tqel_Role {
   uint16_t GetFactionId() const;
   uint16_t GetOrgId() const;
   uint16_t GetPartyId() const;
+  // Takes one of the five commands a second allows: false for the sixth
+  // and later ones within 1000 ms of the window's first.
+  bool TakeActionSlot();
   // Full vitals; every status counter but 17 back to 0.
   void RestoreVitals();
   // Empties the five bags, their counts, the shortcut and the worn slots;
@@ -81,6 +84,9 @@ class Tqel_Role {
   bool MeetsItemRequirements(uint16_t code) const;
   void CompactBags();
   void CompactKongfuSlots();
+  // Every slot holding the art takes the level and value; an art not held
+  // is added while fewer than 50 are; level 0 with value 0 removes it.
+  void SetKongfu(uint16_t id, uint16_t level, int32_t value);
   void ClearPricedMarks();
   void SetItemValue(uint16_t code, uint16_t oldValue, uint16_t newValue, uint8_t grade);
   void DecrementShortcutGrade(uint16_t code, uint16_t value, uint8_t grade);

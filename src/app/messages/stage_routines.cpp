@@ -1,0 +1,64 @@
+// A martial art's update (128), the price of a rest (139), the stage's
+// shared routines over the game-stage values, and the registration of the
+// game-stage messages.
+#include <cstdint>
+#include <string>
+
+#include "app/messages/game_messages.h"
+#include "app/stage_ctrl.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/shared_dialogs.h"
+#include "world/role/role.h"
+
+namespace {
+// Sect items that leave the bags with the sect.
+constexpr uint16_t kFirstSectItem = 53818;
+constexpr uint16_t kLastSectItem = 53842;
+}  // namespace
+
+void HandleKongfuUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint16_t id = body.ReadWord();
+  const uint16_t level = body.ReadWord();
+  const int32_t value = body.ReadInt32();
+  if (qel_Role1) qel_Role1->SetKongfu(id, level, value);
+}
+
+void HandleRestCost(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint32_t price = body.ReadUInt32();
+  if (!qel_OKCancelForm) return;
+  const std::string prompt = plat::Utf8ToGbk("休息要花银两 ") + std::to_string(price) +
+                             plat::Utf8ToGbk(" ,") + plat::Utf8ToGbk("要休息吗?");
+  // SEAM: the scene's rest answer sends the rest request on yes, and the
+  // event runner keeps its rest-question flag, once the scene's inn
+  // effects come; until then the question is asked and answered alone.
+  qel_OKCancelForm->Ask(0, prompt, [](bool, int32_t) {});
+}
+
+bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
+  const int32_t n = FExemptCount < 0 ? 0 : FExemptCount > 200 ? 200 : FExemptCount;
+  for (int32_t i = 0; i < n; ++i)
+    if (FExemptIds[static_cast<size_t>(i)] == roleId) return true;
+  return false;
+}
+
+void Tqel_StageCtrl::ShowMessageDialog(const std::string& text) {
+  SharedMessageForm().ShowText(text);
+}
+
+void Tqel_StageCtrl::RemoveSectItemSet() {
+  if (!qel_Role1) return;
+  for (uint32_t item = kFirstSectItem; item <= kLastSectItem; ++item)
+    qel_Role1->RemoveItemsInState(static_cast<uint16_t>(item), 0, 1);
+}
+
+void RegisterGameMessages(TClientRegistry& registry) {
+  registry.AddRoute(26, &HandleResultNotice, "HandleResultNotice");
+  registry.AddRoute(95, &HandleRest, "HandleRest");
+  registry.AddRoute(122, &HandleSkillsRemoved, "HandleSkillsRemoved");
+  registry.AddRoute(128, &HandleKongfuUpdate, "HandleKongfuUpdate");
+  registry.AddRoute(139, &HandleRestCost, "HandleRestCost");
+  registry.AddRoute(153, &HandleRoleEffect, "HandleRoleEffect");
+  registry.AddRoute(157, &HandleStatusFlags, "HandleStatusFlags");
+}

@@ -1,0 +1,261 @@
+#pragma once
+// The command panel: every player command as a picture button on six tab
+// pages (chat, actions, martial arts, emotes, organisation, system). A click
+// turns the button's place into a command number and, six frames later,
+// runs it through the panel's executor (command_exec.cpp), the one entry
+// every command takes, whether it came from the panel, a command slot of
+// the control bar, an item or a dialog. The targets, prompts and answers
+// that finish a command are methods of the panel too (command_picks.cpp,
+// target_actions.cpp), so the cursor and the dialogs can call them back.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gui/qel_button.h"
+#include "gui/qel_form.h"
+
+class Tqel_CommandForm;
+class Tqel_CloseButton;
+class Tqel_Man;
+class Tqel_NPC;
+class Tqel_ScrollBar;
+class Tqel_TabButton;
+class Tqel_MapObject;
+
+constexpr int32_t kCommandPages = 6;
+constexpr int32_t kCommandColumns = 8;
+constexpr int32_t kCommandRows = 4;
+
+// A button of the panel's 8 x 4 grid. It shows the picture of the slot it
+// stands on (the page and its top row decide which), is skipped where the
+// slot has none, and can be carried with the right button.
+class Tqel_CommandButton : public Tqel_Button {
+ public:
+  Tqel_CommandButton(Tqel_CommandForm* panel, int32_t column, int32_t row);
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void ShowHint() override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void RightMouseUp(TShiftState shift, int32_t x, int32_t y) override;
+
+  // The slot of the panel's current page under this button.
+  int32_t Slot() const;
+
+  bool FDragging = false;
+  std::function<void(int32_t column, int32_t row)> FOnCommandClick;
+  TNotifyEvent FOnDragStart;
+  std::function<void(Tqel_CommandButton*, Tqel_HoverTarget*)> FOnDrop;
+  int32_t FColumn = 0;
+  int32_t FRow = 0;
+
+ private:
+  void DrawSlot();
+  Tqel_CommandForm* FPanel;
+  int32_t FPressFrames = 0;
+};
+
+// Hooks for the windows and states of later subsystems the executor and the
+// callbacks ask about. An unset hook answers "no" and does nothing, so a
+// command waiting on a window that is not built refuses nothing for it.
+// SEAM: the quiz, famous-sect war, game-table hall, training, sailing-panel,
+// ship-stock, invitation, auction and mall windows install their answers
+// when they come.
+struct TCommandWindows {
+  std::function<bool()> QuizChallengeOpen;
+  std::function<bool()> FamousWarOpen;
+  std::function<bool()> CasinoOpen;
+  std::function<bool()> DrillWindowOpen;
+  std::function<bool()> InCompetition;
+  // Byte 50 sub 71 of the stage: safe trade closed for now.
+  std::function<bool()> TradeBlocked;
+  // Tqel_SceneCtrl.RefuseActionHere(kind): true when it refused (with its
+  // own notice).
+  std::function<bool(int kind)> RefuseActionHere;
+  // The sailing panel or the ship-stock window took the chat channel.
+  std::function<bool(int channel)> SelectShipChannel;
+  // A byte of the per-character settings record.
+  std::function<uint8_t(int byte)> OptionByte;
+  // Command 8036: the assistant panel shows or hides.
+  std::function<void()> ToggleAssistant;
+  // SEAM: the map item NPCs come with the martial-arts subsystem; until
+  // then no spot is taken and the own character owns none.
+  std::function<bool(int32_t x, int32_t y)> ItemNpcSpotTaken;
+  std::function<bool(int type)> OwnsItemNpc;
+};
+TCommandWindows& CommandWindows();
+
+class Tqel_CommandForm : public Tqel_Form {
+ public:
+  Tqel_CommandForm();
+  ~Tqel_CommandForm() override;
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+
+  // --- events of the children
+  void CommandButtonClick(int32_t column, int32_t row);
+  void CommandButtonDropped(Tqel_CommandButton* button, Tqel_HoverTarget* target);
+  void TabPressed();
+  void ScrollChanged();
+  // Shows the panel on top of the other windows (the system button's job).
+  void Open();
+
+  int32_t Page() const { return Tag; }
+  int32_t TopRow(int32_t page) const;
+
+  // --- the three slot lookups (page 1..6, slot from 0)
+  static int32_t CommandIdOfSlot(int32_t page, int32_t slot);
+  int32_t PictureOfSlot(int32_t page, int32_t slot) const;
+  static std::string HintOfSlot(int32_t page, int32_t slot);
+  // The picture name of a slot, empty outside the page's bounds.
+  static std::string PictureNameOfSlot(int32_t page, int32_t slot);
+
+  // --- the executor (command_exec.cpp)
+  // A number of the panel or a control-bar slot (renumbered first).
+  void ExecuteCommand(int32_t number);
+  // A command number that is already the command's own (item use).
+  void ExecuteNumberedCommand(int32_t command);
+  // Command 1010: the next chat channel with its cycle switch on.
+  void NextChannel();
+
+  // --- target picks and answers of commands (command_picks.cpp)
+  void PickEvaluateTarget();
+  void PickRecruitTarget();
+  void PickExpelTarget();
+  void PickIntimidateTarget();
+  void PickBegTarget();
+  void PickAlmsTarget();
+  void PickTradePartner();
+  void TeamNameEntered(bool ok, const std::string& text);
+  void NicknameEntered(bool ok, const std::string& text);
+  void CorpsePickerEntered(bool ok, const std::string& text);
+  void WarTargetEntered(bool ok, const std::string& text);
+  void HelpTargetEntered(bool ok, const std::string& text);
+  void PeaceTargetEntered(bool ok, const std::string& text);
+  void AllianceTargetEntered(bool ok, const std::string& text);
+  void BreakAllianceTargetEntered(bool ok, const std::string& text);
+  void OrgMassMailConfirmed(bool ok, int32_t tag);
+  void DismissalConfirmed(bool ok, int32_t tag);
+  void CancelRapportConfirmed(bool ok, int32_t tag);
+  void AnswerChallenge(bool ok, int32_t id);
+  void AnswerOrgRequest(bool ok, int32_t kind);
+  void AnswerDivorce(bool ok, int32_t id);
+  void SectWarnTargetEntered(bool ok, const std::string& text);
+  void SectUnwarnTargetEntered(bool ok, const std::string& text);
+  void CastrationConfirmed(bool ok, int32_t tag);
+
+  // --- cursor-target actions (target_actions.cpp)
+  void PickArrestTarget();
+  void PickArtTarget();
+  void PickLaunchPoint();
+  void PlaceCampfire();
+  void PickRoastTarget() {}
+  void PlantPumpkin();
+  void PlantTree();
+  void BuildSnowman();
+  void BuildSandCastle();
+  void FireworksTextEntered(bool ok, const std::string& text);
+  void WishTextEntered(bool ok, const std::string& text);
+  void HuntNameEntered(bool ok, const std::string& text);
+  void LookUpItemEntered(bool ok, const std::string& text);
+  void RecordArtsConfirmed(bool ok, int32_t tag);
+  // The server accepted the arrest: the battle against the man picked.
+  void StartArrestBattle();
+  void RememberLookUpItem();
+
+  // --- children
+  std::array<Tqel_TabButton*, kCommandPages> FTabs{};
+  std::array<Tqel_CommandButton*, kCommandColumns * kCommandRows> FButtons{};
+  Tqel_ScrollBar* FScrollBar = nullptr;
+  Tqel_CloseButton* FCloseButton = nullptr;
+
+  // --- state
+  uint32_t FHelpCallTime = 0;
+  uint32_t FOrgQueryTime = 0;
+  int32_t FCountdown = 0;
+  int32_t FPendingCommand = 0;
+  uint8_t FEmoteNumber = 0;
+  int32_t FTargetId = 0;
+  uint8_t FWarRequestFlag = 0;
+  uint8_t FServiceMailFlag = 0;
+  uint8_t FSparMode = 0;
+  std::string FRequestingOrg;
+  std::array<int32_t, kCommandPages> FTopRow{};
+  std::array<int32_t, kCommandPages> FMaxTopRow{};
+  int32_t FArrestTargetIndex = -1;
+  int32_t FArrestTargetId = 0;
+  std::string FActionText;
+  std::string FLookUpItemName;
+  std::string FFireworksText;
+  uint8_t FSelfMadeArtParam = 0;
+  int32_t FIntimidateNpc = 0;
+  int32_t FIntimidateIndex = 0;
+
+ private:
+  void RunCommand(int32_t command);
+  void AskLookUpItem();
+  bool FTakeRenumbered = false;
+  int32_t FArtCommand = 0;
+  // Slot pictures, looked up once by name; -1 for none.
+  std::array<std::array<int32_t, 32>, kCommandPages> FPictures{};
+};
+
+// SEAM: the command-panel button of the column of system buttons at the
+// screen's right edge; the whole column, its slide and its other windows
+// come with the HUD windows. A press shows the panel on top.
+class Tqel_CommandPanelButton : public Tqel_Form {
+ public:
+  Tqel_CommandPanelButton();
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+};
+
+// The panel of the game stage, nil outside it.
+extern Tqel_CommandForm* qel_CommandForm;
+
+// Made hidden and registered when the game stage starts; freed when it ends.
+// The panel's button comes and goes with it.
+void BuildCommandForm();
+void FreeCommandForm();
+
+// A battle request prepared for one target: the six setting bytes (the
+// fourth and the battle map from the scene), the seed.
+struct TBattleSetup {
+  uint32_t Target = 0;
+  uint8_t Params[5] = {};  // setting bytes 1..5
+  uint8_t Kind = 0;        // setting byte 6
+  uint32_t Map = 0;
+  uint32_t Seed = 0;
+};
+// b3 = 0 marks an NPC target, whose id is offset into the NPC range.
+TBattleSetup PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
+                           uint8_t b6);
+void SendPreparedBattle(const TBattleSetup& setup, uint16_t wordA, uint16_t wordB);
+
+class Tqel_StageCtrl;
+class TNetMsgReader;
+// Message 175 sub-code 3, the server's answer to an arrest.
+void HandleArrestAnswer(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+
+// True when the text is not empty and no single-byte character in it is a
+// blank or a control character; a byte of 128 or more starts a double-byte
+// pair whose second byte is not looked at.
+bool IsVisibleText(const std::string& text);
+
+// The renumbering of a command number (group x 1000 + slot) to the command
+// it runs; -1 when the slot lies outside its group's table.
+int32_t RenumberCommand(int32_t number);
+
+// The map sets the commands refuse on (map numbers of the scene).
+bool IsClosedSceneMap(int32_t map);
+bool IsSilentSceneMap(int32_t map);
+bool IsNoFightMap(int32_t map);
+bool IsConferenceMap(int32_t map);
+bool IsHeadquartersMap(int32_t map);
+bool IsHomeMap(int32_t map);
+bool IsPrivateFightMap(int32_t map);
+bool IsInnMap(int32_t map);

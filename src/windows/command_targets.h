@@ -1,0 +1,50 @@
+#pragma once
+// What the command panel's picks and answers share: the notice line, the
+// object under the mouse, the own figure, the map and item predicates the
+// executor, the inventory and the shortcut slots ask, and the file of past
+// auction lookups.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Tqel_Man;
+class Tqel_NPC;
+
+// One refusal line in the notice log (GBK text).
+void CommandNotice(const std::string& gbk);
+// The man or NPC under the mouse in the last painted frame; null for
+// anything else.
+Tqel_Man* HoveredMan();
+Tqel_NPC* HoveredNpc();
+bool HoveredNothing();
+// The own character's figure is one of the merchant figures.
+bool OwnFigureIsMerchant();
+
+// --- map and item predicates
+bool IsPrisonMap(int32_t map);
+// 11..15 for the weapon kinds 1..5, else 0.
+uint16_t GetWeaponClass(uint16_t item);
+// The own bag 3 holds a wedding invitation (item 40386).
+bool HasWeddingInvitation();
+// A sect's prison map; -1 for the sects without one, 0 for unknown sects.
+int32_t PrisonMapOfSect(int32_t sect);
+// Whether an item may go on the shortcut bar; a refusal with a reason
+// shows its notice.
+bool CanPutOnShortcutBar(uint16_t code);
+
+// --- the file of past auction lookups, newest first, one name a line
+constexpr size_t kLookUpNameBytes = 30;
+constexpr size_t kLookUpMaxNames = 30;
+// The names of the file's text: CR LF or LF line ends, each cut to its
+// first 30 bytes at a character boundary, empty lines skipped, at most 30.
+std::vector<std::string> ParseLookUpNames(const std::string& text);
+// The file's text with name first, or empty when the list already holds
+// its stored form (compared without regard to letter case).
+std::string LookUpFileWithName(const std::vector<std::string>& names, const std::string& name);
+// "prlfile\LookUpItem.txt" under the program folder.
+std::string LookUpItemFilePath();
+std::vector<std::string> ReadLookUpNames();
+
+// The first `bytes` bytes of a GBK text, shortened so no double-byte
+// character is cut in two.
+std::string CutGbk(const std::string& text, size_t bytes);

@@ -1,0 +1,76 @@
+// The command panel in the real program, headless against the test server:
+// the player opens the panel with its button at the screen's right edge,
+// turns to the action page, rests on a button to read its hint, runs the
+// evaluation and clicks a woman of the town; the question about him reaches
+// the server as request 102 with his role id.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+// Li Xiaoping (30002) stands right of the own man and above him, clear of
+// the chat log; her figure covers this point of the screen.
+constexpr int kLiScreenX = 550, kLiScreenY = 190;
+
+const std::string kPanelRoad =
+    "4000 move 778 213\n"
+    "4050 click 778 213\n"  // the panel's button
+    "4300 shot panel.bmp\n"
+    "4400 move 311 193\n"
+    "4450 click 311 193\n"  // the action page's tab
+    "4600 move 293 225\n"   // rest on the evaluation button
+    "5200 shot hint.bmp\n"
+    "5300 click 293 225\n"
+    "5700 shot closed.bmp\n"
+    "5800 move " +
+    std::to_string(kLiScreenX) + " " + std::to_string(kLiScreenY) +
+    "\n"
+    "5900 click " +
+    std::to_string(kLiScreenX) + " " + std::to_string(kLiScreenY) +
+    "\n"
+    "6300 close\n";
+
+TEST(CommandPanelE2E, ThePanelOpensAndTheEvaluationOfAManReachesTheServer) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kPanelRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 330);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string panel = ReadAll(dir.path() / "panel.bmp");
+  const std::string hint = ReadAll(dir.path() / "hint.bmp");
+  const std::string closed = ReadAll(dir.path() / "closed.bmp");
+  ASSERT_GT(panel.size(), 800u * 600u * 3u);
+  ASSERT_GT(hint.size(), 800u * 600u * 3u);
+  ASSERT_GT(closed.size(), 800u * 600u * 3u);
+  // The panel covers (150, 30) .. (673, 488) while open, and is gone once
+  // the command ran.
+  EXPECT_GT(ChangedPixels(panel, closed, 160, 40, 500, 440), 20000) << "the panel shows";
+  // The hint box lies over the button the mouse rests on.
+  EXPECT_GT(ChangedPixels(panel, hint, 275, 207, 80, 19), 100) << "the page and its hint";
+
+  const std::vector<std::string> asked = Bodies(server.Requests(), 102);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::string("\x66\x32\x75\x00\x00", 5)) << "role id 30002";
+}
+
+}  // namespace
