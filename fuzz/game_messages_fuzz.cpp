@@ -27,7 +27,6 @@ constexpr int kGameCodes[] = {4,   21,  64,  96,  150, 138, 67,  68,  69,  41,  
                               120, 117, 255, 42,  43,  44,  45,  46,  47,  50,  209, 49,
                               2,   6,   7,   8,   48,  97,  98,  23,  24,  134, 135, 19,
                               110, 114, 118, 119, 123, 124, 129, 130, 147, 167};
-constexpr size_t kCodeCount = sizeof kGameCodes / sizeof kGameCodes[0];
 
 void CheckWorld() {
   if (qel_Role1 &&
@@ -66,25 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_SceneCtrl = &scene;
   scene.CreateManagers(7);
   stage.FOwnRoleId = 7;
-  // Input: repeated (code selector, length, body bytes), the last body cut
-  // short by the end of the input.
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const int code = kGameCodes[data[i] % kCodeCount];
-    const size_t len = data[i + 1];
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    const std::string body(reinterpret_cast<const char*>(data + i), n);
-    i += n;
+  fuzzsupport::DispatchCodedInput(stage, data, size, kGameCodes, [] {
+    // A frame: the men and their followers step.
+    qel_NowTime += 20;
     try {
-      stage.DispatchMessage(code, body);
-      // A frame: the men and their followers step.
-      qel_NowTime += 20;
       if (qel_Mans) qel_Mans->Tick();
     } catch (const EQelError&) {
     }
     CheckWorld();
-  }
+  });
   FreeBattleState();
   scene.FreeManagers();
   qel_SceneCtrl = nullptr;

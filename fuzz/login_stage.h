@@ -4,6 +4,8 @@
 // message, so it is built once and put back into its fresh state before
 // each input. A stage that left the login stage (the road went on to role
 // creation or the game, or the game ended) is built again.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
+#include "platform/errors.h"
 #include "windows/shared_dialogs.h"
 
 namespace fuzzsupport {
@@ -67,6 +70,29 @@ inline Tqel_StageCtrl& FreshLoginStage(const char* folderName) {
   link.FPriorityQueue.clear();
   link.FSendBuffer.clear();
   return s;
+}
+
+// Dispatches the input on the stage as repeated (code selector, length, body
+// bytes), the last body cut short by the end of the input; the selector
+// picks from codes. A handler's own error ends only its message; check runs
+// after every message.
+template <size_t N, typename Check>
+void DispatchCodedInput(Tqel_StageCtrl& stage, const uint8_t* data, size_t size,
+                        const int (&codes)[N], Check check) {
+  size_t i = 0;
+  while (i + 2 <= size) {
+    const int code = codes[data[i] % N];
+    const size_t len = data[i + 1];
+    i += 2;
+    const size_t n = len < size - i ? len : size - i;
+    const std::string body(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    try {
+      stage.DispatchMessage(code, body);
+    } catch (const EQelError&) {
+    }
+    check();
+  }
 }
 
 }  // namespace fuzzsupport

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kStageResultCodes[] = {26, 95,  122, 128, 139, 153, 157, 67, 68,
                                      47, 100, 101, 102, 103, 105, 108, 109};
-constexpr size_t kStageResultCodeCount = sizeof kStageResultCodes / sizeof kStageResultCodes[0];
 
 void CheckStageResults() {
   if (qel_Role1) {
@@ -54,22 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_SceneCtrl = &scene;
   scene.CreateManagers(7);
   stage.FOwnRoleId = 7;
-  // Input: repeated (code selector, length, body bytes), the last body cut
-  // short by the end of the input.
-  size_t i = 0;
-  while (i + 2 <= size) {
-    const int code = kStageResultCodes[data[i] % kStageResultCodeCount];
-    const size_t len = data[i + 1];
-    i += 2;
-    const size_t n = len < size - i ? len : size - i;
-    const std::string body(reinterpret_cast<const char*>(data + i), n);
-    i += n;
-    try {
-      stage.DispatchMessage(code, body);
-    } catch (const EQelError&) {
-    }
-    CheckStageResults();
-  }
+  fuzzsupport::DispatchCodedInput(stage, data, size, kStageResultCodes,
+                                  [] { CheckStageResults(); });
   if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
   FreeBattleState();
   scene.FreeManagers();

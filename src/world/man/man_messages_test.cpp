@@ -18,19 +18,19 @@ namespace {
 
 // A body written field by field at the offsets of the enter records' layout,
 // independent of the client's reader.
-class Bytes {
+class EnterRecordBytes {
  public:
-  explicit Bytes(size_t size) : b_(size, '\0') {}
-  Bytes& U8(size_t at, int v) {
+  explicit EnterRecordBytes(size_t size) : b_(size, '\0') {}
+  EnterRecordBytes& U8(size_t at, int v) {
     b_.at(at) = static_cast<char>(v);
     return *this;
   }
-  Bytes& U16(size_t at, int v) { return U8(at, v & 0xFF).U8(at + 1, (v >> 8) & 0xFF); }
-  Bytes& I32(size_t at, int32_t v) {
+  EnterRecordBytes& U16(size_t at, int v) { return U8(at, v & 0xFF).U8(at + 1, (v >> 8) & 0xFF); }
+  EnterRecordBytes& I32(size_t at, int32_t v) {
     for (int k = 0; k < 4; ++k) U8(at + k, (static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
     return *this;
   }
-  Bytes& Short(size_t at, const std::string& text) {
+  EnterRecordBytes& Short(size_t at, const std::string& text) {
     U8(at, static_cast<int>(text.size()));
     for (size_t k = 0; k < text.size(); ++k) U8(at + 1 + k, static_cast<uint8_t>(text[k]));
     return *this;
@@ -43,7 +43,7 @@ class Bytes {
 
 // Role id, map and a 90-byte record.
 std::string FullEntry(int32_t id, uint16_t map) {
-  Bytes e(6 + 90);
+  EnterRecordBytes e(6 + 90);
   e.I32(0, id).U16(4, map);
   const size_t r = 6;
   e.U16(r + 0, 1500).U16(r + 2, 1210).U8(r + 4, 6);
@@ -61,7 +61,7 @@ std::string FullEntry(int32_t id, uint16_t map) {
 
 // Role id, map and a 48-byte record.
 std::string ShortEntry(int32_t id, uint16_t map, uint16_t x, uint16_t y) {
-  Bytes e(6 + 48);
+  EnterRecordBytes e(6 + 48);
   e.I32(0, id).U16(4, map);
   const size_t r = 6;
   e.U16(r + 0, x).U16(r + 2, y).U8(r + 4, 2);
@@ -154,7 +154,7 @@ TEST_F(ManMessages, ShortRecordsLeavingAndTheGuestMap) {
   EXPECT_EQ(m->FMercenary->FCaption, "hired");
   EXPECT_TRUE(Man(30)->FSpecialFigure);  // a guest of map 3345
 
-  Bytes leave(4);
+  EnterRecordBytes leave(4);
   leave.I32(0, 31);
   stage_->DispatchMessage(98, leave.str());
   EXPECT_EQ(Man(31), nullptr);
@@ -168,7 +168,7 @@ TEST_F(ManMessages, ShortRecordsLeavingAndTheGuestMap) {
 TEST_F(ManMessages, SceneEnteredRebuildsTheListAroundTheOwnMan) {
   stage_->DispatchMessage(2, FullEntry(20, 2000));
   mans_->MyRole->FSpeed = 500;
-  Bytes enter(7);
+  EnterRecordBytes enter(7);
   enter.U16(0, 2000).U16(2, 1600).U16(4, 1200).U8(6, 3);
   stage_->DispatchMessage(8, enter.str());
   Tqel_Man& own = *mans_->MyRole;
