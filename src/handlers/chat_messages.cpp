@@ -31,7 +31,7 @@ namespace {
 enum : uint8_t {
   kChatWorld = 1,
   kChatImmortal = 2,
-  kChatWhisper = 3,
+  kChatWhisper = wire::kChatWhisperKind,
   kChatTeam = 6,
   kChatNearby = 7,
   kChatRumour = 9,

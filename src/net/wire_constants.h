@@ -122,6 +122,7 @@ constexpr uint32_t kAssistantTravelTag = 0x4D564D50u;
 // other sender is an ordinary line. The step and place probes of messages 6
 // and 7 are a from-point and a direction value.
 constexpr int32_t kServerRoleId = 0;
+constexpr uint8_t kChatWhisperKind = 3;
 inline std::string ChatProbeText() {
   return std::string("\x7F\x01PING\x02\x7E\x03\x05", 10);
 }

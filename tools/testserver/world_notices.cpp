@@ -8,8 +8,6 @@ namespace testserver {
 
 namespace {
 
-constexpr uint8_t kChatWhisperKind = 3;
-
 std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -57,7 +55,7 @@ std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages() {
   out.emplace_back(96, PlayerEntry(kFriendOnlineId, "钱七", 128));
   // The probes: a whisper from the server's own id, a step from the probe
   // point and a man placed with the probe direction.
-  out.emplace_back(4, std::string(1, static_cast<char>(kChatWhisperKind)) +
+  out.emplace_back(4, std::string(1, static_cast<char>(wire::kChatWhisperKind)) +
                           PackInt32(wire::kServerRoleId) + wire::ChatProbeText());
   out.emplace_back(6, PackInt32(wire::kServerRoleId) + Word(wire::kStepProbeX) +
                           Word(wire::kStepProbeY) + Word(0) + Word(0));
