@@ -74,10 +74,6 @@ bool TZarn_Fight::IsGaugeFull() const {
   return FSide1Units[0].Gauge >= 35;
 }
 
-void TZarn_Fight::RefreshHighlights(int mode, int) {
-  FHighlightMode = static_cast<uint8_t>(mode);
-}
-
 int TZarn_Fight::MoveKind() const {
   if (FActiveCommand != 18 && !FSide1Units[0].Leaping) return 0;
   return battlerole::LightFootArt() == 1005 ? 2 : 1;
