@@ -13,6 +13,7 @@
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "foundation/tables/item_table.h"
 #include "net/battle_wire.h"
@@ -20,17 +21,12 @@
 #include "platform/codepage.h"
 #include "world/role/role.h"
 
+using battleutil::Between;
+using battleutil::In;
+
 namespace {
 
 constexpr int32_t kArriveSlack = 10;
-
-bool In(int v, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-bool Between(int v, int lo, int hi) {
-  return v >= lo && v <= hi;
-}
 
 bool IsTally(int g) {
   return Between(g, 40421, 40425) || Between(g, 33731, 33733);

@@ -8,21 +8,20 @@
 
 #include "battle/battle_messages.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
 #include "net/battle_wire.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 
+using battleutil::Between;
+
 namespace {
 
 constexpr int kGaugeFull = 35;
 constexpr int kFrameMs = 75;
 constexpr int kFramesPerPhase = 8;
-
-bool Between(int v, int lo, int hi) {
-  return v >= lo && v <= hi;
-}
 
 int StatusSlow(int16_t value, int base) {
   return std::min(std::abs(value / 10) + base, 200);

@@ -6,13 +6,12 @@
 #include <initializer_list>
 
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 
-namespace {
+using battleutil::In;
 
-bool In(int v, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
+namespace {
 
 bool AimedCommand(int c) {
   return In(c, {2, 3, 4, 5, 6, 17, 19, 20, 27});

@@ -7,17 +7,16 @@
 
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
+
+using battleutil::IsGunInHand;
 
 namespace {
 
 constexpr int32_t kButtonRadius = 24;
 constexpr int32_t kHoverSlack = 15;
 constexpr int32_t kDragFloor = 500;
-
-bool IsGunInHand(uint16_t w) {
-  return w >= 14901 && w <= 14911;
-}
 
 }  // namespace
 

@@ -9,20 +9,16 @@
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "net/battle_wire.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
 
+using battleutil::Between;
+using battleutil::In;
+
 namespace {
-
-bool In(int v, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-bool Between(int v, int lo, int hi) {
-  return v >= lo && v <= hi;
-}
 
 bool NoCountKind(int kind) {
   return In(kind, {5, 7, 11, 13, 15});

@@ -8,6 +8,7 @@
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "foundation/tables/npc_table.h"
 #include "net/battle_wire.h"
@@ -16,19 +17,14 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
+using battleutil::Between;
+using battleutil::In;
+
 namespace {
 
 constexpr int32_t kOffsetX = 81, kOffsetY = 91;
 // At most this many side-2 units: their table has 250 slots.
 constexpr int kMaxSide2Units = kBattleUnitSlots;
-
-bool In(int v, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-bool Between(int v, int lo, int hi) {
-  return v >= lo && v <= hi;
-}
 
 bool Watching(uint8_t joinMode) {
   return joinMode == 5 || joinMode == 6 || joinMode == 8;

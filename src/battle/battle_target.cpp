@@ -11,29 +11,22 @@
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "gui/qel_cursor.h"
 #include "net/battle_wire.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
 
+using battleutil::Between;
+using battleutil::In;
+using battleutil::IsGunInHand;
+
 namespace {
-
-bool In(int v, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-bool Between(int v, int lo, int hi) {
-  return v >= lo && v <= hi;
-}
 
 // The nearest integer, a half going to the even neighbour.
 int32_t Rnd(double x) {
   return static_cast<int32_t>(std::nearbyint(x));
-}
-
-bool IsGunInHand(uint16_t w) {
-  return w >= 14901 && w <= 14911;
 }
 
 // The cells that take no click in the hero battles and the fortress

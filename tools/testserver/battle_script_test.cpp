@@ -87,14 +87,15 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   EXPECT_EQ(battle.Foes[0].Life, 0);
   EXPECT_TRUE(battle.Won());
   // The client's report ends it, won.
+  const uint32_t last = ++seq;
   const auto over = AnswerBattleOrder(battle, keys,
                                       Bytes()
                                           .u8(229)
-                                          .u32(++seq)
+                                          .u32(last)
                                           .u8(0)
                                           .u8(0)
                                           .u16(222)
-                                          .u8(battlewire::BattleCheckByte(keys, seq + 222))
+                                          .u8(battlewire::BattleCheckByte(keys, last + 222))
                                           .s);
   ASSERT_EQ(Codes(over), std::vector<uint8_t>{253});
   EXPECT_EQ(over[0].second, std::string(1, testserver::kBattleResultWon));
