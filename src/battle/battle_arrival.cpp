@@ -148,8 +148,8 @@ void TZarn_Fight::UpdateOwnUnit() {
       }
       if (FStatusChanged) {
         FStatusChanged = 0;
-        // SEAM: the own life and states follow the role with the battle item
-        // upkeep.
+        SyncOwnLife();
+        SyncOwnStatus();
       }
       if (IsGaugeFull() && !FCurrentCommand.Enabled && FActiveCommand == 0 && FJoinMode != 6 &&
           !Zarn().FScriptRunning)

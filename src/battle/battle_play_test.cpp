@@ -281,4 +281,67 @@ TEST_F(BattlePickUpTest, RefusalsGiveOneNoticeEach) {
   EXPECT_TRUE(Shown().empty()) << "spirits are ignored silently elsewhere";
 }
 
+class BattleItemTest : public battletest::BattleRulesFixture {};
+
+TEST_F(BattleItemTest, ItemsArmTheirCommandOnlyWithAFullGauge) {
+  Item(16001, 1).ItemClass = 6;   // a hidden weapon
+  Item(20001, 1).ItemClass = 18;  // a medicine
+  Human& own = OwnUnit();
+  own.Gauge = 20;
+  F().ArmShortcutItem(20001, 0, 0);
+  EXPECT_EQ(F().FActiveCommand, 0) << "not while the gauge fills";
+  EXPECT_EQ(own.AmmoItem, 0);
+  own.Gauge = 35;
+  F().ArmShortcutItem(20001, 3, 4);
+  EXPECT_EQ(F().FActiveCommand, 6);
+  EXPECT_EQ(own.ActionCode, 801001);
+  EXPECT_EQ(own.AmmoValue, 3);
+  EXPECT_GE(own.AttackRange, 2);
+  F().ArmShortcutItem(16001, 0, 0);
+  EXPECT_EQ(F().FActiveCommand, 4);
+  EXPECT_EQ(own.ActionCode, 801401);
+  EXPECT_GE(own.AttackRange, 3) << "a thrown item reaches at least 3 cells";
+}
+
+TEST_F(BattleItemTest, TheGuardOnceTheExitEffectEndsAndTheUnitFollowsTheRole) {
+  F().NoteBattleItemUse(48005);
+  EXPECT_TRUE(Shown().empty());
+  F().NoteBattleItemUse(48005);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"贴身护卫己经被召唤"});
+  // An enemy still stands: the exit effect's code 6 is reported at once.
+  Human& foe = F().FSide2Units[0];
+  foe.Active = 1;
+  foe.Side = 2;
+  foe.Life = 10;
+  F().FSide2Count = 1;
+  F().MergeUnitLists();
+  F().NoteBattleItemUse(48007);
+  EXPECT_EQ(F().FExitEffectFrame, 1);
+  F().FExitEffectFrame = 8;
+  F().CheckExitEffect();
+  EXPECT_EQ(F().FExitEffectFrame, 0);
+  EXPECT_EQ(F().FResultCode, 1006);
+
+  Human& own = OwnUnit();
+  own.InnerPower = 100;
+  role->FInnerPower = 150;
+  F().SyncOwnLife();
+  EXPECT_EQ(own.InnerPower, 150);
+  EXPECT_EQ(own.BlinkB, 1);
+  role->FInnerPower = 200;
+  F().SyncOwnLife();
+  EXPECT_EQ(own.InnerPower, 150) << "the second rise waits for the blink";
+
+  role->FStatus[10] = 5;  // confusion
+  own.Gauge = 10;
+  F().SyncOwnStatus();
+  EXPECT_EQ(F().FAutoMode, 0);
+  EXPECT_EQ(F().FStatusChanged, 1) << "tried again at the next step";
+  own.Gauge = 35;
+  F().SyncOwnStatus();
+  EXPECT_EQ(F().FAutoMode, 1);
+  EXPECT_EQ(own.Side, 3);
+  EXPECT_EQ(own.OwnSideSaved, 1);
+}
+
 }  // namespace

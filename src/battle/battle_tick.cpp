@@ -80,8 +80,8 @@ void TZarn_Fight::Step() {
   UpdateOwnUnit();
   UpdateSide2Units();
   if (FSide1Moved || FSide2Moved) RemarkCommandArea();
-  // SEAM: the tower tick, the exit effect and the formation marks come with
-  // their rules.
+  // SEAM: the tower tick and the formation marks come with their rules.
+  CheckExitEffect();
   if (FUnitDied || FSide1Moved || FSide2Moved) UpdateRangeFlags();
   if (FCheckOutcome || FOutcomeForced || (FResultCode != 0 && FTimers[3].ElapsedMs() > 15000))
     EvaluateOutcome();

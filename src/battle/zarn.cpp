@@ -303,6 +303,8 @@ void TZarn::TickBattle() {
   TZarn_Fight& f = *ZarnFight;
   if (!FFieldLoaded) return;
   f.Tick();
+  // The exit effect's frames step up to the last, which ends the battle.
+  if (f.FExitEffectFrame > 0 && f.FExitEffectFrame < 8) ++f.FExitEffectFrame;
   // The view offers the command menu when the rules ask for it.
   if (f.FPromptCommand) {
     f.FPromptCommand = 0;

@@ -156,6 +156,16 @@ class TZarn_Fight : public TBattleStateService {
   void FillGauges();
   void PlayActions(bool force);
 
+  // --- battle items and the own unit's upkeep (battle_items.cpp)
+  // Arms the command an item used in battle carries out at the next click.
+  void ArmShortcutItem(uint16_t item, uint16_t value, uint8_t grade);
+  void NoteBattleItemUse(uint16_t item);
+  void CheckExitEffect();
+  void SyncOwnLife();
+  void SyncOwnStatus();
+  uint8_t FExitEffectFrame = 0;  // 1..8 while the exit effect plays
+  uint8_t FGuardSummoned = 0;
+
   // --- arrival (battle_arrival.cpp)
   void UpdateSide2Units();
   void FaceNearestEnemy(int n);
