@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -44,18 +43,6 @@ int CountNearBattleColour(const std::string& bmp, int left, int top, int right, 
   return n;
 }
 
-// The client against the server with every clock stepped by the frames
-// (20 ms each), so that gauges and playback run on the road's own time.
-int RunBattleRoad(const std::filesystem::path& folder, testserver::TestServer& server, int frames,
-                  std::function<void()> afterPoll) {
-  ServerThread thread(server, std::move(afterPoll));
-  const int status = RunClient(
-      folder, {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script",
-               "road.txt", "--frames", std::to_string(frames), "--stepped-clock"});
-  thread.Join();
-  return status;
-}
-
 }  // namespace
 
 TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
@@ -68,7 +55,7 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool started = false, ended = false;
-  const int status = RunBattleRoad(dir.path(), server, 400, [&] {
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
     if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
@@ -152,7 +139,7 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool started = false;
-  const int status = RunBattleRoad(dir.path(), server, 500, [&] {
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 500, [&] {
     if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
@@ -252,7 +239,7 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   server.BattleOpponents = 1;
   ASSERT_TRUE(server.Start(0));
   bool started = false;
-  const int status = RunBattleRoad(dir.path(), server, 540, [&] {
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 540, [&] {
     if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
