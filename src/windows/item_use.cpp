@@ -178,14 +178,16 @@ const TUseRow* FindUseRow(TUseStage stage, uint16_t code) {
 
 // --------------------------------------------------------- requirements
 
-bool CheckUseRequirements(uint16_t code) {
+namespace {
+
+enum class TRequirement : uint8_t { Met, TooFull, NotMet };
+
+TRequirement UseRequirement(uint16_t code) {
   const ItemRecord* rec = RecordOf(code);
-  if (!rec || !qel_Role1) return true;
+  if (!rec || !qel_Role1) return TRequirement::Met;
   if (rec->EffectCode1 == 40 && rec->EffectCode2 == 52 &&
-      rec->EffectValue2 + qel_Role1->FSatiety > 100) {
-    UseNotice("饱食度太高，无法食用");
-    return false;
-  }
+      rec->EffectValue2 + qel_Role1->FSatiety > 100)
+    return TRequirement::TooFull;
   uint16_t art = rec->ReqKongfuId;
   uint16_t level = rec->ReqKongfuLevel;
   if (art == 3607 && KnownArtLevel(3607) < 60 && KnownArtLevel(3616) >= 60) {
@@ -194,7 +196,7 @@ bool CheckUseRequirements(uint16_t code) {
   }
   if (art != 0) {
     const int32_t known = KnownArtLevel(art);
-    if (known >= 0 && known < level) return false;
+    if (known >= 0 && known < level) return TRequirement::NotMet;
   }
   const int32_t k = rec->ReqCode;
   const int32_t v = rec->ReqValue;
@@ -205,11 +207,20 @@ bool CheckUseRequirements(uint16_t code) {
     const int32_t s = (k / 10) % 100;
     if (s >= 0 && s < 15) {
       const SkillRecord& skill = qel_Role1->FSpecialSkills[static_cast<size_t>(s)];
-      if (k % 10 == 1 && skill.Level < v) return false;
-      if (k % 10 == 2 && skill.Exp < v) return false;
+      if ((k % 10 == 1 && skill.Level < v) || (k % 10 == 2 && skill.Exp < v))
+        return TRequirement::NotMet;
     }
   }
-  return rec->ReqSex == 0 || rec->ReqSex == qel_Role1->FSex;
+  return rec->ReqSex == 0 || rec->ReqSex == qel_Role1->FSex ? TRequirement::Met
+                                                            : TRequirement::NotMet;
+}
+
+}  // namespace
+
+bool CheckUseRequirements(uint16_t code) {
+  const TRequirement r = UseRequirement(code);
+  if (r == TRequirement::TooFull) UseNotice("饱食度太高，无法食用");
+  return r == TRequirement::Met;
 }
 
 // ------------------------------------------------------------ procedure
@@ -256,9 +267,17 @@ void RunItemUse(TItemUse& u) {
     return;
   }
   if (u.State != 0 && u.State != 4) return;
-  if (!CheckUseRequirements(c)) {
-    UseNotice("使用条件不符");
-    return;
+  // Food over the satiety limit says so once; other unmet requirements
+  // share one refusal.
+  switch (UseRequirement(c)) {
+    case TRequirement::TooFull:
+      UseNotice("饱食度太高，无法食用");
+      return;
+    case TRequirement::NotMet:
+      UseNotice("使用条件不符");
+      return;
+    default:
+      break;
   }
   if (OwnMan() && OwnMan()->NowMap == 1802) {
     UseNotice("狱中不能使用任何物品");
