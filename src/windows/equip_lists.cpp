@@ -22,31 +22,31 @@
 
 namespace {
 
-constexpr int32_t kListKindRepair = 1, kListKindPick = 2, kListKindRepair2 = 37419;
-constexpr size_t kMaxListed = TMorv_Form::kLineItemRecs;
-constexpr uint16_t kHintColour = 31;
+constexpr int32_t kListRepair = 1, kListPick = 2, kListRepair2 = 37419;
+constexpr size_t kListMaxListed = TMorv_Form::kLineItemRecs;
+constexpr uint16_t kListHintColour = 31;
 
-bool In(int32_t v, int32_t a, int32_t b) {
+bool ListIn(int32_t v, int32_t a, int32_t b) {
   return v >= a && v <= b;
 }
 
-void Notice(const char* utf8) {
+void ListNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
-const ItemRecord& RecordOf(uint16_t item) {
+const ItemRecord& ListRecordOf(uint16_t item) {
   uint16_t index = 0;
   return GetItemRecord(item, index);
 }
 
 // The strengthening level an item reports; false when it reports none.
-bool EnhancementLevel(uint16_t item, int& level) {
+bool ListEnhancementLevel(uint16_t item, int& level) {
   level = 0;
   return GetItemEnhancement(item, level);
 }
 
 // Byte n of the strengthening record of a value; -1 without record.
-int EnhanceByte(uint16_t value, size_t n) {
+int ListEnhanceByte(uint16_t value, size_t n) {
   const int i = IndexOfEnhanceRecipe(value);
   if (i < 1 || i > kMaxEnhanceRecipes) return -1;
   const EnhanceRecipeRecord& r = qel_EnhanceRecipes[static_cast<size_t>(i - 1)];
@@ -54,40 +54,40 @@ int EnhanceByte(uint16_t value, size_t n) {
   return n - 2 < sizeof(r.Data) ? r.Data[n - 2] : -1;
 }
 
-int HolesDrilled(uint16_t value) {
-  const int b = EnhanceByte(value, 5);
+int ListHolesDrilled(uint16_t value) {
+  const int b = ListEnhanceByte(value, 5);
   return b < 0 ? 0 : b;
 }
 
 // Holes in the state word: bits 2-3.
-int HolesOfValue(uint16_t value) {
+int ListHolesOfValue(uint16_t value) {
   return (value >> 2) & 3;
 }
 
-void Send(const TNetCommon_Write& w) {
+void ListSend(const TNetCommon_Write& w) {
   if (qel_Commute) qel_Commute->Send(w.Data());
 }
 
-void WriteTriple(TNetCommon_Write& w, const ItemLineRec& it) {
+void ListWriteTriple(TNetCommon_Write& w, const ItemLineRec& it) {
   w.WriteWord(it.ItemNo);
   w.WriteWord(it.Value);
   w.WriteByte(it.Grade);
 }
 
 // The hover picture and the two lines of hole counts beside the list.
-void DrawHoleInfo(const TMorv_Form& f, int holes, int limit) {
+void ListDrawHoleInfo(const TMorv_Form& f, int holes, int limit) {
   if (!qel_BackSurface) return;
   DrawUiPic(f.FContext, f.Left + 298, f.Top, true);
   if (!qel_Chinese) return;
   if (holes >= limit) {
-    qel_Chinese->DrawText(f.Left + 315, f.Top + 30, 0, kHintColour, 0, 168, 16,
+    qel_Chinese->DrawText(f.Left + 315, f.Top + 30, 0, kListHintColour, 0, 168, 16,
                           plat::Utf8ToGbk("已经到该物品最大上限无法使用"), *qel_BackSurface, true);
     return;
   }
-  qel_Chinese->DrawText(f.Left + 312, f.Top + 30, 0, kHintColour, 0, 168, 16,
+  qel_Chinese->DrawText(f.Left + 312, f.Top + 30, 0, kListHintColour, 0, 168, 16,
                         plat::Utf8ToGbk("目前该装备打洞数: ") + std::to_string(holes),
                         *qel_BackSurface, true);
-  qel_Chinese->DrawText(f.Left + 312, f.Top + 60, 0, kHintColour, 0, 168, 16,
+  qel_Chinese->DrawText(f.Left + 312, f.Top + 60, 0, kListHintColour, 0, 168, 16,
                         plat::Utf8ToGbk("该装备洞数上限: ") + std::to_string(limit),
                         *qel_BackSurface, true);
 }
@@ -110,17 +110,17 @@ void ShowTaggedItemInfo(TMorv_Form& form, int32_t line) {
 bool TMorv_Form::IsEquipmentListed(uint16_t item, uint16_t /*value*/, uint8_t grade) const {
   int level = 0;
   const int32_t kind = FContext2;
-  if (kind == kListKindRepair || In(kind, 37415, 37417) || kind == kListKindRepair2)
-    return EnhancementLevel(item, level) && level != 0;
-  if (kind == kListKindPick) return item == FContext3 && grade == RecordOf(item).StandardGrade;
-  if (In(kind, 37407, 37414)) return EnhancementLevel(item, level) && level == kind - 37406;
-  if (In(kind, 37512, 37515)) return GetRefineGroup(item) == kind - 37511;
+  if (kind == kListRepair || ListIn(kind, 37415, 37417) || kind == kListRepair2)
+    return ListEnhancementLevel(item, level) && level != 0;
+  if (kind == kListPick) return item == FContext3 && grade == ListRecordOf(item).StandardGrade;
+  if (ListIn(kind, 37407, 37414)) return ListEnhancementLevel(item, level) && level == kind - 37406;
+  if (ListIn(kind, 37512, 37515)) return GetRefineGroup(item) == kind - 37511;
   return false;
 }
 
 void TMorv_Form::ShowEquipChoice(int32_t kind) {
-  const bool known = kind == kListKindRepair || kind == kListKindRepair2 || kind == kListKindPick ||
-                     In(kind, 37407, 37417) || In(kind, 37512, 37515);
+  const bool known = kind == kListRepair || kind == kListRepair2 || kind == kListPick ||
+                     ListIn(kind, 37407, 37417) || ListIn(kind, 37512, 37515);
   // A kind outside the lists leaves the dialog as it was.
   if (!known) return;
   FContext2 = kind;
@@ -128,16 +128,16 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
   FPicName = "cwugon2";
   if (FCloseButton) FCloseButton->SetBounds(260, 18, 16, 16);
   FTitle = plat::Utf8ToGbk("请选择武器装备");
-  if (kind == kListKindRepair || kind == kListKindRepair2) {
+  if (kind == kListRepair || kind == kListRepair2) {
     OnLineHover = [this](int32_t n) { ShowTaggedItemInfo(*this, n); };
     OnLineClick = [this](int32_t n) { RepairClicked(n); };
-  } else if (kind == kListKindPick) {
+  } else if (kind == kListPick) {
     OnLineHover = [this](int32_t n) { ShowTaggedItemInfo(*this, n); };
     OnLineClick = [this](int32_t n) { EquipmentPicked(n); };
-  } else if (In(kind, 37407, 37414)) {
+  } else if (ListIn(kind, 37407, 37414)) {
     OnLineHover = [this](int32_t n) { ShowSocketInfo(n); };
     OnLineClick = [this](int32_t n) { AddSocketClicked(n); };
-  } else if (In(kind, 37415, 37417)) {
+  } else if (ListIn(kind, 37415, 37417)) {
     OnLineHover = [this](int32_t n) { ShowTaggedItemInfo(*this, n); };
     OnLineClick = [this](int32_t n) { RemoveInlayClicked(n); };
   } else {
@@ -146,11 +146,11 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
   }
   size_t listed = 0;
   if (qel_Role1)
-    for (int bag = 1; bag <= 4 && listed < kMaxListed; ++bag)
-      for (int i = 0; i < qel_Role1->FBagLength[bag] && listed < kMaxListed; ++i) {
+    for (int bag = 1; bag <= 4 && listed < kListMaxListed; ++bag)
+      for (int i = 0; i < qel_Role1->FBagLength[bag] && listed < kListMaxListed; ++i) {
         const BagEntry& e = qel_Role1->Bag(bag)[i];
         if (e.ItemCode == 0 || !IsEquipmentListed(e.ItemCode, e.Value, e.Grade)) continue;
-        AddLine(RecordOf(e.ItemCode).Name.Text());
+        AddLine(ListRecordOf(e.ItemCode).Name.Text());
         SetLineItem(listed++, ItemLineRec{e.ItemCode, e.Value, e.Grade});
       }
   FLineData.clear();
@@ -159,7 +159,7 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
   FLineValues2.clear();
   for (size_t n = 0; n < listed; ++n) {
     const ItemLineRec it = LineItem(n);
-    FLineData.push_back(RecordOf(it.ItemNo).Name.Text());
+    FLineData.push_back(ListRecordOf(it.ItemNo).Name.Text());
     FLineTags.push_back(it.ItemNo);
     FLineValues.push_back(it.Value);
     FLineValues2.push_back(it.Grade);
@@ -176,16 +176,16 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
 void TMorv_Form::RepairClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
-  if (it.Grade >= RecordOf(it.ItemNo).StandardGrade) {
-    Notice("此物品良率完整,无须修复");
+  if (it.Grade >= ListRecordOf(it.ItemNo).StandardGrade) {
+    ListNotice("此物品良率完整,无须修复");
     return;
   }
   TNetCommon_Write w;
   w.WriteByte(159);
   w.WriteByte(57);
-  WriteTriple(w, it);
-  w.WriteByte(FContext2 == kListKindRepair2 ? 2 : 1);
-  Send(w);
+  ListWriteTriple(w, it);
+  w.WriteByte(FContext2 == kListRepair2 ? 2 : 1);
+  ListSend(w);
 }
 
 void TMorv_Form::EquipmentPicked(int32_t line) {
@@ -198,65 +198,65 @@ void TMorv_Form::AddSocketClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
   int limit = 0;
-  EnhancementLevel(it.ItemNo, limit);
-  if (HolesDrilled(it.Value) >= limit) {
-    Notice("已经到该物品最大上限无法使用");
+  ListEnhancementLevel(it.ItemNo, limit);
+  if (ListHolesDrilled(it.Value) >= limit) {
+    ListNotice("已经到该物品最大上限无法使用");
     return;
   }
   TNetCommon_Write w;
   w.WriteByte(49);
   w.WriteByte(187);
   w.WriteByte(1);
-  WriteTriple(w, it);
+  ListWriteTriple(w, it);
   w.WriteWord(static_cast<uint16_t>(FContext2));
-  Send(w);
+  ListSend(w);
 }
 
 void TMorv_Form::RemoveInlayClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
   const size_t stoneByte = FContext2 == 37415 ? 18 : FContext2 == 37416 ? 14 : 10;
-  if (EnhanceByte(it.Value, stoneByte) <= 0) {
-    Notice("无法敲除，没有相对应的镶嵌石");
+  if (ListEnhanceByte(it.Value, stoneByte) <= 0) {
+    ListNotice("无法敲除，没有相对应的镶嵌石");
     return;
   }
   TNetCommon_Write w;
   w.WriteByte(49);
   w.WriteByte(187);
   w.WriteByte(2);
-  WriteTriple(w, it);
+  ListWriteTriple(w, it);
   w.WriteWord(static_cast<uint16_t>(FContext2));
-  Send(w);
+  ListSend(w);
 }
 
 void TMorv_Form::EnhanceClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
   if (it.Value >= 18) {
-    Notice("已达上限");
+    ListNotice("已达上限");
     return;
   }
   TNetCommon_Write w;
   w.WriteByte(49);
   w.WriteByte(191);
   w.WriteWord(static_cast<uint16_t>(FContext2));
-  WriteTriple(w, it);
-  Send(w);
+  ListWriteTriple(w, it);
+  ListSend(w);
 }
 
 void TMorv_Form::ShowSocketInfo(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line));
   if (line < 0 || it.ItemNo == 0) return;
   int limit = 0;
-  EnhancementLevel(it.ItemNo, limit);
-  DrawHoleInfo(*this, HolesDrilled(it.Value), limit);
+  ListEnhancementLevel(it.ItemNo, limit);
+  ListDrawHoleInfo(*this, ListHolesDrilled(it.Value), limit);
 }
 
 void TMorv_Form::SendAddSocket(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
-  if (HolesOfValue(it.Value) >= RecordOf(it.ItemNo).SectNumber) {
-    Notice("已经到该物品最大上限无法使用");
+  if (ListHolesOfValue(it.Value) >= ListRecordOf(it.ItemNo).SectNumber) {
+    ListNotice("已经到该物品最大上限无法使用");
     return;
   }
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub81(it.ItemNo, it.Value, it.Grade);
@@ -267,15 +267,15 @@ void TMorv_Form::SendWeaponSocket(int32_t line) {
   if (line < 1 || it.ItemNo == 0) return;
   int limit = 0;
   if (GetSocketClass(it.ItemNo, limit) == 0) return;
-  if (HolesOfValue(it.Value) >= limit) {
-    Notice("已经到该物品最大上限无法使用");
+  if (ListHolesOfValue(it.Value) >= limit) {
+    ListNotice("已经到该物品最大上限无法使用");
     return;
   }
   TNetCommon_Write w;
   w.WriteByte(49);
   w.WriteByte(184);
-  WriteTriple(w, it);
-  Send(w);
+  ListWriteTriple(w, it);
+  ListSend(w);
 }
 
 void TMorv_Form::SendWeaponExchange(int32_t line) {
@@ -284,37 +284,38 @@ void TMorv_Form::SendWeaponExchange(int32_t line) {
   int limit = 0;
   const int cls = GetSocketClass(it.ItemNo, limit);
   if (cls == 0) return;
-  const ItemRecord& rec = RecordOf(it.ItemNo);
+  const ItemRecord& rec = ListRecordOf(it.ItemNo);
   if (it.Grade < rec.StandardGrade) {
-    Notice("完整物品方可置换");
+    ListNotice("完整物品方可置换");
     return;
   }
   int effect = 0;
   for (int32_t v : {rec.EffectCode1, rec.EffectCode2, rec.EffectCode3})
-    if (effect == 0 && In(v / 100, 21, 23)) effect = v / 100;
+    if (effect == 0 && ListIn(v / 100, 21, 23)) effect = v / 100;
   if (effect == 0) return;
   TNetCommon_Write w;
   w.WriteByte(49);
   w.WriteByte(185);
   w.WriteByte(cls);
   w.WriteByte(effect - 20);
-  WriteTriple(w, it);
-  Send(w);
+  ListWriteTriple(w, it);
+  ListSend(w);
 }
 
 void TMorv_Form::ShowSocketCount(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line));
   if (line < 0 || it.ItemNo == 0) return;
   int limit = 0;
-  if (GetSocketClass(it.ItemNo, limit) == 0) limit = RecordOf(it.ItemNo).SectNumber;
-  DrawHoleInfo(*this, HolesOfValue(it.Value), limit);
+  if (GetSocketClass(it.ItemNo, limit) == 0) limit = ListRecordOf(it.ItemNo).SectNumber;
+  ListDrawHoleInfo(*this, ListHolesOfValue(it.Value), limit);
 }
 
 void TMorv_Form::AskDoubleMaterial(int32_t line) {
   if (line < 1 || !qel_OKCancelForm) return;
   const uint16_t item = LineItemNo(static_cast<size_t>(line - 1));
   qel_OKCancelForm->Ask(
-      line, plat::Utf8ToGbk("确定要加倍吗?(") + RecordOf(item).Name.Text() + plat::Utf8ToGbk(")"),
+      line,
+      plat::Utf8ToGbk("确定要加倍吗?(") + ListRecordOf(item).Name.Text() + plat::Utf8ToGbk(")"),
       [this](bool ok, int32_t tag) { DoubleItemConfirmed(ok, tag); });
 }
 

@@ -31,18 +31,18 @@ Tqel_ItemForm* qel_ItemForm1 = nullptr;
 namespace {
 
 constexpr int32_t kFormLeft = 150, kFormTop = 30, kFormWidth = 523, kFormHeight = 458;
-constexpr int32_t kSlotSize = 36;
-constexpr uint16_t kItem62803 = 62803;
-constexpr uint16_t kBagListItem = 58276;
+constexpr int32_t kFormSlotSize = 36;
+constexpr uint16_t kFormItem62803 = 62803;
+constexpr uint16_t kFormBagListItem = 58276;
 // The maps whose inventory shows only the tabs of bags 1 and 2.
-constexpr int32_t kTwoTabMapA = 1750, kTwoTabMapB = 1751;
+constexpr int32_t kFormTwoTabMapA = 1750, kFormTwoTabMapB = 1751;
 
 // One row of the layout table: the value for layout 1, then for layout 2.
-struct TLayoutPoint {
+struct TFormLayoutPoint {
   int32_t X1, Y1, X2, Y2;
 };
 // Equipment slots 1, 2, 3, 4, 6, 7, 8, 9.
-constexpr TLayoutPoint kEquipPoints[8] = {
+constexpr TFormLayoutPoint kFormEquipPoints[8] = {
     {322, 94, 322, 129},  {371, 97, 371, 132},  {379, 185, 379, 220}, {325, 214, 325, 249},
     {327, 153, 327, 188}, {399, 142, 399, 177}, {398, 225, 398, 260}, {392, 265, 392, 300}};
 
@@ -50,7 +50,7 @@ int32_t FormPic(const std::string& name) {
   return qel_CachePicDB && !name.empty() ? qel_CachePicDB->IndexOfPic(name) : -1;
 }
 
-int32_t CurrentMap() {
+int32_t FormMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
@@ -64,7 +64,7 @@ std::unique_ptr<Tqel_ItemFormButton>& StageItemFormButton() {
   return button;
 }
 
-void Notice(const char* utf8) {
+void FormNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
@@ -87,8 +87,8 @@ Tqel_ItemForm::Tqel_ItemForm() {
   }
   for (int32_t c = 0; c < kItemGridCells; ++c) {
     auto* cell = new Tqel_ItemImage(this);
-    cell->SetBounds(81 + 40 * (c % kItemGridColumns), 163 + 40 * (c / kItemGridColumns), kSlotSize,
-                    kSlotSize);
+    cell->SetBounds(81 + 40 * (c % kItemGridColumns), 163 + 40 * (c / kItemGridColumns),
+                    kFormSlotSize, kFormSlotSize);
     cell->ClickTag = c;
     cell->Visible = true;
     cell->Enabled = true;
@@ -100,7 +100,7 @@ Tqel_ItemForm::Tqel_ItemForm() {
   }
   for (size_t i = 0; i < kEquipSlotNumbers.size(); ++i) {
     auto* slot = new Tqel_EquipImage(this);
-    slot->SetBounds(kEquipPoints[i].X2, kEquipPoints[i].Y2, kSlotSize, kSlotSize);
+    slot->SetBounds(kFormEquipPoints[i].X2, kFormEquipPoints[i].Y2, kFormSlotSize, kFormSlotSize);
     slot->ClickTag = kEquipSlotNumbers[i];
     slot->Visible = true;
     slot->Enabled = true;
@@ -142,7 +142,7 @@ Tqel_ItemForm::Tqel_ItemForm() {
   FSortButton->Visible = true;
   FSortButton->OnPress = [this] { SortClicked(); };
   FBagButton = new Tqel_Button(this);
-  FBagButton->SetBounds(260, 345, kSlotSize, kSlotSize);
+  FBagButton->SetBounds(260, 345, kFormSlotSize, kFormSlotSize);
   FBagButton->Picture = FormPic("btn176");
   FBagButton->Enabled = true;
   FBagButton->OnMouseEnter = [this] { FBagHover = 1; };
@@ -189,17 +189,18 @@ void Tqel_ItemForm::ApplyLayout(uint8_t layout) {
   for (int32_t c = 0; c < kItemGridCells; ++c)
     FCells[static_cast<size_t>(c)]->SetBounds(81 + 40 * (c % kItemGridColumns),
                                               (one ? 150 : 163) + 40 * (c / kItemGridColumns),
-                                              kSlotSize, kSlotSize);
+                                              kFormSlotSize, kFormSlotSize);
   for (size_t i = 0; i < FEquipSlots.size(); ++i)
-    FEquipSlots[i]->SetBounds(one ? kEquipPoints[i].X1 : kEquipPoints[i].X2,
-                              one ? kEquipPoints[i].Y1 : kEquipPoints[i].Y2, kSlotSize, kSlotSize);
+    FEquipSlots[i]->SetBounds(one ? kFormEquipPoints[i].X1 : kFormEquipPoints[i].X2,
+                              one ? kFormEquipPoints[i].Y1 : kFormEquipPoints[i].Y2, kFormSlotSize,
+                              kFormSlotSize);
   FScrollBar->SetBounds(281, one ? 146 : 159, 26, 166);
   FSortButton->SetBounds(288, one ? 130 : 143, 12, 12);
 }
 
 void Tqel_ItemForm::RefreshScroll() {
-  const int32_t map = CurrentMap();
-  if ((map == kTwoTabMapA || map == kTwoTabMapB) && (Tag == 3 || Tag == 4)) {
+  const int32_t map = FormMap();
+  if ((map == kFormTwoTabMapA || map == kFormTwoTabMapB) && (Tag == 3 || Tag == 4)) {
     Tag = 1;
     ClickTag = 1;
     for (int32_t k = 1; k <= 4; ++k) FTabs[static_cast<size_t>(k)]->SetDown(k == 1);
@@ -220,7 +221,7 @@ void Tqel_ItemForm::RefreshScroll() {
 }
 
 void Tqel_ItemForm::NoteItem62803() {
-  FHasItem62803 = qel_Role1 && qel_Role1->CountItemEntries(kItem62803) > 0 ? 1 : 0;
+  FHasItem62803 = qel_Role1 && qel_Role1->CountItemEntries(kFormItem62803) > 0 ? 1 : 0;
 }
 
 void Tqel_ItemForm::TabClicked() {
@@ -252,7 +253,7 @@ void Tqel_ItemForm::SetVisible(bool value) {
   Tqel_Form::SetVisible(value);
   // SEAM: the bag button of item 58276 and its bag list come with the bag
   // list window; the button shows while the item is held.
-  FBagButton->Visible = value && qel_Role1 && qel_Role1->TestItemCount(kBagListItem, 0, 1);
+  FBagButton->Visible = value && qel_Role1 && qel_Role1->TestItemCount(kFormBagListItem, 0, 1);
 }
 
 void Tqel_ItemForm::Open() {
@@ -282,15 +283,15 @@ void Tqel_ItemForm::Paint() {
   }
   const bool one = FLayout == 1;
   for (int32_t r = 0; r < kPouchSlots; ++r)
-    FPouchSlots[static_cast<size_t>(r)]->SetBounds(one ? 119 + 40 * r : 0, one ? 335 : 0,
-                                                   one ? kSlotSize : 0, one ? kSlotSize : 0);
-  FBagButton->SetBounds(one ? 410 : 260, one ? 337 : 345, kSlotSize, kSlotSize);
+    FPouchSlots[static_cast<size_t>(r)]->SetBounds(
+        one ? 119 + 40 * r : 0, one ? 335 : 0, one ? kFormSlotSize : 0, one ? kFormSlotSize : 0);
+  FBagButton->SetBounds(one ? 410 : 260, one ? 337 : 345, kFormSlotSize, kFormSlotSize);
 }
 
 void Tqel_ItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
-  const int32_t map = CurrentMap();
-  if ((map == kTwoTabMapA || map == kTwoTabMapB) && (Tag == 3 || Tag == 4)) RefreshScroll();
+  const int32_t map = FormMap();
+  if ((map == kFormTwoTabMapA || map == kFormTwoTabMapB) && (Tag == 3 || Tag == 4)) RefreshScroll();
   Paint();
   if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
   Tqel_Form::PaintAndHitTest(handler);
@@ -335,24 +336,24 @@ void Tqel_ItemForm::DropOnGround(int32_t t, int32_t i) {
   if (qel_BattleRoleService && qel_BattleRoleService->InBattle()) return;
   const Tqel_Man* own = OwnMan();
   if (own && IsPrisonMap(own->NowMap)) {
-    Notice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
+    FormNotice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作");
     return;
   }
   if (qel_Role1->FGetOnCartID != 0) {
-    Notice("为维护公共卫生，请勿乱丢东西");
+    FormNotice("为维护公共卫生，请勿乱丢东西");
     return;
   }
   if (qel_Role1->FBoatId != 0) {
-    Notice("为维护公共卫生，请勿在船上乱丢东西");
+    FormNotice("为维护公共卫生，请勿在船上乱丢东西");
     return;
   }
   if (!GroundHasRoom(1)) {
-    Notice("地上物太多，暂时无法丢弃");
+    FormNotice("地上物太多，暂时无法丢弃");
     return;
   }
   if (own && CommandWindows().ItemNpcSpotTaken &&
       CommandWindows().ItemNpcSpotTaken(own->GetX(), own->GetY())) {
-    Notice("请留口饭给别人吧");
+    FormNotice("请留口饭给别人吧");
     return;
   }
   const uint16_t code = qel_Role1->Bag(t)[i].ItemCode;
@@ -397,12 +398,12 @@ void Tqel_ItemFormButton::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 void Tqel_ItemFormButton::MouseDown(TShiftState, int32_t, int32_t) {
   if (qel_Role1 && qel_Role1->FQuizActive == 1) {
-    Notice("「智力大挑战活动尚未结束」");
+    FormNotice("「智力大挑战活动尚未结束」");
     return;
   }
-  const int32_t map = CurrentMap();
+  const int32_t map = FormMap();
   if ((map >= 1741 && map <= 1743) || map == 6457) {
-    Notice("特殊场景不能使用此指令");
+    FormNotice("特殊场景不能使用此指令");
     return;
   }
   if (map == 17004 || (map >= 17011 && map <= 17090)) return;

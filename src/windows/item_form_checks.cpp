@@ -22,53 +22,53 @@
 
 namespace {
 
-void CheckNotice(const std::string& gbk) {
+void ChecksNotice(const std::string& gbk) {
   CommandNotice(gbk);
 }
 
-std::string G(const char* utf8) {
+std::string ChecksGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
 // Practice costs by grade 0..2.
-struct TPracticeCost {
+struct TChecksPracticeCost {
   int32_t LearnPoints;
   int32_t SharePercent;
   int32_t ReadingLevel;
   int32_t CombatExp10k;
 };
-constexpr TPracticeCost kPracticeCosts[3] = {
+constexpr TChecksPracticeCost kChecksPracticeCosts[3] = {
     {1000, 100, 20, 30}, {2000, 80, 40, 500}, {6000, 50, 70, 1000}};
 
-struct TSectManual {
+struct TChecksSectManual {
   uint16_t Code;
   uint16_t SectKind;
 };
-constexpr TSectManual kSectManuals[] = {{33542, 27}, {33617, 14}, {33781, 13}, {58184, 10},
-                                        {58185, 11}, {58186, 12}, {58187, 15}, {58188, 23},
-                                        {58189, 25}, {58190, 19}, {58191, 32}, {58192, 36},
-                                        {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}};
+constexpr TChecksSectManual kChecksSectManuals[] = {
+    {33542, 27}, {33617, 14}, {33781, 13}, {58184, 10}, {58185, 11}, {58186, 12},
+    {58187, 15}, {58188, 23}, {58189, 25}, {58190, 19}, {58191, 32}, {58192, 36},
+    {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}};
 
-constexpr const char* kStudyCursor = "cursor\\cur50_02.ani";
+constexpr const char* kChecksStudyCursor = "cursor\\cur50_02.ani";
 
-int32_t ArtLevel(uint16_t art) {
+int32_t ChecksArtLevel(uint16_t art) {
   if (!qel_Role1) return -1;
   for (const KongfuSlot& k : qel_Role1->FKongfu)
     if (k.KongfuId == art) return k.Level;
   return -1;
 }
 
-std::string ArtName(uint16_t art) {
+std::string ChecksArtName(uint16_t art) {
   const auto& name = ItemUseWorld().ArtName;
   return name ? name(art) : std::string();
 }
 
-bool InBattle() {
+bool ChecksInBattle() {
   return qel_BattleRoleService && qel_BattleRoleService->InBattle();
 }
 
 // The four basic special skills every study book asks for.
-bool BasicSkillsReady() {
+bool ChecksBasicSkillsReady() {
   static constexpr struct {
     int Skill;
     const char* Refusal;
@@ -78,28 +78,28 @@ bool BasicSkillsReady() {
                  {12, "闪躲踪跃等级不足"}};
   for (const auto& s : kSkills)
     if (qel_Role1->FSpecialSkills[static_cast<size_t>(s.Skill)].Level <= 99) {
-      CheckNotice(G(s.Refusal));
+      ChecksNotice(ChecksGbk(s.Refusal));
       return false;
     }
   return true;
 }
 
-bool FullJingAndShen() {
+bool ChecksFullJingAndShen() {
   if (qel_Role1->FJing != qel_Role1->FJingMax) {
-    CheckNotice(G("精需要全满"));
+    ChecksNotice(ChecksGbk("精需要全满"));
     return false;
   }
   if (qel_Role1->FShen != qel_Role1->FShenMax) {
-    CheckNotice(G("神需要全满"));
+    ChecksNotice(ChecksGbk("神需要全满"));
     return false;
   }
   return true;
 }
 
-void ArmStudyCursor(int kind) {
+void ChecksArmStudyCursor(int kind) {
   qel_Role1->FJing = 0;
   qel_Role1->FShen = 0;
-  if (qel_Cursor) qel_Cursor->UseCursorFile(0, kind, kStudyCursor);
+  if (qel_Cursor) qel_Cursor->UseCursorFile(0, kind, kChecksStudyCursor);
 }
 
 }  // namespace
@@ -127,24 +127,24 @@ uint8_t Tqel_ItemForm::GetBlockReason(uint8_t kind) const {
 }
 
 void Tqel_ItemForm::UseSectCopyBook(uint16_t code) {
-  for (const TSectManual& m : kSectManuals)
+  for (const TChecksSectManual& m : kChecksSectManuals)
     if (m.Code == code && qel_Role1 && qel_Role1->GetFactionId() == m.SectKind) {
       if (qel_MsgSender) qel_MsgSender->SendCode163(1, std::string());
       return;
     }
-  CheckNotice(G("此抄本非所属门派的物品"));
+  ChecksNotice(ChecksGbk("此抄本非所属门派的物品"));
 }
 
 bool Tqel_ItemForm::CanStudyArt(uint16_t art) {
   if (!qel_Role1) return false;
   Tqel_Role& r = *qel_Role1;
-  const int32_t level = ArtLevel(art);
+  const int32_t level = ChecksArtLevel(art);
   if (level < 1 || level > 200) {
-    CheckNotice(ArtName(art) + G("等级不足"));
+    ChecksNotice(ChecksArtName(art) + ChecksGbk("等级不足"));
     return false;
   }
   const auto no = [](const char* text) {
-    CheckNotice(G(text));
+    ChecksNotice(ChecksGbk(text));
     return false;
   };
   if (r.FCombatExp <= 9999999u) return no("实战不足");
@@ -152,9 +152,9 @@ bool Tqel_ItemForm::CanStudyArt(uint16_t art) {
   if (r.FJingMax <= 887) return no("精最大值不够喔");
   if (r.FQiMax <= 8887) return no("气最大值不够喔");
   if (r.FShenMax <= 887) return no("神最大值不够喔");
-  if (!FullJingAndShen() || !BasicSkillsReady()) return false;
+  if (!ChecksFullJingAndShen() || !ChecksBasicSkillsReady()) return false;
   if (r.FSectSkillLevel <= 99) return no("门派技能等级不足");
-  ArmStudyCursor(65);
+  ChecksArmStudyCursor(65);
   return true;
 }
 
@@ -162,60 +162,62 @@ bool Tqel_ItemForm::CanStudyNpcSectArt(uint16_t art) {
   if (!qel_Role1) return false;
   Tqel_Role& r = *qel_Role1;
   const auto no = [](const char* text) {
-    CheckNotice(G(text));
+    ChecksNotice(ChecksGbk(text));
     return false;
   };
   // SEAM: the NPC-sect lifetime-member flag comes with the sect records;
   // nobody holds it until then.
   if (true) return no("你不是NPC门派终身制人员");
-  if (ArtLevel(art) < 100) {
-    CheckNotice(ArtName(art) + G("等级不足"));
+  if (ChecksArtLevel(art) < 100) {
+    ChecksNotice(ChecksArtName(art) + ChecksGbk("等级不足"));
     return false;
   }
   if (r.FSectSkillLevel <= 99) return no("门派技能等级不足");
   if (r.FCombatExp <= 4999999u) return no("实战经验不足");
   if (r.FLearnPoints <= 65199) return no("学点不足");
-  if (!BasicSkillsReady() || !FullJingAndShen()) return false;
-  ArmStudyCursor(67);
+  if (!ChecksBasicSkillsReady() || !ChecksFullJingAndShen()) return false;
+  ChecksArmStudyCursor(67);
   return true;
 }
 
 bool Tqel_ItemForm::CanStudyManual(uint8_t grade) {
   if (!qel_Role1 || grade > 2) return false;
   Tqel_Role& r = *qel_Role1;
-  const TPracticeCost& cost = kPracticeCosts[grade];
+  const TChecksPracticeCost& cost = kChecksPracticeCosts[grade];
   const int32_t j = r.FJingMax * cost.SharePercent / 100;
   const int32_t s = r.FShenMax * cost.SharePercent / 100;
   if (r.FLearnPoints < cost.LearnPoints) {
-    CheckNotice(G("学习点数不足"));
+    ChecksNotice(ChecksGbk("学习点数不足"));
     return false;
   }
   if (r.FJing < j) {
-    CheckNotice(G("「精」必须") + std::to_string(j) + G("以上"));
+    ChecksNotice(ChecksGbk("「精」必须") + std::to_string(j) + ChecksGbk("以上"));
     return false;
   }
   if (r.FShen < s) {
-    CheckNotice(G("「神」必须") + std::to_string(s) + G("以上"));
+    ChecksNotice(ChecksGbk("「神」必须") + std::to_string(s) + ChecksGbk("以上"));
     return false;
   }
   if (r.FReadingLevel < cost.ReadingLevel) {
-    CheckNotice(G("读书识字必须") + std::to_string(cost.ReadingLevel) + G("级以上"));
+    ChecksNotice(ChecksGbk("读书识字必须") + std::to_string(cost.ReadingLevel) +
+                 ChecksGbk("级以上"));
     return false;
   }
   if (r.FCombatExp < static_cast<uint32_t>(cost.CombatExp10k) * 10000u) {
-    CheckNotice(G("实战经验必须") + std::to_string(cost.CombatExp10k) + G("万以上"));
+    ChecksNotice(ChecksGbk("实战经验必须") + std::to_string(cost.CombatExp10k) +
+                 ChecksGbk("万以上"));
     return false;
   }
   // SEAM: the control bar's activity that forbids practice comes with its
   // activities.
   const Tqel_Man* own = OwnMan();
-  if (InBattle() || (own && (own->FStatus & 0x3F) != 0) || r.FGetOnCartID != 0) {
-    CheckNotice(G("目前状态无法修练"));
+  if (ChecksInBattle() || (own && (own->FStatus & 0x3F) != 0) || r.FGetOnCartID != 0) {
+    ChecksNotice(ChecksGbk("目前状态无法修练"));
     return false;
   }
   r.FJing = static_cast<uint16_t>(r.FJing - j);
   r.FShen = static_cast<uint16_t>(r.FShen - s);
-  if (qel_Cursor) qel_Cursor->UseCursorFile(0, 47, kStudyCursor);
+  if (qel_Cursor) qel_Cursor->UseCursorFile(0, 47, kChecksStudyCursor);
   return true;
 }
 
@@ -297,7 +299,7 @@ void Tqel_ItemForm::ConfirmSwapLearnPoints(bool ok, int32_t index) {
 
 namespace {
 // The learning points moved by a store or take, kept within the u16 field.
-void AddLearnPoints(int32_t delta) {
+void ChecksAddLearnPoints(int32_t delta) {
   if (!qel_Role1) return;
   const int32_t v = std::clamp(qel_Role1->FLearnPoints + delta, 0, 65535);
   qel_Role1->FLearnPoints = static_cast<uint16_t>(v);
@@ -307,25 +309,25 @@ void AddLearnPoints(int32_t delta) {
 void Tqel_ItemForm::ConfirmStoreLearnPoints(bool ok, int32_t index) {
   if (!ok) return;
   UseEntry(index);
-  AddLearnPoints(-10000);
+  ChecksAddLearnPoints(-10000);
 }
 
 void Tqel_ItemForm::ConfirmTakeLearnPoints(bool ok, int32_t index) {
   if (!ok) return;
   UseEntry(index);
-  AddLearnPoints(10000);
+  ChecksAddLearnPoints(10000);
 }
 
 void Tqel_ItemForm::ConfirmStoreLearnPointsLarge(bool ok, int32_t index) {
   if (!ok) return;
   UseEntry(index);
-  AddLearnPoints(-25000);
+  ChecksAddLearnPoints(-25000);
 }
 
 void Tqel_ItemForm::ConfirmTakeLearnPointsLarge(bool ok, int32_t index) {
   if (!ok) return;
   UseEntry(index);
-  AddLearnPoints(25000);
+  ChecksAddLearnPoints(25000);
 }
 
 void Tqel_ItemForm::ConfirmUseEntry(bool ok, int32_t index) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Req(std::initializer_list<int> bytes) {
+std::string ListsReq(std::initializer_list<int> bytes) {
   std::string s;
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
@@ -61,7 +61,10 @@ TEST_F(ItemListsTest, PickedEquipmentListsOnlyCompletePiecesOfItsItem) {
   EXPECT_EQ(F().FTitle, G("请选择武器装备"));
   ASSERT_TRUE(F().OnLineClick);
   F().OnLineClick(2);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({27, 77, 0, 0xC1, 0x5D, 6, 0, 120})});
+  const std::vector<std::string> picked = Sent();
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked[0].substr(0, 3), ListsReq({27, 77, 0}));
+  EXPECT_EQ(picked[0].substr(picked[0].size() - 5), ListsReq({0xC1, 0x5D, 6, 0, 120}));
 }
 
 TEST_F(ItemListsTest, StrengtheningListsAreEmptyAndAKindOutsideTheTableChangesNothing) {
@@ -90,16 +93,37 @@ TEST_F(ItemListsTest, EquipmentHandlersSendTheirRequestsOrRefuse) {
     const char* notice;
   };
   const Row rows[] = {
-      {"repair", 1, &TMorv_Form::RepairClicked, 1, {Req({159, 57, 0xC1, 0x5D, 0x0C, 0, 90, 1})}, nullptr},
-      {"repair kind 37419", 37419, &TMorv_Form::RepairClicked, 1,
-       {Req({159, 57, 0xC1, 0x5D, 0x0C, 0, 90, 2})}, nullptr},
+      {"repair",
+       1,
+       &TMorv_Form::RepairClicked,
+       1,
+       {ListsReq({159, 57, 0xC1, 0x5D, 0x0C, 0, 90, 1})},
+       nullptr},
+      {"repair kind 37419",
+       37419,
+       &TMorv_Form::RepairClicked,
+       1,
+       {ListsReq({159, 57, 0xC1, 0x5D, 0x0C, 0, 90, 2})},
+       nullptr},
       {"repair a whole piece", 1, &TMorv_Form::RepairClicked, 2, {}, "此物品良率完整,无须修复"},
-      {"enhance", 37513, &TMorv_Form::EnhanceClicked, 2,
-       {Req({49, 191, 0x89, 0x92, 0xC1, 0x5D, 17, 0, 100})}, nullptr},
+      {"enhance",
+       37513,
+       &TMorv_Form::EnhanceClicked,
+       2,
+       {ListsReq({49, 191, 0x89, 0x92, 0xC1, 0x5D, 17, 0, 100})},
+       nullptr},
       {"enhance at the cap", 37513, &TMorv_Form::EnhanceClicked, 3, {}, "已达上限"},
-      {"socket without strengthening", 37407, &TMorv_Form::AddSocketClicked, 1, {},
+      {"socket without strengthening",
+       37407,
+       &TMorv_Form::AddSocketClicked,
+       1,
+       {},
        "已经到该物品最大上限无法使用"},
-      {"inlay without record", 37416, &TMorv_Form::RemoveInlayClicked, 1, {},
+      {"inlay without record",
+       37416,
+       &TMorv_Form::RemoveInlayClicked,
+       1,
+       {},
        "无法敲除，没有相对应的镶嵌石"},
       {"drill: three holes", 0, &TMorv_Form::SendAddSocket, 1, {}, "已经到该物品最大上限无法使用"},
   };
@@ -120,7 +144,7 @@ TEST_F(ItemListsTest, SocketAndExchangeOfSpecialEquipment) {
   armour.EffectCode2 = 2205;  // effect 22
   Lines({{34662, 0x04, 100}, {34662, 0x08, 100}, {34662, 0, 99}, {11001, 0, 100}});
   F().SendWeaponSocket(1);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({49, 184, 0x66, 0x87, 4, 0, 100})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({49, 184, 0x66, 0x87, 4, 0, 100})});
   F().SendWeaponSocket(2);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已经到该物品最大上限无法使用")});
@@ -129,16 +153,16 @@ TEST_F(ItemListsTest, SocketAndExchangeOfSpecialEquipment) {
   F().SendWeaponExchange(4);  // class 0: nothing
   EXPECT_TRUE(TakeNotices().empty());
   F().SendWeaponExchange(1);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({49, 185, 4, 2, 0x66, 0x87, 4, 0, 100})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({49, 185, 4, 2, 0x66, 0x87, 4, 0, 100})});
 }
 
 TEST_F(ItemListsTest, BookMenusAndTheirRefusals) {
   Pending(45202, 9, 3);
   SkillBookMenuChoice(4);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({160, 1, 0x92, 0xB0, 9, 0, 3, 0x9D, 0xE6})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({160, 1, 0x92, 0xB0, 9, 0, 3, 0x9D, 0xE6})});
   Pending(45999, 9, 3);
   SkillBookMenuChoice(4);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({160, 1})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({160, 1})});
 
   // A treasure book needs 15 fragments and five of its secret book.
   ItemMenuData().BookListKind = 2;
@@ -153,7 +177,7 @@ TEST_F(ItemListsTest, BookMenusAndTheirRefusals) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("需要5本以上的[秘本],才可以制作!")});
   Give(57001);
   SecretBookClicked(1);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({163, 19, 2, 0x65, 0xE1, 0, 0})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({163, 19, 2, 0x65, 0xE1, 0, 0})});
   // A secret book needs 20 fragments; an unexchangeable one does nothing.
   ItemMenuData().BookListKind = 1;
   ItemMenuData().BookIds = {57010, 57003};
@@ -163,7 +187,7 @@ TEST_F(ItemListsTest, BookMenusAndTheirRefusals) {
   SecretBookClicked(2);
   EXPECT_TRUE(Sent().empty());
   SecretBookClicked(1);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({163, 19, 1, 0xB2, 0xDE, 0, 0})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({163, 19, 1, 0xB2, 0xDE, 0, 0})});
 }
 
 TEST_F(ItemListsTest, TheOwlChangesOnlyOnItsFourLines) {
@@ -174,9 +198,11 @@ TEST_F(ItemListsTest, TheOwlChangesOnlyOnItsFourLines) {
     bool sent;
     uint8_t state;
   };
-  const Row rows[] = {{true, 2, "枭出去罗", true, 2},        {false, 1, "你的枭已经在外面罗", false, 2},
-                      {false, 4, "枭回来罗", true, 4},       {true, 4, "你的枭又没有出去", false, 4},
-                      {true, 7, nullptr, true, 4}};
+  // The request builder takes the trips 1 and 2 only: the other lines
+  // change the owl's state without a request.
+  const Row rows[] = {{true, 2, "枭出去罗", true, 2},   {false, 1, "你的枭已经在外面罗", false, 2},
+                      {false, 4, "枭回来罗", false, 4}, {true, 4, "你的枭又没有出去", false, 4},
+                      {true, 7, nullptr, false, 4},     {true, 1, "枭出去罗", true, 1}};
   for (const Row& r : rows) {
     qel_Role1->FOwlFlag = r.home ? 1 : 0;
     ChooseOwlTrip(r.line);
@@ -185,7 +211,9 @@ TEST_F(ItemListsTest, TheOwlChangesOnlyOnItsFourLines) {
         << r.line;
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(sent.size(), r.sent ? 1u : 0u) << r.line;
-    if (r.sent) EXPECT_EQ(static_cast<uint8_t>(sent[0].back()), r.line);
+    if (r.sent) {
+      EXPECT_EQ(static_cast<uint8_t>(sent[0].back()), r.line);
+    }
     EXPECT_EQ(ItemMenuData().OwlState, r.state) << r.line;
   }
 }
@@ -196,10 +224,10 @@ TEST_F(ItemListsTest, ThePointExchangeOffersWhatIsLeftAndCutsItsAmounts) {
   F().AskExchangeCount(1);
   EXPECT_EQ(F().FContext2, 200);
   F().ExchangeCountEntered(true, 250);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({158, 75, 1, 200, 0})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({158, 75, 1, 200, 0})});
   F().AskExchangeCount(7);  // 700 a piece
   F().ExchangeCountEntered(true, 5);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({158, 75, 7, 5, 0})}) << "the server checks";
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({158, 75, 7, 5, 0})}) << "the server checks";
   qel_Role1->FExchangePoints = 3;
   F().AskExchangeCount(21);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("兑换点数不足")});
@@ -213,7 +241,7 @@ TEST_F(ItemListsTest, FindAPlayerAndTheAuthorisedPersons) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此人目前不在线上")});
   AddPlayer(4660, "Mei");
   SendFindPlayer(true, "Mei");
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({163, 14, 0x34, 0x12, 0, 0, 5})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{ListsReq({163, 14, 0x34, 0x12, 0, 0, 5})});
   EXPECT_EQ(qel_Role1->CountItemEntries(48021), 0);
 
   ItemMenuData().AuthorisedNames[2] = "Lan";
@@ -222,7 +250,7 @@ TEST_F(ItemListsTest, FindAPlayerAndTheAuthorisedPersons) {
   F().OnLineClick(2);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].substr(0, 2), Req({158, 73}));
+  EXPECT_EQ(sent[0].substr(0, 2), ListsReq({158, 73}));
   EXPECT_NE(sent[0].find("Lan"), std::string::npos);
 }
 

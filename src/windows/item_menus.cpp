@@ -16,34 +16,34 @@
 
 namespace {
 
-constexpr size_t kSecretBooks = 245, kTreasureBooks = 243;
+constexpr size_t kMenuSecretBooks = 245, kMenuTreasureBooks = 243;
 
-void Notice(const char* utf8) {
+void MenuNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
-struct TPending {
+struct TMenuPending {
   uint16_t Code = 0, Value = 0;
   uint8_t Grade = 0;
 };
 
-TPending Pending() {
-  if (!qel_CommandForm) return TPending{};
-  return TPending{qel_CommandForm->FPendingItemCode, qel_CommandForm->FPendingItemValue,
-                  qel_CommandForm->FPendingItemGrade};
+TMenuPending MenuPending() {
+  if (!qel_CommandForm) return TMenuPending{};
+  return TMenuPending{qel_CommandForm->FPendingItemCode, qel_CommandForm->FPendingItemValue,
+                      qel_CommandForm->FPendingItemGrade};
 }
 
-bool ItemExists(uint16_t code) {
+bool MenuItemExists(uint16_t code) {
   return GetItemIndex(code) != 0;
 }
 
-std::string ItemName(uint16_t code) {
+std::string MenuItemName(uint16_t code) {
   uint16_t index = 0;
   return GetItemRecord(code, index).Name.Text();
 }
 
 // Book fragments (56000..56999) the player carries.
-int32_t CarriedFragments() {
+int32_t MenuCarriedFragments() {
   if (!qel_Role1) return 0;
   int32_t n = 0;
   for (int bag = 1; bag <= 4; ++bag)
@@ -54,19 +54,7 @@ int32_t CarriedFragments() {
   return n;
 }
 
-// Skill book groups: the pending tool's base book number, 0 outside them.
-uint16_t SkillBookBase(uint16_t tool) {
-  static constexpr uint16_t kGroups[][4] = {
-      {45201, 45256, 45308, 59000}, {45202, 45257, 45309, 59033}, {45203, 45258, 45310, 59066},
-      {45206, 45261, 45313, 59300}, {45207, 45262, 45314, 59333}, {45208, 45263, 45315, 59366},
-      {45210, 45265, 45317, 59500}, {45221, 45276, 45328, 59600}, {45222, 45277, 45329, 59633},
-      {45223, 45278, 45330, 59666}};
-  for (const auto& g : kGroups)
-    if (tool == g[0] || tool == g[1] || tool == g[2]) return g[3];
-  return 0;
-}
-
-uint16_t BookOfLine(int32_t line) {
+uint16_t MenuBookOfLine(int32_t line) {
   const auto& ids = ItemMenuData().BookIds;
   return line >= 1 && static_cast<size_t>(line) <= ids.size() ? ids[static_cast<size_t>(line - 1)]
                                                               : 0;
@@ -81,15 +69,15 @@ TItemMenuData& ItemMenuData() {
 
 std::vector<uint16_t> SecretBookIds() {
   std::vector<uint16_t> ids;
-  for (uint16_t c = 57001; c <= 57280 && ids.size() < kSecretBooks; ++c)
-    if (ItemExists(c)) ids.push_back(c);
+  for (uint16_t c = 57001; c <= 57280 && ids.size() < kMenuSecretBooks; ++c)
+    if (MenuItemExists(c)) ids.push_back(c);
   return ids;
 }
 
 std::vector<uint16_t> TreasureBookIds() {
   std::vector<uint16_t> ids;
-  for (uint16_t c = 57701; c <= 57900 && ids.size() < kTreasureBooks; ++c)
-    if (ItemExists(c)) ids.push_back(c);
+  for (uint16_t c = 57701; c <= 57900 && ids.size() < kMenuTreasureBooks; ++c)
+    if (MenuItemExists(c)) ids.push_back(c);
   return ids;
 }
 
@@ -166,10 +154,10 @@ void SendFindPlayer(bool ok, const std::string& name) {
   const int index = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
   const Tqel_Player* p = index >= 0 && qel_Players ? qel_Players->GetPlayer(index) : nullptr;
   if (!p) {
-    Notice("此人目前不在线上");
+    MenuNotice("此人目前不在线上");
     return;
   }
-  const TPending item = Pending();
+  const TMenuPending item = MenuPending();
   TNetCommon_Write w;
   w.WriteInt32(p->FRoleId);
   w.WriteByte(item.Grade);
@@ -178,15 +166,14 @@ void SendFindPlayer(bool ok, const std::string& name) {
 }
 
 void SkillBookMenuChoice(int32_t line) {
-  const TPending item = Pending();
-  const uint16_t base = SkillBookBase(item.Code);
-  if (base == 0) {
+  const TMenuPending item = MenuPending();
+  // A tool outside the book groups sends the request without its fields.
+  if (Tqel_MsgSender::ProspectBase(item.Code) == 0) {
     if (qel_Commute) qel_Commute->Send(std::string("\xA0\x01", 2));
     return;
   }
   if (qel_MsgSender)
-    qel_MsgSender->SendCode160Sub1(item.Code, item.Value, item.Grade,
-                                   static_cast<uint16_t>(base + line));
+    qel_MsgSender->SendCode160Sub1(item.Code, item.Value, item.Grade, static_cast<uint16_t>(line));
 }
 
 void SkillRecipeClicked(int32_t line) {
@@ -206,7 +193,7 @@ void ShowBindBookList(int32_t line) {
   f.SetBounds(280, 140, 295, 326);
   f.FPicName = "cwugon2";
   f.FTitle = plat::Utf8ToGbk(line == 1 ? "选 择 欲 合 定 的 秘 本" : "选 择 欲 合 定 的 宝 典");
-  for (uint16_t book : d.BookIds) f.AddLine(ItemName(book));
+  for (uint16_t book : d.BookIds) f.AddLine(MenuItemName(book));
   f.FTitleColor = 2113;
   f.FTitleY = 42;
   f.FLineColor = 31;
@@ -217,28 +204,28 @@ void ShowBindBookList(int32_t line) {
 }
 
 void SecretBookClicked(int32_t line) {
-  const uint16_t book = BookOfLine(line);
+  const uint16_t book = MenuBookOfLine(line);
   if (book == 0) return;
   uint8_t mode = 0;
   if (ItemMenuData().BookListKind == 1) {
     if (IsUnexchangeableBook(book)) return;
-    if (CarriedFragments() < 20) {
-      Notice("你身上要有20本以上的残章才能换秘本");
+    if (MenuCarriedFragments() < 20) {
+      MenuNotice("你身上要有20本以上的残章才能换秘本");
       return;
     }
     mode = 1;
   } else {
     const uint16_t secret = SecretBookOfTreasureBook(book);
     if (secret == 0) {
-      Notice("无法合成此宝典");
+      MenuNotice("无法合成此宝典");
       return;
     }
-    if (CarriedFragments() < 15) {
-      Notice("你身上要有15本以上的残章加相关秘本5本");
+    if (MenuCarriedFragments() < 15) {
+      MenuNotice("你身上要有15本以上的残章加相关秘本5本");
       return;
     }
     if (!qel_Role1 || qel_Role1->CountItemEntries(secret) <= 4) {
-      CommandNotice(plat::Utf8ToGbk("需要5本以上的[") + ItemName(secret) +
+      CommandNotice(plat::Utf8ToGbk("需要5本以上的[") + MenuItemName(secret) +
                     plat::Utf8ToGbk("],才可以制作!"));
       return;
     }
@@ -251,13 +238,13 @@ void SecretBookClicked(int32_t line) {
 }
 
 void SendCombineBook(int32_t line) {
-  const uint16_t book = BookOfLine(line);
+  const uint16_t book = MenuBookOfLine(line);
   if (book == 0) return;
   if (SecretBookOfTreasureBook(book) == 0) {
-    Notice("无法合成此宝典");
+    MenuNotice("无法合成此宝典");
     return;
   }
-  const TPending item = Pending();
+  const TMenuPending item = MenuPending();
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub83(book, item.Code, item.Value, item.Grade);
 }
 
@@ -266,17 +253,17 @@ void ChooseOwlTrip(int32_t line) {
   const bool home = qel_Role1 && qel_Role1->FOwlFlag != 0;
   if (line >= 1 && line <= 3) {
     if (!home) {
-      Notice("你的枭已经在外面罗");
+      MenuNotice("你的枭已经在外面罗");
       return;
     }
-    Notice("枭出去罗");
+    MenuNotice("枭出去罗");
     d.OwlState = static_cast<uint8_t>(line);
   } else if (line == 4) {
     if (home) {
-      Notice("你的枭又没有出去");
+      MenuNotice("你的枭又没有出去");
       return;
     }
-    Notice("枭回来罗");
+    MenuNotice("枭回来罗");
     d.OwlState = 4;
   }
   if (qel_MsgSender) qel_MsgSender->SendOwlMessenger(static_cast<uint8_t>(line));
@@ -286,7 +273,7 @@ void ChooseOwlTrip(int32_t line) {
 
 void TMorv_Form::SendRestoreBook(int32_t line) {
   if (line < 1) return;
-  const TPending item = Pending();
+  const TMenuPending item = MenuPending();
   if (qel_MsgSender)
     qel_MsgSender->SendCode158Sub84(LineItemNo(static_cast<size_t>(line - 1)), item.Code,
                                     item.Value, item.Grade);
@@ -298,7 +285,7 @@ void TMorv_Form::AskExchangeCount(int32_t e) {
   int32_t largest = 0;
   std::string question = plat::Utf8ToGbk("请输入要兑换的数量1..");
   FContext = e;
-  auto refuse = [](const char* text) { Notice(text); };
+  auto refuse = [](const char* text) { MenuNotice(text); };
   if (e == 1) {
     if (points == 0) return refuse("兑换点数不足");
     const int32_t vitality = ItemMenuData().MaxVitality;

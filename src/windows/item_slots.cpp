@@ -26,14 +26,14 @@
 
 namespace {
 
-constexpr uint16_t kSummonA = 23045, kSummonB = 23046;
-constexpr uint16_t kMazeMapItem = 41004;
-constexpr int kSummonCursor = 101;
+constexpr uint16_t kSlotSummonA = 23045, kSlotSummonB = 23046;
+constexpr uint16_t kSlotMazeMapItem = 41004;
+constexpr int kSlotSummonCursor = 101;
 // The names drawn on an empty equipment slot under the mouse (slots 1..9).
-constexpr const char* kEquipSlotNames[10] = {"",     "头盔", "颈",   "衣服", "披风",
+constexpr const char* kSlotEquipNames[10] = {"",     "头盔", "颈",   "衣服", "披风",
                                              "左手", "右手", "护腕", "戒子", "靴子"};
 
-void Notice(const char* utf8, uint8_t kind) {
+void SlotNotice(const char* utf8, uint8_t kind) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
 }
 
@@ -42,40 +42,40 @@ TPoint SlotScreenPoint(const Tqel_GrBasic& slot) {
   return TPoint{SatAdd(o.X, slot.Left), SatAdd(o.Y, slot.Top)};
 }
 
-void DrawIcon(int32_t x, int32_t y, uint16_t code) {
+void SlotDrawIcon(int32_t x, int32_t y, uint16_t code) {
   if (qel_ItemPicDB && qel_BackSurface)
     qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, x, y, code, true);
 }
 
 // Step 6 of a slot's paint: the pop-up once per hover, after the delay.
-void MaybeShowPopup(uint8_t& hovering, uint32_t hoverStart, bool draggable, uint16_t code,
-                    uint16_t value, uint8_t grade, TPoint at) {
+void SlotMaybeShowPopup(uint8_t& hovering, uint32_t hoverStart, bool draggable, uint16_t code,
+                        uint16_t value, uint8_t grade, TPoint at) {
   if (!draggable || !hovering || qel_NowTime - hoverStart <= kSlotHintDelayMs) return;
   hovering = 0;
   if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(code, value, grade, at.X, at.Y, -1);
 }
 
-void StartHover(uint8_t& hovering, uint32_t& hoverStart) {
+void SlotStartHover(uint8_t& hovering, uint32_t& hoverStart) {
   if (hovering) return;
   hoverStart = qel_NowTime;
   hovering = 1;
 }
 
-void EndHover(uint8_t& hovering) {
+void SlotEndHover(uint8_t& hovering) {
   hovering = 0;
   if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
 }
 
-void HideInventory() {
+void SlotHideInventory() {
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
 
 // SEAM: the own role's summon gate; the maps that allow summon items come
 // with the role's item rules, so every map allows them for now. The boat,
 // cart and team refusals are its own.
-bool IsSummonAllowed() {
+bool SlotSummonAllowed() {
   auto refuse = [](const char* text) {
-    Notice(text, 0);
+    SlotNotice(text, 0);
     return false;
   };
   if (qel_Role1 && qel_Role1->FBoatId != 0) return refuse("坐船时无法使用此物品");
@@ -83,7 +83,7 @@ bool IsSummonAllowed() {
   return true;
 }
 
-void SendSummonAsk(uint16_t code, uint16_t value, uint8_t grade) {
+void SlotSendSummonAsk(uint16_t code, uint16_t value, uint8_t grade) {
   TNetCommon_Write w;
   w.WriteByte(155);
   w.WriteByte(53);
@@ -119,7 +119,7 @@ bool TryInsertItemLink(TShiftState shift, uint16_t code, uint16_t value, uint8_t
   Tqel_Editor* editor = qel_ControlForm ? qel_ControlForm->FChatEditor : nullptr;
   if (!editor || !qel_ControlForm->Visible || !editor->Visible) return false;
   if (IsItemLinkRefused(code)) {
-    Notice("此类物品无法使用此功能", 0);
+    SlotNotice("此类物品无法使用此功能", 0);
     return true;
   }
   std::string link(1, '\0');
@@ -150,22 +150,22 @@ void Tqel_ItemImage::Paint() {
   const Tqel_ItemForm* w = Window();
   if (e.ItemCode != 0 && w && qel_Role1 &&
       qel_Role1->IsBagEntryUsable(w->CurrentTab(), w->EntryIndexOfCell(ClickTag))) {
-    DrawIcon(at.X, at.Y, e.ItemCode);
+    SlotDrawIcon(at.X, at.Y, e.ItemCode);
     SetDragDisabled(false);
     Picture = e.ItemCode;
   }
   FLastItem = e.ItemCode;
-  MaybeShowPopup(FHovering, FHoverStart, !DragDisabled, e.ItemCode, e.Value, e.Grade, at);
+  SlotMaybeShowPopup(FHovering, FHoverStart, !DragDisabled, e.ItemCode, e.Value, e.Grade, at);
 }
 
 void Tqel_ItemImage::MouseEnter() {
   Tqel_Image::MouseEnter();
-  StartHover(FHovering, FHoverStart);
+  SlotStartHover(FHovering, FHoverStart);
 }
 
 void Tqel_ItemImage::MouseLeave() {
   Tqel_Image::MouseLeave();
-  EndHover(FHovering);
+  SlotEndHover(FHovering);
 }
 
 void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
@@ -175,27 +175,27 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   const SlotEntry e = GetItemSlotEntry(*this);
   if (qel_Cursor) qel_Cursor->ItemSlot = -1;
   if (TryInsertItemLink(shift, e.ItemCode, e.Value, e.Grade)) return;
-  if (e.ItemCode == kSummonA || e.ItemCode == kSummonB) {
-    if (IsSummonAllowed()) {
+  if (e.ItemCode == kSlotSummonA || e.ItemCode == kSlotSummonB) {
+    if (SlotSummonAllowed()) {
       if (e.Value != 0 || e.Grade != 200) {
-        SendSummonAsk(e.ItemCode, e.Value, e.Grade);
-        Notice("要求召唤询问讯息已送出", 2);
+        SlotSendSummonAsk(e.ItemCode, e.Value, e.Grade);
+        SlotNotice("要求召唤询问讯息已送出", 2);
       } else if (qel_Cursor) {
-        qel_Cursor->UseCursorFile(0, kSummonCursor, "cursor\\cur24_02.ani");
+        qel_Cursor->UseCursorFile(0, kSlotSummonCursor, "cursor\\cur24_02.ani");
         qel_Cursor->ActionItem = e.ItemCode;
         // SEAM: the gift-target pick of the command panel's callbacks; the
         // cursor is armed and the click reaches no one until it lands.
         qel_Cursor->BeginPickTarget([] {});
-        Notice("请选择要赠与的对象", 2);
+        SlotNotice("请选择要赠与的对象", 2);
       }
     }
-    HideInventory();
-  } else if (e.ItemCode == kMazeMapItem) {
+    SlotHideInventory();
+  } else if (e.ItemCode == kSlotMazeMapItem) {
     if (qel_MenuHandler) {
       qel_MenuHandler->MazeMapOpenedByKey = true;
       if (qel_MenuHandler->MazeMapWindow) qel_MenuHandler->SetFocus(qel_MenuHandler->MazeMapWindow);
     }
-    HideInventory();
+    SlotHideInventory();
   }
 }
 
@@ -247,27 +247,27 @@ void Tqel_EquipImage::Paint() {
     if (Dragging) {
       if (qel_MenuHandler) qel_MenuHandler->DraggedIconPicture = w.ItemCode;
     } else {
-      DrawIcon(at.X, at.Y, w.ItemCode);
+      SlotDrawIcon(at.X, at.Y, w.ItemCode);
     }
     SetDragDisabled(false);
   } else if (qel_MenuHandler && qel_Chinese && qel_BackSurface && qel_MenuHandler->MouseX >= at.X &&
              qel_MenuHandler->MouseX < at.X + 40 && qel_MenuHandler->MouseY >= at.Y &&
              qel_MenuHandler->MouseY < at.Y + 40) {
     qel_Chinese->DrawText(at.X + 2, at.Y + 8, 0, 0xFFFF, 0xF800, 100, 15,
-                          plat::Utf8ToGbk(kEquipSlotNames[slot]), *qel_BackSurface, false);
+                          plat::Utf8ToGbk(kSlotEquipNames[slot]), *qel_BackSurface, false);
   }
   Picture = w.ItemCode;
-  MaybeShowPopup(FHovering, FHoverStart, !DragDisabled, w.ItemCode, w.Value, w.Grade, at);
+  SlotMaybeShowPopup(FHovering, FHoverStart, !DragDisabled, w.ItemCode, w.Value, w.Grade, at);
 }
 
 void Tqel_EquipImage::MouseEnter() {
   Tqel_Image::MouseEnter();
-  StartHover(FHovering, FHoverStart);
+  SlotStartHover(FHovering, FHoverStart);
 }
 
 void Tqel_EquipImage::MouseLeave() {
   Tqel_Image::MouseLeave();
-  EndHover(FHovering);
+  SlotEndHover(FHovering);
 }
 
 void Tqel_EquipImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
@@ -277,13 +277,13 @@ void Tqel_EquipImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   const WornEntry w = qel_Role1->FWorn[static_cast<size_t>(slot)];
   if (w.ItemCode == 0) return;
   if (TryInsertItemLink(shift, w.ItemCode, w.Value, w.Grade)) return;
-  if ((w.ItemCode == kSummonA || w.ItemCode == kSummonB) && IsSummonAllowed()) {
+  if ((w.ItemCode == kSlotSummonA || w.ItemCode == kSlotSummonB) && SlotSummonAllowed()) {
     if (w.Value != 0 || w.Grade == 1) {
-      SendSummonAsk(w.ItemCode, w.Value, w.Grade);
-      Notice("要求召唤询问讯息已送出", 2);
-      HideInventory();
+      SlotSendSummonAsk(w.ItemCode, w.Value, w.Grade);
+      SlotNotice("要求召唤询问讯息已送出", 2);
+      SlotHideInventory();
     } else {
-      Notice("尚未指定召唤对象", 0);
+      SlotNotice("尚未指定召唤对象", 0);
     }
   }
 }
@@ -306,19 +306,19 @@ void TMorv_PocketImage::Paint() {
   const WaistPouchSlot& p = qel_Role1->FWaistPouch[static_cast<size_t>(slot)];
   const TPoint at = SlotScreenPoint(*this);
   SetDragDisabled(p.ItemCode == 0);
-  if (p.ItemCode != 0) DrawIcon(at.X, at.Y, p.ItemCode);
+  if (p.ItemCode != 0) SlotDrawIcon(at.X, at.Y, p.ItemCode);
   Picture = p.ItemCode;
-  MaybeShowPopup(FHovering, FHoverStart, !DragDisabled, p.ItemCode, p.Value, p.Grade, at);
+  SlotMaybeShowPopup(FHovering, FHoverStart, !DragDisabled, p.ItemCode, p.Value, p.Grade, at);
 }
 
 void TMorv_PocketImage::MouseEnter() {
   Tqel_Image::MouseEnter();
-  StartHover(FHovering, FHoverStart);
+  SlotStartHover(FHovering, FHoverStart);
 }
 
 void TMorv_PocketImage::MouseLeave() {
   Tqel_Image::MouseLeave();
-  EndHover(FHovering);
+  SlotEndHover(FHovering);
 }
 
 void TMorv_PocketImage::DblClick() {

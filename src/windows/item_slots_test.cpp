@@ -6,6 +6,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text_test_fixture.h"
 #include "windows/control_form.h"
 #include "windows/item_form_fixture.h"
 #include "windows/item_info_form.h"
@@ -106,7 +107,10 @@ TEST_F(ItemSlotsTest, CtrlClickPutsALinkIntoTheChatLineUnlessRefused) {
 }
 
 TEST_F(ItemSlotsTest, AnEmptyEquipmentSlotNamesItselfOnlyUnderTheMouse) {
-  ASSERT_NE(qel_BackSurface, nullptr);
+  texttest::FixtureFonts fonts;
+  plat::Surface frame(800, 600);
+  plat::Surface* const saved = qel_BackSurface;
+  qel_BackSurface = &frame;
   Tqel_EquipImage& helmet = *Form().FEquipSlots[0];  // slot 1 at (150+322, 30+129)
   const TRect r = helmet.ScreenRect();
   auto drawn = [&](int32_t mx, int32_t my) {
@@ -116,12 +120,14 @@ TEST_F(ItemSlotsTest, AnEmptyEquipmentSlotNamesItselfOnlyUnderTheMouse) {
     helmet.Paint();
     int red = 0;
     for (int32_t y = r.Top; y < r.Top + 30; ++y)
-      for (int32_t x = r.Left; x < r.Left + 40; ++x) red += qel_BackSurface->PixelAt(x, y) == 0xF800;
+      for (int32_t x = r.Left; x < r.Left + 40; ++x)
+        red += qel_BackSurface->PixelAt(x, y) == 0xF800;
     return red;
   };
   EXPECT_GT(drawn(r.Left + 39, r.Top + 39), 20) << "inside the 40 x 40 square";
   EXPECT_EQ(drawn(r.Left + 40, r.Top + 5), 0);
   EXPECT_EQ(drawn(r.Left - 1, r.Top + 5), 0);
+  qel_BackSurface = saved;
 }
 
 }  // namespace

@@ -24,40 +24,40 @@
 
 namespace {
 
-bool InRange(uint16_t c, uint16_t a, uint16_t b) {
+bool UseInRange(uint16_t c, uint16_t a, uint16_t b) {
   return c >= a && c <= b;
 }
 
-int32_t SceneMap() {
+int32_t UseSceneMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
-bool InBattle() {
+bool UseInBattle() {
   return qel_BattleRoleService && qel_BattleRoleService->InBattle();
 }
 
-uint8_t BattleMode() {
+uint8_t UseBattleMode() {
   const auto& f = ItemUseWorld().BattleMode;
   return f ? f() : 0;
 }
 
-bool Coma() {
+bool UseComa() {
   return qel_Role1 && qel_Role1->FStatus[9] > 30;
 }
 
-bool LinkEvent() {
+bool UseLinkEvent() {
   const auto& f = ItemUseWorld().LinkEventFlag;
   return f && f();
 }
 
-const ItemRecord* RecordOf(uint16_t code) {
+const ItemRecord* UseRecordOf(uint16_t code) {
   uint16_t index = 0;
   const ItemRecord& r = GetItemRecord(code, index);
   return index == 0 ? nullptr : &r;
 }
 
 // The level of a known martial art, -1 when the role does not know it.
-int32_t KnownArtLevel(uint16_t art) {
+int32_t UseKnownArtLevel(uint16_t art) {
   if (!qel_Role1) return -1;
   for (const KongfuSlot& k : qel_Role1->FKongfu)
     if (k.KongfuId == art) return k.Level;
@@ -65,18 +65,18 @@ int32_t KnownArtLevel(uint16_t art) {
 }
 
 // Step 6: a right click on bags 1 and 2 puts the item on.
-void Equip(TItemUse& u) {
+void UseEquip(TItemUse& u) {
   const uint16_t c = u.Code;
-  if (LinkEvent()) {
+  if (UseLinkEvent()) {
     static constexpr uint16_t kEventLocked[][2] = {
         {11176, 11176}, {11180, 11184}, {12177, 12177}, {12181, 12185}, {13101, 13101},
         {13105, 13109}, {14091, 14091}, {14095, 14099}, {15115, 15115}, {15119, 15123},
         {15901, 15906}, {18116, 18116}, {18120, 18124}, {20085, 20085}, {22093, 22093},
         {25082, 25082}, {27173, 27173}, {58591, 58592}};
     for (const auto& r : kEventLocked)
-      if (InRange(c, r[0], r[1])) return;
+      if (UseInRange(c, r[0], r[1])) return;
   }
-  const int32_t map = SceneMap();
+  const int32_t map = UseSceneMap();
   if (map == 1744 || map == 1755) {
     static constexpr uint16_t kUniform[] = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
                                             22055, 23032, 24026, 25045, 26062, 27123};
@@ -90,15 +90,16 @@ void Equip(TItemUse& u) {
   // SEAM: the banned equipment of maps 1706..1721 and the uniform mode of
   // the cross-server link come with the map and item predicates of the
   // role; until then nothing is banned and no uniform item is known.
-  const ItemRecord* rec = RecordOf(c);
+  const ItemRecord* rec = UseRecordOf(c);
   if (rec && rec->WornSlot != 0 && qel_Role1)
     qel_Role1->EquipFromBag(rec->WornSlot, u.Tab, u.Index);
 }
 
 bool ManualOfMerchantGate(uint16_t c) {
-  return InRange(c, 28285, 28310) || InRange(c, 33788, 33813) || InRange(c, 35001, 35054) ||
-         c == 37162 || c == 37163 || InRange(c, 37185, 37191) || c == 40787 ||
-         InRange(c, 44001, 44400) || InRange(c, 45001, 45360) || InRange(c, 56001, 57999);
+  return UseInRange(c, 28285, 28310) || UseInRange(c, 33788, 33813) ||
+         UseInRange(c, 35001, 35054) || c == 37162 || c == 37163 || UseInRange(c, 37185, 37191) ||
+         c == 40787 || UseInRange(c, 44001, 44400) || UseInRange(c, 45001, 45360) ||
+         UseInRange(c, 56001, 57999);
 }
 
 // The gates between the stages: special battles, moving ships and the
@@ -115,7 +116,7 @@ bool PassesLateGates(const TItemUse& u) {
       return false;
     }
     const auto& special = ItemUseWorld().SpecialBattle;
-    if (InBattle() && special && special()) {
+    if (UseInBattle() && special && special()) {
       UseNotice("特殊战役不能使用此物品");
       return false;
     }
@@ -123,8 +124,8 @@ bool PassesLateGates(const TItemUse& u) {
   // SEAM: the ship gate (a moving own ship) comes with the sea; the
   // advanced-skill tools' gate with the advanced life skills, which refuse
   // every tool until then.
-  const bool toolA = InRange(c, 45201, 45306) || InRange(c, 45308, 45358);
-  const bool toolB = InRange(c, 45401, 45440);
+  const bool toolA = UseInRange(c, 45201, 45306) || UseInRange(c, 45308, 45358);
+  const bool toolB = UseInRange(c, 45401, 45440);
   if (toolA || toolB) {
     if (OwnMan() && OwnMan()->FGroup) {
       UseNotice("组队中 不能工作");
@@ -180,23 +181,23 @@ const TUseRow* FindUseRow(TUseStage stage, uint16_t code) {
 
 namespace {
 
-enum class TRequirement : uint8_t { Met, TooFull, NotMet };
+enum class TUseRequirement : uint8_t { Met, TooFull, NotMet };
 
-TRequirement UseRequirement(uint16_t code) {
-  const ItemRecord* rec = RecordOf(code);
-  if (!rec || !qel_Role1) return TRequirement::Met;
+TUseRequirement UseRequirement(uint16_t code) {
+  const ItemRecord* rec = UseRecordOf(code);
+  if (!rec || !qel_Role1) return TUseRequirement::Met;
   if (rec->EffectCode1 == 40 && rec->EffectCode2 == 52 &&
       rec->EffectValue2 + qel_Role1->FSatiety > 100)
-    return TRequirement::TooFull;
+    return TUseRequirement::TooFull;
   uint16_t art = rec->ReqKongfuId;
   uint16_t level = rec->ReqKongfuLevel;
-  if (art == 3607 && KnownArtLevel(3607) < 60 && KnownArtLevel(3616) >= 60) {
+  if (art == 3607 && UseKnownArtLevel(3607) < 60 && UseKnownArtLevel(3616) >= 60) {
     art = 3616;
     level = 60;
   }
   if (art != 0) {
-    const int32_t known = KnownArtLevel(art);
-    if (known >= 0 && known < level) return TRequirement::NotMet;
+    const int32_t known = UseKnownArtLevel(art);
+    if (known >= 0 && known < level) return TUseRequirement::NotMet;
   }
   const int32_t k = rec->ReqCode;
   const int32_t v = rec->ReqValue;
@@ -208,27 +209,27 @@ TRequirement UseRequirement(uint16_t code) {
     if (s >= 0 && s < 15) {
       const SkillRecord& skill = qel_Role1->FSpecialSkills[static_cast<size_t>(s)];
       if ((k % 10 == 1 && skill.Level < v) || (k % 10 == 2 && skill.Exp < v))
-        return TRequirement::NotMet;
+        return TUseRequirement::NotMet;
     }
   }
-  return rec->ReqSex == 0 || rec->ReqSex == qel_Role1->FSex ? TRequirement::Met
-                                                            : TRequirement::NotMet;
+  return rec->ReqSex == 0 || rec->ReqSex == qel_Role1->FSex ? TUseRequirement::Met
+                                                            : TUseRequirement::NotMet;
 }
 
 }  // namespace
 
 bool CheckUseRequirements(uint16_t code) {
-  const TRequirement r = UseRequirement(code);
-  if (r == TRequirement::TooFull) UseNotice("饱食度太高，无法食用");
-  return r == TRequirement::Met;
+  const TUseRequirement r = UseRequirement(code);
+  if (r == TUseRequirement::TooFull) UseNotice("饱食度太高，无法食用");
+  return r == TUseRequirement::Met;
 }
 
 // ------------------------------------------------------------ procedure
 
 void UseItemFromCell(Tqel_ItemImage& cell) {
   if (qel_MorvForm) qel_MorvForm->FContext3 = 0;
-  const int32_t map = SceneMap();
-  if (InRange(static_cast<uint16_t>(map), 1741, 1743) || map == 6457 ||
+  const int32_t map = UseSceneMap();
+  if (UseInRange(static_cast<uint16_t>(map), 1741, 1743) || map == 6457 ||
       (map >= 15904 && map <= 15933) || (map >= 15935 && map <= 15949)) {
     UseNotice("特殊场景不能使用此指令");
     return;
@@ -258,22 +259,22 @@ void RunItemUse(TItemUse& u) {
   const uint16_t c = u.Code;
   if (c == 28408) return;
   const auto& attr = ItemUseWorld().AttributeWeaponEffect;
-  if (u.Tab == 1 && InBattle() && attr && attr()) {
+  if (u.Tab == 1 && UseInBattle() && attr && attr()) {
     UseNotice("属性武器效果尚未结束,无法卸下此装备");
     return;
   }
   if (u.Tab == 1 || u.Tab == 2) {
-    Equip(u);
+    UseEquip(u);
     return;
   }
   if (u.State != 0 && u.State != 4) return;
   // Food over the satiety limit says so once; other unmet requirements
   // share one refusal.
   switch (UseRequirement(c)) {
-    case TRequirement::TooFull:
+    case TUseRequirement::TooFull:
       UseNotice("饱食度太高，无法食用");
       return;
-    case TRequirement::NotMet:
+    case TUseRequirement::NotMet:
       UseNotice("使用条件不符");
       return;
     default:
@@ -283,21 +284,21 @@ void RunItemUse(TItemUse& u) {
     UseNotice("狱中不能使用任何物品");
     return;
   }
-  if (LinkEvent() && (InRange(c, 37122, 37124) || c == 37162 || c == 37163)) return;
+  if (UseLinkEvent() && (UseInRange(c, 37122, 37124) || c == 37162 || c == 37163)) return;
   if (ManualOfMerchantGate(c) && OwnFigureIsMerchant()) {
     UseNotice("商人,不能使用此指令");
     return;
   }
   const auto& clay = ItemUseWorld().ClayFigureCode;
-  if (InBattle() && clay && clay() != 0) {
+  if (UseInBattle() && clay && clay() != 0) {
     UseNotice("绝学泥偶效用仍在,不得使用此指令");
     return;
   }
-  if (Coma()) {
+  if (UseComa()) {
     UseNotice("昏迷状态下无法使用");
     return;
   }
-  if (InBattle() && BattleMode() == 25 && (c == 48016 || c == 63026 || c == 63027)) {
+  if (UseInBattle() && UseBattleMode() == 25 && (c == 48016 || c == 63026 || c == 63027)) {
     UseNotice("战斗中不能使用此物品");
     return;
   }
@@ -306,7 +307,7 @@ void RunItemUse(TItemUse& u) {
   if (c == 33780) {
     // SEAM: the spar pick of the command panel's callbacks; on map 2807 the
     // cursor is armed and its click reaches no one until it lands.
-    if (SceneMap() == 2807) {
+    if (UseSceneMap() == 2807) {
       HideInventoryWindow();
       if (qel_Cursor) {
         qel_Cursor->SetKind(105);
@@ -315,7 +316,7 @@ void RunItemUse(TItemUse& u) {
     }
     return;
   }
-  const ItemRecord* rec = RecordOf(c);
+  const ItemRecord* rec = UseRecordOf(c);
   if (rec && rec->ItemClass == 6) {
     UseEffectItem(u);
     return;
@@ -338,13 +339,13 @@ void RunItemUse(TItemUse& u) {
 }
 
 void UseByKind(TItemUse& u) {
-  const ItemRecord* rec = RecordOf(u.Code);
+  const ItemRecord* rec = UseRecordOf(u.Code);
   if (!rec) return;
   const uint16_t c = u.Code;
   switch (rec->Kind) {
     case 6:
-      if (InBattle()) {
-        const uint8_t mode = BattleMode();
+      if (UseInBattle()) {
+        const uint8_t mode = UseBattleMode();
         const auto& ground = ItemUseWorld().BattleGround;
         const auto& zone = ItemUseWorld().ZoneValue;
         const uint16_t g = ground ? ground() : 0;
@@ -392,8 +393,8 @@ void UseByKind(TItemUse& u) {
       }
       break;
     case 35:
-      if (c == 45030 && InBattle()) {
-        const uint8_t mode = BattleMode();
+      if (c == 45030 && UseInBattle()) {
+        const uint8_t mode = UseBattleMode();
         if (mode != 6 && mode != 9 && mode != 18 && mode != 32) {
           if (ItemUseWorld().CancelCommand) ItemUseWorld().CancelCommand();
           HideInventoryWindow();
@@ -416,7 +417,7 @@ void UseByKind(TItemUse& u) {
 }
 
 void UseTypeStep(TItemUse& u) {
-  const ItemRecord* rec = RecordOf(u.Code);
+  const ItemRecord* rec = UseRecordOf(u.Code);
   if (!rec || rec->ItemClass != 1) return;
   if (rec->ClassParam == 3 || rec->ClassParam == 4) {
     // SEAM: the slot machine and the exchange list open here once their

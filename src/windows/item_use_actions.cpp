@@ -31,36 +31,36 @@ namespace {
 
 using useaction::Unbuilt;
 
-bool InBattle() {
+bool ActInBattle() {
   return qel_BattleRoleService && qel_BattleRoleService->InBattle();
 }
 
-uint8_t BattleMode() {
+uint8_t ActBattleMode() {
   const auto& f = ItemUseWorld().BattleMode;
   return f ? f() : 0;
 }
 
-bool InTeam() {
+bool ActInTeam() {
   return OwnMan() && OwnMan()->FGroup != nullptr;
 }
 
-bool TeamLeader() {
+bool ActTeamLeader() {
   const Tqel_Man* own = OwnMan();
   return own && own->FGroup && qel_Role1 && own->FGroup->FLeaderId == qel_Role1->FRoleId;
 }
 
-int32_t FreeLoad() {
+int32_t ActFreeLoad() {
   return qel_Role1 ? qel_Role1->GetMaxLoad() - qel_Role1->GetCarriedWeight() : 0;
 }
 
-bool MerchantBody() {
+bool ActMerchantBody() {
   const Tqel_Man* own = OwnMan();
   if (!own) return false;
   const uint8_t f = own->GetBodyFigure();
   return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
 }
 
-std::string Triple(uint16_t code, uint16_t value, uint8_t grade) {
+std::string ActTriple(uint16_t code, uint16_t value, uint8_t grade) {
   TNetCommon_Write w;
   w.WriteWord(code);
   w.WriteWord(value);
@@ -68,57 +68,57 @@ std::string Triple(uint16_t code, uint16_t value, uint8_t grade) {
   return w.Data();
 }
 
-TUseFlow UseHide(TItemUse& u) {
+TUseFlow ActUseHide(TItemUse& u) {
   UseEntry(u.Index);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
-TUseFlow Refuse(const char* utf8) {
+TUseFlow ActRefuse(const char* utf8) {
   UseNotice(utf8);
   return TUseFlow::Stop;
 }
 
 // SEAM: the battle-mode refusals of medicines come with the battle rules;
 // until then no battle mode refuses.
-bool IsRefusedInBattleMode(int /*kind*/) {
+bool ActRefusedInBattleMode(int /*kind*/) {
   return false;
 }
 
 // The three client-timed pills 28202, 28203, 28204.
-constexpr int32_t kPillSeconds[3] = {1200, 7200, 7200};
-const char* const kPillRefusals[3] = {"「杀气不减丹」药效时间未过，不能使用此物品",
-                                      "「练功丹」药效时间未过，不能使用此物品",
-                                      "「内力练功丹」药效时间未过，不能使用此物品"};
-const char* const kPillStarts[3] = {"「杀气不减丹」药效开始", "「练功丹」药效开始",
-                                    "「内力练功丹」药效开始"};
+constexpr int32_t kActPillSeconds[3] = {1200, 7200, 7200};
+const char* const kActPillRefusals[3] = {"「杀气不减丹」药效时间未过，不能使用此物品",
+                                         "「练功丹」药效时间未过，不能使用此物品",
+                                         "「内力练功丹」药效时间未过，不能使用此物品"};
+const char* const kActPillStarts[3] = {"「杀气不减丹」药效开始", "「练功丹」药效开始",
+                                       "「内力练功丹」药效开始"};
 
-bool PillActive(int k) {
+bool ActPillActive(int k) {
   TItemUseState::Pill& p = ItemUseState().Pills[k];
   if (p.Active && qel_NowTime - p.Start > static_cast<uint32_t>(p.Seconds) * 1000u)
     p.Active = false;
   return p.Active;
 }
 
-const char* const kElixirTexts[4] = {"无极武卷使用中...", "无极铠卷使用中...", "爆击丹药效中...",
-                                     "闪避丹药效中..."};
+const char* const kActElixirTexts[4] = {"无极武卷使用中...", "无极铠卷使用中...", "爆击丹药效中...",
+                                        "闪避丹药效中..."};
 
-struct TAttributePill {
+struct TActAttributePill {
   uint16_t Attribute;
   const char* Name;
 };
-constexpr TAttributePill kAttributePills[7] = {{32, "悟性"}, {33, "福缘"}, {35, "机敏"},
-                                               {34, "定力"}, {31, "胆识"}, {30, "臂力"},
-                                               {36, "根骨"}};
+constexpr TActAttributePill kActAttributePills[7] = {{32, "悟性"}, {33, "福缘"}, {35, "机敏"},
+                                                     {34, "定力"}, {31, "胆识"}, {30, "臂力"},
+                                                     {36, "根骨"}};
 
-constexpr int32_t kEffectCaps[7] = {800, 800, 650, 650, 450, 500, 250};
+constexpr int32_t kActEffectCaps[7] = {800, 800, 650, 650, 450, 500, 250};
 
-constexpr std::pair<uint16_t, int32_t> kPackage28315[5] = {
+constexpr std::pair<uint16_t, int32_t> kActPackage28315[5] = {
     {58182, 10}, {40270, 3}, {28201, 5}, {58595, 1}, {28315, -1}};
-constexpr std::pair<uint16_t, int32_t> kPackage28316[5] = {
+constexpr std::pair<uint16_t, int32_t> kActPackage28316[5] = {
     {58182, 10}, {40270, 3}, {63555, 2}, {28199, 1}, {28316, -1}};
 
-bool PackageFits(const std::pair<uint16_t, int32_t>* pairs) {
+bool ActPackageFits(const std::pair<uint16_t, int32_t>* pairs) {
   const auto [weight, count] = SumLoadOfList(pairs, 4);
   if (qel_Role1->GetMaxLoad() >= qel_Role1->GetCarriedWeight() + weight &&
       qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include) + count < 301)
@@ -162,11 +162,11 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
   switch (c) {
     case 28315:
       if (exp > 20000000u) return no("已超过使用之实战上限");
-      return PackageFits(kPackage28315);
+      return ActPackageFits(kActPackage28315);
     case 28316:
       if (exp > 20000000u) return no("已超过使用之实战上限");
       if (exp < 5000000u) return no("未达使用之实战上限");
-      return PackageFits(kPackage28316);
+      return ActPackageFits(kActPackage28316);
     case 33777:
       return r.GetFactionId() == 0 && r.FSex == 1 ? true : no("使用条件不符");
     case 37729:
@@ -191,13 +191,13 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
       s.Hammer2 = 1;
       return true;
     case 37307:
-      return InBattle() ? no("战斗中不能使用此物品") : true;
+      return ActInBattle() ? no("战斗中不能使用此物品") : true;
     case 37321:
       return r.FMoney <= 5800000u ? true : no("身上金钱空间不足。不可使用");
     case 37339:
     case 37340: {
       TItemUseState::Slot& slot = s.ArmourScrolls[c - 37339];
-      if (slot.Code != 0) return no(kElixirTexts[c - 37339]);
+      if (slot.Code != 0) return no(kActElixirTexts[c - 37339]);
       slot = TItemUseState::Slot{c, value, grade, qel_NowTime};
       return true;
     }
@@ -223,7 +223,7 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
     // SEAM: the role's effect counters 86.. come with the attribute codes;
     // until then they stand at 0, below every cap.
     const int32_t counter = 0;
-    return counter < kEffectCaps[g] ? true : no("该效果已达上限");
+    return counter < kActEffectCaps[g] ? true : no("该效果已达上限");
   }
   return false;
 }
@@ -233,7 +233,7 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
 void UseEffectItem(TItemUse& u) {
   uint16_t index = 0;
   const ItemRecord& rec = GetItemRecord(u.Code, index);
-  if (u.Code == 63024 && MerchantBody()) {
+  if (u.Code == 63024 && ActMerchantBody()) {
     UseNotice("此角色无法使用...");
     return;
   }
@@ -282,11 +282,11 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
   TItemUseState& s = ItemUseState();
   const uint16_t c = u.Code;
   auto in = [c](uint16_t a, uint16_t b) { return c >= a && c <= b; };
-  const bool battle = InBattle();
+  const bool battle = ActInBattle();
   if (battle && ((kind >= 18 && kind <= 20) || kind == 32)) {
     const auto& ground = ItemUseWorld().BattleGround;
     const uint16_t g = ground ? ground() : 0;
-    if (kind <= 20 && BattleMode() == 12 && g >= 9601 && g <= 9603) {
+    if (kind <= 20 && ActBattleMode() == 12 && g >= 9601 && g <= 9603) {
       UseNotice("团体切磋模式不可使用");
       return;
     }
@@ -296,8 +296,8 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
       HideInventoryWindow();
       return;
     }
-    if (in(28202, 28204) && PillActive(c - 28202)) {
-      UseNotice(kPillRefusals[c - 28202]);
+    if (in(28202, 28204) && ActPillActive(c - 28202)) {
+      UseNotice(kActPillRefusals[c - 28202]);
       return;
     }
     if (c == 28252 || c == 28253) {
@@ -309,7 +309,7 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
         UseNotice("你的内力太少了, 先补充一下吧!");
         return;
       }
-      const uint8_t mode = BattleMode();
+      const uint8_t mode = ActBattleMode();
       if (mode == 6 || mode == 18) return UseNotice("武林大会,无法食用此丹药");
       if (mode == 10) return UseNotice("门派比武,无法食用此丹药");
       if (mode == 32) return UseNotice("模拟比武,无法食用此丹药");
@@ -323,7 +323,7 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     return;
   }
   if (kind == 38) {
-    const uint8_t mode = BattleMode();
+    const uint8_t mode = ActBattleMode();
     if (battle && mode != 6 && mode != 9 && mode != 18 && mode != 32) {
       UseEntry(u.Index);
       if (ItemUseWorld().CancelCommand) ItemUseWorld().CancelCommand();
@@ -364,18 +364,18 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
   // SEAM: 58258's screen effect comes with the map's screen effects.
   if (in(28202, 28204)) {
     const int k = c - 28202;
-    if (PillActive(k)) return UseNotice(kPillRefusals[k]);
-    s.Pills[k] = TItemUseState::Pill{true, qel_NowTime, kPillSeconds[k]};
-    UseNotice(kPillStarts[k]);
+    if (ActPillActive(k)) return UseNotice(kActPillRefusals[k]);
+    s.Pills[k] = TItemUseState::Pill{true, qel_NowTime, kActPillSeconds[k]};
+    UseNotice(kActPillStarts[k]);
   }
   if (c == 28322 || c == 28323) {
     TItemUseState::Slot& slot = s.Elixirs[c - 28322];
-    if (slot.Code != 0) return UseNotice(kElixirTexts[2 + (c - 28322)]);
+    if (slot.Code != 0) return UseNotice(kActElixirTexts[2 + (c - 28322)]);
     slot = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
     // The start texts of both pills are empty: nothing is shown.
   }
   if (in(28324, 28330)) {
-    const TAttributePill& p = kAttributePills[c - 28324];
+    const TActAttributePill& p = kActAttributePills[c - 28324];
     if (r.CompareAttribute(p.Attribute, 0, 100)) {
       CommandNotice(plat::Utf8ToGbk(p.Name) + plat::Utf8ToGbk("已达上限"));
       return;
@@ -392,7 +392,7 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
 void UseKind30(TItemUse& u) {
   const uint16_t c = u.Code;
   if (CheckUseConditions(c, u.Value, u.Grade)) UseEntry(u.Index);
-  if (InBattle() && ((c >= 58027 && c <= 58031) || c == 58179)) {
+  if (ActInBattle() && ((c >= 58027 && c <= 58031) || c == 58179)) {
     const auto& gauge = ItemUseWorld().GaugeFull;
     const auto& lock = ItemUseWorld().ItemLock;
     if (!(gauge && gauge()) || (lock && lock() == 1)) return;
@@ -403,7 +403,7 @@ void UseKind30(TItemUse& u) {
       return;
     }
     const auto& safe = ItemUseWorld().InSafeZone;
-    if (BattleMode() == 5 && safe && safe()) {
+    if (ActBattleMode() == 5 && safe && safe()) {
       UseNotice("安全区内无法使用蛊雷");
       return;
     }
@@ -427,23 +427,24 @@ TUseFlow Unbuilt(TItemUse& u) {
 }
 
 TUseFlow PreStatusCounter10(TItemUse&) {
-  return InBattle() && qel_Role1 && qel_Role1->FStatus[10] != 0 ? TUseFlow::Stop : TUseFlow::Next;
+  return ActInBattle() && qel_Role1 && qel_Role1->FStatus[10] != 0 ? TUseFlow::Stop
+                                                                   : TUseFlow::Next;
 }
 
 TUseFlow PreNotInBattle(TItemUse&) {
-  return InBattle() ? Refuse("战斗中不能使用此物品") : TUseFlow::Next;
+  return ActInBattle() ? ActRefuse("战斗中不能使用此物品") : TUseFlow::Next;
 }
 
 TUseFlow UseAndHide(TItemUse& u) {
-  return UseHide(u);
+  return ActUseHide(u);
 }
 
 TUseFlow PreTeamLeaderOnly(TItemUse&) {
-  return InTeam() && !TeamLeader() ? Refuse("队员无法使用此物品") : TUseFlow::Next;
+  return ActInTeam() && !ActTeamLeader() ? ActRefuse("队员无法使用此物品") : TUseFlow::Next;
 }
 
 TUseFlow PreNoTeam(TItemUse&) {
-  return InTeam() ? Refuse("组队状态下不可使用此物品") : TUseFlow::Next;
+  return ActInTeam() ? ActRefuse("组队状态下不可使用此物品") : TUseFlow::Next;
 }
 
 TUseFlow GoOn(TItemUse&) {
@@ -451,22 +452,23 @@ TUseFlow GoOn(TItemUse&) {
 }
 
 TUseFlow Fame(TItemUse& u) {
-  return qel_Role1 && qel_Role1->FFame < 100000000u ? UseHide(u) : Refuse("名声已达100000000!");
+  return qel_Role1 && qel_Role1->FFame < 100000000u ? ActUseHide(u)
+                                                    : ActRefuse("名声已达100000000!");
 }
 
 TUseFlow JianghuExp(TItemUse& u) {
-  return qel_Role1 && qel_Role1->FJianghuExp < 100000000u ? UseHide(u)
-                                                          : Refuse("江湖历练已达100000000!");
+  return qel_Role1 && qel_Role1->FJianghuExp < 100000000u ? ActUseHide(u)
+                                                          : ActRefuse("江湖历练已达100000000!");
 }
 
 TUseFlow OnlineTime(TItemUse& u) {
   const int32_t need = u.Code == 28319 ? 2500 : u.Code == 28356 ? 2000 : 1500;
   const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
-  return online >= need ? UseHide(u) : Refuse("累计在线时间不足！");
+  return online >= need ? ActUseHide(u) : ActRefuse("累计在线时间不足！");
 }
 
 TUseFlow OrganisationOnly(TItemUse& u) {
-  if (qel_Role1 && qel_Role1->GetOrgId() != 0) return UseHide(u);
+  if (qel_Role1 && qel_Role1->GetOrgId() != 0) return ActUseHide(u);
   UseNotice("你不属于任何组织,无法使用此功能");
   HideInventoryWindow();
   return TUseFlow::Stop;
@@ -497,20 +499,20 @@ TUseFlow ArtSlotsFree(TItemUse&) {
 }
 
 TUseFlow NoTeamUse(TItemUse& u) {
-  return InTeam() ? Refuse("组队状况下,不能使用此指令") : UseHide(u);
+  return ActInTeam() ? ActRefuse("组队状况下,不能使用此指令") : ActUseHide(u);
 }
 
 TUseFlow HoldsMazeMap(TItemUse& u) {
-  return qel_Role1 && qel_Role1->TestItemCount(41004, 0, 1) ? UseHide(u) : TUseFlow::Next;
+  return qel_Role1 && qel_Role1->TestItemCount(41004, 0, 1) ? ActUseHide(u) : TUseFlow::Next;
 }
 
 // A refusal of these loads stops the use: nothing else of it runs.
 TUseFlow FreeLoad10(TItemUse& u) {
-  return FreeLoad() < 10 ? Refuse("空间或负重不足") : UseHide(u);
+  return ActFreeLoad() < 10 ? ActRefuse("空间或负重不足") : ActUseHide(u);
 }
 
 TUseFlow FreeLoad61(TItemUse& u) {
-  return FreeLoad() < 61 ? Refuse("空间或负重不足") : UseHide(u);
+  return ActFreeLoad() < 61 ? ActRefuse("空间或负重不足") : ActUseHide(u);
 }
 
 TUseFlow GrowingWeapon(TItemUse& u) {
@@ -520,25 +522,25 @@ TUseFlow GrowingWeapon(TItemUse& u) {
     HideInventoryWindow();
     return TUseFlow::Stop;
   }
-  return Refuse("需装备养成武器");
+  return ActRefuse("需装备养成武器");
 }
 
 TUseFlow MerchantTool(TItemUse& u) {
   if (ItemUseState().InUseFlag == 1 || (qel_Role1 && qel_Role1->FWorn[8].ItemCode == 23062))
-    return Refuse("已经在使用中...");
-  return OwnFigureIsMerchant() ? UseHide(u) : Refuse("非商人不能用...");
+    return ActRefuse("已经在使用中...");
+  return OwnFigureIsMerchant() ? ActUseHide(u) : ActRefuse("非商人不能用...");
 }
 
 TUseFlow AloneOutsideBattle(TItemUse&) {
-  if (InBattle()) return Refuse("战斗中不能使用此物品");
-  if (InTeam()) return Refuse("组队状态下不可使用此物品");
+  if (ActInBattle()) return ActRefuse("战斗中不能使用此物品");
+  if (ActInTeam()) return ActRefuse("组队状态下不可使用此物品");
   return TUseFlow::Next;
 }
 
 TUseFlow TurnFlags(TItemUse& u) {
   if (!qel_Role1) return TUseFlow::Stop;
   const bool ok = u.Code <= 31705 ? qel_Role1->FThirdTurnDone != 0 : qel_Role1->FMeridianFlow != 0;
-  return ok ? TUseFlow::Next : Refuse("使用条件不符");
+  return ok ? TUseFlow::Next : ActRefuse("使用条件不符");
 }
 
 TUseFlow PetFoodCount(TItemUse&) {
@@ -548,21 +550,21 @@ TUseFlow PetFoodCount(TItemUse&) {
 }
 
 TUseFlow FreeLoad60(TItemUse& u) {
-  return FreeLoad() < 60 ? Refuse("空间或负重不足") : UseHide(u);
+  return ActFreeLoad() < 60 ? ActRefuse("空间或负重不足") : ActUseHide(u);
 }
 
 TUseFlow FreeLoad5(TItemUse& u) {
-  return FreeLoad() < 5 ? Refuse("空间或负重不足") : UseHide(u);
+  return ActFreeLoad() < 5 ? ActRefuse("空间或负重不足") : ActUseHide(u);
 }
 
 TUseFlow UseUnlessBattle63585(TItemUse& u) {
-  if (InBattle() && u.Code == 63585) return Refuse("战斗中不能使用此物品");
+  if (ActInBattle() && u.Code == 63585) return ActRefuse("战斗中不能使用此物品");
   UseEntry(u.Index);
   return TUseFlow::Stop;
 }
 
 TUseFlow UseOutsideBattleHide(TItemUse& u) {
-  if (!InBattle()) UseEntry(u.Index);
+  if (!ActInBattle()) UseEntry(u.Index);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
@@ -577,7 +579,7 @@ TUseFlow Nothing(TItemUse&) {
 }
 
 TUseFlow BattleModeRefusal1(TItemUse&) {
-  return IsRefusedInBattleMode(1) ? TUseFlow::Stop : TUseFlow::Default;
+  return ActRefusedInBattleMode(1) ? TUseFlow::Stop : TUseFlow::Default;
 }
 
 TUseFlow HideThenDefault(TItemUse&) {
@@ -586,27 +588,28 @@ TUseFlow HideThenDefault(TItemUse&) {
 }
 
 TUseFlow ContestBattleModes(TItemUse& u) {
-  const uint8_t mode = BattleMode();
-  if (u.Code == 28268 && mode == 32) return Refuse("模拟比武,无法使用");
-  if (mode == 10) return Refuse("门派竞技中无法使用此道具");
+  const uint8_t mode = ActBattleMode();
+  if (u.Code == 28268 && mode == 32) return ActRefuse("模拟比武,无法使用");
+  if (mode == 10) return ActRefuse("门派竞技中无法使用此道具");
   return TUseFlow::Default;
 }
 
 TUseFlow DefaultOutsideBattle(TItemUse&) {
-  return InBattle() ? Refuse("战斗中不能使用此物品") : TUseFlow::Default;
+  return ActInBattle() ? ActRefuse("战斗中不能使用此物品") : TUseFlow::Default;
 }
 
 TUseFlow NeedsCounter12(TItemUse&) {
-  return qel_Role1 && qel_Role1->FStatus[12] != 0 ? TUseFlow::Default : Refuse("没有中生死符");
+  return qel_Role1 && qel_Role1->FStatus[12] != 0 ? TUseFlow::Default : ActRefuse("没有中生死符");
 }
 
 TUseFlow BattleModeRefusal01(TItemUse&) {
-  return IsRefusedInBattleMode(0) || IsRefusedInBattleMode(1) ? TUseFlow::Stop : TUseFlow::Default;
+  return ActRefusedInBattleMode(0) || ActRefusedInBattleMode(1) ? TUseFlow::Stop
+                                                                : TUseFlow::Default;
 }
 
 TUseFlow ComaCure(TItemUse&) {
-  if (qel_Role1 && qel_Role1->FStatus[9] > 30) return Refuse("昏迷中......");
-  if (!InBattle() && qel_Role1)
+  if (qel_Role1 && qel_Role1->FStatus[9] > 30) return ActRefuse("昏迷中......");
+  if (!ActInBattle() && qel_Role1)
     for (int i = 0; i < 28; ++i)
       if (i != 17) qel_Role1->FStatus[i] = 0;
   return TUseFlow::Default;
@@ -614,32 +617,33 @@ TUseFlow ComaCure(TItemUse&) {
 
 TUseFlow PracticeMaps(TItemUse&) {
   const Tqel_Man* own = OwnMan();
-  return own && own->NowMap >= 13000 && own->NowMap <= 13185 ? TUseFlow::Default
-                                                             : Refuse("此场景不能使用「练功丹」");
+  return own && own->NowMap >= 13000 && own->NowMap <= 13185
+             ? TUseFlow::Default
+             : ActRefuse("此场景不能使用「练功丹」");
 }
 
 TUseFlow BattleOnly(TItemUse&) {
-  return InBattle() ? TUseFlow::Default : Refuse("非战斗中,无法使用");
+  return ActInBattle() ? TUseFlow::Default : ActRefuse("非战斗中,无法使用");
 }
 
 TUseFlow BattleOnlyNotModes(TItemUse& u) {
-  if (!InBattle()) return Refuse("非战斗中,无法使用");
-  const uint8_t mode = BattleMode();
+  if (!ActInBattle()) return ActRefuse("非战斗中,无法使用");
+  const uint8_t mode = ActBattleMode();
   if (u.Code == 28272 && (mode == 6 || mode == 10 || mode == 32)) return TUseFlow::Stop;
   return TUseFlow::Default;
 }
 
 TUseFlow LightSmoke(TItemUse& u) {
-  if (InBattle()) return Refuse("战斗中无法使用轻盈之烟");
-  if (qel_Role1 && qel_Role1->FHorseKind != 0) return Refuse("骑马无法使用轻盈之烟");
-  return UseHide(u);
+  if (ActInBattle()) return ActRefuse("战斗中无法使用轻盈之烟");
+  if (qel_Role1 && qel_Role1->FHorseKind != 0) return ActRefuse("骑马无法使用轻盈之烟");
+  return ActUseHide(u);
 }
 
 TUseFlow AncientWeapon(TItemUse&) {
-  if (InBattle()) return TUseFlow::Stop;
+  if (ActInBattle()) return TUseFlow::Stop;
   // SEAM: the stage controller's twenty ancient-weapon records come with
   // the ancient weapons; no weapon matches until then.
-  return Refuse("请先装备上古武器");
+  return ActRefuse("请先装备上古武器");
 }
 
 TUseFlow HorseFollows(TItemUse& u) {
@@ -647,47 +651,48 @@ TUseFlow HorseFollows(TItemUse& u) {
     UseEntry(u.Index);
     return TUseFlow::Stop;
   }
-  return Refuse("无马匹跟随");
+  return ActRefuse("无马匹跟随");
 }
 
 TUseFlow HeadquartersBattle(TItemUse&) {
-  if (!InBattle()) return Refuse("非战斗中,无法使用");
+  if (!ActInBattle()) return ActRefuse("非战斗中,无法使用");
   // SEAM: the headquarters battle comes with the sieges; no battle is one
   // until then.
-  return Refuse("非总坛战,无法使用");
+  return ActRefuse("非总坛战,无法使用");
 }
 
 TUseFlow OutsideUseElseDefault(TItemUse& u) {
-  if (!InBattle()) return UseHide(u);
-  return IsRefusedInBattleMode(1) ? TUseFlow::Stop : TUseFlow::Default;
+  if (!ActInBattle()) return ActUseHide(u);
+  return ActRefusedInBattleMode(1) ? TUseFlow::Stop : TUseFlow::Default;
 }
 
 TUseFlow Jade(TItemUse& u) {
   TItemUseState& s = ItemUseState();
-  if (s.JadeEffect != 0) return Refuse(u.Code == 63064 ? "精致玄玉效用仍在" : "七彩玄玉效用仍在");
+  if (s.JadeEffect != 0)
+    return ActRefuse(u.Code == 63064 ? "精致玄玉效用仍在" : "七彩玄玉效用仍在");
   UseNotice(u.Code == 48034   ? "使用七彩玄玉"
             : u.Code == 48037 ? "使用小七彩玄玉"
             : u.Code == 58636 ? "使用玄玉"
                               : "使用精致玄玉");
-  return UseHide(u);
+  return ActUseHide(u);
 }
 
 TUseFlow GmList(TItemUse& u) {
-  if (InBattle()) return TUseFlow::Default;
+  if (ActInBattle()) return TUseFlow::Default;
   // SEAM: the GM list of the events subsystem fills here once it lands.
   WriteLogLine("item use: the GM list of 58414 waits for its builder");
-  return UseHide(u);
+  return ActUseHide(u);
 }
 
 TUseFlow MerchantInUse(TItemUse& u) {
-  if (ItemUseState().InUseFlag == 1) return Refuse("已经在使用中...");
-  return MerchantBody() ? UseHide(u) : Refuse("非商人不能用...");
+  if (ItemUseState().InUseFlag == 1) return ActRefuse("已经在使用中...");
+  return ActMerchantBody() ? ActUseHide(u) : ActRefuse("非商人不能用...");
 }
 
 TUseFlow ClayFigure(TItemUse& u) {
-  if (!InBattle()) return Refuse("非战斗中,无法使用");
+  if (!ActInBattle()) return ActRefuse("非战斗中,无法使用");
   const auto& clay = ItemUseWorld().ClayFigureCode;
-  if (clay && clay() != 0) return Refuse("绝学泥偶效用仍在");
+  if (clay && clay() != 0) return ActRefuse("绝学泥偶效用仍在");
   // SEAM: the clay figures' own battle test comes with the battle rules.
   UseEntry(u.Index);
   if (ItemUseWorld().SetClayFigureCode) ItemUseWorld().SetClayFigureCode(u.Code);
@@ -695,21 +700,21 @@ TUseFlow ClayFigure(TItemUse& u) {
 }
 
 TUseFlow NotMerchantUse(TItemUse& u) {
-  if (MerchantBody()) return Refuse("此角色无法使用...");
+  if (ActMerchantBody()) return ActRefuse("此角色无法使用...");
   UseEntry(u.Index);
   return TUseFlow::Stop;
 }
 
 TUseFlow MerchantInUseSet(TItemUse& u) {
-  if (!MerchantBody()) return Refuse("此角色无法使用...");
-  if (ItemUseState().InUseFlag == 1) return Refuse("已经在使用中...");
+  if (!ActMerchantBody()) return ActRefuse("此角色无法使用...");
+  if (ItemUseState().InUseFlag == 1) return ActRefuse("已经在使用中...");
   UseEntry(u.Index);
   ItemUseState().InUseFlag = 1;
   return TUseFlow::Stop;
 }
 
 TUseFlow NotInBattleUseHide(TItemUse& u) {
-  return InBattle() ? Refuse("战斗中不能使用此物品") : UseHide(u);
+  return ActInBattle() ? ActRefuse("战斗中不能使用此物品") : ActUseHide(u);
 }
 
 TUseFlow SpecialItemUse(TItemUse& u) {
@@ -757,7 +762,7 @@ TUseFlow SpecialItemUse(TItemUse& u) {
 }
 
 TUseFlow Code152Sub8(TItemUse& u) {
-  if (qel_MsgSender) qel_MsgSender->SendCode152(8, Triple(u.Code, u.Value, u.Grade));
+  if (qel_MsgSender) qel_MsgSender->SendCode152(8, ActTriple(u.Code, u.Value, u.Grade));
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
   HideInventoryWindow();
   return TUseFlow::Stop;
@@ -775,7 +780,7 @@ TUseFlow Invitation(TItemUse& u) {
 
 TUseFlow BeggarsCall(TItemUse&) {
   const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
-  if (InBattle())
+  if (ActInBattle())
     UseNotice("战斗中不能使用");
   else if (!qel_Role1 || qel_Role1->GetFactionId() != 26)
     UseNotice("非丐帮");
@@ -820,13 +825,13 @@ TUseFlow Code152Sub3(TItemUse& u) {
 }
 
 TUseFlow Code87Sub5(TItemUse&) {
-  if (!InBattle() && qel_MsgSender) qel_MsgSender->SendCode87Sub5();
+  if (!ActInBattle() && qel_MsgSender) qel_MsgSender->SendCode87Sub5();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
 TUseFlow Code87Sub6(TItemUse&) {
-  if (!InBattle() && qel_MsgSender) qel_MsgSender->SendCode87Sub6();
+  if (!ActInBattle() && qel_MsgSender) qel_MsgSender->SendCode87Sub6();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

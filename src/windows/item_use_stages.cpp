@@ -13,20 +13,20 @@ namespace {
 
 using namespace useaction;
 
-struct TCodeRange {
+struct TUseCodeRange {
   uint16_t First, Last;
 };
 
-std::vector<TUseRow> Rows(std::initializer_list<TUseRow> built,
-                          std::initializer_list<TCodeRange> waiting) {
+std::vector<TUseRow> UseStageTableRows(std::initializer_list<TUseRow> built,
+                                       std::initializer_list<TUseCodeRange> waiting) {
   std::vector<TUseRow> rows(built);
-  for (const TCodeRange& r : waiting) rows.push_back(TUseRow{r.First, r.Last, &Unbuilt});
+  for (const TUseCodeRange& r : waiting) rows.push_back(TUseRow{r.First, r.Last, &Unbuilt});
   return rows;
 }
 
-std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildStages() {
+std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUseStages() {
   std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> s;
-  s[static_cast<size_t>(TUseStage::Pre)] = Rows(
+  s[static_cast<size_t>(TUseStage::Pre)] = UseStageTableRows(
       {
           {28046, 28046, &PreStatusCounter10},
           {28094, 28095, &PreStatusCounter10},
@@ -43,7 +43,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildSta
           {63032, 63033, &GoOn},
       },
       {{33719, 33719}, {63589, 63589}});
-  s[static_cast<size_t>(TUseStage::A)] = Rows(
+  s[static_cast<size_t>(TUseStage::A)] = UseStageTableRows(
       {
           {28280, 28281, &UseAndHide},       {28283, 28283, &Fame},
           {28284, 28284, &JianghuExp},       {28289, 28298, &UseAndHide},
@@ -67,7 +67,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildSta
        {37338, 37338},
        {37368, 37368},
        {37509, 37509}});
-  s[static_cast<size_t>(TUseStage::B)] = Rows(
+  s[static_cast<size_t>(TUseStage::B)] = UseStageTableRows(
       {
           {28263, 28263, &ArtSlotsFree},
           {28274, 28274, &UseAndHide},
@@ -83,13 +83,13 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildSta
           {63537, 63537, &AloneOutsideBattle},
       },
       {{37300, 37300}, {63063, 63063}});
-  s[static_cast<size_t>(TUseStage::C)] = Rows(
+  s[static_cast<size_t>(TUseStage::C)] = UseStageTableRows(
       {
           {31701, 31708, &TurnFlags},
           {29017, 29017, &PetFoodCount},
       },
       {{40788, 40797}, {63026, 63027}});
-  s[static_cast<size_t>(TUseStage::D)] = Rows(
+  s[static_cast<size_t>(TUseStage::D)] = UseStageTableRows(
       {
           {37170, 37172, &FreeLoad60},
           {58523, 58523, &UseAndHide},
@@ -106,7 +106,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildSta
           {63593, 63594, &FreeLoad5},
       },
       {{41004, 41004}, {58521, 58521}});
-  s[static_cast<size_t>(TUseStage::E)] = Rows(
+  s[static_cast<size_t>(TUseStage::E)] = UseStageTableRows(
       {
           // Plain use and its checks.
           {28062, 28062, &UseUnlessBattle63585},
@@ -246,7 +246,7 @@ const char* UseStageName(TUseStage stage) {
 }
 
 const std::vector<TUseRow>& UseStageRows(TUseStage stage) {
-  static const auto stages = BuildStages();
+  static const auto stages = BuildUseStages();
   static const std::vector<TUseRow> none;
   const auto i = static_cast<size_t>(stage);
   return i < stages.size() ? stages[i] : none;

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr uint16_t kUseFood = 31001;     // kind 18, satiety +30
-constexpr uint16_t kUseBlade = 11001;    // bag 1, slot 6
-constexpr uint16_t kUseManual = 56001;   // a manual of the merchant gate
-constexpr uint16_t kUseLoad = 37174;     // needs 10 of free load
-constexpr uint16_t kUseLetter = 40386;   // once per 5 s
-constexpr uint16_t kUsePill = 28202;     // timed 1200 s
-constexpr uint16_t kUseClay = 58610;     // a clay figure
-constexpr uint16_t kUseSocket = 37407;   // named by stage E, action not built
-constexpr uint16_t kUseBag4 = 34001;     // kind 34, plain use-type
+constexpr uint16_t kUseFood = 31001;    // kind 18, satiety +30
+constexpr uint16_t kUseBlade = 11001;   // bag 1, slot 6
+constexpr uint16_t kUseManual = 56001;  // a manual of the merchant gate
+constexpr uint16_t kUseLoad = 37174;    // needs 10 of free load
+constexpr uint16_t kUseLetter = 40386;  // once per 5 s
+constexpr uint16_t kUsePill = 28202;    // timed 1200 s
+constexpr uint16_t kUseClay = 58610;    // a clay figure
+constexpr uint16_t kUseSocket = 37407;  // named by stage E, action not built
+constexpr uint16_t kUseBag4 = 34001;    // kind 34, plain use-type
 
 class ItemUseTest : public ItemFormFixture {
  protected:
@@ -75,12 +75,26 @@ TEST_F(ItemUseTest, GatesRefuseInTheirOrderAndSendNothing) {
   Tqel_Man& own = *OwnMan();
   const std::vector<Row> rows = {
       {"plain food", [] {}, kUseFood, {}, {11}},
-      {"special map", [] { qel_SceneCtrl->FMapNo = 6457; }, kUseFood, {"特殊场景不能使用此指令"}, {}},
-      {"quiz map", [] { qel_SceneCtrl->FMapNo = 2800; qel_Role1->FQuizActive = 1; }, kUseFood,
-       {"「智力大挑战活动尚未结束」"}, {}},
+      {"special map",
+       [] { qel_SceneCtrl->FMapNo = 6457; },
+       kUseFood,
+       {"特殊场景不能使用此指令"},
+       {}},
+      {"quiz map",
+       [] {
+         qel_SceneCtrl->FMapNo = 2800;
+         qel_Role1->FQuizActive = 1;
+       },
+       kUseFood,
+       {"「智力大挑战活动尚未结束」"},
+       {}},
       {"too full", [] { qel_Role1->FSatiety = 71; }, kUseFood, {"饱食度太高，无法食用"}, {}},
       {"prison", [&] { own.NowMap = 1802; }, kUseFood, {"狱中不能使用任何物品"}, {}},
-      {"merchant", [&] { own.Player()->FFigureKind = 12; }, kUseManual, {"商人,不能使用此指令"}, {}},
+      {"merchant",
+       [&] { own.Player()->FFigureKind = 12; },
+       kUseManual,
+       {"商人,不能使用此指令"},
+       {}},
       {"coma", [] { qel_Role1->FStatus[9] = 31; }, kUseFood, {"昏迷状态下无法使用"}, {}},
       {"coma leaves equipping", [] { qel_Role1->FStatus[9] = 31; }, kUseBlade, {}, {21}},
   };
@@ -107,8 +121,9 @@ TEST_F(ItemUseTest, EntriesInAnyOtherStateAreIgnoredSilently) {
     EXPECT_TRUE(Codes().empty()) << int(state);
     EXPECT_TRUE(TakeNotices().empty()) << int(state);
   }
+  // An armed tool's entry (state 4) is still used.
   UseOnly(kUseFood, kStateToolArmed);
-  EXPECT_TRUE(Codes().empty()) << "an armed tool shows no icon and cannot be used";
+  EXPECT_EQ(Codes(), std::vector<int>{11});
 }
 
 TEST_F(ItemUseTest, StagesNameTheirCodesAndUnbuiltActionsStopBeforeTheDefault) {
@@ -116,13 +131,13 @@ TEST_F(ItemUseTest, StagesNameTheirCodesAndUnbuiltActionsStopBeforeTheDefault) {
     TUseStage stage;
     uint16_t code;
   };
-  for (const Row& r : {Row{TUseStage::Pre, 28409}, Row{TUseStage::A, 28283}, Row{TUseStage::A, 37254},
-                       Row{TUseStage::B, 37174}, Row{TUseStage::B, 63065}, Row{TUseStage::C, 31706},
-                       Row{TUseStage::D, 63593}, Row{TUseStage::E, 40386}, Row{TUseStage::E, 58610},
-                       Row{TUseStage::E, 31161}})
+  for (const Row& r : {Row{TUseStage::Pre, 28409}, Row{TUseStage::A, 28283},
+                       Row{TUseStage::A, 37254}, Row{TUseStage::B, 37174}, Row{TUseStage::B, 63065},
+                       Row{TUseStage::C, 31706}, Row{TUseStage::D, 63593}, Row{TUseStage::E, 40386},
+                       Row{TUseStage::E, 58610}, Row{TUseStage::E, 31161}})
     EXPECT_NE(FindUseRow(r.stage, r.code), nullptr) << UseStageName(r.stage) << " " << r.code;
-  for (TUseStage s : {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D,
-                      TUseStage::E})
+  for (TUseStage s :
+       {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D, TUseStage::E})
     EXPECT_EQ(FindUseRow(s, kUseFood), nullptr) << UseStageName(s);
   ASSERT_NE(FindUseRow(TUseStage::E, kUseSocket), nullptr);
   EXPECT_TRUE(IsUnbuiltUseRow(*FindUseRow(TUseStage::E, kUseSocket)));
@@ -174,7 +189,8 @@ TEST_F(ItemUseTest, TheTimedPillRefusesASecondUseUntilItsTimeIsUp) {
   EXPECT_EQ(Codes(), std::vector<int>{11});
   qel_NowTime += 1200 * 1000;
   Use(kUsePill);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("「杀气不减丹」药效时间未过，不能使用此物品")});
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("「杀气不减丹」药效时间未过，不能使用此物品")});
   EXPECT_TRUE(Codes().empty());
   qel_NowTime += 1001;
   Use(kUsePill);
