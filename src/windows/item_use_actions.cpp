@@ -46,7 +46,7 @@ bool ActInTeam() {
 
 bool ActTeamLeader() {
   const Tqel_Man* own = OwnMan();
-  return own && own->FGroup && qel_Role1 && own->FGroup->FLeaderId == qel_Role1->FRoleId;
+  return own && own->FGroup && qel_Role1 && own->FGroup->FLeaderID == qel_Role1->FRoleId;
 }
 
 int32_t ActFreeLoad() {
