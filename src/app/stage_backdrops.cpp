@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/talk_form.h"
 
@@ -73,6 +74,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildNoteForm();
   BuildStageControlBar(*this);
   BuildItemInfoForm();
+  BuildItemForm();
   BuildTalkForm();
   InstallStageSpecialOptions();
   // Special option 27, the notice switch, is option byte 88.

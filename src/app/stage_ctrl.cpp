@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/talk_form.h"
 #include "world/items/item_picture_names.h"
@@ -101,6 +102,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   if (FStage == kStageGame) Guarded("stage teardown", [&] { TearDown(FStage); });
   FreeLoginForms();
   FreeRoleStage();
+  FreeItemForm();
   FreeStageControlBar();
   FreeNoteForm();
   FreeTalkForm();
@@ -180,6 +182,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       if (qel_SceneCtrl) Guarded("scene managers", [] { qel_SceneCtrl->FreeManagers(); });
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
+      FreeItemForm();
       FreeStageControlBar();
       FreeNoteForm();
       FreeTalkForm();

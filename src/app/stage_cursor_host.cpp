@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
+#include "windows/item_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/tag_button.h"
@@ -23,6 +25,10 @@ double Tqel_StageCursorHost::DistanceFromOwnMan(TPoint point) const {
 
 void Tqel_StageCursorHost::AddNotice(const std::string& text) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
+}
+
+void Tqel_StageCursorHost::HideInventoryWindow() {
+  if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
 
 bool Tqel_StageCursorHost::ListChoicePendingTag() const {

@@ -14,6 +14,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void AddNotice(const std::string& text) override;
   // The list-choice dialog holds a pending tag.
   bool ListChoicePendingTag() const override;
+  // A kind-15 action ended: the inventory is queued for hiding.
+  void HideInventoryWindow() override;
   // The snowman and sand-castle cursors place through the command panel.
   void CommandFallback(int kind) override;
   bool OwnsItemNpc(int kind) const override;

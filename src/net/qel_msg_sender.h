@@ -447,6 +447,8 @@ class Tqel_MsgSender {
   void SendCode159Sub7(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
   void SendCode159(const std::string& payload);  // the payload's first byte is the sub
   // Other tools than the prospecting tools of the table send nothing.
+  // The first book number of a skill tool's book group, 0 for other items.
+  static uint16_t ProspectBase(uint16_t tool);
   void SendCode160Sub1(uint16_t tool, uint16_t second, uint8_t slot, uint16_t row);
   void SendCode160Sub2(uint16_t target, uint8_t search);
   void SendCode160Sub3(uint16_t area, int32_t roleId);

@@ -56,13 +56,16 @@ void Tqel_MsgSender::SendCode159(const std::string& payload) {
   Queue(TRequestBody(159).raw(payload).s);
 }
 
-void Tqel_MsgSender::SendCode160Sub1(uint16_t tool, uint16_t second, uint8_t slot, uint16_t row) {
+uint16_t Tqel_MsgSender::ProspectBase(uint16_t tool) {
   for (const TProspectBase& p : kProspectBases)
     for (uint16_t t : p.tools)
-      if (t == tool) {
-        Queue(S(160, 1).u16(tool).u16(second).u8(slot).u16(p.base + row).s);
-        return;
-      }
+      if (t == tool) return p.base;
+  return 0;
+}
+
+void Tqel_MsgSender::SendCode160Sub1(uint16_t tool, uint16_t second, uint8_t slot, uint16_t row) {
+  if (const uint16_t base = ProspectBase(tool); base != 0)
+    Queue(S(160, 1).u16(tool).u16(second).u8(slot).u16(base + row).s);
 }
 
 void Tqel_MsgSender::SendCode160Sub2(uint16_t target, uint8_t search) {

@@ -206,6 +206,12 @@ class Tqel_CommandForm : public Tqel_Form {
   uint8_t FSelfMadeArtParam = 0;
   int32_t FIntimidateNpc = 0;
   int32_t FIntimidateIndex = 0;
+  // The item whose question, list or target cursor item use opened, for
+  // the callbacks that answer it.
+  uint16_t FPendingItemCode = 0;
+  uint16_t FPendingItemValue = 0;
+  uint8_t FPendingItemGrade = 0;
+  int32_t FPendingBagIndex = 0;
 
  private:
   void RunCommand(int32_t command);

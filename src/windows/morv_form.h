@@ -145,6 +145,30 @@ class TMorv_Form : public Tqel_Form {
   // handlers call it).
   void ArmItemHover(int32_t line);
 
+  // --- equipment lists of tool items (equip_lists.cpp): lines 1-based,
+  // hover lines 0-based
+  void ShowEquipChoice(int32_t kind);
+  bool IsEquipmentListed(uint16_t item, uint16_t value, uint8_t grade) const;
+  void RepairClicked(int32_t line);
+  void EquipmentPicked(int32_t line);
+  void AddSocketClicked(int32_t line);
+  void RemoveInlayClicked(int32_t line);
+  void EnhanceClicked(int32_t line);
+  void ShowSocketInfo(int32_t line);
+  void SendAddSocket(int32_t line);
+  void SendWeaponSocket(int32_t line);
+  void SendWeaponExchange(int32_t line);
+  void ShowSocketCount(int32_t line);
+  void AskDoubleMaterial(int32_t line);
+  void DoubleItemConfirmed(bool ok, int32_t tag);
+
+  // --- item menus, books and exchanges (item_menus.cpp)
+  void SendRestoreBook(int32_t line);
+  void AskExchangeCount(int32_t line);
+  void ExchangeCountEntered(bool ok, int32_t amount);
+  void ShowTwoChoice(int32_t line);
+  void TwoChoiceClicked(int32_t line);
+
  private:
   std::array<uint16_t, kLineItemNos> FLineItemNos{};
   std::array<ItemLineRec, kLineItemRecs> FLineItems{};

@@ -4,6 +4,7 @@
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
 #include "windows/control_form.h"
+#include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
@@ -34,6 +35,12 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
   registry.AddWindowClass("Tqel_ChannelForm", [] { return new Tqel_ChannelForm(); });
   registry.AddWindowClass("Tqel_ItemInfoForm", [] { return new Tqel_ItemInfoForm(); });
+  registry.AddWindowClass("Tqel_ItemForm", [] {
+    auto* w = new Tqel_ItemForm();
+    w->Visible = true;
+    return w;
+  });
+  registry.AddWindowClass("Tqel_ItemFormButton", [] { return new Tqel_ItemFormButton(); });
   registry.AddWindowClass("Tqel_CommandForm", [] {
     auto* w = new Tqel_CommandForm();
     w->Visible = true;

@@ -120,7 +120,9 @@ std::vector<UiPicture> ControlBarPictures() {
   DrawBird(letter, 0, 0, false, true);
   out.push_back(std::move(letter));
   for (int n = 31; n <= 40; ++n)
-    if (n != 34 && n != 39)  // the command panel's button: command_panel_pictures.cpp
+    // The command panel's and the inventory's buttons: command_panel_pictures.cpp
+    // and inventory_pictures.cpp.
+    if (n != 34 && n != 39 && n != 33 && n != 38)
       out.push_back(SolidPicture("yu0" + std::to_string(n), 16, 16, kBarWood));
   const char* iconLabels[7] = {"食", "水", "金", "状", "善", "学", "战"};
   for (int i = 0; i < 7; ++i)

@@ -65,6 +65,7 @@ std::vector<UiPicture> GameStagePictures();      // chat log and question dialog
 std::vector<UiPicture> ControlBarPictures();     // the control bar and its channel windows
 std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, caret strips
 std::vector<UiPicture> CommandPanelPictures();   // the command panel and its buttons
+std::vector<UiPicture> InventoryPictures();      // the inventory window and its button
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

@@ -17,6 +17,7 @@
 #include "net/ground_probe.h"
 #include "testserver/battle_script.h"
 #include "testserver/ground_lists.h"
+#include "testserver/item_answers.h"
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
@@ -256,6 +257,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : PickUpAnswer(r.body, RefusePickUps)) SendToClient(code, body);
     return;
   }
+  if (r.code == 11 || r.code == 13 || r.code == 21 || r.code == 22) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : ItemAnswer(r.body, own)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 6 && r.body == wire::GroundProbeAnswer()) ++GroundProbeAnswers;
   if (r.code == 48) {
     StartBattle();
@@ -340,6 +346,8 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
   for (const auto& [code, body] : TownGroundMessages()) SendToClient(code, body);
+  SendToClient(191, TownChildListBody());
+  if (ownRoleId != 0) SendToClient(191, TownOwnChildBody(ownRoleId));
   Connection& c = Cur();
   c.LeaverDue = true;
   c.Walking = true;

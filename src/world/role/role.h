@@ -216,6 +216,13 @@ class Tqel_Role {
   void ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint16_t value);
   void ReturnRefusedEquip(uint16_t code, uint16_t value, uint8_t grade);
   void ConfirmUnequip(uint8_t slot);
+  // Putting on from bag 1 or 2 (request 21) and taking off (request 22);
+  // the waist pouch's put (152/14) and take-out (152/15). Each moves the
+  // item at once and marks it pending (role_worn_least.cpp).
+  void EquipFromBag(int slot, int bag, int index);
+  void RequestUnequip(int slot);
+  void PutIntoPouch(int slot, int bag, int index);
+  void TakeFromPouch(int slot);
   // Bulk take-off codes 10 and above.
   void ClearWornSlots(uint8_t n);
   void RemoveSectItems();

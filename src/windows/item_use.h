@@ -1,0 +1,142 @@
+#pragma once
+// Using an item from a bag cell of the inventory window (a right click): a
+// fixed chain of gates that may refuse the use, then a dispatch on the item
+// code through stages of code tables, and a default chosen by the item's
+// kind. Refusals are one notice line; an action is a request, a window, a
+// question, a target cursor or a local change. Every check comes before the
+// first request, so a refused use changes nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Tqel_ItemImage;
+struct ItemRecord;
+
+// One use: the bag shown (tab 1..4), the entry index and the entry.
+struct TItemUse {
+  int32_t Tab = 0;
+  int32_t Index = 0;
+  uint16_t Code = 0;
+  uint16_t Value = 0;
+  uint8_t Grade = 0;
+  uint8_t State = 0;  // the low 7 bits
+};
+
+// What a stage row leaves to the procedure.
+enum class TUseFlow : uint8_t {
+  Stop,     // the use ends here
+  Next,     // the next stage looks at the code
+  Default,  // straight to the default by kind
+};
+
+using TUseAction = TUseFlow (*)(TItemUse&);
+
+// A row of a stage table: a code range and its action.
+struct TUseRow {
+  uint16_t First = 0;
+  uint16_t Last = 0;
+  TUseAction Action = nullptr;
+};
+
+// The dispatch stages in the order the procedure asks them.
+enum class TUseStage : uint8_t { Pre, A, B, C, D, E, Count };
+const char* UseStageName(TUseStage stage);
+// The rows of a stage. Codes a stage names whose action is not built yet
+// have rows that log and stop, so they never fall through to the default
+// (which could send the use request).
+const std::vector<TUseRow>& UseStageRows(TUseStage stage);
+// The row of a stage that takes the code, null when the stage does not name
+// it.
+const TUseRow* FindUseRow(TUseStage stage, uint16_t code);
+// True when the row's action is one that waits for its feature.
+bool IsUnbuiltUseRow(const TUseRow& row);
+
+// What item use reads of a running battle and of the link.
+// SEAM: the battle state installs the battle's mode, ground, zone, clay
+// figure, attribute-weapon effects, gauge and item orders once it keeps
+// them; until then a battle (from the battle service) has mode 0 and none
+// of them, and its item orders go nowhere.
+struct TItemUseWorld {
+  std::function<uint8_t()> BattleMode;
+  std::function<uint16_t()> BattleGround;
+  std::function<uint16_t()> ClayFigureCode;
+  std::function<void(uint16_t)> SetClayFigureCode;
+  std::function<bool()> AttributeWeaponEffect;
+  std::function<bool()> SpecialBattle;
+  std::function<uint8_t()> ZoneValue;
+  std::function<bool()> InSafeZone;
+  std::function<bool()> GaugeFull;
+  std::function<uint8_t()> ItemLock;
+  std::function<void(uint16_t, uint16_t, uint8_t)> UseItemOrder;
+  std::function<void()> CancelCommand;
+  std::function<void(uint16_t)> NoteSummonItem;
+  // The link's event flag (the server runs an event).
+  std::function<bool()> LinkEventFlag;
+  // A martial art's name (GBK), from the martial-arts tables.
+  std::function<std::string(uint16_t)> ArtName;
+};
+TItemUseWorld& ItemUseWorld();
+
+// The right click on a bag cell.
+void UseItemFromCell(Tqel_ItemImage& cell);
+// Steps 4 to 19 of the procedure for an entry (the shortcut slot runs it
+// for the item bound to it).
+void RunItemUse(TItemUse& use);
+// Step G: the default by the item's kind, then the use-type step.
+void UseByKind(TItemUse& use);
+void UseTypeStep(TItemUse& use);
+// Effect items (the record's use-type 6), medicines by kind and kind 30
+// (item_use_actions.cpp).
+void UseEffectItem(TItemUse& use);
+void UseMedicine(TItemUse& use, uint8_t kind);
+void UseKind30(TItemUse& use);
+
+// The item's use requirements (food's satiety, martial-art level, skills,
+// sex); the satiety refusal gives its own notice.
+bool CheckUseRequirements(uint16_t code);
+// Kind-30 items: whether one may be used now; refusals add their notices.
+bool CheckUseConditions(uint16_t code, uint16_t value, uint8_t grade);
+// (sum of weight x count, sum of counts) over n + 1 (code, count) pairs,
+// each sum raised to 0 when negative.
+std::pair<int32_t, int32_t> SumLoadOfList(const std::pair<uint16_t, int32_t>* pairs, int32_t n);
+
+// The plain use (request 11 for bag-3 entry index) and the inventory's
+// hide, as the action tables name them.
+void UseEntry(int32_t index);
+// The command panel's pending item, which the answers of the dialogs item
+// use opens read.
+void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index);
+void HideInventoryWindow();
+void UseNotice(const char* utf8);
+
+// The client's timed pills and one-off states that item use sets.
+struct TItemUseState {
+  uint32_t LastInvitation = 0;  // 40386: the clock of its last request
+  bool QuickResetActive = false;
+  uint32_t QuickResetStart = 0;
+  uint16_t QuickResetPill = 0;
+  int32_t QuickResetRate = 0;
+  uint8_t DoubleKind = 0;  // proficiency double: 0 none, 1..4
+  uint32_t DoubleStart = 0;
+  struct Pill {
+    bool Active = false;
+    uint32_t Start = 0;  // the clock at use
+    int32_t Seconds = 0;
+  };
+  Pill Pills[3];  // 28202, 28203, 28204
+  struct Slot {
+    uint16_t Code = 0, Value = 0;
+    uint8_t Grade = 0;
+    uint32_t Time = 0;
+  };
+  Slot Elixirs[2];                   // 28322, 28323
+  Slot ArmourScrolls[2];             // 37339, 37340
+  uint8_t Hammer1 = 0, Hammer2 = 0;  // 37299, 37306
+  uint8_t InUseFlag = 0;             // 58641, 58593, 63065
+  bool OneDayFood = false;
+  bool BreadFlag = false, WaterFlag = false;
+  uint8_t JadeEffect = 0;
+};
+TItemUseState& ItemUseState();

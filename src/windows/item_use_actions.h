@@ -1,0 +1,82 @@
+#pragma once
+// The actions of item use that end in the plain use request, each with the
+// checks it makes first: the rows of the stage tables (item_use_stages.cpp).
+#include "windows/item_use.h"
+
+namespace useaction {
+
+// Pre-dispatch.
+TUseFlow PreStatusCounter10(TItemUse& u);
+TUseFlow PreNotInBattle(TItemUse& u);
+TUseFlow UseAndHide(TItemUse& u);
+TUseFlow PreTeamLeaderOnly(TItemUse& u);
+TUseFlow PreNoTeam(TItemUse& u);
+TUseFlow GoOn(TItemUse& u);
+
+// Stage A.
+TUseFlow Fame(TItemUse& u);
+TUseFlow JianghuExp(TItemUse& u);
+TUseFlow OnlineTime(TItemUse& u);
+TUseFlow OrganisationOnly(TItemUse& u);
+TUseFlow MartialChest(TItemUse& u);
+TUseFlow Guardian(TItemUse& u);
+
+// Stage B.
+TUseFlow ArtSlotsFree(TItemUse& u);
+TUseFlow NoTeamUse(TItemUse& u);
+TUseFlow HoldsMazeMap(TItemUse& u);
+TUseFlow FreeLoad10(TItemUse& u);
+TUseFlow FreeLoad61(TItemUse& u);
+TUseFlow GrowingWeapon(TItemUse& u);
+TUseFlow MerchantTool(TItemUse& u);
+TUseFlow AloneOutsideBattle(TItemUse& u);
+
+// Stage C (checks only).
+TUseFlow TurnFlags(TItemUse& u);
+TUseFlow PetFoodCount(TItemUse& u);
+
+// Stage D.
+TUseFlow FreeLoad60(TItemUse& u);
+TUseFlow FreeLoad5(TItemUse& u);
+
+// Stage E.
+TUseFlow UseUnlessBattle63585(TItemUse& u);
+TUseFlow UseOutsideBattleHide(TItemUse& u);
+TUseFlow UseNoHide(TItemUse& u);
+TUseFlow Nothing(TItemUse& u);
+TUseFlow BattleModeRefusal1(TItemUse& u);
+TUseFlow HideThenDefault(TItemUse& u);
+TUseFlow ContestBattleModes(TItemUse& u);
+TUseFlow DefaultOutsideBattle(TItemUse& u);
+TUseFlow NeedsCounter12(TItemUse& u);
+TUseFlow BattleModeRefusal01(TItemUse& u);
+TUseFlow ComaCure(TItemUse& u);
+TUseFlow PracticeMaps(TItemUse& u);
+TUseFlow BattleOnly(TItemUse& u);
+TUseFlow BattleOnlyNotModes(TItemUse& u);
+TUseFlow LightSmoke(TItemUse& u);
+TUseFlow AncientWeapon(TItemUse& u);
+TUseFlow HorseFollows(TItemUse& u);
+TUseFlow HeadquartersBattle(TItemUse& u);
+TUseFlow OutsideUseElseDefault(TItemUse& u);
+TUseFlow Jade(TItemUse& u);
+TUseFlow GmList(TItemUse& u);
+TUseFlow MerchantInUse(TItemUse& u);
+TUseFlow ClayFigure(TItemUse& u);
+TUseFlow NotMerchantUse(TItemUse& u);
+TUseFlow MerchantInUseSet(TItemUse& u);
+TUseFlow NotInBattleUseHide(TItemUse& u);
+TUseFlow SpecialItemUse(TItemUse& u);
+TUseFlow Code152Sub8(TItemUse& u);
+TUseFlow Invitation(TItemUse& u);
+TUseFlow BeggarsCall(TItemUse& u);
+TUseFlow Code152Sub4(TItemUse& u);
+TUseFlow Code152Sub3(TItemUse& u);
+TUseFlow Code87Sub5(TItemUse& u);
+TUseFlow Code87Sub6(TItemUse& u);
+TUseFlow Code158Sub64(TItemUse& u);
+
+// A code a stage names whose action is not built yet: logged, no more.
+TUseFlow Unbuilt(TItemUse& u);
+
+}  // namespace useaction

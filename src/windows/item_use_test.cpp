@@ -1,0 +1,248 @@
+// Right-click item use in the game stage: the gates in their order, the
+// stage tables, the consumables' own checks and the client's timed pills,
+// on the requests that leave and the notices shown.
+#include "windows/item_use.h"
+
+#include "scene/scene_ctrl.h"
+#include "windows/item_form_fixture.h"
+#include "windows/item_use_actions.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+constexpr uint16_t kUseFood = 31001;    // kind 18, satiety +30
+constexpr uint16_t kUseBlade = 11001;   // bag 1, slot 6
+constexpr uint16_t kUseManual = 56001;  // a manual of the merchant gate
+constexpr uint16_t kUseLoad = 37174;    // needs 10 of free load
+constexpr uint16_t kUseLetter = 40386;  // once per 5 s
+constexpr uint16_t kUsePill = 28202;    // timed 1200 s
+constexpr uint16_t kUseClay = 58610;    // a clay figure
+constexpr uint16_t kUseSocket = 37407;  // named by stage E, action not built
+constexpr uint16_t kUseBag4 = 34001;    // kind 34, plain use-type
+
+class ItemUseTest : public ItemFormFixture {
+ protected:
+  void SetUp() override {
+    ItemFormFixture::SetUp();
+    ItemRecord& food = Item(kUseFood, 18);
+    food.EffectCode1 = 40;
+    food.EffectCode2 = 52;
+    food.EffectValue2 = 30;
+    Item(kUseBlade, 0, 6);
+    Item(kUseManual, 30);
+    Item(kUseLoad, 30);
+    Item(kUseLetter, 30);
+    Item(kUsePill, 20);
+    Item(kUseClay, 30);
+    Item(kUseSocket, 30);
+    ItemRecord& bag4 = Item(kUseBag4, 34);
+    bag4.ItemClass = 1;
+    qel_SceneCtrl->FMapNo = 100;
+    qel_Role1->FSatiety = 50;
+    qel_Role1->FLoad = 0;
+    ItemUseState() = TItemUseState{};
+  }
+  void TearDown() override {
+    ItemUseState() = TItemUseState{};
+    ItemFormFixture::TearDown();
+  }
+  // Puts one item in an empty role and right-clicks its cell.
+  void UseOnly(uint16_t code, uint8_t state = 0) {
+    qel_Role1->ClearInventory();
+    Give(code, 0, 100, state);
+    Use(code);
+  }
+  void Use(uint16_t code) {
+    ShowTab(Tqel_Role::BagOfItem(code));
+    Cell(0).RightMouseDown(0, 0, 0);
+  }
+  std::vector<int> Codes() {
+    std::vector<int> out;
+    for (const std::string& b : Sent()) out.push_back(static_cast<uint8_t>(b[0]));
+    return out;
+  }
+};
+
+TEST_F(ItemUseTest, GatesRefuseInTheirOrderAndSendNothing) {
+  struct Row {
+    const char* what;
+    std::function<void()> set;
+    uint16_t item;
+    std::vector<const char*> notices;
+    std::vector<int> requests;
+  };
+  Tqel_Man& own = *OwnMan();
+  const std::vector<Row> rows = {
+      {"plain food", [] {}, kUseFood, {}, {11}},
+      {"special map",
+       [] { qel_SceneCtrl->FMapNo = 6457; },
+       kUseFood,
+       {"特殊场景不能使用此指令"},
+       {}},
+      {"quiz map",
+       [] {
+         qel_SceneCtrl->FMapNo = 2800;
+         qel_Role1->FQuizActive = 1;
+       },
+       kUseFood,
+       {"「智力大挑战活动尚未结束」"},
+       {}},
+      {"too full", [] { qel_Role1->FSatiety = 71; }, kUseFood, {"饱食度太高，无法食用"}, {}},
+      {"prison", [&] { own.NowMap = 1802; }, kUseFood, {"狱中不能使用任何物品"}, {}},
+      {"merchant",
+       [&] { own.Player()->FFigureKind = 12; },
+       kUseManual,
+       {"商人,不能使用此指令"},
+       {}},
+      {"coma", [] { qel_Role1->FStatus[9] = 31; }, kUseFood, {"昏迷状态下无法使用"}, {}},
+      {"coma leaves equipping", [] { qel_Role1->FStatus[9] = 31; }, kUseBlade, {}, {21}},
+  };
+  for (const Row& r : rows) {
+    qel_SceneCtrl->FMapNo = 100;
+    qel_Role1->FQuizActive = 0;
+    qel_Role1->FSatiety = 50;
+    qel_Role1->FStatus[9] = 0;
+    own.NowMap = 100;
+    if (own.Player()) own.Player()->FFigureKind = 0;
+    qel_NowTime += 1000;
+    r.set();
+    UseOnly(r.item);
+    std::vector<std::string> expected;
+    for (const char* n : r.notices) expected.push_back(G(n));
+    EXPECT_EQ(TakeNotices(), expected) << r.what;
+    EXPECT_EQ(Codes(), r.requests) << r.what;
+  }
+}
+
+TEST_F(ItemUseTest, EntriesInAnyOtherStateAreIgnoredSilently) {
+  for (uint8_t state : {kStateUsePending, kStateDropPending, kStateInShortcut}) {
+    UseOnly(kUseFood, state);
+    EXPECT_TRUE(Codes().empty()) << int(state);
+    EXPECT_TRUE(TakeNotices().empty()) << int(state);
+  }
+  // An armed tool's entry (state 4) is still used.
+  UseOnly(kUseFood, kStateToolArmed);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, StagesNameTheirCodesAndUnbuiltActionsStopBeforeTheDefault) {
+  struct Row {
+    TUseStage stage;
+    uint16_t code;
+  };
+  for (const Row& r : {Row{TUseStage::Pre, 28409}, Row{TUseStage::A, 28283},
+                       Row{TUseStage::A, 37254}, Row{TUseStage::B, 37174}, Row{TUseStage::B, 63065},
+                       Row{TUseStage::C, 31706}, Row{TUseStage::D, 63593}, Row{TUseStage::E, 40386},
+                       Row{TUseStage::E, 58610}, Row{TUseStage::E, 31161}})
+    EXPECT_NE(FindUseRow(r.stage, r.code), nullptr) << UseStageName(r.stage) << " " << r.code;
+  for (TUseStage s :
+       {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D, TUseStage::E})
+    EXPECT_EQ(FindUseRow(s, kUseFood), nullptr) << UseStageName(s);
+  ASSERT_NE(FindUseRow(TUseStage::E, kUseSocket), nullptr);
+  EXPECT_TRUE(IsUnbuiltUseRow(*FindUseRow(TUseStage::E, kUseSocket)));
+  // A kind-30 record of its own would reach the plain use by default.
+  qel_ItemTable[qel_ItemCodeIndex[kUseSocket]].ItemClass = 1;
+  UseOnly(kUseSocket);
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(ItemUseTest, ALoadRefusalStopsTheUse) {
+  qel_Role1->FArmStrength = 20;
+  qel_Role1->FConstitution = 0;
+  qel_Role1->FLoadBonus = 0;
+  qel_Role1->ClearInventory();
+  const int32_t limit = qel_Role1->GetMaxLoad();
+  ASSERT_GT(limit, 10);
+  ASSERT_LT(limit, 250);
+  ItemRecord& sack = Item(33001, 30);
+  sack.Weight = static_cast<uint8_t>(limit - 9);  // free load 9
+  Give(33001);
+  Give(kUseLoad);
+  ShowTab(3);
+  Cell(1).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("空间或负重不足")});
+  EXPECT_TRUE(Codes().empty()) << "a refusal stops: the default by kind never runs";
+  sack.Weight = static_cast<uint8_t>(limit - 10);
+  Cell(1).RightMouseDown(0, 0, 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, TheWeddingLetterSendsOnceInFiveSeconds) {
+  qel_Role1->ClearInventory();
+  Give(kUseLetter, 0, 100, 0, 2);
+  Use(kUseLetter);
+  qel_NowTime += 4999;
+  Use(kUseLetter);
+  EXPECT_EQ(Codes(), std::vector<int>{138});
+  qel_NowTime += 1;
+  Use(kUseLetter);
+  EXPECT_EQ(Codes(), std::vector<int>{138});
+}
+
+TEST_F(ItemUseTest, TheTimedPillRefusesASecondUseUntilItsTimeIsUp) {
+  qel_Role1->ClearInventory();
+  Give(kUsePill, 0, 100, 0, 3);
+  Use(kUsePill);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("「杀气不减丹」药效开始")});
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  qel_NowTime += 1200 * 1000;
+  Use(kUsePill);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("「杀气不减丹」药效时间未过，不能使用此物品")});
+  EXPECT_TRUE(Codes().empty());
+  qel_NowTime += 1001;
+  Use(kUsePill);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, KindThirtyConditions) {
+  // Outside the caps' online time 48044 does nothing; 48079 never works.
+  for (uint16_t code : {uint16_t{48044}, uint16_t{48079}}) {
+    Item(code, 30);
+    UseOnly(code);
+    EXPECT_TRUE(Codes().empty()) << code;
+    EXPECT_TRUE(TakeNotices().empty()) << code;
+  }
+  UseOnly(kUseClay);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("非战斗中,无法使用")});
+  EXPECT_TRUE(Codes().empty());
+  // Always-allowed codes use the entry.
+  Item(37420, 30);
+  UseOnly(37420);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, TheUseTypeStepUsesTheTabsOwnBag) {
+  qel_Role1->ClearInventory();
+  Give(kUseFood, 0, 100, 0, 3);  // bag 3 holds other entries at the same index
+  Give(kUseBag4, 6, 7);
+  Use(kUseBag4);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), std::string("\x0B\xD1\x84\x06\x00\x07", 6));
+  EXPECT_EQ(qel_Role1->Bag(4)[0].State & 0x7F, kStateUsePending);
+}
+
+TEST_F(ItemUseTest, UseRequirements) {
+  ItemRecord& book = Item(37001, 30);
+  book.ReqKongfuId = 1001;
+  book.ReqKongfuLevel = 10;
+  EXPECT_TRUE(CheckUseRequirements(37001)) << "an art not known passes";
+  qel_Role1->FKongfu[3].KongfuId = 1001;
+  qel_Role1->FKongfu[3].Level = 9;
+  EXPECT_FALSE(CheckUseRequirements(37001));
+  qel_Role1->FKongfu[3].Level = 10;
+  EXPECT_TRUE(CheckUseRequirements(37001));
+  book.ReqCode = 8011;  // special skill 1, its level
+  book.ReqValue = 5;
+  EXPECT_FALSE(CheckUseRequirements(37001));
+  qel_Role1->FSpecialSkills[1].Level = 5;
+  EXPECT_TRUE(CheckUseRequirements(37001));
+  book.ReqSex = 2;
+  qel_Role1->FSex = 1;
+  EXPECT_FALSE(CheckUseRequirements(37001));
+}
+
+}  // namespace

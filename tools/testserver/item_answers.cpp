@@ -1,0 +1,58 @@
+#include "testserver/item_answers.h"
+
+#include "platform/le_bytes.h"
+
+namespace testserver {
+
+using namespace lebytes;
+
+namespace {
+
+constexpr size_t kUseBody = 16;  // 11, code, value, grade, count, serial, check, target
+constexpr size_t kDropBody = 10;
+constexpr size_t kEquipBody = 7;
+constexpr size_t kUnequipBody = 2;
+
+}  // namespace
+
+std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& request,
+                                                        int32_t ownRoleId) {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  if (request.empty()) return out;
+  const auto* p = reinterpret_cast<const uint8_t*>(request.data());
+  const uint8_t code = p[0];
+  if (code == 11 && request.size() >= kUseBody) {
+    // The item used: one of it leaves the bag.
+    std::string body;
+    PutU16(body, U16(p, 1));
+    PutU16(body, U16(p, 3));
+    PutU8(body, p[5]);
+    PutU8(body, 1);
+    out.emplace_back(11, body);
+  } else if (code == 13 && request.size() >= kDropBody) {
+    std::string body;
+    PutI32(body, ownRoleId);
+    PutU16(body, U16(p, 1));
+    PutU16(body, U16(p, 3));
+    PutU8(body, p[5]);
+    PutU16(body, U16(p, 6));
+    PutU16(body, U16(p, 8));
+    out.emplace_back(13, body);
+  } else if (code == 21 && request.size() >= kEquipBody) {
+    std::string body;
+    PutI32(body, ownRoleId);
+    PutU8(body, p[1]);
+    PutU16(body, U16(p, 2));
+    PutU16(body, U16(p, 4));
+    PutU8(body, p[6]);
+    out.emplace_back(23, body);
+  } else if (code == 22 && request.size() >= kUnequipBody) {
+    std::string body;
+    PutI32(body, ownRoleId);
+    PutU8(body, p[1]);
+    out.emplace_back(24, body);
+  }
+  return out;
+}
+
+}  // namespace testserver
