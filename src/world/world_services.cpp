@@ -5,3 +5,4 @@ TShortcutPageService* qel_ShortcutPageService = nullptr;
 TStageValueService* qel_StageValueService = nullptr;
 TRoleSkillService* qel_RoleSkillService = nullptr;
 TSceneService* qel_SceneService = nullptr;
+TItemWindowService* qel_ItemWindowService = nullptr;
