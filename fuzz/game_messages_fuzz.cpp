@@ -38,19 +38,21 @@ void CheckWorld() {
   for (int i = 0; qel_Parties && i < qel_Parties->FListEnd; ++i)
     if (const Tqel_Party* p = qel_Parties->GetParty(i); p && p->FMemberCount > 6) std::abort();
   if (!qel_Groups) return;
-  bool ownTeamListed = qel_Groups->FOwnTeam == nullptr;
+  bool ownTeamListed = qel_Groups->FOwnGroup == nullptr;
   for (const auto& g : qel_Groups->FGroups) {
-    if (g.get() == qel_Groups->FOwnTeam) ownTeamListed = true;
-    if (g->FMemberCount > Tqel_Group::kMaxMembers) std::abort();
+    if (!g) continue;
+    if (g.get() == qel_Groups->FOwnGroup) ownTeamListed = true;
+    if (g->FMemberCount > Tqel_Group::kMaxMembers || g->HasMember(g->FLeaderID)) std::abort();
   }
   if (!ownTeamListed) std::abort();
-  // A man's team is a listed team that lists him.
+  // A man's team is a listed team that lists him or that he leads.
   for (int i = 0; i < qel_Mans->FManCount; ++i) {
     const Tqel_Man* m = qel_Mans->GetMan(i);
     if (!m || !m->FGroup) continue;
     bool listed = false;
     for (const auto& g : qel_Groups->FGroups)
-      if (g.get() == m->FGroup && g->HasMember(m->FRoleID)) listed = true;
+      if (g && g.get() == m->FGroup && (g->HasMember(m->FRoleID) || g->FLeaderID == m->FRoleID))
+        listed = true;
     if (!listed) std::abort();
   }
 }
@@ -63,7 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_SceneCtrl = &scene;
   scene.CreateManagers(7);
   stage.FOwnRoleId = 7;
-  fuzzsupport::DispatchCodedInput(stage, data, size, kGameCodes, [] { CheckWorld(); });
+  fuzzsupport::DispatchCodedInput(stage, data, size, kGameCodes, [] {
+    // A frame: the men and their followers step.
+    qel_NowTime += 20;
+    try {
+      if (qel_Mans) qel_Mans->Tick();
+    } catch (const EQelError&) {
+    }
+    CheckWorld();
+  });
   FreeBattleState();
   scene.FreeManagers();
   qel_SceneCtrl = nullptr;

@@ -69,7 +69,7 @@ TEST_F(SceneReadyTest, ATeamMemberReportsHisPlaceAndTeamsAreRebuilt) {
   Dispatch(49, std::string());
   EXPECT_FALSE(stage_->FTeamRebuildPending);
   ASSERT_NE(qel_Groups->FindGroup(5000), nullptr);
-  EXPECT_EQ(qel_Groups->FOwnTeam, qel_Groups->FindGroup(5000));
+  EXPECT_EQ(qel_Groups->FOwnGroup, qel_Groups->FindGroup(5000));
   // Busy state, 114, motion state 3, then the stand position.
   EXPECT_EQ(SentCodes(), (std::vector<uint8_t>{36, 114, 18, 7}));
 }

@@ -169,7 +169,7 @@ void HandleMessage47(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       if (man && team) team->AddMember(*man);
       if (IsOwn(stage, joining))
         TeamNotice(Tg("你已经加入队伍"));
-      else if (man && team && qel_Groups && team == qel_Groups->FOwnTeam)
+      else if (man && team && qel_Groups && team == qel_Groups->FOwnGroup)
         TeamNotice(man->GetName() + Tg(" 加入你方队伍"));
       break;
     }

@@ -67,7 +67,7 @@ TEST_F(TeamMessagesTest, FormingJoiningAndLeavingKeepPartyAndMapTeamInStep) {
   EXPECT_EQ(Party(4)->FMemberCount, 1);
   EXPECT_EQ(M(kMate)->FGroup, team);
   Join(kOwnId, kLead);
-  EXPECT_EQ(qel_Groups->FOwnTeam, team);
+  EXPECT_EQ(qel_Groups->FOwnGroup, team);
   EXPECT_EQ(Notices().back(), Tm("你已经加入队伍"));
 
   // The member dismissed leaves both; the own man's dismissal is told.
@@ -75,7 +75,7 @@ TEST_F(TeamMessagesTest, FormingJoiningAndLeavingKeepPartyAndMapTeamInStep) {
   EXPECT_EQ(P(kMate)->FPartyId, 0);
   EXPECT_EQ(M(kMate)->FGroup, nullptr);
   Dispatch(44, Bytes().u32(kOwnId).s);
-  EXPECT_EQ(qel_Groups->FOwnTeam, nullptr);
+  EXPECT_EQ(qel_Groups->FOwnGroup, nullptr);
   EXPECT_EQ(Notices().back(), Tm("你已被踢出队伍"));
 
   // A second team under the same party id replaces the first, whose
@@ -115,7 +115,7 @@ TEST_F(TeamMessagesTest, FormingJoiningAndLeavingKeepPartyAndMapTeamInStep) {
 
 TEST_F(TeamMessagesTest, JoinNoticesAndRefusals) {
   Form(kOwnId, 9, "Mine");
-  EXPECT_EQ(qel_Groups->FOwnTeam, qel_Groups->FindGroup(kOwnId));
+  EXPECT_EQ(qel_Groups->FOwnGroup, qel_Groups->FindGroup(kOwnId));
   Join(kMate, kOwnId);
   EXPECT_EQ(Notices().back(), Tm("Mate 加入你方队伍"));
   Dispatch(47, Bytes().u8(2).u32(kThird).u32(kOwnId).s);

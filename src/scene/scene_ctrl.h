@@ -209,6 +209,9 @@ class Tqel_SceneCtrl : public TSceneService {
   uint8_t SceneKind() const override { return FSceneKind; }
   uint8_t GameHour() const override { return FPeriod; }
   uint8_t GameHourStep() const override { return FPhase; }
+  uint8_t GameMonth() const override { return FMonth; }
+  uint8_t GameDay() const override { return FDay; }
+  bool SceneChangePending() const override { return FSceneChangePending; }
   bool RunMapEvent(int32_t slot) override;
   bool CanTriggerMapEvent(int32_t slot) override;
   std::string LoginAccount() const override {

@@ -19,6 +19,7 @@
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
+#include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -422,7 +423,14 @@ void Tqel_SceneCtrl::RechangeScene() {
   } else {
     StageHost().SendSdChangeScene(FChangeMap, x, FChangeDir, FChangeY);
   }
-  // SEAM: the team-move request of a team leader comes with the teams.
+  // A leader takes his members along to the same map.
+  const Tqel_Man* own = OwnMan();
+  if (qel_Groups && qel_Groups->FOwnGroup && own && own->FIsLeader) {
+    if (sameRegion)
+      qel_Groups->FOwnGroup->SendMembersToScene(FChangeMap, x, FChangeDir, FChangeY);
+    else
+      qel_Groups->FOwnGroup->SendMembersToSdScene(FChangeMap, x, FChangeDir, FChangeY);
+  }
 }
 
 void Tqel_SceneCtrl::OnJumpInput(bool confirmed, const std::string& text) {

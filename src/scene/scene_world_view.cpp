@@ -87,8 +87,8 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
   if (!qel_MapCtrl) return;
   qel_MapCtrl->DrawOverlays();
   qel_MapCtrl->DrawFightMarks();
-  // SEAM: the labels of the followers, horses, coaches and children under
-  // the mouse come with those objects.
+  // SEAM: the labels of the coaches and children under the mouse come with
+  // those objects.
   Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!hovered) return;
   const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;
@@ -96,6 +96,10 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<Tqel_GroundItem*>(hovered)->DrawNameLabel(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Body)
     static_cast<Tqel_Body*>(hovered)->DrawName(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::Car)
+    static_cast<Tqel_Car*>(hovered)->DrawCaption(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::Horse)
+    static_cast<Tqel_Horse*>(hovered)->DrawName(vx, vy);
 }
 
 // --- the NPCs of the map

@@ -93,6 +93,11 @@ class TSceneService {
   // The game clock's hour (0..11) and the step inside it (0..7).
   virtual uint8_t GameHour() const { return 0; }
   virtual uint8_t GameHourStep() const { return 0; }
+  // The game calendar's month (0..11) and day.
+  virtual uint8_t GameMonth() const { return 0; }
+  virtual uint8_t GameDay() const { return 0; }
+  // A scene change was asked for and the new scene is not entered yet.
+  virtual bool SceneChangePending() const { return false; }
   // Runs the map event of a map-object slot (an NPC's number); false when
   // it did not run.
   virtual bool RunMapEvent(int32_t /*slot*/) { return false; }

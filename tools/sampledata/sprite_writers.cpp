@@ -633,6 +633,9 @@ void WriteSpriteFiles(const std::string& root) {
       {"role/NPC02.mrg", {10010, 10011}},
       {"role/npc11.mrg", {10100}},
       {"role/npc12.mrg", {10598}},
+      // Escort carts, escortees, mercenaries and the six horses.
+      {"role/npc15.mrg",
+       {42101, 42102, 10517, 10382, 10398, 10136, 10020, 20581, 20582, 20583, 20584, 20585, 20586}},
   };
   for (const Creatures& c : creatures) {
     std::vector<MrgEntryData> entries;

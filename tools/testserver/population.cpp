@@ -36,9 +36,11 @@ std::string FullRecord(const TownMan& m) {
   r += static_cast<char>(m.KillValue);
   r += std::string(3, '\0');  // state, status, camp
   r += static_cast<char>(m.Title);
-  r += U16(0) + std::string(1, static_cast<char>(m.Aura));  // escort, aura
-  r += U16(0) + Short("", 11);                              // mercenary
-  r += U16(0) + Short("", 11);                              // pet
+  const bool escort = m.RoleId == kTownEscortMan, guard = m.RoleId == kTownMercenaryMan;
+  r += U16(escort ? kTownEscortKind : 0) + std::string(1, static_cast<char>(m.Aura));
+  r += U16(guard ? kTownMercenaryKind : 0) +
+       Short(guard ? plat::Utf8ToGbk(kTownMercenaryName) : std::string(), 11);
+  r += U16(0) + Short("", 11);  // pet
   r += static_cast<char>(kTownSpeedLevel);
   return r;
 }

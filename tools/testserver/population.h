@@ -62,6 +62,13 @@ constexpr int32_t kTownOrgLeader = 30001;
 inline constexpr const char* kTownOrgName = "铁扛帮";  // UTF-8
 constexpr uint16_t kTownPartyId = 1;
 constexpr int32_t kTownPartyLeader = 30006;
+// Followers in the town: the escort master walks with his cart, the
+// flower girl with her hired guard (kinds of the enter records).
+constexpr int32_t kTownEscortMan = 30006;
+constexpr uint16_t kTownEscortKind = 47037;
+constexpr int32_t kTownMercenaryMan = 30002;
+constexpr uint16_t kTownMercenaryKind = 43001;
+inline constexpr const char* kTownMercenaryName = "阿牛";  // UTF-8
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 

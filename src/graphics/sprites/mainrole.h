@@ -108,6 +108,10 @@ class Tmainrole {
                     int32_t direction, int32_t frame, Tqel_PlainPic& target, int32_t dye,
                     int32_t checker, uint8_t drawBody, uint8_t drawUnder, uint8_t shadowKind,
                     uint8_t shadowDrop);
+  // The three-quarter draw 4 px higher, its frame taken modulo 8, actions
+  // 1..3 only (escort carts).
+  void DrawNpcRaised(int32_t x, int32_t y, const void* owner, int32_t sprite, int32_t action,
+                     int32_t direction, int32_t frame, Tqel_PlainPic& target, int32_t dye);
   // The three-quarter draw always half transparent (escort carts and
   // figures shown see-through on the map).
   void DrawNpcSmallTranslucent(int32_t x, int32_t y, const void* owner, int32_t sprite,

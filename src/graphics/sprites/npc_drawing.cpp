@@ -210,6 +210,14 @@ void Tmainrole::DrawNpcSmall(int32_t x, int32_t y, const void* owner, int32_t sp
                checker, drawBody, drawUnder, shadowKind, shadowDrop);
 }
 
+void Tmainrole::DrawNpcRaised(int32_t x, int32_t y, const void* owner, int32_t sprite,
+                              int32_t action, int32_t direction, int32_t frame,
+                              Tqel_PlainPic& target, int32_t dye) {
+  if (action < 1 || action > 3) return;
+  DrawNpcSized(SpriteSize::ThreeQuarter, x, y - 4, owner, sprite, action, direction, frame % 8,
+               target, dye, 0, 1, 1, 0, 0);
+}
+
 void Tmainrole::DrawNpcSized(SpriteSize size, int32_t x, int32_t y, const void* owner,
                              int32_t sprite, int32_t action, int32_t direction, int32_t frame,
                              Tqel_PlainPic& target, int32_t dye, int32_t checker, uint8_t drawBody,

@@ -103,9 +103,10 @@ void Tqel_Man::ApplyEnterMessage(const std::string& block) {
 }
 
 void Tqel_Man::MountHorse(int32_t kind) {
-  FHorse = std::make_unique<TManFollower>(TMapObjectClass::Horse, kind, std::string());
-  FHorse->FX = FX;
-  FHorse->FY = FY;
+  // A kind outside the horse table makes no horse.
+  if (kind < 0 || kind > 5) return;
+  FHorse = std::make_unique<Tqel_Horse>(*this);
+  FHorse->SetKind(kind);
 }
 
 void Tqel_Man::DismountHorse() {
@@ -114,15 +115,20 @@ void Tqel_Man::DismountHorse() {
 }
 
 void Tqel_Man::AttachCar(int32_t kind) {
-  FEscort = std::make_unique<TManFollower>(TMapObjectClass::Car, kind, std::string());
-  FEscort->FX = FX;
-  FEscort->FY = FY;
+  FEscort = std::make_unique<Tqel_Car>(*this);
+  FEscort->SetKind(kind);
 }
 
 void Tqel_Man::AttachNamedCar(int32_t kind, const std::string& caption) {
-  FMercenary = std::make_unique<TManFollower>(TMapObjectClass::Car, kind, caption);
-  FMercenary->FX = FX;
-  FMercenary->FY = FY;
+  FMercenary = std::make_unique<Tqel_Car>(*this);
+  FMercenary->SetKind(kind);
+  FMercenary->SetCaption(caption);
+}
+
+void Tqel_Man::AttachMaster(int32_t kind) {
+  auto& slot = kind >= 59000 && kind <= 59999 ? FFourthCar : FThirdCar;
+  slot = std::make_unique<Tqel_Car>(*this);
+  slot->SetKind(kind);
 }
 
 void Tqel_Man::AttachPet(int32_t kind, const std::string& name) {

@@ -11,24 +11,11 @@
 #include "gui/map_object.h"
 #include "world/man/flash_pics.h"
 #include "platform/surface.h"
+#include "world/man/followers.h"
 
 class Tqel_MemSur;
 class Tqel_Player;
 class Tqel_Group;
-
-// A follower of a man (escort cart, mercenary, the two further carts, the
-// horse) as far as the own role and the draw list use one.
-// SEAM: walking behind the man, its sprite, bubble and caption come with the
-// followers' own items; until then it stands at its man's side and draws
-// nothing.
-class TManFollower : public Tqel_MapObject {
- public:
-  TManFollower(TMapObjectClass objectClass, int32_t kind, std::string caption)
-      : Tqel_MapObject(objectClass), Kind(kind), Caption(std::move(caption)) {}
-  int32_t Kind = 0;
-  std::string Caption;
-  int32_t FX = 0, FY = 0;
-};
 
 // The Q-pet that follows a man, as far as the own role's pet setters mirror
 // their values into it. SEAM: its sprite and walking come with the pets.
@@ -117,12 +104,16 @@ class Tqel_Man : public Tqel_MapObject {
   // SEAM: releases the man's child on the map; comes with the children.
   void ReleaseChild() {}
 
-  // Followers. Attaching one frees the one already in its slot.
+  // Followers. Attaching one frees the one already in its slot; each starts
+  // at the man's point.
   void MountHorse(int32_t kind);
   void DismountHorse();
   void AttachCar(int32_t kind);
   void DetachCar() { FEscort.reset(); }
   void AttachNamedCar(int32_t kind, const std::string& caption);
+  // The masters: kinds 59000..59999 take the fourth place, the others the
+  // third.
+  void AttachMaster(int32_t kind);
   void DetachNamedCar() { FMercenary.reset(); }
   // Creates the pet object when it is missing and sets its kind and name.
   void AttachPet(int32_t kind, const std::string& name);
@@ -233,13 +224,13 @@ class Tqel_Man : public Tqel_MapObject {
   uint8_t FEffectMode = 0;
   int32_t FEffectID = 0;
   uint32_t FEffectStart = 0, FEffectDuration = 0;
-  std::unique_ptr<TManFollower> FEscort;
-  std::unique_ptr<TManFollower> FMercenary;
+  std::unique_ptr<Tqel_Car> FEscort;
+  std::unique_ptr<Tqel_Car> FMercenary;
   int32_t FCartID = 0;
   int32_t FBoatID = 0;
   uint8_t FOnBoat = 0;
   std::unique_ptr<Tzuvy_Pet> FPet;
-  std::unique_ptr<TManFollower> FHorse;
+  std::unique_ptr<Tqel_Horse> FHorse;
   bool FRiding = false;
   bool FSpecialFigure = false;
   uint16_t FSpecialFigureKind = 0;
@@ -249,10 +240,10 @@ class Tqel_Man : public Tqel_MapObject {
   uint8_t FFlightHeight = 0;
   uint8_t FFlightPhase = 0;  // 1 while rising into the pair flight
   bool FHasChild = false;
-  std::unique_ptr<TManFollower> FFourthCar;
+  std::unique_ptr<Tqel_Car> FFourthCar;
   uint16_t FServerNo = 0;
   std::string FServerName;
-  std::unique_ptr<TManFollower> FThirdCar;
+  std::unique_ptr<Tqel_Car> FThirdCar;
 
   // ---- Shown over the man: emote, fight mark, face, state icon, marks,
   // status effects (man_shows.cpp, man_labels.cpp) ----
@@ -341,9 +332,16 @@ class Tqel_Man : public Tqel_MapObject {
   bool StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t elapsed, bool onBoat);
   void StartSegment(int32_t x, int32_t y);
   void MoveFollowersTo(int32_t x, int32_t y, bool walkForm);
+  void TickSelf();
+  void TickFollowers();
   void StepAnimation(bool onBoat);
   void NextFlightLeg(int32_t cx, int32_t cy, bool speedChanges);
 };
+
+// The point of a walk segment after e ms at `speed` px per 2000 ms: an odd
+// x + y is raised by one on x, and the point never passes the target.
+void WalkSegmentPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                      int32_t speed, int32_t e, int32_t& nx, int32_t& ny);
 
 // The kind of the scene the men stand in (0 while there is no scene).
 uint8_t CurrentSceneKind();

@@ -118,8 +118,8 @@ void Tqel_ManManager::SaveOwnAndClear() {
     FKeptEffect =
         KeptEffect{own->FEffectOn, own->FEffectDX,    own->FEffectDY,      own->FEffectMode,
                    own->FEffectID, own->FEffectStart, own->FEffectDuration};
-    FKeptEscortKind = own->FEscort ? own->FEscort->Kind : 0;
-    FKeptMercenaryKind = own->FMercenary ? own->FMercenary->Kind : 0;
+    FKeptEscortKind = own->FEscort ? own->FEscort->FKind : 0;
+    FKeptMercenaryKind = own->FMercenary ? own->FMercenary->FKind : 0;
     FKeptPetKind = own->FPet ? own->FPet->Kind : 0;
   }
   MyRole = nullptr;
@@ -176,6 +176,12 @@ void Tqel_ManManager::RestoreOwnMan(int32_t x, int32_t y) {
     own.MountHorse(FKeptHorseKind);
     own.FHorseName = FKeptHorseName;
     own.FHorseStamina = FKeptHorseStamina;
+    if (own.FHorse) {
+      own.FHorse->SetName(FKeptHorseName);
+      own.FHorse->FStamina = FKeptHorseStamina;
+      own.FHorse->FTameness = static_cast<int32_t>(FKeptHorseTameness);
+      if (FKeptRiding) own.FHorse->SetRidden();
+    }
     if (qel_Role1) qel_Role1->FHorseByte = FKeptRoleByte;
     FHorseKept = false;
     own.FRiding = FKeptRiding;
@@ -210,11 +216,11 @@ void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
     }
     qel_MapCtrl->AddDrawItem(man, 0, man->FX, y);
     // The partner emote of the command panel comes with the command panel.
-    for (TManFollower* car :
+    for (Tqel_Car* car :
          {man->FEscort.get(), man->FMercenary.get(), man->FThirdCar.get(), man->FFourthCar.get()})
       if (car) qel_MapCtrl->AddDrawItem(car, 0, car->FX, car->FY);
     if (man->FPet) qel_MapCtrl->AddDrawItem(man->FPet.get(), 0, man->FPet->FX, man->FPet->FY);
-    if (TManFollower* horse = man->FHorse.get()) {
+    if (Tqel_Horse* horse = man->FHorse.get()) {
       // A ridden horse sorts just before its rider, so he is drawn over it.
       if (man->FRiding)
         qel_MapCtrl->AddDrawItem(horse, 0, man->FX - 1, man->FY);

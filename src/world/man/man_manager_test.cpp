@@ -128,13 +128,13 @@ TEST_F(ManList, SceneChangeKeepsTheOwnMansLastingState) {
   EXPECT_TRUE(again.FEffectOn);
   EXPECT_EQ(again.FEffectID, 77);
   ASSERT_TRUE(again.FEscort);
-  EXPECT_EQ(again.FEscort->Kind, 47040);
+  EXPECT_EQ(again.FEscort->FKind, 47040);
   ASSERT_TRUE(again.FMercenary);
-  EXPECT_EQ(again.FMercenary->Kind, 51000);
+  EXPECT_EQ(again.FMercenary->FKind, 51000);
   ASSERT_TRUE(again.FPet);
   EXPECT_EQ(again.FPet->Kind, 52003);
   ASSERT_TRUE(again.FHorse);
-  EXPECT_EQ(again.FHorse->Kind, 4);
+  EXPECT_EQ(again.FHorse->FKind, 4);
   EXPECT_TRUE(again.FRiding);
   EXPECT_FALSE(mans->FHorseKept);
   EXPECT_EQ(again.GetFigureKind(), 3);

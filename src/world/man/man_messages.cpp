@@ -61,11 +61,15 @@ void ApplyLooks(Tqel_Man& man, const uint8_t* p) {
 }
 
 void PlaceFollowers(Tqel_Man& man) {
-  for (TManFollower* f : {man.FEscort.get(), man.FMercenary.get(), man.FThirdCar.get(),
-                          man.FFourthCar.get(), man.FHorse.get()})
+  for (TFollowerWalker* f : {static_cast<TFollowerWalker*>(man.FEscort.get()),
+                             static_cast<TFollowerWalker*>(man.FMercenary.get()),
+                             static_cast<TFollowerWalker*>(man.FThirdCar.get()),
+                             static_cast<TFollowerWalker*>(man.FFourthCar.get()),
+                             static_cast<TFollowerWalker*>(man.FHorse.get())})
     if (f) {
       f->FX = man.FX;
       f->FY = man.FY;
+      f->StandStill();
     }
   if (man.FPet) {
     man.FPet->FX = man.FX;
@@ -99,12 +103,14 @@ void ReadEntries(TNetMsgReader& body, size_t recordSize, bool lookUpFirst, bool 
       ApplyEnterRecord(*man, record);
     else
       ApplyShortEnterRecord(*man, record);
-    if (escortArrives && added && man->FEscort && IsEscortKind(man->FEscort->Kind)) {
+    if (escortArrives && added && man->FEscort && IsEscortKind(man->FEscort->FKind)) {
       man->FHideNew = 1;
       man->FHideTime = qel_NowTime;
     }
-    // SEAM: the man's child is shown and the man joins his party leader's
-    // map team when the children and the map teams come.
+    // SEAM: the man's child is shown when the children come.
+    if (recordSize == kManShortEnterRecordSize && qel_Groups &&
+        !(qel_SceneService && qel_SceneService->SceneChangePending()))
+      qel_Groups->JoinPartyTeam(*man);
     if (guestOnMap) MarkGuest(*man, map);
   }
   body.ReadRest();

@@ -124,9 +124,9 @@ TEST_F(ManMessages, FullEnterRecordsAddAndDressMen) {
   EXPECT_EQ(m->FCamp, 1);
   EXPECT_EQ(m->FTitle, 12);
   ASSERT_TRUE(m->FEscort);
-  EXPECT_EQ(m->FEscort->Kind, 47040);
+  EXPECT_EQ(m->FEscort->FKind, 47040);
   ASSERT_TRUE(m->FMercenary);
-  EXPECT_EQ(m->FMercenary->Caption, "guard");
+  EXPECT_EQ(m->FMercenary->FCaption, "guard");
   ASSERT_TRUE(m->FPet);
   EXPECT_EQ(m->FPet->Name, "kit");
 
@@ -150,8 +150,8 @@ TEST_F(ManMessages, ShortRecordsLeavingAndTheGuestMap) {
   EXPECT_EQ(m->FState, 2);
   EXPECT_EQ(m->FTitle, 5);
   ASSERT_TRUE(m->FMercenary);
-  EXPECT_EQ(m->FMercenary->Kind, 51001);
-  EXPECT_EQ(m->FMercenary->Caption, "hired");
+  EXPECT_EQ(m->FMercenary->FKind, 51001);
+  EXPECT_EQ(m->FMercenary->FCaption, "hired");
   EXPECT_TRUE(Man(30)->FSpecialFigure);  // a guest of map 3345
 
   EnterRecordBytes leave(4);

@@ -3,10 +3,12 @@
 // flight, the move speed and the walk clock.
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "foundation/util/frame_clock.h"
 #include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"
+#include "world/lists/group_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -40,24 +42,6 @@ void AddWalkedDistance(double d) {
   if (qel_Role1) qel_Role1->FWalkedDistance += static_cast<float>(d);
 }
 
-// The point of a segment after e ms: start + (target - start) x speed x e /
-// (distance x 2000), the quotient plus the start stored as a single before
-// it is cut, an odd x + y raised by one on x, and never past the target.
-void SegmentPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, int32_t speed,
-                  int32_t e, int32_t& nx, int32_t& ny) {
-  const int32_t dx = targetX - startX, dy = targetY - startY;
-  const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-  const int64_t px = static_cast<int64_t>(dx * speed) * e;
-  const int64_t py = static_cast<int64_t>(dy * speed) * e;
-  nx = static_cast<int32_t>(
-      std::trunc(static_cast<float>(static_cast<double>(px) / (dist * kSpeedPeriodMs) + startX)));
-  ny = static_cast<int32_t>(
-      std::trunc(static_cast<float>(static_cast<double>(py) / (dist * kSpeedPeriodMs) + startY)));
-  if ((nx + ny) % 2 != 0) nx += 1;
-  nx = targetX >= startX ? std::min(nx, targetX) : std::max(nx, targetX);
-  ny = targetY >= startY ? std::min(ny, targetY) : std::max(ny, targetY);
-}
-
 bool OutsideJumpSpan(int32_t dx, int32_t dy) {
   return dx < -kJumpSpan || dx > kJumpSpan || dy < -kJumpSpan || dy > kJumpSpan;
 }
@@ -72,6 +56,24 @@ bool PointOnBlockedCell(uint8_t kind, int32_t x, int32_t y) {
 
 }  // namespace
 
+// The point of a segment after e ms: start + (target - start) x speed x e /
+// (distance x 2000), the quotient plus the start stored as a single before
+// it is cut, an odd x + y raised by one on x, and never past the target.
+void WalkSegmentPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                      int32_t speed, int32_t e, int32_t& nx, int32_t& ny) {
+  const int32_t dx = targetX - startX, dy = targetY - startY;
+  const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+  const int64_t px = static_cast<int64_t>(dx * speed) * e;
+  const int64_t py = static_cast<int64_t>(dy * speed) * e;
+  nx = static_cast<int32_t>(
+      std::trunc(static_cast<float>(static_cast<double>(px) / (dist * kSpeedPeriodMs) + startX)));
+  ny = static_cast<int32_t>(
+      std::trunc(static_cast<float>(static_cast<double>(py) / (dist * kSpeedPeriodMs) + startY)));
+  if ((nx + ny) % 2 != 0) nx += 1;
+  nx = targetX >= startX ? std::min(nx, targetX) : std::max(nx, targetX);
+  ny = targetY >= startY ? std::min(ny, targetY) : std::max(ny, targetY);
+}
+
 void Tqel_Man::StartSegment(int32_t x, int32_t y) {
   FStartX = FX;
   FStartY = FY;
@@ -80,10 +82,28 @@ void Tqel_Man::StartSegment(int32_t x, int32_t y) {
   FTargetY = y;
 }
 
-void Tqel_Man::MoveFollowersTo(int32_t, int32_t, bool) {
-  // SEAM: the man's child, carts, pet and horse follow to the new target
-  // once they walk on their own (children, escorts, pets and horses); until
-  // then they keep standing where they were placed.
+void Tqel_Man::MoveFollowersTo(int32_t x, int32_t y, bool) {
+  for (Tqel_Car* car : {FEscort.get(), FMercenary.get(), FThirdCar.get(), FFourthCar.get()})
+    if (car) car->FollowTo(x, y);
+  // A horse on its way to be mounted keeps aiming at its owner.
+  if (FHorse && !FRiding && FHorse->FAction != kHorseComing) FHorse->FollowTo(x, y);
+  // SEAM: the man's child and pet follow once they walk on their own.
+}
+
+void Tqel_Man::TickFollowers() {
+  // A failing follower stops neither its man nor the others.
+  auto guarded = [](auto* follower) {
+    if (!follower) return;
+    try {
+      follower->Tick();
+    } catch (const std::exception&) {
+    }
+  };
+  guarded(FEscort.get());
+  guarded(FMercenary.get());
+  guarded(FThirdCar.get());
+  guarded(FFourthCar.get());
+  guarded(FHorse.get());
 }
 
 void Tqel_Man::WalkTo(int32_t x, int32_t y) {
@@ -165,12 +185,15 @@ void Tqel_Man::StopWalking() {
   if (own) {
     qel_Mans->FPathStep = -1;
     // SEAM: at sea no stand position is reported (the boat list's sea mode
-    // comes with the sea); a team leader also tells his members to stand
-    // once teams come.
+    // comes with the sea).
     if (qel_StageValueService) qel_StageValueService->SendStandPosition(FX, FY, FDir);
+    if (FIsLeader && qel_Groups && qel_Groups->FOwnGroup &&
+        qel_Groups->FOwnGroup->FLeaderID == FRoleID)
+      qel_Groups->FOwnGroup->SendMembersStand(FX, FY, FDir);
   }
-  // SEAM: carts, pet and a horse that is not ridden stop with the man once
-  // they walk on their own.
+  if (FEscort) FEscort->Stop();
+  if (FMercenary) FMercenary->Stop();
+  if (FHorse && !FRiding) FHorse->Stop();
 }
 
 void Tqel_Man::StartLeap(int32_t startX, int32_t startY, int32_t toX, int32_t toY) {
@@ -207,14 +230,14 @@ void Tqel_Man::StartLeap(int32_t startX, int32_t startY, int32_t toX, int32_t to
 void Tqel_Man::Ride() {
   if (!FHorse) return;
   FRiding = true;
-  // SEAM: the horse is told it is ridden once horses walk on their own.
+  FHorse->SetRidden();
 }
 
 void Tqel_Man::Unride() {
   FRiding = false;
   UpdateWalkClock();
   SetMoveSpeed(kWalkSpeedLevel);
-  // SEAM: the horse stops once horses walk on their own.
+  if (FHorse) FHorse->Stop();
 }
 
 void Tqel_Man::SetMoveSpeed(int32_t level) {
@@ -224,9 +247,16 @@ void Tqel_Man::SetMoveSpeed(int32_t level) {
 }
 
 int32_t Tqel_Man::GetGroupSpeed() {
-  // SEAM: a man in a team walks at the speed of its slowest member once
-  // teams come; until then his own speed.
-  return FSpeed;
+  if (FGroup == nullptr || qel_Mans == nullptr) return FSpeed;
+  // The team walks at the pace of its slowest man in view.
+  int32_t speed = FSpeed;
+  auto slower = [&](int32_t roleId) {
+    if (const Tqel_Man* m = qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)))
+      speed = std::min(speed, m->FSpeed);
+  };
+  slower(FGroup->FLeaderID);
+  for (int i = 0; i < FGroup->FMemberCount; ++i) slower(FGroup->FMemberIds[static_cast<size_t>(i)]);
+  return speed;
 }
 
 void Tqel_Man::UpdateWalkClock() {
@@ -271,7 +301,7 @@ bool Tqel_Man::StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t e, bool o
     return false;
   }
   int32_t nx = 0, ny = 0;
-  SegmentPoint(FStartX, FStartY, FTargetX, FTargetY, speed, e, nx, ny);
+  WalkSegmentPoint(FStartX, FStartY, FTargetX, FTargetY, speed, e, nx, ny);
   // Never a step back: a point behind the current one is not taken.
   if (x <= FTargetX ? nx >= x : nx < x) x = nx;
   if (y <= FTargetY ? ny >= y : ny < y) y = ny;
@@ -302,6 +332,12 @@ bool Tqel_Man::StepWalk(int32_t& x, int32_t& y, int32_t speed, int32_t e, bool o
 }
 
 void Tqel_Man::Tick() {
+  TickSelf();
+  // After the man's step, so that a ridden horse stands under him.
+  TickFollowers();
+}
+
+void Tqel_Man::TickSelf() {
   StepAnimation(false);
   const int32_t speed = GetGroupSpeed();
   const int32_t e = ElapsedSince(FWalkClock);
@@ -343,7 +379,7 @@ void Tqel_Man::Tick() {
     FBubbleOn = false;
     FBubbleText.clear();
   }
-  // SEAM: the followers' own ticks (carts, pet, horse) and the own man's
+  // SEAM: the pet's own tick and the own man's
   // aura check against the aura item come with the followers and the auras.
 }
 
@@ -417,8 +453,8 @@ void Tqel_Man::TickFlight(uint32_t elapsed) {
     return;
   }
   int32_t nx = 0, ny = 0;
-  SegmentPoint(FStartX, FStartY, FTargetX, FTargetY, FFlightSpeed,
-               static_cast<int32_t>(std::min<uint32_t>(elapsed, 0x7FFFFFFF)), nx, ny);
+  WalkSegmentPoint(FStartX, FStartY, FTargetX, FTargetY, FFlightSpeed,
+                   static_cast<int32_t>(std::min<uint32_t>(elapsed, 0x7FFFFFFF)), nx, ny);
   cx = nx;
   cy = ny;
   if (cx != FTargetX || cy != FTargetY) return;

@@ -121,7 +121,7 @@ TEST_F(ManShows, EnterRecordFieldsKeepWhatTheyShould) {
   stage_->DispatchMessage(2, EnterEntry(20, 2000, 47040, 3, 20));
   Tqel_Man& m = *Man(20);
   EXPECT_EQ(m.FGoodEvil, 0);
-  EXPECT_EQ(m.FEscort->Kind, 47040);
+  EXPECT_EQ(m.FEscort->FKind, 47040);
   EXPECT_EQ(m.FAura, 4);  // aura byte 3 gives aura 7 - 3
   EXPECT_EQ(m.FAuraDuration, 1000000u);
   EXPECT_EQ(m.FSpeed, 260);
@@ -130,12 +130,12 @@ TEST_F(ManShows, EnterRecordFieldsKeepWhatTheyShould) {
   qel_NowTime += 10;
   stage_->DispatchMessage(48, EnterEntry(20, 1000, 0, 0, 1));
   EXPECT_EQ(m.FGoodEvil, -1000);
-  EXPECT_EQ(m.FEscort->Kind, 47040);
+  EXPECT_EQ(m.FEscort->FKind, 47040);
   EXPECT_EQ(m.FAura, 4);
   EXPECT_EQ(m.FAuraTime, qel_NowTime);  // only restamped
   EXPECT_EQ(m.FSpeed, 20);
   stage_->DispatchMessage(48, EnterEntry(20, 2000, 47085, 0, 100));
-  EXPECT_EQ(m.FEscort->Kind, 47085);
+  EXPECT_EQ(m.FEscort->FKind, 47085);
   EXPECT_EQ(m.FSpeed, 1380);
   EXPECT_EQ(m.FStepDelay, 18);
   // Never on the own man.
@@ -298,7 +298,7 @@ TEST_F(ManShows, BubbleFightMarkAndEscortMessages) {
   cart.I32(0, 20).U16(4, 43001);
   stage_->DispatchMessage(134, cart.b);
   ASSERT_TRUE(m.FEscort);
-  EXPECT_EQ(m.FEscort->Kind, 43001);
+  EXPECT_EQ(m.FEscort->FKind, 43001);
   cart.U16(4, 0);
   stage_->DispatchMessage(134, cart.b);
   EXPECT_FALSE(m.FEscort);

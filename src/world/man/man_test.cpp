@@ -207,8 +207,9 @@ TEST(ManFollowers, PlacesInTheLine) {
   m.DetachCar();
   m.FollowerPlaceThird(count, place);
   EXPECT_EQ(place, 1);
-  m.FThirdCar = std::make_unique<TManFollower>(TMapObjectClass::Car, 1, "");
-  m.FFourthCar = std::make_unique<TManFollower>(TMapObjectClass::Car, 2, "");
+  m.AttachMaster(10119);
+  m.AttachMaster(59000);
+  ASSERT_TRUE(m.FThirdCar && m.FFourthCar);
   m.FollowerPlaceFourth(count, place);
   EXPECT_EQ(count, 3);  // mercenary, third and the fourth itself
   EXPECT_EQ(place, 2);
@@ -218,7 +219,7 @@ TEST(ManFollowers, PlacesInTheLine) {
   EXPECT_EQ(place, 2);
   // Attaching again replaces the follower in its slot.
   m.AttachNamedCar(51001, "other");
-  EXPECT_EQ(m.FMercenary->Kind, 51001);
+  EXPECT_EQ(m.FMercenary->FKind, 51001);
 }
 
 }  // namespace

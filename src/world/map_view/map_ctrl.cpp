@@ -378,6 +378,11 @@ void Tqel_MapCtrl::DrawOverlays() {
     }
   };
   eachMonster([this](Tqel_Hunter& h) { h.DrawStun(FViewX, FViewY); });
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (o && o->ObjectClass == TMapObjectClass::Car)
+      static_cast<Tqel_Car*>(o)->DrawBubble(FViewX, FViewY);
+  }
   eachMan([this](Tqel_Man& m) {
     m.DrawMarks(FViewX, FViewY);
     m.DrawStallSign(FViewX, FViewY);
@@ -388,6 +393,11 @@ void Tqel_MapCtrl::DrawOverlays() {
     });
     eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
     eachMonster([this](Tqel_Hunter& h) { h.DrawLabels(FViewX, FViewY); });
+    for (int k = 0; k < FDrawCount; ++k) {
+      Tqel_MapObject* o = FDrawItems[k].object;
+      if (o && o->ObjectClass == TMapObjectClass::Horse)
+        static_cast<Tqel_Horse*>(o)->DrawName(FViewX, FViewY);
+    }
   }
   if (CtrlHeld()) eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/map_drawer.h"
@@ -38,9 +39,16 @@ void StartLeg(Tqel_Man& own, LegForm form, int32_t x, int32_t y) {
     // SEAM: the boat list's sail request for (x, y) comes with the boats.
     return;
   }
-  // SEAM: a team leader leads his team there (Tqel_Group.LeadTo) once teams
-  // come; until then he walks there himself.
-  own.WalkTo(x, y);
+  Tqel_Group* team = qel_Groups ? qel_Groups->FOwnGroup : nullptr;
+  if (form == LegForm::TeamAware && team && own.FIsLeader && team->FLeaderID == own.FRoleID) {
+    const uint8_t kind = WalkSceneKind();
+    if (kind == kWalkKindHeadquarters || kind == kWalkKindHouse)
+      team->LeadToOnDiamond(x, y);
+    else
+      team->LeadTo(x, y);
+  } else {
+    own.WalkTo(x, y);
+  }
   if (qel_StageValueService && FitsWalkRequest(x, y)) qel_StageValueService->RequestMove(x, y);
 }
 

@@ -466,6 +466,7 @@ class Tqel_Role {
   ShortString<10> FHorseName;
   uint32_t FHorseStamina = 0;
   uint16_t FHorseValue1 = 0, FHorseValue2 = 0;
+  uint8_t FHorseAttack = 0;  // the own horse's attack, shown on its hover label
   uint8_t FHorseSceneByte = 0;
   uint8_t FDayFlag = 0;
   uint8_t FByte2 = 0;

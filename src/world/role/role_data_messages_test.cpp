@@ -236,7 +236,7 @@ TEST_F(RoleData, EnterWorldFillsBagsWornSlotsAttributesAndTheOwnMan) {
   EXPECT_EQ(Own().FLifeSkillTitle, 24);  // level 40 at index 2 wins the tie
   EXPECT_EQ(Own().FStatus & 4, 4);       // status 7
   EXPECT_EQ(Own().FEffectSlots[3].Code, 1001);
-  EXPECT_EQ(Own().FEscort->Kind, 47040);
+  EXPECT_EQ(Own().FEscort->FKind, 47040);
 }
 
 TEST_F(RoleData, ASecondEnterMessageReplacesTheBags) {

@@ -90,6 +90,10 @@ void Tqel_Role::ApplyHorse() {
   man->FHorseValue1 = FHorseValue1;
   man->FHorseValue2 = FHorseValue2;
   man->FHorseStamina = FHorseStamina;
+  if (man->FHorse) {
+    man->FHorse->SetName(FHorseName.Text());
+    man->FHorse->FStamina = static_cast<int32_t>(FHorseStamina);
+  }
 }
 
 bool Tqel_Role::CanRideInMap(int32_t map) const {

@@ -77,7 +77,7 @@ TEST_F(RoleState, HorseAndMaps) {
   role->FHorseStamina = 99;
   role->ApplyHorse();
   ASSERT_TRUE(Own().FHorse);
-  EXPECT_EQ(Own().FHorse->Kind, 2);
+  EXPECT_EQ(Own().FHorse->FKind, 2);
   EXPECT_EQ(Own().FHorseName, "Red");
   EXPECT_FALSE(role->CanRideInMap(3000));
   EXPECT_FALSE(role->CanRideInMap(9000));

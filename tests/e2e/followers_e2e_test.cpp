@@ -1,0 +1,98 @@
+// Followers in the real program, headless against the test server. The
+// flower girl of the sample town comes into view with her hired guard
+// standing on her; once she walks a leg of her route, the guard walks to
+// his place behind her. Nobody else has a guard. (The escort master's cart
+// walks with him but is not drawn: the town is an element scene.)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char* kFollowersRoadAfterLogin =
+    "3000 shot standing.bmp\n"
+    "7000 shot followers.bmp\n"
+    "7100 close\n";
+
+// The guard's robe (sample sprite 10136, whose tone no other figure of the
+// town has) under the town's light at the server's fixed hour.
+bool GuardRobe(Rgb p) {
+  return std::abs(p.r - 238) <= 6 && std::abs(p.g - 133) <= 6 && std::abs(p.b - 49) <= 6;
+}
+
+struct Count {
+  int inside = 0, outside = 0;
+  long sumY = 0;
+};
+
+// Pixels of a kind inside the column x0..x1 (their mean height kept) and
+// elsewhere on the screen.
+template <typename Pred>
+Count CountPixels(const std::string& bmp, int x0, int x1, Pred pred) {
+  Count c;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      if (pred(BmpPixel(bmp, x, y))) {
+        if (x >= x0 && x <= x1)
+          ++c.inside, c.sumY += y;
+        else
+          ++c.outside;
+      }
+  return c;
+}
+
+TEST(FollowersE2E, TheGuardWalksBehindHisGirlAndNobodyElseHasOne) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kFollowersRoadAfterLogin;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  // The walkers step on the test's own clock: once the men have been seen
+  // standing, it moves on by one walk period, so that every walker walks
+  // exactly one leg, whatever the machine's speed.
+  uint32_t serverClock = 0;
+  server.Clock = [&serverClock] { return serverClock; };
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
+    if (serverClock == 0 && std::filesystem::exists(dir.path() / "standing.bmp"))
+      serverClock = testserver::kTownWalkPeriodMs;
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  const std::string shot = ReadAll(dir.path() / "followers.bmp");
+  ASSERT_GT(shot.size(), 800u * 600u * 3u);
+
+  const int originX = testserver::kTownEntry.X - 400, originY = testserver::kTownEntry.Y - 300;
+  const testserver::TownMan* girl = nullptr;
+  for (const testserver::TownMan& m : testserver::TownPopulation())
+    if (m.RoleId == testserver::kTownMercenaryMan) girl = &m;
+  ASSERT_NE(girl, nullptr);
+  ASSERT_FALSE(girl->Route.empty());
+  // Her one leg ends at the first point of her route.
+  const int x = girl->Route.front().X - originX, y = girl->Route.front().Y - originY;
+  ASSERT_GT(girl->Route.front().Y, girl->Point.Y) << "the check below reads her walking south";
+
+  const Count guard = CountPixels(shot, x - 40, x + 40, GuardRobe);
+  EXPECT_GT(guard.inside, 25) << "the guard is drawn in her column";
+  EXPECT_EQ(guard.outside, 0) << "nobody else walks with a guard";
+  // Walking south she leaves him north of her: his figure stands higher on
+  // the screen than hers would (hers reaches about 100 px above her point).
+  if (guard.inside > 0) {
+    EXPECT_LT(guard.sumY / guard.inside, y - 100) << "behind her";
+  }
+}
+
+}  // namespace
