@@ -17,6 +17,7 @@
 #include "net/ground_probe.h"
 #include "testserver/battle_script.h"
 #include "testserver/ground_lists.h"
+#include "testserver/item_actions.h"
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
@@ -254,6 +255,15 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (r.code == 15) {
     for (const auto& [code, body] : PickUpAnswer(r.body, RefusePickUps)) SendToClient(code, body);
+    return;
+  }
+  if (r.code == 11) {
+    for (const auto& [code, body] : ItemUseAnswer(r.body)) SendToClient(code, body);
+    return;
+  }
+  if (r.code == 13) {
+    const int32_t dropper = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : ItemDropAnswer(r.body, dropper)) SendToClient(code, body);
     return;
   }
   if (r.code == 6 && r.body == wire::GroundProbeAnswer()) ++GroundProbeAnswers;

@@ -75,7 +75,7 @@ bool Tqel_Role::CanUseItemHere() {
   }
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!own || !own->FGroup) return true;
-  if (own->FGroup->FLeaderId != own->FRoleID) {
+  if (own->FGroup->FLeaderID != own->FRoleID) {
     GateNotice("队员无法使用此物品");
     return false;
   }

@@ -70,14 +70,14 @@ TEST_F(RoleRestoratives, TheGateByMapVehicleAndGroup) {
       {1000, 0, 0, 1, false, nullptr},
       {1000, 0, 0, 0, true, nullptr},  // alone the battle does not matter
   };
-  Tqel_Group team;
+  Tqel_Group team(groundfixture::kOwnId, "team");
   Own().FRoleID = groundfixture::kOwnId;
   for (const auto& r : rows) {
     scene.map = r.map;
     role.FGetOnCartID = r.cart;
     role.FBoatId = r.boat;
     battle.Fighting = r.fighting;
-    team.FLeaderId = r.group == 1 ? groundfixture::kOwnId : 555;
+    team.FLeaderID = r.group == 1 ? groundfixture::kOwnId : 555;
     Own().FGroup = r.group ? &team : nullptr;
     notices.lines.clear();
     EXPECT_EQ(role.CanUseItemHere(), r.notice == nullptr) << r.map;
