@@ -1,6 +1,6 @@
 // The battle's messages (198, 210, 211, 212, 213, 215, 216, 230, 235, 247,
 // 253 and a code without a layout) in any order and form on a small laid-out
-// field, with frames of the battle view between them; then the battle's
+// field, with frames of the rules and the battle view between them; then the battle's
 // readers of outside files on the same bytes: the area entry, the random
 // table and a behaviour entry. A bad body may only end its message with the
 // client's range error; the unit counts, cells and marks always stay inside
@@ -98,6 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data + i), n);
     i += n;
     if (selector == kCodeCount) {
+      // A frame: the rules' step (walks, arrivals, deaths, the outcome),
+      // the playback and the view.
+      f.Step();
+      f.PlayActions(true);
       Zarn().DrawView(frame);
     } else {
       try {

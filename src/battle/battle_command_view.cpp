@@ -22,8 +22,8 @@ constexpr uint16_t kEntryFace = 0x18C6;  // the open list
 constexpr uint16_t kEntryHover = 0x4A69;
 constexpr int32_t kButtonHeight = 20;
 constexpr int32_t kButtonPadding = 8;
-constexpr int32_t kEntryWidth = 110;
-constexpr int32_t kEntryHeight = 18;
+constexpr int32_t kEntryWidth = 135;
+constexpr int32_t kEntryHeight = 20;
 constexpr int32_t kScreenWidth = 800;
 
 void FillBox(Tqel_PlainPic& t, int32_t x0, int32_t y0, int32_t w, int32_t h, uint16_t c) {
@@ -65,62 +65,57 @@ std::string EntryText(const TZarn_Fight& f, int button, int entry) {
 bool TZarn::CommandListShown() const {
   if (!ZarnFight) return false;
   const TZarn_Fight& f = *ZarnFight;
-  const int b = f.FSelectedCommand;
-  return f.FCurrentCommand.MenuLevel >= 2 && b >= 1 && b < kBattleCommandSlots &&
-         f.FCommands[b].ArtCount > 1;
+  const int b = f.FActiveCommand;
+  return f.FCurrentCommand.Enabled && f.FCurrentCommand.MenuLevel >= 2 && b >= 1 &&
+         b < kBattleCommandSlots && f.FCommands[b].ArtCount > 1;
 }
 
-int TZarn::CommandButtonAt(int32_t x, int32_t y) const {
-  if (!ZarnFight) return 0;
-  const TZarn_Fight& f = *ZarnFight;
-  for (int i = 1; i < kBattleCommandSlots; ++i) {
-    const TableStructure& b = f.FCommands[i];
-    if (!Shown(b)) continue;
-    if (x >= b.X && x < b.X + ButtonWidth(b) && y >= b.Y && y < b.Y + kButtonHeight) return i;
+// A button's face is centred on its hit circle (24 pixels around
+// (X + 24, Y + 24)); button 26 is the 302 x 26 bar from (X, Y).
+static void ButtonFace(const TableStructure& b, int index, int32_t& x, int32_t& y, int32_t& w,
+                       int32_t& h) {
+  if (index == 26) {
+    x = b.X, y = b.Y, w = 302, h = 26;
+    return;
   }
-  return 0;
-}
-
-// The list stands right of its button, or left of it when it would leave
-// the screen.
-static int32_t CommandListLeft(const TableStructure& b) {
-  const int32_t right = b.X + ButtonWidth(b) + 2;
-  return right + kEntryWidth <= kScreenWidth ? right : b.X - kEntryWidth - 2;
-}
-
-int TZarn::CommandEntryAt(int32_t x, int32_t y) const {
-  if (!CommandListShown()) return 0;
-  const TZarn_Fight& f = *ZarnFight;
-  const TableStructure& b = f.FCommands[f.FSelectedCommand];
-  const int32_t left = CommandListLeft(b);
-  if (x < left || x >= left + kEntryWidth || y < b.Y) return 0;
-  const int entry = (y - b.Y) / kEntryHeight + 1;
-  return entry <= b.ArtCount ? entry : 0;
+  w = ButtonWidth(b);
+  h = kButtonHeight;
+  x = b.X + 24 - w / 2;
+  y = b.Y + 24 - h / 2;
 }
 
 void TZarn::DrawCommandButtons(Tqel_PlainPic& target) {
   if (!ZarnFight) return;
   TZarn_Fight& f = *ZarnFight;
+  const bool menu = f.FCurrentCommand.Enabled != 0;
   for (int i = 1; i < kBattleCommandSlots; ++i) {
     const TableStructure& b = f.FCommands[i];
     if (!Shown(b)) continue;
-    const int32_t w = ButtonWidth(b);
-    FillBox(target, b.X, b.Y, w, kButtonHeight, b.Enabled ? kButtonFace : kButtonFaceOff);
-    EdgeBox(target, b.X, b.Y, w, kButtonHeight, kButtonEdge);
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    ButtonFace(b, i, x, y, w, h);
+    // While no command can be chosen the buttons show as disabled.
+    const bool on = b.Enabled && menu;
+    FillBox(target, x, y, w, h, on ? kButtonFace : kButtonFaceOff);
+    EdgeBox(target, x, y, w, h, i == f.FSelectedCommand && menu ? kCaptionOn : kButtonEdge);
     if (qel_Chinese)
-      qel_Chinese->DrawTextToPic(b.X + kButtonPadding, b.Y + 3, 0,
-                                 b.Enabled ? kCaptionOn : kCaptionOff, 0, 400, 15, b.Caption.Text(),
+      qel_Chinese->DrawTextToPic(x + kButtonPadding, y + (h - 15) / 2 + 1, 0,
+                                 on ? kCaptionOn : kCaptionOff, 0, 400, 15, b.Caption.Text(),
                                  target, true);
   }
   if (!CommandListShown()) return;
-  const TableStructure& b = f.FCommands[f.FSelectedCommand];
-  const int32_t left = CommandListLeft(b);
-  for (int e = 1; e <= b.ArtCount; ++e) {
-    const int32_t top = b.Y + (e - 1) * kEntryHeight;
-    const bool hover = f.FCurrentCommand.Highlighted[2] == e;
+  const TableStructure& b = f.FCommands[f.FActiveCommand];
+  // The list stands right of its button, or left of it near the screen's
+  // right edge; the entry hit test reads the same offsets.
+  TableStructure& cur = f.FCurrentCommand;
+  cur.ListOffsetX = b.X + 48 + kEntryWidth + 15 <= kScreenWidth ? 33 : -kEntryWidth - 15;
+  cur.ListOffsetY = -15;
+  const int32_t left = b.X + cur.ListOffsetX + 15;
+  for (int e = 1; e <= std::min<int>(b.ArtCount, 16); ++e) {
+    const int32_t top = b.Y + cur.ListOffsetY + (e - 1) * kEntryHeight + 15;
+    const bool hover = cur.Highlighted[2] == e;
     FillBox(target, left, top, kEntryWidth, kEntryHeight, hover ? kEntryHover : kEntryFace);
     if (qel_Chinese)
       qel_Chinese->DrawTextToPic(left + 4, top + 2, 0, kCaptionOn, 0, 400, 15,
-                                 EntryText(f, f.FSelectedCommand, e), target, true);
+                                 EntryText(f, f.FActiveCommand, e), target, true);
   }
 }

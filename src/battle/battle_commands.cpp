@@ -10,6 +10,7 @@
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
+#include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/game_tables.h"
@@ -18,15 +19,10 @@
 #include "platform/codepage.h"
 #include "world/role/role.h"
 
+using battleutil::In;
+using battleutil::IsGunInHand;
+
 namespace {
-
-bool In(int v, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-bool IsGunInHand(uint16_t w) {
-  return w >= 14901 && w <= 14911;
-}
 
 // Status counters of a unit.
 enum : int {
@@ -72,10 +68,6 @@ bool RestAllowed() {
 
 bool TZarn_Fight::IsGaugeFull() const {
   return FSide1Units[0].Gauge >= 35;
-}
-
-void TZarn_Fight::RefreshHighlights(int mode, int) {
-  FHighlightMode = static_cast<uint8_t>(mode);
 }
 
 int TZarn_Fight::MoveKind() const {

@@ -1,9 +1,7 @@
-// The battle screen's input. The mouse keeps the battle's mouse point (edge
-// scrolling and the hovered cell follow it); the arrow keys hold the scroll
-// flags while they are down.
+// The battle screen's input: the mouse goes to the battle state's handlers;
+// the arrow keys hold the scroll flags while they are down.
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
-#include "gui/qel_input_rules.h"
 
 namespace {
 
@@ -25,58 +23,29 @@ int ScrollFlagOf(uint16_t key) {
   }
 }
 
-void TrackMouse(int32_t x, int32_t y) {
-  TZarn_Fight& f = *ZarnFight;
-  f.FMouseX = x;
-  f.FMouseY = y;
-  int major = 0, minor = 0;
-  if (TZarn::ScreenToCell(major, minor, f.FFieldWidth, f.FFieldHeight, f.FViewX, f.FViewY, x, y) &&
-      f.Area(major, minor).InArea) {
-    f.FPrevHoverMajor = f.FHoverMajor;
-    f.FPrevHoverMinor = f.FHoverMinor;
-    f.FHoverMajor = static_cast<uint8_t>(major);
-    f.FHoverMinor = static_cast<uint8_t>(minor);
-  }
-}
-
 }  // namespace
 
-// A left press on an entry of the open list runs the entry; on a command
-// button it runs the button's command. SEAM: the orders a click on a cell
-// gives come with the target execution; until then a press elsewhere only
-// moves the battle's mouse point and hovered cell.
+// The battle view hands the mouse to the battle state: the point first (the
+// hovered cell follows it), then the press or release. Button 0 is left, 1
+// right.
 void TZarn::BattlePress(int32_t x, int32_t y, int button) {
   if (!ZarnFight) return;
-  TZarn_Fight& f = *ZarnFight;
-  TrackMouse(x, y);
-  f.FClicked = 1;
-  f.FClickButton = static_cast<uint8_t>(button);
-  if (button != qel_input::kButtonLeft) return;
-  if (const int entry = CommandEntryAt(x, y); entry != 0) {
-    f.FCurrentCommand.Highlighted[2] = static_cast<uint8_t>(entry);
-    f.ChooseSubEntry();
-    return;
-  }
-  if (const int command = CommandButtonAt(x, y); command != 0) {
-    if (!f.FCommands[command].Enabled) return;
-    f.FCurrentCommand.MenuLevel = 1;
-    f.FSelectedCommand = static_cast<uint8_t>(command);
-    f.RunCommand(true);
-  }
+  ZarnFight->MouseMove(x, y);
+  ZarnFight->MouseClick(x, y, button);
 }
 
 void TZarn::BattleRelease(int32_t x, int32_t y, int) {
   if (!ZarnFight) return;
-  TrackMouse(x, y);
-  ZarnFight->FClicked = 0;
-  ZarnFight->FDragging = 0;
+  ZarnFight->MouseMove(x, y);
+  ZarnFight->MouseUp();
 }
 
 void TZarn::BattleMove(int32_t x, int32_t y) {
   if (!ZarnFight) return;
-  TrackMouse(x, y);
+  ZarnFight->MouseMove(x, y);
   if (CommandListShown())
-    ZarnFight->FCurrentCommand.Highlighted[2] = static_cast<uint8_t>(CommandEntryAt(x, y));
+    ZarnFight->FCurrentCommand.Highlighted[2] =
+        static_cast<uint8_t>(ZarnFight->ListEntryUnderMouse());
 }
 
 void TZarn::BattleKeyDown(uint16_t key, bool) {

@@ -108,6 +108,7 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   u.LookMode = static_cast<uint8_t>(v[10]);
   u.DeploySlot = static_cast<uint8_t>(v[11]);
   u.ShortName.Assign(v.Name);
+  u.MoveRange = static_cast<uint8_t>(v[13]);
   u.Placed = 0;
   f.NoteSide(u.Side);
   CountUnit(f, table, index);
@@ -188,8 +189,16 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       u.ActionCode = static_cast<int32_t>(v[2]);
       u.TargetMajor = u.AimMajor = static_cast<uint8_t>(v[3]);
       u.TargetMinor = u.AimMinor = static_cast<uint8_t>(v[4]);
-      u.ActionPhase = 1;
-      u.ActionDone = 0;
+      // A unit at rest starts its action; one waiting for its hit (phase 2)
+      // plays the second half.
+      if (u.ActionPhase == 0) {
+        u.ActionPhase = 1;
+        u.ActionCounter = 0;
+        if (u.ActionState == 0) u.ActionState = 2;
+      } else if (u.ActionPhase == 2) {
+        u.ActionPhase = 3;
+        u.ActionCounter = 0;
+      }
       if (v[0] == 1) {
         // The effect picture plays for a second from the start.
         if (u.EffectPicture)
@@ -209,7 +218,10 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         u.LastDamage = u.Life - life;
       }
       u.Life = life;
-      if (u.Life <= 0 && !u.Dead) u.Dead = 1;
+      if (u.Life <= 0 && !u.Dead) {
+        f.MarkUnitDead(static_cast<int>(v[1]), static_cast<int>(v[0]));
+        f.RecordUnitTrail(static_cast<int>(v[0]), static_cast<int>(v[1]));
+      }
       f.MergeUnitLists();
       break;
     }

@@ -54,6 +54,7 @@ class BattleMessageTest : public BattleStateFixture {
         .u8(1)  // look mode
         .u8(4)  // deploy slot
         .raw(Name("wolf"))
+        .u8(3)  // move range
         .s;
   }
 };

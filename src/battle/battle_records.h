@@ -65,6 +65,21 @@ struct BattleCell {
   int32_t FiveCellCount[5] = {};  // kinds 1..4
 };
 
+// One NPC group of the battle set: Count units of NpcId, named after map
+// object NameIndex or GroupName.
+struct NpcGroup {
+  uint16_t NpcId = 0;
+  uint16_t NameIndex = 0;
+  ShortString<20> GroupName;
+  uint8_t Spare = 0;
+  uint8_t Count = 0;
+};
+
+// A place where a unit fell, for the view's remains.
+struct FallenEntry {
+  uint8_t Minor = 0, Major = 0, BodyClass = 0, Seed = 0;
+};
+
 // The 32-byte AI parameter record of a side-2 unit ("rol\Beh.mrg").
 struct UnitAIRecord {
   uint8_t Bytes[32] = {};
@@ -237,6 +252,16 @@ struct Human {
   uint16_t AmmoValue = 0;
   uint8_t AmmoGrade = 0;
   uint8_t AmmoCount = 0;
+  // The ammunition of the last executed action (the order sender reads it).
+  uint16_t LastAmmo = 0;
+  // The light-foot leap: its pixel length and the picture's lift.
+  int32_t LeapDistance = 0;
+  int32_t LeapHeight = 0;
+  // The action code whose art name is shown; the second short blink.
+  int32_t ShownArtCode = 0;
+  uint8_t BlinkB = 0;
+  // State bytes of side-2 units in the hero battles.
+  uint8_t HeroStateA = 0, HeroStateB = 0, HeroStateC = 0;
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

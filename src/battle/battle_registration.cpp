@@ -14,10 +14,15 @@ namespace {
 
 // What the own role's update handlers ask of the battle: whether one runs,
 // and the command table's art lists after the equipped arts or the weapon
-// changed. The battle's status display is not built yet.
+// changed, and the own unit's upkeep when the role's values change.
 class TBattleRoleAnswers : public TBattleRoleService {
  public:
   bool InBattle() const override { return Zarn().InBattle(); }
+  // The own unit follows the role's life, inner power and states at its
+  // next step.
+  void MarkRoleValuesChanged() override {
+    if (ZarnFight) ZarnFight->FStatusChanged = 1;
+  }
   void UpdateCommandTable() override {
     if (ZarnFight) ZarnFight->UpdateCommandTable();
   }

@@ -55,10 +55,11 @@ uint8_t TZarn_Fight::Tick() {
   if (FTickSuspended) return FTickSuspended;
   if (FTimers[5].ElapsedMs() > 40 || FStartPhase <= 2) {
     Step();
-    // SEAM: the gauge filling, the core marks and the action playback come
-    // with the gauge, zone and playback rules.
+    FillGauges();
     FTimers[5].Advance();
+    // SEAM: the core marks of the zone battles come with the zone objects.
   }
+  PlayActions(false);
   RunSpeechScript();
   ScrollView();
   RefreshUnitPositions();
@@ -77,10 +78,13 @@ void TZarn_Fight::Step() {
   AdvanceFloatText1();
   AdvanceFloatTexts();
   UpdateOwnUnit();
+  UpdateSide2Units();
   if (FSide1Moved || FSide2Moved) RemarkCommandArea();
-  // SEAM: the tower tick, the exit effect, the formation marks and the
-  // outcome evaluation come with their rules.
+  // SEAM: the tower tick and the formation marks come with their rules.
+  CheckExitEffect();
   if (FUnitDied || FSide1Moved || FSide2Moved) UpdateRangeFlags();
+  if (FCheckOutcome || FOutcomeForced || (FResultCode != 0 && FTimers[3].ElapsedMs() > 15000))
+    EvaluateOutcome();
   MergeUnitLists();
   FMergeFirst = FUnitDied = FCheckOutcome = FTableChanged = FSide1Moved = FSide2Moved = 0;
 }
@@ -244,38 +248,4 @@ void TZarn_Fight::CancelRepeat() {
   FRepeatOn = 0;
   FRepeatArmed = 0;
   battlerole::Notice("取消连续动作");
-}
-
-void TZarn_Fight::UpdateOwnUnit() {
-  Human& own = FSide1Units[0];
-  if (!own.Active || own.Dead) return;
-  // SEAM: the walk, the leap and the arrival of the own unit come with the
-  // unit upkeep; the tick keeps its repetition here.
-  if (!IsGaugeFull() || !FCurrentCommand.Enabled) return;
-  TableStructure& cur = FCurrentCommand;
-  if (cur.RepeatPending) {
-    cur.MenuLevel = cur.LastLevel;
-    if (cur.MenuLevel == 1) {
-      FSelectedCommand = cur.LastKind;
-      RunCommand(true);
-    } else {
-      FActiveCommand = cur.LastKind;
-      cur.Highlighted[2] = cur.LastChoice;
-      ChooseSubEntry();
-    }
-    RefreshHighlights(0, 0);
-  }
-  if (FRepeatOn) {
-    const int level = std::clamp<int>(FRepeatLevels, 1, 5);
-    cur.MenuLevel = static_cast<uint8_t>(level);
-    for (int k = 1; k < level; ++k) cur.Chosen[k] = FRepeatChoices[k];
-    cur.Highlighted[level] = FRepeatChoices[level];
-    if (level == 1)
-      RunCommand(true);
-    else
-      ChooseSubEntry();
-    RefreshHighlights(3, 0);
-    // SEAM: ExecuteAtTarget on the recorded cell comes with the target
-    // execution.
-  }
 }

@@ -15,6 +15,7 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_chinese.h"
+#include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -29,6 +30,13 @@ constexpr uint16_t kStartSide2 = 0xD144;      // red start cells
 constexpr uint16_t kObstacleColour = 0x3186;  // dark stone
 constexpr uint16_t kMarkColours[3] = {0xFFE0, 0x07FF, 0xF81F};
 constexpr uint16_t kHoverColour = 0xFFFF;
+constexpr uint16_t kMoveMarkColour = 0x2E8B;    // green: cells a move reaches
+constexpr uint16_t kAttackMarkColour = 0xA8E3;  // dark red: cells a blow can aim at
+constexpr uint16_t kAreaMarkColour = 0xFD00;    // orange: the cells the blow hits
+constexpr uint16_t kLifeColour = 0x07E0;
+constexpr uint16_t kLifeLostColour = 0x6000;
+constexpr uint16_t kArtNameColour = 0xFFE0;
+constexpr uint16_t kResultBand = 0x0010;
 constexpr uint16_t kBannerBand = 0x0000;
 constexpr uint16_t kUnitSide1 = 0x04FF;  // markers when no figure can be drawn
 constexpr uint16_t kUnitSide2 = 0xF800;
@@ -119,6 +127,17 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
       FillDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kMarkColours[list],
                   5);
     }
+  // The armed command's cells: move cells, attack cells, and the blow's
+  // area around the hovered cell over them.
+  for (int m = 0; m <= f.FGridSize; ++m)
+    for (int n = 0; n <= f.FGridSize; ++n) {
+      const BattleCell& c = f.Cell(m, n);
+      if (!(c.MoveMark || c.AttackMark || c.AreaMark) || !c.OnScreen) continue;
+      const int32_t cx = c.ScreenX + kDiamondHalfW, cy = c.ScreenY + kDiamondHalfH;
+      if (c.MoveMark) FillDiamond(target, cx, cy, kMoveMarkColour, 3);
+      if (c.AttackMark) FillDiamond(target, cx, cy, kAttackMarkColour, 3);
+      if (c.AreaMark) FillDiamond(target, cx, cy, kAreaMarkColour, 7);
+    }
   if (f.Area(f.FHoverMajor, f.FHoverMinor).InArea) {
     const BattleCell& c = f.Cell(f.FHoverMajor, f.FHoverMinor);
     OutlineDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kHoverColour);
@@ -132,9 +151,9 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
     const int used = table == 1 ? f.FSide1Count : f.FSide2Count;
     for (int i = 0; i < used; ++i) {
       const Human& u = units[i];
-      if (!u.Active || u.Hidden || !u.Placed) continue;
-      order[count++] = TDrawnUnit{static_cast<int16_t>(table), static_cast<int16_t>(i),
-                                  f.Cell(u.CellMajor, u.CellMinor).ScreenY};
+      // A fallen unit leaves the field (its place is in the fallen ring).
+      if (!u.Active || u.Hidden || !u.Placed || u.Dead) continue;
+      order[count++] = TDrawnUnit{static_cast<int16_t>(table), static_cast<int16_t>(i), u.PixelY};
     }
   }
   std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
@@ -142,6 +161,20 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
   for (size_t k = 0; k < count; ++k) DrawUnit(target, order[k].Table, order[k].Index);
 
   DrawCommandButtons(target);
+
+  // The result bar: a click on it reports the outcome at once.
+  if (f.FResultCode != 0 && f.FResultCode < 1000) {
+    for (int32_t y = 5; y < 22; ++y) Row(target, 300, 499, y, kResultBand);
+    const int code = f.FResultCode % 100;
+    const char* text = code == 22                                ? "战斗胜利"
+                       : (code == 1 || code == 11 || code == 33) ? "战斗失败"
+                                                                 : "战斗结束";
+    if (qel_Chinese) {
+      const std::string gbk = plat::Utf8ToGbk(text);
+      const int32_t w = Tqel_Chinese::TextWidthSmall(gbk, 0);
+      qel_Chinese->DrawTextToPic(400 - w / 2, 6, 0, 0xFFFF, 0, 400, 15, gbk, target, true);
+    }
+  }
 
   // The countdown banner.
   if (f.FJumpText.IsShowing()) {
@@ -160,9 +193,11 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
 void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   TZarn_Fight& f = *ZarnFight;
   Human& u = table == 1 ? f.FSide1Units[index] : f.FSide2Units[index];
-  const BattleCell& c = f.Cell(u.CellMajor, u.CellMinor);
-  // Feet on the centre of the cell.
-  const int32_t x = c.ScreenX + kDiamondHalfW, y = c.ScreenY + kDiamondHalfH;
+  // Feet on the centre of the cell the unit stands on or walks through; a
+  // leap lifts the figure.
+  const int32_t lift = u.Leaping ? std::max(0, u.LeapHeight - (u.Leaping == 1 ? 130 : 150)) : 0;
+  const int32_t x = u.PixelX + 81 + f.FViewX + kDiamondHalfW;
+  const int32_t y = u.PixelY + 91 + f.FViewY + kDiamondHalfH - lift;
   const int32_t direction = u.Direction & 7;
   bool drawn = false;
   if (qel_MainRole) {
@@ -218,6 +253,19 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
     }
   }
 
+  // The life bar over the name.
+  if (u.MaxLife > 0) {
+    const int32_t full = 40;
+    const int32_t left =
+        static_cast<int32_t>(int64_t{full} * std::clamp(u.Life, 0, u.MaxLife) / u.MaxLife);
+    for (int32_t dy = 0; dy < 4; ++dy) {
+      Row(target, x - full / 2, x - full / 2 + left - 1, y - 118 + dy, kLifeColour);
+      Row(target, x - full / 2 + left, x + full / 2 - 1, y - 118 + dy, kLifeLostColour);
+    }
+  }
+  if (qel_Chinese && u.ArtNameStep != 0 && !u.ArtName.Empty())
+    qel_Chinese->DrawTextToPic(u.ArtNameX + f.FViewX, u.ArtNameY + f.FViewY, 0, kArtNameColour, 0,
+                               400, 15, u.ArtName.Text(), target, true);
   if (qel_Chinese && !u.ShortName.Empty()) {
     const std::string name = u.ShortName.Text();
     const int32_t w = Tqel_Chinese::TextWidthSmall(name, 0);

@@ -191,6 +191,7 @@ TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCell
                                .u8(0)
                                .u8(0)
                                .raw(std::string(21, '\0'))
+                               .u8(3)
                                .s;
   TNetMsgReader reader(unit);
   ApplyBattleMessage(battlewire::kUnitData, reader);
@@ -211,7 +212,11 @@ TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCell
   ASSERT_EQ(own.Placed, 1);
   ASSERT_EQ(enemy.Placed, 1);
   EXPECT_EQ(sampledata::SampleAreaStartSide(own.CellMajor, own.CellMinor), 1);
-  EXPECT_EQ(sampledata::SampleAreaStartSide(enemy.CellMajor, enemy.CellMinor), 2);
+  // In battle kind 1 an enemy may also stand next to its side's start
+  // cells: the first such cell of the scan is (13, 21), beside (14, 22).
+  EXPECT_EQ(enemy.CellMajor, 13);
+  EXPECT_EQ(enemy.CellMinor, 21);
+  EXPECT_EQ(sampledata::SampleAreaStartSide(14, 22), 2);
   // The camera turns to the own unit as far as the field allows.
   EXPECT_TRUE(f.IsCellOnScreen(own.CellMajor, own.CellMinor));
   EXPECT_GE(f.FViewY, 565 - sampledata::kSampleFieldH);

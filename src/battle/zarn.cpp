@@ -264,29 +264,15 @@ bool TZarn::BuildBattle() {
   }
   if (f.FBattleType == 13 || f.FBattleType == 14 || f.FBattleType == 20) f.PlaceFixedObstacles();
 
-  // SEAM: the set-up of the battle rules (command table, NPC groups, the
-  // deployment rules and order 218) replaces this once it comes: until then
-  // the own unit comes from the own role and every unit stands on its cell
-  // or a free start cell of its side.
   Human& own = f.FSide1Units[0];
-  own.Active = 1;
-  if (own.Timer) own.Timer->Reset();
-  if (qel_Role1) {
-    own.Kind = own.ID = qel_Role1->FRoleId;
-    own.ShortName.Assign(qel_Role1->GetName());
-    if (own.Life == 0) own.Life = own.MaxLife = std::max(1, qel_Role1->FQi);
-  }
-  // The own figure as the map shows it; a figure left unset is the plain one.
-  if (const Tqel_Man* man = OwnMan()) own.Figure1 = man->GetBodyFigure();
-  if (own.Figure1 == 0) own.Figure1 = 1;
   if (own.Side == 0) own.Side = 1;
   f.NoteSide(own.Side);
-  f.FSide1Count = std::max<uint8_t>(f.FSide1Count, 1);
+  f.SetUpBattle();
+  // Units the set-up left without a start cell (other players, joiners)
+  // stand on the cell the server gave them or a free start cell.
   for (int i = 0; i < f.FSide1Count; ++i) PlaceUnit(1, i);
   for (int j = 0; j < f.FSide2Count; ++j) PlaceUnit(2, j);
   f.MergeUnitLists();
-  f.InitCommandTable();
-  f.UpdateCommandTable();
   f.CenterCamera(own.PixelX, own.PixelY);
   f.ScrollView();
   return true;
@@ -317,6 +303,14 @@ void TZarn::TickBattle() {
   TZarn_Fight& f = *ZarnFight;
   if (!FFieldLoaded) return;
   f.Tick();
+  // The exit effect's frames step up to the last, which ends the battle.
+  if (f.FExitEffectFrame > 0 && f.FExitEffectFrame < 8) ++f.FExitEffectFrame;
+  // The view offers the command menu when the rules ask for it.
+  if (f.FPromptCommand) {
+    f.FPromptCommand = 0;
+    f.FCurrentCommand.Enabled = 1;
+    f.FCurrentCommand.MenuLevel = 1;
+  }
   f.FStopwatch.BeginInterval();
   if (f.FStopwatch.IntervalPassed(100)) f.FStopwatch.FToggle ^= 1;
 }

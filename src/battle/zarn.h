@@ -123,11 +123,9 @@ class TZarn : public TBattleViewService {
   // One unit: its figure (the world look of a player, the NPC record's
   // figure, else a marker), its effect picture, its name and text.
   void DrawUnit(Tqel_PlainPic& target, int table, int index);
-  // The command buttons and the open entry list (battle_command_view.cpp).
+  // The command buttons and the open entry list (battle_command_view.cpp),
+  // each button centred on the circle its clicks hit.
   void DrawCommandButtons(Tqel_PlainPic& target);
-  // The button (1..34) or the entry of the open list under a point; 0 none.
-  int CommandButtonAt(int32_t x, int32_t y) const;
-  int CommandEntryAt(int32_t x, int32_t y) const;
   bool CommandListShown() const;
 
   // Opening values of the battle (message 209).

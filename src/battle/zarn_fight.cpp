@@ -94,6 +94,10 @@ void TZarn_Fight::ResetBattleLists() {
   // once the stage's special-map switch reaches the battle.
   FSpecialMap = 0;
   for (int32_t& count : FMarkCount) count = 0;
+  for (auto& list : FMarkLists)
+    for (TCellMark& m : list) m = TCellMark{};
+  for (FallenEntry& e : FFallenRing) e = FallenEntry{};
+  FFallenPos = 0;
 }
 
 std::string ChooseBattleMusic(int mode, uint8_t battleType, uint16_t map,
@@ -368,8 +372,10 @@ void TZarn_Fight::PlaceUnitOnCell(Human& unit, int major, int minor, bool side2)
   const BattleCell& c = Cell(major, minor);
   unit.CellMajor = static_cast<uint8_t>(major);
   unit.CellMinor = static_cast<uint8_t>(minor);
-  unit.DrawX = unit.PixelX = c.ScreenX - kUnitOffsetX;
-  unit.DrawY = unit.PixelY = c.ScreenY - kUnitOffsetY;
+  // Unit points are field points: the cell's screen point less the view
+  // (the same at set-up, while the view is at its origin).
+  unit.DrawX = unit.PixelX = unit.StandX = c.ScreenX - kUnitOffsetX - FViewX;
+  unit.DrawY = unit.PixelY = unit.StandY = c.ScreenY - kUnitOffsetY - FViewY;
   if (side2) {
     unit.DestMajor = unit.CellMajor;
     unit.DestMinor = unit.CellMinor;
@@ -420,20 +426,4 @@ TGTime& TZarn_Fight::EffectTimer(int k) {
   auto& p = FEffectTimers[static_cast<size_t>(k)];
   if (!p) p = std::make_unique<TGTime>();
   return *p;
-}
-
-void TZarn_Fight::SetCellMark(int minor, int major, int list, int value, bool remove) {
-  if (list < 1 || list > 3 || !AreaIndexValid(major, minor)) return;
-  TCellMark* marks = FMarkLists[list - 1];
-  int32_t& count = FMarkCount[list - 1];
-  if (remove) {
-    int kept = 0;
-    for (int i = 0; i < count; ++i)
-      if (marks[i].Major != major || marks[i].Minor != minor) marks[kept++] = marks[i];
-    count = kept;
-    return;
-  }
-  if (count >= kMarksPerList) return;
-  marks[count++] = TCellMark{static_cast<uint8_t>(minor), static_cast<uint8_t>(major),
-                             static_cast<uint8_t>(value)};
 }

@@ -93,10 +93,91 @@ class TZarn_Fight : public TBattleStateService {
   AreaCell& Area(int major, int minor) { return FAreaGrid[major][minor]; }
   const AreaCell& Area(int major, int minor) const { return FAreaGrid[major][minor]; }
 
-  // Adds a mark to list 1..3, or removes the marks of the cell from it.
-  // SEAM: the mark rules of the battle view (which lists blink, which the
-  // fallen-unit ring uses) come with them; this keeps the lists.
+  // --- cell marks, the fallen-unit ring, look-ups (battle_marks.cpp)
+  // Adds a mark to list 1..3, or removes the cell's mark from it (the last
+  // mark takes its place). An add to a full list is refused and logged.
   void SetCellMark(int minor, int major, int list, int value, bool remove);
+  int FindCellMark(int list, int minor, int major) const;
+  void RecordUnitTrail(int table, int n);
+  int FindSide1UnitByID(int32_t id) const;
+  int FindMergedUnitByID(int32_t id) const;
+  int FindUnitByKind(int32_t kind) const;
+  bool UsesCharacterLook(int n) const;
+  // table 0: side-1 unit n, 1: side-2 unit n; only state 11 turns.
+  void TurnTowardUnit(int table, int state, int n, const std::string& text);
+
+  // --- set-up and placement (battle_setup.cpp)
+  void SetUpBattle();
+  void InitOwnUnit();
+  void InitNpcUnits();
+  void PlaceUnits();
+  void PlaceOwnUnit(int32_t side2X, int32_t side2Y, int32_t side1Y, int32_t side1X);
+  void SetUnitReach(int n);
+  void SetPlaceCaption();
+
+  // --- outcome and deaths (battle_outcome.cpp)
+  void EvaluateOutcome();
+  void CancelPendingAction(int side);
+  void MarkUnitDead(int n, int table);
+  void CountAlive(int& t1, int& t2, int& tOwn, int& tOther) const;
+  void CountSides();
+  void RecountUnits();
+  bool IsAloneInBattle() const;
+  bool IsArenaBattle() const;
+
+  // --- highlights (battle_highlights.cpp)
+  void MarkMoveCell(int major, int minor);
+  void MarkLongMoveCell(int major, int minor);
+  void MarkAttackCell(int major, int minor);
+  void MarkAreaCell(int major, int minor);
+  void CheckFormationCount();
+
+  // --- mouse (battle_mouse.cpp); button 0 left, 1 right
+  void MouseClick(int32_t x, int32_t y, int button);
+  void MouseMove(int32_t x, int32_t y);
+  void MouseUp();
+  void HUDClick(int32_t x, int32_t y);
+  void DragButton(int32_t x, int32_t y);
+  bool IsMouseOnButton(int b) const;
+  int ButtonUnderMouse() const;
+  int ListEntryUnderMouse() const;
+
+  // --- target execution and own moves (battle_target.cpp)
+  void ExecuteAtTarget();
+  void OrderMove(int major, int minor);
+  void MoveOwnUnit(int major, int minor, int kind);
+  void StepOwnUnit(int major, int minor);
+  void WalkStep(int table, int n);
+  void LeapStep(int table, int n);
+  bool IsFriendlyCommand() const;
+  bool AreaHitsUnit(int n) const;
+
+  // --- gauges and playback (battle_gauge.cpp)
+  void FillGauges();
+  void PlayActions(bool force);
+
+  // --- battle items and the own unit's upkeep (battle_items.cpp)
+  // Arms the command an item used in battle carries out at the next click.
+  void ArmShortcutItem(uint16_t item, uint16_t value, uint8_t grade);
+  void NoteBattleItemUse(uint16_t item);
+  void CheckExitEffect();
+  void SyncOwnLife();
+  void SyncOwnStatus();
+  uint8_t FExitEffectFrame = 0;  // 1..8 while the exit effect plays
+  uint8_t FGuardSummoned = 0;
+
+  // --- arrival (battle_arrival.cpp)
+  void UpdateSide2Units();
+  void FaceNearestEnemy(int n);
+  void OnCaptureResult(int result, int n);
+  bool IsNextToOwnUnit(int major, int minor) const;
+  bool SelectZoneObjectAt(int major, int minor);
+  // The arrival test and its consequences shared by every unit; true when
+  // the unit has just arrived.
+  bool ArriveIfThere(Human& u);
+  // The repetition of the last command while the gauge is full and the
+  // menu open.
+  void RunRepetition();
 
   // Makes the stopwatch and the effect picture of side-1 unit i when it has
   // none (the message handlers do this as they need them).
@@ -170,10 +251,11 @@ class TZarn_Fight : public TBattleStateService {
   // Commands 3 and 27, and command 10 (false: refused before acting).
   void RunArtCommand(int selected);
   bool RunFlee();
-  // The highlights and range flags the armed command shows.
-  // SEAM: the highlight rules fill the marks; this keeps the mode asked.
-  void RefreshHighlights(int mode, int arg);
-  void UpdateRangeFlags() {}
+  // The highlights the armed command shows (battle_highlights.cpp): mode 0
+  // re-reads the hovered cell, 1..5 and 8 mark the square around side-1
+  // unit n.
+  void RefreshHighlights(int mode, int n);
+  void UpdateRangeFlags();
 
   // --- the tick (battle_tick.cpp)
   uint8_t Tick();
@@ -280,8 +362,39 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FFrameTotal = 0;
   // The three lists of cell marks (lists 1..3 at 0..2).
   struct TCellMark {
-    uint8_t Minor = 0, Major = 0, Value = 0;
+    uint8_t Used = 0;
+    int32_t Value = 0;
+    int32_t Minor = 0, Major = 0;
   };
+  FallenEntry FFallenRing[31];
+  uint8_t FFallenPos = 0;
+
+  // --- set-up: the battle set as the scene controller gives it
+  uint8_t FGroupMode = 0;
+  uint8_t FNpcGroupCount = 0;
+  NpcGroup FNpcGroups[kBattleUnitSlots];
+  uint8_t FNpcCount = 0;
+  // The sailing panel's mode byte (3..6 push enemies back in kind 8).
+  uint8_t FBoatMode = 0;
+
+  // --- outcome rules (record 1 and 2 at 1 and 2)
+  uint8_t FLoseOnOwnDeath = 1;
+  uint8_t FEliminationRule = 1;
+  std::array<uint16_t, 3> FKillKind{};
+  std::array<uint16_t, 3> FTimeLimit{};
+  std::array<uint8_t, 3> FGoalMinor{}, FGoalMajor{};
+  std::array<uint16_t, 3> FBossKind{};
+  std::array<int32_t, 3> FBossLife{};
+  int32_t FBearerID = 0;
+  uint8_t FTeam1Count = 0, FTeam2Count = 0, FTeamOtherCount = 0;
+
+  // --- gauges, playback, range flags, arrival
+  uint8_t FMaxFrameSkip = 0;
+  uint8_t FEnemyInMarks = 0;
+  uint8_t FAreaHitsToken = 0;
+  uint8_t FFormationShort = 0;
+  uint8_t FWatchFollow = 0;
+  uint8_t FStatusChanged = 0;
   static constexpr int kMarksPerList = 100;
   TCellMark FMarkLists[3][kMarksPerList];
   int32_t FMarkCount[3] = {};

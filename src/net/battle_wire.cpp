@@ -1,6 +1,7 @@
 #include "net/battle_wire.h"
 
 #include <array>
+#include <iterator>
 
 namespace battlewire {
 
@@ -13,10 +14,10 @@ constexpr TFieldSpec kCellMarkFields[] = {
     {"list", F::U8}, {"minor", F::U8}, {"major", F::U8}, {"value", F::U8}, {"remove", F::U8}};
 constexpr TFieldSpec kMoveFields[] = {{"index", F::U8}, {"major", F::U8}, {"minor", F::U8}};
 constexpr TFieldSpec kUnitDataFields[] = {
-    {"table", F::U8}, {"index", F::U8}, {"id", F::I32},      {"kind", F::I32},
-    {"side", F::U8},  {"life", F::I32}, {"maxLife", F::I32}, {"speed", F::I32},
-    {"major", F::U8}, {"minor", F::U8}, {"lookMode", F::U8}, {"deploySlot", F::U8},
-    {"name", F::Name}};
+    {"table", F::U8},  {"index", F::U8},    {"id", F::I32},      {"kind", F::I32},
+    {"side", F::U8},   {"life", F::I32},    {"maxLife", F::I32}, {"speed", F::I32},
+    {"major", F::U8},  {"minor", F::U8},    {"lookMode", F::U8}, {"deploySlot", F::U8},
+    {"name", F::Name}, {"moveRange", F::U8}};
 constexpr TFieldSpec kActionStartFields[] = {{"table", F::U8},
                                              {"index", F::U8},
                                              {"actionCode", F::I32},
@@ -128,6 +129,34 @@ std::string BuildOrder(const wire::TWireKeySchedule& keys, uint8_t code, uint32_
   out.push_back(
       static_cast<char>(BattleCheckByte(keys, uint64_t{sequence} + flag + index + fieldSum)));
   return out;
+}
+
+bool ParseOrder(const wire::TWireKeySchedule& keys, const std::string& order, TParsedOrder& out) {
+  if (order.size() < 8) return false;
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(order[i]); };
+  out = TParsedOrder{};
+  out.Code = byte(0);
+  const TLayout* layout = OrderLayout(out.Code);
+  if (!layout || order.size() != 7 + LayoutSize(*layout) + 1 ||
+      layout->Fields.size() > std::size(out.Fields))
+    return false;
+  out.Sequence = static_cast<uint32_t>(byte(1) | (byte(2) << 8) | (byte(3) << 16)) |
+                 (static_cast<uint32_t>(byte(4)) << 24);
+  out.Flag = byte(5);
+  out.Index = byte(6);
+  uint64_t sum = uint64_t{out.Sequence} + out.Flag + out.Index;
+  size_t at = 7, i = 0;
+  for (const TFieldSpec& f : layout->Fields) {
+    uint64_t v = 0;
+    const size_t width = f.Type == F::U8 ? 1 : f.Type == F::U16 ? 2 : 4;
+    for (size_t k = 0; k < width; ++k) v |= uint64_t{byte(at + k)} << (8 * k);
+    at += width;
+    sum += v;
+    out.Fields[i++] =
+        f.Type == F::I32 ? static_cast<int32_t>(static_cast<uint32_t>(v)) : static_cast<int64_t>(v);
+  }
+  out.CheckOk = byte(at) == BattleCheckByte(keys, sum);
+  return true;
 }
 
 }  // namespace battlewire

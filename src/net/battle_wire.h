@@ -10,8 +10,9 @@
 //
 // Codes named elsewhere: 198 grant, 210 cell mark, 211 side-1 move, 216 life,
 // 230 unit leaves, 235 AI host, 247 preset. Codes this client and its test
-// server agreed on themselves (Ours): 212 side-2 move, 213 unit data, 215
-// action start, 253 battle over.
+// server agreed on themselves (Ours): 212 side-2 move, 213 unit data (with
+// the unit's move range), 215 action start (a unit at rest starts its
+// action, one waiting for its hit plays the second half), 253 battle over.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -97,5 +98,19 @@ uint8_t BattleCheckByte(const wire::TWireKeySchedule& keys, uint64_t value);
 // by the caller), the check byte over sequence + flag + index + fieldSum.
 std::string BuildOrder(const wire::TWireKeySchedule& keys, uint8_t code, uint32_t sequence,
                        uint8_t flag, uint8_t index, const std::string& fields, uint64_t fieldSum);
+
+// An order as it arrives: the header, its fields by the order's layout (in
+// table order, integers widened) and whether its check byte is right.
+struct TParsedOrder {
+  uint8_t Code = 0;
+  uint32_t Sequence = 0;
+  uint8_t Flag = 0;
+  uint8_t Index = 0;
+  int64_t Fields[8] = {};
+  bool CheckOk = false;
+};
+// False for an order of a code the table does not hold or of the wrong
+// length.
+bool ParseOrder(const wire::TWireKeySchedule& keys, const std::string& order, TParsedOrder& out);
 
 }  // namespace battlewire

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "tests/support/client_run.h"
@@ -81,38 +83,42 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
   EXPECT_GT(blue, 2000);
   EXPECT_LT(CountNearBattleColour(town, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
   EXPECT_GT(CountNearBattleColour(battle, 0, kTop, 800, kBottom, 48, 48, 48, 10), 1000);
-  // The figures stand on the first free start cells of their sides (the
-  // own on the first of side 1, at (118, 242) while the view cannot move
-  // further) with their names in white over them; a free cell has none.
+  // The own figure stands on the first start cell of side 1, at (118, 242)
+  // while the view cannot move further, with its name in white over it; a
+  // free cell has none. The first opponent came to meet it three cells on
+  // (cell 22, 17).
   const auto names = [](const std::string& shot, int x, int y) {
     return CountNearBattleColour(shot, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
   EXPECT_GT(names(battle, 118, 242), 15) << "the own name";
   EXPECT_LT(names(battle, 118, 338), 5) << "over a free start cell";
+  EXPECT_GT(names(battle, 262, 290), 15) << "the opponent that came";
   // Held right, the arrow key moves the field left as far as it goes: the
   // other side's start cells come into view and side 1's go out of it.
   const int red = CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 228, 44, 32, 32);
   EXPECT_GT(red, 2000);
   EXPECT_LT(CountNearBattleColour(battle, 0, kTop, 800, kBottom, 228, 44, 32, 32), red / 10);
   EXPECT_LT(CountNearBattleColour(scrolled, 0, kTop, 800, kBottom, 32, 100, 248), blue / 2);
-  // The two opponents on the first two start cells of side 2 (x 886 - 300).
-  EXPECT_GT(names(scrolled, 586, 242), 15) << "the first opponent's name";
-  EXPECT_GT(names(scrolled, 586, 274), 15) << "the second opponent's name";
+  // The second opponent stayed beside the start cells of side 2, on cell
+  // (14, 21) (x 838 - 300).
+  EXPECT_GT(names(scrolled, 538, 226), 15) << "the second opponent's name";
   // Back on the map: no battle field left.
   EXPECT_LT(CountNearBattleColour(back, 0, kTop, 800, kBottom, 32, 100, 248), blue / 10);
 }
 
 namespace {
 
-// Button 9 (rest) and 10 (flee) of the sample layout's first column.
+// The centres of button 9 (rest) and 10 (flee), the first two of the
+// sample layout's second column, once the gauge has filled and the menu is
+// open; the rest slows the gauge, so the flee waits for it.
 constexpr const char* kCommandRoad =
     "2500 shot town.bmp\n"
     "4500 shot buttons.bmp\n"
-    "4700 click 620 240\n"
+    "4700 click 638 54\n"
     "5300 shot rested.bmp\n"
-    "5500 click 620 264\n"
-    "7200 shot left.bmp\n"
-    "7300 close\n";
+    "7800 click 638 102\n"
+    "9500 shot left.bmp\n"
+    "9600 close\n";
 
 // The order of a code the client sent in the battle, empty when none.
 std::string FirstOrder(const testserver::TestServer& server, int code) {
@@ -133,7 +139,7 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool started = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 500, [&] {
     if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
@@ -147,16 +153,17 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
   ASSERT_GT(buttons.size(), 800u * 600u * 3u);
   ASSERT_GT(left.size(), 800u * 600u * 3u);
 
-  // Two columns of buttons at the right: usable ones in warm brown with
-  // white captions, the dodge button (8, the first column's eighth row)
-  // always shown disabled in grey.
-  const int brown = CountNearBattleColour(buttons, 600, 30, 800, 340, 180, 109, 32, 12);
+  // Three columns of buttons at the right, each face centred on its click
+  // circle: usable ones in warm brown with white captions once the gauge
+  // has filled, the dodge button (8, the first column's last row) always
+  // shown disabled in grey.
+  const int brown = CountNearBattleColour(buttons, 470, 20, 800, 410, 180, 109, 32, 12);
   EXPECT_GT(brown, 20 * 700) << "most of the buttons are usable";
-  const int dodgeGrey = CountNearBattleColour(buttons, 612, 208, 660, 228, 106, 109, 106, 10);
+  const int dodgeGrey = CountNearBattleColour(buttons, 520, 381, 568, 399, 106, 109, 106, 10);
   EXPECT_GT(dodgeGrey, 300) << "the dodge button is disabled";
-  EXPECT_LT(CountNearBattleColour(buttons, 612, 232, 660, 252, 106, 109, 106, 10), 30)
+  EXPECT_LT(CountNearBattleColour(buttons, 614, 45, 662, 63, 106, 109, 106, 10), 30)
       << "the rest button is not";
-  EXPECT_GT(CountNearBattleColour(buttons, 612, 232, 700, 252, 255, 255, 255, 8), 20)
+  EXPECT_GT(CountNearBattleColour(buttons, 600, 45, 680, 63, 255, 255, 255, 8), 20)
       << "the rest button's caption";
 
   // Rest went out as the requested action 222 with kind 9; flee, from the
@@ -165,7 +172,7 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
   ASSERT_GE(rest.size(), 9u);
   EXPECT_EQ(static_cast<uint8_t>(rest[7]), 9);
   EXPECT_FALSE(FirstOrder(server, 249).empty());
-  EXPECT_LT(CountNearBattleColour(left, 600, 30, 800, 340, 180, 109, 32, 12), brown / 10)
+  EXPECT_LT(CountNearBattleColour(left, 470, 20, 800, 410, 180, 109, 32, 12), brown / 10)
       << "no buttons once the battle is left";
 
   // The role's own layout was written: 35 records, its id in record 0.
@@ -180,4 +187,122 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
       static_cast<uint8_t>(layout[0]) | (static_cast<uint8_t>(layout[1]) << 8) |
       (static_cast<uint8_t>(layout[2]) << 16) | (static_cast<uint8_t>(layout[3]) << 24));
   EXPECT_EQ(layoutName, "Btn" + std::to_string(owner) + ".prl");
+}
+
+namespace {
+
+// The own unit starts on cell (22, 14) at (118, 242); the wolf comes to
+// (22, 17) at (262, 290). Button 1 (move) and 2 (attack) head the first
+// column. The own unit walks two cells to (22, 16) at (214, 274), next to
+// the wolf; the camera follows it, so it ends at (118, 242) again and the
+// wolf at (166, 258). The attack command centres the camera on the own unit
+// as far as the field's edge lets it: back to the start view, the own unit
+// at (214, 274), the wolf at (262, 290). It strikes the wolf twice; the
+// result bar (x 300..500, y 5..22) reports the outcome at once on the
+// second click a second after the first.
+constexpr const char* kFightRoad =
+    "2500 shot town.bmp\n"
+    "4000 shot menu.bmp\n"
+    "4100 click 544 54\n"
+    "4300 shot move.bmp\n"
+    "4500 click 214 274\n"
+    "5200 shot walked.bmp\n"
+    "5600 click 544 102\n"
+    "5700 move 262 290\n"
+    "5800 shot aim.bmp\n"
+    "5900 click 262 290\n"
+    "6300 shot hit.bmp\n"
+    "7700 click 544 102\n"
+    "7800 move 262 290\n"
+    "7900 click 262 290\n"
+    "8400 shot won.bmp\n"
+    "8500 click 400 12\n"
+    "9700 click 400 12\n"
+    "10500 shot back.bmp\n"
+    "10600 close\n";
+
+// A cell's diamond centre filled with a colour (its inner 20 x 6 pixels).
+int CellColour(const std::string& shot, int x, int y, int r, int g, int b) {
+  return CountNearBattleColour(shot, x - 10, y - 3, x + 10, y + 3, r, g, b, 24);
+}
+
+}  // namespace
+
+TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kFightRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  ASSERT_TRUE(server.Start(0));
+  bool started = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 540, [&] {
+    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+      started = true;
+      server.StartBattle();
+    }
+  });
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  std::map<std::string, std::string> shot;
+  for (const char* name : {"menu", "move", "walked", "aim", "hit", "won", "back"}) {
+    shot[name] = ReadAll(dir.path() / (std::string(name) + ".bmp"));
+    ASSERT_GT(shot[name].size(), 800u * 600u * 3u) << name;
+  }
+
+  // The move command marks the cells the own unit reaches in green: the
+  // cell two on, not the wolf's.
+  EXPECT_GT(CellColour(shot["move"], 214, 274, 41, 234, 98), 60) << "a move cell";
+  EXPECT_EQ(CellColour(shot["menu"], 214, 274, 41, 234, 98), 0) << "no marks before the command";
+  // The click walked the own unit there: its name now over (214, 274).
+  const auto names = [](const std::string& s, int x, int y) {
+    return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
+  };
+  EXPECT_GT(names(shot["walked"], 118, 242), 15) << "the own unit, followed by the camera";
+  EXPECT_GT(names(shot["walked"], 166, 258), 15) << "the wolf, next to it now";
+  // The attack marks the cells around the own unit; under the mouse the
+  // wolf's cell is the blow's area, in orange.
+  EXPECT_GT(CellColour(shot["aim"], 262, 290, 255, 182, 0), 60) << "the blow's area";
+  EXPECT_GT(CellColour(shot["aim"], 166, 258, 189, 28, 24), 60) << "an attack cell";
+  // The wolf's life bar (40 x 4 pixels, 118 above its feet) lost 450 of
+  // 800: more than half of it is dark.
+  const int lifeLeft = CountNearBattleColour(shot["hit"], 242, 172, 282, 176, 0, 252, 0, 12);
+  const int lifeLost = CountNearBattleColour(shot["hit"], 242, 172, 282, 176, 106, 0, 0, 12);
+  EXPECT_GT(lifeLost, lifeLeft);
+  EXPECT_GT(lifeLeft, 0);
+  // The second blow felled it: it is gone from the field and the result
+  // bar shows over the field.
+  EXPECT_LT(names(shot["won"], 262, 290), 5);
+  EXPECT_GT(CountNearBattleColour(shot["won"], 300, 5, 500, 22, 0, 0, 148, 12), 1500);
+  // Back on the map.
+  EXPECT_LT(CountNearBattleColour(shot["back"], 300, 5, 500, 22, 0, 0, 148, 12), 300);
+
+  // The orders, field by field: code, u32 sequence, flag, index, fields,
+  // check byte.
+  const std::vector<std::string> moves = Bodies(server.Requests(), 211);
+  ASSERT_EQ(moves.size(), 1u);
+  ASSERT_EQ(moves[0].size(), 10u);
+  EXPECT_EQ(static_cast<uint8_t>(moves[0][5]), 0) << "the own unit";
+  EXPECT_EQ(static_cast<uint8_t>(moves[0][6]), 0);
+  EXPECT_EQ(static_cast<uint8_t>(moves[0][7]), 22) << "major";
+  EXPECT_EQ(static_cast<uint8_t>(moves[0][8]), 16) << "minor";
+  const std::vector<std::string> actions = Bodies(server.Requests(), 215);
+  ASSERT_EQ(actions.size(), 2u);
+  for (const std::string& a : actions) {
+    ASSERT_EQ(a.size(), 18u);
+    EXPECT_EQ(static_cast<uint8_t>(a[13]), 22) << "action cell";
+    EXPECT_EQ(static_cast<uint8_t>(a[14]), 17);
+    EXPECT_EQ(static_cast<uint8_t>(a[15]), 22) << "target cell";
+    EXPECT_EQ(static_cast<uint8_t>(a[16]), 17);
+  }
+  // The outcome went out once, alone on its side: order 229 with the quick
+  // win's code 222.
+  const std::vector<std::string> outcome = Bodies(server.Requests(), 229);
+  ASSERT_EQ(outcome.size(), 1u);
+  ASSERT_EQ(outcome[0].size(), 10u);
+  EXPECT_EQ(static_cast<uint8_t>(outcome[0][7]) | (static_cast<uint8_t>(outcome[0][8]) << 8), 222);
 }

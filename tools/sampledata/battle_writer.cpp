@@ -48,6 +48,10 @@ int SampleAreaStartSide(int major, int minor) {
   return 0;
 }
 
+bool SampleAreaRock(int major, int minor) {
+  return SampleAreaCellIn(major, minor) && major == 20 && (minor == 20 || minor == 24);
+}
+
 SceneSpec SampleBattleLayout() {
   const SceneSpec town = SampleTownScene();
   SceneSpec s;
@@ -67,7 +71,7 @@ SceneSpec SampleBattleLayout() {
       const bool in = SampleAreaCellIn(m, n);
       const int side = SampleAreaStartSide(m, n);
       // InArea, Deploy, StartMark, Terrain; a few rocks in the middle.
-      const bool rock = in && (m == 20 && (n == 20 || n == 24));
+      const bool rock = SampleAreaRock(m, n);
       area.cells += static_cast<char>(in ? 1 : 0);
       area.cells += static_cast<char>(side);
       area.cells += static_cast<char>(side != 0 ? 1 : 0);
@@ -108,14 +112,14 @@ std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& re
 
 std::vector<std::pair<int32_t, int32_t>> SampleButtonDefaults() {
   std::vector<std::pair<int32_t, int32_t>> r(35, {0, 0});
-  // Two columns at the right of the field; buttons 30..34 keep 0 and take
-  // the client's own defaults.
-  const int columnA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  const int columnB[] = {13, 14, 15, 16, 17, 18, 19, 20, 21, 27, 28, 29};
-  for (int k = 0; k < 12; ++k) {
-    r[static_cast<size_t>(columnA[k])] = {kSampleButtonColumnA, kSampleButtonTop + 24 * k};
-    r[static_cast<size_t>(columnB[k])] = {kSampleButtonColumnB, kSampleButtonTop + 24 * k};
-  }
+  // Three columns at the right of the field; buttons 30..34 keep 0 and
+  // take the client's own defaults.
+  const int columns[3][8] = {
+      {1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16}, {17, 18, 19, 20, 21, 27, 28, 29}};
+  for (int c = 0; c < 3; ++c)
+    for (int k = 0; k < 8; ++k)
+      r[static_cast<size_t>(columns[c][k])] = {kSampleButtonColumns[c],
+                                               kSampleButtonTop + kSampleButtonRow * k};
   for (int k = 0; k < 4; ++k) r[static_cast<size_t>(22 + k)] = {20 + 100 * k, 380};
   r[26] = {15, 440};
   return r;

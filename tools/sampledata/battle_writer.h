@@ -23,10 +23,13 @@ inline constexpr int16_t kSampleAreaX1 = 200, kSampleAreaY1 = 300;
 inline constexpr int32_t kSampleFieldW = 1100, kSampleFieldH = 700;
 inline constexpr int kSampleAreaCells = 48;
 
-// The battle command buttons of the sample defaults: two columns at the
-// right of the field, rows 24 pixels apart from the top.
-inline constexpr int32_t kSampleButtonColumnA = 612, kSampleButtonColumnB = 706;
-inline constexpr int32_t kSampleButtonTop = 40;
+// The battle command buttons of the sample defaults: three columns at the
+// right of the field, rows 48 pixels apart from the top, so that the
+// 24-pixel circles the clicks hit do not overlap. A button's click centre
+// is (X + 24, Y + 24).
+inline constexpr int32_t kSampleButtonColumns[3] = {520, 614, 708};
+inline constexpr int32_t kSampleButtonTop = 30;
+inline constexpr int32_t kSampleButtonRow = 48;
 
 // A button layout file: 8-byte records (x, y).
 std::string ButtonLayoutBytes(const std::vector<std::pair<int32_t, int32_t>>& records);
@@ -48,6 +51,10 @@ SceneSpec SampleBattleLayout();
 // (0 none).
 bool SampleAreaCellIn(int major, int minor);
 int SampleAreaStartSide(int major, int minor);
+// The rocks of the sample area (obstacles, terrain 99).
+bool SampleAreaRock(int major, int minor);
+// The highest cell index the client's grid uses on the sample field.
+inline constexpr int kSampleGridSize = kSampleFieldH / 16;
 // The 32-byte behaviour records of the sample battle set (four units).
 std::string SampleBehaviourBytes();
 // A palette picture of `frames` frames of 32 x 32 (the effect "014").

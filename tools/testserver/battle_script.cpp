@@ -1,11 +1,35 @@
 #include "testserver/battle_script.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "sampledata/battle_writer.h"
 
 namespace testserver {
+
+namespace {
+
+using battlewire::TParsedOrder;
+
+void Put(TBattleMessages& out, uint8_t code, const std::vector<int64_t>& values,
+         const std::string& name = std::string()) {
+  out.emplace_back(code, EncodeBattleMessage(code, values, name));
+}
+
+bool Walkable(const TServerBattle& b, int m, int n) {
+  return m >= 0 && n >= 0 && m <= sampledata::kSampleGridSize && n <= sampledata::kSampleGridSize &&
+         sampledata::SampleAreaCellIn(m, n) && !sampledata::SampleAreaRock(m, n) &&
+         b.FoeAt(m, n) < 0;
+}
+
+int Distance(int m1, int n1, int m2, int n2) {
+  return std::abs(m1 - m2) + std::abs(n1 - n2);
+}
+
+}  // namespace
 
 std::string EncodeBattleMessage(uint8_t code, const std::vector<int64_t>& values,
                                 const std::string& name) {
@@ -39,9 +63,33 @@ std::string EncodeBattleMessage(uint8_t code, const std::vector<int64_t>& values
   return out;
 }
 
-std::vector<std::pair<uint8_t, std::string>> BattleOpeningMessages() {
-  std::vector<std::pair<uint8_t, std::string>> out;
-  // 209: value A, battle id (the random seed), flag, D1, D2, kind, D4, D5,
+bool TServerBattle::Won() const {
+  return !Foes.empty() &&
+         std::all_of(Foes.begin(), Foes.end(), [](const Foe& f) { return f.Life <= 0; });
+}
+
+int TServerBattle::FoeAt(int major, int minor) const {
+  for (size_t i = 0; i < Foes.size(); ++i)
+    if (Foes[i].Life > 0 && Foes[i].Major == major && Foes[i].Minor == minor)
+      return static_cast<int>(i);
+  return -1;
+}
+
+TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents) {
+  battle = TServerBattle{};
+  TBattleMessages out;
+  // The sample role walks about with many states (paralysis, confusion,
+  // ...) that bar most commands; it goes into the battle rid of them (114:
+  // status counters 1..27 set to 0, each a flagged 32-bit value).
+  std::string healed;
+  for (uint8_t i = 1; i <= 27; ++i) {
+    lebytes::PutU8(healed, 62);
+    lebytes::PutU8(healed, i);
+    lebytes::PutU8(healed, 1);
+    lebytes::PutU32(healed, 0);
+  }
+  out.emplace_back(114, healed);
+  // 209: value A, battle id (the random seed), flag, D1, D2, kind 1, D4, D5,
   // battle map, F, G, H.
   std::string start;
   lebytes::PutU16(start, 1);
@@ -52,35 +100,101 @@ std::vector<std::pair<uint8_t, std::string>> BattleOpeningMessages() {
   lebytes::PutU16(start, 0);
   lebytes::PutU16(start, 0);
   out.emplace_back(209, start);
-  // Two opponents on side 2, on free start cells of their side (cell 0, 0).
+  // The own unit: its speed and move range; the client takes its name, life
+  // and cell from the role and the field.
+  Put(out, battlewire::kUnitData,
+      {1, 0, ownRoleId, ownRoleId, 1, kBattleOwnLife, kBattleOwnLife, kBattleOwnSpeed, 0, 0, 0, 0,
+       0, kBattleOwnMoveRange});
+  // In battle kind 1 a cell next to a start cell of the side will do, one
+  // unit a cell, in the order the client scans the field.
+  std::vector<std::pair<int, int>> starts;
+  for (int m = 1; m <= sampledata::kSampleGridSize; ++m)
+    for (int n = 1; n <= sampledata::kSampleGridSize; ++n) {
+      if (!sampledata::SampleAreaCellIn(m, n)) continue;
+      bool side2 = false;
+      for (int dm = -1; dm <= 1; ++dm)
+        for (int dn = -1; dn <= 1; ++dn)
+          side2 = side2 || sampledata::SampleAreaStartSide(m + dm, n + dn) == 2;
+      if (side2) starts.emplace_back(m, n);
+    }
   const struct {
     int32_t kind;
     const char* name;
   } units[] = {{kBattleWolfKind, "野狼"}, {kBattleBanditKind, "山贼"}};
-  for (int64_t i = 0; i < 2; ++i) {
+  for (int64_t i = 0; i < std::clamp(opponents, 0, 2); ++i) {
     const int32_t kind = units[i].kind;
     const int64_t id = 100000000 + i * 100000 + kind;
-    out.emplace_back(
-        battlewire::kUnitData,
-        EncodeBattleMessage(battlewire::kUnitData, {2, i, id, kind, 2, 800, 800, 30, 0, 0, 1, i},
-                            plat::Utf8ToGbk(units[i].name)));
+    Put(out, battlewire::kUnitData,
+        {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0, 3},
+        plat::Utf8ToGbk(units[i].name));
+    const auto cell = static_cast<size_t>(i) < starts.size() ? starts[static_cast<size_t>(i)]
+                                                             : std::pair<int, int>{0, 0};
+    battle.Foes.push_back({kind, cell.first, cell.second, kBattleFoeLife});
   }
-  out.emplace_back(battlewire::kAiHost, EncodeBattleMessage(battlewire::kAiHost, {1}));
-  out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
+  Put(out, battlewire::kAiHost, {1});
+  Put(out, battlewire::kGrant, {1});
   return out;
 }
 
-std::vector<std::pair<uint8_t, std::string>> BattleOrderAnswer(const std::string& order) {
-  std::vector<std::pair<uint8_t, std::string>> out;
-  // code, u32 sequence, flag, index, the order kind, check byte
-  if (order.size() < 9 || static_cast<uint8_t>(order[0]) != battlewire::kOrderRequested) return out;
-  const auto flag = static_cast<uint8_t>(order[5]);
-  const auto index = static_cast<uint8_t>(order[6]);
-  const auto kind = static_cast<uint8_t>(order[7]);
-  if (flag == 0 && index == 0 && kind == 9)
-    out.emplace_back(battlewire::kLife,
-                     EncodeBattleMessage(battlewire::kLife, {1, 0, kBattleRestLife}));
-  out.emplace_back(battlewire::kGrant, EncodeBattleMessage(battlewire::kGrant, {1}));
+TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule& keys,
+                                  const std::string& order) {
+  TBattleMessages out;
+  TParsedOrder o;
+  if (!battlewire::ParseOrder(keys, order, o) || !o.CheckOk || b.Over) return out;
+  const bool own = o.Flag == 0 && o.Index == 0;
+  switch (o.Code) {
+    case battlewire::kOrderStartCell:
+      if (!own) break;
+      b.OwnMajor = static_cast<int>(o.Fields[0]);
+      b.OwnMinor = static_cast<int>(o.Fields[1]);
+      if (!b.Foes.empty() && Walkable(b, b.OwnMajor, b.OwnMinor + kBattleApproachMinor)) {
+        TServerBattle::Foe& first = b.Foes.front();
+        first.Major = b.OwnMajor;
+        first.Minor = b.OwnMinor + kBattleApproachMinor;
+        Put(out, battlewire::kSide2Move, {0, first.Major, first.Minor});
+      }
+      break;
+    case battlewire::kOrderOwnMove: {
+      if (!own) break;
+      const int m = static_cast<int>(o.Fields[0]), n = static_cast<int>(o.Fields[1]);
+      if (Walkable(b, m, n) && Distance(m, n, b.OwnMajor, b.OwnMinor) <= kBattleOwnMoveRange) {
+        b.OwnMajor = m;
+        b.OwnMinor = n;
+      } else {
+        Put(out, battlewire::kSide1Move, {0, b.OwnMajor, b.OwnMinor});
+      }
+      break;
+    }
+    case battlewire::kOrderAction: {
+      if (!own) break;
+      b.LastActionCode = static_cast<int32_t>(o.Fields[0]);
+      const int m = static_cast<int>(o.Fields[4]), n = static_cast<int>(o.Fields[5]);
+      Put(out, battlewire::kActionStart, {1, 0, b.LastActionCode, m, n});
+      // A blow reaches the cells around the own unit.
+      const bool reach = std::abs(m - b.OwnMajor) <= 2 && std::abs(n - b.OwnMinor) <= 2;
+      const int foe = reach ? b.FoeAt(m, n) : -1;
+      if (foe >= 0) {
+        TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+        f.Life = std::max(0, f.Life - kBattleHitDamage);
+        Put(out, battlewire::kLife, {2, foe, f.Life});
+      }
+      break;
+    }
+    case battlewire::kOrderHit:
+      if (own) Put(out, battlewire::kActionStart, {1, 0, b.LastActionCode, 0, 0});
+      break;
+    case battlewire::kOrderRequested:
+      if (own && o.Fields[0] == 9) Put(out, battlewire::kLife, {1, 0, kBattleRestLife});
+      break;
+    case battlewire::kOrderOutcomeAlone:
+    case battlewire::kOrderOutcome:
+      b.Over = true;
+      out.push_back(BattleOverMessage(b.Won() ? kBattleResultWon : kBattleResultOther));
+      return out;
+    default:
+      break;
+  }
+  if (own) Put(out, battlewire::kGrant, {1});
   return out;
 }
 

@@ -1,32 +1,76 @@
 #pragma once
 // The test server's battle: the messages that open a battle of the sample
-// battle map with its own units, and the message that ends it, each laid out
-// by the client's own table of battle layouts (net/battle_wire.h).
+// battle map, a small record of where the own unit and the opponents stand
+// and how much life the opponents have left, and the answers to the
+// client's battle orders, each laid out by the client's own table of battle
+// layouts (net/battle_wire.h).
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "net/wire_constants.h"
+
 namespace testserver {
+
+using TBattleMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 // The sample battle's opponents: NPC kinds of the sample NPC table.
 inline constexpr int32_t kBattleWolfKind = 300;
 inline constexpr int32_t kBattleBanditKind = 400;
 inline constexpr int32_t kBattleSeed = 4242;
+inline constexpr int32_t kBattleFoeLife = 800;
+// The own unit: milliseconds per gauge point and the cells a move covers.
+inline constexpr int32_t kBattleOwnSpeed = 20;
+inline constexpr int32_t kBattleOwnMoveRange = 4;
+inline constexpr int32_t kBattleOwnLife = 1000;
+// Life a blow takes from each opponent on the target cell.
+inline constexpr int32_t kBattleHitDamage = 450;
+// A requested rest brings the own unit's life to this.
+inline constexpr int32_t kBattleRestLife = 12000;
+// The cells from the own start cell at which the first opponent comes to
+// meet the own unit once it stands (same major, minor + this).
+inline constexpr int kBattleApproachMinor = 3;
+// Results of message 253.
+inline constexpr uint8_t kBattleResultWon = 1, kBattleResultOther = 2;
 
 // A battle message body from its fields in table order (the name field
 // takes the text); empty for a code the table does not hold.
 std::string EncodeBattleMessage(uint8_t code, const std::vector<int64_t>& values,
                                 const std::string& name = std::string());
-// 209 (the battle of the sample battle map), the units' data (213), the AI
-// host (235) and the grant (198), in the order they go out.
-std::vector<std::pair<uint8_t, std::string>> BattleOpeningMessages();
-// The answer to a battle order (the whole order body): a requested action
-// (222) takes effect on the own unit (a rest brings its life to
-// kBattleRestLife) and the action is granted again (198); other orders get
-// no answer here.
-inline constexpr int32_t kBattleRestLife = 12000;
-std::vector<std::pair<uint8_t, std::string>> BattleOrderAnswer(const std::string& order);
+
+// One battle as the server keeps it.
+struct TServerBattle {
+  struct Foe {
+    int32_t Kind = 0;
+    int Major = 0, Minor = 0;
+    int32_t Life = 0;
+  };
+  int OwnMajor = -1, OwnMinor = -1;
+  int32_t LastActionCode = 0;
+  std::vector<Foe> Foes;
+  bool Over = false;
+  bool Won() const;
+  // A living opponent on the cell; -1 none.
+  int FoeAt(int major, int minor) const;
+};
+
+// 114 clearing the own role's states, 209 (the battle of the sample battle
+// map), the units' data (213: the own
+// unit, then `opponents` of the wolf and the bandit on the first start cells
+// of side 2), the AI host (235) and the grant (198), in the order they go
+// out; the battle record starts over.
+TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents = 2);
+// The answer to a battle order (the whole order body). Orders with a wrong
+// check byte are not answered. The own unit's start cell (227) brings the
+// first opponent to meet it; a move (211) out of reach or onto a blocked
+// cell puts the unit back; an action (215) starts the own action and hits
+// the opponents on its target cell (216 each); the hit moment (223) plays
+// the action's second half; a requested rest (222, kind 9) restores life;
+// an outcome report (229, 230) ends the battle (253). Every own order is
+// granted again (198).
+TBattleMessages AnswerBattleOrder(TServerBattle& battle, const wire::TWireKeySchedule& keys,
+                                  const std::string& order);
 // 253 with the result.
 std::pair<uint8_t, std::string> BattleOverMessage(uint8_t result);
 

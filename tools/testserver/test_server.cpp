@@ -278,7 +278,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (Cur().InBattle && battlewire::OrderLayout(static_cast<uint8_t>(r.code))) {
     ++BattleOrders;
-    for (const auto& [code, body] : BattleOrderAnswer(r.body)) SendToClient(code, body);
+    Connection& c = Cur();
+    TBattleMessages answer = AnswerBattleOrder(c.Battle, c.Keys, r.body);
+    if (answer.empty() && c.HavePrevious)
+      answer = AnswerBattleOrder(c.Battle, c.PreviousKeys, r.body);
+    for (const auto& [code, body] : answer) SendToClient(code, body);
+    if (c.Battle.Over) c.InBattle = false;
     if (r.code == battlewire::kOrderFlee) EndBattle();
     return;
   }
@@ -356,8 +361,11 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
 }
 
 void TestServer::StartBattle() {
-  Cur().InBattle = true;
-  for (const auto& [code, body] : BattleOpeningMessages()) SendToClient(code, body);
+  Connection& c = Cur();
+  c.InBattle = true;
+  const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : OpenBattle(c.Battle, own, BattleOpponents))
+    SendToClient(code, body);
 }
 
 void TestServer::EndBattle(uint8_t result) {

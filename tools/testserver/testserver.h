@@ -14,6 +14,7 @@
 
 #include "net/wire_constants.h"
 #include "testserver/accounts.h"
+#include "testserver/battle_script.h"
 
 namespace testserver {
 
@@ -145,6 +146,8 @@ class TestServer {
   uint32_t BattleAfterEntryMs = 0;
   uint32_t BattleLengthMs = 10000;
   int BattleOrders = 0;
+  // How many opponents the battle opens with (the wolf, then the bandit).
+  int BattleOpponents = 2;
 
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.
@@ -226,6 +229,7 @@ class TestServer {
     bool BattleArmed = false;
     bool InBattle = false;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
+    TServerBattle Battle;
     Session Sess;
   };
   Connection& Cur();

@@ -1,0 +1,305 @@
+// Units walking from cell to cell and arriving: the snap onto the cell, the
+// own unit's pick-up of a ground item, the camera at the start of the
+// battle, the command menu offered when the gauge is full, the repetition
+// of the last command, the end of three battle items' timed effects, and the
+// turning of idle NPC units toward a near enemy.
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+#include "app/shell/game_set.h"
+#include "battle/battle_messages.h"
+#include "battle/battle_own_role.h"
+#include "battle/zarn.h"
+#include "battle/battle_util.h"
+#include "battle/zarn_fight.h"
+#include "foundation/tables/item_table.h"
+#include "net/battle_wire.h"
+#include "net/qel_commute.h"
+#include "platform/codepage.h"
+#include "world/role/role.h"
+
+using battleutil::Between;
+using battleutil::In;
+
+namespace {
+
+constexpr int32_t kArriveSlack = 10;
+
+bool IsTally(int g) {
+  return Between(g, 40421, 40425) || Between(g, 33731, 33733);
+}
+
+bool IsSpirit(int g) {
+  return Between(g, 58027, 58030);
+}
+
+uint8_t ItemWeight(uint16_t code) {
+  if (code == 0 || qel_ItemCodeIndex.empty()) return 0;
+  const uint16_t index = qel_ItemCodeIndex[code];
+  return index == 0 ? 0 : qel_ItemTable[index].Weight;
+}
+
+void TakeItem() {
+  SendBattleOrder(battlewire::kOrderPickUp, 0, 0);
+}
+
+}  // namespace
+
+bool TZarn_Fight::ArriveIfThere(Human& u) {
+  if (u.ActionDone || std::abs(u.PixelX - u.DrawX) > kArriveSlack ||
+      std::abs(u.PixelY - u.DrawY) > kArriveSlack)
+    return false;
+  u.ActionDone = 1;
+  u.Leaping = 0;
+  if (u.ActionState == 1) u.ActionState = 0;
+  const BattleCell& c = Cell(u.CellMajor, u.CellMinor);
+  u.PixelX = u.StandX = c.ScreenX - 81 - FViewX;
+  u.PixelY = u.StandY = c.ScreenY - 91 - FViewY;
+  // SEAM: the flags under the unit are claimed with the zone objects.
+  return true;
+}
+
+namespace {
+
+// The pick-up rules of the own unit arriving on a cell that holds item g.
+void PickUp(TZarn_Fight& f, uint16_t g) {
+  const uint8_t K = f.FBattleType;
+  if (In(K, {23, 28, 31})) return TakeItem();
+  if (In(K, {11, 13, 15})) {
+    if (IsTally(g)) TakeItem();
+    return;
+  }
+  if (K == 19) {
+    // SEAM: the hero team's item slots come with the hero HUD; nothing is
+    // asked without it.
+    return;
+  }
+  Tqel_Role* role = qel_Role1;
+  if (K == 5 && IsTally(g)) {
+    if (f.FStructureLost) return battlerole::Notice("胜败已定,无法捡拾虎符");
+    if (role && role->CountCarriedEntries(Tqel_Role::Bag5::Include) >= 300)
+      return battlerole::Notice("空间不足");
+    return TakeItem();
+  }
+  int64_t weight = ItemWeight(g), load = 65535;
+  if (role) {
+    weight += role->GetCarriedWeight();
+    try {
+      load = role->GetMaxLoad();
+    } catch (const std::exception&) {
+      // A load past the field's range holds anything.
+    }
+  }
+  if (IsSpirit(g)) {
+    if (K == 12 && Between(f.FBattleMap, 9601, 9603)) battlerole::Notice("负重不足,无法捡拾");
+    return;
+  }
+  if (weight <= load) return TakeItem();
+  battlerole::Notice("负重不足,无法捡拾");
+}
+
+}  // namespace
+
+void TZarn_Fight::UpdateOwnUnit() {
+  Human& own = FSide1Units[0];
+  if (own.Active && !own.Dead) {
+    const int32_t x = own.PixelX, y = own.PixelY;
+    if (!own.ActionDone) {
+      StepAlongPath(1, 0);
+      WalkStep(1, 0);
+      LeapStep(1, 0);
+    }
+    if (ArriveIfThere(own)) {
+      if (FBattleType == 19) {
+        std::string req{static_cast<char>(0xD1), static_cast<char>(0x0C)};
+        for (const int v : {static_cast<int>(own.CellMajor), static_cast<int>(own.CellMinor)}) {
+          req.push_back(static_cast<char>(v & 0xFF));
+          req.push_back(static_cast<char>((v >> 8) & 0xFF));
+        }
+        battlerole::SendRaw(req);
+      }
+      if (const uint16_t g = Cell(own.CellMajor, own.CellMinor).GroundItem; g != 0)
+        PickUp(*this, g);
+      FSide1Moved = 1;
+      if (!In(FBattleType, {5, 11, 13, 15, 19})) FCheckOutcome = 1;
+    }
+    if (own.ActionDone) {
+      if (FStartPhase == 1) {
+        RefreshHighlights(0, 0);
+        BuildMoveField(own.CellMajor, own.CellMinor, own.Side, 0, own.MoveRange);
+        FStartPhase = 2;
+      }
+      if (FStartPhase == 0) {
+        if (FJoinMode != 6) {
+          FMouseX = 400;
+          FMouseY = 300;
+        }
+        CenterCamera(own.PixelX, own.PixelY);
+        FStartPhase = 1;
+      }
+      if (IsArenaBattle() && FJoinMode == 6) {
+        if (!FWatchFollow && FTimers[1].ElapsedMs() < 3000)
+          CenterCamera(own.PixelX, own.PixelY);
+        else
+          FWatchFollow = 1;
+      }
+      if (FStatusChanged) {
+        FStatusChanged = 0;
+        SyncOwnLife();
+        SyncOwnStatus();
+      }
+      if (IsGaugeFull() && !FCurrentCommand.Enabled && FActiveCommand == 0 && FJoinMode != 6 &&
+          !Zarn().FScriptRunning)
+        FPromptCommand = 1;
+      if (own.LinkedUnit >= 0 && own.LinkedUnit < kBattleUnitSlots &&
+          FSide2Units[own.LinkedUnit].Kind == 38179) {
+        FPromptCommand = 0;
+        if (!FAutoMode && FSide2Units[own.LinkedUnit].ActionState == 0)
+          SendBattleOrder(battlewire::kOrderDouble, 0, 0);
+      }
+      if (IsGaugeFull() && FCurrentCommand.Enabled) RunRepetition();
+    }
+    // The camera follows the own unit's step (the view adds these).
+    FScrollShift[0] = x - own.PixelX;
+    FScrollShift[1] = y - own.PixelY;
+  }
+  for (int i = 1; i < FSide1Count && i < kBattleUnitSlots; ++i) {
+    Human& u = FSide1Units[i];
+    if (!u.Active || u.Dead) continue;
+    if (!u.ActionDone) {
+      u.ActionState = 1;
+      StepAlongPath(1, i);
+      WalkStep(1, i);
+      LeapStep(1, i);
+    }
+    if (ArriveIfThere(u)) FSide1Moved = 1;
+  }
+  // SEAM: the timed effect record of battle kind 15 comes with the role's
+  // timed effects.
+  if (FBattleType == 11 || FBattleType == 13) {
+    const bool long13 = FBattleType == 13 && !Between(FBattleMap, 9601, 9603);
+    static const char* const kItems[4] = {nullptr, "狂暴丹", "铁甲丸", "不平衡慢跑鞋"};
+    for (int k = 1; k <= 3; ++k) {
+      auto& timer = FEffectTimers[static_cast<size_t>(k)];
+      if (!timer) continue;
+      const uint32_t limit = long13 ? (k == 3 ? 120000u : 60000u) : 30000u;
+      if (timer->ElapsedMs() < limit) continue;
+      battlerole::Notice(plat::GbkToUtf8(timer->FText) + "使用" + kItems[k] + "结束");
+      timer.reset();
+      // SEAM: the hero table's move range comes back when the third effect
+      // ends in kind 13, with the hero table.
+    }
+  }
+}
+
+void TZarn_Fight::RunRepetition() {
+  TableStructure& cur = FCurrentCommand;
+  if (cur.RepeatPending) {
+    cur.MenuLevel = cur.LastLevel;
+    if (cur.MenuLevel == 1) {
+      FSelectedCommand = cur.LastKind;
+      RunCommand(true);
+    } else {
+      FActiveCommand = cur.LastKind;
+      cur.Highlighted[2] = cur.LastChoice;
+      ChooseSubEntry();
+    }
+    RefreshHighlights(0, 0);
+  }
+  if (FRepeatOn) {
+    const int level = std::clamp<int>(FRepeatLevels, 1, 5);
+    cur.MenuLevel = static_cast<uint8_t>(level);
+    for (int k = 1; k < level; ++k) cur.Chosen[k] = FRepeatChoices[k];
+    cur.Highlighted[level] = FRepeatChoices[level];
+    FHoverMajor = FRepeatCellMajor;
+    FHoverMinor = FRepeatCellMinor;
+    if (level == 1)
+      RunCommand(true);
+    else
+      ChooseSubEntry();
+    RefreshHighlights(3, 0);
+    ExecuteAtTarget();
+  }
+}
+
+void TZarn_Fight::UpdateSide2Units() {
+  if (Zarn().FScriptRunning) return;
+  const bool goals =
+      (FGoalMinor[1] != 0 && FGoalMajor[1] != 0) || (FGoalMinor[2] != 0 && FGoalMajor[2] != 0);
+  for (int i = 0; i < FSide2Count && i < kBattleUnitSlots; ++i) {
+    Human& u = FSide2Units[i];
+    if (!u.Active || u.Dead) continue;
+    if (!u.ActionDone) {
+      StepAlongPath(2, i);
+      WalkStep(2, i);
+      LeapStep(2, i);
+    }
+    if (ArriveIfThere(u)) {
+      if (goals) EvaluateOutcome();
+      FSide2Moved = 1;
+    }
+    if (!u.ActionDone) continue;
+    // SEAM: the escape check and the NPC AI step (RunUnitAI) come with the
+    // NPC AI rules; the turn toward a near enemy runs without them.
+    if (!qel_Commute || !qel_Commute->FConnected || FSpecialMap) continue;
+    if (u.Status[3] != 0 || u.Status[6] != 0 || u.Status[9] != 0) continue;
+    if (Between(u.Kind, 44009, 44013) || Between(u.Kind, 44019, 44021)) continue;
+    if ((u.Kind == 60236 || u.Kind == 60237) && u.Life < 2) continue;
+    if (FBattleType == 19 && (u.HeroStateA == 1 || u.HeroStateB == 1 || u.HeroStateC == 1)) break;
+    FaceNearestEnemy(i);
+  }
+}
+
+void TZarn_Fight::FaceNearestEnemy(int n) {
+  if (!FNpcAiHere || n < 0 || n >= kBattleUnitSlots) return;
+  Human& u = FSide2Units[n];
+  if (In(u.Kind, {42102, 38179, 44001, 44002, 44008}) || Between(u.Kind, 47001, 49999)) return;
+  if (u.Side == 0 || u.Hurt != 0 || u.ActionState == 1) return;
+  // SEAM: AIActsNow and the unit's target come with the NPC AI rules; a unit
+  // without a unit target does not turn.
+  if (u.TargetKind != 1 && u.TargetKind != 2) return;
+  int f = u.TargetIndex;
+  if (f >= kBattleMergedSlots) f = -1;
+  const bool look = FTimers[4].ElapsedMs() > 1500 && !Zarn().FScriptRunning;
+  const int total = std::min(FSide1Count + FSide2Count, kBattleMergedSlots);
+  for (int k = 0; k < total && look; ++k) {
+    const Human& c = FAllUnits[k];
+    if (!c.Active || c.Dead || c.Side == u.Side) continue;
+    const int d = GridDistance(c.CellMajor, c.CellMinor, u.CellMajor, u.CellMinor);
+    if (d > 10) continue;
+    if (f < 0 ||
+        d < GridDistance(FAllUnits[f].CellMajor, FAllUnits[f].CellMinor, u.CellMajor, u.CellMinor))
+      f = k;
+  }
+  if (f < 0) return;
+  u.Direction =
+      GetBattleDirection(FAllUnits[f].PixelX, FAllUnits[f].PixelY, u.Direction, u.PixelX, u.PixelY);
+}
+
+void TZarn_Fight::OnCaptureResult(int result, int n) {
+  if (n < 0 || n >= kBattleUnitSlots) return;
+  Human& u = FSide2Units[n];
+  if (!Between(u.Kind, 40116, 40122)) return;
+  if (result == 14) {
+    battlerole::Notice("拥有马的数量己达上限,无法再捕捉");
+    return;
+  }
+  if (result != 13) return;
+  u.Fleeing = 1;
+  u.Escaped = 0;
+  int best = 99;
+  for (int m = 0; m <= FGridSize; ++m)
+    for (int c = 0; c <= FGridSize; ++c) {
+      const AreaCell& a = Area(m, c);
+      if (!a.InArea || a.StartMark != 1) continue;
+      const int d = GridDistance(m, c, u.CellMajor, u.CellMinor);
+      if (d < best) {
+        best = d;
+        u.FleeMajor = m;
+        u.FleeMinor = c;
+      }
+    }
+}

@@ -1,0 +1,175 @@
+// The cells an armed command can reach: move cells, light-foot cells,
+// attack cells and, around the hovered cell, the cells the blow would hit.
+// Only the square of the mode's radius around the unit is walked; the
+// cells' screen points are refreshed on the way for the view.
+#include <algorithm>
+#include <initializer_list>
+
+#include "battle/zarn.h"
+#include "battle/battle_util.h"
+#include "battle/zarn_fight.h"
+
+using battleutil::In;
+
+namespace {
+
+bool AimedCommand(int c) {
+  return In(c, {2, 3, 4, 5, 6, 17, 19, 20, 27});
+}
+
+}  // namespace
+
+void TZarn_Fight::RefreshHighlights(int mode, int n) {
+  FHighlightMode = static_cast<uint8_t>(mode);
+  if (mode == 0) {
+    FPrevHoverMajor = FHoverMajor;
+    FPrevHoverMinor = FHoverMinor;
+    int major = 0, minor = 0;
+    if (TZarn::ScreenToCell(major, minor, FFieldWidth, FFieldHeight, FViewX, FViewY, FMouseX,
+                            FMouseY)) {
+      FHoverMajor = static_cast<uint8_t>(major);
+      FHoverMinor = static_cast<uint8_t>(minor);
+    }
+    return;
+  }
+  if (n < 0 || n >= kBattleUnitSlots) return;
+  const Human& own = FSide1Units[0];
+  int r = 0;
+  switch (mode) {
+    case 1:
+      r = own.MoveRange;
+      break;
+    case 2:
+    case 5:
+      r = own.AttackRange;
+      break;
+    case 3:
+      r = std::max(own.AttackRange, own.MoveRange);
+      break;
+    case 4:
+      r = 2;
+      break;
+    case 8:
+      r = own.QinggongRange;
+      break;
+    case 6:
+    case 7:
+      r = 10;
+      break;
+    default:
+      return;
+  }
+  // SEAM: the zone objects' and battle objects' area flags (kinds 5, 15
+  // and 8) are cleared here once those objects come.
+  if ((FBattleType == 6 || FBattleType == 10) && (mode == 1 || mode == 8)) return;
+  const Human& u = FSide1Units[n];
+  const int m0 = std::max(0, u.CellMajor - r), m1 = std::min<int>(FGridSize, u.CellMajor + r);
+  const int n0 = std::max(0, u.CellMinor - r), n1 = std::min<int>(FGridSize, u.CellMinor + r);
+  for (int m = m0; m <= m1; ++m)
+    for (int c = n0; c <= n1; ++c) {
+      if (!Area(m, c).InArea) continue;
+      if (mode != 8) {
+        BattleCell& cell = Cell(m, c);
+        cell.ScreenX = cell.BaseX + FViewX;
+        cell.ScreenY = cell.BaseY + FViewY;
+      }
+      switch (mode) {
+        case 1:
+          MarkMoveCell(m, c);
+          break;
+        case 2:
+          MarkAttackCell(m, c);
+          break;
+        case 3:
+          MarkMoveCell(m, c);
+          MarkAttackCell(m, c);
+          MarkAreaCell(m, c);
+          break;
+        case 5:
+          MarkAreaCell(m, c);
+          break;
+        case 8:
+          MarkLongMoveCell(m, c);
+          break;
+        default:
+          // Mode 4 places formations (with the formation rules); 6 and 7
+          // mark nothing.
+          break;
+      }
+    }
+  // SEAM: the translucent zone objects follow the move commands once the
+  // zone objects come.
+}
+
+void TZarn_Fight::MarkMoveCell(int major, int minor) {
+  const Human& own = FSide1Units[0];
+  BattleCell& c = Cell(major, minor);
+  const bool ok = FActiveCommand == 1 && !FCurrentCommand.Enabled && own.ActionDone && !own.Dead &&
+                  c.MoveSteps <= own.MoveRange && In(c.CellType, {0, 1, 5}) &&
+                  c.Presence[own.Side] <= own.MoveRange;
+  c.MoveMark = ok ? 1 : 0;
+  FilterZoneMoveMark(major, minor);
+}
+
+void TZarn_Fight::MarkLongMoveCell(int major, int minor) {
+  const Human& own = FSide1Units[0];
+  BattleCell& c = Cell(major, minor);
+  const bool ok = FActiveCommand == 18 && !FCurrentCommand.Enabled && own.ActionDone && !own.Dead &&
+                  c.MoveSteps <= own.QinggongRange && In(c.CellType, {0, 1, 5}) &&
+                  c.Presence[own.Side] <= own.MoveRange &&
+                  Area(major, minor).Terrain <= own.MoveRange;
+  c.MoveMark = ok ? 1 : 0;
+  FilterZoneMoveMark(major, minor);
+}
+
+void TZarn_Fight::MarkAttackCell(int major, int minor) {
+  const Human& own = FSide1Units[0];
+  BattleCell& c = Cell(major, minor);
+  if (own.ActionState == 0) {
+    const bool ok = own.ActionDone && Area(major, minor).InArea && !FCurrentCommand.Enabled &&
+                    AimedCommand(FActiveCommand) && c.AttackSteps <= 99 &&
+                    InAttackRange(major, minor, own.CellMajor, own.CellMinor, FActiveCommand, 1, 0);
+    c.AttackMark = ok ? 1 : 0;
+  }
+  if (In(FBattleType, {5, 11, 13, 15}) && !InSafeZone(own.CellMajor) && InSafeZone(major) &&
+      c.AttackMark) {
+    c.AttackMark = 0;
+    FAttackNoticeArmed = 1;
+  }
+  // SEAM: the zone objects at the target (kinds 5, 11, 13, 15) and the
+  // battle objects in range (kind 8) are marked once those objects come.
+}
+
+void TZarn_Fight::MarkAreaCell(int major, int minor) {
+  const Human& own = FSide1Units[0];
+  BattleCell& c = Cell(major, minor);
+  c.AreaMark = 0;
+  const int hM = FHoverMajor, hN = FHoverMinor;
+  if (own.ActionState == 0 && own.ActionDone && Area(major, minor).InArea &&
+      !FCurrentCommand.Enabled && c.AttackMark && Cell(hM, hN).AttackMark &&
+      AimedCommand(FActiveCommand)) {
+    bool hit = InAttackArea(major, minor, hM, hN, hM, hN, FActiveCommand, 1, 0);
+    if (!hit && (FActiveCommand == 3 || FActiveCommand == 27) &&
+        In(own.RangeShape, {0, 1, 2, 3, 4, 6, 7, 9}))
+      hit = InAttackArea(major, minor, own.CellMajor, own.CellMinor, hM, hN, FActiveCommand, 1, 0);
+    if (hit) c.AreaMark = 1;
+  }
+  // SEAM: the zone objects and battle objects in the area and the token
+  // item's cell are marked once those objects come.
+}
+
+void TZarn_Fight::CheckFormationCount() {
+  const Human& own = FSide1Units[0];
+  int count = 0;
+  for (int m = 0; m <= FGridSize; ++m)
+    for (int n = 0; n <= FGridSize; ++n) {
+      const BattleCell& c = Cell(m, n);
+      if (!Area(m, n).InArea || !c.FormationMark || c.FormationSide != own.Side) continue;
+      if (In(FBattleType, {5, 11, 13, 15}) && InSafeZone(m)) continue;
+      if (!In(FBattleType, {5, 11, 13, 15}) && FBattleMap >= 9601 && FBattleMap <= 9603) continue;
+      ++count;
+    }
+  // SEAM: the cell count a formation needs comes with the formation rules;
+  // a formation in use with no cell of its own is short at least.
+  if (own.FormationId != 0 && count == 0) FFormationShort = 1;
+}

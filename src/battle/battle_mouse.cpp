@@ -1,0 +1,150 @@
+// The battle screen's mouse: a left click runs the button or list entry
+// under the mouse, or carries the armed command out at the hovered cell; a
+// right click cancels, re-centres and may start dragging a button. Moving
+// re-reads the hovered cell only once the mouse has left the hover marker's
+// 15-pixel box, so that small moves cost nothing.
+#include <cstdlib>
+
+#include "battle/battle_own_role.h"
+#include "battle/zarn.h"
+#include "battle/battle_util.h"
+#include "battle/zarn_fight.h"
+
+using battleutil::IsGunInHand;
+
+namespace {
+
+constexpr int32_t kButtonRadius = 24;
+constexpr int32_t kHoverSlack = 15;
+constexpr int32_t kDragFloor = 500;
+
+}  // namespace
+
+void TZarn_Fight::MouseClick(int32_t x, int32_t y, int button) {
+  FClicked = 1;
+  FClickButton = static_cast<uint8_t>(button);
+  TableStructure& cur = FCurrentCommand;
+  if (button == 0) {
+    RefreshHighlights(0, 0);
+    HUDClick(x, y);
+    if (IsGaugeFull()) {
+      if (!cur.Enabled) {
+        ExecuteAtTarget();
+      } else if (cur.MenuLevel == 2 && ListEntryUnderMouse() != 0) {
+        cur.Highlighted[2] = static_cast<uint8_t>(ListEntryUnderMouse());
+        ChooseSubEntry();
+      } else if (cur.MenuLevel == 1 && FSelectedCommand != 0) {
+        RunCommand(true);
+      }
+    }
+    // SEAM: the hero-battle HUD's clicks (battle type 19) come with that
+    // HUD; without it they do nothing.
+    return;
+  }
+  if (button != 1) return;
+  Human& own = FSide1Units[0];
+  CenterCamera(own.PixelX, own.PixelY);
+  FAutoMode = 0;
+  CancelRepeat();
+  DragButton(x, y);
+  ReturnUnusedAmmo();
+  UpdateRangeFlags();
+  cur.RepeatPending = 0;
+  if (own.ID == battlerole::RoleId() && own.ID < 100000000 && IsGunInHand(own.Weapon) &&
+      own.ReloadPeriod && !own.ReloadPeriod->FRunning) {
+    for (int m = 0; m <= FGridSize; ++m)
+      for (int n = 0; n <= FGridSize; ++n) Cell(m, n).AttackMark = Cell(m, n).AreaMark = 0;
+    ComputeActionProfile(false, 0);
+    RefreshHighlights(2, 0);
+    RefreshHighlights(5, 0);
+    own.GunReady = 0;
+  }
+}
+
+void TZarn_Fight::HUDClick(int32_t x, int32_t y) {
+  if (FJoinMode == 6 && FMouseX >= 316 && FMouseX <= 452 && FMouseY >= 6 && FMouseY <= 21) {
+    FResultCode = 33;
+    FOutcomeForced = 1;
+    EvaluateOutcome();
+  }
+  if (FResultCode != 0 && x > 300 && x < 500 && y > 5 && y < 22 &&
+      (FSelectedCommand == 0 || FSide1Units[0].Dead)) {
+    FQuickEnd = 1;
+    EvaluateOutcome();
+  }
+}
+
+void TZarn_Fight::MouseMove(int32_t x, int32_t y) {
+  if (x != FMouseX || y != FMouseY) {
+    FMouseX = x;
+    FMouseY = y;
+    if (FCurrentCommand.MenuLevel == 1) FSelectedCommand = static_cast<uint8_t>(ButtonUnderMouse());
+    if (std::abs(FHoverMarkX - x) > kHoverSlack || std::abs(FHoverMarkY - y) > kHoverSlack) {
+      RefreshHighlights(0, 0);
+      if (FHoverMajor != FPrevHoverMajor || FHoverMinor != FPrevHoverMinor) {
+        const BattleCell& c = Cell(FHoverMajor, FHoverMinor);
+        FHoverMarkX = c.BaseX + FViewX + 48;
+        FHoverMarkY = c.BaseY + FViewY + 16;
+        const int a = FActiveCommand;
+        if ((a >= 2 && a <= 6) || a == 17 || a == 19 || a == 20 || (a >= 22 && a <= 25) || a == 27)
+          RefreshHighlights(5, 0);
+        UpdateRangeFlags();
+        // SEAM: the zone objects under the mouse are told with them.
+      }
+    }
+  }
+  if (FDragging && y < kDragFloor && FDragButton >= 1 && FDragButton < kBattleCommandSlots) {
+    FCommands[FDragButton].X = x - kButtonRadius;
+    FCommands[FDragButton].Y = y - kButtonRadius;
+  }
+}
+
+void TZarn_Fight::MouseUp() {
+  FClicked = 0;
+  if (FDragging) {
+    FDragging = 0;
+    SaveButtonLayout();
+  }
+  if (FBattleType != 5 && FBattleType != 7 && FBattleType != 11 && FBattleType != 13 &&
+      FBattleType != 15)
+    FCheckOutcome = 1;
+}
+
+void TZarn_Fight::DragButton(int32_t, int32_t y) {
+  if (!FCurrentCommand.Enabled || FCurrentCommand.MenuLevel != 1 || FSelectedCommand == 0) return;
+  FDragButton = static_cast<uint8_t>(ButtonUnderMouse());
+  if (FDragButton == 0) return;
+  FDragging = 1;
+  if (y < kDragFloor) {
+    FCommands[FDragButton].X = FMouseX - kButtonRadius;
+    FCommands[FDragButton].Y = FMouseY - kButtonRadius;
+  }
+}
+
+bool TZarn_Fight::IsMouseOnButton(int b) const {
+  if (b < 0 || b >= kBattleCommandSlots) return false;
+  const int32_t X = FCommands[b].X, Y = FCommands[b].Y;
+  if (b == 26) return X < FMouseX && FMouseX < X + 302 && Y < FMouseY && FMouseY < Y + 26;
+  const int64_t dx = FMouseX - X - kButtonRadius, dy = FMouseY - Y - kButtonRadius;
+  // Squared: a point exactly 24 pixels away is outside.
+  return dx * dx + dy * dy < int64_t{kButtonRadius} * kButtonRadius;
+}
+
+int TZarn_Fight::ButtonUnderMouse() const {
+  for (int b = 1; b < kBattleCommandSlots; ++b)
+    if (FCommands[b].Enabled && IsMouseOnButton(b)) return b;
+  return 0;
+}
+
+int TZarn_Fight::ListEntryUnderMouse() const {
+  const int b = FActiveCommand;
+  if (b < 1 || b >= kBattleCommandSlots) return 0;
+  const TableStructure& t = FCommands[b];
+  const int32_t left = t.X + FCurrentCommand.ListOffsetX, top = t.Y + FCurrentCommand.ListOffsetY;
+  const int count = t.ArtCount < 16 ? t.ArtCount : 16;
+  for (int i = 1; i <= count; ++i)
+    if (FMouseX > left + 15 && FMouseX < left + 150 && FMouseY > top + (i - 1) * 20 + 15 &&
+        FMouseY < top + i * 20 + 15)
+      return i;
+  return 0;
+}

@@ -1,0 +1,347 @@
+// The battle as it is played: gauges and action playback on a stepped
+// clock, the mouse on the buttons and the field, the orders a click sends,
+// and the own unit's pick-up on arrival.
+#include <gtest/gtest.h>
+
+#include "battle/battle_rules_fixture.h"
+#include "battle/battle_test_fixture.h"
+#include "handlers/game_stage_fixture.h"
+#include "net/battle_wire.h"
+
+namespace {
+
+using battletest::LayOutSquareField;
+using battletest::SteppedTick;
+
+class BattlePlayTest : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    Zarn().EnterBattle();
+    Zarn().FUnitsPending = false;
+    LayOutSquareField(F(), 12);
+    qel_Commute->FConnected = true;
+    Human& own = Own();
+    own.Active = 1;
+    own.Side = 1;
+    own.ActionDone = 1;
+    own.ActionGranted = 1;
+    F().PlaceUnitOnCell(own, 5, 5, false);
+    F().FSide1Count = 1;
+    F().FBattleType = 1;
+    Sent();
+  }
+  void TearDown() override {
+    qel_Commute->FConnected = false;
+    Zarn().LeaveBattle();
+    GameStageFixture::TearDown();
+  }
+  TZarn_Fight& F() { return *ZarnFight; }
+  Human& Own() { return F().FSide1Units[0]; }
+  // The codes of the orders sent since the last call.
+  std::vector<int> SentCodes() {
+    std::vector<int> out;
+    for (const std::string& b : Sent()) out.push_back(static_cast<uint8_t>(b[0]));
+    return out;
+  }
+  // The screen point of a cell's centre.
+  std::pair<int32_t, int32_t> At(int major, int minor) {
+    const BattleCell& c = F().Cell(major, minor);
+    return {c.ScreenX + 48, c.ScreenY + 16};
+  }
+  SteppedTick tick_;
+};
+
+TEST_F(BattlePlayTest, GaugesFillByTimeAndState) {
+  struct Case {
+    const char* what;
+    bool own;
+    int32_t speed;
+    int status;  // index set to 1, 0 none
+    uint8_t actionState;
+    uint32_t ms;
+    int gauge;
+    int32_t carry;
+  } cases[] = {
+      {"own, speed 50, 160 ms", true, 50, 0, 0, 160, 3, 10},
+      {"side 2 loses the rest", false, 50, 0, 0, 160, 3, 0},
+      {"sealed own: 1460 ms are not enough", true, 60, 6, 0, 1460, 0, 0},
+      {"sealed own: 1461 ms give a point", true, 60, 6, 0, 1461, 1, 21},
+      {"acting units stop at 34", true, 10, 0, 3, 2000, 34, 0},
+      {"speed 0 never fills", true, 0, 0, 0, 5000, 0, 0},
+      {"a negative speed never fills", false, -5, 0, 0, 5000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Human& u = c.own ? Own() : F().FSide2Units[0];
+    u.Active = 1;
+    u.Gauge = 0;
+    u.GaugeCarry = 0;
+    u.Speed = c.speed;
+    u.ActionState = c.actionState;
+    for (int16_t& s : u.Status) s = 0;
+    if (c.status) u.Status[c.status] = 1;
+    F().FSide2Count = 1;
+    u.Timer->Reset();
+    tick_.Step(c.ms);
+    F().FillGauges();
+    EXPECT_EQ(u.Gauge, c.gauge) << c.what;
+    EXPECT_EQ(u.GaugeCarry, c.carry) << c.what;
+    u.Active = 0;
+    Own().Active = 1;
+  }
+}
+
+TEST_F(BattlePlayTest, PlaybackRunsPhasesAndReportsTheArtsHit) {
+  Human& own = Own();
+  own.ActionState = 3;
+  own.ActionPhase = 1;
+  own.ActionCode = 100001;
+  F().FTimers[2].Reset();
+  tick_.Step(400);
+  F().PlayActions(false);
+  EXPECT_EQ(own.ActionCounter, 5);
+  EXPECT_EQ(F().FMaxFrameSkip, 5);
+  EXPECT_TRUE(SentCodes().empty());
+  tick_.Step(300);  // 4 frames more: past 8
+  F().PlayActions(false);
+  EXPECT_EQ(own.ActionPhase, 2);
+  EXPECT_EQ(own.ActionCounter, 0);
+  EXPECT_EQ(own.ArtNameStep, 1);
+  EXPECT_EQ(SentCodes(), std::vector<int>{battlewire::kOrderHit});
+  // The server's hit moment plays the second half, then the action ends.
+  own.ActionPhase = 3;
+  for (int k = 0; k < 2; ++k) {
+    tick_.Step(600);
+    F().PlayActions(false);
+  }
+  EXPECT_EQ(own.ActionPhase, 0);
+  EXPECT_EQ(own.ActionState, 0);
+  EXPECT_EQ(own.ActionCode, 0);
+  EXPECT_TRUE(SentCodes().empty()) << "one report per action";
+  // Under 75 ms nothing plays unless forced.
+  tick_.Step(50);
+  own.ActionPhase = 1;
+  F().PlayActions(false);
+  EXPECT_EQ(own.ActionCounter, 0);
+}
+
+TEST_F(BattlePlayTest, ButtonsAreCirclesAndTheHoverIsReReadPast15Pixels) {
+  TableStructure& b = F().FCommands[9];
+  b.Enabled = 1;
+  b.X = 100;
+  b.Y = 100;
+  F().MouseMove(124 + 24, 124);
+  EXPECT_FALSE(F().IsMouseOnButton(9)) << "exactly 24 pixels off";
+  F().MouseMove(124 + 23, 124);
+  EXPECT_TRUE(F().IsMouseOnButton(9));
+  F().FCurrentCommand.MenuLevel = 1;
+  F().MouseMove(124, 124);
+  EXPECT_EQ(F().FSelectedCommand, 9);
+
+  F().FCurrentCommand.MenuLevel = 0;
+  const auto [x, y] = At(5, 5);
+  F().MouseMove(x, y);
+  ASSERT_EQ(F().FHoverMajor, 5);
+  ASSERT_EQ(F().FHoverMinor, 5);
+  F().MouseMove(x + 15, y + 15);
+  F().FHoverMajor = 1;  // a re-read would put it back
+  F().MouseMove(x + 15, y - 15);
+  EXPECT_EQ(F().FHoverMajor, 1) << "within 15 pixels nothing is re-read";
+  F().MouseMove(x + 16, y);
+  EXPECT_EQ(F().FHoverMajor, 5);
+}
+
+TEST_F(BattlePlayTest, ADraggedButtonStaysAboveTheFloorAndReleasesCheckTheOutcome) {
+  TableStructure& b = F().FCommands[2];
+  b.Enabled = 1;
+  b.X = 200;
+  b.Y = 200;
+  F().FCurrentCommand.Enabled = 1;
+  F().FCurrentCommand.MenuLevel = 1;
+  F().MouseMove(224, 224);
+  F().MouseClick(224, 224, 1);
+  ASSERT_EQ(F().FDragging, 1);
+  F().MouseMove(300, 400);
+  EXPECT_EQ(b.X, 276);
+  EXPECT_EQ(b.Y, 376);
+  F().MouseMove(320, 520);
+  EXPECT_EQ(b.Y, 376) << "not below y 500";
+  F().FBattleType = 7;
+  F().FCheckOutcome = 0;
+  F().MouseUp();
+  EXPECT_EQ(F().FDragging, 0);
+  EXPECT_EQ(F().FCheckOutcome, 0) << "battle type 7 does not check";
+  F().FBattleType = 1;
+  F().MouseUp();
+  EXPECT_EQ(F().FCheckOutcome, 1);
+}
+
+TEST_F(BattlePlayTest, AClickOnAMoveCellWalksThereAndOrdersTheMove) {
+  Human& own = Own();
+  own.MoveRange = 3;
+  own.Gauge = 35;
+  F().FActiveCommand = 1;
+  F().RemarkCommandArea();
+  ASSERT_EQ(F().Cell(5, 7).MoveMark, 1);
+  ASSERT_EQ(F().Cell(5, 5).MoveMark, 0) << "the own cell";
+  // A click while the gauge is not full does nothing.
+  own.Gauge = 10;
+  auto [x, y] = At(5, 7);
+  F().MouseMove(x, y);
+  F().MouseClick(x, y, 0);
+  F().MouseUp();
+  EXPECT_TRUE(SentCodes().empty());
+  own.Gauge = 35;
+  F().MouseClick(x, y, 0);
+  F().MouseUp();
+  EXPECT_EQ(own.CellMinor, 7) << "the cell changes at once";
+  EXPECT_EQ(own.ActionState, 1);
+  EXPECT_EQ(own.Gauge, 0);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), battlewire::kOrderOwnMove);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][7]), 5);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][8]), 7);
+  // The picture walks there over the steps and arrives.
+  for (int i = 0; i < 30 && !own.ActionDone; ++i) F().Step();
+  EXPECT_EQ(own.ActionDone, 1);
+  EXPECT_EQ(own.ActionState, 0);
+  EXPECT_EQ(own.PixelX, F().Cell(5, 7).ScreenX - 81 - F().FViewX);
+}
+
+TEST_F(BattlePlayTest, AClickOnAnAttackCellActsAndSendsTheAction) {
+  Human& own = Own();
+  own.Gauge = 35;
+  F().FActiveCommand = 17;
+  F().FCurrentCommand.Chosen[2] = 2;
+  F().Cell(5, 6).AttackMark = 1;
+  auto [x, y] = At(5, 6);
+  F().MouseMove(x, y);
+  // A walking own unit starts no action.
+  own.ActionState = 1;
+  F().MouseClick(x, y, 0);
+  EXPECT_TRUE(SentCodes().empty());
+  own.ActionState = 0;
+  F().MouseClick(x, y, 0);
+  EXPECT_EQ(own.ActionState, 172) << "inner power, mode 2";
+  EXPECT_EQ(own.TargetMajor, 5);
+  EXPECT_EQ(own.TargetMinor, 6);
+  EXPECT_EQ(own.ActionPhase, 1);
+  EXPECT_EQ(SentCodes(), std::vector<int>{battlewire::kOrderAction});
+  EXPECT_EQ(F().FActiveCommand, 0);
+  EXPECT_EQ(own.Gauge, 0);
+}
+
+TEST_F(BattlePlayTest, SpiritsArePlacedByRequestMinorFirst) {
+  Human& own = Own();
+  own.Gauge = 35;
+  own.AmmoItem = 58027;
+  own.AmmoValue = 12;
+  own.AmmoGrade = 'A';
+  F().FActiveCommand = 4;
+  F().FPlacingItem = 58027;
+  F().Cell(4, 6).AttackMark = 1;
+  auto [x, y] = At(4, 6);
+  F().MouseMove(x, y);
+  F().MouseClick(x, y, 0);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string expected = std::string("\x97\x2d") + "5802712A" + "\x06\x04";
+  EXPECT_EQ(sent[0], expected) << "151 45, the text, then minor 6 and major 4";
+  EXPECT_EQ(F().FPlacingItem, 0);
+  EXPECT_EQ(F().FItemPlaced, 1);
+  EXPECT_EQ(own.LastAmmo, 58027);
+  EXPECT_EQ(own.AmmoItem, 0);
+}
+
+class BattlePickUpTest : public battletest::BattleRulesFixture {
+ protected:
+  void Arrive(uint16_t item) {
+    Human& own = OwnUnit();
+    F().PlaceUnitOnCell(own, 5, 5, false);
+    F().Cell(5, 5).GroundItem = item;
+    own.ActionDone = 0;
+    F().UpdateOwnUnit();
+  }
+};
+
+TEST_F(BattlePickUpTest, RefusalsGiveOneNoticeEach) {
+  F().FBattleType = 5;
+  F().FStructureLost = 1;
+  Arrive(40421);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"胜败已定,无法捡拾虎符"});
+  notices.Lines.clear();
+  F().FBattleType = 12;
+  F().FBattleMap = 9602;
+  Arrive(58028);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"负重不足,无法捡拾"});
+  notices.Lines.clear();
+  F().FBattleMap = 9700;
+  Arrive(58028);
+  EXPECT_TRUE(Shown().empty()) << "spirits are ignored silently elsewhere";
+}
+
+class BattleItemTest : public battletest::BattleRulesFixture {};
+
+TEST_F(BattleItemTest, ItemsArmTheirCommandOnlyWithAFullGauge) {
+  Item(16001, 1).ItemClass = 6;   // a hidden weapon
+  Item(20001, 1).ItemClass = 18;  // a medicine
+  Human& own = OwnUnit();
+  own.Gauge = 20;
+  F().ArmShortcutItem(20001, 0, 0);
+  EXPECT_EQ(F().FActiveCommand, 0) << "not while the gauge fills";
+  EXPECT_EQ(own.AmmoItem, 0);
+  own.Gauge = 35;
+  F().ArmShortcutItem(20001, 3, 4);
+  EXPECT_EQ(F().FActiveCommand, 6);
+  EXPECT_EQ(own.ActionCode, 801001);
+  EXPECT_EQ(own.AmmoValue, 3);
+  EXPECT_GE(own.AttackRange, 2);
+  F().ArmShortcutItem(16001, 0, 0);
+  EXPECT_EQ(F().FActiveCommand, 4);
+  EXPECT_EQ(own.ActionCode, 801401);
+  EXPECT_GE(own.AttackRange, 3) << "a thrown item reaches at least 3 cells";
+}
+
+TEST_F(BattleItemTest, TheGuardOnceTheExitEffectEndsAndTheUnitFollowsTheRole) {
+  F().NoteBattleItemUse(48005);
+  EXPECT_TRUE(Shown().empty());
+  F().NoteBattleItemUse(48005);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"贴身护卫己经被召唤"});
+  // An enemy still stands: the exit effect's code 6 is reported at once.
+  Human& foe = F().FSide2Units[0];
+  foe.Active = 1;
+  foe.Side = 2;
+  foe.Life = 10;
+  F().FSide2Count = 1;
+  F().MergeUnitLists();
+  F().NoteBattleItemUse(48007);
+  EXPECT_EQ(F().FExitEffectFrame, 1);
+  F().FExitEffectFrame = 8;
+  F().CheckExitEffect();
+  EXPECT_EQ(F().FExitEffectFrame, 0);
+  EXPECT_EQ(F().FResultCode, 1006);
+
+  Human& own = OwnUnit();
+  own.InnerPower = 100;
+  role->FInnerPower = 150;
+  F().SyncOwnLife();
+  EXPECT_EQ(own.InnerPower, 150);
+  EXPECT_EQ(own.BlinkB, 1);
+  role->FInnerPower = 200;
+  F().SyncOwnLife();
+  EXPECT_EQ(own.InnerPower, 150) << "the second rise waits for the blink";
+
+  role->FStatus[10] = 5;  // confusion
+  own.Gauge = 10;
+  F().SyncOwnStatus();
+  EXPECT_EQ(F().FAutoMode, 0);
+  EXPECT_EQ(F().FStatusChanged, 1) << "tried again at the next step";
+  own.Gauge = 35;
+  F().SyncOwnStatus();
+  EXPECT_EQ(F().FAutoMode, 1);
+  EXPECT_EQ(own.Side, 3);
+  EXPECT_EQ(own.OwnSideSaved, 1);
+}
+
+}  // namespace
