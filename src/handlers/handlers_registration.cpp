@@ -7,6 +7,7 @@
 #include "handlers/activity_message.h"
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
+#include "handlers/child_messages.h"
 #include "handlers/handler_seams.h"
 #include "handlers/role_updates.h"
 #include "handlers/scene_entry.h"
@@ -36,6 +37,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterChatMessages(registry);
   RegisterServerNotices(registry);
   RegisterTeamMessages(registry);
+  RegisterChildMessages(registry);
   RegisterBattleStart(registry);
   RegisterRoleUpdates(registry);
   RegisterSceneEntry(registry);

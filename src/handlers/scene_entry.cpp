@@ -11,6 +11,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/chat_channels.h"
 #include "windows/control_form.h"
+#include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
 
@@ -57,9 +58,9 @@ void EnterAlchemyMap() {
 // are left out in their place:
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
-// race menu (5), ammunition, children, flying items and the tournament
+// race menu (5), ammunition, flying items and the tournament
 // prize pop-up (7), scheduled carts, cash gifts, lantern riddles and item
-// NPCs (8), the following child (11), the own man's refresh (12), boats
+// NPCs (8), the own man's refresh (12), boats
 // (14), city kids (15) and the champion-king prize box (17).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint16_t map = body.ReadWord();
@@ -71,6 +72,8 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   stage.FSceneEntered = true;
   // Map teams, men, interaction, the own man's place, the scene itself.
   EnterSceneAt(map, x, y, dir);
+  // Other players' children go; the own child comes along.
+  if (qel_Children) qel_Children->EnterScene(map);
   if (qel_MenuHandler) {
     qel_MenuHandler->PrevHovered = nullptr;
     qel_MenuHandler->SceneEnterTick = qel_NowTime;

@@ -16,6 +16,7 @@
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
 #include "world/lists/group_list.h"
+#include "world/man/children.h"
 #include "world/lists/party_list.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
@@ -131,6 +132,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FMans, qel_Mans, ownRoleId);
   // 7: the map teams of the men in view.
   MakeInto(FGroups, qel_Groups);
+  MakeInto(FChildMen, qel_Children);
   // 8: the own role.
   CreateOwnRole(ownRoleId);
   MakeInto(FNpcs, qel_NPCManager);
@@ -172,6 +174,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   LinkServices().MapNumber = [] { return uint16_t{0}; };
   // The party, man and player lists in the order of the release list.
   FreeOwned(FGroups, qel_Groups);
+  FreeOwned(FChildMen, qel_Children);
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FOrgs, qel_Orgs);
   FreeOwned(FFactions, qel_Factions);

@@ -22,6 +22,7 @@
 class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_GroupManager;
+class TMorv_ChildManager;
 class Tqel_FactionManager;
 class Tqel_OrgManager;
 class Tqel_ManManager;
@@ -308,7 +309,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void NextSpeechLine() {}
   // World work (kinds 0, 1, 6, 8).
   virtual void UpdateMen();
-  virtual void UpdateChildren() {}
+  virtual void UpdateChildren();
   virtual void UpdateNpcs();
   virtual void UpdateMonsters() {}
   virtual void UpdateCarts() {}
@@ -404,6 +405,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_FactionManager> FFactions;
   std::unique_ptr<Tqel_OrgManager> FOrgs;
   std::unique_ptr<Tqel_GroupManager> FGroups;
+  std::unique_ptr<TMorv_ChildManager> FChildMen;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<Tqel_NPCManager> FNpcs;

@@ -10,6 +10,7 @@
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "scene/events/pelk_event_class.h"
+#include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 
@@ -73,6 +74,10 @@ void Tqel_SceneCtrl::UpdateMen() {
   if (qel_Mans) qel_Mans->Tick();
 }
 
+void Tqel_SceneCtrl::UpdateChildren() {
+  if (qel_Children) qel_Children->Tick();
+}
+
 void Tqel_SceneCtrl::FollowCamera() {
   // SEAM: at sea the sea's own point is followed; it comes with the sea.
   if (qel_MapCtrl && qel_Mans && qel_Mans->MyRole)
@@ -87,8 +92,7 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
   if (!qel_MapCtrl) return;
   qel_MapCtrl->DrawOverlays();
   qel_MapCtrl->DrawFightMarks();
-  // SEAM: the labels of the coaches and children under the mouse come with
-  // those objects.
+  // SEAM: the labels of the coaches under the mouse come with them.
   Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!hovered) return;
   const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;
@@ -100,6 +104,8 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<Tqel_Car*>(hovered)->DrawCaption(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Horse)
     static_cast<Tqel_Horse*>(hovered)->DrawName(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::ChildMan)
+    static_cast<TMorv_ChildMan*>(hovered)->DrawNameLabel(vx, vy);
 }
 
 // --- the NPCs of the map

@@ -177,12 +177,15 @@ TEST_F(ServerLoginRoad, RoleCreationEntersTheGameWithTheCreatedRole) {
     c.sender.SendCode24();
     c.sender.SendCode25(1, body);
     const std::string enter = c.Expect(30);
-    // The entry point in the town and the men around it come before the
-    // scene is ready.
+    // The entry point in the town, the men and children around it come
+    // before the scene is ready.
     for (const auto& [code, body] : testserver::TownEntryMessages())
       EXPECT_EQ(c.Expect(code), body);
     for (const auto& [code, body] : testserver::TownGroundMessages())
       EXPECT_EQ(c.Expect(code), body);
+    // The town's children, then the role's own son.
+    EXPECT_EQ(c.Expect(191), testserver::TownChildListBody());
+    EXPECT_EQ(c.Expect(191), testserver::TownOwnChildBody(kRookieId));
     EXPECT_EQ(c.Expect(49), "");
     const testserver::LoggedRequest* entry = LastRequest(server, 24);
     ASSERT_NE(entry, nullptr);

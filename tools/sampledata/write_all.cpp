@@ -4,6 +4,7 @@
 
 #include "sampledata/battle_writer.h"
 #include "sampledata/character_files.h"
+#include "sampledata/child_pictures_writer.h"
 #include "sampledata/cursor_writer.h"
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/element_scene_writer.h"
@@ -52,6 +53,7 @@ void WriteAll(const std::string& root) {
   // Interface pictures, guide pages, light masks and the bones picture.
   WriteUiPictures(base);
   WriteManPictureArchives(base);
+  WriteChildEffectPictures(base);
   WriteGroundAndItemPictures(base);
   WriteSoundArchives(base);
   WriteWorldMapFiles(base);

@@ -69,6 +69,21 @@ constexpr uint16_t kTownEscortKind = 47037;
 constexpr int32_t kTownMercenaryMan = 30002;
 constexpr uint16_t kTownMercenaryKind = 43001;
 inline constexpr const char* kTownMercenaryName = "阿牛";  // UTF-8
+// The town's children (message 191): two children with their parents in
+// the child list (sub-code 82), and the own role's son (sub-code 68) with a
+// sabre in his items.
+struct TownChild {
+  int32_t ParentId;
+  const char* Name;  // UTF-8
+  uint8_t Look, Face;
+  TownPoint Point;
+};
+const std::vector<TownChild>& TownChildren();
+constexpr uint8_t kTownOwnChildLook = 1;
+inline constexpr const char* kTownOwnChildName = "小宝";  // UTF-8
+constexpr uint16_t kTownOwnChildItem = 11001;
+std::string TownChildListBody();
+std::string TownOwnChildBody(int32_t ownRoleId);
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 

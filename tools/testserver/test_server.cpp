@@ -350,6 +350,8 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
   for (const auto& [code, body] : TownGroundMessages()) SendToClient(code, body);
+  SendToClient(191, TownChildListBody());
+  if (ownRoleId != 0) SendToClient(191, TownOwnChildBody(ownRoleId));
   Connection& c = Cur();
   c.LeaverDue = true;
   c.Walking = true;

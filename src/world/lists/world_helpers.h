@@ -18,6 +18,15 @@ bool IsForbiddenNameChar(int type, uint8_t first, uint8_t second);
 // 0 up, 1 up-left, 2 left, 3 down-left, 4 down, 5 down-right, 6 right,
 // 7 up-right; equal points give 4.
 int DirectionTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The eight screen points `distance` px around (x, y) on the ground plane,
+// numbered like the directions.
+std::array<std::array<int32_t, 2>, 8> CandidatePointsAround(int32_t x, int32_t y, int32_t distance);
+// The order in which FindFreeSpotAround tries them, by direction.
+extern const uint8_t kFreeSpotOrder[8][8];
+// The first candidate around (x, y), in the order of `direction`, on which a
+// follower may stand in the scene shown now; false when none.
+bool FindFreeSpotAround(int32_t x, int32_t y, int32_t distance, uint8_t direction, int32_t& outX,
+                        int32_t& outY);
 // The city number of the current map, -1 outside the cities.
 int32_t CurrentCityNumber();
 int32_t CityNumberOfMap(int32_t map);

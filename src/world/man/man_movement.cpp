@@ -10,6 +10,7 @@
 #include "world/element_scene_view.h"
 #include "world/lists/group_list.h"
 #include "world/man/man.h"
+#include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/path/ground_view.h"
@@ -87,7 +88,14 @@ void Tqel_Man::MoveFollowersTo(int32_t x, int32_t y, bool) {
     if (car) car->FollowTo(x, y);
   // A horse on its way to be mounted keeps aiming at its owner.
   if (FHorse && !FRiding && FHorse->FAction != kHorseComing) FHorse->FollowTo(x, y);
-  // SEAM: the man's child and pet follow once they walk on their own.
+  // The own child plans its way; other children walk straight after.
+  if (qel_Children && FHasChild) {
+    if (IsOwnMan)
+      qel_Children->OwnChildFollow(x, y, FDir);
+    else
+      qel_Children->ChildWalkTo(FRoleID + kChildIdBase, x, y, FDir);
+  }
+  // SEAM: the man's pet follows once it walks on its own.
 }
 
 void Tqel_Man::TickFollowers() {
@@ -224,7 +232,7 @@ void Tqel_Man::StartLeap(int32_t startX, int32_t startY, int32_t toX, int32_t to
   FLeapX = g.X;
   FLeapY = g.Y;
   FLeapZ = 0;
-  // SEAM: the man's child leaps with him once children come.
+  if (qel_Children) qel_Children->ChildJump(FRoleID, FTargetX, FTargetY);
 }
 
 void Tqel_Man::Ride() {
@@ -243,7 +251,7 @@ void Tqel_Man::Unride() {
 void Tqel_Man::SetMoveSpeed(int32_t level) {
   FSpeed = level < 3 ? 20 : 14 * level - 20;
   FStepDelay = std::min<int32_t>(26000 / FSpeed, 100);
-  // SEAM: the man's child gets the same speed once children come.
+  if (qel_Children) qel_Children->SetChildSpeed(FRoleID, FSpeed);
 }
 
 int32_t Tqel_Man::GetGroupSpeed() {

@@ -10,6 +10,7 @@
 #include "world/ground/ground_items.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
+#include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
 
@@ -179,6 +180,7 @@ void Tqel_MapCtrl::AddGround() {
 void Tqel_MapCtrl::AddPopulation() {
   if (qel_NPCManager) qel_NPCManager->AddToDrawList(FViewX, FViewY);
   if (qel_HunterManager) qel_HunterManager->AddToDrawList(FViewX, FViewY);
+  if (qel_Children) qel_Children->AddChildrenToDrawList(FViewX, FViewY);
   AddGround();
 }
 
@@ -378,6 +380,11 @@ void Tqel_MapCtrl::DrawOverlays() {
     }
   };
   eachMonster([this](Tqel_Hunter& h) { h.DrawStun(FViewX, FViewY); });
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (o && o->ObjectClass == TMapObjectClass::ChildMan)
+      static_cast<TMorv_ChildMan*>(o)->DrawStateIcon(FViewX, FViewY);
+  }
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (o && o->ObjectClass == TMapObjectClass::Car)

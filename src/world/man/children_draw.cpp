@@ -1,0 +1,212 @@
+// Drawing the children: which join the map's draw list, the figure (a
+// player figure at full or three-quarter size, or a creature sprite), the
+// appear/vanish effect, the state icon and the name label.
+#include <algorithm>
+
+#include "foundation/util/frame_clock.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/pictures/palette_archives.h"
+#include "platform/codepage.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_chinese.h"
+#include "world/man/children.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/man/man_pictures.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/world_services.h"
+
+namespace {
+
+constexpr uint16_t kChildNameColour = 0xFFE0;
+constexpr uint32_t kChildIconStep = 240;
+constexpr int32_t kChildIconFrames = 3;
+constexpr int32_t kChildFlashFrame = 200;
+constexpr int32_t kChildWindFrame = 120;
+constexpr int kChildFlashSteps = 15;
+constexpr uint16_t kChildDyedCoat = 27068;
+
+// The effect's flash is a map-object picture; each archive is tried in
+// turn, newest first.
+constexpr const char* kChildFlashArchives[] = {
+    "pic\\Pelk_Com12.mrg", "pic\\Pelk_Com11.mrg", "pic\\Pelk_Com10.mrg", "pic\\Pelk_Com8.mrg",
+    "pic\\Pelk_Com7.mrg",  "pic\\Pelk_Com6.mrg",  "pic\\Pelk_Com5.mrg",  "pic\\Pelk_Com4.mrg",
+    "pic\\Pelk_Com3.mrg",  "pic\\Pelk_Com2.mrg",  "pic\\Pelk_Com.mrg"};
+
+uint8_t ChildDrawKind() {
+  return qel_SceneService ? qel_SceneService->SceneKind() : 0;
+}
+
+bool OwnManOnHiddenMaps() {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  return own && own->NowMap >= 17011 && own->NowMap <= 17090;
+}
+
+}  // namespace
+
+void TMorv_ChildManager::LoadEffectPictures() {
+  if (FEffectPicsLoaded) return;
+  FEffectPicsLoaded = true;
+  LoadPalettePicture("pic\\ItemNpc2.mrg", "wind", FWindPic);
+  for (const char* archive : kChildFlashArchives)
+    if (LoadPalettePicture(archive, "207", FFlashPic)) break;
+}
+
+void TMorv_ChildManager::AddChildrenToDrawList(int32_t viewX, int32_t viewY) {
+  if (!qel_MapCtrl) return;
+  const uint8_t kind = ChildDrawKind();
+  int32_t left = 0, right = 0, bottom = 0;
+  if (kind == 0) {
+    left = viewX - 45;
+    right = viewX + 845;
+    bottom = viewY + 630;
+  } else if (kind == 1 || kind == 6 || kind == 8) {
+    left = viewX - 60;
+    right = viewX + 860;
+    bottom = viewY + 660;
+  } else {
+    return;
+  }
+  const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  for (int i = 0; i < FCount; ++i) {
+    TMorv_ChildMan* c = FChildren[static_cast<size_t>(i)].get();
+    if (!c || !c->FShown || c->FMapId != map) continue;
+    if (c->FX < left || c->FX > right || c->FY < viewY || c->FY > bottom) continue;
+    qel_MapCtrl->AddDrawItem(c, 0, c->FX, c->FY);
+  }
+}
+
+int TMorv_ChildManager::AddChildOfManToDrawList(int32_t roleId) {
+  const int slot = IndexOfChild(roleId + kChildIdBase);
+  TMorv_ChildMan* c = GetChild(slot);
+  if (!c || c->FState != kChildWithParent || !qel_MapCtrl) return -1;
+  qel_MapCtrl->AddDrawItem(c, 0, c->FBoatX, c->FBoatY);
+  return slot;
+}
+
+void TMorv_ChildMan::Draw(int32_t viewX, int32_t viewY) {
+  // SEAM: a child riding a coach is drawn inside the coach's view and at
+  // sea on its boat once coaches and boats come.
+  if (FCartID == 0 && FBoatID == 0) DrawFigure(viewX, viewY);
+}
+
+void TMorv_ChildMan::DrawFigure(int32_t viewX, int32_t viewY) {
+  // SEAM: the work spot's stages advance here once the child work comes.
+  if (!qel_MainRole) return;
+  const uint32_t now = qel_NowTime;
+  const bool jumping =
+      FAction == kChildJumping && now - FMoveStartTime < static_cast<uint32_t>(FJumpTime);
+  const int32_t pose = FAction == kChildWalking || jumping ? 1 : 7;
+  // SEAM: the scene's special colour setting; below 3 the dyed coat shows.
+  const int32_t dye = FWorn[1].Code == kChildDyedCoat ? 10 : 0;
+  std::array<uint16_t, 3> parts{FWorn[0].Code, FWorn[1].Code, FWorn[2].Code};
+  const int32_t x = FX - viewX, y = FY - viewY;
+  const uint8_t kind = ChildDrawKind();
+  bool small = false;
+  if (kind == 0) {
+    small = true;
+  } else if (kind == 1 || kind == 6 || kind == 8) {
+    if (OwnManOnHiddenMaps()) return;
+    // SEAM: the scene's small-figure switch; full size until it comes.
+    small = false;
+  } else {
+    return;
+  }
+  if (FEffect == 0 && FAsNpc != 0) {
+    DrawPose(x, y, pose, small);
+    return;
+  }
+  // The composer takes the shade of the effect as its dye while it runs.
+  const int32_t shade = FEffect != 0 ? FEffectShade : dye;
+  if (small)
+    qel_MainRole->DrawRoleSmall(x, y, this, FLook, pose, FDirection, FFrame, parts, qel_FrameBuffer,
+                                shade, 0, 1, 1, 0, 0, 0);
+  else
+    qel_MainRole->DrawRole(x, y, this, FLook, pose, FDirection, FFrame, parts, qel_FrameBuffer,
+                           shade, 0, 1, 1, 0, 0, 0);
+  if (FEffect != 0) DrawEffect(viewX, viewY);
+}
+
+void TMorv_ChildMan::DrawPose(int32_t x, int32_t y, int32_t pose, bool small) {
+  const int32_t sprite = FNpcSprite;
+  std::array<uint16_t, 3> parts{FWorn[0].Code, FWorn[1].Code, FWorn[2].Code};
+  auto figure = [&](int32_t body, int32_t action) {
+    if (small)
+      qel_MainRole->DrawRoleSmall(x, y, this, body, action, FDirection, FFrame, parts,
+                                  qel_FrameBuffer, 0, 0, 1, 1, 0, 0, 0);
+    else
+      qel_MainRole->DrawRole(x, y, this, body, action, FDirection, FFrame, parts, qel_FrameBuffer,
+                             0, 0, 1, 1, 0, 0, 0);
+  };
+  if ((pose == 1 && (sprite / 1000 == 41 || sprite / 1000 == 43)) || pose == 8 || pose == 9) {
+    figure(FLook, pose);
+    return;
+  }
+  if (pose == 7 && sprite > 10000) pose = 2;
+  if (sprite <= 10000) {
+    figure(sprite, pose);
+  } else if (small) {
+    qel_MainRole->DrawNpcSmall(x, y, this, sprite, pose, FDirection, FFrame, qel_FrameBuffer, 0, 0,
+                               1, 1, 0, 0);
+  } else {
+    qel_MainRole->DrawNpc(x, y, this, sprite, pose, FDirection, FFrame, qel_FrameBuffer, 0, 0, 1, 1,
+                          0, 0);
+  }
+}
+
+void TMorv_ChildMan::DrawEffect(int32_t viewX, int32_t viewY) {
+  if (!FOwner || !qel_FrameBuffer.FPixels) return;
+  const int32_t x = FX - viewX, y = FY - viewY;
+  const bool flash = FEffectStep < kChildFlashSteps;
+  const Tqel_Mem8bit& pic = flash ? FOwner->FFlashPic : FOwner->FWindPic;
+  const int32_t side = flash ? kChildFlashFrame : kChildWindFrame;
+  const int32_t top = (flash ? FEffectStep : FEffectStep - kChildFlashSteps) * side;
+  // Frames are stacked downwards; a picture too small for this frame (a
+  // damaged or missing entry) draws nothing.
+  if (pic.FWidth < side || pic.FHeight < top + side) return;
+  qel_FrameBuffer.DrawAdditiveRect(flash ? x - 100 : x - 60, flash ? y - 150 : y - 60, pic,
+                                   TRect{0, top, side, top + side}, Keying::On);
+}
+
+void TMorv_ChildMan::DrawStateIcon(int32_t viewX, int32_t viewY) {
+  if (FState < 1 || FState > 4) return;
+  const uint32_t now = qel_NowTime;
+  if (now - FIconTime > kChildIconStep) {
+    FIconTime = now;
+    if (++FIconFrame >= kChildIconFrames) FIconFrame = 0;
+  }
+  if (FIconFrame >= kChildIconFrames) FIconFrame = 0;
+  // States 1..4 show the icons of state kinds 3..6 ("anm001", "anm014",
+  // "anm008", "anm012").
+  const TManPictures* pictures = qel_Mans ? qel_Mans->FPictures.get() : nullptr;
+  const int32_t pic = pictures ? pictures->StateIconPic(FState + 2) : -1;
+  if (pic < 0 || !qel_CachePicDB || !qel_BackSurface) return;
+  const plat::TRect src{64 * FIconFrame, 0, 64 * FIconFrame + 64, 64};
+  const int32_t sx = FX - viewX, sy = FY - viewY;
+  const uint8_t kind = ChildDrawKind();
+  plat::TRect dest;
+  if (kind == 0)
+    dest = plat::TRect{sx - 16, sy - 120, sx + 16, sy - 88};
+  else if (kind == 1 || kind == 6 || kind == 8)
+    dest = plat::TRect{sx - 24, sy - 150, sx + 24, sy - 102};
+  else
+    return;
+  qel_CachePicDB->StretchPic(pic, *qel_BackSurface, dest, src, PicKeying::Transparent);
+}
+
+void TMorv_ChildMan::DrawNameLabel(int32_t viewX, int32_t viewY) {
+  if (FCartID != 0 || OwnManOnHiddenMaps()) return;
+  if (!qel_Chinese || !qel_BackSurface || FName.empty()) return;
+  const int32_t x = FX - viewX - 40, y = FY - viewY;
+  // SEAM: a child's title over its name comes with the title tables.
+  qel_Chinese->DrawText(x, y - 90, 0, kChildNameColour, 0, 200, 15, FName, *qel_BackSurface, true);
+}
+
+void TMorv_ChildMan::RightClick() {
+  if (!FOwner || !FOwner->IsOwnChild(*this)) return;
+  // SEAM: the child command menu opens here once the child windows come.
+  if (FState == kChildWorkStopped && qel_NoticeLogService)
+    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("请先停止小孩做技能状态"), 0);
+}
