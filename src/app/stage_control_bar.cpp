@@ -56,8 +56,6 @@ class TStageControlBarHost : public TControlBarHost {
     if (!qel_GameSet) return s;
     s.CommandPages = qel_GameSet->FCommands;
     s.CommandPage = &qel_GameSet->FCommandPage;
-    s.ShortcutPages = qel_GameSet->FSavedShortcuts;
-    s.ShortcutPage = &qel_GameSet->FShortcutPage;
     s.WorldLine = &qel_GameSet->FChatBarText;
     s.WorldRepeat = &qel_GameSet->FChatBarCounter;
     return s;

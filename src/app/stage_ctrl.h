@@ -137,6 +137,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void ClearPendingMove();
   // Coordinates outside 0..65535 raise ERangeError; nothing is sent.
   void SendStandPosition(int32_t x, int32_t y, uint8_t direction) override;
+  bool DropLocked() const override { return FDropLock; }
+  bool InMatch() const override { return FInMatch != 0; }
   void SendSdChangeScene(uint16_t map, int32_t x, int32_t y, uint8_t direction);
   // Characters that may not stand in a name, replaced by escape symbols
   // (Big5 text); a lone lead byte at the end gives the empty text.

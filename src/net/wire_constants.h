@@ -139,4 +139,18 @@ inline std::string PlaceProbeReply() {
   return std::string{'\xF5', '\x07'};
 }
 
+// The fixed requests the own role sends when the server's skill-field
+// message (118) asks for one: sub-field 3 of the basic skills (group 100),
+// sub-field 5 of the art slots (group 181), two bytes each, and sub-field 3
+// of the life skills (group 190), three bytes. Request code 116 is unused by
+// every other request; the second byte names the group.
+constexpr uint8_t kSkillFieldRequestCode = 116;
+inline std::string SkillFieldRequest(uint8_t group) {
+  const char code = static_cast<char>(kSkillFieldRequestCode);
+  if (group == 100) return std::string{code, char(100)};
+  if (group == 181) return std::string{code, static_cast<char>(181)};
+  if (group == 190) return std::string{code, static_cast<char>(190), char(1)};
+  return std::string();
+}
+
 }  // namespace wire

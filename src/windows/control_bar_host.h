@@ -11,14 +11,13 @@
 #include "world/role/role_records.h"
 
 // Where the bar keeps its per-character settings: fields of the options
-// store, which the stage hands over. A null field keeps nothing.
+// store, which the stage hands over. A null field keeps nothing. The saved
+// shortcut pages are the own role's (world/role/shortcut_pages.h).
 struct TBarSettings {
-  int16_t (*CommandPages)[8] = nullptr;        // pages 1..9 at [1..9]; -1 = empty
-  uint16_t* CommandPage = nullptr;             // 1..9
-  ShortcutSlot (*ShortcutPages)[8] = nullptr;  // page p (1..50) at [p - 1]
-  uint16_t* ShortcutPage = nullptr;            // 1..50
-  std::string* WorldLine = nullptr;            // the last world-channel line
-  uint8_t* WorldRepeat = nullptr;              // and its repeat count
+  int16_t (*CommandPages)[8] = nullptr;  // pages 1..9 at [1..9]; -1 = empty
+  uint16_t* CommandPage = nullptr;       // 1..9
+  std::string* WorldLine = nullptr;      // the last world-channel line
+  uint8_t* WorldRepeat = nullptr;        // and its repeat count
 };
 
 class TControlBarHost {

@@ -1,7 +1,7 @@
 #pragma once
 // A recording host for the control bar's tests: the per-character settings
-// it hands the bar, the requests the bar sends through it, and switches for
-// the stage values the bar asks about.
+// it hands the bar and the saved shortcut pages, the requests the bar sends through it, and
+// switches for the stage values the bar asks about.
 #include <array>
 #include <string>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "windows/control_bar_host.h"
 #include "world/world_services.h"
 
-class TRecordingBarHost : public TControlBarHost {
+class TRecordingBarHost : public TControlBarHost, public TShortcutPageService {
  public:
   TRecordingBarHost() {
     for (auto& page : FCommandPages) page.fill(-1);
@@ -49,12 +49,12 @@ class TRecordingBarHost : public TControlBarHost {
   }
   void ExecuteCommand(int32_t id) override { Executed.push_back(id); }
   void OpenWhisperNameDialog() override { ++NameDialogs; }
+  ::ShortcutPage* SavedShortcutPages() override { return FShortcutPages.data(); }
+  uint16_t& ShortcutPageNumber() override { return ShortcutPage; }
   TBarSettings Settings() override {
     TBarSettings s;
     s.CommandPages = reinterpret_cast<int16_t(*)[8]>(FCommandPages.data());
     s.CommandPage = &CommandPage;
-    s.ShortcutPages = FShortcutPages.data();
-    s.ShortcutPage = &ShortcutPage;
     s.WorldLine = &WorldLine;
     s.WorldRepeat = &WorldRepeat;
     return s;
@@ -78,4 +78,5 @@ class TRecordingBarHost : public TControlBarHost {
 
  private:
   ServiceSlot<TControlBarHost> FSlot{qel_ControlBarHost, this};
+  ServiceSlot<TShortcutPageService> FPageSlot{qel_ShortcutPageService, this};
 };

@@ -18,6 +18,7 @@
 #include "windows/small_buttons.h"
 #include "windows/tag_button.h"
 #include "world/role/role.h"
+#include "world/role/shortcut_pages.h"
 #include "world/world_services.h"
 
 Tqel_ControlForm* qel_ControlForm = nullptr;
@@ -320,90 +321,30 @@ void Tqel_ControlForm::CommandSlotDrop(Tqel_TagButton* source, Tqel_HoverTarget*
   if (slots && from >= 0 && from < 8 && to >= 0 && to < 8) std::swap(slots[from], slots[to]);
 }
 
-// --- shortcut pages
-
-namespace {
-ShortcutSlot* BarShortcutPageSlots(uint16_t page) {
-  TBarSettings s = ControlBarHost().Settings();
-  if (!s.ShortcutPages || page < 1 || page > kShortcutPageCount) return nullptr;
-  return s.ShortcutPages[page - 1];
-}
-bool BarPageHoldsItem(uint16_t page) {
-  const ShortcutSlot* slots = BarShortcutPageSlots(page);
-  if (!slots) return false;
-  for (int i = 0; i < 8; ++i)
-    if (slots[i].ItemCode != 0) return true;
-  return false;
-}
-}  // namespace
+// --- shortcut pages: the own role's page operations (shortcut_pages.h)
 
 void Tqel_ControlForm::SaveShortcutPage() {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  ShortcutSlot* slots = page ? BarShortcutPageSlots(*page) : nullptr;
-  if (!slots || !qel_Role1) return;
-  for (size_t i = 0; i < 8; ++i) slots[i] = qel_Role1->FShortcuts[i];
+  shortcutpages::Save();
 }
 
 void Tqel_ControlForm::LoadShortcutPage() {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  ShortcutSlot* slots = page ? BarShortcutPageSlots(*page) : nullptr;
-  if (!slots || !qel_Role1) return;
-  for (size_t i = 0; i < 8; ++i) {
-    qel_Role1->FShortcuts[i] = slots[i];
-    qel_Role1->RefreshShortcutSlot(static_cast<uint8_t>(i));
-  }
-}
-
-void Tqel_ControlForm::ChangeShortcutPage(uint16_t next) {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  if (!page) return;
-  SaveShortcutPage();
-  *page = next;
-  LoadShortcutPage();
-  if (qel_Cursor) qel_Cursor->ItemSlot = -1;  // carries no shortcut
+  shortcutpages::Load();
 }
 
 void Tqel_ControlForm::PrevShortcutPage() {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  if (!page || *page < 1 || *page > kShortcutPageCount) return;
-  ChangeShortcutPage(*page == 1 ? kShortcutPageCount : static_cast<uint16_t>(*page - 1));
+  shortcutpages::Prev();
 }
 
 void Tqel_ControlForm::NextShortcutPage() {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  if (!page || *page < 1 || *page > kShortcutPageCount) return;
-  ChangeShortcutPage(*page == kShortcutPageCount ? 1 : static_cast<uint16_t>(*page + 1));
+  shortcutpages::Next();
 }
 
 void Tqel_ControlForm::FirstShortcutPage() {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  if (!page || *page < 1 || *page > kShortcutPageCount) return;
-  uint16_t next = 1;
-  if (*page == 1) {
-    SaveShortcutPage();  // the live slots count as page 1's
-    for (uint16_t p = 1; p <= kShortcutPageCount; ++p)
-      if (BarPageHoldsItem(p)) {
-        next = p;
-        break;
-      }
-  }
-  ChangeShortcutPage(next);
+  shortcutpages::First();
 }
 
 void Tqel_ControlForm::LastShortcutPage() {
-  uint16_t* page = ControlBarHost().Settings().ShortcutPage;
-  if (!page || *page < 1 || *page > kShortcutPageCount) return;
-  uint16_t next = kShortcutPageCount;
-  if (*page == kShortcutPageCount) {
-    SaveShortcutPage();
-    next = 1;
-    for (uint16_t p = kShortcutPageCount; p >= 1; --p)
-      if (BarPageHoldsItem(p)) {
-        next = p;
-        break;
-      }
-  }
-  ChangeShortcutPage(next);
+  shortcutpages::Last();
 }
 
 void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gui/qel_form.h"
+#include "world/role/shortcut_pages.h"
 
 class Tqel_BirdButton;
 class Tqel_Button;
@@ -31,7 +32,6 @@ class Tqel_SysButton {
 constexpr int32_t kChannelCount = 9;
 constexpr int32_t kChatHistorySize = 20;
 constexpr int32_t kCommandPageCount = 9;
-constexpr int32_t kShortcutPageCount = 50;
 
 class Tqel_ControlForm : public Tqel_Form {
  public:
@@ -159,7 +159,6 @@ class Tqel_ControlForm : public Tqel_Form {
 
  private:
   void LayoutShortcutArea();
-  void ChangeShortcutPage(uint16_t page);
   // The chat channel rules (chat_input.cpp); false when a rule stopped.
   bool SendOnChannel(const std::string& text, const std::string& upper);
   void EchoLine(const std::string& text, uint8_t kind, uint8_t crossMark);

@@ -221,10 +221,9 @@ void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   const TPoint o = GetClientOrigin();
   const int32_t bx = o.X, by = o.Y;
   const int32_t rx = mx - bx, ry = my - by;  // the mouse in bar coordinates
-  const TBarSettings settings = ControlBarHost().Settings();
   if (!FShortcutHidden) {
-    if (settings.ShortcutPage) {
-      const uint16_t p = *settings.ShortcutPage;
+    if (shortcutpages::Slots(shortcutpages::Current())) {
+      const int p = shortcutpages::Current();
       BarText(bx + 166, by - 50, kBarWhite, 0, 40, (p < 10 ? "0" : "") + std::to_string(p), true);
     }
     struct THint {

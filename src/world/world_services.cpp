@@ -6,3 +6,4 @@ TStageValueService* qel_StageValueService = nullptr;
 TRoleSkillService* qel_RoleSkillService = nullptr;
 TSceneService* qel_SceneService = nullptr;
 TControlBarState* qel_ControlBarState = nullptr;
+TItemWindowService* qel_ItemWindowService = nullptr;

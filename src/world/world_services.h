@@ -27,9 +27,13 @@ using ShortcutPage = ShortcutSlot[8];
 class TShortcutPageService {
  public:
   virtual ~TShortcutPageService() = default;
-  // The saved shortcut pages (page 0 unused) and the page shown now.
+  // The 50 saved shortcut pages, page p at [p - 1], and the number of the
+  // page the control bar shows. Read them through world/role/shortcut_pages.h,
+  // which checks every page number against 1..50.
   virtual ShortcutPage* SavedShortcutPages() = 0;
-  virtual uint16_t CurrentShortcutPage() const = 0;
+  virtual uint16_t& ShortcutPageNumber() = 0;
+  // The special option that stores learning points into items in battle.
+  virtual bool LearnPointItemsOn() const { return false; }
 };
 
 class TStageValueService {
@@ -56,6 +60,10 @@ class TStageValueService {
   // held) and his stand position; values outside 0..65535 raise ERangeError.
   virtual void RequestMove(int32_t /*x*/, int32_t /*y*/) {}
   virtual void SendStandPosition(int32_t /*x*/, int32_t /*y*/, uint8_t /*direction*/) {}
+  // The drop lock of the activity message and the in-match flag of the
+  // competitions: while either is set the player drops nothing.
+  virtual bool DropLocked() const { return false; }
+  virtual bool InMatch() const { return false; }
 };
 
 class TRoleSkillService {
@@ -131,6 +139,20 @@ class TBattleRoleService {
   virtual void UpdateCommandTable() {}
 };
 
+// What the own role's item actions ask of the inventory window; the window
+// installs it while it lives.
+class TItemWindowService {
+ public:
+  virtual ~TItemWindowService() = default;
+  // The waist pouch left the bags: the window takes its layout without
+  // pouch slots.
+  virtual void UsePouchlessLayout() {}
+  // The item selected in the window; false when none is.
+  virtual bool SelectedItem(uint16_t& /*code*/, uint16_t& /*value*/, uint8_t& /*grade*/) const {
+    return false;
+  }
+};
+
 // The installed services; null when no owner lives.
 extern TNoticeLogService* qel_NoticeLogService;
 extern TShortcutPageService* qel_ShortcutPageService;
@@ -139,6 +161,7 @@ extern TRoleSkillService* qel_RoleSkillService;
 extern TSceneService* qel_SceneService;
 extern TBattleRoleService* qel_BattleRoleService;
 extern TControlBarState* qel_ControlBarState;
+extern TItemWindowService* qel_ItemWindowService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

@@ -153,6 +153,7 @@ const TRequestRow kRows[] = {
     {115, N, "gm-days", "u32:target u8:command u8:days"},
     {115, N, "gm-value-byte", "u32:target u8:command u16:value u8:byte"},
     {115, N, "gm-text", "u32:target u8:command raw:text"},
+    {116, A, "skill-field-ask", "u8?:extra"},
     {117, N, "recommend-mentor", "u32:player"},
     {118, A, "switch", ""},
     {119, N, "system-8009", ""},

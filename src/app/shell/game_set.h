@@ -64,9 +64,9 @@ class Tqel_GameSet : public TShortcutPageService {
   std::vector<std::string> FIgnoreList;   // role numbers as decimal texts
   std::vector<std::string> FFriendMarks;  // parallel to the two below
   std::vector<std::string> FFriendNames;
-  std::vector<std::string> FFriendNumbers;  // decimal texts
-  int16_t FCommands[10][8];                 // pages 1..9; -1 = empty
-  ShortcutSlot FSavedShortcuts[50][8] = {};
+  std::vector<std::string> FFriendNumbers;   // decimal texts
+  int16_t FCommands[10][8];                  // pages 1..9; -1 = empty
+  ShortcutSlot FSavedShortcuts[50][8] = {};  // page p at [p - 1]
   uint16_t FColours[30] = {};
   uint16_t FCommandPage = 1;
   uint16_t FShortcutPage = 1;
@@ -87,7 +87,8 @@ class Tqel_GameSet : public TShortcutPageService {
 
   // --- TShortcutPageService
   ShortcutPage* SavedShortcutPages() override { return FSavedShortcuts; }
-  uint16_t CurrentShortcutPage() const override { return FShortcutPage; }
+  uint16_t& ShortcutPageNumber() override { return FShortcutPage; }
+  bool LearnPointItemsOn() const override { return FOptions[89] != 0; }
 
  private:
   void LoadFiles(const std::string& path, int32_t roleId);

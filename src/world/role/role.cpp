@@ -29,11 +29,8 @@ Tqel_Role::Tqel_Role()
 }
 
 Tqel_Role::~Tqel_Role() {
-  // The timers first, in the order the role's timer release uses, then the
-  // third stopwatch and the decoder.
-  FStopwatch4.reset();
-  FStopwatch1.reset();
-  FStopwatch2.reset();
+  // The timers first, then the third stopwatch and the decoder.
+  FreeTimers();
   FStopwatch3.reset();
   FSyncInfo.reset();
 }
@@ -101,11 +98,14 @@ int Tqel_Role::BagOfKind(uint8_t kind) {
 }
 
 bool Tqel_Role::TakeActionSlot() {
-  constexpr uint32_t kActionWindowMs = 1000;
-  constexpr int32_t kActionsPerWindow = 5;
-  if (FActionWindowCount == 0 || qel_NowTime - FActionWindowStart >= kActionWindowMs) {
+  // At most five actions in a window that starts with the first action
+  // more than a second after the last window's start.
+  if (qel_NowTime - FActionWindowStart > 1000) {
     FActionWindowStart = qel_NowTime;
-    FActionWindowCount = 0;
+    FActionWindowCount = 1;
+    return true;
   }
-  return ++FActionWindowCount <= kActionsPerWindow;
+  if (FActionWindowCount >= 5) return false;
+  ++FActionWindowCount;
+  return true;
 }

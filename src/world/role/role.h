@@ -102,8 +102,10 @@ class Tqel_Role {
   void RemoveItemsInState(uint16_t code, uint8_t state, int32_t n);
   void ChangeItemCount(uint16_t code, int32_t count, uint16_t value);
   bool TestItemCount(uint16_t code, int op, int32_t n) const;
-  // Tests of map-event conditions and object requirements (role_tests.cpp):
-  // operators 0 at least, 1 below, 2 equal, 3 not equal.
+  // Tests of map-event conditions and object requirements (role_tests.cpp,
+  // role_attributes.cpp): operators 0 at least, 1 below, 2 equal, 3 not
+  // equal; any other operator is false. A code the comparison does not know
+  // is false; every value compares exactly, unsigned ones too.
   bool CompareAttribute(uint16_t code, int op, int64_t value) const;
   bool TestKongfuLevel(uint16_t id, int op, int32_t value) const;
   uint16_t GetAdvancedSkillLevel(uint8_t group, uint8_t skill) const;
@@ -120,10 +122,39 @@ class Tqel_Role {
   void FinishDropState19(uint16_t code, uint16_t value, Done done, uint8_t grade);
   bool IsBagEntryUsable(int bag, int index) const;
   bool IsBagEntrySellable(int bag, int index) const;
-  // The shortcut-slot side of removals, as far as the bags need it.
-  void ClearShortcutsOfItem(uint16_t code, uint16_t value, int index, uint8_t grade);
-  int ClearSavedShortcut(uint16_t code, uint16_t value, int index, uint8_t grade);
+
+  // Item actions that go straight to the server (role_item_actions.cpp).
+  // Use types: 1 and 5 bag 1, 3 and 7 bag 3, 4 and 8 bag 4; 7 sends the
+  // target, the others 0; other types send nothing.
+  void UseBagItem(int type, int index, uint32_t target);
+  // Drops an entry of bag 1..4 on the ground beside the own man, through a
+  // local ground item the server's answer confirms; refusals show their
+  // notice (a busy entry none).
+  void DropBagItem(int bag, int index);
+  bool IsWaistPouchUsed() const;
+  // The own man's position, each coordinate moved by -10..+9 (never below
+  // 0); (0, 0) without an own man.
+  void GetRandomSpotNearMan(int16_t& x, int16_t& y) const;
+
+  // The eight shortcut slots of the control bar and the saved pages they
+  // belong to (role_shortcuts.cpp). Slot numbers outside 0..7 and entries
+  // outside their bag do nothing.
+  // The slot taken, -1 when no page has room.
+  int PutIntoShortcut(int bag, int index);
+  void SetShortcutSlot(int slot, int bag, int index);
   void ClearShortcutSlot(int slot);
+  // The slot, live or saved, that holds an item which has just left the
+  // bags (index: the entry it left).
+  void ClearShortcutsOfItem(uint16_t code, uint16_t value, int index, uint8_t grade);
+  // The saved-page half: the page of a match on the current page, else -1.
+  int ClearSavedShortcut(uint16_t code, uint16_t value, int index, uint8_t grade);
+  bool FindFreeSavedShortcut(int& page, int& slot) const;
+  void RemoveSavedShortcuts(uint16_t code, int32_t n);
+  void SwapShortcutSlots(int a, int b);
+  bool AreShortcutsEmpty() const;
+  // Empties saved slot (page 1..50, slot 0..7) and frees what it held.
+  void ClearSavedShortcutAt(int page, int slot);
+  void ResetShortcutSlot(int slot);
 
   // Carrying load, status look and horse (role_load_look.cpp).
   uint16_t GetMaxLoad() const;  // raises ERangeError above 65535
@@ -200,6 +231,44 @@ class Tqel_Role {
   // value by attribute code when it fits the field; SetStatusOrKongfuKind
   // raises ERangeError for an index or value outside its field.
   void SetAttribute(uint16_t code, int64_t value);
+  // Stores by code after MapAttributeCode, without side effects (the work
+  // results).
+  void SetAttributeByCode(uint16_t code, int64_t value);
+  // During a battle, learning points above a mark go into a points item the
+  // role holds (option 89 of the options store).
+  void StoreLearnPointsIntoItem();
+  // The entry index of the first bag-3 or bag-4 entry of the item (a bag-4
+  // entry becomes busy, state 17), -1 when there is none.
+  int FindToolInBags(uint16_t code, uint16_t& value, uint8_t& grade);
+  // Over all 50 art slots: mode 1 the art is missing or some slot is below
+  // n; 2 some slot is at least n; 3 some slot is n..200; others false.
+  bool CheckKongfuRequirement(uint16_t id, uint16_t n, int mode) const;
+
+  // The item-use gate, the automatic restoratives and equipment checks
+  // (role_restoratives.cpp).
+  bool CanUseItemHere();
+  bool IsJingLow(uint16_t jing) const;
+  // Use jing (shen) items saved on the shortcut pages; true when any was.
+  bool AutoUseJingItems();
+  bool AutoUseShenItems();
+  void SetKongfuSlotValues(uint16_t id, uint16_t level, int32_t proficiency);
+  bool HasKongfuIdAbove9999() const;
+  bool WearsFullSet(int set) const;
+  int32_t SumLifeSkillLevels() const;
+  // Frees the timers the destructor frees first; each becomes null.
+  void FreeTimers();
+
+  // Books, study and small actions (role_study.cpp).
+  void UseBook(uint16_t code, uint16_t value, uint8_t grade);
+  // The five values of the study reply: art or skill id, level,
+  // proficiency, learning points and jing.
+  void ApplyStudyResult(uint16_t id, uint16_t level, int32_t proficiency, uint16_t learnPoints,
+                        uint16_t jing, bool quiet);
+  void StartMercyHealing();
+  void SendWorkStep(uint8_t step);
+  bool IsRightToolForNpc() const;
+  static int32_t GetPetSpriteId(int32_t kind);
+  void OnMarriageWarningAnswer(bool ok, int32_t tag);
   void SetStatusOrKongfuKind(uint8_t code, uint8_t index, int64_t value);
   void SetSkillField(uint8_t group, uint8_t index, int64_t value, uint8_t subField);
   void ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade);
@@ -476,6 +545,22 @@ class Tqel_Role {
 
 // The own role of the game stage, nil outside it.
 extern Tqel_Role* qel_Role1;
+// The random source of the own role's actions: a number below n. Tests
+// replace it (and put the old one back).
+extern uint32_t (*qel_RoleRandom)(uint32_t n);
+// The command panel's partner pick, run when the proposing player picks a
+// man after the marriage warning.
+// SEAM: the command panel installs it with its marriage commands; until
+// then the pick does nothing.
+extern void (*qel_PartnerPick)();
+// The codes that SetAttributeByCode and CompareAttribute read by another
+// code (the skill experience codes of the work results).
+uint16_t MapAttributeCode(uint16_t code);
+// have against want by a comparison operator 0..3; false for others.
+bool CompareRoleValue(int64_t have, int op, int64_t want);
+// True (after its notice) when an item that has been activated may not be
+// moved: the drop, the pouch and the windows that take items ask it.
+bool RejectActivatedItem(uint16_t code, uint16_t value, uint8_t grade);
 
 // Q-pet helpers beside the role.
 uint8_t PetMoodFromValue(uint8_t moodValue);  // 0 above 100

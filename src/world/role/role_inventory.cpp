@@ -7,6 +7,7 @@
 #include "foundation/tables/item_table.h"
 #include "world/world_services.h"
 #include "world/role/role.h"
+#include "world/role/shortcut_pages.h"
 
 namespace {
 
@@ -168,23 +169,25 @@ void Tqel_Role::CompactBags() {
       if ((b == 1 || b == 3) && moved.State == kStateInShortcut) {
         // Saved and live shortcut slots name their entry by index; follow it.
         int lastPage = -1;
-        if (qel_ShortcutPageService) {
-          ShortcutPage* saved = qel_ShortcutPageService->SavedShortcutPages();
-          for (int page = 1; page <= 9; ++page)
-            for (ShortcutSlot& s : saved[page])
-              if (s.ItemCode == moved.ItemCode && s.Value == moved.Value &&
-                  s.Grade == moved.Grade && s.BagIndex == i) {
-                s.BagIndex = static_cast<uint16_t>(next);
-                lastPage = page;
-              }
-          if (lastPage == qel_ShortcutPageService->CurrentShortcutPage())
-            for (ShortcutSlot& s : FShortcuts)
-              if (s.ItemCode == moved.ItemCode && s.Value == moved.Value &&
-                  s.Grade == moved.Grade && s.BagIndex == i) {
-                s.BagIndex = static_cast<uint16_t>(next);
-                break;
-              }
+        for (int page = 1; page <= kShortcutPageCount; ++page) {
+          ShortcutSlot* saved = shortcutpages::Slots(page);
+          if (!saved) break;
+          for (int k = 0; k < 8; ++k) {
+            ShortcutSlot& s = saved[k];
+            if (s.ItemCode == moved.ItemCode && s.Value == moved.Value && s.Grade == moved.Grade &&
+                s.BagIndex == i) {
+              s.BagIndex = static_cast<uint16_t>(next);
+              lastPage = page;
+            }
+          }
         }
+        if (lastPage != -1 && lastPage == shortcutpages::Current())
+          for (ShortcutSlot& s : FShortcuts)
+            if (s.ItemCode == moved.ItemCode && s.Value == moved.Value && s.Grade == moved.Grade &&
+                s.BagIndex == i) {
+              s.BagIndex = static_cast<uint16_t>(next);
+              break;
+            }
       }
       ++next;
     }
@@ -240,8 +243,9 @@ void Tqel_Role::RefreshShortcutSlot(uint8_t slot) {
   if (slot == 255) return;
   if (slot > 7) throw ERangeError();
   ShortcutSlot& s = FShortcuts[slot];
-  if (s.BoundToEntry == 0) return;
-  if (s.BagIndex >= kBagSize) throw ERangeError();
+  // A bound slot follows its bag-3 entry; an index outside the bag (a page
+  // written by an older layout) leaves the slot as saved.
+  if (s.BoundToEntry == 0 || s.BagIndex >= FBagLength[3]) return;
   BagEntry& e = FBags[2][s.BagIndex];
   s.ItemCode = e.ItemCode;
   s.Value = e.Value;

@@ -16,6 +16,13 @@ class RoleFixture : public ::testing::Test {
  protected:
   static constexpr int32_t kOwnId = 10001;
   void SetUp() override {
+    // A fixture set up again (a test that runs TearDown and SetUp) frees
+    // the old owners before the new ones install their services, so the
+    // services go back in the order they came.
+    notes.reset();
+    role.reset();
+    mans.reset();
+    players.reset();
     std::fill(qel_ItemCodeIndex.begin(), qel_ItemCodeIndex.end(), 0);
     for (auto& r : qel_ItemTable) r = ItemRecord{};
     qel_ItemCount = 0;

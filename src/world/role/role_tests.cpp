@@ -1,9 +1,7 @@
 // The role tests that map events and conditional objects ask.
 #include "world/role/role.h"
 
-namespace {
-
-bool CompareByOperator(int64_t have, int op, int64_t want) {
+bool CompareRoleValue(int64_t have, int op, int64_t want) {
   switch (op) {
     case 0:
       return have >= want;
@@ -18,22 +16,11 @@ bool CompareByOperator(int64_t have, int op, int64_t want) {
   }
 }
 
-}  // namespace
-
-// SEAM: the attribute code table (the mapped codes and their fields) comes
-// with the role actions; until then every code compares as the value 0, so
-// "at least 0" and "below n > 0" hold and a script never stalls on a code
-// the client cannot read yet. The server decides every event that has
-// conditions.
-bool Tqel_Role::CompareAttribute(uint16_t /*code*/, int op, int64_t value) const {
-  return CompareByOperator(0, op, value);
-}
-
 bool Tqel_Role::TestKongfuLevel(uint16_t id, int op, int32_t value) const {
   const int count = FKongfuCount < FKongfu.size() ? FKongfuCount : static_cast<int>(FKongfu.size());
   for (int i = 0; i < count; ++i)
     if (FKongfu[static_cast<size_t>(i)].KongfuId == id)
-      return CompareByOperator(FKongfu[static_cast<size_t>(i)].Level, op, value);
+      return CompareRoleValue(FKongfu[static_cast<size_t>(i)].Level, op, value);
   // An art the role does not know passes "below" and "not equal".
   return op == 1 || op == 3;
 }

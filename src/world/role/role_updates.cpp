@@ -2,32 +2,16 @@
 // by attribute code, a status counter or an equipped art, one field of a
 // skill record, equipment wear, the skill loss of leaving a sect, and the
 // automatic work's end when the tools run out.
-#include <limits>
-
 #include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/role_values.h"
 #include "world/world_services.h"
 
 namespace {
-
-// Stores value when it fits the field's type; false (nothing stored) when
-// it does not.
-template <class T>
-bool StoreIfInRange(T& field, int64_t value) {
-  if (value < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-      value > static_cast<int64_t>(std::numeric_limits<T>::max()))
-    return false;
-  field = static_cast<T>(value);
-  return true;
-}
-
-void MarkBattleOfRoleChange() {
-  if (qel_BattleRoleService) qel_BattleRoleService->MarkRoleValuesChanged();
-}
 
 void WearNotice(const std::string& text, uint8_t kind) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(text, kind);
@@ -59,239 +43,6 @@ bool IsArtLostOnScaling(uint16_t id) {
 
 TBattleRoleService* qel_BattleRoleService = nullptr;
 
-// SEAM: the learning-point items used automatically (code 40), the jing
-// refill (22) and the child's inner-power report (27) come with the role's
-// item actions; this stores the value and tells the battle.
-void Tqel_Role::SetAttribute(uint16_t code, int64_t value) {
-  bool stored = false;
-  bool known = true;
-  switch (code) {
-    case 21:
-      stored = StoreIfInRange(FJingMax, value);
-      break;
-    case 22:
-      stored = StoreIfInRange(FJing, value);
-      break;
-    case 23:
-      stored = StoreIfInRange(FQiMax, value);
-      break;
-    case 24:
-      stored = StoreIfInRange(FQi, value);
-      break;
-    case 25:
-      stored = StoreIfInRange(FShenMax, value);
-      break;
-    case 26:
-      stored = StoreIfInRange(FShen, value);
-      break;
-    case 27:
-      stored = StoreIfInRange(FInnerPower, value);
-      break;
-    case 28:
-      stored = StoreIfInRange(FInnerPowerMax, value);
-      break;
-    case 30:
-      stored = StoreIfInRange(FArmStrength, value);
-      break;
-    case 31:
-      stored = StoreIfInRange(FCourage, value);
-      break;
-    case 32:
-      stored = StoreIfInRange(FComprehension, value);
-      break;
-    case 33:
-      stored = StoreIfInRange(FLuck, value);
-      break;
-    case 34:
-      stored = StoreIfInRange(FComposure, value);
-      break;
-    case 35:
-      stored = StoreIfInRange(FAgility, value);
-      break;
-    case 36:
-      stored = StoreIfInRange(FConstitution, value);
-      break;
-    case 37:
-      stored = StoreIfInRange(FCastrated, value);
-      break;
-    case 40:
-      stored = StoreIfInRange(FLearnPoints, value);
-      break;
-    case 41:
-      stored = StoreIfInRange(FAttack, value);
-      break;
-    case 42:
-      stored = StoreIfInRange(FDefense, value);
-      break;
-    case 43:
-      stored = StoreIfInRange(FCombatExp, value);
-      break;
-    case 44:
-      stored = StoreIfInRange(FMartialAttack, value);
-      break;
-    case 45:
-      stored = StoreIfInRange(FHiddenAttack, value);
-      break;
-    case 46:
-      stored = StoreIfInRange(FMedicinePower, value);
-      break;
-    case 47:
-      stored = StoreIfInRange(FWeaponStrength, value);
-      break;
-    case 48:
-      stored = StoreIfInRange(FArmourStrength, value);
-      break;
-    case 50:
-      stored = StoreIfInRange(FLoad, value);
-      break;
-    case 51:
-      stored = StoreIfInRange(FMedicineDose, value);
-      break;
-    case 52:
-      stored = StoreIfInRange(FSatiety, value);
-      break;
-    case 54:
-      stored = StoreIfInRange(FWater, value);
-      break;
-    case 55:
-      stored = StoreIfInRange(FKillingAura, value);
-      break;
-    case 56:
-      stored = StoreIfInRange(FPKValue, value);
-      if (stored && qel_Mans && qel_Mans->MyRole) qel_Mans->MyRole->FPkValue = FPKValue;
-      break;
-    case 57:
-      stored = StoreIfInRange(FEntryPoint, value);
-      break;
-    case 58:
-      stored = StoreIfInRange(FBounty, value);
-      break;
-    case 60:
-      stored = StoreIfInRange(FMoney, value);
-      break;
-    case 61:
-      stored = StoreIfInRange(FFame, value);
-      break;
-    case 64:
-      stored = StoreIfInRange(FSex, value);
-      break;
-    case 66:
-      stored = StoreIfInRange(FMasterId, value);
-      break;
-    case 67:
-      stored = StoreIfInRange(FSpouseId, value);
-      break;
-    case 68:
-      stored = StoreIfInRange(FJianghuExp, value);
-      break;
-    case 69:
-      stored = StoreIfInRange(FGoodEvil, value);
-      break;
-    case 73:
-      stored = StoreIfInRange(FSectSkillLevel, value);
-      break;
-    case 74:
-      stored = StoreIfInRange(FSectSkillExp, value);
-      break;
-    case 80:
-      stored = StoreIfInRange(FMartialTendency, value);
-      break;
-    case 81:
-      stored = StoreIfInRange(FPartner1Id, value);
-      break;
-    case 82:
-      stored = StoreIfInRange(FPartner1Affinity, value);
-      break;
-    case 83:
-      stored = StoreIfInRange(FPartner2Id, value);
-      break;
-    case 84:
-      stored = StoreIfInRange(FPartner2Affinity, value);
-      break;
-    case 170:
-      stored = StoreIfInRange(FReadingLevel, value);
-      break;
-    case 171:
-      stored = StoreIfInRange(FReadingExp, value);
-      break;
-    case 172:
-      stored = StoreIfInRange(FTradeLevel, value);
-      break;
-    case 173:
-      stored = StoreIfInRange(FTradeExp, value);
-      break;
-    case 175:
-      stored = StoreIfInRange(FInnerPowerRatio, value);
-      break;
-    case 180:
-      stored = StoreIfInRange(FKongfuCount, value);
-      break;
-    case 230:
-      stored = StoreIfInRange(FFigureKind, value);
-      break;
-    case 231:
-      stored = StoreIfInRange(FBodyFigure, value);
-      break;
-    case 238:
-      stored = StoreIfInRange(FAttr238, value);
-      break;
-    case 239:
-      stored = StoreIfInRange(FAttr239, value);
-      break;
-    case 245:
-      stored = StoreIfInRange(FAttr245, value);
-      break;
-    case 246:
-      stored = StoreIfInRange(FMentorVotes, value);
-      break;
-    case 247:
-      stored = StoreIfInRange(FAttr247, value);
-      break;
-    case 248:
-      stored = StoreIfInRange(FAttr248, value);
-      break;
-    case 249:
-      stored = StoreIfInRange(FAttr249, value);
-      break;
-    case 250:
-      stored = StoreIfInRange(FRecommendValue, value);
-      break;
-    case 251:
-      stored = StoreIfInRange(FRecommendDone, value);
-      break;
-    case 252:
-      stored = StoreIfInRange(FAttr252, value);
-      break;
-    case 253:
-      stored = StoreIfInRange(FAttr253, value);
-      break;
-    case 254:
-      stored = StoreIfInRange(FAttr254, value);
-      break;
-    case 255:
-      stored = StoreIfInRange(FAttr255, value);
-      break;
-    case 65:
-    case 70:
-    case 75: {
-      uint16_t id = 0;
-      stored = StoreIfInRange(id, value);
-      if (!stored) break;
-      if (code == 65) SetFactionId(id);
-      if (code == 70) SetOrgId(id);
-      if (code == 75) SetPartyId(id);
-      break;
-    }
-    default:
-      known = false;
-      break;
-  }
-  // A value that does not fit its field stops here; an unknown code stores
-  // nothing but the battle still refreshes.
-  if (known && !stored) return;
-  MarkBattleOfRoleChange();
-}
-
 void Tqel_Role::SetStatusOrKongfuKind(uint8_t code, uint8_t index, int64_t value) {
   if (code == 62) {
     if (index >= std::size(FStatus) || !StoreIfInRange(FStatus[index], value)) throw ERangeError();
@@ -303,29 +54,6 @@ void Tqel_Role::SetStatusOrKongfuKind(uint8_t code, uint8_t index, int64_t value
     return;
   }
   MarkBattleOfRoleChange();
-}
-
-// SEAM: sub-fields 3 (basic skills), 5 (art slots) and 3 (life skills)
-// send fixed requests whose bytes come with the role's study actions; they
-// change nothing here.
-void Tqel_Role::SetSkillField(uint8_t group, uint8_t index, int64_t value, uint8_t subField) {
-  bool stored = false;
-  if (group == 100 && index < FSpecialSkills.size()) {
-    SkillRecord& r = FSpecialSkills[index];
-    if (subField == 1) stored = StoreIfInRange(r.Level, value);
-    if (subField == 2) stored = StoreIfInRange(r.Exp, value);
-  } else if (group == 181 && index < FKongfu.size()) {
-    KongfuSlot& r = FKongfu[index];
-    if (subField == 1) stored = StoreIfInRange(r.Flag, value);
-    if (subField == 2) stored = StoreIfInRange(r.Level, value);
-    if (subField == 3) stored = StoreIfInRange(r.Proficiency, value);
-    if (subField == 4) stored = StoreIfInRange(r.KongfuId, value);
-  } else if (group == 190 && index < FLifeSkills.size()) {
-    LifeSkillRecord& r = FLifeSkills[index];
-    if (subField == 1) stored = StoreIfInRange(r.Level, value);
-    if (subField == 2) stored = StoreIfInRange(r.Exp, value);
-  }
-  if (stored) MarkBattleOfRoleChange();
 }
 
 void Tqel_Role::ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGrade,
