@@ -17,7 +17,6 @@
 #include "windows/command_form.h"
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
-#include "windows/item_role_seam.h"
 #include "windows/item_slots.h"
 #include "windows/small_buttons.h"
 #include "world/ground/ground_items.h"
@@ -180,6 +179,20 @@ void Tqel_ItemForm::ApplyLayoutByWaistPack() {
   FLayout = pack ? 1 : 2;
 }
 
+void Tqel_ItemForm::UsePouchlessLayout() {
+  FBackPic = FormPic("frm004");
+  ApplyLayout(2);
+  FLayout = 2;
+}
+
+bool Tqel_ItemForm::SelectedItem(uint16_t& code, uint16_t& value, uint8_t& grade) const {
+  if (FSelCode == 0) return false;
+  code = FSelCode;
+  value = FSelValue;
+  grade = FSelGrade;
+  return true;
+}
+
 void Tqel_ItemForm::ApplyLayout(uint8_t layout) {
   if (layout != 1 && layout != 2) return;
   const bool one = layout == 1;
@@ -326,7 +339,7 @@ void Tqel_ItemForm::ItemDropped(Tqel_ItemImage* cell, Tqel_HoverTarget* target) 
     for (size_t r = 0; r < slots.size(); ++r)
       if (slots[r] && slots[r] == target) {
         if (CanPutOnShortcutBar(qel_Role1->Bag(t)[i].ItemCode))
-          itemrole::SetShortcutSlot(static_cast<int>(r), t, i);
+          qel_Role1->SetShortcutSlot(static_cast<int>(r), t, i);
         return;
       }
   }
@@ -359,7 +372,7 @@ void Tqel_ItemForm::DropOnGround(int32_t t, int32_t i) {
   const uint16_t code = qel_Role1->Bag(t)[i].ItemCode;
   if (t == 2 && (code == 23045 || code == 23046)) return;
   if (!qel_Role1->TakeActionSlot()) return;
-  itemrole::DropBagItem(t, i);
+  qel_Role1->DropBagItem(t, i);
 }
 
 void Tqel_ItemForm::EquipDropped(Tqel_EquipImage* slot, Tqel_HoverTarget* target) {

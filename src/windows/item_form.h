@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "gui/qel_form.h"
+#include "world/world_services.h"
 
 class Tqel_Button;
 class Tqel_CloseButton;
@@ -27,7 +28,7 @@ constexpr uint16_t kWaistPackItem = 40943;
 // Equipment slots that have a widget; slot 5 has none.
 constexpr std::array<int32_t, 8> kEquipSlotNumbers = {1, 2, 3, 4, 6, 7, 8, 9};
 
-class Tqel_ItemForm : public Tqel_Form {
+class Tqel_ItemForm : public Tqel_Form, public TItemWindowService {
  public:
   Tqel_ItemForm();
   ~Tqel_ItemForm() override;
@@ -38,6 +39,10 @@ class Tqel_ItemForm : public Tqel_Form {
 
   // --- layout and scrolling
   void ApplyLayoutByWaistPack();
+  // What the role's item actions ask of the window: the layout without the
+  // pouch once the waist pack left the bags, and the selected item.
+  void UsePouchlessLayout() override;
+  bool SelectedItem(uint16_t& code, uint16_t& value, uint8_t& grade) const override;
   void ApplyLayout(uint8_t layout);
   void RefreshScroll();
   void NoteItem62803();
@@ -107,6 +112,8 @@ class Tqel_ItemForm : public Tqel_Form {
 
  private:
   void DropOnGround(int32_t tab, int32_t index);
+
+  ServiceSlot<TItemWindowService> FItemWindowSlot{qel_ItemWindowService, this};
 };
 
 // SEAM: the inventory button of the column of system buttons at the

@@ -10,7 +10,6 @@
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
 #include "windows/item_form.h"
-#include "windows/item_role_seam.h"
 #include "windows/item_use.h"
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
@@ -246,7 +245,7 @@ void Tqel_ItemForm::PutPickedIntoShortcuts(bool ok, int32_t count) {
     if (e.ItemCode != FSelCode || !(state == kStateIdle || (bag == 3 && state == kStateToolArmed)))
       continue;
     if (exact && (e.Value != FSelValue || e.Grade != FSelGrade)) continue;
-    if (itemrole::PutIntoShortcut(bag, i) < 0) break;
+    if (!qel_Role1 || qel_Role1->PutIntoShortcut(bag, i) < 0) break;
     ++placed;
   }
   if (qel_ControlForm) {

@@ -14,7 +14,6 @@
 #include "windows/command_form.h"
 #include "windows/command_targets.h"
 #include "windows/item_form.h"
-#include "windows/item_role_seam.h"
 #include "windows/item_slots.h"
 #include "windows/morv_form.h"
 #include "world/man/man.h"
@@ -156,7 +155,7 @@ void UseNotice(const char* utf8) {
 }
 
 void UseEntry(int32_t index) {
-  itemrole::UseBagItem(3, index, 0);
+  if (qel_Role1) qel_Role1->UseBagItem(3, index, 0);
 }
 
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index) {
@@ -426,5 +425,5 @@ void UseTypeStep(TItemUse& u) {
     return;
   }
   // The entry of the tab's own bag: type 4 for bag 4.
-  itemrole::UseBagItem(u.Tab == 4 ? 4 : 3, u.Index, 0);
+  if (qel_Role1) qel_Role1->UseBagItem(u.Tab == 4 ? 4 : 3, u.Index, 0);
 }

@@ -18,7 +18,6 @@
 #include "windows/command_form.h"
 #include "windows/command_targets.h"
 #include "windows/item_form.h"
-#include "windows/item_role_seam.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/lists/group_list.h"
@@ -518,7 +517,7 @@ TUseFlow FreeLoad61(TItemUse& u) {
 TUseFlow GrowingWeapon(TItemUse& u) {
   const uint16_t w = qel_Role1 ? qel_Role1->FWorn[6].ItemCode : 0;
   if (w >= 15901 && w <= 15906) {
-    itemrole::UseBagItem(4, u.Index, 0);
+    if (qel_Role1) qel_Role1->UseBagItem(4, u.Index, 0);
     HideInventoryWindow();
     return TUseFlow::Stop;
   }
