@@ -1,3 +1,4 @@
+#include "windows/stage_form_life.h"
 #include "windows/command_form.h"
 
 #include <memory>
@@ -387,23 +388,9 @@ void Tqel_CommandPanelButton::MouseDown(TShiftState, int32_t, int32_t) {
 // ------------------------------------------------------------ stage life
 
 void BuildCommandForm() {
-  FreeCommandForm();
-  StageCommandForm() = std::make_unique<Tqel_CommandForm>();
-  qel_CommandForm = StageCommandForm().get();
-  StagePanelButton() = std::make_unique<Tqel_CommandPanelButton>();
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->AddWindow(qel_CommandForm);
-  qel_MenuHandler->AddWindow(StagePanelButton().get());
-  qel_MenuHandler->SetWindowVisible(StagePanelButton().get(), true);
+  BuildStageFormWithOpener(StageCommandForm(), qel_CommandForm, StagePanelButton());
 }
 
 void FreeCommandForm() {
-  if (StagePanelButton()) {
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StagePanelButton().get());
-    StagePanelButton().reset();
-  }
-  if (!StageCommandForm()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageCommandForm().get());
-  StageCommandForm().reset();
-  qel_CommandForm = nullptr;
+  FreeStageFormWithOpener(StageCommandForm(), qel_CommandForm, StagePanelButton());
 }

@@ -1,3 +1,4 @@
+#include "windows/stage_form_life.h"
 #include "windows/item_form.h"
 
 #include <algorithm>
@@ -426,23 +427,9 @@ void Tqel_ItemFormButton::MouseDown(TShiftState, int32_t, int32_t) {
 // ------------------------------------------------------------ stage life
 
 void BuildItemForm() {
-  FreeItemForm();
-  StageItemForm() = std::make_unique<Tqel_ItemForm>();
-  qel_ItemForm1 = StageItemForm().get();
-  StageItemFormButton() = std::make_unique<Tqel_ItemFormButton>();
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->AddWindow(qel_ItemForm1);
-  qel_MenuHandler->AddWindow(StageItemFormButton().get());
-  qel_MenuHandler->SetWindowVisible(StageItemFormButton().get(), true);
+  BuildStageFormWithOpener(StageItemForm(), qel_ItemForm1, StageItemFormButton());
 }
 
 void FreeItemForm() {
-  if (StageItemFormButton()) {
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageItemFormButton().get());
-    StageItemFormButton().reset();
-  }
-  if (!StageItemForm()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageItemForm().get());
-  StageItemForm().reset();
-  qel_ItemForm1 = nullptr;
+  FreeStageFormWithOpener(StageItemForm(), qel_ItemForm1, StageItemFormButton());
 }
