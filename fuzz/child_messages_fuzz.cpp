@@ -15,14 +15,16 @@
 #include "login_stage.h"
 #include "platform/errors.h"
 #include "world/lists/player_list.h"
+#include "sampledata/child_route_writer.h"
 #include "world/man/children.h"
+#include "world/man/city_kids.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 
 namespace {
 
-constexpr uint8_t kChildSubCodes[] = {65, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-                                      80, 81, 82, 86, 87, 90, 91, 92, 93, 94, 97, 98, 103};
+constexpr uint8_t kChildSubCodes[] = {65, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,  80,
+                                      81, 82, 83, 86, 87, 90, 91, 92, 93, 94, 97, 98, 101, 103};
 constexpr size_t kChildSubCount = sizeof(kChildSubCodes);
 
 void CheckChildren(const TMorv_ChildManager& kids) {
@@ -38,6 +40,22 @@ void CheckChildren(const TMorv_ChildManager& kids) {
   }
   if (live != kids.FLiveCount || !ownFound) std::abort();
   if (kids.CountOwnChildEntries() > 4 * kChildItemListSize + 8) std::abort();
+}
+
+void CheckKidTable(const TMorv_KidManager& table) {
+  if (table.FKidCount < 0 || table.FKidCount > kMaxKids) std::abort();
+  for (int i = table.FKidCount; i < kMaxKids; ++i)
+    if (table.Kid(i).Id != 0) std::abort();
+}
+
+// The sample town's route files, so that kids find lines and rows.
+const std::string& SampleLines() {
+  static const std::string b = sampledata::ChildLineBytes(sampledata::SampleChildLines());
+  return b;
+}
+const std::string& SampleCities() {
+  static const std::string b = sampledata::CityChildBytes(sampledata::SampleCityRows());
+  return b;
 }
 
 // A few items of each list, so that item sub-codes find lists.
@@ -70,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_MapCtrl = view.get();
   auto kids = std::make_unique<TMorv_ChildManager>();
   qel_Children = kids.get();
+  auto kidTable = std::make_unique<TMorv_KidManager>();
+  qel_Kids = kidTable.get();
+  auto routes = std::make_unique<TChild_Route>();
+  routes->ParseRoutes(SampleLines());
+  routes->ParseCities(SampleCities());
+  qel_ChildRoute = routes.get();
   // Input: repeated (selector, length low, length high, body bytes), the
   // last body cut short by the end of the input. Selectors past the
   // sub-codes tick the children for a second or draw the map.
@@ -96,7 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     CheckChildren(*kids);
+    CheckKidTable(*kidTable);
   }
+  qel_ChildRoute = nullptr;
+  routes.reset();
+  qel_Kids = nullptr;
+  kidTable.reset();
   qel_Children = nullptr;
   kids.reset();
   qel_MapCtrl = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "windows/note_form.h"
 #include "world/man/children.h"
+#include "world/man/city_kids.h"
 #include "world/role/role.h"
 
 namespace {
@@ -143,6 +144,16 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       body.ReadWord();  // the count: the records run to the end
       kids.ReadChildList(body.ReadRest());
       break;
+    case 83: {
+      const int32_t childId = body.ReadInt32();
+      const uint16_t code = body.ReadWord();
+      if (qel_Kids) qel_Kids->MoveKid(childId, code);
+      break;
+    }
+    case 101:
+      body.ReadWord();  // the count: the records run to the end
+      if (qel_Kids) qel_Kids->ReadKidList(body.ReadRest());
+      break;
     case 86:
     case 90:
       if (sub == 86 || body.ReadByte() == 1) {
@@ -194,8 +205,8 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterChildMessages(TClientRegistry& registry) {
-  static constexpr uint8_t kRanges[][2] = {{65, 65}, {68, 82}, {86, 87},
-                                           {90, 94}, {97, 98}, {103, 103}};
+  static constexpr uint8_t kRanges[][2] = {{65, 65}, {68, 83}, {86, 87}, {90, 94},
+                                           {97, 98}, {101, 101}, {103, 103}};
   for (const auto& r : kRanges)
     registry.AddSubRoute(191, r[0], r[1], &HandleChildMessage, "HandleChildMessage");
 }

@@ -17,6 +17,8 @@
 #include "world/ground/ground_items.h"
 #include "world/lists/group_list.h"
 #include "world/man/children.h"
+#include "world/man/city_kids.h"
+#include "foundation/files/resource_paths.h"
 #include "world/lists/party_list.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
@@ -133,6 +135,10 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   // 7: the map teams of the men in view.
   MakeInto(FGroups, qel_Groups);
   MakeInto(FChildMen, qel_Children);
+  MakeInto(FKids, qel_Kids);
+  MakeInto(FChildRoutes, qel_ChildRoute);
+  FChildRoutes->LoadFromFiles(qel_SharePath + "dat\\ChildLine.dat",
+                              qel_SharePath + "dat\\CityChild.dat");
   // 8: the own role.
   CreateOwnRole(ownRoleId);
   MakeInto(FNpcs, qel_NPCManager);
@@ -175,6 +181,8 @@ void Tqel_SceneCtrl::FreeManagers() {
   // The party, man and player lists in the order of the release list.
   FreeOwned(FGroups, qel_Groups);
   FreeOwned(FChildMen, qel_Children);
+  FreeOwned(FKids, qel_Kids);
+  FreeOwned(FChildRoutes, qel_ChildRoute);
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FOrgs, qel_Orgs);
   FreeOwned(FFactions, qel_Factions);

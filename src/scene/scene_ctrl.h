@@ -23,6 +23,8 @@ class Tqel_PlayerManager;
 class Tqel_PartyManager;
 class Tqel_GroupManager;
 class TMorv_ChildManager;
+class TMorv_KidManager;
+class TChild_Route;
 class Tqel_FactionManager;
 class Tqel_OrgManager;
 class Tqel_ManManager;
@@ -407,6 +409,8 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_OrgManager> FOrgs;
   std::unique_ptr<Tqel_GroupManager> FGroups;
   std::unique_ptr<TMorv_ChildManager> FChildMen;
+  std::unique_ptr<TMorv_KidManager> FKids;
+  std::unique_ptr<TChild_Route> FChildRoutes;
   std::unique_ptr<Tqel_ManManager> FMans;
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<Tqel_NPCManager> FNpcs;

@@ -7,3 +7,4 @@ TRoleSkillService* qel_RoleSkillService = nullptr;
 TSceneService* qel_SceneService = nullptr;
 TControlBarState* qel_ControlBarState = nullptr;
 TItemWindowService* qel_ItemWindowService = nullptr;
+TWorkSpotService* qel_WorkSpotService = nullptr;

@@ -153,6 +153,22 @@ class TItemWindowService {
   }
 };
 
+// The work spots of the map and the map drawer's work-click flags, as the
+// own child's work asks for them. Neutral answers: no click armed, no spot.
+// SEAM: the map's work-spot holder installs it when the life-skill work on
+// the map comes; until then the child finds no spot to work at.
+class TWorkSpotService {
+ public:
+  virtual ~TWorkSpotService() = default;
+  virtual bool WorkClickArmed() const { return false; }
+  virtual void ClearWorkClick() {}
+  // The work slot 1..20 of kind 1..4 at map point (x, y); -1 for none.
+  virtual int32_t FindSpotAt(int32_t /*x*/, int32_t /*y*/, uint8_t /*kind*/) const { return -1; }
+  virtual void OccupySlot(int32_t /*workerId*/, int32_t /*slot*/, int16_t /*tool*/) {}
+  virtual void StartSlotTimer(int32_t /*workerId*/, int32_t /*slot*/) {}
+  virtual void SetSlotStage(int32_t /*slot*/, uint8_t /*stage*/) {}
+};
+
 // The installed services; null when no owner lives.
 extern TNoticeLogService* qel_NoticeLogService;
 extern TShortcutPageService* qel_ShortcutPageService;
@@ -162,6 +178,7 @@ extern TSceneService* qel_SceneService;
 extern TBattleRoleService* qel_BattleRoleService;
 extern TControlBarState* qel_ControlBarState;
 extern TItemWindowService* qel_ItemWindowService;
+extern TWorkSpotService* qel_WorkSpotService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

@@ -5,6 +5,7 @@
 #include "sampledata/battle_writer.h"
 #include "sampledata/character_files.h"
 #include "sampledata/child_pictures_writer.h"
+#include "sampledata/child_route_writer.h"
 #include "sampledata/cursor_writer.h"
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/element_scene_writer.h"
@@ -54,6 +55,7 @@ void WriteAll(const std::string& root) {
   WriteUiPictures(base);
   WriteManPictureArchives(base);
   WriteChildEffectPictures(base);
+  WriteChildRoutes(base);
   WriteGroundAndItemPictures(base);
   WriteSoundArchives(base);
   WriteWorldMapFiles(base);

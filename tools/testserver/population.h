@@ -84,6 +84,12 @@ inline constexpr const char* kTownOwnChildName = "小宝";  // UTF-8
 constexpr uint16_t kTownOwnChildItem = 11001;
 std::string TownChildListBody();
 std::string TownOwnChildBody(int32_t ownRoleId);
+// A kid walking the town on its own (sub-code 101): the child of a player
+// who is not in town, just set off on the town's row of city points.
+constexpr int32_t kTownKidParent = 30100;
+inline constexpr const char* kTownKidName = "小石头";  // UTF-8
+constexpr uint8_t kTownKidLook = 2;
+std::string TownKidListBody();
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 

@@ -348,6 +348,7 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
   for (const auto& [code, body] : TownGroundMessages()) SendToClient(code, body);
   SendToClient(191, TownChildListBody());
   if (ownRoleId != 0) SendToClient(191, TownOwnChildBody(ownRoleId));
+  SendToClient(191, TownKidListBody());
   Connection& c = Cur();
   c.LeaverDue = true;
   c.Walking = true;

@@ -5,6 +5,7 @@
 
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "sampledata/child_route_writer.h"
 #include "testserver/population.h"
 #include "world/man/children.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr uint8_t kChildListSub = 82;
 constexpr uint8_t kOwnChildSub = 68;
+constexpr uint8_t kKidListSub = 101;
+constexpr uint8_t kKidOnCityWalk = 5;
 
 std::string ChildU16(uint16_t v) {
   return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
@@ -69,6 +72,20 @@ std::string TownOwnChildBody(int32_t ownRoleId) {
   // One sabre in his items.
   put(144, ChildU16(kTownOwnChildItem) + ChildU16(0) + std::string(1, '\0'));
   return std::string(1, static_cast<char>(kOwnChildSub)) + r;
+}
+
+std::string TownKidListBody() {
+  std::string body(1, static_cast<char>(kKidListSub));
+  body += ChildU16(1);
+  body += PackInt32(kTownKidParent + kChildIdBase);
+  body += std::string(1, static_cast<char>(kTownKidLook)) + std::string(1, '\0');
+  body += ChildU16(0) + ChildU16(0) + ChildU16(0);
+  body += ChildShort(plat::Utf8ToGbk(kTownKidName), 16);
+  body += std::string(1, static_cast<char>(kKidOnCityWalk));
+  body += ChildU16(sampledata::kTownKidRoute);
+  body += std::string(1, '\0');  // just set off
+  body += ChildU16(0);
+  return body;
 }
 
 }  // namespace testserver

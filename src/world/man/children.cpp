@@ -12,6 +12,7 @@
 #include "platform/le_bytes.h"
 #include "world/lists/player_list.h"
 #include "world/lists/world_helpers.h"
+#include "world/man/city_kids.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/path/ground_view.h"
@@ -194,7 +195,7 @@ void TMorv_ChildMan::StepAnimation(uint32_t delay) {
 void TMorv_ChildMan::StepWalk(int32_t& x, int32_t& y) {
   if (FTargetX == FStartX && FTargetY == FStartY) {
     FAction = kChildStanding;
-    // SEAM: a city walk's next step comes with the city kids.
+    if (IsCityWalking()) NextRouteStep();
     return;
   }
   int32_t nx = 0, ny = 0;
@@ -202,7 +203,10 @@ void TMorv_ChildMan::StepWalk(int32_t& x, int32_t& y) {
                    ny);
   x = nx;
   y = ny;
-  if (nx == FTargetX && ny == FTargetY) FAction = kChildStanding;
+  if (nx == FTargetX && ny == FTargetY) {
+    FAction = kChildStanding;
+    if (IsCityWalking()) NextRouteStep();
+  }
 }
 
 void TMorv_ChildMan::StepJump() {
@@ -230,7 +234,7 @@ bool TMorv_ChildMan::TickEffect() {
       FEffectStep = 0;
       switch (FEffectMode) {
         case kChildEffectRestartRoute:
-          // SEAM: the city route restarts here once the city kids come.
+          RestartRoute();
           FEffect = 0;
           break;
         case kChildEffectComeBack:
@@ -407,15 +411,13 @@ void TMorv_ChildManager::ReadChildList(const std::string& body) {
     const TChildRecord rec = ReadChildRecord(p + at);
     if (rec.State == kChildCityWalkA || rec.State == kChildCityWalkB) continue;
     const int slot = AddOrUpdateChild(rec);
-    // SEAM: the kid table keeps a copy once the city kids come.
+    if (qel_Kids) qel_Kids->StoreKidFromChild(rec);
     SetPlayerHasChild(rec.Id - kChildIdBase, 1);
     if (rec.State == kChildWorking && slot >= 0) {
       TMorv_ChildMan& c = *FChildren[static_cast<size_t>(slot)];
       c.FWorkSlot = rec.WorkSlot;
       c.FWorkTool = static_cast<int16_t>(rec.WorkTool);
-      c.FWorkStage = 0;
-      c.FWorking = 1;
-      c.FWorkTime = qel_NowTime;
+      c.StartWork();
     }
   }
 }
@@ -442,10 +444,12 @@ TMorv_ChildMan* TMorv_ChildManager::ChildOfRole(int32_t roleId) const {
 
 int TMorv_ChildManager::ShowChildOfMan(int32_t childId, int slot) {
   if (slot == -1) slot = IndexOfChild(childId);
-  // SEAM: a child not shown yet is made from the kid table once the city
-  // kids come.
   TMorv_ChildMan* c = GetChild(slot);
-  if (!c) return -1;
+  if (!c) {
+    // Not shown yet: the kid table rebuilds it beside its parent.
+    if (qel_Kids) qel_Kids->ShowKidOfPlayer(childId - kChildIdBase, -1);
+    return IndexOfChild(childId);
+  }
   if (qel_Mans) {
     const int manIndex = qel_Mans->IndexOfMan(childId - kChildIdBase);
     if (Tqel_Man* parent = qel_Mans->GetMan(manIndex)) {
@@ -549,23 +553,7 @@ void TMorv_ChildManager::EnterScene(uint16_t map) {
     FOwnChild->FMapId = map;
     FOwnChild->FSpeed = own->GetMoveSpeed();
   }
-  // SEAM: the city kids of the new map are shown here once they come.
-}
-
-void TMorv_ChildManager::OwnChildFollow(int32_t x, int32_t y, uint8_t direction) {
-  TMorv_ChildMan* c = FOwnChild;
-  if (!c || c->FState != kChildWithParent) return;
-  const uint8_t kind = qel_SceneService ? qel_SceneService->SceneKind() : 0;
-  int32_t sx = 0, sy = 0;
-  if (kind == 0 || kind == 1) {
-    // No free spot beside the end point: the child stays.
-    // SEAM: on the world map the child's own path finder plans the way
-    // round walls once it is built; until then the child walks straight.
-    if (FindFreeSpotAround(x, y, kChildSpot, direction, sx, sy)) c->WalkTo(sx, sy);
-  } else if (kind == 6 || kind == 8) {
-    ChildSpotOr(x, y, kind == 8 ? kChildCoachSpot : kChildSpot, direction, sx, sy);
-    c->WalkTo(sx, sy);
-  }
+  if (qel_Kids) qel_Kids->ShowCityKids();
 }
 
 // --- message 191's state changes
@@ -575,12 +563,15 @@ void TMorv_ChildManager::SetChildState(int32_t childId, uint8_t state) {
   TMorv_ChildMan* c = GetChild(slot);
   if (!c) return;
   c->FState = state;
+  if (qel_Kids) qel_Kids->SetKidState(childId, state);
   if (state == kChildCityWalkA || state == kChildCityWalkB)
     StartEffect(slot, kChildEffectRestartRoute);
-  // SEAM: the own child's work at its spot starts here with the child work.
+  else if (state == kChildWorking && c == FOwnChild)
+    c->StartWork();
 }
 
 void TMorv_ChildManager::ChildComesBack(int32_t childId) {
+  if (qel_Kids) qel_Kids->SetKidState(childId, kChildWithParent);
   int slot = IndexOfChild(childId);
   TMorv_ChildMan* c = GetChild(slot);
   if (!c) {
@@ -592,7 +583,7 @@ void TMorv_ChildManager::ChildComesBack(int32_t childId) {
     StartEffect(slot, kChildEffectComeBack);
     ShowChildOfMan(childId, slot);
   }
-  if (c->FState == kChildWorking) c->FWorking = 0;
+  if (c->FState == kChildWorking) c->StopWork();
   c->FState = kChildWithParent;
   if (Tqel_Man* parent = ChildParentMan(childId)) parent->FHasChild = true;
 }
@@ -605,15 +596,18 @@ void TMorv_ChildManager::ChildLeaves(int32_t childId) {
 void TMorv_ChildManager::StopChildWork(int32_t childId) {
   TMorv_ChildMan* c = GetChild(IndexOfChild(childId));
   if (!c) return;
-  if (c->FState == kChildWorking) c->FWorking = 0;
+  if (c->FState == kChildWorking) c->StopWork();
   c->FState = kChildWorkStopped;
+  if (qel_WorkSpotService) qel_WorkSpotService->ClearWorkClick();
   FSkillKind = 0;
+  if (qel_Kids) qel_Kids->SetKidState(childId, kChildWorkStopped);
   if (c == FOwnChild && qel_NoticeLogService)
     qel_NoticeLogService->AddNotice(ChildText("工具或种子用完，小孩停止做技能"), 0);
 }
 
 void TMorv_ChildManager::SetOwnChildState(uint8_t state) {
   if (FOwnChild) FOwnChild->FState = state;
+  if (qel_Kids) qel_Kids->SetKidState(OwnChildId(), kChildWorkStopped);
 }
 
 // --- the frame
@@ -632,5 +626,6 @@ void TMorv_ChildManager::Tick() {
   }
   for (int32_t id : FRemoveAfterTick) RemoveChild(id);
   FRemoveAfterTick.clear();
-  // SEAM: the kid table's expiry comes with the city kids.
+  if (qel_Kids) qel_Kids->ExpireKids();
+  StepOwnChildPath();
 }

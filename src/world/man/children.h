@@ -8,13 +8,16 @@
 // sub-codes are read by the stage's handler and land here): the child list
 // (82), the own child's record (68), names, worn items, states, comings and
 // goings. Children of other players walk straight after their parents; the
-// own child's walks are planned by the map view's walk rules.
+// own child plans its own way round walls with finders of its own
+// (children_path.cpp). A child may work at a work spot (child_work.cpp) or
+// walk a city on its own (city_kids.h).
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/tables/child_route.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/map_object.h"
 
@@ -105,6 +108,23 @@ class TMorv_ChildMan : public Tqel_MapObject {
   void Tick();
   void TickAtSea();
 
+  // --- city walks (child_walks.cpp)
+  // Put on waypoint 0 of FRoute, walking to waypoint 1.
+  void RestartRoute();
+  void WalkToRouteStart(uint16_t map);
+  void StartRouteAt(int n);
+  // Put on point FStep of row FCityRow, walking to the next point.
+  void JumpToCityPoint();
+  void WalkToCityPoint();
+  // A walk of a child in state 5 or 6 ended: on to the next point.
+  void NextRouteStep();
+
+  // --- work at a work spot (child_work.cpp)
+  void StartWork();
+  void TickWork();
+  // The work ends: the spot shows no growing stage.
+  void StopWork();
+
   void Draw(int32_t viewX, int32_t viewY) override;
   void RightClick() override;
   void DrawStateIcon(int32_t viewX, int32_t viewY);
@@ -145,6 +165,7 @@ class TMorv_ChildMan : public Tqel_MapObject {
   uint8_t FState = kChildWithParent;
   int8_t FStep = 0;
   uint8_t FCityRow = 255;
+  TChildWalkRoute FRoute{};
   uint32_t FRouteReportTime = 0;
   int32_t FCartID = 0;
   int32_t FBoatID = 0;
@@ -211,9 +232,39 @@ class TMorv_ChildManager {
   // comes along to the own man's new point.
   void EnterScene(uint16_t map);
 
+  // --- the own child following its parent (children_path.cpp)
   // The own man starts a walk to (x, y) facing direction: the own child
-  // with him walks to a spot beside that end point.
+  // with him walks to a spot beside that end point, round what blocks.
   void OwnChildFollow(int32_t x, int32_t y, uint8_t direction);
+  void OwnChildFollowAtSea(int32_t x, int32_t y, uint8_t direction);
+  void OwnChildFollowOnGround(int32_t x, int32_t y, uint8_t direction);
+  void OwnChildFollowDirect(int32_t x, int32_t y, uint8_t direction);
+  void OwnChildFollowOnDiamond(int32_t x, int32_t y, uint8_t direction);
+  void OwnChildPathOnGround(int32_t x, int32_t y);
+  void OwnChildPathAtSea(int32_t x, int32_t y);
+  void OwnChildPathOnDiamond(int32_t x, int32_t y);
+  // The next leg of a planned walk, once the own child stands.
+  void StepOwnChildPath();
+  int32_t FChildPathStep = -1;
+  int32_t FChildPathTargetX = 0, FChildPathTargetY = 0;
+  int32_t FChildPathOriginCol = 0, FChildPathOriginRow = 0;
+  bool FChildPathAtSea = false;  // the pending legs move the boat position
+
+  // --- the own child's work (child_work.cpp)
+  // The tool (or seed) for FSkillKind: -1 none held, -2 (kind 4) seeds but
+  // no planting tool.
+  int32_t FindToolForSkill() const;
+  bool IsWithinWorkRange(int32_t screenX, int32_t screenY, int32_t code) const;
+  // The click of the child's work cursor on the map.
+  void StartOwnChildWork();
+  // The role's inner power fell to the kept threshold in a battle: the
+  // child hands over resources. True when something was sent.
+  bool ReturnOwnChildResources(uint16_t attribute, int32_t current, int32_t need);
+
+  // --- city walks
+  // The city code from the current map (the route table's city codes).
+  void SetCityFromMap();
+  uint16_t FCityCode = 0;
 
   // --- message 191's state changes
   void SetChildState(int32_t childId, uint8_t state);  // 76

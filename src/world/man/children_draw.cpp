@@ -93,7 +93,7 @@ void TMorv_ChildMan::Draw(int32_t viewX, int32_t viewY) {
 }
 
 void TMorv_ChildMan::DrawFigure(int32_t viewX, int32_t viewY) {
-  // SEAM: the work spot's stages advance here once the child work comes.
+  if (FAction == kChildStanding) TickWork();
   if (!qel_MainRole) return;
   const uint32_t now = qel_NowTime;
   const bool jumping =

@@ -7,6 +7,7 @@
 #include "platform/le_bytes.h"
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
+#include "world/man/city_kids.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -107,10 +108,11 @@ void ReadEntries(TNetMsgReader& body, size_t recordSize, bool lookUpFirst, bool 
       man->FHideNew = 1;
       man->FHideTime = qel_NowTime;
     }
-    // SEAM: the man's child is shown when the children come.
     if (recordSize == kManShortEnterRecordSize && qel_Groups &&
         !(qel_SceneService && qel_SceneService->SceneChangePending()))
       qel_Groups->JoinPartyTeam(*man);
+    // A child left with him comes into view beside him.
+    if (recordSize == kManShortEnterRecordSize && qel_Kids) qel_Kids->ShowKidOfPlayer(id, index);
     if (guestOnMap) MarkGuest(*man, map);
   }
   body.ReadRest();

@@ -129,7 +129,7 @@ void Tqel_Man::BoatWalkTo(int32_t x, int32_t y) {
   FTargetY = y;
   SetAction(kManWalking, 0, 100, 8);
   FDir = static_cast<uint8_t>(FaceOf(FBoatX, FBoatY, x, y));
-  // SEAM: the own child follows at sea once children come.
+  if (qel_Children && FHasChild && IsOwnMan) qel_Children->OwnChildFollowAtSea(x, y, FDir);
 }
 
 void Tqel_Man::StepTowards(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
