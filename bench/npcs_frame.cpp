@@ -104,10 +104,12 @@ struct Crowd {
       h.FHomeY = h.FStartY = h.FTargetY = h.FY;
       h.FVisible = true;
       if (i < kChasers) {
-        // 200..400 px from the own man, inside their leash.
+        // 200..390 px from the own man, inside their leash and the view: at
+        // 3.3 px a frame none comes within the 60 px of a catch before the
+        // walking frames put it back.
         const double a = i * 0.7;
-        h.FX = own.GetX() + static_cast<int32_t>(std::cos(a) * (200 + i * 4));
-        h.FY = own.GetY() + static_cast<int32_t>(std::sin(a) * (150 + i * 3));
+        h.FX = own.GetX() + static_cast<int32_t>(std::cos(a) * (240 + i * 3));
+        h.FY = own.GetY() + static_cast<int32_t>(std::sin(a) * (200 + i * 2));
         h.FHomeX = h.FX;
         h.FHomeY = h.FY;
         chaserStarts.push_back({h.FX, h.FY});
@@ -180,16 +182,20 @@ void BM_NpcsAndMonstersFrameChasersWalking(benchmark::State& state) {
   c.ChasersAtATurn();
   c.Frame();  // every chaser has a path now
   int frames = 0;
+  bool allChasing = true;
   for (auto _ : state) {
-    // Back to the start every second of game time, before anyone arrives.
-    if (++frames % 50 == 0) {
+    // Back to the start every 0.6 s of game time, before anyone arrives: a
+    // catch would send every other chaser home and leave a cheaper frame.
+    if (++frames % 30 == 0) {
+      allChasing = allChasing && ChasersStillChasing(c) == kChasers;
       c.ChasersAtATurn();
       c.Frame();
     }
     c.Frame();
     benchmark::DoNotOptimize(c.view->FDrawCount);
   }
-  if (ChasersStillChasing(c) != kChasers) state.SkipWithError("a chaser stopped chasing");
+  if (!allChasing || ChasersStillChasing(c) != kChasers)
+    state.SkipWithError("a chaser stopped chasing");
   state.SetItemsProcessed(state.iterations() * (kNpcs + kMonsters));
 }
 BENCHMARK(BM_NpcsAndMonstersFrameChasersWalking)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // One monster: its states, wandering, engaging, chasing and catching.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -77,18 +78,66 @@ int32_t WindowOrigin(int32_t a, int32_t b, int32_t size, int32_t max) {
   const int32_t span = std::min(std::abs(a - b), max);
   return std::min(a, b) - (size - span) / 2;
 }
+bool HunterCellBlocked(const HunterGrid& g, uint8_t kind, uint16_t code, int32_t col, int32_t row) {
+  return col < 0 || row < 0 ||
+         HunterBlockedIn(kind, code, col * g.Cell + g.Cell / 2, row * g.Cell + g.Cell / 2);
+}
+
+// Bits off..off+count-1 of a row of words (count at most 64).
+uint64_t RowBits(const uint64_t* row, int32_t off, int32_t count) {
+  const int32_t word = off / 64, shift = off % 64;
+  uint64_t v = row[word] >> shift;
+  if (shift != 0 && word + 1 < THunterWallRows::kWords) v |= row[word + 1] << (64 - shift);
+  return count >= 64 ? v : v & ((uint64_t{1} << count) - 1);
+}
+
+// Fills one window row from the tick's wall box; false when the row lies
+// outside the box (or the box serves another scene kind).
+bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, uint16_t code,
+                        int32_t originCol, int32_t absRow, int32_t windowRow) {
+  if (!w.Placed) {
+    w.Placed = true;
+    w.Kind = kind;
+    w.OriginCol = originCol + g.Columns / 2 - THunterWallRows::kColumns / 2;
+    w.OriginRow = absRow + g.Rows / 2 - THunterWallRows::kRows / 2;
+    const size_t words = static_cast<size_t>(THunterWallRows::kRows) * THunterWallRows::kWords;
+    w.Known.assign(words, 0);
+    w.Blocked.assign(words, 0);
+  }
+  const int32_t boxRow = absRow - w.OriginRow, off = originCol - w.OriginCol;
+  if (w.Kind != kind || boxRow < 0 || boxRow >= THunterWallRows::kRows || off < 0 ||
+      off + g.Columns > THunterWallRows::kColumns)
+    return false;
+  uint64_t* known = &w.Known[static_cast<size_t>(boxRow) * THunterWallRows::kWords];
+  uint64_t* blocked = &w.Blocked[static_cast<size_t>(boxRow) * THunterWallRows::kWords];
+  const uint64_t all = g.Columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << g.Columns) - 1;
+  uint64_t missing = ~RowBits(known, off, g.Columns) & all;
+  while (missing) {
+    const int32_t c = std::countr_zero(missing);
+    missing &= missing - 1;
+    const int32_t at = off + c;
+    const uint64_t bit = uint64_t{1} << (at % 64);
+    known[at / 64] |= bit;
+    if (HunterCellBlocked(g, kind, code, originCol + c, absRow)) blocked[at / 64] |= bit;
+  }
+  g.Finder->SetRowWalls(windowRow, RowBits(blocked, off, g.Columns));
+  return true;
+}
+
 // Fills the finder's window with the walls a monster of the code meets.
 void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int32_t originRow) {
   // The scene kind is asked once for the whole window.
   const uint8_t kind = HunterSceneKind();
-  for (int32_t r = 0; r < g.Rows; ++r)
-    for (int32_t c = 0; c < g.Columns; ++c) {
-      const int32_t x = (originCol + c) * g.Cell + g.Cell / 2;
-      const int32_t y = (originRow + r) * g.Cell + g.Cell / 2;
-      const bool blocked =
-          originCol + c < 0 || originRow + r < 0 || HunterBlockedIn(kind, code, x, y);
-      g.Finder->SetCell(c, r, blocked ? -1 : 0);
-    }
+  // Water monsters keep to other cells than the rest: they ask the map.
+  THunterWallRows* box = qel_HunterManager && qel_HunterManager->FWalls.Active &&
+                                 !WaterMonster(code) && g.Columns <= 64
+                             ? &qel_HunterManager->FWalls
+                             : nullptr;
+  for (int32_t r = 0; r < g.Rows; ++r) {
+    if (box && FillRowFromWallBox(*box, g, kind, code, originCol, originRow + r, r)) continue;
+    for (int32_t c = 0; c < g.Columns; ++c)
+      g.Finder->SetCell(c, r, HunterCellBlocked(g, kind, code, originCol + c, originRow + r) ? -1 : 0);
+  }
 }
 
 }  // namespace

@@ -129,6 +129,15 @@ void Tqel_HunterManager::AddToDrawList(int32_t viewX, int32_t viewY) {
 }
 
 void Tqel_HunterManager::Tick() {
+  // The walls are read anew each tick: the map may change between ticks.
+  struct WallsForThisTick {
+    THunterWallRows& w;
+    explicit WallsForThisTick(THunterWallRows& walls) : w(walls) {
+      w.Active = true;
+      w.Placed = false;
+    }
+    ~WallsForThisTick() { w.Active = false; }
+  } walls(FWalls);
   for (int32_t i = 0; i < FCount; ++i) {
     Tqel_Hunter* h = FItems[static_cast<size_t>(i)].get();
     if (!h || !h->FVisible) continue;

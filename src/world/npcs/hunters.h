@@ -101,6 +101,20 @@ class Tqel_Hunter : public Tqel_MapObject {
   bool OwnManTarget() const;
 };
 
+// The walls of the monsters' path windows, read at most once a tick: the
+// chasers of one frame search overlapping windows around the men they
+// chase, and asking the map for every cell of every window was most of a
+// crowded frame. A box of cells placed on the first window of the tick;
+// each cell is asked of the map the first time a window needs it.
+struct THunterWallRows {
+  static constexpr int32_t kColumns = 256, kRows = 192, kWords = kColumns / 64;
+  bool Active = false;  // only within the manager's tick
+  bool Placed = false;
+  uint8_t Kind = 0;
+  int32_t OriginCol = 0, OriginRow = 0;
+  std::vector<uint64_t> Known, Blocked;  // kRows x kWords
+};
+
 class Tqel_HunterManager {
  public:
   Tqel_HunterManager();
@@ -125,6 +139,7 @@ class Tqel_HunterManager {
   int32_t FCount = 0;
   std::array<std::unique_ptr<Tqel_Hunter>, kMaxHunters> FItems;
   int32_t FCaughtNo = -1;
+  THunterWallRows FWalls;
 };
 
 // The monsters of the game stage, nil outside it.

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "graphics/pictures/qel_graph.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -233,6 +237,82 @@ TEST_F(Hunters, TheLeashAndAManWhoLeavesTheView) {
   // Kind 1 for a man not in view changes nothing.
   Dispatch161(Bytes().u16(0).u8(1).u32(78).s);
   EXPECT_EQ(h.FState, kHunterIdle);
+}
+
+TEST_F(Hunters, ChasersInOneTickFindTheSamePathsAsAloneOnAWalledScene) {
+  // The walls a tick's chasers read are kept for the rest of the tick. Each
+  // chaser, at a turn, must aim where it aims when it searches alone:
+  // around scattered walls, near the map's corner (windows reaching past
+  // it), and after a man far down the map whose windows lie outside the
+  // kept cells.
+  std::mt19937 random(7);
+  for (auto& row : sceneView.cells.rows)
+    for (char& cell : row) cell = random() % 100 < 22 ? '#' : '.';
+  Tqel_Man& far = Add(77, 1000, 3700);
+  std::vector<TMonsterEntry> entries;
+  for (uint16_t i = 0; i < 40; ++i) entries.push_back(Entry(i, 1, 1));
+  Load(entries);
+  struct Start {
+    int32_t x, y;
+    Tqel_Man* man;
+  };
+  std::vector<Start> starts;
+  for (int i = 0; i < 40; ++i) {
+    Tqel_Man* man = i < 30 ? &Own() : &far;
+    if (i >= 25 && i < 30) {
+      // The own man stands near the corner for these.
+      Own().SetX(150);
+      Own().SetY(150);
+    }
+    const double a = i * 0.9, d = 100 + (i * 37) % 600;
+    int32_t x = man->GetX() + static_cast<int32_t>(std::cos(a) * d);
+    int32_t y = man->GetY() + static_cast<int32_t>(std::sin(a) * d);
+    starts.push_back({std::max(x, 30), std::max(y, 30), man});
+  }
+  Own().SetX(1000);
+  Own().SetY(1000);
+  const auto place = [&](int i) {
+    Tqel_Hunter& h = At(i);
+    const Start& s = starts[static_cast<size_t>(i)];
+    h.FX = h.FStartX = h.FTargetX = h.FHomeX = s.x;
+    h.FY = h.FStartY = h.FTargetY = h.FHomeY = s.y;
+    h.FVisible = true;
+    h.FState = kHunterChasing;
+    h.FTarget = s.man;
+    h.FTargetId = s.man->FRoleID;
+  };
+  // Alone: each chaser searches outside a tick, with the own man where its
+  // group had him.
+  std::vector<std::pair<int32_t, int32_t>> alone;
+  for (int i = 0; i < 40; ++i) {
+    const bool corner = i >= 25 && i < 30;
+    Own().SetX(corner ? 150 : 1000);
+    Own().SetY(corner ? 150 : 1000);
+    place(i);
+    At(i).ChaseStep();
+    alone.emplace_back(At(i).FTargetX, At(i).FTargetY);
+  }
+  // Together, in ticks: the corner group in its own tick.
+  int moved = 0;
+  for (bool corner : {false, true}) {
+    Own().SetX(corner ? 150 : 1000);
+    Own().SetY(corner ? 150 : 1000);
+    for (int i = 0; i < 40; ++i) {
+      const bool inGroup = (i >= 25 && i < 30) == corner;
+      place(i);
+      At(i).FVisible = inGroup;
+    }
+    qel_NowTime += 20;
+    hunters.Tick();
+    for (int i = 0; i < 40; ++i) {
+      if ((i >= 25 && i < 30) != corner) continue;
+      EXPECT_EQ(std::make_pair(At(i).FTargetX, At(i).FTargetY), alone[static_cast<size_t>(i)])
+          << "chaser " << i;
+      moved += alone[static_cast<size_t>(i)] != std::make_pair(starts[static_cast<size_t>(i)].x,
+                                                              starts[static_cast<size_t>(i)].y);
+    }
+  }
+  EXPECT_GT(moved, 30) << "most chasers found a way";
 }
 
 TEST_F(Hunters, TheResetBringsGoneMonstersHomeAndKeepsStunnedOnes) {

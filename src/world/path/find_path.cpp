@@ -1,6 +1,9 @@
 #include "world/path/find_path.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
@@ -44,6 +47,12 @@ void Tqel_FindPath::SetSize(int32_t width, int32_t height) {
   const size_t frontier = static_cast<size_t>(FWidth + FHeight) * 4;
   FFrontA.assign(frontier, TPathCell{});
   FFrontB.assign(frontier, TPathCell{});
+  const size_t rows = static_cast<size_t>(FHeight);
+  FRowOpen.assign(rows, 0);
+  FRowSeen.assign(rows, 0);
+  FRowWaveA.assign(rows, 0);
+  FRowWaveB.assign(rows, 0);
+  FRowOpenGiven = 0;
   FPathLength = 0;
 }
 
@@ -56,7 +65,30 @@ void Tqel_FindPath::SetMaxLength(int32_t n) {
 }
 
 void Tqel_FindPath::SetCell(int32_t col, int32_t row, int16_t value) {
-  if (Inside(col, row)) At(col, row) = value;
+  if (!Inside(col, row)) return;
+  At(col, row) = value;
+  if (row < 64) FRowOpenGiven &= ~(uint64_t{1} << row);
+}
+
+void Tqel_FindPath::SetRowWalls(int32_t row, uint64_t walls) {
+  if (row < 0 || row >= FHeight || FWidth > 64) return;
+  // Eight cells at a time from a table of every byte's cells.
+  static const auto kByteCells = [] {
+    std::array<std::array<int16_t, 8>, 256> t{};
+    for (int b = 0; b < 256; ++b)
+      for (int i = 0; i < 8; ++i) t[static_cast<size_t>(b)][static_cast<size_t>(i)] = (b >> i) & 1 ? -1 : 0;
+    return t;
+  }();
+  int16_t* cells = &FGrid[static_cast<size_t>(row) * static_cast<size_t>(FWidth)];
+  int32_t c = 0;
+  for (; c + 8 <= FWidth; c += 8)
+    std::memcpy(cells + c, kByteCells[(walls >> c) & 0xFF].data(), 8 * sizeof(int16_t));
+  for (; c < FWidth; ++c) cells[c] = static_cast<int16_t>(-static_cast<int16_t>((walls >> c) & 1));
+  // The search takes the row's open cells as they are given here.
+  if (FHeight <= 64) {
+    FRowOpen[static_cast<size_t>(row)] = ~walls & WidthBits();
+    FRowOpenGiven |= uint64_t{1} << row;
+  }
 }
 
 int16_t Tqel_FindPath::GetCell(int32_t col, int32_t row) const {
@@ -108,18 +140,30 @@ bool Tqel_FindPath::FindPath(int32_t startCol, int32_t startRow, int32_t targetR
     return true;
   }
   At(targetCol, targetRow) = 1;
+  const int32_t capacity = static_cast<int32_t>(FFrontA.size());
+  if (capacity < 1) return false;
+  int32_t wave = 1;
+  const bool found = FWidth <= 64 && FHeight <= 64
+                         ? SpreadRowWaves(startCol, startRow, targetCol, targetRow, wave)
+                         : SpreadCellWaves(startCol, startRow, targetCol, targetRow, wave);
+  // The search wrote wave numbers over the rows given whole: they are cells
+  // again until given anew.
+  FRowOpenGiven = 0;
+  return found && WalkBack(startCol, startRow, wave);
+}
+
+// The wave as a list of cells, for windows wider than a machine word.
+bool Tqel_FindPath::SpreadCellWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
+                                    int32_t targetRow, int32_t& wave) {
   TPathCell* current = FFrontA.data();
   TPathCell* next = FFrontB.data();
   const int32_t capacity = static_cast<int32_t>(FFrontA.size());
-  if (capacity < 1) return false;
   current[0] = TPathCell{targetCol, targetRow};
   int32_t currentCount = 1;
-  int32_t wave = 1;
-  bool found = false;
-  for (int32_t round = 1; round < FMaxLength && !found; ++round) {
+  for (int32_t round = 1; round < FMaxLength; ++round) {
     ++wave;
     int32_t nextCount = 0;
-    for (int32_t e = currentCount - 1; e >= 0 && !found; --e) {
+    for (int32_t e = currentCount - 1; e >= 0; --e) {
       const TPathCell cell = current[e];
       for (int k = 0; k < 8; ++k) {
         const int32_t c = cell.Col + kWaveDCol[k], r = cell.Row + kWaveDRow[k];
@@ -128,23 +172,93 @@ bool Tqel_FindPath::FindPath(int32_t startCol, int32_t startRow, int32_t targetR
         int16_t& value = At(c, r);
         if (value != 0 && !isStart) continue;
         value = static_cast<int16_t>(wave);
-        if (isStart) {
-          // The rest of this wave cannot change the way back.
-          found = true;
-          break;
-        }
+        // The rest of this wave cannot change the way back.
+        if (isStart) return true;
         // A wave wider than its frontier is given up rather than written
         // past the end.
         if (nextCount >= capacity) return false;
         next[nextCount++] = TPathCell{c, r};
       }
     }
-    if (found) break;
     if (nextCount == 0) return false;
     std::swap(current, next);
     currentCount = nextCount;
   }
-  if (!found) return false;
+  return false;
+}
+
+// The same wave with a row of the window in one machine word: a wave is the
+// last one grown by a cell in all eight directions, less walls and cells
+// already reached. Every cell gets the same wave number as the list form
+// gives it, so the walk back finds the same path; the search is several
+// times cheaper, which matters when dozens of monsters search in one frame.
+bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol,
+                                   int32_t targetRow, int32_t& wave) {
+  const size_t rows = static_cast<size_t>(FHeight);
+  uint64_t* open = FRowOpen.data();
+  uint64_t* seen = FRowSeen.data();
+  uint64_t* current = FRowWaveA.data();
+  uint64_t* next = FRowWaveB.data();
+  // Only cells of value 0 may be entered; the start may be entered
+  // whatever it holds. Rows given whole keep the open cells they were
+  // given.
+  for (size_t r = 0; r < rows; ++r) {
+    if (!((FRowOpenGiven >> r) & 1)) {
+      const int16_t* cells = &FGrid[r * static_cast<size_t>(FWidth)];
+      uint64_t bits = 0;
+      for (int32_t c = 0; c < FWidth; ++c) bits |= static_cast<uint64_t>(cells[c] == 0) << c;
+      open[r] = bits;
+    }
+    seen[r] = 0;
+    current[r] = 0;
+  }
+  open[targetRow] &= ~(uint64_t{1} << targetCol);
+  const uint64_t startBit = uint64_t{1} << startCol;
+  open[startRow] |= startBit;
+  seen[targetRow] = current[targetRow] = uint64_t{1} << targetCol;
+  const int32_t capacity = static_cast<int32_t>(FFrontA.size());
+  int32_t top = targetRow, bottom = targetRow;  // rows the current wave holds
+  for (int32_t round = 1; round < FMaxLength; ++round) {
+    ++wave;
+    const int32_t from = std::max(top - 1, 0), to = std::min(bottom + 1, FHeight - 1);
+    int32_t count = 0, newTop = FHeight, newBottom = -1;
+    for (int32_t r = from; r <= to; ++r) {
+      uint64_t near = current[r];
+      if (r > 0) near |= current[r - 1];
+      if (r + 1 < FHeight) near |= current[r + 1];
+      near |= (near << 1) | (near >> 1);
+      const uint64_t grown = near & open[r] & ~seen[r];
+      next[r] = grown;
+      if (grown == 0) continue;
+      if (r == startRow && (grown & startBit)) {
+        At(startCol, startRow) = static_cast<int16_t>(wave);
+        return true;
+      }
+      newTop = std::min(newTop, r);
+      newBottom = r;
+    }
+    if (newBottom < 0) return false;
+    for (int32_t r = from; r <= to; ++r) {
+      uint64_t grown = next[r];
+      seen[r] |= grown;
+      current[r] = grown;
+      int16_t* cells = &FGrid[static_cast<size_t>(r) * static_cast<size_t>(FWidth)];
+      while (grown) {
+        cells[std::countr_zero(grown)] = static_cast<int16_t>(wave);
+        grown &= grown - 1;
+        ++count;
+      }
+    }
+    // A wave wider than the list form's frontier is given up as that form
+    // gives it up.
+    if (count > capacity) return false;
+    top = newTop;
+    bottom = newBottom;
+  }
+  return false;
+}
+
+bool Tqel_FindPath::WalkBack(int32_t startCol, int32_t startRow, int32_t wave) {
   // Back from the start along falling wave numbers.
   FPath[0] = TPathCell{startCol, startRow};
   int32_t col = startCol, row = startRow;

@@ -27,6 +27,9 @@ class Tqel_FindPath {
   // blocked (get).
   void SetCell(int32_t col, int32_t row, int16_t value);
   int16_t GetCell(int32_t col, int32_t row) const;
+  // A whole row of a window up to 64 columns: bit c set blocks column c,
+  // the others are free.
+  void SetRowWalls(int32_t row, uint64_t walls);
 
   // The straight line from the start cell towards the target, up to the
   // first blocked cell (a blocked start gives no cell). Note the argument
@@ -57,9 +60,22 @@ class Tqel_FindPath {
     return FGrid[static_cast<size_t>(row) * static_cast<size_t>(FWidth) + static_cast<size_t>(col)];
   }
   bool AppendPath(int32_t col, int32_t row);
+  // The two forms of the wave from the target; each leaves the wave number
+  // of the start in `wave` when it reaches it.
+  bool SpreadCellWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
+                       int32_t& wave);
+  bool SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t targetCol, int32_t targetRow,
+                      int32_t& wave);
+  bool WalkBack(int32_t startCol, int32_t startRow, int32_t wave);
 
   std::vector<int16_t> FGrid;
   std::vector<TPathCell> FFrontA, FFrontB;
+  // One machine word a row (windows up to 64 columns): open cells, cells
+  // reached, and the last two waves.
+  std::vector<uint64_t> FRowOpen, FRowSeen, FRowWaveA, FRowWaveB;
+  // Rows whose open cells were given whole since the last search.
+  uint64_t FRowOpenGiven = 0;
+  uint64_t WidthBits() const { return FWidth >= 64 ? ~uint64_t{0} : (uint64_t{1} << FWidth) - 1; }
   int32_t FWidth = 0, FHeight = 0;
   int32_t FMaxLength = 0;
   int32_t FPathLength = 0;

@@ -149,6 +149,59 @@ TEST(GridFinderMakeTurns, TurnIndexesPastAByte) {
   EXPECT_GT(f.Turn(f.TurnCount() - 1), 255);
 }
 
+TEST(GridFinderFindPath, TheWordWideWaveFindsTheSamePathsAsTheCellList) {
+  // Windows up to 64 columns spread their wave a row at a time; wider ones
+  // a cell at a time. A window of the game's size and the same window
+  // widened past 64 columns by walls must give the same answer and the same
+  // path, over walls of every density, blocked starts and short wave limits.
+  std::mt19937 random(2024);
+  int found = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const int32_t w = kMapPathColumns, h = kMapPathRows, wide = 70;
+    const int density = static_cast<int>(random() % 60);
+    const int32_t limit = trial % 7 == 0 ? static_cast<int32_t>(random() % 40 + 2) : (w + h) * 4;
+    Tqel_FindPath narrow, broad;
+    narrow.SetSize(w, h);
+    broad.SetSize(wide, h);
+    narrow.SetMaxLength(limit);
+    broad.SetMaxLength(limit);
+    // The narrow window is given cell by cell, row by row, or row by row
+    // with some cells changed afterwards.
+    const int way = trial % 3;
+    for (int32_t r = 0; r < h; ++r) {
+      uint64_t walls = 0;
+      for (int32_t c = 0; c < wide; ++c) {
+        const bool wall = c >= w || static_cast<int>(random() % 100) < density;
+        broad.SetCell(c, r, wall ? -1 : 0);
+        if (c < w && wall) walls |= uint64_t{1} << c;
+        if (way == 0) narrow.SetCell(c, r, wall ? -1 : 0);
+      }
+      if (way != 0) narrow.SetRowWalls(r, walls);
+    }
+    if (way == 2)
+      for (int k = 0; k < 40; ++k) {
+        const int32_t c = static_cast<int32_t>(random() % w), r = static_cast<int32_t>(random() % h);
+        const int16_t v = narrow.GetCell(c, r) == -1 ? 0 : -1;
+        narrow.SetCell(c, r, v);
+        broad.SetCell(c, r, v);
+      }
+    const int32_t sc = static_cast<int32_t>(random() % w), sr = static_cast<int32_t>(random() % h);
+    const int32_t tc = static_cast<int32_t>(random() % w), tr = static_cast<int32_t>(random() % h);
+    const bool a = narrow.FindPath(sc, sr, tr, tc);
+    const bool b = broad.FindPath(sc, sr, tr, tc);
+    ASSERT_EQ(a, b) << "trial " << trial;
+    ASSERT_EQ(PathOf(narrow), PathOf(broad)) << "trial " << trial;
+    // A second search without filling again reads the first one's wave
+    // numbers in both forms alike.
+    const bool again = narrow.FindPath(tc, tr, sr, sc);
+    ASSERT_EQ(again, broad.FindPath(tc, tr, sr, sc)) << "trial " << trial;
+    ASSERT_EQ(PathOf(narrow), PathOf(broad)) << "trial " << trial;
+    found += a;
+  }
+  EXPECT_GT(found, 200);
+  EXPECT_LT(found, 590);
+}
+
 // --- diamond finder
 
 Tqel_FindDiamondPath DiamondOf(const std::vector<std::string>& rows) {
