@@ -64,6 +64,11 @@ class Tqel_Cursor {
   bool ShowCarriedIcon = false;
   bool ActionMode = false;
   int32_t LastAction = 0;
+  // Why the current activity was stopped (1 training, 2 and 3 other
+  // activities), for the activity's owner to read.
+  uint8_t StopCode = 0;
+  // The last inner-power training: two must lie 5 s apart.
+  uint32_t InnerTrainingTime = 0;
   int32_t Kind = 0;
   Tqel_MapObject* CarriedObject = nullptr;
   std::function<void()> PickCallback;

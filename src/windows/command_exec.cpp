@@ -281,11 +281,6 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       ArmPick(10, &Tqel_CommandForm::PickArrestTarget);
       return;
     }
-    case 3008:
-    case 3010:
-      FArtCommand = c;
-      ArmPick(6, &Tqel_CommandForm::PickArtTarget);
-      return;
     case 8001:
       AskPanelText("请输入新的外号", &Tqel_CommandForm::NicknameEntered);
       return;
@@ -334,6 +329,9 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (w.ToggleAssistant) w.ToggleAssistant();
       return;
     default:
+      if (In(c, 2008, 2037)) return RunActionCommand(c);
+      if (In(c, 3000, 3011)) return RunArtCommand(c);
+      if (In(c, 4000, 4025)) return RunEmoteCommand(c);
       // SEAM: the other commands open the windows of later subsystems and
       // run when those come.
       return;

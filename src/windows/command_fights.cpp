@@ -17,6 +17,7 @@
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
+#include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man_manager.h"
@@ -74,17 +75,8 @@ bool AnyOf(int32_t v, std::initializer_list<int32_t> set) {
   return false;
 }
 
-int32_t OwnRoleId() {
-  return qel_Role1 ? qel_Role1->FRoleId : 0;
-}
-
 Tqel_Man* OwnFighter() {
   return qel_Mans ? qel_Mans->MyRole : nullptr;
-}
-
-bool Refused(int kind) {
-  const TCommandWindows& w = CommandWindows();
-  return w.RefuseActionHere && w.RefuseActionHere(kind);
 }
 
 bool InCompetition() {
@@ -193,13 +185,13 @@ int32_t GetBattleTargetId(const Tqel_Man& man) {
   if (man.FAction == kManDown2 || man.FAction == kManDown3) return -1;
   const int32_t id = man.FGroup ? man.FLeaderID : man.FRoleID;
   const Tqel_Man* own = OwnFighter();
-  if (id == OwnRoleId() || (own && own->FGroup && id == own->FLeaderID)) return -1;
+  if (id == cmd::OwnRoleId() || (own && own->FGroup && id == own->FLeaderID)) return -1;
   return id;
 }
 
 void Tqel_CommandForm::RunFightCommand(int32_t c) {
   const int32_t map = FightMap();
-  const int32_t ownId = OwnRoleId();
+  const int32_t ownId = cmd::OwnRoleId();
   switch (c) {
     case 2000:
       if (IsProtectedRoleId(ownId)) return;
@@ -207,7 +199,7 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map) || map == 2885 || map == 9141))
         return;
       if (IsPrivateFightMap(map)) return Say("此处不能私自战斗");
-      if (Refused(1) || OwnManInactive()) return;
+      if (cmd::Refused(1) || OwnManInactive()) return;
       // SEAM: a ghost ship's crew may not fight hand to hand once the sea
       // comes.
       if (ForbiddenItemRefuses()) return;
@@ -237,7 +229,7 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
       if (map == 1802) return Say("监狱内无法战斗");
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map))) return;
       if (IsPrivateFightMap(map)) return Say("此处不能私自战斗");
-      if (OwnManInactive() || Refused(7)) return;
+      if (OwnManInactive() || cmd::Refused(7)) return;
       ArmFightPick(kCursorChallenge, &Tqel_CommandForm::PickChallengeTarget);
       return;
     case 2005:

@@ -79,6 +79,8 @@ struct TCommandWindows {
   std::function<bool(int channel)> SelectShipChannel;
   // A byte of the per-character settings record.
   std::function<uint8_t(int byte)> OptionByte;
+  // A team dice game runs: leaving or disbanding the team waits.
+  std::function<bool()> TeamDiceRunning;
   // Command 8036: the assistant panel shows or hides.
   std::function<void()> ToggleAssistant;
   // SEAM: the map item NPCs come with the martial-arts subsystem; until
@@ -163,6 +165,13 @@ class Tqel_CommandForm : public Tqel_Form {
   // under the mouse.
   void PickBattleTarget(uint8_t battleKind);
   void PickArtTarget();
+  // The rest of the action page, the martial-art page and the emotes
+  // (command_actions.cpp).
+  void RunActionCommand(int32_t command);
+  void RunArtCommand(int32_t command);
+  void RunEmoteCommand(int32_t command);
+  void PickRapportPartner();
+  void PlayEmoteAtTarget();
   void PickLaunchPoint();
   void PlaceCampfire();
   void PickRoastTarget() {}

@@ -21,6 +21,9 @@ bool HoveredNothing();
 // he is in a team), -1 when he is not fighting, is down, or is the own man
 // or the own team's leader.
 int32_t GetBattleTargetId(const Tqel_Man& man);
+// The id a rapport may be asked of: another man with no status bits, in no
+// team and not down; else -1.
+int32_t GetRapportTargetId(const Tqel_Man& man);
 // The own character's figure is one of the merchant figures.
 bool OwnFigureIsMerchant();
 

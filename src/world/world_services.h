@@ -75,6 +75,14 @@ class TRoleSkillService {
   virtual void RefreshSkills() {}
   // The advanced-skill counter kept for an item picked up or dropped.
   virtual void ChangeItemCounter(uint16_t /*item*/, int32_t /*delta*/) {}
+  // The merchant's servant and the porter with his storage mode (1 the
+  // bank, 2 the strongbox).
+  virtual bool ServantHired() const { return false; }
+  virtual void SetServantHired(bool /*hired*/) {}
+  virtual bool PorterHired() const { return false; }
+  // The porter goes: his flag, his timer and his three item entries.
+  virtual void ClearPorter() {}
+  virtual void SetPorterStorageMode(uint8_t /*mode*/) {}
 };
 
 class TSceneService {

@@ -21,6 +21,15 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     RefreshSkillList();
     RefreshPermits();
   }
+  bool ServantHired() const override { return FServantHired; }
+  void SetServantHired(bool hired) override { FServantHired = hired; }
+  bool PorterHired() const override { return FPorterHired; }
+  void ClearPorter() override {
+    FPorterHired = false;
+    FPorterStart = 0;
+    for (TPorterEntry& e : FPorterTable) e = TPorterEntry{};
+  }
+  void SetPorterStorageMode(uint8_t mode) override { FPorterMode = mode; }
 
   // What the resumed activity and the work-state messages set: the advanced
   // work's start and work byte, the porter service (mode 1 or 2, its three
@@ -34,6 +43,8 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint32_t FWorkStart = 0;
   uint8_t FWorkByte = 0;
   uint8_t FPorterMode = 0;
+  bool FPorterHired = false;
+  bool FServantHired = false;
   TPorterEntry FPorterTable[3] = {};
   uint32_t FPorterStart = 0;
   uint8_t FOwlState = 0;
