@@ -1,7 +1,7 @@
 // The rest of the command panel's action page (teams, sect skills, the
 // Q-pet and the mercenary, the lobby, the mail block list, spouses,
 // servants, porters, book boys, inlay and house affairs), the martial-art
-// page and the emotes. Each command tests its refusals in the order the
+// page, the emotes and the organisation page. Each command tests its refusals in the order the
 // game gives them; the first that applies gives its line (or ends the
 // command in silence) before anything is sent or opened.
 #include <array>
@@ -10,12 +10,14 @@
 #include "foundation/util/frame_clock.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
+#include "scene/events/pelk_event_class.h"
 #include "windows/command_support.h"
 #include "windows/item_form.h"
 #include "windows/morv_form.h"
 #include "windows/option_forms.h"
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -66,6 +68,12 @@ bool OnCart() {
 
 bool Aboard() {
   return qel_Role1 && qel_Role1->FBoatId != 0;
+}
+
+// The merchant figures by the body figure (11..18, 138..145).
+bool MerchantBody() {
+  const Tqel_Man* own = OwnMan();
+  return own && IsMerchantFigure(own->GetBodyFigure());
 }
 
 bool InBattle() {
@@ -280,7 +288,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2033: {
       if (!qel_MsgSender) return;
       TRoleSkillService* servants = qel_RoleSkillService;
-      if (OwnFigureIsMerchant()) {
+      if (MerchantBody()) {
         if (servants && servants->ServantHired()) return cmd::Say("已经有雇用仆人了");
         qel_MsgSender->SendHireServant();
         if (servants) servants->SetServantHired(true);
@@ -303,7 +311,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2034: {
       if (!qel_MsgSender) return;
       TRoleSkillService* servants = qel_RoleSkillService;
-      if (OwnFigureIsMerchant()) {
+      if (MerchantBody()) {
         if (servants && servants->ServantHired()) cmd::Say("脚夫功能已取消");
         if (servants) servants->SetServantHired(false);
         qel_MsgSender->SendCode158Sub53();
@@ -478,4 +486,240 @@ int32_t GetRapportTargetId(const Tqel_Man& man) {
   if ((man.FStatus & 0x3F) != 0 || man.FGroup) return -1;
   if (man.FAction == kManDown2 || man.FAction == kManDown3) return -1;
   return man.FRoleID;
+}
+
+namespace {
+
+constexpr uint32_t kOrgRulesGapMs = 5000;
+constexpr uint32_t kOrgQueryGapMs = 1000;
+constexpr uint32_t kOrgLayoutGapMs = 2000;
+constexpr int32_t kDismissLeastOnlineTime = 9600;  // 200 hours in 75-s units
+constexpr int kCursorHqLayout = 65;
+constexpr const char* kHqLayoutCursorFile = "cursor\\cur40_02.ani";
+
+int32_t OrgPost() {
+  return qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
+}
+
+bool OrgMember() {
+  return qel_Role1 && qel_Role1->GetOrgId() != 0;
+}
+
+bool Officer() {
+  const int32_t post = OrgPost();
+  return post >= 1 && post <= 4;
+}
+
+void AskOrgText(const char* prompt, void (Tqel_OrgManager::*answer)(bool, const std::string&)) {
+  if (!qel_TextInputForm || !qel_Orgs) return;
+  Tqel_OrgManager* orgs = qel_Orgs;
+  qel_TextInputForm->AskText(plat::Utf8ToGbk(prompt), [orgs, answer](bool ok, const std::string& t) {
+    if (qel_Orgs == orgs) (orgs->*answer)(ok, t);
+  });
+}
+
+void AskOrgAmount(const char* prompt, void (Tqel_OrgManager::*answer)(bool, uint32_t)) {
+  if (!qel_TextInputForm || !qel_Orgs) return;
+  Tqel_OrgManager* orgs = qel_Orgs;
+  qel_TextInputForm->AskNumber(plat::Utf8ToGbk(prompt), 0, [orgs, answer](bool ok, int32_t n) {
+    if (qel_Orgs == orgs) (orgs->*answer)(ok && n >= 0, n >= 0 ? static_cast<uint32_t>(n) : 0);
+  });
+}
+
+void AskPanelQuestion(const char* prompt, void (Tqel_CommandForm::*answer)(bool, int32_t)) {
+  if (!qel_OKCancelForm || !qel_CommandForm) return;
+  Tqel_CommandForm* panel = qel_CommandForm;
+  qel_OKCancelForm->Ask(0, plat::Utf8ToGbk(prompt),
+                        [panel, answer](bool ok, int32_t tag) { (panel->*answer)(ok, tag); });
+}
+
+}  // namespace
+
+void Tqel_CommandForm::RunOrgCommand(int32_t c) {
+  Tqel_MsgSender* sender = qel_MsgSender;
+  const int32_t post = OrgPost();
+  const bool leader = post == 1;
+  const uint32_t sinceQuery = qel_NowTime - FOrgQueryTime;
+  switch (c) {
+    case 5000:
+      if (Staff()) return;
+      if (!qel_Role1 || qel_Role1->FFame <= 19) return cmd::Say("名声要20以上才能推举");
+      return AskOrgText("请输入你要推举的人名字", &Tqel_OrgManager::OnNominateName);
+    case 5001:
+      if (Staff() || !qel_Role1) return;
+      if (leader) return cmd::Say("你已经创立过");
+      if (qel_Role1->FFame <= 149) return cmd::Say("名声要150以上");
+      if (qel_Role1->FRecommendValue < 30)
+        return CommandNotice(plat::Utf8ToGbk("举荐值尚少") +
+                             std::to_string(30 - qel_Role1->FRecommendValue));
+      return AskOrgText("请输入组织的名称", &Tqel_OrgManager::OnCreateOrgName);
+    case 5002:
+      // SEAM: an open rules window also holds the query once it comes.
+      if (sinceQuery < kOrgRulesGapMs) return;
+      if (!leader) return cmd::Say("第一位阶才能订立");
+      if (sender) {
+        sender->SendPlayerOption(5, 2);
+        sender->SendOrgRankRuleQuery(3);
+      }
+      FOrgQueryTime = qel_NowTime;
+      return;
+    case 5003:
+      if (!leader) return cmd::Say("组织位阶是帮主才能让位");
+      return AskOrgText("请输入让位给谁的名字", &Tqel_OrgManager::OnHandOverName);
+    case 5004:
+      if (Staff()) return;
+      if (!leader) return cmd::Say("非帮主");
+      return cmd::AskPanelText(
+          "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
+          &Tqel_CommandForm::WarTargetEntered);
+    case 5005:
+      if (!leader) return cmd::Say("非帮主");
+      return cmd::AskPanelText("请输入欲求援的组织名字(对方)", &Tqel_CommandForm::HelpTargetEntered);
+    case 5006:
+      if (!leader) return cmd::Say("非帮主");
+      return cmd::AskPanelText("请输入欲谈和的组织名字", &Tqel_CommandForm::PeaceTargetEntered);
+    case 5007:
+      if (Staff()) return;
+      if (!leader) return cmd::Say("非帮主");
+      // SEAM: the organisation drop-down of the name dialog comes with the
+      // social windows; the plain prompt asks the same name.
+      return cmd::AskPanelText("请输入欲结盟的组织名字", &Tqel_CommandForm::AllianceTargetEntered);
+    case 5008:
+      if (!leader) return cmd::Say("非帮主");
+      return cmd::AskPanelText("请输入欲解除结盟的组织名字",
+                               &Tqel_CommandForm::BreakAllianceTargetEntered);
+    case 5009:
+      if (Staff()) return;
+      if (!leader) return cmd::Say("第一位阶才能指定");
+      // SEAM: the two-field rank dialog comes with the organisation windows.
+      return;
+    case 5010:
+      if (Staff()) return;
+      if (!leader) return cmd::Say("第一位阶才能领钱");
+      return AskOrgAmount("请输入要提钱的数目", &Tqel_OrgManager::OnWithdrawAmount);
+    case 5011:
+      if (!leader) return cmd::Say("非帮主");
+      return AskPanelQuestion(
+          "寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？",
+          &Tqel_CommandForm::OrgMassMailConfirmed);
+    case 5012:
+      if (Staff()) return;
+      if (!leader) return cmd::Say("第一位阶才能赠与封号");
+      // SEAM: the two-field title dialog comes with the organisation windows.
+      return;
+    case 5013:
+      if (Staff()) return;
+      if (!Officer()) return cmd::Say("无权招收帮众");
+      return AskOrgText("请输入要招收的帮众名字", &Tqel_OrgManager::OnRecruitName);
+    case 5014:
+      if (!Officer()) return cmd::Say("无权开除帮众");
+      // SEAM: the expel window comes with the organisation windows.
+      return;
+    case 5015:
+      if (Staff()) return;
+      if (!OrgMember()) return cmd::Say("你不是组织成员");
+      return AskOrgAmount("请输入要捐钱的数目", &Tqel_OrgManager::OnDonateAmount);
+    case 5016:
+      if (Staff()) return;
+      if (leader) return cmd::Say("帮主不能脱离组织");
+      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (sender) sender->SendOrgRankRuleQuery(1);
+      return;
+    case 5017:
+      if (!qel_StageValueService || qel_StageValueService->OnlineTime() < kDismissLeastOnlineTime)
+        return cmd::Say("上线时间未满200小时...");
+      if (Staff()) return;
+      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (leader) return cmd::Say("帮主无罢免权");
+      return AskPanelQuestion("你确定要罢免帮主？", &Tqel_CommandForm::DismissalConfirmed);
+    case 5018:
+      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (leader) return cmd::Say("帮主无罢免权");
+      if (sender) sender->SendCode82(2);
+      return;
+    case 5019:
+    case 5021:
+    case 5022:
+      // SEAM: the open online-member and rank windows also hold their query
+      // once they come.
+      if (sinceQuery < kOrgQueryGapMs) return;
+      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (sender) {
+        if (c == 5019) {
+          sender->SendOrgRankRuleQuery(4);
+        } else if (c == 5021) {
+          sender->SendPlayerOption(5, 1);
+          sender->SendOrgRankRuleQuery(2);
+        } else {
+          sender->SendCode140();
+        }
+      }
+      FOrgQueryTime = qel_NowTime;
+      return;
+    case 5020:
+      if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
+      if (!Officer()) return cmd::Say("你在组织里的位阶不够,无法使用此指令");
+      if (sender) sender->SendOrgMemberListQuery();
+      return;
+    case 5023:
+      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (sender) sender->SendCode147(1, 0);
+      return;
+    case 5024:
+      if (Staff() || sinceQuery < kOrgLayoutGapMs) return;
+      if (!OrgMember()) return cmd::Say("你未加入组织");
+      if (post >= 3) return cmd::Say("二阶以上才能布置");
+      if (cmd::SceneKind() != 6) return cmd::Say("必须在总坛内才可布置");
+      if (qel_Cursor) {
+        qel_Cursor->LoadSlot(kCursorHqLayout, kHqLayoutCursorFile);
+        qel_Cursor->SetKind(kCursorHqLayout);
+        qel_Cursor->SetActionMode(true);
+      }
+      // SEAM: the headquarters layout editor comes with the headquarters.
+      FOrgQueryTime = qel_NowTime;
+      return;
+    case 5025: {
+      const Tqel_Man* own = OwnMan();
+      const int32_t map = own ? own->NowMap : 0;
+      if (map / 100 != 96 && map / 100 != 97 && map != 2885) return cmd::Say("在总坛内才能查询");
+      if (!sender) return;
+      // SEAM: the depot inquiry window of map 2885 comes with the sea.
+      if (map == 2885)
+        sender->SendCode166(6, std::string());
+      else
+        sender->SendCode147(6, static_cast<uint16_t>(map));
+      return;
+    }
+    case 5026:
+      if (Staff()) return;
+      if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
+      if (!leader) return cmd::Say("非帮主无法使用此指令");
+      // SEAM: the merge dialog with the organisation drop-down comes with
+      // the social windows.
+      return;
+    case 5027:
+      if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
+      if (!leader) return cmd::Say("非帮主无法使用此指令");
+      // The password is typed masked and goes only into the request.
+      if (qel_TextInputForm)
+        qel_TextInputForm->AskPassword(plat::Utf8ToGbk("欲解散组织请输入密码"),
+                                       [](bool ok, const std::string& password) {
+                                         if (ok && !password.empty() && qel_MsgSender)
+                                           qel_MsgSender->SendCode79Sub2(password);
+                                       });
+      return;
+    case 5028: {
+      const uint16_t own = qel_Role1 ? qel_Role1->GetOrgId() : 0;
+      bool owns = false;
+      if (qel_Orgs && own != 0)
+        for (int16_t owner : qel_Orgs->FHqOwners) owns = owns || owner == static_cast<int16_t>(own);
+      if (!owns) return cmd::Say("未拥有总坛,或未升级,不能使用此指令");
+      if (!leader) return cmd::Say("您不是帮主,无法使用此指令");
+      // SEAM: the purchase amount window and the stage's upgrade bytes come
+      // with the headquarters.
+      return;
+    }
+    default:
+      return;
+  }
 }

@@ -332,6 +332,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (In(c, 2008, 2037)) return RunActionCommand(c);
       if (In(c, 3000, 3011)) return RunArtCommand(c);
       if (In(c, 4000, 4025)) return RunEmoteCommand(c);
+      if (In(c, 5000, 5028)) return RunOrgCommand(c);
       // SEAM: the other commands open the windows of later subsystems and
       // run when those come.
       return;

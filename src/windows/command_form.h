@@ -170,6 +170,7 @@ class Tqel_CommandForm : public Tqel_Form {
   void RunActionCommand(int32_t command);
   void RunArtCommand(int32_t command);
   void RunEmoteCommand(int32_t command);
+  void RunOrgCommand(int32_t command);
   void PickRapportPartner();
   void PlayEmoteAtTarget();
   void PickLaunchPoint();

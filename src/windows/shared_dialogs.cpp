@@ -286,11 +286,20 @@ void Tqel_TextInputForm::Open(const std::string& prompt, bool digits) {
   FEditor->SetAlignment(digits ? 2 : 0);
   FEditor->SetNumericOnly(digits ? 1 : 0);
   FEditor->Clear();
+  FEditor->SetVisible(true);
   FPasswordEditor->Clear();
   FPrompt.Place(prompt);
   FOkButton->Pressed = 0;
   ShowModal(*this, FEditor);
   FPasswordEditor->SetVisible(false);
+}
+
+void Tqel_TextInputForm::AskPassword(const std::string& prompt, TTextAnswer answer) {
+  AskText(prompt, std::move(answer));
+  // The answer is typed into the masked editor instead.
+  FEditor->SetVisible(false);
+  FPasswordEditor->SetVisible(true);
+  if (qel_MenuHandler) qel_MenuHandler->SetFocus(FPasswordEditor);
 }
 
 void Tqel_TextInputForm::AskNumber(const std::string& prompt, int32_t maximum,
@@ -316,6 +325,8 @@ void Tqel_TextInputForm::OkClick() {
   const std::string text = FEditor->Visible           ? FEditor->Text
                            : FPasswordEditor->Visible ? FPasswordEditor->Text
                                                       : std::string();
+  // A password does not stay in the dialog once it is answered.
+  FPasswordEditor->Clear();
   if (FDigitsOnly) {
     int32_t number = -1;
     try {
@@ -339,6 +350,7 @@ void Tqel_TextInputForm::OkClick() {
 
 void Tqel_TextInputForm::CancelClick() {
   EndModal(*this);
+  FPasswordEditor->Clear();
   if (!FAsking) return;
   FAsking = false;
   if (FDigitsOnly) {

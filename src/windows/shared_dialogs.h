@@ -93,6 +93,8 @@ class Tqel_TextInputForm : public Tqel_Form {
   // becomes the maximum. OK gives the number, -1 when it is not one.
   void AskNumber(const std::string& prompt, int32_t maximum, TNumberAnswer answer);
   void AskText(const std::string& prompt, TTextAnswer answer);
+  // A text typed into the masked editor, cleared once answered.
+  void AskPassword(const std::string& prompt, TTextAnswer answer);
   void OkClick();
   void CancelClick();
 
