@@ -20,11 +20,11 @@
 
 namespace {
 
-std::string Gbk(const char* utf8) {
+std::string ActionGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-std::string Bytes(std::initializer_list<int> values) {
+std::string Req(std::initializer_list<int> values) {
   std::string s;
   for (int v : values) s += static_cast<char>(v);
   return s;
@@ -94,50 +94,45 @@ class CommandActions : public GameStageFixture {
   int32_t savedRoleId = 0;
 };
 
-std::ostream& operator<<(std::ostream& os, const std::vector<std::string>& v) {
-  for (const std::string& s : v) os << '[' << s.size() << " bytes] ";
-  return os;
-}
-
 TEST_F(CommandActions, TeamCommandsRefuseInOrderAndLeaveOrDisbandByRank) {
   // Not leading a team.
-  EXPECT_EQ(RunFor(2009).notices, std::vector<std::string>{Gbk("你不是队长")});
-  EXPECT_EQ(RunFor(2010).notices, std::vector<std::string>{Gbk("你不是队长")});
-  EXPECT_EQ(RunFor(2016).notices, std::vector<std::string>{Gbk("非队长或无队员")});
+  EXPECT_EQ(RunFor(2009).notices, std::vector<std::string>{ActionGbk("你不是队长")});
+  EXPECT_EQ(RunFor(2010).notices, std::vector<std::string>{ActionGbk("你不是队长")});
+  EXPECT_EQ(RunFor(2016).notices, std::vector<std::string>{ActionGbk("非队长或无队员")});
   // Leaving without a team sends nothing.
   EXPECT_EQ(RunFor(2011), Answer{});
   // The form-a-team prompt, refused on a no-fight map first.
   qel_SceneCtrl->FMapNo = 6460;
-  EXPECT_EQ(RunFor(2008).notices, std::vector<std::string>{Gbk("此场景不能使用此指令")});
+  EXPECT_EQ(RunFor(2008).notices, std::vector<std::string>{ActionGbk("此场景不能使用此指令")});
   qel_SceneCtrl->FMapNo = 1300;
   RunFor(2008);
   EXPECT_TRUE(qel_TextInputForm->Visible);
-  qel_TextInputForm->Visible = false;
+  qel_TextInputForm->CancelClick();
 
   LeadTeamOf(60001);
   ASSERT_TRUE(Own().FIsLeader);
-  EXPECT_EQ(RunFor(2008).notices, std::vector<std::string>{Gbk("无法组队")});
+  EXPECT_EQ(RunFor(2008).notices, std::vector<std::string>{ActionGbk("无法组队")});
   EXPECT_EQ(RunFor(2009).pick, 6);
   EXPECT_EQ(RunFor(2010).pick, 6);
   // Team fun: a status bit refuses, then the dice game request (125, 2).
   Own().FStatus = 1;
-  EXPECT_EQ(RunFor(2016).notices, std::vector<std::string>{Gbk("目前无法进行康乐活动")});
+  EXPECT_EQ(RunFor(2016).notices, std::vector<std::string>{ActionGbk("目前无法进行康乐活动")});
   Own().FStatus = 0;
-  EXPECT_EQ(RunFor(2016).sent, std::vector<std::string>{Bytes({125, 2})});
+  EXPECT_EQ(RunFor(2016).sent, std::vector<std::string>{Req({125, 2})});
   // A running team dice game holds both the leave and the disband.
   CommandWindows().TeamDiceRunning = [] { return true; };
   EXPECT_EQ(RunFor(2011), Answer{});
   EXPECT_EQ(RunFor(2012), Answer{});
   CommandWindows().TeamDiceRunning = nullptr;
   // The leader disbands (39) by either command; not in scene kind 4.
-  EXPECT_EQ(RunFor(2011).sent, std::vector<std::string>{Bytes({39})});
+  EXPECT_EQ(RunFor(2011).sent, std::vector<std::string>{Req({39})});
   qel_SceneCtrl->FSceneKind = 4;
   EXPECT_EQ(RunFor(2012), Answer{});
   qel_SceneCtrl->FSceneKind = 0;
-  EXPECT_EQ(RunFor(2012).sent, std::vector<std::string>{Bytes({39})});
+  EXPECT_EQ(RunFor(2012).sent, std::vector<std::string>{Req({39})});
   // A member leaves (41).
   Own().FIsLeader = false;
-  EXPECT_EQ(RunFor(2011).sent, std::vector<std::string>{Bytes({41})});
+  EXPECT_EQ(RunFor(2011).sent, std::vector<std::string>{Req({41})});
   Own().FIsLeader = true;
 }
 
@@ -170,7 +165,7 @@ TEST_F(CommandActions, SectSkillsAskTheirSectAndAFifthOfJingAndShen) {
     Role().FShen = c.shen;
     const Answer a = RunFor(c.command);
     const std::vector<std::string> notices =
-        c.notice ? std::vector<std::string>{Gbk(c.notice)} : std::vector<std::string>{};
+        c.notice ? std::vector<std::string>{ActionGbk(c.notice)} : std::vector<std::string>{};
     EXPECT_EQ(a.notices, notices) << c.command << " on " << c.map;
     EXPECT_EQ(a.pick, c.pick) << c.command << " on " << c.map;
   }
@@ -179,7 +174,7 @@ TEST_F(CommandActions, SectSkillsAskTheirSectAndAFifthOfJingAndShen) {
   // A team refuses the intimidation after the jing and shen tests.
   SetSect(32);
   LeadTeamOf(60002);
-  EXPECT_EQ(RunFor(2013).notices, std::vector<std::string>{Gbk("组队不能威吓")});
+  EXPECT_EQ(RunFor(2013).notices, std::vector<std::string>{ActionGbk("组队不能威吓")});
 }
 
 TEST_F(CommandActions, ServicesOfSpousesServantsAndBookBoys) {
@@ -189,45 +184,45 @@ TEST_F(CommandActions, ServicesOfSpousesServantsAndBookBoys) {
   Role().FJing = 50;
   Own().SetX(150);
   Own().SetY(1350);
-  EXPECT_EQ(RunFor(2027).sent, std::vector<std::string>{Bytes({163, 13})});
+  EXPECT_EQ(RunFor(2027).sent, std::vector<std::string>{Req({163, 13})});
   Own().SetX(149);
-  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{Gbk("此位置不行")});
+  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{ActionGbk("此位置不行")});
   Role().FJing = 49;
-  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{Gbk("精不足,无法使用")});
+  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{ActionGbk("精不足,无法使用")});
   Role().FJing = 100;
   Role().FStatus[9] = 31;
-  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{Gbk("昏迷中......")});
+  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{ActionGbk("昏迷中......")});
   Role().FStatus[9] = 0;
 
   // Book boys: 1000 in money hires, 999 does not; the dismissal once.
   Role().FMoney = 999;
-  EXPECT_EQ(RunFor(2036).notices, std::vector<std::string>{Gbk("金钱不足 无法雇用书僮")});
+  EXPECT_EQ(RunFor(2036).notices, std::vector<std::string>{ActionGbk("金钱不足 无法雇用书僮")});
   Role().FMoney = 1000;
-  EXPECT_EQ(RunFor(2036).sent, std::vector<std::string>{Bytes({158, 55, 1})});
-  EXPECT_EQ(RunFor(2036).notices, std::vector<std::string>{Gbk("已经有雇用书僮了")});
-  EXPECT_EQ(RunFor(2037).sent, std::vector<std::string>{Bytes({158, 55, 2})});
+  EXPECT_EQ(RunFor(2036).sent, std::vector<std::string>{Req({158, 55, 1})});
+  EXPECT_EQ(RunFor(2036).notices, std::vector<std::string>{ActionGbk("已经有雇用书僮了")});
+  EXPECT_EQ(RunFor(2037).sent, std::vector<std::string>{Req({158, 55, 2})});
   EXPECT_EQ(RunFor(2037), Answer{});
 
   // A merchant figure's servant: the dismissal always goes out, with its
   // line only when a servant was hired.
   ASSERT_NE(qel_RoleSkillService, nullptr) << "the game stage keeps the advanced skills";
   Own().SetBodyFigure(12);
-  EXPECT_EQ(RunFor(2034), (Answer{{}, 0, {Bytes({158, 53})}}));
-  EXPECT_EQ(RunFor(2033), (Answer{{Gbk("已经成功雇用仆人了")}, 0, {Bytes({158, 52})}}));
-  EXPECT_EQ(RunFor(2033).notices, std::vector<std::string>{Gbk("已经有雇用仆人了")});
-  EXPECT_EQ(RunFor(2034), (Answer{{Gbk("脚夫功能已取消")}, 0, {Bytes({158, 53})}}));
+  EXPECT_EQ(RunFor(2034), (Answer{{}, 0, {Req({158, 53})}}));
+  EXPECT_EQ(RunFor(2033), (Answer{{ActionGbk("已经成功雇用仆人了")}, 0, {Req({158, 52})}}));
+  EXPECT_EQ(RunFor(2033).notices, std::vector<std::string>{ActionGbk("已经有雇用仆人了")});
+  EXPECT_EQ(RunFor(2034), (Answer{{ActionGbk("脚夫功能已取消")}, 0, {Req({158, 53})}}));
 
   // Other figures hire a porter: a porter-free map refuses; elsewhere the
   // storage menu opens and the query goes out.
   Own().SetBodyFigure(1);
   qel_SceneCtrl->FMapNo = 9120;
-  EXPECT_EQ(RunFor(2033).notices, std::vector<std::string>{Gbk("此处不可使用脚夫指令")});
+  EXPECT_EQ(RunFor(2033).notices, std::vector<std::string>{ActionGbk("此处不可使用脚夫指令")});
   qel_SceneCtrl->FMapNo = 1300;
-  EXPECT_EQ(RunFor(2033).sent, std::vector<std::string>{Bytes({158, 37})});
+  EXPECT_EQ(RunFor(2033).sent, std::vector<std::string>{Req({158, 37})});
   ASSERT_TRUE(qel_MorvForm->FShown);
-  EXPECT_EQ(qel_MorvForm->FTitle, Gbk("请选择要存放的方式"));
+  EXPECT_EQ(qel_MorvForm->FTitle, ActionGbk("请选择要存放的方式"));
   EXPECT_EQ(qel_MorvForm->FLines,
-            (std::vector<std::string>{Gbk("1.存放钱庄"), Gbk("2.存放保险箱")}));
+            (std::vector<std::string>{ActionGbk("1.存放钱庄"), ActionGbk("2.存放保险箱")}));
   // Without a porter the dismissal does nothing.
   EXPECT_EQ(RunFor(2034), Answer{});
 }
@@ -236,36 +231,36 @@ TEST_F(CommandActions, TheMartialArtPageAndTheEmotes) {
   // Inner-power training: a designated inner art, qi above 11, jing and
   // shen at least half, some basic inner power; then request 98 once in 5 s.
   Role().FEquippedKongfu[5] = 0;
-  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{Gbk("请在武功灯笼先指定使用内功")});
+  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{ActionGbk("请在武功灯笼先指定使用内功")});
   Role().FEquippedKongfu[5] = 1101;
   Role().FQi = 11;
-  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{Gbk("气不足")});
+  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{ActionGbk("气不足")});
   Role().FQi = 12;
   Role().FJing = 49;
-  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{Gbk("精或神比例不足")});
+  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{ActionGbk("精或神比例不足")});
   Role().FJing = 50;  // exactly half passes
   Role().FSpecialSkills[5] = SkillRecord{};
-  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{Gbk("基本内功不足")});
+  EXPECT_EQ(RunFor(3000).notices, std::vector<std::string>{ActionGbk("基本内功不足")});
   Role().FSpecialSkills[5].Exp = 1;
   const Answer trained = RunFor(3000);
   ASSERT_EQ(trained.sent.size(), 1u);
-  EXPECT_EQ(trained.sent[0].substr(0, 2), Bytes({98, 1}));
+  EXPECT_EQ(trained.sent[0].substr(0, 2), Req({98, 1}));
   EXPECT_EQ(RunFor(3000), Answer{}) << "a second training within 5 s";
   qel_NowTime += 5000;
   EXPECT_EQ(RunFor(3000).sent.size(), 1u);
 
   // The talismans: making needs 30 inner power, dispelling 40, and an art
   // of the pair at level 60.
-  EXPECT_EQ(RunFor(3007).notices, std::vector<std::string>{Gbk("天山六阳掌等级不足")});
+  EXPECT_EQ(RunFor(3007).notices, std::vector<std::string>{ActionGbk("天山六阳掌等级不足")});
   Role().SetKongfu(3616, 60, 0);
   Role().FInnerPower = 30;
   RunFor(3007);
   EXPECT_EQ(qel_Cursor->Kind, 40);
   EXPECT_TRUE(qel_Cursor->ActionMode);
-  EXPECT_EQ(RunFor(3008).notices, std::vector<std::string>{Gbk("内力不足")});
+  EXPECT_EQ(RunFor(3008).notices, std::vector<std::string>{ActionGbk("内力不足")});
   Role().FInnerPower = 40;
   EXPECT_EQ(RunFor(3008).pick, 6);
-  EXPECT_EQ(RunFor(3010).notices, std::vector<std::string>{Gbk("北冥逍遥掌等级不足")});
+  EXPECT_EQ(RunFor(3010).notices, std::vector<std::string>{ActionGbk("北冥逍遥掌等级不足")});
 
   // Emotes: 4023 does nothing; the others keep their number for the pick,
   // which shows the emote and tells the men in view.
@@ -281,22 +276,22 @@ TEST_F(CommandActions, TheMartialArtPageAndTheEmotes) {
   qel_CommandForm->PlayEmoteAtTarget();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].substr(0, 6), Bytes({17, 0x63, 0xEA, 0, 0, 24}));
+  EXPECT_EQ(sent[0].substr(0, 6), Req({17, 0x63, 0xEA, 0, 0, 24}));
 }
 
 TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   ASSERT_NE(qel_Orgs, nullptr);
   // Not a member yet.
-  EXPECT_EQ(RunFor(5016).notices, std::vector<std::string>{Gbk("你未加入组织")});
+  EXPECT_EQ(RunFor(5016).notices, std::vector<std::string>{ActionGbk("你未加入组织")});
   EXPECT_EQ(RunFor(5020).notices,
-            std::vector<std::string>{Gbk("你不属于任何组织,无法使用此功能")});
+            std::vector<std::string>{ActionGbk("你不属于任何组织,无法使用此功能")});
   // Founding: fame above 149, then 30 recommendations; 25 shows the 5 still
   // missing.
   Role().FFame = 149;
-  EXPECT_EQ(RunFor(5001).notices, std::vector<std::string>{Gbk("名声要150以上")});
+  EXPECT_EQ(RunFor(5001).notices, std::vector<std::string>{ActionGbk("名声要150以上")});
   Role().FFame = 150;
   Role().FRecommendValue = 25;
-  EXPECT_EQ(RunFor(5001).notices, std::vector<std::string>{Gbk("举荐值尚少") + "5"});
+  EXPECT_EQ(RunFor(5001).notices, std::vector<std::string>{ActionGbk("举荐值尚少") + "5"});
 
   // A leader of organisation 33, which owns no headquarters.
   Own().Player()->FOrgId = 33;
@@ -305,18 +300,16 @@ TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   qel_Orgs->GetOrg(slot)->FMembers[0] = qel_Role1->FRoleId;
   qel_Orgs->GetOrg(slot)->FPosts[0] = 1;
   ASSERT_EQ(qel_Orgs->GetOwnOrgPost(), 1);
-  EXPECT_EQ(RunFor(5016).notices, std::vector<std::string>{Gbk("帮主不能脱离组织")});
+  EXPECT_EQ(RunFor(5016).notices, std::vector<std::string>{ActionGbk("帮主不能脱离组织")});
   EXPECT_EQ(RunFor(5028).notices,
-            std::vector<std::string>{Gbk("未拥有总坛,或未升级,不能使用此指令")});
+            std::vector<std::string>{ActionGbk("未拥有总坛,或未升级,不能使用此指令")});
   // The query clock: 5021 then 5019 within a second is dropped; 5024 waits
   // two seconds from the last query.
   qel_NowTime += 10000;
-  EXPECT_EQ(RunFor(5021).sent, (std::vector<std::string>{Bytes({36, 5, 1}), Bytes({81, 2})}));
-  qel_CommandForm->FOrgQueryTime = qel_NowTime;
-  qel_NowTime -= 1000;  // Run adds one second back: 999 ms would pass too
-  qel_CommandForm->ExecuteNumberedCommand(5019);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(RunFor(5019).sent, std::vector<std::string>{Bytes({81, 4})});
+  EXPECT_EQ(RunFor(5021).sent, (std::vector<std::string>{Req({36, 5, 1}), Req({81, 2})}));
+  qel_CommandForm->FOrgQueryTime += 1;  // the next command runs 999 ms after it
+  EXPECT_EQ(RunFor(5019), Answer{});
+  EXPECT_EQ(RunFor(5019).sent, std::vector<std::string>{Req({81, 4})});
   qel_SceneCtrl->FSceneKind = 6;
   EXPECT_EQ(RunFor(5024), Answer{}) << "one second after the last query";
   RunFor(5024);
@@ -331,7 +324,7 @@ TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   EXPECT_FALSE(qel_TextInputForm->FEditor->Visible);
   qel_TextInputForm->FPasswordEditor->Text = "abc123";
   qel_TextInputForm->OkClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({79, 2, 'a', 'b', 'c', '1', '2', '3'})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({79, 2, 'a', 'b', 'c', '1', '2', '3'})});
   EXPECT_TRUE(qel_TextInputForm->FPasswordEditor->Text.empty());
   // The next plain question shows the plain editor again.
   RunFor(5003);

@@ -296,10 +296,11 @@ void Tqel_TextInputForm::Open(const std::string& prompt, bool digits) {
 
 void Tqel_TextInputForm::AskPassword(const std::string& prompt, TTextAnswer answer) {
   AskText(prompt, std::move(answer));
-  // The answer is typed into the masked editor instead.
+  // The answer is typed into the masked editor instead. Focusing shows the
+  // whole dialog again, so the plain editor is hidden after it.
+  if (qel_MenuHandler) qel_MenuHandler->SetFocus(FPasswordEditor);
   FEditor->SetVisible(false);
   FPasswordEditor->SetVisible(true);
-  if (qel_MenuHandler) qel_MenuHandler->SetFocus(FPasswordEditor);
 }
 
 void Tqel_TextInputForm::AskNumber(const std::string& prompt, int32_t maximum,
