@@ -13,6 +13,7 @@
 #include "scene/events/pelk_event_class.h"
 #include "windows/command_support.h"
 #include "windows/item_form.h"
+#include "windows/master_menus.h"
 #include "windows/morv_form.h"
 #include "windows/option_forms.h"
 #include "world/lists/group_list.h"
@@ -298,13 +299,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (PorterFreeMap(map)) return cmd::Say("此处不可使用脚夫指令");
       if (InBattle() || InTeam() || Aboard() || OnCart() || Riding())
         return cmd::Say("目前状态无法使用");
-      // SEAM: the porter's storage window and the strongbox test of the
-      // second line come with the advanced skills; the menu's choice keeps
-      // the storage mode.
-      ShowServiceMenu("请选择要存放的方式", {"1.存放钱庄", "2.存放保险箱"}, [](int32_t line) {
-        if (qel_RoleSkillService && (line == 1 || line == 2))
-          qel_RoleSkillService->SetPorterStorageMode(static_cast<uint8_t>(line));
-      });
+      ShowServiceMenu("请选择要存放的方式", {"1.存放钱庄", "2.存放保险箱"}, &StrongBoxMenuChoice);
       qel_MsgSender->SendPorterQuery();
       return;
     }
@@ -331,8 +326,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       qel_MorvForm->FTitleY = 30;
       qel_MorvForm->FLargeTitle = true;
       qel_MorvForm->FLineColor = 31;
-      // SEAM: the inlay window (modes 3 and 4) comes with crafting.
-      qel_MorvForm->OnLineClick = [](int32_t) {};
+      qel_MorvForm->OnLineClick = &InlayMenuChoice;
       qel_MorvForm->AddLine(plat::Utf8ToGbk("武防镶嵌"));
       qel_MorvForm->AddLine(plat::Utf8ToGbk("石头强化"));
       qel_MorvForm->ShowForm(1);
@@ -446,9 +440,11 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
       cmd::ArmPick(kCursorPick, &Tqel_CommandForm::PickArtTarget);
       return;
     }
+    case 3011:
+      // SEAM: the film before it comes with the JPEG animation window.
+      if (!Staff()) OpenCastrateInfo();
+      return;
     default:
-      // SEAM: self-castration (3011) opens the castration window of the
-      // master-and-apprentice features.
       return;
   }
 }

@@ -10,6 +10,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
 #include "windows/command_panel.h"
+#include "windows/master_menus.h"
 #include "windows/morv_form.h"
 #include "world/lists/group_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -331,6 +332,70 @@ TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   EXPECT_TRUE(qel_TextInputForm->FEditor->Visible);
   EXPECT_FALSE(qel_TextInputForm->FPasswordEditor->Visible);
   qel_TextInputForm->CancelClick();
+}
+
+TEST_F(CommandActions, TheMastersMenuListsApprenticesAndItsPicksSendRequest153) {
+  // Apprentices 60011 "Ab" and 60012 "Cd", then an empty record, then one
+  // the list never reaches.
+  const auto put = [&](size_t at, int32_t id, const std::string& name) {
+    auto& r = Role().FApprentices[at];
+    r.fill(0);
+    for (int i = 0; i < 4; ++i) r[static_cast<size_t>(i)] = static_cast<uint8_t>(id >> (8 * i));
+    r[4] = static_cast<uint8_t>(name.size());
+    for (size_t i = 0; i < name.size(); ++i) r[5 + i] = static_cast<uint8_t>(name[i]);
+  };
+  put(0, 60011, "Ab");
+  put(1, 60012, "Cd");
+  put(3, 60014, "Ef");
+  TMorv_Form& menu = *qel_MorvForm;
+  // Expelling: without a sect the fame test is skipped.
+  SetSect(0);
+  Role().FFame = 10;
+  menu.MasterMenuChoice(6);
+  ASSERT_TRUE(menu.FShown);
+  EXPECT_EQ(menu.FLines, (std::vector<std::string>{"Ab", "Cd"}));
+  menu.OnLineClick(2);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({153, 9, 0x6C, 0xEA, 0, 0})});
+  // With a sect it needs a fame of 2000.
+  SetSect(12);
+  menu.CloseForm();
+  menu.MasterMenuChoice(6);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("名声低于2000不能开除徒弟")});
+  // A warning letter goes by name.
+  menu.MasterMenuChoice(4);
+  menu.OnLineClick(1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({153, 10, 'A', 'b'})});
+  // Taking an apprentice waits for the teaching set-up and the switch.
+  menu.MasterMenuChoice(3);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{ActionGbk("你已经达到师父的条件 但你还没有设定武功传授")});
+  CommandWindows().TeachingSetUp = [] { return true; };
+  CommandWindows().OptionByte = [](int byte) { return static_cast<uint8_t>(byte == 84 ? 0 : 1); };
+  menu.MasterMenuChoice(3);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("请先打开师徒关系开关")});
+  CommandWindows().OptionByte = [](int) { return uint8_t{1}; };
+  menu.MasterMenuChoice(3);
+  ASSERT_TRUE(qel_Cursor->PickArmed);
+  // The pick: oneself does nothing, an apprentice is refused, another
+  // player is asked (153 sub 8).
+  qel_MenuHandler->Hovered = &Own();
+  qel_Cursor->ClickAction();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(TakeNotices().empty());
+  Tqel_Man* pupil = AddMan(60012, "Cd");
+  qel_MenuHandler->Hovered = pupil;
+  TakeApprenticePicked();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("他已经是你的徒弟了")});
+  Tqel_Man* stranger = AddMan(60020, "Gh");
+  qel_MenuHandler->Hovered = stranger;
+  TakeApprenticePicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({153, 8, 0x74, 0xEA, 0, 0})});
+  // Finding a master by name: the own name is refused.
+  MasterNameEntered(true, Own().Player()->GetName());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("不能查询自己")});
+  MasterNameEntered(true, "Gh");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Req({153, 20, 0x74, 0xEA, 0, 0}),
+                                              Req({153, 6, 0x74, 0xEA, 0, 0})}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gui/qel_button.h"
 #include "gui/qel_form.h"
@@ -64,6 +65,12 @@ class Tqel_CommandButton : public Tqel_Button {
 // SEAM: the quiz, famous-sect war, game-table hall, training, sailing-panel,
 // ship-stock, invitation, auction and mall windows install their answers
 // when they come.
+// An art the own master teaches: its id and name (GBK).
+struct TTeachableArt {
+  uint16_t Id = 0;
+  std::string Name;
+};
+
 struct TCommandWindows {
   std::function<bool()> QuizChallengeOpen;
   std::function<bool()> FamousWarOpen;
@@ -79,6 +86,11 @@ struct TCommandWindows {
   std::function<bool(int channel)> SelectShipChannel;
   // A byte of the per-character settings record.
   std::function<uint8_t(int byte)> OptionByte;
+  // SEAM: the martial-arts manager's teachable arts (at most 31) and its
+  // flag that teaching has been set up, installed when that subsystem
+  // comes; until then there are none.
+  std::function<std::vector<TTeachableArt>()> TeachableArts;
+  std::function<bool()> TeachingSetUp;
   // A team dice game runs: leaving or disbanding the team waits.
   std::function<bool()> TeamDiceRunning;
   // Command 8036: the assistant panel shows or hides.

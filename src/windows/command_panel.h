@@ -24,6 +24,14 @@ struct TCommandPanelState {
   uint16_t PairValue = 0;
   uint8_t PairGrade = 0;
   TPendingItem Pending;
+  // The master-and-apprentice picks: the apprentice list's mode (1 expel,
+  // 2 warn, 3 cancel the warning), the master asked about, the master to
+  // learn from and whether the request went out, the bow to the master.
+  uint8_t ApprenticePickMode = 0;
+  int32_t AskedMasterId = 0;
+  int32_t LearnTargetId = 0;
+  bool LearningFromMaster = false;
+  bool TeamEmoteSent = false;
 };
 
 TCommandPanelState& CommandPanel();

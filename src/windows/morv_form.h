@@ -162,6 +162,9 @@ class TMorv_Form : public Tqel_Form {
   void AskDoubleMaterial(int32_t line);
   void DoubleItemConfirmed(bool ok, int32_t tag);
 
+  // --- the master's menu "为人师表" (master_menus.cpp), line 1..7
+  void MasterMenuChoice(int32_t line);
+
   // --- item menus, books and exchanges (item_menus.cpp)
   void SendRestoreBook(int32_t line);
   void AskExchangeCount(int32_t line);
