@@ -1,5 +1,5 @@
-// The battle's messages (198, 210, 211, 212, 213, 215, 216, 230, 235, 247,
-// 253 and a code without a layout) in any order and form on a small laid-out
+// The battle's messages (198, 210, 211, 212, 213, 215, 216, 217, 230, 235,
+// 247, 253 and a code without a layout) in any order and form on a small laid-out
 // field, with frames of the rules and the battle view between them; then the battle's
 // readers of outside files on the same bytes: the area entry, the random
 // table and a behaviour entry. A bad body may only end its message with the
@@ -53,6 +53,8 @@ void ResetField(TZarn_Fight& f) {
   f.FSide1Count = f.FSide2Count = 0;
   for (int32_t& n : f.FMarkCount) n = 0;
   for (int m = 0; m <= kSide + 1; ++m)
+    for (int n = 0; n <= kSide + 1; ++n) f.Cell(m, n).GroundItem = 0;
+  for (int m = 0; m <= kSide + 1; ++m)
     for (int n = 0; n <= kSide + 1; ++n) {
       AreaCell& a = f.Area(m, n);
       a.InArea = m < kSide && n < kSide;
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Tqel_PlainPic frame(160, 120);
   TZarn_Fight& f = Battle();
   ResetField(f);
-  static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240};
+  static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240, 217};
   constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
   // Input: repeated (selector, length, body bytes), the last body cut short
   // by the end of the input; a selector past the codes draws a frame.

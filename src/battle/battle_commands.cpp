@@ -9,6 +9,7 @@
 #include "app/shell/game_set.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
+#include "battle/battle_special_cells.h"
 #include "battle/zarn.h"
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
@@ -306,8 +307,8 @@ bool TZarn_Fight::CanUseCommand() {
         battlerole::SendRaw(body);
         return false;
       }
-      // SEAM: the gate-line cells of the special maps come with them; no
-      // cell lies on a gate line until then.
+      if (K != 1 && specialcells::IsGateLineCell(FBattleMap, own.CellMajor, own.CellMinor))
+        return false;
       break;
     default:
       break;
@@ -632,8 +633,11 @@ bool TZarn_Fight::RunFlee() {
     else
       battlerole::Notice("此处非逃离点");
   } else if (own.Kind == battlerole::RoleId() && In(FBattleType, {23, 24, 25, 28, 29, 30})) {
-    // SEAM: the exit and portal cells of the special maps come with them.
-    battlerole::Notice("此处非逃离点");
+    if (specialcells::IsExitCell(FBattleMap, own.CellMajor, own.CellMinor) ||
+        IsPortalOrExitCell(own.CellMajor, own.CellMinor, FBattleType, 2))
+      SendOrder(battlewire::kOrderFlee);
+    else
+      battlerole::Notice("此处非逃离点");
   } else {
     const bool startCell = AreaIndexValid(own.CellMajor, own.CellMinor) &&
                            Area(own.CellMajor, own.CellMinor).StartMark == 1;

@@ -148,6 +148,7 @@ void TZarn_Fight::PlayActions(bool force) {
       if (u.ActionPhase == 1 && u.ArtNameStep == 0) {
         u.ArtNameStep = 1;
         u.ShownArtCode = u.ActionCode;
+        if (table == 1 && index == 0) FLastPlayedAction = u.ActionCode;
         std::string name = KFManager().GetSkillName(u.ActionCode / 100);
         if (table == 1 && u.ActionState == 4 &&
             (u.ActionCode / 100 == 3607 || u.ActionCode / 100 == 3616))
@@ -174,6 +175,10 @@ void TZarn_Fight::PlayActions(bool force) {
         } else if (table == 2 && FNpcAiHere && u.ActionState == 3 && u.ActionPhase == 2 &&
                    !StandingKind(u.Kind)) {
           SendBattleOrder(battlewire::kOrderHit, 1, index);
+        }
+        if (u.ActionPhase == 2 && u.SecondHalfDue) {
+          u.SecondHalfDue = 0;
+          u.ActionPhase = 3;
         }
       } else if (u.ActionPhase == 4) {
         u.ActionPhase = 0;

@@ -107,7 +107,7 @@ void TZarn_Fight::MarkMoveCell(int major, int minor) {
   const bool ok = FActiveCommand == 1 && !FCurrentCommand.Enabled && own.ActionDone && !own.Dead &&
                   c.MoveSteps <= own.MoveRange && In(c.CellType, {0, 1, 5}) &&
                   c.Presence[own.Side] <= own.MoveRange;
-  c.MoveMark = ok ? 1 : 0;
+  c.MoveMark = ok && !IsHallCell(major, minor) ? 1 : 0;
   FilterZoneMoveMark(major, minor);
 }
 
@@ -129,7 +129,7 @@ void TZarn_Fight::MarkAttackCell(int major, int minor) {
     const bool ok = own.ActionDone && Area(major, minor).InArea && !FCurrentCommand.Enabled &&
                     AimedCommand(FActiveCommand) && c.AttackSteps <= 99 &&
                     InAttackRange(major, minor, own.CellMajor, own.CellMinor, FActiveCommand, 1, 0);
-    c.AttackMark = ok ? 1 : 0;
+    c.AttackMark = ok && !IsHallCell(major, minor) ? 1 : 0;
   }
   if (In(FBattleType, {5, 11, 13, 15}) && !InSafeZone(own.CellMajor) && InSafeZone(major) &&
       c.AttackMark) {

@@ -63,9 +63,7 @@ void TZarn_Fight::ArmShortcutItem(uint16_t item, uint16_t value, uint8_t grade) 
   if (FActiveCommand == 4) own.AttackRange = std::max<uint8_t>(own.AttackRange, 3);
   if (FActiveCommand == 5 || FActiveCommand == 6)
     own.AttackRange = std::max<uint8_t>(own.AttackRange, 2);
-  // SEAM: the item table's area byte is not read yet: a thrown item covers
-  // its target cell.
-  own.AreaRadius = 0;
+  own.AreaRadius = battlerole::ItemAreaByte(item);
   BuildRangeField(own.CellMajor, own.CellMinor, own.Side, own.RangeShape, own.AttackRange);
   RefreshHighlights(2, 0);
   RefreshHighlights(5, 0);

@@ -6,6 +6,7 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "foundation/files/program_logs.h"
+#include "foundation/util/frame_clock.h"
 #include "net/battle_wire.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -190,14 +191,18 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       u.TargetMajor = u.AimMajor = static_cast<uint8_t>(v[3]);
       u.TargetMinor = u.AimMinor = static_cast<uint8_t>(v[4]);
       // A unit at rest starts its action; one waiting for its hit (phase 2)
-      // plays the second half.
+      // plays the second half; one still in the first half of an action it
+      // began itself plays the second half once that half is over.
       if (u.ActionPhase == 0) {
         u.ActionPhase = 1;
         u.ActionCounter = 0;
+        u.SecondHalfDue = 0;
         if (u.ActionState == 0) u.ActionState = 2;
       } else if (u.ActionPhase == 2) {
         u.ActionPhase = 3;
         u.ActionCounter = 0;
+      } else if (u.ActionPhase == 1) {
+        u.SecondHalfDue = 1;
       }
       if (v[0] == 1) {
         // The effect picture plays for a second from the start.
@@ -223,6 +228,14 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         f.RecordUnitTrail(static_cast<int>(v[0]), static_cast<int>(v[1]));
       }
       f.MergeUnitLists();
+      break;
+    }
+    case kGroundItem: {
+      if (!CellOk(code, v[0], v[1])) break;
+      BattleCell& c = f.Cell(static_cast<int>(v[0]), static_cast<int>(v[1]));
+      c.GroundItem = static_cast<uint16_t>(v[2]);
+      c.GroundItemSide = c.GroundItem != 0 ? static_cast<uint16_t>(v[3]) : 0;
+      c.GroundItemPicture = c.GroundItem != 0 ? static_cast<uint8_t>(v[4]) : 0;
       break;
     }
     case kUnitLeaves:
@@ -254,6 +267,13 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
     default:
       break;
   }
+}
+
+void TZarn_Fight::SendHeldOrder() {
+  if (FHeldOrder.empty() || static_cast<int32_t>(qel_NowTime - FHeldOrderDue) < 0) return;
+  FLastOwnActionAt = qel_NowTime;
+  if (qel_MsgSender) qel_MsgSender->SendPrebuilt(FHeldOrder);
+  FHeldOrder.clear();
 }
 
 std::string SendBattleOrder(uint8_t code, uint8_t flag, int index) {
@@ -318,6 +338,19 @@ std::string SendBattleOrder(uint8_t code, uint8_t flag, int index) {
   const std::string order = BuildOrder(qel_MsgSender->KeySchedule(), code, sequence, flag,
                                        static_cast<uint8_t>(index), fields, sum);
   if (flag == 0 && index == 0) f.FSide1Units[0].ActionGranted = 0;
+  if (code == kOrderAction && flag == 0 && index == 0) {
+    // The same action ordered again before its animation and pause are
+    // over waits until they are; the battle's tick sends it then.
+    const int32_t interval = f.ActionInterval();
+    if (f.FOwnActionSent && interval > 0 &&
+        static_cast<int64_t>(qel_NowTime - f.FLastOwnActionAt) < interval) {
+      f.FHeldOrder = order;
+      f.FHeldOrderDue = f.FLastOwnActionAt + static_cast<uint32_t>(interval);
+      return order;
+    }
+    f.FOwnActionSent = true;
+    f.FLastOwnActionAt = qel_NowTime;
+  }
   qel_MsgSender->SendPrebuilt(order);
   return order;
 }

@@ -65,13 +65,21 @@ uint8_t ItemKind(uint16_t code) {
 }
 
 uint8_t ItemClass(uint16_t code) {
+  // The kind byte: the item use hands thrown items (6), medicines (18..20)
+  // and poisons (32) to the battle by it, while byte 467's value 6 marks an
+  // effect item that never reaches the battle.
   const ItemRecord* r = Record(code);
-  return r ? r->ItemClass : 0;
+  return r ? r->Kind : 0;
 }
 
 uint8_t ItemGrade(uint16_t code) {
   const ItemRecord* r = Record(code);
   return r ? r->StandardGrade : 0;
+}
+
+uint8_t ItemAreaByte(uint16_t code) {
+  const ItemRecord* r = Record(code);
+  return r ? r->BattleValue : 0;
 }
 
 uint16_t ItemIndex(uint16_t code) {

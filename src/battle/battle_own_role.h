@@ -21,9 +21,12 @@ int SectId();
 int32_t RoleId();
 // The item table's kind byte and skill requirement of an item code.
 uint8_t ItemKind(uint16_t code);
+// The class of a battle item (ammunition, medicine, poison): its kind byte.
 uint8_t ItemClass(uint16_t code);
 uint8_t ItemGrade(uint16_t code);  // the grade byte
 uint16_t ItemIndex(uint16_t code);
+// The area radius of a thrown item: the record's battle value byte (163).
+uint8_t ItemAreaByte(uint16_t code);
 uint16_t ItemSkillRequirement(uint16_t code);
 uint16_t ItemRequiredArt(uint16_t code, uint16_t& level);
 // The scene's map number (0 outside a scene).

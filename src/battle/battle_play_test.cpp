@@ -284,8 +284,8 @@ TEST_F(BattlePickUpTest, RefusalsGiveOneNoticeEach) {
 class BattleItemTest : public battletest::BattleRulesFixture {};
 
 TEST_F(BattleItemTest, ItemsArmTheirCommandOnlyWithAFullGauge) {
-  Item(16001, 1).ItemClass = 6;   // a hidden weapon
-  Item(20001, 1).ItemClass = 18;  // a medicine
+  Item(16001, 6).BattleValue = 1;  // a hidden weapon with an area of radius 1
+  Item(20001, 18);                 // a medicine
   Human& own = OwnUnit();
   own.Gauge = 20;
   F().ArmShortcutItem(20001, 0, 0);
@@ -301,6 +301,11 @@ TEST_F(BattleItemTest, ItemsArmTheirCommandOnlyWithAFullGauge) {
   EXPECT_EQ(F().FActiveCommand, 4);
   EXPECT_EQ(own.ActionCode, 801401);
   EXPECT_GE(own.AttackRange, 3) << "a thrown item reaches at least 3 cells";
+  EXPECT_EQ(own.AreaRadius, 1) << "the item's area byte";
+  // An item of another kind keeps the armed command.
+  Item(31001, 40);
+  F().ArmShortcutItem(31001, 0, 0);
+  EXPECT_EQ(F().FActiveCommand, 4);
 }
 
 TEST_F(BattleItemTest, TheGuardOnceTheExitEffectEndsAndTheUnitFollowsTheRole) {

@@ -203,6 +203,10 @@ struct Human {
   uint8_t MoveRange = 0;
   uint8_t QinggongRange = 0;
   uint8_t ActionPhase = 0;
+  // The server's action start came while the unit still played the first
+  // half of an action it began itself: the second half follows the wait
+  // at once.
+  uint8_t SecondHalfDue = 0;
   int32_t ActionCode = 0;
   uint16_t ArtLevel = 0;
   uint8_t ArtSlot = 0;

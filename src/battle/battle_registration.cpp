@@ -6,6 +6,7 @@
 #include "battle/zarn_fight.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "windows/item_use.h"
 #include "world/world_services.h"
 
 void HandleBattleStateNotice(Tqel_StageCtrl&, int, TNetMsgReader&) {}
@@ -28,12 +29,38 @@ class TBattleRoleAnswers : public TBattleRoleService {
   }
 };
 
+// What the inventory's and the shortcut slot's item use ask of a running
+// battle: thrown items, medicines, poisons and placed spirits arm a battle
+// command that the next click carries out; the summoning items note their
+// effect; the answers are neutral outside a battle.
+void AnswerItemUse() {
+  TItemUseWorld& w = ItemUseWorld();
+  w.BattleMode = [] { return ZarnFight ? ZarnFight->FBattleType : uint8_t{0}; };
+  w.BattleGround = [] {
+    return ZarnFight ? static_cast<uint16_t>(ZarnFight->FBattleMap) : uint16_t{0};
+  };
+  w.GaugeFull = [] { return ZarnFight && ZarnFight->IsGaugeFull(); };
+  w.InSafeZone = [] {
+    return ZarnFight && ZarnFight->InSafeZone(ZarnFight->FSide1Units[0].CellMajor);
+  };
+  w.UseItemOrder = [](uint16_t item, uint16_t value, uint8_t grade) {
+    if (ZarnFight) ZarnFight->ArmShortcutItem(item, value, grade);
+  };
+  w.CancelCommand = [] {
+    if (ZarnFight && ZarnFight->FActiveCommand != 0) ZarnFight->CancelCommand();
+  };
+  w.NoteSummonItem = [](uint16_t item) {
+    if (ZarnFight) ZarnFight->NoteBattleItemUse(item);
+  };
+}
+
 }  // namespace
 
 void RegisterBattle(TClientRegistry& registry) {
   static TBattleRoleAnswers roleAnswers;
   qel_BattleViewService = &Zarn();
   qel_BattleRoleService = &roleAnswers;
+  AnswerItemUse();
   registry.AddRoute(198, &HandleBattleMessage, "HandleBattleMessage");
   for (int code = 210; code <= 251; ++code)
     registry.AddRoute(static_cast<uint8_t>(code), &HandleBattleMessage, "HandleBattleMessage");

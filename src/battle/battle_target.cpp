@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "battle/battle_hero.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
@@ -86,8 +87,7 @@ void TZarn_Fight::ExecuteAtTarget() {
   const int tM = FHoverMajor, tN = FHoverMinor;
   if (!((FClicked && FClickButton == 0) || FRepeatOn)) return;
   if (own.Status[10] != 0) return;
-  // SEAM: the hall cells of the arena maps 9606..9613 come with the special
-  // cells of those maps.
+  if (IsHallCell(tM, tN)) return;
   if (BarredCell(*this, tM, tN)) return;
   BattleCell& target = Cell(tM, tN);
   if (own.ActionState == 0) {
@@ -120,8 +120,9 @@ void TZarn_Fight::ExecuteAtTarget() {
       }
     }
     if (target.AttackMark) {
-      // SEAM: the hero target check of battle type 19 comes with the hero
-      // HUD; without it every target passes.
+      if (FBattleType == 19 && qel_BattleHeroHud && qel_BattleHeroHud->Mode() == 3 &&
+          qel_BattleHeroHud->HeroIsOwn() && !HeroTargetAllowed(tM, tN))
+        return;
       if (!own.GunReady && FRepeatArmed == 1 && !FRepeatOn) {
         FRepeatArmed = 0;
         FRepeatLevels = FCurrentCommand.MenuLevel;
@@ -192,9 +193,12 @@ void TZarn_Fight::ExecuteAtTarget() {
       ClearAmmunition(own);
     }
   }
-  if (target.MoveMark && !(tM == own.CellMajor && tN == own.CellMinor)) {
-    // SEAM: the hero battle's move-barred cells and HUD mode, and the placed
-    // objects of battle type 15, come with them.
+  const bool heroBarred =
+      FBattleType == 19 &&
+      (IsHeroMoveBarredCell(tM, tN) || (qel_BattleHeroHud && qel_BattleHeroHud->Mode() != 0));
+  if (target.MoveMark && !heroBarred && !(tM == own.CellMajor && tN == own.CellMinor)) {
+    // SEAM: the placed objects of battle type 15 come with the role's
+    // placed-object table.
     OrderMove(tM, tN);
   }
 }

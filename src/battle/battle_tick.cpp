@@ -60,6 +60,7 @@ uint8_t TZarn_Fight::Tick() {
     // SEAM: the core marks of the zone battles come with the zone objects.
   }
   PlayActions(false);
+  SendHeldOrder();
   RunSpeechScript();
   ScrollView();
   RefreshUnitPositions();

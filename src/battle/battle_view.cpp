@@ -138,6 +138,22 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
       if (c.AttackMark) FillDiamond(target, cx, cy, kAttackMarkColour, 3);
       if (c.AreaMark) FillDiamond(target, cx, cy, kAreaMarkColour, 7);
     }
+  // The portal and exit cells of the maps that have them, by name.
+  if (f.HasSpecialMarkers() && qel_Chinese) {
+    static const std::string kMarkerTexts[3] = {std::string(), plat::Utf8ToGbk("传送"),
+                                                plat::Utf8ToGbk("逃跑")};
+    for (int m = 0; m <= f.FGridSize; ++m)
+      for (int n = 0; n <= f.FGridSize; ++n) {
+        if (!f.Area(m, n).InArea || !f.IsCellOnScreen(m, n)) continue;
+        const int marker = f.SpecialCellMarker(m, n);
+        if (marker == 0) continue;
+        const BattleCell& c = f.Cell(m, n);
+        const std::string& text = kMarkerTexts[marker];
+        const int32_t w = Tqel_Chinese::TextWidthSmall(text, 0);
+        qel_Chinese->DrawTextToPic(c.ScreenX + kDiamondHalfW - w / 2, c.ScreenY + kDiamondHalfH - 7,
+                                   0, kArtNameColour, 0, 400, 15, text, target, true);
+      }
+  }
   if (f.Area(f.FHoverMajor, f.FHoverMinor).InArea) {
     const BattleCell& c = f.Cell(f.FHoverMajor, f.FHoverMinor);
     OutlineDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kHoverColour);

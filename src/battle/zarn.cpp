@@ -273,6 +273,8 @@ bool TZarn::BuildBattle() {
   for (int i = 0; i < f.FSide1Count; ++i) PlaceUnit(1, i);
   for (int j = 0; j < f.FSide2Count; ++j) PlaceUnit(2, j);
   f.MergeUnitLists();
+  // The server learns where the NPC units stand.
+  if (f.FBattleKind != 28) f.SendNpcReport(battlewire::kOrderNpcReport, 0);
   f.CenterCamera(own.PixelX, own.PixelY);
   f.ScrollView();
   return true;

@@ -166,6 +166,41 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FExitEffectFrame = 0;  // 1..8 while the exit effect plays
   uint8_t FGuardSummoned = 0;
 
+  // --- hero battles, action interval, NPC report, special cells
+  // (battle_hero.cpp)
+  bool HeroTargetAllowed(int major, int minor) const;
+  // The region 1..24 of a mini-map point (dx 0..60, dy 0..150).
+  static int MiniMapRegion(int dx, int dy);
+  void HeroMiniMapCommand(int dx, int dy, int art);
+  // Milliseconds before the own action may be ordered again; 0 when it is
+  // not the action played last.
+  int32_t ActionInterval();
+  // Sends the report of the active side-2 units under `code`; returns the
+  // payload sent.
+  std::string SendNpcReport(uint8_t code, int modulus);
+  // The gate unit of special slot `slot` exists, lives and has the kind.
+  bool GateStands(int slot, int32_t kind) const;
+  // A hall cell of battle type 5 (no click, no highlight, no NPC move).
+  bool IsHallCell(int major, int minor) const;
+  bool IsPortalOrExitCell(int major, int minor, int battleType, int which) const;
+  bool IsHeroMoveBarredCell(int major, int minor) const;
+  // NPC units may not move to the cell in this battle.
+  bool IsNpcBarredAt(int major, int minor) const;
+  // The view's marker of a cell: 0 none, 1 portal ("传送"), 2 exit ("逃跑").
+  int SpecialCellMarker(int major, int minor) const;
+  bool HasSpecialMarkers() const;
+  // The own action the view last started to play.
+  int32_t FLastPlayedAction = 0;
+  // The battle animation time of the last interval asked.
+  int32_t FActionTime = 0;
+  // An own action order that came before its interval was over, and when
+  // it may go (on the global millisecond tick).
+  std::string FHeldOrder;
+  uint32_t FHeldOrderDue = 0;
+  uint32_t FLastOwnActionAt = 0;
+  bool FOwnActionSent = false;
+  void SendHeldOrder();
+
   // --- arrival (battle_arrival.cpp)
   void UpdateSide2Units();
   void FaceNearestEnemy(int n);

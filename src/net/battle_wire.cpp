@@ -28,6 +28,8 @@ constexpr TFieldSpec kLeaveFields[] = {{"table", F::U8}, {"index", F::U8}};
 constexpr TFieldSpec kAiHostFields[] = {{"host", F::U8}};
 constexpr TFieldSpec kPresetFields[] = {{"id", F::I32}, {"preset", F::U8}};
 constexpr TFieldSpec kOverFields[] = {{"result", F::U8}};
+constexpr TFieldSpec kGroundItemFields[] = {
+    {"major", F::U8}, {"minor", F::U8}, {"item", F::U16}, {"side", F::U8}, {"picture", F::U8}};
 
 constexpr std::array kMessages = {
     TLayout{kGrant, "grant", false, kGrantFields},
@@ -37,6 +39,7 @@ constexpr std::array kMessages = {
     TLayout{kUnitData, "unit data", true, kUnitDataFields},
     TLayout{kActionStart, "action start", true, kActionStartFields},
     TLayout{kLife, "life", false, kLifeFields},
+    TLayout{kGroundItem, "ground item", true, kGroundItemFields},
     TLayout{kUnitLeaves, "unit leaves", false, kLeaveFields},
     TLayout{kAiHost, "AI host", false, kAiHostFields},
     TLayout{kPreset, "preset", false, kPresetFields},
@@ -116,6 +119,20 @@ uint8_t BattleCheckByte(const wire::TWireKeySchedule& keys, uint64_t value) {
   const uint32_t modulus = keys.Modulus() == 0 ? 1 : keys.Modulus();
   const auto index = static_cast<int>((value + kBattleCheckConstant) % modulus);
   return keys.KeyByte(index);
+}
+
+uint8_t NpcReportUnitCheck(int32_t id, uint8_t side, uint8_t major, uint8_t minor,
+                           uint16_t nameIndex) {
+  const auto w = static_cast<uint32_t>(id);
+  const uint32_t sum = (w & 0xFF) + ((w >> 8) & 0xFF) + ((w >> 16) & 0xFF) + (w >> 24) + side +
+                       major + minor + (nameIndex & 0xFF) + (nameIndex >> 8);
+  return static_cast<uint8_t>(sum & 0xFF);
+}
+
+uint32_t ByteSum(const std::string& bytes) {
+  uint32_t sum = 0;
+  for (char c : bytes) sum += static_cast<uint8_t>(c);
+  return sum;
 }
 
 std::string BuildOrder(const wire::TWireKeySchedule& keys, uint8_t code, uint32_t sequence,

@@ -12,7 +12,9 @@
 // 230 unit leaves, 235 AI host, 247 preset. Codes this client and its test
 // server agreed on themselves (Ours): 212 side-2 move, 213 unit data (with
 // the unit's move range), 215 action start (a unit at rest starts its
-// action, one waiting for its hit plays the second half), 253 battle over.
+// action, one waiting for its hit plays the second half), 217 ground item
+// (an item put on a cell, or item 0: the cell's item is gone), 253 battle
+// over.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,6 +54,7 @@ enum : uint8_t {
   kUnitData = 213,
   kActionStart = 215,
   kLife = 216,
+  kGroundItem = 217,
   kUnitLeaves = 230,
   kAiHost = 235,
   kPreset = 247,
@@ -93,6 +96,17 @@ size_t LayoutSize(const TLayout& layout);
 // of the schedule; 0 for an index past the twelve key bytes.
 constexpr uint32_t kBattleCheckConstant = 0x2F;
 uint8_t BattleCheckByte(const wire::TWireKeySchedule& keys, uint64_t value);
+
+// The NPC report (order 218) is sent as a plain request: a u32 sum of the
+// body's bytes, then the body: the unit count, a check byte, and ten bytes
+// a unit (id, side, destination major and minor, the unit's check byte
+// below, name index u16). The unit's check byte is ours: the low byte of
+// its other fields summed (the id's four bytes, side, cells, name index's
+// two bytes).
+uint8_t NpcReportUnitCheck(int32_t id, uint8_t side, uint8_t major, uint8_t minor,
+                           uint16_t nameIndex);
+uint32_t ByteSum(const std::string& bytes);
+constexpr size_t kNpcReportUnitBytes = 10;
 
 // An order as it leaves: header, the fields (already laid out little-endian
 // by the caller), the check byte over sequence + flag + index + fieldSum.

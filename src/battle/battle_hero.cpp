@@ -1,0 +1,249 @@
+// On the way from the player's command to the server: the hero battles'
+// target check and mini-map command, the shortest time between two orders
+// of the same action, the report of the NPC units when a battle starts, and
+// the special cells of the battle maps as the rules ask them.
+#include "battle/battle_hero.h"
+
+#include <random>
+
+#include "battle/battle_own_role.h"
+#include "battle/battle_special_cells.h"
+#include "battle/battle_util.h"
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "foundation/util/frame_clock.h"
+#include "net/battle_wire.h"
+#include "net/qel_msg_sender.h"
+#include "platform/le_bytes.h"
+#include "world/role/role.h"
+
+using battleutil::Between;
+
+TBattleHeroHud* qel_BattleHeroHud = nullptr;
+
+namespace {
+
+// A random one of 0..n-1 for the mini-map positions.
+int RandInt(int n) {
+  static std::minstd_rand random(20061);
+  return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n));
+}
+
+bool KnowsKongfu3004() {
+  if (!qel_Role1) return false;
+  for (const KongfuSlot& k : qel_Role1->FKongfu)
+    if (k.KongfuId == 3004) return true;
+  return false;
+}
+
+bool IsFixedTimeKongfu(int32_t action) {
+  const int32_t art = action / 100;
+  static constexpr int32_t kSingles[] = {1050, 1054, 1125, 1129, 1214, 1217, 1218, 1335, 1523,
+                                         1526, 1527, 1914, 1915, 2130, 2225, 2311, 2314, 2315,
+                                         2514, 2517, 2518, 2623, 2727, 3207, 3210, 3313, 3314,
+                                         3613, 3616};
+  for (int32_t a : kSingles)
+    if (a == art) return true;
+  return Between(art, 1422, 1424) || Between(art, 2626, 2628) || Between(art, 5500, 5529);
+}
+
+// SEAM: the martial arts' timing table comes with the role's action timing;
+// until then every action lasts as one the table does not hold.
+int32_t BattleAnimationTime(int32_t /*action*/, int /*speedClass*/) {
+  return 300;
+}
+
+}  // namespace
+
+bool TZarn_Fight::HeroTargetAllowed(int major, int minor) const {
+  if (!qel_BattleHeroHud) return true;
+  const TBattleHeroHud& hud = *qel_BattleHeroHud;
+  const int s = hud.SelectedSlot();
+  const int h = hud.CurrentHero();
+  const Human& own = FSide1Units[0];
+  const bool self = major == own.CellMajor && minor == own.CellMinor;
+  if (hud.SlotState(s) == 2 &&
+      static_cast<int64_t>(qel_NowTime) - hud.SlotLastUse(s) < int64_t{hud.SlotCooling(s)} * 1000)
+    return false;
+  const int32_t a = own.ActionCode;
+  switch (hud.HeroKind(h)) {
+    case 1:
+      if (s == 2 && self) {
+        battlerole::Notice("不能对自己施展");
+        return false;
+      }
+      return true;
+    case 3:
+    case 4:
+      if (self && a == (hud.HeroKind(h) == 3 ? 408901 : 409101)) {
+        battlerole::Notice("请点选「小地图」");
+        return false;
+      }
+      return true;
+    case 13:
+      return !(self && (a == 413101 || a == 413301));
+    case 14:
+      return !(self && (a == 413501 || a == 413601));
+    case 15:
+      return !(self && a == 413901);
+    default:
+      return true;
+  }
+}
+
+int TZarn_Fight::MiniMapRegion(int dx, int dy) {
+  // Twelve rows by dy (top rows have the high values), two columns by dx.
+  static constexpr struct {
+    int MaxDy, Value;
+  } kRows[] = {{13, 23}, {25, 21}, {37, 19}, {50, 17},  {63, 15},  {75, 13},
+               {87, 11}, {100, 9}, {113, 7}, {125, 5}, {137, 3}, {190, 1}};
+  // A point above the first row counts to it, one below the last to that.
+  int value = 1;
+  for (const auto& r : kRows)
+    if (dy <= r.MaxDy) {
+      value = r.Value;
+      break;
+    }
+  return dx > 30 ? value + 1 : value;
+}
+
+void TZarn_Fight::HeroMiniMapCommand(int dx, int dy, int /*art*/) {
+  const int region = MiniMapRegion(dx, dy);
+  if (FBattleType != 19 || !qel_BattleHeroHud) return;
+  TBattleHeroHud& hud = *qel_BattleHeroHud;
+  const Human& own = FSide1Units[0];
+  if (const uint8_t f = hud.MiniMapRequest(); f != 0) {
+    std::string body{static_cast<char>(0xD1), static_cast<char>(0x06), static_cast<char>(f)};
+    lebytes::PutU16(body, hud.HeroItemNumber(hud.CurrentHero(), f));
+    lebytes::PutI32(body, battlerole::RoleId());
+    battlerole::SendRaw(body);
+    hud.ClearMiniMapRequest();
+  }
+  std::string move{static_cast<char>(0xD1), static_cast<char>(0x07)};
+  lebytes::PutI32(move, own.ID);
+  lebytes::PutU16(move, static_cast<uint16_t>(own.ActionCode / 100));
+  for (int i = 0; i < 2; ++i) {
+    lebytes::PutU16(move, own.CellMajor);
+    lebytes::PutU16(move, own.CellMinor);
+  }
+  battlerole::SendRaw(move);
+  std::string spot{static_cast<char>(0xD1), static_cast<char>(0x0E)};
+  spot.push_back(static_cast<char>(4 * region - RandInt(4)));
+  battlerole::SendRaw(spot);
+}
+
+int32_t TZarn_Fight::ActionInterval() {
+  const Human& own = FSide1Units[0];
+  if (FLastPlayedAction != own.ActionCode) return 0;
+  const bool knows = KnowsKongfu3004();
+  int a = 10;
+  if (knows) {
+    const int level = own.ArtLevel;
+    a = Between(level, 20, 39)    ? 9
+        : Between(level, 40, 59)  ? 8
+        : Between(level, 60, 79)  ? 6
+        : Between(level, 80, 99)  ? 4
+        : Between(level, 100, 299) ? 2
+        : Between(level, 300, 600) ? 0
+                                   : 10;
+  }
+  if (IsFixedTimeKongfu(own.ActionCode)) a = 0;
+  const int32_t t = BattleAnimationTime(own.ActionCode, a);
+  FActionTime = t;
+  return knows || a == 0 ? t + 500 / (11 - a) : t + 500;
+}
+
+std::string TZarn_Fight::SendNpcReport(uint8_t code, int /*modulus*/) {
+  std::string body;
+  int n = 0;
+  for (int i = 0; i < FSide2Count && i < kBattleUnitSlots; ++i) n += FSide2Units[i].Active ? 1 : 0;
+  body.push_back(static_cast<char>(n));
+  body.push_back(static_cast<char>(Zarn().PickCheckByte(static_cast<uint64_t>(n))));
+  for (int i = 0; i < FSide2Count && i < kBattleUnitSlots; ++i) {
+    const Human& u = FSide2Units[i];
+    if (!u.Active) continue;
+    lebytes::PutI32(body, u.ID);
+    body.push_back(static_cast<char>(u.Side));
+    body.push_back(static_cast<char>(u.DestMajor));
+    body.push_back(static_cast<char>(u.DestMinor));
+    body.push_back(static_cast<char>(
+        battlewire::NpcReportUnitCheck(u.ID, u.Side, u.DestMajor, u.DestMinor, u.NameIndex)));
+    lebytes::PutU16(body, u.NameIndex);
+  }
+  std::string payload;
+  lebytes::PutU32(payload, battlewire::ByteSum(body));
+  payload += body;
+  if (qel_MsgSender) qel_MsgSender->SendCodeWithData(code, payload);
+  return payload;
+}
+
+// --- special cells
+
+bool TZarn_Fight::GateStands(int slot, int32_t kind) const {
+  if (slot < 0 || slot >= kBattleSpecialSlots) return false;
+  const int32_t index = Zarn().FSpecialSlots[static_cast<size_t>(slot)];
+  if (index < 0 || index >= FSide2Count || index >= kBattleUnitSlots) return false;
+  const Human& u = FSide2Units[index];
+  return u.Active && u.Life > 0 && u.Kind == kind;
+}
+
+bool TZarn_Fight::IsHallCell(int major, int minor) const {
+  return FBattleType == 5 && specialcells::IsHallCell(FBattleMap, major, minor);
+}
+
+bool TZarn_Fight::IsPortalOrExitCell(int major, int minor, int battleType, int which) const {
+  return (battleType == 28 || battleType == 29) &&
+         specialcells::IsPortalOrExitPair(FBattleMap, which, major, minor);
+}
+
+bool TZarn_Fight::IsHeroMoveBarredCell(int major, int minor) const {
+  return specialcells::IsHeroMoveBarredCell(
+      battlerole::SceneMap(), major, minor, FSide1Units[0].CellMajor,
+      [this](int slot, int32_t kind) { return GateStands(slot, kind); });
+}
+
+bool TZarn_Fight::IsNpcBarredAt(int major, int minor) const {
+  const int32_t map = FBattleMap;
+  switch (FBattleType) {
+    case 5:
+      return specialcells::IsHallCell(map, major, minor);
+    case 14:
+      return specialcells::IsNpcBarredCell(map, major, minor) ||
+             specialcells::IsNpcBarredCellB(map, major, minor);
+    case 19:
+      return specialcells::IsHeroNpcBarredCell(
+          battlerole::SceneMap(), major, minor,
+          [this](int slot, int32_t kind) { return GateStands(slot, kind); });
+    case 26:
+      return specialcells::IsGateLineCell(map, major, minor);
+    default:
+      return false;
+  }
+}
+
+int TZarn_Fight::SpecialCellMarker(int major, int minor) const {
+  switch (FBattleType) {
+    case 23:
+    case 24:
+    case 31:
+      if (specialcells::IsPortalCell(FBattleMap, major, minor)) return 1;
+      if (specialcells::IsExitCell(FBattleMap, major, minor)) return 2;
+      return 0;
+    case 25:
+      return specialcells::IsPortalCellB(FBattleMap, major, minor) ? 1 : 0;
+    case 28:
+    case 29:
+      if (IsPortalOrExitCell(major, minor, FBattleType, 1)) return 1;
+      if (IsPortalOrExitCell(major, minor, FBattleType, 2)) return 2;
+      return 0;
+    case 19:
+      return specialcells::IsHeroPortalCell(battlerole::SceneMap(), major, minor) ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+bool TZarn_Fight::HasSpecialMarkers() const {
+  return FBattleType == 19 || (FBattleType >= 23 && FBattleType <= 25) || FBattleType == 28 ||
+         FBattleType == 29 || FBattleType == 31;
+}
