@@ -15,6 +15,7 @@
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
+#include "testserver/battle_script.h"
 #include "testserver/testserver.h"
 
 namespace {
@@ -305,4 +306,152 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   ASSERT_EQ(outcome.size(), 1u);
   ASSERT_EQ(outcome[0].size(), 10u);
   EXPECT_EQ(static_cast<uint8_t>(outcome[0][7]) | (static_cast<uint8_t>(outcome[0][8]) << 8), 222);
+}
+
+namespace {
+
+// The road goes on from the first blow, which the wolf answers with one of
+// its own; the inventory opens over the field, the medicine of bag 3 (its
+// fourth cell) is right-clicked, which arms the medicine command, and given
+// to the own unit; once that action has played and the gauge is full again,
+// "特殊攻击(S)" (button 3) arms the role's art, which fells the wolf. The own
+// unit stands at (214, 274), its life bar 40 x 4 pixels 118 above.
+constexpr const char* kItemArtRoad =
+    "2500 shot town.bmp\n"
+    "4100 click 544 54\n"
+    "4500 click 214 274\n"
+    "5600 click 544 102\n"
+    "5700 move 262 290\n"
+    "5900 click 262 290\n"
+    "6500 shot struck.bmp\n"
+    "7000 move 778 150\n"
+    "7050 click 778 150\n"
+    "7500 move 350 179\n"
+    "7550 click 350 179\n"
+    "7900 shot bag3.bmp\n"
+    "8000 move 369 211\n"
+    "8050 click 369 211 3\n"
+    "8400 shot armed.bmp\n"
+    "8500 move 214 274\n"
+    "8600 click 214 274\n"
+    "9300 shot healed.bmp\n"
+    "11800 move 544 150\n"
+    "11850 click 544 150\n"
+    "12400 move 262 290\n"
+    "12500 shot artaim.bmp\n"
+    "12600 click 262 290\n"
+    "14000 shot artwon.bmp\n"
+    "14100 click 400 12\n"
+    "15300 click 400 12\n"
+    "16100 shot artback.bmp\n"
+    "16200 close\n";
+
+}  // namespace
+
+TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kItemArtRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  ASSERT_TRUE(server.Start(0));
+  bool started = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 1100, [&] {
+    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+      started = true;
+      server.StartBattle();
+    }
+  });
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  std::map<std::string, std::string> shot;
+  for (const char* name : {"struck", "bag3", "armed", "healed", "artaim", "artwon", "artback"}) {
+    shot[name] = ReadAll(dir.path() / (std::string(name) + ".bmp"));
+    ASSERT_GT(shot[name].size(), 800u * 600u * 3u) << name;
+  }
+
+  // The own life bar: the wolf's blow took 3000 of 12000 from 11000 (about
+  // two thirds left); the medicine gave 2000 back (five sixths).
+  const auto lifeLeft = [](const std::string& s) {
+    return CountNearBattleColour(s, 194, 156, 234, 160, 0, 252, 0, 12);
+  };
+  EXPECT_NEAR(lifeLeft(shot["struck"]), 160 * 8 / 12, 8);
+  EXPECT_NEAR(lifeLeft(shot["healed"]), 160 * 10 / 12, 8);
+  // The medicine in the fourth cell of bag 3; once used, the window is gone
+  // and the medicine's cells are marked around the own unit, its own cell
+  // among them.
+  EXPECT_GT(CountNearBattleColour(shot["bag3"], 351, 193, 387, 229, 255, 250, 238, 10), 20)
+      << "the medicine's icon";
+  EXPECT_GT(CellColour(shot["armed"], 214, 274, 189, 28, 24) +
+                CellColour(shot["armed"], 214, 274, 255, 182, 0),
+            60)
+      << "the own cell";
+  EXPECT_GT(CellColour(shot["armed"], 310, 274, 189, 28, 24), 60) << "two cells on";
+  const int windowDark = CountNearBattleColour(shot["bag3"], 230, 230, 430, 350, 24, 24, 16, 10);
+  EXPECT_GT(windowDark, 10000);
+  EXPECT_LT(CountNearBattleColour(shot["armed"], 230, 230, 430, 350, 24, 24, 16, 10),
+            windowDark / 10)
+      << "the window is gone";
+  // The art covers the wolf's cell and its neighbours with its area.
+  EXPECT_GT(CellColour(shot["artaim"], 262, 290, 255, 182, 0), 60) << "the wolf's cell";
+  EXPECT_GT(CellColour(shot["artaim"], 214, 274, 255, 182, 0) +
+                CellColour(shot["artaim"], 310, 274, 255, 182, 0) +
+                CellColour(shot["artaim"], 214, 306, 255, 182, 0) +
+                CellColour(shot["artaim"], 310, 306, 255, 182, 0),
+            60)
+      << "a neighbour";
+  // The wolf fell to the art: the result bar, then the map.
+  const auto names = [](const std::string& s, int x, int y) {
+    return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
+  };
+  EXPECT_LT(names(shot["artwon"], 262, 290), 5);
+  EXPECT_GT(CountNearBattleColour(shot["artwon"], 300, 5, 500, 22, 0, 0, 148, 12), 1500);
+  EXPECT_LT(CountNearBattleColour(shot["artback"], 300, 5, 500, 22, 0, 0, 148, 12), 300);
+
+  // The three actions, field by field: the blow at the wolf, the medicine
+  // at the own cell, the art from the own cell at the wolf.
+  const std::vector<std::string> actions = Bodies(server.Requests(), 215);
+  ASSERT_EQ(actions.size(), 3u);
+  const auto i32 = [](const std::string& b, size_t at) {
+    return static_cast<int32_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8) |
+                                (static_cast<uint8_t>(b[at + 2]) << 16) |
+                                (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24));
+  };
+  const struct {
+    int32_t code;
+    int actionMajor, actionMinor, targetMajor, targetMinor;
+  } want[] = {{800101, 22, 17, 22, 17}, {801001, 22, 16, 22, 16}, {100001, 22, 16, 22, 17}};
+  for (size_t k = 0; k < 3; ++k) {
+    const std::string& a = actions[k];
+    ASSERT_EQ(a.size(), 18u);
+    EXPECT_EQ(static_cast<uint8_t>(a[5]), 0) << "the own unit";
+    EXPECT_EQ(i32(a, 7), want[k].code) << k;
+    EXPECT_EQ(static_cast<uint8_t>(a[13]), want[k].actionMajor) << k;
+    EXPECT_EQ(static_cast<uint8_t>(a[14]), want[k].actionMinor) << k;
+    EXPECT_EQ(static_cast<uint8_t>(a[15]), want[k].targetMajor) << k;
+    EXPECT_EQ(static_cast<uint8_t>(a[16]), want[k].targetMinor) << k;
+  }
+  // The art's hit moment went out; the item was used in the battle only
+  // (no use request of the inventory).
+  EXPECT_EQ(Bodies(server.Requests(), 223).size(), 1u);
+  EXPECT_TRUE(Bodies(server.Requests(), 11).empty());
+  // The NPC report at the start: the sum of the body, one unit (the wolf,
+  // side 2, on its cell (13, 21)), which the server verified.
+  const std::vector<std::string> reports = Bodies(server.Requests(), 218);
+  ASSERT_EQ(reports.size(), 1u);
+  const std::string& r = reports[0];
+  ASSERT_EQ(r.size(), 1u + 4u + 2u + 10u);
+  uint32_t sum = 0;
+  for (size_t k = 5; k < r.size(); ++k) sum += static_cast<uint8_t>(r[k]);
+  EXPECT_EQ(static_cast<uint32_t>(i32(r, 1)), sum);
+  EXPECT_EQ(static_cast<uint8_t>(r[5]), 1);
+  EXPECT_EQ(i32(r, 7), 100000000 + testserver::kBattleWolfKind);
+  EXPECT_EQ(static_cast<uint8_t>(r[11]), 2) << "side";
+  EXPECT_EQ(static_cast<uint8_t>(r[12]), 13);
+  EXPECT_EQ(static_cast<uint8_t>(r[13]), 21);
+  EXPECT_EQ(server.NpcReportsVerified, 1);
 }

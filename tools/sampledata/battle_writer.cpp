@@ -167,4 +167,20 @@ void WriteBattleData(const std::string& root) {
     throw std::runtime_error("cannot write the art names");
 }
 
+std::vector<ItemSpec> SampleBattleItems() {
+  std::vector<ItemSpec> v;
+  ItemSpec medicine =
+      SampleItemSpec("疗伤药", kSampleBattleMedicine, 18, 120, 1, 200, "战斗中疗伤的药", "g3201");
+  medicine.Effects[0] = 22;
+  medicine.Effects[1] = 2000;
+  v.push_back(medicine);
+  ItemSpec dart = SampleItemSpec("飞镖", kSampleHiddenWeapon, 6, 60, 1, 200, "掷向敌人的暗器", "g1601");
+  dart.BattleValue = kSampleHiddenWeaponArea;
+  v.push_back(dart);
+  v.push_back(SampleItemSpec("护卫令", 48005, 38, 500, 1, 200, "召唤贴身护卫", "g4800"));
+  v.push_back(SampleItemSpec("遁地符", 48007, 38, 500, 1, 200, "离开战斗", "g4800"));
+  v.push_back(SampleItemSpec("蛊雷", 58027, 30, 800, 1, 200, "放在地上的蛊虫", "g5802"));
+  return v;
+}
+
 }  // namespace sampledata

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sampledata/element_scene_writer.h"
+#include "sampledata/item_files.h"
 
 namespace sampledata {
 
@@ -59,6 +60,15 @@ inline constexpr int kSampleGridSize = kSampleFieldH / 16;
 std::string SampleBehaviourBytes();
 // A palette picture of `frames` frames of 32 x 32 (the effect "014").
 std::string EffectPictureBytes(int frames);
+
+// The battle items of the item table: a medicine (kind 18), a thrown weapon
+// (kind 6, area radius 1 in byte 163), the personal guard and the exit
+// token (kind 38) and a placed spirit (kind 30). The sample role carries the
+// medicine and the thrown weapon.
+inline constexpr uint16_t kSampleBattleMedicine = 32201;
+inline constexpr uint16_t kSampleHiddenWeapon = 16001;
+inline constexpr uint8_t kSampleHiddenWeaponArea = 1;
+std::vector<ItemSpec> SampleBattleItems();
 
 void WriteBattleData(const std::string& root);
 

@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "foundation/file_keys.h"
+#include "sampledata/battle_writer.h"
 #include "sampledata/record_bytes.h"
 #include "sampledata/shared_dialog_items.h"
 
@@ -80,6 +81,7 @@ std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   Put32(r, 456, static_cast<uint32_t>(it.SectNumber));
   PutShort(r, 460, 6, it.MaleLook);
   Put8(r, 467, it.ItemClass);
+  Put8(r, 163, it.BattleValue);
   if (!scrambled) return r;
   using namespace filekeys;
   std::reverse(r.begin() + 1, r.begin() + 21);
@@ -251,6 +253,7 @@ std::vector<ItemSpec> SampleItems4() {
   v.push_back(SampleItemSpec("骸骨", 40193, 41, 0, 5, 200, "死者留下的遗骸", "g4019"));
   v.push_back(SampleItemSpec("灯笼", 40941, 41, 0, 1, 200, "一盏红灯笼", "g4093"));
   for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : SampleBattleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -31,6 +31,7 @@ struct ItemSpec {
   std::string MapPicture;
   int32_t SectNumber = 0;
   uint8_t ItemClass = 0;
+  uint8_t BattleValue = 0;  // byte 163: a thrown item's area radius
   // Look codes (part code and two-digit palette variant, e.g. "MA0100") for
   // female and male figures; empty for none.
   std::string FemaleLook;

@@ -75,8 +75,11 @@ int TServerBattle::FoeAt(int major, int minor) const {
   return -1;
 }
 
-TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents) {
+TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents,
+                           int32_t ownLife, int32_t ownMaxLife) {
   battle = TServerBattle{};
+  battle.OwnLife = ownLife;
+  battle.OwnMaxLife = ownMaxLife;
   TBattleMessages out;
   // The sample role walks about with many states (paralysis, confusion,
   // ...) that bar most commands; it goes into the battle rid of them (114:
@@ -170,14 +173,52 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       b.LastActionCode = static_cast<int32_t>(o.Fields[0]);
       const int m = static_cast<int>(o.Fields[4]), n = static_cast<int>(o.Fields[5]);
       Put(out, battlewire::kActionStart, {1, 0, b.LastActionCode, m, n});
-      // A blow reaches the cells around the own unit.
-      const bool reach = std::abs(m - b.OwnMajor) <= 2 && std::abs(n - b.OwnMinor) <= 2;
-      const int foe = reach ? b.FoeAt(m, n) : -1;
-      if (foe >= 0) {
-        TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
-        f.Life = std::max(0, f.Life - kBattleHitDamage);
-        Put(out, battlewire::kLife, {2, foe, f.Life});
+      const int32_t code = b.LastActionCode;
+      const bool item = code == kBattleMedicineAction || code == kBattleHiddenWeaponAction ||
+                        code == kBattlePoisonAction;
+      // A blow reaches the cells around the own unit; thrown items and
+      // medicines a little further, arts further still.
+      const bool plainBlow = code / 100 >= 8000 && code / 100 < 8100;
+      const int reach = item ? kBattleItemReach : plainBlow ? kBattleBlowReach : kBattleArtReach;
+      if (std::abs(m - b.OwnMajor) > reach || std::abs(n - b.OwnMinor) > reach) break;
+      if (code == kBattleMedicineAction) {
+        if (m == b.OwnMajor && n == b.OwnMinor) {
+          b.OwnLife = std::min(b.OwnMaxLife, b.OwnLife + kBattleMedicineHeal);
+          Put(out, battlewire::kLife, {1, 0, b.OwnLife});
+        }
+        break;
       }
+      const int foe = b.FoeAt(m, n);
+      if (foe < 0) break;
+      TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+      f.Life = std::max(0, f.Life - kBattleHitDamage);
+      Put(out, battlewire::kLife, {2, foe, f.Life});
+      if (f.Life > 0 && !b.StruckBack) {
+        // The opponent answers the first blow with one of its own.
+        b.StruckBack = true;
+        Put(out, battlewire::kActionStart, {2, foe, 0, b.OwnMajor, b.OwnMinor});
+        b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
+        Put(out, battlewire::kLife, {1, 0, b.OwnLife});
+      }
+      break;
+    }
+    case battlewire::kOrderSideChange:
+      if (own) b.OwnSide = static_cast<int>(o.Fields[0]);
+      break;
+    case battlewire::kOrderDouble:
+      if (own) ++b.DoubleOrders;
+      break;
+    case battlewire::kOrderPickUp: {
+      if (!own) break;
+      ++b.PickUps;
+      const int m = static_cast<int>(o.Fields[0]), n = static_cast<int>(o.Fields[1]);
+      for (size_t i = 0; i < b.Ground.size(); ++i)
+        if (b.Ground[i].Major == m && b.Ground[i].Minor == n && m == b.OwnMajor &&
+            n == b.OwnMinor) {
+          b.Ground.erase(b.Ground.begin() + static_cast<std::ptrdiff_t>(i));
+          Put(out, battlewire::kGroundItem, {m, n, 0, 0, 0});
+          break;
+        }
       break;
     }
     case battlewire::kOrderHit:
@@ -196,6 +237,16 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
   }
   if (own) Put(out, battlewire::kGrant, {1});
   return out;
+}
+
+bool CheckNpcReport(const std::string& payload, int& units) {
+  units = 0;
+  if (payload.size() < 6) return false;
+  const uint32_t sum = lebytes::U32(lebytes::Bytes(payload), 0);
+  const std::string body = payload.substr(4);
+  units = static_cast<uint8_t>(body[0]);
+  return sum == battlewire::ByteSum(body) &&
+         body.size() == 2 + static_cast<size_t>(units) * battlewire::kNpcReportUnitBytes;
 }
 
 std::pair<uint8_t, std::string> BattleOverMessage(uint8_t result) {

@@ -31,6 +31,19 @@ inline constexpr int32_t kBattleRestLife = 12000;
 // The cells from the own start cell at which the first opponent comes to
 // meet the own unit once it stands (same major, minor + this).
 inline constexpr int kBattleApproachMinor = 3;
+// The opponent hit first strikes back once at the own unit for this much
+// life; a medicine (action 801001) at the own cell brings this much back.
+inline constexpr int32_t kBattleStrikeBack = 3000;
+inline constexpr int32_t kBattleMedicineHeal = 2000;
+// The action codes of the battle items, and the reach (cells each way) of
+// a plain blow (actions 800001..809999), of a thrown item or medicine, and
+// of an art.
+inline constexpr int32_t kBattleMedicineAction = 801001;
+inline constexpr int32_t kBattleHiddenWeaponAction = 801401;
+inline constexpr int32_t kBattlePoisonAction = 800901;
+inline constexpr int kBattleBlowReach = 2;
+inline constexpr int kBattleItemReach = 3;
+inline constexpr int kBattleArtReach = 4;
 // Results of message 253.
 inline constexpr uint8_t kBattleResultWon = 1, kBattleResultOther = 2;
 
@@ -47,7 +60,21 @@ struct TServerBattle {
     int32_t Life = 0;
   };
   int OwnMajor = -1, OwnMinor = -1;
+  // The own unit's life as the server keeps it (the own role's qi) and its
+  // side (order 214 changes it).
+  int32_t OwnLife = 0, OwnMaxLife = 0;
+  int OwnSide = 1;
+  bool StruckBack = false;
   int32_t LastActionCode = 0;
+  // Ground items by cell: (major, minor, item).
+  struct GroundItem {
+    int Major = 0, Minor = 0;
+    uint16_t Item = 0;
+  };
+  std::vector<GroundItem> Ground;
+  // Orders the server took: double orders (226), pick-ups (228), NPC
+  // reports (218) whose sums were right.
+  int DoubleOrders = 0, PickUps = 0, NpcReports = 0;
   std::vector<Foe> Foes;
   bool Over = false;
   bool Won() const;
@@ -60,7 +87,8 @@ struct TServerBattle {
 // unit, then `opponents` of the wolf and the bandit on the first start cells
 // of side 2), the AI host (235) and the grant (198), in the order they go
 // out; the battle record starts over.
-TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents = 2);
+TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents = 2,
+                           int32_t ownLife = 11000, int32_t ownMaxLife = 12000);
 // The answer to a battle order (the whole order body). Orders with a wrong
 // check byte are not answered. The own unit's start cell (227) brings the
 // first opponent to meet it; a move (211) out of reach or onto a blocked
@@ -71,6 +99,10 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
 // granted again (198).
 TBattleMessages AnswerBattleOrder(TServerBattle& battle, const wire::TWireKeySchedule& keys,
                                   const std::string& order);
+// The NPC report (request 218): true when its u32 sum is the sum of the
+// body's bytes and the body holds its count's ten-byte entries; `units`
+// gets the count.
+bool CheckNpcReport(const std::string& payload, int& units);
 // 253 with the result.
 std::pair<uint8_t, std::string> BattleOverMessage(uint8_t result);
 

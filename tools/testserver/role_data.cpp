@@ -61,7 +61,8 @@ SampleRole MakeSampleRole(int32_t roleId) {
              {21001, 4, 5},   {21002, 5, 6},   {21001, 4, 5},  {31001, 0, 200},
              {31002, 7, 8},   {31003, 9, 10},  {43001, 0, 1},  {48001, 0, 0},  // no bag
              {34001, 11, 12}, {34002, 13, 14}, {52003, 0, 3},  {50060, 0, 1},
-             {51001, 15, 16}, {12001, 30, 99}};  // the last is worn below
+             {51001, 15, 16}, {12001, 30, 99},  // the last is worn below
+             {32201, 0, 200}, {16001, 0, 200}};  // battle items: medicine, darts
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too

@@ -272,6 +272,14 @@ void TestServer::Answer(const LoggedRequest& r) {
     SendToClient(175, std::string{char(3), char(1)});
     return;
   }
+  if (Cur().InBattle && r.code == battlewire::kOrderNpcReport) {
+    int units = 0;
+    if (CheckNpcReport(r.body.substr(std::min<size_t>(r.body.size(), 1)), units)) {
+      ++Cur().Battle.NpcReports;
+      ++NpcReportsVerified;
+    }
+    return;
+  }
   if (Cur().InBattle && battlewire::OrderLayout(static_cast<uint8_t>(r.code))) {
     ++BattleOrders;
     Connection& c = Cur();
@@ -363,7 +371,8 @@ void TestServer::StartBattle() {
   Connection& c = Cur();
   c.InBattle = true;
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
-  for (const auto& [code, body] : OpenBattle(c.Battle, own, BattleOpponents))
+  const RoleAttributes& a = MakeSampleRole(own).Attributes;
+  for (const auto& [code, body] : OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax))
     SendToClient(code, body);
 }
 

@@ -146,6 +146,8 @@ class TestServer {
   uint32_t BattleAfterEntryMs = 0;
   uint32_t BattleLengthMs = 10000;
   int BattleOrders = 0;
+  // NPC reports (218) whose sum and length the server verified.
+  int NpcReportsVerified = 0;
   // How many opponents the battle opens with (the wolf, then the bandit).
   int BattleOpponents = 2;
 
