@@ -227,33 +227,44 @@ int CellColour(const std::string& shot, int x, int y, int r, int g, int b) {
   return CountNearBattleColour(shot, x - 10, y - 3, x + 10, y + 3, r, g, b, 24);
 }
 
-}  // namespace
-
-TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
-  TempDir dir;
-  CopySampleData(dir.path());
-  InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kFightRoad;
-
-  testserver::TestServer server(testserver::Scenario::Accounts);
+// Runs a fight road against the wolf alone: the battle opens once the town
+// is shown; the named screenshots are read back (empty when one is
+// missing or cut).
+std::map<std::string, std::string> RunFight(const std::filesystem::path& dir,
+                                            testserver::TestServer& server, const char* road,
+                                            int frames, std::initializer_list<const char*> shots) {
+  CopySampleData(dir);
+  InstallClient(dir);
+  std::ofstream(dir / "road.txt") << kReturningPlayerLogin << road;
   server.Walkers = false;
   server.BattleOpponents = 1;
-  ASSERT_TRUE(server.Start(0));
+  if (!server.Start(0)) return {};
   bool started = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 540, [&] {
-    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+  const int status = RunClientWithServer(dir, server, "road.txt", frames, [&] {
+    if (!started && std::filesystem::exists(dir / "town.bmp")) {
       started = true;
       server.StartBattle();
     }
   });
-  ASSERT_EQ(status, 0);
-  ASSERT_TRUE(started);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   std::map<std::string, std::string> shot;
-  for (const char* name : {"menu", "move", "walked", "aim", "hit", "won", "back"}) {
-    shot[name] = ReadAll(dir.path() / (std::string(name) + ".bmp"));
-    ASSERT_GT(shot[name].size(), 800u * 600u * 3u) << name;
+  if (status != 0 || !started) return shot;
+  EXPECT_EQ(ReadAll(LogFile(dir, "ErrorLog_")), "");
+  for (const char* name : shots) {
+    const std::string bmp = ReadAll(dir / (std::string(name) + ".bmp"));
+    if (bmp.size() > 800u * 600u * 3u) shot[name] = bmp;
   }
+  return shot;
+}
+
+}  // namespace
+
+TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  std::map<std::string, std::string> shot =
+      RunFight(dir.path(), server, kFightRoad, 540,
+               {"menu", "move", "walked", "aim", "hit", "won", "back"});
+  ASSERT_EQ(shot.size(), 7u);
 
   // The move command marks the cells the own unit reaches in green: the
   // cell two on, not the wolf's.
@@ -350,29 +361,11 @@ constexpr const char* kItemArtRoad =
 
 TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   TempDir dir;
-  CopySampleData(dir.path());
-  InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kItemArtRoad;
-
   testserver::TestServer server(testserver::Scenario::Accounts);
-  server.Walkers = false;
-  server.BattleOpponents = 1;
-  ASSERT_TRUE(server.Start(0));
-  bool started = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 1100, [&] {
-    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
-      started = true;
-      server.StartBattle();
-    }
-  });
-  ASSERT_EQ(status, 0);
-  ASSERT_TRUE(started);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
-  std::map<std::string, std::string> shot;
-  for (const char* name : {"struck", "bag3", "armed", "healed", "artaim", "artwon", "artback"}) {
-    shot[name] = ReadAll(dir.path() / (std::string(name) + ".bmp"));
-    ASSERT_GT(shot[name].size(), 800u * 600u * 3u) << name;
-  }
+  std::map<std::string, std::string> shot =
+      RunFight(dir.path(), server, kItemArtRoad, 1100,
+               {"struck", "bag3", "armed", "healed", "artaim", "artwon", "artback"});
+  ASSERT_EQ(shot.size(), 7u);
 
   // The own life bar: the wolf's blow took 3000 of 12000 from 11000 (about
   // two thirds left); the medicine gave 2000 back (five sixths).

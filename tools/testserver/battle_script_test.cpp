@@ -32,22 +32,7 @@ class ServerBattleTest : public ::testing::Test {
         .u8(goodCheck ? check : check + 1)
         .s;
   }
-  std::string Action(uint8_t major, uint8_t minor) {
-    const uint64_t sum = ++seq + 100001 + 0 + major + minor + major + minor;
-    return Bytes()
-        .u8(215)
-        .u32(seq)
-        .u8(0)
-        .u8(0)
-        .u32(100001)
-        .u16(0)
-        .u8(major)
-        .u8(minor)
-        .u8(major)
-        .u8(minor)
-        .u8(battlewire::BattleCheckByte(keys, sum))
-        .s;
-  }
+  std::string Action(uint8_t major, uint8_t minor) { return ActionCode(100001, major, minor); }
   std::string ActionCode(int32_t code, uint8_t major, uint8_t minor) {
     const uint64_t sum = ++seq + static_cast<uint32_t>(code) + major + minor + major + minor;
     return Bytes()
