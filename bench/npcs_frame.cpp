@@ -2,8 +2,9 @@
 // pacing) and 500 monsters (wandering, 50 of them chasing the own man),
 // every one ticked and put on the draw list, beside the floor of the same
 // work done bare: one walk-formula step and one draw-list insert per
-// figure. The worst frame has all 50 chasers at a turn, so each one fills
-// its path window and searches a new path; a plain frame has them walking.
+// figure. The worst frame has all 50 chasers at a turn: ten of them fill
+// their path windows and search new paths (the most a frame searches), the
+// others wait at their turns; a plain frame has them walking.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -317,6 +317,13 @@ void Tqel_Hunter::PickWanderTarget() {
 void Tqel_Hunter::ChaseStep() {
   Tqel_Man* man = FTarget;
   if (!man) return;
+  // A frame's path searches are limited: a chaser past the limit keeps its
+  // place (at its turn, or walking its old leg) and searches next frame.
+  if (qel_HunterManager && qel_HunterManager->FWalls.Active) {
+    THunterWallRows& w = qel_HunterManager->FWalls;
+    if (w.Searches >= THunterWallRows::kSearchesPerTick) return;
+    ++w.Searches;
+  }
   FManX = man->GetX();
   FManY = man->GetY();
   HunterGrid g;

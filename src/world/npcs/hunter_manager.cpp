@@ -135,6 +135,7 @@ void Tqel_HunterManager::Tick() {
     explicit WallsForThisTick(THunterWallRows& walls) : w(walls) {
       w.Active = true;
       w.Placed = false;
+      w.Searches = 0;
     }
     ~WallsForThisTick() { w.Active = false; }
   } walls(FWalls);

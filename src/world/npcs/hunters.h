@@ -108,6 +108,11 @@ class Tqel_Hunter : public Tqel_MapObject {
 // each cell is asked of the map the first time a window needs it.
 struct THunterWallRows {
   static constexpr int32_t kColumns = 256, kRows = 192, kWords = kColumns / 64;
+  // Path searches a tick: when more chasers reach a turn in one frame, the
+  // rest search in the next frames (20 ms apart), so a crowd never makes
+  // one long frame.
+  static constexpr int32_t kSearchesPerTick = 10;
+  int32_t Searches = 0;
   bool Active = false;  // only within the manager's tick
   bool Placed = false;
   uint8_t Kind = 0;

@@ -292,20 +292,25 @@ TEST_F(Hunters, ChasersInOneTickFindTheSamePathsAsAloneOnAWalledScene) {
     At(i).ChaseStep();
     alone.emplace_back(At(i).FTargetX, At(i).FTargetY);
   }
-  // Together, in ticks: the corner group in its own tick.
+  // Together, in ticks of at most ten searches each: the corner group in
+  // its own tick.
+  const std::vector<std::vector<int>> groups = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                                {10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                                                {20, 21, 22, 23, 24, 30, 31, 32, 33, 34},
+                                                {35, 36, 37, 38, 39},
+                                                {25, 26, 27, 28, 29}};
   int moved = 0;
-  for (bool corner : {false, true}) {
+  for (const std::vector<int>& group : groups) {
+    const bool corner = group[0] == 25;
     Own().SetX(corner ? 150 : 1000);
     Own().SetY(corner ? 150 : 1000);
     for (int i = 0; i < 40; ++i) {
-      const bool inGroup = (i >= 25 && i < 30) == corner;
       place(i);
-      At(i).FVisible = inGroup;
+      At(i).FVisible = std::find(group.begin(), group.end(), i) != group.end();
     }
     qel_NowTime += 20;
     hunters.Tick();
-    for (int i = 0; i < 40; ++i) {
-      if ((i >= 25 && i < 30) != corner) continue;
+    for (int i : group) {
       EXPECT_EQ(std::make_pair(At(i).FTargetX, At(i).FTargetY), alone[static_cast<size_t>(i)])
           << "chaser " << i;
       moved += alone[static_cast<size_t>(i)] != std::make_pair(starts[static_cast<size_t>(i)].x,
@@ -313,6 +318,35 @@ TEST_F(Hunters, ChasersInOneTickFindTheSamePathsAsAloneOnAWalledScene) {
     }
   }
   EXPECT_GT(moved, 20) << "most chasers found a way";
+}
+
+TEST_F(Hunters, AtMostTenChasersSearchATickAndTheOthersTheNext) {
+  // Twelve chasers reach a turn in the same frame: ten search at once, the
+  // other two stand at their turn for one more frame and search then.
+  std::vector<TMonsterEntry> entries;
+  for (uint16_t i = 0; i < 12; ++i) entries.push_back(Entry(i, 1, 1));
+  Load(entries);
+  for (int i = 0; i < 12; ++i) {
+    Tqel_Hunter& h = At(i);
+    h.FX = h.FStartX = h.FTargetX = h.FHomeX = 1300 + 20 * i;
+    h.FY = h.FStartY = h.FTargetY = h.FHomeY = 1250;
+    h.FVisible = true;
+    h.FState = kHunterChasing;
+    h.FTarget = &Own();
+    h.FTargetId = Own().FRoleID;
+  }
+  const auto searched = [&] {
+    int n = 0;
+    for (int i = 0; i < 12; ++i) n += At(i).FTargetX != At(i).FStartX || At(i).FTargetY != At(i).FStartY;
+    return n;
+  };
+  qel_NowTime += 20;
+  hunters.Tick();
+  EXPECT_EQ(searched(), 10);
+  EXPECT_EQ(At(11).FTargetX, At(11).FX) << "the last one waits at its turn";
+  qel_NowTime += 20;
+  hunters.Tick();
+  EXPECT_EQ(searched(), 12);
 }
 
 TEST_F(Hunters, TheResetBringsGoneMonstersHomeAndKeepsStunnedOnes) {
