@@ -12,6 +12,7 @@
 #include "windows/command_panel.h"
 #include "windows/master_menus.h"
 #include "windows/morv_form.h"
+#include "windows/option_forms.h"
 #include "world/lists/group_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/map_view/map_ctrl.h"
@@ -396,6 +397,20 @@ TEST_F(CommandActions, TheMastersMenuListsApprenticesAndItsPicksSendRequest153) 
   MasterNameEntered(true, "Gh");
   EXPECT_EQ(Sent(), (std::vector<std::string>{Req({153, 20, 0x74, 0xEA, 0, 0}),
                                               Req({153, 6, 0x74, 0xEA, 0, 0})}));
+}
+
+TEST_F(CommandActions, LeavingTheSectAndDeletingTheRoleAskTheirPasswordConfirmation) {
+  SetSect(0);
+  EXPECT_EQ(RunFor(8000).notices, std::vector<std::string>{ActionGbk("你不属于任何门派")});
+  SetSect(12);
+  RunFor(8000);
+  ASSERT_NE(qel_DeleteRoleForm, nullptr);
+  EXPECT_TRUE(qel_DeleteRoleForm->Visible);
+  EXPECT_EQ(qel_DeleteRoleForm->FKind, 2) << "the confirmation of leaving the sect";
+  qel_DeleteRoleForm->SetVisible(false);
+  qel_SceneCtrl->FMapNo = 7110;
+  EXPECT_EQ(RunFor(8002).notices, std::vector<std::string>{ActionGbk("此地无法拍卖")});
+  EXPECT_EQ(RunFor(8014).notices, std::vector<std::string>{ActionGbk("身上没有喜帖")});
 }
 
 }  // namespace

@@ -18,7 +18,10 @@
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
+#include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
+#include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -281,8 +284,32 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       ArmPick(10, &Tqel_CommandForm::PickArrestTarget);
       return;
     }
+    case 8000: {
+      if (qel_Role1 && IsStaffRoleId(qel_Role1->FRoleId)) return;
+      const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+      const Tqel_Player* p = own ? own->Player() : nullptr;
+      const int16_t sect = p ? static_cast<int16_t>(p->FFactionId) : 0;
+      if (sect == 0) return Notice("你不属于任何门派");
+      if (qel_Factions && qel_Factions->IsFactionLeader(sect, own->FRoleID))
+        return Notice("掌门人不能叛派");
+      AskPasswordConfirm(2);
+      return;
+    }
     case 8001:
       AskPanelText("请输入新的外号", &Tqel_CommandForm::NicknameEntered);
+      return;
+    case 8002:
+      if (AskAnyFalse(w.InCompetition)) return Notice("比赛中无法使用本指令");
+      if (SceneMap() == 7110) return Notice("此地无法拍卖");
+      // SEAM: the ship at sea refuses too, and the auction controller opens,
+      // once the sea and the auctions come.
+      return;
+    case 8003:
+      AskPasswordConfirm(1);
+      return;
+    case 8014:
+      // SEAM: the invitation window comes with the marriages.
+      if (!HasWeddingInvitation()) Notice("身上没有喜帖");
       return;
     case 8004:
       if (AskAnyFalse(w.TradeBlocked)) return;
