@@ -2,13 +2,16 @@
 // flower girl of the sample town comes into view with her hired guard
 // standing on her; once she walks a leg of her route, the guard walks to
 // his place behind her. Nobody else has a guard. (The escort master's cart
-// walks with him but is not drawn: the town is an element scene.)
+// walks with him but is not drawn: the town is an element scene.) The own
+// role leads two townsmen: his click walks them to his follow points.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
@@ -93,6 +96,60 @@ TEST(FollowersE2E, TheGuardWalksBehindHisGirlAndNobodyElseHasOne) {
   if (guard.inside > 0) {
     EXPECT_LT(guard.sumY / guard.inside, y - 100) << "behind her";
   }
+}
+
+// The own man walks north from the entry (700, 610) to map point
+// (700, 470): a straight walk of one leg, at the end of which the view's
+// origin is (300, 170).
+constexpr const char* kTeamRoadAfterLogin =
+    "3000 shot team_standing.bmp\n"
+    "3100 click 400 160\n"
+    "7000 shot team_followed.bmp\n"
+    "7100 close\n";
+
+TEST(FollowersE2E, TheOwnLeadersClickWalksHisMembersToTheirFollowPoints) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kTeamRoadAfterLogin;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Team = true;
+  // The town's walkers stay where they stand: the server's clock is held.
+  server.Clock = [] { return 0u; };
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 400), 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  // Request 46 named both members with points beside the leader's end.
+  const int32_t* members = testserver::kTownTeamMembers;
+  std::vector<std::pair<int32_t, std::pair<int, int>>> points;
+  for (const testserver::LoggedRequest& r : server.Requests())
+    if (r.code == 46 && points.empty())
+      for (size_t i = 1; i + 8 <= r.body.size(); i += 8) {
+        const auto b = [&](size_t k) { return static_cast<uint8_t>(r.body[i + k]); };
+        points.push_back(
+            {b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24, {b(4) | b(5) << 8, b(6) | b(7) << 8}});
+      }
+  ASSERT_EQ(points.size(), 2u) << "one follow point per member";
+  EXPECT_EQ(points[0].first, members[0]);
+  EXPECT_EQ(points[1].first, members[1]);
+  for (const auto& [id, p] : points) {
+    EXPECT_LT(std::abs(p.first - 700), 80) << id;
+    EXPECT_LT(std::abs(p.second - 470), 80) << id;
+  }
+  EXPECT_GE(server.TeamWalks, 1) << "the server walked them";
+
+  const std::string before = ReadAll(dir.path() / "team_standing.bmp");
+  const std::string after = ReadAll(dir.path() / "team_followed.bmp");
+  ASSERT_GT(before.size(), 800u * 600u * 3u);
+  ASSERT_GT(after.size(), 800u * 600u * 3u);
+  // They stand at their points in the view that followed the leader
+  // (origin (300, 170)). The first member stood at (980, 700) in the view
+  // of the entry (origin (300, 310)); that place is empty afterwards.
+  for (const auto& [id, p] : points)
+    EXPECT_GT(ManBoxPixels(after, p.first - 300, p.second - 170, HairAndOutline), 200) << id;
+  EXPECT_GT(ManBoxPixels(before, 980 - 300, 700 - 310, HairAndOutline), 200);
+  EXPECT_LT(ManBoxPixels(after, 980 - 300, 700 - 170, HairAndOutline), 50) << "he left";
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
   }
   if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
   server.WorldNotices = true;
+  // The demo's own role leads a team of two townsmen.
+  server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());

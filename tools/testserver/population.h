@@ -90,6 +90,22 @@ constexpr int32_t kTownKidParent = 30100;
 inline constexpr const char* kTownKidName = "小石头";  // UTF-8
 constexpr uint8_t kTownKidLook = 2;
 std::string TownKidListBody();
+// The own role's team (when the server's Team is on): after the
+// population the own role leads two standing men of the town (message 42,
+// then 47 sub-code 1 for each). Request 46 from him walks them to its
+// points (message 6); the server takes it from no one else, and for no one
+// but his members.
+constexpr int32_t kTownTeamMembers[2] = {30005, 30007};
+constexpr int16_t kTownTeamParty = 2;
+inline constexpr const char* kTownTeamName = "侠客队";  // UTF-8
+std::vector<std::pair<uint8_t, std::string>> TownTeamMessages(int32_t ownRoleId);
+// The members' starting points.
+std::vector<std::pair<int32_t, TownPoint>> TownTeamStart();
+// Request 46's body (its code first, then role id, x, y per member) as a
+// message 6 body: each member named in `at` walks from his point there to
+// his follow point, which becomes his point. Empty when it names none.
+std::string TownTeamWalkBody(const std::string& request46,
+                             std::vector<std::pair<int32_t, TownPoint>>& at);
 // Message 98 for the leaver.
 std::string TownLeaveBody();
 

@@ -263,6 +263,15 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (r.code == 6 && r.body == wire::GroundProbeAnswer()) ++GroundProbeAnswers;
+  if (r.code == 46) {
+    // Only the leader's follow points, and only for his members.
+    const std::string walk = TownTeamWalkBody(r.body, Cur().TeamAt);
+    if (!walk.empty()) {
+      ++TeamWalks;
+      SendToClient(6, walk);
+    }
+    return;
+  }
   if (r.code == 48) {
     StartBattle();
     return;
@@ -358,6 +367,10 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
   if (ownRoleId != 0) SendToClient(191, TownOwnChildBody(ownRoleId));
   SendToClient(191, TownKidListBody());
   Connection& c = Cur();
+  if (Team && ownRoleId != 0) {
+    for (const auto& [code, body] : TownTeamMessages(ownRoleId)) SendToClient(code, body);
+    c.TeamAt = TownTeamStart();
+  }
   c.LeaverDue = true;
   c.Walking = true;
   c.WalkStamp = Now();

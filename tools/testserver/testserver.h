@@ -15,6 +15,7 @@
 #include "net/wire_constants.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
+#include "testserver/population.h"
 
 namespace testserver {
 
@@ -134,6 +135,11 @@ class TestServer {
   // test steps its own.
   bool Walkers = true;
   std::function<uint32_t()> Clock;
+  // The own role's team (population.h): off unless asked for, since its
+  // members walk whenever the own role does. TeamWalks counts the walks
+  // the server sent for request 46.
+  bool Team = false;
+  int TeamWalks = 0;
   // The battle (battle_script.h): request 48 is answered with a battle of
   // the sample battle map; StartBattle opens one without a request and
   // EndBattle ends it (253). BattleAfterEntryMs, when not 0, opens one that
@@ -226,6 +232,8 @@ class TestServer {
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;
     int32_t OwnRoleId = 0;  // the role in the game on this connection
+    // The members the own role leads and where the server has them.
+    std::vector<std::pair<int32_t, TownPoint>> TeamAt;
     // The battle after entry: armed at the entry, timed from the first
     // step; 0 until then.
     bool BattleArmed = false;
