@@ -633,9 +633,10 @@ void WriteSpriteFiles(const std::string& root) {
       {"role/NPC02.mrg", {10010, 10011}},
       {"role/npc11.mrg", {10100}},
       {"role/npc12.mrg", {10598}},
-      // Escort carts, escortees, mercenaries and the six horses.
+      // Escort carts, escortees, the ten mercenaries and the six horses.
       {"role/npc15.mrg",
-       {42101, 42102, 10517, 10382, 10398, 10136, 10020, 20581, 20582, 20583, 20584, 20585, 20586}},
+       {42101, 42102, 10517, 10382, 10398, 10136, 10020, 10215, 10317, 10320, 10238, 10291,
+        10078, 10386, 10058, 20581, 20582, 20583, 20584, 20585, 20586}},
   };
   for (const Creatures& c : creatures) {
     std::vector<MrgEntryData> entries;
