@@ -3,6 +3,8 @@
 // order, the picks they arm and the requests they send.
 #include <gtest/gtest.h>
 
+#include "windows/command_fixture.h"
+
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
@@ -32,43 +34,25 @@ std::string Req(std::initializer_list<int> values) {
   return s;
 }
 
-class CommandActions : public GameStageFixture {
+class CommandActions : public CommandFixture {
  protected:
   void SetUp() override {
-    GameStageFixture::SetUp();
-    ASSERT_NE(qel_CommandForm, nullptr);
-    qel_Role1->FActionWindowCount = 0;
-    qel_Role1->FGmFlag = 0;
+    CommandFixture::SetUp();
     qel_SceneCtrl->FMapNo = 1300;
-    // A player's id: the fixture's own id is a staff id, for which most of
-    // these commands do nothing.
-    savedRoleId = qel_Role1->FRoleId;
-    qel_Role1->FRoleId = 50007;
+    PlayAsPlayer();
     Role().FJingMax = Role().FShenMax = 100;
     Role().FJing = Role().FShen = 100;
   }
   void TearDown() override {
-    qel_MenuHandler->Hovered = nullptr;
-    qel_Role1->FRoleId = savedRoleId;
-    if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
     if (qel_MorvForm) qel_MorvForm->CloseForm();
-    CommandWindows() = TCommandWindows{};
-    CommandPanel() = TCommandPanelState{};
-    GameStageFixture::TearDown();
+    CommandFixture::TearDown();
   }
   Tqel_Role& Role() { return *qel_Role1; }
   Tqel_Man& Own() { return *qel_Mans->MyRole; }
   void SetSect(uint16_t sect) { Own().Player()->FFactionId = sect; }
-  std::vector<std::string> TakeNotices() {
-    std::vector<std::string> out = Notices();
-    qel_NoteForm->FNotices.clear();
-    return out;
-  }
   void Run(int32_t number) {
-    // A second apart, so the five-a-second rule stays out of the way.
-    qel_NowTime += 1000;
     qel_Cursor->Reset();
-    qel_CommandForm->ExecuteNumberedCommand(number);
+    RunNumbered(number);
   }
   // One command's answer: its notices, the pick's cursor kind (0 when no
   // pick is armed) and the requests sent.
@@ -91,9 +75,6 @@ class CommandActions : public GameStageFixture {
     ASSERT_GE(slot, 0);
     qel_Groups->GetGroup(slot)->AddMember(*AddMan(member, "m"));
   }
-
- private:
-  int32_t savedRoleId = 0;
 };
 
 TEST_F(CommandActions, TeamCommandsRefuseInOrderAndLeaveOrDisbandByRank) {

@@ -4,6 +4,8 @@
 // join and watch picks, and the help call inside a battle.
 #include <gtest/gtest.h>
 
+#include "windows/command_fixture.h"
+
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
@@ -47,19 +49,12 @@ std::ostream& operator<<(std::ostream& os, const FightRequest& r) {
             << r.WordB;
 }
 
-class CommandFights : public GameStageFixture {
+class CommandFights : public CommandFixture {
  protected:
   void SetUp() override {
-    GameStageFixture::SetUp();
-    ASSERT_NE(qel_CommandForm, nullptr);
-    qel_Role1->FActionWindowCount = 0;
-    qel_Role1->FGmFlag = 0;
-    qel_NowTime += 5000;
+    CommandFixture::SetUp();
     qel_SceneCtrl->FMapNo = 1300;
-    // A player's id: the fixture's own id lies in the staff and protected
-    // ranges, whose fights do nothing.
-    savedRoleId = qel_Role1->FRoleId;
-    qel_Role1->FRoleId = 50007;
+    PlayAsPlayer();
     savedNpcs = qel_NPCManager;
     qel_NPCManager = &npcs;
     savedHunters = qel_HunterManager;
@@ -71,24 +66,9 @@ class CommandFights : public GameStageFixture {
     hunters.Clear();
     qel_HunterManager = savedHunters;
     qel_NPCManager = savedNpcs;
-    qel_Role1->FRoleId = savedRoleId;
-    if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
-    CommandWindows() = TCommandWindows{};
-    CommandPanel() = TCommandPanelState{};
-    GameStageFixture::TearDown();
+    CommandFixture::TearDown();
   }
-  std::vector<std::string> TakeNotices() {
-    std::vector<std::string> out = Notices();
-    qel_NoteForm->FNotices.clear();
-    return out;
-  }
-  void Run(int32_t number) {
-    // A second apart, so the five-a-second rule stays out of the way; the
-    // number as the executor runs it, not a panel slot.
-    qel_NowTime += 1000;
-    qel_CommandForm->ExecuteNumberedCommand(number);
-  }
-  void Hover(Tqel_HoverTarget* target) { qel_MenuHandler->Hovered = target; }
+  void Run(int32_t number) { RunNumbered(number); }
   // The battle requests sent since the last call.
   std::vector<FightRequest> Fights() {
     std::vector<FightRequest> out;
@@ -127,7 +107,6 @@ class CommandFights : public GameStageFixture {
  private:
   Tqel_NPCManager* savedNpcs = nullptr;
   Tqel_HunterManager* savedHunters = nullptr;
-  int32_t savedRoleId = 0;
 };
 
 TEST_F(CommandFights, TheAttackCommandRefusesInItsOrderThenArmsThePick) {

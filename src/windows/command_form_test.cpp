@@ -35,32 +35,14 @@ std::string G(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-class CommandPanelTest : public GameStageFixture {
+class CommandPanelTest : public CommandFixture {
  protected:
-  void SetUp() override {
-    GameStageFixture::SetUp();
-    ASSERT_NE(qel_CommandForm, nullptr);
-    qel_Role1->FActionWindowCount = 0;
-    qel_Role1->FGmFlag = 0;
-    qel_NowTime += 5000;
-  }
-  void TearDown() override {
-    CommandWindows() = TCommandWindows{};
-    CommandPanel() = TCommandPanelState{};
-    GameStageFixture::TearDown();
-  }
-  // The notices shown since the last call.
-  std::vector<std::string> TakeNotices() {
-    std::vector<std::string> out = Notices();
-    qel_NoteForm->FNotices.clear();
-    return out;
-  }
+  // A panel or slot number, renumbered by the executor, a second after the
+  // last command.
   void Run(int32_t number) {
-    // A second apart, so the five-a-second rule stays out of the way.
     qel_NowTime += 1000;
     qel_CommandForm->ExecuteCommand(number);
   }
-  void Hover(Tqel_HoverTarget* target) { qel_MenuHandler->Hovered = target; }
 };
 
 // ------------------------------------------------------------ slot tables
