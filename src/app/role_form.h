@@ -11,33 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "gui/qel_add_button.h"
 #include "gui/qel_button.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_form.h"
 #include "gui/qel_pop_form.h"
 #include "gui/qel_scroll_bar.h"
-
-// The small picture button of the attribute points. Its picture is a strip
-// of three frames as wide as the button: 0 normal, 1 pressed, 2 disabled.
-// The pressed frame lasts two paints rather than a time, so the press shows
-// even when the frame clock stands still.
-class Tqel_AddButton : public Tqel_Button {
- public:
-  explicit Tqel_AddButton(Tqel_GrBasic* parent = nullptr);
-
-  void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-
-  // Called with the button's ClickTag on a press while enabled.
-  std::function<void(int32_t)> FOnTagClick;
-  // The frame shown (0, 1 or 2) and the paints counted in frame 1.
-  int32_t FFrame = 0;
-  int32_t FPaintCount = 0;
-};
-
-// Enables or disables the button together with its frame.
-void SetAddButtonEnabled(Tqel_AddButton* button, bool enabled);
 
 // Birthday pop-ups: the chosen month (1..12) or day (1..30) is the click tag.
 class Tqel_MonthPop : public Tqel_PopForm {

@@ -15,12 +15,14 @@
 #include "app/stage_frame.h"
 #include "app/stage_scene_entry.h"
 #include "app/stage_special_options.h"
+#include "app/stage_sys_menu.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
+#include "windows/sys_button.h"
 #include "windows/talk_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
@@ -73,10 +75,12 @@ void Tqel_StageCtrl::BuildGameStage() {
   qel_SceneCtrl->CreateManagers(FOwnRoleId);
   BuildNoteForm();
   BuildStageControlBar(*this);
+  BuildHudWindows();
   BuildItemInfoForm();
   BuildItemForm();
   BuildTalkForm();
   InstallStageSpecialOptions();
+  InstallStageSysMenu();
   // Special option 27, the notice switch, is option byte 88.
   qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };
   qel_NoteSettings.ChannelColour = [](int slot) -> uint16_t {

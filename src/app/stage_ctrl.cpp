@@ -22,6 +22,7 @@
 #include "windows/note_form.h"
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
+#include "windows/sys_button.h"
 #include "windows/talk_form.h"
 #include "world/items/item_picture_names.h"
 
@@ -103,6 +104,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeLoginForms();
   FreeRoleStage();
   FreeItemForm();
+  FreeHudWindows();
   FreeStageControlBar();
   FreeNoteForm();
   FreeTalkForm();
@@ -183,6 +185,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
       FreeItemForm();
+      FreeHudWindows();
       FreeStageControlBar();
       FreeNoteForm();
       FreeTalkForm();

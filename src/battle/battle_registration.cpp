@@ -27,6 +27,9 @@ class TBattleRoleAnswers : public TBattleRoleService {
   void UpdateCommandTable() override {
     if (ZarnFight) ZarnFight->UpdateCommandTable();
   }
+  void CancelCommand() override {
+    if (ZarnFight) ZarnFight->CancelCommand();
+  }
 };
 
 // What the inventory's and the shortcut slot's item use ask of a running

@@ -39,6 +39,9 @@ class Tqel_Commute {
   // --- sending
   size_t Send(const std::string& body);
   void PumpSendQueue();
+  // Frames everything still queued into the send buffer at once, past the
+  // rate limits: a link about to close sends what was asked of it first.
+  void TakeAllQueued();
   void FlushSendBuffer();
   void FrameMessage(std::string& message) const;
   void ScrambleBlock(std::string& frame) const;

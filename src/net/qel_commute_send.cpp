@@ -124,6 +124,11 @@ void Tqel_Commute::PumpSendQueue() {
   if (FConnected) OfferSendBuffer();
 }
 
+void Tqel_Commute::TakeAllQueued() {
+  while (!FPriorityQueue.empty()) TakeBlock(FPriorityQueue);
+  while (!FNormalQueue.empty()) TakeBlock(FNormalQueue);
+}
+
 void Tqel_Commute::FlushSendBuffer() {
   if (FSendBuffer.empty()) return;
   const int n = ActiveSocket().Send(FSendBuffer);

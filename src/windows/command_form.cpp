@@ -64,11 +64,6 @@ std::unique_ptr<Tqel_CommandForm>& StageCommandForm() {
   return form;
 }
 
-std::unique_ptr<Tqel_CommandPanelButton>& StagePanelButton() {
-  static std::unique_ptr<Tqel_CommandPanelButton> button;
-  return button;
-}
-
 }  // namespace
 
 TCommandWindows& CommandWindows() {
@@ -359,38 +354,12 @@ void Tqel_CommandForm::Open() {
   qel_MenuHandler->SetFocus(this);
 }
 
-// ------------------------------------------------------------ its button
-
-Tqel_CommandPanelButton::Tqel_CommandPanelButton() {
-  SetBounds(756, 183, 44, 61);
-  SetBorderWidth(0);
-  Picture = PanelPic(IsSimplifiedChinese(false) ? "yu039" : "yu034");
-  Enabled = true;
-}
-
-void Tqel_CommandPanelButton::Paint() {
-  DrawUiPicRect(Picture, Left, Top, plat::Rect(0, 0, Width, Height), true);
-}
-
-void Tqel_CommandPanelButton::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  // Clicks go through the picture's transparent pixels.
-  if (ScreenRect().Contains(handler.MouseX, handler.MouseY) &&
-      UiPicOpaqueAt(Picture, handler.MouseX - Left, handler.MouseY - Top))
-    handler.Hovered = this;
-}
-
-void Tqel_CommandPanelButton::MouseDown(TShiftState, int32_t, int32_t) {
-  if (qel_CommandForm) qel_CommandForm->Open();
-}
-
 // ------------------------------------------------------------ stage life
 
 void BuildCommandForm() {
-  BuildStageFormWithOpener(StageCommandForm(), qel_CommandForm, StagePanelButton());
+  BuildStageForm(StageCommandForm(), qel_CommandForm);
 }
 
 void FreeCommandForm() {
-  FreeStageFormWithOpener(StageCommandForm(), qel_CommandForm, StagePanelButton());
+  FreeStageForm(StageCommandForm(), qel_CommandForm);
 }

@@ -244,22 +244,11 @@ class Tqel_CommandForm : public Tqel_Form {
   std::array<std::array<int32_t, 32>, kCommandPages> FPictures{};
 };
 
-// SEAM: the command-panel button of the column of system buttons at the
-// screen's right edge; the whole column, its slide and its other windows
-// come with the HUD windows. A press shows the panel on top.
-class Tqel_CommandPanelButton : public Tqel_Form {
- public:
-  Tqel_CommandPanelButton();
-  void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-};
-
 // The panel of the game stage, nil outside it.
 extern Tqel_CommandForm* qel_CommandForm;
 
-// Made hidden and registered when the game stage starts; freed when it ends.
-// The panel's button comes and goes with it.
+// Made hidden and registered when the game stage starts (the command
+// button of the system buttons opens it); freed when it ends.
 void BuildCommandForm();
 void FreeCommandForm();
 

@@ -74,8 +74,6 @@ class TControlBarHost {
   virtual void OpenWhisperNameDialog() {}
   // Uses the item of a shortcut slot (the right click on the slot).
   virtual void UseShortcutSlot(int /*slot*/) {}
-  // The six system buttons slide in or out (the Esc key).
-  virtual void ToggleSystemButtons() {}
   // The name of the active input method, "英数" (GBK) when none.
   virtual std::string InputMethodName() const;
 };

@@ -16,6 +16,7 @@
 #include "windows/control_bar_host.h"
 #include "windows/note_form.h"
 #include "windows/small_buttons.h"
+#include "windows/sys_button.h"
 #include "windows/tag_button.h"
 #include "world/role/role.h"
 #include "world/role/shortcut_pages.h"
@@ -224,8 +225,7 @@ void Tqel_ControlForm::ToggleBird() {
 }
 
 void Tqel_ControlForm::FoldInterface() {
-  for (Tqel_SysButton& b : FSysButtons) b.ToggleSlide();
-  ControlBarHost().ToggleSystemButtons();
+  ToggleSysButtonSlides();
   ToggleStatusBars();
   ToggleShortcutBar();
   if (FBoxState == 1) FBoxState = 2;

@@ -20,14 +20,6 @@ class Tqel_Editor;
 class Tqel_Image;
 class Tqel_TagButton;
 
-// SEAM: one of the six system buttons as the bar and the options store use
-// it (its slide flag); the buttons themselves come with the system menu.
-class Tqel_SysButton {
- public:
-  void ToggleSlide() { FSlideOut = !FSlideOut; }
-  bool FSlideOut = false;
-};
-
 // The chat channels of the channel button (see chat_input.cpp).
 constexpr int32_t kChannelCount = 9;
 constexpr int32_t kChatHistorySize = 20;
@@ -49,7 +41,7 @@ class Tqel_ControlForm : public Tqel_Form {
   // The bird button beside the message box sends the mail bird away or
   // calls it back.
   void ToggleBird();
-  // Esc: the whole interface folds or unfolds.
+  // Esc: the whole interface folds or unfolds, the system buttons with it.
   void FoldInterface();
 
   // --- command pages
@@ -130,7 +122,6 @@ class Tqel_ControlForm : public Tqel_Form {
   // The channel the channel button holds (0..8) and its caption (GBK).
   int FChannelTag = 0;
   std::string FChannelCaption;
-  Tqel_SysButton FSysButtons[6];
   // SEAM: the second message box (Tqel_NoteForm2) comes with the core
   // windows; its Top stands here.
   int32_t FBoxTop = 492;

@@ -165,7 +165,6 @@ TEST_F(ControlBarTest, FoldingMovesTheButtonsAndTheBoxCyclesThroughThreeStates) 
   EXPECT_EQ(B().FStatusFolded, 0);
   EXPECT_EQ(B().FShortcutHidden, 0);
   EXPECT_EQ(B().FBoxState, 1);
-  EXPECT_TRUE(B().FSysButtons[0].FSlideOut);
 }
 
 TEST_F(ControlBarTest, KeyMapTurnsPagesAndFunctionKeysPressTheirButtons) {

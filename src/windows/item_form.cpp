@@ -59,11 +59,6 @@ std::unique_ptr<Tqel_ItemForm>& StageItemForm() {
   return form;
 }
 
-std::unique_ptr<Tqel_ItemFormButton>& StageItemFormButton() {
-  static std::unique_ptr<Tqel_ItemFormButton> button;
-  return button;
-}
-
 void FormNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
@@ -388,48 +383,12 @@ void Tqel_ItemForm::PouchDropped(TMorv_PocketImage* slot, Tqel_HoverTarget* targ
   qel_Role1->TakeFromPouch(slot->ClickTag);
 }
 
-// ----------------------------------------------------------- the opener
-
-Tqel_ItemFormButton::Tqel_ItemFormButton() {
-  SetBounds(756, 122, 44, 61);
-  SetBorderWidth(0);
-  Picture = FormPic(IsSimplifiedChinese(false) ? "yu038" : "yu033");
-  Enabled = true;
-}
-
-void Tqel_ItemFormButton::Paint() {
-  DrawUiPicRect(Picture, Left, Top, plat::Rect(0, 0, Width, Height), true);
-}
-
-void Tqel_ItemFormButton::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  // Clicks go through the picture's transparent pixels.
-  if (ScreenRect().Contains(handler.MouseX, handler.MouseY) &&
-      UiPicOpaqueAt(Picture, handler.MouseX - Left, handler.MouseY - Top))
-    handler.Hovered = this;
-}
-
-void Tqel_ItemFormButton::MouseDown(TShiftState, int32_t, int32_t) {
-  if (qel_Role1 && qel_Role1->FQuizActive == 1) {
-    FormNotice("「智力大挑战活动尚未结束」");
-    return;
-  }
-  const int32_t map = FormMap();
-  if ((map >= 1741 && map <= 1743) || map == 6457) {
-    FormNotice("特殊场景不能使用此指令");
-    return;
-  }
-  if (map == 17004 || (map >= 17011 && map <= 17090)) return;
-  if (qel_ItemForm1) qel_ItemForm1->Open();
-}
-
 // ------------------------------------------------------------ stage life
 
 void BuildItemForm() {
-  BuildStageFormWithOpener(StageItemForm(), qel_ItemForm1, StageItemFormButton());
+  BuildStageForm(StageItemForm(), qel_ItemForm1);
 }
 
 void FreeItemForm() {
-  FreeStageFormWithOpener(StageItemForm(), qel_ItemForm1, StageItemFormButton());
+  FreeStageForm(StageItemForm(), qel_ItemForm1);
 }

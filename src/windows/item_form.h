@@ -116,21 +116,10 @@ class Tqel_ItemForm : public Tqel_Form, public TItemWindowService {
   ServiceSlot<TItemWindowService> FItemWindowSlot{qel_ItemWindowService, this};
 };
 
-// SEAM: the inventory button of the column of system buttons at the
-// screen's right edge; the whole column, its slide and its other windows
-// come with the HUD windows. A press opens the inventory on top.
-class Tqel_ItemFormButton : public Tqel_Form {
- public:
-  Tqel_ItemFormButton();
-  void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-};
-
 // The inventory of the game stage, nil outside it.
 extern Tqel_ItemForm* qel_ItemForm1;
 
-// Made hidden and registered when the game stage starts (its button shown);
-// freed when it ends.
+// Made hidden and registered when the game stage starts (the inventory
+// button of the system buttons opens it); freed when it ends.
 void BuildItemForm();
 void FreeItemForm();

@@ -2,6 +2,7 @@
 // layouts, the two-tab maps, what a finished drag does, and the checks and
 // answers item use asks of it.
 #include "windows/item_form.h"
+#include "windows/sys_button.h"
 
 #include "gui/morv_grid.h"
 #include "gui/qel_cursor.h"
@@ -286,7 +287,7 @@ TEST_F(ItemFormTest, TheLearningPointToggleSwapsOnlyItsTwoEnds) {
 
 TEST_F(ItemFormTest, TheButtonOpensTheWindowOnTopAndTheCursorHostHidesIt) {
   Give(kFormFood);
-  Tqel_ItemFormButton button;
+  Tqel_SysButton button(2);  // the inventory's system button
   button.MouseDown(0, 0, 0);
   EXPECT_TRUE(Form().Visible);
   EXPECT_EQ(qel_MenuHandler->Focused, &Form());

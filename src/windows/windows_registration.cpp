@@ -5,12 +5,15 @@
 #include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/item_form.h"
+#include "windows/info_form.h"
+#include "windows/info_form2.h"
 #include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
 #include "windows/special_form.h"
+#include "windows/sys_form.h"
 #include "windows/talk_form.h"
 #include "windows/valent_note_pop.h"
 #include "windows/zuvy_text_input_form.h"
@@ -40,17 +43,32 @@ void RegisterWindows(TClientRegistry& registry) {
     w->Visible = true;
     return w;
   });
-  registry.AddWindowClass("Tqel_ItemFormButton", [] { return new Tqel_ItemFormButton(); });
   registry.AddWindowClass("Tqel_CommandForm", [] {
     auto* w = new Tqel_CommandForm();
     w->Visible = true;
     return w;
   });
-  registry.AddWindowClass("Tqel_CommandPanelButton", [] { return new Tqel_CommandPanelButton(); });
   registry.AddWindowClass("Tqel_InpowerForm", [] { return new Tqel_InpowerForm(); });
   registry.AddWindowClass("Tqel_ChgPasswdForm", [] { return new Tqel_ChgPasswdForm(); });
   registry.AddWindowClass("Tqel_DeleteRoleForm", [] { return new Tqel_DeleteRoleForm(); });
   registry.AddWindowClass("Tqel_SpecialForm", [] { return new Tqel_SpecialForm(); });
+  registry.AddWindowClass("Tqel_SysForm", [] {
+    auto* w = new Tqel_SysForm();
+    w->Visible = true;
+    return w;
+  });
+  registry.AddWindowClass("Tqel_InfoForm", [] {
+    auto* w = new Tqel_InfoForm();
+    w->Visible = true;
+    w->Refresh();
+    return w;
+  });
+  registry.AddWindowClass("Tqel_InfoForm2", [] {
+    auto* w = new Tqel_InfoForm2();
+    w->Visible = true;
+    w->Refresh();
+    return w;
+  });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");

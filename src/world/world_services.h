@@ -145,6 +145,8 @@ class TBattleRoleService {
   virtual void MarkRoleValuesChanged() {}
   // The equipped martial arts or the weapon changed.
   virtual void UpdateCommandTable() {}
+  // The pending battle command is dropped (a window of the HUD closed).
+  virtual void CancelCommand() {}
 };
 
 // What the own role's item actions ask of the inventory window; the window

@@ -1,8 +1,8 @@
 // Sample pictures of the command panel: its frame, the six page tabs in
 // both scripts, one two-frame button for every picture its pages name
-// (captioned with the first characters of the command's hint), the
-// system-button picture that opens it and the backgrounds of the lists its
-// commands fill.
+// (captioned with the first characters of the command's hint) and the
+// backgrounds of the lists its commands fill. The system button that opens
+// it is among the HUD's pictures.
 #include <set>
 #include <string>
 
@@ -56,11 +56,6 @@ std::vector<UiPicture> CommandPanelPictures() {
       out.push_back(CaptionButton(name, 36, 36, Rgb565(60 + 25 * page, 110, 170 - 15 * page),
                                   FirstTwoCharacters(hint.empty() ? "天外" : hint)));
     }
-  for (const char* name : {"yu034", "yu039"}) {
-    UiPicture b = PanelPicture(name, 44, 61, Rgb565(150, 60, 40));
-    DrawCaption(b, 6, 22, "指令", Rgb565(250, 240, 200), 14);
-    out.push_back(std::move(b));
-  }
   out.push_back(PanelPicture("amuse21", 353, 217, Rgb565(200, 180, 140)));
   out.push_back(PanelPicture("add010", 260, 300, Rgb565(60, 60, 90)));
   out.push_back(PanelPicture("add011", 290, 300, Rgb565(60, 60, 90)));

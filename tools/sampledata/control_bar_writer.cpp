@@ -95,8 +95,7 @@ std::vector<UiPicture> ControlBarPictures() {
   DrawCaption(high, 44, 4, "人物状态", kBarInk, 12);
   out.push_back(std::move(high));
   out.push_back(CaptionButton("yu011", 19, 19, Rgb565(200, 170, 90), "折"));
-  out.push_back(SolidPicture("yu012", 16, 16, kBarWood));
-  out.push_back(SolidPicture("yu013", 16, 16, kBarWood));
+  // "yu012", "yu013" and "yu031".."yu040", the system buttons: hud_pictures.cpp.
   out.push_back(Gauge("yu014", 136, 15, Rgb565(220, 200, 40), "神"));
   out.push_back(Gauge("yu015", 136, 15, Rgb565(40, 80, 220), "内"));
   out.push_back(Gauge("yu016", 136, 15, Rgb565(40, 180, 60), "精"));
@@ -119,11 +118,6 @@ std::vector<UiPicture> ControlBarPictures() {
   UiPicture letter = SolidPicture("yu058", 132, 158, 0);
   DrawBird(letter, 0, 0, false, true);
   out.push_back(std::move(letter));
-  for (int n = 31; n <= 40; ++n)
-    // The command panel's and the inventory's buttons: command_panel_pictures.cpp
-    // and inventory_pictures.cpp.
-    if (n != 34 && n != 39 && n != 33 && n != 38)
-      out.push_back(SolidPicture("yu0" + std::to_string(n), 16, 16, kBarWood));
   const char* iconLabels[7] = {"食", "水", "金", "状", "善", "学", "战"};
   for (int i = 0; i < 7; ++i)
     out.push_back(Icon("yu04" + std::to_string(i + 1), iconLabels[i], Rgb565(70, 110, 90)));

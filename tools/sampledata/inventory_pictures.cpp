@@ -1,6 +1,6 @@
 // Sample pictures of the inventory window: its two backgrounds (with and
-// without the waist-pouch row), the bag-list button and the system-button
-// picture that opens it.
+// without the waist-pouch row) and the bag-list button. The system button
+// that opens it is among the HUD's pictures.
 #include <string>
 
 #include "sampledata/picture_captions.h"
@@ -36,11 +36,6 @@ std::vector<UiPicture> InventoryPictures() {
   out.push_back(InventoryFrame("frm004", false));
   out.push_back(InventoryFrame("Nfrm004", true));
   out.push_back(CaptionButton("btn176", 36, 36, Rgb565(140, 110, 60), "袋"));
-  for (const char* name : {"yu033", "yu038"}) {
-    UiPicture b = PanelPicture(name, 44, 61, Rgb565(60, 110, 60));
-    DrawCaption(b, 6, 22, "物品", Rgb565(250, 240, 200), 14);
-    out.push_back(std::move(b));
-  }
   return out;
 }
 

@@ -66,6 +66,7 @@ std::vector<UiPicture> ControlBarPictures();     // the control bar and its chan
 std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, caret strips
 std::vector<UiPicture> CommandPanelPictures();   // the command panel and its buttons
 std::vector<UiPicture> InventoryPictures();      // the inventory window and its button
+std::vector<UiPicture> HudPictures();            // system buttons, status windows, system menu
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

@@ -178,18 +178,17 @@ void TestServer::Accept() {
 void TestServer::Serve(Connection& c) {
   if (c.Fd < 0) return;
   char buf[16384];
+  bool ended = false;
   while (true) {
     const ssize_t n = ::recv(c.Fd, buf, sizeof buf, MSG_DONTWAIT);
     if (n > 0) {
       c.In.append(buf, static_cast<size_t>(n));
       continue;
     }
-    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      Close(c);
-      return;
-    }
+    ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     break;
   }
+  // What a client sent just before it closed (its logout) is still read.
   while (c.In.size() >= 2) {
     const size_t k = static_cast<uint8_t>(c.In[0]) + 256u * static_cast<uint8_t>(c.In[1]);
     if (c.In.size() < 2 + k) break;
@@ -198,6 +197,7 @@ void TestServer::Serve(Connection& c) {
     HandleBlock(block);
     if (c.Fd < 0) return;
   }
+  if (ended) Close(c);
 }
 
 void TestServer::HandleBlock(const std::string& block) {
@@ -241,6 +241,11 @@ bool TestServer::SessionIsGm() {
 void TestServer::Answer(const LoggedRequest& r) {
   // The town's leaver goes with the first keep-alive after the entry.
   if (r.code == 170 && Cur().LeaverDue) SendPopulationLeave();
+  if (r.code == 5) {
+    // The player logs out: the server ends the session by closing.
+    Close(Cur());
+    return;
+  }
   if (r.code == 93 || r.code == 8) {
     AnswerSceneChange(r);
     return;

@@ -15,6 +15,7 @@
 #include "sampledata/character_files.h"
 #include "tests/support/temp_dir.h"
 #include "windows/control_form.h"
+#include "windows/sys_button.h"
 #include "gui/qel_button.h"
 #include "windows/tag_button.h"
 #include "world/lists/player_list.h"
@@ -225,9 +226,10 @@ TEST_F(OptionsTest, OlderTextListsAreReadWithoutThePrlfileFolder) {
 
 TEST_F(OptionsTest, ControlBarAndMusicComeBackAsSaved) {
   Tqel_GameSet set;
+  BuildSysButtons();
   bar_.FShortcutHidden = 1;
   bar_.FStatusFolded = 1;
-  bar_.FSysButtons[0].FSlideOut = true;
+  SetSysButtonsSlidUp(true);
   bar_.FBoxState = 1;
   qel_CustomMusic = 1;
   qel_CustomMusicName = "mysong";
@@ -236,20 +238,21 @@ TEST_F(OptionsTest, ControlBarAndMusicComeBackAsSaved) {
   EXPECT_EQ(ReadFile("prlfile/Menu10001.set"), std::string("\x01\x01\x01\x01", 4));
   bar_.FShortcutHidden = 0;
   bar_.FStatusFolded = 0;
-  for (Tqel_SysButton& b : bar_.FSysButtons) b.FSlideOut = false;
+  SetSysButtonsSlidUp(false);
   bar_.FBoxState = 0;
   qel_CustomMusic = 0;
   qel_CustomMusicName.clear();
   set.Load(BlockPath(), kId);
   EXPECT_EQ(bar_.FShortcutHidden, 1);
   EXPECT_EQ(bar_.FStatusFolded, 1);
-  EXPECT_TRUE(bar_.FSysButtons[5].FSlideOut);
+  EXPECT_TRUE(qel_SysButtons[5]->FSlidUp);
   EXPECT_EQ(bar_.FBoxState, 1);
   // The toggles placed the buttons of the restored state.
   EXPECT_EQ(bar_.FStatusButton->Top, -58);
   EXPECT_EQ(bar_.FShortcutButton->Top, -53);
   EXPECT_EQ(qel_CustomMusic, 1);
   EXPECT_EQ(qel_CustomMusicName, "mysong");
+  FreeSysButtons();
 }
 
 TEST(PerCharacterFiles, CountsAreBoundedByTheFile) {

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "windows/control_form.h"
+#include "windows/sys_button.h"
 #include "platform/le_bytes.h"
 #include "world/lists/player_list.h"
 
@@ -183,14 +184,14 @@ void ParseMenuFile(const std::string& bytes) {
   // clicks would.
   bar.FStatusFolded = p[0] == 0 ? 1 : 0;
   bar.FShortcutHidden = p[1] == 0 ? 1 : 0;
-  for (Tqel_SysButton& b : bar.FSysButtons) b.FSlideOut = p[2] == 0;
+  SetSysButtonsSlidUp(p[2] == 0);
   if (p[3] == 0)
     bar.FBoxState = 2;
   else if (p[3] == 1 || p[3] == 2)
     bar.FBoxState = 0;
   bar.ToggleStatusBars();
   bar.ToggleShortcutBar();
-  for (Tqel_SysButton& b : bar.FSysButtons) b.ToggleSlide();
+  ToggleSysButtonSlides();
   bar.CycleMessageBox();
 }
 
@@ -228,7 +229,7 @@ std::string EncodeMenuFile() {
   const Tqel_ControlForm& bar = *qel_ControlForm;
   out[0] = static_cast<char>(bar.FStatusFolded ? 1 : 0);
   out[1] = static_cast<char>(bar.FShortcutHidden ? 1 : 0);
-  out[2] = static_cast<char>(bar.FSysButtons[0].FSlideOut ? 1 : 0);
+  out[2] = static_cast<char>(SysButtonsSlidUp() ? 1 : 0);
   out[3] = static_cast<char>(bar.FBoxState);
   return out;
 }

@@ -519,6 +519,23 @@ class Tqel_Role {
   uint16_t FEquippedKongfu[15] = {};
   uint8_t FCounterBlock[128] = {};
   ShortString<16> FMasterName;  // the counter block's last 17 bytes
+  // Values the status windows show whose messages come with the features
+  // that own them (partners, weddings, the sects' masters, official ranks,
+  // knowledge, the third-tier and merchant skills); until then they stay 0.
+  uint8_t FFace = 0;  // portrait face; above 127 for the second set
+  ShortString<16> FSpouseName;
+  ShortString<16> FPartnerName;  // the combination partner
+  int32_t FMasterNpc = 0;        // the sect master's NPC number, 0 = none
+  uint8_t FLifelongDisciple = 0;
+  uint16_t FTrainingPoints = 0;
+  uint8_t FOfficialRank = 0;  // 0..10
+  uint32_t FKnowledgePoints = 0;
+  std::array<LifeSkillRecord, 11> FThirdTierSkills{};
+  uint16_t FBusinessLevel = 0;
+  int32_t FBusinessExp = 0;
+  uint8_t FAlchemyLevel = 0;
+  int32_t FAlchemyExp = 0;
+  double FPregnancyAllowedDate = 0;
   std::array<SkillRecord, 15> FSpecialSkills{};
   std::array<KongfuSlot, 50> FKongfu{};
   std::array<LifeSkillRecord, 11> FLifeSkills{};
