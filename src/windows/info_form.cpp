@@ -13,7 +13,7 @@
 #include "gui/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "windows/small_buttons.h"
+#include "windows/stage_form_life.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
@@ -65,19 +65,10 @@ const char* const kBasicSkillNames[15] = {
     "基本毒术", "基本医术", "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
 
 void SetStatusRow(Tqel_InfoForm::TRow& row, const std::string& name, const std::string& level,
-            const std::string& value) {
+                  const std::string& value) {
   if (row.Name) row.Name->SetCaption(name);
   if (row.Level) row.Level->SetCaption(level);
   if (row.Value) row.Value->SetCaption(value);
-}
-
-Tqel_Button* StatusArrow(Tqel_InfoForm* form, int32_t x, const char* picture, TNotifyEvent press) {
-  auto* b = new Tqel_Button(form);
-  b->SetBounds(x, 95, 36, 20);
-  b->Picture = StatusPic(picture);
-  b->Enabled = true;
-  b->OnPress = std::move(press);
-  return b;
 }
 
 }  // namespace
@@ -127,19 +118,8 @@ Tqel_InfoForm::Tqel_InfoForm() {
   FPages.resize(kPageCount);
   const uint16_t cap = kInfoCaptionInk, val = kInfoValueInk;
 
-  FPrevButton = StatusArrow(this, 267, "arr201", [this] { PrevPage(); });
-  FNextButton = StatusArrow(this, 340, "arr202", [this] { NextPage(); });
-  FCloseButton = new Tqel_CloseButton(this);
-  FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = StatusPic("cls002");
-  FCloseButton->Enabled = true;
-  FCloseButton->OnPress = [this] { CloseClick(); };
-  FNameLabel = new Tqel_FixedLabel(this);
-  FNameLabel->SetBounds(71, 202, 128, 15);
-  FNameLabel->SetBackColor(0);
-  FNameLabel->SetFontColor(val);
-  FNameLabel->SetCaption(StatusGbk("无名氏"));
-  FNameLabel->SetAlignment(kAlignCentre);
+  FChrome.Build(
+      this, [this] { PrevPage(); }, [this] { NextPage(); }, [this] { CloseClick(); });
 
   // Page 0: identity and bars.
   FIdentity.Build(this, FPages[0]);
@@ -301,7 +281,7 @@ void Tqel_InfoForm::Refresh() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   const Tqel_Man* own = OwnMan();
-  FNameLabel->SetCaption(own ? own->GetName() : role.GetName());
+  FChrome.Name->SetCaption(own ? own->GetName() : role.GetName());
   FIdentity.Fill(role, own ? own->GetNickname() : std::string());
   FillAttributes(role);
   FillSect(role);
@@ -314,8 +294,8 @@ void Tqel_InfoForm::Refresh() {
   for (size_t n = 0; n < FThirdTierRows.size(); ++n) {
     if (n < role.FThirdTierSkills.size() && role.FThirdTierSkills[n].Level != 0)
       SetStatusRow(FThirdTierRows[n], LifeSkillName(static_cast<int32_t>(n)),
-             std::to_string(role.FThirdTierSkills[n].Level),
-             std::to_string(role.FThirdTierSkills[n].Exp));
+                   std::to_string(role.FThirdTierSkills[n].Level),
+                   std::to_string(role.FThirdTierSkills[n].Exp));
     else
       SetStatusRow(FThirdTierRows[n], "", "", "");
   }
@@ -323,7 +303,7 @@ void Tqel_InfoForm::Refresh() {
   // A page that no longer exists (the third-tier skills went) is left for
   // the last one.
   FPage = std::clamp(FPage, 0, FMaxPage);
-  PlaceArrows();
+  FChrome.PlaceArrows(FPage, FMaxPage);
   ShowPage();
 }
 
@@ -411,7 +391,8 @@ void Tqel_InfoForm::FillSkills(const Tqel_Role& role) {
   FPartner[4]->SetCaption(std::to_string(role.FPlayCoins));
   for (size_t r = 0; r < FLifeRows.size(); ++r)
     SetStatusRow(FLifeRows[r], LifeSkillName(static_cast<int32_t>(r)),
-           std::to_string(role.FLifeSkills[r].Level), std::to_string(role.FLifeSkills[r].Exp));
+                 std::to_string(role.FLifeSkills[r].Level),
+                 std::to_string(role.FLifeSkills[r].Exp));
   // A speed pet lends the body skill three levels while it is out.
   const bool speedPet = role.FPetIndex >= 1 && role.FPetIndex <= 5 &&
                         role.FPets[role.FPetIndex].Kind == kSpeedPetKind;
@@ -424,16 +405,16 @@ void Tqel_InfoForm::FillSkills(const Tqel_Role& role) {
     }
     FBasicRows[n].Level->SetFontColor(ink);
     SetStatusRow(FBasicRows[n], FBasicRows[n].Name->Caption, level,
-           std::to_string(role.FSpecialSkills[n].Exp));
+                 std::to_string(role.FSpecialSkills[n].Exp));
   }
   for (size_t n = 0; n < 4; ++n)
     SetStatusRow(FBasicRows2[n], FBasicRows2[n].Name->Caption,
-           std::to_string(role.FSpecialSkills[11 + n].Level),
-           std::to_string(role.FSpecialSkills[11 + n].Exp));
+                 std::to_string(role.FSpecialSkills[11 + n].Level),
+                 std::to_string(role.FSpecialSkills[11 + n].Exp));
   SetStatusRow(FBasicRows2[4], FBasicRows2[4].Name->Caption, std::to_string(role.FReadingLevel),
-         std::to_string(role.FReadingExp));
+               std::to_string(role.FReadingExp));
   SetStatusRow(FBasicRows2[5], FBasicRows2[5].Name->Caption, std::to_string(role.FTradeLevel),
-         std::to_string(role.FTradeExp));
+               std::to_string(role.FTradeExp));
 }
 
 void Tqel_InfoForm::FillAdvanced(const Tqel_Role& role) {
@@ -449,7 +430,7 @@ void Tqel_InfoForm::FillAdvanced(const Tqel_Role& role) {
     }
     const bool none = a.Level == 0 && a.Value == 0;
     SetStatusRow(row, name, none ? std::string() : std::to_string(a.Level),
-           AdvancedSkillPercent(a.Level, a.Value));
+                 AdvancedSkillPercent(a.Level, a.Value));
   };
   if (FAdvancedPages >= 1)
     for (size_t r = 0; r < FAdvancedRows1.size(); ++r)
@@ -476,17 +457,12 @@ void Tqel_InfoForm::FillStatusLines(const Tqel_Role& role) {
         StatusEntryText(FStatusIds[k], role, FAntidoteText1, FAntidoteText2));
 }
 
-void Tqel_InfoForm::PlaceArrows() {
-  FPrevButton->SetVisible(FPage != 0);
-  FNextButton->SetVisible(FPage != FMaxPage);
-}
-
 void Tqel_InfoForm::NextPage() {
   ++FPage;
   if (FAdvancedPages == 0 && FPage == 6) FPage = 8;
   if (FAdvancedPages == 1 && FPage == 7) FPage = 8;
   FPage = std::min(FPage, FMaxPage);
-  PlaceArrows();
+  FChrome.PlaceArrows(FPage, FMaxPage);
   ShowPage();
 }
 
@@ -497,7 +473,7 @@ void Tqel_InfoForm::PrevPage() {
   else if (FAdvancedPages == 1 && FPage == 7)
     FPage = 6;
   FPage = std::max(FPage, 0);
-  PlaceArrows();
+  FChrome.PlaceArrows(FPage, FMaxPage);
   ShowPage();
 }
 
@@ -510,8 +486,7 @@ void Tqel_InfoForm::ShowPage() {
 }
 
 void Tqel_InfoForm::CloseClick() {
-  if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
-    qel_BattleRoleService->CancelCommand();
+  CancelBattleCommandOfHud();
 }
 
 void Tqel_InfoForm::Paint() {
@@ -523,34 +498,23 @@ void Tqel_InfoForm::Paint() {
   const uint8_t rank = qel_Role1->FOfficialRank;
   if (rank >= 1 && rank <= 10)
     qel_Chinese->DrawLargeText(Left + 78, Top + 72, 0, kInfoValueInk, 0, 192, 20,
-                               StatusGbk("官衔") + ":" + StatusGbk(kRankNames[rank]), *qel_BackSurface, true);
+                               StatusGbk("官衔") + ":" + StatusGbk(kRankNames[rank]),
+                               *qel_BackSurface, true);
   qel_Chinese->DrawText(Left + 78, Top + 370, 0, kInfoValueInk, 0, 192, 20,
                         StatusGbk("学识点数") + ":" + std::to_string(qel_Role1->FKnowledgePoints),
                         *qel_BackSurface, true);
 }
 
 void Tqel_InfoForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  // The window takes the mouse where its background is drawn.
-  if (qel_CachePicDB &&
-      qel_CachePicDB->IsOpaqueAt(FPics.Back, handler.MouseX - Left, handler.MouseY - Top))
-    HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintInfoWindow(*this, FPics.Back, handler);
 }
 
 void BuildInfoForm() {
-  FreeInfoForm();
-  StageInfoForm() = std::make_unique<Tqel_InfoForm>();
-  qel_InfoForm1 = StageInfoForm().get();
+  BuildStageForm(StageInfoForm(), qel_InfoForm1);
   qel_InfoPointButtons = qel_InfoForm1->FPointButtons;
   qel_InfoCompanionButton = qel_InfoForm1->FCompanionButton;
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_InfoForm1);
 }
 
 void FreeInfoForm() {
-  if (!StageInfoForm()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageInfoForm().get());
-  StageInfoForm().reset();
-  qel_InfoForm1 = nullptr;
+  FreeStageForm(StageInfoForm(), qel_InfoForm1);
 }

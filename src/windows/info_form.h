@@ -17,8 +17,6 @@
 #include "windows/random_path.h"
 
 class Tqel_AddButton;
-class Tqel_Button;
-class Tqel_CloseButton;
 class Tqel_FixedLabel;
 class TMorv_ScrollBar;
 
@@ -55,11 +53,9 @@ class Tqel_InfoForm : public Tqel_Form {
   std::string FAntidoteText1, FAntidoteText2;  // GBK, written by the antidote messages
   std::vector<int32_t> FStatusIds;
 
-  Tqel_Button* FPrevButton = nullptr;
-  Tqel_Button* FNextButton = nullptr;
-  Tqel_CloseButton* FCloseButton = nullptr;
+  // The arrows, the close button and the name.
+  TInfoChrome FChrome;
   TMorv_ScrollBar* FScrollBar = nullptr;
-  Tqel_FixedLabel* FNameLabel = nullptr;
   // The labels of each page, shown together.
   std::vector<std::vector<Tqel_FixedLabel*>> FPages;
 
@@ -98,7 +94,6 @@ class Tqel_InfoForm : public Tqel_Form {
   void FillSkills(const Tqel_Role& role);
   void FillAdvanced(const Tqel_Role& role);
   void FillStatusLines(const Tqel_Role& role);
-  void PlaceArrows();
 };
 
 // The window of the game stage, nil outside it.

@@ -8,7 +8,7 @@
 #include "gui/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "windows/small_buttons.h"
+#include "windows/stage_form_life.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -20,10 +20,6 @@ namespace {
 
 std::string MerchantGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
-}
-
-int32_t MerchantPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
 }
 
 std::unique_ptr<Tqel_InfoForm2>& StageInfoForm2() {
@@ -86,27 +82,8 @@ Tqel_InfoForm2::Tqel_InfoForm2() {
   FPages.resize(kPageCount);
   const uint16_t cap = kInfoCaptionInk, val = kInfoValueInk;
 
-  FPrevButton = new Tqel_Button(this);
-  FPrevButton->SetBounds(267, 95, 36, 20);
-  FPrevButton->Picture = MerchantPic("arr201");
-  FPrevButton->Enabled = true;
-  FPrevButton->OnPress = [this] { PrevPage(); };
-  FNextButton = new Tqel_Button(this);
-  FNextButton->SetBounds(340, 95, 36, 20);
-  FNextButton->Picture = MerchantPic("arr202");
-  FNextButton->Enabled = true;
-  FNextButton->OnPress = [this] { NextPage(); };
-  FCloseButton = new Tqel_CloseButton(this);
-  FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = MerchantPic("cls002");
-  FCloseButton->Enabled = true;
-  FCloseButton->OnPress = [this] { CloseClick(); };
-  FNameLabel = new Tqel_FixedLabel(this);
-  FNameLabel->SetBounds(71, 202, 128, 15);
-  FNameLabel->SetBackColor(0);
-  FNameLabel->SetFontColor(val);
-  FNameLabel->SetCaption(MerchantGbk("无名氏"));
-  FNameLabel->SetAlignment(kAlignCentre);
+  FChrome.Build(
+      this, [this] { PrevPage(); }, [this] { NextPage(); }, [this] { CloseClick(); });
 
   FIdentity.Build(this, FPages[0]);
 
@@ -171,7 +148,7 @@ void Tqel_InfoForm2::Refresh() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   const Tqel_Man* own = OwnMan();
-  FNameLabel->SetCaption(own ? own->GetName() : role.GetName());
+  FChrome.Name->SetCaption(own ? own->GetName() : role.GetName());
   FIdentity.Fill(role, own ? own->GetNickname() : std::string());
   const int64_t numbers[kOrg] = {role.FSatiety, role.FWater,         role.FMoney, role.FArmStrength,
                                  role.FCourage, role.FComprehension, role.FLuck,  role.FComposure,
@@ -199,24 +176,19 @@ void Tqel_InfoForm2::Refresh() {
   FStatusLine->SetCaption(MerchantStatusLine(entries, kStatusLineBytes));
   FMaxPage = 3;
   FPage = std::clamp(FPage, 0, FMaxPage);
-  PlaceArrows();
+  FChrome.PlaceArrows(FPage, FMaxPage);
   ShowPage();
-}
-
-void Tqel_InfoForm2::PlaceArrows() {
-  FPrevButton->SetVisible(FPage != 0);
-  FNextButton->SetVisible(FPage != FMaxPage);
 }
 
 void Tqel_InfoForm2::PrevPage() {
   FPage = std::max(FPage - 1, 0);
-  PlaceArrows();
+  FChrome.PlaceArrows(FPage, FMaxPage);
   ShowPage();
 }
 
 void Tqel_InfoForm2::NextPage() {
   FPage = std::min(FPage + 1, FMaxPage);
-  PlaceArrows();
+  FChrome.PlaceArrows(FPage, FMaxPage);
   ShowPage();
 }
 
@@ -225,8 +197,7 @@ void Tqel_InfoForm2::ShowPage() {
 }
 
 void Tqel_InfoForm2::CloseClick() {
-  if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
-    qel_BattleRoleService->CancelCommand();
+  CancelBattleCommandOfHud();
 }
 
 void Tqel_InfoForm2::Paint() {
@@ -234,24 +205,13 @@ void Tqel_InfoForm2::Paint() {
 }
 
 void Tqel_InfoForm2::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  if (qel_CachePicDB &&
-      qel_CachePicDB->IsOpaqueAt(FPics.Back, handler.MouseX - Left, handler.MouseY - Top))
-    HitTestSelf(handler);
-  Tqel_Form::PaintAndHitTest(handler);
+  PaintInfoWindow(*this, FPics.Back, handler);
 }
 
 void BuildInfoForm2() {
-  FreeInfoForm2();
-  StageInfoForm2() = std::make_unique<Tqel_InfoForm2>();
-  qel_InfoForm21 = StageInfoForm2().get();
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_InfoForm21);
+  BuildStageForm(StageInfoForm2(), qel_InfoForm21);
 }
 
 void FreeInfoForm2() {
-  if (!StageInfoForm2()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageInfoForm2().get());
-  StageInfoForm2().reset();
-  qel_InfoForm21 = nullptr;
+  FreeStageForm(StageInfoForm2(), qel_InfoForm21);
 }

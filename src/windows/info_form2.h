@@ -13,8 +13,6 @@
 #include "windows/info_form_parts.h"
 #include "windows/random_path.h"
 
-class Tqel_Button;
-class Tqel_CloseButton;
 class Tqel_FixedLabel;
 
 class Tqel_InfoForm2 : public Tqel_Form {
@@ -39,10 +37,7 @@ class Tqel_InfoForm2 : public Tqel_Form {
   int32_t FMaxPage = 3;
   std::vector<int32_t> FStatusIds;
 
-  Tqel_Button* FPrevButton = nullptr;
-  Tqel_Button* FNextButton = nullptr;
-  Tqel_CloseButton* FCloseButton = nullptr;
-  Tqel_FixedLabel* FNameLabel = nullptr;
+  TInfoChrome FChrome;
   std::vector<std::vector<Tqel_FixedLabel*>> FPages;
   TInfoIdentityPage FIdentity;
   // Page 1, in the order of its rows.
@@ -51,9 +46,6 @@ class Tqel_InfoForm2 : public Tqel_Form {
   // Page 3: (level, proficiency) of trading, business and alchemy.
   std::array<std::array<Tqel_FixedLabel*, 2>, 3> FTrade{};
   Tqel_FixedLabel* FStatusLine = nullptr;
-
- private:
-  void PlaceArrows();
 };
 
 // The window of the game stage, nil outside it.

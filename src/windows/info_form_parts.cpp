@@ -4,15 +4,19 @@
 
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_button.h"
 #include "gui/qel_form.h"
 #include "gui/qel_label.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "windows/random_path.h"
+#include "windows/small_buttons.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -91,6 +95,50 @@ void PaintInfoFigure(const Tqel_Form& window, const TInfoPictures& pics, Tqel_Ra
                 plat::Rect(frame, 0, frame + 12, 12), true);
 }
 
+void TInfoChrome::Build(Tqel_Form* window, TNotifyEvent prev, TNotifyEvent next,
+                        TNotifyEvent close) {
+  const auto arrow = [&](int32_t x, const char* picture, TNotifyEvent press) {
+    auto* b = new Tqel_Button(window);
+    b->SetBounds(x, 95, 36, 20);
+    b->Picture = PartsPic(picture);
+    b->Enabled = true;
+    b->OnPress = std::move(press);
+    return b;
+  };
+  Prev = arrow(267, "arr201", std::move(prev));
+  Next = arrow(340, "arr202", std::move(next));
+  Close = new Tqel_CloseButton(window);
+  Close->SetBounds(432, 70, 16, 16);
+  Close->Picture = PartsPic("cls002");
+  Close->Enabled = true;
+  Close->OnPress = std::move(close);
+  Name = new Tqel_FixedLabel(window);
+  Name->SetBounds(71, 202, 128, 15);
+  Name->SetBackColor(0);
+  Name->SetFontColor(kInfoValueInk);
+  Name->SetCaption(PartsGbk("无名氏"));
+  Name->SetAlignment(kAlignCentre);
+}
+
+void TInfoChrome::PlaceArrows(int32_t page, int32_t maxPage) {
+  Prev->SetVisible(page != 0);
+  Next->SetVisible(page != maxPage);
+}
+
+void PaintInfoWindow(Tqel_Form& window, int32_t backPic, Tqel_MenuHandler& handler) {
+  if (!window.Visible) return;
+  window.Paint();
+  if (qel_CachePicDB && qel_CachePicDB->IsOpaqueAt(backPic, handler.MouseX - window.Left,
+                                                   handler.MouseY - window.Top))
+    handler.Hovered = &window;
+  window.Tqel_Form::PaintAndHitTest(handler);
+}
+
+void CancelBattleCommandOfHud() {
+  if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
+    qel_BattleRoleService->CancelCommand();
+}
+
 Tqel_FixedLabel* InfoLabel(Tqel_Form* window, std::vector<Tqel_FixedLabel*>& page, int32_t x,
                            int32_t y, int32_t width, const std::string& gbk, uint16_t ink,
                            uint8_t align) {
@@ -119,14 +167,17 @@ void TInfoIdentityPage::Build(Tqel_Form* window, std::vector<Tqel_FixedLabel*>& 
   Nickname = InfoLabel(window, page, 257, 153, 128, PartsGbk("无名"), kInfoValueInk);
   const char* captions[5] = {"精/精Max", "气/气Max", "神/神Max", "内力/内力Max", "负重/负重Max"};
   for (int32_t i = 0; i < 5; ++i) {
-    InfoLabel(window, page, 217, 170 + 34 * i, i < 3 ? 64 : 128, PartsGbk(captions[i]), kInfoCaptionInk);
+    InfoLabel(window, page, 217, 170 + 34 * i, i < 3 ? 64 : 128, PartsGbk(captions[i]),
+              kInfoCaptionInk);
     Bars[static_cast<size_t>(i)] =
         InfoLabel(window, page, 247, 187 + 34 * i, 176, "1000000000/1000000000", kInfoValueInk);
   }
 }
 
 void TInfoIdentityPage::Fill(Tqel_Role& role, const std::string& nickname) {
-  Sex->SetCaption(role.FSex == 1 ? PartsGbk("男") : role.FSex == 2 ? PartsGbk("女") : std::string());
+  Sex->SetCaption(role.FSex == 1   ? PartsGbk("男")
+                  : role.FSex == 2 ? PartsGbk("女")
+                                   : std::string());
   const uint32_t birth = role.FBirthday[1];  // bytes 4 and 5: month and day
   Birthday->SetCaption(std::to_string(birth & 0xFF) + PartsGbk("月") +
                        std::to_string(birth >> 8 & 0xFF) + PartsGbk("日"));

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "gui/qel_grbasic.h"
+
+class Tqel_Button;
+class Tqel_CloseButton;
 class Tqel_FixedLabel;
 class Tqel_Form;
+class Tqel_MenuHandler;
 class Tqel_RandomPath;
 class Tqel_Role;
 
@@ -42,6 +47,24 @@ void InfoPortrait(int32_t figure, uint8_t faceByte, int32_t& group, int32_t& fac
 // Background, portrait, the creature's step and the body with the creature,
 // at the window's place.
 void PaintInfoFigure(const Tqel_Form& window, const TInfoPictures& pics, Tqel_RandomPath& path);
+
+// The widgets both windows have at the same places: the page arrows, the
+// close button and the character's name.
+struct TInfoChrome {
+  Tqel_Button* Prev = nullptr;
+  Tqel_Button* Next = nullptr;
+  Tqel_CloseButton* Close = nullptr;
+  Tqel_FixedLabel* Name = nullptr;
+  void Build(Tqel_Form* window, TNotifyEvent prev, TNotifyEvent next, TNotifyEvent close);
+  // The previous arrow hidden on the first page, the next one on the last.
+  void PlaceArrows(int32_t page, int32_t maxPage);
+};
+// Draws nothing while hidden; otherwise paints the window, which takes the
+// mouse where its background is opaque, then its children.
+void PaintInfoWindow(Tqel_Form& window, int32_t backPic, Tqel_MenuHandler& handler);
+// A close button's press during a battle drops the battle's pending
+// command.
+void CancelBattleCommandOfHud();
 
 // A label of a status window: a fixed label of height 15, hidden until its
 // page shows, in the caption or value colour.

@@ -40,11 +40,11 @@ class InfoFormTest : public GameStageFixture {
   // Pages visited by the next arrow until it stops, then back to 0.
   std::vector<int32_t> Tour() {
     std::vector<int32_t> pages{W().FPage};
-    for (int k = 0; k < 12 && W().FNextButton->Visible; ++k) {
+    for (int k = 0; k < 12 && W().FChrome.Next->Visible; ++k) {
       W().NextPage();
       pages.push_back(W().FPage);
     }
-    for (int k = 0; k < 12 && W().FPrevButton->Visible; ++k) {
+    for (int k = 0; k < 12 && W().FChrome.Prev->Visible; ++k) {
       W().PrevPage();
       pages.push_back(W().FPage);
     }
@@ -68,7 +68,7 @@ TEST_F(InfoFormTest, TheArrowsVisitOnlyThePagesTheRoleHas) {
     R().FThirdTierSkills[3].Level = c.thirdTier ? 5 : 0;
     W().FPage = 0;
     W().Refresh();
-    EXPECT_FALSE(W().FPrevButton->Visible);
+    EXPECT_FALSE(W().FChrome.Prev->Visible);
     EXPECT_EQ(Tour(), c.tour) << c.advanced << " advanced skills";
   }
 }
@@ -273,11 +273,11 @@ TEST_F(InfoForm2Test, TheArrowsReachPagesZeroToThreeOnly) {
     pages.push_back(M().FPage);
   }
   EXPECT_EQ(pages, (std::vector<int32_t>{0, 1, 2, 3, 3, 3}));
-  EXPECT_FALSE(M().FNextButton->Visible);
-  EXPECT_TRUE(M().FPrevButton->Visible);
+  EXPECT_FALSE(M().FChrome.Next->Visible);
+  EXPECT_TRUE(M().FChrome.Prev->Visible);
   for (int k = 0; k < 4; ++k) M().PrevPage();
   EXPECT_EQ(M().FPage, 0);
-  EXPECT_FALSE(M().FPrevButton->Visible);
+  EXPECT_FALSE(M().FChrome.Prev->Visible);
 }
 
 TEST_F(InfoForm2Test, OrganisationTrainingAndTradeValues) {
@@ -302,7 +302,8 @@ TEST_F(InfoForm2Test, TheStatusLineJoinsEveryEntryAndCutsAtACharacter) {
   EXPECT_EQ(M().FStatusLine->Caption, StatusGbkText("醉 中毒程度 9"));
   // 醉 (2) + blank + 内伤 (4) + blank + 麻痹 (4): a cut at 8 bytes keeps
   // whole characters.
-  const std::vector<std::string> entries{StatusGbkText("醉"), StatusGbkText("内伤"), StatusGbkText("麻痹")};
+  const std::vector<std::string> entries{StatusGbkText("醉"), StatusGbkText("内伤"),
+                                         StatusGbkText("麻痹")};
   EXPECT_EQ(MerchantStatusLine(entries, 8), StatusGbkText("醉 内伤 "));
   EXPECT_EQ(MerchantStatusLine(entries, 9), StatusGbkText("醉 内伤 "));
   EXPECT_EQ(MerchantStatusLine(entries, 10), StatusGbkText("醉 内伤 麻"));

@@ -18,8 +18,6 @@
 #include "windows/info_form2.h"
 #include "windows/item_form.h"
 #include "windows/sys_form.h"
-#include "world/man/man.h"
-#include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -234,12 +232,12 @@ void Tqel_SysButton::OpenWindow() {
       HideWindow(qel_ItemForm1);
       break;
     case 2: {
-      const Tqel_Man* own = OwnMan();
-      if (own && own->FState != 0) return;
       if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == 9) return;
-      // SEAM: a busy advanced life skill also keeps the inventory shut, and
-      // opening it recomputes the life-skill bonuses of the worn items;
-      // both come with the advanced life skills.
+      // SEAM: the own character's busy state and a busy advanced life skill
+      // also keep the inventory shut, and opening it recomputes the
+      // life-skill bonuses of the worn items; the busy state comes with the
+      // own character's actions (its state-icon byte is not it), the rest
+      // with the advanced life skills.
       // The inventory's own opening compacts the bags, focuses it and
       // hides the command panel.
       if (qel_ItemForm1) qel_ItemForm1->Open();

@@ -268,11 +268,8 @@ TEST_F(SysButtonsTest, SpecialMapsQuizAndMerchantFiguresRefuseInTheirOrder) {
   EXPECT_TRUE(qel_InfoForm21->Visible) << "a refusal changes nothing";
 }
 
-TEST_F(SysButtonsTest, TheInventoryButtonWaitsForTheOwnMansStateAndTheSceneKind) {
-  qel_Mans->MyRole->FState = 3;
-  Click(2);
-  EXPECT_FALSE(qel_ItemForm1->Visible);
-  qel_Mans->MyRole->FState = 0;
+TEST_F(SysButtonsTest, TheInventoryButtonWaitsOutSceneKindNine) {
+  qel_Mans->MyRole->FState = 3;  // a state icon does not keep it shut
   qel_SceneCtrl->FSceneKind = 9;
   Click(2);
   EXPECT_FALSE(qel_ItemForm1->Visible);

@@ -15,6 +15,8 @@
 #include "windows/shared_dialogs.h"
 #include "windows/small_buttons.h"
 #include "windows/special_form.h"
+#include "windows/stage_form_life.h"
+#include "windows/info_form_parts.h"
 #include "world/world_services.h"
 
 TSysMenuHost* qel_SysMenuHost = nullptr;
@@ -55,6 +57,7 @@ std::unique_ptr<Tqel_ChannelForm>& MenuChannelForm() {
   static std::unique_ptr<Tqel_ChannelForm> form;
   return form;
 }
+Tqel_ChannelForm* qel_MenuChannelForm = nullptr;
 
 }  // namespace
 
@@ -168,12 +171,8 @@ void Tqel_SysForm::ToggleMusic() {
 }
 
 void Tqel_SysForm::OpenChannelForm() {
-  std::unique_ptr<Tqel_ChannelForm>& form = MenuChannelForm();
-  if (!form) {
-    form = std::make_unique<Tqel_ChannelForm>();
-    if (qel_MenuHandler) qel_MenuHandler->AddWindow(form.get());
-  }
-  form->Open();
+  if (!MenuChannelForm()) BuildStageForm(MenuChannelForm(), qel_MenuChannelForm);
+  MenuChannelForm()->Open();
 }
 
 void Tqel_SysForm::ToggleSoundEffects() {
@@ -212,24 +211,14 @@ void Tqel_SysForm::QuitConfirmed(bool ok, int32_t) {
 }
 
 void Tqel_SysForm::CancelBattleCommand() {
-  if (qel_BattleRoleService && qel_BattleRoleService->InBattle())
-    qel_BattleRoleService->CancelCommand();
+  CancelBattleCommandOfHud();
 }
 
 void BuildSysForm() {
-  FreeSysForm();
-  StageMenuForm() = std::make_unique<Tqel_SysForm>();
-  qel_SysForm1 = StageMenuForm().get();
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_SysForm1);
+  BuildStageForm(StageMenuForm(), qel_SysForm1);
 }
 
 void FreeSysForm() {
-  if (MenuChannelForm()) {
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(MenuChannelForm().get());
-    MenuChannelForm().reset();
-  }
-  if (!StageMenuForm()) return;
-  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageMenuForm().get());
-  StageMenuForm().reset();
-  qel_SysForm1 = nullptr;
+  FreeStageForm(MenuChannelForm(), qel_MenuChannelForm);
+  FreeStageForm(StageMenuForm(), qel_SysForm1);
 }
