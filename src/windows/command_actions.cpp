@@ -72,9 +72,13 @@ bool Aboard() {
 }
 
 // The merchant figures by the body figure (11..18, 138..145).
+bool MerchantFigureOf(const Tqel_Man& man) {
+  return IsMerchantFigure(man.GetBodyFigure());
+}
+
 bool MerchantBody() {
   const Tqel_Man* own = OwnMan();
-  return own && IsMerchantFigure(own->GetBodyFigure());
+  return own && MerchantFigureOf(*own);
 }
 
 bool InBattle() {
@@ -475,6 +479,20 @@ void Tqel_CommandForm::PlayEmoteAtTarget() {
   viewers.reserve(count);
   for (uint8_t i = 0; i < count; ++i) viewers.push_back(static_cast<uint32_t>(ids[i]));
   qel_MsgSender->SendEmote(static_cast<uint32_t>(targetId), FEmoteNumber, viewers);
+}
+
+void Tqel_CommandForm::PickMarriagePartner() {
+  const Tqel_Man* man = HoveredMan();
+  if (!man || man->IsOwnMan || (OwnMan() && man == OwnMan())) return;
+  if (MerchantFigureOf(*man)) return cmd::Say("选择的对象无法联姻");
+  if (qel_Players && qel_Players->IndexOfPlayer(man->FRoleID) >= 0 && qel_MsgSender) {
+    qel_MsgSender->SendCode138Sub6(static_cast<uint32_t>(man->FRoleID));
+    cmd::Say("讯息已送出等待回应");
+  }
+}
+
+void PanelPartnerPick() {
+  if (qel_CommandForm) qel_CommandForm->PickMarriagePartner();
 }
 
 int32_t GetRapportTargetId(const Tqel_Man& man) {

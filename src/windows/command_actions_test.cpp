@@ -394,4 +394,22 @@ TEST_F(CommandActions, LeavingTheSectAndDeletingTheRoleAskTheirPasswordConfirmat
   EXPECT_EQ(RunFor(8014).notices, std::vector<std::string>{ActionGbk("身上没有喜帖")});
 }
 
+TEST_F(CommandActions, TheMarriageWarningsPickAsksThePlayerPointedAt) {
+  ASSERT_EQ(qel_PartnerPick, &PanelPartnerPick) << "the panel installs the role's partner pick";
+  Role().OnMarriageWarningAnswer(true, 1);
+  ASSERT_TRUE(qel_Cursor->PickArmed);
+  TakeNotices();
+  Tqel_Man* merchant = AddMan(60031, "m");
+  merchant->SetBodyFigure(12);
+  Hover(merchant);
+  qel_CommandForm->PickMarriagePartner();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("选择的对象无法联姻")});
+  Tqel_Man* bride = AddMan(60032, "b");
+  bride->SetBodyFigure(130);
+  Hover(bride);
+  qel_Cursor->ClickAction();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({138, 6, 0x80, 0xEA, 0, 0})});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("讯息已送出等待回应")});
+}
+
 }  // namespace

@@ -266,6 +266,8 @@ Tqel_CommandForm::Tqel_CommandForm() {
 
   FHelpCallTime = qel_NowTime;
   FOrgQueryTime = qel_NowTime;
+  // The marriage warning's pick asks the man the player points at.
+  qel_PartnerPick = &PanelPartnerPick;
   ClickTag = 1;
   Tag = 1;
   TabPressed();
@@ -273,6 +275,7 @@ Tqel_CommandForm::Tqel_CommandForm() {
 
 Tqel_CommandForm::~Tqel_CommandForm() {
   if (qel_CommandForm == this) qel_CommandForm = nullptr;
+  if (qel_PartnerPick == &PanelPartnerPick) qel_PartnerPick = nullptr;
 }
 
 int32_t Tqel_CommandForm::TopRow(int32_t page) const {

@@ -185,6 +185,8 @@ class Tqel_CommandForm : public Tqel_Form {
   void RunOrgCommand(int32_t command);
   void PickRapportPartner();
   void PlayEmoteAtTarget();
+  // The man picked after the marriage warning is asked (138, 6).
+  void PickMarriagePartner();
   void PickLaunchPoint();
   void PlaceCampfire();
   void PickRoastTarget() {}
@@ -246,6 +248,9 @@ class Tqel_CommandForm : public Tqel_Form {
 
 // The panel of the game stage, nil outside it.
 extern Tqel_CommandForm* qel_CommandForm;
+// The role's partner pick after the marriage warning: the panel's marriage
+// pick, installed while the panel exists.
+void PanelPartnerPick();
 
 // Made hidden and registered when the game stage starts (the command
 // button of the system buttons opens it); freed when it ends.

@@ -566,9 +566,7 @@ extern Tqel_Role* qel_Role1;
 // replace it (and put the old one back).
 extern uint32_t (*qel_RoleRandom)(uint32_t n);
 // The command panel's partner pick, run when the proposing player picks a
-// man after the marriage warning.
-// SEAM: the command panel installs it with its marriage commands; until
-// then the pick does nothing.
+// man after the marriage warning; installed while the panel exists.
 extern void (*qel_PartnerPick)();
 // The codes that SetAttributeByCode and CompareAttribute read by another
 // code (the skill experience codes of the work results).
