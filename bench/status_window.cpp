@@ -13,6 +13,7 @@
 
 #include "bench_fonts.h"
 #include "counting_new.h"
+#include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -36,6 +37,7 @@ struct StatusSetup {
     const std::string dir = std::string(mkdtemp(name)) + "/";
     std::filesystem::create_directories(dir + "pic");
     sampledata::WriteUiPicArchive(dir + "pic/menu.mrg", sampledata::HudPictures());
+    qel_SharePath = dir;
     cache = std::make_unique<Tqel_CachePicDB>(dir + "pic/menu.mrg");
     qel_CachePicDB = cache.get();
     std::filesystem::remove_all(dir);
