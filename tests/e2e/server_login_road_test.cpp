@@ -183,9 +183,11 @@ TEST_F(ServerLoginRoad, RoleCreationEntersTheGameWithTheCreatedRole) {
       EXPECT_EQ(c.Expect(code), body);
     for (const auto& [code, body] : testserver::TownGroundMessages())
       EXPECT_EQ(c.Expect(code), body);
-    // The town's children, then the role's own son.
+    // The town's children, the role's own son, then the kid walking the
+    // town on its own.
     EXPECT_EQ(c.Expect(191), testserver::TownChildListBody());
     EXPECT_EQ(c.Expect(191), testserver::TownOwnChildBody(kRookieId));
+    EXPECT_EQ(c.Expect(191), testserver::TownKidListBody());
     EXPECT_EQ(c.Expect(49), "");
     const testserver::LoggedRequest* entry = LastRequest(server, 24);
     ASSERT_NE(entry, nullptr);
