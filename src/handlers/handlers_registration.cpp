@@ -8,6 +8,7 @@
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/child_messages.h"
+#include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
 #include "handlers/role_updates.h"
 #include "handlers/scene_entry.h"
@@ -44,6 +45,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);
+  RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
   registry.AddSubRoute(151, 1, 10, &HandlerSeam, "HandleShortMessageResult");
   registry.AddSubRoute(151, 11, 30, &HandlerSeam, "HandleWordCard");

@@ -12,6 +12,7 @@ constexpr size_t kUseBody = 16;  // 11, code, value, grade, count, serial, check
 constexpr size_t kDropBody = 10;
 constexpr size_t kEquipBody = 7;
 constexpr size_t kUnequipBody = 2;
+constexpr size_t kPouchBody = 7;  // 152, sub-code, code, value, grade
 
 }  // namespace
 
@@ -46,6 +47,13 @@ std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& reque
     PutU16(body, U16(p, 4));
     PutU8(body, p[6]);
     out.emplace_back(23, body);
+  } else if (code == 152 && request.size() >= kPouchBody &&
+             (p[1] == kPouchPutSub || p[1] == kPouchTakeSub)) {
+    // The pouch move confirmed: the same record under the answer's sub-code.
+    std::string body;
+    PutU8(body, p[1] == kPouchPutSub ? kPouchPutDone : kPouchTakeDone);
+    body.append(request, 2, 5);
+    out.emplace_back(184, body);
   } else if (code == 22 && request.size() >= kUnequipBody) {
     std::string body;
     PutI32(body, ownRoleId);

@@ -37,8 +37,7 @@ void HandleEventVerdict(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void HandleRandomWaitEnd(Tqel_StageCtrl&, int, TNetMsgReader&) {
-  // SEAM: the rest of message 184 comes with its family; the event pack
-  // only ends its random-result wait.
+  // Message 184's family handler calls this for every sub-code.
   if (Pelk_Event) Pelk_Event->FWaitRandom = false;
 }
 
@@ -49,6 +48,5 @@ void HandleAddMapObject(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void RegisterEventMessages(TClientRegistry& registry) {
   registry.AddRoute(125, &HandleEventVerdict, "HandleMessage125");
-  registry.AddRoute(184, &HandleRandomWaitEnd, "HandleMessage184");
   registry.AddSubRoute(185, 41, 44, &HandleAddMapObject, "HandleAddMapObject");
 }

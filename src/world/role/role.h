@@ -292,6 +292,13 @@ class Tqel_Role {
   void RequestUnequip(int slot);
   void PutIntoPouch(int slot, int bag, int index);
   void TakeFromPouch(int slot);
+  // The server's word on the pouch (message 184): its contents (slot 0..6,
+  // state 0), a put confirmed (the first pending slot holding the item goes
+  // idle) and a take-out confirmed (the first entry of the item's bag that
+  // came from the pouch goes idle). Each is false when nothing matched.
+  void SetPouchSlot(uint16_t code, uint16_t value, int slot, uint8_t grade, uint8_t state);
+  bool ReleasePouchSlot(uint16_t code, uint16_t value, uint8_t grade);
+  bool ReleasePouchReturn(uint16_t code, uint16_t value, uint8_t grade);
   // Bulk take-off codes 10 and above.
   void ClearWornSlots(uint8_t n);
   void RemoveSectItems();

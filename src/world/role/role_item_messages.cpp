@@ -65,6 +65,25 @@ void HandleMessage170(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void ApplyPouchRecords(uint8_t sub, TNetMsgReader& body) {
+  int slot = 0;
+  while (body.Remaining() >= kListedEntry) {
+    const uint16_t code = body.ReadWord();
+    const uint16_t value = body.ReadWord();
+    const uint8_t grade = body.ReadByte();
+    if (!qel_Role1) continue;
+    if (sub == kPouchContents) {
+      // The pouch has seven slots: further records are skipped.
+      if (slot < static_cast<int>(qel_Role1->FWaistPouch.size()))
+        qel_Role1->SetPouchSlot(code, value, slot++, grade, kStateIdle);
+    } else if (sub == kPouchPutDone) {
+      qel_Role1->ReleasePouchSlot(code, value, grade);
+    } else if (sub == kPouchTakeDone) {
+      qel_Role1->ReleasePouchReturn(code, value, grade);
+    }
+  }
+}
+
 void RegisterRoleItemMessages(TClientRegistry& registry) {
   registry.AddRoute(11, &HandleMessage11, "HandleMessage11");
   registry.AddRoute(36, &HandleMessage36, "HandleMessage36");

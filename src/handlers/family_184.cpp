@@ -1,0 +1,21 @@
+#include "handlers/family_184.h"
+
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "scene/events/event_messages.h"
+#include "world/role/role_item_messages.h"
+
+void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+  // The wait ends before the sub-code is read, so that even a body too short
+  // for one never leaves the events waiting.
+  HandleRandomWaitEnd(stage, code, body);
+  const uint8_t sub = body.ReadByte();
+  if (sub == kPouchContents || sub == kPouchPutDone || sub == kPouchTakeDone)
+    ApplyPouchRecords(sub, body);
+  // SEAM: the medicine chest (151..154), the martial-art record, the item
+  // NPCs, the roasting window and the lanterns come with their features.
+}
+
+void RegisterFamily184(TClientRegistry& registry) {
+  registry.AddRoute(184, &HandleFamily184, "HandleMessage184");
+}
