@@ -374,11 +374,10 @@ void UseByKind(TItemUse& u) {
       UseMedicine(u, rec->Kind);
       return;
     case 25:
-      if (qel_Cursor && qel_NowTime - qel_Cursor->ActionStart > 5000) {
-        // SEAM: the role's book reading comes with the role actions; the
-        // entry's own code is the one read.
-        WriteLogLine("item use: book " + std::to_string(c) + " waits for the role's reading");
-      }
+      // The entry's own code is the one read. Within 5 s of the last
+      // reading's start the book is not read again.
+      if (qel_Cursor && qel_NowTime - qel_Cursor->ActionStart > 5000 && qel_Role1)
+        qel_Role1->UseBook(c, u.Value, u.Grade);
       break;
     case 30:
       UseKind30(u);

@@ -11,6 +11,7 @@
 #include "foundation/file_keys.h"
 #include "sampledata/battle_writer.h"
 #include "sampledata/record_bytes.h"
+#include "sampledata/role_action_items.h"
 #include "sampledata/shared_dialog_items.h"
 
 namespace sampledata {
@@ -254,6 +255,7 @@ std::vector<ItemSpec> SampleItems4() {
   v.push_back(SampleItemSpec("灯笼", 40941, 41, 0, 1, 200, "一盏红灯笼", "g4093"));
   for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : SampleBattleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : RoleActionSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

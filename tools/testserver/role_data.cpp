@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/le_bytes.h"
+#include "sampledata/role_action_items.h"
 
 namespace testserver {
 
@@ -44,6 +45,23 @@ void PutKongfu(std::string& out, const RoleAttributes::KongfuEntry& k) {
   PutU16(out, k.Id);
 }
 
+// What the own role's item actions need: the books, jing and shen
+// restoratives (three and two), the learning-point items, the items the
+// shortcut slots treat apart and the whole first equipment set.
+void AddRoleActionItems(std::vector<RoleItem>& items) {
+  using namespace sampledata;
+  for (uint16_t book : {kReadingBook, kCalmingBook, kBoxingManual, kArtBook})
+    items.push_back({book, 0, 200});
+  for (uint16_t pill : {kJingPill, kJingPill, kJingPill, kShenPill, kShenPill})
+    items.push_back({pill, 0, 200});
+  for (uint16_t code : kPointItems) items.push_back({code, 0, 200});
+  items.push_back({kThrowingKnife, 0, 100});
+  for (uint16_t code : kShortcutCodes) items.push_back({code, 0, 200});
+  items.push_back({kBoundTool, 0, 100});
+  items.push_back({kBoundItem, 0, 200});
+  for (uint16_t piece : kSetOnePieces) items.push_back({piece, 0, 150});
+}
+
 }  // namespace
 
 const std::vector<SampleItemKind>& SampleItemKinds() {
@@ -63,6 +81,7 @@ SampleRole MakeSampleRole(int32_t roleId) {
              {34001, 11, 12}, {34002, 13, 14}, {52003, 0, 3},  {50060, 0, 1},
              {51001, 15, 16}, {12001, 30, 99},  // the last is worn below
              {32201, 0, 200}, {16001, 0, 200}};  // battle items: medicine, darts
+  AddRoleActionItems(r.Items);
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too

@@ -157,6 +157,10 @@ class TestServer {
   // How many opponents the battle opens with (the wolf, then the bandit).
   int BattleOpponents = 2;
 
+  // The own role's scripted values (role_script.h): a jing below the
+  // refill threshold and one field of each skill group.
+  void SendRoleScriptStep();
+
   // The account table of the Accounts and ServerSwitch scenarios (a copy of
   // DefaultAccounts until replaced); roles created or deleted change it.
   std::vector<Account>& Accounts() { return FAccounts; }
