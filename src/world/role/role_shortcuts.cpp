@@ -232,6 +232,9 @@ void Tqel_Role::ClearSavedShortcutAt(int page, int slot) {
   s.Filled = 0;
   s.BagIndex = 0;
   s.Page = 0;
+  // The bound flag goes too: a cleared slot that kept it would, once its
+  // page is loaded again, take up whatever bag-3 entry lies at index 0.
+  s.BoundToEntry = 0;
   if (page == shortcutpages::Current())
     ClearShortcutSlot(slot);
   else

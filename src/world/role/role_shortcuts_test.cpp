@@ -250,6 +250,23 @@ TEST_F(RoleShortcuts, SavedSlotClearAndResetWithTheirBounds) {
   role.ResetShortcutSlot(8);
 }
 
+TEST_F(RoleShortcuts, AClearedBoundSlotStaysEmptyWhenItsPageIsLoadedAgain) {
+  // Bag 3 holds an item at index 0 and the tool, bound, further on.
+  const int pill = Add(3001);
+  const int tool = Add(45010);
+  ASSERT_EQ(pill, 0);
+  ASSERT_EQ(role.PutIntoShortcut(3, tool), 0);
+  ASSERT_EQ(role.FShortcuts[0].BoundToEntry, 1);
+  role.RemoveSavedShortcuts(45010, 1);
+  shortcutpages::Next();
+  shortcutpages::Prev();
+  // Page 1 again: the cleared slot must not take up the entry at index 0.
+  EXPECT_EQ(role.FShortcuts[0].ItemCode, 0);
+  EXPECT_EQ(Page(1)[0].BoundToEntry, 0);
+  EXPECT_EQ(role.Bag(3)[pill].State, 0);
+  EXPECT_EQ(role.Bag(3)[tool].State, 0);
+}
+
 TEST_F(RoleShortcuts, CompactBagsFollowsEntriesOnEveryPage) {
   for (int i = 0; i < 4; ++i) Add(3001, static_cast<uint16_t>(i));
   role.Bag(3)[3].State = kStateInShortcut;
