@@ -1,0 +1,104 @@
+// Message 184 through the stage's dispatch: the waist pouch's moves end
+// their pending marks when the server confirms them, the contents fill the
+// pouch from slot 0, and every message of the family ends the map events'
+// wait for a random result.
+#include "handlers/family_184.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "scene/events/pelk_event_class.h"
+#include "windows/item_form_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class Family184 : public ItemFormFixture {
+ protected:
+  static std::string Record(uint16_t code, uint16_t value, uint8_t grade) {
+    return Bytes().u16(code).u16(value).u8(grade).s;
+  }
+  Tqel_Role& Role() { return *qel_Role1; }
+};
+
+TEST_F(Family184, APutIntoThePouchIsPendingUntilTheServerConfirmsIt) {
+  Item(31001, 18);
+  Give(31001, 5, 100);
+  Give(31001, 5, 100);
+  Role().PutIntoPouch(0, 3, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(14).u16(31001).u16(5).u8(100).s});
+  qel_NowTime += 600;
+  Role().PutIntoPouch(1, 3, 1);
+  Sent();
+  ASSERT_EQ(Role().FWaistPouch[0].State, kStatePouchPending);
+  ASSERT_EQ(Role().FWaistPouch[1].State, kStatePouchPending);
+  // One record confirms one slot, the first pending one; a record of
+  // another item confirms nothing.
+  Dispatch(184, Bytes().u8(18).raw(Record(31001, 5, 100)).raw(Record(31001, 6, 100)).s);
+  EXPECT_EQ(Role().FWaistPouch[0].State, kStateIdle);
+  EXPECT_EQ(Role().FWaistPouch[1].State, kStatePouchPending);
+  EXPECT_EQ(Role().FWaistPouch[0].ItemCode, 31001);
+  // A pending slot stays out of reach; a confirmed one can be taken out.
+  Role().TakeFromPouch(1);
+  EXPECT_TRUE(Sent().empty());
+  Role().TakeFromPouch(0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(15).u16(31001).u16(5).u8(100).s});
+}
+
+TEST_F(Family184, ATakeOutIsMarkedFromThePouchUntilTheServerConfirmsIt) {
+  Item(31001, 18);
+  Item(44151, 34);
+  Give(31001, 1, 90);
+  Give(31001, 1, 90, kStateFromPouch | kBagEntryPriced);
+  Dispatch(184, Bytes().u8(17).raw(Record(31001, 1, 90)).raw(Record(44151, 2, 80)).s);
+  Role().TakeFromPouch(1);
+  ASSERT_EQ(Role().FBagLength[4], 1);
+  EXPECT_EQ(EntryState(Role().Bag(4)[0]), kStateFromPouch);
+  // Bag 3's second entry came from the pouch before: the first entry in
+  // state 5 of the item's own bag is the one confirmed, its whole state
+  // byte cleared; the idle entry of the same item is not touched.
+  Dispatch(184, Bytes().u8(19).raw(Record(31001, 1, 90)).raw(Record(44151, 2, 80)).s);
+  EXPECT_EQ(Role().Bag(3)[0].State, 0);
+  EXPECT_EQ(Role().Bag(3)[1].State, 0);
+  EXPECT_EQ(Role().Bag(4)[0].State, 0);
+  // Nothing more in state 5: a second confirmation changes nothing.
+  Give(31001, 1, 90, kStateInShortcut);
+  Dispatch(184, Bytes().u8(19).raw(Record(31001, 1, 90)).s);
+  EXPECT_EQ(EntryState(Role().Bag(3)[2]), kStateInShortcut);
+}
+
+TEST_F(Family184, TheContentsFillSevenSlotsFromSlotZeroAndSkipTheRest) {
+  std::string body = Bytes().u8(17).s;
+  for (uint16_t i = 0; i < 9; ++i) body += Record(static_cast<uint16_t>(31001 + i), i, 10);
+  body += "\x01\x02";  // a cut record is not read
+  Dispatch(184, body);
+  for (uint16_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const WaistPouchSlot& p = Role().FWaistPouch[i];
+    EXPECT_EQ(p.ItemCode, 31001 + i);
+    EXPECT_EQ(p.Value, i);
+    EXPECT_EQ(p.Grade, 10);
+    EXPECT_EQ(p.State, kStateIdle);
+  }
+  EXPECT_TRUE(Role().IsWaistPouchUsed());
+}
+
+TEST_F(Family184, EveryMessageOfTheFamilyEndsTheEventsRandomWait) {
+  TPelk_EventPack pack;
+  TPelk_EventPack* saved = Pelk_Event;
+  Pelk_Event = &pack;
+  for (const std::string& body : {Bytes().u8(5).s, Bytes().u8(18).s}) {
+    pack.FWaitRandom = true;
+    Dispatch(184, body);
+    EXPECT_FALSE(pack.FWaitRandom) << body.size();
+  }
+  // A body without its sub-code raises (the frame's guard logs it), but the
+  // wait has ended first.
+  pack.FWaitRandom = true;
+  EXPECT_THROW(Dispatch(184, std::string()), ERangeError);
+  EXPECT_FALSE(pack.FWaitRandom);
+  Pelk_Event = saved;
+}
+
+}  // namespace
