@@ -82,6 +82,8 @@ SampleRole MakeSampleRole(int32_t roleId) {
              {51001, 15, 16}, {12001, 30, 99},  // the last is worn below
              {32201, 0, 200}, {16001, 0, 200}};  // battle items: medicine, darts
   AddRoleActionItems(r.Items);
+  // Bag 4: two materials and a seed.
+  for (uint16_t code : {44151, 44152, 45001}) r.Items.push_back({code, 0, 200});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too
