@@ -384,8 +384,10 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
             60)
       << "the own cell";
   EXPECT_GT(CellColour(shot["armed"], 310, 274, 189, 28, 24), 60) << "two cells on";
+  // The window's dark cells: the sample role's bag 3 fills some of them
+  // with icons.
   const int windowDark = CountNearBattleColour(shot["bag3"], 230, 230, 430, 350, 24, 24, 16, 10);
-  EXPECT_GT(windowDark, 10000);
+  EXPECT_GT(windowDark, 5000);
   EXPECT_LT(CountNearBattleColour(shot["armed"], 230, 230, 430, 350, 24, 24, 16, 10),
             windowDark / 10)
       << "the window is gone";
