@@ -19,6 +19,7 @@ namespace {
 class TBattleRoleAnswers : public TBattleRoleService {
  public:
   bool InBattle() const override { return Zarn().InBattle(); }
+  uint8_t BattleMode() const override { return ZarnFight ? ZarnFight->FBattleType : uint8_t{0}; }
   // The own unit follows the role's life, inner power and states at its
   // next step.
   void MarkRoleValuesChanged() override {

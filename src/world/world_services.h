@@ -141,6 +141,8 @@ class TBattleRoleService {
  public:
   virtual ~TBattleRoleService() = default;
   virtual bool InBattle() const { return false; }
+  // The running battle's mode (its type byte), 0 outside a battle.
+  virtual uint8_t BattleMode() const { return 0; }
   // Own-role values changed: the battle display refreshes.
   virtual void MarkRoleValuesChanged() {}
   // The equipped martial arts or the weapon changed.

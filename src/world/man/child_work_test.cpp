@@ -3,6 +3,10 @@
 // hands over in battle.
 #include <gtest/gtest.h>
 
+#include "world/world_services.h"
+
+#include "world/role/role.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +199,37 @@ TEST_F(WorkWorld, AWorkingChildShowsItsStages) {
   kids.ChildComesBack(own.FChildId);
   EXPECT_EQ(own.FWorking, 0);
   EXPECT_EQ(spots.stages.back(), (std::pair<int32_t, uint8_t>{9, 0}));
+}
+
+TEST_F(WorkWorld, TheRolesInnerPowerInABattleOffersTheChildsResources) {
+  // The role's inner power at or below what the child keeps, in a battle
+  // of a mode that allows it, hands the resources over (164/27).
+  struct Battle : TBattleRoleService {
+    uint8_t mode = 1;
+    bool InBattle() const override { return true; }
+    uint8_t BattleMode() const override { return mode; }
+  } battle;
+  ServiceSlot<TBattleRoleService> battleSlot{qel_BattleRoleService, &battle};
+  Tqel_Role role;
+  Tqel_Role* savedRole = qel_Role1;
+  qel_Role1 = &role;
+  Item(3103, 20);
+  ItemRecord& r = qel_ItemTable[qel_ItemCodeIndex[3103]];
+  r.EffectCode1 = 27;
+  r.EffectValue1 = 500;
+  kids.FKeepInnerPower = 300;
+  kids.AddOwnChildItem(3103, 4, 2);
+  for (uint8_t mode : {6, 10, 11, 13, 15, 18, 19, 32}) {
+    battle.mode = mode;
+    role.SetAttribute(27, 100);
+    EXPECT_TRUE(ChildRequests().empty()) << "battle mode " << int{mode};
+  }
+  battle.mode = 1;
+  role.SetAttribute(27, 301);
+  EXPECT_TRUE(ChildRequests().empty()) << "above the kept level";
+  role.SetAttribute(27, 300);
+  EXPECT_EQ(ChildRequests().size(), 1u);
+  qel_Role1 = savedRole;
 }
 
 TEST_F(WorkWorld, ResourcesAreHandedOverUpToTheNeed) {

@@ -236,6 +236,7 @@ class Tqel_Role {
   void SetAttributeByCode(uint16_t code, int64_t value);
   // During a battle, learning points above a mark go into a points item the
   // role holds (option 89 of the options store).
+  void OfferChildResources();
   void StoreLearnPointsIntoItem();
   // The entry index of the first bag-3 or bag-4 entry of the item (a bag-4
   // entry becomes busy, state 17), -1 when there is none.

@@ -6,6 +6,7 @@
 #include "foundation/util/frame_clock.h"
 #include "net/qel_msg_sender.h"
 #include "net/wire_constants.h"
+#include "world/man/children.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -274,10 +275,22 @@ void Tqel_Role::SetAttribute(uint16_t code, int64_t value) {
       else if ((FAutoMode == 1 || FAutoMode == 2) && IsJingLow(FJing))
         AutoUseJingItems();
     }
-    // SEAM: code 27 tells the child manager of the own child's inner
-    // power once the children come.
+    if (code == 27) OfferChildResources();
   }
   MarkBattleOfRoleChange();
+}
+
+// In most battles the own child hands over the resources it carries while
+// the inner power is at or below the level it keeps.
+void Tqel_Role::OfferChildResources() {
+  if (!qel_BattleRoleService || !qel_BattleRoleService->InBattle()) return;
+  static constexpr uint8_t kNoHandOverModes[] = {6, 10, 11, 13, 15, 18, 19, 32};
+  const uint8_t mode = qel_BattleRoleService->BattleMode();
+  for (uint8_t m : kNoHandOverModes)
+    if (m == mode) return;
+  if (!qel_Children || !qel_Children->FOwnChild) return;
+  if (qel_Children->FKeepInnerPower >= FInnerPower)
+    qel_Children->ReturnOwnChildResources(27, FInnerPower, qel_Children->FKeepInnerPower);
 }
 
 void Tqel_Role::StoreLearnPointsIntoItem() {
