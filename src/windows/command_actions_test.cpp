@@ -6,6 +6,7 @@
 #include "windows/command_fixture.h"
 
 #include "gui/qel_cursor.h"
+#include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"

@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
+#include "windows/command_fixture.h"
 #include "windows/command_panel.h"
 #include "windows/command_targets.h"
 #include "windows/control_form.h"

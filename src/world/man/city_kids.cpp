@@ -8,6 +8,7 @@
 #include "world/lists/world_helpers.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/world_services.h"
 
 TMorv_KidManager* qel_Kids = nullptr;
 
