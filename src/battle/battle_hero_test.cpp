@@ -10,6 +10,9 @@
 #include "battle/battle_rules_fixture.h"
 #include "battle/battle_special_cells.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_graph.h"
+#include "gui/text_test_fixture.h"
+#include "platform/codepage.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
 #include "platform/le_bytes.h"
@@ -370,6 +373,132 @@ TEST_F(BattleHeroOrderTest, GroundItemsComeAndGoByMessage) {
   Dispatch(battlewire::kGroundItem, ground(4, 6, 0, 9, 9));
   EXPECT_EQ(F().Cell(4, 6).GroundItem, 0);
   EXPECT_EQ(F().Cell(4, 6).GroundItemSide, 0);
+}
+
+// The special cells where the rules ask them: a field large enough for the
+// maps' cells, the own unit placed by the test.
+class BattleSpecialCellRulesTest : public BattleHeroOrderTest {
+ protected:
+  void SetUp() override {
+    BattleHeroOrderTest::SetUp();
+    battletest::LayOutSquareField(F(), 130, 12000, 4000);
+    qel_Role1->FRoleId = kOwnId;
+    Own().ID = Own().Kind = kOwnId;
+    Own().ActionDone = 1;
+    Own().Gauge = 35;
+    savedNotices_ = qel_NoticeLogService;
+    qel_NoticeLogService = &notices;
+  }
+  void TearDown() override {
+    qel_NoticeLogService = savedNotices_;
+    BattleHeroOrderTest::TearDown();
+  }
+  Human& Own() { return F().FSide1Units[0]; }
+  battletest::RecordedNotices notices;
+  TNoticeLogService* savedNotices_ = nullptr;
+  void PlaceOwn(int major, int minor) {
+    Own().CellMajor = static_cast<uint8_t>(major);
+    Own().CellMinor = static_cast<uint8_t>(minor);
+  }
+};
+
+TEST_F(BattleSpecialCellRulesTest, FleeingWorksFromTheExitCellsOnly) {
+  F().FBattleType = 23;
+  F().FBattleMap = 1711400;
+  PlaceOwn(46, 33);
+  EXPECT_TRUE(F().RunFlee());
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), battlewire::kOrderFlee);
+  PlaceOwn(46, 34);
+  F().RunFlee();
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(notices.Lines.size(), 1u);
+  EXPECT_EQ(plat::GbkToUtf8(notices.Lines[0]), "此处非逃离点");
+  // Battle type 28 takes the exit pairs of its map, not its portals.
+  F().FBattleType = 28;
+  F().FBattleMap = 1739000;
+  PlaceOwn(15, 17);
+  F().RunFlee();
+  EXPECT_EQ(Sent().size(), 1u);
+  PlaceOwn(45, 34);
+  F().RunFlee();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BattleSpecialCellRulesTest, OnTheGateLineOnlyTheMoveIsAccepted) {
+  F().FBattleType = 26;
+  F().FBattleMap = 1733600;
+  PlaceOwn(21, 40);
+  F().FActiveCommand = 2;
+  EXPECT_FALSE(F().CanUseCommand());
+  F().FActiveCommand = 1;
+  EXPECT_TRUE(F().CanUseCommand());
+  PlaceOwn(23, 40);
+  F().FActiveCommand = 2;
+  EXPECT_TRUE(F().CanUseCommand());
+}
+
+TEST_F(BattleSpecialCellRulesTest, HallCellsTakeNoMarksAndNoClicks) {
+  F().FBattleType = 5;
+  F().FBattleMap = 9608;
+  PlaceOwn(90, 100);
+  Own().AttackRange = 6;
+  F().FActiveCommand = 4;  // a thrown weapon reaching 6 cells
+  F().FCurrentCommand.Enabled = 0;
+  F().BuildRangeField(90, 100, 1, 0, 6);
+  F().RefreshHighlights(2, 0);
+  EXPECT_EQ(F().Cell(90, 104).AttackMark, 0) << "a hall cell";
+  EXPECT_EQ(F().Cell(90, 103).AttackMark, 1);
+  // A click on a hall cell that is marked anyway does nothing.
+  F().Cell(90, 104).AttackMark = 1;
+  F().FHoverMajor = 90;
+  F().FHoverMinor = 104;
+  F().FClicked = 1;
+  F().FClickButton = 0;
+  F().ExecuteAtTarget();
+  EXPECT_EQ(Own().ActionState, 0);
+  EXPECT_TRUE(Sent().empty());
+  // Outside battle type 5 the same cell is an ordinary one.
+  F().FBattleType = 1;
+  F().ExecuteAtTarget();
+  EXPECT_EQ(Own().ActionState, 4);
+}
+
+TEST_F(BattleSpecialCellRulesTest, PortalAndExitCellsAreNamedInTheView) {
+  F().FBattleType = 23;
+  F().FBattleMap = 1711400;
+  EXPECT_EQ(F().SpecialCellMarker(40, 55), 1);
+  EXPECT_EQ(F().SpecialCellMarker(30, 37), 2);
+  EXPECT_EQ(F().SpecialCellMarker(30, 40), 0);
+  F().FBattleType = 22;
+  EXPECT_EQ(F().SpecialCellMarker(40, 55), 0) << "not in this battle type";
+  F().FBattleType = 29;
+  F().FBattleMap = 1739000;
+  EXPECT_EQ(F().SpecialCellMarker(45, 33), 1);
+  EXPECT_EQ(F().SpecialCellMarker(15, 16), 2);
+  // Drawn: the view over the portal cell shows its name's pixels.
+  texttest::FixtureFonts fonts;
+  F().FBattleType = 23;
+  F().FBattleMap = 1711400;
+  Zarn().FFieldLoaded = true;
+  const BattleCell& c = F().Cell(40, 55);
+  F().FViewX = 400 - (c.BaseX + 48);
+  F().FViewY = 300 - (c.BaseY + 16);
+  F().RefreshScreenPoints();
+  Tqel_PlainPic shown(800, 600), plain(800, 600);
+  Zarn().DrawView(shown);
+  F().FBattleType = 22;
+  Zarn().DrawView(plain);
+  // The name in yellow over the cell's centre.
+  const auto yellow = [](const Tqel_PlainPic& p) {
+    int n = 0;
+    for (int y = 285; y < 315; ++y)
+      for (int x = 370; x < 430; ++x) n += p.FPixels[y * 800 + x] == 0xFFE0;
+    return n;
+  };
+  EXPECT_GT(yellow(shown), 5);
+  EXPECT_EQ(yellow(plain), 0);
 }
 
 }  // namespace
