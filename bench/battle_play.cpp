@@ -1,5 +1,5 @@
 // The battle as it is played. A mouse move over the hover threshold with an
-// armed attack of reach 8 and an area of radius 2: the hovered cell is found,
+// armed thrown weapon of reach 8 and an area of radius 2: the hovered cell is found,
 // the area highlight is marked over the 17 x 17 square around the own unit
 // and the range flags are set; beside one plain scan of that square that
 // tests each cell's distance (goal: within 3 times). The gauges and the
@@ -53,7 +53,8 @@ TZarn_Fight& AimingBattle() {
       f.PlaceUnitOnCell(u, 24 + (i % 5) * 3, 24 + (i / 5) * 3, true);
     }
     f.MergeUnitLists();
-    f.FActiveCommand = 2;
+    // A thrown weapon: it reaches 8 cells and covers 2 around the target.
+    f.FActiveCommand = 4;
     own.AttackRange = kReach;
     own.AreaRadius = 2;
     own.RangeShape = 0;

@@ -63,6 +63,7 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
   // and 8) are cleared here once those objects come.
   if ((FBattleType == 6 || FBattleType == 10) && (mode == 1 || mode == 8)) return;
   const Human& u = FSide1Units[n];
+  const TAreaMarking area = mode == 5 ? PrepareAreaMarking() : TAreaMarking{};
   const int m0 = std::max(0, u.CellMajor - r), m1 = std::min<int>(FGridSize, u.CellMajor + r);
   const int n0 = std::max(0, u.CellMinor - r), n1 = std::min<int>(FGridSize, u.CellMinor + r);
   for (int m = m0; m <= m1; ++m)
@@ -83,10 +84,11 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
         case 3:
           MarkMoveCell(m, c);
           MarkAttackCell(m, c);
+          // The hovered cell's own attack mark may change on the way.
           MarkAreaCell(m, c);
           break;
         case 5:
-          MarkAreaCell(m, c);
+          MarkAreaCell(m, c, area);
           break;
         case 8:
           MarkLongMoveCell(m, c);
@@ -141,19 +143,30 @@ void TZarn_Fight::MarkAttackCell(int major, int minor) {
 }
 
 void TZarn_Fight::MarkAreaCell(int major, int minor) {
+  MarkAreaCell(major, minor, PrepareAreaMarking());
+}
+
+TZarn_Fight::TAreaMarking TZarn_Fight::PrepareAreaMarking() const {
   const Human& own = FSide1Units[0];
+  const int K = FActiveCommand;
+  TAreaMarking p{};
+  p.Geometry = AreaGeometry(K, 1, 0);
+  p.Ready = own.ActionState == 0 && own.ActionDone && !FCurrentCommand.Enabled &&
+            Cell(FHoverMajor, FHoverMinor).AttackMark && AimedCommand(K);
+  p.FromOwnCell = (K == 3 || K == 27) && In(own.RangeShape, {0, 1, 2, 3, 4, 6, 7, 9});
+  return p;
+}
+
+void TZarn_Fight::MarkAreaCell(int major, int minor, const TAreaMarking& p) {
   BattleCell& c = Cell(major, minor);
   c.AreaMark = 0;
-  const int hM = FHoverMajor, hN = FHoverMinor;
-  if (own.ActionState == 0 && own.ActionDone && Area(major, minor).InArea &&
-      !FCurrentCommand.Enabled && c.AttackMark && Cell(hM, hN).AttackMark &&
-      AimedCommand(FActiveCommand)) {
-    bool hit = InAttackArea(major, minor, hM, hN, hM, hN, FActiveCommand, 1, 0);
-    if (!hit && (FActiveCommand == 3 || FActiveCommand == 27) &&
-        In(own.RangeShape, {0, 1, 2, 3, 4, 6, 7, 9}))
-      hit = InAttackArea(major, minor, own.CellMajor, own.CellMinor, hM, hN, FActiveCommand, 1, 0);
-    if (hit) c.AreaMark = 1;
-  }
+  if (!p.Ready || !c.AttackMark || !Area(major, minor).InArea) return;
+  const Human& own = FSide1Units[0];
+  const int hM = FHoverMajor, hN = FHoverMinor, K = FActiveCommand;
+  bool hit = InAttackArea(p.Geometry, major, minor, hM, hN, hM, hN, K, 1, 0);
+  if (!hit && p.FromOwnCell)
+    hit = InAttackArea(p.Geometry, major, minor, own.CellMajor, own.CellMinor, hM, hN, K, 1, 0);
+  if (hit) c.AreaMark = 1;
   // SEAM: the zone objects and battle objects in the area and the token
   // item's cell are marked once those objects come.
 }

@@ -73,9 +73,7 @@ int TZarn_Fight::CommandAreaRadius(int type, int cmd, int unit) const {
 
 namespace {
 
-struct TGeometry {
-  int R, S, H, R2, M, L;
-};
+using TGeometry = TRangeGeometry;
 
 // The derived values of one test; the shape and its area radius are read
 // from side table 2 for the types given.
@@ -162,10 +160,18 @@ bool TZarn_Fight::InAttackRange(int tM, int tN, int oM, int oN, int cmd, int typ
   return result;
 }
 
+TRangeGeometry TZarn_Fight::AreaGeometry(int cmd, int type, int unit) const {
+  return Derive(*this, type, cmd, unit, true);
+}
+
 bool TZarn_Fight::InAttackArea(int tM, int tN, int oM, int oN, int aM, int aN, int cmd, int type,
                                int unit) const {
+  return InAttackArea(AreaGeometry(cmd, type, unit), tM, tN, oM, oN, aM, aN, cmd, type, unit);
+}
+
+bool TZarn_Fight::InAttackArea(const TRangeGeometry& g, int tM, int tN, int oM, int oN, int aM,
+                               int aN, int cmd, int type, int unit) const {
   const int c = Reduced(cmd);
-  const TGeometry g = Derive(*this, type, cmd, unit, true);
   const int d = RangeDist(tM, tN, oM, oN);
   const int dA = RangeDist(tM, tN, aM, aN);
   bool result = false;

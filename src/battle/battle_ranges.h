@@ -2,6 +2,13 @@
 // The line tests of the attack geometry. On screen the main diagonal is a
 // vertical line and the anti-diagonal a horizontal one.
 
+// The values a range or area test derives from the command and the unit:
+// reach R, area radius S, half reach H, even reach R2, range shape M and
+// the shape's area radius L.
+struct TRangeGeometry {
+  int R, S, H, R2, M, L;
+};
+
 // T = (oM - i, oN - i) or (oM + i, oN + i) for some i in 1..n.
 bool OnDiagonal(int n, int tM, int tN, int oM, int oN);
 // T = (oM - i, oN + i) or (oM + i, oN - i) for some i in 1..(n div 2 + 1).

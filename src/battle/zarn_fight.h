@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/battle_ranges.h"
 #include "battle/battle_records.h"
 #include "battle/gtime.h"
 #include "battle/jump_time_text.h"
@@ -130,6 +131,17 @@ class TZarn_Fight : public TBattleStateService {
   void MarkLongMoveCell(int major, int minor);
   void MarkAttackCell(int major, int minor);
   void MarkAreaCell(int major, int minor);
+  // What MarkAreaCell reads that is the same for every cell: the own unit's
+  // area geometry of the armed command, whether the unit and the hovered
+  // cell allow an area at all, and whether the shape is also tested from
+  // the own cell. Prepared once for a whole square.
+  struct TAreaMarking {
+    TRangeGeometry Geometry;
+    bool Ready;
+    bool FromOwnCell;
+  };
+  TAreaMarking PrepareAreaMarking() const;
+  void MarkAreaCell(int major, int minor, const TAreaMarking& prepared);
   void CheckFormationCount();
 
   // --- mouse (battle_mouse.cpp); button 0 left, 1 right
@@ -253,6 +265,10 @@ class TZarn_Fight : public TBattleStateService {
   bool InAttackRange(int tM, int tN, int oM, int oN, int cmd, int type, int unit) const;
   bool InAttackArea(int tM, int tN, int oM, int oN, int aM, int aN, int cmd, int type,
                     int unit) const;
+  // The same with the geometry derived once (AreaGeometry) for many cells.
+  TRangeGeometry AreaGeometry(int cmd, int type, int unit) const;
+  bool InAttackArea(const TRangeGeometry& g, int tM, int tN, int oM, int oN, int aM, int aN,
+                    int cmd, int type, int unit) const;
 
   // --- move and range fields, zones (battle_fields.cpp)
   void BuildMoveField(int major, int minor, int side, int mode, int range);
