@@ -14,10 +14,12 @@
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
+#include "gui/qel_menu_handler.h"
 #include "foundation/tables/game_tables.h"
 #include "net/battle_wire.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "windows/item_form.h"
 #include "world/role/role.h"
 
 using battleutil::In;
@@ -561,8 +563,17 @@ void TZarn_Fight::RunCommand(bool showNotice) {
       break;
     case 12:
       if (qel_Role1) qel_Role1->CompactBags();
-      // SEAM: the equipment, martial-arts, system and attributes windows
-      // open at the mouse once the battle reaches the window registry.
+      // The inventory opens where it stands (its first tab is the
+      // equipment); SEAM: placing it at the mouse, and the martial-arts,
+      // system and attributes windows, come with their window rules.
+      if (qel_ItemForm1) {
+        if (qel_MenuHandler && qel_MenuHandler->IsRegistered(qel_ItemForm1)) {
+          qel_MenuHandler->SetWindowVisible(qel_ItemForm1, true);
+          qel_MenuHandler->SetFocus(qel_ItemForm1);
+        } else {
+          qel_ItemForm1->SetVisible(true);
+        }
+      }
       FCurrentCommand.RepeatHeld = 1;
       break;
     case 16:

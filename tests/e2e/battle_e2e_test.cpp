@@ -322,7 +322,8 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
 namespace {
 
 // The road goes on from the first blow, which the wolf answers with one of
-// its own; the inventory opens over the field, the medicine of bag 3 (its
+// its own; the inventory opens over the field with "装备" (button 12), the
+// medicine of bag 3 (its
 // fourth cell) is right-clicked, which arms the medicine command, and given
 // to the own unit; once that action has played and the gauge is full again,
 // "特殊攻击(S)" (button 3) arms the role's art, which fells the wolf. The own
@@ -335,8 +336,8 @@ constexpr const char* kItemArtRoad =
     "5700 move 262 290\n"
     "5900 click 262 290\n"
     "6500 shot struck.bmp\n"
-    "7000 move 778 150\n"
-    "7050 click 778 150\n"
+    "7000 move 638 198\n"
+    "7050 click 638 198\n"
     "7500 move 350 179\n"
     "7550 click 350 179\n"
     "7900 shot bag3.bmp\n"
