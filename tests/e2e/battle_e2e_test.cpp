@@ -327,7 +327,8 @@ namespace {
 // fourth cell) is right-clicked, which arms the medicine command, and given
 // to the own unit; once that action has played and the gauge is full again,
 // "特殊攻击(S)" (button 3) arms the role's art, which fells the wolf. The own
-// unit stands at (214, 274), its life bar 40 x 4 pixels 118 above.
+// unit stands at (214, 274), its life bar 40 x 4 pixels 118 above. The
+// equipment button waits until the gauge has filled after the wolf's blow.
 constexpr const char* kItemArtRoad =
     "2500 shot town.bmp\n"
     "4100 click 544 54\n"
@@ -336,27 +337,27 @@ constexpr const char* kItemArtRoad =
     "5700 move 262 290\n"
     "5900 click 262 290\n"
     "6500 shot struck.bmp\n"
-    "7000 move 638 198\n"
-    "7050 click 638 198\n"
-    "7500 move 350 179\n"
-    "7550 click 350 179\n"
-    "7900 shot bag3.bmp\n"
-    "8000 move 369 211\n"
-    "8050 click 369 211 3\n"
-    "8400 shot armed.bmp\n"
-    "8500 move 214 274\n"
-    "8600 click 214 274\n"
-    "9300 shot healed.bmp\n"
-    "11800 move 544 150\n"
-    "11850 click 544 150\n"
-    "12400 move 262 290\n"
-    "12500 shot artaim.bmp\n"
-    "12600 click 262 290\n"
-    "14000 shot artwon.bmp\n"
-    "14100 click 400 12\n"
-    "15300 click 400 12\n"
-    "16100 shot artback.bmp\n"
-    "16200 close\n";
+    "8500 move 638 198\n"
+    "8550 click 638 198\n"
+    "9000 move 350 179\n"
+    "9050 click 350 179\n"
+    "9400 shot bag3.bmp\n"
+    "9500 move 369 211\n"
+    "9550 click 369 211 3\n"
+    "9900 shot armed.bmp\n"
+    "10000 move 214 274\n"
+    "10100 click 214 274\n"
+    "10800 shot healed.bmp\n"
+    "13300 move 544 150\n"
+    "13350 click 544 150\n"
+    "13900 move 262 290\n"
+    "14000 shot artaim.bmp\n"
+    "14100 click 262 290\n"
+    "15500 shot artwon.bmp\n"
+    "15600 click 400 12\n"
+    "16800 click 400 12\n"
+    "17600 shot artback.bmp\n"
+    "17700 close\n";
 
 }  // namespace
 
@@ -364,7 +365,7 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   TempDir dir;
   testserver::TestServer server(testserver::Scenario::Accounts);
   std::map<std::string, std::string> shot =
-      RunFight(dir.path(), server, kItemArtRoad, 1100,
+      RunFight(dir.path(), server, kItemArtRoad, 1200,
                {"struck", "bag3", "armed", "healed", "artaim", "artwon", "artback"});
   ASSERT_EQ(shot.size(), 7u);
 
