@@ -1,0 +1,133 @@
+// The inventory window's frame with full bags: the open window in its
+// layout with the waist pouch (20 bag cells, 8 equipment slots and 7 pouch
+// slots, every one holding an item, tabs, scroll bar and buttons) painted as
+// the window manager paints it, beside the same 35 icons drawn alone at the
+// same places, which the window cannot beat. The goal is within 1.5 times
+// the icons. The control bar's eight shortcut slots come with their slot
+// widget; until then they draw no icon and are left out of both sides.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_fonts.h"
+#include "foundation/files/resource_paths.h"
+#include "foundation/tables/item_table.h"
+#include "graphics/caches/qel_dxsur_item_db.h"
+#include "graphics/caches/ui_surface_setup.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_chinese.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/surface.h"
+#include "sampledata/item_files.h"
+#include "sampledata/sampledata.h"
+#include "windows/item_form.h"
+#include "windows/item_slots.h"
+#include "world/items/item_picture_names.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr uint16_t kWaistPack = 40943;
+
+struct InventoryBench {
+  InventoryBench() {
+    LoadSampleFontsForBench("inventory");
+    char name[] = "/tmp/qel_inventory_bench_XXXXXX";
+    dir = std::string(mkdtemp(name)) + "/";
+    sampledata::WriteAll(dir);
+    qel_SharePath = dir;
+    LoadItemTable();
+    InitUiPictureSurfaces(2, 2);
+    CreateItemPicDB(2, ItemPictureNamesOf);
+    renderer = std::make_unique<Tqel_Chinese>();
+    qel_Chinese = renderer.get();
+    qel_BackSurface = &back;
+    qel_MenuHandler = &manager;
+    qel_Role1 = &role;
+    FillRole();
+    form = std::make_unique<Tqel_ItemForm>();
+    form->SetVisible(true);
+    form->ApplyLayoutByWaistPack();
+    // Every bag cell, equipment slot and pouch slot where it lies on the
+    // screen, with the item it shows.
+    for (auto* cell : form->FCells) places.push_back({cell, 0});
+    for (auto* slot : form->FEquipSlots) places.push_back({slot, 0});
+    for (auto* slot : form->FPouchSlots) places.push_back({slot, 0});
+    manager.MouseX = manager.MouseY = -100;
+    form->PaintAndHitTest(manager);
+    for (Place& p : places) p.code = static_cast<uint16_t>(p.slot->Picture);
+  }
+  ~InventoryBench() { std::filesystem::remove_all(dir); }
+
+  // The sample table's items of each bag, over and over: the bags hold far
+  // more than the window shows.
+  void FillRole() {
+    std::vector<uint16_t> byBag[5];
+    for (const auto& list : {sampledata::SampleItems3(), sampledata::SampleItems4()})
+      for (const sampledata::ItemSpec& item : list) {
+        const int bag = Tqel_Role::BagOfKind(item.Kind);
+        if (bag >= 1 && bag <= 4 && item.Code != kWaistPack) byBag[bag].push_back(item.Code);
+      }
+    role.AddItem(kWaistPack, 0, 200, 0);
+    for (int bag = 1; bag <= 4; ++bag)
+      for (int i = 0; i < 100 && !byBag[bag].empty(); ++i)
+        role.AddItem(byBag[bag][static_cast<size_t>(i) % byBag[bag].size()], 0, 100, 0);
+    for (int slot = 1; slot <= 9; ++slot)
+      role.FWorn[static_cast<size_t>(slot)] = {byBag[1][static_cast<size_t>(slot) % byBag[1].size()],
+                                              0, 100, 0};
+    for (size_t r = 0; r < role.FWaistPouch.size(); ++r)
+      role.FWaistPouch[r] = {byBag[3][r % byBag[3].size()], 0, 100, 0, 0};
+  }
+
+  struct Place {
+    Tqel_GrBasic* slot;
+    uint16_t code;
+  };
+  std::string dir;
+  std::unique_ptr<Tqel_Chinese> renderer;
+  plat::Surface back{800, 600};
+  Tqel_MenuHandler manager;
+  Tqel_Role role;
+  std::unique_ptr<Tqel_ItemForm> form;
+  std::vector<Place> places;
+};
+
+InventoryBench& Bench() {
+  static InventoryBench b;
+  return b;
+}
+
+void BM_InventoryFullBags(benchmark::State& state) {
+  InventoryBench& b = Bench();
+  for (auto _ : state) {
+    b.form->PaintAndHitTest(b.manager);
+    benchmark::DoNotOptimize(b.back.Pixels());
+  }
+  int icons = 0;
+  for (const auto& p : b.places) icons += p.code != 0;
+  state.counters["icons"] = icons;
+}
+BENCHMARK(BM_InventoryFullBags);
+
+void BM_InventoryIconsAlone(benchmark::State& state) {
+  InventoryBench& b = Bench();
+  std::vector<std::pair<TPoint, uint16_t>> icons;
+  for (const auto& p : b.places) {
+    const TPoint o = p.slot->ParentOrigin();
+    if (p.code != 0) icons.push_back({TPoint{o.X + p.slot->Left, o.Y + p.slot->Top}, p.code});
+  }
+  for (auto _ : state) {
+    for (const auto& [at, code] : icons) qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
+    benchmark::DoNotOptimize(b.back.Pixels());
+  }
+  state.counters["icons"] = static_cast<double>(icons.size());
+}
+BENCHMARK(BM_InventoryIconsAlone);
+
+}  // namespace
+
+BENCHMARK_MAIN();
