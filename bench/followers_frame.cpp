@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_field.h"
 #include "app/stage_ctrl.h"
 #include "foundation/util/frame_clock.h"
 #include "platform/le_bytes.h"
@@ -30,15 +31,6 @@ constexpr int kFollowersEach = 3;
 constexpr uint32_t kFrameMs = 20;
 constexpr int32_t kFirstId = 5000;
 
-// An open field with a wall every 7th cell of every 5th row, so that some
-// follower places are walled and the search goes on round them.
-class FieldDrawer : public TMapDrawer {
- public:
-  bool IsBlockedCell(int32_t col, int32_t row) const override {
-    return row % 5 == 0 && col % 7 == 3;
-  }
-};
-
 class FieldScene : public TSceneService {
  public:
   uint16_t CurrentMap() const override { return 2000; }
@@ -49,7 +41,7 @@ struct Crowd {
   std::unique_ptr<Tqel_ManManager> mans;
   std::unique_ptr<Tqel_MapCtrl> view = std::make_unique<Tqel_MapCtrl>();
   std::unique_ptr<Tqel_StageCtrl> stage;
-  FieldDrawer drawer;
+  BenchFieldDrawer drawer;
   FieldScene scene;
   // Two bodies of message 6: out by a leg, and back.
   std::string out, back;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_field.h"
 #include "foundation/util/frame_clock.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -30,15 +31,6 @@ constexpr int kMonsters = 500;
 constexpr int kChasers = 50;
 constexpr uint32_t kFrameMs = 20;
 
-// An open field with a wall every 7th cell of every 5th row: the chasers'
-// paths have to turn.
-class FieldDrawer : public TMapDrawer {
- public:
-  bool IsBlockedCell(int32_t col, int32_t row) const override {
-    return row % 5 == 0 && col % 7 == 3;
-  }
-};
-
 class FieldScene : public TSceneService {
  public:
   uint16_t CurrentMap() const override { return 2000; }
@@ -55,7 +47,7 @@ struct Crowd {
   std::unique_ptr<Tqel_NPCManager> npcs = std::make_unique<Tqel_NPCManager>();
   std::unique_ptr<Tqel_HunterManager> hunters = std::make_unique<Tqel_HunterManager>();
   std::unique_ptr<Tqel_MapCtrl> view = std::make_unique<Tqel_MapCtrl>();
-  FieldDrawer drawer;
+  BenchFieldDrawer drawer;
   FieldScene scene;
   std::vector<ChaserStart> chaserStarts;
   const int32_t viewX = 1600, viewY = 1200;

@@ -176,3 +176,19 @@ void Tqel_ScrollBar::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Paint();
   if (Enabled) HitTestSelf(handler);
 }
+
+void SetUpListScrollBar(Tqel_ScrollBar& bar, int32_t left, int32_t top, int32_t upPic,
+                        int32_t downPic, int32_t thumbPic) {
+  constexpr int32_t kHeight = 166;
+  bar.SetBounds(left, top, 26, kHeight);
+  bar.UpPressedPic = upPic;
+  bar.DownPressedPic = downPic;
+  bar.ThumbPic = thumbPic;
+  bar.ArrowWidth = 18;
+  bar.ArrowHeight = 20;
+  bar.TrackWidth = 18;
+  bar.TrackLength = kHeight - 2 * Tqel_ScrollBar::kTrackTop;
+  bar.ThumbWidth = 24;
+  bar.ThumbLength = 20;
+  bar.Step = 1;
+}

@@ -85,3 +85,8 @@ class Tqel_ScrollBar : public Tqel_GrBasic {
  private:
   int32_t ThumbTravel() const { return TrackLength - ThumbLength; }
 };
+
+// The vertical bar the inventory and the command panel share: 26 x 166 at
+// (left, top), 18 x 20 arrows, a 24 x 20 thumb, one row a step.
+void SetUpListScrollBar(Tqel_ScrollBar& bar, int32_t left, int32_t top, int32_t upPic,
+                        int32_t downPic, int32_t thumbPic);

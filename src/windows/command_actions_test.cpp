@@ -5,6 +5,7 @@
 
 #include "windows/command_fixture.h"
 
+#include "app/shell/game_set.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
@@ -353,10 +354,12 @@ TEST_F(CommandActions, TheMastersMenuListsApprenticesAndItsPicksSendRequest153) 
   EXPECT_EQ(TakeNotices(),
             std::vector<std::string>{ActionGbk("你已经达到师父的条件 但你还没有设定武功传授")});
   CommandWindows().TeachingSetUp = [] { return true; };
-  CommandWindows().OptionByte = [](int byte) { return static_cast<uint8_t>(byte == 84 ? 0 : 1); };
+  // The master-and-apprentice switch of the player's options.
+  ASSERT_TRUE(CommandWindows().OptionByte) << "the stage answers the options store";
+  qel_GameSet->Option(84) = 0;
   menu.MasterMenuChoice(3);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("请先打开师徒关系开关")});
-  CommandWindows().OptionByte = [](int) { return uint8_t{1}; };
+  qel_GameSet->Option(84) = 1;
   menu.MasterMenuChoice(3);
   ASSERT_TRUE(qel_Cursor->PickArmed);
   // The pick: oneself does nothing, an apprentice is refused, another

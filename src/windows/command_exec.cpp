@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
+#include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
 #include "windows/note_form.h"
@@ -36,26 +37,6 @@ bool InRanges(int32_t map, std::initializer_list<TMapRange> ranges) {
                      [map](const TMapRange& r) { return map >= r.First && map <= r.Last; });
 }
 
-bool In(int32_t n, int32_t first, int32_t last) {
-  return n >= first && n <= last;
-}
-
-bool OneOf(int32_t n, std::initializer_list<int32_t> values) {
-  return std::find(values.begin(), values.end(), n) != values.end();
-}
-
-void Notice(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
-
-int32_t SceneMap() {
-  return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
-}
-
-int32_t SceneKind() {
-  return qel_SceneCtrl ? static_cast<int32_t>(qel_SceneCtrl->FSceneKind) : 0;
-}
-
 // The server link's cross-server mode (its event flag is not kept by this
 // client, so the flag alone decides).
 bool CrossServerMode() {
@@ -68,16 +49,16 @@ bool AskAnyFalse(const std::function<bool()>& hook) {
 
 // Step 16: the commands a merchant figure may not use.
 bool MerchantRefuses(int32_t c) {
-  return c == 1005 || In(c, 2000, 2016) || c == 2019 || c == 2020 || In(c, 3000, 3011) || c == 8000;
+  return c == 1005 || cmd::In(c, 2000, 2016) || c == 2019 || c == 2020 || cmd::In(c, 3000, 3011) || c == 8000;
 }
 
 // Step 17: the commands that do nothing in cross-server mode.
 bool CrossServerDrops(int32_t c) {
-  if (OneOf(c, {1003, 1004, 1006, 1008, 1009, 1012, 2000})) return true;
-  if (In(c, 2003, 2006) || In(c, 2013, 2025) || In(c, 3004, 3006) || In(c, 3009, 3011) ||
-      In(c, 5000, 5028))
+  if (cmd::OneOf(c, {1003, 1004, 1006, 1008, 1009, 1012, 2000})) return true;
+  if (cmd::In(c, 2003, 2006) || cmd::In(c, 2013, 2025) || cmd::In(c, 3004, 3006) || cmd::In(c, 3009, 3011) ||
+      cmd::In(c, 5000, 5028))
     return true;
-  return In(c, 2008, 2012) && SceneMap() != 15049;
+  return cmd::In(c, 2008, 2012) && cmd::SceneMap() != 15049;
 }
 
 // The chat channel goes to the sailing panel or the ship-stock window when
@@ -87,21 +68,7 @@ void SelectChannelOn(int32_t channel) {
   if (qel_ControlForm && qel_ControlForm->Visible) qel_ControlForm->SelectChannel(channel);
 }
 
-// Arms a pick of the panel: the cursor kind, then the callback.
-void ArmPick(int kind, void (Tqel_CommandForm::*pick)()) {
-  if (!qel_Cursor || !qel_CommandForm) return;
-  qel_Cursor->SetKind(kind);
-  Tqel_CommandForm* panel = qel_CommandForm;
-  qel_Cursor->BeginPickTarget([panel, pick] { (panel->*pick)(); });
-}
 
-void AskPanelText(const char* prompt, void (Tqel_CommandForm::*answer)(bool, const std::string&)) {
-  if (!qel_TextInputForm || !qel_CommandForm) return;
-  Tqel_CommandForm* panel = qel_CommandForm;
-  qel_TextInputForm->AskText(
-      plat::Utf8ToGbk(prompt),
-      [panel, answer](bool ok, const std::string& t) { (panel->*answer)(ok, t); });
-}
 
 }  // namespace
 
@@ -112,11 +79,11 @@ bool IsSilentSceneMap(int32_t map) {
   return InRanges(map, {{17004, 17004}, {17011, 17090}});
 }
 bool IsNoFightMap(int32_t map) {
-  return OneOf(map, {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306, 4385, 5102, 5202, 17108}) ||
-         In(map, 6460, 6462);
+  return cmd::OneOf(map, {1206, 2106, 2206, 2446, 2505, 3102, 4103, 4306, 4385, 5102, 5202, 17108}) ||
+         cmd::In(map, 6460, 6462);
 }
 bool IsConferenceMap(int32_t map) {
-  return OneOf(map, {64, 1744, 1755});
+  return cmd::OneOf(map, {64, 1744, 1755});
 }
 bool IsHeadquartersMap(int32_t map) {
   return InRanges(map, {{9601, 9613}, {9701, 9705}, {9711, 9713}});
@@ -125,10 +92,10 @@ bool IsHomeMap(int32_t map) {
   return InRanges(map, {{21000, 21009}, {22000, 22006}, {23001, 24500}});
 }
 bool IsPrivateFightMap(int32_t map) {
-  return In(map, 1706, 1721);
+  return cmd::In(map, 1706, 1721);
 }
 bool IsInnMap(int32_t map) {
-  return OneOf(map, {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321});
+  return cmd::OneOf(map, {1309, 1310, 2822, 2823, 3309, 3310, 3320, 3321});
 }
 
 int32_t RenumberCommand(int32_t number) {
@@ -155,7 +122,7 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
   TCommandWindows& w = CommandWindows();
   // 1, 2: the quiz challenge and the famous-sect war hold every command.
   if (AskAnyFalse(w.QuizChallengeOpen) || (qel_Role1 && qel_Role1->FQuizActive == 1)) {
-    Notice("「智力大挑战活动尚未结束」");
+    cmd::Say("「智力大挑战活动尚未结束」");
     return;
   }
   if (AskAnyFalse(w.FamousWarOpen)) return;
@@ -167,39 +134,39 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
   FTakeRenumbered = false;
   if (c < 0) return;
   // 4..9: where the player stands and what holds the screen.
-  const int32_t map = SceneMap();
+  const int32_t map = cmd::SceneMap();
   if (IsClosedSceneMap(map)) {
-    Notice("特殊场景不能使用此指令");
+    cmd::Say("特殊场景不能使用此指令");
     return;
   }
   if (IsSilentSceneMap(map)) return;
   if (qel_Mans && qel_Mans->MyRole && qel_Mans->MyRole->FAction == 4) {
-    Notice("轻功跳跃中,不得使用此指令");
+    cmd::Say("轻功跳跃中,不得使用此指令");
     return;
   }
   if (qel_MenuHandler && qel_MenuHandler->Modal && c != 1010) return;
   if (c > 1007 && c != 1010 && AskAnyFalse(w.CasinoOpen)) return;
   if (AskAnyFalse(w.DrillWindowOpen) && c != 1010 && c != 2024) return;
-  const int32_t kind = SceneKind();
+  const int32_t kind = cmd::SceneKind();
   if (kind == kSceneKindLightPreview) return;
   if (kind == kSceneKindGame && c > 1007 && c != 1010) return;
   // 10: at most five commands a second.
   if (qel_Role1 && !qel_Role1->TakeActionSlot()) return;
   // 11..13: battle, coma and carts.
-  if (kind == kSceneKindBattle && !In(c, 1000, 1007) && !OneOf(c, {1010, 2002, 2003, 3002})) {
-    Notice("战斗中，不得执行本指令");
+  if (kind == kSceneKindBattle && !cmd::In(c, 1000, 1007) && !cmd::OneOf(c, {1010, 2002, 2003, 3002})) {
+    cmd::Say("战斗中，不得执行本指令");
     return;
   }
-  if ((In(c, 1011, 4024) || c == 8000) && qel_Role1 && qel_Role1->FStatus[9] > 70) {
-    Notice("昏迷中......");
+  if ((cmd::In(c, 1011, 4024) || c == 8000) && qel_Role1 && qel_Role1->FStatus[9] > 70) {
+    cmd::Say("昏迷中......");
     return;
   }
   if (qel_Role1 && qel_Role1->FGetOnCartID != 0) {
     const int32_t cart = qel_Role1->FGetOnCartID / 100;
     const bool refused =
-        (c > 1010 && c < 4000 && !OneOf(c, {2001, 2011, 2012, 2017})) || In(c, 5001, 7999);
+        (c > 1010 && c < 4000 && !cmd::OneOf(c, {2001, 2011, 2012, 2017})) || cmd::In(c, 5001, 7999);
     if (refused) {
-      Notice(cart == 5 || cart == 6 ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
+      cmd::Say(cart == 5 || cart == 6 ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
       return;
     }
   }
@@ -211,17 +178,17 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
                        : c == 8004 ? "被关在监狱内的玩家，不可使用安全交易指令"
                                    : nullptr;
     if (text) {
-      Notice(text);
+      cmd::Say(text);
       return;
     }
   }
-  if (map == 1802 && !OneOf(c, {1008, 2023, 2024, 5003})) {
-    Notice("狱中不能使用任何指令");
+  if (map == 1802 && !cmd::OneOf(c, {1008, 2023, 2024, 5003})) {
+    cmd::Say("狱中不能使用任何指令");
     return;
   }
   // 16, 17: merchants and the cross-server link.
   if (OwnFigureIsMerchant() && MerchantRefuses(c)) {
-    Notice("商人,不能使用此指令");
+    cmd::Say("商人,不能使用此指令");
     return;
   }
   if (CrossServerMode() && CrossServerDrops(c)) return;
@@ -269,19 +236,19 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       RunFightCommand(c);
       return;
     case 2001:
-      ArmPick(6, &Tqel_CommandForm::PickEvaluateTarget);
+      cmd::ArmPick(6, &Tqel_CommandForm::PickEvaluateTarget);
       return;
     case 2014: {
       if (qel_Role1 && IsProtectedRoleId(qel_Role1->FRoleId)) return;
-      const int32_t map = SceneMap();
-      if (map == 2700) return Notice("比武场内只能切磋");
-      if (OneOf(map, {64, 1744, 6460, 6461, 6462, 17108}) || In(map, 1706, 1721))
-        return Notice("特殊场景不能使用此指令");
-      if (map == 1802) return Notice("监狱内无法战斗");
+      const int32_t map = cmd::SceneMap();
+      if (map == 2700) return cmd::Say("比武场内只能切磋");
+      if (cmd::OneOf(map, {64, 1744, 6460, 6461, 6462, 17108}) || cmd::In(map, 1706, 1721))
+        return cmd::Say("特殊场景不能使用此指令");
+      if (map == 1802) return cmd::Say("监狱内无法战斗");
       if (qel_Mans && qel_Mans->MyRole && !IsManActive(*qel_Mans->MyRole))
-        return Notice("目前无法攻击别人");
+        return cmd::Say("目前无法攻击别人");
       if (w.RefuseActionHere && w.RefuseActionHere(6)) return;
-      ArmPick(10, &Tqel_CommandForm::PickArrestTarget);
+      cmd::ArmPick(10, &Tqel_CommandForm::PickArrestTarget);
       return;
     }
     case 8000: {
@@ -289,18 +256,18 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
       const Tqel_Player* p = own ? own->Player() : nullptr;
       const int16_t sect = p ? static_cast<int16_t>(p->FFactionId) : 0;
-      if (sect == 0) return Notice("你不属于任何门派");
+      if (sect == 0) return cmd::Say("你不属于任何门派");
       if (qel_Factions && qel_Factions->IsFactionLeader(sect, own->FRoleID))
-        return Notice("掌门人不能叛派");
+        return cmd::Say("掌门人不能叛派");
       AskPasswordConfirm(2);
       return;
     }
     case 8001:
-      AskPanelText("请输入新的外号", &Tqel_CommandForm::NicknameEntered);
+      cmd::AskPanelText("请输入新的外号", &Tqel_CommandForm::NicknameEntered);
       return;
     case 8002:
-      if (AskAnyFalse(w.InCompetition)) return Notice("比赛中无法使用本指令");
-      if (SceneMap() == 7110) return Notice("此地无法拍卖");
+      if (AskAnyFalse(w.InCompetition)) return cmd::Say("比赛中无法使用本指令");
+      if (cmd::SceneMap() == 7110) return cmd::Say("此地无法拍卖");
       // SEAM: the ship at sea refuses too, and the auction controller opens,
       // once the sea and the auctions come.
       return;
@@ -309,28 +276,28 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return;
     case 8014:
       // SEAM: the invitation window comes with the marriages.
-      if (!HasWeddingInvitation()) Notice("身上没有喜帖");
+      if (!HasWeddingInvitation()) cmd::Say("身上没有喜帖");
       return;
     case 8004:
       if (AskAnyFalse(w.TradeBlocked)) return;
       if (AskAnyFalse(w.InCompetition)) {
-        Notice("比赛中无法使用本指令");
+        cmd::Say("比赛中无法使用本指令");
         return;
       }
       if (w.OptionByte && w.OptionByte(72) == 0) {
-        Notice("请先打开安全交易开关");
+        cmd::Say("请先打开安全交易开关");
         return;
       }
       if (w.RefuseActionHere && w.RefuseActionHere(3)) return;
-      ArmPick(6, &Tqel_CommandForm::PickTradePartner);
+      cmd::ArmPick(6, &Tqel_CommandForm::PickTradePartner);
       return;
     case 8005:
-      AskPanelText("请输入授权捡自己尸体的人姓名(取消授权请输入自己名字)",
+      cmd::AskPanelText("请输入授权捡自己尸体的人姓名(取消授权请输入自己名字)",
                    &Tqel_CommandForm::CorpsePickerEntered);
       return;
     case 8017:
       if (!qel_Role1 || qel_Role1->FMoney <= 9999) {
-        Notice("钱不够");
+        cmd::Say("钱不够");
         return;
       }
       AskLookUpItem();
@@ -356,10 +323,10 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (w.ToggleAssistant) w.ToggleAssistant();
       return;
     default:
-      if (In(c, 2008, 2037)) return RunActionCommand(c);
-      if (In(c, 3000, 3011)) return RunArtCommand(c);
-      if (In(c, 4000, 4025)) return RunEmoteCommand(c);
-      if (In(c, 5000, 5028)) return RunOrgCommand(c);
+      if (cmd::In(c, 2008, 2037)) return RunActionCommand(c);
+      if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);
+      if (cmd::In(c, 4000, 4025)) return RunEmoteCommand(c);
+      if (cmd::In(c, 5000, 5028)) return RunOrgCommand(c);
       // SEAM: the other commands open the windows of later subsystems and
       // run when those come.
       return;

@@ -57,24 +57,6 @@ struct ForbiddenFightItem {
 constexpr ForbiddenFightItem kForbiddenFightItems[] = {
     {58528, 10000000}, {37714, 300000000}, {37715, 500000000}};
 
-void Say(const char* utf8) {
-  CommandNotice(plat::Utf8ToGbk(utf8));
-}
-
-int32_t FightMap() {
-  return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
-}
-
-bool Within(int32_t v, int32_t lo, int32_t hi) {
-  return v >= lo && v <= hi;
-}
-
-bool AnyOf(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t x : set)
-    if (v == x) return true;
-  return false;
-}
-
 Tqel_Man* OwnFighter() {
   return qel_Mans ? qel_Mans->MyRole : nullptr;
 }
@@ -82,13 +64,6 @@ Tqel_Man* OwnFighter() {
 bool InCompetition() {
   const TCommandWindows& w = CommandWindows();
   return w.InCompetition && w.InCompetition();
-}
-
-void ArmFightPick(int kind, void (Tqel_CommandForm::*pick)()) {
-  if (!qel_Cursor || !qel_CommandForm) return;
-  qel_Cursor->SetKind(kind);
-  Tqel_CommandForm* panel = qel_CommandForm;
-  qel_Cursor->BeginPickTarget([panel, pick] { (panel->*pick)(); });
 }
 
 void StopOwnMan() {
@@ -121,19 +96,19 @@ Tqel_Hunter* HoveredMonster() {
 // rows list the same places.
 bool FightPlaceRefuses(int32_t map, const char* conferenceLine) {
   if (map == 2700) {
-    Say("比武场内只能切磋");
+    cmd::Say("比武场内只能切磋");
     return true;
   }
   if (map == 1802) {
-    Say("监狱内无法战斗");
+    cmd::Say("监狱内无法战斗");
     return true;
   }
   if (IsConferenceMap(map)) {
-    Say(conferenceLine);
+    cmd::Say(conferenceLine);
     return true;
   }
   if (IsNoFightMap(map)) {
-    Say("此场景不能使用此指令");
+    cmd::Say("此场景不能使用此指令");
     return true;
   }
   return false;
@@ -141,11 +116,11 @@ bool FightPlaceRefuses(int32_t map, const char* conferenceLine) {
 
 bool HomeOrHeadquartersRefuses(int32_t map, bool headquarters) {
   if (headquarters) {
-    Say("总坛内无法战斗");
+    cmd::Say("总坛内无法战斗");
     return true;
   }
   if (IsHomeMap(map)) {
-    Say("玩家的家内无法战斗");
+    cmd::Say("玩家的家内无法战斗");
     return true;
   }
   return false;
@@ -154,7 +129,7 @@ bool HomeOrHeadquartersRefuses(int32_t map, bool headquarters) {
 bool OwnManInactive() {
   const Tqel_Man* own = OwnFighter();
   if (own && !IsManActive(*own)) {
-    Say("目前无法攻击别人");
+    cmd::Say("目前无法攻击别人");
     return true;
   }
   return false;
@@ -190,7 +165,7 @@ int32_t GetBattleTargetId(const Tqel_Man& man) {
 }
 
 void Tqel_CommandForm::RunFightCommand(int32_t c) {
-  const int32_t map = FightMap();
+  const int32_t map = cmd::SceneMap();
   const int32_t ownId = cmd::OwnRoleId();
   switch (c) {
     case 2000:
@@ -198,19 +173,19 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
       if (FightPlaceRefuses(map, "武林大会中无法PK")) return;
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map) || map == 2885 || map == 9141))
         return;
-      if (IsPrivateFightMap(map)) return Say("此处不能私自战斗");
+      if (IsPrivateFightMap(map)) return cmd::Say("此处不能私自战斗");
       if (cmd::Refused(1) || OwnManInactive()) return;
       // SEAM: a ghost ship's crew may not fight hand to hand once the sea
       // comes.
       if (ForbiddenItemRefuses()) return;
-      ArmFightPick(kCursorAttack, &Tqel_CommandForm::PickAttackTarget);
+      cmd::ArmPick(kCursorAttack, &Tqel_CommandForm::PickAttackTarget);
       return;
     case 2002: {
       if (IsStaffRoleId(ownId)) return;
       if (!qel_SceneCtrl || qel_SceneCtrl->FSceneKind != kSceneKindBattle)
-        return Say("非战斗中，不得执行本指令");
+        return cmd::Say("非战斗中，不得执行本指令");
       const Tqel_Man* own = OwnFighter();
-      if (own && own->FGroup) return Say("组队无法求救");
+      if (own && own->FGroup) return cmd::Say("组队无法求救");
       if (qel_NowTime - FHelpCallTime < kHelpCallGapMs) return;
       uint8_t count = 0;
       std::array<int32_t, 256> ids{};
@@ -223,29 +198,29 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
     }
     case 2003:
       if (IsProtectedRoleId(ownId)) return;
-      if (map == 2700) return Say("比武场内只能切磋");
-      if (IsNoFightMap(map)) return Say("此场景不能使用此指令");
-      if (IsConferenceMap(map)) return Say("武林大会中无法叫战");
-      if (map == 1802) return Say("监狱内无法战斗");
+      if (map == 2700) return cmd::Say("比武场内只能切磋");
+      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
+      if (IsConferenceMap(map)) return cmd::Say("武林大会中无法叫战");
+      if (map == 1802) return cmd::Say("监狱内无法战斗");
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map))) return;
-      if (IsPrivateFightMap(map)) return Say("此处不能私自战斗");
+      if (IsPrivateFightMap(map)) return cmd::Say("此处不能私自战斗");
       if (OwnManInactive() || cmd::Refused(7)) return;
-      ArmFightPick(kCursorChallenge, &Tqel_CommandForm::PickChallengeTarget);
+      cmd::ArmPick(kCursorChallenge, &Tqel_CommandForm::PickChallengeTarget);
       return;
     case 2005:
     case 2006:
       if (IsStaffRoleId(ownId)) return;
-      if (IsConferenceMap(map)) return Say(c == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
+      if (IsConferenceMap(map)) return cmd::Say(c == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
       if (HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map))) return;
-      ArmFightPick(c == 2005 ? kCursorJoinSides : kCursorJoin,
+      cmd::ArmPick(c == 2005 ? kCursorJoinSides : kCursorJoin,
                    &Tqel_CommandForm::DispatchBattlePick);
       return;
     case 2007:
       if (!IsBelowExtendedStaffLimit(ownId) &&
           HomeOrHeadquartersRefuses(map, IsHeadquartersMap(map)))
         return;
-      if (IsNoFightMap(map)) return Say("此场景不能使用此指令");
-      ArmFightPick(kCursorWatch, &Tqel_CommandForm::DispatchBattlePick);
+      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
+      cmd::ArmPick(kCursorWatch, &Tqel_CommandForm::DispatchBattlePick);
       return;
     default:
       return;
@@ -254,18 +229,18 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
 
 void Tqel_CommandForm::PickAttackTarget() {
   if (HoveredNothing()) return;
-  if (FightMap() == 66) return Say("港口禁止战斗");
+  if (cmd::SceneMap() == 66) return cmd::Say("港口禁止战斗");
   const int kind = qel_Cursor ? qel_Cursor->Kind : 0;
   if (Tqel_Man* man = HoveredMan()) {
     if (kind != kCursorForceAttack) return;
     // SEAM: a robbery of the man's escort cart (kinds 0 and 6) asks for
     // 100000 combat experience once carts walk with their men.
-    const int32_t map = FightMap();
-    if (IsInnMap(map)) return Say("客栈内无法攻击");
-    if (AnyOf(map, {1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122}) ||
-        Within(map, 10710, 10713))
-      return Say("该场景无法攻击");
-    if (InCompetition()) return Say("比赛中无法PK其他玩家");
+    const int32_t map = cmd::SceneMap();
+    if (IsInnMap(map)) return cmd::Say("客栈内无法攻击");
+    if (cmd::OneOf(map, {1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122}) ||
+        cmd::In(map, 10710, 10713))
+      return cmd::Say("该场景无法攻击");
+    if (InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
     const int32_t id = GetAttackTargetId(*man);
     if (id == -1) return;
     if (map == 1801) return AttackConfirmed(true, id);
@@ -278,7 +253,7 @@ void Tqel_CommandForm::PickAttackTarget() {
     return;
   }
   if (Tqel_NPC* npc = HoveredNpc()) {
-    if (Within(npc->FCode, 60028, 60063)) return;
+    if (cmd::In(npc->FCode, 60028, 60063)) return;
     const int32_t ownSect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
     if (ownSect != 0 && npc->FSect == ownSect) {
       if (kind != kCursorForceAttack) return;
@@ -292,7 +267,7 @@ void Tqel_CommandForm::PickAttackTarget() {
       return;
     }
     if (kind != kCursorForceAttack && kind != kCursorAttack) return;
-    if (!Within(npc->FSect, 10, 40) && !Within(npc->FSect, 56, 64)) return;
+    if (!cmd::In(npc->FSect, 10, 40) && !cmd::In(npc->FSect, 56, 64)) return;
     ResetCursor();
     if (npc->FCode < kLeastNpcTarget) return;
     RequestFight(npc->FCode, kBattleAttack, 1, 0, 0, static_cast<uint16_t>(npc->FNpcNo));
@@ -310,7 +285,7 @@ void Tqel_CommandForm::AttackConfirmed(bool ok, int32_t id) {
   if (!ok) return;
   Tqel_Man* man = ManInView(id);
   if (!man || StateIconKind(*man) != 0) return;
-  if (IsMerchantFigure(man->GetFigureKind())) return Say("无法攻击商人");
+  if (IsMerchantFigure(man->GetFigureKind())) return cmd::Say("无法攻击商人");
   // SEAM: the two potion timers of the role ("药效期间内，不得PK其他玩家")
   // come with the elixirs.
   if (!qel_Mans || !qel_Mans->CanWalkToMan(id)) return;
@@ -331,13 +306,13 @@ void Tqel_CommandForm::AttackNpcConfirmed(bool ok, int32_t npcNo) {
 }
 
 void Tqel_CommandForm::PickChallengeTarget() {
-  if (FightMap() == 66) return Say("港口禁止战斗");
+  if (cmd::SceneMap() == 66) return cmd::Say("港口禁止战斗");
   Tqel_Man* man = HoveredMan();
   if (!man) return;
-  if (IsInnMap(FightMap())) return Say("客栈内无法攻击");
+  if (IsInnMap(cmd::SceneMap())) return cmd::Say("客栈内无法攻击");
   const int32_t id = GetAttackTargetId(*man);
   if (id == -1) return;
-  if (IsMerchantFigure(man->GetFigureKind())) return Say("无法对商人进行叫战");
+  if (IsMerchantFigure(man->GetFigureKind())) return cmd::Say("无法对商人进行叫战");
   StopOwnMan();
   ResetCursor();
   RequestFight(id, kBattleChallenge, 1, 1, 0, 0);

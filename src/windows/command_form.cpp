@@ -247,17 +247,8 @@ Tqel_CommandForm::Tqel_CommandForm() {
       FButtons[static_cast<size_t>(c * kCommandRows + r)] = b;
     }
   FScrollBar = new Tqel_ScrollBar(this);
-  FScrollBar->SetBounds(406, 173, 26, 166);
-  FScrollBar->UpPressedPic = PanelPic("scr001");
-  FScrollBar->DownPressedPic = PanelPic("scr002");
-  FScrollBar->ThumbPic = PanelPic("scr003");
-  FScrollBar->ArrowWidth = 18;
-  FScrollBar->ArrowHeight = 20;
-  FScrollBar->TrackWidth = 18;
-  FScrollBar->TrackLength = 166 - 2 * Tqel_ScrollBar::kTrackTop;
-  FScrollBar->ThumbWidth = 24;
-  FScrollBar->ThumbLength = 20;
-  FScrollBar->Step = 1;
+  SetUpListScrollBar(*FScrollBar, 406, 173, PanelPic("scr001"), PanelPic("scr002"),
+                     PanelPic("scr003"));
   FScrollBar->OnChange = [this] { ScrollChanged(); };
   FCloseButton = new Tqel_CloseButton(this);
   FCloseButton->SetBounds(432, 70, 16, 16);

@@ -116,17 +116,8 @@ Tqel_ItemForm::Tqel_ItemForm() {
     FPouchSlots[static_cast<size_t>(r)] = slot;
   }
   FScrollBar = new Tqel_ScrollBar(this);
-  FScrollBar->SetBounds(281, 159, 26, 166);
-  FScrollBar->UpPressedPic = FormPic("scr001");
-  FScrollBar->DownPressedPic = FormPic("scr002");
-  FScrollBar->ThumbPic = FormPic("scr003");
-  FScrollBar->ArrowWidth = 18;
-  FScrollBar->ArrowHeight = 20;
-  FScrollBar->TrackWidth = 18;
-  FScrollBar->TrackLength = 166 - 2 * Tqel_ScrollBar::kTrackTop;
-  FScrollBar->ThumbWidth = 24;
-  FScrollBar->ThumbLength = 20;
-  FScrollBar->Step = 1;
+  SetUpListScrollBar(*FScrollBar, 281, 159, FormPic("scr001"), FormPic("scr002"),
+                     FormPic("scr003"));
   FScrollBar->Visible = true;
   FScrollBar->OnChange = [this] { ScrollChanged(); };
   FSortButton = new Tqel_Button(this);

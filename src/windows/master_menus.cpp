@@ -4,6 +4,7 @@
 // request 153 with a fixed sub-code; every refusal is one notice line and
 // sends nothing.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "net/qel_msg_sender.h"
@@ -112,16 +113,9 @@ void ShowApprenticeList(TMorv_Form& f, bool clickable) {
 }
 
 bool InLearningPlace(int32_t map) {
-  static constexpr std::array<std::pair<int32_t, int32_t>, 10> kPlaces = {{{1309, 1321},
-                                                                          {2804, 2804},
-                                                                          {2822, 2833},
-                                                                          {3309, 3317},
-                                                                          {3320, 3321},
-                                                                          {8107, 8118},
-                                                                          {8120, 8124},
-                                                                          {8126, 8131},
-                                                                          {23000, 24999},
-                                                                          {-1, -1}}};
+  static constexpr std::pair<int32_t, int32_t> kPlaces[] = {
+      {1309, 1321}, {2804, 2804}, {2822, 2833}, {3309, 3317}, {3320, 3321},
+      {8107, 8118}, {8120, 8124}, {8126, 8131}, {23000, 24999}};
   for (const auto& [first, last] : kPlaces)
     if (map >= first && map <= last) return true;
   return false;

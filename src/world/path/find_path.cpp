@@ -212,7 +212,6 @@ bool Tqel_FindPath::SpreadRowWaves(int32_t startCol, int32_t startRow, int32_t t
     seen[r] = 0;
     current[r] = 0;
   }
-  open[targetRow] &= ~(uint64_t{1} << targetCol);
   const uint64_t startBit = uint64_t{1} << startCol;
   open[startRow] |= startBit;
   seen[targetRow] = current[targetRow] = uint64_t{1} << targetCol;
