@@ -8,3 +8,4 @@ TSceneService* qel_SceneService = nullptr;
 TControlBarState* qel_ControlBarState = nullptr;
 TItemWindowService* qel_ItemWindowService = nullptr;
 TWorkSpotService* qel_WorkSpotService = nullptr;
+TArtWindowService* qel_ArtWindowService = nullptr;

@@ -181,6 +181,14 @@ class TWorkSpotService {
   virtual void SetSlotStage(int32_t /*slot*/, uint8_t /*stage*/) {}
 };
 
+// The martial-arts window, as the role's art changes ask for it: its lists
+// are rebuilt whenever the role's arts or the arts in use change.
+class TArtWindowService {
+ public:
+  virtual ~TArtWindowService() = default;
+  virtual void RebuildLists() {}
+};
+
 // The installed services; null when no owner lives.
 extern TNoticeLogService* qel_NoticeLogService;
 extern TShortcutPageService* qel_ShortcutPageService;
@@ -191,6 +199,7 @@ extern TBattleRoleService* qel_BattleRoleService;
 extern TControlBarState* qel_ControlBarState;
 extern TItemWindowService* qel_ItemWindowService;
 extern TWorkSpotService* qel_WorkSpotService;
+extern TArtWindowService* qel_ArtWindowService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again
