@@ -44,6 +44,7 @@ struct TResumeRoleWork {
   uint32_t WorkValue = 0;
   uint8_t AutoMode = 0;
   uint8_t ToolKind = 0;
+  uint8_t WorkSpotKind = 0;
 };
 
 struct TResumeActivity {

@@ -90,6 +90,12 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void RestoreShortcuts() {}
   // Writes the record's work fields back into the own role.
   void RestoreRoleWork();
+  // The own role's automatic work kept in the record and its clearing
+  // (resume_activity.cpp).
+  void KeepRoleWork(uint8_t mode, uint16_t x, uint16_t y, uint8_t spotKind, uint32_t value,
+                    uint8_t autoMode, uint16_t tool) override;
+  void KeepResumeTool(uint16_t tool) override;
+  void ClearResumeActivity() override;
   // Whether the main window is being destroyed (installed by the main window).
   std::function<bool()> MainWindowDestroying;
   // Switches the keep-alive on after an accepted login (main window).

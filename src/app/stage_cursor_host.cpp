@@ -11,6 +11,7 @@
 #include "windows/note_form.h"
 #include "windows/tag_button.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 int Tqel_StageCursorHost::SceneNumber() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
@@ -49,4 +50,24 @@ bool Tqel_StageCursorHost::OwnsItemNpc(int kind) const {
 bool Tqel_StageCursorHost::IsTagOrCommandButton(const Tqel_GrBasic& control) const {
   return dynamic_cast<const Tqel_TagButton*>(&control) ||
          dynamic_cast<const Tqel_CommandButton*>(&control);
+}
+
+uint16_t Tqel_StageCursorHost::HeldToolItem() const {
+  return qel_Role1 ? static_cast<uint16_t>(qel_Role1->FToolCode) : 0;
+}
+
+uint16_t Tqel_StageCursorHost::HeldSecondToolItem() const {
+  return qel_Role1 ? static_cast<uint16_t>(qel_Role1->FComposeToolCode) : 0;
+}
+
+void Tqel_StageCursorHost::SetToolKind(uint16_t item) {
+  if (qel_Role1) qel_Role1->SetToolKind(item);
+}
+
+void Tqel_StageCursorHost::EndToolChoice() {
+  if (qel_Role1) qel_Role1->CancelToolCursor();
+}
+
+void Tqel_StageCursorHost::EndSecondToolChoice() {
+  if (qel_Role1) qel_Role1->CancelComposeCursor();
 }

@@ -20,4 +20,10 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void CommandFallback(int kind) override;
   bool OwnsItemNpc(int kind) const override;
   bool IsTagOrCommandButton(const Tqel_GrBasic& control) const override;
+  // The own role's work and compose tools on the cursor.
+  uint16_t HeldToolItem() const override;
+  uint16_t HeldSecondToolItem() const override;
+  void SetToolKind(uint16_t item) override;
+  void EndToolChoice() override;
+  void EndSecondToolChoice() override;
 };

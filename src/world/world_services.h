@@ -64,6 +64,14 @@ class TStageValueService {
   // competitions: while either is set the player drops nothing.
   virtual bool DropLocked() const { return false; }
   virtual bool InMatch() const { return false; }
+  // The resume record's copy of the own role's automatic work, so that a
+  // re-login can take the work up again: the work fields and the tool, the
+  // tool alone (a busy item), and the whole record emptied when the work
+  // ends.
+  virtual void KeepRoleWork(uint8_t /*mode*/, uint16_t /*x*/, uint16_t /*y*/, uint8_t /*spotKind*/,
+                            uint32_t /*value*/, uint8_t /*autoMode*/, uint16_t /*tool*/) {}
+  virtual void KeepResumeTool(uint16_t /*tool*/) {}
+  virtual void ClearResumeActivity() {}
 };
 
 class TRoleSkillService {
@@ -83,6 +91,14 @@ class TRoleSkillService {
   // The porter goes: his flag, his timer and his three item entries.
   virtual void ClearPorter() {}
   virtual void SetPorterStorageMode(uint8_t /*mode*/) {}
+  // The advanced work's state (1 stopped, 2 and 3 the farm's stages), which
+  // the hoe click reads and stops.
+  virtual uint8_t WorkState() const { return 0; }
+  virtual void SetState(uint8_t /*state*/) {}
+  // The worn items changed: the life-skill bonuses they give are counted
+  // again.
+  virtual void RecalcEquipBonuses(bool /*flag*/) {}
+  virtual void RecalcRateBonuses(bool /*flag*/) {}
 };
 
 class TSceneService {
@@ -179,6 +195,33 @@ class TWorkSpotService {
   virtual void OccupySlot(int32_t /*workerId*/, int32_t /*slot*/, int16_t /*tool*/) {}
   virtual void StartSlotTimer(int32_t /*workerId*/, int32_t /*slot*/) {}
   virtual void SetSlotStage(int32_t /*slot*/, uint8_t /*stage*/) {}
+  // Whether a work slot is taken (the farm's field is sown).
+  virtual bool SlotOccupied(int32_t /*slot*/) const { return false; }
+  // Starts the own role's work at a map point with a tool; false when the
+  // spot or the tool refuses.
+  virtual bool StartOwnWork(int32_t /*x*/, int32_t /*y*/, uint8_t /*grade*/, uint16_t /*value*/,
+                            int32_t /*code*/) {
+    return false;
+  }
+  // The map drawer's spot under the cursor: its kind (-1 none, 1..4) and
+  // value; the role writes the kind back when it re-arms its work, and
+  // shows its tool on the map while it is armed.
+  virtual int8_t CursorSpotKind() const { return -1; }
+  virtual uint32_t CursorSpotValue() const { return 0; }
+  virtual void SetCursorSpotKind(int8_t /*kind*/) {}
+  virtual void SetToolShown(bool /*shown*/) {}
+  // The own role is on a boat at sea, where work needs no walk to the spot.
+  virtual bool OwnRoleAtSea() const { return false; }
+};
+
+// The crafting windows a compose tool opens on a work object: the recipe
+// category picker (filled for one object) and the recipe list of a range.
+// SEAM: the recipe windows install it; until then nothing opens.
+class TRecipeWindowService {
+ public:
+  virtual ~TRecipeWindowService() = default;
+  virtual void OpenCategoryPicker(int32_t /*object*/) {}
+  virtual void OpenForTool(int32_t /*range*/) {}
 };
 
 // The martial-arts window, as the role's art changes ask for it: its lists
@@ -200,6 +243,7 @@ extern TControlBarState* qel_ControlBarState;
 extern TItemWindowService* qel_ItemWindowService;
 extern TWorkSpotService* qel_WorkSpotService;
 extern TArtWindowService* qel_ArtWindowService;
+extern TRecipeWindowService* qel_RecipeWindowService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

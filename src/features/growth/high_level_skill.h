@@ -30,6 +30,13 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     for (TPorterEntry& e : FPorterTable) e = TPorterEntry{};
   }
   void SetPorterStorageMode(uint8_t mode) override { FPorterMode = mode; }
+  // The advanced work's state: 1 stopped; 2 and 3 the farm's stages.
+  uint8_t WorkState() const override { return FState; }
+  void SetState(uint8_t state) override { FState = state; }
+  // SEAM: the bonuses of the worn items are counted when the advanced
+  // skills keep them; until then a recount is only noted.
+  void RecalcEquipBonuses(bool /*flag*/) override { ++FEquipRecounts; }
+  void RecalcRateBonuses(bool /*flag*/) override { ++FRateRecounts; }
 
   // What the resumed activity and the work-state messages set: the advanced
   // work's start and work byte, the porter service (mode 1 or 2, its three
@@ -54,6 +61,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint16_t FPracticeBook = 0;
   uint8_t FPracticeOption = 0;
 
+  uint8_t FState = 0;
+  int FEquipRecounts = 0;
+  int FRateRecounts = 0;
   uint8_t FNoHunger = 0;  // 1: satiety does not drop
   uint8_t FNoThirst = 0;  // 1: water does not drop
   int FRefreshCount = 0;

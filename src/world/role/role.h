@@ -307,8 +307,26 @@ class Tqel_Role {
   // SEAM: the contest and sect-equipment rules of the new map come with the
   // role's item ageing and sect equipment.
   void CheckSectEquipment() {}
-  // Automatic work: the next tool (type 1 or 2), or the end of the work.
+  // Work tools on the cursor and automatic work (role_work_tools.cpp). The
+  // work cursor (kind 20, 21 over a spot, 22 working) and the compose
+  // cursor (23, 24 over an object) run their click callbacks when the
+  // player clicks; cancelling either releases its tool's bag entry.
+  void SetToolKind(int32_t code);
+  void ArmToolCursor(int32_t code, uint16_t value, uint8_t grade);
+  // Without loading pictures or a callback: the first arm's callback stays.
+  void ArmToolCursorQuiet(int32_t code, uint16_t value, uint8_t grade);
+  void ArmComposeCursor(int32_t code, uint16_t value, uint8_t grade);
+  void OnToolCursorClick();
+  void OnComposeCursorClick();
+  bool CancelToolCursor();
+  bool CancelComposeCursor();
+  // The work tool's entry leaves its armed (or, for a busy item, its use
+  // pending) state.
+  bool ReleaseTool();
+  // Automatic work: the next tool (type 1 or 2), the work started again at
+  // the stored spot, or the end of the work.
   bool ReequipAutoTool(int type);
+  void ContinueAutoWork();
   void CheckAutoWork(bool keepGoing);
 
   // Role data messages 29, 159 and 30 (role_data_messages.cpp). Each takes

@@ -141,29 +141,6 @@ int32_t Tqel_Role::CountShortcutHeld(uint16_t code) const {
   return n;
 }
 
-// SEAM: finding the next tool in the bags and arming it come with the work
-// tools; until then no further tool is found and the automatic work ends.
-bool Tqel_Role::ReequipAutoTool(int type) {
-  if (FWorkMode == 0 || FWorkMode >= 5) return false;
-  if (type != 1 && type != 2) return false;
-  CheckAutoWork(false);
-  return false;
-}
-
-// SEAM: keeping the work going with the tools still held, the resume
-// record's clearing and the cursor's work report come with the work tools;
-// every call stops the work.
-void Tqel_Role::CheckAutoWork(bool keepGoing) {
-  if (FWorkMode == 0) return;
-  if (!keepGoing) WearNotice(plat::Utf8ToGbk("取消自动"), 0);
-  FWorkMode = 0;
-  FWorkSpotX = FWorkSpotY = 0;
-  FWorkToolA = FWorkToolB = 0;
-  FWorkValue = 0;
-  FAutoMode = 0;
-  FToolKind = 0;
-}
-
 // --- the worn slots as the server confirms them (messages 23 and 24)
 
 bool Tqel_Role::IsSectItem(uint16_t code) {
