@@ -35,9 +35,8 @@ struct CodeRange {
   int32_t First, Last;
 };
 constexpr CodeRange kBusyItems[] = {
-    {16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229},
-    {44231, 44231}, {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663},
-    {59667, 59696},
+    {16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
+    {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696},
 };
 
 struct ModeRow {
@@ -53,11 +52,10 @@ constexpr ModeRow kAutoWorkModes[] = {
 
 // The tools a spell of modes 2..4 keeps as the one to re-arm.
 constexpr CodeRange kSecondTools[] = {
-    {45001, 45001}, {45002, 45002}, {45007, 45007}, {45010, 45010}, {45014, 45014},
-    {45018, 45018}, {45021, 45021}, {45023, 45023}, {45026, 45026}, {45033, 45040},
-    {45214, 45214}, {45269, 45269}, {45321, 45321}, {45401, 45401}, {45403, 45403},
-    {45405, 45405}, {45408, 45408}, {45421, 45421}, {45423, 45423}, {45425, 45425},
-    {45428, 45428},
+    {45001, 45001}, {45002, 45002}, {45007, 45007}, {45010, 45010}, {45014, 45014}, {45018, 45018},
+    {45021, 45021}, {45023, 45023}, {45026, 45026}, {45033, 45040}, {45214, 45214}, {45269, 45269},
+    {45321, 45321}, {45401, 45401}, {45403, 45403}, {45405, 45405}, {45408, 45408}, {45421, 45421},
+    {45423, 45423}, {45425, 45425}, {45428, 45428},
 };
 
 // Hoes: the farm's field decides whether they suit it.
@@ -115,6 +113,22 @@ bool SceneAllowsWork(bool alsoMiniGame) {
   if (!qel_SceneService) return false;
   const uint8_t mode = qel_SceneService->SceneKind();
   return mode == 0 || (alsoMiniGame && mode == 3);
+}
+
+// Whether a work start may go on: the scene runs work and the cursor is
+// over a spot. Outside such a scene, or with the tool armed over no spot,
+// the tool is released.
+bool CursorOverSpot(Tqel_Role& role, bool alsoMiniGame) {
+  if (!SceneAllowsWork(alsoMiniGame)) {
+    role.ReleaseTool();
+    return false;
+  }
+  const int kind = CursorKind();
+  if (kind == kTool) {
+    role.ReleaseTool();
+    role.FWorkState = 0;
+  }
+  return kind == kToolOverSpot;
 }
 
 }  // namespace
@@ -220,8 +234,7 @@ bool Tqel_Role::CancelToolCursor() {
 bool Tqel_Role::CancelComposeCursor() {
   if (FComposeToolCode <= 0 || FComposeToolCode > 0xFFFF) return false;
   return ReleaseState(static_cast<uint16_t>(FComposeToolCode),
-                      static_cast<uint16_t>(FComposeToolValue), kStateToolArmed,
-                      FComposeToolGrade);
+                      static_cast<uint16_t>(FComposeToolValue), kStateToolArmed, FComposeToolGrade);
 }
 
 void Tqel_Role::OnToolCursorClick() {
@@ -246,17 +259,7 @@ void Tqel_Role::OnToolCursorClick() {
       }
     }
   }
-  if (!SceneAllowsWork(false)) {
-    ReleaseTool();
-    return;
-  }
-  const int kind = CursorKind();
-  if (kind == kTool) {
-    ReleaseTool();
-    FWorkState = 0;
-    return;
-  }
-  if (kind != kToolOverSpot) return;
+  if (!CursorOverSpot(*this, false)) return;
   if (!Spots().OwnRoleAtSea() && !IsInWorkRange(at.X, at.Y)) {
     RoleActionNotice("距离太远，无法工作");
     FWorkState = 0;
@@ -271,7 +274,8 @@ void Tqel_Role::OnToolCursorClick() {
   }
   if (IsBusyWorkItem(FToolCode)) {
     FWorkToolA = static_cast<int16_t>(FToolCode);
-    if (qel_StageValueService) qel_StageValueService->KeepResumeTool(static_cast<uint16_t>(FToolCode));
+    if (qel_StageValueService)
+      qel_StageValueService->KeepResumeTool(static_cast<uint16_t>(FToolCode));
     return;
   }
   FWorkState = kWorkStateWorking;
@@ -315,17 +319,7 @@ bool Tqel_Role::ReequipAutoTool(int type) {
 }
 
 void Tqel_Role::ContinueAutoWork() {
-  if (!SceneAllowsWork(true)) {
-    ReleaseTool();
-    return;
-  }
-  const int kind = CursorKind();
-  if (kind == kTool) {
-    ReleaseTool();
-    FWorkState = 0;
-    return;
-  }
-  if (kind != kToolOverSpot || FWorkState == kWorkStateWorking) return;
+  if (!CursorOverSpot(*this, true) || FWorkState == kWorkStateWorking) return;
   if (!Spots().StartOwnWork(FWorkSpotX, FWorkSpotY, FToolGrade, FToolValue, FToolCode)) {
     ReleaseTool();
     FWorkState = 0;

@@ -14,7 +14,7 @@ constexpr int32_t kWorkReach = 96;
 constexpr int32_t kComposeReach = 96;
 
 bool IsBusyWorkItem(int32_t code);
-uint8_t ToolKindOfCode(int32_t code);     // 0 for no tool
+uint8_t ToolKindOfCode(int32_t code);      // 0 for no tool
 uint8_t AutoWorkModeOfTool(int32_t code);  // 0 leaves the mode as it is
 bool IsKeptSecondTool(int32_t code);
 int32_t ComposeRecipeRange(int32_t tool);  // 0: nothing opens

@@ -60,10 +60,10 @@ class WorkObject : public Tqel_MapObject {
   explicit WorkObject(TMapObjectClass c) : Tqel_MapObject(c) {}
 };
 
-constexpr uint16_t kAxe = 45001;     // mode 2
-constexpr uint16_t kHoe = 45014;     // mode 1, a first-stage hoe
-constexpr uint16_t kBusy = 55001;    // marked busy, not armed
-constexpr uint16_t kCooking = 45013; // a compose tool
+constexpr uint16_t kAxe = 45001;      // mode 2
+constexpr uint16_t kHoe = 45014;      // mode 1, a first-stage hoe
+constexpr uint16_t kBusy = 55001;     // marked busy, not armed
+constexpr uint16_t kCooking = 45013;  // a compose tool
 
 class RoleWorkTools : public roleactions::RoleActionWorld {
  protected:
@@ -117,14 +117,14 @@ TEST(RoleWorkToolTables, KindsModesKeptToolsAndRecipeRanges) {
     int32_t range;
   };
   const Row rows[] = {
-      {45010, 1, 4, true, 0},      {45011, 2, 0, false, 0},     {45012, 2, 0, false, 41037},
-      {45009, 3, 0, false, 41011}, {45006, 4, 0, false, 0},     {45008, 5, 0, false, 0},
-      {45007, 6, 3, true, 0},      {45013, 7, 0, false, 41001}, {45025, 7, 0, false, 41001},
-      {45014, 9, 1, true, 0},      {45015, 9, 0, false, 0},     {45036, 9, 1, true, 0},
-      {45001, 10, 2, true, 0},     {45033, 10, 2, true, 0},     {45003, 11, 0, false, 41010},
-      {45019, 11, 0, false, 41010},{45403, 201, 4, true, 0},    {45421, 206, 3, true, 0},
-      {45428, 209, 1, true, 0},    {45405, 210, 2, true, 0},    {45214, 0, 1, true, 0},
-      {45005, 0, 0, false, 0},     {45016, 0, 0, false, 0},     {40001, 0, 0, false, 0},
+      {45010, 1, 4, true, 0},       {45011, 2, 0, false, 0},     {45012, 2, 0, false, 41037},
+      {45009, 3, 0, false, 41011},  {45006, 4, 0, false, 0},     {45008, 5, 0, false, 0},
+      {45007, 6, 3, true, 0},       {45013, 7, 0, false, 41001}, {45025, 7, 0, false, 41001},
+      {45014, 9, 1, true, 0},       {45015, 9, 0, false, 0},     {45036, 9, 1, true, 0},
+      {45001, 10, 2, true, 0},      {45033, 10, 2, true, 0},     {45003, 11, 0, false, 41010},
+      {45019, 11, 0, false, 41010}, {45403, 201, 4, true, 0},    {45421, 206, 3, true, 0},
+      {45428, 209, 1, true, 0},     {45405, 210, 2, true, 0},    {45214, 0, 1, true, 0},
+      {45005, 0, 0, false, 0},      {45016, 0, 0, false, 0},     {40001, 0, 0, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
@@ -353,8 +353,8 @@ TEST_F(RoleWorkTools, HoesOnASownFieldFollowTheFarmsStage) {
   };
   Item(45214, 35, 1, "hoe2");
   const Case cases[] = {
-      {kHoe, 3, true, 3},   {45408, 3, true, 1}, {45214, 3, true, 3},
-      {kHoe, 2, true, 2},   {45214, 2, false, 2}, {kHoe, 0, false, 0},
+      {kHoe, 3, true, 3}, {45408, 3, true, 1},  {45214, 3, true, 3},
+      {kHoe, 2, true, 2}, {45214, 2, false, 2}, {kHoe, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tool << " state " << int(c.state));
