@@ -1,10 +1,10 @@
 // The inventory window's frame with full bags: the open window in its
 // layout with the waist pouch (20 bag cells, 8 equipment slots and 7 pouch
-// slots, every one holding an item, tabs, scroll bar and buttons) painted as
-// the window manager paints it, beside the same 35 icons drawn alone at the
-// same places, which the window cannot beat. The goal is within 1.5 times
-// the icons. The control bar's eight shortcut slots come with their slot
-// widget; until then they draw no icon and are left out of both sides.
+// slots, every one holding an item, tabs, scroll bar and buttons) and the
+// control bar's eight shortcut slots, each bound to an item, painted as the
+// window manager paints them, beside the same 43 icons drawn alone at the
+// same places, which the windows cannot beat. The goal is within 1.5 times
+// the icons.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,6 +26,7 @@
 #include "sampledata/sampledata.h"
 #include "windows/item_form.h"
 #include "windows/item_slots.h"
+#include "windows/shortcut_image.h"
 #include "world/items/item_picture_names.h"
 #include "world/role/role.h"
 
@@ -57,8 +58,21 @@ struct InventoryBench {
     for (auto* cell : form->FCells) places.push_back({cell, 0});
     for (auto* slot : form->FEquipSlots) places.push_back({slot, 0});
     for (auto* slot : form->FPouchSlots) places.push_back({slot, 0});
+    // The bar's slots where the control bar puts them (its Top is the
+    // screen's bottom edge), each bound to a bag-3 item.
+    bar.SetBounds(0, 600, 800, 170);
+    for (int n = 0; n < 8; ++n) {
+      auto* slot = new Tqel_ShortCutImage(&bar);
+      slot->SetBounds(190 + 42 * n, -62, 36, 36);
+      slot->ClickTag = n;
+      const BagEntry& e = role.Bag(3)[static_cast<size_t>(n)];
+      role.FShortcuts[static_cast<size_t>(n)] = {
+          e.ItemCode, e.Value, e.Grade, 1, static_cast<uint16_t>(n), 0, 1};
+      shortcuts.push_back(slot);
+      places.push_back({slot, 0});
+    }
     manager.MouseX = manager.MouseY = -100;
-    form->PaintAndHitTest(manager);
+    PaintAll();
     for (Place& p : places) p.code = static_cast<uint16_t>(p.slot->Picture);
   }
   ~InventoryBench() { std::filesystem::remove_all(dir); }
@@ -77,10 +91,15 @@ struct InventoryBench {
       for (int i = 0; i < 100 && !byBag[bag].empty(); ++i)
         role.AddItem(byBag[bag][static_cast<size_t>(i) % byBag[bag].size()], 0, 100, 0);
     for (int slot = 1; slot <= 9; ++slot)
-      role.FWorn[static_cast<size_t>(slot)] = {byBag[1][static_cast<size_t>(slot) % byBag[1].size()],
-                                              0, 100, 0};
+      role.FWorn[static_cast<size_t>(slot)] = {
+          byBag[1][static_cast<size_t>(slot) % byBag[1].size()], 0, 100, 0};
     for (size_t r = 0; r < role.FWaistPouch.size(); ++r)
       role.FWaistPouch[r] = {byBag[3][r % byBag[3].size()], 0, 100, 0, 0};
+  }
+
+  void PaintAll() {
+    form->PaintAndHitTest(manager);
+    for (Tqel_ShortCutImage* slot : shortcuts) slot->PaintAndHitTest(manager);
   }
 
   struct Place {
@@ -93,6 +112,8 @@ struct InventoryBench {
   Tqel_MenuHandler manager;
   Tqel_Role role;
   std::unique_ptr<Tqel_ItemForm> form;
+  Tqel_GrBasic bar;
+  std::vector<Tqel_ShortCutImage*> shortcuts;
   std::vector<Place> places;
 };
 
@@ -104,7 +125,7 @@ InventoryBench& Bench() {
 void BM_InventoryFullBags(benchmark::State& state) {
   InventoryBench& b = Bench();
   for (auto _ : state) {
-    b.form->PaintAndHitTest(b.manager);
+    b.PaintAll();
     benchmark::DoNotOptimize(b.back.Pixels());
   }
   int icons = 0;
@@ -121,7 +142,8 @@ void BM_InventoryIconsAlone(benchmark::State& state) {
     if (p.code != 0) icons.push_back({TPoint{o.X + p.slot->Left, o.Y + p.slot->Top}, p.code});
   }
   for (auto _ : state) {
-    for (const auto& [at, code] : icons) qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
+    for (const auto& [at, code] : icons)
+      qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
     benchmark::DoNotOptimize(b.back.Pixels());
   }
   state.counters["icons"] = static_cast<double>(icons.size());

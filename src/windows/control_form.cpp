@@ -14,7 +14,9 @@
 #include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
 #include "windows/control_bar_host.h"
+#include "windows/item_slots.h"
 #include "windows/note_form.h"
+#include "windows/shortcut_image.h"
 #include "windows/small_buttons.h"
 #include "windows/sys_button.h"
 #include "windows/tag_button.h"
@@ -145,7 +147,7 @@ Tqel_ControlForm::Tqel_ControlForm() {
     FCommandButtons[static_cast<size_t>(i)] = b;
   }
   for (int i = 0; i < 8; ++i) {
-    auto* s = new Tqel_Image(this);
+    auto* s = new Tqel_ShortCutImage(this);
     s->SetBounds(190 + 42 * i, -62, 36, 36);
     s->ClickTag = i;
     s->SetDragDisabled(true);
@@ -363,9 +365,10 @@ void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* ta
     std::swap(source->DragDisabled, other->DragDisabled);
     return;
   }
-  // SEAM: a drop on an inventory slot or a map item NPC comes with the
-  // items windows; a drop outside clears the slot.
-  if (target == nullptr) {
+  // SEAM: roasting the item on a campfire (a map item NPC) comes with the
+  // map item NPCs; such a drop does nothing until then. A drop on an
+  // inventory cell or outside every control only unbinds the item.
+  if (target == nullptr || (target->IsWidget() && dynamic_cast<Tqel_ItemImage*>(target))) {
     source->SetDragDisabled(true);
     if (qel_Role1) qel_Role1->ClearShortcutSlot(from);
   }

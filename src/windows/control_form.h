@@ -101,8 +101,8 @@ class Tqel_ControlForm : public Tqel_Form {
   // A Tqel_DlgButton.
   Tqel_Button* FChannelButton = nullptr;
   std::array<Tqel_TagButton*, 8> FCommandButtons{};
-  // SEAM: item pictures stand in for Tqel_ShortCutImage until the shortcut
-  // slot widget comes with the items windows.
+  // The eight Tqel_ShortCutImage slots (shortcut_image.h); the key chain
+  // uses a slot through its RightMouseDown.
   std::array<Tqel_Image*, 8> FShortcutSlots{};
   Tqel_BirdButton* FMailBird = nullptr;
   // SEAM: the page picture is a plain button until TB_Image comes.

@@ -47,25 +47,6 @@ void SlotDrawIcon(int32_t x, int32_t y, uint16_t code) {
     qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, x, y, code, true);
 }
 
-// Step 6 of a slot's paint: the pop-up once per hover, after the delay.
-void SlotMaybeShowPopup(uint8_t& hovering, uint32_t hoverStart, bool draggable, uint16_t code,
-                        uint16_t value, uint8_t grade, TPoint at) {
-  if (!draggable || !hovering || qel_NowTime - hoverStart <= kSlotHintDelayMs) return;
-  hovering = 0;
-  if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(code, value, grade, at.X, at.Y, -1);
-}
-
-void SlotStartHover(uint8_t& hovering, uint32_t& hoverStart) {
-  if (hovering) return;
-  hoverStart = qel_NowTime;
-  hovering = 1;
-}
-
-void SlotEndHover(uint8_t& hovering) {
-  hovering = 0;
-  if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
-}
-
 void SlotHideInventory() {
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
@@ -96,6 +77,25 @@ void SlotSendSummonAsk(uint16_t code, uint16_t value, uint8_t grade) {
 }  // namespace
 
 // ------------------------------------------------------------ shared steps
+
+// Step 6 of a slot's paint: the pop-up once per hover, after the delay.
+void SlotMaybeShowPopup(uint8_t& hovering, uint32_t hoverStart, bool draggable, uint16_t code,
+                        uint16_t value, uint8_t grade, TPoint at) {
+  if (!draggable || !hovering || qel_NowTime - hoverStart <= kSlotHintDelayMs) return;
+  hovering = 0;
+  if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(code, value, grade, at.X, at.Y, -1);
+}
+
+void SlotStartHover(uint8_t& hovering, uint32_t& hoverStart) {
+  if (hovering) return;
+  hoverStart = qel_NowTime;
+  hovering = 1;
+}
+
+void SlotEndHover(uint8_t& hovering) {
+  hovering = 0;
+  if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
+}
 
 SlotEntry GetItemSlotEntry(const Tqel_ItemImage& cell) {
   const Tqel_ItemForm* w = cell.Window();

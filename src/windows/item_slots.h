@@ -73,6 +73,14 @@ class TMorv_PocketImage : public Tqel_Image {
   uint32_t FHoverStart = 0;
 };
 
+// The hover clock every item slot shares: the start of a rest, its end
+// (which takes the pop-up away), and the pop-up once per rest after the
+// delay (only for a slot that shows an item it could drag).
+void SlotStartHover(uint8_t& hovering, uint32_t& hoverStart);
+void SlotEndHover(uint8_t& hovering);
+void SlotMaybeShowPopup(uint8_t& hovering, uint32_t hoverStart, bool draggable, uint16_t code,
+                        uint16_t value, uint8_t grade, TPoint at);
+
 // The bag entry a cell shows: bag = its window's tab, index = the tab's
 // first row x 5 + the cell number; all zeros without a window or outside
 // the bag.

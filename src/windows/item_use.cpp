@@ -101,6 +101,10 @@ bool ManualOfMerchantGate(uint16_t c) {
          UseInRange(c, 56001, 57999);
 }
 
+}  // namespace
+
+// ------------------------------------------------------------ shared words
+
 // The gates between the stages: special battles, moving ships and the
 // advanced-skill tools. False when the use stops.
 bool PassesLateGates(const TItemUse& u) {
@@ -120,7 +124,8 @@ bool PassesLateGates(const TItemUse& u) {
       return false;
     }
   }
-  // SEAM: the ship gate (a moving own ship) comes with the sea; the
+  // SEAM: the ship gate (a moving own ship; not asked from a shortcut
+  // slot) comes with the sea; the
   // advanced-skill tools' gate with the advanced life skills, which refuse
   // every tool until then.
   const bool toolA = UseInRange(c, 45201, 45306) || UseInRange(c, 45308, 45358);
@@ -135,10 +140,6 @@ bool PassesLateGates(const TItemUse& u) {
   }
   return true;
 }
-
-}  // namespace
-
-// ------------------------------------------------------------ shared words
 
 TItemUseWorld& ItemUseWorld() {
   static TItemUseWorld world;
@@ -158,6 +159,54 @@ void UseEntry(int32_t index) {
   if (qel_Role1) qel_Role1->UseBagItem(3, index, 0);
 }
 
+namespace {
+bool gUseFromSlot = false;
+}  // namespace
+
+bool UsingFromSlot() {
+  return gUseFromSlot;
+}
+
+void SetUsingFromSlot(bool on) {
+  gUseFromSlot = on;
+}
+
+void ClearSlotItem(int slot) {
+  if (!qel_Role1 || slot < 0 || slot > 7) return;
+  ShortcutSlot& s = qel_Role1->FShortcuts[static_cast<size_t>(slot)];
+  s.ItemCode = 0;
+  s.Value = 0;
+  s.Grade = 0;
+  s.Filled = 0;
+}
+
+void ForgetSlot(int slot) {
+  if (qel_Role1) qel_Role1->ResetShortcutSlot(slot);
+}
+
+bool TakeSlotEntry(TItemUse& u, TSlotMiss miss) {
+  if (!u.FromSlot() || u.Taken) return true;
+  int bag = 0, index = 0;
+  if (!qel_Role1 || !qel_Role1->FindItem(u.Code, u.Value, u.Grade, bag, index)) {
+    if (miss == TSlotMiss::Forget)
+      ForgetSlot(u.Slot);
+    else
+      ClearSlotItem(u.Slot);
+    return false;
+  }
+  qel_Role1->ClearShortcutSlot(u.Slot);
+  u.Tab = bag;
+  u.Index = index;
+  u.Taken = true;
+  return true;
+}
+
+bool UseEntry(TItemUse& u) {
+  if (!TakeSlotEntry(u) || !qel_Role1) return false;
+  qel_Role1->UseBagItem(u.FromSlot() && u.Tab == 4 ? 4 : 3, u.Index, 0);
+  return true;
+}
+
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index) {
   if (!qel_CommandForm) return;
   qel_CommandForm->FPendingItemCode = code;
@@ -167,6 +216,7 @@ void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index)
 }
 
 void HideInventoryWindow() {
+  if (UsingFromSlot()) return;
   if (qel_MenuHandler && qel_ItemForm1) qel_MenuHandler->QueueHide(qel_ItemForm1);
 }
 
@@ -216,6 +266,19 @@ TUseRequirement UseRequirement(uint16_t code) {
 }
 
 }  // namespace
+
+bool RefuseUnmetRequirements(uint16_t code) {
+  switch (UseRequirement(code)) {
+    case TUseRequirement::TooFull:
+      UseNotice("饱食度太高，无法食用");
+      return true;
+    case TUseRequirement::NotMet:
+      UseNotice("使用条件不符");
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool CheckUseRequirements(uint16_t code) {
   const TUseRequirement r = UseRequirement(code);
@@ -267,18 +330,7 @@ void RunItemUse(TItemUse& u) {
     return;
   }
   if (u.State != 0 && u.State != 4) return;
-  // Food over the satiety limit says so once; other unmet requirements
-  // share one refusal.
-  switch (UseRequirement(c)) {
-    case TUseRequirement::TooFull:
-      UseNotice("饱食度太高，无法食用");
-      return;
-    case TUseRequirement::NotMet:
-      UseNotice("使用条件不符");
-      return;
-    default:
-      break;
-  }
+  if (RefuseUnmetRequirements(c)) return;
   if (OwnMan() && OwnMan()->NowMap == 1802) {
     UseNotice("狱中不能使用任何物品");
     return;
@@ -338,6 +390,10 @@ void RunItemUse(TItemUse& u) {
 }
 
 void UseByKind(TItemUse& u) {
+  if (u.FromSlot()) {
+    UseByKindFromSlot(u);
+    return;
+  }
   const ItemRecord* rec = UseRecordOf(u.Code);
   if (!rec) return;
   const uint16_t c = u.Code;
@@ -417,6 +473,11 @@ void UseByKind(TItemUse& u) {
 void UseTypeStep(TItemUse& u) {
   const ItemRecord* rec = UseRecordOf(u.Code);
   if (!rec || rec->ItemClass != 1) return;
+  if (u.FromSlot()) {
+    // Slot machines and exchange lists never sit in a slot.
+    UseEntry(u);
+    return;
+  }
   if (rec->ClassParam == 3 || rec->ClassParam == 4) {
     // SEAM: the slot machine and the exchange list open here once their
     // windows are built.

@@ -22,6 +22,11 @@ struct TItemUse {
   uint16_t Value = 0;
   uint8_t Grade = 0;
   uint8_t State = 0;  // the low 7 bits
+  // The shortcut slot (0..7) whose item is used, -1 for a bag cell. From a
+  // slot, Tab and Index name no entry until TakeSlotEntry has found it.
+  int8_t Slot = -1;
+  bool Taken = false;  // TakeSlotEntry found the entry and let the slot go
+  bool FromSlot() const { return Slot >= 0; }
 };
 
 // What a stage row leaves to the procedure.
@@ -76,6 +81,14 @@ struct TItemUseWorld {
   std::function<bool()> LinkEventFlag;
   // A martial art's name (GBK), from the martial-arts tables.
   std::function<std::string(uint16_t)> ArtName;
+  // What only a use from a shortcut slot asks of the battle: the own
+  // action state (not 0 while an own action is under way, which also
+  // holds back the battle's art keys) and whether the HUD's item command
+  // is chosen. SEAM: the battle HUD installs both with its item command;
+  // until then no action is under way and no item command is chosen, so
+  // a slot gives no battle order.
+  std::function<uint8_t()> OwnActionState;
+  std::function<bool()> ItemCommandArmed;
 };
 TItemUseWorld& ItemUseWorld();
 
@@ -84,18 +97,34 @@ void UseItemFromCell(Tqel_ItemImage& cell);
 // Steps 4 to 19 of the procedure for an entry (the shortcut slot runs it
 // for the item bound to it).
 void RunItemUse(TItemUse& use);
-// Step G: the default by the item's kind, then the use-type step.
+// Step G: the default by the item's kind, then the use-type step (from a
+// slot: the slot's own default, item_use_slot.cpp).
 void UseByKind(TItemUse& use);
+void UseByKindFromSlot(TItemUse& use);
 void UseTypeStep(TItemUse& use);
 // Effect items (the record's use-type 6), medicines by kind and kind 30
 // (item_use_actions.cpp).
 void UseEffectItem(TItemUse& use);
 void UseMedicine(TItemUse& use, uint8_t kind);
 void UseKind30(TItemUse& use);
+// The slot's own steps inside those (item_use_slot.cpp): a battle order
+// from a slot waits for a battle type other than 6, a full gauge and the
+// HUD's item command; a medicine's battle use; the kind-30 elixirs that
+// ask again while an elixir of the life-skill object works.
+bool SlotBattleOrderReady();
+void UseMedicineInBattleFromSlot(TItemUse& use);
+void UseElixirAgainFromSlot(TItemUse& use);
 
 // The item's use requirements (food's satiety, martial-art level, skills,
 // sex); the satiety refusal gives its own notice.
 bool CheckUseRequirements(uint16_t code);
+// The use requirements as a gate: true when they refuse (food over the
+// satiety limit says so once; other unmet requirements share one
+// refusal, "使用条件不符").
+bool RefuseUnmetRequirements(uint16_t code);
+// The gates between the dispatch stages: special battles, a moving own ship
+// (inventory only) and the advanced-skill tools. False when the use stops.
+bool PassesLateGates(const TItemUse& u);
 // Kind-30 items: whether one may be used now; refusals add their notices.
 bool CheckUseConditions(uint16_t code, uint16_t value, uint8_t grade);
 // (sum of weight x count, sum of counts) over n + 1 (code, count) pairs,
@@ -105,6 +134,24 @@ std::pair<int32_t, int32_t> SumLoadOfList(const std::pair<uint16_t, int32_t>* pa
 // The plain use (request 11 for bag-3 entry index) and the inventory's
 // hide, as the action tables name them.
 void UseEntry(int32_t index);
+// The plain use of the use's entry. From a slot the entry is found first
+// (TakeSlotEntry) and nothing is sent when the item has left the bags.
+// True when the request went out.
+bool UseEntry(TItemUse& u);
+// From a slot: finds the bag entry of the slot's item by code, value and
+// grade. Found, the slot lets the entry go and u names it (Tab = its bag);
+// not found, the slot's item is cleared (the whole record with Forget) and
+// false comes back. A use from a bag cell has its entry: true.
+enum class TSlotMiss : uint8_t { ClearItem, Forget };
+bool TakeSlotEntry(TItemUse& u, TSlotMiss miss = TSlotMiss::ClearItem);
+// The slot's item cleared (code, value, grade and flag) or the whole record
+// forgotten, without releasing any entry.
+void ClearSlotItem(int slot);
+void ForgetSlot(int slot);
+// The use from a shortcut slot in progress: the inventory window is never
+// hidden by it. The slot's use sets it for its run.
+bool UsingFromSlot();
+void SetUsingFromSlot(bool on);
 // The command panel's pending item, which the answers of the dialogs item
 // use opens read.
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index);
@@ -138,5 +185,9 @@ struct TItemUseState {
   bool OneDayFood = false;
   bool BreadFlag = false, WaterFlag = false;
   uint8_t JadeEffect = 0;
+  // The practice and inner-power pills' battle marks and the automatic
+  // use a start from a shortcut slot switches on.
+  uint8_t PracticeMark = 0, InnerPillMark = 0;
+  bool PracticeAuto = false, InnerPillAuto = false;
 };
 TItemUseState& ItemUseState();

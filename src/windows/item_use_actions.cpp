@@ -9,6 +9,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -68,7 +69,7 @@ std::string ActTriple(uint16_t code, uint16_t value, uint8_t grade) {
 }
 
 TUseFlow ActUseHide(TItemUse& u) {
-  UseEntry(u.Index);
+  UseEntry(u);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
@@ -264,10 +265,10 @@ void UseEffectItem(TItemUse& u) {
                                 });
         return;
       }
-      UseEntry(u.Index);
+      UseEntry(u);
       return;
     default:
-      UseEntry(u.Index);
+      UseEntry(u);
       HideInventoryWindow();
       return;
   }
@@ -282,10 +283,14 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
   const uint16_t c = u.Code;
   auto in = [c](uint16_t a, uint16_t b) { return c >= a && c <= b; };
   const bool battle = ActInBattle();
+  const bool slot = u.FromSlot();
+  const auto& ground = ItemUseWorld().BattleGround;
+  const uint16_t g = ground ? ground() : 0;
+  const bool teamSpar = ActBattleMode() == 12 && g >= 9601 && g <= 9603;
+  // From a slot the team-spar refusal comes first and covers kind 21 too.
+  if (slot && kind >= 18 && kind <= 21 && teamSpar) return UseNotice("团体切磋模式不可使用");
   if (battle && ((kind >= 18 && kind <= 20) || kind == 32)) {
-    const auto& ground = ItemUseWorld().BattleGround;
-    const uint16_t g = ground ? ground() : 0;
-    if (kind <= 20 && ActBattleMode() == 12 && g >= 9601 && g <= 9603) {
+    if (!slot && kind <= 20 && teamSpar) {
       UseNotice("团体切磋模式不可使用");
       return;
     }
@@ -295,9 +300,24 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
       HideInventoryWindow();
       return;
     }
+    const uint8_t mode = ActBattleMode();
+    if (slot && c == 28202 && (mode == 6 || mode == 10 || mode == 32))
+      return UseNotice("此类战役，不能使用此物品");
     if (in(28202, 28204) && ActPillActive(c - 28202)) {
       UseNotice(kActPillRefusals[c - 28202]);
       return;
+    }
+    if (c == 28203 || c == 28204) {
+      uint8_t& mark = c == 28203 ? s.PracticeMark : s.InnerPillMark;
+      if (slot) {
+        const Tqel_Man* own = OwnMan();
+        if (!own || own->NowMap < 13000 || own->NowMap > 13185)
+          return UseNotice(c == 28203 ? "此场景不能使用「练功丹」"
+                                      : "此场景不能使用「内力练功丹」");
+        mark = 1;
+      } else {
+        mark = 0;
+      }
     }
     if (c == 28252 || c == 28253) {
       if (c == 28252 && r.FQi < 10000) {
@@ -308,12 +328,15 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
         UseNotice("你的内力太少了, 先补充一下吧!");
         return;
       }
-      const uint8_t mode = ActBattleMode();
       if (mode == 6 || mode == 18) return UseNotice("武林大会,无法食用此丹药");
       if (mode == 10) return UseNotice("门派比武,无法食用此丹药");
       if (mode == 32) return UseNotice("模拟比武,无法食用此丹药");
-      if (mode == 11 || (mode >= 13 && mode <= 15) || mode == 19)
+      if (mode == 11 || (mode >= 13 && mode <= 15) || (mode == 19 && !slot))
         return UseNotice("名门之战,无法食用此丹药");
+    }
+    if (slot) {
+      UseMedicineInBattleFromSlot(u);
+      return;
     }
     if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
     r.DeleteBagEntry(u.Tab, u.Index);
@@ -324,12 +347,21 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
   if (kind == 38) {
     const uint8_t mode = ActBattleMode();
     if (battle && mode != 6 && mode != 9 && mode != 18 && mode != 32) {
-      UseEntry(u.Index);
+      if (slot) {
+        // From a slot the summoning waits for the HUD's item command and
+        // leaves the battle's command as it is.
+        if (!SlotBattleOrderReady()) return;
+        if (!TakeSlotEntry(u, TSlotMiss::Forget)) return;
+        UseEntry(u);
+        if (ItemUseWorld().NoteSummonItem) ItemUseWorld().NoteSummonItem(c);
+        return;
+      }
+      UseEntry(u);
       if (ItemUseWorld().CancelCommand) ItemUseWorld().CancelCommand();
       HideInventoryWindow();
       if (ItemUseWorld().NoteSummonItem) ItemUseWorld().NoteSummonItem(c);
     }
-    UseTypeStep(u);
+    if (!slot) UseTypeStep(u);
     return;
   }
   if (c == 31142) {
@@ -366,11 +398,18 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     if (ActPillActive(k)) return UseNotice(kActPillRefusals[k]);
     s.Pills[k] = TItemUseState::Pill{true, qel_NowTime, kActPillSeconds[k]};
     UseNotice(kActPillStarts[k]);
+    if (slot && c == 28203) {
+      s.PracticeAuto = true;
+      UseNotice("开始,自动使用「练功丹」");
+    } else if (slot && c == 28204) {
+      s.InnerPillAuto = true;
+      UseNotice("开始,自动使用「内力练功丹」");
+    }
   }
   if (c == 28322 || c == 28323) {
-    TItemUseState::Slot& slot = s.Elixirs[c - 28322];
-    if (slot.Code != 0) return UseNotice(kActElixirTexts[2 + (c - 28322)]);
-    slot = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
+    TItemUseState::Slot& pill = s.Elixirs[c - 28322];
+    if (pill.Code != 0) return UseNotice(kActElixirTexts[2 + (c - 28322)]);
+    pill = TItemUseState::Slot{c, u.Value, u.Grade, qel_NowTime};
     // The start texts of both pills are empty: nothing is shown.
   }
   if (in(28324, 28330)) {
@@ -382,7 +421,11 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
   }
   // SEAM: 28343's condition byte of the role comes with its attribute
   // codes; the server decides until then.
-  UseEntry(u.Index);
+  if (slot) {
+    if (TakeSlotEntry(u, TSlotMiss::Forget)) UseEntry(u);
+    return;
+  }
+  UseEntry(u);
   UseTypeStep(u);
 }
 
@@ -390,7 +433,9 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
 
 void UseKind30(TItemUse& u) {
   const uint16_t c = u.Code;
-  if (CheckUseConditions(c, u.Value, u.Grade)) UseEntry(u.Index);
+  if (CheckUseConditions(c, u.Value, u.Grade)) {
+    if (TakeSlotEntry(u, TSlotMiss::Forget)) UseEntry(u);
+  }
   if (ActInBattle() && ((c >= 58027 && c <= 58031) || c == 58179)) {
     const auto& gauge = ItemUseWorld().GaugeFull;
     const auto& lock = ItemUseWorld().ItemLock;
@@ -407,12 +452,14 @@ void UseKind30(TItemUse& u) {
       return;
     }
     if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
+    if (u.FromSlot() && qel_Cursor) qel_Cursor->ItemSlot = u.Slot;
     HideInventoryWindow();
     return;
   }
   // SEAM: 58424's fireworks at the mouse point and the map's screen effect
   // come with the map's fireworks.
   if (c == 58424) HideInventoryWindow();
+  if (u.FromSlot() && c >= 58372 && c <= 58383) UseElixirAgainFromSlot(u);
   UseTypeStep(u);
 }
 
@@ -475,7 +522,7 @@ TUseFlow OrganisationOnly(TItemUse& u) {
 
 TUseFlow MartialChest(TItemUse& u) {
   if (qel_Role1 && qel_Role1->TestItemCount(37255, 0, 1))
-    UseEntry(u.Index);
+    UseEntry(u);
   else
     UseNotice("需有「武学宝盒」才能开启");
   HideInventoryWindow();
@@ -485,7 +532,7 @@ TUseFlow MartialChest(TItemUse& u) {
 TUseFlow Guardian(TItemUse& u) {
   // SEAM: the stage controller's two guardian places come with the
   // guardian gods; until then both are free.
-  UseEntry(u.Index);
+  UseEntry(u);
   if (qel_Commute) qel_Commute->Send(std::string("\x31\x8C", 2));
   HideInventoryWindow();
   return TUseFlow::Stop;
@@ -558,18 +605,18 @@ TUseFlow FreeLoad5(TItemUse& u) {
 
 TUseFlow UseUnlessBattle63585(TItemUse& u) {
   if (ActInBattle() && u.Code == 63585) return ActRefuse("战斗中不能使用此物品");
-  UseEntry(u.Index);
+  UseEntry(u);
   return TUseFlow::Stop;
 }
 
 TUseFlow UseOutsideBattleHide(TItemUse& u) {
-  if (!ActInBattle()) UseEntry(u.Index);
+  if (!ActInBattle()) UseEntry(u);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
 TUseFlow UseNoHide(TItemUse& u) {
-  UseEntry(u.Index);
+  UseEntry(u);
   return TUseFlow::Stop;
 }
 
@@ -647,7 +694,7 @@ TUseFlow AncientWeapon(TItemUse&) {
 
 TUseFlow HorseFollows(TItemUse& u) {
   if (qel_Role1 && qel_Role1->FHorseKind != 0) {
-    UseEntry(u.Index);
+    UseEntry(u);
     return TUseFlow::Stop;
   }
   return ActRefuse("无马匹跟随");
@@ -693,21 +740,21 @@ TUseFlow ClayFigure(TItemUse& u) {
   const auto& clay = ItemUseWorld().ClayFigureCode;
   if (clay && clay() != 0) return ActRefuse("绝学泥偶效用仍在");
   // SEAM: the clay figures' own battle test comes with the battle rules.
-  UseEntry(u.Index);
+  UseEntry(u);
   if (ItemUseWorld().SetClayFigureCode) ItemUseWorld().SetClayFigureCode(u.Code);
   return TUseFlow::Stop;
 }
 
 TUseFlow NotMerchantUse(TItemUse& u) {
   if (ActMerchantBody()) return ActRefuse("此角色无法使用...");
-  UseEntry(u.Index);
+  UseEntry(u);
   return TUseFlow::Stop;
 }
 
 TUseFlow MerchantInUseSet(TItemUse& u) {
   if (!ActMerchantBody()) return ActRefuse("此角色无法使用...");
   if (ItemUseState().InUseFlag == 1) return ActRefuse("已经在使用中...");
-  UseEntry(u.Index);
+  UseEntry(u);
   ItemUseState().InUseFlag = 1;
   return TUseFlow::Stop;
 }
@@ -750,6 +797,7 @@ TUseFlow SpecialItemUse(TItemUse& u) {
       sub = 14;
       break;  // 63022
   }
+  if (!TakeSlotEntry(u)) return TUseFlow::Stop;
   std::string payload;
   payload += static_cast<char>(sub);
   payload += '\0';
@@ -761,6 +809,7 @@ TUseFlow SpecialItemUse(TItemUse& u) {
 }
 
 TUseFlow Code152Sub8(TItemUse& u) {
+  if (!TakeSlotEntry(u)) return TUseFlow::Stop;
   if (qel_MsgSender) qel_MsgSender->SendCode152(8, ActTriple(u.Code, u.Value, u.Grade));
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
   HideInventoryWindow();
@@ -770,6 +819,7 @@ TUseFlow Code152Sub8(TItemUse& u) {
 TUseFlow Invitation(TItemUse& u) {
   TItemUseState& s = ItemUseState();
   if (s.LastInvitation == 0 || qel_NowTime - s.LastInvitation >= 5000) {
+    if (!TakeSlotEntry(u)) return TUseFlow::Stop;
     s.LastInvitation = qel_NowTime == 0 ? 1 : qel_NowTime;
     if (qel_MsgSender) qel_MsgSender->SendCode138Sub10(u.Code, u.Value, u.Grade);
   }
@@ -777,7 +827,7 @@ TUseFlow Invitation(TItemUse& u) {
   return TUseFlow::Stop;
 }
 
-TUseFlow BeggarsCall(TItemUse&) {
+TUseFlow BeggarsCall(TItemUse& u) {
   const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   if (ActInBattle())
     UseNotice("战斗中不能使用");
@@ -785,14 +835,14 @@ TUseFlow BeggarsCall(TItemUse&) {
     UseNotice("非丐帮");
   else if (map % 1000 != 0)
     UseNotice("必须在野外才能使用");
-  else if (qel_MsgSender)
+  else if (qel_MsgSender && TakeSlotEntry(u))
     qel_MsgSender->SendCode148(4);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
-TUseFlow Code152Sub4(TItemUse&) {
-  if (qel_MsgSender) qel_MsgSender->SendCode152(4);
+TUseFlow Code152Sub4(TItemUse& u) {
+  if (qel_MsgSender && TakeSlotEntry(u)) qel_MsgSender->SendCode152(4);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
@@ -816,6 +866,7 @@ TUseFlow Code152Sub3(TItemUse& u) {
       b = 4;
       break;  // 58110
   }
+  if (!TakeSlotEntry(u)) return TUseFlow::Stop;
   if (qel_MsgSender) qel_MsgSender->SendCode152(3, std::string(1, static_cast<char>(b)));
   // SEAM: the map's screen effect comes with the map's screen effects.
   HideInventoryWindow();
@@ -823,20 +874,20 @@ TUseFlow Code152Sub3(TItemUse& u) {
   return TUseFlow::Stop;
 }
 
-TUseFlow Code87Sub5(TItemUse&) {
-  if (!ActInBattle() && qel_MsgSender) qel_MsgSender->SendCode87Sub5();
+TUseFlow Code87Sub5(TItemUse& u) {
+  if (!ActInBattle() && qel_MsgSender && TakeSlotEntry(u)) qel_MsgSender->SendCode87Sub5();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
-TUseFlow Code87Sub6(TItemUse&) {
-  if (!ActInBattle() && qel_MsgSender) qel_MsgSender->SendCode87Sub6();
+TUseFlow Code87Sub6(TItemUse& u) {
+  if (!ActInBattle() && qel_MsgSender && TakeSlotEntry(u)) qel_MsgSender->SendCode87Sub6();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }
 
-TUseFlow Code158Sub64(TItemUse&) {
-  if (qel_MsgSender) qel_MsgSender->SendCode158Sub64();
+TUseFlow Code158Sub64(TItemUse& u) {
+  if (qel_MsgSender && TakeSlotEntry(u)) qel_MsgSender->SendCode158Sub64();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -1,0 +1,82 @@
+// A shortcut slot of the control bar in the real program, headless against
+// the test server: the player opens the inventory, turns to bag 3, drags
+// the medicine of its first cell onto the bar's first shortcut slot (the
+// slot shows its icon; the cell shows none while its entry waits in the
+// slot) and uses the slot (request 11). The slot lets the entry go before
+// the request, so only the server's answer 11, which takes the item out of
+// the bag, leaves the cell empty; the slot is empty too.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+// The bar's first shortcut slot at (190, 538), 36 x 36; the inventory's
+// first bag cell at (231, 193).
+constexpr int kSlotX = 190, kSlotY = 538;
+constexpr int kCellX = 231, kCellY = 193;
+
+const std::string kShortcutRoad =
+    "2900 shot before.bmp\n"
+    "3000 move 778 150\n"
+    "3050 click 778 150\n"  // the inventory button
+    "3400 move 350 179\n"
+    "3450 click 350 179\n"  // the tab of bag 3
+    "3800 shot bag3.bmp\n"
+    "3900 move 249 211\n"
+    "3950 down 249 211\n"  // the medicine of the first cell ...
+    "4000 move 230 400\n"
+    "4050 move 208 556\n"
+    "4100 up 208 556\n"  // ... onto the first shortcut slot
+    "4300 move 600 300\n"
+    "4500 shot bound.bmp\n"
+    "4600 move 208 556\n"
+    "4650 click 208 556 3\n"  // right click: use the slot's item
+    "5300 move 600 300\n"
+    "5500 shot used.bmp\n"
+    "5600 close\n";
+
+TEST(ShortcutSlotE2E, AMedicineBoundToTheFirstSlotIsUsedAndLeavesSlotAndCell) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kShortcutRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 300);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string before = ReadAll(dir.path() / "before.bmp");
+  const std::string bag3 = ReadAll(dir.path() / "bag3.bmp");
+  const std::string bound = ReadAll(dir.path() / "bound.bmp");
+  const std::string used = ReadAll(dir.path() / "used.bmp");
+  for (const std::string* shot : {&before, &bag3, &bound, &used})
+    ASSERT_GT(shot->size(), 800u * 600u * 3u);
+
+  EXPECT_GT(ChangedPixels(bag3, bound, kSlotX, kSlotY, 36, 36), 300) << "the slot shows the icon";
+  EXPECT_GT(ChangedPixels(bag3, bound, kCellX, kCellY, 36, 36), 300)
+      << "the cell hides the entry the slot holds";
+  const std::vector<std::string> uses = Bodies(server.Requests(), 11);
+  ASSERT_EQ(uses.size(), 1u);
+  EXPECT_EQ(uses[0].substr(0, 6), std::string("\x0B\x19\x79\x00\x00\xC8", 6))
+      << "item 31001, value 0, grade 200";
+  EXPECT_GT(ChangedPixels(bound, used, kSlotX, kSlotY, 36, 36), 300) << "the slot empties";
+  EXPECT_LT(ChangedPixels(before, used, kSlotX, kSlotY, 36, 36), 40) << "as before the drag";
+  EXPECT_GT(ChangedPixels(bag3, used, kCellX, kCellY, 36, 36), 300) << "the item has left the cell";
+  EXPECT_LT(ChangedPixels(bound, used, kCellX, kCellY, 36, 36), 40) << "and the cell stays empty";
+}
+
+}  // namespace
