@@ -20,6 +20,7 @@
 #include "graphics/caches/ui_surface_setup.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
+#include "gui/qel_form.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/surface.h"
 #include "sampledata/item_files.h"
@@ -59,15 +60,15 @@ struct InventoryBench {
     for (auto* slot : form->FEquipSlots) places.push_back({slot, 0});
     for (auto* slot : form->FPouchSlots) places.push_back({slot, 0});
     // The bar's slots where the control bar puts them (its Top is the
-    // screen's bottom edge), each bound to a bag-3 item.
+    // screen's bottom edge), each bound to an item of bag 3's kinds.
     bar.SetBounds(0, 600, 800, 170);
     for (int n = 0; n < 8; ++n) {
       auto* slot = new Tqel_ShortCutImage(&bar);
       slot->SetBounds(190 + 42 * n, -62, 36, 36);
       slot->ClickTag = n;
-      const BagEntry& e = role.Bag(3)[static_cast<size_t>(n)];
-      role.FShortcuts[static_cast<size_t>(n)] = {
-          e.ItemCode, e.Value, e.Grade, 1, static_cast<uint16_t>(n), 0, 1};
+      slot->Visible = true;
+      const uint16_t code = bag3Codes[static_cast<size_t>(n) % bag3Codes.size()];
+      role.FShortcuts[static_cast<size_t>(n)] = {code, 0, 100, 1, static_cast<uint16_t>(n), 0, 1};
       shortcuts.push_back(slot);
       places.push_back({slot, 0});
     }
@@ -95,6 +96,7 @@ struct InventoryBench {
           byBag[1][static_cast<size_t>(slot) % byBag[1].size()], 0, 100, 0};
     for (size_t r = 0; r < role.FWaistPouch.size(); ++r)
       role.FWaistPouch[r] = {byBag[3][r % byBag[3].size()], 0, 100, 0, 0};
+    bag3Codes = byBag[3];
   }
 
   void PaintAll() {
@@ -112,8 +114,9 @@ struct InventoryBench {
   Tqel_MenuHandler manager;
   Tqel_Role role;
   std::unique_ptr<Tqel_ItemForm> form;
-  Tqel_GrBasic bar;
+  Tqel_Form bar;
   std::vector<Tqel_ShortCutImage*> shortcuts;
+  std::vector<uint16_t> bag3Codes;
   std::vector<Place> places;
 };
 

@@ -397,6 +397,10 @@ void UseByKind(TItemUse& u) {
   const ItemRecord* rec = UseRecordOf(u.Code);
   if (!rec) return;
   const uint16_t c = u.Code;
+  if (IsMedicineKind(rec->Kind)) {
+    UseMedicine(u, rec->Kind);
+    return;
+  }
   switch (rec->Kind) {
     case 6:
       if (UseInBattle()) {
@@ -416,19 +420,6 @@ void UseByKind(TItemUse& u) {
         }
       }
       break;
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 27:
-    case 32:
-    case 33:
-    case 38:
-      UseMedicine(u, rec->Kind);
-      return;
     case 25:
       // The entry's own code is the one read. Within 5 s of the last
       // reading's start the book is not read again.

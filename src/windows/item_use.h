@@ -106,6 +106,10 @@ void UseTypeStep(TItemUse& use);
 // (item_use_actions.cpp).
 void UseEffectItem(TItemUse& use);
 void UseMedicine(TItemUse& use, uint8_t kind);
+// Kinds 18..24, 27, 32, 33 and 38: medicines and pills.
+inline bool IsMedicineKind(uint8_t kind) {
+  return (kind >= 18 && kind <= 24) || kind == 27 || kind == 32 || kind == 33 || kind == 38;
+}
 void UseKind30(TItemUse& use);
 // The slot's own steps inside those (item_use_slot.cpp): a battle order
 // from a slot waits for a battle type other than 6, a full gauge and the

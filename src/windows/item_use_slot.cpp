@@ -242,6 +242,10 @@ void UseByKindFromSlot(TItemUse& u) {
   const ItemRecord& rec = GetItemRecord(u.Code, at);
   if (at == 0) return;
   const uint16_t c = u.Code;
+  if (IsMedicineKind(rec.Kind)) {
+    UseMedicine(u, rec.Kind);
+    return;
+  }
   switch (rec.Kind) {
     case 6: {
       if (!SlotInBattle()) return;
@@ -263,19 +267,6 @@ void UseByKindFromSlot(TItemUse& u) {
       if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
       return;
     }
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 27:
-    case 32:
-    case 33:
-    case 38:
-      UseMedicine(u, rec.Kind);
-      return;
     case 25:
       if (qel_Cursor && qel_NowTime - qel_Cursor->ActionStart > 5000 && qel_Role1)
         qel_Role1->UseBook(c, u.Value, u.Grade);

@@ -8,7 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
 #include "windows/control_form.h"
-#include "windows/item_form_fixture.h"
+#include "windows/item_use_fixture.h"
 #include "windows/item_info_form.h"
 #include "windows/item_use_actions.h"
 #include "windows/shortcut_image.h"
@@ -28,10 +28,10 @@ constexpr uint16_t kDart = 16001;       // kind 6, a thrown weapon
 constexpr uint16_t kBuddha = 63024;     // an effect item, 58638's rule from a slot
 constexpr uint16_t kTicket = 40787;     // request 152, 4
 
-class ShortcutSlotTest : public ItemFormFixture {
+class ShortcutSlotTest : public ItemUseFixture {
  protected:
   void SetUp() override {
-    ItemFormFixture::SetUp();
+    ItemUseFixture::SetUp();
     ItemRecord& food = Item(kFood, 18);
     food.ItemClass = 1;
     food.EffectCode1 = 40;
@@ -51,11 +51,6 @@ class ShortcutSlotTest : public ItemFormFixture {
     ASSERT_NE(qel_ControlForm, nullptr);
     qel_SceneCtrl->FMapNo = 100;
     qel_Role1->FSatiety = 0;
-    ItemUseState() = TItemUseState{};
-  }
-  void TearDown() override {
-    ItemUseState() = TItemUseState{};
-    ItemFormFixture::TearDown();
   }
   Tqel_ShortCutImage& Slot(int n) {
     return *static_cast<Tqel_ShortCutImage*>(
@@ -70,11 +65,6 @@ class ShortcutSlotTest : public ItemFormFixture {
     qel_Role1->SetShortcutSlot(n, bag, 0);
     ASSERT_EQ(qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode, code);
     ASSERT_EQ(EntryState(qel_Role1->Bag(bag)[0]), kStateInShortcut);
-  }
-  std::vector<int> Codes() {
-    std::vector<int> out;
-    for (const std::string& b : Sent()) out.push_back(static_cast<uint8_t>(b[0]));
-    return out;
   }
   uint16_t SlotCode(int n = 0) { return qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode; }
 };
@@ -138,61 +128,45 @@ TEST_F(ShortcutSlotTest, ASlotWhoseItemLeftTheBagsIsClearedWithoutARequest) {
 }
 
 TEST_F(ShortcutSlotTest, GatesRefuseInTheirOrder) {
-  struct Row {
-    const char* what;
-    std::function<void()> set;
-    uint16_t item;
-    std::vector<const char*> notices;
-    std::vector<int> requests;
-  };
   Tqel_Man& own = *OwnMan();
-  const std::vector<Row> rows = {
-      {"plain medicine", [] {}, kFood, {}, {11}},
-      {"a mini-game runs", [] { qel_SceneCtrl->FSceneKind = kSceneKindGame; }, kFood, {}, {}},
-      {"special map", [] { qel_SceneCtrl->FMapNo = 1742; }, kFood, {"特殊场景不能使用此指令"}, {}},
-      // The inventory refuses these maps too; the slot does not.
-      {"inventory-only map", [] { qel_SceneCtrl->FMapNo = 15904; }, kFood, {}, {11}},
-      {"quiz",
-       [] {
-         qel_SceneCtrl->FMapNo = 3300;
-         qel_Role1->FQuizActive = 1;
-       },
-       kFood,
-       {"「智力大挑战活动尚未结束」"},
-       {}},
-      {"too full", [] { qel_Role1->FSatiety = 71; }, kFood, {"饱食度太高，无法食用"}, {}},
-      {"prison", [&] { own.NowMap = 1802; }, kFood, {"狱中不能使用任何物品"}, {}},
-      {"merchant, slot list",
-       [&] { own.Player()->FFigureKind = 12; },
-       kStone,
-       {"商人,不能使用此指令"},
-       {}},
-      {"merchant, inventory list only",
-       [&] { own.Player()->FFigureKind = 12; },
-       kGuildTool,
-       {},
-       {}},
-      {"a manual is never read from a slot", [] {}, kManual, {}, {}},
-      {"coma", [] { qel_Role1->FStatus[9] = 31; }, kFood, {"昏迷状态下无法使用"}, {}},
-  };
-  for (const Row& r : rows) {
-    qel_SceneCtrl->FSceneKind = kSceneKindWorld;
-    qel_SceneCtrl->FMapNo = 100;
-    qel_Role1->FQuizActive = 0;
-    qel_Role1->FSatiety = 0;
-    qel_Role1->FStatus[9] = 0;
-    own.NowMap = 100;
-    if (own.Player()) own.Player()->FFigureKind = 0;
-    qel_NowTime += 6000;
-    Bind(r.item);
-    r.set();
-    TakeNotices();
-    Slot(0).RightMouseDown(0, 0, 0);
-    std::vector<std::string> expected;
-    for (const char* n : r.notices) expected.push_back(G(n));
-    EXPECT_EQ(TakeNotices(), expected) << r.what;
-    EXPECT_EQ(Codes(), r.requests) << r.what;
-  }
+  RunGateCases(
+      {
+          {"plain medicine", [] {}, kFood, {}, {11}},
+          {"a mini-game runs", [] { qel_SceneCtrl->FSceneKind = kSceneKindGame; }, kFood, {}, {}},
+          {"special map",
+           [] { qel_SceneCtrl->FMapNo = 1742; },
+           kFood,
+           {"特殊场景不能使用此指令"},
+           {}},
+          // The inventory refuses these maps too; the slot does not.
+          {"inventory-only map", [] { qel_SceneCtrl->FMapNo = 15904; }, kFood, {}, {11}},
+          {"quiz",
+           [] {
+             qel_SceneCtrl->FMapNo = 3300;
+             qel_Role1->FQuizActive = 1;
+           },
+           kFood,
+           {"「智力大挑战活动尚未结束」"},
+           {}},
+          {"too full", [] { qel_Role1->FSatiety = 71; }, kFood, {"饱食度太高，无法食用"}, {}},
+          {"prison", [&] { own.NowMap = 1802; }, kFood, {"狱中不能使用任何物品"}, {}},
+          {"merchant, slot list",
+           [&] { own.Player()->FFigureKind = 12; },
+           kStone,
+           {"商人,不能使用此指令"},
+           {}},
+          {"merchant, inventory list only",
+           [&] { own.Player()->FFigureKind = 12; },
+           kGuildTool,
+           {},
+           {}},
+          {"a manual is never read from a slot", [] {}, kManual, {}, {}},
+          {"coma", [] { qel_Role1->FStatus[9] = 31; }, kFood, {"昏迷状态下无法使用"}, {}},
+      },
+      [this](uint16_t item) {
+        Bind(item);
+        Slot(0).RightMouseDown(0, 0, 0);
+      });
 }
 
 TEST_F(ShortcutSlotTest, TheSlotsOwnDispatchAndDefaultByKind) {

@@ -4,7 +4,7 @@
 #include "windows/item_use.h"
 
 #include "scene/scene_ctrl.h"
-#include "windows/item_form_fixture.h"
+#include "windows/item_use_fixture.h"
 #include "windows/item_use_actions.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -21,10 +21,10 @@ constexpr uint16_t kUseClay = 58610;    // a clay figure
 constexpr uint16_t kUseSocket = 37407;  // named by stage E, action not built
 constexpr uint16_t kUseBag4 = 34001;    // kind 34, plain use-type
 
-class ItemUseTest : public ItemFormFixture {
+class ItemUseTest : public ItemUseFixture {
  protected:
   void SetUp() override {
-    ItemFormFixture::SetUp();
+    ItemUseFixture::SetUp();
     ItemRecord& food = Item(kUseFood, 18);
     food.EffectCode1 = 40;
     food.EffectCode2 = 52;
@@ -41,11 +41,6 @@ class ItemUseTest : public ItemFormFixture {
     qel_SceneCtrl->FMapNo = 100;
     qel_Role1->FSatiety = 50;
     qel_Role1->FLoad = 0;
-    ItemUseState() = TItemUseState{};
-  }
-  void TearDown() override {
-    ItemUseState() = TItemUseState{};
-    ItemFormFixture::TearDown();
   }
   // Puts one item in an empty role and right-clicks its cell.
   void UseOnly(uint16_t code, uint8_t state = 0) {
@@ -57,62 +52,37 @@ class ItemUseTest : public ItemFormFixture {
     ShowTab(Tqel_Role::BagOfItem(code));
     Cell(0).RightMouseDown(0, 0, 0);
   }
-  std::vector<int> Codes() {
-    std::vector<int> out;
-    for (const std::string& b : Sent()) out.push_back(static_cast<uint8_t>(b[0]));
-    return out;
-  }
 };
 
 TEST_F(ItemUseTest, GatesRefuseInTheirOrderAndSendNothing) {
-  struct Row {
-    const char* what;
-    std::function<void()> set;
-    uint16_t item;
-    std::vector<const char*> notices;
-    std::vector<int> requests;
-  };
   Tqel_Man& own = *OwnMan();
-  const std::vector<Row> rows = {
-      {"plain food", [] {}, kUseFood, {}, {11}},
-      {"special map",
-       [] { qel_SceneCtrl->FMapNo = 6457; },
-       kUseFood,
-       {"特殊场景不能使用此指令"},
-       {}},
-      {"quiz map",
-       [] {
-         qel_SceneCtrl->FMapNo = 2800;
-         qel_Role1->FQuizActive = 1;
-       },
-       kUseFood,
-       {"「智力大挑战活动尚未结束」"},
-       {}},
-      {"too full", [] { qel_Role1->FSatiety = 71; }, kUseFood, {"饱食度太高，无法食用"}, {}},
-      {"prison", [&] { own.NowMap = 1802; }, kUseFood, {"狱中不能使用任何物品"}, {}},
-      {"merchant",
-       [&] { own.Player()->FFigureKind = 12; },
-       kUseManual,
-       {"商人,不能使用此指令"},
-       {}},
-      {"coma", [] { qel_Role1->FStatus[9] = 31; }, kUseFood, {"昏迷状态下无法使用"}, {}},
-      {"coma leaves equipping", [] { qel_Role1->FStatus[9] = 31; }, kUseBlade, {}, {21}},
-  };
-  for (const Row& r : rows) {
-    qel_SceneCtrl->FMapNo = 100;
-    qel_Role1->FQuizActive = 0;
-    qel_Role1->FSatiety = 50;
-    qel_Role1->FStatus[9] = 0;
-    own.NowMap = 100;
-    if (own.Player()) own.Player()->FFigureKind = 0;
-    qel_NowTime += 1000;
-    r.set();
-    UseOnly(r.item);
-    std::vector<std::string> expected;
-    for (const char* n : r.notices) expected.push_back(G(n));
-    EXPECT_EQ(TakeNotices(), expected) << r.what;
-    EXPECT_EQ(Codes(), r.requests) << r.what;
-  }
+  RunGateCases(
+      {
+          {"plain food", [] {}, kUseFood, {}, {11}},
+          {"special map",
+           [] { qel_SceneCtrl->FMapNo = 6457; },
+           kUseFood,
+           {"特殊场景不能使用此指令"},
+           {}},
+          {"quiz map",
+           [] {
+             qel_SceneCtrl->FMapNo = 2800;
+             qel_Role1->FQuizActive = 1;
+           },
+           kUseFood,
+           {"「智力大挑战活动尚未结束」"},
+           {}},
+          {"too full", [] { qel_Role1->FSatiety = 71; }, kUseFood, {"饱食度太高，无法食用"}, {}},
+          {"prison", [&] { own.NowMap = 1802; }, kUseFood, {"狱中不能使用任何物品"}, {}},
+          {"merchant",
+           [&] { own.Player()->FFigureKind = 12; },
+           kUseManual,
+           {"商人,不能使用此指令"},
+           {}},
+          {"coma", [] { qel_Role1->FStatus[9] = 31; }, kUseFood, {"昏迷状态下无法使用"}, {}},
+          {"coma leaves equipping", [] { qel_Role1->FStatus[9] = 31; }, kUseBlade, {}, {21}},
+      },
+      [this](uint16_t item) { UseOnly(item); });
 }
 
 TEST_F(ItemUseTest, EntriesInAnyOtherStateAreIgnoredSilently) {
