@@ -412,19 +412,14 @@ void UseByKind(TItemUse& u) {
           UseNotice("安全区内无法使用暗器");
           return;
         }
-        const bool silent =
-            c == 16013 || c == 16016 || c == 16017 || c == 16020 || c == 16050 || c == 16051;
-        if (!silent) {
+        if (!IsOrderlessThrownItem(c)) {
           if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
           HideInventoryWindow();
         }
       }
       break;
     case 25:
-      // The entry's own code is the one read. Within 5 s of the last
-      // reading's start the book is not read again.
-      if (qel_Cursor && qel_NowTime - qel_Cursor->ActionStart > 5000 && qel_Role1)
-        qel_Role1->UseBook(c, u.Value, u.Grade);
+      ReadBookByKind(u);
       break;
     case 30:
       UseKind30(u);
@@ -459,6 +454,17 @@ void UseByKind(TItemUse& u) {
       break;
   }
   UseTypeStep(u);
+}
+
+bool IsOrderlessThrownItem(uint16_t c) {
+  return c == 16013 || c == 16016 || c == 16017 || c == 16020 || c == 16050 || c == 16051;
+}
+
+void ReadBookByKind(const TItemUse& u) {
+  // The entry's own code is the one read. Within 5 s of the last reading's
+  // start the book is not read again.
+  if (qel_Cursor && qel_NowTime - qel_Cursor->ActionStart > 5000 && qel_Role1)
+    qel_Role1->UseBook(u.Code, u.Value, u.Grade);
 }
 
 void UseTypeStep(TItemUse& u) {

@@ -102,6 +102,10 @@ void RunItemUse(TItemUse& use);
 void UseByKind(TItemUse& use);
 void UseByKindFromSlot(TItemUse& use);
 void UseTypeStep(TItemUse& use);
+// Thrown weapons that give no battle order, and the book of kind 25 read
+// (at most once in 5 s).
+bool IsOrderlessThrownItem(uint16_t code);
+void ReadBookByKind(const TItemUse& use);
 // Effect items (the record's use-type 6), medicines by kind and kind 30
 // (item_use_actions.cpp).
 void UseEffectItem(TItemUse& use);

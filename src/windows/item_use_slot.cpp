@@ -262,14 +262,13 @@ void UseByKindFromSlot(TItemUse& u) {
       const auto& gauge = ItemUseWorld().GaugeFull;
       const auto& armed = ItemUseWorld().ItemCommandArmed;
       if (!(gauge && gauge() && armed && armed())) return;
-      if (c == 16013 || c == 16016 || c == 16017 || c == 16020 || c == 16050 || c == 16051) return;
+      if (IsOrderlessThrownItem(c)) return;
       if (!TakeSlotEntry(u, TSlotMiss::Forget)) return;
       if (ItemUseWorld().UseItemOrder) ItemUseWorld().UseItemOrder(c, u.Value, u.Grade);
       return;
     }
     case 25:
-      if (qel_Cursor && qel_NowTime - qel_Cursor->ActionStart > 5000 && qel_Role1)
-        qel_Role1->UseBook(c, u.Value, u.Grade);
+      ReadBookByKind(u);
       break;
     case 30:
       UseKind30(u);
