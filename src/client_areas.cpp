@@ -16,6 +16,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"battle", &RegisterBattle},
       {"features/events", &RegisterEvents},
       {"features/growth", &RegisterGrowth},
+      {"features/crafting", &RegisterCrafting},
       {"features/sea", &RegisterSea},
       {"handlers", &RegisterHandlers},
   };

@@ -217,6 +217,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   Tqel_GrBasic* Window(TNamedWindow window) const override;
   void CancelDialog(TNamedWindow window) override;
   void PressDialogCancel(TNamedWindow window) override;
+  // A map click while the crafting action runs: automatic composing stops.
+  void ClearRecipeAutoCompose() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).
   void SceneKeyDown(uint16_t& key, TShiftState shift) override;
   void StopArrowScroll() override;

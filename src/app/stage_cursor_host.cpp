@@ -10,8 +10,24 @@
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/tag_button.h"
+#include "world/crafting_service.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "foundation/util/frame_clock.h"
+
+void Tqel_StageCursorHost::StampSceneActionStart() {
+  if (!qel_SceneCtrl) return;
+  qel_SceneCtrl->FActionStart = qel_NowTime;
+  qel_SceneCtrl->FActionRunning = true;
+}
+
+void Tqel_StageCursorHost::EndSceneAction() {
+  if (qel_SceneCtrl) qel_SceneCtrl->FActionRunning = false;
+}
+
+bool Tqel_StageCursorHost::ContinueAutoCompose() {
+  return qel_CraftingService && qel_CraftingService->ContinueAutoCompose();
+}
 
 int Tqel_StageCursorHost::SceneNumber() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;

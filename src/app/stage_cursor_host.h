@@ -11,6 +11,12 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // Straight distance from the own man's map position; with no own man,
   // farther than anything.
   double DistanceFromOwnMan(TPoint point) const override;
+  // The scene controller's timed cursor action: started and ended here.
+  void StampSceneActionStart() override;
+  void EndSceneAction() override;
+  // The recipe window's automatic composing goes on when the crafting
+  // action ends.
+  bool ContinueAutoCompose() override;
   void AddNotice(const std::string& text) override;
   // The list-choice dialog holds a pending tag.
   bool ListChoicePendingTag() const override;

@@ -4,9 +4,11 @@
 #include "app/stage_ctrl.h"
 #include "scene/scene_ctrl.h"
 #include "windows/control_form.h"
+#include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "gui/qel_button.h"
 #include "windows/shared_dialogs.h"
+#include "world/crafting_service.h"
 
 int Tqel_StageCtrl::SceneKind() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : int{kSceneKindWorld};
@@ -48,8 +50,18 @@ Tqel_GrBasic* Tqel_StageCtrl::Window(TNamedWindow window) const {
       return qel_MorvOKCancelForm;
     case TNamedWindow::TextInput:
       return qel_TextInputForm;
+    case TNamedWindow::Recipe:
+      return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
     default:
       return nullptr;
+  }
+}
+
+void Tqel_StageCtrl::ClearRecipeAutoCompose() {
+  if (qel_CraftingService) qel_CraftingService->StopAutoCompose();
+  if (qel_MorvForm) {
+    qel_MorvForm->FItemIndex = -1;
+    qel_MorvForm->PendingTag = 0;
   }
 }
 

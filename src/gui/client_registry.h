@@ -97,5 +97,6 @@ void RegisterApp(TClientRegistry& registry);
 void RegisterBattle(TClientRegistry& registry);
 void RegisterEvents(TClientRegistry& registry);
 void RegisterGrowth(TClientRegistry& registry);
+void RegisterCrafting(TClientRegistry& registry);
 void RegisterSea(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);

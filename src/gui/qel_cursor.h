@@ -91,6 +91,9 @@ class Tqel_Cursor {
   uint8_t WorkItem = 0;
   uint16_t ActionItem = 0;
   bool TimedRunning = false;
+  // When the recipe window last sent a compose; a compose within 1500 ms
+  // of it is ignored.
+  uint32_t ComposeStamp = 0;
 
   // What the cursor asks of the other subsystems; a neutral host when null.
   Tqel_CursorHost* Host = nullptr;

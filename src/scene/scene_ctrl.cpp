@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/files/program_logs.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
@@ -240,6 +241,25 @@ void Tqel_SceneCtrl::Tick() {
       break;
     default:
       break;
+  }
+}
+
+void Tqel_SceneCtrl::TimedCursorAction() {
+  // SEAM: the durations of the other timed cursor kinds come with the
+  // scene's timed actions; only the crafting action (kind 48) is timed here.
+  constexpr uint32_t kCraftingActionMs = 2500;
+  if (!FActionRunning || !qel_Cursor || qel_Cursor->Kind != 48) return;
+  if (qel_NowTime - FActionStart <= kCraftingActionMs) {
+    qel_Cursor->ActionProgress();
+    return;
+  }
+  FActionRunning = false;
+  // The finished step may start the next crafting action, which stamps the
+  // start again; otherwise the action ends here.
+  qel_Cursor->ActionDone();
+  if (!FActionRunning) {
+    qel_Cursor->SetActionMode(false);
+    qel_Cursor->SetKind(0);
   }
 }
 

@@ -304,7 +304,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void UpdateGameClock();
   virtual void UpdateLighting();
   virtual void RestRecovery() {}
-  virtual void TimedCursorAction() {}
+  virtual void TimedCursorAction();
   virtual void TrainingMouseMove() {}
   virtual void RunEffect();
   // Whether speaker 1 or 2 has finished its line.

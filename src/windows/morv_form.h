@@ -140,6 +140,10 @@ class TMorv_Form : public Tqel_Form {
   // Set while a work action waits for the dialog's answer; the cursor's
   // last action is cleared while it is set.
   int32_t PendingTag = 0;
+  // The bag-3 entry of the item that opened a crafting list, used again
+  // before each automatic compose step; -1 for none (entry 0 is a real
+  // entry).
+  int32_t FItemIndex = -1;
 
   // Arms the delayed item pop-up for a hovered line (the callers' hover
   // handlers call it).

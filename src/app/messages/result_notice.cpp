@@ -13,6 +13,7 @@
 #include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "windows/talk_form.h"
+#include "world/crafting_service.h"
 #include "world/role/role.h"
 
 namespace {
@@ -169,6 +170,9 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     case 41:
       NoticeU("等级或原料不够,无法合成");
+      // SEAM: the assistant panel's automatic-compose box is unticked here
+      // once the panel composes.
+      if (qel_CraftingService) qel_CraftingService->StopAutoCompose();
       break;
     case 58: {
       NoticeU("字花已过期");

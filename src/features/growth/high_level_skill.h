@@ -60,6 +60,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FPracticeSkill = 0;
   uint16_t FPracticeBook = 0;
   uint8_t FPracticeOption = 0;
+  // The advanced-skill entry whose level line the notice window last
+  // updated; the recipe window resets it when it closes.
+  uint8_t FLastUpdatedEntry = 0;
 
   uint8_t FState = 0;
   int FEquipRecounts = 0;

@@ -10,6 +10,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "world/crafting_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
@@ -71,9 +72,9 @@ bool OwnManInReach(uint16_t code) {
 }
 
 // The recipe window of a crafting station.
-void OpenRecipeWindow(uint16_t /*tool*/) {
+void OpenRecipeWindow(uint16_t tool) {
   if (qel_Cursor) qel_Cursor->Kind = 0;
-  // SEAM: the recipe window opens for the tool with the crafting feature.
+  OpenRecipeWindowForTool(tool);
 }
 
 bool HeroMap(uint16_t map) {

@@ -1,0 +1,80 @@
+// The crafting feature: its windows, the service through which item use,
+// NPCs and the cursor reach them, and the answer to a tool use.
+#include <memory>
+
+#include "features/crafting/category_picker.h"
+#include "features/crafting/recipe_form.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/morv_form.h"
+#include "windows/note_form.h"
+#include "world/crafting_service.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+class TCraftingWindows : public TCraftingService {
+ public:
+  void OpenForTool(uint16_t listCode) override { OpenRecipeWindow(listCode); }
+  void OpenPickerForTool(uint16_t tool) override { OpenCategoryPicker(tool); }
+  Tqel_GrBasic* RecipeWindow() const override { return qel_ComChooseForm2; }
+  bool ContinueAutoCompose() override {
+    TPelk_ComChooseForm2* w = qel_ComChooseForm2;
+    if (!w || !w->FAuto) return false;
+    // The item that opened the list is used again before each step.
+    if (qel_MorvForm && qel_MorvForm->FItemIndex >= 0 && qel_Role1)
+      qel_Role1->UseBagItem(3, qel_MorvForm->FItemIndex, 0);
+    w->ComposeNext();
+    return w->FAuto != 0;
+  }
+  void StopAutoCompose() override {
+    if (qel_ComChooseForm2) qel_ComChooseForm2->FAuto = 0;
+  }
+
+ private:
+  ServiceSlot<TCraftingService> FSlot{qel_CraftingService, this};
+};
+
+// Message 106: the server's answer to a tool use. Result 2 is a failure;
+// any other result lets the crafting windows show again.
+void HandleToolUseResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t result = body.ReadByte();
+  body.ReadRest();
+  if (result == 2) {
+    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("使用工具失败"), 0);
+    ToolUseFlag = 1;
+    return;
+  }
+  ToolUseFlag = 0;
+}
+
+}  // namespace
+
+void RegisterCrafting(TClientRegistry& registry) {
+  registry.AddRoute(106, &HandleToolUseResult, "HandleToolUseResult");
+  registry.AddWindowClass("TPelk_ComChooseForm2", [] {
+    auto* w = new TPelk_ComChooseForm2();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TPelk_ComChooseForm1", [] {
+    auto* w = new TPelk_ComChooseForm1();
+    w->OpenForTool(41002);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TPelk_ListBox2", [] {
+    // The picker with its drop-down open over OK and Cancel.
+    auto* w = new TPelk_ComChooseForm1();
+    qel_ComChooseForm1 = w;
+    w->OpenForTool(45006);
+    w->FListOpen = 1;
+    w->SetVisible(true);
+    return w;
+  });
+  // The crafting windows are reachable while the game stage's world lives.
+  SetSceneObjectMaker("TCraftingWindows", [] { return std::make_shared<TCraftingWindows>(); });
+}
