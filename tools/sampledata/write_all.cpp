@@ -15,6 +15,7 @@
 #include "sampledata/item_files.h"
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/recipe_writer.h"
 #include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/server_ini_writer.h"
@@ -65,6 +66,7 @@ void WriteAll(const std::string& root) {
   WriteWeatherArchives(base);
   WriteFlashPicFiles(base);
   WriteDayLoginAndTravelFiles(root);
+  WriteRecipeFile(base);
 }
 
 }  // namespace sampledata

@@ -18,6 +18,12 @@ namespace {
 
 class TCraftingWindows : public TCraftingService {
  public:
+  // The crafting windows do not outlive the game stage's world.
+  ~TCraftingWindows() override {
+    delete qel_ComChooseForm2;
+    delete qel_ComChooseForm1;
+    FreeSharedRecipeTable();
+  }
   void OpenForTool(uint16_t listCode) override { OpenRecipeWindow(listCode); }
   void OpenPickerForTool(uint16_t tool) override { OpenCategoryPicker(tool); }
   Tqel_GrBasic* RecipeWindow() const override { return qel_ComChooseForm2; }

@@ -14,10 +14,6 @@ namespace {
 
 const RecipeRecord kNoRecipe{};
 
-std::weak_ptr<TPelk_ComPos>& SharedSlotWeak() {
-  static std::weak_ptr<TPelk_ComPos> slot;
-  return slot;
-}
 std::shared_ptr<TPelk_ComPos>& SharedSlot() {
   static std::shared_ptr<TPelk_ComPos> slot;
   return slot;
@@ -121,13 +117,8 @@ const RecipeRecord& TPelk_ComPos::Record(int32_t n) const {
 
 std::shared_ptr<TPelk_ComPos> SharedRecipeTable() {
   std::shared_ptr<TPelk_ComPos>& slot = SharedSlot();
-  if (!slot) {
-    // A window may still hold the table the reference let go of: the same
-    // file, so it is taken again rather than read twice.
-    slot = SharedSlotWeak().lock();
-    if (!slot) slot = std::make_shared<TPelk_ComPos>();
-    SharedSlotWeak() = slot;
-  }
+  // Made again after it was let go: the file is read anew.
+  if (!slot) slot = std::make_shared<TPelk_ComPos>();
   return slot;
 }
 
