@@ -122,11 +122,3 @@ void FreeStageControlBar() {
   FreeControlBar();
   StageHost().reset();
 }
-
-bool Tqel_StageCtrl::HotKey(uint16_t& key, TShiftState shift) {
-  if (FStage != kStageGame || !qel_ControlForm) return false;
-  // A modal window and a running mini-game take the keys first.
-  if (qel_MenuHandler && qel_MenuHandler->Modal) return false;
-  if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindGame) return false;
-  return qel_ControlForm->KeyDownMap(key, shift);
-}

@@ -220,8 +220,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // A map click while the crafting action runs: automatic composing stops.
   void ClearRecipeAutoCompose() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).
-  void SceneKeyDown(uint16_t& key, TShiftState shift) override;
+  void ArrowScroll(int direction) override;
   void StopArrowScroll() override;
+  void CtrlPressed() override;
   void CtrlReleased() override;
   // Ground clicks walk the own man (stage_walk.cpp).
   void WalkTo(int32_t x, int32_t y) override;
@@ -237,8 +238,17 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void BattleRelease(int32_t x, int32_t y, int button) override;
   void BattleMove(int32_t x, int32_t y) override;
   void BattleKeyUp(uint16_t& key, TShiftState shift) override;
-  // The control bar's keys of the game stage (stage_control_bar.cpp).
-  bool HotKey(uint16_t& key, TShiftState shift) override;
+  void BattleKeyDown(uint16_t key, bool shiftA) override;
+  // What the global hot keys do on the game stage (stage_hot_keys.cpp).
+  void HotKey(THotKeyAction action, int n, int32_t x, int32_t y) override;
+  bool SceneCtrlExists() const override;
+  bool GmFlag() const override;
+  uint32_t OwnRoleId() const override;
+  int32_t CommandButtonCommand(int n) const override;
+  void AskText(const std::string& prompt,
+               std::function<void(const std::string&)> answer) override;
+  void ControlBarPageKey(uint16_t key) override;
+  void AddNoticeOfKind(const std::string& text, int kind) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint16_t kKeyCtrl = 17;
-constexpr uint16_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 
 class TStageMapViewOptions : public TMapViewOptions {
  public:
@@ -32,29 +31,19 @@ const bool kInstalled = (Options(), true);
 
 }  // namespace
 
-void Tqel_StageCtrl::SceneKeyDown(uint16_t& key, TShiftState shift) {
-  if (key == kKeyCtrl) Options().FCtrlHeld = true;
-  if (SceneKind() == kSceneKindBattle && InBattle()) {
-    qel_BattleViewService->BattleKeyDown(key, (shift & ssShift) != 0);
-    return;
-  }
-  if (!qel_MapCtrl || Options().OptionByte(kOptionFreeView) == 0) return;
-  switch (key) {
-    case kKeyLeft:
-      qel_MapCtrl->FScrollKey = 4;
-      break;
-    case kKeyRight:
-      qel_MapCtrl->FScrollKey = 2;
-      break;
-    case kKeyUp:
-      qel_MapCtrl->FScrollKey = 3;
-      break;
-    case kKeyDown:
-      qel_MapCtrl->FScrollKey = 1;
-      break;
-    default:
-      break;
-  }
+void Tqel_StageCtrl::CtrlPressed() {
+  Options().FCtrlHeld = true;
+  if (qel_ControlForm) qel_ControlForm->KeyDownMap(kKeyCtrl, 0);
+}
+
+void Tqel_StageCtrl::BattleKeyDown(uint16_t key, bool shiftA) {
+  if (InBattle()) qel_BattleViewService->BattleKeyDown(key, shiftA);
+}
+
+// The view scrolls by arrow key only while the player's option allows it.
+void Tqel_StageCtrl::ArrowScroll(int direction) {
+  if (!qel_MapCtrl) return;
+  qel_MapCtrl->FScrollKey = Options().OptionByte(kOptionFreeView) != 0 ? direction : 0;
 }
 
 void Tqel_StageCtrl::StopArrowScroll() {

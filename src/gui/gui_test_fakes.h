@@ -1,6 +1,7 @@
 #pragma once
 // Small widgets, windows, map objects and an input host for the GUI tests.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,63 @@ class FakeHost : public Tqel_InputHost {
   void RepeatCursorAction() override { Log().push_back("repeat"); }
   void ManClicked(Tqel_MapObject&) override { Log().push_back("man"); }
   void BattlePress(int32_t, int32_t, int) override { Log().push_back("battle"); }
-  void SceneKeyDown(uint16_t& key, TShiftState) override {
-    Log().push_back("scenekey " + std::to_string(key));
+  // --- keys: each receiver logs what it got
+  void HotKey(THotKeyAction a, int n, int32_t, int32_t) override {
+    static const char* const names[] = {
+        "fold",    "altf4",   "noticemode", "jump",  "gmjump",   "skill",  "weaponskill",
+        "command", "gmwindow", "debug",     "gmmove", "gmevent", "assist", "shortcut",
+        "sysbutton", "clearchat"};
+    Log().push_back(std::string("hot ") + names[static_cast<int>(a)] + " " + std::to_string(n));
+  }
+  TWidgetClass WidgetClass(const Tqel_GrBasic& w) const override {
+    return std::find(editors.begin(), editors.end(), &w) != editors.end() ? TWidgetClass::Editor
+                                                                           : TWidgetClass::Other;
+  }
+  bool SceneCtrlExists() const override { return sceneCtrl; }
+  bool GmFlag() const override { return gm; }
+  uint32_t OwnRoleId() const override { return roleId; }
+  int32_t CommandButtonCommand(int n) const override { return commands[n]; }
+  int CursorKind() const override { return cursorKind; }
+  void SetCursorKind(int kind) override {
+    cursorKind = kind;
+    Log().push_back("cursor " + std::to_string(kind));
+  }
+  bool PickArmed() const override { return pickArmed; }
+  bool CursorActionMode() const override { return actionMode; }
+  int32_t RoleBusy() const override { return busy; }
+  void ClearWorldMapMarkers() override { Log().push_back("markers"); }
+  void AskText(const std::string&, std::function<void(const std::string&)> answer) override {
+    Log().push_back("ask");
+    pendingAnswer = std::move(answer);
+  }
+  void RelayKey(uint16_t key, TShiftState) override {
+    if (logRelay) Log().push_back("relay " + std::to_string(key));
+  }
+  void MiniGameKeyDown(uint16_t& key, TShiftState) override {
+    Log().push_back("minigame " + std::to_string(key));
+  }
+  void BattleKeyDown(uint16_t key, bool shiftA) override {
+    Log().push_back("battlekey " + std::to_string(key) + (shiftA ? " A" : ""));
+  }
+  void CtrlPressed() override { Log().push_back("ctrl"); }
+  void ControlBarPageKey(uint16_t key) override { Log().push_back("page " + std::to_string(key)); }
+  void ArrowScroll(int d) override { Log().push_back("scroll " + std::to_string(d)); }
+  void LayoutEditorScroll(int d) override { Log().push_back("editscroll " + std::to_string(d)); }
+  void AddNoticeOfKind(const std::string& text, int kind) override {
+    notices.push_back(text);
+    noticeKinds.push_back(kind);
+  }
+  void GmWatchBattle(uint32_t t) override { Log().push_back("watch " + std::to_string(t)); }
+  void GmToggleTransparency(bool objects) override {
+    Log().push_back(std::string("transparent") + (objects ? " objects" : ""));
+  }
+  Tqel_GrBasic* Window(TNamedWindow w) const override {
+    if (w == TNamedWindow::ControlBar) return bar;
+    if (w == TNamedWindow::Training) return training;
+    return nullptr;
+  }
+  Tqel_GrBasic* Control(TNamedControl c) const override {
+    return c == TNamedControl::ChatEditor ? chatEditor : nullptr;
   }
   bool CharacterInput(Tqel_GrBasic&, char ch) override {
     typed.push_back(ch);
@@ -157,6 +213,21 @@ class FakeHost : public Tqel_InputHost {
   bool onBoat = false;
   bool carrying = false;
   bool homeUses = false;
+  bool sceneCtrl = true;
+  bool gm = false;
+  uint32_t roleId = 5000;
+  int32_t commands[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  int cursorKind = 0;
+  bool pickArmed = false;
+  bool actionMode = false;
+  int32_t busy = 0;
+  bool logRelay = false;
+  Tqel_GrBasic* bar = nullptr;
+  Tqel_GrBasic* training = nullptr;
+  Tqel_GrBasic* chatEditor = nullptr;
+  std::function<void(const std::string&)> pendingAnswer;
+  std::vector<int> noticeKinds;
+  std::vector<const Tqel_GrBasic*> editors;  // widgets reported as editors
   std::vector<std::string> notices;
   std::string typed;
 };

@@ -6,6 +6,7 @@
 // dropped. Every answer has a neutral default, so each subsystem overrides
 // only what it owns.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/qel_grbasic.h"
@@ -42,6 +43,7 @@ enum class TNamedWindow : uint8_t {
   GoldStove,          // Tquov_GoldStoveForm, the alchemy furnace
   CasinoMenu,         // TMorv_CasinoMenu, the game-lobby menu
   Casino,             // TMorv_Casino, the game-table hall
+  SailingPanel,       // TMorv_CtrlBoat
 };
 
 // Controls of those windows the routing tests for.
@@ -59,6 +61,31 @@ enum class TNamedControl : uint8_t {
   FamousFightPage3,
   TextInputDropDown,  // the drop-down of TMorv_TextInputForm
   AllotWorkDropDown,  // the drop-down of TMorv_AllotWork
+  ChatEditor,         // the control bar's chat line
+};
+
+// What a global hot key asks the stage to do; the window manager decides
+// which key acts (see qel_menu_handler_keys.cpp), the stage owns the objects
+// the action touches. n is the key's own number where it has one: the F-key
+// (1..12), the command button or shortcut slot (0..7), the system button
+// (0..4).
+enum class THotKeyAction : uint8_t {
+  FoldInterface,     // Esc: system buttons, status and shortcut bars, box
+  AltF4,             // the stage's Alt+F4 flag
+  NoticeMode,        // Alt+Space: the notice log's display mode steps
+  Jump,              // Alt+J: arm the jump (or refuse it with a notice)
+  GmJumpToTarget,    // Alt+T: GM command 3 for the GM window's target
+  BattleSkill,       // Alt+F1..F12 in a battle
+  WeaponSkill,       // Ctrl+F1..F12 in a battle
+  CommandButton,     // F1..F8: the control bar's command button n
+  GmWindow,          // F9: the GM command window
+  BattleDebug,       // F9: the battle-debug flag
+  GmMovePrompt,      // F10: "scene-X-Y" prompt
+  GmEventPrompt,     // F11: "EvtNO:" prompt
+  AssistantPanel,    // F12: settings read again (GM), the assistant panel
+  ShortcutSlot,      // Alt+1..8: shortcut slot n used at the mouse point
+  SystemButton,      // Ctrl+1..5: system button n pressed at the mouse point
+  ClearChatScreen,   // Delete: the notice log's chat screen cleared
 };
 
 // The parts of a scrolling drop-down that keep it open when pressed.
@@ -92,7 +119,6 @@ class Tqel_InputHost {
   virtual void MiniGameRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
   virtual void MiniGameMove(TShiftState, int32_t, int32_t) {}
   virtual void MiniGameKeyUp(uint16_t&, TShiftState) {}
-  virtual void SceneKeyDown(uint16_t&, TShiftState) {}
   // The scene's work-start flag.
   virtual bool SceneWorkStarted() const { return false; }
   // The map's work kind, 1..4 (0 when the map has none).
@@ -227,9 +253,53 @@ class Tqel_InputHost {
   virtual bool DropCarried(TShiftState, int32_t, int32_t) { return false; }
 
   // --- keys
-  // The global hot keys; true when one claimed the key.
-  virtual bool HotKey(uint16_t&, TShiftState) { return false; }
+  // A global hot key's action (see THotKeyAction); x, y is the mouse point.
+  virtual void HotKey(THotKeyAction, int /*n*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void CtrlReleased() {}
+  // The scene controller exists (the game stage after scene creation).
+  virtual bool SceneCtrlExists() const { return false; }
+  // SEAM: the assistant panel's battle key bindings see every key first
+  // (true: the key was used); the panel comes with the main window's forms.
+  virtual bool AssistantBattleKey(uint16_t /*key*/, TShiftState) { return false; }
+  // The GM flag byte of the own role's data, and the own role's id.
+  virtual bool GmFlag() const { return false; }
+  virtual uint32_t OwnRoleId() const { return 0; }
+  // The command id held by the control bar's command button n (0..7); -1
+  // when there is no bar.
+  virtual int32_t CommandButtonCommand(int /*n*/) const { return -1; }
+  // The world map window's marker count is cleared (Ctrl+M).
+  virtual void ClearWorldMapMarkers() {}
+  // The shared text prompt; the answer comes back through `answer` when the
+  // player confirms it.
+  virtual void AskText(const std::string& /*prompt*/,
+                       std::function<void(const std::string&)> /*answer*/) {}
+  // GM repeat of command 17 (watch a battle) and 19 (transparent ground;
+  // `objects` also toggles the hidden-object flags).
+  virtual void GmWatchBattle(uint32_t /*target*/) {}
+  virtual void GmToggleTransparency(bool /*objects*/) {}
+  // The running battle's kind and number (0 when none).
+  virtual int BattleKind() const { return 0; }
+  virtual int32_t BattleNumber() const { return 0; }
+  // The routing tail's receivers of keys.
+  virtual void RelayKey(uint16_t /*key*/, TShiftState) {}  // TZarn_Handle
+  virtual void DemoKey(uint16_t /*key*/, TShiftState) {}   // scene kind 10
+  virtual void MiniGameKeyDown(uint16_t& /*key*/, TShiftState) {}
+  // The battle's key handler; shiftA is true exactly for Shift+A.
+  virtual void BattleKeyDown(uint16_t /*key*/, bool /*shiftA*/) {}
+  // Ctrl went down: the control bar's Ctrl-held flag (and the map view's).
+  virtual void CtrlPressed() {}
+  // Ctrl with the bar visible: PageUp, PageDown, Left, Right, Up, Down move
+  // the shortcut and command pages.
+  virtual void ControlBarPageKey(uint16_t /*key*/) {}
+  // Scene kind 5: an arrow key moves the ship part stock window.
+  virtual void ShipStockKey(uint16_t /*key*/) {}
+  // The map view's arrow scroll direction (1 down, 2 right, 3 up, 4 left);
+  // the stage applies the game option for arrow-key scrolling.
+  virtual void ArrowScroll(int /*direction*/) {}
+  // The layout editors (scene kinds 7, 9) scroll 1 up, 2 down, 3 left,
+  // 4 right; the sea zone editor (kind 12) moves its cursor cell.
+  virtual void LayoutEditorScroll(int /*direction*/) {}
+  virtual void SeaZoneCursorKey(uint16_t /*key*/) {}
 
   // --- windows of later subsystems
   virtual TWidgetClass WidgetClass(const Tqel_GrBasic&) const { return TWidgetClass::Other; }
@@ -254,6 +324,8 @@ class Tqel_InputHost {
   virtual int FamousFightPage() const { return 0; }
   virtual std::string ClipboardText() const { return plat::ClipboardText(); }
   virtual void AddNotice(const std::string&) {}
+  // A notice of a given kind (the log's colours); by default a plain one.
+  virtual void AddNoticeOfKind(const std::string& text, int /*kind*/) { AddNotice(text); }
   virtual void DrawNoticeOverlay() {}
   virtual void DrawDraggedIcon(uint32_t /*picture*/, int32_t, int32_t) {}
   // A typed character for a focused editor or memo; false when the widget

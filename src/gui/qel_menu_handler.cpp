@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gui/qel_input_host.h"
+#include "net/link_services.h"
 #include "platform/clock.h"
 
 Tqel_MenuHandler* qel_MenuHandler = nullptr;
@@ -80,7 +81,17 @@ void FontCellSize(int fontType, int32_t& width, int32_t& height) {
 
 // ---------------------------------------------------------------------------
 
-Tqel_MenuHandler::Tqel_MenuHandler() = default;
+Tqel_MenuHandler::Tqel_MenuHandler() {
+  // Every GM request the builder sends is remembered for the repeat key.
+  LinkServices().RememberGmCommand = [](const TGmMemo& memo) {
+    if (!qel_MenuHandler) return;
+    qel_MenuHandler->GmLastTarget = memo.Target;
+    qel_MenuHandler->GmLastCommand = memo.Command;
+    qel_MenuHandler->GmLastValue = memo.Value;
+    qel_MenuHandler->GmLastByte = memo.Byte;
+    qel_MenuHandler->GmLastText = memo.Text;
+  };
+}
 
 Tqel_MenuHandler::~Tqel_MenuHandler() {
   ShowQueue.clear();

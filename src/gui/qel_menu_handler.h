@@ -63,6 +63,13 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   // A press while a cursor action is armed; true when it was consumed.
   bool ActionModeClick(int button, TShiftState shift, int32_t x, int32_t y);
 
+  // Alt+P: the marked screenshot of the presented frame (screenshot.cpp).
+  void Screenshot();
+  // The name of the server at `address` from "server.ini" (name*address*...
+  // a line); `result` is left as it was when no line matches or the file
+  // cannot be read.
+  void ServerNameByAddress(const std::string& address, std::string& result) const;
+
   bool IsRegistered(const Tqel_GrBasic* window) const;
   Tqel_GrBasic* HoveredWidget() const;
   Tqel_MapObject* HoveredMapObject() const;
@@ -128,6 +135,12 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   // The shared dialogs give way to a new modal window.
   void DismissBeforeModal(bool on, Tqel_HoverTarget* window);
   void Notice(const char* utf8Text);
+  // The global hot keys (qel_menu_handler_keys.cpp): true when a key ended
+  // there; otherwise the routing tail gets it.
+  bool HotKeyChain(uint16_t key, TShiftState shift);
+  void RouteKey(uint16_t& key, TShiftState shift);
+  void RepeatGmCommand();
+  bool TextWidget(const Tqel_GrBasic* widget) const;
 
   // The windows ProcessQueues is freeing; an entry freed along with an
   // earlier one is cleared here so that it is not freed again.
@@ -136,6 +149,9 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   // picture): the character it types is not passed on either, so that the
   // form the key opened does not receive it.
   bool keyUsedUp_ = false;
+  // Ctrl turned the cursor from kind 10 into kind 2; its release turns it
+  // back.
+  bool ctrlCursorSwap_ = false;
 };
 
 // The one window manager; null before the standard windows are set up.

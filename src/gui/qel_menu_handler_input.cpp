@@ -549,52 +549,6 @@ void Tqel_MenuHandler::FamousFightCursorTags() {
   if (current && Hovered == current) current->SetTag(0);
 }
 
-void Tqel_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
-  keyUsedUp_ = false;
-  if (!Host || Host->InputLocked()) return;
-  if (Host->Stage() == 0) {
-    Host->LeaveNewsStage();
-    keyUsedUp_ = true;
-    return;
-  }
-  // Esc is the game stage's key (it folds the interface there); on the
-  // login and role stages it ends here and does nothing, so it neither
-  // closes a message nor empties the editor holding the focus.
-  if (key == 27 && Host->Stage() != 3) return;
-  if (Host->HotKey(key, shift)) return;
-  if (Modal) {
-    if (Focused && ModalWindow && ModalWindow->IsWidget() &&
-        static_cast<Tqel_GrBasic*>(ModalWindow)->Contains(Focused))
-      Focused->KeyDown(key, shift);
-    return;
-  }
-  if (Focused) {
-    Focused->KeyDown(key, shift);
-    return;
-  }
-  Host->SceneKeyDown(key, shift);
-}
-
-void Tqel_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
-  keyUsedUp_ = false;
-  if (!Host) return;
-  if (key == 17) Host->CtrlReleased();
-  if (key >= 37 && key <= 40) Host->StopArrowScroll();
-  if (Modal) {
-    if (Focused && ModalWindow && ModalWindow->IsWidget() &&
-        static_cast<Tqel_GrBasic*>(ModalWindow)->Contains(Focused))
-      Focused->KeyUp(key, shift);
-    return;
-  }
-  if (Focused) Focused->KeyUp(key, shift);
-  const int kind = Host->SceneKind();
-  if (kind == kSceneBattle && Host->InBattle()) {
-    Host->BattleKeyUp(key, shift);
-    return;
-  }
-  if (kind == kSceneMiniGame) Host->MiniGameKeyUp(key, shift);
-}
-
 void Tqel_MenuHandler::KeyPress(char ch) {
   if (keyUsedUp_) {
     keyUsedUp_ = false;

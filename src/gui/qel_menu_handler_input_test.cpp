@@ -177,7 +177,8 @@ TEST_F(RoutingTest, RightPressOnNothingRepeatsAction) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"repeat"}));
 }
 
-TEST_F(RoutingTest, KeysGoToTheFocusedControlOrTheScene) {
+TEST_F(RoutingTest, KeysGoToTheFocusedEditor) {
+  host.editors.push_back(ctl);
   uint16_t key = 65;
   h.KeyDown(key, 0);
   h.SetFocus(ctl);
@@ -188,7 +189,7 @@ TEST_F(RoutingTest, KeysGoToTheFocusedControlOrTheScene) {
   h.AddWindow(dlg);
   h.SetModal(true, dlg);
   h.KeyDown(key, 0);  // the focus is outside the modal window: dropped
-  EXPECT_EQ(Log(), (std::vector<std::string>{"scenekey 65", "key ctl 65"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"key ctl 65"}));
   EXPECT_EQ(host.typed, "\xB0\xA1");
 }
 
@@ -196,6 +197,7 @@ TEST_F(RoutingTest, KeysGoToTheFocusedControlOrTheScene) {
 // types (SDL sends it between the key's down and up) reaches no control.
 // Esc does nothing outside the game stage; there it is the game's key.
 TEST_F(RoutingTest, TheNewsKeyTypesNothingAndEscBelongsToTheGameStage) {
+  host.editors.push_back(ctl);
   h.SetFocus(ctl);
   Log().clear();
   host.stage = 0;
@@ -212,7 +214,7 @@ TEST_F(RoutingTest, TheNewsKeyTypesNothingAndEscBelongsToTheGameStage) {
     uint16_t esc = 27;
     h.KeyDown(esc, 0);
   }
-  EXPECT_EQ(Log(), (std::vector<std::string>{"keyup ctl 32", "key ctl 32", "key ctl 27"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"keyup ctl 32", "key ctl 32", "hot fold 0"}));
 }
 
 TEST_F(RoutingTest, NothingWithoutHostOrWhileLocked) {

@@ -71,6 +71,17 @@ const TRoleIdRanges kRoleIdRanges = {
     .RecruitExempt = {1, 1000},
 };
 
+const TGmKeyRanges kGmKeyRanges = {
+    .Repeat = {1, 1000},
+    .RepeatItems = {1, 100},
+    .RepeatHidden = {1, 100},
+    .Window = {1, 1000},
+    .BattleDebug = {1001, 1002},
+    .Teleport = {1, 1000},
+    .Headquarters = {1, 200},
+    .BattleShots = {1, 10},
+};
+
 bool IsGmRoleId(uint32_t roleId) {
   return IsStaffRoleId(roleId);
 }

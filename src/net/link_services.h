@@ -118,6 +118,20 @@ struct TRoleIdRanges {
 };
 extern const TRoleIdRanges kRoleIdRanges;
 
+// The GM hot keys' id ranges. They only decide which keys a GM character
+// may use on the client; the server checks every GM request itself.
+struct TGmKeyRanges {
+  TRoleIdRange Repeat;        // Alt+Z repeats the last GM command
+  TRoleIdRange RepeatItems;   // ... including commands 12 and 13
+  TRoleIdRange RepeatHidden;  // ... and command 19 also shows hidden objects
+  TRoleIdRange Window;        // F9 opens the GM command window
+  TRoleIdRange BattleDebug;   // F9 toggles the battle-debug flag
+  TRoleIdRange Teleport;      // F10 scene jump, F11 map event
+  TRoleIdRange Headquarters;  // End and Home: the GM headquarters request
+  TRoleIdRange BattleShots;   // battle screenshots go to dated folders
+};
+extern const TGmKeyRanges kGmKeyRanges;
+
 // The reserved id range of GM characters (they may not trade or fight).
 bool IsGmRoleId(uint32_t roleId);
 bool IsStaffRoleId(int64_t roleId);

@@ -65,6 +65,16 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
       std::string name;
       if (!(ls >> name)) Bad(lineNo, "missing key");
       InputEvent e;
+      // "Ctrl+", "Alt+" and "Shift+" in front of the name hold those keys.
+      for (const auto& [prefix, mod] : {std::pair<const char*, uint16_t>{"Ctrl+", KMOD_LCTRL},
+                                        {"Alt+", KMOD_LALT},
+                                        {"Shift+", KMOD_LSHIFT}}) {
+        const std::string p(prefix);
+        if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
+          e.modifiers |= mod;
+          name.erase(0, p.size());
+        }
+      }
       e.key = KeyByName(name, lineNo);
       e.scancode = SDL_GetScancodeFromKey(e.key);
       if (verb != "keyup") {
@@ -72,7 +82,7 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
         push(e);
         // A key that types a character sends it between its down and up,
         // as SDL does for a real key.
-        if (e.key >= SDLK_SPACE && e.key < 0x7F) {
+        if (e.key >= SDLK_SPACE && e.key < 0x7F && (e.modifiers & (KMOD_CTRL | KMOD_ALT)) == 0) {
           InputEvent typed;
           typed.kind = InputEvent::Kind::Text;
           typed.text = std::string(1, static_cast<char>(e.key));

@@ -4,7 +4,8 @@
 // driven headless. Off unless the program is given a script.
 //
 // One command a line, "#" starts a comment:
-//   <ms> key <name>           a key pressed and released (SDL key name, e.g. Return)
+//   <ms> key <name>           a key pressed and released (SDL key name, e.g. Return;
+//                             "Ctrl+", "Alt+", "Shift+" in front hold those)
 //   <ms> keydown|keyup <name>
 //   <ms> click <x> <y> [button]   button 1 left (default), 2 middle, 3 right
 //   <ms> down|up <x> <y> [button]

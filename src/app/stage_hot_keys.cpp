@@ -1,0 +1,143 @@
+// What the global hot keys do on the game stage. The window manager decides
+// which key acts and in which order; the stage reaches the windows, the
+// battle and the own role that the actions touch.
+#include "app/stage_ctrl.h"
+#include "gui/qel_image.h"
+#include "scene/battle_view_service.h"
+#include "scene/scene_ctrl.h"
+#include "windows/control_form.h"
+#include "windows/note_form.h"
+#include "windows/shared_dialogs.h"
+#include "windows/sys_button.h"
+#include "windows/tag_button.h"
+#include "world/role/role.h"
+
+namespace {
+constexpr uint16_t kVkF1 = 112;
+constexpr uint16_t kVkPageUp = 33, kVkPageDown = 34, kVkLeft = 37, kVkUp = 38, kVkRight = 39,
+                   kVkDown = 40;
+
+// Items that let the role jump without inner power: worn in slot 3 or 9.
+constexpr uint16_t kJumpItemSlot3 = 45307;
+constexpr uint16_t kJumpItemSlot9 = 26099;
+constexpr int32_t kJumpInnerPower = 5;
+
+bool MayJump() {
+  if (!qel_Role1) return false;
+  return qel_Role1->FWorn[3].ItemCode == kJumpItemSlot3 ||
+         qel_Role1->FWorn[9].ItemCode == kJumpItemSlot9 ||
+         qel_Role1->FInnerPower >= kJumpInnerPower;
+}
+}  // namespace
+
+void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
+  Tqel_ControlForm* bar = qel_ControlForm;
+  switch (action) {
+    case THotKeyAction::FoldInterface:
+      // SEAM: in battle mode 19 the mode-19 HUD also drops its selection of
+      // the own hero; that HUD comes with the team hero battle.
+      if (bar) bar->FoldInterface();
+      return;
+    case THotKeyAction::AltF4:
+      FAltF4 = true;
+      return;
+    case THotKeyAction::NoticeMode:
+      if (qel_NoteForm) qel_NoteForm->CycleDisplayMode();
+      return;
+    case THotKeyAction::Jump:
+      // SEAM: the jump arms the man manager's jump flag and focuses the bar
+      // (the next ground click jumps) once ground jumping comes; until then
+      // only the refusal shows.
+      if (!MayJump()) AddNotice(plat::Utf8ToGbk("内力不足"));
+      return;
+    case THotKeyAction::BattleSkill:
+      if (InBattle()) qel_BattleViewService->UseSkillHotkey(static_cast<uint16_t>(kVkF1 + n - 1));
+      return;
+    case THotKeyAction::WeaponSkill:
+      if (InBattle())
+        qel_BattleViewService->UseWeaponSkillHotkey(static_cast<uint16_t>(kVkF1 + n - 1));
+      return;
+    case THotKeyAction::CommandButton:
+      if (bar && n >= 0 && n < 8) bar->FCommandButtons[static_cast<size_t>(n)]->MouseDown(0, 0, 0);
+      return;
+    case THotKeyAction::ShortcutSlot:
+      if (bar && n >= 0 && n < 8 && bar->FShortcutSlots[static_cast<size_t>(n)])
+        bar->FShortcutSlots[static_cast<size_t>(n)]->RightMouseDown(0, x, y);
+      return;
+    case THotKeyAction::SystemButton:
+      if (n >= 0 && n < 5 && qel_SysButtons[static_cast<size_t>(n)])
+        qel_SysButtons[static_cast<size_t>(n)]->MouseDown(0, x, y);
+      return;
+    case THotKeyAction::ClearChatScreen:
+      if (qel_NoteForm) qel_NoteForm->ClearClick();
+      return;
+    case THotKeyAction::GmJumpToTarget:
+    case THotKeyAction::GmWindow:
+    case THotKeyAction::BattleDebug:
+    case THotKeyAction::GmMovePrompt:
+    case THotKeyAction::GmEventPrompt:
+      // SEAM: the GM command window, the battle-debug flag and the GM's
+      // scene and event prompts come with the GM tools.
+      return;
+    case THotKeyAction::AssistantPanel:
+      // SEAM: with the GM flag the settings file is read again, then the
+      // assistant panel shows or hides; both come with the assistant panel.
+      return;
+  }
+}
+
+bool Tqel_StageCtrl::SceneCtrlExists() const {
+  return qel_SceneCtrl != nullptr;
+}
+
+bool Tqel_StageCtrl::GmFlag() const {
+  return qel_Role1 && qel_Role1->FGmFlag != 0;
+}
+
+uint32_t Tqel_StageCtrl::OwnRoleId() const {
+  return static_cast<uint32_t>(FOwnRoleId);
+}
+
+int32_t Tqel_StageCtrl::CommandButtonCommand(int n) const {
+  if (!qel_ControlForm || n < 0 || n >= 8) return -1;
+  return qel_ControlForm->FCommandButtons[static_cast<size_t>(n)]->FCommandId;
+}
+
+void Tqel_StageCtrl::AskText(const std::string& prompt,
+                             std::function<void(const std::string&)> answer) {
+  if (!qel_TextInputForm) return;
+  qel_TextInputForm->AskText(prompt, [answer](bool ok, const std::string& text) {
+    if (ok && answer) answer(text);
+  });
+}
+
+void Tqel_StageCtrl::ControlBarPageKey(uint16_t key) {
+  Tqel_ControlForm* bar = qel_ControlForm;
+  if (!bar) return;
+  switch (key) {
+    case kVkPageUp:
+      bar->FirstShortcutPage();
+      break;
+    case kVkPageDown:
+      bar->LastShortcutPage();
+      break;
+    case kVkLeft:
+      bar->PrevShortcutPage();
+      break;
+    case kVkRight:
+      bar->NextShortcutPage();
+      break;
+    case kVkUp:
+      bar->PrevCommandPage();
+      break;
+    case kVkDown:
+      bar->NextCommandPage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tqel_StageCtrl::AddNoticeOfKind(const std::string& text, int kind) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(text, static_cast<uint8_t>(kind));
+}
