@@ -12,8 +12,10 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub == kPouchContents || sub == kPouchPutDone || sub == kPouchTakeDone)
     ApplyPouchRecords(sub, body);
-  // SEAM: the medicine chest (151..154), the martial-art record, the item
-  // NPCs, the roasting window and the lanterns come with their features.
+  else if (sub >= kChestContents && sub <= kChestRemoved)
+    ApplyChestRecords(sub, body);
+  // SEAM: the martial-art record, the item NPCs, the roasting window and
+  // the lanterns come with their features.
 }
 
 void RegisterFamily184(TClientRegistry& registry) {

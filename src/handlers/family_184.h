@@ -1,7 +1,8 @@
 #pragma once
 // Message 184, a family picked by its first body byte. Every message of it
-// ends the map events' wait for a random result; the waist pouch's
-// sub-codes reach the own role. Other sub-codes come with their features.
+// ends the map events' wait for a random result; the waist pouch's and the
+// medicine chest's sub-codes reach the own role. Other sub-codes come with
+// their features.
 class Tqel_StageCtrl;
 class TNetMsgReader;
 class TClientRegistry;

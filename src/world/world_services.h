@@ -165,6 +165,14 @@ class TBattleRoleService {
   virtual void UpdateCommandTable() {}
   // The pending battle command is dropped (a window of the HUD closed).
   virtual void CancelCommand() {}
+  // While an attribute weapon's effect or a clay figure's runs, the worn
+  // items stay as they are; in battle mode 9 the weapon must keep the class
+  // of the art being made (the command panel's pick).
+  // SEAM: the battle answers these once it keeps the effects; until then
+  // none runs.
+  virtual bool AttributeWeaponEffectOn() const { return false; }
+  virtual int32_t ClayFigureValue() const { return 0; }
+  virtual int32_t SelfMadeWeaponClass() const { return 0; }
 };
 
 // What the own role's item actions ask of the inventory window; the window

@@ -85,9 +85,27 @@ class Tqel_Role {
   bool MeetsItemRequirements(uint16_t code) const;
   void CompactBags();
   void CompactKongfuSlots();
-  // Every slot holding the art takes the level and value; an art not held
-  // is added while fewer than 50 are; level 0 with value 0 removes it.
+  // The known arts (role_kongfu.cpp). SetKongfu: every used slot holding
+  // the art takes the level and value; an art not held is appended while
+  // fewer than 50 are; level 0 with value 0 removes it. RemoveKongfu closes
+  // the gap, clears the art from the equipped arts and takes off what the
+  // role may no longer wear. AddKongfuValues adds to level and proficiency,
+  // neither going below 0 (message 182).
   void SetKongfu(uint16_t id, uint16_t level, int32_t value);
+  void RemoveKongfu(uint16_t id);
+  void AddKongfuValues(uint16_t id, int32_t dLevel, int32_t dProficiency);
+  size_t UsedKongfuSlots() const;
+  // Arts above 9999 (self-made) at level n or more, over all 50 slots.
+  int32_t CountKongfuAtLevel(uint16_t n) const;
+  bool KnowsKongfu(uint16_t id) const;
+  // On entering a battle: the equipped arts of other sects are emptied by
+  // request (the entries themselves stay until the server answers).
+  void DropForeignSectArts();
+  bool CanUseArtInSect(uint16_t id) const;
+  int32_t CountAdvancedSkills() const;
+  // Message 189: shows "删除成功" when the skill was held; the entries in
+  // use always move to the front.
+  void DeleteAdvancedSkill(uint8_t group, uint8_t skill);
   void ClearPricedMarks();
   void SetItemValue(uint16_t code, uint16_t oldValue, uint16_t newValue, uint8_t grade);
   void DecrementShortcutGrade(uint16_t code, uint16_t value, uint8_t grade);
@@ -285,7 +303,9 @@ class Tqel_Role {
   void ApplyEquipmentWear(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade);
   // Removes up to n idle or shortcut entries of the item.
   void RemoveItemCount(uint16_t code, uint16_t value, int32_t n);
-  // The skill loss of leaving a sect: levels scaled by num / den.
+  // The skill loss of leaving a sect: levels scaled by num / den, arts that
+  // scale to 0 or are lost on scaling removed, the martial-arts window's
+  // lists rebuilt.
   void ScaleSkills(int32_t num, int32_t den);
   int32_t CountShortcutHeld(uint16_t code) const;
   // The worn slots as the server confirms them (messages 23 and 24): slot
@@ -296,13 +316,34 @@ class Tqel_Role {
   void ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint16_t value);
   void ReturnRefusedEquip(uint16_t code, uint16_t value, uint8_t grade);
   void ConfirmUnequip(uint8_t slot);
-  // Putting on from bag 1 or 2 (request 21) and taking off (request 22);
-  // the waist pouch's put (152/14) and take-out (152/15). Each moves the
-  // item at once and marks it pending (role_worn_least.cpp).
+  // The bag-1 or bag-2 entry that came back from worn slot `slot` settles.
+  void ConfirmReturnedEquip(uint8_t slot);
+  // Putting on from bag 1 or 2 (request 21) and taking off (request 22)
+  // (role_worn.cpp); the waist pouch's put (152/14) and take-out (152/15)
+  // (role_pouch.cpp). Each moves the item at once and marks it pending;
+  // refusals by a game rule show their notice, a busy entry or slot none.
   void EquipFromBag(int slot, int bag, int index);
   void RequestUnequip(int slot);
   void PutIntoPouch(int slot, int bag, int index);
   void TakeFromPouch(int slot);
+  // Message 107: the worn item goes without coming back to the bags; false
+  // when the slot does not hold it or waits for the server.
+  bool UnwearItem(uint16_t code, uint16_t value, uint8_t grade);
+  // Every worn item whose requirements the role no longer meets is taken off.
+  void TakeOffUnmetEquipment();
+  // The 500 ms gap between equip and pouch actions: false (and nothing
+  // stored) inside it.
+  bool TakeEquipActionGap();
+  // One more entry of the item fits its bag and the 515-item total.
+  bool HasBagRoomFor(uint16_t code) const;
+  // The item's worn slot byte, -1 for a code the item table does not hold.
+  static int GetItemEquipSlot(uint16_t code);
+  static bool IsAttributeWeapon(uint16_t code);
+  // Barred in the martial-arts conference and the sect contest.
+  static bool IsContestRestricted(uint16_t code);
+  bool IsBarredInSectContest(uint16_t code) const;
+  // Escort goods in bag 3 or bag 5, in any state.
+  bool IsEscorting() const;
   // The server's word on the pouch (message 184): its contents (slot 0..6,
   // state 0), a put confirmed (the first pending slot holding the item goes
   // idle) and a take-out confirmed (the first entry of the item's bag that
@@ -310,6 +351,15 @@ class Tqel_Role {
   void SetPouchSlot(uint16_t code, uint16_t value, int slot, uint8_t grade, uint8_t state);
   bool ReleasePouchSlot(uint16_t code, uint16_t value, uint8_t grade);
   bool ReleasePouchReturn(uint16_t code, uint16_t value, uint8_t grade);
+  // The medicine chest: 65 pairs of item code and count, a pair free when
+  // its code is 0. A count stops at 65535; a new code finds no pair when
+  // all 65 are taken. GetChestCount is -1 for a code not in the chest.
+  int IndexOfChestItem(uint16_t code) const;
+  void AddChestItem(uint16_t code, uint16_t n);
+  void TakeChestItem(uint16_t code, uint16_t n);
+  int32_t GetChestCount(uint16_t code) const;
+  bool IsChestEmpty() const;
+  void ClearChest();
   // Bulk take-off codes 10 and above.
   void ClearWornSlots(uint8_t n);
   void RemoveSectItems();

@@ -84,6 +84,23 @@ void ApplyPouchRecords(uint8_t sub, TNetMsgReader& body) {
   }
 }
 
+void ApplyChestRecords(uint8_t sub, TNetMsgReader& body) {
+  if (!qel_Role1) return;
+  Tqel_Role& role = *qel_Role1;
+  if (sub == kChestContents) role.FChestLoaded = 1;
+  // Pairs of item code and count; a trailing partial pair is ignored.
+  while (body.Remaining() >= 4) {
+    const uint16_t code = body.ReadWord();
+    const uint16_t count = body.ReadWord();
+    if (sub == kChestContents || sub == kChestAdded) {
+      role.AddChestItem(code, count);
+    } else if (sub == kChestTaken || sub == kChestRemoved) {
+      role.TakeChestItem(code, count);
+      if (sub == kChestTaken) role.ChangeItemCount(code, count, 0);
+    }
+  }
+}
+
 void RegisterRoleItemMessages(TClientRegistry& registry) {
   registry.AddRoute(11, &HandleMessage11, "HandleMessage11");
   registry.AddRoute(36, &HandleMessage36, "HandleMessage36");

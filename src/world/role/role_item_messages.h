@@ -19,5 +19,13 @@ constexpr uint8_t kPouchContents = 17;
 constexpr uint8_t kPouchPutDone = 18;
 constexpr uint8_t kPouchTakeDone = 19;
 void ApplyPouchRecords(uint8_t sub, TNetMsgReader& body);
+// Message 184's medicine-chest sub-codes, each a list of (code, count)
+// pairs: the contents (which also mark the chest loaded) and items put in,
+// items taken out into the bags and items gone.
+constexpr uint8_t kChestContents = 151;
+constexpr uint8_t kChestAdded = 152;
+constexpr uint8_t kChestTaken = 153;
+constexpr uint8_t kChestRemoved = 154;
+void ApplyChestRecords(uint8_t sub, TNetMsgReader& body);
 
 void RegisterRoleItemMessages(TClientRegistry& registry);

@@ -26,19 +26,6 @@ std::string WornItemName(uint16_t code) {
   return GetItemRecord(code, index).Name.Text();
 }
 
-// Arts the role forgets whenever its skills are scaled (leaving a sect).
-bool IsArtLostOnScaling(uint16_t id) {
-  static constexpr uint16_t kLost[] = {1050, 1051, 1125, 1127, 1128, 1214, 1215, 1216, 1314, 1315,
-                                       1325, 1334, 1335, 1336, 1424, 1425, 1426, 1503, 1523, 1524,
-                                       1525, 1912, 1913, 1915, 2130, 2131, 2132, 2225, 2226, 2227,
-                                       2311, 2312, 2313, 2514, 2515, 2516, 2623, 2624, 2625, 2728,
-                                       3207, 3208, 3209, 3311, 3312, 3314, 3613, 3614, 3615};
-  if (id >= 5500 && id <= 5529) return true;
-  for (uint16_t lost : kLost)
-    if (lost == id) return true;
-  return false;
-}
-
 }  // namespace
 
 TBattleRoleService* qel_BattleRoleService = nullptr;
@@ -108,28 +95,6 @@ void Tqel_Role::RemoveItemCount(uint16_t code, uint16_t value, int32_t n) {
   if (n > 0) ChangeItemCount(code, -n, value);
 }
 
-// SEAM: taking off what the role may no longer wear and the martial-arts
-// window's lists come with the equipment actions and the window.
-void Tqel_Role::ScaleSkills(int32_t num, int32_t den) {
-  if (den == 0) return;
-  for (SkillRecord& r : FSpecialSkills) {
-    r.Level = static_cast<uint16_t>(r.Level * num / den);
-    r.Exp = 0;
-  }
-  const int count = FKongfuCount < FKongfu.size() ? FKongfuCount : static_cast<int>(FKongfu.size());
-  int kept = 0;
-  for (int i = 0; i < count; ++i) {
-    KongfuSlot slot = FKongfu[static_cast<size_t>(i)];
-    const int32_t level = slot.Level * num / den;
-    if (IsArtLostOnScaling(slot.KongfuId) || level == 0) continue;
-    slot.Level = static_cast<uint16_t>(level);
-    slot.Proficiency = 0;
-    FKongfu[static_cast<size_t>(kept++)] = slot;
-  }
-  for (size_t i = static_cast<size_t>(kept); i < FKongfu.size(); ++i) FKongfu[i].KongfuId = 0;
-  FKongfuCount = static_cast<uint8_t>(kept);
-}
-
 int32_t Tqel_Role::CountShortcutHeld(uint16_t code) const {
   const int bag = BagOfItem(code);
   if (bag == 0) return 0;
@@ -164,12 +129,22 @@ void Tqel_Role::WearSectItem(uint16_t code, uint16_t value, uint8_t grade, uint8
   RemoveItem(code, value, grade, kStateIdle);
 }
 
-// SEAM: the life-skill equipment bonuses are recalculated once the advanced
-// skills keep them.
+namespace {
+// The worn items changed: the life-skill bonuses they give are counted again.
+void RecountWornBonuses() {
+  if (!qel_RoleSkillService) return;
+  qel_RoleSkillService->RecalcEquipBonuses(true);
+  qel_RoleSkillService->RecalcRateBonuses(true);
+}
+}  // namespace
+
 void Tqel_Role::ConfirmWornSlot(uint8_t slot, uint16_t code, uint8_t grade, uint16_t value) {
   if (slot < 1 || slot > 9) return;
   WornEntry& w = FWorn[slot];
-  if (w.ItemCode == code && w.Value == value && w.Grade == grade) w.State = 0;
+  if (w.ItemCode == code && w.Value == value && w.Grade == grade) {
+    w.State = 0;
+    RecountWornBonuses();
+  }
   const bool useValue1000 =
       (w.Value != 3 && (w.Value & 3) * 256 + w.Grade == 1000) || w.Value == 1000;
   if (GetItemSpecialClass(code) == 1 && w.ItemCode == code && useValue1000) {
@@ -191,6 +166,11 @@ void Tqel_Role::ReturnRefusedEquip(uint16_t code, uint16_t value, uint8_t grade)
 }
 
 void Tqel_Role::ConfirmUnequip(uint8_t slot) {
+  ConfirmReturnedEquip(slot);
+  RecountWornBonuses();
+}
+
+void Tqel_Role::ConfirmReturnedEquip(uint8_t slot) {
   for (int bag : {1, 2})
     for (int i = 0; i < FBagLength[bag]; ++i) {
       BagEntry& e = Bag(bag)[i];
