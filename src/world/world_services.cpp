@@ -9,4 +9,3 @@ TControlBarState* qel_ControlBarState = nullptr;
 TItemWindowService* qel_ItemWindowService = nullptr;
 TWorkSpotService* qel_WorkSpotService = nullptr;
 TArtWindowService* qel_ArtWindowService = nullptr;
-TRecipeWindowService* qel_RecipeWindowService = nullptr;

@@ -222,16 +222,6 @@ class TWorkSpotService {
   virtual bool OwnRoleAtSea() const { return false; }
 };
 
-// The crafting windows a compose tool opens on a work object: the recipe
-// category picker (filled for one object) and the recipe list of a range.
-// SEAM: the recipe windows install it; until then nothing opens.
-class TRecipeWindowService {
- public:
-  virtual ~TRecipeWindowService() = default;
-  virtual void OpenCategoryPicker(int32_t /*object*/) {}
-  virtual void OpenForTool(int32_t /*range*/) {}
-};
-
 // The martial-arts window, as the role's art changes ask for it: its lists
 // are rebuilt whenever the role's arts or the arts in use change.
 class TArtWindowService {
@@ -251,7 +241,6 @@ extern TControlBarState* qel_ControlBarState;
 extern TItemWindowService* qel_ItemWindowService;
 extern TWorkSpotService* qel_WorkSpotService;
 extern TArtWindowService* qel_ArtWindowService;
-extern TRecipeWindowService* qel_RecipeWindowService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

@@ -5,6 +5,7 @@
 #include "gui/map_object.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
+#include "world/crafting_service.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -380,11 +381,9 @@ void Tqel_Role::OnComposeCursorClick() {
   const int32_t object = hovered ? hovered->Number : 0;
   const bool cookingTool = FComposeToolCode == 45013 || FComposeToolCode == 45025;
   if (cookingTool && (object == 41002 || object == 41008 || object == 41026)) {
-    // SEAM: the recipe windows install the service; until they do nothing
-    // opens.
-    if (qel_RecipeWindowService) qel_RecipeWindowService->OpenCategoryPicker(41002);
+    OpenCategoryPickerForTool(41002);
     return;
   }
   const int32_t range = ComposeRecipeRange(FComposeToolCode);
-  if (range != 0 && qel_RecipeWindowService) qel_RecipeWindowService->OpenForTool(range);
+  if (range != 0) OpenRecipeWindowForTool(static_cast<uint16_t>(range));
 }

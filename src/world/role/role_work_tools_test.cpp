@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/map_object.h"
+#include "world/crafting_service.h"
 #include "world/role/role_actions_fixture.h"
 
 namespace {
@@ -48,10 +49,10 @@ class FakeAdvancedSkills : public TRoleSkillService {
   uint8_t state = 0;
 };
 
-class FakeRecipes : public TRecipeWindowService {
+class FakeRecipes : public TCraftingService {
  public:
-  void OpenCategoryPicker(int32_t object) override { picker = object; }
-  void OpenForTool(int32_t range) override { this->range = range; }
+  void OpenPickerForTool(uint16_t tool) override { picker = tool; }
+  void OpenForTool(uint16_t listCode) override { range = listCode; }
   int32_t picker = 0, range = 0;
 };
 
@@ -106,7 +107,7 @@ class RoleWorkTools : public roleactions::RoleActionWorld {
   FakeAdvancedSkills skills;
   ServiceSlot<TRoleSkillService> skillSlot{qel_RoleSkillService, &skills};
   FakeRecipes recipes;
-  ServiceSlot<TRecipeWindowService> recipeSlot{qel_RecipeWindowService, &recipes};
+  ServiceSlot<TCraftingService> recipeSlot{qel_CraftingService, &recipes};
 };
 
 TEST(RoleWorkToolTables, KindsModesKeptToolsAndRecipeRanges) {
