@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
+#include "windows/command_panel.h"
 #include "windows/command_targets.h"
 #include "windows/item_form.h"
 #include "windows/item_slots.h"
@@ -208,6 +209,11 @@ bool UseEntry(TItemUse& u) {
 }
 
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index) {
+  TPendingItem& p = CommandPanel().Pending;
+  p.Code = code;
+  p.Value = value;
+  p.Grade = grade;
+  p.BagIndex = index;
   if (!qel_CommandForm) return;
   qel_CommandForm->FPendingItemCode = code;
   qel_CommandForm->FPendingItemValue = value;

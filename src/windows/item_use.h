@@ -89,6 +89,12 @@ struct TItemUseWorld {
   // a slot gives no battle order.
   std::function<uint8_t()> OwnActionState;
   std::function<bool()> ItemCommandArmed;
+  // SEAM: the control bar's pet-food mode count (its pet panel) and the
+  // own role's placed item NPCs by kind (1 campfire, 2 pumpkin, 5 tree)
+  // come with their features; until then the mode is off and nothing of
+  // the role's stands on the map.
+  std::function<uint8_t()> PetFoodMode;
+  std::function<bool(uint8_t)> OwnItemNpc;
 };
 TItemUseWorld& ItemUseWorld();
 
@@ -164,6 +170,19 @@ void SetUsingFromSlot(bool on);
 // use opens read.
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index);
 void HideInventoryWindow();
+
+// The answers of the questions item use asks (item_use_prompts.cpp).
+// The pet-food prompt: the item's name cut to 72 bytes, the whole to 88,
+// both between characters.
+std::string PetFoodPrompt(const std::string& name, int32_t count);
+// The number of the pending pet food fed: at most the matching entries
+// carried and 250, else "请输入正确数字"; request 155, 64, code, number.
+void SendPetFood(bool ok, int32_t number);
+// The doll cart: request 158, 82 with the pending item.
+void SendDollCart(bool ok);
+// The restore doll asked from slot `slot`: item 37114 (value 0, grade 200)
+// found, the slot emptied and the entry used.
+void ConfirmRestoreDollFromSlot(int32_t slot);
 void UseNotice(const char* utf8);
 
 // The client's timed pills and one-off states that item use sets.

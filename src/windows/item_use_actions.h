@@ -76,6 +76,26 @@ TUseFlow Code87Sub5(TItemUse& u);
 TUseFlow Code87Sub6(TItemUse& u);
 TUseFlow Code158Sub64(TItemUse& u);
 
+// Questions, prompts and target cursors (item_use_prompts.cpp).
+TUseFlow GraduationToken(TItemUse& u);
+TUseFlow ChestKey(TItemUse& u);
+TUseFlow RestoreDoll(TItemUse& u);
+TUseFlow StoredPoints(TItemUse& u);
+TUseFlow FullBooks(TItemUse& u);
+TUseFlow DollCart(TItemUse& u);
+TUseFlow PetFood(TItemUse& u);
+TUseFlow FireworksText(TItemUse& u);
+TUseFlow Wish(TItemUse& u);
+TUseFlow FindPlayer(TItemUse& u);
+TUseFlow Hunt(TItemUse& u);
+TUseFlow Fireworks(TItemUse& u);
+TUseFlow ItemCursor(TItemUse& u);
+TUseFlow PlantSeed(TItemUse& u);
+TUseFlow Campfire(TItemUse& u);
+TUseFlow SnowBuilding(TItemUse& u);
+TUseFlow ThrownToy(TItemUse& u);
+TUseFlow FireworksAtMouse(TItemUse& u);
+
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);
 
