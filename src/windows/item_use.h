@@ -7,6 +7,7 @@
 // first request, so a refused use changes nothing.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,19 @@ struct TItemUseWorld {
   // the role's stands on the map.
   std::function<uint8_t()> PetFoodMode;
   std::function<bool(uint8_t)> OwnItemNpc;
+  // SEAM: the martial-arts manager's checks of books (a refusal text,
+  // empty when the book may be read), the level a secret book grants and
+  // the special arts known, and the life-skill object's pill flags and
+  // counters, come with the martial arts and the advanced life skills.
+  // Until then no check refuses, a secret book grants no level (so none is
+  // read), no special art is known and no pill is running.
+  std::function<std::string(uint16_t)> ArtSlotsRefusal;
+  std::function<int32_t(uint16_t)> SecretBookLevel;
+  std::function<std::string(uint16_t)> ArtManualRefusal;
+  std::function<std::string(uint16_t)> SpecialBookRefusal;
+  std::function<int32_t()> SpecialArtCount;
+  std::function<bool(int)> PillFlag;
+  std::function<int(int)> PillCounter;
 };
 TItemUseWorld& ItemUseWorld();
 
@@ -216,5 +230,9 @@ struct TItemUseState {
   // use a start from a shortcut slot switches on.
   uint8_t PracticeMark = 0, InnerPillMark = 0;
   bool PracticeAuto = false, InnerPillAuto = false;
+  // The elixir records by item code (the self-study elixirs 28256 and
+  // 28311, the sun elixirs, the hearts, the wolf smoke and the lucky star):
+  // an item stored while its effect runs.
+  std::map<uint16_t, Slot> ElixirRecords;
 };
 TItemUseState& ItemUseState();

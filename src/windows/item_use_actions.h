@@ -96,6 +96,24 @@ TUseFlow SnowBuilding(TItemUse& u);
 TUseFlow ThrownToy(TItemUse& u);
 TUseFlow FireworksAtMouse(TItemUse& u);
 
+// Manuals, books, training and elixirs (item_use_books.cpp).
+TUseFlow ArtManual(TItemUse& u);
+TUseFlow LevelManual(TItemUse& u);
+TUseFlow SecretBook(TItemUse& u);
+TUseFlow SpecialArtBook(TItemUse& u);
+TUseFlow SpecialSkillBook(TItemUse& u);
+TUseFlow CastrationManual(TItemUse& u);
+TUseFlow BasicArtsBook(TItemUse& u);
+TUseFlow SectCopyBook(TItemUse& u);
+TUseFlow DrillItem(TItemUse& u);
+TUseFlow PracticeBook(TItemUse& u);
+TUseFlow BindBooks(TItemUse& u);
+TUseFlow CombineBooks(TItemUse& u);
+TUseFlow RestoreBooks(TItemUse& u);
+TUseFlow SunPill(TItemUse& u);
+TUseFlow CountedPill(TItemUse& u);
+TUseFlow Elixir(TItemUse& u);
+
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);
 
