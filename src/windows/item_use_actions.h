@@ -114,6 +114,12 @@ TUseFlow SunPill(TItemUse& u);
 TUseFlow CountedPill(TItemUse& u);
 TUseFlow Elixir(TItemUse& u);
 
+// Windows (item_use_windows.cpp).
+TUseFlow AppearanceChange(TItemUse& u);
+TUseFlow Costume(TItemUse& u);
+TUseFlow LearnPointReset(TItemUse& u);
+TUseFlow HengshanKit(TItemUse& u);
+
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);
 

@@ -302,6 +302,12 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {28311, 28311, &Elixir},
           {58514, 58517, &Elixir},
           {58524, 58525, &Elixir},
+          // Windows.
+          {40759, 40759, &AppearanceChange},
+          {48018, 48018, &Costume},
+          {58012, 58016, &Costume},
+          {48035, 48035, &LearnPointReset},
+          {58098, 58098, &HengshanKit},
       },
       {{28285, 28288}, {28299, 28305}, {28309, 28309}, {28344, 28344}, {28348, 28348},
        {28389, 28389}, {33542, 33542}, {33550, 33557}, {33612, 33622}, {33624, 33635},

@@ -12,6 +12,7 @@
 #include "scene/events/pelk_event_class.h"
 #include "windows/command_panel.h"
 #include "windows/command_support.h"
+#include "windows/costume_forms.h"
 #include "windows/master_menus.h"
 #include "windows/morv_form.h"
 #include "world/lists/player_list.h"
@@ -276,7 +277,7 @@ void LearnFromMasterPicked() {
 void OpenCastrateInfo() {
   if (!qel_Role1 || qel_Role1->FSex != 1) return cmd::Say("女生无法使用此功能");
   if (qel_Role1->FCastrated == 1) return cmd::Say("你已自宫过了");
-  // SEAM: the castration information window comes with the item windows.
+  OpenCastrateInfoWindow();
 }
 
 void SendTeamEmote27(int32_t masterId) {

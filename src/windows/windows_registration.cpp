@@ -1,5 +1,7 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/costume_forms.h"
+#include "windows/face_off_form.h"
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
@@ -24,6 +26,9 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
+  registry.AddWindowClass("Tzuvy_FaceOffForm", [] { return new Tzuvy_FaceOffForm(); });
+  registry.AddWindowClass("Tquov_CutBBInfoForm", [] { return new Tquov_CutBBInfoForm(); });
+  registry.AddWindowClass("Tquov_CastrateInfo", [] { return new Tquov_CastrateInfo(); });
   registry.AddWindowClass("TValentNotePop", [] {
     auto* w = new TValentNotePop();
     w->BuildScrollControls();

@@ -67,6 +67,7 @@ std::vector<UiPicture> DerivedWidgetPictures();  // scroll bars, grid tabs, care
 std::vector<UiPicture> CommandPanelPictures();   // the command panel and its buttons
 std::vector<UiPicture> InventoryPictures();      // the inventory window and its button
 std::vector<UiPicture> HudPictures();            // system buttons, status windows, system menu
+std::vector<UiPicture> AppearancePictures();     // appearance, costume and castration windows
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').
