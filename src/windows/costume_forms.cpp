@@ -172,10 +172,11 @@ void Tquov_CutBBInfoForm::Paint() {
     const bool hovered = mx >= a.Left && mx <= a.Right && my >= a.Top && my <= a.Bottom;
     const TPoint t = EntryText(i);
     const std::string name = plat::Utf8ToGbk(l.Entries[i - 1].Name);
-    qel_Chinese->DrawText(Left + t.X, Top + t.Y, 0, hovered ? 0xF800 : 0xFFE0, 0, 0, 12, name, s,
+    // One line each: the wrap width is the whole list's.
+    qel_Chinese->DrawText(Left + t.X, Top + t.Y, 0, hovered ? 0xF800 : 0xFFE0, 0, 200, 12, name, s,
                           true);
     if (i == FChoice)
-      qel_Chinese->DrawText(Left + t.X, Top + t.Y, 0, 0xF800, 0, 0, 12, name, s, true);
+      qel_Chinese->DrawText(Left + t.X, Top + t.Y, 0, 0xF800, 0, 200, 12, name, s, true);
   }
   if (FChoice == 0 || FChoice > l.Count || !qel_MainRole) return;
   if (qel_NowTime - FPreviewTime > 150) {

@@ -46,7 +46,7 @@ std::vector<UiPicture> AppearancePictures() {
   // under (285, 238), two slider tracks and the buttons' row.
   UiPicture face = PanelPicture("cfc001", 410, 476, wood);
   Box(face, 55, 132, 68, 68, dark, edge);
-  Box(face, 215, 120, 140, 150, dark, edge);
+  Box(face, 215, 90, 140, 160, dark, edge);
   FillRect(face, 87, 292, 75, 6, edge);
   FillRect(face, 248, 323, 75, 6, edge);
   out.push_back(std::move(face));
@@ -56,7 +56,7 @@ std::vector<UiPicture> AppearancePictures() {
       TwoFrames("Saf002", 56, 30, AppRgb(170, 80, 70), AppRgb(120, 50, 40), ButtonMark::Cross));
   // The costume list: the names at the left, the preview at the right.
   UiPicture costume = PanelPicture("alf001", 599, 422, AppRgb(60, 70, 110));
-  Box(costume, 430, 150, 160, 190, AppRgb(30, 35, 60), edge);
+  Box(costume, 345, 120, 160, 200, AppRgb(200, 200, 215), edge);
   out.push_back(std::move(costume));
   // The castration page and its buttons (simplified and traditional).
   out.push_back(PanelPicture("cwugon1", 274, 184, parchment));
