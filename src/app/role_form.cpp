@@ -83,8 +83,21 @@ void DrawSmallText(int32_t x, int32_t y, int32_t wrap, int32_t lineHeight,
   qel_Chinese->DrawText(x, y, 0, kTextColour, 0, wrap, lineHeight, text, *qel_BackSurface, true);
 }
 
-void PopupText(int32_t x, int32_t y, int32_t n) {
-  DrawSmallText(x, y, 20, 15, TwoChars(n));
+// A pop-up's number: under the mouse green on red, opaque; else plain.
+void PopupText(int32_t x, int32_t y, int32_t n, bool hovered) {
+  if (!qel_Chinese || !qel_BackSurface) return;
+  qel_Chinese->DrawText(x, y, 0, hovered ? 0x07E0 : kTextColour, hovered ? 0xF800 : 0, 20, 15,
+                        TwoChars(n), *qel_BackSurface, !hovered);
+}
+
+// Item rectangles include both corners.
+bool InCell(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+int32_t DaysOfMonth(int32_t month) {
+  static constexpr int32_t kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
 }
 
 }  // namespace
@@ -98,15 +111,18 @@ Tqel_MonthPop::Tqel_MonthPop() {
 }
 
 int32_t Tqel_MonthPop::MonthAt(int32_t x, int32_t y) const {
-  const int32_t dx = x - Left, dy = y - Top - 4;
-  if (dx < 0 || dx >= Width || dy < 0) return 0;
-  const int32_t month = dy / 18 + 1;
-  return month <= 12 ? month : 0;
+  for (int32_t m = 1; m <= 12; ++m) {
+    const int32_t top = Top + 4 + 18 * (m - 1);
+    if (InCell(x, y, Left + 12, top, Left + 28, top + 15)) return m;
+  }
+  return 0;
 }
 
 void Tqel_MonthPop::Paint() {
   DrawUiPic(Picture, Left, Top, false);
-  for (int32_t m = 1; m <= 12; ++m) PopupText(Left + 12, Top + 4 + 18 * (m - 1), m);
+  int32_t mx = -1, my = -1;
+  const int32_t hovered = MouseAt(mx, my) ? MonthAt(mx, my) : 0;
+  for (int32_t m = 1; m <= 12; ++m) PopupText(Left + 12, Top + 4 + 18 * (m - 1), m, m == hovered);
 }
 
 void Tqel_MonthPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -117,7 +133,10 @@ void Tqel_MonthPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void Tqel_MonthPop::MouseDown(TShiftState, int32_t x, int32_t y) {
-  if (const int32_t m = MonthAt(x, y)) ClickTag = m;
+  const int32_t m = MonthAt(x, y);
+  if (m == 0) return;
+  ClickTag = m;
+  if (FDayPop) FDayPop->SetMonth(m);
 }
 
 Tqel_DatePop::Tqel_DatePop() {
@@ -126,18 +145,26 @@ Tqel_DatePop::Tqel_DatePop() {
   ClickTag = 1;
 }
 
+void Tqel_DatePop::SetMonth(int32_t month) {
+  FDays = DaysOfMonth(month);
+  if (ClickTag > FDays) ClickTag = FDays;
+}
+
 int32_t Tqel_DatePop::DayAt(int32_t x, int32_t y) const {
-  const int32_t dx = x - Left - 15, dy = y - Top - 17;
-  if (dx < 0 || dy < 0) return 0;
-  const int32_t column = dx / 20, row = dy / 20;
-  if (column >= 5 || row >= 6) return 0;
-  return row * 5 + column + 1;
+  for (int32_t d = 1; d <= FDays; ++d) {
+    const int32_t c = (d - 1) % 5, r = (d - 1) / 5;
+    const int32_t left = Left + 15 + 20 * c, top = Top + 17 + 20 * r;
+    if (InCell(x, y, left, top, left + 16, top + 13)) return d;
+  }
+  return 0;
 }
 
 void Tqel_DatePop::Paint() {
   DrawUiPic(Picture, Left, Top, false);
-  for (int32_t d = 1; d <= 30; ++d)
-    PopupText(Left + 15 + 20 * ((d - 1) % 5), Top + 17 + 20 * ((d - 1) / 5), d);
+  int32_t mx = -1, my = -1;
+  const int32_t hovered = MouseAt(mx, my) ? DayAt(mx, my) : 0;
+  for (int32_t d = 1; d <= FDays; ++d)
+    PopupText(Left + 15 + 20 * ((d - 1) % 5), Top + 17 + 20 * ((d - 1) / 5), d, d == hovered);
 }
 
 void Tqel_DatePop::PaintAndHitTest(Tqel_MenuHandler& handler) {

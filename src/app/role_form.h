@@ -19,6 +19,8 @@
 #include "gui/qel_scroll_bar.h"
 
 // Birthday pop-ups: the chosen month (1..12) or day (1..30) is the click tag.
+class Tqel_DatePop;
+
 class Tqel_MonthPop : public Tqel_PopForm {
  public:
   Tqel_MonthPop();
@@ -27,6 +29,8 @@ class Tqel_MonthPop : public Tqel_PopForm {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The month of the row under a screen point, 0 for none.
   int32_t MonthAt(int32_t x, int32_t y) const;
+  // The day pop-up that offers the chosen month's days.
+  Tqel_DatePop* FDayPop = nullptr;
 };
 
 class Tqel_DatePop : public Tqel_PopForm {
@@ -37,6 +41,10 @@ class Tqel_DatePop : public Tqel_PopForm {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The day of the cell under a screen point, 0 for none.
   int32_t DayAt(int32_t x, int32_t y) const;
+  // Offers the days of a month (29 in February) and keeps the chosen day
+  // within them.
+  void SetMonth(int32_t month);
+  int32_t FDays = 31;
 };
 
 class Tqel_NewRoleForm : public Tqel_Form {

@@ -296,19 +296,20 @@ TEST_F(RoleFormTest, AnimationLoopsFollowTheFigureAndTheSteppedClock) {
 TEST_F(RoleFormTest, PopupsChooseByRowAndCell) {
   Tqel_MonthPop month;
   Tqel_DatePop day;
+  month.FDayPop = &day;
   EXPECT_EQ(month.ClickTag, 1);
   EXPECT_EQ(day.ClickTag, 1);
   struct Case {
     int32_t x, y, month;
-  } months[] = {{194 + 12, 187 + 4, 1},        {194 + 30, 187 + 21, 1}, {194 + 5, 187 + 22, 2},
-                {194 + 12, 187 + 4 + 198, 12}, {194 + 12, 187 + 2, 0},  {194 + 12, 187 + 219, 12},
-                {194 + 12, 187 + 220, 0},      {194 + 40, 187 + 30, 0}};
+  } months[] = {{194 + 12, 187 + 4, 1},        {194 + 28, 187 + 19, 1},  {194 + 11, 187 + 4, 0},
+                {194 + 29, 187 + 4, 0},        {194 + 12, 187 + 20, 0},  {194 + 12, 187 + 22, 2},
+                {194 + 12, 187 + 4 + 198, 12}, {194 + 12, 187 + 217, 12}, {194 + 12, 187 + 218, 0}};
   for (const Case& c : months) EXPECT_EQ(month.MonthAt(c.x, c.y), c.month) << c.x << "," << c.y;
   struct DayCase {
     int32_t x, y, day;
-  } days[] = {{313 + 15, 187 + 17, 1},  {313 + 34, 187 + 36, 1},    {313 + 35, 187 + 17, 2},
-              {313 + 15, 187 + 37, 6},  {313 + 110, 187 + 132, 30}, {313 + 14, 187 + 17, 0},
-              {313 + 115, 187 + 17, 0}, {313 + 15, 187 + 137, 0}};
+  } days[] = {{313 + 15, 187 + 17, 1}, {313 + 31, 187 + 30, 1},   {313 + 32, 187 + 17, 0},
+              {313 + 35, 187 + 17, 2}, {313 + 15, 187 + 37, 6},   {313 + 95, 187 + 117, 30},
+              {313 + 15, 187 + 137, 31}, {313 + 14, 187 + 17, 0}, {313 + 15, 187 + 151, 0}};
   for (const DayCase& c : days) EXPECT_EQ(day.DayAt(c.x, c.y), c.day) << c.x << "," << c.y;
 
   month.MouseDown(0, 194 + 12, 187 + 4 + 18 * 10);
@@ -317,6 +318,24 @@ TEST_F(RoleFormTest, PopupsChooseByRowAndCell) {
   EXPECT_EQ(day.ClickTag, 23);
   month.MouseDown(0, 194 + 12, 187 + 1);  // above the first row: no change
   EXPECT_EQ(month.ClickTag, 11);
+}
+
+TEST_F(RoleFormTest, TheDayPopupOffersTheChosenMonthsDays) {
+  Tqel_MonthPop month;
+  Tqel_DatePop day;
+  month.FDayPop = &day;
+  day.MouseDown(0, 313 + 15, 187 + 17 + 120);  // the 31st of January
+  EXPECT_EQ(day.ClickTag, 31);
+  month.MouseDown(0, 194 + 12, 187 + 4 + 18 * 3);  // April: 30 days
+  EXPECT_EQ(day.FDays, 30);
+  EXPECT_EQ(day.ClickTag, 30);
+  EXPECT_EQ(day.DayAt(313 + 15, 187 + 17 + 120), 0);
+  month.MouseDown(0, 194 + 12, 187 + 4 + 18);  // February
+  EXPECT_EQ(day.FDays, 29);
+  EXPECT_EQ(day.ClickTag, 29);
+  month.MouseDown(0, 194 + 12, 187 + 4 + 18 * 11);  // December keeps the 29th
+  EXPECT_EQ(day.FDays, 31);
+  EXPECT_EQ(day.ClickTag, 29);
 }
 
 // --- drawing

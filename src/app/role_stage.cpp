@@ -37,6 +37,7 @@ void Tqel_StageCtrl::BuildRoleStage() {
   FDatePop = new Tqel_DatePop();
   FRoleForm->MonthPop = FMonthPop;
   FRoleForm->DatePop = FDatePop;
+  FMonthPop->FDayPop = FDatePop;
   FRoleForm->SetVisible(true);
   if (!qel_MenuHandler) return;
   // The pop-ups above the form, so that they are drawn over it when shown.

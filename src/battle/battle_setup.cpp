@@ -95,6 +95,8 @@ void TZarn_Fight::SetUpBattle() {
   MergeUnitLists();
   if (!Watching(FJoinMode)) RecountUnits();
   EndCommand(true);
+  // The art lists show the weapon's key hints while a battle runs.
+  if (qel_ArtWindowService) qel_ArtWindowService->RebuildLists();
 }
 
 void TZarn_Fight::InitOwnUnit() {

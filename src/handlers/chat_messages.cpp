@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "windows/control_form.h"
+#include "windows/guide_forms.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
 #include "windows/talker_pop.h"
@@ -344,12 +345,15 @@ void HandleMessage41(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleMessage169(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub == 1) {
-    const std::string first = body.ReadBytes(10);
-    const std::string second = body.ReadBytes(10);
-    // SEAM: the race sign-up window is created, registered and filled with
-    // the two texts once the core windows bring it.
-    (void)first;
-    (void)second;
+    // Two fixed fields of 10 bytes; a short body gives shorter texts.
+    const auto field = [&body] {
+      std::string text;
+      for (int i = 0; i < 10 && !body.AtEnd(); ++i) text.push_back(static_cast<char>(body.ReadByte()));
+      return text.substr(0, text.find('\0'));
+    };
+    const std::string account = field();
+    const std::string password = field();
+    ShowRaceSignUp(account, password);
   } else if (sub == 2) {
     SharedMessageForm().ShowTextThen(G("报名失败！"), nullptr);
   } else {

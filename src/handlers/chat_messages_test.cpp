@@ -2,12 +2,16 @@
 // stage; bodies laid out by hand.
 #include "handlers/chat_messages.h"
 
+#include "windows/guide_forms.h"
+
 #include "features/events/war_roster.h"
 #include "foundation/text/common_ini.h"
+#include "gui/qel_label.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "windows/guide_forms.h"
 #include "windows/talker_pop.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
@@ -216,7 +220,12 @@ TEST_F(ChatMessagesTest, PlayerValuesAndRecordsKeepWhatCameBeforeACut) {
   Dispatch(169, Bytes().u8(2).s);
   EXPECT_TRUE(SharedMessageForm().FShowing);
   EXPECT_EQ(SharedMessageForm().Caption, Cg("报名失败！"));
-  EXPECT_THROW(Dispatch(169, Bytes().u8(1).raw("0123456789").s), ERangeError);
+  // A short sign-up body gives shorter texts.
+  SharedMessageForm().Clear();
+  Dispatch(169, Bytes().u8(1).raw("0123456789").raw("pw").s);
+  ASSERT_NE(qel_JoinRaceForm, nullptr);
+  EXPECT_EQ(qel_JoinRaceForm->FAccount->Caption, "0123456789");
+  EXPECT_EQ(qel_JoinRaceForm->FPassword->Caption, "pw");
 }
 
 TEST_F(ChatMessagesTest, SectAndOrganisationRecords) {

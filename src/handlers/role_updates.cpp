@@ -52,8 +52,9 @@ Tqel_Man* UpdatedMan(int32_t roleId) {
   return qel_Mans ? qel_Mans->GetMan(qel_Mans->IndexOfMan(roleId)) : nullptr;
 }
 
-// SEAM: the martial-arts window rebuilds its lists once it exists.
-void RebuildMartialArtLists() {}
+void RebuildMartialArtLists() {
+  if (qel_ArtWindowService) qel_ArtWindowService->RebuildLists();
+}
 
 // SEAM: putting idle entries into the shortcut slots comes with the
 // stage's shared routines over the saved shortcut pages.

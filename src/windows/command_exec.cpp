@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
+#include "windows/guide_forms.h"
 #include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
@@ -291,6 +292,9 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (w.RefuseActionHere && w.RefuseActionHere(3)) return;
       cmd::ArmPick(6, &Tqel_CommandForm::PickTradePartner);
       return;
+    case 8006:
+      OpenGuideWindow();
+      break;
     case 8005:
       cmd::AskPanelText("请输入授权捡自己尸体的人姓名(取消授权请输入自己名字)",
                    &Tqel_CommandForm::CorpsePickerEntered);

@@ -19,6 +19,7 @@
 #include "windows/item_form.h"
 #include "windows/sys_form.h"
 #include "world/role/role.h"
+#include "windows/guide_forms.h"
 #include "world/world_services.h"
 
 std::array<Tqel_SysButton*, 6> qel_SysButtons{};
@@ -98,6 +99,10 @@ bool ColumnQuizRunning() {
 }
 
 }  // namespace
+
+void HideArtWindow() {
+  if (qel_ArtWindowService) qel_ArtWindowService->Hide();
+}
 
 void HideStatusWindows() {
   if (qel_InfoForm1) {
@@ -210,7 +215,7 @@ void Tqel_SysButton::OpenWindow() {
         ColumnNotice("商人,不能使用此指令");
         return;
       }
-      // SEAM: the martial-arts window takes the focus here once it exists.
+      if (qel_ArtWindowService) qel_ArtWindowService->Open();
       HideStatusWindows();
       HideWindow(qel_CommandForm);
       HideWindow(qel_SysForm1);
@@ -229,6 +234,7 @@ void Tqel_SysButton::OpenWindow() {
       }
       HideWindow(qel_CommandForm);
       HideWindow(qel_SysForm1);
+      HideArtWindow();
       HideWindow(qel_ItemForm1);
       break;
     case 2: {
@@ -243,18 +249,21 @@ void Tqel_SysButton::OpenWindow() {
       if (qel_ItemForm1) qel_ItemForm1->Open();
       HideStatusWindows();
       HideWindow(qel_SysForm1);
+      HideArtWindow();
       break;
     }
     case 3:
       if (qel_CommandForm) qel_CommandForm->Open();
       HideStatusWindows();
       HideWindow(qel_SysForm1);
+      HideArtWindow();
       HideWindow(qel_ItemForm1);
       break;
     case 4:
       FocusWindow(qel_SysForm1);
       HideWindow(qel_CommandForm);
       HideStatusWindows();
+      HideArtWindow();
       HideWindow(qel_ItemForm1);
       break;
     case kToggleTag:
@@ -314,6 +323,7 @@ void BuildHudWindows() {
 }
 
 void FreeHudWindows() {
+  FreeGuideWindows();
   FreeSysForm();
   FreeInfoForm2();
   FreeInfoForm();

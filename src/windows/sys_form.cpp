@@ -8,6 +8,7 @@
 #include "gui/qel_button.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "windows/guide_forms.h"
 #include "windows/chat_channels.h"
 #include "windows/command_targets.h"
 #include "windows/note_form.h"
@@ -160,8 +161,7 @@ void Tqel_SysForm::OpenChangePassword() {
 }
 
 void Tqel_SysForm::OpenGuide() {
-  // SEAM: the guide window with its full-screen pages opens here once it
-  // exists.
+  OpenGuideWindow();
 }
 
 void Tqel_SysForm::ToggleMusic() {

@@ -6,6 +6,7 @@
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
 #include "windows/control_form.h"
+#include "windows/guide_forms.h"
 #include "windows/item_form.h"
 #include "windows/info_form.h"
 #include "windows/info_form2.h"
@@ -22,6 +23,8 @@
 
 void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_MessageForm", [] { return new Tqel_MessageForm(); });
+  registry.AddWindowClass("Tqel_NewInfoForm", [] { return new Tqel_NewInfoForm(); });
+  registry.AddWindowClass("Tqel_JoinRaceForm", [] { return new Tqel_JoinRaceForm(); });
   registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });

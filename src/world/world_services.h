@@ -222,12 +222,19 @@ class TWorkSpotService {
   virtual bool OwnRoleAtSea() const { return false; }
 };
 
-// The martial-arts window, as the role's art changes ask for it: its lists
-// are rebuilt whenever the role's arts or the arts in use change.
+// The martial-arts window, as the role's art changes, the system buttons and
+// the battle ask for it: its lists are rebuilt whenever the role's arts or
+// the arts in use change, and the battle's art keys read them.
 class TArtWindowService {
  public:
   virtual ~TArtWindowService() = default;
   virtual void RebuildLists() {}
+  // Shows and raises the window with fresh lists; hides it.
+  virtual void Open() {}
+  virtual void Hide() {}
+  // The arts listed in a category 0..16, and the art of a row (0 for none).
+  virtual int32_t ListedCount(int32_t /*category*/) const { return 0; }
+  virtual uint16_t ListedArt(int32_t /*category*/, int32_t /*row*/) const { return 0; }
 };
 
 // The installed services; null when no owner lives.

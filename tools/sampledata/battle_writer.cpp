@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "sampledata/art_tables_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 
@@ -159,12 +160,15 @@ void WriteBattleData(const std::string& root) {
       !plat::WriteWholeFile(root + "FightDat/BtDefine.dat",
                             ButtonLayoutBytes(SampleButtonDefaults())))
     throw std::runtime_error("cannot write the battle button layouts");
-  // The names of the sample role's equipped arts.
-  const std::vector<std::pair<int32_t, std::string>> names = {
+  // The names of the sample role's equipped arts and of the arts it knows,
+  // and the known arts' attribute rows.
+  std::vector<std::pair<int32_t, std::string>> names = {
       {1000, "基本刀法"}, {1005, "混元功"}, {1006, "点穴手"}, {1007, "草上飞"},
       {1008, "五毒散"},   {1009, "回春术"}, {1010, "八卦阵"}, {1014, "飞蝗石"}};
-  if (!plat::WriteWholeFile(root + "dat/KFName.dat", ArtNameTableBytes(names)))
-    throw std::runtime_error("cannot write the art names");
+  for (auto& known : SampleArtNames()) names.push_back(std::move(known));
+  if (!plat::WriteWholeFile(root + "dat/KFName.dat", ArtNameTableBytes(names)) ||
+      !plat::WriteWholeFile(root + "dat/KFAtr.dat", ArtAttributeTableBytes(SampleArtRows())))
+    throw std::runtime_error("cannot write the art tables");
 }
 
 std::vector<ItemSpec> SampleBattleItems() {

@@ -267,7 +267,8 @@ void WriteUiPictures(const std::string& root) {
   for (auto* more :
        {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
         &ControlBarPictures, &ManUiPictures, &SharedDialogPictures, &DerivedWidgetPictures,
-        &FireworksPictures, &CommandPanelPictures, &InventoryPictures, &HudPictures, &AppearancePictures})
+        &FireworksPictures, &CommandPanelPictures, &InventoryPictures, &HudPictures, &AppearancePictures,
+        &ArtWindowPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
@@ -289,13 +290,28 @@ void WriteUiPictures(const std::string& root) {
   // are in a "share" folder.
   // The news pictures of the start-up share this archive with the guide pages.
   const std::string news = StagePictureJpeg(kNewsColours);
-  WriteMrg(base + "pic/newinfo.mrg", {{"guide01", EncodeJpeg(800, 600, GuidePageRgb(0), 80)},
-                                      {"guide02", EncodeJpeg(800, 600, GuidePageRgb(1), 80)},
-                                      {"ver001", news},
-                                      {"ver001s", news}});
+  std::vector<MrgEntryData> first = {{"guide01", EncodeJpeg(800, 600, GuidePageRgb(0), 80)},
+                                     {"guide02", EncodeJpeg(800, 600, GuidePageRgb(1), 80)},
+                                     {"ver001", news},
+                                     {"ver001s", news}};
+  std::vector<MrgEntryData> second = {{"guide11", EncodeJpeg(800, 600, GuidePageRgb(2), 80)}};
+  // The guide window's topic pages: the traditional-script pages in the
+  // first archive except the later pages of the sects' topic, which, like
+  // every simplified-script page, are found in the second.
+  const char* topicPages[] = {"n001_1", "n201",   "n003_1", "n003_2", "n003_3", "n004_1", "n005_1",
+                              "n006_1", "n007_1", "n008_1", "n009_1", "n010_1", "n011_1", "n012_1",
+                              "n013_1"};
+  int variant = 0;
+  for (const char* name : topicPages) {
+    const std::string page = EncodeJpeg(800, 600, GuidePageRgb(variant++ % 3), 60);
+    const bool later = std::string(name) == "n003_2" || std::string(name) == "n003_3";
+    (later ? second : first).push_back({name, page});
+    second.push_back({std::string(name) + "s", page});
+  }
+  WriteMrg(base + "pic/newinfo.mrg", std::move(first));
   WriteMrg(
       base.find("share") != std::string::npos ? base + "pic/newinfo2.mrg" : base + "newinfo2.mrg",
-      {{"guide11", EncodeJpeg(800, 600, GuidePageRgb(2), 80)}});
+      std::move(second));
 
   // Light masks by position: pair k is a small and a large light.
   std::vector<MrgEntryData> masks;

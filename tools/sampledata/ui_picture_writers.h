@@ -68,6 +68,7 @@ std::vector<UiPicture> CommandPanelPictures();   // the command panel and its bu
 std::vector<UiPicture> InventoryPictures();      // the inventory window and its button
 std::vector<UiPicture> HudPictures();            // system buttons, status windows, system menu
 std::vector<UiPicture> AppearancePictures();     // appearance, costume and castration windows
+std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

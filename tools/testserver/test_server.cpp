@@ -268,6 +268,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ItemAnswer(r.body, own)) SendToClient(code, body);
     return;
   }
+  if (r.code == 97 && r.body.size() >= 4) {
+    // The art chosen for a category is put into use as asked.
+    SendToClient(110, r.body.substr(1, 3));
+    return;
+  }
   if (r.code == 6 && r.body == wire::GroundProbeAnswer()) ++GroundProbeAnswers;
   if (r.code == 46) {
     // Only the leader's follow points, and only for his members.

@@ -1,0 +1,64 @@
+// Sample pictures of the martial-arts window: a background per category
+// page with its name, the empty background, the category icons in both
+// scripts, the scroll arrows and the mark of the art in use.
+#include <string>
+
+#include "sampledata/picture_captions.h"
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+namespace {
+
+struct TArtPage {
+  const char* Background;
+  const char* Icon;
+  const char* Caption;
+};
+
+const TArtPage kArtPages[17] = {
+    {"wug001", "wug021", "刀"}, {"wug002", "wug022", "枪"}, {"wug003", "wug023", "剑"},
+    {"wug004", "wug024", "鞭"}, {"wug005", "wug025", "棍"}, {"wug009", "wug029", "内"},
+    {"wug010", "wug030", "刺"}, {"wug011", "wug031", "轻"}, {"wug012", "wug032", "毒"},
+    {"wug013", "wug033", "医"}, {"wug015", "wug035", "阵"}, {"wug006", "wug026", "搏"},
+    {"wug007", "wug027", "闪"}, {"wug008", "wug028", "拆"}, {"wug014", "wug034", "暗"},
+    {"wug009", "wuspec", "特"}, {"wug036", "wuonly", "绝"},
+};
+
+// A page background: a panel with the page's title, the field of art rows
+// darker, and transparent corners that let clicks through.
+UiPicture PageBackground(const std::string& name, const std::string& title, uint16_t tone) {
+  UiPicture p = PanelPicture(name, 523, 458, tone);
+  FillRect(p, 0, 0, 60, 40, 0);
+  FillRect(p, 463, 0, 60, 40, 0);
+  FillRect(p, 280, 170, 200, 160, Rgb565(40, 32, 24));
+  DrawCaption(p, 200, 72, title, Rgb565(250, 230, 170), 16);
+  return p;
+}
+
+}  // namespace
+
+std::vector<UiPicture> ArtWindowPictures() {
+  std::vector<UiPicture> out;
+  int shade = 0;
+  for (const TArtPage& page : kArtPages) {
+    if (page.Background != std::string("wug009") || page.Icon == std::string("wug029"))
+      out.push_back(PageBackground(page.Background, std::string("武功 ") + page.Caption,
+                                   Rgb565(70 + 6 * shade, 56, 40 + 5 * shade)));
+    ++shade;
+    out.push_back(CaptionButton(page.Icon, 24, 24, Rgb565(120, 90, 50), page.Caption));
+    if (std::string(page.Icon).rfind("wug", 0) == 0)
+      out.push_back(CaptionButton(std::string(page.Icon) + "s", 24, 24, Rgb565(120, 90, 50),
+                                  page.Caption));
+  }
+  out.push_back(PageBackground("frm002", "武功", Rgb565(60, 60, 60)));
+  out.push_back(PageBackground("frm002s", "武功", Rgb565(60, 60, 60)));
+  out.push_back(ButtonPicture("arr003", 48, 16, Rgb565(200, 160, 60), ButtonMark::Bar));
+  out.push_back(ButtonPicture("arr004", 48, 16, Rgb565(200, 160, 60), ButtonMark::Bar));
+  out.push_back(ButtonPicture("arr005", 24, 12, Rgb565(200, 160, 60), ButtonMark::ArrowLeft));
+  out.push_back(ButtonPicture("arr006", 24, 12, Rgb565(200, 160, 60), ButtonMark::ArrowRight));
+  out.push_back(SolidPicture("wug041", 10, 10, Rgb565(250, 40, 40)));
+  return out;
+}
+
+}  // namespace sampledata
