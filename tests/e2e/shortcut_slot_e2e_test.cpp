@@ -2,7 +2,7 @@
 // the test server: the player opens the inventory, turns to bag 3, drags
 // the medicine of its first cell onto the bar's first shortcut slot (the
 // slot shows its icon; the cell shows none while its entry waits in the
-// slot) and uses the slot (request 11). The slot lets the entry go before
+// slot) and uses it with Alt+1 (request 11). The slot lets the entry go before
 // the request, so only the server's answer 11, which takes the item out of
 // the bag, leaves the cell empty; the slot is empty too.
 #include <gtest/gtest.h>
@@ -40,13 +40,12 @@ const std::string kShortcutRoad =
     "4100 up 208 556\n"  // ... onto the first shortcut slot
     "4300 move 600 300\n"
     "4500 shot bound.bmp\n"
-    "4600 move 208 556\n"
-    "4650 click 208 556 3\n"  // right click: use the slot's item
+    "4650 key Alt+1\n"  // the first slot's item used from the keyboard
     "5300 move 600 300\n"
     "5500 shot used.bmp\n"
     "5600 close\n";
 
-TEST(ShortcutSlotE2E, AMedicineBoundToTheFirstSlotIsUsedAndLeavesSlotAndCell) {
+TEST(ShortcutSlotE2E, AMedicineBoundToTheFirstSlotIsUsedWithAltOneAndLeavesSlotAndCell) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
