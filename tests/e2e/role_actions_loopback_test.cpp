@@ -171,3 +171,70 @@ TEST_F(RoleActionsLoopback, TheScriptedLowJingTakesTheParkedPillAndSetsTheSkillF
 }
 
 }  // namespace
+
+// The requests of a code in the order the server took them.
+namespace {
+std::vector<std::string> BodiesOf(const testserver::TestServer& server, int code) {
+  std::vector<std::string> out;
+  for (const auto& r : server.Requests())
+    if (r.code == code || code == 0) out.push_back(r.body);
+  return out;
+}
+}  // namespace
+
+TEST_F(RoleActionsLoopback, AWeaponIntoAnOccupiedSlotIsWornAfterTheServersAnswers) {
+  Item(11001, 1, 6, "长剑");
+  Item(11002, 1, 6, "短刀");
+  Tqel_Role& role = *qel_Role1;
+  role.FWorn[6] = WornEntry{11002, 5, 5, 0};
+  const int i = BagIndexOf(1, 11001);
+  ASSERT_GE(i, 0);
+  const BagEntry wanted = role.Bag(1)[i];
+  role.EquipFromBag(6, 1, i);
+  // At once: the new weapon worn and pending, the old one in its entry.
+  EXPECT_EQ(role.FWorn[6].ItemCode, 11001);
+  EXPECT_EQ(role.FWorn[6].State, kStateEquipPending);
+  EXPECT_EQ(role.Bag(1)[i].ItemCode, 11002);
+  EXPECT_EQ(EntryState(role.Bag(1)[i]), kStateReturnedFromWorn);
+  // Message 23 settles the slot, message 24 releases the old weapon.
+  ASSERT_TRUE(RunUntil(
+      [&] { return role.FWorn[6].State == 0 && EntryState(role.Bag(1)[i]) == kStateIdle; }));
+  std::vector<std::string> moves;
+  for (const std::string& b : BodiesOf(server, 0))
+    if (!b.empty() && (b[0] == 21 || b[0] == 22)) moves.push_back(b);
+  const std::string equip = {21,
+                             6,
+                             static_cast<char>(11001 & 0xFF),
+                             static_cast<char>(11001 >> 8),
+                             static_cast<char>(wanted.Value & 0xFF),
+                             static_cast<char>(wanted.Value >> 8),
+                             static_cast<char>(wanted.Grade)};
+  EXPECT_EQ(moves, (std::vector<std::string>{std::string("\x16\x06", 2), equip}));
+  EXPECT_EQ(received[23], 1);
+  EXPECT_EQ(received[24], 1);
+}
+
+TEST_F(RoleActionsLoopback, APillPutIntoThePouchAndTakenOutAgain) {
+  Item(sampledata::kWaistPouch, 41, 0, "霹雳腰包");
+  Tqel_Role& role = *qel_Role1;
+  role.FArmStrength = 200;
+  const int32_t total = role.FItemTotal;
+  const int i = BagIndexOf(3, sampledata::kShenPill);
+  ASSERT_GE(i, 0);
+  role.PutIntoPouch(1, 3, i);
+  EXPECT_EQ(role.FWaistPouch[1].State, kStatePouchPending);
+  EXPECT_EQ(role.FItemTotal, total - 1);
+  ASSERT_TRUE(RunUntil([&] { return role.FWaistPouch[1].State == kStateIdle; }));
+  EXPECT_EQ(role.FWaistPouch[1].ItemCode, sampledata::kShenPill);
+  qel_NowTime += 600;
+  role.TakeFromPouch(1);
+  EXPECT_EQ(role.FWaistPouch[1].ItemCode, 0);
+  ASSERT_GE(BagIndexOf(3, sampledata::kShenPill, kStateFromPouch), 0);
+  ASSERT_TRUE(RunUntil([&] { return BagIndexOf(3, sampledata::kShenPill, kStateFromPouch) < 0; }));
+  EXPECT_EQ(role.FItemTotal, total);
+  const std::string pill = {static_cast<char>(sampledata::kShenPill & 0xFF),
+                            static_cast<char>(sampledata::kShenPill >> 8), 0, 0,
+                            static_cast<char>(200)};
+  EXPECT_EQ(BodiesOf(server, 152), (std::vector<std::string>{std::string("\x98\x0E") + pill,
+                                                             std::string("\x98\x0F") + pill}));
+}

@@ -206,8 +206,6 @@ std::vector<ItemSpec> SampleItems3() {
     s.DropClass = 2;
     v.push_back(s);
   }
-  ItemSpec seed = SampleItemSpec("稻种", 45001, 45, 15, 1, 200, "可以种植的种子", "g4501");
-  v.push_back(seed);
   // Tools and task items (bag 5).
   const char* tools[] = {"斧头", "钓竿", "锄头"};
   for (int i = 0; i < 3; ++i) {

@@ -35,6 +35,28 @@ constexpr uint16_t kBoundItem = 48005;
 constexpr uint16_t kSetOnePieces[] = {20056, 22065, 23042, 24039, 25054, 26069, 27133};
 constexpr uint8_t kSetOneSlots[] = {1, 3, 8, 4, 5, 2, 9};
 
+// Work tools, one for each automatic-work mode (2 axe, 3 rod, 4 the
+// kind-35 tool above, 1 hoe), a compose tool and an item the work marks busy
+// rather than armed; the sample role holds two of each. The rice seed sits
+// at a code of its own, away from the tools.
+constexpr uint16_t kAutoWorkTools[] = {45001, 45007, kBoundTool, 45014};
+constexpr uint16_t kComposeTool = 45013;
+constexpr uint16_t kBusyWorkItem = 55001;
+constexpr uint16_t kRiceSeed = 45901;
+// The waist pouch item, which the sample role holds.
+constexpr uint16_t kWaistPouch = 40943;
+// The 13 sect items (the first six are weapons), a gun, an attribute
+// weapon, contest-restricted pieces, and escort goods of bag 3 and bag 5.
+constexpr uint16_t kSectItems[] = {11128, 12122, 13062, 14050, 15073, 18057, 20047,
+                                   22055, 23032, 24026, 25045, 26062, 27123};
+constexpr uint16_t kGun = 14901;
+constexpr uint16_t kAttributeWeapon = 11181;
+constexpr uint16_t kContestRestricted[] = {11023, 58404};
+constexpr uint16_t kEscortGoods[] = {47037, 51019};
+
 std::vector<ItemSpec> RoleActionSampleItems();
+// The worn slot byte of an equipment code of the sample table: weapons
+// (codes below 20000) 6, the others by their thousand as the first set.
+uint8_t SampleWornSlot(uint16_t code);
 
 }  // namespace sampledata

@@ -6,6 +6,7 @@
 #include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "testserver/item_answers.h"
 #include "testserver/chat_lines.h"
 #include "testserver/world_notices.h"
 #include "testserver/server_wire.h"
@@ -327,6 +328,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   Cur().BattleArmed = BattleAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
+  for (const auto& [code, body] : EntryPouchAndChest()) SendToClient(code, body);
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
   // A letter from a townsman waits: the mail bird flies in.
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));

@@ -1,6 +1,7 @@
 #include "testserver/ground_lists.h"
 
 #include "net/ground_probe.h"
+#include "sampledata/role_action_items.h"
 #include "testserver/population.h"
 
 namespace testserver {
@@ -24,11 +25,11 @@ std::string GroundRecordBytes(uint16_t code, uint16_t value, uint8_t grade, uint
 
 const std::vector<TownGroundItem>& TownGroundItems() {
   static const std::vector<TownGroundItem> items = {
-      {31101, 0, 30, 900, 640},   // a cake
-      {32101, 0, 200, 760, 660},  // ginseng
-      {44169, 0, 200, 820, 580},  // silk
-      {23001, 0, 200, 520, 620},  // a jade ring
-      {45001, 0, 200, 700, 700},  // seed
+      {31101, 0, 30, 900, 640},                   // a cake
+      {32101, 0, 200, 760, 660},                  // ginseng
+      {44169, 0, 200, 820, 580},                  // silk
+      {23001, 0, 200, 520, 620},                  // a jade ring
+      {sampledata::kRiceSeed, 0, 200, 700, 700},  // seed
   };
   return items;
 }

@@ -17,7 +17,7 @@ constexpr size_t kPouchBody = 7;  // 152, sub-code, code, value, grade
 }  // namespace
 
 std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& request,
-                                                        int32_t ownRoleId) {
+                                                        int32_t ownRoleId, bool refuseEquip) {
   std::vector<std::pair<uint8_t, std::string>> out;
   if (request.empty()) return out;
   const auto* p = reinterpret_cast<const uint8_t*>(request.data());
@@ -42,7 +42,7 @@ std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& reque
   } else if (code == 21 && request.size() >= kEquipBody) {
     std::string body;
     PutI32(body, ownRoleId);
-    PutU8(body, p[1]);
+    PutU8(body, refuseEquip ? uint8_t{255} : p[1]);
     PutU16(body, U16(p, 2));
     PutU16(body, U16(p, 4));
     PutU8(body, p[6]);
@@ -61,6 +61,21 @@ std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& reque
     out.emplace_back(24, body);
   }
   return out;
+}
+
+std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest() {
+  std::string pouch;
+  PutU8(pouch, kEntryPouchSub);
+  PutU16(pouch, kSampleChest[0].Code);
+  PutU16(pouch, 0);
+  PutU8(pouch, 200);
+  std::string chest;
+  PutU8(chest, kEntryChestSub);
+  for (const ChestPair& pair : kSampleChest) {
+    PutU16(chest, pair.Code);
+    PutU16(chest, pair.Count);
+  }
+  return {{184, pouch}, {184, chest}};
 }
 
 }  // namespace testserver

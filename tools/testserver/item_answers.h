@@ -17,7 +17,20 @@ constexpr uint8_t kPouchPutDone = 18;
 constexpr uint8_t kPouchTakeDone = 19;
 
 // request: the whole body, code byte first; ownRoleId: the role in the game.
+// With refuseEquip a put-on (21) comes back as message 23 for slot 255.
 std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& request,
-                                                        int32_t ownRoleId);
+                                                        int32_t ownRoleId,
+                                                        bool refuseEquip = false);
+
+// After the entry into the game: the waist pouch's contents (184/17, a jing
+// pill in slot 0) and the medicine chest's (184/151, jing and shen pills).
+constexpr uint8_t kEntryPouchSub = 17;
+constexpr uint8_t kEntryChestSub = 151;
+struct ChestPair {
+  uint16_t Code;
+  uint16_t Count;
+};
+constexpr ChestPair kSampleChest[] = {{32001, 5}, {32003, 3}};
+std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest();
 
 }  // namespace testserver

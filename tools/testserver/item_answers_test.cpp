@@ -28,6 +28,20 @@ TEST(ServerItemAnswers, PouchMovesAreConfirmedWithTheirRecord) {
   EXPECT_TRUE(testserver::ItemAnswer(Bytes().u8(152).u8(8).u16(1).u16(2).u8(3).s, 7).empty());
 }
 
+TEST(ServerItemAnswers, PutOnIsConfirmedOrRefusedWithSlot255AndEntryFillsPouchAndChest) {
+  using Answers = std::vector<std::pair<uint8_t, std::string>>;
+  const std::string equip = Bytes().u8(21).u8(6).u16(11001).u16(1).u8(90).s;
+  EXPECT_EQ(testserver::ItemAnswer(equip, 7),
+            (Answers{{23, Bytes().u32(7).u8(6).u16(11001).u16(1).u8(90).s}}));
+  EXPECT_EQ(testserver::ItemAnswer(equip, 7, true),
+            (Answers{{23, Bytes().u32(7).u8(255).u16(11001).u16(1).u8(90).s}}));
+  EXPECT_EQ(testserver::ItemAnswer(Bytes().u8(22).u8(6).s, 7),
+            (Answers{{24, Bytes().u32(7).u8(6).s}}));
+  EXPECT_EQ(testserver::EntryPouchAndChest(),
+            (Answers{{184, Bytes().u8(17).u16(32001).u16(0).u8(200).s},
+                     {184, Bytes().u8(151).u16(32001).u16(5).u16(32003).u16(3).s}}));
+}
+
 TEST(ServerItemAnswers, TheRoleScriptLowersJingAndSetsOneFieldOfEachSkillGroup) {
   const auto step = testserver::RoleScriptStep();
   ASSERT_EQ(step.size(), 2u);
@@ -35,10 +49,26 @@ TEST(ServerItemAnswers, TheRoleScriptLowersJingAndSetsOneFieldOfEachSkillGroup) 
   EXPECT_EQ(step[0].second, Bytes().u8(22).u8(0).u32(60).s);
   EXPECT_EQ(step[1].first, 118);
   EXPECT_EQ(step[1].second, Bytes()
-                                .u8(100).u8(2).u8(1).u8(0).u32(44)
-                                .u8(181).u8(3).u8(3).u8(0).u32(9876)
-                                .u8(190).u8(4).u8(2).u8(0).u32(4321)
-                                .u8(100).u8(0).u8(3).u8(0).u32(0)
+                                .u8(100)
+                                .u8(2)
+                                .u8(1)
+                                .u8(0)
+                                .u32(44)
+                                .u8(181)
+                                .u8(3)
+                                .u8(3)
+                                .u8(0)
+                                .u32(9876)
+                                .u8(190)
+                                .u8(4)
+                                .u8(2)
+                                .u8(0)
+                                .u32(4321)
+                                .u8(100)
+                                .u8(0)
+                                .u8(3)
+                                .u8(0)
+                                .u32(0)
                                 .s);
 }
 

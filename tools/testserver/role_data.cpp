@@ -60,6 +60,15 @@ void AddRoleActionItems(std::vector<RoleItem>& items) {
   items.push_back({kBoundTool, 0, 100});
   items.push_back({kBoundItem, 0, 200});
   for (uint16_t piece : kSetOnePieces) items.push_back({piece, 0, 150});
+  // Two of each work tool, the compose tool and the busy item. The waist
+  // pouch is not held: holding it gives the inventory its pouch layout,
+  // which the inventory's screen roads do not click by.
+  for (int copy = 0; copy < 2; ++copy) {
+    for (uint16_t tool : kAutoWorkTools)
+      if (tool != kBoundTool) items.push_back({tool, static_cast<uint16_t>(copy), 100});
+    items.push_back({kComposeTool, static_cast<uint16_t>(copy), 100});
+    items.push_back({kBusyWorkItem, static_cast<uint16_t>(copy), 200});
+  }
 }
 
 }  // namespace
@@ -79,11 +88,12 @@ SampleRole MakeSampleRole(int32_t roleId) {
              {21001, 4, 5},   {21002, 5, 6},   {21001, 4, 5},  {31001, 0, 200},
              {31002, 7, 8},   {31003, 9, 10},  {43001, 0, 1},  {48001, 0, 0},  // no bag
              {34001, 11, 12}, {34002, 13, 14}, {52003, 0, 3},  {50060, 0, 1},
-             {51001, 15, 16}, {12001, 30, 99},  // the last is worn below
+             {51001, 15, 16}, {12001, 30, 99},   // the last is worn below
              {32201, 0, 200}, {16001, 0, 200}};  // battle items: medicine, darts
   AddRoleActionItems(r.Items);
   // Bag 4: two materials and a seed.
-  for (uint16_t code : {44151, 44152, 45001}) r.Items.push_back({code, 0, 200});
+  for (uint16_t code : {uint16_t(44151), uint16_t(44152), sampledata::kRiceSeed})
+    r.Items.push_back({code, 0, 200});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too

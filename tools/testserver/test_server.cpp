@@ -265,7 +265,8 @@ void TestServer::Answer(const LoggedRequest& r) {
   if (r.code == 11 || r.code == 13 || r.code == 21 || r.code == 22 ||
       (r.code == 152 && (r.sub == kPouchPutSub || r.sub == kPouchTakeSub))) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
-    for (const auto& [code, body] : ItemAnswer(r.body, own)) SendToClient(code, body);
+    for (const auto& [code, body] : ItemAnswer(r.body, own, RefuseEquips))
+      SendToClient(code, body);
     return;
   }
   if (r.code == 97 && r.body.size() >= 4) {

@@ -119,6 +119,8 @@ class TestServer {
   // The ground (ground_lists.h): pick-ups are granted unless RefusePickUps;
   // GroundProbeAnswers counts the client's answers to the probe in 61.
   bool RefusePickUps = false;
+  // Put-ons (21) are refused: message 23 for slot 255 gives the item back.
+  bool RefuseEquips = false;
   int GroundProbeAnswers = 0;
   // After an entry into the game, while WorldNotices is on: the server's
   // notices, a sale line, the online lists and the link probes of chat,
