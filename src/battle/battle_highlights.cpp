@@ -3,6 +3,7 @@
 // Only the square of the mode's radius around the unit is walked; the
 // cells' screen points are refreshed on the way for the view.
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "battle/zarn.h"
@@ -88,7 +89,10 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
           MarkAreaCell(m, c);
           break;
         case 5:
-          MarkAreaCell(m, c, area);
+          if (area.PlainRadius != kShapedArea)
+            MarkPlainAreaCell(m, c, area);
+          else
+            MarkAreaCell(m, c, area);
           break;
         case 8:
           MarkLongMoveCell(m, c);
@@ -146,6 +150,20 @@ void TZarn_Fight::MarkAreaCell(int major, int minor) {
   MarkAreaCell(major, minor, PrepareAreaMarking());
 }
 
+// A plain radius's area is a distance from the aimed cell (and from the own
+// cell for the arts that also strike around it), asked of every cell of the
+// highlight on each mouse move.
+inline void TZarn_Fight::MarkPlainAreaCell(int major, int minor, const TAreaMarking& p) {
+  BattleCell& c = Cell(major, minor);
+  const Human& own = FSide1Units[0];
+  const bool hit = p.Ready && c.AttackMark && Area(major, minor).InArea &&
+                   (std::abs(major - FHoverMajor) + std::abs(minor - FHoverMinor) <= p.PlainRadius ||
+                    (p.FromOwnCell && std::abs(major - own.CellMajor) +
+                                              std::abs(minor - own.CellMinor) <=
+                                          p.PlainRadius));
+  c.AreaMark = hit ? 1 : 0;
+}
+
 TZarn_Fight::TAreaMarking TZarn_Fight::PrepareAreaMarking() const {
   const Human& own = FSide1Units[0];
   const int K = FActiveCommand;
@@ -154,6 +172,7 @@ TZarn_Fight::TAreaMarking TZarn_Fight::PrepareAreaMarking() const {
   p.Ready = own.ActionState == 0 && own.ActionDone && !FCurrentCommand.Enabled &&
             Cell(FHoverMajor, FHoverMinor).AttackMark && AimedCommand(K);
   p.FromOwnCell = (K == 3 || K == 27) && In(own.RangeShape, {0, 1, 2, 3, 4, 6, 7, 9});
+  p.PlainRadius = PlainAreaRadius(K, p.Geometry);
   return p;
 }
 
@@ -161,6 +180,10 @@ void TZarn_Fight::MarkAreaCell(int major, int minor, const TAreaMarking& p) {
   BattleCell& c = Cell(major, minor);
   c.AreaMark = 0;
   if (!p.Ready || !c.AttackMark || !Area(major, minor).InArea) return;
+  if (p.PlainRadius != kShapedArea) {
+    MarkPlainAreaCell(major, minor, p);
+    return;
+  }
   const Human& own = FSide1Units[0];
   const int hM = FHoverMajor, hN = FHoverMinor, K = FActiveCommand;
   bool hit = InAttackArea(p.Geometry, major, minor, hM, hN, hM, hN, K, 1, 0);

@@ -37,6 +37,12 @@ int Reduced(int cmd) {
 
 }  // namespace
 
+int PlainAreaRadius(int cmd, const TRangeGeometry& g) {
+  const int c = Reduced(cmd);
+  if (c == 3 || c == 27) return kShapedArea;
+  return PlainRangedCommand(c) ? g.S : -1;
+}
+
 bool OnDiagonal(int n, int tM, int tN, int oM, int oN) {
   for (int i = 1; i <= n; ++i)
     if ((tM == oM - i && tN == oN - i) || (tM == oM + i && tN == oN + i)) return true;

@@ -279,6 +279,41 @@ TEST_F(BattleSetupTest, AttackMarksStayWhileActingAndTheAreaFollowsTheHover) {
   EXPECT_EQ(F().Cell(5, 6).AttackMark, 1) << "kept while the unit acts";
 }
 
+TEST_F(BattleSetupTest, TheAreaHighlightAgreesWithTheFullAreaTest) {
+  // The highlight takes a plain radius's area as a distance; every command,
+  // radius, shape and hover gives the cells the whole area test gives.
+  LayOutSquareField(F(), 20);
+  Human& own = Own(10, 10);
+  own.AttackRange = 6;
+  for (const int cmd : {2, 3, 4, 5, 6, 17, 19, 20, 27, 41, 171, 7})
+    for (const int radius : {0, 1, 2, 3})
+      for (const int shape : {0, 4, 6, 9}) {
+        own.AreaRadius = radius;
+        own.RangeShape = shape;
+        F().FActiveCommand = cmd;
+        F().FHoverMajor = 12;
+        F().FHoverMinor = 9;
+        F().RefreshHighlights(2, 0);
+        F().RefreshHighlights(5, 0);
+        const TRangeGeometry g = F().AreaGeometry(cmd, 1, 0);
+        for (int m = 4; m <= 16; ++m)
+          for (int n = 4; n <= 16; ++n) {
+            const BattleCell& c = F().Cell(m, n);
+            if (!c.AttackMark) {
+              EXPECT_EQ(c.AreaMark, 0);
+              continue;
+            }
+            const bool ready = F().Cell(12, 9).AttackMark != 0;
+            bool hit = F().InAttackArea(g, m, n, 12, 9, 12, 9, cmd, 1, 0);
+            if (!hit && (cmd == 3 || cmd == 27) && shape != 5)
+              hit = F().InAttackArea(g, m, n, 10, 10, 12, 9, cmd, 1, 0);
+            EXPECT_EQ(c.AreaMark, ready && hit ? 1 : 0)
+                << "command " << cmd << " radius " << radius << " shape " << shape << " at " << m
+                << "," << n;
+          }
+      }
+}
+
 TEST_F(BattleSetupTest, WalkAndLeapSteps) {
   Human& u = F().FSide1Units[0];
   u.PixelX = 0, u.PixelY = 0, u.GoalX = 90, u.GoalY = 30;

@@ -139,9 +139,12 @@ class TZarn_Fight : public TBattleStateService {
     TRangeGeometry Geometry;
     bool Ready;
     bool FromOwnCell;
+    // The area's radius when it is a plain one (PlainAreaRadius).
+    int PlainRadius;
   };
   TAreaMarking PrepareAreaMarking() const;
   void MarkAreaCell(int major, int minor, const TAreaMarking& prepared);
+  void MarkPlainAreaCell(int major, int minor, const TAreaMarking& prepared);
   void CheckFormationCount();
 
   // --- mouse (battle_mouse.cpp); button 0 left, 1 right

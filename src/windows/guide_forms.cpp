@@ -1,7 +1,5 @@
 #include "windows/guide_forms.h"
 
-#include <memory>
-
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -44,24 +42,17 @@ bool MouseIn(const Tqel_MenuHandler& handler, int32_t left, int32_t top, int32_t
          handler.MouseY < top + height;
 }
 
-std::unique_ptr<Tqel_NewInfoForm>& GuideWindow() {
-  static std::unique_ptr<Tqel_NewInfoForm> form;
-  return form;
-}
-
-std::unique_ptr<Tqel_JoinRaceForm>& SignUpBox() {
-  static std::unique_ptr<Tqel_JoinRaceForm> box;
-  return box;
-}
-
+// Plain pointers, not static owners: the stage frees both windows when it
+// ends, which may be during the program's exit, after function statics are
+// gone.
 template <class Form>
-void FreeKept(std::unique_ptr<Form>& form, Form*& global) {
-  if (!form) return;
+void FreeKept(Form*& global) {
+  if (!global) return;
   if (qel_MenuHandler) {
-    qel_MenuHandler->SetModal(false, form.get());
-    qel_MenuHandler->RemoveWindow(form.get());
+    qel_MenuHandler->SetModal(false, global);
+    qel_MenuHandler->RemoveWindow(global);
   }
-  form.reset();
+  delete global;
   global = nullptr;
 }
 
@@ -167,16 +158,14 @@ void Tqel_NewInfoForm::LoadTopicPage() {
 }
 
 void OpenGuideWindow() {
-  auto& form = GuideWindow();
-  if (!form) {
-    form = std::make_unique<Tqel_NewInfoForm>();
-    qel_NewInfoForm = form.get();
-    if (qel_MenuHandler) qel_MenuHandler->AddWindow(form.get());
+  if (!qel_NewInfoForm) {
+    qel_NewInfoForm = new Tqel_NewInfoForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_NewInfoForm);
   }
   if (qel_MenuHandler)
-    qel_MenuHandler->QueueShow(form.get());
+    qel_MenuHandler->QueueShow(qel_NewInfoForm);
   else
-    form->SetVisible(true);
+    qel_NewInfoForm->SetVisible(true);
 }
 
 // -------------------------------------------------------- the sign-up box
@@ -242,16 +231,14 @@ void Tqel_JoinRaceForm::CloseClick() {
 }
 
 void ShowRaceSignUp(const std::string& account, const std::string& password) {
-  auto& box = SignUpBox();
-  if (!box) {
-    box = std::make_unique<Tqel_JoinRaceForm>();
-    qel_JoinRaceForm = box.get();
-    if (qel_MenuHandler) qel_MenuHandler->AddWindow(box.get());
+  if (!qel_JoinRaceForm) {
+    qel_JoinRaceForm = new Tqel_JoinRaceForm();
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_JoinRaceForm);
   }
-  box->ShowAccount(account, password);
+  qel_JoinRaceForm->ShowAccount(account, password);
 }
 
 void FreeGuideWindows() {
-  FreeKept(SignUpBox(), qel_JoinRaceForm);
-  FreeKept(GuideWindow(), qel_NewInfoForm);
+  FreeKept(qel_JoinRaceForm);
+  FreeKept(qel_NewInfoForm);
 }
