@@ -3,9 +3,11 @@
 // page of the arts the sample role knows, chooses the first art, and the
 // server's answer (message 110) puts it into use; the row keeps its mark
 // after the lists are rebuilt from the answer. Then the guide opens from
-// the system menu and shows its first page over the whole screen.
+// the system menu and shows its first page over the whole screen, and a
+// tournament sign-up from the server shows its box until it is closed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,7 +39,12 @@ const std::string kArtsRoad =
     "4850 click 320 205\n"  // the menu's guide button
     "5300 move 372 363\n"
     "5350 click 372 363\n"  // the guide's OK: the first topic's page
-    "5800 shot page.bmp\n";
+    "5800 shot page.bmp\n"
+    "6000 click 400 300\n"  // the page closes
+    "6700 shot signup.bmp\n"
+    "6800 move 396 318\n"
+    "6850 click 396 318\n"  // the sign-up box's close button
+    "7400 shot closed.bmp\n";
 
 bool Reddish(Rgb p) {
   return p.r > 200 && p.g < 90 && p.b < 90;
@@ -52,7 +59,17 @@ TEST(MartialArtsE2E, ChoosingAnArtIsAnsweredAndStaysMarked) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 420), 0);
+  bool signedUp = false;
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 480,
+                                [&] {
+                                  // The guide's page seen, the server sends a
+                                  // tournament sign-up.
+                                  if (!signedUp && std::filesystem::exists(dir.path() / "page.bmp")) {
+                                    signedUp = true;
+                                    server.SendRaceSignUp("race0001", "pw123456");
+                                  }
+                                }),
+            0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string before = ReadAll(dir.path() / "before.bmp");
@@ -71,6 +88,18 @@ TEST(MartialArtsE2E, ChoosingAnArtIsAnsweredAndStaysMarked) {
 
   // The guide's first page covers the screen, the control bar too.
   EXPECT_GT(ChangedPixels(chosen, page, 0, 0, 800, 600), 300000) << "the page covers the screen";
+
+  // The sign-up box shows over the game and goes with its close button;
+  // the tournament password is written to no file.
+  const std::string signup = ReadAll(dir.path() / "signup.bmp");
+  const std::string closed = ReadAll(dir.path() / "closed.bmp");
+  ASSERT_GT(signup.size(), 800u * 600u * 3u);
+  ASSERT_GT(closed.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(signup, closed, 300, 200, 196, 144), 5000) << "the box closed";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".bmp") continue;
+    EXPECT_EQ(ReadAll(entry.path()).find("pw123456"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ class TestServer {
   // The NPC dialogue window's first line (message 94): the body is the
   // text (GBK).
   void SendTalkText(const std::string& gbk);
+  // Message 169 sub-code 1: the account and password of a tournament.
+  void SendRaceSignUp(const std::string& account, const std::string& password);
   // The game clock (message 51): the town's phase count and online time.
   void SendGameClock();
   // The own role enters a map (message 8), then scene ready (49). Scene
