@@ -86,6 +86,9 @@ TCheckFields CheckFields(uint8_t requestCode, int sub) {
       f.Mask = 0;
       f.OfDataLength = true;
       break;
+    case 193:  // the organisation compose (3 3): record and serial, not the tag
+      if (sub == 3) f.Mask = 0b1100;
+      break;
     case 107:  // event reports: map, serial and event, not the byte sum
     case 111:  // (which covers the check byte itself)
       f.Mask = 0b1110;

@@ -118,11 +118,12 @@ constexpr uint32_t kAssistantTravelTag = 0x4D564D50u;
 
 // The organisation compose (request 193 sub 3 sub 3): the fixed value it
 // carries right after its sub-codes, and its check byte, chosen by the
-// serial and the recipe's record number as for the compose request 27. The
-// value is a tag the server expects in that request, not a key.
+// serial and the recipe's record number as for the compose request 27 (the
+// fields summed; the tag is not). The value is a tag the server expects in
+// that request, not a key.
 constexpr uint32_t kOrgComposeTag = 0x43504D4Fu;
 inline uint8_t OrgComposeCheckByte(const TWireKeySchedule& keys, uint32_t serial, uint16_t record) {
-  return keys.CheckByte(27, uint64_t{record} + serial);
+  return keys.CheckByte(193, uint64_t{record} + serial);
 }
 
 // The server's link probes, answered with fixed two-byte replies and never

@@ -175,6 +175,13 @@ void WriteCursorFiles(const std::string& root) {
     colour = (colour * 1103515245u + 12345u) & 0xFFFFFF;
     WriteFile(base + "cursor/cur" + name + ".cur", EncodeCurFile(SampleArrow(colour)));
   }
+  // The crafting cursors the others do not already give.
+  for (const char* name : {"11_02", "51_02"}) {
+    colour = (colour * 1103515245u + 12345u) & 0xFFFFFF;
+    std::vector<SampleCursorPicture> frames;
+    for (int f = 0; f < 3; ++f) frames.push_back(SampleArrow(colour, f * 2));
+    WriteFile(base + "cursor/cur" + name + ".ani", EncodeAniFile(frames, {8, 8, 8}));
+  }
 }
 
 }  // namespace sampledata

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "foundation/file_keys.h"
 #include "sampledata/battle_writer.h"
+#include "sampledata/recipe_writer.h"
 #include "sampledata/record_bytes.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/shared_dialog_items.h"
@@ -254,6 +255,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : PopupSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : SampleBattleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : RoleActionSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : CraftingSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

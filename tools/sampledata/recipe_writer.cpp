@@ -73,6 +73,19 @@ std::vector<PlacedRecipe> SampleRecipes() {
   return out;
 }
 
+std::vector<ItemSpec> CraftingSampleItems() {
+  std::vector<ItemSpec> v;
+  v.push_back(SampleItemSpec("木炭", SampleCraft::kCharcoal, 34, 20, 1, 200, "烧制而成的木炭", "g4401"));
+  v.push_back(SampleItemSpec("焦炭", 44158, 34, 30, 1, 200, "烧得更透的炭", "g4401"));
+  v.push_back(SampleItemSpec("黑炭", 44159, 34, 30, 1, 200, "乌黑的炭", "g4401"));
+  ItemSpec sword = SampleItemSpec("青铜剑", SampleCraft::kSword, 1, 600, 6, 100, "新铸的剑", "g1101");
+  sword.WornSlot = 6;
+  v.push_back(sword);
+  v.push_back(SampleItemSpec("精铁剑胚", 59101, 34, 300, 2, 200, "待打磨的剑胚", "g4401"));
+  v.push_back(SampleItemSpec("寒铁剑胚", 59102, 34, 500, 2, 200, "待打磨的剑胚", "g4401"));
+  return v;
+}
+
 void WriteRecipeFile(const std::string& root) {
   std::string base = root;
   if (!base.empty() && base.back() != '/') base += '/';

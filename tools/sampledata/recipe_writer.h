@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/crafting/recipe_table.h"
+#include "sampledata/item_files.h"
 
 namespace sampledata {
 
@@ -37,5 +38,8 @@ struct SampleCraft {
 std::vector<PlacedRecipe> SampleRecipes();
 
 void WriteRecipeFile(const std::string& root);
+
+// The item records of the demo's products.
+std::vector<ItemSpec> CraftingSampleItems();
 
 }  // namespace sampledata

@@ -82,7 +82,7 @@ std::string EncodeMonsterEntryList(const std::vector<SampleMonsterEntry>& entrie
 
 std::vector<SampleNpcEntry> SampleTownNpcs() {
   using S = SampleTownNpcSpots;
-  std::vector<SampleNpcEntry> out(7);
+  std::vector<SampleNpcEntry> out(8);
   out[0] = {S::kWaiterNo, 100, TownGbk("店小二"), S::kWaiterX / 20, S::kWaiterY / 20, 4};
   out[1] = {21, 101, TownGbk("铁匠"), 63, 32, 2, 1, 67, 32};
   out[2] = {22, 50, TownGbk("说书人"), 71, 30, 4, 3};
@@ -96,6 +96,8 @@ std::vector<SampleNpcEntry> SampleTownNpcs() {
   // target on the high street.
   out[6] = {S::kBanditNo,     S::kBanditCode,   TownGbk("山贼头目"),
             S::kBanditX / 20, S::kBanditY / 20, 4};
+  // The kiln master, below the waiter: his charcoal is crafted at him.
+  out[7] = {S::kForgeNo, S::kKilnCode, TownGbk("炭窑师傅"), S::kKilnX / 20, S::kKilnY / 20, 4};
   return out;
 }
 
@@ -110,6 +112,7 @@ std::vector<SampleNpc> SampleTownNpcRecords() {
   return {{301, TownGbk("野猪"), 0, 10598, 900, 250, 14, 60, 0, 0, 0},
           {13009, TownGbk("卖花姑娘"), 0, 10002, 300, 100, 23, 100, 0, 0, 0},
           {41262, TownGbk("铸剑师"), 0, 10010, 500, 200, 23, 100, 0, 0, 0},
+          {SampleTownNpcSpots::kKilnCode, TownGbk("炭窑师傅"), 0, 10010, 500, 200, 23, 100, 0, 0, 0},
           {SampleTownNpcSpots::kBanditCode, TownGbk("山贼头目"), 0, 10101, 1500, 500, 34, 900,
            SampleTownNpcSpots::kBanditSect, 0, 0}};
 }

@@ -45,9 +45,10 @@ std::string EncodeMonsterEntry(const SampleMonsterEntry& e);
 std::string EncodeNpcEntryList(const std::vector<SampleNpcEntry>& entries);
 std::string EncodeMonsterEntryList(const std::vector<SampleMonsterEntry>& entries);
 
-// The town's six NPCs (a waiter standing, a smith shuttling, a storyteller
+// The town's NPCs (a waiter standing, a smith shuttling, a storyteller
 // wandering with ambient lines, the sword smith's forge 41262, a flower girl
-// shown from hour 5 to hour 7, a monk of sect 10) and four monsters.
+// shown from hour 5 to hour 7, a monk of sect 10, a bandit chief, the
+// charcoal kiln master 42001) and four monsters.
 std::vector<SampleNpcEntry> SampleTownNpcs();
 std::vector<SampleMonsterEntry> SampleTownMonsters();
 // The NPC-table records the town's NPCs and monsters need beyond the base
@@ -67,6 +68,9 @@ struct SampleTownNpcSpots {
   static constexpr int32_t kWaiterX = 1220, kWaiterY = 600;
   static constexpr int16_t kForgeNo = 23;
   static constexpr int32_t kForgeX = 1300, kForgeY = 560;
+  // The kiln master (code 42001): his recipe list is the charcoal's.
+  static constexpr uint16_t kKilnCode = 42001;
+  static constexpr int32_t kKilnX = 1180, kKilnY = 680;
   // The bandit chief: an NPC of a challengeable sect, north of the street.
   static constexpr int16_t kBanditNo = 26;
   static constexpr uint16_t kBanditCode = 12001;

@@ -69,6 +69,7 @@ std::vector<UiPicture> InventoryPictures();      // the inventory window and its
 std::vector<UiPicture> HudPictures();            // system buttons, status windows, system menu
 std::vector<UiPicture> AppearancePictures();     // appearance, costume and castration windows
 std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
+std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

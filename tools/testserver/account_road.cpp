@@ -325,6 +325,9 @@ void TestServer::EnterGame(const SampleRole& role) {
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);
   Cur().OwnRoleId = role.RoleId;
+  // Compose requests are answered from this copy of the role.
+  Cur().Crafting.Role = role;
+  Cur().Crafting.HasRole = true;
   Cur().BattleArmed = BattleAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();

@@ -94,6 +94,8 @@ SampleRole MakeSampleRole(int32_t roleId) {
   // Bag 4: two materials and a seed.
   for (uint16_t code : {uint16_t(44151), uint16_t(44152), sampledata::kRiceSeed})
     r.Items.push_back({code, 0, 200});
+  // More pine wood: the kiln master's charcoal takes two a piece.
+  for (int i = 0; i < 5; ++i) r.Items.push_back({44151, 0, 200});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too

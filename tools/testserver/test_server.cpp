@@ -288,6 +288,16 @@ void TestServer::Answer(const LoggedRequest& r) {
     StartBattle();
     return;
   }
+  if (IsCraftingRequest(r.body)) {
+    Connection& c = Cur();
+    if (!c.Crafting.HasRole) {
+      c.Crafting.Role = MakeSampleRole(c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId));
+      c.Crafting.HasRole = true;
+    }
+    if (c.Crafting.Grants < 0 && ComposeGrants >= 0) c.Crafting.Grants = ComposeGrants;
+    for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 139 && r.sub == 3) {
     // Every arrest is accepted: the prison family's answer, success 1.
     SendToClient(175, std::string{char(3), char(1)});

@@ -15,6 +15,7 @@
 #include "net/wire_constants.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
+#include "testserver/crafting_answers.h"
 #include "testserver/population.h"
 
 namespace testserver {
@@ -160,6 +161,9 @@ class TestServer {
   int NpcReportsVerified = 0;
   // How many opponents the battle opens with (the wolf, then the bandit).
   int BattleOpponents = 2;
+  // Composes granted on each connection before the server refuses with
+  // result 41 (crafting_answers.h); -1 while the role has the materials.
+  int ComposeGrants = -1;
 
   // The own role's scripted values (role_script.h): a jing below the
   // refill threshold and one field of each skill group.
@@ -248,6 +252,7 @@ class TestServer {
     bool InBattle = false;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
+    TCraftingState Crafting;
     Session Sess;
   };
   Connection& Cur();

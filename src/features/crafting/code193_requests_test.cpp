@@ -19,7 +19,7 @@ struct Code193Test : SenderFixture {
 
 TEST_F(Code193Test, BodiesByteByByte) {
   // Every serial of this link is 1.
-  const uint8_t check = Ck(27, 0x0102 + 1);
+  const uint8_t check = Ck(193, 0x0102 + 1);
   CheckRows({
       {"daily login", [] { SendDailyLoginClaim(); }, std::string("\xC1\x04\x02", 3)},
       {"organisation compose", [] { SendOrgCompose(0x0102); },

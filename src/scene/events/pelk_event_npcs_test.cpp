@@ -76,11 +76,11 @@ TEST_F(NpcsOfThePack, DamagedEntriesLeaveWhatIsWholeAndAreLogged) {
   scene->CreateManagers(eventtest::kEventOwnId);
   Own().NowMap = 3300;
   const std::string log = Logged([&] { scene->EnterScene(3300); });
-  EXPECT_EQ(qel_MapNpcEntries.size(), 6u);
+  EXPECT_EQ(qel_MapNpcEntries.size(), 7u);
   EXPECT_TRUE(qel_MapMonsterEntries.empty());
-  EXPECT_NE(log.find("NPC entries 3300.npc: 1 of 7 entries left out"), std::string::npos) << log;
+  EXPECT_NE(log.find("NPC entries 3300.npc: 1 of 8 entries left out"), std::string::npos) << log;
   EXPECT_NE(log.find("monster entries 3300.mon"), std::string::npos) << log;
-  EXPECT_EQ(qel_NPCManager->FLiveCount, 6);
+  EXPECT_EQ(qel_NPCManager->FLiveCount, 7);
 }
 
 }  // namespace
