@@ -15,11 +15,11 @@ using eventtest::EventFixture;
 using NpcsOfThePack = EventFixture;
 
 TEST_F(NpcsOfThePack, EnteringTheTownFillsItsNpcsFromThePack) {
-  ASSERT_EQ(qel_MapNpcEntries.size(), 7u);
+  ASSERT_EQ(qel_MapNpcEntries.size(), 8u);
   ASSERT_EQ(qel_MapMonsterEntries.size(), 4u);
   EXPECT_EQ(qel_MapMonsterEntries[0].EventNo, 30);
   ASSERT_NE(qel_NPCManager, nullptr);
-  EXPECT_EQ(qel_NPCManager->FLiveCount, 7);
+  EXPECT_EQ(qel_NPCManager->FLiveCount, 8);
   using S = sampledata::SampleTownNpcSpots;
   const Tqel_NPC* waiter = qel_NPCManager->FindByNo(S::kWaiterNo);
   ASSERT_NE(waiter, nullptr);
