@@ -9,6 +9,7 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/util/string_utils.h"
 #include "gui/client_registry.h"
+#include "handlers/competition_messages.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -357,8 +358,7 @@ void HandleMessage169(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   } else if (sub == 2) {
     SharedMessageForm().ShowTextThen(G("报名失败！"), nullptr);
   } else {
-    // SEAM: the competition family comes with its message families.
-    HandlerSeam(stage, code, body);
+    HandleCompetitionMessage(stage, code, sub, body);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/chat_channels.h"
 #include "windows/control_form.h"
+#include "world/map_view/gush_items.h"
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
@@ -58,8 +59,7 @@ void EnterAlchemyMap() {
 // are left out in their place:
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
-// race menu (5), ammunition, flying items and the tournament
-// prize pop-up (7), scheduled carts, cash gifts, lantern riddles and item
+// race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts, cash gifts, lantern riddles and item
 // NPCs (8), the own man's refresh (12), boats
 // (14), city kids (15) and the champion-king prize box (17).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -69,6 +69,7 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t dir = body.ReadByte();
   ArrangeWindowsForMap(map);
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
+  THobb_GushItemMrg::FreeGlobal();  // items still flying on the old map
   stage.FSceneEntered = true;
   // Map teams, men, interaction, the own man's place, the scene itself.
   EnterSceneAt(map, x, y, dir);

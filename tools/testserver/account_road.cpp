@@ -6,6 +6,7 @@
 #include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "testserver/burst.h"
 #include "testserver/item_answers.h"
 #include "testserver/chat_lines.h"
 #include "testserver/world_notices.h"
@@ -337,6 +338,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));
   if (WorldNotices)
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
+  if (Burst) SendToClient(169, TownBurstBody());
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   }
   if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
   server.WorldNotices = true;
+  server.Burst = true;
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);

@@ -130,6 +130,9 @@ class TestServer {
   // steps and places (world_notices.h). The program turns it on; tests that
   // count the chat log's lines leave it off.
   bool WorldNotices = false;
+  // After an entry into the game, while Burst is on: a chest bursts beside
+  // the own role and twelve items fly out (burst.h).
+  bool Burst = false;
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.

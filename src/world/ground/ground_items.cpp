@@ -1,4 +1,5 @@
 #include "world/ground/ground_items.h"
+#include "world/map_view/gush_items.h"
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ void LoseCarriedObject(const Tqel_MapObject* object) {
 Tqel_GdItemManager::Tqel_GdItemManager() = default;
 
 Tqel_GdItemManager::~Tqel_GdItemManager() {
+  // Items still flying would have landed on this list: they go with it.
+  THobb_GushItemMrg::FreeGlobal();
   for (int32_t i = 0; i < FHighWater; ++i)
     ForgetCarriedObject(FItems[static_cast<size_t>(i)].get());
 }
@@ -169,8 +172,10 @@ int32_t Tqel_GdItemManager::FindLyingOrPending(uint16_t code, int16_t value, uin
 void Tqel_GdItemManager::RemoveListed(uint16_t code, int16_t value, uint16_t x, uint16_t y,
                                       uint8_t grade) {
   const int32_t i = FindLyingOrPending(code, value, x, y, grade);
-  // SEAM: an item that is not on the list is one of the items flying out of
-  // a burst chest; the flying-item manager takes it when it comes.
+  // An item that is not on the list may still be flying out of a burst
+  // chest: it was taken before it landed.
+  if (i < 0 && qel_GushItemMrg)
+    qel_GushItemMrg->RemoveItem(code, static_cast<uint16_t>(value), x, y, grade);
   RemoveAt(i);
 }
 

@@ -8,6 +8,7 @@
 #include "world/element_scene_view.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
+#include "world/map_view/gush_items.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
 #include "world/man/children.h"
@@ -175,6 +176,7 @@ void Tqel_MapCtrl::DrawAllOf(TMapObjectClass objectClass) {
 void Tqel_MapCtrl::AddGround() {
   if (qel_GdItemManager) qel_GdItemManager->AddToDrawList(FViewX, FViewY);
   if (qel_BodyManager) qel_BodyManager->AddToDrawList(FViewX, FViewY);
+  if (qel_GushItemMrg) qel_GushItemMrg->FillDrawList(FViewX, FViewY);
 }
 
 void Tqel_MapCtrl::AddPopulation() {
@@ -211,6 +213,8 @@ void Tqel_MapCtrl::DrawWorld() {
     DrawObject(*FHoverItem);
     FHoverItem = nullptr;
   }
+  // Flying items move after the frame that showed them.
+  THobb_GushItemMrg::StepGlobal();
 }
 
 // SEAM: the coach interior and the ship deck views, and the children, NPCs,

@@ -1,0 +1,68 @@
+// A chest bursting in the real program, headless against the test server:
+// the twelve items fly out of the own role's point and end on the ground,
+// where they lie still like any listed item.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/burst.h"
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr int kOriginX = testserver::kTownEntry.X - 400;
+constexpr int kOriginY = testserver::kTownEntry.Y - 300;
+
+TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
+                                         << "4000 shot town.bmp\n"
+                                            "4300 shot flying.bmp\n"
+                                            "11000 shot landed.bmp\n"
+                                            "11600 shot later.bmp\n"
+                                            "11700 close\n";
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  bool burst = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 600, [&] {
+    if (!burst && std::filesystem::exists(dir.path() / "town.bmp")) {
+      burst = true;
+      server.SendToClient(169, testserver::TownBurstBody());
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::string town = ReadAll(dir.path() / "town.bmp");
+  const std::string flying = ReadAll(dir.path() / "flying.bmp");
+  const std::string landed = ReadAll(dir.path() / "landed.bmp");
+  const std::string later = ReadAll(dir.path() / "later.bmp");
+  ASSERT_GT(later.size(), 800u * 600u * 3u);
+  // Something moved near the own man while the items flew (the burst comes
+  // once the first shot is on disk; the flights take at most 3.4 s).
+  EXPECT_GT(ChangedPixels(town, flying, 250, 150, 300, 300), 100);
+  // Every item that flew lies at its landing point and no longer moves.
+  int lying = 0;
+  for (const testserver::BurstItem& b : testserver::TownBurstItems()) {
+    const int x = b.X - kOriginX - 13, y = b.Y - kOriginY - 13;
+    if (ChangedPixels(town, landed, x, y, 27, 27) > 100 &&
+        ChangedPixels(landed, later, x, y, 27, 27) == 0)
+      ++lying;
+  }
+  EXPECT_GE(lying, 9);
+}
+
+}  // namespace
