@@ -34,10 +34,16 @@ TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
                                             "11700 close\n";
 
   testserver::TestServer server(testserver::Scenario::Accounts);
+  // No townsmen: their talk and the leaver come on the server's own clock
+  // and would draw over the landing points between the last two shots.
   server.Walkers = false;
+  server.Population = false;
   ASSERT_TRUE(server.Start(0));
   bool burst = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 600, [&] {
+  // The flights run on the game's clock: every clock is stepped by the
+  // frames, so on a loaded machine the landing shot still comes after the
+  // last landing.
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 600, [&] {
     if (!burst && std::filesystem::exists(dir.path() / "town.bmp")) {
       burst = true;
       server.SendToClient(169, testserver::TownBurstBody());
@@ -56,13 +62,18 @@ TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
   EXPECT_GT(ChangedPixels(town, flying, 250, 150, 300, 300), 100);
   // Every item that flew lies at its landing point and no longer moves.
   int lying = 0;
+  std::string seen;
   for (const testserver::BurstItem& b : testserver::TownBurstItems()) {
     const int x = b.X - kOriginX - 13, y = b.Y - kOriginY - 13;
+    // The town's lanterns and the men's state icons flicker over some of
+    // the landing points; a still flying item would change far more.
     if (ChangedPixels(town, landed, x, y, 27, 27) > 100 &&
-        ChangedPixels(landed, later, x, y, 27, 27) == 0)
+        ChangedPixels(landed, later, x, y, 27, 27) < 60)
       ++lying;
+    seen += " " + std::to_string(ChangedPixels(town, landed, x, y, 27, 27)) + "/" +
+            std::to_string(ChangedPixels(landed, later, x, y, 27, 27));
   }
-  EXPECT_GE(lying, 9);
+  EXPECT_GE(lying, 9) << "changed since the town / since landing:" << seen;
 }
 
 }  // namespace
