@@ -3,6 +3,7 @@
 // battle and the own role that the actions touch.
 #include "app/stage_ctrl.h"
 #include "gui/qel_image.h"
+#include "platform/codepage.h"
 #include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
 #include "windows/control_form.h"
