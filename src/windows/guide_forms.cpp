@@ -36,12 +36,6 @@ void DrawPlain(int32_t x, int32_t y, uint16_t ink, int32_t wrap, const std::stri
     qel_Chinese->DrawText(x, y, 0, ink, 0, wrap, 18, gbk, *qel_BackSurface, true);
 }
 
-bool MouseIn(const Tqel_MenuHandler& handler, int32_t left, int32_t top, int32_t width,
-             int32_t height) {
-  return handler.MouseX >= left && handler.MouseX < left + width && handler.MouseY >= top &&
-         handler.MouseY < top + height;
-}
-
 // Plain pointers, not static owners: the stage frees both windows when it
 // ends, which may be during the program's exit, after function statics are
 // gone.
@@ -100,7 +94,7 @@ void Tqel_NewInfoForm::Paint() {
 void Tqel_NewInfoForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (MouseIn(handler, Left, Top, Width, Height)) handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
   if (!FShowingPage) return;
   // A page covers the whole screen and takes every click until the reader
@@ -204,7 +198,7 @@ void Tqel_JoinRaceForm::Paint() {
 void Tqel_JoinRaceForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (MouseIn(handler, Left, Top, Width, Height)) handler.Hovered = this;
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 

@@ -108,14 +108,7 @@ bool Tqel_InfoForm::IsSectTaboo(int32_t sectId, TSectValue kind, int64_t value) 
 }
 
 Tqel_InfoForm::Tqel_InfoForm() {
-  SetBounds(kInfoLeft, kInfoTop, kInfoWidth, kInfoHeight);
-  SetBorderWidth(0);
-  TopInset = 0;
-  Enabled = true;
-  FPics.Load();
-  FPath.FSpeed = kInfoCreatureSpeed;
-  FPath.Start();
-  FPages.resize(kPageCount);
+  SetUpInfoWindow(*this, FPics, FPath, FPages, kPageCount);
   const uint16_t cap = kInfoCaptionInk, val = kInfoValueInk;
 
   FChrome.Build(

@@ -72,14 +72,7 @@ std::string MerchantStatusLine(const std::vector<std::string>& entries, size_t w
 }
 
 Tqel_InfoForm2::Tqel_InfoForm2() {
-  SetBounds(kInfoLeft, kInfoTop, kInfoWidth, kInfoHeight);
-  SetBorderWidth(0);
-  TopInset = 0;
-  Enabled = true;
-  FPics.Load();
-  FPath.FSpeed = kInfoCreatureSpeed;
-  FPath.Start();
-  FPages.resize(kPageCount);
+  SetUpInfoWindow(*this, FPics, FPath, FPages, kPageCount);
   const uint16_t cap = kInfoCaptionInk, val = kInfoValueInk;
 
   FChrome.Build(

@@ -125,6 +125,18 @@ void TInfoChrome::PlaceArrows(int32_t page, int32_t maxPage) {
   Next->SetVisible(page != maxPage);
 }
 
+void SetUpInfoWindow(Tqel_Form& window, TInfoPictures& pics, Tqel_RandomPath& path,
+                     std::vector<std::vector<Tqel_FixedLabel*>>& pages, size_t pageCount) {
+  window.SetBounds(kInfoLeft, kInfoTop, kInfoWidth, kInfoHeight);
+  window.SetBorderWidth(0);
+  window.TopInset = 0;
+  window.Enabled = true;
+  pics.Load();
+  path.FSpeed = kInfoCreatureSpeed;
+  path.Start();
+  pages.resize(pageCount);
+}
+
 void PaintInfoWindow(Tqel_Form& window, int32_t backPic, Tqel_MenuHandler& handler) {
   if (!window.Visible) return;
   window.Paint();

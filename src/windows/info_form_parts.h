@@ -59,6 +59,10 @@ struct TInfoChrome {
   // The previous arrow hidden on the first page, the next one on the last.
   void PlaceArrows(int32_t page, int32_t maxPage);
 };
+// What both windows set up first: their place, pictures, the creature's
+// walk and the empty pages.
+void SetUpInfoWindow(Tqel_Form& window, TInfoPictures& pics, Tqel_RandomPath& path,
+                     std::vector<std::vector<Tqel_FixedLabel*>>& pages, size_t pageCount);
 // Draws nothing while hidden; otherwise paints the window, which takes the
 // mouse where its background is opaque, then its children.
 void PaintInfoWindow(Tqel_Form& window, int32_t backPic, Tqel_MenuHandler& handler);

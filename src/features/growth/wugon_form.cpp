@@ -4,7 +4,6 @@
 
 #include "features/growth/kf_manager.h"
 #include "foundation/files/program_logs.h"
-#include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -12,6 +11,8 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/command_targets.h"
+#include "windows/info_form_parts.h"
 #include "world/role/role.h"
 #include "world/role/special_art_slot.h"
 
@@ -78,10 +79,7 @@ uint8_t BattleKind() {
 // The category of the worn weapon's arts, as the battle's art keys use it.
 int32_t WornWeaponCategory() {
   if (!qel_Role1) return -1;
-  uint16_t index = 0;
-  const uint8_t kind = GetItemRecord(qel_Role1->FWorn[kWeaponWornSlot].ItemCode, index).Kind;
-  const int32_t weaponClass = kind >= 1 && kind <= 5 ? 10 + kind : 0;
-  switch (weaponClass) {
+  switch (GetWeaponClass(qel_Role1->FWorn[kWeaponWornSlot].ItemCode)) {
     case 0:
       return 11;
     case 11:
@@ -166,9 +164,7 @@ Tqel_WugonForm::Tqel_WugonForm() : FService(qel_ArtWindowService, this) {
   FClose->Enabled = true;
   // Closing the window also drops an art command the battle was waiting to
   // aim.
-  FClose->OnPress = [] {
-    if (InBattle()) qel_BattleRoleService->CancelCommand();
-  };
+  FClose->OnPress = [] { CancelBattleCommandOfHud(); };
   SetVisible(false);
   if (!qel_WugonForm1) qel_WugonForm1 = this;
 }
@@ -184,14 +180,8 @@ void Tqel_WugonForm::Paint() {
 }
 
 void Tqel_WugonForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  // The window claims the mouse only over its picture, not its transparent
-  // corners.
-  if (qel_CachePicDB &&
-      qel_CachePicDB->IsOpaqueAt(FBackground, handler.MouseX - Left, handler.MouseY - Top))
-    handler.Hovered = this;
-  Tqel_Form::PaintAndHitTest(handler);
+  // Like the status windows, it claims the mouse only over its picture.
+  PaintInfoWindow(*this, FBackground, handler);
 }
 
 // -------------------------------------------------------------- the service
