@@ -38,17 +38,6 @@ void ResetCursor() {
   if (qel_Cursor) qel_Cursor->Reset();
 }
 
-// The map pixel under the mouse.
-TPoint MouseMapPoint() {
-  TPoint p;
-  if (qel_MenuHandler) p = TPoint{qel_MenuHandler->MouseX, qel_MenuHandler->MouseY};
-  if (qel_MapCtrl) {
-    p.X += qel_MapCtrl->FViewX;
-    p.Y += qel_MapCtrl->FViewY;
-  }
-  return p;
-}
-
 bool SubCellBlocked(int32_t cx, int32_t cy) {
   return qel_MapDrawer && qel_MapDrawer->IsBlockedCell(cx, cy);
 }

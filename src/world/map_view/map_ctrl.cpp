@@ -420,3 +420,14 @@ void Tqel_MapCtrl::DrawFightMarks() {
       static_cast<Tqel_Man*>(o)->DrawFightMark(FViewX, FViewY);
   }
 }
+
+// The map pixel under the mouse.
+TPoint MouseMapPoint() {
+  TPoint p;
+  if (qel_MenuHandler) p = TPoint{qel_MenuHandler->MouseX, qel_MenuHandler->MouseY};
+  if (qel_MapCtrl) {
+    p.X += qel_MapCtrl->FViewX;
+    p.Y += qel_MapCtrl->FViewY;
+  }
+  return p;
+}

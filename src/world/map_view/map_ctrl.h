@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/map_object.h"
+#include "gui/qel_grbasic.h"
 #include "gui/qel_hover_target.h"
 #include "world/element_scene_view.h"
 #include "world/map_view/map_drawer.h"
@@ -156,3 +157,6 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
 
 // The map view of the game stage, nil outside it.
 extern Tqel_MapCtrl* qel_MapCtrl;
+
+// The map pixel under the mouse (the screen point with the view's origin).
+TPoint MouseMapPoint();

@@ -91,17 +91,6 @@ int CursorKind() {
   return qel_Cursor ? qel_Cursor->Kind : 0;
 }
 
-// The map pixel under the mouse.
-TPoint MouseMapPoint() {
-  TPoint p;
-  if (qel_MenuHandler) p = TPoint{qel_MenuHandler->MouseX, qel_MenuHandler->MouseY};
-  if (qel_MapCtrl) {
-    p.X += qel_MapCtrl->FViewX;
-    p.Y += qel_MapCtrl->FViewY;
-  }
-  return p;
-}
-
 bool OwnManWithin(TPoint p, int32_t reach) {
   if (!qel_Mans || !qel_Mans->MyRole) return false;
   const int64_t dx = p.X - qel_Mans->MyRole->GetX();
