@@ -99,22 +99,7 @@ uint8_t TZarn_Fight::WeaponIconIndex(uint16_t item) {
     default:
       break;
   }
-  switch (WeaponClass(item)) {
-    case 11:
-      return 0;
-    case 12:
-      return 2;
-    case 13:
-      return 4;
-    case 14:
-      return 1;
-    case 15:
-      return 3;
-    case 16:
-      return 6;
-    default:
-      return 11;
-  }
+  return static_cast<uint8_t>(WeaponArtCategory(WeaponClass(item)));
 }
 
 namespace {

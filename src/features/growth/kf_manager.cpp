@@ -258,3 +258,22 @@ TLorn_KFManager& KFManager() {
   static TLorn_KFManager manager;
   return manager;
 }
+
+int32_t WeaponArtCategory(int32_t weaponClass) {
+  switch (weaponClass) {
+    case 11:
+      return 0;
+    case 12:
+      return 2;
+    case 13:
+      return 4;
+    case 14:
+      return 1;
+    case 15:
+      return 3;
+    case 16:
+      return 6;
+    default:
+      return 11;
+  }
+}

@@ -103,3 +103,9 @@ class TLorn_KFManager {
 };
 
 TLorn_KFManager& KFManager();
+
+// The art category (martial-arts window page) that serves a weapon class:
+// classes 11..16 to the categories 0, 2, 4, 1, 3 and 6 (sabre, sword,
+// staff, spear, whip, thrusting); no weapon (0) and anything else to fist
+// fighting (11).
+int32_t WeaponArtCategory(int32_t weaponClass);

@@ -79,22 +79,7 @@ uint8_t BattleKind() {
 // The category of the worn weapon's arts, as the battle's art keys use it.
 int32_t WornWeaponCategory() {
   if (!qel_Role1) return -1;
-  switch (GetWeaponClass(qel_Role1->FWorn[kWeaponWornSlot].ItemCode)) {
-    case 0:
-      return 11;
-    case 11:
-      return 0;
-    case 12:
-      return 2;
-    case 13:
-      return 4;
-    case 14:
-      return 1;
-    case 15:
-      return 3;
-    default:
-      return -1;
-  }
+  return WeaponArtCategory(GetWeaponClass(qel_Role1->FWorn[kWeaponWornSlot].ItemCode));
 }
 
 Tqel_Button* AddArrow(Tqel_Form* window, int32_t x, int32_t y, int32_t w, int32_t h,
