@@ -24,6 +24,7 @@
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
 #include "windows/talk_form.h"
+#include "windows/world_map_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
   FBackSurface.reset();
@@ -79,6 +80,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildItemInfoForm();
   BuildItemForm();
   BuildTalkForm();
+  BuildMapForm();
   InstallStageSpecialOptions();
   InstallStageSysMenu();
   // Special option 27, the notice switch, is option byte 88.

@@ -24,6 +24,7 @@
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
 #include "windows/talk_form.h"
+#include "windows/world_map_form.h"
 #include "world/items/item_picture_names.h"
 
 Tqel_StageCtrl* qel_StageCtrl = nullptr;
@@ -108,6 +109,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeStageControlBar();
   FreeNoteForm();
   FreeTalkForm();
+  FreeMapForm();
   FreeItemInfoForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
@@ -189,6 +191,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeStageControlBar();
       FreeNoteForm();
       FreeTalkForm();
+  FreeMapForm();
       FreeItemInfoForm();
       FreeItemInfoForm();
       delete qel_MsgSender;

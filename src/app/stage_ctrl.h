@@ -249,6 +249,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
                std::function<void(const std::string&)> answer) override;
   void ControlBarPageKey(uint16_t key) override;
   void AddNoticeOfKind(const std::string& text, int kind) override;
+  void ClearWorldMapMarkers() override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

@@ -11,6 +11,7 @@
 #include "windows/shared_dialogs.h"
 #include "windows/sys_button.h"
 #include "windows/tag_button.h"
+#include "windows/world_map_form.h"
 #include "world/role/role.h"
 
 namespace {
@@ -110,6 +111,12 @@ void Tqel_StageCtrl::AskText(const std::string& prompt,
   qel_TextInputForm->AskText(prompt, [answer](bool ok, const std::string& text) {
     if (ok && answer) answer(text);
   });
+}
+
+// The map key opens the world map with an empty party list; the server's
+// answer to the party-place request fills it.
+void Tqel_StageCtrl::ClearWorldMapMarkers() {
+  if (qel_MapForm) qel_MapForm->FPartyPlaceCount = 0;
 }
 
 void Tqel_StageCtrl::ControlBarPageKey(uint16_t key) {

@@ -263,6 +263,12 @@ class Tqel_SceneCtrl : public TSceneService {
   uint32_t FLastWorldMap = 0;
   bool FWeatherOn = false;
   bool FWarMapBattle = false;
+  // The last person a find-person service found and when its answer came
+  // (0: none); the world map shows the place for a minute.
+  // SEAM: the find-person answers fill them with their services.
+  uint16_t FFoundMap = 0;
+  int32_t FFoundX = 0, FFoundY = 0;
+  uint32_t FFoundTime = 0;
 
   // The queued effects (entry 0 is the head) and the object each came
   // from (not owned); both always FEffectCount long.

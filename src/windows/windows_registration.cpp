@@ -19,6 +19,7 @@
 #include "windows/sys_form.h"
 #include "windows/talk_form.h"
 #include "windows/valent_note_pop.h"
+#include "windows/world_map_form.h"
 #include "windows/zuvy_text_input_form.h"
 
 void RegisterWindows(TClientRegistry& registry) {
@@ -77,7 +78,13 @@ void RegisterWindows(TClientRegistry& registry) {
     w->Refresh();
     return w;
   });
+  registry.AddWindowClass("TPelk_MapForm", [] {
+    auto* w = new TPelk_MapForm();
+    w->Visible = true;
+    return w;
+  });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
+  registry.AddRoute(149, &HandlePartyPlaces, "HandlePartyPlaces");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
 }

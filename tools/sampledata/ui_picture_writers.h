@@ -70,6 +70,7 @@ std::vector<UiPicture> HudPictures();            // system buttons, status windo
 std::vector<UiPicture> AppearancePictures();     // appearance, costume and castration windows
 std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
 std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
+std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

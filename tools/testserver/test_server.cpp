@@ -18,6 +18,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/ground_lists.h"
 #include "testserver/item_answers.h"
+#include "testserver/party_places.h"
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
@@ -296,6 +297,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     }
     if (c.Crafting.Grants < 0 && ComposeGrants >= 0) c.Crafting.Grants = ComposeGrants;
     for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
+    return;
+  }
+  if (r.code == 122) {
+    // The world map was opened: where the party stands.
+    SendToClient(149, PartyPlacesBody());
     return;
   }
   if (r.code == 139 && r.sub == 3) {
