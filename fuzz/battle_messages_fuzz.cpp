@@ -1,8 +1,9 @@
 // The battle's messages (198, 210, 211, 212, 213, 215, 216, 217, 230, 235,
 // 247, 253 and a code without a layout) in any order and form on a small laid-out
-// field, with frames of the rules and the battle view between them; then the battle's
-// readers of outside files on the same bytes: the area entry, the random
-// table and a behaviour entry. A bad body may only end its message with the
+// field, with frames of the rules, an AI step of every side-2 unit (its
+// record as the behaviour entry made of the same bytes gives it) and the
+// battle view between them; then the battle's readers of outside files on
+// the same bytes: the area entry, the random table and a behaviour entry. A bad body may only end its message with the
 // client's range error; the unit counts, cells and marks always stay inside
 // their tables.
 #include <cstddef>
@@ -51,6 +52,7 @@ void ResetField(TZarn_Fight& f) {
       u->EffectPicture = picture;
     }
   f.FSide1Count = f.FSide2Count = 0;
+  for (UnitAIRecord& r : f.FUnitAI) r = UnitAIRecord{};
   for (int32_t& n : f.FMarkCount) n = 0;
   for (int m = 0; m <= kSide + 1; ++m)
     for (int n = 0; n <= kSide + 1; ++n) f.Cell(m, n).GroundItem = 0;
@@ -87,6 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Tqel_PlainPic frame(160, 120);
   TZarn_Fight& f = Battle();
   ResetField(f);
+  // The behaviour records the AI reads while units take them unchanged.
+  const std::string& folder = fuzzscratch::Folder("qel_battle_fuzz", {"FightDat", "rol"});
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  {
+    const std::string savedShare = qel_SharePath;
+    qel_SharePath = folder;
+    sampledata::WriteMrg(folder + "rol/Beh.mrg", {{"Fuzz", input}});
+    Zarn().LoadBehaviourTable("FightDat\\Fuzz.dat");
+    qel_SharePath = savedShare;
+  }
   static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240, 217};
   constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
   // Input: repeated (selector, length, body bytes), the last body cut short
@@ -103,6 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // A frame: the rules' step (walks, arrivals, deaths, the outcome),
       // the playback and the view.
       f.Step();
+      for (int u = 0; u < f.FSide2Count; ++u) {
+        f.FSide2Units[u].AI = f.FUnitAI[u];
+        f.FSide2Units[u].Gauge = 35;
+        f.RunUnitAI(u);
+      }
       f.PlayActions(true);
       Zarn().DrawView(frame);
     } else {
@@ -121,7 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ParseBattleAreaEntry(bytes, entry) &&
       (entry.Layout.empty() || entry.Layout.size() > kBattleLayoutNameMax || entry.Area > 9))
     std::abort();
-  const std::string& folder = fuzzscratch::Folder("qel_battle_fuzz", {"FightDat", "rol"});
   const std::string savedShare = qel_SharePath;
   qel_SharePath = folder;
   fuzzscratch::WriteFile(folder + "FightDat/RandomTab.Dat", bytes);

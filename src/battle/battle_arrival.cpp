@@ -242,13 +242,17 @@ void TZarn_Fight::UpdateSide2Units() {
       FSide2Moved = 1;
     }
     if (!u.ActionDone) continue;
-    // SEAM: the escape check and the NPC AI step (RunUnitAI) come with the
-    // NPC AI rules; the turn toward a near enemy runs without them.
-    if (!qel_Commute || !qel_Commute->FConnected || FSpecialMap) continue;
+    CheckUnitEscape(i);
+    // SEAM: the stage controller's AI pause joins the battle's own once the
+    // stage keeps one.
+    if (!qel_Commute || !qel_Commute->FConnected || FSpecialMap || FAIPaused) continue;
+    // With many units each one acts less often.
+    if (RandInt(FSide2Count) >= 40) continue;
     if (u.Status[3] != 0 || u.Status[6] != 0 || u.Status[9] != 0) continue;
     if (Between(u.Kind, 44009, 44013) || Between(u.Kind, 44019, 44021)) continue;
     if ((u.Kind == 60236 || u.Kind == 60237) && u.Life < 2) continue;
     if (FBattleType == 19 && (u.HeroStateA == 1 || u.HeroStateB == 1 || u.HeroStateC == 1)) break;
+    RunUnitAI(i);
     FaceNearestEnemy(i);
   }
 }
@@ -257,9 +261,7 @@ void TZarn_Fight::FaceNearestEnemy(int n) {
   if (!FNpcAiHere || n < 0 || n >= kBattleUnitSlots) return;
   Human& u = FSide2Units[n];
   if (In(u.Kind, {42102, 38179, 44001, 44002, 44008}) || Between(u.Kind, 47001, 49999)) return;
-  if (u.Side == 0 || u.Hurt != 0 || u.ActionState == 1) return;
-  // SEAM: AIActsNow and the unit's target come with the NPC AI rules; a unit
-  // without a unit target does not turn.
+  if (u.Side == 0 || u.Hurt != 0 || u.ActionState == 1 || !AIActsNow(n)) return;
   if (u.TargetKind != 1 && u.TargetKind != 2) return;
   int f = u.TargetIndex;
   if (f >= kBattleMergedSlots) f = -1;

@@ -770,10 +770,20 @@ void TZarn_Fight::ChooseSubEntry() {
       CancelCommand();
       return;
     }
-    // SEAM: the mercenary orders reach the mercenary's unit and its AI with
-    // the NPC controller; the role keeps the chosen mode until then.
-    if (entry >= 1 && entry <= 8 && qel_Role1 && qel_Role1->FMercenaryIndex != 0)
+    // The first active side-2 unit the player owns is the mercenary.
+    int merc = -1;
+    for (int i = 0; i < FSide2Count && i < kBattleUnitSlots && merc == -1; ++i)
+      if (FSide2Units[i].Active && FSide2Units[i].OwnerID == own.ID) merc = i;
+    if (entry >= 1 && entry <= 8 && qel_Role1 && qel_Role1->FMercenaryIndex != 0) {
       qel_Role1->SetMercenaryMode(static_cast<uint8_t>(entry - 1));
+      if (merc != -1) {
+        FSide2Units[merc].AIPreset = static_cast<uint8_t>(entry - 1);
+        RefreshUnitAI(merc);
+      }
+    }
+    // SEAM: the NPC controller's hold flag and its note of the held unit
+    // come with the NPC controller; the unit itself stops its AI now.
+    if (entry == 9 && merc != -1) FSide2Units[merc].AIOff = 1;
     EndCommand(true);
     return;
   }

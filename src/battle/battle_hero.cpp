@@ -4,7 +4,6 @@
 // the special cells of the battle maps as the rules ask them.
 #include "battle/battle_hero.h"
 
-#include <random>
 
 #include "battle/battle_own_role.h"
 #include "battle/battle_special_cells.h"
@@ -22,12 +21,6 @@ using battleutil::Between;
 TBattleHeroHud* qel_BattleHeroHud = nullptr;
 
 namespace {
-
-// A random one of 0..n-1 for the mini-map positions.
-int RandInt(int n) {
-  static std::minstd_rand random(20061);
-  return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n));
-}
 
 bool KnowsKongfu3004() {
   if (!qel_Role1) return false;

@@ -6,6 +6,7 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
 #include "net/battle_wire.h"
 #include "net/net_common.h"
@@ -110,6 +111,9 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   u.DeploySlot = static_cast<uint8_t>(v[11]);
   u.ShortName.Assign(v.Name);
   u.MoveRange = static_cast<uint8_t>(v[13]);
+  u.OwnerID = static_cast<int32_t>(v[14]);
+  // An NPC's row in the NPC table: what its AI reads.
+  if (table == 2) u.NpcIndex = NpcIndexById[static_cast<uint32_t>(u.Kind) & 0xFFFFu];
   u.Placed = 0;
   f.NoteSide(u.Side);
   CountUnit(f, table, index);
@@ -117,11 +121,17 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   if (table == 1) f.EffectPictureOf(static_cast<int>(index));
   // Before the field is laid out the unit builder places it; after, at once.
   Zarn().PlaceUnit(static_cast<int>(table), static_cast<int>(index));
+  if (table == 2) {
+    f.RefreshUnitAI(static_cast<int>(index));
+    f.LinkUnitToOwner(static_cast<int>(index));
+  }
   f.MergeUnitLists();
 }
 
 void ApplyLeave(TZarn_Fight& f, int64_t table, int64_t index) {
   Human& u = UnitOf(f, table, index);
+  // A double hands its place back to its owner before its slot is cleared.
+  if (table == 2 && u.Kind == 38179) f.SyncOwnUnit(static_cast<int>(index));
   if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
   TGTime* timer = u.Timer;
   KTime* effect = u.EffectPeriod;
@@ -175,6 +185,7 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         break;
       }
       MoveUnit(f, table, static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+      if (table == 1) f.MoveLinkedUnit(static_cast<int>(v[0]));
       f.MergeUnitLists();
       break;
     }
@@ -223,6 +234,7 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         u.LastDamage = u.Life - life;
       }
       u.Life = life;
+      if (v[0] == 2) f.RefreshUnitAI(static_cast<int>(v[1]));
       if (u.Life <= 0 && !u.Dead) {
         f.MarkUnitDead(static_cast<int>(v[1]), static_cast<int>(v[0]));
         f.RecordUnitTrail(static_cast<int>(v[0]), static_cast<int>(v[1]));
@@ -255,9 +267,7 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         break;
       }
       u.AIPreset = static_cast<uint8_t>(v[1]);
-      // SEAM: InitUnitAI derives the record from the preset with the AI
-      // rules; until then the battle's record is copied as it stands.
-      u.AI = f.FUnitAI[slot];
+      f.RefreshUnitAI(static_cast<int>(slot));
       break;
     }
     case kBattleOver:

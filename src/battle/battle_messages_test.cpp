@@ -55,6 +55,7 @@ class BattleMessageTest : public BattleStateFixture {
         .u8(4)  // deploy slot
         .raw(Name("wolf"))
         .u8(3)  // move range
+        .u32(0)  // owner
         .s;
   }
 };
@@ -124,10 +125,14 @@ TEST_F(BattleMessageTest, MovesLifeLeavingGrantHostAndTheEnd) {
 
   // Preset: the id names its slot (id mod 100000000) div 100000.
   Feed(battlewire::kUnitData, UnitData(2, 3, 100300040, 2, 6, 7));
-  F().FUnitAI[3].Bytes[0] = 0x5A;
+  F().FUnitAI[3].Bytes[20] = 0x5A;
   Feed(battlewire::kPreset, Bytes().u32(100300040).u8(6).s);
   EXPECT_EQ(F().FSide2Units[3].AIPreset, 6);
-  EXPECT_EQ(F().FSide2Units[3].AI.Bytes[0], 0x5A);
+  // The unit's record is rebuilt for the preset (sight 2, attacks once
+  // hurt); the archive's bytes stay.
+  EXPECT_EQ(F().FSide2Units[3].AI.Sight(), 2);
+  EXPECT_EQ(F().FSide2Units[3].AI.AttackRule(), 1);
+  EXPECT_EQ(F().FSide2Units[3].AI.Bytes[20], 0x5A);
   Feed(battlewire::kPreset, Bytes().u32(100300041).u8(9).s);
   EXPECT_EQ(F().FSide2Units[3].AIPreset, 6) << "an id that does not match its slot";
 

@@ -44,7 +44,7 @@ void TZarn_Fight::MouseClick(int32_t x, int32_t y, int button) {
   if (button != 1) return;
   Human& own = FSide1Units[0];
   CenterCamera(own.PixelX, own.PixelY);
-  FAutoMode = 0;
+  CancelAutoMode();
   CancelRepeat();
   DragButton(x, y);
   ReturnUnusedAmmo();

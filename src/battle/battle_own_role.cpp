@@ -47,6 +47,16 @@ int SectId() {
   return qel_Role1 ? qel_Role1->GetFactionId() : 0;
 }
 
+double EssenceShare() {
+  if (!qel_Role1 || qel_Role1->FJingMax == 0) return 0;
+  return static_cast<double>(qel_Role1->FJing) / qel_Role1->FJingMax;
+}
+
+double SpiritShare() {
+  if (!qel_Role1 || qel_Role1->FShenMax == 0) return 0;
+  return static_cast<double>(qel_Role1->FShen) / qel_Role1->FShenMax;
+}
+
 int32_t RoleId() {
   return qel_Role1 ? qel_Role1->FRoleId : 0;
 }

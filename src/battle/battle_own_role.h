@@ -18,6 +18,10 @@ uint16_t LightFootArt();  // the art of equipped slot 7
 // skill requirement qualify.
 uint16_t HiddenWeaponSkill();
 int SectId();
+// The role's essence and spirit as a share of their maxima (0 without a
+// role or a maximum).
+double EssenceShare();
+double SpiritShare();
 int32_t RoleId();
 // The item table's kind byte and skill requirement of an item code.
 uint8_t ItemKind(uint16_t code);

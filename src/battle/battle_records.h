@@ -80,9 +80,46 @@ struct FallenEntry {
   uint8_t Minor = 0, Major = 0, BodyClass = 0, Seed = 0;
 };
 
-// The 32-byte AI parameter record of a side-2 unit ("rol\Beh.mrg").
+// The 32-byte AI parameter record of a side-2 unit ("rol\Beh.mrg"). The
+// first 13 bytes are the parameters the decisions read; the rest is kept
+// as the behaviour archive gave it.
 struct UnitAIRecord {
   uint8_t Bytes[32] = {};
+  // How far the unit looks for a target (the search's starting distance).
+  uint8_t& Sight() { return Bytes[0]; }
+  // Nonzero: the unit wanders when it has no target.
+  uint8_t& Roams() { return Bytes[1]; }
+  // Grid distance up to which it attacks from where it stands.
+  uint8_t& AttackReach() { return Bytes[2]; }
+  // The action of an attack (2..6); 0: a plain attack or an art at random.
+  uint8_t& DefaultAction() { return Bytes[3]; }
+  uint8_t& Stationary() { return Bytes[4]; }
+  uint8_t& HoldAttack() { return Bytes[5]; }
+  // Zero: the unit never keeps a target.
+  uint8_t& Engages() { return Bytes[8]; }
+  // 0 attacks freely, 1 only once hurt, anything else never.
+  uint8_t& AttackRule() { return Bytes[9]; }
+  // A target farther than this is dropped.
+  uint8_t& Leash() { return Bytes[10]; }
+  uint8_t& Held() { return Bytes[11]; }
+  uint8_t& Percent() { return Bytes[12]; }
+  uint8_t Sight() const { return Bytes[0]; }
+  uint8_t Roams() const { return Bytes[1]; }
+  uint8_t AttackReach() const { return Bytes[2]; }
+  uint8_t DefaultAction() const { return Bytes[3]; }
+  uint8_t Stationary() const { return Bytes[4]; }
+  uint8_t HoldAttack() const { return Bytes[5]; }
+  uint8_t Engages() const { return Bytes[8]; }
+  uint8_t AttackRule() const { return Bytes[9]; }
+  uint8_t Leash() const { return Bytes[10]; }
+  uint8_t Held() const { return Bytes[11]; }
+};
+constexpr int kAIParameterBytes = 13;
+
+// What a boss of kinds 60720..60723 goes for: the unit kind of its record.
+struct BossTarget {
+  int32_t Amounts[7] = {};
+  int32_t TopKind = 0;
 };
 
 // A kind and a name (the last ownerless enemy that died).
@@ -240,6 +277,10 @@ struct Human {
   uint16_t Figure1 = 0, Figure2 = 0;
   int32_t GoalX = 0, GoalY = 0;
   uint8_t HoldsTally = 0;
+  // The AI's targeting: the unit's priority as a target on some maps, and
+  // (kinds 60236, 60237) the unit no longer follows its owner.
+  int32_t TargetPriority = 0;
+  uint8_t OwnerFree = 0;
   uint8_t BodyPose = 0;
   uint8_t AIOff = 0;
   uint8_t TransformIndex = 0;

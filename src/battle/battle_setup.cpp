@@ -226,8 +226,7 @@ void TZarn_Fight::InitNpcUnits() {
     if (In(FBattleType, {1, 4, 8, 9, 10, 12, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 31})) {
       unit.Side = 2;
       NoteSide(2);
-      // SEAM: InitUnitAI derives the record with the NPC AI rules; until
-      // they come the battle set's record is taken as it stands.
+      InitUnitAI(i);
     }
     unit.AI = FUnitAI[i];
     if (unit.Active && !unit.Dead) SetUnitReach(i);

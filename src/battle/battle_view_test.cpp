@@ -192,6 +192,7 @@ TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCell
                                .u8(0)
                                .raw(std::string(21, '\0'))
                                .u8(3)
+                               .u32(0)
                                .s;
   TNetMsgReader reader(unit);
   ApplyBattleMessage(battlewire::kUnitData, reader);

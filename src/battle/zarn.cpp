@@ -109,9 +109,7 @@ void TZarn::SetMercenaryPreset(uint8_t preset) {
     Human& u = f.FSide2Units[i];
     if (u.OwnerID != f.FSide1Units[0].ID) continue;
     u.AIPreset = preset;
-    // SEAM: the AI rules derive the record from the preset (InitUnitAI);
-    // until they come the unit takes the battle's record as it stands.
-    u.AI = f.FUnitAI[i];
+    f.RefreshUnitAI(i);
     return;
   }
 }

@@ -87,6 +87,7 @@ void TZarn_Fight::ResetBattleLists() {
   FTrailCount = 0;
   FFrameTotal = 0;
   FBossStates.fill(0);
+  FBossTargets.fill(BossTarget{});
   FSavedControlText.clear();
   FSide1Units[0].QiGathering = 0;
   FKillCountShown = 0;
@@ -305,6 +306,8 @@ uint8_t TZarn_Fight::RandomPick(int n, int m) const {
 // --- entry
 
 void TZarn_Fight::ResetForEntry(uint8_t requestKind) {
+  // Each battle draws its AI's numbers from the same start.
+  FRandState = 0x9E3779B9u;
   FSpeechBase = 0;
   FLastActionTime = -1000;
   for (int i = 1; i <= 6; ++i) FTimers[static_cast<size_t>(i)].Reset();

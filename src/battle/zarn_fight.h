@@ -311,6 +311,58 @@ class TZarn_Fight : public TBattleStateService {
   void RefreshHighlights(int mode, int n);
   void UpdateRangeFlags();
 
+  // --- the NPC battle AI (battle_ai_*.cpp) and the own double
+  // (battle_double.cpp)
+  // The random source of the AI and the towers: Draw(k) answers 0..k-1.
+  // The battle has its own generator; tests install one that scripts the
+  // draws.
+  class TRandSource {
+   public:
+    virtual ~TRandSource() = default;
+    virtual int Draw(int k) = 0;
+  };
+  TRandSource* FRandSource = nullptr;
+  // A uniform 0..k-1; 0 when k is 0 or less.
+  int RandInt(int k);
+  // Bytes 0..12 of side-2 unit n's entry of FUnitAI from the defaults, its
+  // NPC row, kind, the battle and its preset; may change the unit's preset
+  // and move range. RefreshUnitAI also copies the entry into the unit, as
+  // every caller must.
+  void InitUnitAI(int n);
+  void RefreshUnitAI(int n);
+  // One AI step of side-2 unit n: rest, attack, approach or wander.
+  void RunUnitAI(int n);
+  bool AIActsNow(int n);
+  bool DoubleWantsRest(int n);
+  bool AIWantsRest(int n);
+  void AIRest(int n);
+  void AIWander(int n);
+  // A fleeing unit's move goes to its flee cell (isFlee set).
+  void TakeFleeStep(int n, bool& isFlee, int& major, int& minor);
+  void CheckUnitEscape(int n);
+  // The target of side-2 unit n and its distance (d); -1 none.
+  int AIChooseTarget(int n, int& d);
+  void AIAttackOrApproach(int n, int e, int& d);
+  // The battle-object and zone-object targets of the kinds that go for
+  // them; -1 none.
+  int ChooseObjectTarget(int n, int& d);
+  int ChooseZoneObjectTarget(int n, int& d);
+  // Plans and sends the move of side-2 unit n toward the wished cell.
+  void OrderAIMove(int n, int major, int minor);
+  // The cell of a target of kind 1..4 (units, zone objects, battle
+  // objects); false when the index is not one.
+  bool TargetCell(int kind, int index, int& major, int& minor) const;
+  // The player's double (a side-2 unit of kind 38179 owned by the player).
+  void LinkUnitToOwner(int n);
+  void MoveLinkedUnit(int i);
+  void SyncOwnUnit(int n);
+  void PlaceOwnOnDouble(int n);
+  void CancelAutoMode();
+  // What bosses 60720..60723 go for (the message families fill them).
+  std::array<BossTarget, 4> FBossTargets{};
+  // The battle's own pause of the NPC AI.
+  uint8_t FAIPaused = 0;
+
   // --- the tick (battle_tick.cpp)
   uint8_t Tick();
   void Step();
@@ -485,6 +537,7 @@ class TZarn_Fight : public TBattleStateService {
   std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FReloadPeriods;
   std::array<std::unique_ptr<TKImage>, kBattleUnitSlots> FEffectPictures;
   uint32_t FShakeSeed = 0x2545F491u;
+  uint32_t FRandState = 0x9E3779B9u;
   ServiceSlot<TBattleStateService> FServiceSlot{qel_BattleStateService, this};
 };
 

@@ -17,7 +17,7 @@ constexpr TFieldSpec kUnitDataFields[] = {
     {"table", F::U8},  {"index", F::U8},    {"id", F::I32},      {"kind", F::I32},
     {"side", F::U8},   {"life", F::I32},    {"maxLife", F::I32}, {"speed", F::I32},
     {"major", F::U8},  {"minor", F::U8},    {"lookMode", F::U8}, {"deploySlot", F::U8},
-    {"name", F::Name}, {"moveRange", F::U8}};
+    {"name", F::Name}, {"moveRange", F::U8},   {"ownerId", F::I32}};
 constexpr TFieldSpec kActionStartFields[] = {{"table", F::U8},
                                              {"index", F::U8},
                                              {"actionCode", F::I32},

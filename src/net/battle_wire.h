@@ -11,7 +11,7 @@
 // Codes named elsewhere: 198 grant, 210 cell mark, 211 side-1 move, 216 life,
 // 230 unit leaves, 235 AI host, 247 preset. Codes this client and its test
 // server agreed on themselves (Ours): 212 side-2 move, 213 unit data (with
-// the unit's move range), 215 action start (a unit at rest starts its
+// the unit's move range and its owner's id, 0 none), 215 action start (a unit at rest starts its
 // action, one waiting for its hit plays the second half), 217 ground item
 // (an item put on a cell, or item 0: the cell's item is gone), 253 battle
 // over.

@@ -34,14 +34,7 @@ constexpr const char* kBattleRoad =
 // Pixels near a colour in the rectangle (left, top) .. (right, bottom).
 int CountNearBattleColour(const std::string& bmp, int left, int top, int right, int bottom, int r,
                           int g, int b, int tolerance = 24) {
-  int n = 0;
-  for (int y = std::max(top, 0); y < std::min(bottom, 600); ++y)
-    for (int x = std::max(left, 0); x < std::min(right, 800); ++x) {
-      const Rgb p = BmpPixel(bmp, x, y);
-      n += std::abs(p.r - r) < tolerance && std::abs(p.g - g) < tolerance &&
-           std::abs(p.b - b) < tolerance;
-    }
-  return n;
+  return CountNearColour(bmp, left, top, right, bottom, r, g, b, tolerance);
 }
 
 }  // namespace

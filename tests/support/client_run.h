@@ -116,6 +116,20 @@ inline Rgb BmpPixel(const std::string& bmp, int x, int y) {
              static_cast<uint8_t>(bmp[at])};
 }
 
+// Pixels within tolerance of a colour in the rectangle (left, top) ..
+// (right, bottom), clipped to the 800 x 600 screen.
+inline int CountNearColour(const std::string& bmp, int left, int top, int right, int bottom, int r,
+                           int g, int b, int tolerance) {
+  int n = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, 600); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, 800); ++x) {
+      const Rgb p = BmpPixel(bmp, x, y);
+      n += std::abs(p.r - r) < tolerance && std::abs(p.g - g) < tolerance &&
+           std::abs(p.b - b) < tolerance;
+    }
+  return n;
+}
+
 // Pixels that colour matches in the 40 x 110 box over the feet of a man
 // standing at (x, y) on the screen: his body and clothes, not his name.
 template <typename Colour>

@@ -76,10 +76,12 @@ int TServerBattle::FoeAt(int major, int minor) const {
 }
 
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents,
-                           int32_t ownLife, int32_t ownMaxLife) {
+                           int32_t ownLife, int32_t ownMaxLife, bool aiHost) {
   battle = TServerBattle{};
   battle.OwnLife = ownLife;
   battle.OwnMaxLife = ownMaxLife;
+  battle.OwnRoleId = ownRoleId;
+  battle.AiHost = aiHost;
   TBattleMessages out;
   // The sample role walks about with many states (paralysis, confusion,
   // ...) that bar most commands; it goes into the battle rid of them (114:
@@ -128,22 +130,93 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
     const int32_t kind = units[i].kind;
     const int64_t id = 100000000 + i * 100000 + kind;
     Put(out, battlewire::kUnitData,
-        {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0, 3},
+        {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0,
+         kBattleFoeMoveRange},
         plat::Utf8ToGbk(units[i].name));
     const auto cell = static_cast<size_t>(i) < starts.size() ? starts[static_cast<size_t>(i)]
                                                              : std::pair<int, int>{0, 0};
     battle.Foes.push_back({kind, cell.first, cell.second, kBattleFoeLife});
   }
-  Put(out, battlewire::kAiHost, {1});
+  Put(out, battlewire::kAiHost, {aiHost ? 1 : 0});
   Put(out, battlewire::kGrant, {1});
   return out;
 }
+
+namespace {
+
+// An order for a side-2 unit: the AI host's NPC orders, and the own
+// double's attack, which every client sends for its own double.
+TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
+  TBattleMessages out;
+  auto drop = [&](const std::string& why) {
+    ++b.NpcOrdersDropped;
+    b.Log.push_back("order " + std::to_string(o.Code) + " for unit " + std::to_string(o.Index) +
+                    " dropped: " + why);
+    return TBattleMessages{};
+  };
+  const int slot = o.Index;
+  if (slot == b.DoubleSlot && o.Code == battlewire::kOrderAction) {
+    const int m = static_cast<int>(o.Fields[4]), n = static_cast<int>(o.Fields[5]);
+    if (Distance(m, n, b.OwnMajor, b.OwnMinor) > kBattleFoeReach)
+      return drop("target out of reach");
+    Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
+    const int foe = b.FoeAt(m, n);
+    if (foe >= 0) {
+      TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
+      f.Life = std::max(0, f.Life - kBattleHitDamage);
+      Put(out, battlewire::kLife, {2, foe, f.Life});
+    }
+    return out;
+  }
+  if (!b.AiHost) return drop("the client is not the AI host");
+  if (o.Code != battlewire::kOrderNpcMove && o.Code != battlewire::kOrderAction &&
+      o.Code != battlewire::kOrderRequested)
+    return drop("not an NPC order");
+  if (slot >= static_cast<int>(b.Foes.size()) || b.Foes[static_cast<size_t>(slot)].Life <= 0)
+    return drop("no such living unit");
+  TServerBattle::Foe& f = b.Foes[static_cast<size_t>(slot)];
+  switch (o.Code) {
+    case battlewire::kOrderNpcMove: {
+      const int m = static_cast<int>(o.Fields[0]), n = static_cast<int>(o.Fields[1]);
+      if (Distance(m, n, f.Major, f.Minor) > kBattleFoeMoveRange)
+        return drop("cell out of its move range");
+      if (!Walkable(b, m, n) || (m == b.OwnMajor && n == b.OwnMinor)) return drop("cell taken");
+      f.Major = m;
+      f.Minor = n;
+      ++b.NpcMoves;
+      b.ToOthers.emplace_back(battlewire::kSide2Move,
+                              EncodeBattleMessage(battlewire::kSide2Move, {slot, m, n}));
+      break;
+    }
+    case battlewire::kOrderAction: {
+      const int m = static_cast<int>(o.Fields[4]), n = static_cast<int>(o.Fields[5]);
+      if (Distance(m, n, f.Major, f.Minor) > kBattleFoeReach) return drop("target out of reach");
+      ++b.NpcAttacks;
+      Put(out, battlewire::kActionStart, {2, slot, o.Fields[0], m, n});
+      if (m == b.OwnMajor && n == b.OwnMinor) {
+        b.OwnLife = std::max(1, b.OwnLife - kBattleFoeBlow);
+        Put(out, battlewire::kLife, {1, 0, b.OwnLife});
+      }
+      break;
+    }
+    default:
+      if (o.Fields[0] != kBattleOrderKindRest) return drop("not a rest");
+      ++b.NpcRests;
+      f.Life = std::min(kBattleFoeLife, f.Life + kBattleFoeRestHeal);
+      Put(out, battlewire::kLife, {2, slot, f.Life});
+      break;
+  }
+  return out;
+}
+
+}  // namespace
 
 TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule& keys,
                                   const std::string& order) {
   TBattleMessages out;
   TParsedOrder o;
   if (!battlewire::ParseOrder(keys, order, o) || !o.CheckOk || b.Over) return out;
+  if (o.Flag == 1) return AnswerUnitOrder(b, o);
   const bool own = o.Flag == 0 && o.Index == 0;
   switch (o.Code) {
     case battlewire::kOrderStartCell:
@@ -206,7 +279,11 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       if (own) b.OwnSide = static_cast<int>(o.Fields[0]);
       break;
     case battlewire::kOrderDouble:
-      if (own) ++b.DoubleOrders;
+      if (!own) break;
+      ++b.DoubleOrders;
+      // Auto mode is off: the double leaves.
+      if (b.DoubleSlot >= 0) Put(out, battlewire::kUnitLeaves, {2, b.DoubleSlot});
+      b.DoubleSlot = -1;
       break;
     case battlewire::kOrderPickUp: {
       if (!own) break;
@@ -225,7 +302,18 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       if (own) Put(out, battlewire::kActionStart, {1, 0, b.LastActionCode, 0, 0});
       break;
     case battlewire::kOrderRequested:
-      if (own && o.Fields[0] == 9) Put(out, battlewire::kLife, {1, 0, kBattleRestLife});
+      if (own && o.Fields[0] == kBattleOrderKindRest)
+        Put(out, battlewire::kLife, {1, 0, kBattleRestLife});
+      if (own && o.Fields[0] == kBattleOrderKindAuto && b.DoubleSlot < 0) {
+        // The double comes in on the own unit's cell, owned by it, in the
+        // first side-2 slot after the opponents.
+        const int slot = static_cast<int>(b.Foes.size());
+        b.DoubleSlot = slot;
+        Put(out, battlewire::kUnitData,
+            {2, slot, 100000000 + slot * 100000 + kBattleDoubleKind, kBattleDoubleKind, b.OwnSide,
+             b.OwnLife, b.OwnMaxLife, kBattleOwnSpeed, std::max(b.OwnMajor, 0),
+             std::max(b.OwnMinor, 0), 0, 0, 0, kBattleOwnMoveRange, b.OwnRoleId});
+      }
       break;
     case battlewire::kOrderOutcomeAlone:
     case battlewire::kOrderOutcome:

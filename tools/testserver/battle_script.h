@@ -44,6 +44,17 @@ inline constexpr int32_t kBattlePoisonAction = 800901;
 inline constexpr int kBattleBlowReach = 2;
 inline constexpr int kBattleItemReach = 3;
 inline constexpr int kBattleArtReach = 4;
+// The opponents' move range (cells a move may cover, sent in 213), the
+// longest reach the AI gives an ordinary NPC, the life an opponent's blow
+// takes from the own unit, and the life an opponent's rest brings back.
+inline constexpr int kBattleFoeMoveRange = 3;
+inline constexpr int kBattleFoeReach = 8;
+inline constexpr int32_t kBattleFoeBlow = 2000;
+inline constexpr int32_t kBattleFoeRestHeal = 200;
+// The own double of auto mode: its kind, and the requested actions that
+// bring it in (11) and that rest (9).
+inline constexpr int32_t kBattleDoubleKind = 38179;
+inline constexpr uint8_t kBattleOrderKindAuto = 11, kBattleOrderKindRest = 9;
 // Results of message 253.
 inline constexpr uint8_t kBattleResultWon = 1, kBattleResultOther = 2;
 
@@ -76,6 +87,19 @@ struct TServerBattle {
   // reports (218) whose sums were right.
   int DoubleOrders = 0, PickUps = 0, NpcReports = 0;
   std::vector<Foe> Foes;
+  // The client named AI host (235) decides for the opponents: the server
+  // takes its orders for side-2 units (212 move, 215 attack, 222 rest;
+  // 241 and 243 of the zone objects), each checked against the unit's
+  // move range or reach; every other order for a side-2 unit is dropped
+  // with a line in Log. Accepted moves go to the battle's other clients
+  // (ToOthers).
+  bool AiHost = false;
+  int NpcMoves = 0, NpcAttacks = 0, NpcRests = 0, NpcOrdersDropped = 0;
+  std::vector<std::string> Log;
+  TBattleMessages ToOthers;
+  // The own double's side-2 slot while auto mode has one, -1 none.
+  int DoubleSlot = -1;
+  int32_t OwnRoleId = 0;
   bool Over = false;
   bool Won() const;
   // A living opponent on the cell; -1 none.
@@ -88,7 +112,8 @@ struct TServerBattle {
 // of side 2), the AI host (235) and the grant (198), in the order they go
 // out; the battle record starts over.
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents = 2,
-                           int32_t ownLife = 11000, int32_t ownMaxLife = 12000);
+                           int32_t ownLife = 11000, int32_t ownMaxLife = 12000,
+                           bool aiHost = false);
 // The answer to a battle order (the whole order body). Orders with a wrong
 // check byte are not answered. The own unit's start cell (227) brings the
 // first opponent to meet it; a move (211) out of reach or onto a blocked
@@ -96,7 +121,13 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
 // the opponents on its target cell (216 each); the hit moment (223) plays
 // the action's second half; a requested rest (222, kind 9) restores life;
 // an outcome report (229, 230) ends the battle (253). Every own order is
-// granted again (198).
+// granted again (198). The own requested action of kind 11 (auto mode)
+// brings in the double (213, owned by the own unit); the double order
+// (226, sent once auto mode is off) takes it out (230). The AI host's
+// orders for the opponents: a move within the unit's move range onto a
+// free cell is taken (and passed on); an attack within reach starts the
+// unit's action (215) and, on the own unit's cell, takes life from it
+// (216); a rest gives the unit some life back (216).
 TBattleMessages AnswerBattleOrder(TServerBattle& battle, const wire::TWireKeySchedule& keys,
                                   const std::string& order);
 // The NPC report (request 218): true when its u32 sum is the sum of the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/battle_wire.h"
+#include "platform/le_bytes.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -169,6 +170,123 @@ TEST(ServerNpcReport, TheSumAndTheLengthAreVerified) {
   EXPECT_TRUE(testserver::CheckNpcReport(Bytes().u32(0x5A).u8(0).u8(0x5A).s, units));
   EXPECT_EQ(units, 0);
   EXPECT_FALSE(testserver::CheckNpcReport("", units));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's battle against the wolf, its client named AI host or not.
+class ServerNpcOrderTest : public ::testing::Test {
+ protected:
+  void Open(bool aiHost) {
+    keys.Seed(std::string("\x11\x22\x33\x44", 4));
+    const auto opened = testserver::OpenBattle(battle, 5001, 1, 11000, 12000, aiHost);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened[opened.size() - 2].first, battlewire::kAiHost);
+    EXPECT_EQ(opened[opened.size() - 2].second, std::string(1, aiHost ? 1 : 0));
+    // The own unit on (22, 14); the wolf comes to (22, 17).
+    Answer(Order(227, 0, 0, Bytes().u8(22).u8(14).s, 22 + 14));
+  }
+  std::string Order(uint8_t code, uint8_t flag, uint8_t index, const std::string& fields,
+                    uint64_t fieldSum) {
+    const uint32_t s = ++seq;
+    return Bytes().u8(code).u32(s).u8(flag).u8(index).raw(fields).s +
+           static_cast<char>(battlewire::BattleCheckByte(keys, s + flag + index + fieldSum));
+  }
+  std::string NpcMove(uint8_t index, uint8_t major, uint8_t minor) {
+    return Order(212, 1, index, Bytes().u8(major).u8(minor).s, major + minor);
+  }
+  std::string NpcAttack(uint8_t index, uint8_t major, uint8_t minor) {
+    const int32_t code = 800101;
+    return Order(215, 1, index,
+                 Bytes().u32(code).u16(0).u8(major).u8(minor).u8(major).u8(minor).s,
+                 uint64_t{code} + 2 * (major + minor));
+  }
+  std::string Requested(uint8_t flag, uint8_t index, uint8_t kind) {
+    return Order(222, flag, index, std::string(1, static_cast<char>(kind)), kind);
+  }
+  std::vector<uint8_t> Answer(const std::string& order) {
+    std::vector<uint8_t> out;
+    last = AnswerBattleOrder(battle, keys, order);
+    for (const auto& [code, body] : last) out.push_back(code);
+    return out;
+  }
+  wire::TWireKeySchedule keys;
+  TServerBattle battle;
+  testserver::TBattleMessages last;
+  uint32_t seq = 0;
+};
+
+TEST_F(ServerNpcOrderTest, TheHostsNpcOrdersAreCheckedAgainstRangeAndReach) {
+  Open(true);
+  ASSERT_EQ(battle.Foes[0].Minor, 17);
+  struct Case {
+    const char* what;
+    std::string order;
+    std::vector<uint8_t> answer;
+    int moves, attacks, rests, dropped;
+  };
+  // Each case follows the ones before it.
+  const std::vector<Case> cases = {
+      {"a move beyond the move range", NpcMove(0, 22, 21), {}, 0, 0, 0, 1},
+      {"a move onto the own unit", NpcMove(0, 22, 14), {}, 0, 0, 0, 2},
+      {"a move for a unit that is not there", NpcMove(3, 22, 18), {}, 0, 0, 0, 3},
+      {"a move within range", NpcMove(0, 22, 15), {}, 1, 0, 0, 3},
+      {"an attack beyond reach", NpcAttack(0, 22, 15 + 9), {}, 1, 0, 0, 4},
+      {"an attack on the own unit", NpcAttack(0, 22, 14), {215, 216}, 1, 1, 0, 4},
+      {"a rest", Requested(1, 0, 9), {216}, 1, 1, 1, 4},
+      {"another requested action", Requested(1, 0, 11), {}, 1, 1, 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Answer(c.order), c.answer);
+    EXPECT_EQ(battle.NpcMoves, c.moves);
+    EXPECT_EQ(battle.NpcAttacks, c.attacks);
+    EXPECT_EQ(battle.NpcRests, c.rests);
+    EXPECT_EQ(battle.NpcOrdersDropped, c.dropped);
+    EXPECT_EQ(battle.Log.size(), static_cast<size_t>(c.dropped)) << "each drop is logged";
+  }
+  // The taken move went to the other clients, and the wolf stands there.
+  ASSERT_EQ(battle.ToOthers.size(), 1u);
+  EXPECT_EQ(battle.ToOthers[0].first, battlewire::kSide2Move);
+  EXPECT_EQ(battle.ToOthers[0].second, Bytes().u8(0).u8(22).u8(15).s);
+  EXPECT_EQ(battle.Foes[0].Minor, 15);
+  // The blow took the own unit's life; the rest gave the wolf some back.
+  EXPECT_EQ(battle.OwnLife, 11000 - testserver::kBattleFoeBlow);
+}
+
+TEST_F(ServerNpcOrderTest, NpcOrdersFromAClientNotNamedHostAreDropped) {
+  Open(false);
+  EXPECT_TRUE(Answer(NpcMove(0, 22, 16)).empty());
+  EXPECT_TRUE(Answer(NpcAttack(0, 22, 14)).empty());
+  EXPECT_TRUE(Answer(Requested(1, 0, 9)).empty());
+  EXPECT_EQ(battle.NpcOrdersDropped, 3);
+  EXPECT_EQ(battle.Foes[0].Minor, 17);
+  EXPECT_EQ(battle.OwnLife, 11000);
+}
+
+TEST_F(ServerNpcOrderTest, AutoModeBringsTheDoubleInAndItsAttackHits) {
+  Open(false);
+  // The own requested action of kind 11: the double comes in the first
+  // slot after the wolf, owned by the own unit, on its cell.
+  ASSERT_EQ(Answer(Requested(0, 0, testserver::kBattleOrderKindAuto)),
+            (std::vector<uint8_t>{213, 198}));
+  const std::string& data = last[0].second;
+  ASSERT_EQ(data.size(), battlewire::LayoutSize(*battlewire::MessageLayout(213)));
+  EXPECT_EQ(static_cast<uint8_t>(data[1]), 1) << "slot";
+  EXPECT_EQ(lebytes::I32(lebytes::Bytes(data), 6), testserver::kBattleDoubleKind);
+  EXPECT_EQ(static_cast<uint8_t>(data[23]), 22) << "the own unit's cell";
+  EXPECT_EQ(static_cast<uint8_t>(data[24]), 14);
+  EXPECT_EQ(lebytes::I32(lebytes::Bytes(data), static_cast<size_t>(data.size() - 4)), 5001)
+      << "owned by the own unit";
+  // Its attack counts from every client, not only the host.
+  EXPECT_EQ(Answer(NpcAttack(1, 22, 17)), (std::vector<uint8_t>{215, 216}));
+  EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife - testserver::kBattleHitDamage);
+  // Auto mode over (the double order): it leaves.
+  EXPECT_EQ(Answer(Order(226, 0, 0, "", 0)), (std::vector<uint8_t>{230, 198}));
+  EXPECT_EQ(last[0].second, Bytes().u8(2).u8(1).s);
+  EXPECT_EQ(battle.DoubleSlot, -1);
 }
 
 }  // namespace

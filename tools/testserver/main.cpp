@@ -97,6 +97,12 @@ int main(int argc, char** argv) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);
   };
+  // The demo's client decides for the opponents, so the monster fights back.
+  server.NpcAiHost = true;
+  server.OnBattleLog = [](const std::string& line) {
+    std::printf("battle: %s\n", line.c_str());
+    std::fflush(stdout);
+  };
   if (!server.Start(static_cast<uint16_t>(port))) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;

@@ -324,6 +324,7 @@ void TestServer::Answer(const LoggedRequest& r) {
     if (answer.empty() && c.HavePrevious)
       answer = AnswerBattleOrder(c.Battle, c.PreviousKeys, r.body);
     for (const auto& [code, body] : answer) SendToClient(code, body);
+    NoteNpcOrders(c);
     if (c.Battle.Over) c.InBattle = false;
     if (r.code == battlewire::kOrderFlee) EndBattle();
     return;
@@ -413,8 +414,45 @@ void TestServer::StartBattle() {
   c.InBattle = true;
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   const RoleAttributes& a = MakeSampleRole(own).Attributes;
-  for (const auto& [code, body] : OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax))
+  for (const auto& [code, body] :
+       OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax, NpcAiHost))
     SendToClient(code, body);
+}
+
+void TestServer::NoteNpcOrders(Connection& c) {
+  TServerBattle& b = c.Battle;
+  NpcMoves += b.NpcMoves;
+  NpcAttacks += b.NpcAttacks;
+  NpcRests += b.NpcRests;
+  NpcOrdersDropped += b.NpcOrdersDropped;
+  b.NpcMoves = b.NpcAttacks = b.NpcRests = b.NpcOrdersDropped = 0;
+  for (std::string& line : b.Log) {
+    if (OnBattleLog) OnBattleLog(line);
+    BattleLog.push_back(std::move(line));
+  }
+  b.Log.clear();
+  // Accepted NPC moves go to the other clients in a battle.
+  TBattleMessages relay = std::move(b.ToOthers);
+  b.ToOthers.clear();
+  Connection* serving = FServing;
+  for (const auto& other : FConnections) {
+    if (other.get() == &c || other->Fd < 0 || !other->InBattle) continue;
+    FServing = other.get();
+    for (const auto& [code, body] : relay) SendToClient(code, body);
+  }
+  FServing = serving;
+}
+
+void TestServer::SetOpponent(int slot, int32_t life, int preset) {
+  Connection& c = Cur();
+  if (!c.InBattle || slot < 0 || slot >= static_cast<int>(c.Battle.Foes.size())) return;
+  TServerBattle::Foe& f = c.Battle.Foes[static_cast<size_t>(slot)];
+  f.Life = life;
+  SendToClient(battlewire::kLife, EncodeBattleMessage(battlewire::kLife, {2, slot, life}));
+  if (preset >= 0 && preset <= 255) {
+    const int64_t id = 100000000 + int64_t{slot} * 100000 + f.Kind;
+    SendToClient(battlewire::kPreset, EncodeBattleMessage(battlewire::kPreset, {id, preset}));
+  }
 }
 
 void TestServer::EndBattle(uint8_t result) {

@@ -164,6 +164,19 @@ class TestServer {
   int NpcReportsVerified = 0;
   // How many opponents the battle opens with (the wolf, then the bandit).
   int BattleOpponents = 2;
+  // Names the client AI host of its battles (235 with 1): its AI then
+  // decides for the opponents (battle_script.h). What the server did with
+  // the NPC orders: counts over every battle, and a line for each order it
+  // dropped.
+  bool NpcAiHost = false;
+  int NpcMoves = 0, NpcAttacks = 0, NpcRests = 0, NpcOrdersDropped = 0;
+  std::vector<std::string> BattleLog;
+  // Called with each line of BattleLog as it is added (the program prints
+  // them).
+  std::function<void(const std::string&)> OnBattleLog;
+  // Sets an opponent's life (216) and, when preset is 0..255, its AI
+  // preset (247) in the current client's battle.
+  void SetOpponent(int slot, int32_t life, int preset = -1);
   // Composes granted on each connection before the server refuses with
   // result 41 (crafting_answers.h); -1 while the role has the materials.
   int ComposeGrants = -1;
@@ -261,6 +274,9 @@ class TestServer {
   Connection& Cur();
   uint32_t Now() const;
   void StepWalkers();
+  // Counts and logs what the battle record did with the NPC orders and
+  // passes its accepted moves on to the other clients in a battle.
+  void NoteNpcOrders(Connection& c);
   void Serve(Connection& c);
   void Flush(Connection& c);
   void Close(Connection& c);

@@ -246,8 +246,14 @@ uint8_t TLorn_KFManager::GetListFlag(int32_t id) {
 int TLorn_KFManager::GetOwnSkillGrade(int32_t artId) {
   if (!qel_Role1 || artId <= 0) return 1;
   for (const KongfuSlot& k : qel_Role1->FKongfu)
-    if (k.KongfuId != 0 && k.KongfuId == artId) return k.Level / 10 + 1;
+    if (k.KongfuId != 0 && k.KongfuId == artId) return GetSkillGrade(artId, k.Level);
   return 1;
+}
+
+int TLorn_KFManager::GetSkillGrade(int32_t, int32_t level) {
+  // SEAM: the per-art grade caps and fixed grades come with the learning
+  // table.
+  return level < 0 ? 1 : level / 10 + 1;
 }
 
 int32_t TLorn_KFManager::RangeShape(int32_t, int) {

@@ -84,6 +84,8 @@ class TLorn_KFManager {
 
   // The own role's level in the art div 10 + 1; 1 without the art.
   static int GetOwnSkillGrade(int32_t artId);
+  // The grade of a level in an art: level div 10 + 1 (1 below level 0).
+  static int GetSkillGrade(int32_t artId, int32_t level);
   // The range shape the effect playback gives an action code (0..10).
   static int32_t RangeShape(int32_t code, int context);
   static uint8_t ModeMask(int32_t /*artId*/) { return kAllSevenModes; }
