@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
@@ -75,6 +76,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);
   qel_SceneCtrl->CreateManagers(FOwnRoleId);
   BuildNoteForm();
+  BuildNoteForm2();
   BuildStageControlBar(*this);
   BuildHudWindows();
   BuildItemInfoForm();

@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
@@ -108,6 +109,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeHudWindows();
   FreeStageControlBar();
   FreeNoteForm();
+  FreeNoteForm2();
   FreeTalkForm();
   FreeMapForm();
   FreeItemInfoForm();
@@ -190,6 +192,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeHudWindows();
       FreeStageControlBar();
       FreeNoteForm();
+  FreeNoteForm2();
       FreeTalkForm();
   FreeMapForm();
       FreeItemInfoForm();

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "windows/command_panel.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -32,10 +33,9 @@ void NoticeChatLine(const std::string& text, uint8_t kind) {
   if (qel_NoteForm) qel_NoteForm->AddChatLine(text, kind, 1, -1);
 }
 
-// SEAM: the second message box comes with the core windows; its lines go
-// to the chat log meanwhile, with their own kinds.
+// Announcements of kinds 21..28 go to the second message box.
 void SecondBoxLine(const std::string& text, uint8_t kind) {
-  NoticeChatLine(text, kind);
+  if (qel_NoteForm2) qel_NoteForm2->AddLine(text, kind, -1);
 }
 
 bool StartsWith(const std::string& text, const std::string& head) {

@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "windows/command_panel.h"
+#include "windows/note_form2.h"
 
 namespace {
 
@@ -33,12 +34,22 @@ TEST_F(ServerNoticesTest, EachTypeHasItsPlaceAndKind) {
       {6, "T", 22},           {12, "T", 28},     {13, "T", 14},          {0, nullptr, 0},
       {14, nullptr, 0},       {255, nullptr, 0},
   };
+  ASSERT_NE(qel_NoteForm2, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     const size_t mark = MessageMark();
+    const int32_t boxRows = qel_NoteForm2->FRowCount;
     Dispatch(20, Notice(c.type, "T"));
     const auto added = MessagesSince(mark);
-    if (!c.shown) {
+    // Announcements (kinds 21..28) go to the second message box only.
+    const bool boxed = c.kind >= 21;
+    ASSERT_EQ(qel_NoteForm2->FRowCount, boxRows + (boxed ? 1 : 0));
+    if (boxed) {
+      EXPECT_EQ(qel_NoteForm2->FHistory.back(), Ng(c.shown));
+      EXPECT_EQ(qel_NoteForm2->FLineKinds[static_cast<size_t>(boxRows)].Kind, c.kind);
+      EXPECT_EQ(qel_NoteForm2->FLineKinds[static_cast<size_t>(boxRows)].Link, -1);
+    }
+    if (!c.shown || boxed) {
       EXPECT_TRUE(added.empty());
       continue;
     }

@@ -16,6 +16,7 @@
 #include "windows/control_bar_host.h"
 #include "windows/item_slots.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/shortcut_image.h"
 #include "windows/small_buttons.h"
 #include "windows/sys_button.h"
@@ -219,6 +220,7 @@ void Tqel_ControlForm::CycleMessageBox() {
     FBoxButton->SetBounds(761, FBoxTop - 657, 19, 19);
     FBirdButton->SetBounds(743, FBoxTop - 652, 18, 19);
   }
+  if (qel_NoteForm2) qel_NoteForm2->SetVisible(FBoxShown);
   if (FBoxState > 2) FBoxState = 0;
 }
 

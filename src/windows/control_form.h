@@ -122,8 +122,7 @@ class Tqel_ControlForm : public Tqel_Form {
   // The channel the channel button holds (0..8) and its caption (GBK).
   int FChannelTag = 0;
   std::string FChannelCaption;
-  // SEAM: the second message box (Tqel_NoteForm2) comes with the core
-  // windows; its Top stands here.
+  // The second message box's Top, which its edge drag moves.
   int32_t FBoxTop = 492;
   bool FBoxShown = true;
 

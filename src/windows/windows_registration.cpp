@@ -13,6 +13,7 @@
 #include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
+#include "windows/note_form2.h"
 #include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
 #include "windows/special_form.h"
@@ -41,6 +42,13 @@ void RegisterWindows(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
+  registry.AddWindowClass("Tqel_NoteForm2", [] {
+    auto* w = new Tqel_NoteForm2();
+    w->SetVisible(true);
+    for (int i = 0; i < 6; ++i) w->AddLine(std::string(40, 'a'), static_cast<uint8_t>(20 + i), i);
+    w->AddTicker("ticker", 1);
+    return w;
+  });
   registry.AddWindowClass("Tqel_TalkForm", [] { return new Tqel_TalkForm(); });
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
   registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });

@@ -81,7 +81,7 @@ std::vector<UiPicture> ControlBarPictures() {
   }
   out.push_back(std::move(area3));
   out.push_back(CaptionButton("yu004", 21, 31, kBarWood, "快"));
-  out.push_back(PanelPicture("yu005", 16, 16, kBarWood));
+  out.push_back(PanelPicture("yu005", 252, 108, kBarWood));  // the second message box
   out.push_back(CaptionButton("yu006", 18, 19, Rgb565(200, 170, 90), "鸟"));
   out.push_back(CaptionButton("yu007", 19, 19, Rgb565(200, 170, 90), "信"));
   UiPicture clock = PanelPicture("yu008", 252, 44, kBarDark);
