@@ -25,6 +25,7 @@
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
 #include "windows/talk_form.h"
+#include "windows/talker_pop.h"
 #include "windows/world_map_form.h"
 
 void Tqel_StageCtrl::BuildNewsStage() {
@@ -82,6 +83,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildItemInfoForm();
   BuildItemForm();
   BuildTalkForm();
+  BuildTalkerWindows();
   BuildMapForm();
   InstallStageSpecialOptions();
   InstallStageSysMenu();

@@ -15,6 +15,7 @@
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
 #include "windows/tag_button.h"
+#include "windows/talker_pop.h"
 #include "world/world_services.h"
 
 namespace {
@@ -81,6 +82,9 @@ class TStageControlBarHost : public TControlBarHost {
     int32_t group = 0, index = 0;
     CommandGroupOf(id, group, index);
     return Tqel_CommandForm::HintOfSlot(group, index);
+  }
+  void OpenWhisperNameDialog() override {
+    if (qel_SelectTalkerForm) qel_SelectTalkerForm->ResetInput();
   }
   void ExecuteCommand(int32_t id) override {
     if (qel_CommandForm) qel_CommandForm->ExecuteCommand(id);

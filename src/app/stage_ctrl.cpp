@@ -25,6 +25,7 @@
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
 #include "windows/talk_form.h"
+#include "windows/talker_pop.h"
 #include "windows/world_map_form.h"
 #include "world/items/item_picture_names.h"
 
@@ -111,6 +112,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeNoteForm();
   FreeNoteForm2();
   FreeTalkForm();
+  FreeTalkerWindows();
   FreeMapForm();
   FreeItemInfoForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
@@ -194,6 +196,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeNoteForm();
   FreeNoteForm2();
       FreeTalkForm();
+  FreeTalkerWindows();
   FreeMapForm();
       FreeItemInfoForm();
       FreeItemInfoForm();

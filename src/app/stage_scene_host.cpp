@@ -8,6 +8,7 @@
 #include "windows/note_form.h"
 #include "gui/qel_button.h"
 #include "windows/shared_dialogs.h"
+#include "windows/talker_pop.h"
 #include "world/crafting_service.h"
 
 int Tqel_StageCtrl::SceneKind() const {
@@ -42,6 +43,8 @@ Tqel_GrBasic* Tqel_StageCtrl::Window(TNamedWindow window) const {
       return qel_NoteForm;
     case TNamedWindow::ControlBar:
       return qel_ControlForm;
+    case TNamedWindow::SelectTalker:
+      return qel_SelectTalkerForm;
     case TNamedWindow::MessageBox:
       return qel_MessageForm;
     case TNamedWindow::OkCancel:

@@ -187,7 +187,7 @@ void HandleMessage4(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       if (kind >= kChatWorld && kind <= 8) line = ChatTag(kind) + name + ": " + text;
       break;
   }
-  if (kind == kChatWhisper) Tqel_TalkerPop::AddTalker(sender, name);
+  if (kind == kChatWhisper && qel_TalkerPop) qel_TalkerPop->AddTalker(sender, name);
 
   const uint16_t map = OwnMapNumber();
   if (InRange(map, 17334, 17336)) {

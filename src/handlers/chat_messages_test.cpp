@@ -34,12 +34,10 @@ class ChatMessagesTest : public GameStageFixture {
     GameStageFixture::SetUp();
     AddPlayer(kAnn, "Ann");
     qel_Mans->MyRole->SetName("Own");
-    Tqel_TalkerPop::Clear();
     ClearSectWarRoster();
   }
   void TearDown() override {
     ClearSectWarRoster();
-    Tqel_TalkerPop::Clear();
     GameStageFixture::TearDown();
   }
   // Message 4 without item links.
@@ -84,8 +82,10 @@ TEST_F(ChatMessagesTest, EachChannelHasItsTagAndLineKind) {
   Dispatch(4, Chat(10, kAnn, "hi"));
   EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{""});
   // The whisperer becomes a recent partner.
-  ASSERT_FALSE(Tqel_TalkerPop::Talkers().empty());
-  EXPECT_EQ(Tqel_TalkerPop::Talkers().front().first, kAnn);
+  ASSERT_NE(qel_TalkerPop, nullptr);
+  ASSERT_EQ(qel_TalkerPop->FTalkerCount, 1);
+  EXPECT_EQ(qel_TalkerPop->FTalkerIds[0], kAnn);
+  EXPECT_EQ(qel_TalkerPop->FTalkerNames[0], "Ann");
 }
 
 TEST_F(ChatMessagesTest, WhoMaySpeakAndHowHisNameShows) {

@@ -19,6 +19,7 @@
 #include "windows/special_form.h"
 #include "windows/sys_form.h"
 #include "windows/talk_form.h"
+#include "windows/talker_pop.h"
 #include "windows/valent_note_pop.h"
 #include "windows/world_map_form.h"
 #include "windows/zuvy_text_input_form.h"
@@ -50,6 +51,17 @@ void RegisterWindows(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("Tqel_TalkForm", [] { return new Tqel_TalkForm(); });
+  registry.AddWindowClass("Tqel_TalkerPop", [] {
+    auto* w = new Tqel_TalkerPop();
+    w->SetVisible(true);
+    w->AddTalker(1, "partner");
+    return w;
+  });
+  registry.AddWindowClass("Tqel_SelectTalkerForm", [] {
+    auto* w = new Tqel_SelectTalkerForm();
+    w->SetVisible(true);
+    return w;
+  });
   registry.AddWindowClass("Tzuvy_TextInputForm", [] { return new Tzuvy_TextInputForm(); });
   registry.AddWindowClass("Tqel_ControlForm", [] { return new Tqel_ControlForm(); });
   registry.AddWindowClass("Tqel_ChannelPop", [] { return new Tqel_ChannelPop(); });
