@@ -78,7 +78,8 @@ TEST(WorldMapE2E, CtrlMShowsTheMapWithTheOwnAndThePartyMarkers) {
   EXPECT_EQ(ownA > 0, partyA > 0) << "the markers blink together";
 
   // Any key closes it: the town is back.
-  EXPECT_LT(ChangedPixels(closed, town, 0, 0, 800, 600), 20000);
+  EXPECT_LT(ChangedPixels(closed, town, 0, 0, 800, 600) * 4,
+            ChangedPixels(closed, a, 0, 0, 800, 600));
   EXPECT_EQ(MarkerPixels(closed, 395, 144, party), 0);
 }
 
