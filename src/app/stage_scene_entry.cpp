@@ -1,13 +1,16 @@
 // What scene entry asks of the game stage: the pending move, the account
 // name of the log lines, the cross-region change request and the player's
 // own background piece.
+#include <algorithm>
 #include <memory>
 
 #include "app/stage_scene_entry.h"
 
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
+#include "app/shell/game_set.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
 
 namespace {
 
@@ -32,6 +35,16 @@ class TStageSceneHost : public TSceneStageHost {
 
 }  // namespace
 
+// The special switch "原料筛选" (option byte 91): gathered materials the
+// player's filter lists are sold instead of kept.
+constexpr int kMaterialFilterOption = 91;
+
 void InstallSceneStageHost(Tqel_StageCtrl& stage, Tqel_SceneCtrl& scene) {
   scene.FStageHost = std::make_unique<TStageSceneHost>(stage);
+  if (scene.FWork)
+    scene.FWork->AutoSells = [](uint16_t item) {
+      if (!qel_GameSet || qel_GameSet->Option(kMaterialFilterOption) == 0) return false;
+      const auto& codes = qel_GameSet->FFilteredCodes;
+      return std::find(codes.begin(), codes.end(), item) != codes.end();
+    };
 }

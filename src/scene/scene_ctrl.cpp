@@ -13,6 +13,7 @@
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/weather/b_weather.h"
 #include "scene/weather/qel_particles.h"
+#include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
@@ -93,6 +94,7 @@ bool IsWorldSceneKind(uint8_t kind) {
 
 Tqel_SceneCtrl::Tqel_SceneCtrl() : FParticles(std::make_unique<TParticleSystem>()) {
   qel_Particles = FParticles.get();
+  CreateWorkSpots();
 }
 
 Tqel_SceneCtrl::~Tqel_SceneCtrl() {
@@ -101,6 +103,7 @@ Tqel_SceneCtrl::~Tqel_SceneCtrl() {
   Tqel_SceneCtrl::LeaveBattleView();
   FreeManagers();
   if (qel_Particles == FParticles.get()) qel_Particles = nullptr;
+  FreeWorkSpots();
   if (qel_SceneCtrl == this) qel_SceneCtrl = nullptr;
 }
 

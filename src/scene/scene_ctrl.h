@@ -38,6 +38,7 @@ class TPelk_Draw;
 class TPelk_objArray;
 class TParticleSystem;
 class TFlashPicManager;
+class TPelk_Work;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -131,6 +132,12 @@ class Tqel_SceneCtrl : public TSceneService {
   // The quiet end of a mini-game: the saved kind back, the game freed, the
   // busy state off unless the command panel's item-game flag was set.
   void LeaveGameMode();
+  // The work-spot holder: made into qel_PelkWork and the world's work-spot
+  // service with the controller, freed with it.
+  void CreateWorkSpots();
+  void FreeWorkSpots();
+  // The work spots and slots, made with the controller (scene_work.cpp).
+  std::unique_ptr<TPelk_Work> FWork;
 
   // The map pixel at the screen's top-left corner (the map view moves it
   // with the camera; (0, 0) until it exists).
@@ -329,9 +336,9 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void ClearHomeHover() {}
   virtual void EventSpotUnderMouse();
   virtual void WalkInEvents();
-  virtual void TickWork() {}
-  virtual void AdvanceSlotTimers() {}
-  virtual void UpdateToolCursor() {}
+  virtual void TickWork();
+  virtual void AdvanceSlotTimers();
+  virtual void UpdateToolCursor();
   // Other kinds.
   virtual void TickBattle();
   virtual bool BattleOver() const;
@@ -429,6 +436,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<TParticleSystem> FParticles;
   std::unique_ptr<TFlashPicManager> FFlashPicTable;
   ServiceSlot<TSceneService> FServiceSlot{qel_SceneService, this};
+  std::unique_ptr<ServiceSlot<TWorkSpotService>> FWorkSlot;
 };
 
 // Whether a kind gets the world work and the overlay pass.

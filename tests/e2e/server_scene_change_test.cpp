@@ -1,6 +1,7 @@
 // The test server's answer to scene changes: request 93 (within a region)
 // and request 8 (to another) bring the own role's entry (message 8) and then
-// scene ready (49); a server told to withhold the scene only counts them.
+// scene ready (49), with the work spots' stock (109) between them on the
+// sample world map; a server told to withhold the scene only counts them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,8 @@ TEST(ServerSceneChange, ChangesAreAnsweredWithTheEntryThenSceneReadyUnlessWithhe
   EXPECT_EQ(c.Expect(49), "");
   c.sender.SendSdChangeScene(3000, 120, 240, 6);
   EXPECT_EQ(c.Expect(8), Bytes().u16(3000).u16(120).u16(240).u8(6).s);
+  // Chop spot 11 and mining spot 11, one each, stocked.
+  EXPECT_EQ(c.Expect(109), Bytes().u8(1).u8(1).u8(11).u8(1).u8(3).u8(1).u8(11).u8(1).s);
   EXPECT_EQ(c.Expect(49), "");
   server.WithholdScene = true;
   c.sender.SendChangeScene(3300, 700, 610, 4);

@@ -24,6 +24,7 @@
 #include "testserver/role_data.h"
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
+#include "testserver/work_answers.h"
 
 namespace testserver {
 
@@ -289,6 +290,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     StartBattle();
     return;
   }
+  if (r.code == 90) {
+    for (const auto& [code, body] : WorkAnswer(r.body)) SendToClient(code, body);
+    return;
+  }
   if (IsCraftingRequest(r.body)) {
     Connection& c = Cur();
     if (!c.Crafting.HasRole) {
@@ -513,6 +518,7 @@ void TestServer::AnswerSceneChange(const LoggedRequest& r) {
 void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t dir) {
   SendToClient(8, std::string{char(map & 0xFF), char(map >> 8), char(x & 0xFF), char(x >> 8),
                               char(y & 0xFF), char(y >> 8), static_cast<char>(dir)});
+  if (const std::string stock = WorkSpotStockBody(map); !stock.empty()) SendToClient(109, stock);
   SendSceneReady();
 }
 

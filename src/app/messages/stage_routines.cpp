@@ -56,6 +56,13 @@ void Tqel_StageCtrl::RemoveSectItemSet() {
 void RegisterGameMessages(TClientRegistry& registry) {
   registry.AddRoute(26, &HandleResultNotice, "HandleResultNotice");
   registry.AddRoute(95, &HandleRest, "HandleRest");
+  registry.AddRoute(100, &HandleWorkResult, "HandleWorkResult");
+  registry.AddRoute(101, &HandleSpotValues, "HandleSpotValues");
+  registry.AddRoute(102, &HandleSowing, "HandleSowing");
+  registry.AddRoute(103, &HandlePlotStages, "HandlePlotStages");
+  registry.AddRoute(105, &HandleToolWear, "HandleToolWear");
+  registry.AddRoute(108, &HandlePlotContents, "HandlePlotContents");
+  registry.AddRoute(109, &HandleSpotStates, "HandleSpotStates");
   registry.AddRoute(122, &HandleSkillsRemoved, "HandleSkillsRemoved");
   registry.AddRoute(128, &HandleKongfuUpdate, "HandleKongfuUpdate");
   registry.AddRoute(139, &HandleRestCost, "HandleRestCost");

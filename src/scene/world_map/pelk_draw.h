@@ -76,9 +76,10 @@ class TPelk_Com {
 
 // What the drawer asks of the game around it while drawing objects. The
 // neutral answers draw the map as a plain world map with nobody aiming.
-// SEAM: the work-spot holder and the children manager answer the spot and
-// child questions once they exist; until then every work spot counts as
-// present and no slot is planted.
+// The spots and slots are the game stage's work-spot holder's; without it
+// every work spot counts as present and no slot is planted.
+// SEAM: the children manager answers the child-aim byte once its work
+// command exists.
 class TWorldMapHost {
  public:
   virtual ~TWorldMapHost() = default;

@@ -5,6 +5,7 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/world_services.h"
 
@@ -25,17 +26,25 @@ void TWorldMapHost::MousePoint(int32_t& x, int32_t& y) const {
   }
 }
 
-bool TWorldMapHost::FindWorkSpot(int32_t, int32_t, int32_t, bool& present) const {
+// Without the game stage's work-spot holder every spot counts as present
+// and no slot is planted.
+bool TWorldMapHost::FindWorkSpot(int32_t x, int32_t y, int32_t kind, bool& present) const {
   present = true;
+  if (!qel_PelkWork) return true;
+  const int32_t spot = qel_PelkWork->FindSpot(x, y, kind);
+  if (spot < 0) return false;
+  present = qel_PelkWork->SpotStocked(kind, spot);
   return true;
 }
 
-uint8_t TWorldMapHost::SlotStage(int32_t) const {
-  return 0;
+uint8_t TWorldMapHost::SlotStage(int32_t slot) const {
+  const WorkSlot* s = qel_PelkWork ? qel_PelkWork->Slot(slot) : nullptr;
+  return s ? s->Stage : 0;
 }
 
-uint16_t TWorldMapHost::SlotTool(int32_t) const {
-  return 0;
+uint16_t TWorldMapHost::SlotTool(int32_t slot) const {
+  const WorkSlot* s = qel_PelkWork ? qel_PelkWork->Slot(slot) : nullptr;
+  return s ? s->Tool : 0;
 }
 
 int32_t TWorldMapHost::ChildAimValue() const {

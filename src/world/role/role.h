@@ -391,6 +391,10 @@ class Tqel_Role {
   bool ReequipAutoTool(int type);
   void ContinueAutoWork();
   void CheckAutoWork(bool keepGoing);
+  // A worn tool's new grade: its bag entry (armed first, then one held in
+  // a shortcut slot, then any) and the shortcut slot of the cursor's tool.
+  void SetToolGrade(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade);
+  void SetCursorShortcutGrade(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade);
 
   // Role data messages 29, 159 and 30 (role_data_messages.cpp). Each takes
   // the part of the body the message's handler hands it and raises

@@ -376,3 +376,27 @@ void Tqel_Role::OnComposeCursorClick() {
   const int32_t range = ComposeRecipeRange(FComposeToolCode);
   if (range != 0) OpenRecipeWindowForTool(static_cast<uint16_t>(range));
 }
+
+void Tqel_Role::SetToolGrade(uint16_t code, uint16_t value, uint8_t oldGrade, uint8_t newGrade) {
+  const int bag = BagOfItem(code);
+  if (bag < 1 || bag > 5) return;
+  BagEntry* entries = Bag(bag);
+  const int n = FBagLength[bag];
+  for (int pass = 0; pass < 3; ++pass)
+    for (int i = 0; i < n; ++i) {
+      BagEntry& e = entries[i];
+      if (e.ItemCode != code || e.Value != value || e.Grade != oldGrade) continue;
+      const uint8_t state = e.State & 0x7F;
+      if ((pass == 0 && state != kStateToolArmed) || (pass == 1 && state != kStateInShortcut))
+        continue;
+      e.Grade = newGrade;
+      return;
+    }
+}
+
+void Tqel_Role::SetCursorShortcutGrade(uint16_t code, uint16_t value, uint8_t oldGrade,
+                                       uint8_t newGrade) {
+  if (!qel_Cursor || qel_Cursor->ItemSlot < 0 || qel_Cursor->ItemSlot > 7) return;
+  ShortcutSlot& s = FShortcuts[static_cast<size_t>(qel_Cursor->ItemSlot)];
+  if (s.ItemCode == code && s.Value == value && s.Grade == oldGrade) s.Grade = newGrade;
+}
