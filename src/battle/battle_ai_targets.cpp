@@ -60,14 +60,14 @@ bool TZarn_Fight::TargetCell(int kind, int index, int& major, int& minor) const 
     minor = FAllUnits[index].CellMinor;
     return true;
   }
-  // SEAM: zone objects (3) and battle objects (4) answer with their cells
-  // once they come.
+  if (kind == 4 && index >= 0 && index < kBattleObjectSlots &&
+      AreaIndexValid(FBattleObjects[index].Major, FBattleObjects[index].Minor)) {
+    major = FBattleObjects[index].Major;
+    minor = FBattleObjects[index].Minor;
+    return true;
+  }
+  // SEAM: zone objects (3) answer with their cells once they come.
   return false;
-}
-
-int TZarn_Fight::ChooseObjectTarget(int, int&) {
-  // SEAM: the battle objects of the element scenes come with their rules.
-  return -1;
 }
 
 int TZarn_Fight::ChooseZoneObjectTarget(int, int&) {

@@ -60,8 +60,9 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
     default:
       return;
   }
-  // SEAM: the zone objects' and battle objects' area flags (kinds 5, 15
-  // and 8) are cleared here once those objects come.
+  // SEAM: the zone objects' area flags (kinds 5 and 15) are cleared here
+  // once those objects come.
+  if (mode == 2 || mode == 5) ClearBattleObjectAreaMarks();
   if ((FBattleType == 6 || FBattleType == 10) && (mode == 1 || mode == 8)) return;
   const Human& u = FSide1Units[n];
   const TAreaMarking area = mode == 5 ? PrepareAreaMarking() : TAreaMarking{};
@@ -142,8 +143,9 @@ void TZarn_Fight::MarkAttackCell(int major, int minor) {
     c.AttackMark = 0;
     FAttackNoticeArmed = 1;
   }
-  // SEAM: the zone objects at the target (kinds 5, 11, 13, 15) and the
-  // battle objects in range (kind 8) are marked once those objects come.
+  // SEAM: the zone objects at the target (kinds 5, 11, 13, 15) are marked
+  // once those objects come.
+  MarkBattleObjectInRange(major, minor);
 }
 
 void TZarn_Fight::MarkAreaCell(int major, int minor) {
@@ -182,6 +184,7 @@ void TZarn_Fight::MarkAreaCell(int major, int minor, const TAreaMarking& p) {
   if (!p.Ready || !c.AttackMark || !Area(major, minor).InArea) return;
   if (p.PlainRadius != kShapedArea) {
     MarkPlainAreaCell(major, minor, p);
+    MarkBattleObjectInArea(major, minor);
     return;
   }
   const Human& own = FSide1Units[0];
@@ -190,8 +193,9 @@ void TZarn_Fight::MarkAreaCell(int major, int minor, const TAreaMarking& p) {
   if (!hit && p.FromOwnCell)
     hit = InAttackArea(p.Geometry, major, minor, own.CellMajor, own.CellMinor, hM, hN, K, 1, 0);
   if (hit) c.AreaMark = 1;
-  // SEAM: the zone objects and battle objects in the area and the token
-  // item's cell are marked once those objects come.
+  MarkBattleObjectInArea(major, minor);
+  // SEAM: the zone objects in the area and the token item's cell are
+  // marked once those objects come.
 }
 
 void TZarn_Fight::CheckFormationCount() {

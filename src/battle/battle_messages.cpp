@@ -254,6 +254,19 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
       ApplyLeave(f, v[0], v[1]);
       break;
+    case kObjectReport:
+    case kObjectLife: {
+      const int i = f.ObjectIndexOfId(static_cast<int32_t>(v[0]));
+      if (i < 0) {
+        Drop(code, "object id", v[0]);
+        break;
+      }
+      if (code == kObjectReport)
+        f.ReportBattleObject(i, static_cast<uint8_t>(v[1]), static_cast<int32_t>(v[2]));
+      else
+        f.SetBattleObjectLife(i, static_cast<int32_t>(v[1]));
+      break;
+    }
     case kAiHost:
       f.FNpcAiHere = v[0] != 0 ? 1 : 0;
       break;

@@ -116,6 +116,31 @@ struct UnitAIRecord {
 };
 constexpr int kAIParameterBytes = 13;
 
+// A fixed structure of the battle field made from a scene battle element
+// (kinds 100..299): it blocks the cells of its rectangle and, in battle
+// type 8, can be attacked. The rectangle's far corner is (Major, Minor).
+struct BattleObject {
+  uint8_t Present = 0;
+  int32_t ObjectID = 0;  // 200,000,000 + index x 100,000 + NpcID
+  uint16_t NpcID = 0;
+  int32_t NpcRow = 0;
+  int32_t ElementKind = 0;
+  int32_t AnchorDX = 0, AnchorDY = 0;
+  int32_t Major = 0, Minor = 0;
+  int32_t SpanMinor = 0, SpanMajor = 0;
+  uint8_t State = 0;  // 0 intact, 1 damaged, 2 destroyed
+  int32_t ObjectLife = 0;
+  uint8_t RangeMarked = 0, AreaMarked = 0;
+  uint8_t ObjectSide = 0;
+};
+constexpr int kBattleObjectSlots = 256;
+
+// The mercenary hold of command 21's last entry: set, and the held unit.
+struct TNpcCtrl {
+  uint8_t Hold = 0;
+  uint8_t HeldUnit = 0;
+};
+
 // What a boss of kinds 60720..60723 goes for: the unit kind of its record.
 struct BossTarget {
   int32_t Amounts[7] = {};

@@ -261,6 +261,8 @@ bool TZarn::BuildBattle() {
     f.DecorateField();
   }
   if (f.FBattleType == 13 || f.FBattleType == 14 || f.FBattleType == 20) f.PlaceFixedObstacles();
+  // The layout's structures block their cells before any unit is placed.
+  f.BuildBattleObjects();
 
   Human& own = f.FSide1Units[0];
   if (own.Side == 0) own.Side = 1;

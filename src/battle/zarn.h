@@ -93,6 +93,17 @@ class TZarn : public TBattleViewService {
   // Puts a unit that has no place yet on its cell, or on a free start cell
   // of its side, and adds its presence.
   void PlaceUnit(int table, int index);
+  // Element i of the battle layout's element list: its point on the field
+  // (less nothing of the view), its kind (the name as a number, modulo
+  // 1000; 0 without a name) and its frame size. The count is the list's
+  // length; false for an index outside it.
+  struct TBattleElement {
+    int32_t X = 0, Y = 0;
+    int32_t Kind = 0;
+    uint16_t Width = 0, Height = 0;
+  };
+  int BattleElementCount() const;
+  bool GetBattleElement(int index, TBattleElement& out) const;
 
   // --- cells on screen: W, H the field size, (ox, oy) the view origin
   // The centre of a cell's 96 x 32 diamond.

@@ -358,6 +358,23 @@ class TZarn_Fight : public TBattleStateService {
   void SyncOwnUnit(int n);
   void PlaceOwnOnDouble(int n);
   void CancelAutoMode();
+  // --- battle objects (battle_objects.cpp)
+  void BuildBattleObjects();
+  void MarkObjectCells(int index, int major, int minor, int minorExtent, int majorExtent);
+  // The object whose rectangle holds the cell (the highest index), -1 none;
+  // only in battle type 8.
+  int FindObjectAt(int major, int minor) const;
+  void MarkBattleObjectInRange(int major, int minor);
+  void MarkBattleObjectInArea(int major, int minor);
+  void ClearBattleObjectAreaMarks();
+  // The object a server id names, -1 when it names none of this battle.
+  int ObjectIndexOfId(int32_t id) const;
+  // The server's report of an object (side and life) and its life update.
+  void ReportBattleObject(int index, uint8_t side, int32_t life);
+  void SetBattleObjectLife(int index, int32_t life);
+  BattleObject FBattleObjects[kBattleObjectSlots];
+  uint8_t FObject107Down = 0;
+  TNpcCtrl FNpcCtrl;
   // What bosses 60720..60723 go for (the message families fill them).
   std::array<BossTarget, 4> FBossTargets{};
   // The battle's own pause of the NPC AI.

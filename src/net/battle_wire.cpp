@@ -28,6 +28,8 @@ constexpr TFieldSpec kLeaveFields[] = {{"table", F::U8}, {"index", F::U8}};
 constexpr TFieldSpec kAiHostFields[] = {{"host", F::U8}};
 constexpr TFieldSpec kPresetFields[] = {{"id", F::I32}, {"preset", F::U8}};
 constexpr TFieldSpec kOverFields[] = {{"result", F::U8}};
+constexpr TFieldSpec kObjectReportFields[] = {{"id", F::I32}, {"side", F::U8}, {"life", F::I32}};
+constexpr TFieldSpec kObjectLifeFields[] = {{"id", F::I32}, {"life", F::I32}};
 constexpr TFieldSpec kGroundItemFields[] = {
     {"major", F::U8}, {"minor", F::U8}, {"item", F::U16}, {"side", F::U8}, {"picture", F::U8}};
 
@@ -40,6 +42,8 @@ constexpr std::array kMessages = {
     TLayout{kActionStart, "action start", true, kActionStartFields},
     TLayout{kLife, "life", false, kLifeFields},
     TLayout{kGroundItem, "ground item", true, kGroundItemFields},
+    TLayout{kObjectReport, "battle object", true, kObjectReportFields},
+    TLayout{kObjectLife, "battle object life", true, kObjectLifeFields},
     TLayout{kUnitLeaves, "unit leaves", false, kLeaveFields},
     TLayout{kAiHost, "AI host", false, kAiHostFields},
     TLayout{kPreset, "preset", false, kPresetFields},

@@ -13,7 +13,8 @@
 // server agreed on themselves (Ours): 212 side-2 move, 213 unit data (with
 // the unit's move range and its owner's id, 0 none), 215 action start (a unit at rest starts its
 // action, one waiting for its hit plays the second half), 217 ground item
-// (an item put on a cell, or item 0: the cell's item is gone), 253 battle
+// (an item put on a cell, or item 0: the cell's item is gone), 219 battle
+// object report (its side and life), 220 battle object life, 253 battle
 // over.
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,8 @@ enum : uint8_t {
   kActionStart = 215,
   kLife = 216,
   kGroundItem = 217,
+  kObjectReport = 219,
+  kObjectLife = 220,
   kUnitLeaves = 230,
   kAiHost = 235,
   kPreset = 247,
