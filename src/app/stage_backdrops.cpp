@@ -24,6 +24,7 @@
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
+#include "windows/group_pic_form.h"
 #include "windows/talk_form.h"
 #include "windows/talker_pop.h"
 #include "windows/world_map_form.h"
@@ -85,6 +86,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildTalkForm();
   BuildTalkerWindows();
   BuildMapForm();
+  BuildGroupPicForm();
   InstallStageSpecialOptions();
   InstallStageSysMenu();
   // Special option 27, the notice switch, is option byte 88.

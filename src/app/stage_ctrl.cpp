@@ -24,6 +24,7 @@
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
+#include "windows/group_pic_form.h"
 #include "windows/talk_form.h"
 #include "windows/talker_pop.h"
 #include "windows/world_map_form.h"
@@ -114,6 +115,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeTalkForm();
   FreeTalkerWindows();
   FreeMapForm();
+  FreeGroupPicForm();
   FreeItemInfoForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
@@ -198,6 +200,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeTalkForm();
   FreeTalkerWindows();
   FreeMapForm();
+  FreeGroupPicForm();
       FreeItemInfoForm();
       FreeItemInfoForm();
       delete qel_MsgSender;

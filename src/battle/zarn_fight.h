@@ -41,6 +41,8 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t BattleType() const override { return FBattleType; }
   uint8_t BattleKind() const override { return FBattleKind; }
   int32_t BattleMap() const override { return FBattleMap; }
+  int UnitSlots() const override;
+  bool UnitLife(int slot, int32_t& roleId, int32_t& life, int32_t& maxLife) const override;
 
   void ResetBattleLists();
   void SwitchMusic(int mode);

@@ -6,6 +6,7 @@
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
 #include "windows/control_form.h"
+#include "windows/group_pic_form.h"
 #include "windows/guide_forms.h"
 #include "windows/item_form.h"
 #include "windows/info_form.h"
@@ -98,6 +99,7 @@ void RegisterWindows(TClientRegistry& registry) {
     w->Refresh();
     return w;
   });
+  registry.AddWindowClass("TPelk_GroupPicForm", [] { return new TPelk_GroupPicForm(); });
   registry.AddWindowClass("TPelk_MapForm", [] {
     auto* w = new TPelk_MapForm();
     w->Visible = true;

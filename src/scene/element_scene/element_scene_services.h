@@ -14,6 +14,13 @@ class TBattleStateService {
   virtual uint8_t BattleType() const { return 0; }
   virtual uint8_t BattleKind() const { return 0; }
   virtual int32_t BattleMap() const { return 0; }
+  // The unit slots, for the party's life bars: false for a slot not in use,
+  // else the unit's role id, life and maximum life.
+  virtual int UnitSlots() const { return 0; }
+  virtual bool UnitLife(int /*slot*/, int32_t& /*roleId*/, int32_t& /*life*/,
+                        int32_t& /*maxLife*/) const {
+    return false;
+  }
 };
 
 // The 22 event flags of the control bar (1..22). The competition messages set
