@@ -41,6 +41,7 @@ void CreateStandardWindows() {
 
 void FreeStandardWindows() {
   // Each window leaves the manager's list and clears its global as it goes.
+  THobb_ShowHint::FreeGlobal();  // made by its first use, if any
   delete qel_SelectForm;
   delete qel_ZuvyTextInputForm;
   delete qel_MorvOKCancelForm;

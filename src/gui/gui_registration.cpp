@@ -4,6 +4,7 @@
 #include "gui/qel_form.h"
 #include "gui/qel_pop_form.h"
 #include "gui/derived_widget_hosts.h"
+#include "gui/kit_widget_hosts.h"
 
 void RegisterGui(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_Form", [] { return new Tqel_Form(); });
@@ -15,6 +16,11 @@ void RegisterGui(TClientRegistry& registry) {
     w->SetItemCount(17);
     return w;
   });
-  registry.AddWindowClass("THobb_SelectForm", [] { return new THobb_SelectForm(); });
+  registry.AddWindowClass("THobb_SelectForm", [] {
+    auto* w = new THobb_SelectForm();
+    w->Show({"title", "one", "a choice long enough to take two lines", "three"}, {});
+    return w;
+  });
   RegisterDerivedWidgetHosts(registry);
+  RegisterKitWidgetHosts(registry);
 }

@@ -22,7 +22,9 @@ class Tqel_HoverWatcher {
 
 class Tqel_HoverTarget {
  public:
-  enum class TargetKind : unsigned char { Widget, MapObject };
+  // Light: a plain object a game draws itself (a game button, a message
+  // box) that claims the hover but is neither a widget nor on the map.
+  enum class TargetKind : unsigned char { Widget, MapObject, Light };
 
   explicit Tqel_HoverTarget(TargetKind kind) : kind_(kind) {}
   virtual ~Tqel_HoverTarget();

@@ -60,3 +60,26 @@ bool LoadPalettePicture(const std::string& archivePath, const std::string& entry
   ClearPalettePicture(picture);
   return false;
 }
+
+namespace {
+
+std::unique_ptr<Tqel_Mem8bit> Keyed(std::unique_ptr<Tqel_Mem8bit> picture) {
+  picture->SetTransparent(true);
+  picture->SetKeyColor(0);
+  return picture;
+}
+
+}  // namespace
+
+std::unique_ptr<Tqel_Mem8bit> LoadPalettePicture(const std::string& archivePath,
+                                                 const std::string& entry) {
+  auto picture = std::make_unique<Tqel_Mem8bit>();
+  LoadPalettePicture(archivePath, entry, *picture);
+  return Keyed(std::move(picture));
+}
+
+std::unique_ptr<Tqel_Mem8bit> LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry) {
+  auto picture = std::make_unique<Tqel_Mem8bit>();
+  LoadPalettePicture(archive, entry, *picture);
+  return Keyed(std::move(picture));
+}

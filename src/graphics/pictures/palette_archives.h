@@ -16,6 +16,12 @@ std::unique_ptr<Tqel_MrgFile> OpenArchiveIfPresent(const std::string& path);
 bool LoadPalettePicture(const std::string& archivePath, const std::string& entry,
                         Tqel_Mem8bit& picture);
 bool LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry, Tqel_Mem8bit& picture);
+// A new picture of the named entry with its colour key (0) on, owned by the
+// caller; empty (it draws nothing) when the archive or entry is missing or
+// damaged.
+std::unique_ptr<Tqel_Mem8bit> LoadPalettePicture(const std::string& archivePath,
+                                                 const std::string& entry);
+std::unique_ptr<Tqel_Mem8bit> LoadPalettePicture(Tqel_MrgFile& archive, const std::string& entry);
 
 // Leaves the picture without pixels: a picture that could not be loaded
 // draws nothing rather than what it showed before.
