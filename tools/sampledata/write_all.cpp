@@ -25,6 +25,7 @@
 #include "sampledata/startup_files.h"
 #include "sampledata/ui_picture_writers.h"
 #include "sampledata/weather_pictures.h"
+#include "sampledata/widget_kit_pictures.h"
 #include "sampledata/world_map_writer.h"
 #include "sampledata/world_pictures.h"
 
@@ -67,6 +68,7 @@ void WriteAll(const std::string& root) {
   WriteFlashPicFiles(base);
   WriteDayLoginAndTravelFiles(root);
   WriteRecipeFile(base);
+  WriteGameKitArchive(base);
 }
 
 }  // namespace sampledata
