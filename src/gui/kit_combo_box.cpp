@@ -62,6 +62,9 @@ TB_SelectForm::TB_SelectForm() {
     if (!qel_MenuHandler) return;
     ThumbDragging = true;
     DragOffset = SatAdd(qel_MenuHandler->MouseY, -static_cast<int64_t>(Top), -static_cast<int64_t>(Thumb->Top));
+    // The pop-up hands the press on without focusing; the release must
+    // reach the thumb to end the drag.
+    qel_MenuHandler->SetFocus(Thumb);
   };
   Thumb->OnRelease = [this](int32_t, int32_t) { ThumbDragging = false; };
 }
