@@ -53,6 +53,18 @@ std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages() {
   out.emplace_back(120, Gbk("张铁嘴 精钢刀 一百两"));
   out.emplace_back(64, PlayerEntry(kListedPlayerId, "赵六", 1));
   out.emplace_back(96, PlayerEntry(kFriendOnlineId, "钱七", 128));
+  // Announcements of types 5..12, each in the second message box's colour
+  // of its kind (21..28).
+  const char* announcements[] = {"城外山贼横行", "今晚子时开放比武场", "药王庄收购灵芝",
+                                 "京城彩票开奖: 七号", "码头船只延误",      "扬州城灯会开幕",
+                                 "少林寺广收门徒",     "燕子坞渡船恢复"};
+  for (int type = 5; type <= 12; ++type)
+    out.emplace_back(20, std::string(1, static_cast<char>(type)) + Gbk(announcements[type - 5]));
+  // Whispers from the two listed players, who become whisper partners.
+  for (const auto& [id, text] : {std::pair{kListedPlayerId, "明日午时城门见"},
+                                 std::pair{kFriendOnlineId, "客栈二楼等你"}})
+    out.emplace_back(4, std::string(1, static_cast<char>(wire::kChatWhisperKind)) + PackInt32(id) +
+                            std::string(1, char(0)) + Gbk(text));
   // The probes: a whisper from the server's own id, a step from the probe
   // point and a man placed with the probe direction.
   out.emplace_back(4, std::string(1, static_cast<char>(wire::kChatWhisperKind)) +

@@ -1,8 +1,9 @@
 #pragma once
 // What the test server says after an entry into the game besides the town:
 // the three kinds of server notice, a sale line, the players-online and
-// friends-online lists, and the link probes of chat, steps and places, each
-// once. The client answers each probe with a fixed reply and shows none.
+// friends-online lists, eight announcements for the second message box,
+// whispers from the two listed players, and the link probes of chat, steps
+// and places, each once. The client answers each probe with a fixed reply and shows none.
 #include <cstdint>
 #include <string>
 #include <utility>
