@@ -51,6 +51,8 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
   const bool weak = d > 5 && u.OwnerID == 0 && u.Kind != 50001 && u.Kind != kDoubleKind &&
                     row.Value73 < 1000000 && row.Arts[0].Level < 100;
   const bool lineOnly = u.RangeShape != 0 && u.RangeShape != 5;
+  const int T = FBattleType;
+  const int32_t M = FBattleMap;
   auto keepDest = [&](int m, int c) {
     u.DestMajor = static_cast<uint8_t>(m);
     u.DestMinor = static_cast<uint8_t>(c);
@@ -76,8 +78,7 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
     // SEAM: the zone marker cell of battle type 5 (kinds 47001, 48001,
     // 49001) comes with the zone objects.
     TakeFleeStep(n, isFlee, eM, eN);
-    // SEAM: the multi-cell bodies of battle type 8 aim with the multi-cell
-    // rules once they come.
+    if (T == 8 && Between(u.Kind, 50001, 50005)) AimMultiCellUnit(n, eM, eN);
     if (Between(u.Kind, 43002, 43999) && u.OwnerID != 0 && u.ZoneObject >= 0 &&
         u.ZoneObject < kBattleUnitSlots) {
       const Human& o = FSide1Units[u.ZoneObject];
@@ -119,8 +120,6 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
       u.TargetIndex < kBattleMergedSlots && FAllUnits[u.TargetIndex].CellMajor == eM &&
       FAllUnits[u.TargetIndex].CellMinor == eN)
     stay = true;
-  const int T = FBattleType;
-  const int32_t M = FBattleMap;
   if (T == 14) {
     if (In(M, {430200, 460000, 480200}) && u.Kind != 58120 &&
         specialcells::IsNpcBarredCell(M, eM, eN))

@@ -368,8 +368,10 @@ void TZarn_Fight::PlaceUnits() {
           if (!watching) {
             m = i, n = j;
             if (FBattleType == 8) {
-              // SEAM: the multi-cell parts are pinned with the multi-cell
-              // unit rules.
+              u.CellMajor = static_cast<uint8_t>(i);
+              u.CellMinor = static_cast<uint8_t>(j);
+              PinMultiCellParts(k);
+              m = u.CellMajor, n = u.CellMinor;
             }
           }
           if (FGroupMode != 1 && In(FBattleType, {4, 8, 9, 10}) && FFieldMode != 3 &&

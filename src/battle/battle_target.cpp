@@ -58,9 +58,8 @@ int CursorShortcutSlot() {
   return qel_Cursor ? qel_Cursor->ItemSlot : -1;
 }
 
-// The multi-cell unit tests for a single-cell body: the cell is the unit's.
-// SEAM: bodies of several cells answer with the multi-cell unit rules.
-bool HitsUnitBody(const Human& u, int m, int n) {
+// The cell lies in the box a body reaches back from its anchor.
+bool InBodyBox(const Human& u, int m, int n) {
   return m <= u.CellMajor && n <= u.CellMinor && m >= u.CellMajor - u.ExtentMajor &&
          n >= u.CellMinor - u.ExtentMinor;
 }
@@ -286,7 +285,9 @@ bool TZarn_Fight::AreaHitsUnit(int n) const {
   for (int i = 0; i <= u.ExtentMajor; ++i)
     for (int j = 0; j <= u.ExtentMinor; ++j) {
       const int m = u.CellMajor - i, c = u.CellMinor - j;
-      if (m >= 0 && c >= 0 && Cell(m, c).AreaMark && HitsUnitBody(u, m, c)) return true;
+      if (m >= 0 && c >= 0 && Cell(m, c).AreaMark && HitsMultiCellUnit(n, m, c)) return true;
+      const int m2 = u.CellMajor + i, c2 = u.CellMinor + j;
+      if (m2 < 256 && c2 < 256 && AreaHitsMultiCellUnit(n, m2, c2)) return true;
     }
   return false;
 }
@@ -313,7 +314,8 @@ void TZarn_Fight::UpdateRangeFlags() {
     if (!u.Active || u.Dead) continue;
     const BattleCell& c = Cell(u.CellMajor, u.CellMinor);
     if (arena && !FEnemyInMarks && c.AttackMark && sideRule(u)) FEnemyInMarks = 1;
-    u.UnderMouse = HitsUnitBody(u, tM, tN);
+    u.UnderMouse = InBodyBox(u, tM, tN) ? HitsMultiCellUnit(i, tM, tN)
+                                        : InMultiCellBox(i, tM, tN) && HitsMultiCellUnit(i, tM, tN);
     // SEAM: the zone objects' area flags of the zone battles come with them.
     u.AreaHit = AreaHitsUnit(i) && sideRule(u);
   }

@@ -377,6 +377,16 @@ class TZarn_Fight : public TBattleStateService {
   BattleObject FBattleObjects[kBattleObjectSlots];
   uint8_t FObject107Down = 0;
   TNpcCtrl FNpcCtrl;
+  // --- multi-cell units (battle_multicell.cpp), n a side-2 index
+  // Whether the cell hits the body of unit n in its pose (every other kind
+  // is hit wherever the caller tests it).
+  bool HitsMultiCellUnit(int n, int major, int minor) const;
+  bool InMultiCellBox(int n, int major, int minor) const;
+  bool AreaHitsMultiCellUnit(int n, int major, int minor) const;
+  // The fixed cells of the large bodies on the siege maps.
+  void PinMultiCellParts(int n);
+  // A large body keeps its major index and aims along the minor one.
+  void AimMultiCellUnit(int n, int& destMajor, int& destMinor);
   // What bosses 60720..60723 go for (the message families fill them).
   std::array<BossTarget, 4> FBossTargets{};
   // The battle's own pause of the NPC AI.
