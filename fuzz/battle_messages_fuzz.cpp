@@ -1,5 +1,5 @@
-// The battle's messages (198, 210, 211, 212, 213, 215, 216, 217, 219, 220, 230,
-// 235, 247, 253 and a code without a layout) in any order and form on a small laid-out
+// The battle's messages (198, 210, 211, 212, 213, 215, 216, 217, 219, 220, 221,
+// 230, 235, 247, 253 and a code without a layout) in any order and form on a small laid-out
 // field, with frames of the rules, an AI step of every side-2 unit (its
 // record as the behaviour entry made of the same bytes gives it) and the
 // battle view between them; then the battle's readers of outside files on
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Zarn().LoadBehaviourTable("FightDat\\Fuzz.dat");
     qel_SharePath = savedShare;
   }
-  static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240, 217, 219, 220};
+  static constexpr int kCodes[] = {198, 210, 211, 212, 213, 215, 216, 230, 235, 247, 253, 240, 217, 219, 220, 221};
   constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
   // Input: repeated (selector, length, body bytes), the last body cut short
   // by the end of the input; a selector past the codes draws a frame.

@@ -577,7 +577,7 @@ void TZarn_Fight::RunCommand(bool showNotice) {
       FCurrentCommand.RepeatHeld = 1;
       break;
     case 16:
-      // SEAM: ChooseFormation comes with the formation rules.
+      ChooseFormation();
       break;
     case 18:
       ComputeQinggongRange();

@@ -267,6 +267,22 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         f.SetBattleObjectLife(i, static_cast<int32_t>(v[1]));
       break;
     }
+    case kFiveCellMark: {
+      if (!UnitOk(code, v[0])) break;
+      if (v[1] > 4) {
+        Drop(code, "mark kind", v[1]);
+        break;
+      }
+      const int n = static_cast<int>(v[0]);
+      // A mark moved or replaced is taken down before the new one is laid.
+      f.RemoveFiveCellFormation(n);
+      if (v[1] == 0) break;
+      Human& u = f.FSide1Units[n];
+      u.FiveCellArt = (static_cast<int32_t>(v[1]) + 4126) * 100 + 1;
+      for (int i = 0; i < 3; ++i) u.FiveCellFlags[i] = static_cast<uint8_t>(v[2 + i]);
+      if (u.FiveCellFlags[2] == 0) f.PlaceFiveCellFormation(n, static_cast<int>(v[1]));
+      break;
+    }
     case kAiHost:
       f.FNpcAiHere = v[0] != 0 ? 1 : 0;
       break;

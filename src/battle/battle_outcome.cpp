@@ -224,8 +224,8 @@ void TZarn_Fight::MarkUnitDead(int n, int table) {
   if (!u.Active || u.Life > 0 || u.Dead) return;
   const uint8_t ownSide = FSide1Units[0].Side;
   if (table == 1) {
-    // SEAM: formations and five-cell formations of the fallen unit end
-    // with the formation rules.
+    // SEAM: the fallen unit's formation ends with the formation rules.
+    RemoveFiveCellFormation(n);
     u.Life = 0;
     u.Dead = 1;
     u.ActionState = u.Gauge = 0;

@@ -330,6 +330,16 @@ struct Human {
   // The action code whose art name is shown; the second short blink.
   int32_t ShownArtCode = 0;
   uint8_t BlinkB = 0;
+  // The unit's five-cell mark: its art id (0 none), the server's three
+  // flag bytes, and the cells it was laid on (Laid 0: the entry covers no
+  // cell).
+  int32_t FiveCellArt = 0;
+  uint8_t FiveCellFlags[3] = {};
+  struct TFiveCellEntry {
+    uint8_t Minor = 0, Major = 0;
+    int32_t Laid = 0;
+  };
+  TFiveCellEntry FiveCellEntries[5];
   // State bytes of side-2 units in the hero battles.
   uint8_t HeroStateA = 0, HeroStateB = 0, HeroStateC = 0;
 };

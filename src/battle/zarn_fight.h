@@ -377,6 +377,18 @@ class TZarn_Fight : public TBattleStateService {
   BattleObject FBattleObjects[kBattleObjectSlots];
   uint8_t FObject107Down = 0;
   TNpcCtrl FNpcCtrl;
+  // --- formations and five-cell marks (battle_formations.cpp)
+  // Command 16: a five-cell mark of arts 4127..4130, or the formation of
+  // the equipped formation art.
+  void ChooseFormation();
+  // The marks of kind 1..4 around side-1 unit n; its removal.
+  void PlaceFiveCellFormation(int n, int kind);
+  void RemoveFiveCellFormation(int n);
+  // The own five-cell mark request (order 236 with the mark byte): the art
+  // id asked for, 0 to withdraw.
+  void SendFiveCellRequest(int32_t value);
+  // The own formation order 236: the own FormationId.
+  void SendFormationOrder();
   // --- multi-cell units (battle_multicell.cpp), n a side-2 index
   // Whether the cell hits the body of unit n in its pose (every other kind
   // is hit wherever the caller tests it).

@@ -30,6 +30,8 @@ constexpr TFieldSpec kPresetFields[] = {{"id", F::I32}, {"preset", F::U8}};
 constexpr TFieldSpec kOverFields[] = {{"result", F::U8}};
 constexpr TFieldSpec kObjectReportFields[] = {{"id", F::I32}, {"side", F::U8}, {"life", F::I32}};
 constexpr TFieldSpec kObjectLifeFields[] = {{"id", F::I32}, {"life", F::I32}};
+constexpr TFieldSpec kFiveCellFields[] = {
+    {"index", F::U8}, {"kind", F::U8}, {"flag1", F::U8}, {"flag2", F::U8}, {"flag3", F::U8}};
 constexpr TFieldSpec kGroundItemFields[] = {
     {"major", F::U8}, {"minor", F::U8}, {"item", F::U16}, {"side", F::U8}, {"picture", F::U8}};
 
@@ -44,6 +46,7 @@ constexpr std::array kMessages = {
     TLayout{kGroundItem, "ground item", true, kGroundItemFields},
     TLayout{kObjectReport, "battle object", true, kObjectReportFields},
     TLayout{kObjectLife, "battle object life", true, kObjectLifeFields},
+    TLayout{kFiveCellMark, "five-cell mark", true, kFiveCellFields},
     TLayout{kUnitLeaves, "unit leaves", false, kLeaveFields},
     TLayout{kAiHost, "AI host", false, kAiHostFields},
     TLayout{kPreset, "preset", false, kPresetFields},

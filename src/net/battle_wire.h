@@ -14,8 +14,8 @@
 // the unit's move range and its owner's id, 0 none), 215 action start (a unit at rest starts its
 // action, one waiting for its hit plays the second half), 217 ground item
 // (an item put on a cell, or item 0: the cell's item is gone), 219 battle
-// object report (its side and life), 220 battle object life, 253 battle
-// over.
+// object report (its side and life), 220 battle object life, 221 five-cell
+// mark of a side-1 unit (kind 1..4 lays it, 0 removes it), 253 battle over.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -58,6 +58,7 @@ enum : uint8_t {
   kGroundItem = 217,
   kObjectReport = 219,
   kObjectLife = 220,
+  kFiveCellMark = 221,
   kUnitLeaves = 230,
   kAiHost = 235,
   kPreset = 247,
