@@ -1,0 +1,31 @@
+#pragma once
+// Line handlers of the list-choice dialog when it lists people of a sect
+// (members, the pardon list, the warning blacklist, trainees), mentors and
+// friends, and the ship menu. Each handler gets the 1-based line; the
+// people lists keep a player id per line in FLineTags.
+#include <cstdint>
+#include <string>
+
+class TMorv_Form;
+
+// The line's name: its first `width` bytes without their blanks.
+std::string LineName(const std::string& line, size_t width);
+
+// The line is a player's name: an online player becomes the whisper target.
+void WhisperToLinePlayer(TMorv_Form& form, int32_t line);
+// The same for member lists: the line is cut to its name first.
+void WhisperToLineName(TMorv_Form& form, int32_t line);
+// The pardon list: asks first; on OK faction request 15 and the line goes.
+void AskPardon(TMorv_Form& form, int32_t line);
+// The warning blacklist: one vote per member; on OK faction request 35 and
+// the line's vote count (bytes 41..46) goes up by one.
+void AskExpelVote(TMorv_Form& form, int32_t line);
+void ExpelVoteConfirmed(TMorv_Form& form, bool ok);
+// The punishment list's OK: the window closes, then faction request 5.
+void ClosePunishList(TMorv_Form& form);
+// The trainee list: asks first; on OK request 153 "*" with the id and the
+// line goes.
+void AskExpelTrainee(TMorv_Form& form, int32_t line);
+void ExpelTraineeConfirmed(TMorv_Form& form, bool ok);
+// The ship menu: 1 repairs (ship request 27), 2 buys (ship request 66).
+void ShipMenuChoice(TMorv_Form& form, int32_t line);
