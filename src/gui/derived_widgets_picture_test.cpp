@@ -23,6 +23,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/scroll_list_box.h"
 #include "gui/special_list_boxes.h"
+#include "gui/sample_widgets_fixture.h"
 #include "gui/widget_host_form.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
@@ -39,38 +40,6 @@
 namespace {
 
 constexpr uint16_t kWidgetGalleryBack = 0x2104;
-
-// The sample data set's fonts, item pictures and item table while the test
-// runs; the empty item table and no fonts again after it.
-class SampleDataForWidgets {
- public:
-  SampleDataForWidgets() : savedShare_(qel_SharePath) {
-    testsupport::CopySampleData(dir_.path());
-    qel_SharePath = dir_.str();
-    ChineseType = 0;
-    qel_ChineseType = 0;
-    LoadFonts();
-    renderer_ = std::make_unique<Tqel_Chinese>();
-    qel_Chinese = renderer_.get();
-    LoadItemTable();
-    BuildItemCodeIndex();
-    CreateItemPicDB(0, ItemPictureNamesOf);
-  }
-  ~SampleDataForWidgets() {
-    FreeItemPicDB();
-    LoadItemTableFromData(nullptr, nullptr, nullptr);
-    BuildItemCodeIndex();
-    qel_Chinese = nullptr;
-    renderer_.reset();
-    ReleaseFonts();
-    qel_SharePath = savedShare_;
-  }
-
- private:
-  testsupport::TempDir dir_;
-  std::string savedShare_;
-  std::unique_ptr<Tqel_Chinese> renderer_;
-};
 
 class DerivedWidgetsPicture : public ::testing::Test {
  protected:
@@ -106,7 +75,7 @@ class DerivedWidgetsPicture : public ::testing::Test {
 };
 
 TEST_F(DerivedWidgetsPicture, GridListsMemosBarAndMailboxAsThePlayerSeesThem) {
-  SampleDataForWidgets data;
+  widgettest::SampleDataForWidgets data;
   testsupport::UiPicCache pictures(sampledata::DerivedWidgetPictures(), 2000000);
   const auto gbk = [](const char* s) { return plat::Utf8ToGbk(s); };
 

@@ -1,5 +1,7 @@
 #include "gui/kit_game_widgets.h"
 
+#include <algorithm>
+
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/string_utils.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -202,10 +204,13 @@ void TB_SGameMsgForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (Inside(handler, X, Y, Width, Height)) handler.Hovered = this;
   if (qel_CachePicDB && Background >= 0)
     qel_CachePicDB->DrawToPic(Background, qel_FrameBuffer, X, Y, PicKeying::Transparent);
+  // The bold style takes a pixel more a cell than the 8 the layout counts:
+  // the wrap width is the line's drawn width, so that no line breaks again.
   if (qel_Chinese)
     for (const TB_Str& line : Lines)
-      qel_Chinese->DrawTextToPic(X + line.X, Y + line.Y, 1, 0x0841, 0, line.Width, line.Height,
-                                 line.Text, qel_FrameBuffer, false);
+      qel_Chinese->DrawTextToPic(X + line.X, Y + line.Y, 1, 0x0841, 0,
+                                 std::max(line.Width, Tqel_Chinese::TextWidthSmall(line.Text, 1)),
+                                 line.Height, line.Text, qel_FrameBuffer, false);
   OkButton.PaintAndHitTest(handler);
   CancelButton.PaintAndHitTest(handler);
 }
