@@ -24,6 +24,8 @@ struct TCommandPanelState {
   uint16_t PairValue = 0;
   uint8_t PairGrade = 0;
   TPendingItem Pending;
+  // The work-target pick of a second-stage tool (45416, 45436).
+  bool SecondTool = false;
   // The master-and-apprentice picks: the apprentice list's mode (1 expel,
   // 2 warn, 3 cancel the warning), the master asked about, the master to
   // learn from and whether the request went out, the bow to the master.

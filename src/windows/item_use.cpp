@@ -16,6 +16,7 @@
 #include "windows/command_targets.h"
 #include "windows/item_form.h"
 #include "windows/item_slots.h"
+#include "windows/item_use_actions.h"
 #include "windows/morv_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -125,10 +126,15 @@ bool PassesLateGates(const TItemUse& u) {
       return false;
     }
   }
-  // SEAM: the ship gate (a moving own ship; not asked from a shortcut
-  // slot) comes with the sea; the
-  // advanced-skill tools' gate with the advanced life skills, which refuse
-  // every tool until then.
+  // A moving own ship: the sea tools wait for it to anchor (a slot does
+  // not ask).
+  const bool seaTool = c == 45001 || c == 45002 || c == 45018 || c == 45033 || c == 45037 ||
+                       c == 45211 || c == 45405 || c == 45425;
+  const auto& moving = ItemUseWorld().ShipMoving;
+  if (seaTool && !u.FromSlot() && moving && moving()) {
+    UseNotice("船必须停泊");
+    return false;
+  }
   const bool toolA = UseInRange(c, 45201, 45306) || UseInRange(c, 45308, 45358);
   const bool toolB = UseInRange(c, 45401, 45440);
   if (toolA || toolB) {
@@ -136,8 +142,10 @@ bool PassesLateGates(const TItemUse& u) {
       UseNotice("组队中 不能工作");
       return false;
     }
-    UseNotice("无此进阶技能 无法使用此工具");
-    return false;
+    if (!qel_RoleSkillService || !qel_RoleSkillService->HasToolSkill(c)) {
+      UseNotice("无此进阶技能 无法使用此工具");
+      return false;
+    }
   }
   return true;
 }
@@ -431,12 +439,7 @@ void UseByKind(TItemUse& u) {
       UseKind30(u);
       return;
     case 34:
-      if (c >= 16121 && c <= 16125) {
-        // SEAM: work tools of bag 4 come with the advanced life skills,
-        // whose work skill 9 is 0 until then.
-        UseNotice("技能等级不足..");
-        return;
-      }
+      if (c >= 16121 && c <= 16125 && useaction::WorkSkill9Tool(u) == TUseFlow::Stop) return;
       break;
     case 35:
       if (c == 45030 && UseInBattle()) {

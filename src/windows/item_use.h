@@ -109,6 +109,16 @@ struct TItemUseWorld {
   std::function<int32_t()> SpecialArtCount;
   std::function<bool(int)> PillFlag;
   std::function<int(int)> PillCounter;
+  // SEAM: the ship manager answers for the own ship (under way, sailing,
+  // its captain's role id, and the kind of the ship the role controls, 7
+  // a ghost ship) and the stage controller keeps the three attribute-weapon
+  // codes, once the sea and the attribute weapons come. Until then the
+  // role has no ship and no attribute weapon is kept.
+  std::function<bool()> ShipMoving;
+  std::function<bool()> ShipSailing;
+  std::function<int32_t()> ShipCaptainId;
+  std::function<uint8_t()> ControlledShipKind;
+  std::function<bool(uint16_t)> KeptAttributeWeapon;
 };
 TItemUseWorld& ItemUseWorld();
 
@@ -198,6 +208,10 @@ void SendDollCart(bool ok);
 // found, the slot emptied and the entry used.
 void ConfirmRestoreDollFromSlot(int32_t slot);
 void UseNotice(const char* utf8);
+// The answer to the violet-oil question a martial-art manual asks while
+// the oil is held: the manual (found again by its item) is read with the
+// oil on OK, without it on Cancel, once its art passes the learning check.
+void ConfirmVioletOil(bool ok, uint16_t code, uint16_t value, uint8_t grade);
 
 // The client's timed pills and one-off states that item use sets.
 struct TItemUseState {

@@ -3,6 +3,9 @@
 // checks it makes first: the rows of the stage tables (item_use_stages.cpp).
 #include "windows/item_use.h"
 
+// The level of the own role's work skill n (1..11), 0 for none.
+uint8_t WorkSkillLevel(int n);
+
 namespace useaction {
 
 // Pre-dispatch.
@@ -118,7 +121,35 @@ TUseFlow Elixir(TItemUse& u);
 TUseFlow AppearanceChange(TItemUse& u);
 TUseFlow Costume(TItemUse& u);
 TUseFlow LearnPointReset(TItemUse& u);
+
+// Work tools, crafting tools, seeds and the sea (item_use_tools.cpp). The
+// ...With and ...Above forms take what a shortcut slot does differently.
+TUseFlow Bag4Tool(TItemUse& u);
+TUseFlow WorkSkill9Tool(TItemUse& u);
+TUseFlow ByKind(TItemUse& u);
+TUseFlow Seed(TItemUse& u);
+TUseFlow BasicTool(TItemUse& u);
+TUseFlow FishingRod(TItemUse& u);
+TUseFlow DeepFishingTool(TItemUse& u);
+TUseFlow FishingToolAbove(TItemUse& u, int skill, int above);
+TUseFlow PickTool(TItemUse& u);
+TUseFlow MapWorkTool(TItemUse& u);
+TUseFlow MapWorkToolWith(TItemUse& u, const char* cursorFile);
+TUseFlow WorkTargetTool(TItemUse& u);
+TUseFlow Prospect(TItemUse& u);
+TUseFlow ProspectWith(TItemUse& u, uint8_t kind, uint8_t level);
+TUseFlow ComposeTool(TItemUse& u);
+TUseFlow RecipesOfCode(TItemUse& u);
+TUseFlow CategoriesOfCode(TItemUse& u);
+TUseFlow PoisonBowl(TItemUse& u);
 TUseFlow HengshanKit(TItemUse& u);
+TUseFlow SkilledRecipeTool(TItemUse& u);
+TUseFlow RecipesAfterSkill(TItemUse& u, int workSkill);
+TUseFlow AttributeWeaponItem(TItemUse& u);
+TUseFlow Bag4Use(TItemUse& u);
+TUseFlow DoublingMaterial(TItemUse& u);
+TUseFlow ShipSignal(TItemUse& u);
+TUseFlow ShipRepair(TItemUse& u);
 
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);

@@ -181,17 +181,22 @@ namespace useaction {
 // ------------------------------------------------------------- manuals
 
 TUseFlow ArtManual(TItemUse& u) {
-  // SEAM: the confirm dialog's oil flag and the violet-oil question's
-  // answer come with the martial-arts study windows; with the oil held
-  // (outside a battle) the manual waits for them.
-  if (!BookInBattle() && qel_Role1 && qel_Role1->TestItemCount(28408, 0, 1)) {
-    WriteLogLine("item use: the violet-oil question of " + std::to_string(u.Code) +
-                 " waits for the study windows");
-    return TUseFlow::Default;
+  if (BookInBattle() || !qel_Role1 || !qel_Role1->TestItemCount(28408, 0, 1)) {
+    if (!BookInBattle() && qel_ItemForm1 && qel_ItemForm1->CanStudyArt(ArtOf(u.Code)))
+      ReadManual(u);
+    HideInventoryWindow();
+    return TUseFlow::Stop;
   }
-  if (!BookInBattle() && qel_ItemForm1 && qel_ItemForm1->CanStudyArt(ArtOf(u.Code))) ReadManual(u);
-  HideInventoryWindow();
-  return TUseFlow::Stop;
+  // With violet oil held the player chooses whether the manual is read
+  // with it; the question keeps the manual for its answer.
+  if (qel_OKCancelForm) {
+    const uint16_t code = u.Code, value = u.Value;
+    const uint8_t grade = u.Grade;
+    qel_OKCancelForm->Ask(
+        0, Gbk("你身上有紫罗兰精油要使用它吗?"),
+        [code, value, grade](bool ok, int32_t) { ConfirmVioletOil(ok, code, value, grade); });
+  }
+  return TUseFlow::Default;
 }
 
 TUseFlow LevelManual(TItemUse& u) {
@@ -480,3 +485,16 @@ TUseFlow Elixir(TItemUse& u) {
 }
 
 }  // namespace useaction
+
+void ConfirmVioletOil(bool ok, uint16_t code, uint16_t value, uint8_t grade) {
+  // The learning check gives its own notice when the art cannot be
+  // studied; then the manual is not read, with or without the oil.
+  if (!qel_Role1 || !qel_ItemForm1 || !qel_ItemForm1->CanStudyArt(ArtOf(code))) return;
+  // The first bag-3 entry of the manual is the one read.
+  for (int i = 0; i < qel_Role1->FBagLength[3] && i < kBagSize; ++i) {
+    if (qel_Role1->Bag(3)[i].ItemCode != code) continue;
+    qel_Role1->UseBagItem(7, i, ok ? 28408u : 0u);
+    SetPendingItem(code, value, grade, i);
+    return;
+  }
+}

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "scene/scene_ctrl.h"
+#include "windows/control_form.h"
 #include "windows/item_form_fixture.h"
 #include "windows/item_use.h"
+#include "windows/shortcut_image.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 
@@ -31,6 +33,21 @@ class ItemUseFixture : public ItemFormFixture {
     ItemUseState() = TItemUseState{};
     ItemFormFixture::TearDown();
   }
+  Tqel_ShortCutImage& Slot(int n) {
+    return *static_cast<Tqel_ShortCutImage*>(
+        qel_ControlForm->FShortcutSlots[static_cast<size_t>(n)]);
+  }
+  // One item in an empty role, bound to slot n.
+  void Bind(uint16_t code, int n = 0, uint16_t value = 0, uint8_t grade = 100) {
+    qel_Role1->ClearInventory();
+    for (auto& s : qel_Role1->FShortcuts) s = ShortcutSlot{};
+    Give(code, value, grade);
+    const int bag = Tqel_Role::BagOfItem(code);
+    qel_Role1->SetShortcutSlot(n, bag, 0);
+    ASSERT_EQ(qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode, code);
+    ASSERT_EQ(EntryState(qel_Role1->Bag(bag)[0]), kStateInShortcut);
+  }
+  uint16_t SlotCode(int n = 0) { return qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode; }
   // The first byte of every body sent since the last call.
   std::vector<int> Codes() {
     std::vector<int> out;

@@ -76,12 +76,22 @@ TUseFlow SlotDoesNothing(TItemUse&) {
   return TUseFlow::Stop;
 }
 
-// Bag-4 work tools: work skill 9 decides before the default by kind.
-TUseFlow SlotBag4WorkTool(TItemUse&) {
-  // SEAM: work skill 9 of the advanced life skills stands at 0 until they
-  // come, so every tool is refused.
-  UseNotice("技能等级不足..");
-  return TUseFlow::Stop;
+// The tools that ask more of a slot: the work-skill levels and the
+// prospecting level it reads, and the map-work cursor it shows.
+TUseFlow SlotDeepFishingTool(TItemUse& u) {
+  return useaction::FishingToolAbove(u, 10, 30);
+}
+
+TUseFlow SlotProspectLevel1(TItemUse& u) {
+  return useaction::ProspectWith(u, 10, 1);
+}
+
+TUseFlow SlotRecipesAfterSkill10(TItemUse& u) {
+  return useaction::RecipesAfterSkill(u, 10);
+}
+
+TUseFlow SlotMapWorkTool(TItemUse& u) {
+  return useaction::MapWorkToolWith(u, "cursor\\cur01_04.ani");
 }
 
 // 63024 acts as 58638 from a slot: no effect-item step.
@@ -91,15 +101,20 @@ TUseFlow SlotMerchantBodyUse(TItemUse& u) {
 
 const std::vector<TUseRow>& SlotOverrides() {
   static const std::vector<TUseRow> rows = {
-      {16121, 16125, &SlotBag4WorkTool},    {23045, 23046, &SlotDoesNothing},
-      {31134, 31134, &SlotDoesNothing},     {48024, 48024, &SlotDoesNothing},
-      {48028, 48028, &SlotDoesNothing},     {48030, 48032, &SlotDoesNothing},
-      {48034, 48034, &SlotDoesNothing},     {48037, 48037, &SlotDoesNothing},
-      {48041, 48041, &SlotDoesNothing},     {58414, 58414, &SlotDoesNothing},
-      {58518, 58520, &SlotDoesNothing},     {58522, 58522, &SlotDoesNothing},
-      {58536, 58538, &SlotDoesNothing},     {58636, 58636, &SlotDoesNothing},
-      {63024, 63024, &SlotMerchantBodyUse}, {63064, 63064, &SlotDoesNothing},
-      {63553, 63553, &SlotDoesNothing},     {63575, 63575, &SlotDoesNothing},
+      {16121, 16125, &useaction::WorkSkill9Tool}, {45251, 45251, &SlotMapWorkTool},
+      {45302, 45302, &SlotMapWorkTool},           {45354, 45354, &SlotMapWorkTool},
+      {45405, 45405, &SlotDeepFishingTool},       {45425, 45425, &SlotDeepFishingTool},
+      {45210, 45210, &SlotProspectLevel1},        {45265, 45265, &SlotProspectLevel1},
+      {45317, 45317, &SlotProspectLevel1},        {45411, 45411, &SlotRecipesAfterSkill10},
+      {45431, 45431, &SlotRecipesAfterSkill10},   {23045, 23046, &SlotDoesNothing},
+      {31134, 31134, &SlotDoesNothing},           {48024, 48024, &SlotDoesNothing},
+      {48028, 48028, &SlotDoesNothing},           {48030, 48032, &SlotDoesNothing},
+      {48034, 48034, &SlotDoesNothing},           {48037, 48037, &SlotDoesNothing},
+      {48041, 48041, &SlotDoesNothing},           {58414, 58414, &SlotDoesNothing},
+      {58518, 58520, &SlotDoesNothing},           {58522, 58522, &SlotDoesNothing},
+      {58536, 58538, &SlotDoesNothing},           {58636, 58636, &SlotDoesNothing},
+      {63024, 63024, &SlotMerchantBodyUse},       {63064, 63064, &SlotDoesNothing},
+      {63553, 63553, &SlotDoesNothing},           {63575, 63575, &SlotDoesNothing},
   };
   return rows;
 }

@@ -52,21 +52,6 @@ class ShortcutSlotTest : public ItemUseFixture {
     qel_SceneCtrl->FMapNo = 100;
     qel_Role1->FSatiety = 0;
   }
-  Tqel_ShortCutImage& Slot(int n) {
-    return *static_cast<Tqel_ShortCutImage*>(
-        qel_ControlForm->FShortcutSlots[static_cast<size_t>(n)]);
-  }
-  // One item in an empty role, bound to slot n.
-  void Bind(uint16_t code, int n = 0) {
-    qel_Role1->ClearInventory();
-    for (auto& s : qel_Role1->FShortcuts) s = ShortcutSlot{};
-    Give(code);
-    const int bag = Tqel_Role::BagOfItem(code);
-    qel_Role1->SetShortcutSlot(n, bag, 0);
-    ASSERT_EQ(qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode, code);
-    ASSERT_EQ(EntryState(qel_Role1->Bag(bag)[0]), kStateInShortcut);
-  }
-  uint16_t SlotCode(int n = 0) { return qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode; }
 };
 
 TEST_F(ShortcutSlotTest, TheBarsSlotsAreSlotWidgetsThatShowTheirBoundItem) {

@@ -1,6 +1,5 @@
-// Item uses that open a window: the appearance window, the costume list,
-// the learning-point reset of merchants and the recipe list of the
-// Hengshan medicine kit. A refusal ends the use: it never goes on to the
+// Item uses that open a window: the appearance window, the costume list
+// and the learning-point reset of merchants. A refusal ends the use: it never goes on to the
 // default by kind, which could use the item without its window.
 #include <string>
 
@@ -53,21 +52,6 @@ TUseFlow LearnPointReset(TItemUse& u) {
   // with its feature; the item is kept until it reports completion.
   WriteLogLine("item use: the learning-point reset of " + std::to_string(u.Code) +
                " waits for its window");
-  HideInventoryWindow();
-  return TUseFlow::Stop;
-}
-
-TUseFlow HengshanKit(TItemUse& u) {
-  const int32_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
-  if (sect != 19 && sect < 100 && sect != 0) {
-    // The refusal ends the use, from a bag cell and from a slot alike.
-    UseNotice("你不是恒山派");
-    HideInventoryWindow();
-    return TUseFlow::Stop;
-  }
-  // SEAM: the recipe list of the kit comes with the crafting windows.
-  WriteLogLine("item use: the recipes of " + std::to_string(u.Code) +
-               " wait for the crafting windows");
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -99,6 +99,18 @@ class TRoleSkillService {
   // again.
   virtual void RecalcEquipBonuses(bool /*flag*/) {}
   virtual void RecalcRateBonuses(bool /*flag*/) {}
+  // What the advanced tools and seeds ask when they are used: whether the
+  // role has the advanced skill a tool 45201..45440 needs, whether its
+  // planting skill suits seed n of a series (kind 9), the start of a
+  // prospecting work (kind, level) with the command panel's pending tool,
+  // the work-target click of the work tools and the compose tools' start.
+  virtual bool HasToolSkill(uint16_t /*tool*/) const { return false; }
+  virtual bool CanPlant(int32_t /*seed*/, uint8_t /*kind*/, uint8_t /*series*/) const {
+    return false;
+  }
+  virtual void StartSkillWork(uint8_t /*kind*/, uint8_t /*level*/) {}
+  virtual void PickWorkTarget() {}
+  virtual void BeginCompose(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*grade*/) {}
 };
 
 class TSceneService {

@@ -37,6 +37,22 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   // skills keep them; until then a recount is only noted.
   void RecalcEquipBonuses(bool /*flag*/) override { ++FEquipRecounts; }
   void RecalcRateBonuses(bool /*flag*/) override { ++FRateRecounts; }
+  // SEAM: which advanced skill and level each tool and seed needs, the
+  // prospecting and compose works and the work-target click come with the
+  // advanced life skills; until then no tool or seed is allowed, and a
+  // started work is only noted (its kind and level, the compose tool).
+  bool HasToolSkill(uint16_t /*tool*/) const override { return false; }
+  bool CanPlant(int32_t /*seed*/, uint8_t /*kind*/, uint8_t /*series*/) const override {
+    return false;
+  }
+  void StartSkillWork(uint8_t kind, uint8_t level) override {
+    FSkillWorkKind = kind;
+    FSkillWorkLevel = level;
+  }
+  void PickWorkTarget() override { ++FWorkTargetPicks; }
+  void BeginCompose(uint16_t code, uint16_t value, uint8_t grade) override {
+    FComposeTool = {code, value, grade};
+  }
 
   // What the resumed activity and the work-state messages set: the advanced
   // work's start and work byte, the porter service (mode 1 or 2, its three
@@ -65,6 +81,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FLastUpdatedEntry = 0;
 
   uint8_t FState = 0;
+  uint8_t FSkillWorkKind = 0, FSkillWorkLevel = 0;
+  int FWorkTargetPicks = 0;
+  TPorterEntry FComposeTool;  // the compose tool's item triple
   int FEquipRecounts = 0;
   int FRateRecounts = 0;
   uint8_t FNoHunger = 0;  // 1: satiety does not drop
