@@ -63,6 +63,8 @@ std::vector<PlacedRecipe> SampleRecipes() {
   out.push_back({4, MakeRecipe(59102, 4, {{44152, 5}}, 200070, 10)});
   // A resource of the organisations: money and steel.
   out.push_back({5, MakeRecipe(49010, 1, {{36001, 500}, {44014, 5}})});
+  // The hat of the first armour category.
+  out.push_back({6, MakeRecipe(C::kHat, 1, {{C::kPineWood, 2}})});
   // The practice group of 61292: levels rising by five.
   for (int32_t o = 0; o < 30; ++o)
     out.push_back({10 + o, MakeRecipe(static_cast<uint16_t>(61292 + o), 1, {{C::kPineWood, 1}},
@@ -81,6 +83,11 @@ std::vector<ItemSpec> CraftingSampleItems() {
   ItemSpec sword = SampleItemSpec("青铜剑", SampleCraft::kSword, 1, 600, 6, 100, "新铸的剑", "g1101");
   sword.WornSlot = 6;
   v.push_back(sword);
+  ItemSpec hat = SampleItemSpec("布帽", SampleCraft::kHat, 11, 300, 1, 100, "新缝的布帽", "g2101");
+  hat.WornSlot = 5;  // as the first set's piece of the same thousand
+  v.push_back(hat);
+  v.push_back(SampleItemSpec("裁缝剪", SampleCraft::kTailorTool, 35, 300, 2, 100, "裁衣缝帽的工具",
+                             "g4001"));
   v.push_back(SampleItemSpec("精铁剑胚", 59101, 34, 300, 2, 200, "待打磨的剑胚", "g4401"));
   v.push_back(SampleItemSpec("寒铁剑胚", 59102, 34, 500, 2, 200, "待打磨的剑胚", "g4401"));
   return v;

@@ -23,17 +23,20 @@ std::string EncodeRecipeFile(const std::vector<PlacedRecipe>& recipes);
 
 // A recipe with up to two materials and one skill, for fixtures.
 RecipeRecord MakeRecipe(uint16_t product, uint8_t level,
-                        std::vector<std::pair<uint16_t, int32_t>> materials,
-                        int32_t skillId = 0, uint16_t skillLevel = 0);
+                        std::vector<std::pair<uint16_t, int32_t>> materials, int32_t skillId = 0,
+                        uint16_t skillLevel = 0);
 
 // The demo's recipes: the charcoal of the kiln master (record 1), a sword
 // of the weapon category, products of tool 45205, pouch records 1000 and
-// 1100, a practice group and a resource product.
+// 1100, a practice group, a resource product and a hat of the armour
+// categories, which the tailor's tool (carried by the sample role) lists.
 struct SampleCraft {
   static constexpr uint16_t kCharcoal = 44157;
   static constexpr uint16_t kPineWood = 44151;  // the charcoal's material, 2 a piece
   static constexpr uint16_t kSword = 12101;
   static constexpr uint16_t kKilnNpc = 42001;
+  static constexpr uint16_t kHat = 25101;
+  static constexpr uint16_t kTailorTool = 45006;
 };
 std::vector<PlacedRecipe> SampleRecipes();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/le_bytes.h"
+#include "sampledata/recipe_writer.h"
 #include "sampledata/role_action_items.h"
 
 namespace testserver {
@@ -96,6 +97,8 @@ SampleRole MakeSampleRole(int32_t roleId) {
     r.Items.push_back({code, 0, 200});
   // More pine wood: the kiln master's charcoal takes two a piece.
   for (int i = 0; i < 5; ++i) r.Items.push_back({44151, 0, 200});
+  // The tailor's tool, last of bag 3: it opens the armour categories.
+  r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too
