@@ -53,6 +53,21 @@ struct FakeCrafting : TCraftingService {
   ServiceSlot<TCraftingService> Slot{qel_CraftingService, this};
 };
 
+// One use and what it leaves: the notices, the requests, the cursor kind,
+// the entry's state (its low bits), the crafting window and the work the
+// life skills were asked for.
+struct ToolCase {
+  const char* what;
+  uint16_t code;
+  std::function<void()> set;
+  std::vector<const char*> notices;
+  std::vector<int> requests;
+  int cursor;
+  int state;
+  std::vector<std::string> opened = {};
+  std::vector<std::string> calls = {};
+};
+
 class ItemToolsTest : public ItemUseFixture {
  protected:
   void SetUp() override {
@@ -126,25 +141,24 @@ class ItemToolsTest : public ItemUseFixture {
     qel_MenuHandler->ProcessQueues();
   }
   BagEntry& Entry(uint16_t code) { return qel_Role1->Bag(Tqel_Role::BagOfItem(code))[0]; }
+  // A case on the plain role: its setting, the use, and what every use
+  // is checked for.
+  void Run(const ToolCase& c, const std::function<void()>& use) {
+    Plain();
+    c.set();
+    use();
+    std::vector<std::string> notices;
+    for (const char* n : c.notices) notices.push_back(G(n));
+    EXPECT_EQ(TakeNotices(), notices) << c.what;
+    EXPECT_EQ(Codes(), c.requests) << c.what;
+    EXPECT_EQ(qel_Cursor->Kind, c.cursor) << c.what;
+    EXPECT_EQ(crafting_->Opened, c.opened) << c.what;
+    EXPECT_EQ(skills_->Calls, c.calls) << c.what;
+  }
 
   // Installed over the stage's own, after the stage is made.
   std::unique_ptr<FakeSkills> skills_;
   std::unique_ptr<FakeCrafting> crafting_;
-};
-
-// One use and what it leaves: the notices, the requests, the cursor kind,
-// the entry's state (its low bits), the crafting window and the work the
-// life skills were asked for.
-struct ToolCase {
-  const char* what;
-  uint16_t code;
-  std::function<void()> set;
-  std::vector<const char*> notices;
-  std::vector<int> requests;
-  int cursor;
-  int state;
-  std::vector<std::string> opened = {};
-  std::vector<std::string> calls = {};
 };
 
 TEST_F(ItemToolsTest, EachToolFromABagCellArmsOpensOrRefusesByItsRow) {
@@ -242,18 +256,9 @@ TEST_F(ItemToolsTest, EachToolFromABagCellArmsOpensOrRefusesByItsRow) {
       {"skill 5 from the bag", 45411, skill(5, 1), {}, {95}, 0, 0, {"recipes 45411 tool 45411"}},
   };
   for (const ToolCase& c : cases) {
-    Plain();
-    c.set();
-    UseFromCell(c.code);
-    std::vector<std::string> notices;
-    for (const char* n : c.notices) notices.push_back(G(n));
-    EXPECT_EQ(TakeNotices(), notices) << c.what;
-    EXPECT_EQ(Codes(), c.requests) << c.what;
-    EXPECT_EQ(qel_Cursor->Kind, c.cursor) << c.what;
+    Run(c, [&] { UseFromCell(c.code); });
     EXPECT_EQ(EntryState(Entry(c.code)), c.state) << c.what;
     EXPECT_NE(Entry(c.code).State & kBagEntryPriced, 0) << c.what << ": the priced bit stays";
-    EXPECT_EQ(crafting_->Opened, c.opened) << c.what;
-    EXPECT_EQ(skills_->Calls, c.calls) << c.what;
   }
 }
 
@@ -318,20 +323,11 @@ TEST_F(ItemToolsTest, ASlotFindsTheToolsEntryLetsTheSlotGoAndDiffersWhereItsTabl
       {"bag-4 tool", 16121, skill(9, 1), {}, {}, 20, 17},
   };
   for (const ToolCase& c : cases) {
-    Plain();
-    c.set();
-    UseFromSlot(c.code);
-    std::vector<std::string> notices;
-    for (const char* n : c.notices) notices.push_back(G(n));
-    EXPECT_EQ(TakeNotices(), notices) << c.what;
-    EXPECT_EQ(Codes(), c.requests) << c.what;
-    EXPECT_EQ(qel_Cursor->Kind, c.cursor) << c.what;
+    Run(c, [&] { UseFromSlot(c.code); });
     EXPECT_EQ(EntryState(Entry(c.code)),
               c.state == 0 && !c.notices.empty() ? kStateInShortcut : c.state)
         << c.what;
     EXPECT_EQ(Entry(c.code).State & kBagEntryPriced, 0) << c.what;
-    EXPECT_EQ(crafting_->Opened, c.opened) << c.what;
-    EXPECT_EQ(skills_->Calls, c.calls) << c.what;
     EXPECT_EQ(SlotCode() == 0, c.notices.empty()) << c.what << ": a refusal keeps the slot";
   }
   // A tool armed from a slot remembers the slot in the cursor; the second
