@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/morv_scroll_bar.h"
+#include "gui/qel_editor.h"
 #include "handlers/game_stage_fixture.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
