@@ -87,7 +87,8 @@ void BM_SortKeysAndTrig(benchmark::State& state) {
   for (int k = 0; k < kItems; ++k) angles[static_cast<size_t>(k)] = (rng() % 6283) / 1000.0L;
   long double d = 1;
   for (auto _ : state) {
-    for (auto& key : keys) key = {static_cast<int32_t>(rng() % 600), static_cast<int32_t>(rng() % 800)};
+    for (auto& key : keys)
+      key = {static_cast<int32_t>(rng() % 600), static_cast<int32_t>(rng() % 800)};
     std::sort(keys.begin(), keys.end());
     long double sum = 0;
     for (long double a : angles)

@@ -46,7 +46,8 @@ void BM_MarkedScreenshot(benchmark::State& state) {
   Shot shot;
   const std::string line1 = plat::Utf8ToGbk("2026年12月15日 18时30分"), line2 = "127.0.0.1";
   for (auto _ : state)
-    benchmark::DoNotOptimize(SaveMarkedScreenshot(shot.frame, line1, line2, shot.dir + "bmp10001.bmp"));
+    benchmark::DoNotOptimize(
+        SaveMarkedScreenshot(shot.frame, line1, line2, shot.dir + "bmp10001.bmp"));
 }
 BENCHMARK(BM_MarkedScreenshot)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +71,8 @@ std::string PlainBitmap(const plat::Surface& f) {
   const size_t head = out.size();
   out.resize(head + static_cast<size_t>(row) * h);
   for (uint32_t y = 0; y < h; ++y) {
-    uint8_t* d = reinterpret_cast<uint8_t*>(out.data()) + head + static_cast<size_t>(h - 1 - y) * row;
+    uint8_t* d =
+        reinterpret_cast<uint8_t*>(out.data()) + head + static_cast<size_t>(h - 1 - y) * row;
     for (uint32_t x = 0; x < w; ++x) {
       const uint16_t c = f.PixelAt(static_cast<int32_t>(x), static_cast<int32_t>(y));
       d[3 * x] = static_cast<uint8_t>((c & 31) << 3);

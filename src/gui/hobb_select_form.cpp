@@ -30,7 +30,8 @@ void ModalOn(Tqel_GrBasic* panel) {
 }
 
 void ModalOff(Tqel_GrBasic* panel) {
-  if (qel_MenuHandler && qel_MenuHandler->ModalWindow == panel) qel_MenuHandler->SetModal(false, panel);
+  if (qel_MenuHandler && qel_MenuHandler->ModalWindow == panel)
+    qel_MenuHandler->SetModal(false, panel);
 }
 
 }  // namespace
@@ -134,8 +135,8 @@ void THobb_ShowHint::Show(const std::vector<std::string>& lines, int32_t count) 
   }
   THobb_ShowHint& h = *qel_ShowHint;
   ModalOn(&h);
-  const size_t n = std::min({static_cast<size_t>(std::max(0, count)), lines.size(),
-                             static_cast<size_t>(kLineCount)});
+  const size_t n = std::min(
+      {static_cast<size_t>(std::max(0, count)), lines.size(), static_cast<size_t>(kLineCount)});
   h.FirstLine = 0;
   h.LastLine = static_cast<uint8_t>(n);
   for (size_t i = 0; i < static_cast<size_t>(kLineCount); ++i)

@@ -40,7 +40,8 @@ TEST_F(KitPanels, HoverSelectsAChoiceNeverTheTitleAndAPressReportsIt) {
   THobb_SelectForm panel;
   manager.AddWindow(&panel);
   std::vector<std::pair<int32_t, int32_t>> chosen;
-  panel.Show({"title", "one", "two"}, [&](int32_t mode, int32_t c) { chosen.emplace_back(mode, c); });
+  panel.Show({"title", "one", "two"},
+             [&](int32_t mode, int32_t c) { chosen.emplace_back(mode, c); });
   MouseAt(300 + 97, 200 + 45);  // on the title
   panel.PaintAndHitTest(manager);
   EXPECT_EQ(manager.Hovered, &panel);

@@ -86,8 +86,8 @@ void TB_Animation::StartSegment() {
       StepX = dx / length;
       StepY = dy / length;
       // A speed of 0 never arrives: the segment lasts as long as it can.
-      SegmentDuration = Speed == 0 ? UINT32_MAX
-                                   : static_cast<uint32_t>(RoundHalfEven(length * 1000.0 / Speed));
+      SegmentDuration =
+          Speed == 0 ? UINT32_MAX : static_cast<uint32_t>(RoundHalfEven(length * 1000.0 / Speed));
       Direction = static_cast<uint8_t>(QuadrantOf(X, Y, t.X, t.Y));
       return;
     }
@@ -118,7 +118,8 @@ void TB_Animation::StepPath(uint32_t now) {
   if (!Moving || !(SegmentStartTick < now) || NextPoint >= Path.size()) return;
   const TPoint t = Path[NextPoint];
   const int32_t d = RoundHalfEven((now - SegmentStartTick) / 1000.0 * Speed);
-  const TPoint c{SegmentStart.X + RoundHalfEven(d * StepX), SegmentStart.Y + RoundHalfEven(d * StepY)};
+  const TPoint c{SegmentStart.X + RoundHalfEven(d * StepX),
+                 SegmentStart.Y + RoundHalfEven(d * StepY)};
   if (!Reached(Direction, c, t)) {
     X = c.X;
     Y = c.Y;

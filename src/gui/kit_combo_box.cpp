@@ -61,7 +61,8 @@ TB_SelectForm::TB_SelectForm() {
   Thumb->OnPress = [this](int32_t, int32_t) {
     if (!qel_MenuHandler) return;
     ThumbDragging = true;
-    DragOffset = SatAdd(qel_MenuHandler->MouseY, -static_cast<int64_t>(Top), -static_cast<int64_t>(Thumb->Top));
+    DragOffset = SatAdd(qel_MenuHandler->MouseY, -static_cast<int64_t>(Top),
+                        -static_cast<int64_t>(Thumb->Top));
     // The pop-up hands the press on without focusing; the release must
     // reach the thumb to end the drag.
     qel_MenuHandler->SetFocus(Thumb);
@@ -107,14 +108,14 @@ void TB_SelectForm::TopIndexFromThumb() {
   const int32_t n = EntryCount();
   if (n < VisibleRows || ThumbMax <= ThumbMin) return;
   TopIndex = static_cast<uint16_t>(RoundHalfEven(static_cast<double>(Thumb->Top - ThumbMin) /
-                                             (ThumbMax - ThumbMin) * (n - VisibleRows)));
+                                                 (ThumbMax - ThumbMin) * (n - VisibleRows)));
 }
 
 void TB_SelectForm::PlaceThumb() {
   const int32_t n = EntryCount();
   if (n <= VisibleRows || ThumbMax <= ThumbMin) return;
-  const int32_t top =
-      ThumbMin + RoundHalfEven(static_cast<double>(TopIndex) * (ThumbMax - ThumbMin) / (n - VisibleRows));
+  const int32_t top = ThumbMin + RoundHalfEven(static_cast<double>(TopIndex) *
+                                               (ThumbMax - ThumbMin) / (n - VisibleRows));
   Thumb->Top = std::min(top, ThumbMax);
 }
 
@@ -149,13 +150,14 @@ void TB_SelectForm::Paint() {
       const TRect r = RowRects[static_cast<size_t>(i)];
       const TRect s = plat::Rect(Left + r.Left, Top + r.Top, Left + r.Right, Top + r.Bottom);
       const bool hot = mx >= s.Left && mx < s.Right && my >= s.Top && my < s.Bottom;
-      qel_Chinese->DrawText(s.Left, s.Top, 0, TextColor, hot ? HotBackColor : BackColor, kSelectRowWidth,
-                            kSelectRowHeight, Entries[static_cast<size_t>(TopIndex + i)],
-                            *qel_BackSurface, false);
+      qel_Chinese->DrawText(s.Left, s.Top, 0, TextColor, hot ? HotBackColor : BackColor,
+                            kSelectRowWidth, kSelectRowHeight,
+                            Entries[static_cast<size_t>(TopIndex + i)], *qel_BackSurface, false);
     }
   if (ThumbDragging && qel_MenuHandler) {
     const int64_t top = static_cast<int64_t>(my) - Top - DragOffset;
-    Thumb->Top = static_cast<int32_t>(std::clamp<int64_t>(top, ThumbMin, std::max(ThumbMin, ThumbMax)));
+    Thumb->Top =
+        static_cast<int32_t>(std::clamp<int64_t>(top, ThumbMin, std::max(ThumbMin, ThumbMax)));
     TopIndexFromThumb();
   }
 }
@@ -234,12 +236,24 @@ void TB_ComboBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (List->Visible) List->PaintAndHitTest(handler);
 }
 
-void TB_ComboBox::AddEntry(const std::string& text) { List->AddEntry(text); }
-void TB_ComboBox::ClearEntries() { List->ClearEntries(); }
-std::string TB_ComboBox::GetEntry(int32_t index) const { return List->GetEntry(index); }
-int32_t TB_ComboBox::IndexOf(const std::string& text) const { return List->IndexOf(text); }
-std::string TB_ComboBox::GetText() const { return Editor->Text; }
-void TB_ComboBox::SetText(const std::string& text) { Editor->SetText(text); }
+void TB_ComboBox::AddEntry(const std::string& text) {
+  List->AddEntry(text);
+}
+void TB_ComboBox::ClearEntries() {
+  List->ClearEntries();
+}
+std::string TB_ComboBox::GetEntry(int32_t index) const {
+  return List->GetEntry(index);
+}
+int32_t TB_ComboBox::IndexOf(const std::string& text) const {
+  return List->IndexOf(text);
+}
+std::string TB_ComboBox::GetText() const {
+  return Editor->Text;
+}
+void TB_ComboBox::SetText(const std::string& text) {
+  Editor->SetText(text);
+}
 
 void TB_ComboBox::MoveBy(int32_t dx, int32_t dy) {
   Editor->SetBounds(Editor->Left + dx, Editor->Top + dy, Editor->Width, Editor->Height);
@@ -311,7 +325,8 @@ void TB_ChooseForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void TB_ChooseForm::Ask(const std::string& title, TAnswerEvent onAnswer) {
   Box->ClearEntries();
   OnAnswer = std::move(onAnswer);
-  const std::string shown = title.empty() ? std::string() : plat::Utf8ToGbk("《") + title + plat::Utf8ToGbk("》");
+  const std::string shown =
+      title.empty() ? std::string() : plat::Utf8ToGbk("《") + title + plat::Utf8ToGbk("》");
   const int32_t width = 8 * static_cast<int32_t>(shown.size()) + 32;
   Title->SetBounds((Width - width) / 2, 25, width, 20);
   Title->SetCaption(shown);

@@ -61,8 +61,7 @@ void TB_SGameBtn::Draw() {
   } else {
     Frame = Mode == TSGameBtnMode::Toggle && Enabled && !Hot ? 1 : 0;
   }
-  const plat::TRect part =
-      plat::Rect(Width * Frame, 0, Width * (Frame + 1), Height);
+  const plat::TRect part = plat::Rect(Width * Frame, 0, Width * (Frame + 1), Height);
   if (Picture8)
     DrawSourceRect(qel_FrameBuffer, X, Y, *Picture8, part, Keying::On);
   else if (qel_CachePicDB && PicIndex >= 0)
@@ -135,7 +134,8 @@ void TB_SGameLabel::Draw() {
 // ------------------------------------------------------------ TB_SGameMsgForm
 
 TB_SGameMsgForm::TB_SGameMsgForm()
-    : Tqel_HoverTarget(TargetKind::Light), OkButton(nullptr, "Yes001"),
+    : Tqel_HoverTarget(TargetKind::Light),
+      OkButton(nullptr, "Yes001"),
       CancelButton(nullptr, "Yes002") {
   if (qel_CachePicDB) Background = qel_CachePicDB->IndexOfPic("add004");
   for (TB_SGameBtn* b : {&OkButton, &CancelButton}) {

@@ -143,7 +143,7 @@ TEST_F(GameWidgets, BlinkingLabelIsOnAndOffFor500MsSwitchingOnTheFirstDrawAfter)
     bool visible;
   };
   // Times since the blinking started; each switch restarts the count.
-  const Step steps[] = {{0, true},    {500, true},   {501, false}, {1000, false},
+  const Step steps[] = {{0, true},     {500, true},  {501, false}, {1000, false},
                         {1001, false}, {1002, true}, {1502, true}, {1503, false}};
   for (const Step& s : steps) {
     qel_NowTime = 100000 + s.dt;

@@ -5,8 +5,7 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/qel_back_surface.h"
 
-THobb_Ani::THobb_Ani(Tqel_MrgFile& archive, const std::string& entry, int32_t columns,
-                     int32_t rows)
+THobb_Ani::THobb_Ani(Tqel_MrgFile& archive, const std::string& entry, int32_t columns, int32_t rows)
     : Sheet(LoadPalettePicture(archive, entry)), Columns(columns), Rows(rows), Mode(1), Source(1) {
   // A sheet without columns or rows has no cells: its cell stays empty.
   FrameWidth = columns > 0 ? Sheet->FWidth / columns : 0;
@@ -16,8 +15,14 @@ THobb_Ani::THobb_Ani(Tqel_MrgFile& archive, const std::string& entry, int32_t co
 
 THobb_Ani::THobb_Ani(int32_t picture, int32_t frameWidth, int32_t frameHeight, int32_t columns,
                      int32_t rows)
-    : SheetPicture(picture), Columns(columns), Rows(rows), FrameRect{0, 0, frameWidth, frameHeight},
-      FrameWidth(frameWidth), FrameHeight(frameHeight), Mode(0), Source(2) {}
+    : SheetPicture(picture),
+      Columns(columns),
+      Rows(rows),
+      FrameRect{0, 0, frameWidth, frameHeight},
+      FrameWidth(frameWidth),
+      FrameHeight(frameHeight),
+      Mode(0),
+      Source(2) {}
 
 THobb_Ani::~THobb_Ani() {
   Running = false;

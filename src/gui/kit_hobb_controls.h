@@ -34,9 +34,9 @@ class THobb_TabButton : public Tqel_TabButton {
 
 // What the item description of an item picture shows.
 enum class THobbInfoKind : uint8_t {
-  Plain = 0,       // value -1
-  WithValue = 2,   // InfoValue (a price or a count)
-  Hidden = 23,     // the picture is not drawn; the control only reacts
+  Plain = 0,      // value -1
+  WithValue = 2,  // InfoValue (a price or a count)
+  Hidden = 23,    // the picture is not drawn; the control only reacts
 };
 
 class THobb_ItemImage : public Tqel_Image {

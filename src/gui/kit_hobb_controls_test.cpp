@@ -16,8 +16,11 @@ TEST(KitFormatDurationTest, PartsThatAreNotZeroWithTheirUnits) {
     uint32_t seconds;
     const char* text;
   };
-  const Case cases[] = {{0, "无"},        {3600, "1小时"}, {59, "59秒"},
-                        {90061, "1天1小时1分1秒"}, {86400 * 3 + 120, "3天2分"}};
+  const Case cases[] = {{0, "无"},
+                        {3600, "1小时"},
+                        {59, "59秒"},
+                        {90061, "1天1小时1分1秒"},
+                        {86400 * 3 + 120, "3天2分"}};
   for (const Case& k : cases) EXPECT_EQ(FormatDuration(k.seconds), gbk(k.text)) << k.seconds;
 }
 

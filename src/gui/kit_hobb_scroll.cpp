@@ -66,7 +66,8 @@ void THobb_Scroll::ThumbMoved() {
   if (range <= 0) return;
   // The thumb at the very end gives Max + 1, which SetPosition refuses: the
   // position stays where the last step left it.
-  const int64_t p = (static_cast<int64_t>(Thumb->Top) - Thumb->MinPos) * (static_cast<int64_t>(Max) + 1) / range;
+  const int64_t p =
+      (static_cast<int64_t>(Thumb->Top) - Thumb->MinPos) * (static_cast<int64_t>(Max) + 1) / range;
   if (p >= INT32_MIN && p <= INT32_MAX) SetPosition(static_cast<int32_t>(p));
   if (Position != old && OnChange) OnChange();
 }

@@ -37,7 +37,8 @@ TEST_F(KitScroll, ThumbOffsetsGiveQuarterPositionsAndTheVeryEndIsIgnored) {
   struct Case {
     int32_t offset, position;
   };
-  const Case cases[] = {{0, 0}, {24, 0}, {25, 1}, {49, 1}, {50, 2}, {74, 2}, {75, 3}, {99, 3}, {100, 3}};
+  const Case cases[] = {{0, 0},  {24, 0}, {25, 1}, {49, 1}, {50, 2},
+                        {74, 2}, {75, 3}, {99, 3}, {100, 3}};
   for (const Case& k : cases) {
     scroll.Thumb->Top = k.offset;
     scroll.ThumbMoved();

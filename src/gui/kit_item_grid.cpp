@@ -97,8 +97,8 @@ void TB_ItemGrid::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const TB_CellRect& cell = CellRects[static_cast<size_t>(k / Columns)][k % Columns];
     const TB_ItemEntry& item = Items[static_cast<size_t>(index)];
     if (qel_ItemInfoPopup)
-      qel_ItemInfoPopup->ShowItemInfo(item.ItemCode, item.Value, item.Grade,
-                                      SatAdd(o.X, cell.X), SatAdd(o.Y, cell.Y), -1);
+      qel_ItemInfoPopup->ShowItemInfo(item.ItemCode, item.Value, item.Grade, SatAdd(o.X, cell.X),
+                                      SatAdd(o.Y, cell.Y), -1);
     InfoShown = true;
   }
 
@@ -108,8 +108,8 @@ void TB_ItemGrid::PaintAndHitTest(Tqel_MenuHandler& handler) {
       const int32_t i = FirstShown() + static_cast<int32_t>(r) * Columns + static_cast<int32_t>(c);
       if (i >= Count()) return;
       qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, SatAdd(o.X, CellRects[r][c].X),
-                                  SatAdd(o.Y, CellRects[r][c].Y), Items[static_cast<size_t>(i)].ItemCode,
-                                  true);
+                                  SatAdd(o.Y, CellRects[r][c].Y),
+                                  Items[static_cast<size_t>(i)].ItemCode, true);
     }
 }
 
@@ -117,7 +117,15 @@ void TB_ItemGrid::Fire(const TIndexEvent& event) const {
   if (Enabled && !Items.empty() && HoveredIndex >= 0 && event) event(HoveredIndex);
 }
 
-void TB_ItemGrid::DblClick() { Fire(OnDblClick); }
-void TB_ItemGrid::MouseDown(TShiftState, int32_t, int32_t) { Fire(OnMouseDown); }
-void TB_ItemGrid::MouseUp(TShiftState, int32_t, int32_t) { Fire(OnMouseUp); }
-void TB_ItemGrid::RightMouseDown(TShiftState, int32_t, int32_t) { Fire(OnRightMouseDown); }
+void TB_ItemGrid::DblClick() {
+  Fire(OnDblClick);
+}
+void TB_ItemGrid::MouseDown(TShiftState, int32_t, int32_t) {
+  Fire(OnMouseDown);
+}
+void TB_ItemGrid::MouseUp(TShiftState, int32_t, int32_t) {
+  Fire(OnMouseUp);
+}
+void TB_ItemGrid::RightMouseDown(TShiftState, int32_t, int32_t) {
+  Fire(OnRightMouseDown);
+}

@@ -53,7 +53,7 @@ class TB_ItemGrid : public Tqel_GrBasic {
   bool InfoShown = false;
   TIndexEvent OnDblClick, OnMouseDown, OnMouseUp, OnRightMouseDown;
   std::vector<std::vector<TB_CellRect>> CellRects;  // [row][column]
-  uint8_t Page = 0;  // first row shown, from 1; 0 without a layout
+  uint8_t Page = 0;                                 // first row shown, from 1; 0 without a layout
 
  private:
   void Fire(const TIndexEvent& event) const;

@@ -16,8 +16,10 @@ class KitItemGrid : public kittest::KitTest {
     grid = new TB_ItemGrid(host);
     grid->SetLayout(3, 2);
     for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 3; ++c) grid->CellRects[r][c] = TB_CellRect{10 + 40 * c, 20 + 40 * r, 32, 32};
-    for (uint16_t i = 1; i <= 5; ++i) grid->AddItem(TB_ItemEntry{static_cast<uint16_t>(100 + i), i, 1});
+      for (int c = 0; c < 3; ++c)
+        grid->CellRects[r][c] = TB_CellRect{10 + 40 * c, 20 + 40 * r, 32, 32};
+    for (uint16_t i = 1; i <= 5; ++i)
+      grid->AddItem(TB_ItemEntry{static_cast<uint16_t>(100 + i), i, 1});
   }
   void TearDown() override {
     KitTest::TearDown();
@@ -36,7 +38,7 @@ TEST_F(KitItemGrid, CellsOfAPageMapToItemIndexesAndTheLastCellPastTheItemsIsEmpt
     int r, c;
     int32_t index;
   };
-  const Case cases[] = {{1, 0, 0, 0}, {1, 0, 2, 2}, {1, 1, 1, 4}, {1, 1, 2, -1},
+  const Case cases[] = {{1, 0, 0, 0}, {1, 0, 2, 2}, {1, 1, 1, 4},  {1, 1, 2, -1},
                         {2, 0, 0, 3}, {2, 0, 1, 4}, {2, 0, 2, -1}, {3, 0, 0, -1}};
   for (const Case& k : cases) {
     grid->Page = k.page;

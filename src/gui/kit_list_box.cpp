@@ -39,9 +39,9 @@ TB_ListBox::TB_ListBox(Tqel_GrBasic* parent) : Tqel_GrBasic(parent) {
   DownButton = new Tqel_Button(this);
   Track = new TB_Image(this);
   Thumb = new TB_Image(this);
-  for (Tqel_GrBasic* part : {static_cast<Tqel_GrBasic*>(UpButton),
-                             static_cast<Tqel_GrBasic*>(DownButton),
-                             static_cast<Tqel_GrBasic*>(Track), static_cast<Tqel_GrBasic*>(Thumb)})
+  for (Tqel_GrBasic* part :
+       {static_cast<Tqel_GrBasic*>(UpButton), static_cast<Tqel_GrBasic*>(DownButton),
+        static_cast<Tqel_GrBasic*>(Track), static_cast<Tqel_GrBasic*>(Thumb)})
     part->Visible = true;
   UpButton->OnPress = [this] { ScrollBy(-1); };
   DownButton->OnPress = [this] {
@@ -68,7 +68,8 @@ void TB_ListBox::LayoutRows() {
   const int32_t rows = std::max(0, (Height - 2 * Margin) / kListRowHeight);
   const int32_t right = Track->Left - Margin;
   for (int32_t i = 0; i < rows; ++i)
-    RowRects.push_back(TRect{Margin, Margin + kListRowHeight * i, right, Margin + kListRowHeight * (i + 1)});
+    RowRects.push_back(
+        TRect{Margin, Margin + kListRowHeight * i, right, Margin + kListRowHeight * (i + 1)});
 }
 
 void TB_ListBox::SetBackground(const std::string& picture, const TRect& b) {
@@ -167,7 +168,7 @@ void TB_ListBox::TopIndexFromThumb() {
   if (Count() < 2 || free <= 0) return;
   const int32_t upBottom = UpButton->Top + UpButton->Height;
   const int32_t top = RoundHalfEven(static_cast<double>(Count() - VisibleRowCount()) *
-                                (Thumb->Top - upBottom) / free);
+                                    (Thumb->Top - upBottom) / free);
   TopIndex = static_cast<uint32_t>(std::max(0, top));
 }
 
@@ -202,7 +203,8 @@ void TB_ListBox::TrackPressed() {
 
 void TB_ListBox::Paint() {
   const TRect box = ScreenRect();
-  if (Picture >= 0) DrawUiPicRect(Picture, box.Left, box.Top, plat::Rect(0, 0, Width, Height), true);
+  if (Picture >= 0)
+    DrawUiPicRect(Picture, box.Left, box.Top, plat::Rect(0, 0, Width, Height), true);
   RowIsHot = false;
   if (!qel_Chinese || !qel_BackSurface) return;
   const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
@@ -211,8 +213,8 @@ void TB_ListBox::Paint() {
     const TB_ListItem& item = Items[static_cast<size_t>(TopIndex + i)];
     const TRect r = RowRects[static_cast<size_t>(i)];
     const int32_t width = r.Right - r.Left;
-    const TRect s = plat::Rect(box.Left + r.Left, box.Top + r.Top, box.Left + r.Right,
-                               box.Top + r.Bottom);
+    const TRect s =
+        plat::Rect(box.Left + r.Left, box.Top + r.Top, box.Left + r.Right, box.Top + r.Bottom);
     uint16_t back = item.Selected ? kSelectedBack : 0;
     if (HotTrack && mx >= s.Left && mx < s.Right && my >= s.Top && my < s.Bottom) {
       back = HotColor;
@@ -221,7 +223,8 @@ void TB_ListBox::Paint() {
       RowIsHot = true;
     }
     qel_Chinese->DrawText(s.Left, s.Top, 0, item.Color ? item.Color : kDefaultItemColour, back,
-                          width, kListRowHeight, CutToBytes(item.Text, static_cast<size_t>(std::max(0, width / 8))),
+                          width, kListRowHeight,
+                          CutToBytes(item.Text, static_cast<size_t>(std::max(0, width / 8))),
                           *qel_BackSurface, false);
   }
 }
@@ -239,7 +242,8 @@ void TB_ListBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const int32_t upBottom = UpButton->Top + UpButton->Height;
     const int32_t lowest = DownButton->Top - Thumb->Height;
     const int64_t top = static_cast<int64_t>(handler.MouseY) - ScreenRect().Top - DragOffset;
-    Thumb->Top = static_cast<int32_t>(std::clamp<int64_t>(top, upBottom, std::max(upBottom, lowest)));
+    Thumb->Top =
+        static_cast<int32_t>(std::clamp<int64_t>(top, upBottom, std::max(upBottom, lowest)));
     TopIndexFromThumb();
   }
 }

@@ -42,7 +42,8 @@ void RegisterKitWidgetHosts(TClientRegistry& registry) {
     auto* hint = new THobb_ShowHint();
     hint->Shown = true;
     hint->LastLine = 3;
-    for (int i = 0; i < 3; ++i) hint->Lines[static_cast<size_t>(i)] = "hint line " + std::to_string(i);
+    for (int i = 0; i < 3; ++i)
+      hint->Lines[static_cast<size_t>(i)] = "hint line " + std::to_string(i);
     return hint;
   });
   registry.AddWindowClass("TB_ListBox", [] {
@@ -68,7 +69,8 @@ void RegisterKitWidgetHosts(TClientRegistry& registry) {
     auto* grid = new TB_ItemGrid(w);
     grid->SetLayout(3, 2);
     for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 3; ++c) grid->CellRects[r][c] = TB_CellRect{5 + 40 * c, 5 + 40 * r, 36, 36};
+      for (int c = 0; c < 3; ++c)
+        grid->CellRects[r][c] = TB_CellRect{5 + 40 * c, 5 + 40 * r, 36, 36};
     for (uint16_t i = 1; i <= 5; ++i) grid->AddItem(TB_ItemEntry{i, 0, 1});
     auto* animation = new TB_Animation(w);
     animation->SetBounds(0, 0, 20, 20);

@@ -149,7 +149,8 @@ TEST_F(WidgetKitsPicture, BothKitsAsThePlayerSeesThem) {
 
   // The games' widgets in the frame buffer: three buttons on their frames,
   // sheet cells, the message box and a label.
-  for (int32_t i = 0; i < kFrameWidth * kFrameHeight; ++i) qel_FrameBuffer.FPixels[i] = kKitGalleryBack;
+  for (int32_t i = 0; i < kFrameWidth * kFrameHeight; ++i)
+    qel_FrameBuffer.FPixels[i] = kKitGalleryBack;
   Tqel_MrgFile archive(sampledata::kGameKitArchive);
   std::vector<std::unique_ptr<TB_SGameBtn>> buttons;
   for (int f = 0; f < 3; ++f) {
