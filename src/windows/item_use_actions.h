@@ -151,6 +151,12 @@ TUseFlow DoublingMaterial(TItemUse& u);
 TUseFlow ShipSignal(TItemUse& u);
 TUseFlow ShipRepair(TItemUse& u);
 
+// List-choice dialogs of the role's equipment and of fixed choices
+// (item_use_lists.cpp).
+TUseFlow SocketExchangeList(TItemUse& u);
+TUseFlow SocketDrillList(TItemUse& u);
+TUseFlow OwlTrips(TItemUse& u);
+
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);
 

@@ -495,4 +495,48 @@ TEST_F(ItemToolsTest, AManualWithVioletOilAsksAndTheAnswerReadsItWithOrWithoutTh
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(ItemToolsTest, SocketStonesListTheirEquipmentWithinTheDialogsTable) {
+  for (uint16_t code : {37395, 37396, 37402, 58513, 58384}) Item(code, 30, 0, "石");
+  Item(34481, 11, 0, "一类");
+  Item(34541, 11, 0, "二类");
+  Item(20001, 11, 0, "可打洞").ItemClass = 11;
+  qel_ItemTable[qel_ItemCodeIndex[20001]].SectNumber = 2;
+  Item(20002, 11, 0, "无洞").ItemClass = 11;
+  const auto lines = [this](uint16_t stone) {
+    qel_Role1->ClearInventory();
+    for (uint16_t c : {34481, 34541, 20001, 20002}) Give(c);
+    Give(stone);
+    ShowTab(3);
+    Cell(0).RightMouseDown(0, 0, 0);
+    return qel_MorvForm->FLines;
+  };
+  EXPECT_EQ(lines(37395), std::vector<std::string>{G("一类")}) << "socket class 1";
+  EXPECT_EQ(lines(37396), std::vector<std::string>{G("二类")}) << "socket class 2";
+  EXPECT_EQ(lines(37402), (std::vector<std::string>{G("一类"), G("二类")})) << "any class";
+  EXPECT_EQ(qel_MorvForm->FTitle, G("请选择要加洞装备"));
+  EXPECT_EQ(qel_MorvForm->LineItem(1).ItemNo, 34541);
+  // A click drills the chosen piece: request 49, 184 and its triple.
+  Sent();
+  qel_MorvForm->OnLineClick(1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], std::string("\x31\xB8\xB1\x86\x00\x00\x64", 7));
+  EXPECT_EQ(lines(58513), std::vector<std::string>{G("可打洞")}) << "class 11 with sockets";
+  // More pieces than the dialog's 500 line items: those that fit.
+  qel_Role1->ClearInventory();
+  Give(34481, 0, 100, 0, 505);
+  Give(37402);
+  ShowTab(3);
+  Cell(0).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(qel_MorvForm->FLines.size(), TMorv_Form::kLineItemRecs);
+  // The owl's trips go out through its own answer.
+  EXPECT_EQ(lines(58384), (std::vector<std::string>{G("1. 雄黄"), G("2. 中华彩晶"), G("3. 暴风石"),
+                                                    G("4. 召回")}));
+  qel_Role1->FOwlFlag = 1;
+  TakeNotices();
+  qel_MorvForm->OnLineClick(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("枭出去罗")});
+  qel_Role1->FOwlFlag = 0;
+}
+
 }  // namespace

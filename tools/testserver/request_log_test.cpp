@@ -87,6 +87,16 @@ TEST(ServerRequestLog, LinesFieldByField) {
       {Bytes().u8(98).u8(12).u32(1).u8(9).s, "98/12 inner-force serial=1 check=9"},
       {Bytes().u8(2).u8(7).u8(1).raw("LINK1").raw("\x01x").s,
        "2/7 channel-chat links=1 text=hex:01 78"},
+      // What item use sends: the ship's signal, a special item, the pet's
+      // food, a tool item, an exchange choice and a sea item.
+      {Bytes().u8(152).u8(10).u16(48009).u16(3).u8(7).s,
+       "152/10 ship-signal item=48009 value=3 grade=7"},
+      {Bytes().u8(152).u8(150).u8(12).u8(0).u8(200).s,
+       "152/150 special-item kind=12 zero=0 grade=200"},
+      {Bytes().u8(155).u8(64).u16(29017).u16(5).s, "155/64 pet-food item=29017 count=5"},
+      {Bytes().u8(158).u8(74).u8(2).u8(1).s, "158/74 tool-item kind=2 flag=1"},
+      {Bytes().u8(162).u8(51).u16(40100).u8(3).s, "162/51 exchange-choice item=40100 line=3"},
+      {Bytes().u8(166).u8(9).u8(2).s, "166/9 sea-item kind=2"},
       // Malformed and unknown bodies: code, sub-code and length only.
       {Bytes().u8(158).u8(41).u32(1).s, "158/41 malformed, 6 bytes"},
       {Bytes().u8(250).u8(1).raw("zz").s, "250/1 unknown, 4 bytes"},
