@@ -1,11 +1,14 @@
 // The monster fights back: the test server names the real client AI host
 // of a battle against the wolf, and the client's AI decides for the wolf.
 // The server sees the wolf's moves, attacks and rests as NPC orders, checks
-// each one, and the own unit's life bar shrinks on screen. Every clock of
+// each one, and the own unit's life bar shrinks on screen. And a confused
+// player goes into auto mode: the double the server brings in rests for
+// him once the confusion is over. Every clock of
 // the client is stepped by its frames, and the town is empty, so that the
 // run does not depend on the machine's load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,4 +79,55 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
   const int after = CountNearColour(fought, 98, 124, 138, 128, 0, 252, 0, 12);
   EXPECT_GT(before, 100);
   EXPECT_LT(after, before - 4 * 4) << "at least four pixels of the bar's width lost";
+}
+
+TEST(BattleAIE2E, AConfusedPlayerGoesAutoAndTheDoubleRestsForHim) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << "2500 shot town.bmp\n"
+                                         << "9000 close\n";
+
+  // The client is not the AI host: only its own double acts.
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Population = false;
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  ASSERT_TRUE(server.Start(0));
+  bool started = false, confused = false, calm = false;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 480, [&] {
+    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+      started = true;
+      server.StartBattle();
+    }
+    // Once the battle's orders begin, the own unit is confused: with a
+    // full gauge it turns to auto mode (222 kind 11) and the server brings
+    // its double in. The confusion then ends, and the double rests.
+    if (started && !confused && server.BattleOrders > 0) {
+      confused = true;
+      server.SetOwnStatus(10, 30);
+    }
+    if (confused && !calm) {
+      for (const std::string& order : Bodies(server.Requests(), 222))
+        if (order.size() >= 9 && order[7] == testserver::kBattleOrderKindAuto) calm = true;
+      if (calm) server.SetOwnStatus(10, 0);
+    }
+  });
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(calm) << "auto mode was asked for";
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  // The own requested actions (222, flag 0): auto mode (kind 11), then the
+  // double's rests for the player (kind 9), which nobody clicked.
+  std::vector<int> kinds;
+  for (const std::string& order : Bodies(server.Requests(), 222)) {
+    ASSERT_GE(order.size(), 9u);
+    EXPECT_EQ(order[5], 0) << "the own unit's order";
+    kinds.push_back(static_cast<uint8_t>(order[7]));
+  }
+  ASSERT_FALSE(kinds.empty());
+  EXPECT_EQ(kinds[0], testserver::kBattleOrderKindAuto);
+  EXPECT_GE(std::count(kinds.begin(), kinds.end(), testserver::kBattleOrderKindRest), 1);
+  // The wolf took no step of this client's.
+  EXPECT_EQ(server.NpcMoves + server.NpcAttacks + server.NpcRests, 0);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "net/battle_wire.h"
+#include "platform/le_bytes.h"
 #include "net/net_common.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -446,6 +447,16 @@ void TestServer::NoteNpcOrders(Connection& c) {
     for (const auto& [code, body] : relay) SendToClient(code, body);
   }
   FServing = serving;
+}
+
+void TestServer::SetOwnStatus(uint8_t index, uint32_t value) {
+  // One flagged 32-bit status value, as the battle's opening clears them.
+  std::string body;
+  lebytes::PutU8(body, 62);
+  lebytes::PutU8(body, index);
+  lebytes::PutU8(body, 1);
+  lebytes::PutU32(body, value);
+  SendToClient(114, body);
 }
 
 void TestServer::SetOpponent(int slot, int32_t life, int preset) {

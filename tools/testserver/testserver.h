@@ -174,6 +174,9 @@ class TestServer {
   // Called with each line of BattleLog as it is added (the program prints
   // them).
   std::function<void(const std::string&)> OnBattleLog;
+  // Sets one of the own role's status counters (114: 1..27; 10 is
+  // confusion) on the current client.
+  void SetOwnStatus(uint8_t index, uint32_t value);
   // Sets an opponent's life (216) and, when preset is 0..255, its AI
   // preset (247) in the current client's battle.
   void SetOpponent(int slot, int32_t life, int preset = -1);
