@@ -3,9 +3,9 @@
 // The server sees the wolf's moves, attacks and rests as NPC orders, checks
 // each one, and the own unit's life bar shrinks on screen. And a confused
 // player goes into auto mode: the double the server brings in rests for
-// him once the confusion is over. Every clock of
-// the client is stepped by its frames, and the town is empty, so that the
-// run does not depend on the machine's load.
+// him once the confusion is over. Every clock of the client is stepped by
+// its frames, and the town is empty, so that the runs do not depend on the
+// machine's load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
