@@ -9,6 +9,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/kit_hobb_controls.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/clock.h"
@@ -491,10 +492,8 @@ void ConfirmVioletOil(bool ok, uint16_t code, uint16_t value, uint8_t grade) {
   // studied; then the manual is not read, with or without the oil.
   if (!qel_Role1 || !qel_ItemForm1 || !qel_ItemForm1->CanStudyArt(ArtOf(code))) return;
   // The first bag-3 entry of the manual is the one read.
-  for (int i = 0; i < qel_Role1->FBagLength[3] && i < kBagSize; ++i) {
-    if (qel_Role1->Bag(3)[i].ItemCode != code) continue;
-    qel_Role1->UseBagItem(7, i, ok ? 28408u : 0u);
-    SetPendingItem(code, value, grade, i);
-    return;
-  }
+  const int32_t index = FindBagItem(static_cast<int16_t>(code));
+  if (index < 0) return;
+  qel_Role1->UseBagItem(7, index, ok ? 28408u : 0u);
+  SetPendingItem(code, value, grade, index);
 }
