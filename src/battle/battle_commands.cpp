@@ -781,9 +781,12 @@ void TZarn_Fight::ChooseSubEntry() {
         RefreshUnitAI(merc);
       }
     }
-    // SEAM: the NPC controller's hold flag and its note of the held unit
-    // come with the NPC controller; the unit itself stops its AI now.
-    if (entry == 9 && merc != -1) FSide2Units[merc].AIOff = 1;
+    // The last entry holds the mercenary: its AI stops.
+    if (entry == 9 && merc != -1) {
+      FNpcCtrl.Hold = 1;
+      FNpcCtrl.HeldUnit = static_cast<uint8_t>(merc);
+      FSide2Units[merc].AIOff = 1;
+    }
     EndCommand(true);
     return;
   }
