@@ -64,6 +64,7 @@ std::vector<ItemSpec> RoleActionSampleItems() {
     v.push_back(SampleItemSpec(tools[i], kAutoWorkTools[i], kToolKind, 200, 3, 100, "工作用的工具",
                                "g4001"));
   }
+  v.push_back(SampleItemSpec("柴刀", kOrchardAxe, kToolKind, 200, 3, 100, "砍柴用的刀", "g4001"));
   v.push_back(
       SampleItemSpec("锅铲", kComposeTool, kToolKind, 200, 2, 100, "烹饪用的工具", "g4001"));
   v.push_back(

@@ -43,6 +43,9 @@ constexpr uint16_t kAutoWorkTools[] = {45001, 45007, kBoundTool, 45014};
 constexpr uint16_t kComposeTool = 45013;
 constexpr uint16_t kBusyWorkItem = 55001;
 constexpr uint16_t kRiceSeed = 45901;
+// A woodcutter's axe, carried last of bag 3, for the work trees of the
+// sample world map's orchard.
+constexpr uint16_t kOrchardAxe = 45023;
 // The waist pouch item, which the sample role holds.
 constexpr uint16_t kWaistPouch = 40943;
 // The 13 sect items (the first six are weapons), a gun, an attribute

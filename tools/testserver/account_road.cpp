@@ -12,6 +12,8 @@
 #include "testserver/world_notices.h"
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
+#include "testserver/work_answers.h"
+#include "scene/work/work_spot_table.h"
 
 namespace testserver {
 
@@ -339,6 +341,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   if (WorldNotices)
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
   if (Burst) SendToClient(169, TownBurstBody());
+  if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

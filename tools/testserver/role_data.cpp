@@ -99,6 +99,8 @@ SampleRole MakeSampleRole(int32_t roleId) {
   for (int i = 0; i < 5; ++i) r.Items.push_back({44151, 0, 200});
   // The tailor's tool, last of bag 3: it opens the armour categories.
   r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
+  // After it, the axe for the sample map's orchard.
+  r.Items.push_back({sampledata::kOrchardAxe, 0, 100});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too

@@ -133,6 +133,10 @@ class TestServer {
   // After an entry into the game, while Burst is on: a chest bursts beside
   // the own role and twelve items fly out (burst.h).
   bool Burst = false;
+  // After an entry into the game, while Orchard is on: the own role is moved
+  // to the sample world map, beside its orchard of work trees
+  // (work_answers.h).
+  bool Orchard = false;
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.

@@ -10,6 +10,14 @@
 
 namespace testserver {
 
+// Where the own role stands when the server moves it beside the orchard:
+// between the two rows of work trees, within reach of the first.
+struct OrchardPoint {
+  uint16_t X, Y;
+};
+constexpr OrchardPoint kOrchardStand{3000, 1290};
+constexpr uint8_t kOrchardStandDir = 4;
+
 using TWorkMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 // Message 109 stocking the sample map's work spots; empty for other maps.
