@@ -125,7 +125,7 @@ void ExpelVoteConfirmed(TMorv_Form& form, bool ok) {
     std::string& text = form.FLines[i];
     if (text.size() < kVoteAt + kVoteWidth) text.resize(kVoteAt + kVoteWidth, ' ');
     const long votes = std::strtol(text.substr(kVoteAt, kVoteWidth).c_str(), nullptr, 10) + 1;
-    char field[16];
+    char field[24];  // room for any long, so the vote never truncates
     std::snprintf(field, sizeof field, "%6ld", votes);
     text.replace(kVoteAt, kVoteWidth, std::string(field).substr(0, kVoteWidth));
   }
