@@ -5,6 +5,7 @@
 // server's answer lays it.
 #include <string>
 
+#include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/battle_util.h"
 #include "battle/zarn.h"

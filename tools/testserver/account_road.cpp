@@ -332,6 +332,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   Cur().Crafting.Role = role;
   Cur().Crafting.HasRole = true;
   Cur().BattleArmed = BattleAfterEntryMs != 0;
+  Cur().OrchardArmed = OrchardAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
   for (const auto& [code, body] : EntryPouchAndChest()) SendToClient(code, body);

@@ -30,6 +30,8 @@ const char* const kUsage =
     "                  (default 470958)\n"
     "  --battle-after MS  a battle of the sample battle map opens MS ms after the entry\n"
     "                  into the game and ends 10 s later (request 48 always opens one)\n"
+    "  --orchard-after MS  the own role is moved beside the sample map's orchard MS ms\n"
+    "                  after the entry into the game (once out of any battle)\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   std::vector<testserver::Account> accounts;
   std::string reconnectPassword;
   int battleAfter = 0;
+  int orchardAfter = 0;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
       accounts.push_back(a);
     } else if (std::strcmp(argv[i], "--battle-after") == 0 && hasValue) {
       battleAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--orchard-after") == 0 && hasValue) {
+      orchardAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
+  if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);
@@ -117,5 +123,6 @@ int main(int argc, char** argv) {
                                                .count());
     server.StepTown(now);
     server.StepBattle(now);
+    server.StepOrchard(now);
   }
 }

@@ -26,6 +26,7 @@
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
 #include "testserver/work_answers.h"
+#include "scene/work/work_spot_table.h"
 
 namespace testserver {
 
@@ -493,6 +494,22 @@ void TestServer::StepBattle(uint64_t nowMs) {
     if (c->BattleEndAt != 0 && nowMs >= c->BattleEndAt) {
       c->BattleEndAt = 0;
       EndBattle();
+    }
+    FServing = nullptr;
+  }
+}
+
+void TestServer::StepOrchard(uint64_t nowMs) {
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0) continue;
+    FServing = c.get();
+    if (c->OrchardArmed) {
+      c->OrchardArmed = false;
+      c->OrchardAt = nowMs + OrchardAfterEntryMs;
+    }
+    if (c->OrchardAt != 0 && nowMs >= c->OrchardAt && !c->InBattle) {
+      c->OrchardAt = 0;
+      SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
     }
     FServing = nullptr;
   }

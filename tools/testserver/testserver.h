@@ -135,8 +135,11 @@ class TestServer {
   bool Burst = false;
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
-  // (work_answers.h).
+  // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that
+  // long after the entry instead (StepOrchard, on the caller's clock).
   bool Orchard = false;
+  uint32_t OrchardAfterEntryMs = 0;
+  void StepOrchard(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.
@@ -273,6 +276,9 @@ class TestServer {
     // step; 0 until then.
     bool BattleArmed = false;
     bool InBattle = false;
+    // The move beside the orchard after entry, timed like the battle.
+    bool OrchardArmed = false;
+    uint64_t OrchardAt = 0;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;
