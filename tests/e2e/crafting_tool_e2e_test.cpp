@@ -29,15 +29,6 @@ constexpr int kPickerX = 350, kPickerY = 150;
 constexpr int kHatLineX = 338, kHatLineY = 125;
 
 const std::string kToolRoad =
-    "3000 move 778 150\n"
-    "3050 click 778 150\n"  // the inventory button
-    "3400 move 350 179\n"
-    "3450 click 350 179\n"  // the tab of bag 3
-    "3900 move 442 227\n"
-    "3950 down 442 227\n"  // the scroll bar's thumb dragged to the end
-    "4000 move 442 300\n"
-    "4050 move 442 420\n"
-    "4100 up 442 420\n"
     "4400 shot bottom.bmp\n"
     "4500 move 249 331\n"
     "4550 click 249 331 3\n"  // right click: the tailor's tool
@@ -51,7 +42,7 @@ TEST(CraftingToolE2E, ATailorsToolFromTheBagOpensThePickerAndItsOkTheRecipeWindo
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kToolRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBag3AtItsEnd << kToolRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;

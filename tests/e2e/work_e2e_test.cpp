@@ -20,21 +20,10 @@ namespace {
 
 using namespace testsupport;
 
-// Bag 3 scrolled to its end: the axe in the second cell of the fourth row
-// (the first cell at (231, 193), 40 pixels apart). The own man stands at
-// the view's centre between the two rows of trees; the tree below him
-// covers (420, 300) with its crown.
+// Bag 3 scrolled to its end: the axe in the second cell of its last row.
+// The own man stands at the view's centre between the two rows of trees;
+// the tree below him covers (420, 300) with its crown.
 const std::string kWorkRoad =
-    "2900 shot orchard.bmp\n"
-    "3000 move 778 150\n"
-    "3050 click 778 150\n"  // the inventory button
-    "3400 move 350 179\n"
-    "3450 click 350 179\n"  // the tab of bag 3
-    "3900 move 442 227\n"
-    "3950 down 442 227\n"  // the scroll bar's thumb dragged to the end
-    "4000 move 442 300\n"
-    "4050 move 442 420\n"
-    "4100 up 442 420\n"
     "4400 shot bottom.bmp\n"
     "4500 move 289 331\n"
     "4550 click 289 331 3\n"  // right click: the axe
@@ -50,7 +39,8 @@ TEST(WorkE2E, AnAxeFromTheBagWorksATreeOfTheOrchard) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kWorkRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << "2900 shot orchard.bmp\n"
+                                         << kBag3AtItsEnd << kWorkRoad;
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   server.Population = false;

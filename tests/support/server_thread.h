@@ -24,6 +24,21 @@ inline constexpr const char* kReturningPlayerLogin =
     "700 text secret2\n"
     "800 key Return\n";
 
+// From 3000 ms to 4100 ms of a road: the inventory opened with its button,
+// turned to bag 3 and its scroll bar's thumb dragged to the end; the last
+// row of the bag then lies at y 331, its first cell at x 249 and the others
+// 40 pixels apart.
+inline constexpr const char* kBag3AtItsEnd =
+    "3000 move 778 150\n"
+    "3050 click 778 150\n"  // the inventory button
+    "3400 move 350 179\n"
+    "3450 click 350 179\n"  // the tab of bag 3
+    "3900 move 442 227\n"
+    "3950 down 442 227\n"  // the scroll bar's thumb dragged to the end
+    "4000 move 442 300\n"
+    "4050 move 442 420\n"
+    "4100 up 442 420\n";
+
 class ServerThread {
  public:
   // after_poll, when given, runs on the server's thread after every poll:
