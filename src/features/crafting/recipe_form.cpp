@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "scene/work/pelk_work.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
@@ -79,9 +80,10 @@ int32_t BeastLevel() {
   return 0;
 }
 
-// SEAM: the map's work-spot object comes with the life-skill work; its work
-// state is reset before each compose once it exists.
-void ResetWorkSpotState() {}
+// A compose ends whatever work step the map's work spots were pacing.
+void ResetWorkSpotState() {
+  if (qel_PelkWork) qel_PelkWork->FWorkState = 0;
+}
 
 bool AdvancedRecipe(int32_t skill1Id) {
   return Within(skill1Id, 210000, 240000);

@@ -6,6 +6,7 @@
 #include "gui/qel_cursor.h"
 #include "net/wire_constants.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
@@ -58,7 +59,14 @@ TEST_F(RecipeFormTest, ComposeSendsTheRecordNumberAndClosesTheWindow) {
   TPelk_ComChooseForm2& w = Open(42001);
   Select(w, kCharcoal);
   qel_MorvForm->FItemIndex = 4;
+  // A compose ends the step the work spots were pacing.
+  TPelk_Work* const savedWork = qel_PelkWork;
+  TPelk_Work work;
+  work.FWorkState = 1;
+  qel_PelkWork = &work;
   w.Compose();
+  qel_PelkWork = savedWork;
+  EXPECT_EQ(work.FWorkState, 0);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ExpectCompose(sent[0], 7);
