@@ -121,7 +121,8 @@ namespace cursor_kind {
 constexpr int kArrow = 0;
 constexpr int kKeepOnNothing = 4;
 constexpr int kEffectPick = 15;
-constexpr int kTool = 20;
+constexpr int kTool = 20;          // a work tool armed: cannot work here
+constexpr int kToolOverSpot = 21;  // a work tool over a spot it can work
 constexpr int kToolWorking = 22;
 constexpr int kSecondTool = 23;
 constexpr int kSecondToolOn = 24;

@@ -13,24 +13,12 @@ namespace {
 // Work-slot maps, where the slots grow every frame.
 constexpr uint16_t kFirstSlotMap = 9500;
 constexpr uint16_t kLastSlotMap = 9599;
-// Over a spot the work cursor shows whether the tool suits it.
-constexpr int kToolCannotWork = 20;
-constexpr int kToolCanWork = 21;
 
+// Farm plots take ploughs and seeds; the other spots their own tools.
 bool ToolSuitsSpot(int32_t spotKind, int32_t tool) {
+  if (spotKind < kWorkChop || spotKind > kWorkFarm) return false;
   const int32_t k = TPelk_Work::ToolWorkKind(tool);
-  switch (spotKind) {
-    case kWorkChop:
-    case kWorkFish:
-    case kWorkMine:
-      return k == spotKind;
-    case kWorkFarm:
-      // Ploughs and every item the map draws in a slot (the seeds).
-      return k == kWorkPlough || (tool > 0 && tool <= 0xFFFF &&
-                                  worldmap::IsWorkSpotToolItem(static_cast<uint16_t>(tool)));
-    default:
-      return false;
-  }
+  return spotKind == kWorkFarm ? k == kWorkFarm || k == kWorkPlough : k == spotKind;
 }
 
 }  // namespace
@@ -68,9 +56,9 @@ void Tqel_SceneCtrl::UpdateToolCursor() {
   const int32_t spot =
       FSceneKind == kSceneKindWorld && qel_PelkDraw ? qel_PelkDraw->FPickedSpot : -1;
   if (spot == -1) {
-    if (qel_Cursor->Kind == kToolCanWork) qel_Cursor->SetKind(kToolCannotWork);
+    if (qel_Cursor->Kind == cursor_kind::kToolOverSpot) qel_Cursor->SetKind(cursor_kind::kTool);
     return;
   }
-  if (qel_Cursor->Kind == kToolCannotWork && ToolSuitsSpot(spot, qel_Role1->FToolCode))
-    qel_Cursor->SetKind(kToolCanWork);
+  if (qel_Cursor->Kind == cursor_kind::kTool && ToolSuitsSpot(spot, qel_Role1->FToolCode))
+    qel_Cursor->SetKind(cursor_kind::kToolOverSpot);
 }

@@ -1,5 +1,6 @@
 #include "testserver/work_answers.h"
 
+#include "platform/le_bytes.h"
 #include "sampledata/recipe_writer.h"
 #include "scene/work/pelk_work.h"
 #include "scene/work/work_spot_table.h"
@@ -12,11 +13,6 @@ constexpr uint8_t kWorkRequest = 90;
 constexpr uint8_t kStepWork = 2;
 constexpr uint8_t kSkillLevel = 1;
 constexpr int32_t kExperienceStep = 10;  // the experience each step reports
-
-void U16(std::string& s, uint16_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>(v >> 8);
-}
 
 }  // namespace
 
@@ -36,11 +32,11 @@ TWorkMessages WorkAnswer(const std::string& body) {
   const int32_t experience = kExperienceStep;
   std::string result;
   const bool chop = kind == kWorkChop;
-  U16(result, chop ? sampledata::SampleCraft::kPineWood : 0);
-  result += static_cast<char>(chop ? 1 : 0);  // count
-  result += static_cast<char>(kind);          // life skill
-  result += static_cast<char>(kSkillLevel);
-  for (int i = 0; i < 4; ++i) result += static_cast<char>((experience >> (8 * i)) & 0xFF);
+  lebytes::PutU16(result, chop ? sampledata::SampleCraft::kPineWood : 0);
+  lebytes::PutU8(result, chop ? 1 : 0);  // count
+  lebytes::PutU8(result, kind);          // life skill
+  lebytes::PutU8(result, kSkillLevel);
+  lebytes::PutI32(result, experience);
   return {{100, result}};
 }
 

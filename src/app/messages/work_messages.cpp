@@ -72,10 +72,9 @@ void StopOwnWork() {
   if (qel_PelkDraw) qel_PelkDraw->FToolAim = false;
 }
 
-// A spot's stock; the spot running out stops the own work.
+// A spot's stock; the holder stops the own work when the spot runs out.
 void StoreSpotStock(uint8_t type, uint8_t index, int32_t value) {
   if (qel_PelkWork) qel_PelkWork->SetSpotStock(type, index, value);
-  if (value == 0) StopOwnWork();
 }
 
 void ResetCursorTool() {

@@ -6,33 +6,15 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_cursor.h"
 #include "net/qel_msg_sender.h"
+#include "platform/le_bytes.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/role/role.h"
 #include "world/role/role_notice.h"
+#include "world/role/role_work_tools.h"
 
 TPelk_Work* qel_PelkWork = nullptr;
 
 namespace {
-
-struct CodeRange {
-  int32_t First, Last;
-};
-
-constexpr int32_t kChopTools[] = {45010, 45023, 45035, 45039, 45403, 45423};
-constexpr int32_t kFishTools[] = {45001, 45002, 45018, 45033, 45037, 45405, 45425};
-constexpr int32_t kMineTools[] = {45007, 45021, 45034, 45038, 45401, 45421};
-constexpr int32_t kPloughs[] = {45014, 45026, 45036, 45040, 45214, 45269, 45321, 45408, 45428};
-constexpr CodeRange kSeeds[] = {
-    {16121, 16125}, {44201, 44205}, {44211, 44211}, {44218, 44222}, {44226, 44229}, {44231, 44231},
-    {55001, 55003}, {55028, 55048}, {59601, 59630}, {59634, 59663}, {59667, 59696},
-};
-
-template <size_t N>
-bool OneOf(const int32_t (&codes)[N], int32_t code) {
-  for (int32_t c : codes)
-    if (c == code) return true;
-  return false;
-}
 
 // The chop spot that needs a master woodcutter and the mining spot that
 // needs a master miner (advanced skills 1 and 6 at level 100).
@@ -88,13 +70,20 @@ int32_t SpotRectIndex(int32_t kind, int32_t spot) {
 TPelk_Work::TPelk_Work() = default;
 
 int32_t TPelk_Work::ToolWorkKind(int32_t code) {
-  if (OneOf(kChopTools, code)) return kWorkChop;
-  if (OneOf(kFishTools, code)) return kWorkFish;
-  if (OneOf(kMineTools, code)) return kWorkMine;
-  for (const CodeRange& r : kSeeds)
-    if (code >= r.First && code <= r.Last) return kWorkFarm;
-  if (OneOf(kPloughs, code)) return kWorkPlough;
-  return 0;
+  // The tools' automatic-work modes name the same four tool families, and
+  // the items the work marks busy are the seeds.
+  switch (AutoWorkModeOfTool(code)) {
+    case 4:
+      return kWorkChop;
+    case 2:
+      return kWorkFish;
+    case 3:
+      return kWorkMine;
+    case 1:
+      return kWorkPlough;
+    default:
+      return IsBusyWorkItem(code) ? kWorkFarm : 0;
+  }
 }
 
 int32_t TPelk_Work::FindSpot(int32_t x, int32_t y, int32_t kind) const {
@@ -399,14 +388,10 @@ void TPelk_Work::ApplyWorkResult(uint16_t item, uint8_t count, int32_t experienc
       uint16_t index = 0;
       const uint8_t grade = GetItemRecord(item, index).StandardGrade;
       std::string payload(1, '#');
-      const auto u16 = [&](uint16_t v) {
-        payload += static_cast<char>(v & 0xFF);
-        payload += static_cast<char>(v >> 8);
-      };
-      u16(item);
-      u16(0);
-      payload += static_cast<char>(grade);
-      u16(count);
+      lebytes::PutU16(payload, item);
+      lebytes::PutU16(payload, 0);
+      lebytes::PutU8(payload, grade);
+      lebytes::PutU16(payload, count);
       qel_MsgSender->SendCode153(payload);
     } else {
       role.ChangeItemCount(item, count, 0);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "world/role/role_work_tools.h"
+
 namespace worldmap {
 
 const std::array<GroundKind, kTextureSlots> kGroundKinds = {{
@@ -148,11 +150,9 @@ ToolPicture ToolPictureOf(uint16_t itemCode) {
   return {S::Spot, kSpotDropStone};
 }
 
+// The items a work slot shows are the seeds, which the work marks busy.
 bool IsWorkSpotToolItem(uint16_t itemCode) {
-  const int32_t c = itemCode;
-  return In(c, 16121, 16125) || In(c, 44201, 44205) || c == 44211 || In(c, 44218, 44222) ||
-         In(c, 44226, 44229) || c == 44231 || In(c, 55001, 55003) || In(c, 55028, 55048) ||
-         In(c, 59601, 59630) || In(c, 59634, 59663) || In(c, 59667, 59696);
+  return IsBusyWorkItem(itemCode);
 }
 
 int32_t SpotKindOfPicture(int32_t n) {

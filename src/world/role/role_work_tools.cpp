@@ -16,8 +16,6 @@ using namespace cursor_kind;
 
 namespace {
 
-constexpr int kToolOverSpot = 21;
-
 struct ToolKindRow {
   uint16_t Code;
   uint8_t Kind;
