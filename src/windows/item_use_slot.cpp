@@ -76,12 +76,9 @@ TUseFlow SlotDoesNothing(TItemUse&) {
   return TUseFlow::Stop;
 }
 
-// The tools that ask more of a slot: the work-skill levels and the
-// prospecting level it reads, and the map-work cursor it shows.
-TUseFlow SlotDeepFishingTool(TItemUse& u) {
-  return useaction::FishingToolAbove(u, 10, 30);
-}
-
+// The tools that ask more of a slot: the prospecting level it reads, the
+// work skill before the recipes, and the map-work cursor it shows (the
+// deep-sea rods ask the fishing rods' level).
 TUseFlow SlotProspectLevel1(TItemUse& u) {
   return useaction::ProspectWith(u, 10, 1);
 }
@@ -103,7 +100,7 @@ const std::vector<TUseRow>& SlotOverrides() {
   static const std::vector<TUseRow> rows = {
       {16121, 16125, &useaction::WorkSkill9Tool}, {45251, 45251, &SlotMapWorkTool},
       {45302, 45302, &SlotMapWorkTool},           {45354, 45354, &SlotMapWorkTool},
-      {45405, 45405, &SlotDeepFishingTool},       {45425, 45425, &SlotDeepFishingTool},
+      {45405, 45405, &useaction::FishingRod},     {45425, 45425, &useaction::FishingRod},
       {45210, 45210, &SlotProspectLevel1},        {45265, 45265, &SlotProspectLevel1},
       {45317, 45317, &SlotProspectLevel1},        {45411, 45411, &SlotRecipesAfterSkill10},
       {45431, 45431, &SlotRecipesAfterSkill10},   {23045, 23046, &SlotDoesNothing},

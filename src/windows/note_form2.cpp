@@ -13,6 +13,7 @@
 #include "gui/qel_scroll_bar.h"
 #include "gui/widget_stream.h"
 #include "platform/codepage.h"
+#include "windows/command_targets.h"
 #include "windows/control_form.h"
 #include "windows/stage_form_life.h"
 
@@ -183,14 +184,7 @@ int32_t Tqel_NoteForm2::WrapPointIndented(const std::string& text) const {
 }
 
 std::string Tqel_NoteForm2::FitPrefix(const std::string& text, int32_t n) {
-  if (n <= 0) return std::string();
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t len = PanelLeadByte(text[i]) ? 2 : 1;
-    if (i + len > static_cast<size_t>(n)) break;
-    i += len;
-  }
-  return text.substr(0, std::min(i, text.size()));
+  return n <= 0 ? std::string() : CutGbk(text, static_cast<size_t>(n));
 }
 
 void Tqel_NoteForm2::AddTicker(const std::string& text, uint8_t kind) {

@@ -11,6 +11,7 @@
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "windows/command_targets.h"
 #include "windows/control_form.h"
 #include "windows/stage_form_life.h"
 
@@ -69,12 +70,8 @@ int32_t Tqel_TalkerPop::RowAt(int32_t x, int32_t y) const {
 }
 
 std::string Tqel_TalkerPop::ShortName(const std::string& name) {
-  if (name.size() < kShortNameBytes) return name;
-  // Walk the characters: does one start at byte 11 (index 10) and take two?
-  size_t i = 0;
-  while (i < 10) i += static_cast<uint8_t>(name[i]) >= 0x80 ? 2 : 1;
-  const bool splits = i == 10 && static_cast<uint8_t>(name[10]) >= 0x80;
-  return name.substr(0, splits ? 10 : 11);
+  // At most 11 bytes, never half a character.
+  return CutGbk(name, kShortNameBytes - 1);
 }
 
 void Tqel_TalkerPop::MouseDown(TShiftState, int32_t x, int32_t y) {
