@@ -22,8 +22,10 @@ namespace {
 constexpr int32_t kSocketErrorLimit = 50;
 enum : int32_t { kSocketErrorSend = 1, kSocketErrorReceive = 2, kSocketErrorDisconnect = 4 };
 
+// The options store's automatic reconnection ("自动连线", byte 85). Byte 80
+// is the battle-gate switch and has nothing to do with reconnecting.
 bool AutoReloginOn() {
-  return qel_GameSet && qel_GameSet->Option(80) != 0;
+  return qel_GameSet && qel_GameSet->Option(85) != 0;
 }
 
 void Overwrite(std::string& text, const char* filler) {

@@ -3,9 +3,9 @@
 // (drill, work with a tool, advanced work or practice, the alchemy stove,
 // porter, servant, owl messenger, book boy), kept by the stage controller,
 // which outlives the connection; the scene-ready step resumes it.
-// SEAM: the record's saving and clearing, and the shortcut and work-field
-// restores, come with the stage's shared routines; the scene-ready step
-// reads what is kept here.
+// The stage controller saves it when the link breaks or the game quits
+// with automatic reconnection on (resume_activity.cpp); the scene-ready step
+// reads it.
 #include <array>
 #include <cstdint>
 

@@ -80,14 +80,13 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void ScrubCredentials();
   void SetNewPassword(const std::string& text) { FNewPassword = text; }
   void SetNewSecondPassword(const std::string& text) { FNewSecondPassword = text; }
-  // Whether an activity was saved for the automatic re-login; the activity
-  // store comes with the scene-entry work and reports none until then.
-  bool SaveResumeActivity() { return ResumeActivityHook ? ResumeActivityHook() : false; }
-  std::function<bool()> ResumeActivityHook;
+  // Records what the player is busy with for the automatic re-login
+  // (resume_activity.cpp); true when an activity was recorded.
+  bool SaveResumeActivity();
   TResumeActivity ResumeActivity;
-  // SEAM: the saved shortcut pages go back to the options store once the
-  // shared routines over the pages exist.
-  void RestoreShortcuts() {}
+  // Binds the record's saved item shortcuts again, each to the first idle
+  // bag entry of the same item, value and grade; stops when no slot is free.
+  void RestoreShortcuts();
   // Writes the record's work fields back into the own role.
   void RestoreRoleWork();
   // The own role's automatic work kept in the record and its clearing

@@ -8,6 +8,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command_panel.h"
 #include "world/role/role.h"
+#include "world/role/role_work_tools.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 
@@ -225,6 +226,128 @@ TEST_F(ResumeActivityTest, TheEncounterMeterByModeAndTheHoverByte) {
     EXPECT_FLOAT_EQ(qel_Role1->FWalkedDistance, c.after);
     EXPECT_EQ(qel_Role1->FSceneReadyByte, 0);
   }
+}
+
+// What the stage records on the way out, by what the player is busy with.
+TEST_F(ResumeActivityTest, SavedByTheOwnMansWorkKindAtASpotOrOnTheCursor) {
+  struct Case {
+    bool working;          // the role works at a spot (else the cursor does)
+    uint8_t manKind;       // the own man's work kind
+    bool ownBoat;
+    bool recorded;
+    uint8_t kind;
+    uint8_t toolFlag;
+  };
+  const Case cases[] = {
+      {true, 3, false, true, 3, 0},  {true, 4, true, true, 4, 1},
+      {true, 4, false, true, 4, 0},  {true, 5, false, true, 2, 0},
+      {true, 6, false, true, 5, 0},  {true, 7, false, false, 0, 0},
+      {false, 5, false, true, 2, 0}, {false, 2, false, false, 0, 0},
+  };
+  Tqel_Role& role = *qel_Role1;
+  for (const Case& c : cases) {
+    R() = TResumeActivity{};
+    role.FWorkState = c.working ? kWorkStateWorking : 0;
+    qel_Cursor->WorkState = c.working ? 0 : 2;
+    qel_Cursor->WorkKind = 9;
+    qel_Cursor->WorkItem = 4;
+    OwnMan()->FWorkState = c.manKind;
+    role.FBoatId = c.ownBoat ? role.FRoleId : 0;
+    EXPECT_EQ(stage_->SaveResumeActivity(), c.recorded) << int(c.manKind);
+    EXPECT_EQ(R().Kind, c.kind) << int(c.manKind);
+    EXPECT_EQ(R().ToolFlag, c.toolFlag) << int(c.manKind);
+    if (c.recorded && !c.working) {
+      // From the cursor: its mode, target and byte go with the record.
+      EXPECT_EQ(R().WorkMode, 2);
+      EXPECT_EQ(R().CursorTarget, 9);
+      EXPECT_EQ(R().CursorByte, 4);
+    }
+  }
+  qel_Cursor->WorkState = 0;
+  role.FWorkState = 0;
+  // Nothing under way: nothing recorded, and a record left from before is
+  // not kept.
+  EXPECT_FALSE(stage_->SaveResumeActivity());
+  EXPECT_EQ(R().Kind, kResumeNothing);
+}
+
+TEST_F(ResumeActivityTest, SavedServicesGoWithTheRecordAndClearEndsIt) {
+  Tquov_HighLevelSkill& skill = *qel_HighLevelSkill;
+  qel_Role1->FWorkState = kWorkStateWorking;
+  OwnMan()->FWorkState = 3;
+  skill.FPorterHired = true;
+  skill.FPorterMode = 2;
+  skill.FPorterTable[0] = {41001, 3, 1};
+  skill.FServantHired = true;
+  ASSERT_TRUE(stage_->SaveResumeActivity());
+  EXPECT_EQ(R().Flags, kResumePorterMode2 | kResumeServantHired);
+  EXPECT_EQ(R().Porter[0].Item, 41001);
+  EXPECT_EQ(R().Porter[1].Item, 0);
+
+  // The owl out alone is worth a record (it is sent again after the
+  // re-login); the owl called back is not.
+  qel_Role1->FWorkState = 0;
+  skill.FPorterHired = false;
+  skill.FServantHired = false;
+  for (const auto& [trip, recorded] : {std::pair<uint8_t, bool>{2, true}, {4, false}}) {
+    skill.FOwlState = trip;
+    EXPECT_EQ(stage_->SaveResumeActivity(), recorded) << int(trip);
+    EXPECT_EQ(R().Flags, recorded ? kResumeOwlOut : 0) << int(trip);
+  }
+  skill.FOwlState = 0;
+
+  // The stove.
+  skill.FStoveRunning = 1;
+  skill.FStoveRecipe = 41020;
+  ASSERT_TRUE(stage_->SaveResumeActivity());
+  EXPECT_EQ(R().Kind, kResumeAlchemyStove);
+  EXPECT_EQ(R().Value, 41020);
+  stage_->ClearResumeActivity();
+  EXPECT_EQ(R().Kind, kResumeNothing);
+  EXPECT_EQ(R().Flags, 0);
+  skill.FStoveRunning = 0;
+}
+
+// The item shortcuts saved with the record come back after the re-login,
+// each bound to an idle bag entry of the same item, value and grade.
+TEST_F(ResumeActivityTest, SavedShortcutsAreBoundAgainAfterTheSceneIsReady) {
+  Tqel_Role& role = *qel_Role1;
+  role.AddItem(41001, 5, 1, 0);   // bound below
+  role.AddItem(41002, 5, 1, 0);   // bound below, on a later page
+  role.AddItem(41003, 5, 1, 0);   // saved with another value: not bound
+  ASSERT_GE(role.PutIntoShortcut(Tqel_Role::BagOfItem(41001), 0), 0);
+  qel_GameSet->FSavedShortcuts[6][3] = ShortcutSlot{41002, 5, 1, 1, 1, 0, 7};
+  qel_GameSet->FSavedShortcuts[9][0] = ShortcutSlot{41003, 6, 1, 1, 2, 0, 10};
+  role.FWorkState = kWorkStateWorking;
+  OwnMan()->FWorkState = 3;
+  ASSERT_TRUE(stage_->SaveResumeActivity());
+  role.FWorkState = 0;
+
+  // The re-login brings a role without shortcuts and fresh pages.
+  for (auto& page : qel_GameSet->FSavedShortcuts)
+    for (ShortcutSlot& slot : page) slot = ShortcutSlot{};
+  role.FShortcuts = {};
+  for (BagEntry& e : role.FBags[Tqel_Role::BagOfItem(41001) - 1]) e.State = 0;
+  Ready();
+  const BagEntry* bag = role.Bag(Tqel_Role::BagOfItem(41001));
+  EXPECT_EQ(role.FShortcuts[0].ItemCode, 41001);
+  EXPECT_EQ(role.FShortcuts[1].ItemCode, 41002);
+  EXPECT_EQ(role.FShortcuts[2].ItemCode, 0);
+  EXPECT_EQ(bag[0].State, kStateInShortcut);
+  EXPECT_EQ(bag[2].State, kStateIdle);
+}
+
+// With no free slot left on any page the rest of the saved shortcuts is
+// dropped instead of searched again and again.
+TEST_F(ResumeActivityTest, RestoringStopsWhenNoSlotIsFree) {
+  Tqel_Role& role = *qel_Role1;
+  role.AddItem(41001, 5, 1, 0);
+  for (auto& page : qel_GameSet->FSavedShortcuts)
+    for (ShortcutSlot& slot : page) slot = ShortcutSlot{45001, 1, 1, 1, 0, 0, 1};
+  for (ShortcutSlot& slot : role.FShortcuts) slot = ShortcutSlot{45001, 1, 1, 1, 0, 0, 1};
+  R().SavedShortcuts[0][0] = ShortcutSlot{41001, 5, 1, 1, 0, 0, 1};
+  stage_->RestoreShortcuts();
+  EXPECT_EQ(role.Bag(Tqel_Role::BagOfItem(41001))[0].State, kStateIdle);
 }
 
 }  // namespace

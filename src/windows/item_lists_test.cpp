@@ -7,6 +7,7 @@
 #include "windows/item_form_fixture.h"
 #include "windows/morv_form.h"
 #include "world/lists/player_list.h"
+#include "features/growth/high_level_skill.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ TEST_F(ItemListsTest, TheOwlChangesOnlyOnItsFourLines) {
   };
   // The request builder takes the trips 1 and 2 only: the other lines
   // change the owl's state without a request.
+  Tquov_HighLevelSkill skills;
   const Row rows[] = {{true, 2, "枭出去罗", true, 2},   {false, 1, "你的枭已经在外面罗", false, 2},
                       {false, 4, "枭回来罗", false, 4}, {true, 4, "你的枭又没有出去", false, 4},
                       {true, 7, nullptr, false, 4},     {true, 1, "枭出去罗", true, 1}};
@@ -214,7 +216,7 @@ TEST_F(ItemListsTest, TheOwlChangesOnlyOnItsFourLines) {
     if (r.sent) {
       EXPECT_EQ(static_cast<uint8_t>(sent[0].back()), r.line);
     }
-    EXPECT_EQ(ItemMenuData().OwlState, r.state) << r.line;
+    EXPECT_EQ(skills.OwlTrip(), r.state) << r.line;
   }
 }
 

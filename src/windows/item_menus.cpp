@@ -13,6 +13,7 @@
 #include "windows/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -248,8 +249,8 @@ void SendCombineBook(int32_t line) {
   if (qel_MsgSender) qel_MsgSender->SendCode158Sub83(book, item.Code, item.Value, item.Grade);
 }
 
+// The trip is kept with the life skills, where a saved activity finds it.
 void ChooseOwlTrip(int32_t line) {
-  TItemMenuData& d = ItemMenuData();
   const bool home = qel_Role1 && qel_Role1->FOwlFlag != 0;
   if (line >= 1 && line <= 3) {
     if (!home) {
@@ -257,14 +258,14 @@ void ChooseOwlTrip(int32_t line) {
       return;
     }
     MenuNotice("枭出去罗");
-    d.OwlState = static_cast<uint8_t>(line);
+    if (qel_RoleSkillService) qel_RoleSkillService->SetOwlTrip(static_cast<uint8_t>(line));
   } else if (line == 4) {
     if (home) {
       MenuNotice("你的枭又没有出去");
       return;
     }
     MenuNotice("枭回来罗");
-    d.OwlState = 4;
+    if (qel_RoleSkillService) qel_RoleSkillService->SetOwlTrip(4);
   }
   if (qel_MsgSender) qel_MsgSender->SendOwlMessenger(static_cast<uint8_t>(line));
 }

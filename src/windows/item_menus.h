@@ -29,7 +29,6 @@ struct TItemMenuData {
   std::vector<TSkillRecipe> Recipes;
   int32_t ChosenRecipe = -1;
   std::array<std::string, 20> AuthorisedNames;  // persons 1..20
-  uint8_t OwlState = 0;
   // The role's maximum vitality (the point exchange's entry 1 caps it at
   // 65000); 0 until the role keeps it.
   uint16_t MaxVitality = 0;

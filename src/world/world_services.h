@@ -111,6 +111,28 @@ class TRoleSkillService {
   virtual void StartSkillWork(uint8_t /*kind*/, uint8_t /*level*/) {}
   virtual void PickWorkTarget() {}
   virtual void BeginCompose(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*grade*/) {}
+  // What a saved activity keeps of the life skills: the porter's storage mode
+  // (0 while no porter) and his three item entries, the owl messenger's trip
+  // (1..3 out, 4 called back, 0 at home), the alchemy stove and the
+  // automatic advanced work (its kind, 2 the practice, with the practised
+  // skill or book and its option byte).
+  struct TPorterItem {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Byte = 0;
+  };
+  virtual uint8_t PorterMode() const { return 0; }
+  virtual TPorterItem PorterItem(int /*index*/) const { return {}; }
+  virtual uint8_t OwlTrip() const { return 0; }
+  virtual void SetOwlTrip(uint8_t /*trip*/) {}
+  virtual bool StoveBusy() const { return false; }
+  virtual int32_t StoveRunning() const { return 0; }
+  virtual int32_t StoveRecipe() const { return 0; }
+  virtual bool AutoWorkOn() const { return false; }
+  virtual uint8_t AutoWorkKind() const { return 0; }
+  virtual int32_t PracticeTarget() const { return 0; }
+  virtual uint8_t PracticeOption() const { return 0; }
+  virtual uint8_t WorkByte() const { return 0; }
 };
 
 class TSceneService {

@@ -54,15 +54,30 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     FComposeTool = {code, value, grade};
   }
 
+  uint8_t PorterMode() const override { return FPorterHired ? FPorterMode : 0; }
+  TPorterItem PorterItem(int index) const override {
+    return index >= 0 && index < 3 ? FPorterTable[index] : TPorterItem{};
+  }
+  uint8_t OwlTrip() const override { return FOwlState; }
+  void SetOwlTrip(uint8_t trip) override { FOwlState = trip; }
+  bool StoveBusy() const override { return FStoveRunning != 0; }
+  int32_t StoveRunning() const override { return FStoveRunning; }
+  int32_t StoveRecipe() const override { return FStoveRecipe; }
+  // SEAM: the advanced skills' automatic work starts with their windows;
+  // until then it is never on.
+  bool AutoWorkOn() const override { return FAutoWork != 0; }
+  uint8_t AutoWorkKind() const override { return FSkillWorkKind; }
+  int32_t PracticeTarget() const override {
+    return FPracticeBook != 0 ? FPracticeBook : FPracticeSkill;
+  }
+  uint8_t PracticeOption() const override { return FPracticeOption; }
+  uint8_t WorkByte() const override { return FWorkByte; }
+
   // What the resumed activity and the work-state messages set: the advanced
   // work's start and work byte, the porter service (mode 1 or 2, its three
   // item entries, its start), the owl messenger, the alchemy stove and the
   // practice target (a skill number or a book number 63182..63511).
-  struct TPorterEntry {
-    uint16_t Item = 0;
-    uint16_t Value = 0;
-    uint8_t Byte = 0;
-  };
+  using TPorterEntry = TPorterItem;
   uint32_t FWorkStart = 0;
   uint8_t FWorkByte = 0;
   uint8_t FPorterMode = 0;
@@ -81,6 +96,7 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FLastUpdatedEntry = 0;
 
   uint8_t FState = 0;
+  uint8_t FAutoWork = 0;  // non-zero while the advanced work runs by itself
   uint8_t FSkillWorkKind = 0, FSkillWorkLevel = 0;
   int FWorkTargetPicks = 0;
   TPorterEntry FComposeTool;  // the compose tool's item triple
