@@ -16,6 +16,7 @@
 #include "windows/master_menus.h"
 #include "windows/morv_form.h"
 #include "windows/option_forms.h"
+#include "windows/org_rank_form.h"
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -532,6 +533,14 @@ void AskOrgText(const char* prompt, void (Tqel_OrgManager::*answer)(bool, const 
   });
 }
 
+void AskOrgRank(int mode, void (Tqel_OrgManager::*answer)(bool, const std::string&)) {
+  if (!qel_Orgs) return;
+  Tqel_OrgManager* orgs = qel_Orgs;
+  AskOrgRankDialog(mode, [orgs, answer](bool ok, const std::string& t) {
+    if (qel_Orgs == orgs) (orgs->*answer)(ok, t);
+  });
+}
+
 void AskOrgAmount(const char* prompt, void (Tqel_OrgManager::*answer)(bool, uint32_t)) {
   if (!qel_TextInputForm || !qel_Orgs) return;
   Tqel_OrgManager* orgs = qel_Orgs;
@@ -605,8 +614,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     case 5009:
       if (Staff()) return;
       if (!leader) return cmd::Say("第一位阶才能指定");
-      // SEAM: the two-field rank dialog comes with the organisation windows.
-      return;
+      return AskOrgRank(Tqel_OrgRankForm::kRankMode, &Tqel_OrgManager::OnAppointRank);
     case 5010:
       if (Staff()) return;
       if (!leader) return cmd::Say("第一位阶才能领钱");
@@ -619,8 +627,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     case 5012:
       if (Staff()) return;
       if (!leader) return cmd::Say("第一位阶才能赠与封号");
-      // SEAM: the two-field title dialog comes with the organisation windows.
-      return;
+      return AskOrgRank(Tqel_OrgRankForm::kTitleMode, &Tqel_OrgManager::OnGrantTitle);
     case 5013:
       if (Staff()) return;
       if (!Officer()) return cmd::Say("无权招收帮众");

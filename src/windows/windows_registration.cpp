@@ -16,6 +16,7 @@
 #include "windows/note_form.h"
 #include "windows/note_form2.h"
 #include "windows/option_forms.h"
+#include "windows/org_rank_form.h"
 #include "windows/shared_dialogs.h"
 #include "windows/special_form.h"
 #include "windows/sys_form.h"
@@ -31,6 +32,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_JoinRaceForm", [] { return new Tqel_JoinRaceForm(); });
   registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
+  registry.AddWindowClass("Tqel_OrgRankForm", [] { return new Tqel_OrgRankForm(); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
   registry.AddWindowClass("Tzuvy_FaceOffForm", [] { return new Tzuvy_FaceOffForm(); });

@@ -11,6 +11,11 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "world/role/role.h"
+#include "gui/qel_editor.h"
+#include "gui/qel_menu_handler.h"
+#include "windows/command_form.h"
+#include "windows/org_rank_form.h"
+#include "world/lists/player_list.h"
 
 namespace {
 
@@ -36,8 +41,8 @@ class SectOrgLists : public GameStageFixture {
     Sects().ReadTitleHolders(r);
   }
   // An organisation with the own role in slot 1 and `member` in slot 8.
-  void OwnOrg(int16_t id, int32_t member) {
-    std::string record = Bytes{}.u32(kOwnId).s;
+  void OwnOrg(int16_t id, int32_t member, int32_t leader = kOwnId) {
+    std::string record = Bytes{}.u32(static_cast<uint32_t>(leader)).s;
     for (int slot = 2; slot <= 15; ++slot) record += Bytes{}.u32(slot == 8 ? member : 0).s;
     record += Bytes{}.str8("Org").s;
     Orgs().GetOrg(Orgs().AddOrg(id))->ReadRecord(record);
@@ -204,6 +209,55 @@ TEST_F(SectOrgLists, PromptChecksAndRequests) {
                 Gs("名字不能超过8个字"), Gs("组织名字不能空白"), Gs("请输入2~5数字"),
                 Gs("请输入2~5数字"), Gs("此人不是帮内人"), Gs("姓名不能空白"), Gs("此人不是帮内人"),
                 Gs("封号不能空白"), Gs("此人已被招收"), Gs("此人目前不在线上")}));
+}
+
+// The leader's rank and title commands ask through the two-field dialog;
+// its answer reaches the organisation's checks as "length@#@name" + value.
+TEST_F(SectOrgLists, RankAndTitleCommandsAskTheTwoFieldDialog) {
+  ASSERT_NE(qel_CommandForm, nullptr);
+  // A player's id: the fixture's own id is a staff id, for which the
+  // organisation commands do nothing.
+  const int32_t fixtureId = qel_Role1->FRoleId;
+  qel_Role1->FRoleId = 50007;
+  Tqel_Player* member = AddPlayer(56, "Mem");
+  OwnOrg(9, 56, 50007);
+  member->FOrgId = 9;
+  Sent();
+  struct Case {
+    int32_t command;
+    int mode;
+    const char* value;
+    bool ok;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {5009, Tqel_OrgRankForm::kRankMode, "3", true, {Bytes{}.u8(72).u32(56).u8(3).s}},
+      {5012, Tqel_OrgRankForm::kTitleMode, "Hero", true, {Bytes{}.u8(77).u32(56).raw("Hero").s}},
+      {5012, Tqel_OrgRankForm::kTitleMode, "Hero", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    qel_NowTime += 1000;
+    qel_CommandForm->ExecuteCommand(c.command);
+    Tqel_OrgRankForm* form = qel_OrgRankForm;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->FMode, c.mode);
+    EXPECT_TRUE(form->Visible);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, form);
+    form->FNameEditor->Text = "Mem";
+    form->FValueEditor->Text = c.value;
+    if (c.ok)
+      form->OkClick();
+    else
+      form->CancelClick();
+    EXPECT_EQ(Sent(), c.sent);
+    // Answered once: the dialog is gone and holds the screen no longer.
+    EXPECT_EQ(qel_OrgRankForm, nullptr);
+    EXPECT_FALSE(qel_MenuHandler->Modal);
+    form->OkClick();
+    EXPECT_TRUE(Sent().empty());
+  }
+  qel_Role1->FRoleId = fixtureId;
 }
 
 }  // namespace
