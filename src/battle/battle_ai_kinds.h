@@ -12,8 +12,6 @@ inline constexpr int32_t kDoubleKind = 38179;
 inline constexpr int kStatusInjury = 2, kStatusBleeding = 8, kStatusConfusion = 10;
 inline constexpr uint8_t kFullGauge = 35;
 inline constexpr uint8_t kOrderKindRest = 9;
-// A unit's figure stands this far left of and above its cell's point.
-inline constexpr int32_t kFigureOffsetX = 81, kFigureOffsetY = 91;
 
 // The unit's row in the NPC table; an empty row for an index outside it.
 inline const NpcRecord& NpcRowOf(const Human& u) {

@@ -60,6 +60,7 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
 
   int eM = cM, eN = cN;
   bool isFlee = false;
+  bool accepted = false;
   for (int t = 0;;) {
     for (int draws = 1;; ++draws) {
       eN = DrawAIMoveToward(*this, cN, dN, R);
@@ -106,16 +107,18 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
     }
     if (weak) t += RandInt(3);
     ++t;
-    const bool accepted = AreaIndexValid(eM, eN) && Area(eM, eN).InArea &&
-                          Cell(eM, eN).MoveSteps <= u.MoveRange &&
-                          Cell(eM, eN).Presence[u.Side] <= u.MoveRange;
+    accepted = AreaIndexValid(eM, eN) && Area(eM, eN).InArea &&
+               Cell(eM, eN).MoveSteps <= u.MoveRange &&
+               Cell(eM, eN).Presence[u.Side] <= u.MoveRange;
     if (accepted || isFlee || t > 3) break;
   }
   eM = std::clamp(eM, 0, grid);
   eN = std::clamp(eN, 0, grid);
 
-  // Vetoes: the unit stays.
-  bool stay = false;
+  // Vetoes: the unit stays. A cell no pass accepted (off the field, out of
+  // reach, another unit's) is never walked onto; only a fleeing unit keeps
+  // its flee cell whatever the field says.
+  bool stay = !accepted && !isFlee;
   if ((u.TargetKind == 1 || u.TargetKind == 2) && u.TargetIndex >= 0 &&
       u.TargetIndex < kBattleMergedSlots && FAllUnits[u.TargetIndex].CellMajor == eM &&
       FAllUnits[u.TargetIndex].CellMinor == eN)
@@ -169,8 +172,8 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
   const BattleCell& to = Cell(eM, eN);
   const uint8_t facing =
       GetBattleDirection(to.ScreenX, to.ScreenY, u.Direction, from.ScreenX, from.ScreenY);
-  u.DrawX = to.ScreenX - FViewX - kFigureOffsetX;
-  u.DrawY = to.ScreenY - kFigureOffsetY - FViewY;
+  u.DrawX = FigureX(eM, eN);
+  u.DrawY = FigureY(eM, eN);
   RemovePresence(1, cM, cN, u.Side, u.BodyShape);
   if (!still || facing != u.Direction) {
     PlanPath(0, eM, eN, cM, cN, 2, n);

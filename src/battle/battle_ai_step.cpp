@@ -35,14 +35,20 @@ int32_t WoundRatio(const Human& u) {
 int TZarn_Fight::RandInt(int k) {
   if (k <= 0) return 0;
   if (FRandSource) return std::clamp(FRandSource->Draw(k), 0, k - 1);
-  // xorshift32: quick, and no two clients need to draw alike.
-  FRandState ^= FRandState << 13;
-  FRandState ^= FRandState >> 17;
-  FRandState ^= FRandState << 5;
-  return static_cast<int>(FRandState % static_cast<uint32_t>(k));
+  return static_cast<int>(battleutil::NextXorShift(FRandState) % static_cast<uint32_t>(k));
+}
+
+bool TZarn_Fight::GateOpen(TActGate& gate) {
+  if (gate.Drawn < 0) gate.Drawn = AIActsNow(gate.Unit) ? 1 : 0;
+  return gate.Drawn == 1;
 }
 
 void TZarn_Fight::RunUnitAI(int n) {
+  TActGate gate{n};
+  RunUnitAI(n, gate);
+}
+
+void TZarn_Fight::RunUnitAI(int n, TActGate& gate) {
   if (n < 0 || n >= kBattleUnitSlots) return;
   Human& u = FSide2Units[n];
   const Human& own = FSide1Units[0];
@@ -55,7 +61,7 @@ void TZarn_Fight::RunUnitAI(int n) {
   } else if (FTargetRule != 0) {
     return;
   }
-  if (u.Gauge < kFullGauge || !AIActsNow(n)) return;
+  if (u.Gauge < kFullGauge || !GateOpen(gate)) return;
   if (DoubleWantsRest(n) || AIWantsRest(n)) {
     AIRest(n);
     return;

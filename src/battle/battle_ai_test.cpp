@@ -4,6 +4,7 @@
 // scripted; the orders are read back from the link's queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "battle/battle_test_fixture.h"
@@ -265,6 +266,26 @@ TEST_F(BattleAITest, TheGaugeTheTargetRuleAndTheGateStopAStep) {
   EXPECT_TRUE(draws.asked.empty());
 }
 
+TEST_F(BattleAITest, TheGateIsDrawnOncePerUnitAndFrame) {
+  // Twenty units: the gate draws from 20 div 10 + 5 = 7 values; the
+  // frame's spread draw is from 20.
+  for (int n = 0; n < 20; ++n) Npc(n, 1234, 15, n);
+  for (int n = 1; n < 20; ++n) F().FSide2Units[n].Active = 0;
+  Human& u = F().FSide2Units[0];
+  u.TargetKind = 1;
+  u.TargetIndex = 0;
+  for (uint8_t gauge : {uint8_t{34}, uint8_t{35}}) {
+    SCOPED_TRACE(testing::Message() << "gauge " << int(gauge));
+    u.Gauge = gauge;
+    draws.asked.clear();
+    draws.values = {0, 2};  // the unit's turn comes; the gate stays shut
+    F().UpdateSide2Units();
+    EXPECT_EQ(std::count(draws.asked.begin(), draws.asked.end(), 7), 1)
+        << "the step and the facing share one draw";
+    EXPECT_EQ(u.Gauge, gauge) << "a shut gate lets the unit do nothing";
+  }
+}
+
 TEST_F(BattleAITest, WoundedUnitsRestByPresetAndSomeKindsNever) {
   Human& u = Npc(0, 1234, 15, 15);
   u.Life = 10;  // 100 div 11 = 9 with max 100
@@ -497,6 +518,20 @@ TEST_F(BattleAITest, AMoveStepsTowardTheWishAndAnImpossibleOneKeepsTheTurn) {
   EXPECT_EQ(u.ActionState, 1);
   EXPECT_GT(F().Cell(13, 14).Presence[2], 0);
   EXPECT_EQ(F().Cell(12, 12).Presence[2], 0);
+}
+
+TEST_F(BattleAITest, AMoveNoPassAcceptsIsNotWalkedOntoAnotherUnitsCell) {
+  // The own unit stands at (5, 5); with no target noted yet the target veto
+  // does not apply, and every pass draws the own unit's cell.
+  F().NoteSide(1);
+  F().NoteSide(2);
+  Human& u = Npc(0, 1234, 5, 7);
+  u.TargetIndex = -1;
+  draws.values = {2, 2, 2, 2};
+  F().OrderAIMove(0, 5, 5);
+  EXPECT_TRUE(Orders().empty());
+  EXPECT_EQ(u.CellMinor, 7);
+  EXPECT_EQ(u.Gauge, 35) << "the unit keeps its turn";
 }
 
 TEST_F(BattleAITest, WishesOffTheFieldAreKeptOnIt) {

@@ -55,9 +55,8 @@ bool TZarn_Fight::ArriveIfThere(Human& u) {
   u.ActionDone = 1;
   u.Leaping = 0;
   if (u.ActionState == 1) u.ActionState = 0;
-  const BattleCell& c = Cell(u.CellMajor, u.CellMinor);
-  u.PixelX = u.StandX = c.ScreenX - 81 - FViewX;
-  u.PixelY = u.StandY = c.ScreenY - 91 - FViewY;
+  u.PixelX = u.StandX = FigureX(u.CellMajor, u.CellMinor);
+  u.PixelY = u.StandY = FigureY(u.CellMajor, u.CellMinor);
   // SEAM: the flags under the unit are claimed with the zone objects.
   return true;
 }
@@ -252,16 +251,22 @@ void TZarn_Fight::UpdateSide2Units() {
     if (Between(u.Kind, 44009, 44013) || Between(u.Kind, 44019, 44021)) continue;
     if ((u.Kind == 60236 || u.Kind == 60237) && u.Life < 2) continue;
     if (FBattleType == 19 && (u.HeroStateA == 1 || u.HeroStateB == 1 || u.HeroStateC == 1)) break;
-    RunUnitAI(i);
-    FaceNearestEnemy(i);
+    TActGate gate{i};
+    RunUnitAI(i, gate);
+    FaceNearestEnemy(i, gate);
   }
 }
 
 void TZarn_Fight::FaceNearestEnemy(int n) {
+  TActGate gate{n};
+  FaceNearestEnemy(n, gate);
+}
+
+void TZarn_Fight::FaceNearestEnemy(int n, TActGate& gate) {
   if (!FNpcAiHere || n < 0 || n >= kBattleUnitSlots) return;
   Human& u = FSide2Units[n];
   if (In(u.Kind, {42102, 38179, 44001, 44002, 44008}) || Between(u.Kind, 47001, 49999)) return;
-  if (u.Side == 0 || u.Hurt != 0 || u.ActionState == 1 || !AIActsNow(n)) return;
+  if (u.Side == 0 || u.Hurt != 0 || u.ActionState == 1 || !GateOpen(gate)) return;
   if (u.TargetKind != 1 && u.TargetKind != 2) return;
   int f = u.TargetIndex;
   if (f >= kBattleMergedSlots) f = -1;

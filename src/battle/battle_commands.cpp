@@ -779,6 +779,9 @@ void TZarn_Fight::ChooseSubEntry() {
       if (merc != -1) {
         FSide2Units[merc].AIPreset = static_cast<uint8_t>(entry - 1);
         RefreshUnitAI(merc);
+        // A preset chosen after a hold releases the mercenary again.
+        FSide2Units[merc].AIOff = 0;
+        if (FNpcCtrl.Hold && FNpcCtrl.HeldUnit == merc) FNpcCtrl = TNpcCtrl{};
       }
     }
     // The last entry holds the mercenary: its AI stops.

@@ -165,6 +165,28 @@ TEST_F(BattleCommandTest, DefendDodgeAutoActAtOnce) {
   EXPECT_EQ(OwnUnit().OrderKind, 0);
 }
 
+TEST_F(BattleCommandTest, AHeldMercenaryIsReleasedByALaterPreset) {
+  role->FMercenaryIndex = 1;
+  F().FCommands[21].ArtCount = 10;
+  Human& merc = F().FSide2Units[0];
+  merc.Active = 1;
+  merc.OwnerID = OwnUnit().ID;
+  F().FSide2Count = 1;
+  auto choose = [&](int entry) {
+    F().FActiveCommand = 21;
+    F().FCurrentCommand.Highlighted[2] = static_cast<uint8_t>(entry);
+    F().ChooseSubEntry();
+  };
+  choose(9);
+  EXPECT_EQ(merc.AIOff, 1);
+  EXPECT_EQ(F().FNpcCtrl.Hold, 1);
+  EXPECT_EQ(F().FNpcCtrl.HeldUnit, 0);
+  choose(3);
+  EXPECT_EQ(merc.AIPreset, 2);
+  EXPECT_EQ(merc.AIOff, 0) << "the AI runs again under its new preset";
+  EXPECT_EQ(F().FNpcCtrl.Hold, 0);
+}
+
 TEST_F(BattleCommandTest, FleeFromStartCellsOnly) {
   // The square field has start cells on major 0 only (for side 1).
   OwnUnit().CellMajor = 5;

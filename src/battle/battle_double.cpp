@@ -13,9 +13,8 @@ namespace {
 
 // Where a unit's figure is drawn on its cell.
 void DrawOnOwnCell(const TZarn_Fight& f, Human& u) {
-  const BattleCell& c = f.Cell(u.CellMajor, u.CellMinor);
-  u.DrawX = c.ScreenX - kFigureOffsetX - f.FViewX;
-  u.DrawY = c.ScreenY - kFigureOffsetY - f.FViewY;
+  u.DrawX = f.FigureX(u.CellMajor, u.CellMinor);
+  u.DrawY = f.FigureY(u.CellMajor, u.CellMinor);
 }
 
 }  // namespace

@@ -21,10 +21,6 @@ constexpr uint16_t kUnreached = 99;
 // The grid neighbours in scan order.
 constexpr int kScanNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 
-int FieldDist(int aM, int aN, int bM, int bN) {
-  return std::abs(aM - bM) + std::abs(aN - bN);
-}
-
 // Calls fn(m, n) for the cells at grid distance r from (A, B) that lie in
 // the rectangle m0..m1 x n0..n1. A ring's cells never read each other (their
 // neighbours lie on the rings beside), so visiting only the ring gives what
@@ -70,7 +66,7 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   for (int m = m0; m <= m1; ++m)
     for (int n = n0; n <= n1; ++n) {
       Cell(m, n).MoveSteps = kUnreached;
-      if (Area(m, n).InArea && FieldDist(m, n, major, minor) == 1) {
+      if (Area(m, n).InArea && TZarn_Fight::GridDistance(m, n, major, minor) == 1) {
         Cell(m, n).MoveSteps = mode == 1 ? 1 : Area(m, n).Terrain;
         UpdateCellPresence(m, n, side);
       }
@@ -256,8 +252,8 @@ void TZarn_Fight::StepAlongPath(int table, int unit) {
     major = u.CellMajor;
   }
   const BattleCell& c = Cell(major, minor);
-  u.GoalX = c.ScreenX - 81 - FViewX;
-  u.GoalY = c.ScreenY - 91 - FViewY;
+  u.GoalX = FigureX(major, minor);
+  u.GoalY = FigureY(major, minor);
   if (std::abs(u.PixelX - u.GoalX) > 10 || std::abs(u.PixelY - u.GoalY) > 10) return;
   if (k > 0) {
     const BattleCell& next = Cell(u.Waypoints[k - 1][1], u.Waypoints[k - 1][0]);
@@ -286,7 +282,7 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
       if (!takesPart(m, n)) continue;
       BattleCell& c = Cell(m, n);
       c.AttackSteps = kUnreached;
-      if (FieldDist(m, n, A, B) == 1) {
+      if (TZarn_Fight::GridDistance(m, n, A, B) == 1) {
         c.AttackSteps = Area(m, n).Terrain;
         if (zoneType && OwnStructureAt(m, n, side)) c.AttackSteps = 100;
       }
@@ -306,7 +302,7 @@ void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) 
         if (!takesPart(dm, dn)) continue;
         const BattleCell& dc = Cell(dm, dn);
         if (d[0] == d[1]) {
-          if (FieldDist(dm, dn, A, B) < r && dm != A && dn != B) {
+          if (TZarn_Fight::GridDistance(dm, dn, A, B) < r && dm != A && dn != B) {
             w = dc.AttackSteps;
             c.AttackSteps = Clamp16(w + Area(m, n).Terrain);
           }
@@ -329,7 +325,8 @@ void TZarn_Fight::BuildPlainRangeField(int A, int B, int, int, int R) {
   };
   for (int m = m0; m <= m1; ++m)
     for (int n = n0; n <= n1; ++n)
-      if (takesPart(m, n)) Cell(m, n).AttackSteps = FieldDist(m, n, A, B) == 1 ? 1 : kUnreached;
+      if (takesPart(m, n))
+        Cell(m, n).AttackSteps = TZarn_Fight::GridDistance(m, n, A, B) == 1 ? 1 : kUnreached;
   for (int r = 2; r <= R; ++r)
     ForRing(A, B, r, m0, m1, n0, n1, [&](int m, int n) {
       if (!takesPart(m, n)) return;

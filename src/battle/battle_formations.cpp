@@ -20,9 +20,6 @@ namespace {
 
 constexpr uint8_t kOrderFormationId = 236;
 constexpr uint8_t kFiveCellMarkByte = 0x01;
-constexpr int32_t kFirstMarkArt = 4127, kLastMarkArt = 4130;
-constexpr int kMarkArtBase = 4126;
-constexpr int32_t kFirstMarkId = kFirstMarkArt * 100 + 1, kLastMarkId = kLastMarkArt * 100 + 1;
 
 // The five cells of each kind as (dMinor, dMajor) from the unit's cell.
 constexpr int kMarkShapes[4][5][2] = {
@@ -62,7 +59,7 @@ void TZarn_Fight::ChooseFormation() {
   const int slot = b.ArtCount < kCommandArtSlots ? b.ArtCount : kCommandArtSlots - 1;
   const int32_t art = b.Arts[slot].ArtId;
   const int32_t wanted = art * 100 + 1;
-  if (Between(art, kFirstMarkArt, kLastMarkArt)) {
+  if (FiveCellMarkKind(wanted) != 0) {
     if (own.FormationId != 0) {
       own.FormationId = 0;
       SendFormationOrder();
@@ -110,8 +107,8 @@ void TZarn_Fight::PlaceFiveCellFormation(int n, int kind) {
 void TZarn_Fight::RemoveFiveCellFormation(int n) {
   if (n < 0 || n >= kBattleUnitSlots) return;
   Human& u = FSide1Units[n];
-  if (u.FiveCellArt < kFirstMarkId || u.FiveCellArt > kLastMarkId) return;
-  const int kind = u.FiveCellArt / 100 - kMarkArtBase;
+  const int kind = FiveCellMarkKind(u.FiveCellArt);
+  if (kind == 0) return;
   u.FiveCellArt = 0;
   for (uint8_t& f : u.FiveCellFlags) f = 0;
   for (Human::TFiveCellEntry& e : u.FiveCellEntries) {

@@ -278,7 +278,7 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       f.RemoveFiveCellFormation(n);
       if (v[1] == 0) break;
       Human& u = f.FSide1Units[n];
-      u.FiveCellArt = (static_cast<int32_t>(v[1]) + 4126) * 100 + 1;
+      u.FiveCellArt = TZarn_Fight::FiveCellMarkId(static_cast<int>(v[1]));
       for (int i = 0; i < 3; ++i) u.FiveCellFlags[i] = static_cast<uint8_t>(v[2 + i]);
       if (u.FiveCellFlags[2] == 0) f.PlaceFiveCellFormation(n, static_cast<int>(v[1]));
       break;

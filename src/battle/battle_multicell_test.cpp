@@ -125,3 +125,30 @@ TEST_F(MultiCellTest, SiegeBodiesStandOnFixedCellsAndAimAlongTheMinorIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MultiCellTest, OnlyTheLongBodyIsHitByAreaMarksAheadOfItsAnchor) {
+  // An ordinary unit two cells wide: marks from its anchor back hit it,
+  // marks ahead of it do not.
+  Human& u = F().FSide2Units[5];
+  u.Active = 1;
+  u.Kind = 1234;
+  u.CellMajor = u.CellMinor = 60;
+  u.ExtentMajor = u.ExtentMinor = 2;
+  F().Cell(61, 61).AreaMark = 1;
+  EXPECT_FALSE(F().AreaHitsUnit(5));
+  F().Cell(59, 59).AreaMark = 1;
+  EXPECT_TRUE(F().AreaHitsUnit(5));
+  F().Cell(59, 59).AreaMark = 0;
+  F().Cell(61, 61).AreaMark = 0;
+  // Part 0 of the long body is hit only eight cells ahead of its anchor.
+  Body(0, 50002, 0);
+  F().Cell(68, 66).AreaMark = 1;
+  EXPECT_TRUE(F().AreaHitsUnit(0));
+  F().Cell(68, 66).AreaMark = 0;
+  F().Cell(52, 52).AreaMark = 1;
+  EXPECT_FALSE(F().AreaHitsUnit(0));
+}
+
+}  // namespace

@@ -7,10 +7,6 @@
 
 namespace {
 
-int RangeDist(int aM, int aN, int bM, int bN) {
-  return std::abs(aM - bM) + std::abs(aN - bN);
-}
-
 bool RangedCommand(int c) {
   switch (c) {
     case 3:
@@ -102,24 +98,24 @@ bool NeighbourRule(const TZarn_Fight& f, const TGeometry& g, int type, int unit,
                    int oM, int oN) {
   if (type != 2 || unit < 0 || unit >= kBattleUnitSlots) return false;
   if (f.FSide2Units[unit].Kind == 38179 || g.L < 1 || g.M == 4 || g.M == 5) return false;
-  return RangeDist(tM, tN, oM, oN) <= 2 &&
+  return TZarn_Fight::GridDistance(tM, tN, oM, oN) <= 2 &&
          (tM == oM + 1 || tM == oM - 1 || tN == oN + 1 || tN == oN - 1);
 }
 
 bool Shape6(const TGeometry& g, int tM, int tN, int oM, int oN) {
-  if (RangeDist(tM, tN, oM, oN) > g.R2) return false;
+  if (TZarn_Fight::GridDistance(tM, tN, oM, oN) > g.R2) return false;
   const bool ring = tM == oM - g.H || tN == oN - g.H || tM == oM + g.H || tN == oN + g.H;
   const bool around = std::abs(tM - oM) <= 1 && std::abs(tN - oN) <= 1 && !(tM == oM && tN == oN);
   return ring || around;
 }
 
 bool Shape7(const TGeometry& g, int tM, int tN, int oM, int oN) {
-  return RangeDist(tM, tN, oM, oN) <= g.R2 &&
+  return TZarn_Fight::GridDistance(tM, tN, oM, oN) <= g.R2 &&
          (g.R == 1 || (std::abs(tM - oM) <= g.H && std::abs(tN - oN) <= g.H));
 }
 
 bool Shape9(const TGeometry& g, int tM, int tN, int oM, int oN) {
-  return ((tM == oM || tN == oN) && g.R >= RangeDist(tM, tN, oM, oN)) ||
+  return ((tM == oM || tN == oN) && g.R >= TZarn_Fight::GridDistance(tM, tN, oM, oN)) ||
          OnDiagonal(g.R, tM, tN, oM, oN) || OnAntiDiagonal(g.R, tM, tN, oM, oN);
 }
 
@@ -128,7 +124,7 @@ bool Shape9(const TGeometry& g, int tM, int tN, int oM, int oN) {
 bool TZarn_Fight::InAttackRange(int tM, int tN, int oM, int oN, int cmd, int type, int unit) const {
   const int c = Reduced(cmd);
   const TGeometry g = Derive(*this, type, cmd, unit, false);
-  const int d = RangeDist(tM, tN, oM, oN);
+  const int d = TZarn_Fight::GridDistance(tM, tN, oM, oN);
   bool result = false;
   if (PlainRangedCommand(c)) result = g.R >= d;
   if (c == 2 && (std::abs(tM - oM) > g.H || std::abs(tN - oN) > g.H)) result = false;
@@ -178,14 +174,14 @@ bool TZarn_Fight::InAttackArea(int tM, int tN, int oM, int oN, int aM, int aN, i
 bool TZarn_Fight::InAttackArea(const TRangeGeometry& g, int tM, int tN, int oM, int oN, int aM,
                                int aN, int cmd, int type, int unit) const {
   const int c = Reduced(cmd);
-  const int d = RangeDist(tM, tN, oM, oN);
-  const int dA = RangeDist(tM, tN, aM, aN);
+  const int d = TZarn_Fight::GridDistance(tM, tN, oM, oN);
+  const int dA = TZarn_Fight::GridDistance(tM, tN, aM, aN);
   bool result = false;
   if (PlainRangedCommand(c)) result = d <= g.S;
   if (type == 2 && unit >= 0 && unit < kBattleUnitSlots) {
     const Human& u = FSide2Units[unit];
     if (u.Kind >= 50001 && u.Kind <= 50005)
-      result = result || RangeDist(tM, tN, u.TargetMajor, u.TargetMinor) < 3;
+      result = result || TZarn_Fight::GridDistance(tM, tN, u.TargetMajor, u.TargetMinor) < 3;
   }
   if (c != 3 && c != 27) return result;
   if (NeighbourRule(*this, g, type, unit, tM, tN, oM, oN)) result = true;

@@ -22,7 +22,6 @@ using battleutil::In;
 
 namespace {
 
-constexpr int32_t kOffsetX = 81, kOffsetY = 91;
 // At most this many side-2 units: their table has 250 slots.
 constexpr int kMaxSide2Units = kBattleUnitSlots;
 

@@ -215,9 +215,8 @@ void TZarn_Fight::MoveOwnUnit(int major, int minor, int kind) {
   Human& own = FSide1Units[0];
   ZoneMoveNotice(major, minor);
   PlanPath(0, major, minor, own.CellMajor, own.CellMinor, 1, 0);
-  const BattleCell& dest = Cell(major, minor);
-  own.DrawX = dest.ScreenX - 81 - FViewX;
-  own.DrawY = dest.ScreenY - 91 - FViewY;
+  own.DrawX = FigureX(major, minor);
+  own.DrawY = FigureY(major, minor);
   own.Leaping = static_cast<uint8_t>(kind);
   if (kind != 0) {
     own.WaypointIndex = 0;
@@ -237,8 +236,8 @@ void TZarn_Fight::StepOwnUnit(int major, int minor) {
   const BattleCell& dest = Cell(major, minor);
   own.Direction =
       GetBattleDirection(dest.ScreenX, dest.ScreenY, own.Direction, here.ScreenX, here.ScreenY);
-  own.DrawX = dest.ScreenX - 81 - FViewX;
-  own.DrawY = dest.ScreenY - 91 - FViewY;
+  own.DrawX = FigureX(major, minor);
+  own.DrawY = FigureY(major, minor);
   RemovePresence(1, own.CellMajor, own.CellMinor, own.Side, 0);
   RefreshHighlights(1, 0);
   own.SavedMajor = own.CellMajor;
@@ -286,6 +285,9 @@ bool TZarn_Fight::AreaHitsUnit(int n) const {
     for (int j = 0; j <= u.ExtentMinor; ++j) {
       const int m = u.CellMajor - i, c = u.CellMinor - j;
       if (m >= 0 && c >= 0 && Cell(m, c).AreaMark && HitsMultiCellUnit(n, m, c)) return true;
+      // Only the long body reaches ahead of its anchor; any other unit
+      // is hit only on the cells from its anchor back.
+      if (u.Kind != 50002) continue;
       const int m2 = u.CellMajor + i, c2 = u.CellMinor + j;
       if (m2 < 256 && c2 < 256 && AreaHitsMultiCellUnit(n, m2, c2)) return true;
     }

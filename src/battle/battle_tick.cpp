@@ -176,9 +176,8 @@ void TZarn_Fight::RefreshUnitPositions() {
     for (int i = 0; i < used; ++i) {
       Human& u = units[i];
       if (!u.Active) continue;
-      const BattleCell& c = Cell(u.CellMajor, u.CellMinor);
-      u.PixelX = u.DrawX = u.StandX = c.ScreenX - 81 - FViewX;
-      u.PixelY = u.DrawY = u.StandY = c.ScreenY - 91 - FViewY;
+      u.PixelX = u.DrawX = u.StandX = FigureX(u.CellMajor, u.CellMinor);
+      u.PixelY = u.DrawY = u.StandY = FigureY(u.CellMajor, u.CellMinor);
     }
   }
   MergeUnitLists();

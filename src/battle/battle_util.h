@@ -1,6 +1,6 @@
 #pragma once
 // Small tests the battle rules share: a value among a list, a value in a
-// range, the gun in hand.
+// range, the gun in hand; and the battle's pseudo-random step.
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
@@ -13,6 +13,15 @@ inline bool In(int v, std::initializer_list<int> list) {
 
 inline bool Between(int v, int lo, int hi) {
   return v >= lo && v <= hi;
+}
+
+// xorshift32: quick, and no two clients need to draw alike. The AI's draws
+// and the screen shake each keep their own state.
+inline uint32_t NextXorShift(uint32_t& state) {
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return state;
 }
 
 inline bool IsGunInHand(uint16_t weapon) {

@@ -32,7 +32,9 @@ constexpr uint16_t kMarkColours[3] = {0xFFE0, 0x07FF, 0xF81F};
 constexpr uint16_t kHoverColour = 0xFFFF;
 constexpr uint16_t kMoveMarkColour = 0x2E8B;    // green: cells a move reaches
 constexpr uint16_t kAttackMarkColour = 0xA8E3;  // dark red: cells a blow can aim at
-constexpr uint16_t kAreaMarkColour = 0xFD00;    // orange: the cells the blow hits
+// The figure pose the view draws a unit in while no action plays.
+constexpr int32_t kStandingPose = 2;
+constexpr uint16_t kAreaMarkColour = 0xFD00;  // orange: the cells the blow hits
 constexpr uint16_t kLifeColour = 0x07E0;
 constexpr uint16_t kLifeLostColour = 0x6000;
 constexpr uint16_t kArtNameColour = 0xFFE0;
@@ -212,8 +214,8 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
   // Feet on the centre of the cell the unit stands on or walks through; a
   // leap lifts the figure.
   const int32_t lift = u.Leaping ? std::max(0, u.LeapHeight - (u.Leaping == 1 ? 130 : 150)) : 0;
-  const int32_t x = u.PixelX + 81 + f.FViewX + kDiamondHalfW;
-  const int32_t y = u.PixelY + 91 + f.FViewY + kDiamondHalfH - lift;
+  const int32_t x = u.PixelX + TZarn_Fight::kFigureOffsetX + f.FViewX + kDiamondHalfW;
+  const int32_t y = u.PixelY + TZarn_Fight::kFigureOffsetY + f.FViewY + kDiamondHalfH - lift;
   const int32_t direction = u.Direction & 7;
   bool drawn = false;
   if (qel_MainRole) {
@@ -233,7 +235,11 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
       drawn = true;
     } else if (u.Kind > 0 && u.Kind <= 65535) {
       if (const NpcRecord* npc = FindNpc(static_cast<uint16_t>(u.Kind)); npc && npc->FigureCode) {
-        qel_MainRole->DrawNpc(x, y, &u, npc->FigureCode, 2, direction, 0, target, 0, 0, 1, 1, 0, 0);
+        // The large bodies are hit where the pose on screen puts them.
+        const int32_t pose = kStandingPose;
+        if (table == 2) u.BodyPose = static_cast<uint8_t>(pose);
+        qel_MainRole->DrawNpc(x, y, &u, npc->FigureCode, pose, direction, 0, target, 0, 0, 1, 1, 0,
+                              0);
         drawn = true;
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle/battle_util.h"
 #include "battle/zarn.h"
 #include "graphics/sound/sound_form.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kPresenceHeld = 99;
 constexpr int kPresenceNear = 1;
-constexpr int32_t kUnitOffsetX = 81;
-constexpr int32_t kUnitOffsetY = 91;
 constexpr uint16_t kSeaMapHundred = 98;
 
 bool IsArenaType(uint8_t type) {
@@ -131,18 +130,16 @@ void TZarn_Fight::MergeUnitLists() {
 
 void TZarn_Fight::CenterCamera(int32_t x, int32_t y) {
   if ((IsArenaType(FBattleType) || IsArenaMap(FBattleMap)) && FJoinMode == 6) {
-    const BattleCell& c = Cell(90, 60);
-    x = c.ScreenX - kUnitOffsetX - FViewX;
-    y = c.ScreenY - kUnitOffsetY - FViewY;
+    x = FigureX(90, 60);
+    y = FigureY(90, 60);
     FMouseX = 400;
     FMouseY = 300;
   } else if (FJoinMode == 6) {
     for (int i = 0; i < kBattleUnitSlots; ++i) {
       const Human& u = FSide1Units[i];
       if (!u.Active || u.ID != FWatchedID) continue;
-      const BattleCell& c = Cell(u.CellMajor, u.CellMinor);
-      x = c.ScreenX - kUnitOffsetX - FViewX;
-      y = c.ScreenY - kUnitOffsetY - FViewY;
+      x = FigureX(u.CellMajor, u.CellMinor);
+      y = FigureY(u.CellMajor, u.CellMinor);
       FMouseX = u.PixelX;
       FMouseY = u.PixelY;
       break;
@@ -156,8 +153,8 @@ void TZarn_Fight::CenterCamera(int32_t x, int32_t y) {
       }
     }
   }
-  FScrollShift[2] = x + kUnitOffsetX - 400 + FViewX;
-  FScrollShift[3] = y + kUnitOffsetY - 300 + FViewY;
+  FScrollShift[2] = x + kFigureOffsetX - 400 + FViewX;
+  FScrollShift[3] = y + kFigureOffsetY - 300 + FViewY;
 }
 
 void TZarn_Fight::ScrollView() {
@@ -188,10 +185,8 @@ void TZarn_Fight::ScrollView() {
   FViewY = std::max(FViewY, 565 - FFieldHeight);
   FScrollShift.fill(0);
   if (FShake) {
-    // xorshift: the shake only has to look random, not match other clients.
-    FShakeSeed ^= FShakeSeed << 13;
-    FShakeSeed ^= FShakeSeed >> 17;
-    FShakeSeed ^= FShakeSeed << 5;
+    // The shake only has to look random, not match other clients.
+    battleutil::NextXorShift(FShakeSeed);
     FViewX += static_cast<int32_t>(FShakeSeed % 20) - 10;
     FViewY += static_cast<int32_t>((FShakeSeed >> 8) % 20) - 10;
     // SEAM: the highlights, range flags and object hover are refreshed here
@@ -293,10 +288,6 @@ bool TZarn_Fight::IsPointNearScreen(int32_t x, int32_t y) {
   return x >= -200 && x <= 999 && y >= -200 && y <= 799;
 }
 
-int TZarn_Fight::GridDistance(int major1, int minor1, int major2, int minor2) {
-  return std::abs(minor1 - minor2) + std::abs(major1 - major2);
-}
-
 uint8_t TZarn_Fight::RandomPick(int n, int m) const {
   if (m <= 0) return 0;
   const int r = ((n + FRandomSeed) % 256 + 256) % 256;
@@ -372,13 +363,12 @@ void TZarn_Fight::RefreshScreenPoints() {
 }
 
 void TZarn_Fight::PlaceUnitOnCell(Human& unit, int major, int minor, bool side2) {
-  const BattleCell& c = Cell(major, minor);
   unit.CellMajor = static_cast<uint8_t>(major);
   unit.CellMinor = static_cast<uint8_t>(minor);
   // Unit points are field points: the cell's screen point less the view
   // (the same at set-up, while the view is at its origin).
-  unit.DrawX = unit.PixelX = unit.StandX = c.ScreenX - kUnitOffsetX - FViewX;
-  unit.DrawY = unit.PixelY = unit.StandY = c.ScreenY - kUnitOffsetY - FViewY;
+  unit.DrawX = unit.PixelX = unit.StandX = FigureX(major, minor);
+  unit.DrawY = unit.PixelY = unit.StandY = FigureY(major, minor);
   if (side2) {
     unit.DestMajor = unit.CellMajor;
     unit.DestMinor = unit.CellMinor;

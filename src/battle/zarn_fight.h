@@ -12,6 +12,7 @@
 // are declared now.
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,19 @@ class TZarn_Fight : public TBattleStateService {
 
   bool IsCellOnScreen(int major, int minor);
   static bool IsPointNearScreen(int32_t x, int32_t y);
-  static int GridDistance(int major1, int minor1, int major2, int minor2);
+  // The battle's one grid distance: steps along the two indices.
+  static int GridDistance(int major1, int minor1, int major2, int minor2) {
+    return std::abs(minor1 - minor2) + std::abs(major1 - major2);
+  }
+  // A unit's figure is drawn this far left of and above its cell's point.
+  static constexpr int32_t kFigureOffsetX = 81, kFigureOffsetY = 91;
+  // The figure's screen point of a unit standing on the cell.
+  int32_t FigureX(int major, int minor) const {
+    return Cell(major, minor).ScreenX - kFigureOffsetX - FViewX;
+  }
+  int32_t FigureY(int major, int minor) const {
+    return Cell(major, minor).ScreenY - kFigureOffsetY - FViewY;
+  }
   uint8_t RandomPick(int n, int m) const;
 
   // --- entry and set-up (the least of the unit builder)
@@ -219,8 +232,16 @@ class TZarn_Fight : public TBattleStateService {
   void SendHeldOrder();
 
   // --- arrival (battle_arrival.cpp)
+  // The acting gate of one unit for one frame: drawn at its first use, so
+  // that the AI step and the facing after it share one draw (two draws
+  // would halve the unit's turn rate).
+  struct TActGate {
+    int Unit = -1;
+    int8_t Drawn = -1;  // -1 not drawn yet, else the answer
+  };
   void UpdateSide2Units();
   void FaceNearestEnemy(int n);
+  void FaceNearestEnemy(int n, TActGate& gate);
   void OnCaptureResult(int result, int n);
   bool IsNextToOwnUnit(int major, int minor) const;
   bool SelectZoneObjectAt(int major, int minor);
@@ -332,8 +353,10 @@ class TZarn_Fight : public TBattleStateService {
   // every caller must.
   void InitUnitAI(int n);
   void RefreshUnitAI(int n);
+  bool GateOpen(TActGate& gate);
   // One AI step of side-2 unit n: rest, attack, approach or wander.
   void RunUnitAI(int n);
+  void RunUnitAI(int n, TActGate& gate);
   bool AIActsNow(int n);
   bool DoubleWantsRest(int n);
   bool AIWantsRest(int n);
@@ -381,6 +404,14 @@ class TZarn_Fight : public TBattleStateService {
   // Command 16: a five-cell mark of arts 4127..4130, or the formation of
   // the equipped formation art.
   void ChooseFormation();
+  // The five-cell marks are formation arts 4127..4130 (kinds 1..4), named
+  // by art id x 100 + grade 1; the kind of an id is 0 when it is none.
+  static int32_t FiveCellMarkId(int kind) { return (kFiveCellArtBase + kind) * 100 + 1; }
+  static int FiveCellMarkKind(int32_t id) {
+    const int kind = id % 100 == 1 ? id / 100 - kFiveCellArtBase : 0;
+    return kind >= 1 && kind <= 4 ? kind : 0;
+  }
+  static constexpr int32_t kFiveCellArtBase = 4126;
   // The marks of kind 1..4 around side-1 unit n; its removal.
   void PlaceFiveCellFormation(int n, int kind);
   void RemoveFiveCellFormation(int n);

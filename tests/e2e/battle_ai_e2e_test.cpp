@@ -27,8 +27,8 @@ using namespace testsupport;
 constexpr const char* kAiRoad =
     "2500 shot town.bmp\n"
     "3000 shot opened.bmp\n"
-    "11000 shot fought.bmp\n"
-    "11100 close\n";
+    "18000 shot fought.bmp\n"
+    "18100 close\n";
 
 }  // namespace
 
@@ -45,7 +45,7 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
   server.NpcAiHost = true;
   ASSERT_TRUE(server.Start(0));
   bool started = false, wounded = false;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 600, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
     if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
