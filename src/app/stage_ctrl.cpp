@@ -25,6 +25,7 @@
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
 #include "windows/group_pic_form.h"
+#include "windows/dosk_face_off_forms.h"
 #include "windows/talk_form.h"
 #include "windows/talker_pop.h"
 #include "windows/world_map_form.h"
@@ -116,6 +117,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeTalkerWindows();
   FreeMapForm();
   FreeGroupPicForm();
+  FreeChooserForms();
   FreeItemInfoForm();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
@@ -201,6 +203,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
   FreeTalkerWindows();
   FreeMapForm();
   FreeGroupPicForm();
+  FreeChooserForms();
       FreeItemInfoForm();
       FreeItemInfoForm();
       delete qel_MsgSender;

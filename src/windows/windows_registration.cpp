@@ -2,6 +2,7 @@
 #include "gui/client_registry.h"
 #include "windows/costume_forms.h"
 #include "windows/face_off_form.h"
+#include "windows/dosk_face_off_forms.h"
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
@@ -36,6 +37,8 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
   registry.AddWindowClass("Tzuvy_FaceOffForm", [] { return new Tzuvy_FaceOffForm(); });
+  registry.AddWindowClass("TDosk_FaceOffForm", [] { return new TDosk_FaceOffForm(); });
+  registry.AddWindowClass("TDosk_FaceOffForm2", [] { return new TDosk_FaceOffForm2(); });
   registry.AddWindowClass("Tquov_CutBBInfoForm", [] { return new Tquov_CutBBInfoForm(); });
   registry.AddWindowClass("Tquov_CastrateInfo", [] { return new Tquov_CastrateInfo(); });
   registry.AddWindowClass("TValentNotePop", [] {

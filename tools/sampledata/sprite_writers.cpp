@@ -632,7 +632,10 @@ void WriteSpriteFiles(const std::string& root) {
       {"role/NPC.mrg", {10001, 10002, 10003}},
       {"role/NPC02.mrg", {10010, 10011}},
       {"role/npc11.mrg", {10100}},
-      {"role/npc12.mrg", {10598}},
+      // The merchant forms (figures 11..18 and 138..145) are these sprites.
+      {"role/npc12.mrg",
+       {10598, 10599, 10600, 10601, 10602, 10603, 10604, 10605, 10606, 10607, 10608, 10609, 10610,
+        10611, 10612, 10613}},
       // Escort carts, escortees, the ten mercenaries and the six horses.
       {"role/npc15.mrg",
        {42101, 42102, 10517, 10382, 10398, 10136, 10020, 10215, 10317, 10320, 10238, 10291,

@@ -71,6 +71,7 @@ std::vector<UiPicture> AppearancePictures();     // appearance, costume and cast
 std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
 std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
 std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
+std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').
