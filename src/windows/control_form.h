@@ -114,6 +114,10 @@ class Tqel_ControlForm : public Tqel_Form {
   uint8_t FBoxState = 0;
   uint8_t FShowValues = 0;
   uint32_t FLastChatTime = 0;
+  // The item of the last shortcut double-click and how many of its
+  // shortcut-held entries may be taken back.
+  uint16_t FReturnItemCode = 0;
+  int32_t FReturnCount = 0;
   bool FChatSent = false;  // FLastChatTime holds a send
   int32_t FWhisperTarget = 0;
   std::array<std::string, kChatHistorySize> FHistory;

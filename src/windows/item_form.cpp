@@ -19,7 +19,9 @@
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
 #include "windows/item_slots.h"
+#include "windows/note_form.h"
 #include "windows/small_buttons.h"
+#include "windows/storage_lists.h"
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -34,6 +36,8 @@ constexpr int32_t kFormLeft = 150, kFormTop = 30, kFormWidth = 523, kFormHeight 
 constexpr int32_t kFormSlotSize = 36;
 constexpr uint16_t kFormItem62803 = 62803;
 constexpr uint16_t kFormBagListItem = 58276;
+// Maps where the hundred-patch bag may not be opened.
+constexpr int32_t kFormBagRefusedMapA = 1744, kFormBagRefusedMapB = 1755;
 // The maps whose inventory shows only the tabs of bags 1 and 2.
 constexpr int32_t kFormTwoTabMapA = 1750, kFormTwoTabMapB = 1751;
 
@@ -131,8 +135,9 @@ Tqel_ItemForm::Tqel_ItemForm() {
   FBagButton->SetBounds(260, 345, kFormSlotSize, kFormSlotSize);
   FBagButton->Picture = FormPic("btn176");
   FBagButton->Enabled = true;
-  FBagButton->OnMouseEnter = [this] { FBagHover = 1; };
-  FBagButton->OnMouseLeave = [this] { FBagHover = 0; };
+  FBagButton->OnMouseEnter = [this] { BagButtonEnter(); };
+  FBagButton->OnMouseLeave = [this] { BagButtonLeave(); };
+  FBagButton->OnPress = [this] { BagButtonClick(); };
   FCloseButton = new Tqel_CloseButton(this);
   FCloseButton->SetBounds(432, 70, 16, 16);
   FCloseButton->Picture = FormPic("cls002");
@@ -249,10 +254,42 @@ void Tqel_ItemForm::SortClicked() {
   RefreshScroll();
 }
 
+void Tqel_ItemForm::RememberHoveredItem(int32_t tag) {
+  if (tag < 0 || tag >= kItemGridCells) return;
+  FHoveredItem = GetSlotEntry(*FCells[static_cast<size_t>(tag)]).ItemCode;
+}
+
+bool Tqel_ItemForm::CanHoveredItemGoOnShortcut() const {
+  return CanPutOnShortcutBar(FHoveredItem);
+}
+
+void Tqel_ItemForm::BagButtonClick() {
+  if (!qel_Role1 || !qel_Role1->TestItemCount(kFormBagListItem, 0, 1)) return;
+  const int32_t map = FormMap();
+  if (map == kFormBagRefusedMapA || map == kFormBagRefusedMapB) {
+    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("特殊场景不能使用此物品"), 0);
+    return;
+  }
+  OpenHundredBagMenu();
+  if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
+}
+
+void Tqel_ItemForm::DrawBagHint() {
+  if (!qel_BackSurface) return;
+  const std::string label = plat::Utf8ToGbk("百纳袋");
+  const int32_t left = Left + FBagButton->Left;
+  const int32_t top = Top + FBagButton->Top + 38;
+  const int32_t right = left + 8 * static_cast<int32_t>(label.size()) + 4;
+  const int32_t bottom = Top + FBagButton->Top + 57;
+  qel_BackSurface->FillRect(plat::Rect(left, top, right, bottom), 0xFFE0);
+  if (qel_Chinese)
+    qel_Chinese->DrawText(left, top, 0, 2113, 0, 52, 19, label, *qel_BackSurface, true);
+}
+
 void Tqel_ItemForm::SetVisible(bool value) {
   Tqel_Form::SetVisible(value);
-  // SEAM: the bag button of item 58276 and its bag list come with the bag
-  // list window; the button shows while the item is held.
+  // The bag button shows while the hundred-patch bag is held; it is looked
+  // at again each time the window is shown or hidden.
   FBagButton->Visible = value && qel_Role1 && qel_Role1->TestItemCount(kFormBagListItem, 0, 1);
 }
 
@@ -276,11 +313,7 @@ void Tqel_ItemForm::Paint() {
   DrawUiPic(FBackPic, Left, Top, true);
   // SEAM: the life-skill bonus panel of the worn equipment comes with the
   // advanced life skills.
-  if (FBagHover && qel_Chinese && qel_BackSurface) {
-    const TRect b = FBagButton->ScreenRect();
-    qel_Chinese->DrawText(b.Left, b.Top - 18, 0, 0x0841, 0xFFE0, 100, 15, plat::Utf8ToGbk("百纳袋"),
-                          *qel_BackSurface, false);
-  }
+  if (FBagHover) DrawBagHint();
   const bool one = FLayout == 1;
   for (int32_t r = 0; r < kPouchSlots; ++r)
     FPouchSlots[static_cast<size_t>(r)]->SetBounds(

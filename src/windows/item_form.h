@@ -50,6 +50,15 @@ class Tqel_ItemForm : public Tqel_Form, public TItemWindowService {
   void ScrollChanged();
   void CloseClicked();
   void SortClicked();
+  // --- the slot under the mouse and the hundred-patch bag's button
+  void RememberHoveredItem(int32_t tag);
+  // The shortcut test on the item last entered (its own notice on refusal).
+  bool CanHoveredItemGoOnShortcut() const;
+  void BagButtonClick();
+  void BagButtonEnter() { FBagHover = 1; }
+  void BagButtonLeave() { FBagHover = 0; }
+  // The label "百纳袋" in a yellow box under the bag button.
+  void DrawBagHint();
   // What the system button does: compact the bags, refresh, show on top.
   void Open();
   int32_t CurrentTab() const { return Tag; }
@@ -94,7 +103,10 @@ class Tqel_ItemForm : public Tqel_Form, public TItemWindowService {
   uint8_t FSelTab = 0;
   int32_t FSelCount = 0;
   uint16_t FDblClickCode = 0;
-  uint8_t FBagHover = 0;
+  uint16_t FDblClickValue = 0;
+  uint8_t FDblClickGrade = 0;
+  uint8_t FBagHover = 0;  // set while the mouse is on the bag button
+  uint16_t FHoveredItem = 0;
   uint8_t FHasItem62803 = 0;
   // The yes/no dialog's waiver of the learning-point test (the player
   // agreed to spend item 28408 instead).

@@ -97,7 +97,7 @@ void SlotEndHover(uint8_t& hovering) {
   if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
 }
 
-SlotEntry GetItemSlotEntry(const Tqel_ItemImage& cell) {
+SlotEntry GetSlotEntry(const Tqel_ItemImage& cell) {
   const Tqel_ItemForm* w = cell.Window();
   if (!w || !qel_Role1) return SlotEntry{};
   const int32_t tab = w->CurrentTab();
@@ -140,7 +140,7 @@ Tqel_ItemForm* Tqel_ItemImage::Window() const {
 
 void Tqel_ItemImage::Paint() {
   const TPoint at = SlotScreenPoint(*this);
-  const SlotEntry e = GetItemSlotEntry(*this);
+  const SlotEntry e = GetSlotEntry(*this);
   if (Dragging) {
     if (qel_MenuHandler) qel_MenuHandler->DraggedIconPicture = e.ItemCode;
     return;
@@ -160,6 +160,7 @@ void Tqel_ItemImage::Paint() {
 
 void Tqel_ItemImage::MouseEnter() {
   Tqel_Image::MouseEnter();
+  if (Tqel_ItemForm* w = Window()) w->RememberHoveredItem(ClickTag);
   SlotStartHover(FHovering, FHoverStart);
 }
 
@@ -172,7 +173,7 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Tqel_Image::MouseDown(shift, x, y);
   FHovering = 0;
   if (!Window()) return;
-  const SlotEntry e = GetItemSlotEntry(*this);
+  const SlotEntry e = GetSlotEntry(*this);
   if (qel_Cursor) qel_Cursor->ItemSlot = -1;
   if (TryInsertItemLink(shift, e.ItemCode, e.Value, e.Grade)) return;
   if (e.ItemCode == kSlotSummonA || e.ItemCode == kSlotSummonB) {

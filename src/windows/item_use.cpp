@@ -318,7 +318,7 @@ void UseItemFromCell(Tqel_ItemImage& cell) {
   cell.FHovering = 0;
   Tqel_ItemForm* w = cell.Window();
   if (!w) return;
-  const SlotEntry e = GetItemSlotEntry(cell);
+  const SlotEntry e = GetSlotEntry(cell);
   TItemUse u;
   u.Tab = w->CurrentTab();
   u.Index = w->EntryIndexOfCell(cell.ClickTag);

@@ -144,6 +144,8 @@ class TMorv_Form : public Tqel_Form {
   // before each automatic compose step; -1 for none (entry 0 is a real
   // entry).
   int32_t FItemIndex = -1;
+  // The profession picked in the multi-tool's first list (1..11).
+  int32_t FToolKind = 0;
 
   // Arms the delayed item pop-up for a hovered line (the callers' hover
   // handlers call it).

@@ -5,6 +5,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "windows/item_slots.h"
+#include "windows/shortcut_prompts.h"
 #include "world/role/role.h"
 
 namespace {
@@ -47,12 +48,7 @@ void Tqel_ShortCutImage::MouseLeave() {
 
 void Tqel_ShortCutImage::DblClick() {
   Tqel_Image::DblClick();
-  const ShortcutSlot* s = BoundRecord(ClickTag);
-  if (!s || s->ItemCode == 0) return;
-  // SEAM: the count prompt that moves the bound item into the equipment
-  // bar comes with the item action window; the double click is logged.
-  WriteLogLine("shortcut slot " + std::to_string(ClickTag) + ": the equipment-bar prompt of " +
-               std::to_string(s->ItemCode) + " is not built");
+  AskShortcutReturn(ClickTag);
 }
 
 void Tqel_ShortCutImage::RightMouseDown(TShiftState shift, int32_t x, int32_t y) {

@@ -129,6 +129,22 @@ void TakeSectItemCount(TMorv_Form& form, bool ok, int32_t count) {
   BackToList(form);
 }
 
+void OpenHundredBagMenu() {
+  // SEAM: this is list 121 of the prompt list builder, which fills the
+  // list dialog from a message's list number; the builder comes with the
+  // event prompts and takes this list over.
+  if (!qel_MorvForm) return;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(290, 115, 274, 184);
+  f.FTitle = plat::Utf8ToGbk("百纳袋");
+  f.OnLineClick = [](int32_t line) {
+    if (qel_MorvForm) HundredBagChoice(*qel_MorvForm, line);
+  };
+  f.AddLine(plat::Utf8ToGbk("1.存放物品"));
+  f.AddLine(plat::Utf8ToGbk("2.取出物品"));
+  f.ShowForm(1);
+}
+
 void HundredBagChoice(TMorv_Form& form, int32_t line) {
   form.FContext = line == 1 ? 1 : 2;
   if (qel_MsgSender) qel_MsgSender->SendCode152(kHundredBagSub);

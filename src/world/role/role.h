@@ -174,6 +174,14 @@ class Tqel_Role {
   int PutIntoShortcut(int bag, int index);
   void SetShortcutSlot(int slot, int bag, int index);
   void ClearShortcutSlot(int slot);
+  // Takes back up to n shortcut-held entries of an item: pages 1..50 and
+  // their slots 0..7 in order, each slot holding the code (for items of
+  // special class 1 also the value and grade) emptied and its entry
+  // released. The pages are turned through as the walk goes, so the bar
+  // ends on the page where it stopped (page 50 when fewer were found).
+  void ReturnShortcutItems(uint16_t code, uint16_t value, uint8_t grade, int32_t n);
+  // The shortcut-held entries of the item with this code, value and grade.
+  int32_t CountShortcutHeldExact(uint16_t code, uint16_t value, uint8_t grade) const;
   // The slot, live or saved, that holds an item which has just left the
   // bags (index: the entry it left).
   void ClearShortcutsOfItem(uint16_t code, uint16_t value, int index, uint8_t grade);

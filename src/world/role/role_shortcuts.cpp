@@ -103,23 +103,59 @@ void Tqel_Role::SetShortcutSlot(int slot, int bag, int index) {
   saved[slot] = s;
 }
 
-void Tqel_Role::ClearShortcutSlot(int slot) {
-  if (slot < 0 || slot > 7) return;
-  ShortcutSlot& s = FShortcuts[static_cast<size_t>(slot)];
-  // The entry is released under the code the slot held, so it is taken
-  // before the slot is emptied.
+namespace {
+
+// Empties a live slot and lets its bag entry go. The entry is released
+// under the code the slot held, so it is taken before the slot is emptied.
+void EmptyShortcutSlot(Tqel_Role& role, ShortcutSlot& s) {
   const uint16_t code = s.ItemCode;
   s.ItemCode = 0;
-  if (s.BoundToEntry != 0 && s.BagIndex < FBagLength[3] &&
-      FBags[2][s.BagIndex].State == kStateInShortcut)
-    FBags[2][s.BagIndex].State = 0;
+  if (s.BoundToEntry != 0 && s.BagIndex < role.FBagLength[3] &&
+      role.Bag(3)[s.BagIndex].State == kStateInShortcut)
+    role.Bag(3)[s.BagIndex].State = 0;
   else
-    ReleaseState(code, s.Value, kStateInShortcut, s.Grade);
-  // The value goes too: a slot counts as empty only without one, and the
-  // bar turns to the next page once the last slot is empty.
+    role.ReleaseState(code, s.Value, kStateInShortcut, s.Grade);
+  // The value goes too: a slot counts as empty only without one.
   s.Value = 0;
   s.BoundToEntry = 0;
   s.BagIndex = 0;
+}
+
+}  // namespace
+
+void Tqel_Role::ReturnShortcutItems(uint16_t code, uint16_t value, uint8_t grade, int32_t n) {
+  if (code == 0 || n <= 0) return;
+  const bool exact = GetItemSpecialClass(code) == 1;
+  int32_t emptied = 0;
+  for (int page = 1; page <= kShortcutPageCount && emptied < n; ++page) {
+    shortcutpages::Turn(page);
+    for (ShortcutSlot& s : FShortcuts) {
+      if (emptied >= n) break;
+      if (s.ItemCode != code || (exact && (s.Value != value || s.Grade != grade))) continue;
+      EmptyShortcutSlot(*this, s);
+      ++emptied;
+    }
+  }
+  shortcutpages::Save();
+}
+
+int32_t Tqel_Role::CountShortcutHeldExact(uint16_t code, uint16_t value, uint8_t grade) const {
+  const int bag = BagOfItem(code);
+  if (bag == 0) return 0;
+  int32_t n = 0;
+  for (int i = 0; i < FBagLength[bag]; ++i) {
+    const BagEntry& e = Bag(bag)[i];
+    if (e.ItemCode == code && e.Value == value && e.Grade == grade &&
+        EntryState(e) == kStateInShortcut)
+      ++n;
+  }
+  return n;
+}
+
+void Tqel_Role::ClearShortcutSlot(int slot) {
+  if (slot < 0 || slot > 7) return;
+  EmptyShortcutSlot(*this, FShortcuts[static_cast<size_t>(slot)]);
+  // The bar turns to the next page once the last slot is empty.
   if (AreShortcutsEmpty()) shortcutpages::Next();
 }
 

@@ -64,17 +64,24 @@ void Next() {
   if (Slots(p)) Turn(p == kShortcutPageCount ? 1 : p + 1);
 }
 
+int FindUsedShortcutPage(int kind) {
+  if (kind == 1) {
+    for (int q = 1; q <= kShortcutPageCount; ++q)
+      if (PageHoldsItem(q)) return q;
+  } else if (kind == 2) {
+    for (int q = kShortcutPageCount; q >= 1; --q)
+      if (PageHoldsItem(q)) return q;
+  }
+  return 1;
+}
+
 void First() {
   const int p = Current();
   if (!Slots(p)) return;
   int next = 1;
   if (p == 1) {
     Save();  // the live slots count as page 1's
-    for (int q = 1; q <= kShortcutPageCount; ++q)
-      if (PageHoldsItem(q)) {
-        next = q;
-        break;
-      }
+    next = FindUsedShortcutPage(1);
   }
   Turn(next);
 }
@@ -85,12 +92,7 @@ void Last() {
   int next = kShortcutPageCount;
   if (p == kShortcutPageCount) {
     Save();
-    next = 1;
-    for (int q = kShortcutPageCount; q >= 1; --q)
-      if (PageHoldsItem(q)) {
-        next = q;
-        break;
-      }
+    next = FindUsedShortcutPage(2);
   }
   Turn(next);
 }

@@ -34,4 +34,8 @@ void Next();
 void First();
 void Last();
 
+// The first (kind 1) or last (kind 2) saved page holding an item; 1 for any
+// other kind or when no page holds one.
+int FindUsedShortcutPage(int kind);
+
 }  // namespace shortcutpages
