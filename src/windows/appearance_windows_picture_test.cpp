@@ -6,31 +6,14 @@
 // screen is checked on pixels.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "foundation/files/resource_paths.h"
-#include "foundation/tables/item_table.h"
-#include "foundation/util/frame_clock.h"
-#include "graphics/sprites/mainrole.h"
-#include "gui/qel_back_surface.h"
-#include "gui/qel_menu_handler.h"
-#include "gui/text_test_fixture.h"
-#include "platform/surface.h"
-#include "sampledata/item_files.h"
-#include "sampledata/sprite_writers.h"
-#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bmp_writer.h"
-#include "tests/support/sample_data.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/ui_pic_cache.h"
 #include "windows/costume_forms.h"
 #include "windows/face_off_form.h"
+#include "windows/figure_preview_test_support.h"
 
 namespace {
-
-constexpr uint16_t kBack = 0x2104;
 
 std::vector<sampledata::UiPicture> Pictures() {
   std::vector<sampledata::UiPicture> all = sampledata::AppearancePictures();
@@ -39,40 +22,13 @@ std::vector<sampledata::UiPicture> Pictures() {
   return all;
 }
 
-int Changed(const plat::Surface& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-            uint16_t under) {
-  int n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) n += s.PixelAt(x, y) != under;
-  return n;
-}
-
 TEST(AppearanceWindowsGallery, BothWindowsWithTheirPreviews) {
-  testsupport::UiPicCache pictures(Pictures(), 3000000);
-  texttest::FixtureFonts fonts;
-  testsupport::TempDir sprites;
-  const std::string savedShare = qel_SharePath;
-  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, sprites.path());
-  qel_SharePath = sprites.str();
-  std::filesystem::create_directories(sprites.path() / "Dat");
-  sampledata::WriteItemFiles(sprites.str());
-  LoadItemTable();
-  BuildItemCodeIndex();
-  auto composer = std::make_unique<Tmainrole>();
-  composer->SetBudgetsForMemoryClass(0);
-  qel_MainRole = composer.get();
-  Tqel_MenuHandler manager;
-  plat::Surface back{800, 600};
-  plat::Surface gallery{1600, 600};
-  qel_MenuHandler = &manager;
-  qel_BackSurface = &back;
-  qel_NowTime = 100000;
-  auto shoot = [&](int k) {
-    back.Fill(kBack);
-    manager.ProcessQueues();
-    manager.PaintAll();
-    gallery.Draw(800 * k, 0, back, plat::KeyUse::Ignore);
-  };
+  FigurePreviewScreen screen(Pictures(), 2);
+  plat::Surface& back = screen.back;
+  Tqel_MenuHandler& manager = screen.manager;
+  auto shoot = [&](int k) { screen.shoot(k); };
+  auto Changed = [&](const plat::Surface&, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     uint16_t under) { return screen.Changed(x0, y0, x1, y1, under); };
 
   // 0: the appearance window, face 2 and figure 3, a few steps into its
   // animation.
@@ -83,7 +39,7 @@ TEST(AppearanceWindowsGallery, BothWindowsWithTheirPreviews) {
     shoot(0);
   }
   const Tzuvy_FaceOffForm& face = *qel_FaceOffForm1;
-  EXPECT_NE(back.PixelAt(face.Left + 5, face.Top + 5), kBack) << "cfc001";
+  EXPECT_NE(back.PixelAt(face.Left + 5, face.Top + 5), FigurePreviewScreen::kBack) << "cfc001";
   EXPECT_GT(Changed(back, face.Left + 65, face.Top + 142, face.Left + 113, face.Top + 190,
                     back.PixelAt(face.Left + 60, face.Top + 137)),
             500)
@@ -118,12 +74,7 @@ TEST(AppearanceWindowsGallery, BothWindowsWithTheirPreviews) {
   list.CloseWindow();
   manager.ProcessQueues();
 
-  EXPECT_TRUE(testsupport::WriteBmp565("appearance_windows.bmp", gallery));
-  qel_MainRole = nullptr;
-  qel_MenuHandler = nullptr;
-  qel_BackSurface = nullptr;
-  qel_SharePath = savedShare;
-  qel_NowTime = 0;
+  EXPECT_TRUE(testsupport::WriteBmp565("appearance_windows.bmp", screen.gallery));
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ int32_t ChooserPic(const std::string& name) {
   return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
 }
 
-Tqel_Button* ChooserButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width, int32_t height,
-                           const char* picture, TNotifyEvent press) {
+}  // namespace
+
+Tqel_Button* MakeChooserButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width, int32_t height,
+                               const char* picture, TNotifyEvent press) {
   auto* b = new Tqel_Button(w);
   b->SetBounds(x, y, width, height);
   b->Picture = ChooserPic(picture);
@@ -45,7 +47,7 @@ Tqel_Button* ChooserButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width, in
   return b;
 }
 
-Tqel_ScrollButton* ChooserThumb(Tqel_Form* w, int32_t x, int32_t y, int32_t end) {
+Tqel_ScrollButton* MakeChooserThumb(Tqel_Form* w, int32_t x, int32_t y, int32_t end) {
   auto* t = new Tqel_ScrollButton(w);
   t->SetBounds(x, y, 24, 20);
   t->Picture = ChooserPic("new009");
@@ -56,6 +58,8 @@ Tqel_ScrollButton* ChooserThumb(Tqel_Form* w, int32_t x, int32_t y, int32_t end)
   t->Visible = true;
   return t;
 }
+
+namespace {
 
 bool IsFemale(uint8_t v) {
   return v >= kFemale;
@@ -78,20 +82,24 @@ TDosk_PairChooser::TDosk_PairChooser(int32_t left) {
   BorderWidth = 0;
   Enabled = true;
   SetVisible(true);
-  FPrevUpperBtn = ChooserButton(this, 62, 287, 20, 18, "new007", [this] { PrevUpperClicked(); });
+  FPrevUpperBtn =
+      MakeChooserButton(this, 62, 287, 20, 18, "new007", [this] { PrevUpperClicked(); });
   FPrevUpperBtn->Enabled = false;
-  FNextUpperBtn = ChooserButton(this, 165, 287, 20, 18, "new008", [this] { NextUpperClicked(); });
-  FUpperThumb = ChooserThumb(this, kUpperMin, 286, kUpperMax);
+  FNextUpperBtn =
+      MakeChooserButton(this, 165, 287, 20, 18, "new008", [this] { NextUpperClicked(); });
+  FUpperThumb = MakeChooserThumb(this, kUpperMin, 286, kUpperMax);
   FUpperThumb->OnMove = [this] { UpperThumbDragged(); };
   FUpperThumb->OnRelease = [this] { UpperThumbReleased(); };
-  FPrevLowerBtn = ChooserButton(this, 223, 318, 20, 18, "new007", [this] { PrevLowerClicked(); });
+  FPrevLowerBtn =
+      MakeChooserButton(this, 223, 318, 20, 18, "new007", [this] { PrevLowerClicked(); });
   FPrevLowerBtn->Enabled = false;
-  FNextLowerBtn = ChooserButton(this, 326, 318, 20, 16, "new008", [this] { NextLowerClicked(); });
-  FLowerThumb = ChooserThumb(this, kLowerMin, 317, kLowerMax);
+  FNextLowerBtn =
+      MakeChooserButton(this, 326, 318, 20, 16, "new008", [this] { NextLowerClicked(); });
+  FLowerThumb = MakeChooserThumb(this, kLowerMin, 317, kLowerMax);
   FLowerThumb->OnMove = [this] { LowerThumbDragged(); };
   FLowerThumb->OnRelease = [this] { LowerThumbReleased(); };
-  FOKBtn = ChooserButton(this, 100, 376, 56, 30, "Saf001", [this] { Confirm(); });
-  FCancelBtn = ChooserButton(this, 251, 376, 56, 30, "Saf002", [this] { Cancel(); });
+  FOKBtn = MakeChooserButton(this, 100, 376, 56, 30, "Saf001", [this] { Confirm(); });
+  FCancelBtn = MakeChooserButton(this, 251, 376, 56, 30, "Saf002", [this] { Cancel(); });
 }
 
 int32_t TDosk_PairChooser::ThumbLeft(int32_t min, int32_t max, int32_t v, int32_t lo, int32_t hi) {

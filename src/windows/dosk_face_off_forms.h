@@ -13,6 +13,13 @@
 class Tqel_Button;
 class Tqel_ScrollButton;
 
+// The frame's arrow and OK buttons (enabled, shown, the picture looked up)
+// and its horizontal thumbs running from x to end, as every appearance
+// window makes them.
+Tqel_Button* MakeChooserButton(Tqel_Form* window, int32_t x, int32_t y, int32_t width,
+                               int32_t height, const char* picture, TNotifyEvent press);
+Tqel_ScrollButton* MakeChooserThumb(Tqel_Form* window, int32_t x, int32_t y, int32_t end);
+
 class TDosk_PairChooser : public Tqel_Form {
  public:
   // The thumbs' tracks (window coordinates).

@@ -4,31 +4,14 @@
 // the stall's title. Checked on pixels against the pictures themselves.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "foundation/files/resource_paths.h"
-#include "foundation/tables/item_table.h"
-#include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
-#include "graphics/sprites/mainrole.h"
-#include "gui/qel_back_surface.h"
-#include "gui/qel_menu_handler.h"
-#include "gui/text_test_fixture.h"
-#include "platform/surface.h"
-#include "sampledata/item_files.h"
-#include "sampledata/sprite_writers.h"
-#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bmp_writer.h"
-#include "tests/support/sample_data.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/ui_pic_cache.h"
 #include "windows/dosk_face_off_forms.h"
+#include "windows/figure_preview_test_support.h"
 
 namespace {
-
-constexpr uint16_t kChooserBack = 0x2104;
 
 std::vector<sampledata::UiPicture> ChooserTestPictures() {
   std::vector<sampledata::UiPicture> all = sampledata::AppearancePictures();
@@ -36,14 +19,6 @@ std::vector<sampledata::UiPicture> ChooserTestPictures() {
        {&sampledata::RoleFormPictures, &sampledata::DemoMenuPictures, &sampledata::ChooserPictures})
     for (auto& p : more()) all.push_back(std::move(p));
   return all;
-}
-
-int ChooserChanged(const plat::Surface& s, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                   uint16_t under) {
-  int n = 0;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) n += s.PixelAt(x, y) != under;
-  return n;
 }
 
 // The pixels of picture pic drawn with its top-left at (x, y) that match
@@ -60,31 +35,11 @@ int ChooserMatching(const plat::Surface& s, int32_t pic, int32_t x, int32_t y, i
 }
 
 TEST(ChooserWindowsPicture, PortraitOrCarpetAndFigureAtTheirPlaces) {
-  testsupport::UiPicCache pictures(ChooserTestPictures(), 3000000);
-  texttest::FixtureFonts fonts;
-  testsupport::TempDir sprites;
-  const std::string savedShare = qel_SharePath;
-  testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, sprites.path());
-  qel_SharePath = sprites.str();
-  std::filesystem::create_directories(sprites.path() / "Dat");
-  sampledata::WriteItemFiles(sprites.str());
-  LoadItemTable();
-  BuildItemCodeIndex();
-  auto composer = std::make_unique<Tmainrole>();
-  composer->SetBudgetsForMemoryClass(0);
-  qel_MainRole = composer.get();
-  Tqel_MenuHandler manager;
-  plat::Surface back{800, 600};
-  plat::Surface gallery{1600, 600};
-  qel_MenuHandler = &manager;
-  qel_BackSurface = &back;
-  qel_NowTime = 100000;
-  auto shoot = [&](int k) {
-    back.Fill(kChooserBack);
-    manager.ProcessQueues();
-    manager.PaintAll();
-    gallery.Draw(800 * k, 0, back, plat::KeyUse::Ignore);
-  };
+  FigurePreviewScreen screen(ChooserTestPictures(), 2);
+  plat::Surface& back = screen.back;
+  auto shoot = [&](int k) { screen.shoot(k); };
+  auto ChooserChanged = [&](const plat::Surface&, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                            uint16_t under) { return screen.Changed(x0, y0, x1, y1, under); };
 
   // 0: a daughter's looks, face 130 (the female set's third portrait) and
   // figure 133, a few steps into the animation.
@@ -96,7 +51,7 @@ TEST(ChooserWindowsPicture, PortraitOrCarpetAndFigureAtTheirPlaces) {
   }
   const TDosk_FaceOffForm& face = *qel_ChildFaceOffForm;
   EXPECT_EQ(face.FFrame, 4);
-  EXPECT_NE(back.PixelAt(face.Left + 5, face.Top + 5), kChooserBack) << "cfc001";
+  EXPECT_NE(back.PixelAt(face.Left + 5, face.Top + 5), FigurePreviewScreen::kBack) << "cfc001";
   const int32_t portrait = qel_CachePicDB->PortraitPic(1, 0, 3);
   ASSERT_GE(portrait, 0);
   EXPECT_GT(ChooserMatching(back, portrait, face.Left + 65, face.Top + 142, 40, 40), 1000)
@@ -106,7 +61,7 @@ TEST(ChooserWindowsPicture, PortraitOrCarpetAndFigureAtTheirPlaces) {
             400)
       << "the figure";
 
-  manager.QueueHide(qel_ChildFaceOffForm);
+  screen.manager.QueueHide(qel_ChildFaceOffForm);
   // 1: the stall, carpet 10 and figure 9 (the merchant sprite 138).
   OpenStallFaceOffForm();
   ASSERT_NE(qel_StallFaceOffForm, nullptr);
@@ -129,13 +84,8 @@ TEST(ChooserWindowsPicture, PortraitOrCarpetAndFigureAtTheirPlaces) {
             400)
       << "the keeper's figure";
 
-  EXPECT_TRUE(testsupport::WriteBmp565("chooser_windows.bmp", gallery));
+  EXPECT_TRUE(testsupport::WriteBmp565("chooser_windows.bmp", screen.gallery));
   FreeChooserForms();
-  qel_MainRole = nullptr;
-  qel_MenuHandler = nullptr;
-  qel_BackSurface = nullptr;
-  qel_SharePath = savedShare;
-  qel_NowTime = 0;
 }
 
 }  // namespace

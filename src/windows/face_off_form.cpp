@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
+#include "windows/dosk_face_off_forms.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -35,41 +36,6 @@ bool RebirthDone() {
   return qel_Role1 && qel_Role1->FThirdTurnDone != 0;
 }
 
-Tqel_Button* FaceButton(Tzuvy_FaceOffForm* w, int32_t x, int32_t y, int32_t width, int32_t height,
-                        const char* picture, TNotifyEvent press) {
-  auto* b = new Tqel_Button(w);
-  b->SetBounds(x, y, width, height);
-  b->Picture = FacePic(picture);
-  b->Enabled = true;
-  b->Visible = true;
-  b->OnPress = std::move(press);
-  return b;
-}
-
-Tqel_ScrollButton* FaceThumb(Tzuvy_FaceOffForm* w, int32_t x, int32_t y, int32_t end) {
-  auto* t = new Tqel_ScrollButton(w);
-  t->SetBounds(x, y, 24, 20);
-  t->Picture = FacePic("new009");
-  t->Direction = 0;
-  t->SetMinPos(x);
-  t->SetMaxPos(end);
-  t->Enabled = true;
-  t->Visible = true;
-  return t;
-}
-
-// The thumb's place for a value of range base .. max.
-int32_t ThumbLeft(int32_t start, int32_t end, int32_t value, int32_t base, int32_t max) {
-  if (max <= base) return start;
-  return start + (end - start) * (value - base) / (max - base);
-}
-
-// The value at a thumb's place.
-int32_t ThumbValue(int32_t start, int32_t end, int32_t left, int32_t base, int32_t max) {
-  if (end <= start) return base;
-  return base + (left - start) * (max - base) / (end - start);
-}
-
 }  // namespace
 
 Tzuvy_FaceOffForm::Tzuvy_FaceOffForm() {
@@ -91,20 +57,20 @@ Tzuvy_FaceOffForm::Tzuvy_FaceOffForm() {
     FFigureMaxM = 14;
     FFigureMaxF = 140;
   }
-  FFaceDown = FaceButton(this, 62, 287, 20, 18, "new007", [this] { FaceDown(); });
+  FFaceDown = MakeChooserButton(this, 62, 287, 20, 18, "new007", [this] { FaceDown(); });
   FFaceDown->Enabled = false;
-  FFaceUp = FaceButton(this, 165, 287, 20, 18, "new008", [this] { FaceUp(); });
-  FFaceThumb = FaceThumb(this, kFaceTravelStart, 286, kFaceTravelEnd);
+  FFaceUp = MakeChooserButton(this, 165, 287, 20, 18, "new008", [this] { FaceUp(); });
+  FFaceThumb = MakeChooserThumb(this, kFaceTravelStart, 286, kFaceTravelEnd);
   FFaceThumb->OnMove = [this] { FaceThumbMoved(); };
   FFaceThumb->OnRelease = [this] { PlaceFaceThumb(); };
-  FFigureDown = FaceButton(this, 223, 318, 20, 18, "new007", [this] { FigureDown(); });
+  FFigureDown = MakeChooserButton(this, 223, 318, 20, 18, "new007", [this] { FigureDown(); });
   FFigureDown->Enabled = false;
-  FFigureUp = FaceButton(this, 326, 318, 20, 16, "new008", [this] { FigureUp(); });
-  FFigureThumb = FaceThumb(this, kFigureTravelStart, 317, kFigureTravelEnd);
+  FFigureUp = MakeChooserButton(this, 326, 318, 20, 16, "new008", [this] { FigureUp(); });
+  FFigureThumb = MakeChooserThumb(this, kFigureTravelStart, 317, kFigureTravelEnd);
   FFigureThumb->OnMove = [this] { FigureThumbMoved(); };
   FFigureThumb->OnRelease = [this] { PlaceFigureThumb(); };
-  FOkButton = FaceButton(this, 100, 376, 56, 30, "Saf001", [this] { Confirm(); });
-  FCancelButton = FaceButton(this, 251, 376, 56, 30, "Saf002", [this] { Cancel(); });
+  FOkButton = MakeChooserButton(this, 100, 376, 56, 30, "Saf001", [this] { Confirm(); });
+  FCancelButton = MakeChooserButton(this, 251, 376, 56, 30, "Saf002", [this] { Cancel(); });
   FStepTime = qel_NowTime;
 }
 
@@ -189,27 +155,27 @@ void Tzuvy_FaceOffForm::FigureDown() {
 void Tzuvy_FaceOffForm::FaceThumbMoved() {
   const uint8_t base = BaseOf(FFace), max = FaceMaxOf(FFace);
   FFace = static_cast<uint8_t>(
-      ThumbValue(kFaceTravelStart, kFaceTravelEnd, FFaceThumb->Left, base, max));
+      TDosk_PairChooser::ThumbValue(kFaceTravelStart, kFaceTravelEnd, FFaceThumb->Left, base, max));
   SetArrows(FFaceDown, FFaceUp, FFace, max);
 }
 
 void Tzuvy_FaceOffForm::PlaceFaceThumb() {
-  FFaceThumb->Left =
-      ThumbLeft(kFaceTravelStart, kFaceTravelEnd, FFace, BaseOf(FFace), FaceMaxOf(FFace));
+  FFaceThumb->Left = TDosk_PairChooser::ThumbLeft(kFaceTravelStart, kFaceTravelEnd, FFace,
+                                                  BaseOf(FFace), FaceMaxOf(FFace));
 }
 
 void Tzuvy_FaceOffForm::FigureThumbMoved() {
   const uint8_t base = BaseOf(FFigure), max = FigureMaxOf(FFigure);
-  FFigure = static_cast<uint8_t>(
-      ThumbValue(kFigureTravelStart, kFigureTravelEnd, FFigureThumb->Left, base, max));
+  FFigure = static_cast<uint8_t>(TDosk_PairChooser::ThumbValue(kFigureTravelStart, kFigureTravelEnd,
+                                                               FFigureThumb->Left, base, max));
   if (FFigure == 5) FFigure = 4;
   if (FFigure == 131) FFigure = 130;
   SetArrows(FFigureDown, FFigureUp, FFigure, max);
 }
 
 void Tzuvy_FaceOffForm::PlaceFigureThumb() {
-  FFigureThumb->Left = ThumbLeft(kFigureTravelStart, kFigureTravelEnd, FFigure, BaseOf(FFigure),
-                                 FigureMaxOf(FFigure));
+  FFigureThumb->Left = TDosk_PairChooser::ThumbLeft(kFigureTravelStart, kFigureTravelEnd, FFigure,
+                                                    BaseOf(FFigure), FigureMaxOf(FFigure));
 }
 
 uint8_t Tzuvy_FaceOffForm::ShownFigure() const {
