@@ -12,6 +12,7 @@
 #include "testserver/world_notices.h"
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
+#include "testserver/stage_results.h"
 #include "testserver/work_answers.h"
 #include "scene/work/work_spot_table.h"
 
@@ -341,6 +342,10 @@ void TestServer::EnterGame(const SampleRole& role) {
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));
   if (WorldNotices)
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
+  if (StageResults) {
+    for (const auto& [code, body] : StageResultMessages(role.RoleId)) SendToClient(code, body);
+    Cur().RestEndArmed = true;
+  }
   if (Burst) SendToClient(169, TownBurstBody());
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();

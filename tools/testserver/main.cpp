@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
   if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
   server.WorldNotices = true;
   server.Burst = true;
+  // Result notices and a night's rest right after the entry.
+  server.StageResults = true;
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
@@ -124,5 +126,6 @@ int main(int argc, char** argv) {
     server.StepTown(now);
     server.StepBattle(now);
     server.StepOrchard(now);
+    server.StepResults(now);
   }
 }

@@ -25,6 +25,7 @@
 #include "testserver/role_data.h"
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
+#include "testserver/stage_results.h"
 #include "testserver/work_answers.h"
 #include "scene/work/work_spot_table.h"
 
@@ -510,6 +511,22 @@ void TestServer::StepOrchard(uint64_t nowMs) {
     if (c->OrchardAt != 0 && nowMs >= c->OrchardAt && !c->InBattle) {
       c->OrchardAt = 0;
       SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
+    }
+    FServing = nullptr;
+  }
+}
+
+void TestServer::StepResults(uint64_t nowMs) {
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0) continue;
+    FServing = c.get();
+    if (c->RestEndArmed) {
+      c->RestEndArmed = false;
+      c->RestEndAt = nowMs + RestLengthMs;
+    }
+    if (c->RestEndAt != 0 && nowMs >= c->RestEndAt) {
+      c->RestEndAt = 0;
+      SendToClient(95, RestEndBody());
     }
     FServing = nullptr;
   }

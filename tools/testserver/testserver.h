@@ -140,6 +140,13 @@ class TestServer {
   bool Orchard = false;
   uint32_t OrchardAfterEntryMs = 0;
   void StepOrchard(uint64_t nowMs);
+  // After an entry into the game, while StageResults is on: the sect's
+  // title holders, four result notices and a night's rest, which ends
+  // RestLengthMs later (StepResults, on the caller's clock)
+  // (stage_results.h).
+  bool StageResults = false;
+  uint32_t RestLengthMs = 8000;
+  void StepResults(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.
@@ -279,6 +286,8 @@ class TestServer {
     // The move beside the orchard after entry, timed like the battle.
     bool OrchardArmed = false;
     uint64_t OrchardAt = 0;
+    bool RestEndArmed = false;  // the rest's end is timed from the next step
+    uint64_t RestEndAt = 0;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;

@@ -144,6 +144,8 @@ TEST_F(GameMessages, RestBeginsAndEnds) {
   EXPECT_EQ(stage_->FResting, 1);
   EXPECT_EQ(stage_->FRestProgress, 1);
   EXPECT_EQ(qel_Cursor->Kind, kRestCursorSlot);
+  // Below the program folder, like every cursor file.
+  EXPECT_EQ(qel_Cursor->SlotFile(kRestCursorSlot), "cursor\\cur40_02.ani");
   EXPECT_TRUE(qel_Cursor->ActionMode);
   // The rest ends twice (a repeated message): resting stays 0, it is not
   // flipped back on.

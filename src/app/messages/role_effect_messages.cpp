@@ -6,7 +6,6 @@
 
 #include "app/messages/game_messages.h"
 #include "app/stage_ctrl.h"
-#include "foundation/files/resource_paths.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_editor.h"
 #include "gui/qel_menu_handler.h"
@@ -117,7 +116,7 @@ void HandleRest(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     stage.FResting = 1;
     stage.FRestProgress = 1;
     if (qel_Cursor) {
-      qel_Cursor->LoadSlot(kRestCursorSlot, qel_SharePath + kRestCursorFile);
+      qel_Cursor->LoadSlot(kRestCursorSlot, kRestCursorFile);
       qel_Cursor->SetKind(kRestCursorSlot);
       qel_Cursor->SetActionMode(true);
     }
