@@ -155,7 +155,7 @@ TEST(NpcsE2E, TheAttackCommandOnTheBanditChiefAsksTheServerForABattle) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool moved = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 420, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 420, [&] {
     if (!moved && std::filesystem::exists(dir.path() / "entry.bmp")) {
       moved = true;
       server.SendSceneChange(3300, kNpcStreetX, kNpcStreetY, 4);

@@ -56,7 +56,7 @@ TEST(TownTalkE2E, NamesInTheirColoursAndTheFirstLineInABubble) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool talked = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 300, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 300, [&] {
     // Once the quiet town has been seen, the server's clock moves on to the
     // first talk.
     if (!talked && std::filesystem::exists(dir.path() / "town.bmp")) {
