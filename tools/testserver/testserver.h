@@ -143,9 +143,10 @@ class TestServer {
   // After an entry into the game, while StageResults is on: the sect's
   // title holders, four result notices and a night's rest, which ends
   // RestLengthMs later (StepResults, on the caller's clock)
-  // (stage_results.h).
+  // (stage_results.h). The rest is short: while it lasts the cursor takes
+  // the clicks, and the demo's first window steps follow the entry soon.
   bool StageResults = false;
-  uint32_t RestLengthMs = 8000;
+  uint32_t RestLengthMs = 1000;
   void StepResults(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
