@@ -66,13 +66,14 @@ bool TZarn_Fight::TargetCell(int kind, int index, int& major, int& minor) const 
     minor = FBattleObjects[index].Minor;
     return true;
   }
-  // SEAM: zone objects (3) answer with their cells once they come.
+  if (kind == 3 && index >= 0 && index < kZoneObjectSlots &&
+      AreaIndexValid(FZoneObjects[static_cast<size_t>(index)].AnchorMajor,
+                     FZoneObjects[static_cast<size_t>(index)].AnchorMinor)) {
+    major = FZoneObjects[static_cast<size_t>(index)].AnchorMajor;
+    minor = FZoneObjects[static_cast<size_t>(index)].AnchorMinor;
+    return true;
+  }
   return false;
-}
-
-int TZarn_Fight::ChooseZoneObjectTarget(int, int&) {
-  // SEAM: the zone objects of the zone battles come with their rules.
-  return -1;
 }
 
 int TZarn_Fight::AIChooseTarget(int n, int& d) {

@@ -57,7 +57,7 @@ bool TZarn_Fight::ArriveIfThere(Human& u) {
   if (u.ActionState == 1) u.ActionState = 0;
   u.PixelX = u.StandX = FigureX(u.CellMajor, u.CellMinor);
   u.PixelY = u.StandY = FigureY(u.CellMajor, u.CellMinor);
-  // SEAM: the flags under the unit are claimed with the zone objects.
+  ClaimFlagsAt(u.CellMajor, u.CellMinor, u.Side);
   return true;
 }
 

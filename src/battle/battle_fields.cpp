@@ -262,12 +262,6 @@ void TZarn_Fight::StepAlongPath(int table, int unit) {
   }
 }
 
-bool TZarn_Fight::OwnStructureAt(int, int, int) const {
-  // SEAM: the zone objects (structures of each side) come with their rules;
-  // no structure stands anywhere until then.
-  return false;
-}
-
 void TZarn_Fight::BuildRangeField(int A, int B, int side, int shape, int range) {
   const int R = shape == 3 ? 2 * range : range;
   const int m0 = std::max(0, A - R), m1 = std::min<int>(FGridSize, A + R);

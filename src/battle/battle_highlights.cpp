@@ -60,9 +60,10 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
     default:
       return;
   }
-  // SEAM: the zone objects' area flags (kinds 5 and 15) are cleared here
-  // once those objects come.
-  if (mode == 2 || mode == 5) ClearBattleObjectAreaMarks();
+  if (mode == 2 || mode == 5) {
+    ClearBattleObjectAreaMarks();
+    ClearObjectAreaMarks();
+  }
   if ((FBattleType == 6 || FBattleType == 10) && (mode == 1 || mode == 8)) return;
   const Human& u = FSide1Units[n];
   const TAreaMarking area = mode == 5 ? PrepareAreaMarking() : TAreaMarking{};
@@ -104,8 +105,8 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
           break;
       }
     }
-  // SEAM: the translucent zone objects follow the move commands once the
-  // zone objects come.
+  // Buildings that now hide marked cells turn translucent.
+  UpdateTranslucentObjects();
 }
 
 void TZarn_Fight::MarkMoveCell(int major, int minor) {
@@ -143,8 +144,7 @@ void TZarn_Fight::MarkAttackCell(int major, int minor) {
     c.AttackMark = 0;
     FAttackNoticeArmed = 1;
   }
-  // SEAM: the zone objects at the target (kinds 5, 11, 13, 15) are marked
-  // once those objects come.
+  MarkObjectsAtTarget(major, minor);
   MarkBattleObjectInRange(major, minor);
 }
 
@@ -194,8 +194,9 @@ void TZarn_Fight::MarkAreaCell(int major, int minor, const TAreaMarking& p) {
     hit = InAttackArea(p.Geometry, major, minor, own.CellMajor, own.CellMinor, hM, hN, K, 1, 0);
   if (hit) c.AreaMark = 1;
   MarkBattleObjectInArea(major, minor);
-  // SEAM: the zone objects in the area and the token item's cell are
-  // marked once those objects come.
+  MarkObjectsInArea(major, minor);
+  // SEAM: the token item's cell (IsTokenAreaCell) is marked with the token
+  // rules of the zone battles.
 }
 
 void TZarn_Fight::CheckFormationCount() {

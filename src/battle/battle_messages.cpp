@@ -234,7 +234,13 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         u.LastDamage = u.Life - life;
       }
       u.Life = life;
-      if (v[0] == 2) f.RefreshUnitAI(static_cast<int>(v[1]));
+      if (v[0] == 2) {
+        f.RefreshUnitAI(static_cast<int>(v[1]));
+        // A core structure's gauge follows its unit's life; a boss at a
+        // fifth of its life turns to flight.
+        f.UpdateStructureGauge(static_cast<int>(v[1]), life);
+        f.EnrageBoss(static_cast<int>(v[1]));
+      }
       if (u.Life <= 0 && !u.Dead) {
         f.MarkUnitDead(static_cast<int>(v[1]), static_cast<int>(v[0]));
         f.RecordUnitTrail(static_cast<int>(v[0]), static_cast<int>(v[1]));
@@ -244,10 +250,15 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
     }
     case kGroundItem: {
       if (!CellOk(code, v[0], v[1])) break;
-      BattleCell& c = f.Cell(static_cast<int>(v[0]), static_cast<int>(v[1]));
+      const int major = static_cast<int>(v[0]), minor = static_cast<int>(v[1]);
+      BattleCell& c = f.Cell(major, minor);
+      // The zone battles' markers and tokens follow the items put on and
+      // taken from cells.
+      if (v[2] == 0) f.OnGroundItemTaken(major, minor);
       c.GroundItem = static_cast<uint16_t>(v[2]);
       c.GroundItemSide = c.GroundItem != 0 ? static_cast<uint16_t>(v[3]) : 0;
       c.GroundItemPicture = c.GroundItem != 0 ? static_cast<uint8_t>(v[4]) : 0;
+      if (v[2] != 0) f.OnGroundItemPlaced(major, minor);
       break;
     }
     case kUnitLeaves:

@@ -89,7 +89,7 @@ void TZarn_Fight::MouseMove(int32_t x, int32_t y) {
         if ((a >= 2 && a <= 6) || a == 17 || a == 19 || a == 20 || (a >= 22 && a <= 25) || a == 27)
           RefreshHighlights(5, 0);
         UpdateRangeFlags();
-        // SEAM: the zone objects under the mouse are told with them.
+        UpdateObjectHover();
       }
     }
   }

@@ -107,6 +107,10 @@ uint16_t ItemRequiredArt(uint16_t code, uint16_t& level) {
   return r ? r->ReqKongfuId : 0;
 }
 
+bool HolyBeastPresent(int) {
+  return false;
+}
+
 uint16_t SceneMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
 }

@@ -33,6 +33,10 @@ uint16_t ItemIndex(uint16_t code);
 uint8_t ItemAreaByte(uint16_t code);
 uint16_t ItemSkillRequirement(uint16_t code);
 uint16_t ItemRequiredArt(uint16_t code, uint16_t& level);
+// Whether the headquarters' holy beast of piece 94..97 is present.
+// SEAM: the stage controller's holy-beast bytes come with the
+// headquarters messages; until then no beast is present.
+bool HolyBeastPresent(int piece);
 // The scene's map number (0 outside a scene).
 uint16_t SceneMap();
 // A notice line in the notice log (kind 0), given in UTF-8.

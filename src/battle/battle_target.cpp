@@ -295,6 +295,7 @@ bool TZarn_Fight::AreaHitsUnit(int n) const {
 }
 
 void TZarn_Fight::UpdateRangeFlags() {
+  const uint8_t enemyBefore = FEnemyInMarks;
   FEnemyInMarks = 0;
   const Human& own = FSide1Units[0];
   const bool friendly = IsFriendlyCommand();
@@ -318,8 +319,14 @@ void TZarn_Fight::UpdateRangeFlags() {
     if (arena && !FEnemyInMarks && c.AttackMark && sideRule(u)) FEnemyInMarks = 1;
     u.UnderMouse = InBodyBox(u, tM, tN) ? HitsMultiCellUnit(i, tM, tN)
                                         : InMultiCellBox(i, tM, tN) && HitsMultiCellUnit(i, tM, tN);
-    // SEAM: the zone objects' area flags of the zone battles come with them.
-    u.AreaHit = AreaHitsUnit(i) && sideRule(u);
+    // A core structure is hit when its building is in the area.
+    const bool zoneCore =
+        In(FBattleType, {5, 11, 13, 15}) && u.ZoneObject >= 0 && u.ZoneObject < kZoneObjectSlots &&
+        zoneobjects::IsCoreKind(FZoneObjects[static_cast<size_t>(u.ZoneObject)].PieceKind) &&
+        FZoneObjects[static_cast<size_t>(u.ZoneObject)].AreaFlag;
+    u.AreaHit = zoneCore || (AreaHitsUnit(i) && sideRule(u));
   }
-  // SEAM: the translucent zone objects follow FEnemyInMarks once they come.
+  if (In(FBattleType, {5, 11, 13, 15}) && FEnemyInMarks != enemyBefore &&
+      (Between(FActiveCommand, 2, 6) || FActiveCommand == 27))
+    UpdateTranslucentObjects();
 }

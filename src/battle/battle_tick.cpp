@@ -57,7 +57,7 @@ uint8_t TZarn_Fight::Tick() {
     Step();
     FillGauges();
     FTimers[5].Advance();
-    // SEAM: the core marks of the zone battles come with the zone objects.
+    if (!Zarn().FCore.Done) MarkNearCore();
   }
   PlayActions(false);
   SendHeldOrder();
@@ -81,8 +81,10 @@ void TZarn_Fight::Step() {
   UpdateOwnUnit();
   UpdateSide2Units();
   if (FSide1Moved || FSide2Moved) RemarkCommandArea();
-  // SEAM: the tower tick and the formation marks come with their rules.
+  TowerTick();
   CheckExitEffect();
+  // SEAM: the formation marks are refreshed here with the formation
+  // highlight.
   if (FUnitDied || FSide1Moved || FSide2Moved) UpdateRangeFlags();
   if (FCheckOutcome || FOutcomeForced || (FResultCode != 0 && FTimers[3].ElapsedMs() > 15000))
     EvaluateOutcome();

@@ -268,6 +268,9 @@ bool TZarn::BuildBattle() {
   if (own.Side == 0) own.Side = 1;
   f.NoteSide(own.Side);
   f.SetUpBattle();
+  // The headquarters' buildings of a zone battle, once the units (whose
+  // core structures they join) are set up.
+  f.BuildZoneObjects();
   // Units the set-up left without a start cell (other players, joiners)
   // stand on the cell the server gave them or a free start cell.
   for (int i = 0; i < f.FSide1Count; ++i) PlaceUnit(1, i);

@@ -189,8 +189,9 @@ void TZarn_Fight::ScrollView() {
     battleutil::NextXorShift(FShakeSeed);
     FViewX += static_cast<int32_t>(FShakeSeed % 20) - 10;
     FViewY += static_cast<int32_t>((FShakeSeed >> 8) % 20) - 10;
-    // SEAM: the highlights, range flags and object hover are refreshed here
-    // once the command rules come.
+    // SEAM: the highlights and range flags are refreshed here once the
+    // command rules come.
+    UpdateObjectHover();
     if (FHoverMajor != FPrevHoverMajor || FHoverMinor != FPrevHoverMinor) {
       const BattleCell& c = Cell(FHoverMajor, FHoverMinor);
       FHoverMarkX = c.BaseX + FViewX + 48;

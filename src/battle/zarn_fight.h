@@ -15,9 +15,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/battle_ranges.h"
 #include "battle/battle_records.h"
+#include "battle/battle_zone_objects.h"
 #include "battle/gtime.h"
 #include "battle/jump_time_text.h"
 #include "battle/kimage.h"
@@ -399,6 +401,38 @@ class TZarn_Fight : public TBattleStateService {
   void SetBattleObjectLife(int index, int32_t life);
   BattleObject FBattleObjects[kBattleObjectSlots];
   uint8_t FObject107Down = 0;
+  // --- zone objects (battle_zone_objects.cpp)
+  bool IsZoneBattle() const;
+  void BuildZoneObjects();
+  uint8_t ObjectHeight(int object) const;
+  void UpdateStructureGauge(int unit, int32_t life);
+  void EnrageBoss(int unit);
+  bool IsObjectAnchor(int object, int major, int minor) const;
+  void ClaimFlagsAt(int major, int minor, int side);
+  void TowerTick();
+  int PickTowerTarget(int object);
+  void MarkObjectsAtTarget(int major, int minor);
+  void MarkObjectsInArea(int major, int minor);
+  void ClearObjectAreaMarks();
+  bool IsTokenAreaCell(int major, int minor) const;
+  void OnGroundItemPlaced(int major, int minor);
+  void OnGroundItemTaken(int major, int minor);
+  void UpdateObjectHover();
+  void MarkNearCore();
+  void UpdateTranslucentObjects();
+  // The zone objects under a cell (the headquarters drawer's query); none
+  // while no layout is held.
+  int ZoneObjectsAt(int major, int minor);
+  // Orders 241 (claim a flag) and 243 (tower shot) for zone object i.
+  void SendZoneObjectOrder(uint8_t code, int object);
+  std::vector<ZoneObject> FZoneObjects = std::vector<ZoneObject>(kZoneObjectSlots);
+  int32_t FZoneObjectCount = 0;
+  int32_t FTowerCount = 0;
+  int32_t FTowerPick = -1;
+  int32_t FCoreIndex = 0;
+  uint16_t FCoreKind = 0;
+  uint8_t FMarkerMajor = 0, FMarkerMinor = 0;
+  uint8_t FTokenAMajor = 0, FTokenAMinor = 0, FTokenBMajor = 0, FTokenBMinor = 0;
   TNpcCtrl FNpcCtrl;
   // --- formations and five-cell marks (battle_formations.cpp)
   // Command 16: a five-cell mark of arts 4127..4130, or the formation of

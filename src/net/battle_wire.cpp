@@ -61,6 +61,8 @@ constexpr TFieldSpec kKindFields[] = {{"orderKind", F::U8}};
 constexpr TFieldSpec kSideFields[] = {{"side", F::U8}};
 constexpr TFieldSpec kResultFields[] = {{"result", F::U16}};
 constexpr TFieldSpec kFormationFields[] = {{"complete", F::U8}};
+constexpr TFieldSpec kZoneObjectFields[] = {
+    {"object", F::U16}, {"unitId", F::I32}, {"targetMajor", F::U8}, {"targetMinor", F::U8}};
 constexpr std::span<const TFieldSpec> kNoFields;
 
 constexpr std::array kOrders = {
@@ -77,6 +79,8 @@ constexpr std::array kOrders = {
     TLayout{kOrderOutcome, "outcome", false, kResultFields},
     TLayout{kOrderFacing, "facing", false, kNoFields},
     TLayout{kOrderFormation, "formation", false, kFormationFields},
+    TLayout{kOrderClaimFlag, "claim flag", true, kZoneObjectFields},
+    TLayout{kOrderTowerShot, "tower shot", true, kZoneObjectFields},
     TLayout{kOrderFlee, "flee", false, kNoFields},
 };
 

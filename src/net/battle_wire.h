@@ -15,7 +15,10 @@
 // action, one waiting for its hit plays the second half), 217 ground item
 // (an item put on a cell, or item 0: the cell's item is gone), 219 battle
 // object report (its side and life), 220 battle object life, 221 five-cell
-// mark of a side-1 unit (kind 1..4 lays it, 0 removes it), 253 battle over.
+// mark of a side-1 unit (kind 1..4 lays it, 0 removes it), 253 battle over;
+// orders 241 (claim a flag) and 243 (tower shot) with the sub-code 3 in the
+// flag byte, unit byte 0, and the zone object's index (u16), unit id and
+// target cell as fields.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -81,8 +84,13 @@ enum : uint8_t {
   kOrderOutcome = 230,
   kOrderFacing = 231,
   kOrderFormation = 232,
+  kOrderClaimFlag = 241,
+  kOrderTowerShot = 243,
   kOrderFlee = 249,
 };
+
+// The flag byte of the zone objects' orders 241 and 243.
+constexpr uint8_t kZoneOrderSubCode = 3;
 
 // The layout of a message code; null for a code the table does not hold.
 const TLayout* MessageLayout(uint8_t code);

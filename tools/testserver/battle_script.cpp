@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_zone_objects.h"
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -75,8 +76,8 @@ int TServerBattle::FoeAt(int major, int minor) const {
   return -1;
 }
 
-TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents,
-                           int32_t ownLife, int32_t ownMaxLife, bool aiHost) {
+TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents, int32_t ownLife,
+                           int32_t ownMaxLife, bool aiHost) {
   battle = TServerBattle{};
   battle.OwnLife = ownLife;
   battle.OwnMaxLife = ownMaxLife;
@@ -130,8 +131,7 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
     const int32_t kind = units[i].kind;
     const int64_t id = 100000000 + i * 100000 + kind;
     Put(out, battlewire::kUnitData,
-        {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0,
-         kBattleFoeMoveRange},
+        {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0, kBattleFoeMoveRange},
         plat::Utf8ToGbk(units[i].name));
     const auto cell = static_cast<size_t>(i) < starts.size() ? starts[static_cast<size_t>(i)]
                                                              : std::pair<int, int>{0, 0};
@@ -209,6 +209,36 @@ TBattleMessages AnswerUnitOrder(TServerBattle& b, const TParsedOrder& o) {
   return out;
 }
 
+// A zone object's order (sub-code 3): a flag claim or a tower shot, only
+// from the AI host and only for an object of the right kind; a shot only at
+// a cell within the tower's range.
+TBattleMessages AnswerZoneOrder(TServerBattle& b, const TParsedOrder& o) {
+  const int object = static_cast<int>(o.Fields[0]);
+  auto drop = [&](const std::string& why) {
+    ++b.NpcOrdersDropped;
+    b.Log.push_back("order " + std::to_string(o.Code) + " for object " + std::to_string(object) +
+                    " dropped: " + why);
+    return TBattleMessages{};
+  };
+  if (!b.AiHost) return drop("the client is not the AI host");
+  if (object < 0 || object >= static_cast<int>(b.Zone.size()) ||
+      b.Zone[static_cast<size_t>(object)].PieceKind == 0)
+    return drop("no such object");
+  const THQLayoutEntry& e = b.Zone[static_cast<size_t>(object)];
+  if (o.Code == battlewire::kOrderClaimFlag) {
+    if (!zoneobjects::IsFlagKind(e.NpcKind)) return drop("not a flag");
+    ++b.FlagClaims;
+    return {};
+  }
+  if (o.Code != battlewire::kOrderTowerShot) return drop("not a zone order");
+  if (!zoneobjects::IsTowerKind(e.NpcKind)) return drop("not a tower");
+  const int m = static_cast<int>(o.Fields[2]), n = static_cast<int>(o.Fields[3]);
+  if (Distance(m, n, e.X - 1, e.Y - 1) > zoneobjects::TowerRange(e.NpcKind))
+    return drop("target out of range");
+  ++b.TowerShots;
+  return {};
+}
+
 }  // namespace
 
 TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule& keys,
@@ -217,6 +247,7 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
   TParsedOrder o;
   if (!battlewire::ParseOrder(keys, order, o) || !o.CheckOk || b.Over) return out;
   if (o.Flag == 1) return AnswerUnitOrder(b, o);
+  if (o.Flag == battlewire::kZoneOrderSubCode) return AnswerZoneOrder(b, o);
   const bool own = o.Flag == 0 && o.Index == 0;
   switch (o.Code) {
     case battlewire::kOrderStartCell:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/housing/pelk_kbuilding_npc.h"
 #include "net/wire_constants.h"
 
 namespace testserver {
@@ -95,6 +96,11 @@ struct TServerBattle {
   // (ToOthers).
   bool AiHost = false;
   int NpcMoves = 0, NpcAttacks = 0, NpcRests = 0, NpcOrdersDropped = 0;
+  // The besieged headquarters of a zone battle (empty otherwise): flag
+  // claims (241) and tower shots (243) the AI host sent for its objects,
+  // each checked against the object's kind and a tower's range.
+  std::vector<THQLayoutEntry> Zone;
+  int FlagClaims = 0, TowerShots = 0;
   std::vector<std::string> Log;
   TBattleMessages ToOthers;
   // The own double's side-2 slot while auto mode has one, -1 none.

@@ -6,6 +6,7 @@
 
 #include "net/battle_wire.h"
 #include "platform/le_bytes.h"
+#include "sampledata/hq_layout_writer.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -114,8 +115,11 @@ TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
   battle.OwnLife = battle.OwnMaxLife - 3000;
   auto answer = AnswerBattleOrder(battle, keys, ActionCode(801001, 22, 14));
   ASSERT_EQ(Codes(answer), (std::vector<uint8_t>{215, 216, 198}));
-  EXPECT_EQ(answer[1].second, Bytes().u8(1).u8(0).u32(static_cast<uint32_t>(
-                                  battle.OwnMaxLife - 3000 + testserver::kBattleMedicineHeal))
+  EXPECT_EQ(answer[1].second, Bytes()
+                                  .u8(1)
+                                  .u8(0)
+                                  .u32(static_cast<uint32_t>(battle.OwnMaxLife - 3000 +
+                                                             testserver::kBattleMedicineHeal))
                                   .s);
   AnswerBattleOrder(battle, keys, ActionCode(801001, 22, 14));
   EXPECT_EQ(battle.OwnLife, battle.OwnMaxLife);
@@ -136,8 +140,8 @@ TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
   // Side change, double order and pick-up are taken and granted; a pick-up
   // on the item's cell clears it.
   const uint32_t s = ++seq;
-  const std::string side = Bytes().u8(214).u32(s).u8(0).u8(0).u8(3).u8(
-      battlewire::BattleCheckByte(keys, s + 3)).s;
+  const std::string side =
+      Bytes().u8(214).u32(s).u8(0).u8(0).u8(3).u8(battlewire::BattleCheckByte(keys, s + 3)).s;
   EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, side)), std::vector<uint8_t>{198});
   EXPECT_EQ(battle.OwnSide, 3);
   const uint32_t d = ++seq;
@@ -199,8 +203,7 @@ class ServerNpcOrderTest : public ::testing::Test {
   }
   std::string NpcAttack(uint8_t index, uint8_t major, uint8_t minor) {
     const int32_t code = 800101;
-    return Order(215, 1, index,
-                 Bytes().u32(code).u16(0).u8(major).u8(minor).u8(major).u8(minor).s,
+    return Order(215, 1, index, Bytes().u32(code).u16(0).u8(major).u8(minor).u8(major).u8(minor).s,
                  uint64_t{code} + 2 * (major + minor));
   }
   std::string Requested(uint8_t flag, uint8_t index, uint8_t kind) {
@@ -287,6 +290,50 @@ TEST_F(ServerNpcOrderTest, AutoModeBringsTheDoubleInAndItsAttackHits) {
   EXPECT_EQ(Answer(Order(226, 0, 0, "", 0)), (std::vector<uint8_t>{230, 198}));
   EXPECT_EQ(last[0].second, Bytes().u8(2).u8(1).s);
   EXPECT_EQ(battle.DoubleSlot, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServerNpcOrderTest, ZoneOrdersAreTakenFromTheHostForFlagsAndTowersInRange) {
+  auto zoneOrder = [&](uint8_t code, uint16_t object, uint8_t major, uint8_t minor) {
+    return Order(code, battlewire::kZoneOrderSubCode, 0,
+                 Bytes().u16(object).u32(0).u8(major).u8(minor).s,
+                 uint64_t{object} + major + minor);
+  };
+  for (bool host : {false, true}) {
+    SCOPED_TRACE(host ? "host" : "not host");
+    battle = TServerBattle{};
+    Open(host);
+    battle.Zone = sampledata::SampleHQLayout();
+    const int dropsBefore = battle.NpcOrdersDropped;
+    // The tower at (40, 12) shoots from (39, 11) up to 6 cells.
+    const struct {
+      uint8_t code;
+      uint16_t object;
+      uint8_t major, minor;
+      bool taken;
+    } cases[] = {
+        {241, sampledata::kHQFlag, 0, 0, true},
+        {241, sampledata::kHQTower, 0, 0, false},   // not a flag
+        {241, sampledata::kHQEmpty, 0, 0, false},   // an empty entry
+        {241, 900, 0, 0, false},                    // past the layout
+        {243, sampledata::kHQTower, 36, 8, true},   // 3 + 3 cells
+        {243, sampledata::kHQTower, 36, 7, false},  // 7 cells
+        {243, sampledata::kHQFlag, 35, 18, false},  // not a tower
+    };
+    int claims = 0, shots = 0, drops = 0;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << int(c.code) << " object " << c.object);
+      EXPECT_TRUE(Answer(zoneOrder(c.code, c.object, c.major, c.minor)).empty());
+      const bool taken = host && c.taken;
+      (taken ? (c.code == 241 ? claims : shots) : drops) += 1;
+      EXPECT_EQ(battle.FlagClaims, claims);
+      EXPECT_EQ(battle.TowerShots, shots);
+      EXPECT_EQ(battle.NpcOrdersDropped - dropsBefore, drops);
+    }
+  }
 }
 
 }  // namespace
