@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 
 #include "battle/battle_test_fixture.h"
 #include "foundation/tables/npc_table.h"
@@ -18,20 +17,6 @@ namespace {
 
 using battletest::LayOutSquareField;
 using battletest::SteppedTick;
-
-// Draws given in order (0 once they run out); the ranges asked are kept.
-class ScriptedDraws : public TZarn_Fight::TRandSource {
- public:
-  int Draw(int k) override {
-    asked.push_back(k);
-    if (values.empty()) return 0;
-    const int v = values.front();
-    values.pop_front();
-    return v;
-  }
-  std::deque<int> values;
-  std::vector<int> asked;
-};
 
 constexpr int kRow = 9000;  // the NPC row the tests fill
 
@@ -108,14 +93,9 @@ class BattleAITest : public GameStageFixture {
   }
   // The orders sent since the last call, parsed.
   std::vector<battlewire::TParsedOrder> Orders() {
-    std::vector<battlewire::TParsedOrder> out;
-    for (const std::string& b : Sent()) {
-      battlewire::TParsedOrder o;
-      if (battlewire::ParseOrder(qel_Commute->KeySchedule(), b, o)) out.push_back(o);
-    }
-    return out;
+    return battletest::ParsedOrders(qel_Commute->KeySchedule(), Sent());
   }
-  ScriptedDraws draws;
+  battletest::ScriptedDraws draws;
   SteppedTick tick_;
 
  private:

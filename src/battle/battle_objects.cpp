@@ -209,16 +209,12 @@ int TZarn_Fight::ChooseObjectTarget(int n, int& d) {
   if (n < 0 || n >= kBattleUnitSlots) return -1;
   Human& u = FSide2Units[n];
   int best = u.AI.Sight();
-  int choice = -1;
-  for (int i = 0; i < FObjectCount && i < kBattleObjectSlots; ++i) {
-    const BattleObject& o = FBattleObjects[i];
-    if (!o.Present || o.State == 2 || o.ObjectSide == u.Side) continue;
-    const int di = GridDistance(u.CellMajor, u.CellMinor, o.Major, o.Minor);
-    if (di <= best) {
-      best = di;
-      choice = i;
-    }
-  }
+  int choice =
+      battleutil::NearestWithin(std::min<int>(FObjectCount, kBattleObjectSlots), best, [&](int i) {
+        const BattleObject& o = FBattleObjects[i];
+        if (!o.Present || o.State == 2 || o.ObjectSide == u.Side) return -1;
+        return GridDistance(u.CellMajor, u.CellMinor, o.Major, o.Minor);
+      });
   d = best;
   const bool objectTarget =
       u.TargetIndex >= 0 && u.TargetIndex < kBattleObjectSlots && u.TargetKind == 4;

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "net/battle_wire.h"
 #include "platform/clock.h"
 
 namespace battletest {
@@ -41,6 +45,32 @@ inline void LayOutSquareField(TZarn_Fight& f, int n, int32_t width = 1536, int32
   f.FFieldHeight = height;
   f.ResetForEntry(0);
   f.ComputeCellPositions();
+}
+
+// Draws of the battle's random source given in order (0 once they run
+// out); the ranges asked are kept.
+class ScriptedDraws : public TZarn_Fight::TRandSource {
+ public:
+  int Draw(int k) override {
+    asked.push_back(k);
+    if (values.empty()) return 0;
+    const int v = values.front();
+    values.pop_front();
+    return v;
+  }
+  std::deque<int> values;
+  std::vector<int> asked;
+};
+
+// The battle orders among sent request bodies, parsed.
+inline std::vector<battlewire::TParsedOrder> ParsedOrders(const wire::TWireKeySchedule& keys,
+                                                          const std::vector<std::string>& sent) {
+  std::vector<battlewire::TParsedOrder> out;
+  for (const std::string& b : sent) {
+    battlewire::TParsedOrder o;
+    if (battlewire::ParseOrder(keys, b, o)) out.push_back(o);
+  }
+  return out;
 }
 
 // A battle entered through the controller, freed at the end.

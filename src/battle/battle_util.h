@@ -24,6 +24,21 @@ inline uint32_t NextXorShift(uint32_t& state) {
   return state;
 }
 
+// The nearest of `count` candidates: distanceOf(i) gives a candidate's
+// distance, or -1 to pass it over. A distance up to `best` wins, ties going
+// to the later candidate; best ends as the winner's distance. -1 none.
+template <typename DistanceOf>
+int NearestWithin(int count, int& best, DistanceOf distanceOf) {
+  int choice = -1;
+  for (int i = 0; i < count; ++i) {
+    const int d = distanceOf(i);
+    if (d < 0 || d > best) continue;
+    best = d;
+    choice = i;
+  }
+  return choice;
+}
+
 inline bool IsGunInHand(uint16_t weapon) {
   return weapon >= 14901 && weapon <= 14911;
 }

@@ -106,6 +106,17 @@ void ForFootprint(const ZoneObject& o, int gridSize, Fn fn) {
          static_cast<int>(b));
 }
 
+// Calls fn(object) for each zone object under the cell (the headquarters
+// drawer's query).
+template <typename Fight, typename Fn>
+void ForObjectsAt(Fight& f, int major, int minor, Fn fn) {
+  const int count = f.ZoneObjectsAt(major, minor);
+  for (int k = 0; k < count; ++k) {
+    const int i = qel_KDraw->FResults[static_cast<size_t>(k)];
+    if (i >= 0 && i < kZoneObjectSlots) fn(i, f.FZoneObjects[static_cast<size_t>(i)]);
+  }
+}
+
 uint8_t FootprintCostOf(const NpcRecord* row) {
   // Byte 51 of the NPC record.
   return row ? row->Values47[4] : 0;
@@ -117,7 +128,7 @@ bool TZarn_Fight::IsZoneBattle() const {
   return In(FBattleType, {5, 11, 13, 15}) || (FBattleType == 12 && Between(FBattleMap, 9601, 9603));
 }
 
-int TZarn_Fight::ZoneObjectsAt(int major, int minor) {
+int TZarn_Fight::ZoneObjectsAt(int major, int minor) const {
   if (!qel_KBuildingNPC || !qel_KDraw) return 0;
   return qel_KDraw->ObjectsAtCell(*qel_KBuildingNPC, major, minor);
 }
@@ -233,17 +244,13 @@ bool TZarn_Fight::IsObjectAnchor(int object, int major, int minor) const {
 
 void TZarn_Fight::ClaimFlagsAt(int major, int minor, int side) {
   if (!FNpcAiHere || !IsZoneBattle()) return;
-  const int count = ZoneObjectsAt(major, minor);
-  for (int k = 0; k < count; ++k) {
-    const int i = qel_KDraw->FResults[static_cast<size_t>(k)];
-    if (i < 0 || i >= kZoneObjectSlots) continue;
-    ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
-    if (!IsFlagKind(o.Kind) || o.Side == side || o.State != 0) continue;
+  ForObjectsAt(*this, major, minor, [&](int i, ZoneObject& o) {
+    if (!IsFlagKind(o.Kind) || o.Side == side || o.State != 0) return;
     o.ClaimByte = 0;
     qel_KDraw->FClaimByte = 0;
     o.OrderState = kOrderPending;
     SendZoneObjectOrder(battlewire::kOrderClaimFlag, i);
-  }
+  });
 }
 
 void TZarn_Fight::TowerTick() {
@@ -291,19 +298,14 @@ int TZarn_Fight::ChooseZoneObjectTarget(int n, int& d) {
   if (n < 0 || n >= kBattleUnitSlots) return -1;
   Human& u = FSide2Units[n];
   int best = u.AI.Sight();
-  int choice = -1;
   const int count = std::clamp(FZoneObjectCount, 0, kZoneObjectMax);
-  for (int i = 0; i < count; ++i) {
+  int choice = battleutil::NearestWithin(count, best, [&](int i) {
     const ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
     if (!o.Present || o.State == kDestroyed || InSafeZone(o.AnchorMajor) || o.Side == u.Side ||
         IsFlagKind(o.Kind))
-      continue;
-    const int di = GridDistance(u.CellMajor, u.CellMinor, o.AnchorMajor, o.AnchorMinor);
-    if (di <= best) {
-      best = di;
-      choice = i;
-    }
-  }
+      return -1;
+    return GridDistance(u.CellMajor, u.CellMinor, o.AnchorMajor, o.AnchorMinor);
+  });
   d = best;
   const bool objectTarget =
       u.TargetKind == 3 && u.TargetIndex >= 0 && u.TargetIndex < kZoneObjectSlots;
@@ -320,15 +322,11 @@ int TZarn_Fight::ChooseZoneObjectTarget(int n, int& d) {
 }
 
 bool TZarn_Fight::OwnStructureAt(int major, int minor, int side) const {
-  if (!qel_KBuildingNPC || !qel_KDraw) return false;
-  const int count = qel_KDraw->ObjectsAtCell(*qel_KBuildingNPC, major, minor);
-  for (int k = 0; k < count; ++k) {
-    const int i = qel_KDraw->FResults[static_cast<size_t>(k)];
-    if (i < 0 || i >= kZoneObjectSlots) continue;
-    const ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
-    if (o.State != kDestroyed && o.Side == side && !IsFlagKind(o.Kind)) return true;
-  }
-  return false;
+  bool found = false;
+  ForObjectsAt(*this, major, minor, [&](int, const ZoneObject& o) {
+    found = found || (o.State != kDestroyed && o.Side == side && !IsFlagKind(o.Kind));
+  });
+  return found;
 }
 
 void TZarn_Fight::MarkObjectsAtTarget(int major, int minor) {
@@ -336,13 +334,9 @@ void TZarn_Fight::MarkObjectsAtTarget(int major, int minor) {
   const int ownSide = FSide1Units[0].Side;
   const bool armed = In(FActiveCommand, {2, 3, 27}) && FSide1Units[0].ActionState == 0;
   if (armed && CellIndexValid(major, minor) && Cell(major, minor).AttackMark) {
-    const int count = ZoneObjectsAt(major, minor);
-    for (int k = 0; k < count; ++k) {
-      const int i = qel_KDraw->FResults[static_cast<size_t>(k)];
-      if (i < 0 || i >= kZoneObjectSlots) continue;
-      ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
+    ForObjectsAt(*this, major, minor, [&](int, ZoneObject& o) {
       if (o.Side != ownSide && !InSafeZone(o.AnchorMajor)) o.AttackFlag = 1;
-    }
+    });
     return;
   }
   for (ZoneObject& o : FZoneObjects) o.AttackFlag = 0;
@@ -352,13 +346,9 @@ void TZarn_Fight::MarkObjectsInArea(int major, int minor) {
   if (FBattleType != 5 && FBattleType != 15) return;
   if (!CellIndexValid(major, minor) || !Cell(major, minor).AreaMark) return;
   const int ownSide = FSide1Units[0].Side;
-  const int count = ZoneObjectsAt(major, minor);
-  for (int k = 0; k < count; ++k) {
-    const int i = qel_KDraw->FResults[static_cast<size_t>(k)];
-    if (i < 0 || i >= kZoneObjectSlots) continue;
-    ZoneObject& o = FZoneObjects[static_cast<size_t>(i)];
+  ForObjectsAt(*this, major, minor, [&](int, ZoneObject& o) {
     if (o.Side != ownSide && !InSafeZone(o.AnchorMajor)) o.AreaFlag = 1;
-  }
+  });
 }
 
 void TZarn_Fight::ClearObjectAreaMarks() {
@@ -485,6 +475,6 @@ void TZarn_Fight::SendZoneObjectOrder(uint8_t code, int object) {
   lebytes::PutU8(fields, o.TargetMinor);
   sum += o.TargetMajor + o.TargetMinor;
   const auto sequence = static_cast<uint32_t>(++FOrderSequence);
-  qel_MsgSender->SendPrebuilt(battlewire::BuildOrder(qel_MsgSender->KeySchedule(), code, sequence,
-                                                     battlewire::kZoneOrderSubCode, 0, fields, sum));
+  qel_MsgSender->SendPrebuilt(battlewire::BuildOrder(
+      qel_MsgSender->KeySchedule(), code, sequence, battlewire::kZoneOrderSubCode, 0, fields, sum));
 }

@@ -5,8 +5,6 @@
 // orders are read back from the link's queue.
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "battle/battle_test_fixture.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "foundation/tables/npc_table.h"
@@ -71,18 +69,6 @@ TEST(HQLayout, EntriesAreReadFieldByFieldAndLoadsAreBounded) {
   EXPECT_EQ(draw.ObjectsAtCell(layout, 38, 12), 0);
   EXPECT_EQ(draw.ObjectsAtCell(layout, 40, 9), 0);
 }
-
-// Draws given in order (0 once they run out).
-class ScriptedDraws : public TZarn_Fight::TRandSource {
- public:
-  int Draw(int) override {
-    if (values.empty()) return 0;
-    const int v = values.front();
-    values.pop_front();
-    return v;
-  }
-  std::deque<int> values;
-};
 
 class ZoneObjectTest : public GameStageFixture {
  protected:
@@ -151,16 +137,11 @@ class ZoneObjectTest : public GameStageFixture {
     F().FUnitCount = static_cast<uint8_t>(F().FSide1Count + F().FSide2Count);
   }
   std::vector<battlewire::TParsedOrder> Orders() {
-    std::vector<battlewire::TParsedOrder> out;
-    for (const std::string& b : Sent()) {
-      battlewire::TParsedOrder o;
-      if (battlewire::ParseOrder(qel_Commute->KeySchedule(), b, o)) out.push_back(o);
-    }
-    return out;
+    return battletest::ParsedOrders(qel_Commute->KeySchedule(), Sent());
   }
   TPelk_KBuildingNPC layout;
   TPelk_KDraw draw;
-  ScriptedDraws draws;
+  battletest::ScriptedDraws draws;
   battletest::SteppedTick tick_;
 
  private:

@@ -422,7 +422,7 @@ class TZarn_Fight : public TBattleStateService {
   void UpdateTranslucentObjects();
   // The zone objects under a cell (the headquarters drawer's query); none
   // while no layout is held.
-  int ZoneObjectsAt(int major, int minor);
+  int ZoneObjectsAt(int major, int minor) const;
   // Orders 241 (claim a flag) and 243 (tower shot) for zone object i.
   void SendZoneObjectOrder(uint8_t code, int object);
   std::vector<ZoneObject> FZoneObjects = std::vector<ZoneObject>(kZoneObjectSlots);
