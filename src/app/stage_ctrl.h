@@ -95,6 +95,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
                     uint8_t autoMode, uint16_t tool) override;
   void KeepResumeTool(uint16_t tool) override;
   void ClearResumeActivity() override;
+  void AskRankDialog(std::function<void(bool ok, const std::string& text)> answer) override;
   // Whether the main window is being destroyed (installed by the main window).
   std::function<bool()> MainWindowDestroying;
   // Switches the keep-alive on after an accepted login (main window).

@@ -6,6 +6,7 @@
 // lives (a ServiceSlot member), so the world never includes a higher layer. Every answer has a
 // neutral default: with nothing installed, notices go nowhere and the switches are off.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "world/role/role_records.h"
@@ -72,6 +73,9 @@ class TStageValueService {
                             uint32_t /*value*/, uint8_t /*autoMode*/, uint16_t /*tool*/) {}
   virtual void KeepResumeTool(uint16_t /*tool*/) {}
   virtual void ClearResumeActivity() {}
+  // The organisation's rank dialog (a member's name and his new rank), its
+  // answer given as "length@#@name" + rank, or no.
+  virtual void AskRankDialog(std::function<void(bool ok, const std::string& text)> /*answer*/) {}
 };
 
 class TRoleSkillService {

@@ -9,6 +9,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "windows/org_rank_form.h"
 #include "windows/shared_dialogs.h"
 #include "world/role/role.h"
 
@@ -41,6 +42,10 @@ bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
   for (int32_t i = 0; i < n; ++i)
     if (FExemptIds[static_cast<size_t>(i)] == roleId) return true;
   return false;
+}
+
+void Tqel_StageCtrl::AskRankDialog(std::function<void(bool ok, const std::string& text)> answer) {
+  AskOrgRankDialog(Tqel_OrgRankForm::kRankMode, std::move(answer));
 }
 
 void Tqel_StageCtrl::ShowMessageDialog(const std::string& text) {

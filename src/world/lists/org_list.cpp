@@ -255,6 +255,19 @@ void Tqel_OrgManager::OnRankListChoice(bool ok, const std::string& action) {
   if (ok && action == "ViewRank" && qel_MsgSender) qel_MsgSender->SendOrgRankRuleQuery(2);
 }
 
+void Tqel_OrgManager::OnRuleListChoice(bool ok, const std::string& action) {
+  if (!ok) return;
+  if (action == "ViewRule") {
+    if (qel_Role1 && qel_Role1->TakeActionSlot() && qel_MsgSender)
+      qel_MsgSender->SendOrgRankRuleQuery(3);
+  } else if (action == "ChangeRank" && qel_StageValueService) {
+    Tqel_OrgManager* self = this;
+    qel_StageValueService->AskRankDialog([self](bool yes, const std::string& text) {
+      if (qel_Orgs == self) self->OnAppointRank(yes, text);
+    });
+  }
+}
+
 void Tqel_OrgManager::OnHqBidAmount(bool ok, int64_t amount) {
   if (!ok || amount <= 0 || FSelectedHq > kLastBidBoard) return;
   if (qel_MsgSender) qel_MsgSender->SendCode146(2, FSelectedHq, amount);

@@ -135,6 +135,9 @@ class Tqel_OrgManager {
   void OnAppointRank(bool ok, const std::string& text);
   void OnGrantTitle(bool ok, const std::string& text);
   void OnRankListChoice(bool ok, const std::string& action);
+  // The ranks window's choice: "ViewRule" asks for the rules (at most five
+  // requests a second), "ChangeRank" opens the rank dialog.
+  void OnRuleListChoice(bool ok, const std::string& action);
   void OnHqBidAmount(bool ok, int64_t amount);
 
   int32_t FListEnd = 0;

@@ -260,4 +260,23 @@ TEST_F(SectOrgLists, RankAndTitleCommandsAskTheTwoFieldDialog) {
   qel_Role1->FRoleId = fixtureId;
 }
 
+// The ranks window's two choices: the rules asked at most five times a
+// second, the rank dialog opened in its rank layout.
+TEST_F(SectOrgLists, RanksWindowChoicesAskTheRulesOrOpenTheRankDialog) {
+  Sent();
+  for (int i = 0; i < 6; ++i) Orgs().OnRuleListChoice(true, "ViewRule");
+  EXPECT_EQ(Sent(), std::vector<std::string>(5, Bytes{}.u8(81).u8(3).s));
+  Orgs().OnRuleListChoice(false, "ChangeRank");
+  Orgs().OnRuleListChoice(true, "EditRule");
+  EXPECT_EQ(qel_OrgRankForm, nullptr);
+  Orgs().OnRuleListChoice(true, "ChangeRank");
+  ASSERT_NE(qel_OrgRankForm, nullptr);
+  EXPECT_EQ(qel_OrgRankForm->FMode, Tqel_OrgRankForm::kRankMode);
+  // The dialog's answer reaches the rank checks: an empty name is refused.
+  const size_t mark = Notices().size();
+  qel_OrgRankForm->OkClick();
+  EXPECT_EQ(NoticesSince(mark), std::vector<std::string>{Gs("姓名不能空白")});
+  EXPECT_TRUE(Sent().empty());
+}
+
 }  // namespace
