@@ -727,7 +727,7 @@ void TZarn_Fight::RunArtCommand(int selected) {
     own.AreaRadius = first ? 2 : 8;
     own.ArtLevel = first ? 10 : 300;
   }
-  // SEAM: ApplyFormationArt comes with the formation rules.
+  ApplyFormationArt(own.ActionCode / 100);
   ComputeActionProfile(false, 0);
   if (In(own.AmmoItem, {28267, 28268, 28271, 28272, 28331})) {
     own.ActionCode = 801001;

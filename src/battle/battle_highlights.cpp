@@ -99,9 +99,11 @@ void TZarn_Fight::RefreshHighlights(int mode, int n) {
         case 8:
           MarkLongMoveCell(m, c);
           break;
+        case 4:
+          PlaceFormationCell(m, c, n);
+          break;
         default:
-          // Mode 4 places formations (with the formation rules); 6 and 7
-          // mark nothing.
+          // 6 and 7 mark nothing.
           break;
       }
     }
@@ -158,11 +160,11 @@ void TZarn_Fight::MarkAreaCell(int major, int minor) {
 inline void TZarn_Fight::MarkPlainAreaCell(int major, int minor, const TAreaMarking& p) {
   BattleCell& c = Cell(major, minor);
   const Human& own = FSide1Units[0];
-  const bool hit = p.Ready && c.AttackMark && Area(major, minor).InArea &&
-                   (std::abs(major - FHoverMajor) + std::abs(minor - FHoverMinor) <= p.PlainRadius ||
-                    (p.FromOwnCell && std::abs(major - own.CellMajor) +
-                                              std::abs(minor - own.CellMinor) <=
-                                          p.PlainRadius));
+  const bool hit =
+      p.Ready && c.AttackMark && Area(major, minor).InArea &&
+      (std::abs(major - FHoverMajor) + std::abs(minor - FHoverMinor) <= p.PlainRadius ||
+       (p.FromOwnCell &&
+        std::abs(major - own.CellMajor) + std::abs(minor - own.CellMinor) <= p.PlainRadius));
   c.AreaMark = hit ? 1 : 0;
 }
 
@@ -210,7 +212,5 @@ void TZarn_Fight::CheckFormationCount() {
       if (!In(FBattleType, {5, 11, 13, 15}) && FBattleMap >= 9601 && FBattleMap <= 9603) continue;
       ++count;
     }
-  // SEAM: the cell count a formation needs comes with the formation rules;
-  // a formation in use with no cell of its own is short at least.
-  if (own.FormationId != 0 && count == 0) FFormationShort = 1;
+  if (own.FormationId != 0 && count < GetFormationMembers(own.FormationId)) FFormationShort = 1;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "battle/battle_own_role.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "foundation/files/program_logs.h"
@@ -294,6 +295,32 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       if (u.FiveCellFlags[2] == 0) f.PlaceFiveCellFormation(n, static_cast<int>(v[1]));
       break;
     }
+    case kFormation: {
+      if (!UnitOk(code, v[0])) break;
+      const int n = static_cast<int>(v[0]);
+      const auto id = static_cast<int32_t>(v[1]);
+      if (id == 0) {
+        f.CancelFormation(n);
+        break;
+      }
+      // The server placed the formation: its cells are laid where the
+      // leader stands; the own leader learns whether there was room.
+      f.FSide1Units[n].FormationId = id;
+      f.FFormationShort = 0;
+      f.FFormationShown = 0;
+      f.RefreshHighlights(4, n);
+      f.CheckFormationCount();
+      if (n != 0) break;
+      if (f.FFormationShort) {
+        battlerole::Notice("空间不足,布阵失败");
+        f.FSide1Units[0].FormationId = 0;
+        f.RefreshHighlights(4, 0);
+        f.SendFormationOrder();
+      } else {
+        battlerole::Notice("布阵成功");
+      }
+      break;
+    }
     case kAiHost:
       f.FNpcAiHere = v[0] != 0 ? 1 : 0;
       break;
@@ -379,7 +406,8 @@ std::string SendBattleOrder(uint8_t code, uint8_t flag, int index) {
       u16(f.FResultCode);
       break;
     case kOrderFormation:
-      u8(u.FormationId != 0 ? 1 : 0);
+      // 1: the unit's formation became complete; 0: it broke or ended.
+      u8(u.FormationComplete);
       break;
     default:
       break;

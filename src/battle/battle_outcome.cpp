@@ -224,7 +224,7 @@ void TZarn_Fight::MarkUnitDead(int n, int table) {
   if (!u.Active || u.Life > 0 || u.Dead) return;
   const uint8_t ownSide = FSide1Units[0].Side;
   if (table == 1) {
-    // SEAM: the fallen unit's formation ends with the formation rules.
+    if (u.FormationId != 0) CancelFormation(n);
     RemoveFiveCellFormation(n);
     u.Life = 0;
     u.Dead = 1;

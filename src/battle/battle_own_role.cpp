@@ -3,6 +3,7 @@
 #include "foundation/tables/item_table.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -105,6 +106,15 @@ uint16_t ItemRequiredArt(uint16_t code, uint16_t& level) {
   const ItemRecord* r = Record(code);
   level = r ? r->ReqKongfuLevel : 0;
   return r ? r->ReqKongfuId : 0;
+}
+
+bool ManWeapon(int32_t roleId, uint16_t& weapon) {
+  weapon = 0;
+  if (roleId != 0 && roleId == RoleId()) {
+    weapon = WeaponCode();
+    return true;
+  }
+  return qel_Mans && qel_Mans->IndexOfMan(roleId) >= 0;
 }
 
 bool HolyBeastPresent(int) {

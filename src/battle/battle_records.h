@@ -237,6 +237,13 @@ struct Human {
   uint8_t ActionState = 0;
   uint8_t OrderKind = 0;
   int32_t FormationId = 0;
+  // Formation membership: the art id followed, whether the unit stands in
+  // a complete formation, the counted members of its side, and the art
+  // number per art slot.
+  int32_t FormationArt = 0;
+  uint8_t FormationComplete = 0;
+  uint8_t FormationStrength = 0;
+  std::array<uint16_t, 12> SlotArts{};
   uint16_t NameIndex = 0;
   uint8_t SourceIndex = 0;
   uint8_t SourceTable = 0;

@@ -222,7 +222,7 @@ void TZarn_Fight::MoveOwnUnit(int major, int minor, int kind) {
     own.WaypointIndex = 0;
     own.LeapDistance = Rnd(std::hypot(own.DrawX - own.StandX, own.DrawY - own.StandY));
   }
-  // SEAM: moving drops the own formation once formations come.
+  CancelOwnFormation();
   own.OrderKind = 0;
   EndCommand(true);
   own.ActionState = 1;

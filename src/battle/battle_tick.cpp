@@ -83,8 +83,7 @@ void TZarn_Fight::Step() {
   if (FSide1Moved || FSide2Moved) RemarkCommandArea();
   TowerTick();
   CheckExitEffect();
-  // SEAM: the formation marks are refreshed here with the formation
-  // highlight.
+  if (FFormationShown && (FSide1Moved || FTableChanged)) RefreshFormationMarks();
   if (FUnitDied || FSide1Moved || FSide2Moved) UpdateRangeFlags();
   if (FCheckOutcome || FOutcomeForced || (FResultCode != 0 && FTimers[3].ElapsedMs() > 15000))
     EvaluateOutcome();

@@ -454,6 +454,22 @@ class TZarn_Fight : public TBattleStateService {
   void SendFiveCellRequest(int32_t value);
   // The own formation order 236: the own FormationId.
   void SendFormationOrder();
+  // The formation patterns: the table of the nine formation arts (index 0
+  // any other art), the slot of a weapon class and back.
+  static int GetFormationMembers(int32_t art);
+  static int GetFormationSlotA(int32_t art);
+  static int GetFormationSlotB(int32_t art);
+  static int GetFormationFamily(int32_t art);
+  static int WeaponClassToSlot(int weaponClass);
+  static int SlotToWeaponClass(int slot);
+  static int SlotToWeaponClassAlt(int slot);
+  bool IsFormationCell(int major, int minor, int n) const;
+  void PlaceFormationCell(int major, int minor, int n);
+  void UpdateFormations();
+  void RefreshFormationMarks();
+  void CancelFormation(int n);
+  void CancelOwnFormation();
+  void ApplyFormationArt(int32_t art);
   // --- multi-cell units (battle_multicell.cpp), n a side-2 index
   // Whether the cell hits the body of unit n in its pose (every other kind
   // is hit wherever the caller tests it).

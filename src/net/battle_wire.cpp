@@ -14,10 +14,10 @@ constexpr TFieldSpec kCellMarkFields[] = {
     {"list", F::U8}, {"minor", F::U8}, {"major", F::U8}, {"value", F::U8}, {"remove", F::U8}};
 constexpr TFieldSpec kMoveFields[] = {{"index", F::U8}, {"major", F::U8}, {"minor", F::U8}};
 constexpr TFieldSpec kUnitDataFields[] = {
-    {"table", F::U8},  {"index", F::U8},    {"id", F::I32},      {"kind", F::I32},
-    {"side", F::U8},   {"life", F::I32},    {"maxLife", F::I32}, {"speed", F::I32},
-    {"major", F::U8},  {"minor", F::U8},    {"lookMode", F::U8}, {"deploySlot", F::U8},
-    {"name", F::Name}, {"moveRange", F::U8},   {"ownerId", F::I32}};
+    {"table", F::U8},  {"index", F::U8},     {"id", F::I32},      {"kind", F::I32},
+    {"side", F::U8},   {"life", F::I32},     {"maxLife", F::I32}, {"speed", F::I32},
+    {"major", F::U8},  {"minor", F::U8},     {"lookMode", F::U8}, {"deploySlot", F::U8},
+    {"name", F::Name}, {"moveRange", F::U8}, {"ownerId", F::I32}};
 constexpr TFieldSpec kActionStartFields[] = {{"table", F::U8},
                                              {"index", F::U8},
                                              {"actionCode", F::I32},
@@ -32,6 +32,7 @@ constexpr TFieldSpec kObjectReportFields[] = {{"id", F::I32}, {"side", F::U8}, {
 constexpr TFieldSpec kObjectLifeFields[] = {{"id", F::I32}, {"life", F::I32}};
 constexpr TFieldSpec kFiveCellFields[] = {
     {"index", F::U8}, {"kind", F::U8}, {"flag1", F::U8}, {"flag2", F::U8}, {"flag3", F::U8}};
+constexpr TFieldSpec kFormationMessageFields[] = {{"index", F::U8}, {"formationId", F::I32}};
 constexpr TFieldSpec kGroundItemFields[] = {
     {"major", F::U8}, {"minor", F::U8}, {"item", F::U16}, {"side", F::U8}, {"picture", F::U8}};
 
@@ -47,6 +48,7 @@ constexpr std::array kMessages = {
     TLayout{kObjectReport, "battle object", true, kObjectReportFields},
     TLayout{kObjectLife, "battle object life", true, kObjectLifeFields},
     TLayout{kFiveCellMark, "five-cell mark", true, kFiveCellFields},
+    TLayout{kFormation, "formation", true, kFormationMessageFields},
     TLayout{kUnitLeaves, "unit leaves", false, kLeaveFields},
     TLayout{kAiHost, "AI host", false, kAiHostFields},
     TLayout{kPreset, "preset", false, kPresetFields},

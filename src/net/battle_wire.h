@@ -15,7 +15,9 @@
 // action, one waiting for its hit plays the second half), 217 ground item
 // (an item put on a cell, or item 0: the cell's item is gone), 219 battle
 // object report (its side and life), 220 battle object life, 221 five-cell
-// mark of a side-1 unit (kind 1..4 lays it, 0 removes it), 253 battle over;
+// mark of a side-1 unit (kind 1..4 lays it, 0 removes it), 224 formation of
+// a side-1 unit (the server placed its formation art id, or 0: cancelled),
+// 253 battle over;
 // orders 241 (claim a flag) and 243 (tower shot) with the sub-code 3 in the
 // flag byte, unit byte 0, and the zone object's index (u16), unit id and
 // target cell as fields.
@@ -62,6 +64,7 @@ enum : uint8_t {
   kObjectReport = 219,
   kObjectLife = 220,
   kFiveCellMark = 221,
+  kFormation = 224,
   kUnitLeaves = 230,
   kAiHost = 235,
   kPreset = 247,
