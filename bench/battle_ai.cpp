@@ -12,6 +12,7 @@
 
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "battle_bench_field.h"
 #include "counting_new.h"
 
 namespace {
@@ -31,19 +32,10 @@ std::vector<TStart> g_starts;
 TZarn_Fight& AIBattle() {
   static bool ready = false;
   if (ready) return *ZarnFight;
-  Zarn().FreeMemoryBytes = [] { return int64_t{1} << 32; };
-  Zarn().EnterBattle();
-  Zarn().FUnitsPending = false;
-  TZarn_Fight& f = *ZarnFight;
-  for (int m = 0; m < kSide; ++m)
-    for (int n = 0; n < kSide; ++n) {
-      AreaCell& a = f.Area(m, n);
-      a.InArea = 1;
-      a.Terrain = static_cast<uint8_t>((m * 7 + n * 3) % 13 == 0 ? 99 : 1 + (m + n) % 2);
-    }
+  TZarn_Fight& f = EnterBenchBattle(kSide, 8000, 2600, [](int m, int n) {
+    return static_cast<uint8_t>((m * 7 + n * 3) % 13 == 0 ? 99 : 1 + (m + n) % 2);
+  });
   f.Area(kOwnMajor, kOwnMinor).Terrain = 1;
-  f.FFieldWidth = 8000;
-  f.FFieldHeight = 2600;
   f.ResetForEntry(0);
   f.ComputeCellPositions();
   f.FBattleType = kEveryTurnType;

@@ -22,7 +22,6 @@ using battleutil::Between;
 
 namespace {
 
-constexpr uint8_t kOrderFormationId = 236;
 constexpr uint8_t kFiveCellMarkByte = 0x01;
 
 // The nine formation arts: art id, members, slots A and B, family; index 0
@@ -97,7 +96,7 @@ std::string FormationPayload(int32_t value) {
 
 void TZarn_Fight::SendFormationOrder() {
   if (qel_MsgSender)
-    qel_MsgSender->SendCodeWithData(kOrderFormationId,
+    qel_MsgSender->SendCodeWithData(battlewire::kOrderFormationId,
                                     FormationPayload(FSide1Units[0].FormationId));
 }
 
@@ -105,7 +104,7 @@ void TZarn_Fight::SendFiveCellRequest(int32_t value) {
   if (!qel_MsgSender) return;
   std::string payload = FormationPayload(value);
   payload.push_back(static_cast<char>(kFiveCellMarkByte));
-  qel_MsgSender->SendCodeWithData(kOrderFormationId, payload);
+  qel_MsgSender->SendCodeWithData(battlewire::kOrderFormationId, payload);
 }
 
 void TZarn_Fight::ChooseFormation() {

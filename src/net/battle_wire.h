@@ -87,6 +87,7 @@ enum : uint8_t {
   kOrderOutcome = 230,
   kOrderFacing = 231,
   kOrderFormation = 232,
+  kOrderFormationId = 236,  // a plain request: the value and its check byte
   kOrderClaimFlag = 241,
   kOrderTowerShot = 243,
   kOrderFlee = 249,

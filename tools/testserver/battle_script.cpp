@@ -241,6 +241,22 @@ TBattleMessages AnswerZoneOrder(TServerBattle& b, const TParsedOrder& o) {
 
 }  // namespace
 
+TBattleMessages AnswerFormationRequest(const std::string& request) {
+  TBattleMessages out;
+  constexpr size_t kValueEnd = 1 + 4;
+  if (request.size() < kValueEnd + 1) return out;
+  const int32_t value = lebytes::I32(lebytes::Bytes(request), 1);
+  const bool mark = request.size() > kValueEnd + 1 && request[kValueEnd + 1] == 1;
+  if (!mark) {
+    Put(out, battlewire::kFormation, {0, value});
+    return out;
+  }
+  const int kind = value == 0 ? 0 : value / 100 - 4126;
+  if (kind < 0 || kind > 4) return out;
+  Put(out, battlewire::kFiveCellMark, {0, kind, 0, 0, 0});
+  return out;
+}
+
 TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule& keys,
                                   const std::string& order) {
   TBattleMessages out;

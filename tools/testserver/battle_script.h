@@ -140,6 +140,11 @@ TBattleMessages AnswerBattleOrder(TServerBattle& battle, const wire::TWireKeySch
 // body's bytes and the body holds its count's ten-byte entries; `units`
 // gets the count.
 bool CheckNpcReport(const std::string& payload, int& units);
+// The own formation request (236: the code, an i32 value, a check byte and,
+// for a five-cell mark, the byte 1): a formation art id is placed for the
+// own unit (224), 0 cancels it; a mark of arts 4127..4130 is laid (221) or,
+// with 0, taken down. Anything shorter is not answered.
+TBattleMessages AnswerFormationRequest(const std::string& request);
 // 253 with the result.
 std::pair<uint8_t, std::string> BattleOverMessage(uint8_t result);
 

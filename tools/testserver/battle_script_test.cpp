@@ -337,3 +337,21 @@ TEST_F(ServerNpcOrderTest, ZoneOrdersAreTakenFromTheHostForFlagsAndTowersInRange
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ServerFormationRequest, AFormationIsPlacedAndAMarkLaidForTheOwnUnit) {
+  using testserver::AnswerFormationRequest;
+  const auto place = AnswerFormationRequest(Bytes().u8(236).u32(361101).u8(0x5A).s);
+  ASSERT_EQ(place.size(), 1u);
+  EXPECT_EQ(place[0].first, battlewire::kFormation);
+  EXPECT_EQ(place[0].second, Bytes().u8(0).u32(361101).s);
+  const auto mark = AnswerFormationRequest(Bytes().u8(236).u32(412901).u8(0x5A).u8(1).s);
+  ASSERT_EQ(mark.size(), 1u);
+  EXPECT_EQ(mark[0].first, battlewire::kFiveCellMark);
+  EXPECT_EQ(mark[0].second, Bytes().u8(0).u8(3).u8(0).u8(0).u8(0).s);
+  EXPECT_TRUE(AnswerFormationRequest(Bytes().u8(236).u32(5).s).empty()) << "no check byte";
+  EXPECT_TRUE(AnswerFormationRequest(Bytes().u8(236).u32(999901).u8(0).u8(1).s).empty());
+}
+
+}  // namespace

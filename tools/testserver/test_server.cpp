@@ -317,6 +317,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     SendToClient(175, std::string{char(3), char(1)});
     return;
   }
+  if (Cur().InBattle && r.code == battlewire::kOrderFormationId) {
+    for (const auto& [code, body] : AnswerFormationRequest(r.body)) SendToClient(code, body);
+    return;
+  }
   if (Cur().InBattle && r.code == battlewire::kOrderNpcReport) {
     int units = 0;
     if (CheckNpcReport(r.body.substr(std::min<size_t>(r.body.size(), 1)), units)) {
