@@ -31,11 +31,18 @@ std::string EncodeNpcRecord(const SampleNpc& npc) {
   Put32(b, 65, kNpcValue65);
   Put32(b, 69, kNpcValue69);
   Put32(b, 73, npc.Value73 ^ kNpcValue73);
+  b[81] = static_cast<char>(npc.WeaponKind);
   b[82] = static_cast<char>(npc.SectCode ^ kNpcSectCode);
-  for (int i = 0; i < 15; ++i) Put16(b, 93 + 2 * i, kNpcValues93);
+  for (int i = 0; i < 15; ++i)
+    Put16(b, 93 + 2 * i,
+          static_cast<uint16_t>(static_cast<uint16_t>(npc.BasicSkill) ^ kNpcValues93));
+  const uint16_t arts[3][2] = {{npc.FirstArtId, npc.FirstArtLevel},
+                               {npc.SecondArtId, npc.SecondArtLevel},
+                               {npc.ThirdArtId, npc.ThirdArtLevel}};
   for (int i = 0; i < 15; ++i) {
-    Put16(b, 123 + 4 * i, static_cast<uint16_t>((i == 0 ? npc.FirstArtId : 0) ^ kNpcArtId));
-    Put16(b, 125 + 4 * i, static_cast<uint16_t>((i == 0 ? npc.FirstArtLevel : 0) ^ kNpcArtLevel));
+    const uint16_t id = i < 3 ? arts[i][0] : 0, level = i < 3 ? arts[i][1] : 0;
+    Put16(b, 123 + 4 * i, static_cast<uint16_t>(id ^ kNpcArtId));
+    Put16(b, 125 + 4 * i, static_cast<uint16_t>(level ^ kNpcArtLevel));
   }
   for (int i = 0; i < 10; ++i) Put16(b, 187 + 5 * i, kNpcEntryLow);
   return b;
@@ -53,14 +60,18 @@ void WriteNpcFiles(const std::string& root) {
   std::vector<SampleNpc> base = {
       {100, gbk("店小二"), 12, 10001, 500, 300, 23, 100, 0, 0, 0},
       {101, gbk("铁匠"), 13, 10002, 600, 300, 23, 100, 0, 0, 0},
-      {200, gbk("少林武僧"), 0, 10010, 3000, 1500, 45, 20000, 10, 1050, 150},
+      {200, gbk("少林武僧"), 0, 10010, 3000, 1500, 45, 20000, 10, 1050, 150, 25, 2, 1051, 120, 1052,
+       90},
       {300, gbk("野狼"), 0, 10100, 800, 200, 12, 50, 0, 0, 0},
   };
   for (SampleNpc& npc : SampleTownNpcRecords()) base.push_back(std::move(npc));
   // File 4 names carry one prefix byte that the loader drops.
   std::vector<SampleNpc> additions = {
       {50, "#" + gbk("说书人"), 14, 10003, 400, 200, 23, 100, 0, 0, 0},
-      {200, "#" + gbk("少林罗汉"), 0, 10011, 4000, 2000, 56, 30000, 10, 1050, 200},
+      // The arhat fights with a staff (weapon kind 3): basic skills of 30
+      // and arts averaging 185 give him the widest reach of the NPCs.
+      {200, "#" + gbk("少林罗汉"), 0, 10011, 4000, 2000, 56, 30000, 10, 1050, 200, 30, 3, 1051, 180,
+       1052, 175},
       {400, "#" + gbk("山贼"), 0, 10101, 1200, 400, 34, 800, 0, 0, 0},
   };
   plat::CreateDir(root + "/Dat");

@@ -20,6 +20,12 @@ struct SampleNpc {
   uint8_t SectCode = 0;
   uint16_t FirstArtId = 0;
   uint16_t FirstArtLevel = 0;
+  // What the battle AI reads besides: each of the 15 basic skills, the
+  // weapon kind (byte 81) and arts 1 and 2 with their levels.
+  int16_t BasicSkill = 0;
+  uint8_t WeaponKind = 0;
+  uint16_t SecondArtId = 0, SecondArtLevel = 0;
+  uint16_t ThirdArtId = 0, ThirdArtLevel = 0;
 };
 
 // One stored record of exactly 237 bytes.

@@ -191,6 +191,12 @@ TEST(NpcLoad, MergesTheSampleFiles) {
   EXPECT_EQ(FindNpc(200)->SectCode, 10);
   EXPECT_EQ(FindNpc(200)->Value73, 30000u);
   EXPECT_EQ(FindNpc(200)->Arts[0].ArtId, 1050);
+  // What the battle AI reads of a row: the basic skills, arts 1 and 2 with
+  // their levels, the weapon kind.
+  EXPECT_EQ(FindNpc(200)->Values93[14], 30);
+  EXPECT_EQ(FindNpc(200)->Arts[2].ArtId, 1052);
+  EXPECT_EQ(FindNpc(200)->Arts[2].Level, 175);
+  EXPECT_EQ(FindNpc(200)->Values79[2], 3);
   EXPECT_EQ(FindNpc(100)->FigureCode, 10001);
   EXPECT_EQ(NpcIndexById[400], 7);
   EXPECT_EQ(FindNpc(999), nullptr);
