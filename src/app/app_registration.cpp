@@ -5,6 +5,7 @@
 #include "app/messages/game_messages.h"
 #include "app/real_name_form.h"
 #include "app/role_form.h"
+#include "app/stage_carts.h"
 #include "app/stage_ctrl.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
@@ -33,6 +34,7 @@ void RegisterApp(TClientRegistry& registry) {
       "HandleMessage148");
 
   RegisterGameMessages(registry);
+  RegisterStageCarts();
 
   registry.AddWindowClass("Tqel_LoginForm", [] { return new Tqel_LoginForm(); });
   registry.AddWindowClass("Tqel_DarkCodeForm", [] { return new Tqel_DarkCodeForm(); });

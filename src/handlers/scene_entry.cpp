@@ -15,6 +15,7 @@
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   ArrangeWindowsForMap(map);
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
   THobb_GushItemMrg::FreeGlobal();  // items still flying on the old map
+  // The vehicles of the old map go; the new map's list follows (185).
+  if (qel_CartManager) qel_CartManager->Clear();
   stage.FSceneEntered = true;
   // Map teams, men, interaction, the own man's place, the scene itself.
   EnterSceneAt(map, x, y, dir);

@@ -32,6 +32,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/role/effect_manager.h"
 #include "world/role/role.h"
+#include "world/vehicles/carts.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
 
@@ -147,6 +148,8 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   CreateOwnRole(ownRoleId);
   MakeInto(FNpcs, qel_NPCManager);
   MakeInto(FHunters, qel_HunterManager);
+  // The coaches and ferries read their route files once per game stage.
+  MakeInto(FCarts, qel_CartManager);
   // 9: the map view; the other managers of this step come with the world
   // population and the growth features.
   MakeInto(FMapCtrl, qel_MapCtrl);
@@ -175,6 +178,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwnRole();
   FreeOwned(FBodies, qel_BodyManager);
   FreeOwned(FGdItems, qel_GdItemManager);
+  FreeOwned(FCarts, qel_CartManager);
   FreeOwned(FHunters, qel_HunterManager);
   FreeOwned(FNpcs, qel_NPCManager);
   FreeOwned(FMapCtrl, qel_MapCtrl);

@@ -32,6 +32,7 @@ class Tqel_MapCtrl;
 class Tqel_GdItemManager;
 class Tqel_NPCManager;
 class Tqel_HunterManager;
+class TMorv_CartManager;
 class Tqel_BodyManager;
 class TLorn_SceneHandle;
 class TPelk_Draw;
@@ -221,6 +222,7 @@ class Tqel_SceneCtrl : public TSceneService {
   uint8_t GameHourStep() const override { return FPhase; }
   uint8_t GameMonth() const override { return FMonth; }
   uint8_t GameDay() const override { return FDay; }
+  int32_t GameMinutes() const override { return GetGameMinutes(); }
   bool SceneChangePending() const override { return FSceneChangePending; }
   bool RunMapEvent(int32_t slot) override;
   bool CanTriggerMapEvent(int32_t slot) override;
@@ -328,7 +330,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void UpdateChildren();
   virtual void UpdateNpcs();
   virtual void UpdateMonsters() {}
-  virtual void UpdateCarts() {}
+  virtual void UpdateCarts();
   virtual void UpdateLifeSkills() {}
   virtual void UpdateOptionalManagers() {}  // shots, furnace, boats, item NPCs
   virtual void FollowCamera();
@@ -428,6 +430,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_MapCtrl> FMapCtrl;
   std::unique_ptr<Tqel_NPCManager> FNpcs;
   std::unique_ptr<Tqel_HunterManager> FHunters;
+  std::unique_ptr<TMorv_CartManager> FCarts;
   std::unique_ptr<Tqel_GdItemManager> FGdItems;
   std::unique_ptr<Tqel_BodyManager> FBodies;
   std::unique_ptr<TPelk_Draw> FPelkDraw;

@@ -13,6 +13,7 @@
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ void Tqel_SceneCtrl::UpdateChildren() {
   if (qel_Children) qel_Children->Tick();
 }
 
+void Tqel_SceneCtrl::UpdateCarts() {
+  if (qel_CartManager) qel_CartManager->Tick();
+}
+
 void Tqel_SceneCtrl::FollowCamera() {
   // SEAM: at sea the sea's own point is followed; it comes with the sea.
   if (qel_MapCtrl && qel_Mans && qel_Mans->MyRole)
@@ -92,7 +97,6 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
   if (!qel_MapCtrl) return;
   qel_MapCtrl->DrawOverlays();
   qel_MapCtrl->DrawFightMarks();
-  // SEAM: the labels of the coaches under the mouse come with them.
   Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!hovered) return;
   const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;
@@ -106,6 +110,8 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<Tqel_Horse*>(hovered)->DrawName(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::ChildMan)
     static_cast<TMorv_ChildMan*>(hovered)->DrawNameLabel(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::Coach)
+    static_cast<TMorv_Cart*>(hovered)->DrawTimetable(vx, vy);
 }
 
 // --- the NPCs of the map

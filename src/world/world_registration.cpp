@@ -7,6 +7,7 @@
 #include "world/path/walk_messages.h"
 #include "world/role/role_data_messages.h"
 #include "world/role/role_item_messages.h"
+#include "world/vehicles/cart_messages.h"
 
 namespace {
 // Code 29: role data of a man or of the own role.
@@ -27,4 +28,5 @@ void RegisterWorld(TClientRegistry& registry) {
   RegisterGroundMessages(registry);
   RegisterMonsterMessages(registry);
   RegisterRoleItemMessages(registry);
+  RegisterCartMessages(registry);
 }

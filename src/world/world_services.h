@@ -158,6 +158,8 @@ class TSceneService {
   // The game calendar's month (0..11) and day.
   virtual uint8_t GameMonth() const { return 0; }
   virtual uint8_t GameDay() const { return 0; }
+  // The game clock in minutes of the day (the coaches' timetable reads it).
+  virtual int32_t GameMinutes() const { return 0; }
   // A scene change was asked for and the new scene is not entered yet.
   virtual bool SceneChangePending() const { return false; }
   // Runs the map event of a map-object slot (an NPC's number); false when

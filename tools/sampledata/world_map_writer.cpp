@@ -114,6 +114,10 @@ bool WmInLake(int32_t x, int32_t y) {
 
 }  // namespace
 
+int32_t SampleWorldRoadRow(int32_t tileX) {
+  return WmRoadRow(tileX);
+}
+
 WorldMapData SampleWorldMap() {
   WorldMapData m(80, 60);
   m.stepX = 1;
@@ -270,10 +274,11 @@ void WriteWorldMapFiles(const std::string& root) {
   std::filesystem::create_directories(plat::ResolvePath(root + "pic"));
   std::filesystem::create_directories(plat::ResolvePath(root + "dat"));
   const WorldMapData map = SampleWorldMap();
-  WriteMrg(root + "pic/MapMrg5.mrg", {{"3000", PackedWorldMapEntry(map)}});
-  WriteMrg(
-      root + "dat/SeaBK.mrg",
-      {{"3000", std::string(reinterpret_cast<const char*>(map.water.data()), map.water.size())}});
+  // Map 2000, the coaches' stop, is the same land under another number.
+  const std::string water(reinterpret_cast<const char*>(map.water.data()), map.water.size());
+  WriteMrg(root + "pic/MapMrg5.mrg",
+           {{"3000", PackedWorldMapEntry(map)}, {"2000", PackedWorldMapEntry(map)}});
+  WriteMrg(root + "dat/SeaBK.mrg", {{"3000", water}, {"2000", water}});
 
   // Textures: most in the newer archive, one in the older, the default apart.
   std::vector<MrgEntryData> j5, j4;

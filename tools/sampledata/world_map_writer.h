@@ -78,6 +78,9 @@ uint8_t CoastValue(Shore shore);
 
 // The sample world map "3000".
 WorldMapData SampleWorldMap();
+// The tile row of the middle of the sample world's west-east road at tile
+// column tileX.
+int32_t SampleWorldRoadRow(int32_t tileX);
 std::vector<ObjectPictureDef> SampleObjectPictures();
 
 // Writes every world-map file under root (ending with '/').

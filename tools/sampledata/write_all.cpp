@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "sampledata/battle_writer.h"
+#include "sampledata/cart_files_writer.h"
 #include "sampledata/character_files.h"
 #include "sampledata/child_pictures_writer.h"
 #include "sampledata/child_route_writer.h"
@@ -69,6 +70,7 @@ void WriteAll(const std::string& root) {
   WriteDayLoginAndTravelFiles(root);
   WriteRecipeFile(base);
   WriteGameKitArchive(base);
+  WriteCartFiles(base);
 }
 
 }  // namespace sampledata

@@ -334,6 +334,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   Cur().Crafting.HasRole = true;
   Cur().BattleArmed = BattleAfterEntryMs != 0;
   Cur().OrchardArmed = OrchardAfterEntryMs != 0;
+  Cur().CoachArmed = Coaches;
   SendSceneReady();
   SendGameClock();
   for (const auto& [code, body] : EntryPouchAndChest()) SendToClient(code, body);

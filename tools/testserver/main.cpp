@@ -32,6 +32,8 @@ const char* const kUsage =
     "                  into the game and ends 10 s later (request 48 always opens one)\n"
     "  --orchard-after MS  the own role is moved beside the sample map's orchard MS ms\n"
     "                  after the entry into the game (once out of any battle)\n"
+    "  --coaches-after MS  the own role is moved beside the coach stop of map 2000 MS\n"
+    "                  ms after the entry; a coach waits there and leaves 30 s later\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   std::string reconnectPassword;
   int battleAfter = 0;
   int orchardAfter = 0;
+  int coachesAfter = -1;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
       battleAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--orchard-after") == 0 && hasValue) {
       orchardAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
+      coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
@@ -101,6 +106,10 @@ int main(int argc, char** argv) {
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
   if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
+  if (coachesAfter >= 0) {
+    server.Coaches = true;
+    server.CoachesAfterEntryMs = static_cast<uint32_t>(coachesAfter);
+  }
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);
@@ -127,5 +136,6 @@ int main(int argc, char** argv) {
     server.StepBattle(now);
     server.StepOrchard(now);
     server.StepResults(now);
+    server.StepCoaches(now);
   }
 }

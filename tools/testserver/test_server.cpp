@@ -16,7 +16,9 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "net/ground_probe.h"
+#include "sampledata/cart_files_writer.h"
 #include "testserver/battle_script.h"
+#include "testserver/coaches.h"
 #include "testserver/ground_lists.h"
 #include "testserver/item_answers.h"
 #include "testserver/party_places.h"
@@ -293,6 +295,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     StartBattle();
     return;
   }
+  if (r.code == 153) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const TCoachMessages answer = CoachAnswer(r.body, own);
+    for (const auto& [code, body] : answer) SendToClient(code, body);
+    if (!answer.empty()) return;
+  }
   if (r.code == 90) {
     for (const auto& [code, body] : WorkAnswer(r.body)) SendToClient(code, body);
     return;
@@ -531,6 +539,35 @@ void TestServer::StepResults(uint64_t nowMs) {
     if (c->RestEndAt != 0 && nowMs >= c->RestEndAt) {
       c->RestEndAt = 0;
       SendToClient(95, RestEndBody());
+    }
+    FServing = nullptr;
+  }
+}
+
+void TestServer::StepCoaches(uint64_t nowMs) {
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0) continue;
+    FServing = c.get();
+    if (c->CoachArmed) {
+      c->CoachArmed = false;
+      c->CoachAt = nowMs + CoachesAfterEntryMs;
+    }
+    auto send = [this](const TCoachMessages& messages) {
+      for (const auto& [code, body] : messages) SendToClient(code, body);
+    };
+    if (c->CoachAt != 0 && nowMs >= c->CoachAt && !c->InBattle) {
+      c->CoachAt = 0;
+      const CoachStand at = CoachOwnStand();
+      SendSceneChange(sampledata::kCoachMap, at.X, at.Y, at.Dir);
+      send(CoachArrivalMessages());
+      c->CoachDepartAt = nowMs + kCoachDepartMs;
+    } else if (c->CoachDepartAt != 0 && nowMs >= c->CoachDepartAt) {
+      c->CoachDepartAt = 0;
+      send(CoachDepartureMessages());
+      c->CoachGoneAt = nowMs + kCoachGoneMs;
+    } else if (c->CoachGoneAt != 0 && nowMs >= c->CoachGoneAt) {
+      c->CoachGoneAt = 0;
+      send(CoachGoneMessages());
     }
     FServing = nullptr;
   }

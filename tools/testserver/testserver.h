@@ -148,6 +148,13 @@ class TestServer {
   bool StageResults = false;
   uint32_t RestLengthMs = 1000;
   void StepResults(uint64_t nowMs);
+  // The coach stop (coaches.h): while Coaches is on, the own role is moved
+  // beside the stop of map 2000 CoachesAfterEntryMs after the entry, and the
+  // stop's departure and the coach's leaving follow on the caller's clock
+  // (StepCoaches, like StepOrchard).
+  bool Coaches = false;
+  uint32_t CoachesAfterEntryMs = 0;
+  void StepCoaches(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.
@@ -289,6 +296,9 @@ class TestServer {
     uint64_t OrchardAt = 0;
     bool RestEndArmed = false;  // the rest's end is timed from the next step
     uint64_t RestEndAt = 0;
+    // The coach stop's moments, armed at the entry; 0 when not due.
+    bool CoachArmed = false;
+    uint64_t CoachAt = 0, CoachDepartAt = 0, CoachGoneAt = 0;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;

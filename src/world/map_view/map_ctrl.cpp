@@ -13,6 +13,7 @@
 #include "world/npcs/npcs.h"
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
+#include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
 Tqel_MapCtrl* qel_MapCtrl = nullptr;
@@ -226,6 +227,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
   AddPopulation();
+  if (qel_CartManager) qel_CartManager->AddCartsToDrawList(FViewX, FViewY);
   for (const TMapElement& e : FElements)
     if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X, e.Y);
   DrawUnderPass();

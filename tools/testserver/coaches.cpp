@@ -1,0 +1,74 @@
+#include "testserver/coaches.h"
+
+#include "platform/le_bytes.h"
+#include "sampledata/cart_files_writer.h"
+
+namespace testserver {
+
+namespace {
+
+std::string Body(uint8_t sub) {
+  return std::string(1, static_cast<char>(sub));
+}
+
+}  // namespace
+
+CoachStand CoachOwnStand() {
+  const sampledata::CoachPoint stop = sampledata::CoachStandPoint(1);
+  return {static_cast<uint16_t>(stop.X + 60), static_cast<uint16_t>(stop.Y + 130), 0};
+}
+
+TCoachMessages CoachArrivalMessages() {
+  std::string list = Body(1);
+  lebytes::PutU16(list, kCoachStandingCart);
+  lebytes::PutU8(list, kCoachStandingPosition);
+  lebytes::PutU8(list, 0);
+  std::string arrive = Body(2);
+  lebytes::PutU16(arrive, kCoachStandingCart);
+  lebytes::PutU8(arrive, sampledata::kCoachStation);
+  std::string driving = Body(6);
+  lebytes::PutU16(driving, kCoachDrivingCart);
+  lebytes::PutU8(driving, kCoachDrivingPosition);
+  return {{185, list}, {185, arrive}, {185, driving}};
+}
+
+TCoachMessages CoachDepartureMessages() {
+  std::string depart = Body(3);
+  lebytes::PutU16(depart, kCoachStandingCart);
+  lebytes::PutU8(depart, sampledata::kCoachStation);
+  std::string arrive = Body(2);
+  lebytes::PutU16(arrive, kCoachDrivingCart);
+  lebytes::PutU8(arrive, sampledata::kCoachStation);
+  return {{185, depart}, {185, arrive}};
+}
+
+TCoachMessages CoachGoneMessages() {
+  std::string gone = Body(7);
+  lebytes::PutU16(gone, kCoachStandingCart);
+  return {{185, gone}};
+}
+
+TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId) {
+  // Code, sub-code, cart id, station: the fields both requests begin with.
+  if (body.size() < 5 || static_cast<uint8_t>(body[0]) != 153) return {};
+  const uint8_t sub = static_cast<uint8_t>(body[1]);
+  const uint16_t cart = lebytes::U16(lebytes::Bytes(body), 2);
+  const uint8_t station = static_cast<uint8_t>(body[4]);
+  std::string answer;
+  if (sub == 1) {
+    answer = Body(4);
+    lebytes::PutU16(answer, cart);
+    lebytes::PutU8(answer, 0);
+  } else if (sub == 2) {
+    answer = Body(2);
+    lebytes::PutU16(answer, cart);
+    lebytes::PutU8(answer, station);
+  } else {
+    return {};
+  }
+  lebytes::PutI32(answer, ownRoleId);
+  lebytes::PutU8(answer, 1);
+  return {{185, answer}};
+}
+
+}  // namespace testserver

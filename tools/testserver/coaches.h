@@ -1,0 +1,42 @@
+#pragma once
+// The sample's coach stop (cart_files_writer.h): after the entry into the
+// game, while the server's Coaches is on, the own role stands beside the
+// stop on map 2000. A coach of line 1 (cart 108) is listed standing there
+// (185/1) and arrives at once, so that its countdown runs (185/2); a coach
+// of line 2 (cart 203) drives into the map towards the same stop (185/6).
+// kCoachDepartMs later the first departs (185/3) and the second arrives;
+// kCoachGoneMs after the departure the first has left the map (185/7).
+// Boarding (153/1) and alighting (153/2) are granted.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testserver {
+
+constexpr int32_t kCoachStandingCart = 108;  // line 1, run 8
+constexpr int32_t kCoachDrivingCart = 203;   // line 2, run 3
+// Line 1 stands at stop 8 (position 15); line 2 is between its stops 2
+// and 3 (position 4).
+constexpr uint8_t kCoachStandingPosition = 15;
+constexpr uint8_t kCoachDrivingPosition = 4;
+constexpr uint32_t kCoachDepartMs = 30000;
+constexpr uint32_t kCoachGoneMs = 20000;
+// Where the own role is put: below the road, the stop in view.
+struct CoachStand {
+  uint16_t X, Y;
+  uint8_t Dir;
+};
+CoachStand CoachOwnStand();
+
+using TCoachMessages = std::vector<std::pair<uint8_t, std::string>>;
+// The messages of the stop's three moments.
+TCoachMessages CoachArrivalMessages();
+TCoachMessages CoachDepartureMessages();
+TCoachMessages CoachGoneMessages();
+// The answer to a request 153 of the coaches: boarding alone (sub-code 1:
+// the own role takes seat 1) and alighting (sub-code 2: off at the
+// vehicle's station); empty for any other body.
+TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId);
+
+}  // namespace testserver
