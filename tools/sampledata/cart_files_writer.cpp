@@ -130,7 +130,8 @@ std::vector<CoachPoint> RoadPath(int32_t fromX, int32_t toX) {
 }
 
 // A vehicle seen from the side: a body with a roof and two wheels, the
-// horse or the bow towards the facing; 2 frames a direction while it moves.
+// horse or the bow towards the facing. The vehicles count 8 frames in both
+// actions: the wheels turn while it moves.
 std::string VehicleEntry(int kindIndex, int action) {
   SpritePalette pal{};
   const uint8_t* c = kCoachBody[kindIndex];
@@ -139,7 +140,7 @@ std::string VehicleEntry(int kindIndex, int action) {
   pal[3] = Rgb565(90, 60, 30);
   pal[4] = Rgb565(60, 60, 60);
   std::vector<SpriteFrameSpec> frames;
-  const int perDirection = action == 1 ? 2 : 1;
+  constexpr int perDirection = 8;
   constexpr int kW = 96, kH = 64;
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < perDirection; ++k) {
@@ -158,11 +159,11 @@ std::string VehicleEntry(int kindIndex, int action) {
           for (int y = 40; y < 62; ++y)
             for (int x = w - 10; x <= w + 10; ++x)
               if ((x - w) * (x - w) + (y - 51) * (y - 51) <= 100)
-                set(x, y, (x + y + k) % 4 ? 4 : 1);
+                set(x, y, (x + y + (action == 1 ? k : 0)) % 4 ? 4 : 1);
       // The horse or the bow in front.
       const int fx = face < 0 ? 4 : (face > 0 ? 84 : 44);
       for (int y = 20; y < 36; ++y)
-        for (int x = fx; x < fx + 8; ++x) set(x, y + k, 3);
+        for (int x = fx; x < fx + 8; ++x) set(x, y + (action == 1 ? k % 2 : 0), 3);
       SpriteFrameSpec f;
       f.OffsetX = -48;
       f.OffsetY = -60;

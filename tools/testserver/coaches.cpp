@@ -15,7 +15,7 @@ std::string Body(uint8_t sub) {
 
 CoachStand CoachOwnStand() {
   const sampledata::CoachPoint stop = sampledata::CoachStandPoint(1);
-  return {static_cast<uint16_t>(stop.X + 60), static_cast<uint16_t>(stop.Y + 130), 0};
+  return {static_cast<uint16_t>(stop.X + 110), static_cast<uint16_t>(stop.Y + 40), 0};
 }
 
 TCoachMessages CoachArrivalMessages() {

@@ -22,7 +22,7 @@ constexpr uint8_t kCoachStandingPosition = 15;
 constexpr uint8_t kCoachDrivingPosition = 4;
 constexpr uint32_t kCoachDepartMs = 30000;
 constexpr uint32_t kCoachGoneMs = 20000;
-// Where the own role is put: below the road, the stop in view.
+// Where the own role is put: on the road, the stop to his upper left.
 struct CoachStand {
   uint16_t X, Y;
   uint8_t Dir;
