@@ -11,7 +11,6 @@
 
 namespace {
 
-using testsupport::B;
 
 class ChooserFormsTest : public GameStageFixture {
  protected:
@@ -101,7 +100,7 @@ TEST_F(ChooserFormsTest, ChildOkSendsTheFigureTheFaceAndTypeTwo) {
   ASSERT_EQ(sent.size(), 1u);
   const std::string& body = sent[0];
   ASSERT_EQ(body.size(), 9u);
-  EXPECT_EQ(body.substr(0, 3), B({0x91, 0x06, 0x02}));
+  EXPECT_EQ(body.substr(0, 3), testsupport::B({0x91, 0x06, 0x02}));
   EXPECT_EQ(body[8], 0x02);
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(w.Visible);
@@ -138,7 +137,7 @@ TEST_F(ChooserFormsTest, StallOkSendsCarpetAndFigure) {
   w.FFigure = 12;
   Sent();
   w.FOKBtn->OnPress();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{B({0xA0, 0x2D, 0x03, 0x0C})}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{testsupport::B({0xA0, 0x2D, 0x03, 0x0C})}));
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(w.Visible);
   // The next stall starts again at 1 and 1.

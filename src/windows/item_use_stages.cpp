@@ -9,6 +9,7 @@
 #include "windows/item_use.h"
 #include "windows/item_use_actions.h"
 #include "windows/shortcut_prompts.h"
+#include "windows/travel_lists.h"
 
 namespace {
 
@@ -309,6 +310,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {58012, 58016, &Costume},
           {48035, 48035, &LearnPointReset},
           {48033, 48033, &JobKindList},
+          {58118, 58118, &PlaceMemoryMenu},
           // Work tools.
           {44201, 44205, &Bag4Tool},
           {44211, 44211, &Bag4Tool},

@@ -146,6 +146,11 @@ class TMorv_Form : public Tqel_Form {
   int32_t FItemIndex = -1;
   // The profession picked in the multi-tool's first list (1..11).
   int32_t FToolKind = 0;
+  // The line whose item pop-up the hover handlers showed last, so that a
+  // line rested on is not described again every frame.
+  int32_t FHovered = -1;
+  // The exchange item whose products are listed.
+  uint16_t FExchangeItem = 0;
 
   // Arms the delayed item pop-up for a hovered line (the callers' hover
   // handlers call it).

@@ -26,16 +26,16 @@ constexpr int32_t kNoReturnMaps[] = {1741, 1742, 1743, 1750, 1751, 6457};
 // Every tool the multi-tool stands in for is value 0 and this byte.
 constexpr uint8_t kMultiToolByte = 60;
 
-std::string Gbk(const char* utf8) {
+std::string PromptGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-std::string ItemName(uint16_t code) {
+std::string PromptItemName(uint16_t code) {
   uint16_t index = 0;
   return GetItemRecord(code, index).Name.Text();
 }
 
-int32_t CurrentMap() {
+int32_t PromptCurrentMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
@@ -61,7 +61,7 @@ constexpr TToolLine kToolLines[11][2] = {
     {{TToolAction::CraftTool, 45003}, {TToolAction::CraftTool, 45004}},
 };
 
-void RunToolLine(const TToolLine& t) {
+void PromptRunToolLine(const TToolLine& t) {
   if (!qel_Role1) return;
   switch (t.Action) {
     case TToolAction::Nothing:
@@ -93,7 +93,7 @@ void RunToolLine(const TToolLine& t) {
 
 void AskShortcutReturn(int32_t slot) {
   if (!qel_Role1 || slot < 0 || slot > 7) return;
-  const int32_t map = CurrentMap();
+  const int32_t map = PromptCurrentMap();
   if (std::find(std::begin(kNoReturnMaps), std::end(kNoReturnMaps), map) != std::end(kNoReturnMaps))
     return;
   if (ControlBarHost().SharkLobbyVisible()) return;
@@ -112,8 +112,9 @@ void AskShortcutReturn(int32_t slot) {
     qel_ItemForm1->FDblClickGrade = s.Grade;
   }
   if (!qel_TextInputForm) return;
-  const std::string prompt = Gbk("请输入要放置「") + ItemName(s.ItemCode) +
-                             Gbk("」的物品到装备栏的数量") + "(1.." + std::to_string(count) + ")";
+  const std::string prompt = PromptGbk("请输入要放置「") + PromptItemName(s.ItemCode) +
+                             PromptGbk("」的物品到装备栏的数量") + "(1.." + std::to_string(count) +
+                             ")";
   qel_TextInputForm->AskNumber(prompt, count, &OnReturnQuantity);
 }
 
@@ -142,7 +143,7 @@ void OnProfessionChosen(TMorv_Form& list, int32_t line) {
   if (qel_Role1 && list.FItemIndex >= 0) qel_Role1->UseBagItem(3, list.FItemIndex, 0);
   list.SetBounds(300, 200, 194, 133);
   list.FPicName = "add009";
-  list.FTitle = Gbk("工具种类");
+  list.FTitle = PromptGbk("工具种类");
   list.FTitleColor = 31;
   list.FLineColor = 2113;
   list.FLineHeight = 25;
@@ -157,7 +158,7 @@ void OnProfessionChosen(TMorv_Form& list, int32_t line) {
 void OnToolChosen(TMorv_Form& list, int32_t line) {
   const int32_t profession = list.FToolKind;
   if (profession < 1 || profession > 11 || line < 1 || line > 2) return;
-  RunToolLine(kToolLines[profession - 1][line - 1]);
+  PromptRunToolLine(kToolLines[profession - 1][line - 1]);
 }
 
 namespace useaction {
@@ -167,7 +168,7 @@ TUseFlow JobKindList(TItemUse& u) {
   TMorv_Form& f = *qel_MorvForm;
   f.SetBounds(280, 140, 295, 326);
   f.FPicName = "cwugon2";
-  f.FTitle = Gbk("职业种类");
+  f.FTitle = PromptGbk("职业种类");
   f.FTitleColor = 2113;
   f.FTitleY = 42;
   f.FLineColor = 31;

@@ -3,6 +3,8 @@
 // and ferry lines, escort carts and travellers' lines, teleport destinations,
 // background music, scene restrictions and the vocabulary of ships.
 // Positions count from 1 (TextTable::At); "" entries keep their place.
+#include <cstdint>
+
 #include "foundation/tables/text_table.h"
 
 // 51 entries: names of the 51 regions of the world (towns, sect seats, valleys, caves, arenas),
@@ -91,3 +93,7 @@ extern const TextTable RouteNamesShort;
 extern const TextTable SeaHqStructureNamesB;
 // 9 entries: actions a scene can forbid.
 extern const TextTable SceneRestrictionTexts;
+
+// The maps where the lightness art may not travel to a remembered place,
+// and where no place may be remembered.
+bool IsNoTravelMap(int32_t map);

@@ -182,6 +182,13 @@ class Tqel_Role {
   void ReturnShortcutItems(uint16_t code, uint16_t value, uint8_t grade, int32_t n);
   // The shortcut-held entries of the item with this code, value and grade.
   int32_t CountShortcutHeldExact(uint16_t code, uint16_t value, uint8_t grade) const;
+
+  // Remembered places and the third rebirth (role_places.cpp).
+  bool CanRememberPlace(int32_t map) const;
+  // The answer to "remember this place?": OK with tag 1 remembers the
+  // current place (153/31 slot 0); Cancel forgets the chosen slot.
+  void OnRememberPlaceConfirmed(bool ok, int32_t tag);
+  bool CanTakeThirdRebirth() const;
   // The slot, live or saved, that holds an item which has just left the
   // bags (index: the entry it left).
   void ClearShortcutsOfItem(uint16_t code, uint16_t value, int index, uint8_t grade);
@@ -468,6 +475,9 @@ class Tqel_Role {
   uint8_t FByte1 = 0;
   uint8_t FFoundingValue = 0;
   uint8_t FMemorySlot = 0;
+  // The art the own character is using (the lightness art's menu works
+  // only while it is 1305).
+  uint16_t FArtInUse = 0;
   uint8_t FRefillSkip = 0;
   uint8_t FToolKind = 0;
   uint8_t FPopupChoice = 0;

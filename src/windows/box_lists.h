@@ -1,0 +1,60 @@
+#pragma once
+// Choice handlers of the list dialog for stored goods: the NPC's raw
+// material box, the three storage box items whose contents lie in the
+// logistics centre (menu, one piece by left click, a number by right
+// click), and the two crystal hammers. Lines are 1-based, hover indexes
+// 0-based.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TMorv_Form;
+
+// One stored item of a box, as the storage list message gives it.
+struct TStorageEntry {
+  uint16_t Code = 0;
+  uint16_t Value = 0;
+  uint8_t Grade = 0;
+  uint16_t Count = 0;
+  std::string Name;  // at most 20 bytes
+};
+
+// The contents of the box last listed and the last withdrawal's line and
+// number.
+// SEAM: the stage controller keeps this table, refilled by the storage list
+// message, which comes with the logistics messages; the handlers here read
+// and the tests fill it until then.
+struct TStorageTable {
+  static constexpr size_t kEntries = 100;
+  std::array<TStorageEntry, kEntries> Entries{};
+  int32_t FStorageLine = 0;
+  int32_t FStorageCount = 0;
+  // Entry i (0-based), an empty one outside the table.
+  const TStorageEntry& At(int32_t i) const;
+};
+TStorageTable& StorageTable();
+
+void OnMaterialBoxMenuChoice(TMorv_Form& list, int32_t line);
+void OnMaterialStoreChosen(TMorv_Form& list, int32_t line);
+void OnMaterialStoreQuantity(TMorv_Form& list, bool ok, int32_t number);
+// FCallerValue holds the box kind 0..2.
+void OnStorageBoxMenuChoice(TMorv_Form& list, int32_t line);
+void OnLogisticsTakeOne(TMorv_Form& list, int32_t line);
+void OnLogisticsQuantityPrompt(TMorv_Form& list, int32_t line);
+void OnLogisticsQuantity(TMorv_Form& list, bool ok, int32_t number);
+void ShowLogisticsItemInfo(TMorv_Form& list, int32_t index);
+// FCallerValue holds the hammer's bag entry.
+void OnCrystalKnockChosen(TMorv_Form& list, int32_t line);
+void OnCrystalKnockConfirmed(TMorv_Form& list, bool ok, int32_t tag);
+void OnCrystalSourceChosen(TMorv_Form& list, int32_t line);
+void OnCrystalSourceConfirmed(TMorv_Form& list, bool ok, int32_t tag);
+// FCallerValue holds the source crystal's code followed by the hammer's
+// bag entry, in decimal.
+void OnCrystalTargetChosen(TMorv_Form& list, int32_t line);
+void OnCrystalTargetConfirmed(TMorv_Form& list, bool ok, int32_t tag);
+
+// The crystal lists the prompts open: knock (kind 27), source (28), and
+// target (29, data the source code's and the hammer entry's digits).
+// SEAM: kinds 21, 27, 28 and 29 of the prompt list builder; the least of
+// them is here until the builder comes.
+void OpenCrystalTargetList(const std::string& data);

@@ -1,0 +1,23 @@
+#include "foundation/tables/place_tables.h"
+#include "net/qel_commute.h"
+#include "world/role/role.h"
+
+bool Tqel_Role::CanRememberPlace(int32_t map) const {
+  // A place may be remembered wherever the lightness art may travel back
+  // to it.
+  return !IsNoTravelMap(map);
+}
+
+void Tqel_Role::OnRememberPlaceConfirmed(bool ok, int32_t tag) {
+  if (!ok) {
+    FMemorySlot = 0;
+    return;
+  }
+  if (tag == 1 && qel_Commute) qel_Commute->Send(std::string("\x99\x1F\x00", 3));
+}
+
+bool Tqel_Role::CanTakeThirdRebirth() const {
+  // SEAM: the three art sets and their level thresholds come with the
+  // role's rules; until then the server alone decides.
+  return true;
+}
