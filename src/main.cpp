@@ -28,6 +28,7 @@
 #include "platform/fs.h"
 #include "platform/input_script.h"
 #include "platform/msgbox.h"
+#include "world/rules/kongfu_timing.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
   }
   plat::FrameLoopOptions loop;
   loop.intervalMs = kFrameIntervalMs;
+  // Battle actions last a number of frames of this timer.
+  qel_ActionTimerInterval = static_cast<int32_t>(kFrameIntervalMs);
   loop.maxFrames = options.frames;
   plat::RunFrameLoop(
       *form.Display(), [&](std::vector<plat::InputEvent>& events) { form.DXTimer1Timer(events); },

@@ -30,6 +30,7 @@
 #include "net/net_utils.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
+#include "world/rules/kongfu_timing.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -128,7 +129,7 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   FEditionFlag1 = 1;
   FEditionFlag2 = 1;
   LinkServices().NowTime = [] { return qel_NowTime; };
-  InBattleNow = [] { return qel_BattleViewService && qel_BattleViewService->InBattle(); };
+  InBattleNow = [] { return IsInBattleNow(); };
   LinkServices().BattleRunning = [] {
     return qel_BattleViewService && qel_BattleViewService->InBattle();
   };

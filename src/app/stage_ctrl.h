@@ -180,6 +180,11 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   int32_t OnlineTime() const override { return FOnlineTime; }
   // Accumulated online time, in units of 75 seconds (48 an hour).
   int32_t FOnlineTime = 0;
+  // The server's two low-cost switches of the special arts (competition
+  // sub-code 47).
+  uint8_t FLowCostFlag1 = 0;
+  uint8_t FLowCostFlag2 = 0;
+  bool LowCostOn() const override { return FLowCostFlag1 != 0 || FLowCostFlag2 != 0; }
   // Set while the own character takes part in a match (PK, dropping items
   // and some commands are refused).
   uint8_t FInMatch = 0;

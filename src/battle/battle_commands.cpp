@@ -21,6 +21,7 @@
 #include "platform/codepage.h"
 #include "windows/item_form.h"
 #include "world/role/role.h"
+#include "world/rules/kongfu_timing.h"
 
 using battleutil::In;
 using battleutil::IsGunInHand;
@@ -460,7 +461,7 @@ void TZarn_Fight::RunCommand(bool showNotice) {
   const int selected = FSelectedCommand;
   // Commands act only while the server has granted the own unit its action;
   // without it the command returns at once (no pause on the frame thread).
-  const bool inBattle = qel_Role1 && qel_Role1->FInBattle && FBattleKind != 11;
+  const bool inBattle = IsInBattleNow();
   if (inBattle && !(selected >= 12 && selected <= 15) && own.ActionGranted == 0) return;
   if (own.SectPoints == 50) own.QiGathering = 0;
   bool gunPass = false;

@@ -15,38 +15,9 @@
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "world/role/role.h"
-
-using battleutil::Between;
+#include "world/rules/kongfu_timing.h"
 
 TBattleHeroHud* qel_BattleHeroHud = nullptr;
-
-namespace {
-
-bool KnowsKongfu3004() {
-  if (!qel_Role1) return false;
-  for (const KongfuSlot& k : qel_Role1->FKongfu)
-    if (k.KongfuId == 3004) return true;
-  return false;
-}
-
-bool IsFixedTimeKongfu(int32_t action) {
-  const int32_t art = action / 100;
-  static constexpr int32_t kSingles[] = {1050, 1054, 1125, 1129, 1214, 1217, 1218, 1335, 1523,
-                                         1526, 1527, 1914, 1915, 2130, 2225, 2311, 2314, 2315,
-                                         2514, 2517, 2518, 2623, 2727, 3207, 3210, 3313, 3314,
-                                         3613, 3616};
-  for (int32_t a : kSingles)
-    if (a == art) return true;
-  return Between(art, 1422, 1424) || Between(art, 2626, 2628) || Between(art, 5500, 5529);
-}
-
-// SEAM: the martial arts' timing table comes with the role's action timing;
-// until then every action lasts as one the table does not hold.
-int32_t BattleAnimationTime(int32_t /*action*/, int /*speedClass*/) {
-  return 300;
-}
-
-}  // namespace
 
 bool TZarn_Fight::HeroTargetAllowed(int major, int minor) const {
   if (!qel_BattleHeroHud) return true;
@@ -129,19 +100,9 @@ int32_t TZarn_Fight::ActionInterval() {
   const Human& own = FSide1Units[0];
   if (FLastPlayedAction != own.ActionCode) return 0;
   const bool knows = KnowsKongfu3004();
-  int a = 10;
-  if (knows) {
-    const int level = own.ArtLevel;
-    a = Between(level, 20, 39)    ? 9
-        : Between(level, 40, 59)  ? 8
-        : Between(level, 60, 79)  ? 6
-        : Between(level, 80, 99)  ? 4
-        : Between(level, 100, 299) ? 2
-        : Between(level, 300, 600) ? 0
-                                   : 10;
-  }
+  int32_t a = knows ? GetSpeedStep(own.ArtLevel) : 10;
   if (IsFixedTimeKongfu(own.ActionCode)) a = 0;
-  const int32_t t = BattleAnimationTime(own.ActionCode, a);
+  const int32_t t = GetActionDuration(own.ActionCode, a);
   FActionTime = t;
   return knows || a == 0 ? t + 500 / (11 - a) : t + 500;
 }

@@ -268,12 +268,12 @@ TEST_F(BattleHeroOrderTest, TheMiniMapCommandSendsTheRequestTheMoveAndASpotOfThe
 
 TEST_F(BattleHeroOrderTest, TheIntervalOfAnActionBySpeedClass) {
   Human& own = F().FSide1Units[0];
-  own.ActionCode = 100601;
-  F().FLastPlayedAction = 100602;
+  own.ActionCode = 999901;
+  F().FLastPlayedAction = 999902;
   EXPECT_EQ(F().ActionInterval(), 0) << "another action than the one played";
-  F().FLastPlayedAction = 100601;
+  F().FLastPlayedAction = 999901;
   own.ArtLevel = 250;
-  // The animation time of an action is 300 ms until the timing table comes.
+  // An action the timing table does not hold lasts 300 ms.
   EXPECT_EQ(F().ActionInterval(), 300 + 500);
   ASSERT_NE(qel_Role1, nullptr);
   qel_Role1->FKongfu[0].KongfuId = 3004;
@@ -289,14 +289,17 @@ TEST_F(BattleHeroOrderTest, TheIntervalOfAnActionBySpeedClass) {
   }
   EXPECT_EQ(F().FActionTime, 300);
   qel_Role1->FKongfu[0].KongfuId = 0;
-  own.ActionCode = F().FLastPlayedAction = 105001;  // a fixed-time art
+  own.ActionCode = F().FLastPlayedAction = 552901;  // a fixed-time art
   EXPECT_EQ(F().ActionInterval(), 300 + 45);
+  own.ActionCode = F().FLastPlayedAction = 100601;
+  EXPECT_EQ(F().ActionInterval(), 1213 + 500) << "the timing table's move at the normal pace";
+  EXPECT_EQ(F().FActionTime, 1213);
 }
 
 TEST_F(BattleHeroOrderTest, AnActionOrderedAgainTooSoonWaitsForItsInterval) {
   Human& own = F().FSide1Units[0];
-  own.ActionCode = 100601;
-  F().FLastPlayedAction = 100601;
+  own.ActionCode = 999901;
+  F().FLastPlayedAction = 999901;
   qel_NowTime = 200000;
   EXPECT_FALSE(SendBattleOrder(battlewire::kOrderAction, 0, 0).empty());
   EXPECT_EQ(Sent().size(), 1u) << "the first goes at once";
@@ -311,7 +314,7 @@ TEST_F(BattleHeroOrderTest, AnActionOrderedAgainTooSoonWaitsForItsInterval) {
   F().SendHeldOrder();
   EXPECT_TRUE(Sent().empty()) << "sent once";
   // Another action goes at once.
-  own.ActionCode = 100602;
+  own.ActionCode = 999902;
   SendBattleOrder(battlewire::kOrderAction, 0, 0);
   EXPECT_EQ(Sent().size(), 1u);
 }

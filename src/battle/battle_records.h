@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "foundation/util/short_string.h"
+#include "world/rules/battle_rules_host.h"
 
 class TGTime;
 class KTime;
@@ -349,6 +350,8 @@ struct Human {
   TFiveCellEntry FiveCellEntries[5];
   // State bytes of side-2 units in the hero battles.
   uint8_t HeroStateA = 0, HeroStateB = 0, HeroStateC = 0;
+  // The unit switch and mark groups the server's unit messages set.
+  TUnitRuleState RuleState;
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

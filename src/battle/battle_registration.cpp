@@ -2,11 +2,13 @@
 // as the scene's battle service (which the stage's input, the frame loop and
 // the link ask), since the layers below cannot reach up to it.
 #include "battle/battle_messages.h"
+#include "battle/battle_rules_answers.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "windows/item_use.h"
+#include "world/rules/battle_rules.h"
 #include "world/world_services.h"
 
 void HandleBattleStateNotice(Tqel_StageCtrl&, int, TNetMsgReader&) {}
@@ -44,9 +46,9 @@ void AnswerItemUse() {
     return ZarnFight ? static_cast<uint16_t>(ZarnFight->FBattleMap) : uint16_t{0};
   };
   w.GaugeFull = [] { return ZarnFight && ZarnFight->IsGaugeFull(); };
-  w.InSafeZone = [] {
-    return ZarnFight && ZarnFight->InSafeZone(ZarnFight->FSide1Units[0].CellMajor);
-  };
+  // The siege's safe zone, by the own man's map and the own unit's row.
+  w.InSafeZone = [] { return IsInSiegeSafeZone(); };
+  w.SpecialBattle = [] { return IsSpecialBattle(); };
   w.UseItemOrder = [](uint16_t item, uint16_t value, uint8_t grade) {
     if (ZarnFight) ZarnFight->ArmShortcutItem(item, value, grade);
   };
@@ -65,6 +67,7 @@ void RegisterBattle(TClientRegistry& registry) {
   qel_BattleViewService = &Zarn();
   qel_BattleRoleService = &roleAnswers;
   AnswerItemUse();
+  InstallBattleRulesAnswers();
   registry.AddRoute(198, &HandleBattleMessage, "HandleBattleMessage");
   for (int code = 210; code <= 251; ++code)
     registry.AddRoute(static_cast<uint8_t>(code), &HandleBattleMessage, "HandleBattleMessage");

@@ -5,17 +5,24 @@
 #include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
 #include "app/stage_ctrl.h"
+#include "handlers/cancel_pending_actions.h"
 #include "handlers/team_messages.h"
 #include "handlers/handler_seams.h"
 #include "net/link_services.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/errors.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/rules/shortcut_page_rules.h"
 
 namespace {
 
 enum : uint8_t {
   kFirstActivitySub = 12,
+  kSubClearPageItems = 32,
+  kSubClearPageItems2 = 34,
+  kSubCancelInCity = 45,
   kSubReconnectLink = 66,
   kSubServerSwitch = 67,
   kSubSwitchOver = 69,
@@ -90,6 +97,18 @@ void SwitchOver(Tqel_StageCtrl& stage, int, TNetMsgReader&) {
   stage.FInputLock = false;
 }
 
+void ClearPageItems(Tqel_StageCtrl&, int, TNetMsgReader&) {
+  ClearShortcutPageItems();
+}
+
+// Only the four cities end what the character is doing.
+void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader&) {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!own) return;
+  const uint16_t m = own->NowMap;
+  if (m == 1300 || m == 2800 || m == 3300 || m == 8100) CancelPendingActions();
+}
+
 void DropLock(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t value = body.ReadByte();
@@ -106,4 +125,10 @@ void RegisterActivityMessage(TClientRegistry& registry) {
   registry.AddSubRoute(50, kSubServerSwitch, kSubServerSwitch, &HandleServerSwitch, "ServerSwitch");
   registry.AddSubRoute(50, kSubSwitchOver, kSubSwitchOver, &SwitchOver, "SwitchOver");
   registry.AddSubRoute(50, kSubDropLock, kSubDropLock, &DropLock, "DropLock");
+  registry.AddSubRoute(50, kSubClearPageItems, kSubClearPageItems, &ClearPageItems,
+                       "ClearShortcutPageItems");
+  registry.AddSubRoute(50, kSubClearPageItems2, kSubClearPageItems2, &ClearPageItems,
+                       "ClearShortcutPageItems");
+  registry.AddSubRoute(50, kSubCancelInCity, kSubCancelInCity, &CancelInCity,
+                       "CancelPendingActions");
 }

@@ -15,6 +15,7 @@
 #include "windows/control_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/battle_rules.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Role1 && qel_Role1->FSpecialBattleOverride == 0) {
     const bool special = (s.Kind == kKindPirates && s.E >= 5609 && s.E <= 5708) ||
                          s.Kind == kKindFive || s.Kind == kKindFifteen || s.Kind == kKindHero;
-    qel_Role1->FSpecialBattleFlag = special ? 1 : 0;
+    qel_Role1->FInBattle = special ? 1 : 0;
   }
   // SEAM: kind 14 clears the control bar's battle entries of its events
   // once the event scoreboards come.
@@ -90,9 +91,9 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_ControlForm) qel_ControlForm->SetVisible(false);
     ShowWarkind19Panel();
   }
-  const bool weather = s.Kind == kKindPirates && zarn.FOpponent >= 5625 && zarn.FOpponent <= 5640;
   // SEAM: the weather manager shows the storm; the scene keeps its kind.
-  if (weather && qel_SceneCtrl) qel_SceneCtrl->FBattleWeather = 3;
+  if (const uint8_t weather = GetBattleWeather(); weather != 0 && qel_SceneCtrl)
+    qel_SceneCtrl->FBattleWeather = weather;
   if (s.Kind == kKindSea && qel_Cursor) qel_Cursor->SetKind(kSeaCursor);
   try {
     CloseWindowsBeforeBattle();

@@ -69,12 +69,12 @@ TEST_F(BattleStartTest, SpecialBattlesWeatherSeaAndFog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     Dispatch(209, Start(c.kind, c.e, 0));
-    EXPECT_EQ(qel_Role1->FSpecialBattleFlag, c.special);
+    EXPECT_EQ(qel_Role1->FInBattle, c.special);
   }
   // The override keeps the flag as it is.
   qel_Role1->FSpecialBattleOverride = 1;
   Dispatch(209, Start(1, 0, 0));
-  EXPECT_EQ(qel_Role1->FSpecialBattleFlag, 0);
+  EXPECT_EQ(qel_Role1->FInBattle, 0);
   qel_Role1->FSpecialBattleOverride = 0;
   // The storm follows the battle controller's opponent, not E.
   qel_SceneCtrl->FBattleWeather = 0;

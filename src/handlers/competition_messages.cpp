@@ -1,5 +1,6 @@
 #include "handlers/competition_messages.h"
 
+#include "app/stage_ctrl.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "world/map_view/gush_items.h"
@@ -7,11 +8,20 @@
 namespace {
 // A chest bursts: the items it throws out fly to their landing points.
 constexpr uint8_t kSubBurst = 211;
+// The special arts' low-cost switches: value 1 sets the first, 2 clears it,
+// 3 sets the second, 4 clears it.
+constexpr uint8_t kSubLowCost = 47;
 }  // namespace
 
 void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
   if (sub == kSubBurst) {
     THobb_GushItemMrg::EnsureGlobal().Burst(body.ReadRest());
+    return;
+  }
+  if (sub == kSubLowCost) {
+    const uint8_t value = body.ReadByte();
+    if (value == 1 || value == 2) stage.FLowCostFlag1 = value == 1 ? 1 : 0;
+    if (value == 3 || value == 4) stage.FLowCostFlag2 = value == 3 ? 1 : 0;
     return;
   }
   // SEAM: the other competition messages come with their message families.

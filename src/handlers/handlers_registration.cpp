@@ -16,6 +16,7 @@
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
 #include "handlers/simple_notice.h"
+#include "handlers/unit_rule_messages.h"
 
 namespace {
 // SEAM: codes the server sends whose handlers come with their areas. An
@@ -51,5 +52,6 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddSubRoute(151, 11, 30, &HandlerSeam, "HandleWordCard");
   registry.AddSubRoute(151, 31, 50, &HandlerSeam, "HandleLotto");
   RegisterSimpleNotice(registry);
+  RegisterUnitRuleMessages(registry);
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

@@ -4,6 +4,7 @@
 #include "features/events/war_roster.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
+#include "handlers/cancel_pending_actions.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
@@ -68,6 +69,9 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint16_t x = body.ReadWord();
   const uint16_t y = body.ReadWord();
   const uint8_t dir = body.ReadByte();
+  // The battle-mode-19 grounds start a fight at once: nothing of the old
+  // place may go on there.
+  if (map >= 17011 && map <= 17090) CancelPendingActions();
   ArrangeWindowsForMap(map);
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
   THobb_GushItemMrg::FreeGlobal();  // items still flying on the old map

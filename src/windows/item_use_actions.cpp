@@ -25,6 +25,7 @@
 #include "world/man/man_manager.h"
 #include "world/role/effect_manager.h"
 #include "world/role/role.h"
+#include "world/rules/battle_rules.h"
 #include "world/world_services.h"
 
 namespace {
@@ -79,10 +80,9 @@ TUseFlow ActRefuse(const char* utf8) {
   return TUseFlow::Stop;
 }
 
-// SEAM: the battle-mode refusals of medicines come with the battle rules;
-// until then no battle mode refuses.
-bool ActRefusedInBattleMode(int /*kind*/) {
-  return false;
+// The battle restriction of a use (its mode; a refusal shows its notice).
+bool ActRefusedInBattleMode(int mode) {
+  return CheckBattleRestriction(static_cast<uint8_t>(mode));
 }
 
 // The three client-timed pills 28202, 28203, 28204.

@@ -47,6 +47,9 @@ class TStageValueService {
   virtual void SetDayValue(int32_t /*value*/) {}
   // The accumulated online time, in units of 75 seconds (48 an hour).
   virtual int32_t OnlineTime() const { return 0; }
+  // Either of the server's two low-cost switches is on: special arts cost a
+  // tenth.
+  virtual bool LowCostOn() const { return false; }
   // Role ids that get no sect title over them.
   virtual bool IsExemptId(int32_t /*roleId*/) const { return false; }
   // Whether a name or text holds a forbidden word.

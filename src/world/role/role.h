@@ -431,9 +431,7 @@ class Tqel_Role {
   // SEAM: the new day ages the timed items once the timed effects come.
   void AgeTimedItems(int32_t /*days*/) {}
   uint8_t FGmFlag = 0;
-  // SEAM: battle-start fields of the own role; their readers come with the
-  // battle rules.
-  uint8_t FSpecialBattleFlag = 0;
+  // While set, the battle start leaves FInBattle as the server held it.
   uint8_t FSpecialBattleOverride = 0;
   int32_t FCombatCounter = 0;
 

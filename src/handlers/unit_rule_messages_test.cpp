@@ -1,0 +1,55 @@
+// The own role's rule messages through the program's own dispatch: the
+// special arts' low-cost switches, the saved pages cleared, the pending
+// actions cancelled in the cities and on the battle grounds of mode 19.
+#include <gtest/gtest.h>
+
+#include "handlers/game_stage_fixture.h"
+#include "world/man/man.h"
+#include "world/role/role.h"
+
+namespace {
+
+class RuleMessagesTest : public GameStageFixture {};
+
+TEST_F(RuleMessagesTest, LowCostSwitchesFollowTheValueByte) {
+  const struct {
+    uint8_t value;
+    uint8_t flag1, flag2;
+  } steps[] = {{1, 1, 0}, {3, 1, 1}, {2, 0, 1}, {9, 0, 1}, {4, 0, 0}};
+  for (const auto& s : steps) {
+    Dispatch(169, std::string{char(47), static_cast<char>(s.value)});
+    EXPECT_EQ(stage_->FLowCostFlag1, s.flag1) << int(s.value);
+    EXPECT_EQ(stage_->FLowCostFlag2, s.flag2) << int(s.value);
+  }
+  ASSERT_NE(qel_StageValueService, nullptr);
+  stage_->FLowCostFlag2 = 1;
+  EXPECT_TRUE(qel_StageValueService->LowCostOn());
+}
+
+TEST_F(RuleMessagesTest, CancelPendingActionsAlwaysTellsTheServer) {
+  const std::string cancelled{char(160), char(25)};
+  qel_Mans->MyRole->SetMap(1300);
+  Sent();
+  Dispatch(50, std::string(1, char(45)));
+  EXPECT_EQ(Sent(), std::vector<std::string>{cancelled}) << "nothing in progress, still sent";
+  qel_Mans->MyRole->SetMap(1301);
+  Dispatch(50, std::string(1, char(45)));
+  EXPECT_TRUE(Sent().empty()) << "outside the four cities";
+  // Entering a battle ground of mode 19 cancels as well.
+  Dispatch(8, Bytes().u16(17011).u16(100).u16(100).u8(0).s);
+  const auto sent = Sent();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), cancelled), sent.end());
+}
+
+TEST_F(RuleMessagesTest, ClearingPageItemsEmptiesTheSavedSlots) {
+  ASSERT_NE(qel_Role1, nullptr);
+  gameSet_->FShortcutPage = 1;
+  gameSet_->FSavedShortcuts[4][2] = ShortcutSlot{3001, 1, 1, 1, 0, 0, 5};
+  for (uint8_t sub : {32, 34}) {
+    gameSet_->FSavedShortcuts[4][2].ItemCode = 3001;
+    Dispatch(50, std::string(1, static_cast<char>(sub)));
+    EXPECT_EQ(gameSet_->FSavedShortcuts[4][2].ItemCode, 0) << int(sub);
+  }
+}
+
+}  // namespace
