@@ -31,6 +31,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "world/rules/kongfu_timing.h"
+#include "world/rules/rules_host.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -114,6 +115,7 @@ TForm1::TForm1(DisplayFactory makeDisplay, Clock clock)
 
 TForm1::~TForm1() {
   if (!FDestroyed) FormDestroy();
+  RulesWorld().EditionFlag = nullptr;
 }
 
 void TForm1::Stop(const std::string& message, int status) {
@@ -128,6 +130,11 @@ TStartResult TForm1::FormCreate(const std::vector<std::string>& args) {
   FEditionFlag1 = FEditionFlag2 = FEditionFlag3 = FEditionFlag4 = 0;
   FEditionFlag1 = 1;
   FEditionFlag2 = 1;
+  // The rules of the books and manuals read the switches.
+  RulesWorld().EditionFlag = [this](int k) {
+    const uint8_t flags[] = {FEditionFlag1, FEditionFlag2, FEditionFlag3, FEditionFlag4};
+    return k >= 1 && k <= 4 && flags[k - 1] != 0;
+  };
   LinkServices().NowTime = [] { return qel_NowTime; };
   InBattleNow = [] { return IsInBattleNow(); };
   LinkServices().BattleRunning = [] {

@@ -13,6 +13,7 @@
 
 #include "app/resume_activity.h"
 #include "gui/qel_cursor_input_host.h"
+#include "world/rules/rules_host.h"
 #include "world/world_services.h"
 
 namespace plat {
@@ -185,6 +186,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   uint8_t FLowCostFlag1 = 0;
   uint8_t FLowCostFlag2 = 0;
   bool LowCostOn() const override { return FLowCostFlag1 != 0 || FLowCostFlag2 != 0; }
+  // The weapon-attribute records: 4 of the own weapons, 40 of the
+  // attribute items.
+  std::array<TWeaponAttributeRecord, 4> FWeaponAttributes{};
+  std::array<TWeaponAttributeRecord, 40> FItemAttributes{};
   // Set while the own character takes part in a match (PK, dropping items
   // and some commands are refused).
   uint8_t FInMatch = 0;

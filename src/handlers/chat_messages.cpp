@@ -269,7 +269,7 @@ void HandleMessage150(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleMessage138(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub == 1) {
-    if (qel_Role1) qel_Role1->CleanUpFailedDeliveries();
+    if (qel_Role1) qel_Role1->AgeItemsOneDay();
   } else if (sub == 2) {
     if (qel_Role1) qel_Role1->StepHungerAndThirst();
   } else if (sub == 3) {

@@ -3,6 +3,7 @@
 #include "app/stage_ctrl.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
+#include "net/qel_commute.h"
 #include "world/map_view/gush_items.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr uint8_t kSubBurst = 211;
 // The special arts' low-cost switches: value 1 sets the first, 2 clears it,
 // 3 sets the second, 4 clears it.
 constexpr uint8_t kSubLowCost = 47;
+// The event switch of the attribute weapons on the link.
+constexpr uint8_t kSubAttributeWeaponEvent = 195;
 }  // namespace
 
 void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
@@ -22,6 +25,10 @@ void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNet
     const uint8_t value = body.ReadByte();
     if (value == 1 || value == 2) stage.FLowCostFlag1 = value == 1 ? 1 : 0;
     if (value == 3 || value == 4) stage.FLowCostFlag2 = value == 3 ? 1 : 0;
+    return;
+  }
+  if (sub == kSubAttributeWeaponEvent) {
+    if (qel_Commute) qel_Commute->FEventFlag195 = 1;
     return;
   }
   // SEAM: the other competition messages come with their message families.

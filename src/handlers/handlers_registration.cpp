@@ -11,6 +11,7 @@
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
 #include "handlers/role_updates.h"
+#include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
@@ -53,5 +54,6 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddSubRoute(151, 31, 50, &HandlerSeam, "HandleLotto");
   RegisterSimpleNotice(registry);
   RegisterUnitRuleMessages(registry);
+  InstallRulesAnswers();
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

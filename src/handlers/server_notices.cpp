@@ -86,7 +86,7 @@ void ShowServerNotice(Tqel_StageCtrl& stage, uint8_t type, const std::string& te
       KeepServerClock(stage, text);
       break;
     case kNewDayNotice:
-      if (qel_Role1) qel_Role1->AgeTimedItems(second);
+      if (qel_Role1) qel_Role1->SpoilItems(second);
       // SEAM: the daily-login reward window (day flag 10 clear, day counter
       // 5 above 0) opens here once the events bring it.
       break;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "handlers/game_stage_fixture.h"
+#include "scene/scene_ctrl.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
 
@@ -50,6 +52,35 @@ TEST_F(RuleMessagesTest, ClearingPageItemsEmptiesTheSavedSlots) {
     Dispatch(50, std::string(1, static_cast<char>(sub)));
     EXPECT_EQ(gameSet_->FSavedShortcuts[4][2].ItemCode, 0) << int(sub);
   }
+}
+
+// Scene ready on a sect's home grounds lends its equipment to a member who
+// holds none; the towns take it back; the switch and the home map decide.
+TEST_F(RuleMessagesTest, SectEquipmentIsLentAtHomeAndGivenBackInTown) {
+  ASSERT_NE(qel_Factions, nullptr);
+  qel_Role1->SetFactionId(15);
+  const std::string lend = Bytes().u8(155).u8(9).u16(15).s;
+  const std::string giveBack = Bytes().u8(155).u8(10).u16(15).s;
+  auto readyOn = [&](uint16_t map) {
+    qel_SceneCtrl->FMapNo = map;
+    qel_SceneCtrl->FWaitSceneReady = true;
+    Sent();
+    Dispatch(49, std::string());
+    return Sent();
+  };
+  auto has = [](const std::vector<std::string>& sent, const std::string& body) {
+    return std::find(sent.begin(), sent.end(), body) != sent.end();
+  };
+  EXPECT_FALSE(has(readyOn(1713), lend)) << "the sect's switch is off";
+  qel_Factions->SetSectSwitch(15, true);
+  EXPECT_FALSE(has(readyOn(1710), lend)) << "another sect's home";
+  EXPECT_TRUE(has(readyOn(1713), lend));
+  // Holding a piece of the equipment: nothing more is lent, and a town
+  // takes it back.
+  qel_Role1->Bag(1)[0] = BagEntry{15073, 1, 100, 0, 0, 0};
+  qel_Role1->FBagLength[1] = 1;
+  EXPECT_FALSE(has(readyOn(1713), lend));
+  EXPECT_TRUE(has(readyOn(2100), giveBack));
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ class Tqel_Commute {
   TClientSocket FReconnectSocket;
   std::string FRawBuffer;
   bool FUseReconnectSocket = false;
+  // The server's event switch of the attribute weapons (competition
+  // sub-code 195); a new link starts with it clear.
+  uint8_t FEventFlag195 = 0;
   // Set while the link serves the cross-server connection; the option loader
   // lets every chat channel through then, even on the reconnect socket.
   bool FCrossLink = false;

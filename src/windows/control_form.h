@@ -110,6 +110,8 @@ class Tqel_ControlForm : public Tqel_Form {
 
   // --- state
   uint8_t FStatusFolded = 0;
+  // How many martial-art slots the role may fill (the server may raise it).
+  uint8_t FKongfuSlotLimit = 16;
   uint8_t FShortcutHidden = 0;
   uint8_t FBoxState = 0;
   uint8_t FShowValues = 0;

@@ -23,6 +23,7 @@
 #include "tests/support/temp_dir.h"
 #include "windows/note_form.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -125,6 +126,36 @@ TEST_F(RunningClient, ARefusedPasswordChangeShowsItsNotice) {
   };
   ASSERT_NE(qel_NoteForm, nullptr);
   EXPECT_TRUE(RunUntil(shown, 50));
+}
+
+// The test server's ageing and wear script: the tonic it hands over expires
+// on the third day, the worn weapon warns at grade 3 and breaks, and the
+// weapon's slot is empty afterwards.
+TEST_F(RunningClient, TheServersAgeingScriptExpiresTheTonicAndBreaksTheWeapon) {
+  server_.WearScript = true;
+  EnterTheGame();
+  ASSERT_NE(qel_NoteForm, nullptr);
+  const std::string expected[] = {plat::Utf8ToGbk("人参汤损坏"), plat::Utf8ToGbk("!$*!"),
+                                  plat::Utf8ToGbk(" 快要损坏")};
+  std::vector<std::string> seen;
+  auto allSeen = [&] {
+    for (const auto& n : qel_NoteForm->FNotices) seen.push_back(n.first);
+    for (const std::string& e : expected) {
+      bool found = false;
+      for (const std::string& s : seen) found = found || s.find(e) != std::string::npos;
+      if (!found) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(RunUntil(allSeen, 200));
+  ASSERT_NE(qel_Role1, nullptr);
+  EXPECT_EQ(qel_Role1->FWorn[6].ItemCode, 0) << "the weapon broke";
+  // The chat log has the warning and the break outside battle.
+  int chatLines = 0;
+  for (const std::string& m : qel_NoteForm->FMessages)
+    chatLines += m.find(plat::Utf8ToGbk(" 快要损坏")) != std::string::npos ||
+                 m.ends_with(plat::Utf8ToGbk("损坏"));
+  EXPECT_GE(chatLines, 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "sampledata/recipe_writer.h"
 #include "sampledata/record_bytes.h"
 #include "sampledata/role_action_items.h"
+#include "sampledata/rules_items_writer.h"
 #include "sampledata/shared_dialog_items.h"
 
 namespace sampledata {
@@ -256,6 +257,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : SampleBattleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : RoleActionSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : CraftingSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : RulesSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

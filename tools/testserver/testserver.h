@@ -133,6 +133,10 @@ class TestServer {
   // After an entry into the game, while Burst is on: a chest bursts beside
   // the own role and twelve items fly out (burst.h).
   bool Burst = false;
+  // After an entry into the game, while WearScript is on: the ageing and
+  // wear script (wear_script.h): a tonic expires, the worn weapon warns and
+  // breaks, goods spoil.
+  bool WearScript = false;
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

@@ -14,6 +14,7 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "windows/control_form.h"
+#include "world/rules/item_code_rules.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -75,12 +76,6 @@ bool IsSpecialProduct(uint16_t product) {
 uint8_t ItemKind(uint16_t product) {
   uint16_t index = 0;
   return GetItemRecord(product, index).Kind;
-}
-
-// SEAM: the item table's list of restricted item codes comes with the
-// item rules of the own role; until then no product is restricted.
-bool IsRestrictedItemCode(uint16_t /*code*/) {
-  return false;
 }
 
 struct TCursorRow {
@@ -452,11 +447,11 @@ void TPelk_ComChooseForm2::FillList(uint16_t code) {
     });
   } else if (code == 41001) {
     scan([&](const RecipeRecord& r) {
-      return IsToolRecipe(code, r) && !IsRestrictedItemCode(r.Product);
+      return IsToolRecipe(code, r) && !IsRestrictedItemCode(static_cast<int16_t>(r.Product));
     });
   } else if (code == 45011 || code == 45024) {
     scan([&](const RecipeRecord& r) {
-      return IsToolRecipe(code, r) && r.Product != 48024 && !IsRestrictedItemCode(r.Product) &&
+      return IsToolRecipe(code, r) && r.Product != 48024 && !IsRestrictedItemCode(static_cast<int16_t>(r.Product)) &&
              (ItemKind(r.Product) != 39 || r.Product > 49499);
     });
   } else if (code == 41010 || code == 41055) {

@@ -382,9 +382,10 @@ class Tqel_Role {
   void ClearWornSlots(uint8_t n);
   void RemoveSectItems();
   void RemoveSectWeaponsBag1();
-  // SEAM: the contest and sect-equipment rules of the new map come with the
-  // role's item ageing and sect equipment.
-  void CheckSectEquipment() {}
+  // On scene entry: contest-barred equipment comes off on the contest
+  // grounds, and a sect's members are lent its equipment at home and give
+  // it back in the towns.
+  void CheckSectEquipment();
   // Work tools on the cursor and automatic work (role_work_tools.cpp). The
   // work cursor (kind 20, 21 over a spot, 22 working) and the compose
   // cursor (23, 24 over an object) run their click callbacks when the
@@ -424,12 +425,14 @@ class Tqel_Role {
   uint8_t GetBadge() const;
   uint8_t GetLifeSkillTitle() const;
   // Steps the server asks of the own role (message 138 sub-codes 1 and 2).
-  // SEAM: the failed-delivery clean-up and the hunger and thirst step come
-  // with the role's timed effects; the GM flag byte with the role data.
-  void CleanUpFailedDeliveries() {}
+  // SEAM: the hunger and thirst step comes with the role's timed effects;
+  // the GM flag byte with the role data.
   void StepHungerAndThirst() {}
-  // SEAM: the new day ages the timed items once the timed effects come.
-  void AgeTimedItems(int32_t /*days*/) {}
+  // A day passed: bags 3, 4 and 5 age by one step, expired items leave
+  // with their notices (role_ageing.cpp).
+  void AgeItemsOneDay();
+  // Food and timed goods spoil by some steps (the new-day notice).
+  void SpoilItems(int32_t steps);
   uint8_t FGmFlag = 0;
   // While set, the battle start leaves FInBattle as the server held it.
   uint8_t FSpecialBattleOverride = 0;

@@ -1,3 +1,4 @@
+#include "world/rules/rules_text.h"
 #include "world/rules/battle_rules.h"
 
 #include <initializer_list>
@@ -14,6 +15,8 @@ TBattleRulesHost* qel_BattleRulesHost = nullptr;
 
 namespace {
 
+using rulestext::Notice;
+
 constexpr uint8_t kHeadquartersWar = 5;
 constexpr uint8_t kAssembly = 6;
 constexpr uint8_t kAssembly2 = 18;
@@ -24,10 +27,6 @@ constexpr uint8_t kSpecialBattleType = 14;
 TBattleRulesHost* Battle() {
   return qel_BattleRulesHost && qel_BattleRulesHost->BattleRunning() ? qel_BattleRulesHost
                                                                      : nullptr;
-}
-
-void Notice(const char* utf8) {
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
 bool In(int32_t v, std::initializer_list<int32_t> set) {

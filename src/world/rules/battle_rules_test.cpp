@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string G(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
-
 class LowCost : public TStageValueService {
  public:
   bool LowCostOn() const override { return On; }

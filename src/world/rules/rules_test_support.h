@@ -4,9 +4,17 @@
 // as the rules host while the fake lives. The running program installs the
 // battle state's own answers instead (battle/battle_rules_answers.cpp).
 #include <array>
+#include <string>
+
+#include "platform/codepage.h"
 
 #include "world/rules/battle_rules_host.h"
 #include "world/world_services.h"
+
+// A text of the tests in GBK.
+inline std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
 
 struct TFakeRulesUnit {
   bool Active = false;

@@ -1,0 +1,58 @@
+#include "handlers/rules_host_answers.h"
+
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "features/growth/kf_manager.h"
+#include "windows/control_form.h"
+#include "windows/item_use.h"
+#include "world/role/role.h"
+#include "world/rules/art_learning.h"
+#include "world/rules/rules_host.h"
+
+namespace {
+
+int32_t UsedArtSlots() {
+  int32_t n = 0;
+  if (qel_Role1)
+    for (const KongfuSlot& k : qel_Role1->FKongfu) n += k.KongfuId != 0;
+  return n;
+}
+
+}  // namespace
+
+void InstallRulesAnswers() {
+  TRulesWorld& w = RulesWorld();
+  w.KongfuSlotLimit = [] {
+    return qel_ControlForm ? static_cast<int32_t>(qel_ControlForm->FKongfuSlotLimit) : 16;
+  };
+  w.ArtName = [](int32_t art) { return KFManager().GetSkillName(art); };
+  w.WeaponAttribute = [](TAttributeTable table, int record) -> const TWeaponAttributeRecord* {
+    if (!qel_StageCtrl) return nullptr;
+    if (table == TAttributeTable::OwnWeapons)
+      return record >= 1 && record <= 4 ? &qel_StageCtrl->FWeaponAttributes[record - 1] : nullptr;
+    return record >= 1 && record <= 40 ? &qel_StageCtrl->FItemAttributes[record - 1] : nullptr;
+  };
+  // SEAM: the pet bank window answers with its pages once it is built; no
+  // bank is open until then.
+
+  // The item window's checks of the books that teach arts.
+  TItemUseWorld& items = ItemUseWorld();
+  items.ArtSlotsRefusal = [](uint16_t) {
+    std::string text;
+    CheckArtSlotsFull(text);
+    return text;
+  };
+  items.SecretBookLevel = [](uint16_t code) { return static_cast<int32_t>(GetManualLevelCap(code)); };
+  items.ArtManualRefusal = [](uint16_t art) {
+    std::string text = std::to_string(art);
+    CheckArtBook(text);
+    return text;
+  };
+  items.SpecialBookRefusal = [](uint16_t code) {
+    std::string text;
+    CheckSectScroll(static_cast<int16_t>(code), text);
+    return text;
+  };
+  items.SpecialArtCount = [] { return UsedArtSlots(); };
+}

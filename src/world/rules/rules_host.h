@@ -1,0 +1,34 @@
+#pragma once
+// What the own role's rules read of the layers above the world: the control
+// bar's art-slot limit, the main window's edition switches, the names of the
+// martial arts, the weapon-attribute records the stage keeps and the pet
+// bank's pages. Each owner fills its answer while it lives (the main window
+// its switches; the handlers' installer the others,
+// handlers/rules_host_answers.cpp); an empty answer is neutral: the control
+// bar's first limit, every switch off, no names, no records and no bank.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// One weapon-attribute record: two (kind, amount) pairs and the art that
+// kind 11 names.
+struct TWeaponAttributeRecord {
+  uint8_t Kind1 = 0, Amount1 = 0;
+  uint8_t Kind2 = 0, Amount2 = 0;
+  uint16_t Art = 0;
+};
+
+enum class TAttributeTable : uint8_t { OwnWeapons, AttributeItems };
+
+struct TRulesWorld {
+  std::function<int32_t()> KongfuSlotLimit;
+  // Edition switch 1..4.
+  std::function<bool(int)> EditionFlag;
+  std::function<std::string(int32_t)> ArtName;
+  // Record 1..4 of the own weapons' table, 1..40 of the attribute items';
+  // null for any other number.
+  std::function<const TWeaponAttributeRecord*(TAttributeTable, int)> WeaponAttribute;
+  // The pet bank window is open and one of its entries holds the item.
+  std::function<bool(uint16_t)> PetBankHolds;
+};
+TRulesWorld& RulesWorld();
