@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/shell/game_set.h"
+#include "battle/battle_rules_answers.h"
 #include "battle/battle_rules_fixture.h"
 #include "platform/msgbox.h"
 #include "scene/events/pelk_event_class.h"
@@ -157,7 +158,9 @@ TEST_F(BattleCommandTest, DefendDodgeAutoActAtOnce) {
   Run(11);
   EXPECT_EQ(F().FAutoMode, 1);
   EXPECT_EQ(LastShown(), "自动功能开启");
-  // Without the grant nothing runs.
+  // Without the grant nothing runs (the program's registration lets the
+  // rules see this battle).
+  InstallBattleRulesAnswers();
   OwnUnit().ActionGranted = 0;
   role->FInBattle = 1;
   OwnUnit().OrderKind = 0;
