@@ -142,7 +142,7 @@ TEST_F(MultiCellTest, OnlyTheLongBodyIsHitByAreaMarksAheadOfItsAnchor) {
   EXPECT_TRUE(F().AreaHitsUnit(5));
   F().Cell(59, 59).AreaMark = 0;
   F().Cell(61, 61).AreaMark = 0;
-  // Part 0 of the long body is hit only eight cells ahead of its anchor.
+  // The long body's first piece is hit only eight cells ahead of its anchor.
   Body(0, 50002, 0);
   F().Cell(68, 66).AreaMark = 1;
   EXPECT_TRUE(F().AreaHitsUnit(0));
