@@ -223,6 +223,7 @@ class Tqel_SceneCtrl : public TSceneService {
   uint8_t GameMonth() const override { return FMonth; }
   uint8_t GameDay() const override { return FDay; }
   int32_t GameMinutes() const override { return GetGameMinutes(); }
+  uint32_t PetJobStart() const override { return FPetJobStart; }
   bool SceneChangePending() const override { return FSceneChangePending; }
   bool RunMapEvent(int32_t slot) override;
   bool CanTriggerMapEvent(int32_t slot) override;
@@ -264,6 +265,8 @@ class Tqel_SceneCtrl : public TSceneService {
   uint8_t FMonth = 0, FDay = 0, FPeriod = 0, FPhase = 0;
   uint32_t FRestStart = 0;
   uint32_t FActionStart = 0;
+  // The own pet's outing or job start; the pet messages set it (0: none).
+  uint32_t FPetJobStart = 0;
   bool FActionRunning = false;
   uint8_t FBattleWeather = 0;
   bool FHomeMap = false;

@@ -112,6 +112,8 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
     static_cast<TMorv_ChildMan*>(hovered)->DrawNameLabel(vx, vy);
   else if (hovered->ObjectClass == TMapObjectClass::Coach)
     static_cast<TMorv_Cart*>(hovered)->DrawTimetable(vx, vy);
+  else if (hovered->ObjectClass == TMapObjectClass::Pet)
+    static_cast<Tzuvy_Pet*>(hovered)->DrawLabels(vx, vy);
 }
 
 // --- the NPCs of the map

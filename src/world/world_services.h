@@ -163,6 +163,8 @@ class TSceneService {
   virtual uint8_t GameDay() const { return 0; }
   // The game clock in minutes of the day (the coaches' timetable reads it).
   virtual int32_t GameMinutes() const { return 0; }
+  // When the own pet's outing or job began (0: none runs).
+  virtual uint32_t PetJobStart() const { return 0; }
   // A scene change was asked for and the new scene is not entered yet.
   virtual bool SceneChangePending() const { return false; }
   // Runs the map event of a map-object slot (an NPC's number); false when

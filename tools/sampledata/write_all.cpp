@@ -16,6 +16,7 @@
 #include "sampledata/item_files.h"
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/pet_sprites_writer.h"
 #include "sampledata/recipe_writer.h"
 #include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
@@ -71,6 +72,7 @@ void WriteAll(const std::string& root) {
   WriteRecipeFile(base);
   WriteGameKitArchive(base);
   WriteCartFiles(base);
+  WritePetSprites(base);
 }
 
 }  // namespace sampledata

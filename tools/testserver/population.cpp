@@ -40,7 +40,8 @@ std::string FullRecord(const TownMan& m) {
   r += U16(escort ? kTownEscortKind : 0) + std::string(1, static_cast<char>(m.Aura));
   r += U16(guard ? kTownMercenaryKind : 0) +
        Short(guard ? plat::Utf8ToGbk(kTownMercenaryName) : std::string(), 11);
-  r += U16(0) + Short("", 11);  // pet
+  const bool pet = m.RoleId == kTownPetMan;
+  r += U16(pet ? kTownPetKind : 0) + Short(pet ? plat::Utf8ToGbk(kTownPetName) : std::string(), 11);
   r += static_cast<char>(kTownSpeedLevel);
   return r;
 }

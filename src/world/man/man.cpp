@@ -132,13 +132,13 @@ void Tqel_Man::AttachMaster(int32_t kind) {
 }
 
 void Tqel_Man::AttachPet(int32_t kind, const std::string& name) {
-  if (!FPet) {
-    FPet = std::make_unique<Tzuvy_Pet>();
-    FPet->FX = FX;
-    FPet->FY = FY;
-  }
-  FPet->Kind = kind;
-  FPet->Name = name;
+  if (!FPet) FPet = std::make_unique<Tzuvy_Pet>(this);
+  FPet->SetKind(kind);
+  // A pet set again without a name keeps the one it has.
+  if (!name.empty()) FPet->Name = name;
+  FPet->FX = FX;
+  FPet->FY = FY;
+  FPet->Stop();
 }
 
 namespace {

@@ -12,26 +12,11 @@
 #include "world/man/flash_pics.h"
 #include "platform/surface.h"
 #include "world/man/followers.h"
+#include "world/pets/q_pet.h"
 
 class Tqel_MemSur;
 class Tqel_Player;
 class Tqel_Group;
-
-// The Q-pet that follows a man, as far as the own role's pet setters mirror
-// their values into it. SEAM: its sprite and walking come with the pets.
-class Tzuvy_Pet : public Tqel_MapObject {
- public:
-  Tzuvy_Pet() : Tqel_MapObject(TMapObjectClass::Pet) {}
-  int32_t Kind = 0;
-  std::string Name;
-  int32_t Money = 0;
-  uint8_t Tameness = 0, Satiety = 0, Fatigue = 0, Learning = 0, Strength = 0, Stamina = 0,
-          Speed = 0, MoodValue = 0, Mood = 0, GrowthPoints = 0;
-  int32_t Growth = 0;
-  int32_t SkillValues[8] = {};  // 1..7
-  uint8_t CapacityFlag = 0;
-  int32_t FX = 0, FY = 0;
-};
 
 // One equipment effect of a man (worn slots 1, 3 and 6 have one).
 struct TManEffectSlot {

@@ -95,7 +95,8 @@ void Tqel_Man::MoveFollowersTo(int32_t x, int32_t y, bool) {
     else
       qel_Children->ChildWalkTo(FRoleID + kChildIdBase, x, y, FDir);
   }
-  // SEAM: the man's pet follows once it walks on its own.
+  // A pet out on its own errands is not called back by the walk.
+  if (FPet && !FPet->FOut && !FPet->FTraining) FPet->FollowMan(x, y);
 }
 
 void Tqel_Man::TickFollowers() {
@@ -112,6 +113,7 @@ void Tqel_Man::TickFollowers() {
   guarded(FThirdCar.get());
   guarded(FFourthCar.get());
   guarded(FHorse.get());
+  guarded(FPet.get());
 }
 
 void Tqel_Man::WalkTo(int32_t x, int32_t y) {
@@ -202,6 +204,7 @@ void Tqel_Man::StopWalking() {
   if (FEscort) FEscort->Stop();
   if (FMercenary) FMercenary->Stop();
   if (FHorse && !FRiding) FHorse->Stop();
+  if (FPet && !FPet->FOut) FPet->Stop();
 }
 
 void Tqel_Man::StartLeap(int32_t startX, int32_t startY, int32_t toX, int32_t toY) {

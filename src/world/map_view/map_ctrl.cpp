@@ -395,6 +395,8 @@ void Tqel_MapCtrl::DrawOverlays() {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (o && o->ObjectClass == TMapObjectClass::Car)
       static_cast<Tqel_Car*>(o)->DrawBubble(FViewX, FViewY);
+    else if (o && o->ObjectClass == TMapObjectClass::Pet)
+      static_cast<Tzuvy_Pet*>(o)->DrawBubble(FViewX, FViewY);
   }
   eachMan([this](Tqel_Man& m) {
     m.DrawMarks(FViewX, FViewY);

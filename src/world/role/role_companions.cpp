@@ -182,7 +182,7 @@ void Tqel_Role::SetPetKind(int32_t kind) {
   if (!man->FPet)
     man->AttachPet(kind, std::string());
   else
-    man->FPet->Kind = kind;
+    man->FPet->SetKind(kind);
 }
 
 void Tqel_Role::SetPetMoney(int32_t money) {
