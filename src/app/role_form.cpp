@@ -51,13 +51,9 @@ constexpr TSpot kSpots[4] = {
     {747, 457, 50, 8105, 685, 428},
 };
 
-int32_t Pic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // The picture name of the script in use, chosen once at creation.
 int32_t ScriptPic(const char* traditional, const char* simplified) {
-  return Pic(IsSimplifiedChinese(false) ? simplified : traditional);
+  return UiPicIndex(IsSimplifiedChinese(false) ? simplified : traditional);
 }
 
 void Focus(Tqel_GrBasic* control) {
@@ -106,7 +102,7 @@ int32_t DaysOfMonth(int32_t month) {
 
 Tqel_MonthPop::Tqel_MonthPop() {
   SetBounds(194, 187, 40, 220);
-  Picture = Pic("new011");
+  Picture = UiPicIndex("new011");
   ClickTag = 1;
 }
 
@@ -141,7 +137,7 @@ void Tqel_MonthPop::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 Tqel_DatePop::Tqel_DatePop() {
   SetBounds(313, 187, 130, 150);
-  Picture = Pic("new012");
+  Picture = UiPicIndex("new012");
   ClickTag = 1;
 }
 
@@ -186,7 +182,7 @@ Tqel_Editor* MakeEditor(Tqel_GrBasic* parent, int32_t top) {
   Tqel_Editor* e = new Tqel_Editor(parent);
   e->SetBounds(177, top, 150, 20);
   e->SetMaxLength(kEditorMaxBytes);
-  e->CaretPic = Pic("crt007");
+  e->CaretPic = UiPicIndex("crt007");
   e->SetFontColor(kEditorTextColour);
   e->SetVisible(true);
   return e;
@@ -195,7 +191,7 @@ Tqel_Editor* MakeEditor(Tqel_GrBasic* parent, int32_t top) {
 Tqel_ScrollButton* MakeThumb(Tqel_GrBasic* parent, int32_t low, int32_t high, int32_t top) {
   Tqel_ScrollButton* t = new Tqel_ScrollButton(parent);
   t->SetBounds(low, top, 24, 20);
-  t->Picture = Pic("new009");
+  t->Picture = UiPicIndex("new009");
   t->Direction = 0;
   t->SetMinPos(low);
   t->SetMaxPos(high);
@@ -213,12 +209,12 @@ Tqel_NewRoleForm::Tqel_NewRoleForm() {
   SetBounds(46, 10, 707, 579);
   Picture = ScriptPic("frm016", "frm016s");
   FMapPic = ScriptPic("map006", "map006s");
-  FSpot1Pic = Pic("map008");
-  FSpot2Pic = Pic("map009");
-  FSpot3Pic = Pic("map007");
-  FSpot4Pic = Pic("home18");
+  FSpot1Pic = UiPicIndex("map008");
+  FSpot2Pic = UiPicIndex("map009");
+  FSpot3Pic = UiPicIndex("map007");
+  FSpot4Pic = UiPicIndex("home18");
 
-  const int32_t plus = Pic("new005"), minus = Pic("new006");
+  const int32_t plus = UiPicIndex("new005"), minus = UiPicIndex("new006");
   for (int32_t i = 0; i < 7; ++i) {
     FPlusButtons[i] = AddPictureButton<Tqel_AddButton>(this, 234, 191 + 34 * i, 15, 15, plus);
     FPlusButtons[i]->ClickTag = i;
@@ -247,7 +243,7 @@ Tqel_NewRoleForm::Tqel_NewRoleForm() {
   FNicknameEditor->OnEnter = [this](uint16_t, TShiftState) { Focus(FNameEditor); };
   FNicknameEditor->OnTab = FNicknameEditor->OnEnter;
 
-  const int32_t left = Pic("new007"), right = Pic("new008");
+  const int32_t left = UiPicIndex("new007"), right = UiPicIndex("new008");
   FFigureLeft = AddPictureButton<Tqel_Button>(this, 474, 374, 20, 18, left);
   FFigureLeft->SetEnabled(false);
   FFigureLeft->OnPress = [this] { FigureLeft(); };
@@ -266,7 +262,7 @@ Tqel_NewRoleForm::Tqel_NewRoleForm() {
   FFaceThumb->OnMove = [this] { FaceThumbMoved(); };
   FFaceThumb->OnRelease = [this] { PlaceFaceThumb(); };
 
-  const int32_t drop = Pic("new010");
+  const int32_t drop = UiPicIndex("new010");
   FMonthButton = AddPictureButton<Tqel_Button>(this, 190, 157, 18, 20, drop);
   FMonthButton->OnPress = [this] { ShowPopupAt(MonthPop, 0, 0); };
   FDayButton = AddPictureButton<Tqel_Button>(this, 309, 157, 18, 20, drop);

@@ -15,10 +15,6 @@
 
 namespace {
 
-int32_t GridPicByName(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // A state byte of 0 or 0x80 (the flag alone) leaves a record usable.
 uint8_t CellStateOf(uint8_t state) {
   return state != 0 && state != 0x80 ? 3 : 1;
@@ -182,7 +178,7 @@ TMorv_GridImage* TMorv_Grid::Cell(int32_t column, int32_t row) {
 }
 
 void TMorv_Grid::SetBackgroundPic(const std::string& name) {
-  BackgroundPic = GridPicByName(name);
+  BackgroundPic = UiPicIndex(name);
 }
 
 void TMorv_Grid::ClearLayout() {
@@ -226,7 +222,7 @@ void TMorv_Grid::BuildStandardLayout(uint8_t mode) {
     tab->SetBounds(SatAdd(Left, 50 * i), SatAdd(Top, -20), 56, 20);
     tab->ClickTag = i;
     tab->Visible = Visible;
-    tab->Picture = GridPicByName("tab00" + std::to_string(i + 1) + (simplified ? "s" : ""));
+    tab->Picture = UiPicIndex("tab00" + std::to_string(i + 1) + (simplified ? "s" : ""));
     tab->OnPress = [this] { SelectTab(); };
     TabButtons.push_back(tab);
   }

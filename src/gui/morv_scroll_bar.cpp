@@ -11,10 +11,6 @@
 
 namespace {
 
-int32_t PicByName(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // Picture 0 counts as none for the track and its highlight.
 bool HasTrackPic(int32_t pic) {
   return pic > 0;
@@ -28,17 +24,17 @@ TMorv_ScrollBar::TMorv_ScrollBar(Tqel_GrBasic* window) : Tqel_GrBasic(nullptr) {
   FDownButton = new Tqel_Button(owner);
   FThumb = new Tqel_ScrollButton(owner);
   Enabled = true;
-  TrackPic = PicByName("cwugon21");
-  BackgroundPic = PicByName("vscrBG");
+  TrackPic = UiPicIndex("cwugon21");
+  BackgroundPic = UiPicIndex("vscrBG");
   // The bar's height is still 0, so the down button and the thumb's lowest
   // point sit above the window until the owner sets the bounds.
   FUpButton->SetBounds(230, 60, 15, 15);
-  FUpButton->Picture = PicByName("cwugon22");
+  FUpButton->Picture = UiPicIndex("cwugon22");
   FDownButton->SetBounds(230, 0, 15, 15);
   FDownButton->Top = Height - 32;
-  FDownButton->Picture = PicByName("cwugon23");
+  FDownButton->Picture = UiPicIndex("cwugon23");
   FThumb->SetBounds(231, 78, 13, 13);
-  FThumb->Picture = PicByName("cwugon24");
+  FThumb->Picture = UiPicIndex("cwugon24");
   FThumb->Direction = 1;
   FThumb->MinPos = 78;
   FThumb->MaxPos = Height - 50;
@@ -165,19 +161,19 @@ void TMorv_ScrollBar::ThumbMoved() {
 }
 
 void TMorv_ScrollBar::SetUpButtonPic(const std::string& name) {
-  FUpButton->Picture = PicByName(name);
+  FUpButton->Picture = UiPicIndex(name);
 }
 void TMorv_ScrollBar::SetDownButtonPic(const std::string& name) {
-  FDownButton->Picture = PicByName(name);
+  FDownButton->Picture = UiPicIndex(name);
 }
 void TMorv_ScrollBar::SetThumbPic(const std::string& name) {
-  FThumb->Picture = PicByName(name);
+  FThumb->Picture = UiPicIndex(name);
 }
 void TMorv_ScrollBar::SetTrackPic(const std::string& name) {
-  TrackPic = PicByName(name);
+  TrackPic = UiPicIndex(name);
 }
 void TMorv_ScrollBar::SetBackgroundPic(const std::string& name) {
-  BackgroundPic = PicByName(name);
+  BackgroundPic = UiPicIndex(name);
 }
 
 void TMorv_ScrollBar::SetVisibleAll(bool visible) {

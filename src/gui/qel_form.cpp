@@ -12,10 +12,6 @@ std::map<int32_t, Tqel_Form::ChildRecordKind>& RecordKinds() {
   return kinds;
 }
 
-int32_t PicIndexOf(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 const char* const kFrameSet1[] = {"brd001", "brd003", "brd005", "brd007",
                                   "brd002", "brd004", "brd006", "brd008"};
 const char* const kFrameSet2[] = {"brd201", "brd202", "brd203", "brd204", "brd205",
@@ -47,7 +43,7 @@ void Tqel_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void Tqel_Form::UseFrameSet(const char* const names[], int count) {
-  for (int i = 0; i < count; ++i) FramePictures[static_cast<size_t>(i)] = PicIndexOf(names[i]);
+  for (int i = 0; i < count; ++i) FramePictures[static_cast<size_t>(i)] = UiPicIndex(names[i]);
 }
 
 // Set 1 leaves slot 9 as it was.

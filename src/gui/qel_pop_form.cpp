@@ -9,10 +9,6 @@
 
 namespace {
 
-int32_t PicOf(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 void Place(Tqel_GrBasic& popup, int32_t x, int32_t y) {
   if (x == 0 || y == 0) return;
   popup.SetLeft(x);
@@ -44,7 +40,7 @@ void TMorv_PopForm::BuildScrollControls() {
   ShownRows = 0;
   TopIndex = 0;
   SelectedRow = -1;
-  BackgroundPic = PicOf("ash011");
+  BackgroundPic = UiPicIndex("ash011");
 
   // Built again (a pop-up resized by its feature), the old parts go first.
   delete UpButton;
@@ -53,17 +49,17 @@ void TMorv_PopForm::BuildScrollControls() {
 
   UpButton = new Tqel_Button(this);
   UpButton->SetBounds(Width - 18, 4, 15, 15);
-  UpButton->Picture = PicOf("npg001");
+  UpButton->Picture = UiPicIndex("npg001");
   UpButton->OnPress = [this] { ScrollUp(); };
 
   DownButton = new Tqel_Button(this);
   DownButton->SetBounds(Width - 18, Height - 19, 15, 15);
-  DownButton->Picture = PicOf("npg002");
+  DownButton->Picture = UiPicIndex("npg002");
   DownButton->OnPress = [this] { ScrollDown(); };
 
   Thumb = new Tqel_ScrollButton(this);
   Thumb->SetBounds(Width - 15, 20, 10, 10);
-  Thumb->Picture = PicOf("scr005");
+  Thumb->Picture = UiPicIndex("scr005");
   Thumb->Direction = 1;
   Thumb->SetMinPos(20);
   Thumb->SetMaxPos(Height - 31);

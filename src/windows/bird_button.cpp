@@ -13,10 +13,6 @@
 
 namespace {
 
-int32_t BirdPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 constexpr int32_t kBirdLeft = 668;
 constexpr int32_t kBirdTopWithoutBox = 408;
 constexpr int32_t kBirdAboveBox = 192;
@@ -31,28 +27,28 @@ Tqel_BirdButton::Tqel_BirdButton(Tqel_GrBasic* bar) : Tqel_GrBasic(bar) {
   Height = kFrameHeight;
   Visible = true;
   Enabled = true;
-  FPicture = BirdPic("yu029");
+  FPicture = UiPicIndex("yu029");
 }
 
 void Tqel_BirdButton::SetMailWaiting(bool waiting) {
   FMailWaiting = waiting ? 1 : 0;
   if (waiting) {
     FMailTime = qel_NowTime;
-    FPicture = BirdPic("yu029");
+    FPicture = UiPicIndex("yu029");
     FBirdKind = 1;
     FFrame = 0;
   } else {
-    FPicture = BirdPic("yu030");
+    FPicture = UiPicIndex("yu030");
   }
 }
 
 void Tqel_BirdButton::ToggleBird() {
   if (FBirdKind == 1) {
     FBirdKind = 2;
-    FPicture = BirdPic("yu030");
+    FPicture = UiPicIndex("yu030");
   } else if (FBirdKind == 0 || FBirdKind == 2) {
     FBirdKind = 1;
-    FPicture = BirdPic("yu029");
+    FPicture = UiPicIndex("yu029");
   } else {
     return;
   }
@@ -98,10 +94,10 @@ void Tqel_BirdButton::Paint() {
   if (FFrame == kRestFramePresent) {
     // At rest: the unread-letters picture while letters wait unread.
     if (FAllRead == 0) {
-      FPicture = BirdPic("yu058");
+      FPicture = UiPicIndex("yu058");
       source = plat::Rect(0, 0, kFrameWidth, kFrameHeight);
     } else {
-      FPicture = BirdPic("yu029");
+      FPicture = UiPicIndex("yu029");
     }
   }
   if (!qel_CachePicDB || !qel_BackSurface || FPicture < 0) return;

@@ -33,7 +33,7 @@ Tqel_ChannelPop::Tqel_ChannelPop() {
   SetBounds(160, 412, 90, 170);
   BorderWidth = 8;
   UseFrameSet3();
-  Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("add016") : -1;
+  Picture = UiPicIndex("add016");
   Enabled = true;
 }
 
@@ -115,15 +115,15 @@ Tqel_ChannelForm::Tqel_ChannelForm() {
   SetBounds(290, 200, 238, 210);
   BorderWidth = 8;
   UseFrameSet3();
-  Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("add005") : -1;
+  Picture = UiPicIndex("add005");
   Enabled = true;
   FOkButton = new Tqel_ModalButton(this);
   FOkButton->SetBounds(50, 165, 48, 20);
-  FOkButton->Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("yes001") : -1;
+  FOkButton->Picture = UiPicIndex("yes001");
   FOkButton->OnPress = [this] { OKClick(); };
   FCancelButton = new Tqel_ModalButton(this);
   FCancelButton->SetBounds(135, 165, 48, 20);
-  FCancelButton->Picture = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("yes002") : -1;
+  FCancelButton->Picture = UiPicIndex("yes002");
 }
 
 Tqel_ChannelForm::~Tqel_ChannelForm() {

@@ -72,10 +72,6 @@ class TControlBarPlaceText : public TPlaceTextService {
 
 TControlBarPlaceText gControlBarPlaceText;
 
-int32_t BarPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // Virtual-key codes of the key map.
 enum : uint16_t {
   kVkDelete = 46,
@@ -95,7 +91,7 @@ Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, i
                        const char* picture, TNotifyEvent press) {
   auto* b = new Tqel_Button(bar);
   b->SetBounds(x, y, w, h);
-  b->Picture = picture ? BarPic(picture) : -1;
+  b->Picture = picture ? UiPicIndex(picture) : -1;
   b->OnPress = std::move(press);
   return b;
 }
@@ -110,7 +106,7 @@ bool BarEditorFocused() {
 Tqel_ControlForm::Tqel_ControlForm() {
   SetBounds(0, 600, 800, 170);
   BorderWidth = 0;
-  Picture = BarPic("yu003");
+  Picture = UiPicIndex("yu003");
   Enabled = true;
   FStatusButton = BarButton(this, 20, -166, 19, 19, "yu011", [this] { ToggleStatusBars(); });
   FShortcutButton = BarButton(this, 344, -139, 21, 31, "yu004", [this] { ToggleShortcutBar(); });
@@ -160,24 +156,24 @@ Tqel_ControlForm::Tqel_ControlForm() {
   FMailBird = new Tqel_BirdButton(this);
   FPagePicture = BarButton(this, 169, 17, 26, 20, "pagenum", nullptr);
 
-  FPics.PanelLow = BarPic("yu009");
-  FPics.PanelHigh = BarPic("yu010");
-  FPics.GaugeFrame = BarPic("yu022");
-  FPics.SmallGaugeFrame = BarPic("yu023");
+  FPics.PanelLow = UiPicIndex("yu009");
+  FPics.PanelHigh = UiPicIndex("yu010");
+  FPics.GaugeFrame = UiPicIndex("yu022");
+  FPics.SmallGaugeFrame = UiPicIndex("yu023");
   const char* gauges[4] = {"yu016", "yu017", "yu014", "yu015"};
   const char* small[4] = {"yu020", "yu021", "yu018", "yu019"};
   for (size_t i = 0; i < 4; ++i) {
-    FPics.Gauges[i] = BarPic(gauges[i]);
-    FPics.SmallGauges[i] = BarPic(small[i]);
+    FPics.Gauges[i] = UiPicIndex(gauges[i]);
+    FPics.SmallGauges[i] = UiPicIndex(small[i]);
   }
-  FPics.QiWounded = BarPic("yu048");
-  FPics.QiCold = BarPic("yu055");
+  FPics.QiWounded = UiPicIndex("yu048");
+  FPics.QiCold = UiPicIndex("yu055");
   const char* icons[7] = {"yu041", "yu042", "yu043", "yu044", "yu045", "yu046", "yu047"};
-  for (size_t i = 0; i < 7; ++i) FPics.Icons[i] = BarPic(icons[i]);
-  FPics.Shortcut1 = BarPic("yu001");
-  FPics.Shortcut2 = BarPic("yu002");
-  FPics.Shortcut3 = BarPic("yu003");
-  FPics.ClockPlate = BarPic("yu008");
+  for (size_t i = 0; i < 7; ++i) FPics.Icons[i] = UiPicIndex(icons[i]);
+  FPics.Shortcut1 = UiPicIndex("yu001");
+  FPics.Shortcut2 = UiPicIndex("yu002");
+  FPics.Shortcut3 = UiPicIndex("yu003");
+  FPics.ClockPlate = UiPicIndex("yu008");
 }
 
 Tqel_ControlForm::~Tqel_ControlForm() {

@@ -47,15 +47,11 @@ constexpr TCostumeEntry kList6[] = {{"男主角1", 1}, {"男主角2", 2}, {"男�
 constexpr TCostumeEntry kList7[] = {{"女主角1", 128}, {"女主角2", 129}, {"女主角3", 130},
                                     {"女主角4", 132}, {"女主角5", 133}, {"女主角6", 134}};
 
-int32_t CostumePic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 Tqel_Button* CostumeButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width, int32_t height,
                            const std::string& picture, TNotifyEvent press) {
   auto* b = new Tqel_Button(w);
   b->SetBounds(x, y, width, height);
-  b->Picture = CostumePic(picture);
+  b->Picture = UiPicIndex(picture);
   b->Enabled = true;
   b->Visible = true;
   b->OnPress = std::move(press);
@@ -108,7 +104,7 @@ TCostumeList CostumeList(int32_t list) {
 Tquov_CutBBInfoForm::Tquov_CutBBInfoForm() {
   SetBounds(100, 60, 599, 422);
   BorderWidth = 0;
-  Picture = CostumePic("alf001");
+  Picture = UiPicIndex("alf001");
   Enabled = true;
   Visible = true;
   FOkButton = CostumeButton(this, 165, 350, 56, 30, "saf001", [this] { Confirm(); });
@@ -243,7 +239,7 @@ void OpenCostumeList(uint8_t list, uint8_t target) {
 Tquov_CastrateInfo::Tquov_CastrateInfo() {
   SetBounds(300, 200, 274, 184);
   BorderWidth = 8;
-  Picture = CostumePic("cwugon1");
+  Picture = UiPicIndex("cwugon1");
   Enabled = true;
   Visible = true;
   const std::string s = IsSimplifiedChinese(false) ? "s" : "";

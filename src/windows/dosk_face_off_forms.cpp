@@ -30,17 +30,13 @@ constexpr uint8_t kChildLooks = 2;
 constexpr uint8_t kStallSub = 45;
 constexpr uint16_t kTitleColour = 0xFC00;
 
-int32_t ChooserPic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 }  // namespace
 
 Tqel_Button* MakeChooserButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width, int32_t height,
                                const char* picture, TNotifyEvent press) {
   auto* b = new Tqel_Button(w);
   b->SetBounds(x, y, width, height);
-  b->Picture = ChooserPic(picture);
+  b->Picture = UiPicIndex(picture);
   b->Enabled = true;
   b->Visible = true;
   b->OnPress = std::move(press);
@@ -50,7 +46,7 @@ Tqel_Button* MakeChooserButton(Tqel_Form* w, int32_t x, int32_t y, int32_t width
 Tqel_ScrollButton* MakeChooserThumb(Tqel_Form* w, int32_t x, int32_t y, int32_t end) {
   auto* t = new Tqel_ScrollButton(w);
   t->SetBounds(x, y, 24, 20);
-  t->Picture = ChooserPic("new009");
+  t->Picture = UiPicIndex("new009");
   t->Direction = 0;
   t->SetMinPos(x);
   t->SetMaxPos(end);
@@ -185,7 +181,7 @@ void TDosk_PairChooser::DrawFigure(uint8_t figureCode) {
 // ----------------------------------------------------------- the child's looks
 
 TDosk_FaceOffForm::TDosk_FaceOffForm() : TDosk_PairChooser(200) {
-  FBackPic = ChooserPic("cfc001");
+  FBackPic = UiPicIndex("cfc001");
   Picture = FBackPic;
 }
 
@@ -305,10 +301,10 @@ void TDosk_FaceOffForm::SendChoice() {
 // -------------------------------------------------------- the stall's carpet
 
 TDosk_FaceOffForm2::TDosk_FaceOffForm2() : TDosk_PairChooser(250) {
-  FBackPic = ChooserPic("cfc001");
+  FBackPic = UiPicIndex("cfc001");
   Picture = FBackPic;
   for (size_t i = 0; i < FCarpetPics.size(); ++i)
-    FCarpetPics[i] = ChooserPic("Venda" + std::to_string(i + 1));
+    FCarpetPics[i] = UiPicIndex("Venda" + std::to_string(i + 1));
 }
 
 TDosk_FaceOffForm2::~TDosk_FaceOffForm2() {

@@ -24,10 +24,6 @@ namespace {
 constexpr int32_t kFaceTravelStart = 87, kFaceTravelEnd = 138;
 constexpr int32_t kFigureTravelStart = 248, kFigureTravelEnd = 299;
 
-int32_t FacePic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 bool MerchantValue(uint8_t v) {
   return (v >= 11 && v <= 18) || (v >= 138 && v <= 145);
 }
@@ -41,7 +37,7 @@ bool RebirthDone() {
 Tzuvy_FaceOffForm::Tzuvy_FaceOffForm() {
   SetBounds(200, 10, 410, 476);
   BorderWidth = 0;
-  Picture = FacePic("cfc001");
+  Picture = UiPicIndex("cfc001");
   Enabled = true;
   Visible = true;
   const Tqel_Man* own = OwnMan();

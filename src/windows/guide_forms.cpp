@@ -27,10 +27,6 @@ const char* const kTopicNames[Tqel_NewInfoForm::kTopics] = {
     "注意事项", "新手说明", "门派介绍", "武功介面", "装备介面", "指令介面", "系统介面",
     "学习武功", "生活技能", "安全交易", "商店买卖", "物品拍卖", "组织说明"};
 
-int32_t Pic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 void DrawPlain(int32_t x, int32_t y, uint16_t ink, int32_t wrap, const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawText(x, y, 0, ink, 0, wrap, 18, gbk, *qel_BackSurface, true);
@@ -58,15 +54,15 @@ Tqel_NewInfoForm::Tqel_NewInfoForm() {
   SetBounds(290, 180, 238, 210);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = Pic("add005");
+  Picture = UiPicIndex("add005");
   FOk = new Tqel_Button(this);
   FOk->SetBounds(50, 165, 48, 20);
-  FOk->Picture = Pic("yes001");
+  FOk->Picture = UiPicIndex("yes001");
   FOk->Enabled = true;
   FOk->OnPress = [this] { OkClick(); };
   FClose = new Tqel_ModalButton(this);
   FClose->SetBounds(135, 165, 48, 20);
-  FClose->Picture = Pic("yes002");
+  FClose->Picture = UiPicIndex("yes002");
   FClose->Enabled = true;
   Tqel_Form::SetVisible(false);
 }
@@ -168,7 +164,7 @@ Tqel_JoinRaceForm::Tqel_JoinRaceForm() {
   SetBounds(300, 200, 196, 144);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = Pic("add004");
+  Picture = UiPicIndex("add004");
   CaptionX = 50;
   CaptionY = 18;
   const auto label = [this](int32_t y) {
@@ -182,7 +178,7 @@ Tqel_JoinRaceForm::Tqel_JoinRaceForm() {
   FPassword = label(76);
   FClose = new Tqel_DoCloseButton(this);
   FClose->SetBounds(64, 100, 48, 20);
-  FClose->Picture = Pic("yes001");
+  FClose->Picture = UiPicIndex("yes001");
   FClose->Enabled = true;
   FClose->OnPress = [this] { CloseClick(); };
   Tqel_Form::SetVisible(false);

@@ -31,10 +31,6 @@ std::string StatusGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-int32_t StatusPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 std::unique_ptr<Tqel_InfoForm>& StageInfoForm() {
   static std::unique_ptr<Tqel_InfoForm> form;
   return form;
@@ -170,7 +166,7 @@ Tqel_InfoForm::Tqel_InfoForm() {
   for (int32_t i = 1; i <= 5; ++i) {
     auto* b = new Tqel_AddButton(this);
     b->SetBounds(400, 147 + 20 * i, 11, 11);
-    b->Picture = StatusPic("lottery3");
+    b->Picture = UiPicIndex("lottery3");
     b->ClickTag = i;
     b->Tag = i;
     b->Enabled = true;
@@ -181,7 +177,7 @@ Tqel_InfoForm::Tqel_InfoForm() {
   }
   FCompanionButton = new Tqel_AddButton(this);
   FCompanionButton->SetBounds(348, 290, 15, 15);
-  FCompanionButton->Picture = StatusPic("cwugon22");
+  FCompanionButton->Picture = UiPicIndex("cwugon22");
   FCompanionButton->ClickTag = 1;
   FCompanionButton->Enabled = true;
 

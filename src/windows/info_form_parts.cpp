@@ -20,10 +20,6 @@
 
 namespace {
 
-int32_t PartsPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 std::string PartsGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -43,9 +39,9 @@ constexpr int32_t kAntidote1 = 101, kAntidote2 = 102, kPregnant = 103, kPregnant
 }  // namespace
 
 void TInfoPictures::Load() {
-  Back = PartsPic("inf007");
-  Bodies = {PartsPic("inf002"), PartsPic("inf001"), PartsPic("inf008"), PartsPic("inf003")};
-  Creatures = {PartsPic("inf005"), PartsPic("inf004"), PartsPic("inf009"), PartsPic("inf006")};
+  Back = UiPicIndex("inf007");
+  Bodies = {UiPicIndex("inf002"), UiPicIndex("inf001"), UiPicIndex("inf008"), UiPicIndex("inf003")};
+  Creatures = {UiPicIndex("inf005"), UiPicIndex("inf004"), UiPicIndex("inf009"), UiPicIndex("inf006")};
 }
 
 int32_t InfoBodyLook(const Tqel_Role& role) {
@@ -100,7 +96,7 @@ void TInfoChrome::Build(Tqel_Form* window, TNotifyEvent prev, TNotifyEvent next,
   const auto arrow = [&](int32_t x, const char* picture, TNotifyEvent press) {
     auto* b = new Tqel_Button(window);
     b->SetBounds(x, 95, 36, 20);
-    b->Picture = PartsPic(picture);
+    b->Picture = UiPicIndex(picture);
     b->Enabled = true;
     b->OnPress = std::move(press);
     return b;
@@ -109,7 +105,7 @@ void TInfoChrome::Build(Tqel_Form* window, TNotifyEvent prev, TNotifyEvent next,
   Next = arrow(340, "arr202", std::move(next));
   Close = new Tqel_CloseButton(window);
   Close->SetBounds(432, 70, 16, 16);
-  Close->Picture = PartsPic("cls002");
+  Close->Picture = UiPicIndex("cls002");
   Close->Enabled = true;
   Close->OnPress = std::move(close);
   Name = new Tqel_FixedLabel(window);

@@ -230,7 +230,7 @@ Tqel_ItemInfoForm::Tqel_ItemInfoForm() {
   SetBounds(242, 112, kWidth, kHeight);
   SetBorderWidth(8);
   UseFrameSet2();
-  FBackPic = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("add014") : -1;
+  FBackPic = UiPicIndex("add014");
   Picture = FBackPic;
   FNameLabel = MakeSlot(this, 0, 148, 160, kWhite, 1);
   FPriceLabel = MakeSlot(this, 0, 166, 160, kCyan, 1);

@@ -46,15 +46,11 @@ bool WrapsNarrow(uint8_t kind) {
   return kind >= 10 && kind != 13;
 }
 
-int32_t PicIndex(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 Tqel_Button* NoteButton(Tqel_NoteForm* form, const char* picture, int32_t x, int32_t y,
                         TNotifyEvent press) {
   auto* b = new Tqel_Button(form);
   b->SetBounds(x, y, 12, 12);
-  b->Picture = PicIndex(picture);
+  b->Picture = UiPicIndex(picture);
   b->SetVisible(true);
   b->OnPress = std::move(press);
   return b;
@@ -67,15 +63,15 @@ Tqel_NoteForm::Tqel_NoteForm() {
   SetBorderWidth(8);
   UseFrameSet2();
   FontColor = 0x001F;
-  Picture = PicIndex("add015");
-  FTrackPicture = PicIndex("scr004");
+  Picture = UiPicIndex("add015");
+  FTrackPicture = UiPicIndex("scr004");
   FModeButton = NoteButton(this, "scr009", 0, 4, [this] { CycleDisplayMode(); });
   FClearButton = NoteButton(this, "scr009", 0, -23, [this] { ClearClick(); });
   FUpButton = NoteButton(this, "scr007", 0, 20, [this] { ScrollUp(); });
   FDownButton = NoteButton(this, "scr008", 0, Height - 32, [this] { ScrollDown(); });
   FThumb = new Tqel_ScrollButton(this);
   FThumb->SetBounds(1, kThumbTop, 10, 10);
-  FThumb->Picture = PicIndex("scr005");
+  FThumb->Picture = UiPicIndex("scr005");
   FThumb->Direction = 1;
   FThumb->SetMinPos(kThumbTop);
   FThumb->SetMaxPos(Height - 46);

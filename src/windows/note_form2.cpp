@@ -73,10 +73,6 @@ TPanelRowLook PanelRowLook(uint8_t kind, bool highlighted) {
   return {kPanelNormalColours[kind], 0, 0, true};
 }
 
-int32_t PanelPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 bool PanelLeadByte(char c) {
   return static_cast<uint8_t>(c) >= 0x80;
 }
@@ -84,7 +80,7 @@ bool PanelLeadByte(char c) {
 Tqel_Button* PanelButton(Tqel_NoteForm2* form, const char* picture, int32_t y, TNotifyEvent press) {
   auto* b = new Tqel_Button(form);
   b->SetBounds(230, y, 12, 12);
-  b->Picture = PanelPic(picture);
+  b->Picture = UiPicIndex(picture);
   b->OnPress = std::move(press);
   return b;
 }
@@ -101,8 +97,8 @@ Tqel_NoteForm2::Tqel_NoteForm2() {
   SetBorderWidth(8);
   UseFrameSet2();
   FontColor = kPanelDefaultColour;
-  Picture = PanelPic("yu005");
-  FTrackPicture = PanelPic("scr004");
+  Picture = UiPicIndex("yu005");
+  FTrackPicture = UiPicIndex("scr004");
   FColumns = (Width - 32) / FCellWidth;
   FRows = (Height - 44) / (FLineHeight + 1);
   FClearButton = PanelButton(this, "scr009", 6, [this] { ClearClick(); });
@@ -110,7 +106,7 @@ Tqel_NoteForm2::Tqel_NoteForm2() {
   FDownButton = PanelButton(this, "scr008", Height - 32, [this] { ScrollDown(); });
   FThumb = new Tqel_ScrollButton(this);
   FThumb->SetBounds(230, kPanelThumbTop, 10, 10);
-  FThumb->Picture = PanelPic("scr005");
+  FThumb->Picture = UiPicIndex("scr005");
   FThumb->Direction = 1;
   FThumb->SetMinPos(kPanelThumbTop);
   FThumb->SetMaxPos(Height - 46);

@@ -29,10 +29,6 @@ constexpr uint16_t kPasswordInk = 0xFFE0;
 constexpr int32_t kOptionLineHeight = 18;
 constexpr uint16_t kPrisonMap = 1802;
 
-int32_t OptionPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 void OptionNotice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
@@ -50,7 +46,7 @@ template <typename Button>
 Button* OptionButton(Tqel_Form* parent, const char* picture, int32_t x, int32_t y) {
   auto* b = new Button(parent);
   b->SetBounds(x, y, 48, 20);
-  b->Picture = OptionPic(picture);
+  b->Picture = UiPicIndex(picture);
   b->SetVisible(true);
   return b;
 }
@@ -60,8 +56,8 @@ Tqel_PasswdEditor* PasswordEditor(Tqel_Form* parent, int32_t x, int32_t y) {
   e->SetBounds(x, y, 132, 32);
   e->SetMaxLength(10);
   e->SetFontType(0);
-  e->Picture = OptionPic("yes003");
-  e->CaretPic = OptionPic("crt007");
+  e->Picture = UiPicIndex("yes003");
+  e->CaretPic = UiPicIndex("crt007");
   e->SetFontColor(kPasswordInk);
   e->SetBackColor(0);
   e->SetVisible(true);
@@ -122,7 +118,7 @@ Tqel_InpowerForm::Tqel_InpowerForm() {
   SetBounds(290, 220, 238, 200);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = OptionPic("add003");
+  Picture = UiPicIndex("add003");
   FOkButton = OptionButton<Tqel_ModalButton>(this, "yes001", 50, 155);
   FOkButton->OnPress = [this] { Apply(); };
   FCancelButton = OptionButton<Tqel_ModalButton>(this, "yes002", 135, 155);
@@ -202,7 +198,7 @@ Tqel_ChgPasswdForm::Tqel_ChgPasswdForm() {
   SetBounds(190, 120, 254, 300);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = OptionPic("add007");
+  Picture = UiPicIndex("add007");
   for (int i = 0; i < 4; ++i) FEditors[i] = PasswordEditor(this, 48, 32 + 54 * i);
   // Enter and Tab walk the editors; Enter in the last one submits.
   for (int i = 0; i < 4; ++i) {
@@ -285,7 +281,7 @@ Tqel_DeleteRoleForm::Tqel_DeleteRoleForm() {
   SetBounds(250, 150, 254, 240);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = OptionPic("add002");
+  Picture = UiPicIndex("add002");
   FEditors[0] = PasswordEditor(this, 48, 80);
   FEditors[1] = PasswordEditor(this, 48, 134);
   Tqel_PasswdEditor* second = FEditors[1];

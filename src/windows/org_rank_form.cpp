@@ -22,16 +22,12 @@ constexpr int32_t kNameBytes = 16;
 constexpr int32_t kTitleBytes = 16;
 constexpr int32_t kRankBytes = 1;
 
-int32_t RankPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 Tqel_Editor* RankField(Tqel_Form* parent, int32_t top) {
   auto* e = new Tqel_Editor(parent);
   e->SetBounds(76, top, 100, 22);
   e->SetFontColor(kFieldColour);
-  e->CaretPic = RankPic("crt007");
-  e->Picture = RankPic("yes003");
+  e->CaretPic = UiPicIndex("crt007");
+  e->Picture = UiPicIndex("yes003");
   e->SetVisible(true);
   return e;
 }
@@ -48,7 +44,7 @@ Tqel_ModalButton* RankButton(Tqel_Form* parent, const char* picture, int32_t x,
                              TNotifyEvent press) {
   auto* b = new Tqel_ModalButton(parent);
   b->SetBounds(x, 96, 48, 20);
-  b->Picture = RankPic(picture);
+  b->Picture = UiPicIndex(picture);
   b->SetVisible(true);
   b->OnPress = std::move(press);
   return b;
@@ -60,7 +56,7 @@ Tqel_OrgRankForm::Tqel_OrgRankForm() {
   SetBounds(300, 200, 194, 130);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = RankPic("add009");
+  Picture = UiPicIndex("add009");
   FNameLabel = RankLabel(this, 24);
   FValueLabel = RankLabel(this, 58);
   FNameEditor = RankField(this, 24);

@@ -26,10 +26,6 @@ constexpr int32_t kBoxTextLeft = 18, kBoxTextTop = 24, kBoxLineHeight = 18;
 constexpr uint16_t kBoxText = 0x0841;
 constexpr uint16_t kKeyReturn = 13;
 
-int32_t BoxPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // The box's close button; Return pressed while it holds the focus presses
 // it as a click does.
 class TBoxCloseButton : public Tqel_DoCloseButton {
@@ -76,10 +72,10 @@ Tqel_MessageForm::Tqel_MessageForm() {
   SetBounds(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
   SetBorderWidth(kBoxFrame);
   UseFrameSet3();
-  Picture = BoxPic("add004");
+  Picture = UiPicIndex("add004");
   FCloseButton = new TBoxCloseButton(this);
   FCloseButton->SetBounds(64, 98, 48, 20);
-  FCloseButton->Picture = BoxPic("yes001");
+  FCloseButton->Picture = UiPicIndex("yes001");
   FCloseButton->SetVisible(true);
   FCloseButton->OnPress = [this] { CloseClick(); };
   CaptionX = 50;
@@ -213,15 +209,11 @@ constexpr int32_t kPromptLineHeight = 18;
 constexpr uint16_t kAnswerColour = 0xFFE0;
 constexpr uint16_t kCountdownColour = 0xF800;
 
-int32_t Pic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 Tqel_ModalButton* DialogButton(Tqel_Form* parent, const char* picture, int32_t x, int32_t y,
                                TNotifyEvent press) {
   auto* b = new Tqel_ModalButton(parent);
   b->SetBounds(x, y, 48, 20);
-  b->Picture = Pic(picture);
+  b->Picture = UiPicIndex(picture);
   b->CaptionColor = kAnswerColour;
   b->SetVisible(true);
   b->OnPress = std::move(press);
@@ -249,12 +241,12 @@ Tqel_TextInputForm::Tqel_TextInputForm() {
   SetBounds(kDialogLeft, kDialogTop, kDialogWidth, 195);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = Pic("add001");
+  Picture = UiPicIndex("add001");
   FEditor = new Tqel_Editor(this);
   FEditor->SetBounds(20, 107, 140, 32);
   FEditor->SetFontColor(kAnswerColour);
-  FEditor->CaretPic = Pic("crt007");
-  FEditor->Picture = Pic("yes003");
+  FEditor->CaretPic = UiPicIndex("crt007");
+  FEditor->Picture = UiPicIndex("yes003");
   FEditor->SetMaxLength(16);
   FEditor->SetVisible(true);
   FEditor->OnEnter = [this](uint16_t, TShiftState) { FOkButton->MouseDown(0, 0, 0); };
@@ -262,8 +254,8 @@ Tqel_TextInputForm::Tqel_TextInputForm() {
   FPasswordEditor->SetBounds(20, 107, 140, 26);
   FPasswordEditor->SetMaxLength(10);
   FPasswordEditor->SetFontType(2);
-  FPasswordEditor->Picture = Pic("yes003");
-  FPasswordEditor->CaretPic = Pic("crt007");
+  FPasswordEditor->Picture = UiPicIndex("yes003");
+  FPasswordEditor->CaretPic = UiPicIndex("crt007");
   FPasswordEditor->SetFontColor(kAnswerColour);
   FPasswordEditor->SetBackColor(0);
   FPasswordEditor->OnEnter = [this](uint16_t, TShiftState) { FOkButton->MouseDown(0, 0, 0); };
@@ -381,7 +373,7 @@ Tqel_OKCancelForm::Tqel_OKCancelForm() {
   SetBounds(kDialogLeft, kDialogTop, kDialogWidth, 133);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = Pic("add009");
+  Picture = UiPicIndex("add009");
   FOkButton = DialogButton(this, "yes001", 30, 89, [this] { OkClick(); });
   FCancelButton = DialogButton(this, "yes002", 112, 89, [this] { CancelClick(); });
   SetVisible(false);

@@ -52,14 +52,10 @@ constexpr std::pair<int32_t, uint8_t> kServerSwitches[12] = {{1, 7},   {2, 6},  
 const char* const kFullScreenLabel = "全萤幕模式";
 const char* const kWindowedLabel = "视窗模式";
 
-int32_t SpecialPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 Tqel_ModalButton* SpecialButton(Tqel_Form* parent, const char* picture, int32_t x) {
   auto* b = new Tqel_ModalButton(parent);
   b->SetBounds(x, 350, 48, 20);
-  b->Picture = SpecialPic(picture);
+  b->Picture = UiPicIndex(picture);
   b->SetVisible(true);
   return b;
 }
@@ -78,7 +74,7 @@ Tqel_SpecialForm::Tqel_SpecialForm() {
   SetBounds(280, 50, 300, 400);
   SetBorderWidth(8);
   UseFrameSet3();
-  Picture = SpecialPic("ash004");
+  Picture = UiPicIndex("ash004");
   FOkButton = SpecialButton(this, "yes001", 60);
   FOkButton->OnPress = [this] { Apply(); };
   FCancelButton = SpecialButton(this, "yes002", 170);

@@ -52,10 +52,6 @@ std::array<std::unique_ptr<Tqel_SysButton>, 6>& StageColumn() {
   return buttons;
 }
 
-int32_t ColumnPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 void ColumnNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
@@ -119,8 +115,8 @@ Tqel_SysButton::Tqel_SysButton(int32_t tag) {
   ClickTag = tag;
   Tag = tag;
   Enabled = true;
-  Picture = ColumnPic(IsSimplifiedChinese(false) ? p.Simplified : p.Traditional);
-  if (tag == kToggleTag) FTogglePicture = ColumnPic("yu012");
+  Picture = UiPicIndex(IsSimplifiedChinese(false) ? p.Simplified : p.Traditional);
+  if (tag == kToggleTag) FTogglePicture = UiPicIndex("yu012");
 }
 
 void Tqel_SysButton::ToggleSlide() {

@@ -40,10 +40,6 @@ TSysMenuHost& MenuHost() {
   return qel_SysMenuHost ? *qel_SysMenuHost : neutral;
 }
 
-int32_t MenuPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 void MenuNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
@@ -73,12 +69,12 @@ Tqel_SysForm::Tqel_SysForm() {
   SetBorderWidth(0);
   TopInset = 0;
   Enabled = true;
-  FBackPicture = MenuPic("sys001");
+  FBackPicture = UiPicIndex("sys001");
   const bool simplified = IsSimplifiedChinese(false);
   for (int32_t t = 0; t < kButtonCount; ++t) {
     auto* b = new Tqel_DoCloseButton(this);
     b->SetBounds(t % 2 == 0 ? 100 : 282, 103 + 57 * (t / 2), 140, 30);
-    b->Picture = MenuPic(kButtonPictures[t][simplified ? 0 : 1]);
+    b->Picture = UiPicIndex(kButtonPictures[t][simplified ? 0 : 1]);
     b->ClickTag = t;
     b->Tag = t;
     b->Enabled = true;
@@ -88,7 +84,7 @@ Tqel_SysForm::Tqel_SysForm() {
   }
   FCloseButton = new Tqel_CloseButton(this);
   FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = MenuPic("cls002");
+  FCloseButton->Picture = UiPicIndex("cls002");
   FCloseButton->Enabled = true;
   FCloseButton->SetVisible(true);
   FCloseButton->OnPress = [this] { CancelBattleCommand(); };

@@ -39,10 +39,6 @@ std::unique_ptr<Tqel_TalkForm>& StageTalkForm() {
   return form;
 }
 
-int32_t TalkPic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // A name centred on x by the window's rule of 3.4 pixels a byte.
 int32_t NameLeft(int32_t centre, const std::string& name) {
   return centre - static_cast<int32_t>(3.4 * static_cast<double>(name.size()));
@@ -69,8 +65,8 @@ std::string CutGbkText(const std::string& text, size_t max) {
 
 Tqel_TalkForm::Tqel_TalkForm() {
   SetBounds(kTalkLeft, kTalkTop, kTalkWidth, kTalkHeight);
-  Picture = TalkPic("tlk002");
-  const int32_t arrow = TalkPic("arr202");
+  Picture = UiPicIndex("tlk002");
+  const int32_t arrow = UiPicIndex("arr202");
   FUpperNextButton = new Tqel_Button(this);
   FUpperNextButton->SetBounds(490, 190, 36, 20);
   FLowerNextButton = new Tqel_Button(this);
@@ -117,7 +113,7 @@ void Tqel_TalkForm::SetNoPartner() {
 }
 
 void Tqel_TalkForm::SetNpcPartner(uint16_t portraitNumber, int32_t spriteCode) {
-  FPortrait = portraitNumber != 0 ? TalkPic("s" + std::to_string(portraitNumber)) : kDrawFigure;
+  FPortrait = portraitNumber != 0 ? UiPicIndex("s" + std::to_string(portraitNumber)) : kDrawFigure;
   // A portrait number without its picture draws the figure too.
   if (FPortrait < 0) FPortrait = kDrawFigure;
   FSpriteCode = spriteCode;

@@ -25,10 +25,6 @@ constexpr uint16_t kTalkerHoverText = 0x07E0, kTalkerHoverBack = 0xF800;
 constexpr int32_t kTalkerRowPitch = 18;
 constexpr size_t kShortNameBytes = 12;
 
-int32_t TalkerPic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 std::unique_ptr<Tqel_TalkerPop>& StageTalkerPop() {
   static std::unique_ptr<Tqel_TalkerPop> pop;
   return pop;
@@ -45,7 +41,7 @@ std::unique_ptr<Tqel_SelectTalkerForm>& StageSelectTalkerForm() {
 
 Tqel_TalkerPop::Tqel_TalkerPop() {
   SetBounds(341, 222, 106, 200);
-  Picture = TalkerPic("ivt006");
+  Picture = UiPicIndex("ivt006");
 }
 
 void Tqel_TalkerPop::AddTalker(int32_t id, const std::string& name) {
@@ -101,7 +97,7 @@ void Tqel_TalkerPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 Tqel_SelectTalkerForm::Tqel_SelectTalkerForm() {
   SetBounds(300, 150, 205, 142);
-  Picture = TalkerPic("ivt002");
+  Picture = UiPicIndex("ivt002");
   const bool simplified = IsSimplifiedChinese(false);
   FEditor = new Tqel_Editor(this);
   FEditor->SetBounds(43, 50, 100, 20);
@@ -110,14 +106,14 @@ Tqel_SelectTalkerForm::Tqel_SelectTalkerForm() {
   FEditor->OnEnter = [this](uint16_t, TShiftState) { EnterPressed(); };
   FOkButton = new Tqel_ModalButton(this);
   FOkButton->SetBounds(46, 93, 48, 20);
-  FOkButton->Picture = TalkerPic(simplified ? "ivt003s" : "ivt003");
+  FOkButton->Picture = UiPicIndex(simplified ? "ivt003s" : "ivt003");
   FOkButton->OnPress = [this] { ConfirmClick(); };
   FCancelButton = new Tqel_ModalButton(this);
   FCancelButton->SetBounds(115, 93, 48, 20);
-  FCancelButton->Picture = TalkerPic(simplified ? "ivt004s" : "ivt004");
+  FCancelButton->Picture = UiPicIndex(simplified ? "ivt004s" : "ivt004");
   FListButton = new Tqel_Button(this);
   FListButton->SetBounds(148, 50, 17, 20);
-  FListButton->Picture = TalkerPic("ivt005");
+  FListButton->Picture = UiPicIndex("ivt005");
   FListButton->OnPress = [this] { ListButtonClick(); };
 }
 

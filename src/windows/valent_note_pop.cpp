@@ -10,10 +10,6 @@
 
 namespace {
 
-int32_t NotePic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 constexpr int32_t kNoteTextLeft = 20, kNoteTextColour = 31, kNoteLineHeight = 15;
 constexpr uint8_t kNoteTextStyle = 1;
 
@@ -21,19 +17,19 @@ constexpr uint8_t kNoteTextStyle = 1;
 
 TValentNotePop::TValentNotePop() {
   SetBounds(0, 0, 254, 300);
-  Picture = NotePic("add007");
+  Picture = UiPicIndex("add007");
   SetVisible(false);
 }
 
 void TValentNotePop::BuildScrollControls() {
   TMorv_PopForm::BuildScrollControls();
-  BackgroundPic = NotePic("cwugon21");
+  BackgroundPic = UiPicIndex("cwugon21");
   UpButton->SetBounds(Width - 16, 2, 15, 15);
-  UpButton->Picture = NotePic("cwugon22");
+  UpButton->Picture = UiPicIndex("cwugon22");
   DownButton->SetBounds(Width - 16, Height - 17, 15, 15);
-  DownButton->Picture = NotePic("cwugon23");
+  DownButton->Picture = UiPicIndex("cwugon23");
   Thumb->SetBounds(Width - 15, 20, 13, 13);
-  Thumb->Picture = NotePic("cwugon24");
+  Thumb->Picture = UiPicIndex("cwugon24");
   ClickTag = -1;
 }
 

@@ -93,10 +93,6 @@ const std::vector<std::string>& PlaceNamesGbk() {
   return names;
 }
 
-int32_t WorldMapPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 uint8_t WorldMapSceneKind() {
   return qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : uint8_t{kSceneKindWorld};
 }
@@ -115,7 +111,7 @@ Tqel_Button* WorldMapArrow(TPelk_MapForm* form, int32_t x, int32_t y, const char
                          void (TPelk_MapForm::*page)()) {
   auto* b = new Tqel_Button(form);
   b->SetBounds(x, y, 25, 25);
-  b->Picture = WorldMapPic(picture);
+  b->Picture = UiPicIndex(picture);
   b->OnPress = [form, page] { (form->*page)(); };
   return b;
 }
@@ -130,9 +126,9 @@ TPelk_MapForm::TPelk_MapForm() {
   FRightButton = WorldMapArrow(this, 750, 270, "map012", &TPelk_MapForm::PageRight);
   FUpButton = WorldMapArrow(this, 750, 240, "map013", &TPelk_MapForm::PageUp);
   FDownButton = WorldMapArrow(this, 750, 300, "map014", &TPelk_MapForm::PageDown);
-  FOwnMarkerPic = WorldMapPic("inf005");
-  FPartyMarkerPic = WorldMapPic("inf006");
-  FFoundMarkerPic = WorldMapPic("fpoint");
+  FOwnMarkerPic = UiPicIndex("inf005");
+  FPartyMarkerPic = UiPicIndex("inf006");
+  FFoundMarkerPic = UiPicIndex("fpoint");
 }
 
 void TPelk_MapForm::SetVisible(bool value) {
@@ -313,7 +309,7 @@ void TPelk_MapForm::SetPartyPlaces(const PartyPlace* places, size_t count) {
 }
 
 void TPelk_MapForm::DrawMapPic(const char* name, int32_t x, int32_t y, bool keyed) {
-  DrawUiPic(WorldMapPic(name), x, y, keyed);
+  DrawUiPic(UiPicIndex(name), x, y, keyed);
 }
 
 void TPelk_MapForm::DrawMarker(int32_t pic, const plat::TRect& frame, TMapPoint at) {

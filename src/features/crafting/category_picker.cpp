@@ -22,10 +22,6 @@ namespace {
 // The picker's picture is 180 x 130.
 constexpr int32_t kPickerWidth = 180, kPickerHeight = 130;
 
-int32_t PickerPic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 struct TCategoryLine {
   const char* Name;  // UTF-8
   uint8_t Code;
@@ -63,21 +59,21 @@ const TCategorySet kCategorySets[6] = {
 
 TPelk_ComChooseForm1::TPelk_ComChooseForm1() : FTable(SharedRecipeTable()) {
   SetBounds(350, 150, kPickerWidth, kPickerHeight);
-  Picture = PickerPic("ivt002");
+  Picture = UiPicIndex("ivt002");
   const bool simplified = IsSimplifiedChinese(false);
   FCategoryLabel = new Tqel_Label(this);
   FCategoryLabel->SetBounds(44, 51, 98, 18);
   FCategoryLabel->SetVisible(true);
   FCategoryList = new TPelk_ListBox2(this);
   FCategoryList->SetBounds(41, 72, 98, 100);
-  FCategoryList->Picture = PickerPic("ivt006");
+  FCategoryList->Picture = UiPicIndex("ivt006");
   FCategoryList->LineHeight = 18;
   FCategoryList->SetVisible(true);
   FCategoryList->SetEnabled(true);
   const auto button = [this](int32_t x, int32_t y, int32_t w, const std::string& pic) {
     auto* b = new Tqel_Button(this);
     b->SetBounds(x, y, w, 20);
-    b->Picture = PickerPic(pic);
+    b->Picture = UiPicIndex(pic);
     b->SetEnabled(true);
     b->SetVisible(true);
     return b;

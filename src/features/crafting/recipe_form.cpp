@@ -36,10 +36,6 @@ void CraftNotice(const char* utf8) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
-int32_t RecipePic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // The button pictures of the simplified script carry the suffix "s".
 std::string ButtonPicName(const char* base) {
   return IsSimplifiedChinese(false) ? std::string(base) + "s" : std::string(base);
@@ -219,7 +215,7 @@ bool FindPracticeGroup(uint16_t product, TPracticeGroup& out) {
 
 TPelk_ComChooseForm2::TPelk_ComChooseForm2() : FTable(SharedRecipeTable()) {
   SetBounds(290, 64, kFormWidth, kFormHeight);
-  Picture = RecipePic("Get003");
+  Picture = UiPicIndex("Get003");
   FRecipeList = new TPelk_ListBox3(this, this);
   FRecipeList->SetBounds(40, 44, 180, 260);
   FRecipeList->SetLineHeight(18);
@@ -234,7 +230,7 @@ TPelk_ComChooseForm2::TPelk_ComChooseForm2() : FTable(SharedRecipeTable()) {
                              void (TPelk_ComChooseForm2::*action)()) {
     auto* b = new Tqel_Button(this);
     b->SetBounds(x, y, w, 20);
-    b->Picture = RecipePic(pic);
+    b->Picture = UiPicIndex(pic);
     b->SetEnabled(true);
     b->SetVisible(true);
     b->OnPress = [this, action] { (this->*action)(); };

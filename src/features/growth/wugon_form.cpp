@@ -47,10 +47,6 @@ constexpr uint8_t kSelfCreatedBattle = 9;
 constexpr uint8_t kSectContestBattle = 10;
 constexpr int32_t kWeaponWornSlot = 6;
 
-int32_t Pic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
@@ -86,7 +82,7 @@ Tqel_Button* AddArrow(Tqel_Form* window, int32_t x, int32_t y, int32_t w, int32_
                       const char* picture, TNotifyEvent press) {
   auto* b = new Tqel_Button(window);
   b->SetBounds(x, y, w, h);
-  b->Picture = Pic(picture);
+  b->Picture = UiPicIndex(picture);
   b->Enabled = true;
   b->OnPress = std::move(press);
   return b;
@@ -108,10 +104,10 @@ Tqel_WugonForm::Tqel_WugonForm() : FService(qel_ArtWindowService, this) {
   for (int32_t c = 0; c < kCategories; ++c) {
     const TCategory& t = kCategoryTable[c];
     FCategoryNames[c] = Gbk(t.Name);
-    FBackPictures[c] = Pic(t.Background);
-    FIconPictures[c] = Pic(std::string(t.Icon) + (simplified && c < 15 ? "s" : ""));
+    FBackPictures[c] = UiPicIndex(t.Background);
+    FIconPictures[c] = UiPicIndex(std::string(t.Icon) + (simplified && c < 15 ? "s" : ""));
   }
-  FEmptyBackground = Pic(simplified ? "frm002s" : "frm002");
+  FEmptyBackground = UiPicIndex(simplified ? "frm002s" : "frm002");
   FBackground = FEmptyBackground;
   for (int32_t i = 0; i < kButtons; ++i) {
     auto* b = new Tqel_ArtCategoryButton(this);
@@ -127,7 +123,7 @@ Tqel_WugonForm::Tqel_WugonForm() : FService(qel_ArtWindowService, this) {
   FNextPage = AddArrow(this, 380, 100, 36, 20, "arr202", [this] { NextCategory(); });
   FArtsUp = AddArrow(this, 408, 150, 12, 12, "arr005", [this] { ScrollArtsUp(); });
   FArtsDown = AddArrow(this, 408, 330, 12, 12, "arr006", [this] { ScrollArtsDown(); });
-  const int32_t mark = Pic("wug041");
+  const int32_t mark = UiPicIndex("wug041");
   for (int32_t i = 0; i < kRows; ++i) {
     auto* l = new Tqel_WugonLabel(this);
     l->SetBounds(300, 180 + 30 * i, 200, 15);
@@ -145,7 +141,7 @@ Tqel_WugonForm::Tqel_WugonForm() : FService(qel_ArtWindowService, this) {
   }
   FClose = new Tqel_CloseButton(this);
   FClose->SetBounds(432, 70, 16, 16);
-  FClose->Picture = Pic("cls002");
+  FClose->Picture = UiPicIndex("cls002");
   FClose->Enabled = true;
   // Closing the window also drops an art command the battle was waiting to
   // aim.

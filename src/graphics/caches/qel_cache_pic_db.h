@@ -165,6 +165,11 @@ class Tqel_CachePicDB {
 
 // The one UI picture cache; null before the display surfaces are made.
 extern Tqel_CachePicDB* qel_CachePicDB;
+// The number of a UI picture by name: -1 without the cache or for a picture
+// it lacks, so a window made before the cache draws nothing there.
+inline int32_t UiPicIndex(const std::string& name) {
+  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
+}
 // The 72x36 cursor icon surface (colour key 0) made with the display
 // surfaces; null when there is none.
 extern plat::Surface* qel_CursorIcon;

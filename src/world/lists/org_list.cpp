@@ -105,7 +105,7 @@ int32_t Tqel_Organization::GetMemberPost(int32_t roleId) const {
 
 Tqel_OrgManager::Tqel_OrgManager() : FOrgs(kMaxOrgs) {
   for (size_t i = 0; i < FHqPictures.size(); ++i)
-    FHqPictures[i] = qel_CachePicDB ? qel_CachePicDB->IndexOfPic(kHqPictureNames[i]) : -1;
+    FHqPictures[i] = UiPicIndex(kHqPictureNames[i]);
 }
 
 Tqel_OrgManager::~Tqel_OrgManager() = default;

@@ -273,7 +273,7 @@ void Tqel_Man::DrawBubble(int32_t viewX, int32_t viewY) {
     FFaceOn = false;
     return;
   }
-  const int32_t pic = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("ptface1") : -1;
+  const int32_t pic = UiPicIndex("ptface1");
   const int32_t frame = static_cast<int32_t>((now - FFaceTime) / 200 % 4);
   DrawUiPicRect(pic, FX - viewX - 50, FY - viewY - 200, StripFrame(frame, 88, 88), true);
 }

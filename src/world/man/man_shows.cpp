@@ -109,7 +109,7 @@ std::string Tqel_Man::EmotePictureName(int32_t n) {
 void Tqel_Man::ShowEmote(int32_t n, int32_t targetID) {
   // The server sends 0..27 only; anything else would index past the tables.
   if (n < 0 || n >= kEmoteCount) return;
-  FEmotePic = qel_CachePicDB ? qel_CachePicDB->IndexOfPic(EmotePictureName(n)) : -1;
+  FEmotePic = UiPicIndex(EmotePictureName(n));
   const std::string actor = GetDisplayName();
   std::string target;
   if (targetID != 0 && qel_Mans)
@@ -140,7 +140,7 @@ void Tqel_Man::ShowEmote(int32_t n, int32_t targetID) {
 void Tqel_Man::ShowFightMark() {
   FFightMarkOn = true;
   FFightMarkTime = qel_NowTime;
-  FFightMarkPic = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("FGT002") : -1;
+  FFightMarkPic = UiPicIndex("FGT002");
 }
 
 void StartChatBubble(Tqel_Man* man, const std::string& text, bool checkLinks) {

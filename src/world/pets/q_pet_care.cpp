@@ -186,7 +186,7 @@ void Tzuvy_Pet::PlaceReturning() {
 
 void Tzuvy_Pet::DrawReturnFace(int32_t viewX, int32_t viewY) {
   if (!FFaceOn) return;
-  FFacePic = qel_CachePicDB ? qel_CachePicDB->IndexOfPic(FGoodSpirits ? "ptface1" : "ptface2") : -1;
+  FFacePic = UiPicIndex(FGoodSpirits ? "ptface1" : "ptface2");
   const uint32_t passed = qel_NowTime - FFaceTime;
   if (passed > 14999) {
     FFaceOn = false;
