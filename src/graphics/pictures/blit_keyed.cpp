@@ -105,15 +105,8 @@ void BlitKeyed565(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t
   const Path path = ActivePath();
   ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
              [&](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
-               int32_t done = 0;
-#if QEL_BLIT_X86
-               if (path == Path::Avx2)
-                 done = KeyedRowAvx2(s, d, n, key);
-               else if (path == Path::Sse2)
-                 done = KeyedRowSse2(s, d, n, key);
-#else
-               (void)path;
-#endif
+               const int32_t done =
+                   QEL_VECTOR_ROW(path, KeyedRowAvx2(s, d, n, key), KeyedRowSse2(s, d, n, key));
                KeyedRowScalar(s + done, d + done, n - done, key);
              });
 }
@@ -123,15 +116,8 @@ void BlitKeyed565To555(const uint16_t* src, uint16_t* dst, const TRect& rect, in
   const Path path = ActivePath();
   ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
              [&](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
-               int32_t done = 0;
-#if QEL_BLIT_X86
-               if (path == Path::Avx2)
-                 done = Keyed555RowAvx2(s, d, n, key);
-               else if (path == Path::Sse2)
-                 done = Keyed555RowSse2(s, d, n, key);
-#else
-               (void)path;
-#endif
+               const int32_t done = QEL_VECTOR_ROW(path, Keyed555RowAvx2(s, d, n, key),
+                                                   Keyed555RowSse2(s, d, n, key));
                Keyed555RowScalar(s + done, d + done, n - done, key);
              });
 }

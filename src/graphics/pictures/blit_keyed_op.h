@@ -56,15 +56,8 @@ void RunKeyedOp(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t d
   const Path path = ActivePath();
   ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
              [&](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
-               int32_t done = 0;
-#if QEL_BLIT_X86
-               if (path == Path::Avx2)
-                 done = KeyedOpRowAvx2(s, d, n, key, op);
-               else if (path == Path::Sse2)
-                 done = KeyedOpRowSse2(s, d, n, key, op);
-#else
-               (void)path;
-#endif
+               const int32_t done = QEL_VECTOR_ROW(path, KeyedOpRowAvx2(s, d, n, key, op),
+                                                   KeyedOpRowSse2(s, d, n, key, op));
                KeyedOpRowScalar(s + done, d + done, n - done, key, op);
              });
 }

@@ -50,15 +50,8 @@ void RunMax(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dstX,
   const Path path = ActivePath();
   ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
              [&](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
-               int32_t done = 0;
-#if QEL_BLIT_X86
-               if (path == Path::Avx2)
-                 done = MaxRowAvx2(s, d, n, doubling);
-               else if (path == Path::Sse2)
-                 done = MaxRowSse2(s, d, n, doubling);
-#else
-               (void)path;
-#endif
+               const int32_t done = QEL_VECTOR_ROW(path, MaxRowAvx2(s, d, n, doubling),
+                                                   MaxRowSse2(s, d, n, doubling));
                MaxRowScalar(s + done, d + done, n - done, doubling);
              });
 }
@@ -158,15 +151,9 @@ void RunCompose(const uint16_t* src, uint16_t* dst, const uint16_t* light, uint1
     const uint16_t* s = src + at;
     const uint16_t* l = light + at;
     uint16_t* d = reinterpret_cast<uint16_t*>(out + static_cast<ptrdiff_t>(j) * dstPitch);
-    int32_t done = 0;
-#if QEL_BLIT_X86
-    if (path == Path::Avx2)
-      done = ComposeRowAvx2(s, d, l, kFrameRowPixels, tint, format);
-    else if (path == Path::Sse2)
-      done = ComposeRowSse2(s, d, l, kFrameRowPixels, tint, format);
-#else
-    (void)path;
-#endif
+    const int32_t done =
+        QEL_VECTOR_ROW(path, ComposeRowAvx2(s, d, l, kFrameRowPixels, tint, format),
+                       ComposeRowSse2(s, d, l, kFrameRowPixels, tint, format));
     ComposeRowScalar(s + done, d + done, l + done, kFrameRowPixels - done, tint, format);
   }
 }

@@ -14,6 +14,19 @@
 #define QEL_BLIT_X86 0
 #endif
 
+// How many pixels of a row the vector kernel of the active path did: the
+// AVX2 or SSE2 call as the path says, 0 on the plain path. The plain loop
+// then finishes the row from there. Off x86 the vector calls are never
+// compiled, since their kernels do not exist there.
+#if QEL_BLIT_X86
+#define QEL_VECTOR_ROW(path, avx2Call, sse2Call)                  \
+  ((path) == ::blit::Path::Avx2   ? static_cast<int32_t>(avx2Call) \
+   : (path) == ::blit::Path::Sse2 ? static_cast<int32_t>(sse2Call) \
+                                  : int32_t{0})
+#else
+#define QEL_VECTOR_ROW(path, avx2Call, sse2Call) ((void)(path), int32_t{0})
+#endif
+
 #if QEL_BLIT_X86
 namespace blit::simd {
 
