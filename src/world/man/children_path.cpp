@@ -14,6 +14,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/map_drawer.h"
 #include "world/path/find_path.h"
+#include "world/path/floor_walk.h"
 #include "world/path/walk_cells.h"
 #include "world/world_services.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int32_t kFollowSpot = 60;
 constexpr int32_t kHouseFollowSpot = 40;
-// Diamond floors: points along a line are sampled this far apart.
-constexpr int32_t kFloorSample = 6;
 
 int32_t ChildCellCentre(int32_t cell, int32_t size) {
   return cell * size + size / 2;
@@ -32,85 +31,6 @@ int32_t ChildCellCentre(int32_t cell, int32_t size) {
 // item NPC manager comes; until then none is taken.
 bool IsItemNpcCell(int32_t, int32_t) {
   return false;
-}
-
-void ChildFloorCell(int32_t x, int32_t y, int32_t& u, int32_t& v) {
-  if (qel_MapDrawer)
-    qel_MapDrawer->MapToFloorCell(x, y, u, v);
-  else
-    u = v = -1;
-}
-
-void ChildFloorCentre(int32_t u, int32_t v, int32_t& x, int32_t& y) {
-  if (qel_MapDrawer)
-    qel_MapDrawer->FloorCellToMap(u, v, x, y);
-  else
-    x = y = 0;
-}
-
-bool ChildFloorBlocked(int32_t x, int32_t y) {
-  int32_t u = 0, v = 0;
-  ChildFloorCell(x, y, u, v);
-  return qel_MapDrawer == nullptr || qel_MapDrawer->IsFloorCellBlocked(u, v);
-}
-
-// Calls visit on points kFloorSample px apart along the longer axis from A
-// towards B (A left out) until it answers false.
-template <class Visit>
-void WalkFloorLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, Visit visit) {
-  const int32_t dx = bx - ax, dy = by - ay;
-  const bool alongY = std::abs(dx) < std::abs(dy);
-  const int32_t span = alongY ? dy : dx;
-  if (span == 0) return;
-  for (int32_t i = 1; i <= std::abs(span) / kFloorSample; ++i) {
-    const int32_t m = span < 0 ? -kFloorSample * i : kFloorSample * i;
-    const bool go = alongY ? visit(ax + dx * m / dy, ay + m) : visit(ax + m, ay + dy * m / dx);
-    if (!go) return;
-  }
-}
-
-// Whether the child can walk the straight line from A to B on the floor.
-bool IsLineClear(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
-  bool clear = true;
-  WalkFloorLine(ax, ay, bx, by, [&](int32_t x, int32_t y) {
-    clear = !ChildFloorBlocked(x, y);
-    return clear;
-  });
-  return clear;
-}
-
-// The waypoints of a found floor path: a turning point is kept only where
-// the straight line from the last kept point would cross a blocked cell.
-void SmoothDiamondPath(Tqel_FindDiamondPath& f, const TMorv_ChildMan& c, int32_t originU,
-                       int32_t originV, int32_t x, int32_t y) {
-  f.ClearWaypoints();
-  int32_t fromX = c.FX, fromY = c.FY, cu = 0, cv = 0, lastX = 0, lastY = 0;
-  ChildFloorCell(c.FX, c.FY, cu, cv);
-  ChildFloorCentre(cu, cv, lastX, lastY);
-  for (int32_t i = f.TurnCount() - 1; i >= 1; --i) {
-    const TDiamondCell& t = f.TurnAt(i);
-    int32_t px = 0, py = 0;
-    ChildFloorCentre(t.Row + originU, t.Col + originV, px, py);
-    if (!IsLineClear(fromX, fromY, px, py)) {
-      f.AddWaypoint(lastX, lastY);
-      fromX = lastX;
-      fromY = lastY;
-    }
-    lastX = px;
-    lastY = py;
-  }
-  if (!IsLineClear(fromX, fromY, x, y)) f.AddWaypoint(lastX, lastY);
-  f.AddWaypoint(x, y);
-}
-
-// No floor path: one waypoint, the last free sample of the straight line.
-void StraightLineWaypoint(Tqel_FindDiamondPath& f, const TMorv_ChildMan& c, int32_t x, int32_t y) {
-  f.ClearWaypoints();
-  WalkFloorLine(c.FX, c.FY, x, y, [&](int32_t sx, int32_t sy) {
-    if (ChildFloorBlocked(sx, sy)) return false;
-    f.SetOnlyWaypoint(sx, sy);
-    return true;
-  });
 }
 
 enum class ChildLeg { Walk, Boat };
@@ -275,30 +195,11 @@ void TMorv_ChildManager::OwnChildPathOnDiamond(int32_t x, int32_t y) {
   TMorv_ChildMan* c = FOwnChild;
   if (!c || !qel_ChildDiamondPath) return;
   Tqel_FindDiamondPath& f = *qel_ChildDiamondPath;
-  int32_t ou = 0, ov = 0, tu = 0, tv = 0;
-  ChildFloorCell(c->FX, c->FY, ou, ov);
-  ChildFloorCell(x, y, tu, tv);
-  if (ou == tu && ov == tv) {
+  if (!PlanFloorWalk(f, c->FX, c->FY, x, y)) {
     c->WalkTo(x, y);
     FChildPathStep = -1;
     return;
   }
-  int32_t originU = 0, originV = 0;
-  ChildFloorCell(qel_MapCtrl ? qel_MapCtrl->FViewX : 0, qel_MapCtrl ? qel_MapCtrl->FViewY : 0,
-                 originU, originV);
-  originV -= 9;
-  f.Reset();
-  for (int32_t r = 0; r < f.Rows(); ++r)
-    for (int32_t col = 0; col < f.Columns(); ++col)
-      f.SetCell(
-          r, col,
-          qel_MapDrawer == nullptr || qel_MapDrawer->IsFloorCellBlocked(originU + r, originV + col)
-              ? 1
-              : 0);
-  if (f.FindPath(ou - originU, ov - originV, tu - originU, tv - originV))
-    SmoothDiamondPath(f, *c, originU, originV, x, y);
-  else
-    StraightLineWaypoint(f, *c, x, y);
   // No waypoint: the child stays and any pending leg stays pending.
   if (f.WaypointCount() == 0) return;
   const TWaypoint& first = f.WaypointAt(0);

@@ -11,6 +11,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/map_drawer.h"
 #include "world/path/find_path.h"
+#include "world/path/floor_walk.h"
 #include "world/path/walk_cells.h"
 #include "world/world_services.h"
 
@@ -139,87 +140,6 @@ void GridWalk(Tqel_ManManager& mans, const GridPlan& plan, int32_t x, int32_t y,
   mans.FPathStep = 1;
 }
 
-// --- diamond floors
-
-void FloorCell(int32_t x, int32_t y, int32_t& u, int32_t& v) {
-  if (qel_MapDrawer)
-    qel_MapDrawer->MapToFloorCell(x, y, u, v);
-  else
-    u = v = -1;
-}
-
-void FloorCentre(int32_t u, int32_t v, int32_t& x, int32_t& y) {
-  if (qel_MapDrawer)
-    qel_MapDrawer->FloorCellToMap(u, v, x, y);
-  else
-    x = y = 0;
-}
-
-bool FloorPointBlocked(int32_t x, int32_t y) {
-  int32_t u = 0, v = 0;
-  FloorCell(x, y, u, v);
-  return qel_MapDrawer == nullptr || qel_MapDrawer->IsFloorCellBlocked(u, v);
-}
-
-// Samples 6 px apart along the longer axis from A towards B (A excluded);
-// visit returns false to stop.
-template <class Visit>
-void SampleLine(int32_t ax, int32_t ay, int32_t bx, int32_t by, Visit visit) {
-  const int32_t dx = bx - ax, dy = by - ay;
-  if (std::abs(dx) < std::abs(dy)) {
-    for (int32_t i = 1; i <= std::abs(dy) / 6; ++i) {
-      const int32_t m = dy < 0 ? -6 * i : 6 * i;
-      if (!visit(ax + dx * m / dy, ay + m)) return;
-    }
-  } else if (dx != 0) {
-    for (int32_t i = 1; i <= std::abs(dx) / 6; ++i) {
-      const int32_t m = dx < 0 ? -6 * i : 6 * i;
-      if (!visit(ax + m, ay + dy * m / dx)) return;
-    }
-  }
-}
-
-bool IsLineWalkable(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
-  if (ax == bx && ay == by) return true;
-  bool free = true;
-  SampleLine(ax, ay, bx, by, [&](int32_t x, int32_t y) {
-    if (FloorPointBlocked(x, y)) free = false;
-    return free;
-  });
-  return free;
-}
-
-void BuildDiamondWaypoints(Tqel_FindDiamondPath& f, const Tqel_Man& own, int32_t originU,
-                           int32_t originV, int32_t x, int32_t y) {
-  f.ClearWaypoints();
-  int32_t cx = own.FX, cy = own.FY, ku = 0, kv = 0, kx = 0, ky = 0;
-  FloorCell(own.FX, own.FY, ku, kv);
-  FloorCentre(ku, kv, kx, ky);
-  for (int32_t i = f.TurnCount() - 1; i >= 1; --i) {
-    const TDiamondCell& t = f.TurnAt(i);
-    int32_t px = 0, py = 0;
-    FloorCentre(t.Row + originU, t.Col + originV, px, py);
-    if (!IsLineWalkable(cx, cy, px, py)) {
-      f.AddWaypoint(kx, ky);
-      cx = kx;
-      cy = ky;
-    }
-    kx = px;
-    ky = py;
-  }
-  if (!IsLineWalkable(cx, cy, x, y)) f.AddWaypoint(kx, ky);
-  f.AddWaypoint(x, y);
-}
-
-void BuildStraightWaypoint(Tqel_FindDiamondPath& f, const Tqel_Man& own, int32_t x, int32_t y) {
-  f.ClearWaypoints();
-  SampleLine(own.FX, own.FY, x, y, [&](int32_t sx, int32_t sy) {
-    if (FloorPointBlocked(sx, sy)) return false;
-    f.SetOnlyWaypoint(sx, sy);
-    return true;
-  });
-}
-
 bool InsideMap(int32_t x, int32_t y) {
   if (x < 0 || y < 0) return false;
   if (qel_MapCtrl == nullptr) return true;
@@ -263,30 +183,11 @@ void Tqel_ManManager::WalkToPointOnDiamond(int32_t x, int32_t y) {
   Tqel_Man* own = MyRole;
   if (own == nullptr || qel_DiamondPath == nullptr) return;
   Tqel_FindDiamondPath& f = *qel_DiamondPath;
-  int32_t ou = 0, ov = 0, tu = 0, tv = 0;
-  FloorCell(own->FX, own->FY, ou, ov);
-  FloorCell(x, y, tu, tv);
-  if (ou == tu && ov == tv) {
+  if (!PlanFloorWalk(f, own->FX, own->FY, x, y)) {
     StartLeg(*own, LegForm::TeamAware, x, y);
     FPathStep = -1;
     return;
   }
-  int32_t originU = 0, originV = 0;
-  FloorCell(qel_MapCtrl ? qel_MapCtrl->FViewX : 0, qel_MapCtrl ? qel_MapCtrl->FViewY : 0, originU,
-            originV);
-  originV -= 9;
-  f.Reset();
-  for (int32_t r = 0; r < f.Rows(); ++r)
-    for (int32_t c = 0; c < f.Columns(); ++c)
-      f.SetCell(
-          r, c,
-          qel_MapDrawer == nullptr || qel_MapDrawer->IsFloorCellBlocked(originU + r, originV + c)
-              ? 1
-              : 0);
-  if (f.FindPath(ou - originU, ov - originV, tu - originU, tv - originV))
-    BuildDiamondWaypoints(f, *own, originU, originV, x, y);
-  else
-    BuildStraightWaypoint(f, *own, x, y);
   if (f.WaypointCount() == 0) return;
   const TWaypoint& first = f.WaypointAt(0);
   StartLeg(*own, LegForm::TeamAware, first.X, first.Y);
