@@ -13,37 +13,26 @@ constexpr uint32_t kSeedLimit = 113465536;
 
 }  // namespace
 
-TBattleSetup PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
+TBattleRequestBlock PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
                            uint8_t b6) {
-  TBattleSetup s;
+  TBattleRequestBlock s;
   s.Target = static_cast<uint32_t>(target) + (b3 == 0 ? kNpcTargetBase : 0);
-  const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
-  const int32_t kind = qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : 0;
-  // SEAM: the battle map of the tile under the own man and the nearest
-  // battle area of an element scene come with the scene's battle set-up;
-  // until then the map number stands for them.
-  uint8_t b4 = 4;
-  s.Map = static_cast<uint32_t>(map);
-  if (map == 1801) {
-    b4 = 8;
+  // The ground under the own man by scene kind; the arena map has its own.
+  if (qel_SceneCtrl) qel_SceneCtrl->FillBattleGround(s);
+  if (qel_SceneCtrl && qel_SceneCtrl->FMapNo == 1801) {
+    s.Params[3] = 8;
     s.Map = 990200;
-  } else if (kind == kSceneKindElement) {
-    b4 = 1;
-    s.Map = static_cast<uint32_t>(map) * 100;
-  } else if (kind == kSceneKindHeadquarters) {
-    b4 = 5;
   }
   s.Params[0] = b1;
   s.Params[1] = b2;
   s.Params[2] = b3;
-  s.Params[3] = b4;
   s.Params[4] = b5;
   s.Kind = b6;
   s.Seed = static_cast<uint32_t>(std::rand()) % kSeedLimit;
   return s;
 }
 
-void SendPreparedBattle(const TBattleSetup& s, uint16_t wordA, uint16_t wordB) {
+void SendPreparedBattle(const TBattleRequestBlock& s, uint16_t wordA, uint16_t wordB) {
   if (qel_MsgSender)
     qel_MsgSender->SendBattleRequest(s.Target, s.Params, s.Kind, s.Map, s.Seed, wordA, wordB);
 }

@@ -5,7 +5,7 @@
 // (the command panel's fights, the NPC click, the arrest) sends it itself.
 #include <cstdint>
 
-struct TBattleSetup {
+struct TBattleRequestBlock {
   uint32_t Target = 0;
   uint8_t Params[5] = {};  // setting bytes 1..5
   uint8_t Kind = 0;        // setting byte 6
@@ -14,7 +14,7 @@ struct TBattleSetup {
 };
 
 // b3 = 0 marks an NPC target, whose id is offset into the NPC range.
-TBattleSetup PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
+TBattleRequestBlock PrepareBattle(int32_t target, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b5,
                            uint8_t b6);
 // Request 48 with the prepared fields and the two 16-bit values.
-void SendPreparedBattle(const TBattleSetup& setup, uint16_t wordA, uint16_t wordB);
+void SendPreparedBattle(const TBattleRequestBlock& setup, uint16_t wordA, uint16_t wordB);

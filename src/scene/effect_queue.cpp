@@ -34,17 +34,6 @@ bool OwnIsMerchant() {
   return own && IsMerchantFigure(own->GetBodyFigure());
 }
 
-// In a party, and not its leader.
-bool OwnIsPartyMember() {
-  const Tqel_Man* own = OwnMan();
-  return own && own->FGroup != nullptr && !own->FIsLeader;
-}
-
-bool IsWorldMapNumber(uint16_t map) {
-  return map == 1000 || map == 2000 || map == 3000 || map == 4000 || map == 5000 || map == 6000 ||
-         map == 7000 || map == 8000 || (map >= 9000 && map <= 9359) || (map >= 9364 && map <= 9999);
-}
-
 void QueueNotice(const std::string& gbk) {
   // SEAM: the chat log's "already waiting" test comes with its notice queue.
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
@@ -156,9 +145,24 @@ void Tqel_SceneCtrl::RunEffect() {
     case 28:
       RunTalkEffect(head, object);
       return;
+    case 2:
+      RunFightEffect(head, object);
+      return;
     case 3:
       RunSceneChangeEffect(head);
       break;
+    case 10:
+      RunShopEffect(head);
+      return;
+    case 15:
+      RunStudyEffect(object);
+      return;
+    case 25:
+      RunDiceEffect();
+      return;
+    case 27:
+      RunEventServiceEffect(head, object);
+      return;
     case 11:
       if (pack) pack->RunEventQuiet(head.FValueB, object);
       break;
@@ -189,8 +193,7 @@ void Tqel_SceneCtrl::RunEffect() {
     case 34:
       if (pack) pack->FSpareEffect.AddPair(head.FValueA, head.FValueB);
       break;
-    // SEAM: fights (2), shops (10), study (15), mini-games (18, 26), NPC
-    // services (19), practice (20), dice (25), event services (27) and the
+    // SEAM: mini-games (18, 26), NPC services (19), practice (20) and the
     // aura (35) come with their own effect families; until then they finish
     // at once, like the types the client carries out nothing for (4, 5, 13,
     // 17, 21, 23).
@@ -253,40 +256,5 @@ void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
   if (!talk->ShowDialog(FHeadToken, std::move(onAnswer))) {
     pack->CloseFight = false;
     DropCurrentEffect();
-  }
-}
-
-void Tqel_SceneCtrl::RunSceneChangeEffect(const TPelk_Effect& head) {
-  // A party member follows the leader's change.
-  if (OwnIsPartyMember()) return;
-  if (FBattlePending || FSceneKind == kSceneKindBattle) return;
-  // SEAM: the porter, house, home, closed-map, boarding, headquarters and
-  // weather rules of a change come with their features.
-  const auto target = static_cast<uint16_t>(head.FShow1);
-  const int32_t cell = IsWorldMapNumber(target) ? 48 : 20;
-  const int32_t x = head.FShow2 * cell + cell / 2;
-  const int32_t y = head.FShow3 * cell + cell / 2;
-  const uint8_t dir = head.FShowFlag;
-  if (FSceneChangePending) return;
-  Tqel_Man* own = OwnMan();
-  const uint16_t here = own ? own->NowMap : FMapNo;
-  if (target == here) {
-    PlaceOwnMan(x, y);
-    if (own) own->FDir = dir & 7;
-    if (qel_MapCtrl) qel_MapCtrl->CenterViewOn(x, y);
-    return;
-  }
-  const bool sameRegion = SameRegion(target, here);
-  MarkSceneChangePending(target, static_cast<int16_t>(x), static_cast<uint16_t>(y), dir);
-  if (sameRegion) {
-    char line[160];
-    std::snprintf(line, sizeof line, "Tqel_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s",
-                  target, AccountName().c_str());
-    WriteLogLine(line);
-    if (qel_MsgSender)
-      qel_MsgSender->SendChangeScene(target, static_cast<uint16_t>(x), static_cast<uint16_t>(y),
-                                     dir);
-  } else {
-    StageHost().SendSdChangeScene(target, x, dir, y);
   }
 }

@@ -207,8 +207,11 @@ void Tqel_SceneCtrl::Tick() {
   if (FWaitSceneReady && Elapsed(FEnterTime, kSceneWaitMs) && OnSceneReadyTimeout)
     OnSceneReadyTimeout();
   if (FWaitSceneReady || FSceneChangePending) return;
-  if (FBattlePending && !BattleStateExists() && Elapsed(FBattleRequestTime, kSceneWaitMs))
+  if (FBattlePending && !BattleStateExists() && Elapsed(FBattleRequestTime, kSceneWaitMs)) {
     FBattlePending = false;
+    // No battle came: the fight's head must not keep the queue for ever.
+    EndFightEffect();
+  }
   if (Pelk_Event && Pelk_Event->FBusy && qel_NowTime - Pelk_Event->FBusySince >= kEventBusyMs)
     Pelk_Event->FBusy = false;
   if (FEffectBusy && FHeadWaitsServer && Elapsed(FHeadWaitSince, kSceneWaitMs)) {

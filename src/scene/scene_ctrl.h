@@ -9,6 +9,7 @@
 // game clock, rest, timed actions, speech, drawers, games, editors) come
 // with later work are virtual calls that do nothing yet; their order and
 // their conditions live here, so each owner only fills its own step.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@ class TPelk_objArray;
 class TParticleSystem;
 class TFlashPicManager;
 class TPelk_Work;
+struct TBattleRequestBlock;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -215,6 +217,37 @@ class Tqel_SceneCtrl : public TSceneService {
   void WaitOnServer();
   // The account name that the event and scene-change log lines end with.
   std::string AccountName() { return StageHost().AccountName(); }
+
+  // --- effects that move the player or start an activity, and the event
+  // fight's battle request (scene/effects/)
+  void RunFightEffect(const TPelk_Effect& head, TPelk_Object* object);
+  void RunShopEffect(const TPelk_Effect& head);
+  void RunStudyEffect(TPelk_Object* object);
+  void RunDiceEffect();
+  void RunEventServiceEffect(const TPelk_Effect& head, TPelk_Object* object);
+  // The end of an event fight (or its request left unanswered) drops the
+  // fight's head, when it still waits.
+  void EndFightEffect();
+  // Sect-tournament fights and their sign-up NPCs while registration is
+  // closed.
+  bool IsOwnSectBattleClosed(int32_t war) const;
+  bool IsSectTourneyNpcClosed(int32_t playerKind, const std::string& name) const;
+  // The ground source and code of the request block by scene kind.
+  void FillBattleGround(TBattleRequestBlock& block);
+  // The block of an event fight or a headquarters talk, with the sea maps'
+  // grounds; never changes a target.
+  TBattleRequestBlock PrepareBattleRequest(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e);
+  // The fight of a war effect (effect number, map-object slot).
+  void StartEventBattle(int32_t eventNo, int32_t objectIndex);
+  // Reads the two background records of a battle map from "rol\Merk.mrg".
+  void LoadBattleBackNames(const std::string& path);
+  static constexpr int kBattleBackBytes = 26;
+  std::array<std::array<uint8_t, kBattleBackBytes>, 2> FBattleBacks{};
+  std::string FResourceFolder;
+  // The target map of the last scene-change effect that got past its
+  // refusals, and the token of a waiting fight (0: none).
+  uint16_t FLastChangeTarget = 0;
+  uint32_t FFightToken = 0;
 
   uint16_t CurrentMap() const override { return FMapNo; }
   uint8_t SceneKind() const override { return FSceneKind; }

@@ -361,6 +361,7 @@ void Tqel_SceneCtrl::LeaveBattle() {
 
 void Tqel_SceneCtrl::ReturnFromBattle() {
   LeaveBattle();
+  EndFightEffect();
   Tqel_Man* own = OwnMan();
   if (own) own->StopWalking();
   // SEAM: the character manager's selected target and the horse's riding

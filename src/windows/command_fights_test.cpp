@@ -144,8 +144,9 @@ TEST_F(CommandFights, AnAttackOnAnNpcOfAChallengeableSectSendsItsBattleRequest) 
   const std::vector<FightRequest> sent = Fights();
   ASSERT_EQ(sent.size(), 1u);
   // One target, byte 3 = 0 for an NPC (its code lifted into the NPC range),
-  // the ground of the world map, battle kind 1, the NPC's number second.
-  EXPECT_EQ(sent[0], (FightRequest{100012345, {1, 1, 0, 4, 0}, 1, 1300, 0, 7}));
+  // the world map's battle ground under the man, battle kind 1, the NPC's
+  // number second.
+  EXPECT_EQ(sent[0], (FightRequest{100012345, {1, 1, 0, 4, 0}, 1, 11001, 0, 7}));
   EXPECT_EQ(qel_Cursor->Kind, 0) << "the cursor is reset";
 
   struct Case {
@@ -190,7 +191,7 @@ TEST_F(CommandFights, AnNpcOfTheOwnSectIsAttackedOnlyByForceAndAfterAQuestion) {
   qel_CommandForm->AttackNpcConfirmed(false, 9);
   EXPECT_TRUE(Fights().empty());
   qel_CommandForm->AttackNpcConfirmed(true, 9);
-  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{100023456, {1, 1, 0, 4, 0}, 1, 1300, 0, 9}}));
+  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{100023456, {1, 1, 0, 4, 0}, 1, 11001, 0, 9}}));
   qel_CommandForm->AttackNpcConfirmed(true, 99);  // no such NPC
   EXPECT_TRUE(Fights().empty());
 }
@@ -206,7 +207,7 @@ TEST_F(CommandFights, AnAttackOnAPlayerNeedsForceAndAnAnswer) {
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   qel_OKCancelForm->FAsking = false;
   qel_CommandForm->AttackConfirmed(true, 31);
-  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{31, {1, 1, 1, 4, 0}, 1, 1300, 0, 0}}));
+  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{31, {1, 1, 1, 4, 0}, 1, 11001, 0, 0}}));
   // An inn, a merchant, a man gone.
   qel_SceneCtrl->FMapNo = 1309;
   qel_Cursor->SetKind(2);
@@ -236,7 +237,7 @@ TEST_F(CommandFights, TheCallToFightAndTheJoinAndWatchPicks) {
   EXPECT_EQ(qel_Cursor->Kind, 1);
   Hover(rival);
   qel_Cursor->ClickAction();
-  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{41, {1, 1, 1, 4, 0}, 2, 1300, 0, 0}}));
+  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{41, {1, 1, 1, 4, 0}, 2, 11001, 0, 0}}));
 
   // Joining and watching need a man in a battle (state icon 2).
   Run(2006);
@@ -252,9 +253,9 @@ TEST_F(CommandFights, TheCallToFightAndTheJoinAndWatchPicks) {
   Run(2007);
   EXPECT_EQ(qel_Cursor->Kind, 12);
   qel_Cursor->ClickAction();
-  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{41, {1, 1, 1, 4, 0}, 5, 1300, 0, 0},
-                                                 {41, {1, 1, 1, 4, 0}, 8, 1300, 0, 0},
-                                                 {41, {1, 0, 1, 4, 2}, 6, 1300, 0, 0}}));
+  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{41, {1, 1, 1, 4, 0}, 5, 11001, 0, 0},
+                                                 {41, {1, 1, 1, 4, 0}, 8, 11001, 0, 0},
+                                                 {41, {1, 0, 1, 4, 2}, 6, 11001, 0, 0}}));
   EXPECT_EQ(GetBattleTargetId(*qel_Mans->MyRole), -1);
 }
 

@@ -75,6 +75,10 @@ class Tqel_FactionManager {
   // Rows 1..17 at index 0..16, positions 1..7 at index 0..6.
   std::array<std::array<int32_t, kSectTitlePositions>, kSectTitleRows> FTitleHolders{};
   uint8_t FEventSwitch = 0;
+  // Sect tournament sign-up is open: the tournament fights and their
+  // sign-up NPCs refuse while it is closed.
+  // SEAM: the server's sect-tournament message sets it once it is routed.
+  bool FRegistrationOpen = false;
   std::array<uint16_t, 12> FSwitchCodes{10, 11, 12, 15, 19, 23, 25, 26, 32, 33, 36, 101};
   std::array<uint8_t, 12> FSwitches{};
   uint8_t FOwnSectMarker = 0;
