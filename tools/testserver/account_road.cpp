@@ -336,6 +336,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   Cur().BattleArmed = BattleAfterEntryMs != 0;
   Cur().OrchardArmed = OrchardAfterEntryMs != 0;
   Cur().CoachArmed = Coaches;
+  Cur().DoorArmed = DoorAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
   for (const auto& [code, body] : EntryPouchAndChest()) SendToClient(code, body);

@@ -34,6 +34,8 @@ const char* const kUsage =
     "                  after the entry into the game (once out of any battle)\n"
     "  --coaches-after MS  the own role is moved beside the coach stop of map 2000 MS\n"
     "                  ms after the entry; a coach waits there and leaves 30 s later\n"
+    "  --door-after MS  the own role is put on the sample town's inn door MS ms after\n"
+    "                  the entry; the door's event takes him into the inn\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   std::string reconnectPassword;
   int battleAfter = 0;
   int orchardAfter = 0;
+  int doorAfter = 0;
   int coachesAfter = -1;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
       battleAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--orchard-after") == 0 && hasValue) {
       orchardAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--door-after") == 0 && hasValue) {
+      doorAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
+  if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
   if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
   if (coachesAfter >= 0) {
     server.Coaches = true;
@@ -138,5 +144,6 @@ int main(int argc, char** argv) {
     server.StepOrchard(now);
     server.StepResults(now);
     server.StepCoaches(now);
+    server.StepDoor(now);
   }
 }

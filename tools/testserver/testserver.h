@@ -159,6 +159,11 @@ class TestServer {
   bool Coaches = false;
   uint32_t CoachesAfterEntryMs = 0;
   void StepCoaches(uint64_t nowMs);
+  // The town's inn door (town_door.cpp): DoorAfterEntryMs after the entry
+  // (0: never), the own role is put on the door of the sample town; its
+  // walk-in event asks for the inn, which the scene-change answer enters.
+  uint32_t DoorAfterEntryMs = 0;
+  void StepDoor(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.
@@ -303,6 +308,8 @@ class TestServer {
     // The coach stop's moments, armed at the entry; 0 when not due.
     bool CoachArmed = false;
     uint64_t CoachAt = 0, CoachDepartAt = 0, CoachGoneAt = 0;
+    bool DoorArmed = false;
+    uint64_t DoorAt = 0;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;
