@@ -8,7 +8,7 @@ namespace testserver {
 
 namespace {
 
-constexpr uint16_t kTownMap = 3300;
+constexpr uint16_t kDoorTown = 3300;
 constexpr uint8_t kFacingDoor = 4;
 
 }  // namespace
@@ -24,7 +24,7 @@ void TestServer::StepDoor(uint64_t nowMs) {
     if (c->DoorAt != 0 && nowMs >= c->DoorAt && !c->InBattle) {
       c->DoorAt = 0;
       using S = sampledata::SampleTownSpots;
-      SendSceneChange(kTownMap, S::kDoorX, S::kDoorY, kFacingDoor);
+      SendSceneChange(kDoorTown, S::kDoorX, S::kDoorY, kFacingDoor);
     }
     FServing = nullptr;
   }

@@ -71,6 +71,21 @@ std::vector<std::string> ToolGroupLines() {
   return lines;
 }
 
+// A list-choice window of mode 2 with its bounds, background, header and
+// answer handler.
+TEffectChoiceList ChoiceList(int32_t left, int32_t top, int32_t width, int32_t height,
+                             const char* background, const char* headerUtf8, const char* handler) {
+  TEffectChoiceList list;
+  list.Left = left;
+  list.Top = top;
+  list.Width = width;
+  list.Height = height;
+  list.Background = background;
+  list.Header = plat::Utf8ToGbk(headerUtf8);
+  list.Handler = handler;
+  return list;
+}
+
 }  // namespace
 
 void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Object* object) {
@@ -152,16 +167,10 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
       if (k != 0) {
         if (sender) sender->SendCode163(18, Le(58239, 2) + Le(0, 2) + Bytes({200, k}));
       } else if (p == 3) {
-        TEffectChoiceList list;
-        list.Left = 280;
-        list.Top = 85;
-        list.Width = 368;
-        list.Height = 411;
-        list.Background = "get003";
-        list.Header = plat::Utf8ToGbk("请选择工具组");
+        TEffectChoiceList list =
+            ChoiceList(280, 85, 368, 411, "get003", "请选择工具组", "ToolGroup");
         list.ScrollBar = true;
         list.Lines = ToolGroupLines();
-        list.Handler = "ToolGroup";
         host.OpenChoiceList(list);
       } else if (sender) {
         sender->SendCode163(18);
@@ -207,16 +216,10 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
         } else if (!player || player->FOrgId == 0) {
           Notice("没有组织无法进入海上攻防战");
         } else {
-          TEffectChoiceList list;
-          list.Left = 280;
-          list.Top = 140;
-          list.Width = 326;
-          list.Height = 295;
-          list.Background = "cwugon2";
-          list.Header = plat::Utf8ToGbk("总坛攻防战时间已到，欲加入何方？");
+          TEffectChoiceList list = ChoiceList(280, 140, 326, 295, "cwugon2",
+                                              "总坛攻防战时间已到，欲加入何方？", "SiegeSide");
           list.Lines = {plat::Utf8ToGbk("1.加入攻方"), plat::Utf8ToGbk("2.加入守方"),
                         plat::Utf8ToGbk("3.取消")};
-          list.Handler = "SiegeSide";
           host.OpenChoiceList(list);
         }
       }
