@@ -8,6 +8,7 @@
 #include "foundation/files/resource_paths.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -34,21 +35,14 @@ void LoadOne(const std::string& name, Table table, const FontOrderLog& log) {
   const char* refusal = table == Table::kGBToBig5
                             ? "Zarn_Read(%s) AddGBOrder is Error!(fileindex=%d, GBOrder[%d]=%d)"
                             : "Zarn_Read(%s) AddBID5Order is Error!(fileindex=%d, GBOrder[%d]=%d)";
-  size_t pos = 0;
   int lineNo = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    const size_t next = end == std::string::npos ? text.size() : end + 1;
-    if (end == std::string::npos) end = text.size();
-    size_t len = end - pos;
-    if (len > 0 && text[pos + len - 1] == '\r') --len;
+  plat::ForEachLine(text, [&](std::string_view line) {
     ++lineNo;
     const std::vector<std::string> fields =
-        SplitFontOrderFields(DecodeScrambledLine(text.substr(pos, len)));
-    pos = next;
+        SplitFontOrderFields(DecodeScrambledLine(std::string(line)));
     if (fields.size() < 2) {
       log(Format("Zarn_Read(%s) SpitCount > 2", name));
-      continue;
+      return;
     }
     // A slot that is no decimal number counts as a refused entry rather than
     // stopping the start-up.
@@ -60,7 +54,7 @@ void LoadOne(const std::string& name, Table table, const FontOrderLog& log) {
     const bool stored =
         table == Table::kGBToBig5 ? SetGBToBig5Entry(slot, code) : SetBig5ToGBEntry(slot, code);
     if (!stored) log(Format(refusal, name, lineNo, slot, code));
-  }
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "platform/text_lines.h"
 
 namespace {
 // The GM characters that keep a prison log (inside the GM id range).
@@ -21,18 +22,15 @@ bool KeepsPrisonLog(uint32_t roleId) {
 
 std::string ServerNameForAddress(const std::string& iniText, const std::string& address) {
   if (address.empty()) return {};
-  size_t start = 0;
-  while (start < iniText.size()) {
-    size_t end = iniText.find('\n', start);
-    if (end == std::string::npos) end = iniText.size();
-    std::string line = iniText.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::string name;
+  plat::ForEachLine(iniText, [&](std::string_view line) {
     const size_t at = line.find(address);
     // The name is what stands before the separator in front of the address.
-    if (at != std::string::npos && at >= 1) return line.substr(0, at - 1);
-    start = end + 1;
-  }
-  return {};
+    if (at == std::string_view::npos || at < 1) return true;
+    name = std::string(line.substr(0, at - 1));
+    return false;
+  });
+  return name;
 }
 
 std::string PrisonLogLine(const std::string& serverName, uint32_t target, uint8_t days) {

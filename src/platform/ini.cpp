@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/text_lines.h"
 
 namespace plat {
 
@@ -72,13 +73,8 @@ IniFile::IniFile(const std::string& fileName) : fileName_(fileName) {
 void IniFile::SetText(const std::string& text) {
   sections_.clear();
   sections_.push_back(Section{});
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string raw = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  ForEachLine(text, [&](std::string_view view) {
+    const std::string raw(view);
     const std::string t = Trim(raw);
     if (!t.empty() && t.front() == '[') {
       const size_t close = t.find(']');
@@ -86,7 +82,7 @@ void IniFile::SetText(const std::string& text) {
       s.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       s.header = raw;
       sections_.push_back(std::move(s));
-      continue;
+      return;
     }
     Line line;
     line.raw = raw;
@@ -97,7 +93,7 @@ void IniFile::SetText(const std::string& text) {
       line.value = Trim(t.substr(eq + 1));
     }
     sections_.back().lines.push_back(std::move(line));
-  }
+  });
 }
 
 std::string IniFile::Text() const {

@@ -15,6 +15,7 @@
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
+#include "platform/text_lines.h"
 
 void CommandNotice(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
@@ -104,15 +105,10 @@ std::string CutGbk(const std::string& text, size_t bytes) {
 
 std::vector<std::string> ParseLookUpNames(const std::string& text) {
   std::vector<std::string> names;
-  size_t start = 0;
-  while (start < text.size() && names.size() < kLookUpMaxNames) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) names.push_back(CutGbk(line, kLookUpNameBytes));
-    start = end + 1;
-  }
+  plat::ForEachLine(text, [&](std::string_view line) {
+    if (!line.empty()) names.push_back(CutGbk(std::string(line), kLookUpNameBytes));
+    return names.size() < kLookUpMaxNames;
+  });
   return names;
 }
 

@@ -13,6 +13,7 @@
 #include "windows/sys_button.h"
 #include "platform/le_bytes.h"
 #include "world/lists/player_list.h"
+#include "platform/text_lines.h"
 
 uint8_t qel_CustomMusic = 0;
 std::string qel_CustomMusicName;
@@ -45,15 +46,7 @@ std::string ListFolder() {
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
+  plat::ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

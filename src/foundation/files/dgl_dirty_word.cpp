@@ -3,6 +3,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/files/scrambled_line.h"
 #include "platform/fs.h"
+#include "platform/text_lines.h"
 
 DGL_DirtyWord* qel_DirtyWord = nullptr;
 
@@ -17,22 +18,18 @@ bool DGL_DirtyWord::LoadFromFile(const std::string& fileName) {
 }
 
 bool DGL_DirtyWord::LoadFromText(const std::string& text, const std::string& fileName) {
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    const size_t next = end == std::string::npos ? text.size() : end + 1;
-    if (end == std::string::npos) end = text.size();
-    size_t len = end - pos;
-    if (len > 0 && text[pos + len - 1] == '\r') --len;
-    if (len > kMaxDirtyWordLine) {
+  bool whole = true;
+  plat::ForEachLine(text, [&](std::string_view line) {
+    if (line.size() > kMaxDirtyWordLine) {
       WriteErrorLogLine("DirtyWord: damaged file " + fileName + " after word " +
                         std::to_string(words_.size()));
+      whole = false;
       return false;
     }
-    words_.push_back(DecodeScrambledLine(text.substr(pos, len)));
-    pos = next;
-  }
-  return true;
+    words_.push_back(DecodeScrambledLine(std::string(line)));
+    return true;
+  });
+  return whole;
 }
 
 bool DGL_DirtyWord::ContainsDirtyWord(const std::string& text) const {
