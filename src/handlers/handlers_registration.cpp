@@ -11,6 +11,7 @@
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
 #include "handlers/role_updates.h"
+#include "handlers/npc_service_answers.h"
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
@@ -55,5 +56,6 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterSimpleNotice(registry);
   RegisterUnitRuleMessages(registry);
   InstallRulesAnswers();
+  InstallNpcServiceAnswers();
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

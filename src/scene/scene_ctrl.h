@@ -249,6 +249,13 @@ class Tqel_SceneCtrl : public TSceneService {
   uint16_t FLastChangeTarget = 0;
   uint32_t FFightToken = 0;
 
+  // --- NPC services (effects/npc_services*.cpp)
+  // Effect type 19: the staff and merchant guards, then the service row.
+  void RunNpcServiceEffect(const TPelk_Effect& head, TPelk_Object* object);
+  // A service's change to another region: pending from now, sent through
+  // the stage (request 8) with the own man stopped.
+  void SendServiceSceneChange(uint16_t map, int32_t x, uint8_t dir, int32_t y);
+
   uint16_t CurrentMap() const override { return FMapNo; }
   uint8_t SceneKind() const override { return FSceneKind; }
   uint8_t GameHour() const override { return FPeriod; }

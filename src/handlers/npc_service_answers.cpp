@@ -1,0 +1,63 @@
+#include "handlers/npc_service_answers.h"
+
+#include <string>
+
+#include "features/events/wcg_forms.h"
+#include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
+#include "scene/scene_ctrl.h"
+#include "scene/effects/npc_service_world.h"
+#include "windows/command_targets.h"
+#include "windows/face_off_form.h"
+#include "windows/option_forms.h"
+#include "windows/shared_dialogs.h"
+#include "world/man/man.h"
+
+namespace {
+
+// The service windows that are built; the rest stay asks (false).
+bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
+  const auto value = [&](size_t i) { return i < ask.Values.size() ? ask.Values[i] : 0; };
+  if (ask.Window == "Tzuvy_FaceOffForm") {
+    OpenFaceOffForm(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)), 0);
+    return true;
+  }
+  if (ask.Window == "Tqel_DeleteRoleForm") {
+    AskPasswordConfirm(value(0));
+    return true;
+  }
+  if (ask.Window == "Tdosk_Pop_5") {
+    // One pop-up at a time: a second ask while it exists is dropped.
+    if (qel_DoskPop5 || !qel_MenuHandler) return true;
+    qel_DoskPop5 = new Tdosk_Pop_5();
+    qel_MenuHandler->AddWindow(qel_DoskPop5);
+    qel_DoskPop5->OpenKind(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void InstallNpcServiceAnswers() {
+  TNpcServiceWorld& w = NpcServiceWorld();
+  w.Ask = [](const std::string& question, int32_t tag, std::function<void(bool, int32_t)> answer) {
+    if (qel_OKCancelForm) qel_OKCancelForm->Ask(tag, question, std::move(answer));
+  };
+  w.AskText = [](const std::string& prompt, std::function<void(bool, const std::string&)> answer) {
+    if (qel_TextInputForm) qel_TextInputForm->AskText(prompt, std::move(answer));
+  };
+  w.OpenWindow = &OpenBuiltWindow;
+  w.HoveredManId = [] {
+    const Tqel_Man* man = HoveredMan();
+    return man ? man->FRoleID : 0;
+  };
+  // Every ship request ends the effect that led to it (the ship services
+  // wait for nothing).
+  LinkServices().DropCurrentEffect = [] {
+    if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
+  };
+  // SEAM: the command panel's target, divorce, paid-divorce and fire-ship
+  // handlers answer PanelTargetPick and PanelAnswer once the panel has
+  // them; until then the pick and the answers do nothing.
+}
