@@ -102,6 +102,12 @@ ScriptEffect Report(int32_t value) {
   return e;
 }
 
+ScriptEffect NpcService(int32_t service) {
+  ScriptEffect e{19, {}};
+  PutI32(e.payload, service);
+  return e;
+}
+
 ScriptCondition ModeCondition(uint8_t type, uint8_t mode) {
   ScriptCondition c{type, std::string(1, static_cast<char>(mode))};
   if (type == 8) PutU32(c.payload, 0);
@@ -249,6 +255,9 @@ SampleScript SampleTownScript() {
               {"news", 1, {}, {4}},    {"bye", 1, {}, {}},       {"notice board", 1, {0}, {6, 7}},
               {"inn way", 1, {}, {5}}, {"herbs", 1, {}, {8}},    {"well", 1, {}, {9}}};
   AddTownNpcEvents(s);
+  // The ranking board's event follows whatever the town already has.
+  s.effects.push_back(NpcService(SampleTownServiceSpots::kRankBoardService));
+  s.events.push_back({"ranking board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -322,6 +331,18 @@ std::vector<SampleMapObject> SampleTownObjects() {
   well.height = 40;
   well.events = {8};
   AddTownNpcObjects(out);
+  SampleMapObject rank;
+  rank.slot = SampleTownServiceSpots::kRankBoardSlot;
+  rank.cellX = SampleTownServiceSpots::kRankBoardX / 20;
+  rank.cellY = SampleTownServiceSpots::kRankBoardY / 20;
+  rank.id = SampleTownServiceSpots::kRankBoardSlot;
+  rank.name = G("英雄榜");
+  rank.width = 40;
+  rank.height = 40;
+  const SampleScript script = SampleTownScript();
+  for (size_t e = 0; e < script.events.size(); ++e)
+    if (script.events[e].label == "ranking board") rank.events = {static_cast<int32_t>(e)};
+  out.push_back(rank);
   return out;
 }
 

@@ -42,6 +42,7 @@ ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int
 ScriptEffect Jump(int32_t event);    // type 11
 ScriptEffect Notice(int32_t text);   // type 14
 ScriptEffect Report(int32_t value);  // type 22
+ScriptEffect NpcService(int32_t service);  // type 19
 // A condition of a type that carries only its mode byte (types 9 and 8 with
 // an empty list).
 ScriptCondition ModeCondition(uint8_t type, uint8_t mode);
@@ -99,6 +100,13 @@ struct SampleTownSpots {
   static constexpr int32_t kNoticeBoardX = 880, kNoticeBoardY = 600;  // conditional
   static constexpr int32_t kHerbsX = 500, kHerbsY = 900;              // gathering
   static constexpr int32_t kWellX = 1200, kWellY = 620;               // item source
+};
+// The town's ranking board: standing on it asks for the rankings (NPC
+// service 13, request 86 with board 9).
+struct SampleTownServiceSpots {
+  static constexpr int32_t kRankBoardX = 780, kRankBoardY = 580;
+  static constexpr uint16_t kRankBoardSlot = 12;
+  static constexpr int32_t kRankBoardService = 13;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

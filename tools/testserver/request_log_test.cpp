@@ -122,6 +122,31 @@ TEST(ServerRequestLog, LinesFieldByField) {
   for (const Case& c : cases) EXPECT_EQ(testserver::DescribeRequest(c.body), c.line);
 }
 
+// What the NPC services send: their one-request entries, the challenges,
+// the weapon steps with their serials and the rival picked for a test.
+TEST(ServerRequestLog, NpcServiceRequestsFieldByField) {
+  struct Case {
+    std::string body;
+    const char* line;
+  } cases[] = {
+      {Bytes().u8(49).u8(8).s, "49/8 npc-service-112"},
+      {Bytes().u8(49).u8(12).u8(3).s, "49/12 npc-service-126 choice=3"},
+      {Bytes().u8(49).u8(57).u16(0x0456).s, "49/57 weapon-growth serial=1110"},
+      {Bytes().u8(49).u8(117).u16(515).s, "49/117 ancient-weapon serial=515"},
+      {Bytes().u8(49).u8(179).u8(1).u32(16909060).s, "49/179 test-rival role=16909060"},
+      {Bytes().u8(49).u8(180).u8(3).u8(2).s, "49/180 npc-service-180 kind=3 value=2"},
+      {Bytes().u8(49).u8(180).u8(1).s, "49/180 npc-service-180 kind=1"},
+      {Bytes().u8(49).u8(182).u8(1).s, "49/182 challenge-222 value=1"},
+      {Bytes().u8(155).u8(8).u32(101).s, "155/8 sect-tournament sect=101"},
+      {Bytes().u8(155).u8(41).s, "155/41 npc-service-127"},
+      {Bytes().u8(209).u8(1).u8(4).s, "209/1 rest-battle kind=4"},
+      {Bytes().u8(209).u8(15).s, "209/15 npc-service-157"},
+      // A rival without its marker byte is not a rival.
+      {Bytes().u8(49).u8(179).u8(2).u32(5).s, "49/179 malformed, 7 bytes"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testserver::DescribeRequest(c.body), c.line);
+}
+
 TEST(ServerRequestLog, CatalogueCoversEveryCodeOnce) {
   // The rows of one code stand together, in rising code order.
   int last = 0;

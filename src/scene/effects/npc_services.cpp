@@ -160,16 +160,21 @@ void SendServiceBattle(uint32_t battle, uint8_t kind, uint32_t seedLimit) {
   qel_MsgSender->SendBattleRequest(0, params, 0, battle, seed, 0, 0);
 }
 
-void TimedEventBattle(std::initializer_list<uint16_t> coolDownItems, uint32_t battle,
-                      uint8_t kind) {
+bool CoolingDown(std::initializer_list<uint16_t> coolDownItems) {
   for (uint16_t item : coolDownItems) {
     const uint8_t grade = Bag5Grade(item);
     if (grade == 0) continue;
     SayGbk(plat::Utf8ToGbk("已开启过此战役,尚需等待 ") + std::to_string(grade * 5) +
                plat::Utf8ToGbk("分,方可在启动"),
            2);
-    return;
+    return true;
   }
+  return false;
+}
+
+void TimedEventBattle(std::initializer_list<uint16_t> coolDownItems, uint32_t battle,
+                      uint8_t kind) {
+  if (CoolingDown(coolDownItems)) return;
   if (OnlineUnits() > 1199)
     SendServiceBattle(battle, kind, 113465536);
   else

@@ -71,6 +71,9 @@ bool OpenAsk(TServiceWindowAsk ask);
 TEnd WaitForWindow(const char* name, const TServiceCall& call);
 // The 25-hour online-time notice.
 void SayOnlineTimeShort();
+// The cool-down of the timed event battles: a cool-down item of bag 5
+// refuses with the wait in minutes (notice kind 2); true when one did.
+bool CoolingDown(std::initializer_list<uint16_t> coolDownItems);
 // The timed event battle: a cool-down item of bag 5 refuses with the wait
 // in minutes; otherwise 25 hours online start the battle.
 void TimedEventBattle(std::initializer_list<uint16_t> coolDownItems, uint32_t battle, uint8_t kind);

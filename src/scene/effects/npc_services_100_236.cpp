@@ -496,23 +496,13 @@ TEnd RunService100To236(const TServiceCall& call) {
       else
         SendSub(49, 95);
       break;
-    case 177: {
-      bool cooling = false;
-      for (uint16_t item : {uint16_t{64480}, uint16_t{64481}}) {
-        const uint8_t grade = Bag5Grade(item);
-        if (grade == 0 || cooling) continue;
-        cooling = true;
-        SayGbk(plat::Utf8ToGbk("已开启过此战役,尚需等待 ") + std::to_string(grade * 5) +
-                   plat::Utf8ToGbk("分,方可在启动"),
-               2);
-      }
-      if (cooling) break;
+    case 177:
+      if (CoolingDown({64480, 64481})) break;
       if (OnlineLong())
         SendSub(209, 1, {3});
       else
         SayOnlineTimeShort();
       break;
-    }
     case 178:
       SendSub(49, 96);
       break;

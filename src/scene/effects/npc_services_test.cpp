@@ -87,19 +87,6 @@ struct TRow {
   TOut out;
 };
 
-class KindNotices : public TNoticeLogService {
- public:
-  void AddNotice(const std::string& text, uint8_t kind) override {
-    lines.push_back(text);
-    kinds.push_back(kind);
-  }
-  std::vector<std::string> lines;
-  std::vector<uint8_t> kinds;
-
- private:
-  ServiceSlot<TNoticeLogService> FSlot{qel_NoticeLogService, this};
-};
-
 class ServiceFixture : public EventFixture {
  public:
   void SetUp() override {
@@ -188,6 +175,9 @@ class ServiceFixture : public EventFixture {
   }
   void Map(uint16_t map) { Own().NowMap = map; }
 
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Logged([&] { scene->Tick(); });
+  }
   // Runs one service on the next frame and says what left the client.
   void RunService(int service) {
     TPelk_Effect& e = scene->AddEffect(head.get());
@@ -264,7 +254,6 @@ class ServiceFixture : public EventFixture {
     group.reset();
   }
 
-  KindNotices notices;
   std::map<TServiceValue, int64_t> values;
   std::unique_ptr<Tqel_Group> group;
   std::unique_ptr<TPelk_Object> head;
@@ -866,6 +855,20 @@ TEST_F(ServiceFixture, ThePickedRivalGoesWithItsRoleIdAndNeverTheOwnMan) {
   hovered = 0x01020304;
   qel_Cursor->PickCallback();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({49, 179, 1, 4, 3, 2, 1})});
+}
+
+}  // namespace
+
+namespace {
+
+// The sample town's ranking board runs its service for a man standing on
+// it, once until he steps off.
+TEST_F(ServiceFixture, TheTownsRankingBoardAsksForTheRankings) {
+  Qualified();
+  using S = sampledata::SampleTownServiceSpots;
+  StandAt(S::kRankBoardX + 10, S::kRankBoardY + 10);
+  for (int frame = 0; frame < 4; ++frame) RunFrames(1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({86, 9})});
 }
 
 }  // namespace

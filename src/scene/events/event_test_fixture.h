@@ -43,8 +43,12 @@ class EventStageHost : public TSceneStageHost {
 
 class EventNotices : public TNoticeLogService {
  public:
-  void AddNotice(const std::string& text, uint8_t) override { lines.push_back(text); }
+  void AddNotice(const std::string& text, uint8_t kind) override {
+    lines.push_back(text);
+    kinds.push_back(kind);
+  }
   std::vector<std::string> lines;
+  std::vector<uint8_t> kinds;
 
  private:
   ServiceSlot<TNoticeLogService> FSlot{qel_NoticeLogService, this};

@@ -1,0 +1,72 @@
+// NPC services in the real program, headless against the test server: the
+// server puts the player on the town's ranking board, the board's event
+// queues its service effect, and the service asks for the rankings with
+// request 86 and board 9, which the server logs field by field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "sampledata/event_pack_writer.h"
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char* kRankBoardRoad =
+    "300 key Space\n"
+    "500 text veteran\n"
+    "600 key Tab\n"
+    "700 text secret2\n"
+    "800 key Return\n"
+    "4000 shot town.bmp\n"
+    "6000 close\n";
+
+TEST(NpcServicesE2E, StandingOnTheRankingBoardAsksForTheRankings) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kRankBoardRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  std::atomic<bool> stop{false};
+  std::thread thread([&] {
+    bool placed = false;
+    while (!stop) {
+      server.Poll(5);
+      if (!placed && std::filesystem::exists(dir.path() / "town.bmp")) {
+        placed = true;
+        using S = sampledata::SampleTownServiceSpots;
+        server.SendSceneChange(3300, S::kRankBoardX + 10, S::kRankBoardY + 10, 4);
+      }
+    }
+  });
+  const int status =
+      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+                             "--script", "road.txt", "--frames", "320"});
+  stop = true;
+  thread.join();
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  // One rankings question, after the board was stood on and not before.
+  int asked = 0;
+  for (const auto& r : server.Requests())
+    if (r.code == 86) {
+      ++asked;
+      EXPECT_EQ(r.body, std::string("\x56\x09", 2));
+      EXPECT_EQ(testserver::DescribeRequest(r.body), "86/9 billboard");
+    }
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
