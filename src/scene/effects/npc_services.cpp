@@ -12,6 +12,7 @@
 #include "net/qel_msg_sender.h"
 #include "net/request_body.h"
 #include "platform/codepage.h"
+#include "scene/battle_request.h"
 #include "scene/effects/npc_service_world.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"
@@ -151,13 +152,16 @@ void SayOnlineTimeShort() {
 }
 
 void SendServiceBattle(uint32_t battle, uint8_t kind, uint32_t seedLimit) {
-  if (!qel_MsgSender) return;
   // The event battles name no target: request bytes A 1, B 0, C 1, the
   // battle's kind where the ground source goes, side bytes 0; the battle
   // number is the ground code.
-  const uint8_t params[5] = {1, 0, 1, kind, 0};
-  const auto seed = static_cast<uint32_t>(std::rand()) % seedLimit;
-  qel_MsgSender->SendBattleRequest(0, params, 0, battle, seed, 0, 0);
+  TBattleRequestBlock block;
+  block.Params[0] = 1;
+  block.Params[2] = 1;
+  block.Params[3] = kind;
+  block.Map = battle;
+  block.Seed = static_cast<uint32_t>(std::rand()) % seedLimit;
+  SendPreparedBattle(block, 0, 0);
 }
 
 bool CoolingDown(std::initializer_list<uint16_t> coolDownItems) {
