@@ -872,3 +872,44 @@ TEST_F(ServiceFixture, TheTownsRankingBoardAsksForTheRankings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving a house: the home handler names the exit, the busy state goes
+// out and the change to the exit's map waits for the scene.
+TEST_F(ServiceFixture, LeavingAHouseGoesToTheHomeHandlersExit) {
+  Qualified();
+  NpcServiceWorld().HouseExit = [](uint16_t, uint16_t& map, int32_t& x, int32_t& y, uint8_t& dir) {
+    map = 3000;
+    x = 480;
+    y = 960;
+    dir = 2;
+    return true;
+  };
+  RunService(58);
+  // The busy state first, then the stopped man's stand.
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], Bytes({36, 5, 2}));
+  EXPECT_EQ(sent[1][0], 7);
+  EXPECT_TRUE(scene->FSceneChangePending);
+  EXPECT_FALSE(scene->FEffectBusy);
+}
+
+// Any service number, on a role with nothing, ends without a fault and
+// leaves the queue free unless its row waits on the server.
+TEST_F(ServiceFixture, EveryNumberOnAnEmptyRoleEndsCleanly) {
+  for (int service = -3; service <= 300; ++service) {
+    SCOPED_TRACE(service);
+    RunService(service);
+    if (service == 0) {
+      EXPECT_TRUE(scene->FEffectBusy);
+      scene->DropCurrentEffect();
+    }
+    EXPECT_FALSE(scene->FEffectBusy);
+    EXPECT_EQ(scene->FEffectCount, 0);
+    Sent();
+  }
+}
+
+}  // namespace
