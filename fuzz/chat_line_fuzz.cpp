@@ -1,6 +1,8 @@
 // Chat message bodies as the chat log takes them: the first byte is the
 // line kind, the second the link check flag, the rest the text whose link
-// block the log reads first. Whatever comes, the history keeps at most 200
+// block the log takes first. A block the text cannot hold raises (as the
+// dispatcher sees it) and changes nothing; otherwise the text left is the
+// input less exactly the declared block. Whatever comes, the history keeps at most 200
 // lines, a line at most 4 link slots, the attached links at most 5, and the
 // message indexes stay inside the store. The log lives across inputs, as it
 // does across messages.
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/errors.h"
 #include "windows/note_form.h"
 #include "foundation/tables/item_table.h"
 
@@ -41,8 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   Tqel_NoteForm& log = Log();
   std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
-  log.ReadAttachedItemLinks(text);
-  Check(log.FAttachedCount <= 5);
+  const size_t declared = text.empty() ? 0 : 1 + 5 * static_cast<size_t>(data[2]);
+  try {
+    log.TakeMessageLinks(text);
+  } catch (const EQelError&) {
+    Check(declared > size - 2 && log.FMessageLinkCount == 0);
+    return 0;
+  }
+  Check(log.FMessageLinkCount <= 5);
+  Check(text.size() == size - 2 - declared);
   log.AddChatLine(text, data[0], data[1] & 1, 1);
   if (data[1] & 2) log.AddNotice(text, data[0]);
   if (data[1] & 4) log.SetFontType(data[1] >> 4);

@@ -147,9 +147,15 @@ TEST_F(ChatMessagesTest, FlowersAndLanternsNameTheirTarget) {
 TEST_F(ChatMessagesTest, OnlyTheServersOwnWhisperProbeIsAnswered) {
   EXPECT_EQ(LineOf(Chat(3, wire::kServerRoleId, "").substr(0, 5) + wire::ChatProbeText()), "-");
   EXPECT_EQ(Sent(), std::vector<std::string>{wire::ChatProbeReply()});
-  // The same text from a player is a plain whisper (its first byte counts
-  // as the link block, so only the rest of it is shown).
-  EXPECT_NE(LineOf(Chat(3, kAnn, "").substr(0, 5) + wire::ChatProbeText()), "-");
+  // The same text from a player is not answered. As a whisper its first
+  // byte is the link count, 127 links the text cannot hold, so the message
+  // is abandoned and shows nothing.
+  const size_t mark = MessageMark();
+  EXPECT_ANY_THROW(Dispatch(4, Chat(3, kAnn, "").substr(0, 5) + wire::ChatProbeText()));
+  EXPECT_EQ(MessageMark(), mark);
+  EXPECT_TRUE(Sent().empty());
+  // With an empty link block in front it is a plain whisper.
+  EXPECT_NE(LineOf(Chat(3, kAnn, "").substr(0, 5) + '\0' + wire::ChatProbeText()), "-");
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -98,6 +98,18 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
       push(e);
       e.kind = InputEvent::Kind::MouseUp;
       push(e);
+    } else if (verb == "dblclick") {
+      // Two presses in quick succession, the second marked double, as SDL
+      // reports a double click.
+      InputEvent e = mouse(InputEvent::Kind::MouseDown, false);
+      push(e);
+      e.kind = InputEvent::Kind::MouseUp;
+      push(e);
+      e.kind = InputEvent::Kind::MouseDown;
+      e.clicks = 2;
+      push(e);
+      e.kind = InputEvent::Kind::MouseUp;
+      push(e);
     } else if (verb == "down") {
       push(mouse(InputEvent::Kind::MouseDown, true));
     } else if (verb == "up") {

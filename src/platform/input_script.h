@@ -8,6 +8,7 @@
 //                             "Ctrl+", "Alt+", "Shift+" in front hold those)
 //   <ms> keydown|keyup <name>
 //   <ms> click <x> <y> [button]   button 1 left (default), 2 middle, 3 right
+//   <ms> dblclick <x> <y>         a left double click
 //   <ms> down|up <x> <y> [button]
 //   <ms> move <x> <y>
 //   <ms> text <utf-8 text>

@@ -36,6 +36,7 @@ std::unique_ptr<Tqel_InfoForm>& StageInfoForm() {
   return form;
 }
 
+constexpr int32_t kWeaponPage = 3;
 constexpr int32_t kPointsPage = 4;
 constexpr int32_t kBodyMoveRow = 7;  // 基本身法
 constexpr int32_t kSpeedPetKind = 52008;
@@ -170,16 +171,17 @@ Tqel_InfoForm::Tqel_InfoForm() {
     b->ClickTag = i;
     b->Tag = i;
     b->Enabled = true;
-    // SEAM: the technique points panel answers the press; it comes with the
-    // unique techniques.
-    b->FOnTagClick = [](int32_t) {};
+    b->FOnTagClick = [this](int32_t tag) { OnResistanceMinus(tag); };
     FPointButtons[static_cast<size_t>(i)] = b;
   }
   FCompanionButton = new Tqel_AddButton(this);
   FCompanionButton->SetBounds(348, 290, 15, 15);
   FCompanionButton->Picture = UiPicIndex("cwugon22");
   FCompanionButton->ClickTag = 1;
+  FCompanionButton->Tag = 1;
   FCompanionButton->Enabled = true;
+  FCompanionButton->SetVisible(false);
+  FCompanionButton->FOnTagClick = [this](int32_t tag) { OnWeaponAttributeButton(tag); };
 
   // Page 5: life skills.
   auto& p5 = FPages[5];
@@ -481,8 +483,8 @@ void Tqel_InfoForm::CloseClick() {
 void Tqel_InfoForm::Paint() {
   PaintInfoFigure(*this, FPics, FPath);
   FCompanionButton->SetVisible(false);
-  // SEAM: pages 3 and 4 draw the companion and technique point panels here
-  // once the partners' and the unique techniques' windows exist.
+  if (FPage == kWeaponPage) DrawWeaponTrainingInfo();
+  if (FPage == kPointsPage) DrawResistancePage();
   if (!qel_Chinese || !qel_BackSurface || !qel_Role1) return;
   const uint8_t rank = qel_Role1->FOfficialRank;
   if (rank >= 1 && rank <= 10)

@@ -41,6 +41,16 @@ class Tqel_InfoForm : public Tqel_Form {
   // Whether a value of the sect turns red.
   static bool IsSectTaboo(int32_t sectId, TSectValue kind, int64_t value);
 
+  // --- the resistance points (page 4) and the growth weapon (page 3),
+  // drawn by Paint at screen points (info_form_points.cpp)
+  void DrawResistancePage();
+  void DrawWeaponTrainingInfo();
+  // A resistance button (1..5): asks before a point is taken back.
+  void OnResistanceMinus(int32_t tag);
+  void OnResistanceMinusConfirmed(bool ok, int32_t tag);
+  // The weapon attribute button; its tag is the weapon record's key.
+  void OnWeaponAttributeButton(int32_t tag);
+
   TInfoPictures FPics;
   Tqel_RandomPath FPath;
   int32_t FPage = 0;
@@ -82,8 +92,8 @@ class Tqel_InfoForm : public Tqel_Form {
   std::array<TRow, 6> FBasicRows2{};
   std::array<TRow, 12> FThirdTierRows{};
   std::array<Tqel_FixedLabel*, 4> FStatusLines{};
-  // Page 4's point buttons (1..5 used) and page 3's companion button; the
-  // stage's window lends them to qel_InfoPointButtons and
+  // Page 4's resistance buttons (1..5 used) and page 3's weapon attribute
+  // button; the stage's window lends them to qel_InfoPointButtons and
   // qel_InfoCompanionButton.
   std::array<Tqel_AddButton*, 6> FPointButtons{};
   Tqel_AddButton* FCompanionButton = nullptr;

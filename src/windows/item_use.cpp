@@ -484,9 +484,12 @@ void UseTypeStep(TItemUse& u) {
     UseEntry(u);
     return;
   }
-  if (rec->ClassParam == 3 || rec->ClassParam == 4) {
-    // SEAM: the slot machine and the exchange list open here once their
-    // windows are built.
+  if (rec->ClassParam == 4) {
+    useaction::OpenExchangeList(u.Code);
+    return;
+  }
+  if (rec->ClassParam == 3) {
+    // SEAM: the slot machine opens here once its window is built.
     WriteLogLine("item use: " + std::to_string(u.Code) + " opens a window not built yet");
     return;
   }

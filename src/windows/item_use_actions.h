@@ -155,7 +155,12 @@ TUseFlow ShipRepair(TItemUse& u);
 // (item_use_lists.cpp).
 TUseFlow SocketExchangeList(TItemUse& u);
 TUseFlow SocketDrillList(TItemUse& u);
+TUseFlow WeaponPartList(TItemUse& u);
+TUseFlow ExchangeStoneList(TItemUse& u);
+TUseFlow AncientWeaponAttributes(TItemUse& u);
 TUseFlow OwlTrips(TItemUse& u);
+// The products of an exchange item (items of class 1 whose parameter is 4).
+void OpenExchangeList(uint16_t code);
 
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/util/qel_util.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_button.h"
 #include "gui/qel_cursor.h"
@@ -146,23 +147,25 @@ void Tqel_NoteForm::RunTickerOverlay() {
   if (!FShowBackground) RunTicker();
 }
 
-void Tqel_NoteForm::ReadAttachedItemLinks(std::string& text) {
-  FAttachedCount = 0;
+void Tqel_NoteForm::TakeMessageLinks(std::string& text) {
+  FMessageLinkCount = 0;
   if (text.empty()) return;
-  const size_t available = (text.size() - 1) / 5;
-  const size_t n = std::min({static_cast<size_t>(static_cast<uint8_t>(text[0])),
-                             static_cast<size_t>(kMaxMessageLinks), available});
-  for (size_t i = 0; i < n; ++i)
-    for (size_t b = 0; b < 5; ++b) FAttachedLinks[i][b] = static_cast<uint8_t>(text[1 + 5 * i + b]);
-  FAttachedCount = static_cast<uint8_t>(n);
-  // The whole declared block goes, even the links beyond the five kept.
-  const size_t declared = static_cast<size_t>(static_cast<uint8_t>(text[0])) * 5;
-  text.erase(0, 1 + std::min(declared, text.size() - 1));
+  const uint8_t count = static_cast<uint8_t>(text[0]);
+  text.erase(0, 1);
+  TItemLinkBytes taken[kMaxMessageLinks]{};
+  for (int i = 0; i < count; ++i) {
+    TItemLinkBytes link{};
+    TakeBytes(text, link.data(), static_cast<int32_t>(link.size()));
+    if (i < kMaxMessageLinks) taken[i] = link;
+  }
+  const int kept = std::min<int>(count, kMaxMessageLinks);
+  for (int i = 0; i < kept; ++i) FMessageLinks[static_cast<size_t>(i)] = taken[i];
+  FMessageLinkCount = static_cast<uint8_t>(kept);
 }
 
 bool Tqel_NoteForm::IsAttachedItemLink(const TItemLinkBytes& link) const {
-  for (int i = 0; i < FAttachedCount && i < kMaxMessageLinks; ++i)
-    if (FAttachedLinks[static_cast<size_t>(i)] == link) return true;
+  for (int i = 0; i < FMessageLinkCount && i < kMaxMessageLinks; ++i)
+    if (FMessageLinks[static_cast<size_t>(i)] == link) return true;
   return false;
 }
 

@@ -77,9 +77,12 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   void AddChatLine(const std::string& text, uint8_t kind, uint8_t onlyAttachedLinks,
                    int32_t speakerId) override;
   // Takes the link block off the front of a received chat text: a count
-  // byte, then 5 bytes a link; at most 5 links and no more than the text
-  // holds are kept as the attached links of the next line.
-  void ReadAttachedItemLinks(std::string& text);
+  // byte, then 5 bytes a link, which become the attached links of the next
+  // line. The table holds 5; links beyond it are taken off and dropped, so
+  // the chat text after the block stays where the sender put it. A block
+  // that the text cannot hold raises before anything past its end is read,
+  // and leaves no links attached.
+  void TakeMessageLinks(std::string& text);
   bool IsAttachedItemLink(const TItemLinkBytes& link) const;
   // The same for a link as it stands in text: its 0 byte and 5 bytes.
   bool IsAttachedItemLink(const std::string& link) const override;
@@ -131,16 +134,16 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   std::array<std::array<TItemFocus, kLinksPerLine>, kMaxLines> FLineLinks{};
   std::vector<std::string> FMessages;
   int32_t FMessageCount = 0;
-  uint8_t FAttachedCount = 0;
-  std::array<TItemLinkBytes, kMaxMessageLinks> FAttachedLinks{};
+  // The links that came with the chat message being processed (at most 5).
+  uint8_t FMessageLinkCount = 0;
+  std::array<TItemLinkBytes, kMaxMessageLinks> FMessageLinks{};
 
   bool FLinkHovered = false, FMouseInside = false, FLinkTracking = false, FPopupOpened = false;
   uint8_t FHoverLine = 0, FHoverSlot = 0;
   int32_t FHoverX = 0, FHoverY = 0;
   int32_t FSpeakerId = 0;
   int32_t FClickedLine = 0;
-  // The link whose description was asked for last (the description pop-up
-  // comes with the items windows).
+  // The link whose description was shown last, and where.
   TItemLinkBytes FDescribedLink{};
   int32_t FDescribeX = 0, FDescribeY = 0;
   // Players announced online or offline, for the friend list.

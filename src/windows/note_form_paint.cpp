@@ -5,6 +5,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
+#include "windows/item_link_info.h"
 #include "windows/note_form.h"
 
 namespace {
@@ -208,10 +209,10 @@ void Tqel_NoteForm::DrawHistory() {
 void Tqel_NoteForm::DescribeHoveredLink() {
   const TItemFocus& s = FLineLinks[FHoverLine][FHoverSlot];
   if (FMouseInside && FLinkHovered) {
-    // The items windows' description pop-up shows the linked item here.
     FDescribedLink = s.Link;
     FDescribeX = Width + s.X + static_cast<int32_t>(s.Text.size());
     FDescribeY = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
+    ShowItemLinkInfo(FDescribedLink, FDescribeX, FDescribeY, -1);
     FMouseInside = false;
     FPopupOpened = false;
     return;

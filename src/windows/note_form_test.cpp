@@ -12,6 +12,7 @@
 #include "gui/qel_scroll_bar.h"
 #include "gui/text_test_fixture.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "foundation/tables/item_table.h"
 
 namespace {
@@ -175,8 +176,8 @@ TEST_F(NoteFormTest, ALinkWiderThanALineGoesAloneOnItsLine) {
 TEST_F(NoteFormTest, LinksBecomeNamesOnlyWhenAttachedAndAtMostFivePass) {
   // Attached: the link of 300 only; the 302 link in the text vanishes.
   std::string chat = Block({300}) + "a" + Link(300) + "b" + Link(302) + "c";
-  F().ReadAttachedItemLinks(chat);
-  EXPECT_EQ(F().FAttachedCount, 1);
+  F().TakeMessageLinks(chat);
+  EXPECT_EQ(F().FMessageLinkCount, 1);
   F().AddChatLine(chat, 1, 1, 5);
   ASSERT_EQ(F().FLineCount, 1);
   EXPECT_EQ(F().FLines[0], "a" + Named("Sword") + "bc");
@@ -201,27 +202,50 @@ TEST_F(NoteFormTest, LinksBecomeNamesOnlyWhenAttachedAndAtMostFivePass) {
   EXPECT_EQ(F().FLines.back(), "q" + Link(999) + "r");
 }
 
-TEST_F(NoteFormTest, AttachedLinkBlockIsBoundedByCountFiveAndTheText) {
+TEST_F(NoteFormTest, MessageLinksKeepFiveAndTheTextAligned) {
   struct Case {
     std::string text;
     uint8_t count;
     std::string rest;
   };
-  const std::string five = Block({300, 300, 300, 300, 300});
+  std::string seven(1, '\x07');
+  for (uint16_t c : {300, 301, 302, 300, 301, 302, 300}) seven += Link(c).substr(1);
   const std::vector<Case> cases = {
       {"", 0, ""},
-      {std::string(1, '\0') + "hi", 0, "hi"},
+      {std::string(1, '\0') + "hi", 0, "hi"},  // no links: the text follows the count
       {Block({300}) + "hi", 1, "hi"},
-      {std::string(1, '\x07') + five.substr(1) + Link(300).substr(1) + "x", 5, ""},
-      {std::string(1, '\x03') + Link(300).substr(1), 1, ""},  // the block runs out
-      {std::string(1, '\xFF') + "abc", 0, ""},
+      {Block({300, 301, 302, 300, 301}) + "x", 5, "x"},
+      {seven + "x", 5, "x"},  // links 6 and 7 are taken off and dropped
   };
   for (const Case& c : cases) {
     std::string t = c.text;
-    F().ReadAttachedItemLinks(t);
-    EXPECT_EQ(F().FAttachedCount, c.count) << c.text.size();
+    F().TakeMessageLinks(t);
+    EXPECT_EQ(F().FMessageLinkCount, c.count) << c.text.size();
     EXPECT_EQ(t, c.rest) << c.text.size();
   }
+  // Of the seven, the fifth is the last kept.
+  EXPECT_EQ(F().FMessageLinks[4], (TItemLinkBytes{0x2D, 0x01, 0x01, 0x00, 0x02}));
+
+  // A block the text cannot hold raises and leaves no link attached.
+  for (const std::string& bad : {std::string(1, '\x03') + Link(300).substr(1),
+                                 std::string("\xFF" "abc"), std::string(1, '\x01')}) {
+    std::string earlier = Block({300});
+    F().TakeMessageLinks(earlier);
+    ASSERT_EQ(F().FMessageLinkCount, 1);
+    std::string t = bad;
+    EXPECT_THROW(F().TakeMessageLinks(t), EQelError) << bad.size();
+    EXPECT_EQ(F().FMessageLinkCount, 0);
+  }
+}
+
+TEST_F(NoteFormTest, AttachedLinkMatchesCodeValueAndGrade) {
+  std::string t = Block({300, 302});
+  F().TakeMessageLinks(t);
+  EXPECT_TRUE(F().IsAttachedItemLink(TItemLinkBytes{0x2C, 0x01, 0x01, 0x00, 0x02}));
+  EXPECT_TRUE(F().IsAttachedItemLink(Link(302)));
+  EXPECT_FALSE(F().IsAttachedItemLink(TItemLinkBytes{0x2C, 0x01, 0x01, 0x00, 0x03}));  // grade
+  EXPECT_FALSE(F().IsAttachedItemLink(TItemLinkBytes{0x2C, 0x01, 0x02, 0x00, 0x02}));  // value
+  EXPECT_FALSE(F().IsAttachedItemLink(Link(301)));
 }
 
 TEST_F(NoteFormTest, HistoryKeepsTwoHundredLinesAndMessageIndexesFollowTheStore) {

@@ -13,6 +13,7 @@
 #include "sampledata/recipe_writer.h"
 #include "sampledata/record_bytes.h"
 #include "sampledata/role_action_items.h"
+#include "sampledata/item_use_items_writer.h"
 #include "sampledata/rules_items_writer.h"
 #include "sampledata/shared_dialog_items.h"
 
@@ -84,6 +85,11 @@ std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   Put32(r, 456, static_cast<uint32_t>(it.SectNumber));
   PutShort(r, 460, 6, it.MaleLook);
   Put8(r, 467, it.ItemClass);
+  Put32(r, 468, static_cast<uint32_t>(it.ClassParam));
+  for (size_t i = 0; i < it.Products.size() && i < 15; ++i) {
+    Put16(r, 492 + 2 * i, it.Products[i].first);
+    Put8(r, 522 + i, it.Products[i].second);
+  }
   Put8(r, 163, it.BattleValue);
   if (!scrambled) return r;
   using namespace filekeys;
@@ -258,6 +264,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : RoleActionSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : CraftingSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : RulesSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : ItemUseSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -4,6 +4,7 @@
 // expects, and 65-byte suit-stone records.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sampledata {
@@ -36,6 +37,9 @@ struct ItemSpec {
   // female and male figures; empty for none.
   std::string FemaleLook;
   std::string MaleLook;
+  int32_t ClassParam = 0;  // byte 468
+  // An exchange item's products (code, count), at most 15, from byte 492.
+  std::vector<std::pair<uint16_t, uint8_t>> Products;
 };
 
 // One 566-byte record, scrambled when `scrambled` (every record of the item

@@ -6,6 +6,7 @@
 #include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "testserver/item_use_script.h"
 #include "testserver/wear_script.h"
 #include "testserver/burst.h"
 #include "testserver/item_answers.h"
@@ -352,6 +353,8 @@ void TestServer::EnterGame(const SampleRole& role) {
   if (Burst) SendToClient(169, TownBurstBody());
   if (WearScript)
     for (const auto& [code, body] : WearScriptMessages(role.Worn[5])) SendToClient(code, body);
+  if (ItemUseScript)
+    for (const auto& [code, body] : ItemUseScriptMessages(HundredBag)) SendToClient(code, body);
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }

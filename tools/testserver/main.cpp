@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   // Result notices and a night's rest right after the entry.
   server.StageResults = true;
   server.WearScript = true;
+  server.ItemUseScript = true;
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);

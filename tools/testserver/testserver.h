@@ -137,6 +137,13 @@ class TestServer {
   // wear script (wear_script.h): a tonic expires, the worn weapon warns and
   // breaks, goods spoil.
   bool WearScript = false;
+  // After an entry into the game, while ItemUseScript is on: the travel
+  // item and the exchange voucher are handed over, with the hundred-patch
+  // bag while HundredBag is on too, and the resistance points are set
+  // (item_use_script.h). The demo leaves the bag out: its later steps find
+  // their tools at the end of bag 3.
+  bool ItemUseScript = false;
+  bool HundredBag = false;
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

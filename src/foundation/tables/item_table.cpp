@@ -245,6 +245,17 @@ const ItemRecord& GetItemRecord(uint16_t code, uint16_t& index) {
   return qel_ItemTable[index];
 }
 
+uint16_t ExchangeProductCode(const ItemRecord& record, int i) {
+  if (i < 0 || i >= kMaxExchangeProducts) return 0;
+  const uint8_t* at = record.Reserved492 + 2 * i;
+  return static_cast<uint16_t>(at[0] | at[1] << 8);
+}
+
+uint8_t ExchangeProductCount(const ItemRecord& record, int i) {
+  if (i < 0 || i >= kMaxExchangeProducts) return 0;
+  return record.Reserved492[2 * kMaxExchangeProducts + i];
+}
+
 uint16_t FindItemIndexByName(const std::string& name) {
   for (int i = qel_ItemCount; i >= 1; --i)
     if (qel_ItemTable[i].Name.Text() == name) return static_cast<uint16_t>(i);

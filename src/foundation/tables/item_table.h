@@ -139,6 +139,14 @@ void BuildItemCodeIndex();
 
 uint16_t GetItemIndex(uint16_t code);
 const ItemRecord& GetItemRecord(uint16_t code, uint16_t& index);
+
+// The products an exchange item is traded for. They live in the record's
+// uninterpreted tail: 15 little-endian item codes from byte 492, then their
+// 15 count bytes from byte 522; the list ends at the first code 0.
+constexpr size_t kExchangeProductsAt = 492;
+constexpr int kMaxExchangeProducts = 15;
+uint16_t ExchangeProductCode(const ItemRecord& record, int i);
+uint8_t ExchangeProductCount(const ItemRecord& record, int i);
 uint16_t FindItemIndexByName(const std::string& name);
 int IndexOfSuitStone(uint16_t code);
 int IndexOfEnhanceRecipe(uint16_t code);

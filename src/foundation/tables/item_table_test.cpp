@@ -337,3 +337,27 @@ TEST(ItemRules, SpecialClassInlayLevelAndRank) {
 }
 
 }  // namespace
+
+TEST(ItemTableExchange, ProductsStandAtByte492AndTheirCountsAt522) {
+  ItemSpec s;
+  s.Code = 40100;
+  s.ClassParam = 4;
+  s.Products = {{31001, 2}, {0x1234, 9}};
+  const std::string plain = sampledata::EncodeItemRecord(s, false);
+  EXPECT_EQ(At(plain, 468), 4);
+  EXPECT_EQ(At(plain, 492), 0x19);  // 31001 = 0x7919
+  EXPECT_EQ(At(plain, 493), 0x79);
+  EXPECT_EQ(At(plain, 494), 0x34);
+  EXPECT_EQ(At(plain, 495), 0x12);
+  EXPECT_EQ(At(plain, 522), 2);
+  EXPECT_EQ(At(plain, 523), 9);
+  const ItemRecord r = ParseItemRecord(reinterpret_cast<const uint8_t*>(plain.data()));
+  EXPECT_EQ(r.ClassParam, 4);
+  EXPECT_EQ(ExchangeProductCode(r, 0), 31001);
+  EXPECT_EQ(ExchangeProductCount(r, 0), 2);
+  EXPECT_EQ(ExchangeProductCode(r, 1), 0x1234);
+  EXPECT_EQ(ExchangeProductCount(r, 1), 9);
+  EXPECT_EQ(ExchangeProductCode(r, 2), 0);
+  EXPECT_EQ(ExchangeProductCode(r, 15), 0) << "past the fifteen";
+  EXPECT_EQ(ExchangeProductCount(r, -1), 0);
+}

@@ -476,6 +476,10 @@ class Tqel_Role {
   uint8_t FByte1 = 0;
   uint8_t FFoundingValue = 0;
   uint8_t FMemorySlot = 0;
+  // The points given to the five resistances (1..5 at 0..4) and the points
+  // the role may still give, as the server's activity message sets them.
+  std::array<uint8_t, 5> FResistPoints{};
+  uint16_t FFreePoints = 0;
   // The art the own character is using (the lightness art's menu works
   // only while it is 1305).
   uint16_t FArtInUse = 0;

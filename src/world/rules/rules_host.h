@@ -11,11 +11,17 @@
 #include <string>
 
 // One weapon-attribute record: two (kind, amount) pairs and the art that
-// kind 11 names.
+// kind 11 names; the weapon's identifying value (matched against the value
+// of the worn weapon) and, in the attribute items' table, its item code; in
+// the own weapons' table, its free attribute points and proficiency.
 struct TWeaponAttributeRecord {
   uint8_t Kind1 = 0, Amount1 = 0;
   uint8_t Kind2 = 0, Amount2 = 0;
   uint16_t Art = 0;
+  uint16_t Id = 0;
+  uint16_t ItemCode = 0;
+  uint8_t FreePoints = 0;
+  uint16_t Proficiency = 0;
 };
 
 enum class TAttributeTable : uint8_t { OwnWeapons, AttributeItems };

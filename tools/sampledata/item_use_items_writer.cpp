@@ -1,0 +1,21 @@
+#include "sampledata/item_use_items_writer.h"
+
+namespace sampledata {
+
+std::vector<ItemSpec> ItemUseSampleItems() {
+  std::vector<ItemSpec> v;
+  // Kind 34 (bag 4, with the materials and tools) goes from its own action
+  // to the use-type step, which an item of class 0 ends.
+  v.push_back(
+      SampleItemSpec("乾坤诀", kTravelItem, 34, 500, 1, 200, "记忆地点或前往记忆点", "g5811"));
+  // Class 1 with parameter 4: its use lists the products to choose from.
+  ItemSpec voucher =
+      SampleItemSpec("兑换券", kExchangeVoucher, 34, 100, 1, 200, "可换取药品一份", "g4010");
+  voucher.ItemClass = 1;
+  voucher.ClassParam = 4;
+  for (int i = 0; i < 3; ++i) voucher.Products.emplace_back(kVoucherProducts[i], kVoucherCounts[i]);
+  v.push_back(voucher);
+  return v;
+}
+
+}  // namespace sampledata

@@ -1,0 +1,22 @@
+#pragma once
+// Sample items whose use opens a list: the travel item "乾坤诀" (remember
+// this place or travel) and an exchange voucher traded for one of three
+// medicines, both in bag 4. The test server's item-use script hands both to the role, with
+// the hundred-patch bag (tools/testserver/item_use_script.h). They are
+// stored in the second item file.
+#include <cstdint>
+#include <vector>
+
+#include "sampledata/item_files.h"
+
+namespace sampledata {
+
+constexpr uint16_t kTravelItem = 58118;
+constexpr uint16_t kExchangeVoucher = 40100;
+// The voucher's products and counts.
+constexpr uint16_t kVoucherProducts[3] = {31001, 31002, 31003};
+constexpr uint8_t kVoucherCounts[3] = {2, 1, 3};
+
+std::vector<ItemSpec> ItemUseSampleItems();
+
+}  // namespace sampledata

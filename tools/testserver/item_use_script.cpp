@@ -1,0 +1,34 @@
+#include "testserver/item_use_script.h"
+
+#include <vector>
+
+#include "platform/le_bytes.h"
+#include "sampledata/item_use_items_writer.h"
+
+namespace testserver {
+
+using namespace lebytes;
+
+std::vector<std::pair<uint8_t, std::string>> ItemUseScriptMessages(bool withHundredBag) {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  // Message 119: one item into the bags (code, value, grade, count).
+  std::vector<uint16_t> codes = {sampledata::kTravelItem, sampledata::kExchangeVoucher};
+  if (withHundredBag) codes.push_back(kHundredBag);
+  for (uint16_t code : codes) {
+    std::string item;
+    PutU16(item, code);
+    PutU16(item, 0);
+    PutU8(item, 200);
+    PutU8(item, 1);
+    out.emplace_back(119, item);
+  }
+  std::string points(1, '\x2B');
+  for (uint8_t p : kScriptResistPoints) PutU8(points, p);
+  out.emplace_back(50, points);
+  std::string free(1, '\x2C');
+  PutU16(free, kScriptFreeResistPoints);
+  out.emplace_back(50, free);
+  return out;
+}
+
+}  // namespace testserver

@@ -1,0 +1,21 @@
+#pragma once
+// What the test server hands the role after an entry into the game while
+// ItemUseScript is on: the travel item and the exchange voucher into bag 4,
+// with the hundred-patch bag into bag 3 when asked for, and the points of
+// the five resistances with the points still free (the activity message's
+// sub-codes 43 and 44).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testserver {
+
+constexpr uint16_t kHundredBag = 58276;
+constexpr uint8_t kScriptResistPoints[5] = {3, 0, 5, 0, 1};
+constexpr uint16_t kScriptFreeResistPoints = 200;
+
+// (code, body) in the order they are sent.
+std::vector<std::pair<uint8_t, std::string>> ItemUseScriptMessages(bool withHundredBag);
+
+}  // namespace testserver
