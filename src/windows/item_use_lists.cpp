@@ -25,8 +25,6 @@ const ItemRecord& ListItemRecord(uint16_t code) {
   return GetItemRecord(code, at);
 }
 
-int32_t UiPic(const char* name);
-
 // The frame every socket list shares.
 void FrameSocketList(TMorv_Form& f, const char* title) {
   f.SetBounds(280, 140, 295, 326);
@@ -35,7 +33,7 @@ void FrameSocketList(TMorv_Form& f, const char* title) {
   f.FTitleColor = 2113;
   f.FTitleY = 42;
   f.FLineColor = 31;
-  f.FContext = UiPic("add004");
+  f.FContext = UiPicIndex("add004");
 }
 
 // Lists the bag-1 and bag-2 entries `listed` accepts (bag, entry): the
@@ -105,10 +103,6 @@ bool TakesWeaponParts(int bag, uint16_t c) {
 bool IsAncientWeaponCode(uint16_t c) {
   return InSpan(c, 11180, 11184) || InSpan(c, 12181, 12185) || InSpan(c, 13105, 13109) ||
          InSpan(c, 14095, 14099) || InSpan(c, 15119, 15123) || InSpan(c, 18120, 18124);
-}
-
-int32_t UiPic(const char* name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : 0;
 }
 
 }  // namespace
@@ -232,7 +226,7 @@ TUseFlow AncientWeaponAttributes(TItemUse&) {
   f.FTitleColor = 2113;
   f.FTitleY = 30;
   f.FLineColor = 31;
-  f.FContext = UiPic("add004");
+  f.FContext = UiPicIndex("add004");
   f.OnLineClick = [](int32_t line) {
     if (qel_MorvForm) OnWeaponAttributeChosen(*qel_MorvForm, line);
   };
