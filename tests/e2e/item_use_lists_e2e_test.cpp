@@ -2,7 +2,7 @@
 // program, headless against the test server with its item-use script on
 // (the travel item, the exchange voucher and the hundred-patch bag are
 // handed over after the entry, and the resistance points set):
-// - the travel item's menu remembers the place (request 99, 31, 0);
+// - the travel item's menu remembers the place (request 153, 31, 0);
 // - the voucher lists its three products and the second is chosen
 //   (request 162, 51);
 // - the inventory's bag button shows its hint and opens the bag's menu,
@@ -100,7 +100,7 @@ TEST(ItemUseListsE2E, TheTravelItemRemembersThePlaceAndTheVoucherTradesForAProdu
   EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 300, 200, 196, 144), 196 * 144 / 3)
       << "the menu at (300, 200)";
   EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 300, 250, 194, 80), 1000) << "the question";
-  EXPECT_EQ(Bodies(r.requests, 99), std::vector<std::string>{std::string("\x63\x1F\x00", 3)});
+  EXPECT_EQ(Bodies(r.requests, 153), std::vector<std::string>{std::string("\x99\x1F\x00", 3)});
   EXPECT_GT(ChangedPixels(r.shots[3], r.shots[4], 250, 80, 263, 312), 263 * 312 / 3)
       << "the product list at (250, 80)";
   // Request 162, 51: the voucher and the chosen line.
@@ -112,7 +112,7 @@ TEST(ItemUseListsE2E, TheTravelItemRemembersThePlaceAndTheVoucherTradesForAProdu
 }
 
 // The inventory at (150, 30): its bag button at (410, 375), 36 x 36, with
-// the hint box below it; the bag's menu at (290, 115) with its first line
+// the yellow hint box just above it; the bag's menu at (290, 115) with its first line
 // at y 195, centred.
 const std::string kBagButtonRoad =
     "3000 move 778 150\n"
@@ -131,16 +131,17 @@ const std::string kBagButtonRoad =
 TEST(ItemUseListsE2E, TheBagButtonShowsItsHintAndOpensTheBagsMenu) {
   const Road r = RunItemRoad(kBagButtonRoad, {"inventory.bmp", "hint.bmp", "bagmenu.bmp"});
   ASSERT_EQ(r.shots.size(), 3u);
-  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 410, 413, 52, 19), 52 * 19 / 2)
-      << "the yellow hint under the button";
+  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 405, 352, 60, 24), 52 * 14 / 2)
+      << "the yellow hint by the button";
   EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 290, 115, 274, 184), 274 * 184 / 3)
       << "the bag's menu";
   EXPECT_EQ(Bodies(r.requests, 152).size(), 1u) << "the store request";
 }
 
 // The medicine of bag 3's first cell (231, 193) dragged onto the bar's
-// first shortcut slot (190, 538); a double-click there asks for the count,
-// and 1 takes the entry back. The status button lies at (778, 90); the
+// first shortcut slot (190, 538); a double-click there asks for the count
+// (the prompt at (300, 200): its editor at (318, 316), its OK at (338,
+// 357)), and 1 takes the entry back. The status button lies at (778, 90); the
 // status window at (150, 30) turns pages with its arrow at (490, 125); the
 // first resistance button at (550, 197), 11 x 11.
 const std::string kSlotAndStatusRoad =
@@ -158,8 +159,11 @@ const std::string kSlotAndStatusRoad =
     "4600 move 208 556\n"
     "4650 dblclick 208 556\n"
     "5000 shot count.bmp\n"
-    "5100 text 1\n"
-    "5200 key Return\n"
+    "5050 move 388 331\n"
+    "5100 click 388 331\n"  // the prompt's editor
+    "5150 text 1\n"
+    "5200 move 362 367\n"
+    "5250 click 362 367\n"  // its OK
     "5400 move 600 300\n"
     "5600 shot returned.bmp\n"
     "5700 move 778 90\n"
