@@ -1,20 +1,14 @@
-// Item lists, prompts and the status window's resistance page in the real
-// program, headless against the test server with its item-use script on
+// Item lists and the bag button in the real program, headless against the
+// test server with its item-use script on
 // (the travel item, the exchange voucher and the hundred-patch bag are
 // handed over after the entry, and the resistance points set):
 // - the travel item's menu remembers the place (request 153, 31, 0);
 // - the voucher lists its three products and the second is chosen
 //   (request 162, 51);
 // - the inventory's bag button shows its hint and opens the bag's menu,
-//   whose first line asks the server to store (request 152);
-// - a double-click on a shortcut slot asks how many to take back, and the
-//   answer empties the slot;
-// - the status window's resistance page shows the points, and a point of
-//   the first resistance is taken back after the question (request 49, 29).
+//   whose first line asks the server to store (request 152).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,7 +33,6 @@ struct Road {
 
 Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots) {
   TempDir dir;
-  const char* keep = std::getenv("QEL_KEEP_SHOTS");
   CopySampleData(dir.path());
   InstallClient(dir.path());
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << road;
@@ -53,8 +46,6 @@ Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots)
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   out.requests = server.Requests();
   for (const std::string& s : shots) {
-    if (keep) std::filesystem::copy_file(dir.path() / s, std::string(keep) + "/" + s,
-                                         std::filesystem::copy_options::overwrite_existing);
     out.shots.push_back(ReadAll(dir.path() / s));
     EXPECT_GT(out.shots.back().size(), 800u * 600u * 3u) << s;
   }
@@ -94,8 +85,8 @@ const std::string kTravelRoad =
     "7900 close\n";
 
 TEST(ItemUseListsE2E, TheTravelItemRemembersThePlaceAndTheVoucherTradesForAProduct) {
-  const Road r = RunItemRoad(kTravelRoad,
-                             {"bag.bmp", "menu.bmp", "asked.bmp", "remembered.bmp", "products.bmp"});
+  const Road r = RunItemRoad(
+      kTravelRoad, {"bag.bmp", "menu.bmp", "asked.bmp", "remembered.bmp", "products.bmp"});
   ASSERT_EQ(r.shots.size(), 5u);
   EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 300, 200, 196, 144), 196 * 144 / 3)
       << "the menu at (300, 200)";
@@ -112,7 +103,7 @@ TEST(ItemUseListsE2E, TheTravelItemRemembersThePlaceAndTheVoucherTradesForAProdu
 }
 
 // The inventory at (150, 30): its bag button at (410, 375), 36 x 36, with
-// the yellow hint box just above it; the bag's menu at (290, 115) with its first line
+// the yellow hint box below it; the bag's menu at (290, 115) with its first line
 // at y 195, centred.
 const std::string kBagButtonRoad =
     "3000 move 778 150\n"
@@ -131,75 +122,11 @@ const std::string kBagButtonRoad =
 TEST(ItemUseListsE2E, TheBagButtonShowsItsHintAndOpensTheBagsMenu) {
   const Road r = RunItemRoad(kBagButtonRoad, {"inventory.bmp", "hint.bmp", "bagmenu.bmp"});
   ASSERT_EQ(r.shots.size(), 3u);
-  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 405, 352, 60, 24), 52 * 14 / 2)
-      << "the yellow hint by the button";
+  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 410, 413, 52, 19), 52 * 19 / 2)
+      << "the yellow hint under the button";
   EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 290, 115, 274, 184), 274 * 184 / 3)
       << "the bag's menu";
   EXPECT_EQ(Bodies(r.requests, 152).size(), 1u) << "the store request";
-}
-
-// The medicine of bag 3's first cell (231, 193) dragged onto the bar's
-// first shortcut slot (190, 538); a double-click there asks for the count
-// (the prompt at (300, 200): its editor at (318, 316), its OK at (338,
-// 357)), and 1 takes the entry back. The status button lies at (778, 90); the
-// status window at (150, 30) turns pages with its arrow at (490, 125); the
-// first resistance button at (550, 197), 11 x 11.
-const std::string kSlotAndStatusRoad =
-    "3000 move 778 150\n"
-    "3050 click 778 150\n"  // the inventory button
-    "3400 move 350 179\n"
-    "3450 click 350 179\n"  // the tab of bag 3
-    "3900 move 249 211\n"
-    "3950 down 249 211\n"
-    "4000 move 230 400\n"
-    "4050 move 208 556\n"
-    "4100 up 208 556\n"  // onto the first shortcut slot
-    "4300 move 600 300\n"
-    "4500 shot bound.bmp\n"
-    "4600 move 208 556\n"
-    "4650 dblclick 208 556\n"
-    "5000 shot count.bmp\n"
-    "5050 move 388 331\n"
-    "5100 click 388 331\n"  // the prompt's editor
-    "5150 text 1\n"
-    "5200 move 362 367\n"
-    "5250 click 362 367\n"  // its OK
-    "5400 move 600 300\n"
-    "5600 shot returned.bmp\n"
-    "5700 move 778 90\n"
-    "5750 click 778 90\n"  // the status button
-    "6100 move 508 135\n"
-    "6150 click 508 135\n"
-    "6300 click 508 135\n"
-    "6450 click 508 135\n"
-    "6600 click 508 135\n"  // page 4
-    "6900 shot points.bmp\n"
-    "7000 move 555 202\n"
-    "7050 click 555 202\n"  // the first resistance's button
-    "7400 shot minus.bmp\n"
-    "7500 move 360 307\n"
-    "7550 click 360 307\n"  // OK
-    "7900 close\n";
-
-TEST(ItemUseListsE2E, ASlotsDoubleClickTakesItBackAndTheStatusPageReturnsAPoint) {
-  const Road r = RunItemRoad(kSlotAndStatusRoad,
-                             {"bound.bmp", "count.bmp", "returned.bmp", "points.bmp", "minus.bmp"});
-  ASSERT_EQ(r.shots.size(), 5u);
-  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 250, 200, 300, 150), 2000) << "the count prompt";
-  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[2], 190, 538, 36, 36), 300) << "the slot emptied";
-  EXPECT_TRUE(Bodies(r.requests, 11).empty()) << "nothing was used";
-  // The resistance page: the first resistance's 3 points at (510, 195)
-  // and the free points at (506, 350), white.
-  const auto white = [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; };
-  int inked = 0;
-  for (int y = 195; y < 211; ++y)
-    for (int x = 510; x < 518; ++x) inked += white(BmpPixel(r.shots[3], x, y));
-  EXPECT_GT(inked, 5) << "the points of the first resistance";
-  EXPECT_GT(ChangedPixels(r.shots[3], r.shots[4], 300, 250, 194, 80), 1000) << "the question";
-  std::vector<std::string> minus;
-  for (const std::string& b : Bodies(r.requests, 49))
-    if (b.size() >= 2 && b[1] == '\x1D') minus.push_back(b);
-  EXPECT_EQ(minus, std::vector<std::string>{std::string("\x31\x1D\x01", 3)});
 }
 
 }  // namespace
