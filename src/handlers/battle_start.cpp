@@ -44,6 +44,24 @@ void StopWorkBeforeBattle() {
 // features.
 void CloseWindowsBeforeBattle() {}
 
+// The scene's part of the battle: a numbered set-up names a war of the
+// map's event script; any other battle is the server's own.
+void PrepareSceneBattle(Tqel_SceneCtrl& scene, const TBattleSetup& s) {
+  TBattleStartValues v;
+  v.OpponentId = s.BattleId;
+  v.SideMode = s.D1;
+  v.WarIndex = s.G;
+  v.EndValue = s.F;
+  v.BattleMap = s.E;
+  v.BattleType = s.D2;
+  v.RewardByte = s.D5;
+  v.BattleKind = s.Kind;
+  v.Flag = s.Flag;
+  v.FlagByte = s.D4;
+  if (s.Numbered && scene.PrepareEventBattle(v)) return;
+  scene.PrepareServerBattle(v);
+}
+
 bool KeepsWalking(uint16_t map) {
   return map == 64 || map == 1744 || map == 1755;
 }
@@ -110,7 +128,10 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // scene kind 11, the light chooser, once they exist.
   zarn.EnterBattle();
   zarn.SetBattleFields(s);
-  if (qel_SceneCtrl) qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  if (qel_SceneCtrl) {
+    PrepareSceneBattle(*qel_SceneCtrl, s);
+    qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  }
   zarn.FEntered = true;
   zarn.FFog = false;
   if (s.Kind == kKindFourteen && s.E == 645600 && !zarn.FMovingFog) {

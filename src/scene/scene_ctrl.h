@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/effects/battle_prep_state.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_light.h"
 #include "world/world_services.h"
@@ -239,10 +240,15 @@ class Tqel_SceneCtrl : public TSceneService {
   TBattleRequestBlock PrepareBattleRequest(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e);
   // The fight of a war effect (effect number, map-object slot).
   void StartEventBattle(int32_t eventNo, int32_t objectIndex);
+  // The scene's part of a battle the server started: a battle of its own,
+  // or a war of the map's event script (false, nothing changed, when the
+  // script holds no such war).
+  void PrepareServerBattle(const TBattleStartValues& values);
+  bool PrepareEventBattle(const TBattleStartValues& values);
+  TBattlePrepState FBattlePrep;
   // Reads the two background records of a battle map from "rol\Merk.mrg".
   void LoadBattleBackNames(const std::string& path);
-  static constexpr int kBattleBackBytes = 26;
-  std::array<std::array<uint8_t, kBattleBackBytes>, 2> FBattleBacks{};
+  TBattleBackRecords FBattleBacks{};
   std::string FResourceFolder;
   // The target map of the last scene-change effect that got past its
   // refusals, and the token of a waiting fight (0: none).

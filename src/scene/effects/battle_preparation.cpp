@@ -2,6 +2,7 @@
 // on (by scene kind, with the sea and arena maps' own grounds), the sides,
 // and, for a war with its own battle map, the side flag read from the
 // battle map's background records.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -31,6 +32,13 @@ bool IsSeaMap(uint16_t map) {
 }
 
 }  // namespace
+
+bool ReadBattleBacks(const std::string& bytes, TBattleBackRecords& backs) {
+  if (bytes.size() < 2 * kBattleBackRecordBytes) return false;
+  std::memcpy(backs[0].data(), bytes.data(), kBattleBackRecordBytes);
+  std::memcpy(backs[1].data(), bytes.data() + kBattleBackRecordBytes, kBattleBackRecordBytes);
+  return true;
+}
 
 void Tqel_SceneCtrl::FillBattleGround(TBattleRequestBlock& s) {
   const Tqel_Man* own = OwnMan();
@@ -129,15 +137,10 @@ void Tqel_SceneCtrl::LoadBattleBackNames(const std::string& path) {
     const int32_t index = archive.IndexOf(name);
     if (index < 0) return;
     const int32_t size = archive.EntrySize(index);
-    // Both records whole, or the records stay as they were.
-    if (size < 2 * kBattleBackBytes) {
+    std::string bytes(static_cast<size_t>(std::max(size, 0)), '\0');
+    if (size > 0) archive.ReadEntry(index, bytes.data());
+    if (!ReadBattleBacks(bytes, FBattleBacks))
       WriteErrorLogLine("battle backgrounds " + name + ": entry too short");
-      return;
-    }
-    std::string bytes(static_cast<size_t>(size), '\0');
-    archive.ReadEntry(index, bytes.data());
-    std::memcpy(FBattleBacks[0].data(), bytes.data(), kBattleBackBytes);
-    std::memcpy(FBattleBacks[1].data(), bytes.data() + kBattleBackBytes, kBattleBackBytes);
   } catch (const std::exception& e) {
     WriteErrorLogLine("battle backgrounds " + name + ": " + e.what());
   }

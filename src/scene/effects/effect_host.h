@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/effects/battle_prep_state.h"
+
 // One teaching entry of the study window: art name, art id, level.
 struct TStudyEntry {
   std::string Name;
@@ -57,6 +59,15 @@ class TEffectHost {
   virtual int32_t SelectedMonsterId() const { return 0; }
   // The display name of a martial art (the arts manager).
   virtual std::string SkillName(int32_t /*id*/) const { return std::string(); }
+  // The own role's level.
+  // SEAM: the role record keeps its level once the role's growth messages
+  // fill it; until then every role counts as a beginner.
+  virtual int32_t RoleLevel() const { return 0; }
+  // Seat 1..12 of the headquarters kept by the stage: false when empty.
+  virtual bool HeadquartersSeat(int /*seat*/, int32_t& /*id*/, uint16_t& /*col*/,
+                                uint16_t& /*row*/) const {
+    return false;
+  }
   // Whether a named window is open (only-when-not-open rows).
   virtual bool WindowOpen(const std::string& /*name*/) const { return false; }
 
@@ -73,6 +84,11 @@ class TEffectHost {
   // with the values it was given.
   virtual void Open(const std::string& name, const std::vector<int64_t>& values) {
     Ask(name, values);
+  }
+  // The headquarters drawer loads a battle map with its pieces, the own man
+  // is moved to a free spot, the fixed objects and the walk map follow.
+  virtual void LoadHeadquartersMap(int32_t map, const std::vector<THqPiece>& pieces) {
+    Ask("THQ_Draw.LoadMap", {map, static_cast<int64_t>(pieces.size())});
   }
   virtual void OpenChoiceList(const TEffectChoiceList& list) {
     Ask("TMorv_Form " + list.Handler, {list.Mode, static_cast<int64_t>(list.Lines.size())});
