@@ -1,5 +1,6 @@
 // What the server says over the men (2, 48, 97, 4, 19, 11, 135, 23, 24, 126,
-// 134, 181, 118 and the own enter block) in any order and form, with the
+// 134, 181, 118, the disguises of 184, the lists of 47 and the own enter
+// block) in any order and form, with the
 // clock stepped and the men's figures, labels, bubbles and marks drawn now
 // and then: a bad body may only end its step with the client's range error,
 // and no drawing reads or writes outside its pictures.
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plat::Surface* savedBack = qel_BackSurface;
   qel_BackSurface = &back;
   const uint32_t savedNow = qel_NowTime;
-  static constexpr int kCodes[] = {2, 48, 97, 4, 19, 11, 135, 23, 24, 126, 134, 181, 118};
+  static constexpr int kCodes[] = {2,  48,  97,  4,   19,  11,  135, 23,
+                                   24, 126, 134, 181, 118, 184, 47};
   constexpr size_t kCodeCount = sizeof kCodes / sizeof kCodes[0];
   // Input: repeated (selector, length, body bytes), the last body cut short
   // by the end of the input. Selectors past the codes: the own block, a

@@ -3,7 +3,12 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "scene/events/event_messages.h"
+#include "world/man/man_disguises.h"
 #include "world/role/role_item_messages.h"
+
+namespace {
+constexpr uint8_t kDisguises = 150;
+}  // namespace
 
 void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   // The wait ends before the sub-code is read, so that even a body too short
@@ -14,6 +19,8 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     ApplyPouchRecords(sub, body);
   else if (sub >= kChestContents && sub <= kChestRemoved)
     ApplyChestRecords(sub, body);
+  else if (sub == kDisguises)
+    ApplyDisguises(body);
   // SEAM: the martial-art record, the item NPCs, the roasting window and
   // the lanterns come with their features.
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "sampledata/mrg_writer.h"
+#include "world/man/man_overlay_pictures.h"
 
 namespace sampledata {
 
@@ -97,6 +98,17 @@ UiPicture MarkStrip(const std::string& name, int32_t side, int32_t frameH, int f
   return p;
 }
 
+// Frames side by side: a ring that grows frame by frame.
+UiPicture AcrossStrip(const std::string& name, int32_t side, int frames, uint16_t colour) {
+  UiPicture p = Strip(name, side, side, frames);
+  for (int f = 0; f < frames; ++f) {
+    const int32_t cx = f * side + side / 2, cy = side / 2;
+    Ring(p, cx, cy, side / 6 + f * (side / 3) / frames, 6, colour);
+    Disc(p, cx, cy, 6, colour);
+  }
+  return p;
+}
+
 std::string MarkEntry(const UiPicture& p, int32_t frameW, int32_t frameH) {
   return PaletteEntryFrom(p, frameW, frameH);
 }
@@ -138,47 +150,100 @@ void WriteManPictureArchives(const std::string& root) {
     const UiPicture p = MarkStrip(names[i], 150, 150, 10, tones[i]);
     kongfu.push_back({p.name, MarkEntry(p, 150, 150)});
   }
+  const UiPicture o3 = MarkStrip("117", 240, 240, 25, Rgb565(255, 120, 255));
+  kongfu.push_back({o3.name, MarkEntry(o3, 240, 240)});
   WriteMrg(base + "pic/KongFu.mrg", kongfu);
-  const UiPicture b4 = MarkStrip("187", 200, 200, 14, Rgb565(220, 200, 60));
   const UiPicture c = MarkStrip("199", 150, 150, 14, kMarkCColour);
-  std::vector<MrgEntryData> kongfu3 = {{b4.name, MarkEntry(b4, 200, 200)},
-                                       {c.name, MarkEntry(c, 150, 150)}};
-  // The other martial-art pictures and the sect-title pictures: rings in
-  // 200-px frames (kind 7's 210 px), two frames each.
+  std::vector<MrgEntryData> kongfu3 = {{c.name, MarkEntry(c, 150, 150)}};
+  // The sect-title pictures of kinds 4..10 in as many 200-px frames (kind
+  // 7's 210 px) as their counters reach; "187" is also mark B's style 4.
+  struct TitleStrip {
+    const char* name;
+    int32_t side, frames;
+  };
+  constexpr TitleStrip kTitles[] = {{"187", 200, 15}, {"195", 200, 17}, {"185", 200, 18},
+                                    {"169", 210, 14}, {"176", 200, 28}, {"184", 200, 17},
+                                    {"207", 200, 16}};
   int tone = 0;
-  for (const char* name : {"217", "238", "218", "184", "195", "185", "169", "176", "207"}) {
-    const int32_t side = std::string(name) == "169" ? 210 : 200;
-    const UiPicture p = MarkStrip(name, side, side, 2, Rgb565(80 + 20 * tone, 200 - 15 * tone, 90));
-    kongfu3.push_back({p.name, MarkEntry(p, side, side)});
+  for (const TitleStrip& t : kTitles) {
+    const UiPicture p =
+        MarkStrip(t.name, t.side, t.side, t.frames, Rgb565(80 + 20 * tone, 200 - 15 * tone, 90));
+    kongfu3.push_back({p.name, MarkEntry(p, t.side, t.side)});
     ++tone;
   }
+  // The three-stage overlay's first two pictures and the other martial-art
+  // pictures.
+  const UiPicture o1 = MarkStrip("217", 200, 200, 29, kOverlayColour);
+  const UiPicture o2 = MarkStrip("218", 200, 200, 22, Rgb565(120, 255, 120));
+  const UiPicture m238 = MarkStrip("238", 200, 200, 2, Rgb565(200, 120, 60));
+  kongfu3.push_back({o1.name, MarkEntry(o1, 200, 200)});
+  kongfu3.push_back({o2.name, MarkEntry(o2, 200, 200)});
+  kongfu3.push_back({m238.name, MarkEntry(m238, 200, 200)});
   WriteMrg(base + "pic/KongFu3.mrg", kongfu3);
 
   // The shared pictures read with the men list: holders' crowns and the
   // Tenth badges, guardians, flashes and flash effects, each a ring strip in
   // the frame size its drawing uses.
-  const UiPicture king = MarkStrip("king", 240, 240, 2, Rgb565(250, 210, 0));
-  const UiPicture kings = MarkStrip("kings", 240, 240, 2, Rgb565(250, 150, 0));
-  WriteMrg(base + "pic/king.mrg",
-           {{king.name, MarkEntry(king, 240, 240)}, {kings.name, MarkEntry(kings, 240, 240)}});
-  std::vector<MrgEntryData> tenth, guardians, flashes, effects;
-  for (int i = 1; i <= 6; ++i) {
-    const UiPicture t = MarkStrip(std::to_string(i), 102, 69, 2, Rgb565(40 * i, 100, 200));
-    tenth.push_back({t.name, MarkEntry(t, 102, 69)});
-    const UiPicture g =
-        MarkStrip("God_bmp" + std::to_string(i), 120, 135, 4, Rgb565(200, 40 * i, 60));
-    guardians.push_back({g.name, MarkEntry(g, 120, 135)});
-  }
-  for (int n = 610; n <= 623; ++n) {
+  // The pictures drawn with a man's figure, in the frame sizes the figure
+  // drawing's table gives them.
+  std::vector<MrgEntryData> kingEntries, tenth, guardians, flashes, effects;
+  const char* kKingNames[2] = {"king", "kings"};
+  const auto overlay = [&](const TOverlayPictureChoice& choice, uint16_t colour) {
+    std::string name;
+    std::vector<MrgEntryData>* group = nullptr;
+    switch (choice.Source) {
+      case TOverlaySource::King:
+        name = kKingNames[choice.Index];
+        group = &kingEntries;
+        break;
+      case TOverlaySource::Tenth:
+        name = std::to_string(choice.Index + 1);
+        group = &tenth;
+        break;
+      case TOverlaySource::Flash:
+        name = std::to_string(610 + choice.Index);
+        group = &flashes;
+        break;
+    }
+    const UiPicture p = MarkStrip(name, choice.W, choice.H, choice.Frames, colour);
+    group->push_back({p.name, MarkEntry(p, choice.W, choice.H)});
+  };
+  namespace op = overlay_pictures;
+  overlay(op::kHolderA, Rgb565(250, 210, 0));
+  overlay(op::kHolderB, Rgb565(250, 150, 0));
+  overlay(op::kHolderC, Rgb565(40, 100, 200));
+  overlay(op::kHolderAScene, Rgb565(80, 100, 200));
+  overlay(op::kHolderBScene, Rgb565(120, 100, 200));
+  overlay(op::kHolderCScene, Rgb565(160, 100, 200));
+  overlay(op::kMarkedList, kMarkedListColour);
+  overlay(op::kMarkedListScene, kMarkedListColour);
+  overlay(op::kWeaponGlowA, kWeaponGlowColour);
+  overlay(op::kWeaponGlowB, Rgb565(255, 60, 60));
+  overlay(op::kUnion, Rgb565(255, 40, 200));
+  for (int n = 613; n <= 623; ++n) {
     const UiPicture f = MarkStrip(std::to_string(n), 150, 150, 2, Rgb565(255, 12 * (n - 610), 200));
     flashes.push_back({f.name, MarkEntry(f, 150, 150)});
   }
+  // The guardians of layer 3: 32 x 32 badges side by side, four frames.
+  for (int i = 1; i <= 6; ++i) {
+    UiPicture g{"God_bmp" + std::to_string(i), 128, 32, std::vector<uint16_t>(128 * 32)};
+    for (int f = 0; f < 4; ++f) {
+      Disc(g, 32 * f + 16, 16, 12 + f, kGuardianColour);
+      Disc(g, 32 * f + 16, 16, 3, Rgb565(40 * i, 40, 40));
+    }
+    guardians.push_back({g.name, MarkEntry(g, 32, 32)});
+  }
+  // Flash effects: 1..6 side by side in 320-px frames (24 for the first,
+  // 8 for the others), 7 stacked in 13 frames of 150 px.
   for (int i = 1; i <= 7; ++i) {
-    const int32_t side = i == 7 ? 150 : 320;
-    const UiPicture e =
-        MarkStrip("Flash0" + std::to_string(i), side, side, 2, Rgb565(255, 255, 30 * i));
+    const bool last = i == 7;
+    const int32_t side = last ? 150 : 320, frames = i == 1 ? 24 : last ? 13 : 8;
+    const uint16_t colour = i == 1 ? kFlashEffectColour : Rgb565(255, 255, 30 * i);
+    const UiPicture e = last ? MarkStrip("Flash07", side, side, frames, colour)
+                             : AcrossStrip("Flash0" + std::to_string(i), side, frames, colour);
     effects.push_back({e.name, MarkEntry(e, side, side)});
   }
+  WriteMrg(base + "pic/king.mrg", kingEntries);
   WriteMrg(base + "pic/Tenth.mrg", tenth);
   WriteMrg(base + "pic/EP15.mrg", guardians);
   WriteMrg(base + "pic/FlashPic01.mrg", flashes);

@@ -18,5 +18,10 @@ void WriteManPictureArchives(const std::string& root);
 // Colours a test finds again on the screen.
 constexpr uint16_t kEmoteFaceColour = Rgb565(250, 210, 40);
 constexpr uint16_t kMarkCColour = Rgb565(40, 200, 255);
+constexpr uint16_t kMarkedListColour = Rgb565(60, 255, 60);
+constexpr uint16_t kWeaponGlowColour = Rgb565(255, 200, 40);
+constexpr uint16_t kGuardianColour = Rgb565(200, 60, 255);
+constexpr uint16_t kFlashEffectColour = Rgb565(40, 255, 255);
+constexpr uint16_t kOverlayColour = Rgb565(255, 120, 40);
 
 }  // namespace sampledata

@@ -14,6 +14,7 @@
 #include "sampledata/flash_pic_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
+#include "sampledata/man_overlay_sprites_writer.h"
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/pet_sprites_writer.h"
@@ -73,6 +74,7 @@ void WriteAll(const std::string& root) {
   WriteGameKitArchive(base);
   WriteCartFiles(base);
   WritePetSprites(base);
+  WriteManOverlaySprites(base);
 }
 
 }  // namespace sampledata

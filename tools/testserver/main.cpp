@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
   server.StageResults = true;
   server.WearScript = true;
   server.ItemUseScript = true;
+  // A disguised townsman, a marked one and one in costume.
+  server.ManOverlays = true;
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);

@@ -20,6 +20,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/coaches.h"
 #include "testserver/ground_lists.h"
+#include "testserver/man_overlays.h"
 #include "testserver/item_answers.h"
 #include "testserver/party_places.h"
 #include "testserver/town_monsters.h"
@@ -415,6 +416,8 @@ void TestServer::SendPopulation(int32_t ownRoleId) {
   SendToClient(191, TownChildListBody());
   if (ownRoleId != 0) SendToClient(191, TownOwnChildBody(ownRoleId));
   SendToClient(191, TownKidListBody());
+  if (ManOverlays)
+    for (const auto& [code, body] : TownOverlayMessages()) SendToClient(code, body);
   Connection& c = Cur();
   if (Team && ownRoleId != 0) {
     for (const auto& [code, body] : TownTeamMessages(ownRoleId)) SendToClient(code, body);

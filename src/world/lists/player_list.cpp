@@ -203,3 +203,34 @@ void Tqel_PlayerManager::ReapplyMark(int32_t roleId) {
   Tqel_Player* p = GetPlayer(IndexOfPlayer(roleId));
   if (p && p->FMarked && qel_Mans) qel_Mans->SetManMark(roleId);
 }
+
+namespace {
+
+template <size_t N>
+bool HoldsId(const int32_t (&ids)[N], int32_t roleId) {
+  return std::find(std::begin(ids), std::end(ids), roleId) != std::end(ids);
+}
+
+}  // namespace
+
+bool Tqel_PlayerManager::IsInMarkedList1(int32_t roleId) const {
+  return HoldsId(FChampions, roleId);
+}
+
+bool Tqel_PlayerManager::IsInExclusionList(int32_t roleId) const {
+  return HoldsId(FFurtherIds, roleId);
+}
+
+int Tqel_PlayerManager::CostumeIndex(int32_t roleId) const {
+  for (int i = 0; i < 4; ++i)
+    if (FRankHolders[i] == roleId) return i + 1;
+  return 0;
+}
+
+bool Tqel_PlayerManager::IsInMarkedList2(int32_t roleId) const {
+  // The list keeps at most 256 ids; a longer one the server sent is read
+  // only that far.
+  const size_t n = std::min<size_t>(FHonourList1.size(), kMaxMarkedList2);
+  return std::find(FHonourList1.begin(), FHonourList1.begin() + static_cast<ptrdiff_t>(n),
+                   roleId) != FHonourList1.begin() + static_cast<ptrdiff_t>(n);
+}

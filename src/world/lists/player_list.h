@@ -64,11 +64,15 @@ class Tqel_Player {
   uint8_t FActivityGroup = 0;
   std::string FServerName;
   MercenaryRecord FMercenary;
+  // Which sect-title picture shows over the man (4..10 have one).
+  // SEAM: no message fills it yet; it comes with the sect-title lists.
+  uint8_t FSectTitleKind = 0;
   uint8_t FNameColourA = 0;
   uint8_t FNameColourB = 0;
 };
 
 constexpr int kMaxPlayers = 2800;
+constexpr size_t kMaxMarkedList2 = 256;
 
 class Tqel_PlayerManager {
  public:
@@ -96,6 +100,15 @@ class Tqel_PlayerManager {
   std::vector<std::unique_ptr<Tqel_Player>> FPlayers;  // kMaxPlayers slots, null = free
   std::string FServerName;
 
+  // The special lists the men's drawing asks: FChampions is the first
+  // marked list, FFurtherIds the exclusion list, FRankHolders the costume
+  // list (positions 1..4) and FHonourList1 the second marked list.
+  bool IsInMarkedList1(int32_t roleId) const;
+  bool IsInExclusionList(int32_t roleId) const;
+  // 1..4: the id's place in the costume list; 0 when it is not there.
+  int CostumeIndex(int32_t roleId) const;
+  bool IsInMarkedList2(int32_t roleId) const;
+
   // Honour fields: plain storage for the competition and sect handlers and
   // for the man drawing.
   std::vector<int32_t> FHonourList1, FHonourList2, FHonourBoth;
@@ -103,6 +116,12 @@ class Tqel_PlayerManager {
   int32_t FSavedBodyFigureId = 0;
   int32_t FFirstSelfMadeMaster = 0;
   int32_t FWarGod = 0;
+  // Holders A, B and C, shown with a picture over their men, and the
+  // switches that run the men list's counters A, B and C.
+  // SEAM: no message fills them yet; they come with the title holders'
+  // message family.
+  int32_t FHolderIds[3] = {};
+  uint8_t FHolderCycles[3] = {};
   int32_t FRankHolders[4] = {};
   int32_t FChampions[3] = {};
   int32_t FFurtherIds[3] = {};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/map_object.h"
+#include "graphics/pictures/qel_mem8bit.h"
 #include "world/man/flash_pics.h"
 #include "platform/surface.h"
 #include "world/man/followers.h"
@@ -24,6 +25,22 @@ struct TManEffectSlot {
   uint16_t Value = 0;
   uint8_t Grade = 0;
 };
+
+// One of a man's seven flash slots: an effect of the men list's flash
+// effects played over him, once or in a loop.
+struct TManFlashSlot {
+  uint8_t Active = 0;
+  int16_t Frame = 0;
+  uint8_t OneShot = 1;  // 1: the slot switches off after one cycle
+  uint32_t Time = 0;    // of the last frame step
+};
+
+// The guest map, where every man shows the guest figure.
+constexpr uint16_t kGuestMap = 3345;
+constexpr uint16_t kGuestFigure = 10102;
+
+// Which size the sprite composer draws a figure in.
+enum class TFigureSize { Full, Small };
 
 // Action states of a man.
 enum : uint8_t {
@@ -142,6 +159,14 @@ class Tqel_Man : public Tqel_MapObject {
   // hovered.
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawFigure(int32_t viewX, int32_t viewY);
+  // The figure by the first case that holds: the special figure, a
+  // costume, else the ordinary figure (lifted in the pair flight).
+  void DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
+                        std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
+  // The pictures over the figure: marked lists, weapon glow, sect title,
+  // holders and the three-stage overlay; scene picks the element scenes'
+  // sizes.
+  void DrawFigureOverlays(int32_t sx, int32_t sy, bool scene);
   // The status effect shown now (rotating every 2000 ms among the active
   // ones); withBuffs false leaves the buff sources out.
   int32_t ChooseStatusEffect(bool withBuffs);
@@ -253,6 +278,54 @@ class Tqel_Man : public Tqel_MapObject {
   bool FGlowA = false, FGlowB = false;
   bool FOneShot = false;
   uint8_t FSkillOn = 0;
+
+  // ---- Special figures, costumes, layers, overlays and flash slots
+  // (man_overlays.cpp). (sx, sy) is the man's screen point; the figure
+  // calls take the shown effect, the effect words, the action picture and
+  // the body figure as the figure drawing chose them.
+  void DrawSpecialFigure(int32_t sx, int32_t sy, int32_t effect, std::array<uint16_t, 3>& words,
+                         int32_t action, int32_t figure);
+  void DrawSpecialFigureSmall(int32_t sx, int32_t sy, int32_t effect,
+                              std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
+  // Costume 1..4 of the player list's costume list.
+  void DrawCostume(int costume, TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
+                   int32_t action);
+  void DrawOverlayFlagFigure(int32_t sx, int32_t sy, int32_t action);
+  // Layer 1 by the given value (FLayer1, or a special entry's layer).
+  void DrawLayer1(int32_t sx, int32_t sy, int32_t action, uint8_t layer);
+  void DrawLayer2(int32_t sx, int32_t sy, int32_t action);
+  void DrawLayer3(int32_t sx, int32_t sy);
+  // The three-stage overlay: its three pictures are read at the start and
+  // freed when it ends by itself.
+  void StartOverlay();
+  void DrawOverlay(int32_t sx, int32_t sy);
+  // The seven flash slots; (px, py) is the screen point, (viewX, viewY)
+  // the view origin (scene kind 2 draws at the latter).
+  void DrawFlashSlots(int32_t px, int32_t py, int32_t viewX, int32_t viewY);
+  void StepFlashSlots();
+  // Once a frame from the men list: the effect-weapon rows, the sect-title
+  // frames and the flash slots.
+  void StepWornItemCounters();
+  // Stands the man, turns him towards (x, y) and plays one cycle of the
+  // one-shot action.
+  void TurnAndAct(int32_t x, int32_t y);
+  // The three flash-picture drawers by flash id.
+  bool StartFlash(int32_t flashId, int32_t value);
+  bool StopFlash(int32_t flashId);
+  TSingleFlashPicDraw& FlashDrawerOf(int32_t flashId);
+
+  uint32_t FSpecialFigureArg = 0;  // time of the special figure's last blink
+  bool FOverlayFlag = false;
+  uint8_t FLayer1 = 0, FLayer2 = 0, FLayer3 = 0;
+  bool FOverlayOn = false;
+  std::array<std::unique_ptr<Tqel_Mem8bit>, 3> FOverlayPics;  // null: not read
+  uint32_t FOverlayTime = 0;
+  std::array<uint8_t, 3> FOverlayCounters{};
+  std::array<TManFlashSlot, 8> FExtra{};  // slots 1..7
+  int16_t FSpecialRowA = 0, FSpecialRowB = 0;
+  uint32_t FSpecialRowTime = 0;
+  std::array<int16_t, 11> FFrameTable{};  // sect-title kinds 1..10
+  uint32_t FFrameTableTime = 0;
 
   // The server's work state of the man (messages 130 and 167): the work
   // state, its second byte and two state bytes; their readers give them

@@ -1,6 +1,7 @@
 // A man's figure each frame: which status effect and action picture the
-// sprite composer gets, the branch by scene kind, and what is drawn with the
-// figure (mark C, the aura).
+// sprite composer gets, the branch by scene kind, the figure that stands in
+// for the ordinary one, and what is drawn with the figure (the list and
+// title pictures, mark C, the aura, layers and flash slots).
 #include <array>
 
 #include "foundation/util/frame_clock.h"
@@ -9,6 +10,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/man/man_overlays.h"
 #include "world/man/own_role_timers.h"
 #include "world/world_services.h"
 
@@ -113,30 +115,113 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   const int32_t action = ActionPicture();
   if (FGlowA) effect = 21;
   if (FGlowB) effect = 22;
+  // The player the list marks wears the plain figure of his sex while the
+  // list keeps his own.
+  if (qel_Players && qel_Players->FSavedBodyFigureId != 0 &&
+      qel_Players->FSavedBodyFigureId == FRoleID) {
+    figure = figure >= 128 ? 131 : 5;
+    SetBodyFigure(static_cast<uint8_t>(figure));
+  }
   // A figure the record leaves unset is shown as the plain figure.
   if (figure == 0) figure = 1;
   const int32_t sx = FX - viewX, sy = FY - viewY;
   const uint8_t kind = CurrentSceneKind();
-  if (qel_MainRole != nullptr && !FHidden && (kind == 0 || kind == 1 || kind == 6 || kind == 8)) {
+  const bool scene = kind == 1 || kind == 6 || kind == 8;
+  if (kind == 0 || scene) {
     std::array<uint16_t, 3> words{static_cast<uint16_t>(FirstEffectWord(*this)),
                                   FEffectSlots[2].Code, FEffectSlots[3].Code};
-    // SEAM: the race mode, coach riders, jump range, special figures,
-    // costumes and teleport-skill figures come with their subsystems; the
-    // special and skill figures draw the man's own figure until then.
-    const int32_t lift = (FMarks & kMarkPairFlight) ? FFlightHeight : 0;
-    if (kind == 0)
-      qel_MainRole->DrawRoleSmall(sx, sy - lift, this, figure, action, FDir & 7, FFrame, words,
-                                  qel_FrameBuffer, effect, 0, 1, 1, 0, 0, 0);
-    else
-      qel_MainRole->DrawRole(sx, sy - lift, this, figure, action, FDir & 7, FFrame, words,
-                             qel_FrameBuffer, effect, 0, 1, 1, 0, 0, 0);
-    // SEAM: the marked-list, weapon-glow, sect-title, holder and union
-    // pictures drawn with the figure come with the lists that name them.
+    // SEAM: in maps 17011..17090 the men of the map family's three special
+    // entries show only their layer; those entries come with the sect war.
+    if (!FHidden) DrawChosenFigure(scene ? TFigureSize::Full : TFigureSize::Small, sx, sy,
+                                   effect, words, action, figure);
+    DrawFigureOverlays(sx, sy, scene);
   }
   if (IsOwnMan) RunOwnRoleTimers(NowMap);
   if (FMarks & kMarkMan) DrawMarkC(viewX, viewY);
   DrawAura(viewX, viewY);
+  if (FOverlayFlag) DrawOverlayFlagFigure(sx, sy, action);
+  if (FLayer1) DrawLayer1(sx, sy, action, FLayer1);
+  if (FLayer2) DrawLayer2(sx, sy, action);
+  if (FLayer3) DrawLayer3(sx, sy);
+  DrawFlashSlots(sx, sy, viewX, viewY);
   for (TSingleFlashPicDraw& flash : FFlashPics) flash.Draw(FX, FY, viewX, viewY);
-  // SEAM: the overlay flag figure, the three layers and the flash slots come
-  // with the man overlays.
+}
+
+void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
+                                std::array<uint16_t, 3>& words, int32_t action, int32_t figure) {
+  // SEAM: the race mode's mounts and riders, the coach riders and the own
+  // man's jump range come with their subsystems; the pair flight's effect
+  // is drawn by the flight when it comes.
+  if (FSpecialFigure) {
+    DrawSpecialFigureSized(*this, size, sx, sy, effect, words, action, figure);
+    return;
+  }
+  const int costume = FRoleID >= 1 && qel_Players ? qel_Players->CostumeIndex(FRoleID) : 0;
+  if (costume > 0) {
+    // Costumes are always drawn at three-quarter size.
+    DrawCostume(costume, TFigureSize::Small, sx, sy, effect, action);
+    return;
+  }
+  // SEAM: while the teleport skill runs its animation is the figure; it
+  // comes with the teleport skills. The scene's small-figure switch comes
+  // with the element scenes' options: scenes draw full size until then.
+  const int32_t lift = (FMarks & kMarkPairFlight) ? FFlightHeight : 0;
+  DrawManRole(*this, size, sx, sy - lift, effect, words, action, figure);
+}
+
+void Tqel_Man::DrawFigureOverlays(int32_t sx, int32_t sy, bool scene) {
+  namespace op = overlay_pictures;
+  if (!qel_Mans || !qel_Mans->FPictures) return;
+  const TManPictures& pictures = *qel_Mans->FPictures;
+  auto add = [&](const TOverlayPictureChoice& choice, int32_t dx, int32_t dy, int32_t frame) {
+    if (const Tqel_Mem8bit* pic = pictures.OverlayPicture(choice))
+      AddOverlayFrame(*pic, sx + dx, sy + dy, choice.W, choice.H, frame, TStripLayout::Down);
+  };
+  auto addMarked = [&] {
+    if (scene)
+      add(op::kMarkedListScene, -80, -150, qel_Mans->FFrame4);
+    else
+      add(op::kMarkedList, -60, -110, qel_Mans->FFrame4);
+  };
+  if (qel_Players) {
+    const bool excluded = qel_Players->IsInExclusionList(FRoleID);
+    if (!excluded && qel_Players->IsInMarkedList1(FRoleID)) {
+      addMarked();
+    } else if (!excluded && IsWearingEffectWeapon(*this)) {
+      add(op::kWeaponGlowA, -75, -120, FSpecialRowA);
+      add(op::kWeaponGlowB, -100, -150, FSpecialRowB);
+    }
+    if (qel_Players->IsInMarkedList2(FRoleID)) addMarked();
+  }
+  if (HasSectTitlePicture(*this)) {
+    const int kind = SectTitleKind(*this);
+    const int32_t side = kind == 7 ? 210 : 200;
+    AddOverlayFrame(pictures.FSectTitles[static_cast<size_t>(kind - 1)], sx - 102, sy - 137, side,
+                    side, FFrameTable[static_cast<size_t>(kind)], TStripLayout::Down);
+  }
+  if (qel_Players) {
+    const int32_t* holders = qel_Players->FHolderIds;
+    const int32_t counters[3] = {qel_Mans->FCycleA, qel_Mans->FCycleB, qel_Mans->FCycleC};
+    if (holders[0] != 0 && holders[0] == FRoleID) {
+      if (scene)
+        add(op::kHolderAScene, -100, -150, counters[0]);
+      else
+        add(op::kHolderA, -120, -150, counters[0]);
+    }
+    if (holders[1] != 0 && holders[1] == FRoleID) {
+      if (scene)
+        add(op::kHolderBScene, -90, -150, counters[1]);
+      else
+        add(op::kHolderB, -120, -170, counters[1]);
+    }
+    if (holders[2] != 0 && holders[2] == FRoleID) {
+      if (scene)
+        add(op::kHolderCScene, -70, -50, counters[2]);
+      else
+        add(op::kHolderC, -50, -40, counters[2]);
+    }
+  }
+  if (FOverlayOn) DrawOverlay(sx, sy);
+  // SEAM: the union first's picture (kUnion, by the 16-step counter at
+  // (-100, -140)) comes with the union ranking record.
 }

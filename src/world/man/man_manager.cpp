@@ -80,7 +80,8 @@ int Tqel_ManManager::AddMan(int32_t roleId) {
   man.IsOwnMan = roleId == FOwnRoleId;
   if (qel_Players) {
     qel_Players->ReapplyMark(roleId);
-    // SEAM: the war god's flash over his man comes with the flash slots.
+    // The war god arrives with his flash.
+    if (qel_Players->FWarGod != 0 && qel_Players->FWarGod == roleId) man.FExtra[7].Active = 1;
   }
   // The test characters' debug speed has no role ids to give it: nothing.
   return index;
@@ -329,9 +330,16 @@ void Tqel_ManManager::AdvanceCounters() {
     return true;
   };
   if (step(FFrame6Time, 200)) FFrame6 = (FFrame6 + 1) % 6;
-  // SEAM: the three cycles run only while their player-list flags are set
-  // and the sixteen-frame counter while the union ranking is active; those
-  // flags come with their lists, so the counters stand still.
+  // The holders' cycles run 5..12 while their switches are on.
+  auto cycle = [&](int32_t& counter, uint32_t& stamp, int which) {
+    if (qel_Players && qel_Players->FHolderCycles[which] != 0 && step(stamp, 200))
+      counter = counter >= 12 ? 5 : counter + 1;
+  };
+  cycle(FCycleA, FCycleATime, 0);
+  cycle(FCycleB, FCycleBTime, 1);
+  cycle(FCycleC, FCycleCTime, 2);
+  // SEAM: the sixteen-frame counter runs while the union ranking is
+  // active; the ranking record comes with its message family.
   if (step(FFrame4Time, 200)) FFrame4 = (FFrame4 + 1) % 4;
 }
 
@@ -344,6 +352,7 @@ void Tqel_ManManager::Tick() {
     if (!man) continue;
     try {
       man->Tick();
+      man->StepWornItemCounters();
     } catch (const std::exception&) {
       // A failing man loses only his own step this frame.
     }

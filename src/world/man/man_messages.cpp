@@ -16,8 +16,6 @@
 namespace {
 
 // The guest map shows every visitor in one figure.
-constexpr uint16_t kGuestMap = 3345;
-constexpr uint16_t kGuestFigure = 10102;
 // Message 23's slot type of an equip the server refused.
 constexpr uint8_t kRefusedEquip = 255;
 

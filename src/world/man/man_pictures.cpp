@@ -203,3 +203,19 @@ const Tqel_PlainPic* TManPictures::AuraPicture(int kind, int frame) const {
   if (kind < 1 || kind > 4) return nullptr;
   return &Halos()[static_cast<size_t>(kind - 1)][static_cast<size_t>(frame & 1)];
 }
+
+const Tqel_Mem8bit* TManPictures::OverlayPicture(const TOverlayPictureChoice& choice) const {
+  auto pick = [&](const auto& group) -> const Tqel_Mem8bit* {
+    if (choice.Index < 0 || choice.Index >= static_cast<int>(group.size())) return nullptr;
+    return &group[static_cast<size_t>(choice.Index)];
+  };
+  switch (choice.Source) {
+    case TOverlaySource::King:
+      return pick(FKing);
+    case TOverlaySource::Tenth:
+      return pick(FTenth);
+    case TOverlaySource::Flash:
+      return pick(FFlashes);
+  }
+  return nullptr;
+}

@@ -10,6 +10,7 @@
 
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "world/man/man_overlay_pictures.h"
 
 class TManPictures {
  public:
@@ -39,6 +40,10 @@ class TManPictures {
   std::array<Tqel_Mem8bit, 10> FSectTitles;  // three empty, then kinds 4..10
   std::array<FlashEffect, 8> FFlashEffects;  // 1..7
   Tqel_PlainPic FHighlight;                  // 16 x 16 of colour 520
+
+  // The shared picture an overlay choice names; null for an index outside
+  // its group.
+  const Tqel_Mem8bit* OverlayPicture(const TOverlayPictureChoice& choice) const;
 
   // UI picture number of a state-icon kind, -1 when the kind has none.
   int32_t StateIconPic(int kind) const;

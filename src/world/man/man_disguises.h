@@ -1,0 +1,18 @@
+#pragma once
+// The server's disguises of characters: a figure code becomes the special
+// figure a man in view is drawn in.
+#include <cstdint>
+
+class TNetMsgReader;
+
+// The figure a disguise code stands for: a few NPC codes share NPC 41087's
+// look, codes 1..13 the plain player figures, codes up to 10000 are figures
+// themselves, and higher codes are NPC ids drawn in their NPC's figure (0
+// for an NPC the table does not know).
+int32_t DisguiseFigure(uint16_t code);
+
+// The disguise records of message 184's sub-code 150, after the sub-code:
+// role id and code, with a flag byte when exactly one byte follows the
+// last code. A record cut short raises ERangeError; the records before it
+// stay applied.
+void ApplyDisguises(TNetMsgReader& body);
