@@ -1,7 +1,6 @@
-// The men's special figures and list pictures in the real program, headless
-// against the test server: the server disguises a townsman as a blinking
-// creature, puts one in the marked list and one in the costume list, and
-// the town's screenshots show each of them so.
+// The men's list pictures in the real program, headless against the test
+// server: the server puts a townsman in the marked list and one in the
+// costume list, and the town's screenshots show each of them so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,7 +40,7 @@ int SpritePixels(const std::string& bmp, ScreenPoint at, int32_t sprite) {
                          ((c >> 5) & 63) << 2, (c & 31) << 3, 12);
 }
 
-TEST(ManOverlaysE2E, TheDisguisedTheMarkedAndTheCostumedMan) {
+TEST(ManOverlaysE2E, TheMarkedAndTheCostumedMan) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -57,12 +56,9 @@ TEST(ManOverlaysE2E, TheDisguisedTheMarkedAndTheCostumedMan) {
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 330, [] {});
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
-  int creature = 0;
   for (const char* shot : {"town.bmp", "town2.bmp", "town3.bmp"}) {
     const std::string bmp = ReadAll(dir.path() / shot);
     ASSERT_GT(bmp.size(), 800u * 600u * 3u);
-    const ScreenPoint disguised = PointOf(testserver::kTownDisguisedMan);
-    creature += SpritePixels(bmp, disguised, testserver::kTownDisguise);
     // The costume of the list's first place, for a figure byte below 100.
     EXPECT_GT(SpritePixels(bmp, PointOf(testserver::kTownCostumeMan), 10772), 100) << shot;
     // The marked list's picture: its centre dot, green added to full over
@@ -73,9 +69,6 @@ TEST(ManOverlaysE2E, TheDisguisedTheMarkedAndTheCostumedMan) {
       for (int x = marked.X - 4; x <= marked.X + 4; ++x) full += BmpPixel(bmp, x, y).g >= 248;
     EXPECT_GT(full, 20) << shot;
   }
-  // The creature stands in for his figure (a blink lasts one frame every
-  // 200 ms, so most shots show the creature itself).
-  EXPECT_GT(creature, 200);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ constexpr int32_t kSprites[] = {10692, 10694, 10695, 10696, 10697, 10772, 10773,
                                 10785, 10786, 10787, 10789, 10792, 10793, 20507, 41109, 41110, 43001};
 
 // A standing shape: costumes are tall figures, layers and the companion
-// small diamonds, the special figure a wide blob; the frame number bobs it.
+// small diamonds, the special figure a wide blob; two frames a direction,
+// the second bobbing while it walks.
 std::string OverlayEntry(int32_t sprite, int action) {
   SpritePalette pal{};
   pal[1] = OverlaySpriteColour(sprite);
@@ -28,7 +29,7 @@ std::string OverlayEntry(int32_t sprite, int action) {
   const int w = costume ? 36 : special ? 56 : 28, h = costume ? 80 : special ? 48 : 28;
   std::vector<SpriteFrameSpec> frames;
   for (int d = 0; d < 8; ++d)
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 2; ++k) {
       std::string px(static_cast<size_t>(w * h), '\0');
       const int bob = action == 1 ? k % 2 : 0;
       for (int y = 0; y < h; ++y)

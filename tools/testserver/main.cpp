@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   server.StageResults = true;
   server.WearScript = true;
   server.ItemUseScript = true;
-  // A disguised townsman, a marked one and one in costume.
+  // A marked townsman and one in costume.
   server.ManOverlays = true;
   // The demo's own role leads a team of two townsmen.
   server.Team = true;

@@ -6,10 +6,6 @@ namespace testserver {
 
 std::vector<std::pair<uint8_t, std::string>> TownOverlayMessages() {
   std::vector<std::pair<uint8_t, std::string>> out;
-  std::string disguise(1, static_cast<char>(150));
-  lebytes::PutU32(disguise, static_cast<uint32_t>(kTownDisguisedMan));
-  lebytes::PutU16(disguise, kTownDisguise);
-  out.emplace_back(184, disguise);
   std::string marked(1, '\x04');
   lebytes::PutU32(marked, static_cast<uint32_t>(kTownMarkedMan));
   out.emplace_back(47, marked);

@@ -1,8 +1,7 @@
 #pragma once
-// What the town shows of the men's special figures and lists, sent after the
-// town's men while the server's ManOverlays is on: a townsman disguised as
-// a blinking creature (184/150), one in the first marked list (47/4) and one
-// in the costume list (47/10).
+// What the town shows of the men's special lists, sent after the town's men
+// while the server's ManOverlays is on: a townsman in the first marked list
+// (47/4) and one in the costume list (47/10).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,8 +9,6 @@
 
 namespace testserver {
 
-constexpr int32_t kTownDisguisedMan = 30005;
-constexpr uint16_t kTownDisguise = 41109;
 constexpr int32_t kTownMarkedMan = 30003;
 constexpr int32_t kTownCostumeMan = 30008;
 

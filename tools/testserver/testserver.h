@@ -111,8 +111,8 @@ class TestServer {
   void SendPopulationLeave();
   void AnswerSceneChange(const LoggedRequest& r);
   bool Population = true;
-  // While ManOverlays is on, the town's men are followed by a disguise and
-  // the marked and costume lists (man_overlays.h).
+  // While ManOverlays is on, the town's men are followed by the marked and
+  // costume lists (man_overlays.h).
   bool ManOverlays = false;
   // The map events (map_events.cpp): request 107 is answered with message
   // 125, granting the sample's asked event its effects when the check value

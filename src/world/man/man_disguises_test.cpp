@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/tables/npc_table.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -27,8 +29,16 @@ TEST_F(ManDisguises, AManInViewTakesTheFigureAndTheBlinkStart) {
   EXPECT_TRUE(man->FSpecialFigure);
   EXPECT_EQ(man->FSpecialFigureKind, 10000);
   EXPECT_EQ(other->FSpecialFigureKind, 6);
-  // A blinking figure keeps its start as the last blink.
-  Dispatch(184, Bytes().u8(150).u32(30).u16(41109).s);
+  // Codes above 10000 are NPCs, drawn in their figure; a blinking figure
+  // keeps its start as the last blink.
+  const uint16_t keptCount = NpcCount;
+  const NpcRecord keptFirst = NpcTable[1];
+  NpcCount = 1;
+  NpcTable[1].Id = 41200;
+  NpcTable[1].FigureCode = 41109;
+  Dispatch(184, Bytes().u8(150).u32(30).u16(41200).s);
+  NpcTable[1] = keptFirst;
+  NpcCount = keptCount;
   EXPECT_EQ(man->FSpecialFigureKind, 41109);
   EXPECT_EQ(man->FSpecialFigureArg, qel_NowTime);
   // Code 0 takes the disguise off, except on the guest map.
@@ -47,7 +57,7 @@ TEST_F(ManDisguises, TheOwnFlagEndsTheRecordsAndAShortOneStops) {
   EXPECT_EQ(man->FSpecialFigureKind, 2);
   EXPECT_FALSE(qel_Mans->MyRole->FSpecialFigure);
   // A record cut short keeps what came before it and the stage goes on.
-  Dispatch(184, Bytes().u8(150).u32(30).u16(4).u8(9).u8(9).s);
+  EXPECT_THROW(Dispatch(184, Bytes().u8(150).u32(30).u16(4).u8(9).u8(9).s), ERangeError);
   EXPECT_EQ(man->FSpecialFigureKind, 4);
   Dispatch(184, Bytes().u8(150).u32(30).u16(7).s);
   EXPECT_EQ(man->FSpecialFigureKind, 7);

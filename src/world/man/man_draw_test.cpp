@@ -10,6 +10,7 @@
 #include "gui/qel_back_surface.h"
 #include "sampledata/man_pictures_writer.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/temp_dir.h"
 #include "world/lists/player_list.h"
 #include "foundation/util/ktime.h"
@@ -50,7 +51,8 @@ class ManDraw : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::UseDataFolder(dir_);
-    sampledata::WriteManPictureArchives(dir_.path().string() + "/");
+    testsupport::CopyWrittenSet("man_pictures", &sampledata::WriteManPictureArchives,
+                                dir_.path());
     savedNow_ = qel_NowTime;
     qel_NowTime = 100000;
     qel_Players = &players_;
