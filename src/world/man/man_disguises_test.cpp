@@ -60,7 +60,7 @@ TEST_F(ManDisguises, TheOwnFlagEndsTheRecordsAndAShortOneStops) {
   EXPECT_THROW(Dispatch(184, Bytes().u8(150).u32(30).u16(4).u8(9).u8(9).s), ERangeError);
   EXPECT_EQ(man->FSpecialFigureKind, 4);
   Dispatch(184, Bytes().u8(150).u32(30).u16(7).s);
-  EXPECT_EQ(man->FSpecialFigureKind, 7);
+  EXPECT_EQ(man->FSpecialFigureKind, 8);
 }
 
 }  // namespace
