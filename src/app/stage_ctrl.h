@@ -356,6 +356,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   int32_t FEnterValue = 0;
   uint16_t FEnterSwitch = 0;
   uint8_t FEnterByte = 0;
+  uint8_t FInvitePending = 0;
 
   // --- TStageValueService
   bool PetStoreHasItems() const override {
@@ -366,6 +367,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   }
   void SetBirthdayHead(uint32_t value) override { FBirthdayHead = value; }
   void SetDayValue(int32_t value) override { FDayValue = value; }
+  void SetInvitePending(uint8_t value) override { FInvitePending = value; }
+  std::string CurrentServerKey() const override { return FServerAddress; }
   void SetEnterValues(int32_t value, uint16_t stageSwitch, uint8_t byte) override {
     FEnterValue = value;
     FEnterSwitch = stageSwitch;

@@ -5,6 +5,7 @@
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/role_sync_info.h"
+#include "windows/exchange_lists.h"
 #include "world/role/role.h"
 
 namespace {
@@ -21,10 +22,12 @@ void HandleSyncListNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     WriteErrorLogLine("message 93/9/" + std::to_string(sub) + " without an own role");
     return;
   }
-  // SEAM: the exchange window and the mall window open here once they exist.
-  if (sub == kSyncExchangeList)
+  // SEAM: the mall window opens here once it exists.
+  if (sub == kSyncExchangeList) {
     sync->DecodeExchangeList(rest);
-  else if (sub == kSyncMallCatalogue)
+    // The player asked for the list with the panel's command: it shows now.
+    if (sync->ExchangeListReceived) ShowCoinExchangeList();
+  } else if (sub == kSyncMallCatalogue)
     sync->DecodeMallCatalogue(rest);
 }
 

@@ -286,6 +286,9 @@ class Tqel_SceneCtrl : public TSceneService {
   uint32_t FClockBase = 0;
   int32_t FGameNo = 0;
   uint16_t FMapNo = 0;
+  // The organisation member expelled while offline, until the server
+  // answers the expulsion.
+  std::string FExpelName;
   bool FWaitSceneReady = false;
   int32_t FSpeaker = 0;  // 0 none, 1 or 2
   std::vector<std::string> FSpeechLines;

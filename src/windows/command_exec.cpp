@@ -12,6 +12,7 @@
 #include "net/link_services.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
+#include "net/role_sync_info.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
@@ -19,8 +20,11 @@
 #include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/control_form.h"
+#include "windows/exchange_lists.h"
 #include "windows/note_form.h"
 #include "windows/option_forms.h"
+#include "windows/org_lists.h"
+#include "windows/panel_lists.h"
 #include "windows/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -231,6 +235,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 2000:
     case 2002:
     case 2003:
+    case 2004:
     case 2005:
     case 2006:
     case 2007:
@@ -309,6 +314,9 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 8022:
     case 8023:
       if (cross) return;
+      if (c == 8022 && qel_Role1 && qel_Role1->FSyncInfo &&
+          qel_Role1->FSyncInfo->ExchangeListReceived)
+        return ShowCoinExchangeList();
       if (qel_Commute) qel_Commute->Send(std::string{char(193), char(6), char(c == 8022 ? 1 : 2)});
       return;
     case 8033: {
@@ -323,9 +331,20 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       SetChineseType(type);
       return;
     }
+    case 8025:
+      // SEAM: a carried pet refuses ("请先寄放宠物") once the pets' carrying
+      // comes.
+      if (IsPrisonMap(cmd::SceneMap())) return cmd::Say("监狱中不能移民");
+      return ShowMigrationList();
+    case 8032:
+      return ShowTipList();
+    case 8034:
+      return ShowLightEffectList();
     case 8036:
       if (w.ToggleAssistant) w.ToggleAssistant();
       return;
+    case 8037:
+      return ShowTimedEffectList();
     default:
       if (cmd::In(c, 2008, 2037)) return RunActionCommand(c);
       if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);

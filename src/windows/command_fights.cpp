@@ -20,6 +20,7 @@
 #include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/shared_dialogs.h"
+#include "windows/spar_lists.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
@@ -206,6 +207,12 @@ void Tqel_CommandForm::RunFightCommand(int32_t c) {
       if (IsPrivateFightMap(map)) return cmd::Say("此处不能私自战斗");
       if (OwnManInactive() || cmd::Refused(7)) return;
       cmd::ArmPick(kCursorChallenge, &Tqel_CommandForm::PickChallengeTarget);
+      return;
+    case 2004:
+      if (IsConferenceMap(map)) return cmd::Say("武林大会中无法切磋");
+      if (IsNoFightMap(map)) return cmd::Say("此场景不能使用此指令");
+      if (cmd::Refused(2) || IsProtectedRoleId(ownId)) return;
+      ShowSparModeList();
       return;
     case 2005:
     case 2006:

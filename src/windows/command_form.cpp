@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
+#include "windows/hobb_normal_form.h"
 #include "windows/small_buttons.h"
 #include "windows/tag_button.h"
 #include "world/role/role.h"
@@ -355,5 +356,7 @@ void BuildCommandForm() {
 }
 
 void FreeCommandForm() {
+  // A tip panel the player left open goes with the panel that opened it.
+  THobb_NormalForm::CloseWindow();
   FreeStageForm(StageCommandForm(), qel_CommandForm);
 }

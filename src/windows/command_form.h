@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/qel_button.h"
+#include "foundation/tables/tip_file.h"
 #include "gui/qel_form.h"
 #include "scene/battle_request.h"
 
@@ -171,6 +172,8 @@ class Tqel_CommandForm : public Tqel_Form {
   void AttackConfirmed(bool ok, int32_t roleId);
   void AttackNpcConfirmed(bool ok, int32_t npcNo);
   void PickChallengeTarget();
+  // The close-range spar's pick (spar_lists.cpp): the player clicked.
+  void SparTargetPicked();
   // By the cursor kind the pick was armed with.
   void DispatchBattlePick();
   // Join (5), watch (6) or join several sides (8) the battle of the man
@@ -218,7 +221,14 @@ class Tqel_CommandForm : public Tqel_Form {
   int32_t FTargetId = 0;
   uint8_t FWarRequestFlag = 0;
   uint8_t FServiceMailFlag = 0;
-  uint8_t FSparMode = 0;
+  // Which invitation the waiting dialog withdraws on Cancel: 0 a single
+  // spar, 1 a party spar, 2 a challenge.
+  uint8_t FInviteTag = 0;
+  // The tips, read from their file at the first use of the tips list.
+  std::vector<TipRecord> FTips;
+  bool FTipsLoaded = false;
+  // The number of tips, reading the file the first time.
+  int32_t LoadTips();
   std::string FRequestingOrg;
   std::array<int32_t, kCommandPages> FTopRow{};
   std::array<int32_t, kCommandPages> FMaxTopRow{};

@@ -13,6 +13,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
 #include "windows/command_panel.h"
+#include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/item_form.h"
 #include "windows/item_slots.h"
@@ -370,14 +371,12 @@ void RunItemUse(TItemUse& u) {
   if (const TUseRow* pre = FindUseRow(TUseStage::Pre, c))
     if (pre->Action(u) == TUseFlow::Stop) return;
   if (c == 33780) {
-    // SEAM: the spar pick of the command panel's callbacks; on map 2807 the
-    // cursor is armed and its click reaches no one until it lands.
+    // The arena's challenge card: the panel's spar pick with the arena's
+    // cursor.
     if (UseSceneMap() == 2807) {
       HideInventoryWindow();
-      if (qel_Cursor) {
-        qel_Cursor->SetKind(105);
-        qel_Cursor->BeginPickTarget([] {});
-      }
+      if (qel_CommandForm) qel_CommandForm->FInviteTag = 0;
+      cmd::ArmPick(105, &Tqel_CommandForm::SparTargetPicked);
     }
     return;
   }

@@ -18,6 +18,8 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
 #include "windows/command_targets.h"
+#include "windows/exchange_lists.h"
+#include "windows/god_lists.h"
 #include "windows/item_form.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man.h"
@@ -207,9 +209,7 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
     case 37589:
       return r.GetOrgId() != 0 ? true : no("你未加入组织");
     case 37750:
-      // SEAM: the rename prompt of the shared text dialog comes with the
-      // item prompts; nothing is asked until then.
-      WriteLogLine("item use: the rename prompt of 37750 waits for its handler");
+      AskRename();
       return false;
     case 64819:
       return r.GetOrgId() != 0 ? true : no("没有组织不能使用");
@@ -525,6 +525,15 @@ TUseFlow MartialChest(TItemUse& u) {
     UseEntry(u);
   else
     UseNotice("需有「武学宝盒」才能开启");
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow GuardianCharmList(TItemUse& u) {
+  if (u.Code == kDevotionCharm)
+    ShowGodDevotionList();
+  else
+    ShowGodLevelList();
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "windows/item_use.h"
+#include "windows/god_lists.h"
 #include "windows/item_use_actions.h"
 #include "windows/shortcut_prompts.h"
 #include "windows/travel_lists.h"
@@ -56,7 +57,9 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {31195, 31218, &OnlineTime},       {37138, 37139, &UseAndHide},
           {37142, 37145, &UseAndHide},       {37149, 37151, &UseAndHide},
           {37152, 37155, &OrganisationOnly}, {37157, 37157, &UseAndHide},
-          {37162, 37162, &Guardian},         {37167, 37168, &UseAndHide},
+          {37162, 37162, &Guardian},
+          {kDevotionCharm, kDevotionCharm, &GuardianCharmList},
+          {kLevelCharm, kLevelCharm, &GuardianCharmList},         {37167, 37168, &UseAndHide},
           {37173, 37173, &UseAndHide},       {37183, 37184, &UseAndHide},
           {37193, 37196, &UseAndHide},       {37201, 37202, &UseAndHide},
           {37214, 37214, &UseAndHide},       {37254, 37254, &MartialChest},
@@ -65,8 +68,6 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
       },
       {{37163, 37163},
        {37186, 37191},
-       {37284, 37284},
-       {37338, 37338},
        {37368, 37368},
        {37509, 37509}});
   s[static_cast<size_t>(TUseStage::B)] = UseStageTableRows(

@@ -52,6 +52,10 @@ struct TBody {
     s += static_cast<char>((v >> 8) & 0xFF);
     return *this;
   }
+  TBody& u32(int64_t v) {
+    for (int shift = 0; shift < 32; shift += 8) s += static_cast<char>((v >> shift) & 0xFF);
+    return *this;
+  }
 };
 
 inline void Send(const TBody& body) {

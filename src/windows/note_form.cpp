@@ -12,6 +12,8 @@
 #include "gui/qel_scroll_bar.h"
 #include "gui/widget_stream.h"
 #include "net/link_services.h"
+#include "net/net_utils.h"
+#include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "world/lists/world_helpers.h"
 
@@ -130,6 +132,7 @@ std::string Tqel_NoteForm::CutToBytes(const std::string& text, int32_t n) {
 // --- the notice ticker
 
 void Tqel_NoteForm::AddNotice(const std::string& text, uint8_t kind) {
+  KeepDeathNote(text);
   int32_t sum = 0;
   for (const auto& n : FNotices) sum += static_cast<int32_t>(n.first.size()) + (n.second >> 8);
   if (FNotices.empty()) {
@@ -141,6 +144,18 @@ void Tqel_NoteForm::AddNotice(const std::string& text, uint8_t kind) {
                              ? std::max(FCharsPerLine - waiting, kMinNoticeLeadIn)
                              : kMinNoticeLeadIn;
   FNotices.emplace_back(text, static_cast<uint16_t>(leadIn << 8 | kind));
+}
+
+void Tqel_NoteForm::KeepDeathNote(const std::string& text) {
+  static const std::string killedMe = plat::Utf8ToGbk("将你杀死");
+  static const std::string iKilled = plat::Utf8ToGbk("你杀死");
+  const bool death = text.size() >= killedMe.size() &&
+                     text.compare(text.size() - killedMe.size(), killedMe.size(), killedMe) == 0;
+  const bool kill = text.compare(0, iKilled.size(), iKilled) == 0;
+  if (!death && !kill) return;
+  std::vector<std::string>& notes = death ? FDeathNotes : FKillNotes;
+  if (notes.size() >= kMaxDeathNotes) notes.erase(notes.begin());
+  notes.push_back(DateTimeToGBStr(LocalTimeMs64()) + ":" + text);
 }
 
 void Tqel_NoteForm::RunTickerOverlay() {

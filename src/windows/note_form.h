@@ -63,6 +63,8 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   // --- the notice ticker
   // Queues a notice (kinds 0..4; another kind shows as kind 0).
   void AddNotice(const std::string& text, uint8_t kind) override;
+  // Remembers a notice of the own death or of a kill.
+  void KeepDeathNote(const std::string& text);
   // Steps the ticker by the clock and draws it (once per frame).
   void RunTicker();
   // The window manager's call after all windows are drawn: the ticker runs
@@ -133,6 +135,11 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   std::array<TNoteLineInfo, kMaxLines> FLineInfo{};
   std::array<std::array<TItemFocus, kLinksPerLine>, kMaxLines> FLineLinks{};
   std::vector<std::string> FMessages;
+  // The notices of the own deaths (ending "将你杀死") and kills (beginning
+  // "你杀死"), each behind its date-time and ":", for the death notice
+  // query; at most kMaxDeathNotes of each, the oldest going first.
+  static constexpr size_t kMaxDeathNotes = 100;
+  std::vector<std::string> FDeathNotes, FKillNotes;
   int32_t FMessageCount = 0;
   // The links that came with the chat message being processed (at most 5).
   uint8_t FMessageLinkCount = 0;

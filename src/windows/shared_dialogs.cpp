@@ -311,6 +311,33 @@ void Tqel_TextInputForm::AskText(const std::string& prompt, TTextAnswer answer) 
   FTaggedTextAnswer = nullptr;
 }
 
+void Tqel_TextInputForm::ShowPrompt(uint16_t tag, const std::string& prompt, bool digits) {
+  Open(prompt, digits);
+  FEditor->SetAlignment(0);
+  FNumberAnswer = nullptr;
+  FTextAnswer = nullptr;
+  FTaggedNumberAnswer = nullptr;
+  FTaggedTextAnswer = nullptr;
+  FTag = tag;
+}
+
+void Tqel_TextInputForm::AskTextTagged(uint16_t tag, const std::string& prompt,
+                                       TTaggedTextAnswer answer) {
+  ShowPrompt(tag, prompt, false);
+  FEditor->MinValue = 0;
+  FEditor->MaxValue = 0;
+  FTaggedTextAnswer = std::move(answer);
+}
+
+void Tqel_TextInputForm::AskNumberTagged(uint16_t tag, const std::string& prompt,
+                                         int32_t minimum, int32_t maximum,
+                                         TTaggedNumberAnswer answer) {
+  ShowPrompt(tag, prompt, true);
+  FEditor->MinValue = minimum;
+  FEditor->MaxValue = maximum;
+  FTaggedNumberAnswer = std::move(answer);
+}
+
 void Tqel_TextInputForm::OkClick() {
   EndModal(*this);
   if (!FAsking) return;

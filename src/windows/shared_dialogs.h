@@ -95,6 +95,14 @@ class Tqel_TextInputForm : public Tqel_Form {
   void AskText(const std::string& prompt, TTextAnswer answer);
   // A text typed into the masked editor, cleared once answered.
   void AskPassword(const std::string& prompt, TTextAnswer answer);
+  // The tagged asks: only the tagged answer is set, and it runs on OK
+  // alone, with the tag that says what was asked (an item number, a list
+  // line). Both editors stay left-aligned.
+  void AskTextTagged(uint16_t tag, const std::string& prompt, TTaggedTextAnswer answer);
+  // minimum and maximum 0: no bound; a typed number beyond the maximum
+  // becomes the maximum.
+  void AskNumberTagged(uint16_t tag, const std::string& prompt, int32_t minimum, int32_t maximum,
+                       TTaggedNumberAnswer answer);
   void OkClick();
   void CancelClick();
 
@@ -114,6 +122,8 @@ class Tqel_TextInputForm : public Tqel_Form {
 
  private:
   void Open(const std::string& prompt, bool digits);
+  // The common rest of the tagged asks.
+  void ShowPrompt(uint16_t tag, const std::string& prompt, bool digits);
 };
 
 // Asks a yes/no question that carries an integer or a text tag back.

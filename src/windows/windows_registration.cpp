@@ -1,5 +1,6 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/hobb_normal_form.h"
 #include "windows/costume_forms.h"
 #include "windows/face_off_form.h"
 #include "windows/dosk_face_off_forms.h"
@@ -34,6 +35,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("Tqel_OrgRankForm", [] { return new Tqel_OrgRankForm(); });
+  registry.AddWindowClass("THobb_NormalForm", [] { return new THobb_NormalForm(0); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
   registry.AddWindowClass("Tzuvy_FaceOffForm", [] { return new Tzuvy_FaceOffForm(); });

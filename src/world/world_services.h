@@ -54,6 +54,11 @@ class TStageValueService {
   virtual bool IsExemptId(int32_t /*roleId*/) const { return false; }
   // Whether a name or text holds a forbidden word.
   virtual bool HasForbiddenWord(const std::string& /*text*/) const { return false; }
+  // A spar or challenge invitation went out and waits for its answer (the
+  // answer and the battle start clear it).
+  virtual void SetInvitePending(uint8_t /*value*/) {}
+  // The key of the server the player is on, as "server.ini" names it.
+  virtual std::string CurrentServerKey() const { return {}; }
   // The shared message dialog.
   virtual void ShowMessageDialog(const std::string& /*text*/) {}
   // A man's effect-item slot is about to change (removed 0: filled, 1:

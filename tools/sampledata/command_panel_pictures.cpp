@@ -59,6 +59,8 @@ std::vector<UiPicture> CommandPanelPictures() {
   out.push_back(PanelPicture("amuse21", 353, 217, Rgb565(200, 180, 140)));
   out.push_back(PanelPicture("add010", 260, 300, Rgb565(60, 60, 90)));
   out.push_back(PanelPicture("add011", 290, 300, Rgb565(60, 60, 90)));
+  // The death notice query's list.
+  out.push_back(PanelPicture("ash005", 500, 400, Rgb565(70, 50, 50)));
   return out;
 }
 

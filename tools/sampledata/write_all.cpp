@@ -26,6 +26,7 @@
 #include "sampledata/sound_writers.h"
 #include "sampledata/sprite_writers.h"
 #include "sampledata/startup_files.h"
+#include "sampledata/tip_file_writer.h"
 #include "sampledata/ui_picture_writers.h"
 #include "sampledata/weather_pictures.h"
 #include "sampledata/widget_kit_pictures.h"
@@ -75,6 +76,7 @@ void WriteAll(const std::string& root) {
   WriteCartFiles(base);
   WritePetSprites(base);
   WriteManOverlaySprites(base);
+  WriteTipFile(base);
 }
 
 }  // namespace sampledata

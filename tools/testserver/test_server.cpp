@@ -17,7 +17,9 @@
 #include "platform/errors.h"
 #include "net/ground_probe.h"
 #include "sampledata/cart_files_writer.h"
+#include "sampledata/server_ini_writer.h"
 #include "testserver/battle_script.h"
+#include "testserver/choice_answers.h"
 #include "testserver/coaches.h"
 #include "testserver/ground_lists.h"
 #include "testserver/man_overlays.h"
@@ -315,6 +317,16 @@ void TestServer::Answer(const LoggedRequest& r) {
     if (c.Crafting.Grants < 0 && ComposeGrants >= 0) c.Crafting.Grants = ComposeGrants;
     for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
     return;
+  }
+  if (r.code == 49 || r.code == 80) {
+    TChoiceContext context;
+    context.OwnRoleId = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    context.OrgLeaderId = kTownOrgLeader;
+    context.ServerKeys = {sampledata::kSampleServerAddress};
+    for (const auto& other : sampledata::kSampleOtherServers) context.ServerKeys.push_back(other[1]);
+    context.CurrentKey = sampledata::kSampleServerAddress;
+    context.ExchangeEntries = std::size(kSampleExchangePoints);
+    for (const auto& [code, body] : ChoiceAnswer(r.body, context, ChoiceVerdicts)) SendToClient(code, body);
   }
   if (r.code == 122) {
     // The world map was opened: where the party stands.

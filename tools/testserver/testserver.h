@@ -188,6 +188,8 @@ class TestServer {
   // members walk whenever the own role does. TeamWalks counts the walks
   // the server sent for request 46.
   bool Team = false;
+  // The decisions on the list dialog's requests it judges (choice_answers.h).
+  std::vector<std::string> ChoiceVerdicts;
   int TeamWalks = 0;
   // The battle (battle_script.h): request 48 is answered with a battle of
   // the sample battle map; StartBattle opens one without a request and

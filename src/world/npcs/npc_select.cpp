@@ -13,6 +13,7 @@
 #include "world/crafting_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/event_npc_battles.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -139,8 +140,9 @@ void Tqel_NPC::DoSelect() {
       if (HoldsItem(kWarPassSide3) && !FInBattle) SendRaw({49, 123}, {FCode, FHomeX, FHomeY});
     } else if (HoldsItem(kWarPassOther)) {
       if (Within(FCode, 60032, 60063)) SendRaw({49, 51}, {map, FHomeX, FHomeY, FCode});
-      // SEAM: the war fight against this NPC (mode 0, or 5 for the gate
-      // keepers 60028..60031 already fighting) starts with the war feature.
+      // The gate keepers 60028..60031 already fighting are joined (kind 5).
+      const bool keeperFighting = FInBattle && Within(FCode, 60028, 60031);
+      RequestEventNpcBattle(static_cast<uint16_t>(FCode), FHomeX, FHomeY, keeperFighting ? 5 : 0);
     }
   }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "world/lists/player_list.h"
@@ -664,6 +665,15 @@ class Tqel_Role {
   std::array<PetRecord, 6> FPets{};  // 1..5
   uint8_t FBytes5[3] = {};
   std::unique_ptr<TRole_SyncInfo> FSyncInfo;
+  // The three timed pills ("杀气不减丹", "练功丹", "内力不减丹"): when each
+  // started (local time in ms since 1899-12-30), how long it lasts and
+  // whether it works. SEAM: the pill messages fill them when they come.
+  struct TTimedPill {
+    int64_t StartMs = 0;
+    int32_t Seconds = 0;
+    uint8_t Active = 0;
+  };
+  std::array<std::optional<TTimedPill>, 3> FTimedPills{};
   std::array<std::array<uint8_t, 21>, 100> FApprentices{};
   uint8_t FFeatureBlock20[20] = {};
   std::unique_ptr<KTime> FStopwatch4;

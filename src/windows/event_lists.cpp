@@ -1,0 +1,82 @@
+#include "windows/event_lists.h"
+
+#include "gui/qel_cursor.h"
+#include "windows/list_choice_support.h"
+#include "windows/note_form.h"
+#include "world/crafting_service.h"
+#include "world/role/role.h"
+
+namespace lc = listchoice;
+
+namespace {
+
+constexpr uint8_t kEventRequest = 0x31;
+constexpr uint8_t kElixirSub = 0xAF, kElixirTake = 0x01, kElixirConvert = 0x07;
+constexpr uint8_t kPlayTimeSub = 0x85, kOfflineStudySub = 0xB5, kTokenSub = 0xBD, kKeepRoleSub = 0xC3;
+constexpr uint16_t kWorkshopRecipes = 201;
+constexpr uint16_t kElixirBase = 37308;  // elixir n is item 37308 + n
+constexpr int32_t kElixirCount = 5;
+
+void SendEventQuery(uint8_t sub) {
+  lc::Send(lc::TBody().u8(kEventRequest).u8(sub));
+}
+
+}  // namespace
+
+void OnWorkshopChosen(TMorv_Form&, int32_t line) {
+  if (line == 1) {
+    if (qel_Cursor) qel_Cursor->SetKind(0);
+    if (qel_CraftingService) qel_CraftingService->OpenForTool(kWorkshopRecipes);
+  } else if (line == 2) {
+    // SEAM: the inlay window (mode 2, strengthening) comes with the
+    // equipment windows; nothing opens until then.
+  }
+}
+
+void OnDeathNoticeChosen(TMorv_Form& list, int32_t line) {
+  list.SetBounds(150, 120, 500, 400);
+  list.FPicName = "ash005";
+  list.FHeader1 = lc::Gbk("注:此公告只纪录最近期死亡资讯");
+  list.FHeader1X = 15;
+  list.FTitleColor = 0xF800;
+  list.FHeader1Color = 0xF800;
+  list.FLargeTitle = true;
+  list.FLineColor = 31;
+  list.FLineIndent = 15;
+  list.FHighlight = false;
+  list.MoveScrollBar(0, 10);
+  if ((line == 1 || line == 2) && qel_NoteForm) {
+    list.FTitle = lc::Gbk("死亡公告查询-") + lc::Gbk(line == 1 ? "被杀公告" : "杀人公告");
+    for (const std::string& note : line == 1 ? qel_NoteForm->FDeathNotes : qel_NoteForm->FKillNotes)
+      list.AddLine(note);
+  }
+  list.ShowForm(2);
+}
+
+void OnElixirChosen(TMorv_Form&, int32_t line) {
+  if (line < 1 || line > kElixirCount) return;
+  lc::Send(lc::TBody().u8(kEventRequest).u8(kElixirSub).u8(kElixirTake).u8(line));
+}
+
+void OnElixirConvertChosen(TMorv_Form& list, int32_t line) {
+  // The list leaves the carried elixir out; without a carried one the
+  // lines cannot be mapped to elixirs.
+  const int32_t carried = list.FContext;
+  if (carried < 1 || carried > kElixirCount || line < 1 || line >= kElixirCount) return;
+  const int32_t elixir = line < carried ? line : line + 1;
+  if (qel_Role1 && qel_Role1->CountItemEntries(static_cast<uint16_t>(kElixirBase + elixir)) != 0) return;
+  lc::Send(lc::TBody().u8(kEventRequest).u8(kElixirSub).u8(kElixirConvert).u8(elixir));
+}
+
+void OnPlayTimeQueryChosen(TMorv_Form&, int32_t line) {
+  if (line == 1) SendEventQuery(kPlayTimeSub);
+  if (line == 2) SendEventQuery(kOfflineStudySub);
+}
+
+void OnTokenQueryChosen(TMorv_Form&, int32_t line) {
+  if (line == 1 || line == 2) lc::Send(lc::TBody().u8(kEventRequest).u8(kTokenSub).u8(line));
+}
+
+void OnDeletionNoticeChosen(TMorv_Form&, int32_t line) {
+  if (line == 4) SendEventQuery(kKeepRoleSub);
+}

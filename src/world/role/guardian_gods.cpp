@@ -1,0 +1,3 @@
+#include "world/role/guardian_gods.h"
+
+TGuardianGods qel_GuardianGods;

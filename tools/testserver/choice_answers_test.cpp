@@ -1,0 +1,64 @@
+// The test server's judgement of renames, migrations, expulsions and coin
+// exchanges: it decides by its own records, and never logs a password.
+#include "testserver/choice_answers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+
+namespace {
+
+using namespace testserver;
+
+TChoiceContext Context() {
+  TChoiceContext c;
+  c.OwnRoleId = 10003;
+  c.OrgLeaderId = 30001;
+  c.ServerKeys = {"127.0.0.1", "10.0.0.2"};
+  c.CurrentKey = "127.0.0.1";
+  c.ExchangeEntries = 3;
+  return c;
+}
+
+TEST(ChoiceAnswers, NamesAreCheckedByTheServer) {
+  const std::pair<std::string, bool> cases[] = {
+      {"Abc", true},         {plat::Utf8ToGbk("小明"), true}, {"", false},
+      {"   ", false},        {"a b", false},                   {std::string(17, 'a'), false},
+      {"xGMx", false},       {plat::Utf8ToGbk("系统小明"), false},
+  };
+  for (const auto& [name, ok] : cases) EXPECT_EQ(IsAcceptableName(name), ok) << name;
+  std::vector<std::string> log;
+  EXPECT_TRUE(ChoiceAnswer(std::string("\x31\x3B\x76\x93", 4) + "  ", Context(), log).empty());
+  EXPECT_EQ(log, std::vector<std::string>{"rename refused"});
+}
+
+TEST(ChoiceAnswers, AMigrationGoesOnlyToAnotherListedServerAndThePasswordsStayUnlogged) {
+  std::vector<std::string> log;
+  const std::string body = std::string("\x31\x49\x06SECRET\x03XYZ", 12);
+  ChoiceAnswer(body + "10.0.0.2", Context(), log);
+  ChoiceAnswer(body + "127.0.0.1", Context(), log);
+  ChoiceAnswer(body + "6.6.6.6", Context(), log);
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0], "migration with passwords of 6 and 3 bytes to 10.0.0.2 accepted");
+  EXPECT_NE(log[1].find("refused"), std::string::npos);
+  EXPECT_NE(log[2].find("refused"), std::string::npos);
+  for (const std::string& line : log) EXPECT_EQ(line.find("SECRET"), std::string::npos);
+}
+
+TEST(ChoiceAnswers, ExchangesAreAnsweredAndExpulsionsNeedTheLeader) {
+  std::vector<std::string> log;
+  const TChoiceMessages ok = ChoiceAnswer(std::string("\x31\xC5\x02\x00\x03\x00", 6), Context(), log);
+  ASSERT_EQ(ok.size(), 1u);
+  EXPECT_EQ(ok[0].first, 50);
+  EXPECT_EQ(ok[0].second, std::string("\x7D\x00", 2));
+  const TChoiceMessages bad = ChoiceAnswer(std::string("\x31\xC5\x04\x00\x03\x00", 6), Context(), log);
+  EXPECT_EQ(bad[0].second, std::string("\x7D\x02", 2));
+  ChoiceAnswer(std::string("\x50\x02\x01\x00\x00", 5), Context(), log);
+  EXPECT_EQ(log.back(), "expulsion of 258 refused: not the leader");
+  TChoiceContext leader = Context();
+  leader.OwnRoleId = 30001;
+  ChoiceAnswer(std::string("\x50\x02\x01\x00\x00", 5), leader, log);
+  EXPECT_EQ(log.back(), "expulsion of 258 accepted");
+}
+
+}  // namespace
