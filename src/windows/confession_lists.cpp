@@ -1,5 +1,8 @@
 #include "windows/confession_lists.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "gui/morv_scroll_bar.h"
 #include "windows/list_choice_support.h"
 #include "windows/spar_lists.h"

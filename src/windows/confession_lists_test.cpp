@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/qel_button.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "windows/choice_lists_fixture.h"

@@ -17,15 +17,11 @@ std::unique_ptr<THobb_NormalForm>& OpenPanel() {
   return panel;
 }
 
-int32_t PanelPic(const std::string& name) {
-  return qel_CachePicDB && !name.empty() ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 }  // namespace
 
 THobb_NormalForm::THobb_NormalForm(int32_t mode) : FMode(mode) {
   FCloseButton = new Tqel_CloseButton(this);
-  FCloseButton->Picture = PanelPic("cls002");
+  FCloseButton->Picture = UiPicIndex("cls002");
   FCloseButton->FLeavesWindowOpen = true;
   FCloseButton->OnPress = [] { CloseWindow(); };
   SetVisible(false);
@@ -36,7 +32,7 @@ THobb_NormalForm::~THobb_NormalForm() {
 }
 
 void THobb_NormalForm::SetPicture(const std::string& name) {
-  Picture = PanelPic(name);
+  Picture = UiPicIndex(name);
 }
 
 void THobb_NormalForm::SetText(const std::string& text, uint16_t colour, int fontType,

@@ -110,8 +110,8 @@ TEST_F(Spar, EachTagWithdrawsItsOwnInvitationAndOkNothing) {
   EXPECT_EQ(SentHex(), std::vector<std::string>{"C1 07 02 02 00 00 00 65"});
 }
 
-TEST_F(Spar, TheCommandOffersBothRanges) {
-  qel_CommandForm->ExecuteNumberedCommand(2004);
+TEST_F(Spar, TheSparListOffersBothRanges) {
+  ShowSparModeList();
   TMorv_Form& f = List();
   ASSERT_TRUE(f.FShown);
   EXPECT_EQ(f.FTitle, SparG("请选择要切磋的方式"));

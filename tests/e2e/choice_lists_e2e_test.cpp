@@ -36,7 +36,7 @@ struct RoadRun {
   std::string Shot(const char* name) { return ReadAll(dir.path() / name); }
 };
 
-void Run(RoadRun& run, const std::string& road, int frames, bool stepped) {
+void RunChoiceRoad(RoadRun& run, const std::string& road, int frames, bool stepped) {
   CopySampleData(run.dir.path());
   InstallClient(run.dir.path());
   std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << road;
@@ -50,7 +50,7 @@ void Run(RoadRun& run, const std::string& road, int frames, bool stepped) {
 
 TEST(ChoiceListsE2E, ASparByNameWaitsUnderItsCountdownAndIsWithdrawnWhenItRunsOut) {
   RoadRun run;
-  Run(run,
+  RunChoiceRoad(run,
       kOpenPanel + kActionPage +
           "4600 move 413 225\n"
           "4650 click 413 225\n"  // the spar command
@@ -79,7 +79,7 @@ TEST(ChoiceListsE2E, ASparByNameWaitsUnderItsCountdownAndIsWithdrawnWhenItRunsOu
 
 TEST(ChoiceListsE2E, TheTipsListOpensATipsPanel) {
   RoadRun run;
-  Run(run,
+  RunChoiceRoad(run,
       kOpenPanel + kSystemPage +
           "4600 move 333 305\n"
           "4650 click 333 305\n"  // the tips command
@@ -100,7 +100,7 @@ TEST(ChoiceListsE2E, TheTipsListOpensATipsPanel) {
 
 TEST(ChoiceListsE2E, TheCoinExchangeListComesFromTheServerAndAPrizeIsWeighedAgainstTheCoins) {
   RoadRun run;
-  Run(run,
+  RunChoiceRoad(run,
       kOpenPanel + kSystemPage +
           "4600 move 533 265\n"
           "4650 click 533 265\n"  // the coin exchange command

@@ -34,7 +34,7 @@ TEST(ChoiceAnswers, NamesAreCheckedByTheServer) {
 
 TEST(ChoiceAnswers, AMigrationGoesOnlyToAnotherListedServerAndThePasswordsStayUnlogged) {
   std::vector<std::string> log;
-  const std::string body = std::string("\x31\x49\x06SECRET\x03XYZ", 12);
+  const std::string body = std::string("\x31\x49\x06SECRET\x03XYZ", 13);
   ChoiceAnswer(body + "10.0.0.2", Context(), log);
   ChoiceAnswer(body + "127.0.0.1", Context(), log);
   ChoiceAnswer(body + "6.6.6.6", Context(), log);

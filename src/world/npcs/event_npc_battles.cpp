@@ -1,7 +1,5 @@
 #include "world/npcs/event_npc_battles.h"
 
-#include <initializer_list>
-
 #include "net/qel_msg_sender.h"
 #include "world/npcs/npcs.h"
 #include "world/world_services.h"
@@ -27,12 +25,17 @@ struct TEventMapSpan {
   uint16_t First, Last;
 };
 
+struct TEventMapGroup {
+  TEventMapSpan Spans[4];
+  int Count;
+};
+
 // The maps of event kinds 1..4.
-const std::initializer_list<TEventMapSpan> kEventMaps[4] = {
-    {{3300, 3305}, {3307, 3307}, {3309, 3317}, {3320, 3321}},
-    {{1300, 1306}, {1309, 1317}},
-    {{2800, 2805}, {2822, 2829}},
-    {{8100, 8107}, {8115, 8117}, {8120, 8124}},
+constexpr TEventMapGroup kEventMaps[4] = {
+    {{{3300, 3305}, {3307, 3307}, {3309, 3317}, {3320, 3321}}, 4},
+    {{{1300, 1306}, {1309, 1317}}, 2},
+    {{{2800, 2805}, {2822, 2829}}, 2},
+    {{{8100, 8107}, {8115, 8117}, {8120, 8124}}, 3},
 };
 
 // The random number the battle request carries.
@@ -61,7 +64,8 @@ void RequestEventNpcBattle(uint16_t npcNo, int32_t x2, int32_t y2, uint8_t kind)
 
 bool IsOnEventMap(uint8_t eventKind, uint16_t map) {
   if (eventKind < 1 || eventKind > 4) return false;
-  for (const TEventMapSpan& s : kEventMaps[eventKind - 1])
-    if (map >= s.First && map <= s.Last) return true;
+  const TEventMapGroup& group = kEventMaps[eventKind - 1];
+  for (int i = 0; i < group.Count; ++i)
+    if (map >= group.Spans[i].First && map <= group.Spans[i].Last) return true;
   return false;
 }

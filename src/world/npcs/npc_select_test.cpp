@@ -203,10 +203,14 @@ TEST_F(NpcSelect, WarNpcsSendTheirRequestsByTheOwnSideAndPass) {
   Hold(51955);
   gate.FInBattle = false;
   Click(gate);
+  // Then the side's battle against the NPC: target 0, the NPC's number in
+  // bytes 3 and 5 of the settings, kind 0 (battle 18005 or 18006 follows).
   EXPECT_TRUE(SentAre(Sent(), {Raw({49, 51}, {1301, static_cast<uint32_t>(hx),
-                                              static_cast<uint32_t>(hy), 60040})}));
+                                              static_cast<uint32_t>(hy), 60040}),
+                               Raw({48, 0, 0, 0, 0, 1, 1, 0x88, 3, 0xEA, 0})}));
   Click(Npc(1301, 6, 60030));
-  EXPECT_TRUE(Sent().empty()) << "the gate keepers below 60032 send nothing";
+  EXPECT_TRUE(SentAre(Sent(), {Raw({48, 0, 0, 0, 0, 1, 1, 0x7E, 3, 0xEA, 0}, {18001, 0})}))
+      << "the gate keepers below 60032 ask only for their battle";
   // Without a war, or off the war maps, nothing.
   bar.war = false;
   Click(Npc(1301, 5, 60040));
