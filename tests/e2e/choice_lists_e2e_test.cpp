@@ -26,8 +26,8 @@ const std::string kActionPage =
     "4400 move 311 193\n"
     "4450 click 311 193\n";
 const std::string kSystemPage =
-    "4400 move 461 193\n"
-    "4450 click 461 193\n";
+    "4400 move 511 193\n"
+    "4450 click 511 193\n";
 
 struct RoadRun {
   TempDir dir;
