@@ -21,7 +21,9 @@
 #include "platform/codepage.h"
 #include "windows/item_form.h"
 #include "world/role/role.h"
+#include "world/rules/battle_rules.h"
 #include "world/rules/kongfu_timing.h"
+#include "world/rules/shortcut_page_rules.h"
 
 using battleutil::In;
 using battleutil::IsGunInHand;
@@ -226,9 +228,12 @@ void TZarn_Fight::ReturnUnusedAmmo() {
   if (own.ActionState != 0 || !IsGaugeFull() || Zarn().FInputLock) return;
   if (In(own.AmmoClass, {6, 18, 19, 20, 32})) {
     if (own.AmmoClass != 6 && own.AmmoItem != 16050 && own.AmmoItem != 16051 && qel_Role1) {
-      // SEAM: on the kill-count maps the ammunition goes back once into the
-      // shortcut pages, which come with the shortcut bar's battle pages.
-      if (!IsKillCountMap())
+      // On the kill-count maps the ammunition was taken from the saved
+      // pages, so one entry goes back there; elsewhere into the bag.
+      if (IsKillCountMap())
+        AddToShortcutPages(static_cast<int16_t>(own.AmmoItem), static_cast<int16_t>(own.AmmoValue),
+                           own.AmmoGrade);
+      else
         for (int i = 0; i < own.AmmoCount; ++i)
           qel_Role1->AddItem(own.AmmoItem, own.AmmoValue, own.AmmoGrade, 0);
     }
@@ -382,10 +387,17 @@ bool TZarn_Fight::CanUseCommand() {
       break;
     case 26:
       return false;
-    case 27:
-      // SEAM: the own role's ultimate-art usability check comes with the
-      // role's art rules; it finds nothing to refuse until then.
+    case 27: {
+      // The ultimate art on the button's last entry must be affordable at
+      // its level: the rules answer why not.
+      const TableStructure& b = FCommands[27];
+      if (b.ArtCount > 0) {
+        std::string why;
+        CheckSpecialArtUse(b.Arts[b.ArtCount].ArtId, b.Arts[b.ArtCount].Level, why);
+        if (!why.empty()) text = plat::GbkToUtf8(why);
+      }
       break;
+    }
     case 30:
     case 31:
     case 32:

@@ -366,6 +366,64 @@ TEST_F(BattleCommandTest, ArtListsFromTheEquippedArts) {
   role->SetFactionId(0);
 }
 
+TEST_F(BattleCommandTest, TheUltimateArtIsRefusedWithoutItsInnerPowerOrAura) {
+  // Art 5507 at level 200 costs 250 inner power and 6000 killing aura.
+  Item(12001, 1);
+  Wield(12001);
+  Equip(3, 5507, 200);
+  F().UpdateCommandTable();
+  ASSERT_EQ(F().FCommands[27].ArtCount, 1);
+  InstallBattleRulesAnswers();
+  role->FInBattle = 1;
+  struct Case {
+    int32_t inner, aura;
+    const char* text;  // empty: allowed
+  } cases[] = {
+      {249, 6000, "内力不足"},
+      {250, 5999, "杀气不足"},
+      {0, 0, "杀气不足"},  // both short: the later check's text
+      {250, 6000, ""},
+  };
+  for (const Case& c : cases) {
+    notices.Lines.clear();
+    OwnUnit().InnerPower = c.inner;
+    role->FKillingAura = c.aura;
+    const bool allowed = Check(27);
+    EXPECT_EQ(allowed, c.text[0] == '\0') << c.inner << " " << c.aura;
+    EXPECT_EQ(LastShown(), c.text) << c.inner << " " << c.aura;
+  }
+}
+
+TEST_F(BattleCommandTest, UnusedAmmunitionGoesBackOnceIntoTheSavedPagesOnKillCountMaps) {
+  Tqel_GameSet set;
+  set.FShortcutPage = 1;
+  Item(16003, 19);
+  auto arm = [this] {
+    Human& own = OwnUnit();
+    own.Gauge = 35;
+    own.AmmoClass = 18;
+    own.AmmoItem = 16003;
+    own.AmmoValue = 7;
+    own.AmmoGrade = 9;
+    own.AmmoCount = 3;
+  };
+  scene.Map = 1750;
+  arm();
+  F().ReturnUnusedAmmo();
+  EXPECT_EQ(set.FSavedShortcuts[0][0].ItemCode, 16003);
+  EXPECT_EQ(set.FSavedShortcuts[0][0].Value, 7);
+  EXPECT_EQ(set.FSavedShortcuts[0][0].Grade, 9);
+  EXPECT_EQ(set.FSavedShortcuts[0][1].ItemCode, 0) << "once, whatever the count";
+  EXPECT_EQ(role->CountItemEntries(16003), 0);
+  EXPECT_EQ(OwnUnit().AmmoItem, 0);
+  // Elsewhere the count goes back into the bag.
+  scene.Map = 3300;
+  arm();
+  F().ReturnUnusedAmmo();
+  EXPECT_EQ(role->CountItemEntries(16003), 3);
+  EXPECT_EQ(set.FSavedShortcuts[0][1].ItemCode, 0);
+}
+
 TEST_F(BattleCommandTest, LayoutSources) {
   const std::filesystem::path base = share.path();
   std::filesystem::create_directories(base / "FightDat");

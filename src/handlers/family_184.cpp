@@ -2,8 +2,10 @@
 
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "net/wire_constants.h"
 #include "scene/events/event_messages.h"
 #include "world/man/man_disguises.h"
+#include "world/role/air_lights.h"
 #include "world/role/role_item_messages.h"
 
 namespace {
@@ -21,8 +23,10 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     ApplyChestRecords(sub, body);
   else if (sub == kDisguises)
     ApplyDisguises(body);
-  // SEAM: the martial-art record, the item NPCs, the roasting window and
-  // the lanterns come with their features.
+  else if (sub == wire::kLanternSubCode)
+    HandleLanternMessage(body);
+  // SEAM: the martial-art record, the item NPCs and the roasting window
+  // come with their features.
 }
 
 void RegisterFamily184(TClientRegistry& registry) {

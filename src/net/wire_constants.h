@@ -163,4 +163,8 @@ inline std::string SkillFieldRequest(uint8_t group) {
   return std::string();
 }
 
+// The sub-code of message 184 that tells of a sky lantern released nearby;
+// its body follows the sub-code (item, map, owner, x, y, caption, name).
+constexpr uint8_t kLanternSubCode = 44;
+
 }  // namespace wire

@@ -1,5 +1,7 @@
 #include "scene/scene_ctrl.h"
 
+#include "world/role/air_lights.h"
+
 #include <map>
 
 #include <utility>
@@ -134,6 +136,7 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
   MakeInto(FFactions, qel_Factions);
+  MakeInto(FAirLights, qel_AirLights);
   MakeInto(FOrgs, qel_Orgs);
   // 6: the men in view; entry 0 is the own man.
   MakeInto(FMans, qel_Mans, ownRoleId);
@@ -194,6 +197,7 @@ void Tqel_SceneCtrl::FreeManagers() {
   FreeOwned(FParties, qel_Parties);
   FreeOwned(FOrgs, qel_Orgs);
   FreeOwned(FFactions, qel_Factions);
+  FreeOwned(FAirLights, qel_AirLights);
   FreeOwned(FMans, qel_Mans);
   // The men's flash drawers point into the table: it goes after them.
   FreeOwned(FFlashPicTable, qel_FlashPics);

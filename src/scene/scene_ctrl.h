@@ -28,6 +28,7 @@ class TMorv_ChildManager;
 class TMorv_KidManager;
 class TChild_Route;
 class Tqel_FactionManager;
+class Tzuvy_AirLightManager;
 class Tqel_OrgManager;
 class Tqel_ManManager;
 class Tqel_MapCtrl;
@@ -473,6 +474,7 @@ class Tqel_SceneCtrl : public TSceneService {
   std::unique_ptr<Tqel_PlayerManager> FPlayers;
   std::unique_ptr<Tqel_PartyManager> FParties;
   std::unique_ptr<Tqel_FactionManager> FFactions;
+  std::unique_ptr<Tzuvy_AirLightManager> FAirLights;
   std::unique_ptr<Tqel_OrgManager> FOrgs;
   std::unique_ptr<Tqel_GroupManager> FGroups;
   std::unique_ptr<TMorv_ChildManager> FChildMen;

@@ -20,6 +20,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/shortcut_page_rules.h"
 #include "world/world_services.h"
 
 namespace {
@@ -233,7 +234,7 @@ void UseMedicineInBattleFromSlot(TItemUse& u) {
     // These maps lend their medicines: the order goes without taking an
     // entry, and the saved pages forget the item.
     if (order) order(u.Code, u.Value, u.Grade);
-    qel_Role1->RemoveSavedShortcuts(u.Code, 1);
+    RemoveShortcutPagesCode(static_cast<int16_t>(u.Code));
     return;
   }
   if (!TakeSlotEntry(u, TSlotMiss::Forget)) return;

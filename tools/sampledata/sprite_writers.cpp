@@ -640,6 +640,9 @@ void WriteSpriteFiles(const std::string& root) {
       {"role/npc15.mrg",
        {42101, 42102, 10517, 10382, 10398, 10136, 10020, 10215, 10317, 10320, 10238, 10291,
         10078, 10386, 10058, 20581, 20582, 20583, 20584, 20585, 20586}},
+      // The race's two computer runners (the lanterns have their own
+      // archive, race_lantern_writer.h).
+      {"role/npc18.mrg", {20708, 20709}},
   };
   for (const Creatures& c : creatures) {
     std::vector<MrgEntryData> entries;

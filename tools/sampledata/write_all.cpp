@@ -1,3 +1,4 @@
+#include "sampledata/race_lantern_writer.h"
 #include "sampledata/sampledata.h"
 
 #include <filesystem>
@@ -73,6 +74,7 @@ void WriteAll(const std::string& root) {
   WriteDayLoginAndTravelFiles(root);
   WriteRecipeFile(base);
   WriteGameKitArchive(base);
+  WriteRaceAndLanternFiles(base);
   WriteCartFiles(base);
   WritePetSprites(base);
   WriteManOverlaySprites(base);

@@ -9,6 +9,7 @@
 #include "testserver/item_use_script.h"
 #include "testserver/wear_script.h"
 #include "testserver/burst.h"
+#include "testserver/lanterns.h"
 #include "testserver/item_answers.h"
 #include "testserver/chat_lines.h"
 #include "testserver/world_notices.h"
@@ -355,6 +356,8 @@ void TestServer::EnterGame(const SampleRole& role) {
     for (const auto& [code, body] : WearScriptMessages(role.Worn[5])) SendToClient(code, body);
   if (ItemUseScript)
     for (const auto& [code, body] : ItemUseScriptMessages(HundredBag)) SendToClient(code, body);
+  if (Lanterns)
+    for (const std::string& body : TownLanternBodies()) SendToClient(184, body);
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }

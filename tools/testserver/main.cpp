@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
   server.ItemUseScript = true;
   // A marked townsman and one in costume.
   server.ManOverlays = true;
+  server.Lanterns = true;
   // The demo's own role leads a team of two townsmen.
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);

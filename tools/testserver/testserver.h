@@ -147,6 +147,9 @@ class TestServer {
   // their tools at the end of bag 3.
   bool ItemUseScript = false;
   bool HundredBag = false;
+  // After an entry into the game, while Lanterns is on: three sky lanterns
+  // rise round the entry point (lanterns.h).
+  bool Lanterns = false;
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

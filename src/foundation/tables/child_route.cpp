@@ -30,6 +30,7 @@ int32_t PointDistance(uint16_t x0, uint16_t y0, uint16_t x1, uint16_t y1) {
 }
 
 constexpr int32_t kChildUnitsPerSecond = 130;
+constexpr size_t kMaxCities = 256;
 
 }  // namespace
 
@@ -65,7 +66,10 @@ void TChild_Route::ParseRoutes(const std::string& bytes) {
 void TChild_Route::ParseCities(const std::string& bytes) {
   for (auto& row : FCityLists) row.clear();
   const size_t cityBytes = kCityPointSize * kCityPointsPerCity;
-  FCityCount = static_cast<int>(CountedWholeRecords(bytes, cityBytes, "CityChild.dat"));
+  // City indexes are bytes: a longer table is outside the format, and only
+  // its first 256 cities can ever be asked for.
+  FCityCount = static_cast<int>(
+      std::min<size_t>(CountedWholeRecords(bytes, cityBytes, "CityChild.dat"), kMaxCities));
   const uint8_t* p = lebytes::Bytes(bytes);
   for (int c = 0; c < FCityCount; ++c)
     for (int k = 0; k < kCityPointsPerCity; ++k) {

@@ -172,6 +172,12 @@ TEST(ChildRoute, ShortAndOverclaimingFilesKeepTheirWholeRecords) {
   EXPECT_EQ(t.RouteCount(), 1);
   t.ParseCities(Counted(300, CityBytes({{1300, 5, 5}})));
   EXPECT_EQ(t.CityCount(), 1);
+  // A table of more than 256 cities lies outside the format: the first 256
+  // are kept.
+  std::string many(2 + 300 * 800, '\0');
+  PutU16At(many, 0, 300);
+  t.ParseCities(many);
+  EXPECT_EQ(t.CityCount(), 256);
   t.ParseCities(std::string());
   EXPECT_EQ(t.CityCount(), 0);
 }

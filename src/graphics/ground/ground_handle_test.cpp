@@ -13,7 +13,7 @@
 #include "platform/surface.h"
 #include "sampledata/ground_pictures.h"
 #include "sampledata/mrg_writer.h"
-#include "tests/support/bmp_writer.h"
+#include "tests/support/frame_shot.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -167,13 +167,7 @@ TEST_F(GroundHandleTest, SmallGroundShowsBlackUpToTenTilesAndNothingBeyond) {
   ClearFrame();
   handle_->LoadTile("meadow");
   handle_->Draw(230, 150);
-  plat::Surface shot(kFrameWidth, kFrameHeight);
-  plat::SurfaceLock lock = shot.Lock();
-  for (int32_t y = 0; y < kFrameHeight; ++y)
-    for (int32_t x = 0; x < kFrameWidth; ++x)
-      lock.Bits[y * (lock.Pitch / 2) + x] = qel_FrameBuffer.Pixel(x, y);
-  shot.Unlock();
-  EXPECT_TRUE(testsupport::WriteBmp565("ground_tiles.bmp", shot));
+  EXPECT_TRUE(testsupport::WriteFrameBufferBmp("ground_tiles.bmp", kFrameWidth, kFrameHeight));
   EXPECT_EQ(Mismatches(Whole(sampledata::GroundJpeg(700, 500, GroundSeason::Summer)), 230, 150,
                        TRect{0, 0, 700 - 230, 500 - 150}),
             0);

@@ -5,7 +5,7 @@
 #include "gui/qel_menu_handler.h"
 #include "platform/surface.h"
 #include "scene/element_scene/element_scene_fixture.h"
-#include "tests/support/bmp_writer.h"
+#include "tests/support/frame_shot.h"
 #include "world/map_view/map_ctrl.h"
 
 namespace {
@@ -39,13 +39,7 @@ int32_t DrawFrame(TLorn_SceneHandle& scene, int32_t camX, int32_t camY) {
 }
 
 void Save(const std::string& path) {
-  plat::Surface shot(kFrameWidth, kFrameHeight);
-  plat::SurfaceLock lock = shot.Lock();
-  for (int32_t y = 0; y < kFrameHeight; ++y)
-    for (int32_t x = 0; x < kFrameWidth; ++x)
-      lock.Bits[y * (lock.Pitch / 2) + x] = qel_FrameBuffer.Pixel(x, y);
-  shot.Unlock();
-  EXPECT_TRUE(testsupport::WriteBmp565(path, shot));
+  EXPECT_TRUE(testsupport::WriteFrameBufferBmp(path, kFrameWidth, kFrameHeight));
 }
 
 TEST_F(ElementSceneGallery, TownAndInnFromTheSampleData) {

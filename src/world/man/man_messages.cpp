@@ -283,6 +283,7 @@ void EnterSceneAt(uint16_t map, int32_t x, int32_t y, uint8_t dir) {
     MarkGuest(own, map);
   }
   if (qel_SceneService) qel_SceneService->EnterScene(map);
+  if (qel_Role1) qel_Role1->ResetRaceMarkers();
   if (qel_MapCtrl) {
     int32_t w = 0, h = 0;
     const uint8_t kind = qel_SceneService ? qel_SceneService->SceneKind() : 0;

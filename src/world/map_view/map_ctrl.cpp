@@ -1,5 +1,8 @@
 #include "world/map_view/map_ctrl.h"
 
+#include "world/role/air_lights.h"
+#include "world/role/role.h"
+
 #include <algorithm>
 
 #include "graphics/pictures/hover_state.h"
@@ -191,6 +194,8 @@ void Tqel_MapCtrl::DrawUnderPass() {
   for (int k = 0; k < FDrawCount; ++k)
     if (Tqel_MapObject* o = FDrawItems[k].object)
       if (o->ObjectClass == TMapObjectClass::Body) o->DrawUnder(FViewX, FViewY);
+  // The sky lanterns tick every frame and light the ground under them.
+  if (qel_AirLights) qel_AirLights->DrawLow(FViewX, FViewY);
 }
 
 void Tqel_MapCtrl::DrawWorld() {
@@ -209,6 +214,15 @@ void Tqel_MapCtrl::DrawWorld() {
       break;
     default:
       break;
+  }
+  const uint8_t kind = SceneKind();
+  if (kind == 0 || kind == 1 || kind == 6 || kind == 8) {
+    if (qel_AirLights) qel_AirLights->DrawTop(FViewX, FViewY);
+    // The race's next checkpoint and its runners at the start.
+    if (qel_Role1) {
+      qel_Role1->DrawRaceCheckpoint(FViewX, FViewY);
+      qel_Role1->DrawRaceRunners(FViewX, FViewY);
+    }
   }
   if (FHoverItem) {
     DrawObject(*FHoverItem);
@@ -415,6 +429,9 @@ void Tqel_MapCtrl::DrawOverlays() {
     }
   }
   if (CtrlHeld()) eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
+  // The lanterns' captions and owners stay even while the lanterns are
+  // hidden.
+  if (qel_AirLights) qel_AirLights->DrawOverlay();
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {

@@ -1,5 +1,7 @@
 #include "world/role/role.h"
 
+#include "graphics/pictures/qel_mem8bit.h"
+
 #include "foundation/util/frame_clock.h"
 #include "foundation/util/ktime.h"
 #include "net/role_sync_info.h"

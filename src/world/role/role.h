@@ -383,6 +383,16 @@ class Tqel_Role {
   void ClearWornSlots(uint8_t n);
   void RemoveSectItems();
   void RemoveSectWeaponsBag1();
+  // The race (role_race.cpp): every scene entry loads the checkpoint
+  // pictures once and starts the route over; the man drawing draws the next
+  // checkpoint's marker and the computer runners at the start each frame.
+  void ResetRaceMarkers();
+  void DrawRaceCheckpoint(int32_t camX, int32_t camY);
+  void DrawRaceRunners(int32_t camX, int32_t camY);
+  // The answers of the ring offer (only with a ring of the pair on the
+  // cursor) and of a summons: requests 155/52 and 155/54.
+  void OnRingOfferAnswer(bool ok, int32_t askerId);
+  void OnSummonAnswer(bool ok, int32_t callerId);
   // On scene entry: contest-barred equipment comes off on the contest
   // grounds, and a sect's members are lent its equipment at home and give
   // it back in the towns.
@@ -679,7 +689,14 @@ class Tqel_Role {
   std::unique_ptr<KTime> FStopwatch4;
   uint8_t FFeatureBlock296[296] = {};
   std::array<uint8_t, 151 * 151 * 2> FSiegeMap{};
-  std::array<Tqel_Mem8bit*, 13> FRacePictures{};
+  std::array<std::unique_ptr<Tqel_Mem8bit>, 13> FRacePictures;
+  // The race's runners 1..7 (entry 0 unused): an id above 100,000,000 is a
+  // computer-controlled runner whose sprite is the id less 100,000,000.
+  struct RaceRunner {
+    int32_t Id = 0;
+    uint8_t A = 0, B = 0;
+  };
+  std::array<RaceRunner, 8> FRaceRunners{};
   uint8_t FFeatureBlock204[204] = {};
   std::array<TStallItem*, 50> FStallItems{};  // not owned
   // Answers the item grids from the bags while the role lives.
