@@ -13,6 +13,7 @@
 #include "net/qel_msg_sender.h"
 #include "app/stage_control_bar.h"
 #include "app/stage_frame.h"
+#include "app/stage_game_host.h"
 #include "app/stage_scene_entry.h"
 #include "app/stage_special_options.h"
 #include "app/stage_sys_menu.h"
@@ -73,6 +74,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   // A scene-ready message that never came is handled as if it had.
   qel_SceneCtrl->OnSceneReadyTimeout = [this] { DispatchMessage(kSceneReadyCode, std::string()); };
   InstallSceneStageHost(*this, *qel_SceneCtrl);
+  InstallSceneGameHost(*this, *qel_SceneCtrl);
   // Leaving the game stage frees the request builder; the game stage built
   // again after a server switch needs one as much as the first did.
   if (!qel_MsgSender) qel_MsgSender = new Tqel_MsgSender(*FCommute);

@@ -107,6 +107,10 @@ void InstallCommandPanelHooks() {
   CommandWindows().OptionByte = [](int n) -> uint8_t {
     return qel_GameSet ? qel_GameSet->Option(n) : 0;
   };
+  // Some places refuse teaming, trading and the like; the scene knows which.
+  CommandWindows().RefuseActionHere = [](int kind) {
+    return qel_SceneCtrl && qel_SceneCtrl->RefuseActionHere(kind);
+  };
 }
 
 void BuildStageControlBar(Tqel_StageCtrl& stage) {
@@ -122,6 +126,7 @@ void BuildStageControlBar(Tqel_StageCtrl& stage) {
 void FreeStageControlBar() {
   FreeCommandForm();
   CommandWindows().OptionByte = nullptr;
+  CommandWindows().RefuseActionHere = nullptr;
   FreeChannelPop();
   FreeControlBar();
   StageHost().reset();

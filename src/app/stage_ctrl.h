@@ -260,6 +260,16 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void ControlBarPageKey(uint16_t key) override;
   void AddNoticeOfKind(const std::string& text, int kind) override;
   void ClearWorldMapMarkers() override;
+  // --- the scene's game modes take the window manager's input while a game
+  // or a dice screen runs (stage_game_host.cpp)
+  void MiniGamePress(int button, TShiftState shift, int32_t x, int32_t y) override;
+  void MiniGameRelease(int button, TShiftState shift, int32_t x, int32_t y) override;
+  void MiniGameMove(TShiftState shift, int32_t x, int32_t y) override;
+  void MiniGameKeyDown(uint16_t& key, TShiftState shift) override;
+  void MiniGameKeyUp(uint16_t& key, TShiftState shift) override;
+  void DicePress(int button, TShiftState shift, int32_t x, int32_t y) override;
+  void DiceRelease(int button, TShiftState shift, int32_t x, int32_t y) override;
+  void DiceMove(TShiftState shift, int32_t x, int32_t y) override;
 
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.

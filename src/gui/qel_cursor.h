@@ -91,6 +91,9 @@ class Tqel_Cursor {
   uint8_t WorkItem = 0;
   uint16_t ActionItem = 0;
   bool TimedRunning = false;
+  // The activity a game interrupted, resumed at the game's end: 1 a
+  // martial-arts drill, 2 automatic work, 3 alchemy or high-level skill work.
+  uint8_t PendingActivity = 0;
   // When the recipe window last sent a compose; a compose within 1500 ms
   // of it is ignored.
   uint32_t ComposeStamp = 0;

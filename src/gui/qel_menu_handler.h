@@ -58,6 +58,13 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   void KeyDown(uint16_t& key, TShiftState shift);
   void KeyUp(uint16_t& key, TShiftState shift);
   void KeyPress(char ch);
+  // The default handling of a left press and its release while the scene
+  // runs a game: the pop-up closes, the control under the mouse takes the
+  // press; the release ends it (qel_menu_handler_game.cpp).
+  void PressFocused(TShiftState shift, int32_t x, int32_t y);
+  void ReleaseFocused(TShiftState shift, int32_t x, int32_t y);
+  // Hands a key to the focused control when that control is an editor.
+  void EditorKeyDown(uint16_t key, TShiftState shift);
   void DblClick();
   void WidgetMouseDown(int button, TShiftState shift, int32_t x, int32_t y);
   // A press while a cursor action is armed; true when it was consumed.

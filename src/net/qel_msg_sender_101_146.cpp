@@ -68,9 +68,18 @@ void Tqel_MsgSender::SendCode110(uint8_t game, uint8_t result) {
   TLinkServices& svc = LinkServices();
   if (svc.GameModeFlag() || svc.SceneKind() == 2) return;
   if (game < 1 || game > 6 || game == 5) return;
+  QueueGameResult(game, result);
+}
+
+void Tqel_MsgSender::SendGameResult(uint8_t kind, uint8_t value) {
+  TLinkServices& svc = LinkServices();
+  if (svc.SceneKind() == 2 || svc.BattleRunning()) return;
+  QueueGameResult(kind, value);
+}
+
+void Tqel_MsgSender::QueueGameResult(uint8_t kind, uint8_t value) {
   const uint32_t serial = static_cast<uint32_t>(NextSerial());
-  Queue(
-      TRequestBody(110).u32(serial).u8(game).u8(result).u8(CheckOf(110, {serial, game, result})).s);
+  Queue(TRequestBody(110).u32(serial).u8(kind).u8(value).u8(CheckOf(110, {serial, kind, value})).s);
 }
 
 void Tqel_MsgSender::SendCode111(uint16_t event, uint16_t value) {

@@ -11,6 +11,10 @@ void Tqel_MsgSender::SendCode49(uint8_t answer, uint32_t challengerId) {
   Queue(TRequestBody(49, answer).u32(challengerId).s);
 }
 
+void Tqel_MsgSender::SendPickedMan(uint32_t manId) {
+  Queue(TRequestBody(49, 0xB3).u8(1).u32(manId).s);
+}
+
 void Tqel_MsgSender::SendCode49Sub170Sub2() {
   TLinkServices& svc = LinkServices();
   const bool fetch = svc.CarriedItemCount(37280) == 0 && svc.OwnMoney() >= 100000;

@@ -196,7 +196,11 @@ void Tqel_SceneCtrl::RunEffect() {
     case 19:
       RunNpcServiceEffect(head, object);
       return;
-    // SEAM: mini-games (18, 26), practice (20) and the
+    case 18:
+    case 26:
+      RunMiniGameEffect(head);
+      return;
+    // SEAM: practice (20) and the
     // aura (35) come with their own effect families; until then they finish
     // at once, like the types the client carries out nothing for (4, 5, 13,
     // 17, 21, 23).

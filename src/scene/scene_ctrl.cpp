@@ -258,25 +258,6 @@ void Tqel_SceneCtrl::Tick() {
   }
 }
 
-void Tqel_SceneCtrl::TimedCursorAction() {
-  // SEAM: the durations of the other timed cursor kinds come with the
-  // scene's timed actions; only the crafting action (kind 48) is timed here.
-  constexpr uint32_t kCraftingActionMs = 2500;
-  if (!FActionRunning || !qel_Cursor || qel_Cursor->Kind != 48) return;
-  if (qel_NowTime - FActionStart <= kCraftingActionMs) {
-    qel_Cursor->ActionProgress();
-    return;
-  }
-  FActionRunning = false;
-  // The finished step may start the next crafting action, which stamps the
-  // start again; otherwise the action ends here.
-  qel_Cursor->ActionDone();
-  if (!FActionRunning) {
-    qel_Cursor->SetActionMode(false);
-    qel_Cursor->SetKind(0);
-  }
-}
-
 void Tqel_SceneCtrl::WorldWork() {
   UpdateMen();
   UpdateChildren();
@@ -300,7 +281,7 @@ void Tqel_SceneCtrl::WorldWork() {
 }
 
 void Tqel_SceneCtrl::GameKindTick() {
-  if (FGame) FGame->Tick();
+  TickGameMode();
 }
 
 LightFill Tqel_SceneCtrl::LightFillKind() const {
@@ -352,7 +333,7 @@ void Tqel_SceneCtrl::CountDownRoleEffects() {
 }
 
 void Tqel_SceneCtrl::DrawGame() {
-  if (FGame) FGame->Draw();
+  DrawGameMode();
 }
 
 void Tqel_SceneCtrl::DrawOverlay() {
@@ -363,10 +344,10 @@ void Tqel_SceneCtrl::DrawOverlay() {
 
 void Tqel_SceneCtrl::LeaveGameMode() {
   FSceneKind = FSavedKind;
-  // The HUD windows come back with their subsystems; the chat log shows its
-  // ordinary mode again.
+  // The HUD windows come back; the chat log shows its ordinary mode again.
+  GameHost().QueueHudWindows(true);
   if (RestoreChatLog) RestoreChatLog();
-  FGame.reset();
+  FreeGameObject();
   // A practice game's weather goes with it.
   FreeWeatherManager();
   FGameEndTime = qel_NowTime;

@@ -18,6 +18,8 @@
 
 #include "scene/effects/battle_prep_state.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/games/scene_game.h"
+#include "scene/games/scene_game_host.h"
 #include "scene/scene_light.h"
 #include "world/world_services.h"
 
@@ -44,6 +46,7 @@ class TParticleSystem;
 class TFlashPicManager;
 class TPelk_Work;
 struct TBattleRequestBlock;
+class Tqel_MapObject;
 
 // What scene entry and scene change ask of the game stage around the scene.
 // The game stage installs its answers (FStageHost); with none, nothing is
@@ -97,16 +100,6 @@ constexpr int kSceneWaitCursor = 11;
 // The bounded waits on the server.
 constexpr uint32_t kSceneWaitMs = 20000;
 constexpr uint32_t kEventBusyMs = 3000;
-
-// A mini-game or table game running inside the scene (scene kind 3). The
-// game-modes work fills the one slot the controller owns; freeing the slot
-// ends whatever game is in it.
-class TSceneGame {
- public:
-  virtual ~TSceneGame() = default;
-  virtual void Tick() {}
-  virtual void Draw() {}
-};
 
 class Tqel_SceneCtrl : public TSceneService {
  public:
@@ -350,6 +343,74 @@ class Tqel_SceneCtrl : public TSceneService {
   // The running mini-game or table game; empty when none runs.
   std::unique_ptr<TSceneGame> FGame;
 
+  // --- the game modes: starting, routing and ending the games of scene
+  // kinds 3 and 4, and the mini-game effects (scene/games/)
+  void StartMiniGame(int32_t n);
+  void EndMiniGame();
+  void TickGameMode();
+  void DrawGameMode();
+  void DrawDiceMode();
+  void GameMouseDown(int button, uint16_t shift, int32_t x, int32_t y);
+  void GameMouseMove(uint16_t shift, int32_t x, int32_t y);
+  void GameMouseUp(int button, uint16_t shift, int32_t x, int32_t y);
+  void GameKeyDown(uint16_t key, uint16_t shift);
+  void GameKeyUp(uint16_t key, uint16_t shift);
+  void DiceMouseDown(int button, uint16_t shift, int32_t x, int32_t y);
+  void DiceMouseUp(int button, uint16_t shift, int32_t x, int32_t y);
+  void DiceMouseMove(uint16_t shift, int32_t x, int32_t y);
+  // Frees the running game (after its own call when it ended itself) and
+  // empties the games' lists.
+  void FreeGameObject();
+  // The drill, work or furnace a game interrupted goes on at its end.
+  void ResumeInterruptedActivity();
+  // Effect types 18 (server-judged) and 26 (scripted): a mini-game start.
+  void RunMiniGameEffect(const TPelk_Effect& head);
+  // The level of an art in the own role's list, -1 when it is not there.
+  static int32_t GetOwnArtLevel(int32_t art);
+  // The auxiliary lists of the dodge, bird and jumping games (their lengths
+  // are what the controller sets; the games fill the entries).
+  std::vector<TGamePiece> FEnemyList, FBirdList, FStoneList;
+  // The bird game's last release point (game point).
+  int32_t FBirdReleaseX = 0, FBirdReleaseY = 0;
+  // The class of the game in FGame (empty when none), and the game a game
+  // ended from inside its own call, freed when that call returns.
+  std::string FGameClass;
+  std::unique_ptr<TSceneGame> FEndedGame;
+  int FGameCalls = 0;
+  // The token of the effect that started the running game (0: none).
+  uint32_t FGameToken = 0;
+  // --- timed actions, rest, speech turns and scene queries (scene/actions/)
+  // Fills jing, shen, qi and inner power over a period from a start: each
+  // value grows from what it was at the start, by the share of its maximum
+  // that the elapsed part of the period gives.
+  void Regenerate(uint32_t start, uint32_t period);
+  // The duration of the timed cursor action of a cursor kind.
+  uint32_t TimedActionDuration(int kind) const;
+  // The two objects of the exchange (not owned; cleared at its end).
+  Tqel_MapObject* FSpeakerA = nullptr;
+  Tqel_MapObject* FSpeakerB = nullptr;
+  // The next non-empty line of the two-speaker exchange, or its end.
+  virtual void NextSpeechLine();
+  bool RefuseActionHere(int action);
+  bool IsOwnSectBattleClosed(int32_t number) const;
+  bool IsSectTourneyNpcClosed(int32_t kind, const std::string& name) const;
+  // Mode 1: every item of the list held; mode 2: any; other modes: false.
+  static bool TestOwnItems(const std::vector<int32_t>& items, int mode);
+  void OnInputLine(bool confirmed, const std::string& text);
+  void OnTargetPicked();
+  void OnHqTimeInput(bool confirmed, const std::string& text);
+  // The values a regeneration or a rest grows from, and the start they
+  // belong to.
+  struct TRecoveryBase {
+    uint32_t Start = 0;
+    bool Taken = false;
+    int64_t Jing = 0, Shen = 0, Qi = 0, Inner = 0;
+  };
+  TRecoveryBase FRegenBase, FRestBase;
+  // What the games ask of the stage; a neutral host when empty.
+  std::unique_ptr<TSceneGameHost> FGameHost;
+  TSceneGameHost& GameHost();
+
   // The game stage's answers to scene entry; a neutral host when empty.
   std::unique_ptr<TSceneStageHost> FStageHost;
 
@@ -371,13 +432,12 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual int BattleMap() const;
   virtual void UpdateGameClock();
   virtual void UpdateLighting();
-  virtual void RestRecovery() {}
+  virtual void RestRecovery();
   virtual void TimedCursorAction();
   virtual void TrainingMouseMove() {}
   virtual void RunEffect();
   // Whether speaker 1 or 2 has finished its line.
-  virtual bool SpeakerDone(int /*speaker*/) const { return false; }
-  virtual void NextSpeechLine() {}
+  virtual bool SpeakerDone(int speaker) const;
   // World work (kinds 0, 1, 6, 8).
   virtual void UpdateMen();
   virtual void UpdateChildren();
@@ -406,7 +466,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void DrawMap();
   virtual void DrawBattle();
   virtual void DrawGame();
-  virtual void DrawDice() {}
+  virtual void DrawDice() { DrawDiceMode(); }
   virtual void DrawEditor() {}
   virtual void DrawMapOverlay();
   // --- the busy state report of the quiet game end

@@ -1,0 +1,121 @@
+// The game stage's side of the scene's game modes: the HUD windows a game
+// hides, the chat line that keeps working beside it, and the input the
+// window manager hands the scene while it runs a game or a dice screen.
+#include "app/stage_game_host.h"
+
+#include "app/stage_ctrl.h"
+#include "gui/qel_editor.h"
+#include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
+#include "windows/control_form.h"
+#include "windows/note_form.h"
+#include "windows/sys_button.h"
+
+namespace {
+
+class TStageGameHost : public TSceneGameHost {
+ public:
+  explicit TStageGameHost(Tqel_StageCtrl& stage) : stage_(stage) {}
+
+  void QueueHudWindows(bool show) override {
+    if (!qel_MenuHandler) return;
+    // SEAM: the important-message window joins the six buttons when it is
+    // built.
+    for (Tqel_SysButton* button : qel_SysButtons) {
+      if (!button) continue;
+      if (show)
+        qel_MenuHandler->QueueShow(button);
+      else
+        qel_MenuHandler->QueueHide(button);
+    }
+  }
+  void SetChatLogMode(uint8_t mode, bool clearBackground) override {
+    if (!qel_NoteForm) return;
+    qel_NoteForm->FDisplayMode = mode;
+    if (clearBackground) qel_NoteForm->FShowBackground = false;
+  }
+  void FocusChatEditor() override {
+    if (qel_MenuHandler && qel_ControlForm && qel_ControlForm->FChatEditor)
+      qel_MenuHandler->SetFocus(qel_ControlForm->FChatEditor);
+  }
+  bool ControlBarVisible() const override { return qel_ControlForm && qel_ControlForm->Visible; }
+  void PressFocused(int, uint16_t shift, int32_t x, int32_t y) override {
+    if (qel_MenuHandler) qel_MenuHandler->PressFocused(shift, x, y);
+  }
+  void EditorKeyDown(uint16_t key, uint16_t shift) override {
+    if (qel_MenuHandler) qel_MenuHandler->EditorKeyDown(key, shift);
+  }
+  void MousePoint(int32_t& x, int32_t& y) const override {
+    x = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
+    y = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
+  }
+  // SEAM: the quiz window of game 17 and the Go tables' message box are
+  // freed here when they are built.
+  bool ShowDrillWindow() override {
+    // SEAM: the drill window's training flag comes with the window; until
+    // then a drill window that exists counts as not training.
+    Tqel_GrBasic* drill = stage_.Window(TNamedWindow::Training);
+    if (!drill) return false;
+    if (!drill->Visible && qel_MenuHandler) qel_MenuHandler->QueueShow(drill);
+    return true;
+  }
+  bool ShowFurnaceWindow() override {
+    Tqel_GrBasic* stove = stage_.Window(TNamedWindow::GoldStove);
+    if (!stove) return false;
+    if (qel_MenuHandler) qel_MenuHandler->QueueShow(stove);
+    return true;
+  }
+  bool LongPracticeServer() const override {
+    return stage_.FServerKind[1] || stage_.FServerKind[2] || stage_.FServerKind[3];
+  }
+  // SEAM: the confirmation dialog's flag comes with that dialog; until then
+  // the long meditation of those servers applies.
+  bool Resting() const override { return stage_.FResting != 0; }
+  bool RestInProgress() const override { return stage_.FRestProgress != 0; }
+  void EndRestInProgress() override { stage_.FRestProgress = 0; }
+
+ private:
+  Tqel_StageCtrl& stage_;
+};
+
+}  // namespace
+
+void InstallSceneGameHost(Tqel_StageCtrl& stage, Tqel_SceneCtrl& scene) {
+  scene.FGameHost = std::make_unique<TStageGameHost>(stage);
+}
+
+// --- the window manager's game-mode input, answered by the scene
+
+void Tqel_StageCtrl::MiniGamePress(int button, TShiftState shift, int32_t x, int32_t y) {
+  if (qel_SceneCtrl) qel_SceneCtrl->GameMouseDown(button, shift, x, y);
+}
+
+void Tqel_StageCtrl::MiniGameRelease(int button, TShiftState shift, int32_t x, int32_t y) {
+  if (!qel_SceneCtrl) return;
+  qel_SceneCtrl->GameMouseUp(button, shift, x, y);
+  if (button == 0 && qel_MenuHandler) qel_MenuHandler->ReleaseFocused(shift, x, y);
+}
+
+void Tqel_StageCtrl::MiniGameMove(TShiftState shift, int32_t x, int32_t y) {
+  if (qel_SceneCtrl) qel_SceneCtrl->GameMouseMove(shift, x, y);
+}
+
+void Tqel_StageCtrl::MiniGameKeyDown(uint16_t& key, TShiftState shift) {
+  if (qel_SceneCtrl) qel_SceneCtrl->GameKeyDown(key, shift);
+}
+
+void Tqel_StageCtrl::MiniGameKeyUp(uint16_t& key, TShiftState shift) {
+  if (qel_SceneCtrl) qel_SceneCtrl->GameKeyUp(key, shift);
+}
+
+void Tqel_StageCtrl::DicePress(int button, TShiftState shift, int32_t x, int32_t y) {
+  if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseDown(button, shift, x, y);
+}
+
+void Tqel_StageCtrl::DiceRelease(int button, TShiftState shift, int32_t x, int32_t y) {
+  if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseUp(button, shift, x, y);
+}
+
+void Tqel_StageCtrl::DiceMove(TShiftState shift, int32_t x, int32_t y) {
+  if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseMove(shift, x, y);
+}
