@@ -392,8 +392,6 @@ class Tqel_SceneCtrl : public TSceneService {
   // The next non-empty line of the two-speaker exchange, or its end.
   virtual void NextSpeechLine();
   bool RefuseActionHere(int action);
-  bool IsOwnSectBattleClosed(int32_t number) const;
-  bool IsSectTourneyNpcClosed(int32_t kind, const std::string& name) const;
   // Mode 1: every item of the list held; mode 2: any; other modes: false.
   static bool TestOwnItems(const std::vector<int32_t>& items, int mode);
   void OnInputLine(bool confirmed, const std::string& text);

@@ -186,16 +186,7 @@ TEST_F(SceneActions, PlacesRefuseTheirActions) {
   }
 }
 
-TEST_F(SceneActions, TournamentAndItemQueries) {
-  Own().Player()->FFactionId = 21;
-  EXPECT_TRUE(scene->IsOwnSectBattleClosed(11415));
-  EXPECT_FALSE(scene->IsOwnSectBattleClosed(24029));
-  EXPECT_TRUE(scene->IsSectTourneyNpcClosed(22, Gbk("明教门派比武报名")));
-  EXPECT_FALSE(scene->IsSectTourneyNpcClosed(21, Gbk("明教门派比武报名")));
-  qel_Factions->FSectTourney = true;
-  EXPECT_FALSE(scene->IsOwnSectBattleClosed(11415));
-  EXPECT_FALSE(scene->IsSectTourneyNpcClosed(21, Gbk("门派比武")));
-  qel_Factions->FSectTourney = false;
+TEST_F(SceneActions, ItemAndArtQueries) {
   EXPECT_TRUE(Tqel_SceneCtrl::TestOwnItems({}, 1));
   EXPECT_FALSE(Tqel_SceneCtrl::TestOwnItems({}, 2));
   EXPECT_FALSE(Tqel_SceneCtrl::TestOwnItems({1001}, 1));

@@ -10,7 +10,6 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
-#include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
@@ -127,58 +126,6 @@ bool Tqel_SceneCtrl::RefuseActionHere(int action) {
   if (qel_NoticeLogService)
     qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(std::string("此场景无法") + kWords[action]), 0);
   return true;
-}
-
-bool Tqel_SceneCtrl::IsOwnSectBattleClosed(int32_t number) const {
-  if (qel_Factions && qel_Factions->FSectTourney) return false;
-  const uint16_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
-  int32_t fight = 0;
-  switch (sect) {
-    case 10:
-      fight = 24029;
-      break;
-    case 11:
-    case 21:
-    case 22:
-      fight = 11415;
-      break;
-    case 12:
-      fight = 55207;
-      break;
-    case 15:
-      fight = 22021;
-      break;
-    case 19:
-      fight = 21101;
-      break;
-    case 23:
-      fight = 23104;
-      break;
-    case 25:
-      fight = 46046;
-      break;
-    case 26:
-      fight = 52041;
-      break;
-    case 32:
-      fight = 32019;
-      break;
-    case 33:
-      fight = 33101;
-      break;
-    case 36:
-      fight = 36009;
-      break;
-    default:
-      return false;
-  }
-  return number == fight;
-}
-
-bool Tqel_SceneCtrl::IsSectTourneyNpcClosed(int32_t kind, const std::string& name) const {
-  if (qel_Factions && qel_Factions->FSectTourney) return false;
-  return (kind == 21 && name == plat::Utf8ToGbk("门派比武")) ||
-         (kind == 22 && name == plat::Utf8ToGbk("明教门派比武报名"));
 }
 
 bool Tqel_SceneCtrl::TestOwnItems(const std::vector<int32_t>& items, int mode) {

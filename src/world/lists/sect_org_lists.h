@@ -37,11 +37,6 @@ class Tqel_FactionManager {
   static constexpr int kBuiltInSects = 42;
   static constexpr size_t kRecordSize = 47;
 
-  // Set while the sect tournament runs: its fights and sign-up NPCs are
-  // open to everybody then.
-  // SEAM: the tournament messages set it when they are handled.
-  bool FSectTourney = false;
-
   // The 42 built-in sects with ids 1..42 in slots 0..41.
   Tqel_FactionManager();
   ~Tqel_FactionManager();
