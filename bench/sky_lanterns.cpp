@@ -24,6 +24,7 @@
 #include "sampledata/sprite_writers.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
 #include "world/role/air_lights.h"
 #include "world/world_services.h"
 
