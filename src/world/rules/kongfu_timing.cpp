@@ -34,16 +34,71 @@ constexpr ArtRange kFixedTimeArts[] = {
     {3616, 3616}, {5500, 5529}};
 
 // Arts whose moves always last 300 ms.
-constexpr ArtRange kConstant300Arts[] = {
-    {1124, 1124}, {2209, 2209}, {2403, 2403}, {2509, 2509}, {2613, 2613}, {3009, 3009},
-    {3306, 3306}, {3833, 3833}, {3926, 3926}, {3930, 3930}, {3941, 3941}, {3957, 3957},
-    {3969, 3969}, {3974, 3981}, {4013, 4015}, {8014, 8014}};
+constexpr ArtRange kConstant300Arts[] = {{1124, 1124}, {2209, 2209}, {2403, 2403}, {2509, 2509},
+                                         {2613, 2613}, {3009, 3009}, {3306, 3306}, {3833, 3833},
+                                         {3926, 3926}, {3930, 3930}, {3941, 3941}, {3957, 3957},
+                                         {3969, 3969}, {3974, 3981}, {4013, 4015}, {8014, 8014}};
 
 template <size_t N>
-bool InRanges(const ArtRange (&ranges)[N], int32_t art) {
+constexpr bool InRanges(const ArtRange (&ranges)[N], int32_t art) {
   for (const ArtRange& r : ranges)
     if (art >= r.First && art <= r.Last) return true;
   return false;
+}
+
+// Every battle unit asks for its move's time each frame, so the table is
+// reached by the art (id / 100) rather than searched: each art's moves are
+// one run of the sorted table, and whether its moves always last 300 ms is
+// kept beside the run.
+constexpr int32_t kLastIndexedArt = 10000;
+struct ArtRun {
+  uint16_t First = 0;
+  uint8_t Count = 0;
+  bool Constant300 = false;
+};
+struct ArtRuns {
+  ArtRun Runs[kLastIndexedArt + 1]{};
+};
+
+constexpr ArtRuns MakeArtRuns() {
+  ArtRuns index;
+  for (size_t i = 0; i < std::size(kTimingTable); ++i) {
+    ArtRun& run = index.Runs[kTimingTable[i].Id / 100];
+    if (run.Count == 0) run.First = static_cast<uint16_t>(i);
+    ++run.Count;
+  }
+  for (int32_t art = 0; art <= kLastIndexedArt; ++art)
+    index.Runs[art].Constant300 = InRanges(kConstant300Arts, art);
+  return index;
+}
+
+constexpr bool TableFitsArtRuns() {
+  int32_t last = -1, count = 0;
+  for (const TimingRow& r : kTimingTable) {
+    if (r.Id < last || r.Id < 0 || r.Id / 100 > kLastIndexedArt) return false;
+    count = r.Id / 100 == last / 100 ? count + 1 : 1;
+    if (count > 255) return false;
+    last = r.Id;
+  }
+  return true;
+}
+static_assert(TableFitsArtRuns(), "the timing table is sorted, its arts fit the index");
+
+constexpr ArtRuns kArtRuns = MakeArtRuns();
+
+const TimingRow* FindTimingRow(int32_t id) {
+  if (id < 0 || id / 100 > kLastIndexedArt) return nullptr;
+  const ArtRun& run = kArtRuns.Runs[id / 100];
+  for (int i = 0; i < run.Count; ++i) {
+    const TimingRow& r = kTimingTable[run.First + i];
+    if (r.Id == id) return &r;
+  }
+  return nullptr;
+}
+
+bool AlwaysLasts300(int32_t art) {
+  if (art >= 0 && art <= kLastIndexedArt) return kArtRuns.Runs[art].Constant300;
+  return InRanges(kConstant300Arts, art);
 }
 
 constexpr int32_t kDurationCap = 65500;
@@ -54,10 +109,8 @@ constexpr int32_t kSelfMadeArtFloor = 10000;
 static_assert(std::size(kTimingTable) == 1870, "the table holds 1,870 moves");
 
 void GetKongfuTiming(int32_t id, int32_t& frameCount, int32_t& pace, int32_t& tailFrames) {
-  const auto* end = std::end(kTimingTable);
-  const auto* it = std::lower_bound(std::begin(kTimingTable), end, id,
-                                    [](const TimingRow& r, int32_t k) { return r.Id < k; });
-  if (it == end || it->Id != id) {
+  const TimingRow* it = FindTimingRow(id);
+  if (!it) {
     frameCount = pace = tailFrames = 0;
     return;
   }
@@ -93,7 +146,7 @@ int32_t GetActionDuration(int32_t id, int32_t step, int32_t interval) {
       t = 300;
     else
       t = (f - tail) * (c + std::abs(p - 20) * step / 10) + (c + step * 30 / 10) * tail;
-    if (InRanges(kConstant300Arts, art)) t = 300;
+    if (AlwaysLasts300(art)) t = 300;
   }
   return t >= kDurationCap ? kDurationCap : t;
 }
