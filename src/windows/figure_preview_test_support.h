@@ -38,13 +38,15 @@ class FigurePreviewScreen {
     BuildItemCodeIndex();
     composer_ = std::make_unique<Tmainrole>();
     composer_->SetBudgetsForMemoryClass(0);
+    // The program's composer, if a start-up test made one, comes back after.
+    savedComposer_ = qel_MainRole;
     qel_MainRole = composer_.get();
     qel_MenuHandler = &manager;
     qel_BackSurface = &back;
     qel_NowTime = 100000;
   }
   ~FigurePreviewScreen() {
-    qel_MainRole = nullptr;
+    qel_MainRole = savedComposer_;
     qel_MenuHandler = nullptr;
     qel_BackSurface = nullptr;
     qel_SharePath = savedShare_;
@@ -71,6 +73,7 @@ class FigurePreviewScreen {
   testsupport::TempDir sprites_;
   std::string savedShare_;
   std::unique_ptr<Tmainrole> composer_;
+  Tmainrole* savedComposer_ = nullptr;
 
  public:
   Tqel_MenuHandler manager;

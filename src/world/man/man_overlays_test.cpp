@@ -48,6 +48,8 @@ class ManOverlays : public ::testing::Test {
     qel_NowTime = 100000;
     composer_ = std::make_unique<Tmainrole>();
     composer_->SetBudgetsForMemoryClass(0);
+    // The program's composer, if a start-up test made one, comes back after.
+    savedComposer_ = qel_MainRole;
     qel_MainRole = composer_.get();
     qel_Players = &players_;
     mans_ = std::make_unique<Tqel_ManManager>(7);
@@ -64,7 +66,7 @@ class ManOverlays : public ::testing::Test {
     qel_Mans = nullptr;
     mans_.reset();
     qel_Players = nullptr;
-    qel_MainRole = nullptr;
+    qel_MainRole = savedComposer_;
     composer_.reset();
     qel_NowTime = savedNow_;
   }
@@ -88,6 +90,7 @@ class ManOverlays : public ::testing::Test {
   testsupport::TempDir dir_;
   uint32_t savedNow_ = 0;
   std::unique_ptr<Tmainrole> composer_;
+  Tmainrole* savedComposer_ = nullptr;
   Tqel_PlayerManager players_;
   std::unique_ptr<Tqel_ManManager> mans_;
   Tqel_Man* man_ = nullptr;

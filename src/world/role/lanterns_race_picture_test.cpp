@@ -82,6 +82,8 @@ class LanternsRace : public RoleFixture {
     qel_SharePath = dir_.str();
     composer_ = std::make_unique<Tmainrole>();
     composer_->SetBudgetsForMemoryClass(0);
+    // The program's composer, if a start-up test made one, comes back after.
+    savedComposer_ = qel_MainRole;
     qel_MainRole = composer_.get();
     savedOptions_ = qel_MapViewOptions;
     qel_MapViewOptions = &options;
@@ -99,7 +101,7 @@ class LanternsRace : public RoleFixture {
     Tzuvy_AirLightManager::FreeGlobal();
     qel_FrameBuffer.SetSize(800, 600);
     qel_MapViewOptions = savedOptions_;
-    qel_MainRole = nullptr;
+    qel_MainRole = savedComposer_;
     stage_.reset();
     composer_.reset();
     qel_SharePath = savedShare_;
@@ -139,6 +141,7 @@ class LanternsRace : public RoleFixture {
   testsupport::TempDir dir_;
   std::string savedShare_;
   std::unique_ptr<Tmainrole> composer_;
+  Tmainrole* savedComposer_ = nullptr;
   std::unique_ptr<Tqel_StageCtrl> stage_;
   TMapViewOptions* savedOptions_ = nullptr;
 };

@@ -20,8 +20,14 @@ int16_t C(int code) {
 
 class ItemCodeRules : public RoleFixture {
  protected:
+  // The answers the program installed at registration come back after each
+  // test, so that later tests in the same run still find them.
+  void SetUp() override {
+    RoleFixture::SetUp();
+    saved_ = RulesWorld();
+  }
   void TearDown() override {
-    RulesWorld() = TRulesWorld{};
+    RulesWorld() = saved_;
     qel_Commute = nullptr;
     RoleFixture::TearDown();
   }
@@ -31,6 +37,7 @@ class ItemCodeRules : public RoleFixture {
     qel_NoteForm->FNotices.clear();
     return out;
   }
+  TRulesWorld saved_;
 };
 
 TEST_F(ItemCodeRules, RestrictedCodesAndTheAttributeWeaponEvent) {
