@@ -6,6 +6,7 @@
 // SEAM: the guardian-god messages fill them when they come; until then
 // both slots are empty.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct TGuardianGod {

@@ -1,6 +1,7 @@
 #include "world/role/race_checkpoints.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
