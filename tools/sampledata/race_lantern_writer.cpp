@@ -62,18 +62,18 @@ namespace {
 std::string StillCreatureEntry(const SpritePalette& palette, int frames, int32_t w, int32_t h,
                                int32_t anchorX, int32_t anchorY,
                                const std::vector<std::string>& pixelsByFrame) {
-  std::vector<SpriteFrameSpec> specs;
+  std::vector<SpriteFrameSpec> cells;
   for (int d = 0; d < 8; ++d)
     for (int f = 0; f < frames; ++f) {
-      SpriteFrameSpec spec;
-      spec.OffsetX = static_cast<int16_t>(-anchorX);
-      spec.OffsetY = static_cast<int16_t>(-anchorY);
-      spec.Width = static_cast<uint16_t>(w);
-      spec.Height = static_cast<uint16_t>(h);
-      spec.Pixels = pixelsByFrame[static_cast<size_t>(f)];
-      specs.push_back(std::move(spec));
+      SpriteFrameSpec cell;
+      cell.OffsetX = static_cast<int16_t>(-anchorX);
+      cell.OffsetY = static_cast<int16_t>(-anchorY);
+      cell.Width = static_cast<uint16_t>(w);
+      cell.Height = static_cast<uint16_t>(h);
+      cell.Pixels = pixelsByFrame[static_cast<size_t>(f)];
+      cells.push_back(std::move(cell));
     }
-  return EncodeSpriteCpEntry(palette, specs);
+  return EncodeSpriteCpEntry(palette, cells);
 }
 
 }  // namespace
