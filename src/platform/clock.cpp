@@ -51,8 +51,15 @@ void UseSteppedClock() {
   // Shared by the three sources; lives as long as the program.
   static uint32_t elapsed = 0;
   static const auto start = std::chrono::system_clock::now();
+  static const auto wallStart = std::chrono::steady_clock::now();
   SetTickSource([] { return elapsed; });
-  SetSleeper([](uint32_t ms) { elapsed += ms; });
+  SetSleeper([](uint32_t ms) {
+    using namespace std::chrono;
+    elapsed += ms;
+    const auto wall = steady_clock::now() - wallStart;
+    const auto ahead = milliseconds(elapsed / kSteppedClockMaxSpeed) - wall;
+    if (ahead > milliseconds(0)) std::this_thread::sleep_for(ahead);
+  });
   SetLocalTimeSource([] { return FromSystemTime(start + std::chrono::milliseconds(elapsed)); });
 }
 

@@ -46,7 +46,7 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
   ASSERT_TRUE(server.Start(0));
   bool started = false, wounded = false;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
-    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+    if (!started && SceneReady(server)) {
       started = true;
       server.StartBattle();
     }
@@ -96,7 +96,7 @@ TEST(BattleAIE2E, AConfusedPlayerGoesAutoAndTheDoubleRestsForHim) {
   ASSERT_TRUE(server.Start(0));
   bool started = false, confused = false, calm = false;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 480, [&] {
-    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+    if (!started && SceneReady(server)) {
       started = true;
       server.StartBattle();
     }

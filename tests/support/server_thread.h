@@ -106,4 +106,13 @@ inline std::vector<std::string> Bodies(const std::vector<testserver::LoggedReque
   return out;
 }
 
+// The client has entered the game stage: its scene-ready request (114) has
+// come. What a test sends the game stage waits for this rather than for a
+// road's screenshot, which on a loaded machine can come before the entry.
+inline bool SceneReady(const testserver::TestServer& server) {
+  for (const auto& r : server.Requests())
+    if (r.code == 114) return true;
+  return false;
+}
+
 }  // namespace testsupport
