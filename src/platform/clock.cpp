@@ -57,7 +57,7 @@ void UseSteppedClock() {
     using namespace std::chrono;
     elapsed += ms;
     const auto wall = steady_clock::now() - wallStart;
-    const auto ahead = milliseconds(elapsed / kSteppedClockMaxSpeed) - wall;
+    const auto ahead = milliseconds(elapsed) - wall;
     if (ahead > milliseconds(0)) std::this_thread::sleep_for(ahead);
   });
   SetLocalTimeSource([] { return FromSystemTime(start + std::chrono::milliseconds(elapsed)); });

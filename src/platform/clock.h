@@ -29,12 +29,11 @@ void SetTickSource(std::function<uint32_t()> source);
 void SetSleeper(std::function<void(uint32_t)> sleeper);
 // Test equipment for whole-program runs: time moves only when the program
 // sleeps, so the frame loop's 20 ms waits step every clock by 20 ms and a
-// minute of play takes what the frames take to compute. The program's time
-// never runs more than kSteppedClockMaxSpeed times ahead of the wall clock:
-// while it waits idly for a server that a loaded machine has not yet let
-// answer, its empty frames would otherwise carry the game's time seconds
-// past the answer (a road's later steps then come before it).
-inline constexpr uint32_t kSteppedClockMaxSpeed = 4;
+// minute of play takes a minute, or what the frames take to compute when
+// that is longer. It never runs ahead of the wall clock: while the program waits idly for a server
+// that a loaded machine has not yet let answer, its empty frames would
+// otherwise carry the game's time seconds past the answer, and a road's
+// later steps would come before it.
 void UseSteppedClock();
 
 }  // namespace plat
