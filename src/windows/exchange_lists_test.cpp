@@ -53,6 +53,10 @@ TEST_F(CoinExchange, ThePromptOffersWhatThePointsBuyAndTheEditorKeepsToIt) {
   ASSERT_TRUE(Input().FAsking);
   EXPECT_EQ(Input().FPrompt.Text, ExchG("请输入要兑换的数量1..3"));
   EXPECT_EQ(Input().FTag, 1);
+  // Typed from the editor's left edge, not where the number mode's right
+  // alignment would place it.
+  const Tqel_Editor& editor = *Input().FEditor;
+  EXPECT_EQ(editor.TextX, editor.Left + static_cast<int32_t>(editor.Caption.size()) * editor.CellWidth + 4);
   Input().FEditor->KeyPress('5');
   EXPECT_EQ(Input().FEditor->Text, "3");
   Input().OkClick();
@@ -129,6 +133,22 @@ TEST_F(CoinExchange, ThePanelAsksForTheTableOnceThenShowsIt) {
   qel_CommandForm->ExecuteNumberedCommand(8022);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(List().FShown);
+}
+
+TEST_F(CoinExchange, TheCoinsMessageSetsWhatThePrizesAreWeighedAgainst) {
+  // 172/50 with 500 coins: the weightless prize of 30 now allows 16; a body
+  // cut short keeps the count.
+  Dispatch(172, testsupport::B({50, 0xF4, 0x01, 0x00, 0x00}));
+  EXPECT_EQ(qel_Role1->FPlayCoins, 500u);
+  EXPECT_ANY_THROW(Dispatch(172, testsupport::B({50, 0x01, 0x02})));
+  EXPECT_EQ(qel_Role1->FPlayCoins, 500u);
+  OnExchangePrizeChosen(List(), 2);
+  EXPECT_EQ(Input().FPrompt.Text, ExchG("请输入要兑换的数量1..16"));
+  Input().CancelClick();
+  Dispatch(172, testsupport::B({50, 0x1D, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(qel_Role1->FPlayCoins, 29u);
+  OnExchangePrizeChosen(List(), 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{ExchG("兑换点数不足")});
 }
 
 class Renaming : public ChoiceListsFixture {};

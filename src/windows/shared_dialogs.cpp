@@ -313,7 +313,10 @@ void Tqel_TextInputForm::AskText(const std::string& prompt, TTextAnswer answer) 
 
 void Tqel_TextInputForm::ShowPrompt(uint16_t tag, const std::string& prompt, bool digits) {
   Open(prompt, digits);
+  // The tagged prompts type from the left even for numbers; the editor
+  // places its text again for the new alignment.
   FEditor->SetAlignment(0);
+  FEditor->Relayout();
   FNumberAnswer = nullptr;
   FTextAnswer = nullptr;
   FTaggedNumberAnswer = nullptr;

@@ -1,5 +1,6 @@
 // The own role's data messages.
 #include <array>
+#include <cstdint>
 
 #include "gui/client_registry.h"
 #include "net/net_common.h"
@@ -35,6 +36,14 @@ void HandleFreeResistPoints(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint16_t left = body.ReadWord();
   if (qel_Role1) qel_Role1->FFreePoints = left;
 }
+// Message 172 sub-code 50: the role's entertainment coins, the currency of
+// the card tables and of the coin exchange. The count comes signed and is
+// kept as sent; a body that ends early changes nothing.
+void HandlePlayCoins(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const int32_t coins = body.ReadInt32();
+  if (qel_Role1) qel_Role1->FPlayCoins = static_cast<uint32_t>(coins);
+}
 }  // namespace
 
 void RegisterWorld(TClientRegistry& registry) {
@@ -42,6 +51,7 @@ void RegisterWorld(TClientRegistry& registry) {
   registry.AddRoute(159, &HandleMessage159, "HandleMessage159");
   registry.AddSubRoute(50, 43, 43, &HandleResistPoints, "ResistPoints");
   registry.AddSubRoute(50, 44, 44, &HandleFreeResistPoints, "FreeResistPoints");
+  registry.AddSubRoute(172, 50, 50, &HandlePlayCoins, "PlayCoins");
   RegisterManMessages(registry);
   RegisterWalkMessages(registry);
   RegisterGroundMessages(registry);

@@ -1,7 +1,8 @@
 // The list dialog's choices in the real program, headless against the test
 // server: a spar invitation by name whose countdown runs out and withdraws
 // it; the tips list with a tip's panel; and the entertainment-coin exchange,
-// whose list the server sends when the panel asks for it.
+// whose list the server sends when the panel asks for it, paid with the
+// coins it sent at the entry.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,7 +99,7 @@ TEST(ChoiceListsE2E, TheTipsListOpensATipsPanel) {
   EXPECT_GT(CountNearColour(tip, 285, 117, 590, 200, 255, 255, 0, 60), 30) << "the tip's text";
 }
 
-TEST(ChoiceListsE2E, TheCoinExchangeListComesFromTheServerAndAPrizeIsWeighedAgainstTheCoins) {
+TEST(ChoiceListsE2E, TheCoinExchangeListComesFromTheServerAndAPrizeIsBoughtWithTheCoins) {
   RoadRun run;
   RunChoiceRoad(run,
       kOpenPanel + kSystemPage +
@@ -108,15 +109,19 @@ TEST(ChoiceListsE2E, TheCoinExchangeListComesFromTheServerAndAPrizeIsWeighedAgai
           "5400 move 300 175\n"
           "5450 click 300 175\n"  // the first prize
           "5900 shot chosen.bmp\n"
-          "6000 close\n",
-      340, false);
+          "6000 text 2\n"
+          "6100 key Return\n"
+          "6600 close\n",
+      340, true);
   EXPECT_EQ(Bodies(run.server.Requests(), 193), std::vector<std::string>{"\xC1\x06\x01"});
   const std::string coins = run.Shot("coins.bmp"), chosen = run.Shot("chosen.bmp");
   ASSERT_GT(coins.size(), 800u * 600u * 3u);
   // The list (250, 80, 312 x 263) stands on "lote02" and closes on the
-  // choice; the role holds no coins, so nothing is exchanged.
+  // choice; the coins the server sent at the entry pay for two of the first
+  // prize, asked in the count dialog.
   EXPECT_GT(ChangedPixels(coins, chosen, 250, 80, 312, 263), 5000) << "the list closed";
-  EXPECT_TRUE(Bodies(run.server.Requests(), 49, 197).empty());
+  EXPECT_EQ(Bodies(run.server.Requests(), 49, 197),
+            std::vector<std::string>{std::string("\x31\xC5\x01\x00\x02\x00", 6)});
 }
 
 }  // namespace

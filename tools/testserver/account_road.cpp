@@ -16,6 +16,7 @@
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
 #include "testserver/stage_results.h"
+#include "testserver/sync_answers.h"
 #include "testserver/work_answers.h"
 #include "scene/work/work_spot_table.h"
 
@@ -341,6 +342,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   Cur().DoorArmed = DoorAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
+  SendToClient(172, SamplePlayCoinsBody());
   for (const auto& [code, body] : EntryPouchAndChest()) SendToClient(code, body);
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
   // A letter from a townsman waits: the mail bird flies in.

@@ -28,6 +28,13 @@ std::string SampleExchangeListBody() {
   return w.GetData();
 }
 
+std::string SamplePlayCoinsBody() {
+  TNetCommon_Write w;
+  w.WriteByte(50);
+  w.WriteInt32(kSamplePlayCoins);
+  return w.GetData();
+}
+
 std::string SampleMallCatalogueBody() {
   const auto codes = SampleItemCodes(6);
   TNetCommon_Write w;

@@ -14,12 +14,17 @@ namespace testserver {
 // the sample item table) and the exchange points asked for the first three.
 constexpr uint16_t kSyncSampleItems[] = {11001, 12001, 13001, 31001, 31002, 32001};
 constexpr uint16_t kSampleExchangePoints[] = {120, 300, 45};
+// The entertainment coins the role holds at entry (message 172 sub-code 50):
+// enough for a few of the first prize.
+constexpr int32_t kSamplePlayCoins = 500;
 
 // Message 93 bodies: category 9, sub-code 1 with the sample exchange list, or
 // sub-code 2 with two brackets of series and items. Empty for any other request.
 std::string SyncAnswer(const std::string& request);
 std::string SampleExchangeListBody();
 std::string SampleMallCatalogueBody();
+// Message 172 sub-code 50 with the sample coins.
+std::string SamplePlayCoinsBody();
 
 struct TravelRequest {
   int32_t Index = 0;

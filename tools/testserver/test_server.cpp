@@ -362,14 +362,14 @@ void TestServer::Answer(const LoggedRequest& r) {
     if (r.code == battlewire::kOrderFlee) EndBattle();
     return;
   }
-  if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
-    AnswerAccountRoad(r);
-    return;
-  }
   if (r.code == 193) {
     // 193 3 2 (travel) is only read and logged: this server has no travel.
     const std::string answer = SyncAnswer(r.body);
     if (!answer.empty()) SendToClient(93, answer);
+    return;
+  }
+  if (FScenario == Scenario::Accounts || FScenario == Scenario::ServerSwitch) {
+    AnswerAccountRoad(r);
     return;
   }
   Connection& c = Cur();
