@@ -58,6 +58,12 @@ void Tqel_StageCursorHost::CommandFallback(int kind) {
   if (kind == 102) qel_CommandForm->BuildSandCastle();
 }
 
+void Tqel_StageCursorHost::CommandPanelPick(int kind) {
+  if (!qel_CommandForm) return;
+  if (kind == 61) qel_CommandForm->PickAffectionPartner();
+  if (kind == 101) qel_CommandForm->PickSummonAskTarget();
+}
+
 bool Tqel_StageCursorHost::OwnsItemNpc(int kind) const {
   const auto& owns = CommandWindows().OwnsItemNpc;
   return owns && owns(kind);

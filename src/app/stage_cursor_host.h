@@ -24,6 +24,9 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void HideInventoryWindow() override;
   // The snowman and sand-castle cursors place through the command panel.
   void CommandFallback(int kind) override;
+  // The second picks the cursor arms itself: the spouse to pair with (61),
+  // the player to give the summon item to (101).
+  void CommandPanelPick(int kind) override;
   bool OwnsItemNpc(int kind) const override;
   bool IsTagOrCommandButton(const Tqel_GrBasic& control) const override;
   // The own role's work and compose tools on the cursor.

@@ -57,7 +57,6 @@ void InstallNpcServiceAnswers() {
   LinkServices().DropCurrentEffect = [] {
     if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
   };
-  // SEAM: the command panel's target, divorce, paid-divorce and fire-ship
-  // handlers answer PanelTargetPick and PanelAnswer once the panel has
-  // them; until then the pick and the answers do nothing.
+  // The command panel answers PanelTargetPick and PanelAnswer itself while
+  // it exists (InstallPanelServiceAnswers).
 }

@@ -52,6 +52,12 @@ bool AskAnyFalse(const std::function<bool()>& hook) {
   return hook && hook();
 }
 
+// A window hook of a later subsystem: unset, the command opens nothing.
+template <typename Hook, typename... Args>
+void Call(const Hook& hook, Args... args) {
+  if (hook) hook(args...);
+}
+
 // Step 16: the commands a merchant figure may not use.
 bool MerchantRefuses(int32_t c) {
   return c == 1005 || cmd::In(c, 2000, 2016) || c == 2019 || c == 2020 || cmd::In(c, 3000, 3011) || c == 8000;
@@ -229,6 +235,13 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 1010:
       NextChannel();
       return;
+    case 1007:
+    case 1008:
+      return Call(w.OpenListenList, c == 1007 ? 1 : 2);
+    case 1009:
+      return Call(w.FillChoiceListByMessage, uint8_t{255}, uint8_t{101});
+    case 1011:
+      return Call(w.OpenChannelHotKeys);
     case 1012:
       if (qel_Role1 && IsBelowExtendedStaffLimit(qel_Role1->FRoleId)) SelectChannelOn(8);
       return;
@@ -274,16 +287,31 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 8002:
       if (AskAnyFalse(w.InCompetition)) return cmd::Say("比赛中无法使用本指令");
       if (cmd::SceneMap() == 7110) return cmd::Say("此地无法拍卖");
-      // SEAM: the ship at sea refuses too, and the auction controller opens,
-      // once the sea and the auctions come.
-      return;
+      if (AskAnyFalse(w.ShipAtSea)) return cmd::Say("出海无法使用此指令");
+      return Call(w.OpenAuction);
     case 8003:
       AskPasswordConfirm(1);
       return;
     case 8014:
-      // SEAM: the invitation window comes with the marriages.
-      if (!HasWeddingInvitation()) cmd::Say("身上没有喜帖");
-      return;
+      if (!HasWeddingInvitation()) return cmd::Say("身上没有喜帖");
+      return Call(w.OpenInvitation);
+    case 8016:
+      return Call(w.FillChoiceListByMessage, uint8_t{255}, uint8_t{100});
+    case 8019:
+      // The composer reads the flag: the letter goes to the service centre.
+      FServiceMailFlag = 1;
+      return Call(w.OpenServiceMail);
+    case 8020:
+      return Call(w.OpenMusicChooser);
+    case 8021:
+      if (cross || AskAnyFalse(w.QuizScoresOpen)) return;
+      return Call(w.OpenQuizScores);
+    case 8029:
+      return Call(w.OpenItemExchange);
+    case 8030:
+      return Call(w.OpenDailyLogin);
+    case 8035:
+      return Call(w.OpenBackpackStorage);
     case 8004:
       if (AskAnyFalse(w.TradeBlocked)) return;
       if (AskAnyFalse(w.InCompetition)) {

@@ -260,6 +260,7 @@ Tqel_CommandForm::Tqel_CommandForm() {
   FOrgQueryTime = qel_NowTime;
   // The marriage warning's pick asks the man the player points at.
   qel_PartnerPick = &PanelPartnerPick;
+  InstallPanelServiceAnswers();
   ClickTag = 1;
   Tag = 1;
   TabPressed();
@@ -268,6 +269,7 @@ Tqel_CommandForm::Tqel_CommandForm() {
 Tqel_CommandForm::~Tqel_CommandForm() {
   if (qel_CommandForm == this) qel_CommandForm = nullptr;
   if (qel_PartnerPick == &PanelPartnerPick) qel_PartnerPick = nullptr;
+  if (!qel_CommandForm) RemovePanelServiceAnswers();
 }
 
 int32_t Tqel_CommandForm::TopRow(int32_t page) const {

@@ -65,7 +65,8 @@ class Tqel_CommandButton : public Tqel_Button {
 // command waiting on a window that is not built refuses nothing for it.
 // SEAM: the quiz, famous-sect war, game-table hall, training, sailing-panel,
 // ship-stock, invitation, auction and mall windows install their answers
-// when they come.
+// when they come, and so do the windows the chat and system commands open
+// (the Open... hooks below): until then those commands open nothing.
 // An art the own master teaches: its id and name (GBK).
 struct TTeachableArt {
   uint16_t Id = 0;
@@ -96,6 +97,28 @@ struct TCommandWindows {
   std::function<bool()> TeamDiceRunning;
   // Command 8036: the assistant panel shows or hides.
   std::function<void()> ToggleAssistant;
+  // The windows of the chat page: the listen list in mode 1 (ignored
+  // players, 1007) or 2 (friends, 1008), the channel hot keys (1011).
+  std::function<void(int mode)> OpenListenList;
+  std::function<void()> OpenChannelHotKeys;
+  // The list-choice dialog filled as for a server list message: online
+  // friends (255, 101; 1009), death notices (255, 100; 8016).
+  std::function<void(uint8_t code, uint8_t sub)> FillChoiceListByMessage;
+  // The windows of the system page: the auction controller (8002, created
+  // when none exists), the wedding invitation (8014), the mail composer
+  // addressed to the service centre (8019), the music chooser (8020), the
+  // quiz scores (8021; not while it is open), the item exchange (8029), the
+  // daily login (8030) and the backpack storage (8035).
+  std::function<bool()> ShipAtSea;
+  std::function<void()> OpenAuction;
+  std::function<void()> OpenInvitation;
+  std::function<void()> OpenServiceMail;
+  std::function<void()> OpenMusicChooser;
+  std::function<bool()> QuizScoresOpen;
+  std::function<void()> OpenQuizScores;
+  std::function<void()> OpenItemExchange;
+  std::function<void()> OpenDailyLogin;
+  std::function<void()> OpenBackpackStorage;
   // SEAM: the map item NPCs come with the martial-arts subsystem; until
   // then no spot is taken and the own character owns none.
   std::function<bool(int32_t x, int32_t y)> ItemNpcSpotTaken;
@@ -161,7 +184,35 @@ class Tqel_CommandForm : public Tqel_Form {
   void AnswerDivorce(bool ok, int32_t id);
   void SectWarnTargetEntered(bool ok, const std::string& text);
   void SectUnwarnTargetEntered(bool ok, const std::string& text);
+  // A title for a disciple (161, 13) and the succession (161, 6): the
+  // member named must be online and of the own sect.
+  void SectTitleTargetEntered(bool ok, const std::string& text);
+  void SectTitleEntered(bool ok, const std::string& text);
+  void SectHandOverTargetEntered(bool ok, const std::string& text);
+  void SectHandOverConfirmed(bool ok, int32_t tag);
+  // The answer to a joint training of the jade maiden art (148, 2).
+  void AnswerJointTraining(bool ok, int32_t inviterId);
   void CastrationConfirmed(bool ok, int32_t tag);
+
+  // --- answers to NPC services, items and the server (command_answers.cpp)
+  // The divorce an NPC offers: to the spouse online (138, 11), or paid and
+  // alone (138, 18).
+  void DivorceConfirmed(bool ok, int32_t tag);
+  void DivorceConfirmedAlone(bool ok, int32_t tag);
+  void BuyExplosiveBoatConfirmed(bool ok, int32_t tag);
+  // The matchmaker's pick of an online player (138, 14).
+  void PickPlayerCode138Sub14();
+  // The summon item's pick of the player to give it to (155, 51).
+  void PickSummonAskTarget();
+  void EndAskPick();
+  // The pairing with the spouse once the server accepted it (163, 9).
+  void PickAffectionPartner();
+  void EndAffectionPick();
+  // The first requirement of a self-created art set (1..3) the own role
+  // falls short of: 1 combat experience, 2 basic inner force, 3 fame,
+  // 4 jianghu experience, 5 comprehension, 6 learning points; 0 when all
+  // are met.
+  static int32_t CheckSelfMadeArtSet(int32_t set);
 
   // --- cursor-target actions (target_actions.cpp)
   void PickArrestTarget();
@@ -261,6 +312,10 @@ extern Tqel_CommandForm* qel_CommandForm;
 // The role's partner pick after the marriage warning: the panel's marriage
 // pick, installed while the panel exists.
 void PanelPartnerPick();
+// The NPC services' questions and target pick answered by the panel, put
+// in while the panel exists.
+void InstallPanelServiceAnswers();
+void RemovePanelServiceAnswers();
 
 // Made hidden and registered when the game stage starts (the command
 // button of the system buttons opens it); freed when it ends.

@@ -215,6 +215,64 @@ TEST_F(CommandPanelTest, AnItemUsePassesANumberThatIsNotRenumbered) {
   qel_Commute->FCrossLink = false;
 }
 
+TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemselves) {
+  // Each window hook records what opened it.
+  std::vector<std::string> opened;
+  bool quizOpen = false, atSea = false;
+  TCommandWindows& w = CommandWindows();
+  w.OpenListenList = [&](int mode) { opened.push_back("listen " + std::to_string(mode)); };
+  w.OpenChannelHotKeys = [&] { opened.push_back("hot keys"); };
+  w.FillChoiceListByMessage = [&](uint8_t code, uint8_t sub) {
+    opened.push_back("list " + std::to_string(code) + "/" + std::to_string(sub));
+  };
+  w.ShipAtSea = [&] { return atSea; };
+  w.OpenAuction = [&] { opened.push_back("auction"); };
+  w.OpenInvitation = [&] { opened.push_back("invitation"); };
+  w.OpenServiceMail = [&] { opened.push_back("mail"); };
+  w.OpenMusicChooser = [&] { opened.push_back("music"); };
+  w.QuizScoresOpen = [&] { return quizOpen; };
+  w.OpenQuizScores = [&] { opened.push_back("quiz"); };
+  w.OpenItemExchange = [&] { opened.push_back("exchange"); };
+  w.OpenDailyLogin = [&] { opened.push_back("daily"); };
+  w.OpenBackpackStorage = [&] { opened.push_back("backpack"); };
+  struct Row {
+    int32_t command;  // already numbered
+    const char* opens;
+  } rows[] = {
+      {1007, "listen 1"}, {1008, "listen 2"}, {1009, "list 255/101"}, {1011, "hot keys"},
+      {8002, "auction"},  {8016, "list 255/100"}, {8019, "mail"},     {8020, "music"},
+      {8021, "quiz"},     {8029, "exchange"},     {8030, "daily"},    {8035, "backpack"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.command);
+    opened.clear();
+    RunNumbered(r.command);
+    EXPECT_EQ(opened, std::vector<std::string>{r.opens});
+  }
+  EXPECT_EQ(qel_CommandForm->FServiceMailFlag, 1) << "the letter goes to the service centre";
+  EXPECT_TRUE(TakeNotices().empty());
+
+  // What holds them back: the quiz scores already open or the cross-server
+  // link, a ship at sea, a missing wedding invitation.
+  opened.clear();
+  quizOpen = true;
+  RunNumbered(8021);
+  quizOpen = false;
+  qel_Commute->FCrossLink = true;
+  RunNumbered(8021);
+  qel_Commute->FCrossLink = false;
+  atSea = true;
+  RunNumbered(8002);
+  atSea = false;
+  RunNumbered(8014);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("出海无法使用此指令"), G("身上没有喜帖")}));
+  qel_Role1->Bag(3)[0].ItemCode = 40386;
+  RunNumbered(8014);
+  qel_Role1->Bag(3)[0].ItemCode = 0;
+  EXPECT_EQ(opened, std::vector<std::string>{"invitation"});
+}
+
 // -------------------------------------------------- the panel and the bar
 
 TEST_F(CommandPanelTest, AClickRunsItsCommandSixFramesLaterAndHidesThePanel) {

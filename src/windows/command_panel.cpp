@@ -14,5 +14,8 @@ void AnswerTeamInvite(bool ok, int32_t inviterId) {
 }
 
 void CancelPairAction() {
-  if (qel_Cursor) qel_Cursor->SetKind(0);
+  // SEAM: the own man's pairing mark in the men's list is cleared here once
+  // the paired-action updates of the server mark it.
+  if (qel_MsgSender) qel_MsgSender->SendCode163(11);
+  if (qel_Cursor) qel_Cursor->Reset();
 }

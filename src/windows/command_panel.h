@@ -40,5 +40,6 @@ TCommandPanelState& CommandPanel();
 // The answer of the team-invitation question: request 45 with 1 (yes) or 0
 // and the inviter's id.
 void AnswerTeamInvite(bool ok, int32_t inviterId);
-// Ends a paired action the cursor holds (the cursor's kind back to 0).
+// Ends a paired action the cursor holds: the server is told (163, 11) and
+// the cursor goes back to the arrow.
 void CancelPairAction();

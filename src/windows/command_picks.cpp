@@ -5,9 +5,12 @@
 #include "gui/qel_cursor.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
+#include "gui/qel_editor.h"
 #include "platform/codepage.h"
+#include "platform/le_bytes.h"
 #include "windows/command_form.h"
 #include "windows/command_panel.h"
+#include "windows/command_support.h"
 #include "windows/command_targets.h"
 #include "windows/control_bar_host.h"
 #include "windows/shared_dialogs.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr uint32_t kNpcIdBase = 100000000;
 constexpr int32_t kNameBytes = 16;
+constexpr int32_t kSectTitleBytes = 8;
 
 void Say(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
@@ -29,18 +33,8 @@ int32_t OwnId() {
   return qel_Role1 ? qel_Role1->FRoleId : 0;
 }
 
-const Tqel_Player* OnlinePlayer(int32_t roleId) {
-  if (!qel_Players) return nullptr;
-  return qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId));
-}
-
-const Tqel_Player* OnlinePlayerNamed(const std::string& name) {
-  if (!qel_Players) return nullptr;
-  return qel_Players->GetPlayer(qel_Players->IndexOfPlayerName(name));
-}
-
 std::string OwnOrgName() {
-  const Tqel_Player* own = OnlinePlayer(OwnId());
+  const Tqel_Player* own = OnlinePlayerOf(OwnId());
   return own ? own->FOrgName.Text() : std::string();
 }
 
@@ -79,7 +73,7 @@ void Tqel_CommandForm::PickEvaluateTarget() {
   if (!qel_MsgSender) return;
   if (Tqel_Man* man = HoveredMan()) {
     if (man->IsOwnMan || man->FRoleID == OwnId()) return;
-    if (const Tqel_Player* p = OnlinePlayer(man->FRoleID)) CommandPanel().TargetName = p->GetName();
+    if (const Tqel_Player* p = OnlinePlayerOf(man->FRoleID)) CommandPanel().TargetName = p->GetName();
     qel_MsgSender->SendCode102(static_cast<uint32_t>(man->FRoleID));
   } else if (Tqel_NPC* npc = HoveredNpc()) {
     CommandPanel().TargetName = npc->FName;
@@ -271,4 +265,69 @@ void Tqel_CommandForm::SectUnwarnTargetEntered(bool ok, const std::string& text)
   if (!ok || text.empty() || !qel_MsgSender) return;
   const std::string name = CutGbk(text, kNameBytes);
   qel_MsgSender->SendFactionRequest(30, name);
+}
+
+namespace {
+
+// The online player a sect leader named for a title or the succession, or
+// null after the refusal line.
+const Tqel_Player* SectMemberNamed(const std::string& name) {
+  const Tqel_Player* p = OnlinePlayerNamed(name);
+  if (!p) {
+    Say("此人不在线上");
+    return nullptr;
+  }
+  const uint16_t ownSect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
+  if (p->FFactionId != ownSect) {
+    Say("此人非本门派");
+    return nullptr;
+  }
+  return p;
+}
+
+void SetPromptLimit(int32_t bytes) {
+  if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(bytes);
+}
+
+}  // namespace
+
+void Tqel_CommandForm::SectTitleTargetEntered(bool ok, const std::string& text) {
+  if (!ok || text.empty()) return;
+  const Tqel_Player* p = SectMemberNamed(CutGbk(text, kNameBytes));
+  if (!p) return;
+  FTargetId = p->FRoleId;
+  // A title is at most four characters.
+  cmd::AskPanelText("请输入要给门派弟子的封号", &Tqel_CommandForm::SectTitleEntered);
+  SetPromptLimit(kSectTitleBytes);
+}
+
+void Tqel_CommandForm::SectTitleEntered(bool ok, const std::string& text) {
+  SetPromptLimit(kNameBytes);
+  if (!ok || text.empty() || !qel_MsgSender) return;
+  std::string payload;
+  lebytes::PutU32(payload, static_cast<uint32_t>(FTargetId));
+  qel_MsgSender->SendFactionRequest(13, payload + CutGbk(text, kSectTitleBytes));
+}
+
+void Tqel_CommandForm::SectHandOverTargetEntered(bool ok, const std::string& text) {
+  if (!ok || text.empty()) return;
+  const std::string name = CutGbk(text, kNameBytes);
+  const Tqel_Player* p = SectMemberNamed(name);
+  if (!p || !qel_OKCancelForm) return;
+  FTargetId = p->FRoleId;
+  Tqel_CommandForm* panel = this;
+  qel_OKCancelForm->Ask(
+      0, plat::Utf8ToGbk("确定要把掌门的位置让给") + name + plat::Utf8ToGbk("(会扣名声喔)"),
+      [panel](bool yes, int32_t tag) { panel->SectHandOverConfirmed(yes, tag); });
+}
+
+void Tqel_CommandForm::SectHandOverConfirmed(bool ok, int32_t) {
+  if (!ok || !qel_MsgSender) return;
+  std::string payload;
+  lebytes::PutU32(payload, static_cast<uint32_t>(FTargetId));
+  qel_MsgSender->SendFactionRequest(6, payload);
+}
+
+void Tqel_CommandForm::AnswerJointTraining(bool ok, int32_t inviterId) {
+  if (qel_MsgSender) qel_MsgSender->SendCode148(2, static_cast<uint32_t>(inviterId), ok ? 1 : 2);
 }

@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "scene/events/pelk_event_class.h"
 #include "windows/note_form.h"
+#include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
@@ -29,6 +30,14 @@ Tqel_Man* HoveredMan() {
 Tqel_NPC* HoveredNpc() {
   Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   return o && o->ObjectClass == TMapObjectClass::Npc ? static_cast<Tqel_NPC*>(o) : nullptr;
+}
+
+const Tqel_Player* OnlinePlayerOf(int32_t roleId) {
+  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId)) : nullptr;
+}
+
+const Tqel_Player* OnlinePlayerNamed(const std::string& name) {
+  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayerName(name)) : nullptr;
 }
 
 bool HoveredNothing() {

@@ -9,6 +9,7 @@
 
 class Tqel_Man;
 class Tqel_NPC;
+class Tqel_Player;
 
 // One refusal line in the notice log (GBK text).
 void CommandNotice(const std::string& gbk);
@@ -17,6 +18,10 @@ void CommandNotice(const std::string& gbk);
 Tqel_Man* HoveredMan();
 Tqel_NPC* HoveredNpc();
 bool HoveredNothing();
+// The online player of a role id or of a name (exact bytes), null when
+// he is not online.
+const Tqel_Player* OnlinePlayerOf(int32_t roleId);
+const Tqel_Player* OnlinePlayerNamed(const std::string& name);
 // The id to join or watch the battle of a man by (his team leader's when
 // he is in a team), -1 when he is not fighting, is down, or is the own man
 // or the own team's leader.

@@ -15,6 +15,7 @@
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
 #include "windows/item_form.h"
 #include "windows/item_info_form.h"
@@ -184,9 +185,9 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
       } else if (qel_Cursor) {
         qel_Cursor->UseCursorFile(0, kSlotSummonCursor, "cursor\\cur24_02.ani");
         qel_Cursor->ActionItem = e.ItemCode;
-        // SEAM: the gift-target pick of the command panel's callbacks; the
-        // cursor is armed and the click reaches no one until it lands.
-        qel_Cursor->BeginPickTarget([] {});
+        qel_Cursor->BeginPickTarget([] {
+          if (qel_CommandForm) qel_CommandForm->PickSummonAskTarget();
+        });
         SlotNotice("请选择要赠与的对象", 2);
       }
     }

@@ -55,10 +55,6 @@ std::vector<TApprentice> Apprentices() {
   return out;
 }
 
-const Tqel_Player* OnlinePlayerOf(int32_t id) {
-  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id)) : nullptr;
-}
-
 int32_t SectOf(int32_t id) {
   const Tqel_Player* p = OnlinePlayerOf(id);
   return p ? p->FFactionId : 0;

@@ -2,7 +2,9 @@
 // the player opens the panel with its button at the screen's right edge,
 // turns to the action page, rests on a button to read its hint, runs the
 // evaluation and clicks a woman of the town; the question about him reaches
-// the server as request 102 with his role id.
+// the server as request 102 with his role id. A second road calls the same
+// woman to fight: the battle request reaches the server with her id and
+// the challenge's setting bytes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +73,52 @@ TEST(CommandPanelE2E, ThePanelOpensAndTheEvaluationOfAManReachesTheServer) {
   const std::vector<std::string> asked = Bodies(server.Requests(), 102);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], std::string("\x66\x32\x75\x00\x00", 5)) << "role id 30002";
+}
+
+// The challenge button (slot 3 of the action page) arms the call-to-fight
+// cursor; the click on the woman sends the battle request.
+const std::string kChallengeRoad =
+    "4000 move 778 213\n"
+    "4050 click 778 213\n"  // the panel's button
+    "4400 move 311 193\n"
+    "4450 click 311 193\n"  // the action page's tab
+    "4600 move 373 225\n"
+    "4650 click 373 225\n"  // the challenge
+    "5200 move " +
+    std::to_string(kLiScreenX) + " " + std::to_string(kLiScreenY) +
+    "\n"
+    "5300 click " +
+    std::to_string(kLiScreenX) + " " + std::to_string(kLiScreenY) +
+    "\n"
+    "6000 close\n";
+
+TEST(CommandPanelE2E, AChallengePickSendsTheBattleRequestForTheWomanClicked) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kChallengeRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 320);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::vector<std::string> asked = Bodies(server.Requests(), 48);
+  ASSERT_EQ(asked.size(), 1u);
+  const std::string& b = asked[0];
+  // Code 48; u32 target; the five setting bytes 1..5; the battle kind
+  // (setting byte 6); u32 battle map; u32 seed; two u16 values; u32
+  // serial; the check byte.
+  ASSERT_EQ(b.size(), 28u);
+  EXPECT_EQ(b.substr(0, 5), std::string("\x30\x32\x75\x00\x00", 5)) << "role id 30002";
+  EXPECT_EQ(b[5], 1) << "setting byte 1: one target";
+  EXPECT_EQ(b[6], 1) << "setting byte 2";
+  EXPECT_EQ(b[7], 1) << "setting byte 3: a player";
+  EXPECT_EQ(b[9], 0) << "setting byte 5";
+  EXPECT_EQ(b[10], 2) << "battle kind 2: a challenge";
+  EXPECT_EQ(b.substr(19, 4), std::string(4, '\0')) << "the two 16-bit values";
 }
 
 }  // namespace
