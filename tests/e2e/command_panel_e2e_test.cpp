@@ -45,22 +45,35 @@ const std::string kPanelRoad =
     "\n"
     "6300 close\n";
 
-TEST(CommandPanelE2E, ThePanelOpensAndTheEvaluationOfAManReachesTheServer) {
+// The returning player's login, then the road, against a town without
+// walkers; the run ends cleanly with nothing in the error log.
+struct PanelRun {
   TempDir dir;
-  testsupport::CopySampleData(dir.path());
-  InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kPanelRoad;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+};
 
-  testserver::TestServer server(testserver::Scenario::Accounts);
-  server.Walkers = false;
-  ASSERT_TRUE(server.Start(0));
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 330);
+void RunPanelRoad(PanelRun& run, const std::string& road, int frames, bool stepped) {
+  testsupport::CopySampleData(run.dir.path());
+  InstallClient(run.dir.path());
+  std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << road;
+  run.server.Walkers = false;
+  ASSERT_TRUE(run.server.Start(0));
+  const int status =
+      stepped ? RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", frames)
+              : RunClientWithServer(run.dir.path(), run.server, "road.txt", frames);
   ASSERT_EQ(status, 0);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
+}
 
-  const std::string panel = ReadAll(dir.path() / "panel.bmp");
-  const std::string hint = ReadAll(dir.path() / "hint.bmp");
-  const std::string closed = ReadAll(dir.path() / "closed.bmp");
+TEST(CommandPanelE2E, ThePanelOpensAndTheEvaluationOfAManReachesTheServer) {
+  PanelRun run;
+  ASSERT_NO_FATAL_FAILURE(RunPanelRoad(run, kPanelRoad, 330, false));
+  const std::filesystem::path& dir = run.dir.path();
+  testserver::TestServer& server = run.server;
+
+  const std::string panel = ReadAll(dir / "panel.bmp");
+  const std::string hint = ReadAll(dir / "hint.bmp");
+  const std::string closed = ReadAll(dir / "closed.bmp");
   ASSERT_GT(panel.size(), 800u * 600u * 3u);
   ASSERT_GT(hint.size(), 800u * 600u * 3u);
   ASSERT_GT(closed.size(), 800u * 600u * 3u);
@@ -93,19 +106,10 @@ const std::string kChallengeRoad =
     "6000 close\n";
 
 TEST(CommandPanelE2E, AChallengePickSendsTheBattleRequestForTheWomanClicked) {
-  TempDir dir;
-  testsupport::CopySampleData(dir.path());
-  InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kChallengeRoad;
+  PanelRun run;
+  ASSERT_NO_FATAL_FAILURE(RunPanelRoad(run, kChallengeRoad, 320, true));
 
-  testserver::TestServer server(testserver::Scenario::Accounts);
-  server.Walkers = false;
-  ASSERT_TRUE(server.Start(0));
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 320);
-  ASSERT_EQ(status, 0);
-  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
-
-  const std::vector<std::string> asked = Bodies(server.Requests(), 48);
+  const std::vector<std::string> asked = Bodies(run.server.Requests(), 48);
   ASSERT_EQ(asked.size(), 1u);
   const std::string& b = asked[0];
   // Code 48; u32 target; the five setting bytes 1..5; the battle kind
