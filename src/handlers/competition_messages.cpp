@@ -4,6 +4,7 @@
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
+#include "scene/scene_ctrl.h"
 #include "world/map_view/gush_items.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr uint8_t kSubBurst = 211;
 constexpr uint8_t kSubLowCost = 47;
 // The event switch of the attribute weapons on the link.
 constexpr uint8_t kSubAttributeWeaponEvent = 195;
+// The server is done with the scene effect that waits on it (an accepted
+// offer, an event service): the queue moves on.
+constexpr uint8_t kSubEffectDone = 113;
 }  // namespace
 
 void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
@@ -25,6 +29,10 @@ void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNet
     const uint8_t value = body.ReadByte();
     if (value == 1 || value == 2) stage.FLowCostFlag1 = value == 1 ? 1 : 0;
     if (value == 3 || value == 4) stage.FLowCostFlag2 = value == 3 ? 1 : 0;
+    return;
+  }
+  if (sub == kSubEffectDone) {
+    if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
     return;
   }
   if (sub == kSubAttributeWeaponEvent) {

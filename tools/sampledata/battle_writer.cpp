@@ -144,6 +144,43 @@ std::string ArtNameTableBytes(const std::vector<std::pair<int32_t, std::string>>
   return out;
 }
 
+std::string HqCellFileBytes(const std::vector<SampleHqPiece>& pieces) {
+  std::string out(kHqCellFileBytes, '\0');
+  const size_t n = std::min(pieces.size(), kHqCellFileBytes / 4);
+  for (size_t i = 0; i < n; ++i) {
+    out[i * 4] = static_cast<char>(pieces[i].Kind);
+    out[i * 4 + 1] = static_cast<char>(pieces[i].X);
+    out[i * 4 + 2] = static_cast<char>(pieces[i].Y);
+  }
+  return out;
+}
+
+std::vector<SampleHqPiece> SampleBombPieces() {
+  // A row of bombs across the middle of the ground, a barrel at each end.
+  std::vector<SampleHqPiece> v = {{2, 20, 30}, {2, 40, 30}};
+  for (uint8_t x = 22; x <= 38; x += 4) v.push_back({1, x, 30});
+  return v;
+}
+
+std::vector<SampleHqPiece> SampleRacePieces() {
+  // Hurdles of two kinds down the race's lane.
+  std::vector<SampleHqPiece> v;
+  for (uint8_t y = 10; y <= 50; y += 10) v.push_back({static_cast<uint8_t>(y % 20 == 0 ? 3 : 4), 30, y});
+  return v;
+}
+
+std::string BattleBackEntryBytes(const std::string& first, const std::string& second,
+                                 uint8_t sideFlag) {
+  const auto record = [](const std::string& name) {
+    std::string r(kBattleBackRecordSize, '\0');
+    r.replace(0, std::min<size_t>(name.size(), 16), name.substr(0, 16));
+    return r;
+  };
+  std::string out = record(first) + record(second);
+  out[16] = static_cast<char>(sideFlag);
+  return out;
+}
+
 void WriteBattleData(const std::string& root) {
   for (const char* dir : {"FightDat", "rol", "dat", "pic"}) plat::CreateDir(root + dir);
   if (!plat::WriteWholeFile(root + "FightDat/RandomTab.Dat", RandomTableBytes()))
@@ -153,6 +190,13 @@ void WriteBattleData(const std::string& root) {
   WriteMrg(root + "rol/Beh.mrg", {{kSampleBehaviourEntry, SampleBehaviourBytes()}});
   WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())}});
   WriteMrg(root + "pic/KongFu7.mrg", {{"014", EffectPictureBytes(3)}});
+  // The headquarters races' cell files and the battle backgrounds.
+  if (!plat::WriteWholeFile(root + "dat/Bomb1.dat", HqCellFileBytes(SampleBombPieces())) ||
+      !plat::WriteWholeFile(root + "dat/NpcRace1.dat", HqCellFileBytes(SampleRacePieces())))
+    throw std::runtime_error("cannot write the headquarters cell files");
+  WriteMrg(root + "rol/Merk.mrg",
+           {{std::to_string(kSampleBattleMap), BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
+            {std::to_string(kSampleSideBattleMap), BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)}});
   // The shared layout names no role (record 0 holds 0), so every role takes
   // the defaults of BtDefine.dat and writes its own file.
   std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});

@@ -4,6 +4,7 @@
 // layout and area), the battle layouts in "dat\WSG11.dat", the behaviour
 // records "rol\Beh.mrg", and the effect archive "pic\KongFu7.mrg" with the
 // units' effect picture "014".
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -69,6 +70,30 @@ inline constexpr uint16_t kSampleBattleMedicine = 32201;
 inline constexpr uint16_t kSampleHiddenWeapon = 16001;
 inline constexpr uint8_t kSampleHiddenWeaponArea = 1;
 std::vector<ItemSpec> SampleBattleItems();
+
+// A headquarters battle's cell file ("dat\Bomb<n>.dat" for the bomb race,
+// "dat\NpcRace<n>.dat" for the NPC race, n the battle map mod 9600): 3000
+// records of 4 bytes (piece kind, cell x, cell y, a spare byte), 12,000
+// bytes, the pieces first and the rest zero.
+struct SampleHqPiece {
+  uint8_t Kind = 0, X = 0, Y = 0;
+};
+inline constexpr size_t kHqCellFileBytes = 12000;
+std::string HqCellFileBytes(const std::vector<SampleHqPiece>& pieces);
+// The pieces of the sample files "dat\Bomb1.dat" and "dat\NpcRace1.dat".
+std::vector<SampleHqPiece> SampleBombPieces();
+std::vector<SampleHqPiece> SampleRacePieces();
+
+// A "rol\Merk.mrg" entry, named by a battle map: two 26-byte background
+// records. Byte 16 of the first is the ground's side flag; the client reads
+// nothing else of them, and the sample puts the background's layout name
+// (at most 16 bytes, zero-padded) in front of each record.
+inline constexpr size_t kBattleBackRecordSize = 26;
+std::string BattleBackEntryBytes(const std::string& first, const std::string& second,
+                                 uint8_t sideFlag);
+// The sample's entries: the town's battle map (side flag 0) and a second
+// map of the same ground fought from the other side (flag 1).
+inline constexpr int32_t kSampleSideBattleMap = 330002;
 
 void WriteBattleData(const std::string& root);
 

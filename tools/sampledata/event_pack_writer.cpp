@@ -108,6 +108,14 @@ ScriptEffect NpcService(int32_t service) {
   return e;
 }
 
+ScriptEffect MiniGameStart(int32_t selector, int32_t next1, int32_t next2) {
+  ScriptEffect e{26, {}};
+  PutI32(e.payload, selector);
+  PutI32(e.payload, next1);
+  PutI32(e.payload, next2);
+  return e;
+}
+
 ScriptCondition ModeCondition(uint8_t type, uint8_t mode) {
   ScriptCondition c{type, std::string(1, static_cast<char>(mode))};
   if (type == 8) PutU32(c.payload, 0);
@@ -258,6 +266,8 @@ SampleScript SampleTownScript() {
   // The ranking board's event follows whatever the town already has.
   s.effects.push_back(NpcService(SampleTownServiceSpots::kRankBoardService));
   s.events.push_back({"ranking board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(MiniGameStart(SampleTownGameSpots::kWineJarSelector));
+  s.events.push_back({"wine jar", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -343,6 +353,17 @@ std::vector<SampleMapObject> SampleTownObjects() {
   for (size_t e = 0; e < script.events.size(); ++e)
     if (script.events[e].label == "ranking board") rank.events = {static_cast<int32_t>(e)};
   out.push_back(rank);
+  SampleMapObject jar;
+  jar.slot = SampleTownGameSpots::kWineJarSlot;
+  jar.cellX = SampleTownGameSpots::kWineJarX / 20;
+  jar.cellY = SampleTownGameSpots::kWineJarY / 20;
+  jar.id = SampleTownGameSpots::kWineJarSlot;
+  jar.name = G("酒坛");
+  jar.width = 40;
+  jar.height = 40;
+  for (size_t e = 0; e < script.events.size(); ++e)
+    if (script.events[e].label == "wine jar") jar.events = {static_cast<int32_t>(e)};
+  out.push_back(jar);
   return out;
 }
 

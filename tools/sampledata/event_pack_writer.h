@@ -43,6 +43,9 @@ ScriptEffect Jump(int32_t event);    // type 11
 ScriptEffect Notice(int32_t text);   // type 14
 ScriptEffect Report(int32_t value);  // type 22
 ScriptEffect NpcService(int32_t service);  // type 19
+// A mini-game start (type 26): the selector and the script's two follow-up
+// events after the game (-1: none).
+ScriptEffect MiniGameStart(int32_t selector, int32_t next1 = -1, int32_t next2 = -1);
 // A condition of a type that carries only its mode byte (types 9 and 8 with
 // an empty list).
 ScriptCondition ModeCondition(uint8_t type, uint8_t mode);
@@ -107,6 +110,13 @@ struct SampleTownServiceSpots {
   static constexpr int32_t kRankBoardX = 780, kRankBoardY = 580;
   static constexpr uint16_t kRankBoardSlot = 12;
   static constexpr int32_t kRankBoardService = 13;
+};
+// The town's wine jar: standing on it starts the wine game (selector 0,
+// game 1) through a type-26 effect.
+struct SampleTownGameSpots {
+  static constexpr int32_t kWineJarX = 660, kWineJarY = 920;
+  static constexpr uint16_t kWineJarSlot = 13;
+  static constexpr int32_t kWineJarSelector = 0;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

@@ -340,6 +340,7 @@ void TestServer::EnterGame(const SampleRole& role) {
   Cur().OrchardArmed = OrchardAfterEntryMs != 0;
   Cur().CoachArmed = Coaches;
   Cur().DoorArmed = DoorAfterEntryMs != 0;
+  Cur().JarArmed = JarAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
   SendToClient(172, SamplePlayCoinsBody());

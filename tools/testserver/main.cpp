@@ -36,6 +36,8 @@ const char* const kUsage =
     "                  ms after the entry; a coach waits there and leaves 30 s later\n"
     "  --door-after MS  the own role is put on the sample town's inn door MS ms after\n"
     "                  the entry; the door's event takes him into the inn\n"
+    "  --jar-after MS   the own role is put on the sample town's wine jar MS ms after\n"
+    "                  the entry; the jar's event starts the wine game\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
   int battleAfter = 0;
   int orchardAfter = 0;
   int doorAfter = 0;
+  int jarAfter = 0;
   int coachesAfter = -1;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
       orchardAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--door-after") == 0 && hasValue) {
       doorAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--jar-after") == 0 && hasValue) {
+      jarAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
@@ -116,6 +121,7 @@ int main(int argc, char** argv) {
   server.Team = true;
   if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
   if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
+  if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);
   if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
   if (coachesAfter >= 0) {
     server.Coaches = true;

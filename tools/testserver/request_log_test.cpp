@@ -147,6 +147,15 @@ TEST(ServerRequestLog, NpcServiceRequestsFieldByField) {
   for (const Case& c : cases) EXPECT_EQ(testserver::DescribeRequest(c.body), c.line);
 }
 
+TEST(ServerRequestLog, GameAnnouncementsAndTheAcceptedOfferByName) {
+  EXPECT_EQ(testserver::DescribeRequest(Bytes().u8(138).u8(15).s), "138/15 mini-game-start");
+  EXPECT_EQ(testserver::DescribeRequest(Bytes().u8(138).u8(19).s), "138/19 mini-game-end");
+  EXPECT_EQ(testserver::DescribeRequest(Bytes().u8(87).u8(3).u32(7).u8(2).s),
+            "87/3 event-accept serial=7 check=2");
+  EXPECT_EQ(testserver::DescribeRequest(Bytes().u8(87).u8(1).u32(7).u8(2).s),
+            "87/1 event-report serial=7 check=2");
+}
+
 TEST(ServerRequestLog, CatalogueCoversEveryCodeOnce) {
   // The rows of one code stand together, in rising code order.
   int last = 0;

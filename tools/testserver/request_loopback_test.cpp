@@ -74,4 +74,17 @@ TEST_F(RequestLoopback, EveryRowArrivesReadableAndChecked) {
   EXPECT_GE(refused, 6u);
 }
 
+TEST_F(RequestLoopback, AnAcceptedOfferIsAnsweredWithTheEffectDoneMessage) {
+  LogIn();
+  sender->SendEventAccept();
+  // The answer that frees the waiting effect: the competition family's
+  // sub-code 113, nothing more.
+  int code = 0;
+  std::string body;
+  ASSERT_TRUE(d->RunUntil([&] { return link.TakeMessage(code, body); }));
+  EXPECT_EQ(code, 169);
+  EXPECT_EQ(body, std::string(1, '\x71'));
+  EXPECT_NE(server.Requests().back().fields.find("87/3 event-accept"), std::string::npos);
+}
+
 }  // namespace

@@ -264,6 +264,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerEventRun(r);
     return;
   }
+  if (r.code == 87 && r.sub == 3) {
+    // An accepted offer: the server is done with it, and the effect that
+    // waits on the answer goes (the competition family's sub-code 113).
+    SendToClient(169, std::string(1, char(113)));
+    return;
+  }
   if (r.code == 130 || r.code == 131) {
     for (const auto& [code, body] : MonsterAnswer(r.body)) SendToClient(code, body);
     return;

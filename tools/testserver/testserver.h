@@ -176,6 +176,9 @@ class TestServer {
   // (0: never), the own role is put on the door of the sample town; its
   // walk-in event asks for the inn, which the scene-change answer enters.
   uint32_t DoorAfterEntryMs = 0;
+  // The town's wine jar, the same way (0: never): its walk-in event starts
+  // the wine game. StepDoor serves both.
+  uint32_t JarAfterEntryMs = 0;
   void StepDoor(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
@@ -325,6 +328,8 @@ class TestServer {
     uint64_t CoachAt = 0, CoachDepartAt = 0, CoachGoneAt = 0;
     bool DoorArmed = false;
     uint64_t DoorAt = 0;
+    bool JarArmed = false;
+    uint64_t JarAt = 0;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;

@@ -1,6 +1,7 @@
-// The sample town's inn door for the demo: the own role is put on the door
-// once, after the entry and out of any battle; the rest is the client's
-// door event and the ordinary scene-change answer.
+// The sample town's inn door and wine jar for the demo: the own role is put
+// on each once, after the entry and out of any battle; the rest is the
+// client's walk-in event (the inn asked for and entered on the ordinary
+// scene-change answer; the wine game started and ended).
 #include "sampledata/event_pack_writer.h"
 #include "testserver/testserver.h"
 
@@ -14,17 +15,26 @@ constexpr uint8_t kFacingDoor = 4;
 }  // namespace
 
 void TestServer::StepDoor(uint64_t nowMs) {
+  // Each spot's timer starts at the entry and fires once, out of battle.
+  const auto step = [nowMs](bool& armed, uint64_t& at, uint32_t after, bool inBattle) {
+    if (armed) {
+      armed = false;
+      at = nowMs + after;
+    }
+    if (at == 0 || nowMs < at || inBattle) return false;
+    at = 0;
+    return true;
+  };
   for (const auto& c : FConnections) {
     if (c->Fd < 0) continue;
     FServing = c.get();
-    if (c->DoorArmed) {
-      c->DoorArmed = false;
-      c->DoorAt = nowMs + DoorAfterEntryMs;
-    }
-    if (c->DoorAt != 0 && nowMs >= c->DoorAt && !c->InBattle) {
-      c->DoorAt = 0;
+    if (step(c->DoorArmed, c->DoorAt, DoorAfterEntryMs, c->InBattle)) {
       using S = sampledata::SampleTownSpots;
       SendSceneChange(kDoorTown, S::kDoorX, S::kDoorY, kFacingDoor);
+    }
+    if (step(c->JarArmed, c->JarAt, JarAfterEntryMs, c->InBattle)) {
+      using J = sampledata::SampleTownGameSpots;
+      SendSceneChange(kDoorTown, J::kWineJarX + 10, J::kWineJarY + 10, kFacingDoor);
     }
     FServing = nullptr;
   }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "foundation/files/resource_paths.h"
+#include "sampledata/battle_writer.h"
 #include "scene/effects/effects_test_support.h"
 #include "world/lists/group_list.h"
 
@@ -79,6 +80,38 @@ TEST_F(BattleStartPreparation, ABombRaceOnItsHeadquartersMapReadsTheCellFileAndT
   scene->PrepareServerBattle(v);
   EXPECT_EQ(scene->FBattlePrep.CellFile, "dat\\NpcRace4.dat");
   EXPECT_TRUE(scene->FBattlePrep.Pieces.empty());
+}
+
+TEST_F(BattleStartPreparation, TheSampleRacesAndBackgroundsReadAsWritten) {
+  // The cell file's figure: 12,000 bytes of 4-byte records (kind, x, y, a
+  // spare byte), the pieces first.
+  const std::string cells = sampledata::HqCellFileBytes({{1, 10, 20}, {3, 251, 0}});
+  ASSERT_EQ(cells.size(), 12000u);
+  EXPECT_EQ(cells.substr(0, 9), std::string("\x01\x0a\x14\x00\x03\xfb\x00\x00\x00", 9));
+  EXPECT_EQ(cells.find_first_not_of('\0', 8), std::string::npos);
+  // The sample data's files as a bomb race (kind 15), an NPC race (kind 11)
+  // on headquarters map 1 and an event war on its own battle map find them.
+  sampledata::WriteBattleData(dir.str());
+  TBattleStartValues v;
+  v.BattleKind = 15;
+  v.BattleMap = 999911;
+  v.BattleType = 5;
+  scene->PrepareServerBattle(v);
+  EXPECT_EQ(scene->FBattlePrep.CellFile, "dat\\Bomb1.dat");
+  EXPECT_EQ(scene->FBattlePrep.Pieces.size(), sampledata::SampleBombPieces().size());
+  v.BattleKind = 11;
+  v.BattleMap = 999901;
+  scene->PrepareServerBattle(v);
+  EXPECT_EQ(scene->FBattlePrep.CellFile, "dat\\NpcRace1.dat");
+  const auto race = sampledata::SampleRacePieces();
+  ASSERT_EQ(scene->FBattlePrep.Pieces.size(), race.size());
+  EXPECT_EQ(scene->FBattlePrep.Pieces.back().Y, race.back().Y);
+  for (const auto& [map, side] : {std::pair{sampledata::kSampleBattleMap, 0},
+                                  std::pair{sampledata::kSampleSideBattleMap, 1}}) {
+    scene->FBattleBacks[0][16] = 9;
+    scene->LoadBattleBackNames(qel_SharePath + "\\rol\\" + std::to_string(map) + ".xxx");
+    EXPECT_EQ(scene->FBattleBacks[0][16], side) << map;
+  }
 }
 
 TEST_F(BattleStartPreparation, AServerBattleWritesItsOneOpponent) {

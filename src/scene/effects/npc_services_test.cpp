@@ -788,8 +788,12 @@ TEST_F(ServiceFixture, WaitingServicesHoldTheQueueUntilTheirFinisher) {
   EXPECT_EQ(SentCodes(), std::vector<int>{87});
   EXPECT_TRUE(scene->FEffectBusy);
   EXPECT_TRUE(Pack().FWaitVerdict);
-  scene->DropCurrentEffect();
+  // The server's word that it is done with the offer (the competition
+  // family's sub-code 113) ends the wait.
+  stage->DispatchMessage(169, std::string(1, '\x71'));
   EXPECT_FALSE(Pack().FWaitVerdict);
+  EXPECT_FALSE(scene->FEffectBusy);
+  EXPECT_EQ(scene->FEffectCount, 0);
   // A lotto form that an owner opens keeps the head until it closes with
   // the token it was given; one that no owner builds leaves the queue free.
   uint32_t token = 0;

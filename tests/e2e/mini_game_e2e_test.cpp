@@ -1,0 +1,82 @@
+// A mini-game in the real program, headless against the test server: the
+// server puts the player on the town's wine jar; the jar's event starts the
+// wine game (the busy state on, the start announcement), the game ends, and
+// its end announces itself, turns the busy state off and frees the effect
+// queue, so that the next event runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "sampledata/event_pack_writer.h"
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char* kJarRoadAfterLogin =
+    "6000 shot jar.bmp\n"
+    "6100 close\n";
+
+// The position of the first request with this code, sub-code and body
+// (or the end when none came).
+size_t IndexOf(const std::vector<testserver::LoggedRequest>& log, int code, int sub,
+               const std::string& body = {}) {
+  for (size_t i = 0; i < log.size(); ++i)
+    if (log[i].code == code && log[i].sub == sub && (body.empty() || log[i].body == body))
+      return i;
+  return log.size();
+}
+
+TEST(MiniGameE2E, TheWineJarStartsTheWineGameAndItsEndFreesTheQueue) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kJarRoadAfterLogin;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  bool placed = false;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 320, [&] {
+    if (!placed && SceneReady(server)) {
+      placed = true;
+      using J = sampledata::SampleTownGameSpots;
+      server.SendSceneChange(3300, J::kWineJarX + 10, J::kWineJarY + 10, 4);
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  // Busy on (36 5 2), the start announcement (138/15), the end
+  // announcement (138/19), busy off (36 5 1), in that order.
+  const auto& log = server.Requests();
+  const size_t busy = IndexOf(log, 36, 5, std::string("\x24\x05\x02", 3));
+  const size_t start = IndexOf(log, 138, 15);
+  const size_t end = IndexOf(log, 138, 19);
+  ASSERT_LT(busy, log.size());
+  ASSERT_LT(start, log.size());
+  ASSERT_LT(end, log.size());
+  EXPECT_LT(busy, start);
+  EXPECT_LT(start, end);
+  size_t idle = log.size();
+  for (size_t i = end; i < log.size(); ++i)
+    if (log[i].code == 36 && log[i].body == std::string("\x24\x05\x01", 3)) {
+      idle = i;
+      break;
+    }
+  EXPECT_LT(idle, log.size()) << "the busy state stays on after the game";
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const auto& r) { return r.code == 138 && r.sub == 15; }),
+            1);
+  const std::string events = ReadAll(LogFile(dir.path(), "Log_"));
+  EXPECT_NE(events.find("game 1 (TPelk_DrinkWine)"), std::string::npos);
+}
+
+}  // namespace
