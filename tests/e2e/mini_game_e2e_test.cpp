@@ -30,8 +30,7 @@ constexpr const char* kJarRoadAfterLogin =
 size_t IndexOf(const std::vector<testserver::LoggedRequest>& log, int code, int sub,
                const std::string& body = {}) {
   for (size_t i = 0; i < log.size(); ++i)
-    if (log[i].code == code && log[i].sub == sub && (body.empty() || log[i].body == body))
-      return i;
+    if (log[i].code == code && log[i].sub == sub && (body.empty() || log[i].body == body)) return i;
   return log.size();
 }
 

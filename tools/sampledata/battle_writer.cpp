@@ -165,7 +165,8 @@ std::vector<SampleHqPiece> SampleBombPieces() {
 std::vector<SampleHqPiece> SampleRacePieces() {
   // Hurdles of two kinds down the race's lane.
   std::vector<SampleHqPiece> v;
-  for (uint8_t y = 10; y <= 50; y += 10) v.push_back({static_cast<uint8_t>(y % 20 == 0 ? 3 : 4), 30, y});
+  for (uint8_t y = 10; y <= 50; y += 10)
+    v.push_back({static_cast<uint8_t>(y % 20 == 0 ? 3 : 4), 30, y});
   return v;
 }
 
@@ -195,8 +196,10 @@ void WriteBattleData(const std::string& root) {
       !plat::WriteWholeFile(root + "dat/NpcRace1.dat", HqCellFileBytes(SampleRacePieces())))
     throw std::runtime_error("cannot write the headquarters cell files");
   WriteMrg(root + "rol/Merk.mrg",
-           {{std::to_string(kSampleBattleMap), BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
-            {std::to_string(kSampleSideBattleMap), BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)}});
+           {{std::to_string(kSampleBattleMap),
+             BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
+            {std::to_string(kSampleSideBattleMap),
+             BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)}});
   // The shared layout names no role (record 0 holds 0), so every role takes
   // the defaults of BtDefine.dat and writes its own file.
   std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});
@@ -222,7 +225,8 @@ std::vector<ItemSpec> SampleBattleItems() {
   medicine.Effects[0] = 22;
   medicine.Effects[1] = 2000;
   v.push_back(medicine);
-  ItemSpec dart = SampleItemSpec("飞镖", kSampleHiddenWeapon, 6, 60, 1, 200, "掷向敌人的暗器", "g1601");
+  ItemSpec dart =
+      SampleItemSpec("飞镖", kSampleHiddenWeapon, 6, 60, 1, 200, "掷向敌人的暗器", "g1601");
   dart.BattleValue = kSampleHiddenWeaponArea;
   v.push_back(dart);
   v.push_back(SampleItemSpec("护卫令", 48005, 38, 500, 1, 200, "召唤贴身护卫", "g4800"));
