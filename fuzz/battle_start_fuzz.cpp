@@ -17,12 +17,10 @@
 #include "foundation/files/resource_paths.h"
 #include "fuzz_scratch.h"
 #include "login_stage.h"
-#include "sampledata/element_scene_writer.h"
-#include "sampledata/event_pack_writer.h"
+#include "sample_town.h"
 #include "scene/effects/effect_host.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
-#include "world/man/man_manager.h"
 
 namespace {
 
@@ -102,13 +100,8 @@ void Check(const TBattlePrepState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_battle_start_fuzz");
   (void)stage;
-  static const bool written = [] {
-    sampledata::WriteElementScenes(qel_SharePath);
-    sampledata::WriteEventPack(qel_SharePath);
-    std::filesystem::create_directories(qel_SharePath + "dat");
-    return true;
-  }();
-  (void)written;
+  fuzzsupport::WriteSampleTownOnce();
+  std::filesystem::create_directories(qel_SharePath + "dat");
   Bytes in(data, size);
   TBattleStartValues v;
   v.OpponentId = in.I32();
@@ -154,11 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TEffectHost* savedHost = qel_EffectHost;
   qel_EffectHost = &host;
   Tqel_SceneCtrl scene;
-  qel_SceneCtrl = &scene;
-  scene.CreateManagers(1000);
-  qel_Mans->MyRole->NowMap = 3300;
-  scene.EnterScene(3300);
-  scene.FWaitSceneReady = false;
+  fuzzsupport::EnterSampleTown(scene);
   if (v.WarIndex >= 0 && v.WarIndex < Pelk_Event->EffectTable.Count)
     Pelk_Event->EffectTable.Items[static_cast<size_t>(v.WarIndex)].FWar = war;
   if (scene.PrepareEventBattle(v)) Check(scene.FBattlePrep);

@@ -11,29 +11,18 @@
 #include "app/stage_ctrl.h"
 #include "foundation/util/frame_clock.h"
 #include "login_stage.h"
+#include "sample_town.h"
 #include "platform/errors.h"
-#include "sampledata/element_scene_writer.h"
-#include "sampledata/event_pack_writer.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
-#include "world/man/man_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_event_verdict_fuzz");
-  static const bool written = [] {
-    sampledata::WriteElementScenes(qel_SharePath);
-    sampledata::WriteEventPack(qel_SharePath);
-    return true;
-  }();
-  (void)written;
+  fuzzsupport::WriteSampleTownOnce();
   Tqel_SceneCtrl scene;
-  qel_SceneCtrl = &scene;
-  scene.CreateManagers(1000);
-  qel_Mans->MyRole->NowMap = 3300;
-  scene.EnterScene(3300);
-  scene.FWaitSceneReady = false;
+  fuzzsupport::EnterSampleTown(scene);
   // The first byte: whether the board was asked about first.
   if (data[0] & 1) Pelk_Event->Happen(2, &Pelk_ObjArray->Slot(2));
   try {

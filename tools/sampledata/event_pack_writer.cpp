@@ -341,29 +341,27 @@ std::vector<SampleMapObject> SampleTownObjects() {
   well.height = 40;
   well.events = {8};
   AddTownNpcObjects(out);
-  SampleMapObject rank;
-  rank.slot = SampleTownServiceSpots::kRankBoardSlot;
-  rank.cellX = SampleTownServiceSpots::kRankBoardX / 20;
-  rank.cellY = SampleTownServiceSpots::kRankBoardY / 20;
-  rank.id = SampleTownServiceSpots::kRankBoardSlot;
-  rank.name = G("英雄榜");
-  rank.width = 40;
-  rank.height = 40;
+  // The spots that stand for a service or a game: 40 x 40 at a pixel
+  // point, each running the script's event of its label.
   const SampleScript script = SampleTownScript();
-  for (size_t e = 0; e < script.events.size(); ++e)
-    if (script.events[e].label == "ranking board") rank.events = {static_cast<int32_t>(e)};
-  out.push_back(rank);
-  SampleMapObject jar;
-  jar.slot = SampleTownGameSpots::kWineJarSlot;
-  jar.cellX = SampleTownGameSpots::kWineJarX / 20;
-  jar.cellY = SampleTownGameSpots::kWineJarY / 20;
-  jar.id = SampleTownGameSpots::kWineJarSlot;
-  jar.name = G("酒坛");
-  jar.width = 40;
-  jar.height = 40;
-  for (size_t e = 0; e < script.events.size(); ++e)
-    if (script.events[e].label == "wine jar") jar.events = {static_cast<int32_t>(e)};
-  out.push_back(jar);
+  const auto spot = [&script](uint16_t slot, int32_t x, int32_t y, const char* name,
+                              const char* label) {
+    SampleMapObject o;
+    o.slot = slot;
+    o.cellX = x / 20;
+    o.cellY = y / 20;
+    o.id = slot;
+    o.name = G(name);
+    o.width = 40;
+    o.height = 40;
+    for (size_t e = 0; e < script.events.size(); ++e)
+      if (script.events[e].label == label) o.events = {static_cast<int32_t>(e)};
+    return o;
+  };
+  using R = SampleTownServiceSpots;
+  using J = SampleTownGameSpots;
+  out.push_back(spot(R::kRankBoardSlot, R::kRankBoardX, R::kRankBoardY, "英雄榜", "ranking board"));
+  out.push_back(spot(J::kWineJarSlot, J::kWineJarX, J::kWineJarY, "酒坛", "wine jar"));
   return out;
 }
 
