@@ -3,6 +3,8 @@
 // and event archives written once into the process's data folder, and a
 // scene controller entered into the town with the own man on it and the
 // scene ready, as after the server's entry.
+#include <cstdint>
+
 #include "foundation/files/resource_paths.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
