@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/shell/game_set.h"
 #include "app/shell/per_character_files.h"
@@ -25,12 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // The whole option block file: its length decides what is read.
       set.ApplyOptionBlock(bytes);
       break;
-    case 1:
+    case 1: {
       charfiles::ParseIgnoreFile(bytes, set.FIgnoreList);
+      // The chat log's reader of the same file: what it writes back reads
+      // back the same.
+      const auto entries = charfiles::ParseIgnoreEntries(bytes);
+      if (charfiles::ParseIgnoreEntries(charfiles::EncodeIgnoreFile(entries)).size() !=
+          entries.size())
+        __builtin_trap();
       break;
-    case 2:
+    }
+    case 2: {
       charfiles::ParseIgnoreText(bytes, set.FIgnoreList);
+      std::vector<charfiles::TIgnoredTalker> entries;
+      charfiles::ParseIgnoreTextEntries(bytes, entries);
       break;
+    }
     case 3:
       charfiles::ParseFriendFile(bytes, set);
       break;

@@ -16,6 +16,7 @@
 #include "app/stage_game_host.h"
 #include "app/stage_scene_entry.h"
 #include "app/stage_special_options.h"
+#include "app/stage_talker_lists.h"
 #include "app/stage_sys_menu.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
@@ -90,6 +91,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildMapForm();
   BuildGroupPicForm();
   InstallStageSpecialOptions();
+  InstallStageTalkerLists();
   InstallStageSysMenu();
   // Special option 27, the notice switch, is option byte 88.
   qel_NoteSettings.NoticesOn = [] { return !qel_GameSet || qel_GameSet->Option(88) != 0; };

@@ -145,13 +145,31 @@ void DispatchInputEvent(const InputEvent& e, InputSink& sink) {
   }
 }
 
+namespace {
+// Without a video subsystem (headless runs) SDL has no clipboard; the text
+// is kept here so that copy and paste still meet inside the program.
+std::string& HeadlessClipboard() {
+  static std::string text;
+  return text;
+}
+}  // namespace
+
 std::string ClipboardText() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return HeadlessClipboard();
   if (!SDL_HasClipboardText()) return std::string();
   char* text = SDL_GetClipboardText();
   if (!text) return std::string();
   std::string utf8(text);
   SDL_free(text);
   return TypedTextToGbk(utf8);
+}
+
+void SetClipboardText(const std::string& gbk) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    HeadlessClipboard() = gbk;
+    return;
+  }
+  SDL_SetClipboardText(GbkToUtf8(gbk).c_str());
 }
 
 }  // namespace plat

@@ -40,5 +40,7 @@ void DispatchInputEvent(const InputEvent& event, InputSink& sink);
 
 // The system clipboard as GBK text; empty when it holds no text.
 std::string ClipboardText();
+// Puts GBK text on the system clipboard as plain text.
+void SetClipboardText(const std::string& gbk);
 
 }  // namespace plat

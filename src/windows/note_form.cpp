@@ -15,6 +15,8 @@
 #include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/control_bar_host.h"
+#include "windows/note_pop.h"
 #include "world/lists/world_helpers.h"
 
 Tqel_NoteForm* qel_NoteForm = nullptr;
@@ -82,9 +84,13 @@ Tqel_NoteForm::Tqel_NoteForm() {
   FThumb->SetVisible(true);
   SetFontType(0);
   SetVisible(true);
+  FNotePop = new TMorv_NotePop();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(FNotePop);
 }
 
 Tqel_NoteForm::~Tqel_NoteForm() {
+  // The pop-up leaves the manager's list as it goes.
+  delete FNotePop;
   if (qel_NoteForm == this) qel_NoteForm = nullptr;
 }
 
@@ -189,10 +195,6 @@ bool Tqel_NoteForm::IsAttachedItemLink(const std::string& link) const {
   TItemLinkBytes bytes{};
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(link[1 + i]);
   return IsAttachedItemLink(bytes);
-}
-
-void Tqel_NoteForm::NotifyFriendOnline(int32_t roleId, uint8_t state) {
-  FFriendStates.emplace_back(roleId, state);
 }
 
 // --- the chat history
@@ -410,10 +412,13 @@ void Tqel_NoteForm::DblClick() {
 }
 
 void Tqel_NoteForm::RightMouseDown(TShiftState, int32_t, int32_t) {
+  if (ControlBarHost().RestrictedLink()) return;
   const int32_t row = RowAtMouse();
   if (row >= 0 && FFirstLine + row < FLineCount) {
     FClickedLine = FFirstLine + row;
     FSpeakerId = FLineInfo[static_cast<size_t>(FClickedLine)].Speaker;
+    if (qel_MenuHandler)
+      ShowPopupAt(FNotePop, qel_MenuHandler->MouseX, qel_MenuHandler->MouseY - 20);
   }
   FPopupOpened = true;
 }

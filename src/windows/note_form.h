@@ -16,6 +16,7 @@
 #include "world/lists/world_helpers.h"
 #include "world/world_services.h"
 
+class TMorv_NotePop;
 class Tqel_Button;
 class Tqel_ScrollButton;
 
@@ -89,9 +90,12 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   // The same for a link as it stands in text: its 0 byte and 5 bytes.
   bool IsAttachedItemLink(const std::string& link) const override;
   void ClearHistory();
-  // Announces that a player went online (state 1) or offline (state 2); the
-  // friend list decides when it is shown.
+  // Announces a friend who went online (state 1) or offline (state 2).
   void NotifyFriendOnline(int32_t roleId, uint8_t state) override;
+  // The pop-up's entries for the speaker and the line last right-clicked.
+  void AddSpeakerToIgnoreList();
+  void AddSpeakerToFriendList();
+  void CopyLineToClipboard();
 
   // --- layout, scrolling, resizing, modes
   void SetFontType(uint8_t type);
@@ -153,8 +157,8 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   // The link whose description was shown last, and where.
   TItemLinkBytes FDescribedLink{};
   int32_t FDescribeX = 0, FDescribeY = 0;
-  // Players announced online or offline, for the friend list.
-  std::vector<std::pair<int32_t, uint8_t>> FFriendStates;
+  // The right-click pop-up, made with the log and freed with it.
+  TMorv_NotePop* FNotePop = nullptr;
 
   Tqel_Button* FModeButton = nullptr;
   Tqel_Button* FClearButton = nullptr;

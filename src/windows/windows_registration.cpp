@@ -17,6 +17,7 @@
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/note_form2.h"
+#include "windows/note_pop.h"
 #include "windows/option_forms.h"
 #include "windows/org_rank_form.h"
 #include "windows/shared_dialogs.h"
@@ -51,6 +52,11 @@ void RegisterWindows(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
+  registry.AddWindowClass("TMorv_NotePop", [] {
+    auto* w = new TMorv_NotePop();
+    w->SetVisible(true);
+    return w;
+  });
   registry.AddWindowClass("Tqel_NoteForm2", [] {
     auto* w = new Tqel_NoteForm2();
     w->SetVisible(true);

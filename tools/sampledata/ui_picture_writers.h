@@ -72,6 +72,7 @@ std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide a
 std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
 std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
+std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

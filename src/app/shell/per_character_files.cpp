@@ -1,7 +1,10 @@
 #include "app/shell/per_character_files.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundation/files/program_logs.h"
 #include "app/shell/game_set.h"
@@ -27,6 +30,19 @@ constexpr size_t kIgnoreRecord = 21;
 constexpr size_t kFriendRecord = 45;
 constexpr size_t kNoteRecord = 256;
 constexpr size_t kMaxNotes = 50;
+constexpr size_t kShortNameBytes = 16;
+// The friend record's zero bytes after its id.
+constexpr size_t kFriendTailBytes = 21;
+// Role ids up to this one are game masters and system characters.
+constexpr int32_t kLastStaffRoleId = 300;
+
+// A short string in a fixed field: length byte, then `width` bytes.
+void PutFixedShortString(std::string& out, const std::string& text, size_t width) {
+  const size_t len = std::min(text.size(), width);
+  PutU8(out, static_cast<uint8_t>(len));
+  out.append(text, 0, len);
+  out.append(width - len, '\0');
+}
 
 std::string Digits(int32_t id, int width) {
   char buf[32];
@@ -225,6 +241,107 @@ std::string EncodeMenuFile() {
   out[2] = static_cast<char>(SysButtonsSlidUp() ? 1 : 0);
   out[3] = static_cast<char>(bar.FBoxState);
   return out;
+}
+
+std::vector<TIgnoredTalker> ParseIgnoreEntries(const std::string& bytes) {
+  std::vector<TIgnoredTalker> out;
+  size_t n = RecordsPresent(bytes, kIgnoreRecord, "ignore list");
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* r = Bytes(bytes) + 2 + i * kIgnoreRecord;
+    out.push_back({I32(r, 0), std::string(reinterpret_cast<const char*>(r + 5),
+                                          std::min<size_t>(r[4], kShortNameBytes))});
+  }
+  return out;
+}
+
+bool ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out) {
+  for (const std::string& line : SplitLines(text)) {
+    if (Trim(line).empty()) continue;
+    const size_t star = line.find('*');
+    if (star == std::string::npos) return false;
+    const std::string id = Trim(line.substr(0, star));
+    char* end = nullptr;
+    const long value = std::strtol(id.c_str(), &end, 10);
+    if (id.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return false;
+    out.push_back({static_cast<int32_t>(value), line.substr(star + 1, kShortNameBytes)});
+  }
+  return true;
+}
+
+std::string EncodeIgnoreFile(const std::vector<TIgnoredTalker>& list) {
+  std::string out;
+  PutU16(out, static_cast<uint16_t>(std::min<size_t>(list.size(), UINT16_MAX)));
+  for (size_t i = 0; i < list.size() && i < UINT16_MAX; ++i) {
+    PutI32(out, list[i].Id);
+    PutFixedShortString(out, list[i].Name, kShortNameBytes);
+  }
+  return out;
+}
+
+std::string EncodeFriendFile(const Tqel_GameSet& set) {
+  const size_t count = std::min<size_t>(set.FFriendNames.size(), UINT16_MAX);
+  std::string out;
+  PutU16(out, static_cast<uint16_t>(count));
+  for (size_t i = 0; i < count; ++i) {
+    const std::string none;
+    const std::string& mark = i < set.FFriendMarks.size() ? set.FFriendMarks[i] : none;
+    const std::string& number = i < set.FFriendNumbers.size() ? set.FFriendNumbers[i] : none;
+    PutFixedShortString(out, mark, 2);
+    PutFixedShortString(out, set.FFriendNames[i], kShortNameBytes);
+    PutI32(out, static_cast<int32_t>(std::strtol(number.c_str(), nullptr, 10)));
+    out.append(kFriendTailBytes, '\0');
+  }
+  return out;
+}
+
+std::string IgnoreFilePath(int32_t ownId, bool text) {
+  return ListFolder() + "tarn" + Digits(ownId, 10) + (text ? ".txt" : ".stp");
+}
+
+std::string FriendFilePath(int32_t ownId, bool text) {
+  return ListFolder() + "tarn" + Digits(ownId, 11) + (text ? ".txt" : ".frd");
+}
+
+TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
+                            const std::string& name, bool online, bool* readIncomplete) {
+  const std::string stp = IgnoreFilePath(ownId, false), txt = IgnoreFilePath(ownId, true);
+  std::vector<TIgnoredTalker> list;
+  std::string bytes;
+  if (plat::FileExists(stp)) {
+    // A file that cannot be read or is cut short keeps what it holds whole.
+    if (plat::ReadWholeFile(stp, bytes)) list = ParseIgnoreEntries(bytes);
+  } else if (plat::FileExists(txt)) {
+    if (!plat::ReadWholeFile(txt, bytes) || !ParseIgnoreTextEntries(bytes, list))
+      *readIncomplete = true;
+  }
+  if (!online) return TTalkerAdd::Refused;
+  for (const TIgnoredTalker& t : list)
+    if (t.Id == id) return TTalkerAdd::AlreadyListed;
+  list.push_back({id, name.substr(0, kShortNameBytes)});
+  plat::DeleteFileAt(txt);
+  set.FIgnoreList.clear();
+  for (const TIgnoredTalker& t : list) set.FIgnoreList.push_back(std::to_string(t.Id));
+  // The live list is the settings'; a file that cannot be written is only
+  // logged, and the addition holds for this session.
+  if (!plat::WriteWholeFile(stp, EncodeIgnoreFile(list))) WriteErrorLogLine("Cannot write " + stp);
+  return TTalkerAdd::Added;
+}
+
+TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
+                           const std::string& name, bool online) {
+  if (!online || id <= kLastStaffRoleId) return TTalkerAdd::Refused;
+  for (const std::string& known : set.FFriendNames)
+    if (known == name) return TTalkerAdd::AlreadyListed;
+  // The three lists stay parallel even when a loaded file left them short.
+  set.FFriendMarks.resize(set.FFriendNames.size());
+  set.FFriendNumbers.resize(set.FFriendNames.size());
+  set.FFriendNames.push_back(name);
+  set.FFriendMarks.push_back("__");
+  set.FFriendNumbers.push_back(std::to_string(id));
+  const std::string frd = FriendFilePath(ownId, false);
+  plat::DeleteFileAt(FriendFilePath(ownId, true));
+  if (!plat::WriteWholeFile(frd, EncodeFriendFile(set))) WriteErrorLogLine("Cannot write " + frd);
+  return TTalkerAdd::Added;
 }
 
 void LoadIgnoreAndFriendLists(Tqel_GameSet& set, int32_t id) {

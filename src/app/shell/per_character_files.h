@@ -42,6 +42,35 @@ void ParseMenuFile(const std::string& bytes);
 // The text list: one entry a line (CR LF or LF).
 void ParseTextList(const std::string& bytes, std::vector<std::string>& list);
 
+// The blocked talkers as the ignore file keeps them: role id and name.
+struct TIgnoredTalker {
+  int32_t Id = 0;
+  std::string Name;
+};
+// Whole records, bounded like ParseIgnoreFile, with their names.
+std::vector<TIgnoredTalker> ParseIgnoreEntries(const std::string& bytes);
+// The older text form: "id*name" a line. False when a line has no number
+// before its "*" or no "*" at all; the entries before it are kept.
+bool ParseIgnoreTextEntries(const std::string& text, std::vector<TIgnoredTalker>& out);
+// Count, then 21 bytes an entry (id, name of at most 16 bytes).
+std::string EncodeIgnoreFile(const std::vector<TIgnoredTalker>& list);
+// Count, then 45 bytes an entry (group, name, id, zeros) from the settings'
+// three friend lists.
+std::string EncodeFriendFile(const Tqel_GameSet& set);
+
+// The chat log's "block" and "befriend" for the character `ownId`: each
+// reads its list file (or the older text form) and writes it again at once.
+enum class TTalkerAdd { Added, AlreadyListed, Refused };
+// `readIncomplete` is set when the text form could not be read whole.
+TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
+                            const std::string& name, bool online, bool* readIncomplete);
+TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
+                           const std::string& name, bool online);
+// The two list files' paths as the chat log writes them: in "prlfile", or
+// the working folder while it does not exist. `text` gives the older form.
+std::string IgnoreFilePath(int32_t ownId, bool text);
+std::string FriendFilePath(int32_t ownId, bool text);
+
 std::string EncodeNoteFile(const std::vector<std::string>& list);
 std::string EncodeMusicFile();
 std::string EncodeMenuFile();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "windows/note_form.h"
+#include "windows/note_pop.h"
 #include "world/man/man_manager.h"
 
 namespace {
@@ -65,13 +67,19 @@ TEST_F(PlayerListTest, AFullListRefusesFurtherPlayers) {
   EXPECT_EQ(list.AddPlayer(99998), -1);
 }
 
-TEST_F(PlayerListTest, RemovalAnnouncesTheOfflinePlayer) {
+TEST_F(PlayerListTest, RemovalAnnouncesTheOfflineFriendWhileHeIsStillListed) {
+  struct Friends : TTalkerListHost {
+    bool IsFriendName(const std::string& name) const override { return name == "Ann"; }
+  } friends;
+  TTalkerListHost* before = qel_TalkerListHost;
+  qel_TalkerListHost = &friends;
   Tqel_NoteForm notes;
   qel_NoteForm = &notes;
-  list.AddPlayer(5);
+  list.GetPlayer(list.AddPlayer(5))->SetName("Ann");
   list.RemovePlayer(5);
-  ASSERT_EQ(notes.FFriendStates.size(), 1u);
-  EXPECT_EQ(notes.FFriendStates[0], std::make_pair(5, uint8_t{2}));
+  qel_TalkerListHost = before;
+  ASSERT_EQ(notes.FNotices.size(), 1u);
+  EXPECT_EQ(notes.FNotices[0].first, plat::Utf8ToGbk("好友：Ann  下线罗！"));
 }
 
 TEST_F(PlayerListTest, NamesMatchWithoutRegardToLatinCase) {
