@@ -32,6 +32,14 @@ std::string G(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
+int CountPixels(const plat::Surface& s, int32_t left, int32_t top, int32_t width, int32_t height,
+                uint16_t colour) {
+  int n = 0;
+  for (int32_t y = top; y < top + height; ++y)
+    for (int32_t x = left; x < left + width; ++x) n += s.PixelAt(x, y) == colour;
+  return n;
+}
+
 std::string ReadFile(const std::string& path) {
   std::string bytes;
   plat::ReadWholeFile(path, bytes);
@@ -268,23 +276,11 @@ TEST(ChatLogPopUpDrawing, TheHoveredEntryIsDrawnGreenOnRed) {
   handler.MouseY = pop.Top + 31;  // inside entry 2's colour rectangle
   pop.PaintAndHitTest(handler);
   qel_BackSurface = backBefore;
-  int red = 0, green = 0, ink = 0;
-  for (int32_t y = pop.Top + 30; y < pop.Top + 46; ++y)
-    for (int32_t x = pop.Left + 7; x < pop.Left + 71; ++x) {
-      red += back.PixelAt(x, y) == 0xF800;
-      green += back.PixelAt(x, y) == 0x07E0;
-    }
-  EXPECT_GT(red, 100);
-  EXPECT_GT(green, 10);
-  // The other entries: dark ink on nothing.
-  red = 0;
-  for (int32_t y = pop.Top + 12; y < pop.Top + 28; ++y)
-    for (int32_t x = pop.Left + 7; x < pop.Left + 87; ++x) {
-      red += back.PixelAt(x, y) == 0xF800;
-      ink += back.PixelAt(x, y) == 0x0841;
-    }
-  EXPECT_EQ(red, 0);
-  EXPECT_GT(ink, 10);
+  // Entry 2's colour rectangle, then entry 1: dark ink on nothing.
+  EXPECT_GT(CountPixels(back, pop.Left + 7, pop.Top + 30, 64, 16, 0xF800), 100);
+  EXPECT_GT(CountPixels(back, pop.Left + 7, pop.Top + 30, 64, 16, 0x07E0), 10);
+  EXPECT_EQ(CountPixels(back, pop.Left + 7, pop.Top + 12, 80, 16, 0xF800), 0);
+  EXPECT_GT(CountPixels(back, pop.Left + 7, pop.Top + 12, 80, 16, 0x0841), 10);
   EXPECT_EQ(handler.Hovered, static_cast<Tqel_HoverTarget*>(&pop));
 }
 
