@@ -10,6 +10,7 @@
 #include "handlers/child_messages.h"
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
+#include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
 #include "handlers/rules_host_answers.h"
@@ -55,6 +56,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddSubRoute(151, 31, 50, &HandlerSeam, "HandleLotto");
   RegisterSimpleNotice(registry);
   RegisterUnitRuleMessages(registry);
+  RegisterMergeInvitation(registry);
   InstallRulesAnswers();
   InstallNpcServiceAnswers();
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/qel_button.h"
+#include "app/shell/game_set.h"
 #include "gui/qel_cursor.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -135,6 +136,25 @@ TEST_F(Spar, MergesAreAskedAndAnswered) {
   OnMergeInviteAnswered(true);
   OnMergeInviteAnswered(false);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 3A 0D 0C 0B 0A", "9E 3B 01", "9E 3B 02"}));
+}
+
+TEST_F(Spar, AMergeInvitationIsAskedOfAnOnlineInviterWhileTheOptionAllowsIt) {
+  const std::string invite = testsupport::B({67, 0x04, 0x03, 0x02, 0x01});
+  Tqel_OKCancelForm& question = *qel_OKCancelForm;
+  qel_GameSet->Option(87) = 0;
+  Dispatch(188, invite);
+  EXPECT_FALSE(question.FAsking) << "option 87 off";
+  qel_GameSet->Option(87) = 1;
+  Dispatch(188, testsupport::B({67, 0x99, 0x00, 0x00, 0x00}));
+  Dispatch(188, testsupport::B({67, 0x04, 0x03}));
+  EXPECT_FALSE(question.FAsking) << "an inviter not online, a body cut short";
+  Dispatch(188, invite);
+  ASSERT_TRUE(question.FAsking);
+  EXPECT_EQ(question.FPrompt.Text, "Rival" + SparG("邀你合并门派"));
+  question.CancelClick();
+  Dispatch(188, invite);
+  question.OkClick();
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 3B 02", "9E 3B 01"}));
 }
 
 }  // namespace
