@@ -10,6 +10,7 @@
 #include "windows/command_targets.h"
 #include "windows/face_off_form.h"
 #include "windows/option_forms.h"
+#include "windows/service_choice_lists.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man.h"
 
@@ -18,6 +19,7 @@ namespace {
 // The service windows that are built; the rest stay asks (false).
 bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   const auto value = [&](size_t i) { return i < ask.Values.size() ? ask.Values[i] : 0; };
+  if (OpenServiceChoiceList(ask)) return true;
   if (ask.Window == "Tzuvy_FaceOffForm") {
     OpenFaceOffForm(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)), 0);
     return true;

@@ -120,6 +120,13 @@ std::vector<std::string> CutConfessionLines(const std::string& text) {
 
 void ShowConfessionMenu() {
   if (!qel_MorvForm) return;
+  OpenConfessionMenu();
+  SendBoard(kBoardRanking);
+  SendBoard(kBoardList);
+}
+
+void OpenConfessionMenu() {
+  if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
   f.SetBounds(280, 120, 238, 210);
   f.FPicName = "add005";
@@ -136,8 +143,6 @@ void ShowConfessionMenu() {
   f.SetTextTop(70);
   ConfessionRankingCount = 0;
   ConfessionListCount = 0;
-  SendBoard(kBoardRanking);
-  SendBoard(kBoardList);
 }
 
 void OnConfessionMenuChosen(TMorv_Form& list, int32_t line) {

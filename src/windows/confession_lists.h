@@ -12,6 +12,8 @@ class TMorv_Form;
 
 // The NPC's menu: both tables emptied and asked for again.
 void ShowConfessionMenu();
+// The same menu without the requests, for a caller that sent them.
+void OpenConfessionMenu();
 void OnConfessionMenuChosen(TMorv_Form& list, int32_t line);
 void ShowConfessionDetail(TMorv_Form& list, int32_t index);
 void OnConfessionDeleteConfirmed(bool ok);
