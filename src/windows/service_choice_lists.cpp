@@ -1,5 +1,6 @@
 #include "windows/service_choice_lists.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -50,7 +51,11 @@ bool OpenServiceChoiceList(const TServiceWindowAsk& ask) {
     if (code > kElixirBase && code <= kElixirBase + kElixirCount) carried = code - kElixirBase;
   }
   TMorv_Form& f = *qel_MorvForm;
-  f.SetBounds(ask.Values[0], ask.Values[1], ask.Values[2], ask.Values[3]);
+  // The services give the two sizes in either order ("add004" comes as
+  // 144, 196 and "cwugon2" as 326, 295); every one of these menus is wider
+  // than high, as its picture is.
+  f.SetBounds(ask.Values[0], ask.Values[1], std::max(ask.Values[2], ask.Values[3]),
+              std::min(ask.Values[2], ask.Values[3]));
   f.FPicName = ask.Texts[0];
   f.FTitle = ask.Texts[1];
   f.FContext = carried;

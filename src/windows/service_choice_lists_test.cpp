@@ -51,6 +51,8 @@ TEST_F(ServiceChoiceLists, TheWorkshopAndTokenMenusTakeTheServicesLayout) {
   Run(214);
   EXPECT_EQ(List().Left, 302);
   EXPECT_EQ(List().Top, 228);
+  EXPECT_EQ(List().Width, 196) << "the size of its picture";
+  EXPECT_EQ(List().Height, 144);
   EXPECT_EQ(List().FPicName, "add004");
   EXPECT_EQ(List().FLines, (std::vector<std::string>{SvcG("制作天勤武器"), SvcG("强化天勤武器")}));
   Run(227);
