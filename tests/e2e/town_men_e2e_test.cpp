@@ -39,7 +39,7 @@ TEST(TownMenE2E, TheViewCentresOnTheOwnManAmongTheAnnouncedMen) {
   server.Walkers = false;  // every man stays at his announced point
   ASSERT_TRUE(server.Start(0));
   bool leaveSent = false;
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 330, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 330, [&] {
     // Once the town has been seen, one man leaves it.
     if (!leaveSent && std::filesystem::exists(dir.path() / "town.bmp")) {
       leaveSent = true;
