@@ -74,8 +74,7 @@ void Tqel_StageCtrl::SetServerKind(uint8_t kind) {
   FServerKind[(kind >= 2 && kind <= 4) ? kind - 1 : 0] = true;
 }
 
-void Tqel_StageCtrl::ReadNewRoleRest(const std::string& body, size_t pos) {
-  TNetMsgReader r(body, pos);
+void Tqel_StageCtrl::ReadNewRoleRest(TNetMsgReader& r) {
   r.Skip(r.ReadByte());
   const std::string base = r.ReadBytes(7);
   for (size_t i = 0; i < 7; ++i) FNewRoleBase[i] = static_cast<uint8_t>(base[i]);
@@ -86,8 +85,7 @@ void Tqel_StageCtrl::ReadNewRoleRest(const std::string& body, size_t pos) {
   }
 }
 
-void Tqel_StageCtrl::ReadRoleRest(const std::string& body, size_t pos) {
-  TNetMsgReader r(body, pos);
+void Tqel_StageCtrl::ReadRoleRest(TNetMsgReader& r) {
   FSecondAccount = r.ReadString8();
   const std::string data = r.ReadBytes(7);
   for (size_t i = 0; i < 7; ++i) FRoleDataBytes[i] = static_cast<uint8_t>(data[i]);
@@ -96,10 +94,10 @@ void Tqel_StageCtrl::ReadRoleRest(const std::string& body, size_t pos) {
   if (r.Remaining() > 1) SetServerKind(r.ReadByte());
 }
 
-void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
+void Tqel_StageCtrl::HandleLoginReply(TNetMsgReader& r) {
   // The server has answered: the waiting cursor goes.
   if (qel_Cursor) qel_Cursor->SetKind(0);
-  TNetMsgReader r(body);
+  const size_t size = r.Remaining();
   const uint8_t ok = r.ReadByte();
   if (ok == 0) {
     const uint8_t code = r.ReadByte();
@@ -138,7 +136,7 @@ void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
     }
     return;
   }
-  if (body.size() == 3) return;
+  if (size == 3) return;
 
   CloseRealNameForm();
   FRoleNames = {};
@@ -147,17 +145,16 @@ void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
   FLoginWait = false;
   if (OnLoginAccepted) OnLoginAccepted();
   const std::string text = r.ReadString8();
-  const size_t rest = r.Pos();
   if (text == kMarkerFirstLogin) {
-    ReadNewRoleRest(body, rest);
+    ReadNewRoleRest(r);
     FFirstLoginA = true;
     ShowDarkCodeForm();
   } else if (text == kMarkerNoRole) {
-    ReadNewRoleRest(body, rest);
+    ReadNewRoleRest(r);
     ForgetPasswords();
     LeaveStage();
   } else if (text == kMarkerSetPasswords) {
-    ReadRoleRest(body, rest);
+    ReadRoleRest(r);
     FFirstLoginB = true;
     ShowDarkCodeForm();
   } else {
@@ -167,7 +164,7 @@ void Tqel_StageCtrl::HandleLoginReply(const std::string& body) {
     FRoleChosen = true;
     FRoleNames[0] = text;
     FRoleCount = 1;
-    ReadRoleRest(body, rest);
+    ReadRoleRest(r);
   }
 }
 
@@ -176,8 +173,7 @@ void Tqel_StageCtrl::ShowDarkCodeForm() {
   if (FDarkCodeForm && qel_MenuHandler) qel_MenuHandler->SetFocus(FDarkCodeForm->FEditors[0]);
 }
 
-void Tqel_StageCtrl::HandleMessage22(const std::string& body) {
-  TNetMsgReader r(body);
+void Tqel_StageCtrl::HandleMessage22(TNetMsgReader& r) {
   const uint8_t code = r.ReadByte();
   switch (code) {
     case 0:
@@ -222,8 +218,7 @@ void Tqel_StageCtrl::HandleMessage22(const std::string& body) {
   }
 }
 
-void Tqel_StageCtrl::HandleMessage37(const std::string& body) {
-  TNetMsgReader r(body);
+void Tqel_StageCtrl::HandleMessage37(TNetMsgReader& r) {
   const uint8_t taken = r.ReadByte();
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (taken != 0) {
@@ -238,8 +233,7 @@ void Tqel_StageCtrl::HandleMessage37(const std::string& body) {
   SelectRole(FRoleSlot, FRoleForm->BuildCreateBody());
 }
 
-void Tqel_StageCtrl::HandleMessage54(const std::string& body) {
-  TNetMsgReader r(body);
+void Tqel_StageCtrl::HandleMessage54(TNetMsgReader& r) {
   const uint8_t result = r.ReadByte();
   if (result == 1) {
     SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("删除角色成功，游戏即将结束"), [this] {
@@ -251,8 +245,7 @@ void Tqel_StageCtrl::HandleMessage54(const std::string& body) {
   }
 }
 
-void Tqel_StageCtrl::HandleMessage5(const std::string& body) {
-  TNetMsgReader r(body);
+void Tqel_StageCtrl::HandleMessage5(TNetMsgReader& r) {
   const int32_t id = r.ReadInt32();
   const uint8_t reason = r.ReadByte();
   if (id != 0 && id != FOwnRoleId) {
@@ -297,8 +290,7 @@ void Tqel_StageCtrl::HandleMessage5(const std::string& body) {
   }
 }
 
-void Tqel_StageCtrl::HandleMessage148(const std::string& body) {
-  TNetMsgReader r(body);
+void Tqel_StageCtrl::HandleMessage148(TNetMsgReader& r) {
   FReferrerValue = r.ReadInt32();
   const uint8_t ask = r.ReadByte();
   if (ask != 0) AskReferrer();

@@ -84,7 +84,7 @@ TEST_F(AccountMessagesTest, EveryLoginRefusalShowsItsTextAndLeadsToItsAction) {
     ASSERT_NE(stage_->FLoginForm, nullptr);
     stage_->FLoginForm->FBusy = 1;
     stage_->FLoginWait = true;
-    stage_->HandleLoginReply(B({0, c.code}));
+    stage_->DispatchMessage(1, B({0, c.code}));
     EXPECT_FALSE(stage_->FLoginWait);
     EXPECT_EQ(stage_->FLoginForm->FLastLoginError, c.code);
     if (c.text) {
@@ -108,21 +108,21 @@ TEST_F(AccountMessagesTest, TheCursorWaitsFromAnAcceptedOkUntilTheLoginReply) {
   stage_->FLoginForm->FPasswordEditor->SetText("12345");
   stage_->FLoginForm->LoginClick();
   EXPECT_EQ(cursor.Kind, 11);
-  stage_->HandleLoginReply(B({0, 99}));
+  stage_->DispatchMessage(1, B({0, 99}));
   EXPECT_EQ(cursor.Kind, 0);
   qel_Cursor = nullptr;
 }
 
 TEST_F(AccountMessagesTest, LoginReplyOfThreeBytesChangesNothing) {
   stage_->FLoginWait = true;
-  stage_->HandleLoginReply(B({1, 2, 3}));
+  stage_->DispatchMessage(1, B({1, 2, 3}));
   EXPECT_TRUE(stage_->FLoginWait);
 }
 
 TEST_F(AccountMessagesTest, ExistingRoleReplyReadsTheRoleAndChoosesIt) {
   std::string body = B({1, 9, 9, 9, 9, 3}) + "Bob" + B({2}) + "xy" + B({1, 2, 3, 4, 5, 6, 7}) +
                      B({0x44, 0x33, 0x22, 0x11, 3, 0});
-  stage_->HandleLoginReply(body);
+  stage_->DispatchMessage(1, body);
   EXPECT_EQ(stage_->FRoleNames[0], "Bob");
   EXPECT_EQ(stage_->FRoleCount, 1);
   EXPECT_TRUE(stage_->FRoleChosen);
@@ -136,7 +136,7 @@ TEST_F(AccountMessagesTest, ExistingRoleReplyReadsTheRoleAndChoosesIt) {
 TEST_F(AccountMessagesTest, NoRoleMarkerWithoutKindByteSetsNoKindAndEntersRoleCreation) {
   std::string body =
       B({1, 0, 0, 0, 0, 12}) + "%&wen!elor*2" + B({0, 1, 2, 3, 4, 5, 6, 7}) + B({5, 0, 0, 0});
-  stage_->HandleLoginReply(body);
+  stage_->DispatchMessage(1, body);
   EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
   EXPECT_EQ(stage_->FOwnRoleId, 5);
   for (bool k : stage_->FServerKind) EXPECT_FALSE(k);
@@ -145,17 +145,17 @@ TEST_F(AccountMessagesTest, NoRoleMarkerWithoutKindByteSetsNoKindAndEntersRoleCr
 TEST_F(AccountMessagesTest, FirstLoginMarkerHidesTheLoginFormForTheSecondPassword) {
   std::string body =
       B({1, 0, 0, 0, 0, 12}) + "%&wen!elor*#" + B({0, 1, 2, 3, 4, 5, 6, 7}) + B({5, 0, 0, 0, 0, 9});
-  stage_->HandleLoginReply(body);
+  stage_->DispatchMessage(1, body);
   EXPECT_TRUE(stage_->FFirstLoginA);
   EXPECT_FALSE(stage_->FLoginForm->Visible);
   EXPECT_TRUE(stage_->FServerKind[0]);  // kind 9 counts as kind 1
-  stage_->HandleMessage22(B({1}));
+  stage_->DispatchMessage(22, B({1}));
   EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
 }
 
 TEST_F(AccountMessagesTest, PasswordResultsWithoutFirstLoginAreNotices) {
-  stage_->HandleMessage22(B({1}));
-  stage_->HandleMessage22(B({0}));
+  stage_->DispatchMessage(22, B({1}));
+  stage_->DispatchMessage(22, B({0}));
   ASSERT_EQ(notes_.FNotices.size(), 2u);
   EXPECT_EQ(notes_.FNotices[0].first, plat::Utf8ToGbk("更改密码成功"));
   EXPECT_EQ(notes_.FNotices[1].first, plat::Utf8ToGbk("更改密码失败"));
@@ -163,15 +163,15 @@ TEST_F(AccountMessagesTest, PasswordResultsWithoutFirstLoginAreNotices) {
 
 TEST_F(AccountMessagesTest, ForcedEndByIdAndReason) {
   stage_->FOwnRoleId = 7;
-  stage_->HandleMessage5(B({0, 0, 0, 0, 4}));  // id 0 while the own id is set
+  stage_->DispatchMessage(5, B({0, 0, 0, 0, 4}));  // id 0 while the own id is set
   EXPECT_FALSE(SharedMessageForm().FShowing);
-  stage_->HandleMessage5(B({7, 0, 0, 0, 5, 30, 0}));
+  stage_->DispatchMessage(5, B({7, 0, 0, 0, 5, 30, 0}));
   EXPECT_EQ(SharedMessageForm().Caption,
             plat::Utf8ToGbk("帐号被锁，请等待约") + "30" + plat::Utf8ToGbk("分钟再执行游戏"));
   EXPECT_TRUE(stage_->FDisconnectExpected);
   SharedMessageForm().CloseClick();
   EXPECT_EQ(closes_, 1);
-  stage_->HandleMessage5(B({7, 0, 0, 0, 77}));
+  stage_->DispatchMessage(5, B({7, 0, 0, 0, 77}));
   EXPECT_EQ(SharedMessageForm().Caption, "server connected broken. type: 77");
 }
 
@@ -187,7 +187,7 @@ TEST_F(AccountMessagesTest,
   other->SetName("Passer");
   EXPECT_EQ(other->GetName(), "Passer");
 
-  stage_->HandleMessage5(B({9, 0, 0, 0, 1}));
+  stage_->DispatchMessage(5, B({9, 0, 0, 0, 1}));
   EXPECT_EQ(qel_Mans->IndexOfMan(9), -1);
   EXPECT_EQ(qel_Players->IndexOfPlayer(9), -1);
   EXPECT_FALSE(SharedMessageForm().FShowing);
@@ -200,16 +200,16 @@ TEST_F(AccountMessagesTest,
 
   // The own forced end closes an open poke-a-prize board.
   qel_HappyPoke = new TDosk_HappyPoke();
-  stage_->HandleMessage5(B({7, 0, 0, 0, 4}));
+  stage_->DispatchMessage(5, B({7, 0, 0, 0, 4}));
   EXPECT_EQ(qel_HappyPoke, nullptr);
   EXPECT_TRUE(stage_->FDisconnectExpected);
 }
 
 TEST_F(AccountMessagesTest, ShortBodiesRaiseBeforeChangingAnything) {
   stage_->FOwnRoleId = 7;
-  EXPECT_ANY_THROW(stage_->HandleMessage5(B({7, 0, 0, 0, 5, 30})));
+  EXPECT_ANY_THROW(stage_->DispatchMessage(5, B({7, 0, 0, 0, 5, 30})));
   EXPECT_FALSE(stage_->FDisconnectExpected);
-  EXPECT_ANY_THROW(stage_->HandleLoginReply(B({1, 0, 0, 0, 0, 40, 1})));
+  EXPECT_ANY_THROW(stage_->DispatchMessage(1, B({1, 0, 0, 0, 0, 40, 1})));
 }
 
 TEST_F(AccountMessagesTest, DisconnectDecisions) {

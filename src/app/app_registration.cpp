@@ -1,5 +1,4 @@
-// The account road's messages, which the stage controller handles (each
-// method reads the whole body with its own reader), and the
+// The account road's messages, which the stage controller handles, and the
 // windows of the login and role stages.
 #include "app/login_forms.h"
 #include "app/messages/game_messages.h"
@@ -12,25 +11,24 @@
 
 void RegisterApp(TClientRegistry& registry) {
   registry.AddRoute(
-      1, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleLoginReply(b.ReadRest()); },
+      1, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleLoginReply(b); },
       "HandleLoginReply");
   registry.AddRoute(
-      5, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage5(b.ReadRest()); },
-      "HandleMessage5");
+      5, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage5(b); }, "HandleMessage5");
   registry.AddRoute(
-      22, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage22(b.ReadRest()); },
+      22, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage22(b); },
       "HandleMessage22");
   registry.AddRoute(
-      37, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage37(b.ReadRest()); },
+      37, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage37(b); },
       "HandleMessage37");
   registry.AddRoute(
-      54, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage54(b.ReadRest()); },
+      54, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage54(b); },
       "HandleMessage54");
   registry.AddRoute(
-      90, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage90(b.ReadRest()); },
+      90, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage90(b); },
       "HandleMessage90");
   registry.AddRoute(
-      148, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage148(b.ReadRest()); },
+      148, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage148(b); },
       "HandleMessage148");
 
   RegisterGameMessages(registry);

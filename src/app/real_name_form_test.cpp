@@ -71,7 +71,7 @@ class RealNameFormTest : public ::testing::Test {
   }
 
   Tqel_MonthCardForm3& Open() {
-    stage_->HandleLoginReply(B({0, 7}));
+    stage_->DispatchMessage(1, B({0, 7}));
     EXPECT_NE(qel_MonthCardForm3, nullptr);
     return *qel_MonthCardForm3;
   }
@@ -111,7 +111,7 @@ TEST_F(RealNameFormTest, RegistrationNeededOpensOneModalFormWaitingForTheName) {
 
   // A second request reuses the form and starts it afresh.
   Type("abcd", "123");
-  stage_->HandleLoginReply(B({0, 7}));
+  stage_->DispatchMessage(1, B({0, 7}));
   EXPECT_EQ(qel_MonthCardForm3, &form);
   ExpectWaitingForName();
   EXPECT_EQ(menu_.WindowCount, 3);  // the two account forms and this one
@@ -212,7 +212,7 @@ TEST_F(RealNameFormTest, ServerRefusalsResetTheFormWhenTheirMessageCloses) {
     SCOPED_TRACE(c.code);
     menu_.SetWindowVisible(&form, false);
     Type("abcd", "1234");
-    stage_->HandleLoginReply(B({0, c.code}));
+    stage_->DispatchMessage(1, B({0, c.code}));
     ASSERT_TRUE(SharedMessageForm().FShowing);
     EXPECT_EQ(SharedMessageForm().Caption, Gbk(c.text));
     EXPECT_FALSE(form.Visible);
@@ -227,7 +227,7 @@ TEST_F(RealNameFormTest, AcceptanceClosesAndFreesTheFormAndANewRequestMakesANewO
   Type("abcd", "1234");
   const int32_t windows = menu_.WindowCount;
   stage_->FLoginWait = false;
-  stage_->HandleLoginReply(B({0, 50}));
+  stage_->DispatchMessage(1, B({0, 50}));
   EXPECT_TRUE(stage_->FLoginWait);
   EXPECT_EQ(qel_MonthCardForm3, nullptr);
   EXPECT_FALSE(menu_.Modal);
@@ -238,8 +238,8 @@ TEST_F(RealNameFormTest, AcceptanceClosesAndFreesTheFormAndANewRequestMakesANewO
   // A refusal message still open when the form goes leaves nothing behind.
   Tqel_MonthCardForm3& second = Open();
   EXPECT_EQ(menu_.WindowCount, windows);
-  stage_->HandleLoginReply(B({0, 56}));
-  stage_->HandleLoginReply(B({0, 50}));
+  stage_->DispatchMessage(1, B({0, 56}));
+  stage_->DispatchMessage(1, B({0, 50}));
   menu_.ProcessQueues();
   SharedMessageForm().CloseClick();
   EXPECT_EQ(qel_MonthCardForm3, nullptr);
@@ -250,7 +250,7 @@ TEST_F(RealNameFormTest, ASuccessfulLoginClosesTheForm) {
   Open();
   const std::string body = B({1, 9, 9, 9, 9, 3}) + "Bob" + B({2}) + "xy" +
                            B({1, 2, 3, 4, 5, 6, 7}) + B({0x44, 0x33, 0x22, 0x11, 3, 0});
-  stage_->HandleLoginReply(body);
+  stage_->DispatchMessage(1, body);
   EXPECT_EQ(qel_MonthCardForm3, nullptr);
   EXPECT_FALSE(menu_.Modal);
 }

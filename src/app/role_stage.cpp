@@ -52,8 +52,7 @@ void Tqel_StageCtrl::FreeRoleStage() {
   FreeBackSurface();
 }
 
-void Tqel_StageCtrl::HandleMessage90(const std::string& body) {
-  TNetMsgReader r(body);
+void Tqel_StageCtrl::HandleMessage90(TNetMsgReader& r) {
   if (r.ReadByte() != kNewBaseSubCode) return;
   std::array<uint8_t, 7> base{};
   for (uint8_t& v : base) v = r.ReadByte();

@@ -21,6 +21,7 @@ class Surface;
 }
 class Tqel_Commute;
 class TMessageDispatcher;
+class TNetMsgReader;
 class Tqel_LoginForm;
 class Tqel_DarkCodeForm;
 
@@ -103,12 +104,12 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   std::function<void()> OnLoginAccepted;
 
   // --- account messages
-  void HandleLoginReply(const std::string& body);
-  void HandleMessage22(const std::string& body);
-  void HandleMessage37(const std::string& body);
-  void HandleMessage54(const std::string& body);
-  void HandleMessage5(const std::string& body);
-  void HandleMessage148(const std::string& body);
+  void HandleLoginReply(TNetMsgReader& r);
+  void HandleMessage22(TNetMsgReader& r);
+  void HandleMessage37(TNetMsgReader& r);
+  void HandleMessage54(TNetMsgReader& r);
+  void HandleMessage5(TNetMsgReader& r);
+  void HandleMessage148(TNetMsgReader& r);
   void HandleMessage3(const std::string&) {}
   void SendRoleName(const std::string& name);
   void SelectRole(uint8_t slot, const std::string& creationBody);
@@ -169,7 +170,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void FreeRoleStage();
   // Message 90; its sub-code 3 brings new base values for the role being
   // created.
-  void HandleMessage90(const std::string& body);
+  void HandleMessage90(TNetMsgReader& r);
   // Whether a text holds a forbidden word; servers of groups 3 and 4 do not
   // filter.
   bool HasForbiddenWord(const std::string& text) const override;
@@ -255,8 +256,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   bool GmFlag() const override;
   uint32_t OwnRoleId() const override;
   int32_t CommandButtonCommand(int n) const override;
-  void AskText(const std::string& prompt,
-               std::function<void(const std::string&)> answer) override;
+  void AskText(const std::string& prompt, std::function<void(const std::string&)> answer) override;
   void ControlBarPageKey(uint16_t key) override;
   void AddNoticeOfKind(const std::string& text, int kind) override;
   void ClearWorldMapMarkers() override;
@@ -396,8 +396,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // does not (the caller then shows its message).
   bool TryRelogin();
   void EndWithMessage(const std::string& text);
-  void ReadNewRoleRest(const std::string& body, size_t pos);
-  void ReadRoleRest(const std::string& body, size_t pos);
+  void ReadNewRoleRest(TNetMsgReader& r);
+  void ReadRoleRest(TNetMsgReader& r);
   void SetServerKind(uint8_t kind);
   void ForgetPasswords();
   void AskReferrer();
