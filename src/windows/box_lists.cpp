@@ -1,6 +1,5 @@
 #include "windows/box_lists.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "foundation/tables/item_table.h"
@@ -9,6 +8,7 @@
 #include "windows/command_targets.h"
 #include "windows/item_choice_lists.h"
 #include "windows/list_choice_support.h"
+#include "windows/prompt_builder.h"
 #include "world/role/role.h"
 
 namespace lc = listchoice;
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kBoxHeldLimit = 300;
 constexpr int32_t kBoxShortEditor = 3, kBoxLongEditor = 16;
-constexpr uint16_t kBoxFirstCrystal = 44076, kBoxLastCrystal = 44086;
 // The source crystal's code is the first five digits of the target list's
 // number; the hammer's bag entry follows.
 constexpr size_t kBoxCrystalCodeDigits = 5;
@@ -185,7 +184,7 @@ void OnCrystalSourceChosen(TMorv_Form& list, int32_t line) {
 
 void OnCrystalSourceConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
   if (!ok) return;
-  OpenCrystalTargetList(std::to_string(lc::Code(list, tag)) + std::to_string(list.FContext));
+  FillChoiceListByPrompt(0, 29, std::to_string(lc::Code(list, tag)) + std::to_string(list.FContext));
 }
 
 void OnCrystalTargetChosen(TMorv_Form& list, int32_t line) {
@@ -200,29 +199,4 @@ void OnCrystalTargetConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
   BoxUseHammer(std::atoi(digits.substr(kBoxCrystalCodeDigits).c_str()));
   lc::Send(lc::TBody().u8(49).u8(0x7E).u16(source).u16(lc::Code(list, tag)));
   lc::ClearLists(list, false);
-}
-
-void OpenCrystalTargetList(const std::string& data) {
-  if (!qel_MorvForm) return;
-  TMorv_Form& f = *qel_MorvForm;
-  f.SetBounds(280, 140, 295, 326);
-  f.FPicName = "cwugon2";
-  f.FTitle = lc::Gbk("请选择要敲打的水晶");
-  f.FTitleColor = 2113;
-  f.FTitleY = 42;
-  f.FLineColor = 31;
-  f.FContext = std::atoi(data.c_str());
-  TMorv_Form* target = &f;
-  f.OnLineClick = [target](int32_t line) { OnCrystalTargetChosen(*target, line); };
-  for (uint16_t code = kBoxFirstCrystal; code <= kBoxLastCrystal; ++code) {
-    const std::string name = BoxRecord(code).Name.Text();
-    char line[64];
-    std::snprintf(line, sizeof line, "%-18s", name.c_str());
-    f.AddLine(line);
-    f.FLineData.push_back(name);
-    f.FLineTags.push_back(code);
-  }
-  f.ShowForm(2);
-  f.SetPageLines(20);
-  f.SetTextTop(58);
 }

@@ -52,9 +52,3 @@ void OnCrystalSourceConfirmed(TMorv_Form& list, bool ok, int32_t tag);
 // bag entry, in decimal.
 void OnCrystalTargetChosen(TMorv_Form& list, int32_t line);
 void OnCrystalTargetConfirmed(TMorv_Form& list, bool ok, int32_t tag);
-
-// The crystal lists the prompts open: knock (kind 27), source (28), and
-// target (29, data the source code's and the hammer entry's digits).
-// SEAM: kinds 21, 27, 28 and 29 of the prompt list builder; the least of
-// them is here until the builder comes.
-void OpenCrystalTargetList(const std::string& data);

@@ -5,7 +5,6 @@
 // sets an attribute. Texts are drawn at screen points, over the window.
 #include <string>
 
-#include "foundation/files/program_logs.h"
 #include "foundation/tables/sect_skill_tables.h"
 #include "gui/qel_add_button.h"
 #include "gui/qel_back_surface.h"
@@ -14,6 +13,7 @@
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
 #include "windows/info_form.h"
+#include "windows/prompt_builder.h"
 #include "windows/shared_dialogs.h"
 #include "world/role/role.h"
 #include "world/rules/rules_host.h"
@@ -110,8 +110,5 @@ void Tqel_InfoForm::OnResistanceMinusConfirmed(bool ok, int32_t tag) {
 }
 
 void Tqel_InfoForm::OnWeaponAttributeButton(int32_t tag) {
-  // SEAM: the weapon attribute list ("请设定武器属性", prompt kind 6 with
-  // the weapon's key) opens here once the prompt list builder exists.
-  WriteLogLine("status window: the attribute list of weapon " + std::to_string(tag) +
-               " is not built yet");
+  FillChoiceListByPrompt(0, 6, std::to_string(tag));
 }

@@ -164,6 +164,12 @@ TUseFlow OwlTrips(TItemUse& u);
 // The products of an exchange item (items of class 1 whose parameter is 4).
 void OpenExchangeList(uint16_t code);
 
+// Numbered prompts of the list dialog (item_use_prompt_lists.cpp).
+TUseFlow SkillBookList(TItemUse& u);
+TUseFlow CrystalHammerList(TItemUse& u);
+TUseFlow StorageBoxMenu(TItemUse& u);
+TUseFlow CrystalliseStone(TItemUse& u);
+
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);
 
