@@ -31,18 +31,6 @@ class ItemUseChoiceListsTest : public ItemUseFixture {
     for (uint16_t c : {kPartItem, kStoneItem, kAttrItem}) Item(c, 30, 0, "stone");
   }
   TMorv_Form& List() { return *qel_MorvForm; }
-  void Use(uint16_t code) {
-    ShowTab(Tqel_Role::BagOfItem(code));
-    for (size_t k = 0; k < Form().FCells.size(); ++k) {
-      Tqel_ItemImage& cell = Cell(static_cast<int>(k));
-      if (GetSlotEntry(cell).ItemCode == code) return cell.RightMouseDown(0, 0, 0);
-    }
-    FAIL() << "no cell holds " << code;
-  }
-  std::string Question() const {
-    return qel_OKCancelForm->FAsking ? qel_OKCancelForm->FPrompt.Text : std::string();
-  }
-  void Yes() { qel_OKCancelForm->OkClick(); }
   void Hover(int32_t line) { List().OnLineHover(line); }
 };
 
@@ -55,7 +43,7 @@ TEST_F(ItemUseChoiceListsTest, WeaponPartListsTheEquipmentWithThePartAndSendsThe
   Give(34488, 0x0100, 70);     // listed
   Give(11001, 0x0F00, 60);     // not equipment for parts
   Give(kPartItem);
-  Use(kPartItem);
+  UseFromCell(kPartItem);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("请选择武器装备"));
   EXPECT_EQ(List().FLines, (std::vector<std::string>{G("blade"), G("coat")}));
@@ -140,11 +128,11 @@ TEST_F(ItemUseChoiceListsTest, AncientWeaponAttributeRefusesUnsetAndTopLevelsAnd
   // A weapon that is not an ancient one gets no list.
   qel_Role1->FWorn[6].ItemCode = 11001;
   Give(kAttrItem);
-  Use(kAttrItem);
+  UseFromCell(kAttrItem);
   EXPECT_FALSE(List().Visible);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("尚未装备上古武器")});
   qel_Role1->FWorn[6].ItemCode = kAncientBlade;
-  Use(kAttrItem);
+  UseFromCell(kAttrItem);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("上古武器属性"));
   EXPECT_EQ(List().FLines.size(), 2u);
@@ -182,7 +170,7 @@ TEST_F(ItemUseChoiceListsTest, ExchangeStoneListsClassItemsWithADelayedDescripti
   Form().Open();
   qel_MenuHandler->ProcessQueues();
   ASSERT_TRUE(Form().Visible);
-  Use(kStoneItem);
+  UseFromCell(kStoneItem);
   qel_MenuHandler->ProcessQueues();
   ASSERT_TRUE(List().Visible);
   EXPECT_TRUE(Form().Visible) << "the inventory window stays";
@@ -231,7 +219,7 @@ TEST_F(ItemUseChoiceListsTest, ExchangeItemListsItsProductsAndSendsTheLine) {
     item.Reserved492[30 + i] = static_cast<uint8_t>(i + 2);
   }
   Give(kExchangeItem);
-  Use(kExchangeItem);
+  UseFromCell(kExchangeItem);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("请选择兑换物品"));
   EXPECT_EQ(List().FLines,

@@ -11,6 +11,7 @@
 #include "windows/control_form.h"
 #include "windows/item_form_fixture.h"
 #include "windows/item_use.h"
+#include "windows/shared_dialogs.h"
 #include "windows/shortcut_image.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -47,6 +48,20 @@ class ItemUseFixture : public ItemFormFixture {
     ASSERT_EQ(qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode, code);
     ASSERT_EQ(EntryState(qel_Role1->Bag(bag)[0]), kStateInShortcut);
   }
+  // The right click on the first cell of the item's bag that holds it.
+  void UseFromCell(uint16_t code) {
+    ShowTab(Tqel_Role::BagOfItem(code));
+    for (size_t k = 0; k < Form().FCells.size(); ++k) {
+      Tqel_ItemImage& cell = Cell(static_cast<int>(k));
+      if (GetSlotEntry(cell).ItemCode == code) return cell.RightMouseDown(0, 0, 0);
+    }
+    FAIL() << "no cell holds " << code;
+  }
+  // The yes/no question waiting for its answer, empty when none.
+  std::string Question() const {
+    return qel_OKCancelForm->FAsking ? qel_OKCancelForm->FPrompt.Text : std::string();
+  }
+  void Yes() { qel_OKCancelForm->OkClick(); }
   uint16_t SlotCode(int n = 0) { return qel_Role1->FShortcuts[static_cast<size_t>(n)].ItemCode; }
   // The first byte of every body sent since the last call.
   std::vector<int> Codes() {

@@ -31,18 +31,6 @@ class PromptBuilderTest : public ItemUseFixture {
     ItemUseFixture::TearDown();
   }
   TMorv_Form& List() { return *qel_MorvForm; }
-  void Use(uint16_t code) {
-    ShowTab(Tqel_Role::BagOfItem(code));
-    for (size_t k = 0; k < Form().FCells.size(); ++k) {
-      Tqel_ItemImage& cell = Cell(static_cast<int>(k));
-      if (GetSlotEntry(cell).ItemCode == code) return cell.RightMouseDown(0, 0, 0);
-    }
-    FAIL() << "no cell holds " << code;
-  }
-  std::string Question() const {
-    return qel_OKCancelForm->FAsking ? qel_OKCancelForm->FPrompt.Text : std::string();
-  }
-  void Yes() { qel_OKCancelForm->OkClick(); }
   void Close() {
     List().CloseForm();
     List().SetVisible(false);
@@ -82,7 +70,7 @@ TEST_F(PromptBuilderTest, SkillBooksListTheirTiersAndSendTheChosenSkill) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.book);
     Give(c.book);
-    Use(c.book);
+    UseFromCell(c.book);
     ASSERT_TRUE(List().Visible);
     EXPECT_EQ(List().FTitle, G("请选择技能"));
     EXPECT_EQ(List().FMode, 2);
@@ -96,7 +84,7 @@ TEST_F(PromptBuilderTest, SkillBooksListTheirTiersAndSendTheChosenSkill) {
 
   // A tier-2 record of star class 7 shows "日" and still sends 7.
   Give(28300);
-  Use(28300);
+  UseFromCell(28300);
   List().OnLineClick(2);
   EXPECT_EQ(Question(), G("确定选择「猎人」？"));
   Yes();
@@ -109,7 +97,7 @@ TEST_F(PromptBuilderTest, SkillBooksListTheirTiersAndSendTheChosenSkill) {
   qel_Role1->FThirdTierSkills = {};
   qel_Role1->ClearInventory();
   Give(28302);
-  Use(28302);
+  UseFromCell(28302);
   EXPECT_TRUE(List().Visible);
   EXPECT_TRUE(List().FLines.empty());
 }
@@ -165,7 +153,7 @@ TEST_F(PromptBuilderTest, CrystalHammersListTheHeldCrystalsOnceWithTheirCounts) 
   Give(44078, 0, 100, 0, 3);
   Give(44090);
   Give(37136);
-  Use(37136);
+  UseFromCell(37136);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("请选择要敲打的水晶"));
   const std::vector<std::string> lines = {G("blue                 X1"), G("red                  X3")};
@@ -177,7 +165,7 @@ TEST_F(PromptBuilderTest, CrystalHammersListTheHeldCrystalsOnceWithTheirCounts) 
   // The changer: the source, then every crystal as the target; OK sends
   // 31 7E with 44078 and 44080.
   Give(37137);
-  Use(37137);
+  UseFromCell(37137);
   List().OnLineClick(2);
   Yes();
   ASSERT_TRUE(List().Visible);
@@ -192,7 +180,7 @@ TEST_F(PromptBuilderTest, CrystalHammersListTheHeldCrystalsOnceWithTheirCounts) 
 TEST_F(PromptBuilderTest, StorageBoxesAndTheCrystallisingStoneOpenTheirLists) {
   Item(37123, 20, 0, "box");
   Give(37123);
-  Use(37123);
+  UseFromCell(37123);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("大型置物箱"));
   EXPECT_EQ(List().FLines, (std::vector<std::string>{G("1.领取"), G("2.存入"), G("3.离开")}));
@@ -206,7 +194,7 @@ TEST_F(PromptBuilderTest, StorageBoxesAndTheCrystallisingStoneOpenTheirLists) {
   Give(12531);
   Give(12525, 7, 90);
   Give(63011);
-  Use(63011);
+  UseFromCell(63011);
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FTitle, G("请选择要晶化的武器"));
   EXPECT_EQ(List().FLines, std::vector<std::string>{G("1.sabre")});
