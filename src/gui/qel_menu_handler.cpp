@@ -317,7 +317,13 @@ void Tqel_MenuHandler::ProcessQueues() {
   for (size_t i = 0; i < show.size(); ++i) {
     Tqel_GrBasic* c = show[i];
     if (!c) continue;
-    SetFocus(c);
+    // While a modal window is up, a window shown outside it (an item's
+    // hover description, say) does not take the focus: the keys typed into
+    // the modal window's editor would go nowhere and its question would
+    // never be answered.
+    const bool outsideModal = Modal && ModalWindow && ModalWindow->IsWidget() &&
+                              !static_cast<Tqel_GrBasic*>(ModalWindow)->Contains(c);
+    if (!outsideModal) SetFocus(c);
     c->SetVisible(true);
   }
   // A window queued twice is freed once.

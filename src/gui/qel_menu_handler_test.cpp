@@ -107,6 +107,32 @@ TEST_F(ManagerTest, HideBeforeShowAndFreeOnce) {
   EXPECT_TRUE(h.HideQueue.empty() && h.ShowQueue.empty() && h.FreeQueue.empty());
 }
 
+// A pop-up shown while a dialog is modal leaves the focus in the dialog's
+// editor, where the keys go; without modality it takes the focus.
+TEST_F(ManagerTest, AWindowShownOutsideTheModalOneLeavesItTheFocus) {
+  FakeWindow* dialog = Window("dialog", {0, 0, 10, 10}, 1);
+  auto* editor = new FakeControl(dialog, "editor");
+  FakeWindow* popup = Window("popup", {20, 20, 10, 10}, 2);
+  popup->Visible = false;
+  h.SetFocus(editor);
+  h.SetModal(true, dialog);
+  h.QueueShow(popup);
+  h.QueueShow(dialog);
+  h.ProcessQueues();
+  EXPECT_TRUE(popup->Visible);
+  EXPECT_EQ(h.Focused, dialog) << "the modal window itself still takes it";
+  h.SetFocus(editor);
+  h.QueueShow(popup);
+  h.ProcessQueues();
+  EXPECT_EQ(h.Focused, editor);
+  EXPECT_TRUE(editor->Focused);
+
+  h.SetModal(false, nullptr);
+  h.QueueShow(popup);
+  h.ProcessQueues();
+  EXPECT_EQ(h.Focused, popup);
+}
+
 TEST_F(ManagerTest, SetFocusShowsAndRaisesTheWindow) {
   FakeWindow* a = Window("a", {0, 0, 10, 10}, 1);
   Window("b", {0, 0, 10, 10}, 1);

@@ -6,7 +6,10 @@
 // - the voucher lists its three products and the second is chosen
 //   (request 162, 51);
 // - the inventory's bag button shows its hint and opens the bag's menu,
-//   whose first line asks the server to store (request 152).
+//   whose first line asks the server to store (request 152);
+// - a shortcut slot's double-click asks how many to take back, and 1 gives
+//   the entry back to its cell (nothing sent); the status window's points
+//   page takes a resistance point back (request 49, 29, 1).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,7 +34,8 @@ struct Road {
   std::vector<std::string> shots;
 };
 
-Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots) {
+Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots,
+                 int frames = 400) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -42,7 +46,7 @@ Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots)
   server.HundredBag = true;
   Road out;
   EXPECT_TRUE(server.Start(0));
-  EXPECT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 400), 0);
+  EXPECT_EQ(RunSteppedClientWithServer(dir.path(), server, "road.txt", frames), 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   out.requests = server.Requests();
   for (const std::string& s : shots) {
@@ -127,6 +131,78 @@ TEST(ItemUseListsE2E, TheBagButtonShowsItsHintAndOpensTheBagsMenu) {
   EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 290, 115, 274, 184), 274 * 184 / 3)
       << "the bag's menu";
   EXPECT_EQ(Bodies(r.requests, 152).size(), 1u) << "the store request";
+}
+
+// The bar's first shortcut slot at (190, 538), 36 x 36; the inventory's
+// first bag cell at (231, 193). The count prompt at (300, 200), 194 x 195,
+// answered with the editor's Return. The status
+// window at (150, 30) turns its pages with the arrow at (490, 125); on its
+// points page the first resistance's button lies at (550, 197), 11 x 11,
+// and the question's OK at (338, 297), 48 x 20.
+constexpr int kBarSlotX = 190, kBarSlotY = 538;
+constexpr int kBagCellX = 231, kBagCellY = 193;
+
+const std::string kReturnRoad =
+    "3000 move 778 150\n"
+    "3050 click 778 150\n"  // the inventory button
+    "3400 move 350 179\n"
+    "3450 click 350 179\n"  // the tab of bag 3
+    "3800 shot bag3.bmp\n"
+    "3900 move 249 211\n"
+    "3950 down 249 211\n"  // the medicine of the first cell ...
+    "4000 move 230 400\n"
+    "4050 move 208 556\n"
+    "4100 up 208 556\n"  // ... onto the first shortcut slot
+    "4300 move 600 300\n"
+    "4500 shot bound.bmp\n"
+    "4600 move 208 556\n"
+    "4650 dblclick 208 556\n"  // the slot's description shows after the prompt opened
+    "5000 shot prompt.bmp\n"
+    "5100 text 1\n"
+    "5200 key Return\n"
+    "5800 move 600 300\n"
+    "6000 shot returned.bmp\n"
+    "6100 move 778 90\n"
+    "6150 click 778 90\n"  // the status button
+    "6500 move 508 135\n"
+    "6550 click 508 135\n"  // the page arrow, four times
+    "6900 click 508 135\n"
+    "7250 click 508 135\n"
+    "7600 click 508 135\n"
+    "7900 shot points.bmp\n"
+    "8000 move 555 202\n"
+    "8050 click 555 202\n"  // the first resistance's button
+    "8400 shot asked.bmp\n"
+    "8500 move 360 307\n"
+    "8550 click 360 307\n"  // OK
+    "9000 close\n";
+
+TEST(ItemUseListsE2E, TheSlotsCountPromptGivesTheEntryBackAndTheStatusPageTakesAPointBack) {
+  const Road r = RunItemRoad(
+      kReturnRoad,
+      {"bag3.bmp", "bound.bmp", "prompt.bmp", "returned.bmp", "points.bmp", "asked.bmp"}, 480);
+  ASSERT_EQ(r.shots.size(), 6u);
+  const std::string &bag3 = r.shots[0], &bound = r.shots[1], &prompt = r.shots[2],
+                    &returned = r.shots[3];
+  ASSERT_GT(ChangedPixels(bag3, bound, kBarSlotX, kBarSlotY, 36, 36), 300) << "the slot shows the icon";
+  EXPECT_GT(ChangedPixels(bound, prompt, 300, 200, 194, 195), 194 * 195 / 3) << "the prompt";
+  EXPECT_GT(ChangedPixels(bound, returned, kBarSlotX, kBarSlotY, 36, 36), 300) << "the slot empties";
+  EXPECT_LT(ChangedPixels(bag3, returned, kBagCellX, kBagCellY, 36, 36), 40)
+      << "the cell shows its entry again";
+  EXPECT_LT(ChangedPixels(bag3, returned, 300, 200, 194, 195), 40) << "the prompt has closed";
+  EXPECT_TRUE(Bodies(r.requests, 11).empty()) << "nothing is used";
+
+  // The points page: the first resistance's 3 points at (510, 195), white.
+  const auto white = [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+  int inked = 0;
+  for (int y = 195; y < 211; ++y)
+    for (int x = 510; x < 518; ++x) inked += white(BmpPixel(r.shots[4], x, y));
+  EXPECT_GT(inked, 5) << "the points of the first resistance";
+  EXPECT_GT(ChangedPixels(r.shots[4], r.shots[5], 300, 250, 194, 80), 1000) << "the question";
+  std::vector<std::string> minus;
+  for (const std::string& b : Bodies(r.requests, 49))
+    if (b.size() >= 2 && b[1] == '\x1D') minus.push_back(b);
+  EXPECT_EQ(minus, std::vector<std::string>{std::string("\x31\x1D\x01", 3)});
 }
 
 }  // namespace
