@@ -14,6 +14,7 @@
 #include "sampledata/event_pack_writer.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 #include "testserver/testserver.h"
 
@@ -67,6 +68,37 @@ TEST(NpcServicesE2E, StandingOnTheRankingBoardAsksForTheRankings) {
       EXPECT_EQ(testserver::DescribeRequest(r.body), "86/9 billboard");
     }
   EXPECT_EQ(asked, 1);
+}
+
+// The recruiting board's accepted offer waits for the server's word (the
+// competition family's sub-code 113, the test server's answer to 87/3);
+// the word frees the queue at once, so the ranking board stood on next is
+// served within the road's eight seconds, far below the 20 s after which
+// an unanswered wait is dropped.
+TEST(NpcServicesE2E, TheServersWordOnAnAcceptedOfferFreesTheQueue) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << "7900 close\n";
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  using S = sampledata::SampleTownServiceSpots;
+  bool onOffer = false, onRankings = false;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 400, [&] {
+    if (!onOffer && SceneReady(server)) {
+      onOffer = true;
+      server.SendSceneChange(3300, S::kOfferBoardX + 10, S::kOfferBoardY + 10, 4);
+    }
+    if (onOffer && !onRankings && !Bodies(server.Requests(), 87, 3).empty()) {
+      onRankings = true;
+      server.SendSceneChange(3300, S::kRankBoardX + 10, S::kRankBoardY + 10, 4);
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  EXPECT_EQ(Bodies(server.Requests(), 87, 3).size(), 1u);
+  EXPECT_EQ(Bodies(server.Requests(), 86, 9).size(), 1u) << "the offer still held the queue";
 }
 
 }  // namespace

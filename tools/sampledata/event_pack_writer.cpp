@@ -266,6 +266,8 @@ SampleScript SampleTownScript() {
   // The ranking board's event follows whatever the town already has.
   s.effects.push_back(NpcService(SampleTownServiceSpots::kRankBoardService));
   s.events.push_back({"ranking board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(SampleTownServiceSpots::kOfferBoardService));
+  s.events.push_back({"offer board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(MiniGameStart(SampleTownGameSpots::kWineJarSelector));
   s.events.push_back({"wine jar", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
@@ -361,6 +363,7 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using R = SampleTownServiceSpots;
   using J = SampleTownGameSpots;
   out.push_back(spot(R::kRankBoardSlot, R::kRankBoardX, R::kRankBoardY, "英雄榜", "ranking board"));
+  out.push_back(spot(R::kOfferBoardSlot, R::kOfferBoardX, R::kOfferBoardY, "招募榜", "offer board"));
   out.push_back(spot(J::kWineJarSlot, J::kWineJarX, J::kWineJarY, "酒坛", "wine jar"));
   return out;
 }

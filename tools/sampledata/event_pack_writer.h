@@ -110,6 +110,11 @@ struct SampleTownServiceSpots {
   static constexpr int32_t kRankBoardX = 780, kRankBoardY = 580;
   static constexpr uint16_t kRankBoardSlot = 12;
   static constexpr int32_t kRankBoardService = 13;
+  // The recruiting board: standing on it accepts the offer (NPC service
+  // 0, request 87 sub 3); the effect waits for the server's word.
+  static constexpr int32_t kOfferBoardX = 820, kOfferBoardY = 920;
+  static constexpr uint16_t kOfferBoardSlot = 14;
+  static constexpr int32_t kOfferBoardService = 0;
 };
 // The town's wine jar: standing on it starts the wine game (selector 0,
 // game 1) through a type-26 effect.
