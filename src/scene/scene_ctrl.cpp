@@ -136,7 +136,11 @@ void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {
   MakeInto(FPlayers, qel_Players);
   MakeInto(FParties, qel_Parties);
   MakeInto(FFactions, qel_Factions);
-  MakeInto(FAirLights, qel_AirLights);
+  // A lantern message that came before the stage made its own manager:
+  // the stage takes that one on rather than hiding its lanterns.
+  FAirLights = Tzuvy_AirLightManager::TakeMadeByMessage();
+  if (!FAirLights) FAirLights = std::make_unique<Tzuvy_AirLightManager>();
+  qel_AirLights = FAirLights.get();
   MakeInto(FOrgs, qel_Orgs);
   // 6: the men in view; entry 0 is the own man.
   MakeInto(FMans, qel_Mans, ownRoleId);

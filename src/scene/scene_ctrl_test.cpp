@@ -7,10 +7,12 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
+#include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "world/lists/party_list.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
+#include "world/role/air_lights.h"
 #include "world/role/role.h"
 
 namespace {
@@ -212,6 +214,25 @@ TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {
   EXPECT_EQ(qel_Parties, nullptr);
   EXPECT_EQ(qel_Mans, nullptr);
   EXPECT_EQ(qel_Role1, nullptr);
+}
+
+TEST_F(SceneCtrlTest, TheStageTakesOnTheLanternsOfAMessageThatCameBeforeIt) {
+  ASSERT_EQ(qel_AirLights, nullptr);
+  // The lantern message's item, map, owner, x, y, caption and name.
+  const std::string body = std::string("\x31\x9e\x00\x0c", 4) + std::string(4, '\x01') +
+                           std::string("\x64\0\0\0\xc8\0\0\0", 8) + "wish    name";
+  TNetMsgReader reader(body);
+  HandleLanternMessage(reader);
+  ASSERT_NE(qel_AirLights, nullptr);
+  Tqel_SceneCtrl s;
+  s.CreateManagers(10003);
+  // The one manager the map view draws still holds the lantern.
+  ASSERT_NE(qel_AirLights, nullptr);
+  ASSERT_NE(qel_AirLights->At(0), nullptr);
+  EXPECT_EQ(qel_AirLights->At(0)->Caption, "wish    ");
+  EXPECT_EQ(qel_AirLights->At(0)->WorldX, 100);
+  s.FreeManagers();
+  EXPECT_EQ(qel_AirLights, nullptr);
 }
 
 // A game whose end the test sees.

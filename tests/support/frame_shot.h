@@ -10,13 +10,19 @@
 
 namespace testsupport {
 
-inline bool WriteFrameBufferBmp(const std::string& path, int32_t width, int32_t height) {
-  plat::Surface shot(width, height);
-  plat::SurfaceLock lock = shot.Lock();
+// The top-left of the frame buffer copied unlit into the top-left of a
+// surface, as the composition of the lit frame would leave it at full light.
+inline void CopyFrameBufferTo(plat::Surface& target, int32_t width, int32_t height) {
+  plat::SurfaceLock lock = target.Lock();
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x)
       lock.Bits[y * (lock.Pitch / 2) + x] = qel_FrameBuffer.Pixel(x, y);
-  shot.Unlock();
+  target.Unlock();
+}
+
+inline bool WriteFrameBufferBmp(const std::string& path, int32_t width, int32_t height) {
+  plat::Surface shot(width, height);
+  CopyFrameBufferTo(shot, width, height);
   return WriteBmp565(path, shot);
 }
 

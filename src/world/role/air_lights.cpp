@@ -8,6 +8,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/mainrole.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kOptionShowLanterns = 77;
 constexpr int32_t kLargeLantern = 42005;
 constexpr int32_t kFarOff = 1 << 24;
+// A caption is one line: wide enough never to wrap.
+constexpr int32_t kCaptionWrap = 400;
+constexpr int32_t kCaptionLine = 15;
 
 bool FullSizeKind(uint8_t kind) {
   return kind == 1 || kind == 6 || kind == 8;
@@ -140,8 +144,7 @@ void Tzuvy_AirLight::DrawGlow(Tqel_PlainPic& target, uint16_t ownMap) const {
   if (!glow || glow->FWidth == 0) return;
   // Centred on the caption point; the picture's own clipping keeps it in
   // the view.
-  target.DrawAdditive(CaptionX - glow->FWidth / 2, CaptionY - glow->FHeight / 2, *glow,
-                      Keying::On);
+  target.DrawAdditive(CaptionX - glow->FWidth / 2, CaptionY - glow->FHeight / 2, *glow, Keying::On);
 }
 
 void Tzuvy_AirLight::DrawShadow(Tqel_PlainPic& target, uint16_t ownMap) const {
@@ -149,8 +152,7 @@ void Tzuvy_AirLight::DrawShadow(Tqel_PlainPic& target, uint16_t ownMap) const {
   qel_MainRole->DrawNpc(GroundX, GroundY, this, GroundSprite, 1, 0, 0, target, 0, 0, 1, 0, 0, 0);
 }
 
-void Tzuvy_AirLight::DrawCaptions(Tqel_PlainPic& target, uint16_t ownMap,
-                                  uint8_t sceneKind) const {
+void Tzuvy_AirLight::DrawCaptions(plat::Surface& target, uint16_t ownMap, uint8_t sceneKind) const {
   if (ownMap != Map || !qel_Chinese) return;
   const std::string caption = CutText(Caption, 8);
   const std::string owner = CutText(Owner, 10);
@@ -163,11 +165,11 @@ void Tzuvy_AirLight::DrawCaptions(Tqel_PlainPic& target, uint16_t ownMap,
   else
     captionDy = LanternSprite == 42004 ? -100 : LanternSprite == 42005 ? -113 : -108;
   if (!caption.empty())
-    qel_Chinese->DrawTextToPic(ScreenX - 30 + (48 - 6 * l) / 2, ScreenY + captionDy, 0,
-                               CaptionColor, 0, 0, 0, caption, target, true);
+    qel_Chinese->DrawText(ScreenX - 30 + (48 - 6 * l) / 2, ScreenY + captionDy, 0, CaptionColor, 0,
+                          kCaptionWrap, kCaptionLine, caption, target, true);
   if (!owner.empty())
-    qel_Chinese->DrawTextToPic(ScreenX - 35 + (60 - 6 * n) / 2, ScreenY + (small ? -23 : -33), 0,
-                               NameColor, 0, 0, 0, owner, target, true);
+    qel_Chinese->DrawText(ScreenX - 35 + (60 - 6 * n) / 2, ScreenY + (small ? -23 : -33), 0,
+                          NameColor, 0, kCaptionWrap, kCaptionLine, owner, target, true);
 }
 
 Tzuvy_AirLightManager::Tzuvy_AirLightManager() = default;
@@ -211,10 +213,12 @@ void Tzuvy_AirLightManager::DrawAllShadows(int32_t, int32_t) {
 }
 
 void Tzuvy_AirLightManager::DrawAllCaptions() {
+  if (!qel_BackSurface) return;
   const uint16_t map = OwnMap();
   const uint8_t kind = SceneKind();
   for (int i = 0; i <= FListEnd && i < kSlots; ++i)
-    if (const auto& s = FSlots[static_cast<size_t>(i)]) s->DrawCaptions(qel_FrameBuffer, map, kind);
+    if (const auto& s = FSlots[static_cast<size_t>(i)])
+      s->DrawCaptions(*qel_BackSurface, map, kind);
 }
 
 void Tzuvy_AirLightManager::DrawLow(int32_t camX, int32_t camY) {
@@ -250,8 +254,7 @@ void Tzuvy_AirLightManager::LoadGlows() {
   for (int set = 1; set <= 4; ++set)
     for (int frame = 0; frame <= 1; ++frame) {
       auto pic = std::make_unique<Tqel_Mem8bit>();
-      if (LoadPalettePicture(kAirLightGlowArchive, AirLightGlowEntry(set, frame),
-                             *pic))
+      if (LoadPalettePicture(kAirLightGlowArchive, AirLightGlowEntry(set, frame), *pic))
         FGlows[static_cast<size_t>((set - 1) * 2 + frame)] = std::move(pic);
     }
 }
@@ -270,6 +273,10 @@ Tzuvy_AirLightManager& Tzuvy_AirLightManager::EnsureGlobal() {
     qel_AirLights = MadeByMessage().get();
   }
   return *qel_AirLights;
+}
+
+std::unique_ptr<Tzuvy_AirLightManager> Tzuvy_AirLightManager::TakeMadeByMessage() {
+  return std::move(MadeByMessage());
 }
 
 void Tzuvy_AirLightManager::FreeGlobal() {

@@ -10,6 +10,9 @@
 
 class Tqel_PlainPic;
 class Tqel_Mem8bit;
+namespace plat {
+class Surface;
+}
 
 // The glow pictures: four sets of two frames in one archive of ours.
 constexpr const char* kAirLightGlowArchive = "pic\\AirLight.mrg";
@@ -31,7 +34,9 @@ class Tzuvy_AirLight {
   void DrawLantern(Tqel_PlainPic& target, uint16_t ownMap, uint8_t sceneKind) const;
   void DrawGlow(Tqel_PlainPic& target, uint16_t ownMap) const;
   void DrawShadow(Tqel_PlainPic& target, uint16_t ownMap) const;
-  void DrawCaptions(Tqel_PlainPic& target, uint16_t ownMap, uint8_t sceneKind) const;
+  // The texts go on the caption layer, the display surface the men's labels
+  // are written on after the lit frame is composed into it.
+  void DrawCaptions(plat::Surface& target, uint16_t ownMap, uint8_t sceneKind) const;
 
   uint8_t Alive = 0;
   uint8_t Paused = 0;
@@ -66,6 +71,7 @@ class Tzuvy_AirLightManager {
                  int32_t x, uint32_t launchTime, uint16_t map);
   void TickAll(int32_t camX, int32_t camY);
   void DrawAllShadows(int32_t camX, int32_t camY);
+  // Onto the display's back surface; nothing while there is none.
   void DrawAllCaptions();
 
   // The map view's three layers: the tick and the ground lights under
@@ -85,6 +91,10 @@ class Tzuvy_AirLightManager {
 
   // The global manager, made (and kept here) when none is installed.
   static Tzuvy_AirLightManager& EnsureGlobal();
+  // Hands over the one EnsureGlobal made, if any: the game stage takes it
+  // on, so that lanterns released before it was built fly on in the one
+  // manager the map view draws.
+  static std::unique_ptr<Tzuvy_AirLightManager> TakeMadeByMessage();
   // Frees the one EnsureGlobal made.
   static void FreeGlobal();
 

@@ -1,8 +1,11 @@
 // Sky lanterns and the race's marker and runners as the map view draws them
 // in one frame of the ground map, on the pixels of a 640 x 400 frame; the
 // lanterns come in as the server's messages through the program's
-// dispatcher. The frame is written as "lanterns_race.bmp" in the working
-// folder (the build folder) for a person to look at.
+// dispatcher. As in the game stage's frame, the world is drawn into the
+// frame buffer, which is then copied onto the display surface that the
+// overlays (the captions) are written on. The frame is written as
+// "lanterns_race.bmp" in the working folder (the build folder) for a person
+// to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +17,16 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
+#include "gui/qel_back_surface.h"
 #include "gui/text_test_fixture.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/surface.h"
 #include "sampledata/race_lantern_writer.h"
 #include "sampledata/sprite_writers.h"
 #include "sampledata/ui_picture_writers.h"
+#include "tests/support/bmp_writer.h"
 #include "tests/support/bytes.h"
 #include "tests/support/frame_shot.h"
 #include "tests/support/sample_data.h"
@@ -92,6 +98,8 @@ class LanternsRace : public RoleFixture {
     // The own man stands outside the view: only what is under test shows.
     mans->MyRole->SetX(kCamX - 2000);
     qel_FrameBuffer.SetSize(kFrameW, kFrameH);
+    savedBack_ = qel_BackSurface;
+    qel_BackSurface = &back_;
     view.SetMapSize(20000, 20000);
     view.FViewX = kCamX;
     view.FViewY = kCamY;
@@ -100,6 +108,7 @@ class LanternsRace : public RoleFixture {
   void TearDown() override {
     Tzuvy_AirLightManager::FreeGlobal();
     qel_FrameBuffer.SetSize(800, 600);
+    qel_BackSurface = savedBack_;
     qel_MapViewOptions = savedOptions_;
     qel_MainRole = savedComposer_;
     stage_.reset();
@@ -109,28 +118,36 @@ class LanternsRace : public RoleFixture {
     RoleFixture::TearDown();
   }
   void Send(const std::string& body) { stage_->DispatchMessage(184, body); }
-  // One frame of the map view: the world and its overlays on a clear frame.
+  // One frame of the map view on a clear frame: the world into the frame
+  // buffer, the frame onto the display surface, the overlays over it.
   void Frame() {
     qel_NowTime += 20;
     for (int32_t y = 0; y < kFrameH; ++y)
       for (int32_t x = 0; x < kFrameW; ++x) qel_FrameBuffer.FPixels[y * kFrameW + x] = kBack;
     view.DrawWorld();
+    testsupport::CopyFrameBufferTo(back_, kFrameW, kFrameH);
     view.DrawOverlays();
   }
-  int Changed(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+  // A pixel of the frame as shown.
+  uint16_t Pixel(int32_t x, int32_t y) {
+    const plat::SurfaceLock lock = back_.Lock();
+    const uint16_t p = lock.Bits[y * (lock.Pitch / 2) + x];
+    back_.Unlock();
+    return p;
+  }
+  int Changed(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     int n = 0;
     for (int32_t y = std::max(0, y0); y < std::min(kFrameH, y1); ++y)
-      for (int32_t x = std::max(0, x0); x < std::min(kFrameW, x1); ++x)
-        n += qel_FrameBuffer.Pixel(x, y) != kBack;
+      for (int32_t x = std::max(0, x0); x < std::min(kFrameW, x1); ++x) n += Pixel(x, y) != kBack;
     return n;
   }
-  int CountColour(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) const {
+  int CountColour(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
     int n = 0;
     for (int32_t y = std::max(0, y0); y < std::min(kFrameH, y1); ++y)
-      for (int32_t x = std::max(0, x0); x < std::min(kFrameW, x1); ++x)
-        n += qel_FrameBuffer.Pixel(x, y) == colour;
+      for (int32_t x = std::max(0, x0); x < std::min(kFrameW, x1); ++x) n += Pixel(x, y) == colour;
     return n;
   }
+  bool WriteShot(const std::string& path) { return testsupport::WriteBmp565(path, back_); }
 
   LanternOptions options;
   GroundScene scene;
@@ -144,6 +161,8 @@ class LanternsRace : public RoleFixture {
   Tmainrole* savedComposer_ = nullptr;
   std::unique_ptr<Tqel_StageCtrl> stage_;
   TMapViewOptions* savedOptions_ = nullptr;
+  plat::Surface back_{kFrameW, kFrameH};
+  plat::Surface* savedBack_ = nullptr;
 };
 
 TEST_F(LanternsRace, TheMapViewDrawsLanternsGlowCaptionsMarkerAndRunners) {
@@ -163,10 +182,11 @@ TEST_F(LanternsRace, TheMapViewDrawsLanternsGlowCaptionsMarkerAndRunners) {
   role->ResetRaceMarkers();
   role->FRaceRoute = 1;
   role->FRaceJoined = 1;
-  for (int k = 1; k <= 7; ++k) role->FRaceRunners[static_cast<size_t>(k)].Id = 100020708 + (k + 1) % 2;
+  for (int k = 1; k <= 7; ++k)
+    role->FRaceRunners[static_cast<size_t>(k)].Id = 100020708 + (k + 1) % 2;
 
   for (int i = 0; i < 100; ++i) Frame();
-  EXPECT_TRUE(testsupport::WriteFrameBufferBmp("lanterns_race.bmp", kFrameW, kFrameH));
+  EXPECT_TRUE(WriteShot("lanterns_race.bmp"));
 
   const Tzuvy_AirLight& large = *qel_AirLights->At(0);
   ASSERT_EQ(large.Rise, 100);
@@ -176,7 +196,7 @@ TEST_F(LanternsRace, TheMapViewDrawsLanternsGlowCaptionsMarkerAndRunners) {
   EXPECT_GT(Changed(250, 300, 350, 400), 0) << "the ground light 90 below the release";
   // Glow at the caption point (86 above the large lantern), added warm.
   // (A point of the glow below the caption's text.)
-  const uint16_t glow = qel_FrameBuffer.Pixel(300, 135);
+  const uint16_t glow = Pixel(300, 135);
   EXPECT_GT(glow >> 11, kBack >> 11) << "the glow adds red";
   // The caption in red 113 above the lantern, the owner in yellow 23 above.
   EXPECT_GT(CountColour(250, 80, 350, 105, 0xF800), 0) << "caption";
@@ -185,7 +205,7 @@ TEST_F(LanternsRace, TheMapViewDrawsLanternsGlowCaptionsMarkerAndRunners) {
   EXPECT_EQ(Changed(100, 60, 140, 400), 0);
   // The marker of checkpoint 1 at (7392, 2352): its pole, colour 1.
   const int32_t mx = 7392 - kCamX, my = 2352 - kCamY;
-  EXPECT_EQ(qel_FrameBuffer.Pixel(mx + 102 / 4 + 1, my + 40), sampledata::Rgb565(90, 60, 30));
+  EXPECT_EQ(Pixel(mx + 102 / 4 + 1, my + 40), sampledata::Rgb565(90, 60, 30));
   // Runners on the start line at x 7104.
   for (int k = 1; k <= 7; ++k) {
     const int32_t ry = 2208 + 48 * (k - 1) - kCamY;
@@ -198,7 +218,7 @@ TEST_F(LanternsRace, OptionOffHidesOnlyTheLanternAndGlow) {
   Send(LanternBody(40498, kMap, 7700001, kCamX + 300, kCamY + 300, "ABCDEFGH", "owner"));
   for (int i = 0; i < 100; ++i) Frame();
   EXPECT_EQ(CountColour(270, 150, 330, 200, kLargePaper), 0) << "no lantern";
-  EXPECT_EQ(qel_FrameBuffer.Pixel(300, 135), kBack) << "no glow";
+  EXPECT_EQ(Pixel(300, 135), kBack) << "no glow";
   EXPECT_GT(Changed(250, 300, 350, 400), 0) << "the ground light stays";
   EXPECT_GT(CountColour(250, 80, 350, 105, 0xF800), 0) << "the caption stays";
   EXPECT_EQ(qel_AirLights->At(0)->Rise, 100) << "it still rises";
@@ -219,10 +239,18 @@ TEST_F(LanternsRace, ACaptionOfTenIsPlacedAsIfItHadEight) {
       if (CountColour(x, 0, x + 1, kFrameH, 0xF800) > 0) return x - x0;
     return 1000;
   };
+  auto rightmostRed = [this](int32_t x0) {
+    for (int32_t x = x0 + 60; x > x0 - 60; --x)
+      if (CountColour(x, 0, x + 1, kFrameH, 0xF800) > 0) return x - x0;
+    return -1000;
+  };
   const int32_t eight = leftmostRed(xs[0]), ten = leftmostRed(xs[1]), four = leftmostRed(xs[2]);
   ASSERT_NE(eight, 1000);
   EXPECT_EQ(ten, eight);
   EXPECT_EQ(four, eight + 12);
+  // Written as one line: eight characters of 6 pixels side by side, not
+  // piled on one cell.
+  EXPECT_GT(rightmostRed(xs[0]) - eight, 40);
 }
 
 TEST_F(LanternsRace, AListedOwnerIsNamedFromTheListAndShortBodiesAddNothing) {
