@@ -18,6 +18,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command_fixture.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
 namespace {
@@ -268,6 +269,65 @@ TEST_F(CommandAnswers, TheJointTrainingAnswerIsSentEitherWay) {
   qel_CommandForm->AnswerJointTraining(false, 0x0405);
   EXPECT_EQ(Sent(), (std::vector<std::string>{AnswerReq({148, 2, 5, 4, 0, 0, 1}),
                                               AnswerReq({148, 2, 5, 4, 0, 0, 2})}));
+}
+
+uint32_t Le32(const std::string& b, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  return v;
+}
+
+TEST_F(CommandAnswers, ThePrisonBreakFightsTheGuardUnderTheMouse) {
+  Tqel_NPC guard;
+  guard.FCode = 20001;
+  guard.FNpcNo = 7;
+  Hover(&guard);
+  qel_CommandForm->StartPrisonBreakBattle();
+  // The own man stops first (his standing place goes out), then the fight.
+  const std::vector<std::string> sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  const std::string& b = sent.back();
+  ASSERT_EQ(b.size(), 28u);
+  EXPECT_EQ(b[0], 48);
+  EXPECT_EQ(Le32(b, 1), 100020001u) << "an NPC target";
+  EXPECT_EQ(b.substr(5, 3), AnswerReq({1, 1, 0})) << "setting bytes 1..3";
+  EXPECT_EQ(b[9], 0) << "setting byte 5";
+  EXPECT_EQ(b[10], 1) << "battle kind 1";
+  EXPECT_EQ(b.substr(19, 4), AnswerReq({0, 0, 7, 0})) << "0 and the guard's place";
+  guard.FCode = 9999;
+  qel_CommandForm->StartPrisonBreakBattle();
+  Hover(nullptr);
+  qel_CommandForm->StartPrisonBreakBattle();
+  for (const std::string& body : Sent())
+    EXPECT_NE(body[0], 48) << "no guard below 10000, nothing under the mouse";
+}
+
+TEST_F(CommandAnswers, TheSelfChallengeFightsOneselfOrGivesUp) {
+  qel_SceneCtrl->FBattlePending = false;
+  qel_CommandForm->SelfChallengeAnswered(true, 1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], AnswerReq({150, 13, 1}));
+  const std::string& b = sent[1];
+  ASSERT_EQ(b.size(), 28u);
+  EXPECT_EQ(Le32(b, 1), 0u) << "no target";
+  EXPECT_EQ(b.substr(5, 6), AnswerReq({1, 1, 0, 9, 1, 3})) << "setting bytes 1..6";
+  EXPECT_EQ(Le32(b, 11), 11002u) << "the challenge map";
+  EXPECT_LT(Le32(b, 15), 65536u) << "the seed";
+  EXPECT_EQ(b.substr(19, 4), std::string(4, '\0'));
+  EXPECT_EQ(qel_CommandForm->FSelfMadeArtParam, 14) << "weapon type 1 allows class 14";
+  EXPECT_TRUE(qel_SceneCtrl->FBattlePending);
+  qel_SceneCtrl->FBattlePending = false;
+  for (const auto& [type, weaponClass] :
+       std::vector<std::pair<int, int>>{{0, 11}, {2, 12}, {3, 15}, {4, 13}, {11, 18}, {5, 0}}) {
+    qel_CommandForm->SelfChallengeAnswered(true, type);
+    EXPECT_EQ(qel_CommandForm->FSelfMadeArtParam, weaponClass) << type;
+  }
+  qel_SceneCtrl->FBattlePending = false;
+  Sent();
+  qel_CommandForm->SelfChallengeAnswered(false, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{AnswerReq({150, 10})});
+  EXPECT_FALSE(qel_SceneCtrl->FBattlePending);
 }
 
 }  // namespace

@@ -255,6 +255,12 @@ class Tqel_CommandForm : public Tqel_Form {
   void RecordArtsConfirmed(bool ok, int32_t tag);
   // The server accepted the arrest: the battle against the man picked.
   void StartArrestBattle();
+  // The prison list in break-out mode: the battle against the guard under
+  // the mouse.
+  void StartPrisonBreakBattle();
+  // The self-challenge before a self-created art (tag: the weapon type
+  // 0..4 or 11): OK fights oneself on the challenge map, Cancel gives up.
+  void SelfChallengeAnswered(bool ok, int32_t weaponType);
   void RememberLookUpItem();
 
   // --- children
