@@ -1,6 +1,14 @@
 #include "windows/event_lists.h"
 
+#include <algorithm>
+#include <bit>
+#include <string>
+
 #include "gui/qel_cursor.h"
+#include "net/net_common.h"
+#include "platform/le_bytes.h"
+#include "windows/info_form_parts.h"
+#include "windows/morv_form.h"
 #include "windows/list_choice_support.h"
 #include "windows/note_form.h"
 #include "world/crafting_service.h"
@@ -19,6 +27,12 @@ constexpr int32_t kElixirCount = 5;
 
 void SendEventQuery(uint8_t sub) {
   lc::Send(lc::TBody().u8(kEventRequest).u8(sub));
+}
+
+// The calendar date of a day count, without its time of day.
+std::string DeletionDateText(double date) {
+  const std::string text = StatusDateText(date);
+  return text.substr(0, text.find(','));
 }
 
 }  // namespace
@@ -79,4 +93,33 @@ void OnTokenQueryChosen(TMorv_Form&, int32_t line) {
 
 void OnDeletionNoticeChosen(TMorv_Form&, int32_t line) {
   if (line == 4) SendEventQuery(kKeepRoleSub);
+}
+
+double qel_RoleDeletionDate = 0;
+
+void HandleRoleDeletionNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const std::string bytes = body.ReadBytes(8);
+  const uint64_t bits =
+      static_cast<uint64_t>(lebytes::U32(lebytes::Bytes(bytes), 0)) |
+      static_cast<uint64_t>(lebytes::U32(lebytes::Bytes(bytes), 4)) << 32;
+  qel_RoleDeletionDate = std::bit_cast<double>(bits);
+  if (qel_RoleDeletionDate == 0 || !qel_MorvForm) return;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(280, 140, 326, 295);
+  f.FPicName = "cwugon2";
+  f.FTitle = lc::Gbk("您的角色将于下列时间被删除");
+  f.FTitleColor = 2113;
+  f.FTitleY = 60;
+  f.FHeader2 = DeletionDateText(qel_RoleDeletionDate);
+  f.FHeader2Color = 2113;
+  f.FHeader2Y = 90;
+  const int32_t x = f.Width / 2 - 4 * static_cast<int32_t>(f.FHeader2.size());
+  f.FHeader2X = static_cast<uint8_t>(std::clamp(x, 0, 255));
+  f.FLineColor = 31;
+  for (const char* line : {"", "", "1.我已了解角色即将被删除", "2.我要取消删角设定", "", ""})
+    f.AddLine(lc::Gbk(line));
+  TMorv_Form* list = &f;
+  f.OnLineClick = [list](int32_t line) { OnDeletionNoticeChosen(*list, line); };
+  f.ShowForm(1);
 }

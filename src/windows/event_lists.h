@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class TMorv_Form;
+class Tqel_StageCtrl;
+class TNetMsgReader;
 
 void OnWorkshopChosen(TMorv_Form& list, int32_t line);
 void OnDeathNoticeChosen(TMorv_Form& list, int32_t line);
@@ -16,3 +18,10 @@ void OnElixirConvertChosen(TMorv_Form& list, int32_t line);
 void OnPlayTimeQueryChosen(TMorv_Form& list, int32_t line);
 void OnTokenQueryChosen(TMorv_Form& list, int32_t line);
 void OnDeletionNoticeChosen(TMorv_Form& list, int32_t line);
+
+// The date (days since 1899-12-30) the server set for the role's deletion;
+// 0 when none is set.
+extern double qel_RoleDeletionDate;
+// Message 50 sub-code 123: the deletion date; a date other than 0 shows
+// the deletion notice. The reader starts at the sub-code byte.
+void HandleRoleDeletionNotice(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

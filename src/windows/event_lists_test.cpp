@@ -72,4 +72,24 @@ TEST_F(EventLists, TheDeathNoticeQueryListsTheRememberedNotices) {
   EXPECT_TRUE(List().FLines.empty());
 }
 
+TEST_F(EventLists, TheDeletionNoticeShowsTheDateAndOnlyItsCancelLineSends) {
+  // 2026-12-20 at noon, as the 8-byte date of message 50 sub-code 123.
+  Dispatch(50, testsupport::B({123, 0, 0, 0, 0, 0x10, 0xA5, 0xE6, 0x40}));
+  EXPECT_DOUBLE_EQ(qel_RoleDeletionDate, 46376.5);
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FHeader2, "2026/12/20");
+  EXPECT_EQ(List().FHeader2X, 326 / 2 - 4 * 10);
+  ASSERT_EQ(List().FLines.size(), 6u);
+  EXPECT_EQ(List().FLines[3], plat::Utf8ToGbk("2.我要取消删角设定"));
+  List().OnLineClick(3);
+  List().OnLineClick(4);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"31 C3"});
+  // A date of 0 only clears what was stored; a cut body changes nothing.
+  List().CloseForm();
+  Dispatch(50, testsupport::B({123, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(qel_RoleDeletionDate, 0);
+  EXPECT_FALSE(List().FShown);
+  EXPECT_ANY_THROW(Dispatch(50, testsupport::B({123, 0, 0, 0})));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The shared dialogs and core windows.
 #include "gui/client_registry.h"
+#include "windows/event_lists.h"
 #include "windows/hobb_normal_form.h"
 #include "windows/costume_forms.h"
 #include "windows/face_off_form.h"
@@ -122,4 +123,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddRoute(149, &HandlePartyPlaces, "HandlePartyPlaces");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
+  registry.AddSubRoute(50, 123, 123, &HandleRoleDeletionNotice, "HandleRoleDeletionNotice");
 }
