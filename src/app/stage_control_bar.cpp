@@ -14,6 +14,7 @@
 #include "windows/command_form.h"
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
+#include "windows/event_lists.h"
 #include "windows/tag_button.h"
 #include "windows/talker_pop.h"
 #include "world/world_services.h"
@@ -111,6 +112,10 @@ void InstallCommandPanelHooks() {
   CommandWindows().RefuseActionHere = [](int kind) {
     return qel_SceneCtrl && qel_SceneCtrl->RefuseActionHere(kind);
   };
+  // The local lists of the list dialog that are built: the death notices.
+  CommandWindows().FillChoiceListByMessage = [](uint8_t code, uint8_t sub) {
+    if (code == 255 && sub == 100) ShowDeathNoticeMenu();
+  };
 }
 
 void BuildStageControlBar(Tqel_StageCtrl& stage) {
@@ -127,6 +132,7 @@ void FreeStageControlBar() {
   FreeCommandForm();
   CommandWindows().OptionByte = nullptr;
   CommandWindows().RefuseActionHere = nullptr;
+  CommandWindows().FillChoiceListByMessage = nullptr;
   FreeChannelPop();
   FreeControlBar();
   StageHost().reset();

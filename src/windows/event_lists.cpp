@@ -37,6 +37,20 @@ std::string DeletionDateText(double date) {
 
 }  // namespace
 
+void ShowDeathNoticeMenu() {
+  if (!qel_MorvForm) return;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(302, 228, 196, 144);
+  f.FPicName = "add004";
+  f.AddLine(lc::Gbk("被杀公告"));
+  f.AddLine(lc::Gbk("杀人公告"));
+  TMorv_Form* list = &f;
+  f.OnLineClick = [list](int32_t line) { OnDeathNoticeChosen(*list, line); };
+  f.ShowForm(1);
+  f.SetPageLines(30);
+  f.SetTextTop(50);
+}
+
 void OnWorkshopChosen(TMorv_Form&, int32_t line) {
   if (line == 1) {
     if (qel_Cursor) qel_Cursor->SetKind(0);

@@ -11,6 +11,8 @@ class Tqel_StageCtrl;
 class TNetMsgReader;
 
 void OnWorkshopChosen(TMorv_Form& list, int32_t line);
+// The command panel's death notice query: killed or kill notes.
+void ShowDeathNoticeMenu();
 void OnDeathNoticeChosen(TMorv_Form& list, int32_t line);
 void OnElixirChosen(TMorv_Form& list, int32_t line);
 // FCallerValue (FContext) holds the carried elixir's number 1..5.

@@ -7,6 +7,7 @@
 
 #include "platform/codepage.h"
 #include "windows/choice_lists_fixture.h"
+#include "windows/command_form.h"
 #include "windows/note_form.h"
 
 namespace {
@@ -59,7 +60,12 @@ TEST_F(EventLists, TheDeathNoticeQueryListsTheRememberedNotices) {
   qel_NoteForm->AddNotice(EventG("你杀死李四"), 0);
   qel_NoteForm->AddNotice(EventG("天气晴"), 0);
   ASSERT_EQ(qel_NoteForm->FDeathNotes.size(), 1u);
-  OnDeathNoticeChosen(List(), 1);
+  // The command panel's query offers both kinds of notes.
+  ASSERT_NE(qel_CommandForm, nullptr);
+  qel_CommandForm->ExecuteNumberedCommand(8016);
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{EventG("被杀公告"), EventG("杀人公告")}));
+  List().OnLineClick(1);
   EXPECT_TRUE(List().FShown);
   EXPECT_EQ(List().FTitle, EventG("死亡公告查询-被杀公告"));
   ASSERT_EQ(List().FLines.size(), 1u);
