@@ -20,6 +20,7 @@
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
 #include "world/role/role.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -126,7 +127,11 @@ TEST_F(CommandAnswers, TheSummonItemsPickAsksAPlayerCloseEnough) {
     std::vector<std::string> notices;
   } cases[] = {
       {"too far", far, 23045, 0, {}, {AnswerGbk("距离太远")}},
-      {"near", near, 23046, 0, {AnswerReq({155, 51, 61, 0, 0, 0, 0x06, 0x5A})},
+      {"near",
+       near,
+       23046,
+       0,
+       {AnswerReq({155, 51, 61, 0, 0, 0, 0x06, 0x5A})},
        {AnswerGbk("询问讯息已送出，请耐心等候")}},
       {"a summon item worn already", near, 23045, 23046, {}, {}},
       {"the cursor holds no summon item", near, 101, 0, {}, {}},
@@ -240,9 +245,9 @@ TEST_F(CommandAnswers, SectLeaderTitlesAndSuccessionNameAnOnlineMember) {
   qel_CommandForm->SectTitleTargetEntered(true, AnswerGbk("无人"));
   qel_CommandForm->SectTitleTargetEntered(true, AnswerGbk("外人"));
   qel_CommandForm->SectHandOverTargetEntered(true, AnswerGbk("外人"));
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{AnswerGbk("此人不在线上"),
-                                                     AnswerGbk("此人非本门派"),
-                                                     AnswerGbk("此人非本门派")}));
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{AnswerGbk("此人不在线上"), AnswerGbk("此人非本门派"),
+                                      AnswerGbk("此人非本门派")}));
   EXPECT_TRUE(Sent().empty());
 
   // The title: a second prompt of at most 8 bytes, then 161/13 with the id
@@ -258,8 +263,7 @@ TEST_F(CommandAnswers, SectLeaderTitlesAndSuccessionNameAnOnlineMember) {
   // The succession: a question naming the member, then 161/6 with his id.
   qel_CommandForm->SectHandOverTargetEntered(true, AnswerGbk("大弟子"));
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
-  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
-            AnswerGbk("确定要把掌门的位置让给大弟子(会扣名声喔)"));
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, AnswerGbk("确定要把掌门的位置让给大弟子(会扣名声喔)"));
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{AnswerReq({161, 6, 1, 2, 0, 0})});
 }
@@ -273,7 +277,8 @@ TEST_F(CommandAnswers, TheJointTrainingAnswerIsSentEitherWay) {
 
 uint32_t Le32(const std::string& b, size_t at) {
   uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  for (size_t i = 0; i < 4; ++i)
+    v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
   return v;
 }
 

@@ -11,6 +11,7 @@
 #include "windows/choice_lists_fixture.h"
 #include "windows/shared_dialogs.h"
 #include "world/world_services.h"
+#include "windows/command_form.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST_F(CoinExchange, ThePromptOffersWhatThePointsBuyAndTheEditorKeepsToIt) {
   // Typed from the editor's left edge, not where the number mode's right
   // alignment would place it.
   const Tqel_Editor& editor = *Input().FEditor;
-  EXPECT_EQ(editor.TextX, editor.Left + static_cast<int32_t>(editor.Caption.size()) * editor.CellWidth + 4);
+  EXPECT_EQ(editor.TextX,
+            editor.Left + static_cast<int32_t>(editor.Caption.size()) * editor.CellWidth + 4);
   Input().FEditor->KeyPress('5');
   EXPECT_EQ(Input().FEditor->Text, "3");
   Input().OkClick();
@@ -85,8 +87,7 @@ TEST_F(CoinExchange, RefusalsSendNothing) {
     const char* notice;
   };
   const Case cases[] = {
-      {1, 29, "兑换点数不足"},
-      {4, 100, "物品信息有误"},  // a price of 0
+      {1, 29, "兑换点数不足"}, {4, 100, "物品信息有误"},  // a price of 0
   };
   for (const Case& c : cases) {
     qel_Role1->FPlayCoins = c.points;
@@ -105,8 +106,8 @@ TEST_F(CoinExchange, TheCountIsCheckedAgainBeforeTheRequest) {
     const char* notice;  // null: nothing at all
   };
   const Case cases[] = {
-      {false, 2, 1, nullptr}, {true, 0, 1, "物品信息有误"},  {true, 2, 5, "物品信息有误"},
-      {true, 1, 3, "物品信息有误"},  // no such item
+      {false, 2, 1, nullptr},       {true, 0, 1, "物品信息有误"},
+      {true, 2, 5, "物品信息有误"}, {true, 1, 3, "物品信息有误"},  // no such item
       {true, 4, 1, "兑换点数不足"},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "windows/shared_dialogs.h"
 #include "world/crafting_service.h"
 #include "world/role/shortcut_pages.h"
+#include "gui/qel_editor.h"
 
 namespace {
 
