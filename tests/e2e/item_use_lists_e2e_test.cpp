@@ -34,8 +34,7 @@ struct Road {
   std::vector<std::string> shots;
 };
 
-Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots,
-                 int frames = 400) {
+Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots, int frames = 400) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -143,18 +142,7 @@ constexpr int kBarSlotX = 190, kBarSlotY = 538;
 constexpr int kBagCellX = 231, kBagCellY = 193;
 
 const std::string kReturnRoad =
-    "3000 move 778 150\n"
-    "3050 click 778 150\n"  // the inventory button
-    "3400 move 350 179\n"
-    "3450 click 350 179\n"  // the tab of bag 3
-    "3800 shot bag3.bmp\n"
-    "3900 move 249 211\n"
-    "3950 down 249 211\n"  // the medicine of the first cell ...
-    "4000 move 230 400\n"
-    "4050 move 208 556\n"
-    "4100 up 208 556\n"  // ... onto the first shortcut slot
-    "4300 move 600 300\n"
-    "4500 shot bound.bmp\n"
+    std::string(kMedicineOntoTheFirstSlot) +
     "4600 move 208 556\n"
     "4650 dblclick 208 556\n"  // the slot's description shows after the prompt opened
     "5000 shot prompt.bmp\n"
@@ -184,9 +172,11 @@ TEST(ItemUseListsE2E, TheSlotsCountPromptGivesTheEntryBackAndTheStatusPageTakesA
   ASSERT_EQ(r.shots.size(), 6u);
   const std::string &bag3 = r.shots[0], &bound = r.shots[1], &prompt = r.shots[2],
                     &returned = r.shots[3];
-  ASSERT_GT(ChangedPixels(bag3, bound, kBarSlotX, kBarSlotY, 36, 36), 300) << "the slot shows the icon";
+  ASSERT_GT(ChangedPixels(bag3, bound, kBarSlotX, kBarSlotY, 36, 36), 300)
+      << "the slot shows the icon";
   EXPECT_GT(ChangedPixels(bound, prompt, 300, 200, 194, 195), 194 * 195 / 3) << "the prompt";
-  EXPECT_GT(ChangedPixels(bound, returned, kBarSlotX, kBarSlotY, 36, 36), 300) << "the slot empties";
+  EXPECT_GT(ChangedPixels(bound, returned, kBarSlotX, kBarSlotY, 36, 36), 300)
+      << "the slot empties";
   EXPECT_LT(ChangedPixels(bag3, returned, kBagCellX, kBagCellY, 36, 36), 40)
       << "the cell shows its entry again";
   EXPECT_LT(ChangedPixels(bag3, returned, 300, 200, 194, 195), 40) << "the prompt has closed";

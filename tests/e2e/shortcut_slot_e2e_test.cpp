@@ -27,19 +27,7 @@ constexpr int kSlotX = 190, kSlotY = 538;
 constexpr int kCellX = 231, kCellY = 193;
 
 const std::string kShortcutRoad =
-    "2900 shot before.bmp\n"
-    "3000 move 778 150\n"
-    "3050 click 778 150\n"  // the inventory button
-    "3400 move 350 179\n"
-    "3450 click 350 179\n"  // the tab of bag 3
-    "3800 shot bag3.bmp\n"
-    "3900 move 249 211\n"
-    "3950 down 249 211\n"  // the medicine of the first cell ...
-    "4000 move 230 400\n"
-    "4050 move 208 556\n"
-    "4100 up 208 556\n"  // ... onto the first shortcut slot
-    "4300 move 600 300\n"
-    "4500 shot bound.bmp\n"
+    "2900 shot before.bmp\n" + std::string(kMedicineOntoTheFirstSlot) +
     "4650 key Alt+1\n"  // the first slot's item used from the keyboard
     "5300 move 600 300\n"
     "5500 shot used.bmp\n"

@@ -39,6 +39,23 @@ inline constexpr const char* kBag3AtItsEnd =
     "4050 move 442 420\n"
     "4100 up 442 420\n";
 
+// From 3000 ms to 4500 ms of a road: the inventory opened, bag 3 shown and
+// the medicine of its first cell dragged onto the first shortcut slot; the
+// mouse then rests away from the bar for the shot "bound.bmp".
+inline constexpr const char* kMedicineOntoTheFirstSlot =
+    "3000 move 778 150\n"
+    "3050 click 778 150\n"  // the inventory button
+    "3400 move 350 179\n"
+    "3450 click 350 179\n"  // the tab of bag 3
+    "3800 shot bag3.bmp\n"
+    "3900 move 249 211\n"
+    "3950 down 249 211\n"  // the medicine of the first cell ...
+    "4000 move 230 400\n"
+    "4050 move 208 556\n"
+    "4100 up 208 556\n"  // ... onto the first shortcut slot
+    "4300 move 600 300\n"
+    "4500 shot bound.bmp\n";
+
 class ServerThread {
  public:
   // after_poll, when given, runs on the server's thread after every poll:
