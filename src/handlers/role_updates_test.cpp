@@ -14,6 +14,7 @@
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
+#include "tests/support/test_items.h"
 
 namespace {
 
@@ -49,24 +50,14 @@ class RoleUpdatesTest : public GameStageFixture {
     Item(11128, 6, 6, "SectSword");
   }
   void TearDown() override {
-    for (uint16_t code : codes_) {
-      qel_ItemTable[qel_ItemCodeIndex[code]] = ItemRecord{};
-      qel_ItemCodeIndex[code] = 0;
-    }
-    qel_ItemCount = savedCount_;
+    items_.Clear();
     GameStageFixture::TearDown();
   }
   void Item(uint16_t code, uint8_t kind, uint8_t wornSlot, const char* name) {
-    if (codes_.empty()) savedCount_ = qel_ItemCount;
-    const auto index = static_cast<uint16_t>(qel_ItemCount + 1 + codes_.size());
-    ItemRecord& r = qel_ItemTable[index];
-    r = ItemRecord{};
-    r.Code = code;
+    ItemRecord& r = items_.Add(code);
     r.Kind = kind;
     r.WornSlot = wornSlot;
     r.Name.Assign(name);
-    qel_ItemCodeIndex[code] = index;
-    codes_.push_back(code);
   }
   // The 5-byte value: flag 1 for an unsigned number, 0 for a signed one.
   static Bytes& V40(Bytes& b, int64_t v) {
@@ -80,8 +71,7 @@ class RoleUpdatesTest : public GameStageFixture {
   }
 
   static constexpr uint16_t kBlade = 11001, kRobe = 12001, kPill = 30001;
-  std::vector<uint16_t> codes_;
-  uint16_t savedCount_ = 0;
+  testsupport::TestItems items_;
 };
 
 TEST_F(RoleUpdatesTest, AttributeListsStoreWhatFitsAndStopAtACutEntry) {

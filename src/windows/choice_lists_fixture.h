@@ -8,6 +8,7 @@
 #include "foundation/tables/item_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
+#include "tests/support/test_items.h"
 #include "windows/morv_form.h"
 #include "world/role/role.h"
 
@@ -19,24 +20,14 @@ class ChoiceListsFixture : public GameStageFixture {
     TakeNotices();
   }
   void TearDown() override {
-    for (uint16_t code : codes_) {
-      qel_ItemTable[qel_ItemCodeIndex[code]] = ItemRecord{};
-      qel_ItemCodeIndex[code] = 0;
-    }
-    if (!codes_.empty()) qel_ItemCount = savedCount_;
+    items_.Clear();
     GameStageFixture::TearDown();
   }
   void Item(uint16_t code, const char* name, uint8_t weight = 0, uint8_t kind = 20) {
-    if (codes_.empty()) savedCount_ = qel_ItemCount;
-    const auto index = static_cast<uint16_t>(qel_ItemCount + 1 + codes_.size());
-    ItemRecord& r = qel_ItemTable[index];
-    r = ItemRecord{};
-    r.Code = code;
+    ItemRecord& r = items_.Add(code);
     r.Kind = kind;
     r.Weight = weight;
     r.Name.Assign(name);
-    qel_ItemCodeIndex[code] = index;
-    codes_.push_back(code);
   }
   void Carry(uint16_t code, int n = 1) {
     for (int i = 0; i < n; ++i) qel_Role1->AddItem(code, 0, 0, 0);
@@ -55,6 +46,5 @@ class ChoiceListsFixture : public GameStageFixture {
   }
 
  private:
-  std::vector<uint16_t> codes_;
-  uint16_t savedCount_ = 0;
+  testsupport::TestItems items_;
 };

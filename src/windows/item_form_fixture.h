@@ -11,6 +11,7 @@
 #include "foundation/tables/item_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "tests/support/test_items.h"
 #include "windows/item_form.h"
 #include "windows/item_slots.h"
 #include "world/role/role.h"
@@ -21,30 +22,21 @@ class ItemFormFixture : public GameStageFixture {
     GameStageFixture::SetUp();
     ASSERT_NE(qel_ItemForm1, nullptr);
     ASSERT_NE(qel_Role1, nullptr);
-    savedCount_ = qel_ItemCount;
     qel_NowTime += 10000;
     Sent();
   }
   void TearDown() override {
-    for (uint16_t code : codes_) {
-      qel_ItemTable[qel_ItemCodeIndex[code]] = ItemRecord{};
-      qel_ItemCodeIndex[code] = 0;
-    }
-    qel_ItemCount = savedCount_;
+    items_.Clear();
     GameStageFixture::TearDown();
   }
   ItemRecord& Item(uint16_t code, uint8_t kind, uint8_t wornSlot = 0, const char* name = "item") {
-    const auto index = static_cast<uint16_t>(savedCount_ + 1 + codes_.size());
-    ItemRecord& r = qel_ItemTable[index];
-    r = ItemRecord{};
-    r.Code = code;
+    ItemRecord& r = items_.Add(code);
     r.Kind = kind;
     r.WornSlot = wornSlot;
     r.StandardGrade = 100;
     r.Name.Assign(plat::Utf8ToGbk(name));
-    qel_ItemCodeIndex[code] = index;
-    qel_ItemCount = index;
-    codes_.push_back(code);
+    // Name look-ups search up to the count: the test's records count too.
+    qel_ItemCount = qel_ItemCodeIndex[code];
     return r;
   }
   // Adds n entries of an item (its record made first when missing).
@@ -64,6 +56,5 @@ class ItemFormFixture : public GameStageFixture {
   }
   static std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
-  std::vector<uint16_t> codes_;
-  uint16_t savedCount_ = 0;
+  testsupport::TestItems items_;
 };

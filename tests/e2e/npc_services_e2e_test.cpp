@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "sampledata/event_pack_writer.h"
 #include "tests/support/client_run.h"
@@ -22,12 +20,7 @@ namespace {
 
 using namespace testsupport;
 
-constexpr const char* kRankBoardRoad =
-    "300 key Space\n"
-    "500 text veteran\n"
-    "600 key Tab\n"
-    "700 text secret2\n"
-    "800 key Return\n"
+constexpr const char* kRankBoardRoadAfterLogin =
     "4000 shot town.bmp\n"
     "6000 close\n";
 
@@ -35,27 +28,18 @@ TEST(NpcServicesE2E, StandingOnTheRankingBoardAsksForTheRankings) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
-  std::ofstream(dir.path() / "road.txt") << kRankBoardRoad;
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kRankBoardRoadAfterLogin;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
-  std::atomic<bool> stop{false};
-  std::thread thread([&] {
-    bool placed = false;
-    while (!stop) {
-      server.Poll(5);
-      if (!placed && std::filesystem::exists(dir.path() / "town.bmp")) {
-        placed = true;
-        using S = sampledata::SampleTownServiceSpots;
-        server.SendSceneChange(3300, S::kRankBoardX + 10, S::kRankBoardY + 10, 4);
-      }
+  bool placed = false;
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 320, [&] {
+    if (!placed && std::filesystem::exists(dir.path() / "town.bmp")) {
+      placed = true;
+      using S = sampledata::SampleTownServiceSpots;
+      server.SendSceneChange(3300, S::kRankBoardX + 10, S::kRankBoardY + 10, 4);
     }
   });
-  const int status =
-      RunClient(dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                             "--script", "road.txt", "--frames", "320"});
-  stop = true;
-  thread.join();
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
