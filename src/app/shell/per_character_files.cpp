@@ -127,9 +127,7 @@ std::string MenuFileName(int32_t id) {
 }
 
 void ParseIgnoreFile(const std::string& bytes, std::vector<std::string>& ids) {
-  size_t n = RecordsPresent(bytes, kIgnoreRecord, "ignore list");
-  for (size_t i = 0; i < n; ++i)
-    ids.push_back(std::to_string(I32(Bytes(bytes), 2 + i * kIgnoreRecord)));
+  for (const TIgnoredTalker& t : ParseIgnoreEntries(bytes)) ids.push_back(std::to_string(t.Id));
 }
 
 void ParseIgnoreText(const std::string& text, std::vector<std::string>& ids) {
@@ -295,15 +293,15 @@ std::string EncodeFriendFile(const Tqel_GameSet& set) {
 }
 
 std::string IgnoreFilePath(int32_t ownId, bool text) {
-  return ListFolder() + "tarn" + Digits(ownId, 10) + (text ? ".txt" : ".stp");
+  return ListFolder() + (text ? "tarn" + Digits(ownId, 10) + ".txt" : IgnoreFileName(ownId));
 }
 
 std::string FriendFilePath(int32_t ownId, bool text) {
-  return ListFolder() + "tarn" + Digits(ownId, 11) + (text ? ".txt" : ".frd");
+  return ListFolder() + (text ? "tarn" + Digits(ownId, 11) + ".txt" : FriendFileName(ownId));
 }
 
-TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
-                            const std::string& name, bool online, bool* readIncomplete) {
+TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const std::string& name,
+                            bool online, bool* readIncomplete) {
   const std::string stp = IgnoreFilePath(ownId, false), txt = IgnoreFilePath(ownId, true);
   std::vector<TIgnoredTalker> list;
   std::string bytes;
@@ -327,8 +325,8 @@ TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
   return TTalkerAdd::Added;
 }
 
-TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
-                           const std::string& name, bool online) {
+TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const std::string& name,
+                           bool online) {
   if (!online || id <= kLastStaffRoleId) return TTalkerAdd::Refused;
   for (const std::string& known : set.FFriendNames)
     if (known == name) return TTalkerAdd::AlreadyListed;
