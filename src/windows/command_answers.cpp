@@ -7,14 +7,17 @@
 #include <string>
 
 #include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "scene/effects/npc_service_world.h"
+#include "scene/events/pelk_event_class.h"
 #include "windows/command_form.h"
 #include "windows/command_panel.h"
 #include "windows/command_support.h"
 #include "windows/command_targets.h"
+#include "windows/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -31,6 +34,9 @@ constexpr int64_t kPairReachSquared = 12101;
 constexpr int32_t kPairReachX = 85;
 constexpr int32_t kPairReachY = 41;
 constexpr uint8_t kFemaleFigureBit = 0x80;
+// The lovers' trial: only on its own map does the answer run its event.
+constexpr int32_t kSacrificeMap = 4345;
+constexpr int32_t kSacrificeEvent = 17;
 
 bool IsSummonItem(uint16_t code) {
   return code == kSummonItemA || code == kSummonItemB;
@@ -197,4 +203,19 @@ int32_t Tqel_CommandForm::CheckSelfMadeArtSet(int32_t set) {
   if (r.FComprehension < n.Comprehension) return 5;
   if (r.FLearnPoints < n.LearnPoints) return 6;
   return 0;
+}
+
+// ------------------------------------------------- questions of the server
+
+void Tqel_CommandForm::SacrificeConfirmed(bool ok, int32_t) {
+  if (!ok || cmd::SceneMap() != kSacrificeMap || !Pelk_Event) return;
+  // The map's NPC entries are not event objects here, so the event runs
+  // without a trigger object, as the map's own timed events do.
+  Pelk_Event->Happen1(kSacrificeEvent, nullptr);
+}
+
+void Tqel_CommandForm::ApprenticeWaitEnded(bool, int32_t) {
+  if (qel_MsgSender) qel_MsgSender->SendFactionRequest(33, std::string());
+  if (qel_MorvOKCancelForm && qel_MorvOKCancelForm->Visible && qel_MenuHandler)
+    qel_MenuHandler->QueueHide(qel_MorvOKCancelForm);
 }

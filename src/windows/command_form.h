@@ -213,6 +213,12 @@ class Tqel_CommandForm : public Tqel_Form {
   // 4 jianghu experience, 5 comprehension, 6 learning points; 0 when all
   // are met.
   static int32_t CheckSelfMadeArtSet(int32_t set);
+  // "Would you die for the one you love?": yes on map 4345 runs the map's
+  // event 17; nothing is sent.
+  void SacrificeConfirmed(bool ok, int32_t tag);
+  // The sect founder's 60-second wait for the apprentices' votes ran out
+  // (or was cancelled): the server is told (161, 33) and the wait hides.
+  void ApprenticeWaitEnded(bool ok, int32_t tag);
 
   // --- cursor-target actions (target_actions.cpp)
   void PickArrestTarget();
@@ -295,6 +301,13 @@ class Tqel_CommandForm : public Tqel_Form {
   std::string FLookUpItemName;
   std::string FFireworksText;
   uint8_t FSelfMadeArtParam = 0;
+  // The self-created art set (1..3) whose creation the server let begin.
+  uint8_t FArtSetNumber = 0;
+  // What the panel last asked the server for: the sect name prompt it
+  // waits for (1 warn, 2 cancel a warning, 3 a disciple's title, 4 the
+  // successor), the sect lists (111 members, 112 trainees), or the player
+  // who asked for a joint training; 0 for none.
+  int32_t FPendingSectCommand = 0;
   int32_t FIntimidateNpc = 0;
   int32_t FIntimidateIndex = 0;
   // The item whose question, list or target cursor item use opened, for

@@ -8,6 +8,7 @@
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
+#include "windows/command_messages.h"
 #include "windows/control_form.h"
 #include "windows/group_pic_form.h"
 #include "windows/guide_forms.h"
@@ -124,4 +125,5 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
   registry.AddSubRoute(50, 123, 123, &HandleRoleDeletionNotice, "HandleRoleDeletionNotice");
+  RegisterCommandMessages(registry);
 }

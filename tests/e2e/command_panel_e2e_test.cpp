@@ -125,4 +125,46 @@ TEST(CommandPanelE2E, AChallengePickSendsTheBattleRequestForTheWomanClicked) {
   EXPECT_EQ(b.substr(19, 4), std::string(4, '\0')) << "the two 16-bit values";
 }
 
+// The server asks whether the player will train the jade maiden art with
+// the woman of the town once the client has entered the game; the player
+// clicks the question's OK and the answer goes back as request 148 kind 2.
+const std::string kJointTrainingRoad =
+    "4800 shot asked.bmp\n"
+    "5000 move 350 297\n"
+    "5100 click 350 297\n"  // OK of the yes/no question
+    "5400 shot answered.bmp\n"
+    "5600 close\n";
+
+TEST(CommandPanelE2E, TheServersJointTrainingQuestionIsAnsweredWithOk) {
+  PanelRun run;
+  testsupport::CopySampleData(run.dir.path());
+  InstallClient(run.dir.path());
+  std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << kJointTrainingRoad;
+  run.server.Walkers = false;
+  ASSERT_TRUE(run.server.Start(0));
+  bool asked = false;
+  const int status = RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", 290, [&] {
+    if (!asked && SceneReady(run.server)) {
+      asked = true;
+      // 181, sub-code 1, the inviter's role id.
+      run.server.SendToClient(181, std::string("\x01\x32\x75\x00\x00", 5));
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
+  ASSERT_TRUE(asked);
+
+  const std::string before = ReadAll(run.dir.path() / "asked.bmp");
+  const std::string after = ReadAll(run.dir.path() / "answered.bmp");
+  ASSERT_GT(before.size(), 800u * 600u * 3u);
+  ASSERT_GT(after.size(), 800u * 600u * 3u);
+  // The question (300, 200, 194 x 133) shows, and is gone once answered.
+  EXPECT_GT(ChangedPixels(before, after, 300, 200, 194, 133), 5000) << "the question shows";
+
+  const std::vector<std::string> answers = Bodies(run.server.Requests(), 148, 2);
+  ASSERT_EQ(answers.size(), 1u);
+  // 148, kind 2, role id 30002, 1 for yes.
+  EXPECT_EQ(answers[0], std::string("\x94\x02\x32\x75\x00\x00\x01", 7));
+}
+
 }  // namespace
