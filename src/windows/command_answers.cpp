@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/qel_cursor.h"
+#include "gui/qel_grbasic.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -46,6 +47,11 @@ int64_t SquaredDistance(const Tqel_Man& a, const Tqel_Man& b) {
   const int64_t dx = a.GetX() - b.GetX();
   const int64_t dy = a.GetY() - b.GetY();
   return dx * dx + dy * dy;
+}
+
+// Aboard a ship the two ships stand for the two characters.
+TPoint PairPosition(const Tqel_Man& man, bool atSea) {
+  return atSea ? TPoint{man.FBoatX, man.FBoatY} : TPoint{man.GetX(), man.GetY()};
 }
 
 void ResetCursor() {
@@ -149,19 +155,20 @@ void Tqel_CommandForm::PickAffectionPartner() {
     return EndAffectionPick();
   }
   if (man == own || man->IsOwnMan) return EndAffectionPick();
-  // SEAM: aboard a ship the two ships' positions count once the sea comes.
   const bool ownFemale = (own->GetBodyFigure() & kFemaleFigureBit) != 0;
   const bool otherFemale = (man->GetBodyFigure() & kFemaleFigureBit) != 0;
   if (ownFemale == otherFemale) {
     cmd::Say("请选择适当人选");
     return EndAffectionPick();
   }
-  if (SquaredDistance(*man, *own) >= kPairReachSquared) {
+  const bool atSea = own->FOnBoat != 0;
+  const TPoint ownAt = PairPosition(*own, atSea), manAt = PairPosition(*man, atSea);
+  const int32_t dx = manAt.X - ownAt.X;
+  const int32_t dy = manAt.Y - ownAt.Y;
+  if (int64_t{dx} * dx + int64_t{dy} * dy >= kPairReachSquared) {
     cmd::Say("距离太远");
     return EndAffectionPick();
   }
-  const int32_t dx = man->GetX() - own->GetX();
-  const int32_t dy = man->GetY() - own->GetY();
   if (dx > kPairReachX || dx < -kPairReachX || dy >= kPairReachY || dy <= -kPairReachY) {
     cmd::Say("对方要站在圈圈内");
     return EndAffectionPick();

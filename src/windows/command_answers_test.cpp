@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/qel_cursor.h"
@@ -196,6 +197,33 @@ TEST_F(CommandAnswers, ThePairingPickRunsThroughTheCursorAndMeasuresTheCircle) {
     qel_Mans->RemoveMan(c.id);
     qel_Cursor->Reset();
   }
+
+  // Aboard a ship the ships' places are measured, not the characters'.
+  Own().FOnBoat = 1;
+  Own().FBoatX = 1000;
+  Own().FBoatY = 1000;
+  Tqel_Man* spouse = ManAt(90, 2000, 2000);
+  spouse->SetBodyFigure(0x81);
+  spouse->FOnBoat = 1;
+  for (const auto& [shipX, notice] :
+       {std::pair<int32_t, const char*>{1080, nullptr}, {1200, "距离太远"}}) {
+    spouse->FBoatX = shipX;
+    spouse->FBoatY = 1000;
+    qel_Cursor->Reset();
+    qel_Cursor->SetKind(61);
+    Hover(nullptr);
+    qel_Cursor->ClickAction();
+    Sent();
+    Hover(spouse);
+    qel_Cursor->ClickAction();
+    const std::vector<std::string> notices = TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], AnswerGbk(notice ? notice : "爱的讯息已送出，请耐心等候")) << shipX;
+    Sent();
+  }
+  Own().FOnBoat = 0;
+  qel_Mans->RemoveMan(90);
+  qel_Cursor->Reset();
 }
 
 TEST_F(CommandAnswers, SelfMadeArtSetsNameTheFirstNeedNotMet) {
