@@ -21,6 +21,7 @@
 #include "windows/command_targets.h"
 #include "windows/shared_dialogs.h"
 #include "windows/spar_lists.h"
+#include "world/man/followers.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
@@ -91,6 +92,23 @@ Tqel_Man* ManInView(int32_t id) {
 Tqel_Hunter* HoveredMonster() {
   Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   return o && o->ObjectClass == TMapObjectClass::Monster ? static_cast<Tqel_Hunter*>(o) : nullptr;
+}
+
+Tqel_Car* HoveredCar() {
+  Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
+  return o && o->ObjectClass == TMapObjectClass::Car ? static_cast<Tqel_Car*>(o) : nullptr;
+}
+
+// Only the convoy and the rich official's carts carry goods worth robbing.
+bool IsRobbableCart(const Tqel_Car& car) {
+  return car.FClass == kCarConvoy || car.FClass == kCarRichOfficial;
+}
+
+// A robbery wants this much combat experience first.
+bool CartRobberyRefused() {
+  if (qel_Role1 && qel_Role1->FCombatExp >= kCartRobberyExperience) return false;
+  cmd::Say("实战经验不足100000,无法劫镖");
+  return true;
 }
 
 // The shared refusals of the PK, call-to-fight and arrest commands whose
@@ -240,8 +258,7 @@ void Tqel_CommandForm::PickAttackTarget() {
   const int kind = qel_Cursor ? qel_Cursor->Kind : 0;
   if (Tqel_Man* man = HoveredMan()) {
     if (kind != kCursorForceAttack) return;
-    // SEAM: a robbery of the man's escort cart (kinds 0 and 6) asks for
-    // 100000 combat experience once carts walk with their men.
+    if (man->FEscort && IsRobbableCart(*man->FEscort) && CartRobberyRefused()) return;
     const int32_t map = cmd::SceneMap();
     if (IsInnMap(map)) return cmd::Say("客栈内无法攻击");
     if (cmd::OneOf(map, {1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122}) ||
@@ -284,8 +301,19 @@ void Tqel_CommandForm::PickAttackTarget() {
     monster->HitWithCursor();
     return;
   }
-  // SEAM: an escort cart of kinds 0 and 6 is robbed once carts walk with
-  // their men.
+  // The attack on a cart is an attack on the man it follows.
+  Tqel_Car* car = HoveredCar();
+  if (!car || !IsRobbableCart(*car) || CartRobberyRefused()) return;
+  if (cmd::OneOf(cmd::SceneMap(), {1309, 3309, 3320})) return cmd::Say("客栈内无法攻击");
+  if (InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
+  const int32_t id = car->GetAttackTargetId();
+  if (id == -1) return;
+  ResetCursor();
+  if (qel_OKCancelForm) {
+    Tqel_CommandForm* panel = this;
+    qel_OKCancelForm->Ask(id, plat::Utf8ToGbk("是否要劫走玩家的镖?"),
+                          [panel](bool ok, int32_t tag) { panel->AttackConfirmed(ok, tag); });
+  }
 }
 
 void Tqel_CommandForm::AttackConfirmed(bool ok, int32_t id) {

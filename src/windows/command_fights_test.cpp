@@ -4,6 +4,8 @@
 // join and watch picks, and the help call inside a battle.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "windows/command_fixture.h"
 
 #include "gui/qel_cursor.h"
@@ -15,6 +17,7 @@
 #include "windows/command_panel.h"
 #include "windows/command_targets.h"
 #include "windows/shared_dialogs.h"
+#include "world/man/followers.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
@@ -219,6 +222,46 @@ TEST_F(CommandFights, AnAttackOnAPlayerNeedsForceAndAnAnswer) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("无法攻击商人")});
   qel_CommandForm->AttackConfirmed(true, 77);
   EXPECT_TRUE(Fights().empty());
+}
+
+TEST_F(CommandFights, AConvoyIsRobbedWithEnoughExperienceAndAfterAQuestion) {
+  Tqel_Man* rival = Fighter(31);
+  rival->FEscort = std::make_unique<Tqel_Car>(*rival);
+  Tqel_Car& cart = *rival->FEscort;
+  cart.SetKind(47085);  // a convoy
+  qel_Role1->FCombatExp = 99999;
+  // Short of experience: neither the man nor his cart may be attacked.
+  qel_Cursor->SetKind(2);
+  Hover(rival);
+  qel_CommandForm->PickAttackTarget();
+  Hover(&cart);
+  qel_CommandForm->PickAttackTarget();
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{Gbk("实战经验不足100000,无法劫镖"),
+                                                     Gbk("实战经验不足100000,无法劫镖")}));
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+
+  // With it, the cart asks first and the answer attacks its man.
+  qel_Role1->FCombatExp = 100000;
+  qel_SceneCtrl->FMapNo = 3309;
+  qel_CommandForm->PickAttackTarget();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{Gbk("客栈内无法攻击")});
+  qel_SceneCtrl->FMapNo = 1300;
+  qel_Cursor->SetKind(10);
+  qel_CommandForm->PickAttackTarget();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, Gbk("是否要劫走玩家的镖?"));
+  EXPECT_EQ(qel_OKCancelForm->FTag, 31);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Fights(), (std::vector<FightRequest>{{31, {1, 1, 1, 4, 0}, 1, 11001, 0, 0}}));
+
+  // A mercenary's cart carries nothing to rob.
+  cart.SetKind(0);
+  cart.FClass = kCarMercenary;
+  qel_Role1->FCombatExp = 0;
+  qel_CommandForm->PickAttackTarget();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+  Hover(nullptr);
 }
 
 TEST_F(CommandFights, AMonsterUnderTheAttackCursorIsCaught) {
