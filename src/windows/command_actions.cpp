@@ -282,9 +282,11 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (qel_Role1->FSex == 1 && qel_Role1->FJing < 50) return cmd::Say("精不足,无法使用");
       if (qel_Role1->FSex == 2 && qel_Role1->FShen < 50) return cmd::Say("神不足,无法使用");
       if (qel_Role1->FStatus[9] >= 31) return cmd::Say("昏迷中......");
-      // SEAM: aboard a ship the ship's position counts once the sea comes.
+      // Aboard a ship the ship's place counts.
       const Tqel_Man* own = OwnMan();
-      if (own && FarFromMapEdges(own->GetX(), own->GetY())) {
+      const bool atSea = own && own->FOnBoat != 0;
+      if (own && FarFromMapEdges(atSea ? own->FBoatX : own->GetX(),
+                                 atSea ? own->FBoatY : own->GetY())) {
         if (qel_MsgSender) qel_MsgSender->SendCode163(13);
       } else {
         cmd::Say("此位置不行");

@@ -172,6 +172,16 @@ TEST_F(CommandActions, ServicesOfSpousesServantsAndBookBoys) {
   EXPECT_EQ(RunFor(2027).sent, std::vector<std::string>{Req({163, 13})});
   Own().SetX(149);
   EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{ActionGbk("此位置不行")});
+  // Aboard a ship the ship's place is measured, not the character's.
+  Own().FOnBoat = 1;
+  Own().FBoatX = 150;
+  Own().FBoatY = 1350;
+  EXPECT_EQ(RunFor(2027).sent, std::vector<std::string>{Req({163, 13})});
+  Own().FBoatY = 1351;
+  Own().SetX(700);
+  EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{ActionGbk("此位置不行")});
+  Own().FOnBoat = 0;
+  Own().SetX(149);
   Role().FJing = 49;
   EXPECT_EQ(RunFor(2027).notices, std::vector<std::string>{ActionGbk("精不足,无法使用")});
   Role().FJing = 100;
