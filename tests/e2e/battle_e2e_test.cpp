@@ -50,7 +50,7 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
   ASSERT_TRUE(server.Start(0));
   bool started = false, ended = false;
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
-    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+    if (!started && SceneReady(server) && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
     }
@@ -134,7 +134,7 @@ TEST(BattleE2E, TheCommandButtonsShowAndRestAndFleeReachTheServer) {
   ASSERT_TRUE(server.Start(0));
   bool started = false;
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 500, [&] {
-    if (!started && std::filesystem::exists(dir.path() / "town.bmp")) {
+    if (!started && SceneReady(server) && std::filesystem::exists(dir.path() / "town.bmp")) {
       started = true;
       server.StartBattle();
     }
@@ -220,9 +220,9 @@ int CellColour(const std::string& shot, int x, int y, int r, int g, int b) {
   return CountNearBattleColour(shot, x - 10, y - 3, x + 10, y + 3, r, g, b, 24);
 }
 
-// Runs a fight road against the wolf alone: the battle opens once the town
-// is shown; the named screenshots are read back (empty when one is
-// missing or cut).
+// Runs a fight road against the wolf alone: the battle opens once the client
+// has entered the game and the town is shown; the named screenshots are read
+// back (empty when one is missing or cut).
 std::map<std::string, std::string> RunFight(const std::filesystem::path& dir,
                                             testserver::TestServer& server, const char* road,
                                             int frames, std::initializer_list<const char*> shots) {
@@ -234,7 +234,7 @@ std::map<std::string, std::string> RunFight(const std::filesystem::path& dir,
   if (!server.Start(0)) return {};
   bool started = false;
   const int status = RunClientWithServer(dir, server, "road.txt", frames, [&] {
-    if (!started && std::filesystem::exists(dir / "town.bmp")) {
+    if (!started && SceneReady(server) && std::filesystem::exists(dir / "town.bmp")) {
       started = true;
       server.StartBattle();
     }

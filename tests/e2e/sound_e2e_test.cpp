@@ -52,9 +52,16 @@ std::vector<int16_t> RunWithMusic(uint8_t music) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   EXPECT_TRUE(server.Start(0));
   const std::string output = (dir.path() / "mixed.raw").string();
+  // The audio device writes on the wall clock, so the game's clock stays on
+  // it too here: a stepped clock would start the music late in the output
+  // on a loaded machine.
+  testsupport::ServerThread thread(server);
   const int status =
-      RunClientWithServer(dir.path(), server, "road.txt", 1000, {},
-                          {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", output}});
+      RunClient(dir.path(),
+                {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script",
+                 "road.txt", "--frames", "1000"},
+                {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", output}});
+  thread.Join();
   EXPECT_EQ(status, 0);
   EXPECT_NE(ReadAll(LogFile(dir.path(), "Log_")).find("stage 3"), std::string::npos);
   return LeftChannel(ReadAll(output));

@@ -86,7 +86,11 @@ class ServerThread {
 
 // Runs the installed client in folder against server (polled on its own
 // thread, after_poll after each poll) with the script file and frame count
-// given, and answers its exit status.
+// given, and answers its exit status. Every clock of the client is stepped
+// by its frames (20 ms a frame, never ahead of the wall clock): the road's
+// times are frame times, and a game clock running on the wall would, on a
+// loaded machine, pass the battle's and the server's timers far ahead of
+// the road's clicks.
 inline int RunClientWithServer(const std::filesystem::path& folder, testserver::TestServer& server,
                                const std::string& script, int frames,
                                std::function<void()> after_poll = {},
@@ -94,24 +98,18 @@ inline int RunClientWithServer(const std::filesystem::path& folder, testserver::
   ServerThread thread(server, std::move(after_poll));
   const int status = RunClient(folder,
                                {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                                "--script", script, "--frames", std::to_string(frames)},
+                                "--script", script, "--frames", std::to_string(frames),
+                                "--stepped-clock"},
                                env);
   thread.Join();
   return status;
 }
 
-// The same with every clock of the client stepped by its frames (20 ms a
-// frame): for roads that count on the game's time, which on a loaded
-// machine would otherwise run ahead of the frames.
+// The older name of the same run.
 inline int RunSteppedClientWithServer(const std::filesystem::path& folder,
                                       testserver::TestServer& server, const std::string& script,
                                       int frames, std::function<void()> after_poll = {}) {
-  ServerThread thread(server, std::move(after_poll));
-  const int status = RunClient(
-      folder, {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script", script,
-               "--frames", std::to_string(frames), "--stepped-clock"});
-  thread.Join();
-  return status;
+  return RunClientWithServer(folder, server, script, frames, std::move(after_poll));
 }
 
 // The requests of one code (and sub-code, when not -1), in arrival order.
