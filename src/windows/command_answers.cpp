@@ -68,6 +68,8 @@ void AnswerServiceQuestion(TServicePick pick, bool ok, int32_t tag) {
       return qel_CommandForm->DivorceConfirmedAlone(ok, tag);
     case TServicePick::FireShip:
       return qel_CommandForm->BuyExplosiveBoatConfirmed(ok, tag);
+    case TServicePick::RecordArts:
+      return qel_CommandForm->RecordArtsConfirmed(ok, tag);
     case TServicePick::Target:
       return;
   }

@@ -17,6 +17,7 @@
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
+#include "tests/support/test_items.h"
 #include "windows/command_fixture.h"
 #include "world/man/man_manager.h"
 #include "world/npcs/npcs.h"
@@ -85,6 +86,20 @@ TEST_F(CommandAnswers, TheNpcsQuestionsAreAnsweredByThePanel) {
   RunService(133);
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{AnswerReq({158, 72})});
+
+  // Recording the arts written in a notebook: 152/5 on OK only.
+  testsupport::TestItems items;
+  items.Add(40787).Kind = 20;
+  ASSERT_TRUE(qel_Role1->AddItem(40787, 0, 0, 0));
+  qel_Role1->FMoney = 50000;
+  for (bool ok : {false, true}) {
+    RunService(57);
+    ASSERT_TRUE(qel_OKCancelForm->FAsking);
+    EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, AnswerGbk("记录武功要花银两50000，要记录吗？"));
+    ok ? qel_OKCancelForm->OkClick() : qel_OKCancelForm->CancelClick();
+    EXPECT_EQ(Sent(), ok ? std::vector<std::string>{AnswerReq({152, 5})}
+                         : std::vector<std::string>{});
+  }
 }
 
 TEST_F(CommandAnswers, TheDivorceGoesToTheSpouseOnlineByHisId) {

@@ -62,7 +62,7 @@ enum class TServiceValue : uint8_t {
 };
 
 // The command panel's pick-a-target modes a service starts.
-enum class TServicePick : uint8_t { Target, PaidDivorce, Divorce, FireShip };
+enum class TServicePick : uint8_t { Target, PaidDivorce, Divorce, FireShip, RecordArts };
 
 struct TNpcServiceWorld {
   // The shared yes/no dialog; the answer gets OK and the tag.

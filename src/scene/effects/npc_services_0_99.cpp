@@ -226,8 +226,10 @@ void RecordArts() {
     OpenWindow("Tqel_OKCancelForm", {0}, {question});
     return;
   }
-  w.Ask(question, 0, [](bool ok, int32_t) {
-    if (ok && qel_MsgSender) qel_MsgSender->SendCode152(5, std::string());
+  // The command panel answers: it sends the record request on OK.
+  w.Ask(question, 0, [](bool ok, int32_t tag) {
+    const TNpcServiceWorld& world = NpcServiceWorld();
+    if (world.PanelAnswer) world.PanelAnswer(TServicePick::RecordArts, ok, tag);
   });
 }
 

@@ -818,15 +818,20 @@ TEST_F(ServiceFixture, QuestionsSendOnlyWhenConfirmed) {
     asked = q;
     answer = std::move(a);
   };
+  // The record question's answer is the command panel's.
+  std::vector<std::pair<TServicePick, bool>> panel;
+  NpcServiceWorld().PanelAnswer = [&](TServicePick pick, bool ok, int32_t) {
+    panel.emplace_back(pick, ok);
+  };
   Give(40787, 1);
   values[SV::RecordFee] = 25;
   RunService(57);
   EXPECT_EQ(asked, Gbk("记录武功要花银两25000，要记录吗？"));
-  EXPECT_TRUE(Sent().empty());
   answer(false, 0);
-  EXPECT_TRUE(Sent().empty());
   answer(true, 0);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({152, 5})});
+  EXPECT_EQ(panel, (std::vector<std::pair<TServicePick, bool>>{{TServicePick::RecordArts, false},
+                                                               {TServicePick::RecordArts, true}}));
+  EXPECT_TRUE(Sent().empty());
   // The wedding booking's sect warning: a confirmed tag 0 books.
   qel_Role1->SetFactionId(23);
   RunService(28);
