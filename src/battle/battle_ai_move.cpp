@@ -109,7 +109,7 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
     ++t;
     accepted = AreaIndexValid(eM, eN) && Area(eM, eN).InArea &&
                Cell(eM, eN).MoveSteps <= u.MoveRange &&
-               Cell(eM, eN).Presence[u.Side] <= u.MoveRange;
+               Presence(eM, eN, u.Side) <= u.MoveRange;
     if (accepted || isFlee || t > 3) break;
   }
   eM = std::clamp(eM, 0, grid);

@@ -496,8 +496,8 @@ TEST_F(BattleAITest, AMoveStepsTowardTheWishAndAnImpossibleOneKeepsTheTurn) {
   EXPECT_EQ(u.CellMinor, 14);
   EXPECT_EQ(u.Gauge, 0);
   EXPECT_EQ(u.ActionState, 1);
-  EXPECT_GT(F().Cell(13, 14).Presence[2], 0);
-  EXPECT_EQ(F().Cell(12, 12).Presence[2], 0);
+  EXPECT_GT(F().Presence(13, 14, 2), 0);
+  EXPECT_EQ(F().Presence(12, 12, 2), 0);
 }
 
 TEST_F(BattleAITest, AMoveNoPassAcceptsIsNotWalkedOntoAnotherUnitsCell) {
@@ -603,7 +603,7 @@ TEST_F(BattleAITest, TheDoubleLinksToItsOwnerAndHandsItsPlaceBack) {
   EXPECT_EQ(dbl.CellMinor, 5);
   EXPECT_EQ(dbl.MoveRange, 4);
   EXPECT_EQ(Own().Hidden, 1);
-  EXPECT_EQ(F().Cell(12, 12).Presence[1], 0) << "its presence went along";
+  EXPECT_EQ(F().Presence(12, 12, 1), 0) << "its presence went along";
 
   // The own unit moved by the server: the double follows.
   Own().CellMajor = 6;

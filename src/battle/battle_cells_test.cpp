@@ -86,18 +86,18 @@ TEST_F(BattleCellsTest, DecorateFieldFollowsTheSharedRandomTableAndItsModes) {
 TEST_F(BattleCellsTest, PresenceTotalsFeedTheMoveSteps) {
   LayOutSquareField(F(), 10);
   F().NoteSide(2);
-  F().Cell(5, 5).Presence[1] = 99;
-  F().Cell(5, 5).Presence[2] = 99;
+  F().Presence(5, 5, 1) = 99;
+  F().Presence(5, 5, 2) = 99;
   F().Cell(5, 5).MoveSteps = 3;
   F().UpdateCellPresence(5, 5, 1);
   EXPECT_EQ(F().Cell(5, 5).PresenceTotal, 198);
   EXPECT_EQ(F().Cell(5, 5).PresenceOthers, 99);
   EXPECT_EQ(F().Cell(5, 5).MoveSteps, 102);
-  F().Cell(5, 5).Presence[3] = 50;  // above the highest side: not counted
+  F().Presence(5, 5, 3) = 50;  // above the highest side: not counted
   F().UpdateCellPresence(5, 5, 2);
   EXPECT_EQ(F().Cell(5, 5).PresenceTotal, 198);
-  F().Cell(6, 6).Presence[0] = 65535;
-  F().Cell(6, 6).Presence[1] = 65535;
+  F().Presence(6, 6, 0) = 65535;
+  F().Presence(6, 6, 1) = 65535;
   F().Cell(6, 6).MoveSteps = 65000;
   F().UpdateCellPresence(6, 6, 2);
   EXPECT_EQ(F().Cell(6, 6).PresenceTotal, 65535);

@@ -62,31 +62,81 @@ void TZarn_Fight::BuildMoveField(int major, int minor, int side, int mode, int r
   const int f = mode == 1 ? FSide1Units[0].QinggongRange : FBattleType == 19 ? range : 13;
   const int m0 = std::max(0, major - f), m1 = std::min<int>(FGridSize, major + f);
   const int n0 = std::max(0, minor - f), n1 = std::min<int>(FGridSize, minor + f);
-  auto inSquare = [&](int m, int n) { return m >= m0 && m <= m1 && n >= n0 && n <= n1; };
-  for (int m = m0; m <= m1; ++m)
-    for (int n = n0; n <= n1; ++n) {
-      Cell(m, n).MoveSteps = kUnreached;
-      if (Area(m, n).InArea && TZarn_Fight::GridDistance(m, n, major, minor) == 1) {
-        Cell(m, n).MoveSteps = mode == 1 ? 1 : Area(m, n).Terrain;
-        UpdateCellPresence(m, n, side);
+  if (m0 > m1 || n0 > n1) return;
+  // Many units build this field every tick, so it is worked out in a small
+  // square of its own with a closed border (the battle state's scratch:
+  // nothing is allocated), where a cell's neighbours are a fixed step away
+  // and no bound needs testing, and written to the cells at the end. It
+  // gives what the whole-square scan gives (see the file's head). A cell's
+  // presence is added once, after its neighbours have been weighed, rather
+  // than at every cheaper one (UpdateCellPresence each time): the result is
+  // the same, as the presence only adds to the last value set.
+  const int W = n1 - n0 + 3;
+  const int H = m1 - m0 + 3;
+  uint16_t* steps = FFieldScratch.Steps.data();
+  uint8_t* open = FFieldScratch.Open.data();
+  uint8_t* cost = FFieldScratch.Cost.data();
+  auto at = [&](int m, int n) { return (m - m0 + 1) * W + (n - n0 + 1); };
+  std::fill(open, open + W, uint8_t{0});
+  std::fill(open + (H - 1) * W, open + H * W, uint8_t{0});
+  for (int m = m0; m <= m1; ++m) {
+    const int row = at(m, n0);
+    open[row - 1] = open[row + (n1 - n0) + 1] = 0;
+    const AreaCell* a = &Area(m, n0);
+    for (int k = 0; k <= n1 - n0; ++k) {
+      open[row + k] = a[k].InArea != 0;
+      cost[row + k] = a[k].Terrain;
+      steps[row + k] = kUnreached;
+    }
+  }
+  const int lastSide = std::min<int>(FHighestSide, kBattleSides - 1);
+  const bool sideCounted = side >= 0 && side < kBattleSides;
+  auto settle = [&](int m, int n, int i, int value) {
+    int total = 0;
+    for (int s = 0; s <= lastSide; ++s) total += Presence(m, n, s);
+    total = std::min(total, 65535);
+    const int others = std::max(0, total - (sideCounted ? Presence(m, n, side) : 0));
+    BattleCell& c = Cell(m, n);
+    c.PresenceTotal = static_cast<uint16_t>(total);
+    c.PresenceOthers = static_cast<uint16_t>(others);
+    steps[i] = static_cast<uint16_t>(std::min(65535, value + others));
+  };
+  // The four cells beside the centre, in scan order.
+  for (const auto& d : kScanNeighbours) {
+    const int m = major + d[0], n = minor + d[1];
+    if (m < m0 || m > m1 || n < n0 || n > n1) continue;
+    const int i = at(m, n);
+    if (open[i]) settle(m, n, i, mode == 1 ? 1 : cost[i]);
+  }
+  // A ring cell takes its cheapest open neighbour, the four weighed in scan
+  // order (a later one wins a tie only over 99).
+  const int scan[4] = {-W, -1, 1, W};
+  auto visit = [&](int m, int n) __attribute__((always_inline)) {
+    const int i = at(m, n);
+    if (!open[i]) return;
+    int u = steps[i];
+    bool reached = false;
+    for (int k : scan) {
+      const int j = i + k;
+      if (!open[j]) continue;
+      const int b = steps[j];
+      if (b < u || u == kUnreached) {
+        u = b;
+        reached = true;
       }
     }
+    if (reached) settle(m, n, i, mode == 1 ? 1 : Clamp16(u + cost[i]));
+  };
   for (int r = 2; r <= f; ++r)
-    ForRing(major, minor, r, m0, m1, n0, n1, [&](int m, int n) {
-      if (!Area(m, n).InArea) return;
-      BattleCell& c = Cell(m, n);
-      int u = c.MoveSteps;
-      for (const auto& d : kScanNeighbours) {
-        const int dm = m + d[0], dn = n + d[1];
-        if (!inSquare(dm, dn) || !Area(dm, dn).InArea) continue;
-        const int b = Cell(dm, dn).MoveSteps;
-        if (b < u || u == kUnreached) {
-          u = b;
-          c.MoveSteps = mode == 1 ? 1 : Clamp16(b + Area(m, n).Terrain);
-          UpdateCellPresence(m, n, side);
-        }
-      }
-    });
+    for (int m = std::max(major - r, m0); m <= std::min(major + r, m1); ++m) {
+      const int rest = r - std::abs(m - major);
+      if (minor - rest >= n0 && minor - rest <= n1) visit(m, minor - rest);
+      if (rest > 0 && minor + rest >= n0 && minor + rest <= n1) visit(m, minor + rest);
+    }
+  for (int m = m0; m <= m1; ++m) {
+    const uint16_t* row = steps + at(m, n0);
+    for (int k = 0; k <= n1 - n0; ++k) Cell(m, n0 + k).MoveSteps = row[k];
+  }
 }
 
 bool TZarn_Fight::LineClear(int destMajor, int destMinor, int unitMajor, int unitMinor,

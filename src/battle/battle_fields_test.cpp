@@ -103,11 +103,21 @@ class BattleFieldTest : public BattleRulesFixture {
         a.InArea = rng() % 10 != 0;
         const unsigned roll = rng() % 10;
         a.Terrain = static_cast<uint8_t>(roll == 0 ? 99 : 1 + roll % 3);
-        F().Cell(m, c).Presence[2] = static_cast<uint16_t>(rng() % 12 == 0 ? 5 : 0);
+        F().Presence(m, c, 2) = static_cast<uint16_t>(rng() % 12 == 0 ? 5 : 0);
         F().Cell(m, c).MoveSteps = F().Cell(m, c).AttackSteps = 7;
+        F().Cell(m, c).PresenceTotal = F().Cell(m, c).PresenceOthers = 0;
       }
     F().FGridSize = static_cast<uint8_t>(n - 1);
     F().FHighestSide = 2;
+  }
+  std::vector<uint16_t> PresenceSums() {
+    std::vector<uint16_t> out;
+    for (int m = 0; m <= 40; ++m)
+      for (int c = 0; c <= 40; ++c) {
+        out.push_back(F().Cell(m, c).PresenceTotal);
+        out.push_back(F().Cell(m, c).PresenceOthers);
+      }
+    return out;
   }
   std::vector<uint16_t> Steps(bool move) {
     std::vector<uint16_t> out;
@@ -120,8 +130,10 @@ class BattleFieldTest : public BattleRulesFixture {
 
 TEST_F(BattleFieldTest, MoveFieldEqualsTheWholeSquareScan) {
   std::mt19937 rng(7);
-  for (int round = 0; round < 12; ++round) {
-    const int n = 8 + static_cast<int>(rng() % 20);
+  // Fields up to 40 cells wide, so that the square of radius 13 is clipped
+  // by the field's edges on some sides only, or not at all.
+  for (int round = 0; round < 40; ++round) {
+    const int n = 8 + static_cast<int>(rng() % 33);
     RandomField(rng, n);
     const int A = static_cast<int>(rng() % n), B = static_cast<int>(rng() % n);
     const int mode = round % 3 == 0 ? 1 : 0;
@@ -130,10 +142,15 @@ TEST_F(BattleFieldTest, MoveFieldEqualsTheWholeSquareScan) {
     const int range = static_cast<int>(rng() % 8);
     F().BuildMoveField(A, B, 1, mode, range);
     const std::vector<uint16_t> direct = Steps(true);
+    const std::vector<uint16_t> directPresence = PresenceSums();
     for (int m = 0; m < n; ++m)
-      for (int c = 0; c < n; ++c) F().Cell(m, c).MoveSteps = 7;
+      for (int c = 0; c < n; ++c) {
+        F().Cell(m, c).MoveSteps = 7;
+        F().Cell(m, c).PresenceTotal = F().Cell(m, c).PresenceOthers = 0;
+      }
     LiteralMoveField(F(), A, B, 1, mode, range);
     ASSERT_EQ(direct, Steps(true)) << "round " << round;
+    ASSERT_EQ(directPresence, PresenceSums()) << "round " << round;
   }
 }
 

@@ -116,7 +116,7 @@ void TZarn_Fight::MarkMoveCell(int major, int minor) {
   BattleCell& c = Cell(major, minor);
   const bool ok = FActiveCommand == 1 && !FCurrentCommand.Enabled && own.ActionDone && !own.Dead &&
                   c.MoveSteps <= own.MoveRange && In(c.CellType, {0, 1, 5}) &&
-                  c.Presence[own.Side] <= own.MoveRange;
+                  Presence(major, minor, own.Side) <= own.MoveRange;
   c.MoveMark = ok && !IsHallCell(major, minor) ? 1 : 0;
   FilterZoneMoveMark(major, minor);
 }
@@ -126,7 +126,7 @@ void TZarn_Fight::MarkLongMoveCell(int major, int minor) {
   BattleCell& c = Cell(major, minor);
   const bool ok = FActiveCommand == 18 && !FCurrentCommand.Enabled && own.ActionDone && !own.Dead &&
                   c.MoveSteps <= own.QinggongRange && In(c.CellType, {0, 1, 5}) &&
-                  c.Presence[own.Side] <= own.MoveRange &&
+                  Presence(major, minor, own.Side) <= own.MoveRange &&
                   Area(major, minor).Terrain <= own.MoveRange;
   c.MoveMark = ok ? 1 : 0;
   FilterZoneMoveMark(major, minor);

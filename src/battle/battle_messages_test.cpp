@@ -78,7 +78,7 @@ TEST_F(BattleMessageTest, UnitDataMakesAUnitOnItsCellOrAFreeStartCell) {
   EXPECT_EQ(u.Placed, 1);
   EXPECT_EQ(u.PixelX, F().Cell(6, 7).ScreenX - 81);
   EXPECT_EQ(u.PixelY, F().Cell(6, 7).ScreenY - 91);
-  EXPECT_EQ(F().Cell(6, 7).Presence[2], 99);
+  EXPECT_EQ(F().Presence(6, 7, 2), 99);
   EXPECT_EQ(F().FHighestSide, 2);
   EXPECT_EQ(F().FAllUnits[F().FSide1Count + 3].ID, 100300040) << "merged";
 
@@ -96,8 +96,8 @@ TEST_F(BattleMessageTest, MovesLifeLeavingGrantHostAndTheEnd) {
   const Human& u = F().FSide1Units[1];
   EXPECT_EQ(u.CellMajor, 4);
   EXPECT_EQ(u.CellMinor, 5);
-  EXPECT_EQ(F().Cell(3, 3).Presence[1], 0) << "the old cell is let go";
-  EXPECT_EQ(F().Cell(4, 5).Presence[1], 99);
+  EXPECT_EQ(F().Presence(3, 3, 1), 0) << "the old cell is let go";
+  EXPECT_EQ(F().Presence(4, 5, 1), 99);
 
   Feed(battlewire::kLife, Bytes().u8(1).u8(1).u32(300).s);
   EXPECT_EQ(u.Life, 300);
@@ -109,7 +109,7 @@ TEST_F(BattleMessageTest, MovesLifeLeavingGrantHostAndTheEnd) {
   Feed(battlewire::kUnitLeaves, Bytes().u8(1).u8(1).s);
   EXPECT_EQ(u.Active, 0);
   EXPECT_EQ(u.Timer, ownTimer) << "the slot keeps its table's objects";
-  EXPECT_EQ(F().Cell(4, 5).Presence[1], 0);
+  EXPECT_EQ(F().Presence(4, 5, 1), 0);
   EXPECT_EQ(F().FSide1Count, 0);
 
   Feed(battlewire::kGrant, Bytes().u8(1).s);

@@ -35,6 +35,15 @@ struct AreaCell {
 
 // One cell of the grid.
 struct BattleCell {
+  // The fields the move and range fields read and write for many cells every
+  // AI step come first. The presence counters of the sides are kept by the
+  // battle state one plane a side (TZarn_Fight::Presence): inside the record
+  // they made every cell hundreds of bytes long, and a move field touched a
+  // fresh cache line for each of its cells.
+  uint16_t MoveSteps = 0;
+  uint16_t AttackSteps = 0;
+  uint16_t PresenceTotal = 0;
+  uint16_t PresenceOthers = 0;
   uint8_t MoveMark = 0;
   uint8_t AttackMark = 0;
   uint8_t AreaMark = 0;
@@ -45,11 +54,6 @@ struct BattleCell {
   int16_t FormationFamily = 0;
   uint8_t FormationSlotA = 0;
   uint8_t FormationSlotB = 0;
-  uint16_t Presence[kBattleSides] = {};
-  uint16_t PresenceTotal = 0;
-  uint16_t PresenceOthers = 0;
-  uint16_t MoveSteps = 0;
-  uint16_t AttackSteps = 0;
   int32_t ScreenX = 0;
   int32_t ScreenY = 0;
   uint8_t OnScreen = 0;

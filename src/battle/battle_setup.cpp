@@ -362,7 +362,7 @@ void TZarn_Fight::PlaceUnits() {
             for (int dm = -1; dm <= 1 && !sideCell; ++dm)
               for (int dn = -1; dn <= 1 && !sideCell; ++dn)
                 if ((dm != 0 || dn != 0) && Area(i + dm, j + dn).Deploy == u.Side) sideCell = true;
-          if (!sideCell || Cell(i, j).Presence[u.Side] > 98) continue;
+          if (!sideCell || Presence(i, j, u.Side) > 98) continue;
           int m = u.CellMajor, n = u.CellMinor;
           if (!watching) {
             m = i, n = j;

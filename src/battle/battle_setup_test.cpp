@@ -242,7 +242,7 @@ TEST_F(BattleSetupTest, MoveHighlightsCoverTheSquareOfTheRange) {
       F().Cell(m, n).MoveSteps = 4;
       F().Cell(m, n).MoveMark = 7;
     }
-  F().Cell(2, 5).Presence[1] = 99;  // an own unit there
+  F().Presence(2, 5, 1) = 99;  // an own unit there
   F().Cell(6, 7).CellType = 2;
   F().RefreshHighlights(1, 0);
   // The square is majors 0..6 and minors 0..7; cells outside keep theirs.

@@ -257,7 +257,7 @@ void TZarn_Fight::RemovePresence(int mode, int major, int minor, int side, int s
   const bool big = IsArenaType(FBattleType) || IsArenaMap(FBattleMap);
   ForFootprint(major, minor, size, big, [&](int m, int n, int amount) {
     if (m < 0 || n < 0) return;
-    DecPresence(mode, Cell(m, n).Presence[side], m, n, amount);
+    DecPresence(mode, Presence(m, n, side), m, n, amount);
   });
 }
 
@@ -266,7 +266,7 @@ void TZarn_Fight::AddPresence(int mode, int major, int minor, int side, int size
   const bool big = IsArenaType(FBattleType) || IsArenaMap(FBattleMap);
   ForFootprint(major, minor, size, big, [&](int m, int n, int amount) {
     if (m < 0 || n < 0) return;
-    IncPresence(mode, Cell(m, n).Presence[side], m, n, amount);
+    IncPresence(mode, Presence(m, n, side), m, n, amount);
   });
 }
 
@@ -384,7 +384,7 @@ bool TZarn_Fight::FreeStartCell(int deploySide, int& major, int& minor) const {
       if (!a.InArea || a.StartMark != 1 || a.Deploy != deploySide || a.Terrain >= 99) continue;
       bool taken = false;
       for (int s = 0; s < kBattleSides && !taken; ++s)
-        if (Cell(m, n).Presence[s] >= kPresenceHeld) taken = true;
+        if (Presence(m, n, s) >= kPresenceHeld) taken = true;
       if (taken) continue;
       major = m;
       minor = n;

@@ -110,6 +110,13 @@ class TZarn_Fight : public TBattleStateService {
   }
   AreaCell& Area(int major, int minor) { return FAreaGrid[major][minor]; }
   const AreaCell& Area(int major, int minor) const { return FAreaGrid[major][minor]; }
+  // The presence counter of a side on a cell (the same grid as Cell).
+  uint16_t& Presence(int major, int minor, int side) {
+    return FPresence[static_cast<size_t>(side)][static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
+  }
+  uint16_t Presence(int major, int minor, int side) const {
+    return FPresence[static_cast<size_t>(side)][static_cast<size_t>((major + 1) * kBattleGridStride + minor + 1)];
+  }
 
   // --- cell marks, the fallen-unit ring, look-ups (battle_marks.cpp)
   // Adds a mark to list 1..3, or removes the cell's mark from it (the last
@@ -586,6 +593,17 @@ class TZarn_Fight : public TBattleStateService {
   // --- grids
   AreaCell FAreaGrid[kBattleAreaCells][kBattleAreaCells];
   BattleCell FCells[kBattleGridStride][kBattleGridStride];
+  // The move field's working square with a closed border (BuildMoveField),
+  // kept here so that the many fields of an AI step allocate nothing.
+  struct TFieldScratch {
+    static constexpr size_t kCells = (kBattleAreaCells + 2) * (kBattleAreaCells + 2);
+    std::array<uint16_t, kCells> Steps{};
+    std::array<uint8_t, kCells> Open{};
+    std::array<uint8_t, kCells> Cost{};
+  } FFieldScratch;
+  // One plane of presence counters a side; a unit's side is a byte, so
+  // every value it can take has a plane.
+  std::array<std::array<uint16_t, kBattleGridStride * kBattleGridStride>, 256> FPresence{};
 
   int32_t FFrameTotal = 0;
   // The three lists of cell marks (lists 1..3 at 0..2).

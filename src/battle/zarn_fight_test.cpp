@@ -18,7 +18,7 @@ std::set<std::pair<int, int>> HeldCells(TZarn_Fight& f, int side) {
   std::set<std::pair<int, int>> out;
   for (int m = -1; m <= 12; ++m)
     for (int n = -1; n <= 12; ++n)
-      if (f.Cell(m, n).Presence[side] != 0) out.insert({m, n});
+      if (f.Presence(m, n, side) != 0) out.insert({m, n});
   return out;
 }
 
@@ -64,36 +64,36 @@ TEST_F(BattleStateTest, FootprintsOfEachSizeCoverTheirCells) {
   F().FBattleType = 5;
   F().AddPresence(1, 3, 3, 1, 5);
   EXPECT_EQ(HeldCells(F(), 1).size(), 6u) << "size 5 in an arena";
-  EXPECT_EQ(F().Cell(3, 3).Presence[1], 99);
+  EXPECT_EQ(F().Presence(3, 3, 1), 99);
 }
 
 TEST_F(BattleStateTest, PresenceCapsFloorsAndKeepsToTheGrid) {
   LayOutSquareField(F(), 10);
-  F().Cell(4, 4).Presence[2] = 65500;
+  F().Presence(4, 4, 2) = 65500;
   F().AddPresence(1, 4, 4, 2, 0);
-  EXPECT_EQ(F().Cell(4, 4).Presence[2], 65535);
+  EXPECT_EQ(F().Presence(4, 4, 2), 65535);
   F().RemovePresence(1, 4, 4, 2, 0);
-  EXPECT_EQ(F().Cell(4, 4).Presence[2], 65535 - 99) << "a capped counter does not come back";
+  EXPECT_EQ(F().Presence(4, 4, 2), 65535 - 99) << "a capped counter does not come back";
 
   // Outside the area: the raise applies, the lowering does not.
   F().Area(6, 6).InArea = 0;
   F().AddPresence(1, 6, 6, 1, 4);
   F().RemovePresence(1, 6, 6, 1, 4);
-  EXPECT_EQ(F().Cell(6, 6).Presence[1], 99);
-  EXPECT_EQ(F().Cell(5, 5).Presence[1], 0);
+  EXPECT_EQ(F().Presence(6, 6, 1), 99);
+  EXPECT_EQ(F().Presence(5, 5, 1), 0);
 
   // Mode 0 skips deployment cells; other modes do nothing.
   F().AddPresence(0, 0, 3, 1, 0);
-  EXPECT_EQ(F().Cell(0, 3).Presence[1], 0) << "start row has Deploy 1";
-  EXPECT_EQ(F().Cell(1, 3).Presence[1], 1);
+  EXPECT_EQ(F().Presence(0, 3, 1), 0) << "start row has Deploy 1";
+  EXPECT_EQ(F().Presence(1, 3, 1), 1);
   F().AddPresence(7, 4, 2, 1, 0);
-  EXPECT_EQ(F().Cell(4, 2).Presence[1], 0);
+  EXPECT_EQ(F().Presence(4, 2, 1), 0);
 
   // The last row: the neighbour past 250 is skipped, not written.
   for (int c = 0; c <= 250; ++c) F().Area(250, c).InArea = F().Area(c, 250).InArea = 1;
   F().AddPresence(1, 250, 250, 3, 0);
-  EXPECT_EQ(F().Cell(250, 250).Presence[3], 99);
-  EXPECT_EQ(F().Cell(249, 250).Presence[3], 1);
+  EXPECT_EQ(F().Presence(250, 250, 3), 99);
+  EXPECT_EQ(F().Presence(249, 250, 3), 1);
   // A side outside 0..254 changes nothing.
   F().AddPresence(1, 2, 2, 255, 0);
   F().AddPresence(1, 2, 2, -1, 0);
