@@ -47,7 +47,10 @@ bool BoatsApart(const Tqel_Man& own, const Tqel_Man& man) {
 
 void ArmSpousePick() {
   if (!qel_Cursor || !qel_CommandForm) return;
-  qel_Cursor->UseCursorFile(0, kSpousePickCursor, kSpousePickCursorFile);
+  // A plain pick: the map-action mode stays off, so the next click on the
+  // map reaches the pick.
+  qel_Cursor->LoadSlot(kSpousePickCursor, kSpousePickCursorFile);
+  qel_Cursor->SetKind(kSpousePickCursor);
   Tqel_CommandForm* panel = qel_CommandForm;
   qel_Cursor->BeginPickTarget([panel] { panel->PickAffectionPartner(); });
 }
@@ -69,7 +72,8 @@ void HandleJointTrainingInvite(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Player* player = OnlinePlayerOf(inviter);
   if (!player || !qel_CommandForm || !qel_OKCancelForm) return;
   qel_CommandForm->FPendingSectCommand = inviter;
-  qel_OKCancelForm->Ask(inviter, player->GetName() + plat::Utf8ToGbk("问你现在要一起修练玉女心经吗？"),
+  qel_OKCancelForm->Ask(inviter,
+                        player->GetName() + plat::Utf8ToGbk("问你现在要一起修练玉女心经吗？"),
                         [](bool ok, int32_t tag) {
                           if (qel_CommandForm) qel_CommandForm->AnswerJointTraining(ok, tag);
                         });
@@ -165,9 +169,9 @@ void HandleSectNamePrompt(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!prompt) return;
   // SEAM: the members' names of the body fill the prompt's drop-down once
   // the name prompt with its friend list exists; the shared prompt has none.
-  qel_TextInputForm->AskText(plat::Utf8ToGbk(prompt), [panel, answer](bool ok, const std::string& t) {
-    (panel->*answer)(ok, t);
-  });
+  qel_TextInputForm->AskText(
+      plat::Utf8ToGbk(prompt),
+      [panel, answer](bool ok, const std::string& t) { (panel->*answer)(ok, t); });
   if (qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(kSectNameBytes);
 }
 
@@ -180,6 +184,6 @@ void RegisterCommandMessages(TClientRegistry& registry) {
                        "HandlePairedActions");
   registry.AddSubRoute(kSelfMadeArtFamily, kSubNewArtSet, kSubNewArtSet, &HandleNewArtSet,
                        "HandleNewArtSet");
-  registry.AddSubRoute(kSectFamily, kSubSectNamePrompt, kSubSectNamePrompt,
-                       &HandleSectNamePrompt, "HandleSectNamePrompt");
+  registry.AddSubRoute(kSectFamily, kSubSectNamePrompt, kSubSectNamePrompt, &HandleSectNamePrompt,
+                       "HandleSectNamePrompt");
 }

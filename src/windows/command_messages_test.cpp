@@ -81,7 +81,8 @@ TEST_F(CommandMessages, AJointTrainingInvitationOfAnOnlinePlayerIsAnsweredEither
     else
       qel_OKCancelForm->CancelClick();
     // 148, kind 2, the inviter's id, 1 yes or 2 no.
-    EXPECT_EQ(Sent(), std::vector<std::string>{QuestionBytes({148, 2, 0x05, 0x04, 0, 0, ok ? 1 : 2})});
+    EXPECT_EQ(Sent(),
+              std::vector<std::string>{QuestionBytes({148, 2, 0x05, 0x04, 0, 0, ok ? 1 : 2})});
   }
 }
 
@@ -148,6 +149,7 @@ TEST_F(CommandMessages, TheOwnPairedStartArmsTheSpousePickAndAnEndCancelsTheQues
   Dispatch(190, QuestionBytes({15}) + PairRecord(ownId, 0x0407, 1));
   EXPECT_EQ(qel_Cursor->Kind, 61);
   EXPECT_TRUE(qel_Cursor->PickArmed) << "the click goes to the panel's spouse pick";
+  EXPECT_FALSE(qel_Cursor->ActionMode) << "an armed map action would take the click";
 
   // The partner ends: a question asked with his id is cancelled with a
   // notice; one about someone else stays.
@@ -238,7 +240,8 @@ TEST_F(CommandMessages, TheSectNamePromptAsksWhatThePanelWaitsFor) {
   prompt.FEditor->Text = QuestionGbk("大弟子");
   prompt.OkClick();
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
-  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, QuestionGbk("确定要把掌门的位置让给大弟子(会扣名声喔)"));
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
+            QuestionGbk("确定要把掌门的位置让给大弟子(会扣名声喔)"));
   qel_OKCancelForm->OkClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{QuestionBytes({161, 6, 0x01, 0x05, 0, 0})});
 

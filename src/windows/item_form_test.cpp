@@ -6,6 +6,7 @@
 
 #include "gui/morv_grid.h"
 #include "gui/qel_cursor.h"
+#include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
 #include "windows/item_form_fixture.h"
@@ -152,6 +153,25 @@ TEST_F(ItemFormTest, TheSummonItemOfBagTwoIsNeverDroppedAndAManTakesNothing) {
   DropCell(0, man);
   EXPECT_TRUE(Bodies(13).empty());
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(ItemFormTest, ASummonItemsCellArmsAPickThatTheNextPressOnAManRuns) {
+  Give(kFormSummon, 0, 200);
+  ShowTab(2);
+  Cell(0).MouseDown(0, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请选择要赠与的对象")});
+  ASSERT_EQ(qel_Cursor->Kind, 101);
+  // The press on the man goes through the window manager, as in play.
+  Tqel_Man* man = AddMan(61, "man");
+  man->SetX(qel_Mans->MyRole->GetX() + 30);
+  man->SetY(qel_Mans->MyRole->GetY());
+  qel_MenuHandler->Hovered = man;
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, 400, 300);
+  qel_MenuHandler->Hovered = nullptr;
+  // 155, 51, the man's id, the item.
+  EXPECT_EQ(Bodies(155),
+            std::vector<std::string>{std::string("\x9B\x33\x3D\x00\x00\x00\x05\x5A", 8)});
+  EXPECT_EQ(qel_Cursor->Kind, 0);
 }
 
 TEST_F(ItemFormTest, ABladeDraggedOntoItsSlotIsPutOnAndBackOntoAnEmptyCellTakenOff) {

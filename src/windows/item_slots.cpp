@@ -183,7 +183,10 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
         SlotSendSummonAsk(e.ItemCode, e.Value, e.Grade);
         SlotNotice("要求召唤询问讯息已送出", 2);
       } else if (qel_Cursor) {
-        qel_Cursor->UseCursorFile(0, kSlotSummonCursor, "cursor\\cur24_02.ani");
+        // A plain pick without the map-action mode, which would take the
+        // click before the pick sees it.
+        qel_Cursor->LoadSlot(kSlotSummonCursor, "cursor\\cur24_02.ani");
+        qel_Cursor->SetKind(kSlotSummonCursor);
         qel_Cursor->ActionItem = e.ItemCode;
         qel_Cursor->BeginPickTarget([] {
           if (qel_CommandForm) qel_CommandForm->PickSummonAskTarget();

@@ -167,4 +167,40 @@ TEST(CommandPanelE2E, TheServersJointTrainingQuestionIsAnsweredWithOk) {
   EXPECT_EQ(answers[0], std::string("\x94\x02\x32\x75\x00\x00\x01", 7));
 }
 
+// The server starts the pairing the player asked for: a paired-action
+// record of the own role arms the spouse pick, and the click on her
+// husband, who stands inside the circle beside her, sends 163/9 with his id.
+// The sample role (10003, a woman) is married to 20003.
+const std::string kSpouseRoad =
+    "4600 move 480 205\n"
+    "4700 click 480 205\n"  // the husband's figure
+    "5200 close\n";
+
+TEST(CommandPanelE2E, ThePairedStartArmsTheSpousePickAndTheClickOnHimReachesTheServer) {
+  PanelRun run;
+  testsupport::CopySampleData(run.dir.path());
+  InstallClient(run.dir.path());
+  std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << kSpouseRoad;
+  run.server.Walkers = false;
+  ASSERT_TRUE(run.server.Start(0));
+  // 80 pixels right of the own role's entry point (700, 610), 5 below.
+  const testserver::TownMan husband{20003, "郭大侠", {780, 615}, {}, 1, 1};
+  bool started = false;
+  const int status = RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", 265, [&] {
+    if (!started && SceneReady(run.server)) {
+      started = true;
+      run.server.SendToClient(2, testserver::TownManEnterBody(husband));
+      // 190, sub-code 15: the own role 10003 with partner 20003 starts (1).
+      run.server.SendToClient(190, std::string("\x0f\x13\x27\x00\x00\x23\x4e\x00\x00\x01", 10));
+    }
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
+  ASSERT_TRUE(started);
+
+  const std::vector<std::string> asked = Bodies(run.server.Requests(), 163, 9);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::string("\xa3\x09\x23\x4e\x00\x00", 6)) << "role id 20003";
+}
+
 }  // namespace

@@ -108,6 +108,10 @@ const std::vector<TownMan>& TownPopulation() {
   return people;
 }
 
+std::string TownManEnterBody(const TownMan& m) {
+  return Entry(m, FullRecord(m));
+}
+
 std::vector<std::pair<uint8_t, std::string>> TownEntryMessages() {
   std::vector<std::pair<uint8_t, std::string>> out;
   out.emplace_back(8,

@@ -51,6 +51,9 @@ constexpr int32_t kTownLeaverId = 30004;
 // Message bodies, in the order they are sent: 8 (the own role's entry
 // point), 2, 97, the lists (67, 68, 69), 185 (an item source).
 std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
+// Message 2's body for one man who enters the town with a full record
+// (tests bring in men the town does not have).
+std::string TownManEnterBody(const TownMan& m);
 // The town's sect, organisation and party records (67, 68, 69). The
 // organisation's name carries the traditional carrying sign, which the
 // simplified script shows as "hundred".
