@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,17 +53,30 @@ struct PanelRun {
   testserver::TestServer server{testserver::Scenario::Accounts};
 };
 
-void RunPanelRoad(PanelRun& run, const std::string& road, int frames, bool stepped) {
+// onReady, when given, runs once the client has entered the game: what
+// the server sends then reaches the game stage.
+void RunPanelRoad(PanelRun& run, const std::string& road, int frames, bool stepped,
+                  std::function<void()> onReady = {}) {
   testsupport::CopySampleData(run.dir.path());
   InstallClient(run.dir.path());
   std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << road;
   run.server.Walkers = false;
   ASSERT_TRUE(run.server.Start(0));
+  bool ready = false;
+  const auto afterPoll = [&] {
+    if (ready || !onReady || !SceneReady(run.server)) return;
+    ready = true;
+    onReady();
+  };
   const int status =
-      stepped ? RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", frames)
-              : RunClientWithServer(run.dir.path(), run.server, "road.txt", frames);
+      stepped
+          ? RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", frames, afterPoll)
+          : RunClientWithServer(run.dir.path(), run.server, "road.txt", frames, afterPoll);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
+  if (onReady) {
+    ASSERT_TRUE(ready) << "the client entered the game";
+  }
 }
 
 TEST(CommandPanelE2E, ThePanelOpensAndTheEvaluationOfAManReachesTheServer) {
@@ -137,22 +151,10 @@ const std::string kJointTrainingRoad =
 
 TEST(CommandPanelE2E, TheServersJointTrainingQuestionIsAnsweredWithOk) {
   PanelRun run;
-  testsupport::CopySampleData(run.dir.path());
-  InstallClient(run.dir.path());
-  std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << kJointTrainingRoad;
-  run.server.Walkers = false;
-  ASSERT_TRUE(run.server.Start(0));
-  bool asked = false;
-  const int status = RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", 290, [&] {
-    if (!asked && SceneReady(run.server)) {
-      asked = true;
-      // 181, sub-code 1, the inviter's role id.
-      run.server.SendToClient(181, std::string("\x01\x32\x75\x00\x00", 5));
-    }
-  });
-  ASSERT_EQ(status, 0);
-  EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
-  ASSERT_TRUE(asked);
+  ASSERT_NO_FATAL_FAILURE(RunPanelRoad(run, kJointTrainingRoad, 290, true, [&run] {
+    // 181, sub-code 1, the inviter's role id.
+    run.server.SendToClient(181, std::string("\x01\x32\x75\x00\x00", 5));
+  }));
 
   const std::string before = ReadAll(run.dir.path() / "asked.bmp");
   const std::string after = ReadAll(run.dir.path() / "answered.bmp");
@@ -178,25 +180,13 @@ const std::string kSpouseRoad =
 
 TEST(CommandPanelE2E, ThePairedStartArmsTheSpousePickAndTheClickOnHimReachesTheServer) {
   PanelRun run;
-  testsupport::CopySampleData(run.dir.path());
-  InstallClient(run.dir.path());
-  std::ofstream(run.dir.path() / "road.txt") << kReturningPlayerLogin << kSpouseRoad;
-  run.server.Walkers = false;
-  ASSERT_TRUE(run.server.Start(0));
   // 80 pixels right of the own role's entry point (700, 610), 5 below.
   const testserver::TownMan husband{20003, "郭大侠", {780, 615}, {}, 1, 1};
-  bool started = false;
-  const int status = RunSteppedClientWithServer(run.dir.path(), run.server, "road.txt", 265, [&] {
-    if (!started && SceneReady(run.server)) {
-      started = true;
-      run.server.SendToClient(2, testserver::TownManEnterBody(husband));
-      // 190, sub-code 15: the own role 10003 with partner 20003 starts (1).
-      run.server.SendToClient(190, std::string("\x0f\x13\x27\x00\x00\x23\x4e\x00\x00\x01", 10));
-    }
-  });
-  ASSERT_EQ(status, 0);
-  EXPECT_EQ(ReadAll(LogFile(run.dir.path(), "ErrorLog_")), "");
-  ASSERT_TRUE(started);
+  ASSERT_NO_FATAL_FAILURE(RunPanelRoad(run, kSpouseRoad, 265, true, [&] {
+    run.server.SendToClient(2, testserver::TownManEnterBody(husband));
+    // 190, sub-code 15: the own role 10003 with partner 20003 starts (1).
+    run.server.SendToClient(190, std::string("\x0f\x13\x27\x00\x00\x23\x4e\x00\x00\x01", 10));
+  }));
 
   const std::vector<std::string> asked = Bodies(run.server.Requests(), 163, 9);
   ASSERT_EQ(asked.size(), 1u);
