@@ -6,11 +6,15 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
 #include "gui/qel_chinese_fonts.h"
+#include "graphics/pictures/keyed_runs.h"
 #include "graphics/pictures/qel_graph.h"
 
 Tqel_Chinese* qel_Chinese = nullptr;
 
-// A glyph slot: the key it was rendered with and its own picture.
+// A glyph slot: the key it was rendered with, its own picture, and the part
+// of its atlas cell that a draw shows, kept as runs of skipped and copied
+// pixels for the keyed draws onto surfaces (most of a glyph cell is key, so
+// the runs skip it without testing each pixel).
 struct Tqel_Chinese::Slot {
   int16_t Code = -1;
   uint8_t Style = 0;
@@ -18,6 +22,7 @@ struct Tqel_Chinese::Slot {
   uint16_t Text = 0;
   uint16_t Script = 0;
   Tqel_PlainPic Pic;
+  TKeyedRuns Runs;
 };
 
 namespace {
@@ -509,6 +514,17 @@ void Tqel_Chinese::Render(int range, Slot& slot, int32_t index) {
     else
       std::memcpy(dst, src, static_cast<size_t>(shape.cellW) * 2);
   }
+  // The runs are taken from the atlas cell as it now stands (converted for
+  // a 15-bit display), under the atlas's key, so a draw from them writes
+  // what the keyed copy of the cell writes.
+  const auto size = static_cast<TTextSize>(range % 3);
+  const int32_t c = CellWidth(size, Style);
+  const auto* cell = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(lock.Bits) +
+                                                       static_cast<size_t>(ay) * lock.Pitch) +
+                     ax;
+  if (!slot.Runs.Encode(cell, range >= 3 ? 2 * c : c, kLineHeight[range % 3], lock.Pitch,
+                        atlas.ColorKey()))
+    slot.Runs.Clear();
   atlas.Unlock();
 }
 
@@ -519,7 +535,22 @@ void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x,
   const int32_t c = CellWidth(size, Style);
   const int32_t shownW = full ? 2 * c : c;
   const int32_t shownH = kLineHeight[static_cast<int>(size)];
-  if (target.surface) {
+  const Slot& slot = slots_[kGlyphRangeFirst[range] + index];
+  if (target.surface && target.transparent && atlases_[range]->HasColorKey() &&
+      slot.Runs.Width() == shownW && slot.Runs.Height() == shownH) {
+    // The keyed copy of the cell, from its runs: clipped to the target as
+    // the surface copy clips (in 64 bits: a caller's x may be far off).
+    plat::Surface& to = *target.surface;
+    const int64_t left = std::max<int64_t>(0, -int64_t{x}), top = std::max<int64_t>(0, -int64_t{y});
+    const int64_t right = std::min<int64_t>(shownW, int64_t{to.Width()} - x);
+    const int64_t bottom = std::min<int64_t>(shownH, int64_t{to.Height()} - y);
+    if (left >= right || top >= bottom) return;
+    const TRect part{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                     static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
+    const plat::SurfaceLock lock = to.Lock();
+    slot.Runs.Draw(lock.Bits, lock.Pitch, part, x + part.Left, y + part.Top);
+    to.Unlock();
+  } else if (target.surface) {
     const RangeShape& shape = kShapes[range];
     const int32_t ax = (index % kGlyphAtlasColumns) * shape.cellW;
     const int32_t ay = (index / kGlyphAtlasColumns) * shape.cellH;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/file_keys.h"
@@ -264,6 +267,73 @@ TEST(TextRenderer, RoundRobinWrapsAroundTheSlotsInUse) {
     EXPECT_EQ(SmallHalfAt(s, 8, 0, kWhite), 'B');
   }
   qel_GlyphSlotCount[0] = saved;
+}
+
+// Keyed draws onto surfaces come from each slot's runs; they must write
+// exactly what the keyed copy of the slot's atlas cell writes, for every
+// size, style and colour, glyphs drawn anew and again, on 15-bit displays,
+// and wherever the target clips them.
+TEST(TextRenderer, GlyphRunsDrawAsTheKeyedCopyOfTheirAtlasCells) {
+  FixtureFonts f;
+  // Atlas cell height of each range (the width is the atlas's twentieth).
+  constexpr int32_t kCellH[kGlyphRanges] = {17, 21, 26, 17, 21, 26};
+  const std::string texts[] = {"A", "g", "?", Gbk("中"), Gbk("江")};
+  std::map<std::tuple<int, std::string, int, uint16_t, uint16_t>, int32_t> slotOf;
+  std::mt19937 rng(17);
+  constexpr int32_t kW = 64, kH = 48;
+  plat::Surface runs(kW, kH), keyed(kW, kH);
+  for (int round = 0; round < 1500; ++round) {
+    const int size = static_cast<int>(rng() % 3);
+    const std::string& text = texts[rng() % std::size(texts)];
+    const bool full = static_cast<uint8_t>(text[0]) >= 0x80;
+    const int range = size + (full ? 3 : 0);
+    const auto style = static_cast<uint8_t>(rng() % 3);
+    const uint16_t colour = rng() % 2 ? kWhite : 0xF800;
+    const uint16_t back = rng() % 3 ? 0 : 0x001F;
+    const bool rgb555 = rng() % 4 == 0;
+    const int32_t x = static_cast<int32_t>(rng() % (kW + 40)) - 30;
+    const int32_t y = static_cast<int32_t>(rng() % (kH + 30)) - 26;
+    {
+      const plat::SurfaceLock lock = runs.Lock();
+      for (int32_t j = 0; j < kH; ++j)
+        for (int32_t i = 0; i < kW; ++i)
+          lock.Bits[static_cast<size_t>(j) * (lock.Pitch / 2) + i] = static_cast<uint16_t>(rng());
+      runs.Unlock();
+    }
+    keyed.Draw(0, 0, runs, plat::KeyUse::Ignore);
+
+    const int32_t before = f.R().Cursor(range);
+    qel_Rgb555 = rgb555;
+    const int32_t sizes[3] = {15, 19, 24};
+    const int32_t next = f.R().DrawSized(size, x, y, style, colour, back, 500, sizes[size], text,
+                                         runs, true);
+    qel_Rgb555 = false;
+    ASSERT_EQ(next, y + sizes[size]);
+    // A miss takes the slot under the cursor; a hit is a glyph seen before
+    // (the slots in use never run out here, so nothing is replaced).
+    const auto key = std::make_tuple(size, text, int{style}, colour, back);
+    int32_t slot;
+    if (f.R().Cursor(range) != before) {
+      ASSERT_EQ(slotOf.count(key), 0u) << round;
+      slot = before;
+      slotOf[key] = slot;
+    } else {
+      ASSERT_EQ(slotOf.count(key), 1u) << round;
+      slot = slotOf[key];
+    }
+    const plat::Surface& atlas = *f.R().Atlas(range);
+    const int32_t cellW = atlas.Width() / kGlyphAtlasColumns;
+    const int32_t ax = (slot % kGlyphAtlasColumns) * cellW;
+    const int32_t ay = (slot / kGlyphAtlasColumns) * kCellH[range];
+    const int32_t c = kCellWidth[size] + (style == 1 ? 1 : 0);
+    keyed.Draw(x, y, atlas, plat::Rect(ax, ay, ax + (full ? 2 * c : c), ay + sizes[size]),
+               plat::KeyUse::UseSourceKey);
+    for (int32_t j = 0; j < kH; ++j)
+      for (int32_t i = 0; i < kW; ++i)
+        ASSERT_EQ(runs.PixelAt(i, j), keyed.PixelAt(i, j))
+            << "round " << round << " size " << size << " style " << int{style} << " at " << x
+            << "," << y << " pixel " << i << "," << j;
+  }
 }
 
 TEST(TextRenderer, PictureTargetsKeyOnTheBackgroundColour) {
