@@ -3,7 +3,10 @@
 // with every glyph rendered anew (miss: the text colour changes each time),
 // and a full 800x600 screen of small text. Peers: the same number of
 // colour-keyed cell copies straight from an atlas (what a hit cannot beat),
-// and memcpy of the line's pixel rectangle (the limit of any copy).
+// SDL's colour-key blits with run encoding of the line's own glyph cells,
+// one surface a cell as a program on SDL would cache them, and memcpy of the
+// line's pixel rectangle (the limit of any copy).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -123,6 +126,56 @@ void BM_Line_PeerKeyedCopies(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 40);
 }
 BENCHMARK(BM_Line_PeerKeyedCopies)->Arg(0)->Arg(1)->Arg(2);
+
+// Peer: the line's glyph cells, cut from the line as the renderer draws it,
+// each its own SDL surface with colour key 0 and run encoding on, blitted
+// where the line puts them. No lookup either: the floor of a glyph cache on
+// SDL.
+void BM_Line_PeerSdlRleCells(benchmark::State& state) {
+  Tqel_Chinese& r = *TheFonts().renderer;
+  const int size = static_cast<int>(state.range(0));
+  const int32_t lh = kLineHeight[size];
+  const std::string text = Line();
+  plat::Surface drawn(800, 24);
+  drawn.Fill(0);
+  Draw(r, size, 0, 0xFFFF, text, drawn);
+  struct Cell {
+    SDL_Surface* surface;
+    std::vector<uint16_t> pixels;
+    int32_t x;
+  };
+  std::vector<Cell> cells;
+  int32_t x = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = static_cast<uint8_t>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+    const int32_t w = Tqel_Chinese::TextWidth(static_cast<TTextSize>(size), text.substr(i, n), 0);
+    Cell c{nullptr, std::vector<uint16_t>(static_cast<size_t>(w) * lh), x};
+    for (int32_t y = 0; y < lh; ++y)
+      for (int32_t k = 0; k < w; ++k) c.pixels[static_cast<size_t>(y) * w + k] = drawn.PixelAt(x + k, y);
+    cells.push_back(std::move(c));
+    x += w;
+    i += n;
+  }
+  for (Cell& c : cells) {
+    const int32_t w = static_cast<int32_t>(c.pixels.size()) / lh;
+    c.surface = SDL_CreateRGBSurfaceWithFormatFrom(c.pixels.data(), w, lh, 16, w * 2,
+                                                   SDL_PIXELFORMAT_RGB565);
+    SDL_SetColorKey(c.surface, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(c.surface, 1);
+  }
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
+  for (auto _ : state) {
+    for (const Cell& c : cells) {
+      SDL_Rect to{c.x, 0, c.surface->w, lh};
+      SDL_BlitSurface(c.surface, nullptr, dst, &to);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 40);
+  for (Cell& c : cells) SDL_FreeSurface(c.surface);
+  SDL_FreeSurface(dst);
+}
+BENCHMARK(BM_Line_PeerSdlRleCells)->Arg(0)->Arg(1)->Arg(2);
 
 // Limit: memcpy of the line's rectangle (60 cells wide).
 void BM_Line_PeerMemcpy(benchmark::State& state) {
