@@ -112,9 +112,11 @@ void InstallCommandPanelHooks() {
   CommandWindows().RefuseActionHere = [](int kind) {
     return qel_SceneCtrl && qel_SceneCtrl->RefuseActionHere(kind);
   };
-  // The local lists of the list dialog that are built: the death notices.
+  // The local lists of the list dialog that are built: the death notices
+  // and the play-time queries.
   CommandWindows().FillChoiceListByMessage = [](uint8_t code, uint8_t sub) {
     if (code == 255 && sub == 100) ShowDeathNoticeMenu();
+    if (code == 255 && sub == 138) ShowPlayTimeMenu();
   };
 }
 

@@ -8,11 +8,13 @@
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/child_messages.h"
+#include "handlers/effect_host_answers.h"
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
+#include "handlers/org_member_ranks.h"
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
@@ -57,7 +59,9 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterSimpleNotice(registry);
   RegisterUnitRuleMessages(registry);
   RegisterMergeInvitation(registry);
+  RegisterOrgMemberRanks(registry);
   InstallRulesAnswers();
   InstallNpcServiceAnswers();
+  InstallEffectHostAnswers();
   for (uint8_t code : kSeamCodes) registry.AddSeam(code, "HandleMessage" + std::to_string(code));
 }

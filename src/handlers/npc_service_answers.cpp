@@ -1,5 +1,6 @@
 #include "handlers/npc_service_answers.h"
 
+#include <cstdint>
 #include <string>
 
 #include "features/events/wcg_forms.h"
@@ -10,9 +11,11 @@
 #include "windows/command_targets.h"
 #include "windows/face_off_form.h"
 #include "windows/option_forms.h"
+#include "windows/prompt_builder.h"
 #include "windows/service_choice_lists.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man.h"
+#include "world/role/guardian_gods.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ namespace {
 bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   const auto value = [&](size_t i) { return i < ask.Values.size() ? ask.Values[i] : 0; };
   if (OpenServiceChoiceList(ask)) return true;
+  if (ask.Window == "FillChoiceListByPrompt") {
+    FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
+                           ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
   if (ask.Window == "Tzuvy_FaceOffForm") {
     OpenFaceOffForm(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)), 0);
     return true;
@@ -39,6 +47,19 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   return false;
 }
 
+// The values the services test that have an owner in this client; the
+// rest answer 0 until their features keep them.
+int64_t ServiceValue(TServiceValue v) {
+  switch (v) {
+    case TServiceValue::GuardianKept:
+      for (const TGuardianGod& g : qel_GuardianGods.Slots)
+        if (g.Kind != 0 && g.EnshrinedTime > 0) return 1;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void InstallNpcServiceAnswers() {
@@ -50,6 +71,7 @@ void InstallNpcServiceAnswers() {
     if (qel_TextInputForm) qel_TextInputForm->AskText(prompt, std::move(answer));
   };
   w.OpenWindow = &OpenBuiltWindow;
+  w.Value = &ServiceValue;
   w.HoveredManId = [] {
     const Tqel_Man* man = HoveredMan();
     return man ? man->FRoleID : 0;

@@ -283,6 +283,9 @@ class Tqel_SceneCtrl : public TSceneService {
   // The organisation member expelled while offline, until the server
   // answers the expulsion.
   std::string FExpelName;
+  // The expulsion dialog asked for the member list: the next list goes to
+  // the pick-a-member prompt instead of the member window.
+  bool FExpelListAsked = false;
   bool FWaitSceneReady = false;
   int32_t FSpeaker = 0;  // 0 none, 1 or 2
   std::vector<std::string> FSpeechLines;

@@ -26,6 +26,7 @@
 #include "windows/org_lists.h"
 #include "windows/panel_lists.h"
 #include "windows/shared_dialogs.h"
+#include "windows/spar_lists.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
@@ -373,6 +374,9 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return;
     case 8037:
       return ShowTimedEffectList();
+    case 3018:
+      // The sect merge: the founded sects to ask.
+      return ShowMergeSectList();
     default:
       if (cmd::In(c, 2008, 2037)) return RunActionCommand(c);
       if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);

@@ -58,6 +58,42 @@ class Confessions : public ChoiceListsFixture {
   }
 };
 
+TEST_F(Confessions, TheServersRepliesFillTheTablesAndReportDeletionsAndCheers) {
+  // Kind 2: R1, R2, R3 become R3, R2, R1.
+  Dispatch(189, std::string("\x3F\x02", 2) + ListEntry(1, "R1", 1) + ListEntry(2, "R2", 2) +
+                    ListEntry(3, "R3", 3));
+  EXPECT_EQ(ConfessionListCount, 3);
+  EXPECT_EQ(ConfessionList[0].Confessor, "R3");
+  EXPECT_EQ(ConfessionList[2].Confessor, "R1");
+  // Kind 1: a 101st record is not kept; the ranking shows 100 lines.
+  std::string ranking;
+  for (int i = 1; i <= 101; ++i) ranking += RankingRecord(i, i, "C" + std::to_string(i), "t");
+  Dispatch(189, std::string("\x3F\x01", 2) + ranking);
+  EXPECT_EQ(ConfessionRankingCount, 100);
+  OpenConfessionMenu();
+  ReadConfessionRanking(ranking);  // the menu emptied the tables; the reply comes again
+  OnConfessionMenuChosen(List(), 1);
+  EXPECT_EQ(List().FLines.size(), 100u);
+  Sent();
+  struct TCase {
+    std::string body;
+    std::vector<std::string> notices;
+  } cases[] = {
+      {std::string("\x3F\x03\x01", 3), {ConfG("删除成功")}},
+      {std::string("\x3F\x03\x02", 3), {ConfG("删除失败")}},
+      {std::string("\x3F\x04\x01", 3), {ConfG("加油成功")}},
+      {std::string("\x3F\x04\x02", 3), {}},
+      {std::string("\x3F\x03", 2), {}},
+      {std::string("\x3F", 1), {}},
+  };
+  for (const TCase& c : cases) {
+    Dispatch(189, c.body);
+    EXPECT_EQ(TakeNotices(), c.notices) << testsupport::Hex(c.body);
+  }
+  EXPECT_EQ(ConfessionRankingCount, 100) << "results and short bodies leave the tables";
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(Confessions, TheReadersTakeWholeRecordsClampedToTheirFields) {
   std::string records = RankingRecord(-3, 9, "Alice", "text");
   std::string wide = RankingRecord(1, 2, "x", "y");

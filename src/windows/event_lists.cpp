@@ -35,20 +35,30 @@ std::string DeletionDateText(double date) {
   return text.substr(0, text.find(','));
 }
 
-}  // namespace
-
-void ShowDeathNoticeMenu() {
+// The command panel's two small query menus share their frame.
+void ShowQueryMenu(const char* first, const char* second,
+                   void (*chosen)(TMorv_Form&, int32_t)) {
   if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
   f.SetBounds(302, 228, 196, 144);
   f.FPicName = "add004";
-  f.AddLine(lc::Gbk("被杀公告"));
-  f.AddLine(lc::Gbk("杀人公告"));
+  f.AddLine(lc::Gbk(first));
+  f.AddLine(lc::Gbk(second));
   TMorv_Form* list = &f;
-  f.OnLineClick = [list](int32_t line) { OnDeathNoticeChosen(*list, line); };
+  f.OnLineClick = [list, chosen](int32_t line) { chosen(*list, line); };
   f.ShowForm(1);
   f.SetPageLines(30);
   f.SetTextTop(50);
+}
+
+}  // namespace
+
+void ShowDeathNoticeMenu() {
+  ShowQueryMenu("被杀公告", "杀人公告", &OnDeathNoticeChosen);
+}
+
+void ShowPlayTimeMenu() {
+  ShowQueryMenu("查询防沉迷系统累积时间", "查询离线自修剩余时间  ", &OnPlayTimeQueryChosen);
 }
 
 void OnWorkshopChosen(TMorv_Form&, int32_t line) {

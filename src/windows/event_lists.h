@@ -17,6 +17,9 @@ void OnDeathNoticeChosen(TMorv_Form& list, int32_t line);
 void OnElixirChosen(TMorv_Form& list, int32_t line);
 // FCallerValue (FContext) holds the carried elixir's number 1..5.
 void OnElixirConvertChosen(TMorv_Form& list, int32_t line);
+// The command panel's play-time queries: the anti-addiction time or the
+// offline study time left.
+void ShowPlayTimeMenu();
 void OnPlayTimeQueryChosen(TMorv_Form& list, int32_t line);
 void OnTokenQueryChosen(TMorv_Form& list, int32_t line);
 void OnDeletionNoticeChosen(TMorv_Form& list, int32_t line);

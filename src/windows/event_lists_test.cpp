@@ -98,4 +98,16 @@ TEST_F(EventLists, TheDeletionNoticeShowsTheDateAndOnlyItsCancelLineSends) {
   EXPECT_ANY_THROW(Dispatch(50, testsupport::B({123, 0, 0, 0})));
 }
 
+TEST_F(EventLists, ThePlayTimeMenuIsOneOfThePanelsLocalLists) {
+  // The panel's hook for its local lists, as the game stage installs it.
+  ASSERT_TRUE(CommandWindows().FillChoiceListByMessage);
+  CommandWindows().FillChoiceListByMessage(255, 138);
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FPicName, "add004");
+  EXPECT_EQ(List().FLines,
+            (std::vector<std::string>{EventG("查询防沉迷系统累积时间"), EventG("查询离线自修剩余时间  ")}));
+  List().OnLineClick(2);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"31 B5"});
+}
+
 }  // namespace

@@ -58,6 +58,7 @@ void ShowGodCharmList(const char* header, bool level, void (*chosen)(TMorv_Form&
 // The confirmation family: "确定选择「name」？" with the line as tag; OK
 // sends with the slot of that line.
 void AskGodConfirm(TMorv_Form& list, int32_t line, void (*confirmed)(TMorv_Form&, bool, int32_t)) {
+  if (GodSlotOfLine(list, line) == 0) return;  // past the list
   TMorv_Form* target = &list;
   lc::Ask(line, lc::Chosen(lc::Name(list, line - 1)),
           [target, confirmed](int32_t tag) { confirmed(*target, true, tag); });

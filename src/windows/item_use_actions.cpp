@@ -21,11 +21,13 @@
 #include "windows/exchange_lists.h"
 #include "windows/god_lists.h"
 #include "windows/item_form.h"
+#include "windows/prompt_builder.h"
 #include "windows/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/effect_manager.h"
+#include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/rules/battle_rules.h"
 #include "world/world_services.h"
@@ -534,6 +536,17 @@ TUseFlow GuardianCharmList(TItemUse& u) {
     ShowGodDevotionList();
   else
     ShowGodLevelList();
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+// The dismissal charm: the gods at home to send away, while either place
+// holds a god; with both empty the item goes on to the later stages.
+TUseFlow GuardianDismissList(TItemUse&) {
+  bool anyGod = false;
+  for (const TGuardianGod& g : qel_GuardianGods.Slots) anyGod = anyGod || g.Kind != 0;
+  if (!anyGod) return TUseFlow::Next;
+  FillChoiceListByPrompt(0, 36, std::string());
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

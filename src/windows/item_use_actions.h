@@ -23,6 +23,7 @@ TUseFlow OnlineTime(TItemUse& u);
 TUseFlow OrganisationOnly(TItemUse& u);
 TUseFlow MartialChest(TItemUse& u);
 TUseFlow Guardian(TItemUse& u);
+TUseFlow GuardianDismissList(TItemUse& u);
 // The two guardian-god charms: their list of gods, the bag hidden.
 TUseFlow GuardianCharmList(TItemUse& u);
 

@@ -58,6 +58,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {37142, 37145, &UseAndHide},       {37149, 37151, &UseAndHide},
           {37152, 37155, &OrganisationOnly}, {37157, 37157, &UseAndHide},
           {37162, 37162, &Guardian},
+          {37163, 37163, &GuardianDismissList},
           {kDevotionCharm, kDevotionCharm, &GuardianCharmList},
           {kLevelCharm, kLevelCharm, &GuardianCharmList},         {37167, 37168, &UseAndHide},
           {37173, 37173, &UseAndHide},       {37183, 37184, &UseAndHide},
@@ -66,8 +67,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {37158, 37158, &ChestKey},         {37198, 37199, &ChestKey},
           {37257, 37257, &ChestKey},         {37333, 37333, &ChestKey},
       },
-      {{37163, 37163},
-       {37186, 37191},
+      {{37186, 37191},
        {37368, 37368},
        {37509, 37509}});
   s[static_cast<size_t>(TUseStage::B)] = UseStageTableRows(

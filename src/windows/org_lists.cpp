@@ -8,6 +8,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
+#include "windows/item_use.h"
 #include "windows/list_choice_support.h"
 #include "windows/option_forms.h"
 #include "world/crafting_service.h"
@@ -30,6 +31,7 @@ constexpr uint16_t kSeaComposeTool = 99;
 constexpr int kArrangingPosts = 7;
 constexpr int32_t kMigrationTagBase = 16;
 constexpr int32_t kConfirmMigration = 8;
+constexpr uint8_t kGhostSpeedboat = 7;
 
 const Tqel_Organization* OwnOrgRecord() {
   if (!qel_Role1 || !qel_Orgs) return nullptr;
@@ -86,8 +88,10 @@ void OnSiegeSideChosen(TMorv_Form&, int32_t line) {
   if (line == 1) {
     const Tqel_Organization* org = OwnOrgRecord();
     if (org && OwnOrgHoldsSeaHq(*org)) return lc::Notice("总坛组织人员 无法加入攻方");
-    // SEAM: the ghost speedboat (boat kind 7) is refused here once the
-    // boats come with the sea.
+    // The ship the role controls answers for its kind (7 the ghost
+    // speedboat) once the sea keeps it; until then no ship is refused.
+    const auto& shipKind = ItemUseWorld().ControlledShipKind;
+    if (shipKind && shipKind() == kGhostSpeedboat) return lc::Notice("幽灵快艇不能参战");
     lc::Send(lc::TBody().u8(kSiegeRequest).u8(kSiegeSide).u8(kSiegeAttackers));
   } else if (line == 2) {
     lc::Send(lc::TBody().u8(kSiegeRequest).u8(kSiegeSide).u8(kSiegeDefenders));
@@ -139,9 +143,13 @@ void ShowMigrationList() {
   LoadServerList();
   if (!qel_MorvForm) return;
   TMorv_Form& f = *qel_MorvForm;
-  f.SetBounds(300, 150, 238, 300);
-  f.FPicName = "cwugon2";
+  f.SetBounds(280, 120, 290, 340);
+  f.FPicName = "child02";
   f.FTitle = lc::Gbk("转伺服器");
+  f.FLargeTitle = true;
+  f.FTitleColor = 31;
+  f.FLineColor = 2113;
+  f.FLineIndent = 20;
   f.FHeader1 = lc::Gbk("请选择即将「移民」到哪台伺服器");
   f.FHeader1Color = 0xF800;
   f.FHeader1X = 16;

@@ -9,9 +9,13 @@
 #include "gui/morv_scroll_bar.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "net/link_services.h"
+#include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "windows/choice_lists_fixture.h"
+#include "windows/item_use.h"
 #include "windows/option_forms.h"
+#include "windows/prompt_builder.h"
 #include "windows/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 
@@ -106,6 +110,50 @@ TEST_F(OrgLists, SeaHeadquartersAndSiegeChoices) {
   OnSeaHqMenuChoice(List(), 1);  // no organisation: nothing
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(OrgLists, TheSiegeServiceOpensTheSideListWhileTheSiegeRuns) {
+  // A player's id: the staff's low ids may not use the service.
+  constexpr int32_t kPlayerId = 700000;
+  qel_Role1->SetRoleId(kPlayerId);
+  Tqel_Player* me = AddPlayer(kPlayerId, "Me");
+  me->FOrgId = 12;
+  TPelk_Effect siege;
+  siege.FType = 27;
+  siege.FValueA = 44;
+  siege.FValueB = 2;
+  qel_SceneCtrl->RunEventServiceEffect(siege, nullptr);
+  EXPECT_FALSE(List().FShown);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{OrgG("总坛攻防战尚未开始")});
+  LinkServices().SiegeFlag = [] { return true; };
+  qel_SceneCtrl->RunEventServiceEffect(siege, nullptr);
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FTitle, OrgG("总坛攻防战时间已到，欲加入何方？"));
+  EXPECT_EQ(List().FPicName, "cwugon2");
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{OrgG("1.加入攻方"), OrgG("2.加入守方"), OrgG("3.取消")}));
+  // A ghost speedboat may not join the attackers.
+  auto& shipKind = ItemUseWorld().ControlledShipKind;
+  const auto savedKind = shipKind;
+  shipKind = [] { return uint8_t{7}; };
+  List().OnLineClick(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{OrgG("幽灵快艇不能参战")});
+  shipKind = [] { return uint8_t{2}; };
+  OnSiegeSideChosen(List(), 1);
+  shipKind = savedKind;
+  OnSiegeSideChosen(List(), 2);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 47 02", "9E 47 01"}));
+}
+
+TEST_F(OrgLists, TheMigrationListTakesTheLargeLayoutAndOpensForItsPromptKind) {
+  ASSERT_TRUE(plat::WriteWholeFile(dir_.str() + "server.ini", "Here*127.0.0.1*\r\nThere*10.0.0.2*\r\n"));
+  stage_->FServerAddress = "127.0.0.1";
+  FillChoiceListByPrompt(0, 18, "");
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FPicName, "child02");
+  EXPECT_EQ(List().Left, 280);
+  EXPECT_EQ(List().Width, 290);
+  EXPECT_TRUE(List().FLargeTitle);
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{"Here" + OrgG(" (※目前)"), "There"}));
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/game_tables.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/sect_skill_tables.h"
 #include "windows/box_lists.h"
+#include "windows/god_lists.h"
 #include "windows/item_choice_lists.h"
 #include "windows/item_use_choice_lists.h"
 #include "windows/list_choice_support.h"
 #include "windows/morv_form.h"
+#include "windows/org_lists.h"
+#include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/rules/rules_host.h"
 
@@ -232,6 +236,76 @@ void CrystalTargetList(const std::string& data) {
   f->ShowForm(kScrollMode);
 }
 
+// --- prompt 14: the organisation's members, to pick one to expel.
+// Records of a rank byte, a name length byte and the name, until the data
+// ends; a record cut short ends the list.
+constexpr TPromptLayout kLayoutF{150, 50, 570, 449, "lote06"};
+
+void ExpelMemberList(const std::string& data) {
+  TMorv_Form* f = Frame(kLayoutF, "请选取所要「开除」的帮众", 30, true, &OnExpelMemberChosen);
+  if (!f) return;
+  // This list reads blue on its parchment, the other way round.
+  f->FTitleColor = kNearBlack;
+  f->FLineColor = kBlue;
+  f->FTitleY = 24;
+  f->FHeader1Y = 55;
+  // It stays open after a choice: the confirmed member's line goes.
+  f->FCloseOnClick = false;
+  size_t at = 0;
+  while (at + 2 <= data.size()) {
+    const auto rank = static_cast<uint8_t>(data[at]);
+    const auto length = static_cast<uint8_t>(data[at + 1]);
+    if (at + 2 + length > data.size()) break;
+    const std::string name = data.substr(at + 2, length);
+    f->AddLine(lc::Gbk("材") + std::to_string(rank) + lc::Gbk("位阶") + "  " + name);
+    f->FLineData.push_back(name);
+    at += 2 + length;
+  }
+  f->ShowForm(kScrollMode);
+}
+
+// --- prompts 32..36: the guardian gods. 32 the offerings, 33 the flowers
+// for the current god, 34 and 36 the gods at home (to enshrine, to send
+// away), 35 the enshrined ones (to call back).
+constexpr uint16_t kGodOfferings[] = {44093, 44091};
+constexpr int kGodLineWidth = 20;
+
+std::string GodLineName(uint8_t kind) {
+  // A kind the name table does not know shows no name.
+  return GuardianGodNames.HasPosition(kind) ? GuardianGodNames.At(kind) : std::string();
+}
+
+void GodOfferingList() {
+  TMorv_Form* f = Frame(kLayoutC, "供奉何物？", 30, true, &OnGodOfferChosen);
+  if (!f) return;
+  for (uint16_t code : kGodOfferings) {
+    const std::string name = ItemName(code);
+    AddListed(*f, Padded(name, kGodLineWidth), name, code, 0, 0);
+  }
+  f->ShowForm(kPlainMode);
+}
+
+void GodFlowerList() {
+  TMorv_Form* f = Frame(kLayoutC, "确定供花？", 30, true, &OnGodFlowerChosen);
+  if (!f) return;
+  const TGuardianGod* god = qel_GuardianGods.Slot(qel_GuardianGods.Current);
+  if (!god) return;
+  f->AddLine(Padded(lc::Gbk("供花值:") + std::to_string(god->Flower) + "/9", kGodLineWidth));
+  f->ShowForm(kPlainMode);
+}
+
+void GodSlotList(const char* title, bool enshrined, TLineHandler choose) {
+  TMorv_Form* f = Frame(kLayoutC, title, 30, true, choose);
+  if (!f) return;
+  for (int32_t slot = 1; slot <= 2; ++slot) {
+    const TGuardianGod& g = *qel_GuardianGods.Slot(slot);
+    if (g.Kind == 0 || (g.EnshrinedTime > 0) != enshrined) continue;
+    const std::string name = GodLineName(g.Kind);
+    AddListed(*f, Padded(name, kGodLineWidth), name, slot, 0, 0);
+  }
+  f->ShowForm(kPlainMode);
+}
+
 // --- prompts 37..43: the life skills a skill book raises, from tier 1
 // (37), tier 2 (38), tier 3 (39) or all three (40..43).
 void AddPlainTier(TMorv_Form& f, const std::array<LifeSkillRecord, 11>& tier, const char* prefix,
@@ -341,6 +415,27 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
     case 29:
       CrystalTargetList(data);
       return;
+    case 14:
+      ExpelMemberList(data);
+      return;
+    case 18:
+      ShowMigrationList();
+      return;
+    case 32:
+      GodOfferingList();
+      return;
+    case 33:
+      GodFlowerList();
+      return;
+    case 34:
+      GodSlotList("确定要寄祀守护神？", false, &OnGodEnshrineChosen);
+      return;
+    case 35:
+      GodSlotList("确定要请回守护神？", true, &OnGodRecallChosen);
+      return;
+    case 36:
+      GodSlotList("确定要送走守护神？", false, &OnGodDismissChosen);
+      return;
     case 37:
     case 38:
     case 39:
@@ -351,9 +446,9 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
       SkillList(kind, data);
       return;
     default:
-      // SEAM: the other prompt kinds (the rewards, the guardian gods, the
-      // memory points, the migration list, the martial art of the burst
-      // attribute, ...) come with the features that open them.
+      // SEAM: the other prompt kinds (the rewards, the memory points, the
+      // martial art of the burst attribute, ...) come with the features
+      // that open them.
       WriteLogLine("list prompt " + std::to_string(kind) + " is not built yet");
       return;
   }

@@ -10,6 +10,7 @@
 #include "windows/list_choice_support.h"
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
@@ -176,6 +177,28 @@ void OnInviteWaitClosed(bool ok, int32_t tag) {
     default:
       return;
   }
+}
+
+void ShowMergeSectList() {
+  if (!qel_MorvForm) return;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(285, 85, 295, 326);
+  f.FPicName = "cwugon2";
+  f.FTitle = lc::Gbk("自创门派名单");
+  f.FLargeTitle = true;
+  f.FTitleColor = 31;
+  f.FLineColor = 2113;
+  f.FLineIndent = 30;
+  if (qel_Factions) {
+    for (const auto& sect : qel_Factions->FFactions) {
+      if (!sect || sect->FSectId < kFirstFoundedSect) continue;
+      f.AddLine(sect->FName.Text());
+      f.FLineTags.push_back(sect->FLeader);
+    }
+  }
+  TMorv_Form* list = &f;
+  f.OnLineClick = [list](int32_t line) { OnMergeSectChosen(*list, line); };
+  f.ShowForm(2);
 }
 
 void OnMergeSectChosen(TMorv_Form& list, int32_t line) {

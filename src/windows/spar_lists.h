@@ -24,6 +24,10 @@ void OnSparNameEntered(bool ok, const std::string& name);
 // withdrawn.
 void OnInviteWaitClosed(bool ok, int32_t tag);
 
-// Lines carry the sect leader's role id in FLineTags.
+// The sects players founded (ids from 99 up; below are the built-in ones),
+// to pick the one to merge with; lines carry the sect leader's role id in
+// FLineTags.
+constexpr int16_t kFirstFoundedSect = 99;
+void ShowMergeSectList();
 void OnMergeSectChosen(TMorv_Form& list, int32_t line);
 void OnMergeInviteAnswered(bool ok);

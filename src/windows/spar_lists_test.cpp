@@ -14,6 +14,7 @@
 #include "windows/command_form.h"
 #include "windows/shared_dialogs.h"
 #include "world/lists/group_list.h"
+#include "world/lists/sect_org_lists.h"
 
 namespace {
 
@@ -155,6 +156,23 @@ TEST_F(Spar, AMergeInvitationIsAskedOfAnOnlineInviterWhileTheOptionAllowsIt) {
   Dispatch(188, invite);
   question.OkClick();
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 3B 02", "9E 3B 01"}));
+}
+
+TEST_F(Spar, TheMergeCommandListsTheFoundedSectsByTheirLeaders) {
+  ASSERT_NE(qel_Factions, nullptr);
+  qel_Factions->SetFaction(kOwnId, 120, "Mine");
+  qel_Factions->SetFaction(0x0A0B0C0D, 121, "Theirs");
+  ASSERT_NE(qel_CommandForm, nullptr);
+  qel_CommandForm->ExecuteNumberedCommand(3018);
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FTitle, SparG("自创门派名单"));
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{"Mine", "Theirs"})) << "the built-in sects stay out";
+  EXPECT_EQ(List().FLineTags, (std::vector<int32_t>{kOwnId, 0x0A0B0C0D}));
+  List().OnLineClick(1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{SparG("别闹了！")});
+  qel_CommandForm->ExecuteNumberedCommand(3018);
+  List().OnLineClick(2);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 3A 0D 0C 0B 0A"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "world/ground/ground_messages.h"
+#include "world/lists/confession_board.h"
 #include "world/man/man_messages.h"
 #include "world/npcs/hunter_messages.h"
 #include "world/path/walk_messages.h"
@@ -52,6 +53,7 @@ void RegisterWorld(TClientRegistry& registry) {
   registry.AddSubRoute(50, 43, 43, &HandleResistPoints, "ResistPoints");
   registry.AddSubRoute(50, 44, 44, &HandleFreeResistPoints, "FreeResistPoints");
   registry.AddSubRoute(172, 50, 50, &HandlePlayCoins, "PlayCoins");
+  registry.AddSubRoute(189, 63, 63, &HandleConfessionBoardMessage, "ConfessionBoard");
   RegisterManMessages(registry);
   RegisterWalkMessages(registry);
   RegisterGroundMessages(registry);

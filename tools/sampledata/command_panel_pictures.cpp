@@ -61,6 +61,10 @@ std::vector<UiPicture> CommandPanelPictures() {
   out.push_back(PanelPicture("add011", 290, 300, Rgb565(60, 60, 90)));
   // The death notice query's list.
   out.push_back(PanelPicture("ash005", 500, 400, Rgb565(70, 50, 50)));
+  // The numbered prompts' larger backgrounds: the expulsion list and the
+  // lists of layout D (skills, crystals, weapon attributes, migration).
+  out.push_back(PanelPicture("lote06", 570, 449, Rgb565(205, 195, 165)));
+  out.push_back(PanelPicture("child02", 290, 340, Rgb565(190, 175, 150)));
   return out;
 }
 

@@ -28,6 +28,25 @@ struct TChoiceContext {
   size_t ExchangeEntries = 0;
 };
 
+// The confession board the server keeps: each confession's popularity,
+// id (the confessor's role id), confessor, target, subject and content
+// (UTF-8). The ranking and the cheer list both show them.
+struct TSampleConfession {
+  int32_t Popularity, Id;
+  const char* Confessor;
+  const char* Target;
+  const char* Subject;
+  const char* Content;
+};
+inline constexpr TSampleConfession kSampleConfessions[] = {
+    {88, 500001, "小红", "阿明", "月下", "每天在城门口等你，你看见了吗？"},
+    {35, 500002, "老张", "小芳", "心意", "一起去江南看花吧。"},
+};
+// The board's replies as message 189 sub-code 63: kind 1 the ranking
+// (563-byte records), kind 2 the cheer list (28-byte entries).
+std::string ConfessionRankingReply();
+std::string ConfessionListReply();
+
 // The answers to one request (none for most), and a line for the log of
 // each decision.
 TChoiceMessages ChoiceAnswer(const std::string& request, const TChoiceContext& context,

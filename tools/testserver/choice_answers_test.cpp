@@ -61,4 +61,46 @@ TEST(ChoiceAnswers, ExchangesAreAnsweredAndExpulsionsNeedTheLeader) {
   EXPECT_EQ(log.back(), "expulsion of 258 accepted");
 }
 
+// The board's replies laid out as the board's records are: 563 bytes a
+// confession (popularity, id, confessor at 8, content at 17, target at
+// 272, reply at 281, subject at 532) and 28 an entry (role id, confessor
+// at 4, target at 17, popularity at 26).
+TEST(ChoiceAnswers, TheConfessionBoardIsAnsweredWithItsTablesAndResults) {
+  std::vector<std::string> log;
+  const auto u32 = [](const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
+    return v;
+  };
+  const TChoiceMessages ranking = ChoiceAnswer(std::string("\x31\xAA\x01", 3), Context(), log);
+  ASSERT_EQ(ranking.size(), 1u);
+  EXPECT_EQ(ranking[0].first, 189);
+  const std::string& r = ranking[0].second;
+  ASSERT_EQ(r.size(), 2u + 2 * 563);
+  EXPECT_EQ(r.substr(0, 2), std::string("\x3F\x01", 2));
+  EXPECT_EQ(u32(r, 2), 88u);
+  EXPECT_EQ(u32(r, 6), 500001u);
+  EXPECT_EQ(r.substr(2 + 8, 5), "\x04" + plat::Utf8ToGbk("小红"));
+  EXPECT_EQ(r.substr(2 + 272, 5), "\x04" + plat::Utf8ToGbk("阿明"));
+  EXPECT_EQ(r[2 + 281], '\0') << "no reply yet";
+  EXPECT_EQ(r.substr(2 + 532, 5), "\x04" + plat::Utf8ToGbk("月下"));
+  EXPECT_EQ(u32(r, 2 + 563), 35u);
+
+  const TChoiceMessages list = ChoiceAnswer(std::string("\x31\xAA\x03", 3), Context(), log);
+  ASSERT_EQ(list.size(), 1u);
+  const std::string& l = list[0].second;
+  ASSERT_EQ(l.size(), 2u + 2 * 28);
+  EXPECT_EQ(l.substr(0, 2), std::string("\x3F\x02", 2));
+  EXPECT_EQ(u32(l, 2), 500001u);
+  EXPECT_EQ(l.substr(2 + 4, 5), "\x04" + plat::Utf8ToGbk("小红"));
+  EXPECT_EQ(l.substr(2 + 17, 5), "\x04" + plat::Utf8ToGbk("阿明"));
+  EXPECT_EQ(l.substr(2 + 26, 2), std::string("\x58\x00", 2));
+
+  EXPECT_EQ(ChoiceAnswer(std::string("\x31\xAA\x04", 3), Context(), log)[0].second,
+            std::string("\x3F\x03\x01", 3));
+  EXPECT_EQ(ChoiceAnswer(std::string("\x31\xAA\x05\x21\xA1\x07\x00", 7), Context(), log)[0].second,
+            std::string("\x3F\x04\x01", 3));
+  EXPECT_EQ(log.back(), "cheer for 500001");
+}
+
 }  // namespace

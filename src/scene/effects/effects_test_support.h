@@ -71,6 +71,8 @@ class EffectFixture : public eventtest::EventFixture {
  public:
   void SetUp() override {
     EventFixture::SetUp();
+    // The client's start-up in this process may have installed its host.
+    savedHost = qel_EffectHost;
     qel_EffectHost = &host;
     auto stageHost = std::make_unique<RegionStageHost>();
     stageHost->changes = &regionChanges;
@@ -78,7 +80,7 @@ class EffectFixture : public eventtest::EventFixture {
     StandAt(10, 10);
   }
   void TearDown() override {
-    qel_EffectHost = nullptr;
+    qel_EffectHost = savedHost;
     EventFixture::TearDown();
   }
   TPelk_Effect& Add(uint8_t type, TPelk_Object* object = nullptr) {
@@ -107,6 +109,7 @@ class EffectFixture : public eventtest::EventFixture {
   }
 
   RecordingHost host;
+  TEffectHost* savedHost = nullptr;
   std::vector<RegionStageHost::Change> regionChanges;
   std::string lastLog;
 };

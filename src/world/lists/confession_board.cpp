@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "net/net_common.h"
+#include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "world/world_services.h"
 
 std::array<ConfessionRecord, kConfessionRankingMax> ConfessionRanking;
 int32_t ConfessionRankingCount = 0;
@@ -57,4 +60,27 @@ void ClearConfessionBoard() {
   ConfessionList.fill(ConfessionEntry{});
   ConfessionRankingCount = 0;
   ConfessionListCount = 0;
+}
+
+namespace {
+
+constexpr uint8_t kBoardRanking = 1, kBoardList = 2, kBoardDeleted = 3, kBoardCheered = 4;
+
+void BoardNotice(const char* utf8) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
+}
+
+}  // namespace
+
+void HandleConfessionBoardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.AtEnd()) return;
+  const uint8_t kind = body.ReadByte();
+  if (kind == kBoardRanking) return ReadConfessionRanking(body.ReadRest());
+  if (kind == kBoardList) return ReadConfessionList(body.ReadRest());
+  if (body.AtEnd()) return;
+  const uint8_t result = body.ReadByte();
+  if (kind == kBoardDeleted && result == 1) BoardNotice("删除成功");
+  if (kind == kBoardDeleted && result == 2) BoardNotice("删除失败");
+  if (kind == kBoardCheered && result == 1) BoardNotice("加油成功");
 }

@@ -38,3 +38,11 @@ void ReadConfessionRanking(const std::string& records);
 void ReadConfessionList(const std::string& records);
 // Both tables empty.
 void ClearConfessionBoard();
+
+class Tqel_StageCtrl;
+class TNetMsgReader;
+// Message 189 sub-code 63, the board's replies: kind 1 the ranking, kind 2
+// the cheer list, kind 3 the deletion's result (1 done, 2 failed), kind 4
+// the cheer's (1 done). The reader starts at the sub-code byte; a body
+// that ends before its kind or result changes nothing.
+void HandleConfessionBoardMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

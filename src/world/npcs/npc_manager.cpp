@@ -155,8 +155,11 @@ void Tqel_NPCManager::ShuffleNpcPlaces(int32_t kind) {
   const auto shuffled = [kind](const Tqel_NPC& n) {
     return kind == 1 ? n.FCode == 41231 : kind == 2 && (n.FCode == 41073 || n.FCode == 41074);
   };
+  // The first four (kind 1) or five (kind 2) of them in list order trade
+  // places; with fewer, those found trade among themselves.
+  const size_t most = kind == 1 ? 4 : 5;
   std::vector<Tqel_NPC*> group;
-  for (int32_t i = 0; i < FCount; ++i)
+  for (int32_t i = 0; i < FCount && group.size() < most; ++i)
     if (Tqel_NPC* n = FItems[static_cast<size_t>(i)].get(); n && shuffled(*n)) group.push_back(n);
   // Fisher-Yates over the NPCs' whole places: where they stand, where they
   // come home to and where a walk started.

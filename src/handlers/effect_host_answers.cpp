@@ -1,0 +1,49 @@
+#include "handlers/effect_host_answers.h"
+
+#include <cstdint>
+#include <string>
+
+#include "net/link_services.h"
+#include "scene/effects/effect_host.h"
+#include "windows/morv_form.h"
+#include "windows/org_lists.h"
+
+namespace {
+
+class TClientEffectHost : public TEffectHost {
+ public:
+  // The sea headquarters siege runs while the command panel's siege flag
+  // is set; the siege request reads the same flag.
+  bool SeaSiegeStarted() const override {
+    const auto& flag = LinkServices().SiegeFlag;
+    return flag && flag();
+  }
+
+  void OpenChoiceList(const TEffectChoiceList& list) override {
+    if (list.Handler == "SiegeSide" && qel_MorvForm) return ShowList(list, &OnSiegeSideChosen);
+    TEffectHost::OpenChoiceList(list);
+  }
+
+ private:
+  static void ShowList(const TEffectChoiceList& list, void (*choose)(TMorv_Form&, int32_t)) {
+    TMorv_Form& f = *qel_MorvForm;
+    f.SetBounds(list.Left, list.Top, list.Width, list.Height);
+    f.FPicName = list.Background;
+    f.FTitle = list.Header;
+    for (const std::string& line : list.Lines) f.AddLine(line);
+    TMorv_Form* target = &f;
+    f.OnLineClick = [target, choose](int32_t line) { choose(*target, line); };
+    f.ShowForm(static_cast<uint8_t>(list.Mode));
+  }
+};
+
+}  // namespace
+
+TEffectHost& ClientEffectHost() {
+  static TClientEffectHost host;
+  return host;
+}
+
+void InstallEffectHostAnswers() {
+  qel_EffectHost = &ClientEffectHost();
+}
