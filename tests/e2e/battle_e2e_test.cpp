@@ -60,8 +60,8 @@ TEST(BattleE2E, TheServerOpensABattleTheViewScrollsAndTheMapReturns) {
     }
   });
   ASSERT_EQ(status, 0);
-  ASSERT_TRUE(started);
-  ASSERT_TRUE(ended);
+  ASSERT_TRUE(started) << RoadTrace(dir.path(), server);
+  ASSERT_TRUE(ended) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string town = ReadAll(dir.path() / "town.bmp");
   const std::string battle = ReadAll(dir.path() / "battle.bmp");
@@ -240,7 +240,11 @@ std::map<std::string, std::string> RunFight(const std::filesystem::path& dir,
     }
   });
   std::map<std::string, std::string> shot;
-  if (status != 0 || !started) return shot;
+  if (status != 0 || !started) {
+    ADD_FAILURE() << "status " << status << ", battle started " << started << "\n"
+                  << RoadTrace(dir, server);
+    return shot;
+  }
   EXPECT_EQ(ReadAll(LogFile(dir, "ErrorLog_")), "");
   for (const char* name : shots) {
     const std::string bmp = ReadAll(dir / (std::string(name) + ".bmp"));

@@ -121,6 +121,16 @@ inline std::vector<std::string> Bodies(const std::vector<testserver::LoggedReque
   return out;
 }
 
+// What a road that did not get where it should leaves to read: the
+// client's own log and the codes of the requests the server saw, in order.
+inline std::string RoadTrace(const std::filesystem::path& folder,
+                             const testserver::TestServer& server) {
+  std::string out = "client log:\n" + ReadAll(LogFile(folder, "Log_")) + "requests:";
+  for (const auto& r : server.Requests())
+    out += " " + std::to_string(r.code) + (r.sub >= 0 ? "/" + std::to_string(r.sub) : "");
+  return out;
+}
+
 // The client has entered the game stage: its scene-ready request (114) has
 // come. What a test sends the game stage waits for this rather than for a
 // road's screenshot, which on a loaded machine can come before the entry.
