@@ -15,7 +15,9 @@
 #include "platform/le_bytes.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "windows/command_fixture.h"
+#include "windows/morv_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -268,6 +270,35 @@ TEST_F(CommandMessages, TheFoundersWaitTellsTheServerWhenItRunsOut) {
   }
   EXPECT_FALSE(wait.FAsking);
   EXPECT_EQ(Sent(), std::vector<std::string>{QuestionBytes({161, 33})});
+}
+
+TEST_F(CommandMessages, ATeamInvitationIsRefusedOnHorsebackAndItsBoardClosesOnYes) {
+  const std::string no = QuestionBytes({45, 0, 0x09, 0x04, 0, 0});
+  AnswerTeamInvite(false, 0x0409);
+  EXPECT_EQ(Sent(), std::vector<std::string>{no});
+  Own().FRiding = true;
+  AnswerTeamInvite(true, 0x0409);
+  EXPECT_EQ(Sent(), std::vector<std::string>{no});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{QuestionGbk("骑马不可组队")});
+  Own().FRiding = false;
+
+  // The event's list that showed the teams closes and its effect ends.
+  TPelk_Object head;
+  qel_SceneCtrl->AddEffect(&head);
+  ASSERT_EQ(qel_SceneCtrl->FEffectCount, 1);
+  qel_MorvForm->FShown = true;
+  qel_MorvForm->SetVisible(true);
+  AnswerTeamInvite(true, 0x0409);
+  EXPECT_EQ(Sent(), std::vector<std::string>{QuestionBytes({45, 1, 0x09, 0x04, 0, 0})});
+  EXPECT_FALSE(qel_MorvForm->FShown);
+  EXPECT_FALSE(qel_MorvForm->Visible);
+  EXPECT_EQ(qel_SceneCtrl->FEffectCount, 0);
+  // Without a list shown, no effect is touched.
+  qel_SceneCtrl->AddEffect(&head);
+  AnswerTeamInvite(true, 0x0409);
+  EXPECT_EQ(qel_SceneCtrl->FEffectCount, 1);
+  qel_SceneCtrl->DropCurrentEffect();
+  Sent();
 }
 
 }  // namespace

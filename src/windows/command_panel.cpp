@@ -1,6 +1,12 @@
 #include "windows/command_panel.h"
 
 #include "gui/qel_cursor.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command_targets.h"
+#include "windows/morv_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "net/qel_msg_sender.h"
 
 TCommandPanelState& CommandPanel() {
@@ -9,8 +15,24 @@ TCommandPanelState& CommandPanel() {
 }
 
 void AnswerTeamInvite(bool ok, int32_t inviterId) {
-  if (qel_MsgSender)
-    qel_MsgSender->SendTeamInviteAnswer(ok ? 1 : 0, static_cast<uint32_t>(inviterId));
+  if (!qel_MsgSender) return;
+  const uint32_t id = static_cast<uint32_t>(inviterId);
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  if (!ok || (own && own->FRiding)) {
+    qel_MsgSender->SendTeamInviteAnswer(0, id);
+    if (ok) CommandNotice(plat::Utf8ToGbk("骑马不可组队"));
+    return;
+  }
+  // SEAM: an inviter seen in ghost form is not answered once the men know
+  // that form.
+  qel_MsgSender->SendTeamInviteAnswer(1, id);
+  // An event's list (a team board) that led to the invitation is done
+  // with: it closes, and the effect that opened it ends. The list window is
+  // one for the whole game here, so it is closed rather than freed.
+  if (qel_MorvForm && qel_MorvForm->FShown) {
+    qel_MorvForm->CloseForm();
+    if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
+  }
 }
 
 void CancelPairAction() {
