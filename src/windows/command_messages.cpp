@@ -55,13 +55,19 @@ void ArmSpousePick() {
   qel_Cursor->BeginPickTarget([panel] { panel->PickAffectionPartner(); });
 }
 
-// The partner gave up: a question still asking about him is cancelled.
+// The partner gave up: a question still asking about him (the love
+// request asks with the timed dialog, other questions with the plain one)
+// is cancelled.
 void EndPairRequest(int32_t id) {
-  if (qel_OKCancelForm && qel_OKCancelForm->FAsking && qel_OKCancelForm->FTagMode == 1 &&
-      qel_OKCancelForm->FTag == id) {
-    qel_OKCancelForm->CancelClick();
-    Notice("对方结束爱的请求");
+  bool cancelled = false;
+  for (Tqel_OKCancelForm* dialog :
+       {static_cast<Tqel_OKCancelForm*>(qel_MorvOKCancelForm), qel_OKCancelForm}) {
+    if (dialog && dialog->FAsking && dialog->FTagMode == 1 && dialog->FTag == id) {
+      dialog->CancelClick();
+      cancelled = true;
+    }
   }
+  if (cancelled) Notice("对方结束爱的请求");
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ TEST_F(CommandMessages, TheOwnPairedStartArmsTheSpousePickAndAnEndCancelsTheQues
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
   EXPECT_FALSE(answered);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{QuestionGbk("对方结束爱的请求")});
+  // The love request itself asks with the timed dialog.
+  answered = true;
+  qel_MorvOKCancelForm->AskTimed(0x0407, "q", 10, [&answered](bool ok, int32_t) { answered = ok; });
+  Dispatch(190, QuestionBytes({15}) + PairRecord(0x0407, ownId, 3));
+  EXPECT_FALSE(qel_MorvOKCancelForm->FAsking);
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{QuestionGbk("对方结束爱的请求")});
 }
 
 TEST_F(CommandMessages, ANewArtSetBeginsOnlyWithinTheSetsTheRoleQualifiesFor) {
