@@ -17,6 +17,7 @@
 #include "scene/scene_ctrl.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "windows/command_fixture.h"
+#include "windows/command_panel.h"
 #include "windows/morv_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
