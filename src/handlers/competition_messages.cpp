@@ -6,6 +6,7 @@
 #include "net/qel_commute.h"
 #include "scene/scene_ctrl.h"
 #include "world/map_view/gush_items.h"
+#include "world/role/guardian_gods.h"
 
 namespace {
 // A chest bursts: the items it throws out fly to their landing points.
@@ -18,6 +19,8 @@ constexpr uint8_t kSubAttributeWeaponEvent = 195;
 // The server is done with the scene effect that waits on it (an accepted
 // offer, an event service): the queue moves on.
 constexpr uint8_t kSubEffectDone = 113;
+// Both guardian gods' records.
+constexpr uint8_t kSubGuardianGods = 186;
 }  // namespace
 
 void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
@@ -35,6 +38,7 @@ void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNet
     if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
     return;
   }
+  if (sub == kSubGuardianGods) return ReadGuardianGodRecords(body);
   if (sub == kSubAttributeWeaponEvent) {
     if (qel_Commute) qel_Commute->FEventFlag195 = 1;
     return;

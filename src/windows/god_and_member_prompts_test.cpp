@@ -12,6 +12,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "windows/item_use_fixture.h"
+#include "windows/god_lists.h"
 #include "windows/morv_form.h"
 #include "windows/prompt_builder.h"
 #include "world/role/guardian_gods.h"
@@ -151,6 +152,35 @@ TEST_F(GodAndMemberPrompts, TheAskedMemberListBecomesTheExpulsionPromptAndKeepsO
   EXPECT_EQ(SentHex(), std::vector<std::string>{"50 00 00 00 00 41 77 61 79"});
   EXPECT_EQ(List().FLineData, std::vector<std::string>{"Bo"});
   EXPECT_TRUE(List().FShown);
+}
+
+// The server's god records (169/186): 24 bytes a god, kind at 0, level at
+// 1, devotion at 9, offerings at 11, the enshrined time at 12.
+TEST_F(GodAndMemberPrompts, TheServersGodRecordsFillTheListsAndAShortOneChangesNothing) {
+  const auto god = [](uint8_t kind, uint8_t level, uint8_t devotion, uint8_t offerings,
+                      uint64_t timeBits) {
+    testsupport::Bytes b;
+    b.u8(kind).u8(level);
+    for (int i = 0; i < 7; ++i) b.u8(0);  // effects and experience
+    b.u8(devotion).u8(0).u8(offerings).i64(timeBits).u32(0);
+    return b.s;
+  };
+  // 46000.5 as a double: 0x40E6761000000000.
+  const std::string body = std::string(1, static_cast<char>(186)) + god(1, 3, 40, 2, 0) +
+                           god(5, 10, 80, 9, 0x40E6761000000000ULL);
+  ASSERT_EQ(body.size(), 49u);
+  Dispatch(169, body);
+  EXPECT_EQ(qel_GuardianGods.Slots[1].EnshrinedTime, 46000.5);
+  EXPECT_EQ(qel_GuardianGods.Slots[1].Flower, 9);
+  FillChoiceListByPrompt(0, 35, "");
+  EXPECT_EQ(List().FLines, std::vector<std::string>{Padded(G("花  神"))});
+  ShowGodLevelList();
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{G("二郎神") + "    3/10", G("花  神") + "    10/10"}));
+  List().OnLineClick(2);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("守护神等级已达上限")});
+  EXPECT_TRUE(Sent().empty());
+  Dispatch(169, body.substr(0, 48));
+  EXPECT_EQ(qel_GuardianGods.Slots[0].Level, 3) << "a short body changes nothing";
 }
 
 }  // namespace

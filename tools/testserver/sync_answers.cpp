@@ -1,5 +1,7 @@
 #include "testserver/sync_answers.h"
 
+#include <bit>
+
 #include "net/net_common.h"
 #include "net/role_sync_info.h"
 #include "net/wire_constants.h"
@@ -33,6 +35,23 @@ std::string SamplePlayCoinsBody() {
   w.WriteByte(50);
   w.WriteInt32(kSamplePlayCoins);
   return w.GetData();
+}
+
+std::string SampleGuardianGodsBody() {
+  std::string body(1, static_cast<char>(186));
+  for (const TSampleGod& g : kSampleGods) {
+    // 24 bytes a god: kind, level, six effects, experience, devotion,
+    // unspent points, offerings, the enshrined time (f64) and possession.
+    std::string r(24, '\0');
+    r[0] = static_cast<char>(g.Kind);
+    r[1] = static_cast<char>(g.Level);
+    r[9] = static_cast<char>(g.Devotion);
+    r[11] = static_cast<char>(g.Offerings);
+    const auto bits = std::bit_cast<uint64_t>(g.Enshrined);
+    for (int i = 0; i < 8; ++i) r[12 + static_cast<size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    body += r;
+  }
+  return body;
 }
 
 std::string SampleMallCatalogueBody() {

@@ -18,6 +18,16 @@ constexpr uint16_t kSampleExchangePoints[] = {120, 300, 45};
 // enough for a few of the first prize.
 constexpr int32_t kSamplePlayCoins = 500;
 
+// The role's two guardian gods (message 169 sub-code 186): kind, level,
+// devotion, offerings made and the enshrined time (0: at home). God 1 is
+// at home; god 2 is enshrined and at the top level.
+struct TSampleGod {
+  uint8_t Kind, Level, Devotion, Offerings;
+  double Enshrined;
+};
+inline constexpr TSampleGod kSampleGods[2] = {{1, 3, 40, 2, 0.0}, {5, 10, 80, 9, 46000.5}};
+std::string SampleGuardianGodsBody();
+
 // Message 93 bodies: category 9, sub-code 1 with the sample exchange list, or
 // sub-code 2 with two brackets of series and items. Empty for any other request.
 std::string SyncAnswer(const std::string& request);

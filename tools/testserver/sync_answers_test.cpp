@@ -99,4 +99,18 @@ TEST(SyncAnswers, TravelRequestIsReadOnlyWithItsTag) {
   EXPECT_TRUE(testserver::SyncAnswer(std::string("\xC1\x06\x03", 3)).empty());
 }
 
+TEST(SyncAnswers, TheGuardianGodsGoOutAsTwoRecordsOfTwentyFourBytes) {
+  const std::string body = testserver::SampleGuardianGodsBody();
+  ASSERT_EQ(body.size(), 49u);
+  EXPECT_EQ(static_cast<uint8_t>(body[0]), 186);
+  // God 1: kind 1, level 3, devotion 40 (offset 9), offerings 2 (11),
+  // at home; god 2 enshrined at 46000.5 (0x40E6761000000000).
+  EXPECT_EQ(body.substr(1, 2), std::string("\x01\x03", 2));
+  EXPECT_EQ(body[1 + 9], 40);
+  EXPECT_EQ(body[1 + 11], 2);
+  EXPECT_EQ(body.substr(1 + 12, 8), std::string(8, '\0'));
+  EXPECT_EQ(body.substr(25, 2), std::string("\x05\x0A", 2));
+  EXPECT_EQ(body.substr(25 + 12, 8), std::string("\x00\x00\x00\x00\x10\x76\xE6\x40", 8));
+}
+
 }  // namespace

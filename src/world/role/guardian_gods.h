@@ -3,8 +3,6 @@
 // slot the god's kind (0 none, 1..6), level (0..10), devotion (of 100),
 // flower value (of 9) and enshrined time (0 when not enshrined); and the
 // slot that offerings and flowers go to.
-// SEAM: the guardian-god messages fill them when they come; until then
-// both slots are empty.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,3 +25,9 @@ struct TGuardianGods {
 };
 
 extern TGuardianGods qel_GuardianGods;
+
+class TNetMsgReader;
+// Message 169 sub-code 186: both gods' 24-byte records, god 1 first, read
+// from after the sub-code; a body short of the two records changes
+// nothing.
+void ReadGuardianGodRecords(TNetMsgReader& body);
