@@ -1,5 +1,6 @@
 // The game stage's messages (chat, lists, notices, teams, challenges, men on
-// the map, scene entry and ready, battle start, own-role updates) in any order and form,
+// the map, scene entry and ready, battle start, own-role updates, the
+// organisation's member ranks, the confession board) in any order and form,
 // through the stage's dispatcher, on a scene with its world lists: a bad
 // body may only end its handler with the client's range error; the own man
 // stays in slot 0, the lists stay in their bounds and every map team and
@@ -26,7 +27,7 @@ namespace {
 constexpr int kGameCodes[] = {4,   21,  64,  96,  150, 138, 67,  68,  69,  41,  169, 20,
                               120, 117, 255, 42,  43,  44,  45,  46,  47,  50,  209, 49,
                               2,   6,   7,   8,   48,  97,  98,  23,  24,  134, 135, 19,
-                              110, 114, 118, 119, 123, 124, 129, 130, 147, 167};
+                              110, 114, 118, 119, 123, 124, 129, 130, 147, 167, 173, 189};
 
 void CheckWorld() {
   if (qel_Role1 &&
