@@ -22,6 +22,7 @@
 #include "windows/note_form.h"
 #include "windows/note_form2.h"
 #include "windows/item_form.h"
+#include "windows/save_stuff_form.h"
 #include "windows/item_info_form.h"
 #include "windows/sys_button.h"
 #include "windows/group_pic_form.h"
@@ -109,6 +110,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeLoginForms();
   FreeRoleStage();
   FreeItemForm();
+  FreeSaveStuffForm();
   FreeHudWindows();
   FreeStageControlBar();
   FreeNoteForm();
@@ -195,6 +197,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       delete qel_SceneCtrl;
       qel_SceneCtrl = nullptr;
       FreeItemForm();
+      FreeSaveStuffForm();
       FreeHudWindows();
       FreeStageControlBar();
       FreeNoteForm();

@@ -5,6 +5,7 @@
 #include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
 #include "app/stage_ctrl.h"
+#include "handlers/attribute_weapons.h"
 #include "handlers/cancel_pending_actions.h"
 #include "handlers/team_messages.h"
 #include "handlers/handler_seams.h"
@@ -131,4 +132,5 @@ void RegisterActivityMessage(TClientRegistry& registry) {
                        "ClearShortcutPageItems");
   registry.AddSubRoute(50, kSubCancelInCity, kSubCancelInCity, &CancelInCity,
                        "CancelPendingActions");
+  RegisterAttributeWeapons(registry);
 }

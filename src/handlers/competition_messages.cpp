@@ -5,6 +5,8 @@
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "scene/scene_ctrl.h"
+#include "windows/prompt_builder.h"
+#include "world/role/role.h"
 #include "world/map_view/gush_items.h"
 #include "world/role/guardian_gods.h"
 
@@ -21,6 +23,38 @@ constexpr uint8_t kSubAttributeWeaponEvent = 195;
 constexpr uint8_t kSubEffectDone = 113;
 // Both guardian gods' records.
 constexpr uint8_t kSubGuardianGods = 186;
+// A list prompt of the server: its first byte names the prompt kind.
+constexpr uint8_t kSubClaimLists = 151;
+// The true-martial values: a counter number, its value, and the list when
+// the last counter came.
+constexpr uint8_t kTrueMartialKind = 45;
+constexpr uint8_t kLastTrueMartialCounter = 7;
+// Kinds 46..60 are the claim flags and event records.
+constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
+
+void ClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+  const uint8_t kind = body.AtEnd() ? 0 : body.ReadByte();
+  std::string rest = body.ReadRest();
+  if (kind == kTrueMartialKind) {
+    if (rest.empty()) return;
+    const uint8_t counter = static_cast<uint8_t>(rest[0]);
+    rest.erase(0, 1);
+    if (counter >= 1 && counter <= kLastTrueMartialCounter && rest.size() >= 2 && qel_Role1)
+      qel_Role1->FEventCounters[counter - 1] =
+          static_cast<uint16_t>(static_cast<uint8_t>(rest[0]) | static_cast<uint8_t>(rest[1]) << 8);
+    if (counter < kLastTrueMartialCounter) return;
+  } else if (kind >= kFirstClaimKind && kind <= kLastClaimKind) {
+    // SEAM: the claim flags and event records of kinds 46..60 come with
+    // the rewards that read them.
+    TNetMsgReader again(rest);
+    HandlerSeam(stage, code, again);
+    return;
+  } else if (kind != 0) {
+    // The other kinds' data begins with the kind byte.
+    rest.insert(rest.begin(), static_cast<char>(kind));
+  }
+  FillChoiceListByPrompt(0, kind, rest);
+}
 }  // namespace
 
 void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
@@ -39,6 +73,10 @@ void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNet
     return;
   }
   if (sub == kSubGuardianGods) return ReadGuardianGodRecords(body);
+  if (sub == kSubClaimLists) {
+    ClaimLists(stage, code, body);
+    return;
+  }
   if (sub == kSubAttributeWeaponEvent) {
     if (qel_Commute) qel_Commute->FEventFlag195 = 1;
     return;

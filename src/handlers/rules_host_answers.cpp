@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "features/growth/kf_manager.h"
 #include "windows/control_form.h"
@@ -27,6 +28,11 @@ void InstallRulesAnswers() {
     return qel_ControlForm ? static_cast<int32_t>(qel_ControlForm->FKongfuSlotLimit) : 16;
   };
   w.ArtName = [](int32_t art) { return KFManager().GetSkillName(art); };
+  w.ArtKind = [](int32_t art) -> int32_t {
+    TLorn_KFManager& kf = KFManager();
+    const KFAtrRecord* row = kf.AttributeRow(kf.IndexOfSkill(art));
+    return row ? row->Kinds[0] : -1;
+  };
   w.WeaponAttribute = [](TAttributeTable table, int record) -> const TWeaponAttributeRecord* {
     if (!qel_StageCtrl) return nullptr;
     if (table == TAttributeTable::OwnWeapons)
@@ -55,4 +61,7 @@ void InstallRulesAnswers() {
     return text;
   };
   items.SpecialArtCount = [] { return UsedArtSlots(); };
+  items.ItemUnstorable = [](uint16_t code) {
+    return qel_GameSet && qel_GameSet->IsItemUnstorable(false, code);
+  };
 }

@@ -9,6 +9,7 @@
 #include "windows/item_choice_lists.h"
 #include "windows/list_choice_support.h"
 #include "windows/prompt_builder.h"
+#include "windows/save_stuff_form.h"
 #include "world/role/role.h"
 
 namespace lc = listchoice;
@@ -102,8 +103,7 @@ void OnStorageBoxMenuChoice(TMorv_Form& list, int32_t line) {
   if (line == 1) {
     lc::Send(lc::TBody().u8(49).u8(0x7A).u8(list.FContext));
   } else if (line == 2) {
-    // SEAM: the deposit window (Tdosk_SaveStuffForm, opened in mode 0)
-    // comes with the economy windows.
+    OpenStorageBoxDeposit(static_cast<uint16_t>(list.FContext));
   }
 }
 

@@ -119,6 +119,8 @@ struct TItemUseWorld {
   std::function<int32_t()> ShipCaptainId;
   std::function<uint8_t()> ControlledShipKind;
   std::function<bool(uint16_t)> KeptAttributeWeapon;
+  // The game settings' list of items that may not be stored.
+  std::function<bool(uint16_t)> ItemUnstorable;
 };
 TItemUseWorld& ItemUseWorld();
 

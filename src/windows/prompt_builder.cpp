@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +35,11 @@ struct TPromptLayout {
   int32_t Left, Top, Width, Height;
   const char* Picture;
 };
+constexpr TPromptLayout kLayoutA{280, 150, 353, 217, "amuse21"};
 constexpr TPromptLayout kLayoutC{290, 115, 274, 184, "cwugon1"};
 constexpr TPromptLayout kLayoutD{280, 120, 290, 340, "child02"};
 
-constexpr uint16_t kNearBlack = 2113, kBlue = 31;
+constexpr uint16_t kNearBlack = 2113, kBlue = 31, kRed = 0xF800;
 constexpr uint8_t kPlainMode = 1, kScrollMode = 2;
 // The zones of the weapon attribute list (red 3..4, blue 6..8).
 constexpr uint8_t kWeaponAttributePanel = 1;
@@ -352,6 +354,109 @@ void SkillList(uint8_t kind, const std::string& data) {
   f->ShowForm(kScrollMode);
 }
 
+// --- prompts 7 and 23: the martial arts the burst attribute can be paired
+// with, those of the weapon's own kind.
+constexpr int32_t kLastTableArt = 9999;
+// The claw's arts are of kind 12; art 2708 serves the claw too.
+constexpr int32_t kClawArtKind = 12, kClawExtraArt = 2708;
+// The subtitle's margin: the kind gives none, and this one lines it up
+// with the list's lines.
+constexpr uint8_t kBurstNoteLeft = 16;
+
+// The art kind of a growth weapon's class: the claw (1) uses kind 12, the
+// others class - 1.
+int32_t ArtKindOfClass(uint8_t weaponClass) {
+  return weaponClass == 1 ? kClawArtKind : weaponClass - 1;
+}
+
+// The art kind of an attribute weapon by its item number; 0 for none.
+int32_t ArtKindOfAttributeWeapon(uint16_t code) {
+  struct TRange {
+    uint16_t First, Last;
+    int32_t Kind;
+  };
+  static constexpr TRange kRanges[] = {{11180, 11184, 1}, {14095, 14099, 2}, {12181, 12185, 3},
+                                       {15119, 15123, 4}, {13105, 13109, 5}, {18120, 18124, 12}};
+  for (const TRange& r : kRanges)
+    if (code >= r.First && code <= r.Last) return r.Kind;
+  return 0;
+}
+
+// The first of the own attribute weapons (records 1..20) whose weapon
+// number is the worn weapon's.
+const TWeaponAttributeRecord* WornAttributeRecord() {
+  const WornEntry* weapon = WornWeapon();
+  const auto& records = RulesWorld().WeaponAttribute;
+  if (!weapon || !records) return nullptr;
+  for (int k = 1; k <= 20; ++k) {
+    const TWeaponAttributeRecord* r = records(TAttributeTable::AttributeItems, k);
+    if (r && r->Id == weapon->Value) return r;
+  }
+  return nullptr;
+}
+
+void BurstSkillList(const std::string& data, int32_t wantedKind, TLineHandler choose,
+                    const char* note) {
+  TMorv_Form* f = Frame(kLayoutD, "请设定『爆』搭配的武功", 50, false, choose);
+  if (!f) return;
+  f->FContext = DecimalData(data);
+  if (note) {
+    f->FHeader1 = lc::Gbk(note);
+    f->FHeader1Color = kRed;
+    f->FHeader1X = kBurstNoteLeft;
+  }
+  const TRulesWorld& world = RulesWorld();
+  if (qel_Role1 && world.ArtKind) {
+    int32_t j = 0;
+    for (const KongfuSlot& slot : qel_Role1->FKongfu) {
+      const int32_t art = slot.KongfuId;
+      if (art < 1 || art > kLastTableArt) continue;
+      const int32_t kind = world.ArtKind(art);
+      if (kind < 0) continue;
+      if (kind != wantedKind && !(art == kClawExtraArt && wantedKind == kClawArtKind)) continue;
+      const std::string name = world.ArtName ? world.ArtName(art) : std::string();
+      AddListed(*f, std::to_string(++j) + "." + name, name, art, 0, 0);
+    }
+  }
+  f->ShowForm(kScrollMode);
+}
+
+void GrowthBurstSkillList(const std::string& data) {
+  const TWeaponAttributeRecord* r = WornGrowthRecord(2);
+  // Without the weapon's record no kind matches: the list stays empty.
+  BurstSkillList(data, r ? ArtKindOfClass(r->WeaponClass) : -1, &ChooseBurstSkill,
+                 "  投第10点后将无法更换属性武功！");
+}
+
+void AttributeBurstSkillList(const std::string& data) {
+  const TWeaponAttributeRecord* r = WornAttributeRecord();
+  BurstSkillList(data, r ? ArtKindOfAttributeWeapon(r->ItemCode) : 0, &ChooseBurstSkill2,
+                 nullptr);
+}
+
+// --- prompt 45: the seven true-martial values, each against its maximum;
+// hovering a line shows what a point of it gives.
+void TrueMartialList() {
+  TMorv_Form* f = Frame(kLayoutA, "真武系统", 20, true, nullptr);
+  if (!f) return;
+  f->OnLineClick = nullptr;
+  f->FHeader1 = lc::Gbk("真武效果            现有值/最大值");
+  f->FHeader1Color = kRed;
+  f->FHeader1X = 50;
+  f->OnLineHover = [](int32_t index) { DrawAttributePointInfo(index); };
+  static constexpr const char* kNames[7] = {"破甲霹雳式", "玉锁金钟诀", "掷象爆击篇", "御风闪避经",
+                                            "凌云反击式", "玄修天勤篇", "傲天属性诀"};
+  static constexpr int32_t kMaxima[7] = {800, 800, 650, 650, 450, 500, 250};
+  for (size_t n = 0; n < 7; ++n) {
+    const int32_t value = qel_Role1 ? qel_Role1->FEventCounters[n] : 0;
+    char line[96];
+    std::snprintf(line, sizeof line, "    %-20s%d/%d", lc::Gbk(kNames[n]).c_str(), value,
+                  kMaxima[n]);
+    f->AddLine(line);
+  }
+  f->ShowForm(kScrollMode);
+}
+
 // The attribute code of weapon attribute line 1..11.
 int32_t AttributeCodeOfLine(int32_t line) {
   return line <= 4 ? line : line + 6;
@@ -393,6 +498,34 @@ void ChooseWeaponAttribute(TMorv_Form& list, int32_t line) {
   });
 }
 
+namespace promptfill {
+
+// The question names the art as its line shows it, past the line's number.
+void AskBurstSkill(TMorv_Form& list, int32_t line, std::function<void(int32_t, int32_t)> send) {
+  if (line < 1 || static_cast<size_t>(line) > list.FLines.size()) return;
+  const std::string& text = list.FLines[static_cast<size_t>(line - 1)];
+  const int32_t art = lc::Code(list, line - 1);
+  const int32_t weapon = list.FContext;
+  lc::Ask(line, lc::Chosen(text.size() > 2 ? text.substr(2) : std::string()),
+          [send = std::move(send), art, weapon](int32_t) { send(art, weapon); });
+}
+
+}  // namespace promptfill
+
+void ChooseBurstSkill(TMorv_Form& list, int32_t line) {
+  promptfill::AskBurstSkill(list, line, [](int32_t art, int32_t weapon) {
+    // The burst point first, then the art it fires.
+    lc::Send(lc::TBody().u8(0x31).u8(0x36).u8(promptfill::kBurstAttribute).u16(weapon));
+    lc::Send(lc::TBody().u8(0x31).u8(0x38).u16(art).u16(weapon));
+  });
+}
+
+void ChooseBurstSkill2(TMorv_Form& list, int32_t line) {
+  promptfill::AskBurstSkill(list, line, [](int32_t art, int32_t weapon) {
+    lc::Send(lc::TBody().u8(0x31).u8(0x74).u16(art).u16(weapon));
+  });
+}
+
 void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data) {
   using namespace promptfill;
   if (flag != 0) return;
@@ -400,8 +533,14 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
     case 6:
       WeaponAttributeList(data);
       return;
+    case 7:
+      GrowthBurstSkillList(data);
+      return;
     case 10:
       CrystalliseList();
+      return;
+    case 23:
+      AttributeBurstSkillList(data);
       return;
     case 25:
       StorageBoxMenu(data);
@@ -444,6 +583,9 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
     case 42:
     case 43:
       SkillList(kind, data);
+      return;
+    case 45:
+      TrueMartialList();
       return;
     default:
       // SEAM: the other prompt kinds (the rewards, the memory points, the

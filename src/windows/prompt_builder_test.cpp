@@ -4,7 +4,12 @@
 // line sends, against the figures of the features.
 #include "windows/prompt_builder.h"
 
+#include <iterator>
+
 #include "app/stage_ctrl.h"
+#include "features/growth/kf_manager.h"
+#include "sampledata/art_tables_writer.h"
+#include "sampledata/battle_writer.h"
 #include "tests/support/bytes.h"
 #include "windows/info_form.h"
 #include "windows/item_use_fixture.h"
@@ -25,9 +30,17 @@ class PromptBuilderTest : public ItemUseFixture {
     qel_Role1->FAdvancedSkills = {};
     qel_Role1->FThirdTierSkills = {};
     saved_ = qel_StageCtrl->FWeaponAttributes;
+    savedItems_ = qel_StageCtrl->FItemAttributes;
+    savedArts_ = qel_Role1->FKongfu;
+    // The sample art tables: the kinds and names of the arts 1900..1919.
+    KFManager().ReadAttributes(sampledata::ArtAttributeTableBytes(sampledata::SampleArtRows()));
+    KFManager().ReadNames(sampledata::ArtNameTableBytes(sampledata::SampleArtNames()));
   }
   void TearDown() override {
     qel_StageCtrl->FWeaponAttributes = saved_;
+    qel_StageCtrl->FItemAttributes = savedItems_;
+    if (qel_Role1) qel_Role1->FKongfu = savedArts_;
+    KFManager().Unload();
     ItemUseFixture::TearDown();
   }
   TMorv_Form& List() { return *qel_MorvForm; }
@@ -45,7 +58,18 @@ class PromptBuilderTest : public ItemUseFixture {
     return r;
   }
 
+  // The arts held: two sabre arts (1900, 1901), a spear art (1902), fist
+  // fighting (1912) and an art the table does not know.
+  void HoldArts() {
+    qel_Role1->FKongfu = {};
+    const uint16_t arts[] = {1902, 1900, 1912, 4321, 1901};
+    for (size_t i = 0; i < std::size(arts); ++i) qel_Role1->FKongfu[i].KongfuId = arts[i];
+  }
+  static std::string Art(int32_t id) { return RulesWorld().ArtName(id); }
+
   decltype(Tqel_StageCtrl::FWeaponAttributes) saved_{};
+  decltype(Tqel_StageCtrl::FItemAttributes) savedItems_{};
+  decltype(Tqel_Role::FKongfu) savedArts_{};
 };
 
 TEST_F(PromptBuilderTest, SkillBooksListTheirTiersAndSendTheChosenSkill) {
@@ -201,6 +225,70 @@ TEST_F(PromptBuilderTest, StorageBoxesAndTheCrystallisingStoneOpenTheirLists) {
   List().OnLineClick(1);
   Yes();
   EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x9B, 0x3E, 0xED, 0x30, 7, 0, 90})});
+}
+
+TEST_F(PromptBuilderTest, TheBurstArtListShowsTheArtsOfTheGrowthWeaponsKindAndSendsPointAndArt) {
+  ASSERT_TRUE(RulesWorld().ArtKind && RulesWorld().ArtName) << "installed with the handlers";
+  HoldArts();
+  TWeaponAttributeRecord& r = WearGrowthBlade();
+  ASSERT_FALSE(Art(1900).empty());
+  struct TCase {
+    uint8_t weaponClass;  // 0: no record for the worn weapon
+    std::vector<int32_t> arts;
+  } cases[] = {{2, {1900, 1901}}, {3, {1902}}, {1, {1912}}, {0, {}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.weaponClass);
+    r.Id = c.weaponClass ? 0x0203 : 0x7777;
+    r.WeaponClass = c.weaponClass;
+    FillChoiceListByPrompt(0, 7, "515");
+    ASSERT_TRUE(List().Visible);
+    EXPECT_EQ(List().FTitle, G("请设定『爆』搭配的武功"));
+    EXPECT_EQ(List().FHeader1, G("  投第10点后将无法更换属性武功！"));
+    EXPECT_EQ(List().FHeader1Color, 0xF800);
+    EXPECT_EQ(List().FMode, 2);
+    EXPECT_EQ(List().FContext, 515);
+    std::vector<std::string> lines;
+    for (size_t j = 0; j < c.arts.size(); ++j) lines.push_back(std::to_string(j + 1) + "." + Art(c.arts[j]));
+    EXPECT_EQ(List().FLines, lines);
+    EXPECT_EQ(List().FLineTags, c.arts);
+    Close();
+  }
+
+  // The blade's second art: the burst point, then the art, for weapon 515.
+  r.Id = 0x0203;
+  r.WeaponClass = 2;
+  FillChoiceListByPrompt(0, 7, "515");
+  List().OnLineClick(2);
+  EXPECT_EQ(Question(), G("确定选择「") + Art(1901) + G("」？"));
+  Yes();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{testsupport::B({0x31, 0x36, 0x0B, 0x03, 0x02}),
+                                              testsupport::B({0x31, 0x38, 0x6D, 0x07, 0x03, 0x02})}));
+  List().OnLineClick(1);
+  qel_OKCancelForm->CancelClick();
+  List().OnLineClick(3);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PromptBuilderTest, TheAttributeWeaponsBurstArtListTakesItsKindFromTheWeaponsItemNumber) {
+  HoldArts();
+  Item(14096, 1, 6, "spear");
+  qel_Role1->FWorn[6] = WornEntry{14096, 0x0404, 100, 0};
+  TWeaponAttributeRecord& other = qel_StageCtrl->FItemAttributes[0];
+  other = TWeaponAttributeRecord{};
+  other.Id = 0x0101;
+  other.ItemCode = 18121;
+  TWeaponAttributeRecord& own = qel_StageCtrl->FItemAttributes[3];
+  own = TWeaponAttributeRecord{};
+  own.Id = 0x0404;
+  own.ItemCode = 14096;
+  FillChoiceListByPrompt(0, 23, std::to_string(0x0404));
+  ASSERT_TRUE(List().Visible);
+  EXPECT_EQ(List().FTitle, G("请设定『爆』搭配的武功"));
+  EXPECT_TRUE(List().FHeader1.empty());
+  EXPECT_EQ(List().FLines, std::vector<std::string>{"1." + Art(1902)});
+  List().OnLineClick(1);
+  Yes();
+  EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x31, 0x74, 0x6E, 0x07, 0x04, 0x04})});
 }
 
 TEST_F(PromptBuilderTest, AFlagOrAKindNotBuiltOpensNothing) {

@@ -22,6 +22,7 @@
 #include "windows/note_pop.h"
 #include "windows/option_forms.h"
 #include "windows/org_rank_form.h"
+#include "windows/save_stuff_form.h"
 #include "windows/shared_dialogs.h"
 #include "windows/special_form.h"
 #include "windows/sys_form.h"
@@ -44,6 +45,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tzuvy_FaceOffForm", [] { return new Tzuvy_FaceOffForm(); });
   registry.AddWindowClass("TDosk_FaceOffForm", [] { return new TDosk_FaceOffForm(); });
   registry.AddWindowClass("TDosk_FaceOffForm2", [] { return new TDosk_FaceOffForm2(); });
+  registry.AddWindowClass("Tdosk_SaveStuffForm", [] { return new Tdosk_SaveStuffForm(); });
   registry.AddWindowClass("Tquov_CutBBInfoForm", [] { return new Tquov_CutBBInfoForm(); });
   registry.AddWindowClass("Tquov_CastrateInfo", [] { return new Tquov_CastrateInfo(); });
   registry.AddWindowClass("TValentNotePop", [] {

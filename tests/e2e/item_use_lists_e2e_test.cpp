@@ -34,7 +34,8 @@ struct Road {
   std::vector<std::string> shots;
 };
 
-Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots, int frames = 400) {
+Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots, int frames = 400,
+                 bool growthWeapon = false) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -43,6 +44,7 @@ Road RunItemRoad(const std::string& road, const std::vector<std::string>& shots,
   server.Walkers = false;
   server.ItemUseScript = true;
   server.HundredBag = true;
+  server.GrowthWeapon = growthWeapon;
   Road out;
   EXPECT_TRUE(server.Start(0));
   EXPECT_EQ(RunSteppedClientWithServer(dir.path(), server, "road.txt", frames), 0);
@@ -193,6 +195,61 @@ TEST(ItemUseListsE2E, TheSlotsCountPromptGivesTheEntryBackAndTheStatusPageTakesA
   for (const std::string& b : Bodies(r.requests, 49))
     if (b.size() >= 2 && b[1] == '\x1D') minus.push_back(b);
   EXPECT_EQ(minus, std::vector<std::string>{std::string("\x31\x1D\x01", 3)});
+}
+
+// The role wears the growth blade (key 515, two free points). The status
+// window's page 3 shows its proficiency and points with the attribute
+// button at (503, 325); its list (at (280, 120), 11 lines 20 pixels apart
+// from y 200) sets "视" (line 1); the server takes a point, and the button
+// opens the list again: "爆" (line 5) asks, then lists the blade's arts
+// (the sabre arts 1900 and 1901, scrolling lines from y 210), and the first
+// is paired with the burst.
+const std::string kGrowthRoad =
+    "3000 move 778 90\n"
+    "3050 click 778 90\n"  // the status button
+    "3400 move 508 135\n"
+    "3450 click 508 135\n"  // the page arrow, three times
+    "3800 click 508 135\n"
+    "4150 click 508 135\n"
+    "4500 shot weapon.bmp\n"
+    "4600 move 510 332\n"
+    "4650 click 510 332\n"  // the attribute button
+    "5000 shot attributes.bmp\n"
+    "5100 move 425 208\n"
+    "5150 click 425 208\n"  // 1.视
+    "5500 move 360 307\n"
+    "5550 click 360 307\n"  // OK
+    "6000 move 510 332\n"
+    "6050 click 510 332\n"
+    "6400 move 425 288\n"
+    "6450 click 425 288\n"  // 5.爆
+    "6800 move 360 307\n"
+    "6850 click 360 307\n"  // OK
+    "7300 shot arts.bmp\n"
+    "7400 move 425 218\n"
+    "7450 click 425 218\n"  // the first art
+    "7800 move 360 307\n"
+    "7850 click 360 307\n"  // OK
+    "8300 close\n";
+
+TEST(ItemUseListsE2E, TheGrowthWeaponsAttributeButtonSetsAnAttributeAndPairsTheBurstWithAnArt) {
+  const Road r = RunItemRoad(kGrowthRoad, {"weapon.bmp", "attributes.bmp", "arts.bmp"}, 440, true);
+  ASSERT_EQ(r.shots.size(), 3u);
+  // "熟练值" and "属性点" in yellow at (368, 302) and (368, 319).
+  const auto yellow = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b < 60; };
+  int inked = 0;
+  for (int y = 302; y < 335; ++y)
+    for (int x = 368; x < 420; ++x) inked += yellow(BmpPixel(r.shots[0], x, y));
+  EXPECT_GT(inked, 40) << "the growth weapon's lines";
+  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 280, 120, 290, 340), 10000)
+      << "the attribute list";
+  EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 280, 200, 290, 60), 300) << "the art list";
+  std::vector<std::string> weapon;
+  for (const std::string& b : Bodies(r.requests, 49))
+    if (b.size() >= 2 && (b[1] == '\x36' || b[1] == '\x38')) weapon.push_back(b);
+  EXPECT_EQ(weapon, (std::vector<std::string>{std::string("\x31\x36\x01\x03\x02", 5),
+                                              std::string("\x31\x36\x0B\x03\x02", 5),
+                                              std::string("\x31\x38\x6C\x07\x03\x02", 6)}));
 }
 
 }  // namespace

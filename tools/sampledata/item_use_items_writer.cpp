@@ -15,6 +15,10 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   voucher.ClassParam = 4;
   for (int i = 0; i < 3; ++i) voucher.Products.emplace_back(kVoucherProducts[i], kVoucherCounts[i]);
   v.push_back(voucher);
+  ItemSpec blade =
+      SampleItemSpec("雪饮刀", kSampleGrowthBlade, 0, 5000, 8, 200, "会成长的宝刀", "g1102");
+  blade.WornSlot = 6;
+  v.push_back(blade);
   return v;
 }
 

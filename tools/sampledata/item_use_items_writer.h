@@ -16,6 +16,10 @@ constexpr uint16_t kExchangeVoucher = 40100;
 // The voucher's products and counts.
 constexpr uint16_t kVoucherProducts[3] = {31001, 31002, 31003};
 constexpr uint8_t kVoucherCounts[3] = {2, 1, 3};
+// The growth blade "雪饮刀": worn in the weapon's slot, it grows
+// attributes the status window sets (class 2, the blades).
+constexpr uint16_t kSampleGrowthBlade = 15902;
+constexpr uint8_t kSampleGrowthBladeClass = 2;
 
 std::vector<ItemSpec> ItemUseSampleItems();
 

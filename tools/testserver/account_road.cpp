@@ -17,6 +17,7 @@
 #include "testserver/testserver.h"
 #include "testserver/stage_results.h"
 #include "testserver/sync_answers.h"
+#include "testserver/weapon_answers.h"
 #include "testserver/work_answers.h"
 #include "scene/work/work_spot_table.h"
 
@@ -328,7 +329,9 @@ void TestServer::AnswerEnterGame(const std::string& body) {
   EnterGame(*a.Role);
 }
 
-void TestServer::EnterGame(const SampleRole& role) {
+void TestServer::EnterGame(const SampleRole& entered) {
+  SampleRole role = entered;
+  if (GrowthWeapon) role.Worn[5] = {sampledata::kSampleGrowthBlade, kSampleGrowthKey, 200};
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);
@@ -360,6 +363,10 @@ void TestServer::EnterGame(const SampleRole& role) {
     for (const auto& [code, body] : WearScriptMessages(role.Worn[5])) SendToClient(code, body);
   if (ItemUseScript)
     for (const auto& [code, body] : ItemUseScriptMessages(HundredBag)) SendToClient(code, body);
+  if (GrowthWeapon) {
+    SendToClient(50, GrowthWeaponsBody(role.RoleId));
+    Cur().GrowthFreePoints = kSampleGrowthFreePoints;
+  }
   if (Lanterns)
     for (const std::string& body : TownLanternBodies()) SendToClient(184, body);
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);

@@ -95,6 +95,12 @@ const TRequestRow kRows[] = {
     {49, 125, "crystal-knock", "u16:crystal"},
     {49, 126, "crystal-change", "u16:source u16:target"},
     {49, 162, "skill-raise", "u8:key u8:tier u8:extra u16:item"},
+    // The growth weapon's attribute and the burst attribute's art, and the
+    // storage box filled from the bags.
+    {49, 54, "weapon-attribute", "u8:attribute u16:weapon"},
+    {49, 56, "burst-art", "u16:art u16:weapon"},
+    {49, 116, "burst-art-2", "u16:art u16:weapon"},
+    {49, 121, "box-store", "u8:box raw:items"},
     // The NPC services' one-request entries, challenges and weapon steps.
     {49, 8, "npc-service-112", ""},
     {49, 12, "npc-service-126", "u8:choice"},

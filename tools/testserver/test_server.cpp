@@ -31,6 +31,7 @@
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
 #include "testserver/stage_results.h"
+#include "testserver/weapon_answers.h"
 #include "testserver/work_answers.h"
 #include "scene/work/work_spot_table.h"
 
@@ -333,6 +334,8 @@ void TestServer::Answer(const LoggedRequest& r) {
     context.CurrentKey = sampledata::kSampleServerAddress;
     context.ExchangeEntries = std::size(kSampleExchangePoints);
     for (const auto& [code, body] : ChoiceAnswer(r.body, context, ChoiceVerdicts)) SendToClient(code, body);
+    for (const auto& [code, body] : WeaponAttributeAnswer(r.body, Cur().GrowthFreePoints))
+      SendToClient(code, body);
   }
   if (r.code == 122) {
     // The world map was opened: where the party stands.

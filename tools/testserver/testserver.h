@@ -147,6 +147,10 @@ class TestServer {
   // their tools at the end of bag 3.
   bool ItemUseScript = false;
   bool HundredBag = false;
+  // While GrowthWeapon is on, the role enters wearing the growth blade and
+  // the weapon tables are listed; attribute requests for it are answered
+  // (weapon_answers.h).
+  bool GrowthWeapon = false;
   // After an entry into the game, while Lanterns is on: three sky lanterns
   // rise round the entry point (lanterns.h).
   bool Lanterns = false;
@@ -312,6 +316,7 @@ class TestServer {
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;
     int32_t OwnRoleId = 0;  // the role in the game on this connection
+    uint8_t GrowthFreePoints = 0;  // the growth blade's free attribute points
     // The members the own role leads and where the server has them.
     std::vector<std::pair<int32_t, TownPoint>> TeamAt;
     // The battle after entry: armed at the entry, timed from the first

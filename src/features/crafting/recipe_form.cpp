@@ -23,6 +23,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/rules_host.h"
 
 TPelk_ComChooseForm2* qel_ComChooseForm2 = nullptr;
 uint8_t qel_PracticeFlag = 0;
@@ -60,10 +61,17 @@ bool IsMerchant() {
   return Within(f, 11, 18) || Within(f, 138, 145);
 }
 
-// SEAM: the stage controller's twenty attribute-weapon records come with
-// the weapon attribute windows; until then none is held.
+// The own character's attribute weapons: his twenty slots of the stage's
+// attribute-weapon table that hold an item.
 int32_t CountAttributeWeapons() {
-  return 0;
+  const auto& records = RulesWorld().WeaponAttribute;
+  if (!records) return 0;
+  int32_t n = 0;
+  for (int k = 1; k <= 20; ++k) {
+    const TWeaponAttributeRecord* r = records(TAttributeTable::AttributeItems, k);
+    n += r && r->ItemCode != 0;
+  }
+  return n;
 }
 
 // SEAM: the control bar's 24 beast slots and the stage's beast level come

@@ -491,6 +491,9 @@ class Tqel_Role {
   // the role may still give, as the server's activity message sets them.
   std::array<uint8_t, 5> FResistPoints{};
   uint16_t FFreePoints = 0;
+  // The event counters 1..7 (at 0..6) of the competition messages; the
+  // true-martial list shows them as its seven values.
+  std::array<uint16_t, 7> FEventCounters{};
   // The art the own character is using (the lightness art's menu works
   // only while it is 1305).
   uint16_t FArtInUse = 0;

@@ -6,6 +6,8 @@
 // its switches; the handlers' installer the others,
 // handlers/rules_host_answers.cpp); an empty answer is neutral: the control
 // bar's first limit, every switch off, no names, no records and no bank.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,7 +24,19 @@ struct TWeaponAttributeRecord {
   uint16_t ItemCode = 0;
   uint8_t FreePoints = 0;
   uint16_t Proficiency = 0;
+  // The growth weapon's class 1..6 (claw, blade, spear, sword, whip, staff),
+  // which is also the index of its name.
+  uint8_t WeaponClass = 0;
+  int32_t OwnerId = 0;
+  uint8_t Flags = 0;
+  uint16_t Durability = 0, MaxDurability = 0, BaseStrength = 0;
+  // The record as the server sent it (24 bytes in the own weapons' table,
+  // 25 in the attribute items'); the fields above are read from it.
+  std::array<uint8_t, 25> Bytes{};
 };
+
+// The sizes of one record of each table as the server sends them.
+constexpr size_t kOwnWeaponRecordSize = 24, kAttributeItemRecordSize = 25;
 
 enum class TAttributeTable : uint8_t { OwnWeapons, AttributeItems };
 
@@ -31,6 +45,9 @@ struct TRulesWorld {
   // Edition switch 1..4.
   std::function<bool(int)> EditionFlag;
   std::function<std::string(int32_t)> ArtName;
+  // The kind byte of an art's table row (its first basic-skill kind); -1
+  // when the table has no row for it.
+  std::function<int32_t(int32_t)> ArtKind;
   // Record 1..4 of the own weapons' table, 1..40 of the attribute items';
   // null for any other number.
   std::function<const TWeaponAttributeRecord*(TAttributeTable, int)> WeaponAttribute;

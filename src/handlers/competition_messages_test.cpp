@@ -1,0 +1,77 @@
+// Message 169's list prompts (sub-code 151) through the program's
+// dispatcher: the true-martial values kept one counter at a time and their
+// list shown when the last arrives; other kinds reach the prompt builder
+// with their kind byte still in front.
+#include "handlers/competition_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "windows/morv_form.h"
+#include "world/role/role.h"
+
+namespace {
+
+std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+std::string Body(std::initializer_list<int> bytes) {
+  std::string b;
+  for (int v : bytes) b.push_back(static_cast<char>(v));
+  return b;
+}
+
+class ClaimLists : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    ASSERT_NE(qel_Role1, nullptr);
+    ASSERT_NE(qel_MorvForm, nullptr);
+    qel_Role1->FEventCounters = {};
+  }
+};
+
+TEST_F(ClaimLists, TrueMartialCountersAreKeptAndTheSeventhShowsTheList) {
+  Dispatch(169, Body({151, 45, 3, 0x2C, 0x01}));  // counter 3 := 300
+  EXPECT_EQ(qel_Role1->FEventCounters[2], 300);
+  EXPECT_FALSE(qel_MorvForm->Visible) << "no list before the seventh";
+  Dispatch(169, Body({151, 45, 0, 9, 9}));  // counter 0 is none
+  Dispatch(169, Body({151, 45}));           // no counter at all
+  EXPECT_FALSE(qel_MorvForm->Visible);
+
+  Dispatch(169, Body({151, 45, 7, 12, 0}));
+  EXPECT_EQ(qel_Role1->FEventCounters[6], 12);
+  ASSERT_TRUE(qel_MorvForm->Visible);
+  const TMorv_Form& f = *qel_MorvForm;
+  EXPECT_EQ(f.FTitle, G("真武系统"));
+  EXPECT_EQ(f.FHeader1, G("真武效果            现有值/最大值"));
+  EXPECT_EQ(f.FMode, 2);
+  ASSERT_EQ(f.FLines.size(), 7u);
+  // "    %-20s%d/%d": the name padded to 20 bytes.
+  EXPECT_EQ(f.FLines[0], "    " + G("破甲霹雳式") + std::string(10, ' ') + "0/800");
+  EXPECT_EQ(f.FLines[2], "    " + G("掷象爆击篇") + std::string(10, ' ') + "300/650");
+  EXPECT_EQ(f.FLines[6], "    " + G("傲天属性诀") + std::string(10, ' ') + "12/250");
+  EXPECT_TRUE(f.OnLineHover) << "hovering shows what a point gives";
+  EXPECT_FALSE(f.OnLineClick) << "the list is only shown";
+}
+
+TEST_F(ClaimLists, OtherKindsReachTheBuilderWithTheirKindByteAndClaimKindsAreLeftAlone) {
+  // Kind 25 reads its data as a decimal number: with the kind byte in
+  // front it is none, and the box has no name.
+  Dispatch(169, Body({151, 25, '1'}));
+  ASSERT_TRUE(qel_MorvForm->Visible);
+  EXPECT_EQ(qel_MorvForm->FContext, -1);
+  EXPECT_EQ(qel_MorvForm->FLines.size(), 3u);
+  qel_MorvForm->CloseForm();
+  qel_MorvForm->SetVisible(false);
+  for (int kind : {46, 60, 0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
+  Dispatch(169, Body({151}));
+  EXPECT_FALSE(qel_MorvForm->Visible);
+}
+
+}  // namespace
