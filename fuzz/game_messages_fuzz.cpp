@@ -1,6 +1,7 @@
 // The game stage's messages (chat, lists, notices, teams, challenges, men on
 // the map, scene entry and ready, battle start, own-role updates, the
-// organisation's member ranks, the confession board) in any order and form,
+// organisation's member ranks, the confession board, the attribute weapons
+// and the list prompts of message 169) in any order and form,
 // through the stage's dispatcher, on a scene with its world lists: a bad
 // body may only end its handler with the client's range error; the own man
 // stays in slot 0, the lists stay in their bounds and every map team and
