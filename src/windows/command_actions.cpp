@@ -12,6 +12,7 @@
 #include "net/qel_msg_sender.h"
 #include "scene/events/pelk_event_class.h"
 #include "windows/command_support.h"
+#include "windows/expel_gang_form.h"
 #include "windows/item_form.h"
 #include "windows/master_menus.h"
 #include "windows/morv_form.h"
@@ -636,8 +637,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       return AskOrgText("请输入要招收的帮众名字", &Tqel_OrgManager::OnRecruitName);
     case 5014:
       if (!Officer()) return cmd::Say("无权开除帮众");
-      // SEAM: the expel window comes with the organisation windows.
-      return;
+      return OpenExpelGangDialog();
     case 5015:
       if (Staff()) return;
       if (!OrgMember()) return cmd::Say("你不是组织成员");

@@ -21,6 +21,7 @@
 #include "windows/note_form2.h"
 #include "windows/note_pop.h"
 #include "windows/option_forms.h"
+#include "windows/expel_gang_form.h"
 #include "windows/org_rank_form.h"
 #include "windows/save_stuff_form.h"
 #include "windows/shared_dialogs.h"
@@ -39,6 +40,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("Tqel_OrgRankForm", [] { return new Tqel_OrgRankForm(); });
+  registry.AddWindowClass("TDosk_ExpelGang", [] { return new TDosk_ExpelGang(); });
   registry.AddWindowClass("THobb_NormalForm", [] { return new THobb_NormalForm(0); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });
   registry.AddWindowClass("TMorv_Form", [] { return new TMorv_Form(); });
