@@ -65,6 +65,8 @@ std::vector<UiPicture> CommandPanelPictures() {
   // lists of layout D (skills, crystals, weapon attributes, migration).
   out.push_back(PanelPicture("lote06", 570, 449, Rgb565(205, 195, 165)));
   out.push_back(PanelPicture("child02", 290, 340, Rgb565(190, 175, 150)));
+  // The expulsion dialog of the organisation page.
+  out.push_back(PanelPicture("add003", 238, 200, Rgb565(200, 180, 140)));
   return out;
 }
 
