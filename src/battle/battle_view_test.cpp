@@ -231,6 +231,56 @@ TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCell
   EXPECT_EQ(f.EffectPictureOf(0)->FPicture->FFrameWidth, 32);
 }
 
+TEST_F(BattleDataTest, TheFortsElementsBecomeItsBattleObjectsAndBlockTheirCells) {
+  WriteSample(false);
+  sampledata::WriteBattleData(dir_.str());
+  battletest::SteppedTick tick;
+  Zarn().FBattleKind = 8;
+  Zarn().EnterBattle();
+  TBattleSetup setup;
+  setup.Kind = 8;
+  setup.E = sampledata::kSampleFortMap;
+  Zarn().SetBattleFields(setup);
+  Zarn().TickBattle();
+  ASSERT_TRUE(Zarn().FFieldLoaded);
+  TZarn_Fight& f = *ZarnFight;
+  ASSERT_EQ(f.FBattleType, 8);
+  EXPECT_EQ(f.FGridSize, sampledata::kSampleFortFieldH / 16);
+  const auto elements = sampledata::SampleFortElements();
+  ASSERT_EQ(f.FObjectCount, static_cast<int>(elements.size()));
+  // Far corner, major and minor extent and NPC of each element kind on this
+  // map: the walls where the map puts them, the gate, banner and towers on
+  // the cells their elements stand on.
+  const struct {
+    int Kind, Major, Minor, SpanMajor, SpanMinor, Npc;
+  } expected[] = {{101, 44, 44, 2, 3, 50024}, {102, 44, 49, 2, 3, 50024},
+                  {103, 45, 54, 2, 3, 50024}, {104, 54, 44, 1, 3, 50024},
+                  {105, 54, 48, 1, 3, 50024}, {106, 54, 52, 2, 2, 50024},
+                  {107, 50, 46, 3, 2, 50021}, {201, 40, 40, 1, 1, 50023},
+                  {203, 38, 44, 1, 1, 50022}, {205, 46, 38, 1, 1, 50022}};
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const BattleObject& o = f.FBattleObjects[i];
+    const auto& e = expected[i];
+    SCOPED_TRACE(e.Kind);
+    ASSERT_EQ(o.Present, 1);
+    EXPECT_EQ(o.ElementKind, e.Kind);
+    EXPECT_EQ(o.NpcID, e.Npc);
+    EXPECT_EQ(o.ObjectID, 200000000 + static_cast<int32_t>(i) * 100000 + e.Npc);
+    EXPECT_EQ(o.Major, e.Major);
+    EXPECT_EQ(o.Minor, e.Minor);
+    EXPECT_EQ(o.SpanMajor, e.SpanMajor);
+    EXPECT_EQ(o.SpanMinor, e.SpanMinor);
+    for (int m = e.Major - e.SpanMajor + 1; m <= e.Major; ++m)
+      for (int n = e.Minor - e.SpanMinor + 1; n <= e.Minor; ++n) {
+        EXPECT_EQ(f.Area(m, n).Terrain, 99) << m << "," << n;
+        EXPECT_EQ(f.FindObjectAt(m, n), static_cast<int>(i)) << m << "," << n;
+      }
+  }
+  // Beside the structures the fort's ground is open.
+  EXPECT_EQ(f.Area(40, 41).Terrain, 1);
+  EXPECT_EQ(f.FindObjectAt(40, 41), -1);
+}
+
 TEST_F(BattleDataTest, AMissingOrOversizedAreaLeavesTheBattleWithoutAField) {
   WriteSample(false);
   sampledata::WriteBattleData(dir_.str());

@@ -82,6 +82,101 @@ SceneSpec SampleBattleLayout() {
   return s;
 }
 
+namespace {
+
+// An element's name is read as a number whose last three digits are its
+// kind.
+std::string FortElementName(int kind) {
+  return std::to_string(kSampleFortMap / 1000 * 1000 + kind);
+}
+
+}  // namespace
+
+std::vector<SampleFortElement> SampleFortElements() {
+  return {{101, 44, 44, 96, 80}, {102, 44, 49, 96, 80}, {103, 45, 54, 96, 80},
+          {104, 54, 44, 64, 80}, {105, 54, 48, 64, 80}, {106, 54, 52, 96, 80},
+          {107, 50, 46, 120, 96}, {201, 40, 40, 40, 64}, {203, 38, 44, 48, 96},
+          {205, 46, 38, 48, 96}};
+}
+
+bool SampleFortCellIn(int major, int minor) {
+  if (major < 0 || minor < 0 || major >= kSampleFortAreaCells || minor >= kSampleFortAreaCells)
+    return false;
+  const int d = minor - major, s = minor + major;
+  return d >= -10 && d <= 10 && s >= 38 && s <= 110;
+}
+
+int SampleFortStartSide(int major, int minor) {
+  if (!SampleFortCellIn(major, minor)) return 0;
+  const int d = minor - major, s = minor + major;
+  if (s >= 56 && s <= 60 && d >= -2 && d <= 2) return 1;
+  if (s >= 74 && s <= 78 && d >= 8) return 2;
+  return 0;
+}
+
+SceneSpec SampleFortLayout() {
+  const SceneSpec town = SampleTownScene();
+  SceneSpec s;
+  s.groundName = town.groundName;
+  s.width = town.width;
+  s.height = town.height;
+  s.rows = static_cast<uint16_t>(s.height / 20);
+  s.cols = static_cast<uint16_t>(s.width / 20);
+  for (const SampleFortElement& e : SampleFortElements()) {
+    // The anchor point the client takes for the element's cell: the
+    // element's position plus an offset that depends on its kind.
+    const int w = e.Width, h = e.Height;
+    const int dx = e.Kind == 201 ? w / 2 : e.Kind == 107 ? w / 2 - 10 : (w - 12) / 2;
+    const int dy = e.Kind == 201 ? h - 23 : e.Kind == 205 ? h - 35 : e.Kind == 107 ? h - 43 : h - 15;
+    const int cx = kSampleFortFieldW / 2 - 48 + 48 * (e.Minor - e.Major);
+    const int cy = -kSampleFortFieldH / 2 + 16 + 16 * (e.Major + e.Minor);
+    SceneElementSpec el;
+    el.name = FortElementName(e.Kind);
+    el.frameWidth = e.Width;
+    el.frameHeight = e.Height;
+    // The field's pixel (0, 0) lies 50 pixels up and left of the area.
+    el.x = static_cast<uint16_t>(cx - dx + kSampleFortAreaX1 - 50);
+    el.y = static_cast<uint16_t>(cy - dy + kSampleFortAreaY1 - 50);
+    el.frameCount = 1;
+    s.layers[1].push_back(el);
+  }
+  SceneAreaSpec area;
+  area.x1 = kSampleFortAreaX1;
+  area.y1 = kSampleFortAreaY1;
+  area.x2 = static_cast<int16_t>(kSampleFortAreaX1 + kSampleFortFieldW - 100);
+  area.y2 = static_cast<int16_t>(kSampleFortAreaY1 + kSampleFortFieldH - 100);
+  area.n = kSampleFortAreaCells;
+  for (int m = 0; m < kSampleFortAreaCells; ++m)
+    for (int n = 0; n < kSampleFortAreaCells; ++n) {
+      const int side = SampleFortStartSide(m, n);
+      area.cells += static_cast<char>(SampleFortCellIn(m, n) ? 1 : 0);
+      area.cells += static_cast<char>(side);
+      area.cells += static_cast<char>(side != 0 ? 1 : 0);
+      area.cells += static_cast<char>(1);
+    }
+  s.areas.push_back(area);
+  return s;
+}
+
+namespace {
+
+// A structure's picture: a block in the structure's colour with a dark rim.
+std::string FortPictureBytes(const SampleFortElement& e) {
+  const int32_t w = e.Width, h = e.Height;
+  const uint16_t body = e.Kind == 107   ? 0x8A22   // the gate: brown
+                        : e.Kind == 201 ? 0xF800   // the banner: red
+                        : e.Kind >= 200 ? 0x6B4D   // the towers: dark grey
+                                        : 0xAD55;  // the walls: grey
+  const std::vector<uint16_t> palette = {0x0000, body, 0x2104};
+  std::vector<uint8_t> indices(static_cast<size_t>(w * h), 1);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) indices[static_cast<size_t>(y * w + x)] = 2;
+  return Mem8bitEntryBytes(w, h, w, h, palette, PackIndexRows(indices, w, h));
+}
+
+}  // namespace
+
 std::string SampleBehaviourBytes() {
   std::string out;
   for (int unit = 0; unit < 4; ++unit)
@@ -187,9 +282,15 @@ void WriteBattleData(const std::string& root) {
   if (!plat::WriteWholeFile(root + "FightDat/RandomTab.Dat", RandomTableBytes()))
     throw std::runtime_error("cannot write the battle random table");
   WriteMrg(root + "rol/Sce.mrg",
-           {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)}});
+           {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
+            {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)}});
   WriteMrg(root + "rol/Beh.mrg", {{kSampleBehaviourEntry, SampleBehaviourBytes()}});
-  WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())}});
+  WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())},
+                                     {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())}});
+  std::vector<MrgEntryData> fort;
+  for (const SampleFortElement& e : SampleFortElements())
+    fort.push_back({FortElementName(e.Kind), FortPictureBytes(e)});
+  WriteMrg(root + "pic/Scene3.mrg", fort);
   WriteMrg(root + "pic/KongFu7.mrg", {{"014", EffectPictureBytes(3)}});
   // The headquarters races' cell files and the battle backgrounds.
   if (!plat::WriteWholeFile(root + "dat/Bomb1.dat", HqCellFileBytes(SampleBombPieces())) ||
@@ -199,7 +300,9 @@ void WriteBattleData(const std::string& root) {
            {{std::to_string(kSampleBattleMap),
              BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
             {std::to_string(kSampleSideBattleMap),
-             BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)}});
+             BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)},
+            {std::to_string(kSampleFortMap),
+             BattleBackEntryBytes(kSampleFortLayout, kSampleFortLayout, 0)}});
   // The shared layout names no role (record 0 holds 0), so every role takes
   // the defaults of BtDefine.dat and writes its own file.
   std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});

@@ -95,6 +95,34 @@ std::string BattleBackEntryBytes(const std::string& first, const std::string& se
 // map of the same ground fought from the other side (flag 1).
 inline constexpr int32_t kSampleSideBattleMap = 330002;
 
+// The fort: battle map 990200 (battle kind 8) is fought on layout "g9902b",
+// area 0, a field of 1200 x 1200 pixels over the town's ground, wide enough
+// for the structures the client places on it. Its battle elements (layer 3)
+// are the fort's structures, named by the map and their kind: walls 101..106
+// (the client gives them their rectangles), the gate 107, a banner 201 and
+// two towers 203 and 205, each drawn so that its anchor point lies on the
+// cell given here; their pictures are in "pic\Scene3.mrg".
+inline constexpr int32_t kSampleFortMap = 990200;
+inline constexpr const char* kSampleFortLayout = "g9902b";
+inline constexpr int16_t kSampleFortAreaX1 = 250, kSampleFortAreaY1 = 50;
+inline constexpr int32_t kSampleFortFieldW = 1200, kSampleFortFieldH = 1200;
+inline constexpr int kSampleFortAreaCells = 76;
+struct SampleFortElement {
+  int Kind = 0;
+  int Major = 0, Minor = 0;
+  uint16_t Width = 0, Height = 0;
+};
+std::vector<SampleFortElement> SampleFortElements();
+// Cells of the fort's field (the cell centres as on the sample field: x =
+// W/2 - 48 + 48 (minor - major), y = -H/2 + 16 + 16 (major + minor)), and
+// its start cells: side 1 above the structures, side 2 beside them.
+bool SampleFortCellIn(int major, int minor);
+int SampleFortStartSide(int major, int minor);
+SceneSpec SampleFortLayout();
+// The NPCs of the fort's structures (the gate 50021, towers 50022, banner
+// 50023, walls 50024) and their life.
+inline constexpr int32_t kSampleFortStructureLife = 3000;
+
 void WriteBattleData(const std::string& root);
 
 }  // namespace sampledata

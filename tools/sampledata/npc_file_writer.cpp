@@ -1,10 +1,12 @@
 #include "sampledata/npc_file_writer.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "foundation/file_keys.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "sampledata/battle_writer.h"
 #include "sampledata/record_bytes.h"
 #include "sampledata/town_npcs_writer.h"
 
@@ -65,6 +67,13 @@ void WriteNpcFiles(const std::string& root) {
       {300, gbk("野狼"), 0, 10100, 800, 200, 12, 50, 0, 0, 0},
   };
   for (SampleNpc& npc : SampleTownNpcRecords()) base.push_back(std::move(npc));
+  // The fort's structures (battle_writer.h): the gate, the towers, the
+  // banner and the walls, each with the structures' life.
+  const std::pair<uint16_t, const char*> structures[] = {
+      {50021, "城门"}, {50022, "箭塔"}, {50023, "军旗"}, {50024, "城墙"}};
+  for (const auto& [id, name] : structures)
+    base.push_back({id, gbk(name), 0, 0, kSampleFortStructureLife, kSampleFortStructureLife, 0, 0,
+                    0, 0, 0});
   // File 4 names carry one prefix byte that the loader drops.
   std::vector<SampleNpc> additions = {
       {50, "#" + gbk("说书人"), 14, 10003, 400, 200, 23, 100, 0, 0, 0},

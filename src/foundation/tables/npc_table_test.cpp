@@ -181,9 +181,10 @@ TEST(NpcLoad, MergesTheSampleFiles) {
   LoadNpcTables(0);
   BuildNpcIndexById();
   qel_SharePath = saved;
-  ASSERT_EQ(NpcCount, 11);
-  const uint16_t ids[] = {50, 100, 101, 200, 300, 301, 400, 13009, 41262, 42001, 12001};
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(NpcTable[i + 1].Id, ids[i]);
+  ASSERT_EQ(NpcCount, 15);
+  const uint16_t ids[] = {50,    100,   101,   200,   300,   301,   400,  13009,
+                          41262, 42001, 12001, 50021, 50022, 50023, 50024};
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(NpcTable[i + 1].Id, ids[i]);
   // The additions file's names lose their prefix byte; 200 was replaced.
   EXPECT_EQ(NpcTable[1].Name(), plat::Utf8ToGbk("说书人"));
   ASSERT_NE(FindNpc(200), nullptr);
