@@ -256,8 +256,14 @@ TEST_F(BattleDataTest, TheFortsElementsBecomeItsBattleObjectsAndBlockTheirCells)
   } expected[] = {{101, 44, 44, 2, 3, 50024}, {102, 44, 49, 2, 3, 50024},
                   {103, 45, 54, 2, 3, 50024}, {104, 54, 44, 1, 3, 50024},
                   {105, 54, 48, 1, 3, 50024}, {106, 54, 52, 2, 2, 50024},
-                  {107, 50, 46, 3, 2, 50021}, {201, 40, 40, 1, 1, 50023},
+                  {107, 50, 46, 3, 2, 50021}, {201, 37, 31, 1, 1, 50023},
                   {203, 38, 44, 1, 1, 50022}, {205, 46, 38, 1, 1, 50022}};
+  // The test server's copy of the structures agrees.
+  for (size_t i = 0; i < elements.size(); ++i) {
+    EXPECT_EQ(elements[i].SpanMajor, expected[i].SpanMajor);
+    EXPECT_EQ(elements[i].SpanMinor, expected[i].SpanMinor);
+    EXPECT_EQ(elements[i].Npc, expected[i].Npc);
+  }
   for (size_t i = 0; i < elements.size(); ++i) {
     const BattleObject& o = f.FBattleObjects[i];
     const auto& e = expected[i];

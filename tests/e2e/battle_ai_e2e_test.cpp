@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "sampledata/battle_writer.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
@@ -130,4 +131,45 @@ TEST(BattleAIE2E, AConfusedPlayerGoesAutoAndTheDoubleRestsForHim) {
   EXPECT_GE(std::count(kinds.begin(), kinds.end(), testserver::kBattleOrderKindRest), 1);
   // The wolf took no step of this client's.
   EXPECT_EQ(server.NpcMoves + server.NpcAttacks + server.NpcRests, 0);
+}
+
+// A battle of kind 8 on the fort: the client builds the fort's structures
+// from the field's elements (they block their cells) and takes the server's
+// reports of them, and the wolf, decided by the client's AI, fights among
+// them: every move it is given stays off the structures, or the server
+// would drop it.
+TEST(BattleAIE2E, OnTheFortTheWolfFightsAmongTheStructures) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kAiRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Population = false;
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  server.NpcAiHost = true;
+  server.BattleMap = sampledata::kSampleFortMap;
+  server.BattleKind = 8;
+  ASSERT_TRUE(server.Start(0));
+  bool started = false;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
+    if (!started && SceneReady(server)) {
+      started = true;
+      server.StartBattle();
+    }
+  });
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(started);
+  // A report of a structure the client had not built would be logged.
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  EXPECT_GE(server.NpcMoves + server.NpcAttacks, 1);
+  EXPECT_GE(server.NpcAttacks, 1);
+  EXPECT_EQ(server.NpcOrdersDropped, 0);
+  for (const std::string& line : server.BattleLog) ADD_FAILURE() << line;
+
+  // The fort's red banner stands in view below the own unit.
+  const std::string fought = ReadAll(dir.path() / "fought.bmp");
+  ASSERT_GT(fought.size(), 800u * 600u * 3u);
+  EXPECT_GT(CountNearColour(fought, 0, 0, 800, 600, 248, 0, 0, 12), 800);
 }

@@ -93,10 +93,19 @@ std::string FortElementName(int kind) {
 }  // namespace
 
 std::vector<SampleFortElement> SampleFortElements() {
-  return {{101, 44, 44, 96, 80}, {102, 44, 49, 96, 80}, {103, 45, 54, 96, 80},
-          {104, 54, 44, 64, 80}, {105, 54, 48, 64, 80}, {106, 54, 52, 96, 80},
-          {107, 50, 46, 120, 96}, {201, 40, 40, 40, 64}, {203, 38, 44, 48, 96},
-          {205, 46, 38, 48, 96}};
+  return {{101, 44, 44, 96, 80, 2, 3, 50024}, {102, 44, 49, 96, 80, 2, 3, 50024},
+          {103, 45, 54, 96, 80, 2, 3, 50024}, {104, 54, 44, 64, 80, 1, 3, 50024},
+          {105, 54, 48, 64, 80, 1, 3, 50024}, {106, 54, 52, 96, 80, 2, 2, 50024},
+          {107, 50, 46, 120, 96, 3, 2, 50021}, {201, 37, 31, 40, 64, 1, 1, 50023},
+          {203, 38, 44, 48, 96, 1, 1, 50022}, {205, 46, 38, 48, 96, 1, 1, 50022}};
+}
+
+bool SampleFortStructureCell(int major, int minor) {
+  for (const SampleFortElement& e : SampleFortElements())
+    if (major > e.Major - e.SpanMajor && major <= e.Major && minor > e.Minor - e.SpanMinor &&
+        minor <= e.Minor)
+      return true;
+  return false;
 }
 
 bool SampleFortCellIn(int major, int minor) {
@@ -109,7 +118,7 @@ bool SampleFortCellIn(int major, int minor) {
 int SampleFortStartSide(int major, int minor) {
   if (!SampleFortCellIn(major, minor)) return 0;
   const int d = minor - major, s = minor + major;
-  if (s >= 56 && s <= 60 && d >= -2 && d <= 2) return 1;
+  if (s >= 64 && s <= 68 && d >= -2 && d <= 2) return 1;
   if (s >= 74 && s <= 78 && d >= 8) return 2;
   return 0;
 }

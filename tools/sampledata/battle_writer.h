@@ -107,15 +107,24 @@ inline constexpr const char* kSampleFortLayout = "g9902b";
 inline constexpr int16_t kSampleFortAreaX1 = 250, kSampleFortAreaY1 = 50;
 inline constexpr int32_t kSampleFortFieldW = 1200, kSampleFortFieldH = 1200;
 inline constexpr int kSampleFortAreaCells = 76;
+// Each element with the cell its anchor lies on, its frame, and the
+// structure the client makes of it: the far corner of its cells is the
+// anchor cell here, with these extents along major and minor, and its NPC.
 struct SampleFortElement {
   int Kind = 0;
   int Major = 0, Minor = 0;
   uint16_t Width = 0, Height = 0;
+  int SpanMajor = 1, SpanMinor = 1;
+  uint16_t Npc = 0;
 };
 std::vector<SampleFortElement> SampleFortElements();
+// A cell one of the standing structures covers.
+bool SampleFortStructureCell(int major, int minor);
+inline constexpr int kSampleFortGridSize = kSampleFortFieldH / 16;
 // Cells of the fort's field (the cell centres as on the sample field: x =
 // W/2 - 48 + 48 (minor - major), y = -H/2 + 16 + 16 (major + minor)), and
-// its start cells: side 1 above the structures, side 2 beside them.
+// its start cells: side 1 above the structures, with the banner in sight
+// to their left, side 2 on the right edge.
 bool SampleFortCellIn(int major, int minor);
 int SampleFortStartSide(int major, int minor);
 SceneSpec SampleFortLayout();

@@ -20,7 +20,15 @@ void Put(TBattleMessages& out, uint8_t code, const std::vector<int64_t>& values,
   out.emplace_back(code, EncodeBattleMessage(code, values, name));
 }
 
+bool IsFort(const TServerBattle& b) {
+  return b.Map == sampledata::kSampleFortMap;
+}
+
 bool Walkable(const TServerBattle& b, int m, int n) {
+  if (IsFort(b))
+    return m >= 0 && n >= 0 && m <= sampledata::kSampleFortGridSize &&
+           n <= sampledata::kSampleFortGridSize && sampledata::SampleFortCellIn(m, n) &&
+           !sampledata::SampleFortStructureCell(m, n) && b.FoeAt(m, n) < 0;
   return m >= 0 && n >= 0 && m <= sampledata::kSampleGridSize && n <= sampledata::kSampleGridSize &&
          sampledata::SampleAreaCellIn(m, n) && !sampledata::SampleAreaRock(m, n) &&
          b.FoeAt(m, n) < 0;
@@ -77,8 +85,10 @@ int TServerBattle::FoeAt(int major, int minor) const {
 }
 
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents, int32_t ownLife,
-                           int32_t ownMaxLife, bool aiHost) {
+                           int32_t ownMaxLife, bool aiHost, int32_t map, uint8_t kind) {
   battle = TServerBattle{};
+  battle.Map = map != 0 ? map : sampledata::kSampleBattleMap;
+  battle.Kind = kind;
   battle.OwnLife = ownLife;
   battle.OwnMaxLife = ownMaxLife;
   battle.OwnRoleId = ownRoleId;
@@ -100,8 +110,9 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
   std::string start;
   lebytes::PutU16(start, 1);
   lebytes::PutI32(start, kBattleSeed);
-  for (uint8_t b : {0, 0, 0, 1, 0, 0}) lebytes::PutU8(start, b);
-  lebytes::PutI32(start, sampledata::kSampleBattleMap);
+  for (uint8_t b : {uint8_t{0}, uint8_t{0}, uint8_t{0}, kind, uint8_t{0}, uint8_t{0}})
+    lebytes::PutU8(start, b);
+  lebytes::PutI32(start, battle.Map);
   lebytes::PutI32(start, 0);
   lebytes::PutU16(start, 0);
   lebytes::PutU16(start, 0);
@@ -113,14 +124,17 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
        0, kBattleOwnMoveRange});
   // In battle kind 1 a cell next to a start cell of the side will do, one
   // unit a cell, in the order the client scans the field.
+  const bool fort = IsFort(battle);
+  const int grid = fort ? sampledata::kSampleFortGridSize : sampledata::kSampleGridSize;
+  auto cellIn = fort ? &sampledata::SampleFortCellIn : &sampledata::SampleAreaCellIn;
+  auto startSide = fort ? &sampledata::SampleFortStartSide : &sampledata::SampleAreaStartSide;
   std::vector<std::pair<int, int>> starts;
-  for (int m = 1; m <= sampledata::kSampleGridSize; ++m)
-    for (int n = 1; n <= sampledata::kSampleGridSize; ++n) {
-      if (!sampledata::SampleAreaCellIn(m, n)) continue;
+  for (int m = 1; m <= grid; ++m)
+    for (int n = 1; n <= grid; ++n) {
+      if (!cellIn(m, n)) continue;
       bool side2 = false;
       for (int dm = -1; dm <= 1; ++dm)
-        for (int dn = -1; dn <= 1; ++dn)
-          side2 = side2 || sampledata::SampleAreaStartSide(m + dm, n + dn) == 2;
+        for (int dn = -1; dn <= 1; ++dn) side2 = side2 || startSide(m + dm, n + dn) == 2;
       if (side2) starts.emplace_back(m, n);
     }
   const struct {
@@ -275,6 +289,16 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
         first.Major = b.OwnMajor;
         first.Minor = b.OwnMinor + kBattleApproachMinor;
         Put(out, battlewire::kSide2Move, {0, first.Major, first.Minor});
+      }
+      // The fort's structures belong to the defenders (side 2), whole;
+      // the client has built them by now, since the own unit stands.
+      if (IsFort(b)) {
+        const auto elements = sampledata::SampleFortElements();
+        for (size_t i = 0; i < elements.size(); ++i)
+          Put(out, battlewire::kObjectReport,
+              {kBattleObjectIdBase + static_cast<int64_t>(i) * kBattleObjectIdStride +
+                   elements[i].Npc,
+               2, sampledata::kSampleFortStructureLife});
       }
       break;
     case battlewire::kOrderOwnMove: {

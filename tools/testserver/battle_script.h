@@ -56,6 +56,8 @@ inline constexpr int32_t kBattleFoeRestHeal = 200;
 // bring it in (11) and that rest (9).
 inline constexpr int32_t kBattleDoubleKind = 38179;
 inline constexpr uint8_t kBattleOrderKindAuto = 11, kBattleOrderKindRest = 9;
+// A battle object's id: this base, its index times the stride, its NPC.
+inline constexpr int64_t kBattleObjectIdBase = 200000000, kBattleObjectIdStride = 100000;
 // Results of message 253.
 inline constexpr uint8_t kBattleResultWon = 1, kBattleResultOther = 2;
 
@@ -71,6 +73,9 @@ struct TServerBattle {
     int Major = 0, Minor = 0;
     int32_t Life = 0;
   };
+  // The battle map and kind the battle was opened with.
+  int32_t Map = 0;
+  uint8_t Kind = 1;
   int OwnMajor = -1, OwnMinor = -1;
   // The own unit's life as the server keeps it (the own role's qi) and its
   // side (order 214 changes it).
@@ -112,14 +117,15 @@ struct TServerBattle {
   int FoeAt(int major, int minor) const;
 };
 
-// 114 clearing the own role's states, 209 (the battle of the sample battle
-// map), the units' data (213: the own
+// 114 clearing the own role's states, 209 (a battle of `kind` on the sample
+// battle map, or on the fort, map 990200, whose structures the server
+// reports once the own unit stands), the units' data (213: the own
 // unit, then `opponents` of the wolf and the bandit on the first start cells
 // of side 2), the AI host (235) and the grant (198), in the order they go
 // out; the battle record starts over.
 TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponents = 2,
                            int32_t ownLife = 11000, int32_t ownMaxLife = 12000,
-                           bool aiHost = false);
+                           bool aiHost = false, int32_t map = 0, uint8_t kind = 1);
 // The answer to a battle order (the whole order body). Orders with a wrong
 // check byte are not answered. The own unit's start cell (227) brings the
 // first opponent to meet it; a move (211) out of reach or onto a blocked

@@ -459,7 +459,7 @@ void TestServer::StartBattle() {
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   const RoleAttributes& a = MakeSampleRole(own).Attributes;
   for (const auto& [code, body] :
-       OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax, NpcAiHost))
+       OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax, NpcAiHost, BattleMap, BattleKind))
     SendToClient(code, body);
 }
 

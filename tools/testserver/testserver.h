@@ -215,8 +215,11 @@ class TestServer {
   int BattleOrders = 0;
   // NPC reports (218) whose sum and length the server verified.
   int NpcReportsVerified = 0;
-  // How many opponents the battle opens with (the wolf, then the bandit).
+  // How many opponents the battle opens with (the wolf, then the bandit),
+  // and the battle's map (0: the sample battle map) and kind.
   int BattleOpponents = 2;
+  int32_t BattleMap = 0;
+  uint8_t BattleKind = 1;
   // Names the client AI host of its battles (235 with 1): its AI then
   // decides for the opponents (battle_script.h). What the server did with
   // the NPC orders: counts over every battle, and a line for each order it
