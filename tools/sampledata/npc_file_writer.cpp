@@ -1,5 +1,6 @@
 #include "sampledata/npc_file_writer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -74,6 +75,10 @@ void WriteNpcFiles(const std::string& root) {
   for (const auto& [id, name] : structures)
     base.push_back({id, gbk(name), 0, 0, kSampleFortStructureLife, kSampleFortStructureLife, 0, 0,
                     0, 0, 0});
+  // The client looks ids up by halving once the table is long: the file
+  // holds its records in the order of their ids.
+  std::sort(base.begin(), base.end(),
+            [](const SampleNpc& a, const SampleNpc& b) { return a.Id < b.Id; });
   // File 4 names carry one prefix byte that the loader drops.
   std::vector<SampleNpc> additions = {
       {50, "#" + gbk("说书人"), 14, 10003, 400, 200, 23, 100, 0, 0, 0},
