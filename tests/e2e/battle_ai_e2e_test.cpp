@@ -31,6 +31,15 @@ constexpr const char* kAiRoad =
     "18000 shot fought.bmp\n"
     "18100 close\n";
 
+// An empty town, and battles against the wolf alone, whose AI the client
+// runs.
+void AgainstTheWolfByTheClientsAI(testserver::TestServer& server) {
+  server.Population = false;
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  server.NpcAiHost = true;
+}
+
 }  // namespace
 
 TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
@@ -40,10 +49,7 @@ TEST(BattleAIE2E, TheWolfMovesStrikesAndRestsByTheClientsAI) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kAiRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
-  server.Population = false;
-  server.Walkers = false;
-  server.BattleOpponents = 1;
-  server.NpcAiHost = true;
+  AgainstTheWolfByTheClientsAI(server);
   ASSERT_TRUE(server.Start(0));
   bool started = false, wounded = false;
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
@@ -145,10 +151,7 @@ TEST(BattleAIE2E, OnTheFortTheWolfFightsAmongTheStructures) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kAiRoad;
 
   testserver::TestServer server(testserver::Scenario::Accounts);
-  server.Population = false;
-  server.Walkers = false;
-  server.BattleOpponents = 1;
-  server.NpcAiHost = true;
+  AgainstTheWolfByTheClientsAI(server);
   server.BattleMap = sampledata::kSampleFortMap;
   server.BattleKind = 8;
   ASSERT_TRUE(server.Start(0));

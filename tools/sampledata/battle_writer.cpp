@@ -33,11 +33,20 @@ std::string BattleAreaEntryBytes(const std::string& layout, uint8_t area) {
 
 // The field's cell centres: x = W/2 - 48 + 48 (minor - major), y = -H/2 +
 // 16 + 16 (major + minor); the cells kept lie wholly inside the field.
-bool SampleAreaCellIn(int major, int minor) {
-  if (major < 0 || minor < 0 || major >= kSampleAreaCells || minor >= kSampleAreaCells)
-    return false;
+namespace {
+
+// Whether a cell of an n x n area lies in the diamond of the field given by
+// the bounds of minor - major (d) and minor + major (s).
+bool InDiamond(int major, int minor, int n, int dMax, int sMin, int sMax) {
+  if (major < 0 || minor < 0 || major >= n || minor >= n) return false;
   const int d = minor - major, s = minor + major;
-  return d >= -8 && d <= 8 && s >= 26 && s <= 60;
+  return d >= -dMax && d <= dMax && s >= sMin && s <= sMax;
+}
+
+}  // namespace
+
+bool SampleAreaCellIn(int major, int minor) {
+  return InDiamond(major, minor, kSampleAreaCells, 8, 26, 60);
 }
 
 int SampleAreaStartSide(int major, int minor) {
@@ -53,7 +62,14 @@ bool SampleAreaRock(int major, int minor) {
   return SampleAreaCellIn(major, minor) && major == 20 && (minor == 20 || minor == 24);
 }
 
-SceneSpec SampleBattleLayout() {
+namespace {
+
+// A battle layout over the town's ground with one area of n x n cells whose
+// field is w x h pixels from (x1, y1); cell(m, n, bytes) gives each cell's
+// InArea, Deploy, StartMark and Terrain.
+template <typename CellBytes>
+SceneSpec LayoutOverTheTown(int16_t x1, int16_t y1, int32_t w, int32_t h, int n,
+                            CellBytes cell) {
   const SceneSpec town = SampleTownScene();
   SceneSpec s;
   s.groundName = town.groundName;
@@ -62,24 +78,34 @@ SceneSpec SampleBattleLayout() {
   s.rows = static_cast<uint16_t>(s.height / 20);
   s.cols = static_cast<uint16_t>(s.width / 20);
   SceneAreaSpec area;
-  area.x1 = kSampleAreaX1;
-  area.y1 = kSampleAreaY1;
-  area.x2 = static_cast<int16_t>(kSampleAreaX1 + kSampleFieldW - 100);
-  area.y2 = static_cast<int16_t>(kSampleAreaY1 + kSampleFieldH - 100);
-  area.n = kSampleAreaCells;
-  for (int m = 0; m < kSampleAreaCells; ++m)
-    for (int n = 0; n < kSampleAreaCells; ++n) {
-      const bool in = SampleAreaCellIn(m, n);
-      const int side = SampleAreaStartSide(m, n);
-      // InArea, Deploy, StartMark, Terrain; a few rocks in the middle.
-      const bool rock = SampleAreaRock(m, n);
-      area.cells += static_cast<char>(in ? 1 : 0);
+  area.x1 = x1;
+  area.y1 = y1;
+  area.x2 = static_cast<int16_t>(x1 + w - 100);
+  area.y2 = static_cast<int16_t>(y1 + h - 100);
+  area.n = static_cast<uint8_t>(n);
+  for (int m = 0; m < n; ++m)
+    for (int c = 0; c < n; ++c) {
+      const int side = cell.StartSide(m, c);
+      area.cells += static_cast<char>(cell.In(m, c) ? 1 : 0);
       area.cells += static_cast<char>(side);
       area.cells += static_cast<char>(side != 0 ? 1 : 0);
-      area.cells += static_cast<char>(rock ? 99 : 1);
+      area.cells += static_cast<char>(cell.Terrain(m, c));
     }
   s.areas.push_back(area);
   return s;
+}
+
+}  // namespace
+
+SceneSpec SampleBattleLayout() {
+  // A few rocks in the middle.
+  struct {
+    bool In(int m, int n) const { return SampleAreaCellIn(m, n); }
+    int StartSide(int m, int n) const { return SampleAreaStartSide(m, n); }
+    int Terrain(int m, int n) const { return SampleAreaRock(m, n) ? 99 : 1; }
+  } cells;
+  return LayoutOverTheTown(kSampleAreaX1, kSampleAreaY1, kSampleFieldW, kSampleFieldH,
+                           kSampleAreaCells, cells);
 }
 
 namespace {
@@ -109,10 +135,7 @@ bool SampleFortStructureCell(int major, int minor) {
 }
 
 bool SampleFortCellIn(int major, int minor) {
-  if (major < 0 || minor < 0 || major >= kSampleFortAreaCells || minor >= kSampleFortAreaCells)
-    return false;
-  const int d = minor - major, s = minor + major;
-  return d >= -10 && d <= 10 && s >= 38 && s <= 110;
+  return InDiamond(major, minor, kSampleFortAreaCells, 10, 38, 110);
 }
 
 int SampleFortStartSide(int major, int minor) {
@@ -124,13 +147,13 @@ int SampleFortStartSide(int major, int minor) {
 }
 
 SceneSpec SampleFortLayout() {
-  const SceneSpec town = SampleTownScene();
-  SceneSpec s;
-  s.groundName = town.groundName;
-  s.width = town.width;
-  s.height = town.height;
-  s.rows = static_cast<uint16_t>(s.height / 20);
-  s.cols = static_cast<uint16_t>(s.width / 20);
+  struct {
+    bool In(int m, int n) const { return SampleFortCellIn(m, n); }
+    int StartSide(int m, int n) const { return SampleFortStartSide(m, n); }
+    int Terrain(int, int) const { return 1; }
+  } cells;
+  SceneSpec s = LayoutOverTheTown(kSampleFortAreaX1, kSampleFortAreaY1, kSampleFortFieldW,
+                                  kSampleFortFieldH, kSampleFortAreaCells, cells);
   for (const SampleFortElement& e : SampleFortElements()) {
     // The anchor point the client takes for the element's cell: the
     // element's position plus an offset that depends on its kind.
@@ -149,21 +172,6 @@ SceneSpec SampleFortLayout() {
     el.frameCount = 1;
     s.layers[1].push_back(el);
   }
-  SceneAreaSpec area;
-  area.x1 = kSampleFortAreaX1;
-  area.y1 = kSampleFortAreaY1;
-  area.x2 = static_cast<int16_t>(kSampleFortAreaX1 + kSampleFortFieldW - 100);
-  area.y2 = static_cast<int16_t>(kSampleFortAreaY1 + kSampleFortFieldH - 100);
-  area.n = kSampleFortAreaCells;
-  for (int m = 0; m < kSampleFortAreaCells; ++m)
-    for (int n = 0; n < kSampleFortAreaCells; ++n) {
-      const int side = SampleFortStartSide(m, n);
-      area.cells += static_cast<char>(SampleFortCellIn(m, n) ? 1 : 0);
-      area.cells += static_cast<char>(side);
-      area.cells += static_cast<char>(side != 0 ? 1 : 0);
-      area.cells += static_cast<char>(1);
-    }
-  s.areas.push_back(area);
   return s;
 }
 
