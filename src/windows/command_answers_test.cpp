@@ -13,6 +13,7 @@
 
 #include "gui/qel_cursor.h"
 #include "gui/qel_editor.h"
+#include "platform/codepage.h"
 #include "scene/effects/npc_service_world.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"

@@ -9,6 +9,7 @@
 #include "net/role_sync_info.h"
 #include "platform/codepage.h"
 #include "windows/choice_lists_fixture.h"
+#include "windows/command_form.h"
 #include "windows/shared_dialogs.h"
 #include "world/world_services.h"
 #include "windows/command_form.h"

@@ -5,6 +5,7 @@
 #include "windows/costume_forms.h"
 #include "windows/face_off_form.h"
 #include "windows/dosk_face_off_forms.h"
+#include "windows/back_music_form.h"
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
@@ -58,6 +59,7 @@ void RegisterWindows(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
+  registry.AddWindowClass("TB_SetBackMusicForm", [] { return new TB_SetBackMusicForm(); });
   registry.AddWindowClass("TMorv_NotePop", [] {
     auto* w = new TMorv_NotePop();
     w->SetVisible(true);

@@ -18,9 +18,6 @@
 #include "world/lists/player_list.h"
 #include "platform/text_lines.h"
 
-uint8_t qel_CustomMusic = 0;
-std::string qel_CustomMusicName;
-
 namespace charfiles {
 namespace {
 

@@ -12,10 +12,9 @@
 
 class Tqel_GameSet;
 
-// The own music choice (music file): 1 = play the chosen music instead of
-// the scene's.
-extern uint8_t qel_CustomMusic;
-extern std::string qel_CustomMusicName;  // up to 20 bytes
+// The own music choice (qel_CustomMusic, qel_CustomMusicName) is the music
+// chooser's; the music file keeps it.
+#include "windows/back_music_form.h"
 
 namespace charfiles {
 
