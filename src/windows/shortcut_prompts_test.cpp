@@ -5,6 +5,7 @@
 #include "windows/shortcut_prompts.h"
 
 #include "scene/scene_ctrl.h"
+#include "gui/qel_editor.h"
 #include "windows/control_form.h"
 #include "windows/item_use_fixture.h"
 #include "windows/morv_form.h"
