@@ -10,6 +10,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/back_music_form.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
 #include "windows/control_bar_host.h"
@@ -118,6 +119,7 @@ void InstallCommandPanelHooks() {
     if (code == 255 && sub == 100) ShowDeathNoticeMenu();
     if (code == 255 && sub == 138) ShowPlayTimeMenu();
   };
+  CommandWindows().OpenMusicChooser = [] { OpenBackMusicForm(); };
 }
 
 void BuildStageControlBar(Tqel_StageCtrl& stage) {
@@ -135,6 +137,8 @@ void FreeStageControlBar() {
   CommandWindows().OptionByte = nullptr;
   CommandWindows().RefuseActionHere = nullptr;
   CommandWindows().FillChoiceListByMessage = nullptr;
+  CommandWindows().OpenMusicChooser = nullptr;
+  FreeBackMusicForm();
   FreeChannelPop();
   FreeControlBar();
   StageHost().reset();

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/shared_dialogs.h"
+#include "windows/stage_form_life.h"
 
 uint8_t qel_CustomMusic = 0;
 std::string qel_CustomMusicName;
@@ -185,4 +186,8 @@ void OpenBackMusicForm() {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_BackMusicForm);
   }
   qel_BackMusicForm->MakeModal();
+}
+
+void FreeBackMusicForm() {
+  FreeGlobalForm(qel_BackMusicForm);
 }

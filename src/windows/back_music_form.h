@@ -60,3 +60,6 @@ extern TB_SetBackMusicForm* qel_BackMusicForm;
 // The command panel's opener (the music command): makes the chooser when
 // none is open, then makes it modal.
 void OpenBackMusicForm();
+// Ends an open chooser with the game stage, so that the next stage's
+// command opens one of its own.
+void FreeBackMusicForm();

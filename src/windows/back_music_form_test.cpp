@@ -2,23 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gui/qel_back_surface.h"
 #include "gui/qel_button.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "platform/surface.h"
+#include "sampledata/shared_dialog_pictures.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/ui_pic_cache.h"
+#include "windows/command_form.h"
 #include "scene/scene_ctrl.h"
 #include "windows/shared_dialogs.h"
 
 namespace {
 
+std::vector<sampledata::UiPicture> ChooserPictures() {
+  std::vector<sampledata::UiPicture> all = sampledata::SharedDialogPictures();
+  for (auto& p : sampledata::GameStagePictures()) all.push_back(std::move(p));
+  return all;
+}
+
 // The game stage with the map's music kind 2 ("SCENE1") and the chooser
-// opened as the music command opens it; what it plays is recorded.
+// opened by the command panel's music command; what it plays is recorded.
+// A button takes a click only where its picture has been drawn, so the
+// sample pictures and a back surface to draw them on are in place.
 class MusicChooser : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    pictures_ = std::make_unique<testsupport::UiPicCache>(ChooserPictures());
+    backBefore_ = qel_BackSurface;
+    qel_BackSurface = &back_;
     customBefore_ = qel_CustomMusic;
     nameBefore_ = qel_CustomMusicName;
     qel_CustomMusic = 0;
@@ -30,9 +50,12 @@ class MusicChooser : public GameStageFixture {
     qel_CustomMusic = customBefore_;
     qel_CustomMusicName = nameBefore_;
     GameStageFixture::TearDown();
+    qel_BackSurface = backBefore_;
+    pictures_.reset();
   }
   void Open() {
-    OpenBackMusicForm();
+    ASSERT_NE(qel_CommandForm, nullptr);
+    qel_CommandForm->ExecuteNumberedCommand(8020);
     ASSERT_NE(qel_BackMusicForm, nullptr);
     qel_BackMusicForm->FPlay = [this](const std::string& name) { played_.push_back(name); };
     Frame();
@@ -41,22 +64,26 @@ class MusicChooser : public GameStageFixture {
     qel_MenuHandler->ProcessQueues();
     qel_MenuHandler->PaintAll();
   }
-  // A press on the chooser at a screen point, as the window manager hands
-  // it over.
+  // A left press and release at a screen point through the window manager,
+  // as the player clicks.
   void Click(int32_t x, int32_t y) {
-    qel_BackMusicForm->MouseDown(0, x, y);
+    qel_MenuHandler->MouseMove(0, x, y);
+    Frame();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
     Frame();
   }
   void ClickRow(int32_t row) { Click(300 + 70 + 10, 80 + 75 + 25 * row + 5); }
-  void ClickConfirm() {
-    qel_BackMusicForm->FConfirmButton->OnPress();
-    Frame();
+  void ClickButton(const Tqel_Button& b) {
+    const TRect r = b.ScreenRect();
+    Click(r.Left + 5, r.Top + 5);
   }
-  void ClickCancel() {
-    qel_BackMusicForm->FCancelButton->OnPress();
-    Frame();
-  }
+  void ClickConfirm() { ClickButton(*qel_BackMusicForm->FConfirmButton); }
+  void ClickCancel() { ClickButton(*qel_BackMusicForm->FCancelButton); }
 
+  std::unique_ptr<testsupport::UiPicCache> pictures_;
+  plat::Surface back_{800, 600};
+  plat::Surface* backBefore_ = nullptr;
   std::vector<std::string> played_;
   uint8_t customBefore_ = 0;
   std::string nameBefore_;
@@ -64,7 +91,7 @@ class MusicChooser : public GameStageFixture {
 
 TEST_F(MusicChooser, OpensOnceAndModal) {
   TB_SetBackMusicForm* first = qel_BackMusicForm;
-  OpenBackMusicForm();
+  qel_CommandForm->ExecuteNumberedCommand(8020);
   EXPECT_EQ(qel_BackMusicForm, first);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, first);
   EXPECT_EQ(first->Left, 300);

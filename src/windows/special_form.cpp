@@ -9,8 +9,10 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/morv_form.h"
 #include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
+#include "windows/stage_form_life.h"
 
 TSpecialOptionsHost* qel_SpecialOptionsHost = nullptr;
 Tqel_SpecialForm* qel_SpecialForm = nullptr;
@@ -48,6 +50,13 @@ constexpr const char* kSpecialLabels[32][2] = {
 constexpr std::pair<int32_t, uint8_t> kServerSwitches[12] = {{1, 7},   {2, 6},   {3, 3},   {4, 4},
                                                              {9, 8},   {16, 10}, {17, 11}, {19, 12},
                                                              {20, 13}, {22, 14}, {25, 15}, {8, 16}};
+
+// What the player is told after giving the reconnect password.
+constexpr const char* kReconnectWarning[] = {
+    "1.自动连线将储存您的帐号及密", "  码，若因此发生任何问题，本", "  公司概不负责！",
+    "2.使用自动连线上线后角色发生", "  任何问题，本公司概不负责！", "3.只有系统断线时才会自动连线！",
+    "4.只有开采系技能才会自动连线！",
+};
 
 const char* const kFullScreenLabel = "全萤幕模式";
 const char* const kWindowedLabel = "视窗模式";
@@ -183,15 +192,42 @@ void Tqel_SpecialForm::PasswordAnswer(bool ok, const std::string& text) {
     std::string upper = UpperCaseLetters(text);
     SpecialHost().StoreReconnectPassword(upper);
     for (char& c : upper) c = 0;
-    // SEAM: the automatic-reconnect warning (list kind 108) shows here once
-    // the list-choice messages exist.
   } else {
     FOptions[kReconnectOption] = 0;
   }
   RestoreEntryEditor();
-  // The question took the modal role; the options window is modal again.
+  // The warning takes the modal role and its OK gives it back; otherwise the
+  // question took it, and the options window is modal again.
+  if (ok && ShowReconnectWarning()) return;
   if (Visible && qel_MenuHandler && qel_MenuHandler->IsRegistered(this))
     qel_MenuHandler->SetModal(true, this);
+}
+
+bool ShowReconnectWarning() {
+  if (!qel_MorvForm) return false;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(285, 85, 295, 326);
+  f.FPicName = "cwugon2";
+  f.FTitle = plat::Utf8ToGbk("！警告！");
+  f.FTitleColor = 0xF800;
+  f.FLineIndent = 30;
+  f.FHighlight = false;
+  for (const char* line : kReconnectWarning) f.AddLine(plat::Utf8ToGbk(line));
+  f.ShowForm(1);
+  f.SetPageLines(25);
+  f.FCloseButton->SetVisible(false);
+  f.FOKButton->SetBounds(120, 280, 48, 20);
+  f.FOKButton->OnPress = [] { BackToSpecialForm(); };
+  f.FOKButton->SetVisible(true);
+  return true;
+}
+
+void BackToSpecialForm() {
+  if (qel_MorvForm) qel_MorvForm->CloseForm();
+  Tqel_SpecialForm* form = qel_SpecialForm;
+  if (!form || !form->Visible || !qel_MenuHandler || !qel_MenuHandler->IsRegistered(form)) return;
+  qel_MenuHandler->SetFocus(form->FOkButton);
+  qel_MenuHandler->SetModal(true, form);
 }
 
 void Tqel_SpecialForm::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -227,4 +263,8 @@ void OpenSpecialForm() {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_SpecialForm);
   }
   qel_SpecialForm->Open();
+}
+
+void FreeSpecialForm() {
+  FreeGlobalForm(qel_SpecialForm);
 }

@@ -72,5 +72,11 @@ class Tqel_SpecialForm : public Tqel_Form {
 extern Tqel_SpecialForm* qel_SpecialForm;
 
 // The system menu's opener: made on first use, then opened.
-// SEAM: the system menu calls this once it exists.
 void OpenSpecialForm();
+// The warning shown in the list dialog after the reconnect password was
+// given; false when there is no list dialog. Its OK (BackToSpecialForm)
+// closes it and makes the options window modal again.
+bool ShowReconnectWarning();
+void BackToSpecialForm();
+// Ends the window with the game stage (the system menu's teardown).
+void FreeSpecialForm();

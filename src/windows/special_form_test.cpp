@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "gui/qel_button.h"
 #include "gui/qel_editor.h"
+#include "gui/qel_menu_handler.h"
+#include "handlers/game_stage_fixture.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
 
 namespace {
@@ -166,6 +170,53 @@ TEST_F(SpecialFormTest, LabelsAndTheInvertedCentringOption) {
   EXPECT_EQ(form_.LabelOf(31), G("损益效果 字"));
   EXPECT_EQ(form_.OptionAt(form_.Left + 19, form_.Top + 30), 0);
   EXPECT_EQ(form_.OptionAt(form_.Left + 20 + 110, form_.Top + 25 + 20 * 15), 32);
+}
+
+}  // namespace
+
+namespace {
+
+// The options window of the game stage, opened as the system menu opens it.
+class ReconnectWarning : public GameStageFixture {
+ protected:
+  static std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+};
+
+TEST_F(ReconnectWarning, AGivenPasswordShowsTheWarningWhoseOkGivesTheOptionsBack) {
+  OpenSpecialForm();
+  ASSERT_NE(qel_SpecialForm, nullptr);
+  Tqel_SpecialForm& form = *qel_SpecialForm;
+  TMorv_Form& list = *qel_MorvForm;
+  // A cancelled question warns of nothing.
+  form.Toggle(Tqel_SpecialForm::kReconnectOption);
+  qel_TextInputForm->CancelClick();
+  EXPECT_FALSE(list.FShown);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &form);
+
+  form.Toggle(Tqel_SpecialForm::kReconnectOption);
+  qel_TextInputForm->FPasswordEditor->SetText("pw");
+  qel_TextInputForm->OkClick();
+  ASSERT_TRUE(list.FShown);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &list);
+  EXPECT_EQ(list.FTitle, G("！警告！"));
+  EXPECT_EQ(list.FTitleColor, 0xF800);
+  ASSERT_EQ(list.FLines.size(), 7u);
+  EXPECT_EQ(list.FLines[1], G("  码，若因此发生任何问题，本"));
+  EXPECT_EQ(list.FLines[6], G("4.只有开采系技能才会自动连线！"));
+  EXPECT_EQ(list.Left, 285);
+  EXPECT_EQ(list.Width, 295);
+  EXPECT_FALSE(list.FCloseButton->Visible);
+  ASSERT_TRUE(list.FOKButton->Visible);
+  EXPECT_EQ(list.FOKButton->Left, 120);
+  EXPECT_EQ(list.FOKButton->Top, 280);
+  // A line is no choice: clicking it leaves the warning up.
+  list.MouseDown(0, list.Left + 40, list.Top + 80);
+  EXPECT_TRUE(list.FShown);
+
+  list.FOKButton->OnPress();
+  EXPECT_FALSE(list.FShown);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &form);
+  EXPECT_EQ(form.FOptions[Tqel_SpecialForm::kReconnectOption], 1);
 }
 
 }  // namespace

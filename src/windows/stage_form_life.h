@@ -20,3 +20,17 @@ void BuildStageForm(std::unique_ptr<Form>& form, Form*& global) {
   global = form.get();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(global);
 }
+
+// A window made on first use and held only by its global: it leaves the
+// manager (and its modal role) and is freed with the stage.
+template <class Form>
+void FreeGlobalForm(Form*& global) {
+  Form* form = global;
+  if (!form) return;
+  global = nullptr;
+  if (qel_MenuHandler) {
+    if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
+    qel_MenuHandler->RemoveWindow(form);
+  }
+  delete form;
+}

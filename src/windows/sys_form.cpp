@@ -215,6 +215,7 @@ void BuildSysForm() {
 }
 
 void FreeSysForm() {
+  FreeSpecialForm();
   FreeStageForm(MenuChannelForm(), qel_MenuChannelForm);
   FreeStageForm(StageMenuForm(), qel_SysForm1);
 }
