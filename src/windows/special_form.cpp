@@ -12,6 +12,7 @@
 #include "windows/morv_form.h"
 #include "windows/option_forms.h"
 #include "windows/shared_dialogs.h"
+#include "windows/small_buttons.h"
 #include "windows/stage_form_life.h"
 
 TSpecialOptionsHost* qel_SpecialOptionsHost = nullptr;

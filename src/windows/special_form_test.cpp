@@ -16,6 +16,7 @@
 #include "tests/support/bytes.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
+#include "windows/small_buttons.h"
 
 namespace {
 
