@@ -562,3 +562,6 @@ bool IsWorldSceneKind(uint8_t kind);
 
 // The scene controller of the game stage, nil outside it.
 extern Tqel_SceneCtrl* qel_SceneCtrl;
+
+// The map's own music of a music kind (1..4); nullptr for the other kinds.
+const char* MusicOfKind(int kind);

@@ -62,21 +62,6 @@ bool CommonKind(uint16_t map, uint8_t& kind) {
   return false;
 }
 
-const char* MusicOfKind(int kind) {
-  switch (kind) {
-    case 1:
-      return "BAK001";
-    case 2:
-      return "SCENE1";
-    case 3:
-      return "sea";
-    case 4:
-      return "SCENE2";
-    default:
-      return nullptr;
-  }
-}
-
 // Reads "map-x-y" as three decimal numbers of 0..65535.
 bool ParseJump(const std::string& text, uint16_t& map, uint16_t& x, uint16_t& y) {
   uint32_t v[3] = {};
@@ -101,6 +86,21 @@ bool ParseJump(const std::string& text, uint16_t& map, uint16_t& x, uint16_t& y)
 }
 
 }  // namespace
+
+const char* MusicOfKind(int kind) {
+  switch (kind) {
+    case 1:
+      return "BAK001";
+    case 2:
+      return "SCENE1";
+    case 3:
+      return "sea";
+    case 4:
+      return "SCENE2";
+    default:
+      return nullptr;
+  }
+}
 
 void Tqel_SceneCtrl::PlayScenePiece(const std::string& name) {
   PlayMusic(name);

@@ -65,18 +65,8 @@ TB_SetBackMusicForm::~TB_SetBackMusicForm() {
 }
 
 std::string TB_SetBackMusicForm::MapMusicName() {
-  switch (qel_SceneCtrl ? qel_SceneCtrl->FMusicKind : 0) {
-    case 1:
-      return "BAK001";
-    case 2:
-      return "SCENE1";
-    case 3:
-      return "sea";
-    case 4:
-      return "SCENE2";
-    default:
-      return std::string();
-  }
+  const char* music = MusicOfKind(qel_SceneCtrl ? qel_SceneCtrl->FMusicKind : 0);
+  return music ? music : std::string();
 }
 
 int32_t TB_SetBackMusicForm::RowAt(int32_t x, int32_t y) const {
