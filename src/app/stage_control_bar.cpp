@@ -16,6 +16,7 @@
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
 #include "windows/event_lists.h"
+#include "windows/message_lists.h"
 #include "windows/tag_button.h"
 #include "windows/talker_pop.h"
 #include "world/world_services.h"
@@ -116,8 +117,12 @@ void InstallCommandPanelHooks() {
   // The local lists of the list dialog that are built: the death notices
   // and the play-time queries.
   CommandWindows().FillChoiceListByMessage = [](uint8_t code, uint8_t sub) {
-    if (code == 255 && sub == 100) ShowDeathNoticeMenu();
-    if (code == 255 && sub == 138) ShowPlayTimeMenu();
+    if (code == 255 && sub == 100)
+      ShowDeathNoticeMenu();
+    else if (code == 255 && sub == 138)
+      ShowPlayTimeMenu();
+    else
+      FillChoiceListByMessage(code, sub, {});
   };
   CommandWindows().OpenMusicChooser = [] { OpenBackMusicForm(); };
 }

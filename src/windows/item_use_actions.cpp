@@ -3,6 +3,7 @@
 // checks, battle-only and team-bound items, the client's timed pills and
 // the small special requests of a few items.
 #include "windows/item_use_actions.h"
+#include "windows/message_lists.h"
 
 #include <string>
 
@@ -747,8 +748,7 @@ TUseFlow Jade(TItemUse& u) {
 
 TUseFlow GmList(TItemUse& u) {
   if (ActInBattle()) return TUseFlow::Default;
-  // SEAM: the GM list of the events subsystem fills here once it lands.
-  WriteLogLine("item use: the GM list of 58414 waits for its builder");
+  FillChoiceListByMessage(255, 110, {});
   return ActUseHide(u);
 }
 

@@ -146,6 +146,8 @@ TUseFlow RecipesOfCode(TItemUse& u);
 TUseFlow CategoriesOfCode(TItemUse& u);
 TUseFlow PoisonBowl(TItemUse& u);
 TUseFlow HengshanKit(TItemUse& u);
+// The medicine box 58099: its menu for a medicine master of the right sect.
+TUseFlow MedicineBoxMenu(TItemUse& u);
 TUseFlow SkilledRecipeTool(TItemUse& u);
 TUseFlow RecipesAfterSkill(TItemUse& u, int workSkill);
 TUseFlow AttributeWeaponItem(TItemUse& u);

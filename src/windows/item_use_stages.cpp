@@ -389,6 +389,7 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {45020, 45020, &CategoriesOfCode},
           {45031, 45031, &PoisonBowl},
           {58098, 58098, &HengshanKit},
+          {58099, 58099, &MedicineBoxMenu},
           {45230, 45232, &CategoriesOfCode},
           {45236, 45238, &CategoriesOfCode},
           {45245, 45247, &CategoriesOfCode},

@@ -19,6 +19,7 @@
 #include "windows/command_panel.h"
 #include "windows/command_targets.h"
 #include "windows/item_use_actions.h"
+#include "windows/message_lists.h"
 #include "windows/morv_form.h"
 #include "world/crafting_service.h"
 #include "world/man/man.h"
@@ -406,6 +407,22 @@ TUseFlow HengshanKit(TItemUse& u) {
     return TUseFlow::Stop;
   }
   return OpenCraftingFor(u, u.Code, TCraftWindow::Recipes, TToolRequest::None);
+}
+
+TUseFlow MedicineBoxMenu(TItemUse& u) {
+  constexpr size_t kBasicMedicine = 9;
+  constexpr uint16_t kLeastMedicineLevel = 80;
+  const int32_t sect = qel_Role1 ? qel_Role1->GetFactionId() : 0;
+  if (sect != 19 && sect < 100 && sect != 0)
+    UseNotice("你不是恒山派");
+  else if (qel_Role1 && qel_Role1->FSpecialSkills[kBasicMedicine].Level >= kLeastMedicineLevel)
+    FillChoiceListByMessage(255, 102, {});
+  else
+    UseNotice("基本医术必须80级以上");
+  // The box is not used up: its entry is free again whatever the answer.
+  HideInventoryWindow();
+  if (!u.FromSlot()) SetEntryState(3, u.Index, kStateIdle, TPricedBit::Keep);
+  return TUseFlow::Stop;
 }
 
 TUseFlow RecipesAfterSkill(TItemUse& u, int skill) {

@@ -1,9 +1,12 @@
 #include "windows/member_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "gui/morv_scroll_bar.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -23,6 +26,10 @@ constexpr size_t kVoteAt = 40, kVoteWidth = 6;
 constexpr uint8_t kPardonSub = 15, kExpelVoteSub = 35, kPunishAcceptSub = 5;
 constexpr uint8_t kShipRepairSub = 27, kShipBuySub = 66;
 constexpr int32_t kShipMenuTag = 156;
+// "上线中" beside an online member's row: white on near-black, left of the
+// list.
+constexpr int32_t kOnlineMarkLeft = -23, kOnlineMarkWrap = 150, kOnlineMarkLineHeight = 18;
+constexpr uint16_t kOnlineMarkText = 0xFFFF, kOnlineMarkBack = 0x0841;
 
 bool HasLine(const TMorv_Form& form, int32_t line) {
   return line >= 1 && static_cast<size_t>(line) <= form.FLines.size();
@@ -162,4 +169,46 @@ void ShipMenuChoice(TMorv_Form& form, int32_t line) {
   } else if (line == 2) {
     qel_MsgSender->SendShipRequest(kShipBuySub, {});
   }
+}
+
+void MarkOnlineMember(TMorv_Form& form, int32_t index) {
+  const int32_t number = index + 1;
+  if (std::find(form.FLineTags.begin(), form.FLineTags.end(), number) == form.FLineTags.end())
+    return;
+  if (!qel_Chinese || !qel_BackSurface) return;
+  const int32_t position = form.FMode == 2 && form.FScrollBar ? form.FScrollBar->Position : 0;
+  const int32_t y = form.Top + form.FTextTop + (index - position) * form.FLineHeight;
+  qel_Chinese->DrawText(form.Left + kOnlineMarkLeft, y, 0, kOnlineMarkText, kOnlineMarkBack,
+                        kOnlineMarkWrap, kOnlineMarkLineHeight, plat::Utf8ToGbk("上线中"),
+                        *qel_BackSurface, false);
+}
+
+TShipPurchaseHooks& ShipPurchaseHooks() {
+  static TShipPurchaseHooks hooks;
+  return hooks;
+}
+
+void NameBoughtShip(TMorv_Form& form) {
+  const TShipPurchaseHooks& h = ShipPurchaseHooks();
+  std::string remembered;
+  const int32_t line = form.FClickedLine;
+  const bool onSale = h.ChosenStillForSale && h.ChosenStillForSale(remembered) && HasLine(form, line) &&
+                      LineName(form.FLines[static_cast<size_t>(line - 1)], kMemberNameBytes) ==
+                          remembered;
+  if (!onSale) {
+    if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("船已售出"), 0);
+    CloseToShipList(form);
+    return;
+  }
+  if (qel_TextInputForm)
+    qel_TextInputForm->AskText(plat::Utf8ToGbk("请为你买下的船取名"),
+                               [](bool ok, const std::string& name) {
+                                 const TShipPurchaseHooks& hooks = ShipPurchaseHooks();
+                                 if (hooks.NameEntered) hooks.NameEntered(ok, name);
+                               });
+}
+
+void CloseToShipList(TMorv_Form& form) {
+  form.CloseForm();
+  if (ShipPurchaseHooks().BackToWindow) ShipPurchaseHooks().BackToWindow();
 }

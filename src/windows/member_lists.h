@@ -4,6 +4,7 @@
 // friends, and the ship menu. Each handler gets the 1-based line; the
 // people lists keep a player id per line in FLineTags.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TMorv_Form;
@@ -29,3 +30,24 @@ void AskExpelTrainee(TMorv_Form& form, int32_t line);
 void ExpelTraineeConfirmed(TMorv_Form& form, bool ok);
 // The ship menu: 1 repairs (ship request 27), 2 buys (ship request 66).
 void ShipMenuChoice(TMorv_Form& form, int32_t line);
+
+// The sect personnel list's hover (0-based): an online member's row gets
+// "上线中" drawn beside the list.
+void MarkOnlineMember(TMorv_Form& form, int32_t index);
+
+// What the ships-for-sale list needs of the ship purchase window.
+// SEAM: the shipyard's purchase window (TMorv_MainSelForm) fills these
+// while it is open; until it exists nothing is ever for sale.
+struct TShipPurchaseHooks {
+  // The chosen entry is still for sale, under the name the window keeps.
+  std::function<bool(std::string& name)> ChosenStillForSale;
+  // The naming question's answer.
+  std::function<void(bool ok, const std::string& name)> NameEntered;
+  // The purchase window takes the input again.
+  std::function<void()> BackToWindow;
+};
+TShipPurchaseHooks& ShipPurchaseHooks();
+// The ships-for-sale list's OK: names the ship while it is still for sale.
+void NameBoughtShip(TMorv_Form& form);
+// The ships-for-sale list's Cancel: back to the purchase window.
+void CloseToShipList(TMorv_Form& form);

@@ -11,6 +11,8 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "windows/item_choice_lists.h"
+#include "windows/message_lists.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
 
@@ -130,22 +132,16 @@ void TakeSectItemCount(TMorv_Form& form, bool ok, int32_t count) {
 }
 
 void OpenHundredBagMenu() {
-  // SEAM: this is list 121 of the prompt list builder, which fills the
-  // list dialog from a message's list number; the builder comes with the
-  // event prompts and takes this list over.
-  if (!qel_MorvForm) return;
-  TMorv_Form& f = *qel_MorvForm;
-  f.SetBounds(290, 115, 274, 184);
-  f.FTitle = plat::Utf8ToGbk("百纳袋");
-  f.OnLineClick = [](int32_t line) {
-    if (qel_MorvForm) HundredBagChoice(*qel_MorvForm, line);
-  };
-  f.AddLine(plat::Utf8ToGbk("1.存放物品"));
-  f.AddLine(plat::Utf8ToGbk("2.取出物品"));
-  f.ShowForm(1);
+  FillChoiceListByMessage(255, 121, {});
 }
 
 void HundredBagChoice(TMorv_Form& form, int32_t line) {
   form.FContext = line == 1 ? 1 : 2;
   if (qel_MsgSender) qel_MsgSender->SendCode152(kHundredBagSub);
+}
+
+void ShowLineDataItemInfo(TMorv_Form& form, int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= form.FLineData.size()) return;
+  const TStoredItem item = ParseStoredItem(form.FLineData[static_cast<size_t>(index)]);
+  ShowLineItemInfo(form, index, item.Code, item.Value, item.Grade, 210, 80);
 }

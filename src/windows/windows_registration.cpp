@@ -17,6 +17,7 @@
 #include "windows/info_form.h"
 #include "windows/info_form2.h"
 #include "windows/item_info_form.h"
+#include "windows/message_lists.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/note_form2.h"
@@ -128,6 +129,8 @@ void RegisterWindows(TClientRegistry& registry) {
   });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
   registry.AddRoute(149, &HandlePartyPlaces, "HandlePartyPlaces");
+  for (uint8_t sub : kSectListSubs)
+    registry.AddSubRoute(191, sub, sub, &HandleSectListMessage, "HandleSectListMessage");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
   registry.AddSubRoute(50, 123, 123, &HandleRoleDeletionNotice, "HandleRoleDeletionNotice");

@@ -100,6 +100,10 @@ class TRoleSkillService {
   virtual bool ServantHired() const { return false; }
   virtual void SetServantHired(bool /*hired*/) {}
   virtual bool PorterHired() const { return false; }
+  // Whether the role rents a strongbox at the logistics centre.
+  // SEAM: the advanced-skill manager answers once it keeps the logistics
+  // records; until then nobody has one.
+  virtual bool HasStrongBox() const { return false; }
   // The porter goes: his flag, his timer and his three item entries.
   virtual void ClearPorter() {}
   virtual void SetPorterStorageMode(uint8_t /*mode*/) {}

@@ -73,6 +73,7 @@ std::vector<UiPicture> CraftingPictures();       // recipe window and category p
 std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
+std::vector<UiPicture> SectListPictures();       // the list dialog's sect, stock and family lists
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

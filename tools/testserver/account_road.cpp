@@ -10,6 +10,7 @@
 #include "testserver/wear_script.h"
 #include "testserver/burst.h"
 #include "testserver/lanterns.h"
+#include "testserver/sect_lists.h"
 #include "testserver/item_answers.h"
 #include "testserver/chat_lines.h"
 #include "testserver/world_notices.h"
@@ -369,6 +370,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
   }
   if (Lanterns)
     for (const std::string& body : TownLanternBodies()) SendToClient(184, body);
+  if (SectLists) SendToClient(191, PardonListBody());
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }

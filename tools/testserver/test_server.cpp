@@ -28,6 +28,7 @@
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
+#include "testserver/sect_lists.h"
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
 #include "testserver/stage_results.h"
@@ -336,6 +337,14 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ChoiceAnswer(r.body, context, ChoiceVerdicts)) SendToClient(code, body);
     for (const auto& [code, body] : WeaponAttributeAnswer(r.body, Cur().GrowthFreePoints))
       SendToClient(code, body);
+  }
+  if (r.code == 161 && r.sub == 19) {
+    SendToClient(191, SectStockBody());
+    return;
+  }
+  if (r.code == 164 && r.sub == 3) {
+    SendToClient(191, PregnancyDatesBody());
+    return;
   }
   if (r.code == 122) {
     // The world map was opened: where the party stands.

@@ -154,6 +154,9 @@ class TestServer {
   // After an entry into the game, while Lanterns is on: three sky lanterns
   // rise round the entry point (lanterns.h).
   bool Lanterns = false;
+  // After an entry into the game, while SectLists is on: the sect's pardon
+  // list (sect_lists.h).
+  bool SectLists = false;
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

@@ -1,0 +1,463 @@
+#include "windows/message_lists.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+#include <vector>
+
+#include "foundation/tables/item_table.h"
+#include "gui/morv_scroll_bar.h"
+#include "gui/qel_button.h"
+#include "net/net_common.h"
+#include "windows/child_lists.h"
+#include "windows/list_choice_support.h"
+#include "windows/medicine_lists.h"
+#include "windows/member_lists.h"
+#include "windows/morv_form.h"
+#include "windows/small_buttons.h"
+#include "windows/special_form.h"
+#include "windows/storage_lists.h"
+#include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace lc = listchoice;
+
+namespace msglists {
+
+constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kDark = 0x0841, kBlue = 0x001F;
+constexpr uint16_t kOrange = 0xFE04, kGreen = 0x0540, kRed = 0xF800, kPink = 0xF81F;
+constexpr uint8_t kPlain = 1, kScrolling = 2;
+constexpr int kOfficerRank = 4;
+
+// Left-aligned in `width` bytes, longer texts kept whole.
+std::string Left(const std::string& s, size_t width) {
+  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+std::string Right(const std::string& s, size_t width) {
+  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+// A name of n: a length byte and n bytes, of which the length counts.
+std::string FixedName(TNetMsgReader& r, size_t n) {
+  const size_t length = std::min<size_t>(r.ReadByte(), n);
+  return r.ReadBytes(n).substr(0, length);
+}
+
+TMorv_Form* Dialog() {
+  return qel_MorvForm;
+}
+
+void Dress(TMorv_Form& f, const char* picture, const char* title, uint16_t titleColour,
+           bool large) {
+  f.FPicName = picture;
+  if (title) f.FTitle = lc::Gbk(title);
+  f.FTitleColor = titleColour;
+  f.FLargeTitle = large;
+}
+
+void Header1(TMorv_Form& f, const std::string& text, uint16_t colour, uint8_t x) {
+  f.FHeader1 = text;
+  f.FHeader1Color = colour;
+  f.FHeader1X = x;
+}
+
+void Lines(TMorv_Form& f, uint16_t colour, uint8_t x) {
+  f.FLineColor = colour;
+  f.FLineIndent = x;
+}
+
+template <class F>
+void Choose(TMorv_Form& f, F handler) {
+  TMorv_Form* list = &f;
+  f.OnLineClick = [list, handler](int32_t line) { handler(*list, line); };
+}
+
+void AddLines(TMorv_Form& f, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) f.AddLine(lc::Gbk(line));
+}
+
+// The stock lists' own scroll bar: the track beside the picture's column,
+// its buttons and thumb one pixel further right.
+void StockScrollBar(TMorv_Form& f) {
+  TMorv_ScrollBar& bar = *f.FScrollBar;
+  bar.SetBounds(361, bar.UpButton().Top, 15, 281);
+  f.SetScrollUpButton(362, 0, 0, 0, {});
+  f.SetScrollDownButton(362, 313, 0, 0, {});
+  f.SetScrollThumb(362, 0, 0, 0, {});
+}
+
+bool OwnLeadsOrOfficers() {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+  const Tqel_Player* p = own ? own->Player() : nullptr;
+  if (!p || !qel_Factions) return false;
+  const auto sect = static_cast<int16_t>(p->FFactionId);
+  return qel_Factions->IsFactionLeader(sect, own->FRoleID) ||
+         qel_Factions->IsFactionOfficer(sect, own->FRoleID, kOfficerRank);
+}
+
+bool Online(const std::string& name) {
+  return qel_Players && qel_Players->IndexOfPlayerName(name) >= 0;
+}
+
+std::string ItemName(uint16_t code) {
+  uint16_t index = 0;
+  return GetItemRecord(code, index).Name.Text();
+}
+
+// "yyyy/m/d , hh:mm:ss" of a day count since 1899-12-30.
+std::string DateTimeText(double days) {
+  if (!std::isfinite(days) || days < 0 || days >= 2958466) return std::string();
+  const auto seconds = static_cast<int64_t>(std::floor(days * 86400.0 + 0.5));
+  const int64_t z = seconds / 86400 - 25569 + 719468;
+  const int64_t era = z / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t y = yoe + era * 400 + (m <= 2);
+  const int64_t s = seconds % 86400;
+  char text[96];  // room for any six long values
+  std::snprintf(text, sizeof text, "%lld/%lld/%lld , %02lld:%02lld:%02lld",
+                static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
+                static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
+                static_cast<long long>(s % 60));
+  return text;
+}
+
+// ------------------------------------------------------------ message 191
+
+void SectPersonnel(TMorv_Form& f, TNetMsgReader& r) {
+  f.SetBounds(285, 85, 295, 326);
+  Dress(f, "cwugon2", "门派人员清单", kDark, true);
+  f.FTitleY = 24;
+  Header1(f, std::string(14, ' ').insert(0, lc::Gbk("姓名")) + lc::Gbk("位阶封号"), kBlue, 64);
+  f.FHeader1Y = 55;
+  f.FHeader2 = lc::Gbk("(※见习生)");
+  f.FHeader2Color = kWhite;
+  f.FHeader2X = 176;
+  f.FHeader2Y = 72;
+  Lines(f, kDark, 30);
+  r.ReadWord();  // the count; the records run to the end
+  int32_t number = 0;
+  while (!r.AtEnd()) {
+    const std::string name = FixedName(r, 16);
+    const std::string title = FixedName(r, 8);
+    const bool trainee = r.ReadByte() == 0;
+    ++number;
+    if (Online(name)) f.FLineTags.push_back(number);
+    f.AddLine(Left(name, 18) + title + (trainee ? lc::Gbk("(※)") : std::string()));
+  }
+  Choose(f, &WhisperToLineName);
+  TMorv_Form* list = &f;
+  f.OnLineHover = [list](int32_t index) { MarkOnlineMember(*list, index); };
+  f.ShowForm(kScrolling);
+}
+
+void SectStock(TMorv_Form& f, TNetMsgReader& r) {
+  f.SetBounds(340, 85, 411, 368);
+  StockScrollBar(f);
+  Dress(f, "get003", "按右键可输入数量", kOrange, false);
+  f.FTitleY = 22;
+  Lines(f, kWhite, 45);
+  f.FCloseOnClick = f.FCloseOnRightClick = false;
+  f.MoveScrollBar(-2, -28);
+  if (OwnLeadsOrOfficers()) {
+    Choose(f, &TakeOneSectItem);
+    TMorv_Form* list = &f;
+    f.OnLineRightClick = [list](int32_t line) { AskSectItemCount(*list, line); };
+  }
+  TMorv_Form* list = &f;
+  f.OnLineHover = [list](int32_t index) { ShowLineDataItemInfo(*list, index); };
+  const uint16_t promised = r.ReadWord();
+  if (r.AtEnd()) r.ReadByte();  // an empty stock list is a broken message
+  std::vector<std::tuple<uint16_t, uint16_t, uint8_t, uint16_t>> stock;
+  for (uint16_t i = 0; i < promised && r.Remaining() >= 7; ++i) {
+    const uint16_t code = r.ReadWord();
+    const uint16_t value = r.ReadWord();
+    const uint8_t grade = r.ReadByte();
+    stock.emplace_back(code, value, grade, r.ReadWord());
+  }
+  std::sort(stock.begin(), stock.end());
+  stock.erase(std::unique(stock.begin(), stock.end()), stock.end());
+  for (const auto& [code, value, grade, count] : stock) {
+    f.AddLine(Left(ItemName(code), 20) + "X " + std::to_string(count));
+    f.FLineData.push_back(std::to_string(code) + "@" + std::to_string(value) + "@" +
+                          std::to_string(grade));
+    f.FLineTags.push_back(count);
+  }
+  f.ShowForm(kScrolling);
+}
+
+// The three sect lists of people on "sghost01".
+void PeopleList(TMorv_Form& f, const char* title) {
+  f.SetBounds(175, 85, 500, 379);
+  Dress(f, "sghost01", title, kDark, true);
+  f.FCloseOnClick = false;
+}
+
+void PardonList(TMorv_Form& f, TNetMsgReader& r) {
+  static const char* const kPunishments[] = {"關監獄", "无法学习武功", "无法使用门频"};
+  PeopleList(f, "请选择要特赦的人");
+  Header1(f, lc::Gbk("姓名           处罚项目          尚余时间"), kYellow, 64);
+  Lines(f, kWhite, 15);
+  Choose(f, &AskPardon);
+  r.ReadWord();
+  while (!r.AtEnd()) {
+    const int32_t id = r.ReadInt32();
+    const std::string name = FixedName(r, 16);
+    const uint8_t punishment = r.ReadByte();
+    const uint8_t minutes = r.ReadByte();
+    const std::string text =
+        punishment >= 1 && punishment <= 3 ? lc::Gbk(kPunishments[punishment - 1]) : std::string();
+    f.AddLine(Left(name, 20) + Left(text, 20) + Left(std::to_string(minutes), 4) + lc::Gbk("分"));
+    f.FLineTags.push_back(id);
+  }
+  f.ShowForm(kScrolling);
+}
+
+void WarningBlacklist(TMorv_Form& f, TNetMsgReader& r) {
+  PeopleList(f, "门派警告黑名单");
+  f.FTitleY = 20;
+  Header1(f, lc::Gbk("姓名           警告函数量        同意开除票数 /"), kYellow, 64);
+  f.FHeader1Y = 50;
+  f.FHeader2 = lc::Gbk("      师辈们本日最高上线人数");
+  f.FHeader2Color = kYellow;
+  f.FHeader2X = 250;
+  f.FHeader2Y = 70;
+  Lines(f, kWhite, 15);
+  Choose(f, &AskExpelVote);
+  const uint16_t seniors = r.ReadWord();
+  r.Skip(2);
+  while (!r.AtEnd()) {
+    const int32_t id = r.ReadInt32();
+    const std::string name = FixedName(r, 16);
+    const uint8_t warnings = r.ReadByte();
+    const uint16_t votes = r.ReadWord();
+    const bool mayVote = r.ReadByte() != 0;
+    f.AddLine(Left(name, 20) + std::string(7, ' ') + Left(std::to_string(warnings), 13) +
+              Right(std::to_string(votes), 6) + "/" + std::to_string(seniors));
+    f.FLineTags.push_back(id);
+    f.FLineData.push_back(mayVote ? "1" : "0");
+  }
+  f.ShowForm(kScrolling);
+}
+
+void PunishmentList(TMorv_Form& f, TNetMsgReader& r) {
+  static const char* const kFlags[] = {"PK 值", "同门相残", "不准吃荤", "杀气", "善恶值"};
+  PeopleList(f, "将被处罚的名单");
+  Header1(f, lc::Gbk("姓名            处罚项目"), kYellow, 68);
+  Lines(f, kWhite, 20);
+  f.FHighlight = false;
+  f.FScrollBar->SetBounds(475, 70, 15, 269);
+  r.ReadWord();
+  while (!r.AtEnd()) {
+    r.ReadInt32();
+    const std::string name = FixedName(r, 16);
+    const uint8_t flags = r.ReadByte();
+    std::string text;
+    for (int bit = 0; bit < 5; ++bit)
+      if (flags & (1 << bit)) text += (text.empty() ? "" : ",") + lc::Gbk(kFlags[bit]);
+    f.AddLine(Left(name, 18) + text);
+  }
+  f.ShowForm(kScrolling);
+  f.FCloseButton->SetVisible(false);
+  TMorv_Form* list = &f;
+  f.FOKButton->SetBounds(170, 330, f.FOKButton->Width, f.FOKButton->Height);
+  f.FOKButton->OnPress = [list] { ClosePunishList(*list); };
+  f.FOKButton->SetVisible(true);
+  f.FCancelButton->SetBounds(290, 330, f.FCancelButton->Width, f.FCancelButton->Height);
+  f.FCancelButton->OnPress = [list] { list->CloseForm(); };
+  f.FCancelButton->SetVisible(true);
+}
+
+void PregnancyDates(TMorv_Form& f, TNetMsgReader& r) {
+  f.SetBounds(300, 180, 264, 180);
+  Dress(f, "cwugon7", nullptr, kBlue, false);
+  Lines(f, kBlue, 15);
+  f.FHighlight = false;
+  const double start = std::bit_cast<double>(static_cast<uint64_t>(r.ReadInt64()));
+  const double birth = std::bit_cast<double>(static_cast<uint64_t>(r.ReadInt64()));
+  f.AddLine(lc::Gbk("怀孕开始的时间_"));
+  f.AddLine(DateTimeText(start));
+  f.AddLine({});
+  f.AddLine(lc::Gbk("预产期_"));
+  f.AddLine(DateTimeText(birth));
+  f.ShowForm(kPlain);
+  f.SetTextTop(20);
+}
+
+void GuardianList(TMorv_Form& f) {
+  f.SetBounds(290, 130, 274, 184);
+  Dress(f, "cwugon1", "设定监护人", kDark, true);
+  Lines(f, kBlue, 0);
+  AddLines(f, {"1.父亲", "2.母亲", "3.系统"});
+  Choose(f, &GuardianChoice);
+  f.ShowForm(kPlain);
+  f.FCloseButton->SetVisible(false);
+}
+
+// ------------------------------------------------------------ local menus
+
+// The small menus on "cwugon1" or "add003": a title and a few lines.
+void SmallMenu(TMorv_Form& f, int32_t left, int32_t top, int32_t width, int32_t height,
+               const char* picture, const char* title, uint16_t colour) {
+  f.SetBounds(left, top, width, height);
+  Dress(f, picture, title, colour, true);
+}
+
+void MedicineStock(TMorv_Form& f) {
+  f.SetBounds(280, 85, 411, 368);
+  StockScrollBar(f);
+  Dress(f, "get003", "按右键可输入数量", kOrange, false);
+  f.FTitleY = 22;
+  Lines(f, kWhite, 45);
+  f.FCloseOnClick = f.FCloseOnRightClick = false;
+  f.MoveScrollBar(-2, -28);
+  std::vector<std::pair<uint16_t, uint16_t>> box;
+  if (qel_Role1)
+    for (const StackItem& s : qel_Role1->FStackItems)
+      if (s.ItemCode != 0) box.emplace_back(s.ItemCode, s.Count);
+  std::sort(box.begin(), box.end());
+  box.erase(std::unique(box.begin(), box.end()), box.end());
+  for (const auto& [code, count] : box) {
+    f.AddLine(MedicineLine(ItemName(code), "x ", count));
+    f.FLineTags.push_back(code);
+  }
+  Choose(f, &TakeOneMedicine);
+  TMorv_Form* list = &f;
+  f.OnLineRightClick = [list](int32_t line) { AskMedicineCount(*list, line); };
+  f.OnLineHover = [list](int32_t index) { ShowMedicineItemInfo(*list, index); };
+  f.ShowForm(kScrolling);
+}
+
+// The children list text: "@#@flag@#@number@#@name" per child.
+void TakeBackList(TMorv_Form& f, const std::string& text) {
+  SmallMenu(f, 285, 85, 295, 326, "cwugon2", "接回小孩", kPink);
+  Lines(f, kBlue, 45);
+  static const std::string kSeparator = "@#@";
+  size_t at = std::min(text.size(), kSeparator.size());
+  const auto field = [&]() {
+    const size_t end = text.find(kSeparator, at);
+    std::string s = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + kSeparator.size();
+    return s;
+  };
+  while (at < text.size()) {
+    f.FLineData.push_back(field());
+    f.FLineTags.push_back(std::atoi(field().c_str()));
+    f.AddLine(field());
+  }
+  Choose(f, &FetchChild);
+  f.ShowForm(kPlain);
+}
+
+void LocalMenu(TMorv_Form& f, uint8_t sub, const std::string& data) {
+  switch (sub) {
+    case 102:
+      SmallMenu(f, 290, 115, 274, 184, "cwugon1", "使用药箱", kGreen);
+      Lines(f, kBlue, 89);
+      AddLines(f, {"1.存放药材", "2.提领药材"});
+      Choose(f, &MedicineBoxMenuChoice);
+      break;
+    case 103:
+      MedicineStock(f);
+      return;
+    case 106:
+      SmallMenu(f, 290, 115, 274, 184, "cwugon1", "门派物品", kDark);
+      AddLines(f, {"1.存入门派物品", OwnLeadsOrOfficers() ? "2.提领门派物品" : "2.查看门派物品"});
+      Choose(f, &SectItemMenuChoice);
+      break;
+    case 108:
+      ShowReconnectWarning();
+      return;
+    case 110:
+      SmallMenu(f, 280, 100, 290, 340, "Child02", "产婆功能", kPink);
+      AddLines(f, {"接生", "育婴中心", "取消怀孕状态", "查询预产期", "小孩送给系统"});
+      Choose(f, &MidwifeMenuChoice);
+      break;
+    case 112:
+      SmallMenu(f, 280, 100, 290, 340, "Child02", "选择技能", kGreen);
+      AddLines(f, {"伐木", "采矿", "农夫", "捕鱼", "停止工作"});
+      Choose(f, &ChildSkillMenuChoice);
+      break;
+    case 113:
+      SmallMenu(f, 290, 150, 238, 200, "add003", "战斗辅助", kDark);
+      AddLines(f, {"设定捡取物品", "设定补气值", "设定补内力值"});
+      Choose(f, &ChildSettingsChoice);
+      break;
+    case 116:
+      SmallMenu(f, 290, 160, 238, 200, "add003", "育婴中心", kPink);
+      AddLines(f, {"探视未成年小孩", "接回小孩", "寄放小孩"});
+      Choose(f, &ChildTakeChoice);
+      break;
+    case 117:
+      TakeBackList(f, data);
+      return;
+    case 120:
+      SmallMenu(f, 290, 160, 238, 200, "add003", "设定资源归放处", 0x0015);
+      AddLines(f, {"小孩身上", "钱庄", "保险箱"});
+      Choose(f, &ResourcePlaceChoice);
+      break;
+    case 121:
+      SmallMenu(f, 290, 115, 274, 184, "cwugon1", "百纳袋", kGreen);
+      Lines(f, kBlue, 89);
+      AddLines(f, {"1.存放物品", "2.取出物品"});
+      Choose(f, &HundredBagChoice);
+      break;
+    default:
+      return;
+  }
+  f.ShowForm(kPlain);
+}
+
+}  // namespace msglists
+
+void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data) {
+  using namespace msglists;
+  TMorv_Form* f = Dialog();
+  if (!f) return;
+  if (kind == 255) {
+    LocalMenu(*f, sub, data);
+    return;
+  }
+  if (kind != 191) return;
+  TNetMsgReader r(data);
+  switch (sub) {
+    case 8:
+      SectPersonnel(*f, r);
+      return;
+    case 17:
+      SectStock(*f, r);
+      return;
+    case 24:
+      PardonList(*f, r);
+      return;
+    case 43:
+      WarningBlacklist(*f, r);
+      return;
+    case 49:
+      PunishmentList(*f, r);
+      return;
+    case 63:
+      PregnancyDates(*f, r);
+      return;
+    case 64:
+      GuardianList(*f);
+      return;
+    default:
+      return;
+  }
+}
+
+void HandleSectListMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  FillChoiceListByMessage(static_cast<uint8_t>(code), sub, body.ReadRest());
+}

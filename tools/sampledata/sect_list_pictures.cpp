@@ -1,0 +1,19 @@
+// The backgrounds of the list dialog's sect, stock and family lists: plain
+// panels of the lists' sizes, each in a tone of its own so a shot tells
+// them apart.
+#include <vector>
+
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+std::vector<UiPicture> SectListPictures() {
+  return {
+      PanelPicture("sghost01", 500, 379, Rgb565(70, 40, 40)),   // pardon, warnings, punishments
+      PanelPicture("cwugon7", 264, 180, Rgb565(200, 190, 160)), // pregnancy dates
+      PanelPicture("add003", 238, 200, Rgb565(190, 200, 170)),  // nursery, battle assist, resources
+      PanelPicture("Child02", 290, 340, Rgb565(210, 180, 190)), // midwife, child work
+  };
+}
+
+}  // namespace sampledata
