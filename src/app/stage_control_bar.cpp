@@ -114,8 +114,8 @@ void InstallCommandPanelHooks() {
   CommandWindows().RefuseActionHere = [](int kind) {
     return qel_SceneCtrl && qel_SceneCtrl->RefuseActionHere(kind);
   };
-  // The local lists of the list dialog that are built: the death notices
-  // and the play-time queries.
+  // The local lists of the list dialog: the death notices and the
+  // play-time queries, and the menus the list builder fills.
   CommandWindows().FillChoiceListByMessage = [](uint8_t code, uint8_t sub) {
     if (code == 255 && sub == 100)
       ShowDeathNoticeMenu();

@@ -12,6 +12,7 @@
 #include "gui/morv_scroll_bar.h"
 #include "gui/qel_button.h"
 #include "net/net_common.h"
+#include "net/net_utils.h"
 #include "windows/child_lists.h"
 #include "windows/list_choice_support.h"
 #include "windows/medicine_lists.h"
@@ -110,26 +111,14 @@ std::string ItemName(uint16_t code) {
   return GetItemRecord(code, index).Name.Text();
 }
 
-// "yyyy/m/d , hh:mm:ss" of a day count since 1899-12-30.
+// "yyyy/m/d , hh:mm:ss" of a day count since 1899-12-30 (the link's
+// "yyyy-mm-dd hh:mm:ss" without the month's and day's leading zeros).
 std::string DateTimeText(double days) {
   if (!std::isfinite(days) || days < 0 || days >= 2958466) return std::string();
-  const auto seconds = static_cast<int64_t>(std::floor(days * 86400.0 + 0.5));
-  const int64_t z = seconds / 86400 - 25569 + 719468;
-  const int64_t era = z / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2);
-  const int64_t s = seconds % 86400;
-  char text[96];  // room for any six long values
-  std::snprintf(text, sizeof text, "%lld/%lld/%lld , %02lld:%02lld:%02lld",
-                static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
-                static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
-                static_cast<long long>(s % 60));
-  return text;
+  const auto ms = static_cast<int64_t>(std::floor(days * 86400000.0 + 0.5));
+  const std::string text = DateTimeToGBStr(ms);  // "2008-03-05 14:07:09"
+  return text.substr(0, 4) + "/" + std::to_string(std::atoi(text.c_str() + 5)) + "/" +
+         std::to_string(std::atoi(text.c_str() + 8)) + " , " + text.substr(11);
 }
 
 // ------------------------------------------------------------ message 191
@@ -294,7 +283,7 @@ void PregnancyDates(TMorv_Form& f, TNetMsgReader& r) {
   f.SetTextTop(20);
 }
 
-void GuardianList(TMorv_Form& f) {
+void GuardianList(TMorv_Form& f, TNetMsgReader&) {
   f.SetBounds(290, 130, 274, 184);
   Dress(f, "cwugon1", "设定监护人", kDark, true);
   Lines(f, kBlue, 0);
@@ -429,32 +418,15 @@ void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data)
     return;
   }
   if (kind != 191) return;
+  static constexpr struct {
+    uint8_t Sub;
+    void (*Fill)(TMorv_Form&, TNetMsgReader&);
+  } kLists[] = {{8, &SectPersonnel},    {17, &SectStock},      {24, &PardonList},
+                {43, &WarningBlacklist}, {49, &PunishmentList}, {63, &PregnancyDates},
+                {64, &GuardianList}};
   TNetMsgReader r(data);
-  switch (sub) {
-    case 8:
-      SectPersonnel(*f, r);
-      return;
-    case 17:
-      SectStock(*f, r);
-      return;
-    case 24:
-      PardonList(*f, r);
-      return;
-    case 43:
-      WarningBlacklist(*f, r);
-      return;
-    case 49:
-      PunishmentList(*f, r);
-      return;
-    case 63:
-      PregnancyDates(*f, r);
-      return;
-    case 64:
-      GuardianList(*f);
-      return;
-    default:
-      return;
-  }
+  for (const auto& list : kLists)
+    if (list.Sub == sub) list.Fill(*f, r);
 }
 
 void HandleSectListMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
