@@ -12,7 +12,7 @@ std::vector<UiPicture> SectListPictures() {
       PanelPicture("sghost01", 500, 379, Rgb565(70, 40, 40)),   // pardon, warnings, punishments
       PanelPicture("cwugon7", 264, 180, Rgb565(200, 190, 160)), // pregnancy dates
       PanelPicture("add003", 238, 200, Rgb565(190, 200, 170)),  // nursery, battle assist, resources
-      PanelPicture("Child02", 290, 340, Rgb565(210, 180, 190)), // midwife, child work
+      // ("child02" of the midwife and the child work comes with the panel.)
   };
 }
 
