@@ -11,8 +11,9 @@ std::vector<UiPicture> SectListPictures() {
   return {
       PanelPicture("sghost01", 500, 379, Rgb565(70, 40, 40)),   // pardon, warnings, punishments
       PanelPicture("cwugon7", 264, 180, Rgb565(200, 190, 160)), // pregnancy dates
-      PanelPicture("add003", 238, 200, Rgb565(190, 200, 170)),  // nursery, battle assist, resources
-      // ("child02" of the midwife and the child work comes with the panel.)
+      // ("add003" of the nursery, the battle assist and the resource place,
+      // and "child02" of the midwife and the child work come with the
+      // command panel's pictures.)
   };
 }
 
