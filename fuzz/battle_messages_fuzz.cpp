@@ -63,7 +63,7 @@ void ResetField(TZarn_Fight& f) {
       a.Deploy = m == 0 ? 1 : (m == kSide - 1 ? 2 : 0);
       a.StartMark = (m == 0 || m == kSide - 1) ? 1 : 0;
       a.Terrain = 1;
-      for (uint16_t& p : f.Cell(m, n).Presence) p = 0;
+      for (int side = 0; side < 256; ++side) f.Presence(m, n, side) = 0;
     }
   f.FFieldWidth = 1200;
   f.FFieldHeight = 800;
