@@ -1,5 +1,11 @@
 #include "sampledata/mrg_writer.h"
 
+#include <filesystem>
+#include <stdexcept>
+
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,6 +44,22 @@ TEST(MrgWriterTest, KeepsTheGivenOrderWhenAsked) {
       sampledata::BuildMrg({{"b", "1"}, {"a", "2"}}, sampledata::MrgNameOrder::kAsGiven);
   EXPECT_EQ(bytes.substr(8 + 26, 6), "b\r\na\r\n");
   EXPECT_EQ(bytes.substr(8 + 26 + 6), "12");
+}
+
+// The client refuses a whole archive that holds a name twice (in any case),
+// so the sample pictures' writer stops rather than write one.
+TEST(MrgWriterTest, ThePicturesWriterRefusesAPictureNameGivenTwice) {
+  testsupport::TempDir dir;
+  const std::string path = (dir.path() / "menu.mrg").string();
+  EXPECT_THROW(sampledata::WriteUiPicArchive(
+                   path, {sampledata::SolidPicture("add003", 2, 2, 1),
+                          sampledata::SolidPicture("btn1", 2, 2, 1),
+                          sampledata::SolidPicture("ADD003", 2, 2, 1)}),
+               std::logic_error);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  sampledata::WriteUiPicArchive(path, {sampledata::SolidPicture("add003", 2, 2, 1),
+                                       sampledata::SolidPicture("add004", 2, 2, 1)});
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "sampledata/man_pictures_writer.h"
 #include "sampledata/mrg_writer.h"
+#include "graphics/archive/qel_file.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/shared_dialog_pictures.h"
 #include "sampledata/weather_pictures.h"
@@ -148,6 +150,17 @@ std::string UiPicEntryBytes(int32_t width, int32_t height, const std::vector<uin
 }
 
 void WriteUiPicArchive(const std::string& path, const std::vector<UiPicture>& pictures) {
+  // The client refuses an archive that holds a name twice, and with it every
+  // picture in it: two writers that gave one picture name would leave the
+  // whole sample archive unreadable, so that stops the writing instead.
+  std::vector<std::string> names;
+  for (const UiPicture& p : pictures) names.push_back(p.name);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return MrgCompareNames(a, b) < 0;
+  });
+  for (size_t i = 1; i < names.size(); ++i)
+    if (MrgCompareNames(names[i - 1], names[i]) == 0)
+      throw std::logic_error("picture " + names[i] + " written twice into " + path);
   std::vector<MrgEntryData> entries;
   for (const UiPicture& p : pictures)
     entries.push_back({p.name, UiPicEntryBytes(p.width, p.height, p.pixels)});
