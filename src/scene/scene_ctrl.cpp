@@ -33,6 +33,7 @@
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/effect_manager.h"
+#include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/vehicles/carts.h"
 
@@ -118,6 +119,9 @@ void Tqel_SceneCtrl::CreateOwnRole(int32_t roleId) {
 
 void Tqel_SceneCtrl::FreeOwnRole() {
   FreeGlobal(qel_Role1);
+  // The guardian gods are the role's: a role entered after this one must
+  // not list them before the server has sent its own.
+  qel_GuardianGods = TGuardianGods{};
 }
 
 void Tqel_SceneCtrl::CreateManagers(int32_t ownRoleId) {

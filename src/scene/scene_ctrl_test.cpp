@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/role/guardian_gods.h"
+
 #include <string>
 #include <vector>
 
@@ -209,11 +211,14 @@ TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {
   EXPECT_EQ(qel_Mans->MyRole, qel_Mans->GetMan(0));
   EXPECT_EQ(qel_Mans->MyRole->FRoleID, 10003);
   EXPECT_EQ(qel_Role1->FRoleId, 10003);
+  // The role's guardian gods go with it.
+  qel_GuardianGods.Slots[0] = TGuardianGod{1, 2, 40, 1, 0};
   s.FreeManagers();
   EXPECT_EQ(qel_Players, nullptr);
   EXPECT_EQ(qel_Parties, nullptr);
   EXPECT_EQ(qel_Mans, nullptr);
   EXPECT_EQ(qel_Role1, nullptr);
+  EXPECT_EQ(qel_GuardianGods.Slots[0].Kind, 0);
 }
 
 TEST_F(SceneCtrlTest, TheStageTakesOnTheLanternsOfAMessageThatCameBeforeIt) {

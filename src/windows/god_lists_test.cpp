@@ -17,6 +17,10 @@ std::string GodG(const char* utf8) {
 
 class GodLists : public ChoiceListsFixture {
  protected:
+  void SetUp() override {
+    ChoiceListsFixture::SetUp();
+    qel_GuardianGods = TGuardianGods{};
+  }
   void TearDown() override {
     qel_GuardianGods = TGuardianGods{};
     ChoiceListsFixture::TearDown();

@@ -194,7 +194,9 @@ TEST_F(ActivityEffects, StudyListsTheTeachersArtsOrRefuses) {
   NpcRecord& npc = NpcTable[1];
   const NpcRecord savedNpc = npc;
   const uint16_t savedCount = NpcCount;
-  NpcCount = std::max<uint16_t>(NpcCount, 1);
+  // The teacher alone in the table: a table another test loaded is searched
+  // by halving, which a record put in out of its id order would escape.
+  NpcCount = 1;
   npc.Id = 41000;
   npc.Arts[2] = {1101, 9};  // not a teaching slot
   npc.Arts[3] = {1102, 20};
