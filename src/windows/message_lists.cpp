@@ -93,6 +93,18 @@ void StockScrollBar(TMorv_Form& f) {
   f.SetScrollThumb(362, 0, 0, 0, {});
 }
 
+// The stock lists (sect store, medicine box) share one layout at their own
+// left edge: a right click asks for a count, so neither click closes them.
+void StockLayout(TMorv_Form& f, int32_t left) {
+  f.SetBounds(left, 85, 411, 368);
+  StockScrollBar(f);
+  Dress(f, "get003", "按右键可输入数量", kOrange, false);
+  f.FTitleY = 22;
+  Lines(f, kWhite, 45);
+  f.FCloseOnClick = f.FCloseOnRightClick = false;
+  f.MoveScrollBar(-2, -28);
+}
+
 bool OwnLeadsOrOfficers() {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   const Tqel_Player* p = own ? own->Player() : nullptr;
@@ -151,13 +163,7 @@ void SectPersonnel(TMorv_Form& f, TNetMsgReader& r) {
 }
 
 void SectStock(TMorv_Form& f, TNetMsgReader& r) {
-  f.SetBounds(340, 85, 411, 368);
-  StockScrollBar(f);
-  Dress(f, "get003", "按右键可输入数量", kOrange, false);
-  f.FTitleY = 22;
-  Lines(f, kWhite, 45);
-  f.FCloseOnClick = f.FCloseOnRightClick = false;
-  f.MoveScrollBar(-2, -28);
+  StockLayout(f, 340);
   if (OwnLeadsOrOfficers()) {
     Choose(f, &TakeOneSectItem);
     TMorv_Form* list = &f;
@@ -303,13 +309,7 @@ void SmallMenu(TMorv_Form& f, int32_t left, int32_t top, int32_t width, int32_t 
 }
 
 void MedicineStock(TMorv_Form& f) {
-  f.SetBounds(280, 85, 411, 368);
-  StockScrollBar(f);
-  Dress(f, "get003", "按右键可输入数量", kOrange, false);
-  f.FTitleY = 22;
-  Lines(f, kWhite, 45);
-  f.FCloseOnClick = f.FCloseOnRightClick = false;
-  f.MoveScrollBar(-2, -28);
+  StockLayout(f, 280);
   std::vector<std::pair<uint16_t, uint16_t>> box;
   if (qel_Role1)
     for (const StackItem& s : qel_Role1->FStackItems)
