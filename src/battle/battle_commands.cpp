@@ -14,12 +14,15 @@
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
+#include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "foundation/tables/game_tables.h"
 #include "net/battle_wire.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "windows/info_form.h"
 #include "windows/item_form.h"
+#include "windows/sys_form.h"
 #include "world/role/role.h"
 #include "world/rules/battle_rules.h"
 #include "world/rules/kongfu_timing.h"
@@ -49,6 +52,9 @@ std::string MissingEntryText(int kind) {
              : std::string();
 }
 
+constexpr int32_t kScreenW = 800;
+constexpr int32_t kScreenH = 600;
+
 bool ArenaBattle(const TZarn_Fight& f) {
   return In(f.FBattleType, {5, 11, 13, 15}) || (f.FBattleMap >= 9601 && f.FBattleMap <= 9603);
 }
@@ -68,6 +74,20 @@ bool RestAllowed() {
   // Multiplied out: jing / max >= 0.2 is 5 jing >= max.
   return 5 * static_cast<int32_t>(r.FJing) >= static_cast<int32_t>(r.FJingMax) &&
          5 * static_cast<int32_t>(r.FShen) >= static_cast<int32_t>(r.FShenMax);
+}
+
+// Puts a window's corner at the mouse, kept whole on the 800 x 600 screen,
+// and shows and raises it.
+void ShowAtMouse(Tqel_GrBasic* w, int32_t x, int32_t y) {
+  if (!w) return;
+  w->SetLeft(std::clamp(x, 0, std::max(0, kScreenW - w->Width)));
+  w->SetTop(std::clamp(y, 0, std::max(0, kScreenH - w->Height)));
+  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) {
+    qel_MenuHandler->SetWindowVisible(w, true);
+    qel_MenuHandler->SetFocus(w);
+  } else {
+    w->SetVisible(true);
+  }
 }
 
 }  // namespace
@@ -417,8 +437,7 @@ bool TZarn_Fight::CanUseCommand() {
   if (!text.empty()) {
     const bool zoneType = FBattleType == 11 || FBattleType == 13 || FBattleType == 15;
     if (In(K, {3, 4, 6, 19, 27}) && zoneType) text.clear();
-    if ((K == 3 || K == 19) && own.ID == battlerole::RoleId() && IsGunInHand(own.Weapon))
-      text.clear();
+    if ((K == 3 || K == 19) && IsGunInHand(own.Weapon)) text.clear();
     if (K == 27 && !CanUseUniqueArt()) text.clear();
     if (!text.empty()) {
       battlerole::Notice(text);
@@ -575,19 +594,24 @@ void TZarn_Fight::RunCommand(bool showNotice) {
       battlerole::Notice("自动功能开启");
       break;
     case 12:
-      if (qel_Role1) qel_Role1->CompactBags();
-      // The inventory opens where it stands (its first tab is the
-      // equipment); SEAM: placing it at the mouse, and the martial-arts,
-      // system and attributes windows, come with their window rules.
-      if (qel_ItemForm1) {
-        if (qel_MenuHandler && qel_MenuHandler->IsRegistered(qel_ItemForm1)) {
-          qel_MenuHandler->SetWindowVisible(qel_ItemForm1, true);
-          qel_MenuHandler->SetFocus(qel_ItemForm1);
-        } else {
-          qel_ItemForm1->SetVisible(true);
-        }
-      }
+      // The inventory's own opening compacts the bags.
+      if (qel_ItemForm1) qel_ItemForm1->Open();
+      ShowAtMouse(qel_ItemForm1, FMouseX, FMouseY);
       FCurrentCommand.RepeatHeld = 1;
+      break;
+    case 13:
+      if (qel_ArtWindowService) qel_ArtWindowService->Open();
+      ShowAtMouse(qel_WugonForm1, FMouseX, FMouseY);
+      break;
+    case 14:
+      ShowAtMouse(qel_SysForm1, FMouseX, FMouseY);
+      break;
+    case 15:
+      if (qel_InfoForm1) {
+        qel_InfoForm1->Refresh();
+        qel_InfoForm1->FPointLock = 0;
+      }
+      ShowAtMouse(qel_InfoForm1, FMouseX, FMouseY);
       break;
     case 16:
       ChooseFormation();

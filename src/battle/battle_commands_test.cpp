@@ -11,8 +11,14 @@
 #include "app/shell/game_set.h"
 #include "battle/battle_rules_answers.h"
 #include "battle/battle_rules_fixture.h"
+#include "features/growth/wugon_form.h"
 #include "platform/msgbox.h"
 #include "scene/events/pelk_event_class.h"
+#include "gui/qel_menu_handler.h"
+#include "windows/control_form.h"
+#include "windows/info_form.h"
+#include "windows/item_form.h"
+#include "windows/sys_form.h"
 
 namespace {
 
@@ -125,8 +131,18 @@ TEST_F(BattleCommandTest, AllowedCommandsAndSilentStatus) {
   F().FAutoQiGathering = 1;
   EXPECT_FALSE(Check(2));
   EXPECT_TRUE(Shown().empty());
-  // Type 19 allows everything at once, but runs nothing of 12..33.
+  // A gun in the own unit's hand needs no art on the special attack or the
+  // sealing button, whoever the unit is.
   OwnUnit().Status[3] = 0;
+  Wield(14904);
+  OwnUnit().ID = kOwnId + 1;
+  EXPECT_TRUE(Check(3));
+  EXPECT_TRUE(Check(19));
+  EXPECT_FALSE(Check(4)) << "the hidden weapons still need theirs";
+  EXPECT_EQ(LastShown(), "尚未勾选暗器武功");
+  OwnUnit().ID = kOwnId;
+  Wield(0);
+  // Type 19 allows everything at once, but runs nothing of 12..33.
   F().FBattleType = 19;
   EXPECT_TRUE(Check(27));
   Run(27);
@@ -166,6 +182,43 @@ TEST_F(BattleCommandTest, DefendDodgeAutoActAtOnce) {
   OwnUnit().OrderKind = 0;
   Run(7);
   EXPECT_EQ(OwnUnit().OrderKind, 0);
+}
+
+TEST_F(BattleCommandTest, TheWindowButtonsOpenTheirWindowsAtTheMouse) {
+  // The four window commands run without the server's grant.
+  InstallBattleRulesAnswers();
+  role->FInBattle = 1;
+  OwnUnit().ActionGranted = 0;
+  Tqel_ItemForm items;
+  Tqel_WugonForm arts;
+  Tqel_SysForm sys;
+  Tqel_InfoForm info;
+  qel_ItemForm1 = &items;
+  qel_SysForm1 = &sys;
+  qel_InfoForm1 = &info;
+  struct Case {
+    int command;
+    Tqel_GrBasic* window;
+    int32_t mouseX, mouseY;
+  } cases[] = {{12, &items, 60, 40}, {13, &arts, 700, 100}, {14, &sys, 10, 590}, {15, &info, 0, 0}};
+  for (const Case& c : cases) {
+    c.window->SetVisible(false);
+    F().FMouseX = c.mouseX;
+    F().FMouseY = c.mouseY;
+    Run(c.command);
+    EXPECT_TRUE(c.window->Visible) << c.command;
+    // The corner goes to the mouse, the window kept whole on the screen.
+    EXPECT_EQ(c.window->Left, std::min(c.mouseX, 800 - c.window->Width)) << c.command;
+    EXPECT_EQ(c.window->Top, std::min(c.mouseY, 600 - c.window->Height)) << c.command;
+    EXPECT_LE(c.window->Left + c.window->Width, 800) << c.command;
+    EXPECT_LE(c.window->Top + c.window->Height, 600) << c.command;
+    if (c.command == 12) {
+      EXPECT_EQ(F().FCurrentCommand.RepeatHeld, 1) << "the equipment holds the repetition back";
+    }
+  }
+  qel_ItemForm1 = nullptr;
+  qel_SysForm1 = nullptr;
+  qel_InfoForm1 = nullptr;
 }
 
 TEST_F(BattleCommandTest, AHeldMercenaryIsReleasedByALaterPreset) {
@@ -522,6 +575,12 @@ TEST_F(BattleCommandTest, SpeechStaysByItsLength) {
   TPelk_EventPack pack;
   TPelk_EventPack* saved = Pelk_Event;
   Pelk_Event = &pack;
+  // The control bar steps aside while the story is told.
+  Tqel_MenuHandler menu;
+  Tqel_MenuHandler* savedMenu = qel_MenuHandler;
+  qel_MenuHandler = &menu;
+  auto bar = std::make_unique<Tqel_ControlForm>();
+  qel_ControlForm = bar.get();
   F().FBattleType = 3;
   F().FSpeech[1].SpeakerID = 65535;
   F().FSpeech[1].TextID = 77;
@@ -533,14 +592,21 @@ TEST_F(BattleCommandTest, SpeechStaysByItsLength) {
   EXPECT_EQ(F().FSpeechIndex, 1);
   EXPECT_EQ(F().FSpeechDuration, 800) << "no text in the pack";
   EXPECT_EQ(Zarn().FScriptRunning, 1);
+  EXPECT_EQ(menu.HideQueue, std::vector<Tqel_GrBasic*>{bar.get()});
+  EXPECT_TRUE(menu.ShowQueue.empty());
   Pelk_Event = saved;
-  Zarn().FScriptRunning = 0;
-  // A script past its 65 entries ends instead of reading on.
+  // A script past its 65 entries ends instead of reading on, and the bar
+  // comes back.
   F().FSpeechBase = 200;
   F().FTimers[4].FCounter = 0;
   tick_.Step(2001);
   F().RunSpeechScript();
   EXPECT_EQ(F().FSpeechIndex, 1);
+  EXPECT_EQ(Zarn().FScriptRunning, 0);
+  EXPECT_EQ(menu.ShowQueue, std::vector<Tqel_GrBasic*>{bar.get()});
+  EXPECT_EQ(menu.HideQueue.size(), 1u);
+  qel_ControlForm = nullptr;
+  qel_MenuHandler = savedMenu;
 }
 
 TEST_F(BattleCommandTest, EndCommandArmsTheRepetitionOnlyWithTheOption) {

@@ -6,6 +6,8 @@
 #include "battle/battle_own_role.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
+#include "features/growth/wugon_form.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -118,11 +120,11 @@ bool UltimateSuitsClass(int art, int c) {
 
 }  // namespace
 
-// SEAM: the martial-arts window keeps the hotkey entries; until it comes no
-// slot holds an art.
+// The hotkey slots are the rows of the martial-arts window's unique-art
+// list, the list the battle's art keys read.
 uint16_t TZarn_Fight::HotkeyUltimateArt(int slot) {
-  if (slot < 0 || slot > 49) return 0;
-  const int art = 0;
+  if (slot < 0 || slot > 49 || !qel_ArtWindowService) return 0;
+  const int art = qel_ArtWindowService->ListedArt(Tqel_WugonForm::kUniqueCategory, slot);
   if (art < 5500 || art > 5529) return 0;
   return UltimateSuitsClass(art, ClassWithSectWeapons(battlerole::WeaponCode()))
              ? static_cast<uint16_t>(art)

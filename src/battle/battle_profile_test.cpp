@@ -4,6 +4,8 @@
 
 #include "battle/battle_ranges.h"
 #include "battle/battle_rules_fixture.h"
+#include "features/growth/wugon_form.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -62,6 +64,47 @@ TEST_F(BattleProfileTest, ClayDollsNeedTheirWeaponClass) {
   Wield(15905);  // class 15
   EXPECT_TRUE(TZarn_Fight::DollFitsWeapon(58633));
   EXPECT_FALSE(TZarn_Fight::DollFitsWeapon(58636));
+}
+
+// The martial-arts window's unique-art list as the hotkeys read it: row n
+// holds the art given for it.
+class UniqueArtRows : public TArtWindowService {
+ public:
+  uint16_t ListedArt(int32_t category, int32_t row) const override {
+    return category == Tqel_WugonForm::kUniqueCategory && row >= 0 && row < 3 ? Rows[row] : 0;
+  }
+  uint16_t Rows[3] = {};
+};
+
+TEST_F(BattleProfileTest, HotkeyUltimateArtSuitsTheWeaponInHand) {
+  UniqueArtRows rows;
+  TArtWindowService* saved = qel_ArtWindowService;
+  qel_ArtWindowService = &rows;
+  Item(12001, 1);  // class 11
+  Item(13001, 2);  // class 12
+  Item(14001, 4);  // class 14
+  Item(19001, 9);  // no class
+  struct Case {
+    uint16_t art, weapon, want;
+  } cases[] = {
+      {5500, 0, 5500},         {5500, 19001, 5500}, {5500, 12001, 0},     {5500, 15901, 5500},
+      {5501, 13001, 5501},     {5501, 15904, 5501}, {5501, 12001, 0},     {5507, 12001, 5507},
+      {5507, 15902, 5507},     {5509, 15905, 5509}, {5510, 15906, 5510},  {5521, 13001, 0},
+      {5522, 14001, 5522},     {5522, 15903, 5522}, {5522, 0, 0},         {5506, 0, 0},
+      {5506, 12001, 0},        {5530, 0, 0},        {5499, 0, 0},         {1000, 12001, 0},
+  };
+  for (const Case& c : cases) {
+    Wield(c.weapon);
+    rows.Rows[1] = c.art;
+    EXPECT_EQ(TZarn_Fight::HotkeyUltimateArt(1), c.want) << c.art << " with " << c.weapon;
+  }
+  rows.Rows[0] = 5500;
+  Wield(0);
+  EXPECT_EQ(TZarn_Fight::HotkeyUltimateArt(0), 5500);
+  EXPECT_EQ(TZarn_Fight::HotkeyUltimateArt(2), 0) << "an empty row";
+  EXPECT_EQ(TZarn_Fight::HotkeyUltimateArt(50), 0) << "past the fifty slots";
+  qel_ArtWindowService = saved;
+  EXPECT_EQ(TZarn_Fight::HotkeyUltimateArt(0), 0) << "without the window nothing is bound";
 }
 
 TEST_F(BattleProfileTest, ProfileExamples) {

@@ -8,7 +8,9 @@
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "gui/qel_menu_handler.h"
 #include "scene/events/pelk_event_class.h"
+#include "windows/control_form.h"
 
 namespace {
 
@@ -201,8 +203,8 @@ void TZarn_Fight::RunSpeechScript() {
   // speaker.
   const uint16_t speaker = FSpeechStep < kSpeechEntries ? FSpeech[FSpeechStep].SpeakerID : 0;
   if (FSpeechStep < 63 && speaker != 0) {
-    // SEAM: the control window hides while a speech runs once the battle
-    // reaches the window manager's deferred hide.
+    // The control bar steps aside while the story is told.
+    if (!running && qel_MenuHandler && qel_ControlForm) qel_MenuHandler->QueueHide(qel_ControlForm);
     running = 1;
     FSpeechIndex = FSpeechStep;
     const std::string text = Pelk_Event ? Pelk_Event->GetText(FSpeech[FSpeechStep].TextID) : "";
@@ -217,6 +219,7 @@ void TZarn_Fight::RunSpeechScript() {
     FTimers[4].Advance();
   } else if (speaker == 0 && running) {
     CenterCamera(FSide1Units[0].PixelX, FSide1Units[0].PixelY);
+    if (qel_MenuHandler && qel_ControlForm) qel_MenuHandler->QueueShow(qel_ControlForm);
     running = 0;
   }
 }

@@ -319,8 +319,8 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
 namespace {
 
 // The road goes on from the first blow, which the wolf answers with one of
-// its own; the inventory opens over the field with "装备" (button 12), the
-// medicine of bag 3 (its
+// its own; the inventory opens with "装备" (button 12), its corner at the
+// mouse as far as the screen lets it (277, 142), the medicine of bag 3 (its
 // fourth cell) is right-clicked, which arms the medicine command, and given
 // to the own unit; once that action has played and the gauge is full again,
 // "特殊攻击(S)" (button 3) arms the role's art, which fells the wolf. The own
@@ -336,11 +336,11 @@ constexpr const char* kItemArtRoad =
     "6500 shot struck.bmp\n"
     "8500 move 638 198\n"
     "8550 click 638 198\n"
-    "9000 move 350 179\n"
-    "9050 click 350 179\n"
+    "9000 move 477 291\n"
+    "9050 click 477 291\n"
     "9400 shot bag3.bmp\n"
-    "9500 move 369 211\n"
-    "9550 click 369 211 3\n"
+    "9500 move 496 323\n"
+    "9550 click 496 323 3\n"
     "9900 shot armed.bmp\n"
     "10000 move 214 274\n"
     "10100 click 214 274\n"
@@ -376,7 +376,7 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   // The medicine in the fourth cell of bag 3; once used, the window is gone
   // and the medicine's cells are marked around the own unit, its own cell
   // among them.
-  EXPECT_GT(CountNearBattleColour(shot["bag3"], 351, 193, 387, 229, 255, 250, 238, 10), 20)
+  EXPECT_GT(CountNearBattleColour(shot["bag3"], 478, 305, 514, 341, 255, 250, 238, 10), 20)
       << "the medicine's icon";
   EXPECT_GT(CellColour(shot["armed"], 214, 274, 189, 28, 24) +
                 CellColour(shot["armed"], 214, 274, 255, 182, 0),
@@ -385,9 +385,9 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   EXPECT_GT(CellColour(shot["armed"], 310, 274, 189, 28, 24), 60) << "two cells on";
   // The window's dark cells: the sample role's bag 3 fills some of them
   // with icons.
-  const int windowDark = CountNearBattleColour(shot["bag3"], 230, 230, 430, 350, 24, 24, 16, 10);
+  const int windowDark = CountNearBattleColour(shot["bag3"], 357, 342, 557, 462, 24, 24, 16, 10);
   EXPECT_GT(windowDark, 5000);
-  EXPECT_LT(CountNearBattleColour(shot["armed"], 230, 230, 430, 350, 24, 24, 16, 10),
+  EXPECT_LT(CountNearBattleColour(shot["armed"], 357, 342, 557, 462, 24, 24, 16, 10),
             windowDark / 10)
       << "the window is gone";
   // The art covers the wolf's cell and its neighbours with its area.
