@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "sampledata/mrg_writer.h"
+#include "world/lists/hq_pictures.h"
 #include "world/man/man_overlay_pictures.h"
 
 namespace sampledata {
@@ -109,6 +110,21 @@ UiPicture AcrossStrip(const std::string& name, int32_t side, int frames, uint16_
   return p;
 }
 
+// A headquarters emblem: a small shield in the headquarters' own colour
+// with as many white dots as its number.
+UiPicture HqEmblem(const std::string& name, int number) {
+  static constexpr uint16_t kColours[9] = {
+      Rgb565(40, 90, 200),  Rgb565(40, 160, 70),  Rgb565(150, 50, 170),
+      Rgb565(30, 150, 160), Rgb565(110, 70, 40),  Rgb565(200, 90, 30),
+      Rgb565(90, 90, 110),  Rgb565(20, 110, 120), Rgb565(180, 30, 90)};
+  UiPicture p = Strip(name, 24, 28, 1);
+  const uint16_t c = kColours[number - 1];
+  FillRect(p, 2, 2, 20, 14, c);
+  for (int32_t row = 0; row < 10; ++row) FillRect(p, 2 + row, 16 + row, 20 - 2 * row, 1, c);
+  for (int k = 0; k < number; ++k) FillRect(p, 4 + (k % 5) * 4, 5 + (k / 5) * 5, 2, 2, 0xFFFF);
+  return p;
+}
+
 std::string MarkEntry(const UiPicture& p, int32_t frameW, int32_t frameH) {
   return PaletteEntryFrom(p, frameW, frameH);
 }
@@ -132,6 +148,8 @@ std::vector<UiPicture> ManUiPictures() {
   FillRect(banner, 0, 0, 48, 20, Rgb565(230, 180, 30));
   FillRect(banner, 4, 4, 40, 12, Rgb565(170, 20, 20));
   out.push_back(std::move(banner));
+  for (size_t i = 0; i < kHqPictureNames.size(); ++i)
+    out.push_back(HqEmblem(kHqPictureNames[i], static_cast<int>(i) + 1));
   return out;
 }
 

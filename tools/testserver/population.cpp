@@ -28,7 +28,8 @@ std::string FullRecord(const TownMan& m) {
   std::string r = U16(m.Point.X) + U16(m.Point.Y) + std::string(1, '\x04');
   r += Short(plat::Utf8ToGbk(m.Name), 17);
   r += Short(plat::Utf8ToGbk(m.Nickname), 17);
-  r += U16(m.Sect) + U16(0) + U16(0);  // sect, organisation, party
+  // Sect, organisation (the smith leads the town's), party.
+  r += U16(m.Sect) + U16(m.RoleId == kTownOrgLeader ? kTownOrgId : 0) + U16(0);
   r += static_cast<char>(m.Figure);
   r += static_cast<char>(m.BodyFigure);
   r += U16(0) + U16(0) + U16(0);  // effect codes
@@ -103,7 +104,7 @@ const std::vector<TownMan>& TownPopulation() {
       {30005, "卖花周姑", {980, 700}, {}, 1, 128},
       {30006, "镖师孙七", {750, 430}, {{800, 430}, {750, 430}}, 1, 2},
       {30007, "游侠吴八", {480, 790}, {}, 1, 1},
-      {30008, "郑九", {920, 490}, {}, 1, 2},
+      {30008, "郑九", {920, 490}, {}, 1, 2, "", 0, 0, 0, 1},
   };
   return people;
 }
@@ -126,6 +127,8 @@ std::vector<std::pair<uint8_t, std::string>> TownEntryMessages() {
   }
   out.emplace_back(2, two);
   out.emplace_back(97, ninetySeven);
+  for (const TownMan& m : people)
+    if (m.RoleId == kTownKillerId) out.emplace_back(48, Entry(m, FullRecord(m)));
   for (auto& m : TownListMessages()) out.push_back(std::move(m));
   out.emplace_back(185, TownItemSourceBody());
   return out;
@@ -146,6 +149,10 @@ std::vector<std::pair<uint8_t, std::string>> TownListMessages() {
   const std::string name = plat::Utf8ToGbk(kTownOrgName);
   org += std::string(1, static_cast<char>(name.size())) + name;
   out.emplace_back(68, org);
+  // 47/3: it is the first organisation under heaven; 157/6: it holds the
+  // first two headquarters.
+  out.emplace_back(47, std::string(1, '\x03') + U16(kTownOrgId));
+  out.emplace_back(157, std::string("\x06\x02", 2) + U16(kTownOrgId) + U16(kTownOrgId));
   // 69: one party record: party id, member role id, short name.
   const std::string party = plat::Utf8ToGbk("镖队");
   out.emplace_back(69, U16(kTownPartyId) + PackInt32(kTownPartyLeader) +

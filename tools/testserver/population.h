@@ -47,16 +47,20 @@ constexpr int32_t kTownOnlineTime = 4800;
 const std::vector<TownMan>& TownPopulation();
 constexpr size_t kTownFullRecords = 3;
 constexpr int32_t kTownLeaverId = 30004;
+// A man of the short records whose full record follows (message 48): he has
+// killed, and his name shows in red.
+constexpr int32_t kTownKillerId = 30008;
 
 // Message bodies, in the order they are sent: 8 (the own role's entry
-// point), 2, 97, the lists (67, 68, 69), 185 (an item source).
+// point), 2, 97, 48, the lists (67, 68, 69, 47, 157), 185 (an item source).
 std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
 // Message 2's body for one man who enters the town with a full record
 // (tests bring in men the town does not have).
 std::string TownManEnterBody(const TownMan& m);
 // The town's sect, organisation and party records (67, 68, 69). The
 // organisation's name carries the traditional carrying sign, which the
-// simplified script shows as "hundred".
+// simplified script shows as "hundred". The organisation is the top one
+// (47 sub-code 3) and holds headquarters 1 and 2 (157 sub-code 6).
 std::vector<std::pair<uint8_t, std::string>> TownListMessages();
 constexpr uint16_t kTownSectId = 43;
 constexpr int32_t kTownSectLeader = 30003;

@@ -72,6 +72,15 @@ TEST_F(GroundMessages, ItemsUsedUpAndGiven) {
   // Kind 18 with count 0 comes back as one entry.
   Dispatch(11, Bytes().u16(4001).u16(0).u8(2).u8(0).s);
   EXPECT_EQ(BagState(4001, 0, 2), kStateIdle);
+  // An aura item used lights the own man for its time; another item of the
+  // kind only restamps the aura.
+  Item(37003, 27, 1, "aura");
+  Item(37099, 27, 1, "other");
+  Dispatch(11, Bytes().u16(37003).u16(0).u8(0).u8(1).s);
+  EXPECT_EQ(Own().FAura, 4);
+  EXPECT_EQ(Own().FAuraDuration, 900000u);
+  Dispatch(11, Bytes().u16(37099).u16(0).u8(0).u8(1).s);
+  EXPECT_EQ(Own().FAura, 4);
   Dispatch(36, std::string(9, '\xEE') + Bytes().u16(kSword).u16(5).u8(3).s + "\x01\x02");
   EXPECT_EQ(BagState(kSword, 5, 3), kStateIdle);
   EXPECT_THROW(Dispatch(36, std::string(8, '\xEE')), ERangeError);

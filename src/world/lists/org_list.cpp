@@ -8,15 +8,16 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "world/lists/hq_pictures.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
+static_assert(kHqPictureNames.size() == Tqel_OrgManager::kHeadquarters + 1);
+
 namespace {
 
-constexpr const char* kHqPictureNames[Tqel_OrgManager::kHeadquarters + 1] = {
-    "god004", "god003", "god002", "god005", "god001", "xztg001", "xztd001", "xztw001", "god006"};
 constexpr int32_t kPostBySlot[Tqel_Organization::kMembers] = {1, 2, 2, 3, 3, 3, 3, 4,
                                                               4, 4, 4, 4, 4, 4, 4};
 constexpr const char* kOrgDialogSeparator = "@#@";

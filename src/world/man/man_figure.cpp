@@ -34,6 +34,16 @@ int32_t FirstEffectWord(const Tqel_Man& man) {
   return man.FEffectSlots[1].Code;
 }
 
+// The night-gathering coat glows in the first hours of the game's day.
+constexpr uint16_t kNightCoat = 27068;
+constexpr int32_t kNightCoatEffect = 10;
+constexpr uint8_t kNightCoatHours = 3;
+
+bool NightCoatGlows(const std::array<uint16_t, 3>& words) {
+  return words[1] == kNightCoat && qel_SceneService &&
+         qel_SceneService->GameHour() < kNightCoatHours;
+}
+
 }  // namespace
 
 int32_t Tqel_Man::ChooseStatusEffect(bool withBuffs) {
@@ -130,6 +140,7 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
   if (kind == 0 || scene) {
     std::array<uint16_t, 3> words{static_cast<uint16_t>(FirstEffectWord(*this)),
                                   FEffectSlots[2].Code, FEffectSlots[3].Code};
+    if (kind == 0 && NightCoatGlows(words)) effect = kNightCoatEffect;
     // SEAM: in maps 17011..17090 the men of the map family's three special
     // entries show only their layer; those entries come with the sect war.
     if (!FHidden) DrawChosenFigure(scene ? TFigureSize::Full : TFigureSize::Small, sx, sy,

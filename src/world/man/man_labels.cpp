@@ -15,10 +15,12 @@
 #include "gui/qel_chinese.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_pictures.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 uint8_t qel_LowLabels = 0;
@@ -44,6 +46,31 @@ constexpr const char* kTitleColumns[10] = {"新手", "初学者", "见习生", "
                                            "高手", "专家",   "名人",   "大师", "宗师"};
 constexpr const char* kRankedTitles[3] = {"武林盟主", "武林霸主", "武林少主"};
 
+// Where an organisation's emblems stand over a man by how many
+// headquarters it holds (j): the line from the man's point, and each
+// emblem's offset from it, the first drawn taking entry j. The short stack
+// of a man in a coach has its own, for at most five.
+struct EmblemLayout {
+  std::array<int32_t, 9> Line;
+  std::array<std::array<int32_t, 2>, 9> Offset;
+  int Most;
+};
+constexpr EmblemLayout kEmblems{{0, -74, -92, -92, -110, -110, -128, -128, -146},
+                                {{{0, 0},
+                                  {-28, -78},
+                                  {-5, -78},
+                                  {14, -60},
+                                  {-50, -60},
+                                  {30, -42},
+                                  {-71, -42},
+                                  {49, -24},
+                                  {-90, -24}}},
+                                8};
+constexpr EmblemLayout kCartEmblems{
+    {0, -74, -92, -92, -110, -110, 0, 0, 0},
+    {{{0, 0}, {-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}, {0, 0}, {0, 0}, {0, 0}}},
+    5};
+
 uint8_t Option(int n) {
   return qel_MapViewOptions ? qel_MapViewOptions->OptionByte(n) : 0;
 }
@@ -55,6 +82,7 @@ struct LabelTexts {
   std::array<std::string, 3> Ranked;
   std::string SelfMadeFirst = plat::Utf8ToGbk("自创第一人");
   std::string WarGod = plat::Utf8ToGbk("战神");
+  std::string TopOrg = plat::Utf8ToGbk("天下第一帮");
   LabelTexts() {
     for (size_t i = 0; i < Rows.size(); ++i) Rows[i] = plat::Utf8ToGbk(kTitleRows[i]);
     for (size_t i = 0; i < Columns.size(); ++i) Columns[i] = plat::Utf8ToGbk(kTitleColumns[i]);
@@ -78,6 +106,14 @@ void DrawTextAt(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t b
                         back == 0);
 }
 
+void DrawLines(const std::vector<TManLabelLine>& lines) {
+  for (const TManLabelLine& line : lines)
+    if (line.Picture >= 0)
+      DrawUiPic(line.Picture, line.X, line.Y, true);
+    else
+      DrawTextAt(line.X, line.Y, line.Style, line.Colour, line.Back, 200, 15, line.Text);
+}
+
 // Frame k of a strip of w x h frames side by side.
 plat::TRect StripFrame(int32_t k, int32_t w, int32_t h) {
   return plat::TRect{k * w, 0, k * w + w, h};
@@ -90,6 +126,39 @@ void StepMarkFrame(Tqel_Man& man, int32_t lastFrame) {
     ++man.FMarkTick;
     if (++man.FMarkFrame > lastFrame) man.FMarkFrame = 0;
   }
+}
+
+// The emblems of the headquarters the man's organisation holds, the last
+// slot first; withTop adds the top slot's emblem after them. A man with no
+// organisation holds none, and more emblems than the layout has places
+// draw only those that have one.
+void AddEmblems(std::vector<TManLabelLine>& lines, const EmblemLayout& layout, uint16_t orgId,
+                bool withTop, int32_t x, int32_t y) {
+  if (!qel_Orgs || orgId == 0) return;
+  const auto id = static_cast<int16_t>(orgId);
+  const auto& owners = qel_Orgs->FHqOwners;
+  const bool top = withTop && qel_Orgs->FExtraOwner == id;
+  int j = static_cast<int>(std::count(owners.begin(), owners.end(), id)) + (top ? 1 : 0);
+  if (j == 0) return;
+  const int32_t line = y + layout.Line[static_cast<size_t>(std::min(j, layout.Most))];
+  auto put = [&](size_t slot) {
+    if (j <= layout.Most) {
+      const auto& at = layout.Offset[static_cast<size_t>(j)];
+      TManLabelLine emblem;
+      emblem.X = x + at[0];
+      emblem.Y = line + at[1];
+      emblem.Picture = qel_Orgs->FHqPictures[slot];
+      if (emblem.Picture >= 0) lines.push_back(std::move(emblem));
+    }
+    --j;
+  };
+  for (size_t slot = owners.size(); slot-- > 0;)
+    if (owners[slot] == id) put(slot);
+  if (top) put(owners.size());
+}
+
+bool IsTopOrg(uint16_t orgId) {
+  return orgId != 0 && qel_Orgs && qel_Orgs->FFirstOrg == orgId;
 }
 
 }  // namespace
@@ -123,9 +192,11 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
     L += 18;
   };
   const Tqel_Player* player = man.Player();
-  // SEAM: the organisation emblems, the GM's battle-field label and role id,
-  // the top organisation and the union first come with the organisation
-  // manager, the GM flag and the union ranking.
+  const uint16_t orgId = player ? player->FOrgId : 0;
+  AddEmblems(lines, kEmblems, orgId, true, sx, sy);
+  // SEAM: the GM's battle-field label asks the battle controller which
+  // field a fighting man is in; it comes with the battle-watch answer.
+  if (qel_Role1 && qel_Role1->FGmFlag != 0) add(std::to_string(man.FRoleID), 0, kYellow);
   if (qel_Players) {
     if (qel_Players->FFirstSelfMadeMaster != 0 && qel_Players->FFirstSelfMadeMaster == man.FRoleID)
       add(Texts().SelfMadeFirst, 1, kGold);
@@ -135,6 +206,22 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
     if (qel_Players->FWarGod != 0 && qel_Players->FWarGod == man.FRoleID)
       add(Texts().WarGod, 1, kGold);
   }
+  if (IsTopOrg(orgId)) {
+    const TManPictures* pictures = qel_Mans ? qel_Mans->FPictures.get() : nullptr;
+    const int32_t banner = pictures ? pictures->TopOrgPic() : -1;
+    if (banner < 0) {
+      add(Texts().TopOrg, 1, kGold);
+    } else {
+      TManLabelLine line;
+      line.X = lx;
+      line.Y = L;
+      line.Picture = banner;
+      lines.push_back(std::move(line));
+      L += 20;
+    }
+    add(player->FOrgName.Text(), 1, kRed);
+  }
+  // SEAM: the union first comes with the union ranking record.
   if (player && player->FFactionId != 0) {
     std::string sect;
     if (player->FFactionId > 99) {
@@ -144,10 +231,10 @@ std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int3
     } else if (player->FFactionId >= 10 && player->FFactionId <= 41) {
       sect = GetSectName(player->FFactionId);
     }
-    // SEAM: the sect rank text comes with the faction manager.
+    if (qel_Factions) sect += qel_Factions->GetTitleName(man.FRoleID, player->FBodyFigure);
     if (!sect.empty()) add(sect, 0, kGreen);
   }
-  if (player && player->FOrgId != 0) add(player->FOrgName.Text(), 1, kRed);
+  if (orgId != 0 && !IsTopOrg(orgId)) add(player->FOrgName.Text(), 1, kRed);
   if (man.FTitle != 0 && Option(kOptionLifeSkillTitles) != 0) {
     const std::string title = LifeSkillTitleText(man.FTitle);
     if (!title.empty()) add(title, 0, kGold);
@@ -168,8 +255,7 @@ void Tqel_Man::DrawLabels(int32_t viewX, int32_t viewY) {
   if (FHidden || StateIconKind(*this) == 10) return;
   const bool atSea = FBoatID != 0 && FOnBoat != 0;
   const int32_t sx = (atSea ? FBoatX : FX) - viewX, sy = (atSea ? FBoatY : FY) - viewY;
-  for (const TManLabelLine& line : BuildLabelLines(*this, sx, sy))
-    DrawTextAt(line.X, line.Y, line.Style, line.Colour, line.Back, 200, 15, line.Text);
+  DrawLines(BuildLabelLines(*this, sx, sy));
 }
 
 void Tqel_Man::DrawLabelsAtCart(int32_t viewX, int32_t viewY) {
@@ -180,10 +266,14 @@ void Tqel_Man::DrawLabelsAtCart(int32_t viewX, int32_t viewY) {
     y -= viewY;
   }
   const Tqel_Player* player = Player();
+  std::vector<TManLabelLine> emblems;
+  AddEmblems(emblems, kCartEmblems, player ? player->FOrgId : 0, false, x + 40, y + 118);
+  DrawLines(emblems);
   auto line = [&](const std::string& text, uint8_t style, uint16_t colour) {
     DrawTextAt(x, y, style, colour, 0, 200, 15, text);
     y += 18;
   };
+  if (qel_Role1 && qel_Role1->FGmFlag != 0) line(std::to_string(FRoleID), 0, kYellow);
   if (player && player->FFactionId >= 10 && player->FFactionId <= 41)
     line(GetSectName(player->FFactionId), 0, kGreen);
   if (player && player->FOrgId != 0) line(player->FOrgName.Text(), 1, kRed);

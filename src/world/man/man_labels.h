@@ -22,6 +22,9 @@ struct TManLabelLine {
   uint16_t Colour = 0;
   uint16_t Back = 0;
   int32_t X = 0, Y = 0;
+  // A UI picture (an organisation's emblem or the top organisation's
+  // banner) drawn at (X, Y) in place of a text; -1 for a text line.
+  int32_t Picture = -1;
 };
 // The label stack of a man whose screen point is (sx, sy), top down.
 std::vector<TManLabelLine> BuildLabelLines(const Tqel_Man& man, int32_t sx, int32_t sy);

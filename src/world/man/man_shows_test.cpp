@@ -11,11 +11,14 @@
 #include "platform/codepage.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/temp_dir.h"
+#include "net/net_common.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_labels.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -389,6 +392,96 @@ TEST_F(ManShows, NameColoursTitlesAndLabelLines) {
   EXPECT_EQ(lines[2].Text, "Nick");
   EXPECT_EQ(lines[2].Y, 182 + 36);
   EXPECT_EQ(lines[3].Y, 200 + 36);
+}
+
+}  // namespace
+
+namespace {
+
+// A sect title holder's entry of message 47 sub-code 5: one code, one id.
+std::string TitleHolder(uint8_t code, int32_t id) {
+  std::string b{'\x01', static_cast<char>(code), '\x01'};
+  for (int k = 0; k < 4; ++k) b += static_cast<char>((static_cast<uint32_t>(id) >> (8 * k)) & 0xFF);
+  return b;
+}
+
+TEST_F(ManShows, LabelStackOrganisationsSectRanksAndTheGmId) {
+  Tqel_FactionManager factions;
+  Tqel_OrgManager orgs;
+  Tqel_Role role;
+  ServiceSlot<Tqel_FactionManager> factionSlot{qel_Factions, &factions};
+  ServiceSlot<Tqel_OrgManager> orgSlot{qel_Orgs, &orgs};
+  ServiceSlot<Tqel_Role> roleSlot{qel_Role1, &role};
+  for (size_t i = 0; i < orgs.FHqPictures.size(); ++i)
+    orgs.FHqPictures[i] = 100 + static_cast<int32_t>(i);
+  Tqel_Man& m = Add(20, "Ann");
+  m.Player()->FOrgId = 7;
+  m.Player()->SetOrgName("Org7");
+
+  // Headquarters 2 and 5 and the top slot held: three emblems on the line
+  // 92 px up, slot 5 first with the third offset, the top slot last with
+  // the first.
+  orgs.FHqOwners[1] = 7;
+  orgs.FHqOwners[4] = 7;
+  orgs.FHqOwners[6] = 8;
+  orgs.FExtraOwner = 7;
+  std::vector<TManLabelLine> lines = BuildLabelLines(m, 400, 300);
+  ASSERT_EQ(lines.size(), 6u);
+  const struct {
+    int32_t pic, x, y;
+  } emblems[] = {{104, 414, 208 - 60}, {101, 395, 208 - 78}, {108, 372, 208 - 78}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(lines[i].Picture, emblems[i].pic) << i;
+    EXPECT_EQ(lines[i].X, emblems[i].x) << i;
+    EXPECT_EQ(lines[i].Y, emblems[i].y) << i;
+  }
+  // Then the organisation's name, red, where the stack starts.
+  EXPECT_EQ(lines[3].Text, "Org7");
+  EXPECT_EQ(lines[3].Colour, 0xF800);
+  EXPECT_EQ(lines[3].Y, 182);
+  // A man without an organisation matches no empty slot.
+  orgs.FHqOwners.fill(0);
+  orgs.FExtraOwner = 0;
+  m.Player()->FOrgId = 0;
+  EXPECT_EQ(BuildLabelLines(m, 400, 300).size(), 2u);
+  // All nine places held: the first has no place in the layout and is left
+  // out; the line is the eighth's.
+  m.Player()->FOrgId = 7;
+  orgs.FHqOwners.fill(7);
+  orgs.FExtraOwner = 7;
+  lines = BuildLabelLines(m, 400, 300);
+  ASSERT_EQ(lines.size(), 8u + 3u);
+  EXPECT_EQ(lines[0].Picture, 106);
+  EXPECT_EQ(lines[0].Y, 300 - 146 - 24);
+  EXPECT_EQ(lines[7].Picture, 108);
+  orgs.FHqOwners.fill(0);
+  orgs.FExtraOwner = 0;
+
+  // The top organisation: with no banner picture its title in gold, then
+  // its name; the name is not given twice.
+  orgs.FFirstOrg = 7;
+  lines = BuildLabelLines(m, 400, 300);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].Text, plat::Utf8ToGbk("天下第一帮"));
+  EXPECT_EQ(lines[0].Colour, 0xFE04);
+  EXPECT_EQ(lines[1].Text, "Org7");
+  orgs.FFirstOrg = 0;
+  m.Player()->FOrgId = 0;
+
+  // A sect's title holder: the rank follows the sect's name; the GM sees
+  // every man's role id first, in yellow.
+  const std::string holderEntry = TitleHolder(27, 20);
+  TNetMsgReader holders(holderEntry);
+  factions.ReadTitleHolders(holders);
+  m.Player()->FFactionId = 11;
+  m.Player()->FBodyFigure = 5;
+  role.FGmFlag = 1;
+  lines = BuildLabelLines(m, 400, 300);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].Text, "20");
+  EXPECT_EQ(lines[0].Colour, 0xFFE0);
+  EXPECT_EQ(lines[1].Text, GetSectName(11) + plat::Utf8ToGbk("皇族"));
+  EXPECT_EQ(lines[1].Colour, 0x07E0);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
 
 // Items of this kind come back as one fresh entry when the last is used.
 constexpr uint8_t kKindRefilled = 18;
+// Items of this kind keep a timed state of the own man going: the aura items.
+constexpr uint8_t kKindTimedState = 27;
 constexpr size_t kMessage36Skipped = 9;
 constexpr size_t kListedEntry = 5;
 constexpr size_t kSlotEntry = 8;
@@ -34,9 +37,10 @@ void HandleMessage11(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   for (int i = 0; i < count; ++i)
     if (!qel_Role1->RemoveItem(code, value, grade, kStateUsePending))
       qel_Role1->RemoveItem(code, value, grade, kStateIdle);
-  // SEAM: items of kind 27 start the own man's timed state, and the porter
-  // brings more tools while the own man works; both come with their
-  // features.
+  if (ItemKind(code) == kKindTimedState && qel_Mans && qel_Mans->MyRole)
+    qel_Mans->MyRole->SetAuraByItem(code);
+  // SEAM: the porter brings more tools while the own man works; it comes
+  // with the porter.
 }
 
 void HandleMessage36(Tqel_StageCtrl&, int, TNetMsgReader& body) {
