@@ -349,7 +349,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
   SendGameClock();
   SendToClient(172, SamplePlayCoinsBody());
   SendToClient(169, SampleGuardianGodsBody());
-  for (const auto& [code, body] : EntryPouchAndChest()) SendToClient(code, body);
+  for (const auto& [code, body] : EntryPouchAndChest(WaistPack)) SendToClient(code, body);
   for (const std::string& chat : GreetingChatBodies()) SendToClient(4, chat);
   // A letter from a townsman waits: the mail bird flies in.
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));

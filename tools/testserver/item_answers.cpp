@@ -63,7 +63,16 @@ std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& reque
   return out;
 }
 
-std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest() {
+std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest(bool waistPack) {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  if (waistPack) {
+    std::string pack;  // code, value, grade, count
+    PutU16(pack, kSampleWaistPack);
+    PutU16(pack, 0);
+    PutU8(pack, 200);
+    PutU8(pack, 1);
+    out.emplace_back(119, pack);
+  }
   std::string pouch;
   PutU8(pouch, kEntryPouchSub);
   PutU16(pouch, kSampleChest[0].Code);
@@ -75,7 +84,9 @@ std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest() {
     PutU16(chest, pair.Code);
     PutU16(chest, pair.Count);
   }
-  return {{184, pouch}, {184, chest}};
+  out.emplace_back(184, pouch);
+  out.emplace_back(184, chest);
+  return out;
 }
 
 }  // namespace testserver

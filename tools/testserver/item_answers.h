@@ -22,7 +22,8 @@ std::vector<std::pair<uint8_t, std::string>> ItemAnswer(const std::string& reque
                                                         int32_t ownRoleId,
                                                         bool refuseEquip = false);
 
-// After the entry into the game: the waist pouch's contents (184/17, a jing
+// After the entry into the game: with waistPack the waist pack itself (119,
+// one item into the bags), then the waist pouch's contents (184/17, a jing
 // pill in slot 0) and the medicine chest's (184/151, jing and shen pills).
 constexpr uint8_t kEntryPouchSub = 17;
 constexpr uint8_t kEntryChestSub = 151;
@@ -31,6 +32,7 @@ struct ChestPair {
   uint16_t Count;
 };
 constexpr ChestPair kSampleChest[] = {{32001, 5}, {32003, 3}};
-std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest();
+constexpr uint16_t kSampleWaistPack = 40943;
+std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest(bool waistPack = false);
 
 }  // namespace testserver

@@ -127,6 +127,9 @@ class TestServer {
   bool RefusePickUps = false;
   // Put-ons (21) are refused: message 23 for slot 255 gives the item back.
   bool RefuseEquips = false;
+  // With WaistPack the role is handed the waist pack (40943) at the entry,
+  // before its pouch: the inventory then opens in its pouch layout.
+  bool WaistPack = false;
   int GroundProbeAnswers = 0;
   // After an entry into the game, while WorldNotices is on: the server's
   // notices, a sale line, the online lists and the link probes of chat,
