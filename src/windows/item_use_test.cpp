@@ -3,6 +3,8 @@
 // on the requests that leave and the notices shown.
 #include "windows/item_use.h"
 
+#include <map>
+
 #include "scene/scene_ctrl.h"
 #include "windows/item_use_fixture.h"
 #include "windows/item_use_actions.h"
@@ -20,6 +22,9 @@ constexpr uint16_t kUsePill = 28202;    // timed 1200 s
 constexpr uint16_t kUseClay = 58610;    // a clay figure
 constexpr uint16_t kUseSocket = 37407;  // named by stage E, action not built
 constexpr uint16_t kUseBag4 = 34001;    // kind 34, plain use-type
+constexpr uint16_t kUseRing = 11002;    // bag 1, no slot, plain use-type
+constexpr uint16_t kUseBookA = 35101;   // kind 25
+constexpr uint16_t kUseBookB = 35102;   // kind 25
 
 class ItemUseTest : public ItemUseFixture {
  protected:
@@ -38,6 +43,9 @@ class ItemUseTest : public ItemUseFixture {
     Item(kUseSocket, 30);
     ItemRecord& bag4 = Item(kUseBag4, 34);
     bag4.ItemClass = 1;
+    Item(kUseRing, 0).ItemClass = 1;
+    Item(kUseBookA, 25);
+    Item(kUseBookB, 25);
     qel_SceneCtrl->FMapNo = 100;
     qel_Role1->FSatiety = 50;
     qel_Role1->FLoad = 0;
@@ -81,6 +89,7 @@ TEST_F(ItemUseTest, GatesRefuseInTheirOrderAndSendNothing) {
            {}},
           {"coma", [] { qel_Role1->FStatus[9] = 31; }, kUseFood, {"昏迷状态下无法使用"}, {}},
           {"coma leaves equipping", [] { qel_Role1->FStatus[9] = 31; }, kUseBlade, {}, {21}},
+          {"bag 1 without a slot: nothing", [] {}, kUseRing, {}, {}},
       },
       [this](uint16_t item) { UseOnly(item); });
 }
@@ -213,6 +222,125 @@ TEST_F(ItemUseTest, UseRequirements) {
   book.ReqSex = 2;
   qel_Role1->FSex = 1;
   EXPECT_FALSE(CheckUseRequirements(37001));
+}
+
+// A book is read by its entry's own code: the cell drew another item in
+// the last frame, and the bag changed under it since.
+TEST_F(ItemUseTest, ABookIsReadByTheEntrysCodeNotTheLastDrawn) {
+  qel_Role1->ClearInventory();
+  qel_Role1->FShen = 100;
+  Give(kUseBookA);
+  ShowTab(3);
+  Cell(0).Paint();
+  ASSERT_EQ(Cell(0).FLastItem, kUseBookA);
+  qel_Role1->Bag(3)[0].ItemCode = kUseBookB;
+  Cell(0).RightMouseDown(0, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 3), std::string("\x60\x1E\x89", 3)) << "request 96 for 35102";
+}
+
+// The stage lists of the procedure, whole: each code in its stage. The
+// skill-book and crystal-hammer lists (28299..28305, 37136, 37137), which
+// the procedure's list names in stage A, are in stage E as their own table
+// says; no gate stands between the two for them.
+TEST_F(ItemUseTest, EveryStageListIsInItsStageAndACodeInTwoOnlyWhereTheTablesSaySo) {
+  struct Range {
+    uint16_t first, last;
+  };
+  const std::vector<std::pair<TUseStage, std::vector<Range>>> lists = {
+      {TUseStage::Pre,
+       {{28046, 28046},
+        {28094, 28095},
+        {28143, 28143},
+        {28172, 28172},
+        {58084, 58085},
+        {28285, 28310},
+        {40788, 40797},
+        {63026, 63027},
+        {28409, 28410},
+        {33719, 33719},
+        {63589, 63589},
+        {48013, 48014},
+        {58521, 58521},
+        {58523, 58523},
+        {63032, 63033}}},
+      {TUseStage::A,
+       {{28280, 28281}, {28283, 28284}, {28289, 28298}, {28306, 28308}, {28310, 28310},
+        {28319, 28319}, {28356, 28356}, {31195, 31218}, {37138, 37139}, {37142, 37145},
+        {37149, 37155}, {37157, 37158}, {37162, 37163}, {37167, 37168}, {37173, 37173},
+        {37183, 37184}, {37186, 37191}, {37193, 37196}, {37198, 37199}, {37201, 37202},
+        {37214, 37214}, {37254, 37254}, {37257, 37257}, {37284, 37284}, {37333, 37333},
+        {37338, 37338}, {37368, 37368}, {37509, 37509}}},
+      {TUseStage::B,
+       {{28263, 28263},
+        {28274, 28274},
+        {37169, 37169},
+        {37174, 37176},
+        {37182, 37182},
+        {37300, 37300},
+        {44069, 44069},
+        {63062, 63063},
+        {63065, 63067},
+        {63534, 63534},
+        {63537, 63537}}},
+      {TUseStage::C, {{31701, 31708}, {29017, 29017}, {40788, 40797}, {63026, 63027}}},
+      {TUseStage::D,
+       {{37170, 37172},
+        {41004, 41004},
+        {58521, 58521},
+        {58523, 58523},
+        {63025, 63025},
+        {63056, 63056},
+        {63532, 63532},
+        {63535, 63535},
+        {63537, 63537},
+        {63551, 63552},
+        {63578, 63578},
+        {63586, 63586},
+        {63592, 63594},
+        {63598, 63598}}},
+      {TUseStage::E, {{28299, 28305}, {37136, 37137}}},
+  };
+  for (const auto& [stage, ranges] : lists)
+    for (const Range& r : ranges)
+      for (uint32_t c = r.first; c <= r.last; ++c)
+        EXPECT_NE(FindUseRow(stage, static_cast<uint16_t>(c)), nullptr)
+            << UseStageName(stage) << " " << c;
+  // A code two stages name is one whose row in the earlier stage goes on.
+  std::map<uint16_t, std::string> named;
+  for (TUseStage s :
+       {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D, TUseStage::E})
+    for (const TUseRow& row : UseStageRows(s))
+      for (uint32_t c = row.First; c <= row.Last; ++c)
+        if (std::string& in = named[static_cast<uint16_t>(c)];
+            in.empty() || in.back() != *UseStageName(s))
+          in += UseStageName(s);
+  std::map<std::string, std::vector<uint16_t>> twice;
+  for (const auto& [code, stages] : named)
+    if (stages.size() > 1) twice[stages].push_back(code);
+  std::map<std::string, std::vector<uint16_t>> expected;
+  const auto add = [&](const char* stages, uint16_t first, uint16_t last) {
+    for (uint32_t c = first; c <= last; ++c) expected[stages].push_back(static_cast<uint16_t>(c));
+  };
+  // Pre-dispatch rows that go on to their stage-A, C, D or E actions.
+  add("PA", 28289, 28298);
+  add("PA", 28306, 28308);
+  add("PA", 28310, 28310);
+  add("PC", 40788, 40797);
+  add("PC", 63026, 63027);
+  add("PD", 58521, 58521);
+  add("PD", 58523, 58523);
+  add("PE", 28172, 28172);
+  add("PE", 28285, 28288);
+  add("PE", 28299, 28305);
+  add("PE", 28309, 28309);
+  add("PE", 48013, 48014);
+  add("PE", 63032, 63033);
+  // The stage-B checks that go on to stage D (63537) or E (63534).
+  add("BD", 63537, 63537);
+  add("BE", 63534, 63534);
+  EXPECT_EQ(twice, expected);
 }
 
 }  // namespace
