@@ -2,9 +2,14 @@
 // layout with the waist pouch (20 bag cells, 8 equipment slots and 7 pouch
 // slots, every one holding an item, tabs, scroll bar and buttons) and the
 // control bar's eight shortcut slots, each bound to an item, painted as the
-// window manager paints them, beside the same 43 icons drawn alone at the
-// same places, which the windows cannot beat. The goal is within 1.5 times
-// the icons.
+// window manager paints them, beside two peers measured in the same run:
+// the same 43 icons drawn alone at the same places (the goal is within 1.5
+// times them), and every layer the frame draws, drawn bare: the window's
+// background picture, the frames of its tabs, buttons and scroll thumb,
+// the 43 icons and the sort button's caption, each straight from its
+// picture or font at the place the frame puts it, with no widget, role or
+// bag behind them. The background alone covers more pixels than the icons
+// together, so the second peer is the floor of this frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,9 +24,11 @@
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/caches/ui_surface_setup.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_button.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_form.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/qel_scroll_bar.h"
 #include "platform/surface.h"
 #include "sampledata/item_files.h"
 #include "sampledata/sampledata.h"
@@ -52,6 +59,7 @@ struct InventoryBench {
     qel_Role1 = &role;
     FillRole();
     form = std::make_unique<Tqel_ItemForm>();
+    qel_ItemForm1 = form.get();  // the program's one inventory window
     form->SetVisible(true);
     form->ApplyLayoutByWaistPack();
     // Every bag cell, equipment slot and pouch slot where it lies on the
@@ -75,6 +83,29 @@ struct InventoryBench {
     manager.MouseX = manager.MouseY = -100;
     PaintAll();
     for (Place& p : places) p.code = static_cast<uint16_t>(p.slot->Picture);
+    NoteBareLayers();
+  }
+
+  // What the window draws besides its slots' icons, as the frame leaves
+  // it: each button's frame and caption and the scroll bar's thumb.
+  void NoteBareLayers() {
+    for (int32_t i = 0; i < form->Children.Count(); ++i) {
+      Tqel_GrBasic* c = form->Children.Items(i);
+      if (!c || !c->Visible) continue;
+      const TPoint o = c->ParentOrigin();
+      if (auto* button = dynamic_cast<Tqel_Button*>(c)) {
+        if (button->Picture != -1)
+          frames.push_back({button->Picture, o.X + c->Left, o.Y + c->Top,
+                            plat::Rect(button->Pressed * c->Width, 0,
+                                       (button->Pressed + 1) * c->Width, c->Height)});
+        if (!button->Caption.empty())
+          captions.push_back({o.X + button->CaptionX, o.Y + button->CaptionY, button->FontColor,
+                              button->BackColor, c->Width, button->LineHeight, button->Caption});
+      } else if (auto* bar = dynamic_cast<Tqel_ScrollBar*>(c)) {
+        const TRect r = bar->ScreenRect();
+        thumb = {bar->ThumbPic, r.Left, r.Top + Tqel_ScrollBar::kTrackTop + bar->ThumbPos};
+      }
+    }
   }
   ~InventoryBench() { std::filesystem::remove_all(dir); }
 
@@ -108,6 +139,17 @@ struct InventoryBench {
     Tqel_GrBasic* slot;
     uint16_t code;
   };
+  struct Frame {
+    int32_t pic, x, y;
+    plat::TRect part;
+  };
+  struct Caption {
+    int32_t x, y, colour, back, width, lineHeight;
+    std::string text;
+  };
+  struct Thumb {
+    int32_t pic = -1, x = 0, y = 0;
+  };
   std::string dir;
   std::unique_ptr<Tqel_Chinese> renderer;
   plat::Surface back{800, 600};
@@ -118,6 +160,9 @@ struct InventoryBench {
   std::vector<Tqel_ShortCutImage*> shortcuts;
   std::vector<uint16_t> bag3Codes;
   std::vector<Place> places;
+  std::vector<Frame> frames;
+  std::vector<Caption> captions;
+  Thumb thumb;
 };
 
 InventoryBench& Bench() {
@@ -137,13 +182,19 @@ void BM_InventoryFullBags(benchmark::State& state) {
 }
 BENCHMARK(BM_InventoryFullBags);
 
-void BM_InventoryIconsAlone(benchmark::State& state) {
-  InventoryBench& b = Bench();
+// The icons where the slots put them, with their item codes.
+std::vector<std::pair<TPoint, uint16_t>> IconPlaces(const InventoryBench& b) {
   std::vector<std::pair<TPoint, uint16_t>> icons;
   for (const auto& p : b.places) {
     const TPoint o = p.slot->ParentOrigin();
     if (p.code != 0) icons.push_back({TPoint{o.X + p.slot->Left, o.Y + p.slot->Top}, p.code});
   }
+  return icons;
+}
+
+void BM_InventoryIconsAlone(benchmark::State& state) {
+  InventoryBench& b = Bench();
+  const std::vector<std::pair<TPoint, uint16_t>> icons = IconPlaces(b);
   for (auto _ : state) {
     for (const auto& [at, code] : icons)
       qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
@@ -152,6 +203,26 @@ void BM_InventoryIconsAlone(benchmark::State& state) {
   state.counters["icons"] = static_cast<double>(icons.size());
 }
 BENCHMARK(BM_InventoryIconsAlone);
+
+void BM_InventoryLayersBare(benchmark::State& state) {
+  InventoryBench& b = Bench();
+  const std::vector<std::pair<TPoint, uint16_t>> icons = IconPlaces(b);
+  for (auto _ : state) {
+    DrawUiPic(b.form->FBackPic, b.form->Left, b.form->Top, true);
+    for (const InventoryBench::Frame& f : b.frames) DrawUiPicRect(f.pic, f.x, f.y, f.part, true);
+    DrawUiPic(b.thumb.pic, b.thumb.x, b.thumb.y, true);
+    for (const InventoryBench::Caption& c : b.captions)
+      qel_Chinese->DrawText(c.x, c.y, 0, c.colour, c.back, c.width, c.lineHeight, c.text, b.back,
+                            true);
+    for (const auto& [at, code] : icons)
+      qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
+    benchmark::DoNotOptimize(b.back.Pixels());
+  }
+  state.counters["icons"] = static_cast<double>(icons.size());
+  state.counters["frames"] = static_cast<double>(b.frames.size());
+  state.counters["captions"] = static_cast<double>(b.captions.size());
+}
+BENCHMARK(BM_InventoryLayersBare);
 
 }  // namespace
 

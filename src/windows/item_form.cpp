@@ -256,7 +256,7 @@ void Tqel_ItemForm::SortClicked() {
 
 void Tqel_ItemForm::RememberHoveredItem(int32_t tag) {
   if (tag < 0 || tag >= kItemGridCells) return;
-  FHoveredItem = GetSlotEntry(*FCells[static_cast<size_t>(tag)]).ItemCode;
+  FHoveredItem = GetItemSlotEntry(*FCells[static_cast<size_t>(tag)]).ItemCode;
 }
 
 bool Tqel_ItemForm::CanHoveredItemGoOnShortcut() const {

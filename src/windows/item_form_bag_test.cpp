@@ -40,13 +40,13 @@ TEST_F(ItemFormBagTest, ASlotShowsTheEntryOfItsTabAndRow) {
   for (uint16_t v = 0; v < 40; ++v) Give(kBagSummon, v);
   ShowTab(2);
   Form().FTopRow[2] = 3;
-  EXPECT_EQ(GetSlotEntry(Cell(7)).Value, 22) << "tab 2, row 3, slot 7";
-  EXPECT_EQ(GetSlotEntry(Cell(7)).ItemCode, kBagSummon);
+  EXPECT_EQ(GetItemSlotEntry(Cell(7)).Value, 22) << "tab 2, row 3, slot 7";
+  EXPECT_EQ(GetItemSlotEntry(Cell(7)).ItemCode, kBagSummon);
   // A row past the bag's 515 entries shows nothing.
   Form().FTopRow[2] = 103;
-  EXPECT_EQ(GetSlotEntry(Cell(0)), SlotEntry{});
+  EXPECT_EQ(GetItemSlotEntry(Cell(0)), SlotEntry{});
   Form().FTopRow[2] = 102;
-  EXPECT_EQ(GetSlotEntry(Cell(4)), SlotEntry{}) << "entry 514 is empty";
+  EXPECT_EQ(GetItemSlotEntry(Cell(4)), SlotEntry{}) << "entry 514 is empty";
 }
 
 TEST_F(ItemFormBagTest, TheHoveredItemAndItsShortcutTest) {

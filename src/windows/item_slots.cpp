@@ -38,9 +38,29 @@ void SlotNotice(const char* utf8, uint8_t kind) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
 }
 
-TPoint SlotScreenPoint(const Tqel_GrBasic& slot) {
-  const TPoint o = slot.ParentOrigin();
+// The program's inventory window when it is the slot's parent. Every slot
+// asks for its window and its place in every frame; comparing with the one
+// window spares the type look-ups of a cast for each of them.
+Tqel_ItemForm* SlotInventory(const Tqel_GrBasic& slot) {
+  return slot.Parent && slot.Parent == qel_ItemForm1 ? qel_ItemForm1 : nullptr;
+}
+
+TPoint SlotScreenPoint(const Tqel_GrBasic& slot, Tqel_ItemForm* window) {
+  const TPoint o = window ? window->GetClientOrigin() : slot.ParentOrigin();
   return TPoint{SatAdd(o.X, slot.Left), SatAdd(o.Y, slot.Top)};
+}
+
+TPoint SlotScreenPoint(const Tqel_GrBasic& slot) {
+  return SlotScreenPoint(slot, SlotInventory(slot));
+}
+
+SlotEntry SlotEntryIn(const Tqel_ItemForm* w, int32_t cell) {
+  if (!w || !qel_Role1) return SlotEntry{};
+  const int32_t tab = w->CurrentTab();
+  const int32_t index = w->EntryIndexOfCell(cell);
+  if (tab < 1 || tab > 4 || index < 0 || index >= kBagSize) return SlotEntry{};
+  const BagEntry& e = qel_Role1->Bag(tab)[index];
+  return SlotEntry{e.ItemCode, e.Value, e.Grade, e.State};
 }
 
 void SlotDrawIcon(int32_t x, int32_t y, uint16_t code) {
@@ -98,14 +118,8 @@ void SlotEndHover(uint8_t& hovering) {
   if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
 }
 
-SlotEntry GetSlotEntry(const Tqel_ItemImage& cell) {
-  const Tqel_ItemForm* w = cell.Window();
-  if (!w || !qel_Role1) return SlotEntry{};
-  const int32_t tab = w->CurrentTab();
-  const int32_t index = w->EntryIndexOfCell(cell.ClickTag);
-  if (tab < 1 || tab > 4 || index < 0 || index >= kBagSize) return SlotEntry{};
-  const BagEntry& e = qel_Role1->Bag(tab)[index];
-  return SlotEntry{e.ItemCode, e.Value, e.Grade, e.State};
+SlotEntry GetItemSlotEntry(const Tqel_ItemImage& cell) {
+  return SlotEntryIn(cell.Window(), cell.ClickTag);
 }
 
 bool IsItemLinkRefused(uint16_t code) {
@@ -136,19 +150,20 @@ bool TryInsertItemLink(TShiftState shift, uint16_t code, uint16_t value, uint8_t
 // ---------------------------------------------------------------- bag cell
 
 Tqel_ItemForm* Tqel_ItemImage::Window() const {
+  if (Tqel_ItemForm* w = SlotInventory(*this)) return w;
   return dynamic_cast<Tqel_ItemForm*>(Parent);
 }
 
 void Tqel_ItemImage::Paint() {
-  const TPoint at = SlotScreenPoint(*this);
-  const SlotEntry e = GetSlotEntry(*this);
+  Tqel_ItemForm* w = Window();
+  const TPoint at = SlotScreenPoint(*this, w);
+  const SlotEntry e = SlotEntryIn(w, ClickTag);
   if (Dragging) {
     if (qel_MenuHandler) qel_MenuHandler->DraggedIconPicture = e.ItemCode;
     return;
   }
   SetDragDisabled(true);
   Picture = 0;
-  const Tqel_ItemForm* w = Window();
   if (e.ItemCode != 0 && w && qel_Role1 &&
       qel_Role1->IsBagEntryUsable(w->CurrentTab(), w->EntryIndexOfCell(ClickTag))) {
     SlotDrawIcon(at.X, at.Y, e.ItemCode);
@@ -174,7 +189,7 @@ void Tqel_ItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
   Tqel_Image::MouseDown(shift, x, y);
   FHovering = 0;
   if (!Window()) return;
-  const SlotEntry e = GetSlotEntry(*this);
+  const SlotEntry e = GetItemSlotEntry(*this);
   if (qel_Cursor) qel_Cursor->ItemSlot = -1;
   if (TryInsertItemLink(shift, e.ItemCode, e.Value, e.Grade)) return;
   if (e.ItemCode == kSlotSummonA || e.ItemCode == kSlotSummonB) {

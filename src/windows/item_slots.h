@@ -84,7 +84,7 @@ void SlotMaybeShowPopup(uint8_t& hovering, uint32_t hoverStart, bool draggable, 
 // The bag entry a cell shows: bag = its window's tab, index = the tab's
 // first row x 5 + the cell number; all zeros without a window or outside
 // the bag.
-SlotEntry GetSlotEntry(const Tqel_ItemImage& cell);
+SlotEntry GetItemSlotEntry(const Tqel_ItemImage& cell);
 
 // The Ctrl+click refusal of item links: special class 3, strengthened
 // items and the codes of bound weapons and badges.

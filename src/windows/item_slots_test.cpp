@@ -41,7 +41,7 @@ TEST_F(ItemSlotsTest, OnlyACarriedEntryShowsAndDrags) {
   Give(kSlotFood);
   Give(kSlotFood, 1, 100, kStateDropPending);
   ShowTab(3);
-  EXPECT_EQ(GetSlotEntry(Cell(1)), (SlotEntry{kSlotFood, 1, 100, kStateDropPending}));
+  EXPECT_EQ(GetItemSlotEntry(Cell(1)), (SlotEntry{kSlotFood, 1, 100, kStateDropPending}));
   Cell(0).Paint();
   Cell(1).Paint();
   EXPECT_FALSE(Cell(0).DragDisabled);
@@ -55,7 +55,7 @@ TEST_F(ItemSlotsTest, OnlyACarriedEntryShowsAndDrags) {
   EXPECT_FALSE(qel_ItemInfoForm1->Visible);
   // A cell without a window shows nothing.
   Tqel_ItemImage loose;
-  EXPECT_EQ(GetSlotEntry(loose), SlotEntry{});
+  EXPECT_EQ(GetItemSlotEntry(loose), SlotEntry{});
 }
 
 TEST_F(ItemSlotsTest, ThePopUpOpensOnceAfterTheMouseRests) {

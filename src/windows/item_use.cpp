@@ -319,7 +319,7 @@ void UseItemFromCell(Tqel_ItemImage& cell) {
   cell.FHovering = 0;
   Tqel_ItemForm* w = cell.Window();
   if (!w) return;
-  const SlotEntry e = GetSlotEntry(cell);
+  const SlotEntry e = GetItemSlotEntry(cell);
   TItemUse u;
   u.Tab = w->CurrentTab();
   u.Index = w->EntryIndexOfCell(cell.ClickTag);

@@ -53,7 +53,7 @@ class ItemUseFixture : public ItemFormFixture {
     ShowTab(Tqel_Role::BagOfItem(code));
     for (size_t k = 0; k < Form().FCells.size(); ++k) {
       Tqel_ItemImage& cell = Cell(static_cast<int>(k));
-      if (GetSlotEntry(cell).ItemCode == code) return cell.RightMouseDown(0, 0, 0);
+      if (GetItemSlotEntry(cell).ItemCode == code) return cell.RightMouseDown(0, 0, 0);
     }
     FAIL() << "no cell holds " << code;
   }
