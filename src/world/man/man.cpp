@@ -10,6 +10,7 @@
 #include "platform/le_bytes.h"
 #include "world/lists/player_list.h"
 #include "world/lists/world_helpers.h"
+#include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -107,6 +108,10 @@ void Tqel_Man::MountHorse(int32_t kind) {
   if (kind < 0 || kind > 5) return;
   FHorse = std::make_unique<Tqel_Horse>(*this);
   FHorse->SetKind(kind);
+}
+
+void Tqel_Man::ReleaseChild() {
+  if (FHasChild && !IsOwnMan && qel_Children) qel_Children->RemoveChild(FRoleID + kChildIdBase);
 }
 
 void Tqel_Man::DismountHorse() {

@@ -103,8 +103,9 @@ class Tqel_Man : public Tqel_MapObject {
   // The own man's 50-byte enter block: role id, name, nickname, map, x, y.
   // A block shorter than 50 bytes raises ERangeError before anything changes.
   void ApplyEnterMessage(const std::string& block);
-  // SEAM: releases the man's child on the map; comes with the children.
-  void ReleaseChild() {}
+  // Another player's child on the map goes with him (the own child stays
+  // with the own role across a scene change).
+  void ReleaseChild();
 
   // Followers. Attaching one frees the one already in its slot; each starts
   // at the man's point.

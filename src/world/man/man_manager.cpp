@@ -3,11 +3,14 @@
 #include <exception>
 
 #include "foundation/util/frame_clock.h"
+#include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/man/children.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/hunters.h"
 #include "world/role/role.h"
+#include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
 Tqel_ManManager* qel_Mans = nullptr;
@@ -95,8 +98,9 @@ void Tqel_ManManager::RemoveMan(int32_t roleId) {
   if (FMen[index].get() == MyRole) return;
   --FLiveCount;
   Tqel_Man* man = FMen[index].get();
-  // SEAM: a team led by or holding this man is unlinked here when teams
-  // come.
+  // Nothing may keep pointing at him: the team he leads goes, a team he
+  // belongs to lets him go, and monsters chasing him give up.
+  if (man->FGroup) man->FGroup->RemoveMember(roleId);
   if (qel_HunterManager) qel_HunterManager->ForgetTarget(man);
   man->ReleaseChild();
   FMen[index].reset();
@@ -124,8 +128,11 @@ void Tqel_ManManager::SaveOwnAndClear() {
     FKeptPetKind = own->FPet ? own->FPet->Kind : 0;
   }
   MyRole = nullptr;
+  // The map teams were cleared by the scene change before this; monsters
+  // of the old map are cleared after it, so they drop their targets now.
   for (int i = 0; i < FManCount; ++i) {
     if (!FMen[i]) continue;
+    if (qel_HunterManager) qel_HunterManager->ForgetTarget(FMen[i].get());
     FMen[i]->ReleaseChild();
     FMen[i].reset();
   }
@@ -149,7 +156,11 @@ void Tqel_ManManager::RestoreOwnMan(int32_t x, int32_t y) {
   own.SetX(x);
   own.SetY(y);
   if (qel_Role1) qel_Role1->UpdateStatusLook();
-  if (FKeptSpeed != 0) own.FSpeed = FKeptSpeed;
+  if (FKeptSpeed != 0) {
+    own.FSpeed = FKeptSpeed;
+    // The own child keeps pace with him (not while it walks a city route).
+    if (qel_Children) qel_Children->SetChildSpeed(FOwnRoleId, FKeptSpeed);
+  }
   if (FKeptAura != 0) {
     own.FAura = FKeptAura;
     own.FAuraTime = FKeptAuraTime;
@@ -216,7 +227,8 @@ void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
         y += man->FFlightHeight;
     }
     qel_MapCtrl->AddDrawItem(man, 0, man->FX, y);
-    // The partner emote of the command panel comes with the command panel.
+    // SEAM: the command panel's partner emote runs here for the own role's
+    // emote partner near him; it comes with the command panel.
     for (Tqel_Car* car :
          {man->FEscort.get(), man->FMercenary.get(), man->FThirdCar.get(), man->FFourthCar.get()})
       if (car) qel_MapCtrl->AddDrawItem(car, 0, car->FX, car->FY);
@@ -228,6 +240,33 @@ void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
       else
         qel_MapCtrl->AddDrawItem(horse, 0, horse->FX, horse->FY);
     }
+  }
+}
+
+void Tqel_ManManager::AddCartPassengersToDrawList(int32_t viewX, int32_t viewY) {
+  if (!qel_MapCtrl || !qel_CartManager) return;
+  const TMorv_Cart* cart = qel_CartManager->RiddenCart();
+  if (!cart) return;
+  // A coach's inside fills the screen; a ferry's deck lies in the world.
+  int32_t left = 0, top = 0, right = 800, bottom = 540;
+  if (cart->FCartID > 500) {
+    left = viewX - 60;
+    top = viewY;
+    right = viewX + 860;
+    bottom = viewY + 660;
+  }
+  for (int32_t id : cart->FSeats) {
+    if (id == 0) continue;
+    Tqel_Man* man = GetMan(IndexOfMan(id));
+    if (!man) continue;
+    const bool inside = man->FX >= left && man->FX <= right && man->FY >= top && man->FY <= bottom;
+    if (inside) {
+      if (!man->FVisible) continue;
+      qel_MapCtrl->AddDrawItem(man, 0, man->FX, man->FY);
+    }
+    if (man->FHasChild && qel_Children)
+      if (TMorv_ChildMan* child = qel_Children->GetChild(qel_Children->IndexOfChild(id + kChildIdBase)))
+        qel_MapCtrl->AddDrawItem(child, 0, child->FX, child->FY);
   }
 }
 
@@ -310,16 +349,19 @@ std::string Tqel_ManManager::GetOrgName(uint16_t orgId) const {
   return qel_Orgs ? qel_Orgs->OrgName(orgId) : std::string();
 }
 
+// Every man's record is an entry of the player list, so one pass over the
+// list renames the men in view and the players listed elsewhere alike.
 void Tqel_ManManager::RefreshFactionNames() {
-  for (int i = 0; i < FManCount; ++i)
-    if (FMen[i])
-      if (Tqel_Player* p = FMen[i]->Player()) p->SetFactionName(GetFactionName(p->FFactionId));
+  if (!qel_Players) return;
+  for (int i = 0; i < qel_Players->FListEnd; ++i)
+    if (Tqel_Player* p = qel_Players->GetPlayer(i))
+      p->SetFactionName(GetFactionName(p->FFactionId));
 }
 
 void Tqel_ManManager::RefreshOrgNames() {
-  for (int i = 0; i < FManCount; ++i)
-    if (FMen[i])
-      if (Tqel_Player* p = FMen[i]->Player()) p->SetOrgName(GetOrgName(p->FOrgId));
+  if (!qel_Players) return;
+  for (int i = 0; i < qel_Players->FListEnd; ++i)
+    if (Tqel_Player* p = qel_Players->GetPlayer(i)) p->SetOrgName(GetOrgName(p->FOrgId));
 }
 
 void Tqel_ManManager::AdvanceCounters() {

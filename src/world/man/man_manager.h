@@ -47,6 +47,9 @@ class Tqel_ManManager {
 
   // The visible men and their followers into the map view's draw list.
   void AddMenToDrawList(int32_t viewX, int32_t viewY);
+  // Inside a coach or ferry the own role rides: its passengers by seat,
+  // each with his child.
+  void AddCartPassengersToDrawList(int32_t viewX, int32_t viewY);
   // Role ids of the players around the own man (chat, emotes, fireworks).
   void CollectMenAround(uint8_t& count, std::array<int32_t, 256>& ids) const;
 

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
+#include "world/man/children.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 
@@ -250,6 +253,57 @@ TEST_F(ManList, AddMenToDrawListPicksVisibleMenAndTheirFollowers) {
   }
   EXPECT_EQ(horse + 1, rider);
   qel_MapCtrl = nullptr;
+}
+
+TEST_F(ManList, AManWhoGoesTakesHisTeamLinksAndHisChildAlong) {
+  Tqel_GroupManager groups;
+  qel_Groups = &groups;
+  TMorv_ChildManager children;
+  qel_Children = &children;
+  Tqel_Man& leader = *mans->GetMan(mans->AddMan(20));
+  Tqel_Man& member = *mans->GetMan(mans->AddMan(21));
+  Tqel_Man& father = *mans->GetMan(mans->AddMan(22));
+  ASSERT_GE(groups.AddGroup(20, "team"), 0);
+  ASSERT_GE(groups.AddMemberToLeader(20, member), 0);
+  ASSERT_EQ(leader.FGroup, groups.FindGroup(20));
+
+  // A member leaves his team; the team stays.
+  mans->RemoveMan(21);
+  ASSERT_NE(groups.FindGroup(20), nullptr);
+  EXPECT_FALSE(groups.FindGroup(20)->HasMember(21));
+  // The leader takes his team with him.
+  mans->RemoveMan(20);
+  EXPECT_EQ(groups.FindGroup(20), nullptr);
+  EXPECT_EQ(groups.Count(), 0);
+
+  // Another player's child goes with him; the own child stays through a
+  // scene change.
+  ASSERT_GE(children.AddChild(22 + kChildIdBase), 0);
+  ASSERT_GE(children.AddChild(7 + kChildIdBase), 0);
+  father.FHasChild = true;
+  mans->MyRole->FHasChild = true;
+  mans->RemoveMan(22);
+  EXPECT_EQ(children.IndexOfChild(22 + kChildIdBase), -1);
+  mans->SaveOwnAndClear();
+  mans->RestoreOwnMan(10, 10);
+  EXPECT_GE(children.IndexOfChild(7 + kChildIdBase), 0);
+  qel_Children = nullptr;
+  qel_Groups = nullptr;
+}
+
+TEST_F(ManList, OrganisationNamesReachListedPlayersOutOfView) {
+  Tqel_OrgManager orgs;
+  qel_Orgs = &orgs;
+  Tqel_Organization& org = *orgs.GetOrg(orgs.AddOrg(5));
+  org.FName.Assign("Iron");
+  Tqel_Player& away = *players.GetPlayer(players.AddPlayer(40));  // listed, not in view
+  away.FOrgId = 5;
+  Tqel_Man& near = *mans->GetMan(mans->AddMan(41));
+  near.Player()->FOrgId = 5;
+  mans->RefreshOrgNames();
+  EXPECT_EQ(away.FOrgName.Text(), "Iron");
+  EXPECT_EQ(near.Player()->FOrgName.Text(), "Iron");
+  qel_Orgs = nullptr;
 }
 
 }  // namespace

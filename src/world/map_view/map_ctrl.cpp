@@ -159,10 +159,10 @@ void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, i
   ++FDrawCount;
 }
 
-void Tqel_MapCtrl::DrawObject(Tqel_MapObject& object) {
+void Tqel_MapCtrl::DrawObjectAt(Tqel_MapObject& object, int32_t originX, int32_t originY) {
   const void* hoveredBefore = qel_HoverState.FHoveredControl;
   qel_HoverState.FHoveredControl = nullptr;
-  object.Draw(FViewX, FViewY);
+  object.Draw(originX, originY);
   if (qel_HoverState.FHoveredControl == static_cast<const void*>(&object)) {
     // Drawn in depth order, so the last figure hit is the one on top.
     if (qel_MenuHandler) qel_MenuHandler->Hovered = &object;
@@ -198,10 +198,29 @@ void Tqel_MapCtrl::DrawUnderPass() {
   if (qel_AirLights) qel_AirLights->DrawLow(FViewX, FViewY);
 }
 
+bool Tqel_MapCtrl::InsideCartView() {
+  return CartOwnRiddenId() != 0 && qel_CartManager && qel_CartManager->FInsideView;
+}
+
 void Tqel_MapCtrl::DrawWorld() {
   FDrawCount = 0;
+  bool insideCart = false;
   switch (SceneKind()) {
     case 0:
+      // A ferry's inside lies in the world under the view; a coach's
+      // fills the screen from its corner.
+      if (InsideCartView()) {
+        insideCart = true;
+        const int32_t line = CartOwnRiddenId() / 100;
+        if (line == 5 || line == 6)
+          DrawCartInterior(FViewX, FViewY);
+        else
+          DrawCartInterior(0, 0);
+        break;
+      }
+      // SEAM: the ship deck of the own boat comes with the boats.
+      DrawWorldMap();
+      break;
     case 12:  // SEAM: the sea zone editor's facilities come with the sea
       DrawWorldMap();
       break;
@@ -216,7 +235,7 @@ void Tqel_MapCtrl::DrawWorld() {
       break;
   }
   const uint8_t kind = SceneKind();
-  if (kind == 0 || kind == 1 || kind == 6 || kind == 8) {
+  if (!insideCart && (kind == 0 || kind == 1 || kind == 6 || kind == 8)) {
     if (qel_AirLights) qel_AirLights->DrawTop(FViewX, FViewY);
     // The race's next checkpoint and its runners at the start.
     if (qel_Role1) {
@@ -232,10 +251,28 @@ void Tqel_MapCtrl::DrawWorld() {
   THobb_GushItemMrg::StepGlobal();
 }
 
-// SEAM: the coach interior and the ship deck views, and the children, NPCs,
-// monsters, ground items, corpses, coaches, boats, item NPCs and lanterns
-// join the list when their managers come; their classes are already drawn
-// below by the tables of each scene kind.
+void Tqel_MapCtrl::DrawCartInterior(int32_t originX, int32_t originY) {
+  TElementSceneView* scene = qel_ElementSceneView;
+  int32_t count = 0;
+  if (scene) scene->DrawGround(originX, originY, count, FSceneElements);
+  if (qel_Mans) qel_Mans->AddCartPassengersToDrawList(originX, originY);
+  AddSceneElements(count);
+  const bool scenery = qel_CartManager && qel_CartManager->FTravelScenery;
+  for (int k = 0; k < FDrawCount; ++k) {
+    Tqel_MapObject* o = FDrawItems[k].object;
+    if (!o) {
+      if (scene && scenery) scene->DrawElement(originX, originY, FDrawItems[k].tag, 0, 0);
+    } else if (o->ObjectClass == TMapObjectClass::Man ||
+               o->ObjectClass == TMapObjectClass::ChildMan) {
+      DrawObjectAt(*o, originX, originY);
+    }
+  }
+  if (scene && scenery) scene->DrawTopLayers(originX, originY);
+}
+
+// SEAM: the boats, item NPCs and lanterns join the list when their managers
+// come; their classes are already drawn below by the tables of each scene
+// kind.
 void Tqel_MapCtrl::DrawWorldMap() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
@@ -292,16 +329,20 @@ void Tqel_MapCtrl::DrawWorldMap() {
   if (qel_MapDrawer) qel_MapDrawer->DrawOverLayers(FViewX, FViewY);
 }
 
+void Tqel_MapCtrl::AddSceneElements(int32_t count) {
+  count = std::min<int32_t>(count, static_cast<int32_t>(FSceneElements.size()));
+  for (int32_t i = 0; i < count; ++i)
+    AddDrawItem(nullptr, FSceneElements[static_cast<size_t>(i)].Index, kElementX,
+                FSceneElements[static_cast<size_t>(i)].Depth);
+}
+
 void Tqel_MapCtrl::DrawElementScene() {
   TElementSceneView* scene = qel_ElementSceneView;
   int32_t count = 0;
   if (scene) scene->DrawGround(FViewX, FViewY, count, FSceneElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
   AddPopulation();
-  count = std::min<int32_t>(count, static_cast<int32_t>(FSceneElements.size()));
-  for (int32_t i = 0; i < count; ++i)
-    AddDrawItem(nullptr, FSceneElements[static_cast<size_t>(i)].Index, kElementX,
-                FSceneElements[static_cast<size_t>(i)].Depth);
+  AddSceneElements(count);
   DrawUnderPass();
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
@@ -417,10 +458,19 @@ void Tqel_MapCtrl::DrawOverlays() {
     m.DrawStallSign(FViewX, FViewY);
   });
   if (Option(kOptionNameLabels) != 0) {
-    eachMan([this](Tqel_Man& m) {
-      if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14) m.DrawLabels(FViewX, FViewY);
+    const bool insideCart = qel_CartManager && qel_CartManager->FInsideView;
+    eachMan([this, insideCart](Tqel_Man& m) {
+      if (insideCart)
+        m.DrawLabelsAtCart(FViewX, FViewY);
+      else if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14)
+        m.DrawLabels(FViewX, FViewY);
     });
     eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
+    for (int k = 0; k < FDrawCount; ++k) {
+      Tqel_MapObject* o = FDrawItems[k].object;
+      if (o && o->ObjectClass == TMapObjectClass::ChildMan)
+        static_cast<TMorv_ChildMan*>(o)->DrawNameLabel(FViewX, FViewY);
+    }
     eachMonster([this](Tqel_Hunter& h) { h.DrawLabels(FViewX, FViewY); });
     for (int k = 0; k < FDrawCount; ++k) {
       Tqel_MapObject* o = FDrawItems[k].object;
@@ -428,7 +478,12 @@ void Tqel_MapCtrl::DrawOverlays() {
         static_cast<Tqel_Horse*>(o)->DrawName(FViewX, FViewY);
     }
   }
-  if (CtrlHeld()) eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
+  if (CtrlHeld()) {
+    eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
+    // The ground items' names come out over everything, and the one under
+    // the mouse is found again.
+    DrawAllOf(TMapObjectClass::GroundItem);
+  }
   // The lanterns' captions and owners stay even while the lanterns are
   // hidden.
   if (qel_AirLights) qel_AirLights->DrawOverlay();

@@ -138,7 +138,15 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // A ground item freed while its label was under the mouse is forgotten.
   void HoverTargetDestroyed(Tqel_HoverTarget* target) override;
   void DrawWorldMap();
+  // Riding inside a coach or ferry: its inside (ground and elements only
+  // while the scenery is shown), the passengers and their children, drawn
+  // with the given origin.
+  void DrawCartInterior(int32_t originX, int32_t originY);
+  // The own role rides a vehicle whose inside is shown.
+  static bool InsideCartView();
   void DrawElementScene();
+  // The element scene's listed elements after the objects of their line.
+  void AddSceneElements(int32_t count);
   void DrawFloorPlan();
   // The world population that joins the list in every kind: NPCs, monsters,
   // ground items and corpses (floors take the last two only).
@@ -147,7 +155,8 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // The pre-pass: what lies under everything (the corpses' bones).
   void DrawUnderPass();
   // One object's draw; the object under the mouse becomes the hovered one.
-  void DrawObject(Tqel_MapObject& object);
+  void DrawObject(Tqel_MapObject& object) { DrawObjectAt(object, FViewX, FViewY); }
+  void DrawObjectAt(Tqel_MapObject& object, int32_t originX, int32_t originY);
   // The post-pass: every entry of one class once more, in list order.
   void DrawAllOf(TMapObjectClass objectClass);
   // Kept between frames: no allocation per frame.
