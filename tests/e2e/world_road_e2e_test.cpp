@@ -1,0 +1,468 @@
+// The world road: a player's first hour in one run of the real program,
+// headless against the test server on the stepped clock. The returning
+// player enters the town, watches its walkers, walks round the hedge, talks
+// to the town crier and picks his answer, picks up a ring, wears a blade
+// and eats from the bag, chats on the world channel and whispers, looks at
+// the world map, fights the wolf on the high street with a blow, a medicine
+// and an art, and quits. Every step's screenshot is checked on pixels, and
+// the requests the server got are checked field by field, in order.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "net/ground_probe.h"
+#include "platform/codepage.h"
+#include "sampledata/character_files.h"
+#include "sampledata/event_pack_writer.h"
+#include "sampledata/town_npcs_writer.h"
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+#include "testserver/world_road.h"
+
+namespace {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+
+// The road's screenshots and their times, read from its script.
+struct RoadShot {
+  uint32_t ms;
+  std::string file;
+};
+std::vector<RoadShot> ShotsOf(const std::string& script) {
+  std::vector<RoadShot> out;
+  std::istringstream in(script);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    uint32_t ms = 0;
+    std::string verb, file;
+    if (words >> ms >> verb >> file && verb == "shot") out.push_back({ms, file});
+  }
+  return out;
+}
+
+// One run of the road, shared by the checks of its steps: the screenshots
+// by name, the requests the server logged, the client's folder.
+struct RoadRun {
+  TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+  int status = -1;
+  std::map<std::string, std::string> shots;
+  std::map<std::string, std::string> sampleFiles;  // prlfile before the run
+
+  RoadRun() {
+    CopySampleData(dir.path());
+    InstallClient(dir.path());
+    for (const auto& e : fs::directory_iterator(dir.path() / "prlfile"))
+      sampleFiles[e.path().filename().string()] = ReadAll(e.path());
+    const std::string script = testserver::WorldRoadScript();
+    std::ofstream(dir.path() / "road.txt") << script;
+    testserver::SetUpWorldRoad(server);
+    // The server's clock is the road's: each screenshot moves it to the
+    // shot's time, so the walkers step on the road's time.
+    std::atomic<uint32_t> roadMs{0};
+    server.Clock = [&roadMs] { return roadMs.load(); };
+    if (!server.Start(0)) return;
+    const std::vector<RoadShot> expected = ShotsOf(script);
+    size_t seen = 0;
+    testserver::TWorldRoadCues cues;
+    const auto taken = [this](const char* shot) { return fs::exists(dir.path() / shot); };
+    status =
+        RunClientWithServer(dir.path(), server, "road.txt", testserver::WorldRoadFrames(), [&] {
+          while (seen < expected.size() && fs::exists(dir.path() / expected[seen].file))
+            roadMs = expected[seen++].ms;
+          cues.Step(server, taken);
+        });
+    server.Clock = nullptr;
+    for (const RoadShot& s : expected) {
+      const std::string bmp = ReadAll(dir.path() / s.file);
+      if (bmp.size() > 800u * 600u * 3u) shots[s.file] = bmp;
+    }
+    KeepForAPerson();
+  }
+  const std::string& Shot(const std::string& name) {
+    static const std::string none;
+    const auto it = shots.find(name);
+    return it == shots.end() ? none : it->second;
+  }
+  // QEL_ROAD_SHOTS names a folder that gets the screenshots and the
+  // requests, for a person to look at.
+  void KeepForAPerson() {
+    const char* keep = std::getenv("QEL_ROAD_SHOTS");
+    if (!keep) return;
+    for (const auto& [name, bmp] : shots) std::ofstream(fs::path(keep) / name) << bmp;
+    fs::copy(dir.path() / "prlfile", fs::path(keep) / "prlfile",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream out(fs::path(keep) / "requests.txt");
+    for (const auto& r : server.Requests()) out << r.fields << "\n";
+  }
+};
+
+// Pixels of a patch that a predicate picks.
+template <typename Pick>
+int PixelsIn(const std::string& bmp, int x0, int y0, int w, int h, Pick pick) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += pick(BmpPixel(bmp, x, y));
+  return n;
+}
+bool White(Rgb p) {
+  return p.r > 200 && p.g > 200 && p.b > 200;
+}
+bool NameYellow(Rgb p) {
+  return p.r > 230 && p.g > 230 && p.b < 40;
+}
+
+// Pixels of the 40 x 40 block at (x0, y0) in a that equal their place in b
+// shifted by (dx, dy).
+int SameShifted(const std::string& a, const std::string& b, int x0, int y0, int dx, int dy) {
+  int n = 0;
+  for (int y = y0; y < y0 + 40; ++y)
+    for (int x = x0; x < x0 + 40; ++x) {
+      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x + dx, y + dy);
+      n += p.r == q.r && p.g == q.g && p.b == q.b;
+    }
+  return n;
+}
+
+// The requests of the player's own doing, in order: what the road's
+// actions send, without the keep-alives, the client's reports and the
+// answer to the ground list's probe.
+std::vector<const testserver::LoggedRequest*> PlayerRequests(
+    const std::vector<testserver::LoggedRequest>& log) {
+  static const int kCodes[] = {1, 24,  25, 114, 6,   15,  22,  21,  11,  2,
+                               3, 122, 48, 227, 218, 211, 215, 223, 229, 5};
+  std::vector<const testserver::LoggedRequest*> out;
+  for (const auto& r : log) {
+    if (r.code == 6 && r.body == wire::GroundProbeAnswer()) continue;
+    if (std::find(std::begin(kCodes), std::end(kCodes), r.code) != std::end(kCodes))
+      out.push_back(&r);
+  }
+  return out;
+}
+
+// Step 1: the town at the server's point, the own man in the centre, the
+// control bar below with the gauges and the town's name.
+void Step1TheTownWithTheOwnManAndTheControlBar(RoadRun& road) {
+  const std::string& town = road.Shot("road1-town.bmp");
+  ASSERT_FALSE(town.empty());
+  EXPECT_GT(ManBoxPixels(town, 400, 300, HairAndOutline), 200) << "the own man";
+  // The town's ground and objects: the view above the bar is far from one
+  // colour (a failed map load leaves it black).
+  EXPECT_LT(CountNearColour(town, 0, 0, 750, 420, 0, 0, 0, 12), 750 * 420 / 10);
+  EXPECT_GT(PixelsIn(town, 174, 470, 50, 15, White), 20) << "the place name in the bar";
+  EXPECT_GT(CountNearColour(town, 14, 505, 54, 515, 40, 180, 60, 40), 300) << "the jing gauge";
+}
+
+// Step 2: the walkers have moved a second later; the ground item lies at
+// its point (the jade ring, map 520, 620, a yellow pouch).
+void Step2TheWalkersMoveAndTheGroundItemLies(RoadRun& road) {
+  const std::string& before = road.Shot("road1-town.bmp");
+  const std::string& after = road.Shot("road2-town-life.bmp");
+  ASSERT_FALSE(before.empty());
+  ASSERT_FALSE(after.empty());
+  // The walkers' first round, which the server sends once the first
+  // screenshot has moved its clock, brings a walker down the street north
+  // of the plaza (screen x 470..530) in his red shirt.
+  EXPECT_LT(PixelsIn(before, 470, 0, 60, 70, RedShirt), 20) << "the street before";
+  EXPECT_GT(PixelsIn(after, 470, 0, 60, 70, RedShirt), 200) << "the walker on it";
+  const int ringX = 520 - (testserver::kTownEntry.X - 400),
+            ringY = 620 - (testserver::kTownEntry.Y - 300);
+  EXPECT_GT(CountNearColour(after, ringX - 18, ringY - 18, ringX + 9, ringY + 9, 255, 230, 40, 60),
+            50)
+      << "the ring's pouch";
+}
+
+// Step 3: the click beyond the hedge walks the own man round by the gap to
+// the clicked point, and the view follows him.
+void Step3TheWalkRoundTheHedge(RoadRun& road) {
+  const std::string& start = road.Shot("road2-town-life.bmp");
+  const std::string& end = road.Shot("road3-walked.bmp");
+  // The ground round the well is where it was, shifted by his way from the
+  // entry point to map point (580, 620).
+  const int dx = testserver::kTownEntry.X - 580, dy = testserver::kTownEntry.Y - 620;
+  EXPECT_GT(SameShifted(start, end, 470, 290, dx, dy), 1400) << "the view moved with the man";
+  EXPECT_GT(ManBoxPixels(end, 400, 300, HairAndOutline), 200) << "the own man in the centre";
+}
+
+// Step 4: the crier's talk with its page, his question with three answers,
+// and the chosen answer's notice in the chat log once the window is gone.
+void Step4TheCriersTalkAndAChoice(RoadRun& road) {
+  const std::string& walked = road.Shot("road3-walked.bmp");
+  const std::string& talk = road.Shot("road4-talk.bmp");
+  const std::string& question = road.Shot("road4-question.bmp");
+  const std::string& choice = road.Shot("road4-choice.bmp");
+  const std::string& later = road.Shot("road5-picked.bmp");
+  EXPECT_GT(ChangedPixels(walked, talk, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
+  EXPECT_GT(PixelsIn(talk, 300, 326, 340, 44, White), 100) << "the crier's words";
+  EXPECT_GT(PixelsIn(question, 300, 330, 250, 50, White),
+            2 * PixelsIn(talk, 300, 330, 250, 50, White))
+      << "the three answers";
+  EXPECT_GT(ChangedPixels(question, choice, 120, 120, 550, 300), 550 * 300 / 2) << "closed";
+  EXPECT_GT(PixelsIn(later, 20, 72, 180, 18, White), 60) << "the news notice's line";
+  EXPECT_EQ(PixelsIn(question, 20, 72, 180, 18, White), 0);
+}
+
+// Step 5: the ring goes from the ground, the inventory shows, the blade is
+// worn, the eaten food leaves its cell, the status window shows.
+void Step5TheItems(RoadRun& road) {
+  const std::string& choice = road.Shot("road4-choice.bmp");
+  const std::string& picked = road.Shot("road5-picked.bmp");
+  const std::string& open = road.Shot("road5-inventory.bmp");
+  const std::string& worn = road.Shot("road5-worn.bmp");
+  const std::string& bag3 = road.Shot("road5-bag3.bmp");
+  const std::string& used = road.Shot("road5-used.bmp");
+  const std::string& status = road.Shot("road5-status.bmp");
+  // The man stands on the crier's spot (map 616, 610): the ring's pouch at
+  // screen (304, 310).
+  const auto pouch = [](const std::string& bmp) {
+    return CountNearColour(bmp, 286, 292, 313, 319, 255, 240, 80, 40);
+  };
+  EXPECT_GT(pouch(choice), 150) << "the ring lies";
+  EXPECT_EQ(pouch(picked), 0) << "the ring was picked up";
+  EXPECT_GT(ChangedPixels(picked, open, 160, 40, 500, 440), 20000) << "the inventory";
+  EXPECT_GT(ChangedPixels(open, worn, 477, 218, 36, 36), 40) << "slot 6 shows the blade";
+  EXPECT_GT(ChangedPixels(bag3, used, 231, 193, 36, 36), 500) << "the food's cell";
+  EXPECT_GT(PixelsIn(status, 360, 160, 240, 220, White), 400) << "the status window's values";
+}
+
+// Step 6: the world line's echo, the whisper's, the world map over the
+// whole view and the town again once it is closed.
+void Step6ChatAndTheWorldMap(RoadRun& road) {
+  const std::string& status = road.Shot("road5-status.bmp");
+  const std::string& chat = road.Shot("road6-chat.bmp");
+  const std::string& whisper = road.Shot("road6-whisper.bmp");
+  const std::string& map = road.Shot("road6-map.bmp");
+  const std::string& closed = road.Shot("road6-map-closed.bmp");
+  // The chat log's rows from y 96, 16 apart: the own world line on row 3
+  // in the world channel's cyan, the whisper on row 6 in its green.
+  EXPECT_GT(CountNearColour(chat, 20, 144, 270, 160, 0, 252, 240, 30), 200) << "the world line";
+  EXPECT_EQ(CountNearColour(status, 20, 144, 270, 160, 0, 252, 240, 30), 0);
+  EXPECT_GT(CountNearColour(whisper, 20, 190, 270, 206, 0, 250, 148, 30), 200) << "the whisper";
+  EXPECT_EQ(CountNearColour(chat, 20, 190, 270, 206, 0, 250, 148, 30), 0);
+  EXPECT_GT(ChangedPixels(whisper, map, 0, 0, 800, 600), 300000) << "the world map";
+  EXPECT_LT(ChangedPixels(closed, whisper, 0, 0, 800, 600) * 4,
+            ChangedPixels(closed, map, 0, 0, 800, 600))
+      << "the town again";
+}
+
+// Step 7: the high street with its NPCs and monsters; the battle field;
+// the blow, the wolf's answer, the medicine, the art; the result; the map.
+void Step7TheBattle(RoadRun& road) {
+  const std::string& street = road.Shot("road7-street.bmp");
+  const std::string& battle = road.Shot("road7-battle.bmp");
+  const std::string& struck = road.Shot("road7-struck.bmp");
+  const std::string& bag3 = road.Shot("road7-bag3.bmp");
+  const std::string& healed = road.Shot("road7-healed.bmp");
+  const std::string& art = road.Shot("road7-art.bmp");
+  const std::string& won = road.Shot("road7-won.bmp");
+  const std::string& back = road.Shot("road7-back.bmp");
+  // The waiter stands at his point (map 1220, 600; the view's origin is
+  // (800, 320)) in his brown robe with his yellow name over him; the
+  // monsters east of the street show their names.
+  const auto robe = [](Rgb p) {
+    return p.r > 180 && p.r < 215 && p.g > 120 && p.g < 150 && p.b > 75 && p.b < 105;
+  };
+  using Spots = sampledata::SampleTownNpcSpots;
+  const int wx = Spots::kWaiterX - 800, wy = Spots::kWaiterY - 320;
+  EXPECT_GT(PixelsIn(street, wx - 20, wy - 90, 40, 80, robe), 150) << "the waiter";
+  EXPECT_GT(PixelsIn(street, wx - 40, wy - 82, 48, 15, NameYellow), 30) << "his name";
+  EXPECT_GT(PixelsIn(street, 600, 150, 156, 200, NameYellow), 150) << "the monsters' names";
+  // The field's start cells of side 1 in their blue, which the town lacks.
+  EXPECT_GT(CountNearColour(battle, 0, 0, 800, 420, 32, 100, 248, 24), 2000);
+  EXPECT_EQ(CountNearColour(street, 0, 0, 800, 420, 32, 100, 248, 24), 0);
+  // The life bars (40 x 4, 118 pixels over the feet): the wolf at
+  // (262, 290) lost more than half to the blow; the own unit at (214, 274)
+  // lost to the wolf's answer and got some back from the medicine.
+  const auto life = [](const std::string& s, int x, int y) {
+    return CountNearColour(s, x - 20, y - 118, x + 20, y - 114, 0, 252, 0, 12);
+  };
+  const auto lost = [](const std::string& s, int x, int y) {
+    return CountNearColour(s, x - 20, y - 118, x + 20, y - 114, 106, 0, 0, 12);
+  };
+  EXPECT_GT(lost(struck, 262, 290), life(struck, 262, 290)) << "the wolf's life";
+  EXPECT_GT(life(struck, 262, 290), 0);
+  EXPECT_LT(life(struck, 214, 274), 140) << "the wolf struck back";
+  EXPECT_GT(life(healed, 214, 274), life(struck, 214, 274) + 10) << "the medicine";
+  EXPECT_GT(CountNearColour(bag3, 311, 193, 347, 229, 255, 250, 238, 10), 20) << "its icon";
+  EXPECT_GT(CountNearColour(art, 252, 287, 272, 293, 255, 182, 0, 24), 60) << "the art's area";
+  EXPECT_GT(CountNearColour(won, 300, 5, 500, 22, 0, 0, 148, 12), 1500) << "the result bar";
+  EXPECT_EQ(CountNearColour(back, 300, 5, 500, 22, 0, 0, 148, 12), 0);
+  EXPECT_GT(PixelsIn(back, wx - 20, wy - 90, 40, 80, robe), 150) << "the street again";
+}
+
+// Step 8: the system menu's quit and its question; the character files
+// hold what the play left (the battle's own button layout; the rest as
+// the sample had them); no log holds the password.
+void Step8TheQuit(RoadRun& road) {
+  const std::string& back = road.Shot("road7-back.bmp");
+  const std::string& menu = road.Shot("road8-menu.bmp");
+  const std::string& quit = road.Shot("road8-quit.bmp");
+  EXPECT_GT(ChangedPixels(back, menu, 300, 150, 400, 300), 20000) << "the system menu";
+  EXPECT_GT(ChangedPixels(menu, quit, 300, 200, 194, 133), 5000) << "the quit question";
+  const fs::path prl = road.dir.path() / "prlfile";
+  std::map<std::string, std::string> changed;
+  for (const auto& e : fs::directory_iterator(prl)) {
+    const std::string name = e.path().filename().string();
+    const auto it = road.sampleFiles.find(name);
+    const std::string bytes = ReadAll(e.path());
+    if (it == road.sampleFiles.end() || it->second != bytes) changed[name] = bytes;
+  }
+  const std::string id = std::to_string(sampledata::kSampleCharacterId);
+  const std::string options = "gn3" + std::string(10 - id.size(), '0') + id + ".prl";
+  const std::string layout = "Btn" + id + ".prl";
+  ASSERT_EQ(changed.size(), 3u);
+  // The options block keeps the chat line's channel the play left: the
+  // whisper (1); nothing else of it changed.
+  ASSERT_EQ(changed.count(options), 1u);
+  std::string expected = road.sampleFiles[options];
+  ASSERT_GT(expected.size(), 2u);
+  expected[2] = 1;
+  EXPECT_EQ(changed[options], expected) << "the options block";
+  // The battle's own button layout: 35 records of 8 bytes.
+  ASSERT_EQ(changed.count(layout), 1u);
+  EXPECT_EQ(changed[layout].size(), 35u * 8u);
+  // The login file: written empty (no account and no password in it).
+  ASSERT_EQ(changed.count("login.dat"), 1u);
+  EXPECT_EQ(changed["login.dat"], "");
+  for (const auto& e : fs::recursive_directory_iterator(road.dir.path() / "log")) {
+    if (!e.is_regular_file()) continue;
+    const std::string text = ReadAll(e.path());
+    EXPECT_EQ(text.find("secret2"), std::string::npos) << e.path();
+    EXPECT_EQ(text.find("second2"), std::string::npos) << e.path();
+  }
+}
+
+// The requests of the player's own doing, field by field, in order.
+void TheRequestsInOrder(RoadRun& road) {
+  const auto requests = PlayerRequests(road.server.Requests());
+  std::vector<std::string> lines;
+  for (const auto* r : requests) lines.push_back(r->fields);
+  const std::string chat = plat::Utf8ToGbk("大家好，江湖见 hello");
+  const std::string whisper = plat::Utf8ToGbk("今晚客栈见");
+  // Lines the request catalogue decodes in full, and for the battle's
+  // orders (which it names only by code, sub-code and length) the line's
+  // start; the orders' fields are checked from their bodies below.
+  const std::vector<std::string> want = {
+      "1/0 login account=\"veteran\" password=<7 bytes> version=\"1.0.0.0\"",
+      "24 entry fixed-a=204143 entry-byte=14 fixed-b=500417 token=215807",
+      "25/1 enter-game role-name=\"\"",
+      "114 scene-ready",
+      // Round the hedge in three legs, each as the throttle lets it go.
+      "6 walk from-x=700 from-y=610 to-x=630 to-y=690 distance=0 check=ok",
+      "6 walk from-x=630 from-y=690 to-x=610 to-y=670 distance=0 check=ok",
+      "6 walk from-x=589 from-y=629 to-x=580 to-y=620 distance=0 check=ok",
+      // Onto the crier's spot; his talk asks the server nothing.
+      "6 walk from-x=580 from-y=620 to-x=616 to-y=610 distance=0 check=ok extra=2",
+      "15 pick-up item=23001 value=0 grade=200 x=520 y=620 check=ok",
+      "22/6 unequip",
+      "21/6 equip first=11001 second=1 item-byte=90",
+      "11 use-item item=31001 second=0 slot=200 count=1 serial=1 check=ok target=0",
+      "2/1 channel-chat links=0 text=\"" + chat + "\"",
+      "3 whisper target=30002 links=0 text=\"" + whisper + "\"",
+      "122 map-opened",
+      "114 scene-ready",
+      "48 battle target=100012001 p1=1 p2=1 p3=0 p4=1 p5=0 kind=1 value-a=330000",
+      "227/1 ",
+      "218/28 ",
+      "211/2 ",
+      "215/3 ",
+      "215/4 ",
+      "215/5 ",
+      "223/6 ",
+      "229/7 ",
+      "5 logout",
+  };
+  ASSERT_EQ(lines.size(), want.size()) << RoadTrace(road.dir.path(), road.server);
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_EQ(lines[i].substr(0, want[i].size()), want[i]) << "request " << i;
+  // The battle's seed (value-b) is the client's random number; the rest of
+  // the line follows it.
+  EXPECT_NE(lines[16].find(" word-a=0 word-b=26 serial=2 check=ok"), std::string::npos)
+      << "the bandit chief's number on the map";
+  // The orders' fields: the move to (22, 16); the blow at the wolf, the
+  // medicine at the own cell, the art from the own cell at the wolf; the
+  // outcome report with the quick win's code 222.
+  const std::string& move = requests[19]->body;
+  ASSERT_EQ(move.size(), 10u);
+  EXPECT_EQ(move.substr(5, 4), std::string("\x00\x00\x16\x10", 4));
+  const struct {
+    int32_t code;
+    uint8_t cells[4];
+  } actions[] = {
+      {801201, {22, 17, 22, 17}}, {801001, {22, 16, 22, 16}}, {101101, {22, 16, 22, 17}}};
+  for (size_t k = 0; k < 3; ++k) {
+    const std::string& a = requests[20 + k]->body;
+    ASSERT_EQ(a.size(), 18u);
+    EXPECT_EQ(static_cast<uint8_t>(a[5]), 0) << "the own unit";
+    int32_t code = 0;
+    for (int i = 3; i >= 0; --i)
+      code = code << 8 | static_cast<uint8_t>(a[7 + static_cast<size_t>(i)]);
+    EXPECT_EQ(code, actions[k].code) << k;
+    EXPECT_EQ(a.substr(13, 4), std::string(reinterpret_cast<const char*>(actions[k].cells), 4))
+        << k;
+  }
+  const std::string& outcome = requests[24]->body;
+  ASSERT_EQ(outcome.size(), 10u);
+  EXPECT_EQ(static_cast<uint8_t>(outcome[7]) | static_cast<uint8_t>(outcome[8]) << 8, 222);
+  EXPECT_EQ(road.server.NpcReportsVerified, 1);
+}
+
+}  // namespace
+
+TEST(WorldRoadE2E, APlayersFirstHour) {
+  RoadRun road;
+  ASSERT_EQ(road.status, 0) << RoadTrace(road.dir.path(), road.server);
+  EXPECT_EQ(ReadAll(LogFile(road.dir.path(), "ErrorLog_")), "");
+  for (const RoadShot& s : ShotsOf(testserver::WorldRoadScript()))
+    ASSERT_EQ(road.shots.count(s.file), 1u) << s.file << "\n"
+                                            << RoadTrace(road.dir.path(), road.server);
+  {
+    SCOPED_TRACE("step 1");
+    Step1TheTownWithTheOwnManAndTheControlBar(road);
+  }
+  {
+    SCOPED_TRACE("step 2");
+    Step2TheWalkersMoveAndTheGroundItemLies(road);
+  }
+  {
+    SCOPED_TRACE("step 3");
+    Step3TheWalkRoundTheHedge(road);
+  }
+  {
+    SCOPED_TRACE("step 4");
+    Step4TheCriersTalkAndAChoice(road);
+  }
+  {
+    SCOPED_TRACE("step 5");
+    Step5TheItems(road);
+  }
+  {
+    SCOPED_TRACE("step 6");
+    Step6ChatAndTheWorldMap(road);
+  }
+  {
+    SCOPED_TRACE("step 7");
+    Step7TheBattle(road);
+  }
+  {
+    SCOPED_TRACE("step 8");
+    Step8TheQuit(road);
+  }
+  {
+    SCOPED_TRACE("the requests");
+    TheRequestsInOrder(road);
+  }
+}

@@ -1,0 +1,190 @@
+// The world road's server set-up, input script and server moves. The
+// script's points are screen points of the 800 x 600 frame; where a step
+// clicks the map, the comment gives the map point.
+#include "testserver/world_road.h"
+
+#include "testserver/population.h"
+#include "testserver/testserver.h"
+
+namespace testserver {
+
+namespace {
+
+// The returning player of the account table logs in; the game stage comes
+// about a second later.
+constexpr const char* kLogin =
+    "300 key Space\n"
+    "500 text veteran\n"
+    "600 key Tab\n"
+    "700 text secret2\n"
+    "800 key Return\n";
+
+// Steps 1 and 2: the town at the entry, then a second later with its
+// walkers moved.
+constexpr const char* kTown =
+    "2500 shot road1-town.bmp\n"
+    "3500 shot road2-town-life.bmp\n";
+
+// Step 3: a click beyond the hedge west of the plaza (map point 580, 620);
+// the own man walks round by the gap.
+constexpr const char* kWalk =
+    "3600 click 280 310\n"
+    "6000 shot road3-walked.bmp\n";
+
+// Step 4: a click on the town crier's spot (map 615, 610); the man walks
+// onto it and the crier's talk opens: two pages, then his question, whose
+// second answer runs the news notice.
+constexpr const char* kCrier =
+    "6100 move 435 290\n"
+    "6200 click 435 290\n"
+    "7000 shot road4-talk.bmp\n"
+    "7100 move 607 410\n"
+    "7200 click 607 410\n"  // the next page's arrow below the first page
+    "7550 move 607 300\n"
+    "7600 click 607 300\n"  // and below the second
+    "8000 shot road4-question.bmp\n"
+    "8100 move 380 354\n"
+    "8200 click 380 354\n"  // "最近有什么新鲜事？"
+    "8800 shot road4-choice.bmp\n";
+
+// Step 5: the jade ring on the ground (map 520, 620) dragged onto the own
+// man; the inventory opened, the blade of bag 1 dragged onto the weapon's
+// slot, the food of bag 3's first cell eaten with a right click (the
+// role's one medicine is kept for the battle), the status window opened
+// and closed.
+constexpr const char* kItems =
+    "9000 move 299 305\n"
+    "9050 down 299 305\n"
+    "9150 move 350 250\n"
+    "9250 move 400 200\n"
+    "9350 up 400 200\n"
+    "10000 shot road5-picked.bmp\n"
+    "10100 move 778 150\n"
+    "10150 click 778 150\n"
+    "10500 shot road5-inventory.bmp\n"
+    "10550 move 249 211\n"
+    "10600 down 249 211\n"
+    "10650 move 400 230\n"
+    "10700 move 495 236\n"
+    "10750 up 495 236\n"
+    "11200 shot road5-worn.bmp\n"
+    "11300 move 350 179\n"
+    "11350 click 350 179\n"
+    "11700 shot road5-bag3.bmp\n"
+    "11800 move 249 211\n"
+    "11850 click 249 211 3\n"
+    "12400 shot road5-used.bmp\n"
+    "12500 move 778 91\n"
+    "12550 click 778 91\n"
+    "13000 shot road5-status.bmp\n"
+    "13100 move 590 108\n"
+    "13150 click 590 108\n";
+
+// Step 6: a line on the world channel, a whisper, the world map.
+constexpr const char* kChat =
+    "13300 move 172 589\n"
+    "13350 click 172 589\n"
+    "13600 shot c1.bmp\n"
+    "13650 move 180 430\n"
+    "13700 click 180 430\n"
+    "13900 text 大家好，江湖见 hello\n"
+    "14100 key Return\n"
+    "14600 shot road6-chat.bmp\n"
+    "14700 move 172 589\n"
+    "14750 click 172 589\n"
+    "15000 move 200 449\n"
+    "15050 click 200 449\n"  // "传音入密": the whisper's name dialog
+    "15400 shot c2.bmp\n"
+    "15500 text 李小萍\n"
+    "15700 key Return\n"
+    "16000 shot c3.bmp\n"
+    "16100 text 今晚客栈见\n"
+    "16300 key Return\n"
+    "16800 shot road6-whisper.bmp\n"
+    "16900 key Ctrl+m\n"
+    "17400 shot road6-map.bmp\n"
+    "17600 key a\n"
+    "18000 shot road6-map-closed.bmp\n";
+
+// Step 7: once the world map is closed the server puts the player on the
+// high street east of the plaza, where the town's NPCs stand and its
+// monsters wander (the view's origin is then 800, 320). The command panel's
+// attack, then a click on the bandit chief's name asks for a battle; the
+// server opens it against the wolf. The own unit walks two cells, strikes
+// the wolf (which strikes back), takes the medicine from the inventory,
+// and fells the wolf with the role's art; the result bar, then the map.
+constexpr const char* kBattle =
+    "19500 shot road7-street.bmp\n"
+    "19600 move 778 213\n"
+    "19650 click 778 213\n"  // the command panel
+    "19900 move 311 193\n"
+    "19950 click 311 193\n"  // its action page
+    "20100 move 265 235\n"
+    "20150 click 265 235\n"  // attack
+    "20500 move 580 125\n"
+    "20600 click 580 125\n"  // the bandit chief's name
+    "21900 shot road7-battle.bmp\n"
+    "22200 click 544 54\n"   // move
+    "22600 click 214 274\n"  // two cells on
+    "23700 click 544 102\n"  // attack
+    "23800 move 262 290\n"
+    "24000 click 262 290\n"  // the wolf
+    "24600 shot road7-struck.bmp\n"
+    "26600 move 638 198\n"
+    "26650 click 638 198\n"  // the equipment button: the inventory
+    "27100 move 350 179\n"
+    "27150 click 350 179\n"  // bag 3
+    "27500 shot road7-bag3.bmp\n"
+    "27600 move 329 211\n"
+    "27650 click 329 211 3\n"  // the medicine ...
+    "28100 move 214 274\n"
+    "28200 click 214 274\n"  // ... given to the own unit
+    "28900 shot road7-healed.bmp\n"
+    "31400 move 544 150\n"
+    "31450 click 544 150\n"  // the special attack: the role's art
+    "32000 move 262 290\n"
+    "32100 shot road7-art.bmp\n"
+    "32200 click 262 290\n"
+    "33600 shot road7-won.bmp\n"
+    "33700 click 400 12\n"  // the result bar: back to the map
+    "35700 shot road7-back.bmp\n";
+
+// Step 8: the quit through the system menu and its question.
+constexpr const char* kQuit =
+    "35800 move 778 276\n"
+    "35900 click 778 276\n"
+    "36400 shot road8-menu.bmp\n"
+    "36500 move 502 376\n"
+    "36600 click 502 376\n"
+    "37100 shot road8-quit.bmp\n"
+    "37200 move 360 307\n"
+    "37300 click 360 307\n";
+
+constexpr const char* kEnd = "39000 close\n";
+constexpr int kFrames = 1960;
+
+// The high street, where the server puts the player for step 7.
+constexpr uint16_t kStreetX = 1260, kStreetY = 620;
+
+}  // namespace
+
+void SetUpWorldRoad(TestServer& server) {
+  server.BattleOpponents = 1;
+}
+
+std::string WorldRoadScript() {
+  return std::string(kLogin) + kTown + kWalk + kCrier + kItems + kChat + kBattle + kQuit + kEnd;
+}
+
+int WorldRoadFrames() {
+  return kFrames;
+}
+
+void TWorldRoadCues::Step(TestServer& server, const std::function<bool(const char*)>& shotTaken) {
+  if (FDone == 0 && shotTaken && shotTaken("road6-map-closed.bmp")) {
+    FDone = 1;
+    server.SendSceneChange(kTownMap, kStreetX, kStreetY, 4);
+  }
+}
+
+}  // namespace testserver
