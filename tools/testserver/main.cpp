@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "testserver/testserver.h"
+#include "testserver/world_road.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ const char* const kUsage =
     "                  the entry; the door's event takes him into the inn\n"
     "  --jar-after MS   the own role is put on the sample town's wine jar MS ms after\n"
     "                  the entry; the jar's event starts the wine game\n"
+    "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
+    "                  server's moves along the road follow the screenshots the\n"
+    "                  client writes into DIR (none in a window: the player walks)\n"
+    "  --world-road-script  prints the world road's input script and ends\n"
     "\n"
     "Default accounts (account / password / what happens):\n"
     "  newbie  / first1   first login: sets a new password and second password, then\n"
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
   int doorAfter = 0;
   int jarAfter = 0;
   int coachesAfter = -1;
+  std::string roadFolder;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
@@ -91,6 +98,11 @@ int main(int argc, char** argv) {
       jarAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
+      roadFolder = argv[++i];
+    } else if (std::strcmp(argv[i], "--world-road-script") == 0) {
+      std::fputs(testserver::WorldRoadScript().c_str(), stdout);
+      return 0;
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
@@ -108,31 +120,38 @@ int main(int argc, char** argv) {
     server.SetAccounts(accounts);
   }
   if (!reconnectPassword.empty()) server.ReconnectPassword = reconnectPassword;
-  server.WorldNotices = true;
-  server.Burst = true;
-  // Result notices and a night's rest right after the entry.
-  server.StageResults = true;
-  server.WearScript = true;
-  server.ItemUseScript = true;
-  // A marked townsman and one in costume.
-  server.ManOverlays = true;
-  server.Lanterns = true;
-  // The demo's own role leads a team of two townsmen.
-  server.Team = true;
-  if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
-  if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
-  if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);
-  if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
-  if (coachesAfter >= 0) {
-    server.Coaches = true;
-    server.CoachesAfterEntryMs = static_cast<uint32_t>(coachesAfter);
+  // The world road's town is the road's alone; the demo's own run gets the
+  // extras of every later feature.
+  if (!roadFolder.empty()) {
+    testserver::SetUpWorldRoad(server);
+  } else {
+    server.WorldNotices = true;
+    server.Burst = true;
+    // Result notices and a night's rest right after the entry.
+    server.StageResults = true;
+    server.WearScript = true;
+    server.ItemUseScript = true;
+    // A marked townsman and one in costume.
+    server.ManOverlays = true;
+    server.Lanterns = true;
+    // The demo's own role leads a team of two townsmen.
+    server.Team = true;
+    if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
+    if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
+    if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);
+    if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
+    if (coachesAfter >= 0) {
+      server.Coaches = true;
+      server.CoachesAfterEntryMs = static_cast<uint32_t>(coachesAfter);
+    }
+    // The demo's client decides for the opponents, so the monster fights
+    // back.
+    server.NpcAiHost = true;
   }
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);
   };
-  // The demo's client decides for the opponents, so the monster fights back.
-  server.NpcAiHost = true;
   server.OnBattleLog = [](const std::string& line) {
     std::printf("battle: %s\n", line.c_str());
     std::fflush(stdout);
@@ -144,8 +163,13 @@ int main(int argc, char** argv) {
   std::printf("listening on 127.0.0.1:%u\n", server.Port());
   std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
+  testserver::TWorldRoadCues cues;
+  const auto shotTaken = [&roadFolder](const char* shot) {
+    return std::filesystem::exists(std::filesystem::path(roadFolder) / shot);
+  };
   for (;;) {
     server.Poll(50);
+    if (!roadFolder.empty()) cues.Step(server, shotTaken);
     const auto now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                std::chrono::steady_clock::now() - start)
                                                .count());
