@@ -20,7 +20,6 @@
 #include "net/ground_probe.h"
 #include "platform/codepage.h"
 #include "sampledata/character_files.h"
-#include "sampledata/event_pack_writer.h"
 #include "sampledata/town_npcs_writer.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
@@ -352,9 +351,8 @@ void TheRequestsInOrder(RoadRun& road) {
   for (const auto* r : requests) lines.push_back(r->fields);
   const std::string chat = plat::Utf8ToGbk("大家好，江湖见 hello");
   const std::string whisper = plat::Utf8ToGbk("今晚客栈见");
-  // Lines the request catalogue decodes in full, and for the battle's
-  // orders (which it names only by code, sub-code and length) the line's
-  // start; the orders' fields are checked from their bodies below.
+  // Each line as the server decoded it (the battle's orders by the battle's
+  // table of order layouts); the battle request's line up to its seed.
   const std::vector<std::string> want = {
       "1/0 login account=\"veteran\" password=<7 bytes> version=\"1.0.0.0\"",
       "24 entry fixed-a=204143 entry-byte=14 fixed-b=500417 token=215807",
@@ -374,49 +372,36 @@ void TheRequestsInOrder(RoadRun& road) {
       "3 whisper target=30002 links=0 text=\"" + whisper + "\"",
       "122 map-opened",
       "114 scene-ready",
-      "48 battle target=100012001 p1=1 p2=1 p3=0 p4=1 p5=0 kind=1 value-a=330000",
-      "227/1 ",
-      "218/28 ",
-      "211/2 ",
-      "215/3 ",
-      "215/4 ",
-      "215/5 ",
-      "223/6 ",
-      "229/7 ",
+      // The bandit chief (his code in the NPC range, his number 26 on the
+      // map); the seed (value-b) is the client's random number.
+      "48 battle target=100012001 p1=1 p2=1 p3=0 p4=1 p5=0 kind=1 value-a=330000 value-b=",
+      "227 start-cell seq=1 flag=0 unit=0 major=22 minor=14 check=ok",
+      "218/28 unknown, 17 bytes",
+      "211 own-move seq=2 flag=0 unit=0 major=22 minor=16 check=ok",
+      // The blow with the blade now worn, the medicine at the own cell, the
+      // blade's art from the own cell at the wolf.
+      "215 action seq=3 flag=0 unit=0 actionCode=801201 artLevel=0 actionMajor=22 actionMinor=17 "
+      "targetMajor=22 targetMinor=17 check=ok",
+      "215 action seq=4 flag=0 unit=0 actionCode=801001 artLevel=0 actionMajor=22 actionMinor=16 "
+      "targetMajor=22 targetMinor=16 check=ok",
+      "215 action seq=5 flag=0 unit=0 actionCode=101101 artLevel=0 actionMajor=22 actionMinor=16 "
+      "targetMajor=22 targetMinor=17 check=ok",
+      "223 hit-moment seq=6 flag=0 unit=0 check=ok",
+      "229 outcome-alone seq=7 flag=0 unit=0 result=222 check=ok",
       "5 logout",
   };
   ASSERT_EQ(lines.size(), want.size()) << RoadTrace(road.dir.path(), road.server);
-  for (size_t i = 0; i < want.size(); ++i)
-    EXPECT_EQ(lines[i].substr(0, want[i].size()), want[i]) << "request " << i;
-  // The battle's seed (value-b) is the client's random number; the rest of
-  // the line follows it.
-  EXPECT_NE(lines[16].find(" word-a=0 word-b=26 serial=2 check=ok"), std::string::npos)
-      << "the bandit chief's number on the map";
-  // The orders' fields: the move to (22, 16); the blow at the wolf, the
-  // medicine at the own cell, the art from the own cell at the wolf; the
-  // outcome report with the quick win's code 222.
-  const std::string& move = requests[19]->body;
-  ASSERT_EQ(move.size(), 10u);
-  EXPECT_EQ(move.substr(5, 4), std::string("\x00\x00\x16\x10", 4));
-  const struct {
-    int32_t code;
-    uint8_t cells[4];
-  } actions[] = {
-      {801201, {22, 17, 22, 17}}, {801001, {22, 16, 22, 16}}, {101101, {22, 16, 22, 17}}};
-  for (size_t k = 0; k < 3; ++k) {
-    const std::string& a = requests[20 + k]->body;
-    ASSERT_EQ(a.size(), 18u);
-    EXPECT_EQ(static_cast<uint8_t>(a[5]), 0) << "the own unit";
-    int32_t code = 0;
-    for (int i = 3; i >= 0; --i)
-      code = code << 8 | static_cast<uint8_t>(a[7 + static_cast<size_t>(i)]);
-    EXPECT_EQ(code, actions[k].code) << k;
-    EXPECT_EQ(a.substr(13, 4), std::string(reinterpret_cast<const char*>(actions[k].cells), 4))
-        << k;
+  for (size_t i = 0; i < want.size(); ++i) {
+    const bool whole = i != 16;
+    if (whole)
+      EXPECT_EQ(lines[i], want[i]) << "request " << i;
+    else
+      EXPECT_EQ(lines[i].substr(0, want[i].size()), want[i]) << "request " << i;
   }
-  const std::string& outcome = requests[24]->body;
-  ASSERT_EQ(outcome.size(), 10u);
-  EXPECT_EQ(static_cast<uint8_t>(outcome[7]) | static_cast<uint8_t>(outcome[8]) << 8, 222);
+  EXPECT_NE(lines[16].find(" word-a=0 word-b=26 serial=2 check=ok"), std::string::npos)
+      << lines[16];
+  // The NPC report at the start (not in the order table: its length
+  // follows its units) went out once, and the server verified its sum.
   EXPECT_EQ(road.server.NpcReportsVerified, 1);
 }
 

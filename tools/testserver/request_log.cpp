@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "net/battle_wire.h"
 #include "net/wire_constants.h"
 #include "testserver/request_catalogue.h"
 #include "testserver/testserver.h"
@@ -307,6 +308,25 @@ std::string Head(const std::string& body, bool hasSub) {
   return s;
 }
 
+// A battle order by the battle's own table of order layouts: its name, the
+// sequence, the unit it is for (flag and index), its fields, and with the
+// keys the check byte.
+bool DescribeOrder(const std::string& body, const wire::TWireKeySchedule* keys, std::string& out) {
+  const battlewire::TLayout* layout = battlewire::OrderLayout(static_cast<uint8_t>(body[0]));
+  battlewire::TParsedOrder o;
+  if (!layout || !battlewire::ParseOrder(keys ? *keys : wire::TWireKeySchedule{}, body, o))
+    return false;
+  std::string name = layout->Name;
+  for (char& c : name)
+    if (c == ' ') c = '-';
+  out = std::to_string(o.Code) + " " + name + " seq=" + std::to_string(o.Sequence) +
+        " flag=" + std::to_string(o.Flag) + " unit=" + std::to_string(o.Index);
+  for (size_t i = 0; i < layout->Fields.size(); ++i)
+    out += std::string(" ") + layout->Fields[i].Name + "=" + std::to_string(o.Fields[i]);
+  if (keys) out += o.CheckOk ? " check=ok" : " check=bad";
+  return true;
+}
+
 }  // namespace
 
 std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys) {
@@ -325,6 +345,8 @@ std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedul
     if (DecodeRow(pr, body, keys, fields))
       return Head(body, row.Sub != kNoSub) + " " + row.Name + fields;
   }
+  std::string order;
+  if (!known && DescribeOrder(body, keys, order)) return order;
   const std::string head = Head(body, body.size() >= 2);
   return head + (known ? " malformed, " : " unknown, ") + std::to_string(body.size()) + " bytes";
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "net/battle_wire.h"
 #include "net/qel_msg_sender_fixture.h"
 #include "testserver/request_catalogue.h"
 #include "testserver/testserver.h"
@@ -200,6 +201,27 @@ TEST_F(CatalogueAgainstBuilders, EveryBodyDecodesAndChecks) {
     anyBad = !testserver::RequestChecksHold(testserver::DescribeRequest(One(), &other));
   }
   EXPECT_TRUE(anyBad);
+}
+
+// Battle orders, which the catalogue leaves to the battle's own table: the
+// order's name, sequence, unit and fields, the check byte under the keys;
+// an order of the wrong length stays unknown.
+TEST(ServerRequestLog, BattleOrdersByTheBattlesTable) {
+  wire::TWireKeySchedule keys;
+  keys.Seed(0x5EED1234u);
+  const std::string move = Bytes().u8(211).u32(5).u8(0).u8(0).u8(22).u8(16).s;
+  const uint8_t check = battlewire::BattleCheckByte(keys, 5 + 22 + 16);
+  EXPECT_EQ(testserver::DescribeRequest(move + char(check), &keys),
+            "211 own-move seq=5 flag=0 unit=0 major=22 minor=16 check=ok");
+  const std::string bad = testserver::DescribeRequest(move + char(check + 1), &keys);
+  EXPECT_EQ(bad, "211 own-move seq=5 flag=0 unit=0 major=22 minor=16 check=bad");
+  EXPECT_FALSE(testserver::RequestChecksHold(bad));
+  const std::string action =
+      Bytes().u8(215).u32(9).u8(0).u8(0).u32(801001).u16(0).u8(22).u8(16).u8(22).u8(17).u8(0).s;
+  EXPECT_EQ(testserver::DescribeRequest(action),
+            "215 action seq=9 flag=0 unit=0 actionCode=801001 artLevel=0 actionMajor=22 "
+            "actionMinor=16 targetMajor=22 targetMinor=17");
+  EXPECT_EQ(testserver::DescribeRequest(move), "211/5 unknown, 9 bytes");
 }
 
 }  // namespace
