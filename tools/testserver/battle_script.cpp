@@ -141,12 +141,14 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
     int32_t kind;
     const char* name;
   } units[] = {{kBattleWolfKind, "野狼"}, {kBattleBanditKind, "山贼"}};
-  for (int64_t i = 0; i < std::clamp(opponents, 0, 2); ++i) {
-    const int32_t kind = units[i].kind;
+  // Beyond the first two the wolves and bandits alternate (crowded battles
+  // for the benchmarks).
+  for (int64_t i = 0; i < std::clamp(opponents, 0, kBattleMaxOpponents); ++i) {
+    const int32_t kind = units[i % 2].kind;
     const int64_t id = 100000000 + i * 100000 + kind;
     Put(out, battlewire::kUnitData,
         {2, i, id, kind, 2, kBattleFoeLife, kBattleFoeLife, 30, 0, 0, 1, i, 0, kBattleFoeMoveRange},
-        plat::Utf8ToGbk(units[i].name));
+        plat::Utf8ToGbk(units[i % 2].name));
     const auto cell = static_cast<size_t>(i) < starts.size() ? starts[static_cast<size_t>(i)]
                                                              : std::pair<int, int>{0, 0};
     battle.Foes.push_back({kind, cell.first, cell.second, kBattleFoeLife});

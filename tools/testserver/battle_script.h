@@ -21,6 +21,8 @@ inline constexpr int32_t kBattleWolfKind = 300;
 inline constexpr int32_t kBattleBanditKind = 400;
 inline constexpr int32_t kBattleSeed = 4242;
 inline constexpr int32_t kBattleFoeLife = 800;
+// The most opponents a battle opens with.
+inline constexpr int kBattleMaxOpponents = 39;
 // The own unit: milliseconds per gauge point and the cells a move covers.
 inline constexpr int32_t kBattleOwnSpeed = 20;
 inline constexpr int32_t kBattleOwnMoveRange = 4;
