@@ -3,6 +3,8 @@
 // clicks the map, the comment gives the map point.
 #include "testserver/world_road.h"
 
+#include <string>
+
 #include "testserver/population.h"
 #include "testserver/testserver.h"
 
@@ -172,12 +174,29 @@ void SetUpWorldRoad(TestServer& server) {
   server.BattleOpponents = 1;
 }
 
+// The steps' times above count as if the game stage came at once; on a
+// loaded machine the server's answers to the login and the entry can take
+// seconds of the client's frames, so every step after the login comes this
+// much later.
+constexpr uint32_t kEntryMargin = 1500;
+
 std::string WorldRoadScript() {
-  return std::string(kLogin) + kTown + kWalk + kCrier + kItems + kChat + kBattle + kQuit + kEnd;
+  const std::string steps =
+      std::string(kTown) + kWalk + kCrier + kItems + kChat + kBattle + kQuit + kEnd;
+  std::string out = kLogin;
+  size_t at = 0;
+  while (at < steps.size()) {
+    const size_t end = steps.find('\n', at);
+    const size_t space = steps.find(' ', at);
+    out += std::to_string(std::stoul(steps.substr(at, space - at)) + kEntryMargin);
+    out += steps.substr(space, end - space + 1);
+    at = end + 1;
+  }
+  return out;
 }
 
 int WorldRoadFrames() {
-  return kFrames;
+  return kFrames + static_cast<int>(kEntryMargin / 20);
 }
 
 void TWorldRoadCues::Step(TestServer& server, const std::function<bool(const char*)>& shotTaken) {
