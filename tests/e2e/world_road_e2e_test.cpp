@@ -295,7 +295,7 @@ void Step7TheBattle(RoadRun& road) {
   EXPECT_GT(life(struck, 262, 290), 0);
   EXPECT_LT(life(struck, 214, 274), 140) << "the wolf struck back";
   EXPECT_GT(life(healed, 214, 274), life(struck, 214, 274) + 10) << "the medicine";
-  EXPECT_GT(CountNearColour(bag3, 311, 193, 347, 229, 255, 250, 238, 10), 20) << "its icon";
+  EXPECT_GT(CountNearColour(bag3, 438, 305, 474, 341, 255, 250, 238, 10), 20) << "its icon";
   EXPECT_GT(CountNearColour(art, 252, 287, 272, 293, 255, 182, 0, 24), 60) << "the art's area";
   EXPECT_GT(CountNearColour(won, 300, 5, 500, 22, 0, 0, 148, 12), 1500) << "the result bar";
   EXPECT_EQ(CountNearColour(back, 300, 5, 500, 22, 0, 0, 148, 12), 0);

@@ -134,11 +134,11 @@ constexpr const char* kBattle =
     "24600 shot road7-struck.bmp\n"
     "26600 move 638 198\n"
     "26650 click 638 198\n"  // the equipment button: the inventory
-    "27100 move 350 179\n"
-    "27150 click 350 179\n"  // bag 3
+    "27100 move 477 291\n"
+    "27150 click 477 291\n"  // bag 3, the window's corner at (277, 142)
     "27500 shot road7-bag3.bmp\n"
-    "27600 move 329 211\n"
-    "27650 click 329 211 3\n"  // the medicine ...
+    "27600 move 456 323\n"
+    "27650 click 456 323 3\n"  // the medicine ...
     "28100 move 214 274\n"
     "28200 click 214 274\n"  // ... given to the own unit
     "28900 shot road7-healed.bmp\n"
