@@ -11,6 +11,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 #include "windows/command_panel.h"
 #include "windows/control_form.h"
 #include "world/man/man_manager.h"
@@ -109,9 +110,13 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     if (qel_ControlForm) qel_ControlForm->SetVisible(false);
     ShowWarkind19Panel();
   }
-  // SEAM: the weather manager shows the storm; the scene keeps its kind.
-  if (const uint8_t weather = GetBattleWeather(); weather != 0 && qel_SceneCtrl)
-    qel_SceneCtrl->FBattleWeather = weather;
+  // The storm of the pirate battles: the scene remembers the player's
+  // weather switch (1 on, 2 off) to put it back after the battle, and the
+  // weather manager starts the storm.
+  if (const uint8_t weather = GetBattleWeather(); weather != 0 && qel_SceneCtrl) {
+    qel_SceneCtrl->FBattleWeather = qel_SceneCtrl->FWeatherOn ? 1 : 2;
+    EnsureWeatherManager().SetWeather(kWeatherMapSnow, weather);
+  }
   if (s.Kind == kKindSea && qel_Cursor) qel_Cursor->SetKind(kSeaCursor);
   try {
     CloseWindowsBeforeBattle();

@@ -7,6 +7,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 #include "world/role/role.h"
 
 namespace {
@@ -76,13 +77,23 @@ TEST_F(BattleStartTest, SpecialBattlesWeatherSeaAndFog) {
   Dispatch(209, Start(1, 0, 0));
   EXPECT_EQ(qel_Role1->FInBattle, 0);
   qel_Role1->FSpecialBattleOverride = 0;
-  // The storm follows the battle controller's opponent, not E.
+  // The storm follows the battle controller's opponent, not E; the scene
+  // keeps the player's weather switch for after the battle.
   qel_SceneCtrl->FBattleWeather = 0;
   Dispatch(209, Start(3, 5630, 0));
   EXPECT_EQ(qel_SceneCtrl->FBattleWeather, 0);
+  EXPECT_EQ(qel_Weather, nullptr);
   Zarn().FOpponent = 5630;
-  Dispatch(209, Start(3, 1, 0));
-  EXPECT_EQ(qel_SceneCtrl->FBattleWeather, 3);
+  for (const bool on : {true, false}) {
+    qel_SceneCtrl->FWeatherOn = on;
+    Dispatch(209, Start(3, 1, 0));
+    EXPECT_EQ(qel_SceneCtrl->FBattleWeather, on ? 1 : 2);
+    ASSERT_NE(qel_Weather, nullptr);
+    EXPECT_EQ(qel_Weather->FKind, kWeatherMapSnow);
+  }
+  FreeWeatherManager();
+  qel_SceneCtrl->FBattleWeather = 0;
+  Zarn().FOpponent = 0;
   // A sea battle: the sea cursor and the ship request 156/40.
   Sent();
   Dispatch(209, Start(8, 0, 0));
