@@ -5,6 +5,7 @@
 #include "battle/battle_messages.h"
 #include "battle/zarn_fight.h"
 #include "app/stage_ctrl.h"
+#include "features/crafting/recipe_form.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -55,9 +56,10 @@ void NoteTeamChange(Tqel_StageCtrl& stage) {
 }
 
 // The generic list dialog, a store window or the crafting recipe window.
-// SEAM: the store and recipe windows join the test when they come.
+// SEAM: the store windows join the test when they come.
 bool BusyWindowOpen() {
-  return qel_MorvForm && qel_MorvForm->Visible;
+  return (qel_MorvForm && qel_MorvForm->Visible) ||
+         (qel_ComChooseForm2 && qel_ComChooseForm2->Visible);
 }
 
 // Up to `count` role ids; ids the body does not hold keep their value, and a

@@ -2,6 +2,7 @@
 // dispatcher on a game stage; bodies laid out by hand.
 #include "handlers/team_messages.h"
 
+#include "features/crafting/recipe_form.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -140,15 +141,21 @@ TEST_F(TeamMessagesTest, InvitationsAreRefusedAskedOrTurnedDown) {
   // Not a leader: nothing.
   Dispatch(46, Bytes().u32(kLead).s);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
-  // A busy window: the failure notice and no answer.
+  // A busy window (the list dialog, the crafting recipe window): the
+  // failure notice and no answer.
   Form(kLead, 4, "Wolves");
   ASSERT_NE(qel_MorvForm, nullptr);
-  qel_MorvForm->Visible = true;
-  Dispatch(46, Bytes().u32(kLead).s);
-  EXPECT_EQ(Notices().back(), Tm("Lead邀你加入队伍失败"));
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_FALSE(qel_OKCancelForm->FAsking);
-  qel_MorvForm->Visible = false;
+  TPelk_ComChooseForm2 recipe;
+  qel_ComChooseForm2 = &recipe;
+  for (Tqel_GrBasic* busy :
+       {static_cast<Tqel_GrBasic*>(qel_MorvForm), static_cast<Tqel_GrBasic*>(&recipe)}) {
+    busy->Visible = true;
+    Dispatch(46, Bytes().u32(kLead).s);
+    EXPECT_EQ(Notices().back(), Tm("Lead邀你加入队伍失败"));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(qel_OKCancelForm->FAsking);
+    busy->Visible = false;
+  }
   // A leader asks; the yes answer sends request 45 with 1.
   Dispatch(46, Bytes().u32(kLead).s);
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
