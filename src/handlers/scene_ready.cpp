@@ -9,6 +9,7 @@
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "features/crafting/recipe_table.h"
 #include "features/growth/high_level_skill.h"
 #include "platform/codepage.h"
 #include "windows/command_panel.h"
@@ -103,10 +104,10 @@ void HireBookBoyAgain(const TResumeActivity& r) {
   }
 }
 
-// SEAM: the compose recipe table comes with crafting; 0 (no recipe) until
-// then, and no start is sent for it.
-uint16_t ComposeRecipeIndexOf(int32_t /*item*/) {
-  return 0;
+// The record number of the item's compose recipe, 0 when it has none.
+uint16_t ComposeRecipeIndexOf(int32_t item) {
+  if (item < 0 || item > 0xFFFF) return 0;
+  return SharedRecipeTable()->RecordOf(static_cast<uint16_t>(item));
 }
 
 void ResumeStove(const TResumeActivity& r) {
@@ -117,6 +118,8 @@ void ResumeStove(const TResumeActivity& r) {
     qel_HighLevelSkill->FStoveRunning = r.WorkMode;
     qel_HighLevelSkill->FStoveRecipe = r.Value;
   }
+  // The server knows the stove's recipe by its record; an item without one
+  // starts nothing.
   if (const uint16_t recipe = ComposeRecipeIndexOf(r.Value); recipe != 0 && qel_MsgSender)
     qel_MsgSender->SendAlchemyStart(recipe);
   SelectCursorFile(kStoveCursor, "cursor\\Cur64_02.ani");

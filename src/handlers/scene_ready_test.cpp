@@ -1,10 +1,15 @@
 // Message 49 and the scene tick's fallback on a game stage.
 #include "handlers/scene_ready.h"
 
+#include <filesystem>
+
+#include "features/crafting/recipe_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "features/growth/high_level_skill.h"
 #include "gui/qel_cursor.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
+#include "sampledata/recipe_writer.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command_panel.h"
 #include "world/role/role.h"
@@ -192,6 +197,30 @@ TEST_F(ResumeActivityTest, PracticeOfABookSkipsThePorterAndTheOwl) {
   R().OwlByte = 4;
   R().Flags = kResumeOwlOut;
   EXPECT_EQ(Ready(), std::vector<std::string>{"9E 31 0C 05"});
+}
+
+TEST_F(ResumeActivityTest, TheStoveStartsItsRecipeByRecordNumber) {
+  std::filesystem::create_directories(qel_SharePath + "dat");
+  ASSERT_TRUE(plat::WriteWholeFile(
+      qel_SharePath + "dat/cmpnent.dat",
+      sampledata::EncodeRecipeFile({{7, sampledata::MakeRecipe(40001, 1, {{44151, 1}})}})));
+  FreeSharedRecipeTable();
+  R().Kind = kResumeAlchemyStove;
+  // The recipe's record goes to the server; an item without a recipe, or
+  // a value no item has, starts nothing.
+  for (const auto& [value, want] :
+       {std::pair<int32_t, std::vector<std::string>>{40001, {"A0 1D 07 00"}},
+        {40002, {}},
+        {70000, {}}}) {
+    R().Value = value;
+    qel_SceneCtrl->FWaitSceneReady = true;
+    Dispatch(49, std::string());
+    std::vector<std::string> starts;
+    for (const std::string& b : Sent())
+      if (static_cast<uint8_t>(b[0]) == 160) starts.push_back(Hex(b));
+    EXPECT_EQ(starts, want) << value;
+  }
+  FreeSharedRecipeTable();
 }
 
 TEST_F(ResumeActivityTest, StoveAndDrill) {
