@@ -136,6 +136,21 @@ void Tqel_StageCtrl::RestoreShortcuts() {
   }
 }
 
+void Tqel_StageCtrl::PutItemsIntoShortcut(uint16_t item, int32_t n) {
+  if (!qel_Role1 || item == 0) return;
+  Tqel_Role& role = *qel_Role1;
+  const int bag = Tqel_Role::BagOfItem(item);
+  if (bag < 1 || bag > 4) return;
+  const int length = std::clamp(role.FBagLength[bag], 0, static_cast<int>(kBagSize));
+  for (int i = 0; i < length && n > 0; ++i) {
+    const BagEntry& e = role.Bag(bag)[i];
+    if (e.ItemCode != item || e.State != kStateIdle) continue;
+    // No free slot on any page: the rest stays in the bag.
+    if (role.PutIntoShortcut(bag, i) < 0) return;
+    --n;
+  }
+}
+
 void Tqel_StageCtrl::RestoreRoleWork() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;

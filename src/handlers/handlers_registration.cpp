@@ -15,6 +15,7 @@
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
 #include "handlers/org_member_ranks.h"
+#include "handlers/own_items_used.h"
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
@@ -47,6 +48,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterChildMessages(registry);
   RegisterBattleStart(registry);
   RegisterRoleUpdates(registry);
+  RegisterOwnItemsUsed(registry);
   RegisterSceneEntry(registry);
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");

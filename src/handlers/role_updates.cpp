@@ -11,6 +11,7 @@
 #include "foundation/util/qel_util.h"
 #include "gui/client_registry.h"
 #include "gui/qel_cursor.h"
+#include "handlers/porter_supply.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -29,7 +30,6 @@ constexpr uint16_t kSectTokenItem = 58137;
 constexpr int32_t kSectTokensTaken = 4;
 constexpr uint16_t kFirstSectItem = 53818;
 constexpr uint16_t kLastSectItem = 53842;
-constexpr uint16_t kPorterFood = 28007;
 constexpr int32_t kPorterFoodIntoShortcuts = 400;
 constexpr uint8_t kPorterFoodRequest = 4;
 constexpr size_t kSlotCount = 15;
@@ -55,10 +55,6 @@ Tqel_Man* UpdatedMan(int32_t roleId) {
 void RebuildMartialArtLists() {
   if (qel_ArtWindowService) qel_ArtWindowService->RebuildLists();
 }
-
-// SEAM: putting idle entries into the shortcut slots comes with the
-// stage's shared routines over the saved shortcut pages.
-void PutItemsIntoShortcut(uint16_t /*item*/, int32_t /*n*/) {}
 
 void HandleMessage123(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   while (!body.AtEnd()) {
@@ -187,27 +183,7 @@ void HandleMessage129(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (answer == 2 || answer == 3) qel_SceneCtrl->AnswerEventWait(false);
 }
 
-// The porter brings what the work uses up: the food of every work and the
-// tools of the three tool works.
-void AskPorterForMore(uint8_t workState) {
-  Tqel_Role& role = *qel_Role1;
-  if (role.CountShortcutHeld(kPorterFood) == 0) {
-    if (role.TestItemCount(kPorterFood, 0, 2))
-      PutItemsIntoShortcut(kPorterFood, kPorterFoodIntoShortcuts);
-    else if (qel_MsgSender)
-      qel_MsgSender->SendCode158Sub39(kPorterFoodRequest);
-  }
-  static constexpr struct {
-    uint8_t state;
-    uint16_t item;
-    uint8_t request;
-  } kTools[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
-  for (const auto& t : kTools)
-    if (t.state == workState && role.TestItemCount(t.item, 1, 2) && qel_MsgSender)
-      qel_MsgSender->SendCode158Sub39(t.request);
-}
-
-void HandleMessage130(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleMessage130(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint8_t state = body.ReadByte();
   const uint8_t second = body.ReadByte();
@@ -230,8 +206,7 @@ void HandleMessage130(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       role.FAutoMode = 0;
     }
   }
-  if (state >= 3 && state <= 5 && qel_HighLevelSkill && qel_HighLevelSkill->FPorterMode != 0)
-    AskPorterForMore(state);
+  AskPorterForMore(stage, state, TPorterAsk::Both);
 }
 
 void HandleMessage167(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -245,6 +220,31 @@ void HandleMessage167(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 }  // namespace
+
+void AskPorterForMore(Tqel_StageCtrl& stage, uint8_t workState, TPorterAsk what) {
+  if (workState < 3 || workState > 5 || !qel_Role1 || !qel_HighLevelSkill ||
+      qel_HighLevelSkill->FPorterMode == 0)
+    return;
+  Tqel_Role& role = *qel_Role1;
+  const auto wanted = [what](TPorterAsk part) {
+    return (static_cast<uint8_t>(what) & static_cast<uint8_t>(part)) != 0;
+  };
+  if (wanted(TPorterAsk::Food) && role.CountShortcutHeld(kPorterFood) == 0) {
+    if (role.TestItemCount(kPorterFood, 0, 2))
+      stage.PutItemsIntoShortcut(kPorterFood, kPorterFoodIntoShortcuts);
+    else if (qel_MsgSender)
+      qel_MsgSender->SendCode158Sub39(kPorterFoodRequest);
+  }
+  if (!wanted(TPorterAsk::Tools)) return;
+  static constexpr struct {
+    uint8_t state;
+    uint16_t item;
+    uint8_t request;
+  } kTools[] = {{3, 45010, 2}, {4, 45001, 3}, {5, 45007, 1}};
+  for (const auto& t : kTools)
+    if (t.state == workState && role.TestItemCount(t.item, 1, 2) && qel_MsgSender)
+      qel_MsgSender->SendCode158Sub39(t.request);
+}
 
 void RegisterRoleUpdates(TClientRegistry& registry) {
   registry.AddRoute(110, &HandleMessage110, "HandleMessage110");

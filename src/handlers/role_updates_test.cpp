@@ -306,6 +306,32 @@ TEST_F(RoleUpdatesTest, ThePorterIsAskedForFoodAndTheStatesWorkItem) {
   qel_HighLevelSkill->FPorterMode = 0;
 }
 
+TEST_F(RoleUpdatesTest, UsedUpFoodOrToolsBringThePorterWhileTheOwnManWorks) {
+  ASSERT_NE(qel_HighLevelSkill, nullptr);
+  qel_HighLevelSkill->FPorterMode = 1;
+  Tqel_Man& own = *qel_Mans->MyRole;
+  const auto use = [this](uint16_t code) {
+    Dispatch(11, Bytes().u16(code).u16(0).u8(1).u8(1).s);
+    return SentHex();
+  };
+  // Not working: nothing is asked.
+  own.FWorkState = 0;
+  EXPECT_TRUE(use(28007).empty());
+  // Working with the axe (state 4): the food without any carried, the
+  // work's own axe for any of the porter's tools, nothing for other items.
+  own.FWorkState = 4;
+  EXPECT_EQ(use(28007), std::vector<std::string>{"9E 27 04"});
+  EXPECT_EQ(use(45423), std::vector<std::string>{"9E 27 03"});
+  EXPECT_TRUE(use(45002).empty());
+  // Food carried: what is left after the one used goes into the shortcut
+  // slots instead.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Role().AddItem(28007, 0, 1, 0));
+  EXPECT_TRUE(use(28007).empty());
+  EXPECT_EQ(Role().CountShortcutHeld(28007), 2);
+  qel_HighLevelSkill->FPorterMode = 0;
+  own.FWorkState = 0;
+}
+
 TEST_F(RoleUpdatesTest, TheServerSettlesTheOwnWornSlots) {
   Tqel_Man& own = *qel_Mans->MyRole;
   // A pending equip is confirmed; the weapon shows.

@@ -39,8 +39,7 @@ void HandleMessage11(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       qel_Role1->RemoveItem(code, value, grade, kStateIdle);
   if (ItemKind(code) == kKindTimedState && qel_Mans && qel_Mans->MyRole)
     qel_Mans->MyRole->SetAuraByItem(code);
-  // SEAM: the porter brings more tools while the own man works; it comes
-  // with the porter.
+  // The porter's part follows in the handlers' route of this message.
 }
 
 void HandleMessage36(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -106,7 +105,6 @@ void ApplyChestRecords(uint8_t sub, TNetMsgReader& body) {
 }
 
 void RegisterRoleItemMessages(TClientRegistry& registry) {
-  registry.AddRoute(11, &HandleMessage11, "HandleMessage11");
   registry.AddRoute(36, &HandleMessage36, "HandleMessage36");
   registry.AddRoute(170, &HandleMessage170, "HandleMessage170");
 }
