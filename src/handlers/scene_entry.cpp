@@ -11,7 +11,13 @@
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat_channels.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
+#include "windows/info_form.h"
+#include "windows/info_form2.h"
+#include "windows/item_form.h"
+#include "windows/note_form2.h"
+#include "windows/sys_form.h"
 #include "world/map_view/gush_items.h"
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
@@ -30,23 +36,38 @@ void ShowControlBar(bool show) {
   if (qel_ControlForm) qel_ControlForm->SetVisible(show);
 }
 
-// Step 4: battle mode 19 puts its panel in the control bar's place; every
-// other map has the bar back.
-// SEAM: the important-message window, the second chat window, the control
-// bar's map timer, the status windows, the command panel, the system menu,
-// the inventory and the own role's pending actions come with their windows
-// and the role's actions.
+void HideForMap(Tqel_GrBasic* window) {
+  if (window) window->SetVisible(false);
+}
+
+// Step 4: battle mode 19 puts its panel in the control bar's place and the
+// second message box away; its sect-war grounds also close the player's own
+// windows. Every other map has the bar back, and the box as the bar's box
+// button left it.
+// SEAM: the important-message window and the control bar's map timer come
+// with their windows.
 void ArrangeWindowsForMap(uint16_t map) {
   if (IsWarkind19Map(map)) {
     ShowControlBar(false);
     ShowWarkind19Panel();
     if (qel_ChannelPop) qel_ChannelPop->SetLeft(kChannelPopOverPanel);
+    HideForMap(qel_NoteForm2);
+    if (map >= 17011 && map <= 17090)
+      for (Tqel_GrBasic* w :
+           {static_cast<Tqel_GrBasic*>(qel_InfoForm1), static_cast<Tqel_GrBasic*>(qel_InfoForm21),
+            static_cast<Tqel_GrBasic*>(qel_CommandForm), static_cast<Tqel_GrBasic*>(qel_SysForm1),
+            static_cast<Tqel_GrBasic*>(qel_ItemForm1)})
+        HideForMap(w);
     return;
   }
   ClearSectWarRoster();
   ShowControlBar(true);
   FreeWarkind19Panel();
   if (qel_ChannelPop) qel_ChannelPop->SetLeft(kChannelPopOverBar);
+  // The box button's states 1 and 2 keep the box folded away.
+  if (qel_NoteForm2)
+    qel_NoteForm2->SetVisible(!qel_ControlForm || qel_ControlForm->FBoxState == 0 ||
+                              qel_ControlForm->FBoxState > 2);
 }
 
 // Step 18: entering the alchemy map ends the stove's action and tells the

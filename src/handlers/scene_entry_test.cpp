@@ -8,7 +8,13 @@
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat_channels.h"
+#include "windows/command_form.h"
 #include "windows/control_form.h"
+#include "windows/info_form.h"
+#include "windows/info_form2.h"
+#include "windows/item_form.h"
+#include "windows/note_form2.h"
+#include "windows/sys_form.h"
 
 namespace {
 
@@ -25,16 +31,36 @@ class MapEntryMessageTest : public GameStageFixture {
 TEST_F(MapEntryMessageTest, TheHeroBattleTakesTheControlBarsPlaceUntilAnotherMap) {
   ASSERT_NE(qel_ControlForm, nullptr);
   ASSERT_NE(qel_ChannelPop, nullptr);
+  ASSERT_NE(qel_NoteForm2, nullptr);
+  // The sect-war grounds close the player's own windows as well.
+  const std::vector<Tqel_GrBasic*> own = {qel_InfoForm1, qel_InfoForm21, qel_CommandForm,
+                                          qel_SysForm1, qel_ItemForm1};
+  for (Tqel_GrBasic* w : own) {
+    ASSERT_NE(w, nullptr);
+    w->SetVisible(true);
+  }
   Enter(17050, 320, 240, 2);
   EXPECT_FALSE(qel_ControlForm->Visible);
+  EXPECT_FALSE(qel_NoteForm2->Visible);
   EXPECT_EQ(qel_ChannelPop->Left, 510);
+  for (Tqel_GrBasic* w : own) {
+    EXPECT_FALSE(w->Visible);
+    w->SetVisible(true);
+  }
   SectWarRoster[3].RoleId = 99;
   Enter(17339, 320, 240, 2);
   EXPECT_EQ(SectWarIndex(99), 3);  // kept inside the mode
+  for (Tqel_GrBasic* w : own) EXPECT_TRUE(w->Visible) << "only the sect-war grounds close them";
   Enter(1000, 400, 300, 5);
   EXPECT_TRUE(qel_ControlForm->Visible);
+  EXPECT_TRUE(qel_NoteForm2->Visible);
   EXPECT_EQ(qel_ChannelPop->Left, 160);
   EXPECT_EQ(SectWarIndex(99), -1);
+  // The box folded away by the bar's box button stays folded.
+  qel_ControlForm->FBoxState = 1;
+  Enter(1000, 400, 300, 5);
+  EXPECT_FALSE(qel_NoteForm2->Visible);
+  qel_ControlForm->FBoxState = 0;
   for (uint16_t map : {17001, 17005, 17011, 17090, 17128, 17164, 17175, 17316, 17341})
     EXPECT_TRUE(IsWarkind19Map(map)) << map;
   for (uint16_t map : {17000, 17006, 17010, 17091, 17173, 17334, 17342})
