@@ -13,6 +13,7 @@
 #include "testserver/sect_lists.h"
 #include "testserver/item_answers.h"
 #include "testserver/chat_lines.h"
+#include "testserver/challenges.h"
 #include "testserver/world_notices.h"
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
@@ -355,6 +356,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));
   if (WorldNotices)
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
+  if (Challenges)
+    for (const auto& [code, body] : ChallengeMessages()) SendToClient(code, body);
   if (StageResults) {
     for (const auto& [code, body] : StageResultMessages(role.RoleId)) SendToClient(code, body);
     Cur().RestEndArmed = true;

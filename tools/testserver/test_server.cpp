@@ -19,6 +19,7 @@
 #include "sampledata/cart_files_writer.h"
 #include "sampledata/server_ini_writer.h"
 #include "testserver/battle_script.h"
+#include "testserver/challenges.h"
 #include "testserver/choice_answers.h"
 #include "testserver/coaches.h"
 #include "testserver/ground_lists.h"
@@ -324,6 +325,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     }
     if (c.Crafting.Grants < 0 && ComposeGrants >= 0) c.Crafting.Grants = ComposeGrants;
     for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
+    return;
+  }
+  if (Challenges && r.code == 49 && IsAcceptedChallenge(r.body)) {
+    for (const auto& [code, body] : InvitationMessages()) SendToClient(code, body);
     return;
   }
   if (r.code == 49 || r.code == 80) {

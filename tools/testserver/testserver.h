@@ -136,6 +136,10 @@ class TestServer {
   // steps and places (world_notices.h). The program turns it on; tests that
   // count the chat log's lines leave it off.
   bool WorldNotices = false;
+  // After an entry, while Challenges is on: a duel challenge, and after its
+  // acceptance a team invitation replaced by a second challenge
+  // (challenges.h).
+  bool Challenges = false;
   // After an entry into the game, while Burst is on: a chest bursts beside
   // the own role and twelve items fly out (burst.h).
   bool Burst = false;

@@ -65,6 +65,9 @@ std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages() {
                                  std::pair{kFriendOnlineId, "客栈二楼等你"}})
     out.emplace_back(4, std::string(1, static_cast<char>(wire::kChatWhisperKind)) + PackInt32(id) +
                             std::string(1, char(0)) + Gbk(text));
+  // A flower the first listed player sends the second, with a word.
+  out.emplace_back(4, std::string(1, char(kChatFlowerKind)) + PackInt32(kListedPlayerId) +
+                          std::string(1, char(0)) + PackInt32(kFriendOnlineId) + Gbk(kFlowerWords));
   // The probes: a whisper from the server's own id, a step from the probe
   // point and a man placed with the probe direction.
   out.emplace_back(4, std::string(1, static_cast<char>(wire::kChatWhisperKind)) +

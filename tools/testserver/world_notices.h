@@ -2,8 +2,9 @@
 // What the test server says after an entry into the game besides the town:
 // the three kinds of server notice, a sale line, the players-online and
 // friends-online lists, eight announcements for the second message box,
-// whispers from the two listed players, and the link probes of chat, steps
-// and places, each once. The client answers each probe with a fixed reply and shows none.
+// whispers from the two listed players, a flower between them, and the
+// link probes of chat, steps and places, each once. The client answers
+// each probe with a fixed reply and shows none.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,6 +15,10 @@ namespace testserver {
 // Players the lists announce (not in view: they are only listed).
 constexpr int32_t kListedPlayerId = 30101;
 constexpr int32_t kFriendOnlineId = 30102;
+// The flower chat line's kind and its words (UTF-8): the first listed
+// player sends the second a flower.
+constexpr uint8_t kChatFlowerKind = 11;
+inline constexpr const char* kFlowerWords = "花好月圆";
 
 // The daily notice, the kill note and the system message with the server's
 // clock, as the client shows them.
