@@ -505,7 +505,7 @@ void Tqel_WugonForm::ArtLabelClick(int32_t i) {
     Notice("自创武功时不能换武功");
     return;
   }
-  if (battle == kSectContestBattle && qel_Role1 && !qel_Role1->CanUseInSectContest(a)) {
+  if (battle == kSectContestBattle && qel_Role1 && !qel_Role1->CanUseArtInSect(a)) {
     Notice("门派竞技不可用此武功");
     return;
   }

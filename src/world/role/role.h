@@ -137,9 +137,6 @@ class Tqel_Role {
   // is false; every value compares exactly, unsigned ones too.
   bool CompareAttribute(uint16_t code, int op, int64_t value) const;
   bool TestKongfuLevel(uint16_t id, int op, int32_t value) const;
-  // Whether the art may be chosen for use in the sect contest (battle kind
-  // 10): members of most sects keep to their own family's arts there.
-  bool CanUseInSectContest(int32_t art) const;
   uint16_t GetAdvancedSkillLevel(uint8_t group, uint8_t skill) const;
   enum class Graded { Any, StandardOnly };
   bool TestItemCountGraded(uint16_t code, int op, Graded graded, int32_t n) const;
