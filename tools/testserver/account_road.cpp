@@ -12,6 +12,7 @@
 #include "testserver/lanterns.h"
 #include "testserver/sect_lists.h"
 #include "testserver/item_answers.h"
+#include "sampledata/role_action_items.h"
 #include "testserver/chat_lines.h"
 #include "testserver/challenges.h"
 #include "testserver/world_notices.h"
@@ -334,6 +335,10 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 void TestServer::EnterGame(const SampleRole& entered) {
   SampleRole role = entered;
   if (GrowthWeapon) role.Worn[5] = {sampledata::kSampleGrowthBlade, kSampleGrowthKey, 200};
+  if (WaistPouch) role.Items.push_back({sampledata::kWaistPouch, 0, 200});
+  // Tools that wear out come with a spare orchard axe, so that automatic
+  // work goes on with it.
+  if (ToolSteps > 0) role.Items.push_back({sampledata::kOrchardAxe, 1, 100});
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);

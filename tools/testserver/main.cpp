@@ -34,6 +34,8 @@ const char* const kUsage =
     "                  into the game and ends 10 s later (request 48 always opens one)\n"
     "  --orchard-after MS  the own role is moved beside the sample map's orchard MS ms\n"
     "                  after the entry into the game (once out of any battle)\n"
+    "  --tool-steps N  a work tool breaks after N steps of work (default: never)\n"
+    "  --waist-pouch    the role holds the waist pouch item: the inventory shows its slots\n"
     "  --coaches-after MS  the own role is moved beside the coach stop of map 2000 MS\n"
     "                  ms after the entry; a coach waits there and leaves 30 s later\n"
     "  --door-after MS  the own role is put on the sample town's inn door MS ms after\n"
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
   int jarAfter = 0;
   int coachesAfter = -1;
   std::string roadFolder;
+  int toolSteps = 0;
+  bool waistPouch = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
@@ -92,6 +96,10 @@ int main(int argc, char** argv) {
       battleAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--orchard-after") == 0 && hasValue) {
       orchardAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--tool-steps") == 0 && hasValue) {
+      toolSteps = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--waist-pouch") == 0) {
+      waistPouch = true;
     } else if (std::strcmp(argv[i], "--door-after") == 0 && hasValue) {
       doorAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--jar-after") == 0 && hasValue) {
@@ -148,6 +156,8 @@ int main(int argc, char** argv) {
     // back.
     server.NpcAiHost = true;
   }
+  server.ToolSteps = toolSteps;
+  server.WaistPack = waistPouch;
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
     std::fflush(stdout);

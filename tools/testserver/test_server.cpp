@@ -314,7 +314,8 @@ void TestServer::Answer(const LoggedRequest& r) {
     if (!answer.empty()) return;
   }
   if (r.code == 90) {
-    for (const auto& [code, body] : WorkAnswer(r.body)) SendToClient(code, body);
+    for (const auto& [code, body] : WorkAnswer(r.body, ToolSteps, Cur().ToolStepsDone))
+      SendToClient(code, body);
     return;
   }
   if (IsCraftingRequest(r.body)) {

@@ -170,6 +170,13 @@ class TestServer {
   // long after the entry instead (StepOrchard, on the caller's clock).
   bool Orchard = false;
   uint32_t OrchardAfterEntryMs = 0;
+  // A work tool lasts ToolSteps steps of work from its start, then breaks
+  // (message 105); the role then enters with a spare orchard axe. 0: tools
+  // never break.
+  int ToolSteps = 0;
+  // While WaistPouch is on, the role enters holding the waist pouch item,
+  // so the inventory shows the pouch's slots.
+  bool WaistPouch = false;
   void StepOrchard(uint64_t nowMs);
   // After an entry into the game, while StageResults is on: the sect's
   // title holders, four result notices and a night's rest, which ends
@@ -339,6 +346,7 @@ class TestServer {
     // The move beside the orchard after entry, timed like the battle.
     bool OrchardArmed = false;
     uint64_t OrchardAt = 0;
+    int ToolStepsDone = 0;  // steps of work with the tool in hand
     bool RestEndArmed = false;  // the rest's end is timed from the next step
     uint64_t RestEndAt = 0;
     // The coach stop's moments, armed at the entry; 0 when not due.

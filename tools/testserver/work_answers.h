@@ -24,6 +24,9 @@ using TWorkMessages = std::vector<std::pair<uint8_t, std::string>>;
 std::string WorkSpotStockBody(uint16_t map);
 // The answers to a work request (90): none for a start or a stop, a result
 // (100) for each step. A body too short for its fields gets no answer.
-TWorkMessages WorkAnswer(const std::string& body);
+// With toolSteps above 0 a tool lasts that many steps from its start:
+// the last one's result is followed by the tool's breaking (105, new grade
+// 0). stepsDone is the connection's count of the tool in hand.
+TWorkMessages WorkAnswer(const std::string& body, int toolSteps, int& stepsDone);
 
 }  // namespace testserver
