@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
@@ -20,6 +21,9 @@ using namespace battlewire;
 namespace {
 
 constexpr int32_t kEffectSeconds = 1;
+// A cell's diamond centre from its point, and how far over the feet a life
+// change starts to float.
+constexpr int32_t kFloatTextCentreX = 48, kFloatTextCentreY = 16, kFloatTextRise = 140;
 
 // A message's fields, read whole before anything is applied.
 struct TFields {
@@ -129,6 +133,17 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   f.MergeUnitLists();
 }
 
+// A unit's life change floats over its head for the player to read: the
+// blow's damage, or what a medicine or a rest gave back. The text's point
+// is a field point (the view adds its origin), 140 pixels over the feet.
+void FloatLifeChange(Human& u, int32_t change) {
+  if (change == 0 || !u.Placed) return;
+  u.FloatText1.Assign((change > 0 ? "+" : "") + std::to_string(change));
+  u.FloatText1X = u.PixelX + TZarn_Fight::kFigureOffsetX + kFloatTextCentreX;
+  u.FloatText1Y = u.PixelY + TZarn_Fight::kFigureOffsetY + kFloatTextCentreY - kFloatTextRise;
+  u.FloatText1Step = 1;
+}
+
 void ApplyLeave(TZarn_Fight& f, int64_t table, int64_t index) {
   Human& u = UnitOf(f, table, index);
   // A double hands its place back to its owner before its slot is cleared.
@@ -234,6 +249,7 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
         u.Hurt = 1;
         u.LastDamage = u.Life - life;
       }
+      FloatLifeChange(u, life - u.Life);
       u.Life = life;
       if (v[0] == 2) {
         f.RefreshUnitAI(static_cast<int>(v[1]));

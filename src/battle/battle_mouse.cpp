@@ -74,23 +74,26 @@ void TZarn_Fight::HUDClick(int32_t x, int32_t y) {
   }
 }
 
+void TZarn_Fight::FollowHoveredCell() {
+  RefreshHighlights(0, 0);
+  if (FHoverMajor == FPrevHoverMajor && FHoverMinor == FPrevHoverMinor) return;
+  const BattleCell& c = Cell(FHoverMajor, FHoverMinor);
+  FHoverMarkX = c.BaseX + FViewX + 48;
+  FHoverMarkY = c.BaseY + FViewY + 16;
+  const int a = FActiveCommand;
+  if ((a >= 2 && a <= 6) || a == 17 || a == 19 || a == 20 || (a >= 22 && a <= 25) || a == 27)
+    RefreshHighlights(5, 0);
+  UpdateRangeFlags();
+  UpdateObjectHover();
+}
+
 void TZarn_Fight::MouseMove(int32_t x, int32_t y) {
   if (x != FMouseX || y != FMouseY) {
     FMouseX = x;
     FMouseY = y;
     if (FCurrentCommand.MenuLevel == 1) FSelectedCommand = static_cast<uint8_t>(ButtonUnderMouse());
     if (std::abs(FHoverMarkX - x) > kHoverSlack || std::abs(FHoverMarkY - y) > kHoverSlack) {
-      RefreshHighlights(0, 0);
-      if (FHoverMajor != FPrevHoverMajor || FHoverMinor != FPrevHoverMinor) {
-        const BattleCell& c = Cell(FHoverMajor, FHoverMinor);
-        FHoverMarkX = c.BaseX + FViewX + 48;
-        FHoverMarkY = c.BaseY + FViewY + 16;
-        const int a = FActiveCommand;
-        if ((a >= 2 && a <= 6) || a == 17 || a == 19 || a == 20 || (a >= 22 && a <= 25) || a == 27)
-          RefreshHighlights(5, 0);
-        UpdateRangeFlags();
-        UpdateObjectHover();
-      }
+      FollowHoveredCell();
     }
   }
   if (FDragging && y < kDragFloor && FDragButton >= 1 && FDragButton < kBattleCommandSlots) {

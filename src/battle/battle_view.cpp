@@ -2,8 +2,8 @@
 // diamonds (start cells, obstacles, the three mark lists, the hovered cell),
 // the units from back to front, the effect pictures, the countdown banner.
 // The command buttons are drawn over the field (battle_command_view.cpp).
-// SEAM: the HUD, floating texts, art names and the result bar come with the
-// battle rules that fill them.
+// SEAM: the rest of the HUD (gauges, portraits, the kill list) comes with the
+// battle rules that fill it.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -38,6 +38,9 @@ constexpr uint16_t kAreaMarkColour = 0xFD00;  // orange: the cells the blow hits
 constexpr uint16_t kLifeColour = 0x07E0;
 constexpr uint16_t kLifeLostColour = 0x6000;
 constexpr uint16_t kArtNameColour = 0xFFE0;
+constexpr uint16_t kLifeLossText = 0xFA08;  // light red
+constexpr uint16_t kLifeGainText = 0x47C8;  // light green
+constexpr int32_t kFloatTextOverFeet = 140;
 constexpr uint16_t kResultBand = 0x0010;
 constexpr uint16_t kBannerBand = 0x0000;
 constexpr uint16_t kUnitSide1 = 0x04FF;  // markers when no figure can be drawn
@@ -298,4 +301,26 @@ void TZarn::DrawUnit(Tqel_PlainPic& target, int table, int index) {
     const int32_t w = Tqel_Chinese::TextWidthSmall(text, 0);
     qel_Chinese->DrawTextToPic(x - w / 2, y + 4, 0, 0xFFE0, 0, 400, 15, text, target, true);
   }
+  if (qel_Chinese) DrawFloatTexts(target, u, x, y);
+}
+
+void TZarn::DrawFloatTexts(Tqel_PlainPic& target, const Human& u, int32_t x, int32_t y) {
+  const TZarn_Fight& f = *ZarnFight;
+  // Centred on a field point that the view moves with the field: a life
+  // lost in red, a life given back in green, any other text in yellow.
+  const auto draw = [&](const auto& text, int32_t fx, int32_t fy) {
+    if (text.Empty()) return;
+    const std::string s = text.Text();
+    const uint16_t colour = s[0] == '-' ? kLifeLossText : s[0] == '+' ? kLifeGainText : kArtNameColour;
+    const int32_t w = Tqel_Chinese::TextWidthSmall(s, 0);
+    qel_Chinese->DrawTextToPic(fx + f.FViewX - w / 2, fy + f.FViewY, 0, colour, 0, 400, 15, s,
+                               target, true);
+  };
+  const int32_t fieldX = x - f.FViewX;
+  draw(u.FloatText1, u.FloatText1X, u.FloatText1Y);
+  draw(u.FloatText2, u.FloatText2X, u.FloatText2Y);
+  draw(u.FloatText3, u.FloatText3X, u.FloatText3Y);
+  // The fourth stands over the unit; the fifth rises at its x.
+  draw(u.FloatText4, fieldX, y - f.FViewY - kFloatTextOverFeet);
+  draw(u.FloatText5, fieldX, u.FloatText5Y);
 }

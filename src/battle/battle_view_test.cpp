@@ -7,6 +7,7 @@
 #include "battle/battle_test_fixture.h"
 #include "battle/kimage.h"
 #include "foundation/files/resource_paths.h"
+#include "gui/text_test_fixture.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "net/battle_wire.h"
@@ -115,6 +116,61 @@ TEST_F(BattleViewTest, TheCountdownBannerShowsForOneSecond) {
   tick_.Step(1001);
   Zarn().DrawView(frame_);
   EXPECT_NE(At(5, 95), 0);
+}
+
+// Pixels of a colour in a rectangle of the frame.
+int CountColour(const Tqel_PlainPic& pic, int x0, int y0, int x1, int y1, uint16_t colour) {
+  int n = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, pic.FHeight); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, pic.FWidth); ++x) n += pic.Pixel(x, y) == colour;
+  return n;
+}
+
+TEST_F(BattleViewTest, ALifeChangeFloatsOverTheUnitAndGoes) {
+  texttest::FixtureFonts fonts;
+  constexpr uint16_t kLoss = 0xFA08, kGain = 0x47C8;
+  AddUnit(2, 0, 2, 5, 5);  // feet at (100, 180): the text starts at y 40
+  F().FSide2Units[0].Life = F().FSide2Units[0].MaxLife = 800;
+  const auto life = [](int32_t value) {
+    const std::string bytes = testsupport::Bytes().u8(2).u8(0).u32(static_cast<uint32_t>(value)).s;
+    TNetMsgReader body(bytes);
+    ApplyBattleMessage(battlewire::kLife, body);
+  };
+  const auto over = [&](uint16_t colour) {
+    Zarn().DrawView(frame_);
+    return CountColour(frame_, 60, 15, 140, 60, colour);
+  };
+  EXPECT_EQ(over(kLoss), 0) << "nothing before a change";
+  life(350);
+  EXPECT_EQ(F().FSide2Units[0].FloatText1.Text(), "-450");
+  EXPECT_GT(over(kLoss), 10) << "the blow's damage in red";
+  // The text rises with the battle's steps and is gone after 36 of them
+  // (the frame is smaller than the screen, whose view the steps keep: it
+  // is put back for drawing).
+  const int32_t startY = F().FSide2Units[0].FloatText1Y;
+  const int32_t viewX = F().FViewX, viewY = F().FViewY;
+  const auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      tick_.Step(50);
+      Zarn().TickBattle();
+    }
+    F().FViewX = viewX;
+    F().FViewY = viewY;
+    F().RefreshScreenPoints();
+  };
+  steps(5);
+  EXPECT_LT(F().FSide2Units[0].FloatText1Y, startY);
+  steps(40);
+  EXPECT_EQ(over(kLoss), 0) << "gone";
+  life(500);
+  EXPECT_EQ(F().FSide2Units[0].FloatText1.Text(), "+150");
+  EXPECT_EQ(over(kLoss), 0);
+  EXPECT_GT(over(kGain), 10) << "life given back in green";
+  // The text keeps to its field point when the view moves.
+  F().FViewX += 30;
+  F().RefreshScreenPoints();
+  Zarn().DrawView(frame_);
+  EXPECT_GT(CountColour(frame_, 90, 15, 170, 60, kGain), CountColour(frame_, 30, 15, 90, 60, kGain));
 }
 
 TEST_F(BattleViewTest, ArrowKeysScrollTheField) {

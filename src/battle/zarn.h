@@ -16,6 +16,7 @@
 class TZarn_Fight;
 class Tqel_PlainPic;
 class TLorn_SceneHandle;
+struct Human;
 
 // The server's set-up values of a battle, in the order the set-up call of
 // its form takes them.
@@ -67,7 +68,7 @@ class TZarn : public TBattleViewService {
   // --- entry and exit
   // True when no battle state exists and free memory is below 4,000,000
   // bytes; with show, the notice says so.
-  bool MemoryNotEnough(bool show);
+  bool MemoryNotEnough(bool show) override;
   // The machine's free memory in bytes (0: unknown); tests replace it.
   int64_t (*FreeMemoryBytes)() = nullptr;
   // Creates the battle state when none exists (a failed creation is
@@ -134,6 +135,8 @@ class TZarn : public TBattleViewService {
   // One unit: its figure (the world look of a player, the NPC record's
   // figure, else a marker), its effect picture, its name and text.
   void DrawUnit(Tqel_PlainPic& target, int table, int index);
+  // The unit's floating texts; (x, y) the feet on screen.
+  void DrawFloatTexts(Tqel_PlainPic& target, const Human& u, int32_t x, int32_t y);
   // The command buttons and the open entry list (battle_command_view.cpp),
   // each button centred on the circle its clicks hit.
   void DrawCommandButtons(Tqel_PlainPic& target);

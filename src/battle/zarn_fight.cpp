@@ -6,6 +6,12 @@
 #include "battle/battle_util.h"
 #include "battle/zarn.h"
 #include "graphics/sound/sound_form.h"
+#include "net/qel_commute.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 TZarn_Fight* ZarnFight = nullptr;
 
@@ -14,6 +20,11 @@ namespace {
 constexpr int kPresenceHeld = 99;
 constexpr int kPresenceNear = 1;
 constexpr uint16_t kSeaMapHundred = 98;
+// The activity report a battle's end sends: the role's activity word at
+// least this, with the activity's token item carried.
+constexpr uint16_t kActivityReportWord = 10000;
+constexpr uint16_t kActivityToken = 58494;
+constexpr char kActivityReport[] = {0x31, 0x0F};
 
 bool IsArenaType(uint8_t type) {
   return type == 5 || type == 11 || type == 13 || type == 15;
@@ -65,9 +76,23 @@ TZarn_Fight::TZarn_Fight() {
 }
 
 TZarn_Fight::~TZarn_Fight() {
-  // SEAM: the activity counter's report, the weather and the control
-  // window's text come back here once the activity, weather and control
-  // window hooks reach the battle.
+  // A role far into the activity with its token still carried reports it
+  // when the battle ends.
+  if (qel_Role1 && qel_Role1->FActivityWord >= kActivityReportWord &&
+      qel_Role1->TestItemCount(kActivityToken, 0, 1) && qel_Commute)
+    qel_Commute->Send(std::string(kActivityReport, sizeof kActivityReport));
+  // The weather switch the battle replaced comes back, and the own map's
+  // weather with it.
+  if (qel_SceneCtrl) {
+    Tqel_SceneCtrl& scene = *qel_SceneCtrl;
+    if (scene.FBattleWeather == 1) scene.FWeatherOn = true;
+    if (scene.FBattleWeather == 2) scene.FWeatherOn = false;
+    const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
+    UpdateWeatherForMap(own ? own->NowMap : scene.CurrentMap());
+    scene.FBattleWeather = 0;
+  }
+  // SEAM: the control window's text comes back here once the battle saves
+  // it (the place caption keeps it until then).
   for (int i = 0; i < kBattleUnitSlots; ++i) {
     if (FEffectPictures[static_cast<size_t>(i)])
       std::memset(FEffectPictures[static_cast<size_t>(i)]->FBounds, 0,
@@ -189,14 +214,9 @@ void TZarn_Fight::ScrollView() {
     battleutil::NextXorShift(FShakeSeed);
     FViewX += static_cast<int32_t>(FShakeSeed % 20) - 10;
     FViewY += static_cast<int32_t>((FShakeSeed >> 8) % 20) - 10;
-    // SEAM: the highlights and range flags are refreshed here once the
-    // command rules come.
-    UpdateObjectHover();
-    if (FHoverMajor != FPrevHoverMajor || FHoverMinor != FPrevHoverMinor) {
-      const BattleCell& c = Cell(FHoverMajor, FHoverMinor);
-      FHoverMarkX = c.BaseX + FViewX + 48;
-      FHoverMarkY = c.BaseY + FViewY + 16;
-    }
+    // The field moved under a still mouse: the hovered cell and what the
+    // armed command shows there follow it.
+    FollowHoveredCell();
   }
   if (FViewX != oldX || FViewY != oldY) RefreshScreenPoints();
 }

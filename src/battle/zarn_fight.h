@@ -175,6 +175,9 @@ class TZarn_Fight : public TBattleStateService {
   void MouseClick(int32_t x, int32_t y, int button);
   void MouseMove(int32_t x, int32_t y);
   void MouseUp();
+  // Re-reads the cell under the mouse; when it changed, moves the hover
+  // marker and refreshes what the armed command shows there.
+  void FollowHoveredCell();
   void HUDClick(int32_t x, int32_t y);
   void DragButton(int32_t x, int32_t y);
   bool IsMouseOnButton(int b) const;

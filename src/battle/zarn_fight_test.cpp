@@ -3,8 +3,11 @@
 #include <set>
 #include <utility>
 
+#include "battle/battle_rules_fixture.h"
 #include "battle/battle_test_fixture.h"
 #include "graphics/sound/sound_form.h"
+#include "net/qel_commute.h"
+#include "scene/scene_ctrl.h"
 
 namespace {
 
@@ -136,6 +139,46 @@ TEST_F(BattleStateTest, ScrollViewKeepsTheViewOnTheField) {
   F().FScrollKeys = {};
 }
 
+TEST_F(BattleStateTest, AShakingViewStaysNearAndTheHoveredCellFollowsTheField) {
+  LayOutSquareField(F(), 60, 4000, 1800);
+  F().FViewX = -1000;
+  F().FViewY = -400;
+  F().RefreshScreenPoints();
+  // Cell (55, 45) lies near the screen's middle: no edge scrolls.
+  const BattleCell& c = F().Cell(55, 45);
+  F().FMouseX = c.ScreenX + 48;
+  F().FMouseY = c.ScreenY + 3;  // near its top corner: a shake crosses it
+  F().FShake = 1;
+  std::set<std::pair<int, int>> hovered;
+  std::pair<int, int> prev{F().FHoverMajor, F().FHoverMinor};
+  for (int i = 0; i < 50; ++i) {
+    F().FViewX = -1000;
+    F().FViewY = -400;
+    F().ScrollView();
+    ASSERT_GE(F().FViewX, -1010);
+    ASSERT_LE(F().FViewX, -991);
+    ASSERT_GE(F().FViewY, -410);
+    ASSERT_LE(F().FViewY, -391);
+    // The hovered cell is the one under the mouse on the shaken field, and
+    // the marker stands on it.
+    int major = 0, minor = 0;
+    ASSERT_TRUE(TZarn::ScreenToCell(major, minor, 4000, 1800, F().FViewX, F().FViewY, F().FMouseX,
+                                    F().FMouseY));
+    ASSERT_EQ(F().FHoverMajor, major);
+    ASSERT_EQ(F().FHoverMinor, minor);
+    const BattleCell& h = F().Cell(major, minor);
+    ASSERT_EQ(F().Cell(major, minor).ScreenX, h.BaseX + F().FViewX);
+    if (std::make_pair(major, minor) != prev) {
+      EXPECT_EQ(F().FHoverMarkX, h.BaseX + F().FViewX + 48);
+      EXPECT_EQ(F().FHoverMarkY, h.BaseY + F().FViewY + 16);
+    }
+    prev = {major, minor};
+    hovered.insert(prev);
+  }
+  EXPECT_GT(hovered.size(), 1u) << "the shake moves the field under the mouse";
+  F().FShake = 0;
+}
+
 TEST_F(BattleStateTest, CenterCameraPutsTheUnitCellAtTheScreenCentre) {
   LayOutSquareField(F(), 60, 4000, 1800);
   const BattleCell& c = F().Cell(40, 45);
@@ -229,4 +272,53 @@ TEST(BattleMusic, EntryPlaysTheBattlePieceAndLeavingPutsTheOldOneBack) {
   EXPECT_EQ(f->FMusicBefore, "town");
   f.reset();
   CurrentMusic = before;
+}
+
+namespace {
+
+class BattleLeaveTest : public battletest::BattleRulesFixture {};
+
+}  // namespace
+
+TEST_F(BattleLeaveTest, LeavingPutsTheWeatherSwitchBackAndReportsTheCarriedActivityToken) {
+  Tqel_SceneCtrl sceneCtrl;
+  Tqel_SceneCtrl* savedScene = qel_SceneCtrl;
+  qel_SceneCtrl = &sceneCtrl;
+  Tqel_Commute link;
+  Tqel_Commute* savedLink = qel_Commute;
+  qel_Commute = &link;
+  const auto sent = [&] {
+    std::vector<std::string> out(link.FPriorityQueue.begin(), link.FPriorityQueue.end());
+    out.insert(out.end(), link.FNormalQueue.begin(), link.FNormalQueue.end());
+    link.FPriorityQueue.clear();
+    link.FNormalQueue.clear();
+    return out;
+  };
+  Item(58494, 1);
+  ASSERT_TRUE(role->AddItem(58494, 0, 0, 0));
+  // A battle begun with the weather off (saved 2) that turned it on.
+  sceneCtrl.FBattleWeather = 2;
+  sceneCtrl.FWeatherOn = true;
+  role->FActivityWord = 9999;
+  Zarn().LeaveBattle();
+  EXPECT_FALSE(sceneCtrl.FWeatherOn);
+  EXPECT_EQ(sceneCtrl.FBattleWeather, 0);
+  EXPECT_TRUE(sent().empty()) << "below the activity's mark";
+  // Saved 1 turns it on; the token reported at 10000.
+  Zarn().EnterBattle();
+  sceneCtrl.FBattleWeather = 1;
+  sceneCtrl.FWeatherOn = false;
+  role->FActivityWord = 10000;
+  Zarn().LeaveBattle();
+  EXPECT_TRUE(sceneCtrl.FWeatherOn);
+  EXPECT_EQ(sent(), std::vector<std::string>{std::string("\x31\x0F", 2)});
+  // Without the token nothing is reported; no saved state leaves the switch.
+  Zarn().EnterBattle();
+  role->RemoveItems(58494, 0, 0, 0, 1);
+  Zarn().LeaveBattle();
+  EXPECT_TRUE(sceneCtrl.FWeatherOn);
+  EXPECT_TRUE(sent().empty());
+  Zarn().EnterBattle();  // for the fixture's own leaving
+  qel_Commute = savedLink;
+  qel_SceneCtrl = savedScene;
 }

@@ -25,6 +25,9 @@ class TBattleViewService {
   virtual void BattleKeyDown(uint16_t /*key*/, bool /*shift*/) {}
   virtual void BattleKeyUp(uint16_t /*key*/) {}
   virtual bool BattleMenuOpen() const { return false; }
+  // No battle state exists and free memory is too short to make one (with
+  // show, the player is told).
+  virtual bool MemoryNotEnough(bool /*show*/) { return false; }
   // SEAM: the skill keys (Alt+F1..F12) and weapon-skill keys (Ctrl+F1..F12)
   // of the battle come with the battle HUD's skill bar; the key is the
   // virtual-key code.

@@ -13,6 +13,7 @@
 #include "net/net_common.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
+#include "scene/battle_view_service.h"
 #include "scene/events/pelk_event_check.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/world_map/world_map_archives.h"
@@ -481,7 +482,9 @@ TPelk_EventPack::TPelk_EventPack() : FCheck(std::make_unique<TPelk_Check>()) {
     seed = seed * 134775813u + 1u;
     return n <= 0 ? 0 : static_cast<int32_t>((static_cast<uint64_t>(seed) * n) >> 32);
   };
-  MemoryNotEnough = [] { return false; };
+  MemoryNotEnough = [] {
+    return qel_BattleViewService && qel_BattleViewService->MemoryNotEnough(false);
+  };
   AttachNpcLists(true);
 }
 

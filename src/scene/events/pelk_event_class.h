@@ -301,8 +301,8 @@ class TPelk_EventPack {
 
   // A number in 0..n-1 (gathering draws, random jumps); replaceable in tests.
   std::function<int32_t(int32_t)> Random;
-  // Whether a fight would not fit in memory (the battle view answers once it
-  // exists; until then there is always room).
+  // Whether a fight would not fit in memory (the battle controller answers;
+  // without one there is always room).
   std::function<bool()> MemoryNotEnough;
 
  private:
