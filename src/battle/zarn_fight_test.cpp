@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -281,7 +282,8 @@ class BattleLeaveTest : public battletest::BattleRulesFixture {};
 }  // namespace
 
 TEST_F(BattleLeaveTest, LeavingPutsTheWeatherSwitchBackAndReportsTheCarriedActivityToken) {
-  Tqel_SceneCtrl sceneCtrl;
+  auto ownedScene = std::make_unique<Tqel_SceneCtrl>();
+  Tqel_SceneCtrl& sceneCtrl = *ownedScene;
   Tqel_SceneCtrl* savedScene = qel_SceneCtrl;
   qel_SceneCtrl = &sceneCtrl;
   Tqel_Commute link;
@@ -320,5 +322,11 @@ TEST_F(BattleLeaveTest, LeavingPutsTheWeatherSwitchBackAndReportsTheCarriedActiv
   EXPECT_TRUE(sent().empty());
   Zarn().EnterBattle();  // for the fixture's own leaving
   qel_Commute = savedLink;
+  // The scene controller frees the game stage's own role: the fixture's
+  // stays out of its reach.
+  Tqel_Role* fixtureRole = qel_Role1;
+  qel_Role1 = nullptr;
+  ownedScene.reset();
+  qel_Role1 = fixtureRole;
   qel_SceneCtrl = savedScene;
 }
