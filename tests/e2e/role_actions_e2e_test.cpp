@@ -141,7 +141,7 @@ TEST(RoleActionsE2E, AWeaponWornAfterTheServersAnswerAndAPouchSlotFilled) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   server.Population = false;
-  server.WaistPouch = true;
+  server.WaistPack = true;
   ASSERT_TRUE(server.Start(0));
   ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 325), 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");

@@ -335,7 +335,6 @@ void TestServer::AnswerEnterGame(const std::string& body) {
 void TestServer::EnterGame(const SampleRole& entered) {
   SampleRole role = entered;
   if (GrowthWeapon) role.Worn[5] = {sampledata::kSampleGrowthBlade, kSampleGrowthKey, 200};
-  if (WaistPouch) role.Items.push_back({sampledata::kWaistPouch, 0, 200});
   // Tools that wear out come with a spare orchard axe, so that automatic
   // work goes on with it.
   if (ToolSteps > 0) role.Items.push_back({sampledata::kOrchardAxe, 1, 100});

@@ -1,6 +1,7 @@
 #include "testserver/item_answers.h"
 
 #include "platform/le_bytes.h"
+#include "sampledata/role_action_items.h"
 
 namespace testserver {
 
@@ -67,7 +68,7 @@ std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest(bool waistPack) 
   std::vector<std::pair<uint8_t, std::string>> out;
   if (waistPack) {
     std::string pack;  // code, value, grade, count
-    PutU16(pack, kSampleWaistPack);
+    PutU16(pack, sampledata::kWaistPouch);
     PutU16(pack, 0);
     PutU8(pack, 200);
     PutU8(pack, 1);

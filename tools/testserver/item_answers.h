@@ -32,7 +32,6 @@ struct ChestPair {
   uint16_t Count;
 };
 constexpr ChestPair kSampleChest[] = {{32001, 5}, {32003, 3}};
-constexpr uint16_t kSampleWaistPack = 40943;
 std::vector<std::pair<uint8_t, std::string>> EntryPouchAndChest(bool waistPack = false);
 
 }  // namespace testserver

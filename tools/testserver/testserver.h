@@ -174,9 +174,6 @@ class TestServer {
   // (message 105); the role then enters with a spare orchard axe. 0: tools
   // never break.
   int ToolSteps = 0;
-  // While WaistPouch is on, the role enters holding the waist pouch item,
-  // so the inventory shows the pouch's slots.
-  bool WaistPouch = false;
   void StepOrchard(uint64_t nowMs);
   // After an entry into the game, while StageResults is on: the sect's
   // title holders, four result notices and a night's rest, which ends
