@@ -16,8 +16,9 @@ std::vector<UiPicture> CraftingPictures() {
   FillRect(recipe, 36, 42, 300, 266, Rgb565(40, 32, 24));     // the recipe list
   FillRect(recipe, 176, 150, 210, 156, Rgb565(52, 44, 34));   // the description
   out.push_back(std::move(recipe));
+  // The small chooser's background also serves the whisper partner's name
+  // dialog, which writes its own title: it carries no caption.
   UiPicture picker = PanelPicture("ivt002", 180, 130, Rgb565(110, 86, 60));
-  DrawCaption(picker, 60, 14, "选择类别", Rgb565(250, 230, 170), 14);
   FillRect(picker, 40, 48, 106, 22, Rgb565(40, 32, 24));  // the chosen line
   out.push_back(std::move(picker));
   out.push_back(PanelPicture("ivt006", 98, 130, Rgb565(70, 60, 90)));
