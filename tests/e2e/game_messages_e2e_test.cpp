@@ -31,16 +31,6 @@ constexpr const char* kQuestionsRoadAfterLogin =
     "4800 shot answered.bmp\n"
     "4900 close\n";
 
-int Count(const std::string& bmp, int x0, int y0, int w, int h, int r, int g, int b) {
-  int n = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      const Rgb p = BmpPixel(bmp, x, y);
-      n += std::abs(p.r - r) < 24 && std::abs(p.g - g) < 24 && std::abs(p.b - b) < 24;
-    }
-  return n;
-}
-
 int Times(const std::vector<testserver::LoggedRequest>& log, const std::string& body) {
   int n = 0;
   for (const auto& r : log) n += r.body == body;
@@ -72,8 +62,8 @@ TEST(GameMessagesE2E, TheTownsNewsFillsTheLogAndTheServersQuestionsAreAnswered) 
   // the flower line on blue.
   const std::string shot = ReadAll(dir.path() / "questioned.bmp");
   ASSERT_GT(shot.size(), 800u * 600u * 3u);
-  EXPECT_GT(Count(shot, 0, 64, 300, 360, 248, 0, 0), 300) << "red boxes of the notices";
-  EXPECT_GT(Count(shot, 0, 64, 300, 360, 0, 0, 248), 100) << "the blue box of the flower";
+  EXPECT_GT(CountNearColour(shot, 0, 64, 300, 424, 248, 0, 0, 24), 300) << "red boxes of the notices";
+  EXPECT_GT(CountNearColour(shot, 0, 64, 300, 424, 0, 0, 248, 24), 100) << "the blue box of the flower";
 }
 
 }  // namespace

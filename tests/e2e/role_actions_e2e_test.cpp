@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/le_bytes.h"
 #include "sampledata/role_action_items.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
@@ -55,10 +56,6 @@ std::vector<std::string> Shots(const std::filesystem::path& dir,
   return out;
 }
 
-std::string U16(uint16_t v) {
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-
 TEST(RoleActionsE2E, AutoWorkGoesOnWithTheSpareAxeUntilNoneIsLeft) {
   TempDir dir;
   CopySampleData(dir.path());
@@ -83,9 +80,12 @@ TEST(RoleActionsE2E, AutoWorkGoesOnWithTheSpareAxeUntilNoneIsLeft) {
   // the axe's code, the spot.
   const std::vector<std::string> work = Bodies(server.Requests(), 90);
   ASSERT_GE(work.size(), 4u) << RoadTrace(dir.path(), server);
-  const std::string axe = U16(sampledata::kOrchardAxe);
   const auto fields = [&](char step, uint16_t value) {
-    return std::string(1, step) + "\x01\x64" + U16(value) + axe + "\x0B";
+    std::string f(1, step);
+    f += "\x01\x64";
+    lebytes::PutU16(f, value);
+    lebytes::PutU16(f, sampledata::kOrchardAxe);
+    return f + "\x0B";
   };
   EXPECT_EQ(work[0].substr(5, 8), fields('\x01', 0)) << "the first axe starts";
   EXPECT_EQ(work[1].substr(5, 8), fields('\x02', 0)) << "its step";
