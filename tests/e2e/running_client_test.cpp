@@ -20,6 +20,7 @@
 #include "tests/support/sample_data.h"
 #include "scene/scene_ctrl.h"
 #include "testserver/testserver.h"
+#include "testserver/wear_script.h"
 #include "tests/support/temp_dir.h"
 #include "windows/note_form.h"
 #include "world/man/man_manager.h"
@@ -156,6 +157,28 @@ TEST_F(RunningClient, TheServersAgeingScriptExpiresTheTonicAndBreaksTheWeapon) {
     chatLines += m.find(plat::Utf8ToGbk(" 快要损坏")) != std::string::npos ||
                  m.ends_with(plat::Utf8ToGbk("损坏"));
   EXPECT_GE(chatLines, 2);
+}
+
+// The test server's sect-home script: in the town the server has the
+// client end what the role is doing (request 160/25 comes back), turns the
+// switch of the role's sect 15 on and sends the role to the sect's home
+// grounds, where scene ready asks for the sect's equipment, once.
+TEST_F(RunningClient, OnTheSectsHomeGroundsTheClientAsksForTheSectsEquipment) {
+  server_.SectHome = true;
+  EnterTheGame();
+  auto times = [&](const std::string& body) {
+    int n = 0;
+    for (const testserver::LoggedRequest& r : server_.Requests()) n += r.body == body;
+    return n;
+  };
+  const std::string cancelled{'\xA0', '\x19'};
+  const std::string lend{'\x9B', '\x09', '\x0F', '\x00'};
+  EXPECT_TRUE(RunUntil([&] { return times(lend) > 0; }, 300));
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, testserver::kSectHomeMap);
+  EXPECT_EQ(times(cancelled), 1);
+  RunUntil([] { return false; }, 50);
+  EXPECT_EQ(times(lend), 1) << "one scene ready, one request";
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
       {15451, 15471, 15028},
       {15354, 15354, 10209},
       {101, 101, 15},
+      // A sect's home grounds (sect 15's) use the inn, so the test server can
+      // send the role there.
+      {1713, 1713, 3309},
   };
   // Floors 14115..14134 two by two onto 1107..1116, then one map each.
   for (uint16_t i = 0; i < 10; ++i)

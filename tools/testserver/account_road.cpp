@@ -378,6 +378,10 @@ void TestServer::EnterGame(const SampleRole& entered) {
   if (Lanterns)
     for (const std::string& body : TownLanternBodies()) SendToClient(184, body);
   if (SectLists) SendToClient(191, PardonListBody());
+  if (SectHome) {
+    for (const auto& [code, body] : SectHomeMessages()) SendToClient(code, body);
+    SendSceneChange(kSectHomeMap, kSectHomeX, kSectHomeY, kSectHomeDir);
+  }
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }

@@ -114,6 +114,11 @@ TEST(ServerRequestLog, LinesFieldByField) {
       {Bytes().u8(163).u8(18).u16(58239).u16(0).u8(200).u8(4).s,
        "163/18 tool-group voucher=58239 zero=0 grade=200 group=4"},
       {Bytes().u8(160).u8(45).u8(3).u8(12).s, "160/45 stall-look carpet=3 figure=12"},
+      // What ends the role's actions and asks for the sect's equipment.
+      {Bytes().u8(160).u8(25).s, "160/25 actions-cancelled"},
+      {Bytes().u8(152).u8(6).s, "152/6 cursor-action-cancelled"},
+      {Bytes().u8(155).u8(9).u16(15).s, "155/9 sect-equipment-lend sect=15"},
+      {Bytes().u8(155).u8(10).u16(15).s, "155/10 sect-equipment-return sect=15"},
       // Malformed and unknown bodies: code, sub-code and length only.
       {Bytes().u8(158).u8(41).u32(1).s, "158/41 malformed, 6 bytes"},
       {Bytes().u8(250).u8(1).raw("zz").s, "250/1 unknown, 4 bytes"},

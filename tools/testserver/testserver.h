@@ -147,6 +147,9 @@ class TestServer {
   // wear script (wear_script.h): a tonic expires, the worn weapon warns and
   // breaks, goods spoil.
   bool WearScript = false;
+  // After an entry into the game, while SectHome is on: the sect-home script
+  // (wear_script.h) ends in the sect's home grounds, map 1713.
+  bool SectHome = false;
   // After an entry into the game, while ItemUseScript is on: the travel
   // item and the exchange voucher are handed over, with the hundred-patch
   // bag while HundredBag is on too, and the resistance points are set

@@ -44,4 +44,17 @@ std::vector<std::pair<uint8_t, std::string>> WearScriptMessages(const RoleItem& 
   return out;
 }
 
+std::vector<std::pair<uint8_t, std::string>> SectHomeMessages() {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  // Message 50 sub-code 45: end what the role is doing (in a city only).
+  out.emplace_back(50, std::string(1, '\x2D'));
+  // Message 47 sub-code 7: a sect's switch, 1 on, then the sect.
+  std::string on;
+  PutU8(on, 7);
+  PutU8(on, 1);
+  PutU16(on, kSectHomeSect);
+  out.emplace_back(47, on);
+  return out;
+}
+
 }  // namespace testserver
