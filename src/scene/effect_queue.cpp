@@ -26,8 +26,6 @@ namespace {
 constexpr int32_t kMerchantRefusedMenus[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
                                              23001, 23115, 25001, 25028, 26001, 32040, 33005, 33012,
                                              36007, 36152, 45383, 54225, 54267, 54274};
-// The question of a menu that keeps the text the talk window shows.
-constexpr int32_t kKeptQuestion = 54186;
 
 bool OwnIsMerchant() {
   const Tqel_Man* own = OwnMan();
@@ -245,7 +243,7 @@ void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
     for (int32_t id : head.FList1) pages.push_back(id == -1 ? std::string() : pack->GetText(id));
     talk->SetPages(pages);
   } else if (head.FType == 9) {
-    talk->SetText(head.FValueA == kKeptQuestion ? kept : pack->GetText(head.FValueA));
+    talk->SetText(head.FValueA == kKeptQuestionText ? kept : pack->GetText(head.FValueA));
     std::vector<std::string> answers;
     for (const auto& p : head.FPairs) answers.push_back(pack->GetText(p.first));
     talk->SetAnswers(answers);

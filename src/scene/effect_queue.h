@@ -35,3 +35,6 @@ class TTalkWindowService {
 };
 
 extern TTalkWindowService* qel_TalkWindowService;
+
+// The question text id of a talk menu that keeps the text the window shows.
+constexpr int32_t kKeptQuestionText = 54186;

@@ -151,6 +151,52 @@ TEST_F(EffectQueue, CollectedMenusFinishAtOnce) {
   EXPECT_EQ(scene->FEffectCount, 1);  // event 6's notice
 }
 
+TEST_F(EffectQueue, TheCollectedMenuAnswersFromItsOptionsAndReportsTheClose) {
+  // Two events' options gathered for the crier, then a notice waiting.
+  TPelk_Effect& collect = Add(32, Crier());
+  collect.FValueA = 1003;
+  Add(34).FValueA = 1004;
+  scene->FEffectQueue[1].FValueB = 6;
+  Add(34).FValueA = 1005;
+  scene->FEffectQueue[2].FValueB = 3;
+  Frame();
+  Frame();
+  Frame();
+  ASSERT_EQ(scene->FEffectCount, 0);
+  Sent();
+  Add(14).FValueA = 1010;
+  Pack().FTrigger = Crier();
+  Pack().FBusy = true;
+  scene->ShowCollectedMenu();
+  EXPECT_EQ(talk.text, Gbk("你想打听些什么？"));
+  EXPECT_EQ(talk.name, Gbk("告示员"));
+  EXPECT_EQ(talk.answers,
+            (std::vector<std::string>{Gbk("客栈在哪里？"), Gbk("最近有什么新鲜事？")}));
+  EXPECT_EQ(talk.token, 0u);
+  EXPECT_TRUE(Pack().CloseFight);
+  // A new collection while the menu shows does not change its answers.
+  Pack().FSpareEffect.Reset();
+  talk.Answer(1);  // event 3: the news notice, queued behind the waiting one
+  EXPECT_EQ(SentCodes(), std::vector<int>{87});
+  EXPECT_FALSE(Pack().CloseFight);
+  EXPECT_FALSE(Pack().FBusy);
+  ASSERT_EQ(scene->FEffectCount, 2);  // the menu dropped nothing
+  EXPECT_EQ(scene->FEffectQueue[0].FValueA, 1010);
+  // A kept question keeps the window's text; an answer outside the list
+  // runs nothing but still reports the close.
+  Pack().FSpareEffect.FValueA = kKeptQuestionText;
+  talk.kept = "before";
+  scene->ShowCollectedMenu();
+  EXPECT_EQ(talk.text, "before");
+  EXPECT_TRUE(talk.answers.empty());
+  talk.Answer(4);
+  EXPECT_EQ(SentCodes(), std::vector<int>{87});
+  EXPECT_EQ(scene->FEffectCount, 2);
+  // Closed without an answer: nothing goes to the server.
+  scene->OnTalkClosed(false, 0);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(EffectQueue, ShortEffectsReportDropOrRefuse) {
   TPelk_Effect& report = Add(22);
   report.FFromEvent = 5;

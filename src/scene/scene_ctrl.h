@@ -400,6 +400,11 @@ class Tqel_SceneCtrl : public TSceneService {
   void OnInputLine(bool confirmed, const std::string& text);
   void OnTargetPicked();
   void OnHqTimeInput(bool confirmed, const std::string& text);
+  // The talk menu that effect types 32 and 34 collected in the event pack's
+  // spare effect, shown when the server asks for it; a chosen answer runs
+  // its event and closes the menu confirmed.
+  void ShowCollectedMenu();
+  void OnTalkClosed(bool confirmed, int32_t value);
   // The values a regeneration or a rest grows from, and the start they
   // belong to.
   struct TRecoveryBase {

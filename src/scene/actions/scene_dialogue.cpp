@@ -9,6 +9,9 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "scene/effect_queue.h"
+#include "scene/events/pelk_event_class.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -81,6 +84,52 @@ void Tqel_SceneCtrl::NextSpeechLine() {
   Say(FSpeaker == 1 ? FSpeakerA : FSpeakerB, line);
 }
 
+// --- the collected talk menu
+
+// SEAM: the server message that asks for the collected menu belongs to its
+// message family, not built yet; until then nothing in play shows it.
+
+void Tqel_SceneCtrl::ShowCollectedMenu() {
+  TTalkWindowService* talk = qel_TalkWindowService;
+  TPelk_EventPack* pack = Pelk_Event;
+  if (!talk || !pack) return;
+  const TPelk_Effect& spare = pack->FSpareEffect;
+  const std::string kept = talk->KeptText();
+  pack->CloseFight = true;
+  talk->Clear();
+  // The head's NPC speaks; with no head, the object the collecting events
+  // ran for.
+  TPelk_Object* object =
+      !FEffectObjects.empty() && FEffectObjects.front() ? FEffectObjects.front() : pack->FTrigger;
+  talk->SetSpeaker(object ? object->FId : 0);
+  talk->SetNpcName(object ? object->FName : std::string());
+  talk->SetText(spare.FValueA == kKeptQuestionText ? kept : pack->GetText(spare.FValueA));
+  std::vector<std::string> answers;
+  for (const auto& p : spare.FPairs) answers.push_back(pack->GetText(p.first));
+  talk->SetAnswers(answers);
+  // The menu answers from the options it was shown with: types 32 and 34
+  // that run while it shows gather a new menu in the spare effect.
+  auto onAnswer = [this, pairs = spare.FPairs, object](int32_t index) {
+    if (index >= 0 && static_cast<size_t>(index) < pairs.size() && Pelk_Event)
+      Pelk_Event->RunEventQuiet(pairs[static_cast<size_t>(index)].second, object);
+    OnTalkClosed(true, index);
+  };
+  // The menu is no head of the queue (its collecting effects finished at
+  // once), so it holds no token and its close drops no waiting effect.
+  if (!talk->ShowDialog(0, std::move(onAnswer))) pack->CloseFight = false;
+}
+
+void Tqel_SceneCtrl::OnTalkClosed(bool confirmed, int32_t /*value*/) {
+  // SEAM: the inn keeper's talk window sets the command panel's pending
+  // code 58204, whose confirmed close first sends 163/15 with (1, the
+  // pending byte); until that window exists no talk has it pending.
+  if (confirmed && qel_MsgSender) qel_MsgSender->SendCode87Sub1();
+  if (Pelk_Event) {
+    Pelk_Event->CloseFight = false;
+    Pelk_Event->FBusy = false;
+  }
+}
+
 // --- prompt answers
 
 void Tqel_SceneCtrl::OnInputLine(bool confirmed, const std::string& text) {
@@ -112,7 +161,7 @@ void Tqel_SceneCtrl::OnHqTimeInput(bool confirmed, const std::string& text) {
 // --- places and the own role
 
 bool Tqel_SceneCtrl::RefuseActionHere(int action) {
-  static const char* const kWords[8] = {"组队",     "PK",           "切磋",     "交易",
+  static const char* const kWords[8] = {"组队",       "PK",           "切磋",     "交易",
                                         "使用挪动仪", "使用凌波微步", "抓拿公敌", "叫战"};
   if (action < 0 || action > 7) return false;
   bool refused = false;
