@@ -76,8 +76,14 @@ void TZarn_Fight::OrderAIMove(int n, int major, int minor) {
     eM = std::clamp(eM, 0, grid);
     eN = std::clamp(eN, 0, grid);
     keepDest(eM, eN);
-    // SEAM: the zone marker cell of battle type 5 (kinds 47001, 48001,
-    // 49001) comes with the zone objects.
+    // In a zone battle these kinds make for the marker cell (where the
+    // marking ground item lies) as soon as it is within a step.
+    if (T == 5 && In(u.Kind, {47001, 48001, 49001}) && (FMarkerMajor != 0 || FMarkerMinor != 0) &&
+        WithinMove(FMarkerMajor, FMarkerMinor, cM, cN, R)) {
+      eM = FMarkerMajor;
+      eN = FMarkerMinor;
+      keepDest(eM, eN);
+    }
     TakeFleeStep(n, isFlee, eM, eN);
     if (T == 8 && Between(u.Kind, 50001, 50005)) AimMultiCellUnit(n, eM, eN);
     if (Between(u.Kind, 43002, 43999) && u.OwnerID != 0 && u.ZoneObject >= 0 &&

@@ -547,6 +547,41 @@ TEST_F(BattleAITest, ArenaUnitsKeepToTheirHalfFourTimesInFive) {
   }
 }
 
+TEST_F(BattleAITest, MarkerKindsMakeForTheMarkerOnceItIsWithinAStep) {
+  F().FBattleType = 5;
+  F().FBattleMap = 100;
+  struct Case {
+    int32_t kind;
+    int markerMajor, markerMinor;  // -1: no marker laid
+    int major, minor;              // where the unit ends
+  };
+  // The unit stands at (10, 10) with move range 3 and wishes (15, 15); the
+  // draws step it to (11, 12) unless the marker takes over.
+  const Case cases[] = {
+      {47001, 8, 9, 8, 9},     // within the step (distance 3)
+      {49001, 10, 13, 10, 13},
+      {47001, 7, 9, 11, 12},   // four cells away
+      {47001, -1, -1, 11, 12},  // no marker
+      {47002, 8, 9, 11, 12},   // not a marker kind
+  };
+  for (const Case& c : cases) {
+    F().FMarkerMajor = F().FMarkerMinor = 0;
+    if (c.markerMajor >= 0) {
+      F().Cell(c.markerMajor, c.markerMinor).GroundItem = 40421;
+      F().OnGroundItemPlaced(c.markerMajor, c.markerMinor);
+      F().Cell(c.markerMajor, c.markerMinor).GroundItem = 0;
+    }
+    Human& u = Npc(0, c.kind, 10, 10);
+    draws.values = {2, 1, 0};  // minor, major, the weak unit's give-up draw
+    F().OrderAIMove(0, 15, 15);
+    EXPECT_EQ(u.CellMajor, c.major) << c.kind << " " << c.markerMajor;
+    EXPECT_EQ(u.CellMinor, c.minor) << c.kind << " " << c.markerMajor;
+    EXPECT_EQ(u.DestMajor, c.major);
+    EXPECT_EQ(u.DestMinor, c.minor);
+    F().RemovePresence(1, u.CellMajor, u.CellMinor, 2, 0);
+  }
+}
+
 // --- fleeing horses
 
 TEST_F(BattleAITest, AFleeingHorseRunsToItsExitAndLeavesThere) {
