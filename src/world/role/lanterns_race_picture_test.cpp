@@ -42,8 +42,9 @@ namespace {
 constexpr uint16_t kBack = 0x0841;
 constexpr uint16_t kMap = 3300;
 constexpr int32_t kFrameW = 640, kFrameH = 400;
-// The camera: the race's start line and its first checkpoint in view.
-constexpr int32_t kCamX = 6954, kCamY = 2150;
+// The camera: the race's start line and its first checkpoint in view (the
+// runners stand some 60 pixels above their points).
+constexpr int32_t kCamX = 6954, kCamY = 2050;
 // The paper of the large lantern (42005) in the sample's sprites.
 const uint16_t kLargePaper = sampledata::Rgb565(220, 100, 30);
 
@@ -210,6 +211,31 @@ TEST_F(LanternsRace, TheMapViewDrawsLanternsGlowCaptionsMarkerAndRunners) {
   for (int k = 1; k <= 7; ++k) {
     const int32_t ry = 2208 + 48 * (k - 1) - kCamY;
     EXPECT_GT(Changed(150 - 30, ry - 60, 150 + 30, ry + 5), 0) << "runner " << k;
+  }
+}
+
+// Each computer runner alone on the line stands at its own point: its
+// lowest drawn row lies the same distance from its point for all seven, so
+// they stand 48 pixels apart.
+TEST_F(LanternsRace, EachRunnerStandsAtItsOwnPointOfTheLine) {
+  role->ResetRaceMarkers();
+  role->FRaceRoute = 5;  // no marker in the way
+  role->FRaceJoined = 1;
+  auto lowestRow = [this] {
+    for (int32_t y = kFrameH - 1; y >= 0; --y)
+      if (Changed(100, y, 200, y + 1) > 0) return y;
+    return -1;
+  };
+  int32_t offset = 0;
+  for (int k = 1; k <= 7; ++k) {
+    for (auto& r : role->FRaceRunners) r.Id = 0;
+    role->FRaceRunners[static_cast<size_t>(k)].Id = 100020708 + (k + 1) % 2;
+    Frame();
+    const int32_t point = 2208 + 48 * (k - 1) - kCamY;
+    const int32_t lowest = lowestRow();
+    ASSERT_GE(lowest, 0) << "runner " << k << " is drawn";
+    if (k == 1) offset = lowest - point;
+    EXPECT_EQ(lowest - point, offset) << "runner " << k;
   }
 }
 
