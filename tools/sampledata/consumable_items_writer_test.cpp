@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
+#include "tests/support/sample_item_table.h"
 #include "tests/support/temp_dir.h"
 #include "world/role/role.h"
 
@@ -19,12 +19,7 @@ namespace {
 
 TEST(ConsumableSampleItems, KeepTheirKindsAndCoverEveryKindOfTheDefault) {
   testsupport::TempDir dir;
-  sampledata::WriteItemFiles(dir.str());
-  const std::string saved = qel_SharePath;
-  qel_SharePath = dir.str();
-  LoadItemTable();
-  BuildItemCodeIndex();
-  qel_SharePath = saved;
+  testsupport::LoadSampleItemFiles(dir.str());
 
   std::map<uint16_t, int> uses;
   std::set<int> kinds;

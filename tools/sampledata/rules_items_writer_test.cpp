@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
+#include "tests/support/sample_item_table.h"
 #include "tests/support/temp_dir.h"
 #include "world/role/role_test_support.h"
 #include "world/rules/item_code_rules.h"
@@ -23,12 +23,7 @@ class RulesSampleItems : public RoleFixture {
  protected:
   void SetUp() override {
     RoleFixture::SetUp();
-    sampledata::WriteItemFiles(dir.str());
-    const std::string saved = qel_SharePath;
-    qel_SharePath = dir.str();
-    LoadItemTable();
-    BuildItemCodeIndex();
-    qel_SharePath = saved;
+    testsupport::LoadSampleItemFiles(dir.str());
   }
   std::vector<std::string> TakeNotices() {
     std::vector<std::string> out;
