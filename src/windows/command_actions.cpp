@@ -233,7 +233,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
     case 2018: {
       if (Staff()) return;
       const TCommandWindows& w = CommandWindows();
-      if (w.InCompetition && w.InCompetition()) return cmd::Say("比赛中无法使用本指令");
+      if (cmd::InCompetition()) return cmd::Say("比赛中无法使用本指令");
       const bool storeHasItems = qel_StageValueService && qel_StageValueService->PetStoreHasItems();
       if (qel_Role1 && (qel_Role1->GetPetMoney() != 0 || storeHasItems))
         return cmd::Say("目前Q宝还有金钱或物品,无法进行Q宝交易");

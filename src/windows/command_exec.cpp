@@ -286,7 +286,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       cmd::AskPanelText("请输入新的外号", &Tqel_CommandForm::NicknameEntered);
       return;
     case 8002:
-      if (AskAnyFalse(w.InCompetition)) return cmd::Say("比赛中无法使用本指令");
+      if (cmd::InCompetition()) return cmd::Say("比赛中无法使用本指令");
       if (cmd::SceneMap() == 7110) return cmd::Say("此地无法拍卖");
       if (AskAnyFalse(w.ShipAtSea)) return cmd::Say("出海无法使用此指令");
       return Call(w.OpenAuction);
@@ -315,7 +315,7 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return Call(w.OpenBackpackStorage);
     case 8004:
       if (AskAnyFalse(w.TradeBlocked)) return;
-      if (AskAnyFalse(w.InCompetition)) {
+      if (cmd::InCompetition()) {
         cmd::Say("比赛中无法使用本指令");
         return;
       }

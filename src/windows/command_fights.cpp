@@ -63,11 +63,6 @@ Tqel_Man* OwnFighter() {
   return qel_Mans ? qel_Mans->MyRole : nullptr;
 }
 
-bool InCompetition() {
-  const TCommandWindows& w = CommandWindows();
-  return w.InCompetition && w.InCompetition();
-}
-
 void StopOwnMan() {
   if (Tqel_Man* own = OwnFighter()) own->StopWalking();
 }
@@ -264,7 +259,7 @@ void Tqel_CommandForm::PickAttackTarget() {
     if (cmd::OneOf(map, {1312, 1315, 2804, 2827, 3312, 3315, 8107, 8116, 8117, 8122}) ||
         cmd::In(map, 10710, 10713))
       return cmd::Say("该场景无法攻击");
-    if (InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
+    if (cmd::InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
     const int32_t id = GetAttackTargetId(*man);
     if (id == -1) return;
     if (map == 1801) return AttackConfirmed(true, id);
@@ -305,7 +300,7 @@ void Tqel_CommandForm::PickAttackTarget() {
   Tqel_Car* car = HoveredCar();
   if (!car || !IsRobbableCart(*car) || CartRobberyRefused()) return;
   if (cmd::OneOf(cmd::SceneMap(), {1309, 3309, 3320})) return cmd::Say("客栈内无法攻击");
-  if (InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
+  if (cmd::InCompetition()) return cmd::Say("比赛中无法PK其他玩家");
   const int32_t id = car->GetAttackTargetId();
   if (id == -1) return;
   ResetCursor();
@@ -360,14 +355,26 @@ void Tqel_CommandForm::DispatchBattlePick() {
     case kCursorForceAttack:
       return PickAttackTarget();
     case kCursorJoin:
-      return PickBattleTarget(kBattleJoin);
+      return PickJoinTarget();
     case kCursorWatch:
-      return PickBattleTarget(kBattleWatch);
+      return PickWatchTarget();
     case kCursorJoinSides:
-      return PickBattleTarget(kBattleJoinSides);
+      return PickMultiJoinTarget();
     default:
       return;
   }
+}
+
+void Tqel_CommandForm::PickJoinTarget() {
+  PickBattleTarget(kBattleJoin);
+}
+
+void Tqel_CommandForm::PickWatchTarget() {
+  PickBattleTarget(kBattleWatch);
+}
+
+void Tqel_CommandForm::PickMultiJoinTarget() {
+  PickBattleTarget(kBattleJoinSides);
 }
 
 void Tqel_CommandForm::PickBattleTarget(uint8_t battleKind) {

@@ -78,7 +78,6 @@ struct TCommandWindows {
   std::function<bool()> FamousWarOpen;
   std::function<bool()> CasinoOpen;
   std::function<bool()> DrillWindowOpen;
-  std::function<bool()> InCompetition;
   // Byte 50 sub 71 of the stage: safe trade closed for now.
   std::function<bool()> TradeBlocked;
   // Tqel_SceneCtrl.RefuseActionHere(kind): true when it refused (with its
@@ -230,12 +229,14 @@ class Tqel_CommandForm : public Tqel_Form {
   void AttackNpcConfirmed(bool ok, int32_t npcNo);
   void PickChallengeTarget();
   // The close-range spar's pick (spar_lists.cpp): the player clicked.
-  void SparTargetPicked();
+  void PickSparTarget();
   // By the cursor kind the pick was armed with.
   void DispatchBattlePick();
   // Join (5), watch (6) or join several sides (8) the battle of the man
   // under the mouse.
-  void PickBattleTarget(uint8_t battleKind);
+  void PickJoinTarget();
+  void PickWatchTarget();
+  void PickMultiJoinTarget();
   void PickArtTarget();
   // The rest of the action page, the martial-art page and the emotes
   // (command_actions.cpp).
@@ -320,6 +321,7 @@ class Tqel_CommandForm : public Tqel_Form {
  private:
   void RunCommand(int32_t command);
   void AskLookUpItem();
+  void PickBattleTarget(uint8_t battleKind);
   bool FTakeRenumbered = false;
   int32_t FArtCommand = 0;
   // Slot pictures, looked up once by name; -1 for none.

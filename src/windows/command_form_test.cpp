@@ -3,9 +3,12 @@
 // and the carry onto the control bar, and the answers of its picks.
 #include "windows/command_form.h"
 
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_scroll_bar.h"
@@ -271,6 +274,16 @@ TEST_F(CommandPanelTest, ChatAndSystemCommandsOpenTheWindowsThatInstalledThemsel
   RunNumbered(8014);
   qel_Role1->Bag(3)[0].ItemCode = 0;
   EXPECT_EQ(opened, std::vector<std::string>{"invitation"});
+
+  // Once the server has put the character into a match (153, 3), the
+  // auction and the safe trade are refused.
+  opened.clear();
+  Dispatch(153, B({3}));
+  RunNumbered(8002);
+  RunNumbered(8004);
+  qel_StageCtrl->FInMatch = 0;
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("比赛中无法使用本指令"), G("比赛中无法使用本指令")}));
 }
 
 // -------------------------------------------------- the panel and the bar
@@ -556,6 +569,75 @@ TEST_F(CommandPanelTest, LookUpSendsTheItemNumberOrCancelsOnZero) {
 }
 
 // ------------------------------------------------------- the predicates
+
+// Item records put beyond the loaded table for one test, taken out after.
+class ScopedItems {
+ public:
+  ~ScopedItems() {
+    for (uint16_t code : codes_) {
+      qel_ItemTable[qel_ItemCodeIndex[code]] = ItemRecord{};
+      qel_ItemCodeIndex[code] = 0;
+    }
+  }
+  void Add(uint16_t code, uint8_t kind, uint8_t useType = 0, int32_t action = 0) {
+    const auto index = static_cast<uint16_t>(qel_ItemCount + 1 + codes_.size());
+    ItemRecord& r = qel_ItemTable[index];
+    r = ItemRecord{};
+    r.Code = code;
+    r.Kind = kind;
+    r.ItemClass = useType;
+    r.ClassParam = action;
+    qel_ItemCodeIndex[code] = index;
+    codes_.push_back(code);
+  }
+
+ private:
+  std::vector<uint16_t> codes_;
+};
+
+TEST_F(CommandPanelTest, ItemPredicatesReadTheItemRecord) {
+  ScopedItems items;
+  // Weapon classes: kinds 1..5 give 11..15, every other kind 0.
+  const std::pair<uint8_t, uint16_t> classes[] = {{1, 11}, {3, 13}, {5, 15}, {0, 0}, {6, 0}, {44, 0}};
+  for (size_t i = 0; i < std::size(classes); ++i) {
+    const auto code = static_cast<uint16_t>(61001 + i);
+    items.Add(code, classes[i].first);
+    EXPECT_EQ(GetWeaponClass(code), classes[i].second) << "kind " << int(classes[i].first);
+  }
+
+  // The shortcut bar: the summon items stay off silently, cards, the items
+  // that open the slot machine or the exchange list and the listed codes
+  // with a notice.
+  items.Add(61101, 44);
+  items.Add(61102, 2, 1, 3);
+  items.Add(61103, 2, 1, 4);
+  items.Add(61104, 2, 1, 5);
+  items.Add(61105, 2, 6, 3);
+  struct Row {
+    uint16_t code;
+    bool allowed, notice;
+  } rows[] = {
+      {23045, false, false}, {23046, false, false}, {28263, false, true}, {28285, false, true},
+      {28300, false, true},  {28305, false, true},  {37368, false, true}, {61101, false, true},
+      {61102, false, true},  {61103, false, true},  {61104, true, false}, {61105, true, false},
+      {61001, true, false},  {28306, true, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    EXPECT_EQ(CanPutOnShortcutBar(r.code), r.allowed);
+    EXPECT_EQ(TakeNotices(), r.notice ? std::vector<std::string>{G("此物品不能放置快捷列上")}
+                                      : std::vector<std::string>{});
+  }
+
+  // The wedding invitation counts only in bag 3.
+  EXPECT_FALSE(HasWeddingInvitation());
+  qel_Role1->Bag(1)[0].ItemCode = 40386;
+  EXPECT_FALSE(HasWeddingInvitation());
+  qel_Role1->Bag(3)[kBagSize - 1].ItemCode = 40386;
+  EXPECT_TRUE(HasWeddingInvitation());
+  qel_Role1->Bag(1)[0].ItemCode = 0;
+  qel_Role1->Bag(3)[kBagSize - 1].ItemCode = 0;
+}
 
 TEST(CommandPredicates, PrisonMapsAndSectPrisons) {
   for (int32_t map : {98, 1206, 1802, 3207, 4505, 5202}) EXPECT_TRUE(IsPrisonMap(map)) << map;

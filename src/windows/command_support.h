@@ -14,6 +14,7 @@
 #include "windows/command_targets.h"
 #include "windows/shared_dialogs.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace cmd {
 
@@ -40,6 +41,12 @@ inline int32_t SceneKind() {
 
 inline int32_t OwnRoleId() {
   return qel_Role1 ? qel_Role1->FRoleId : 0;
+}
+
+// The own character takes part in a match (the stage's flag, set by the
+// server): player fights, auctions, trades and the pet trade wait.
+inline bool InCompetition() {
+  return qel_StageValueService && qel_StageValueService->InMatch();
 }
 
 // Tqel_SceneCtrl.RefuseActionHere(kind): true when the place refused (with

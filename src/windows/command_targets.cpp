@@ -92,7 +92,10 @@ bool CanPutOnShortcutBar(uint16_t code) {
   const bool listed = code == 28263 || (code >= 28285 && code <= 28305) || code == 28309 ||
                       code == 28310 || code == 28344 || code == 37284 || code == 37300 ||
                       code == 37338 || code == 37368;
-  if (r.Kind == 44 || listed) {
+  // Use-type 1 with action 3 or 4 opens the slot machine or the exchange
+  // list, which a slot cannot.
+  const bool opensWindow = r.ItemClass == 1 && (r.ClassParam == 3 || r.ClassParam == 4);
+  if (r.Kind == 44 || opensWindow || listed) {
     CommandNotice(plat::Utf8ToGbk("此物品不能放置快捷列上"));
     return false;
   }

@@ -376,7 +376,7 @@ void RunItemUse(TItemUse& u) {
     if (UseSceneMap() == 2807) {
       HideInventoryWindow();
       if (qel_CommandForm) qel_CommandForm->FInviteTag = 0;
-      cmd::ArmPick(105, &Tqel_CommandForm::SparTargetPicked);
+      cmd::ArmPick(105, &Tqel_CommandForm::PickSparTarget);
     }
     return;
   }

@@ -229,7 +229,8 @@ TUseFlow FireworksText(TItemUse& u) {
                              [](bool ok, const std::string& text) {
                                if (qel_CommandForm) qel_CommandForm->FireworksTextEntered(ok, text);
                              });
-  if (u.FromSlot() && qel_Cursor) qel_Cursor->ItemSlot = u.Slot;
+  // A cancel gives the item back to the slot it came from, if any.
+  if (qel_Cursor) qel_Cursor->ItemSlot = u.FromSlot() ? u.Slot : -1;
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -203,4 +203,29 @@ TEST_F(ItemPromptsTest, FromASlotTheStoreFindsItsEntryFirstAndTheFireworksRememb
   EXPECT_EQ(qel_Role1->FShortcuts[2].ItemCode, 0);
 }
 
+TEST_F(ItemPromptsTest, TheTextFireworksGoBackToTheirSlotWhenThePromptIsCancelled) {
+  // From slot 3: the slot lets the item go while the text is asked for.
+  Bind(37012, 3, 0, 200);
+  Slot(3).RightMouseDown(0, 0, 0);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入烟火要产生的字(最多8个字)"));
+  EXPECT_EQ(qel_Role1->FShortcuts[3].ItemCode, 0);
+  qel_TextInputForm->CancelClick();
+  const ShortcutSlot& back = qel_Role1->FShortcuts[3];
+  EXPECT_EQ(back.ItemCode, 37012);
+  EXPECT_EQ(back.Value, 0);
+  EXPECT_EQ(back.Grade, 200);
+  EXPECT_EQ(back.Filled, 1);
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[0]), kStateInShortcut);
+
+  // From the bag after a slot use: no slot is given the item.
+  for (auto& s : qel_Role1->FShortcuts) s = ShortcutSlot{};
+  qel_Role1->Bag(3)[0].State = 0;
+  UseFromCell(37012);
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  qel_TextInputForm->CancelClick();
+  for (const ShortcutSlot& s : qel_Role1->FShortcuts) EXPECT_EQ(s.ItemCode, 0);
+  EXPECT_TRUE(Codes().empty()) << "nothing is sent on a cancel";
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ void ShowSparModeList() {
 void OnSparModeChosen(TMorv_Form&, int32_t line) {
   if (line == 1) {
     SetInviteTag(0);
-    cmd::ArmPick(kSparCursor, &Tqel_CommandForm::SparTargetPicked);
+    cmd::ArmPick(kSparCursor, &Tqel_CommandForm::PickSparTarget);
   } else if (line == 2 && qel_TextInputForm) {
     // SEAM: the name dialog with the friends drop-down comes with the
     // social windows; the shared text dialog (16 bytes) asks until then.
@@ -144,7 +144,7 @@ void OnSparNameEntered(bool ok, const std::string& name) {
   InviteById(p->FRoleId);
 }
 
-void Tqel_CommandForm::SparTargetPicked() {
+void Tqel_CommandForm::PickSparTarget() {
   Tqel_Man* man = HoveredMan();
   if (!man) return;
   const int32_t id = GetAttackTargetId(*man);

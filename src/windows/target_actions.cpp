@@ -29,6 +29,9 @@ constexpr int32_t kSubCell = 16;
 constexpr int32_t kPlaceReach = 100;
 constexpr int32_t kLaunchReach = 300;
 constexpr size_t kWishBytes = 32;
+// The text fireworks item: always of value 0 and grade 200.
+constexpr uint16_t kTextFireworks = 37012;
+constexpr uint8_t kTextFireworksGrade = 200;
 
 void Refuse(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
@@ -203,8 +206,17 @@ void Tqel_CommandForm::FireworksTextEntered(bool ok, const std::string& text) {
     // fireworks effects; the text is kept for it.
     return;
   }
-  if (qel_Cursor && qel_Cursor->ItemSlot != -1 && qel_Cursor->Host)
-    qel_Cursor->Host->RefreshShortcutSlot(qel_Cursor->ItemSlot);
+  // Used from a shortcut slot, the item left the slot before the prompt:
+  // a cancel puts it back (the item is still in the bag).
+  if (!qel_Cursor || qel_Cursor->ItemSlot < 0 || qel_Cursor->ItemSlot > 7 || !qel_Role1) return;
+  const int bag = Tqel_Role::BagOfItem(kTextFireworks);
+  if (bag < 1 || bag > 4) return;
+  for (int i = 0; i < qel_Role1->FBagLength[bag]; ++i) {
+    const BagEntry& e = qel_Role1->Bag(bag)[i];
+    if (e.ItemCode == kTextFireworks && e.Value == 0 && e.Grade == kTextFireworksGrade &&
+        EntryState(e) == kStateIdle)
+      return qel_Role1->SetShortcutSlot(qel_Cursor->ItemSlot, bag, i);
+  }
 }
 
 void Tqel_CommandForm::RecordArtsConfirmed(bool ok, int32_t) {
