@@ -207,7 +207,7 @@ TEST_F(AppearanceWindowsTest, TheFemaleListIsSentAsTheMaleListsTailAndTheItemLea
   Give(58012, 0, 200);
   OpenCostumeList(1, 10);
   qel_CutBBInfoForm1->FChoice = 1;
-  qel_CommandForm->FPendingItemGrade = 200;
+  qel_CommandForm->FPending.Grade = 200;
   qel_CutBBInfoForm1->Confirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x98\xB0\x02\x01\xC8", 5)});
   EXPECT_EQ(qel_Role1->Bag(3)[0].ItemCode, 58012);

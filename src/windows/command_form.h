@@ -17,6 +17,7 @@
 #include "foundation/tables/tip_file.h"
 #include "gui/qel_form.h"
 #include "scene/battle_request.h"
+#include "windows/command_panel.h"
 
 class Tqel_CommandForm;
 class Tqel_CloseButton;
@@ -313,10 +314,7 @@ class Tqel_CommandForm : public Tqel_Form {
   int32_t FIntimidateIndex = 0;
   // The item whose question, list or target cursor item use opened, for
   // the callbacks that answer it.
-  uint16_t FPendingItemCode = 0;
-  uint16_t FPendingItemValue = 0;
-  uint8_t FPendingItemGrade = 0;
-  int32_t FPendingBagIndex = 0;
+  TPendingItem FPending;
 
  private:
   void RunCommand(int32_t command);

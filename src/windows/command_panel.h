@@ -14,7 +14,6 @@ struct TPendingItem {
   uint16_t Value = 0;
   uint8_t Grade = 0;
   int32_t BagIndex = -1;
-  int32_t Kind = 0;
 };
 
 struct TCommandPanelState {
@@ -23,7 +22,6 @@ struct TCommandPanelState {
   uint16_t PairItem = 0;
   uint16_t PairValue = 0;
   uint8_t PairGrade = 0;
-  TPendingItem Pending;
   // The work-target pick of a second-stage tool (45416, 45436).
   bool SecondTool = false;
   // The master-and-apprentice picks: the apprentice list's mode (1 expel,

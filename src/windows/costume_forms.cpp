@@ -202,7 +202,7 @@ void Tquov_CutBBInfoForm::Confirm() {
   // One server list carries the male entries 1..7 and the female 8..13.
   const uint8_t list = FList == 7 ? 6 : FList;
   const uint8_t choice = FList == 7 ? static_cast<uint8_t>(FChoice + 7) : FChoice;
-  const uint8_t kept = qel_CommandForm ? qel_CommandForm->FPendingItemGrade : 0;
+  const uint8_t kept = qel_CommandForm ? qel_CommandForm->FPending.Grade : 0;
   const std::string payload{static_cast<char>(list + 1), static_cast<char>(choice),
                             static_cast<char>(kept)};
   const uint16_t item = FList >= 6 ? 48018 : static_cast<uint16_t>(FList + 58011);

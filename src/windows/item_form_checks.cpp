@@ -270,7 +270,7 @@ void Tqel_ItemForm::ConfirmTakeAura(bool ok, int32_t index) {
 
 void Tqel_ItemForm::ConfirmUseHeldEntry(bool ok, int32_t) {
   if (!ok) return;
-  if (qel_CommandForm) UseEntry(qel_CommandForm->FPendingBagIndex);
+  if (qel_CommandForm) UseEntry(qel_CommandForm->FPending.BagIndex);
 }
 
 void Tqel_ItemForm::ConfirmClassicChest(bool, int32_t) {

@@ -40,9 +40,9 @@ class ItemListsTest : public ItemFormFixture {
     }
   }
   void Pending(uint16_t code, uint16_t value, uint8_t grade) {
-    qel_CommandForm->FPendingItemCode = code;
-    qel_CommandForm->FPendingItemValue = value;
-    qel_CommandForm->FPendingItemGrade = grade;
+    qel_CommandForm->FPending.Code = code;
+    qel_CommandForm->FPending.Value = value;
+    qel_CommandForm->FPending.Grade = grade;
   }
 };
 

@@ -30,8 +30,8 @@ struct TMenuPending {
 
 TMenuPending MenuPending() {
   if (!qel_CommandForm) return TMenuPending{};
-  return TMenuPending{qel_CommandForm->FPendingItemCode, qel_CommandForm->FPendingItemValue,
-                      qel_CommandForm->FPendingItemGrade};
+  return TMenuPending{qel_CommandForm->FPending.Code, qel_CommandForm->FPending.Value,
+                      qel_CommandForm->FPending.Grade};
 }
 
 bool MenuItemExists(uint16_t code) {

@@ -218,16 +218,12 @@ bool UseEntry(TItemUse& u) {
 }
 
 void SetPendingItem(uint16_t code, uint16_t value, uint8_t grade, int32_t index) {
-  TPendingItem& p = CommandPanel().Pending;
+  if (!qel_CommandForm) return;
+  TPendingItem& p = qel_CommandForm->FPending;
   p.Code = code;
   p.Value = value;
   p.Grade = grade;
   p.BagIndex = index;
-  if (!qel_CommandForm) return;
-  qel_CommandForm->FPendingItemCode = code;
-  qel_CommandForm->FPendingItemValue = value;
-  qel_CommandForm->FPendingItemGrade = grade;
-  qel_CommandForm->FPendingBagIndex = index;
 }
 
 void HideInventoryWindow() {

@@ -435,9 +435,9 @@ std::string PetFoodPrompt(const std::string& name, int32_t count) {
 
 void SendPetFood(bool ok, int32_t number) {
   if (!ok || !qel_Role1 || !qel_CommandForm) return;
-  const uint16_t code = qel_CommandForm->FPendingItemCode;
-  const int32_t held = qel_Role1->CountExactItems(code, qel_CommandForm->FPendingItemValue,
-                                                  qel_CommandForm->FPendingItemGrade);
+  const uint16_t code = qel_CommandForm->FPending.Code;
+  const int32_t held = qel_Role1->CountExactItems(code, qel_CommandForm->FPending.Value,
+                                                  qel_CommandForm->FPending.Grade);
   if (number < 1 || number > held || number > 250) {
     UseNotice("请输入正确数字");
     return;
@@ -455,9 +455,9 @@ void SendDollCart(bool ok) {
   TNetCommon_Write w;
   w.WriteByte(158);
   w.WriteByte(82);
-  w.WriteWord(qel_CommandForm->FPendingItemCode);
-  w.WriteWord(qel_CommandForm->FPendingItemValue);
-  w.WriteByte(qel_CommandForm->FPendingItemGrade);
+  w.WriteWord(qel_CommandForm->FPending.Code);
+  w.WriteWord(qel_CommandForm->FPending.Value);
+  w.WriteByte(qel_CommandForm->FPending.Grade);
   qel_Commute->Send(w.Data());
 }
 

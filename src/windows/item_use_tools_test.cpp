@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gui/qel_cursor.h"
+#include "windows/command_form.h"
 #include "windows/command_panel.h"
 #include "windows/item_use_actions.h"
 #include "windows/item_use_fixture.h"
@@ -290,7 +291,7 @@ TEST_F(ItemToolsTest, ToolsLeaveTheirTriplesAndWorkStatesAndRequest95IsByteExact
   // skills when the target is clicked; the second-stage tool says so.
   Plain();
   UseFromCell(45416);
-  EXPECT_EQ(CommandPanel().Pending.Code, 45416);
+  EXPECT_EQ(qel_CommandForm->FPending.Code, 45416);
   EXPECT_TRUE(CommandPanel().SecondTool);
   ASSERT_TRUE(qel_Cursor->PickCallback);
   qel_Cursor->PickCallback();
@@ -485,7 +486,7 @@ TEST_F(ItemToolsTest, AManualWithVioletOilAsksAndTheAnswerReadsItWithOrWithoutTh
     ASSERT_EQ(sent[0].size(), 16u);
     EXPECT_EQ(sent[0].substr(0, 7), std::string("\x0B\x0F\x83\x04\x00\x09\x01", 7)) << ok;
     EXPECT_EQ(sent[0].substr(12, 4), target) << ok;
-    EXPECT_EQ(CommandPanel().Pending.Code, 33551);
+    EXPECT_EQ(qel_CommandForm->FPending.Code, 33551);
   }
   // A role the art's study refuses hears why, and nothing is read.
   ask();

@@ -30,7 +30,7 @@ TUseFlow AppearanceChange(TItemUse& u) {
 }
 
 TUseFlow Costume(TItemUse& u) {
-  if (qel_CommandForm) qel_CommandForm->FPendingItemGrade = u.Grade;
+  if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
   // The list's OK empties the slot the item came from.
   if (u.FromSlot() && qel_Cursor) qel_Cursor->ItemSlot = u.Slot;
   const bool male = qel_Role1 && qel_Role1->FSex == 1;

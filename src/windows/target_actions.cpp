@@ -176,7 +176,7 @@ void Tqel_CommandForm::HuntNameEntered(bool ok, const std::string& text) {
     CommandNotice(text + plat::Utf8ToGbk("不在线上..."));
     return;
   }
-  const TPendingItem& item = CommandPanel().Pending;
+  const TPendingItem& item = FPending;
   if (qel_MsgSender)
     qel_MsgSender->SendCode158(
         87, TRequestBody().i32(p->FRoleId).u16(item.Code).u16(item.Value).u8(item.Grade).s);

@@ -135,7 +135,7 @@ TUseFlow PlaceMemoryMenu(TItemUse& u) {
   f.AddLine(lc::Gbk("1.记忆此地"));
   f.AddLine(lc::Gbk("2.使用乾坤诀"));
   f.ShowForm(1);
-  if (qel_CommandForm) qel_CommandForm->FPendingItemGrade = u.Grade;
+  if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
   if (qel_ControlForm) qel_ControlForm->FReturnItemCode = u.Code;
   HideInventoryWindow();
   return TUseFlow::Default;
