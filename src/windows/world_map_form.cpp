@@ -18,6 +18,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/vehicles/carts.h"
 
 TPelk_MapForm* qel_MapForm = nullptr;
 
@@ -217,11 +218,15 @@ void TPelk_MapForm::ChoosePage() {
 
 std::optional<TMapPoint> TPelk_MapForm::OwnMarkerPoint() {
   const Tqel_Man* own = OwnMan();
-  const int32_t x = own ? own->GetX() : 0;
-  const int32_t y = own ? own->GetY() : 0;
-  // SEAM: while the player rides a scheduled coach or ferry (qel_Role1's
-  // FGetOnCartID) the marker follows the coach's position as the coach
-  // manager keeps it; until coaches come the rider's own position stands in.
+  int32_t x = own ? own->GetX() : 0;
+  int32_t y = own ? own->GetY() : 0;
+  // A rider of a scheduled coach or ferry is where his vehicle is.
+  if (qel_Role1 && qel_Role1->FGetOnCartID != 0 && qel_CartManager)
+    if (const TMorv_Cart* cart =
+            qel_CartManager->GetCart(qel_CartManager->IndexOfCart(qel_Role1->FGetOnCartID))) {
+      x = cart->FX;
+      y = cart->FY;
+    }
   const TMapPoint view = PageViewOffset(FCol, FRow);
   return OwnMarkerScreenPoint(WorldMapSceneKind(), WorldMapOwnMap(), x, y, view.X, view.Y);
 }

@@ -21,6 +21,8 @@
 #include "tests/support/ui_pic_cache.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -207,6 +209,32 @@ TEST_F(WorldMapWindow, HidingRestartsThePagingAndABattleDrawsNothing) {
   EXPECT_EQ(back.PixelAt(611, 454), kBack);
   EXPECT_EQ(back.PixelAt(5, 305), kBack);
   EXPECT_NE(manager.Hovered, form.get());
+}
+
+TEST_F(WorldMapWindow, ARidersOwnMarkerFollowsHisCoach) {
+  Tqel_Role role;
+  qel_Role1 = &role;
+  TMorv_CartManager carts;  // no route files: vehicles without a network
+  qel_CartManager = &carts;
+  scene.FSceneKind = kSceneKindWorld;
+  mans.MyRole->NowMap = 1000;  // page column 1: view offset (400, 0)
+  mans.MyRole->SetX(1000);
+  mans.MyRole->SetY(2000);
+  const int slot = carts.ObtainCart(101);
+  ASSERT_NE(carts.GetCart(slot), nullptr);
+  carts.GetCart(slot)->FX = 2000;
+  carts.GetCart(slot)->FY = 2000;
+  form->ChoosePage();
+  // On foot: world-map point (426, 56).
+  EXPECT_EQ(form->OwnMarkerPoint(), (TMapPoint{26, 56}));
+  // Aboard coach 101: its position (2000, 2000) gives (457, 56).
+  role.FGetOnCartID = 101;
+  EXPECT_EQ(form->OwnMarkerPoint(), (TMapPoint{57, 56}));
+  // A vehicle the coach manager does not know leaves the rider's own place.
+  role.FGetOnCartID = 102;
+  EXPECT_EQ(form->OwnMarkerPoint(), (TMapPoint{26, 56}));
+  qel_CartManager = nullptr;
+  qel_Role1 = nullptr;
 }
 
 TEST(WorldMapPartyPlaces, Message149FillsAtMostTenEntries) {
