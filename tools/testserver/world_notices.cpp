@@ -45,6 +45,18 @@ std::string ServerClockNoticeText() {
   return Gbk("目前伺服器的时间为2026/12/15 08:00:00");
 }
 
+std::vector<std::pair<uint8_t, std::string>> AnnouncementMessages() {
+  // Types 5..12, each in the second message box's colour of its kind
+  // (21..28).
+  const char* announcements[] = {"城外山贼横行", "今晚子时开放比武场", "药王庄收购灵芝",
+                                 "京城彩票开奖: 七号", "码头船只延误",      "扬州城灯会开幕",
+                                 "少林寺广收门徒",     "燕子坞渡船恢复"};
+  std::vector<std::pair<uint8_t, std::string>> out;
+  for (int type = 5; type <= 12; ++type)
+    out.emplace_back(20, std::string(1, static_cast<char>(type)) + Gbk(announcements[type - 5]));
+  return out;
+}
+
 std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages() {
   std::vector<std::pair<uint8_t, std::string>> out;
   out.emplace_back(20, std::string(1, char(1)) + DailyNoticeText());
@@ -53,13 +65,7 @@ std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages() {
   out.emplace_back(120, Gbk("张铁嘴 精钢刀 一百两"));
   out.emplace_back(64, PlayerEntry(kListedPlayerId, "赵六", 1));
   out.emplace_back(96, PlayerEntry(kFriendOnlineId, "钱七", 128));
-  // Announcements of types 5..12, each in the second message box's colour
-  // of its kind (21..28).
-  const char* announcements[] = {"城外山贼横行", "今晚子时开放比武场", "药王庄收购灵芝",
-                                 "京城彩票开奖: 七号", "码头船只延误",      "扬州城灯会开幕",
-                                 "少林寺广收门徒",     "燕子坞渡船恢复"};
-  for (int type = 5; type <= 12; ++type)
-    out.emplace_back(20, std::string(1, static_cast<char>(type)) + Gbk(announcements[type - 5]));
+  for (auto& m : AnnouncementMessages()) out.push_back(std::move(m));
   // Whispers from the two listed players, who become whisper partners.
   for (const auto& [id, text] : {std::pair{kListedPlayerId, "明日午时城门见"},
                                  std::pair{kFriendOnlineId, "客栈二楼等你"}})

@@ -28,5 +28,8 @@ std::string ServerClockNoticeText();
 
 // (code, body) in the order they are sent.
 std::vector<std::pair<uint8_t, std::string>> WorldNoticeMessages();
+// The eight announcements of the second message box among them (message 20,
+// types 5..12), which the demo's server also sends once more later on.
+std::vector<std::pair<uint8_t, std::string>> AnnouncementMessages();
 
 }  // namespace testserver
