@@ -30,6 +30,8 @@ constexpr uint32_t kFoundMarkerMs = 60000;
 const plat::TRect kRightFrame = plat::Rect(12, 0, 24, 12);
 const plat::TRect kFoundFrame = plat::Rect(0, 0, 12, 12);
 
+// Place names wrap at 100 pixels in rows of 15.
+constexpr int32_t kNameWrap = 100, kNameRow = 15;
 constexpr uint16_t kNameWhite = 0xFFFF, kNameBlue = 0x001F, kNameYellow = 0xFFE0,
                    kNameOrange = 0xFC00;
 
@@ -286,7 +288,11 @@ void TPelk_MapForm::DrawPlaceNames(int32_t h, int32_t c) {
   const std::vector<std::string>& names = PlaceNamesGbk();
   for (size_t i = 0; i < names.size(); ++i) {
     const TPlaceName& n = kPlaceNames[i];
-    qel_Chinese->DrawText(n.X - h, n.Y - c, 0, n.Colour, 0, 100, 15, names[i], *qel_BackSurface,
+    const int32_t x = n.X - h, y = n.Y - c;
+    // Most names lie on other pages; a name's text stays within its wrap
+    // width and two rows, so one wholly off the screen is not drawn.
+    if (x >= 800 || x + kNameWrap <= 0 || y >= 600 || y + 2 * kNameRow <= 0) continue;
+    qel_Chinese->DrawText(x, y, 0, n.Colour, 0, kNameWrap, kNameRow, names[i], *qel_BackSurface,
                           true);
   }
 }

@@ -1,6 +1,9 @@
 #include "windows/world_map_places.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -434,10 +437,41 @@ int32_t GroundAxis(int32_t origin, int32_t v) {
   return static_cast<int32_t>(std::trunc(product)) - kMarkerCentre;
 }
 
-TPlace ChangedPlace(const std::vector<TPlaceChange>& changes, uint16_t map) {
-  for (const TPlaceChange& c : changes)
-    if (AnyHolds(c.Maps, map)) return c.Place;
-  return OwnPlaceOf(map);
+// Every map number's place, resolved once from the lines, so that a lookup
+// is one index whatever the map. The first line that holds a map wins, so
+// lines are laid down last to first.
+class TPlaceIndex {
+ public:
+  TPlace At(uint16_t map) const { return FPlaces[FIndex[map]]; }
+  void LayDown(const std::vector<TMapRange>& maps, const TPlace& place) {
+    FPlaces.push_back(place);
+    const auto i = static_cast<uint16_t>(FPlaces.size() - 1);
+    for (const TMapRange& r : maps)
+      std::fill(FIndex.begin() + r.First, FIndex.begin() + r.Last + 1, i);
+  }
+
+ private:
+  std::vector<TPlace> FPlaces{kNoPlace};
+  std::array<uint16_t, 65536> FIndex{};
+};
+
+const TPlaceIndex& OwnPlaces() {
+  static const auto index = [] {
+    auto out = std::make_unique<TPlaceIndex>();
+    const std::vector<TPlaceLine>& lines = PlaceLines();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+      out->LayDown(line->Maps, TPlace{TPlaceKind::Point, line->Point});
+    out->LayDown(HiddenPlaces(), kHiddenPlace);
+    return out;
+  }();
+  return *index;
+}
+
+// The own places with a table's changes over them.
+std::unique_ptr<TPlaceIndex> ChangedPlaces(const std::vector<TPlaceChange>& changes) {
+  auto out = std::make_unique<TPlaceIndex>(OwnPlaces());
+  for (auto c = changes.rbegin(); c != changes.rend(); ++c) out->LayDown(c->Maps, c->Place);
+  return out;
 }
 
 TMapPoint Minus(TMapPoint p, int32_t h, int32_t c) {
@@ -509,18 +543,17 @@ TMapPoint GroundPoint(uint16_t map, int32_t x, int32_t y) {
 }
 
 TPlace OwnPlaceOf(uint16_t map) {
-  if (AnyHolds(HiddenPlaces(), map)) return kHiddenPlace;
-  for (const TPlaceLine& line : PlaceLines())
-    if (AnyHolds(line.Maps, map)) return TPlace{TPlaceKind::Point, line.Point};
-  return kNoPlace;
+  return OwnPlaces().At(map);
 }
 
 TPlace PartyPlaceOf(uint16_t map) {
-  return ChangedPlace(PartyChanges(), map);
+  static const auto index = ChangedPlaces(PartyChanges());
+  return index->At(map);
 }
 
 TPlace FoundPlaceOf(uint16_t map) {
-  return ChangedPlace(FoundChanges(), map);
+  static const auto index = ChangedPlaces(FoundChanges());
+  return index->At(map);
 }
 
 void ChoosePageFor(uint8_t sceneKind, uint16_t map, int32_t& col, int32_t& row) {
