@@ -350,7 +350,6 @@ void TestServer::EnterGame(const SampleRole& entered) {
   Cur().CoachArmed = Coaches;
   Cur().DoorArmed = DoorAfterEntryMs != 0;
   Cur().JarArmed = JarAfterEntryMs != 0;
-  Cur().AnnouncementsArmed = AnnouncementsAfterEntryMs != 0;
   SendSceneReady();
   SendGameClock();
   SendToClient(172, SamplePlayCoinsBody());

@@ -41,8 +41,7 @@ const char* const kUsage =
     "  --door-after MS  the own role is put on the sample town's inn door MS ms after\n"
     "                  the entry; the door's event takes him into the inn\n"
     "  --jar-after MS   the own role is put on the sample town's wine jar MS ms after\n"
-    "                  the entry; the jar's event starts the wine game\n"    "  --announcements-after MS  the second message box's announcements come once more\n"
-    "                  MS ms after the entry\n"
+    "                  the entry; the jar's event starts the wine game\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -71,7 +70,6 @@ int main(int argc, char** argv) {
   int orchardAfter = 0;
   int doorAfter = 0;
   int jarAfter = 0;
-  int announcementsAfter = 0;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -106,8 +104,6 @@ int main(int argc, char** argv) {
       doorAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--jar-after") == 0 && hasValue) {
       jarAfter = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--announcements-after") == 0 && hasValue) {
-      announcementsAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
@@ -151,8 +147,6 @@ int main(int argc, char** argv) {
     if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
     if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
     if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);
-    if (announcementsAfter > 0)
-      server.AnnouncementsAfterEntryMs = static_cast<uint32_t>(announcementsAfter);
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     if (coachesAfter >= 0) {
       server.Coaches = true;

@@ -198,11 +198,8 @@ class TestServer {
   // walk-in event asks for the inn, which the scene-change answer enters.
   uint32_t DoorAfterEntryMs = 0;
   // The town's wine jar, the same way (0: never): its walk-in event starts
-  // the wine game.
+  // the wine game. StepDoor serves both.
   uint32_t JarAfterEntryMs = 0;
-  // The second message box's announcements once more, that long after the
-  // entry (0: never). StepDoor serves all three.
-  uint32_t AnnouncementsAfterEntryMs = 0;
   void StepDoor(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
@@ -359,8 +356,6 @@ class TestServer {
     uint64_t DoorAt = 0;
     bool JarArmed = false;
     uint64_t JarAt = 0;
-    bool AnnouncementsArmed = false;
-    uint64_t AnnouncementsAt = 0;
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;

@@ -1,12 +1,9 @@
 // The sample town's inn door and wine jar for the demo: the own role is put
 // on each once, after the entry and out of any battle; the rest is the
 // client's walk-in event (the inn asked for and entered on the ordinary
-// scene-change answer; the wine game started and ended). The second message
-// box's announcements come once more the same way, so that a box the demo
-// cleared shows them beside its ticker.
+// scene-change answer; the wine game started and ended).
 #include "sampledata/event_pack_writer.h"
 #include "testserver/testserver.h"
-#include "testserver/world_notices.h"
 
 namespace testserver {
 
@@ -39,8 +36,6 @@ void TestServer::StepDoor(uint64_t nowMs) {
       using J = sampledata::SampleTownGameSpots;
       SendSceneChange(kDoorTown, J::kWineJarX + 10, J::kWineJarY + 10, kFacingDoor);
     }
-    if (step(c->AnnouncementsArmed, c->AnnouncementsAt, AnnouncementsAfterEntryMs, c->InBattle))
-      for (const auto& [code, body] : AnnouncementMessages()) SendToClient(code, body);
     FServing = nullptr;
   }
 }
