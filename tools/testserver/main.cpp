@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testserver/testserver.h"
+#include "testserver/world_notices.h"
 #include "testserver/world_road.h"
 
 namespace {
@@ -42,6 +43,8 @@ const char* const kUsage =
     "                  the entry; the door's event takes him into the inn\n"
     "  --jar-after MS   the own role is put on the sample town's wine jar MS ms after\n"
     "                  the entry; the jar's event starts the wine game\n"
+    "  --announcements-after-shot FILE  the second message box's announcements come\n"
+    "                  once more when the client has written the screenshot FILE\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
   int orchardAfter = 0;
   int doorAfter = 0;
   int jarAfter = 0;
+  // The screenshot after which the announcements come again (the demo's
+  // cleared box), so that they follow the client's clear however late.
+  std::string announcementsShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -104,6 +110,8 @@ int main(int argc, char** argv) {
       doorAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--jar-after") == 0 && hasValue) {
       jarAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
+      announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
@@ -189,5 +197,10 @@ int main(int argc, char** argv) {
     server.StepResults(now);
     server.StepCoaches(now);
     server.StepDoor(now);
+    if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
+      announcementsShot.clear();
+      for (const auto& [code, body] : testserver::AnnouncementMessages())
+        server.SendToClient(code, body);
+    }
   }
 }
