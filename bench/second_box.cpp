@@ -6,15 +6,13 @@
 // box adds a few lines a second and paints once a frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_fonts.h"
-#include "foundation/files/resource_paths.h"
+#include "bench_ui_pictures.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -34,16 +32,9 @@ struct BoxSetup {
     LoadSampleFontsForBench("second_box");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
-    char name[] = "/tmp/qel_second_box_bench_XXXXXX";
-    const std::string dir = std::string(mkdtemp(name)) + "/";
-    std::filesystem::create_directories(dir + "pic");
     std::vector<sampledata::UiPicture> pictures = sampledata::ControlBarPictures();
     for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
-    sampledata::WriteUiPicArchive(dir + "pic/menu.mrg", pictures);
-    qel_SharePath = dir;
-    cache = std::make_unique<Tqel_CachePicDB>(dir + "pic/menu.mrg");
-    qel_CachePicDB = cache.get();
-    std::filesystem::remove_all(dir);
+    cache = LoadUiPicturesForBench("second_box", pictures);
     qel_BackSurface = &back;
     qel_NowTime = 100000;
     menu = std::make_unique<Tqel_MenuHandler>();

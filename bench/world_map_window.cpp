@@ -8,15 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench_fonts.h"
-#include "foundation/files/resource_paths.h"
+#include "bench_ui_pictures.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -39,16 +37,9 @@ struct MapSetup {
     LoadSampleFontsForBench("world_map");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
-    char name[] = "/tmp/qel_world_map_bench_XXXXXX";
-    const std::string dir = std::string(mkdtemp(name)) + "/";
-    std::filesystem::create_directories(dir + "pic");
     std::vector<sampledata::UiPicture> pictures = sampledata::MapWindowPictures();
     for (auto& p : sampledata::HudPictures()) pictures.push_back(std::move(p));
-    sampledata::WriteUiPicArchive(dir + "pic/menu.mrg", pictures);
-    qel_SharePath = dir;
-    cache = std::make_unique<Tqel_CachePicDB>(dir + "pic/menu.mrg");
-    qel_CachePicDB = cache.get();
-    std::filesystem::remove_all(dir);
+    cache = LoadUiPicturesForBench("world_map", pictures);
     qel_BackSurface = &back;
     qel_NowTime = 100000;
     menu = std::make_unique<Tqel_MenuHandler>();
