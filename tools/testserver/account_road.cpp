@@ -348,8 +348,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   Cur().BattleArmed = BattleAfterEntryMs != 0;
   Cur().OrchardArmed = OrchardAfterEntryMs != 0;
   Cur().CoachArmed = Coaches;
-  Cur().DoorArmed = DoorAfterEntryMs != 0;
-  Cur().JarArmed = JarAfterEntryMs != 0;
+  Cur().DoorArmed = DoorAfterEntryMs != 0 || !DoorAfterShot.empty();
+  Cur().JarArmed = JarAfterEntryMs != 0 || !JarAfterShot.empty();
   SendSceneReady();
   SendGameClock();
   SendToClient(172, SamplePlayCoinsBody());

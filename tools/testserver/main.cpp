@@ -45,6 +45,8 @@ const char* const kUsage =
     "                  the entry; the jar's event starts the wine game\n"
     "  --announcements-after-shot FILE  the second message box's announcements come\n"
     "                  once more when the client has written the screenshot FILE\n"
+    "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
+    "                  screenshot of the client) instead of after a time\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the announcements come again (the demo's
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
+  std::string doorShot, jarShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -112,6 +115,10 @@ int main(int argc, char** argv) {
       jarAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
+      doorShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
+      jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
@@ -155,6 +162,8 @@ int main(int argc, char** argv) {
     if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
     if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
     if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);
+    server.DoorAfterShot = doorShot;
+    server.JarAfterShot = jarShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     if (coachesAfter >= 0) {
       server.Coaches = true;

@@ -200,6 +200,10 @@ class TestServer {
   // The town's wine jar, the same way (0: never): its walk-in event starts
   // the wine game. StepDoor serves both.
   uint32_t JarAfterEntryMs = 0;
+  // Instead of a time, a file whose appearance puts the role on the spot
+  // (a screenshot of the demo's client, whose script runs on frames that
+  // lag the wall clock on a busy machine); armed at the entry as well.
+  std::string DoorAfterShot, JarAfterShot;
   void StepDoor(uint64_t nowMs);
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
@@ -335,7 +339,7 @@ class TestServer {
     bool Walking = false;  // the town's walkers step for this client
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;
-    int32_t OwnRoleId = 0;  // the role in the game on this connection
+    int32_t OwnRoleId = 0;         // the role in the game on this connection
     uint8_t GrowthFreePoints = 0;  // the growth blade's free attribute points
     // The members the own role leads and where the server has them.
     std::vector<std::pair<int32_t, TownPoint>> TeamAt;
@@ -346,7 +350,7 @@ class TestServer {
     // The move beside the orchard after entry, timed like the battle.
     bool OrchardArmed = false;
     uint64_t OrchardAt = 0;
-    int ToolStepsDone = 0;  // steps of work with the tool in hand
+    int ToolStepsDone = 0;      // steps of work with the tool in hand
     bool RestEndArmed = false;  // the rest's end is timed from the next step
     uint64_t RestEndAt = 0;
     // The coach stop's moments, armed at the entry; 0 when not due.

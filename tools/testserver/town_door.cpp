@@ -2,6 +2,8 @@
 // on each once, after the entry and out of any battle; the rest is the
 // client's walk-in event (the inn asked for and entered on the ordinary
 // scene-change answer; the wine game started and ended).
+#include <filesystem>
+
 #include "sampledata/event_pack_writer.h"
 #include "testserver/testserver.h"
 
@@ -16,23 +18,26 @@ constexpr uint8_t kFacingDoor = 4;
 
 void TestServer::StepDoor(uint64_t nowMs) {
   // Each spot's timer starts at the entry and fires once, out of battle.
-  const auto step = [nowMs](bool& armed, uint64_t& at, uint32_t after, bool inBattle) {
+  // A spot with a shot waits for that file rather than for its time.
+  const auto step = [nowMs](bool& armed, uint64_t& at, uint32_t after, const std::string& shot,
+                            bool inBattle) {
     if (armed) {
       armed = false;
       at = nowMs + after;
     }
-    if (at == 0 || nowMs < at || inBattle) return false;
+    const bool due = shot.empty() ? nowMs >= at : std::filesystem::exists(shot);
+    if (at == 0 || !due || inBattle) return false;
     at = 0;
     return true;
   };
   for (const auto& c : FConnections) {
     if (c->Fd < 0) continue;
     FServing = c.get();
-    if (step(c->DoorArmed, c->DoorAt, DoorAfterEntryMs, c->InBattle)) {
+    if (step(c->DoorArmed, c->DoorAt, DoorAfterEntryMs, DoorAfterShot, c->InBattle)) {
       using S = sampledata::SampleTownSpots;
       SendSceneChange(kDoorTown, S::kDoorX, S::kDoorY, kFacingDoor);
     }
-    if (step(c->JarArmed, c->JarAt, JarAfterEntryMs, c->InBattle)) {
+    if (step(c->JarArmed, c->JarAt, JarAfterEntryMs, JarAfterShot, c->InBattle)) {
       using J = sampledata::SampleTownGameSpots;
       SendSceneChange(kDoorTown, J::kWineJarX + 10, J::kWineJarY + 10, kFacingDoor);
     }
