@@ -108,6 +108,13 @@ ScriptEffect NpcService(int32_t service) {
   return e;
 }
 
+ScriptEffect EventService(int32_t service, int32_t value) {
+  ScriptEffect e{27, {}};
+  PutI32(e.payload, service);
+  PutI32(e.payload, value);
+  return e;
+}
+
 ScriptEffect MiniGameStart(int32_t selector, int32_t next1, int32_t next2) {
   ScriptEffect e{26, {}};
   PutI32(e.payload, selector);
@@ -270,6 +277,9 @@ SampleScript SampleTownScript() {
   s.events.push_back({"offer board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(MiniGameStart(SampleTownGameSpots::kWineJarSelector));
   s.events.push_back({"wine jar", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  using P = SampleTownPracticeSpot;
+  s.effects.push_back(EventService(P::kService, P::kSeconds));
+  s.events.push_back({"practice post", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -363,8 +373,11 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using R = SampleTownServiceSpots;
   using J = SampleTownGameSpots;
   out.push_back(spot(R::kRankBoardSlot, R::kRankBoardX, R::kRankBoardY, "英雄榜", "ranking board"));
-  out.push_back(spot(R::kOfferBoardSlot, R::kOfferBoardX, R::kOfferBoardY, "招募榜", "offer board"));
+  out.push_back(
+      spot(R::kOfferBoardSlot, R::kOfferBoardX, R::kOfferBoardY, "招募榜", "offer board"));
   out.push_back(spot(J::kWineJarSlot, J::kWineJarX, J::kWineJarY, "酒坛", "wine jar"));
+  using P = SampleTownPracticeSpot;
+  out.push_back(spot(P::kSlot, P::kX, P::kY, "练功桩", "practice post"));
   return out;
 }
 

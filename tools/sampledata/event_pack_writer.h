@@ -39,10 +39,11 @@ struct SampleScript {
 ScriptEffect TalkPages(const std::vector<int32_t>& texts);                     // type 1
 ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir);  // type 3
 ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int32_t>>& answers);
-ScriptEffect Jump(int32_t event);    // type 11
-ScriptEffect Notice(int32_t text);   // type 14
-ScriptEffect Report(int32_t value);  // type 22
-ScriptEffect NpcService(int32_t service);  // type 19
+ScriptEffect Jump(int32_t event);                           // type 11
+ScriptEffect Notice(int32_t text);                          // type 14
+ScriptEffect Report(int32_t value);                         // type 22
+ScriptEffect NpcService(int32_t service);                   // type 19
+ScriptEffect EventService(int32_t service, int32_t value);  // type 27
 // A mini-game start (type 26): the selector and the script's two follow-up
 // events after the game (-1: none).
 ScriptEffect MiniGameStart(int32_t selector, int32_t next1 = -1, int32_t next2 = -1);
@@ -122,6 +123,15 @@ struct SampleTownGameSpots {
   static constexpr int32_t kWineJarX = 660, kWineJarY = 920;
   static constexpr uint16_t kWineJarSlot = 13;
   static constexpr int32_t kWineJarSelector = 0;
+};
+// The town's practice post: standing on it starts a practice of kSeconds
+// on the timed cursor (event service 12), which holds the effect queue
+// until it ends.
+struct SampleTownPracticeSpot {
+  static constexpr int32_t kX = 740, kY = 1000;
+  static constexpr uint16_t kSlot = 15;
+  static constexpr int32_t kService = 12;
+  static constexpr int32_t kSeconds = 5;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

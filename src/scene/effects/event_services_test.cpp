@@ -5,6 +5,7 @@
 
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_cursor.h"
+#include "sampledata/event_pack_writer.h"
 #include "scene/effects/effects_test_support.h"
 #include "tests/support/bytes.h"
 #include "world/role/role.h"
@@ -162,6 +163,28 @@ TEST_F(EventServices, PracticeWaitsOnTheTimedCursorUntilItEnds) {
   TPelk_Effect& none = Add(27);
   none.FValueA = 12;
   Frame();
+  EXPECT_EQ(scene->FEffectCount, 0);
+  qel_Cursor = saved;
+}
+
+// The sample town's practice post: standing on it practises for the post's
+// seconds, and the queue is free again when the practice ends.
+TEST_F(EventServices, TheTownsPracticePostPractisesForItsSeconds) {
+  Tqel_Cursor cursor;
+  Tqel_Cursor* saved = qel_Cursor;
+  qel_Cursor = &cursor;
+  using P = sampledata::SampleTownPracticeSpot;
+  StandAt(P::kX + 10, P::kY + 10);
+  for (int frame = 0; frame < 4; ++frame) Frame();
+  EXPECT_TRUE(scene->FActionRunning);
+  EXPECT_EQ(cursor.Kind, 53);
+  EXPECT_TRUE(scene->FEffectBusy);
+  qel_NowTime += P::kSeconds * 1000 - 100;
+  cursor.Tick();
+  EXPECT_TRUE(scene->FEffectBusy);
+  qel_NowTime += 200;
+  cursor.Tick();
+  EXPECT_FALSE(scene->FEffectBusy);
   EXPECT_EQ(scene->FEffectCount, 0);
   qel_Cursor = saved;
 }
