@@ -8,8 +8,11 @@
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
+#include "tests/support/bytes.h"
 
 namespace {
+
+using testsupport::Bytes;
 
 class RuleMessagesTest : public GameStageFixture {};
 

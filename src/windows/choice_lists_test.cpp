@@ -2,6 +2,7 @@
 // filled as their openers fill it: the bytes each confirmed choice sends
 // (against the figures of the features), the refusals in their order, the
 // exchange list's tabs and columns, and the crystal and withdrawal steps.
+#include "gui/qel_editor.h"
 #include "windows/box_lists.h"
 #include "windows/item_choice_lists.h"
 #include "windows/item_use_fixture.h"
