@@ -2,9 +2,9 @@
 // headless against the test server on the stepped clock. The returning
 // player enters the town, watches its walkers, walks round the hedge, talks
 // to the town crier and picks his answer, picks up a ring, wears a blade
-// and eats from the bag, chats on the world channel and whispers, looks at
+// and takes a medicine, chats on the world channel and whispers, looks at
 // the world map, fights the wolf on the high street with a blow, a medicine
-// and an art, and quits. Every step's screenshot is checked on pixels, and
+// and an art, finds the wolf's loot in the bag, and quits. Every step's screenshot is checked on pixels, and
 // the requests the server got are checked field by field, in order.
 #include <gtest/gtest.h>
 
@@ -214,8 +214,14 @@ void Step4TheCriersTalkAndAChoice(RoadRun& road) {
   EXPECT_EQ(PixelsIn(question, 20, 72, 180, 18, White), 0);
 }
 
+// The control bar's jing gauge: its green pixels.
+int JingGauge(const std::string& shot) {
+  return CountNearColour(shot, 10, 503, 155, 520, 40, 180, 60, 40);
+}
+
 // Step 5: the ring goes from the ground, the inventory shows, the blade is
-// worn, the eaten food leaves its cell, the status window shows.
+// worn, the medicine leaves its cell and the server's answer fills the jing
+// gauge, the status window shows.
 void Step5TheItems(RoadRun& road) {
   const std::string& choice = road.Shot("road4-choice.bmp");
   const std::string& picked = road.Shot("road5-picked.bmp");
@@ -233,7 +239,8 @@ void Step5TheItems(RoadRun& road) {
   EXPECT_EQ(pouch(picked), 0) << "the ring was picked up";
   EXPECT_GT(ChangedPixels(picked, open, 160, 40, 500, 440), 20000) << "the inventory";
   EXPECT_GT(ChangedPixels(open, worn, 477, 218, 36, 36), 40) << "slot 6 shows the blade";
-  EXPECT_GT(ChangedPixels(bag3, used, 231, 193, 36, 36), 500) << "the food's cell";
+  EXPECT_GT(ChangedPixels(bag3, used, 351, 193, 36, 36), 500) << "the medicine's cell";
+  EXPECT_GT(JingGauge(used), JingGauge(bag3) + 40) << "the jing gauge filled";
   EXPECT_GT(PixelsIn(status, 360, 160, 240, 220, White), 400) << "the status window's values";
 }
 
@@ -300,6 +307,12 @@ void Step7TheBattle(RoadRun& road) {
   EXPECT_GT(CountNearColour(won, 300, 5, 500, 22, 0, 0, 148, 12), 1500) << "the result bar";
   EXPECT_EQ(CountNearColour(back, 300, 5, 500, 22, 0, 0, 148, 12), 0);
   EXPECT_GT(PixelsIn(back, wx - 20, wy - 90, 40, 80, robe), 150) << "the street again";
+  // The wolf's loot: a medicine in bag 3's fourth cell, where the town's
+  // medicine and then the spare had lain (both taken), with their icon;
+  // the inventory stands where the battle left it, 127 and 112 pixels off.
+  const std::string& loot = road.Shot("road7-loot.bmp");
+  const std::string& townBag = road.Shot("road5-bag3.bmp");
+  EXPECT_GT(SameShifted(loot, townBag, 476, 303, -127, -112), 1500) << "the loot";
 }
 
 // Step 8: the system menu's quit and its question; the character files
@@ -367,7 +380,7 @@ void TheRequestsInOrder(RoadRun& road) {
       "15 pick-up item=23001 value=0 grade=200 x=520 y=620 check=ok",
       "22/6 unequip",
       "21/6 equip first=11001 second=1 item-byte=90",
-      "11 use-item item=31001 second=0 slot=200 count=1 serial=1 check=ok target=0",
+      "11 use-item item=32201 second=0 slot=200 count=1 serial=1 check=ok target=0",
       "2/1 channel-chat links=0 text=\"" + chat + "\"",
       "3 whisper target=30002 links=0 text=\"" + whisper + "\"",
       "122 map-opened",

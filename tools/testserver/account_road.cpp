@@ -22,6 +22,7 @@
 #include "testserver/sync_answers.h"
 #include "testserver/weapon_answers.h"
 #include "testserver/work_answers.h"
+#include "testserver/world_road.h"
 #include "scene/work/work_spot_table.h"
 
 namespace testserver {
@@ -338,6 +339,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
   // Tools that wear out come with a spare orchard axe, so that automatic
   // work goes on with it.
   if (ToolSteps > 0) role.Items.push_back({sampledata::kOrchardAxe, 1, 100});
+  if (WorldRoad) AddWorldRoadItems(role.Items);
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);

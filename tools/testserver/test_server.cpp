@@ -29,6 +29,7 @@
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
 #include "testserver/role_data.h"
+#include "testserver/world_road.h"
 #include "testserver/sect_lists.h"
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
@@ -274,7 +275,9 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (r.code == 130 || r.code == 131) {
-    for (const auto& [code, body] : MonsterAnswer(r.body)) SendToClient(code, body);
+    const auto answer = WorldRoad && r.code == 130 ? WorldRoadMonsterAnswer(r.body)
+                                                   : MonsterAnswer(r.body);
+    for (const auto& [code, body] : answer) SendToClient(code, body);
     return;
   }
   if (r.code == 15) {
@@ -286,6 +289,9 @@ void TestServer::Answer(const LoggedRequest& r) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : ItemAnswer(r.body, own, RefuseEquips))
       SendToClient(code, body);
+    if (WorldRoad)
+      for (const auto& [code, body] : WorldRoadUseAnswer(r.body, MakeSampleRole(own).Attributes))
+        SendToClient(code, body);
     return;
   }
   if (r.code == 97 && r.body.size() >= 4) {
@@ -382,6 +388,9 @@ void TestServer::Answer(const LoggedRequest& r) {
       answer = AnswerBattleOrder(c.Battle, c.PreviousKeys, r.body);
     for (const auto& [code, body] : answer) SendToClient(code, body);
     NoteNpcOrders(c);
+    if (c.Battle.Over && c.InBattle && WorldRoad && c.Battle.Won())
+      for (const auto& [code, body] : WorldRoadBattleRewards(MakeSampleRole(c.OwnRoleId).Attributes))
+        SendToClient(code, body);
     if (c.Battle.Over) c.InBattle = false;
     if (r.code == battlewire::kOrderFlee) EndBattle();
     return;

@@ -130,6 +130,9 @@ class TestServer {
   // With WaistPack the role is handed the waist pack (40943) at the entry,
   // before its pouch: the inventory then opens in its pouch layout.
   bool WaistPack = false;
+  // The world road's own answers (world_road.h): a spare medicine, a
+  // medicine's jing, a won battle's rewards.
+  bool WorldRoad = false;
   int GroundProbeAnswers = 0;
   // After an entry into the game, while WorldNotices is on: the server's
   // notices, a sale line, the online lists and the link probes of chat,

@@ -3,8 +3,11 @@
 // clicks the map, the comment gives the map point.
 #include "testserver/world_road.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/le_bytes.h"
+#include "sampledata/battle_writer.h"
 #include "testserver/population.h"
 #include "testserver/testserver.h"
 
@@ -51,9 +54,9 @@ constexpr const char* kCrier =
 
 // Step 5: the jade ring on the ground (map 520, 620) dragged onto the own
 // man; the inventory opened, the blade of bag 1 dragged onto the weapon's
-// slot, the food of bag 3's first cell eaten with a right click (the
-// role's one medicine is kept for the battle), the status window opened
-// and closed.
+// slot, the medicine of bag 3's fourth cell taken with a right click (the
+// spare beside it is kept for the battle), the status window opened and
+// closed.
 constexpr const char* kItems =
     "9000 move 299 305\n"
     "9050 down 299 305\n"
@@ -73,8 +76,8 @@ constexpr const char* kItems =
     "11300 move 350 179\n"
     "11350 click 350 179\n"
     "11700 shot road5-bag3.bmp\n"
-    "11800 move 249 211\n"
-    "11850 click 249 211 3\n"
+    "11800 move 369 211\n"
+    "11850 click 369 211 3\n"
     "12400 shot road5-used.bmp\n"
     "12500 move 778 91\n"
     "12550 click 778 91\n"
@@ -114,7 +117,8 @@ constexpr const char* kChat =
 // attack, then a click on the bandit chief's name asks for a battle; the
 // server opens it against the wolf. The own unit walks two cells, strikes
 // the wolf (which strikes back), takes the medicine from the inventory,
-// and fells the wolf with the role's art; the result bar, then the map.
+// and fells the wolf with the role's art; the result bar, then the map,
+// where bag 3 shows the wolf's loot (a medicine, in the fourth cell again).
 constexpr const char* kBattle =
     "19500 shot road7-street.bmp\n"
     "19600 move 778 213\n"
@@ -137,8 +141,8 @@ constexpr const char* kBattle =
     "27100 move 477 291\n"
     "27150 click 477 291\n"  // bag 3, the window's corner at (277, 142)
     "27500 shot road7-bag3.bmp\n"
-    "27600 move 456 323\n"
-    "27650 click 456 323 3\n"  // the medicine ...
+    "27600 move 496 323\n"
+    "27650 click 496 323 3\n"  // the spare medicine ...
     "28100 move 214 274\n"
     "28200 click 214 274\n"  // ... given to the own unit
     "28900 shot road7-healed.bmp\n"
@@ -149,21 +153,29 @@ constexpr const char* kBattle =
     "32200 click 262 290\n"
     "33600 shot road7-won.bmp\n"
     "33700 click 400 12\n"  // the result bar: back to the map
-    "35700 shot road7-back.bmp\n";
+    "35700 shot road7-back.bmp\n"
+    "35800 move 778 150\n"
+    "35850 click 778 150\n"  // the inventory, where the battle left it ...
+    "36200 move 477 291\n"
+    "36250 click 477 291\n"  // ... at bag 3
+    "36700 shot road7-loot.bmp\n"
+    "36800 move 717 220\n"
+    "36850 click 717 220\n";
 
-// Step 8: the quit through the system menu and its question.
+// Step 8: the quit through the system menu and its question, once the
+// inventory, whose battle place covers the system button, has gone.
 constexpr const char* kQuit =
-    "35800 move 778 276\n"
-    "35900 click 778 276\n"
-    "36400 shot road8-menu.bmp\n"
-    "36500 move 502 376\n"
-    "36600 click 502 376\n"
-    "37100 shot road8-quit.bmp\n"
-    "37200 move 360 307\n"
-    "37300 click 360 307\n";
+    "37300 move 778 276\n"
+    "37400 click 778 276\n"
+    "37900 shot road8-menu.bmp\n"
+    "38000 move 502 376\n"
+    "38100 click 502 376\n"
+    "38600 shot road8-quit.bmp\n"
+    "38700 move 360 307\n"
+    "38800 click 360 307\n";
 
-constexpr const char* kEnd = "39000 close\n";
-constexpr int kFrames = 1960;
+constexpr const char* kEnd = "40500 close\n";
+constexpr int kFrames = 2035;
 
 // The high street, where the server puts the player for step 7.
 constexpr uint16_t kStreetX = 1260, kStreetY = 620;
@@ -172,6 +184,50 @@ constexpr uint16_t kStreetX = 1260, kStreetY = 620;
 
 void SetUpWorldRoad(TestServer& server) {
   server.BattleOpponents = 1;
+  server.WorldRoad = true;
+}
+
+namespace {
+
+constexpr uint8_t kJingCode = 22, kCombatExpCode = 43;
+
+// One entry of the value updates (123): the code, a flag byte (0: signed,
+// 1: unsigned) and 32 bits.
+void PutUpdate(std::string& out, uint8_t code, uint8_t flag, uint32_t value) {
+  lebytes::PutU8(out, code);
+  lebytes::PutU8(out, flag);
+  lebytes::PutU32(out, value);
+}
+
+}  // namespace
+
+void AddWorldRoadItems(std::vector<RoleItem>& items) {
+  // Beside the first, so that the bag's later cells hold what they hold
+  // without the spare.
+  const RoleItem spare{sampledata::kSampleBattleMedicine, 0, 200};
+  auto at = std::find_if(items.begin(), items.end(),
+                         [](const RoleItem& i) { return i.Code == sampledata::kSampleBattleMedicine; });
+  items.insert(at == items.end() ? at : at + 1, spare);
+}
+
+TRoadMessages WorldRoadUseAnswer(const std::string& request, const RoleAttributes& role) {
+  if (request.size() < 3 || static_cast<uint8_t>(request[0]) != 11) return {};
+  const auto* p = reinterpret_cast<const uint8_t*>(request.data());
+  if (lebytes::U16(p, 1) != sampledata::kSampleBattleMedicine) return {};
+  std::string jing;
+  PutUpdate(jing, kJingCode, 0, role.JingMax);
+  return {{123, jing}};
+}
+
+TRoadMessages WorldRoadBattleRewards(const RoleAttributes& role) {
+  std::string loot;  // code, value, grade, count
+  lebytes::PutU16(loot, sampledata::kSampleBattleMedicine);
+  lebytes::PutU16(loot, 0);
+  lebytes::PutU8(loot, 200);
+  lebytes::PutU8(loot, 1);
+  std::string experience;
+  PutUpdate(experience, kCombatExpCode, 1, role.CombatExp + kRoadExperienceReward);
+  return {{119, loot}, {123, experience}};
 }
 
 // The steps' times above count as if the game stage came at once; on a
@@ -204,6 +260,17 @@ void TWorldRoadCues::Step(TestServer& server, const std::function<bool(const cha
     FDone = 1;
     server.SendSceneChange(kTownMap, kStreetX, kStreetY, 4);
   }
+}
+
+TRoadMessages WorldRoadMonsterAnswer(const std::string& request) {
+  if (request.size() < 3 || static_cast<uint8_t>(request[0]) != 130) return {};
+  std::string rest;  // per monster: its number, kind 3 (rest) and a value
+  for (size_t i = 1; i + 1 < request.size(); i += 2) {
+    rest += request.substr(i, 2);
+    lebytes::PutU8(rest, 3);
+    lebytes::PutU32(rest, 0);
+  }
+  return {{161, rest}};
 }
 
 }  // namespace testserver

@@ -8,14 +8,36 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "testserver/role_data.h"
 
 namespace testserver {
 
 class TestServer;
 
 // The server as the road meets it: the town's men and walkers, the ground,
-// the battle against the wolf alone.
+// the battle against the wolf alone, and the road's own answers below.
 void SetUpWorldRoad(TestServer& server);
+
+// The road's own answers (TestServer::WorldRoad): the role carries a spare
+// medicine, so that one is taken in the town and one kept for the battle;
+// a medicine taken on the map brings the role's jing to its maximum; a won
+// battle brings the wolf's loot and combat experience; a monster that sees
+// the player is sent back to rest.
+using TRoadMessages = std::vector<std::pair<uint8_t, std::string>>;
+void AddWorldRoadItems(std::vector<RoleItem>& items);
+// The answers beside the ordinary ones to a used item (the whole request
+// body); none for anything but a medicine.
+TRoadMessages WorldRoadUseAnswer(const std::string& request, const RoleAttributes& role);
+TRoadMessages WorldRoadBattleRewards(const RoleAttributes& role);
+// The answer to a monster's engagement (request 130): on the road the
+// town's monsters go back to rest instead of chasing the player, so that
+// none catches him while he clicks his way through the windows.
+TRoadMessages WorldRoadMonsterAnswer(const std::string& request);
+// What a won battle gives.
+constexpr uint32_t kRoadExperienceReward = 500;
 
 // The road's input script (times in ms of frame time) and how many frames
 // of 20 ms run it to its end.
