@@ -217,7 +217,6 @@ Tqel_Chinese::Tqel_Chinese() : slots_(new Slot[kGlyphSlotTotal]) {
     const RangeShape& s = kShapes[r];
     const int32_t rows = (counts_[r] + kGlyphAtlasColumns - 1) / kGlyphAtlasColumns;
     atlases_[r] = std::make_unique<plat::Surface>(kGlyphAtlasColumns * s.cellW, rows * s.cellH);
-    atlases_[r]->Fill(0);
     atlases_[r]->SetColorKey(0);
     for (int32_t i = 0; i < counts_[r]; ++i) {
       Slot& slot = slots_[kGlyphRangeFirst[r] + i];

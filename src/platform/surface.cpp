@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "platform/pixel_fill.h"
@@ -34,7 +35,9 @@ Surface::Surface(int32_t width, int32_t height)
     : width_(width), height_(height), pitch_(PitchFor(width)) {
   if (width < 0 || height < 0 || width > 16384 || height > 16384)
     throw std::invalid_argument("surface size out of range");
-  pixels_.assign(static_cast<size_t>(pitch_ / 2) * height + 4, 0);
+  const size_t count = static_cast<size_t>(pitch_ / 2) * height + 4;
+  pixels_.reset(static_cast<uint16_t*>(std::calloc(count, sizeof(uint16_t))));
+  if (!pixels_) throw std::bad_alloc();
 }
 
 void Surface::Fill(uint16_t colour) {
@@ -45,7 +48,7 @@ void Surface::FillRect(const TRect& rect, uint16_t colour) {
   TRect r;
   if (!IntersectRect(r, rect, TRect{0, 0, width_, height_})) return;
   for (int32_t y = r.Top; y < r.Bottom; ++y) {
-    uint16_t* row = pixels_.data() + static_cast<size_t>(y) * (pitch_ / 2);
+    uint16_t* row = pixels_.get() + static_cast<size_t>(y) * (pitch_ / 2);
     FillPixels16(row + r.Left, static_cast<size_t>(r.Width()), colour);
   }
 }
@@ -68,8 +71,8 @@ void Surface::Draw(int32_t x, int32_t y, const Surface& src, const TRect& srcRec
   const int32_t n = c.Width();
   for (int32_t j = 0; j < c.Height(); ++j) {
     const uint16_t* sp =
-        src.pixels_.data() + static_cast<size_t>(c.Top + j) * (src.pitch_ / 2) + c.Left;
-    uint16_t* dp = pixels_.data() + static_cast<size_t>(dy + j) * (pitch_ / 2) + dx;
+        src.pixels_.get() + static_cast<size_t>(c.Top + j) * (src.pitch_ / 2) + c.Left;
+    uint16_t* dp = pixels_.get() + static_cast<size_t>(dy + j) * (pitch_ / 2) + dx;
     if (!keyed) {
       std::memmove(dp, sp, static_cast<size_t>(n) * 2);
     } else {
@@ -80,7 +83,7 @@ void Surface::Draw(int32_t x, int32_t y, const Surface& src, const TRect& srcRec
 
 SurfaceLock Surface::Lock() {
   ++lockCount_;
-  return SurfaceLock{pixels_.data(), pitch_};
+  return SurfaceLock{pixels_.get(), pitch_};
 }
 
 void Surface::Unlock() {

@@ -7,6 +7,8 @@
 // never lost. The back surface is presented through the SDL display.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace plat {
@@ -42,6 +44,9 @@ enum class KeyUse { Ignore, UseSourceKey };
 
 class Surface {
  public:
+  // A new surface is all 0. Its pixels come zeroed from the allocator, so
+  // the pages of a large surface that nothing has drawn on yet cost no
+  // memory and no time (start-up makes several such surfaces).
   Surface(int32_t width, int32_t height);
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
@@ -75,14 +80,17 @@ class Surface {
   bool Locked() const { return lockCount_ > 0; }
 
   // Read access for presenting and for tests.
-  const uint16_t* Pixels() const { return pixels_.data(); }
+  const uint16_t* Pixels() const { return pixels_.get(); }
   uint16_t PixelAt(int32_t x, int32_t y) const {
     return pixels_[static_cast<size_t>(y) * (pitch_ / 2) + x];
   }
 
  private:
+  struct FreePixels {
+    void operator()(uint16_t* p) const { std::free(p); }
+  };
   int32_t width_, height_, pitch_;
-  std::vector<uint16_t> pixels_;
+  std::unique_ptr<uint16_t[], FreePixels> pixels_;
   uint16_t key_ = 0;
   bool hasKey_ = false;
   int lockCount_ = 0;

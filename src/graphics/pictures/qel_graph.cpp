@@ -1,7 +1,9 @@
 #include "graphics/pictures/qel_graph.h"
 
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "graphics/pictures/entry_source.h"
 #include "graphics/pictures/keyed_runs.h"
@@ -39,7 +41,8 @@ void Tqel_MemSur::AllocPixels(int32_t width, int32_t height) {
     throw ERangeError();
   // Eight spare bytes after the last row, as every picture buffer has them.
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height) + 4;
-  storage_ = std::make_unique<uint16_t[]>(count);
+  storage_.reset(static_cast<uint16_t*>(std::calloc(count, sizeof(uint16_t))));
+  if (!storage_) throw std::bad_alloc();
   FPixels = storage_.get();
   FWidth = width;
   FHeight = height;

@@ -5,6 +5,7 @@
 // picture and the target of every memory draw; Tqel_Mem8bit (qel_mem8bit.h)
 // is the palette picture.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/surface.h"
@@ -55,13 +56,18 @@ class Tqel_MemSur {
   }
 
  protected:
-  // A new buffer of width x height pixels plus 8 spare bytes; the old one is
-  // dropped. Raises ERangeError for a negative or oversized picture.
+  // A new buffer of width x height pixels plus 8 spare bytes, all 0; the old
+  // one is dropped. Raises ERangeError for a negative or oversized picture.
+  // The buffer comes zeroed from the allocator, so the pages of a large
+  // picture cost nothing until it is drawn on.
   void AllocPixels(int32_t width, int32_t height);
   void FreePixels();
 
  private:
-  std::unique_ptr<uint16_t[]> storage_;
+  struct FreeStorage {
+    void operator()(uint16_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint16_t[], FreeStorage> storage_;
 };
 
 class Tqel_PlainPic : public Tqel_MemSur {

@@ -26,7 +26,7 @@ DyeChoice ChooseDye(int32_t checker, int32_t dye) {
     checker = 1;
     used = dye % 10 + 20;
   }
-  return {checker, used == 0 ? nullptr : DyeTables[used]};
+  return {checker, used == 0 ? nullptr : DyeTable(used)};
 }
 
 // One row at full size. Pixel c is left transparent under the checker when

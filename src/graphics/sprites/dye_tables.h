@@ -9,5 +9,9 @@ constexpr int kDyeTableCount = 40;
 // DyeTables[d][c]: colour c in dye d (d = 1..40; row 0 is unused and 0).
 extern uint16_t DyeTables[kDyeTableCount + 1][65536];
 
-// Fills the dye tables; the composer calls it once when it is created.
+// Fills every dye table at once.
 void BuildDyeTables();
+// Dye d's table, filled the first time it is asked for (a dye table is
+// 128 KB and most figures use few dyes, so start-up fills none); null for
+// a number outside 1..40.
+const uint16_t* DyeTable(int d);

@@ -41,3 +41,22 @@ TEST_F(DyeTablesTest, KeyColourStaysAndUnusedDyesAreEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dye asked for on its own is the table BuildDyeTables fills; numbers
+// outside 1..40 have none.
+TEST(DyeTableTest, OneDyeAskedForIsTheFilledTable) {
+  EXPECT_EQ(DyeTable(0), nullptr);
+  EXPECT_EQ(DyeTable(kDyeTableCount + 1), nullptr);
+  for (int d : {1, 9, 15, 21, 28, 40}) {
+    const uint16_t* table = DyeTable(d);
+    ASSERT_EQ(table, DyeTables[d]);
+    EXPECT_EQ(table[0], 0);
+  }
+  EXPECT_EQ(DyeTable(7)[C(31, 63, 31)], C(31, 63, 31));
+  EXPECT_EQ(DyeTable(26)[C(31, 63, 31)], C(21, 0, 0));
+  EXPECT_EQ(DyeTable(15)[C(31, 63, 31)], 0);
+}
+
+}  // namespace

@@ -43,7 +43,6 @@ std::unique_ptr<Tqel_MrgFile> OpenArchive(const char* name) {
 }  // namespace
 
 Tmainrole::Tmainrole() {
-  BuildDyeTables();
   Expander.SetCapacity(kMaxSpriteFrameSide, kMaxSpriteFrameSide);
   BodyCursor = PartCursor = CreatureCursor = 0;
   LoadPartPalettes();
