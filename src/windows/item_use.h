@@ -239,6 +239,9 @@ struct TItemUseState {
   Slot ArmourScrolls[2];             // 37339, 37340
   uint8_t Hammer1 = 0, Hammer2 = 0;  // 37299, 37306
   uint8_t InUseFlag = 0;             // 58641, 58593, 63065
+  // The last special item used whose list the server's answer reads
+  // (37509, the slot machine's coupon).
+  uint16_t LastSpecialItem = 0;
   bool OneDayFood = false;
   bool BreadFlag = false, WaterFlag = false;
   uint8_t JadeEffect = 0;

@@ -172,6 +172,19 @@ TUseFlow SkillBookList(TItemUse& u);
 TUseFlow CrystalHammerList(TItemUse& u);
 TUseFlow StorageBoxMenu(TItemUse& u);
 TUseFlow CrystalliseStone(TItemUse& u);
+TUseFlow EntryPromptOutsideBattle(TItemUse& u);
+TUseFlow GradeAndEntryPrompt(TItemUse& u);
+TUseFlow PromptWithoutTeam(TItemUse& u);
+TUseFlow SlotMachineCoupon(TItemUse& u);
+// The equipment lists of the socket, inlay and enhancement items, and the
+// hundred-patch bag's menu (item_use_windows.cpp).
+TUseFlow EquipmentChoice(TItemUse& u);
+TUseFlow HundredBagMenu(TItemUse& u);
+TUseFlow TableGame(TItemUse& u);
+// The windows of features still to come, after their checks.
+TUseFlow GuardianAltar(TItemUse& u);
+TUseFlow FlowerOrLantern(TItemUse& u);
+TUseFlow RepairKit(TItemUse& u);
 
 // A code a stage names whose action is not built yet: logged, no more.
 TUseFlow Unbuilt(TItemUse& u);

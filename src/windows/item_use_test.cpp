@@ -20,7 +20,7 @@ constexpr uint16_t kUseLoad = 37174;    // needs 10 of free load
 constexpr uint16_t kUseLetter = 40386;  // once per 5 s
 constexpr uint16_t kUsePill = 28202;    // timed 1200 s
 constexpr uint16_t kUseClay = 58610;    // a clay figure
-constexpr uint16_t kUseSocket = 37407;  // named by stage E, action not built
+constexpr uint16_t kUseUnbuilt = 58204;  // named by stage E, action not built
 constexpr uint16_t kUseBag4 = 34001;    // kind 34, plain use-type
 constexpr uint16_t kUseRing = 11002;    // bag 1, no slot, plain use-type
 constexpr uint16_t kUseBookA = 35101;   // kind 25
@@ -40,7 +40,7 @@ class ItemUseTest : public ItemUseFixture {
     Item(kUseLetter, 30);
     Item(kUsePill, 20);
     Item(kUseClay, 30);
-    Item(kUseSocket, 30);
+    Item(kUseUnbuilt, 30);
     ItemRecord& bag4 = Item(kUseBag4, 34);
     bag4.ItemClass = 1;
     Item(kUseRing, 0).ItemClass = 1;
@@ -118,11 +118,11 @@ TEST_F(ItemUseTest, StagesNameTheirCodesAndUnbuiltActionsStopBeforeTheDefault) {
   for (TUseStage s :
        {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D, TUseStage::E})
     EXPECT_EQ(FindUseRow(s, kUseFood), nullptr) << UseStageName(s);
-  ASSERT_NE(FindUseRow(TUseStage::E, kUseSocket), nullptr);
-  EXPECT_TRUE(IsUnbuiltUseRow(*FindUseRow(TUseStage::E, kUseSocket)));
+  ASSERT_NE(FindUseRow(TUseStage::E, kUseUnbuilt), nullptr);
+  EXPECT_TRUE(IsUnbuiltUseRow(*FindUseRow(TUseStage::E, kUseUnbuilt)));
   // A kind-30 record of its own would reach the plain use by default.
-  qel_ItemTable[qel_ItemCodeIndex[kUseSocket]].ItemClass = 1;
-  UseOnly(kUseSocket);
+  qel_ItemTable[qel_ItemCodeIndex[kUseUnbuilt]].ItemClass = 1;
+  UseOnly(kUseUnbuilt);
   EXPECT_TRUE(Codes().empty());
 }
 

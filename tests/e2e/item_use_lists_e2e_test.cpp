@@ -7,6 +7,8 @@
 //   (request 162, 51);
 // - the inventory's bag button shows its hint and opens the bag's menu,
 //   whose first line asks the server to store (request 152);
+// - the face-change item opens the appearance window with its animated
+//   preview; the figure's up arrow and OK send the choice (request 145);
 // - a shortcut slot's double-click asks how many to take back, and 1 gives
 //   the entry back to its cell (nothing sent); the status window's points
 //   page takes a resistance point back (request 49, 29, 1).
@@ -105,6 +107,57 @@ TEST(ItemUseListsE2E, TheTravelItemRemembersThePlaceAndTheVoucherTradesForAProdu
                            '\x02'};
   EXPECT_EQ(Bodies(r.requests, 162), std::vector<std::string>{choice});
   EXPECT_TRUE(Bodies(r.requests, 11).empty()) << "neither item is used up by its list";
+}
+
+// The face-change item is the third cell of bag 4's third row. The
+// appearance window at (200, 10), 410 x 476, previews the portrait at
+// (265, 152) and the walking figure standing at (485, 248); the figure's up
+// arrow lies at (526, 328), 20 x 16, and OK at (300, 386), 56 x 30.
+const std::string kAppearanceRoad =
+    "2900 shot before.bmp\n"
+    "3000 move 778 150\n"
+    "3050 click 778 150\n"  // the inventory button
+    "3400 move 406 179\n"
+    "3450 click 406 179\n"  // the tab of bag 4
+    "3900 shot bag4.bmp\n"
+    "4000 move 329 291\n"
+    "4050 click 329 291 3\n"  // right click: the face-change item
+    "4200 move 700 560\n"
+    "4500 shot window.bmp\n"
+    "4800 shot later.bmp\n"
+    "4900 move 536 336\n"
+    "4950 click 536 336\n"  // the figure's up arrow
+    "5300 move 328 401\n"
+    "5350 click 328 401\n"  // OK
+    "5800 move 700 560\n"
+    "6000 shot closed.bmp\n"
+    "6100 close\n";
+
+TEST(ItemUseListsE2E, TheFaceChangeItemOpensTheAppearanceWindowWhoseOkSendsTheChoice) {
+  const Road r = RunItemRoad(kAppearanceRoad,
+                             {"before.bmp", "bag4.bmp", "window.bmp", "later.bmp", "closed.bmp"});
+  ASSERT_EQ(r.shots.size(), 5u);
+  const std::string &before = r.shots[0], &bag = r.shots[1], &window = r.shots[2],
+                    &later = r.shots[3], &closed = r.shots[4];
+  EXPECT_GT(ChangedPixels(bag, window, 200, 10, 410, 476), 410 * 476 / 3) << "the window";
+  EXPECT_GT(ChangedPixels(bag, window, 265, 152, 40, 40), 200) << "the portrait";
+  // The figure walks on (a frame every 100 ms); the portrait stands still.
+  EXPECT_GT(ChangedPixels(window, later, 435, 160, 100, 100), 30) << "the figure moves";
+  EXPECT_EQ(ChangedPixels(window, later, 265, 152, 40, 40), 0) << "the portrait stays";
+  // The preview's box shows the street again (the chat log beside it may
+  // have grown).
+  EXPECT_LT(ChangedPixels(before, closed, 420, 100, 130, 150), 130 * 150 / 10)
+      << "the window has closed (the inventory stays hidden)";
+  EXPECT_GT(ChangedPixels(before, window, 420, 100, 130, 150), 130 * 150 / 2) << "the preview's box";
+  // The own man (face 4, figure 131) takes the next female figure, 132, and
+  // keeps face 4; the mode byte 1 says an item asked.
+  const std::vector<std::string> asked = Bodies(r.requests, 145);
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_EQ(asked[0].size(), 9u);
+  EXPECT_EQ(static_cast<uint8_t>(asked[0][1]), 132);
+  EXPECT_EQ(static_cast<uint8_t>(asked[0][2]), 4);
+  EXPECT_EQ(asked[0][8], '\x01');
+  EXPECT_TRUE(Bodies(r.requests, 11).empty()) << "the item is the server's to take";
 }
 
 // The inventory at (150, 30): its bag button at (410, 375), 36 x 36, with

@@ -15,6 +15,10 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   voucher.ClassParam = 4;
   for (int i = 0; i < 3; ++i) voucher.Products.emplace_back(kVoucherProducts[i], kVoucherCounts[i]);
   v.push_back(voucher);
+  // Kind 34 keeps it in bag 4, after the two above, where the inventory's
+  // screen roads click it without moving the cells of bag 3.
+  v.push_back(
+      SampleItemSpec("易容丹", kFaceChangeItem, 34, 800, 1, 200, "可改换容貌与身形", "g4075"));
   ItemSpec blade =
       SampleItemSpec("雪饮刀", kSampleGrowthBlade, 0, 5000, 8, 200, "会成长的宝刀", "g1102");
   blade.WornSlot = 6;

@@ -1,9 +1,10 @@
 #pragma once
-// Sample items whose use opens a list: the travel item "乾坤诀" (remember
-// this place or travel) and an exchange voucher traded for one of three
-// medicines, both in bag 4. The test server's item-use script hands both to the role, with
-// the hundred-patch bag (tools/testserver/item_use_script.h). They are
-// stored in the second item file.
+// Sample items whose use opens a list or a window: the travel item
+// "乾坤诀" (remember this place or travel), an exchange voucher traded for
+// one of three medicines and the face-change item that opens the appearance
+// window, all in bag 4. The test server's item-use script hands the three to
+// the role, with the hundred-patch bag (tools/testserver/item_use_script.h).
+// They are stored in the second item file.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace sampledata {
 
 constexpr uint16_t kTravelItem = 58118;
 constexpr uint16_t kExchangeVoucher = 40100;
+constexpr uint16_t kFaceChangeItem = 40759;
 // The voucher's products and counts.
 constexpr uint16_t kVoucherProducts[3] = {31001, 31002, 31003};
 constexpr uint8_t kVoucherCounts[3] = {2, 1, 3};

@@ -12,7 +12,8 @@ using namespace lebytes;
 std::vector<std::pair<uint8_t, std::string>> ItemUseScriptMessages(bool withHundredBag) {
   std::vector<std::pair<uint8_t, std::string>> out;
   // Message 119: one item into the bags (code, value, grade, count).
-  std::vector<uint16_t> codes = {sampledata::kTravelItem, sampledata::kExchangeVoucher};
+  std::vector<uint16_t> codes = {sampledata::kTravelItem, sampledata::kExchangeVoucher,
+                                 sampledata::kFaceChangeItem};
   if (withHundredBag) codes.push_back(kHundredBag);
   for (uint16_t code : codes) {
     std::string item;
