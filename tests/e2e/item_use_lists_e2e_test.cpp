@@ -148,7 +148,8 @@ TEST(ItemUseListsE2E, TheFaceChangeItemOpensTheAppearanceWindowWhoseOkSendsTheCh
   // have grown).
   EXPECT_LT(ChangedPixels(before, closed, 420, 100, 130, 150), 130 * 150 / 10)
       << "the window has closed (the inventory stays hidden)";
-  EXPECT_GT(ChangedPixels(before, window, 420, 100, 130, 150), 130 * 150 / 2) << "the preview's box";
+  EXPECT_GT(ChangedPixels(before, window, 420, 100, 130, 150), 130 * 150 / 2)
+      << "the preview's box";
   // The own man (face 4, figure 131) takes the next female figure, 132, and
   // keeps face 4; the mode byte 1 says an item asked.
   const std::vector<std::string> asked = Bodies(r.requests, 145);

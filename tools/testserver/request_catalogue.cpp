@@ -395,7 +395,7 @@ const TRequestRow kRows[] = {
     {152, 163, "catch-result", "catch:count"},
     {152, 153, "medicine-take", "u16:item u16:count"},
     {152, 170, "quick-unlearn", ""},
-    {152, 176, "child-item", "raw:payload"},
+    {152, 176, "child-item", "u8:list u8:choice u8:grade"},
     {152, A, "mahjong-move", "=3 u8:table raw:move"},
     {152, A, "items-and-games", "raw:payload"},
 

@@ -94,6 +94,9 @@ TEST(ServerRequestLog, LinesFieldByField) {
        "152/10 ship-signal item=48009 value=3 grade=7"},
       {Bytes().u8(152).u8(150).u8(12).u8(0).u8(200).s,
        "152/150 special-item kind=12 zero=0 grade=200"},
+      // A costume chosen for the own child: list 7 as 6 + 1, choice 3 + 7.
+      {Bytes().u8(152).u8(176).u8(7).u8(10).u8(100).s,
+       "152/176 child-item list=7 choice=10 grade=100"},
       {Bytes().u8(155).u8(64).u16(29017).u16(5).s, "155/64 pet-food item=29017 count=5"},
       {Bytes().u8(158).u8(74).u8(2).u8(1).s, "158/74 tool-item kind=2 flag=1"},
       {Bytes().u8(162).u8(51).u16(40100).u8(3).s, "162/51 exchange-choice item=40100 line=3"},
