@@ -13,6 +13,7 @@
 #include "graphics/archive/qel_file.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/shared_dialog_pictures.h"
+#include "sampledata/map_effect_pictures.h"
 #include "sampledata/weather_pictures.h"
 
 namespace sampledata {
@@ -281,7 +282,7 @@ void WriteUiPictures(const std::string& root) {
   for (auto* more :
        {&LoginFormPictures, &RoleFormPictures, &RealNamePictures, &GameStagePictures,
         &ControlBarPictures, &ManUiPictures, &SharedDialogPictures, &DerivedWidgetPictures,
-        &FireworksPictures, &CommandPanelPictures, &InventoryPictures, &HudPictures, &AppearancePictures,
+        &FireworksPictures, &MapEffectPictures, &CommandPanelPictures, &InventoryPictures, &HudPictures, &AppearancePictures,
         &ArtWindowPictures, &CraftingPictures, &MapWindowPictures, &WidgetKitPictures, &ChooserPictures,
         &SmallWindowPictures, &SectListPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));

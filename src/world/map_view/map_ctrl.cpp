@@ -124,7 +124,7 @@ void Tqel_MapCtrl::FollowPoint(int32_t x, int32_t y) {
     FViewY = std::clamp(FViewY, FMinViewY, std::max(FMinViewY, FMaxViewY));
   }
   FViewCentre = {x, y};
-  // SEAM: the fireworks tick comes with the map effects.
+  TickFireworks();
 }
 
 void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, int32_t y) {
@@ -412,9 +412,8 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
 }
 
-// SEAM: the children's, NPCs', monsters', pets', followers', horses' and
-// boats' overlays, the fireworks, sky lanterns, cash-gift shower and wedding
-// flight come with their items; the men's passes are here.
+// SEAM: the followers' and boats' overlays, the cash-gift shower and the
+// wedding flight come with their items; the men's passes are here.
 void Tqel_MapCtrl::DrawOverlays() {
   auto eachMan = [this](auto&& f) {
     for (int k = 0; k < FDrawCount; ++k) {
@@ -487,6 +486,7 @@ void Tqel_MapCtrl::DrawOverlays() {
   // The lanterns' captions and owners stay even while the lanterns are
   // hidden.
   if (qel_AirLights) qel_AirLights->DrawOverlay();
+  RunFireworks();
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {

@@ -4,6 +4,7 @@
 // world manager fills each frame and that is drawn in (y, x) order.
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "gui/map_object.h"
@@ -11,6 +12,7 @@
 #include "gui/qel_hover_target.h"
 #include "world/element_scene_view.h"
 #include "world/map_view/map_drawer.h"
+#include "world/map_view/map_fireworks.h"
 
 class Tqel_MapObject;
 
@@ -125,6 +127,33 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   int32_t FSpotCount = 0;
   int32_t FGridCol = 0, FGridRow = 0;
   mutable std::array<std::array<int16_t, kGridSize>, kGridSize> FGrid{};
+
+  // --- fireworks (world/map_view/map_fireworks.cpp). A single show: launch
+  // it, set FBarrageStep to kSingleShowStep and FFireworksOn. A barrage:
+  // set FBarrageStep to its first step (0 a long one, 65 or 70 a short one),
+  // choose FFireworkStyle and set FFireworksOn.
+  // One show in the first free slot at a screen point; a kind or pattern
+  // outside 1..5, or no free slot, launches nothing.
+  void LaunchFireworks(int32_t x, int32_t y, uint8_t kind, uint8_t pattern);
+  // One scene tick of every running show (the end of FollowPoint).
+  void TickFireworks();
+  void DrawFireworks();
+  // One barrage launch: the wedding's or the random barrage's, or a
+  // festival style's 1..3.
+  void LaunchBarrageFirework();
+  void LaunchFestivalFirework(uint8_t style);
+  // The frame's barrage launch and the shows' drawing (DrawOverlays).
+  void RunFireworks();
+  // 0..n - 1 from the effects' own stream (0 for n below 1).
+  int32_t EffectRandom(int32_t n);
+  std::array<FireworkShow, kFireworkShows> FShows{};
+  std::array<int16_t, kFireworkShows> FShowAge{};
+  bool FFireworksOn = false;
+  int16_t FBarrageStep = 0;
+  uint32_t FBarrageTime = 0;
+  bool FWeddingFirst = false;
+  uint8_t FFireworkStyle = 0;
+  std::minstd_rand FEffectRandom{20261216};
 
  private:
   // Clears the grid for a new corner; walls of the scene kind (none for

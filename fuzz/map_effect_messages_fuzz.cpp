@@ -1,0 +1,92 @@
+// Arbitrary bodies of the coach message (185) and the fireworks message
+// (177) over the sample route files, each followed by a frame of the coaches
+// and the fireworks: a body too short for its fields ends with the client's
+// range error, the frame loop goes on, every show keeps the spark count of
+// its kind and its age inside 0..100, and no more than the 100 vehicle slots
+// are used.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "foundation/files/resource_paths.h"
+#include "foundation/util/frame_clock.h"
+#include "fuzz/fuzz_scratch.h"
+#include "net/net_common.h"
+#include "platform/errors.h"
+#include "sampledata/cart_files_writer.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/map_view/map_fireworks.h"
+#include "world/role/role.h"
+#include "world/vehicles/carts.h"
+
+namespace {
+
+void CheckShows(const Tqel_MapCtrl& map) {
+  for (int s = 0; s < kFireworkShows; ++s) {
+    const FireworkShow& show = map.FShows[s];
+    if (map.FShowAge[s] < 0 || map.FShowAge[s] > 100) std::abort();
+    if (show.Kind > 5) std::abort();
+    if (show.Kind != 0 && show.Sparks.size() != kShowSparks[show.Kind - 1]) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string folder = [] {
+    const std::string dir = fuzzscratch::Folder("map_effects", {"dat"});
+    sampledata::WriteCartFiles(dir);
+    return dir;
+  }();
+  const std::string savedShare = qel_SharePath;
+  qel_SharePath = folder;
+  qel_NowTime = 100000;
+  Tqel_MapCtrl map;
+  map.SetMapSize(4000, 3000);
+  map.CenterViewOn(1800, 900);
+  qel_MapCtrl = &map;
+  Tqel_ManManager mans(7);
+  qel_Mans = &mans;
+  Tqel_Role role;
+  role.SetRoleId(7);
+  qel_Role1 = &role;
+  auto carts = std::make_unique<TMorv_CartManager>();
+  qel_CartManager = carts.get();
+
+  // Input: repeated (selector, length, body bytes); an even selector is
+  // message 177, an odd one 185. The last body is cut short by the end.
+  size_t i = 0;
+  while (i + 1 < size) {
+    const bool fireworks = data[i++] % 2 == 0;
+    const size_t len = data[i++];
+    const size_t n = len < size - i ? len : size - i;
+    const std::string body(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    try {
+      TNetMsgReader reader(body);
+      if (fireworks)
+        HandleFireworksMessage(reader);
+      else
+        carts->HandleMessage(reader);
+    } catch (const EQelError&) {
+    }
+    qel_NowTime += 20;
+    map.TickFireworks();
+    map.RunFireworks();
+    carts->Tick();
+    CheckShows(map);
+    int used = 0;
+    for (int slot = 0; slot < 200; ++slot) used += carts->GetCart(slot) != nullptr;
+    if (used > 100) std::abort();
+  }
+  qel_CartManager = nullptr;
+  carts.reset();
+  qel_Role1 = nullptr;
+  qel_Mans = nullptr;
+  qel_MapCtrl = nullptr;
+  qel_SharePath = savedShare;
+  return 0;
+}

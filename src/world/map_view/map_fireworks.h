@@ -1,0 +1,141 @@
+#pragma once
+// The fireworks over the map: shows of sparks launched at a screen point and
+// then fixed to the map, single shows and barrages at five fixed points, as
+// the server's fireworks message, the fireworks items and the marriage
+// announcement start them. The map view keeps the 100 show slots; a show
+// lives 99 scene ticks.
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/surface.h"
+
+class TNetMsgReader;
+class TClientRegistry;
+
+// One spark of a show. Its picture is a strip of 16 frames; the last one is
+// the spark fading out.
+// SEAM: the sparks' own motion laws (the depth term, the bounces at half
+// speed and the bouncing mode's fall depth) come with the events' spark;
+// until then a spark rises by its speed and lift, falls under its gravity
+// and stops where it started, twinkling and then fading.
+struct TMorv_Fire {
+  static constexpr int kFrames = 16;
+  // A spark of kind 1..5 (picture) and pattern 1..5 (tuning) at a map
+  // point; `random(n)` answers 0..n - 1. Anything else makes no picture and
+  // no motion.
+  template <class Random>
+  void Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Random&& random);
+  // Frame and motion, at most once per 30 ms of `now`.
+  template <class Random>
+  void Tick(int32_t age, uint32_t now, Random&& random);
+  // The frame at its map position minus the view origin, onto the back
+  // surface.
+  void Draw(int32_t viewX, int32_t viewY) const;
+  void Step();
+  void SetFrameRect();
+  // The picture cache's index of a kind's picture, -1 for none.
+  static int32_t PictureOfKind(uint8_t kind);
+
+  int32_t OriginX = 0, OriginY = 0;
+  int32_t X = 0, Y = 0;
+  int32_t Distance = 0;
+  uint8_t Frame = 0;
+  uint8_t Kind = 0;
+  uint8_t Pattern = 0;
+  uint8_t Mode = 0;
+  uint8_t Gravity = 0;
+  int32_t Angle = 0;
+  int32_t Speed = 0;
+  int16_t SpeedBonus = 0;
+  int16_t Lift = 0;
+  int32_t Picture = -1;
+  uint32_t LastTick = 0;
+  plat::TRect FrameRect{};
+};
+
+// The picture and frame size of a spark kind 1..5.
+struct TFirePicture {
+  const char* Name;
+  int32_t W, H;
+};
+constexpr std::array<TFirePicture, 5> kFirePictures{{
+    {"fre012", 36, 35},
+    {"fre013", 20, 22},
+    {"fre015", 20, 20},
+    {"fre014", 20, 30},
+    {"fre011", 42, 41},
+}};
+// Tuning by pattern 1..5: speed range, motion mode, gravity, speed bonus,
+// lift.
+struct TFireRow {
+  uint8_t SpeedRange, Mode, Gravity;
+  int16_t SpeedBonus, Lift;
+};
+constexpr std::array<TFireRow, 5> kFireRows{{
+    {5, 0, 0, 1, 1},
+    {20, 1, 1, 1, 1},
+    {20, 0, 1, 1, 1},
+    {1, 0, 1, 15, 1},
+    {1, 0, 0, 5, 5},
+}};
+
+// One show slot: kind 0 is free.
+struct FireworkShow {
+  int8_t Spread = 0;
+  uint8_t Kind = 0;
+  uint16_t Count = 0;
+  std::vector<TMorv_Fire> Sparks;
+};
+
+constexpr int kFireworkShows = 100;
+// Sparks of a show by kind 1..5, and the lift spread by pattern 1..5.
+constexpr std::array<uint16_t, 5> kShowSparks{30, 30, 30, 40, 30};
+constexpr std::array<int8_t, 5> kPatternSpread{10, 20, 5, 1, 1};
+// A barrage launches while its step is below this; a single show sets the
+// step past it.
+constexpr int16_t kBarrageEnd = 75;
+constexpr int16_t kSingleShowStep = 1000;
+constexpr uint32_t kBarrageStepMs = 300;
+// The barrage's five screen points, by step mod 5.
+constexpr std::array<std::array<int32_t, 2>, 5> kBarragePoints{
+    {{100, 100}, {600, 250}, {300, 150}, {530, 380}, {350, 300}}};
+
+// Message 177: the fireworks (sub-codes 1, 4, 5 and 6).
+void HandleFireworksMessage(TNetMsgReader& body);
+void RegisterFireworksMessages(TClientRegistry& registry);
+
+template <class Random>
+void TMorv_Fire::Create(uint8_t kind, uint8_t pattern, int32_t x, int32_t y, Random&& random) {
+  Kind = kind;
+  Pattern = pattern;
+  OriginX = x + random(2);
+  OriginY = y + random(10);
+  X = OriginX;
+  Y = OriginY;
+  Distance = 0;
+  Frame = 0;
+  Angle = random(360);
+  LastTick = 0;
+  Picture = PictureOfKind(kind);
+  SetFrameRect();
+  if (pattern < 1 || pattern > kFireRows.size()) return;
+  const TFireRow& row = kFireRows[pattern - 1];
+  Mode = row.Mode;
+  Gravity = row.Gravity;
+  SpeedBonus = row.SpeedBonus;
+  Lift = row.Lift;
+  Speed = random(row.SpeedRange);
+}
+
+template <class Random>
+void TMorv_Fire::Tick(int32_t age, uint32_t now, Random&& random) {
+  if (now - LastTick <= 30) return;
+  Frame = static_cast<uint8_t>(random(kFrames - 1));
+  // Near the end of a show more and more sparks fade.
+  if (age + random(17) > 90) Frame = kFrames - 1;
+  Step();
+  SetFrameRect();
+  LastTick = now;
+}

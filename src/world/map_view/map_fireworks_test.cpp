@@ -1,0 +1,254 @@
+// The map's fireworks: show slots, single shows and barrages, the server's
+// message 177 through its registered route, and a burst on the pixels of a
+// small back surface.
+#include "world/map_view/map_fireworks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/util/frame_clock.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "gui/qel_back_surface.h"
+#include "net/net_common.h"
+#include "sampledata/map_effect_pictures.h"
+#include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
+#include "world/map_view/map_ctrl.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class Fireworks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedNow_ = qel_NowTime;
+    qel_NowTime = 100000;
+    savedMap_ = qel_MapCtrl;
+    qel_MapCtrl = &map;
+    map.FViewX = 1000;
+    map.FViewY = 2000;
+  }
+  void TearDown() override {
+    qel_MapCtrl = savedMap_;
+    qel_NowTime = savedNow_;
+  }
+  void Message177(const std::string& body) {
+    TNetMsgReader reader(body);
+    HandleFireworksMessage(reader);
+  }
+  int Running() const {
+    int n = 0;
+    for (int s = 0; s < kFireworkShows; ++s) n += map.FShows[s].Kind != 0;
+    return n;
+  }
+  // One frame: the scene tick, then the overlay pass's barrage and drawing.
+  void Frame(uint32_t ms = 20) {
+    qel_NowTime += ms;
+    map.TickFireworks();
+    map.RunFireworks();
+  }
+
+  Tqel_MapCtrl map;
+
+ private:
+  uint32_t savedNow_ = 0;
+  Tqel_MapCtrl* savedMap_ = nullptr;
+};
+
+TEST_F(Fireworks, AShowTakesTheFirstFreeSlotWithItsSparksFixedToTheMap) {
+  map.LaunchFireworks(300, 150, 0, 1);
+  map.LaunchFireworks(300, 150, 6, 1);
+  map.LaunchFireworks(300, 150, 1, 0);
+  map.LaunchFireworks(300, 150, 1, 6);
+  EXPECT_EQ(Running(), 0) << "kind and pattern outside 1..5 launch nothing";
+
+  map.FShows[0].Kind = 3;  // a busy slot
+  map.FShowAge[0] = 40;
+  map.LaunchFireworks(300, 150, 4, 2);
+  const FireworkShow& show = map.FShows[1];
+  EXPECT_EQ(show.Kind, 4);
+  EXPECT_EQ(show.Count, 40);
+  EXPECT_EQ(show.Sparks.size(), 40u);
+  EXPECT_EQ(show.Spread, 20);
+  EXPECT_EQ(map.FShowAge[1], 1);
+  for (const TMorv_Fire& spark : show.Sparks) {
+    EXPECT_GE(spark.OriginX, 1300);
+    EXPECT_LE(spark.OriginX, 1301);
+    EXPECT_GE(spark.OriginY, 2150);
+    EXPECT_LE(spark.OriginY, 2159);
+    // Pattern 2: speed 0..19 plus its bonus 1; lift 1 plus 0..19, less 10
+    // for its motion mode.
+    EXPECT_GE(spark.Speed, 1);
+    EXPECT_LE(spark.Speed, 20);
+    EXPECT_EQ(spark.Mode, 1);
+    EXPECT_GE(spark.Lift, -9);
+    EXPECT_LE(spark.Lift, 10);
+  }
+  // Kinds 1, 2, 3 and 5 carry 30 sparks.
+  for (uint8_t kind : {1, 2, 3, 5}) {
+    map.LaunchFireworks(0, 0, kind, 5);
+    EXPECT_EQ(map.FShows[static_cast<size_t>(kind == 5 ? 5 : kind + 1)].Count, 30) << +kind;
+  }
+  // With all 100 slots busy a launch is dropped.
+  for (int s = 0; s < kFireworkShows; ++s) map.FShows[s].Kind = 1;
+  const auto before = map.FShowAge;
+  map.LaunchFireworks(0, 0, 2, 2);
+  EXPECT_EQ(map.FShowAge, before);
+}
+
+TEST_F(Fireworks, TheSingleShowOfMessage177LivesNinetyNineTicksAndLaunchesNothingMore) {
+  // Sub-code 1, map point (1400, 2300), kind 2, pattern 3.
+  Message177(Bytes().u8(1).u32(1400).u32(2300).u8(2).u8(3).s);
+  EXPECT_EQ(map.FBarrageStep, kSingleShowStep);
+  EXPECT_TRUE(map.FFireworksOn);
+  ASSERT_EQ(Running(), 1);
+  EXPECT_EQ(map.FShows[0].Kind, 2);
+  EXPECT_EQ(map.FShows[0].Spread, 5);
+  EXPECT_GE(map.FShows[0].Sparks[0].OriginX, 1400);
+  EXPECT_LE(map.FShows[0].Sparks[0].OriginX, 1401);
+  for (int tick = 1; tick <= 99; ++tick) {
+    Frame();
+    ASSERT_EQ(Running(), 1) << "tick " << tick;
+  }
+  EXPECT_EQ(map.FShowAge[0], 100);
+  Frame();
+  EXPECT_EQ(Running(), 0) << "freed at age 100";
+  EXPECT_TRUE(map.FFireworksOn);
+  Frame();
+  EXPECT_FALSE(map.FFireworksOn) << "off once every slot is idle";
+}
+
+TEST_F(Fireworks, ABarrageWaitsForItsFirstStepAndLaunchesAShowAFrameUntilStep75) {
+  Message177(Bytes().u8(4).s);
+  EXPECT_EQ(map.FBarrageStep, 0);
+  EXPECT_EQ(map.FFireworkStyle, 0);
+  Frame();
+  Frame();
+  EXPECT_EQ(Running(), 2) << "a show a frame";
+  EXPECT_EQ(map.FShowAge[0], 1) << "no tick before the first 300 ms step";
+  Frame(290);
+  EXPECT_EQ(map.FBarrageStep, 1);
+  Frame();
+  EXPECT_EQ(map.FShowAge[0], 2);
+  // Steps of just over 300 ms: the barrage ends at step 75.
+  for (int i = 0; i < 200 && map.FBarrageStep < kBarrageEnd; ++i) Frame(301);
+  EXPECT_EQ(map.FBarrageStep, kBarrageEnd);
+  const int launched = Running();
+  Frame();
+  EXPECT_LE(Running(), launched) << "no launch after step 75";
+
+  // Sub-codes 5 and 6: a festival style from the body, and a random one.
+  Message177(Bytes().u8(5).u32(0).u32(0).u8(0).u8(2).s);
+  EXPECT_EQ(map.FFireworkStyle, 2);
+  EXPECT_EQ(map.FBarrageStep, 0);
+  std::set<int> styles;
+  for (int i = 0; i < 60; ++i) {
+    Message177(Bytes().u8(6).s);
+    styles.insert(map.FFireworkStyle);
+  }
+  EXPECT_EQ(styles, (std::set<int>{1, 2, 3}));
+  // Every message sets the style back to 0 first.
+  Message177(Bytes().u8(3).raw("hi").s);
+  EXPECT_EQ(map.FFireworkStyle, 0);
+}
+
+TEST_F(Fireworks, BarrageKindsByStepTheWeddingsOpeningAndTheFestivalStyles) {
+  const auto launchedAt = [this](int slot) {
+    const TMorv_Fire& spark = map.FShows[static_cast<size_t>(slot)].Sparks[0];
+    return std::pair<int, int>{spark.OriginX / 10 * 10 - 1000, spark.OriginY / 10 * 10 - 2000};
+  };
+  // The wedding's first launch is kind 5, pattern 2 at (100, 100) whatever
+  // the step.
+  map.FBarrageStep = 3;
+  map.FWeddingFirst = true;
+  map.LaunchBarrageFirework();
+  EXPECT_FALSE(map.FWeddingFirst);
+  EXPECT_EQ(map.FShows[0].Kind, 5);
+  EXPECT_EQ(map.FShows[0].Spread, 20);
+  EXPECT_EQ(launchedAt(0), (std::pair<int, int>{100, 100}));
+  // Then by step mod 5: kinds 5, 2, 3, 1, 4 at the five points.
+  const uint8_t randomKinds[5] = {5, 2, 3, 1, 4};
+  for (int step = 0; step < 5; ++step) {
+    map.FBarrageStep = static_cast<int16_t>(step + 10);
+    map.LaunchBarrageFirework();
+    EXPECT_EQ(map.FShows[static_cast<size_t>(1 + step)].Kind, randomKinds[step]) << step;
+    EXPECT_EQ(launchedAt(1 + step),
+              (std::pair<int, int>{kBarragePoints[static_cast<size_t>(step)][0],
+                                   kBarragePoints[static_cast<size_t>(step)][1]}));
+  }
+  EXPECT_EQ(map.FShows[1].Spread, 20) << "step 0 keeps pattern 2";
+  // Festival style 2: kinds 4, 4, 4, 5, 5, always pattern 2.
+  const uint8_t festival[5] = {4, 4, 4, 5, 5};
+  for (int step = 0; step < 5; ++step) {
+    map.FBarrageStep = static_cast<int16_t>(step);
+    map.LaunchFestivalFirework(2);
+    const FireworkShow& show = map.FShows[static_cast<size_t>(6 + step)];
+    EXPECT_EQ(show.Kind, festival[step]) << step;
+    EXPECT_EQ(show.Spread, 20);
+  }
+  map.LaunchFestivalFirework(4);
+  EXPECT_EQ(map.FShows[11].Kind, 0) << "styles are 1..3";
+}
+
+TEST_F(Fireworks, TheWorldRoutesMessage177Whole) {
+  TClientRegistry registry;
+  RegisterFireworksMessages(registry);
+  int routes = 0;
+  for (const TMessageRoute& r : registry.Routes()) routes += r.Code == 177;
+  EXPECT_EQ(routes, 1);
+}
+
+TEST_F(Fireworks, ShortOrUnknownBodiesChangeNoShow) {
+  const std::vector<std::string> bodies = {
+      Bytes().u8(1).u32(1400).s,  // sub-code 1 cut short
+      Bytes().u8(5).u32(0).s,     // sub-code 5 without its style
+  };
+  for (const std::string& body : bodies) {
+    EXPECT_THROW(Message177(body), ERangeError);
+    EXPECT_EQ(Running(), 0);
+    EXPECT_FALSE(map.FFireworksOn);
+  }
+  Message177(Bytes().u8(9).s);
+  EXPECT_FALSE(map.FFireworksOn);
+}
+
+TEST_F(Fireworks, ASparkIsDrawnAtItsMapPointLessTheViewAndRisesFromIt) {
+  testsupport::UiPicCache cache(sampledata::MapEffectPictures());
+  plat::Surface back{200, 200};
+  plat::Surface* savedBack = qel_BackSurface;
+  qel_BackSurface = &back;
+  back.Fill(0);
+  // Kind 3 (20 x 20 frames), pattern 5: it rises and never falls back.
+  map.LaunchFireworks(50, 150, 3, 5);
+  TMorv_Fire& spark = map.FShows[0].Sparks[0];
+  spark.OriginX = spark.X = 1050;
+  spark.OriginY = spark.Y = 2150;
+  spark.Angle = 0;
+  map.FFireworksOn = true;
+  map.FBarrageStep = kSingleShowStep;
+  map.DrawFireworks();
+  const uint16_t colour = sampledata::SparkColour(3);
+  // Frame 0's core at the middle of its 20 x 20 cell.
+  EXPECT_EQ(back.PixelAt(50 + 10, 150 + 10), colour);
+  EXPECT_EQ(back.PixelAt(50, 150), 0) << "the cell's corner is transparent";
+  const int32_t startY = spark.Y;
+  for (int i = 0; i < 10; ++i) {
+    qel_NowTime += 31;
+    map.TickFireworks();
+  }
+  EXPECT_LT(spark.Y, startY - 10) << "risen by its speed and lift";
+  // Near the end of the show every spark fades into the last frame.
+  map.FShowAge[0] = 99;
+  qel_NowTime += 31;
+  map.TickFireworks();
+  EXPECT_EQ(spark.Frame, TMorv_Fire::kFrames - 1);
+  qel_BackSurface = savedBack;
+}
+
+}  // namespace
