@@ -243,6 +243,11 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void LayoutWalk(int32_t x, int32_t y) override;
   void BoatSailTo(int32_t x, int32_t y) override;
   void StopOwnWalking() override;
+  // The lightness jump (stage_hot_keys.cpp): Alt+J arms it where it may
+  // be used, and the next ground click tries the leap.
+  bool JumpKeyApplies() const;
+  bool JumpArmed() const override;
+  void JumpTo(int32_t x, int32_t y) override;
   // The battle screen's input goes to the battle controller
   // (stage_battle_input.cpp).
   bool InBattle() const override;

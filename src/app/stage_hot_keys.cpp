@@ -12,6 +12,7 @@
 #include "windows/sys_button.h"
 #include "windows/tag_button.h"
 #include "windows/world_map_form.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
@@ -32,6 +33,23 @@ bool MayJump() {
 }
 }  // namespace
 
+bool Tqel_StageCtrl::JumpKeyApplies() const {
+  const Tqel_Man* own = OwnMan();
+  // SEAM: the role's busy state comes with the activities that set it; the
+  // ground click reads the same answer.
+  return own && SceneKind() == kSceneKindWorld && !InBattle() && !own->FHorse &&
+         own->FOnBoat == 0 && RoleBusy() == 0 && !(qel_MenuHandler && qel_MenuHandler->Modal) &&
+         !PickArmed();
+}
+
+bool Tqel_StageCtrl::JumpArmed() const {
+  return qel_Mans && qel_Mans->FJumpMode;
+}
+
+void Tqel_StageCtrl::JumpTo(int32_t x, int32_t y) {
+  if (qel_Mans) qel_Mans->TryJump(x, y);
+}
+
 void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
   Tqel_ControlForm* bar = qel_ControlForm;
   switch (action) {
@@ -47,10 +65,15 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
       if (qel_NoteForm) qel_NoteForm->CycleDisplayMode();
       return;
     case THotKeyAction::Jump:
-      // SEAM: the jump arms the man manager's jump flag and focuses the bar
-      // (the next ground click jumps) once ground jumping comes; until then
-      // only the refusal shows.
-      if (!MayJump()) AddNotice(plat::Utf8ToGbk("内力不足"));
+      if (!JumpKeyApplies()) return;
+      if (!MayJump()) {
+        AddNotice(plat::Utf8ToGbk("内力不足"));
+        return;
+      }
+      // The next ground click jumps; the bar takes the focus so that no
+      // window's editor keeps the click.
+      qel_Mans->FJumpMode = true;
+      if (bar && qel_MenuHandler) qel_MenuHandler->SetFocus(bar);
       return;
     case THotKeyAction::BattleSkill:
       if (InBattle()) qel_BattleViewService->UseSkillHotkey(static_cast<uint16_t>(kVkF1 + n - 1));

@@ -9,3 +9,4 @@ TControlBarState* qel_ControlBarState = nullptr;
 TItemWindowService* qel_ItemWindowService = nullptr;
 TWorkSpotService* qel_WorkSpotService = nullptr;
 TArtWindowService* qel_ArtWindowService = nullptr;
+TArtTableService* qel_ArtTableService = nullptr;

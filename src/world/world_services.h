@@ -291,6 +291,14 @@ class TArtWindowService {
   virtual uint16_t ListedArt(int32_t /*category*/, int32_t /*row*/) const { return 0; }
 };
 
+// The martial-arts table's class value of an art (its row's base factor),
+// as the lightness jump reads it: 1.0 for an art without a row.
+class TArtTableService {
+ public:
+  virtual ~TArtTableService() = default;
+  virtual double ArtClassValue(int32_t /*art*/) const { return 1.0; }
+};
+
 // The installed services; null when no owner lives.
 extern TNoticeLogService* qel_NoticeLogService;
 extern TShortcutPageService* qel_ShortcutPageService;
@@ -302,6 +310,7 @@ extern TControlBarState* qel_ControlBarState;
 extern TItemWindowService* qel_ItemWindowService;
 extern TWorkSpotService* qel_WorkSpotService;
 extern TArtWindowService* qel_ArtWindowService;
+extern TArtTableService* qel_ArtTableService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

@@ -1,10 +1,27 @@
 #include "features/growth/high_level_skill.h"
+#include "features/growth/kf_manager.h"
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
 #include "scene/scene_ctrl.h"
+#include "world/world_services.h"
+
+namespace {
+
+// The world reads an art's class value from the martial-arts table.
+class TArtTableAnswers : public TArtTableService {
+ public:
+  double ArtClassValue(int32_t art) const override {
+    const KFAtrRecord* row = KFManager().AttributeRow(KFManager().IndexOfSkill(art));
+    return row ? static_cast<double>(row->A) : 1.0;
+  }
+};
+
+}  // namespace
 
 void RegisterGrowth(TClientRegistry& registry) {
+  static TArtTableAnswers artTable;
+  qel_ArtTableService = &artTable;
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and
   // handed to the window manager when the stage's managers are made, taken

@@ -143,6 +143,9 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
     if (kind == 0 && NightCoatGlows(words)) effect = kNightCoatEffect;
     // SEAM: in maps 17011..17090 the men of the map family's three special
     // entries show only their layer; those entries come with the sect war.
+    // The jump's reach lies under the own man.
+    if (kind == 0 && !FHidden && IsOwnMan && qel_Mans && qel_Mans->FJumpMode)
+      qel_Mans->DrawJumpRange(viewX, viewY);
     if (!FHidden) DrawChosenFigure(scene ? TFigureSize::Full : TFigureSize::Small, sx, sy,
                                    effect, words, action, figure);
     DrawFigureOverlays(sx, sy, scene);
@@ -160,9 +163,9 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
 
 void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
                                 std::array<uint16_t, 3>& words, int32_t action, int32_t figure) {
-  // SEAM: the race mode's mounts and riders, the coach riders and the own
-  // man's jump range come with their subsystems; the pair flight's effect
-  // is drawn by the flight when it comes.
+  // SEAM: the race mode's mounts and riders and the coach riders come with
+  // their subsystems; the pair flight's effect is drawn by the flight when
+  // it comes.
   if (FSpecialFigure) {
     DrawSpecialFigureSized(*this, size, sx, sy, effect, words, action, figure);
     return;

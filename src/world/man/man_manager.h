@@ -91,6 +91,21 @@ class Tqel_ManManager {
   // the two.
   bool CanWalkToMan(int32_t roleId);
   bool CanReachMan(const Tqel_Man& man);
+  // --- the lightness jump (world/man/lightness_jump.cpp). The jump key
+  // arms FJumpMode; while it is on the cells within reach are tinted round
+  // the own man, and the next click on the map tries the leap.
+  // The reach of the own role's lightness art (its class and the role's
+  // level in it); 0 adds the notice that the art is too weak.
+  uint8_t GetLightnessRange();
+  // The free cells within reach, tinted into the frame buffer (the own
+  // man's figure drawing calls it first). The reach is worked out once per
+  // arming; none turns jump mode off.
+  void DrawJumpRange(int32_t viewX, int32_t viewY);
+  // A click on the map at map point (x, y) while armed: jump mode ends, and
+  // a free cell other than the own one within reach is asked for as a leap.
+  void TryJump(int32_t x, int32_t y);
+  bool FJumpMode = false;
+  uint8_t FJumpRange = 0;  // in 16-px cells; 0 = not worked out yet
   int32_t FPathTargetX = 0, FPathTargetY = 0;
   int32_t FPathOriginCol = 0, FPathOriginRow = 0;
   // The finder and cell size of the plan whose turning points the legs
@@ -136,6 +151,10 @@ class Tqel_ManManager {
  private:
   void AdvanceCounters();
 };
+
+// The jump reach in cells of a lightness art's class (0..5) at a level;
+// 0 below the class's first span, above level 600 and for other classes.
+uint8_t LightnessReach(int classValue, int32_t level);
 
 // The men in view of the game stage, nil outside it.
 extern Tqel_ManManager* qel_Mans;

@@ -99,6 +99,8 @@ class Tqel_Role {
   // Arts above 9999 (self-made) at level n or more, over all 50 slots.
   int32_t CountKongfuAtLevel(uint16_t n) const;
   bool KnowsKongfu(uint16_t id) const;
+  // The role's level in a known art; 0 for an art it does not know.
+  uint16_t GetKongfuLevel(uint16_t id) const;
   // On entering a battle: the equipped arts of other sects are emptied by
   // request (the entries themselves stay until the server answers).
   void DropForeignSectArts();

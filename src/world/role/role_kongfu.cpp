@@ -131,6 +131,13 @@ bool Tqel_Role::KnowsKongfu(uint16_t id) const {
   return false;
 }
 
+uint16_t Tqel_Role::GetKongfuLevel(uint16_t id) const {
+  if (id == 0) return 0;
+  for (const KongfuSlot& k : FKongfu)
+    if (k.KongfuId == id) return k.Level;
+  return 0;
+}
+
 void Tqel_Role::ScaleSkills(int32_t num, int32_t den) {
   if (den == 0) return;
   for (SkillRecord& r : FSpecialSkills) {
