@@ -48,6 +48,32 @@ TCoachMessages CoachGoneMessages() {
   return {{185, gone}};
 }
 
+TCoachMessages StopLightnessMessages() {
+  std::string art;
+  lebytes::PutU16(art, kStopLightnessArt);
+  lebytes::PutU16(art, kStopLightnessLevel);
+  lebytes::PutI32(art, 0);
+  return {{128, art}};
+}
+
+StopFirework StopFireworkShow(int n) {
+  // Over the road, left and right of the own man and well above his head.
+  static constexpr int32_t kDx[kStopFireworks] = {-150, 120, -40, 200, -220, 40};
+  const CoachStand own = CoachOwnStand();
+  return {static_cast<uint8_t>(n % 5 + 1), static_cast<uint8_t>(n % 2 ? 3 : 1),
+          own.X + kDx[n % kStopFireworks], own.Y - 150 + 20 * (n % 3)};
+}
+
+TCoachMessages StopFireworkMessages(int n) {
+  const StopFirework show = StopFireworkShow(n);
+  std::string body = Body(1);
+  lebytes::PutI32(body, show.X);
+  lebytes::PutI32(body, show.Y);
+  lebytes::PutU8(body, show.Kind);
+  lebytes::PutU8(body, show.Pattern);
+  return {{177, body}};
+}
+
 TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId) {
   // Code, sub-code, cart id, station: the fields both requests begin with.
   if (body.size() < 5 || static_cast<uint8_t>(body[0]) != 153) return {};

@@ -39,4 +39,23 @@ TCoachMessages CoachGoneMessages();
 // vehicle's station); empty for any other body.
 TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId);
 
+// While the coach waits: kStopEffectsMs after its arrival the own role has
+// trained its lightness art (the art of its lightness slot at level
+// kStopLightnessLevel, message 128), so that Alt+J shows a reach of 8
+// cells; then kStopFireworks single shows burst over the stop, one every
+// kStopFireworkGapMs (177 sub-code 1).
+constexpr uint32_t kStopEffectsMs = 19000;
+constexpr uint16_t kStopLightnessArt = 1007;
+constexpr uint16_t kStopLightnessLevel = 60;
+constexpr int kStopFireworks = 6;
+constexpr uint32_t kStopFireworkGapMs = 500;
+TCoachMessages StopLightnessMessages();
+// Show n (0..kStopFireworks - 1): its kind, pattern and map point.
+struct StopFirework {
+  uint8_t Kind, Pattern;
+  int32_t X, Y;
+};
+StopFirework StopFireworkShow(int n);
+TCoachMessages StopFireworkMessages(int n);
+
 }  // namespace testserver

@@ -41,8 +41,12 @@ std::string FullRecord(const TownMan& m) {
   r += U16(escort ? kTownEscortKind : 0) + std::string(1, static_cast<char>(m.Aura));
   r += U16(guard ? kTownMercenaryKind : 0) +
        Short(guard ? plat::Utf8ToGbk(kTownMercenaryName) : std::string(), 11);
-  const bool pet = m.RoleId == kTownPetMan;
-  r += U16(pet ? kTownPetKind : 0) + Short(pet ? plat::Utf8ToGbk(kTownPetName) : std::string(), 11);
+  const bool pet = m.RoleId == kTownPetMan, walkingPet = m.RoleId == kTownWalkingPetMan;
+  r += U16(pet ? kTownPetKind : walkingPet ? kTownWalkingPetKind : 0) +
+       Short(pet           ? plat::Utf8ToGbk(kTownPetName)
+             : walkingPet ? plat::Utf8ToGbk(kTownWalkingPetName)
+                          : std::string(),
+             11);
   r += static_cast<char>(kTownSpeedLevel);
   return r;
 }

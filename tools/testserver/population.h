@@ -73,10 +73,14 @@ constexpr int32_t kTownPartyLeader = 30006;
 // flower girl with her hired guard (kinds of the enter records).
 constexpr int32_t kTownEscortMan = 30006;
 constexpr uint16_t kTownEscortKind = 47037;
-// The blacksmith's Q-pet walks beside him.
+// The blacksmith's Q-pet stays beside him; the walking girl's follows her
+// along her route.
 constexpr int32_t kTownPetMan = 30001;
 constexpr uint16_t kTownPetKind = 52001;
 inline constexpr const char* kTownPetName = "小黄";  // UTF-8
+constexpr int32_t kTownWalkingPetMan = 30002;
+constexpr uint16_t kTownWalkingPetKind = 52003;
+inline constexpr const char* kTownWalkingPetName = "花花";  // UTF-8
 constexpr int32_t kTownMercenaryMan = 30002;
 constexpr uint16_t kTownMercenaryKind = 43001;
 inline constexpr const char* kTownMercenaryName = "阿牛";  // UTF-8

@@ -609,6 +609,13 @@ void TestServer::StepCoaches(uint64_t nowMs) {
       SendSceneChange(sampledata::kCoachMap, at.X, at.Y, at.Dir);
       send(CoachArrivalMessages());
       c->CoachDepartAt = nowMs + kCoachDepartMs;
+      c->StopEffectsAt = nowMs + kStopEffectsMs;
+      c->StopFireworksSent = 0;
+    } else if (c->StopEffectsAt != 0 && nowMs >= c->StopEffectsAt) {
+      if (c->StopFireworksSent == 0) send(StopLightnessMessages());
+      send(StopFireworkMessages(c->StopFireworksSent++));
+      c->StopEffectsAt =
+          c->StopFireworksSent < kStopFireworks ? c->StopEffectsAt + kStopFireworkGapMs : 0;
     } else if (c->CoachDepartAt != 0 && nowMs >= c->CoachDepartAt) {
       c->CoachDepartAt = 0;
       send(CoachDepartureMessages());

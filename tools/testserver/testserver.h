@@ -359,6 +359,8 @@ class TestServer {
     // The coach stop's moments, armed at the entry; 0 when not due.
     bool CoachArmed = false;
     uint64_t CoachAt = 0, CoachDepartAt = 0, CoachGoneAt = 0;
+    uint64_t StopEffectsAt = 0;
+    int StopFireworksSent = 0;
     bool DoorArmed = false;
     uint64_t DoorAt = 0;
     bool JarArmed = false;
