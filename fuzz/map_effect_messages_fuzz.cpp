@@ -12,7 +12,7 @@
 
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
-#include "fuzz/fuzz_scratch.h"
+#include "fuzz_scratch.h"
 #include "net/net_common.h"
 #include "platform/errors.h"
 #include "sampledata/cart_files_writer.h"
