@@ -54,18 +54,6 @@ int FindOwnManX(const std::string& bmp, int from, int y) {
   return bestCount > 150 ? best : -1;
 }
 
-// Pixels of a 40 x 40 block of a that equal b's at the block shifted by
-// (dx, dy).
-int SamePixels(const std::string& a, const std::string& b, int x0, int y0, int dx, int dy) {
-  int n = 0;
-  for (int y = y0; y < y0 + 40; ++y)
-    for (int x = x0; x < x0 + 40; ++x) {
-      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x + dx, y + dy);
-      n += p.r == q.r && p.g == q.g && p.b == q.b;
-    }
-  return n;
-}
-
 TEST(FreeViewE2E, ArrowKeysAndTheScreenEdgeScrollTheViewAroundTheOwnMan) {
   TempDir dir;
   CopySampleData(dir.path());
@@ -101,11 +89,12 @@ TEST(FreeViewE2E, ArrowKeysAndTheScreenEdgeScrollTheViewAroundTheOwnMan) {
   const int eastX = FindOwnManX(east, entryX - 32, 300);
   EXPECT_GT(eastX, 80);
   EXPECT_LT(eastX, entryX);
-  EXPECT_GT(SamePixels(entry, east, 440, 200, eastX - entryX, 0), 1400) << "the ground moved";
+  EXPECT_GT(SameShiftedPixels(entry, east, 440, 200, eastX - entryX, 0), 1400)
+      << "the ground moved";
   // The left arrow scrolls back west and stops at the town's edge: he stands
   // where he stood at the entry, and so does the ground.
   EXPECT_EQ(FindOwnManX(west, entryX, 300), entryX);
-  EXPECT_GT(SamePixels(entry, west, 440, 200, 0, 0), 1400) << "the ground back";
+  EXPECT_GT(SameShiftedPixels(entry, west, 440, 200, 0, 0), 1400) << "the ground back";
   // The up arrow scrolls north while he stands less than 400 px down: from
   // 300 in four steps to 428.
   EXPECT_GT(ManBoxPixels(north, entryX, 428, HairAndOutline), 150) << "428 px down";

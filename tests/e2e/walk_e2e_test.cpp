@@ -52,18 +52,6 @@ int Word(const std::string& body, size_t at) {
   return static_cast<uint8_t>(body[at]) | static_cast<uint8_t>(body[at + 1]) << 8;
 }
 
-// Pixels of the block (x0, y0, 40 x 40) in a that equal their place in b
-// shifted by (dx, dy).
-int SamePixels(const std::string& a, const std::string& b, int x0, int y0, int dx, int dy) {
-  int n = 0;
-  for (int y = y0; y < y0 + 40; ++y)
-    for (int x = x0; x < x0 + 40; ++x) {
-      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x + dx, y + dy);
-      n += p.r == q.r && p.g == q.g && p.b == q.b;
-    }
-  return n;
-}
-
 TEST(WalkE2E, TheOwnManWalksRoundTheHedgeAndTheWalkersMove) {
   TempDir dir;
   CopySampleData(dir.path());
@@ -113,7 +101,7 @@ TEST(WalkE2E, TheOwnManWalksRoundTheHedgeAndTheWalkersMove) {
   const std::string end = ReadAll(dir.path() / "end.bmp");
   ASSERT_GT(end.size(), 800u * 600u * 3u);
   const int dx = testserver::kTownEntry.X - kClickX, dy = testserver::kTownEntry.Y - kClickY;
-  EXPECT_GT(SamePixels(start, end, 470, 290, dx, dy), 1400) << "the view moved with the man";
+  EXPECT_GT(SameShiftedPixels(start, end, 470, 290, dx, dy), 1400) << "the view moved with the man";
   EXPECT_GT(ManBoxPixels(end, 400, 300, HairAndOutline), 200) << "the own man in the centre";
 
   // A walker (30006, between (750, 430) and (800, 430)) stands on his route

@@ -124,18 +124,6 @@ bool NameYellow(Rgb p) {
   return p.r > 230 && p.g > 230 && p.b < 40;
 }
 
-// Pixels of the 40 x 40 block at (x0, y0) in a that equal their place in b
-// shifted by (dx, dy).
-int SameShifted(const std::string& a, const std::string& b, int x0, int y0, int dx, int dy) {
-  int n = 0;
-  for (int y = y0; y < y0 + 40; ++y)
-    for (int x = x0; x < x0 + 40; ++x) {
-      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x + dx, y + dy);
-      n += p.r == q.r && p.g == q.g && p.b == q.b;
-    }
-  return n;
-}
-
 // The requests of the player's own doing, in order: what the road's
 // actions send, without the keep-alives, the client's reports and the
 // answer to the ground list's probe.
@@ -192,7 +180,7 @@ void Step3TheWalkRoundTheHedge(RoadRun& road) {
   // The ground round the well is where it was, shifted by his way from the
   // entry point to map point (580, 620).
   const int dx = testserver::kTownEntry.X - 580, dy = testserver::kTownEntry.Y - 620;
-  EXPECT_GT(SameShifted(start, end, 470, 290, dx, dy), 1400) << "the view moved with the man";
+  EXPECT_GT(SameShiftedPixels(start, end, 470, 290, dx, dy), 1400) << "the view moved with the man";
   EXPECT_GT(ManBoxPixels(end, 400, 300, HairAndOutline), 200) << "the own man in the centre";
 }
 
@@ -312,7 +300,7 @@ void Step7TheBattle(RoadRun& road) {
   // the inventory stands where the battle left it, 127 and 112 pixels off.
   const std::string& loot = road.Shot("road7-loot.bmp");
   const std::string& townBag = road.Shot("road5-bag3.bmp");
-  EXPECT_GT(SameShifted(loot, townBag, 476, 303, -127, -112), 1500) << "the loot";
+  EXPECT_GT(SameShiftedPixels(loot, townBag, 476, 303, -127, -112), 1500) << "the loot";
 }
 
 // Step 8: the system menu's quit and its question; the character files

@@ -162,4 +162,17 @@ inline int ChangedPixels(const std::string& a, const std::string& b, int x0, int
   return n;
 }
 
+// Pixels of the 40 x 40 block at (x0, y0) in a that equal their place in b
+// shifted by (dx, dy): how much of a patch of ground moved with the view.
+inline int SameShiftedPixels(const std::string& a, const std::string& b, int x0, int y0, int dx,
+                             int dy) {
+  int n = 0;
+  for (int y = y0; y < y0 + 40; ++y)
+    for (int x = x0; x < x0 + 40; ++x) {
+      const Rgb p = BmpPixel(a, x, y), q = BmpPixel(b, x + dx, y + dy);
+      n += p.r == q.r && p.g == q.g && p.b == q.b;
+    }
+  return n;
+}
+
 }  // namespace testsupport
