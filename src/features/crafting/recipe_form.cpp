@@ -7,7 +7,6 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
-#include "gui/item_info_popup.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_button.h"
 #include "gui/qel_cursor.h"
@@ -15,6 +14,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/work/pelk_work.h"
+#include "windows/item_choice_lists.h"
 #include "windows/morv_form.h"
 #include "windows/note_form.h"
 #include "windows/shared_dialogs.h"
@@ -581,17 +581,18 @@ void TPelk_ComChooseForm2::ShowChoices() {
   list->OnLineClick = [](int32_t line) {
     if (qel_ComChooseForm2) qel_ComChooseForm2->ChoiceChosen(line);
   };
-  // The hovered choice's description beside the list.
-  list->OnLineHover = [](int32_t line) {
-    if (!qel_ComChooseForm2 || line < 0 || !qel_ItemInfoPopup || !qel_MenuHandler) return;
-    const SpecialArmorTypes& choices = qel_ComChooseForm2->FChoices;
-    if (static_cast<size_t>(line) >= choices.size()) return;
-    const SpecialArmorType& c = choices[static_cast<size_t>(line)];
-    qel_ItemInfoPopup->ShowItemInfo(c.Item, c.Value, c.Grade, qel_MenuHandler->MouseX,
-                                    qel_MenuHandler->MouseY, -1);
-  };
+  list->OnLineHover = [list](int32_t line) { ShowEquipmentChoiceInfo(*list, line); };
   for (const SpecialArmorType& c : FChoices) list->AddLine(c.Name);
   list->ShowForm(2);
+}
+
+void ShowEquipmentChoiceInfo(TMorv_Form& list, int32_t index) {
+  if (!qel_ComChooseForm2 || index < 0) return;
+  const SpecialArmorTypes& choices = qel_ComChooseForm2->FChoices;
+  if (static_cast<size_t>(index) >= choices.size()) return;
+  const SpecialArmorType& c = choices[static_cast<size_t>(index)];
+  // In the top left corner, clear of the list at (280, 120).
+  ShowLineItemInfo(list, index, c.Item, c.Value, c.Grade, 25, 25);
 }
 
 void TPelk_ComChooseForm2::ChoiceChosen(int32_t line) {

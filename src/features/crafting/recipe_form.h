@@ -16,6 +16,7 @@
 #include "gui/special_list_boxes.h"
 
 class Tqel_Button;
+class TMorv_Form;
 
 // One line of the equipment choice.
 struct SpecialArmorType {
@@ -133,6 +134,10 @@ class TPelk_ComChooseForm2 : public Tqel_Form, public TRecipeListWindow {
 
 // The open recipe window, null when none.
 extern TPelk_ComChooseForm2* qel_ComChooseForm2;
+// Hover of the equipment choice list: the description of the recipe
+// window's choice `index` (0-based) at (25, 25), not built again while it
+// shows that line.
+void ShowEquipmentChoiceInfo(TMorv_Form& list, int32_t index);
 // The product being composed belongs to a practice group.
 extern uint8_t qel_PracticeFlag;
 

@@ -7,6 +7,7 @@
 #include "net/wire_constants.h"
 #include "scene/scene_ctrl.h"
 #include "scene/work/pelk_work.h"
+#include "windows/item_info_form.h"
 #include "windows/morv_form.h"
 #include "windows/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
@@ -207,6 +208,21 @@ TEST_F(RecipeFormTest, ResourceCharmAndAdvancedEquipmentRequests) {
   w->Compose();
   ASSERT_EQ(w->FChoices.size(), 1u);
   EXPECT_EQ(qel_MorvForm->FTitle, G("选择装备"));
+  // The hovered piece's description stands in the top left corner and is
+  // not built again while the mouse rests on its line.
+  ASSERT_NE(qel_ItemInfoForm1, nullptr);
+  qel_MorvForm->OnLineHover(0);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_TRUE(qel_ItemInfoForm1->Visible);
+  EXPECT_EQ(qel_ItemInfoForm1->FCode, 12295);
+  EXPECT_EQ(qel_ItemInfoForm1->FValue, 33);
+  EXPECT_EQ(qel_ItemInfoForm1->Left, 20);
+  EXPECT_EQ(qel_ItemInfoForm1->Top, 20);
+  qel_ItemInfoForm1->FCode = 0;
+  qel_MorvForm->OnLineHover(0);
+  EXPECT_EQ(qel_ItemInfoForm1->FCode, 0) << "not built again";
+  qel_MorvForm->OnLineHover(1);
+  EXPECT_EQ(qel_ItemInfoForm1->FCode, 0) << "past the choices";
   EXPECT_TRUE(Sent().empty());
   w->ChoiceChosen(1);
   sent = Sent();
