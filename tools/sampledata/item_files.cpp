@@ -15,6 +15,7 @@
 #include "sampledata/role_action_items.h"
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/choice_items_writer.h"
+#include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/consumable_items_writer.h"
 #include "sampledata/rules_items_writer.h"
 #include "sampledata/shared_dialog_items.h"
@@ -268,6 +269,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : RulesSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ItemUseSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ChoiceSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : BoxCrystalSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ConsumableSampleItems()) v.push_back(std::move(item));
   return v;
 }

@@ -9,20 +9,22 @@ namespace testserver {
 
 using namespace lebytes;
 
+std::string ItemGiftBody(uint16_t code) {
+  // Message 119: one item into the bags (code, value, grade, count).
+  std::string item;
+  PutU16(item, code);
+  PutU16(item, 0);
+  PutU8(item, 200);
+  PutU8(item, 1);
+  return item;
+}
+
 std::vector<std::pair<uint8_t, std::string>> ItemUseScriptMessages(bool withHundredBag) {
   std::vector<std::pair<uint8_t, std::string>> out;
-  // Message 119: one item into the bags (code, value, grade, count).
   std::vector<uint16_t> codes = {sampledata::kTravelItem, sampledata::kExchangeVoucher,
                                  sampledata::kFaceChangeItem};
   if (withHundredBag) codes.push_back(kHundredBag);
-  for (uint16_t code : codes) {
-    std::string item;
-    PutU16(item, code);
-    PutU16(item, 0);
-    PutU8(item, 200);
-    PutU8(item, 1);
-    out.emplace_back(119, item);
-  }
+  for (uint16_t code : codes) out.emplace_back(119, ItemGiftBody(code));
   std::string points(1, '\x2B');
   for (uint8_t p : kScriptResistPoints) PutU8(points, p);
   out.emplace_back(50, points);

@@ -19,4 +19,9 @@ constexpr uint16_t kScriptFreeResistPoints = 200;
 // (code, body) in the order they are sent.
 std::vector<std::pair<uint8_t, std::string>> ItemUseScriptMessages(bool withHundredBag);
 
+// The body of message 119 that puts one item (value 0, grade 200) into the
+// bags: the demo hands the hundred-patch bag over this way once its steps
+// in bag 3 are done.
+std::string ItemGiftBody(uint16_t code);
+
 }  // namespace testserver

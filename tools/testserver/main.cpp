@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "testserver/item_use_script.h"
 #include "testserver/testserver.h"
 #include "testserver/world_notices.h"
 #include "testserver/world_road.h"
@@ -47,6 +48,7 @@ const char* const kUsage =
     "                  once more when the client has written the screenshot FILE\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
+    "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
   std::string doorShot, jarShot;
+  // The screenshot after which the role is handed the hundred-patch bag.
+  std::string bagShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -115,6 +119,8 @@ int main(int argc, char** argv) {
       jarAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
+      bagShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
@@ -210,6 +216,10 @@ int main(int argc, char** argv) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())
         server.SendToClient(code, body);
+    }
+    if (!bagShot.empty() && std::filesystem::exists(bagShot)) {
+      bagShot.clear();
+      server.SendToClient(119, testserver::ItemGiftBody(testserver::kHundredBag));
     }
   }
 }

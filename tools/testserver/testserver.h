@@ -157,7 +157,8 @@ class TestServer {
   // item and the exchange voucher are handed over, with the hundred-patch
   // bag while HundredBag is on too, and the resistance points are set
   // (item_use_script.h). The demo leaves the bag out: its later steps find
-  // their tools at the end of bag 3.
+  // their tools at the end of bag 3, and the bag comes after them
+  // (--bag-on-shot).
   bool ItemUseScript = false;
   bool HundredBag = false;
   // While GrowthWeapon is on, the role enters wearing the growth blade and
