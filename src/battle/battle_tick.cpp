@@ -18,16 +18,6 @@ constexpr uint8_t kDisplaySteps = 30;
 constexpr uint8_t kFloatSteps = 36;
 constexpr int kSpeechEntries = 65;
 
-// Calls fn for the active units of side table 1 (and 2 when both).
-template <typename Fn>
-void ForUnits(TZarn_Fight& f, bool both, Fn fn) {
-  for (int i = 0; i < f.FSide1Count; ++i)
-    if (f.FSide1Units[i].Active) fn(f.FSide1Units[i]);
-  if (!both) return;
-  for (int i = 0; i < f.FSide2Count; ++i)
-    if (f.FSide2Units[i].Active) fn(f.FSide2Units[i]);
-}
-
 // A step counter that runs while nonzero and stops at its limit; true when
 // it just stopped.
 bool Count(uint8_t& step, uint8_t limit) {
@@ -71,15 +61,7 @@ uint8_t TZarn_Fight::Tick() {
 
 void TZarn_Fight::Step() {
   if (FMergeFirst) MergeUnitLists();
-  AdvanceDamageTrails();
-  AdvanceEffectFrame1();
-  AdvanceEffectFrame2();
-  AdvanceEffectFrame3();
-  AdvanceOverlayFrames();
-  AdvanceAuraFrames();
-  AdvanceArtNames();
-  AdvanceFloatText1();
-  AdvanceFloatTexts();
+  AdvanceUnitCounters();
   UpdateOwnUnit();
   UpdateSide2Units();
   if (FSide1Moved || FSide2Moved) RemarkCommandArea();
@@ -93,78 +75,90 @@ void TZarn_Fight::Step() {
   FMergeFirst = FUnitDied = FCheckOutcome = FTableChanged = FSide1Moved = FSide2Moved = 0;
 }
 
-void TZarn_Fight::AdvanceDamageTrails() {
-  ForUnits(*this, true, [](Human& u) {
-    if (u.DamageStep == 0) return;
-    for (int k = 29; k >= 0; --k) u.DamageTrail[k + 1] = u.DamageTrail[k];
-    u.DamageTrail[0] = u.Dead ? 0 : u.LastDamage;
-    u.LastDamage = 0;
-    if (Count(u.DamageStep, kDisplaySteps)) u.HitPose = 0;
-  });
+namespace {
+
+// The display counters of one unit, one step. Each touches only its own
+// unit, so the units are walked once with every step applied in turn: a
+// walk per counter read every 1 KB record again for a byte or two.
+void StepDamageTrail(Human& u) {
+  if (u.DamageStep == 0) return;
+  for (int k = 29; k >= 0; --k) u.DamageTrail[k + 1] = u.DamageTrail[k];
+  u.DamageTrail[0] = u.Dead ? 0 : u.LastDamage;
+  u.LastDamage = 0;
+  if (Count(u.DamageStep, kDisplaySteps)) u.HitPose = 0;
 }
 
-void TZarn_Fight::AdvanceEffectFrame1() {
-  ForUnits(*this, false, [](Human& u) { Count(u.EffectFrame1, kDisplaySteps); });
+void StepEffectFrames(Human& u) {
+  Count(u.EffectFrame1, kDisplaySteps);
+  Count(u.EffectFrame2, kDisplaySteps);
+  Count(u.EffectFrame3, kDisplaySteps);
 }
 
-void TZarn_Fight::AdvanceEffectFrame2() {
-  ForUnits(*this, false, [](Human& u) { Count(u.EffectFrame2, kDisplaySteps); });
-}
-
-void TZarn_Fight::AdvanceEffectFrame3() {
-  ForUnits(*this, false, [](Human& u) { Count(u.EffectFrame3, kDisplaySteps); });
-}
-
-void TZarn_Fight::AdvanceOverlayFrames() {
-  ForUnits(*this, false, [](Human& u) {
-    if (u.OverlayKind > 0 && u.OverlayLeft > 0) {
-      // This counter also starts from 0.
-      if (++u.OverlayFrame >= kDisplaySteps) {
-        u.OverlayFrame = 0;
-        u.OverlayValue = 0;
-      }
+void StepOverlayFrame(Human& u) {
+  if (u.OverlayKind > 0 && u.OverlayLeft > 0) {
+    // This counter also starts from 0.
+    if (++u.OverlayFrame >= kDisplaySteps) {
+      u.OverlayFrame = 0;
+      u.OverlayValue = 0;
     }
-    if (Count(u.FlashFrame, kDisplaySteps)) u.FlashValue = 0;
-  });
+  }
+  if (Count(u.FlashFrame, kDisplaySteps)) u.FlashValue = 0;
 }
 
-void TZarn_Fight::AdvanceAuraFrames() {
-  ForUnits(*this, false, [](Human& u) {
-    Count(u.EffectFrame4, kDisplaySteps);
-    if (u.AuraFrame != 0 && u.AuraKind != 6 && ++u.AuraFrame >= kDisplaySteps) u.AuraFrame = 0;
-  });
+void StepAuraFrame(Human& u) {
+  Count(u.EffectFrame4, kDisplaySteps);
+  if (u.AuraFrame != 0 && u.AuraKind != 6 && ++u.AuraFrame >= kDisplaySteps) u.AuraFrame = 0;
 }
 
-void TZarn_Fight::AdvanceArtNames() {
-  ForUnits(*this, true, [](Human& u) {
-    if (Count(u.ArtNameStep, kDisplaySteps)) Clear(u.ArtName);
-  });
+void StepArtName(Human& u) {
+  if (Count(u.ArtNameStep, kDisplaySteps)) Clear(u.ArtName);
 }
 
-void TZarn_Fight::AdvanceFloatText1() {
-  ForUnits(*this, true, [](Human& u) {
-    if (u.FloatText1Step == 0) return;
-    u.FloatText1Y = FloatBounce(u.FloatText1Y, u.FloatText1Step);
-    if (Count(u.FloatText1Step, kFloatSteps)) Clear(u.FloatText1);
-  });
+void StepFloatText1(Human& u) {
+  if (u.FloatText1Step == 0) return;
+  u.FloatText1Y = FloatBounce(u.FloatText1Y, u.FloatText1Step);
+  if (Count(u.FloatText1Step, kFloatSteps)) Clear(u.FloatText1);
 }
 
-void TZarn_Fight::AdvanceFloatTexts() {
-  ForUnits(*this, false, [](Human& u) {
-    if (u.FloatText2Step != 0) {
-      u.FloatText2Y = FloatBounce(u.FloatText2Y, u.FloatText2Step);
-      if (Count(u.FloatText2Step, kFloatSteps)) Clear(u.FloatText2);
-    }
-    if (u.FloatText3Step != 0) {
-      u.FloatText3Y = FloatBounce(u.FloatText3Y, u.FloatText3Step);
-      if (Count(u.FloatText3Step, kFloatSteps)) Clear(u.FloatText3);
-    }
-    if (Count(u.FloatText4Step, kFloatSteps)) Clear(u.FloatText4);
-    if (u.FloatText5Step != 0) {
-      u.FloatText5Y = FloatBounce(u.FloatText5Y, u.FloatText5Step);
-      if (Count(u.FloatText5Step, kFloatSteps)) Clear(u.FloatText5);
-    }
-  });
+void StepFloatTexts(Human& u) {
+  if (u.FloatText2Step != 0) {
+    u.FloatText2Y = FloatBounce(u.FloatText2Y, u.FloatText2Step);
+    if (Count(u.FloatText2Step, kFloatSteps)) Clear(u.FloatText2);
+  }
+  if (u.FloatText3Step != 0) {
+    u.FloatText3Y = FloatBounce(u.FloatText3Y, u.FloatText3Step);
+    if (Count(u.FloatText3Step, kFloatSteps)) Clear(u.FloatText3);
+  }
+  if (Count(u.FloatText4Step, kFloatSteps)) Clear(u.FloatText4);
+  if (u.FloatText5Step != 0) {
+    u.FloatText5Y = FloatBounce(u.FloatText5Y, u.FloatText5Step);
+    if (Count(u.FloatText5Step, kFloatSteps)) Clear(u.FloatText5);
+  }
+}
+
+}  // namespace
+
+void TZarn_Fight::AdvanceUnitCounters() {
+  // Side 1 runs every counter; side 2 only the damage trail, the art name
+  // and the first floating text.
+  for (int i = 0; i < FSide1Count; ++i) {
+    Human& u = FSide1Units[i];
+    if (!u.Active) continue;
+    StepDamageTrail(u);
+    StepEffectFrames(u);
+    StepOverlayFrame(u);
+    StepAuraFrame(u);
+    StepArtName(u);
+    StepFloatText1(u);
+    StepFloatTexts(u);
+  }
+  for (int i = 0; i < FSide2Count; ++i) {
+    Human& u = FSide2Units[i];
+    if (!u.Active) continue;
+    StepDamageTrail(u);
+    StepArtName(u);
+    StepFloatText1(u);
+  }
 }
 
 void TZarn_Fight::RefreshUnitPositions() {

@@ -140,16 +140,24 @@ void TZarn_Fight::SwitchMusic(int mode) {
 }
 
 void TZarn_Fight::MergeUnitLists() {
-  for (int i = 0; i < FSide1Count && i < kBattleUnitSlots; ++i) {
-    FAllUnits[i] = FSide1Units[i];
+  // Each table is copied as one block (the records are plain bytes): a
+  // record-by-record assignment compiles to a string move per 1 KB record,
+  // several times slower than one wide copy. The source marks follow.
+  const int side1 = std::min<int>(FSide1Count, kBattleUnitSlots);
+  // The second table follows the first one's count; never past the end.
+  const int side2 =
+      std::min<int>({FSide2Count, kBattleUnitSlots, kBattleMergedSlots - FSide1Count});
+  if (side1 > 0) std::memcpy(FAllUnits, FSide1Units, sizeof(Human) * static_cast<size_t>(side1));
+  for (int i = 0; i < side1; ++i) {
     FAllUnits[i].SourceIndex = static_cast<uint8_t>(i);
     FAllUnits[i].SourceTable = 1;
   }
-  for (int j = 0; j < FSide2Count && j < kBattleUnitSlots; ++j) {
-    Human& copy = FAllUnits[FSide1Count + j];
-    copy = FSide2Units[j];
-    copy.SourceIndex = static_cast<uint8_t>(j);
-    copy.SourceTable = 2;
+  if (side2 <= 0) return;
+  Human* second = FAllUnits + FSide1Count;
+  std::memcpy(second, FSide2Units, sizeof(Human) * static_cast<size_t>(side2));
+  for (int j = 0; j < side2; ++j) {
+    second[j].SourceIndex = static_cast<uint8_t>(j);
+    second[j].SourceTable = 2;
   }
 }
 

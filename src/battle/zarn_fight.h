@@ -502,15 +502,9 @@ class TZarn_Fight : public TBattleStateService {
   void RunSpeechScript();
   void EndCommand(bool finished);
   void CancelRepeat();
-  void AdvanceDamageTrails();
-  void AdvanceEffectFrame1();
-  void AdvanceEffectFrame2();
-  void AdvanceEffectFrame3();
-  void AdvanceOverlayFrames();
-  void AdvanceAuraFrames();
-  void AdvanceArtNames();
-  void AdvanceFloatText1();
-  void AdvanceFloatTexts();
+  // The display counters of the active units (floating texts, damage
+  // trail, art name, effect frames), one step.
+  void AdvanceUnitCounters();
   // The own unit's upkeep with the repetition of the last command.
   void UpdateOwnUnit();
   bool IsGaugeFull() const;

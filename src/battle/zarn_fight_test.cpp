@@ -49,6 +49,43 @@ TEST_F(BattleStateTest, MergeCopiesBothTablesWithTheirSourceAndLeavesTheRest) {
   EXPECT_EQ(F().FAllUnits[3].ID, 99);
 }
 
+TEST_F(BattleStateTest, MergeOfFullTablesFillsEverySlotAndStopsAtTheEnd) {
+  F().FSide1Count = kBattleUnitSlots;
+  F().FSide2Count = kBattleUnitSlots;
+  F().FSide1Units[kBattleUnitSlots - 1].ID = 1249;
+  F().FSide2Units[kBattleUnitSlots - 1].ID = 2249;
+  F().MergeUnitLists();
+  EXPECT_EQ(F().FAllUnits[kBattleUnitSlots - 1].ID, 1249);
+  EXPECT_EQ(F().FAllUnits[kBattleMergedSlots - 1].ID, 2249);
+  EXPECT_EQ(F().FAllUnits[kBattleMergedSlots - 1].SourceIndex, kBattleUnitSlots - 1);
+  EXPECT_EQ(F().FAllUnits[kBattleMergedSlots - 1].SourceTable, 2);
+  // A first count past the table's slots puts the second table later; what
+  // would fall past the merged list is not written.
+  F().FSide1Count = 255;
+  F().MergeUnitLists();
+  EXPECT_EQ(F().FAllUnits[255].ID, F().FSide2Units[0].ID);
+  EXPECT_EQ(F().FAllUnits[kBattleMergedSlots - 1].SourceIndex, kBattleMergedSlots - 1 - 255);
+}
+
+TEST_F(BattleStateTest, UnitCountersStepEverySide1CounterAndThreeOfSide2) {
+  F().FSide1Count = 1;
+  F().FSide2Count = 1;
+  for (Human* u : {&F().FSide1Units[0], &F().FSide2Units[0]}) {
+    u->Active = 1;
+    u->EffectFrame1 = u->EffectFrame4 = u->FloatText2Step = u->FlashFrame = 1;
+    u->ArtNameStep = u->FloatText1Step = u->DamageStep = 1;
+  }
+  F().AdvanceUnitCounters();
+  const Human& a = F().FSide1Units[0];
+  const Human& b = F().FSide2Units[0];
+  for (uint8_t step : {a.EffectFrame1, a.EffectFrame4, a.FloatText2Step, a.FlashFrame,
+                       a.ArtNameStep, a.FloatText1Step, a.DamageStep})
+    EXPECT_EQ(step, 2);
+  for (uint8_t step : {b.ArtNameStep, b.FloatText1Step, b.DamageStep}) EXPECT_EQ(step, 2);
+  for (uint8_t step : {b.EffectFrame1, b.EffectFrame4, b.FloatText2Step, b.FlashFrame})
+    EXPECT_EQ(step, 1) << "side 2 keeps these";
+}
+
 TEST_F(BattleStateTest, FootprintsOfEachSizeCoverTheirCells) {
   LayOutSquareField(F(), 10);
   struct Case {
