@@ -1,12 +1,15 @@
 // Item lists and the bag button in the real program, headless against the
 // test server with its item-use script on
-// (the travel item, the exchange voucher and the hundred-patch bag are
-// handed over after the entry, and the resistance points set):
+// (the travel item, the exchange voucher, the face-change item, the small
+// storage box and the hundred-patch bag are handed over after the entry,
+// and the resistance points set):
 // - the travel item's menu remembers the place (request 153, 31, 0);
 // - the voucher lists its three products and the second is chosen
 //   (request 162, 51);
 // - the inventory's bag button shows its hint and opens the bag's menu,
 //   whose first line asks the server to store (request 152);
+// - the storage box's menu asks for its contents (request 49, 122) and
+//   opens the deposit window;
 // - the face-change item opens the appearance window with its animated
 //   preview; the figure's up arrow and OK send the choice (request 145);
 // - a shortcut slot's double-click asks how many to take back, and 1 gives
@@ -304,6 +307,52 @@ TEST(ItemUseListsE2E, TheGrowthWeaponsAttributeButtonSetsAnAttributeAndPairsTheB
   EXPECT_EQ(weapon, (std::vector<std::string>{std::string("\x31\x36\x01\x03\x02", 5),
                                               std::string("\x31\x36\x0B\x03\x02", 5),
                                               std::string("\x31\x38\x6C\x07\x03\x02", 6)}));
+}
+
+// The small storage box is the fourth cell of bag 4's third row. Its menu
+// at (290, 115) has its lines 24 pixels apart from y 195, 20 pixels in; a
+// line is hit over its text. "2.存入" opens the deposit window over the
+// inventory's place.
+const std::string kStorageBoxRoad =
+    "3000 move 778 150\n"
+    "3050 click 778 150\n"  // the inventory button
+    "3400 move 406 179\n"
+    "3450 click 406 179\n"  // the tab of bag 4
+    "3900 shot bag4.bmp\n"
+    "4000 move 369 291\n"
+    "4050 click 369 291 3\n"  // right click: the box
+    "4500 shot boxmenu.bmp\n"
+    "4600 move 330 203\n"
+    "4650 click 330 203\n"  // "1.领取"
+    "5000 shot taken.bmp\n"
+    "5100 move 778 150\n"
+    "5150 click 778 150\n"
+    "5500 move 406 179\n"
+    "5550 click 406 179\n"
+    "5900 move 369 291\n"
+    "5950 click 369 291 3\n"
+    "6400 move 330 227\n"
+    "6450 click 330 227\n"  // "2.存入"
+    "6900 shot deposit.bmp\n"
+    "7000 close\n";
+
+TEST(ItemUseListsE2E, TheStorageBoxsMenuAsksForItsContentsAndOpensTheDepositWindow) {
+  const Road r =
+      RunItemRoad(kStorageBoxRoad, {"bag4.bmp", "boxmenu.bmp", "taken.bmp", "deposit.bmp"}, 400);
+  ASSERT_EQ(r.shots.size(), 4u);
+  EXPECT_GT(ChangedPixels(r.shots[0], r.shots[1], 290, 115, 274, 184), 274 * 184 / 3)
+      << "the box's menu";
+  EXPECT_GT(ChangedPixels(r.shots[1], r.shots[2], 290, 115, 274, 184), 274 * 184 / 3)
+      << "the menu closes on its line";
+  // The storage request names the box by its item's low byte (0x02 for the
+  // small box), as the server reads it.
+  std::vector<std::string> asked;
+  for (const std::string& b : Bodies(r.requests, 49))
+    if (b.size() >= 2 && b[1] == '\x7A') asked.push_back(b);
+  EXPECT_EQ(asked, std::vector<std::string>{std::string("\x31\x7A\x02", 3)});
+  // The deposit window stands where the inventory stood, on its first bag.
+  EXPECT_GT(ChangedPixels(r.shots[2], r.shots[3], 150, 30, 520, 450), 520 * 450 / 3)
+      << "the deposit window";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/le_bytes.h"
+#include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/item_use_items_writer.h"
 
 namespace testserver {
@@ -21,10 +22,10 @@ std::string ItemGiftBody(uint16_t code) {
 
 std::vector<std::pair<uint8_t, std::string>> ItemUseScriptMessages(bool withHundredBag) {
   std::vector<std::pair<uint8_t, std::string>> out;
-  std::vector<uint16_t> codes = {sampledata::kTravelItem, sampledata::kExchangeVoucher,
-                                 sampledata::kFaceChangeItem};
-  if (withHundredBag) codes.push_back(kHundredBag);
-  for (uint16_t code : codes) out.emplace_back(119, ItemGiftBody(code));
+  for (uint16_t code : {sampledata::kTravelItem, sampledata::kExchangeVoucher,
+                        sampledata::kFaceChangeItem, sampledata::kSmallStorageBox})
+    out.emplace_back(119, ItemGiftBody(code));
+  if (withHundredBag) out.emplace_back(119, ItemGiftBody(kHundredBag));
   std::string points(1, '\x2B');
   for (uint8_t p : kScriptResistPoints) PutU8(points, p);
   out.emplace_back(50, points);

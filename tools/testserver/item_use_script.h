@@ -1,7 +1,7 @@
 #pragma once
 // What the test server hands the role after an entry into the game while
-// ItemUseScript is on: the travel item, the exchange voucher and the
-// face-change item into bag 4,
+// ItemUseScript is on: the travel item, the exchange voucher, the
+// face-change item and the small storage box into bag 4,
 // with the hundred-patch bag into bag 3 when asked for, and the points of
 // the five resistances with the points still free (the activity message's
 // sub-codes 43 and 44).

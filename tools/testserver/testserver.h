@@ -154,8 +154,9 @@ class TestServer {
   // (wear_script.h) ends in the sect's home grounds, map 1713.
   bool SectHome = false;
   // After an entry into the game, while ItemUseScript is on: the travel
-  // item and the exchange voucher are handed over, with the hundred-patch
-  // bag while HundredBag is on too, and the resistance points are set
+  // item, the exchange voucher, the face-change item and the small storage
+  // box are handed over, with the hundred-patch bag while HundredBag is on
+  // too, and the resistance points are set
   // (item_use_script.h). The demo leaves the bag out: its later steps find
   // their tools at the end of bag 3, and the bag comes after them
   // (--bag-on-shot).
