@@ -3,9 +3,11 @@
 // player enters the town, watches its walkers, walks round the hedge, talks
 // to the town crier and picks his answer, picks up a ring, wears a blade
 // and takes a medicine, chats on the world channel and whispers, looks at
-// the world map, fights the wolf on the high street with a blow, a medicine
-// and an art, finds the wolf's loot in the bag, and quits. Every step's screenshot is checked on pixels, and
-// the requests the server got are checked field by field, in order.
+// the world map, follows the waiter on the high street into the inn and
+// leaves it by the innkeeper's word, clicks the penned wolf and fights it
+// with a blow, a medicine and an art, finds the wolf's loot in the bag, and
+// quits. Every step's screenshot is checked on pixels, and the requests the
+// server got are checked field by field, in order.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -129,8 +131,8 @@ bool NameYellow(Rgb p) {
 // answer to the ground list's probe.
 std::vector<const testserver::LoggedRequest*> PlayerRequests(
     const std::vector<testserver::LoggedRequest>& log) {
-  static const int kCodes[] = {1, 24,  25, 114, 6,   15,  22,  21,  11,  2,
-                               3, 122, 48, 227, 218, 211, 215, 223, 229, 5};
+  static const int kCodes[] = {1,   24, 25,  114, 6,   15,  22,  21,  11,  2,   3,
+                               122, 93, 111, 48,  227, 218, 211, 215, 223, 229, 5};
   std::vector<const testserver::LoggedRequest*> out;
   for (const auto& r : log) {
     if (r.code == 6 && r.body == wire::GroundProbeAnswer()) continue;
@@ -202,6 +204,42 @@ void Step4TheCriersTalkAndAChoice(RoadRun& road) {
   EXPECT_EQ(PixelsIn(question, 20, 72, 180, 18, White), 0);
 }
 
+// The inn's red rug in front of the counter (the inn's view stands at 0, 0).
+int InnRug(const std::string& shot) {
+  return CountNearColour(shot, 320, 330, 480, 425, 148, 38, 32, 24);
+}
+
+// Step 4 on the high street: the waiter's page, his question with two
+// answers; the first runs the door effect into the inn, where the man walks
+// onto the innkeeper's spot; his page, his question, and the first answer's
+// door effect back to the town.
+void Step4TheWaiterTheInnAndBack(RoadRun& road) {
+  const std::string& street = road.Shot("road7-street.bmp");
+  const std::string& waiter = road.Shot("road4-waiter.bmp");
+  const std::string& question = road.Shot("road4-waiter-question.bmp");
+  const std::string& inn = road.Shot("road4-inn.bmp");
+  const std::string& keeper = road.Shot("road4-innkeeper.bmp");
+  const std::string& leave = road.Shot("road4-innkeeper-question.bmp");
+  const std::string& back = road.Shot("road4-back.bmp");
+  EXPECT_GT(ChangedPixels(street, waiter, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
+  EXPECT_GT(PixelsIn(waiter, 300, 326, 340, 44, White), 100) << "the waiter's words";
+  // A question stands at the top of the text area, its answers below it
+  // where the page stood.
+  EXPECT_GT(PixelsIn(question, 300, 145, 340, 25, White), 100) << "his question";
+  EXPECT_EQ(PixelsIn(waiter, 300, 145, 340, 25, White), 0);
+  EXPECT_GT(PixelsIn(question, 300, 347, 250, 15, White), 100) << "its second answer";
+  EXPECT_GT(InnRug(inn), 5000) << "the inn";
+  EXPECT_EQ(InnRug(question), 0);
+  EXPECT_GT(ManBoxPixels(inn, 410, 390, HairAndOutline), 200) << "the own man at the inn's point";
+  EXPECT_GT(ChangedPixels(inn, keeper, 120, 120, 550, 300), 550 * 300 / 2) << "the keeper's talk";
+  EXPECT_GT(PixelsIn(keeper, 300, 326, 340, 44, White), 100) << "the keeper's words";
+  EXPECT_GT(PixelsIn(leave, 300, 145, 340, 25, White), 100) << "his question";
+  EXPECT_EQ(PixelsIn(keeper, 300, 145, 340, 25, White), 0);
+  EXPECT_GT(PixelsIn(leave, 300, 347, 250, 15, White), 100) << "its second answer";
+  EXPECT_LT(InnRug(back), 500) << "the town again";
+  EXPECT_GT(ManBoxPixels(back, 400, 300, HairAndOutline), 200) << "the own man in the centre";
+}
+
 // The control bar's jing gauge: its green pixels.
 int JingGauge(const std::string& shot) {
   return CountNearColour(shot, 10, 503, 155, 520, 40, 180, 60, 40);
@@ -252,10 +290,21 @@ void Step6ChatAndTheWorldMap(RoadRun& road) {
       << "the town again";
 }
 
-// Step 7: the high street with its NPCs and monsters; the battle field;
-// the blow, the wolf's answer, the medicine, the art; the result; the map.
+// Step 7: the high street with its NPCs and monsters, the penned wolf
+// where it stood before the inn; the battle field; the blow, the wolf's
+// answer, the medicine, the art; the result; the map.
 void Step7TheBattle(RoadRun& road) {
   const std::string& street = road.Shot("road7-street.bmp");
+  const std::string& again = road.Shot("road7-street-again.bmp");
+  // The penned wolf's brown body at its point (map 1140, 480), drawn up to
+  // 104 pixels above it; ten seconds later it has not moved.
+  using Spots = sampledata::SampleTownNpcSpots;
+  const auto wolf = [](const std::string& s) {
+    const int x = Spots::kPennedWolfX - 800, y = Spots::kPennedWolfY - 320;
+    return CountNearColour(s, x - 40, y - 110, x + 40, y - 45, 148, 101, 74, 12);
+  };
+  EXPECT_GT(wolf(street), 600) << "the penned wolf";
+  EXPECT_EQ(wolf(again), wolf(street)) << "it stands where it stood";
   const std::string& battle = road.Shot("road7-battle.bmp");
   const std::string& struck = road.Shot("road7-struck.bmp");
   const std::string& bag3 = road.Shot("road7-bag3.bmp");
@@ -269,7 +318,6 @@ void Step7TheBattle(RoadRun& road) {
   const auto robe = [](Rgb p) {
     return p.r > 180 && p.r < 215 && p.g > 120 && p.g < 150 && p.b > 75 && p.b < 105;
   };
-  using Spots = sampledata::SampleTownNpcSpots;
   const int wx = Spots::kWaiterX - 800, wy = Spots::kWaiterY - 320;
   EXPECT_GT(PixelsIn(street, wx - 20, wy - 90, 40, 80, robe), 150) << "the waiter";
   EXPECT_GT(PixelsIn(street, wx - 40, wy - 82, 48, 15, NameYellow), 30) << "his name";
@@ -373,9 +421,25 @@ void TheRequestsInOrder(RoadRun& road) {
       "3 whisper target=30002 links=0 text=\"" + whisper + "\"",
       "122 map-opened",
       "114 scene-ready",
-      // The bandit chief (his code in the NPC range, his number 26 on the
-      // map); the seed (value-b) is the client's random number.
-      "48 battle target=100012001 p1=1 p2=1 p3=0 p4=1 p5=0 kind=1 value-a=330000 value-b=",
+      // The waiter's door effect into the inn (cell 20, 19), the walk onto
+      // the innkeeper's spot as the throttle lets it go, the inn door's
+      // effect back to the town (cell 52, 30), and the server's placing on
+      // the high street again.
+      "93 change-map map=3309 x=410 y=390 direction=0 serial=2 check=ok",
+      "114 scene-ready",
+      "6 walk from-x=410 from-y=390 to-x=410 to-y=310 distance=0 check=ok",
+      "6 walk from-x=410 from-y=310 to-x=430 to-y=290 distance=0 check=ok",
+      "6 walk from-x=430 from-y=240 to-x=430 to-y=210 distance=0 check=ok",
+      "6 walk from-x=400 from-y=190 to-x=400 to-y=190 distance=0 check=ok extra=2",
+      "93 change-map map=3300 x=1050 y=610 direction=0 serial=7 check=ok",
+      "114 scene-ready",
+      "114 scene-ready",
+      // The penned wolf's event (24) reports its fight effect (26), whose
+      // battle asks for the element scene's ground; the wolf's map object
+      // is not a monster object, so no monster target. The seed (value-b)
+      // is the client's random number.
+      "111 event-value sum=ok map=3300 serial=9 event=24 check=ok value=26",
+      "48 battle target=0 p1=1 p2=0 p3=1 p4=1 p5=0 kind=0 value-a=330000 value-b=",
       "227 start-cell seq=1 flag=0 unit=0 major=22 minor=14 check=ok",
       "218/28 unknown, 17 bytes",
       "211 own-move seq=2 flag=0 unit=0 major=22 minor=16 check=ok",
@@ -392,15 +456,16 @@ void TheRequestsInOrder(RoadRun& road) {
       "5 logout",
   };
   ASSERT_EQ(lines.size(), want.size()) << RoadTrace(road.dir.path(), road.server);
+  constexpr size_t kBattleRequest = 26;
   for (size_t i = 0; i < want.size(); ++i) {
-    const bool whole = i != 16;
+    const bool whole = i != kBattleRequest;
     if (whole)
       EXPECT_EQ(lines[i], want[i]) << "request " << i;
     else
       EXPECT_EQ(lines[i].substr(0, want[i].size()), want[i]) << "request " << i;
   }
-  EXPECT_NE(lines[16].find(" word-a=0 word-b=26 serial=2 check=ok"), std::string::npos)
-      << lines[16];
+  EXPECT_NE(lines[kBattleRequest].find(" word-a=0 word-b=26 serial=11 check=ok"), std::string::npos)
+      << lines[kBattleRequest];
   // The NPC report at the start (not in the order table: its length
   // follows its units) went out once, and the server verified its sum.
   EXPECT_EQ(road.server.NpcReportsVerified, 1);
@@ -430,6 +495,10 @@ TEST(WorldRoadE2E, APlayersFirstHour) {
   {
     SCOPED_TRACE("step 4");
     Step4TheCriersTalkAndAChoice(road);
+  }
+  {
+    SCOPED_TRACE("step 4 on the high street");
+    Step4TheWaiterTheInnAndBack(road);
   }
   {
     SCOPED_TRACE("step 5");

@@ -7,6 +7,7 @@
 #include "sampledata/element_scene_art.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/picture_writers.h"
+#include "sampledata/town_npcs_writer.h"
 
 namespace sampledata {
 namespace {
@@ -248,6 +249,10 @@ SceneSpec SampleTownScene() {
   // entry point goes round by the gap.
   b.BlockRect(620, 440, 640, 680);
   b.BlockRect(620, 720, 640, 800);
+  // The pen of the penned wolf between the houses north of the high street:
+  // blocked cells only, no picture.
+  using Pen = SampleTownNpcSpots;
+  b.BlockRect(Pen::kPenLeft, Pen::kPenTop, Pen::kPenRight, Pen::kPenBottom);
   // The town gate at the west end of the high street.
   b.Add(3, "330015", 10, 520);
   b.Add(4, "330016", 0, 470);

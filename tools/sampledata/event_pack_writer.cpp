@@ -84,6 +84,21 @@ ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int
   return e;
 }
 
+ScriptEffect Fight(int32_t war) {
+  ScriptEffect e{2, {}};
+  PutI32(e.payload, war);
+  PutI32(e.payload, -1);  // the follow-ups after a win and a loss
+  PutI32(e.payload, -1);
+  PutU8(e.payload, 0);
+  PutU8(e.payload, 0);
+  PutU32(e.payload, 0);  // sides
+  PutU8(e.payload, 0);
+  PutI32(e.payload, 0);  // no battle map of its own
+  PutU32(e.payload, 0);  // the two lists of 15-byte records
+  PutU32(e.payload, 0);
+  return e;
+}
+
 ScriptEffect Jump(int32_t event) {
   ScriptEffect e{11, {}};
   PutI32(e.payload, event);
@@ -243,6 +258,9 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
       {1012, G("掌柜：客官里边请，要住店还是吃饭？")},
       {1013, G("路牌：往东是小镇，往西是山路。")},
       {1014, G("官府告示：近日山中有猛兽出没，行人小心。")},
+      {1015, G("客官这就要走了吗？")},
+      {1016, G("告辞，回大街上去。")},
+      {1017, G("再坐一会儿。")},
   };
   for (auto& text : TownNpcTexts()) texts.push_back(std::move(text));
   return texts;
@@ -280,6 +298,7 @@ SampleScript SampleTownScript() {
   using P = SampleTownPracticeSpot;
   s.effects.push_back(EventService(P::kService, P::kSeconds));
   s.events.push_back({"practice post", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  AddTownNpcFollowUps(s);
   return s;
 }
 
@@ -289,8 +308,11 @@ std::vector<uint16_t> SampleGrantedEffects() {
 
 SampleScript SampleInnScript() {
   SampleScript s;
-  s.effects = {SceneChange(3300, 52, 30, 0), TalkPages({1012})};
-  s.events = {{"door", 1, {}, {0}}, {"innkeeper", 1, {}, {1}}};
+  // The innkeeper's question after his page: leaving runs the door's own
+  // effect (the door itself lies under the control bar).
+  s.effects = {SceneChange(3300, 52, 30, 0), TalkPages({1012}),
+               TalkMenu(1015, {{1016, 0}, {1017, 2}})};
+  s.events = {{"door", 1, {}, {0}}, {"innkeeper", 1, {}, {1, 2}}, {"stay", 1, {}, {}}};
   return s;
 }
 
@@ -356,6 +378,7 @@ std::vector<SampleMapObject> SampleTownObjects() {
   // The spots that stand for a service or a game: 40 x 40 at a pixel
   // point, each running the script's event of its label.
   const SampleScript script = SampleTownScript();
+  out.push_back(PennedWolfObject(script));
   const auto spot = [&script](uint16_t slot, int32_t x, int32_t y, const char* name,
                               const char* label) {
     SampleMapObject o;

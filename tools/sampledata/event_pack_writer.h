@@ -40,6 +40,9 @@ ScriptEffect TalkPages(const std::vector<int32_t>& texts);                     /
 ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir);  // type 3
 ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int32_t>>& answers);
 ScriptEffect Jump(int32_t event);                           // type 11
+// A fight (type 2) of the war number given, with no follow-up events, no
+// sides and no battle map of its own.
+ScriptEffect Fight(int32_t war);
 ScriptEffect Notice(int32_t text);                          // type 14
 ScriptEffect Report(int32_t value);                         // type 22
 ScriptEffect NpcService(int32_t service);                   // type 19

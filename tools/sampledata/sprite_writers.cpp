@@ -385,7 +385,11 @@ std::string CreatureEntry(int32_t sprite, int action) {
   pal[4] = Rgb565(60 + tone, 120, 200 - tone);
   pal[5] = Rgb565(30, 30, 30);
   std::vector<SpriteFrameSpec> frames;
-  const int p = action == 4 ? 1 : kCreatureFramesPerAction[std::min(action, 3)];
+  // A beast walks through the client's whole cycle of eight frames, so that
+  // a wandering or chasing monster shows in every frame of its walk.
+  const int p = action == 4            ? 1
+                : beast && action == 1 ? 8
+                                       : kCreatureFramesPerAction[std::min(action, 3)];
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < p; ++k) {
       const int sw = action == 4 ? 0 : Swing(2, k, std::max(p, 2));

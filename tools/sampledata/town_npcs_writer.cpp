@@ -102,10 +102,12 @@ std::vector<SampleNpcEntry> SampleTownNpcs() {
 }
 
 std::vector<SampleMonsterEntry> SampleTownMonsters() {
-  return {{kWolfObject, 300, TownGbk("野狼"), 77, 29, 6},
-          {kWolfObject, 300, TownGbk("野狼"), 78, 32, 6},
-          {kBoarObject, 301, TownGbk("野猪"), 75, 28, 6},
-          {kBoarObject, 301, TownGbk("野猪"), 77, 30, 6}};
+  using S = SampleTownNpcSpots;
+  return {
+      {S::kPennedWolfObject, 300, TownGbk("野狼"), S::kPennedWolfX / 20, S::kPennedWolfY / 20, 4},
+      {kWolfObject, 300, TownGbk("野狼"), 78, 32, 6},
+      {kBoarObject, 301, TownGbk("野猪"), 75, 28, 6},
+      {kBoarObject, 301, TownGbk("野猪"), 77, 30, 6}};
 }
 
 std::vector<SampleNpc> SampleTownNpcRecords() {
@@ -160,6 +162,38 @@ void AddTownNpcObjects(std::vector<SampleMapObject>& objects) {
   }
 }
 
+void AddTownNpcFollowUps(SampleScript& s) {
+  using S = SampleTownNpcSpots;
+  const auto add = [&s](const char* label, const std::vector<ScriptEffect>& effects) {
+    ScriptEvent event{label, 1, {}, {}};
+    for (const ScriptEffect& e : effects) {
+      event.effects.push_back(static_cast<uint32_t>(s.effects.size()));
+      s.effects.push_back(e);
+    }
+    s.events.push_back(event);
+    return static_cast<int32_t>(s.events.size() - 1);
+  };
+  const int32_t inn =
+      add("waiter inn", {SceneChange(3309, S::kInnArrivalCol, S::kInnArrivalRow, 0)});
+  const int32_t bye = add("waiter bye", {});
+  s.events.at(kTownNpcFirstEvent).effects.push_back(static_cast<uint32_t>(s.effects.size()));
+  s.effects.push_back(
+      TalkMenu(S::kWaiterQuestion, {{S::kWaiterInnAnswer, inn}, {S::kWaiterByeAnswer, bye}}));
+  add("penned wolf", {Notice(S::kWolfText), Fight(S::kPennedWolfWar)});
+}
+
+SampleMapObject PennedWolfObject(const SampleScript& script) {
+  SampleMapObject o;
+  o.slot = SampleTownNpcSpots::kPennedWolfObject;
+  o.cellX = -1;
+  o.cellY = -1;
+  o.id = o.slot;
+  o.name = TownGbk("野狼");
+  for (size_t e = 0; e < script.events.size(); ++e)
+    if (script.events[e].label == "penned wolf") o.events = {static_cast<int32_t>(e)};
+  return o;
+}
+
 std::vector<std::pair<uint32_t, std::string>> TownNpcTexts() {
   std::vector<std::pair<uint32_t, std::string>> out = {
       {1101, TownGbk("店小二：客官，里边请！小店的包子远近闻名。")},
@@ -171,6 +205,9 @@ std::vector<std::pair<uint32_t, std::string>> TownNpcTexts() {
       {1107, TownGbk("山贼头目：此路是我开，要想从此过，留下买路财！")},
       {1110, TownGbk("一只野狼扑了上来！")},
       {1111, TownGbk("一头野猪冲了过来！")},
+      {SampleTownNpcSpots::kWaiterQuestion, TownGbk("店小二：客官是要住店，还是随便看看？")},
+      {SampleTownNpcSpots::kWaiterInnAnswer, TownGbk("住店，带我去客栈。")},
+      {SampleTownNpcSpots::kWaiterByeAnswer, TownGbk("随便看看。")},
   };
   const char* lines[] = {"话说天下大势，分久必合。", "江湖中人，最重一个义字。",
                          "那一夜，月黑风高……",       "诸位看官，且听下回分解。",

@@ -60,6 +60,12 @@ std::vector<SampleNpc> SampleTownNpcRecords();
 constexpr int32_t kTownNpcFirstEvent = 9;
 void AddTownNpcEvents(SampleScript& script);
 void AddTownNpcObjects(std::vector<SampleMapObject>& objects);
+// What follows whatever the town's script already has: the waiter's
+// question after his page (the inn, through a door effect, or nothing) and
+// the penned wolf's event, a notice and its fight.
+void AddTownNpcFollowUps(SampleScript& script);
+// The penned wolf's map object, running its event of the script.
+SampleMapObject PennedWolfObject(const SampleScript& script);
 std::vector<std::pair<uint32_t, std::string>> TownNpcTexts();
 
 // Where they stand (map pixels; the town's cells are 20 pixels).
@@ -78,6 +84,23 @@ struct SampleTownNpcSpots {
   static constexpr int32_t kBanditX = 1400, kBanditY = 520;
   static constexpr uint32_t kWaiterText = 1101;
   static constexpr uint32_t kWolfText = 1110;
+  // The waiter's question and its two answers: the inn, or nothing.
+  static constexpr uint32_t kWaiterQuestion = 1140, kWaiterInnAnswer = 1141,
+                            kWaiterByeAnswer = 1142;
+  // Where his inn answer puts the player in the inn (cells of 20 pixels),
+  // in front of the tables rather than on the inn's own door.
+  static constexpr int32_t kInnArrivalCol = 20, kInnArrivalRow = 19;
+  // The penned wolf, monster 0: it stands at a corner of four blocked cells
+  // in the middle of a pen of them (kPen*), so every step it tries is
+  // blocked and no path leads out: it neither wanders nor chases, and a
+  // click with the attack cursor always finds it. Its own map object runs
+  // a notice and its fight.
+  static constexpr uint16_t kPennedWolfNo = 0;
+  static constexpr uint16_t kPennedWolfObject = 32;
+  static constexpr int32_t kPennedWolfX = 1140, kPennedWolfY = 480;
+  static constexpr int32_t kPenLeft = 1100, kPenTop = 440, kPenRight = 1180, kPenBottom = 520;
+  // The fight's number (the first number of its war record).
+  static constexpr int32_t kPennedWolfWar = 300;
 };
 
 }  // namespace sampledata

@@ -72,4 +72,33 @@ TEST(TownNpcsWriter, EntriesLieAtTheirOffsets) {
   EXPECT_EQ(list.size(), 4u + 2 * 45u);
 }
 
+// The penned wolf's fight as the script stores a type-2 effect: the war
+// number, the two follow-up events (-1: none), two flag bytes, the sides'
+// count, a third flag byte, the battle map number and the two counts of
+// 15-byte records.
+TEST(TownNpcsWriter, ThePennedWolfsFightIsAWarRecordOfItsOwnObject) {
+  using S = sampledata::SampleTownNpcSpots;
+  const sampledata::ScriptEffect fight = sampledata::Fight(S::kPennedWolfWar);
+  EXPECT_EQ(fight.type, 2);
+  std::string want(31, '\0');
+  want[0] = static_cast<char>(S::kPennedWolfWar & 0xFF);
+  want[1] = static_cast<char>(S::kPennedWolfWar >> 8);
+  want.replace(4, 8, std::string(8, '\xFF'));
+  EXPECT_EQ(fight.payload, want);
+
+  const sampledata::SampleScript script = sampledata::SampleTownScript();
+  const sampledata::SampleMapObject wolf = sampledata::PennedWolfObject(script);
+  EXPECT_EQ(wolf.slot, S::kPennedWolfObject);
+  ASSERT_EQ(wolf.events.size(), 1u);
+  const auto& event = script.events.at(static_cast<size_t>(wolf.events[0]));
+  ASSERT_EQ(event.effects.size(), 2u);
+  EXPECT_EQ(script.effects.at(event.effects[0]).type, 14) << "the notice";
+  EXPECT_EQ(script.effects.at(event.effects[1]).payload, fight.payload);
+  const sampledata::SampleMonsterEntry penned =
+      sampledata::SampleTownMonsters().at(S::kPennedWolfNo);
+  EXPECT_EQ(penned.eventNo, S::kPennedWolfObject);
+  EXPECT_EQ(penned.cellX * 20, S::kPennedWolfX);
+  EXPECT_EQ(penned.cellY * 20, S::kPennedWolfY);
+}
+
 }  // namespace

@@ -111,24 +111,51 @@ constexpr const char* kChat =
     "17600 key a\n"
     "18000 shot road6-map-closed.bmp\n";
 
-// Step 7: once the world map is closed the server puts the player on the
-// high street east of the plaza, where the town's NPCs stand and its
-// monsters wander (the view's origin is then 800, 320). The command panel's
-// attack, then a click on the bandit chief's name asks for a battle; the
-// server opens it against the wolf. The own unit walks two cells, strikes
-// the wolf (which strikes back), takes the medicine from the inventory,
-// and fells the wolf with the role's art; the result bar, then the map,
-// where bag 3 shows the wolf's loot (a medicine, in the fourth cell again).
-constexpr const char* kBattle =
+// Step 4 again on the high street, where the server puts the player once
+// the world map is closed (the view's origin is then 800, 320): a click on
+// the waiter's name opens his page, then his question, whose first answer
+// runs a door effect into the inn. There the man walks onto the
+// innkeeper's spot (map 400, 190; the inn's view stands at 0, 0); his
+// question's first answer runs the inn door's effect back to the town, and
+// the server puts the player on the high street again.
+constexpr const char* kInn =
     "19500 shot road7-street.bmp\n"
+    "19600 move 395 205\n"
+    "19700 click 395 205\n"  // the waiter's name
+    "20400 shot road4-waiter.bmp\n"
+    "20500 move 607 410\n"
+    "20600 click 607 410\n"  // past his page
+    "21000 shot road4-waiter-question.bmp\n"
+    "21100 move 380 337\n"
+    "21200 click 380 337\n"  // "住店，带我去客栈。"
+    "22500 shot road4-inn.bmp\n"
+    "22600 move 400 190\n"
+    "22700 click 400 190\n"
+    "25500 shot road4-innkeeper.bmp\n"
+    "25600 move 607 410\n"
+    "25700 click 607 410\n"  // past his page
+    "26100 shot road4-innkeeper-question.bmp\n"
+    "26200 move 380 337\n"
+    "26300 click 380 337\n"  // "告辞，回大街上去。"
+    "27500 shot road4-back.bmp\n";
+
+// Step 7 on the high street again: the command panel's attack, then a
+// click on the penned wolf north of the street (map 1140, 480), which runs
+// its map object's fight; the server opens the battle against the wolf.
+// The own unit walks two cells, strikes the wolf (which strikes back),
+// takes the medicine from the inventory, and fells the wolf with the
+// role's art; the result bar, then the map, where bag 3 shows the wolf's
+// loot (a medicine, in the fourth cell again).
+constexpr const char* kBattle =
+    "19500 shot road7-street-again.bmp\n"
     "19600 move 778 213\n"
     "19650 click 778 213\n"  // the command panel
     "19900 move 311 193\n"
     "19950 click 311 193\n"  // its action page
     "20100 move 265 235\n"
     "20150 click 265 235\n"  // attack
-    "20500 move 580 125\n"
-    "20600 click 580 125\n"  // the bandit chief's name
+    "20500 move 350 90\n"
+    "20600 click 350 90\n"  // the penned wolf
     "21900 shot road7-battle.bmp\n"
     "22200 click 544 54\n"   // move
     "22600 click 214 274\n"  // two cells on
@@ -175,7 +202,10 @@ constexpr const char* kQuit =
     "38800 click 360 307\n";
 
 constexpr const char* kEnd = "40500 close\n";
-constexpr int kFrames = 2035;
+// The inn's steps come between the world map and the battle: the battle's
+// and the quit's times above count from the end of the inn's.
+constexpr uint32_t kInnTime = 10000;
+constexpr int kFrames = 2035 + kInnTime / 20;
 
 // The high street, where the server puts the player for step 7.
 constexpr uint16_t kStreetX = 1260, kStreetY = 620;
@@ -236,19 +266,24 @@ TRoadMessages WorldRoadBattleRewards(const RoleAttributes& role) {
 // much later.
 constexpr uint32_t kEntryMargin = 1500;
 
-std::string WorldRoadScript() {
-  const std::string steps =
-      std::string(kTown) + kWalk + kCrier + kItems + kChat + kBattle + kQuit + kEnd;
-  std::string out = kLogin;
+// Lines of a script, each moved on by ms.
+std::string Later(const std::string& lines, uint32_t ms) {
+  std::string out;
   size_t at = 0;
-  while (at < steps.size()) {
-    const size_t end = steps.find('\n', at);
-    const size_t space = steps.find(' ', at);
-    out += std::to_string(std::stoul(steps.substr(at, space - at)) + kEntryMargin);
-    out += steps.substr(space, end - space + 1);
+  while (at < lines.size()) {
+    const size_t end = lines.find('\n', at);
+    const size_t space = lines.find(' ', at);
+    out += std::to_string(std::stoul(lines.substr(at, space - at)) + ms);
+    out += lines.substr(space, end - space + 1);
     at = end + 1;
   }
   return out;
+}
+
+std::string WorldRoadScript() {
+  const std::string steps = std::string(kTown) + kWalk + kCrier + kItems + kChat + kInn +
+                            Later(std::string(kBattle) + kQuit + kEnd, kInnTime);
+  return kLogin + Later(steps, kEntryMargin);
 }
 
 int WorldRoadFrames() {
@@ -256,8 +291,11 @@ int WorldRoadFrames() {
 }
 
 void TWorldRoadCues::Step(TestServer& server, const std::function<bool(const char*)>& shotTaken) {
-  if (FDone == 0 && shotTaken && shotTaken("road6-map-closed.bmp")) {
-    FDone = 1;
+  // Onto the high street after the world map, and back there after the
+  // inn (whose door lets out by the inn's own door, west of the street).
+  static const char* const kOntoTheStreet[] = {"road6-map-closed.bmp", "road4-back.bmp"};
+  if (FDone < 2 && shotTaken && shotTaken(kOntoTheStreet[FDone])) {
+    ++FDone;
     server.SendSceneChange(kTownMap, kStreetX, kStreetY, 4);
   }
 }

@@ -17,7 +17,8 @@ using NpcsOfThePack = EventFixture;
 TEST_F(NpcsOfThePack, EnteringTheTownFillsItsNpcsFromThePack) {
   ASSERT_EQ(qel_MapNpcEntries.size(), 8u);
   ASSERT_EQ(qel_MapMonsterEntries.size(), 4u);
-  EXPECT_EQ(qel_MapMonsterEntries[0].EventNo, 30);
+  EXPECT_EQ(qel_MapMonsterEntries[0].EventNo, sampledata::SampleTownNpcSpots::kPennedWolfObject);
+  EXPECT_EQ(qel_MapMonsterEntries[1].EventNo, 30);
   ASSERT_NE(qel_NPCManager, nullptr);
   EXPECT_EQ(qel_NPCManager->FLiveCount, 8);
   using S = sampledata::SampleTownNpcSpots;
