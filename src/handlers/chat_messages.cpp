@@ -5,6 +5,7 @@
 
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
+#include "battle/zarn_fight.h"
 #include "features/events/war_roster.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/string_utils.h"
@@ -127,6 +128,23 @@ bool IsCampMap(uint16_t map) {
          map == 17175 || InRange(map, 17316, 17333);
 }
 
+// A listed player's line on the hero battle's maps, under his battle
+// unit's name (a unit name never exceeds the 29 characters the line allows);
+// empty when the sender is not listed, not a unit of the battle, or on the
+// camp maps not of the own unit's camp.
+std::string HeroBattleLine(uint16_t map, int32_t sender, int32_t ownId, const std::string& text) {
+  if (!ZarnFight || !Warkind19PanelExists() || !IsWarkind19Listed(sender)) return std::string();
+  const TZarn_Fight& fight = *ZarnFight;
+  const int u = fight.FindMergedUnitByID(sender);
+  if (u < 0) return std::string();
+  const Human& unit = fight.FAllUnits[u];
+  if (InRange(map, 17001, 17004)) return G("<雁门关> ") + unit.ShortName.Text() + ": " + text;
+  if (!IsCampMap(map)) return std::string();
+  const int own = fight.FindMergedUnitByID(ownId);
+  if (own < 0 || fight.FAllUnits[own].Side != unit.Side) return std::string();
+  return G(unit.Side == 1 ? "<日月神教> " : "<五岳剑派> ") + unit.ShortName.Text() + ": " + text;
+}
+
 }  // namespace
 
 void HandleMessage4(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -202,10 +220,8 @@ void HandleMessage4(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     }
   }
   if (kind == kChatNearby) StartChatBubble(ChatManInView(sender), text, true);
-  if (Warkind19PanelExists() && IsWarkind19Listed(sender) &&
-      (InRange(map, 17001, 17004) || IsCampMap(map))) {
-    // SEAM: the battle units' names and camps come with the battle rules;
-    // the listed players' lines are shown by the panel's event.
+  if (const std::string hero = HeroBattleLine(map, sender, stage.FOwnRoleId, text); !hero.empty()) {
+    ChatLine(hero, kChatTeam, sender);
     return;
   }
   if (InRange(map, 17011, 17090)) {

@@ -4,7 +4,10 @@
 
 #include "windows/guide_forms.h"
 
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
 #include "features/events/war_roster.h"
+#include "features/events/warkind19_form.h"
 #include "foundation/text/common_ini.h"
 #include "gui/qel_label.h"
 #include "handlers/game_stage_fixture.h"
@@ -173,6 +176,67 @@ TEST_F(ChatMessagesTest, BattleMapsChangeTeamAndNearbyLines) {
   EXPECT_EQ(LineOf(Chat(1, kAnn, "x")), Cg("<少林寺> : x"));
   EXPECT_EQ(LastLineKind(), 6);
   EXPECT_EQ(LineOf(Chat(1, 5001, "x")), Cg("<全>Bo: x"));
+}
+
+// On the hero battle's maps the panel's listed players speak as team lines
+// under their battle units' names; on the camp maps only the own camp.
+TEST_F(ChatMessagesTest, ListedHeroBattlePlayersSpeakUnderTheirUnitsNames) {
+  AddPlayer(5001, "Bo");
+  AddPlayer(5002, "Cy");
+  AddPlayer(5003, "Di");
+  Dispatch(8, Bytes().u16(17001).u16(320).u16(240).u8(2).s);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  StartBattle(19);
+  ASSERT_NE(ZarnFight, nullptr);
+  // Ann and Bo are listed and fight on either side, Cy is listed without a
+  // unit, Di fights unlisted.
+  for (const int32_t id : {kAnn, 5001, 5002}) {
+    const size_t k = static_cast<size_t>(id == kAnn ? 0 : id - 5000);
+    dosk_Warkind_19_Form1->FTeamMarkers[k].FPlayerId = id;
+  }
+  const struct {
+    int32_t id;
+    uint8_t side;
+    const char* name;
+  } units[] = {{kOwnId, 1, "Own"}, {kAnn, 1, "Hero"}, {5001, 2, "Foe"}, {5003, 1, "Ally"}};
+  TZarn_Fight& f = *ZarnFight;
+  for (size_t i = 0; i < std::size(units); ++i) {
+    f.FAllUnits[i] = Human{};
+    f.FAllUnits[i].Active = 1;
+    f.FAllUnits[i].ID = units[i].id;
+    f.FAllUnits[i].Side = units[i].side;
+    f.FAllUnits[i].ShortName.Assign(units[i].name);
+  }
+  f.FUnitCount = static_cast<uint8_t>(std::size(units));
+  const struct {
+    uint16_t map;
+    uint8_t ownSide;
+    int32_t sender;
+    const char* line;
+    uint8_t kind;
+  } cases[] = {
+      {17001, 1, kAnn, "<雁门关> Hero: x", 6},
+      {17004, 1, 5001, "<雁门关> Foe: x", 6},  // no camp test on these maps
+      {17001, 1, 5002, "<全>Cy: x", 1},        // listed, but no unit
+      {17001, 1, 5003, "<全>Di: x", 1},        // a unit, but not listed
+      {17005, 1, kAnn, "<全>Ann: x", 1},       // a battle map of neither rule
+      {17164, 1, kAnn, "<日月神教> Hero: x", 6},
+      {17316, 1, 5001, "<全>Bo: x", 1},  // the other camp
+      {17333, 2, 5001, "<五岳剑派> Foe: x", 6},
+      {17128, 2, kAnn, "<全>Ann: x", 1},
+  };
+  for (const auto& c : cases) {
+    qel_Mans->MyRole->SetMap(c.map);
+    f.FAllUnits[0].Side = c.ownSide;
+    EXPECT_EQ(LineOf(Chat(1, c.sender, "x")), Cg(c.line)) << c.map << " " << c.sender;
+    EXPECT_EQ(LastLineKind(), c.kind) << c.map << " " << c.sender;
+  }
+  // Without the panel every line is the plain one.
+  FreeWarkind19Panel();
+  qel_Mans->MyRole->SetMap(17001);
+  EXPECT_EQ(LineOf(Chat(1, kAnn, "x")), Cg("<全>Ann: x"));
+  FreeBattleState();
+  Zarn().FBattleKind = 0;
 }
 
 TEST_F(ChatMessagesTest, ShortChatBodiesRaiseAndShowNothing) {

@@ -1,4 +1,5 @@
 // The cross-server event windows.
+#include "features/events/warkind19_form.h"
 #include "features/events/wcg_forms.h"
 #include "gui/client_registry.h"
 
@@ -7,4 +8,5 @@ void RegisterEvents(TClientRegistry& registry) {
   registry.AddWindowClass("TDosk_WCGSelParty", [] { return new TDosk_WCGSelParty(); });
   registry.AddWindowClass("TDosk_WCGHistoryForm", [] { return new TDosk_WCGHistoryForm(); });
   registry.AddWindowClass("Tdosk_Pop_5", [] { return new Tdosk_Pop_5(); });
+  registry.AddWindowClass("Tdosk_Warkind_19_Form", [] { return new Tdosk_Warkind_19_Form(); });
 }

@@ -1,5 +1,10 @@
 #include "features/events/war_roster.h"
 
+#include <memory>
+
+#include "features/events/warkind19_form.h"
+#include "gui/qel_menu_handler.h"
+
 std::array<TSectWarEntry, 15> SectWarRoster{};
 
 int SectWarIndex(int32_t roleId) {
@@ -31,14 +36,37 @@ bool IsWarkind19FightMap(uint16_t map) {
   return map >= 17011 && map <= 17090;
 }
 
-bool Warkind19PanelExists() {
-  return false;
+namespace {
+
+// The panel lives from the first map of the battle to the first map outside.
+std::unique_ptr<Tdosk_Warkind_19_Form>& PanelOwner() {
+  static std::unique_ptr<Tdosk_Warkind_19_Form> owner;
+  return owner;
 }
 
-void ShowWarkind19Panel() {}
+}  // namespace
 
-void FreeWarkind19Panel() {}
+bool Warkind19PanelExists() {
+  return dosk_Warkind_19_Form1 != nullptr;
+}
 
-bool IsWarkind19Listed(int32_t) {
-  return false;
+void ShowWarkind19Panel() {
+  if (!dosk_Warkind_19_Form1) {
+    PanelOwner() = std::make_unique<Tdosk_Warkind_19_Form>();
+    dosk_Warkind_19_Form1 = PanelOwner().get();
+  }
+  if (!qel_MenuHandler) return;
+  if (!qel_MenuHandler->IsRegistered(dosk_Warkind_19_Form1))
+    qel_MenuHandler->AddWindow(dosk_Warkind_19_Form1);
+  qel_MenuHandler->SetWindowVisible(dosk_Warkind_19_Form1, true);
+}
+
+void FreeWarkind19Panel() {
+  if (!PanelOwner()) return;
+  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(PanelOwner().get());
+  PanelOwner().reset();
+}
+
+bool IsWarkind19Listed(int32_t roleId) {
+  return dosk_Warkind_19_Form1 && dosk_Warkind_19_Form1->IsListed(roleId);
 }

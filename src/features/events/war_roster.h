@@ -1,9 +1,7 @@
 #pragma once
 // What the battle-map chat and the scene entry ask of the war events: the
 // sect-war roster and the battle-mode-19 panel.
-// SEAM: the roster is kept here for the sect war, which fills it; the
-// panel of the team hero battle and its seven listed players come with that
-// event (until then no panel exists).
+// SEAM: the roster is kept here for the sect war, which fills it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,9 +25,9 @@ bool IsWarkind19Map(uint16_t map);
 // windows go.
 bool IsWarkind19FightMap(uint16_t map);
 
-// The battle-mode-19 panel. SEAM: it never exists yet.
+// The battle-mode-19 panel (Tdosk_Warkind_19_Form).
 bool Warkind19PanelExists();
-// Creates, registers and shows the panel (no-op until the event exists).
+// Creates the panel when missing, registers and shows it.
 void ShowWarkind19Panel();
 // Removes and frees the panel when it exists.
 void FreeWarkind19Panel();
