@@ -1,6 +1,7 @@
 #include "gui/qel_hover_target.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 std::vector<Tqel_HoverWatcher*>& Watchers() {
@@ -19,7 +20,17 @@ Tqel_HoverWatcher::~Tqel_HoverWatcher() {
 }
 
 Tqel_HoverTarget::~Tqel_HoverTarget() {
-  // A copy: a watcher may be created or destroyed while it is told.
-  const std::vector<Tqel_HoverWatcher*> watchers = Watchers();
+  // A copy: a watcher may be created or destroyed while it is told. The few
+  // live watchers are copied on the stack, as map objects die by thousands.
+  const std::vector<Tqel_HoverWatcher*>& live = Watchers();
+  constexpr size_t kOnStack = 8;
+  if (live.size() <= kOnStack) {
+    std::array<Tqel_HoverWatcher*, kOnStack> few{};
+    const size_t n = live.size();
+    std::copy(live.begin(), live.end(), few.begin());
+    for (size_t i = 0; i < n; ++i) few[i]->HoverTargetDestroyed(this);
+    return;
+  }
+  const std::vector<Tqel_HoverWatcher*> watchers = live;
   for (Tqel_HoverWatcher* w : watchers) w->HoverTargetDestroyed(this);
 }

@@ -128,10 +128,13 @@ void Tqel_MenuHandler::HoverTargetDestroyed(Tqel_HoverTarget* target) {
   if (WorldMapWindow == target) WorldMapWindow = nullptr;
   if (AreaMapWindow == target) AreaMapWindow = nullptr;
   if (MazeMapWindow == target) MazeMapWindow = nullptr;
-  // Compared as hover targets: the one going may be a map object.
-  for (int32_t i = Windows.Count(); i-- > 0;)
-    if (static_cast<Tqel_HoverTarget*>(Windows.Items(i)) == target) Windows.Delete(i);
-  WindowCount = Windows.Count();
+  // Only a widget can be a window: a map object going (thousands when a
+  // map's ground list is replaced) skips the walk.
+  if (target->IsWidget()) {
+    for (int32_t i = Windows.Count(); i-- > 0;)
+      if (static_cast<Tqel_HoverTarget*>(Windows.Items(i)) == target) Windows.Delete(i);
+    WindowCount = Windows.Count();
+  }
   EraseAll(ShowQueue, target);
   EraseAll(HideQueue, target);
   EraseAll(FreeQueue, target);

@@ -20,7 +20,8 @@ void ClearPalettePicture(Tqel_Mem8bit& picture) {
 }
 
 std::unique_ptr<Tqel_MrgFile> OpenArchiveIfPresent(const std::string& path) {
-  if (!plat::FileExists(plat::ResolvePath(qel_SharePath + path))) return nullptr;
+  // FileExists resolves the path itself.
+  if (!plat::FileExists(qel_SharePath + path)) return nullptr;
   try {
     return std::make_unique<Tqel_MrgFile>(path);
   } catch (const std::exception& e) {

@@ -142,6 +142,9 @@ void Tqel_GdItemManager::RemoveAt(int32_t index) {
 
 void Tqel_GdItemManager::ClearGroundItems() {
   const bool keepStalls = qel_StallGoodsKept && qel_StallGoodsKept();
+  // Without stall goods kept every item goes: the place index goes whole
+  // rather than one entry per item.
+  if (!keepStalls) FPlaceIndex.clear();
   for (int32_t i = 0; i < FHighWater; ++i) {
     Tqel_GroundItem* it = FItems[static_cast<size_t>(i)].get();
     if (!it) continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/util/frame_clock.h"
+#include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -34,13 +35,20 @@ std::string AnswerBody(uint8_t sub, int32_t roleId, bool ok) {
 }  // namespace
 
 void Tqel_Role::ResetRaceMarkers() {
+  // Every map entry comes here: the archive is opened once for the pictures
+  // still missing, and not at all once they are all loaded.
+  std::unique_ptr<Tqel_MrgFile> archive;
+  bool opened = false;
   for (int i = 0; i < kRacePictures; ++i) {
     auto& pic = FRacePictures[static_cast<size_t>(i)];
     if (pic) continue;
+    if (!opened) {
+      archive = OpenArchiveIfPresent(kRaceArchive);
+      opened = true;
+    }
+    if (!archive) break;
     auto loaded = std::make_unique<Tqel_Mem8bit>();
-    if (!LoadPalettePicture(kRaceArchive, kRacePicturePrefix + std::to_string(i),
-                            *loaded))
-      continue;
+    if (!LoadPalettePicture(*archive, kRacePicturePrefix + std::to_string(i), *loaded)) continue;
     loaded->SetTransparent(true);
     pic = std::move(loaded);
   }
