@@ -10,7 +10,7 @@
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_cursor.h"
-#include "gui/typed_characters.h"
+#include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "app/message_dispatcher.h"
 #include "net/qel_commute.h"
@@ -89,6 +89,7 @@ Tqel_StageCtrl::Tqel_StageCtrl()
     FInput.DblClick = [h] { h->DblClick(); };
     FInput.KeyPress = [h](char c) { h->KeyPress(c); };
     h->Host = this;
+    h->Input = ClientRegistry().InputAreas();
   }
   // The cursor's questions about the own man, the scene and the notices
   // are answered here from now on.
@@ -121,7 +122,10 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeGroupPicForm();
   FreeChooserForms();
   FreeItemInfoForm();
-  if (qel_MenuHandler && qel_MenuHandler->Host == this) qel_MenuHandler->Host = nullptr;
+  if (qel_MenuHandler && qel_MenuHandler->Host == this) {
+    qel_MenuHandler->Host = nullptr;
+    qel_MenuHandler->Input = TInputAreas{};
+  }
   if (qel_Cursor && qel_Cursor->Host == FCursorHost.get()) qel_Cursor->Host = nullptr;
   if (qel_MsgSender) {
     delete qel_MsgSender;
@@ -136,10 +140,6 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
 
 void Tqel_StageCtrl::LeaveNewsStage() {
   if (FStage == kStageNews) LeaveStage();
-}
-
-bool Tqel_StageCtrl::CharacterInput(Tqel_GrBasic& widget, char ch) {
-  return TypeCharacterInto(widget, ch);
 }
 
 void Tqel_StageCtrl::EnterStage() {

@@ -217,8 +217,6 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   int Stage() const override { return FStage; }
   bool InputLocked() const override { return FInputLock; }
   void LeaveNewsStage() override;
-  // Typed characters go to the focused editor.
-  bool CharacterInput(Tqel_GrBasic& widget, char ch) override;
   // The scene and the game stage's windows (stage_scene_host.cpp).
   int SceneKind() const override;
   int SceneNumber() const override;
@@ -227,9 +225,6 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   bool ObjectClicksBlocked() const override;
   void AddNotice(const std::string& text) override;
   void DrawNoticeOverlay() override;
-  Tqel_GrBasic* Window(TNamedWindow window) const override;
-  void CancelDialog(TNamedWindow window) override;
-  void PressDialogCancel(TNamedWindow window) override;
   // A map click while the crafting action runs: automatic composing stops.
   void ClearRecipeAutoCompose() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).
@@ -248,15 +243,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   bool JumpKeyApplies() const;
   bool JumpArmed() const override;
   void JumpTo(int32_t x, int32_t y) override;
-  // The battle screen's input goes to the battle controller
-  // (stage_battle_input.cpp).
-  bool InBattle() const override;
-  bool BattleMenuOpen() const override;
-  void BattlePress(int32_t x, int32_t y, int button) override;
-  void BattleRelease(int32_t x, int32_t y, int button) override;
-  void BattleMove(int32_t x, int32_t y) override;
-  void BattleKeyUp(uint16_t& key, TShiftState shift) override;
-  void BattleKeyDown(uint16_t key, bool shiftA) override;
+  // A battle is running (the battle controller's answer).
+  bool InBattle() const;
   // What the global hot keys do on the game stage (stage_hot_keys.cpp).
   void HotKey(THotKeyAction action, int n, int32_t x, int32_t y) override;
   bool SceneCtrlExists() const override;
@@ -267,17 +255,6 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void ControlBarPageKey(uint16_t key) override;
   void AddNoticeOfKind(const std::string& text, int kind) override;
   void ClearWorldMapMarkers() override;
-  // --- the scene's game modes take the window manager's input while a game
-  // or a dice screen runs (stage_game_host.cpp)
-  void MiniGamePress(int button, TShiftState shift, int32_t x, int32_t y) override;
-  void MiniGameRelease(int button, TShiftState shift, int32_t x, int32_t y) override;
-  void MiniGameMove(TShiftState shift, int32_t x, int32_t y) override;
-  void MiniGameKeyDown(uint16_t& key, TShiftState shift) override;
-  void MiniGameKeyUp(uint16_t& key, TShiftState shift) override;
-  void DicePress(int button, TShiftState shift, int32_t x, int32_t y) override;
-  void DiceRelease(int button, TShiftState shift, int32_t x, int32_t y) override;
-  void DiceMove(TShiftState shift, int32_t x, int32_t y) override;
-
   // The name with certain double-byte characters converted; the character
   // table is added with the name rules.
   std::string FixNameChars(const std::string& name) const { return name; }

@@ -97,13 +97,14 @@ TEST_F(StageCtrlTest, ScriptedRunWalksTheStagesZeroOneTwoThreeFour) {
   ASSERT_NE(qel_NoteForm, nullptr);
   EXPECT_TRUE(menu_.IsRegistered(qel_NoteForm));
   EXPECT_EQ(stage_->FBackSurface, nullptr);
-  // The window manager's routing reads the scene and the log through the
-  // stage; the scene's light and tint make the frame.
+  // The window manager's routing reads the scene through the stage and the
+  // log through the windows area's input, which the stage bound; the
+  // scene's light and tint make the frame.
   qel_SceneCtrl->FSceneKind = kSceneKindHouse;
   qel_SceneCtrl->FMapNo = 23001;
   EXPECT_EQ(stage_->SceneKind(), kSceneKindHouse);
   EXPECT_EQ(stage_->SceneNumber(), 23001);
-  EXPECT_EQ(stage_->Window(TNamedWindow::NoticeLog), qel_NoteForm);
+  EXPECT_EQ(menu_.Input.Windows().Window(TNamedWindow::NoticeLog), qel_NoteForm);
   stage_->AddNotice("x");
   EXPECT_EQ(qel_NoteForm->FNotices.size(), 1u);
   qel_SceneCtrl->FTint = 0x0841;

@@ -1,6 +1,6 @@
 // The game stage's side of the scene's game modes: the HUD windows a game
-// hides, the chat line that keeps working beside it, and the input the
-// window manager hands the scene while it runs a game or a dice screen.
+// hides and the chat line that keeps working beside it. (The input the
+// window manager hands a running game is the scene's own.)
 #include "app/stage_game_host.h"
 
 #include "app/stage_ctrl.h"
@@ -10,6 +10,7 @@
 #include "windows/control_form.h"
 #include "windows/note_form.h"
 #include "windows/sys_button.h"
+#include "windows/windows_input.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ class TStageGameHost : public TSceneGameHost {
   bool ShowDrillWindow() override {
     // SEAM: the drill window's training flag comes with the window; until
     // then a drill window that exists counts as not training.
-    Tqel_GrBasic* drill = stage_.Window(TNamedWindow::Training);
+    Tqel_GrBasic* drill = NamedWindow(TNamedWindow::Training);
     if (!drill) return false;
     if (!drill->Visible && qel_MenuHandler) qel_MenuHandler->QueueShow(drill);
     return true;
   }
   bool ShowFurnaceWindow() override {
-    Tqel_GrBasic* stove = stage_.Window(TNamedWindow::GoldStove);
+    Tqel_GrBasic* stove = NamedWindow(TNamedWindow::GoldStove);
     if (!stove) return false;
     if (qel_MenuHandler) qel_MenuHandler->QueueShow(stove);
     return true;
@@ -82,40 +83,4 @@ class TStageGameHost : public TSceneGameHost {
 
 void InstallSceneGameHost(Tqel_StageCtrl& stage, Tqel_SceneCtrl& scene) {
   scene.FGameHost = std::make_unique<TStageGameHost>(stage);
-}
-
-// --- the window manager's game-mode input, answered by the scene
-
-void Tqel_StageCtrl::MiniGamePress(int button, TShiftState shift, int32_t x, int32_t y) {
-  if (qel_SceneCtrl) qel_SceneCtrl->GameMouseDown(button, shift, x, y);
-}
-
-void Tqel_StageCtrl::MiniGameRelease(int button, TShiftState shift, int32_t x, int32_t y) {
-  if (!qel_SceneCtrl) return;
-  qel_SceneCtrl->GameMouseUp(button, shift, x, y);
-  if (button == 0 && qel_MenuHandler) qel_MenuHandler->ReleaseFocused(shift, x, y);
-}
-
-void Tqel_StageCtrl::MiniGameMove(TShiftState shift, int32_t x, int32_t y) {
-  if (qel_SceneCtrl) qel_SceneCtrl->GameMouseMove(shift, x, y);
-}
-
-void Tqel_StageCtrl::MiniGameKeyDown(uint16_t& key, TShiftState shift) {
-  if (qel_SceneCtrl) qel_SceneCtrl->GameKeyDown(key, shift);
-}
-
-void Tqel_StageCtrl::MiniGameKeyUp(uint16_t& key, TShiftState shift) {
-  if (qel_SceneCtrl) qel_SceneCtrl->GameKeyUp(key, shift);
-}
-
-void Tqel_StageCtrl::DicePress(int button, TShiftState shift, int32_t x, int32_t y) {
-  if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseDown(button, shift, x, y);
-}
-
-void Tqel_StageCtrl::DiceRelease(int button, TShiftState shift, int32_t x, int32_t y) {
-  if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseUp(button, shift, x, y);
-}
-
-void Tqel_StageCtrl::DiceMove(TShiftState shift, int32_t x, int32_t y) {
-  if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseMove(shift, x, y);
 }

@@ -36,10 +36,6 @@ void Tqel_StageCtrl::CtrlPressed() {
   if (qel_ControlForm) qel_ControlForm->KeyDownMap(kKeyCtrl, 0);
 }
 
-void Tqel_StageCtrl::BattleKeyDown(uint16_t key, bool shiftA) {
-  if (InBattle()) qel_BattleViewService->BattleKeyDown(key, shiftA);
-}
-
 // The view scrolls by arrow key only while the player's option allows it.
 void Tqel_StageCtrl::ArrowScroll(int direction) {
   if (!qel_MapCtrl) return;

@@ -37,48 +37,10 @@ void Tqel_StageCtrl::DrawNoticeOverlay() {
   if (qel_NoteForm) qel_NoteForm->RunTickerOverlay();
 }
 
-Tqel_GrBasic* Tqel_StageCtrl::Window(TNamedWindow window) const {
-  switch (window) {
-    case TNamedWindow::NoticeLog:
-      return qel_NoteForm;
-    case TNamedWindow::ControlBar:
-      return qel_ControlForm;
-    case TNamedWindow::SelectTalker:
-      return qel_SelectTalkerForm;
-    case TNamedWindow::MessageBox:
-      return qel_MessageForm;
-    case TNamedWindow::OkCancel:
-      return qel_OKCancelForm;
-    case TNamedWindow::TimedOkCancel:
-      return qel_MorvOKCancelForm;
-    case TNamedWindow::TextInput:
-      return qel_TextInputForm;
-    case TNamedWindow::Recipe:
-      return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
-    default:
-      return nullptr;
-  }
-}
-
 void Tqel_StageCtrl::ClearRecipeAutoCompose() {
   if (qel_CraftingService) qel_CraftingService->StopAutoCompose();
   if (qel_MorvForm) {
     qel_MorvForm->FItemIndex = -1;
     qel_MorvForm->PendingTag = 0;
   }
-}
-
-void Tqel_StageCtrl::CancelDialog(TNamedWindow window) {
-  if (window == TNamedWindow::TextInput && qel_TextInputForm) qel_TextInputForm->CancelClick();
-  if (window == TNamedWindow::OkCancel && qel_OKCancelForm) qel_OKCancelForm->CancelClick();
-  if (window == TNamedWindow::TimedOkCancel && qel_MorvOKCancelForm)
-    qel_MorvOKCancelForm->CancelClick();
-}
-
-void Tqel_StageCtrl::PressDialogCancel(TNamedWindow window) {
-  Tqel_OKCancelForm* dialog = window == TNamedWindow::OkCancel        ? qel_OKCancelForm
-                              : window == TNamedWindow::TimedOkCancel ? qel_MorvOKCancelForm
-                                                                      : nullptr;
-  // The press answers at once and hides the dialog after its pressed frame.
-  if (dialog) dialog->FCancelButton->MouseDown(0, 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "battle/zarn_fight.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "scene/battle_view_service.h"
 #include "windows/item_use.h"
 #include "world/rules/battle_rules.h"
 #include "world/world_services.h"
@@ -60,10 +61,39 @@ void AnswerItemUse() {
   };
 }
 
+// The battle screen's input, which the window manager's routing hands the
+// battle while one runs.
+class TBattleScreenInput : public TBattleInput {
+ public:
+  bool InBattle() const override {
+    return qel_BattleViewService && qel_BattleViewService->InBattle();
+  }
+  bool BattleMenuOpen() const override {
+    return qel_BattleViewService && qel_BattleViewService->BattleMenuOpen();
+  }
+  void BattlePress(int32_t x, int32_t y, int button) override {
+    if (qel_BattleViewService) qel_BattleViewService->BattlePress(x, y, button);
+  }
+  void BattleRelease(int32_t x, int32_t y, int button) override {
+    if (qel_BattleViewService) qel_BattleViewService->BattleRelease(x, y, button);
+  }
+  void BattleMove(int32_t x, int32_t y) override {
+    if (qel_BattleViewService) qel_BattleViewService->BattleMove(x, y);
+  }
+  void BattleKeyDown(uint16_t key, bool shiftA) override {
+    if (InBattle()) qel_BattleViewService->BattleKeyDown(key, shiftA);
+  }
+  void BattleKeyUp(uint16_t& key, TShiftState) override {
+    if (qel_BattleViewService) qel_BattleViewService->BattleKeyUp(key);
+  }
+};
+
 }  // namespace
 
 void RegisterBattle(TClientRegistry& registry) {
   static TBattleRoleAnswers roleAnswers;
+  static TBattleScreenInput screenInput;
+  registry.SetBattleInput(screenInput);
   qel_BattleViewService = &Zarn();
   qel_BattleRoleService = &roleAnswers;
   AnswerItemUse();

@@ -20,6 +20,31 @@ void TClientRegistry::AddWindowClass(std::string name, std::function<Tqel_Form*(
   FWindows.push_back({std::move(name), std::move(create), FArea});
 }
 
+template <class T>
+void TClientRegistry::SetInput(T*& slot, int which, T& input, const char* what) {
+  if (slot)
+    FInputConflicts.push_back(std::string(what) + " input installed by " + FInputArea[which] +
+                              " and " + FArea);
+  slot = &input;
+  FInputArea[which] = FArea;
+}
+
+void TClientRegistry::SetBattleInput(TBattleInput& input) {
+  SetInput(FInput.BattleArea, 0, input, "battle");
+}
+
+void TClientRegistry::SetSceneGameInput(TSceneGameInput& input) {
+  SetInput(FInput.GameArea, 1, input, "scene game");
+}
+
+void TClientRegistry::SetSceneEditorInput(TSceneEditorInput& input) {
+  SetInput(FInput.EditorArea, 2, input, "scene editor");
+}
+
+void TClientRegistry::SetWindowsInput(TWindowsInput& input) {
+  SetInput(FInput.WindowsArea, 3, input, "windows");
+}
+
 std::vector<TMessageRoute> TClientRegistry::Routes() const {
   std::set<uint8_t> claimed;
   for (const TMessageRoute& r : FRoutes) claimed.insert(r.Code);
@@ -65,6 +90,7 @@ std::vector<std::string> TClientRegistry::Conflicts() const {
       out.push_back("window class " + w.name + " registered by " + it->second->Area + " and " +
                     w.Area);
   }
+  out.insert(out.end(), FInputConflicts.begin(), FInputConflicts.end());
   return out;
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/input_areas.h"
+
 class Tqel_StageCtrl;
 class Tqel_Form;
 class TNetMsgReader;
@@ -63,15 +65,25 @@ class TClientRegistry {
   // replaces it, without touching the seam list.
   void AddSeam(uint8_t code, std::string name);
   void AddWindowClass(std::string name, std::function<Tqel_Form*()> create);
+  // The area's input object, which the window manager's routing hands the
+  // battle screen's, the scene's games' or editors' or the special windows'
+  // input to. One area installs each; the object lives as long as the
+  // program.
+  void SetBattleInput(TBattleInput& input);
+  void SetSceneGameInput(TSceneGameInput& input);
+  void SetSceneEditorInput(TSceneEditorInput& input);
+  void SetWindowsInput(TWindowsInput& input);
 
   // The routes in the order added (seams that a route replaced left out).
   std::vector<TMessageRoute> Routes() const;
   const std::vector<TSubRoute>& SubRoutes() const { return FSubRoutes; }
   const std::vector<TWindowClassEntry>& WindowClasses() const { return FWindows; }
+  const TInputAreas& InputAreas() const { return FInput; }
 
   // Every code or sub-code byte claimed by two routes, every code that has
-  // both a route and sub-routes, and every window class named twice, one
-  // readable line each; empty when the areas agree.
+  // both a route and sub-routes, every window class named twice and every
+  // input installed by two areas, one readable line each; empty when the
+  // areas agree.
   std::vector<std::string> Conflicts() const;
 
  private:
@@ -80,6 +92,12 @@ class TClientRegistry {
   std::vector<TMessageRoute> FSeams;
   std::vector<TSubRoute> FSubRoutes;
   std::vector<TWindowClassEntry> FWindows;
+  TInputAreas FInput;
+  std::vector<std::string> FInputConflicts;
+  // Which area installed each input, for the conflict report.
+  const char* FInputArea[4] = {nullptr, nullptr, nullptr, nullptr};
+  template <class T>
+  void SetInput(T*& slot, int which, T& input, const char* what);
 };
 
 // The program's registry, built on first use by RegisterAllAreas.

@@ -103,8 +103,18 @@ class FakeMapObject : public Tqel_MapObject {
   std::string name_;
 };
 
-class FakeHost : public Tqel_InputHost {
+class FakeHost : public Tqel_InputHost,
+                 public TBattleInput,
+                 public TSceneGameInput,
+                 public TSceneEditorInput,
+                 public TWindowsInput {
  public:
+  // Binds this host to the manager as the stage does, answering for every
+  // area's input too.
+  void Bind(Tqel_MenuHandler& h) {
+    h.Host = this;
+    h.Input = TInputAreas{this, this, this, this};
+  }
   int Stage() const override { return stage; }
   bool InputLocked() const override { return locked; }
   int SceneKind() const override { return sceneKind; }

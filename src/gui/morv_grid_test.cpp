@@ -308,7 +308,7 @@ struct DragScene {
     qel_BackSurface = &surface;
     qel_NowTime = 10000;
     qel_MenuHandler = &handler;
-    handler.Host = &host;
+    host.Bind(handler);
     source->SetBounds(20, 40, 200, 160);
     target->SetBounds(300, 40, 200, 160);
     source->Caption = "source";

@@ -1,68 +1,20 @@
 #pragma once
 // What the window manager's input routing asks of the stage controller, the
-// scene, the own role, the map view, the cursor, the battle and the windows
-// of the feature subsystems. The stage controller hands the manager one of
-// these when it binds its input slots; until it does, input events are
-// dropped. Every answer has a neutral default, so each subsystem overrides
-// only what it owns.
+// scene, the own role, the map view and the cursor. The stage controller
+// hands the manager one of these when it binds its input slots; until it
+// does, input events are dropped. Every answer has a neutral default, so the
+// stage overrides only what it owns. The battle screen, the scene's games
+// and editors and the windows the routing treats specially answer through
+// their areas' own small interfaces (gui/input_areas.h).
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "gui/input_areas.h"
 #include "gui/qel_grbasic.h"
 #include "platform/input_map.h"
 
 class Tqel_MapObject;
-
-// What the routing needs to know of a widget's class. The classes live in
-// several subsystems, so the host, which sees them all, tells them apart.
-enum class TWidgetClass : uint8_t {
-  Other,
-  Button,      // Tqel_Button or a class derived from it
-  Image,       // TB_Image
-  Editor,      // Tqel_Editor or a class derived from it
-  SelectForm,  // TB_SelectForm
-};
-
-// Windows the routing treats specially; null while one does not exist.
-enum class TNamedWindow : uint8_t {
-  ControlBar,         // Tqel_ControlForm
-  NoticeLog,          // Tqel_NoteForm
-  SelectTalker,       // Tqel_SelectTalkerForm, the whisper-partner dialog
-  MessageBox,         // Tqel_MessageForm, shared
-  OkCancel,           // Tqel_OKCancelForm, shared yes/no dialog
-  TimedOkCancel,      // TMorv_OKCancelForm
-  TextInput,          // Tqel_TextInputForm, shared
-  DropDownTextInput,  // TMorv_TextInputForm
-  AllotWork,          // TMorv_AllotWork
-  RankPop,            // Tdosk_RankPop
-  Training,           // TMorv_DrillWugon, the martial-arts training window
-  CampSelect,         // TDosk_WCGSelParty, the cross-server camp selection
-  FamousFight,        // Tdosk_FamousFight, the famous-sect war window
-  Recipe,             // TPelk_ComChooseForm2
-  GoldStove,          // Tquov_GoldStoveForm, the alchemy furnace
-  CasinoMenu,         // TMorv_CasinoMenu, the game-lobby menu
-  Casino,             // TMorv_Casino, the game-table hall
-  SailingPanel,       // TMorv_CtrlBoat
-};
-
-// Controls of those windows the routing tests for.
-enum class TNamedControl : uint8_t {
-  ChannelButton,  // the control bar's chat channel button
-  TrainingButton1,
-  TrainingButton2,
-  TrainingButton3,
-  TrainingButton4,
-  CampSelectButton1,
-  CampSelectButton2,
-  CampSelectButton3,
-  FamousFightPage1,  // the famous-sect war window's three page buttons
-  FamousFightPage2,
-  FamousFightPage3,
-  TextInputDropDown,  // the drop-down of TMorv_TextInputForm
-  AllotWorkDropDown,  // the drop-down of TMorv_AllotWork
-  ChatEditor,         // the control bar's chat line
-};
 
 // What a global hot key asks the stage to do; the window manager decides
 // which key acts (see qel_menu_handler_keys.cpp), the stage owns the objects
@@ -88,15 +40,6 @@ enum class THotKeyAction : uint8_t {
   ClearChatScreen,   // Delete: the notice log's chat screen cleared
 };
 
-// The parts of a scrolling drop-down that keep it open when pressed.
-enum class TScrollPart : uint8_t { None, UpButton, DownButton, Thumb };
-
-// The two layout editors of the headquarters and home scenes.
-enum class TLayoutEditor : uint8_t {
-  Headquarters,  // TPelk_KDraw with its palette TPelk_ZoneWorkForm
-  Home,          // TDOSK_KDraw with its palette TDOSK_HomeWorkForm
-};
-
 class Tqel_InputHost {
  public:
   virtual ~Tqel_InputHost() = default;
@@ -115,55 +58,10 @@ class Tqel_InputHost {
   virtual bool ObjectClicksBlocked() const { return false; }
   virtual TPoint MapOrigin() const { return TPoint{}; }
   virtual void StopArrowScroll() {}
-  virtual void MiniGamePress(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual void MiniGameRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual void MiniGameMove(TShiftState, int32_t, int32_t) {}
-  virtual void MiniGameKeyUp(uint16_t&, TShiftState) {}
   // The scene's work-start flag.
   virtual bool SceneWorkStarted() const { return false; }
   // The map's work kind, 1..4 (0 when the map has none).
   virtual int MapWorkKind() const { return 0; }
-
-  // --- scene modules: dice (kind 4), demonstration window (10), ship
-  // layout editor TMorv_BuildShip (5), light-effect builder TMorv_BuildLight
-  // (11), the layout editors (6..9) and the sea headquarters editors (12).
-  virtual void DicePress(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual void DiceMove(TShiftState, int32_t, int32_t) {}
-  virtual void DiceRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual bool DemoWindowOpen() const { return false; }
-  virtual void DemoPress(int32_t, int32_t, int /*button*/) {}
-  virtual void BuildShipPress(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual void BuildShipMove(TShiftState, int32_t, int32_t) {}
-  virtual void BuildShipRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual void BuildLightPress(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual void BuildLightMove(TShiftState, int32_t, int32_t) {}
-  virtual void BuildLightRelease(int /*button*/, TShiftState, int32_t, int32_t) {}
-  virtual bool LayoutEditorActive(TLayoutEditor) const { return false; }
-  // The editor's palette window takes a right press.
-  virtual void LayoutPaletteRightPress(TLayoutEditor, TShiftState, int32_t, int32_t) {}
-  // A left press on the ground: the layout is backed up, dragging starts.
-  virtual void LayoutBeginDrag(TLayoutEditor) {}
-  // The release: dragging off, the dropped flag on.
-  virtual void LayoutEndDrag(TLayoutEditor) {}
-  // The layout drawer tracks the mouse point (scene kinds 6..9).
-  virtual void LayoutTrack(TLayoutEditor, int32_t, int32_t) {}
-  virtual void SeaBuildRightPress(TShiftState, int32_t, int32_t) {}  // TSea_Build
-  // TVOLM_SeaZoneEdit: a press sets its pressed flag, a release clears it.
-  virtual void SeaZonePress(int32_t, int32_t) {}
-  virtual void SeaZoneRelease() {}
-  virtual void SeaZoneMove(int32_t, int32_t) {}
-
-  // --- battle
-  virtual bool InBattle() const { return false; }
-  virtual void RelayPress(int32_t, int32_t, int /*button*/) {}  // always told
-  virtual void RelayRelease(int32_t, int32_t, int /*button*/) {}
-  virtual void RelayMove(int32_t, int32_t) {}
-  virtual bool BattleMenuOpen() const { return false; }
-  virtual void BattlePress(int32_t, int32_t, int /*button*/) {}
-  virtual void BattleRelease(int32_t, int32_t, int /*button*/) {}
-  virtual void BattleMove(int32_t, int32_t) {}
-  virtual void BattleKeyUp(uint16_t&, TShiftState) {}
-  virtual void BattleDblClick() {}
 
   // --- own role and own man
   virtual int16_t ParalysedCounter() const { return 0; }
@@ -277,58 +175,19 @@ class Tqel_InputHost {
   // `objects` also toggles the hidden-object flags).
   virtual void GmWatchBattle(uint32_t /*target*/) {}
   virtual void GmToggleTransparency(bool /*objects*/) {}
-  // The running battle's kind and number (0 when none).
-  virtual int BattleKind() const { return 0; }
-  virtual int32_t BattleNumber() const { return 0; }
-  // The routing tail's receivers of keys.
-  virtual void RelayKey(uint16_t /*key*/, TShiftState) {}  // TZarn_Handle
-  virtual void DemoKey(uint16_t /*key*/, TShiftState) {}   // scene kind 10
-  virtual void MiniGameKeyDown(uint16_t& /*key*/, TShiftState) {}
-  // The battle's key handler; shiftA is true exactly for Shift+A.
-  virtual void BattleKeyDown(uint16_t /*key*/, bool /*shiftA*/) {}
   // Ctrl went down: the control bar's Ctrl-held flag (and the map view's).
   virtual void CtrlPressed() {}
   // Ctrl with the bar visible: PageUp, PageDown, Left, Right, Up, Down move
   // the shortcut and command pages.
   virtual void ControlBarPageKey(uint16_t /*key*/) {}
-  // Scene kind 5: an arrow key moves the ship part stock window.
-  virtual void ShipStockKey(uint16_t /*key*/) {}
   // The map view's arrow scroll direction (1 down, 2 right, 3 up, 4 left);
   // the stage applies the game option for arrow-key scrolling.
   virtual void ArrowScroll(int /*direction*/) {}
-  // The layout editors (scene kinds 7, 9) scroll 1 up, 2 down, 3 left,
-  // 4 right; the sea zone editor (kind 12) moves its cursor cell.
-  virtual void LayoutEditorScroll(int /*direction*/) {}
-  virtual void SeaZoneCursorKey(uint16_t /*key*/) {}
 
-  // --- windows of later subsystems
-  virtual TWidgetClass WidgetClass(const Tqel_GrBasic&) const { return TWidgetClass::Other; }
-  virtual Tqel_GrBasic* Window(TNamedWindow) const { return nullptr; }
-  virtual Tqel_GrBasic* Control(TNamedControl) const { return nullptr; }
-  // Which scroll part of a scrolling drop-down a widget is. By default the
-  // drop-down's direct children are its scroll buttons.
-  virtual TScrollPart ScrollPartOf(const Tqel_GrBasic& popup, const Tqel_GrBasic& w) const {
-    return w.Parent == &popup ? TScrollPart::UpButton : TScrollPart::None;
-  }
-  // Cancels a shared dialog: its pending callback gets the answer no.
-  virtual void CancelDialog(TNamedWindow) {}
-  // Presses a yes/no dialog's Cancel button.
-  virtual void PressDialogCancel(TNamedWindow) {}
-  // TMorv_TextInputForm's own close operation.
-  virtual void CloseDropDownTextInput() {}
-  // The shared yes/no dialog's pending question tag equals the command
-  // panel's pending command.
-  virtual bool OkCancelTagIsPendingCommand() const { return false; }
-  virtual void CloseTrainingWindow() {}  // TMorv_DrillWugon.CloseForm
-  // The famous-sect war window's chosen page (0 when it is not open).
-  virtual int FamousFightPage() const { return 0; }
+  // --- notices and the clipboard
   virtual std::string ClipboardText() const { return plat::ClipboardText(); }
   virtual void AddNotice(const std::string&) {}
   // A notice of a given kind (the log's colours); by default a plain one.
   virtual void AddNoticeOfKind(const std::string& text, int /*kind*/) { AddNotice(text); }
   virtual void DrawNoticeOverlay() {}
-  virtual void DrawDraggedIcon(uint32_t /*picture*/, int32_t, int32_t) {}
-  // A typed character for a focused editor or memo; false when the widget
-  // takes no characters.
-  virtual bool CharacterInput(Tqel_GrBasic&, char) { return false; }
 };

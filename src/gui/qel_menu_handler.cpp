@@ -304,7 +304,7 @@ void Tqel_MenuHandler::PaintAll() {
     hovered->ShowHint();
   if (Dragged && DraggedIconPicture != 0 && IsDraggedItemPicture && IsDraggedItemPicture(Dragged) &&
       Host)
-    Host->DrawDraggedIcon(DraggedIconPicture, MouseX - 18, MouseY - 18);
+    Input.Windows().DrawDraggedIcon(DraggedIconPicture, MouseX - 18, MouseY - 18);
   DraggedIconPicture = 0;
 }
 

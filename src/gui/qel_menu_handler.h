@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/util/frame_clock.h"
+#include "gui/input_areas.h"
 #include "gui/qel_grbasic.h"
 #include "gui/qel_hover_target.h"
 
@@ -112,6 +113,10 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
 
   // Bound by the stage controller with its input slots; null before.
   Tqel_InputHost* Host = nullptr;
+  // The areas' own input (battle, scene games and editors, windows), bound
+  // with the host from what the areas installed at registration; an area
+  // left unbound answers with its neutral defaults.
+  TInputAreas Input;
   // Tells which widgets are dragged item pictures (shortcut, item and
   // equipment pictures), whose icon PaintAll draws at the mouse.
   bool (*IsDraggedItemPicture)(const Tqel_GrBasic*) = nullptr;

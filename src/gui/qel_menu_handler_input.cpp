@@ -51,11 +51,11 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
   }
   const int kind = Host->SceneKind();
   if (kind == kSceneMiniGame) {
-    Host->MiniGamePress(button, shift, x, y);
+    Input.Games().MiniGamePress(button, shift, x, y);
     return;
   }
-  if (kind == kSceneDice && button == kButtonRight) Host->DicePress(button, shift, x, y);
-  if (kind == kSceneDemo && Host->DemoWindowOpen()) Host->DemoPress(x, y, button);
+  if (kind == kSceneDice && button == kButtonRight) Input.Games().DicePress(button, shift, x, y);
+  if (kind == kSceneDemo && Input.Games().DemoWindowOpen()) Input.Games().DemoPress(x, y, button);
 
   if (Popup && PopupPress(button, shift, x, y)) return;
 
@@ -65,7 +65,7 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
     if (button == kButtonLeft) {
       Tqel_GrBasic* popup = ScrollPopup;
       Tqel_GrBasic* hovered = HoveredWidget();
-      const TScrollPart part = hovered ? Host->ScrollPartOf(*popup, *hovered) : TScrollPart::None;
+      const TScrollPart part = hovered ? Input.Windows().ScrollPartOf(*popup, *hovered) : TScrollPart::None;
       if (part != TScrollPart::None) {
         if (part == TScrollPart::Thumb) SetFocus(hovered);
         ButtonFlags |= kCapture | kLeftHeld;
@@ -85,8 +85,8 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
       !static_cast<Tqel_GrBasic*>(ModalWindow)->Contains(Hovered))
     return;
 
-  Host->RelayPress(x, y, button);
-  if (Modal && Host->BattleMenuOpen()) return;
+  Input.Battle().RelayPress(x, y, button);
+  if (Modal && Input.Battle().BattleMenuOpen()) return;
 
   if (Host->CursorActionMode() && ArmedActionPress(button, shift, x, y)) return;
 
@@ -127,12 +127,12 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
     if (LeftPress(shift, x, y)) return;
   } else {
     // The layout and sea editors' palettes see every right press first.
-    if (kind == kSceneHqEditor && Host->LayoutEditorActive(TLayoutEditor::Headquarters))
-      Host->LayoutPaletteRightPress(TLayoutEditor::Headquarters, shift, x, y);
-    else if (kind == kSceneHomeEditor && Host->LayoutEditorActive(TLayoutEditor::Home))
-      Host->LayoutPaletteRightPress(TLayoutEditor::Home, shift, x, y);
+    if (kind == kSceneHqEditor && Input.Editors().LayoutEditorActive(TLayoutEditor::Headquarters))
+      Input.Editors().LayoutPaletteRightPress(TLayoutEditor::Headquarters, shift, x, y);
+    else if (kind == kSceneHomeEditor && Input.Editors().LayoutEditorActive(TLayoutEditor::Home))
+      Input.Editors().LayoutPaletteRightPress(TLayoutEditor::Home, shift, x, y);
     else if (kind == kSceneSeaEditor)
-      Host->SeaBuildRightPress(shift, x, y);
+      Input.Editors().SeaBuildRightPress(shift, x, y);
     if (ButtonFlags & kLeftHeld) return;
     ButtonFlags |= kRightHeld;
     if (RightPress(shift, x, y)) return;
@@ -146,8 +146,8 @@ bool Tqel_MenuHandler::PopupPress(int button, TShiftState shift, int32_t x, int3
   Tqel_GrBasic* hovered = HoveredWidget();
   const bool left = button == kButtonLeft;
 
-  Tqel_GrBasic* textDropDown = Host->Control(TNamedControl::TextInputDropDown);
-  Tqel_GrBasic* allotDropDown = Host->Control(TNamedControl::AllotWorkDropDown);
+  Tqel_GrBasic* textDropDown = Input.Windows().Control(TNamedControl::TextInputDropDown);
+  Tqel_GrBasic* allotDropDown = Input.Windows().Control(TNamedControl::AllotWorkDropDown);
   if ((textDropDown && popup == textDropDown) || (allotDropDown && popup == allotDropDown)) {
     ScrollListPopupClick(button, shift, x, y);
     return false;
@@ -155,14 +155,14 @@ bool Tqel_MenuHandler::PopupPress(int button, TShiftState shift, int32_t x, int3
 
   // A select list: a press on one of its rows picks and closes it; buttons
   // and images (its scroll parts among them) keep it open.
-  if (Host->WidgetClass(*popup) == TWidgetClass::SelectForm) {
+  if (Input.Windows().WidgetClass(*popup) == TWidgetClass::SelectForm) {
     if (left && hovered == popup) {
       popup->MouseDown(shift, x, y);
       ClosePopupAndUnqueue();
       Popup = nullptr;
     } else if (left && hovered &&
-               (Host->WidgetClass(*hovered) == TWidgetClass::Button ||
-                Host->WidgetClass(*hovered) == TWidgetClass::Image)) {
+               (Input.Windows().WidgetClass(*hovered) == TWidgetClass::Button ||
+                Input.Windows().WidgetClass(*hovered) == TWidgetClass::Image)) {
       hovered->MouseDown(shift, x, y);
     } else {
       ClosePopupAndUnqueue();
@@ -172,7 +172,7 @@ bool Tqel_MenuHandler::PopupPress(int button, TShiftState shift, int32_t x, int3
   }
 
   // The rank pop-up takes a left press wherever the mouse is.
-  Tqel_GrBasic* rankPop = Host->Window(TNamedWindow::RankPop);
+  Tqel_GrBasic* rankPop = Input.Windows().Window(TNamedWindow::RankPop);
   if (rankPop && popup == rankPop) {
     ClosePopupAndUnqueue();
     if (left) popup->MouseDown(shift, x, y);
@@ -199,7 +199,7 @@ void Tqel_MenuHandler::ScrollListPopupClick(int button, TShiftState shift, int32
   Tqel_GrBasic* popup = Popup;
   if (!popup || !Host) return;
   Tqel_GrBasic* hovered = HoveredWidget();
-  const TScrollPart part = hovered ? Host->ScrollPartOf(*popup, *hovered) : TScrollPart::None;
+  const TScrollPart part = hovered ? Input.Windows().ScrollPartOf(*popup, *hovered) : TScrollPart::None;
   if (part != TScrollPart::None) {
     if (part == TScrollPart::Thumb) SetFocus(hovered);
     ButtonFlags |= kCapture | kLeftHeld;
@@ -225,7 +225,7 @@ bool Tqel_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
 
 bool Tqel_MenuHandler::MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x,
                                       int32_t y) {
-  const bool outsideBattle = !Host->InBattle();
+  const bool outsideBattle = !Input.Battle().InBattle();
   switch (object.ObjectClass) {
     case TMapObjectClass::GroundItem:
     case TMapObjectClass::Body:
@@ -287,15 +287,15 @@ bool Tqel_MenuHandler::RightPress(TShiftState shift, int32_t x, int32_t y) {
   if (Tqel_GrBasic* widget = HoveredWidget()) {
     widget->RightMouseDown(shift, x, y);
     // The widget may have been freed by its own handler.
-    if (Hovered != widget || Host->WidgetClass(*widget) != TWidgetClass::Editor) return false;
+    if (Hovered != widget || Input.Windows().WidgetClass(*widget) != TWidgetClass::Editor) return false;
     // A right press on the control bar's chat editor pastes the clipboard
     // text, byte by byte as if typed; on any editor the press ends here.
-    Tqel_GrBasic* controlBar = Host->Window(TNamedWindow::ControlBar);
+    Tqel_GrBasic* controlBar = Input.Windows().Window(TNamedWindow::ControlBar);
     if (controlBar && controlBar != widget && controlBar->Contains(widget)) {
       const std::string text = Host->ClipboardText();
       for (char ch : text) {
         if (Hovered != widget) break;  // freed while typing
-        Host->CharacterInput(*widget, ch);
+        Input.Windows().CharacterInput(*widget, ch);
       }
     }
     return true;
@@ -333,15 +333,15 @@ void Tqel_MenuHandler::AfterPress(int button, TShiftState shift, int32_t x, int3
   }
   const int kind = Host->SceneKind();
   if (!Modal) {
-    if (kind == kSceneShipBuild) Host->BuildShipPress(button, shift, x, y);
-    if (kind == kSceneLightBuild) Host->BuildLightPress(button, shift, x, y);
+    if (kind == kSceneShipBuild) Input.Editors().BuildShipPress(button, shift, x, y);
+    if (kind == kSceneLightBuild) Input.Editors().BuildLightPress(button, shift, x, y);
   }
   if (Hovered) return;
-  if (kind == kSceneBattle && Host->InBattle()) {
-    Host->BattlePress(x, y, button);
+  if (kind == kSceneBattle && Input.Battle().InBattle()) {
+    Input.Battle().BattlePress(x, y, button);
     return;
   }
-  if (kind == kSceneDice && button == kButtonLeft) Host->DicePress(button, shift, x, y);
+  if (kind == kSceneDice && button == kButtonLeft) Input.Games().DicePress(button, shift, x, y);
   if (button == kButtonRight) return;
   if (kind == kSceneWorld && Host->SceneNumber() == kRaceScene && Host->RacePlaceFlag() &&
       !Host->RaceDoneFlag() && qel_MsgSender)
@@ -401,15 +401,15 @@ void Tqel_MenuHandler::GroundClick(int button, TShiftState shift, int32_t x, int
       Host->LayoutWalk(mapX, mapY);
       return;
     case kSceneHqEditor:
-      if (button == kButtonLeft && Host->LayoutEditorActive(TLayoutEditor::Headquarters))
-        Host->LayoutBeginDrag(TLayoutEditor::Headquarters);
+      if (button == kButtonLeft && Input.Editors().LayoutEditorActive(TLayoutEditor::Headquarters))
+        Input.Editors().LayoutBeginDrag(TLayoutEditor::Headquarters);
       return;
     case kSceneHomeEditor:
-      if (button == kButtonLeft && Host->LayoutEditorActive(TLayoutEditor::Home))
-        Host->LayoutBeginDrag(TLayoutEditor::Home);
+      if (button == kButtonLeft && Input.Editors().LayoutEditorActive(TLayoutEditor::Home))
+        Input.Editors().LayoutBeginDrag(TLayoutEditor::Home);
       return;
     case kSceneSeaEditor:
-      if (button == kButtonLeft) Host->SeaZonePress(x, y);
+      if (button == kButtonLeft) Input.Editors().SeaZonePress(x, y);
       return;
     default:
       return;
@@ -429,32 +429,32 @@ void Tqel_MenuHandler::WidgetMouseDown(int, TShiftState shift, int32_t x, int32_
 
 void Tqel_MenuHandler::MouseUp(int button, TShiftState shift, int32_t x, int32_t y) {
   if (!Host) return;
-  Host->RelayRelease(x, y, button);
+  Input.Battle().RelayRelease(x, y, button);
   const int kind = Host->SceneKind();
   if (kind == kSceneDice) {
-    Host->DiceRelease(button, shift, x, y);
+    Input.Games().DiceRelease(button, shift, x, y);
     return;
   }
   if (kind == kSceneMiniGame) {
     if (button == kButtonRight) ButtonFlags &= ~kRightHeld;
-    Host->MiniGameRelease(button, shift, x, y);
+    Input.Games().MiniGameRelease(button, shift, x, y);
     return;
   }
   switch (kind) {
     case kSceneShipBuild:
-      Host->BuildShipRelease(button, shift, x, y);
+      Input.Editors().BuildShipRelease(button, shift, x, y);
       break;
     case kSceneLightBuild:
-      Host->BuildLightRelease(button, shift, x, y);
+      Input.Editors().BuildLightRelease(button, shift, x, y);
       break;
     case kSceneHqEditor:
-      Host->LayoutEndDrag(TLayoutEditor::Headquarters);
+      Input.Editors().LayoutEndDrag(TLayoutEditor::Headquarters);
       break;
     case kSceneHomeEditor:
-      Host->LayoutEndDrag(TLayoutEditor::Home);
+      Input.Editors().LayoutEndDrag(TLayoutEditor::Home);
       break;
     case kSceneSeaEditor:
-      Host->SeaZoneRelease();
+      Input.Editors().SeaZoneRelease();
       break;
     default:
       break;
@@ -487,7 +487,7 @@ void Tqel_MenuHandler::MouseUp(int button, TShiftState shift, int32_t x, int32_t
       return;
     }
   }
-  if (!Hovered && kind == kSceneBattle && Host->InBattle()) Host->BattleRelease(x, y, button);
+  if (!Hovered && kind == kSceneBattle && Input.Battle().InBattle()) Input.Battle().BattleRelease(x, y, button);
 }
 
 void Tqel_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
@@ -498,26 +498,26 @@ void Tqel_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   switch (kind) {
     case kSceneHqMap:
     case kSceneHqEditor:
-      Host->LayoutTrack(TLayoutEditor::Headquarters, x, y);
+      Input.Editors().LayoutTrack(TLayoutEditor::Headquarters, x, y);
       break;
     case kSceneHomeMap:
     case kSceneHomeEditor:
-      Host->LayoutTrack(TLayoutEditor::Home, x, y);
+      Input.Editors().LayoutTrack(TLayoutEditor::Home, x, y);
       break;
     case kSceneSeaEditor:
-      Host->SeaZoneMove(x, y);
+      Input.Editors().SeaZoneMove(x, y);
       break;
     case kSceneMiniGame:
-      Host->MiniGameMove(shift, x, y);
+      Input.Games().MiniGameMove(shift, x, y);
       return;
     case kSceneDice:
-      Host->DiceMove(shift, x, y);
+      Input.Games().DiceMove(shift, x, y);
       break;
     case kSceneShipBuild:
-      Host->BuildShipMove(shift, x, y);
+      Input.Editors().BuildShipMove(shift, x, y);
       break;
     case kSceneLightBuild:
-      Host->BuildLightMove(shift, x, y);
+      Input.Editors().BuildLightMove(shift, x, y);
       break;
     default:
       break;
@@ -526,9 +526,9 @@ void Tqel_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
     if (Focused) Focused->MouseDrag(shift, x, y);
     return;
   }
-  if (moved) Host->RelayMove(x, y);
-  if (kind == kSceneBattle && Host->InBattle())
-    Host->BattleMove(x, y);
+  if (moved) Input.Battle().RelayMove(x, y);
+  if (kind == kSceneBattle && Input.Battle().InBattle())
+    Input.Battle().BattleMove(x, y);
   else
     FamousFightCursorTags();
 }
@@ -537,15 +537,15 @@ void Tqel_MenuHandler::MouseMove(TShiftState shift, int32_t x, int32_t y) {
 // the hand cursor shows only over the other two page buttons.
 void Tqel_MenuHandler::FamousFightCursorTags() {
   Tqel_GrBasic* hovered = HoveredWidget();
-  if (!hovered || Host->WidgetClass(*hovered) != TWidgetClass::Button) return;
-  if (!Host->Window(TNamedWindow::FamousFight)) return;
-  const int page = Host->FamousFightPage();
+  if (!hovered || Input.Windows().WidgetClass(*hovered) != TWidgetClass::Button) return;
+  if (!Input.Windows().Window(TNamedWindow::FamousFight)) return;
+  const int page = Input.Windows().FamousFightPage();
   if (page < 1 || page > 3) return;
   const TNamedControl pages[] = {TNamedControl::FamousFightPage1, TNamedControl::FamousFightPage2,
                                  TNamedControl::FamousFightPage3};
   for (TNamedControl c : pages)
-    if (Tqel_GrBasic* b = Host->Control(c)) b->SetTag(kCursorHand);
-  Tqel_GrBasic* current = Host->Control(pages[page - 1]);
+    if (Tqel_GrBasic* b = Input.Windows().Control(c)) b->SetTag(kCursorHand);
+  Tqel_GrBasic* current = Input.Windows().Control(pages[page - 1]);
   if (current && Hovered == current) current->SetTag(0);
 }
 
@@ -555,7 +555,7 @@ void Tqel_MenuHandler::KeyPress(char ch) {
     return;
   }
   if (!Host) return;
-  if (Focused) Host->CharacterInput(*Focused, ch);
+  if (Focused) Input.Windows().CharacterInput(*Focused, ch);
 }
 
 void Tqel_MenuHandler::DblClick() {
@@ -568,8 +568,8 @@ void Tqel_MenuHandler::DblClick() {
     return;
   }
   if (Focused) Focused->DblClick();
-  if (Host->SceneKind() == kSceneBattle && Host->InBattle()) {
-    Host->BattleDblClick();
+  if (Host->SceneKind() == kSceneBattle && Input.Battle().InBattle()) {
+    Input.Battle().BattleDblClick();
     return;
   }
   if (Tqel_MapObject* object = HoveredMapObject())

@@ -13,7 +13,7 @@ struct RoutingTest : ::testing::Test {
   FakeWindow* win = nullptr;
   FakeControl* ctl = nullptr;
   void SetUp() override {
-    h.Host = &host;
+    host.Bind(h);
     qel_NowTime = 10000;
     h.SceneEnterTick = 0;
     win = new FakeWindow("win", {100, 100, 200, 200}, 1);
@@ -222,7 +222,7 @@ TEST_F(RoutingTest, NothingWithoutHostOrWhileLocked) {
   Press(0, ctl);
   h.MouseMove(0, 7, 8);
   EXPECT_EQ(h.MouseX, 7);  // the point is still recorded
-  h.Host = &host;
+  host.Bind(h);
   host.locked = true;
   Press(0, ctl);
   uint16_t key = 65;

@@ -44,7 +44,7 @@ bool Tqel_MenuHandler::TextWidget(const Tqel_GrBasic* widget) const {
   if (dynamic_cast<const Tqel_Editor*>(widget) || dynamic_cast<const TPelk_Memo*>(widget) ||
       dynamic_cast<const TMorv_Memo*>(widget))
     return true;
-  return Host && Host->WidgetClass(*widget) == TWidgetClass::Editor;
+  return Host && Input.Windows().WidgetClass(*widget) == TWidgetClass::Editor;
 }
 
 void Tqel_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
@@ -79,9 +79,9 @@ bool Tqel_MenuHandler::HotKeyChain(uint16_t key, TShiftState shift) {
   const bool gm = Host->GmFlag();
   const uint32_t id = Host->OwnRoleId();
   const bool scene = Host->SceneCtrlExists();
-  const bool battle = Host->InBattle();
+  const bool battle = Input.Battle().InBattle();
   const bool game = Host->Stage() == 3;
-  Tqel_GrBasic* bar = Host->Window(TNamedWindow::ControlBar);
+  Tqel_GrBasic* bar = Input.Windows().Window(TNamedWindow::ControlBar);
   const bool barVisible = bar && bar->Visible;
 
   if (key == kVkEscape) {  // ends on every stage, acting only in the game
@@ -162,7 +162,7 @@ bool Tqel_MenuHandler::HotKeyChain(uint16_t key, TShiftState shift) {
     if (game && barVisible) Host->HotKey(THotKeyAction::ShortcutSlot, key - '1', MouseX, MouseY);
     return true;
   }
-  if (ctrl && key >= '1' && key <= '5' && !battle && !Host->Window(TNamedWindow::Training) &&
+  if (ctrl && key >= '1' && key <= '5' && !battle && !Input.Windows().Window(TNamedWindow::Training) &&
       !Modal) {
     Host->HotKey(THotKeyAction::SystemButton, key - '1', MouseX, MouseY);
     return true;
@@ -213,12 +213,12 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
   const bool ctrl = shift & ssCtrl;
 
   // The battle input relay reads number-pad digits as digits.
-  Host->RelayKey(key >= 96 && key <= 105 ? static_cast<uint16_t>(key - 48) : key, shift);
-  if (kind == kSceneDemo) Host->DemoKey(key, shift);
+  Input.Battle().RelayKey(key >= 96 && key <= 105 ? static_cast<uint16_t>(key - 48) : key, shift);
+  if (kind == kSceneDemo) Input.Games().DemoKey(key, shift);
 
   if (Modal) {
     if (Host->CursorActionMode() && Host->CursorDisplayMode() != 3) {
-      if (Tqel_GrBasic* editor = Host->Control(TNamedControl::ChatEditor)) {
+      if (Tqel_GrBasic* editor = Input.Windows().Control(TNamedControl::ChatEditor)) {
         if (Focused != editor) SetFocus(editor);
         editor->KeyDown(key, shift);
       }
@@ -229,7 +229,7 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
     return;
   }
   if (kind == kSceneMiniGame) {
-    Host->MiniGameKeyDown(key, shift);
+    Input.Games().MiniGameKeyDown(key, shift);
     if (key == kVkDelete) {
       Host->HotKey(THotKeyAction::ClearChatScreen, 0, MouseX, MouseY);
       Notice(kChatCleared);
@@ -237,11 +237,11 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
     return;
   }
 
-  if (kind == kSceneBattle) Host->BattleKeyDown(key, key == 'A' && (shift & ssShift));
+  if (kind == kSceneBattle) Input.Battle().BattleKeyDown(key, key == 'A' && (shift & ssShift));
   const bool scene = Host->SceneCtrlExists();
   if (scene && key == kVkCtrl) Host->CtrlPressed();
   if (scene) {
-    Tqel_GrBasic* sailing = Host->Window(TNamedWindow::SailingPanel);
+    Tqel_GrBasic* sailing = Input.Windows().Window(TNamedWindow::SailingPanel);
     if (sailing && sailing->Visible) {
       sailing->KeyDown(key, shift);
       if (Focused == sailing) return;
@@ -251,7 +251,7 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
     Focused->KeyDown(key, shift);
     return;
   }
-  Tqel_GrBasic* bar = Host->Window(TNamedWindow::ControlBar);
+  Tqel_GrBasic* bar = Input.Windows().Window(TNamedWindow::ControlBar);
   const bool barVisible = bar && bar->Visible;
   const bool arrow = key >= kVkLeft && key <= kVkDown;
   if (ctrl && barVisible && (arrow || key == kVkPageUp || key == kVkPageDown)) {
@@ -259,7 +259,7 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
     return;
   }
   if (kind == kSceneShipBuild && arrow) {
-    Host->ShipStockKey(key);
+    Input.Editors().ShipStockKey(key);
     return;
   }
   if (arrow) {
@@ -269,8 +269,8 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
       static constexpr int kEditorDirection[4] = {3, 1, 4, 2};  // left, up, right, down
       Host->ArrowScroll(kMapDirection[key - kVkLeft]);
       if (kind == kSceneHqEditor || kind == kSceneHomeEditor)
-        Host->LayoutEditorScroll(kEditorDirection[key - kVkLeft]);
-      if (kind == kSceneSeaEditor) Host->SeaZoneCursorKey(key);
+        Input.Editors().LayoutEditorScroll(kEditorDirection[key - kVkLeft]);
+      if (kind == kSceneSeaEditor) Input.Editors().SeaZoneCursorKey(key);
     }
     return;
   }
@@ -282,7 +282,7 @@ void Tqel_MenuHandler::RouteKey(uint16_t& key, TShiftState shift) {
   // Typing on the map starts a chat line: the editor takes the focus here,
   // the character itself follows through KeyPress.
   if (!ctrl && bar && kind != kSceneShipBuild && barVisible)
-    if (Tqel_GrBasic* editor = Host->Control(TNamedControl::ChatEditor)) SetFocus(editor);
+    if (Tqel_GrBasic* editor = Input.Windows().Control(TNamedControl::ChatEditor)) SetFocus(editor);
 }
 
 void Tqel_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
@@ -304,9 +304,9 @@ void Tqel_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
   }
   if (Focused) Focused->KeyUp(key, shift);
   const int kind = Host->SceneKind();
-  if (kind == kSceneBattle && Host->InBattle()) {
-    Host->BattleKeyUp(key, shift);
+  if (kind == kSceneBattle && Input.Battle().InBattle()) {
+    Input.Battle().BattleKeyUp(key, shift);
     return;
   }
-  if (kind == kSceneMiniGame) Host->MiniGameKeyUp(key, shift);
+  if (kind == kSceneMiniGame) Input.Games().MiniGameKeyUp(key, shift);
 }

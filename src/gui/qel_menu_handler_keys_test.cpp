@@ -22,7 +22,7 @@ struct HotKeyTest : ::testing::Test {
   FakeControl* ok = nullptr;
   void SetUp() override {
     qel_MenuHandler = &h;
-    h.Host = &host;
+    host.Bind(h);
     bar = new FakeWindow("bar", {0, 500, 800, 600}, 1);
     editor = new FakeControl(bar, "chat");
     h.AddWindow(bar);

@@ -52,12 +52,12 @@ bool ToolServesWorkKind(int workKind, uint16_t item) {
 bool Tqel_MenuHandler::ArmedActionPress(int button, TShiftState shift, int32_t x, int32_t y) {
   const int cursorKind = Host->CursorKind();
   const int displayMode = Host->CursorDisplayMode();
-  if (cursorKind == kCursorTraining && Host->Window(TNamedWindow::Training) && displayMode != 1 &&
+  if (cursorKind == kCursorTraining && Input.Windows().Window(TNamedWindow::Training) && displayMode != 1 &&
       displayMode != 2) {
     if (!ActionModeClick(button, shift, x, y) && Host) Host->SetTrainingStop();
     return true;
   }
-  if (cursorKind == kCursorRecipe && Host->Window(TNamedWindow::Recipe)) {
+  if (cursorKind == kCursorRecipe && Input.Windows().Window(TNamedWindow::Recipe)) {
     if (!ActionModeClick(button, shift, x, y) && Host) Host->ClearRecipeAutoCompose();
     return true;
   }
@@ -71,10 +71,10 @@ bool Tqel_MenuHandler::ArmedActionPress(int button, TShiftState shift, int32_t x
 bool Tqel_MenuHandler::ActionModeClick(int button, TShiftState shift, int32_t x, int32_t y) {
   if (!Host) return false;
   if (Host->CursorLocked()) {
-    if (IsVisible(Host->Window(TNamedWindow::OkCancel)))
-      Host->PressDialogCancel(TNamedWindow::OkCancel);
-    else if (IsVisible(Host->Window(TNamedWindow::TimedOkCancel)))
-      Host->PressDialogCancel(TNamedWindow::TimedOkCancel);
+    if (IsVisible(Input.Windows().Window(TNamedWindow::OkCancel)))
+      Input.Windows().PressDialogCancel(TNamedWindow::OkCancel);
+    else if (IsVisible(Input.Windows().Window(TNamedWindow::TimedOkCancel)))
+      Input.Windows().PressDialogCancel(TNamedWindow::TimedOkCancel);
     return true;
   }
 
@@ -82,13 +82,13 @@ bool Tqel_MenuHandler::ActionModeClick(int button, TShiftState shift, int32_t x,
   // action is armed.
   if (Tqel_GrBasic* hovered = HoveredWidget()) {
     Tqel_GrBasic* parent = hovered->Parent;
-    if (parent && Host->WidgetClass(*hovered) == TWidgetClass::Button &&
-        (parent == Host->Window(TNamedWindow::ControlBar) ||
-         parent == Host->Window(TNamedWindow::SelectTalker))) {
+    if (parent && Input.Windows().WidgetClass(*hovered) == TWidgetClass::Button &&
+        (parent == Input.Windows().Window(TNamedWindow::ControlBar) ||
+         parent == Input.Windows().Window(TNamedWindow::SelectTalker))) {
       hovered->MouseDown(shift, x, y);
       return true;
     }
-    Tqel_GrBasic* noticeLog = Host->Window(TNamedWindow::NoticeLog);
+    Tqel_GrBasic* noticeLog = Input.Windows().Window(TNamedWindow::NoticeLog);
     if (noticeLog && hovered == noticeLog) {
       if (button == kButtonLeft)
         hovered->DblClick();
@@ -99,7 +99,7 @@ bool Tqel_MenuHandler::ActionModeClick(int button, TShiftState shift, int32_t x,
   }
 
   // The armed action is cancelled.
-  if (Host->Window(TNamedWindow::GoldStove)) {
+  if (Input.Windows().Window(TNamedWindow::GoldStove)) {
     if (Host->CursorKind() == kCursorCompose && Host->PorterEngaged()) {
       Host->SendCancelPorter();
       Host->SendCode160Sub31();
@@ -121,16 +121,16 @@ bool Tqel_MenuHandler::ActionModeClick(int button, TShiftState shift, int32_t x,
 bool Tqel_MenuHandler::PressBlockedByWindow() const {
   auto isOne = [this](std::initializer_list<TNamedControl> controls) {
     for (TNamedControl c : controls) {
-      const Tqel_GrBasic* w = Host->Control(c);
+      const Tqel_GrBasic* w = Input.Windows().Control(c);
       if (w && Hovered == w) return true;
     }
     return false;
   };
-  const bool messageBox = IsVisible(Host->Window(TNamedWindow::MessageBox));
-  const bool okCancel = IsVisible(Host->Window(TNamedWindow::OkCancel));
+  const bool messageBox = IsVisible(Input.Windows().Window(TNamedWindow::MessageBox));
+  const bool okCancel = IsVisible(Input.Windows().Window(TNamedWindow::OkCancel));
 
   const int displayMode = Host->CursorDisplayMode();
-  if (Tqel_GrBasic* training = Host->Window(TNamedWindow::Training);
+  if (Tqel_GrBasic* training = Input.Windows().Window(TNamedWindow::Training);
       training && (displayMode < 1 || displayMode > 3)) {
     const bool allowed = Hovered == training ||
                          isOne({TNamedControl::TrainingButton1, TNamedControl::TrainingButton2,
@@ -138,11 +138,11 @@ bool Tqel_MenuHandler::PressBlockedByWindow() const {
                                 TNamedControl::ChannelButton});
     if (!allowed && !messageBox && !okCancel) return true;
   }
-  if (Tqel_GrBasic* camp = Host->Window(TNamedWindow::CampSelect)) {
+  if (Tqel_GrBasic* camp = Input.Windows().Window(TNamedWindow::CampSelect)) {
     const bool allowed = Hovered == camp ||
                          isOne({TNamedControl::CampSelectButton1, TNamedControl::CampSelectButton2,
                                 TNamedControl::CampSelectButton3, TNamedControl::ChannelButton});
-    const bool textInput = IsVisible(Host->Window(TNamedWindow::TextInput));
+    const bool textInput = IsVisible(Input.Windows().Window(TNamedWindow::TextInput));
     if (!allowed && !messageBox && !okCancel && !textInput) return true;
   }
   return false;
@@ -153,13 +153,13 @@ bool Tqel_MenuHandler::PressBlockedByWindow() const {
 // work unless the held tool serves the map's work kind.
 void Tqel_MenuHandler::WorkPress(int button, TShiftState shift, int32_t x, int32_t y) {
   if (Tqel_GrBasic* hovered = HoveredWidget()) {
-    Tqel_GrBasic* controlBar = Host->Window(TNamedWindow::ControlBar);
+    Tqel_GrBasic* controlBar = Input.Windows().Window(TNamedWindow::ControlBar);
     if (button == kButtonLeft && controlBar && hovered->Parent == controlBar &&
-        Host->WidgetClass(*hovered) == TWidgetClass::Button) {
+        Input.Windows().WidgetClass(*hovered) == TWidgetClass::Button) {
       hovered->MouseDown(shift, x, y);
       return;
     }
-    Tqel_GrBasic* noticeLog = Host->Window(TNamedWindow::NoticeLog);
+    Tqel_GrBasic* noticeLog = Input.Windows().Window(TNamedWindow::NoticeLog);
     if (noticeLog && hovered == noticeLog) {
       if (button == kButtonLeft)
         hovered->DblClick();
@@ -185,30 +185,30 @@ void Tqel_MenuHandler::DismissBeforeModal(bool on, Tqel_HoverTarget* window) {
     Modal = false;
     ModalWindow = nullptr;
     auto named = [this, old](TNamedWindow n) -> Tqel_GrBasic* {
-      Tqel_GrBasic* w = Host->Window(n);
+      Tqel_GrBasic* w = Input.Windows().Window(n);
       return w && old == w ? w : nullptr;
     };
     if (Tqel_GrBasic* box = named(TNamedWindow::MessageBox)) {
       QueueHide(box);
     } else if (Tqel_GrBasic* dropDown = named(TNamedWindow::DropDownTextInput)) {
       (void)dropDown;
-      Host->CloseDropDownTextInput();
+      Input.Windows().CloseDropDownTextInput();
     } else {
       for (TNamedWindow n :
            {TNamedWindow::TextInput, TNamedWindow::OkCancel, TNamedWindow::TimedOkCancel}) {
         if (Tqel_GrBasic* dialog = named(n)) {
           QueueHide(dialog);
-          Host->CancelDialog(n);
+          Input.Windows().CancelDialog(n);
           break;
         }
       }
     }
   }
-  if (!Host->Window(TNamedWindow::OkCancel) || !Host->OkCancelTagIsPendingCommand()) return;
+  if (!Input.Windows().Window(TNamedWindow::OkCancel) || !Input.Windows().OkCancelTagIsPendingCommand()) return;
   for (TNamedWindow n :
        {TNamedWindow::MessageBox, TNamedWindow::CasinoMenu, TNamedWindow::Casino}) {
-    const Tqel_GrBasic* w = Host->Window(n);
+    const Tqel_GrBasic* w = Input.Windows().Window(n);
     if (w && window == w) return;
   }
-  if (Host->Window(TNamedWindow::Training)) Host->CloseTrainingWindow();
+  if (Input.Windows().Window(TNamedWindow::Training)) Input.Windows().CloseTrainingWindow();
 }

@@ -158,7 +158,7 @@ struct ModesTest : ::testing::Test {
   FakeWindow* win = nullptr;
   FakeControl* ctl = nullptr;
   void SetUp() override {
-    h.Host = &host;
+    host.Bind(h);
     qel_NowTime = 10000;
     h.SceneEnterTick = 0;
     win = MakeWindow("win", {100, 100, 200, 200});

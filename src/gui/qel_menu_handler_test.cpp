@@ -17,7 +17,7 @@ struct ManagerTest : ::testing::Test {
   FakeHost host;
   void SetUp() override {
     CurrentScreen() = &screen;
-    h.Host = &host;
+    host.Bind(h);
     qel_NowTime = 10000;
     h.SceneEnterTick = 0;
     Log().clear();
@@ -321,7 +321,7 @@ TEST(WindowRegistryTest, EveryWindowClassSurvivesPaintAndInput) {
   for (const TWindowClassEntry& entry : ClientRegistry().WindowClasses()) {
     SCOPED_TRACE(entry.name);
     Tqel_MenuHandler h;
-    h.Host = &host;
+    host.Bind(h);
     Tqel_Form* w = entry.create();
     ASSERT_NE(w, nullptr);
     h.AddWindow(w);

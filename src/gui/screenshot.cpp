@@ -146,14 +146,14 @@ void Tqel_MenuHandler::Screenshot() {
   const std::string server = reconnect ? std::string(kReconnectServer) : address;
 
   std::string path;
-  const bool battle = Host->InBattle();
-  if (battle && Host->GmFlag() && Host->BattleKind() == kWatchedBattleKind &&
+  const bool battle = Input.Battle().InBattle();
+  if (battle && Host->GmFlag() && Input.Battle().BattleKind() == kWatchedBattleKind &&
       kGmKeyRanges.BattleShots.Holds(Host->OwnRoleId())) {
     std::string serverName = reconnect ? std::string(kReconnectServer) : std::string();
     if (!reconnect) ServerNameByAddress(address, serverName);
     const std::string folderName = std::to_string(now.month) + "-" + std::to_string(now.day) + "-" +
                                    SafeFolderPart(serverName) + "-" +
-                                   std::to_string(Host->BattleNumber());
+                                   std::to_string(Input.Battle().BattleNumber());
     const std::string folder = qel_SharePath + folderName;
     if (!plat::DirectoryExists(folder)) plat::CreateDir(folder);
     path = FirstFreeShotPath(folder + "/", folderName + "_");

@@ -25,7 +25,7 @@ struct ScreenshotTest : ::testing::Test {
   guitest::FakeHost host;
   std::string oldVeviv = qel_VevivPath;
   void SetUp() override {
-    h.Host = &host;
+    host.Bind(h);
     frame.Fill(0x07E0);  // green
     qel_BackSurface = &frame;
     qel_VevivPath = qel_SharePath;

@@ -26,7 +26,7 @@ void QueueHideShown(Tqel_GrBasic* window) {
 // alchemy furnace, the stall windows, the flower, prison, mercenary and
 // lantern pop-ups and the auction house are ended here once they exist.
 void CancelPendingActions() {
-  if (qel_MenuHandler && qel_MenuHandler->Host) qel_MenuHandler->Host->CloseTrainingWindow();
+  if (qel_MenuHandler) qel_MenuHandler->Input.Windows().CloseTrainingWindow();
   if (qel_Cursor && qel_Cursor->ActionMode && qel_Cursor->Kind != kPairingCursorKind) {
     if (qel_MsgSender) qel_MsgSender->SendCode152(kCancelDropCursorAction);
     qel_Cursor->SetActionMode(false);

@@ -176,6 +176,12 @@ TEST(ClientRegistryTest, EveryAreaAgreesAndEveryWindowClassIsRegistered) {
   for (const TWindowClassEntry& w : registry.WindowClasses()) registered.insert(w.name);
   for (const std::string& name : testsupport::WindowClassesInSources())
     EXPECT_TRUE(registered.count(name)) << name << " is not registered by its area";
+  // The battle screen, the scene's games and the special windows take input
+  // from the window manager through what their areas installed (the scene's
+  // editors are not built, so theirs answers with the defaults).
+  EXPECT_NE(registry.InputAreas().BattleArea, nullptr);
+  EXPECT_NE(registry.InputAreas().GameArea, nullptr);
+  EXPECT_NE(registry.InputAreas().WindowsArea, nullptr);
 }
 
 TEST(ClientRegistryTest, DoubleClaimsAreReported) {
@@ -185,17 +191,21 @@ TEST(ClientRegistryTest, DoubleClaimsAreReported) {
   r.AddSubRoute(50, 60, 70, &Right, "Range");
   r.AddWindowClass("TSame", [] { return nullptr; });
   r.AddSeam(8, "HandleMessage8");
+  static TWindowsInput firstWindows, secondWindows;
+  r.SetWindowsInput(firstWindows);
   r.BeginArea("two");
   r.AddRoute(7, &Wrong, "Second");
   r.AddSubRoute(50, 70, 72, &Wrong, "Overlap");
   r.AddRoute(50, &Wrong, "Whole");
   r.AddWindowClass("TSame", [] { return nullptr; });
   r.AddRoute(8, &Right, "Built");  // replaces the seam: no conflict
+  r.SetWindowsInput(secondWindows);
   const std::vector<std::string> expected = {
       "code 7 claimed by First (one) and Second (two)",
       "code 50 claimed by Whole (two) and routed by sub-code in Range (one)",
       "code 50 sub-code 70 claimed by Range (one) and Overlap (two)",
       "window class TSame registered by one and two",
+      "windows input installed by one and two",
   };
   EXPECT_EQ(r.Conflicts(), expected);
   int seams = 0;

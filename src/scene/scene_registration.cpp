@@ -1,9 +1,51 @@
-// The scene registers its routes and windows here.
+// The scene registers its routes and its games' input here.
 #include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
 #include "scene/events/event_messages.h"
 #include "scene/scene_messages.h"
 
+namespace {
+
+// The input the window manager hands the scene while it runs a game or the
+// dice screen.
+class TSceneGames : public TSceneGameInput {
+ public:
+  void MiniGamePress(int button, TShiftState shift, int32_t x, int32_t y) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->GameMouseDown(button, shift, x, y);
+  }
+  // The game's release also reaches the focused widget (the chat line keeps
+  // working beside a game).
+  void MiniGameRelease(int button, TShiftState shift, int32_t x, int32_t y) override {
+    if (!qel_SceneCtrl) return;
+    qel_SceneCtrl->GameMouseUp(button, shift, x, y);
+    if (button == 0 && qel_MenuHandler) qel_MenuHandler->ReleaseFocused(shift, x, y);
+  }
+  void MiniGameMove(TShiftState shift, int32_t x, int32_t y) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->GameMouseMove(shift, x, y);
+  }
+  void MiniGameKeyDown(uint16_t& key, TShiftState shift) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->GameKeyDown(key, shift);
+  }
+  void MiniGameKeyUp(uint16_t& key, TShiftState shift) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->GameKeyUp(key, shift);
+  }
+  void DicePress(int button, TShiftState shift, int32_t x, int32_t y) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseDown(button, shift, x, y);
+  }
+  void DiceRelease(int button, TShiftState shift, int32_t x, int32_t y) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseUp(button, shift, x, y);
+  }
+  void DiceMove(TShiftState shift, int32_t x, int32_t y) override {
+    if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseMove(shift, x, y);
+  }
+};
+
+}  // namespace
+
 void RegisterScene(TClientRegistry& registry) {
+  static TSceneGames games;
+  registry.SetSceneGameInput(games);
   RegisterSceneMessages(registry);
   RegisterEventMessages(registry);
 }

@@ -202,7 +202,7 @@ void Tqel_WugonLabel::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (!SmallInside(HitRect(), handler.MouseX, handler.MouseY)) return;
-  const bool inBattle = handler.Host && handler.Host->InBattle();
+  const bool inBattle = handler.Host && handler.Input.Battle().InBattle();
   if (inBattle && !Hint.empty() && qel_Chinese && qel_BackSurface) {
     const TPoint o = ParentOrigin();
     qel_Chinese->DrawText(o.X + Left + CaptionX + 8 * FColumns, o.Y + Top + CaptionY, 0, kHintInk,

@@ -32,10 +32,12 @@
 #include "windows/talk_form.h"
 #include "windows/talker_pop.h"
 #include "windows/valent_note_pop.h"
+#include "windows/windows_input.h"
 #include "windows/world_map_form.h"
 #include "windows/zuvy_text_input_form.h"
 
 void RegisterWindows(TClientRegistry& registry) {
+  registry.SetWindowsInput(WindowsAreaInput());
   registry.AddWindowClass("Tqel_MessageForm", [] { return new Tqel_MessageForm(); });
   registry.AddWindowClass("Tqel_NewInfoForm", [] { return new Tqel_NewInfoForm(); });
   registry.AddWindowClass("Tqel_JoinRaceForm", [] { return new Tqel_JoinRaceForm(); });

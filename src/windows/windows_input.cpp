@@ -1,0 +1,63 @@
+#include "windows/windows_input.h"
+
+#include "gui/qel_button.h"
+#include "gui/typed_characters.h"
+#include "windows/control_form.h"
+#include "windows/note_form.h"
+#include "windows/shared_dialogs.h"
+#include "windows/talker_pop.h"
+#include "world/crafting_service.h"
+
+Tqel_GrBasic* NamedWindow(TNamedWindow window) {
+  switch (window) {
+    case TNamedWindow::NoticeLog:
+      return qel_NoteForm;
+    case TNamedWindow::ControlBar:
+      return qel_ControlForm;
+    case TNamedWindow::SelectTalker:
+      return qel_SelectTalkerForm;
+    case TNamedWindow::MessageBox:
+      return qel_MessageForm;
+    case TNamedWindow::OkCancel:
+      return qel_OKCancelForm;
+    case TNamedWindow::TimedOkCancel:
+      return qel_MorvOKCancelForm;
+    case TNamedWindow::TextInput:
+      return qel_TextInputForm;
+    case TNamedWindow::Recipe:
+      return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+namespace {
+
+class TWindowsAreaInput : public TWindowsInput {
+ public:
+  Tqel_GrBasic* Window(TNamedWindow window) const override { return NamedWindow(window); }
+  void CancelDialog(TNamedWindow window) override {
+    if (window == TNamedWindow::TextInput && qel_TextInputForm) qel_TextInputForm->CancelClick();
+    if (window == TNamedWindow::OkCancel && qel_OKCancelForm) qel_OKCancelForm->CancelClick();
+    if (window == TNamedWindow::TimedOkCancel && qel_MorvOKCancelForm)
+      qel_MorvOKCancelForm->CancelClick();
+  }
+  void PressDialogCancel(TNamedWindow window) override {
+    Tqel_OKCancelForm* dialog = window == TNamedWindow::OkCancel        ? qel_OKCancelForm
+                                : window == TNamedWindow::TimedOkCancel ? qel_MorvOKCancelForm
+                                                                        : nullptr;
+    // The press answers at once and hides the dialog after its pressed frame.
+    if (dialog) dialog->FCancelButton->MouseDown(0, 0, 0);
+  }
+  // Typed characters go to the focused editor.
+  bool CharacterInput(Tqel_GrBasic& widget, char ch) override {
+    return TypeCharacterInto(widget, ch);
+  }
+};
+
+}  // namespace
+
+TWindowsInput& WindowsAreaInput() {
+  static TWindowsAreaInput input;
+  return input;
+}
