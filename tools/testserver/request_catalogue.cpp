@@ -52,6 +52,11 @@ const TRequestRow kRows[] = {
     {34, 0, "storage-store", "u16:item u16:count u8:slot u16:index serial:serial check:check"},
     {34, 1, "storage-take", "u16:item u16:count u8:slot u16:index serial:serial check:check"},
     {35, N, "open-bank", ""},
+    // The options window's twelve switches: pair code, then 1 on or 2 off.
+    {36, 7, "player-options",
+     "u8:spar-call =6 u8:join-battle =3 u8:join-org =4 u8:join-party =8 u8:skill-title =10 "
+     "u8:battle-skills =11 u8:treasure-mail =12 u8:treasure-watch =13 u8:master =14 "
+     "u8:npc-skill =15 u8:porter =16 u8:safe-trade"},
     {36, 2, "player-option-2", ""},
     {36, A, "player-option", "u8:value"},
     {36, A, "player-options", "raw:pairs"},

@@ -76,6 +76,12 @@ TEST(ServerRequestLog, LinesFieldByField) {
       {std::string("\x20\x01Wind", 6), "32/1 role-name name=\"Wind\""},
       {Bytes().u8(158).u8(41).u32(0x0A0B0C0D).u16(12).s,
        "158/41 logistics-deposit key=168496141 count=12"},
+      // The options window with every switch off: pair 14 is sent inverted.
+      {Bytes().u8(36).u8(7).u8(2).u8(6).u8(2).u8(3).u8(2).u8(4).u8(2).u8(8).u8(2).u8(10).u8(2).u8(11).u8(2).u8(12).u8(2).u8(13).u8(2).u8(14).u8(1).u8(15).u8(2).u8(16).u8(2).s,
+       "36/7 player-options spar-call=2 join-battle=2 join-org=2 join-party=2 skill-title=2 "
+       "battle-skills=2 treasure-mail=2 treasure-watch=2 master=2 npc-skill=1 porter=2 "
+       "safe-trade=2"},
+      {Bytes().u8(36).u8(7).u8(1).s, "36/7 player-option value=1"},
       {Bytes().u8(147).s, "147 bare"},
       {Bytes().u8(151).u8(45).raw("gh").u8(7).u8(8).s,
        "151/45 ghost-battle data=\"gh\" first=7 second=8"},
