@@ -69,6 +69,12 @@ class TZarn : public TBattleViewService {
   // True when no battle state exists and free memory is below 4,000,000
   // bytes; with show, the notice says so.
   bool MemoryNotEnough(bool show) override;
+  // SEAM: the competition messages fill the scoreboard counters once their
+  // families come; until then they stay 0.
+  int32_t ScoreCounter(int which) const override {
+    return which >= 0 && which < kScoreCounterCount ? FScoreCounters[static_cast<size_t>(which)] : 0;
+  }
+  std::array<int32_t, kScoreCounterCount> FScoreCounters{};
   // The machine's free memory in bytes (0: unknown); tests replace it.
   int64_t (*FreeMemoryBytes)() = nullptr;
   // Creates the battle state when none exists (a failed creation is

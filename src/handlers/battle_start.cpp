@@ -59,6 +59,7 @@ void PrepareSceneBattle(Tqel_SceneCtrl& scene, const TBattleSetup& s) {
   v.BattleKind = s.Kind;
   v.Flag = s.Flag;
   v.FlagByte = s.D4;
+  if (qel_ControlForm) qel_ControlForm->FScores = {};
   if (s.Numbered && scene.PrepareEventBattle(v)) return;
   scene.PrepareServerBattle(v);
 }

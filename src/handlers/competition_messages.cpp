@@ -5,6 +5,7 @@
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "scene/scene_ctrl.h"
+#include "windows/control_form.h"
 #include "windows/prompt_builder.h"
 #include "world/role/role.h"
 #include "world/map_view/gush_items.h"
@@ -31,6 +32,33 @@ constexpr uint8_t kTrueMartialKind = 45;
 constexpr uint8_t kLastTrueMartialCounter = 7;
 // Kinds 46..60 are the claim flags and event records.
 constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
+// The map event's foe counter on the control bar: the event starts (active,
+// phase, shown flag, foe kind), the remaining count (u16), the phase
+// changes (phase, active).
+constexpr uint8_t kSubEventStart = 100, kSubEventCount = 102, kSubEventPhase = 103;
+
+bool EventCounter(uint8_t sub, TNetMsgReader& body) {
+  if (sub != kSubEventStart && sub != kSubEventCount && sub != kSubEventPhase) return false;
+  // Read whole before the bar changes, so a short body changes nothing.
+  if (sub == kSubEventStart) {
+    const uint8_t active = body.ReadByte(), phase = body.ReadByte(), shown = body.ReadByte(),
+                  kind = body.ReadByte();
+    if (!qel_ControlForm) return true;
+    qel_ControlForm->FEventActive = active;
+    qel_ControlForm->FEventPhase = phase;
+    qel_ControlForm->FEventShown = shown;
+    qel_ControlForm->FEventKind = kind;
+  } else if (sub == kSubEventCount) {
+    const uint16_t count = body.ReadWord();
+    if (qel_ControlForm) qel_ControlForm->FEventCount = count;
+  } else {
+    const uint8_t phase = body.ReadByte(), active = body.ReadByte();
+    if (!qel_ControlForm) return true;
+    qel_ControlForm->FEventPhase = phase;
+    qel_ControlForm->FEventActive = active;
+  }
+  return true;
+}
 
 void ClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   const uint8_t kind = body.AtEnd() ? 0 : body.ReadByte();
@@ -58,6 +86,7 @@ void ClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
 }  // namespace
 
 void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
+  if (EventCounter(sub, body)) return;
   if (sub == kSubBurst) {
     THobb_GushItemMrg::EnsureGlobal().Burst(body.ReadRest());
     return;

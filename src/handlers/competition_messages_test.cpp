@@ -11,6 +11,7 @@
 
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "windows/control_form.h"
 #include "windows/morv_form.h"
 #include "world/role/role.h"
 
@@ -72,6 +73,32 @@ TEST_F(ClaimLists, OtherKindsReachTheBuilderWithTheirKindByteAndClaimKindsAreLef
   for (int kind : {46, 60, 0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
   Dispatch(169, Body({151}));
   EXPECT_FALSE(qel_MorvForm->Visible);
+}
+
+// The map event's foe counter on the control bar: started, counted down,
+// moved to another phase; a short body changes nothing.
+using EventFoeCounter = GameStageFixture;
+
+TEST_F(EventFoeCounter, TheEventMessagesFillTheBarsFields) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  const Tqel_ControlForm& bar = *qel_ControlForm;
+  Dispatch(169, Body({100, 1, 2, 1, 3}));
+  EXPECT_EQ(bar.FEventActive, 1);
+  EXPECT_EQ(bar.FEventPhase, 2);
+  EXPECT_EQ(bar.FEventShown, 1);
+  EXPECT_EQ(bar.FEventKind, 3);
+  Dispatch(169, Body({102, 0x2C, 0x01}));
+  EXPECT_EQ(bar.FEventCount, 300);
+  Dispatch(169, Body({103, 4, 0}));
+  EXPECT_EQ(bar.FEventPhase, 4);
+  EXPECT_EQ(bar.FEventActive, 0);
+
+  // The reader raises on a short body (the frame loop logs it).
+  EXPECT_ANY_THROW(Dispatch(169, Body({102, 9})));
+  EXPECT_ANY_THROW(Dispatch(169, Body({100, 1, 1, 0})));
+  EXPECT_EQ(bar.FEventCount, 300);
+  EXPECT_EQ(bar.FEventKind, 3);
+  EXPECT_EQ(bar.FEventPhase, 4);
 }
 
 }  // namespace

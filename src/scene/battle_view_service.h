@@ -5,6 +5,19 @@
 // running and every call does nothing.
 #include <cstdint>
 
+// The battle controller's counters that the scoreboards show.
+enum TScoreCounter : int {
+  kScoreKills,
+  kScoreEscaped,
+  kScoreVillagersKilled,
+  kScoreSide1,
+  kScoreSide2,
+  kScoreSide3,
+  kScoreTorches,
+  kScoreTrees,
+  kScoreCounterCount
+};
+
 class TBattleViewService {
  public:
   virtual ~TBattleViewService() = default;
@@ -33,6 +46,8 @@ class TBattleViewService {
   // virtual-key code.
   virtual void UseSkillHotkey(uint16_t /*key*/) {}
   virtual void UseWeaponSkillHotkey(uint16_t /*key*/) {}
+  // The counters the battle scoreboards show (TScoreCounter).
+  virtual int32_t ScoreCounter(int /*which*/) const { return 0; }
 };
 
 extern TBattleViewService* qel_BattleViewService;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gui/qel_form.h"
+#include "windows/scoreboards.h"
 #include "world/role/shortcut_pages.h"
 
 class Tqel_BirdButton;
@@ -135,6 +136,7 @@ class Tqel_ControlForm : public Tqel_Form {
   // Event scoreboard fields (drawn with the scoreboards).
   uint8_t FEventActive = 0, FEventPhase = 0, FEventShown = 0, FEventKind = 0;
   uint16_t FEventCount = 0;
+  TBarBattleScores FScores;
 
   // The 22 event flags (1..22) that the competition messages set and every
   // element scene load clears; the event scenes show an element only while

@@ -209,6 +209,7 @@ void Tqel_ControlForm::Paint() {
 
   // 6. Layout refresh.
   LayoutShortcutArea();
+  PaintScoreboards(*this);
 }
 
 void Tqel_ControlForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
