@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/back_music_form.h"
+#include "windows/jpg_anim.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
 #include "windows/control_bar_host.h"
@@ -144,6 +145,7 @@ void FreeStageControlBar() {
   CommandWindows().FillChoiceListByMessage = nullptr;
   CommandWindows().OpenMusicChooser = nullptr;
   FreeBackMusicForm();
+  FreeJPGAnim();
   FreeChannelPop();
   FreeControlBar();
   StageHost().reset();

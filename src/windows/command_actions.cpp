@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
@@ -14,6 +15,7 @@
 #include "windows/command_support.h"
 #include "windows/expel_gang_form.h"
 #include "windows/item_form.h"
+#include "windows/jpg_anim.h"
 #include "windows/master_menus.h"
 #include "windows/morv_form.h"
 #include "windows/option_forms.h"
@@ -449,8 +451,10 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
       return;
     }
     case 3011:
-      // SEAM: the film before it comes with the JPEG animation window.
-      if (!Staff()) OpenCastrateInfo();
+      if (Staff()) return;
+      // The simplified script has no film for it.
+      if (IsSimplifiedChinese(false)) return OpenCastrateInfo();
+      TB_JPGAnim::Open(0)->FOnDone = [](int32_t) { OpenCastrateInfo(); };
       return;
     default:
       return;

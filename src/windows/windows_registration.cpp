@@ -6,6 +6,7 @@
 #include "windows/face_off_form.h"
 #include "windows/dosk_face_off_forms.h"
 #include "windows/back_music_form.h"
+#include "windows/jpg_anim.h"
 #include "windows/bird_button.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
@@ -63,6 +64,7 @@ void RegisterWindows(TClientRegistry& registry) {
   });
   registry.AddWindowClass("Tqel_NoteForm", [] { return new Tqel_NoteForm(); });
   registry.AddWindowClass("TB_SetBackMusicForm", [] { return new TB_SetBackMusicForm(); });
+  registry.AddWindowClass("TB_JPGAnim", [] { return new TB_JPGAnim(0); });
   registry.AddWindowClass("TMorv_NotePop", [] {
     auto* w = new TMorv_NotePop();
     w->SetVisible(true);

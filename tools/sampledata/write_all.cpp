@@ -12,6 +12,7 @@
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
+#include "sampledata/film_writer.h"
 #include "sampledata/flash_pic_writer.h"
 #include "sampledata/font_writer.h"
 #include "sampledata/item_files.h"
@@ -71,6 +72,7 @@ void WriteAll(const std::string& root) {
   WriteEventPack(base);
   WriteWeatherArchives(base);
   WriteFlashPicFiles(base);
+  WriteFilmArchives(base);
   WriteDayLoginAndTravelFiles(root);
   WriteRecipeFile(base);
   WriteGameKitArchive(base);
