@@ -13,6 +13,7 @@
 #include "foundation/tables/npc_table.h"
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
+#include "scene/scene_bar_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -450,7 +451,9 @@ void TZarn_Fight::PlaceOwnUnit(int32_t side2X, int32_t side2Y, int32_t side1Y, i
 
 void TZarn_Fight::SetPlaceCaption() {
   if (FBattleType != 14 || !In(FBattleMap, {645500, 645600, 819100})) return;
-  // SEAM: the control window's place text is saved and replaced once the
-  // battle reaches that window; the caption is kept here.
-  FSavedControlText = plat::Utf8ToGbk("烟雨楼");
+  // The bar names the tower while the battle lasts; the state's destruction
+  // puts the place back.
+  if (!qel_PlaceTextService) return;
+  FSavedControlText = qel_PlaceTextService->PlaceText();
+  qel_PlaceTextService->SetPlaceText(plat::Utf8ToGbk("烟雨楼"));
 }

@@ -278,8 +278,11 @@ TEST_F(BattleDataTest, TheBattleAreaIsLoadedIntoTheFieldAndUnitsStandOnStartCell
   EXPECT_TRUE(f.IsCellOnScreen(own.CellMajor, own.CellMinor));
   EXPECT_GE(f.FViewY, 565 - sampledata::kSampleFieldH);
 
-  Zarn().LoadBehaviourTable("FightDat\\Bat3300.dat");
+  // The battle set's behaviour records came with the build, by the name of
+  // the battle map; the set-up's AI then filled in the start of the record
+  // of the unit it made.
   EXPECT_EQ(f.FUnitAI[1].Bytes[0], 32);
+  EXPECT_EQ(f.FUnitAI[0].Bytes[13], 13);
   EXPECT_EQ(f.FUnitAI[4].Bytes[0], 0) << "four records only";
   // The effect picture of a player's unit comes from KongFu7.
   ASSERT_NE(f.EffectPictureOf(0), nullptr);

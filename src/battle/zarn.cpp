@@ -6,6 +6,7 @@
 #include <new>
 
 #include "battle/battle_area_entry.h"
+#include "battle/battle_files.h"
 #include "battle/kimage.h"
 #include "battle/zarn_fight.h"
 #include "foundation/files/program_logs.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr const char* kRandomTableFile = "FightDat\\RandomTab.Dat";
-constexpr const char* kBehaviourArchive = "rol\\Beh.mrg";
 constexpr const char* kAreaArchive = "rol\\Sce.mrg";
 constexpr size_t kAIRecordBytes = sizeof(UnitAIRecord::Bytes);
 
@@ -77,12 +77,9 @@ void TZarn::LoadRandomTable() {
 
 void TZarn::LoadBehaviourTable(const std::string& battleSetFile) {
   if (!ZarnFight) return;
-  const size_t slash = battleSetFile.find_last_of('\\');
-  std::string name = slash == std::string::npos ? battleSetFile : battleSetFile.substr(slash + 1);
-  const size_t dot = name.find('.');
-  if (dot != std::string::npos) name.resize(dot);
+  const std::string name = BattleSetEntryName(battleSetFile);
   try {
-    auto archive = OpenExistingArchive(kBehaviourArchive);
+    auto archive = OpenExistingArchive(kBattleBehaviourArchive);
     const int32_t index = archive ? archive->IndexOf(name) : -1;
     if (index < 0) {
       WriteErrorLogLine("battle behaviour entry missing: " + name);
@@ -127,6 +124,9 @@ bool TZarn::MemoryNotEnough(bool show) {
 }
 
 void TZarn::EnterBattle() {
+  // Arts the own sect may not carry into a fight are taken out of use; the
+  // server's answers empty their entries.
+  if (qel_Role1) qel_Role1->DropForeignSectArts();
   if (!FRandomLoaded) LoadRandomTable();
   if (!BattleEffectArchives().FArchives[0] && !BattleEffectArchives().FArchives[1])
     BattleEffectArchives().Open();
@@ -252,7 +252,11 @@ bool TZarn::BuildBattle() {
   FFieldLoaded = LoadBattleArea();
   f.ResetForEntry(FBattleKind);
   FScriptRunning = 0;
+  f.SetPlaceCaption();
   if (!FFieldLoaded) return false;
+  // The set's behaviour records first: the set-up then fills in the AI of
+  // each unit it makes.
+  LoadBehaviourTable(BattleSetFileName(f.FBattleMap));
   f.ComputeCellPositions();
   if (f.FBattleType == 4 || f.FBattleType == 9) {
     f.FFieldOrientation = static_cast<uint8_t>((f.FBattleMap / 1000) % 10);

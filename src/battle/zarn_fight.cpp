@@ -7,6 +7,7 @@
 #include "battle/zarn.h"
 #include "graphics/sound/sound_form.h"
 #include "net/qel_commute.h"
+#include "scene/scene_bar_service.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
 #include "world/man/man.h"
@@ -91,8 +92,8 @@ TZarn_Fight::~TZarn_Fight() {
     UpdateWeatherForMap(own ? own->NowMap : scene.CurrentMap());
     scene.FBattleWeather = 0;
   }
-  // SEAM: the control window's text comes back here once the battle saves
-  // it (the place caption keeps it until then).
+  if (!FSavedControlText.empty() && qel_PlaceTextService)
+    qel_PlaceTextService->SetPlaceText(FSavedControlText);
   for (int i = 0; i < kBattleUnitSlots; ++i) {
     if (FEffectPictures[static_cast<size_t>(i)])
       std::memset(FEffectPictures[static_cast<size_t>(i)]->FBounds, 0,

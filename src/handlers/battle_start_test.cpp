@@ -1,13 +1,17 @@
 // Message 209 through the stage's dispatcher on a game stage.
 #include "handlers/battle_start.h"
 
+#include <iterator>
+
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "gui/qel_cursor.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
+#include "windows/control_form.h"
 #include "world/role/role.h"
 
 namespace {
@@ -104,6 +108,40 @@ TEST_F(BattleStartTest, SpecialBattlesWeatherSeaAndFog) {
   EXPECT_TRUE(Zarn().FFog);
   Dispatch(209, Start(14, 645600, 0));
   EXPECT_FALSE(Zarn().FFog);
+}
+
+TEST_F(BattleStartTest, EnteringTakesTheArtsOfOtherSectsOutOfUse) {
+  // A role of sect 19 with an art of its own, two of other sects and an
+  // empty entry: request 97 empties the two foreign ones; the entries wait
+  // for the server's answers.
+  qel_Role1->SetFactionId(19);
+  const uint16_t equipped[] = {1901, 1002, 0, 3500};
+  for (size_t i = 0; i < std::size(equipped); ++i) qel_Role1->FEquippedKongfu[i] = equipped[i];
+  Dispatch(209, Start(1, 5, 0));
+  ASSERT_NE(ZarnFight, nullptr);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(97).u8(1).u16(0).s,
+                                              Bytes().u8(97).u8(3).u16(0).s}));
+  EXPECT_EQ(qel_Role1->FEquippedKongfu[1], 1002);
+}
+
+TEST_F(BattleStartTest, TheTowersBattleNamesItOnTheBarUntilItEnds) {
+  ASSERT_NE(qel_ControlForm, nullptr);
+  const std::string town = plat::Utf8ToGbk("扬州");
+  const std::string tower = plat::Utf8ToGbk("烟雨楼");
+  struct Case {
+    uint8_t kind;
+    int32_t map;
+    bool named;
+  } cases[] = {{14, 645500, true}, {14, 819100, true}, {14, 645501, false}, {13, 645500, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    qel_ControlForm->FPlaceName = town;
+    Dispatch(209, Start(c.kind, c.map, 0));
+    Zarn().TickBattle();  // the battle is built on its first frame
+    EXPECT_EQ(qel_ControlForm->FPlaceName, c.named ? tower : town);
+    FreeBattleState();
+    EXPECT_EQ(qel_ControlForm->FPlaceName, town);
+  }
 }
 
 TEST_F(BattleStartTest, AShortBodyStopsTheManButEntersNoBattle) {

@@ -65,6 +65,9 @@ class TControlBarPlaceText : public TPlaceTextService {
   void SetPlaceText(const std::string& text) override {
     if (qel_ControlForm) qel_ControlForm->FPlaceName = text;
   }
+  std::string PlaceText() const override {
+    return qel_ControlForm ? qel_ControlForm->FPlaceName : std::string();
+  }
 
  private:
   ServiceSlot<TPlaceTextService> FSlot{qel_PlaceTextService, this};

@@ -16,6 +16,7 @@
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 #include "testserver/battle_script.h"
+#include "testserver/role_data.h"
 #include "testserver/testserver.h"
 
 namespace {
@@ -418,7 +419,9 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   const struct {
     int32_t code;
     int actionMajor, actionMinor, targetMajor, targetMinor;
-  } want[] = {{800101, 22, 17, 22, 17}, {801001, 22, 16, 22, 16}, {100001, 22, 16, 22, 17}};
+  } want[] = {{800101, 22, 17, 22, 17},
+              {801001, 22, 16, 22, 16},
+              {testserver::kSampleEquippedArt0 * 100 + 1, 22, 16, 22, 17}};
   for (size_t k = 0; k < 3; ++k) {
     const std::string& a = actions[k];
     ASSERT_EQ(a.size(), 18u);

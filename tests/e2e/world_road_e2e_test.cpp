@@ -28,6 +28,7 @@
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
 #include "testserver/population.h"
+#include "testserver/role_data.h"
 #include "testserver/testserver.h"
 #include "testserver/world_road.h"
 
@@ -449,8 +450,10 @@ void TheRequestsInOrder(RoadRun& road) {
       "targetMajor=22 targetMinor=17 check=ok",
       "215 action seq=4 flag=0 unit=0 actionCode=801001 artLevel=0 actionMajor=22 actionMinor=16 "
       "targetMajor=22 targetMinor=16 check=ok",
-      "215 action seq=5 flag=0 unit=0 actionCode=101101 artLevel=0 actionMajor=22 actionMinor=16 "
-      "targetMajor=22 targetMinor=17 check=ok",
+      "215 action seq=5 flag=0 unit=0 actionCode=" +
+          std::to_string((testserver::kSampleEquippedArt0 + 11) * 100 + 1) +
+          " artLevel=0 actionMajor=22 actionMinor=16 "
+          "targetMajor=22 targetMinor=17 check=ok",
       "223 hit-moment seq=6 flag=0 unit=0 check=ok",
       "229 outcome-alone seq=7 flag=0 unit=0 result=222 check=ok",
       "5 logout",

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "battle/battle_files.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/art_tables_writer.h"
@@ -301,7 +302,9 @@ void WriteBattleData(const std::string& root) {
   WriteMrg(root + "rol/Sce.mrg",
            {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
             {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)}});
-  WriteMrg(root + "rol/Beh.mrg", {{kSampleBehaviourEntry, SampleBehaviourBytes()}});
+  WriteMrg(root + "rol/Beh.mrg",
+           {{BattleSetEntryName(BattleSetFileName(kSampleBattleMap)), SampleBehaviourBytes()},
+            {BattleSetEntryName(BattleSetFileName(kSampleFortMap)), SampleBehaviourBytes()}});
   WriteMrg(root + "dat/WSG11.dat", {{kSampleBattleLayout, SceneEntryBytes(SampleBattleLayout())},
                                      {kSampleFortLayout, SceneEntryBytes(SampleFortLayout())}});
   std::vector<MrgEntryData> fort;

@@ -2,8 +2,8 @@
 // Writer of the battle's data: the shared random table
 // "FightDat\RandomTab.Dat", the battle areas "rol\Sce.mrg" (battle map ->
 // layout and area), the battle layouts in "dat\WSG11.dat", the behaviour
-// records "rol\Beh.mrg", and the effect archive "pic\KongFu7.mrg" with the
-// units' effect picture "014".
+// records "rol\Beh.mrg" of the two battle sets, and the effect archive
+// "pic\KongFu7.mrg" with the units' effect picture "014".
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +19,6 @@ namespace sampledata {
 // layout "g3300b", area 0.
 inline constexpr int32_t kSampleBattleMap = 330001;
 inline constexpr const char* kSampleBattleLayout = "g3300b";
-inline constexpr const char* kSampleBehaviourEntry = "Bat3300";
 // The area's corner in the layout, its cell count and its field size.
 inline constexpr int16_t kSampleAreaX1 = 200, kSampleAreaY1 = 300;
 inline constexpr int32_t kSampleFieldW = 1100, kSampleFieldH = 700;

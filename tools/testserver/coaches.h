@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "testserver/role_data.h"
+
 namespace testserver {
 
 constexpr int32_t kCoachStandingCart = 108;  // line 1, run 8
@@ -45,7 +47,7 @@ TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId);
 // cells; then kStopFireworks single shows burst over the stop, one every
 // kStopFireworkGapMs (177 sub-code 1).
 constexpr uint32_t kStopEffectsMs = 19000;
-constexpr uint16_t kStopLightnessArt = 1007;
+constexpr uint16_t kStopLightnessArt = kSampleEquippedArt0 + 7;
 constexpr uint16_t kStopLightnessLevel = 60;
 constexpr int kStopFireworks = 6;
 constexpr uint32_t kStopFireworkGapMs = 500;

@@ -147,7 +147,7 @@ SampleRole MakeSampleRole(int32_t roleId) {
   a.Birthday[0] = 20240601;
   a.Birthday[1] = 1200;
   a.Sex = 2;
-  a.SectId = 15;
+  a.SectId = kSampleRoleSect;
   a.MasterId = 20002;
   a.SpouseId = 20003;
   a.JianghuExp = 777777;
@@ -162,7 +162,7 @@ SampleRole MakeSampleRole(int32_t roleId) {
   a.Partner2Id = 20005;
   a.Partner2Affinity = 60;
   for (int i = 0; i < 15; ++i) {
-    a.EquippedKongfu[i] = static_cast<uint16_t>(1000 + i);
+    a.EquippedKongfu[i] = static_cast<uint16_t>(kSampleEquippedArt0 + i);
     a.Skills[i] = {static_cast<uint16_t>(10 + i), 1000 * i};
   }
   a.ReadingLevel = 30;

@@ -87,6 +87,12 @@ struct RoleTail {
   uint8_t StageByte = 0;
 };
 
+// The sample role is of sect 15 and has the arts 1500..1514 of its own sect
+// in use, one per category, so that entering a battle takes none of them out
+// of use.
+inline constexpr uint16_t kSampleRoleSect = 15;
+inline constexpr uint16_t kSampleEquippedArt0 = 1500;
+
 struct SampleRole {
   int32_t GameTime = 0;
   std::vector<RoleItem> Items;
