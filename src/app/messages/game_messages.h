@@ -27,8 +27,14 @@ void HandleStatusFlags(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);   
 void HandleKongfuUpdate(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);   // 128
 void HandleRestCost(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);       // 139
 
+void HandleBankItemResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);     // 40
+void HandleJobItemsTakenBack(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);  // 107
+// 190 sub-code 3; the reader starts at the sub-code.
+void HandleSectSkillLoss(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+
 // Adds the routes above to the app area's registration.
 void RegisterGameMessages(TClientRegistry& registry);
+void RegisterItemReturnMessages(TClientRegistry& registry);
 
 // The NPC to whom rescued players are sent, named in result notice 61 (UTF-8).
 inline constexpr const char* kRescueNpcName = "衙门捕头";

@@ -39,7 +39,7 @@ class GameMessages : public GameStageFixture {
     if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
     GameStageFixture::TearDown();
   }
-  void Item(uint16_t code, uint8_t kind, const char* name) {
+  ItemRecord& Item(uint16_t code, uint8_t kind, const char* name) {
     if (codes_.empty()) savedCount_ = qel_ItemCount;
     const auto index = static_cast<uint16_t>(qel_ItemCount + 1 + codes_.size());
     ItemRecord& r = qel_ItemTable[index];
@@ -49,6 +49,7 @@ class GameMessages : public GameStageFixture {
     r.Name.Assign(name);
     qel_ItemCodeIndex[code] = index;
     codes_.push_back(code);
+    return r;
   }
   Tqel_Role& Role() { return *qel_Role1; }
   // The notices a message added.
@@ -300,6 +301,101 @@ TEST_F(GameMessages, ShortBodiesEndTheHandlerAndTheStageGoesOn) {
   EXPECT_EQ(Role().FSatiety, 3);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(stage_->Stage(), kStageGame);
+}
+
+TEST_F(GameMessages, BankItemResultsStoreAndTakeOut) {
+  Item(58099, 18, "Chest").StandardGrade = 200;
+  Item(32001, 18, "Pill").StandardGrade = 150;
+  Role().AddChestItem(31001, 4);
+  ASSERT_TRUE(Role().AddItem(58099, 0, 200, kStateIdle));
+  ASSERT_TRUE(Role().AddItem(58099, 0, 200, kStateInShortcut));
+  // Stored (operation 0): item 58099, value 0, count 2, money 1234, grade
+  // 200. The chest goes with it; both pieces leave, the idle one first.
+  size_t mark = MessageMark();
+  Dispatch(40, Bytes{}.u8(0).u16(58099).u16(0).u16(2).u32(1234).u8(200).s);
+  EXPECT_TRUE(Role().IsChestEmpty());
+  EXPECT_EQ(Role().CountItemEntries(58099), 0);
+  EXPECT_EQ(Role().FMoney, 1234u);
+  EXPECT_EQ(MessagesSince(mark),
+            std::vector<std::string>{Gm("钱庄老板:您的Chest已经成功存入钱庄")});
+  EXPECT_EQ(LastLineKind(), 10);
+  // Taken out (operation 1): two pieces with the item's standard grade,
+  // then the bank's list is asked for again (request 35).
+  Sent();
+  mark = MessageMark();
+  Dispatch(40, Bytes{}.u8(1).u16(32001).u16(3).u16(2).u32(99).u8(7).s);
+  EXPECT_EQ(Role().CountExactItems(32001, 3, 150), 2);
+  EXPECT_EQ(Role().FMoney, 1234u) << "only a store sets the money";
+  EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{Gm("钱庄老板:您已经成功提出Pill")});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes{}.u8(35).s});
+  // Another operation changes nothing.
+  mark = MessageMark();
+  Dispatch(40, Bytes{}.u8(2).u16(32001).u16(3).u16(2).u32(5).u8(150).s);
+  EXPECT_EQ(Role().CountExactItems(32001, 3, 150), 2);
+  EXPECT_EQ(MessageMark(), mark);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GameMessages, JobItemsTakenBackFromBagsShortcutsAndTheWornSlot) {
+  Item(47040, 20, "Goods");
+  Item(51020, 20, "Guard").WornSlot = 6;
+  Item(30002, 20, "Other");
+  ASSERT_TRUE(Role().AddItem(47040, 1, 9, kStateIdle));
+  ASSERT_TRUE(Role().AddItem(47040, 1, 9, kStateInShortcut));
+  ASSERT_TRUE(Role().AddItem(47040, 1, 9, kStateReturnedFromWorn));
+  Role().FWorn[6] = WornEntry{};
+  Role().FWorn[6].ItemCode = 51020;
+  Role().FWorn[6].Value = 2;
+  Role().FWorn[6].Grade = 8;
+  Sent();
+  // Three records: the escort goods (three pieces, one from each place),
+  // the worn guard's item (taken off with request 22 for slot 6), and an
+  // item held nowhere (nothing removed, its notice none); a cut record
+  // at the end is no record.
+  const std::vector<std::string> shown = NoticesOf(107, Bytes{}
+                                                            .u16(47040)
+                                                            .u16(1)
+                                                            .u8(9)
+                                                            .u8(3)
+                                                            .u16(51020)
+                                                            .u16(2)
+                                                            .u8(8)
+                                                            .u8(1)
+                                                            .u16(30002)
+                                                            .u16(0)
+                                                            .u8(0)
+                                                            .u8(1)
+                                                            .u16(47001)
+                                                            .s);
+  EXPECT_EQ(shown, (std::vector<std::string>{Gm("保镖失败！"), Gm("保护雇主失败！")}));
+  EXPECT_EQ(qel_NoteForm->FNotices.back().second & 0xFF, 2) << "notice kind";
+  EXPECT_EQ(Role().CountItemEntries(47040), 0);
+  EXPECT_EQ(Role().FWorn[6].ItemCode, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes{}.u8(22).u8(6).s});
+  // A worn item with its equip pending stays.
+  Role().FWorn[6].ItemCode = 51020;
+  Role().FWorn[6].State = kStateEquipPending;
+  EXPECT_EQ(NoticesOf(107, Bytes{}.u16(51020).u16(2).u8(8).u8(1).s),
+            std::vector<std::string>{Gm("保护雇主失败！")});
+  EXPECT_EQ(Role().FWorn[6].ItemCode, 51020);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GameMessages, LeavingASectKeepsFourFifthsOfTheArts) {
+  Role().FKongfu[0] = KongfuSlot{};
+  Role().FKongfu[0].KongfuId = 1901;
+  Role().FKongfu[0].Level = 10;
+  Role().FKongfu[1] = KongfuSlot{};
+  Role().FKongfu[1].KongfuId = 1902;
+  Role().FKongfu[1].Level = 1;
+  Role().FKongfuCount = 2;
+  // Another sub-code of the family is not this one's.
+  Dispatch(190, Bytes{}.u8(2).s);
+  EXPECT_EQ(Role().FKongfu[0].Level, 10);
+  Dispatch(190, Bytes{}.u8(3).s);
+  EXPECT_EQ(Role().FKongfu[0].Level, 8);
+  EXPECT_EQ(Role().FKongfu[1].KongfuId, 0) << "a level that falls to 0 is lost";
+  EXPECT_EQ(Role().FKongfuCount, 1);
 }
 
 }  // namespace

@@ -73,4 +73,5 @@ void RegisterGameMessages(TClientRegistry& registry) {
   registry.AddRoute(139, &HandleRestCost, "HandleRestCost");
   registry.AddRoute(153, &HandleRoleEffect, "HandleRoleEffect");
   registry.AddRoute(157, &HandleStatusFlags, "HandleStatusFlags");
+  RegisterItemReturnMessages(registry);
 }
