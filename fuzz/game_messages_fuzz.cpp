@@ -1,8 +1,9 @@
 // The game stage's messages (chat, lists, notices, teams, challenges, men on
 // the map, scene entry and ready, battle start, own-role updates, own items,
 // ground items and corpses, the game clock, the
-// organisation's member ranks, the confession board, the attribute weapons
-// and the list prompts of message 169) in any order and form,
+// organisation's member ranks, the confession board, the attribute weapons,
+// the list prompts of message 169, the bank's and the job's items, the
+// mercenary's mode and a sect's skill loss) in any order and form,
 // through the stage's dispatcher, on a scene with its world lists: a bad
 // body may only end its handler with the client's range error; the own man
 // stays in slot 0, the lists stay in their bounds and every map team and
@@ -30,7 +31,8 @@ constexpr int kGameCodes[] = {4,   21,  64,  96,  150, 138, 67,  68,  69,  41,  
                               117, 255, 42,  43,  44,  45,  46,  47,  50,  209, 49,  2,   6,
                               7,   8,   48,  97,  98,  23,  24,  134, 135, 19,  110, 114, 118,
                               119, 123, 124, 129, 130, 147, 167, 173, 189, 11,  36,  13,  53,
-                              61,  66,  131, 132, 16,  17,  168, 170, 113, 51,  28,  29,  159};
+                              61,  66,  131, 132, 16,  17,  168, 170, 113, 51,  28,  29,  159,
+                              40,  107, 183, 190};
 
 void CheckWorld() {
   if (qel_Role1 &&

@@ -11,6 +11,7 @@
 #include "handlers/effect_host_answers.h"
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
+#include "handlers/mercenary_messages.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
@@ -61,6 +62,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterSimpleNotice(registry);
   RegisterUnitRuleMessages(registry);
   RegisterMergeInvitation(registry);
+  RegisterMercenaryMessages(registry);
   RegisterOrgMemberRanks(registry);
   InstallRulesAnswers();
   InstallNpcServiceAnswers();
