@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,16 +78,13 @@ TEST(CoachesE2E, TheCoachWaitsWithItsTimetableUnderTheMouseThenDrivesOff) {
   server.Walkers = false;
   server.Population = false;
   server.Coaches = true;
-  // The stop's clock: the coach departs once the waiting coach has been
-  // seen, and is gone from the map's list after the last shot.
-  std::atomic<uint64_t> clock{1000};
+  // The coach departs once the waiting coach has been seen (the client's
+  // shot, as the demo ties it), whatever the stop's clock says.
+  server.CoachDepartShot = (dir.path() / "coach_no_hover.bmp").string();
+  const uint64_t clock = 1000;
   ASSERT_TRUE(server.Start(0));
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400, [&] {
-    if (clock < 1000 + testserver::kCoachDepartMs &&
-        std::filesystem::exists(dir.path() / "coach_no_hover.bmp"))
-      clock = 1000 + testserver::kCoachDepartMs;
-    server.StepCoaches(clock);
-  });
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 400,
+                                         [&] { server.StepCoaches(clock); });
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const std::string stop = ReadAll(dir.path() / "coach_stop.bmp");
@@ -113,9 +109,6 @@ TEST(CoachesE2E, TheCoachWaitsWithItsTimetableUnderTheMouseThenDrivesOff) {
   Box left;
   FindBody(gone, kCoachX - 100, kCoachY - 100, kCoachX + 100, kCoachY + 40, left);
   EXPECT_LT(left.count, 20);
-
-  // The departure went out after the waiting coach was seen.
-  EXPECT_EQ(clock.load(), 1000 + testserver::kCoachDepartMs);
 }
 
 }  // namespace

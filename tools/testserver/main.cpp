@@ -46,6 +46,8 @@ const char* const kUsage =
     "                  the entry; the jar's event starts the wine game\n"
     "  --announcements-after-shot FILE  the second message box's announcements come\n"
     "                  once more when the client has written the screenshot FILE\n"
+    "  --coach-arrive-on-shot FILE, --coach-depart-on-shot FILE  the coach comes\n"
+    "                  and leaves once FILE exists instead of after a time\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the announcements come again (the demo's
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
-  std::string doorShot, jarShot;
+  std::string doorShot, jarShot, coachArriveShot, coachDepartShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot;
   int coachesAfter = -1;
@@ -125,6 +127,10 @@ int main(int argc, char** argv) {
       doorShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
+      coachArriveShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--coach-depart-on-shot") == 0 && hasValue) {
+      coachDepartShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
@@ -174,6 +180,8 @@ int main(int argc, char** argv) {
     if (coachesAfter >= 0) {
       server.Coaches = true;
       server.CoachesAfterEntryMs = static_cast<uint32_t>(coachesAfter);
+      server.CoachArriveShot = coachArriveShot;
+      server.CoachDepartShot = coachDepartShot;
     }
     // The demo's client decides for the opponents, so the monster fights
     // back.

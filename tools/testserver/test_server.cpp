@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -603,7 +604,10 @@ void TestServer::StepCoaches(uint64_t nowMs) {
     auto send = [this](const TCoachMessages& messages) {
       for (const auto& [code, body] : messages) SendToClient(code, body);
     };
-    if (c->CoachAt != 0 && nowMs >= c->CoachAt && !c->InBattle) {
+    const auto due = [nowMs](uint64_t at, const std::string& shot) {
+      return at != 0 && (shot.empty() ? nowMs >= at : std::filesystem::exists(shot));
+    };
+    if (due(c->CoachAt, CoachArriveShot) && !c->InBattle) {
       c->CoachAt = 0;
       const CoachStand at = CoachOwnStand();
       SendSceneChange(sampledata::kCoachMap, at.X, at.Y, at.Dir);
@@ -616,7 +620,7 @@ void TestServer::StepCoaches(uint64_t nowMs) {
       send(StopFireworkMessages(c->StopFireworksSent++));
       c->StopEffectsAt =
           c->StopFireworksSent < kStopFireworks ? c->StopEffectsAt + kStopFireworkGapMs : 0;
-    } else if (c->CoachDepartAt != 0 && nowMs >= c->CoachDepartAt) {
+    } else if (due(c->CoachDepartAt, CoachDepartShot)) {
       c->CoachDepartAt = 0;
       send(CoachDepartureMessages());
       c->CoachGoneAt = nowMs + kCoachGoneMs;
