@@ -13,6 +13,8 @@
 #include "world/crafting_service.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/role/role_small_procedures.h"
+#include "world/man/man.h"
 #include "foundation/util/frame_clock.h"
 
 void Tqel_StageCursorHost::StampSceneActionStart() {
@@ -92,4 +94,13 @@ void Tqel_StageCursorHost::EndToolChoice() {
 
 void Tqel_StageCursorHost::EndSecondToolChoice() {
   if (qel_Role1) qel_Role1->CancelComposeCursor();
+}
+
+void Tqel_StageCursorHost::UseItemOnMan(uint16_t item, uint8_t action, Tqel_MapObject& man) {
+  if (man.ObjectClass != TMapObjectClass::Man) return;
+  SendItemOnMan(static_cast<Tqel_Man&>(man), action, ItemByteForUseOnMan(item));
+}
+
+void Tqel_StageCursorHost::ClearShortcutSlot(int slot) {
+  if (qel_Role1) qel_Role1->ClearShortcutSlot(slot);
 }

@@ -35,4 +35,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void SetToolKind(uint16_t item) override;
   void EndToolChoice() override;
   void EndSecondToolChoice() override;
+  // Items 70 and 71 used on another man, and the shortcut slot they came
+  // from let go.
+  void UseItemOnMan(uint16_t item, uint8_t action, Tqel_MapObject& man) override;
+  void ClearShortcutSlot(int slot) override;
 };

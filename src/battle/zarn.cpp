@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/memory_status.h"
+#include "world/man/teleport_skill.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -124,6 +125,7 @@ bool TZarn::MemoryNotEnough(bool show) {
 }
 
 void TZarn::EnterBattle() {
+  StopTeleportSkills();
   // Arts the own sect may not carry into a fight are taken out of use; the
   // server's answers empty their entries.
   if (qel_Role1) qel_Role1->DropForeignSectArts();

@@ -209,6 +209,15 @@ void DecodeWeaponRecord(TAttributeTable table, TWeaponAttributeRecord& r) {
   r.Art = WordAt(r, l.Art, n);
 }
 
+uint8_t CountWeaponRecords() {
+  if (!qel_StageCtrl) return 0;
+  constexpr size_t kCountedRecords = 20;
+  uint8_t n = 0;
+  for (size_t k = 0; k < kCountedRecords; ++k)
+    if (qel_StageCtrl->FItemAttributes[k].ItemCode != 0) ++n;
+  return n;
+}
+
 void OfferBurstSkillChoice() {
   if (!qel_StageCtrl || !qel_Role1) return;
   const WornEntry& weapon = qel_Role1->FWorn[kWeaponSlot];

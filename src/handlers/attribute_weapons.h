@@ -24,3 +24,7 @@ void DecodeWeaponRecord(TAttributeTable table, TWeaponAttributeRecord& record);
 // its attributes is the burst and no art is paired with it, the list of
 // arts opens for it.
 void OfferBurstSkillChoice();
+
+// The attribute items among records 1..20 (those with an item code); a
+// further one is refused at 20.
+uint8_t CountWeaponRecords();

@@ -215,4 +215,12 @@ TEST_F(AttributeWeapons, AWornWeaponWithAnUnpairedBurstOffersItsArtsWhenItsRecor
   EXPECT_EQ(qel_MorvForm->FContext, 0x0300);
 }
 
+TEST_F(AttributeWeapons, OnlyTheFirstTwentyRecordsWithAnItemAreCounted) {
+  for (auto& r : stage_->FItemAttributes) r.ItemCode = 12020;
+  EXPECT_EQ(CountWeaponRecords(), 20);
+  stage_->FItemAttributes[4].ItemCode = 0;
+  stage_->FItemAttributes[30].ItemCode = 0;
+  EXPECT_EQ(CountWeaponRecords(), 19);
+}
+
 }  // namespace

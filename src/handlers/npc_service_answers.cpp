@@ -16,6 +16,7 @@
 #include "windows/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/role/guardian_gods.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
 // rest answer 0 until their features keep them.
 int64_t ServiceValue(TServiceValue v) {
   switch (v) {
+    case TServiceValue::SpecialPointsSpent:
+      return qel_Role1 ? qel_Role1->SumSpecialSkillPoints() : 0;
     case TServiceValue::GuardianKept:
       for (const TGuardianGod& g : qel_GuardianGods.Slots)
         if (g.Kind != 0 && g.EnshrinedTime > 0) return 1;

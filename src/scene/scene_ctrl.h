@@ -394,7 +394,7 @@ class Tqel_SceneCtrl : public TSceneService {
   Tqel_MapObject* FSpeakerB = nullptr;
   // The next non-empty line of the two-speaker exchange, or its end.
   virtual void NextSpeechLine();
-  bool RefuseActionHere(int action);
+  bool RefuseActionHere(int action) override;
   // Mode 1: every item of the list held; mode 2: any; other modes: false.
   static bool TestOwnItems(const std::vector<int32_t>& items, int mode);
   void OnInputLine(bool confirmed, const std::string& text);

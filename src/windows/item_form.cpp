@@ -248,9 +248,7 @@ void Tqel_ItemForm::CloseClicked() {
 }
 
 void Tqel_ItemForm::SortClicked() {
-  // SEAM: the bag sort of the role's bag routines; until it comes the
-  // button compacts the bags.
-  if (qel_Role1) qel_Role1->CompactBags();
+  if (qel_Role1) qel_Role1->SortBags();
   RefreshScroll();
 }
 

@@ -248,7 +248,6 @@ struct TItemUseState {
   // The practice and inner-power pills' battle marks and the automatic
   // use a start from a shortcut slot switches on.
   uint8_t PracticeMark = 0, InnerPillMark = 0;
-  bool PracticeAuto = false, InnerPillAuto = false;
   // The elixir records by item code (the self-study elixirs 28256 and
   // 28311, the sun elixirs, the hearts, the wolf smoke and the lucky star):
   // an item stored while its effect runs.

@@ -10,6 +10,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/ktime.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
@@ -401,11 +402,17 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
     if (ActPillActive(k)) return UseNotice(kActPillRefusals[k]);
     s.Pills[k] = TItemUseState::Pill{true, qel_NowTime, kActPillSeconds[k]};
     UseNotice(kActPillStarts[k]);
+    // The role's own timer runs the pill's time on the map and its
+    // automatic use.
+    if (c != 28202) {
+      KTime* timer = c == 28203 ? r.FStopwatch3.get() : r.FStopwatch4.get();
+      if (timer) timer->BeginInterval(kActPillSeconds[k]);
+    }
     if (slot && c == 28203) {
-      s.PracticeAuto = true;
+      r.FAutoPill1 = true;
       UseNotice("开始,自动使用「练功丹」");
     } else if (slot && c == 28204) {
-      s.InnerPillAuto = true;
+      r.FAutoPill2 = true;
       UseNotice("开始,自动使用「内力练功丹」");
     }
   }

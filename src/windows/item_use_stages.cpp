@@ -314,6 +314,8 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {48035, 48035, &LearnPointReset},
           {48033, 48033, &JobKindList},
           {58118, 58118, &PlaceMemoryMenu},
+          {58117, 58117, &TravelScroll},
+          {48022, 48022, &TravelScroll},
           // Work tools.
           {44201, 44205, &Bag4Tool},
           {44211, 44211, &Bag4Tool},

@@ -9,7 +9,10 @@
 #include "windows/control_form.h"
 #include "windows/list_choice_support.h"
 #include "foundation/tables/place_tables.h"
+#include "windows/shared_dialogs.h"
 #include "world/role/role.h"
+#include "world/role/role_travel.h"
+#include "world/world_services.h"
 
 namespace lc = listchoice;
 
@@ -21,6 +24,8 @@ constexpr uint16_t kTravelLightnessArt = 1305;
 constexpr int kTravelLightnessAction = 5;
 constexpr size_t kTravelMemoryRecordBytes = 6;
 constexpr int32_t kTravelMemorySlots = 10;
+constexpr uint16_t kTravelScrollA = 58117;
+constexpr int32_t kTravelBattleExitMap = 1624;
 
 int32_t TravelCurrentMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
@@ -118,9 +123,7 @@ void OpenMemoryPointList(const std::string& data) {
 namespace useaction {
 
 TUseFlow PlaceMemoryMenu(TItemUse& u) {
-  // SEAM: the travel-item test of the role's rules (the maps and states
-  // where travel items work) comes with those rules; until then the menu
-  // always opens and the server decides.
+  if (!qel_Role1 || !qel_Role1->CanUseTravelItemHere()) return TUseFlow::Stop;
   if (!qel_MorvForm) return TUseFlow::Stop;
   TMorv_Form& f = *qel_MorvForm;
   f.SetBounds(300, 200, 196, 144);
@@ -135,6 +138,26 @@ TUseFlow PlaceMemoryMenu(TItemUse& u) {
   f.AddLine(lc::Gbk("1.记忆此地"));
   f.AddLine(lc::Gbk("2.使用乾坤诀"));
   f.ShowForm(1);
+  if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
+  if (qel_ControlForm) qel_ControlForm->FReturnItemCode = u.Code;
+  HideInventoryWindow();
+  return TUseFlow::Default;
+}
+
+TUseFlow TravelScroll(TItemUse& u) {
+  // In the battle on map 1624 the scroll of 58117 is the way out.
+  const bool battleExit = u.Code == kTravelScrollA && TravelCurrentMap() == kTravelBattleExitMap &&
+                          qel_BattleRoleService && qel_BattleRoleService->InBattle();
+  if (!qel_Role1 || (!battleExit && !qel_Role1->CanUseTravelItemHere())) return TUseFlow::Stop;
+  if (!qel_TextInputForm) return TUseFlow::Stop;
+  const bool first = u.Code == kTravelScrollA;
+  qel_TextInputForm->AskText(lc::Gbk("请选择欲到达之地点"), [first](bool ok, const std::string& text) {
+    if (!qel_Role1) return;
+    if (first)
+      TeleportPlaceCallback1(*qel_Role1, ok, text);
+    else
+      TeleportPlaceCallback3(*qel_Role1, ok, text);
+  });
   if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
   if (qel_ControlForm) qel_ControlForm->FReturnItemCode = u.Code;
   HideInventoryWindow();

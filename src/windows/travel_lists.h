@@ -23,4 +23,6 @@ void OpenMemoryPointList(const std::string& data);
 namespace useaction {
 // Item 58118: the menu "乾坤诀" (remember this place, or travel).
 TUseFlow PlaceMemoryMenu(TItemUse& u);
+// Items 58117 and 48022: the place prompt of the teleport scrolls.
+TUseFlow TravelScroll(TItemUse& u);
 }  // namespace useaction

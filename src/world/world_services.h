@@ -41,6 +41,9 @@ class TStageValueService {
  public:
   virtual ~TStageValueService() = default;
   virtual bool PetStoreHasItems() const { return false; }
+  // Whole units of 2,000,000,000 of combat experience above the role's 32 bits.
+  // SEAM: the stage keeps the byte once the message that sets it comes.
+  virtual uint8_t CombatExpOverflow() const { return 0; }
   virtual void SetBirthdayHead(uint32_t /*value*/) {}
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
   // The server's day value of the game clock message.
@@ -187,6 +190,8 @@ class TSceneService {
   // The player attacks an NPC: the battle request for the attack id (the
   // NPC's code) and the NPC's number on its map.
   virtual void StartNpcBattle(int32_t /*attackId*/, int16_t /*npcNo*/) {}
+  // The scene forbids an action here (posting its own notice).
+  virtual bool RefuseActionHere(int /*action*/) { return false; }
 };
 
 // The control bar's war state and its pending request, as the NPC click

@@ -148,6 +148,13 @@ std::vector<UiPicture> ManUiPictures() {
   FillRect(banner, 0, 0, 48, 20, Rgb565(230, 180, 30));
   FillRect(banner, 4, 4, 40, 12, Rgb565(170, 20, 20));
   out.push_back(std::move(banner));
+  // The stall sign's boards, right and left of a stall keeper.
+  for (const char* board : {"vendor03", "vendor04"}) {
+    UiPicture p = Strip(board, 130, 60, 1);
+    FillRect(p, 0, 0, 130, 60, Rgb565(120, 70, 30));
+    FillRect(p, 4, 4, 122, 52, Rgb565(240, 220, 170));
+    out.push_back(std::move(p));
+  }
   for (size_t i = 0; i < kHqPictureNames.size(); ++i)
     out.push_back(HqEmblem(kHqPictureNames[i], static_cast<int>(i) + 1));
   return out;
@@ -170,9 +177,16 @@ void WriteManPictureArchives(const std::string& root) {
   }
   const UiPicture o3 = MarkStrip("117", 240, 240, 25, Rgb565(255, 120, 255));
   kongfu.push_back({o3.name, MarkEntry(o3, 240, 240)});
+  // The teleport skills' circle and their two bursts.
+  const UiPicture burstA = MarkStrip("002", 180, 180, 16, kTeleportBurstColour);
+  kongfu.push_back({burstA.name, MarkEntry(burstA, 180, 180)});
   WriteMrg(base + "pic/KongFu.mrg", kongfu);
+  const UiPicture burstB = MarkStrip("242", 150, 150, 12, kTeleportBurstColour);
+  WriteMrg(base + "pic/KongFu4.mrg", {{burstB.name, MarkEntry(burstB, 150, 150)}});
   const UiPicture c = MarkStrip("199", 150, 150, 14, kMarkCColour);
-  std::vector<MrgEntryData> kongfu3 = {{c.name, MarkEntry(c, 150, 150)}};
+  const UiPicture circle = MarkStrip("179", 150, 150, 15, kTeleportCircleColour);
+  std::vector<MrgEntryData> kongfu3 = {{c.name, MarkEntry(c, 150, 150)},
+                                       {circle.name, MarkEntry(circle, 150, 150)}};
   // The sect-title pictures of kinds 4..10 in as many 200-px frames (kind
   // 7's 210 px) as their counters reach; "187" is also mark B's style 4.
   struct TitleStrip {

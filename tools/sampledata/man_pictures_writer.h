@@ -2,7 +2,8 @@
 // The pictures shown over the men: emote faces "fce001".."fce028", the fight
 // mark "FGT002", the face animation "ptface1", the state icons and the top
 // organisation's banner (UI pictures of "pic\menu.mrg"), and the mark
-// pictures of "pic\ItemNpc1.mrg", "pic\KongFu.mrg" and "pic\KongFu3.mrg".
+// pictures of "pic\ItemNpc1.mrg", "pic\KongFu.mrg", "pic\KongFu3.mrg" and
+// "pic\KongFu4.mrg" (the teleport skills' circle and bursts).
 // Each is drawn so that it is told apart at a glance in a screenshot.
 #include <string>
 #include <vector>
@@ -23,5 +24,7 @@ constexpr uint16_t kWeaponGlowColour = Rgb565(255, 200, 40);
 constexpr uint16_t kGuardianColour = Rgb565(200, 60, 255);
 constexpr uint16_t kFlashEffectColour = Rgb565(40, 255, 255);
 constexpr uint16_t kOverlayColour = Rgb565(255, 120, 40);
+constexpr uint16_t kTeleportCircleColour = Rgb565(120, 220, 255);
+constexpr uint16_t kTeleportBurstColour = Rgb565(255, 250, 150);
 
 }  // namespace sampledata

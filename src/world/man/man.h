@@ -58,6 +58,7 @@ enum : uint8_t {
   kMarkYear = 1,
   kMarkPairFlight = 2,
   kMarkMan = 4,
+  kMarkStallSign = 8,
   kMarkMartialArts = 16,
 };
 
@@ -177,7 +178,15 @@ class Tqel_Man : public Tqel_MapObject {
   void DrawStateIcon(int32_t viewX, int32_t viewY);
   void DrawBubble(int32_t viewX, int32_t viewY);
   void DrawMarks(int32_t viewX, int32_t viewY);
-  void DrawStallSign(int32_t, int32_t) {}  // SEAM: comes with the stall signs.
+  // The sign of an open stall over the man: its lines take turns every 3 s
+  // (stall_sign.cpp).
+  void DrawStallSign(int32_t viewX, int32_t viewY);
+  std::array<std::string, 5> FSignLines{};  // each at most 20 bytes
+  uint8_t FSignCount = 0;                   // 0: no sign
+  uint8_t FSignArg = 0;                     // the line shown now, 0..4
+  uint32_t FSignValue = 0;                  // the time of the last line change
+  uint16_t FSignColour = 0xF800;
+  int32_t FSignX = 0, FSignY = 0;  // map point of the sign
   void DrawLabels(int32_t viewX, int32_t viewY);
   void DrawLabelsAtCart(int32_t viewX, int32_t viewY);
   void DrawFightMark(int32_t viewX, int32_t viewY);
@@ -279,6 +288,28 @@ class Tqel_Man : public Tqel_MapObject {
   bool FGlowA = false, FGlowB = false;
   bool FOneShot = false;
   uint8_t FSkillOn = 0;
+
+  // ---- The teleport-skill animation (teleport_skill.cpp): a glowing circle
+  // at the feet, the figure rising with the skill's name, then a burst; the
+  // own man's travel request goes out when the burst has played.
+  // on 0 stops the animation; on 1 starts kind 0..3 (0 "九门诀", 1 "乾坤诀",
+  // 2 "挪动时空仪", 3 "凌波微步").
+  void StartTeleportSkill(uint8_t on, uint8_t kind);
+  // Once a frame while the action is the teleport skill.
+  void TeleportSkillTick();
+  // The circle, the figure with its label and the burst, at full or
+  // three-quarter size; only while the action is the teleport skill.
+  void DrawTeleportSkill(int32_t viewX, int32_t viewY, int32_t effect,
+                         std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
+  void DrawTeleportSkillSmall(int32_t viewX, int32_t viewY, int32_t effect,
+                              std::array<uint16_t, 3>& words, int32_t action, int32_t figure);
+  bool FSkillSounded = false;
+  std::unique_ptr<Tqel_Mem8bit> FSkillPic1;  // circle: 15 frames of 150 x 150
+  // Burst: kinds 1 and 3 16 frames of 180 x 180, kinds 0 and 2 12 of 150 x 150.
+  std::unique_ptr<Tqel_Mem8bit> FSkillPic2;
+  uint8_t FSkillFrame1 = 0, FSkillFrame2 = 0;
+  uint32_t FSkillStart = 0, FSkillElapsed = 0;
+  uint8_t FSkillKind = 0;
 
   // ---- Special figures, costumes, layers, overlays and flash slots
   // (man_overlays.cpp). (sx, sy) is the man's screen point; the figure
@@ -384,6 +415,16 @@ class Tqel_Man : public Tqel_MapObject {
   int32_t FFlightSpeed = 0;
   bool FFlying = false;
   bool FLanding = false;
+  // The pair flight's set-up (pair_flight.cpp): the heart pictures' frame
+  // and clock, whether this man draws them, the flight's length and start,
+  // and the point the flight circles from.
+  uint8_t FFlightFrame = 0;
+  uint16_t FFlightFrameDelay = 0;
+  uint32_t FFlightFrameTime = 0;
+  uint8_t FFlightEffect = 0;
+  int32_t FFlightSeconds = 0;
+  uint32_t FFlightStart = 0;
+  int32_t FAnchorX = 0, FAnchorY = 0;
 
  private:
   // One walk-step of action 1 on a point (the position, or the boat's);

@@ -176,9 +176,15 @@ void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_
     DrawCostume(costume, TFigureSize::Small, sx, sy, effect, action);
     return;
   }
-  // SEAM: while the teleport skill runs its animation is the figure; it
-  // comes with the teleport skills. The scene's small-figure switch comes
-  // with the element scenes' options: scenes draw full size until then.
+  if (FSkillOn) {
+    if (size == TFigureSize::Small)
+      DrawTeleportSkillSmall(FX - sx, FY - sy, effect, words, action, figure);
+    else
+      DrawTeleportSkill(FX - sx, FY - sy, effect, words, action, figure);
+    return;
+  }
+  // SEAM: the scene's small-figure switch comes with the element scenes'
+  // options: scenes draw full size until then.
   const int32_t lift = (FMarks & kMarkPairFlight) ? FFlightHeight : 0;
   DrawManRole(*this, size, sx, sy - lift, effect, words, action, figure);
 }

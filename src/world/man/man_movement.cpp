@@ -11,7 +11,9 @@
 #include "world/lists/group_list.h"
 #include "world/man/man.h"
 #include "world/man/children.h"
+#include "gui/qel_cursor.h"
 #include "world/man/man_manager.h"
+#include "world/man/pair_flight.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/path/ground_view.h"
 #include "world/path/walk_cells.h"
@@ -378,7 +380,7 @@ void Tqel_Man::TickSelf() {
       break;
     }
     case kManTeleportSkill:
-      // SEAM: the teleport skill's own tick comes with the teleport skills.
+      TeleportSkillTick();
       break;
     case kManSpecialMove:
       if (FFlying) TickFlight(static_cast<uint32_t>(e));
@@ -476,10 +478,8 @@ void Tqel_Man::TickFlight(uint32_t elapsed) {
   if (FFlightSpeed == kFlightCapSpeed && own) {
     if (qel_MsgSender) qel_MsgSender->SendCode163(kFlightLandingSub);
   } else {
-    // SEAM: the man list ends the pair flight and the own role's flight
-    // attribute is cleared once the pair flight comes.
-    FFlying = false;
+    if (qel_Mans) StopFlight(qel_Mans->IndexOfMan(FRoleID));
+    if (own) EndOwnFlight();
   }
-  // SEAM: the cursor's carry is reset for the own man once the pair flight
-  // comes.
+  if (own && qel_Cursor) qel_Cursor->Reset();
 }

@@ -28,6 +28,19 @@ void RunPillTimer(KTime* timer, bool inCave, const char* expired, const char* le
   }
 }
 
+// A training pill's automatic use: it ends outside the cave, and inside it
+// the next pill is taken once the timer has stopped.
+template <class Use>
+void RunPillAutoUse(bool& autoUse, KTime* timer, bool inCave, const char* stopped, Use use) {
+  if (!autoUse) return;
+  if (!inCave) {
+    autoUse = false;
+    Notice(stopped);
+    return;
+  }
+  if (timer && !timer->FRunning) use();
+}
+
 }  // namespace
 
 TOwnRoleTimers OwnRoleTimers() {
@@ -48,9 +61,13 @@ void RunOwnRoleTimers(uint16_t map) {
     t.KillingSpirit->StopInterval();
   }
   const bool inCave = map >= kCaveFirst && map <= kCaveLast;
-  // SEAM: the automatic use of the two training pills (and the notices that
-  // end it outside the cave) comes with the own role's procedures.
+  Tqel_Role* role = qel_Role1;
+  if (!role) return;
+  RunPillAutoUse(role->FAutoPill1, t.TrainingPill, inCave, "停止,自动使用「练功丹」",
+                 [role] { role->AutoUsePill1(); });
   RunPillTimer(t.TrainingPill, inCave, "「练功丹」药效已过", "离开练功山洞，「练功丹」药效结束");
+  RunPillAutoUse(role->FAutoPill2, t.InnerPowerPill, inCave, "停止,自动使用「内力练功丹」",
+                 [role] { role->AutoUsePill2(); });
   RunPillTimer(t.InnerPowerPill, inCave, "「内力练功丹」药效已过",
                "离开练功山洞，「内力练功丹」药效结束");
 }

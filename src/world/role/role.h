@@ -23,7 +23,6 @@
 class KTime;
 class TRoleGridSource;
 class TRole_SyncInfo;
-class TStallItem;    // a personal stall's goods entry, owned by the stall feature
 class Tqel_Mem8bit;  // an 8-bit picture of the race checkpoints
 
 class Tqel_Role {
@@ -185,6 +184,27 @@ class Tqel_Role {
 
   // Remembered places and the third rebirth (role_places.cpp).
   bool CanRememberPlace(int32_t map) const;
+  // The gate in front of the items that move the player (teleport scrolls,
+  // the place-memory item); a refusal posts its notice (role_travel.cpp).
+  bool CanUseTravelItemHere();
+  // The first entry holding the code is used: bagChoice 1 looks in bag 3,
+  // 2 in bag 4, 3 in bag 3 and then bag 4.
+  void UseItemByCode(int bagChoice, uint16_t code);
+  // The inventory window's sort: bags 1..4 by item code, empty entries and
+  // entries in use moved towards the end; only the local copy changes.
+  void SortBags();
+  // Small procedures of the own role (role_small_procedures.cpp). The
+  // combat experience counts whole units of 2,000,000,000 in the stage's
+  // overflow byte.
+  uint64_t GetCombatExp() const;
+  // 0..15, or 255 when no entry matches; group 0 matches any group.
+  uint8_t IndexOfAdvancedSkill(uint8_t group, uint8_t skill) const;
+  uint16_t SumSpecialSkillPoints() const;
+  void SetAttribute53(uint16_t value);
+  // The automatic use of the training pills 28203 and 28204 from the
+  // control bar's shortcut pages (own_role_pills.cpp).
+  void AutoUsePill1();
+  void AutoUsePill2();
   // The answer to "remember this place?": OK with tag 1 remembers the
   // current place (153/31 slot 0); Cancel forgets the chosen slot.
   void OnRememberPlaceConfirmed(bool ok, int32_t tag);
@@ -486,6 +506,13 @@ class Tqel_Role {
   uint8_t FByte1 = 0;
   uint8_t FFoundingValue = 0;
   uint8_t FMemorySlot = 0;
+  uint8_t FTeleportPlace = 0;  // the chosen teleport place 1..75, 0 none
+  // The travel request of the running teleport animation went out.
+  bool FTeleportSent = false;
+  // The training pills are used again whenever their timers stop.
+  bool FAutoPill1 = false, FAutoPill2 = false;
+  // The five special-skill point counters.
+  std::array<uint8_t, 5> FSpecialSkillPoints{};
   // The points given to the five resistances (1..5 at 0..4) and the points
   // the role may still give, as the server's activity message sets them.
   std::array<uint8_t, 5> FResistPoints{};
@@ -700,7 +727,17 @@ class Tqel_Role {
   };
   std::array<RaceRunner, 8> FRaceRunners{};
   uint8_t FFeatureBlock204[204] = {};
-  std::array<TStallItem*, 50> FStallItems{};  // not owned
+  // The portable stall's goods: a slot is made on first use and kept (code
+  // 0 when free) as long as the role (role_stall.cpp).
+  std::array<std::unique_ptr<StallEntry>, kStallSlots> FStallItems{};
+  int IndexOfStallItem(int16_t code, int16_t value) const;
+  int FirstFreeStallSlot() const;
+  void AddStallItem(const StallEntry& entry);
+  void RemoveStallItem(int16_t code, int16_t value, uint8_t refreshKind, uint16_t count);
+  void SetStallPrice(const StallEntry& entry);
+  void ApplyStallPrice(int16_t code, int16_t value);
+  uint8_t CountStallItems() const;
+  uint8_t CountPricedStallItems() const;
   // Answers the item grids from the bags while the role lives.
   std::unique_ptr<TRoleGridSource> FGridSource;
 };

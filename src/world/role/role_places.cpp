@@ -1,12 +1,5 @@
-#include "foundation/tables/place_tables.h"
 #include "net/qel_commute.h"
 #include "world/role/role.h"
-
-bool Tqel_Role::CanRememberPlace(int32_t map) const {
-  // A place may be remembered wherever the lightness art may travel back
-  // to it.
-  return !IsNoTravelMap(map);
-}
 
 void Tqel_Role::OnRememberPlaceConfirmed(bool ok, int32_t tag) {
   if (!ok) {

@@ -1,6 +1,7 @@
 #pragma once
 // The small records of the own role: bag entries, worn slots, the waist
 // pouch, shortcut slots and skill records.
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/util/short_string.h"
@@ -15,6 +16,21 @@ struct BagEntry {         // 11 bytes in the server's lists
 };
 constexpr uint8_t kBagEntryPriced = 0x80;
 constexpr int kBagSize = 515;
+
+// One kind of goods in the own role's portable stall (15 bytes in the
+// stall messages: code, value, grade, count, three price fields).
+struct StallEntry {
+  int16_t ItemCode = 0;  // 0: the slot is free
+  int16_t Value = 0;
+  uint8_t Grade = 0;
+  uint16_t Count = 0;  // at most 1000
+  int16_t Price1 = 0;
+  int16_t Price2 = 0;
+  int32_t Price3 = 0;
+};
+constexpr size_t kStallEntryBytes = 15;
+constexpr int kStallSlots = 50;
+constexpr uint16_t kStallMaxCount = 1000;
 
 struct WornEntry {
   uint16_t ItemCode = 0;

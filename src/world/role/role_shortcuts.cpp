@@ -141,7 +141,7 @@ void Tqel_Role::ReturnShortcutItems(uint16_t code, uint16_t value, uint8_t grade
 
 int32_t Tqel_Role::CountShortcutHeldExact(uint16_t code, uint16_t value, uint8_t grade) const {
   const int bag = BagOfItem(code);
-  if (bag == 0) return 0;
+  if (bag == 0 || bag == 5) return 0;
   int32_t n = 0;
   for (int i = 0; i < FBagLength[bag]; ++i) {
     const BagEntry& e = Bag(bag)[i];

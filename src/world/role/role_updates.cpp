@@ -96,8 +96,9 @@ void Tqel_Role::RemoveItemCount(uint16_t code, uint16_t value, int32_t n) {
 }
 
 int32_t Tqel_Role::CountShortcutHeld(uint16_t code) const {
+  // Only bags 1..4 hold entries bound to a shortcut slot.
   const int bag = BagOfItem(code);
-  if (bag == 0) return 0;
+  if (bag == 0 || bag == 5) return 0;
   int32_t n = 0;
   for (int i = 0; i < FBagLength[bag]; ++i) {
     const BagEntry& e = Bag(bag)[i];

@@ -9,6 +9,7 @@
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"
 #include "world/role/role_notice.h"
+#include "world/role/role_travel.h"
 
 namespace {
 
@@ -71,6 +72,12 @@ bool TakeEquipGap(Tqel_Role& role) {
   if (role.FLastEquipTime != 0 && qel_NowTime - role.FLastEquipTime < kEquipGapMs) return false;
   role.FLastEquipTime = qel_NowTime;
   return true;
+}
+
+// The scenes where no weapon with a special effect may be put on.
+bool OnEffectWeaponFreeMap() {
+  const uint16_t map = qel_SceneService ? qel_SceneService->CurrentMap() : 0;
+  return map >= 1706 && map <= 1721;
 }
 
 bool OnConferenceMap() {
@@ -158,6 +165,8 @@ void Tqel_Role::EquipFromBag(int slot, int bag, int index) {
     return RoleActionNotice("武林大会中无法使用此装备");
   if (mode == kModeSectContest && (IsContestRestricted(code) || IsBarredInSectContest(code)))
     return RoleActionNotice("门派竞技中无法使用此装备");
+  if (IsEffectWeapon(code) && OnEffectWeaponFreeMap())
+    return RoleActionNotice("特殊场景,不得装备此装备");
   if (GetItemEquipSlot(code) != slot) return;
   if (!MeetsItemRequirements(code)) return RoleActionNotice("条件不足，无法装备");
   WornEntry& w = FWorn[static_cast<size_t>(slot)];

@@ -171,6 +171,10 @@ TEST_F(RoleWorn, EquipRefusalsComeInTheirOrderWithTheirTexts) {
       {"sect contest strict sect", kBlade, 1, 6, true, 10, false, 0, 0, 1000, 15,
        "门派竞技中无法使用此装备"},
       {"wrong slot", kBlade, 1, 3, false, 0, false, 0, 0, 1000, 0, nullptr},
+      {"effect weapon in a special scene", 11023, 1, 6, false, 0, false, 0, 0, 1721, 0,
+       "特殊场景,不得装备此装备"},
+      {"effect weapon before the slot", 11023, 1, 3, false, 0, false, 0, 0, 1706, 0,
+       "特殊场景,不得装备此装备"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,13 @@
+#include "features/tablegames/word_card_exchange.h"
+
+#include "net/qel_msg_sender.h"
+
+uint8_t qel_WordCardExchange = 0;
+
+void WordCardExchangeCallback(Tqel_Role&, bool accepted, int32_t partnerId) {
+  if (!qel_MsgSender) return;
+  qel_MsgSender->SendCode162Sub5(partnerId, accepted ? 1 : 2);
+  if (!accepted) return;
+  qel_WordCardExchange = 1;
+  qel_MsgSender->SendWordCardQuery();
+}
