@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sampledata/role_action_items.h"
 #include "testserver/item_use_script.h"
 #include "testserver/testserver.h"
 #include "testserver/world_notices.h"
@@ -51,6 +52,7 @@ const char* const kUsage =
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
+    "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot;
   // The screenshot after which the role is handed the hundred-patch bag.
-  std::string bagShot;
+  std::string bagShot, pouchShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
       bagShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pouch-on-shot") == 0 && hasValue) {
+      pouchShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
@@ -228,6 +232,10 @@ int main(int argc, char** argv) {
     if (!bagShot.empty() && std::filesystem::exists(bagShot)) {
       bagShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(testserver::kHundredBag));
+    }
+    if (!pouchShot.empty() && std::filesystem::exists(pouchShot)) {
+      pouchShot.clear();
+      server.SendToClient(119, testserver::ItemGiftBody(sampledata::kWaistPouch));
     }
   }
 }
