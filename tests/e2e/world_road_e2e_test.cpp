@@ -210,33 +210,38 @@ int InnRug(const std::string& shot) {
   return CountNearColour(shot, 320, 330, 480, 425, 148, 38, 32, 24);
 }
 
+// A talk's page over what the screen showed before, then its question: the
+// question stands at the top of the text area, its answers below it where
+// the page stood.
+void ExpectPageThenQuestion(const std::string& before, const std::string& page,
+                            const std::string& question) {
+  EXPECT_GT(ChangedPixels(before, page, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
+  EXPECT_GT(PixelsIn(page, 300, 326, 340, 44, White), 100) << "the page's words";
+  EXPECT_GT(PixelsIn(question, 300, 145, 340, 25, White), 100) << "the question";
+  EXPECT_EQ(PixelsIn(page, 300, 145, 340, 25, White), 0);
+  EXPECT_GT(PixelsIn(question, 300, 347, 250, 15, White), 100) << "its second answer";
+}
+
 // Step 4 on the high street: the waiter's page, his question with two
 // answers; the first runs the door effect into the inn, where the man walks
 // onto the innkeeper's spot; his page, his question, and the first answer's
 // door effect back to the town.
 void Step4TheWaiterTheInnAndBack(RoadRun& road) {
-  const std::string& street = road.Shot("road7-street.bmp");
-  const std::string& waiter = road.Shot("road4-waiter.bmp");
   const std::string& question = road.Shot("road4-waiter-question.bmp");
   const std::string& inn = road.Shot("road4-inn.bmp");
-  const std::string& keeper = road.Shot("road4-innkeeper.bmp");
-  const std::string& leave = road.Shot("road4-innkeeper-question.bmp");
   const std::string& back = road.Shot("road4-back.bmp");
-  EXPECT_GT(ChangedPixels(street, waiter, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
-  EXPECT_GT(PixelsIn(waiter, 300, 326, 340, 44, White), 100) << "the waiter's words";
-  // A question stands at the top of the text area, its answers below it
-  // where the page stood.
-  EXPECT_GT(PixelsIn(question, 300, 145, 340, 25, White), 100) << "his question";
-  EXPECT_EQ(PixelsIn(waiter, 300, 145, 340, 25, White), 0);
-  EXPECT_GT(PixelsIn(question, 300, 347, 250, 15, White), 100) << "its second answer";
+  {
+    SCOPED_TRACE("the waiter");
+    ExpectPageThenQuestion(road.Shot("road7-street.bmp"), road.Shot("road4-waiter.bmp"), question);
+  }
   EXPECT_GT(InnRug(inn), 5000) << "the inn";
   EXPECT_EQ(InnRug(question), 0);
   EXPECT_GT(ManBoxPixels(inn, 410, 390, HairAndOutline), 200) << "the own man at the inn's point";
-  EXPECT_GT(ChangedPixels(inn, keeper, 120, 120, 550, 300), 550 * 300 / 2) << "the keeper's talk";
-  EXPECT_GT(PixelsIn(keeper, 300, 326, 340, 44, White), 100) << "the keeper's words";
-  EXPECT_GT(PixelsIn(leave, 300, 145, 340, 25, White), 100) << "his question";
-  EXPECT_EQ(PixelsIn(keeper, 300, 145, 340, 25, White), 0);
-  EXPECT_GT(PixelsIn(leave, 300, 347, 250, 15, White), 100) << "its second answer";
+  {
+    SCOPED_TRACE("the innkeeper");
+    ExpectPageThenQuestion(inn, road.Shot("road4-innkeeper.bmp"),
+                           road.Shot("road4-innkeeper-question.bmp"));
+  }
   EXPECT_LT(InnRug(back), 500) << "the town again";
   EXPECT_GT(ManBoxPixels(back, 400, 300, HairAndOutline), 200) << "the own man in the centre";
 }
