@@ -303,14 +303,16 @@ void Step7TheBattle(RoadRun& road) {
   const std::string& street = road.Shot("road7-street.bmp");
   const std::string& again = road.Shot("road7-street-again.bmp");
   // The penned wolf's brown body at its point (map 1140, 480), drawn up to
-  // 104 pixels above it; ten seconds later it has not moved.
+  // 104 pixels above it; ten seconds later it is still there.
   using Spots = sampledata::SampleTownNpcSpots;
   const auto wolf = [](const std::string& s) {
     const int x = Spots::kPennedWolfX - 800, y = Spots::kPennedWolfY - 320;
     return CountNearColour(s, x - 40, y - 110, x + 40, y - 45, 148, 101, 74, 12);
   };
   EXPECT_GT(wolf(street), 600) << "the penned wolf";
-  EXPECT_EQ(wolf(again), wolf(street)) << "it stands where it stood";
+  // Its frames of standing differ in shape, not in place: a wander of its
+  // 150 pixels would take it out of the box.
+  EXPECT_GT(wolf(again), 600) << "it stands where it stood";
   const std::string& battle = road.Shot("road7-battle.bmp");
   const std::string& struck = road.Shot("road7-struck.bmp");
   const std::string& bag3 = road.Shot("road7-bag3.bmp");
