@@ -4,12 +4,13 @@
 // key, and "--frames 3" (the news frame, the key's frame, the first login
 // frame), after which the client shuts down. The figure is the process's
 // wall time, shutdown included, so it overstates the start-up a little.
-// The client runs on its stepped clock, so the three 100 ms pauses of the
-// log files' creation (which wait between the files on purpose) and the
-// frame waits step the clock instead of taking wall time: the whole run is
-// the start-up besides the pauses. Every run starts a fresh process, so
-// there is no warm peer: the goal is an absolute one (under 300 ms besides
-// the pauses).
+// The client runs on its stepped clock, which never runs ahead of the wall
+// clock: the three 100 ms pauses of the log files' creation (which wait
+// between the files on purpose) still take their 300 ms of wall time, and
+// the frame waits take none once the start-up has put the wall clock ahead.
+// The figure besides the pauses is the whole run less those 300 ms. Every
+// run starts a fresh process, so there is no warm peer: the goal is an
+// absolute one (under 300 ms besides the pauses).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -93,6 +94,8 @@ void BM_StartupToLoginFrame(benchmark::State& state) {
     state.SkipWithError("the client program is not built beside the benchmark");
     return;
   }
+  // The log files' three pauses of 100 ms, in wall time.
+  constexpr double kLogPausesMs = 300.0;
   double besidePausesMs = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -102,7 +105,7 @@ void BM_StartupToLoginFrame(benchmark::State& state) {
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
-    besidePausesMs = took.count() * 1000.0;
+    besidePausesMs = took.count() * 1000.0 - kLogPausesMs;
   }
   state.counters["besides_pauses_ms"] = besidePausesMs;
 }

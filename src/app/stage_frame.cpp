@@ -35,18 +35,13 @@ void StageComposeFrame(plat::Surface& back, uint16_t tint) {
 
 std::unique_ptr<plat::Surface> SurfaceFromJpeg(TIJL_JpgToBmp& jpeg) {
   if (!jpeg.FReady || jpeg.FWidth <= 0 || jpeg.FHeight <= 0) return nullptr;
-  Tqel_PlainPic pic;
-  jpeg.DecodeRectToPic(pic, plat::Rect(0, 0, jpeg.FWidth, jpeg.FHeight));
-  if (!jpeg.FReady || !pic.FPixels) return nullptr;
-  auto surface = std::make_unique<plat::Surface>(pic.FWidth, pic.FHeight);
+  // Decoded straight into the surface: a picture between would take as much
+  // memory again and a copy of every pixel.
+  auto surface = std::make_unique<plat::Surface>(jpeg.FWidth, jpeg.FHeight);
   const plat::SurfaceLock lock = surface->Lock();
-  for (int32_t y = 0; y < pic.FHeight; ++y) {
-    auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(lock.Bits) +
-                                            static_cast<ptrdiff_t>(y) * lock.Pitch);
-    for (int32_t x = 0; x < pic.FWidth; ++x)
-      row[x] = pic.FPixels[static_cast<size_t>(y) * static_cast<size_t>(pic.FWidth) + x];
-  }
+  const bool decoded = jpeg.DecodeWholeTo565(lock.Bits, lock.Pitch);
   surface->Unlock();
+  if (!decoded) return nullptr;
   return surface;
 }
 

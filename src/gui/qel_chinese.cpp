@@ -218,12 +218,10 @@ Tqel_Chinese::Tqel_Chinese() : slots_(new Slot[kGlyphSlotTotal]) {
     const int32_t rows = (counts_[r] + kGlyphAtlasColumns - 1) / kGlyphAtlasColumns;
     atlases_[r] = std::make_unique<plat::Surface>(kGlyphAtlasColumns * s.cellW, rows * s.cellH);
     atlases_[r]->SetColorKey(0);
-    for (int32_t i = 0; i < counts_[r]; ++i) {
-      Slot& slot = slots_[kGlyphRangeFirst[r] + i];
-      slot.Pic.SetSize(s.cellW, s.cellH);
-      slot.Pic.SetTransparent(true);
-      slot.Code = -1;
-    }
+    // A slot's cell picture is made when a glyph first lands in it (see
+    // SlotPic): most slots stay empty for the first frames, and making all
+    // of them is many small zeroed blocks at start-up.
+    for (int32_t i = 0; i < counts_[r]; ++i) slots_[kGlyphRangeFirst[r] + i].Code = -1;
     size_t cells = 16;
     while (cells < 4 * static_cast<size_t>(counts_[r])) cells *= 2;
     index_[r].assign(cells, -1);
@@ -467,9 +465,17 @@ int32_t Tqel_Chinese::FirstSlotWithKey(int range, uint64_t key) const {
   return -1;
 }
 
+Tqel_PlainPic& Tqel_Chinese::SlotPic(int range, Slot& slot) {
+  if (!slot.Pic.FAllocated) {
+    slot.Pic.SetSize(kShapes[range].cellW, kShapes[range].cellH);
+    slot.Pic.SetTransparent(true);
+  }
+  return slot.Pic;
+}
+
 void Tqel_Chinese::Render(int range, Slot& slot, int32_t index) {
   const RangeShape& shape = kShapes[range];
-  Tqel_PlainPic& pic = slot.Pic;
+  Tqel_PlainPic& pic = SlotPic(range, slot);
   uint16_t* px = pic.FPixels;
   const int32_t w = pic.FWidth;
   const auto at = [&](int32_t x, int32_t y) -> uint16_t& {
@@ -557,8 +563,9 @@ void Tqel_Chinese::DrawGlyph(TTextSize size, bool full, int16_t code, int32_t x,
                          target.transparent ? plat::KeyUse::UseSourceKey : plat::KeyUse::Ignore);
   } else if (target.pic && target.pic->FPixels) {
     Slot& s = slots_[kGlyphRangeFirst[range] + index];
-    if (target.transparent) s.Pic.SetKeyColor(BackColor);
-    target.pic->DrawRect(x, y, s.Pic, TRect{0, 0, shownW, shownH},
+    Tqel_PlainPic& cell = SlotPic(range, s);
+    if (target.transparent) cell.SetKeyColor(BackColor);
+    target.pic->DrawRect(x, y, cell, TRect{0, 0, shownW, shownH},
                          target.transparent ? Keying::On : Keying::Off);
   }
 }

@@ -117,6 +117,8 @@ class Tqel_Chinese {
   // The first slot of a range whose key is key, found by walking the range;
   // -1 when none.
   int32_t FirstSlotWithKey(int range, uint64_t key) const;
+  // The slot's cell picture, made on first use.
+  Tqel_PlainPic& SlotPic(int range, Slot& slot);
   uint64_t SlotKey(int range, int32_t slot) const;
   // The open-addressing table of a range: each key held by a slot maps to
   // the first slot that holds it.

@@ -159,6 +159,15 @@ ScriptedDisplay::ScriptedDisplay(Display& inner, std::shared_ptr<ScriptRun> run,
     : inner_(inner), run_(std::move(run)), intervalMs_(frameIntervalMs) {}
 
 void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
+  // The frame is kept only while a screenshot is still to come: a script of
+  // input alone would copy every frame for nothing.
+  bool shotAhead = false;
+  for (size_t i = run_->Next; i < run_->Commands.size() && !shotAhead; ++i)
+    shotAhead = run_->Commands[i].Type == ScriptCommand::Kind::Shot;
+  if (!shotAhead) {
+    inner_.Present(pixels, pitchBytes);
+    return;
+  }
   const int w = inner_.Width(), h = inner_.Height();
   last_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)

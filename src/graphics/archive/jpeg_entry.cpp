@@ -193,6 +193,20 @@ void TIJL_JpgToBmp::DecodeRect(uint8_t* buffer, const plat::TRect& rect) {
   }
 }
 
+bool TIJL_JpgToBmp::DecodeWholeTo565(uint16_t* pixels, int32_t pitchBytes) {
+  if (!FReady || !pixels || FWidth <= 0 || FHeight <= 0 || pitchBytes < FWidth * 2 ||
+      pitchBytes % 2 != 0)
+    return false;
+  PicTarget target{pixels, pitchBytes / 2, 0, FWidth, 0};
+  const int code = DecodeRows(data_, plat::TRect{0, 0, FWidth, FHeight}, 3, ToPic, &target);
+  if (code != 0) {
+    WriteErrorLogLine(ErrorText(code));
+    FReady = false;
+    return false;
+  }
+  return true;
+}
+
 void TIJL_JpgToBmp::DecodeRectToPic(Tqel_PlainPic& picture, const plat::TRect& rect) {
   if (rect.IsEmpty()) return;
   if (picture.FWidth != rect.Width() || picture.FHeight != rect.Height() || !picture.FAllocated)

@@ -44,6 +44,13 @@ class TIJL_JpgToBmp {
   // cleared to 0 rather than left showing an older picture.
   void DecodeRectToPic(Tqel_PlainPic& picture, const plat::TRect& rect);
 
+  // Decodes the whole picture as RGB565 into FWidth x FHeight pixels whose
+  // rows lie pitchBytes apart (a locked surface), with no picture between.
+  // False, with the decoder's message in the error log and the decoder not
+  // ready, when it is not ready or the decode fails; the pixels may then
+  // hold part of the picture.
+  bool DecodeWholeTo565(uint16_t* pixels, int32_t pitchBytes);
+
   // The decoder's text for an error code followed by the code in
   // parentheses.
   static std::string ErrorText(int code);

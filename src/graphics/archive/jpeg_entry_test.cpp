@@ -126,6 +126,28 @@ TEST(JpegEntry, FailedDecodeIsLoggedAndUnloads) {
   EXPECT_FALSE(jpg.FReady);
 }
 
+TEST(JpegEntry, WholePictureIntoRowsOfAPitchIsThePicturesPixels) {
+  TIJL_JpgToBmp jpg;
+  jpg.LoadFromBytes(Gradient(50, 30));
+  ASSERT_TRUE(jpg.FReady);
+  Tqel_PlainPic pic;
+  jpg.DecodeRectToPic(pic, TRect{0, 0, 50, 30});
+  // Rows 128 bytes apart (a surface's pitch): the fill between stays.
+  std::vector<uint16_t> rows(64 * 30, 0x7777);
+  ASSERT_TRUE(jpg.DecodeWholeTo565(rows.data(), 128));
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(rows[y * 64 + x], pic.Pixel(x, y)) << x << "," << y;
+    for (int x = 50; x < 64; ++x) ASSERT_EQ(rows[y * 64 + x], 0x7777);
+  }
+  EXPECT_FALSE(jpg.DecodeWholeTo565(rows.data(), 98)) << "a pitch shorter than a row";
+
+  jpg.LoadFromBytes(WithoutQuantTables(Gradient(32, 32)));
+  ASSERT_TRUE(jpg.FReady);
+  EXPECT_FALSE(jpg.DecodeWholeTo565(rows.data(), 128));
+  EXPECT_FALSE(jpg.FReady);
+  EXPECT_FALSE(jpg.DecodeWholeTo565(rows.data(), 128)) << "not ready: nothing";
+}
+
 TEST(JpegEntry, ErrorTextEndsWithTheCode) {
   const std::string text = TIJL_JpgToBmp::ErrorText(52);
   EXPECT_GT(text.size(), 4u);

@@ -60,7 +60,8 @@ void Tdravmem8bit::SetCapacity(int32_t width, int32_t height) {
   CapacityWidth = width;
   CapacityHeight = height;
   if (storage_ && bytes == BufferSize) return;
-  storage_ = std::make_unique<uint16_t[]>(static_cast<size_t>(bytes / 2));
+  // Zeroed pages from calloc: a frame touches only the rows it expands.
+  storage_ = ZeroedBlock<uint16_t>(static_cast<size_t>(bytes / 2));
   Buffer = storage_.get();
   BufferSize = static_cast<int32_t>(bytes);
   Clear();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/util/lazy_tables.h"
+
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/expanded_runs.h"
 
@@ -79,5 +81,5 @@ class Tdravmem8bit {
   bool Fits(int32_t width, int32_t height) const;
   void Clear() { Width = Height = 0; }
 
-  std::unique_ptr<uint16_t[]> storage_;
+  std::unique_ptr<uint16_t[], FreeDeleter> storage_;
 };

@@ -53,7 +53,7 @@ Tmainrole::Tmainrole() {
 Tmainrole::~Tmainrole() = default;
 
 void Tmainrole::LoadPartPalettes() {
-  for (PartPaletteRecord& r : PartPalettes) r.Name.Assign("");
+  // The table starts out zeroed (every name empty) and is filled once.
   int32_t count = 0;
   for (const PartPaletteFileName& file : kPartPaletteFiles) {
     const std::string path = plat::ResolvePath(qel_SharePath + file.name);
@@ -79,7 +79,7 @@ void Tmainrole::LoadPartPalettes() {
         for (int i = 0; i < 256; ++i) r.Palettes[v][i] = lebytes::U16(p, 7 + 512 * v + 2 * i);
     }
   }
-  for (PartPaletteRecord& r : PartPalettes) AssignUpper(r.Name, r.Name.Text());
+  for (int32_t i = 0; i < count; ++i) AssignUpper(PartPalettes[i].Name, PartPalettes[i].Name.Text());
   PartPaletteCount = count;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/lazy_tables.h"
 #include "graphics/sprites/dravmem8bit.h"
 #include "graphics/sprites/sprite_cache.h"
 #include "graphics/sprites/sprite_rules.h"
@@ -143,9 +144,11 @@ class Tmainrole {
                         int32_t direction, int32_t frame, plat::Surface& surface,
                         const plat::TRect& clipRect, int32_t dye);
 
-  std::array<BodySpriteSlot, kBodySlotCapacity> BodySlots;
-  std::array<PartSpriteSlot, kPartSlotCapacity> PartSlots;
-  std::array<CreatureSpriteSlot, kCreatureSlotCapacity> CreatureSlots;
+  // The slot tables are made on the first sprite asked for: the login
+  // stages draw none.
+  LazyArray<BodySpriteSlot, kBodySlotCapacity> BodySlots;
+  LazyArray<PartSpriteSlot, kPartSlotCapacity> PartSlots;
+  LazyArray<CreatureSpriteSlot, kCreatureSlotCapacity> CreatureSlots;
   int32_t BodyCursor = 0;
   int32_t PartCursor = 0;
   int32_t CreatureCursor = 0;
@@ -155,7 +158,8 @@ class Tmainrole {
   SpriteSlotIndex PartIndex;
   SpriteSlotIndex CreatureIndex;
   std::array<SpriteFrameRecord, kMaxSpriteFrameRecords> FrameTable{};
-  std::array<PartPaletteRecord, kMaxPartPaletteRecords> PartPalettes;
+  // Zeroed pages: only the records the palette files fill are written.
+  ZeroedArray<PartPaletteRecord, kMaxPartPaletteRecords> PartPalettes;
   Tdravmem8bit Expander;
   // A null archive is one that could not be opened (it finds nothing).
   std::array<std::unique_ptr<Tqel_MrgFile>, kBoyArchiveCount> BoyArchives;
@@ -166,7 +170,8 @@ class Tmainrole {
   int32_t BodyBytes = 0, BodyBudget = 0;
   int32_t PartBytes = 0, PartBudget = 0;
   int32_t PartPaletteCount = 0;
-  std::array<ItemLookEntry, 65536> ItemLooks;
+  // Zeroed pages: only the entries of the items the table holds are written.
+  ZeroedArray<ItemLookEntry, 65536> ItemLooks;
 
  private:
   void LoadPartPalettes();

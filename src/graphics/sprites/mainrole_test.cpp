@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 
 #include "foundation/files/resource_paths.h"
@@ -96,6 +98,27 @@ TEST_F(MainroleTest, PartPalettesTakeWholeRecordsOnly) {
   EXPECT_EQ(m->PartPalettes[5].Name.Text(), "");
   EXPECT_EQ(m->PartPalettes[2].Palettes[0][0], 0x4000);
   EXPECT_EQ(m->PartPalettes[2].Palettes[5][255], 0x4000 + 256 * 5 + 255);
+}
+
+TEST_F(MainroleTest, UnfilledTablesReadAsEmptyRecordsAndSlotsWaitForTheFirstSprite) {
+  Write("role/girl.pal", PaletteRecord("g1ma01", 0x1000));
+  auto m = Make();
+  // The tables that start as zero bytes must read as their records' empty
+  // state: a default that is not zero would be lost.
+  const PartPaletteRecord emptyPalette{};
+  const ItemLookEntry emptyLook{};
+  const auto sameText = [](const auto& a, const auto& b) {
+    return a.Len == b.Len && std::memcmp(a.Chars, b.Chars, sizeof a.Chars) == 0;
+  };
+  const PartPaletteRecord& unfilled = m->PartPalettes[kMaxPartPaletteRecords - 1];
+  EXPECT_TRUE(sameText(unfilled.Name, emptyPalette.Name));
+  EXPECT_TRUE(unfilled.Palettes == emptyPalette.Palettes);
+  EXPECT_TRUE(sameText(m->ItemLooks[12345].FemaleCode, emptyLook.FemaleCode));
+  EXPECT_TRUE(sameText(m->ItemLooks[12345].MaleCode, emptyLook.MaleCode));
+  EXPECT_TRUE(m->PartPalettes[m->PartPaletteCount].Name.Empty());
+  EXPECT_FALSE(m->BodySlots.Made() || m->PartSlots.Made() || m->CreatureSlots.Made());
+  EXPECT_FALSE(m->BodySlots[kBodySlotCapacity - 1].Used());
+  EXPECT_TRUE(m->BodySlots.Made());
 }
 
 TEST_F(MainroleTest, MandatoryPaletteFilesMustExist) {
