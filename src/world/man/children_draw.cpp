@@ -16,6 +16,7 @@
 #include "world/man/man_manager.h"
 #include "world/man/man_pictures.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
 namespace {
@@ -87,9 +88,10 @@ int TMorv_ChildManager::AddChildOfManToDrawList(int32_t roleId) {
 }
 
 void TMorv_ChildMan::Draw(int32_t viewX, int32_t viewY) {
-  // SEAM: a child riding a coach is drawn inside the coach's view and at
-  // sea on its boat once coaches and boats come.
-  if (FCartID == 0 && FBoatID == 0) DrawFigure(viewX, viewY);
+  // A child in a coach shows only in the coach's inside view.
+  // SEAM: at sea a child on a boat is drawn at its boat position once
+  // boats come.
+  if ((FCartID == 0 && FBoatID == 0) || CartRideViewOn()) DrawFigure(viewX, viewY);
 }
 
 void TMorv_ChildMan::DrawFigure(int32_t viewX, int32_t viewY) {
@@ -106,7 +108,11 @@ void TMorv_ChildMan::DrawFigure(int32_t viewX, int32_t viewY) {
   const uint8_t kind = ChildDrawKind();
   bool small = false;
   if (kind == 0) {
-    small = true;
+    // A child beside its parent in a coach sits full size in the inside
+    // view and is not drawn outside it.
+    const bool seated = FCartID != 0 && FState == kChildWithParent;
+    if (seated && !CartRideViewOn()) return;
+    small = !seated;
   } else if (kind == 1 || kind == 6 || kind == 8) {
     if (OwnManOnHiddenMaps()) return;
     // SEAM: the scene's small-figure switch; full size until it comes.

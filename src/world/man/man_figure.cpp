@@ -12,6 +12,7 @@
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
 #include "world/man/own_role_timers.h"
+#include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
 namespace {
@@ -101,9 +102,10 @@ int32_t Tqel_Man::ActionPicture() {
 }
 
 void Tqel_Man::Draw(int32_t viewX, int32_t viewY) {
-  // SEAM: the coach ride view and the sea come with the coaches and the
-  // sea; a man in a coach or on a boat is drawn by them.
-  if (FCartID == 0 && FOnBoat == 0) DrawFigure(viewX, viewY);
+  // A man in a coach shows only in the coach's inside view.
+  // SEAM: at sea a man on a boat is drawn at his boat position
+  // (DrawOnBoat) once the boats come.
+  if ((FCartID == 0 && FOnBoat == 0) || CartRideViewOn()) DrawFigure(viewX, viewY);
   // SEAM: the timed skill effect is drawn by the martial-arts effect tables
   // when they come; until then it only runs its time.
   if (FEffectOn) FEffectOn = qel_NowTime - FEffectStart < FEffectDuration;
@@ -143,11 +145,19 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
     if (kind == 0 && NightCoatGlows(words)) effect = kNightCoatEffect;
     // SEAM: in maps 17011..17090 the men of the map family's three special
     // entries show only their layer; those entries come with the sect war.
-    // The jump's reach lies under the own man.
-    if (kind == 0 && !FHidden && IsOwnMan && qel_Mans && qel_Mans->FJumpMode)
-      qel_Mans->DrawJumpRange(viewX, viewY);
-    if (!FHidden) DrawChosenFigure(scene ? TFigureSize::Full : TFigureSize::Small, sx, sy,
-                                   effect, words, action, figure);
+    if (kind == 0 && FCartID != 0) {
+      // A passenger sits full size in the inside view, and not at all
+      // outside it.
+      if (!FHidden && CartRideViewOn())
+        DrawManRole(*this, TFigureSize::Full, sx, sy, effect, words, action, figure);
+    } else {
+      // The jump's reach lies under the own man.
+      if (kind == 0 && !FHidden && IsOwnMan && qel_Mans && qel_Mans->FJumpMode)
+        qel_Mans->DrawJumpRange(viewX, viewY);
+      if (!FHidden)
+        DrawChosenFigure(scene ? TFigureSize::Full : TFigureSize::Small, sx, sy, effect, words,
+                         action, figure);
+    }
     DrawFigureOverlays(sx, sy, scene);
   }
   if (IsOwnMan) RunOwnRoleTimers(NowMap);
@@ -163,9 +173,8 @@ void Tqel_Man::DrawFigure(int32_t viewX, int32_t viewY) {
 
 void Tqel_Man::DrawChosenFigure(TFigureSize size, int32_t sx, int32_t sy, int32_t effect,
                                 std::array<uint16_t, 3>& words, int32_t action, int32_t figure) {
-  // SEAM: the race mode's mounts and riders and the coach riders come with
-  // their subsystems; the pair flight's effect is drawn by the flight when
-  // it comes.
+  // SEAM: the race mode's mounts and riders come with the race; the pair
+  // flight's effect is drawn by the flight when it comes.
   if (FSpecialFigure) {
     DrawSpecialFigureSized(*this, size, sx, sy, effect, words, action, figure);
     return;

@@ -21,6 +21,7 @@
 #include "world/man/man_pictures.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
+#include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
 uint8_t qel_LowLabels = 0;
@@ -345,8 +346,12 @@ void Tqel_Man::DrawStateIcon(int32_t viewX, int32_t viewY) {
 
 void Tqel_Man::DrawBubble(int32_t viewX, int32_t viewY) {
   if (StateIconKind(*this) == 10) return;
-  // SEAM: the coach ride view and the boat positions come with the coaches
-  // and the sea; the bubble stands over the man's own point.
+  // Riding a coach, the own role sees bubbles only in its inside view, where
+  // a coach's inside has its own corner and a ferry's lies under the view.
+  const int32_t ridden = CartOwnRiddenId();
+  if (ridden != 0 && !CartRideViewOn()) return;
+  if (ridden != 0 && ridden / 100 != 5 && ridden / 100 != 6) viewX = viewY = 0;
+  // SEAM: at sea the bubble stands over the boat position once boats come.
   if (!FBubbleText.empty()) {
     const int32_t px = FX + FBubbleDX - viewX, py = FY + FBubbleDY - viewY;
     DrawTextAt(px + 10, py + 8, 0, ManBubbleNameColour(*this), 0, 128, 18, GetName());
@@ -399,9 +404,10 @@ void Tqel_Man::DrawMarks(int32_t viewX, int32_t viewY) {
       FMarks = static_cast<uint8_t>(FMarks - kMarkMartialArts);
     }
   }
-  // SEAM: the coach ride view comes with the coaches: a man in a coach
-  // shows no emote until then.
-  FEmoteOn = FEmoteOn && FCartID == 0;
+  // A man in a coach shows his emote only in the inside view, where a
+  // coach's inside has its own corner.
+  const bool rideView = CartRideViewOn();
+  FEmoteOn = FEmoteOn && (FCartID == 0 || rideView);
   if (!FEmoteOn) return;
   const uint32_t since = qel_NowTime - FEmoteTime;
   if (since > kEmoteLength) {
@@ -410,7 +416,9 @@ void Tqel_Man::DrawMarks(int32_t viewX, int32_t viewY) {
   }
   if (StateIconKind(*this) == 10 || FEmoteFrames <= 0) return;
   const int32_t frame = static_cast<int32_t>(since / 120 % static_cast<uint32_t>(FEmoteFrames));
-  DrawUiPicRect(FEmotePic, sx - 50, sy - 200, StripFrame(frame, 88, 88), true);
+  const bool insideCoach = FCartID != 0 && FCartID <= 500 && rideView;
+  DrawUiPicRect(FEmotePic, (insideCoach ? FX : sx) - 50, (insideCoach ? FY : sy) - 200,
+                StripFrame(frame, 88, 88), true);
 }
 
 void Tqel_Man::DrawFightMark(int32_t viewX, int32_t viewY) {

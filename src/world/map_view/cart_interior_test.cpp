@@ -3,9 +3,17 @@
 // the scenery drawn only while it is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/sprites/mainrole.h"
+#include "sampledata/sprite_writers.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/temp_dir.h"
 #include "world/element_scene_view.h"
 #include "world/man/children.h"
 #include "world/map_view/map_ctrl.h"
@@ -121,6 +129,95 @@ TEST_F(CartInterior, AFerrysInsideLiesUnderTheView) {
   carts->FInsideView = false;
   mapCtrl.DrawWorld();
   EXPECT_TRUE(scene.calls.empty());
+}
+
+// The inside on the frame, with the sample figures: what the passengers
+// look like is compared with the composer's own full-size figure.
+class CartInteriorPixels : public CartInterior {
+ protected:
+  static constexpr uint16_t kGround = 0x0821;
+  void SetUp() override {
+    CartInterior::SetUp();
+    testsupport::CopyWrittenSet("sprites", &sampledata::WriteSpriteFiles, dir.path());
+    testsupport::UseDataFolder(dir);
+    composer = std::make_unique<Tmainrole>();
+    composer->SetBudgetsForMemoryClass(0);
+    savedComposer = qel_MainRole;
+    qel_MainRole = composer.get();
+    kept.assign(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600);
+  }
+  void TearDown() override {
+    std::copy(kept.begin(), kept.end(), qel_FrameBuffer.FPixels);
+    qel_MainRole = savedComposer;
+    composer.reset();
+    CartInterior::TearDown();
+  }
+  static void Clear() { std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, kGround); }
+  static std::vector<uint16_t> Frame() {
+    return {qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600};
+  }
+  static int Changed() {
+    return static_cast<int>(std::count_if(qel_FrameBuffer.FPixels,
+                                          qel_FrameBuffer.FPixels + 800 * 600,
+                                          [](uint16_t p) { return p != kGround; }));
+  }
+  testsupport::TempDir dir;
+  std::unique_ptr<Tmainrole> composer;
+  Tmainrole* savedComposer = nullptr;
+  std::vector<uint16_t> kept;
+};
+
+TEST_F(CartInteriorPixels, PassengersAreDrawnFullSizeOnlyInTheInsideView) {
+  TMorv_Cart& cart = *carts->GetCart(carts->ObtainCart(108));
+  role->FGetOnCartID = 108;
+  mapCtrl.FViewX = 700;
+  mapCtrl.FViewY = 500;
+  Own().NowMap = 2000;
+  Own().SetX(1000);
+  Own().SetY(800);
+  Own().FCartID = 108;
+  Own().FVisible = false;  // the own man stays out of the picture
+  Tqel_Man& rider = Passenger(30001, 300, 200);
+  rider.NowMap = 2000;
+  rider.SetBodyFigure(1);
+  rider.FDir = 4;
+  cart.FSeats = {};
+  cart.FSeats[0] = kOwnId;
+  cart.FSeats[1] = 30001;
+
+  // What the composer draws for him at full size at his inside point.
+  Clear();
+  std::array<uint16_t, 3> words{};
+  composer->DrawRole(300, 200, &rider, 1, 7, 4, 0, words, qel_FrameBuffer, 0, 0, 1, 1, 0, 0, 0);
+  const std::vector<uint16_t> expected = Frame();
+  ASSERT_GT(Changed(), 100);
+
+  carts->FInsideView = true;
+  Clear();
+  mapCtrl.DrawWorld();
+  EXPECT_TRUE(Frame() == expected) << "the passenger at (300, 200) of the coach's inside";
+
+  // His child beside him is drawn too.
+  TMorv_ChildMan& child = *children.GetChild(children.AddChild(30001 + kChildIdBase));
+  child.SetX(360);
+  child.SetY(210);
+  child.FCartID = 108;
+  child.FLook = 1;
+  rider.FHasChild = true;
+  Clear();
+  mapCtrl.DrawWorld();
+  EXPECT_FALSE(Frame() == expected);
+  EXPECT_GT(Changed(), 0);
+
+  // With the inside view closed the world is drawn, and the coach hides
+  // everyone riding it.
+  carts->FInsideView = false;
+  mapCtrl.FViewX = 0;
+  mapCtrl.FViewY = 0;
+  Clear();
+  mapCtrl.DrawWorld();
+  EXPECT_GE(mapCtrl.FDrawCount, 1) << "the passenger is on the world's list";
+  EXPECT_EQ(Changed(), 0);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ int32_t CartOwnRiddenId() {
   return qel_Role1 ? qel_Role1->FGetOnCartID : 0;
 }
 
+bool CartRideViewOn() {
+  return qel_CartManager && qel_CartManager->FInsideView;
+}
+
 int32_t CartRunStartMinute(uint8_t kind, uint8_t runNo) {
   if (kind == 3 || kind == 4) return runNo * 120 + 30;
   if (IsFerryKind(kind)) return runNo * 60 + 60;

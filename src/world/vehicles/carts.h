@@ -59,6 +59,9 @@ TCartStageService& CartStage();
 // The own role's id and the id of the vehicle it rides (0 for none).
 int32_t CartOwnRoleId();
 int32_t CartOwnRiddenId();
+// The own role looks at the inside of the vehicle it rides: the passengers
+// are drawn there, in the inside's own coordinates.
+bool CartRideViewOn();
 
 class TMorv_CartManager;
 
