@@ -1,9 +1,10 @@
-// One frame of the map view with 200 men in random depth order, each with a
-// follower and a pet: the draw list filled and drawn through DrawWorld,
+// One frame of the map view with 200 men in random depth order, each with an
+// escort cart and a pet: the draw list filled and drawn through DrawWorld,
 // DrawOverlays and DrawFightMarks, beside the floor of bare keyed blits of
-// the same figure layers; the same frame with figures that draw nothing
-// shows what the list and its dispatch cost. Then 2000 AddDrawItem in random
-// y order beside std::sort of the same entries.
+// the same layers (the men's figures, the carts and the pets); the same
+// frame with figures that draw nothing shows what the list and its dispatch
+// cost. Then 2000 AddDrawItem in random y order beside std::sort of the same
+// entries.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "sampledata/item_files.h"
+#include "sampledata/pet_sprites_writer.h"
 #include "sampledata/sprite_writers.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -28,8 +30,13 @@
 namespace {
 
 constexpr int kMen = 200;
-// A bare figure is drawn in three keyed layers: shadow, body, default look.
+// Role ids outside 100..400, whose men all show the one GM figure.
+constexpr int32_t kFirstId = 5000;
+// Keyed layers of each figure: a man's shadow, body and default look; a
+// cart's and a pet's shadow and body.
 constexpr int kLayersPerMan = 3;
+constexpr int kLayersPerCreature = 2;
+constexpr uint16_t kClear = 0;
 
 struct Town {
   std::filesystem::path dir =
@@ -45,19 +52,20 @@ struct Town {
     std::filesystem::create_directories(dir / "Dat");
     sampledata::WriteItemFiles(root);
     sampledata::WriteSpriteFiles(root);
+    sampledata::WritePetSprites(root);
     LoadItemTable();
     BuildItemCodeIndex();
     role = std::make_unique<Tmainrole>();
     role->SetBudgetsForMemoryClass(3);
     qel_FrameBuffer.SetSize(kFrameWidth, kFrameHeight);
     qel_Players = players.get();
-    mans = std::make_unique<Tqel_ManManager>(1);
+    mans = std::make_unique<Tqel_ManManager>(kFirstId);
     qel_Mans = mans.get();
     qel_MapCtrl = &view;
     view.SetMapSize(4000, 4000);
     std::mt19937 random(7);
     for (int i = 0; i < kMen; ++i) {
-      Tqel_Man* m = i == 0 ? mans->MyRole : mans->GetMan(mans->AddMan(100 + i));
+      Tqel_Man* m = i == 0 ? mans->MyRole : mans->GetMan(mans->AddMan(kFirstId + i));
       m->NowMap = 2000;
       m->FX = 20 + static_cast<int32_t>(random() % 760);
       m->FY = 60 + static_cast<int32_t>(random() % 540);
@@ -93,9 +101,45 @@ void Frame(Town& t) {
   t.view.DrawFightMarks();
 }
 
+int DrawnPixels() {
+  return static_cast<int>(std::count_if(qel_FrameBuffer.FPixels,
+                                        qel_FrameBuffer.FPixels + kFrameWidth * kFrameHeight,
+                                        [](uint16_t p) { return p != kClear; }));
+}
+
+// The pixels one draw call puts on a clear frame, cut to their box, as a
+// keyed picture.
+Tqel_PlainPic Captured(void (*draw)(Town&), Town& t) {
+  std::fill_n(qel_FrameBuffer.FPixels, kFrameWidth * kFrameHeight, kClear);
+  draw(t);
+  int x0 = kFrameWidth, y0 = kFrameHeight, x1 = -1, y1 = -1;
+  for (int y = 0; y < kFrameHeight; ++y)
+    for (int x = 0; x < kFrameWidth; ++x)
+      if (qel_FrameBuffer.FPixels[y * kFrameWidth + x] != kClear) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return Tqel_PlainPic(1, 1);
+  Tqel_PlainPic pic(x1 - x0 + 1, y1 - y0 + 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      pic.FPixels[(y - y0) * pic.FWidth + (x - x0)] = qel_FrameBuffer.FPixels[y * kFrameWidth + x];
+  pic.SetTransparent(true);
+  pic.SetKeyColor(kClear);
+  return pic;
+}
+
 void BM_MapViewFrame(benchmark::State& state) {
   Town& t = T();
   qel_MainRole = t.role.get();
+  // Every layer must find its sprite: a figure that draws nothing would
+  // measure failed look-ups instead of blits.
+  std::fill_n(qel_FrameBuffer.FPixels, kFrameWidth * kFrameHeight, kClear);
+  Frame(t);
+  if (DrawnPixels() < kMen * 100) {
+    state.SkipWithError("the figures draw (almost) nothing: sprites missing");
+    return;
+  }
   for (auto _ : state) {
     Frame(t);
     benchmark::ClobberMemory();
@@ -117,25 +161,30 @@ void BM_MapViewListAndDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_MapViewListAndDispatch)->Unit(benchmark::kMicrosecond);
 
-// The peer: as many keyed blits of a 56x96 figure frame as the men have
-// figure layers.
+// The peer: each figure's pixels as the composer draws them (one man, his
+// cart and his pet, captured once), blitted keyed at every man's points as
+// often as the figures have layers.
 void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   Town& t = T();
-  Tmainrole& m = *t.role;
-  int32_t slot = -1;
-  m.GetBodySprite(1, 1, 0, 0, slot);
-  const BodySpriteSlot& body = m.BodySlots[slot];
-  const SpriteFrameRecord& f = body.Frames[0];
-  m.Expander.ExpandFrame(0, 0, 0, f.Width, f.Height, body.FramePixels[0], body.Palette.data(), 0);
-  Tqel_PlainPic source(m.Expander.Width, m.Expander.Height);
-  for (int i = 0; i < source.FWidth * source.FHeight; ++i) source.FPixels[i] = m.Expander.Buffer[i];
-  source.SetTransparent(true);
-  source.SetKeyColor(0);
+  qel_MainRole = t.role.get();
+  const Tqel_PlainPic man = Captured([](Town& town) { town.mans->MyRole->Draw(0, 0); }, t);
+  const Tqel_PlainPic cart = Captured([](Town& town) { town.mans->MyRole->FEscort->Draw(0, 0); }, t);
+  const Tqel_PlainPic pet = Captured([](Town& town) { town.mans->MyRole->FPet->Draw(0, 0); }, t);
+  if (man.FWidth < 8 || cart.FWidth < 8 || pet.FWidth < 8) {
+    state.SkipWithError("a figure draws nothing: sprites missing");
+    return;
+  }
   for (auto _ : state) {
     for (int i = 0; i < kMen; ++i) {
-      const Tqel_Man* man = t.mans->GetMan(i);
+      const Tqel_Man& m = *t.mans->GetMan(i);
       for (int l = 0; l < kLayersPerMan; ++l)
-        qel_FrameBuffer.Draw(man->FX - 28, man->FY - 150, source, Keying::On);
+        qel_FrameBuffer.Draw(m.FX - man.FWidth / 2, m.FY - man.FHeight, man, Keying::On);
+      for (int l = 0; l < kLayersPerCreature; ++l) {
+        qel_FrameBuffer.Draw(m.FEscort->FX - cart.FWidth / 2, m.FEscort->FY - cart.FHeight, cart,
+                             Keying::On);
+        qel_FrameBuffer.Draw(m.FPet->FX - pet.FWidth / 2, m.FPet->FY - pet.FHeight, pet,
+                             Keying::On);
+      }
     }
     benchmark::ClobberMemory();
   }
@@ -159,6 +208,7 @@ void BM_AddDrawItem2000(benchmark::State& state) {
   for (auto _ : state) {
     view->ClearDrawList();
     for (const DrawItem& d : items) view->AddDrawItem(nullptr, d.tag, d.x, d.y);
+    view->SortDrawList();
     benchmark::DoNotOptimize(view->FDrawItems.data());
   }
   state.SetItemsProcessed(state.iterations() * kMaxDrawItems);

@@ -274,6 +274,27 @@ TEST_F(CommandActions, TheMartialArtPageAndTheEmotes) {
   EXPECT_EQ(sent[0].substr(0, 6), Req({17, 0x63, 0xEA, 0, 0, 24}));
 }
 
+// The panel the game stage builds answers the men list: when the own role's
+// master is first listed near him, the own man bows (emote 27) before the
+// men in view, once.
+TEST_F(CommandActions, TheMasterComingNearIsBowedToOnce) {
+  qel_Role1->FMasterId = 60005;
+  Tqel_Man* master = AddMan(60005, "m");
+  master->NowMap = Own().NowMap;
+  master->SetX(Own().GetX() + 60);
+  master->SetY(Own().GetY() + 40);
+  qel_MapCtrl->CenterViewOn(Own().GetX(), Own().GetY());
+  qel_MapCtrl->DrawWorld();
+  std::vector<std::string> emotes;
+  for (const std::string& b : Sent())
+    if (!b.empty() && b[0] == 17) emotes.push_back(b);
+  ASSERT_EQ(emotes.size(), 1u);
+  EXPECT_EQ(emotes[0].substr(0, 6), Req({17, 0x65, 0xEA, 0, 0, 27}));
+  EXPECT_TRUE(CommandPanel().TeamEmoteSent);
+  qel_MapCtrl->DrawWorld();
+  for (const std::string& b : Sent()) EXPECT_NE(b[0], 17) << "bowed twice";
+}
+
 TEST_F(CommandActions, OrganisationCommandsByRankWithTheirQueryClock) {
   ASSERT_NE(qel_Orgs, nullptr);
   // Not a member yet.

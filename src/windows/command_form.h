@@ -324,6 +324,8 @@ class Tqel_CommandForm : public Tqel_Form {
   int32_t FArtCommand = 0;
   // Slot pictures, looked up once by name; -1 for none.
   std::array<std::array<int32_t, 32>, kCommandPages> FPictures{};
+  TPanelPartnerEmote FPartnerEmote;
+  ServiceSlot<TPartnerEmoteService> FPartnerEmoteSlot{qel_PartnerEmoteService, &FPartnerEmote};
 };
 
 // The panel of the game stage, nil outside it.

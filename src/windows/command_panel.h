@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "world/world_services.h"
+
 // The item whose question, list or target cursor is open: what the item
 // use put aside for the answer that finishes it.
 struct TPendingItem {
@@ -35,6 +37,14 @@ struct TCommandPanelState {
 };
 
 TCommandPanelState& CommandPanel();
+
+// The panel's answer to the men list: the bow to the master (emote 27)
+// goes out once, and the emote-sent flag keeps it from going again.
+class TPanelPartnerEmote : public TPartnerEmoteService {
+ public:
+  bool PartnerEmoteSent() const override { return CommandPanel().TeamEmoteSent; }
+  void PlayPartnerEmote(int32_t partnerId) override;
+};
 // The answer of the team-invitation question: request 45 with 1 (yes) or 0
 // and the inviter's id.
 void AnswerTeamInvite(bool ok, int32_t inviterId);

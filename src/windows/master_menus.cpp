@@ -288,6 +288,10 @@ void SendTeamEmote27(int32_t masterId) {
   CommandPanel().TeamEmoteSent = true;
 }
 
+void TPanelPartnerEmote::PlayPartnerEmote(int32_t partnerId) {
+  SendTeamEmote27(partnerId);
+}
+
 void GunLoadChoice(int32_t /*line*/, bool gunHoldsBullets) {
   const bool carriesBullets = qel_Role1 && qel_Role1->TestItemCount(kBulletItem, 0, 1);
   if (!carriesBullets && !gunHoldsBullets)

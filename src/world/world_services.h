@@ -304,6 +304,54 @@ class TArtTableService {
   virtual double ArtClassValue(int32_t /*art*/) const { return 1.0; }
 };
 
+// What the men list asks of the command panel: the bow to the own role's
+// master, played once when he first comes near (the panel keeps the flag).
+class TPartnerEmoteService {
+ public:
+  virtual ~TPartnerEmoteService() = default;
+  virtual bool PartnerEmoteSent() const { return true; }
+  virtual void PlayPartnerEmote(int32_t /*partnerId*/) {}
+};
+
+// The organisation ranking the server announces: while it is active the
+// men list runs its sixteen-step counter, and its holder wears the union
+// picture over his figure.
+// SEAM: the ranking record installs it once message 181's family reads it.
+class TUnionRankingService {
+ public:
+  virtual ~TUnionRankingService() = default;
+  virtual int32_t ActiveValue() const { return 0; }
+  virtual int32_t HolderId() const { return 0; }
+};
+
+// The cash-gift shower of the events, stepped and drawn by the map view's
+// overlays while one falls (its landing gifts become ground items).
+// SEAM: the events install the shower when the server starts one.
+class TCashGiftShowService {
+ public:
+  virtual ~TCashGiftShowService() = default;
+  virtual void Step() {}
+  virtual void Draw(int32_t /*viewX*/, int32_t /*viewY*/) {}
+};
+
+// The sea headquarters zone editor (scene kind 12) as the map view draws
+// it: the command panel's request to leave it while the build panel is
+// open, the facilities placed so far and the editor's own overlay.
+// SEAM: the sea subsystem installs it with the zone editor and its build
+// panel.
+class TSeaZoneEditService {
+ public:
+  virtual ~TSeaZoneEditService() = default;
+  virtual bool LeaveRequested() const { return false; }
+  virtual bool BuildPanelOpen() const { return false; }
+  virtual void EndEdit() {}
+  virtual void CloseBuildPanel() {}
+  virtual bool FacilitiesHidden() const { return false; }
+  virtual int32_t FacilityCount() const { return 0; }
+  virtual void DrawFacility(int32_t /*index*/) {}
+  virtual void DrawOverlay() {}
+};
+
 // The installed services; null when no owner lives.
 extern TNoticeLogService* qel_NoticeLogService;
 extern TShortcutPageService* qel_ShortcutPageService;
@@ -316,6 +364,10 @@ extern TItemWindowService* qel_ItemWindowService;
 extern TWorkSpotService* qel_WorkSpotService;
 extern TArtWindowService* qel_ArtWindowService;
 extern TArtTableService* qel_ArtTableService;
+extern TPartnerEmoteService* qel_PartnerEmoteService;
+extern TUnionRankingService* qel_UnionRankingService;
+extern TCashGiftShowService* qel_CashGiftShowService;
+extern TSeaZoneEditService* qel_SeaZoneEditService;
 
 // Installs an owner in its service's slot for the owner's lifetime. The
 // newest owner answers; when it goes, the one it replaced answers again

@@ -251,7 +251,7 @@ void WriteManPictureArchives(const std::string& root) {
   overlay(op::kMarkedListScene, kMarkedListColour);
   overlay(op::kWeaponGlowA, kWeaponGlowColour);
   overlay(op::kWeaponGlowB, Rgb565(255, 60, 60));
-  overlay(op::kUnion, Rgb565(255, 40, 200));
+  overlay(op::kUnion, kUnionColour);
   for (int n = 613; n <= 623; ++n) {
     const UiPicture f = MarkStrip(std::to_string(n), 150, 150, 2, Rgb565(255, 12 * (n - 610), 200));
     flashes.push_back({f.name, MarkEntry(f, 150, 150)});

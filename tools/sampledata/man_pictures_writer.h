@@ -26,5 +26,6 @@ constexpr uint16_t kFlashEffectColour = Rgb565(40, 255, 255);
 constexpr uint16_t kOverlayColour = Rgb565(255, 120, 40);
 constexpr uint16_t kTeleportCircleColour = Rgb565(120, 220, 255);
 constexpr uint16_t kTeleportBurstColour = Rgb565(255, 250, 150);
+constexpr uint16_t kUnionColour = Rgb565(255, 40, 200);
 
 }  // namespace sampledata

@@ -317,6 +317,7 @@ TEST_F(ChildWorld, OnlyShownChildrenOfThisMapInsideTheViewAreListed) {
   mapCtrl.ClearDrawList();
   kids.AddChildrenToDrawList(100, 100);
   ASSERT_EQ(mapCtrl.FDrawCount, 2);
+  mapCtrl.SortDrawList();
   EXPECT_EQ(mapCtrl.FDrawItems[0].object, &Kid(1));
   EXPECT_EQ(mapCtrl.FDrawItems[1].object, &Kid(5));
   // The world map's margins are narrower; a mini-game lists none.

@@ -251,6 +251,8 @@ void Tqel_Man::DrawFigureOverlays(int32_t sx, int32_t sy, bool scene) {
     }
   }
   if (FOverlayOn) DrawOverlay(sx, sy);
-  // SEAM: the union first's picture (kUnion, by the 16-step counter at
-  // (-100, -140)) comes with the union ranking record.
+  if (qel_UnionRankingService) {
+    const int32_t holder = qel_UnionRankingService->HolderId();
+    if (holder > 0 && holder == FRoleID) add(op::kUnion, -100, -140, qel_Mans->FFrame16);
+  }
 }

@@ -1,5 +1,6 @@
 #include "world/man/man_manager.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "foundation/util/frame_clock.h"
@@ -227,8 +228,7 @@ void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
         y += man->FFlightHeight;
     }
     qel_MapCtrl->AddDrawItem(man, 0, man->FX, y);
-    // SEAM: the command panel's partner emote runs here for the own role's
-    // emote partner near him; it comes with the command panel.
+    MaybePlayPartnerEmote(*man, kind);
     for (Tqel_Car* car :
          {man->FEscort.get(), man->FMercenary.get(), man->FThirdCar.get(), man->FFourthCar.get()})
       if (car) qel_MapCtrl->AddDrawItem(car, 0, car->FX, car->FY);
@@ -241,6 +241,18 @@ void Tqel_ManManager::AddMenToDrawList(int32_t viewX, int32_t viewY) {
         qel_MapCtrl->AddDrawItem(horse, 0, horse->FX, horse->FY);
     }
   }
+}
+
+void Tqel_ManManager::MaybePlayPartnerEmote(const Tqel_Man& man, uint8_t sceneKind) {
+  TPartnerEmoteService* panel = qel_PartnerEmoteService;
+  if (!panel || !qel_Role1 || !MyRole || panel->PartnerEmoteSent()) return;
+  const int32_t partner = qel_Role1->FMasterId;
+  if (partner == 0 || man.FRoleID != partner) return;
+  // Scenes are drawn larger than the world map: "near" is closer there.
+  const bool scene = IsElementLikeScene(sceneKind);
+  const int32_t reachX = scene ? 100 : 130, reachY = scene ? 75 : 115;
+  if (std::abs(man.FX - MyRole->FX) > reachX || std::abs(man.FY - MyRole->FY) > reachY) return;
+  panel->PlayPartnerEmote(partner);
 }
 
 void Tqel_ManManager::AddCartPassengersToDrawList(int32_t viewX, int32_t viewY) {
@@ -286,6 +298,7 @@ void Tqel_ManManager::CollectMenAround(uint8_t& count, std::array<int32_t, 256>&
     return;
   }
   if (!qel_MapCtrl) return;
+  qel_MapCtrl->SortDrawList();
   // Last frame's list may name men freed since: only role ids are read
   // from it, each looked up again.
   for (int k = 0; k < qel_MapCtrl->FDrawCount && count < 251; ++k) {
@@ -380,8 +393,9 @@ void Tqel_ManManager::AdvanceCounters() {
   cycle(FCycleA, FCycleATime, 0);
   cycle(FCycleB, FCycleBTime, 1);
   cycle(FCycleC, FCycleCTime, 2);
-  // SEAM: the sixteen-frame counter runs while the union ranking is
-  // active; the ranking record comes with its message family.
+  if (qel_UnionRankingService && qel_UnionRankingService->ActiveValue() > 0 &&
+      step(FFrame16Time, 100))
+    FFrame16 = FFrame16 >= 16 ? 1 : FFrame16 + 1;
   if (step(FFrame4Time, 200)) FFrame4 = (FFrame4 + 1) % 4;
 }
 

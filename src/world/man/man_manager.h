@@ -150,6 +150,9 @@ class Tqel_ManManager {
 
  private:
   void AdvanceCounters();
+  // The command panel's bow to the own role's master, when he is the man
+  // just listed and stands near the own man.
+  void MaybePlayPartnerEmote(const Tqel_Man& man, uint8_t sceneKind);
 };
 
 // The jump reach in cells of a lightness art's class (0..5) at a level;

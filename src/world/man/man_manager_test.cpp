@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
@@ -11,6 +12,7 @@
 #include "world/man/children.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -246,6 +248,7 @@ TEST_F(ManList, AddMenToDrawListPicksVisibleMenAndTheirFollowers) {
   EXPECT_EQ(men, 3);              // the own man and the two at the edges
   EXPECT_EQ(view.FDrawCount, 5);  // with the horse and the pet
   // The ridden horse sorts just before its rider.
+  view.SortDrawList();
   int horse = -1, rider = -1;
   for (int k = 0; k < view.FDrawCount; ++k) {
     if (view.FDrawItems[k].object == own.FHorse.get()) horse = k;
@@ -304,6 +307,71 @@ TEST_F(ManList, OrganisationNamesReachListedPlayersOutOfView) {
   EXPECT_EQ(away.FOrgName.Text(), "Iron");
   EXPECT_EQ(near.Player()->FOrgName.Text(), "Iron");
   qel_Orgs = nullptr;
+}
+
+// The command panel's bow to the master: the first time the own role's
+// master is listed near the own man, unless the panel has sent it already;
+// "near" is narrower in scenes.
+TEST_F(ManList, TheMasterNearTheOwnManGetsThePartnerEmoteOnce) {
+  class Panel : public TPartnerEmoteService {
+   public:
+    bool PartnerEmoteSent() const override { return sent; }
+    void PlayPartnerEmote(int32_t partnerId) override {
+      played.push_back(partnerId);
+      sent = true;
+    }
+    bool sent = false;
+    std::vector<int32_t> played;
+  } panel;
+  class Scene : public TSceneService {
+   public:
+    uint8_t SceneKind() const override { return kind; }
+    uint8_t kind = 0;
+  } scene;
+  ServiceSlot<TPartnerEmoteService> panelSlot(qel_PartnerEmoteService, &panel);
+  ServiceSlot<TSceneService> sceneSlot(qel_SceneService, &scene);
+  Tqel_Role role;
+  role.FMasterId = 501;
+  qel_Role1 = &role;
+  Tqel_MapCtrl view;
+  qel_MapCtrl = &view;
+  Tqel_Man& own = *mans->MyRole;
+  own.FX = 400;
+  own.FY = 300;
+  Tqel_Man& master = *mans->GetMan(mans->AddMan(501));
+  Tqel_Man& other = *mans->GetMan(mans->AddMan(502));
+  other.FX = 400;
+  other.FY = 300;
+  struct Case {
+    uint8_t kind;
+    int32_t dx, dy;
+    bool sentBefore;
+    bool plays;
+  } cases[] = {
+      {0, 130, 115, false, true},    // the world map's reach, at its corner
+      {0, -131, 0, false, false},    // a pixel too far to the left
+      {0, 0, 116, false, false},     // and below
+      {0, 10, 10, true, false},      // the panel has bowed already
+      {1, 100, -75, false, true},    // a scene's reach
+      {1, 101, 0, false, false},     // the world map's would have played
+      {8, 0, 76, false, false},
+  };
+  for (const Case& c : cases) {
+    scene.kind = c.kind;
+    panel.sent = c.sentBefore;
+    panel.played.clear();
+    master.FX = own.FX + c.dx;
+    master.FY = own.FY + c.dy;
+    view.ClearDrawList();
+    mans->AddMenToDrawList(0, 0);
+    EXPECT_EQ(panel.played, c.plays ? std::vector<int32_t>{501} : std::vector<int32_t>{})
+        << int(c.kind) << " " << c.dx << "," << c.dy;
+    // Listed again next frame, he is not bowed to twice.
+    mans->AddMenToDrawList(0, 0);
+    EXPECT_LE(panel.played.size(), 1u);
+  }
+  qel_MapCtrl = nullptr;
+  qel_Role1 = nullptr;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_overlays.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -373,6 +374,45 @@ TEST_F(ManOverlays, PicturesOverTheFigureByTheLists) {
     Draw();
     const uint16_t px = qel_FrameBuffer.Pixel(c.x, c.y);
     EXPECT_EQ(px == Added(kGround, c.colour), c.drawn) << c.what;
+  }
+}
+
+// While the organisation ranking is active the list's sixteen-step counter
+// runs 1..16 every 100 ms, and the ranking's holder wears the union picture
+// (200 x 200 frames at (-100, -140)) by that counter.
+TEST_F(ManOverlays, TheUnionRankingsHolderWearsItsPicture) {
+  class Ranking : public TUnionRankingService {
+   public:
+    int32_t ActiveValue() const override { return active; }
+    int32_t HolderId() const override { return holder; }
+    int32_t active = 0, holder = 0;
+  } ranking;
+  ServiceSlot<TUnionRankingService> slot(qel_UnionRankingService, &ranking);
+  for (int i = 0; i < 3; ++i) {
+    qel_NowTime += 101;
+    mans_->Tick();
+  }
+  EXPECT_EQ(mans_->FFrame16, 1) << "still while no ranking is active";
+  ranking.active = 1;
+  std::vector<int32_t> seen;
+  for (int i = 0; i < 17; ++i) {
+    qel_NowTime += 101;
+    mans_->Tick();
+    seen.push_back(mans_->FFrame16);
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 2}));
+  qel_NowTime += 50;
+  mans_->Tick();
+  EXPECT_EQ(mans_->FFrame16, 2) << "a step takes more than 100 ms";
+
+  man_->FHidden = true;  // the picture alone
+  const uint16_t unionDot = Added(kGround, sampledata::kUnionColour);
+  for (int32_t holder : {0, 21, 20}) {
+    ranking.holder = holder;
+    Clear();
+    Draw();
+    // The frame's centre dot lies 40 px above the man.
+    EXPECT_EQ(qel_FrameBuffer.Pixel(400, 260) == unionDot, holder == 20) << holder;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/pictures/hover_state.h"
 #include "gui/map_object.h"
 #include "gui/qel_menu_handler.h"
+#include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"
 #include "world/ground/bodies.h"
 #include "world/ground/ground_items.h"
@@ -62,9 +63,11 @@ void CentreAxis(int32_t centre, int32_t mapSize, int32_t screen, int32_t& view, 
   }
 }
 
-// (y, x) order of the draw list.
-bool Before(const DrawItem& a, const DrawItem& b) {
-  return a.y < b.y || (a.y == b.y && a.x < b.x);
+// The drawing order: (y, x), then the place among equals.
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+  if (a.y != b.y) return a.y < b.y;
+  if (a.x != b.x) return a.x < b.x;
+  return a.tieRank < b.tieRank;
 }
 
 }  // namespace
@@ -127,36 +130,42 @@ void Tqel_MapCtrl::FollowPoint(int32_t x, int32_t y) {
   TickFireworks();
 }
 
+// Binary insertion puts a new entry in front of the entries equal to it,
+// except when they start the list: then right behind entry 0 (the search
+// never inserts at 0 unless the new entry is strictly smaller). So among
+// equals, in the final order: the entries added while something smaller was
+// already listed, newest first; then the first of them, when nothing
+// smaller was listed yet; then the others added while nothing smaller was
+// listed, newest first. Whether something smaller was listed is known when
+// the entry is added, from the running minimum.
 void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, int32_t y) {
   if (FDrawCount >= kMaxDrawItems) return;
-  DrawItem item{x, y, object, tag, 0};
+  const int n = FDrawCount;
+  if (n == 0) FDrawSorted = true;
+  constexpr int kClass = kMaxDrawItems;
+  int tieClass;
+  if (n == 0 || y < FDrawMinY || (y == FDrawMinY && x < FDrawMinX)) {
+    tieClass = 1;  // the first of its equals, with nothing smaller listed
+    FDrawMinY = y;
+    FDrawMinX = x;
+  } else if (y == FDrawMinY && x == FDrawMinX) {
+    tieClass = 2;
+  } else {
+    tieClass = 0;
+  }
+  DrawItem item{x, y, object, tag, 0,
+                static_cast<uint16_t>(tieClass * kClass + (kClass - 1 - n))};
   if (object && object->ObjectClass == TMapObjectClass::Man)
     item.roleId = static_cast<Tqel_Man*>(object)->FRoleID;
-  DrawItem* list = FDrawItems.data();
-  const int n = FDrawCount;
-  int at;
-  if (n == 0) {
-    at = 0;
-  } else if (Before(item, list[0])) {
-    at = 0;
-  } else if (Before(list[n - 1], item)) {
-    at = n;
-  } else {
-    // Equal keys go in front of their equals, except behind entry 0 (it was
-    // not after the new one) and behind the one entry of a one-entry list.
-    int lo = 0, hi = n - 1;
-    while (lo < hi - 1) {
-      const int mid = (lo + hi) / 2;
-      if (Before(list[mid], item))
-        lo = mid;
-      else
-        hi = mid;
-    }
-    at = lo + 1;
-  }
-  std::move_backward(list + at, list + n, list + n + 1);
-  list[at] = item;
+  if (n > 0 && !DrawsBefore(FDrawItems[n - 1], item)) FDrawSorted = false;
+  FDrawItems[n] = item;
   ++FDrawCount;
+}
+
+void Tqel_MapCtrl::SortDrawList() {
+  if (FDrawSorted) return;
+  std::sort(FDrawItems.begin(), FDrawItems.begin() + FDrawCount, DrawsBefore);
+  FDrawSorted = true;
 }
 
 void Tqel_MapCtrl::DrawObjectAt(Tqel_MapObject& object, int32_t originX, int32_t originY) {
@@ -191,6 +200,8 @@ void Tqel_MapCtrl::AddPopulation() {
 }
 
 void Tqel_MapCtrl::DrawUnderPass() {
+  // Every manager has added its entries: the passes draw in list order.
+  SortDrawList();
   for (int k = 0; k < FDrawCount; ++k)
     if (Tqel_MapObject* o = FDrawItems[k].object)
       if (o->ObjectClass == TMapObjectClass::Body) o->DrawUnder(FViewX, FViewY);
@@ -203,7 +214,7 @@ bool Tqel_MapCtrl::InsideCartView() {
 }
 
 void Tqel_MapCtrl::DrawWorld() {
-  FDrawCount = 0;
+  ClearDrawList();
   bool insideCart = false;
   switch (SceneKind()) {
     case 0:
@@ -221,8 +232,8 @@ void Tqel_MapCtrl::DrawWorld() {
       // SEAM: the ship deck of the own boat comes with the boats.
       DrawWorldMap();
       break;
-    case 12:  // SEAM: the sea zone editor's facilities come with the sea
-      DrawWorldMap();
+    case 12:
+      DrawSeaZoneEditor();
       break;
     case 1:
       DrawElementScene();
@@ -257,6 +268,7 @@ void Tqel_MapCtrl::DrawCartInterior(int32_t originX, int32_t originY) {
   if (scene) scene->DrawGround(originX, originY, count, FSceneElements);
   if (qel_Mans) qel_Mans->AddCartPassengersToDrawList(originX, originY);
   AddSceneElements(count);
+  SortDrawList();
   const bool scenery = qel_CartManager && qel_CartManager->FTravelScenery;
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
@@ -327,6 +339,28 @@ void Tqel_MapCtrl::DrawWorldMap() {
   if (ctrl) DrawAllOf(TMapObjectClass::GroundItem);
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
   if (qel_MapDrawer) qel_MapDrawer->DrawOverLayers(FViewX, FViewY);
+}
+
+void Tqel_MapCtrl::DrawSeaZoneEditor() {
+  TSeaZoneEditService* editor = qel_SeaZoneEditService;
+  if (editor && editor->LeaveRequested() && editor->BuildPanelOpen()) {
+    if (qel_MsgSender) qel_MsgSender->SendCode166(3, std::string());
+    editor->EndEdit();
+    editor->CloseBuildPanel();
+    return;
+  }
+  FElements.clear();
+  if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
+  for (const TMapElement& e : FElements)
+    if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X, e.Y);
+  SortDrawList();
+  for (int k = 0; k < FDrawCount; ++k)
+    if (!FDrawItems[k].object && qel_MapDrawer)
+      qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag, k);
+  if (!editor) return;
+  if (!editor->FacilitiesHidden())
+    for (int32_t i = 0; i < editor->FacilityCount(); ++i) editor->DrawFacility(i);
+  editor->DrawOverlay();
 }
 
 void Tqel_MapCtrl::AddSceneElements(int32_t count) {
@@ -412,9 +446,10 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
 }
 
-// SEAM: the followers' and boats' overlays, the cash-gift shower and the
-// wedding flight come with their items; the men's passes are here.
+// SEAM: the boats' names, the map item NPCs' overlays and the wedding
+// flight come with their items.
 void Tqel_MapCtrl::DrawOverlays() {
+  SortDrawList();
   auto eachMan = [this](auto&& f) {
     for (int k = 0; k < FDrawCount; ++k) {
       Tqel_MapObject* o = FDrawItems[k].object;
@@ -487,9 +522,14 @@ void Tqel_MapCtrl::DrawOverlays() {
   // hidden.
   if (qel_AirLights) qel_AirLights->DrawOverlay();
   RunFireworks();
+  if (qel_CashGiftShowService) {
+    qel_CashGiftShowService->Step();
+    qel_CashGiftShowService->Draw(FViewX, FViewY);
+  }
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {
+  SortDrawList();
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (o && o->ObjectClass == TMapObjectClass::Man)

@@ -26,6 +26,9 @@ struct DrawItem {
   // For men: the role id, so that the list can be read after the frame
   // without touching a man freed since.
   int32_t roleId = 0;
+  // Where the entry goes among entries of equal (y, x), fixed when it is
+  // added (see AddDrawItem).
+  uint16_t tieRank = 0;
 };
 
 // What the view reads of the player's options and the keyboard. The stage
@@ -67,10 +70,16 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // The scene tick's camera step with the own man's point.
   void FollowPoint(int32_t x, int32_t y);
   void SetViewCentre(int32_t x, int32_t y);
-  // Inserts one entry, keeping the list in (y, x) order; a full list takes
-  // no more.
+  // Adds one entry at the place binary insertion into the (y, x) order
+  // would give it, ties included; a full list takes no more. Entries are
+  // appended and put in that order by SortDrawList: inserting each one in
+  // place moves half the list every time.
   void AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, int32_t y);
   void ClearDrawList() { FDrawCount = 0; }
+  // Puts the list in its drawing order; DrawWorld does so once its managers
+  // have added their entries, and every reader of the list after that finds
+  // it sorted.
+  void SortDrawList();
 
   // Fills the draw list for the scene kind and draws it into the frame.
   virtual void DrawWorld();
@@ -86,6 +95,9 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   int32_t FScrollKey = 0;  // 0 none, 1 down, 2 right, 3 up, 4 left
   int32_t FDrawCount = 0;
   std::array<DrawItem, kMaxDrawItems> FDrawItems{};
+  bool FDrawSorted = true;
+  // The smallest (y, x) added since the list was emptied.
+  int32_t FDrawMinY = 0, FDrawMinX = 0;
   Tqel_MapObject* FHoverItem = nullptr;
 
   // --- free spots and local reach (world/path/free_spots.cpp): where
@@ -177,6 +189,9 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // The element scene's listed elements after the objects of their line.
   void AddSceneElements(int32_t count);
   void DrawFloorPlan();
+  // Scene kind 12: the world map's elements under the sea zone editor's
+  // facilities and overlay, or the editor closed when it was asked to.
+  void DrawSeaZoneEditor();
   // The world population that joins the list in every kind: NPCs, monsters,
   // ground items and corpses (floors take the last two only).
   void AddPopulation();

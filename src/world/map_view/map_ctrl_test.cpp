@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 #include "graphics/pictures/qel_graph.h"
 #include "gui/map_object.h"
 #include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
@@ -266,6 +270,7 @@ TEST_F(MapView, ElementScenesLeaveHorsesUndrawn) {
 
 TEST_F(MapView, AddDrawItemOrderAndTies) {
   auto ids = [this] {
+    view.SortDrawList();
     std::vector<int> out;
     for (int k = 0; k < view.FDrawCount; ++k) out.push_back(view.FDrawItems[k].tag);
     return out;
@@ -301,9 +306,51 @@ TEST_F(MapView, AddDrawItemOrderAndTies) {
   view.ClearDrawList();
   for (int i = 0; i < kMaxDrawItems + 5; ++i) view.AddDrawItem(nullptr, i, 0, kMaxDrawItems - i);
   EXPECT_EQ(view.FDrawCount, kMaxDrawItems);
+  view.SortDrawList();
   EXPECT_EQ(view.FDrawItems[0].tag, kMaxDrawItems - 1);
   for (int k = 1; k < view.FDrawCount; ++k)
     ASSERT_LE(view.FDrawItems[k - 1].y, view.FDrawItems[k].y);
+}
+
+// The list's order against binary insertion into a sorted array, step by
+// step as the draw list's rules give it, on keys drawn from a small range so
+// that runs of equal keys form at the front, in the middle and at the end.
+TEST_F(MapView, AddDrawItemPlacesEntriesAsBinaryInsertionWould) {
+  auto before = [](const DrawItem& a, const DrawItem& b) {
+    return a.y < b.y || (a.y == b.y && a.x < b.x);
+  };
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    std::mt19937 random(seed);
+    const int span = seed == 4 ? 1 : 3;  // seed 4: a single key throughout
+    std::vector<DrawItem> inserted;
+    view.ClearDrawList();
+    for (int i = 0; i < 400; ++i) {
+      DrawItem d;
+      d.tag = i;
+      d.x = static_cast<int32_t>(random() % span);
+      d.y = static_cast<int32_t>(random() % span) + (i < 20 ? 1 : 0);
+      view.AddDrawItem(nullptr, d.tag, d.x, d.y);
+      const int n = static_cast<int>(inserted.size());
+      int at;
+      if (n == 0 || before(d, inserted[0])) {
+        at = 0;
+      } else if (before(inserted[n - 1], d)) {
+        at = n;
+      } else {
+        int lo = 0, hi = n - 1;
+        while (lo < hi - 1) {
+          const int mid = (lo + hi) / 2;
+          (before(inserted[mid], d) ? lo : hi) = mid;
+        }
+        at = lo + 1;
+      }
+      inserted.insert(inserted.begin() + at, d);
+    }
+    view.SortDrawList();
+    ASSERT_EQ(view.FDrawCount, 400);
+    for (int k = 0; k < 400; ++k)
+      ASSERT_EQ(view.FDrawItems[k].tag, inserted[k].tag) << "seed " << seed << " place " << k;
+  }
 }
 
 // An object of any class that notes when it is drawn.
@@ -353,6 +400,96 @@ TEST_F(MapView, HoverItemForgottenWhenFreed) {
   item.reset();
   EXPECT_EQ(view.FHoverItem, nullptr);
   view.DrawWorld();  // nothing left to draw on top
+}
+
+// Scene kind 12: the world map's elements and the zone editor's facilities
+// and overlay; asked to leave with its build panel open, the editor closes
+// (request 166, 3) and nothing is drawn that frame.
+TEST_F(MapView, TheSeaZoneEditorDrawsOverTheMapElementsOrCloses) {
+  FakeScene scene;
+  scene.kind = 12;
+  ServiceSlot<TSceneService> sceneSlot(qel_SceneService, &scene);
+  class Elements : public TMapDrawer {
+   public:
+    void CollectVisibleObjects(int32_t, int32_t, std::vector<TMapElement>& out) override {
+      out.push_back({7, 2, 0});
+      out.push_back({3, 1, 0});
+    }
+    void DrawObject(int32_t, int32_t, int32_t index, int32_t) override {
+      log += "e" + std::to_string(index) + " ";
+    }
+    std::string log;
+  } drawer;
+  class Editor : public TSeaZoneEditService {
+   public:
+    explicit Editor(std::string& l) : log(l) {}
+    bool LeaveRequested() const override { return leave; }
+    bool BuildPanelOpen() const override { return panel; }
+    void EndEdit() override { log += "end "; }
+    void CloseBuildPanel() override { log += "close "; }
+    bool FacilitiesHidden() const override { return hidden; }
+    int32_t FacilityCount() const override { return 2; }
+    void DrawFacility(int32_t i) override { log += "f" + std::to_string(i) + " "; }
+    void DrawOverlay() override { log += "overlay"; }
+    bool leave = false, panel = true, hidden = false;
+    std::string& log;
+  } editor(drawer.log);
+  TMapDrawer* savedDrawer = qel_MapDrawer;
+  qel_MapDrawer = &drawer;
+  ServiceSlot<TSeaZoneEditService> editorSlot(qel_SeaZoneEditService, &editor);
+  ResetLinkServices();
+  Tqel_Commute link;
+  link.FUseReconnectSocket = true;
+  Tqel_MsgSender sender(link);
+  Tqel_MsgSender* savedSender = qel_MsgSender;
+  qel_MsgSender = &sender;
+
+  struct Case {
+    bool leave, panel, hidden;
+    const char* drawn;
+    bool sends;
+  } cases[] = {
+      {false, true, false, "e3 e7 f0 f1 overlay", false},
+      {false, true, true, "e3 e7 overlay", false},   // facilities hidden
+      {true, false, false, "e3 e7 f0 f1 overlay", false},  // no panel to close
+      {true, true, false, "end close ", true},
+  };
+  for (const Case& c : cases) {
+    editor.leave = c.leave;
+    editor.panel = c.panel;
+    editor.hidden = c.hidden;
+    drawer.log.clear();
+    link.FNormalQueue.clear();
+    link.FPriorityQueue.clear();
+    view.DrawWorld();
+    EXPECT_EQ(drawer.log, c.drawn);
+    std::vector<std::string> sent(link.FNormalQueue.begin(), link.FNormalQueue.end());
+    sent.insert(sent.end(), link.FPriorityQueue.begin(), link.FPriorityQueue.end());
+    EXPECT_EQ(sent, c.sends ? std::vector<std::string>{std::string("\xA6\x03")}
+                            : std::vector<std::string>{});
+  }
+  qel_MsgSender = savedSender;
+  qel_MapDrawer = savedDrawer;
+  ResetLinkServices();
+}
+
+// The overlays end with the cash-gift shower, while one falls: its step,
+// then its drawing at the view.
+TEST_F(MapView, TheCashGiftShowerStepsThenDrawsInTheOverlays) {
+  class Shower : public TCashGiftShowService {
+   public:
+    void Step() override { log += "step "; }
+    void Draw(int32_t x, int32_t y) override {
+      log += "draw " + std::to_string(x) + "," + std::to_string(y);
+    }
+    std::string log;
+  } shower;
+  view.DrawOverlays();  // none falls: nothing to run
+  ServiceSlot<TCashGiftShowService> slot(qel_CashGiftShowService, &shower);
+  view.FViewX = 320;
+  view.FViewY = 48;
+  view.DrawOverlays();
+  EXPECT_EQ(shower.log, "step draw 320,48");
 }
 
 }  // namespace
