@@ -61,6 +61,30 @@ Tqel_GdItemManager::~Tqel_GdItemManager() {
     ForgetCarriedObject(FItems[static_cast<size_t>(i)].get());
 }
 
+void Tqel_GdItemManager::TPlaceSlots::Insert(int32_t slot) {
+  if (FMore.empty() && FCount == FFew.size())
+    FMore.assign(FFew.begin(), FFew.end());  // the place gets crowded
+  if (!FMore.empty()) {
+    FMore.insert(std::lower_bound(FMore.begin(), FMore.end(), slot), slot);
+    FCount = FMore.size();
+    return;
+  }
+  const auto at = std::lower_bound(FFew.begin(), FFew.begin() + FCount, slot);
+  std::copy_backward(at, FFew.begin() + FCount, FFew.begin() + FCount + 1);
+  *at = slot;
+  ++FCount;
+}
+
+void Tqel_GdItemManager::TPlaceSlots::Erase(int32_t slot) {
+  if (!FMore.empty()) {
+    FMore.erase(std::remove(FMore.begin(), FMore.end(), slot), FMore.end());
+    FCount = FMore.size();
+    return;
+  }
+  const auto last = std::remove(FFew.begin(), FFew.begin() + FCount, slot);
+  FCount = static_cast<size_t>(last - FFew.begin());
+}
+
 int32_t Tqel_GdItemManager::Add(std::unique_ptr<Tqel_GroundItem> item) {
   int32_t slot = -1;
   if (FHighWater == FItemCount) {
@@ -74,8 +98,7 @@ int32_t Tqel_GdItemManager::Add(std::unique_ptr<Tqel_GroundItem> item) {
       }
     if (slot < 0) return -1;
   }
-  std::vector<int32_t>& at = FPlaceIndex[PlaceKeyOf(*item)];
-  at.insert(std::lower_bound(at.begin(), at.end(), slot), slot);
+  FPlaceIndex[PlaceKeyOf(*item)].Insert(slot);
   FItems[static_cast<size_t>(slot)] = std::move(item);
   ++FItemCount;
   return slot;
@@ -121,9 +144,8 @@ void Tqel_GdItemManager::Free(int32_t index) {
   if (!slot) return;
   ForgetCarriedObject(slot.get());
   if (auto place = FPlaceIndex.find(PlaceKeyOf(*slot)); place != FPlaceIndex.end()) {
-    std::vector<int32_t>& at = place->second;
-    at.erase(std::remove(at.begin(), at.end(), index), at.end());
-    if (at.empty()) FPlaceIndex.erase(place);
+    place->second.Erase(index);
+    if (place->second.empty()) FPlaceIndex.erase(place);
   }
   slot.reset();
   --FItemCount;
@@ -248,7 +270,7 @@ void Tqel_GdItemManager::AskStallItem(int32_t owner, uint8_t slot) {
 
 int32_t Tqel_GdItemManager::FindItem(uint16_t code, int16_t value, uint16_t x, uint16_t y,
                                      uint8_t grade, uint8_t state) const {
-  const std::vector<int32_t>* slots = SlotsAt(code, value, x, y);
+  const TPlaceSlots* slots = SlotsAt(code, value, x, y);
   if (!slots) return -1;
   for (int32_t i : *slots) {
     const Tqel_GroundItem* it = FItems[static_cast<size_t>(i)].get();
@@ -257,8 +279,8 @@ int32_t Tqel_GdItemManager::FindItem(uint16_t code, int16_t value, uint16_t x, u
   return -1;
 }
 
-const std::vector<int32_t>* Tqel_GdItemManager::SlotsAt(uint16_t code, int16_t value, uint16_t x,
-                                                        uint16_t y) const {
+const Tqel_GdItemManager::TPlaceSlots* Tqel_GdItemManager::SlotsAt(uint16_t code, int16_t value,
+                                                                   uint16_t x, uint16_t y) const {
   const auto place = FPlaceIndex.find(PlaceKey(code, value, x, y));
   return place == FPlaceIndex.end() ? nullptr : &place->second;
 }

@@ -102,8 +102,23 @@ class Tqel_GdItemManager {
   // The slots of the items lying at each place (code, value, x, y), each
   // list in slot order: a search by place visits only the items there and
   // still finds the first match, as a walk over every slot would.
-  std::unordered_map<uint64_t, std::vector<int32_t>> FPlaceIndex;
-  const std::vector<int32_t>* SlotsAt(uint16_t code, int16_t value, uint16_t x, uint16_t y) const;
+  // Nearly every place holds one item: two slots live in the entry itself,
+  // and only a crowded place takes a list of its own.
+  class TPlaceSlots {
+   public:
+    const int32_t* begin() const { return FMore.empty() ? FFew.data() : FMore.data(); }
+    const int32_t* end() const { return begin() + FCount; }
+    bool empty() const { return FCount == 0; }
+    void Insert(int32_t slot);
+    void Erase(int32_t slot);
+
+   private:
+    std::array<int32_t, 2> FFew{};
+    std::vector<int32_t> FMore;  // used instead of FFew once a third slot came
+    size_t FCount = 0;
+  };
+  std::unordered_map<uint64_t, TPlaceSlots> FPlaceIndex;
+  const TPlaceSlots* SlotsAt(uint16_t code, int16_t value, uint16_t x, uint16_t y) const;
   int32_t Add(std::unique_ptr<Tqel_GroundItem> item);
   // Frees a slot's item (the cursor forgets it first) without trimming.
   void Free(int32_t index);
