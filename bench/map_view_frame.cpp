@@ -108,8 +108,8 @@ int DrawnPixels() {
 }
 
 // The pixels one draw call puts on a clear frame, cut to their box, as a
-// keyed picture.
-Tqel_PlainPic Captured(void (*draw)(Town&), Town& t) {
+// keyed picture (pictures do not move, hence the pointer).
+std::unique_ptr<Tqel_PlainPic> Captured(void (*draw)(Town&), Town& t) {
   std::fill_n(qel_FrameBuffer.FPixels, kFrameWidth * kFrameHeight, kClear);
   draw(t);
   int x0 = kFrameWidth, y0 = kFrameHeight, x1 = -1, y1 = -1;
@@ -119,13 +119,13 @@ Tqel_PlainPic Captured(void (*draw)(Town&), Town& t) {
         x0 = std::min(x0, x), x1 = std::max(x1, x);
         y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
-  if (x1 < 0) return Tqel_PlainPic(1, 1);
-  Tqel_PlainPic pic(x1 - x0 + 1, y1 - y0 + 1);
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;
+  auto pic = std::make_unique<Tqel_PlainPic>(x1 - x0 + 1, y1 - y0 + 1);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x)
-      pic.FPixels[(y - y0) * pic.FWidth + (x - x0)] = qel_FrameBuffer.FPixels[y * kFrameWidth + x];
-  pic.SetTransparent(true);
-  pic.SetKeyColor(kClear);
+      pic->FPixels[(y - y0) * pic->FWidth + (x - x0)] = qel_FrameBuffer.FPixels[y * kFrameWidth + x];
+  pic->SetTransparent(true);
+  pic->SetKeyColor(kClear);
   return pic;
 }
 
@@ -167,9 +167,15 @@ BENCHMARK(BM_MapViewListAndDispatch)->Unit(benchmark::kMicrosecond);
 void BM_BareKeyedBlitsOfTheSameLayers(benchmark::State& state) {
   Town& t = T();
   qel_MainRole = t.role.get();
-  const Tqel_PlainPic man = Captured([](Town& town) { town.mans->MyRole->Draw(0, 0); }, t);
-  const Tqel_PlainPic cart = Captured([](Town& town) { town.mans->MyRole->FEscort->Draw(0, 0); }, t);
-  const Tqel_PlainPic pet = Captured([](Town& town) { town.mans->MyRole->FPet->Draw(0, 0); }, t);
+  const std::unique_ptr<Tqel_PlainPic> manPic =
+      Captured([](Town& town) { town.mans->MyRole->Draw(0, 0); }, t);
+  const Tqel_PlainPic& man = *manPic;
+  const std::unique_ptr<Tqel_PlainPic> cartPic =
+      Captured([](Town& town) { town.mans->MyRole->FEscort->Draw(0, 0); }, t);
+  const Tqel_PlainPic& cart = *cartPic;
+  const std::unique_ptr<Tqel_PlainPic> petPic =
+      Captured([](Town& town) { town.mans->MyRole->FPet->Draw(0, 0); }, t);
+  const Tqel_PlainPic& pet = *petPic;
   if (man.FWidth < 8 || cart.FWidth < 8 || pet.FWidth < 8) {
     state.SkipWithError("a figure draws nothing: sprites missing");
     return;
