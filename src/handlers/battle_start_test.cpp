@@ -26,22 +26,8 @@ class BattleStartTest : public GameStageFixture {
     Zarn().FMovingFog = Zarn().FFog = false;
     GameStageFixture::TearDown();
   }
-  // The 24-byte body: A, B, C, D1, D2, K, D4, D5, E, F, G, H.
   static std::string Start(uint8_t kind, int32_t e, uint16_t g) {
-    return Bytes()
-        .u16(11)
-        .u32(900)
-        .u8(2)
-        .u8(21)
-        .u8(22)
-        .u8(kind)
-        .u8(24)
-        .u8(25)
-        .u32(static_cast<uint32_t>(e))
-        .u32(66)
-        .u16(g)
-        .u16(77)
-        .s;
+    return BattleStartBody(kind, e, g);
   }
 };
 

@@ -69,23 +69,26 @@ class GameStageFixture : public ::testing::Test {
     return out;
   }
   void Dispatch(int code, const std::string& body) { stage_->DispatchMessage(code, body); }
-  // Message 209: a battle of the given kind starts (the other fields fixed).
-  void StartBattle(uint8_t kind) {
-    Dispatch(209, testsupport::Bytes()
-                      .u16(11)
-                      .u32(900)
-                      .u8(2)
-                      .u8(21)
-                      .u8(22)
-                      .u8(kind)
-                      .u8(24)
-                      .u8(25)
-                      .u32(0)
-                      .u32(66)
-                      .u16(0)
-                      .u16(77)
-                      .s);
+  // Message 209's 24-byte body: A, B, C, D1, D2, K (the kind), D4, D5, E,
+  // F, G, H, the fields other than K, E and G fixed.
+  static std::string BattleStartBody(uint8_t kind, int32_t e = 0, uint16_t g = 0) {
+    return testsupport::Bytes()
+        .u16(11)
+        .u32(900)
+        .u8(2)
+        .u8(21)
+        .u8(22)
+        .u8(kind)
+        .u8(24)
+        .u8(25)
+        .u32(static_cast<uint32_t>(e))
+        .u32(66)
+        .u16(g)
+        .u16(77)
+        .s;
   }
+  // Message 209: a battle of the given kind starts.
+  void StartBattle(uint8_t kind) { Dispatch(209, BattleStartBody(kind)); }
   // An online player with a name; optionally his man in view.
   Tqel_Player* AddPlayer(int32_t id, const std::string& name) {
     Tqel_Player* p = qel_Players->GetPlayer(qel_Players->AddPlayer(id));
