@@ -201,14 +201,15 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeHudWindows();
       FreeStageControlBar();
       FreeNoteForm();
-  FreeNoteForm2();
+      FreeNoteForm2();
       FreeTalkForm();
-  FreeTalkerWindows();
-  FreeMapForm();
-  FreeGroupPicForm();
-  FreeChooserForms();
+      FreeTalkerWindows();
+      FreeMapForm();
+      FreeGroupPicForm();
+      FreeChooserForms();
       FreeItemInfoForm();
-      FreeItemInfoForm();
+      for (const auto& free : ClientRegistry().GameStageEnds())
+        Guarded("area windows", [&] { free(); });
       delete qel_MsgSender;
       qel_MsgSender = nullptr;
       FreeItemPicDB();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 void TClientRegistry::AddRoute(uint8_t code, TMessageHandler handler, std::string name) {
   FRoutes.push_back({code, handler, std::move(name), FArea});
@@ -53,6 +54,10 @@ std::vector<TMessageRoute> TClientRegistry::Routes() const {
   for (const TMessageRoute& s : FSeams)
     if (claimed.insert(s.Code).second) out.push_back(s);
   return out;
+}
+
+void TClientRegistry::AddGameStageEnd(std::function<void()> free) {
+  FGameStageEnds.push_back(std::move(free));
 }
 
 std::vector<std::string> TClientRegistry::Conflicts() const {

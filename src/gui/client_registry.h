@@ -73,12 +73,17 @@ class TClientRegistry {
   void SetSceneGameInput(TSceneGameInput& input);
   void SetSceneEditorInput(TSceneEditorInput& input);
   void SetWindowsInput(TWindowsInput& input);
+  // Called when the game stage ends, for the windows an area makes on its
+  // own (from a message, not from the stage's build) and that must not
+  // outlive the stage: the next login starts without them.
+  void AddGameStageEnd(std::function<void()> free);
 
   // The routes in the order added (seams that a route replaced left out).
   std::vector<TMessageRoute> Routes() const;
   const std::vector<TSubRoute>& SubRoutes() const { return FSubRoutes; }
   const std::vector<TWindowClassEntry>& WindowClasses() const { return FWindows; }
   const TInputAreas& InputAreas() const { return FInput; }
+  const std::vector<std::function<void()>>& GameStageEnds() const { return FGameStageEnds; }
 
   // Every code or sub-code byte claimed by two routes, every code that has
   // both a route and sub-routes, every window class named twice and every
@@ -93,6 +98,7 @@ class TClientRegistry {
   std::vector<TSubRoute> FSubRoutes;
   std::vector<TWindowClassEntry> FWindows;
   TInputAreas FInput;
+  std::vector<std::function<void()>> FGameStageEnds;
   std::vector<std::string> FInputConflicts;
   // Which area installed each input, for the conflict report.
   const char* FInputArea[4] = {nullptr, nullptr, nullptr, nullptr};

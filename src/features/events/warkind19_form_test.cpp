@@ -91,6 +91,15 @@ TEST_F(Warkind19PanelTest, TheBattleMapsMakeItAndAnotherMapFreesIt) {
   StartBattle(19);
   ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
   EXPECT_TRUE(dosk_Warkind_19_Form1->Visible);
+  // A game stage that ends on a battle map takes the panel with it, so the
+  // next login does not find the old one.
+  FreeBattleState();
+  Zarn().FBattleKind = 0;
+  Enter(17001);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  stage_->FNextStage = kStageLogin;
+  stage_->LeaveStage();
+  EXPECT_EQ(dosk_Warkind_19_Form1, nullptr);
 }
 
 TEST_F(Warkind19PanelTest, BackgroundAloneUntilAHeroIsShownAndItHoversOnItsOpaquePixels) {
