@@ -144,6 +144,9 @@ void Tqel_StageCtrl::HandleLoginReply(TNetMsgReader& r) {
   FCommute->Rekey(r.ReadBytes(4));
   FLoginWait = false;
   if (OnLoginAccepted) OnLoginAccepted();
+  // Each login reply says afresh whether this is a first login.
+  FFirstLoginA = false;
+  FFirstLoginB = false;
   const std::string text = r.ReadString8();
   if (text == kMarkerFirstLogin) {
     ReadNewRoleRest(r);
@@ -183,11 +186,16 @@ void Tqel_StageCtrl::HandleMessage22(TNetMsgReader& r) {
       else if (qel_NoteForm)
         qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码失败"), 0);
       break;
-    case 1:
+    case 1: {
       ForgetPasswords();
-      if (FFirstLoginA) {
+      // The first-login passwords are set now: a later change, in the game,
+      // is an ordinary one and must not leave the stage again.
+      const bool firstA = FFirstLoginA, firstB = FFirstLoginB;
+      FFirstLoginA = false;
+      FFirstLoginB = false;
+      if (firstA) {
         LeaveStage();
-      } else if (FFirstLoginB) {
+      } else if (firstB) {
         SelectRole(1, std::string());
         FNextStage = kStageGame;
         FRoleChosen = true;
@@ -195,6 +203,7 @@ void Tqel_StageCtrl::HandleMessage22(TNetMsgReader& r) {
         qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码成功"), 0);
       }
       break;
+    }
     case 2:
       if (qel_MsgSender)
         qel_MsgSender->SendChangePassword(FPassword, FNewPassword, FNewSecondPassword);

@@ -151,6 +151,13 @@ TEST_F(AccountMessagesTest, FirstLoginMarkerHidesTheLoginFormForTheSecondPasswor
   EXPECT_TRUE(stage_->FServerKind[0]);  // kind 9 counts as kind 1
   stage_->DispatchMessage(22, B({1}));
   EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
+  // The first login is spent: a password changed later is an ordinary
+  // change, with its notice, and the stage stays.
+  EXPECT_FALSE(stage_->FFirstLoginA);
+  stage_->DispatchMessage(22, B({1}));
+  EXPECT_EQ(stage_->Stage(), kStageRoleCreation);
+  ASSERT_EQ(notes_.FNotices.size(), 1u);
+  EXPECT_EQ(notes_.FNotices[0].first, plat::Utf8ToGbk("更改密码成功"));
 }
 
 TEST_F(AccountMessagesTest, PasswordResultsWithoutFirstLoginAreNotices) {
