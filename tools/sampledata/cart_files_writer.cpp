@@ -175,6 +175,26 @@ std::string VehicleEntry(int kindIndex, int action) {
   return EncodeSpriteCpEntry(pal, frames);
 }
 
+// A vehicle's shadow, the same in every facing and frame: a flat ellipse
+// under its wheels or hull, drawn checkered.
+std::string VehicleShadowEntry() {
+  SpritePalette pal{};
+  pal[1] = Rgb565(16, 16, 16);
+  constexpr int kW = 96, kH = 64;
+  std::string px(static_cast<size_t>(kW * kH), '\0');
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if ((x - 48) * (x - 48) * 36 + (y - 58) * (y - 58) * 1600 <= 1600 * 36)
+        px[static_cast<size_t>(y * kW + x)] = 1;
+  SpriteFrameSpec f;
+  f.OffsetX = -48;
+  f.OffsetY = -60;
+  f.Width = kW;
+  f.Height = kH;
+  f.Pixels = px;
+  return EncodeSpriteCpEntry(pal, std::vector<SpriteFrameSpec>(8 * 8, f));
+}
+
 }  // namespace
 
 int32_t CoachRoadY(int32_t x) {
@@ -279,9 +299,13 @@ void WriteCartFiles(const std::string& root) {
   const int32_t sprites[3] = {42104, 42106, 20605};
   static const char* const kSuffix[] = {"w", "s"};
   for (int k = 0; k < 3; ++k)
-    for (int action = 1; action <= 2; ++action)
-      entries.push_back({"role\\" + std::to_string(sprites[k]) + kSuffix[action - 1] + ".cp",
-                         VehicleEntry(k, action)});
+    for (int action = 1; action <= 2; ++action) {
+      const std::string name = "role\\" + std::to_string(sprites[k]) + kSuffix[action - 1];
+      entries.push_back({name + ".cp", VehicleEntry(k, action)});
+      // The vehicles are drawn over a shadow entry of their own; without it
+      // every frame would look for it in every archive.
+      entries.push_back({name + "-s.cp", VehicleShadowEntry()});
+    }
   WriteMrg(base + "role/npc16.mrg", std::move(entries));
 }
 
