@@ -1,0 +1,9 @@
+// The sample files of the battle.
+#include "sampledata/area_writers.h"
+#include "sampledata/battle_writer.h"
+
+namespace sampledata {
+
+void WriteBattleArea(const std::string& base) { WriteBattleData(base); }
+
+}  // namespace sampledata
