@@ -15,46 +15,37 @@ namespace {
 
 enum class Doubling { Off, On };
 
-void MaxRowScalar(const uint16_t* s, uint16_t* d, int32_t n, Doubling doubling) {
-  for (int32_t i = 0; i < n; ++i) {
-    const int16_t sv = static_cast<int16_t>(doubling == Doubling::On ? s[i] << 1 : s[i]);
-    const int16_t dv = static_cast<int16_t>(d[i]);
-    d[i] = static_cast<uint16_t>(std::max(sv, dv));
+struct MaxRows {
+  static void Scalar(const uint16_t* s, uint16_t* d, int32_t n, Doubling doubling) {
+    for (int32_t i = 0; i < n; ++i) {
+      const int16_t sv = static_cast<int16_t>(doubling == Doubling::On ? s[i] << 1 : s[i]);
+      const int16_t dv = static_cast<int16_t>(d[i]);
+      d[i] = static_cast<uint16_t>(std::max(sv, dv));
+    }
   }
-}
 
 #if QEL_BLIT_X86
-int32_t MaxRowSse2(const uint16_t* s, uint16_t* d, int32_t n, Doubling doubling) {
-  int32_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m128i v = simd::Load(s + i);
-    if (doubling == Doubling::On) v = _mm_slli_epi16(v, 1);
-    simd::Store(d + i, _mm_max_epi16(v, simd::Load(d + i)));
+  static int32_t Sse2(const uint16_t* s, uint16_t* d, int32_t n, Doubling doubling) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      __m128i v = simd::Load(s + i);
+      if (doubling == Doubling::On) v = _mm_slli_epi16(v, 1);
+      simd::Store(d + i, _mm_max_epi16(v, simd::Load(d + i)));
+    }
+    return i;
   }
-  return i;
-}
 
-QEL_AVX2 int32_t MaxRowAvx2(const uint16_t* s, uint16_t* d, int32_t n, Doubling doubling) {
-  int32_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    __m256i v = simd::Load256(s + i);
-    if (doubling == Doubling::On) v = _mm256_slli_epi16(v, 1);
-    simd::Store256(d + i, _mm256_max_epi16(v, simd::Load256(d + i)));
+  QEL_AVX2 static int32_t Avx2(const uint16_t* s, uint16_t* d, int32_t n, Doubling doubling) {
+    int32_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      __m256i v = simd::Load256(s + i);
+      if (doubling == Doubling::On) v = _mm256_slli_epi16(v, 1);
+      simd::Store256(d + i, _mm256_max_epi16(v, simd::Load256(d + i)));
+    }
+    return i + Sse2(s + i, d + i, n - i, doubling);
   }
-  return i + MaxRowSse2(s + i, d + i, n - i, doubling);
-}
 #endif
-
-void RunMax(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dstX, int32_t dstY,
-            int32_t srcPitch, int32_t dstPitch, Doubling doubling) {
-  const Path path = ActivePath();
-  ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
-             [&](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
-               const int32_t done = QEL_VECTOR_ROW(path, MaxRowAvx2(s, d, n, doubling),
-                                                   MaxRowSse2(s, d, n, doubling));
-               MaxRowScalar(s + done, d + done, n - done, doubling);
-             });
-}
+};
 
 // ---- Composition ------------------------------------------------------------
 
@@ -165,12 +156,12 @@ using namespace blit;
 
 void BlitMax16(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dstX, int32_t dstY,
                int32_t srcPitch, int32_t dstPitch) {
-  RunMax(src, dst, rect, dstX, dstY, srcPitch, dstPitch, Doubling::Off);
+  RunRowsOnPath<MaxRows>(src, dst, rect, dstX, dstY, srcPitch, dstPitch, Doubling::Off);
 }
 
 void BlitMaxDoubled16(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dstX,
                       int32_t dstY, int32_t srcPitch, int32_t dstPitch) {
-  RunMax(src, dst, rect, dstX, dstY, srcPitch, dstPitch, Doubling::On);
+  RunRowsOnPath<MaxRows>(src, dst, rect, dstX, dstY, srcPitch, dstPitch, Doubling::On);
 }
 
 void FillRows565(uint16_t* buffer, uint16_t colour, int32_t rows) {

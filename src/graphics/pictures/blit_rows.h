@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "graphics/pictures/blit_path.h"
+#include "graphics/pictures/blit_simd.h"
 #include "graphics/pictures/qel_blit.h"
 
 namespace blit {
@@ -23,6 +25,23 @@ inline void ForEachRow(const uint16_t* src, uint16_t* dst, const TRect& rect, in
     row(reinterpret_cast<const uint16_t*>(s + static_cast<ptrdiff_t>(j) * srcPitch),
         reinterpret_cast<uint16_t*>(d + static_cast<ptrdiff_t>(j) * dstPitch), width, j);
   }
+}
+
+// Walks the rows of rect as ForEachRow does and works each on the active path.
+// Rows is a set of row kernels, each called as (s, d, n, args...): Avx2 and
+// Sse2 do what their vectors cover and return how many pixels that was, and
+// Scalar, the plain loop, finishes the row, so nothing past its end is read
+// or written. Off x86 only Scalar is called, and a set needs no other.
+template <class Rows, class... Args>
+inline void RunRowsOnPath(const uint16_t* src, uint16_t* dst, const TRect& rect, int32_t dstX,
+                          int32_t dstY, int32_t srcPitch, int32_t dstPitch, const Args&... args) {
+  const Path path = ActivePath();
+  ForEachRow(src, dst, rect, dstX, dstY, srcPitch, dstPitch,
+             [&](const uint16_t* s, uint16_t* d, int32_t n, int32_t) {
+               const int32_t done = QEL_VECTOR_ROW(path, Rows::Avx2(s, d, n, args...),
+                                                   Rows::Sse2(s, d, n, args...));
+               Rows::Scalar(s + done, d + done, n - done, args...);
+             });
 }
 
 // Channel helpers of the plain loops.
