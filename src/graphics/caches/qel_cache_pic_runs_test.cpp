@@ -61,11 +61,16 @@ TEST(UiPicRuns, KeyedDrawsMatchThePlainKeyedBlitForEveryPlacement) {
                   {"one transparent pixel", 1, 1, 1}, {"all transparent", 20, 6, 1},
                   {"all opaque", 21, 7, 0},           {"mixed wide", 45, 5, 2}};
   // x and y relative to the picture's size: fully outside each side, partly
-  // outside each edge, inside, and over the whole screen.
+  // outside each edge, inside, and over the whole screen; "flush" places
+  // count from where the picture ends exactly on the right and bottom edges.
   const struct {
     const char* what;
     int32_t x, y;
-  } places[] = {{"inside", 5, 4},
+    bool flush = false;
+  } places[] = {{"flush with the right and bottom edges", 0, 0, true},
+                {"one pixel over the right edge", 1, 0, true},
+                {"one pixel over the bottom edge", 0, 1, true},
+                {"inside", 5, 4},
                 {"left, outside", -60, 4},
                 {"right, outside", 40, 4},
                 {"above, outside", 5, -40},
@@ -84,9 +89,11 @@ TEST(UiPicRuns, KeyedDrawsMatchThePlainKeyedBlitForEveryPlacement) {
       auto db = a.Open();
       db->FLockCopy = policy == 0;
       db->FSurfaceBudget = policy == 0 ? 0 : 100000000;
-      for (const auto& at : places)
+      for (const auto& place : places)
         for (int partIndex = -1; partIndex < 4; ++partIndex) {
-          SCOPED_TRACE(std::string(pic.what) + ", " + at.what + ", policy " +
+          const int32_t x = place.x + (place.flush ? kRunsScreenW - p.width : 0);
+          const int32_t y = place.y + (place.flush ? kRunsScreenH - p.height : 0);
+          SCOPED_TRACE(std::string(pic.what) + ", " + place.what + ", policy " +
                        std::to_string(policy) + ", part " + std::to_string(partIndex));
           plat::Surface screen(kRunsScreenW, kRunsScreenH);
           {
@@ -96,18 +103,18 @@ TEST(UiPicRuns, KeyedDrawsMatchThePlainKeyedBlitForEveryPlacement) {
                 lock.Bits()[j * (lock.Pitch() / 2) + i] = static_cast<uint16_t>(rng());
           }
           const TRect src = partIndex < 0 ? TRect{0, 0, p.width, p.height} : parts[partIndex];
-          const std::vector<uint16_t> want = RunsPlainKeyed(screen, p, at.x, at.y, src);
+          const std::vector<uint16_t> want = RunsPlainKeyed(screen, p, x, y, src);
           // The same draw into a memory picture of the screen's pixels.
           Tqel_PlainPic memory(kRunsScreenW, kRunsScreenH);
           for (int32_t j = 0; j < kRunsScreenH; ++j)
             for (int32_t i = 0; i < kRunsScreenW; ++i)
               memory.FPixels[j * (memory.FPitch / 2) + i] = screen.PixelAt(i, j);
           if (partIndex < 0) {
-            db->DrawPic(0, screen, at.x, at.y, PicKeying::Transparent);
-            db->DrawToPic(0, memory, at.x, at.y, PicKeying::Transparent);
+            db->DrawPic(0, screen, x, y, PicKeying::Transparent);
+            db->DrawToPic(0, memory, x, y, PicKeying::Transparent);
           } else {
-            db->DrawPicRect(0, screen, at.x, at.y, src, PicKeying::Transparent);
-            db->DrawRectToPic(0, memory, at.x, at.y, src, PicKeying::Transparent);
+            db->DrawPicRect(0, screen, x, y, src, PicKeying::Transparent);
+            db->DrawRectToPic(0, memory, x, y, src, PicKeying::Transparent);
           }
           ASSERT_EQ(RunsScreenPixels(screen), want);
           for (int32_t j = 0; j < kRunsScreenH; ++j)

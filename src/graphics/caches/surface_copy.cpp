@@ -20,6 +20,16 @@ namespace {
 // where that part's top-left pixel lands; false when nothing does.
 bool ClipPart(int32_t width, int32_t height, int32_t dstWidth, int32_t dstHeight, int32_t x,
               int32_t y, const TRect& srcRect, TRect& part, int32_t& dx, int32_t& dy) {
+  // Most draws are of a whole picture that lies wholly on the destination:
+  // nothing to work out.
+  if (srcRect.Left == 0 && srcRect.Top == 0 && srcRect.Right == width &&
+      srcRect.Bottom == height && width > 0 && height > 0 && x >= 0 && y >= 0 &&
+      int64_t{x} + width <= dstWidth && int64_t{y} + height <= dstHeight) {
+    part = srcRect;
+    dx = x;
+    dy = y;
+    return true;
+  }
   TRect clipped;
   if (!plat::IntersectRect(clipped, srcRect, TRect{0, 0, width, height})) return false;
   // The destination seen from the source, in 64 bits: a place far off the

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int32_t kMaxRunWidth = 65535;
+// How much of a picture's runs a draw asks for before it starts copying.
+constexpr size_t kPrefetchBytes = 2048;
 
 #if defined(__x86_64__) || defined(__i386__)
 #define QEL_RUNS_X86 1
@@ -44,37 +46,57 @@ namespace avx2 {
 #pragma GCC pop_options
 #endif
 
+// Calls run(skip, start, count) for each opaque stretch of a row, left to
+// right: skip key pixels lead to it, it begins at column start.
+template <class RunFn>
+void ForEachOpaqueRun(const uint16_t* row, int32_t width, uint16_t key, RunFn&& run) {
+  int32_t x = 0;
+  while (x < width) {
+    const int32_t skipStart = x;
+    while (x < width && row[x] == key) ++x;
+    if (x == width) return;
+    const int32_t copyStart = x;
+    while (x < width && row[x] != key) ++x;
+    run(copyStart - skipStart, copyStart, x - copyStart);
+  }
+}
+
 }  // namespace
 
 bool TKeyedRuns::Encode(const uint16_t* pixels, int32_t width, int32_t height, int32_t pitch,
                         uint16_t key) {
   Clear();
   if (width <= 0 || height <= 0 || width > kMaxRunWidth || !pixels) return false;
+  const auto rowAt = [&](int32_t y) {
+    return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                             static_cast<ptrdiff_t>(y) * pitch);
+  };
+  // Sized first so that the runs take one block of their exact size: the
+  // pictures a cache loads one after another then keep their runs next to
+  // each other in the order they are first drawn, which the processor's
+  // prefetching follows from one draw into the next.
+  size_t total = 0;
+  for (int32_t y = 0; y < height; ++y) {
+    ++total;
+    ForEachOpaqueRun(rowAt(y), width, key,
+                     [&](int32_t, int32_t, int32_t n) { total += 2 + static_cast<size_t>(n); });
+  }
+  ops_.reserve(total);
   rows_.reserve(static_cast<size_t>(height) + 1);
   for (int32_t y = 0; y < height; ++y) {
     rows_.push_back(static_cast<uint32_t>(ops_.size()));
-    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
-                                                        static_cast<ptrdiff_t>(y) * pitch);
+    const uint16_t* row = rowAt(y);
     // The row's run count goes first; it is filled in when the row is done.
     const size_t countAt = ops_.size();
     ops_.push_back(0);
-    int32_t x = 0;
-    while (x < width) {
-      const int32_t skipStart = x;
-      while (x < width && row[x] == key) ++x;
-      if (x == width) break;
-      const int32_t copyStart = x;
-      while (x < width && row[x] != key) ++x;
-      ops_.push_back(static_cast<uint16_t>(copyStart - skipStart));
-      ops_.push_back(static_cast<uint16_t>(x - copyStart));
-      ops_.insert(ops_.end(), row + copyStart, row + x);
+    ForEachOpaqueRun(row, width, key, [&](int32_t skip, int32_t start, int32_t n) {
+      ops_.push_back(static_cast<uint16_t>(skip));
+      ops_.push_back(static_cast<uint16_t>(n));
+      ops_.insert(ops_.end(), row + start, row + start + n);
       ++ops_[countAt];
-    }
+    });
   }
   rows_.push_back(static_cast<uint32_t>(ops_.size()));
-  // The runs are kept as long as the picture stays cached: give back what
-  // the growth reserved.
-  ops_.shrink_to_fit();
   width_ = width;
   height_ = height;
   return true;
@@ -82,8 +104,9 @@ bool TKeyedRuns::Encode(const uint16_t* pixels, int32_t width, int32_t height, i
 
 void TKeyedRuns::Clear() {
   width_ = height_ = 0;
-  rows_.clear();
-  ops_.clear();
+  // Given back, not kept: the next encoding reserves its own exact size.
+  rows_ = {};
+  ops_ = {};
 }
 
 bool TKeyedRuns::OpaqueAt(int32_t x, int32_t y) const {
@@ -106,11 +129,22 @@ void TKeyedRuns::Draw(uint16_t* dst, int32_t dstPitch, const TRect& rect, int32_
                       int32_t dstY) const {
   if (rect.IsEmpty() || Empty()) return;
   const RunsView view{rows_.data(), ops_.data(), width_};
+  // Where row rect.Top begins. Row 0 begins the ops: a draw from the top
+  // reads no row table, so the first memory it waits for is what it copies.
+  const size_t firstAt = rect.Top == 0 ? 0 : rows_[static_cast<size_t>(rect.Top)];
+  const uint16_t* first = view.ops + firstAt;
+  // The first rows are asked for together rather than one after another: a
+  // cache that draws many pictures a frame finds most of them out of the
+  // nearer caches, and would otherwise wait for each row in turn until the
+  // processor's own prefetching caught on.
+  const size_t ahead = std::min(kPrefetchBytes, (ops_.size() - firstAt) * 2);
+  for (size_t at = 64; at < ahead; at += 64)
+    __builtin_prefetch(reinterpret_cast<const char*>(first) + at);
 #if QEL_RUNS_X86
   if (blit::ActivePath() == blit::Path::Avx2) {
-    avx2::DrawRows(view, dst, dstPitch, rect, dstX, dstY);
+    avx2::DrawRows(view, first, dst, dstPitch, rect, dstX, dstY);
     return;
   }
 #endif
-  plain::DrawRows(view, dst, dstPitch, rect, dstX, dstY);
+  plain::DrawRows(view, first, dst, dstPitch, rect, dstX, dstY);
 }

@@ -70,7 +70,8 @@ TEST(KeyedRuns, RandomPicturesAndRectsDrawAsTheKeyedBlit) {
 }
 
 // The pictures whose runs are degenerate: one pixel, nothing but key, no key
-// at all, and runs of every length up to past two vector moves of every path.
+// at all, and runs of every length up to past the lengths handed to the C
+// library's copy.
 TEST(KeyedRuns, DegeneratePicturesDrawAsTheKeyedBlit) {
   std::mt19937 rng(5);
   struct Case {
@@ -87,7 +88,7 @@ TEST(KeyedRuns, DegeneratePicturesDrawAsTheKeyedBlit) {
   for (blit::Path path : blit::SupportedPaths()) {
     blit::SetActivePath(path);
     SCOPED_TRACE(blit::PathName(path));
-    for (int32_t n = 1; n <= 72; ++n) {
+    for (int32_t n = 1; n <= 200; ++n) {
       // One opaque run of n pixels between key pixels, drawn whole and cut.
       std::vector<uint16_t> px(static_cast<size_t>(n) + 2 + 8, 0);
       for (int32_t i = 1; i <= n; ++i)
