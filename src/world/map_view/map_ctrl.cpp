@@ -4,6 +4,8 @@
 #include "world/role/role.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 #include "graphics/pictures/hover_state.h"
 #include "gui/map_object.h"
@@ -63,11 +65,54 @@ void CentreAxis(int32_t centre, int32_t mapSize, int32_t screen, int32_t& view, 
   }
 }
 
-// The drawing order: (y, x), then the place among equals.
+// The depth order: (y, x); the place among equals is kept apart (tieClass).
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
   if (a.y != b.y) return a.y < b.y;
-  if (a.x != b.x) return a.x < b.x;
-  return a.tieRank < b.tieRank;
+  return a.x < b.x;
+}
+
+// SortDrawList's words: the sort key above the entry's place in the list.
+constexpr int kPlaceBits = 11;
+static_assert(kMaxDrawItems <= 1 << kPlaceBits);
+constexpr uint64_t kPlaceMask = (uint64_t{1} << kPlaceBits) - 1;
+constexpr int kMaxKeyBits = 64 - kPlaceBits;
+constexpr int kTieBits = 2;
+// Radix digits of at most 11 bits: 2048 counters.
+constexpr int kMaxDigitBits = 11;
+// Below this many entries an insertion sort beats clearing the counters.
+constexpr int kFewEntries = 32;
+
+// Sorts n words stably on their key bits, using spare as much room again;
+// answers which of the two holds the result.
+uint64_t* SortWordsByKey(uint64_t* words, uint64_t* spare, int n, int keyBits) {
+  if (n <= kFewEntries) {
+    for (int i = 1; i < n; ++i) {
+      const uint64_t w = words[i];
+      int j = i;
+      for (; j > 0 && (words[j - 1] >> kPlaceBits) > (w >> kPlaceBits); --j) words[j] = words[j - 1];
+      words[j] = w;
+    }
+    return words;
+  }
+  // A pass reads and writes every word and clears and sums its counters:
+  // take the number of passes that costs least for this many entries.
+  int passes = (keyBits + kMaxDigitBits - 1) / kMaxDigitBits;
+  auto cost = [n, keyBits](int p) { return p * (2 * n + (1 << ((keyBits + p - 1) / p))); };
+  while (passes < keyBits && cost(passes + 1) < cost(passes)) ++passes;
+  if (passes == 0) return words;
+  const int digitBits = (keyBits + passes - 1) / passes;
+  const uint64_t mask = (uint64_t{1} << digitBits) - 1;
+  std::array<uint32_t, 1 << kMaxDigitBits> start;
+  for (int p = 0; p < passes; ++p) {
+    const int shift = kPlaceBits + p * digitBits;
+    std::fill_n(start.begin(), mask + 1, 0u);
+    for (int i = 0; i < n; ++i) ++start[(words[i] >> shift) & mask];
+    uint32_t sum = 0;
+    for (uint64_t d = 0; d <= mask; ++d) sum += std::exchange(start[d], sum);
+    for (int i = 0; i < n; ++i) spare[start[(words[i] >> shift) & mask]++] = words[i];
+    std::swap(words, spare);
+  }
+  return words;
 }
 
 }  // namespace
@@ -134,18 +179,17 @@ void Tqel_MapCtrl::FollowPoint(int32_t x, int32_t y) {
 // except when they start the list: then right behind entry 0 (the search
 // never inserts at 0 unless the new entry is strictly smaller). So among
 // equals, in the final order: the entries added while something smaller was
-// already listed, newest first; then the first of them, when nothing
-// smaller was listed yet; then the others added while nothing smaller was
-// listed, newest first. Whether something smaller was listed is known when
-// the entry is added, from the running minimum.
+// already listed (tie class 0), newest first; then the first of them, when
+// nothing smaller was listed yet (class 1); then the others added while
+// nothing smaller was listed (class 2), newest first. Whether something
+// smaller was listed is known when the entry is added, from the running
+// minimum.
 void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, int32_t y) {
   if (FDrawCount >= kMaxDrawItems) return;
   const int n = FDrawCount;
-  if (n == 0) FDrawSorted = true;
-  constexpr int kClass = kMaxDrawItems;
-  int tieClass;
+  uint8_t tieClass;
   if (n == 0 || y < FDrawMinY || (y == FDrawMinY && x < FDrawMinX)) {
-    tieClass = 1;  // the first of its equals, with nothing smaller listed
+    tieClass = 1;
     FDrawMinY = y;
     FDrawMinX = x;
   } else if (y == FDrawMinY && x == FDrawMinX) {
@@ -153,19 +197,63 @@ void Tqel_MapCtrl::AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, i
   } else {
     tieClass = 0;
   }
-  DrawItem item{x, y, object, tag, 0,
-                static_cast<uint16_t>(tieClass * kClass + (kClass - 1 - n))};
-  if (object && object->ObjectClass == TMapObjectClass::Man)
-    item.roleId = static_cast<Tqel_Man*>(object)->FRoleID;
-  if (n > 0 && !DrawsBefore(FDrawItems[n - 1], item)) FDrawSorted = false;
-  FDrawItems[n] = item;
+  DrawItem& item = FDrawItems[n];
+  item.x = x;
+  item.y = y;
+  item.object = object;
+  item.tag = tag;
+  item.objectClass = object ? object->ObjectClass : TMapObjectClass::Other;
+  item.roleId = item.objectClass == TMapObjectClass::Man ? static_cast<Tqel_Man*>(object)->FRoleID : 0;
+  item.tieClass = tieClass;
+  item.addedAt = static_cast<uint16_t>(n);
+  // Only entries each strictly after the one before are already in place:
+  // an equal one goes in front of its equals.
+  if (n == 0)
+    FDrawSorted = true;
+  else if (!DrawsBefore(FDrawItems[n - 1], item))
+    FDrawSorted = false;
   ++FDrawCount;
 }
 
+// The order binary insertion would have given: (y, x), then tie class,
+// then newest first. The key is (y, x) less their smallest values and the
+// tie class, packed into one integer when the spans allow (any frame's
+// do), so the sort is a radix sort; wider spans fall back to a comparison
+// sort. Both are stable, and the words start newest first (the counts at
+// adding are 0..n-1 whatever sorts came between).
 void Tqel_MapCtrl::SortDrawList() {
   if (FDrawSorted) return;
-  std::sort(FDrawItems.begin(), FDrawItems.begin() + FDrawCount, DrawsBefore);
   FDrawSorted = true;
+  const int n = FDrawCount;
+  int32_t minY = FDrawItems[0].y, maxY = minY, minX = FDrawItems[0].x, maxX = minX;
+  for (int i = 0; i < n; ++i) {
+    minY = std::min(minY, FDrawItems[i].y), maxY = std::max(maxY, FDrawItems[i].y);
+    minX = std::min(minX, FDrawItems[i].x), maxX = std::max(maxX, FDrawItems[i].x);
+  }
+  const int xShift = kTieBits, yShift = xShift + std::bit_width(static_cast<uint64_t>(int64_t{maxX} - minX));
+  const int keyBits = yShift + std::bit_width(static_cast<uint64_t>(int64_t{maxY} - minY));
+  const bool packed = keyBits <= kMaxKeyBits;
+  uint64_t* words = FSortWords.data();
+  for (int i = 0; i < n; ++i) {
+    const DrawItem& d = FDrawItems[i];
+    uint64_t word = static_cast<uint64_t>(i);
+    if (packed) {
+      const uint64_t key = (static_cast<uint64_t>(int64_t{d.y} - minY) << yShift) |
+                           (static_cast<uint64_t>(int64_t{d.x} - minX) << xShift) | d.tieClass;
+      word |= key << kPlaceBits;
+    }
+    words[n - 1 - d.addedAt] = word;
+  }
+  if (packed)
+    words = SortWordsByKey(words, FSortSpare.data(), n, keyBits);
+  else
+    std::stable_sort(words, words + n, [this](uint64_t a, uint64_t b) {
+      const DrawItem& p = FDrawItems[a & kPlaceMask];
+      const DrawItem& q = FDrawItems[b & kPlaceMask];
+      return DrawsBefore(p, q) || (!DrawsBefore(q, p) && p.tieClass < q.tieClass);
+    });
+  for (int k = 0; k < n; ++k) FSortedItems[k] = FDrawItems[words[k] & kPlaceMask];
+  std::copy_n(FSortedItems.begin(), n, FDrawItems.begin());
 }
 
 void Tqel_MapCtrl::DrawObjectAt(Tqel_MapObject& object, int32_t originX, int32_t originY) {
@@ -182,8 +270,7 @@ void Tqel_MapCtrl::DrawObjectAt(Tqel_MapObject& object, int32_t originX, int32_t
 
 void Tqel_MapCtrl::DrawAllOf(TMapObjectClass objectClass) {
   for (int k = 0; k < FDrawCount; ++k)
-    if (Tqel_MapObject* o = FDrawItems[k].object)
-      if (o->ObjectClass == objectClass) DrawObject(*o);
+    if (FDrawItems[k].objectClass == objectClass) DrawObject(*FDrawItems[k].object);
 }
 
 void Tqel_MapCtrl::AddGround() {
@@ -203,8 +290,8 @@ void Tqel_MapCtrl::DrawUnderPass() {
   // Every manager has added its entries: the passes draw in list order.
   SortDrawList();
   for (int k = 0; k < FDrawCount; ++k)
-    if (Tqel_MapObject* o = FDrawItems[k].object)
-      if (o->ObjectClass == TMapObjectClass::Body) o->DrawUnder(FViewX, FViewY);
+    if (FDrawItems[k].objectClass == TMapObjectClass::Body)
+      FDrawItems[k].object->DrawUnder(FViewX, FViewY);
   // The sky lanterns tick every frame and light the ground under them.
   if (qel_AirLights) qel_AirLights->DrawLow(FViewX, FViewY);
 }
@@ -274,8 +361,8 @@ void Tqel_MapCtrl::DrawCartInterior(int32_t originX, int32_t originY) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (!o) {
       if (scene && scenery) scene->DrawElement(originX, originY, FDrawItems[k].tag, 0, 0);
-    } else if (o->ObjectClass == TMapObjectClass::Man ||
-               o->ObjectClass == TMapObjectClass::ChildMan) {
+    } else if (FDrawItems[k].objectClass == TMapObjectClass::Man ||
+               FDrawItems[k].objectClass == TMapObjectClass::ChildMan) {
       DrawObjectAt(*o, originX, originY);
     }
   }
@@ -304,7 +391,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
       if (qel_MapDrawer) qel_MapDrawer->DrawObject(FViewX, FViewY, FDrawItems[k].tag, k);
       continue;
     }
-    switch (o->ObjectClass) {
+    switch (FDrawItems[k].objectClass) {
       case TMapObjectClass::Man:
       case TMapObjectClass::ChildMan:
       case TMapObjectClass::Npc:
@@ -386,7 +473,7 @@ void Tqel_MapCtrl::DrawElementScene() {
       if (scene) scene->DrawElement(FViewX, FViewY, FDrawItems[k].tag, 0, 0);
       continue;
     }
-    switch (o->ObjectClass) {
+    switch (FDrawItems[k].objectClass) {
       case TMapObjectClass::Man:
       case TMapObjectClass::ChildMan:
       case TMapObjectClass::Npc:
@@ -427,7 +514,7 @@ void Tqel_MapCtrl::DrawFloorPlan() {
       if (qel_MapDrawer) qel_MapDrawer->DrawCell(FViewX, FViewY, FDrawItems[k].tag);
       continue;
     }
-    switch (o->ObjectClass) {
+    switch (FDrawItems[k].objectClass) {
       case TMapObjectClass::Man:
       case TMapObjectClass::ChildMan:
       case TMapObjectClass::Car:
@@ -448,72 +535,91 @@ void Tqel_MapCtrl::DrawFloorPlan() {
 
 // SEAM: the boats' names, the map item NPCs' overlays and the wedding
 // flight come with their items.
+//
+// Each pass walks the list once, in depth order, and takes the classes it
+// draws for as it meets them: a man's icon lower on the screen covers a
+// monster's stun mark above it.
 void Tqel_MapCtrl::DrawOverlays() {
   SortDrawList();
-  auto eachMan = [this](auto&& f) {
-    for (int k = 0; k < FDrawCount; ++k) {
-      Tqel_MapObject* o = FDrawItems[k].object;
-      if (o && o->ObjectClass == TMapObjectClass::Man) f(*static_cast<Tqel_Man*>(o));
-    }
-  };
-  eachMan([this](Tqel_Man& m) { m.DrawStateIcon(FViewX, FViewY); });
-  eachMan([this](Tqel_Man& m) { m.DrawBubble(FViewX, FViewY); });
-  auto eachNpc = [this](auto&& f) {
-    for (int k = 0; k < FDrawCount; ++k) {
-      Tqel_MapObject* o = FDrawItems[k].object;
-      if (o && o->ObjectClass == TMapObjectClass::Npc) f(*static_cast<Tqel_NPC*>(o));
-    }
-  };
-  eachNpc([this](Tqel_NPC& n) {
-    n.DrawBubble(FViewX, FViewY);
-    n.DrawLine(FViewX, FViewY);
-  });
-  auto eachMonster = [this](auto&& f) {
-    for (int k = 0; k < FDrawCount; ++k) {
-      Tqel_MapObject* o = FDrawItems[k].object;
-      if (o && o->ObjectClass == TMapObjectClass::Monster) f(*static_cast<Tqel_Hunter*>(o));
-    }
-  };
-  eachMonster([this](Tqel_Hunter& h) { h.DrawStun(FViewX, FViewY); });
+  const int32_t vx = FViewX, vy = FViewY;
   for (int k = 0; k < FDrawCount; ++k) {
-    Tqel_MapObject* o = FDrawItems[k].object;
-    if (o && o->ObjectClass == TMapObjectClass::ChildMan)
-      static_cast<TMorv_ChildMan*>(o)->DrawStateIcon(FViewX, FViewY);
+    const DrawItem& d = FDrawItems[k];
+    switch (d.objectClass) {
+      case TMapObjectClass::Man:
+        static_cast<Tqel_Man*>(d.object)->DrawStateIcon(vx, vy);
+        break;
+      case TMapObjectClass::ChildMan:
+        static_cast<TMorv_ChildMan*>(d.object)->DrawStateIcon(vx, vy);
+        break;
+      case TMapObjectClass::Monster:
+        static_cast<Tqel_Hunter*>(d.object)->DrawStun(vx, vy);
+        break;
+      default:
+        break;
+    }
   }
   for (int k = 0; k < FDrawCount; ++k) {
-    Tqel_MapObject* o = FDrawItems[k].object;
-    if (o && o->ObjectClass == TMapObjectClass::Car)
-      static_cast<Tqel_Car*>(o)->DrawBubble(FViewX, FViewY);
-    else if (o && o->ObjectClass == TMapObjectClass::Pet)
-      static_cast<Tzuvy_Pet*>(o)->DrawBubble(FViewX, FViewY);
+    const DrawItem& d = FDrawItems[k];
+    switch (d.objectClass) {
+      case TMapObjectClass::Man:
+        static_cast<Tqel_Man*>(d.object)->DrawBubble(vx, vy);
+        break;
+      case TMapObjectClass::Npc: {
+        Tqel_NPC& n = *static_cast<Tqel_NPC*>(d.object);
+        n.DrawBubble(vx, vy);
+        n.DrawLine(vx, vy);
+        break;
+      }
+      case TMapObjectClass::Pet:
+        static_cast<Tzuvy_Pet*>(d.object)->DrawBubble(vx, vy);
+        break;
+      case TMapObjectClass::Car:
+        static_cast<Tqel_Car*>(d.object)->DrawBubble(vx, vy);
+        break;
+      default:
+        break;
+    }
   }
-  eachMan([this](Tqel_Man& m) {
-    m.DrawMarks(FViewX, FViewY);
-    m.DrawStallSign(FViewX, FViewY);
-  });
+  for (int k = 0; k < FDrawCount; ++k)
+    if (FDrawItems[k].objectClass == TMapObjectClass::Man) {
+      Tqel_Man& m = *static_cast<Tqel_Man*>(FDrawItems[k].object);
+      m.DrawMarks(vx, vy);
+      m.DrawStallSign(vx, vy);
+    }
   if (Option(kOptionNameLabels) != 0) {
     const bool insideCart = qel_CartManager && qel_CartManager->FInsideView;
-    eachMan([this, insideCart](Tqel_Man& m) {
-      if (insideCart)
-        m.DrawLabelsAtCart(FViewX, FViewY);
-      else if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14)
-        m.DrawLabels(FViewX, FViewY);
-    });
-    eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
     for (int k = 0; k < FDrawCount; ++k) {
-      Tqel_MapObject* o = FDrawItems[k].object;
-      if (o && o->ObjectClass == TMapObjectClass::ChildMan)
-        static_cast<TMorv_ChildMan*>(o)->DrawNameLabel(FViewX, FViewY);
-    }
-    eachMonster([this](Tqel_Hunter& h) { h.DrawLabels(FViewX, FViewY); });
-    for (int k = 0; k < FDrawCount; ++k) {
-      Tqel_MapObject* o = FDrawItems[k].object;
-      if (o && o->ObjectClass == TMapObjectClass::Horse)
-        static_cast<Tqel_Horse*>(o)->DrawName(FViewX, FViewY);
+      const DrawItem& d = FDrawItems[k];
+      switch (d.objectClass) {
+        case TMapObjectClass::Man: {
+          Tqel_Man& m = *static_cast<Tqel_Man*>(d.object);
+          if (insideCart)
+            m.DrawLabelsAtCart(vx, vy);
+          else if (m.FCartID == 0 && m.FBoatID == 0 && m.FState != 14)
+            m.DrawLabels(vx, vy);
+          break;
+        }
+        case TMapObjectClass::Npc:
+          static_cast<Tqel_NPC*>(d.object)->DrawLabels(vx, vy);
+          break;
+        case TMapObjectClass::ChildMan:
+          static_cast<TMorv_ChildMan*>(d.object)->DrawNameLabel(vx, vy);
+          break;
+        case TMapObjectClass::Monster:
+          static_cast<Tqel_Hunter*>(d.object)->DrawLabels(vx, vy);
+          break;
+        case TMapObjectClass::Horse:
+          static_cast<Tqel_Horse*>(d.object)->DrawName(vx, vy);
+          break;
+        default:
+          break;
+      }
     }
   }
   if (CtrlHeld()) {
-    eachNpc([this](Tqel_NPC& n) { n.DrawLabels(FViewX, FViewY); });
+    for (int k = 0; k < FDrawCount; ++k)
+      if (FDrawItems[k].objectClass == TMapObjectClass::Npc)
+        static_cast<Tqel_NPC*>(FDrawItems[k].object)->DrawLabels(vx, vy);
     // The ground items' names come out over everything, and the one under
     // the mouse is found again.
     DrawAllOf(TMapObjectClass::GroundItem);
@@ -524,17 +630,15 @@ void Tqel_MapCtrl::DrawOverlays() {
   RunFireworks();
   if (qel_CashGiftShowService) {
     qel_CashGiftShowService->Step();
-    qel_CashGiftShowService->Draw(FViewX, FViewY);
+    qel_CashGiftShowService->Draw(vx, vy);
   }
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {
   SortDrawList();
-  for (int k = 0; k < FDrawCount; ++k) {
-    Tqel_MapObject* o = FDrawItems[k].object;
-    if (o && o->ObjectClass == TMapObjectClass::Man)
-      static_cast<Tqel_Man*>(o)->DrawFightMark(FViewX, FViewY);
-  }
+  for (int k = 0; k < FDrawCount; ++k)
+    if (FDrawItems[k].objectClass == TMapObjectClass::Man)
+      static_cast<Tqel_Man*>(FDrawItems[k].object)->DrawFightMark(FViewX, FViewY);
 }
 
 // The map pixel under the mouse.

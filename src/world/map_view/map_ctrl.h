@@ -26,9 +26,14 @@ struct DrawItem {
   // For men: the role id, so that the list can be read after the frame
   // without touching a man freed since.
   int32_t roleId = 0;
+  // The object's class, kept here so that the passes over the list pick
+  // their entries without reading every object (Other for an element).
+  TMapObjectClass objectClass = TMapObjectClass::Other;
   // Where the entry goes among entries of equal (y, x), fixed when it is
-  // added (see AddDrawItem).
-  uint16_t tieRank = 0;
+  // added (see AddDrawItem): its tie class 0, 1 or 2, then newest first by
+  // the list's count when it was added (sorting keeps those counts).
+  uint8_t tieClass = 0;
+  uint16_t addedAt = 0;
 };
 
 // What the view reads of the player's options and the keyboard. The stage
@@ -75,7 +80,10 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // appended and put in that order by SortDrawList: inserting each one in
   // place moves half the list every time.
   void AddDrawItem(Tqel_MapObject* object, int32_t tag, int32_t x, int32_t y);
-  void ClearDrawList() { FDrawCount = 0; }
+  void ClearDrawList() {
+    FDrawCount = 0;
+    FDrawSorted = true;
+  }
   // Puts the list in its drawing order; DrawWorld does so once its managers
   // have added their entries, and every reader of the list after that finds
   // it sorted.
@@ -95,6 +103,7 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   int32_t FScrollKey = 0;  // 0 none, 1 down, 2 right, 3 up, 4 left
   int32_t FDrawCount = 0;
   std::array<DrawItem, kMaxDrawItems> FDrawItems{};
+  // The entries are appended in (y, x) order so far: nothing to sort.
   bool FDrawSorted = true;
   // The smallest (y, x) added since the list was emptied.
   int32_t FDrawMinY = 0, FDrawMinX = 0;
@@ -203,6 +212,10 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   void DrawObjectAt(Tqel_MapObject& object, int32_t originX, int32_t originY);
   // The post-pass: every entry of one class once more, in list order.
   void DrawAllOf(TMapObjectClass objectClass);
+  // SortDrawList's work space: sort keys with their entries' places, and
+  // the entries in their new order.
+  std::array<uint64_t, kMaxDrawItems> FSortWords{}, FSortSpare{};
+  std::array<DrawItem, kMaxDrawItems> FSortedItems{};
   // Kept between frames: no allocation per frame.
   std::vector<TMapElement> FElements;
   TPTarray FSceneElements;

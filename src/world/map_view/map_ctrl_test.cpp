@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <memory>
 #include <string>
@@ -315,21 +317,35 @@ TEST_F(MapView, AddDrawItemOrderAndTies) {
 // The list's order against binary insertion into a sorted array, step by
 // step as the draw list's rules give it, on keys drawn from a small range so
 // that runs of equal keys form at the front, in the middle and at the end.
+// Also with the list sorted between adds (a reader in mid-frame), and with
+// keys spread over the whole integer range.
 TEST_F(MapView, AddDrawItemPlacesEntriesAsBinaryInsertionWould) {
   auto before = [](const DrawItem& a, const DrawItem& b) {
     return a.y < b.y || (a.y == b.y && a.x < b.x);
   };
-  for (unsigned seed : {1u, 2u, 3u, 4u}) {
-    std::mt19937 random(seed);
-    const int span = seed == 4 ? 1 : 3;  // seed 4: a single key throughout
+  struct Case {
+    unsigned seed;
+    int span;       // keys 0..span-1 on each axis
+    int sortEvery;  // 0: sorted once at the end
+    bool extreme;   // keys mapped to the smallest, zero and the largest int
+  } cases[] = {
+      {1, 3, 0, false}, {2, 3, 0, false}, {3, 3, 0, false},
+      {4, 1, 0, false},  // a single key throughout
+      {5, 3, 7, false}, {6, 3, 0, true}, {7, 3, 45, true},
+  };
+  const int32_t extremes[] = {INT32_MIN, 0, INT32_MAX};
+  for (const Case& c : cases) {
+    std::mt19937 random(c.seed);
     std::vector<DrawItem> inserted;
     view.ClearDrawList();
     for (int i = 0; i < 400; ++i) {
       DrawItem d;
       d.tag = i;
-      d.x = static_cast<int32_t>(random() % span);
-      d.y = static_cast<int32_t>(random() % span) + (i < 20 ? 1 : 0);
+      d.x = static_cast<int32_t>(random() % c.span);
+      d.y = static_cast<int32_t>(random() % c.span) + (i < 20 ? 1 : 0);
+      if (c.extreme) d.x = extremes[d.x], d.y = extremes[std::min(d.y, 2)];
       view.AddDrawItem(nullptr, d.tag, d.x, d.y);
+      if (c.sortEvery && i % c.sortEvery == 0) view.SortDrawList();
       const int n = static_cast<int>(inserted.size());
       int at;
       if (n == 0 || before(d, inserted[0])) {
@@ -349,7 +365,7 @@ TEST_F(MapView, AddDrawItemPlacesEntriesAsBinaryInsertionWould) {
     view.SortDrawList();
     ASSERT_EQ(view.FDrawCount, 400);
     for (int k = 0; k < 400; ++k)
-      ASSERT_EQ(view.FDrawItems[k].tag, inserted[k].tag) << "seed " << seed << " place " << k;
+      ASSERT_EQ(view.FDrawItems[k].tag, inserted[k].tag) << "seed " << c.seed << " place " << k;
   }
 }
 
