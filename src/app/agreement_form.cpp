@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/frame_timer.h"
 #include "platform/input_map.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -165,16 +166,8 @@ bool TForm2::LoadAgreement(const std::string& fileName) {
     WriteErrorLogLine("agreement: cannot read " + fileName);
     return false;
   }
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    size_t end = bytes.find('\n', pos);
-    const size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
-    size_t len = end - pos;
-    if (len > 0 && bytes[pos + len - 1] == '\r') --len;
-    AddLine(DecodeScrambledLine(bytes.substr(pos, len)));
-    pos = next;
-  }
+  plat::ForEachLine(
+      bytes, [&](std::string_view line) { AddLine(DecodeScrambledLine(std::string(line))); });
   return true;
 }
 

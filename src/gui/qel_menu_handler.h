@@ -140,6 +140,13 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   bool MapObjectPress(Tqel_MapObject& object, TShiftState shift, int32_t x, int32_t y);
   bool PopupPress(int button, TShiftState shift, int32_t x, int32_t y);
   void ScrollListPopupClick(int button, TShiftState shift, int32_t x, int32_t y);
+  // The shared steps of the press handlers, each true when it took the
+  // press: the control under the mouse (focused and held for its release),
+  // a scroll part of a scrolling pop-up, the notice log.
+  bool PressControlUnderMouse(TShiftState shift, int32_t x, int32_t y);
+  bool ScrollPartPress(Tqel_GrBasic& popup, Tqel_GrBasic* hovered, TShiftState shift, int32_t x,
+                       int32_t y);
+  bool NoticeLogPress(Tqel_GrBasic& hovered, int button, TShiftState shift, int32_t x, int32_t y);
   bool ArmedActionPress(int button, TShiftState shift, int32_t x, int32_t y);
   bool PressBlockedByWindow() const;
   void WorkPress(int button, TShiftState shift, int32_t x, int32_t y);

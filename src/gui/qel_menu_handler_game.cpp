@@ -14,9 +14,7 @@ void Tqel_MenuHandler::PressFocused(TShiftState shift, int32_t x, int32_t y) {
     }
   }
   if (ButtonFlags & kLeftHeld) return;
-  FocusUnderMouse();
-  ButtonFlags |= kCapture | kLeftHeld;
-  if (Focused) Focused->MouseDown(shift, x, y);
+  PressControlUnderMouse(shift, x, y);
 }
 
 void Tqel_MenuHandler::ReleaseFocused(TShiftState shift, int32_t x, int32_t y) {

@@ -65,13 +65,7 @@ void Tqel_MenuHandler::MouseDown(int button, TShiftState shift, int32_t x, int32
     if (button == kButtonLeft) {
       Tqel_GrBasic* popup = ScrollPopup;
       Tqel_GrBasic* hovered = HoveredWidget();
-      const TScrollPart part = hovered ? Input.Windows().ScrollPartOf(*popup, *hovered) : TScrollPart::None;
-      if (part != TScrollPart::None) {
-        if (part == TScrollPart::Thumb) SetFocus(hovered);
-        ButtonFlags |= kCapture | kLeftHeld;
-        if (Focused) hovered->MouseDown(shift, x, y);
-        return;
-      }
+      if (ScrollPartPress(*popup, hovered, shift, x, y)) return;
       popup->SetVisible(false);
       UnqueueShow(popup);
       if (hovered == popup) popup->MouseDown(shift, x, y);
@@ -199,25 +193,34 @@ void Tqel_MenuHandler::ScrollListPopupClick(int button, TShiftState shift, int32
   Tqel_GrBasic* popup = Popup;
   if (!popup || !Host) return;
   Tqel_GrBasic* hovered = HoveredWidget();
-  const TScrollPart part = hovered ? Input.Windows().ScrollPartOf(*popup, *hovered) : TScrollPart::None;
-  if (part != TScrollPart::None) {
-    if (part == TScrollPart::Thumb) SetFocus(hovered);
-    ButtonFlags |= kCapture | kLeftHeld;
-    if (Focused) hovered->MouseDown(shift, x, y);
-    return;
-  }
+  if (ScrollPartPress(*popup, hovered, shift, x, y)) return;
   ClosePopupAndUnqueue();
   if (button == kButtonLeft && hovered == popup) popup->MouseDown(shift, x, y);
   Popup = nullptr;
 }
 
-bool Tqel_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
+bool Tqel_MenuHandler::ScrollPartPress(Tqel_GrBasic& popup, Tqel_GrBasic* hovered,
+                                       TShiftState shift, int32_t x, int32_t y) {
+  const TScrollPart part =
+      hovered ? Input.Windows().ScrollPartOf(popup, *hovered) : TScrollPart::None;
+  if (part == TScrollPart::None) return false;
+  // The thumb keeps the focus for its drag; the arrows take the press only.
+  if (part == TScrollPart::Thumb) SetFocus(hovered);
+  ButtonFlags |= kCapture | kLeftHeld;
+  if (Focused) hovered->MouseDown(shift, x, y);
+  return true;
+}
+
+bool Tqel_MenuHandler::PressControlUnderMouse(TShiftState shift, int32_t x, int32_t y) {
   FocusUnderMouse();
   ButtonFlags |= kCapture | kLeftHeld;
-  if (Focused) {
-    Focused->MouseDown(shift, x, y);
-    return false;
-  }
+  if (!Focused) return false;
+  Focused->MouseDown(shift, x, y);
+  return true;
+}
+
+bool Tqel_MenuHandler::LeftPress(TShiftState shift, int32_t x, int32_t y) {
+  if (PressControlUnderMouse(shift, x, y)) return false;
   if (Tqel_MapObject* object = HoveredMapObject()) return MapObjectPress(*object, shift, x, y);
   if (!Modal) GroundClick(kButtonLeft, shift, x, y);
   return false;
@@ -422,9 +425,7 @@ void Tqel_MenuHandler::WidgetMouseDown(int, TShiftState shift, int32_t x, int32_
     Popup = nullptr;
   }
   if (ButtonFlags & kRightHeld) return;
-  FocusUnderMouse();
-  ButtonFlags |= kCapture | kLeftHeld;
-  if (Focused) Focused->MouseDown(shift, x, y);
+  PressControlUnderMouse(shift, x, y);
 }
 
 void Tqel_MenuHandler::MouseUp(int button, TShiftState shift, int32_t x, int32_t y) {

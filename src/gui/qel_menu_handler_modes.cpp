@@ -88,14 +88,7 @@ bool Tqel_MenuHandler::ActionModeClick(int button, TShiftState shift, int32_t x,
       hovered->MouseDown(shift, x, y);
       return true;
     }
-    Tqel_GrBasic* noticeLog = Input.Windows().Window(TNamedWindow::NoticeLog);
-    if (noticeLog && hovered == noticeLog) {
-      if (button == kButtonLeft)
-        hovered->DblClick();
-      else if (button == kButtonRight)
-        hovered->RightMouseDown(shift, x, y);
-      return false;
-    }
+    if (NoticeLogPress(*hovered, button, shift, x, y)) return false;
   }
 
   // The armed action is cancelled.
@@ -148,6 +141,19 @@ bool Tqel_MenuHandler::PressBlockedByWindow() const {
   return false;
 }
 
+// The notice log keeps working while an action is armed or a map work runs:
+// a left press reaches it as a double click, a right press as itself.
+bool Tqel_MenuHandler::NoticeLogPress(Tqel_GrBasic& hovered, int button, TShiftState shift,
+                                      int32_t x, int32_t y) {
+  Tqel_GrBasic* noticeLog = Input.Windows().Window(TNamedWindow::NoticeLog);
+  if (!noticeLog || &hovered != noticeLog) return false;
+  if (button == kButtonLeft)
+    hovered.DblClick();
+  else if (button == kButtonRight)
+    hovered.RightMouseDown(shift, x, y);
+  return true;
+}
+
 // A press while working on the world map with a tool: the control bar and
 // the notice log still work; anything else stops the own man, and ends the
 // work unless the held tool serves the map's work kind.
@@ -159,14 +165,7 @@ void Tqel_MenuHandler::WorkPress(int button, TShiftState shift, int32_t x, int32
       hovered->MouseDown(shift, x, y);
       return;
     }
-    Tqel_GrBasic* noticeLog = Input.Windows().Window(TNamedWindow::NoticeLog);
-    if (noticeLog && hovered == noticeLog) {
-      if (button == kButtonLeft)
-        hovered->DblClick();
-      else
-        hovered->RightMouseDown(shift, x, y);
-      return;
-    }
+    if (NoticeLogPress(*hovered, button, shift, x, y)) return;
   }
   if (Host->OwnManActionState() == 1) return;
   Host->StopOwnWalking();

@@ -4,6 +4,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/server_list.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_chinese.h"
 #include "gui/qel_input_host.h"
@@ -13,6 +14,7 @@
 #include "net/qel_commute.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/text_lines.h"
 
 namespace {
 constexpr uint16_t kShotLineColor = 0x001F;  // blue
@@ -117,23 +119,12 @@ bool SaveMarkedScreenshot(const plat::Surface& frame, const std::string& line1,
 void Tqel_MenuHandler::ServerNameByAddress(const std::string& address, std::string& result) const {
   std::string text;
   if (!plat::ReadWholeFile(qel_VevivPath + "server.ini", text)) return;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t star = line.find('*');
-    if (star == std::string::npos) continue;
-    const size_t second = line.find('*', star + 1);
-    const std::string lineAddress =
-        line.substr(star + 1, second == std::string::npos ? std::string::npos : second - star - 1);
-    if (lineAddress == address) {
-      result = line.substr(0, star);
-      return;
-    }
-  }
+  plat::ForEachLine(text, [&](std::string_view line) {
+    TServerEntry entry;
+    if (!ParseServerLine(line, entry) || entry.Key != address) return true;
+    result = entry.Name;
+    return false;
+  });
 }
 
 void Tqel_MenuHandler::Screenshot() {

@@ -4,6 +4,7 @@
 // this file.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr size_t kMaxServers = 100;
@@ -13,6 +14,9 @@ struct TServerEntry {
   std::string Name;  // GBK
   std::string Key;
 };
+
+// One line: false, and entry left as it was, when it has no "*".
+bool ParseServerLine(std::string_view line, TServerEntry& entry);
 
 // Entry i is line i of the text, at most kMaxServers of them; a line
 // without "*" gives an empty entry.

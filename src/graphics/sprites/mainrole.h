@@ -203,6 +203,14 @@ class Tmainrole {
   void DrawFigureLayer(SpriteSize size, const Slot& slot, const uint16_t* palette, int32_t x,
                        int32_t y, int32_t frame, int32_t checker, int32_t dye, const void* owner,
                        Tqel_PlainPic& target);
+  // Hands draw(slot, palette) the body and the three equipment parts of a
+  // player figure in the figure's layer order, so that the frame picture and
+  // the window surface stack a figure alike; skipBody leaves the body out,
+  // drawParts false the parts.
+  template <class Draw>
+  void ForEachFigureLayer(int32_t figure, int32_t action, int32_t direction,
+                          const std::array<uint16_t, 3>& parts, bool skipBody, bool drawParts,
+                          Draw&& draw);
   // The OffsetY that the fixed shadows of a player figure are placed by.
   int32_t FigureShadowReference(int32_t figure, int32_t action, int32_t direction, int32_t frame);
 };
@@ -215,3 +223,25 @@ extern Tmainrole* qel_MainRole;
 // with the order a figure's layers are drawn in; a direction of 8 or more
 // leaves it as it was.
 void GetLayerOrder(int32_t figure, int32_t direction, uint16_t (&order)[4]);
+
+template <class Draw>
+void Tmainrole::ForEachFigureLayer(int32_t figure, int32_t action, int32_t direction,
+                                   const std::array<uint16_t, 3>& parts, bool skipBody,
+                                   bool drawParts, Draw&& draw) {
+  uint16_t order[4] = {0, 1, 2, 3};
+  GetLayerOrder(figure, direction, order);
+  for (uint16_t layer : order) {
+    int32_t slot = -1;
+    if (layer == 0) {
+      if (skipBody) continue;
+      GetBodySprite(figure, action, direction, 0, slot);
+      if (slot >= 0) draw(BodySlots[slot], BodySlots[slot].Palette.data());
+    } else if (layer <= 3 && drawParts) {
+      int32_t variant = 0;
+      GetPartSprite(figure, action, direction, parts[layer - 1], slot, variant);
+      if (slot < 0) continue;
+      const PartSpriteSlot& part = PartSlots[slot];
+      draw(part, PartPalettes[part.PaletteRecord].Palettes[variant].data());
+    }
+  }
+}

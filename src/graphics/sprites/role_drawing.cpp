@@ -106,23 +106,8 @@ void Tmainrole::DrawRoleSized(SpriteSize size, int32_t x, int32_t y, const void*
     }
   }
 
-  uint16_t order[4] = {0, 1, 2, 3};
-  GetLayerOrder(figure, direction, order);
-  for (uint16_t layer : order) {
-    int32_t slot = -1;
-    if (layer == 0) {
-      if (skipBody != 0) continue;
-      GetBodySprite(figure, action, direction, 0, slot);
-      if (slot >= 0)
-        DrawFigureLayer(size, BodySlots[slot], BodySlots[slot].Palette.data(), x, y, frame, 0, dye,
-                        owner, target);
-    } else if (layer <= 3 && drawParts != 0) {
-      int32_t variant = 0;
-      GetPartSprite(figure, action, direction, parts[layer - 1], slot, variant);
-      if (slot < 0) continue;
-      const PartSpriteSlot& part = PartSlots[slot];
-      DrawFigureLayer(size, part, PartPalettes[part.PaletteRecord].Palettes[variant].data(), x, y,
-                      frame, 0, dye, owner, target);
-    }
-  }
+  ForEachFigureLayer(figure, action, direction, parts, skipBody != 0, drawParts != 0,
+                     [&](const auto& slot, const uint16_t* palette) {
+                       DrawFigureLayer(size, slot, palette, x, y, frame, 0, dye, owner, target);
+                     });
 }

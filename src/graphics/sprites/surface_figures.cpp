@@ -65,25 +65,11 @@ void Tmainrole::DrawRoleOnSurface(int32_t x, int32_t y, const void* owner, int32
   y = y - 56 + FigureLift(figure, SpriteSize::Full);
   if (direction < 0 || direction > 7) direction = 4;
   RewriteFirstPart(parts[0]);
-  uint16_t order[4] = {0, 1, 2, 3};
-  GetLayerOrder(figure, direction, order);
-  for (uint16_t layer : order) {
-    int32_t slot = -1;
-    if (layer == 0) {
-      if (skipBody != 0) continue;
-      GetBodySprite(figure, action, direction, 0, slot);
-      if (slot >= 0)
-        DrawSlotFrame(Expander, BodySlots[slot], BodySlots[slot].Palette.data(), frame, dye, x, y,
-                      0, surface, clipRect);
-    } else if (layer <= 3) {
-      int32_t variant = 0;
-      GetPartSprite(figure, action, direction, parts[layer - 1], slot, variant);
-      if (slot < 0) continue;
-      const PartSpriteSlot& part = PartSlots[slot];
-      DrawSlotFrame(Expander, part, PartPalettes[part.PaletteRecord].Palettes[variant].data(),
-                    frame, dye, x, y, 0, surface, clipRect);
-    }
-  }
+  ForEachFigureLayer(figure, action, direction, parts, skipBody != 0, true,
+                     [&](const auto& slot, const uint16_t* palette) {
+                       DrawSlotFrame(Expander, slot, palette, frame, dye, x, y, 0, surface,
+                                     clipRect);
+                     });
 }
 
 void Tmainrole::DrawNpcOnSurface(int32_t x, int32_t y, const void* owner, int32_t sprite,
