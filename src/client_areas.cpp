@@ -17,6 +17,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/events", &RegisterEvents},
       {"features/growth", &RegisterGrowth},
       {"features/crafting", &RegisterCrafting},
+      {"features/economy", &RegisterEconomy},
       {"features/sea", &RegisterSea},
       {"handlers", &RegisterHandlers},
   };

@@ -122,5 +122,6 @@ void RegisterBattle(TClientRegistry& registry);
 void RegisterEvents(TClientRegistry& registry);
 void RegisterGrowth(TClientRegistry& registry);
 void RegisterCrafting(TClientRegistry& registry);
+void RegisterEconomy(TClientRegistry& registry);
 void RegisterSea(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);

@@ -15,6 +15,7 @@
 #include "windows/command_panel.h"
 #include "windows/control_form.h"
 #include "world/man/man_manager.h"
+#include "world/npc_store_service.h"
 #include "world/role/role.h"
 #include "world/rules/battle_rules.h"
 
@@ -41,9 +42,11 @@ void StopWorkBeforeBattle() {
     qel_MsgSender->SendBookBoyRequest(2);
 }
 
-// SEAM: the social and trade windows a battle closes come with their
-// features.
-void CloseWindowsBeforeBattle() {}
+// SEAM: the social and trade windows a battle closes besides the NPC shop
+// come with their features.
+void CloseWindowsBeforeBattle() {
+  CloseNpcStoreForBattle();
+}
 
 // The scene's part of the battle: a numbered set-up names a war of the
 // map's event script; any other battle is the server's own.

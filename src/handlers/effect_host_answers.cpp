@@ -7,6 +7,7 @@
 #include "scene/effects/effect_host.h"
 #include "windows/morv_form.h"
 #include "windows/org_lists.h"
+#include "world/npc_store_service.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ class TClientEffectHost : public TEffectHost {
     if (list.Handler == "SiegeSide" && qel_MorvForm) return ShowList(list, &OnSiegeSideChosen);
     TEffectHost::OpenChoiceList(list);
   }
+
+  void NewStore(uint32_t token, int32_t) override { NewNpcStoreRecord(token); }
 
  private:
   static void ShowList(const TEffectChoiceList& list, void (*choose)(TMorv_Form&, int32_t)) {

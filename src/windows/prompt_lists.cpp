@@ -15,6 +15,7 @@
 #include "windows/prompt_builder.h"
 #include "windows/shared_dialogs.h"
 #include "world/lists/player_list.h"
+#include "world/npc_store_service.h"
 #include "world/role/role.h"
 
 namespace {
@@ -193,8 +194,7 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
       return;
     case 5:
       useScroll();
-      // SEAM: the NPC store window (TPelk_Store) opens for the answer once
-      // the stores exist; the server is asked for the store already.
+      NewNpcStoreRecord(0);
       if (sender) sender->SendOpenStore(kPetGoodsStore);
       return;
     case 6:

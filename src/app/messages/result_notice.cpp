@@ -14,6 +14,7 @@
 #include "windows/note_form.h"
 #include "windows/talk_form.h"
 #include "world/crafting_service.h"
+#include "world/npc_store_service.h"
 #include "world/role/role.h"
 
 namespace {
@@ -103,8 +104,8 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// SEAM: the escort agency controller, the post-office job handler, the NPC
-// shop, the recipe window, the assistant panel's auto-compose and the
+// SEAM: the escort agency controller, the post-office job handler, the
+// recipe window, the assistant panel's auto-compose and the
 // battle's no-flee flag come with their features; until then the codes
 // that free, flag or count them show their notice alone.
 void FreeEscortController() {}
@@ -166,6 +167,7 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     }
     case 39:
       NoticeU("空间或负重不足");
+      NpcStoreLoadRefused();
       if (role && role->FWorkMode == 1) role->CheckAutoWork(true);
       break;
     case 41:

@@ -1,0 +1,55 @@
+// The economy feature: the NPC shop's messages and window, and the service
+// through which the scene's shop effect, the pet services, the server's
+// load refusal and a battle start reach the shop.
+#include <memory>
+
+#include "features/economy/npc_store.h"
+#include "features/economy/npc_store_form.h"
+#include "features/economy/npc_store_messages.h"
+#include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
+#include "world/npc_store_service.h"
+#include "world/world_services.h"
+
+namespace {
+
+class TNpcStoreShop : public TNpcStoreService {
+ public:
+  // The shop does not outlive the game stage's world; no effect is left to
+  // drop then.
+  ~TNpcStoreShop() override {
+    FreeNpcStore();
+    if (TPelk_Store_Form* form = qel_NpcStoreForm) {
+      qel_NpcStoreForm = nullptr;
+      if (qel_MenuHandler) {
+        if (qel_MenuHandler->ModalWindow == form) qel_MenuHandler->SetModal(false, nullptr);
+        qel_MenuHandler->RemoveWindow(form);
+      }
+      delete form;
+    }
+  }
+  void NewStore(uint32_t effectToken) override { NewNpcStore().FEffectToken = effectToken; }
+  void LoadRefused() override {
+    if (qel_NpcStore) qel_NpcStore->FClosable = 1;
+  }
+  void CloseForBattle() override {
+    if (qel_NpcStore || qel_NpcStoreForm) CloseNpcStore();
+  }
+
+ private:
+  ServiceSlot<TNpcStoreService> FSlot{qel_NpcStoreService, this};
+};
+
+}  // namespace
+
+void RegisterEconomy(TClientRegistry& registry) {
+  RegisterShopMessages(registry);
+  registry.AddWindowClass("TPelk_Store_Form", [] {
+    auto* w = new TPelk_Store_Form();
+    w->SetVisible(true);
+    return w;
+  });
+  // The shop is reachable while the game stage's world lives.
+  SetSceneObjectMaker("TNpcStoreShop", [] { return std::make_shared<TNpcStoreShop>(); });
+}
