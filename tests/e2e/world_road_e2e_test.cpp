@@ -6,7 +6,8 @@
 // the world map, follows the waiter on the high street into the inn and
 // leaves it by the innkeeper's word, clicks the penned wolf and fights it
 // with a blow, a medicine and an art, finds the wolf's loot in the bag, and
-// quits. Every step's screenshot is checked on pixels, and the requests the
+// quits; on the high street the waiter's shop sells the player a bun
+// before he shows him the inn. Every step's screenshot is checked on pixels, and the requests the
 // server got are checked field by field, in order.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "platform/codepage.h"
 #include "sampledata/character_files.h"
 #include "sampledata/town_npcs_writer.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
@@ -132,8 +134,8 @@ bool NameYellow(Rgb p) {
 // answer to the ground list's probe.
 std::vector<const testserver::LoggedRequest*> PlayerRequests(
     const std::vector<testserver::LoggedRequest>& log) {
-  static const int kCodes[] = {1,   24, 25,  114, 6,   15,  22,  21,  11,  2,   3,
-                               122, 93, 111, 48,  227, 218, 211, 215, 223, 229, 5};
+  static const int kCodes[] = {1,   24, 25,  114, 6,   15,  22,  21,  11,  2,  3,  122,
+                               9,   10, 43,  93,  111, 48,  227, 218, 211, 215, 223, 229, 5};
   std::vector<const testserver::LoggedRequest*> out;
   for (const auto& r : log) {
     if (r.code == 6 && r.body == wire::GroundProbeAnswer()) continue;
@@ -244,6 +246,37 @@ void Step4TheWaiterTheInnAndBack(RoadRun& road) {
   }
   EXPECT_LT(InnRug(back), 500) << "the town again";
   EXPECT_GT(ManBoxPixels(back, 400, 300, HairAndOutline), 200) << "the own man in the centre";
+}
+
+// Step 4's shop on the high street: the waiter's third answer opens his
+// shop over the talk, with his four goods in the goods grid and, the bag
+// grid's thumb at its end, the end of the bag; the bought bun lands there
+// once the server answered (its fresh prices mark it sellable) and the
+// money shows less; the close button takes the window away.
+void Step4TheWaitersShop(RoadRun& road) {
+  const std::string& question = road.Shot("road4-waiter-question.bmp");
+  const std::string& shop = road.Shot("road4-shop.bmp");
+  const std::string& bought = road.Shot("road4-bought.bmp");
+  const std::string& closed = road.Shot("road4-shop-closed.bmp");
+  // The slot wells of the window's picture, where no icon covers them.
+  const auto wells = [](const std::string& s, int x, int y, int w, int h) {
+    constexpr uint16_t c = sampledata::kShopWellColour;
+    return CountNearColour(s, x, y, x + w, y + h, (c >> 11) << 3, ((c >> 5) & 63) << 2,
+                           (c & 31) << 3, 10);
+  };
+  // The window stands at (50, 60): bag grid at (122, 188), goods grid at
+  // (370, 188), picks at (622, 131), 36-pixel wells at a pitch of 40.
+  EXPECT_LT(wells(question, 50, 60, 737, 408), 500);
+  EXPECT_GT(wells(shop, 622, 131, 76, 236), 12 * 36 * 36 * 9 / 10) << "the empty picks";
+  for (int slot = 0; slot < 4; ++slot)
+    EXPECT_LT(wells(shop, 370 + 40 * slot, 188, 36, 36), 36 * 36 / 2) << "goods icon " << slot;
+  EXPECT_GT(wells(shop, 370 + 40 * 4, 188, 36, 36), 36 * 36 * 9 / 10) << "four goods only";
+  // One more icon in the bag grid, less money.
+  EXPECT_LT(wells(bought, 122, 188, 196, 156), wells(shop, 122, 188, 196, 156) - 36 * 36 / 2)
+      << "the bought bun in the bag";
+  EXPECT_GT(ChangedPixels(shop, bought, 204, 384, 100, 16), 20) << "the money label";
+  EXPECT_EQ(ChangedPixels(shop, bought, 370, 188, 196, 36), 0) << "the goods as they were";
+  EXPECT_LT(wells(closed, 50, 60, 737, 408), 500) << "the window closed";
 }
 
 // The control bar's jing gauge: its green pixels.
@@ -429,24 +462,29 @@ void TheRequestsInOrder(RoadRun& road) {
       "3 whisper target=30002 links=0 text=\"" + whisper + "\"",
       "122 map-opened",
       "114 scene-ready",
+      // The waiter's shop (store 1): one bun at its price; the goods asked
+      // for again once it is bought.
+      "9 open-store store=1 serial=2 check=ok",
+      "10 store-trade-second items=hex:19 79 00 00 05 00 00 00",
+      "43 store-refresh",
       // The waiter's door effect into the inn (cell 20, 19), the walk onto
       // the innkeeper's spot as the throttle lets it go, the inn door's
       // effect back to the town (cell 52, 30), and the server's placing on
       // the high street again.
-      "93 change-map map=3309 x=410 y=390 direction=0 serial=2 check=ok",
+      "93 change-map map=3309 x=410 y=390 direction=0 serial=7 check=ok",
       "114 scene-ready",
       "6 walk from-x=410 from-y=390 to-x=410 to-y=310 distance=0 check=ok",
       "6 walk from-x=410 from-y=310 to-x=430 to-y=290 distance=0 check=ok",
       "6 walk from-x=430 from-y=240 to-x=430 to-y=210 distance=0 check=ok",
       "6 walk from-x=400 from-y=190 to-x=400 to-y=190 distance=0 check=ok extra=2",
-      "93 change-map map=3300 x=1050 y=610 direction=0 serial=7 check=ok",
+      "93 change-map map=3300 x=1050 y=610 direction=0 serial=9 check=ok",
       "114 scene-ready",
       "114 scene-ready",
       // The penned wolf's event (24) reports its fight effect (26), whose
       // battle asks for the element scene's ground; the wolf's map object
       // is not a monster object, so no monster target. The seed (value-b)
       // is the client's random number.
-      "111 event-value sum=ok map=3300 serial=9 event=24 check=ok value=26",
+      "111 event-value sum=ok map=3300 serial=11 event=24 check=ok value=26",
       "48 battle target=0 p1=1 p2=0 p3=1 p4=1 p5=0 kind=0 value-a=330000 value-b=",
       "227 start-cell seq=1 flag=0 unit=0 major=22 minor=14 check=ok",
       "218/28 unknown, 17 bytes",
@@ -466,7 +504,7 @@ void TheRequestsInOrder(RoadRun& road) {
       "5 logout",
   };
   ASSERT_EQ(lines.size(), want.size()) << RoadTrace(road.dir.path(), road.server);
-  constexpr size_t kBattleRequest = 26;
+  constexpr size_t kBattleRequest = 29;
   for (size_t i = 0; i < want.size(); ++i) {
     const bool whole = i != kBattleRequest;
     if (whole)
@@ -474,7 +512,7 @@ void TheRequestsInOrder(RoadRun& road) {
     else
       EXPECT_EQ(lines[i].substr(0, want[i].size()), want[i]) << "request " << i;
   }
-  EXPECT_NE(lines[kBattleRequest].find(" word-a=0 word-b=26 serial=11 check=ok"), std::string::npos)
+  EXPECT_NE(lines[kBattleRequest].find(" word-a=0 word-b=26 serial=15 check=ok"), std::string::npos)
       << lines[kBattleRequest];
   // The NPC report at the start (not in the order table: its length
   // follows its units) went out once, and the server verified its sum.
@@ -505,6 +543,10 @@ TEST(WorldRoadE2E, APlayersFirstHour) {
   {
     SCOPED_TRACE("step 4");
     Step4TheCriersTalkAndAChoice(road);
+  }
+  {
+    SCOPED_TRACE("step 4's shop");
+    Step4TheWaitersShop(road);
   }
   {
     SCOPED_TRACE("step 4 on the high street");

@@ -111,6 +111,12 @@ ScriptEffect Notice(int32_t text) {
   return e;
 }
 
+ScriptEffect Shop(int32_t store) {
+  ScriptEffect e{10, {}};
+  PutI32(e.payload, store);
+  return e;
+}
+
 ScriptEffect Report(int32_t value) {
   ScriptEffect e{22, {}};
   PutI32(e.payload, value);

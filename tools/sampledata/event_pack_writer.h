@@ -44,6 +44,7 @@ ScriptEffect Jump(int32_t event);                           // type 11
 // sides and no battle map of its own.
 ScriptEffect Fight(int32_t war);
 ScriptEffect Notice(int32_t text);                          // type 14
+ScriptEffect Shop(int32_t store);                           // type 10
 ScriptEffect Report(int32_t value);                         // type 22
 ScriptEffect NpcService(int32_t service);                   // type 19
 ScriptEffect EventService(int32_t service, int32_t value);  // type 27

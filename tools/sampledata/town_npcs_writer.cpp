@@ -176,10 +176,15 @@ void AddTownNpcFollowUps(SampleScript& s) {
   const int32_t inn =
       add("waiter inn", {SceneChange(3309, S::kInnArrivalCol, S::kInnArrivalRow, 0)});
   const int32_t bye = add("waiter bye", {});
+  // The shop's event follows the penned wolf's, which keeps its number.
+  const auto shop = static_cast<int32_t>(s.events.size() + 1);
   s.events.at(kTownNpcFirstEvent).effects.push_back(static_cast<uint32_t>(s.effects.size()));
-  s.effects.push_back(
-      TalkMenu(S::kWaiterQuestion, {{S::kWaiterInnAnswer, inn}, {S::kWaiterByeAnswer, bye}}));
+  s.effects.push_back(TalkMenu(S::kWaiterQuestion, {{S::kWaiterInnAnswer, inn},
+                                                    {S::kWaiterByeAnswer, bye},
+                                                    {S::kWaiterShopAnswer, shop}}));
   add("penned wolf", {Notice(S::kWolfText), Fight(S::kPennedWolfWar)});
+  if (add("waiter shop", {Shop(S::kWaiterStore)}) != shop)
+    throw std::logic_error("the waiter's shop event moved");
 }
 
 SampleMapObject PennedWolfObject(const SampleScript& script) {
@@ -208,6 +213,7 @@ std::vector<std::pair<uint32_t, std::string>> TownNpcTexts() {
       {SampleTownNpcSpots::kWaiterQuestion, TownGbk("店小二：客官是要住店，还是随便看看？")},
       {SampleTownNpcSpots::kWaiterInnAnswer, TownGbk("住店，带我去客栈。")},
       {SampleTownNpcSpots::kWaiterByeAnswer, TownGbk("随便看看。")},
+      {SampleTownNpcSpots::kWaiterShopAnswer, TownGbk("买些吃的带在路上。")},
   };
   const char* lines[] = {"话说天下大势，分久必合。", "江湖中人，最重一个义字。",
                          "那一夜，月黑风高……",       "诸位看官，且听下回分解。",

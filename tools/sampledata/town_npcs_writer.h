@@ -84,9 +84,13 @@ struct SampleTownNpcSpots {
   static constexpr int32_t kBanditX = 1400, kBanditY = 520;
   static constexpr uint32_t kWaiterText = 1101;
   static constexpr uint32_t kWolfText = 1110;
-  // The waiter's question and its two answers: the inn, or nothing.
+  // The waiter's question and its answers: the inn, or nothing.
   static constexpr uint32_t kWaiterQuestion = 1140, kWaiterInnAnswer = 1141,
                             kWaiterByeAnswer = 1142;
+  // His third answer opens his shop, store number kWaiterStore, whose goods
+  // the test server lists.
+  static constexpr uint32_t kWaiterShopAnswer = 1143;
+  static constexpr int32_t kWaiterStore = 1;
   // Where his inn answer puts the player in the inn (cells of 20 pixels),
   // in front of the tables rather than on the inn's own door.
   static constexpr int32_t kInnArrivalCol = 20, kInnArrivalRow = 19;

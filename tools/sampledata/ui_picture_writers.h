@@ -74,6 +74,9 @@ std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, marke
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
 std::vector<UiPicture> SectListPictures();       // the list dialog's sect, stock and family lists
+std::vector<UiPicture> ShopPictures();           // the NPC shop window and its buttons
+// The shop window's background and its slot wells, for the pixel checks.
+constexpr uint16_t kShopPanelColour = Rgb565(96, 112, 64), kShopWellColour = Rgb565(36, 44, 28);
 
 // Writes every UI archive, the palette archives, the guide pages,
 // "pic\mask.mrg" and "FightPic\FightPic.mrg" under root (ending with '/').

@@ -335,6 +335,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
     return;
   }
+  if (IsShopRequest(r.body)) {
+    Connection& c = Cur();
+    const SampleRole role = MakeSampleRole(c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId));
+    for (const auto& [code, body] : ShopAnswer(r.body, role, c.Shop)) SendToClient(code, body);
+    return;
+  }
   if (Challenges && r.code == 49 && IsAcceptedChallenge(r.body)) {
     for (const auto& [code, body] : InvitationMessages()) SendToClient(code, body);
     return;

@@ -17,6 +17,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/population.h"
+#include "testserver/shop_answers.h"
 
 namespace testserver {
 
@@ -374,6 +375,7 @@ class TestServer {
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;
+    TShopState Shop;
     Session Sess;
   };
   Connection& Cur();

@@ -113,12 +113,13 @@ constexpr const char* kChat =
 
 // Step 4 again on the high street, where the server puts the player once
 // the world map is closed (the view's origin is then 800, 320): a click on
-// the waiter's name opens his page, then his question, whose first answer
-// runs a door effect into the inn. There the man walks onto the
-// innkeeper's spot (map 400, 190; the inn's view stands at 0, 0); his
-// question's first answer runs the inn door's effect back to the town, and
-// the server puts the player on the high street again.
-constexpr const char* kInn =
+// the waiter's name opens his page, then his question, whose third answer
+// opens his shop (the window at 50, 60). The bag grid's thumb is dragged to
+// its end, where a bought item lands; a bun of the goods grid's first slot
+// is picked and bought with the confirm button; the server's answer puts
+// it into the bag, and its fresh prices show it in the bag grid among the
+// things the waiter buys; the close button ends the visit.
+constexpr const char* kShop =
     "19500 shot road7-street.bmp\n"
     "19600 move 395 205\n"
     "19700 click 395 205\n"  // the waiter's name
@@ -126,6 +127,34 @@ constexpr const char* kInn =
     "20500 move 607 410\n"
     "20600 click 607 410\n"  // past his page
     "21000 shot road4-waiter-question.bmp\n"
+    "21100 move 380 371\n"
+    "21200 click 380 371\n"  // "买些吃的带在路上。"
+    "21700 move 335 222\n"
+    "21750 down 335 222\n"  // the bag grid's thumb
+    "21800 move 335 280\n"
+    "21850 move 335 330\n"
+    "21900 up 335 330\n"
+    "22000 shot road4-shop.bmp\n"
+    "22100 move 388 206\n"
+    "22200 click 388 206\n"  // the bun
+    "22400 move 624 402\n"
+    "22500 click 624 402\n"  // confirm
+    "23200 shot road4-bought.bmp\n"
+    "23300 move 724 114\n"
+    "23400 click 724 114\n"  // close
+    "23900 shot road4-shop-closed.bmp\n";
+constexpr uint32_t kShopTime = 4500;
+
+// Then the waiter's talk once more: his question's first answer runs a door
+// effect into the inn. There the man walks onto the innkeeper's spot (map
+// 400, 190; the inn's view stands at 0, 0); his question's first answer
+// runs the inn door's effect back to the town, and the server puts the
+// player on the high street again.
+constexpr const char* kInn =
+    "19600 move 395 205\n"
+    "19700 click 395 205\n"  // the waiter's name
+    "20500 move 607 410\n"
+    "20600 click 607 410\n"  // past his page
     "21100 move 380 337\n"
     "21200 click 380 337\n"  // "住店，带我去客栈。"
     "22500 shot road4-inn.bmp\n"
@@ -202,10 +231,11 @@ constexpr const char* kQuit =
     "38800 click 360 307\n";
 
 constexpr const char* kEnd = "40500 close\n";
-// The inn's steps come between the world map and the battle: the battle's
-// and the quit's times above count from the end of the inn's.
+// The shop's and the inn's steps come between the world map and the
+// battle: the inn's times count from the end of the shop's, the battle's
+// and the quit's from the end of the inn's.
 constexpr uint32_t kInnTime = 10000;
-constexpr int kFrames = 2035 + kInnTime / 20;
+constexpr int kFrames = 2035 + (kShopTime + kInnTime) / 20;
 
 // The high street, where the server puts the player for step 7.
 constexpr uint16_t kStreetX = 1260, kStreetY = 620;
@@ -281,8 +311,9 @@ std::string Later(const std::string& lines, uint32_t ms) {
 }
 
 std::string WorldRoadScript() {
-  const std::string steps = std::string(kTown) + kWalk + kCrier + kItems + kChat + kInn +
-                            Later(std::string(kBattle) + kQuit + kEnd, kInnTime);
+  const std::string steps = std::string(kTown) + kWalk + kCrier + kItems + kChat + kShop +
+                            Later(kInn, kShopTime) +
+                            Later(std::string(kBattle) + kQuit + kEnd, kShopTime + kInnTime);
   return kLogin + Later(steps, kEntryMargin);
 }
 

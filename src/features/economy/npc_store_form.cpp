@@ -279,6 +279,7 @@ TPelk_Store_Form::TPelk_Store_Form() {
     auto* l = new Tqel_FixedLabel(this);
     l->SetBounds(x, y, 100, 16);
     l->SetFontColor(kLabelColour);
+    l->SetBackColor(0);  // the key: no background
     l->Transparent = 1;
     l->SetAlignment(2);
     l->Visible = true;
