@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/files/program_logs.h"
+#include "app/account_messages.h"
 #include "app/login_forms.h"
 #include "app/real_name_form.h"
 #include "app/role_form.h"
@@ -94,42 +95,42 @@ void Tqel_StageCtrl::ReadRoleRest(TNetMsgReader& r) {
   if (r.Remaining() > 1) SetServerKind(r.ReadByte());
 }
 
-void Tqel_StageCtrl::HandleLoginReply(TNetMsgReader& r) {
+void HandleLoginReply(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   // The server has answered: the waiting cursor goes.
   if (qel_Cursor) qel_Cursor->SetKind(0);
   const size_t size = r.Remaining();
   const uint8_t ok = r.ReadByte();
   if (ok == 0) {
     const uint8_t code = r.ReadByte();
-    FLoginWait = false;
-    if (FLoginForm) FLoginForm->FLastLoginError = code;
+    stage.FLoginWait = false;
+    if (stage.FLoginForm) stage.FLoginForm->FLastLoginError = code;
     for (const TLoginRefusal& refusal : kRefusals) {
       if (refusal.code != code) continue;
       const std::string text = refusal.text ? plat::Utf8ToGbk(refusal.text) : std::string();
       switch (refusal.after) {
         case TAfterRefusal::Retry:
-          SharedMessageForm().ShowTextThen(text, [this] {
-            if (FLoginForm) FLoginForm->Retry();
+          SharedMessageForm().ShowTextThen(text, [&stage] {
+            if (stage.FLoginForm) stage.FLoginForm->Retry();
           });
           break;
         case TAfterRefusal::Quit:
-          EndWithMessage(text);
-          FDisconnectExpected = true;
+          stage.EndWithMessage(text);
+          stage.FDisconnectExpected = true;
           break;
         case TAfterRefusal::QuitNow:
-          EndWithMessage(text);
-          FCommute->Disconnect();
-          FDisconnectExpected = true;
+          stage.EndWithMessage(text);
+          stage.FCommute->Disconnect();
+          stage.FDisconnectExpected = true;
           break;
         case TAfterRefusal::RealNameCreate:
-          ShowRealNameForm();
+          stage.ShowRealNameForm();
           break;
         case TAfterRefusal::RealNameClose:
-          FLoginWait = true;
-          CloseRealNameForm();
+          stage.FLoginWait = true;
+          stage.CloseRealNameForm();
           break;
         case TAfterRefusal::RealNameReset:
-          SharedMessageForm().ShowTextThen(text, [this] { ResetRealNameForm(); });
+          SharedMessageForm().ShowTextThen(text, [&stage] { stage.ResetRealNameForm(); });
           break;
       }
       return;
@@ -138,36 +139,36 @@ void Tqel_StageCtrl::HandleLoginReply(TNetMsgReader& r) {
   }
   if (size == 3) return;
 
-  CloseRealNameForm();
-  FRoleNames = {};
-  FRoleCount = 0;
-  FCommute->Rekey(r.ReadBytes(4));
-  FLoginWait = false;
-  if (OnLoginAccepted) OnLoginAccepted();
+  stage.CloseRealNameForm();
+  stage.FRoleNames = {};
+  stage.FRoleCount = 0;
+  stage.FCommute->Rekey(r.ReadBytes(4));
+  stage.FLoginWait = false;
+  if (stage.OnLoginAccepted) stage.OnLoginAccepted();
   // Each login reply says afresh whether this is a first login.
-  FFirstLoginA = false;
-  FFirstLoginB = false;
+  stage.FFirstLoginA = false;
+  stage.FFirstLoginB = false;
   const std::string text = r.ReadString8();
   if (text == kMarkerFirstLogin) {
-    ReadNewRoleRest(r);
-    FFirstLoginA = true;
-    ShowDarkCodeForm();
+    stage.ReadNewRoleRest(r);
+    stage.FFirstLoginA = true;
+    stage.ShowDarkCodeForm();
   } else if (text == kMarkerNoRole) {
-    ReadNewRoleRest(r);
-    ForgetPasswords();
-    LeaveStage();
+    stage.ReadNewRoleRest(r);
+    stage.ForgetPasswords();
+    stage.LeaveStage();
   } else if (text == kMarkerSetPasswords) {
-    ReadRoleRest(r);
-    FFirstLoginB = true;
-    ShowDarkCodeForm();
+    stage.ReadRoleRest(r);
+    stage.FFirstLoginB = true;
+    stage.ShowDarkCodeForm();
   } else {
-    ForgetPasswords();
-    SelectRole(1, std::string());
-    FNextStage = kStageGame;
-    FRoleChosen = true;
-    FRoleNames[0] = text;
-    FRoleCount = 1;
-    ReadRoleRest(r);
+    stage.ForgetPasswords();
+    stage.SelectRole(1, std::string());
+    stage.FNextStage = kStageGame;
+    stage.FRoleChosen = true;
+    stage.FRoleNames[0] = text;
+    stage.FRoleCount = 1;
+    stage.ReadRoleRest(r);
   }
 }
 
@@ -176,29 +177,29 @@ void Tqel_StageCtrl::ShowDarkCodeForm() {
   if (FDarkCodeForm && qel_MenuHandler) qel_MenuHandler->SetFocus(FDarkCodeForm->FEditors[0]);
 }
 
-void Tqel_StageCtrl::HandleMessage22(TNetMsgReader& r) {
+void HandleMessage22(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   const uint8_t code = r.ReadByte();
   switch (code) {
     case 0:
-      ForgetPasswords();
-      if (FFirstLoginA || FFirstLoginB)
-        EndWithMessage(plat::Utf8ToGbk("第一次设定密码失败，游戏即将结束"));
+      stage.ForgetPasswords();
+      if (stage.FFirstLoginA || stage.FFirstLoginB)
+        stage.EndWithMessage(plat::Utf8ToGbk("第一次设定密码失败，游戏即将结束"));
       else if (qel_NoteForm)
         qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码失败"), 0);
       break;
     case 1: {
-      ForgetPasswords();
+      stage.ForgetPasswords();
       // The first-login passwords are set now: a later change, in the game,
       // is an ordinary one and must not leave the stage again.
-      const bool firstA = FFirstLoginA, firstB = FFirstLoginB;
-      FFirstLoginA = false;
-      FFirstLoginB = false;
+      const bool firstA = stage.FFirstLoginA, firstB = stage.FFirstLoginB;
+      stage.FFirstLoginA = false;
+      stage.FFirstLoginB = false;
       if (firstA) {
-        LeaveStage();
+        stage.LeaveStage();
       } else if (firstB) {
-        SelectRole(1, std::string());
-        FNextStage = kStageGame;
-        FRoleChosen = true;
+        stage.SelectRole(1, std::string());
+        stage.FNextStage = kStageGame;
+        stage.FRoleChosen = true;
       } else if (qel_NoteForm) {
         qel_NoteForm->AddNotice(plat::Utf8ToGbk("更改密码成功"), 0);
       }
@@ -206,68 +207,69 @@ void Tqel_StageCtrl::HandleMessage22(TNetMsgReader& r) {
     }
     case 2:
       if (qel_MsgSender)
-        qel_MsgSender->SendChangePassword(FPassword, FNewPassword, FNewSecondPassword);
+        qel_MsgSender->SendChangePassword(stage.FPassword, stage.FNewPassword,
+                                          stage.FNewSecondPassword);
       // The request holds them now.
-      ForgetPasswords();
+      stage.ForgetPasswords();
       break;
     case 3:
-      ForgetPasswords();
-      EndWithMessage(plat::Utf8ToGbk("设定暗码失败，游戏即将结束"));
+      stage.ForgetPasswords();
+      stage.EndWithMessage(plat::Utf8ToGbk("设定暗码失败，游戏即将结束"));
       break;
     case 4:
-      ForgetPasswords();
-      EndWithMessage(plat::Utf8ToGbk("设定暗密码与原先暗密码相同,请重新设定"));
+      stage.ForgetPasswords();
+      stage.EndWithMessage(plat::Utf8ToGbk("设定暗密码与原先暗密码相同,请重新设定"));
       break;
     case 5:
-      ForgetPasswords();
-      EndWithMessage(plat::Utf8ToGbk("设定密码与原先密码相同,请重新设定"));
+      stage.ForgetPasswords();
+      stage.EndWithMessage(plat::Utf8ToGbk("设定密码与原先密码相同,请重新设定"));
       break;
     default:
       break;
   }
 }
 
-void Tqel_StageCtrl::HandleMessage37(TNetMsgReader& r) {
+void HandleMessage37(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   const uint8_t taken = r.ReadByte();
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (taken != 0) {
     SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("此名字已有人使用"), nullptr);
     // The player may edit the name and submit again.
-    if (FRoleForm) FRoleForm->FCreating = 0;
+    if (stage.FRoleForm) stage.FRoleForm->FCreating = 0;
     return;
   }
   // Only the creation form holds what the new role is made of; an answer
   // without it has nothing to create.
-  if (!FRoleForm) return;
-  SelectRole(FRoleSlot, FRoleForm->BuildCreateBody());
+  if (!stage.FRoleForm) return;
+  stage.SelectRole(stage.FRoleSlot, stage.FRoleForm->BuildCreateBody());
 }
 
-void Tqel_StageCtrl::HandleMessage54(TNetMsgReader& r) {
+void HandleMessage54(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   const uint8_t result = r.ReadByte();
   if (result == 1) {
-    SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("删除角色成功，游戏即将结束"), [this] {
-      FCommute->Disconnect();
-      QuitGame();
+    SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("删除角色成功，游戏即将结束"), [&stage] {
+      stage.FCommute->Disconnect();
+      stage.QuitGame();
     });
   } else if (result == 2 && qel_NoteForm) {
     qel_NoteForm->AddNotice(plat::Utf8ToGbk("删除角色失败"), 0);
   }
 }
 
-void Tqel_StageCtrl::HandleMessage5(TNetMsgReader& r) {
+void HandleMessage5(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   const int32_t id = r.ReadInt32();
   const uint8_t reason = r.ReadByte();
-  if (id != 0 && id != FOwnRoleId) {
+  if (id != 0 && id != stage.FOwnRoleId) {
     // Another player left: his man and his online record go.
     if (qel_Mans) qel_Mans->RemoveMan(id);
     if (qel_Players) qel_Players->RemovePlayer(id);
     return;
   }
-  if (id == 0 && FOwnRoleId != 0) return;
+  if (id == 0 && stage.FOwnRoleId != 0) return;
   // Read before anything changes, so a short body ends the handler cleanly.
   const uint16_t minutes = reason == 5 ? r.ReadWord() : 0;
-  FCommute->Disconnect();
-  FDisconnectExpected = true;
+  stage.FCommute->Disconnect();
+  stage.FDisconnectExpected = true;
   CloseHappyPokeBoard();
   const char* text = nullptr;
   switch (reason) {
@@ -290,19 +292,19 @@ void Tqel_StageCtrl::HandleMessage5(TNetMsgReader& r) {
       break;
   }
   if (reason == 5) {
-    EndWithMessage(plat::Utf8ToGbk("帐号被锁，请等待约") + std::to_string(minutes) +
-                   plat::Utf8ToGbk("分钟再执行游戏"));
+    stage.EndWithMessage(plat::Utf8ToGbk("帐号被锁，请等待约") + std::to_string(minutes) +
+                         plat::Utf8ToGbk("分钟再执行游戏"));
   } else if (text) {
-    EndWithMessage(plat::Utf8ToGbk(text));
-  } else if (!TryRelogin()) {
-    EndWithMessage("server connected broken. type: " + std::to_string(reason));
+    stage.EndWithMessage(plat::Utf8ToGbk(text));
+  } else if (!stage.TryRelogin()) {
+    stage.EndWithMessage("server connected broken. type: " + std::to_string(reason));
   }
 }
 
-void Tqel_StageCtrl::HandleMessage148(TNetMsgReader& r) {
-  FReferrerValue = r.ReadInt32();
+void HandleMessage148(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
+  stage.FReferrerValue = r.ReadInt32();
   const uint8_t ask = r.ReadByte();
-  if (ask != 0) AskReferrer();
+  if (ask != 0) stage.AskReferrer();
 }
 
 void Tqel_StageCtrl::AskReferrer() {

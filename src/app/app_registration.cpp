@@ -1,5 +1,6 @@
 // The account road's messages, which the stage controller handles, and the
 // windows of the login and role stages.
+#include "app/account_messages.h"
 #include "app/login_forms.h"
 #include "app/messages/game_messages.h"
 #include "app/real_name_form.h"
@@ -10,26 +11,13 @@
 #include "net/net_common.h"
 
 void RegisterApp(TClientRegistry& registry) {
-  registry.AddRoute(
-      1, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleLoginReply(b); },
-      "HandleLoginReply");
-  registry.AddRoute(
-      5, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage5(b); }, "HandleMessage5");
-  registry.AddRoute(
-      22, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage22(b); },
-      "HandleMessage22");
-  registry.AddRoute(
-      37, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage37(b); },
-      "HandleMessage37");
-  registry.AddRoute(
-      54, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage54(b); },
-      "HandleMessage54");
-  registry.AddRoute(
-      90, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage90(b); },
-      "HandleMessage90");
-  registry.AddRoute(
-      148, [](Tqel_StageCtrl& s, int, TNetMsgReader& b) { s.HandleMessage148(b); },
-      "HandleMessage148");
+  registry.AddRoute(1, &HandleLoginReply, "HandleLoginReply");
+  registry.AddRoute(5, &HandleMessage5, "HandleMessage5");
+  registry.AddRoute(22, &HandleMessage22, "HandleMessage22");
+  registry.AddRoute(37, &HandleMessage37, "HandleMessage37");
+  registry.AddRoute(54, &HandleMessage54, "HandleMessage54");
+  registry.AddRoute(90, &HandleMessage90, "HandleMessage90");
+  registry.AddRoute(148, &HandleMessage148, "HandleMessage148");
 
   RegisterGameMessages(registry);
   RegisterStageCarts();

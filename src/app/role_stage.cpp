@@ -1,6 +1,7 @@
 // The role creation stage of the stage controller: its windows, the new base
 // values the server sends while the form is open, and the forbidden-word
 // test the form's name check asks.
+#include "app/account_messages.h"
 #include "app/role_form.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/dgl_dirty_word.h"
@@ -52,12 +53,14 @@ void Tqel_StageCtrl::FreeRoleStage() {
   FreeBackSurface();
 }
 
-void Tqel_StageCtrl::HandleMessage90(TNetMsgReader& r) {
+// Message 90; its sub-code 3 brings new base values for the role being
+// created.
+void HandleMessage90(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
   if (r.ReadByte() != kNewBaseSubCode) return;
   std::array<uint8_t, 7> base{};
   for (uint8_t& v : base) v = r.ReadByte();
-  FNewRoleBase = base;
-  if (FRoleForm) FRoleForm->ResetAttributes();
+  stage.FNewRoleBase = base;
+  if (stage.FRoleForm) stage.FRoleForm->ResetAttributes();
 }
 
 bool Tqel_StageCtrl::HasForbiddenWord(const std::string& text) const {

@@ -105,14 +105,13 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Switches the keep-alive on after an accepted login (main window).
   std::function<void()> OnLoginAccepted;
 
-  // --- account messages
-  void HandleLoginReply(TNetMsgReader& r);
-  void HandleMessage22(TNetMsgReader& r);
-  void HandleMessage37(TNetMsgReader& r);
-  void HandleMessage54(TNetMsgReader& r);
-  void HandleMessage5(TNetMsgReader& r);
-  void HandleMessage148(TNetMsgReader& r);
-  void HandleMessage3(const std::string&) {}
+  // --- account messages (account_messages.h): the road's private steps
+  // below are theirs too.
+  friend void HandleLoginReply(Tqel_StageCtrl&, int, TNetMsgReader&);
+  friend void HandleMessage5(Tqel_StageCtrl&, int, TNetMsgReader&);
+  friend void HandleMessage22(Tqel_StageCtrl&, int, TNetMsgReader&);
+  friend void HandleMessage54(Tqel_StageCtrl&, int, TNetMsgReader&);
+  friend void HandleMessage148(Tqel_StageCtrl&, int, TNetMsgReader&);
   void SendRoleName(const std::string& name);
   void SelectRole(uint8_t slot, const std::string& creationBody);
   void SendReferrer(bool ok, const std::string& text);
@@ -170,9 +169,6 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void BuildRoleStage();
   // Frees the three windows and the background picture.
   void FreeRoleStage();
-  // Message 90; its sub-code 3 brings new base values for the role being
-  // created.
-  void HandleMessage90(TNetMsgReader& r);
   // Whether a text holds a forbidden word; servers of groups 3 and 4 do not
   // filter.
   bool HasForbiddenWord(const std::string& text) const override;
