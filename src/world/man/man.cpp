@@ -35,7 +35,11 @@ void Tqel_Man::BindPlayer(int32_t roleId) {
 }
 
 Tqel_Player* Tqel_Man::Player() const {
-  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(FRoleID)) : nullptr;
+  if (!qel_Players) return nullptr;
+  // A drawn man asks for his record several times a frame.
+  if (Tqel_Player* p = qel_Players->GetPlayer(FPlayerSlot); p && p->FRoleId == FRoleID) return p;
+  FPlayerSlot = qel_Players->IndexOfPlayer(FRoleID);
+  return qel_Players->GetPlayer(FPlayerSlot);
 }
 
 std::string Tqel_Man::GetName() const {

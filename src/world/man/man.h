@@ -72,8 +72,11 @@ class Tqel_Man : public Tqel_MapObject {
   void BindPlayer(int32_t roleId);
   // The man's player record, looked up by role id each time: the player list
   // may drop a record while the man still stands (a player leaving), and a
-  // man never holds on to a freed one. Null when the list has none.
+  // man never holds on to a freed one. Null when the list has none. The
+  // slot found last is tried first and used only when it still holds his
+  // role id.
   Tqel_Player* Player() const;
+  mutable int FPlayerSlot = -1;
 
   int32_t GetX() const { return FX; }
   int32_t GetY() const { return FY; }

@@ -111,6 +111,22 @@ TEST_F(ManRecord, DisplayName) {
   qel_Commute = nullptr;
 }
 
+// The record looked up last is remembered by its slot: once the player
+// leaves and another takes the slot, the man has no record, not the other's.
+TEST_F(ManRecord, PlayerRecordOfAFreedSlotIsNotAnother) {
+  Tqel_Man& m = Add(20);
+  m.SetName("ann");
+  ASSERT_NE(m.Player(), nullptr);
+  players.RemovePlayer(20);
+  players.AddPlayer(21);
+  players.GetPlayer(players.IndexOfPlayer(21))->SetName("bob");
+  EXPECT_EQ(m.Player(), nullptr);
+  EXPECT_EQ(m.GetName(), "");
+  players.AddPlayer(20);
+  ASSERT_NE(m.Player(), nullptr);
+  EXPECT_EQ(m.Player()->FRoleId, 20);
+}
+
 TEST_F(ManRecord, TargetPredicates) {
   Tqel_Man& own = *mans->MyRole;
   Tqel_Man& plain = Add(500);

@@ -384,7 +384,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
   const bool ctrl = CtrlHeld();
   const bool corpsesLast = Option(kOptionCorpsesLast) != 0;
   const uint16_t map = CurrentMap();
-  std::vector<Tqel_MapObject*> deferredBoats;
+  FDeferredBoats.clear();
   for (int k = 0; k < FDrawCount; ++k) {
     Tqel_MapObject* o = FDrawItems[k].object;
     if (!o) {
@@ -411,7 +411,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
         break;
       case TMapObjectClass::Boat:
         if (ctrl)
-          deferredBoats.push_back(o);
+          FDeferredBoats.push_back(o);
         else
           DrawObject(*o);
         break;
@@ -422,7 +422,7 @@ void Tqel_MapCtrl::DrawWorldMap() {
         break;
     }
   }
-  for (Tqel_MapObject* boat : deferredBoats) DrawObject(*boat);
+  for (Tqel_MapObject* boat : FDeferredBoats) DrawObject(*boat);
   if (ctrl) DrawAllOf(TMapObjectClass::GroundItem);
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
   if (qel_MapDrawer) qel_MapDrawer->DrawOverLayers(FViewX, FViewY);

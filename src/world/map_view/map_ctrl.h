@@ -218,6 +218,7 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   std::array<DrawItem, kMaxDrawItems> FSortedItems{};
   // Kept between frames: no allocation per frame.
   std::vector<TMapElement> FElements;
+  std::vector<Tqel_MapObject*> FDeferredBoats;
   TPTarray FSceneElements;
 };
 
