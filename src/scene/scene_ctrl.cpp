@@ -111,6 +111,10 @@ Tqel_SceneCtrl::~Tqel_SceneCtrl() {
   if (qel_SceneCtrl == this) qel_SceneCtrl = nullptr;
 }
 
+void Tqel_SceneCtrl::SpawnFireworksBurst(int32_t x, int32_t y, int32_t size, int32_t count) {
+  if (FParticles) FParticles->SpawnBurst(x, y, size, count);
+}
+
 void Tqel_SceneCtrl::CreateOwnRole(int32_t roleId) {
   FreeOwnRole();
   qel_Role1 = new Tqel_Role();

@@ -265,6 +265,7 @@ class Tqel_SceneCtrl : public TSceneService {
   int32_t GameMinutes() const override { return GetGameMinutes(); }
   uint32_t PetJobStart() const override { return FPetJobStart; }
   bool SceneChangePending() const override { return FSceneChangePending; }
+  void SpawnFireworksBurst(int32_t x, int32_t y, int32_t size, int32_t count) override;
   bool RunMapEvent(int32_t slot) override;
   bool CanTriggerMapEvent(int32_t slot) override;
   std::string LoginAccount() const override {

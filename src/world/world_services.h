@@ -192,6 +192,10 @@ class TSceneService {
   virtual void StartNpcBattle(int32_t /*attackId*/, int16_t /*npcNo*/) {}
   // The scene forbids an action here (posting its own notice).
   virtual bool RefuseActionHere(int /*action*/) { return false; }
+  // count rockets of the scene's fireworks over the area (size 0 or 1)
+  // round a map point.
+  virtual void SpawnFireworksBurst(int32_t /*x*/, int32_t /*y*/, int32_t /*size*/,
+                                   int32_t /*count*/) {}
 };
 
 // The control bar's war state and its pending request, as the NPC click

@@ -45,6 +45,23 @@ std::vector<UiPicture> MapEffectPictures() {
     }
     out.push_back(std::move(p));
   }
+  for (int leftward = 1; leftward >= 0; --leftward) {
+    UiPicture p;
+    p.name = leftward ? "qelbd001" : "qelbd002";
+    p.width = kBirdSize * kBirdFrames;
+    p.height = kBirdSize;
+    p.pixels.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
+    for (int f = 0; f < kBirdFrames; ++f) {
+      const int32_t x0 = f * kBirdSize;
+      // A body across the middle, the head at the end it flies to, and
+      // wings that rise and fall from frame to frame.
+      FillRect(p, x0 + 8, 16, 20, 5, kWeddingBirdColour);
+      FillRect(p, x0 + (leftward ? 4 : 28), 14, 4, 4, kWeddingBirdColour);
+      const int32_t lift = (f < 3 ? f : kBirdFrames - f) * 4;
+      FillRect(p, x0 + 14, 16 - 4 - lift, 8, 4 + lift, Rgb565(250, 250, 250));
+    }
+    out.push_back(std::move(p));
+  }
   return out;
 }
 

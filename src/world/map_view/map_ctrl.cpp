@@ -533,8 +533,8 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
 }
 
-// SEAM: the boats' names, the map item NPCs' overlays and the wedding
-// flight come with their items.
+// SEAM: the boats' names and the map item NPCs' overlays come with their
+// items.
 //
 // Each pass walks the list once, in depth order, and takes the classes it
 // draws for as it meets them: a man's icon lower on the screen covers a
@@ -632,6 +632,7 @@ void Tqel_MapCtrl::DrawOverlays() {
     qel_CashGiftShowService->Step();
     qel_CashGiftShowService->Draw(vx, vy);
   }
+  RunWeddingFlight();
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {

@@ -176,6 +176,27 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   uint8_t FFireworkStyle = 0;
   std::minstd_rand FEffectRandom{20261216};
 
+  // --- the wedding flight (world/map_view/wedding_flight.cpp): runs while
+  // FFlightOn is set, which the marriage announcement sets; it clears
+  // itself once every bird has left the screen.
+  void ResetWeddingFlight();
+  // One frame of the birds: drawn onto the back surface, then moved.
+  void DrawWeddingFlight();
+  void LaunchWeddingText();
+  // The overlay pass's step: the flight while it runs, else its reset.
+  void RunWeddingFlight();
+  bool FFlightOn = false, FFlightPhase2 = false, FFlightPhase3 = false;
+  int32_t FBirdPicA = -1, FBirdPicB = -1;
+  TBirdPair FLeadPair = kLeadPairStart;
+  std::array<TBirdPair, 5> FRisingPairs{kRisingPairStart, kRisingPairStart, kRisingPairStart,
+                                        kRisingPairStart, kRisingPairStart};
+  std::array<TBirdPair, 3> FEndPairs{kEndPairStart, kEndPairStart, kEndPairStart};
+  int32_t FBirdFrame = 0;
+  plat::TRect FBirdRect{0, 0, kBirdSize, kBirdSize};
+  uint32_t FBirdTime = 0;
+  // A bird of this frame lay on the screen.
+  bool FBirdSeen = false;
+
  private:
   // Clears the grid for a new corner; walls of the scene kind (none for
   // kGridNoWalls) are looked up as cells are read.

@@ -126,8 +126,7 @@ void Tqel_MapCtrl::LaunchFestivalFirework(uint8_t style) {
   const int s = ((FBarrageStep % 5) + 5) % 5;
   // Kinds of each style for the steps 0..2 and 3..4.
   static constexpr std::array<std::array<uint8_t, 2>, 3> kKinds{{{2, 3}, {4, 5}, {1, 4}}};
-  LaunchFireworks(kBarragePoints[s][0], kBarragePoints[s][1], kKinds[style - 1][s < 3 ? 0 : 1],
-                  2);
+  LaunchFireworks(kBarragePoints[s][0], kBarragePoints[s][1], kKinds[style - 1][s < 3 ? 0 : 1], 2);
 }
 
 void Tqel_MapCtrl::RunFireworks() {
@@ -193,8 +192,16 @@ void HandleMessage177(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   HandleFireworksMessage(body);
 }
 
+void HandleWeddingMessage174(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  HandleWeddingAnnouncement(body);
+}
+
 }  // namespace
 
 void RegisterFireworksMessages(TClientRegistry& registry) {
   registry.AddRoute(177, &HandleMessage177, "HandleMessage177");
+  // SEAM: the wedding family's other sub-codes (bookings, gifts,
+  // invitations, the proposal, divorce, names) come with its windows.
+  registry.AddSubRoute(174, 6, 6, &HandleWeddingMessage174, "HandleWeddingMessage174");
+  registry.AddSubRoute(174, 13, 13, &HandleWeddingMessage174, "HandleWeddingMessage174");
 }

@@ -102,8 +102,29 @@ constexpr uint32_t kBarrageStepMs = 300;
 constexpr std::array<std::array<int32_t, 2>, 5> kBarragePoints{
     {{100, 100}, {600, 250}, {300, 150}, {530, 380}, {350, 300}}};
 
+// The wedding flight: pairs of birds, A flying leftward and B rightward,
+// that cross the 800 x 600 screen in three phases (world/map_view/
+// wedding_flight.cpp). Points are screen pixels.
+struct TBirdPair {
+  int32_t AX = 0, AY = 0, BX = 0, BY = 0;
+};
+constexpr int32_t kFlightWidth = 800, kFlightHeight = 600;
+// A bird is one 36 x 36 frame of a strip of five.
+constexpr int32_t kBirdSize = 36;
+constexpr int32_t kBirdFrames = 5;
+constexpr uint32_t kBirdFrameMs = 100;
+constexpr TBirdPair kLeadPairStart{kFlightWidth - 50, 100, 0, 100};
+constexpr TBirdPair kRisingPairStart{kFlightWidth - 50, kFlightHeight, 0, kFlightHeight};
+constexpr TBirdPair kEndPairStart{kFlightWidth / 2 - 18, kFlightHeight - 100, kFlightWidth / 2 - 18,
+                                  kFlightHeight - 100};
+
 // Message 177: the fireworks (sub-codes 1, 4, 5 and 6).
 void HandleFireworksMessage(TNetMsgReader& body);
+// Message 174's announcements that start the map's effects: sub-code 6,
+// a wedding (both role ids listed: the wedding barrage, the notice, and
+// the birds when one of the two in view has the wedding pet), and 13, a
+// short barrage. The whole body, sub-code first.
+void HandleWeddingAnnouncement(TNetMsgReader& body);
 void RegisterFireworksMessages(TClientRegistry& registry);
 
 template <class Random>
