@@ -49,6 +49,7 @@ const char* const kUsage =
     "                  once more when the client has written the screenshot FILE\n"
     "  --coach-arrive-on-shot FILE, --coach-depart-on-shot FILE  the coach comes\n"
     "                  and leaves once FILE exists instead of after a time\n"
+    "  --stop-effects-on-shot FILE  the stop's lightness art and fireworks once FILE exists\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the announcements come again (the demo's
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
-  std::string doorShot, jarShot, coachArriveShot, coachDepartShot;
+  std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot;
   int coachesAfter = -1;
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
       coachArriveShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-depart-on-shot") == 0 && hasValue) {
       coachDepartShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--stop-effects-on-shot") == 0 && hasValue) {
+      stopEffectsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
@@ -186,6 +189,7 @@ int main(int argc, char** argv) {
       server.CoachesAfterEntryMs = static_cast<uint32_t>(coachesAfter);
       server.CoachArriveShot = coachArriveShot;
       server.CoachDepartShot = coachDepartShot;
+      server.StopEffectsShot = stopEffectsShot;
     }
     // The demo's client decides for the opponents, so the monster fights
     // back.

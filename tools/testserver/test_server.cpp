@@ -621,8 +621,13 @@ void TestServer::StepCoaches(uint64_t nowMs) {
       c->CoachDepartAt = nowMs + kCoachDepartMs;
       c->StopEffectsAt = nowMs + kStopEffectsMs;
       c->StopFireworksSent = 0;
-    } else if (c->StopEffectsAt != 0 && nowMs >= c->StopEffectsAt) {
-      if (c->StopFireworksSent == 0) send(StopLightnessMessages());
+    } else if (c->StopFireworksSent == 0 ? due(c->StopEffectsAt, StopEffectsShot)
+                                         : c->StopEffectsAt != 0 && nowMs >= c->StopEffectsAt) {
+      if (c->StopFireworksSent == 0) {
+        // The later shows follow the first one, whenever it went.
+        c->StopEffectsAt = nowMs;
+        send(StopLightnessMessages());
+      }
       send(StopFireworkMessages(c->StopFireworksSent++));
       c->StopEffectsAt =
           c->StopFireworksSent < kStopFireworks ? c->StopEffectsAt + kStopFireworkGapMs : 0;

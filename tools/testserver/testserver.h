@@ -201,7 +201,7 @@ class TestServer {
   // Instead of the arrival's time and the 30 s wait, files whose appearance
   // brings the coach and sends it off (the demo client's screenshots, like
   // DoorAfterShot); the stop's fireworks keep their time after the arrival.
-  std::string CoachArriveShot, CoachDepartShot;
+  std::string CoachArriveShot, CoachDepartShot, StopEffectsShot;
   void StepCoaches(uint64_t nowMs);
   // The town's inn door (town_door.cpp): DoorAfterEntryMs after the entry
   // (0: never), the own role is put on the door of the sample town; its
