@@ -180,10 +180,10 @@ using MapObjectsInTown = EventFixture;
 TEST_F(MapObjectsInTown, EnteringTheTownLoadsItsObjectsAndScript) {
   // The five objects of the town, the nine of its NPCs and monsters, the
   // ranking and recruiting boards, the wine jar, the practice post and the
-  // penned wolf's own object.
+  // penned wolf's own object; the last of the events is the waiter's shop.
   EXPECT_EQ(Objects().FCount, 19);
   EXPECT_TRUE(Pack().FElementScene);
-  EXPECT_EQ(Pack().EventTable.Count, 25);
+  EXPECT_EQ(Pack().EventTable.Count, 26);
   EXPECT_EQ(Pack().GetText(1003), testsupport::Gbk("你想打听些什么？"));
   // The world map's list comes from the second archive, with 48-pixel cells.
   Own().NowMap = 3000;
