@@ -129,6 +129,17 @@ std::vector<CoachPoint> RoadPath(int32_t fromX, int32_t toX) {
   return out;
 }
 
+// One 96 x 64 vehicle frame, its foot point 48 px in and 60 px down.
+SpriteFrameSpec VehicleFrame(const std::string& pixels) {
+  SpriteFrameSpec f;
+  f.OffsetX = -48;
+  f.OffsetY = -60;
+  f.Width = 96;
+  f.Height = 64;
+  f.Pixels = pixels;
+  return f;
+}
+
 // A vehicle seen from the side: a body with a roof and two wheels, the
 // horse or the bow towards the facing. The vehicles count 8 frames in both
 // actions: the wheels turn while it moves.
@@ -164,13 +175,7 @@ std::string VehicleEntry(int kindIndex, int action) {
       const int fx = face < 0 ? 4 : (face > 0 ? 84 : 44);
       for (int y = 20; y < 36; ++y)
         for (int x = fx; x < fx + 8; ++x) set(x, y + (action == 1 ? k % 2 : 0), 3);
-      SpriteFrameSpec f;
-      f.OffsetX = -48;
-      f.OffsetY = -60;
-      f.Width = kW;
-      f.Height = kH;
-      f.Pixels = px;
-      frames.push_back(f);
+      frames.push_back(VehicleFrame(px));
     }
   return EncodeSpriteCpEntry(pal, frames);
 }
@@ -186,13 +191,7 @@ std::string VehicleShadowEntry() {
     for (int x = 0; x < kW; ++x)
       if ((x - 48) * (x - 48) * 36 + (y - 58) * (y - 58) * 1600 <= 1600 * 36)
         px[static_cast<size_t>(y * kW + x)] = 1;
-  SpriteFrameSpec f;
-  f.OffsetX = -48;
-  f.OffsetY = -60;
-  f.Width = kW;
-  f.Height = kH;
-  f.Pixels = px;
-  return EncodeSpriteCpEntry(pal, std::vector<SpriteFrameSpec>(8 * 8, f));
+  return EncodeSpriteCpEntry(pal, std::vector<SpriteFrameSpec>(8 * 8, VehicleFrame(px)));
 }
 
 }  // namespace
