@@ -128,6 +128,9 @@ TEST_F(BattleStartTest, TheTowersBattleNamesItOnTheBarUntilItEnds) {
     FreeBattleState();
     EXPECT_EQ(qel_ControlForm->FPlaceName, town);
   }
+  // The battle's kind outlives its state; the next test's battle is made
+  // with the kind it sets itself.
+  Zarn().FBattleKind = 0;
 }
 
 TEST_F(BattleStartTest, AShortBodyStopsTheManButEntersNoBattle) {
