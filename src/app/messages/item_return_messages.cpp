@@ -28,11 +28,6 @@ constexpr size_t kBankTakenOutLineBytes = 87;
 constexpr uint8_t kJobNoticeKind = 2;
 constexpr uint8_t kSubSectSkillLoss = 3;
 
-const ItemRecord& Record(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 void BankLine(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddChatLine(gbk, kBankLineKind, 1, -1);
 }
@@ -74,7 +69,7 @@ void HandleBankItemResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t grade = body.ReadByte();
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
-  const std::string name = Record(code).Name.Text();
+  const std::string name = GetItemRecord(code).Name.Text();
   if (operation == kBankStored) {
     if (code == kChestItem) role.ClearChest();
     // A piece the role no longer holds is simply not removed; the bank
@@ -87,7 +82,7 @@ void HandleBankItemResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     role.FMoney = static_cast<uint32_t>(money);
   } else if (operation == kBankTakenOut) {
     BankLine(CutGbk(plat::Utf8ToGbk("钱庄老板:您已经成功提出") + name, kBankTakenOutLineBytes));
-    const uint8_t standardGrade = Record(code).StandardGrade;
+    const uint8_t standardGrade = GetItemRecord(code).StandardGrade;
     for (uint16_t k = 0; k < count; ++k)
       if (!role.AddItem(code, value, standardGrade, kStateIdle)) break;
     if (qel_MsgSender) qel_MsgSender->SendOpenBank();

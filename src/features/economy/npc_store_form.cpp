@@ -50,15 +50,10 @@ std::string Gbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-const ItemRecord& RecordOf(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 // The bag kind of the item the shop sells first: the bag it deals in.
 int32_t BagKindOf(uint16_t code) {
   if (code == 0) return 0;
-  const uint8_t kind = RecordOf(code).Kind;
+  const uint8_t kind = GetItemRecord(code).Kind;
   if (Tqel_Role::IsEquipBagKind(kind)) return 0;
   if (Tqel_Role::IsBag2Kind(kind)) return 1;
   if (Tqel_Role::IsBag3Kind(kind)) return 2;
@@ -88,7 +83,7 @@ BagEntry* ShopBagEntry(int32_t index) {
 }
 
 std::string PromptFor(const char* verbUtf8, uint16_t code, int32_t max) {
-  return Gbk(verbUtf8) + RecordOf(code).Name.Text() + Gbk("〉的数量(1~") + std::to_string(max) +
+  return Gbk(verbUtf8) + GetItemRecord(code).Name.Text() + Gbk("〉的数量(1~") + std::to_string(max) +
          ")";
 }
 
@@ -434,7 +429,7 @@ void TPelk_Store_Form::AskBuyQuantity(int32_t row) {
   const Tqel_Role* role = qel_Role1;
   const TGoodsRow* r = store ? store->Row(row + 1) : nullptr;
   if (!r || !role || r->ItemCode == 0) return;
-  const uint8_t weight = RecordOf(r->ItemCode).Weight;
+  const uint8_t weight = GetItemRecord(r->ItemCode).Weight;
   // A free row has no unit to count by; a weightless item is picked by
   // left clicks alone.
   if (weight == 0 || r->Price <= 0) return;

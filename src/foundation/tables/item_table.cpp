@@ -240,6 +240,11 @@ uint16_t GetItemIndex(uint16_t code) {
   return qel_ItemCodeIndex[code];
 }
 
+const ItemRecord& GetItemRecord(uint16_t code) {
+  uint16_t index = 0;
+  return GetItemRecord(code, index);
+}
+
 const ItemRecord& GetItemRecord(uint16_t code, uint16_t& index) {
   index = qel_ItemCodeIndex[code];
   return qel_ItemTable[index];

@@ -139,6 +139,8 @@ void BuildItemCodeIndex();
 
 uint16_t GetItemIndex(uint16_t code);
 const ItemRecord& GetItemRecord(uint16_t code, uint16_t& index);
+// The same record, for callers that do not need its index.
+const ItemRecord& GetItemRecord(uint16_t code);
 
 // The products an exchange item is traded for. They live in the record's
 // uninterpreted tail: 15 little-endian item codes from byte 492, then their
