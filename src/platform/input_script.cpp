@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 #include <stdexcept>
 
@@ -127,6 +129,10 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
       c.Type = ScriptCommand::Kind::Shot;
       if (!(ls >> c.File)) Bad(lineNo, "missing file");
       out.push_back(c);
+    } else if (verb == "wait") {
+      c.Type = ScriptCommand::Kind::Wait;
+      if (!(ls >> c.File)) Bad(lineNo, "missing file");
+      out.push_back(c);
     } else if (verb == "close") {
       c.Type = ScriptCommand::Kind::Close;
       out.push_back(c);
@@ -178,11 +184,19 @@ void ScriptedDisplay::Present(const uint16_t* pixels, int pitchBytes) {
 }
 
 PumpResult ScriptedDisplay::PumpEvents(std::vector<InputEvent>& events) {
-  const uint64_t now = run_->Frame++ * intervalMs_;
+  const uint64_t now = (run_->Frame++ - run_->Held) * intervalMs_;
   PumpResult result = inner_.PumpEvents(events);
   while (run_->Next < run_->Commands.size() && run_->Commands[run_->Next].AtMs <= now) {
-    const ScriptCommand& c = run_->Commands[run_->Next++];
+    const ScriptCommand& c = run_->Commands[run_->Next];
+    std::error_code missing;
+    if (c.Type == ScriptCommand::Kind::Wait && !std::filesystem::exists(c.File, missing)) {
+      ++run_->Held;
+      break;
+    }
+    ++run_->Next;
     switch (c.Type) {
+      case ScriptCommand::Kind::Wait:
+        break;
       case ScriptCommand::Kind::Event:
         events.push_back(c.Event);
         break;

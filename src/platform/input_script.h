@@ -14,8 +14,13 @@
 //   <ms> text <utf-8 text>
 //   <ms> shot <file.bmp>      the last presented frame as a BMP file
 //   <ms> close                the window is closed
-// Times are milliseconds of frame time (frames x interval), so a script runs
-// the same at any speed.
+//   <ms> wait <file>          the script's time stands still until the file
+//                             exists; the frames go on meanwhile
+// Times are milliseconds of frame time (frames x interval, less the frames
+// spent waiting), so a script runs the same at any speed. A wait lets a run
+// hold its next steps until something outside the program has happened (a
+// test server writes a file once it has answered a request), where a fixed
+// time could come first on a loaded machine.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,11 +31,11 @@
 namespace plat {
 
 struct ScriptCommand {
-  enum class Kind : uint8_t { Event, Shot, Close };
+  enum class Kind : uint8_t { Event, Shot, Close, Wait };
   uint32_t AtMs = 0;
   Kind Type = Kind::Event;
   InputEvent Event;
-  std::string File;  // Shot
+  std::string File;  // Shot, Wait
 };
 
 // Parses a script; throws std::runtime_error naming the line of an error.
@@ -48,6 +53,8 @@ struct ScriptRun {
   std::vector<ScriptCommand> Commands;
   size_t Next = 0;
   uint64_t Frame = 0;
+  // Frames spent at a wait, left out of the script's time.
+  uint64_t Held = 0;
 };
 
 class ScriptedDisplay : public Display {

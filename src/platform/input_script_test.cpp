@@ -1,8 +1,15 @@
 #include "platform/input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
 
 namespace {
 
@@ -21,6 +28,30 @@ TEST(InputScript, ADoubleClickIsTwoPressesTheSecondMarkedDouble) {
     EXPECT_EQ(c[i].Event.y, 20);
   }
   EXPECT_THROW(plat::ParseInputScript("300 dblclick 10\n"), std::runtime_error);
+}
+
+// A wait holds the script's time, not the frames: the steps after it come
+// as many frames after the file appears as they were written after the wait.
+TEST(InputScript, AWaitHoldsTheScriptsTimeUntilItsFileExists) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("script_wait_" + std::to_string(::getpid()));
+  std::filesystem::remove(file);
+  plat::HeadlessDisplay inner(8, 8);
+  plat::ScriptedDisplay display(
+      inner, plat::ParseInputScript("20 wait " + file.string() + "\n40 key Return\n"), 20);
+  std::vector<int> keyFrames;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (frame == 6) std::ofstream(file) << "";
+    std::vector<plat::InputEvent> events;
+    display.PumpEvents(events);
+    for (const plat::InputEvent& e : events)
+      if (e.kind == Kind::KeyDown) keyFrames.push_back(frame);
+  }
+  std::filesystem::remove(file);
+  // Frame 1 reaches the wait; it holds through frame 5; frame 6 sees the
+  // file at script time 20 and frame 7 is 40 ms.
+  EXPECT_EQ(keyFrames, std::vector<int>{7});
+  EXPECT_THROW(plat::ParseInputScript("20 wait\n"), std::runtime_error);
 }
 
 }  // namespace

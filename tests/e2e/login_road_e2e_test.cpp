@@ -58,6 +58,9 @@ int BoxTextPixels(const std::string& bmp, int left, int top, int width, int heig
 // the name editor at (177, 85), the create button at (522, 457); the
 // month and day pop-ups at (194, 187) and (313, 187). The name and the
 // nickname are typed in Chinese on a machine whose locale is not Chinese.
+// After each request the server answers, the road waits for the answer:
+// frames that lag the wall clock catch up at full speed, and could reach
+// the next screenshot before the server's thread has run.
 constexpr const char* kRoad =
     "300 key Space\n"
     "500 text newbie\n"
@@ -65,6 +68,7 @@ constexpr const char* kRoad =
     "700 text first1\n"
     "800 shot login.bmp\n"
     "900 key Return\n"
+    "950 wait server-answered-1\n"
     "2000 shot darkcode.bmp\n"
     "2100 text newpw1\n"
     "2200 key Tab\n"
@@ -74,6 +78,7 @@ constexpr const char* kRoad =
     "2600 key Tab\n"
     "2700 text dark12\n"
     "2800 key Return\n"
+    "2850 wait server-answered-88\n"
     "3800 shot birthplace.bmp\n"
     "3900 move 125 121\n"
     "4000 click 125 121\n"
@@ -109,6 +114,7 @@ constexpr const char* kRoad =
     "7300 click 358 232\n"
     "7400 move 608 481\n"  // create
     "7500 click 608 481\n"
+    "7550 wait server-answered-25\n"
     "8900 shot game.bmp\n"
     "9000 close\n";
 

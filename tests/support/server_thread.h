@@ -3,7 +3,9 @@
 // its own process.
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -91,11 +93,24 @@ class ServerThread {
 // times are frame times, and a game clock running on the wall would, on a
 // loaded machine, pass the battle's and the server's timers far ahead of
 // the road's clicks.
+//
+// Once the server has handled a request of a new code it writes the file
+// "server-answered-<code>" into folder (its answers are sent by then): a
+// road's "wait server-answered-1" holds its next steps until the login's
+// answer is on its way, however far the frames ran ahead meanwhile.
 inline int RunClientWithServer(const std::filesystem::path& folder, testserver::TestServer& server,
                                const std::string& script, int frames,
                                std::function<void()> after_poll = {},
                                const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  ServerThread thread(server, std::move(after_poll));
+  size_t marked = 0;
+  std::set<int> codes;
+  ServerThread thread(server, [&, after = std::move(after_poll)] {
+    const auto& log = server.Requests();
+    for (; marked < log.size(); ++marked)
+      if (codes.insert(log[marked].code).second)
+        std::ofstream(folder / ("server-answered-" + std::to_string(log[marked].code)));
+    if (after) after();
+  });
   const int status = RunClient(folder,
                                {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
                                 "--script", script, "--frames", std::to_string(frames),
