@@ -49,7 +49,7 @@ TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
       server.SendToClient(169, testserver::TownBurstBody());
     }
   });
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
   const std::string town = ReadAll(dir.path() / "town.bmp");
@@ -59,7 +59,7 @@ TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
   ASSERT_GT(later.size(), 800u * 600u * 3u);
   // Something moved near the own man while the items flew (the burst comes
   // once the first shot is on disk; the flights take at most 3.4 s).
-  EXPECT_GT(ChangedPixels(town, flying, 250, 150, 300, 300), 100);
+  EXPECT_GT(ChangedPixels(town, flying, 250, 150, 300, 300), 100) << RoadTrace(dir.path(), server);
   // Every item that flew lies at its landing point and no longer moves.
   int lying = 0;
   std::string seen;

@@ -3,10 +3,12 @@
 // the way a player's installation runs it, and reads what it leaves behind:
 // logs and screenshots.
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -40,37 +42,118 @@ inline fs::path InstallClient(const fs::path& folder) {
 // on a loaded machine, take about a minute and a half.
 inline constexpr std::chrono::seconds kClientWatchdog{420};
 
-// Starts the client in folder under SDL's dummy drivers, with the
-// environment variables of env set (an empty value unsets one); its exit
-// status (-1 when it did not exit normally, -2 when the watchdog killed it).
-inline int RunClient(const fs::path& folder, const std::vector<std::string>& args,
-                     const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  const std::string binary = (folder / "client").string();
-  std::vector<std::string> all = {binary};
+// The environment a started program gets: this process's own, with SDL's
+// dummy drivers and the changes of env (an empty value unsets a variable).
+inline std::vector<std::string> ChildEnvironment(
+    const std::vector<std::pair<std::string, std::string>>& env) {
+  std::vector<std::pair<std::string, std::string>> changes = {{"SDL_VIDEODRIVER", "dummy"},
+                                                              {"SDL_AUDIODRIVER", "dummy"}};
+  changes.insert(changes.end(), env.begin(), env.end());
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (std::none_of(changes.begin(), changes.end(), [&](const auto& c) { return c.first == name; }))
+      out.push_back(entry);
+  }
+  // A name changed twice takes its last value.
+  for (size_t i = 0; i < changes.size(); ++i) {
+    const auto& [name, value] = changes[i];
+    const bool later = std::any_of(changes.begin() + static_cast<ptrdiff_t>(i) + 1, changes.end(),
+                                   [&](const auto& c) { return c.first == name; });
+    if (!later && !value.empty()) out.push_back(name + "=" + value);
+  }
+  return out;
+}
+
+// What a program the watchdog is about to kill was doing: its name (a
+// child that never got to run the program still bears the test program's),
+// each thread's state and what it waits in, and its threads' stacks when gdb
+// is installed.
+inline std::string WatchdogReport(pid_t pid) {
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  };
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::string out = "program: " + read(proc + "/comm") + "\nthreads (id, state, waits in):";
+  std::error_code ec;
+  for (const auto& t : fs::directory_iterator(proc + "/task", ec)) {
+    const std::string stat = read(t.path().string() + "/stat");
+    const size_t close = stat.rfind(')');
+    const std::string state = close != std::string::npos && close + 2 < stat.size()
+                                  ? stat.substr(close + 2, 1)
+                                  : "?";
+    out += "\n  " + t.path().filename().string() + " " + state + " " +
+           read(t.path().string() + "/wchan");
+  }
+  if (std::system("command -v gdb >/dev/null 2>&1") == 0) {
+    const std::string command = "timeout 120 gdb -p " + std::to_string(pid) +
+                                " -batch -ex 'thread apply all bt' 2>/dev/null | grep -E "
+                                "'^(Thread|#)'";
+    if (FILE* p = popen(command.c_str(), "r")) {
+      out += "\nstacks:\n";
+      char buf[4096];
+      size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      pclose(p);
+    }
+  }
+  return out;
+}
+
+// The file in a road's folder that keeps the watchdog's report.
+inline fs::path WatchdogFile(const fs::path& folder) {
+  return folder / "watchdog.txt";
+}
+
+// Starts program in folder with args and the environment of
+// ChildEnvironment(env); its exit status (-1 when it could not start or did
+// not exit normally, -2 when it ran past watchdog: it is then killed, and
+// what it was doing goes to standard error and WatchdogFile(folder)).
+//
+// The start is a posix_spawn, not fork and exec: the tests start programs
+// while the test server's thread runs, and a forked child that allocates
+// before its exec (setenv does) waits for ever on an allocator lock that
+// thread held at the fork, which the sanitizers' allocator does not release
+// in the child.
+inline int RunProgram(const fs::path& folder, const fs::path& program,
+                      const std::vector<std::string>& args,
+                      const std::vector<std::pair<std::string, std::string>>& env,
+                      std::chrono::steady_clock::duration watchdog) {
+  std::vector<std::string> all = {program.string()};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const auto& [name, value] : env)
-      value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
-  }
-  if (pid < 0) return -1;
+  std::vector<std::string> environment = ChildEnvironment(env);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  // The folder becomes the working folder before the program starts.
+  const std::string exe = fs::absolute(program).string();
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
   int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + kClientWatchdog;
+  const auto deadline = std::chrono::steady_clock::now() + watchdog;
   while (true) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
     if (done < 0) return -1;
     if (std::chrono::steady_clock::now() > deadline) {
-      std::fprintf(stderr, "the client in %s did not end within %lld s: killed\n", folder.c_str(),
-                   static_cast<long long>(kClientWatchdog.count()));
+      const std::string report = WatchdogReport(pid);
+      std::fprintf(stderr, "%s did not end within %lld s: killed\n%s\n", program.c_str(),
+                   static_cast<long long>(
+                       std::chrono::duration_cast<std::chrono::seconds>(watchdog).count()),
+                   report.c_str());
+      std::ofstream(WatchdogFile(folder)) << report << "\n";
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       return -2;
@@ -80,6 +163,14 @@ inline int RunClient(const fs::path& folder, const std::vector<std::string>& arg
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Starts the installed client in folder under SDL's dummy drivers, with the
+// environment variables of env set (an empty value unsets one); its exit
+// status (-1 when it did not exit normally, -2 when the watchdog killed it).
+inline int RunClient(const fs::path& folder, const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  return RunProgram(folder, folder / "client", args, env, kClientWatchdog);
+}
+
 inline std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -87,7 +178,9 @@ inline std::string ReadAll(const fs::path& p) {
 
 // The log file of a kind ("ErrorLog_", "Log_", ...), empty path when none.
 inline fs::path LogFile(const fs::path& folder, const std::string& prefix) {
-  for (const auto& e : fs::directory_iterator(folder / "log")) {
+  // A client that never started has no log folder.
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder / "log", ec)) {
     const std::string name = e.path().filename().string();
     if (name.rfind(prefix, 0) == 0 && name.ends_with(".log")) return e.path();
   }

@@ -137,12 +137,15 @@ inline std::vector<std::string> Bodies(const std::vector<testserver::LoggedReque
 }
 
 // What a road that did not get where it should leaves to read: the
-// client's own log and the codes of the requests the server saw, in order.
+// client's own log, the codes of the requests the server saw, in order, and
+// where the client was when the watchdog killed it.
 inline std::string RoadTrace(const std::filesystem::path& folder,
                              const testserver::TestServer& server) {
   std::string out = "client log:\n" + ReadAll(LogFile(folder, "Log_")) + "requests:";
   for (const auto& r : server.Requests())
     out += " " + std::to_string(r.code) + (r.sub >= 0 ? "/" + std::to_string(r.sub) : "");
+  if (std::filesystem::exists(WatchdogFile(folder)))
+    out += "\nwatchdog:\n" + ReadAll(WatchdogFile(folder));
   return out;
 }
 
