@@ -22,11 +22,6 @@ constexpr int32_t kBoxShortEditor = 3, kBoxLongEditor = 16;
 // number; the hammer's bag entry follows.
 constexpr size_t kBoxCrystalCodeDigits = 5;
 
-const ItemRecord& BoxRecord(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 void BoxEditorLength(int32_t n) {
   if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(n);
 }
@@ -117,7 +112,7 @@ void OnLogisticsTakeOne(TMorv_Form& list, int32_t line) {
   }
   if (qel_Role1->CountAllItems() + 1 > kBoxHeldLimit) return lc::Notice("空间不足", 2);
   list.FHighlight = true;
-  if (qel_Role1->GetCarriedWeight() + BoxRecord(e.Code).Weight > qel_Role1->GetMaxLoad())
+  if (qel_Role1->GetCarriedWeight() + GetItemRecord(e.Code).Weight > qel_Role1->GetMaxLoad())
     return lc::Notice("空间或负重不足");
   StorageTable().FStorageLine = line;
   lc::Send(BoxWithdrawal(list, e).u8(1));
@@ -141,7 +136,8 @@ void OnLogisticsQuantity(TMorv_Form& list, bool ok, int32_t number) {
   const TStorageEntry& e = StorageTable().At(StorageTable().FStorageLine - 1);
   if (qel_Role1->CountItemsBag1To4() >= kBoxHeldLimit + 1) return lc::Notice("空间或负重不足");
   if (number + qel_Role1->CountAllItems() >= kBoxHeldLimit + 1) return lc::Notice("空间不足", 2);
-  if (qel_Role1->GetCarriedWeight() + number * BoxRecord(e.Code).Weight > qel_Role1->GetMaxLoad())
+  if (qel_Role1->GetCarriedWeight() + number * GetItemRecord(e.Code).Weight >
+      qel_Role1->GetMaxLoad())
     return lc::Notice("空间或负重不足");
   StorageTable().FStorageCount = number;
   if (!ok || number == 0 || number == -1) return BoxBackToList(list);
@@ -158,7 +154,7 @@ void ShowLogisticsItemInfo(TMorv_Form& list, int32_t index) {
   for (const char* title : {"物流中心所有物品", "请选择欲存放物品", "请选择欲提领物品"})
     if (list.FTitle == lc::Gbk(title)) {
       const auto code = static_cast<uint16_t>(lc::Code(list, index));
-      return ShowLineItemInfo(list, index, code, 0, BoxRecord(code).StandardGrade, x, y);
+      return ShowLineItemInfo(list, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
     }
   if (index < 0 || index >= static_cast<int32_t>(TStorageTable::kEntries)) return;
   const TStorageEntry& e = StorageTable().At(index);

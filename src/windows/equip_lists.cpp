@@ -34,11 +34,6 @@ void ListNotice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
 }
 
-const ItemRecord& ListRecordOf(uint16_t item) {
-  uint16_t index = 0;
-  return GetItemRecord(item, index);
-}
-
 // The strengthening level an item reports; false when it reports none.
 bool ListEnhancementLevel(uint16_t item, int& level) {
   level = 0;
@@ -112,7 +107,7 @@ bool TMorv_Form::IsEquipmentListed(uint16_t item, uint16_t /*value*/, uint8_t gr
   const int32_t kind = FContext2;
   if (kind == kListRepair || ListIn(kind, 37415, 37417) || kind == kListRepair2)
     return ListEnhancementLevel(item, level) && level != 0;
-  if (kind == kListPick) return item == FContext3 && grade == ListRecordOf(item).StandardGrade;
+  if (kind == kListPick) return item == FContext3 && grade == GetItemRecord(item).StandardGrade;
   if (ListIn(kind, 37407, 37414)) return ListEnhancementLevel(item, level) && level == kind - 37406;
   if (ListIn(kind, 37512, 37515)) return GetRefineGroup(item) == kind - 37511;
   return false;
@@ -150,7 +145,7 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
       for (int i = 0; i < qel_Role1->FBagLength[bag] && listed < kListMaxListed; ++i) {
         const BagEntry& e = qel_Role1->Bag(bag)[i];
         if (e.ItemCode == 0 || !IsEquipmentListed(e.ItemCode, e.Value, e.Grade)) continue;
-        AddLine(ListRecordOf(e.ItemCode).Name.Text());
+        AddLine(GetItemRecord(e.ItemCode).Name.Text());
         SetLineItem(listed++, ItemLineRec{e.ItemCode, e.Value, e.Grade});
       }
   FLineData.clear();
@@ -159,7 +154,7 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
   FLineValues2.clear();
   for (size_t n = 0; n < listed; ++n) {
     const ItemLineRec it = LineItem(n);
-    FLineData.push_back(ListRecordOf(it.ItemNo).Name.Text());
+    FLineData.push_back(GetItemRecord(it.ItemNo).Name.Text());
     FLineTags.push_back(it.ItemNo);
     FLineValues.push_back(it.Value);
     FLineValues2.push_back(it.Grade);
@@ -176,7 +171,7 @@ void TMorv_Form::ShowEquipChoice(int32_t kind) {
 void TMorv_Form::RepairClicked(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
-  if (it.Grade >= ListRecordOf(it.ItemNo).StandardGrade) {
+  if (it.Grade >= GetItemRecord(it.ItemNo).StandardGrade) {
     ListNotice("此物品良率完整,无须修复");
     return;
   }
@@ -255,7 +250,7 @@ void TMorv_Form::ShowSocketInfo(int32_t line) {
 void TMorv_Form::SendAddSocket(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line - 1));
   if (line < 1 || it.ItemNo == 0) return;
-  if (ListHolesOfValue(it.Value) >= ListRecordOf(it.ItemNo).SectNumber) {
+  if (ListHolesOfValue(it.Value) >= GetItemRecord(it.ItemNo).SectNumber) {
     ListNotice("已经到该物品最大上限无法使用");
     return;
   }
@@ -284,7 +279,7 @@ void TMorv_Form::SendWeaponExchange(int32_t line) {
   int limit = 0;
   const int cls = GetSocketClass(it.ItemNo, limit);
   if (cls == 0) return;
-  const ItemRecord& rec = ListRecordOf(it.ItemNo);
+  const ItemRecord& rec = GetItemRecord(it.ItemNo);
   if (it.Grade < rec.StandardGrade) {
     ListNotice("完整物品方可置换");
     return;
@@ -306,7 +301,7 @@ void TMorv_Form::ShowSocketCount(int32_t line) {
   const ItemLineRec it = LineItem(static_cast<size_t>(line));
   if (line < 0 || it.ItemNo == 0) return;
   int limit = 0;
-  if (GetSocketClass(it.ItemNo, limit) == 0) limit = ListRecordOf(it.ItemNo).SectNumber;
+  if (GetSocketClass(it.ItemNo, limit) == 0) limit = GetItemRecord(it.ItemNo).SectNumber;
   ListDrawHoleInfo(*this, ListHolesOfValue(it.Value), limit);
 }
 
@@ -315,7 +310,7 @@ void TMorv_Form::AskDoubleMaterial(int32_t line) {
   const uint16_t item = LineItemNo(static_cast<size_t>(line - 1));
   qel_OKCancelForm->Ask(
       line,
-      plat::Utf8ToGbk("确定要加倍吗?(") + ListRecordOf(item).Name.Text() + plat::Utf8ToGbk(")"),
+      plat::Utf8ToGbk("确定要加倍吗?(") + GetItemRecord(item).Name.Text() + plat::Utf8ToGbk(")"),
       [this](bool ok, int32_t tag) { DoubleItemConfirmed(ok, tag); });
 }
 

@@ -17,11 +17,6 @@ constexpr size_t kItemChoiceExchangeRecordBytes = 7;
 constexpr int32_t kItemChoiceCarriedEntryLimit = 300;
 constexpr int32_t kItemChoiceShortEditor = 3, kItemChoiceLongEditor = 16;
 
-const ItemRecord& ItemChoiceRecord(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 uint16_t ItemChoiceWord(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
 }
@@ -65,7 +60,7 @@ void FillExchangeTab(TMorv_Form& list, int32_t tab) {
     const uint8_t count = static_cast<uint8_t>(data[at + 2]);
     const uint16_t points = ItemChoiceWord(data, at + 3);
     const uint16_t left = ItemChoiceWord(data, at + 5);
-    const ItemRecord& r = ItemChoiceRecord(code);
+    const ItemRecord& r = GetItemRecord(code);
     if (ExchangeTabOfKind(r.Kind) != tab) continue;
     ++n;
     const std::string name = r.Name.Text();
@@ -105,7 +100,7 @@ void OnCrystalliseWeaponConfirmed(TMorv_Form& list, bool ok, int32_t tag) {
 
 void OnExchangeItemChosen(TMorv_Form& list, int32_t line) {
   if (line < 1 || !qel_Role1) return;
-  const ItemRecord& r = ItemChoiceRecord(static_cast<uint16_t>(lc::Code(list, line - 1)));
+  const ItemRecord& r = GetItemRecord(static_cast<uint16_t>(lc::Code(list, line - 1)));
   if (qel_Role1->GetCarriedWeight() + r.Weight > qel_Role1->GetMaxLoad())
     return lc::Notice("空间或负重不足");
   if (qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Include) >= kItemChoiceCarriedEntryLimit)

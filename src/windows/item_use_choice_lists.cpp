@@ -24,11 +24,6 @@ constexpr uint16_t kAttributeItem = 44097;
 constexpr uint8_t kTopAttributeLevel = 10;
 constexpr int kWeaponSlot = 6;
 
-const ItemRecord& UseListRecord(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 bool IsEquipEntry(int32_t index) {
   return index >= 0 && index < kEquipEntries;
 }
@@ -69,7 +64,7 @@ void ShowEquipTargetInfo(TMorv_Form& list, int32_t index) {
 
 void OnEquipTargetChosen(TMorv_Form& list, int32_t line) {
   if (!IsEquipEntry(line - 1)) return;
-  const std::string name = UseListRecord(EquipEntry(list, line - 1).ItemNo).Name.Text();
+  const std::string name = GetItemRecord(EquipEntry(list, line - 1).ItemNo).Name.Text();
   TMorv_Form* target = &list;
   lc::Ask(line - 1, lc::Chosen(name),
           [target](int32_t tag) { OnEquipTargetConfirmed(*target, true, tag); });
@@ -149,13 +144,13 @@ void OnClassItemChosen(TMorv_Form& list, int32_t line) {
 
 void ShowExchangeProducts(TMorv_Form& list, uint8_t mode, uint16_t item) {
   list.FExchangeItem = item;
-  const ItemRecord& r = UseListRecord(item);
+  const ItemRecord& r = GetItemRecord(item);
   for (int i = 0; i < kMaxExchangeProducts; ++i) {
     const uint16_t code = ExchangeProductCode(r, i);
     if (code == 0) break;
     char count[16];
     std::snprintf(count, sizeof count, "x%d", ExchangeProductCount(r, i));
-    list.AddLine(UseListRecord(code).Name.Text() + count);
+    list.AddLine(GetItemRecord(code).Name.Text() + count);
   }
   list.ShowForm(mode);
 }

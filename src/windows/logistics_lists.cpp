@@ -17,11 +17,6 @@ constexpr int32_t kWithdrawMode = 1, kWithdrawCountMode = 2;
 // Item classes the centre does not take.
 constexpr uint8_t kBoundClass = 9, kQuestClass = 12;
 
-const ItemRecord& LogisticsItem(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 const TStoredRecord* RecordOfLine(int32_t line) {
   const auto& records = LogisticsState().Records;
   if (line < 1 || static_cast<size_t>(line) > records.size() ||
@@ -71,7 +66,7 @@ void ShowStoredItemInfo(TMorv_Form& form, int32_t index) {
     if (form.FTitle == lc::Gbk(title)) {
       if (static_cast<size_t>(index) >= form.FLineTags.size()) return;
       const auto code = static_cast<uint16_t>(lc::Code(form, index));
-      ShowLineItemInfo(form, index, code, 0, LogisticsItem(code).StandardGrade, x, y);
+      ShowLineItemInfo(form, index, code, 0, GetItemRecord(code).StandardGrade, x, y);
       return;
     }
   if (const TStoredRecord* r = RecordOfLine(index + 1))
@@ -111,7 +106,7 @@ void WithdrawCountEntered(TMorv_Form& form, bool ok, int32_t count) {
 
 void AskDepositCount(TMorv_Form& form, int32_t line) {
   const auto code = static_cast<uint16_t>(lc::Code(form, line - 1));
-  const uint8_t itemClass = LogisticsItem(code).DropClass;
+  const uint8_t itemClass = GetItemRecord(code).DropClass;
   if (itemClass == kBoundClass || itemClass == kQuestClass)
     return lc::Notice("此物品不能放入物流中心");
   AskDeposit(form, line, 1);

@@ -21,11 +21,6 @@ namespace {
 constexpr uint8_t kTakeMedicineSub = 153;
 constexpr int32_t kInfoRight = 440, kInfoDown = 200;
 
-const ItemRecord& MedicineRecord(uint16_t code) {
-  uint16_t index = 0;
-  return GetItemRecord(code, index);
-}
-
 // The box's count of the line's item; -1 when the line or the item is gone.
 int32_t BoxCountOfLine(const TMorv_Form& form, int32_t line) {
   if (line < 1 || static_cast<size_t>(line) > form.FLines.size() || !qel_Role1) return -1;
@@ -55,7 +50,7 @@ void TakeMedicine(TMorv_Form& form, int32_t line, int32_t n, int32_t inBox, cons
     RemoveMedicineLine(form, line);
   else
     form.FLines[static_cast<size_t>(line - 1)] =
-        MedicineLine(MedicineRecord(code).Name.Text(), mark, inBox - n);
+        MedicineLine(GetItemRecord(code).Name.Text(), mark, inBox - n);
   if (qel_MsgSender)
     qel_MsgSender->SendCode152(kTakeMedicineSub,
                                PackInt16(static_cast<int16_t>(code)) +
@@ -96,7 +91,7 @@ void AskMedicineCount(TMorv_Form& form, int32_t line) {
   const auto code = static_cast<uint16_t>(lc::Code(form, line - 1));
   form.FClickedLine = line;
   form.FHighlight = false;
-  const std::string prompt = lc::Gbk("请输入要提领「") + MedicineRecord(code).Name.Text() +
+  const std::string prompt = lc::Gbk("请输入要提领「") + GetItemRecord(code).Name.Text() +
                              lc::Gbk("」的数量") + "(1.." + std::to_string(inBox) + ")";
   TMorv_Form* list = &form;
   qel_TextInputForm->AskNumber(prompt, inBox,
@@ -115,6 +110,6 @@ void TakeMedicineCount(TMorv_Form& form, bool ok, int32_t count) {
 void ShowMedicineItemInfo(TMorv_Form& form, int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= form.FLines.size()) return;
   const auto code = static_cast<uint16_t>(lc::Code(form, index));
-  ShowLineItemInfo(form, index, code, 0, MedicineRecord(code).StandardGrade,
+  ShowLineItemInfo(form, index, code, 0, GetItemRecord(code).StandardGrade,
                    form.Left + kInfoRight, form.Top + kInfoDown);
 }
