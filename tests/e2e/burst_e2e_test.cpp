@@ -26,8 +26,14 @@ TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
   TempDir dir;
   testsupport::CopySampleData(dir.path());
   InstallClient(dir.path());
+  // Frames that lag the wall clock (a slow start under load) catch up at
+  // full speed, faster than the server's thread may run: the road waits for
+  // the entry (the scene-ready request answered) before the town's shot, and
+  // for the burst to be sent before the shot of the flight.
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
-                                         << "4000 shot town.bmp\n"
+                                         << "900 wait server-answered-114\n"
+                                            "4000 shot town.bmp\n"
+                                            "4020 wait burst-sent\n"
                                             "4300 shot flying.bmp\n"
                                             "11000 shot landed.bmp\n"
                                             "11600 shot later.bmp\n"
@@ -41,12 +47,14 @@ TEST(BurstE2E, TheItemsFlyOutAndEndOnTheGround) {
   ASSERT_TRUE(server.Start(0));
   bool burst = false;
   // The flights run on the game's clock: every clock is stepped by the
-  // frames, so on a loaded machine the landing shot still comes after the
-  // last landing.
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 600, [&] {
+  // frames, so the landing shot still comes after the last landing. The
+  // close ends the road; the frame count only bounds the frames spent at
+  // the waits.
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3000, [&] {
     if (!burst && std::filesystem::exists(dir.path() / "town.bmp")) {
       burst = true;
       server.SendToClient(169, testserver::TownBurstBody());
+      std::ofstream(dir.path() / "burst-sent");
     }
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
