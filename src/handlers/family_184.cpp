@@ -4,6 +4,7 @@
 #include "net/net_common.h"
 #include "net/wire_constants.h"
 #include "scene/events/event_messages.h"
+#include "scene/weather/b_weather.h"
 #include "world/man/man_disguises.h"
 #include "world/role/air_lights.h"
 #include "world/role/role_item_messages.h"
@@ -25,6 +26,8 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     ApplyDisguises(body);
   else if (sub == wire::kLanternSubCode)
     HandleLanternMessage(body);
+  else if (sub == wire::kWeatherSwitchSubCode)
+    SetWeatherSwitch();
   // SEAM: the martial-art record, the item NPCs and the roasting window
   // come with their features.
 }

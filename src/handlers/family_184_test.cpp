@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "net/wire_constants.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 #include "windows/item_form_fixture.h"
 
 namespace {
@@ -99,6 +102,39 @@ TEST_F(Family184, EveryMessageOfTheFamilyEndsTheEventsRandomWait) {
   EXPECT_THROW(Dispatch(184, std::string()), ERangeError);
   EXPECT_FALSE(pack.FWaitRandom);
   Pelk_Event = saved;
+}
+
+// The server's weather switch: the scene's switch goes on and the manager
+// is made with the current map's answer, so the outdoor map's snow starts
+// at the next frame of a snowy hour; an indoor map keeps it off.
+TEST_F(Family184, TheWeatherSwitchStartsTheMapSnowInItsHours) {
+  ASSERT_NE(qel_SceneCtrl, nullptr);
+  Tqel_SceneCtrl& scene = *qel_SceneCtrl;
+  struct Case {
+    uint16_t map;
+    uint8_t period;
+    uint8_t kind;
+    size_t sprites;
+  } cases[] = {
+      {1400, 5, kWeatherMapSnow, 700},  // strength 3
+      {1000, 0, kWeatherMapSnow, 400},  // strength 2
+      {1000, 2, kWeatherNone, 0},       // not a snowy hour
+      {1001, 5, kWeatherNone, 0},       // a map without weather
+  };
+  for (const Case& c : cases) {
+    scene.FMapNo = c.map;
+    scene.FPeriod = c.period;
+    scene.FWeatherOn = false;
+    FreeWeatherManager();
+    Dispatch(184, Bytes().u8(wire::kWeatherSwitchSubCode).s);
+    EXPECT_TRUE(scene.FWeatherOn) << c.map;
+    ASSERT_NE(qel_Weather, nullptr) << c.map;
+    qel_Weather->Draw();
+    EXPECT_EQ(qel_Weather->FKind, c.kind) << c.map << " " << int(c.period);
+    EXPECT_EQ(qel_Weather->FElements.size(), c.sprites) << c.map;
+  }
+  FreeWeatherManager();
+  scene.FWeatherOn = false;
 }
 
 }  // namespace

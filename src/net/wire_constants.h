@@ -167,4 +167,8 @@ inline std::string SkillFieldRequest(uint8_t group) {
 // its body follows the sub-code (item, map, owner, x, y, caption, name).
 constexpr uint8_t kLanternSubCode = 44;
 
+// The sub-code of message 184 that switches the map weather on: from then
+// on the snow of the outdoor maps falls in its hours. No body follows.
+constexpr uint8_t kWeatherSwitchSubCode = 164;
+
 }  // namespace wire

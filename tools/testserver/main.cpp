@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/wire_constants.h"
 #include "sampledata/role_action_items.h"
 #include "testserver/item_use_script.h"
 #include "testserver/testserver.h"
@@ -54,6 +55,8 @@ const char* const kUsage =
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
+    "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
+    "                  outdoor maps' snow falls in its hours\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   // The screenshot after which the role is handed the hundred-patch bag.
-  std::string bagShot, pouchShot;
+  std::string bagShot, pouchShot, weatherShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -128,6 +131,8 @@ int main(int argc, char** argv) {
       bagShot = argv[++i];
     } else if (std::strcmp(argv[i], "--pouch-on-shot") == 0 && hasValue) {
       pouchShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
+      weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
@@ -240,6 +245,10 @@ int main(int argc, char** argv) {
     if (!pouchShot.empty() && std::filesystem::exists(pouchShot)) {
       pouchShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kWaistPouch));
+    }
+    if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
+      weatherShot.clear();
+      server.SendToClient(184, std::string(1, static_cast<char>(wire::kWeatherSwitchSubCode)));
     }
   }
 }
