@@ -132,11 +132,12 @@ inline int RunProgram(const fs::path& folder, const fs::path& program,
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
+  // The folder becomes the working folder before the program starts; the
+  // program's path is taken from here.
+  const std::string exe = fs::absolute(program).string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  // The folder becomes the working folder before the program starts.
-  const std::string exe = fs::absolute(program).string();
   pid_t pid = 0;
   const int started = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
