@@ -202,7 +202,10 @@ class Tqel_MapCtrl : public Tqel_HoverWatcher {
   // kGridNoWalls) are looked up as cells are read.
   void StartGrid(int32_t col0, int32_t row0, uint8_t wallKind);
   static constexpr uint8_t kGridNoWalls = 0xFF;
-  // The build a cell's wall was last looked up for.
+  // A man's walk target on a cell of the grid being built.
+  void MarkGridTarget(int32_t gc, int32_t gr);
+  // The build a cell was last read in (see StartGrid): cells of earlier
+  // builds are not cleared.
   mutable std::array<std::array<uint32_t, kGridSize>, kGridSize> FGridWallsRead{};
   uint32_t FGridBuild = 0;
   uint8_t FGridWallKind = kGridNoWalls;

@@ -15,6 +15,7 @@
 #include "world/map_view/map_drawer.h"
 #include "world/npcs/hunters.h"
 #include "world/npcs/npcs.h"
+#include "world/npcs/walk_point.h"
 #include "world/path/find_path.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -83,6 +84,16 @@ bool HunterCellBlocked(const HunterGrid& g, uint8_t kind, uint16_t code, int32_t
          HunterBlockedIn(kind, code, col * g.Cell + g.Cell / 2, row * g.Cell + g.Cell / 2);
 }
 
+// The same answer as HunterCellBlocked for a land monster, the cell asked
+// of the map directly (a cell's centre lies in that cell): the wall box
+// asks thousands of cells a frame.
+bool LandCellBlocked(uint8_t kind, int32_t col, int32_t row) {
+  if (col < 0 || row < 0) return true;
+  if (kind == 0) return qel_MapDrawer && qel_MapDrawer->IsBlockedCell(col, row);
+  if (kind == 1) return qel_ElementSceneView && qel_ElementSceneView->IsBlocked(row, col);
+  return false;
+}
+
 // Bits off..off+count-1 of a row of words (count at most 64).
 uint64_t RowBits(const uint64_t* row, int32_t off, int32_t count) {
   const int32_t word = off / 64, shift = off % 64;
@@ -91,10 +102,17 @@ uint64_t RowBits(const uint64_t* row, int32_t off, int32_t count) {
   return count >= 64 ? v : v & ((uint64_t{1} << count) - 1);
 }
 
+// Sets the given bits (bit c at off + c) in a row of words.
+void OrRowBits(uint64_t* row, int32_t off, uint64_t bits) {
+  const int32_t word = off / 64, shift = off % 64;
+  row[word] |= bits << shift;
+  if (shift != 0 && word + 1 < THunterWallRows::kWords) row[word + 1] |= bits >> (64 - shift);
+}
+
 // Fills one window row from the tick's wall box; false when the row lies
 // outside the box (or the box serves another scene kind).
-bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, uint16_t code,
-                        int32_t originCol, int32_t absRow, int32_t windowRow) {
+bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, int32_t originCol,
+                        int32_t absRow, int32_t windowRow) {
   if (!w.Placed) {
     w.Placed = true;
     w.Kind = kind;
@@ -111,16 +129,20 @@ bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, u
   uint64_t* known = &w.Known[static_cast<size_t>(boxRow) * THunterWallRows::kWords];
   uint64_t* blocked = &w.Blocked[static_cast<size_t>(boxRow) * THunterWallRows::kWords];
   const uint64_t all = g.Columns >= 64 ? ~uint64_t{0} : (uint64_t{1} << g.Columns) - 1;
-  uint64_t missing = ~RowBits(known, off, g.Columns) & all;
-  while (missing) {
-    const int32_t c = std::countr_zero(missing);
-    missing &= missing - 1;
-    const int32_t at = off + c;
-    const uint64_t bit = uint64_t{1} << (at % 64);
-    known[at / 64] |= bit;
-    if (HunterCellBlocked(g, kind, code, originCol + c, absRow)) blocked[at / 64] |= bit;
+  const uint64_t missing = ~RowBits(known, off, g.Columns) & all;
+  uint64_t walls = RowBits(blocked, off, g.Columns);
+  if (missing != 0) {
+    // The new cells are gathered in a register and stored once.
+    uint64_t newWalls = 0;
+    for (uint64_t m = missing; m != 0; m &= m - 1) {
+      const int32_t c = std::countr_zero(m);
+      if (LandCellBlocked(kind, originCol + c, absRow)) newWalls |= uint64_t{1} << c;
+    }
+    OrRowBits(known, off, missing);
+    OrRowBits(blocked, off, newWalls);
+    walls |= newWalls;
   }
-  g.Finder->SetRowWalls(windowRow, RowBits(blocked, off, g.Columns));
+  g.Finder->SetRowWalls(windowRow, walls);
   return true;
 }
 
@@ -134,9 +156,10 @@ void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int
                              ? &qel_HunterManager->FWalls
                              : nullptr;
   for (int32_t r = 0; r < g.Rows; ++r) {
-    if (box && FillRowFromWallBox(*box, g, kind, code, originCol, originRow + r, r)) continue;
+    if (box && FillRowFromWallBox(*box, g, kind, originCol, originRow + r, r)) continue;
     for (int32_t c = 0; c < g.Columns; ++c)
-      g.Finder->SetCell(c, r, HunterCellBlocked(g, kind, code, originCol + c, originRow + r) ? -1 : 0);
+      g.Finder->SetCell(c, r,
+                        HunterCellBlocked(g, kind, code, originCol + c, originRow + r) ? -1 : 0);
   }
 }
 
@@ -257,14 +280,8 @@ void Tqel_Hunter::Release() {
 
 bool Tqel_Hunter::WalkToward(int32_t speed, bool testWalls, bool& blocked) {
   blocked = false;
-  const int32_t dx = FTargetX - FStartX, dy = FTargetY - FStartY;
-  const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
-  const double t = qel_NowTime - FWalkTime;
-  int32_t x = FStartX + static_cast<int32_t>(std::lround(dx * speed * t / (2000.0 * d)));
-  int32_t y = FStartY + static_cast<int32_t>(std::lround(dy * speed * t / (2000.0 * d)));
-  if ((x + y) & 1) ++x;
-  if ((dx >= 0 && x >= FTargetX) || (dx < 0 && x <= FTargetX)) x = FTargetX;
-  if ((dy >= 0 && y >= FTargetY) || (dy < 0 && y <= FTargetY)) y = FTargetY;
+  int32_t x = 0, y = 0;
+  WalkPoint(FStartX, FStartY, FTargetX, FTargetY, speed, qel_NowTime - FWalkTime, x, y);
   if (testWalls && HunterBlockedAt(FCode, x, y)) {
     blocked = true;
     return false;

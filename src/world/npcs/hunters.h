@@ -58,13 +58,12 @@ class Tqel_Hunter : public Tqel_MapObject {
   // (the monster then drops him).
   Tqel_Man* Target();
 
+  // The fields every frame's tick and draw-list pass read come first (two
+  // cache lines of the monster).
   Tqel_Man* FTarget = nullptr;
   int32_t FTargetId = 0;  // the chased man's role id, to see that he is still in view
   uint16_t FNpcNo = 0;
   uint16_t FCode = 0;
-  uint16_t FTable23 = 0;
-  uint16_t FSprite = 0;
-  std::string FName;
   int32_t FX = 0, FY = 0;
   int32_t FTargetX = 0, FTargetY = 0;
   int32_t FSpeed = 200;
@@ -85,6 +84,9 @@ class Tqel_Hunter : public Tqel_MapObject {
   uint16_t FFrameDelay = 120;
   bool FVisible = false;
   int32_t FHomeX = 0, FHomeY = 0;
+  uint16_t FTable23 = 0;
+  uint16_t FSprite = 0;
+  std::string FName;
   std::array<uint8_t, 5> FShowFrom{};
   std::array<uint8_t, 5> FShowTo{};
   // From the NPC table: the sect and good/evil.

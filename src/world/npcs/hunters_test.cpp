@@ -244,80 +244,89 @@ TEST_F(Hunters, ChasersInOneTickFindTheSamePathsAsAloneOnAWalledScene) {
   // chaser, at a turn, must aim where it aims when it searches alone:
   // around scattered walls, near the map's corner (windows reaching past
   // it), and after a man far down the map whose windows lie outside the
-  // kept cells.
+  // kept cells. Element scenes (20-px cells) and the world map (16-px).
   std::mt19937 random(7);
   for (auto& row : sceneView.cells.rows)
     for (char& cell : row) cell = random() % 100 < 12 ? '#' : '.';
+  drawer.world.rows.assign(300, std::string(300, '.'));
+  for (auto& row : drawer.world.rows)
+    for (char& cell : row) cell = random() % 100 < 12 ? '#' : '.';
   Tqel_Man& far = Add(77, 1000, 3700);
-  std::vector<TMonsterEntry> entries;
-  for (uint16_t i = 0; i < 40; ++i) entries.push_back(Entry(i, 1, 1));
-  Load(entries);
-  struct Start {
-    int32_t x, y;
-    Tqel_Man* man;
-  };
-  std::vector<Start> starts;
-  for (int i = 0; i < 40; ++i) {
-    Tqel_Man* man = i < 30 ? &Own() : &far;
-    if (i >= 25 && i < 30) {
-      // The own man stands near the corner for these.
-      Own().SetX(150);
-      Own().SetY(150);
-    }
-    const double a = i * 0.9, d = 100 + (i * 37) % 600;
-    int32_t x = man->GetX() + static_cast<int32_t>(std::cos(a) * d);
-    int32_t y = man->GetY() + static_cast<int32_t>(std::sin(a) * d);
-    starts.push_back({std::max(x, 30), std::max(y, 30), man});
-  }
-  Own().SetX(1000);
-  Own().SetY(1000);
-  const auto place = [&](int i) {
-    Tqel_Hunter& h = At(i);
-    const Start& s = starts[static_cast<size_t>(i)];
-    h.FX = h.FStartX = h.FTargetX = h.FHomeX = s.x;
-    h.FY = h.FStartY = h.FTargetY = h.FHomeY = s.y;
-    h.FVisible = true;
-    h.FState = kHunterChasing;
-    h.FTarget = s.man;
-    h.FTargetId = s.man->FRoleID;
-  };
-  // Alone: each chaser searches outside a tick, with the own man where its
-  // group had him.
-  std::vector<std::pair<int32_t, int32_t>> alone;
-  for (int i = 0; i < 40; ++i) {
-    const bool corner = i >= 25 && i < 30;
-    Own().SetX(corner ? 150 : 1000);
-    Own().SetY(corner ? 150 : 1000);
-    place(i);
-    At(i).ChaseStep();
-    alone.emplace_back(At(i).FTargetX, At(i).FTargetY);
-  }
-  // Together, in ticks of at most ten searches each: the corner group in
-  // its own tick.
-  const std::vector<std::vector<int>> groups = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                                {10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-                                                {20, 21, 22, 23, 24, 30, 31, 32, 33, 34},
-                                                {35, 36, 37, 38, 39},
-                                                {25, 26, 27, 28, 29}};
-  int moved = 0;
-  for (const std::vector<int>& group : groups) {
-    const bool corner = group[0] == 25;
-    Own().SetX(corner ? 150 : 1000);
-    Own().SetY(corner ? 150 : 1000);
+  for (const uint8_t kind : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    hunterScene.kind = kind;
+    Own().SetX(1000);
+    Own().SetY(1000);
+    std::vector<TMonsterEntry> entries;
+    for (uint16_t i = 0; i < 40; ++i) entries.push_back(Entry(i, 1, 1));
+    Load(entries);
+    struct Start {
+      int32_t x, y;
+      Tqel_Man* man;
+    };
+    std::vector<Start> starts;
     for (int i = 0; i < 40; ++i) {
+      Tqel_Man* man = i < 30 ? &Own() : &far;
+      if (i >= 25 && i < 30) {
+        // The own man stands near the corner for these.
+        Own().SetX(150);
+        Own().SetY(150);
+      }
+      const double a = i * 0.9, d = 100 + (i * 37) % 600;
+      int32_t x = man->GetX() + static_cast<int32_t>(std::cos(a) * d);
+      int32_t y = man->GetY() + static_cast<int32_t>(std::sin(a) * d);
+      starts.push_back({std::max(x, 30), std::max(y, 30), man});
+    }
+    Own().SetX(1000);
+    Own().SetY(1000);
+    const auto place = [&](int i) {
+      Tqel_Hunter& h = At(i);
+      const Start& s = starts[static_cast<size_t>(i)];
+      h.FX = h.FStartX = h.FTargetX = h.FHomeX = s.x;
+      h.FY = h.FStartY = h.FTargetY = h.FHomeY = s.y;
+      h.FVisible = true;
+      h.FState = kHunterChasing;
+      h.FTarget = s.man;
+      h.FTargetId = s.man->FRoleID;
+    };
+    // Alone: each chaser searches outside a tick, with the own man where its
+    // group had him.
+    std::vector<std::pair<int32_t, int32_t>> alone;
+    for (int i = 0; i < 40; ++i) {
+      const bool corner = i >= 25 && i < 30;
+      Own().SetX(corner ? 150 : 1000);
+      Own().SetY(corner ? 150 : 1000);
       place(i);
-      At(i).FVisible = std::find(group.begin(), group.end(), i) != group.end();
+      At(i).ChaseStep();
+      alone.emplace_back(At(i).FTargetX, At(i).FTargetY);
     }
-    qel_NowTime += 20;
-    hunters.Tick();
-    for (int i : group) {
-      EXPECT_EQ(std::make_pair(At(i).FTargetX, At(i).FTargetY), alone[static_cast<size_t>(i)])
-          << "chaser " << i;
-      moved += alone[static_cast<size_t>(i)] != std::make_pair(starts[static_cast<size_t>(i)].x,
-                                                              starts[static_cast<size_t>(i)].y);
+    // Together, in ticks of at most ten searches each: the corner group in
+    // its own tick.
+    const std::vector<std::vector<int>> groups = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                                  {10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                                                  {20, 21, 22, 23, 24, 30, 31, 32, 33, 34},
+                                                  {35, 36, 37, 38, 39},
+                                                  {25, 26, 27, 28, 29}};
+    int moved = 0;
+    for (const std::vector<int>& group : groups) {
+      const bool corner = group[0] == 25;
+      Own().SetX(corner ? 150 : 1000);
+      Own().SetY(corner ? 150 : 1000);
+      for (int i = 0; i < 40; ++i) {
+        place(i);
+        At(i).FVisible = std::find(group.begin(), group.end(), i) != group.end();
+      }
+      qel_NowTime += 20;
+      hunters.Tick();
+      for (int i : group) {
+        EXPECT_EQ(std::make_pair(At(i).FTargetX, At(i).FTargetY), alone[static_cast<size_t>(i)])
+            << "chaser " << i;
+        moved += alone[static_cast<size_t>(i)] !=
+                 std::make_pair(starts[static_cast<size_t>(i)].x, starts[static_cast<size_t>(i)].y);
+      }
     }
+    EXPECT_GT(moved, 20) << "most chasers found a way";
   }
-  EXPECT_GT(moved, 20) << "most chasers found a way";
 }
 
 TEST_F(Hunters, AtMostTenChasersSearchATickAndTheOthersTheNext) {
@@ -337,7 +346,8 @@ TEST_F(Hunters, AtMostTenChasersSearchATickAndTheOthersTheNext) {
   }
   const auto searched = [&] {
     int n = 0;
-    for (int i = 0; i < 12; ++i) n += At(i).FTargetX != At(i).FStartX || At(i).FTargetY != At(i).FStartY;
+    for (int i = 0; i < 12; ++i)
+      n += At(i).FTargetX != At(i).FStartX || At(i).FTargetY != At(i).FStartY;
     return n;
   };
   qel_NowTime += 20;

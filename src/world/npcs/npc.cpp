@@ -10,6 +10,7 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/map_drawer.h"
 #include "world/npcs/npcs.h"
+#include "world/npcs/walk_point.h"
 #include "world/world_services.h"
 
 namespace {
@@ -214,13 +215,8 @@ void Tqel_NPC::WalkStep() {
     StopHere();
     return;
   }
-  const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
-  const double t = qel_NowTime - FFrameTime;
-  int32_t x = FStartX + static_cast<int32_t>(std::lround(dx * FSpeed * t / (2000.0 * d)));
-  int32_t y = FStartY + static_cast<int32_t>(std::lround(dy * FSpeed * t / (2000.0 * d)));
-  if ((x + y) & 1) ++x;
-  if ((dx >= 0 && x >= FTargetX) || (dx < 0 && x <= FTargetX)) x = FTargetX;
-  if ((dy >= 0 && y >= FTargetY) || (dy < 0 && y <= FTargetY)) y = FTargetY;
+  int32_t x = 0, y = 0;
+  WalkPoint(FStartX, FStartY, FTargetX, FTargetY, FSpeed, qel_NowTime - FFrameTime, x, y);
   if (BlockedAt(x, y)) {
     StopHere();
     return;

@@ -36,32 +36,36 @@ class Tqel_NPC : public Tqel_MapObject {
   // Copies the fields of the NPC table's record of FCode.
   void CopyTableRecord();
 
+  // The fields every frame's tick and draw-list pass read come first, so
+  // that an NPC's step touches two cache lines of it, not five.
   int16_t FNpcNo = 0;
   uint16_t FCode = 0;
   int32_t FX = 0, FY = 0;
   uint8_t FDir = 4;
   bool FVisible = false;
   uint8_t FWander = 0;
-  int32_t FHomeX = 0, FHomeY = 0;
-  int32_t FAltX = 0, FAltY = 0;
-  std::array<uint8_t, 5> FShowFrom{};
-  std::array<uint8_t, 5> FShowTo{};
   uint8_t FMoving = 0;
-  int32_t FBubbleDX = 0, FBubbleDY = 0;
-  bool FBubbleOn = false;
-  uint32_t FBubbleTime = 0;
-  std::string FBubbleText;
   int32_t FTargetX = 0, FTargetY = 0;
+  int32_t FStartX = 0, FStartY = 0;
   int32_t FSpeed = 150;
   uint32_t FFrameTime = 0;
   uint32_t FStepTime = 0;
   uint32_t FStopTime = 0;
   int32_t FRestTime = 0;
-  uint32_t FSelectTime = 0;
-  int32_t FStartX = 0, FStartY = 0;
+  uint32_t FLineTime = 0;
+  uint32_t FBubbleTime = 0;
+  bool FBubbleOn = false;
   uint8_t FFrame = 0;
   uint8_t FFrameCount = 8;
   uint16_t FFrameDelay = 120;
+  std::array<std::string, 10> FLines;
+  int32_t FHomeX = 0, FHomeY = 0;
+  int32_t FAltX = 0, FAltY = 0;
+  std::array<uint8_t, 5> FShowFrom{};
+  std::array<uint8_t, 5> FShowTo{};
+  int32_t FBubbleDX = 0, FBubbleDY = 0;
+  std::string FBubbleText;
+  uint32_t FSelectTime = 0;
   uint8_t FCounterSlot = 0;
   bool FInBattle = false;
   std::string FName;
@@ -71,8 +75,6 @@ class Tqel_NPC : public Tqel_MapObject {
   int16_t FGoodEvil = 0;
   int32_t FLineTextId = 0;
   std::string FLine;
-  uint32_t FLineTime = 0;
-  std::array<std::string, 10> FLines;
   uint16_t FSprite2 = 0;
 
  private:

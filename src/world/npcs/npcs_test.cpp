@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/files/program_logs.h"
 #include "gui/qel_cursor.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"
+#include "world/npcs/walk_point.h"
 #include "world/path/walk_fixture.h"
 
 namespace {
@@ -270,6 +273,50 @@ TEST_F(Npcs, AWalkEndsAtItsTargetOrBeforeAWall) {
   EXPECT_GE(n.FX, 176);  // stopped before the wall
   EXPECT_LT(n.FX, 256);
   EXPECT_EQ(n.FStartX, n.FX);
+}
+
+TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
+  // The library's rounding, half away from zero, on the values a walk
+  // meets and on the awkward ones: halves of both signs, the doubles just
+  // below a half, zero of both signs, large values.
+  const double awkward[] = {0.0,
+                            -0.0,
+                            0.5,
+                            -0.5,
+                            1.5,
+                            -1.5,
+                            2.5,
+                            -2.5,
+                            0.49999999999999994,
+                            -0.49999999999999994,
+                            1e9 + 0.5,
+                            -1e9 - 0.5,
+                            4503599627370495.5,
+                            123456.4999,
+                            -7.5000001};
+  for (const double v : awkward) EXPECT_EQ(RoundHalfAway(v), std::lround(v)) << v;
+  // Every leg of up to 40 px each way at the NPCs' and monsters' speeds,
+  // at every frame of 400 ms: the point the step formula gave with
+  // std::lround.
+  for (const int32_t speed : {150, 200, 330})
+    for (int32_t dx = -40; dx <= 40; ++dx)
+      for (int32_t dy = -40; dy <= 40; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        const int32_t sx = 1001, sy = 500, tx = sx + dx, ty = sy + dy;
+        const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
+        for (uint32_t ms = 0; ms <= 400; ms += 20) {
+          const double t = ms;
+          int32_t wx = sx + static_cast<int32_t>(std::lround(dx * speed * t / (2000.0 * d)));
+          int32_t wy = sy + static_cast<int32_t>(std::lround(dy * speed * t / (2000.0 * d)));
+          if ((wx + wy) & 1) ++wx;
+          if ((dx >= 0 && wx >= tx) || (dx < 0 && wx <= tx)) wx = tx;
+          if ((dy >= 0 && wy >= ty) || (dy < 0 && wy <= ty)) wy = ty;
+          int32_t x = 0, y = 0;
+          WalkPoint(sx, sy, tx, ty, speed, t, x, y);
+          ASSERT_EQ(std::make_pair(x, y), std::make_pair(wx, wy))
+              << dx << "," << dy << " speed " << speed << " at " << ms;
+        }
+      }
 }
 
 TEST_F(Npcs, NeighboursShowDifferentLines) {

@@ -45,21 +45,31 @@ void ToFloorCell(int32_t x, int32_t y, int32_t& u, int32_t& v) {
 
 }  // namespace
 
+// A build does not clear the 101 x 101 cells: a cell whose stamp is of an
+// earlier build reads as free (0) until its wall is looked up. Builds count
+// in twos: stamp FGridBuild is a cell read in this build, FGridBuild + 1 a
+// cell that holds a man's walk target of this build, its wall not read yet.
 void Tqel_MapCtrl::StartGrid(int32_t col0, int32_t row0, uint8_t wallKind) {
-  for (auto& column : FGrid) column.fill(0);
   FGridCol = col0;
   FGridRow = row0;
   FGridWallKind = wallKind;
-  if (++FGridBuild == 0) {
+  FGridBuild += 2;
+  if (FGridBuild < 2) {
     for (auto& column : FGridWallsRead) column.fill(0);
-    FGridBuild = 1;
+    FGridBuild = 2;
   }
+}
+
+void Tqel_MapCtrl::MarkGridTarget(int32_t gc, int32_t gr) {
+  FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)] = kGridTarget;
+  FGridWallsRead[static_cast<size_t>(gc)][static_cast<size_t>(gr)] = FGridBuild + 1;
 }
 
 int16_t Tqel_MapCtrl::GridAt(int32_t gc, int32_t gr) const {
   int16_t& v = FGrid[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
   uint32_t& read = FGridWallsRead[static_cast<size_t>(gc)][static_cast<size_t>(gr)];
   if (read != FGridBuild) {
+    if (read != FGridBuild + 1) v = 0;
     read = FGridBuild;
     // A wall outweighs a man's walk target on the same cell.
     if (FGridWallKind != kGridNoWalls &&
@@ -84,8 +94,7 @@ void Tqel_MapCtrl::BuildOccupancyGrid(int32_t col0, int32_t row0) {
       if (man->FTargetX < left || man->FTargetX >= right || man->FTargetY < top ||
           man->FTargetY >= bottom)
         continue;
-      FGrid[static_cast<size_t>(man->FTargetX / c - col0)]
-           [static_cast<size_t>(man->FTargetY / c - row0)] = kGridTarget;
+      MarkGridTarget(man->FTargetX / c - col0, man->FTargetY / c - row0);
     }
   }
 }
@@ -107,8 +116,7 @@ void Tqel_MapCtrl::BuildOccupancyAroundOwnMan() {
     if (man->FTargetX < left || man->FTargetX >= right || man->FTargetY < top ||
         man->FTargetY >= bottom)
       continue;
-    FGrid[static_cast<size_t>(man->FTargetX / c - FGridCol)]
-         [static_cast<size_t>(man->FTargetY / c - FGridRow)] = kGridTarget;
+    MarkGridTarget(man->FTargetX / c - FGridCol, man->FTargetY / c - FGridRow);
   }
 }
 

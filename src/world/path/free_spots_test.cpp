@@ -84,6 +84,54 @@ TEST_F(FreeSpots, EveryGridCellReadsItsWallAndTheMensTargets) {
   }
 }
 
+TEST_F(FreeSpots, ABuildForgetsWhatTheBuildsBeforeMarkedOrRead) {
+  // A build does not clear the grid: cells taken by followers, targets of
+  // men who have moved on, and cells read or left unread by earlier builds
+  // at other corners must all read as the map and this build's targets say.
+  for (int r = 0; r < 200; ++r)
+    for (int c = 0; c < 200; ++c)
+      if ((r * 5 + c * 3) % 13 == 0)
+        drawer.world.rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+  Own().SetX(60 * 16 + 8);
+  Own().SetY(60 * 16 + 8);
+  Tqel_Man& a = Add(30001, 0, 0);
+  struct Build {
+    int32_t col0, row0;  // the grid's corner; a follower pass when col0 is 999
+    int32_t targetCol, targetRow;
+    bool readAll;
+  };
+  const Build builds[] = {
+      {-10, -5, 40, 30, true}, {999, 0, 41, 30, true}, {-7, -3, 41, 31, false},
+      {-7, -3, 12, 12, true},  {3, 9, 12, 12, false},  {999, 0, 55, 60, false},
+      {-10, -5, 40, 30, true},
+  };
+  for (const Build& b : builds) {
+    a.FTargetX = b.targetCol * 16 + 5;
+    a.FTargetY = b.targetRow * 16 + 5;
+    if (b.col0 == 999) {
+      // Followers take cells around the own man's cell.
+      mapCtrl.BuildOccupancyAroundOwnMan();
+      for (int i = 0; i < 6; ++i) {
+        int32_t x = 58 * 16 + 2, y = 61 * 16 + 2;
+        mapCtrl.FindFreeSpotForFollower(x, y, 50);
+      }
+      continue;
+    }
+    mapCtrl.BuildOccupancyGrid(b.col0, b.row0);
+    for (int gc = 0; gc < Tqel_MapCtrl::kGridSize; ++gc)
+      for (int gr = 0; gr < Tqel_MapCtrl::kGridSize; ++gr) {
+        if (!b.readAll && (gc + gr) % 3 != 0) continue;
+        const int col = gc + b.col0, row = gr + b.row0;
+        const bool wall = drawer.world.Blocked(col, row);
+        const bool target = col == b.targetCol && row == b.targetRow;
+        ASSERT_EQ(mapCtrl.GridAt(gc, gr), wall     ? -1
+                                          : target ? -2
+                                                   : 0)
+            << "corner " << b.col0 << "," << b.row0 << " cell " << col << "," << row;
+      }
+  }
+}
+
 TEST_F(FreeSpots, FollowersKeepAFreeCellAndTakeTurns) {
   Own().SetX(50 * 16 + 8);
   Own().SetY(50 * 16 + 8);

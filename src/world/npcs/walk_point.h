@@ -1,0 +1,27 @@
+#pragma once
+// Where a walker stands t ms into a straight leg from (startX, startY) to
+// (targetX, targetY) at a speed in px per 2 s: the NPCs' and monsters'
+// walk step, asked for every walking figure every frame.
+#include <cmath>
+#include <cstdint>
+
+// std::lround for the walk's values (well inside 2^52), without the library
+// call: v less its integer part is exact, so the half-way test is too.
+inline int64_t RoundHalfAway(double v) {
+  const int64_t i = static_cast<int64_t>(v);
+  const double frac = v - static_cast<double>(i);
+  return i + (frac >= 0.5) - (frac <= -0.5);
+}
+
+// The point on the leg (x + y even, never past the target on either axis);
+// the leg is not empty.
+inline void WalkPoint(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                      int32_t speed, double t, int32_t& x, int32_t& y) {
+  const int32_t dx = targetX - startX, dy = targetY - startY;
+  const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
+  x = startX + static_cast<int32_t>(RoundHalfAway(dx * speed * t / (2000.0 * d)));
+  y = startY + static_cast<int32_t>(RoundHalfAway(dy * speed * t / (2000.0 * d)));
+  if ((x + y) & 1) ++x;
+  if ((dx >= 0 && x >= targetX) || (dx < 0 && x <= targetX)) x = targetX;
+  if ((dy >= 0 && y >= targetY) || (dy < 0 && y <= targetY)) y = targetY;
+}
