@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_field.h"
@@ -193,18 +194,32 @@ void BM_NpcsAndMonstersFrameChasersWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_NpcsAndMonstersFrameChasersWalking)->Unit(benchmark::kMicrosecond);
 
-// The peer: every figure takes one bare walk step toward its target (the
-// distance, a step of speed x 20 ms, the new point) and goes on the list.
+// The peer: the same 1300 figures go on the list every frame, and as many
+// of them walk as walk in an average frame of the crowd (some 300: the
+// pacing NPCs between their rests, the wandering monsters between theirs,
+// the chasers), each one bare walk step a frame toward its target (the
+// distance, a step of speed x 20 ms, the new point), turning back at the
+// end of its leg; the others stand. (Figures that arrived once and then
+// stood for good would leave the peer with no walk step at all after its
+// first frames.)
+constexpr int kWalkingFigures = 300;
+
 void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
   struct Figure {
-    double x, y, tx, ty;
+    double x, y, tx, ty, ox, oy;
   };
   std::vector<Figure> figures;
   std::mt19937 random(40);
   for (int i = 0; i < kNpcs + kMonsters; ++i) {
     const double x = 1600 + random() % 800, y = 1200 + random() % 600;
-    figures.push_back({x, y, x + random() % 200 - 100.0, y + random() % 200 - 100.0});
+    const double tx = x + random() % 200 - 100.0, ty = y + random() % 200 - 100.0;
+    // Spread over the list: 3 of every 13 figures walk.
+    if (i % 13 < 3)
+      figures.push_back({x, y, tx, ty, x, y});
+    else
+      figures.push_back({tx, ty, tx, ty, tx, ty});
   }
+  static_assert((kNpcs + kMonsters) / 13 * 3 == kWalkingFigures);
   auto view = std::make_unique<Tqel_MapCtrl>();
   for (auto _ : state) {
     view->ClearDrawList();
@@ -215,6 +230,11 @@ void BM_BareWalkStepsAndListInserts(benchmark::State& state) {
       if (d > step) {
         f.x += dx * step / d;
         f.y += dy * step / d;
+      } else {
+        f.x = f.tx;
+        f.y = f.ty;
+        std::swap(f.tx, f.ox);
+        std::swap(f.ty, f.oy);
       }
       view->AddDrawItem(nullptr, 0, static_cast<int32_t>(f.x), static_cast<int32_t>(f.y));
     }
