@@ -116,6 +116,9 @@ bool FillRowFromWallBox(THunterWallRows& w, const HunterGrid& g, uint8_t kind, i
   if (!w.Placed) {
     w.Placed = true;
     w.Kind = kind;
+    w.Drawer = qel_MapDrawer;
+    w.SceneView = qel_ElementSceneView;
+    w.Map = HunterOwnMap();
     w.OriginCol = originCol + g.Columns / 2 - THunterWallRows::kColumns / 2;
     w.OriginRow = absRow + g.Rows / 2 - THunterWallRows::kRows / 2;
     const size_t words = static_cast<size_t>(THunterWallRows::kRows) * THunterWallRows::kWords;
@@ -155,6 +158,16 @@ void FillHunterWindow(const HunterGrid& g, uint16_t code, int32_t originCol, int
                                  !WaterMonster(code) && g.Columns <= 64
                              ? &qel_HunterManager->FWalls
                              : nullptr;
+  if (box && box->Placed) {
+    // Cells read of another map, or a window the box does not hold: the
+    // box is placed anew on this window.
+    const int32_t col = originCol - box->OriginCol, row = originRow - box->OriginRow;
+    if (box->Kind != kind || box->Drawer != qel_MapDrawer ||
+        box->SceneView != qel_ElementSceneView || box->Map != HunterOwnMap() || col < 0 ||
+        row < 0 || col + g.Columns > THunterWallRows::kColumns ||
+        row + g.Rows > THunterWallRows::kRows)
+      box->Placed = false;
+  }
   for (int32_t r = 0; r < g.Rows; ++r) {
     if (box && FillRowFromWallBox(*box, g, kind, originCol, originRow + r, r)) continue;
     for (int32_t c = 0; c < g.Columns; ++c)

@@ -28,6 +28,8 @@ Tqel_HunterManager::~Tqel_HunterManager() {
 void Tqel_HunterManager::Clear() {
   for (auto& h : FItems) h.reset();
   FLiveCount = FCount = 0;
+  // A new map's walls are read anew.
+  FWalls.Placed = false;
 }
 
 int32_t Tqel_HunterManager::Add(uint16_t number, uint16_t eventNo, uint16_t code) {
@@ -45,6 +47,7 @@ int32_t Tqel_HunterManager::Add(uint16_t number, uint16_t eventNo, uint16_t code
 }
 
 void Tqel_HunterManager::LoadMapMonsters() {
+  FWalls.Placed = false;
   const uint8_t kind = HuntersSceneKind();
   const int32_t scale = kind == 0 ? 48 : kind == 1 ? 20 : 0;
   // SEAM: in the event scene the monsters take one of the scene's four
@@ -129,12 +132,10 @@ void Tqel_HunterManager::AddToDrawList(int32_t viewX, int32_t viewY) {
 }
 
 void Tqel_HunterManager::Tick() {
-  // The walls are read anew each tick: the map may change between ticks.
   struct WallsForThisTick {
     THunterWallRows& w;
     explicit WallsForThisTick(THunterWallRows& walls) : w(walls) {
       w.Active = true;
-      w.Placed = false;
       w.Searches = 0;
     }
     ~WallsForThisTick() { w.Active = false; }

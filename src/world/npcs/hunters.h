@@ -103,11 +103,14 @@ class Tqel_Hunter : public Tqel_MapObject {
   bool OwnManTarget() const;
 };
 
-// The walls of the monsters' path windows, read at most once a tick: the
-// chasers of one frame search overlapping windows around the men they
-// chase, and asking the map for every cell of every window was most of a
-// crowded frame. A box of cells placed on the first window of the tick;
-// each cell is asked of the map the first time a window needs it.
+// The walls of the monsters' path windows, each cell read of the map once:
+// the chasers search overlapping windows around the men they chase, frame
+// after frame, and asking the map for every cell of every window was most
+// of a crowded frame. A box of cells placed on a window; each cell is
+// asked of the map the first time a window needs it. The box keeps its
+// cells from tick to tick while it serves the same map: walls change only
+// when a map or scene is loaded, and the monsters are loaded anew with
+// every map (Clear). A window outside the box moves the box onto it.
 struct THunterWallRows {
   static constexpr int32_t kColumns = 256, kRows = 192, kWords = kColumns / 64;
   // Path searches a tick: when more chasers reach a turn in one frame, the
@@ -117,7 +120,12 @@ struct THunterWallRows {
   int32_t Searches = 0;
   bool Active = false;  // only within the manager's tick
   bool Placed = false;
+  // What the kept cells were read of: the scene kind, the map drawer, the
+  // element scene and the own man's map.
   uint8_t Kind = 0;
+  const void* Drawer = nullptr;
+  const void* SceneView = nullptr;
+  uint16_t Map = 0;
   int32_t OriginCol = 0, OriginRow = 0;
   std::vector<uint64_t> Known, Blocked;  // kRows x kWords
 };

@@ -329,6 +329,77 @@ TEST_F(Hunters, ChasersInOneTickFindTheSamePathsAsAloneOnAWalledScene) {
   }
 }
 
+TEST_F(Hunters, KeptWallsAreReadAgainForAnotherMapDrawerOrLoad) {
+  // The walls read in one frame serve the next ones; those of another map
+  // (the own man's map changes, another map drawer, the monsters loaded
+  // anew) are read again. Each step walls the map afresh, and the chasers
+  // of a tick must aim where each aims searching alone.
+  hunterScene.kind = 0;
+  walkfixture::FakeDrawer second;
+  std::mt19937 random(5);
+  const auto wallUp = [&](walkfixture::FakeDrawer& d) {
+    d.world.rows.assign(150, std::string(150, '.'));
+    for (auto& row : d.world.rows)
+      for (char& cell : row) cell = random() % 100 < 15 ? '#' : '.';
+  };
+  std::vector<TMonsterEntry> entries;
+  for (uint16_t i = 0; i < 10; ++i) entries.push_back(Entry(i, 1, 1));
+  Load(entries);
+  using Aims = std::vector<std::pair<int32_t, int32_t>>;
+  const auto place = [&](int i) {
+    Tqel_Hunter& h = At(i);
+    h.FX = h.FStartX = h.FTargetX = h.FHomeX =
+        1000 + static_cast<int32_t>(std::cos(i * 0.63) * (150 + 25 * i));
+    h.FY = h.FStartY = h.FTargetY = h.FHomeY =
+        1000 + static_cast<int32_t>(std::sin(i * 0.63) * (150 + 25 * i));
+    h.FVisible = true;
+    h.FState = kHunterChasing;
+    h.FTarget = &Own();
+    h.FTargetId = Own().FRoleID;
+  };
+  const auto aimsAlone = [&] {
+    Aims aims;
+    for (int i = 0; i < 10; ++i) {
+      place(i);
+      At(i).ChaseStep();
+      aims.emplace_back(At(i).FTargetX, At(i).FTargetY);
+    }
+    return aims;
+  };
+  const auto aimsInATick = [&] {
+    for (int i = 0; i < 10; ++i) place(i);
+    qel_NowTime += 20;
+    hunters.Tick();
+    Aims aims;
+    for (int i = 0; i < 10; ++i) aims.emplace_back(At(i).FTargetX, At(i).FTargetY);
+    return aims;
+  };
+  wallUp(drawer);
+  Aims before = aimsAlone();
+  EXPECT_EQ(aimsInATick(), before);
+  EXPECT_EQ(aimsInATick(), before) << "the next frame, from the kept walls";
+  const auto step = [&](const char* what, auto change) {
+    change();
+    const Aims alone = aimsAlone();
+    EXPECT_NE(alone, before) << what << ": the new walls change some aims";
+    EXPECT_EQ(aimsInATick(), alone) << what;
+    before = alone;
+  };
+  step("another map", [&] {
+    wallUp(drawer);
+    Own().NowMap = 3301;
+  });
+  step("the monsters loaded anew", [&] {
+    wallUp(drawer);
+    Load(entries);
+  });
+  step("another map drawer", [&] {
+    wallUp(second);
+    qel_MapDrawer = &second;
+  });
+  qel_MapDrawer = &drawer;
+}
+
 TEST_F(Hunters, AtMostTenChasersSearchATickAndTheOthersTheNext) {
   // Twelve chasers reach a turn in the same frame: ten search at once, the
   // other two stand at their turn for one more frame and search then.
