@@ -294,7 +294,7 @@ void Tqel_Hunter::Release() {
 bool Tqel_Hunter::WalkToward(int32_t speed, bool testWalls, bool& blocked) {
   blocked = false;
   int32_t x = 0, y = 0;
-  WalkPoint(FStartX, FStartY, FTargetX, FTargetY, speed, qel_NowTime - FWalkTime, x, y);
+  WalkPoint(FStartX, FStartY, FTargetX, FTargetY, speed, qel_NowTime - FWalkTime, FLeg, x, y);
   if (testWalls && HunterBlockedAt(FCode, x, y)) {
     blocked = true;
     return false;
@@ -383,20 +383,23 @@ void Tqel_Hunter::ChaseStep() {
 }
 
 bool Tqel_Hunter::ShouldAggro() {
+  // At most one try in 2 s: the cheapest test first, as a wandering
+  // monster asks every frame (the tests below only read).
+  if (qel_NowTime - FEventTime <= 2000) return false;
   const bool quick = QuickHuntingMap();
   if (qel_NowTime - FAggroTime < (quick ? 300u : 10000u)) return false;
   const Tqel_Man* own = OwnMan();
   if (!own) return false;
   // SEAM: a boat in state 7 protects its crew once the sea comes.
-  const uint8_t hour = qel_SceneService ? qel_SceneService->GameHour() : 0;
-  if (own->FEffectSlots[2].Code == 27068 && hour < 3) return false;
+  if (own->FEffectSlots[2].Code == 27068 &&
+      (qel_SceneService ? qel_SceneService->GameHour() : 0) < 3)
+    return false;
   if (qel_Role1 && qel_Role1->FGetOnCartID != 0) return false;
   if (std::abs(own->GetX() - FX) >= 600 || std::abs(own->GetY() - FY) >= 450) return false;
   const uint8_t kind = HunterSceneKind();
   if (kind != 0 && kind != 1) return false;
   const int32_t box = kind == 0 ? 450 : 600;
   if (std::abs(own->GetX() - FHomeX) > box || std::abs(own->GetY() - FHomeY) > box) return false;
-  if (qel_NowTime - FEventTime <= 2000) return false;
   FEventTime = qel_NowTime;
   return qel_SceneService && qel_SceneService->CanTriggerMapEvent(FEventNo);
 }
@@ -451,7 +454,6 @@ void Tqel_Hunter::HitWithCursor() {
 
 void Tqel_Hunter::Tick() {
   const uint32_t now = qel_NowTime;
-  const int32_t rest = FRestTime - (QuickHuntingMap() ? 600 : 0);
   if (FFrameDelay != 0 && now - FFrameTime > FFrameDelay) {
     FFrameTime = now - (now - FFrameTime) % FFrameDelay;
     FFrame = static_cast<uint8_t>(FFrame >= 7 ? 0 : FFrame + 1);
@@ -464,7 +466,7 @@ void Tqel_Hunter::Tick() {
   };
   switch (FState) {
     case kHunterIdle:
-      if (static_cast<int64_t>(now - FStateTime) > rest) {
+      if (static_cast<int64_t>(now - FStateTime) > FRestTime - (QuickHuntingMap() ? 600 : 0)) {
         FState = kHunterWandering;
         PickWanderTarget();
         FStartX = FX;

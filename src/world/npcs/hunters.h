@@ -13,6 +13,7 @@
 
 #include "gui/map_object.h"
 #include "world/npcs/npc_entries.h"
+#include "world/npcs/walk_point.h"
 
 class Tqel_Man;
 
@@ -78,6 +79,7 @@ class Tqel_Hunter : public Tqel_MapObject {
   int32_t FStunFrame = 0;
   int32_t FStartX = 0, FStartY = 0;
   int32_t FManX = 0, FManY = 0;
+  TWalkLeg FLeg;
   uint8_t FState = kHunterIdle;
   uint8_t FDir = 4;
   uint8_t FFrame = 0, FFrameCount = 8;

@@ -216,7 +216,7 @@ void Tqel_NPC::WalkStep() {
     return;
   }
   int32_t x = 0, y = 0;
-  WalkPoint(FStartX, FStartY, FTargetX, FTargetY, FSpeed, qel_NowTime - FFrameTime, x, y);
+  WalkPoint(FStartX, FStartY, FTargetX, FTargetY, FSpeed, qel_NowTime - FFrameTime, FLeg, x, y);
   if (BlockedAt(x, y)) {
     StopHere();
     return;

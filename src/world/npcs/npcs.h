@@ -11,6 +11,7 @@
 
 #include "gui/map_object.h"
 #include "world/npcs/npc_entries.h"
+#include "world/npcs/walk_point.h"
 
 constexpr int32_t kMaxNpcs = 3200;
 // The least time between two accepted clicks on one NPC.
@@ -58,6 +59,7 @@ class Tqel_NPC : public Tqel_MapObject {
   uint8_t FFrame = 0;
   uint8_t FFrameCount = 8;
   uint16_t FFrameDelay = 120;
+  TWalkLeg FLeg;
   std::array<std::string, 10> FLines;
   int32_t FHomeX = 0, FHomeY = 0;
   int32_t FAltX = 0, FAltY = 0;

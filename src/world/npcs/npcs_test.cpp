@@ -297,12 +297,14 @@ TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
   for (const double v : awkward) EXPECT_EQ(RoundHalfAway(v), std::lround(v)) << v;
   // Every leg of up to 40 px each way at the NPCs' and monsters' speeds,
   // at every frame of 400 ms: the point the step formula gave with
-  // std::lround.
+  // std::lround. One kept leg serves them all: it changes with every leg,
+  // and a leg may come back with another start (dx and dy alike).
+  TWalkLeg leg;
   for (const int32_t speed : {150, 200, 330})
     for (int32_t dx = -40; dx <= 40; ++dx)
       for (int32_t dy = -40; dy <= 40; ++dy) {
         if (dx == 0 && dy == 0) continue;
-        const int32_t sx = 1001, sy = 500, tx = sx + dx, ty = sy + dy;
+        const int32_t sx = 1001 + dx % 3, sy = 500, tx = sx + dx, ty = sy + dy;
         const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
         for (uint32_t ms = 0; ms <= 400; ms += 20) {
           const double t = ms;
@@ -312,7 +314,7 @@ TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
           if ((dx >= 0 && wx >= tx) || (dx < 0 && wx <= tx)) wx = tx;
           if ((dy >= 0 && wy >= ty) || (dy < 0 && wy <= ty)) wy = ty;
           int32_t x = 0, y = 0;
-          WalkPoint(sx, sy, tx, ty, speed, t, x, y);
+          WalkPoint(sx, sy, tx, ty, speed, t, leg, x, y);
           ASSERT_EQ(std::make_pair(x, y), std::make_pair(wx, wy))
               << dx << "," << dy << " speed " << speed << " at " << ms;
         }
