@@ -9,7 +9,9 @@
 // the 43 icons and the sort button's caption, each straight from its
 // picture or font at the place the frame puts it, with no widget, role or
 // bag behind them. The background alone covers more pixels than the icons
-// together, so the second peer is the floor of this frame.
+// together, so the second peer is the floor of this frame (it reports the
+// pixels where its picture and the frame's differ: 0 when it is fair); the
+// background alone is shown too.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -87,9 +89,11 @@ struct InventoryBench {
   }
 
   // What the window draws besides its slots' icons, as the frame leaves
-  // it: each button's frame and caption and the scroll bar's thumb.
+  // it: each button's frame and caption and the scroll bar's thumb, in the
+  // order the window paints its children (the last first), since the tabs
+  // overlap.
   void NoteBareLayers() {
-    for (int32_t i = 0; i < form->Children.Count(); ++i) {
+    for (int32_t i = form->Children.Count(); i-- > 0;) {
       Tqel_GrBasic* c = form->Children.Items(i);
       if (!c || !c->Visible) continue;
       const TPoint o = c->ParentOrigin();
@@ -204,25 +208,60 @@ void BM_InventoryIconsAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_InventoryIconsAlone);
 
+void DrawBareLayers(InventoryBench& b, const std::vector<std::pair<TPoint, uint16_t>>& icons) {
+  DrawUiPic(b.form->FBackPic, b.form->Left, b.form->Top, true);
+  for (const InventoryBench::Frame& f : b.frames) DrawUiPicRect(f.pic, f.x, f.y, f.part, true);
+  DrawUiPic(b.thumb.pic, b.thumb.x, b.thumb.y, true);
+  for (const InventoryBench::Caption& c : b.captions)
+    qel_Chinese->DrawText(c.x, c.y, 0, c.colour, c.back, c.width, c.lineHeight, c.text, b.back,
+                          true);
+  for (const auto& [at, code] : icons) qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
+}
+
+// The pixels where the painted frame and the bare layers, each drawn on a
+// cleared screen, differ.
+int64_t DifferingPixels(InventoryBench& b, const std::vector<std::pair<TPoint, uint16_t>>& icons) {
+  const auto shot = [&b] {
+    const size_t n = static_cast<size_t>(b.back.Pitch() / 2) * static_cast<size_t>(b.back.Height());
+    return std::vector<uint16_t>(b.back.Pixels(), b.back.Pixels() + n);
+  };
+  b.back.Fill(0);
+  b.PaintAll();
+  const std::vector<uint16_t> frame = shot();
+  b.back.Fill(0);
+  DrawBareLayers(b, icons);
+  const std::vector<uint16_t> bare = shot();
+  int64_t differ = 0;
+  for (size_t i = 0; i < frame.size(); ++i) differ += frame[i] != bare[i];
+  return differ;
+}
+
 void BM_InventoryLayersBare(benchmark::State& state) {
   InventoryBench& b = Bench();
   const std::vector<std::pair<TPoint, uint16_t>> icons = IconPlaces(b);
   for (auto _ : state) {
-    DrawUiPic(b.form->FBackPic, b.form->Left, b.form->Top, true);
-    for (const InventoryBench::Frame& f : b.frames) DrawUiPicRect(f.pic, f.x, f.y, f.part, true);
-    DrawUiPic(b.thumb.pic, b.thumb.x, b.thumb.y, true);
-    for (const InventoryBench::Caption& c : b.captions)
-      qel_Chinese->DrawText(c.x, c.y, 0, c.colour, c.back, c.width, c.lineHeight, c.text, b.back,
-                            true);
-    for (const auto& [at, code] : icons)
-      qel_ItemPicDB->DrawItemIcon(b.back, at.X, at.Y, code, true);
+    DrawBareLayers(b, icons);
     benchmark::DoNotOptimize(b.back.Pixels());
   }
   state.counters["icons"] = static_cast<double>(icons.size());
   state.counters["frames"] = static_cast<double>(b.frames.size());
   state.counters["captions"] = static_cast<double>(b.captions.size());
+  // The peer is only the frame's floor if it leaves the same picture: 0
+  // here says it draws every pixel the frame draws, and no other.
+  state.counters["differing_pixels"] = static_cast<double>(DifferingPixels(b, icons));
 }
 BENCHMARK(BM_InventoryLayersBare);
+
+// The window's background picture alone: the part of the frame that no
+// drawer of this window can leave out, beside the icons alone above.
+void BM_InventoryBackgroundAlone(benchmark::State& state) {
+  InventoryBench& b = Bench();
+  for (auto _ : state) {
+    DrawUiPic(b.form->FBackPic, b.form->Left, b.form->Top, true);
+    benchmark::DoNotOptimize(b.back.Pixels());
+  }
+}
+BENCHMARK(BM_InventoryBackgroundAlone);
 
 }  // namespace
 

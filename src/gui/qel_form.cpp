@@ -28,6 +28,10 @@ TPoint Tqel_Form::GetClientOrigin() {
   return TPoint{SatAdd(Left, BorderWidth), SatAdd(Top, BorderWidth, TopInset)};
 }
 
+TPoint Tqel_Form::ChildOrigin() {
+  return GetClientOrigin();
+}
+
 TRect Tqel_Form::GetClientRect() {
   return TRect{SatAdd(Left, BorderWidth), SatAdd(Top, BorderWidth, TopInset),
                SatAdd(Left, Width, -static_cast<int64_t>(BorderWidth)),

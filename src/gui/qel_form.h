@@ -20,6 +20,8 @@ class Tqel_Form : public Tqel_GrBasic {
 
   // --- overrides
   void Paint() override {}
+  // The children measure from the client origin.
+  TPoint ChildOrigin() override;
   // Children from the last to the first; neither tests Visible nor paints
   // the window itself (window classes do that first in their own override).
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;

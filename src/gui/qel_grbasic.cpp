@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gui/qel_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widget_stream.h"
 #include "platform/errors.h"
@@ -78,10 +77,15 @@ void Tqel_GrBasic::SetFocused(bool value) {
     for (int32_t i = 0; i < Children.Count(); ++i) Children.Items(i)->Focused = false;
 }
 
+// Every widget asks this several times a frame (its paint and its hover
+// test), so the parent answers through its own virtual rather than a type
+// test of it.
 TPoint Tqel_GrBasic::ParentOrigin() const {
-  if (!Parent) return TPoint{0, 0};
-  if (auto* form = dynamic_cast<Tqel_Form*>(Parent)) return form->GetClientOrigin();
-  const TRect r = Parent->ScreenRect();
+  return Parent ? Parent->ChildOrigin() : TPoint{0, 0};
+}
+
+TPoint Tqel_GrBasic::ChildOrigin() {
+  const TRect r = ScreenRect();
   return TPoint{r.Left, r.Top};
 }
 

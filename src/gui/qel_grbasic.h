@@ -77,6 +77,9 @@ class Tqel_GrBasic : public Tqel_HoverTarget {
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
   virtual void Reserved() {}
   virtual bool Contains(const Tqel_HoverTarget* target);
+  // Where this widget's children measure their Left and Top from: its own
+  // corner on the screen; a window measures from its client area.
+  virtual TPoint ChildOrigin();
 
   // --- plain operations
   void RemoveChild(Tqel_GrBasic* child);

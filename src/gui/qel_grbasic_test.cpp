@@ -121,6 +121,47 @@ TEST(GrBasicTest, RectanglesAreHalfOpen) {
   }
 }
 
+// A window that moves its children's origin, as the notice windows do.
+class ShiftedOriginWindow : public FakeWindow {
+ public:
+  using FakeWindow::FakeWindow;
+  TPoint GetClientOrigin() override { return TPoint{Left + 7, Top + 9}; }
+};
+
+TEST(GrBasicTest, ChildrenMeasureFromTheirParentsOrigin) {
+  // A window's children from its client area (border and top inset, or the
+  // window's own origin); a plain widget's children from its corner, which
+  // in turn lies in its window's client area; a widget alone from (0, 0).
+  FakeWindow framed("framed", {100, 50, 300, 250}, 1);
+  framed.SetBorderWidth(3);
+  framed.TopInset = 20;
+  auto* inFramed = new FakeControl(&framed, "a");
+  inFramed->SetBounds(10, 5, 40, 30);
+  auto* nested = new FakeControl(inFramed, "b");
+  nested->SetBounds(2, 4, 6, 6);
+  ShiftedOriginWindow shifted("shifted", {400, 60, 500, 160}, 1);
+  shifted.SetBorderWidth(3);
+  auto* inShifted = new FakeControl(&shifted, "c");
+  inShifted->SetBounds(1, 1, 5, 5);
+  FakeControl alone(nullptr, "d");
+  alone.SetBounds(30, 40, 5, 5);
+  struct Case {
+    const Tqel_GrBasic* widget;
+    TPoint origin;
+    TRect screen;
+  } cases[] = {
+      {inFramed, {103, 73}, {113, 78, 153, 108}},
+      {nested, {113, 78}, {115, 82, 121, 88}},
+      {inShifted, {407, 69}, {408, 70, 413, 75}},
+      {&alone, {0, 0}, {30, 40, 35, 45}},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(k.widget->ParentOrigin().X, k.origin.X);
+    EXPECT_EQ(k.widget->ParentOrigin().Y, k.origin.Y);
+    EXPECT_EQ(k.widget->ScreenRect(), k.screen);
+  }
+}
+
 TEST(GrBasicTest, InvisibleWidgetNeitherPaintsNorHovers) {
   Tqel_MenuHandler h;
   FakeControl c(nullptr, "c");

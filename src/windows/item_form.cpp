@@ -274,7 +274,8 @@ void Tqel_ItemForm::BagButtonClick() {
 
 void Tqel_ItemForm::DrawBagHint() {
   if (!qel_BackSurface) return;
-  const std::string label = plat::Utf8ToGbk("百纳袋");
+  // Drawn on every frame the mouse rests on the button: converted once.
+  static const std::string label = plat::Utf8ToGbk("百纳袋");
   const int32_t left = Left + FBagButton->Left;
   const int32_t top = Top + FBagButton->Top + 38;
   const int32_t right = left + 8 * static_cast<int32_t>(label.size()) + 4;

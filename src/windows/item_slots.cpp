@@ -1,5 +1,6 @@
 #include "windows/item_slots.h"
 
+#include <array>
 #include <string>
 
 #include "foundation/tables/item_table.h"
@@ -33,6 +34,17 @@ constexpr int kSlotSummonCursor = 101;
 // The names drawn on an empty equipment slot under the mouse (slots 1..9).
 constexpr const char* kSlotEquipNames[10] = {"",     "头盔", "颈",   "衣服", "披风",
                                              "左手", "右手", "护腕", "戒子", "靴子"};
+
+// The name of an empty equipment slot in the font's code page, converted
+// once: it is drawn on every frame the mouse rests on the slot.
+const std::string& SlotEquipName(int32_t slot) {
+  static const auto names = [] {
+    std::array<std::string, 10> gbk;
+    for (size_t i = 0; i < gbk.size(); ++i) gbk[i] = plat::Utf8ToGbk(kSlotEquipNames[i]);
+    return gbk;
+  }();
+  return names[static_cast<size_t>(slot)];
+}
 
 void SlotNotice(const char* utf8, uint8_t kind) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), kind);
@@ -273,8 +285,8 @@ void Tqel_EquipImage::Paint() {
   } else if (qel_MenuHandler && qel_Chinese && qel_BackSurface && qel_MenuHandler->MouseX >= at.X &&
              qel_MenuHandler->MouseX < at.X + 40 && qel_MenuHandler->MouseY >= at.Y &&
              qel_MenuHandler->MouseY < at.Y + 40) {
-    qel_Chinese->DrawText(at.X + 2, at.Y + 8, 0, 0xFFFF, 0xF800, 100, 15,
-                          plat::Utf8ToGbk(kSlotEquipNames[slot]), *qel_BackSurface, false);
+    qel_Chinese->DrawText(at.X + 2, at.Y + 8, 0, 0xFFFF, 0xF800, 100, 15, SlotEquipName(slot),
+                          *qel_BackSurface, false);
   }
   Picture = w.ItemCode;
   SlotMaybeShowPopup(FHovering, FHoverStart, !DragDisabled, w.ItemCode, w.Value, w.Grade, at);
