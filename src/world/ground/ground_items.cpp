@@ -36,7 +36,39 @@ uint8_t GroundSceneKind() {
   return qel_SceneService ? qel_SceneService->SceneKind() : 0;
 }
 
+// Freed items' memory, one list a thread. The address sanitizer is to see
+// every freed item as freed, so it gets none.
+struct TFreeItem {
+  TFreeItem* next;
+};
+thread_local TFreeItem* freeItems = nullptr;
+constexpr bool kKeepFreedItems =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#else
+    true;
+#endif
+
 }  // namespace
+
+void* Tqel_GroundItem::operator new(size_t size) {
+  if (kKeepFreedItems && size == sizeof(Tqel_GroundItem) && freeItems) {
+    TFreeItem* memory = freeItems;
+    freeItems = memory->next;
+    return memory;
+  }
+  return ::operator new(size);
+}
+
+void Tqel_GroundItem::operator delete(void* memory, size_t size) {
+  if (kKeepFreedItems && memory && size == sizeof(Tqel_GroundItem)) {
+    auto* item = static_cast<TFreeItem*>(memory);
+    item->next = freeItems;
+    freeItems = item;
+    return;
+  }
+  ::operator delete(memory, size);
+}
 
 void ForgetCarriedObject(const Tqel_MapObject* object) {
   if (qel_Cursor && object && qel_Cursor->CarriedObject == object) {
@@ -98,7 +130,7 @@ int32_t Tqel_GdItemManager::Add(std::unique_ptr<Tqel_GroundItem> item) {
       }
     if (slot < 0) return -1;
   }
-  FPlaceIndex[PlaceKeyOf(*item)].Insert(slot);
+  FPlaceIndex.FindOrAdd(PlaceKeyOf(*item)).Insert(slot);
   FItems[static_cast<size_t>(slot)] = std::move(item);
   ++FItemCount;
   return slot;
@@ -139,13 +171,14 @@ void Tqel_GdItemManager::AddDroppedItem(int32_t dropper, uint16_t code, int16_t 
   AddGroundItem(code, value, x, y, grade);
 }
 
-void Tqel_GdItemManager::Free(int32_t index) {
+void Tqel_GdItemManager::Free(int32_t index, bool indexed) {
   auto& slot = FItems[static_cast<size_t>(index)];
   if (!slot) return;
   ForgetCarriedObject(slot.get());
-  if (auto place = FPlaceIndex.find(PlaceKeyOf(*slot)); place != FPlaceIndex.end()) {
-    place->second.Erase(index);
-    if (place->second.empty()) FPlaceIndex.erase(place);
+  const uint64_t key = PlaceKeyOf(*slot);
+  if (TPlaceSlots* place = indexed ? FPlaceIndex.Find(key) : nullptr) {
+    place->Erase(index);
+    if (place->empty()) FPlaceIndex.Erase(key);
   }
   slot.reset();
   --FItemCount;
@@ -166,7 +199,7 @@ void Tqel_GdItemManager::ClearGroundItems() {
   const bool keepStalls = qel_StallGoodsKept && qel_StallGoodsKept();
   // Without stall goods kept every item goes: the place index goes whole
   // rather than one entry per item.
-  if (!keepStalls) FPlaceIndex.clear();
+  if (!keepStalls) FPlaceIndex.Clear();
   for (int32_t i = 0; i < FHighWater; ++i) {
     Tqel_GroundItem* it = FItems[static_cast<size_t>(i)].get();
     if (!it) continue;
@@ -179,7 +212,7 @@ void Tqel_GdItemManager::ClearGroundItems() {
         qel_Role1->FinishDropState19(it->FCode, static_cast<uint16_t>(it->FValue),
                                      Tqel_Role::Done::No, it->FGrade);
     }
-    Free(i);
+    Free(i, keepStalls);
   }
   Trim();
 }
@@ -281,8 +314,7 @@ int32_t Tqel_GdItemManager::FindItem(uint16_t code, int16_t value, uint16_t x, u
 
 const Tqel_GdItemManager::TPlaceSlots* Tqel_GdItemManager::SlotsAt(uint16_t code, int16_t value,
                                                                    uint16_t x, uint16_t y) const {
-  const auto place = FPlaceIndex.find(PlaceKey(code, value, x, y));
-  return place == FPlaceIndex.end() ? nullptr : &place->second;
+  return FPlaceIndex.Find(PlaceKey(code, value, x, y));
 }
 
 int32_t Tqel_GdItemManager::FindStallItem(int32_t owner, int32_t n) const {

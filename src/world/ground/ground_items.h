@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "foundation/util/flat_table.h"
 #include "gui/map_object.h"
 
 // Item states.
@@ -30,6 +30,10 @@ constexpr uint16_t kBagEnlargerItem = 40943;
 class Tqel_GroundItem : public Tqel_MapObject {
  public:
   Tqel_GroundItem() : Tqel_MapObject(TMapObjectClass::GroundItem) {}
+  // Items come and go by the thousand with every new ground list: the
+  // memory of the freed ones is kept for the next.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
 
   // A press: the item goes onto the cursor (stall goods ask the stall).
   void Click() override { BeginCarry(); }
@@ -117,11 +121,12 @@ class Tqel_GdItemManager {
     std::vector<int32_t> FMore;  // used instead of FFew once a third slot came
     size_t FCount = 0;
   };
-  std::unordered_map<uint64_t, TPlaceSlots> FPlaceIndex;
+  TFlatTable<TPlaceSlots> FPlaceIndex;
   const TPlaceSlots* SlotsAt(uint16_t code, int16_t value, uint16_t x, uint16_t y) const;
   int32_t Add(std::unique_ptr<Tqel_GroundItem> item);
-  // Frees a slot's item (the cursor forgets it first) without trimming.
-  void Free(int32_t index);
+  // Frees a slot's item (the cursor forgets it first) without trimming;
+  // unindexed when the whole place index was dropped before.
+  void Free(int32_t index, bool indexed = true);
   void Trim();
   // State 0 first, then state 1 (that pending pick-up ends in the bag);
   // -1 when neither holds the item.

@@ -34,9 +34,9 @@ TEST_F(GroundItems, SlotsFillHolesAndTheHighWaterFallsPastTrailingHoles) {
 
 // A search by place finds what a walk over every slot finds (the first
 // slot with that place, grade and state) through adds into holes, removals,
-// state changes and clears, with many items sharing a few places.
+// state changes and clears: with many items sharing a few places, and with
+// hundreds of places whose index grows and closes gaps as they empty.
 TEST_F(GroundItems, SearchesByPlaceFindTheFirstMatchingSlot) {
-  std::mt19937 rng(5361);
   const auto walk = [&](uint16_t code, int16_t value, uint16_t x, uint16_t y, uint8_t grade,
                         uint8_t state) {
     for (int32_t i = 0; i < items.FHighWater; ++i) {
@@ -47,42 +47,50 @@ TEST_F(GroundItems, SearchesByPlaceFindTheFirstMatchingSlot) {
     }
     return -1;
   };
-  for (int step = 0; step < 4000; ++step) {
-    const auto code = static_cast<uint16_t>(kSword + rng() % 2);
-    const auto value = static_cast<int16_t>(rng() % 2);
-    const auto x = static_cast<uint16_t>(rng() % 3), y = static_cast<uint16_t>(rng() % 2);
-    const auto grade = static_cast<uint8_t>(rng() % 2);
-    switch (rng() % 10) {
-      case 0:
-      case 1:
-      case 2:
-        items.AddGroundItem(code, value, x, y, grade);
-        break;
-      case 3:
-        items.AddOwnedGroundItem(code, value, x, y, grade, -1, 0);
-        break;
-      case 4:
-      case 5:
-        items.RemoveAt(static_cast<int32_t>(rng() % (items.FHighWater + 1)));
-        break;
-      case 6:
-        items.RemoveListed(code, value, x, y, grade);
-        break;
-      case 7:
-        if (Tqel_GroundItem* it = items.ItemAt(static_cast<int32_t>(rng() % 64)))
-          items.MarkPickPending(it);
-        break;
-      case 8:
-        items.RestorePickedUp(code, value, x, y, grade);
-        break;
-      default:
-        if (rng() % 40 == 0) items.ClearGroundItems();
-        break;
+  struct Spread {
+    uint32_t xs, ys, steps;
+  };
+  for (const Spread spread : {Spread{3, 2, 4000}, Spread{300, 4, 12000}}) {
+    std::mt19937 rng(5361);
+    items.ClearGroundItems();
+    for (uint32_t step = 0; step < spread.steps; ++step) {
+      const auto code = static_cast<uint16_t>(kSword + rng() % 2);
+      const auto value = static_cast<int16_t>(rng() % 2);
+      const auto x = static_cast<uint16_t>(rng() % spread.xs);
+      const auto y = static_cast<uint16_t>(rng() % spread.ys);
+      const auto grade = static_cast<uint8_t>(rng() % 2);
+      switch (rng() % 10) {
+        case 0:
+        case 1:
+        case 2:
+          items.AddGroundItem(code, value, x, y, grade);
+          break;
+        case 3:
+          items.AddOwnedGroundItem(code, value, x, y, grade, -1, 0);
+          break;
+        case 4:
+        case 5:
+          items.RemoveAt(static_cast<int32_t>(rng() % (items.FHighWater + 1)));
+          break;
+        case 6:
+          items.RemoveListed(code, value, x, y, grade);
+          break;
+        case 7:
+          if (Tqel_GroundItem* it = items.ItemAt(static_cast<int32_t>(rng() % 64)))
+            items.MarkPickPending(it);
+          break;
+        case 8:
+          items.RestorePickedUp(code, value, x, y, grade);
+          break;
+        default:
+          if (rng() % 40 == 0) items.ClearGroundItems();
+          break;
+      }
+      for (uint8_t state : {kGroundLying, kGroundPickPending, kGroundOwnDrop})
+        ASSERT_EQ(items.FindItem(code, value, x, y, grade, state),
+                  walk(code, value, x, y, grade, state))
+            << "places " << spread.xs * spread.ys << ", step " << step;
     }
-    for (uint8_t state : {kGroundLying, kGroundPickPending, kGroundOwnDrop})
-      ASSERT_EQ(items.FindItem(code, value, x, y, grade, state),
-                walk(code, value, x, y, grade, state))
-          << "step " << step;
   }
 }
 
