@@ -25,6 +25,10 @@ namespace {
 bool IsElementLikeScene(uint8_t kind) {
   return kind == 1 || kind == 6 || kind == 8;
 }
+
+uint64_t RoleKey(int32_t roleId) {
+  return static_cast<uint32_t>(roleId);
+}
 }  // namespace
 
 Tqel_ManManager::Tqel_ManManager(int32_t ownRoleId)
@@ -44,7 +48,16 @@ Tqel_ManManager::~Tqel_ManManager() {
 }
 
 int Tqel_ManManager::IndexOfMan(int32_t roleId) const {
-  for (int i = 0; i < FManCount; ++i)
+  if (const int32_t* slot = FSlotByRole.Find(RoleKey(roleId))) {
+    const int i = *slot;
+    if (i < FManCount && FMen[i] && FMen[i]->FRoleID == roleId) return i;
+  }
+  // Not listed: a man whose role id was changed in place is still found.
+  return ScanForMan(roleId, 0);
+}
+
+int Tqel_ManManager::ScanForMan(int32_t roleId, int from) const {
+  for (int i = from; i < FManCount; ++i)
     if (FMen[i] && FMen[i]->FRoleID == roleId) return i;
   return -1;
 }
@@ -55,31 +68,48 @@ Tqel_Man* Tqel_ManManager::GetMan(int index) const {
 }
 
 bool Tqel_ManManager::FindManSlot(int32_t roleId, int& index) const {
+  return FindManSlotOf(IndexOfMan(roleId), index);
+}
+
+bool Tqel_ManManager::FindManSlotOf(int existing, int& index) const {
   index = -1;
   if (FManCount < 0) return false;
-  // One past the mark is the next new slot; a full list has none, and a new
-  // man must never take a slot that holds another.
-  const int last = FManCount < kMaxMen ? FManCount : kMaxMen - 1;
-  for (int i = 0; i <= last; ++i) {
-    if (!FMen[i]) {
-      index = i;
-      return true;
-    }
-    if (FMen[i]->FRoleID == roleId) {
-      index = i;
-      return false;
-    }
+  // The first slot that is free or holds that role id. One past the mark is
+  // the next new slot; a full list has none, and a new man must never take a
+  // slot that holds another. Holes below the mark are rare: only then is
+  // the list walked for the first.
+  int free = -1;
+  if (FLiveCount < FManCount) {
+    for (int i = 0; i < FManCount; ++i)
+      if (!FMen[i]) {
+        free = i;
+        break;
+      }
+  } else if (FManCount < kMaxMen) {
+    free = FManCount;
   }
+  if (free >= 0 && (existing < 0 || free < existing)) {
+    index = free;
+    return true;
+  }
+  index = existing;
   return false;
 }
 
 int Tqel_ManManager::AddMan(int32_t roleId) {
+  return AddMan(roleId, IndexOfMan(roleId));
+}
+
+int Tqel_ManManager::AddMan(int32_t roleId, int existing) {
   int index = -1;
-  if (!FindManSlot(roleId, index)) return index;
+  if (!FindManSlotOf(existing, index)) return index;
   ++FLiveCount;
   if (index == FManCount) ++FManCount;
   FMen[index] = std::make_unique<Tqel_Man>();
   Tqel_Man& man = *FMen[index];
+  // A man is only added below any other of his role id (a free slot came
+  // first): he is the one found from now on.
+  FSlotByRole.FindOrAdd(RoleKey(roleId)) = index;
   man.BindPlayer(roleId);
   man.IsOwnMan = roleId == FOwnRoleId;
   if (qel_Players) {
@@ -105,6 +135,13 @@ void Tqel_ManManager::RemoveMan(int32_t roleId) {
   if (qel_HunterManager) qel_HunterManager->ForgetTarget(man);
   man->ReleaseChild();
   FMen[index].reset();
+  if (int32_t* slot = FSlotByRole.Find(RoleKey(roleId)); slot && *slot == index) {
+    const int next = ScanForMan(roleId, index + 1);
+    if (next >= 0)
+      *slot = next;
+    else
+      FSlotByRole.Erase(RoleKey(roleId));
+  }
   if (index == FManCount - 1) {
     --FManCount;
     while (FManCount > 0 && !FMen[FManCount - 1]) --FManCount;
@@ -139,6 +176,7 @@ void Tqel_ManManager::SaveOwnAndClear() {
   }
   FLiveCount = 0;
   FManCount = 0;
+  FSlotByRole.Clear();
 }
 
 void Tqel_ManManager::RestoreOwnMan(int32_t x, int32_t y) {

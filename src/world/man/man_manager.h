@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/flat_table.h"
 #include "world/man/man.h"
 #include "world/man/man_pictures.h"
 
@@ -35,6 +36,9 @@ class Tqel_ManManager {
   // The man's index, added when new; a role id already in view keeps its man
   // unchanged. -1 when all slots are in use: the caller drops the entry.
   int AddMan(int32_t roleId);
+  // The same for a caller that has just asked IndexOfMan(roleId): existing
+  // is its answer, so the list is not searched twice.
+  int AddMan(int32_t roleId, int existing);
   // Frees the man; the own man stays (he goes only with a scene change).
   void RemoveMan(int32_t roleId);
   // MyRole's direction while he walks, else -1.
@@ -149,6 +153,12 @@ class Tqel_ManManager {
   std::unique_ptr<TManPictures> FPictures;
 
  private:
+  // The lowest slot of each role id in view: handlers look men up by role
+  // id hundreds of times a message.
+  TFlatTable<int32_t> FSlotByRole;
+  int ScanForMan(int32_t roleId, int from) const;
+  // FindManSlot with the answer of IndexOfMan(roleId) given.
+  bool FindManSlotOf(int existing, int& index) const;
   void AdvanceCounters();
   // The command panel's bow to the own role's master, when he is the man
   // just listed and stands near the own man.

@@ -1,5 +1,8 @@
 #include "world/man/man_messages.h"
 
+#include <algorithm>
+#include <array>
+
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "world/element_scene_view.h"
@@ -92,9 +95,10 @@ void ReadEntries(TNetMsgReader& body, size_t recordSize, bool lookUpFirst, bool 
     const uint16_t map = body.ReadWord();
     const std::string record = body.ReadBytes(recordSize);
     if (!qel_Mans) continue;
-    int index = lookUpFirst ? qel_Mans->IndexOfMan(id) : -1;
-    const bool added = qel_Mans->IndexOfMan(id) < 0;
-    if (index < 0) index = qel_Mans->AddMan(id);
+    const int existing = qel_Mans->IndexOfMan(id);
+    const bool added = existing < 0;
+    int index = lookUpFirst ? existing : -1;
+    if (index < 0) index = qel_Mans->AddMan(id, existing);
     Tqel_Man* man = qel_Mans->GetMan(index);
     if (!man) continue;
     man->SetMap(map);
@@ -250,8 +254,11 @@ void ApplyEnterRecord(Tqel_Man& man, const std::string& record) {
     }
   }
   // The rest is the short record's layout behind a 42-byte identity block.
-  std::string rest = record.substr(0, 5) + record.substr(47);
-  ApplyLooks(man, lebytes::Bytes(rest));
+  static_assert(kManEnterRecordSize == kManShortEnterRecordSize + 42);
+  std::array<uint8_t, kManShortEnterRecordSize> rest;
+  std::copy_n(p, 5, rest.begin());
+  std::copy_n(p + 47, rest.size() - 5, rest.begin() + 5);
+  ApplyLooks(man, rest.data());
   PlaceFollowers(man);
 }
 
