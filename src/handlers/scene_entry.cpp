@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
+#include "platform/missing_folders.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat_channels.h"
 #include "windows/command_form.h"
@@ -86,6 +87,9 @@ void EnterAlchemyMap() {
 // NPCs (8), the own man's refresh (12), boats
 // (14), city kids (15) and the champion-king prize box (17).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  // The entry opens the map's archives one after another, most of them in
+  // the same few folders: one that is missing is looked for once.
+  plat::MissingFolderMemo missingFolders;
   const uint16_t map = body.ReadWord();
   const uint16_t x = body.ReadWord();
   const uint16_t y = body.ReadWord();

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/missing_folders.h"
+
 namespace plat {
 namespace {
 
@@ -54,21 +56,48 @@ bool MatchInFolder(const std::string& dir, const std::string& name, std::string&
   return ok;
 }
 
+thread_local MissingFolderMemo* activeMemo = nullptr;
+
+// The remembered missing folder that p lies in, if any.
+const MissingFolderMemo::Folder* MissingFolderOf(const std::string& p) {
+  if (!activeMemo) return nullptr;
+  for (const MissingFolderMemo::Folder& f : activeMemo->folders)
+    if (p.size() > f.spelled.size() && p[f.spelled.size()] == '/' &&
+        p.compare(0, f.spelled.size(), f.spelled) == 0)
+      return &f;
+  return nullptr;
+}
+
 }  // namespace
+
+MissingFolderMemo::MissingFolderMemo() : outer_(activeMemo) {
+  activeMemo = this;
+}
+
+MissingFolderMemo::~MissingFolderMemo() {
+  activeMemo = outer_;
+}
 
 std::string ResolvePath(const std::string& path) {
   std::string p = path;
   for (char& c : p)
     if (c == '\\') c = '/';
-  if (p.empty() || Exists(p)) return p;
-
   std::string out;
   size_t pos = 0;
-  if (p[0] == '/') {
-    out = "/";
-    pos = 1;
-  }
   bool resolving = true;
+  if (const MissingFolderMemo::Folder* missing = MissingFolderOf(p)) {
+    // What the walk below made of the path up to that folder; the rest
+    // keeps its spelling.
+    out = missing->resolved + '/';
+    pos = missing->spelled.size() + 1;
+    resolving = false;
+  } else {
+    if (p.empty() || Exists(p)) return p;
+    if (p[0] == '/') {
+      out = "/";
+      pos = 1;
+    }
+  }
   while (pos <= p.size()) {
     size_t next = p.find('/', pos);
     if (next == std::string::npos) next = p.size();
@@ -79,10 +108,13 @@ std::string ResolvePath(const std::string& path) {
     std::string candidate = out + comp;
     if (resolving && comp != "." && comp != ".." && !Exists(candidate)) {
       std::string found;
-      if (MatchInFolder(dir.empty() ? "." : dir, comp, found))
+      if (MatchInFolder(dir.empty() ? "." : dir, comp, found)) {
         candidate = out + found;
-      else
+      } else {
         resolving = false;
+        if (activeMemo && next < p.size())
+          activeMemo->folders.push_back({p.substr(0, next), candidate});
+      }
     }
     out = candidate;
     if (next < p.size()) out += '/';
@@ -114,6 +146,7 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateDir(const std::string& path) {
+  if (activeMemo) activeMemo->folders.clear();
   std::string p = ResolvePath(path);
   if (::mkdir(p.c_str(), 0755) == 0) return true;
   return errno == EEXIST && DirectoryExists(p);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "platform/missing_folders.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -41,6 +43,35 @@ TEST(ResolvePath, ExactMatchWinsOverOtherCase) {
   // A folder of that name is not an empty file.
   std::filesystem::create_directories(dir.path() / "folder.dat");
   EXPECT_FALSE(plat::ReadWholeFile(dir.str() + "folder.dat", got));
+}
+
+// A memo answers as the walk does for paths in a missing folder, awkward
+// spellings included, and forgets: a folder made while it lives (CreateDir)
+// or after it is found by the next look.
+TEST(ResolvePath, AMissingFolderMemoAnswersAsTheWalkDoes) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Data");
+  const std::vector<std::string> paths = {
+      "data\\Pic\\a.mrg", "data\\Pic\\b.mrg", "DATA/Pic/b.mrg",    "data\\Pic\\",
+      "data\\Pic\\sub\\\\c", "data\\Pic\\..\\x", "data\\Pict\\a.mrg", "data\\Pic",
+      "data\\pic\\a.mrg"};
+  std::vector<std::string> walked;
+  for (const std::string& p : paths) walked.push_back(plat::ResolvePath(dir.str() + p));
+  {
+    plat::MissingFolderMemo memo;
+    for (int round = 0; round < 2; ++round)
+      for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(plat::ResolvePath(dir.str() + paths[i]), walked[i]) << paths[i];
+    EXPECT_FALSE(plat::FileExists(dir.str() + "data\\Pic\\a.mrg"));
+    ASSERT_TRUE(plat::CreateDir(dir.str() + "data\\pic"));
+    Touch(dir / "Data/pic/a.mrg");
+    EXPECT_TRUE(plat::FileExists(dir.str() + "data\\Pic\\a.mrg"));
+    EXPECT_FALSE(plat::FileExists(dir.str() + "data\\Pict\\a.mrg"));
+    std::filesystem::create_directories(dir.path() / "Data/pict");
+    Touch(dir / "Data/pict/a.mrg");
+  }
+  plat::MissingFolderMemo next;
+  EXPECT_TRUE(plat::FileExists(dir.str() + "data\\Pict\\a.mrg"));
 }
 
 TEST(Files, CopyDeleteListAndRemove) {
