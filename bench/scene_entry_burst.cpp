@@ -4,7 +4,10 @@
 // walk steps of those men arrive (6). Beside it, the same four bodies only
 // decoded field by field with the bounds-checked reader the handlers use:
 // the floor any handler pays to read them. The entry itself reloads the
-// map's drawer and event pack, so a second figure leaves it out.
+// map's drawer and event pack, so a second figure leaves it out. The first
+// two figures run on an empty data folder, where every archive the entry
+// looks for is missing; a third runs the whole burst on the sample data
+// set, where the town's map and archives are found and read.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "platform/fs.h"
+#include "sampledata/sampledata.h"
+#include "testserver/population.h"
 #include "world/man/man_manager.h"
 
 namespace {
@@ -42,8 +47,8 @@ struct Le {
 
 struct Burst {
   std::string enter, men, items, steps;
-  Burst() {
-    enter = Le().u16(1000).u16(800).u16(600).u8(2).s;
+  explicit Burst(uint16_t map = 1000) {
+    enter = Le().u16(map).u16(800).u16(600).u8(2).s;
     Le m;
     for (int i = 0; i < kMen; ++i) {
       std::string record(kManRecord, '\0');
@@ -82,9 +87,14 @@ struct GameStage {
   std::string dir;
   Tqel_GameSet gameSet;
   std::unique_ptr<Tqel_StageCtrl> stage;
-  GameStage() {
-    dir = (std::filesystem::temp_directory_path() / "qel_bench_scene_entry").string() + "/";
+  explicit GameStage(bool sampleData = false) {
+    dir = (std::filesystem::temp_directory_path() /
+           (sampleData ? "qel_bench_scene_entry_sample" : "qel_bench_scene_entry"))
+              .string() +
+          "/";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    if (sampleData) sampledata::WriteAll(dir);
     qel_SharePath = dir;
     qel_VevivPath = dir;
     plat::SetExeFolderForTest(dir);
@@ -115,9 +125,9 @@ struct GameStage {
   }
 };
 
-void BM_SceneEntryBurst(benchmark::State& state) {
-  GameStage g;
-  const Burst b;
+void RunWholeBurst(benchmark::State& state, bool sampleData) {
+  GameStage g(sampleData);
+  const Burst b(sampleData ? testserver::kTownMap : 1000);
   for (auto _ : state) {
     g.stage->DispatchMessage(8, b.enter);
     g.stage->DispatchMessage(2, b.men);
@@ -130,7 +140,17 @@ void BM_SceneEntryBurst(benchmark::State& state) {
   benchmark::DoNotOptimize(qel_Mans->FManCount);
   state.SetItemsProcessed(state.iterations() * (1 + kMen + kItems + kSteps));
 }
+
+void BM_SceneEntryBurst(benchmark::State& state) {
+  RunWholeBurst(state, false);
+}
 BENCHMARK(BM_SceneEntryBurst)->Unit(benchmark::kMicrosecond);
+
+// The same on the sample data, into its town: what a player's entry costs.
+void BM_SceneEntryBurstSampleData(benchmark::State& state) {
+  RunWholeBurst(state, true);
+}
+BENCHMARK(BM_SceneEntryBurstSampleData)->Unit(benchmark::kMicrosecond);
 
 // The same burst with the own man's entry done outside the timing: what the
 // men, ground-item and walk handlers cost on a map already loaded.
