@@ -85,13 +85,19 @@ std::string Tqel_Player::GetDisplayName() const {
   return s;
 }
 
+namespace {
+uint64_t RoleKey(int32_t roleId) {
+  return static_cast<uint32_t>(roleId);
+}
+}  // namespace
+
 Tqel_PlayerManager::Tqel_PlayerManager() : FPlayers(kMaxPlayers) {}
 
 Tqel_PlayerManager::~Tqel_PlayerManager() = default;
 
 int Tqel_PlayerManager::IndexOfPlayer(int32_t roleId) const {
-  if (const auto it = slotById_.find(roleId); it != slotById_.end()) {
-    const int i = it->second;
+  if (const int32_t* slot = slotById_.Find(RoleKey(roleId))) {
+    const int i = *slot;
     if (i < FListEnd && FPlayers[i] && FPlayers[i]->FRoleId == roleId) return i;
   }
   for (int i = 0; i < FListEnd; ++i)
@@ -127,8 +133,8 @@ int Tqel_PlayerManager::AddPlayer(int32_t roleId) {
   FPlayers[slot] = std::make_unique<Tqel_Player>();
   FPlayers[slot]->FRoleId = roleId;
   // The map names the first slot of an id, as the walk finds it.
-  if (const auto it = slotById_.find(roleId); it == slotById_.end() || slot < it->second)
-    slotById_[roleId] = slot;
+  if (const int32_t* first = slotById_.Find(RoleKey(roleId)); !first || slot < *first)
+    slotById_.FindOrAdd(RoleKey(roleId)) = slot;
   ++FUsedCount;
   return slot;
 }
@@ -143,8 +149,8 @@ void Tqel_PlayerManager::RemovePlayer(int32_t roleId) {
   if (qel_NoticeLogService) qel_NoticeLogService->NotifyFriendOnline(roleId, 2);
   --FUsedCount;
   FPlayers[index].reset();
-  slotById_.erase(roleId);
-  if (const int next = IndexOfPlayer(roleId); next >= 0) slotById_[roleId] = next;
+  slotById_.Erase(RoleKey(roleId));
+  if (const int next = IndexOfPlayer(roleId); next >= 0) slotById_.FindOrAdd(RoleKey(roleId)) = next;
   while (FListEnd > 0 && !FPlayers[FListEnd - 1]) --FListEnd;
 }
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "foundation/util/flat_table.h"
 #include "foundation/util/short_string.h"
 
 // A hired mercenary: the own role keeps four, every player record a copy
@@ -134,7 +134,7 @@ class Tqel_PlayerManager {
  private:
   // Role id to slot, so the men's per-frame look-ups do not walk up to 2800
   // slots; checked against the slot on each use, with the walk behind it.
-  std::unordered_map<int32_t, int32_t> slotById_;
+  TFlatTable<int32_t> slotById_;
 };
 
 // The one player list of the game stage, nil outside it.
