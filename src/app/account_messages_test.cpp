@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "app/login_forms.h"
@@ -300,6 +305,59 @@ TEST_F(AccountMessagesTest, SecondPasswordChecksInOrder) {
     EXPECT_EQ(form.FErrorShown, c.sent ? 0 : 1) << c.a;
   }
   EXPECT_TRUE(Tqel_DarkCodeForm::CheckNoBlanks("\xB0\x20x"));
+}
+
+// A port where nothing listens: bound but never listening, so that no other
+// program can take it while the test runs and every connect is refused.
+class RefusingPort {
+ public:
+  RefusingPort() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    socklen_t len = sizeof sa;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&sa), &len);
+    port_ = ntohs(sa.sin_port);
+  }
+  ~RefusingPort() { ::close(fd_); }
+  int Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(AccountMessagesTest, AServerThatCannotBeReachedIsSaidAtOnceAndTheNextOkConnectsAgain) {
+  RefusingPort port;
+  const std::string address = qel_ServerAddress;
+  qel_ServerAddress = "127.0.0.1";
+  qel_ServerPort = port.Port();
+  qel_StageCtrl = stage_.get();  // as the main window makes it
+  Tqel_LoginForm& f = *stage_->FLoginForm;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    f.FAccountEditor->SetText("veteran");
+    f.FPasswordEditor->SetText("secret2");
+    f.LoginClick();
+    EXPECT_TRUE(stage_->FLoginWait);
+    // The refusal arrives as the link's error event within a few polls.
+    for (int i = 0; i < 200 && !SharedMessageForm().FShowing; ++i) {
+      qel_Commute->PollSockets();
+      if (!SharedMessageForm().FShowing) ::usleep(1000);
+    }
+    ASSERT_TRUE(SharedMessageForm().FShowing) << attempt;
+    EXPECT_EQ(SharedMessageForm().Caption, plat::Utf8ToGbk("连接不到服务器"));
+    // No login timeout is left running to close the program later.
+    EXPECT_FALSE(stage_->FLoginWait);
+    EXPECT_EQ(closes_, 0);
+    SharedMessageForm().CloseClick();
+    EXPECT_EQ(f.FBusy, 0);
+    EXPECT_EQ(f.FAttempts, 0);  // the next OK connects, not a login on a dead link
+  }
+  qel_ServerAddress = address;
+  qel_ServerPort = 0;
+  qel_StageCtrl = nullptr;
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ void Tqel_LoginForm::Retry() {
   FBusy = 0;
 }
 
+void Tqel_LoginForm::ConnectAgain() {
+  FAttempts = 0;
+  Retry();
+}
+
 void Tqel_LoginForm::CloseClick() {
   if (qel_Commute) qel_Commute->Disconnect();
   if (qel_StageCtrl) qel_StageCtrl->ExitGame();

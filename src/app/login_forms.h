@@ -18,6 +18,8 @@ class Tqel_LoginForm : public Tqel_Form {
   void LoginClick();
   void CancelClick();
   void Retry();
+  // After a connection that could not be opened: the next OK connects again.
+  void ConnectAgain();
   void CloseClick();
   void SetCredentials(const std::string& account, const std::string& password);
   void SetAccount(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "app/login_forms.h"
+#include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "app/qel_game.h"
 #include "app/real_name_form.h"
@@ -20,7 +21,12 @@ namespace {
 
 // More send or receive errors than this end the game.
 constexpr int32_t kSocketErrorLimit = 50;
-enum : int32_t { kSocketErrorSend = 1, kSocketErrorReceive = 2, kSocketErrorDisconnect = 4 };
+enum : int32_t {
+  kSocketErrorSend = 1,
+  kSocketErrorReceive = 2,
+  kSocketErrorConnect = 3,
+  kSocketErrorDisconnect = 4
+};
 
 // The options store's automatic reconnection ("自动连线", byte 85). Byte 80
 // is the battle-gate switch and has nothing to do with reconnecting.
@@ -51,7 +57,7 @@ void Tqel_StageCtrl::ConnectServer(const std::string& account, const std::string
     int32_t number = 0;
     if (kind == TSocketErrorKind::Send) number = kSocketErrorSend;
     if (kind == TSocketErrorKind::Receive) number = kSocketErrorReceive;
-    if (kind == TSocketErrorKind::Connect) number = 3;
+    if (kind == TSocketErrorKind::Connect) number = kSocketErrorConnect;
     int32_t c = code;
     OnSocketError(c, number);
     code = c;
@@ -125,6 +131,17 @@ void Tqel_StageCtrl::OnSocketError(int32_t& errorCode, int32_t errorKind) {
     if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输错误，游戏即将结束"));
   } else if (errorKind == kSocketErrorDisconnect) {
     if (!TryRelogin()) EndWithMessage(plat::Utf8ToGbk("网路传输中断，游戏即将结束"));
+  } else if (errorKind == kSocketErrorConnect && FStage == kStageLogin && FLoginWait) {
+    // A server that cannot be reached (a wrong address or port, a server
+    // that is down) would otherwise leave the player looking at the waiting
+    // cursor until the login timeout closes the program without a word. He
+    // is told at once and stays on the login form; his next OK opens the
+    // connection again.
+    FLoginWait = false;
+    if (qel_Cursor) qel_Cursor->SetKind(0);
+    SharedMessageForm().ShowTextThen(plat::Utf8ToGbk("连接不到服务器"), [this] {
+      if (FLoginForm) FLoginForm->ConnectAgain();
+    });
   }
 }
 

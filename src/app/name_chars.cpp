@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "foundation/text/gb_big5.h"
+#include "gui/qel_chinese_fonts.h"
 #include "world/lists/world_helpers.h"
 
 namespace {
@@ -30,8 +31,14 @@ bool IsAllowedNamePair(uint8_t lead, uint8_t trail) {
   if (IsForbiddenNameChar(2, lead, trail)) return false;
   if (!IsBig5Char(std::string{static_cast<char>(lead), static_cast<char>(trail)})) return false;
   if ((lead == 0xA1 || lead == 0xFA) && trail >= 0x1E) return false;
-  if (lead == 0xC7 && trail >= 0x89) return false;
-  if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return false;
+  // C7 89.. and C8 2B..D3 are the symbol extensions of the traditional
+  // script's code page. In the simplified script the same bytes are common
+  // characters (青 C7 E0, 清 C7 E5, 人 C8 CB, 全 C8 AB), which a name must be
+  // able to hold.
+  if (qel_ChineseType == 1) {
+    if (lead == 0xC7 && trail >= 0x89) return false;
+    if (lead == 0xC8 && trail >= 0x2B && trail <= 0xD3) return false;
+  }
   return true;
 }
 

@@ -23,7 +23,7 @@ std::string TrimBlankBytes(const std::string& text);
 // Whether every character may stand in a name. Single bytes: not 0, a space
 // or one of ! # $ % & ( ) + / < = ? [ \ ] { }. Double-byte characters: a
 // whole Big5-shaped pair that is not one of the forbidden name characters,
-// not punctuation (lead 0xA1), not lead 0xFA, not lead 0xC7 with trail 0x89
-// or more, not lead 0xC8 with trail 0x2B..0xD3. A lead byte ending the text
-// fails.
+// not punctuation (lead 0xA1), not lead 0xFA; in the traditional script
+// also not lead 0xC7 with trail 0x89 or more, not lead 0xC8 with trail
+// 0x2B..0xD3 (its symbol extensions). A lead byte ending the text fails.
 bool IsAllowedNameText(const std::string& text);

@@ -6,8 +6,10 @@
 
 #include "foundation/text/common_ini.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_chinese_fonts.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text_test_fixture.h"
+#include "platform/codepage.h"
 #include "platform/surface.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/ui_pic_cache.h"
@@ -252,7 +254,18 @@ TEST_F(RoleFormTest, NameCharacterRules) {
       {gbk("ab\xB0"), false},  // a lead byte without its trail
       {std::string("a\0b", 3), false},
   };
+  // The traditional script refuses its symbol extensions (C7 89.., C8 2B..D3).
+  qel_ChineseType = 1;
   for (const Case& c : cases) EXPECT_EQ(Tqel_NewRoleForm::CheckNameChars(c.name), c.ok) << c.name;
+  qel_ChineseType = 0;
+  // In the simplified script the same bytes are common characters.
+  const Case simplified[] = {
+      {plat::Utf8ToGbk("柳青"), true},  {plat::Utf8ToGbk("任人"), true},
+      {plat::Utf8ToGbk("林间客"), true}, {gbk("\xC7\xA1"), true},
+      {gbk("\xC6\xBF"), false},       {gbk("\xA1\xA1x"), false},
+  };
+  for (const Case& c : simplified)
+    EXPECT_EQ(Tqel_NewRoleForm::CheckNameChars(c.name), c.ok) << c.name;
 }
 
 TEST_F(RoleFormTest, AnimationLoopsFollowTheFigureAndTheSteppedClock) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qel_chinese_fonts.h"
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
@@ -379,9 +380,18 @@ TEST_F(StageRequestsTest, IsNameTextAllowed) {
       {0xC8, 0xD3, false}, {0xC8, 0xD4, true},   // just past the range
       {0xA2, 0x40, true},  {0xF9, 0xFE, true},
   };
-  for (const Pair& p : pairs)
-    EXPECT_EQ(stage_->IsNameTextAllowed(S({'a', p.lead, p.trail, 'b'})), p.ok)
-        << std::hex << p.lead << " " << p.trail;
+  // The table is the traditional script's; the simplified script takes the
+  // C7 and C8 pairs (common characters there) and refuses the rest alike.
+  for (uint16_t script : {1, 0}) {
+    qel_ChineseType = script;
+    for (const Pair& p : pairs) {
+      const bool extension = (p.lead == 0xC7 && p.trail >= 0x89) ||
+                             (p.lead == 0xC8 && p.trail >= 0x2B && p.trail <= 0xD3);
+      EXPECT_EQ(stage_->IsNameTextAllowed(S({'a', p.lead, p.trail, 'b'})),
+                p.ok || (script == 0 && extension))
+          << std::hex << p.lead << " " << p.trail << " script " << script;
+    }
+  }
   EXPECT_FALSE(stage_->IsNameTextAllowed(S({'a', 0xA4})));  // a lone lead byte
   EXPECT_FALSE(stage_->IsNameTextAllowed(S({0xA4, 0x40, 0xA4})));
 }

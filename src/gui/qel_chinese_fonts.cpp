@@ -21,11 +21,13 @@ const char* Extension(uint16_t type) {
 }
 
 // Reads up to `limit` bytes of the file into out (already sized); returns
-// the number of bytes read. A missing file raises "Cannot open file".
+// the number of bytes read. A missing file raises "Cannot open file" with the
+// path it was looked for at, so that a client started away from its data
+// says which folder it searched.
 size_t ReadFontFile(const std::string& name, std::vector<uint8_t>& out, size_t limit) {
   const std::string path = plat::ResolvePath(qel_SharePath + name);
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) throw EFOpenError(name);
+  if (!f) throw EFOpenError(path);
   return std::fread(out.data(), 1, limit, f.get());
 }
 

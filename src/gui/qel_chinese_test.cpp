@@ -371,7 +371,13 @@ TEST(FontFiles, LoadingChecksFilesAndSizes) {
   EXPECT_THROW(LoadFonts(), EReadError);
   qel_ChineseType = 0;
   std::filesystem::remove(dir + "tatpc2.jpc");
-  EXPECT_THROW(LoadFonts(), EFOpenError);
+  try {
+    LoadFonts();
+    ADD_FAILURE() << "a missing font loaded";
+  } catch (const EFOpenError& e) {
+    // The message names the folder it looked in, not only the file.
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir + "tatpc2.jpc");
+  }
 }
 
 TEST(FontFiles, GlyphBitsStayInsideTheFont) {

@@ -161,6 +161,10 @@ TEST(RoleDataE2E, EnterWorldFromTheTestServerFillsTheOwnRoleExactly) {
   for (int i = 0; i < 28; ++i) EXPECT_EQ(r.FStatus[i], a.Status[i]) << i;
   EXPECT_EQ(r.FBirthday[0], a.Birthday[0]);
   EXPECT_EQ(r.FBirthday[1], a.Birthday[1]);
+  // Bytes 4 and 5 of the birth record are the month and the day, which the
+  // status window shows as "6月1日".
+  EXPECT_EQ(r.FBirthday[1] & 0xFF, 6u);
+  EXPECT_EQ(r.FBirthday[1] >> 8 & 0xFF, 1u);
   EXPECT_EQ(r.FSex, a.Sex);
   EXPECT_EQ(r.GetFactionId(), a.SectId);
   EXPECT_EQ(r.FMasterId, a.MasterId);

@@ -179,6 +179,7 @@ SampleRole MakeCreatedRole(int32_t roleId, const CreateBody& c) {
   for (int i = 0; i < 7; ++i) r.Attributes.Base[i] = c.Attributes[i];
   // The figure is the record's body figure byte; the face has no place in it.
   r.Attributes.BodyFigure = c.Figure;
+  r.Attributes.Birthday[1] = BirthMonthDay(c.Month, c.Day);
   return r;
 }
 

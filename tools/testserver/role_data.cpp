@@ -143,9 +143,13 @@ SampleRole MakeSampleRole(int32_t roleId) {
   a.Bounty = 5000;
   a.Money = 2500000000u;
   a.Fame = 1234;
-  for (int i = 0; i < 28; ++i) a.Status[i] = static_cast<int16_t>(i % 3 == 0 ? 0 : i - 14);
+  // A healthy role: the counters of poison, wounds and the other conditions
+  // that tint a man's figure stay 0, so the own man is drawn in his clothes.
+  // Two counters that change no look keep the record's fields told apart.
+  a.Status[0] = 7;
+  a.Status[17] = -3;
   a.Birthday[0] = 20240601;
-  a.Birthday[1] = 1200;
+  a.Birthday[1] = BirthMonthDay(6, 1);
   a.Sex = 2;
   a.SectId = kSampleRoleSect;
   a.MasterId = 20002;

@@ -79,6 +79,12 @@ struct RoleAttributes {
   uint32_t LotteryValue = 0;
 };
 
+// The second word of the 8-byte birth record: the month in its first byte
+// (byte 4 of the record), the day in its second (byte 5).
+constexpr uint32_t BirthMonthDay(uint8_t month, uint8_t day) {
+  return static_cast<uint32_t>(month) | static_cast<uint32_t>(day) << 8;
+}
+
 struct RoleTail {
   uint8_t OrgFightDayOpen = 0, CommandPanelVariant = 0, DayFlag = 0;
   double LastSyncTime = 0;

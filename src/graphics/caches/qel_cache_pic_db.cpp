@@ -178,8 +178,18 @@ int32_t Tqel_CachePicDB::Touch(int32_t pic) {
     try {
       if (!LoadPic(pic)) return -1;
     } catch (const std::exception& e) {
-      WriteErrorLogLine("UI picture " + std::to_string(pic) + ": " + e.what());
       rec.PixelData = kUiPicRefused;
+      const int k = ArchiveOf(pic);
+      if (k < 0 || !FArchiveFaultLogged[k]) {
+        if (k >= 0) FArchiveFaultLogged[k] = true;
+        const std::string where = k >= 0 && FArchives[k]
+                                      ? "UI picture archive " + FArchives[k]->FileName() +
+                                            ", entry " + std::to_string(pic - FBase[k]) +
+                                            " (picture " + std::to_string(pic) + ")"
+                                      : "UI picture " + std::to_string(pic);
+        WriteErrorLogLine(where + ": " + e.what() +
+                          (k >= 0 ? " (later faults of this archive are not logged)" : ""));
+      }
       return -1;
     }
     return FLoadedCount - 1;

@@ -132,6 +132,9 @@ class Tqel_CachePicDB {
   int32_t FSurfaceBudget = 0;
   std::unique_ptr<TIJL_JpgToBmp> FDecoder;
   std::unique_ptr<Tqel_MrgFile> FArchives[kUiPicArchiveCount];  // null: empty
+  // A damaged archive is named in the error log once, at its first picture
+  // that fails; its other pictures are refused without a line each.
+  bool FArchiveFaultLogged[kUiPicArchiveCount] = {};
   int32_t FBase[kUiPicArchiveCount] = {};
   int32_t FEnd = 0;
   std::unique_ptr<Tqel_MrgFile> FGuideArchives[2];

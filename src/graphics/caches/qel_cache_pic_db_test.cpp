@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <tuple>
 
 #include "graphics/caches/ui_pic_test_support.h"
@@ -209,6 +211,28 @@ TEST(UiPicCache, DamagedArchiveOwnsAnEmptyRange) {
   auto db = a.Open();
   EXPECT_EQ(db->End(), 2);
   EXPECT_EQ(db->IndexOfPic("c"), 1);
+}
+
+TEST(UiPicCache, ACutArchiveIsNamedInTheErrorLogOnce) {
+  Archives a;
+  const std::vector<uint16_t> pixels(64 * 64, 0x1234);
+  a.WriteRaw("pic/menu.mrg", {{"first", UiPicEntryBytes(64, 64, 64 * 64 * 2, pixels)},
+                              {"second", UiPicEntryBytes(64, 64, 64 * 64 * 2, pixels)},
+                              {"third", UiPicEntryBytes(64, 64, 64 * 64 * 2, pixels)}});
+  // The file ends inside the second picture's pixels, as an interrupted copy
+  // leaves it.
+  const std::filesystem::path file = a.dir() / "pic/menu.mrg";
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 64 * 64 * 3);
+  auto db = a.Open();
+  testing::internal::CaptureStderr();
+  EXPECT_GE(db->Touch(db->IndexOfPic("first")), 0);
+  EXPECT_EQ(db->Touch(db->IndexOfPic("second")), -1);
+  EXPECT_EQ(db->Touch(db->IndexOfPic("third")), -1);
+  EXPECT_EQ(db->Touch(db->IndexOfPic("third")), -1);
+  const std::string log = testing::internal::GetCapturedStderr();
+  // One line, and it says which archive and which entry.
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("menu.mrg, entry 1"), std::string::npos) << log;
 }
 
 TEST(UiPicCache, HitTestAndPixelAtTheEdges) {
