@@ -152,7 +152,9 @@ TEST(ProgramWiringE2E, ServerSwitchLogsInAgainWithTheOwnRoleIdAndEntersAgain) {
 }
 
 TEST(ProgramWiringE2E, AConnectionThatNeverOpensEndsTheProgramAfter50Seconds) {
-  // A port held by a socket that never listens: the connection is refused.
+  // A server that never accepts and whose accept queue is full: the
+  // kernel drops the client's handshake, so its connection neither opens
+  // nor is refused (a refused one is told to the player at once).
   const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(holder, 0);
   sockaddr_in addr{};
@@ -161,10 +163,19 @@ TEST(ProgramWiringE2E, AConnectionThatNeverOpensEndsTheProgramAfter50Seconds) {
   ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   socklen_t len = sizeof addr;
   ASSERT_EQ(getsockname(holder, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  ASSERT_EQ(listen(holder, 0), 0);
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) {
+    const int f = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(f, 0);
+    connect(f, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    fillers.push_back(f);
+  }
 
   ClientFolder client;
   // 70 s of frames at most: the program ends itself before the limit.
   const int status = client.Run(ntohs(addr.sin_port), kReturningPlayerLogin, 3500);
+  for (int f : fillers) close(f);
   close(holder);
   EXPECT_EQ(status, 0);
   const std::string log = client.Log("Log_");
