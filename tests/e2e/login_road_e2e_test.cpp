@@ -227,13 +227,15 @@ TEST(LoginRoadE2E, NewPlayerSetsPasswordsCreatesARoleAndEntersTheGame) {
 
 // A returning player mistypes the password, answers the refusal with
 // Return (the box closes once its pressed button has shown), types it again and enters the game
-// with the existing role.
+// with the existing role. The road waits for the refusal: frames that lag the
+// wall clock catch up at full speed and could press Return before it came.
 constexpr const char* kReturningRoad =
     "300 key Space\n"
     "500 text veteran\n"
     "600 key Tab\n"
     "700 text wrong99\n"
     "800 key Return\n"
+    "850 wait server-answered-1\n"
     "2000 shot refused.bmp\n"
     "2100 key Return\n"
     "2500 key Tab\n"

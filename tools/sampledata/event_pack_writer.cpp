@@ -64,15 +64,6 @@ ScriptEffect TalkPages(const std::vector<int32_t>& texts) {
   return e;
 }
 
-ScriptEffect NpcPages(const std::vector<int32_t>& texts) {
-  std::vector<int32_t> lines;
-  for (int32_t t : texts) {
-    lines.push_back(-1);
-    lines.push_back(t);
-  }
-  return TalkPages(lines);
-}
-
 ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir) {
   ScriptEffect e{3, {}};
   PutI32(e.payload, map);
@@ -289,12 +280,12 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts2() {
 SampleScript SampleTownScript() {
   SampleScript s;
   s.effects = {SceneChange(3309, 20, 22, 4),  // 0 the inn door
-               NpcPages({1001, 1002}),       // 1 the crier's pages
+               TalkPages({1001, 1002}),       // 1 the crier's pages
                TalkMenu(1003, {{1004, 2}, {1005, 3}, {1006, 4}}),
                Jump(6),                  // 3
                Notice(1008),             // 4
                Notice(1007),             // 5
-               NpcPages({1009, 1014}),  // 6 granted by the server
+               TalkPages({1009, 1014}),  // 6 granted by the server
                Report(0),                // 7 granted by the server
                Notice(1010),             // 8 herbs
                Notice(1011)};            // 9 the well
@@ -325,7 +316,7 @@ SampleScript SampleInnScript() {
   SampleScript s;
   // The innkeeper's question after his page: leaving runs the door's own
   // effect (the door itself lies under the control bar).
-  s.effects = {SceneChange(3300, 52, 30, 0), NpcPages({1012}),
+  s.effects = {SceneChange(3300, 52, 30, 0), TalkPages({1012}),
                TalkMenu(1015, {{1016, 0}, {1017, 2}})};
   s.events = {{"door", 1, {}, {0}}, {"innkeeper", 1, {}, {1, 2}}, {"stay", 1, {}, {}}};
   return s;
@@ -333,7 +324,7 @@ SampleScript SampleInnScript() {
 
 SampleScript SampleWorldScript() {
   SampleScript s;
-  s.effects = {NpcPages({1013})};
+  s.effects = {TalkPages({1013})};
   s.events = {{"signpost", 1, {}, {0}}};
   return s;
 }

@@ -37,9 +37,6 @@ struct SampleScript {
 
 // Payloads of the effect types the sample uses.
 ScriptEffect TalkPages(const std::vector<int32_t>& texts);                     // type 1
-// The pages an NPC or object says, each on an odd line of the talk (an empty
-// line before each): the talk window gives even lines to the player.
-ScriptEffect NpcPages(const std::vector<int32_t>& texts);
 ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir);  // type 3
 ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int32_t>>& answers);
 ScriptEffect Jump(int32_t event);                           // type 11

@@ -126,13 +126,13 @@ void AddTownNpcEvents(SampleScript& s) {
   const struct {
     const char* label;
     ScriptEffect effect;
-  } rows[] = {{"waiter", NpcPages({1101})},
-              {"smith", NpcPages({1102})},
-              {"storyteller", NpcPages({1103})},
-              {"forge", NpcPages({1104})},
-              {"flower girl", NpcPages({1105})},
-              {"monk", NpcPages({1106})},
-              {"bandit", NpcPages({1107})},
+  } rows[] = {{"waiter", TalkPages({1101})},
+              {"smith", TalkPages({1102})},
+              {"storyteller", TalkPages({1103})},
+              {"forge", TalkPages({1104})},
+              {"flower girl", TalkPages({1105})},
+              {"monk", TalkPages({1106})},
+              {"bandit", TalkPages({1107})},
               {"wolf", Notice(1110)},
               {"boar", Notice(1111)}};
   for (const auto& row : rows) {

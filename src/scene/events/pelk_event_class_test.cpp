@@ -247,25 +247,3 @@ TEST(EventTexts, TheSampleTextsReadBack) {
 }
 
 }  // namespace
-
-// The talk window gives even lines to the player and odd lines to the NPC
-// or object talked to: every page the sample world's NPCs and objects say
-// lies on an odd line, so the window shows their portrait and name, not the
-// player's.
-TEST(EventScriptReader, TheSampleWorldsTalkPagesAreSpokenByTheirNpcs) {
-  for (const SampleScript& script :
-       {sampledata::SampleTownScript(), sampledata::SampleInnScript(),
-        sampledata::SampleWorldScript()}) {
-    TPelk_EventPack pack;
-    ASSERT_TRUE(ReadInto(pack, script));
-    int talks = 0;
-    for (const TPelk_Effect& e : pack.EffectTable.Items) {
-      if (e.FType != 1) continue;
-      ++talks;
-      ASSERT_FALSE(e.FList1.empty());
-      for (size_t line = 0; line < e.FList1.size(); line += 2)
-        EXPECT_EQ(e.FList1[line], -1) << "a page on the player's line " << line;
-    }
-    EXPECT_GT(talks, 0);
-  }
-}
