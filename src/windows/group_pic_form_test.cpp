@@ -54,7 +54,7 @@ class PartyPortraits : public GameStageFixture {
     ASSERT_NE(qel_Groups->FOwnGroup, nullptr);
   }
   void TearDown() override {
-    qel_BattleStateService = nullptr;
+    qel_BattleStateService = savedState_;
     qel_BackSurface = nullptr;
     GameStageFixture::TearDown();
   }
@@ -69,6 +69,7 @@ class PartyPortraits : public GameStageFixture {
                                     sampledata::SolidPicture("hgd202", 36, 36, kFemaleFace)}};
   plat::Surface back{800, 600};
   FakeBattle battle;
+  TBattleStateService* const savedState_ = qel_BattleStateService;
 };
 
 TEST_F(PartyPortraits, TheLeaderAndSixMembersStandInARow) {

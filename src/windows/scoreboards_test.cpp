@@ -50,8 +50,10 @@ class ScoreboardTest : public ::testing::Test {
     qel_NowTime = 100000;
   }
   void TearDown() override {
-    qel_BattleStateService = nullptr;
-    qel_BattleViewService = nullptr;
+    // The services go back to what they were: the battle's own view service
+    // is installed once for the whole program.
+    qel_BattleStateService = savedState_;
+    qel_BattleViewService = savedView_;
     qel_Role1 = nullptr;
     qel_ControlForm = nullptr;
     qel_BackSurface = nullptr;
@@ -63,6 +65,8 @@ class ScoreboardTest : public ::testing::Test {
     qel_BattleStateService = &battle_;
     qel_BattleViewService = &counters_;
   }
+  TBattleStateService* const savedState_ = qel_BattleStateService;
+  TBattleViewService* const savedView_ = qel_BattleViewService;
   // The boards drawn on an empty screen equal exactly the listed texts
   // drawn on another.
   void ExpectShows(const std::vector<TShown>& texts) {

@@ -216,6 +216,9 @@ TEST_F(TalkWindow, DrawsThePortraitAndTheNpcsPage) {
   testsupport::UiPicCache pictures(sampledata::SharedDialogPictures());
   texttest::FixtureFonts fonts;
   manager.RemoveWindow(talk.get());
+  // The old window goes first: it hands the talk service back before the
+  // new one takes it, so nothing is left pointing at a freed window.
+  talk.reset();
   talk = std::make_unique<Tqel_TalkForm>();
   manager.AddWindow(talk.get());
   back.Fill(0x1234);

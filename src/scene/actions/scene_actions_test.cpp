@@ -7,11 +7,13 @@
 
 #include "foundation/files/f_ini_unit.h"
 #include "gui/qel_cursor.h"
+#include "scene/element_scene/element_scene_services.h"
 #include "scene/events/event_test_fixture.h"
 #include "tests/support/gbk.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/lists/player_list.h"
 #include "world/npcs/npcs.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ class SceneActions : public EventFixture {
   Tqel_Role& Role() { return *qel_Role1; }
   ActionHost* host = nullptr;
   Tqel_Cursor cursor;
+  // These actions are outside a battle, whatever state an earlier test of
+  // the process left behind.
+  ServiceSlot<TBattleStateService> noBattle{qel_BattleStateService, nullptr};
 };
 
 TEST_F(SceneActions, DurationsByKindServerAndSetting) {
