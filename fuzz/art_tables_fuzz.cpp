@@ -6,6 +6,7 @@
 #include <string>
 
 #include "features/growth/kf_manager.h"
+#include "foundation/util/saturating.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
        at += TLorn_KFManager::kAtrRecordSize) {
     const int32_t id = static_cast<int32_t>(data[at] | (data[at + 1] << 8) | (data[at + 2] << 16) |
                                             (static_cast<uint32_t>(data[at + 3]) << 24));
-    for (const int32_t asked : {id, id * 100 + 3, id / 100}) {
+    for (const int32_t asked : {id, SatAdd32(SatMul32(id, 100), 3), id / 100}) {
       const int32_t index = kf.IndexOfSkill(asked);
       if (index >= static_cast<int32_t>(rows)) std::abort();
       if (index >= 0 && !kf.AttributeRow(index)) std::abort();

@@ -27,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t records = size >= 5 ? static_cast<int32_t>((size - 5) / 9) : 0;
   if (mrg.Count > records) std::abort();
   const int32_t before = ground->FItemCount;
-  for (int i = 0; i < 4000 && !mrg.Step(); ++i) qel_NowTime += 50;
+  // The longest flight: across the whole word range (92,682 px) at the
+  // slowest speed, 50 px a second, 1,854 s. The positions follow from the
+  // time since the launch, so steps of half a second land every item within
+  // the 4,000 steps.
+  for (int i = 0; i < 4000 && !mrg.Step(); ++i) qel_NowTime += 500;
   // Ground slots may run out; never more landings than flights.
   if (ground->FItemCount - before > mrg.Count) std::abort();
   for (int32_t i = 0; i < mrg.Count; ++i)

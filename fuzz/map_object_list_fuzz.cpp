@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/saturating.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!o.Used()) continue;
     ++used;
     if (o.FSlot != i) std::abort();
-    (void)o.HitTest(o.FCellX * 20, o.FCellY * 20);
+    (void)o.HitTest(SatMul32(o.FCellX, 20), SatMul32(o.FCellY, 20));
   }
   if (used != objects.FCount) std::abort();
   std::vector<int32_t> slots;

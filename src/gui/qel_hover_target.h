@@ -15,7 +15,7 @@ class Tqel_HoverWatcher {
 
  protected:
   Tqel_HoverWatcher();
-  ~Tqel_HoverWatcher();
+  virtual ~Tqel_HoverWatcher();
   Tqel_HoverWatcher(const Tqel_HoverWatcher&) = delete;
   Tqel_HoverWatcher& operator=(const Tqel_HoverWatcher&) = delete;
 };

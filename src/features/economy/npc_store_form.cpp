@@ -229,8 +229,8 @@ TPelk_Store_Form::TPelk_Store_Form() {
 
   // Children paint from the last to the first, so the buttons, made first,
   // win the hover over the thumbs and slots below them.
-  const auto button = [this](Tqel_Button* b, int32_t x, int32_t y, int32_t w, int32_t h,
-                             int32_t pic, auto onPress) {
+  const auto button = [](Tqel_Button* b, int32_t x, int32_t y, int32_t w, int32_t h, int32_t pic,
+                         auto onPress) {
     b->SetBounds(x, y, w, h);
     b->Picture = pic;
     b->Enabled = true;

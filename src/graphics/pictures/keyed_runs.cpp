@@ -27,23 +27,31 @@ struct RunsView {
 // The same rows loop twice: plain, and compiled for AVX2 processors tuned so
 // that the 32-byte moves stay single moves (the generic tuning splits each
 // unaligned one in two).
+// Each function of the loop carries its variant's target attribute (a
+// pragma would be read by one compiler and ignored by the other). Clang's
+// generic tuning already keeps the 32-byte moves whole.
 namespace plain {
+#define QEL_RUNS_TARGET
 #define QEL_RUNS_MOVE32(d, s) std::memcpy(d, s, 32)
 #include "graphics/pictures/keyed_runs_rows.inc"
 #undef QEL_RUNS_MOVE32
+#undef QEL_RUNS_TARGET
 }  // namespace plain
 
 #if QEL_RUNS_X86
-#pragma GCC push_options
-#pragma GCC target("avx2,tune=haswell")
 namespace avx2 {
+#if defined(__clang__)
+#define QEL_RUNS_TARGET __attribute__((target("avx2")))
+#else
+#define QEL_RUNS_TARGET __attribute__((target("avx2,tune=haswell")))
+#endif
 #define QEL_RUNS_MOVE32(d, s)                        \
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), \
                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)))
 #include "graphics/pictures/keyed_runs_rows.inc"
 #undef QEL_RUNS_MOVE32
+#undef QEL_RUNS_TARGET
 }  // namespace avx2
-#pragma GCC pop_options
 #endif
 
 // Calls run(skip, start, count) for each opaque stretch of a row, left to

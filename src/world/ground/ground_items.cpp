@@ -67,7 +67,9 @@ void Tqel_GroundItem::operator delete(void* memory, size_t size) {
     freeItems = item;
     return;
   }
-  ::operator delete(memory, size);
+  // The unsized form: clang declares the sized one only with
+  // -fsized-deallocation, and the size adds nothing here.
+  ::operator delete(memory);
 }
 
 void ForgetCarriedObject(const Tqel_MapObject* object) {
