@@ -95,7 +95,27 @@ void Tqel_StageCtrl::ReadRoleRest(TNetMsgReader& r) {
   if (r.Remaining() > 1) SetServerKind(r.ReadByte());
 }
 
+namespace {
+
+// Reads what ReadNewRoleRest and ReadRoleRest take, changing nothing.
+void SkipNewRoleRest(TNetMsgReader& r) {
+  r.Skip(r.ReadByte());
+  r.Skip(7);
+  r.ReadInt32();
+}
+void SkipRoleRest(TNetMsgReader& r) {
+  r.ReadString8();
+  r.Skip(7);
+  r.ReadInt32();
+}
+
+}  // namespace
+
 void HandleLoginReply(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
+  // Only the login road waits for this reply. Anywhere else (the game, the
+  // role creation) it would re-key a working link, which the server could
+  // no longer read, and choose the role again: it changes nothing there.
+  if (stage.Stage() != kStageLogin) return;
   // The server has answered: the waiting cursor goes.
   if (qel_Cursor) qel_Cursor->SetKind(0);
   const size_t size = r.Remaining();
@@ -138,6 +158,17 @@ void HandleLoginReply(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
     return;
   }
   if (size == 3) return;
+  // The whole reply is read before anything changes: a short one raises
+  // here and leaves the link's key and the login as they were.
+  {
+    TNetMsgReader whole = r;
+    whole.Skip(4);
+    const std::string marker = whole.ReadString8();
+    if (marker == kMarkerFirstLogin || marker == kMarkerNoRole)
+      SkipNewRoleRest(whole);
+    else
+      SkipRoleRest(whole);
+  }
 
   stage.CloseRealNameForm();
   stage.FRoleNames = {};

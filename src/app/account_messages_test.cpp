@@ -24,8 +24,25 @@
 #include "world/man/man_manager.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
+#include "handlers/game_stage_fixture.h"
 
 namespace {
+
+// Everything the link's key schedule derives from its seed.
+std::vector<uint32_t> KeyState(const Tqel_Commute& link) {
+  const wire::TWireKeySchedule& k = link.KeySchedule();
+  std::vector<uint32_t> v{static_cast<uint32_t>(k.HeaderRow()),
+                          static_cast<uint32_t>(k.HeaderColumn()),
+                          static_cast<uint32_t>(k.Variant()), k.Modulus(), k.EntryValue()};
+  for (int i = 0; i < 12; ++i) v.push_back(k.KeyByte(i));
+  return v;
+}
+
+// A successful reply choosing the existing role "Bob", seed 9 9 9 9.
+std::string ExistingRoleReply() {
+  return testsupport::B({1, 9, 9, 9, 9, 3}) + "Bob" + testsupport::B({2}) + "xy" +
+         testsupport::B({1, 2, 3, 4, 5, 6, 7}) + testsupport::B({0x44, 0x33, 0x22, 0x11, 3, 0});
+}
 
 class AccountMessagesTest : public ::testing::Test {
  protected:
@@ -358,6 +375,41 @@ TEST_F(AccountMessagesTest, AServerThatCannotBeReachedIsSaidAtOnceAndTheNextOkCo
   qel_ServerAddress = address;
   qel_ServerPort = 0;
   qel_StageCtrl = nullptr;
+}
+
+TEST_F(AccountMessagesTest, AShortSuccessReplyLeavesTheKeyAndTheLoginAsTheyWere) {
+  // Cut inside the seed, the marker, the role's data and its id.
+  const std::string whole = ExistingRoleReply();
+  for (const size_t cut : {size_t{4}, size_t{7}, size_t{12}, whole.size() - 4}) {
+    SCOPED_TRACE(cut);
+    stage_->FLoginWait = true;
+    const std::vector<uint32_t> before = KeyState(*qel_Commute);
+    EXPECT_ANY_THROW(stage_->DispatchMessage(1, whole.substr(0, cut)));
+    EXPECT_EQ(KeyState(*qel_Commute), before);
+    EXPECT_TRUE(stage_->FLoginWait);
+    EXPECT_FALSE(stage_->FRoleChosen);
+    EXPECT_EQ(stage_->Stage(), kStageLogin);
+  }
+  // The whole reply re-keys the link and chooses the role.
+  const std::vector<uint32_t> before = KeyState(*qel_Commute);
+  stage_->DispatchMessage(1, whole);
+  EXPECT_NE(KeyState(*qel_Commute), before);
+  EXPECT_TRUE(stage_->FRoleChosen);
+}
+
+class LoginReplyInTheGame : public GameStageFixture {};
+
+TEST_F(LoginReplyInTheGame, ChangesNothingWholeOrShort) {
+  const std::vector<uint32_t> before = KeyState(*qel_Commute);
+  const bool chosen = stage_->FRoleChosen;
+  const std::string whole = ExistingRoleReply();
+  for (const std::string& body : {whole, whole.substr(0, 8), std::string()}) {
+    Dispatch(1, body);
+    EXPECT_EQ(KeyState(*qel_Commute), before);
+    EXPECT_EQ(stage_->FRoleChosen, chosen);
+    EXPECT_EQ(stage_->Stage(), kStageGame);
+    EXPECT_TRUE(Sent().empty());
+  }
 }
 
 }  // namespace

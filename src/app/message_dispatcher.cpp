@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/files/program_logs.h"
+#include "foundation/util/frame_clock.h"
 #include "net/net_common.h"
 
 namespace {
@@ -59,7 +60,34 @@ uint64_t TMessageDispatcher::DroppedCount(int code) const {
   return FDropped[(code >= 0 && code <= 255) ? static_cast<size_t>(code) : 256];
 }
 
-void TMessageDispatcher::LogDroppedCounts() const {
+void TMessageDispatcher::LogHandlerError(int code, const std::string& what) {
+  const uint32_t now = qel_NowTime;
+  const size_t slot = (code >= 0 && code <= 255) ? static_cast<size_t>(code) : 256;
+  TErrorSlot& e = FErrors[slot];
+  if (e.Open && now - e.Start < kErrorIntervalMs) {
+    ++e.Held;
+    return;
+  }
+  if (e.Held > 0) WriteHeldErrors(slot, now - e.Start);
+  e.Open = true;
+  e.Start = now;
+  WriteErrorLogLine("message " + std::to_string(code) + ": " + what);
+}
+
+void TMessageDispatcher::WriteHeldErrors(size_t slot, uint32_t ms) {
+  char line[128];
+  std::snprintf(line, sizeof line, "message %s: %llu more errors in %u s",
+                slot == 256 ? "codes above 255" : std::to_string(slot).c_str(),
+                static_cast<unsigned long long>(FErrors[slot].Held), ms / 1000);
+  WriteErrorLogLine(line);
+  FErrors[slot].Held = 0;
+}
+
+void TMessageDispatcher::LogDroppedCounts() {
+  for (size_t i = 0; i < FErrors.size(); ++i)
+    if (FErrors[i].Held > 0)
+      WriteHeldErrors(i, qel_NowTime - FErrors[i].Start);
+
   for (size_t i = 0; i < FDropped.size(); ++i) {
     if (FDropped[i] == 0) continue;
     char line[96];

@@ -32,8 +32,17 @@ class TMessageDispatcher {
   // Messages dropped for want of a handler, in all and for one code.
   uint64_t DroppedCount() const { return FDroppedTotal; }
   uint64_t DroppedCount(int code) const;
-  // Writes one log line per code that was dropped, with its count.
-  void LogDroppedCounts() const;
+  // Writes one log line per code that was dropped, with its count, and the
+  // handler errors still held back (LogHandlerError).
+  void LogDroppedCounts();
+
+  // The tick's guard reports a handler's error here (what: the exception's
+  // text); time is the frame clock's. A flood of bad bodies must not fill the
+  // error log: of one code, the first error of each interval of
+  // kErrorIntervalMs is written; the rest are counted and written as one line
+  // with the first error after the interval (or by LogDroppedCounts).
+  void LogHandlerError(int code, const std::string& what);
+  static constexpr uint32_t kErrorIntervalMs = 60000;
 
  private:
   using TSubTable = std::array<TMessageHandler, 256>;
@@ -41,4 +50,11 @@ class TMessageDispatcher {
   std::array<std::unique_ptr<TSubTable>, 256> FSubHandlers{};
   std::array<uint64_t, 257> FDropped{};  // the last slot counts codes outside 0..255
   uint64_t FDroppedTotal = 0;
+  struct TErrorSlot {
+    bool Open = false;  // an interval runs, which started at Start
+    uint32_t Start = 0;
+    uint64_t Held = 0;  // errors counted, not written
+  };
+  std::array<TErrorSlot, 257> FErrors{};  // as FDropped
+  void WriteHeldErrors(size_t slot, uint32_t ms);
 };

@@ -242,9 +242,9 @@ void Tqel_StageCtrl::Tick() {
     try {
       DispatchMessage(code, body);
     } catch (const std::exception& e) {
-      WriteErrorLogLine("message " + std::to_string(code) + ": " + e.what());
+      FDispatcher->LogHandlerError(code, e.what());
     } catch (...) {
-      WriteErrorLogLine("message " + std::to_string(code) + ": unknown exception");
+      FDispatcher->LogHandlerError(code, "unknown exception");
     }
   }
   FCommute->PumpSendQueue();

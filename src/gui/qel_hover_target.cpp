@@ -4,9 +4,12 @@
 #include <array>
 
 namespace {
+// Never destroyed: hover targets that are statics themselves (the shared
+// message box and its buttons) die at exit after a static list made later
+// would, and still tell the list.
 std::vector<Tqel_HoverWatcher*>& Watchers() {
-  static std::vector<Tqel_HoverWatcher*> watchers;
-  return watchers;
+  static auto* const watchers = new std::vector<Tqel_HoverWatcher*>();
+  return *watchers;
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 // game stage; bodies laid out by hand.
 #include "handlers/child_messages.h"
 
+#include <cstdint>
+
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "world/man/children.h"
@@ -77,6 +79,24 @@ TEST_F(ChildMessagesTest, TheOwnChildWorksUntilItsToolsAreUsedUp) {
   const std::vector<std::string> notices = Notices();
   ASSERT_FALSE(notices.empty());
   EXPECT_EQ(notices.back(), plat::Utf8ToGbk("工具或种子用完，小孩停止做技能"));
+}
+
+TEST_F(ChildMessagesTest, RoleIdsAtTheEndsOfTheRangeKeepTheirChildren) {
+  // The child's id of a role near the top wraps round the 32 bits; one near
+  // the bottom has a child id above it. Each child finds its parent.
+  for (const int32_t parent : {INT32_MAX - 5, INT32_MIN + 5}) {
+    SCOPED_TRACE(parent);
+    Tqel_Man* man = AddMan(parent, "Edge");
+    ASSERT_NE(man, nullptr);
+    const int32_t child = ChildIdOfRole(parent);
+    EXPECT_EQ(RoleIdOfChild(child), parent);
+    const std::string record =
+        Bytes().u32(static_cast<uint32_t>(child)).raw(std::string(kChildRecordSize - 4, '\0')).s;
+    Dispatch(191, Bytes().u8(82).u16(1).raw(record).s);
+    EXPECT_GE(qel_Children->IndexOfChild(child), 0);
+    EXPECT_TRUE(man->FHasChild);
+    EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(parent))->FChildFlag, 1);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,8 +13,11 @@
 #include "app/stage_ctrl.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/util/frame_clock.h"
 #include "net/qel_commute.h"
+#include "net/wire_constants.h"
 #include "platform/errors.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_classes.h"
@@ -230,6 +235,80 @@ TEST_F(DispatchTest, ThrowingHandlerDoesNotStopTheFramesOtherMessages) {
   EXPECT_EQ(Calls()[2].body, "third");
   EXPECT_EQ(qel_Commute->ReceivedCount(), 0u);
   EXPECT_EQ(d.DroppedCount(12), 1u);
+}
+
+// The error log of a working folder of its own, read back line by line.
+class ErrorLogTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    cwd_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    CreateProgramLogs();
+    now_ = qel_NowTime;
+  }
+  void TearDown() override {
+    FreeProgramLogs();
+    std::filesystem::current_path(cwd_);
+    qel_NowTime = now_;
+    DispatchTest::TearDown();
+  }
+  std::vector<std::string> ErrorLines() {
+    std::vector<std::string> lines;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path() / "log")) {
+      if (e.path().filename().string().rfind("ErrorLog_", 0) != 0) continue;
+      std::ifstream in(e.path());
+      for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+  }
+  // A message as the link cuts it from a received frame.
+  void Receive(uint8_t code, const std::string& body) {
+    std::string frame{static_cast<char>(wire::kShortMarker0), static_cast<char>(wire::kShortMarker1),
+                      static_cast<char>(4 + body.size()), static_cast<char>(code)};
+    frame += body;
+    ASSERT_NE(qel_Commute, nullptr);
+    qel_Commute->ParseReceived(frame);
+  }
+  static size_t Count(const std::vector<std::string>& lines, const std::string& part) {
+    size_t n = 0;
+    for (const std::string& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+  }
+  std::filesystem::path cwd_;
+  uint32_t now_ = 0;
+};
+
+TEST_F(ErrorLogTest, AFloodOfBadBodiesWritesOneLineACodeAMinuteAndCountsTheRest) {
+  qel_NowTime = 100000;
+  // Message 22 without its result byte and message 5 without its reason:
+  // a thousand of each in one frame, then more in the same minute.
+  for (int i = 0; i < 1000; ++i) {
+    Receive(22, "");
+    Receive(5, std::string(1, '\x07'));
+  }
+  stage_->Tick();
+  qel_NowTime += 30000;
+  for (int i = 0; i < 500; ++i) Receive(22, "");
+  stage_->Tick();
+  std::vector<std::string> lines = ErrorLines();
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Count(lines, "message 22: "), 1u);
+  EXPECT_EQ(Count(lines, "message 5: "), 1u);
+  // After the minute the next error is written, with the count held back.
+  qel_NowTime += 30000;
+  Receive(22, "");
+  stage_->Tick();
+  lines = ErrorLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[2].find("message 22: 1499 more errors in 60 s"), std::string::npos) << lines[2];
+  EXPECT_EQ(Count(lines, "message 22: "), 3u);
+  // At the end of the run the counts still held back are written.
+  stage_->Dispatcher().LogDroppedCounts();
+  lines = ErrorLines();
+  EXPECT_NE(lines.back().find("message 5: 999 more errors in 60 s"), std::string::npos)
+      << lines.back();
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void Tqel_Commute::PollSockets() {
   // waiting for the peer to send more: the peer may be waiting for us.
   if (!FRawBuffer.empty() && ActiveSocket().Connected()) {
     try {
+      FReadingSocket = &ActiveSocket();
       ProcessRawBuffer();
     } catch (const std::exception& e) {
       WriteErrorLogLine(e.what());
@@ -100,7 +101,7 @@ void Tqel_Commute::DropForOverrun(const char* what) {
   WriteErrorLogLine(std::string("server link: ") + what + ", connection dropped");
   FRawBuffer.clear();
   FReceiveCarry.clear();
-  ActiveSocket().Close();
+  (FReadingSocket ? *FReadingSocket : ActiveSocket()).Close();
 }
 
 bool Tqel_Commute::TakeMessage(int& code, std::string& body) {

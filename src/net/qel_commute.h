@@ -105,8 +105,10 @@ class Tqel_Commute {
   // Moves the queue's first request into the send buffer as a block; false
   // when it could not be framed and was dropped.
   bool TakeBlock(std::deque<std::string>& queue);
-  // Drops the connection after the peer overran a receive limit.
+  // Drops the connection after the peer overran a receive limit: the socket
+  // whose bytes are being cut (FReadingSocket), else the active one.
   void DropForOverrun(const char* what);
+  TClientSocket* FReadingSocket = nullptr;
   wire::TWireKeySchedule FKeys;
 };
 

@@ -31,6 +31,7 @@ void Tqel_Commute::Descramble(std::string& block) const {
 }
 
 void Tqel_Commute::SocketRead(TClientSocket& socket) {
+  FReadingSocket = &socket;
   FRawBuffer += socket.ReceiveAll();
   if (FRawBuffer.size() > kMaxRawBuffer) {
     DropForOverrun("receive buffer over its limit");

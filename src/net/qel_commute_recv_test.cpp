@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "net/qel_commute.h"
 #include "net/wire_scramble.h"
 #include "platform/codepage.h"
@@ -177,4 +182,62 @@ TEST_F(RecvFixture, ResetLinkEmptiesReceiveBuffers) {
   EXPECT_TRUE(link.FHandshake);
   EXPECT_FALSE(link.FReconnectArmed);
   EXPECT_EQ(link.KeySchedule().Variant(), 0);
+}
+
+namespace {
+
+// A listening socket on a free port of 127.0.0.1 and the one peer it takes.
+struct LoopbackPeer {
+  int listener = -1, peer = -1;
+  uint16_t port = 0;
+  LoopbackPeer() {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(listener, 1);
+    socklen_t n = sizeof a;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &n);
+    port = ntohs(a.sin_port);
+  }
+  ~LoopbackPeer() {
+    if (peer >= 0) close(peer);
+    if (listener >= 0) close(listener);
+  }
+  void Accept() { peer = accept(listener, nullptr, nullptr); }
+};
+
+}  // namespace
+
+TEST(LinkOverrun, ClosesTheSocketWhoseBytesOverranNotTheActiveOne) {
+  Tqel_Commute link;
+  LoopbackPeer first, second;
+  link.Connect("127.0.0.1", first.port);
+  first.Accept();
+  // The link has moved to the reconnect socket (as messages 50 and 66 do)
+  // while the first server still sends.
+  link.FUseReconnectSocket = true;
+  link.Connect("127.0.0.1", second.port);
+  second.Accept();
+  ASSERT_GE(first.peer, 0);
+  ASSERT_GE(second.peer, 0);
+  for (int i = 0; i < 100 && !(link.FMainSocket.Connected() && link.FReconnectSocket.Connected());
+       ++i)
+    link.PollSockets();
+  ASSERT_TRUE(link.FMainSocket.Connected());
+  ASSERT_TRUE(link.FReconnectSocket.Connected());
+
+  // Blocks of a length that never completes, past the receive limit.
+  const std::string junk(64 * 1024, '\xff');
+  size_t sent = 0;
+  for (int i = 0; i < 10000 && link.FMainSocket.IsOpen(); ++i) {
+    if (sent <= Tqel_Commute::kMaxRawBuffer) {
+      const ssize_t n = send(first.peer, junk.data(), junk.size(), MSG_DONTWAIT);
+      if (n > 0) sent += static_cast<size_t>(n);
+    }
+    link.PollSockets();
+  }
+  EXPECT_FALSE(link.FMainSocket.IsOpen());
+  EXPECT_TRUE(link.FReconnectSocket.Connected());
 }

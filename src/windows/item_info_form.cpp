@@ -9,6 +9,7 @@
 #include "foundation/tables/item_tables.h"
 #include "foundation/tables/place_tables.h"
 #include "foundation/tables/sect_skill_tables.h"
+#include "foundation/util/saturating.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/item_info_popup.h"
@@ -284,8 +285,8 @@ void Tqel_ItemInfoForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void Tqel_ItemInfoForm::ShowItemInfo(uint16_t code, uint16_t value, uint8_t grade, int32_t x,
                                      int32_t y, int32_t price) {
   Height = kHeight;
-  Left = std::clamp(x - Width / 2, 20, 800 - Width - 20);
-  Top = std::clamp(y - Height / 2, 20, 600 - Height - 20);
+  Left = std::clamp(SatSub32(x, Width / 2), 20, 800 - Width - 20);
+  Top = std::clamp(SatSub32(y, Height / 2), 20, 600 - Height - 20);
   for (Tqel_FixedLabel* slot :
        {FNameLabel, FPriceLabel, FStatLabel1, FStatLabel2, FStatLabel3, FBonusLabel, FWeightLabel,
         FStateLabel, FTrainLabel, FReqLabel1, FReqLabel2, FWarnLabel1, FWarnLabel2})

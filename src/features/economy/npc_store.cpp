@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/tables/item_table.h"
+#include "foundation/util/saturating.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -113,9 +114,11 @@ void TPelk_Store::ClearSellPicks() {
 }
 
 void TPelk_Store::SumBuyTotal() {
+  // The prices are the server's: a total past the range stays at its end.
   FBuyTotal = 0;
   for (int32_t i = 0; i < FBuyPickCount; ++i)
-    if (const TGoodsRow* r = Row(FBuyPicks[static_cast<size_t>(i)])) FBuyTotal += r->Price;
+    if (const TGoodsRow* r = Row(FBuyPicks[static_cast<size_t>(i)]))
+      FBuyTotal = SatAdd32(FBuyTotal, r->Price);
 }
 
 void TPelk_Store::SumSellTotal() {

@@ -41,7 +41,7 @@ uint16_t ChildSceneMap() {
 
 Tqel_Man* ChildParentMan(int32_t childId) {
   if (!qel_Mans) return nullptr;
-  return qel_Mans->GetMan(qel_Mans->IndexOfMan(childId - kChildIdBase));
+  return qel_Mans->GetMan(qel_Mans->IndexOfMan(RoleIdOfChild(childId)));
 }
 
 // A spot around (x, y), or (x, y) itself when none is free.
@@ -322,7 +322,7 @@ TMorv_ChildManager::~TMorv_ChildManager() {
 
 int32_t TMorv_ChildManager::OwnChildId() const {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
-  return own ? own->FRoleID + kChildIdBase : 0;
+  return own ? ChildIdOfRole(own->FRoleID) : 0;
 }
 
 int TMorv_ChildManager::IndexOfChild(int32_t childId) const {
@@ -412,7 +412,7 @@ void TMorv_ChildManager::ReadChildList(const std::string& body) {
     if (rec.State == kChildCityWalkA || rec.State == kChildCityWalkB) continue;
     const int slot = AddOrUpdateChild(rec);
     if (qel_Kids) qel_Kids->StoreKidFromChild(rec);
-    SetPlayerHasChild(rec.Id - kChildIdBase, 1);
+    SetPlayerHasChild(RoleIdOfChild(rec.Id), 1);
     if (rec.State == kChildWorking && slot >= 0) {
       TMorv_ChildMan& c = *FChildren[static_cast<size_t>(slot)];
       c.FWorkSlot = rec.WorkSlot;
@@ -439,7 +439,7 @@ void TMorv_ChildManager::SetChildWornItem(int32_t childId, uint16_t code, uint8_
 }
 
 TMorv_ChildMan* TMorv_ChildManager::ChildOfRole(int32_t roleId) const {
-  return GetChild(IndexOfChild(roleId + kChildIdBase));
+  return GetChild(IndexOfChild(ChildIdOfRole(roleId)));
 }
 
 int TMorv_ChildManager::ShowChildOfMan(int32_t childId, int slot) {
@@ -447,11 +447,11 @@ int TMorv_ChildManager::ShowChildOfMan(int32_t childId, int slot) {
   TMorv_ChildMan* c = GetChild(slot);
   if (!c) {
     // Not shown yet: the kid table rebuilds it beside its parent.
-    if (qel_Kids) qel_Kids->ShowKidOfPlayer(childId - kChildIdBase, -1);
+    if (qel_Kids) qel_Kids->ShowKidOfPlayer(RoleIdOfChild(childId), -1);
     return IndexOfChild(childId);
   }
   if (qel_Mans) {
-    const int manIndex = qel_Mans->IndexOfMan(childId - kChildIdBase);
+    const int manIndex = qel_Mans->IndexOfMan(RoleIdOfChild(childId));
     if (Tqel_Man* parent = qel_Mans->GetMan(manIndex)) {
       int32_t x = 0, y = 0;
       ChildSpotOr(parent->FX, parent->FY, kChildSpot, parent->FDir, x, y);
@@ -590,7 +590,7 @@ void TMorv_ChildManager::ChildComesBack(int32_t childId) {
 
 void TMorv_ChildManager::ChildLeaves(int32_t childId) {
   RemoveChild(childId);
-  SetPlayerHasChild(childId - kChildIdBase, 0);
+  SetPlayerHasChild(RoleIdOfChild(childId), 0);
 }
 
 void TMorv_ChildManager::StopChildWork(int32_t childId) {

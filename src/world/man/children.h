@@ -22,6 +22,15 @@
 #include "gui/map_object.h"
 
 constexpr int32_t kChildIdBase = 30000000;
+// A child's id and its parent's role id, the one from the other. Ids are the
+// server's 32-bit values, so the sum is taken modulo 2^32: a role id near the
+// top of the range maps to one child id and back without overflowing.
+inline int32_t ChildIdOfRole(int32_t roleId) {
+  return static_cast<int32_t>(static_cast<uint32_t>(roleId) + static_cast<uint32_t>(kChildIdBase));
+}
+inline int32_t RoleIdOfChild(int32_t childId) {
+  return static_cast<int32_t>(static_cast<uint32_t>(childId) - static_cast<uint32_t>(kChildIdBase));
+}
 constexpr int kMaxChildren = 2800;
 constexpr size_t kChildRecordSize = 39;
 constexpr size_t kOwnChildRecordSize = 1777;
@@ -92,7 +101,7 @@ class TMorv_ChildMan : public Tqel_MapObject {
   void SetFace(uint8_t face) { FFace = face; }
   uint8_t GetFace() const { return FFace; }
   uint8_t GetLook() const { return FLook; }
-  int32_t ParentId() const { return FChildId - kChildIdBase; }
+  int32_t ParentId() const { return RoleIdOfChild(FChildId); }
   bool IsCityWalking() const { return FState == kChildCityWalkA || FState == kChildCityWalkB; }
 
   // Nothing when the action is already this one.

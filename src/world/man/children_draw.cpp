@@ -80,7 +80,7 @@ void TMorv_ChildManager::AddChildrenToDrawList(int32_t viewX, int32_t viewY) {
 }
 
 int TMorv_ChildManager::AddChildOfManToDrawList(int32_t roleId) {
-  const int slot = IndexOfChild(roleId + kChildIdBase);
+  const int slot = IndexOfChild(ChildIdOfRole(roleId));
   TMorv_ChildMan* c = GetChild(slot);
   if (!c || c->FState != kChildWithParent || !qel_MapCtrl) return -1;
   qel_MapCtrl->AddDrawItem(c, 0, c->FBoatX, c->FBoatY);

@@ -188,7 +188,7 @@ void TMorv_KidManager::ReadKidList(const std::string& body) {
     const TKidRecord rec = ReadKidRecord(p + at);
     if (qel_Players)
       if (Tqel_Player* pl =
-              qel_Players->GetPlayer(qel_Players->IndexOfPlayer(rec.Id - kChildIdBase)))
+              qel_Players->GetPlayer(qel_Players->IndexOfPlayer(RoleIdOfChild(rec.Id))))
         pl->FChildFlag = 1;
     const int index = StoreKid(rec);
     const bool here = rec.RouteCode / 100 == city;
@@ -318,7 +318,7 @@ void TMorv_KidManager::ShowKidOfPlayer(int32_t roleId, int manIndex) {
   if (!qel_Players || !qel_Mans || !qel_Children) return;
   const Tqel_Player* pl = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId));
   if (!pl || pl->FChildFlag == 0) return;
-  const int32_t childId = roleId + kChildIdBase;
+  const int32_t childId = ChildIdOfRole(roleId);
   const int index = IndexOfKid(childId);
   if (index < 0 || FKids[static_cast<size_t>(index)].State != kChildWithParent) return;
   if (manIndex == -1) manIndex = qel_Mans->IndexOfMan(roleId);

@@ -115,7 +115,7 @@ void Tqel_Man::MountHorse(int32_t kind) {
 }
 
 void Tqel_Man::ReleaseChild() {
-  if (FHasChild && !IsOwnMan && qel_Children) qel_Children->RemoveChild(FRoleID + kChildIdBase);
+  if (FHasChild && !IsOwnMan && qel_Children) qel_Children->RemoveChild(ChildIdOfRole(FRoleID));
 }
 
 void Tqel_Man::DismountHorse() {

@@ -315,7 +315,8 @@ void Tqel_ManManager::AddCartPassengersToDrawList(int32_t viewX, int32_t viewY) 
       qel_MapCtrl->AddDrawItem(man, 0, man->FX, man->FY);
     }
     if (man->FHasChild && qel_Children)
-      if (TMorv_ChildMan* child = qel_Children->GetChild(qel_Children->IndexOfChild(id + kChildIdBase)))
+      if (TMorv_ChildMan* child =
+              qel_Children->GetChild(qel_Children->IndexOfChild(ChildIdOfRole(id))))
         qel_MapCtrl->AddDrawItem(child, 0, child->FX, child->FY);
   }
 }

@@ -95,7 +95,7 @@ void Tqel_Man::MoveFollowersTo(int32_t x, int32_t y, bool) {
     if (IsOwnMan)
       qel_Children->OwnChildFollow(x, y, FDir);
     else
-      qel_Children->ChildWalkTo(FRoleID + kChildIdBase, x, y, FDir);
+      qel_Children->ChildWalkTo(ChildIdOfRole(FRoleID), x, y, FDir);
   }
   // A pet out on its own errands is not called back by the walk.
   if (FPet && !FPet->FOut && !FPet->FTraining) FPet->FollowMan(x, y);

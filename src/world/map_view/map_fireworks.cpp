@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
 #include "gui/qel_back_surface.h"
@@ -156,7 +157,7 @@ void HandleFireworksMessage(TNetMsgReader& body) {
       map->FBarrageStep = kSingleShowStep;
       map->FFireworksOn = true;
       // The server names a map point; shows are launched at screen points.
-      map->LaunchFireworks(x - map->FViewX, y - map->FViewY, kind, pattern);
+      map->LaunchFireworks(SatSub32(x, map->FViewX), SatSub32(y, map->FViewY), kind, pattern);
       return;
     }
     case 4:

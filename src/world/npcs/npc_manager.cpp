@@ -4,6 +4,7 @@
 
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -110,12 +111,14 @@ int32_t Tqel_NPCManager::AddNpc(int16_t npcNo, uint16_t code, const std::string&
 
 void Tqel_NPCManager::ApplyEntry(Tqel_NPC& n, const TNpcEntry& e, int32_t scale) {
   n.FName = e.Name;
-  n.FX = n.FStartX = n.FHomeX = n.FTargetX = e.X * scale;
-  n.FY = n.FStartY = n.FHomeY = n.FTargetY = e.Y * scale;
+  // The entry's cells come from the map's file: a point beyond the range
+  // stays beyond any map rather than wrapping onto it.
+  n.FX = n.FStartX = n.FHomeX = n.FTargetX = SatMul32(e.X, scale);
+  n.FY = n.FStartY = n.FHomeY = n.FTargetY = SatMul32(e.Y, scale);
   n.FDir = e.Dir;
   n.FWander = e.Wander;
-  n.FAltX = e.AltX * scale;
-  n.FAltY = e.AltY * scale;
+  n.FAltX = SatMul32(e.AltX, scale);
+  n.FAltY = SatMul32(e.AltY, scale);
   n.FShowFrom = e.ShowFrom;
   n.FShowTo = e.ShowTo;
 }

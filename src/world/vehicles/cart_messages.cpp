@@ -305,7 +305,7 @@ void TMorv_CartManager::BoardPassengers(int slot, const std::vector<TCartPasseng
       man->FCartID = cart->FCartID;
       if (man->FHasChild && qel_Children) {
         TMorv_ChildMan* child =
-            qel_Children->GetChild(qel_Children->IndexOfChild(p.RoleId + 30000000));
+            qel_Children->GetChild(qel_Children->IndexOfChild(ChildIdOfRole(p.RoleId)));
         if (child && child->FState == kChildWithParent) child->FCartID = cart->FCartID;
       }
     }
