@@ -1,7 +1,7 @@
 // Right-click item use over arbitrary entries: each 10-byte record puts an
 // item (code, value, grade, state byte, with an item record of the record's
 // kind and use-type) at a bag and index of the own role, shows it in the
-// inventory's first cell and uses it. A use sends at most one request and
+// inventory's first cell and uses it. A use sends at most two requests and
 // never reads or writes outside the bags.
 #include <cstddef>
 #include <cstdint>
@@ -63,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     form->FTopRow[static_cast<size_t>(tab)] = index / kItemGridColumns;
     const size_t before = QueuedRequests();
     UseItemFromCell(*form->FCells[static_cast<size_t>(index % kItemGridColumns)]);
-    // An equip may first take the worn item off: two requests, one use.
+    // Two requests at most: an equip may first take the worn item off, and
+    // a medicine's use is followed by its record's use-type step.
     const size_t sent = QueuedRequests() - before;
-    if (sent > 2 || (sent == 2 && tab > 2)) std::abort();
+    if (sent > 2) std::abort();
     qel_ItemCodeIndex[code] = savedIndex;
     rec = ItemRecord{};
   }

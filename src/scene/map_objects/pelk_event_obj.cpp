@@ -106,16 +106,17 @@ void TPelk_Object::Clear() {
 
 bool TPelk_Object::HitTest(int32_t x, int32_t y) const {
   if (FCellX == -1) return false;
-  const int32_t s = CellSize();
+  // The cells come from the map's object file: far ones must not wrap.
+  const int64_t s = CellSize();
+  const int64_t dx = x - FCellX * s, dy = y - FCellY * s;
   if (FObjType == kObjectEvent) {
-    const int32_t dx = x - FCellX * s, dy = y - FCellY * s;
     // SEAM: on home maps (21xxx, 22xxx) the home handler is told of the
     // touch and may refuse a home number; it comes with housing, and until
     // then every touch of a home object holds.
     return dx >= 0 && dx < FWidth && dy >= 0 && dy < FHeight;
   }
   if (WearsDisguise() || OwnAuraOn()) return false;
-  return std::abs(x - FCellX * s) < FWidth / 2 && std::abs(y - FCellY * s) < FHeight / 2;
+  return std::abs(dx) < FWidth / 2 && std::abs(dy) < FHeight / 2;
 }
 
 bool TPelk_Object::MeetsRequirements() const {

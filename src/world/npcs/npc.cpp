@@ -174,10 +174,12 @@ void Tqel_NPC::PickWanderTarget() {
   }
   const uint8_t kind = KindOfScene();
   const int32_t r = WanderRadius(FWander, kind);
-  int32_t x = FHomeX + static_cast<int32_t>(NpcRandom(static_cast<uint32_t>(2 * r))) - r;
-  int32_t y = FHomeY + static_cast<int32_t>(NpcRandom(static_cast<uint32_t>(2 * r))) - r;
-  x = static_cast<uint16_t>(std::max(x, 0));
-  y = static_cast<uint16_t>(std::max(y, 0));
+  // The home point comes from the map's NPC file and may lie at the end of
+  // the range: the sum is taken wide before it becomes a map word.
+  const int64_t wideX = int64_t{FHomeX} + NpcRandom(static_cast<uint32_t>(2 * r)) - r;
+  const int64_t wideY = int64_t{FHomeY} + NpcRandom(static_cast<uint32_t>(2 * r)) - r;
+  int32_t x = static_cast<uint16_t>(std::max<int64_t>(wideX, 0));
+  int32_t y = static_cast<uint16_t>(std::max<int64_t>(wideY, 0));
   if ((x ^ y) & 1) ++x;
   if (qel_MapCtrl) {
     if (kind == 0 || kind == 1) {
