@@ -41,7 +41,7 @@ TEST(TipFile, RecordsAreReadAtTheirOffsetsAndClampedToTheirFields) {
   r[47] = 2, r[48] = 'h', r[49] = 'i';         // text
   char* s = &bytes[4 + kTipRecordSize];
   s[0] = 9;    // more than the label's 5 bytes
-  s[6] = 200;  // more than the title's 40
+  s[6] = static_cast<char>(200);  // more than the title's 40
   std::string problem;
   const std::vector<TipRecord> tips = ParseTipFile(bytes, problem);
   EXPECT_EQ(problem, "");

@@ -58,7 +58,9 @@ inline std::vector<std::string> ChildEnvironment(
   }
   // A name changed twice takes its last value.
   for (size_t i = 0; i < changes.size(); ++i) {
-    const auto& [name, value] = changes[i];
+    // Plain references: clang 14 cannot capture a structured binding.
+    const std::string& name = changes[i].first;
+    const std::string& value = changes[i].second;
     const bool later = std::any_of(changes.begin() + static_cast<ptrdiff_t>(i) + 1, changes.end(),
                                    [&](const auto& c) { return c.first == name; });
     if (!later && !value.empty()) out.push_back(name + "=" + value);
