@@ -168,7 +168,10 @@ TEST(CacheArray, ScrollCases) {
 // given the tile it stands for.
 TEST(CacheArray, RandomWalksKeepEveryObjectAndEveryCachedTile) {
   std::mt19937 rng(26);
-  for (auto [ca, cb] : {std::pair{3, 3}, std::pair{16, 11}, std::pair{20, 15}, std::pair{4, 9}}) {
+  for (const auto& size :
+       {std::pair{3, 3}, std::pair{16, 11}, std::pair{20, 15}, std::pair{4, 9}}) {
+    // Plain names: clang 14 cannot capture a structured binding.
+    const int ca = size.first, cb = size.second;
     Filled f(ca, cb);
     // What tile each object shows, for the loaded cells.
     std::map<const void*, std::pair<int64_t, int64_t>> shows;
