@@ -147,8 +147,11 @@ void Tqel_StageCtrl::OnSocketError(int32_t& errorCode, int32_t errorKind) {
 
 void Tqel_StageCtrl::QuitGame() {
   if (FCommute->FConnected) FCommute->Disconnect();
-  const bool keep =
-      FRelogin && AutoReloginOn() && !FRememberedLogin.empty() && SaveResumeActivity();
+  // A re-login is only started once the activity was recorded (TryRelogin,
+  // OnDisconnected): the record is not taken a second time here.
+  // SEAM: no Part writes the remembered login; the automatic re-login keeps what the login form
+  // would remember.
+  const bool keep = FRelogin && AutoReloginOn() && !FRememberedLogin.empty();
   const bool destroying = MainWindowDestroying && MainWindowDestroying();
   if (!(keep && !FAltF4 && !destroying)) {
     WipeText(FRememberedLogin);

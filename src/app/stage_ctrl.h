@@ -178,7 +178,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
 
   // --- game-stage values the message handlers keep (game_messages/)
   int32_t OnlineTime() const override { return FOnlineTime; }
-  // Accumulated online time, in units of 75 seconds (48 an hour).
+  // Accumulated online time, in units of 75 seconds (48 an hour); the
+  // second word of the game clock's message (51).
   int32_t FOnlineTime = 0;
   // The server's two low-cost switches of the special arts (competition
   // sub-code 47).
@@ -232,6 +233,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void WalkTo(int32_t x, int32_t y) override;
   void ElementSceneWalk(int32_t x, int32_t y) override;
   void LayoutWalk(int32_t x, int32_t y) override;
+  // The race map takes clicks while the own role has joined the race.
+  bool RacePlaceFlag() const override;
   void BoatSailTo(int32_t x, int32_t y) override;
   void StopOwnWalking() override;
   // The lightness jump (stage_hot_keys.cpp): Alt+J arms it where it may
@@ -315,11 +318,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   static constexpr size_t kSavedBlockSize = 4138;
   std::array<uint8_t, kSavedBlockSize> FSavedBlock{};
 
-  // Kept from the server's notices and clock (server_notices.cpp, message
-  // 51): the server's time text, the saving flag and the day value.
+  // Kept from the server's notices (server_notices.cpp): the server's time
+  // text and the saving flag.
   std::string FServerTimeText;
   uint8_t FServerSaving = 0;
-  int32_t FDayValue = 0;
   // Set when a team message arrives while a scene change waits for the
   // server; the scene-ready step rebuilds the map teams then.
   bool FTeamRebuildPending = false;
@@ -356,7 +358,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
     return false;
   }
   void SetBirthdayHead(uint32_t value) override { FBirthdayHead = value; }
-  void SetDayValue(int32_t value) override { FDayValue = value; }
+  void SetOnlineTime(int32_t units) override { FOnlineTime = units; }
   void SetInvitePending(uint8_t value) override { FInvitePending = value; }
   std::string CurrentServerKey() const override { return FServerAddress; }
   void SetEnterValues(int32_t value, uint16_t stageSwitch, uint8_t byte) override {

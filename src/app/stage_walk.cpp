@@ -4,6 +4,13 @@
 #include "app/stage_ctrl.h"
 #include "gui/qel_input_rules.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+bool Tqel_StageCtrl::RacePlaceFlag() const {
+  // SEAM: the joined flag is written by the horse race's start (message 169
+  // sub-code 83), which is not registered yet.
+  return qel_Role1 && qel_Role1->FRaceJoined != 0;
+}
 
 void Tqel_StageCtrl::WalkTo(int32_t x, int32_t y) {
   if (qel_Mans == nullptr || qel_Mans->MyRole == nullptr) return;

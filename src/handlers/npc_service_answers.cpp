@@ -52,6 +52,9 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
 // rest answer 0 until their features keep them.
 int64_t ServiceValue(TServiceValue v) {
   switch (v) {
+    case TServiceValue::Married:
+      // The role is married while it has a spouse (attribute 67).
+      return qel_Role1 && qel_Role1->FSpouseId != 0 ? 1 : 0;
     case TServiceValue::SpecialPointsSpent:
       return qel_Role1 ? qel_Role1->SumSpecialSkillPoints() : 0;
     case TServiceValue::GuardianKept:

@@ -123,6 +123,7 @@ void RemoveSectItems() {
 }
 
 void ClearOwnSectMarker() {
+  // SEAM: the own sect marker is set by the sect list's own-sect message, not registered yet.
   if (qel_Factions) qel_Factions->FOwnSectMarker = 0;
 }
 

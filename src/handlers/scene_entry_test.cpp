@@ -15,6 +15,8 @@
 #include "windows/item_form.h"
 #include "windows/note_form2.h"
 #include "windows/sys_form.h"
+#include "world/role/effect_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -97,11 +99,37 @@ TEST_F(MapEntryMessageTest, TheAlchemyMapTellsTheServerAndABattleIsLeft) {
   EXPECT_EQ(alchemy, std::vector<std::string>{"A0 19"});
 }
 
-TEST_F(MapEntryMessageTest, TheGameClockKeepsTheDayValueOnTheStage) {
-  Dispatch(51, Bytes().u32(3000).u32(0xFFFFFFFE).s);
-  EXPECT_EQ(stage_->FDayValue, -2);
+// The race map takes ground clicks only from a role in the race; a walk
+// there goes as the race's own move request.
+TEST_F(MapEntryMessageTest, TheRaceMapTakesClicksOnlyFromARacer) {
+  Enter(6457, 400, 400, 0);
+  Sent();
+  for (const uint8_t joined : {0, 1}) {
+    // The race's start message is not registered yet: the flag it sets
+    // stands in.
+    qel_Role1->FRaceJoined = joined;
+    stage_->WalkTo(480 + 40 * joined, 400);
+    size_t raceMoves = 0;
+    for (const std::string& b : Sent())
+      if (b.size() > 1 && static_cast<uint8_t>(b[0]) == 155 && b[1] == 45) ++raceMoves;
+    EXPECT_EQ(raceMoves, joined ? 1u : 0u) << int(joined);
+  }
+  qel_Role1->FRaceJoined = 0;
+}
+
+TEST_F(MapEntryMessageTest, TheGameClockBringsTheOnlineTimeTheConditionsRead) {
+  // 48 units an hour: 25 hours are 1200 units.
+  const struct {
+    uint32_t units;
+    bool has25Hours;
+  } cases[] = {{1199, false}, {1200, true}, {0xFFFFFFFE, false}};
+  for (const auto& c : cases) {
+    Dispatch(51, Bytes().u32(3000).u32(c.units).s);
+    EXPECT_EQ(stage_->OnlineTime(), static_cast<int32_t>(c.units));
+    EXPECT_EQ(HasOnlineHours(25), c.has25Hours) << c.units;
+  }
   EXPECT_THROW(Dispatch(51, Bytes().u32(3000).u16(1).s), ERangeError);
-  EXPECT_EQ(stage_->FDayValue, -2);
+  EXPECT_EQ(stage_->OnlineTime(), -2);
 }
 
 }  // namespace

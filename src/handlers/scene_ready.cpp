@@ -223,6 +223,8 @@ void SettleRoleOnNewMap() {
   if (!qel_Role1) return;
   Tqel_Role& role = *qel_Role1;
   role.FSceneReadyByte = 0;
+  // SEAM: the encounter mode and the scene-ready byte are role values no message the client reads
+  // writes yet.
   if (role.FEncounterMode == 0 && role.FWalkedDistance > kEncounterMeterCap)
     role.FWalkedDistance = kEncounterMeterCap;
   else if (role.FEncounterMode == 1)

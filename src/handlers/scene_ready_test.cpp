@@ -14,6 +14,7 @@
 #include "windows/command_panel.h"
 #include "world/role/role.h"
 #include "world/role/role_work_tools.h"
+#include "world/role/shortcut_pages.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 
@@ -300,6 +301,28 @@ TEST_F(ResumeActivityTest, SavedByTheOwnMansWorkKindAtASpotOrOnTheCursor) {
   EXPECT_EQ(R().Kind, kResumeNothing);
 }
 
+// A broken link records the activity once: the quit it starts for the
+// re-login is a quit under way and takes no second record.
+TEST_F(ResumeActivityTest, ABrokenLinkRecordsTheActivityOnce) {
+  Tquov_HighLevelSkill& skill = *qel_HighLevelSkill;
+  gameSet_->Option(85) = 1;  // automatic re-login on
+  skill.FOwlState = 2;       // the owl is out
+  int closes = 0;
+  stage_->OnCloseMainWindow = [&] { ++closes; };
+  stage_->FStage = kStageGame;
+  stage_->OnDisconnected();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(R().Flags, kResumeOwlOut);
+  EXPECT_EQ(R().OwlByte, 2);
+  // The owl comes back while the re-login's quit is under way: a second
+  // quit records nothing, so the record still holds what the break saw.
+  skill.FOwlState = 0;
+  stage_->QuitGame();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(R().Flags, kResumeOwlOut);
+  stage_->OnCloseMainWindow = nullptr;
+}
+
 TEST_F(ResumeActivityTest, SavedServicesGoWithTheRecordAndClearEndsIt) {
   Tquov_HighLevelSkill& skill = *qel_HighLevelSkill;
   qel_Role1->FWorkState = kWorkStateWorking;
@@ -345,16 +368,17 @@ TEST_F(ResumeActivityTest, SavedShortcutsAreBoundAgainAfterTheSceneIsReady) {
   role.AddItem(41002, 5, 1, 0);   // bound below, on a later page
   role.AddItem(41003, 5, 1, 0);   // saved with another value: not bound
   ASSERT_GE(role.PutIntoShortcut(Tqel_Role::BagOfItem(41001), 0), 0);
-  qel_GameSet->FSavedShortcuts[6][3] = ShortcutSlot{41002, 5, 1, 1, 1, 0, 7};
-  qel_GameSet->FSavedShortcuts[9][0] = ShortcutSlot{41003, 6, 1, 1, 2, 0, 10};
+  // Two later pages as the page turning saved them.
+  shortcutpages::Slots(7)[3] = ShortcutSlot{41002, 5, 1, 1, 1, 0, 7};
+  shortcutpages::Slots(10)[0] = ShortcutSlot{41003, 6, 1, 1, 2, 0, 10};
   role.FWorkState = kWorkStateWorking;
   OwnMan()->FWorkState = 3;
   ASSERT_TRUE(stage_->SaveResumeActivity());
   role.FWorkState = 0;
 
   // The re-login brings a role without shortcuts and fresh pages.
-  for (auto& page : qel_GameSet->FSavedShortcuts)
-    for (ShortcutSlot& slot : page) slot = ShortcutSlot{};
+  for (int page = 1; page <= kShortcutPageCount; ++page)
+    for (int i = 0; i < 8; ++i) shortcutpages::Slots(page)[i] = ShortcutSlot{};
   role.FShortcuts = {};
   for (BagEntry& e : role.FBags[Tqel_Role::BagOfItem(41001) - 1]) e.State = 0;
   Ready();
@@ -371,8 +395,9 @@ TEST_F(ResumeActivityTest, SavedShortcutsAreBoundAgainAfterTheSceneIsReady) {
 TEST_F(ResumeActivityTest, RestoringStopsWhenNoSlotIsFree) {
   Tqel_Role& role = *qel_Role1;
   role.AddItem(41001, 5, 1, 0);
-  for (auto& page : qel_GameSet->FSavedShortcuts)
-    for (ShortcutSlot& slot : page) slot = ShortcutSlot{45001, 1, 1, 1, 0, 0, 1};
+  for (int page = 1; page <= kShortcutPageCount; ++page)
+    for (int i = 0; i < 8; ++i)
+      shortcutpages::Slots(page)[i] = ShortcutSlot{45001, 1, 1, 1, 0, 0, 1};
   for (ShortcutSlot& slot : role.FShortcuts) slot = ShortcutSlot{45001, 1, 1, 1, 0, 0, 1};
   R().SavedShortcuts[0][0] = ShortcutSlot{41001, 5, 1, 1, 0, 0, 1};
   stage_->RestoreShortcuts();

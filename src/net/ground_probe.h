@@ -10,9 +10,10 @@ namespace wire {
 constexpr uint16_t kGroundProbeX = 65021;
 constexpr uint16_t kGroundProbeY = 65037;
 
-// Request 6 from the probe point to itself, with a zero check byte.
+// Request 6 laid out as every walk request (from, to, distance, check
+// byte): from the probe point to itself, no distance, a zero check byte.
 inline std::string GroundProbeAnswer() {
-  return std::string("\x06\xFD\xFD\x0D\xFE\xFD\xFD\x0D\xFE\x00", 10);
+  return std::string("\x06\xFD\xFD\x0D\xFE\xFD\xFD\x0D\xFE\x00\x00\x00", 12);
 }
 
 }  // namespace wire

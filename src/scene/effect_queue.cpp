@@ -9,6 +9,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/map_objects/pelk_event_obj.h"
@@ -21,6 +22,9 @@
 TTalkWindowService* qel_TalkWindowService = nullptr;
 
 namespace {
+
+// The value of an aura effect that lights the own man's aura.
+constexpr int32_t kOwnAuraValue = 680;
 
 // Talk-menu texts refused to merchant figures.
 constexpr int32_t kMerchantRefusedMenus[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
@@ -190,6 +194,18 @@ void Tqel_SceneCtrl::RunEffect() {
       break;
     case 34:
       if (pack) pack->FSpareEffect.AddPair(head.FValueA, head.FValueB);
+      // The last option the collecting events queued shows the menu.
+      if (pack && (FEffectQueue.size() < 2 || FEffectQueue[1].FType != 34)) ShowCollectedMenu();
+      break;
+    case 20:
+      RunPracticeEffect(head);
+      return;
+    case 35:
+      // Only the one aura the events name; other values change nothing.
+      if (head.FValueB == kOwnAuraValue && qel_Mans && qel_Mans->MyRole) {
+        qel_Mans->MyRole->StartOverlay();
+        qel_Mans->MyRole->FOverlayOn = true;
+      }
       break;
     case 19:
       RunNpcServiceEffect(head, object);
@@ -198,14 +214,29 @@ void Tqel_SceneCtrl::RunEffect() {
     case 26:
       RunMiniGameEffect(head);
       return;
-    // SEAM: practice (20) and the
-    // aura (35) come with their own effect families; until then they finish
-    // at once, like the types the client carries out nothing for (4, 5, 13,
-    // 17, 21, 23).
+    // The types the client carries out nothing for (4, 5, 13, 17, 21, 23)
+    // finish at once.
     default:
       break;
   }
   DropCurrentEffect();
+}
+
+void Tqel_SceneCtrl::RunPracticeEffect(TPelk_Effect& head) {
+  if (!qel_Cursor) {
+    DropCurrentEffect();
+    return;
+  }
+  // The practice is the scene's timed action on the effect cursor; its end
+  // drops the head (TimedCursorAction).
+  FHeadToken = ++FLastToken;
+  FPracticeToken = FHeadToken;
+  qel_Cursor->SetEffectCursor(head.FValueA);
+  qel_Cursor->SetKind(cursor_kind::kEffectPick);
+  qel_Cursor->SetActionMode(true);
+  FActionStart = qel_NowTime;
+  FActionRunning = true;
+  QueueNotice(plat::Utf8ToGbk("修练中........"));
 }
 
 void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qel_cursor.h"
 #include "scene/events/event_test_fixture.h"
 #include "tests/support/gbk.h"
 
@@ -152,22 +153,23 @@ TEST_F(EffectQueue, CollectedMenusFinishAtOnce) {
 }
 
 TEST_F(EffectQueue, TheCollectedMenuAnswersFromItsOptionsAndReportsTheClose) {
-  // Two events' options gathered for the crier, then a notice waiting.
+  // Two events' options gathered for the crier: the last one shows the
+  // menu.
   TPelk_Effect& collect = Add(32, Crier());
   collect.FValueA = 1003;
-  Add(34).FValueA = 1004;
+  Add(34, Crier()).FValueA = 1004;
   scene->FEffectQueue[1].FValueB = 6;
-  Add(34).FValueA = 1005;
+  Add(34, Crier()).FValueA = 1005;
   scene->FEffectQueue[2].FValueB = 3;
   Frame();
   Frame();
+  EXPECT_TRUE(talk.answers.empty()) << "not before the last option";
   Frame();
   ASSERT_EQ(scene->FEffectCount, 0);
   Sent();
+  // A notice waits behind the menu.
   Add(14).FValueA = 1010;
-  Pack().FTrigger = Crier();
   Pack().FBusy = true;
-  scene->ShowCollectedMenu();
   EXPECT_EQ(talk.text, Gbk("你想打听些什么？"));
   EXPECT_EQ(talk.name, Gbk("告示员"));
   EXPECT_EQ(talk.answers,
@@ -258,6 +260,39 @@ TEST_F(EffectQueue, AHeadWaitingOnTheServerAloneGoesAfterTwentySeconds) {
   qel_NowTime += 1;
   Logged([&] { scene->Tick(); });
   EXPECT_EQ(scene->FEffectCount, 0);
+}
+
+// A practice effect runs the scene's timed action on the effect cursor and
+// waits for its end; the aura effect lights the own man's aura for its one
+// value only.
+TEST_F(EffectQueue, APracticeWaitsForItsTimedActionAndTheAuraLightsForItsValue) {
+  Tqel_Cursor cursor;
+  Tqel_Cursor* savedCursor = qel_Cursor;
+  qel_Cursor = &cursor;
+  Add(20).FValueA = 3;
+  Add(14).FValueA = 1010;
+  Frame();
+  EXPECT_EQ(cursor.Kind, cursor_kind::kEffectPick);
+  EXPECT_TRUE(cursor.ActionMode);
+  EXPECT_TRUE(scene->FActionRunning);
+  EXPECT_EQ(notices.lines, std::vector<std::string>{Gbk("修练中........")});
+  qel_NowTime += 4000;
+  Frame();
+  EXPECT_EQ(scene->FEffectCount, 2) << "the practice still runs";
+  qel_NowTime += 2000;
+  Frame();  // the practice ends and the notice behind it runs
+  EXPECT_EQ(scene->FEffectCount, 0);
+  EXPECT_FALSE(scene->FActionRunning);
+  EXPECT_EQ(cursor.Kind, 0);
+  qel_Cursor = savedCursor;
+
+  for (const int32_t value : {679, 680}) {
+    Own().FOverlayOn = false;
+    Add(35).FValueB = value;
+    Frame();
+    EXPECT_EQ(scene->FEffectCount, 0) << value;
+    EXPECT_EQ(Own().FOverlayOn, value == 680) << value;
+  }
 }
 
 }  // namespace

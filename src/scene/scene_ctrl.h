@@ -337,6 +337,8 @@ class Tqel_SceneCtrl : public TSceneService {
   // last token given.
   uint32_t FHeadToken = 0;
   uint32_t FLastToken = 0;
+  // The token of a practice effect that waits for the timed action's end.
+  uint32_t FPracticeToken = 0;
   // Set while the head waits on the server alone, with the time it began.
   bool FHeadWaitsServer = false;
   uint32_t FHeadWaitSince = 0;
@@ -530,6 +532,7 @@ class Tqel_SceneCtrl : public TSceneService {
   void EnterHouse(uint16_t map);
   // The branches of RunEffect (effect_queue.cpp).
   void RunTalkEffect(TPelk_Effect& head, TPelk_Object* object);
+  void RunPracticeEffect(TPelk_Effect& head);
   void RunSceneChangeEffect(const TPelk_Effect& head);
   void CentreViewOnOwnMan(int32_t width, int32_t height);
   static TSceneStageHost& NeutralStageHost();

@@ -338,9 +338,10 @@ void Tqel_SceneCtrl::ClearLoadedMap(uint8_t kind) {
 void Tqel_SceneCtrl::PlaceOwnMan(int32_t x, int32_t y) {
   Tqel_Man* own = OwnMan();
   if (!own) return;
-  own->SetX(x);
-  own->SetY(y);
-  own->StopWalking();
+  // Placed standing without a stand report of its own: the server hears
+  // the motion state first and then the one stand below.
+  own->PlaceAt(x, y, own->FDir);
+  if (qel_Mans) qel_Mans->FPathStep = -1;
   if (qel_MsgSender) {
     qel_MsgSender->SendMotionState(kMotionPlaced);
     qel_MsgSender->SendStandPosition(static_cast<uint16_t>(x), static_cast<uint16_t>(y), own->FDir);

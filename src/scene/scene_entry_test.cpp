@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
 #include "net/qel_commute.h"
@@ -206,6 +207,8 @@ TEST_F(SceneEntryTest, MusicStartsOncePerKind) {
 }
 
 TEST_F(SceneEntryTest, ABlockedPointIsMovedAndReportedAsStandingThere) {
+  // The stage takes the men's own stand reports, as in the running client.
+  auto stage = std::make_unique<Tqel_StageCtrl>();
   Own().SetX(0);  // the town's border cells are blocked
   Own().SetY(0);
   Own().FDir = 5;
@@ -219,6 +222,10 @@ TEST_F(SceneEntryTest, ABlockedPointIsMovedAndReportedAsStandingThere) {
   EXPECT_EQ(static_cast<uint8_t>(sent[1][2]) | static_cast<uint8_t>(sent[1][3]) << 8, Own().GetX());
   EXPECT_EQ(static_cast<uint8_t>(sent[1][4]) | static_cast<uint8_t>(sent[1][5]) << 8, Own().GetY());
   EXPECT_EQ(static_cast<uint8_t>(sent[1][6]), 5);
+  // The stage frees the request builder it finds: not the test's.
+  qel_MsgSender = nullptr;
+  stage.reset();
+  qel_MsgSender = &sender;
 }
 
 TEST_F(SceneEntryTest, AMapNoDrawerHoldsIsEnteredEmptyNotAsThePreviousOne) {

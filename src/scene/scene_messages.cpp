@@ -43,9 +43,9 @@ void HandleManPlaced(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 // of the map starts afresh.
 void HandleGameClock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t clock = body.ReadInt32();
-  const int32_t day = body.ReadInt32();
+  const int32_t onlineTime = body.ReadInt32();
   if (qel_SceneCtrl) qel_SceneCtrl->ResetGameClock(clock);
-  if (qel_StageValueService) qel_StageValueService->SetDayValue(day);
+  if (qel_StageValueService) qel_StageValueService->SetOnlineTime(onlineTime);
   if (qel_HunterManager) qel_HunterManager->ResetAll();
 }
 

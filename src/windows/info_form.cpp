@@ -277,6 +277,8 @@ void Tqel_InfoForm::Refresh() {
   FillAttributes(role);
   FillSect(role);
   FillSkills(role);
+  // SEAM: the antidote texts are written by message 185's antidote sub-codes (the stage's
+  // antidote handler), not registered yet.
   FStatusIds = BuildStatusIds(role, FAntidoteText1, FAntidoteText2);
   FillAdvanced(role);
   FHasThirdTier = 0;

@@ -221,6 +221,8 @@ std::vector<int32_t> BuildStatusIds(const Tqel_Role& role, const std::string& an
     ids.push_back(kPregnant);
     ids.push_back(kPregnantSince);
   }
+  // SEAM: written by message 191 sub-code 62 (the date a new pregnancy is possible), not
+  // registered yet.
   if (role.FPregnancyAllowedDate != 0) ids.push_back(kPregnancyAllowed);
   return ids;
 }

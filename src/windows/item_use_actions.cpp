@@ -583,12 +583,20 @@ TUseFlow HoldsMazeMap(TItemUse& u) {
 }
 
 // A refusal of these loads stops the use: nothing else of it runs.
+// These packages say when they do not fit but are not refused by it: the
+// use goes on to the later stages and the default by kind.
+static TUseFlow FreeLoadOrOn(TItemUse& u, int32_t need) {
+  if (ActFreeLoad() >= need) return ActUseHide(u);
+  UseNotice("空间或负重不足");
+  return TUseFlow::Next;
+}
+
 TUseFlow FreeLoad10(TItemUse& u) {
-  return ActFreeLoad() < 10 ? ActRefuse("空间或负重不足") : ActUseHide(u);
+  return FreeLoadOrOn(u, 10);
 }
 
 TUseFlow FreeLoad61(TItemUse& u) {
-  return ActFreeLoad() < 61 ? ActRefuse("空间或负重不足") : ActUseHide(u);
+  return FreeLoadOrOn(u, 61);
 }
 
 TUseFlow GrowingWeapon(TItemUse& u) {

@@ -182,6 +182,8 @@ namespace useaction {
 // ------------------------------------------------------------- manuals
 
 TUseFlow ArtManual(TItemUse& u) {
+  // A waiver agreed for an earlier manual does not carry over to this one.
+  if (qel_ItemForm1) qel_ItemForm1->FStudyWaiver = false;
   if (BookInBattle() || !qel_Role1 || !qel_Role1->TestItemCount(28408, 0, 1)) {
     if (!BookInBattle() && qel_ItemForm1 && qel_ItemForm1->CanStudyArt(ArtOf(u.Code)))
       ReadManual(u);
@@ -488,9 +490,16 @@ TUseFlow Elixir(TItemUse& u) {
 }  // namespace useaction
 
 void ConfirmVioletOil(bool ok, uint16_t code, uint16_t value, uint8_t grade) {
-  // The learning check gives its own notice when the art cannot be
-  // studied; then the manual is not read, with or without the oil.
-  if (!qel_Role1 || !qel_ItemForm1 || !qel_ItemForm1->CanStudyArt(ArtOf(code))) return;
+  if (!qel_Role1 || !qel_ItemForm1) return;
+  // Agreeing to spend the oil stands in for the learning points the study
+  // would otherwise ask. The learning check gives its own notice when the
+  // art cannot be studied; then the manual is not read, with or without
+  // the oil, and the waiver goes again.
+  if (ok) qel_ItemForm1->FStudyWaiver = true;
+  if (!qel_ItemForm1->CanStudyArt(ArtOf(code))) {
+    if (ok) qel_ItemForm1->FStudyWaiver = false;
+    return;
+  }
   // The first bag-3 entry of the manual is the one read.
   const int32_t index = FindBagItem(static_cast<int16_t>(code));
   if (index < 0) return;

@@ -496,6 +496,52 @@ TEST_F(ItemToolsTest, AManualWithVioletOilAsksAndTheAnswerReadsItWithOrWithoutTh
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(ItemToolsTest, AgreeingToSpendTheOilWaivesTheLearningPointsForThatManualOnly) {
+  Item(33551, 35, 0, "秘笈").ReqKongfuId = 3001;
+  Tqel_Role& r = *qel_Role1;
+  r.FKongfu[0].KongfuId = 3001;
+  r.FKongfu[0].Level = 150;
+  r.FKongfuCount = 1;
+  r.FCombatExp = 10000000;
+  r.FJingMax = r.FShenMax = 900;
+  r.FQiMax = 9000;
+  for (int s : {5, 7, 12, 13}) r.FSpecialSkills[static_cast<size_t>(s)].Level = 100;
+  r.FSectSkillLevel = 100;
+  r.FLearnPoints = 65199;  // one short of what a study asks
+  const auto answer = [&](bool ok, bool oil) {
+    r.FJing = r.FShen = 900;
+    qel_Role1->ClearInventory();
+    Give(33551, 4, 9);
+    if (oil) Give(28408);
+    ShowTab(3);
+    TakeNotices();
+    Sent();
+    Cell(0).RightMouseDown(0, 0, 0);
+    if (!oil) return;
+    ASSERT_TRUE(qel_OKCancelForm->FAsking);
+    if (ok)
+      qel_OKCancelForm->OkClick();
+    else
+      qel_OKCancelForm->CancelClick();
+  };
+  struct Case {
+    const char* what;
+    bool ok, oil;
+    std::vector<std::string> notices;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {"OK spends the oil in place of the points", true, true, {}, 1},
+      {"Cancel keeps the points rule", false, true, {G("学点不足")}, 0},
+      {"the waiver of an earlier answer is gone", true, false, {G("学点不足")}, 0},
+  };
+  for (const Case& c : cases) {
+    answer(c.ok, c.oil);
+    EXPECT_EQ(TakeNotices(), c.notices) << c.what;
+    EXPECT_EQ(Sent().size(), c.sent) << c.what;
+  }
+}
+
 TEST_F(ItemToolsTest, SocketStonesListTheirEquipmentWithinTheDialogsTable) {
   for (uint16_t code : {37395, 37396, 37402, 58513, 58384}) Item(code, 30, 0, "石");
   Item(34481, 11, 0, "一类");

@@ -215,10 +215,13 @@ void PaintScoreboards(Tqel_ControlForm& bar) {
 void PaintBattleOverlay(Tqel_ControlForm& bar) {
   const TBattleStateService* battle = qel_BattleStateService;
   if (!battle) return;
+  // SEAM: the scores are set by the table games' hand results, not built yet.
   TBarBattleScores& s = bar.FScores;
   const int32_t map = battle->BattleMap();
   switch (battle->BattleType()) {
     case 5:
+      // SEAM: the kill value is set by the battle-mode scoreboard message of maps 9606..9613, not
+      // registered yet.
       if (map >= 9606 && map <= 9613) PaintKillBoard(s, qel_Role1 ? qel_Role1->FKillValue : 0);
       return;
     case 14:

@@ -102,6 +102,7 @@ void HideArtWindow() {
 
 void HideStatusWindows() {
   if (qel_InfoForm1) {
+    // SEAM: the point lock is set by the status window's point-allocation answer, not built yet.
     qel_InfoForm1->FPointLock = 0;
     qel_InfoForm1->SetVisible(false);
   }

@@ -60,6 +60,7 @@ void OnLightnessArtMenuChoice(TMorv_Form& list, int32_t line) {
     return;
   }
   if (line != 2 && line != 3) return;
+  // SEAM: the art in use is set when the martial-arts window uses a lightness art, not built yet.
   if (!qel_Role1 || qel_Role1->FArtInUse != kTravelLightnessArt ||
       cmd::Refused(kTravelLightnessAction))
     return;

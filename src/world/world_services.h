@@ -46,9 +46,9 @@ class TStageValueService {
   virtual uint8_t CombatExpOverflow() const { return 0; }
   virtual void SetBirthdayHead(uint32_t /*value*/) {}
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}
-  // The server's day value of the game clock message.
-  virtual void SetDayValue(int32_t /*value*/) {}
-  // The accumulated online time, in units of 75 seconds (48 an hour).
+  // The accumulated online time, in units of 75 seconds (48 an hour): the
+  // game clock message brings it, the online-time conditions read it.
+  virtual void SetOnlineTime(int32_t /*units*/) {}
   virtual int32_t OnlineTime() const { return 0; }
   // Either of the server's two low-cost switches is on: special arts cost a
   // tenth.

@@ -525,6 +525,9 @@ TEST(WorldRoadE2E, APlayersFirstHour) {
   RoadRun road;
   ASSERT_EQ(road.status, 0) << RoadTrace(road.dir.path(), road.server);
   EXPECT_EQ(ReadAll(LogFile(road.dir.path(), "ErrorLog_")), "");
+  // Every request the road sends is one the server reads whole.
+  for (const auto& r : road.server.Requests())
+    EXPECT_EQ(r.fields.find(" malformed, "), std::string::npos) << r.fields;
   for (const RoadShot& s : ShotsOf(testserver::WorldRoadScript()))
     ASSERT_EQ(road.shots.count(s.file), 1u) << s.file << "\n"
                                             << RoadTrace(road.dir.path(), road.server);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "net/battle_wire.h"
+#include "net/ground_probe.h"
 #include "net/wire_constants.h"
 #include "testserver/request_catalogue.h"
 #include "testserver/testserver.h"
@@ -331,6 +332,9 @@ bool DescribeOrder(const std::string& body, const wire::TWireKeySchedule* keys, 
 
 std::string DescribeRequest(const std::string& body, const wire::TWireKeySchedule* keys) {
   if (body.empty()) return "empty request";
+  // The answer to the ground list's probe is a walk with a fixed check
+  // byte: the server knows it whole.
+  if (body == wire::GroundProbeAnswer()) return "6 walk ground-probe-answer";
   const uint8_t code = static_cast<uint8_t>(body[0]);
   bool known = false;
   for (const ParsedRow& pr : ParsedCatalogue()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/battle_wire.h"
+#include "net/ground_probe.h"
 #include "net/qel_msg_sender_fixture.h"
 #include "testserver/request_catalogue.h"
 #include "testserver/testserver.h"
@@ -128,6 +129,8 @@ TEST(ServerRequestLog, LinesFieldByField) {
       {Bytes().u8(152).u8(6).s, "152/6 cursor-action-cancelled"},
       {Bytes().u8(155).u8(9).u16(15).s, "155/9 sect-equipment-lend sect=15"},
       {Bytes().u8(155).u8(10).u16(15).s, "155/10 sect-equipment-return sect=15"},
+      // The ground probe's answer: a walk of the walk's own layout.
+      {wire::GroundProbeAnswer(), "6 walk ground-probe-answer"},
       // Malformed and unknown bodies: code, sub-code and length only.
       {Bytes().u8(158).u8(41).u32(1).s, "158/41 malformed, 6 bytes"},
       {Bytes().u8(250).u8(1).raw("zz").s, "250/1 unknown, 4 bytes"},

@@ -74,6 +74,7 @@ Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
 
 bool Tdosk_Warkind_19_Form::IsListed(int32_t roleId) const {
   if (roleId == 0) return false;
+  // SEAM: the team markers are filled by the battle mode 19 marker message, not registered yet.
   for (const TWarkind19Marker& m : FTeamMarkers)
     if (m.FPlayerId == roleId) return true;
   return false;
@@ -81,6 +82,8 @@ bool Tdosk_Warkind_19_Form::IsListed(int32_t roleId) const {
 
 void Tdosk_Warkind_19_Form::Paint() {
   DrawUiPic(FBackground, Left, Top, true);
+  // SEAM: the shown slot and the team markers are set by the battle mode 19 HUD's clicks and its
+  // marker message, not built yet.
   if (FShownSlot == 0) return;
   const uint16_t map = OwnMap();
   if (IsMiniMapMap(map)) {

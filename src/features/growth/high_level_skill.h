@@ -15,6 +15,8 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
 
   void RefreshSkillList() { ++FRefreshCount; }
   void RefreshPermits() { ++FRefreshCount; }
+  // SEAM: the no-hunger and porter flags are set by the advanced skills' service messages (185
+  // sub-codes 12..40), not registered yet.
   bool NoHunger() const override { return FNoHunger == 1; }
   bool NoThirst() const override { return FNoThirst == 1; }
   void RefreshSkills() override {
@@ -23,6 +25,8 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   }
   bool ServantHired() const override { return FServantHired; }
   void SetServantHired(bool hired) override { FServantHired = hired; }
+  // SEAM: the porter is hired by the porter service's answer (185 sub-codes 12..40), not
+  // registered yet.
   bool PorterHired() const override { return FPorterHired; }
   void ClearPorter() override {
     FPorterHired = false;

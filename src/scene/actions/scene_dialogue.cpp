@@ -61,6 +61,8 @@ bool ParseNumber(const std::string& s, int32_t& out) {
 // --- the two-speaker exchange
 
 bool Tqel_SceneCtrl::SpeakerDone(int speaker) const {
+  // SEAM: the two speakers are set by whoever starts a two-speaker exchange (the event runner's
+  // dialogue effect), not built yet.
   return SaysNothingNow(speaker == 1 ? FSpeakerA : FSpeakerB);
 }
 
@@ -86,8 +88,8 @@ void Tqel_SceneCtrl::NextSpeechLine() {
 
 // --- the collected talk menu
 
-// SEAM: the server message that asks for the collected menu belongs to its
-// message family, not built yet; until then nothing in play shows it.
+// The effect queue shows the menu once the last option its collecting
+// events queued has run.
 
 void Tqel_SceneCtrl::ShowCollectedMenu() {
   TTalkWindowService* talk = qel_TalkWindowService;

@@ -117,6 +117,16 @@ void Tqel_SceneCtrl::TimedCursorAction() {
       cursor.SetActionMode(false);
       cursor.SetKind(0);
     }
+    // A practice the effect queue started ends its waiting effect.
+    if (kind == cursor_kind::kEffectPick && FPracticeToken != 0) {
+      const uint32_t token = FPracticeToken;
+      FPracticeToken = 0;
+      if (!FActionRunning) {
+        cursor.SetActionMode(false);
+        cursor.SetKind(0);
+      }
+      DropWaitingEffect(token);
+    }
     return;
   }
   cursor.ActionProgress();

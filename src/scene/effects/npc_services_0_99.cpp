@@ -44,6 +44,9 @@ bool HorseFollows() {
   return (own && own->FHorse) || Val(V::HorseFollows) != 0;
 }
 
+// SEAM: the spouse name is written by message 174 sub-code 14 (the
+// wedding messages); until they are registered only the married flag (the
+// spouse id) is kept.
 bool Married() {
   return (qel_Role1 && !qel_Role1->FSpouseName.Text().empty()) || Val(V::Married) != 0;
 }
@@ -198,6 +201,8 @@ void LeaveHouse() {
   uint16_t map = 0;
   int32_t x = 0, y = 0;
   uint8_t dir = 0;
+  // SEAM: the exit is the housing controller's (Tquov_homeHandle's exit
+  // of a house map), which installs HouseExit once it is built.
   if (!w.HouseExit || !w.HouseExit(CurrentMap(), map, x, y, dir)) {
     WriteLogLine("npc service 58: no house exit for map " + std::to_string(CurrentMap()));
     return;
@@ -344,6 +349,7 @@ TEnd RunService0To99(const TServiceCall& call) {
       }
       break;
     case 21:
+      // SEAM: the spouse name comes with message 174 sub-code 14.
       if (!qel_Role1 || qel_Role1->FSpouseName.Text().empty() || Val(V::Married) == 0)
         Say("你不是已婚者");
       else

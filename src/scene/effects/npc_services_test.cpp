@@ -16,6 +16,7 @@
 #include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
 #include "gui/qel_cursor.h"
+#include "handlers/npc_service_answers.h"
 #include "scene/effects/npc_services.h"
 #include "scene/effects/npc_service_world.h"
 #include "scene/events/event_test_fixture.h"
@@ -883,6 +884,37 @@ TEST_F(ServiceFixture, TheTownsRankingBoardAsksForTheRankings) {
 }  // namespace
 
 namespace {
+
+// The divorce service asks only a married role: the married flag is the
+// spouse id the server's attribute list (message 123, code 67) keeps, as
+// the handlers' answers read it.
+TEST_F(ServiceFixture, DivorceIsForARoleWithASpouseId) {
+  Qualified();
+  const auto spouse = [&](uint32_t id) {
+    stage->DispatchMessage(
+        123, Bytes({67, 1, static_cast<int>(id & 0xFF), static_cast<int>((id >> 8) & 0xFF), 0, 0}));
+  };
+  spouse(0);  // the program's registry is built by the first message
+  InstallNpcServiceAnswers();
+  std::vector<std::string> asked;
+  NpcServiceWorld().Ask = [&](const std::string& q, int32_t, std::function<void(bool, int32_t)>) {
+    asked.push_back(q);
+  };
+  // The spouse's name comes with the wedding messages, not registered yet.
+  qel_Role1->FSpouseName.Assign("x");
+  const struct {
+    uint32_t spouseId;
+    bool asks;
+  } cases[] = {{0, false}, {30002, true}, {0, false}};
+  for (const auto& c : cases) {
+    spouse(c.spouseId);
+    notices.lines.clear();
+    asked.clear();
+    RunService(21);
+    EXPECT_EQ(asked.size(), c.asks ? 1u : 0u) << c.spouseId;
+    EXPECT_EQ(notices.lines.empty(), c.asks) << c.spouseId;
+  }
+}
 
 // Leaving a house: the home handler names the exit, the busy state goes
 // out and the change to the exit's map waits for the scene.

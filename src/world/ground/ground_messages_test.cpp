@@ -50,6 +50,9 @@ TEST_F(GroundMessages, TheProbeRecordIsAnsweredNotAdded) {
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], wire::GroundProbeAnswer());
+  // Laid out as a walk request: code, from x, from y, to x, to y, distance,
+  // check byte.
+  EXPECT_EQ(sent[0], std::string("\x06\xFD\xFD\x0D\xFE\xFD\xFD\x0D\xFE\x00\x00\x00", 12));
 }
 
 TEST_F(GroundMessages, Message13WithValue1IsACorpse) {

@@ -185,6 +185,7 @@ void Tqel_Man::DrawLayer1(int32_t sx, int32_t sy, int32_t action, uint8_t layer)
 }
 
 void Tqel_Man::DrawLayer2(int32_t sx, int32_t sy, int32_t action) {
+  // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
   if (FLayer2 < 1 || FLayer2 > 6) return;
   const int32_t* offset = kLayer2Offsets[FDir & 7];
   DrawManCreature(*this, TFigureSize::Full, sx + offset[0], sy + offset[1],
@@ -193,6 +194,7 @@ void Tqel_Man::DrawLayer2(int32_t sx, int32_t sy, int32_t action) {
 
 void Tqel_Man::DrawLayer3(int32_t sx, int32_t sy) {
   TManPictures* pictures = SharedPictures();
+  // SEAM: set with FLayer1 by the special-figure messages, not registered yet.
   if (!pictures || FLayer3 < 1 || FLayer3 > 6 || !qel_FrameBuffer.FPixels) return;
   const Tqel_Mem8bit& strip = pictures->FGuardians[static_cast<size_t>(FLayer3 - 1)];
   if (!strip.FPixels) return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "foundation/tables/common_data.h"
 #include "foundation/util/frame_clock.h"
@@ -282,6 +283,37 @@ TEST_F(ManShows, EmoteSentencesByWhoAndAtWhom) {
   stage_->DispatchMessage(19, emote.b);
   ASSERT_EQ(spy_.lines.size(), 1u);
   EXPECT_TRUE(Man(21)->FEmoteOn);
+}
+
+// Message 19 reads the player's own emotes switch of the special options,
+// not the one beside it that accepts joining a battle.
+TEST_F(ManShows, EmotesFollowTheirOwnSwitchOfTheOptions) {
+  ASSERT_NE(savedOptions_, nullptr) << "the stage reads the player's options";
+  Tqel_GameSet set;
+  Tqel_GameSet* savedSet = qel_GameSet;
+  qel_GameSet = &set;
+  qel_MapViewOptions = savedOptions_;
+  Add(21, "A");
+  const struct {
+    const char* what;
+    int byte;
+    uint8_t value;
+    bool shown;
+  } cases[] = {
+      {"every switch at its default", 71, 1, true},
+      {"joining battles refused", 66, 0, true},
+      {"emotes off", 71, 0, false},
+  };
+  for (const auto& c : cases) {
+    set.SetDefaults();
+    set.Option(c.byte) = c.value;
+    Man(21)->FEmoteOn = false;
+    ShowBytes emote(9);
+    emote.I32(0, 21).I32(4, 20).U8(8, 3);
+    stage_->DispatchMessage(19, emote.b);
+    EXPECT_EQ(Man(21)->FEmoteOn, c.shown) << c.what;
+  }
+  qel_GameSet = savedSet;
 }
 
 TEST_F(ManShows, BubbleFightMarkAndEscortMessages) {

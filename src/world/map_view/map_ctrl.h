@@ -52,7 +52,7 @@ constexpr int kOptionCorpsesLast = 70;
 constexpr int kOptionSkyLanterns = 77;
 constexpr int kOptionFreeView = 94;
 // Emotes over the men are shown (message 19).
-constexpr int kOptionEmotes = 66;
+constexpr int kOptionEmotes = 71;  // the special switch "情感指令"
 // The life-skill title in a man's label stack.
 constexpr int kOptionLifeSkillTitles = 73;
 

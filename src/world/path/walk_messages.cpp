@@ -58,8 +58,8 @@ void HandlePlaceMan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 // Message 28: the point a team follower walks to. Another player's client
 // chose it, so it is kept on the map before it becomes a walk request.
 void HandleFollowPoint(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  int32_t x = body.ReadInt16();
-  int32_t y = body.ReadInt16();
+  int32_t x = body.ReadWord();
+  int32_t y = body.ReadWord();
   if ((x + y) % 2 != 0) x += 1;
   Tqel_ManManager* mans = qel_Mans;
   if (mans == nullptr || mans->MyRole == nullptr) return;
@@ -70,8 +70,10 @@ void HandleFollowPoint(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     maxX = std::min(maxX, qel_MapCtrl->FMapWidth - 1);
     maxY = std::min(maxY, qel_MapCtrl->FMapHeight - 1);
   }
-  x = std::clamp(x, 0, std::max(maxX, 0));
-  y = std::clamp(y, 0, std::max(maxY, 0));
+  // The point comes from the leader's client: one past the map's far edge
+  // is taken to the edge, so the walk never leaves the map.
+  x = std::min(x, std::max(maxX, 0));
+  y = std::min(y, std::max(maxY, 0));
   // Kept even on the map's edge too.
   if ((x + y) % 2 != 0) x = x < maxX ? x + 1 : x - 1;
   switch (WalkSceneKind()) {

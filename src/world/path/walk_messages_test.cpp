@@ -127,12 +127,22 @@ TEST_F(WalkMessages, AFollowPointWalksOnlyATeamMemberAndStaysOnTheMap) {
   EXPECT_EQ((Point{Own().FTargetX, Own().FTargetY}), (Point{102, 50}));
   EXPECT_EQ(Own().FAction, kManWalking);
   Own().StopWalking();
-  // Another player's client chose the point: negative or past the map
-  // edge, it is kept on the map.
-  mapCtrl.SetMapSize(1600, 1200);
-  stageCtrl->DispatchMessage(28, U16(-300 & 0xFFFF) + U16(30000));
-  EXPECT_EQ((Point{Own().FTargetX, Own().FTargetY}), (Point{1, 1199}));
-  Own().StopWalking();
+  // The two words are unsigned: a point beyond 32767 is far east or
+  // south, never a negative one; past the map edge it is kept on the map.
+  mapCtrl.SetMapSize(40000, 36000);
+  const struct {
+    uint16_t x, y;
+    Point target;
+  } far[] = {
+      {65236, 30000, {39998, 30000}},  // 0xFED4: past the edge, not -300
+      {33000, 34000, {33000, 34000}},
+      {32769, 100, {32770, 100}},  // above the signed range, made even
+  };
+  for (const auto& c : far) {
+    stageCtrl->DispatchMessage(28, U16(c.x) + U16(c.y));
+    EXPECT_EQ((Point{Own().FTargetX, Own().FTargetY}), c.target) << c.x;
+    Own().StopWalking();
+  }
   Own().FIsLeader = true;
   stageCtrl->DispatchMessage(28, U16(200) + U16(200));
   EXPECT_EQ(Own().FAction, kManStanding) << "the leader leads";

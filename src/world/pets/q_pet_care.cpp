@@ -142,13 +142,17 @@ void Tzuvy_Pet::CareTick() {
 }
 
 bool Tzuvy_Pet::IsJobDue(uint32_t start) {
+  // SEAM: FJobElapsed comes with the Q-pet messages (172 sub-code 8), not registered yet.
   const uint32_t elapsed = qel_NowTime - start;
   bool due = false;
+  // SEAM: the pet's outing and job flags and FJobElapsed are set by the Q-pet messages (172
+  // sub-code 8), not registered yet.
   if (FOuting) {
     due = FOutingChosen &&
           (FJobElapsed > 22000 || elapsed > 22000 - std::min<uint32_t>(FJobElapsed, 22000));
   } else {
     int32_t seconds = 10;
+    // SEAM: the job flags come with the Q-pet messages (172 sub-code 8), not registered yet.
     const auto job = std::find(FJob.begin(), FJob.end(), true);
     if (job != FJob.end() && qel_Role1) {
       const int k = static_cast<int>(job - FJob.begin()) + 1;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/clock.h"
+#include "net/net_utils.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "world/role/role.h"
@@ -76,9 +76,9 @@ std::string CopyEffectSlotRecord(const TEffectOperator& slot) {
   return out;
 }
 
-TEffectManager::TEffectManager(const TEffectTBManager* table, std::function<uint32_t()> clock)
+TEffectManager::TEffectManager(const TEffectTBManager* table, std::function<int64_t()> clock)
     : FTable(table),
-      FClock(clock ? std::move(clock) : std::function<uint32_t()>(&plat::TickMs)),
+      FClock(clock ? std::move(clock) : std::function<int64_t()>(&LocalTimeMs64)),
       FSlots(NumberedSlots(std::make_index_sequence<kEffectSlotCount>())) {
   ClearAll();
 }
@@ -139,25 +139,22 @@ bool TEffectManager::Remove(int32_t effectId) {
 }
 
 void TEffectManager::Tick() {
-  if (FCount <= 0) {
-    FClockRunning = false;
-    return;
-  }
-  const uint32_t now = FClock();
-  if (!FClockRunning) {
-    FClockRunning = true;
-    FLastCountDown = now;
-    return;
-  }
-  // The tick count wraps at 2^32; the unsigned difference stays right.
-  const uint32_t elapsed = now - FLastCountDown;
-  if (elapsed < 1000) return;
-  const uint32_t seconds = elapsed / 1000;
-  FLastCountDown += seconds * 1000;
-  // Free slots inside the range are passed over, not the end of the pass.
+  // SEAM: the slots are filled and emptied by message 93 category 2 sub 2
+  // (effects added or expired); until its handler is registered they only
+  // count down what was put in them.
+  if (FCount <= 0) return;
+  const int64_t now = FClock();
+  // One second a step, however late the frame: the effects never run out
+  // faster than the wall clock. A clock set back waits until it passes the
+  // last step again.
+  if (now - FLastCountDown < 1000) return;
+  FLastCountDown = now;
   for (int i = 0; i < FCount; ++i) {
     TEffectOperator& slot = FSlots[static_cast<size_t>(i)];
-    if (slot.CountDown(static_cast<int64_t>(seconds) * 1000)) Remove(slot.GetEffectId());
+    // The first free slot ends the pass: the slots behind it wait until
+    // it is filled again.
+    if (slot.GetEffectId() == 0) break;
+    if (slot.CountDown(1000)) Remove(slot.GetEffectId());
   }
 }
 

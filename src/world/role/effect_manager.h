@@ -66,8 +66,8 @@ std::string CopyEffectSlotRecord(const TEffectOperator& slot);
 class TEffectManager : public TEffectBasicManager {
  public:
   // `table` answers the look-ups by id (may be null: no records); `clock`
-  // is a monotonic millisecond clock (the platform's tick count).
-  explicit TEffectManager(const TEffectTBManager* table, std::function<uint32_t()> clock = nullptr);
+  // is the local wall clock in milliseconds (LocalTimeMs64 unless given).
+  explicit TEffectManager(const TEffectTBManager* table, std::function<int64_t()> clock = nullptr);
 
   void ClearAll();
   int32_t GetCount() const { return FCount; }
@@ -81,8 +81,8 @@ class TEffectManager : public TEffectBasicManager {
                     uint32_t extraB, uint32_t param1, uint32_t param2, uint32_t param3,
                     const TEffectRecord* effectRecord);
   bool Remove(int32_t effectId);
-  // Once a frame while the scene is drawn: every whole second that passed
-  // since the last step is taken off every running effect.
+  // Once a frame while the scene is drawn: a second or more on the wall
+  // clock since the last step takes one second off the running effects.
   void Tick();
   bool CanUseEffect(const TEffectRecord* effectRecord);
   bool CheckCondition(int32_t kind, int32_t value);
@@ -94,13 +94,11 @@ class TEffectManager : public TEffectBasicManager {
 
  private:
   const TEffectTBManager* FTable;
-  std::function<uint32_t()> FClock;
+  std::function<int64_t()> FClock;
   std::array<TEffectOperator, kEffectSlotCount> FSlots;
   int32_t FCount = 0;
-  // The clock at the last whole second counted; unset until the first tick
-  // with effects, so a long idle time before them is not counted.
-  uint32_t FLastCountDown = 0;
-  bool FClockRunning = false;
+  // The wall clock at the last countdown step.
+  int64_t FLastCountDown = 0;
 };
 
 // The stage controller's accumulated online time against hours.

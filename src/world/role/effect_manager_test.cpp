@@ -26,7 +26,7 @@ class EffectStageValues : public TStageValueService {
 
 class EffectSlots : public ::testing::Test {
  protected:
-  uint32_t now = 5000;
+  int64_t now = 5000;
   TEffectManager manager{nullptr, [this] { return now; }};
   EffectNoticeLog notices;
   EffectStageValues stage;
@@ -37,7 +37,7 @@ class EffectSlots : public ::testing::Test {
     return manager.AddEffect(id, 0, ms, 0, 0, 0, 0, 0, nullptr);
   }
   // A frame ms after the last one.
-  void Frame(uint32_t ms) {
+  void Frame(int64_t ms) {
     now += ms;
     manager.Tick();
   }
@@ -65,37 +65,49 @@ TEST_F(EffectSlots, AddRenewsInPlaceFillsHolesAndRefusesTheFiftyFirst) {
   EXPECT_EQ(manager.GetSlot(51), nullptr);
 }
 
-TEST_F(EffectSlots, CountsWholeSecondsOnTheClockAndKeepsTheRemainder) {
-  Add(1, 1500);
-  Add(2, 1000);
-  Add(3, 60000);
-  manager.Tick();  // starts the clock
+TEST_F(EffectSlots, EachStepTakesOneSecondHoweverLateTheFrame) {
+  Add(1, 60000);
+  Add(2, 1500);
+  Add(3, 1000);
+  manager.Tick();  // 5 s after the clock's zero: the first step
+  EXPECT_EQ(Remaining(1), 59000);
+  EXPECT_EQ(Remaining(2), 500);
+  EXPECT_EQ(manager.FindById(3), nullptr);  // exactly 1000 ms: gone on the first step
   for (int i = 0; i < 10; ++i) Frame(20);
-  EXPECT_EQ(Remaining(1), 1500);
-  Frame(800);  // 1000 ms since the start
-  EXPECT_EQ(Remaining(1), 500);
-  EXPECT_EQ(manager.FindById(2), nullptr);  // exactly 1000 ms: gone on the first step
-  EXPECT_EQ(Remaining(3), 59000);
-  Frame(1000);
-  EXPECT_EQ(manager.FindById(1), nullptr);  // -500 on the second step
-  // A 5.5 s pause counts 5 s; the half second is kept for the next step.
-  Frame(5500);
-  EXPECT_EQ(Remaining(3), 53000);
-  Frame(500);
-  EXPECT_EQ(Remaining(3), 52000);
+  EXPECT_EQ(Remaining(1), 59000) << "ten frames 20 ms apart make no step";
+  Frame(800);  // 1000 ms since the step
+  EXPECT_EQ(manager.FindById(2), nullptr);  // -500 on the second step
+  EXPECT_EQ(Remaining(1), 58000);
+  // A 5 s pause makes one step, and the next is a second after it.
+  Frame(5000);
+  EXPECT_EQ(Remaining(1), 57000);
+  Frame(999);
+  EXPECT_EQ(Remaining(1), 57000);
+  Frame(1);
+  EXPECT_EQ(Remaining(1), 56000);
+  // A clock set back counts nothing until it passes the last step again.
+  now -= 60000;
+  for (int i = 0; i < 3; ++i) Frame(1000);
+  EXPECT_EQ(Remaining(1), 56000);
+  now += 60000;
+  manager.Tick();
+  EXPECT_EQ(Remaining(1), 55000);
 }
 
-TEST_F(EffectSlots, EffectsBehindAHoleCountDownAndTheClockWraps) {
-  Add(1, 60000);
-  Add(2, 60000);
-  Add(3, 60000);
-  manager.Remove(1);
-  now = 0xFFFFFC00u;  // 1024 ms before the tick count wraps
+TEST_F(EffectSlots, TheFirstFreeSlotEndsThePassUntilItIsFilled) {
+  for (int id = 1; id <= 5; ++id) Add(id, 60000);
+  manager.Remove(3);
   manager.Tick();
-  Frame(2000);
-  EXPECT_EQ(Remaining(2), 58000);
-  EXPECT_EQ(Remaining(3), 58000);
-  EXPECT_EQ(Remaining(1), 0);
+  EXPECT_EQ(Remaining(1), 59000);
+  EXPECT_EQ(Remaining(2), 59000);
+  EXPECT_EQ(Remaining(4), 60000);
+  EXPECT_EQ(Remaining(5), 60000);
+  EXPECT_EQ(Add(9, 60000), 3);
+  EXPECT_EQ(manager.GetCount(), 5);
+  Frame(1000);
+  EXPECT_EQ(Remaining(3), 59000);
+  EXPECT_EQ(Remaining(4), 59000);
+  EXPECT_EQ(Remaining(5), 59000);
 }
 
 TEST_F(EffectSlots, OnlineTimeConditions) {

@@ -102,7 +102,8 @@ TEST_F(RoleItemActions, DropRefusalsInOrder) {
       {"pouch in use",
        [&](int& bag, int& i) {
          bag = 3, i = Add(40943);
-         role.FWaistPouch[4].ItemCode = 3001;
+         role.PutIntoPouch(4, 3, Add(3001));
+         Sent();  // the pouch's own request
        },
        "请先卸下霹雳腰包上的东西"},
       {"drop class 4", [&](int& bag, int& i) { bag = 3, i = Add(3004); }, "此物品无法丢弃"},

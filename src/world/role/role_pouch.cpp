@@ -88,10 +88,8 @@ void Tqel_Role::PutIntoPouch(int slot, int bag, int index) {
     SendPouch(kPouchTakeSub, old.ItemCode, old.Value, old.Grade);
   }
   SendPouch(kPouchPutSub, e.ItemCode, e.Value, e.Grade);
-  p.ItemCode = e.ItemCode;
-  p.Value = e.Value;
-  p.Grade = e.Grade;
-  p.State = kStatePouchPending;
+  FWaistPouch[static_cast<size_t>(slot)] =
+      WaistPouchSlot{e.ItemCode, e.Value, e.Grade, kStatePouchPending, p.Extra};
   e.ItemCode = 0;
   e.State = 0;
   e.Loaded = 1;
