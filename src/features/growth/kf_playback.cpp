@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <set>
 
 #include "app/shell/game_set.h"
 #include "features/growth/kf_manager.h"
@@ -63,7 +64,12 @@ int32_t EffectLayerOfKind(int32_t kind, int32_t layer) {
 }
 
 void PlayPageSound(const std::string& name) {
-  if (!name.empty()) PlaySoundEffect(name, true);
+  if (name.empty()) return;
+  PlaySoundEffect(name, true);
+  // The log names each effect sound once, so a missing sound can be told
+  // from one never asked for.
+  static std::set<std::string> logged;
+  if (logged.size() < 256 && logged.insert(name).second) WriteLogLine("art effect sound " + name);
 }
 
 }  // namespace
@@ -268,7 +274,8 @@ int32_t TLorn_KFManager::PlayEffect(int32_t id, int32_t& layer, int32_t owner, i
     if (FBattle.Unit0ArtLevel >= 50 && (art == 1915 || art == 3314) && kind == 10) layer = 10;
     if (FBattle.Unit0ArtLevel >= 200 && art == 5507 && kind == 4) layer = 0;
   }
-  return GetEffectLayerAdjust(id, layer);
+  layer = GetEffectLayerAdjust(id, layer);
+  return slot;
 }
 
 void TLorn_KFManager::SetEffectSpeed(int32_t unitId) {
