@@ -145,8 +145,10 @@ void WriteKongFuEffects(const std::string& root) {
       arts.push_back({std::to_string(art * 100 + grade), EffectRecordBytes(ArtEffect(art, grade))});
   // The first entry, which an effect no archive holds plays: a ring at the
   // unit.
+  // Kind 8 (drawn at the unit, range shape 0) so that the arts without a
+  // record of their own keep the plain range shape.
   SampleKFEffect plain;
-  plain.Motion = 0;
+  plain.Motion = 8;
   plain.FrameTime = 120;
   for (int f = 0; f < kRingFrames; ++f) plain.Pages.push_back({Piece("1003", kRingSize, f)});
   plain.Sound1 = "120402b";

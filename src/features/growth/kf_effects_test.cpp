@@ -4,6 +4,7 @@
 // a stepped clock, and the combination light and status shows on pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -322,6 +323,54 @@ TEST_F(EffectPlayback, CombinationLightsEndOrLoopByType) {
     ASSERT_NE(qel_CooperateLight, nullptr);
     EXPECT_LT(qel_CooperateLight->FFrame, 17);
   }
+}
+
+TEST_F(EffectPlayback, WithDetailOffOnlyMarkedPagesAndAlwaysLoadedEffectsGetPictures) {
+  sampledata::SampleKFEffect marked;
+  marked.Pages = {{Piece(0)}, {Piece(1)}};
+  marked.Pages[0][0].Name = "160";
+  sampledata::SampleKFEffect plain;
+  plain.Pages = {{Piece(0)}, {Piece(1)}};
+  sampledata::WriteMrg(dir_.str() + "dat/KKF2.dat",
+                       {{"120001", sampledata::EffectRecordBytes(marked)},
+                        {"120002", sampledata::EffectRecordBytes(plain)},
+                        {"900004", sampledata::EffectRecordBytes(plain)}});
+  sampledata::WriteMrg(dir_.str() + "pic/KongFu2.mrg",
+                       {{"1001", sampledata::EffectStripBytes(32, 6, 0x001F)},
+                        {"160", sampledata::EffectStripBytes(32, 2, 0x07E0)}});
+  KongFuArchives().Open();
+  Tqel_GameSet options;
+  qel_GameSet = &options;
+  options.Option(kEffectDetailOption) = 0;
+  int32_t layer = 0;
+  const int32_t m = KFManager().PlayEffect(120001, layer, 1, 0);
+  const int32_t p = KFManager().PlayEffect(120002, layer, 1, 0);
+  const int32_t a = KFManager().PlayEffect(900004, layer, 1, 0);
+  EXPECT_EQ(KFManager().Handle(m)->FPictures.size(), 2u);
+  EXPECT_TRUE(KFManager().Handle(p)->FPictures.empty());
+  EXPECT_EQ(KFManager().Handle(a)->FPictures.size(), 1u);
+  // Only the marked page is drawn.
+  std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+  KFManager().DrawEffect(p, 400, 300, 400, 300);
+  KFManager().DrawEffect(a, 400, 300, 400, 300);
+  EXPECT_EQ(std::count(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, 0),
+            800 * 600);
+  KFManager().DrawEffect(m, 400, 300, 400, 300);
+  EXPECT_LT(std::count(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, 0),
+            800 * 600);
+  qel_GameSet = nullptr;
+}
+
+TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsKeptNotDecodedOnEveryDraw) {
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(389905, layer, 1, 0);
+  qel_CachePictures->SetBudget(16);
+  for (int i = 0; i < 5; ++i) {
+    now_ += 20;
+    KFManager().DrawEffect(h, 400, 300, 400, 300);
+  }
+  EXPECT_EQ(qel_CachePictures->FLoads, 1);
+  EXPECT_NE(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
 }
 
 TEST(StatusShowTexts, CodesNameTheirStatesAndInnerArts) {

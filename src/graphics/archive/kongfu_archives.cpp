@@ -36,12 +36,18 @@ void TKongFuArchives::Open() {
   for (int k = 1; k <= kPictureCount; ++k)
     FPictures[static_cast<size_t>(k - 1)] = OpenEffectArchive(PictureName(k));
   FOpen = true;
+  FFolder = qel_SharePath;
+}
+
+bool TKongFuArchives::IsOpen() const {
+  return FOpen && FFolder == qel_SharePath;
 }
 
 void TKongFuArchives::Close() {
   for (auto& a : FData) a.reset();
   for (auto& a : FPictures) a.reset();
   FOpen = false;
+  FFolder.clear();
 }
 
 Tqel_MrgFile* TKongFuArchives::Data(int k) const {

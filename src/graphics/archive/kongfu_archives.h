@@ -22,7 +22,9 @@ class TKongFuArchives {
   // logged once; a damaged one is logged and stays null too.
   void Open();
   void Close();
-  bool IsOpen() const { return FOpen; }
+  // Open for the current data folder (a folder changed since, as tests do,
+  // counts as closed).
+  bool IsOpen() const;
 
   // Archive k (1..10) of the effect data, k (1..9) of the pictures; null
   // when out of range or not open.
@@ -43,6 +45,7 @@ class TKongFuArchives {
   std::array<std::unique_ptr<Tqel_MrgFile>, kDataCount> FData;
   std::array<std::unique_ptr<Tqel_MrgFile>, kPictureCount> FPictures;
   bool FOpen = false;
+  std::string FFolder;
 };
 
 // The program's one set.
