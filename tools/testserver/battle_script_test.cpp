@@ -134,7 +134,7 @@ TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
             (std::vector<uint8_t>{215, 198}));
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife);
   EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(801401, 22, 17))),
-            (std::vector<uint8_t>{215, 216, 215, 216, 198}));
+            (std::vector<uint8_t>{215, 216, 215, 244, 216, 198}));
   EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(190001, 22, 17))),
             (std::vector<uint8_t>{215, 216, 198}))
       << "the wolf strikes back once only";
