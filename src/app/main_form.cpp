@@ -1,5 +1,7 @@
 #include "app/main_form.h"
 
+#include "gui/client_registry.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +24,7 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/sound/sound_form.h"
 #include "graphics/sprites/sprite_composer_setup.h"
+#include "gui/client_registry.h"
 #include "gui/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "app/standard_windows.h"
@@ -284,6 +287,9 @@ void TForm1::DXDraw1Initialize() {
   // The one sprite composer, kept for the whole run. Without its mandatory
   // part palettes (the composer has told the player which file is missing)
   // no figure can be drawn, so the start-up ends there.
+  // What the areas make with the display: the martial-arts manager loads
+  // its tables and opens the effect archives here.
+  for (const auto& start : ClientRegistry().DisplayStarts()) start();
   std::string error;
   if (!CreateSpriteComposer(FMemoryClass, error)) {
     WriteErrorLogLine("sprite composer: " + error);

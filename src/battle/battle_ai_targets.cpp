@@ -365,8 +365,10 @@ void TZarn_Fight::AIAttackOrApproach(int n, int e, int& d) {
           accepted = true;
           break;
         }
-        // SEAM: the martial-arts manager plays the art's effect here (keyed
-        // by n + 1000) once its effect playback comes.
+        // The art's effect is loaded now, keyed by the unit, so that the
+        // view finds it when the action plays.
+        int32_t layer = 0;
+        KFManager().PlayEffect(u.ActionCode, layer, n + 1000, 0);
         if (u.ActionCode > 999999) {
           u.ArtClass = 1;
           u.ArtShape = static_cast<uint8_t>(KFManager().GetCustomSkillKind(u.ActionCode));

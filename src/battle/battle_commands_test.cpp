@@ -317,7 +317,8 @@ TEST_F(BattleCommandTest, ArmingAnArtBuildsItsField) {
   F().UpdateCommandTable();
   Run(6);
   EXPECT_EQ(F().FActiveCommand, 6);
-  EXPECT_EQ(OwnUnit().ActionCode, 1009 * 100 + 5);
+  // 1009 belongs to no grade group of the art table: it always plays grade 1.
+  EXPECT_EQ(OwnUnit().ActionCode, 1009 * 100 + 1);
   EXPECT_EQ(OwnUnit().ArtLevel, 40);
   EXPECT_EQ(OwnUnit().AttackRange, 6);
   EXPECT_LT(F().Cell(5, 7).AttackSteps, 99);

@@ -1,5 +1,7 @@
 #include "battle/battle_messages.h"
 
+#include "features/growth/kf_shows.h"
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -7,6 +9,7 @@
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "features/growth/kf_shows.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
@@ -356,6 +359,17 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
     case kBattleOver:
       Zarn().FResult = static_cast<uint8_t>(v[0]);
       Zarn().FOver = true;
+      break;
+    case kStatusShow: {
+      if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
+      Human& u = UnitOf(f, v[0], v[1]);
+      u.StatusShow1 = static_cast<uint8_t>(v[2]);
+      u.StatusShow2 = static_cast<uint8_t>(v[3]);
+      u.InnerArtShow = static_cast<uint8_t>(v[4]);
+      break;
+    }
+    case kComboLight:
+      StartCooperateLight(static_cast<int>(v[0]));
       break;
     default:
       break;

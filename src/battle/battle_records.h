@@ -356,6 +356,10 @@ struct Human {
   uint8_t HeroStateA = 0, HeroStateB = 0, HeroStateC = 0;
   // The unit switch and mark groups the server's unit messages set.
   TUnitRuleState RuleState;
+  // The status show over the unit: the first and second status codes and
+  // the inner-art code the server last announced; the show clears them
+  // when it ends.
+  uint8_t StatusShow1 = 0, StatusShow2 = 0, InnerArtShow = 0;
 };
 
 static_assert(std::is_trivially_copyable_v<Human>, "units are copied as whole records");

@@ -10,6 +10,8 @@
 
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "features/growth/kf_manager.h"
+#include "features/growth/kf_shows.h"
 #include "foundation/tables/npc_table.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -180,6 +182,7 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
   std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
                    [](const TDrawnUnit& a, const TDrawnUnit& b) { return a.Y < b.Y; });
   for (size_t k = 0; k < count; ++k) DrawUnit(target, order[k].Table, order[k].Index);
+  DrawEffects(target);
 
   DrawCommandButtons(target);
 
@@ -323,4 +326,55 @@ void TZarn::DrawFloatTexts(Tqel_PlainPic& target, const Human& u, int32_t x, int
   // The fourth stands over the unit; the fifth rises at its x.
   draw(u.FloatText4, fieldX, y - f.FViewY - kFloatTextOverFeet);
   draw(u.FloatText5, fieldX, u.FloatText5Y);
+}
+
+void TZarn::DrawEffects(Tqel_PlainPic& target) {
+  // The effects draw into the frame buffer, as the rest of the view.
+  if (&target != &qel_FrameBuffer) return;
+  TZarn_Fight& f = *ZarnFight;
+  TLorn_KFManager& kf = KFManager();
+  kf.FBattle.InBattle = true;
+  kf.FBattle.Unit0EffectId = f.FSide1Units[0].ActionCode;
+  kf.FBattle.Unit0ArtLevel = f.FSide1Units[0].ArtLevel;
+  const auto feet = [&](const Human& u, int32_t& x, int32_t& y) {
+    x = u.PixelX + TZarn_Fight::kFigureOffsetX + f.FViewX + kDiamondHalfW;
+    y = u.PixelY + TZarn_Fight::kFigureOffsetY + f.FViewY + kDiamondHalfH;
+  };
+  for (int table = 1; table <= 2; ++table) {
+    Human* units = table == 1 ? f.FSide1Units : f.FSide2Units;
+    const int used = table == 1 ? f.FSide1Count : f.FSide2Count;
+    for (int i = 0; i < used; ++i) {
+      Human& u = units[i];
+      TUnitEffectPlay& play = FEffectPlays[static_cast<size_t>((table - 1) * kBattleUnitSlots + i)];
+      const bool shown = u.Active && !u.Hidden && u.Placed && !u.Dead;
+      if (!shown || u.ActionPhase == 0 || u.ActionCode <= 0) {
+        play = TUnitEffectPlay{};
+      } else {
+        if (play.State == 0 || play.Code != u.ActionCode) {
+          int32_t layer = 0;
+          play.Code = u.ActionCode;
+          play.Handle = kf.PlayEffect(u.ActionCode, layer, table == 1 ? i : i + 1000, 0);
+          play.State = play.Handle >= 0 ? 1 : 2;
+        }
+        if (play.State == 1) {
+          int32_t x = 0, y = 0;
+          feet(u, x, y);
+          const BattleCell& c = f.Cell(u.TargetMajor, u.TargetMinor);
+          kf.FBattleUnitId = u.ID;
+          kf.SetEffectSpeed(u.ID);
+          if (kf.DrawEffect(play.Handle, x, y - 40, c.ScreenX + kDiamondHalfW,
+                            c.ScreenY + kDiamondHalfH - 40))
+            play.State = 2;
+        }
+      }
+      if (qel_PureShow && shown) {
+        int32_t x = 0, y = 0;
+        feet(u, x, y);
+        TPureShowUnit show{u.ID, &u.StatusShow1, &u.StatusShow2, &u.InnerArtShow};
+        qel_PureShow->Draw(2, x, show, y);
+        qel_PureShow->Draw(3, x, show, y);
+      }
+    }
+  }
+  if (qel_CooperateLight) qel_CooperateLight->Draw();
 }

@@ -6,6 +6,7 @@
 #include "battle/battle_messages.h"
 #include "battle/battle_test_fixture.h"
 #include "battle/kimage.h"
+#include "graphics/archive/kongfu_archives.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/text_test_fixture.h"
 #include "graphics/pictures/qel_graph.h"
@@ -215,7 +216,7 @@ class BattleDataTest : public ElementSceneFixture {
   }
   void TearDown() override {
     Zarn().LeaveBattle();
-    BattleEffectArchives().Close();
+    KongFuArchives().Close();
     Zarn().FreeMemoryBytes = savedFreeMemory_;
     ElementSceneFixture::TearDown();
   }
@@ -375,7 +376,7 @@ TEST(BattleEffectPicture, TheArchivesAreSearchedInTheirOrder) {
   sampledata::WriteMrg(dir.str() + "pic/KongFu.mrg", {{"014", sampledata::EffectPictureBytes(2)}});
   sampledata::WriteMrg(dir.str() + "pic/KongFu3.mrg", {{"014", sampledata::EffectPictureBytes(4)}});
   sampledata::WriteMrg(dir.str() + "pic/KongFu2.mrg", {{"015", sampledata::EffectPictureBytes(1)}});
-  BattleEffectArchives().Open();
+  KongFuArchives().Open();
   {
     TKImage found("014");
     ASSERT_NE(found.FPicture, nullptr);
@@ -386,12 +387,12 @@ TEST(BattleEffectPicture, TheArchivesAreSearchedInTheirOrder) {
     EXPECT_EQ(none.FPicture, nullptr);
   }
   plat::DeleteFileAt(dir.str() + "pic/KongFu3.mrg");
-  BattleEffectArchives().Open();
+  KongFuArchives().Open();
   {
     TKImage last("014");
     ASSERT_NE(last.FPicture, nullptr);
     EXPECT_EQ(last.FPicture->FWidth, 2 * 32) << "found in KongFu after the six others";
   }
-  BattleEffectArchives().Close();
+  KongFuArchives().Close();
   qel_SharePath = saved;
 }

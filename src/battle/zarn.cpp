@@ -8,6 +8,9 @@
 #include "battle/battle_area_entry.h"
 #include "battle/battle_files.h"
 #include "battle/kimage.h"
+#include "features/growth/kf_manager.h"
+#include "features/growth/kf_shows.h"
+#include "graphics/archive/kongfu_archives.h"
 #include "battle/zarn_fight.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -130,8 +133,9 @@ void TZarn::EnterBattle() {
   // server's answers empty their entries.
   if (qel_Role1) qel_Role1->DropForeignSectArts();
   if (!FRandomLoaded) LoadRandomTable();
-  if (!BattleEffectArchives().FArchives[0] && !BattleEffectArchives().FArchives[1])
-    BattleEffectArchives().Open();
+  // The martial-arts manager opens the effect archives at display start; a
+  // battle entered without a display (tests, tools) opens them itself.
+  if (!KongFuArchives().IsOpen()) KongFuArchives().Open();
   FOver = false;
   FResult = 0;
   FFieldLoaded = false;
@@ -168,6 +172,12 @@ TLorn_SceneHandle* TZarn::Layout() const {
 }
 
 void TZarn::LeaveBattle() {
+  // The effects of this battle, its status shows and a running combination
+  // light end with it.
+  KFManager().ResetEffects();
+  TDOSK_PureShow::FreeGlobal();
+  FreeCooperateLight();
+  FEffectPlays.fill(TUnitEffectPlay{});
   if (ZarnFight == FFight.get()) ZarnFight = nullptr;
   FFight.reset();
   FOwnLayout.reset();

@@ -143,6 +143,17 @@ class TZarn : public TBattleViewService {
   void DrawUnit(Tqel_PlainPic& target, int table, int index);
   // The unit's floating texts; (x, y) the feet on screen.
   void DrawFloatTexts(Tqel_PlainPic& target, const Human& u, int32_t x, int32_t y);
+  // The art effects of the units in action, drawn over the units: each
+  // action's effect is played once, from the unit to its target cell; then
+  // the status shows over the units and the combination light.
+  void DrawEffects(Tqel_PlainPic& target);
+  struct TUnitEffectPlay {
+    int32_t Code = 0;
+    int32_t Handle = -1;
+    uint8_t State = 0;  // 0 none, 1 playing, 2 played
+  };
+  // Side 1 at 0..249, side 2 at 250..499.
+  std::array<TUnitEffectPlay, 500> FEffectPlays{};
   // The command buttons and the open entry list (battle_command_view.cpp),
   // each button centred on the circle its clicks hit.
   void DrawCommandButtons(Tqel_PlainPic& target);

@@ -60,6 +60,10 @@ void TClientRegistry::AddGameStageEnd(std::function<void()> free) {
   FGameStageEnds.push_back(std::move(free));
 }
 
+void TClientRegistry::AddDisplayStart(std::function<void()> start) {
+  FDisplayStarts.push_back(std::move(start));
+}
+
 std::vector<std::string> TClientRegistry::Conflicts() const {
   std::vector<std::string> out;
   auto who = [](const std::string& name, const char* area) { return name + " (" + area + ")"; };

@@ -77,6 +77,9 @@ class TClientRegistry {
   // own (from a message, not from the stage's build) and that must not
   // outlive the stage: the next login starts without them.
   void AddGameStageEnd(std::function<void()> free);
+  // Called once when the main window's display is first made, for the
+  // objects an area creates with the display (the martial-arts manager).
+  void AddDisplayStart(std::function<void()> start);
 
   // The routes in the order added (seams that a route replaced left out).
   std::vector<TMessageRoute> Routes() const;
@@ -84,6 +87,7 @@ class TClientRegistry {
   const std::vector<TWindowClassEntry>& WindowClasses() const { return FWindows; }
   const TInputAreas& InputAreas() const { return FInput; }
   const std::vector<std::function<void()>>& GameStageEnds() const { return FGameStageEnds; }
+  const std::vector<std::function<void()>>& DisplayStarts() const { return FDisplayStarts; }
 
   // Every code or sub-code byte claimed by two routes, every code that has
   // both a route and sub-routes, every window class named twice and every
@@ -99,6 +103,7 @@ class TClientRegistry {
   std::vector<TWindowClassEntry> FWindows;
   TInputAreas FInput;
   std::vector<std::function<void()>> FGameStageEnds;
+  std::vector<std::function<void()>> FDisplayStarts;
   std::vector<std::string> FInputConflicts;
   // Which area installed each input, for the conflict report.
   const char* FInputArea[4] = {nullptr, nullptr, nullptr, nullptr};

@@ -28,6 +28,9 @@ constexpr TFieldSpec kLeaveFields[] = {{"table", F::U8}, {"index", F::U8}};
 constexpr TFieldSpec kAiHostFields[] = {{"host", F::U8}};
 constexpr TFieldSpec kPresetFields[] = {{"id", F::I32}, {"preset", F::U8}};
 constexpr TFieldSpec kOverFields[] = {{"result", F::U8}};
+constexpr TFieldSpec kStatusShowFields[] = {{"table", F::U8},  {"index", F::U8}, {"status1", F::U8},
+                                            {"status2", F::U8}, {"inner", F::U8}};
+constexpr TFieldSpec kComboLightFields[] = {{"type", F::U8}};
 constexpr TFieldSpec kObjectReportFields[] = {{"id", F::I32}, {"side", F::U8}, {"life", F::I32}};
 constexpr TFieldSpec kObjectLifeFields[] = {{"id", F::I32}, {"life", F::I32}};
 constexpr TFieldSpec kFiveCellFields[] = {
@@ -53,6 +56,8 @@ constexpr std::array kMessages = {
     TLayout{kAiHost, "AI host", false, kAiHostFields},
     TLayout{kPreset, "preset", false, kPresetFields},
     TLayout{kBattleOver, "battle over", true, kOverFields},
+    TLayout{kStatusShow, "status show", true, kStatusShowFields},
+    TLayout{kComboLight, "combination light", true, kComboLightFields},
 };
 
 constexpr TFieldSpec kCellFields[] = {{"major", F::U8}, {"minor", F::U8}};

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/art_tables_writer.h"
+#include "sampledata/kf_effects_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 
@@ -311,7 +312,9 @@ void WriteBattleData(const std::string& root) {
   for (const SampleFortElement& e : SampleFortElements())
     fort.push_back({FortElementName(e.Kind), FortPictureBytes(e)});
   WriteMrg(root + "pic/Scene3.mrg", fort);
-  WriteMrg(root + "pic/KongFu7.mrg", {{"014", EffectPictureBytes(3)}});
+  // "399" is the strip of the combination light (80-pixel frames).
+  WriteMrg(root + "pic/KongFu7.mrg",
+           {{"014", EffectPictureBytes(3)}, {"399", EffectStripBytes(80, 8, 0x07FF)}});
   // The headquarters races' cell files and the battle backgrounds.
   if (!plat::WriteWholeFile(root + "dat/Bomb1.dat", HqCellFileBytes(SampleBombPieces())) ||
       !plat::WriteWholeFile(root + "dat/NpcRace1.dat", HqCellFileBytes(SampleRacePieces())))

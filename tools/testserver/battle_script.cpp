@@ -342,7 +342,10 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       if (f.Life > 0 && !b.StruckBack) {
         // The opponent answers the first blow with one of its own.
         b.StruckBack = true;
-        Put(out, battlewire::kActionStart, {2, foe, 0, b.OwnMajor, b.OwnMinor});
+        // It strikes with one of the sample role's arts, so its effect
+        // plays, and shows the state it has just raised.
+        Put(out, battlewire::kActionStart, {2, foe, kBattleFoeArt, b.OwnMajor, b.OwnMinor});
+        Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
         b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
         Put(out, battlewire::kLife, {1, 0, b.OwnLife});
       }

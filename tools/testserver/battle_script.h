@@ -53,6 +53,10 @@ inline constexpr int kBattleArtReach = 4;
 inline constexpr int kBattleFoeMoveRange = 3;
 inline constexpr int kBattleFoeReach = 8;
 inline constexpr int32_t kBattleFoeBlow = 2000;
+// The opponent's answer to the first blow: art 1900 at grade 1 of the sample
+// role's arts, and the status show it raises ("东风绝技").
+inline constexpr int32_t kBattleFoeArt = 190001;
+inline constexpr uint8_t kBattleFoeStatusShow = 60;
 inline constexpr int32_t kBattleFoeRestHeal = 200;
 // The own double of auto mode: its kind, and the requested actions that
 // bring it in (11) and that rest (9).

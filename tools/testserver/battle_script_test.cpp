@@ -82,10 +82,13 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   EXPECT_TRUE(AnswerBattleOrder(battle, keys, CellOrder(211, 22, 15, false)).empty());
   EXPECT_EQ(battle.OwnMinor, 16);
 
-  // The first blow is answered with one of the wolf's at the own unit.
+  // The first blow is answered with one of the wolf's at the own unit: an
+  // art of the sample role, with the status show it raises.
   const int32_t lifeBefore = battle.OwnLife;
-  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(22, 17))),
-            (std::vector<uint8_t>{215, 216, 215, 216, 198}));
+  const testserver::TBattleMessages strike = AnswerBattleOrder(battle, keys, Action(22, 17));
+  ASSERT_EQ(Codes(strike), (std::vector<uint8_t>{215, 216, 215, 244, 216, 198}));
+  EXPECT_EQ(strike[2].second.substr(2, 4), std::string("\x31\xE6\x02\x00", 4))
+      << "action code 190001";
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife - testserver::kBattleHitDamage);
   EXPECT_EQ(battle.OwnLife, lifeBefore - testserver::kBattleStrikeBack);
   EXPECT_FALSE(battle.Won());
@@ -131,7 +134,7 @@ TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
             (std::vector<uint8_t>{215, 198}));
   EXPECT_EQ(battle.Foes[0].Life, testserver::kBattleFoeLife);
   EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(801401, 22, 17))),
-            (std::vector<uint8_t>{215, 216, 215, 216, 198}));
+            (std::vector<uint8_t>{215, 216, 215, 244, 216, 198}));
   EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, ActionCode(190001, 22, 17))),
             (std::vector<uint8_t>{215, 216, 198}))
       << "the wolf strikes back once only";

@@ -19,6 +19,7 @@
 #include "net/ground_probe.h"
 #include "sampledata/cart_files_writer.h"
 #include "sampledata/server_ini_writer.h"
+#include "testserver/art_list_script.h"
 #include "testserver/battle_script.h"
 #include "testserver/challenges.h"
 #include "testserver/choice_answers.h"
@@ -689,6 +690,7 @@ void TestServer::SendPopulationLeave() {
 
 void TestServer::SendRoleData() {
   SendToClient(30, BuildEnterWorldBody(MakeSampleRole(static_cast<int32_t>(RoleId))));
+  for (const auto& [code, body] : SampleArtListMessages()) SendToClient(code, body);
 }
 
 void TestServer::SendRaw(const std::string& bytes) {

@@ -1,5 +1,6 @@
 #include "features/growth/high_level_skill.h"
 #include "features/growth/kf_manager.h"
+#include "features/growth/kf_messages.h"
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
@@ -22,6 +23,8 @@ class TArtTableAnswers : public TArtTableService {
 void RegisterGrowth(TClientRegistry& registry) {
   static TArtTableAnswers artTable;
   qel_ArtTableService = &artTable;
+  registry.AddDisplayStart([] { KFManager().Create(); });
+  RegisterArtListRoutes(registry);
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and
   // handed to the window manager when the stage's managers are made, taken

@@ -4,49 +4,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "features/growth/kf_shows.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "graphics/archive/kongfu_archives.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "world/role/role.h"
 
-void TLorn_KFManager::ReadNames(const std::string& bytes) {
-  FNames.clear();
-  FLoaded = true;
-  if (bytes.size() < 2) return;
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-  const size_t claimed = static_cast<size_t>(p[0]) | (static_cast<size_t>(p[1]) << 8);
-  const size_t count = std::min(claimed, (bytes.size() - 2) / kNameRecordSize);
-  FNames.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t* r = p + 2 + i * kNameRecordSize;
-    TName n;
-    n.Id = static_cast<int32_t>(static_cast<uint32_t>(r[0]) | (static_cast<uint32_t>(r[1]) << 8) |
-                                (static_cast<uint32_t>(r[2]) << 16) |
-                                (static_cast<uint32_t>(r[3]) << 24));
-    const size_t len = std::min<size_t>(r[4], 30);
-    n.Name.assign(reinterpret_cast<const char*>(r + 5), len);
-    FNames.push_back(std::move(n));
-  }
-}
-
-void TLorn_KFManager::LoadNames() {
-  if (FLoaded) return;
-  std::string bytes;
-  if (plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + "dat\\KFName.dat"), bytes))
-    ReadNames(bytes);
-  FLoaded = true;
-}
-
 namespace {
-
-int DecimalDigits(int32_t id) {
-  if (id < 0) return 0;
-  int d = 1;
-  for (int32_t v = id; v >= 10; v /= 10) ++d;
-  return d;
-}
 
 // The special moves of the thirty unique-art groups, in position order.
 struct TMoveGroup {
@@ -95,7 +62,163 @@ float FloatAt(const uint8_t* p) {
   return f;
 }
 
+
+// The u16 count of a table file and how many whole records follow it.
+size_t KFRecordCount(const std::string& bytes, size_t recordSize, const char* file) {
+  if (bytes.size() < 2) return 0;
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  const size_t claimed = lebytes::U16(p, 0);
+  const size_t count = std::min(claimed, (bytes.size() - 2) / recordSize);
+  if (count < claimed)
+    WriteErrorLogLine(std::string(file) + ": " + std::to_string(claimed) + " records promised, " +
+                      std::to_string(count) + " whole records read");
+  return count;
+}
+
+bool ReadKFTable(const char* relative, std::string& bytes) {
+  if (plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + relative), bytes)) return true;
+  WriteErrorLogLine(std::string(relative) + " missing: its table stays empty");
+  return false;
+}
+
+// Keeps the first record of each id, as a search from the start would find.
+template <typename T, typename IdOf>
+void BuildKFIndex(const std::vector<T>& rows, std::unordered_map<int32_t, size_t>& index, IdOf id) {
+  index.clear();
+  index.reserve(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) index.emplace(id(rows[i]), i);
+}
+
 }  // namespace
+
+int KFDigits(int32_t id) {
+  if (id < 0) return 0;
+  int d = 1;
+  for (int32_t v = id; v >= 10; v /= 10) ++d;
+  return d;
+}
+
+TLorn_KFManager::TLorn_KFManager() {
+  FRegistry.reserve(kMaxEffects);
+}
+
+TLorn_KFManager::~TLorn_KFManager() = default;
+
+void TLorn_KFManager::Create() {
+  LoadNames();
+  LoadLearnTable();
+  LoadAttributes();
+  FNextHandle = 1;
+  if (!KongFuArchives().IsOpen()) KongFuArchives().Open();
+  FUnitSpeeds.clear();
+  FRegistry.clear();
+  FHandles.clear();
+  if (!qel_CachePictures) qel_CachePictures = new Tqel_CachePictures(kEffectPictureBudget);
+}
+
+void TLorn_KFManager::ReadNames(const std::string& bytes) {
+  FNames.clear();
+  FLoaded = true;
+  const size_t count = KFRecordCount(bytes, kNameRecordSize, "KFName.dat");
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  FNames.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* r = p + 2 + i * kNameRecordSize;
+    TName n;
+    n.Id = lebytes::I32(r, 0);
+    n.Name.assign(reinterpret_cast<const char*>(r + 5), std::min<size_t>(r[4], 30));
+    FNames.push_back(std::move(n));
+  }
+  BuildKFIndex(FNames, FNameIndex, [](const TName& n) { return n.Id; });
+}
+
+void TLorn_KFManager::LoadNames() {
+  if (FLoaded) return;
+  std::string bytes;
+  if (ReadKFTable("dat\\KFName.dat", bytes)) ReadNames(bytes);
+  FLoaded = true;
+}
+
+void TLorn_KFManager::ReadLearnTable(const std::string& bytes) {
+  FLearn.clear();
+  FLearnLoaded = true;
+  const size_t count = KFRecordCount(bytes, kLearnRecordSize, "KFLearn.dat");
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  FLearn.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* r = p + 2 + i * kLearnRecordSize;
+    KFLearnRecord l;
+    l.Id = lebytes::U16(r, 1);
+    l.Sect = static_cast<int16_t>(lebytes::U16(r, 4));
+    l.SexRule = r[6];
+    l.GoodEvilLow = static_cast<int16_t>(lebytes::U16(r, 7));
+    l.GoodEvilHigh = static_cast<int16_t>(lebytes::U16(r, 9));
+    l.Forbidden = r[11];
+    for (size_t k = 0; k < 3; ++k) {
+      l.Special[k] = r[12 + k];
+      l.SpecialLevel[k] = r[15 + k];
+      l.Arts[k] = lebytes::U16(r, 24 + 2 * k);
+      l.ArtLevels[k] = lebytes::U16(r, 30 + 2 * k);
+    }
+    for (size_t k = 0; k < 2; ++k) {
+      l.Basic[k] = r[18 + k];
+      l.BasicLevel[k] = lebytes::U16(r, 20 + 2 * k);
+    }
+    for (size_t k = 0; k < 8; ++k) {
+      l.Attributes[k] = r[36 + k];
+      l.Values[k] = lebytes::I32(r, 46 + 4 * k);
+    }
+    l.ItemLow = lebytes::I32(r, 78);
+    l.ItemHigh = lebytes::I32(r, 82);
+    FLearn.push_back(l);
+  }
+  BuildKFIndex(FLearn, FLearnIndex, [](const KFLearnRecord& l) { return int32_t{l.Id}; });
+}
+
+void TLorn_KFManager::LoadLearnTable() {
+  if (FLearnLoaded) return;
+  std::string bytes;
+  if (ReadKFTable("dat\\KFLearn.dat", bytes)) ReadLearnTable(bytes);
+  FLearnLoaded = true;
+}
+
+const KFLearnRecord* TLorn_KFManager::LearnRecord(int32_t id) {
+  LoadLearnTable();
+  const auto it = FLearnIndex.find(id);
+  return it == FLearnIndex.end() ? nullptr : &FLearn[it->second];
+}
+
+size_t TLorn_KFManager::ReadAttributes(const std::string& bytes) {
+  FAttributes.clear();
+  FAttributesLoaded = true;
+  const size_t count = KFRecordCount(bytes, kAtrRecordSize, "KFAtr.dat");
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  FAttributes.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* r = p + 2 + i * kAtrRecordSize;
+    KFAtrRecord a;
+    a.Id = lebytes::I32(r, 0);
+    a.BattleClass = r[4];
+    a.Kinds = {r[7], r[8], r[9]};
+    a.A = FloatAt(r + 28);
+    a.B = FloatAt(r + 32);
+    a.C = FloatAt(r + 36);
+    a.BattleValue = static_cast<int16_t>(lebytes::U16(r, 64));
+    a.ListKind = r[72];
+    a.DrillKind = r[73];
+    a.ListFlag = r[76];
+    FAttributes.push_back(a);
+  }
+  BuildKFIndex(FAttributes, FAttributeIndex, [](const KFAtrRecord& a) { return a.Id; });
+  return count;
+}
+
+void TLorn_KFManager::LoadAttributes() {
+  if (FAttributesLoaded) return;
+  std::string bytes;
+  if (ReadKFTable("dat\\KFAtr.dat", bytes)) ReadAttributes(bytes);
+  FAttributesLoaded = true;
+}
 
 std::string TLorn_KFManager::GetSpecialSkillName(int32_t id) {
   if (id < 550000 || id > 552999) return std::string();
@@ -115,19 +238,19 @@ std::string TLorn_KFManager::GetSpecialSkillName(int32_t id) {
   return plat::Utf8ToGbk(g.Names[position]);
 }
 
-std::string TLorn_KFManager::GetSkillName(int32_t id) {
-  const int d = DecimalDigits(id);
+std::string TLorn_KFManager::GetSkillName(int32_t id, int32_t player) {
+  const int d = KFDigits(id);
   if (d == 4 || d == 6) {
     if (id / 100 >= 5500 && id / 100 <= 5529) return GetSpecialSkillName(id);
     const int32_t art = id > 9999 ? id / 100 : id;
     LoadNames();
-    for (const TName& n : FNames)
-      if (n.Id == art) return n.Name;
-    return std::string();
+    const auto it = FNameIndex.find(art);
+    return it == FNameIndex.end() ? std::string() : FNames[it->second].Name;
   }
   if (d == 5 || d == 7) {
-    // SEAM: other players' self-created arts are named once the stage keeps
-    // their lists; the own list answers for everyone meanwhile.
+    // SEAM: other players' lists (players 1..200) come with the
+    // cross-server tables that fill them; until then they name nothing.
+    if (player >= 1 && player <= 200) return std::string();
     const int32_t art = id > 99999 ? id / 100 : id;
     for (const CustomSkillRecord& c : FCustomSkills)
       if (c.Id == art) return c.Name;
@@ -135,65 +258,39 @@ std::string TLorn_KFManager::GetSkillName(int32_t id) {
   return std::string();
 }
 
-size_t TLorn_KFManager::ReadAttributes(const std::string& bytes) {
-  FAttributes.clear();
-  FAttributesLoaded = true;
-  if (bytes.size() < 2) return 0;
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-  const size_t claimed = lebytes::U16(p, 0);
-  const size_t count = std::min(claimed, (bytes.size() - 2) / kAtrRecordSize);
-  FAttributes.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t* r = p + 2 + i * kAtrRecordSize;
-    KFAtrRecord a;
-    a.Id = static_cast<int32_t>(lebytes::U32(r, 0));
-    a.BattleClass = r[4];
-    a.Kinds = {r[7], r[8], r[9]};
-    a.A = FloatAt(r + 28);
-    a.B = FloatAt(r + 32);
-    a.C = FloatAt(r + 36);
-    a.BattleValue = static_cast<int16_t>(lebytes::U16(r, 64));
-    a.ListKind = r[72];
-    a.DrillKind = r[73];
-    a.ListFlag = r[76];
-    FAttributes.push_back(a);
-  }
-  if (count < claimed)
-    WriteErrorLogLine("KFAtr.dat: " + std::to_string(claimed) + " rows promised, " +
-                      std::to_string(count) + " whole rows read");
-  return count;
-}
-
-void TLorn_KFManager::LoadAttributes() {
-  if (FAttributesLoaded) return;
-  std::string bytes;
-  if (plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + "dat\\KFAtr.dat"), bytes))
-    ReadAttributes(bytes);
-  else
-    WriteErrorLogLine("KFAtr.dat missing: no art has attributes");
-  FAttributesLoaded = true;
+bool TLorn_KFManager::SkillNameExists(const std::string& name) {
+  LoadNames();
+  for (const TName& n : FNames)
+    if (n.Name == name) return true;
+  for (const CustomSkillRecord& c : FCustomSkills)
+    if (c.Name == name) return true;
+  return false;
 }
 
 void TLorn_KFManager::Unload() {
   FNames.clear();
+  FNameIndex.clear();
   FLoaded = false;
+  FLearn.clear();
+  FLearnIndex.clear();
+  FLearnLoaded = false;
   FAttributes.clear();
+  FAttributeIndex.clear();
   FAttributesLoaded = false;
   FCustomSkills.clear();
 }
 
 int32_t TLorn_KFManager::TableRow(int32_t id) {
-  const int d = DecimalDigits(id);
+  const int d = KFDigits(id);
   if (d != 4 && d != 6) return -1;
   const int32_t art = id > 9999 ? id / 100 : id;
   LoadAttributes();
-  for (size_t i = 0; i < FAttributes.size(); ++i)
-    if (FAttributes[i].Id == art) return static_cast<int32_t>(i);
-  return -1;
+  const auto it = FAttributeIndex.find(art);
+  return it == FAttributeIndex.end() ? -1 : static_cast<int32_t>(it->second);
 }
 
 int32_t TLorn_KFManager::IndexOfSkill(int32_t id) {
-  const int d = DecimalDigits(id);
+  const int d = KFDigits(id);
   if (d == 5 || d == 7) {
     const int32_t art = id > 99999 ? id / 100 : id;
     for (const CustomSkillRecord& c : FCustomSkills)
@@ -217,8 +314,7 @@ int32_t TLorn_KFManager::GetCustomSkillKind(int32_t id) const {
 }
 
 double TLorn_KFManager::GetSkillValue(int32_t id, int32_t level) {
-  const int32_t index = IndexOfSkill(id);
-  const KFAtrRecord* r = AttributeRow(index);
+  const KFAtrRecord* r = AttributeRow(IndexOfSkill(id));
   if (!r) return -1;
   return static_cast<double>(r->A) * std::pow(static_cast<double>(r->B), level) +
          static_cast<double>(r->C);
@@ -230,34 +326,151 @@ uint8_t TLorn_KFManager::GetListKind(int32_t id) {
 }
 
 uint8_t TLorn_KFManager::GetDrillKind(int32_t id) {
-  const int d = DecimalDigits(id);
+  const int d = KFDigits(id);
   if (d != 4 && d != 6) return 3;
   const KFAtrRecord* r = AttributeRow(TableRow(id));
   return r ? r->DrillKind : 0;
 }
 
 uint8_t TLorn_KFManager::GetListFlag(int32_t id) {
-  const int d = DecimalDigits(id);
+  const int d = KFDigits(id);
   if (d != 4 && d != 6) return 7;
   const KFAtrRecord* r = AttributeRow(TableRow(id));
   return r ? r->ListFlag : 0;
 }
 
-int TLorn_KFManager::GetOwnSkillGrade(int32_t artId) {
-  if (!qel_Role1 || artId <= 0) return 1;
+// The self-created art list.
+
+CustomSkillRecord TLorn_KFManager::ParseCustomSkill(const uint8_t* p, size_t size) {
+  CustomSkillRecord c;
+  c.Id = lebytes::U16(p, 0);
+  c.BaseKind = p[2];
+  c.Data = p[3];
+  c.Lights = {p[4], p[5], p[6], p[7]};
+  c.Sound = p[8];
+  const size_t room = size > 9 ? size - 10 : 0;
+  if (size > 9) c.Name.assign(reinterpret_cast<const char*>(p + 10), std::min<size_t>({p[9], 14, room}));
+  return c;
+}
+
+void TLorn_KFManager::ReplaceCustomSkills(const std::string& records) {
+  FCustomSkills.clear();
+  StoreCustomSkillPage(20, records);
+}
+
+void TLorn_KFManager::StoreCustomSkillPage(int page, const std::string& records) {
+  const size_t first = static_cast<size_t>(page - 20) * kCustomPageRecords;
+  const size_t n = records.size() / kCustomRecordSize;
+  // A page never shortens the list: the records of later pages that came
+  // first stay.
+  if (FCustomSkills.size() < first + n) FCustomSkills.resize(first + n);
+  const auto* p = reinterpret_cast<const uint8_t*>(records.data());
+  for (size_t i = 0; i < n; ++i)
+    FCustomSkills[first + i] = ParseCustomSkill(p + i * kCustomRecordSize, kCustomRecordSize);
+}
+
+void TLorn_KFManager::UpdateCustomSkill(const CustomSkillRecord& record) {
+  for (CustomSkillRecord& c : FCustomSkills)
+    if (c.Id == record.Id) {
+      c = record;
+      return;
+    }
+  FCustomSkills.push_back(record);
+}
+
+// Effect grades.
+
+int32_t TLorn_KFManager::GetOwnSkillLevel(int32_t id) {
+  if (!qel_Role1 || id <= 0) return 0;
   for (const KongfuSlot& k : qel_Role1->FKongfu)
-    if (k.KongfuId != 0 && k.KongfuId == artId) return GetSkillGrade(artId, k.Level);
+    if (k.KongfuId != 0 && k.KongfuId == id) return k.Level;
+  return 0;
+}
+
+namespace {
+
+struct TArtRange {
+  int16_t First, Last;
+};
+bool InArtRanges(int32_t id, std::initializer_list<TArtRange> ranges) {
+  for (const TArtRange& r : ranges)
+    if (id >= r.First && id <= r.Last) return true;
+  return false;
+}
+
+bool ThreeGradeArt(int32_t a) {
+  return InArtRanges(
+      a, {{1027, 1029}, {1039, 1040}, {1046, 1046}, {1106, 1112}, {1114, 1123}, {1202, 1204},
+          {1209, 1211}, {1521, 1521}, {1601, 1609}, {1701, 1703}, {1801, 1802}, {2509, 2509},
+          {2601, 2602}, {2604, 2605}, {2607, 2610}, {2612, 2612}, {2614, 2614}, {2616, 2617},
+          {2619, 2620}, {3502, 3504}, {3804, 3804}, {3806, 3811}, {3813, 3820}, {3822, 3826},
+          {3831, 3831}, {3840, 3840}, {3844, 3857}, {3861, 3861}, {3866, 3866}, {3870, 3873},
+          {3875, 3879}, {3881, 3882}, {3884, 3886}, {3889, 3890}, {3893, 3897}, {3905, 3906},
+          {3916, 3916}, {3923, 3923}, {3931, 3931}, {3942, 3942}, {3960, 3962}, {3964, 3965},
+          {3984, 3989}, {5400, 5400}});
+}
+
+bool FiveGradeArt(int32_t a) {
+  return InArtRanges(a, {{1206, 1207}, {1401, 1401}, {1517, 1518}, {1901, 1903}, {1909, 1909},
+                      {2103, 2105}, {2206, 2206}, {2208, 2208}, {2303, 2307}, {2309, 2309},
+                      {2401, 2402}, {2405, 2405}, {3205, 3205}, {3308, 3308}, {3800, 3800},
+                      {3868, 3868}, {3874, 3874}, {3898, 3898}});
+}
+
+bool TwoGradeAt50Art(int32_t a) {
+  return InArtRanges(a, {{1050, 1050}, {1125, 1125}, {1214, 1214}, {1424, 1424}, {1523, 1523},
+                      {1915, 1915}, {2130, 2130}, {2225, 2225}, {2311, 2311}, {2514, 2514},
+                      {2623, 2623}, {3207, 3207}, {3314, 3314}, {3613, 3613}});
+}
+
+// The grade of art a by its group. c is the level div 10 (own: + 1); shift
+// is 0 for a given level and 10 for the own level, whose thresholds of the
+// c-based groups lie ten levels lower.
+int32_t ArtGroupGrade(int32_t a, int32_t level, int32_t c, bool own) {
+  const int32_t shift = own ? 10 : 0;
+  const auto steps = [&](std::initializer_list<int32_t> thresholds) {
+    int32_t g = 1;
+    for (int32_t t : thresholds)
+      if (level >= t - shift) ++g;
+    return g;
+  };
+  if (a == 1022) return level < 20 - shift ? 1 : std::min(c, 18);
+  if (a == 1511 || a == 3703) return std::min(c, 8);
+  if (a == 2308) return std::min(c, 7);
+  if (ThreeGradeArt(a)) return steps({50, 80});
+  if (FiveGradeArt(a)) return steps({30, 50, 70, 90});
+  if (a == 2709) return steps({30, 50, 70, 90, 100});
+  if (TwoGradeAt50Art(a) || (a == 1335 && !own)) return level < 50 ? 1 : 2;
+  if (a == 2618) return level < (own ? 50 : 60) ? 1 : 2;
+  if (a == 4071) return level <= 100 ? 1 : 2;
   return 1;
 }
 
-int TLorn_KFManager::GetSkillGrade(int32_t, int32_t level) {
-  // SEAM: the per-art grade caps and fixed grades come with the learning
-  // table.
-  return level < 0 ? 1 : level / 10 + 1;
+}  // namespace
+
+int32_t TLorn_KFManager::GetEffectGrade(int32_t id, int32_t& level) {
+  if (level == 0) level = 1;
+  const int32_t c = std::max(level / 10, 1);
+  return ArtGroupGrade(id, level, c, false);
 }
 
-int32_t TLorn_KFManager::RangeShape(int32_t, int) {
-  return 0;
+int32_t TLorn_KFManager::GetOwnEffectGrade(int32_t id) {
+  int32_t level = GetOwnSkillLevel(id);
+  const bool learned = [&] {
+    if (!qel_Role1) return false;
+    for (const KongfuSlot& k : qel_Role1->FKongfu)
+      if (k.KongfuId != 0 && k.KongfuId == id) return true;
+    return false;
+  }();
+  if (!learned || level == 0) level = 1;
+  const int32_t c = learned ? level / 10 + 1 : 1;
+  return ArtGroupGrade(id, level, c, true);
+}
+
+int32_t TLorn_KFManager::RangeShape(int32_t code, int context) {
+  int32_t layer = 0;
+  KFManager().PlayEffect(code, layer, context, 0);
+  return layer;
 }
 
 TLorn_KFManager& KFManager() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/archive/kongfu_archives.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/pictures/palette_archives.h"
@@ -78,7 +79,8 @@ void KeyOnZero(Tqel_Mem8bit& pic) {
 template <size_t N>
 void LoadAll(const char* archivePath, const std::array<const char*, N>& names,
              Tqel_Mem8bit* pictures, bool keyed) {
-  std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(archivePath);
+  std::unique_ptr<Tqel_MrgFile> own;
+  Tqel_MrgFile* archive = SharedOrOwnArchive(archivePath, own);
   for (size_t i = 0; i < N; ++i) {
     if (archive && *names[i] != '\0') LoadPalettePicture(*archive, names[i], pictures[i]);
     if (keyed) KeyOnZero(pictures[i]);
@@ -96,8 +98,12 @@ constexpr std::array<const char*, 7> kFlashEffectEntries = {
     "Flash01", "Flash02", "Flash03", "Flash04", "Flash05", "Flash06", "Flash07"};
 constexpr uint16_t kHighlightColour = 520;
 
-void LoadKeyed(const std::string& archive, const char* entry, Tqel_Mem8bit& pic) {
-  LoadPalettePicture(archive, entry, pic);
+void LoadKeyed(const std::string& path, const char* entry, Tqel_Mem8bit& pic) {
+  std::unique_ptr<Tqel_MrgFile> own;
+  if (Tqel_MrgFile* archive = SharedOrOwnArchive(path, own))
+    LoadPalettePicture(*archive, entry, pic);
+  else
+    ClearPalettePicture(pic);
   pic.SetTransparent(true);
   pic.SetKeyColor(0);
 }
@@ -127,7 +133,8 @@ TManPictures::TManPictures() {
   }
   LoadAll("pic\\KongFu.mrg", std::array<const char*, 1>{"076"}, FMartialArts.data(), false);
   {
-    std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent("pic\\KongFu3.mrg");
+    std::unique_ptr<Tqel_MrgFile> own;
+    Tqel_MrgFile* archive = SharedOrOwnArchive("pic\\KongFu3.mrg", own);
     for (size_t i = 0; i < kKongFu3Arts.size(); ++i)
       if (archive) LoadPalettePicture(*archive, kKongFu3Arts[i], FMartialArts[i + 1]);
     for (size_t i = 0; i < kSectTitleEntries.size(); ++i)
@@ -174,13 +181,14 @@ void TManPictures::LoadMarkB() {
   if (FMarkBLoaded) return;
   FMarkBLoaded = true;
   ++FLoadCount;
-  std::unique_ptr<Tqel_MrgFile> archive = OpenArchiveIfPresent(kMarkBArchive);
+  std::unique_ptr<Tqel_MrgFile> own;
+  Tqel_MrgFile* archive = SharedOrOwnArchive(kMarkBArchive, own);
   for (size_t i = 0; i < 3; ++i) {
     if (archive) LoadPalettePicture(*archive, kMarkBEntries[i], FMarkB[i]);
     FMarkB[i].SetTransparent(true);
     FMarkB[i].SetKeyColor(0);
   }
-  archive.reset();
+  own.reset();
   LoadKeyed(kMarkB4Archive, kMarkB4Entry, FMarkB[3]);
 }
 

@@ -1,0 +1,391 @@
+// The martial-arts manager as the running client uses it: message 182's
+// list pages through the dispatcher, the effect grades, the learning check,
+// the effect playback over archives written by the sample-data writers on
+// a stepped clock, and the combination light and status shows on pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "features/growth/kf_manager.h"
+#include "features/growth/kf_shows.h"
+#include "foundation/files/f_ini_unit.h"
+#include "graphics/archive/kongfu_archives.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/fs.h"
+#include "sampledata/kf_effects_writer.h"
+#include "sampledata/mrg_writer.h"
+#include "world/role/role.h"
+
+namespace {
+
+std::string ArtRecord24(uint16_t id, uint8_t base, const char* utf8) {
+  testsupport::Bytes b;
+  b.u16(id).u8(base).u8(0).u8(1).u8(2).u8(3).u8(4).u8(7);
+  const std::string name = plat::Utf8ToGbk(utf8);
+  std::string r = b.s;
+  r.push_back(static_cast<char>(name.size()));
+  r += name;
+  r.append(14 - name.size(), '\0');
+  return r;
+}
+
+std::string Utf8Of(const std::string& gbk) {
+  return plat::GbkToUtf8(gbk);
+}
+
+class ArtListMessages : public GameStageFixture {
+ protected:
+  void TearDown() override {
+    KFManager().FCustomSkills.clear();
+    GameStageFixture::TearDown();
+  }
+};
+
+TEST_F(ArtListMessages, PagesStoreFromTheirPlaceAndNeverShortenTheList) {
+  Dispatch(182, std::string(1, 3) + ArtRecord24(10001, 2, "逍遥掌") + ArtRecord24(10002, 0, "追风剑") +
+                    std::string(10, '\x05'));  // a part record at the end is not read
+  EXPECT_EQ(KFManager().FCustomSkills.size(), 2u);
+  EXPECT_EQ(Utf8Of(KFManager().GetSkillName(10001)), "逍遥掌");
+  EXPECT_EQ(Utf8Of(KFManager().GetSkillName(1000203)), "追风剑");
+  EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 3);
+  // Page 22 first, then page 21: the later page's records stay.
+  Dispatch(182, std::string(1, 22) + ArtRecord24(10009, 1, "乙"));
+  Dispatch(182, std::string(1, 21) + ArtRecord24(10008, 1, "甲"));
+  ASSERT_EQ(KFManager().FCustomSkills.size(), 2u * 2700u + 1u);
+  EXPECT_EQ(KFManager().FCustomSkills[2700].Id, 10008);
+  EXPECT_EQ(KFManager().FCustomSkills[5400].Id, 10009);
+  EXPECT_EQ(KFManager().FCustomSkills[100].Id, 0) << "the gap is zero-filled";
+  // Sub 16: the first record of the id changes; a short body changes none.
+  Dispatch(182, testsupport::Bytes().u8(16).u16(10001).u8(9).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).s +
+                    plat::Utf8ToGbk("新名"));
+  EXPECT_EQ(Utf8Of(KFManager().GetSkillName(10001)), "新名");
+  EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
+  Dispatch(182, testsupport::Bytes().u8(16).u16(10001).u8(1).s);
+  EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
+  Dispatch(182, testsupport::Bytes().u8(16).u16(12345).u8(4).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).s);
+  EXPECT_EQ(KFManager().FCustomSkills.back().Id, 12345);
+  // Sub 3 again replaces everything.
+  Dispatch(182, std::string(1, 3));
+  EXPECT_TRUE(KFManager().FCustomSkills.empty());
+}
+
+TEST(ArtEffectGrades, EachGroupHasItsThresholds) {
+  struct Case {
+    int32_t art, level, grade;
+  } cases[] = {
+      {3898, 85, 4}, {3898, 95, 5}, {3898, 29, 1}, {1022, 15, 1}, {1022, 250, 18}, {1022, 45, 4},
+      {1511, 99, 8}, {2308, 95, 7}, {1027, 79, 2}, {1027, 80, 3}, {2709, 100, 6}, {1335, 60, 2},
+      {2618, 59, 1}, {2618, 60, 2}, {4071, 100, 1}, {4071, 101, 2}, {1009, 90, 1}, {1050, 50, 2},
+  };
+  for (const Case& c : cases) {
+    int32_t level = c.level;
+    EXPECT_EQ(TLorn_KFManager::GetEffectGrade(c.art, level), c.grade) << c.art << " " << c.level;
+  }
+  int32_t zero = 0;
+  TLorn_KFManager::GetEffectGrade(1022, zero);
+  EXPECT_EQ(zero, 1) << "a level of 0 comes back as 1";
+}
+
+class OwnRoleArts : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    ASSERT_NE(qel_Role1, nullptr);
+    qel_Role1->FKongfu = {};
+  }
+  void Learn(size_t slot, uint16_t art, uint16_t level) {
+    qel_Role1->FKongfu[slot].KongfuId = art;
+    qel_Role1->FKongfu[slot].Level = level;
+  }
+};
+
+TEST_F(OwnRoleArts, OwnGradesLieTenLevelsLower) {
+  Learn(0, 3898, 85);
+  Learn(1, 1335, 90);
+  Learn(2, 1022, 12);
+  EXPECT_EQ(TLorn_KFManager::GetOwnEffectGrade(3898), 5);
+  EXPECT_EQ(TLorn_KFManager::GetOwnEffectGrade(1335), 1);
+  EXPECT_EQ(TLorn_KFManager::GetOwnEffectGrade(1022), 2);
+  EXPECT_EQ(TLorn_KFManager::GetOwnEffectGrade(1901), 1) << "an art not learned";
+  qel_Role1->FKongfu[0].Level = 75;
+  EXPECT_EQ(TLorn_KFManager::GetOwnEffectGrade(3898), 4);
+}
+
+TEST_F(OwnRoleArts, TheLearningCheckGivesTheFirstFailingReason) {
+  std::vector<sampledata::SampleLearnRule> rules(4);
+  rules[0].Art = 2001;  // a sect and an art level: the sect is asked first
+  rules[0].Sect = 5;
+  rules[0].Arts[0] = 1022;
+  rules[0].ArtLevels[0] = 30;
+  rules[1].Art = 2002;  // art level met by any slot, then a basic skill
+  rules[1].Arts[0] = 1022;
+  rules[1].ArtLevels[0] = 30;
+  rules[1].Basic[0] = 3;
+  rules[1].BasicLevel[0] = 40;
+  rules[2].Art = 2003;  // attributes: a negative experience never fails
+  rules[2].Attributes[0] = 43;
+  rules[2].Values[0] = -5;
+  rules[2].Attributes[1] = 56;
+  rules[2].Values[1] = 3;
+  rules[3].Art = 2004;  // sex rule 0 (only sex 1)
+  rules[3].SexRule = 0;
+  KFManager().ReadLearnTable(sampledata::LearnTableBytes(rules));
+  KFManager().ReadNames(std::string("\x01\x00", 2) + [] {
+    std::string r(35, '\0');
+    r[0] = static_cast<char>(1022 & 0xFF);
+    r[1] = static_cast<char>(1022 >> 8);
+    const std::string n = plat::Utf8ToGbk("降龙掌");
+    r[4] = static_cast<char>(n.size());
+    r.replace(5, n.size(), n);
+    return r;
+  }());
+  Learn(0, 1022, 20);
+  qel_Role1->FSex = 2;
+  qel_Role1->FPKValue = 4;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2001)), "门派不符,无法学习");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2002)), "降龙掌等级需要30级");
+  Learn(7, 1022, 35);
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2002)), "基本剑法等级需要40级");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2003)), "pk值不可高于3");
+  qel_Role1->FPKValue = 3;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2003)), "");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2004)), "性别不符,无法学习");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(3333)), "") << "an art without a record passes";
+  KFManager().Unload();
+}
+
+// The effect playback over archives in a data folder.
+class EffectPlayback : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::UseDataFolder(dir_);
+    plat::SetTickSource([this] { return now_; });
+    plat::CreateDir(dir_.str() + "dat");
+    plat::CreateDir(dir_.str() + "pic");
+    sampledata::SampleKFEffect plain;
+    plain.Motion = 0;
+    plain.Hold = 2;
+    for (int f = 0; f < 6; ++f) plain.Pages.push_back({Piece(f)});
+    sampledata::SampleKFEffect path = plain;
+    path.Motion = 1;
+    path.Hold = 0;
+    sampledata::SampleKFEffect longOne = plain;
+    longOne.Pages.assign(81, {Piece(0)});
+    sampledata::SampleKFEffect holdPast = plain;
+    holdPast.Hold = 200;
+    sampledata::SampleKFEffect split = plain;
+    split.Hold = 0;
+    std::vector<sampledata::MrgEntryData> data = {
+        {"0", sampledata::EffectRecordBytes(plain)},
+        {"389905", sampledata::EffectRecordBytes(plain)},
+        {"100101", sampledata::EffectRecordBytes(path)},
+        {"100201", sampledata::EffectRecordBytes(longOne)},
+        {"100301", sampledata::EffectRecordBytes(holdPast)},
+    };
+    for (int kind : {5, 9, 10}) {
+      split.Motion = static_cast<uint8_t>(kind);
+      data.push_back({std::to_string(110000 + kind), sampledata::EffectRecordBytes(split)});
+    }
+    sampledata::WriteMrg(dir_.str() + "dat/KKF.dat", data);
+    sampledata::WriteMrg(dir_.str() + "pic/KongFu2.mrg",
+                         {{"1001", sampledata::EffectStripBytes(32, 6, 0x001F)}});
+    KongFuArchives().Open();
+    qel_CachePictures = new Tqel_CachePictures(kEffectPictureBudget);
+    savedSpeed_ = Test_KongFuFSPLV;
+    Test_KongFuFSPLV = -1;
+    qel_FrameBuffer.SetSize(800, 600);
+    KFManager().ResetEffects();
+  }
+  void TearDown() override {
+    KFManager().ResetEffects();
+    TDOSK_PureShow::FreeGlobal();
+    FreeCooperateLight();
+    delete qel_CachePictures;
+    qel_CachePictures = nullptr;
+    KongFuArchives().Close();
+    Test_KongFuFSPLV = savedSpeed_;
+    plat::SetTickSource({});
+  }
+  static sampledata::SampleKFPiece Piece(int frame) {
+    sampledata::SampleKFPiece p;
+    p.Name = "1001";
+    p.Rect[1] = frame * 32;
+    p.Rect[2] = 32;
+    p.Rect[3] = frame * 32 + 32;
+    return p;
+  }
+  // Draws until done (or the frame limit), 20 ms a frame; the frames used.
+  int PlayOut(int32_t handle, int32_t tx, int limit = 2000) {
+    for (int i = 1; i <= limit; ++i) {
+      now_ += 20;
+      if (KFManager().DrawEffect(handle, 400, 300, tx, 300)) return i;
+    }
+    return -1;
+  }
+  testsupport::TempDir dir_;
+  uint32_t now_ = 1000;
+  int32_t savedSpeed_ = 0;
+};
+
+TEST_F(EffectPlayback, ASecondPlayOfTheSameUnitReusesItsHandle) {
+  int32_t layer = 0;
+  const int32_t a = KFManager().PlayEffect(389905, layer, 3, 0);
+  EXPECT_EQ(layer, 4) << "kind 0 draws in layer 4";
+  EXPECT_EQ(KFManager().PlayEffect(389905, layer, 3, 0), a);
+  const int32_t b = KFManager().PlayEffect(389905, layer, 4, 0);
+  EXPECT_NE(b, a);
+  EXPECT_EQ(KFManager().HandleCount(), 2);
+  // An id no archive holds plays the first entry of the first archive.
+  const int32_t c = KFManager().PlayEffect(777701, layer, 3, 0);
+  ASSERT_GE(c, 0);
+  EXPECT_EQ(KFManager().Handle(c)->FLastPage, 5);
+}
+
+TEST_F(EffectPlayback, KindOnePathStepsSeventyPixelsAndEndsAtItsLastPoint) {
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(100101, layer, 1, 0);
+  EXPECT_EQ(layer, 1);
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  // Page 0 is shown in place first; the path is built when the effect
+  // leaves its hold.
+  for (int i = 0; i < 50 && e.FHolding; ++i) {
+    now_ += 20;
+    KFManager().DrawEffect(h, 400, 300, 700, 300);
+  }
+  EXPECT_EQ(e.FPathX, (std::vector<int32_t>{70, 140, 210, 280, 350, 280}));
+  EXPECT_GT(PlayOut(h, 700), 0);
+  EXPECT_EQ(KFManager().Handle(h)->FPage, 0) << "reset for the next use";
+}
+
+TEST_F(EffectPlayback, LongEffectsAndHoldPagesPastTheEndStillFinish) {
+  for (int32_t id : {389905, 100201, 100301, 110005, 110009, 110010}) {
+    int32_t layer = 0;
+    const int32_t h = KFManager().PlayEffect(id, layer, 1, 0);
+    ASSERT_GE(h, 0) << id;
+    EXPECT_GT(PlayOut(h, 430), 0) << id;
+  }
+}
+
+TEST_F(EffectPlayback, AnEffectIsDrawnAdditivelyAtItsAnchor) {
+  std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0x2000});
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(389905, layer, 1, 0);
+  KFManager().DrawEffect(h, 400, 300, 400, 300);
+  // The ring of frame 0 (radius 8..5 around the picture's centre) adds its
+  // blue to the red ground.
+  int added = 0;
+  for (int32_t y = 284; y < 316; ++y)
+    for (int32_t x = 384; x < 416; ++x)
+      if (qel_FrameBuffer.FPixels[y * 800 + x] != 0x2000) {
+        ++added;
+        // Added light never darkens the ground.
+        EXPECT_GE(qel_FrameBuffer.FPixels[y * 800 + x] & 0xF800, 0x2000);
+      }
+  EXPECT_GT(added, 20);
+  EXPECT_EQ(qel_FrameBuffer.FPixels[0], 0x2000);
+}
+
+TEST_F(EffectPlayback, CombinationLightsEndOrLoopByType) {
+  sampledata::WriteMrg(dir_.str() + "pic/KongFu7.mrg",
+                       {{"399", sampledata::EffectStripBytes(80, 8, 0x07FF)}});
+  sampledata::WriteMrg(dir_.str() + "pic/KongFu6.mrg",
+                       {{"383", sampledata::EffectStripBytes(180, 17, 0xF81F)}});
+  StartCooperateLight(1);
+  ASSERT_NE(qel_CooperateLight, nullptr);
+  qel_CooperateLight->FDrawX = 100;
+  qel_CooperateLight->FDrawY = 100;
+  std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+  qel_CooperateLight->Draw();
+  bool lit = false;
+  for (int32_t y = 100; y < 180; ++y)
+    for (int32_t x = 100; x < 180; ++x) lit = lit || qel_FrameBuffer.FPixels[y * 800 + x] != 0;
+  EXPECT_TRUE(lit);
+  // Frames 0..7 of the 80-pixel strip are shown, then the light is gone.
+  std::set<int32_t> tops;
+  int draws = 0;
+  while (qel_CooperateLight && draws < 100) {
+    tops.insert(qel_CooperateLight->FRect[1]);
+    now_ += 30;
+    qel_CooperateLight->Draw();
+    ++draws;
+  }
+  EXPECT_EQ(qel_CooperateLight, nullptr);
+  EXPECT_EQ(tops, (std::set<int32_t>{0, 80, 160, 240, 320, 400, 480, 560}));
+  StartCooperateLight(2);
+  ASSERT_NE(qel_CooperateLight, nullptr);
+  for (int i = 0; i < 60; ++i) {
+    now_ += 60;
+    qel_CooperateLight->Draw();
+    ASSERT_NE(qel_CooperateLight, nullptr);
+    EXPECT_LT(qel_CooperateLight->FFrame, 17);
+  }
+}
+
+TEST_F(EffectPlayback, WithDetailOffOnlyMarkedPagesAndAlwaysLoadedEffectsGetPictures) {
+  sampledata::SampleKFEffect marked;
+  marked.Pages = {{Piece(0)}, {Piece(1)}};
+  marked.Pages[0][0].Name = "160";
+  sampledata::SampleKFEffect plain;
+  plain.Pages = {{Piece(0)}, {Piece(1)}};
+  sampledata::WriteMrg(dir_.str() + "dat/KKF2.dat",
+                       {{"120001", sampledata::EffectRecordBytes(marked)},
+                        {"120002", sampledata::EffectRecordBytes(plain)},
+                        {"900004", sampledata::EffectRecordBytes(plain)}});
+  sampledata::WriteMrg(dir_.str() + "pic/KongFu2.mrg",
+                       {{"1001", sampledata::EffectStripBytes(32, 6, 0x001F)},
+                        {"160", sampledata::EffectStripBytes(32, 2, 0x07E0)}});
+  KongFuArchives().Open();
+  Tqel_GameSet options;
+  qel_GameSet = &options;
+  options.Option(kEffectDetailOption) = 0;
+  int32_t layer = 0;
+  const int32_t m = KFManager().PlayEffect(120001, layer, 1, 0);
+  const int32_t p = KFManager().PlayEffect(120002, layer, 1, 0);
+  const int32_t a = KFManager().PlayEffect(900004, layer, 1, 0);
+  EXPECT_EQ(KFManager().Handle(m)->FPictures.size(), 2u);
+  EXPECT_TRUE(KFManager().Handle(p)->FPictures.empty());
+  EXPECT_EQ(KFManager().Handle(a)->FPictures.size(), 1u);
+  // Only the marked page is drawn.
+  std::fill_n(qel_FrameBuffer.FPixels, 800 * 600, uint16_t{0});
+  KFManager().DrawEffect(p, 400, 300, 400, 300);
+  KFManager().DrawEffect(a, 400, 300, 400, 300);
+  EXPECT_EQ(std::count(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, 0),
+            800 * 600);
+  KFManager().DrawEffect(m, 400, 300, 400, 300);
+  EXPECT_LT(std::count(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, 0),
+            800 * 600);
+  qel_GameSet = nullptr;
+}
+
+TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsKeptNotDecodedOnEveryDraw) {
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(389905, layer, 1, 0);
+  qel_CachePictures->SetBudget(16);
+  for (int i = 0; i < 5; ++i) {
+    now_ += 20;
+    KFManager().DrawEffect(h, 400, 300, 400, 300);
+  }
+  EXPECT_EQ(qel_CachePictures->FLoads, 1);
+  EXPECT_NE(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
+}
+
+TEST(StatusShowTexts, CodesNameTheirStatesAndInnerArts) {
+  EXPECT_EQ(Utf8Of(TDOSK_PureShow::GetStatusText(60)), "东风绝技");
+  EXPECT_EQ(Utf8Of(TDOSK_PureShow::GetStatusText(59)), "先天一阳功");
+  EXPECT_EQ(Utf8Of(TDOSK_PureShow::GetStatusText(20)), "双手互搏");
+  EXPECT_EQ(Utf8Of(TDOSK_PureShow::GetStatusText(0)), "");
+  EXPECT_EQ(Utf8Of(TDOSK_PureShow::GetInnerArtText(73)), "真.九阴真经");
+  uint8_t s1 = 20, s2 = 0, inner = 0;
+  TPureShowUnit unit{5, &s1, &s2, &inner};
+  EXPECT_FALSE(TDOSK_PureShow::Qualifies(unit)) << "20 alone starts no show";
+  inner = 35;
+  EXPECT_TRUE(TDOSK_PureShow::Qualifies(unit));
+  EXPECT_EQ(LastCharPos("d", "abcd"), 4);
+  EXPECT_EQ(LastCharPos("x", "abcd"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Message 182's list pages: the self-created art list (sub-code 3 the whole
+// list, 21..27 one page each) and one record updated or added (16).
+#include <algorithm>
+
+#include "features/growth/kf_manager.h"
+#include "features/growth/kf_messages.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+
+namespace {
+
+constexpr uint8_t kArtListFamily = 182;
+constexpr uint8_t kSubWholeList = 3, kSubOneArt = 16, kSubFirstPage = 21, kSubLastPage = 27;
+
+// Only whole 24-byte records are taken; a part record at the end is not.
+std::string WholeArtRecords(TNetMsgReader& body) {
+  const size_t n = body.Remaining() / TLorn_KFManager::kCustomRecordSize;
+  return body.ReadBytes(n * TLorn_KFManager::kCustomRecordSize);
+}
+
+}  // namespace
+
+void HandleArtListPage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  const std::string records = WholeArtRecords(body);
+  if (sub == kSubWholeList)
+    KFManager().ReplaceCustomSkills(records);
+  else
+    KFManager().StoreCustomSkillPage(sub, records);
+  // SEAM: resuming an interrupted martial-arts drill after the whole list
+  // comes with the training window.
+}
+
+void HandleArtRecord(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  // Art id, base kind and six data bytes; a shorter body changes nothing.
+  if (body.Remaining() < 9) return;
+  const std::string head = body.ReadBytes(9);
+  const std::string name = body.ReadRest().substr(0, 14);
+  std::string record = head;
+  record.push_back(static_cast<char>(name.size()));
+  record += name;
+  const auto* p = reinterpret_cast<const uint8_t*>(record.data());
+  KFManager().UpdateCustomSkill(TLorn_KFManager::ParseCustomSkill(p, record.size()));
+}
+
+void RegisterArtListRoutes(TClientRegistry& registry) {
+  registry.AddSubRoute(kArtListFamily, kSubWholeList, kSubWholeList, &HandleArtListPage,
+                       "HandleArtListPage");
+  registry.AddSubRoute(kArtListFamily, kSubOneArt, kSubOneArt, &HandleArtRecord,
+                       "HandleArtRecord");
+  registry.AddSubRoute(kArtListFamily, kSubFirstPage, kSubLastPage, &HandleArtListPage,
+                       "HandleArtListPage");
+}
