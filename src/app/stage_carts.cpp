@@ -6,22 +6,78 @@
 #include <memory>
 
 #include "foundation/util/frame_clock.h"
+#include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
 #include "windows/shared_dialogs.h"
+#include "windows/small_buttons.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 
 namespace {
 
+// The stage's two coach buttons: back to the map view ("切换内外") and
+// alight ("下车"); 36 x 36, hidden until the own role sits inside.
+TMorv_CartButton* MakeCartButton(int32_t left, const char* picture, const char* caption,
+                                 TNotifyEvent press) {
+  auto* b = new TMorv_CartButton();
+  b->SetBounds(left, 20, 36, 36);
+  b->Picture = UiPicIndex(picture);
+  const std::string text = plat::Utf8ToGbk(caption);
+  b->SetCaption(text);
+  b->SetHint(text);
+  b->OnPress = std::move(press);
+  b->Visible = false;
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(b);
+  return b;
+}
+
+// The inside view left: the coach's own view is ended by its manager.
+// SEAM: a boat's inside view is left the same way once the boat manager
+// reports the player inside a boat.
+void ToggleInsideView() {
+  if (qel_CartManager && qel_CartManager->FInsideView) qel_CartManager->ViewButtonClicked();
+}
+
+void GetOffCart() {
+  if (qel_CartManager) qel_CartManager->AlightButtonClicked();
+}
+
 class TStageCartHost : public TCartStageService {
  public:
-  // SEAM: the casino, the destination and ticket windows, the stage's two
-  // coach buttons and the ferry's reduced sailing panel come with the
-  // economy, the stage's coach buttons and the sea; until then a ticket
-  // holder's click opens nothing and the inside view is left by alighting.
+  TStageCartHost()
+      : FViewButton(MakeCartButton(345, "ctg006", "切换内外", [] { ToggleInsideView(); })),
+        FAlightButton(MakeCartButton(390, "ctg007", "下车", [] { GetOffCart(); })) {}
+  ~TStageCartHost() override {
+    for (TMorv_CartButton* b : {FViewButton, FAlightButton}) {
+      if (qel_MenuHandler) {
+        qel_MenuHandler->UnqueueShow(b);
+        qel_MenuHandler->UnqueueHide(b);
+        qel_MenuHandler->RemoveWindow(b);
+      }
+      delete b;
+    }
+  }
+  TStageCartHost(const TStageCartHost&) = delete;
+  TStageCartHost& operator=(const TStageCartHost&) = delete;
+
+  // SEAM: the casino, the destination and ticket windows and the ferry's
+  // reduced sailing panel come with the economy and the sea; until then a
+  // ticket holder's click opens nothing.
+  void ShowCartButtons(const std::string& alightCaption) override {
+    FAlightButton->SetCaption(alightCaption);
+    FAlightButton->SetHint(alightCaption);
+    for (TMorv_CartButton* b : {FViewButton, FAlightButton})
+      if (qel_MenuHandler) qel_MenuHandler->QueueShow(b);
+  }
+  void HideCartButtons() override {
+    for (TMorv_CartButton* b : {FViewButton, FAlightButton})
+      if (qel_MenuHandler) qel_MenuHandler->QueueHide(b);
+  }
   void Ask(const std::string& question, std::function<void(bool)> answer) override {
     if (!qel_OKCancelForm) return;
     qel_OKCancelForm->Ask(0, question, [answer](bool ok, int32_t) { answer(ok); });
@@ -47,6 +103,8 @@ class TStageCartHost : public TCartStageService {
 
  private:
   static constexpr int kBorderWaitCursor = 55;
+  TMorv_CartButton* FViewButton;
+  TMorv_CartButton* FAlightButton;
   ServiceSlot<TCartStageService> FSlot{qel_CartStageService, this};
 };
 

@@ -287,7 +287,7 @@ void HandleMessage138(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (sub == 1) {
     if (qel_Role1) qel_Role1->AgeItemsOneDay();
   } else if (sub == 2) {
-    if (qel_Role1) qel_Role1->StepHungerAndThirst();
+    if (qel_Role1) qel_Role1->RecoveryTick();
   } else if (sub == 3) {
     while (!body.AtEnd()) {
       const int32_t id = body.ReadInt32();

@@ -357,3 +357,24 @@ TEST_F(ChatMessagesTest, PartyRecordsRebuildTheMapTeamsEvenAfterABadRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatMessagesTest, TheServersRecoveryStepRunsOneRecoveryTick) {
+  Tqel_Role& role = *qel_Role1;
+  role.FCombatExp = 101;
+  role.FSatiety = 50;
+  role.FWater = 50;
+  role.FQiMax = 1000;
+  role.FQi = 0;
+  role.FMedicineDose = 9;
+  Dispatch(138, Bytes().u8(2).s);
+  EXPECT_EQ(role.FSatiety, 46);
+  EXPECT_EQ(role.FWater, 46);
+  EXPECT_EQ(role.FMedicineDose, 0);
+  EXPECT_EQ(role.FQi, 300) << "one tick regains three tenths of qi";
+  Dispatch(138, Bytes().u8(2).s);
+  EXPECT_EQ(role.FSatiety, 42) << "each message is one tick";
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
 #include "windows/note_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -201,9 +202,9 @@ void HandleMessage130(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     if (role.FWorkMode == 0) {
       if (qel_Cursor && qel_Cursor->WorkState == 2) qel_Cursor->StartWork(1);
     } else if (old != 6 && !role.ReequipAutoTool(2)) {
-      // SEAM: the map drawer's automatic-work flag comes with the work spots.
       role.CheckAutoWork(false);
       if (qel_Cursor) qel_Cursor->SetKind(0);
+      if (qel_PelkWork) qel_PelkWork->SetToolShown(false);
       role.FAutoMode = 0;
     }
   }

@@ -11,6 +11,8 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/events/pelk_event_class.h"
+#include "scene/work/pelk_work.h"
+#include "scene/world_map/pelk_draw.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -278,10 +280,15 @@ TEST_F(RoleUpdatesTest, OwnWorkStateConfirmsOrEndsTheAutomaticWork) {
   Dispatch(130, Bytes().u32(kOwnId).u8(0).u8(0).s);
   EXPECT_EQ(Role().FWorkMode, 2);
   EXPECT_TRUE(Notices().empty());
-  // After any other state no tool is left: the work ends.
+  // After any other state no tool is left: the work ends, and the map no
+  // longer shows the tool at work.
+  ASSERT_NE(qel_PelkWork, nullptr);
+  ASSERT_NE(qel_PelkDraw, nullptr);
+  qel_PelkWork->SetToolShown(true);
   qel_Cursor->SetKind(cursor_kind::kToolWorking);
   Dispatch(130, Bytes().u32(kOwnId).u8(3).u8(0).s);
   Dispatch(130, Bytes().u32(kOwnId).u8(0).u8(0).s);
+  EXPECT_FALSE(qel_PelkDraw->FToolAim);
   EXPECT_EQ(Role().FWorkMode, 0);
   EXPECT_EQ(Role().FAutoMode, 0);
   EXPECT_EQ(qel_Cursor->Kind, 0);

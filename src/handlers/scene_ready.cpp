@@ -6,6 +6,7 @@
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -77,8 +78,8 @@ void ResumeToolWork(Tqel_StageCtrl& stage, const TResumeActivity& r) {
     ArmSavedWorkCursor(r, file);
     return;
   }
-  // SEAM: the work spots' automatic-work flag (kind 2) comes with the work
-  // spots.
+  // The map's work spots show the tool at work again.
+  if (r.Kind == 2 && qel_PelkWork) qel_PelkWork->SetToolShown(true);
   qel_Role1->ReequipAutoTool(2);
   SelectCursorFile(kWorkCursor, file);
 }

@@ -87,8 +87,10 @@ void ShowServerNotice(Tqel_StageCtrl& stage, uint8_t type, const std::string& te
       break;
     case kNewDayNotice:
       if (qel_Role1) qel_Role1->SpoilItems(second);
-      // SEAM: the daily-login reward window (day flag 10 clear, day counter
-      // 5 above 0) opens here once the events bring it.
+      // SEAM: the stage keeps no day flags or day counters until the
+      // server's day-record message is read; then day flag 10 clear and day
+      // counter 5 above 0 open the daily-login reward window here
+      // (OpenFeatureWindow("TDay_Login")), which its feature registers.
       break;
     case 5:
       SecondBoxLine(text, 21);

@@ -8,6 +8,7 @@
 #include "gui/qel_editor.h"
 #include "gui/qel_image.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/small_derived_widgets.h"
 #include "gui/typed_characters.h"
 #include "windows/bird_button.h"
 #include "scene/element_scene/element_scene_services.h"
@@ -159,7 +160,9 @@ Tqel_ControlForm::Tqel_ControlForm() {
     FShortcutSlots[static_cast<size_t>(i)] = s;
   }
   FMailBird = new Tqel_BirdButton(this);
-  FPagePicture = BarButton(this, 169, 17, 26, 20, "pagenum", nullptr);
+  FPagePicture = new TB_Image(this);
+  FPagePicture->SetBounds(169, 17, 26, 20);
+  FPagePicture->Picture = UiPicIndex("pagenum");
 
   FPics.PanelLow = UiPicIndex("yu009");
   FPics.PanelHigh = UiPicIndex("yu010");

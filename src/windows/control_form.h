@@ -20,6 +20,7 @@ class Tqel_Button;
 class Tqel_Editor;
 class Tqel_Image;
 class Tqel_TagButton;
+class TB_Image;
 
 // The chat channels of the channel button (see chat_input.cpp).
 constexpr int32_t kChannelCount = 9;
@@ -106,8 +107,8 @@ class Tqel_ControlForm : public Tqel_Form {
   // uses a slot through its RightMouseDown.
   std::array<Tqel_Image*, 8> FShortcutSlots{};
   Tqel_BirdButton* FMailBird = nullptr;
-  // SEAM: the page picture is a plain button until TB_Image comes.
-  Tqel_Button* FPagePicture = nullptr;
+  // The page picture: placed below the screen, it never acts.
+  TB_Image* FPagePicture = nullptr;
 
   // --- state
   uint8_t FStatusFolded = 0;

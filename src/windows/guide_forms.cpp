@@ -8,6 +8,7 @@
 #include "gui/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
+#include "windows/feature_windows.h"
 
 Tqel_NewInfoForm* qel_NewInfoForm = nullptr;
 Tqel_JoinRaceForm* qel_JoinRaceForm = nullptr;
@@ -21,11 +22,11 @@ constexpr int32_t kTopicWidth = 64;
 constexpr int32_t kTopicHeight = 16;
 constexpr int32_t kSectTopicPages = 3;
 
-// The topic names; a fourteenth, the sect-founding simulator's, is not
-// offered.
+// The topic names; the fourteenth, the sect-founding simulator's, is
+// offered beside the last page topic.
 const char* const kTopicNames[Tqel_NewInfoForm::kTopics] = {
     "注意事项", "新手说明", "门派介绍", "武功介面", "装备介面", "指令介面", "系统介面",
-    "学习武功", "生活技能", "安全交易", "商店买卖", "物品拍卖", "组织说明"};
+    "学习武功", "生活技能", "安全交易", "商店买卖", "物品拍卖", "组织说明", "拜师创派"};
 
 void DrawPlain(int32_t x, int32_t y, uint16_t ink, int32_t wrap, const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface)
@@ -126,6 +127,12 @@ void Tqel_NewInfoForm::NextPage() {
 }
 
 void Tqel_NewInfoForm::OkClick() {
+  if (FTopic == kSimulatorTopic) {
+    // The guide closes and the simulator takes over.
+    FClose->MouseDown(0, FClose->Left, FClose->Top);
+    OpenFeatureWindow("TMorv_Simulate");
+    return;
+  }
   FShowingPage = 1;
   LoadTopicPage();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The guide window, whose thirteen topics open full-screen picture pages,
+// The guide window, whose topics open full-screen picture pages (the last
+// one the sect-founding simulator),
 // and the tournament sign-up box that shows the account and password the
 // server gave for the tournament. Both are made on first use and kept for
 // the rest of the game stage.
@@ -15,9 +16,11 @@ class Tqel_ModalButton;
 
 class Tqel_NewInfoForm : public Tqel_Form {
  public:
-  static constexpr int32_t kTopics = 13;
+  static constexpr int32_t kTopics = 14;
   // The topic whose pages run over three pictures.
   static constexpr int32_t kSectTopic = 2;
+  // The last topic opens the sect-founding simulator instead of a page.
+  static constexpr int32_t kSimulatorTopic = 13;
 
   Tqel_NewInfoForm();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "gui/qel_button.h"
@@ -25,7 +26,7 @@ class GuideWindows : public GameStageFixture {
 TEST_F(GuideWindows, PageNamesOfEveryTopic) {
   const char* plain[] = {"n001_1", "n201",   "n003_1", "n004_1", "n005_1", "n006_1", "n007_1",
                          "n008_1", "n009_1", "n010_1", "n011_1", "n012_1", "n013_1"};
-  for (int32_t t = 0; t < Tqel_NewInfoForm::kTopics; ++t) {
+  for (int32_t t = 0; t < static_cast<int32_t>(std::size(plain)); ++t) {
     EXPECT_EQ(Tqel_NewInfoForm::TopicPageName(t, 0, false), plain[t]) << t;
     EXPECT_EQ(Tqel_NewInfoForm::TopicPageName(t, 0, true), std::string(plain[t]) + "s") << t;
   }
@@ -54,6 +55,17 @@ TEST_F(GuideWindows, TheSectsTopicShowsThreePagesThenCloses) {
   EXPECT_EQ(g.FShowingPage, 0);
   EXPECT_EQ(g.FPage, 0) << "the next reading starts again at the first page";
   EXPECT_EQ(g.FTopic, 2);
+}
+
+TEST_F(GuideWindows, TheLastTopicClosesTheGuideForTheSectSimulator) {
+  Tqel_NewInfoForm& g = Guide();
+  g.SetVisible(true);
+  // The fourteenth name: second column of the seventh row.
+  Click(g, 290 + 30 + 100 + 2, 180 + 25 + 20 * 6 + 4);
+  ASSERT_EQ(g.FTopic, Tqel_NewInfoForm::kSimulatorTopic);
+  g.OkClick();
+  EXPECT_EQ(g.FShowingPage, 0) << "no page is shown for it";
+  EXPECT_EQ(g.FClose->Pressed, 1) << "the close button is pressed";
 }
 
 TEST_F(GuideWindows, AShownPageTakesTheWholeScreen) {

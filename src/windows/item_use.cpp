@@ -262,8 +262,9 @@ TUseRequirement UseRequirement(uint16_t code) {
   const int32_t k = rec->ReqCode;
   const int32_t v = rec->ReqValue;
   if (k == 170 || k == 172) {
-    // SEAM: the two role words these kinds compare come with the role's
-    // attribute codes; until then no role falls below them.
+    // The reading level (170) or the trade level (172).
+    if (!qel_Role1->CompareAttribute(static_cast<uint16_t>(k), 0, v))
+      return TUseRequirement::NotMet;
   } else if (k != 0) {
     const int32_t s = (k / 10) % 100;
     if (s >= 0 && s < 15) {

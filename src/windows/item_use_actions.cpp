@@ -224,8 +224,9 @@ bool CheckUseConditions(uint16_t c, uint16_t value, uint8_t grade) {
     const int32_t online = qel_StageValueService ? qel_StageValueService->OnlineTime() : 0;
     const int32_t g = (c - 48044) / 5;
     if (online < 480000 || g > 6) return false;
-    // SEAM: the role's effect counters 86.. come with the attribute codes;
-    // until then they stand at 0, below every cap.
+    // SEAM: the role keeps no effect counters 86.. (attribute codes 85..99
+    // name the equipped arts, not these counters) and no message names
+    // them; until one does they stand at 0, below every cap.
     const int32_t counter = 0;
     return counter < kActEffectCaps[g] ? true : no("该效果已达上限");
   }
@@ -429,8 +430,12 @@ void UseMedicine(TItemUse& u, uint8_t kind) {
       return;
     }
   }
-  // SEAM: 28343's condition byte of the role comes with its attribute
-  // codes; the server decides until then.
+  // 28343 lowers the PK value, the byte that follows satiety and water in
+  // the role record: with none there is nothing to lower.
+  if (c == 28343 && r.FPKValue == 0) {
+    CommandNotice(plat::Utf8ToGbk("使用条件不符"));
+    return;
+  }
   if (slot) {
     if (TakeSlotEntry(u, TSlotMiss::Forget)) UseEntry(u);
     return;

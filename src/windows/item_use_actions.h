@@ -8,6 +8,24 @@ uint8_t WorkSkillLevel(int n);
 
 namespace useaction {
 
+// Feature windows opened by class name (item_use_feature_rows.cpp).
+TUseFlow OfflineStudy(TItemUse& u);
+TUseFlow FishingConfirm(TItemUse& u);
+TUseFlow MazeMap(TItemUse& u);
+TUseFlow AncientWeaponList(TItemUse& u);
+TUseFlow GreetingCard(TItemUse& u);
+TUseFlow PortableStallStock(TItemUse& u);
+TUseFlow StallStock(TItemUse& u);
+TUseFlow PoisonStock(TItemUse& u);
+TUseFlow LittleGhost(TItemUse& u);
+TUseFlow CrystalFurnace(TItemUse& u);
+TUseFlow BankNote(TItemUse& u);
+TUseFlow BonusWindow(TItemUse& u);
+TUseFlow TreasureMap(TItemUse& u);
+TUseFlow TalkKind5(TItemUse& u);
+TUseFlow FurnaceHelp(TItemUse& u);
+TUseFlow ServiceWindow(TItemUse& u);
+
 // Pre-dispatch.
 TUseFlow PreStatusCounter10(TItemUse& u);
 TUseFlow PreNotInBattle(TItemUse& u);

@@ -68,8 +68,9 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {37257, 37257, &ChestKey},         {37333, 37333, &ChestKey},
           {37509, 37509, &SlotMachineCoupon},
           {37186, 37191, &GuardianAltar},
+          {37368, 37368, &OfflineStudy},
       },
-      {{37368, 37368}});
+      {});
   s[static_cast<size_t>(TUseStage::B)] = UseStageTableRows(
       {
           {28263, 28263, &ArtSlotsFree},
@@ -92,8 +93,9 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {31701, 31708, &TurnFlags},
           {29017, 29017, &PetFoodCount},
           {40788, 40797, &PetFood},
+          {63026, 63027, &FishingConfirm},
       },
-      {{63026, 63027}});
+      {});
   s[static_cast<size_t>(TUseStage::D)] = UseStageTableRows(
       {
           {37170, 37172, &FreeLoad60},
@@ -110,8 +112,9 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {63598, 63598, &UseAndHide},
           {63593, 63594, &FreeLoad5},
           {58521, 58521, &EntryPromptOutsideBattle},
+          {41004, 41004, &MazeMap},
       },
-      {{41004, 41004}});
+      {});
   s[static_cast<size_t>(TUseStage::E)] = UseStageTableRows(
       {
           // Plain use and its checks.
@@ -455,19 +458,36 @@ std::array<std::vector<TUseRow>, static_cast<size_t>(TUseStage::Count)> BuildUse
           {48030, 48032, &RepairKit},
           {48041, 48041, &RepairKit},
           {58536, 58538, &RepairKit},
+          // Feature windows by class name.
+          {37116, 37116, &AncientWeaponList},
+          {37125, 37125, &GreetingCard},
+          {58423, 58423, &GreetingCard},
+          {37148, 37148, &PortableStallStock},
+          {58257, 58257, &StallStock},
+          {45016, 45016, &PoisonStock},
+          {45030, 45030, &LittleGhost},
+          {45032, 45032, &CrystalFurnace},
+          {48012, 48012, &BankNote},
+          {48015, 48015, &BankNote},
+          {58006, 58006, &BonusWindow},
+          {58116, 58116, &BonusWindow},
+          {58136, 58136, &BonusWindow},
+          {58100, 58100, &TreasureMap},
+          {58204, 58204, &TalkKind5},
+          {58256, 58256, &FurnaceHelp},
+          {58518, 58519, &ServiceWindow},
       },
       {{28285, 28288}, {28309, 28309}, {28344, 28344}, {28348, 28348},
        {28389, 28389}, {33542, 33542}, {33550, 33557}, {33612, 33622}, {33624, 33635},
        {33704, 33709}, {33727, 33728}, {33742, 33742}, {33781, 33788}, {33789, 33813},
-       {33818, 33819}, {37116, 37116}, {37125, 37125}, {37148, 37148},
-       {37309, 37313},
+       {33818, 33819}, {37309, 37313},
        {37849, 37849},
-       {44234, 44234}, {45016, 45026}, {45028, 45040}, {48012, 48012}, {48015, 48015},
+       {44234, 44234}, {45016, 45026}, {45028, 45040},
        {48018, 48018}, {48021, 48022}, {48024, 48024}, {48026, 48028}, {48033, 48033},
        {48035, 48036}, {56001, 56999}, {57001, 57499}, {57501, 57523},
        {57701, 57950}, {57967, 57981}, {58005, 58006}, {58012, 58016}, {58098, 58100},
-       {58106, 58109}, {58116, 58118}, {58136, 58136}, {58184, 58194}, {58204, 58204},
-       {58215, 58215}, {58256, 58257}, {58399, 58400}, {58422, 58423},
+       {58106, 58109}, {58116, 58118}, {58136, 58136}, {58184, 58194}, 
+       {58215, 58215}, {58399, 58400}, {58422, 58423},
        {58451, 58452}, {58495, 58495}, {58513, 58513}, {58518, 58520},
        {58522, 58522}, {58535, 58535}, {58590, 58590}, {58652, 58922}, {58998, 58998},
        {63012, 63012}, {63182, 63511}, {63523, 63524},

@@ -4,6 +4,7 @@
 // server's answer; the table game started in the scene; the checks of the
 // windows still to come (guardian gods, flowers, lanterns, repair kits).
 #include "gui/qel_menu_handler.h"
+#include "windows/feature_windows.h"
 #include "windows/item_use_fixture.h"
 #include "windows/morv_form.h"
 #include "world/lists/group_list.h"
@@ -138,6 +139,95 @@ TEST_F(ItemWindowRowsTest, WindowsStillToComeRunTheirChecksAndKeepTheItem) {
   EXPECT_FALSE(Form().Visible);
   EXPECT_TRUE(TakeNotices().empty());
   EXPECT_TRUE(Codes().empty()) << "every item stays in the bag";
+}
+
+TEST_F(ItemWindowRowsTest, FeatureWindowRowsRefuseBeforeTheirWindow) {
+  struct Case {
+    const char* what;
+    uint16_t code;
+    std::function<void()> set;
+    const char* notice;
+    bool hides;
+  };
+  const auto poison = [](uint16_t level) { qel_Role1->FSpecialSkills[8].Level = level; };
+  const Case cases[] = {
+      {"37116 with no ancient weapon", 37116, [] {}, "请先装备上古武器", false},
+      {"37125 in battle", 37125, [this] { SetBattle(true); }, "战斗中不能使用", false},
+      {"58423 in battle", 58423, [this] { SetBattle(true); }, "战斗中不能使用", false},
+      {"58204 in battle", 58204, [this] { SetBattle(true); }, "战斗中不能使用", false},
+      {"58518 in battle", 58518, [this] { SetBattle(true); }, "战斗中不能使用此物品", false},
+      {"58519 in battle", 58519, [this] { SetBattle(true); }, "战斗中不能使用此物品", false},
+      {"58257 without a trade level", 58257, [] {}, "商道等级不足", false},
+      {"48012 on map 1744", 48012, [] { qel_SceneCtrl->FMapNo = 1744; }, "特殊场景不能使用此物品",
+       false},
+      {"48015 on map 1755", 48015, [] { qel_SceneCtrl->FMapNo = 1755; }, "特殊场景不能使用此物品",
+       false},
+      {"45016 below poison level 20", 45016, [&] { poison(19); }, "基本毒术需达20级以上", true},
+      {"45030 below poison level 20", 45030, [&] { poison(19); },
+       "基毒等级未达二十级，不能饲养小鬼", true},
+  };
+  for (const Case& c : cases) {
+    SetBattle(false);
+    qel_SceneCtrl->FMapNo = 100;
+    poison(0);
+    c.set();
+    UseAlone(c.code);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.notice)}) << c.what;
+    EXPECT_EQ(Form().Visible, !c.hides) << c.what;
+    EXPECT_TRUE(Codes().empty()) << c.what;
+  }
+  SetBattle(false);
+  poison(0);
+}
+
+TEST_F(ItemWindowRowsTest, FeatureWindowsNotYetRegisteredHideTheInventoryAndKeepTheItem) {
+  qel_SceneCtrl->FMapNo = 100;
+  qel_Role1->FSpecialSkills[8].Level = 20;
+  for (uint16_t code : {37368, 37125, 58423, 37148, 45016, 45030, 45032, 58006, 58116, 58136, 58100,
+                        58204, 58256, 58518, 58519}) {
+    UseAlone(code);
+    EXPECT_TRUE(TakeNotices().empty()) << code;
+    EXPECT_FALSE(Form().Visible) << code;
+    EXPECT_EQ(qel_Role1->CountItemEntries(code), 1) << code << " stays in the bag";
+  }
+  EXPECT_TRUE(Codes().empty());
+  qel_Role1->FSpecialSkills[8].Level = 0;
+
+  // A bank note hands the bank window its entry.
+  Item(48015, 30, 0, "银票");
+  Item(40270, 30, 0, "娃娃");
+  qel_Role1->ClearInventory();
+  Give(40270);
+  Give(48015);
+  Form().Visible = true;
+  UseFromCell(48015);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(Form().Visible);
+  EXPECT_EQ(OwnMan()->FBankItemIndex, 1);
+
+  // The maze map: the window manager's maze-map flag, the inventory hidden.
+  qel_MenuHandler->MazeMapOpenedByKey = false;
+  UseAlone(41004);
+  EXPECT_TRUE(qel_MenuHandler->MazeMapOpenedByKey);
+  EXPECT_FALSE(Form().Visible);
+  qel_MenuHandler->MazeMapOpenedByKey = false;
+}
+
+TEST_F(ItemWindowRowsTest, FeatureWindowsAreMadeByClassNameOnceAndShownModal) {
+  EXPECT_EQ(OpenFeatureWindow("TNoSuchFeatureForm", {1, 2}), nullptr);
+  Tqel_Form* w = OpenFeatureWindow("TMorv_OKCancelForm");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(qel_MenuHandler->IsRegistered(w));
+  EXPECT_TRUE(w->Visible);
+  EXPECT_TRUE(qel_MenuHandler->Modal);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, static_cast<Tqel_HoverTarget*>(w));
+  EXPECT_EQ(OpenFeatureWindowOf("TMorv_OKCancelForm"), w);
+  EXPECT_EQ(OpenFeatureWindow("TMorv_OKCancelForm"), w) << "a second ask finds the same window";
+  EXPECT_EQ(OpenFeatureWindow("TMorv_OKCancelForm", {}, TFeatureOpen::OnlyIfAbsent), nullptr);
+  qel_MenuHandler->SetModal(false, nullptr);
+  qel_MenuHandler->RemoveWindow(w);
+  delete w;
+  EXPECT_EQ(OpenFeatureWindowOf("TMorv_OKCancelForm"), nullptr) << "a freed window is forgotten";
 }
 
 }  // namespace

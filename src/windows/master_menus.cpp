@@ -16,6 +16,7 @@
 #include "windows/master_menus.h"
 #include "windows/morv_form.h"
 #include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -254,8 +255,12 @@ void LearnFromMasterPicked() {
   panel.LearnTargetId = man->FRoleID;
   if (man->IsOwnMan || IsOwnRole(man->FRoleID)) return;
   if (SectOf(man->FRoleID) != OwnSect()) return cmd::Say("只能跟同门派的人学武消点");
-  // SEAM: the sect's trainee rank comes with the sect lists; until then no
-  // player is a trainee.
+  // A trainee learns from his master alone.
+  // SEAM: the sect messages (191 sub-codes 10, 35 and 36) set the trainee
+  // flag once they are routed.
+  if (qel_Factions && qel_Factions->FProbation == 1 && qel_Role1 &&
+      qel_Role1->FMasterId != man->FRoleID)
+    return cmd::Say("你是见习生只能跟师父学武消点");
   if (!InLearningPlace(cmd::SceneMap()))
     return cmd::Say("必须在家里面或各城镇内景才能向师父学武消点");
   Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;

@@ -8,6 +8,8 @@
 #include "foundation/files/program_logs.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -87,20 +89,32 @@ int32_t TPelk_Check::ClockComponent(int k) const {
   }
 }
 
-// SEAM: the own man's work-step counter comes with the work spots; until
-// then no work action counts steps.
+// Non-zero while the work spots' step loop runs a work action.
 int32_t TPelk_Check::WorkSteps() const {
-  return 0;
+  return qel_PelkWork ? qel_PelkWork->FWorkState : 0;
 }
 
-// SEAM: the sect list (leaders and posts) and the activity flag table come
-// with their features; until then these tests fail.
 bool TPelk_Check::LeadsFaction() const {
+  const Tqel_Role* role = qel_Role1;
+  return role && role->FRoleId != 0 && qel_Factions &&
+         qel_Factions->IsFactionLeader(static_cast<int16_t>(role->GetFactionId()), role->FRoleId);
+}
+// The faction list knows the leader and the eight officer places of a
+// sect, not which rank each place stands for: holding any of them answers
+// every rank.
+bool TPelk_Check::HoldsSectPost(uint16_t sect, int32_t) const {
+  const Tqel_Role* role = qel_Role1;
+  if (!role || role->FRoleId == 0 || !qel_Factions) return false;
+  const Tqel_Faction* f =
+      qel_Factions->GetFaction(qel_Factions->IndexOfFaction(static_cast<int16_t>(sect)));
+  if (!f) return false;
+  if (f->FLeader == role->FRoleId) return true;
+  for (int32_t id : f->FOfficers)
+    if (id == role->FRoleId) return true;
   return false;
 }
-bool TPelk_Check::HoldsSectPost(uint16_t, int32_t) const {
-  return false;
-}
+// SEAM: the activity flag table comes with the events' list builder; until
+// then the test fails.
 bool TPelk_Check::ActivityFlagsComplete() const {
   return false;
 }

@@ -8,6 +8,9 @@
 
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
+#include "scene/work/pelk_work.h"
+#include "world/lists/player_list.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -61,6 +64,35 @@ TEST(EventConditions, EachTypeOnAFakeRoleAndClock) {
     c.FTo = {255, 3, 255, 17, 255};
   };
   const auto noop = [](CheckWorld&) {};
+  // Player sect 101 as message 67 lists it: its leader and, in officer
+  // place 4, one id; the own role (777) is a member.
+  const auto joinSect = [](int32_t leader, int32_t officer) {
+    return [=](CheckWorld& w) {
+      std::string rec(47, '\0');
+      const auto put32 = [&rec](size_t at, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+          rec[at + static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
+      };
+      put32(0, leader);
+      rec[4] = 101;
+      put32(6 + 9 + 4 * 3, officer);
+      qel_Factions->ReadFactions(1, rec);
+      // The own player record as the online list holds it.
+      ASSERT_NE(qel_Players, nullptr);
+      qel_Players->AddPlayer(777);
+      w.Role().SetFactionId(101);
+      ASSERT_EQ(w.Role().GetFactionId(), 101);
+    };
+  };
+  const auto postTest = [](int32_t mode, int32_t rank) {
+    return Cond(32, [=](TPelk_Condition& c) {
+      c.FArg1 = 1;
+      c.FArg2 = 3;  // own sect equal to
+      c.FArg3 = 101;
+      c.FArg4 = mode;
+      c.FArg5 = rank;
+    });
+  };
   const std::vector<Case> cases = {
       {"type 2 below 10 at level 9", level(9), Cond(2, artBelow10), true},
       {"type 2 below 10 at level 10", level(10), Cond(2, artBelow10), false},
@@ -200,6 +232,15 @@ TEST(EventConditions, EachTypeOnAFakeRoleAndClock) {
             }),
        false},
       {"type 32/7", noop, Cond(32, [](TPelk_Condition& c) { c.FArg1 = 7; }), true},
+      {"type 31/14: the own role leads its sect", joinSect(777, 0),
+       Cond(31, [](TPelk_Condition& c) { c.FArg1 = 14; }), true},
+      {"type 31/14: another leads it", joinSect(5, 0),
+       Cond(31, [](TPelk_Condition& c) { c.FArg1 = 14; }), false},
+      {"type 32/1: an officer place holds rank 3", joinSect(5, 777), postTest(3, 3), true},
+      {"type 32/1: not rank 3 without a place", joinSect(5, 0), postTest(3, 3), false},
+      {"type 32/1: mode 4 for an officer", joinSect(5, 777), postTest(4, 2), false},
+      {"type 29 while the work steps run", [](CheckWorld&) { qel_PelkWork->FWorkState = 2; },
+       Cond(29), true},
   };
   for (int t : {0, 7, 8, 9, 10, 15, 16, 17, 18, 19, 27, 28, 33}) {
     CheckWorld w;

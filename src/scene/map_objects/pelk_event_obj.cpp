@@ -18,6 +18,7 @@
 #include "scene/world_map/pelk_draw.h"
 #include "scene/world_map/world_map_archives.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 
 TPelk_objArray* Pelk_ObjArray = nullptr;
@@ -372,8 +373,17 @@ void TPelk_EventPack::AddServerObject(uint8_t code, const std::string& body) {
   objects.Slot(slot) = o;
   objects.Slot(slot).FSlot = slot;
   ++objects.FCount;
-  if (FItemSources.size() < kMaxItemSources)
-    FItemSources.push_back(ItemSourceOf(*this, objects.Slot(slot), slot));
-  // SEAM: the NPC manager makes the NPC of the new item-source entry
-  // (AddObjectNpc) once it exists; the object is touchable at once.
+  if (FItemSources.size() >= kMaxItemSources) return;
+  const TItemSourceEntry& source =
+      FItemSources.emplace_back(ItemSourceOf(*this, objects.Slot(slot), slot));
+  if (!qel_NPCManager) return;
+  TNpcEntry npc;
+  npc.NpcNo = source.Id;
+  npc.Code = static_cast<uint16_t>(source.Id);
+  npc.Name = source.Name;
+  npc.X = npc.AltX = source.CellX;
+  npc.Y = npc.AltY = source.CellY;
+  npc.ShowFrom = source.From;
+  npc.ShowTo = source.To;
+  qel_NPCManager->AddObjectNpc(npc, source.Shown);
 }

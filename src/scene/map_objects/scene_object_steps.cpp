@@ -31,9 +31,11 @@ void Tqel_SceneCtrl::EventSpotUnderMouse() {
   std::vector<int32_t> slots;
   const int32_t found =
       Pelk_Event->ObjectsAt(own->GetX(), own->GetY(), mouseX + viewX, mouseY + viewY, slots);
-  // SEAM: the role's in-transit byte comes with the coaches.
   const bool hovered = qel_MenuHandler && qel_MenuHandler->Hovered != nullptr;
-  if (found == -1 || hovered) {
+  // The role in transit between scenes points at nothing until the new
+  // scene is ready.
+  const bool inTransit = qel_Role1 && qel_Role1->FSceneReadyByte != 0;
+  if (found == -1 || hovered || inTransit) {
     if (qel_Cursor->Kind == kCursorEventSpot) qel_Cursor->SetKind(0);
   } else if (qel_Cursor->Kind == 0) {
     qel_Cursor->SetKind(kCursorEventSpot);

@@ -387,7 +387,10 @@ void Tqel_Man::DrawMarks(int32_t viewX, int32_t viewY) {
       FMarks = static_cast<uint8_t>(FMarks - kMarkYear);
     }
   }
-  // SEAM: the flight name comes with the pair flight.
+  // SEAM: at sea the flight name stands over the boat position once boats
+  // come.
+  if ((FMarks & kMarkPairFlight) && FFlying)
+    DrawTextAt(sx - 50, sy, 0, ManNameColour(*this), 0, 200, 15, GetDisplayName());
   if (FMarks & kMarkMartialArts) {
     const int32_t last = FMarkStyle == 3 ? 15 : FMarkStyle == 4 ? 13 : 9;
     StepMarkFrame(*this, last);

@@ -195,6 +195,17 @@ void Tqel_NPCManager::AddFromEventPack(int32_t entry) {
   n.UpdateVisible();
 }
 
+void Tqel_NPCManager::AddObjectNpc(const TNpcEntry& e, uint8_t shown) {
+  const uint8_t kind = NpcSceneKind();
+  if (kind == 6 || kind == 8) return;
+  const int32_t slot = AddNpc(e.NpcNo, e.Code, e.Name);
+  if (slot < 0) return;
+  Tqel_NPC& n = *FItems[static_cast<size_t>(slot)];
+  ApplyEntry(n, e, Scale());
+  n.UpdateVisible();
+  if (shown == 0) SetNpcVisible(n, false);
+}
+
 int32_t Tqel_NPCManager::FindCodeByNo(int16_t npcNo) const {
   const Tqel_NPC* n = FindByNo(npcNo);
   return n ? n->FCode : -1;

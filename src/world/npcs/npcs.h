@@ -94,6 +94,10 @@ class Tqel_NPCManager {
 
   void LoadMapNpcs();
   void AddFromEventPack(int32_t entry);
+  // The NPC of an object the server placed on the map (an item source): its
+  // id names it, both its places are the object's cell, and a zero shown
+  // byte keeps it hidden. Nothing on headquarters and house maps.
+  void AddObjectNpc(const TNpcEntry& e, uint8_t shown);
   int32_t AddNpc(int16_t npcNo, uint16_t code, const std::string& name);
   bool IsSuppressed(int16_t npcNo, uint16_t code, const std::string& name) const;
   int32_t FindCodeByNo(int16_t npcNo) const;
