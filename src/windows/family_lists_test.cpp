@@ -187,7 +187,9 @@ TEST_F(FamilyLists, SectMembersAndTraineesListOnlineRecordsOnly) {
 TEST_F(FamilyLists, FriendsAreMarkedWhenOnlineAndTheHarbourMenuAsksTheShipyard) {
   qel_GameSet->FFriendNames = {"Amy", "Bob"};
   AddPlayer(0x31, "Bob");
-  FillChoiceListByMessage(255, 101, {});
+  // The command panel's "查看线上好友" opens it with the game set's friends.
+  ASSERT_TRUE(CommandWindows().FillChoiceListByMessage);
+  CommandWindows().FillChoiceListByMessage(255, 101);
   TMorv_Form& f = List();
   EXPECT_EQ(f.FTitle, FamG("线上好友"));
   EXPECT_EQ(f.FLines, (std::vector<std::string>{"Amy" + FamSpaces(13),

@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/shell/game_set.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/place_tables.h"
 #include "net/gm_role_ids.h"
@@ -485,15 +484,13 @@ void TakeBackList(TMorv_Form& f, const std::string& text) {
   f.ShowForm(kPlain);
 }
 
-// The player's friends, each marked when online; a click whispers.
-void OnlineFriends(TMorv_Form& f) {
+void OnlineFriends(TMorv_Form& f, const std::vector<std::string>& friends) {
   f.SetBounds(290, 85, 260, 350);
   Dress(f, "add010", "线上好友", kCyan, true);
   Header1(f, lc::Gbk("姓名"), kYellow, 64);
   Lines(f, kWhite, 15);
-  if (qel_GameSet)
-    for (const std::string& name : qel_GameSet->FFriendNames)
-      f.AddLine(Left(name, 16) + (Online(name) ? " " + lc::Gbk("上线中") : std::string()));
+  for (const std::string& name : friends)
+    f.AddLine(Left(name, 16) + (Online(name) ? " " + lc::Gbk("上线中") : std::string()));
   Choose(f, &WhisperToLineName);
   f.ShowForm(kScrolling);
 }
@@ -502,9 +499,6 @@ void LocalMenu(TMorv_Form& f, uint8_t sub, const std::string& data) {
   switch (sub) {
     case 100:
       ShowDeathNoticeMenu();
-      return;
-    case 101:
-      OnlineFriends(f);
       return;
     case 102:
       SmallMenu(f, 290, 115, 274, 184, "cwugon1", "使用药箱", kGreen);
@@ -605,6 +599,10 @@ void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data)
 void HandleSectListMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   FillChoiceListByMessage(static_cast<uint8_t>(code), sub, body.ReadRest());
+}
+
+void ShowOnlineFriends(const std::vector<std::string>& friends) {
+  if (qel_MorvForm) msglists::OnlineFriends(*qel_MorvForm, friends);
 }
 
 void HandleShipEquipmentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -15,6 +15,7 @@
 // FLineData the texts ("code@value@grade", "1"/"0" flags).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Tqel_StageCtrl;
 class TNetMsgReader;
@@ -27,6 +28,11 @@ void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data)
 // Message 191's list sub-codes (8, 17, 24, 43, 49, 63, 64); the reader
 // starts at the sub-code.
 void HandleSectListMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+
+// The online friends menu (kind 255, sub 101): the character's friends, each
+// marked when online; a click whispers. The command panel opens it with the
+// game set's friend names.
+void ShowOnlineFriends(const std::vector<std::string>& friends);
 
 // Message 186 sub-code 107: the equipment of a ship for sale (kind 181,
 // sub 107); the reader starts at the sub-code.
