@@ -41,6 +41,14 @@ Tqel_StageCtrl& GameStage() {
     s->FOwnRoleId = 7;
     s->FNextStage = kStageGame;
     s->LeaveStage();
+    // Torn down before the window manager's own static goes, in the order
+    // the program's shutdown takes.
+    std::atexit([] {
+      delete qel_StageCtrl;
+      qel_StageCtrl = nullptr;
+      qel_GameSet = nullptr;
+      FreeStandardWindows();
+    });
     return s;
   }();
   return *stage;
