@@ -122,6 +122,8 @@ void InstallCommandPanelHooks() {
       ShowDeathNoticeMenu();
     else if (code == 255 && sub == 138)
       ShowPlayTimeMenu();
+    else if (code == 255 && sub == 101)
+      ShowOnlineFriends(qel_GameSet ? qel_GameSet->FFriendNames : std::vector<std::string>{});
     else
       FillChoiceListByMessage(code, sub, {});
   };

@@ -55,6 +55,15 @@ void Guarded(const char* what, F&& step) {
   }
 }
 
+// The families whose sub-codes the game stage's areas route.
+bool IsGameFamilyCode(int code) {
+  static constexpr int kFamilies[] = {133, 151, 158, 169, 175, 183, 184,
+                                      186, 187, 188, 189, 191, 194, 199};
+  for (int family : kFamilies)
+    if (family == code) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string PlayReminderText(int32_t count) {
@@ -239,6 +248,9 @@ void Tqel_StageCtrl::Tick() {
   int code = 0;
   std::string body;
   while (FCommute->TakeMessage(code, body)) {
+    // The message families change windows and lists of the game stage
+    // only; one that arrives before the game stage or after it is dropped.
+    if (FStage != kStageGame && IsGameFamilyCode(code)) continue;
     try {
       DispatchMessage(code, body);
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/resume_activity.h"
+#include "app/reward_state.h"
 #include "gui/qel_cursor_input_host.h"
 #include "world/rules/rules_host.h"
 #include "world/world_services.h"
@@ -186,6 +187,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   uint8_t FLowCostFlag1 = 0;
   uint8_t FLowCostFlag2 = 0;
   bool LowCostOn() const override { return FLowCostFlag1 != 0 || FLowCostFlag2 != 0; }
+  // The claim flags and reward counters the server mirrors (competition
+  // sub-code 151; reward_state.h).
+  TRewardState FRewards;
   // The weapon-attribute records: 4 of the own weapons, 40 of the
   // attribute items.
   std::array<TWeaponAttributeRecord, 4> FWeaponAttributes{};

@@ -10,7 +10,6 @@
 #include "foundation/text/common_ini.h"
 #include "foundation/util/string_utils.h"
 #include "gui/client_registry.h"
-#include "handlers/competition_messages.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -359,7 +358,7 @@ void HandleMessage41(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (permission == 2) Notice(p->GetName() + G("取消授权你捡取他尸体上的物品"));
 }
 
-void HandleMessage169(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+void HandleMessage169(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub == 1) {
     // Two fixed fields of 10 bytes; a short body gives shorter texts.
@@ -373,8 +372,6 @@ void HandleMessage169(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     ShowRaceSignUp(account, password);
   } else if (sub == 2) {
     SharedMessageForm().ShowTextThen(G("报名失败！"), nullptr);
-  } else {
-    HandleCompetitionMessage(stage, code, sub, body);
   }
 }
 
@@ -389,5 +386,7 @@ void RegisterChatMessages(TClientRegistry& registry) {
   registry.AddRoute(68, &HandleMessage68, "HandleMessage68");
   registry.AddRoute(69, &HandleMessage69, "HandleMessage69");
   registry.AddRoute(41, &HandleMessage41, "HandleMessage41");
-  registry.AddRoute(169, &HandleMessage169, "HandleMessage169");
+  // The race sign-up answers; the rest of the family registers its own
+  // sub-codes (competition_messages.cpp and the areas of its events).
+  registry.AddSubRoute(169, 1, 2, &HandleMessage169, "HandleMessage169");
 }

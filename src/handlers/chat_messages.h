@@ -1,6 +1,7 @@
 #pragma once
 // Chat lines and the lists of online players, sects, organisations and
-// parties: messages 4, 21, 64, 96, 150, 138, 67, 68, 69, 41 and 169 (19,
+// parties: messages 4, 21, 64, 96, 150, 138, 67, 68, 69, 41 and 169
+// sub-codes 1 and 2, the race sign-up answers (19,
 // the emote, is the men's own).
 #include <cstdint>
 

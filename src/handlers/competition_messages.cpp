@@ -1,6 +1,12 @@
 #include "handlers/competition_messages.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/reward_state.h"
 #include "app/stage_ctrl.h"
+#include "gui/client_registry.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -12,6 +18,7 @@
 #include "world/role/guardian_gods.h"
 
 namespace {
+constexpr uint8_t kCompetitionFamily = 169;
 // A chest bursts: the items it throws out fly to their landing points.
 constexpr uint8_t kSubBurst = 211;
 // The special arts' low-cost switches: value 1 sets the first, 2 clears it,
@@ -30,20 +37,28 @@ constexpr uint8_t kSubClaimLists = 151;
 // the last counter came.
 constexpr uint8_t kTrueMartialKind = 45;
 constexpr uint8_t kLastTrueMartialCounter = 7;
-// Kinds 46..60 are the claim flags and event records.
+// Kinds 46..60 are the claim flags, reward counters and event records.
 constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
+// The general flags whole (5 bytes) or one (u16 number, on byte); the
+// reward counters whole (15 bytes) or one (entry 1..5, kind, u16 value);
+// the general flags' reset; the card slots whole (800 bytes) or one (u16);
+// the card sets whole (50 bytes) or one (u16).
+constexpr uint8_t kClaimFlags40Whole = 46, kClaimFlag40One = 47, kRewardCountersWhole = 48,
+                  kRewardCounterOne = 49, kClaimFlags40Reset = 51, kCardSlotsWhole = 52,
+                  kCardSlotOne = 53, kCardSetsWhole = 54, kCardSetOne = 55;
 // The map event's foe counter on the control bar: the event starts (active,
 // phase, shown flag, foe kind), the remaining count (u16), the phase
 // changes (phase, active).
 constexpr uint8_t kSubEventStart = 100, kSubEventCount = 102, kSubEventPhase = 103;
 
-bool EventCounter(uint8_t sub, TNetMsgReader& body) {
-  if (sub != kSubEventStart && sub != kSubEventCount && sub != kSubEventPhase) return false;
+// Each handler's reader stands at its sub-code byte.
+void CompetitionEventCounter(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
   // Read whole before the bar changes, so a short body changes nothing.
   if (sub == kSubEventStart) {
     const uint8_t active = body.ReadByte(), phase = body.ReadByte(), shown = body.ReadByte(),
                   kind = body.ReadByte();
-    if (!qel_ControlForm) return true;
+    if (!qel_ControlForm) return;
     qel_ControlForm->FEventActive = active;
     qel_ControlForm->FEventPhase = phase;
     qel_ControlForm->FEventShown = shown;
@@ -53,14 +68,75 @@ bool EventCounter(uint8_t sub, TNetMsgReader& body) {
     if (qel_ControlForm) qel_ControlForm->FEventCount = count;
   } else {
     const uint8_t phase = body.ReadByte(), active = body.ReadByte();
-    if (!qel_ControlForm) return true;
+    if (!qel_ControlForm) return;
     qel_ControlForm->FEventPhase = phase;
     qel_ControlForm->FEventActive = active;
   }
-  return true;
 }
 
-void ClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+// Copies the whole array from the front of the data; a short data copies
+// nothing and raises.
+template <size_t N>
+void TakeClaimArray(TNetMsgReader& data, std::array<uint8_t, N>& flags) {
+  const std::string bytes = data.ReadBytes(N);
+  std::copy(bytes.begin(), bytes.end(), flags.begin());
+}
+
+// The claim flags and reward counters (kinds 46..55); true when the kind
+// was one of them.
+bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
+  TRewardState& r = stage.FRewards;
+  switch (kind) {
+    case kClaimFlags40Whole:
+      TakeClaimArray(data, r.ClaimFlags40);
+      return true;
+    case kClaimFlag40One: {
+      const uint16_t n = data.ReadWord();
+      SetClaimFlag40(stage, n, data.ReadByte());
+      return true;
+    }
+    case kRewardCountersWhole: {
+      const std::string bytes = data.ReadBytes(r.RewardCounters.size() * 3);
+      for (size_t i = 0; i < r.RewardCounters.size(); ++i)
+        r.RewardCounters[i] = {static_cast<uint8_t>(bytes[i * 3]),
+                               static_cast<uint16_t>(static_cast<uint8_t>(bytes[i * 3 + 1]) |
+                                                     static_cast<uint8_t>(bytes[i * 3 + 2]) << 8)};
+      return true;
+    }
+    case kRewardCounterOne: {
+      const uint8_t m = data.ReadByte();
+      if (m < 1 || m > r.RewardCounters.size()) return true;
+      // The kind byte is kept even when the value is missing.
+      r.RewardCounters[m - 1u].Kind = data.ReadByte();
+      r.RewardCounters[m - 1u].Value = data.ReadWord();
+      return true;
+    }
+    case kClaimFlags40Reset:
+      // Bits 1..32 counted plainly from bit 0 of byte 0: every general
+      // flag but 8 and 33..39 (flag 40 is bit 0 of byte 4).
+      r.ClaimFlags40[0] &= 0x01;
+      r.ClaimFlags40[1] = r.ClaimFlags40[2] = r.ClaimFlags40[3] = 0;
+      r.ClaimFlags40[4] &= 0xFE;
+      return true;
+    case kCardSlotsWhole:
+      TakeClaimArray(data, r.ClaimFlags6400);
+      return true;
+    case kCardSlotOne:
+      SetClaimFlag6400(stage, data.ReadWord(), 1);
+      return true;
+    case kCardSetsWhole:
+      TakeClaimArray(data, r.ClaimFlags400);
+      return true;
+    case kCardSetOne:
+      SetClaimFlag400(stage, data.ReadWord(), 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
+  body.ReadByte();
   const uint8_t kind = body.AtEnd() ? 0 : body.ReadByte();
   std::string rest = body.ReadRest();
   if (kind == kTrueMartialKind) {
@@ -72,10 +148,11 @@ void ClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
           static_cast<uint16_t>(static_cast<uint8_t>(rest[0]) | static_cast<uint8_t>(rest[1]) << 8);
     if (counter < kLastTrueMartialCounter) return;
   } else if (kind >= kFirstClaimKind && kind <= kLastClaimKind) {
-    // SEAM: the claim flags and event records of kinds 46..60 come with
-    // the rewards that read them.
-    TNetMsgReader again(rest);
-    HandlerSeam(stage, code, again);
+    TNetMsgReader data(rest);
+    if (ApplyClaimKind(stage, kind, data)) return;
+    // SEAM: the event notices and records of kinds 50 and 56..60 come with
+    // the event rewards that own them.
+    HandlerSeam(stage, code, data);
     return;
   } else if (kind != 0) {
     // The other kinds' data begins with the kind byte.
@@ -83,33 +160,51 @@ void ClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   }
   FillChoiceListByPrompt(0, kind, rest);
 }
+
+void CompetitionBurst(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THobb_GushItemMrg::EnsureGlobal().Burst(body.ReadRest());
+}
+
+void CompetitionLowCost(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t value = body.ReadByte();
+  if (value == 1 || value == 2) stage.FLowCostFlag1 = value == 1 ? 1 : 0;
+  if (value == 3 || value == 4) stage.FLowCostFlag2 = value == 3 ? 1 : 0;
+}
+
+void CompetitionEffectDone(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
+}
+
+void CompetitionGuardianGods(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  ReadGuardianGodRecords(body);
+}
+
+void CompetitionWeaponEvent(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_Commute) qel_Commute->FEventFlag195 = 1;
+}
+
 }  // namespace
 
-void HandleCompetitionMessage(Tqel_StageCtrl& stage, int code, uint8_t sub, TNetMsgReader& body) {
-  if (EventCounter(sub, body)) return;
-  if (sub == kSubBurst) {
-    THobb_GushItemMrg::EnsureGlobal().Burst(body.ReadRest());
-    return;
-  }
-  if (sub == kSubLowCost) {
-    const uint8_t value = body.ReadByte();
-    if (value == 1 || value == 2) stage.FLowCostFlag1 = value == 1 ? 1 : 0;
-    if (value == 3 || value == 4) stage.FLowCostFlag2 = value == 3 ? 1 : 0;
-    return;
-  }
-  if (sub == kSubEffectDone) {
-    if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
-    return;
-  }
-  if (sub == kSubGuardianGods) return ReadGuardianGodRecords(body);
-  if (sub == kSubClaimLists) {
-    ClaimLists(stage, code, body);
-    return;
-  }
-  if (sub == kSubAttributeWeaponEvent) {
-    if (qel_Commute) qel_Commute->FEventFlag195 = 1;
-    return;
-  }
-  // SEAM: the other competition messages come with their message families.
-  HandlerSeam(stage, code, body);
+void RegisterCompetitionMessages(TClientRegistry& registry) {
+  static constexpr struct {
+    uint8_t Sub;
+    TMessageHandler Handler;
+    const char* Name;
+  } kRoutes[] = {
+      {kSubLowCost, &CompetitionLowCost, "CompetitionLowCost"},
+      {kSubEventStart, &CompetitionEventCounter, "CompetitionEventCounter"},
+      {kSubEventCount, &CompetitionEventCounter, "CompetitionEventCounter"},
+      {kSubEventPhase, &CompetitionEventCounter, "CompetitionEventCounter"},
+      {kSubEffectDone, &CompetitionEffectDone, "CompetitionEffectDone"},
+      {kSubClaimLists, &CompetitionClaimLists, "CompetitionClaimLists"},
+      {kSubGuardianGods, &CompetitionGuardianGods, "CompetitionGuardianGods"},
+      {kSubAttributeWeaponEvent, &CompetitionWeaponEvent, "CompetitionWeaponEvent"},
+      {kSubBurst, &CompetitionBurst, "CompetitionBurst"},
+  };
+  for (const auto& r : kRoutes) registry.AddSubRoute(kCompetitionFamily, r.Sub, r.Sub, r.Handler, r.Name);
 }

@@ -70,7 +70,8 @@ TEST_F(ClaimLists, OtherKindsReachTheBuilderWithTheirKindByteAndClaimKindsAreLef
   EXPECT_EQ(qel_MorvForm->FLines.size(), 3u);
   qel_MorvForm->CloseForm();
   qel_MorvForm->SetVisible(false);
-  for (int kind : {46, 60, 0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
+  // (Kinds 46..55 fill the claim flags and reward counters: reward_state_test.)
+  for (int kind : {60, 0, 200}) Dispatch(169, Body({151, kind, 1, 2, 3}));
   Dispatch(169, Body({151}));
   EXPECT_FALSE(qel_MorvForm->Visible);
 }

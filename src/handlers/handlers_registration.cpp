@@ -8,6 +8,7 @@
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/child_messages.h"
+#include "handlers/competition_messages.h"
 #include "handlers/effect_host_answers.h"
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
@@ -44,6 +45,7 @@ constexpr uint8_t kSeamCodes[] = {
 void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(3, &HandleMessage3, "HandleMessage3");
   RegisterChatMessages(registry);
+  RegisterCompetitionMessages(registry);
   RegisterServerNotices(registry);
   RegisterTeamMessages(registry);
   RegisterChildMessages(registry);

@@ -45,6 +45,9 @@ struct TShipPurchaseHooks {
   std::function<void(bool ok, const std::string& name)> NameEntered;
   // The purchase window takes the input again.
   std::function<void()> BackToWindow;
+  // The name of a ship part by its number in the window's part table;
+  // empty when the table has none.
+  std::function<std::string(uint8_t part)> PartName;
 };
 TShipPurchaseHooks& ShipPurchaseHooks();
 // The ships-for-sale list's OK: names the ship while it is still for sale.

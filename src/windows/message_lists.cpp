@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "foundation/tables/item_table.h"
+#include "foundation/tables/place_tables.h"
+#include "net/gm_role_ids.h"
 #include "gui/morv_scroll_bar.h"
 #include "gui/qel_button.h"
 #include "net/net_common.h"
 #include "net/net_utils.h"
 #include "windows/child_lists.h"
+#include "windows/command_form.h"
+#include "windows/event_lists.h"
 #include "windows/list_choice_support.h"
 #include "windows/medicine_lists.h"
 #include "windows/member_lists.h"
@@ -32,6 +36,7 @@ namespace lc = listchoice;
 namespace msglists {
 
 constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kDark = 0x0841, kBlue = 0x001F;
+constexpr uint16_t kCyan = 0x07FF;
 constexpr uint16_t kOrange = 0xFE04, kGreen = 0x0540, kRed = 0xF800, kPink = 0xF81F;
 constexpr uint8_t kPlain = 1, kScrolling = 2;
 constexpr int kOfficerRank = 4;
@@ -299,6 +304,137 @@ void GuardianList(TMorv_Form& f, TNetMsgReader&) {
   f.FCloseButton->SetVisible(false);
 }
 
+// ------------------------------------------------------------ lists of names
+
+// A short name: a length byte and that many bytes; a length past the end
+// of the data takes what is left.
+std::string ShortName(TNetMsgReader& r) {
+  const size_t length = r.ReadByte();
+  return r.ReadBytes(std::min(length, r.Remaining()));
+}
+
+// The bounty, online-GM and mentor lists: one window on "add010".
+void NameListLayout(TMorv_Form& f, const char* title, uint8_t headerX, uint8_t lineX) {
+  f.SetBounds(290, 85, 260, 350);
+  Dress(f, "add010", title, kCyan, true);
+  Header1(f, lc::Gbk("姓名"), kYellow, headerX);
+  Lines(f, kWhite, lineX);
+}
+
+void BountyList(TMorv_Form& f, TNetMsgReader& r) {
+  NameListLayout(f, "悬赏名单", 48, 10);
+  f.FHeader2 = lc::Gbk("累积悬赏金额");
+  f.FHeader2Color = kYellow;
+  f.FHeader2X = 128;
+  f.FHighlight = false;
+  while (!r.AtEnd()) {
+    const std::string name = ShortName(r);
+    const int32_t amount = r.ReadInt32();
+    f.AddLine(Left(name, 16) + "  " + Right(std::to_string(amount), 9));
+  }
+  f.ShowForm(kScrolling);
+}
+
+void OnlineGmList(TMorv_Form& f, TNetMsgReader& r) {
+  NameListLayout(f, "GM上线人员", 64, 26);
+  f.FHighlight = false;
+  const TRoleIdRange gms = GmRoleIdRange();
+  while (!r.AtEnd()) {
+    const std::string name = ShortName(r);
+    const int i = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
+    const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
+    if (p && gms.Holds(p->FRoleId)) f.AddLine(name);
+  }
+  f.ShowForm(kScrolling);
+}
+
+void MentorList(TMorv_Form& f, TNetMsgReader& r) {
+  NameListLayout(f, "观看新手导师名单", 64, 26);
+  while (!r.AtEnd()) f.AddLine(ShortName(r));
+  Choose(f, &WhisperToLinePlayer);
+  f.ShowForm(kScrolling);
+}
+
+// ------------------------------------------------------------ message 186
+
+void ShipEquipment(TMorv_Form& f, TNetMsgReader& r) {
+  f.SetBounds(350, 45, 335, 436);
+  const uint8_t kind = r.ReadByte();
+  // Only the eight ship kinds have a name: any other raises here.
+  const std::string kindName = ShipKindNames.At(kind);
+  const size_t length = r.ReadByte();
+  const std::string shipName = r.ReadBytes(std::min(length, r.Remaining()));
+  Dress(f, "seaf06", nullptr, kCyan, false);
+  f.FTitle = Left(kindName, 14) + shipName;
+  f.FTitleY = 46;
+  Header1(f, lc::Gbk("船上装备"), kYellow, 48);
+  f.FHeader2 = lc::Gbk("耐久度");
+  f.FHeader2Color = kYellow;
+  f.FHeader2X = 232;
+  Lines(f, kWhite, 46);
+  f.FHighlight = false;
+  f.FScrollBar->SetBounds(297, 140, 15, 309);
+  const auto& partName = ShipPurchaseHooks().PartName;
+  while (!r.AtEnd()) {
+    r.ReadByte();
+    const uint8_t part = r.ReadByte();
+    const uint8_t durability = r.ReadByte();
+    f.AddLine(Left(partName ? partName(part) : std::string(), 25) +
+              Right(std::to_string(durability), 4));
+  }
+  f.ShowForm(kScrolling);
+  f.FCloseButton->SetVisible(false);
+  TMorv_Form* list = &f;
+  f.FOKButton->SetBounds(80, 385, f.FOKButton->Width, f.FOKButton->Height);
+  f.FOKButton->OnPress = [list] { NameBoughtShip(*list); };
+  f.FOKButton->SetVisible(true);
+  f.FCancelButton->SetBounds(200, 385, f.FCancelButton->Width, f.FCancelButton->Height);
+  f.FCancelButton->OnPress = [list] { CloseToShipList(*list); };
+  f.FCancelButton->SetVisible(true);
+}
+
+// ------------------------------------------------------------ message 185
+
+// The sect's members (trainees false) or its trainees alone: records of a
+// role id, the master's short name and a member byte (0 a trainee); people
+// not online are left out.
+void SectMembers(TMorv_Form& f, TNetMsgReader& r, bool trainees) {
+  if (qel_CommandForm) qel_CommandForm->FPendingSectCommand = 0;
+  f.SetBounds(150, 50, 570, 449);
+  Dress(f, "lote06", trainees ? "门派见习生名单" : "门派成员名单", kDark, true);
+  f.FTitleY = 24;
+  Header1(f, lc::Gbk("姓名            师承师父            ") + lc::Gbk("位阶封号"), kYellow, 64);
+  f.FHeader1Y = 55;
+  Lines(f, kWhite, 30);
+  if (trainees) f.FCloseOnClick = false;
+  while (!r.AtEnd()) {
+    const int32_t id = r.ReadInt32();
+    const std::string master = ShortName(r);
+    const bool trainee = r.ReadByte() == 0;
+    const int i = qel_Players ? qel_Players->IndexOfPlayer(id) : -1;
+    const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
+    if (!p || (trainees && !trainee)) continue;
+    std::string line = Left(p->GetName(), 20) + Left(master, 20) + p->GetFactionTitle();
+    if (trainees)
+      f.FLineTags.push_back(id);
+    else if (trainee)
+      line += lc::Gbk("(见习生)");
+    f.AddLine(line);
+  }
+  if (trainees)
+    Choose(f, &AskExpelTrainee);
+  else
+    Choose(f, &WhisperToLineName);
+  f.ShowForm(kScrolling);
+}
+
+void SectMemberList(TMorv_Form& f, TNetMsgReader& r) {
+  SectMembers(f, r, false);
+}
+void SectTraineeList(TMorv_Form& f, TNetMsgReader& r) {
+  SectMembers(f, r, true);
+}
+
 // ------------------------------------------------------------ local menus
 
 // The small menus on "cwugon1" or "add003": a title and a few lines.
@@ -348,8 +484,22 @@ void TakeBackList(TMorv_Form& f, const std::string& text) {
   f.ShowForm(kPlain);
 }
 
+void OnlineFriends(TMorv_Form& f, const std::vector<std::string>& friends) {
+  f.SetBounds(290, 85, 260, 350);
+  Dress(f, "add010", "线上好友", kCyan, true);
+  Header1(f, lc::Gbk("姓名"), kYellow, 64);
+  Lines(f, kWhite, 15);
+  for (const std::string& name : friends)
+    f.AddLine(Left(name, 16) + (Online(name) ? " " + lc::Gbk("上线中") : std::string()));
+  Choose(f, &WhisperToLineName);
+  f.ShowForm(kScrolling);
+}
+
 void LocalMenu(TMorv_Form& f, uint8_t sub, const std::string& data) {
   switch (sub) {
+    case 100:
+      ShowDeathNoticeMenu();
+      return;
     case 102:
       SmallMenu(f, 290, 115, 274, 184, "cwugon1", "使用药箱", kGreen);
       Lines(f, kBlue, 89);
@@ -358,6 +508,14 @@ void LocalMenu(TMorv_Form& f, uint8_t sub, const std::string& data) {
       break;
     case 103:
       MedicineStock(f);
+      return;
+    case 105:
+      f.SetBounds(290, 115, 274, 184);
+      Dress(f, "cwugon1", nullptr, kBlue, true);
+      AddLines(f, {"賣    船", "买    船"});
+      Choose(f, &ShipMenuChoice);
+      f.ShowForm(kPlain);
+      f.SetTextTop(67);
       return;
     case 106:
       SmallMenu(f, 290, 115, 274, 184, "cwugon1", "门派物品", kDark);
@@ -401,6 +559,9 @@ void LocalMenu(TMorv_Form& f, uint8_t sub, const std::string& data) {
       AddLines(f, {"1.存放物品", "2.取出物品"});
       Choose(f, &HundredBagChoice);
       break;
+    case 138:
+      ShowPlayTimeMenu();
+      return;
     default:
       return;
   }
@@ -417,19 +578,34 @@ void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data)
     LocalMenu(*f, sub, data);
     return;
   }
-  if (kind != 191) return;
+  using Fill = void (*)(TMorv_Form&, TNetMsgReader&);
   static constexpr struct {
-    uint8_t Sub;
-    void (*Fill)(TMorv_Form&, TNetMsgReader&);
-  } kLists[] = {{8, &SectPersonnel},    {17, &SectStock},      {24, &PardonList},
-                {43, &WarningBlacklist}, {49, &PunishmentList}, {63, &PregnancyDates},
-                {64, &GuardianList}};
+    uint8_t Kind;
+    uint8_t Sub;  // 0 for the kinds without sub-lists
+    Fill List;
+  } kLists[] = {{115, 0, &BountyList},        {121, 0, &OnlineGmList},
+                {144, 0, &MentorList},        {181, 107, &ShipEquipment},
+                {185, 46, &SectMemberList},   {185, 47, &SectTraineeList},
+                {191, 8, &SectPersonnel},     {191, 17, &SectStock},
+                {191, 24, &PardonList},       {191, 43, &WarningBlacklist},
+                {191, 49, &PunishmentList},   {191, 63, &PregnancyDates},
+                {191, 64, &GuardianList}};
+  const bool bySub = kind == 181 || kind == 185 || kind == 191;
   TNetMsgReader r(data);
   for (const auto& list : kLists)
-    if (list.Sub == sub) list.Fill(*f, r);
+    if (list.Kind == kind && (!bySub || list.Sub == sub)) return list.List(*f, r);
 }
 
 void HandleSectListMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   FillChoiceListByMessage(static_cast<uint8_t>(code), sub, body.ReadRest());
+}
+
+void ShowOnlineFriends(const std::vector<std::string>& friends) {
+  if (qel_MorvForm) msglists::OnlineFriends(*qel_MorvForm, friends);
+}
+
+void HandleShipEquipmentMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  FillChoiceListByMessage(181, 107, body.ReadRest());
 }

@@ -135,6 +135,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddRoute(149, &HandlePartyPlaces, "HandlePartyPlaces");
   for (uint8_t sub : kSectListSubs)
     registry.AddSubRoute(191, sub, sub, &HandleSectListMessage, "HandleSectListMessage");
+  registry.AddSubRoute(186, 107, 107, &HandleShipEquipmentMessage, "HandleShipEquipmentMessage");
   registry.AddRoute(63, &HandleMailNotice, "HandleMessage63");
   registry.AddSubRoute(175, 3, 3, &HandleArrestAnswer, "HandleArrestAnswer");
   registry.AddSubRoute(50, 123, 123, &HandleRoleDeletionNotice, "HandleRoleDeletionNotice");

@@ -10,6 +10,7 @@
 #include "testserver/wear_script.h"
 #include "testserver/burst.h"
 #include "testserver/lanterns.h"
+#include "testserver/families.h"
 #include "testserver/sect_lists.h"
 #include "testserver/item_answers.h"
 #include "sampledata/role_action_items.h"
@@ -380,12 +381,18 @@ void TestServer::EnterGame(const SampleRole& entered) {
   if (Lanterns)
     for (const std::string& body : TownLanternBodies()) SendToClient(184, body);
   if (SectLists) SendToClient(191, PardonListBody());
+  if (Families) SendFamilies();
   if (SectHome) {
     for (const auto& [code, body] : SectHomeMessages()) SendToClient(code, body);
     SendSceneChange(kSectHomeMap, kSectHomeX, kSectHomeY, kSectHomeDir);
   }
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
+}
+
+void TestServer::SendFamilies() {
+  for (const FamilyMessage& m : FamilyScenarioMessages()) SendToClient(m.Code, m.Body);
+  FamiliesSent = true;
 }
 
 void TestServer::AnswerDeleteRole(const std::string& body) {

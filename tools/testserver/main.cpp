@@ -54,6 +54,8 @@ const char* const kUsage =
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
+    "  --families-on-shot FILE  the message families' broken and valid messages once\n"
+    "                  FILE exists, ending with the sect's warning blacklist\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   // The screenshot after which the role is handed the hundred-patch bag.
-  std::string bagShot, pouchShot, weatherShot;
+  std::string bagShot, pouchShot, weatherShot, familiesShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
       jarAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--families-on-shot") == 0 && hasValue) {
+      familiesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
       bagShot = argv[++i];
     } else if (std::strcmp(argv[i], "--pouch-on-shot") == 0 && hasValue) {
@@ -245,6 +249,10 @@ int main(int argc, char** argv) {
     if (!pouchShot.empty() && std::filesystem::exists(pouchShot)) {
       pouchShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kWaistPouch));
+    }
+    if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
+      familiesShot.clear();
+      server.SendFamilies();
     }
     if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
       weatherShot.clear();

@@ -32,6 +32,7 @@
 #include "testserver/population.h"
 #include "testserver/role_data.h"
 #include "testserver/world_road.h"
+#include "testserver/families.h"
 #include "testserver/sect_lists.h"
 #include "testserver/server_wire.h"
 #include "testserver/sync_answers.h"
@@ -357,6 +358,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ChoiceAnswer(r.body, context, ChoiceVerdicts)) SendToClient(code, body);
     for (const auto& [code, body] : WeaponAttributeAnswer(r.body, Cur().GrowthFreePoints))
       SendToClient(code, body);
+  }
+  if (FamiliesSent && r.code == 161 && r.sub == 35) {
+    // A vote on the blacklist: the next list is a ship for sale.
+    SendToClient(186, ShipEquipmentBody());
+    return;
   }
   if (r.code == 161 && r.sub == 19) {
     SendToClient(191, SectStockBody());

@@ -173,6 +173,13 @@ class TestServer {
   // After an entry into the game, while SectLists is on: the sect's pardon
   // list (sect_lists.h).
   bool SectLists = false;
+  // After an entry into the game, while Families is on: the families'
+  // malformed and valid messages, ending with the sect's warning blacklist
+  // (SendFamilies, also without an entry); once they went out, a vote on
+  // the blacklist is answered with a ship's equipment list (families.h).
+  bool Families = false;
+  void SendFamilies();
+  bool FamiliesSent = false;
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

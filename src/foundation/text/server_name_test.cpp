@@ -19,4 +19,16 @@ TEST(ShortenServerNameTest, SixBytesWithoutSplittingACharacter) {
   EXPECT_EQ(ShortenServerName("ab\xC7"), "ab");
 }
 
+TEST(ShortenServerNameTest, TheEditionsKeepFiveBytes) {
+  struct Case {
+    const char* utf8;
+    const char* want;
+  };
+  for (const Case& c : {Case{"abcd", "abcd"}, Case{"abcdefg", "abcde"}, Case{"青龙白虎", "青龙"},
+                        Case{"a青龙白", "a青龙"}, Case{"ab青龙白", "ab青"}})
+    EXPECT_EQ(ShortenServerName(plat::Utf8ToGbk(c.utf8), kEditionServerNameBytes),
+              plat::Utf8ToGbk(c.want))
+        << c.utf8;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/text/gb_big5.h"
 #include "foundation/text/name_escape.h"
 #include "foundation/text/server_name.h"
+#include "world/rules/rules_host.h"
 #include "net/qel_commute.h"
 #include "world/lists/world_helpers.h"
 #include "world/man/man.h"
@@ -54,7 +55,12 @@ std::string Tqel_Man::GetDisplayName() const {
       ++i;
     }
   }
-  if (qel_Commute && qel_Commute->FCrossLink) return ShortenServerName(FServerName) + " " + s;
+  if (qel_Commute && qel_Commute->FCrossLink) {
+    const auto& edition = RulesWorld().EditionFlag;
+    const bool edited = edition && (edition(1) || edition(2));
+    return ShortenServerName(FServerName, edited ? kEditionServerNameBytes : kServerNameBytes) +
+           " " + s;
+  }
   return s;
 }
 
