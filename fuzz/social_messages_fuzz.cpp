@@ -47,6 +47,11 @@ void CheckMail(const TPelk_Mail* mail, bool letters) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_social_messages_fuzz");
+  // The windows' manager, as the running client has one: closed windows
+  // wait in its queue to be freed.
+  Tqel_MenuHandler* savedMenu = qel_MenuHandler;
+  Tqel_MenuHandler menu;
+  qel_MenuHandler = &menu;
   // Input: repeated (selector, length low, length high, body bytes), the
   // last body cut short by the end of the input. Selectors past the codes
   // press the mailbox's delete (marking the rows the body's bits name),
@@ -91,5 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FreeMailHelpers();
   FreeMailComposers();
   FreeMailWindows();
+  menu.ProcessQueues();
+  qel_MenuHandler = savedMenu;
   return 0;
 }
