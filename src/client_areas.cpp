@@ -19,6 +19,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/crafting", &RegisterCrafting},
       {"features/economy", &RegisterEconomy},
       {"features/sea", &RegisterSea},
+      {"features/social", &RegisterSocial},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

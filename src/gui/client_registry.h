@@ -129,4 +129,5 @@ void RegisterGrowth(TClientRegistry& registry);
 void RegisterCrafting(TClientRegistry& registry);
 void RegisterEconomy(TClientRegistry& registry);
 void RegisterSea(TClientRegistry& registry);
+void RegisterSocial(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);

@@ -81,6 +81,8 @@ class Tqel_MsgSender {
                            uint16_t index);
   void SendOpenBank();
   void SendCode36Sub2();
+  // The mail notice's request for the mailbox state again: 36 and 21.
+  void SendCode36Sub21();
   void SendBusyState(uint8_t state);
   void SendPlayerOptions(const std::string& pairs);
   void SendPlayerOptionOn(uint8_t option);
@@ -110,6 +112,9 @@ class Tqel_MsgSender {
   // The man the player picked for an effect: 49, 0xB3, 1 and his id.
   void SendPickedMan(uint32_t manId);
   void SendMailBoxRequest(uint8_t kind);  // 1 fetch letters, 3 after an event
+  // Before a confession letter: 49, 170, 2 and 1 (a new confession) or 2
+  // (a reply the confession list does not hold).
+  void SendConfessionMail(uint8_t kind);
   void SendCode50(const std::string& itemList);
   void SendCode51Sub1(const std::string& first, const std::string& second);
   void SendCode52();

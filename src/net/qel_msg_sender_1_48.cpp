@@ -238,6 +238,10 @@ void Tqel_MsgSender::SendCode36Sub2() {
   Queue(CodeSub(36, 2));
 }
 
+void Tqel_MsgSender::SendCode36Sub21() {
+  Queue(CodeSub(36, 21));
+}
+
 void Tqel_MsgSender::SendBusyState(uint8_t state) {
   Queue(std::string{char(36), char(5), static_cast<char>(state)});
 }

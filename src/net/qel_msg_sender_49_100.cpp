@@ -26,6 +26,11 @@ void Tqel_MsgSender::SendMailBoxRequest(uint8_t kind) {
   Queue(TRequestBody(49, 170).u8(kind).s);
 }
 
+void Tqel_MsgSender::SendConfessionMail(uint8_t kind) {
+  if (kind != 1 && kind != 2) return;
+  Queue(TRequestBody(49, 170).u8(2).u8(kind).s);
+}
+
 void Tqel_MsgSender::SendCode50(const std::string& itemList) {
   Queue(TRequestBody(50).raw(itemList).s);
 }

@@ -123,6 +123,7 @@ TEST_F(SenderFixture, FixedLayouts) {
            .s},
       {"35", [&] { sender->SendOpenBank(); }, Bytes().u8(35).s},
       {"36/2", [&] { sender->SendCode36Sub2(); }, Bytes().u8(36).u8(2).s},
+      {"36/21", [&] { sender->SendCode36Sub21(); }, Bytes().u8(36).u8(21).s},
       {"36/5", [&] { sender->SendBusyState(2); }, Bytes().u8(36).u8(5).u8(2).s},
       {"36 pairs", [&] { sender->SendPlayerOptions("\x03\x01"); }, Bytes().u8(36).u8(3).u8(1).s},
       {"36 on", [&] { sender->SendPlayerOptionOn(5); }, Bytes().u8(36).u8(5).u8(1).s},

@@ -9,7 +9,11 @@
 #include "platform/codepage.h"
 #include "windows/control_bar_host.h"
 #include "windows/control_form.h"
+#include "windows/social_windows_service.h"
 #include "windows/note_form.h"
+#include "world/lists/player_list.h"
+
+TSocialWindowsService* qel_SocialWindowsService = nullptr;
 
 namespace {
 
@@ -126,8 +130,7 @@ void Tqel_BirdButton::MouseDown(TShiftState, int32_t, int32_t) {
     if (qel_MsgSender) qel_MsgSender->SendCode56();
     return;
   }
-  // SEAM: the mail composer comes with the mail windows; until then the
-  // click on a bird without waiting mail opens nothing.
+  if (qel_SocialWindowsService) qel_SocialWindowsService->OpenBirdComposer();
 }
 
 void HandleMailNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -139,13 +142,30 @@ void ApplyMailNotice(TNetMsgReader& body) {
     WriteErrorLogLine("mail notice: short body");
     return;
   }
+  constexpr uint32_t kSystemSender = 100000000;
   const uint32_t sender = static_cast<uint32_t>(body.ReadInt32());
   const uint8_t state = body.ReadByte();
+  // 250 asks for the mailbox state again; nothing else happens.
+  if (state == 250) {
+    if (qel_MsgSender) qel_MsgSender->SendCode36Sub21();
+    return;
+  }
+  auto notice = [](const std::string& gbk) {
+    if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
+  };
+  if (sender == kSystemSender) notice(plat::Utf8ToGbk("系统寄信给你"));
+  if (sender > kSystemSender)
+    notice(plat::Utf8ToGbk("客服中心 GM") + std::to_string(sender - kSystemSender) +
+           plat::Utf8ToGbk("寄信给你"));
   Tqel_BirdButton* bird = qel_ControlForm ? qel_ControlForm->FMailBird : nullptr;
-  if (!bird) return;
   if (sender == 0) {
-    bird->SetMailWaiting(state != 0);
-  } else if (state != 255) {
+    if (bird) bird->SetMailWaiting(state != 0);
+  } else if (state == 255) {
+    // A full mailbox: the sender is told by name when he is in the list.
+    const int at = qel_Players ? qel_Players->IndexOfPlayer(static_cast<int32_t>(sender)) : -1;
+    if (const Tqel_Player* p = at >= 0 ? qel_Players->GetPlayer(at) : nullptr)
+      notice(p->GetName() + plat::Utf8ToGbk("想寄信给你，但信箱已满"));
+  } else if (bird) {
     bird->SetMailWaiting(true);
     bird->FAllRead = 0;
   }

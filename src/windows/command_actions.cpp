@@ -20,6 +20,7 @@
 #include "windows/morv_form.h"
 #include "windows/option_forms.h"
 #include "windows/org_rank_form.h"
+#include "windows/social_windows_service.h"
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -667,9 +668,10 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     case 5019:
     case 5021:
     case 5022:
-      // SEAM: the open online-member and rank windows also hold their query
-      // once they come.
+      // SEAM: an open rank window also holds its query once it comes.
       if (sinceQuery < kOrgQueryGapMs) return;
+      if (c == 5019 && qel_SocialWindowsService && qel_SocialWindowsService->MembersOnlineOpen())
+        return;
       if (!OrgMember()) return cmd::Say("你未加入组织");
       if (sender) {
         if (c == 5019) {

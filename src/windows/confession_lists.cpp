@@ -5,6 +5,7 @@
 
 #include "gui/morv_scroll_bar.h"
 #include "windows/list_choice_support.h"
+#include "windows/social_windows_service.h"
 #include "windows/spar_lists.h"
 #include "windows/valent_note_pop.h"
 #include "world/lists/confession_board.h"
@@ -97,8 +98,7 @@ void AskPost() {
     if (e.RoleId != 0 && e.RoleId == own) return lc::Notice("您已经告白过了");
   if (!BoardHolds(kLetterPaper) || BoardHolds(kPostedSeal) || BoardMoney() < kPostMoney)
     return lc::Notice("您的条件不符合，请参考月老的刊登告白教学。");
-  // SEAM: the mail composer (recipient emptied and focused, subject
-  // "情人节告白信" fixed) comes with the social windows.
+  if (qel_SocialWindowsService) qel_SocialWindowsService->OpenConfessionComposer();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
+#include "features/social/mail_copies.h"
 #include "platform/codepage.h"
 #include "sampledata/record_bytes.h"
 
@@ -93,6 +95,21 @@ void WriteCharacterFiles(const std::string& root) {
   WriteFile(dir + "tarn" + id11 + ".frd",
             EncodeFriendFile({{"__", plat::Utf8ToGbk("小龙女"), 20010},
                               {"__", plat::Utf8ToGbk("杨过"), 20011}}));
+  // Two letters sent in an earlier run, kept for the composer's saved
+  // letters: a 16-bit count, then per copy a subject and a scrambled body,
+  // each a length byte in a 256-byte field.
+  std::string copies = {2, 0};
+  for (const auto& [subject, body] :
+       {std::pair{"约定", "明日午时客栈见 "}, std::pair{"谢礼", "多谢你送的竹叶青 "}}) {
+    std::string title = plat::Utf8ToGbk(subject), text = mailcopies::ScrambleMailText(plat::Utf8ToGbk(body));
+    title.resize(30, ' ');
+    for (const std::string& field : {title, text}) {
+      copies += static_cast<char>(field.size());
+      copies += field;
+      copies.append(255 - field.size(), '\0');
+    }
+  }
+  WriteFile(dir + "tarn" + id10 + "_mail.lst", copies);
   WriteFile(dir + "Die" + id10 + ".note", EncodeNotesFile({plat::Utf8ToGbk("欧阳锋")}));
   WriteFile(dir + "Killer" + id10 + ".note", EncodeNotesFile({plat::Utf8ToGbk("山贼"), "bandit"}));
   std::string music(22, '\0');

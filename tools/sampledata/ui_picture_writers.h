@@ -75,6 +75,10 @@ std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
 std::vector<UiPicture> SectListPictures();       // the list dialog's sect, stock and family lists
 std::vector<UiPicture> ShopPictures();           // the NPC shop window and its buttons
+std::vector<UiPicture> MailPictures();           // mailbox, read window and composer
+// The mail windows' panels and the list or memo well, for the pixel checks.
+constexpr uint16_t kMailPanelColour = Rgb565(70, 90, 120), kMailPaperColour = Rgb565(200, 180, 140),
+                   kMailListColour = Rgb565(30, 30, 40);
 // The shop window's background and its slot wells, for the pixel checks.
 constexpr uint16_t kShopPanelColour = Rgb565(96, 112, 64), kShopWellColour = Rgb565(36, 44, 28);
 

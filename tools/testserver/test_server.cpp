@@ -27,6 +27,7 @@
 #include "testserver/ground_lists.h"
 #include "testserver/man_overlays.h"
 #include "testserver/item_answers.h"
+#include "testserver/org_answers.h"
 #include "testserver/party_places.h"
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
@@ -335,6 +336,20 @@ void TestServer::Answer(const LoggedRequest& r) {
     }
     if (c.Crafting.Grants < 0 && ComposeGrants >= 0) c.Crafting.Grants = ComposeGrants;
     for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
+    return;
+  }
+  if (IsMailRequest(r.body)) {
+    for (const auto& [code, body] : MailAnswer(r.body, Cur().Mail)) SendToClient(code, body);
+    // Once the player has written, the smith invites him to his
+    // organisation.
+    if (r.code == 55 && !Cur().Mail.Invited) {
+      Cur().Mail.Invited = true;
+      SendToClient(84, OrgInvitationBody());
+    }
+    return;
+  }
+  if (IsOrgRequest(r.body)) {
+    for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
     return;
   }
   if (IsShopRequest(r.body)) {

@@ -17,6 +17,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/population.h"
+#include "testserver/mail_answers.h"
 #include "testserver/shop_answers.h"
 
 namespace testserver {
@@ -383,6 +384,7 @@ class TestServer {
     TServerBattle Battle;
     TCraftingState Crafting;
     TShopState Shop;
+    TMailboxState Mail;
     Session Sess;
   };
   Connection& Cur();
