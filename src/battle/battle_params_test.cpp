@@ -13,6 +13,7 @@
 #include "battle/zarn_fight.h"
 #include "net/battle_wire.h"
 #include "sampledata/battle_writer.h"
+#include "sampledata/element_scene_writer.h"
 #include "windows/item_use_fixture.h"
 #include "windows/small_buttons.h"
 #include "world/world_services.h"
@@ -24,8 +25,11 @@ using testsupport::Bytes;
 class BattleParamsTest : public ItemUseFixture {
  protected:
   void SetUp() override {
-    ItemUseFixture::SetUp();
+    // The battle layouts are in the data folder before the stage reads its
+    // scene tables.
+    sampledata::WriteElementScenes(dir_.str());
     sampledata::WriteBattleData(dir_.str());
+    ItemUseFixture::SetUp();
     qel_Role1->FQi = qel_Role1->FQiMax = 5000;
   }
   void TearDown() override {
@@ -216,6 +220,8 @@ TEST_F(BattleParamsTest, AClayFigureUsedInTheBattleLendsItsArtUntilItsEffectEnds
   Dispatch(209, Start(sampledata::kSampleBattleMap, 1));
   Frames(20);
   ASSERT_TRUE(Zarn().FFieldLoaded);
+  Sent();
+  TakeNotices();
   // Too little killing aura: refused by the figure's own test.
   qel_Role1->FKillingAura = 100;
   UseOnly(kClay);
@@ -229,10 +235,12 @@ TEST_F(BattleParamsTest, AClayFigureUsedInTheBattleLendsItsArtUntilItsEffectEnds
   EXPECT_EQ(F().FDollEffect, kClay);
   ASSERT_NE(qel_BattleRoleService, nullptr);
   EXPECT_EQ(qel_BattleRoleService->ClayFigureValue(), kClay);
-  // A second figure waits for the first's effect to end, and the commands
-  // the doll replaces are barred meanwhile.
+  // A second figure waits for the first's effect to end (the battle's use
+  // gate refuses it first), and the commands the doll replaces are barred
+  // meanwhile.
   UseOnly(kClay);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("绝学泥偶效用仍在")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("绝学泥偶效用仍在,不得使用此指令")});
+  EXPECT_TRUE(Codes().empty());
   F().FActiveCommand = 5;
   EXPECT_FALSE(F().CanUseCommand());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("绝学泥偶效用仍在,不得使用此指令")});
