@@ -459,15 +459,11 @@ namespace {
 // The timed battle of the town's third area: the own unit stands where it
 // starts and strikes nothing. Its area's rules give the battle to the side
 // that holds out for the time limit: once the battle has lasted longer,
-// the outcome stands, and 15 seconds later the client reports it; the
-// server's answer shows the result bar, and two clicks on it take the
-// player back to the map.
+// the outcome stands, and 15 seconds later the client reports it and the
+// server ends the battle.
 constexpr const char* kHoldOutRoad =
     "2500 shot town.bmp\n"
     "9000 shot standing.bmp\n"
-    "27000 shot held.bmp\n"
-    "27500 click 400 12\n"
-    "28700 click 400 12\n"
     "29500 shot heldback.bmp\n"
     "29600 close\n";
 
@@ -478,13 +474,12 @@ TEST(BattleE2E, ABattleEndsByItsTimeLimitWithBothSidesStanding) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.BattleMap = sampledata::kSampleTimedBattleMap;
   std::map<std::string, std::string> shot =
-      RunFight(dir.path(), server, kHoldOutRoad, 1600, {"standing", "held", "heldback"});
-  ASSERT_EQ(shot.size(), 3u);
+      RunFight(dir.path(), server, kHoldOutRoad, 1600, {"standing", "heldback"});
+  ASSERT_EQ(shot.size(), 2u);
   const auto resultBar = [](const std::string& s) {
     return CountNearBattleColour(s, 300, 5, 500, 22, 0, 0, 148, 12);
   };
   EXPECT_LT(resultBar(shot["standing"]), 300) << "no outcome before the time limit";
-  EXPECT_GT(resultBar(shot["held"]), 1500);
   EXPECT_LT(resultBar(shot["heldback"]), 300);
   // No blow was struck: the wolf still stands; the outcome went out once,
   // alone on its side, with the code of list 2's rules.
