@@ -473,7 +473,8 @@ void TZarn_Fight::SetBattleParams(const TBattleParams& p) {
     r.GroupName.Assign(g.GroupName);
     r.Spare = g.Spare;
     r.Count = g.Count;
-    FNpcGroups[FNpcGroupCount++] = r;
+    FNpcGroups[FNpcGroupCount] = r;
+    ++FNpcGroupCount;
   }
   FNpcCount = static_cast<uint8_t>(std::clamp(p.NpcCount, 0, kMaxSide2Units));
   const TBattleRules& r = p.Rules;
