@@ -32,10 +32,14 @@ int32_t WoundRatio(const Human& u) {
 
 }  // namespace
 
+int TZarn_Fight::TXorShiftSource::Draw(int k) {
+  return static_cast<int>(battleutil::NextXorShift(FState) % static_cast<uint32_t>(k));
+}
+
 int TZarn_Fight::RandInt(int k) {
   if (k <= 0) return 0;
-  if (FRandSource) return std::clamp(FRandSource->Draw(k), 0, k - 1);
-  return static_cast<int>(battleutil::NextXorShift(FRandState) % static_cast<uint32_t>(k));
+  TRandSource& source = FRandSource ? *FRandSource : FOwnRandom;
+  return std::clamp(source.Draw(k), 0, k - 1);
 }
 
 bool TZarn_Fight::GateOpen(TActGate& gate) {

@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr const char* kBattleBehaviourArchive = "rol\\Beh.mrg";
+#include "foundation/tables/battle_set_rules.h"
 
-// "FightDat\Bat<map>.dat".
-inline std::string BattleSetFileName(int32_t battleMap) {
-  return "FightDat\\Bat" + std::to_string(battleMap / 100) + ".dat";
-}
+inline constexpr const char* kBattleBehaviourArchive = "rol\\Beh.mrg";
 
 // The archive entry of a battle set file: the name between the last
 // backslash and the dot.

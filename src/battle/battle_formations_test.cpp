@@ -118,3 +118,34 @@ TEST_F(FiveCellTest, AFallenUnitsMarkIsTakenDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FiveCellTest, OnlyTheOwnSidesFallenTakeTheirMarksDown) {
+  // Three players' units besides the own one, each with a kind-2 mark two
+  // cells along minor from where it stands: an ally, an enemy and a third
+  // side. Each falls; only the ally's mark is taken down.
+  const struct {
+    int index;
+    uint8_t side;
+    bool down;
+  } cases[] = {{1, 1, true}, {2, 2, false}, {3, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    Human& u = F().FSide1Units[c.index];
+    u.Active = 1;
+    u.Side = c.side;
+    u.Life = 500;
+    u.CellMajor = static_cast<uint8_t>(2 * c.index);
+    u.CellMinor = 1;
+    F().FSide1Count = static_cast<uint8_t>(c.index + 1);
+    Feed(battlewire::kFiveCellMark,
+         Bytes().u8(static_cast<uint8_t>(c.index)).u8(2).u8(0).u8(0).u8(0).s);
+    ASSERT_EQ(F().Cell(2 * c.index, 3).FiveCellCount[2], 1);
+    Feed(battlewire::kLife, Bytes().u8(1).u8(static_cast<uint8_t>(c.index)).u32(0).s);
+    EXPECT_EQ(u.Dead, 1);
+    EXPECT_EQ(F().Cell(2 * c.index, 3).FiveCellCount[2], c.down ? 0 : 1);
+  }
+}
+
+}  // namespace

@@ -122,6 +122,8 @@ void ApplyUnitData(TZarn_Fight& f, const TFields& v) {
   u.OwnerID = static_cast<int32_t>(v[14]);
   // An NPC's row in the NPC table: what its AI reads.
   if (table == 2) u.NpcIndex = NpcIndexById[static_cast<uint32_t>(u.Kind) & 0xFFFFu];
+  // The cells a large body covers around the one it stands on.
+  if (table == 2) f.SetUnitReach(static_cast<int>(index));
   u.Placed = 0;
   f.NoteSide(u.Side);
   CountUnit(f, table, index);

@@ -39,12 +39,12 @@ class BattleMessageTest : public BattleStateFixture {
     return out;
   }
   static std::string UnitData(uint8_t table, uint8_t index, int32_t id, uint8_t side, uint8_t major,
-                              uint8_t minor) {
+                              uint8_t minor, int32_t kind = 40001) {
     return Bytes()
         .u8(table)
         .u8(index)
         .u32(static_cast<uint32_t>(id))
-        .u32(40001)  // kind
+        .u32(static_cast<uint32_t>(kind))
         .u8(side)
         .u32(800)   // life
         .u32(1000)  // max life
@@ -88,6 +88,26 @@ TEST_F(BattleMessageTest, UnitDataMakesAUnitOnItsCellOrAFreeStartCell) {
   Feed(battlewire::kUnitData, UnitData(2, 5, 100500040, 2, 0, 0));
   EXPECT_EQ(F().FSide2Units[5].CellMajor, 11);
   EXPECT_NE(F().FSide2Units[5].CellMinor, F().FSide2Units[4].CellMinor) << "a held cell is skipped";
+}
+
+TEST_F(BattleMessageTest, TheLargeBodiesTheServerSendsCoverTheirCells) {
+  // The multi-cell kinds reach 21 cells each way with body shape 4; any
+  // other NPC of shape 0 covers its own cell only.
+  const struct {
+    int32_t kind;
+    uint8_t extent, shape, bodyClass;
+  } cases[] = {{50001, 21, 4, 2}, {50005, 21, 4, 2}, {50006, 0, 0, 0}, {40001, 0, 0, 0}};
+  uint8_t slot = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Feed(battlewire::kUnitData,
+         UnitData(2, slot, 100000000 + slot * 100000 + c.kind, 2, 6, 0, c.kind));
+    const Human& u = F().FSide2Units[slot++];
+    EXPECT_EQ(u.ExtentMinor, c.extent);
+    EXPECT_EQ(u.ExtentMajor, c.extent);
+    EXPECT_EQ(u.BodyShape, c.shape);
+    EXPECT_EQ(u.BodyClass, c.bodyClass);
+  }
 }
 
 TEST_F(BattleMessageTest, MovesLifeLeavingGrantHostAndTheEnd) {

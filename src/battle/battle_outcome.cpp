@@ -29,7 +29,9 @@ bool OnCell(const Human& u, int major, int minor) {
 }
 
 // The own character's value at role field 220 (the kill memory's gate).
-// SEAM: the role keeps no such field yet; no kill is remembered.
+// SEAM: no message or table of the role writes that field yet, so the role
+// keeps none and no kill is remembered; the server's role record that
+// carries it will.
 int32_t KillMemoryValue() {
   return 0;
 }
@@ -225,7 +227,7 @@ void TZarn_Fight::MarkUnitDead(int n, int table) {
   const uint8_t ownSide = FSide1Units[0].Side;
   if (table == 1) {
     if (u.FormationId != 0) CancelFormation(n);
-    RemoveFiveCellFormation(n);
+    if (u.Side == ownSide) RemoveFiveCellFormation(n);
     u.Life = 0;
     u.Dead = 1;
     u.ActionState = u.Gauge = 0;

@@ -34,6 +34,7 @@ class TBattleRoleAnswers : public TBattleRoleService {
   void CancelCommand() override {
     if (ZarnFight) ZarnFight->CancelCommand();
   }
+  int32_t ClayFigureValue() const override { return ZarnFight ? ZarnFight->FDollEffect : 0; }
 };
 
 // What the inventory's and the shortcut slot's item use ask of a running
@@ -55,6 +56,14 @@ void AnswerItemUse() {
   };
   w.CancelCommand = [] {
     if (ZarnFight && ZarnFight->FActiveCommand != 0) ZarnFight->CancelCommand();
+  };
+  // A clay figure used in the battle lends the own unit its ultimate art
+  // while its effect lasts.
+  w.ClayFigureCode = [] {
+    return ZarnFight ? static_cast<uint16_t>(ZarnFight->FDollEffect) : uint16_t{0};
+  };
+  w.SetClayFigureCode = [](uint16_t code) {
+    if (ZarnFight) ZarnFight->FDollEffect = code;
   };
   w.NoteSummonItem = [](uint16_t item) {
     if (ZarnFight) ZarnFight->NoteBattleItemUse(item);

@@ -13,6 +13,8 @@
 #include "foundation/tables/npc_table.h"
 #include "net/battle_wire.h"
 #include "platform/codepage.h"
+#include "scene/effects/battle_prep_state.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_bar_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -195,9 +197,11 @@ void TZarn_Fight::InitNpcUnits() {
         unit.Kind = group.NpcId;
         unit.NameIndex = group.NameIndex;
         unit.NpcIndex = NpcIndexById[group.NpcId];
-        // SEAM: the map object's name of NameIndex comes with the scene's
-        // object list; the NPC record's name stands for it.
-        unit.ShortName.Assign(NpcTable[static_cast<size_t>(unit.NpcIndex)].Name());
+        // The map object's name when the group names one, else the NPC's.
+        const bool named = group.NameIndex != 0 && Pelk_ObjArray &&
+                           group.NameIndex < Pelk_ObjArray->FSlots.size();
+        unit.ShortName.Assign(named ? Pelk_ObjArray->Slot(group.NameIndex).FName
+                                    : NpcTable[static_cast<size_t>(unit.NpcIndex)].Name());
         if (!group.GroupName.Empty()) unit.ShortName = group.GroupName;
         ++u;
       }
@@ -456,4 +460,31 @@ void TZarn_Fight::SetPlaceCaption() {
   if (!qel_PlaceTextService) return;
   FSavedControlText = qel_PlaceTextService->PlaceText();
   qel_PlaceTextService->SetPlaceText(plat::Utf8ToGbk("烟雨楼"));
+}
+
+void TZarn_Fight::SetBattleParams(const TBattleParams& p) {
+  FGroupMode = p.GroupMode;
+  FNpcGroupCount = 0;
+  for (const TBattleNpcGroup& g : p.Groups) {
+    if (FNpcGroupCount >= kBattleUnitSlots) break;
+    NpcGroup r;
+    r.NpcId = g.NpcId;
+    r.NameIndex = g.NameIndex;
+    r.GroupName.Assign(g.GroupName);
+    r.Spare = g.Spare;
+    r.Count = g.Count;
+    FNpcGroups[FNpcGroupCount] = r;
+    ++FNpcGroupCount;
+  }
+  FNpcCount = static_cast<uint8_t>(std::clamp(p.NpcCount, 0, kMaxSide2Units));
+  const TBattleRules& r = p.Rules;
+  FTargetRule = r.TargetRule;
+  FLoseOnOwnDeath = r.LoseOnOwnDeath;
+  FEliminationRule = r.EliminationRule;
+  FKillKind = r.KillKind;
+  FTimeLimit = r.TimeLimit;
+  FGoalMajor = r.GoalMajor;
+  FGoalMinor = r.GoalMinor;
+  FBossKind = r.BossKind;
+  FBossLife = r.BossLife;
 }

@@ -37,6 +37,9 @@ constexpr uint16_t kAttackMarkColour = 0xA8E3;  // dark red: cells a blow can ai
 // The figure pose the view draws a unit in while no action plays.
 constexpr int32_t kStandingPose = 2;
 constexpr uint16_t kAreaMarkColour = 0xFD00;  // orange: the cells the blow hits
+// Formation cells: those of the own side's formations, and of any other.
+constexpr uint16_t kOwnFormationColour = 0xFEA0;    // gold
+constexpr uint16_t kOtherFormationColour = 0x881F;  // violet
 constexpr uint16_t kLifeColour = 0x07E0;
 constexpr uint16_t kLifeLostColour = 0x6000;
 constexpr uint16_t kArtNameColour = 0xFFE0;
@@ -134,13 +137,18 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
       FillDiamond(target, c.ScreenX + kDiamondHalfW, c.ScreenY + kDiamondHalfH, kMarkColours[list],
                   5);
     }
-  // The armed command's cells: move cells, attack cells, and the blow's
-  // area around the hovered cell over them.
+  // The formations' pattern cells; over them the armed command's cells:
+  // move cells, attack cells, and the blow's area around the hovered cell.
   for (int m = 0; m <= f.FGridSize; ++m)
     for (int n = 0; n <= f.FGridSize; ++n) {
       const BattleCell& c = f.Cell(m, n);
-      if (!(c.MoveMark || c.AttackMark || c.AreaMark) || !c.OnScreen) continue;
+      if (!(c.MoveMark || c.AttackMark || c.AreaMark || c.FormationMark) || !c.OnScreen) continue;
       const int32_t cx = c.ScreenX + kDiamondHalfW, cy = c.ScreenY + kDiamondHalfH;
+      if (c.FormationMark)
+        FillDiamond(target, cx, cy,
+                    c.FormationSide == f.FSide1Units[0].Side ? kOwnFormationColour
+                                                             : kOtherFormationColour,
+                    2);
       if (c.MoveMark) FillDiamond(target, cx, cy, kMoveMarkColour, 3);
       if (c.AttackMark) FillDiamond(target, cx, cy, kAttackMarkColour, 3);
       if (c.AreaMark) FillDiamond(target, cx, cy, kAreaMarkColour, 7);

@@ -110,6 +110,43 @@ TEST_F(BattleViewTest, UnitsAreDrawnFromBackToFront) {
   EXPECT_NE(At(100, 30), side2) << "a hidden unit is not drawn";
 }
 
+TEST_F(BattleViewTest, FormationCellsShowInTheirSidesColour) {
+  // The own leader and an enemy leader, each placed in a formation by the
+  // server's message; their pattern cells show gold and violet under the
+  // command marks, whose inner diamond leaves the formation's rim.
+  AddUnit(1, 0, 1, 1, 1);
+  AddUnit(1, 1, 2, 4, 4);
+  for (uint8_t n : {uint8_t{0}, uint8_t{1}}) {
+    const std::string bytes = testsupport::Bytes().u8(n).u32(361101).s;
+    TNetMsgReader body(bytes);
+    ApplyBattleMessage(battlewire::kFormation, body);
+  }
+  int own = 0, other = 0, ownShown = 0, otherShown = 0;
+  for (int m = 0; m < 6; ++m)
+    for (int n = 0; n < 6; ++n) {
+      const BattleCell& c = F().Cell(m, n);
+      if (c.FormationMark) (c.FormationSide == 1 ? own : other) += 1;
+      const auto centre = Centre(m, n);
+      if (centre.first - 40 < 0 || centre.first - 40 >= 200 || centre.second >= 200) continue;
+      F().Cell(m, n).MoveMark = c.FormationMark;
+      Zarn().DrawView(frame_);
+      const uint16_t rim = AtCell(m, n, -40, 0);
+      if (!c.FormationMark) {
+        EXPECT_NE(rim, 0xFEA0) << m << "," << n;
+        EXPECT_NE(rim, 0x881F) << m << "," << n;
+        continue;
+      }
+      const bool ownCell = c.FormationSide == 1;
+      EXPECT_EQ(rim, ownCell ? 0xFEA0 : 0x881F) << m << "," << n;
+      (ownCell ? ownShown : otherShown) += 1;
+      F().Cell(m, n).MoveMark = 0;
+    }
+  EXPECT_EQ(own, 3) << "the pattern of 361101 has three cells";
+  EXPECT_EQ(other, 3);
+  EXPECT_GT(ownShown, 0);
+  EXPECT_GT(otherShown, 0);
+}
+
 TEST_F(BattleViewTest, TheCountdownBannerShowsForOneSecond) {
   F().FJumpText.Start(1, 90);
   Zarn().DrawView(frame_);

@@ -324,6 +324,9 @@ void TZarn::TickBattle() {
   TZarn_Fight& f = *ZarnFight;
   if (!FFieldLoaded) return;
   f.Tick();
+  // The view watches the battle's rules every frame: a time limit passes
+  // while no unit acts.
+  f.EvaluateOutcome();
   // The exit effect's frames step up to the last, which ends the battle.
   if (f.FExitEffectFrame > 0 && f.FExitEffectFrame < 8) ++f.FExitEffectFrame;
   // The view offers the command menu when the rules ask for it.

@@ -162,7 +162,10 @@ class TZarn : public TBattleViewService {
   // Opening values of the battle (message 209).
   uint16_t FValueA = 0;
   uint8_t FBattleKind = 0;
-  int32_t FOpponent = 0;  // the opponent number of the battle
+  // The opponent number of the battle (the storm of the pirate battles).
+  // SEAM: no message names it yet; the battle request's answer that does
+  // will set it. Until then it is 0.
+  int32_t FOpponent = 0;
   bool FEntered = false;
   bool FFog = false;
   bool FMovingFog = false;  // the moving fog picture exists

@@ -328,7 +328,7 @@ uint8_t TZarn_Fight::RandomPick(int n, int m) const {
 
 void TZarn_Fight::ResetForEntry(uint8_t requestKind) {
   // Each battle draws its AI's numbers from the same start.
-  FRandState = 0x9E3779B9u;
+  FOwnRandom.Restart();
   FSpeechBase = 0;
   FLastActionTime = -1000;
   for (int i = 1; i <= 6; ++i) FTimers[static_cast<size_t>(i)].Reset();

@@ -46,6 +46,9 @@ class TZarn_Fight : public TBattleStateService {
   int32_t BattleMap() const override { return FBattleMap; }
   int UnitSlots() const override;
   bool UnitLife(int slot, int32_t& roleId, int32_t& life, int32_t& maxLife) const override;
+  // The NPC groups and the outcome rules the scene prepared (battle_setup.cpp).
+  void SetBattleParams(const TBattleParams& params) override;
+  void BarFlee() override { FFleeBarred = 1; }
 
   void ResetBattleLists();
   void SwitchMusic(int mode);
@@ -349,14 +352,24 @@ class TZarn_Fight : public TBattleStateService {
   // --- the NPC battle AI (battle_ai_*.cpp) and the own double
   // (battle_double.cpp)
   // The random source of the AI and the towers: Draw(k) answers 0..k-1.
-  // The battle has its own generator; tests install one that scripts the
+  // The battle draws from its own generator, which starts from the same
+  // state in every battle; tests put one in its place that scripts the
   // draws.
   class TRandSource {
    public:
     virtual ~TRandSource() = default;
     virtual int Draw(int k) = 0;
   };
-  TRandSource* FRandSource = nullptr;
+  class TXorShiftSource : public TRandSource {
+   public:
+    int Draw(int k) override;
+    void Restart() { FState = 0x9E3779B9u; }
+
+   private:
+    uint32_t FState = 0x9E3779B9u;
+  };
+  TXorShiftSource FOwnRandom;
+  TRandSource* FRandSource = &FOwnRandom;
   // A uniform 0..k-1; 0 when k is 0 or less.
   int RandInt(int k);
   // Bytes 0..12 of side-2 unit n's entry of FUnitAI from the defaults, its
@@ -439,6 +452,8 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FZoneObjectCount = 0;
   int32_t FTowerCount = 0;
   int32_t FTowerPick = -1;
+  // SEAM: the zone battles' messages give the besieged core's index; until
+  // they come it is 0.
   int32_t FCoreIndex = 0;
   uint16_t FCoreKind = 0;
   uint8_t FMarkerMajor = 0, FMarkerMinor = 0;
@@ -516,18 +531,23 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FAutoMode = 0;
   uint8_t FTargetRule = 0;
   uint8_t FStructureLost = 0;
-  std::array<uint8_t, 5> FEffectRunning{};  // 1..4: buttons 30..33
+  // 1..4: the effects of buttons 30..33 still run.
+  // SEAM: the server's activity messages (message 50's families) set and
+  // clear these flags; until they come no effect runs.
+  std::array<uint8_t, 5> FEffectRunning{};
   uint8_t FFormationShown = 0;
   uint8_t FZoneNoticeArmed = 0, FAttackNoticeArmed = 0;
   int32_t FDollCode = 0;
   uint16_t FDollLevel = 0;
   int32_t FDollShape = 0;
   uint8_t FHighlightMode = 0;  // the last highlight mode asked
-  // The chosen entry of the command panel (SetPeaceCaption).
+  // The command panel's mode (0 peace, 1 service, 2 all; SetPeaceCaption).
+  // SEAM: the competition messages (message 169) set it and call
+  // SetPeaceCaption; until they come it stays 0.
   uint8_t FCommandPanelMode = 0;
-  // The role's command flag and auto qi-gathering flag.
-  // SEAM: both belong to the own role's record; the battle keeps them until
-  // the role's fields come.
+  // The role's command flag and automatic qi-gathering flag, kept here.
+  // SEAM: the sect-skill timers of message 50 switch the qi-gathering off;
+  // the message that switches it on comes with them. Until then it is off.
   uint8_t FCommandFlag = 0;
   uint8_t FAutoQiGathering = 0;
   // The stage's slowing item effect halves the light-foot range.
@@ -540,6 +560,8 @@ class TZarn_Fight : public TBattleStateService {
   uint8_t FSpeechStep = 0;
   int32_t FSpeechDuration = 0;
   uint8_t FSpeechIndex = 0;
+  // SEAM: the story battles' speech scripts come with their event data;
+  // no loader fills the script yet, so none runs.
   SpeechEntry FSpeech[65];
   uint8_t FRepeatArmed = 0, FRepeatOn = 0, FRepeatLevels = 0;
   uint8_t FRepeatCellMajor = 0, FRepeatCellMinor = 0;
@@ -618,6 +640,7 @@ class TZarn_Fight : public TBattleStateService {
   NpcGroup FNpcGroups[kBattleUnitSlots];
   uint8_t FNpcCount = 0;
   // The sailing panel's mode byte (3..6 push enemies back in kind 8).
+  // SEAM: the sailing control panel sets it; it comes with the boats.
   uint8_t FBoatMode = 0;
 
   // --- outcome rules (record 1 and 2 at 1 and 2)
@@ -644,6 +667,8 @@ class TZarn_Fight : public TBattleStateService {
   std::array<uint8_t, 4> FBossStates{};
   int32_t FDollEffect = 0;
   std::array<int32_t, 4> FScrollShift{};  // dx, dy to add; dx, dy to subtract
+  // SEAM: the story battles' set-up gives the script's first entry once
+  // their scripts come.
   uint8_t FSpeechBase = 0;
   int32_t FLastActionTime = 0;
   int32_t FWatchedID = 0;
@@ -661,6 +686,8 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FHoverMarkX = 0, FHoverMarkY = 0;
   uint8_t FFleeBarred = 0;
   uint8_t FHighestSide = 0;
+  // SEAM: the view's quake effect sets it while it plays; it comes with the
+  // battle's effects.
   uint8_t FShake = 0;
   uint8_t FAutoRunSpecial = 0, FAutoRunUnique = 0;
   std::string FMusicBefore;  // the piece playing when the battle began
@@ -674,7 +701,6 @@ class TZarn_Fight : public TBattleStateService {
   std::array<std::unique_ptr<KTime>, kBattleUnitSlots> FReloadPeriods;
   std::array<std::unique_ptr<TKImage>, kBattleUnitSlots> FEffectPictures;
   uint32_t FShakeSeed = 0x2545F491u;
-  uint32_t FRandState = 0x9E3779B9u;
   ServiceSlot<TBattleStateService> FServiceSlot{qel_BattleStateService, this};
 };
 

@@ -63,8 +63,10 @@ void PrepareSceneBattle(Tqel_SceneCtrl& scene, const TBattleSetup& s) {
   v.Flag = s.Flag;
   v.FlagByte = s.D4;
   if (qel_ControlForm) qel_ControlForm->FScores = {};
-  if (s.Numbered && scene.PrepareEventBattle(v)) return;
-  scene.PrepareServerBattle(v);
+  if (!s.Numbered || !scene.PrepareEventBattle(v)) scene.PrepareServerBattle(v);
+  // The battle state takes the opponents as its NPC groups and the rules of
+  // the battle set before the units are built on the next frame.
+  scene.SetBattleParams();
 }
 
 bool KeepsWalking(uint16_t map) {

@@ -240,6 +240,12 @@ class Tqel_SceneCtrl : public TSceneService {
   void PrepareServerBattle(const TBattleStartValues& values);
   bool PrepareEventBattle(const TBattleStartValues& values);
   TBattlePrepState FBattlePrep;
+  // The battle parameters of the prepared battle: its opponents become the
+  // NPC groups, and the rules of its area in the battle set
+  // ("FightDat\Bat<map>.dat") fill the outcome rules. Handed to the battle
+  // state when one exists.
+  void SetBattleParams();
+  TBattleParams FBattleParams;
   // Reads the two background records of a battle map from "rol\Merk.mrg".
   void LoadBattleBackNames(const std::string& path);
   TBattleBackRecords FBattleBacks{};

@@ -17,6 +17,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command_form.h"
 #include "windows/command_targets.h"
+#include "windows/info_form_parts.h"
 #include "windows/control_form.h"
 #include "windows/item_slots.h"
 #include "windows/note_form.h"
@@ -243,8 +244,7 @@ void Tqel_ItemForm::ScrollChanged() {
 }
 
 void Tqel_ItemForm::CloseClicked() {
-  // SEAM: a running battle's pending command is cancelled here once the
-  // battle state offers it.
+  CancelBattleCommandOfHud();
 }
 
 void Tqel_ItemForm::SortClicked() {

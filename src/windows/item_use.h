@@ -59,11 +59,11 @@ const TUseRow* FindUseRow(TUseStage stage, uint16_t code);
 // True when the row's action is one that waits for its feature.
 bool IsUnbuiltUseRow(const TUseRow& row);
 
-// What item use reads of a running battle and of the link.
-// SEAM: the battle state installs the battle's mode, ground, zone, clay
-// figure, attribute-weapon effects, gauge and item orders once it keeps
-// them; until then a battle (from the battle service) has mode 0 and none
-// of them, and its item orders go nowhere.
+// What item use reads of a running battle and of the link. The battle
+// installs its mode, ground, clay figure, gauge and item orders.
+// SEAM: the zone value and the attribute-weapon effects come with the zone
+// battles' and the attribute weapons' messages; until then neither runs in
+// any battle.
 struct TItemUseWorld {
   std::function<uint8_t()> BattleMode;
   std::function<uint16_t()> BattleGround;

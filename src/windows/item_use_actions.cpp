@@ -781,7 +781,14 @@ TUseFlow ClayFigure(TItemUse& u) {
   if (!ActInBattle()) return ActRefuse("非战斗中,无法使用");
   const auto& clay = ItemUseWorld().ClayFigureCode;
   if (clay && clay() != 0) return ActRefuse("绝学泥偶效用仍在");
-  // SEAM: the clay figures' own battle test comes with the battle rules.
+  // The figure's own test: the sect contest, the inner power and killing
+  // aura of its grade, the weapon in hand.
+  std::string refusal;
+  CheckSpecialArtItem(static_cast<int16_t>(u.Code), refusal);
+  if (!refusal.empty()) {
+    CommandNotice(refusal);
+    return TUseFlow::Stop;
+  }
   UseEntry(u);
   if (ItemUseWorld().SetClayFigureCode) ItemUseWorld().SetClayFigureCode(u.Code);
   return TUseFlow::Stop;

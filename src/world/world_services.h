@@ -231,8 +231,8 @@ class TBattleRoleService {
   // While an attribute weapon's effect or a clay figure's runs, the worn
   // items stay as they are; in battle mode 9 the weapon must keep the class
   // of the art being made (the command panel's pick).
-  // SEAM: the battle answers these once it keeps the effects; until then
-  // none runs.
+  // The battle answers the clay figure. SEAM: the attribute weapons' effects
+  // and the self-made art's weapon class wait for their messages.
   virtual bool AttributeWeaponEffectOn() const { return false; }
   virtual int32_t ClayFigureValue() const { return 0; }
   virtual int32_t SelfMadeWeaponClass() const { return 0; }

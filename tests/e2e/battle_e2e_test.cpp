@@ -15,6 +15,7 @@
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
 #include "tests/support/temp_dir.h"
+#include "sampledata/battle_writer.h"
 #include "testserver/battle_script.h"
 #include "testserver/role_data.h"
 #include "testserver/testserver.h"
@@ -451,4 +452,41 @@ TEST(BattleE2E, AMedicineFromTheInventoryAndAnArtFinishTheFight) {
   EXPECT_EQ(static_cast<uint8_t>(r[12]), 13);
   EXPECT_EQ(static_cast<uint8_t>(r[13]), 21);
   EXPECT_EQ(server.NpcReportsVerified, 1);
+}
+
+namespace {
+
+// The timed battle of the town's third area: the own unit stands where it
+// starts and strikes nothing. Its area's rules give the battle to the side
+// that holds out for the time limit: once the battle has lasted longer,
+// the outcome stands, and 15 seconds later the client reports it and the
+// server ends the battle.
+constexpr const char* kHoldOutRoad =
+    "2500 shot town.bmp\n"
+    "9000 shot standing.bmp\n"
+    "29500 shot heldback.bmp\n"
+    "29600 close\n";
+
+}  // namespace
+
+TEST(BattleE2E, ABattleEndsByItsTimeLimitWithBothSidesStanding) {
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.BattleMap = sampledata::kSampleTimedBattleMap;
+  std::map<std::string, std::string> shot =
+      RunFight(dir.path(), server, kHoldOutRoad, 1600, {"standing", "heldback"});
+  ASSERT_EQ(shot.size(), 2u);
+  const auto resultBar = [](const std::string& s) {
+    return CountNearBattleColour(s, 300, 5, 500, 22, 0, 0, 148, 12);
+  };
+  EXPECT_LT(resultBar(shot["standing"]), 300) << "no outcome before the time limit";
+  EXPECT_LT(resultBar(shot["heldback"]), 300);
+  // No blow was struck: the wolf still stands; the outcome went out once,
+  // alone on its side, with the code of list 2's rules.
+  EXPECT_TRUE(Bodies(server.Requests(), 215).empty());
+  const std::vector<std::string> outcome = Bodies(server.Requests(), 229);
+  ASSERT_EQ(outcome.size(), 1u);
+  ASSERT_EQ(outcome[0].size(), 10u);
+  EXPECT_EQ(static_cast<uint8_t>(outcome[0][7]) | (static_cast<uint8_t>(outcome[0][8]) << 8), 22);
+  EXPECT_TRUE(Bodies(server.Requests(), 230).empty());
 }

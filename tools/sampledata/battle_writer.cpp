@@ -7,6 +7,7 @@
 #include "battle/battle_files.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "platform/le_bytes.h"
 #include "sampledata/art_tables_writer.h"
 #include "sampledata/kf_effects_writer.h"
 #include "sampledata/mrg_writer.h"
@@ -296,13 +297,42 @@ std::string BattleBackEntryBytes(const std::string& first, const std::string& se
   return out;
 }
 
+std::string BattleSetRulesBytes(const std::vector<SampleAreaRules>& areas) {
+  std::string out;
+  for (const SampleAreaRules& a : areas) {
+    lebytes::PutU8(out, a.Area);
+    lebytes::PutU8(out, a.Mode);
+    for (const auto* list : {&a.List1, &a.List2}) {
+      lebytes::PutU8(out, static_cast<uint8_t>(list->size()));
+      for (const SampleRuleEntry& e : *list) {
+        lebytes::PutU8(out, e.Type);
+        lebytes::PutI32(out, e.A);
+        lebytes::PutI32(out, e.B);
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<SampleAreaRules> SampleTownBattleRules() {
+  SampleAreaRules timed;
+  timed.Area = static_cast<uint8_t>(kSampleTimedBattleMap % 100);
+  timed.List2.push_back(
+      {static_cast<uint8_t>(TBattleRuleType::TimeLimit), kSampleBattleTimeLimit, 0});
+  return {timed};
+}
+
 void WriteBattleData(const std::string& root) {
   for (const char* dir : {"FightDat", "rol", "dat", "pic"}) plat::CreateDir(root + dir);
   if (!plat::WriteWholeFile(root + "FightDat/RandomTab.Dat", RandomTableBytes()))
     throw std::runtime_error("cannot write the battle random table");
   WriteMrg(root + "rol/Sce.mrg",
            {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
+            {std::to_string(kSampleTimedBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
             {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)}});
+  if (!plat::WriteWholeFile(root + "FightDat/Bat" + std::to_string(kSampleBattleMap / 100) + ".dat",
+                            BattleSetRulesBytes(SampleTownBattleRules())))
+    throw std::runtime_error("cannot write the town's battle set");
   WriteMrg(root + "rol/Beh.mrg",
            {{BattleSetEntryName(BattleSetFileName(kSampleBattleMap)), SampleBehaviourBytes()},
             {BattleSetEntryName(BattleSetFileName(kSampleFortMap)), SampleBehaviourBytes()}});

@@ -131,6 +131,27 @@ SceneSpec SampleFortLayout();
 // 50023, walls 50024) and their life.
 inline constexpr int32_t kSampleFortStructureLife = 3000;
 
+// A battle set's rules ("FightDat\Bat<map>.dat", the format of
+// foundation/tables/battle_set_rules.h): one record for each area with
+// rules of its own.
+struct SampleRuleEntry {
+  uint8_t Type = 0;
+  int32_t A = 0, B = 0;
+};
+struct SampleAreaRules {
+  uint8_t Area = 0;
+  uint8_t Mode = 0;
+  std::vector<SampleRuleEntry> List1, List2;
+};
+std::string BattleSetRulesBytes(const std::vector<SampleAreaRules>& areas);
+// The timed battle: battle map 330003, a third area of the town fought on
+// the sample battle's layout, whose rules give the own side the battle
+// (list 2) once it has held out for the time limit; its other areas keep
+// the defaults.
+inline constexpr int32_t kSampleTimedBattleMap = 330003;
+inline constexpr int32_t kSampleBattleTimeLimit = 6;  // seconds
+std::vector<SampleAreaRules> SampleTownBattleRules();
+
 void WriteBattleData(const std::string& root);
 
 }  // namespace sampledata

@@ -105,12 +105,18 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
     lebytes::PutU32(healed, 0);
   }
   out.emplace_back(114, healed);
-  // 209: value A, battle id (the random seed), flag, D1, D2, kind 1, D4, D5,
-  // battle map, F, G, H.
+  // The rules of the battle set's area, as the client reads them.
+  if (battle.Map / 100 == sampledata::kSampleBattleMap / 100) {
+    std::string problem;
+    ReadBattleSetRules(sampledata::BattleSetRulesBytes(sampledata::SampleTownBattleRules()),
+                       battle.Map % 100, battle.Rules, problem);
+  }
+  // 209: value A, battle id (the random seed), flag, D1 (the side mode: 1,
+  // the server makes the opponents), D2, kind, D4, D5, battle map, F, G, H.
   std::string start;
   lebytes::PutU16(start, 1);
   lebytes::PutI32(start, kBattleSeed);
-  for (uint8_t b : {uint8_t{0}, uint8_t{0}, uint8_t{0}, kind, uint8_t{0}, uint8_t{0}})
+  for (uint8_t b : {uint8_t{0}, kBattleServerSides, uint8_t{0}, kind, uint8_t{0}, uint8_t{0}})
     lebytes::PutU8(start, b);
   lebytes::PutI32(start, battle.Map);
   lebytes::PutI32(start, 0);
@@ -392,10 +398,15 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       }
       break;
     case battlewire::kOrderOutcomeAlone:
-    case battlewire::kOrderOutcome:
+    case battlewire::kOrderOutcome: {
       b.Over = true;
-      out.push_back(BattleOverMessage(b.Won() ? kBattleResultWon : kBattleResultOther));
+      // A side that holds out for the time limit of list 2 wins too.
+      const bool heldOut = !b.Won() && b.Rules.TimeLimit[2] != 0 && b.OwnLife > 0;
+      if (heldOut) b.Log.push_back("the own side held out for the time limit");
+      out.push_back(
+          BattleOverMessage(b.Won() || heldOut ? kBattleResultWon : kBattleResultOther));
       return out;
+    }
     default:
       break;
   }

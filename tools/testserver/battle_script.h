@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/housing/pelk_kbuilding_npc.h"
+#include "foundation/tables/battle_set_rules.h"
 #include "net/wire_constants.h"
 
 namespace testserver {
@@ -64,6 +65,9 @@ inline constexpr int32_t kBattleDoubleKind = 38179;
 inline constexpr uint8_t kBattleOrderKindAuto = 11, kBattleOrderKindRest = 9;
 // A battle object's id: this base, its index times the stride, its NPC.
 inline constexpr int64_t kBattleObjectIdBase = 200000000, kBattleObjectIdStride = 100000;
+// The side mode of the battles the server opens (message 209's byte D1): 1,
+// the server sends the opponents itself and the client makes no NPC groups.
+inline constexpr uint8_t kBattleServerSides = 1;
 // Results of message 253.
 inline constexpr uint8_t kBattleResultWon = 1, kBattleResultOther = 2;
 
@@ -82,6 +86,8 @@ struct TServerBattle {
   // The battle map and kind the battle was opened with.
   int32_t Map = 0;
   uint8_t Kind = 1;
+  // The outcome rules of the battle set's area the battle is fought on.
+  TBattleRules Rules;
   int OwnMajor = -1, OwnMinor = -1;
   // The own unit's life as the server keeps it (the own role's qi) and its
   // side (order 214 changes it).
@@ -138,7 +144,9 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
 // cell puts the unit back; an action (215) starts the own action and hits
 // the opponents on its target cell (216 each); the hit moment (223) plays
 // the action's second half; a requested rest (222, kind 9) restores life;
-// an outcome report (229, 230) ends the battle (253). Every own order is
+// an outcome report (229, 230) ends the battle (253: won when every
+// opponent fell, or when the area's rules give the battle to a side that
+// held out for their time limit). Every own order is
 // granted again (198). The own requested action of kind 11 (auto mode)
 // brings in the double (213, owned by the own unit); the double order
 // (226, sent once auto mode is off) takes it out (230). The AI host's

@@ -8,6 +8,7 @@
 #include "app/stage_ctrl.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/bird_button.h"
 #include "windows/control_form.h"
@@ -105,9 +106,9 @@ void HideTalkForm() {
 }
 
 // SEAM: the escort agency controller, the post-office job handler, the
-// recipe window, the assistant panel's auto-compose and the
-// battle's no-flee flag come with their features; until then the codes
-// that free, flag or count them show their notice alone.
+// recipe window and the assistant panel's auto-compose come with their
+// features; until then the codes that free or count them show their notice
+// alone.
 void FreeEscortController() {}
 
 }  // namespace
@@ -199,6 +200,10 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (role) role->FMoney = role->FMoney > kWeddingHallFee ? role->FMoney - kWeddingHallFee : 0;
       NoticeU("进入结婚礼堂缴交礼金200元");
       break;
+    case 101:
+      // A player who carries the escort's goods may not flee this battle.
+      if (qel_BattleStateService) qel_BattleStateService->BarFlee();
+      break;
     case 102:
       if (qel_NoteForm) qel_NoteForm->AddChatLine(body.ReadRest(), 10, 1, -1);
       break;
@@ -208,8 +213,7 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       Notice(body.ReadRest());
       break;
     default:
-      // 0..2, 6, 13, 30, 45, 81..99, 101 (the battle's no-flee flag) and
-      // codes above 106: nothing.
+      // 0..2, 6, 13, 30, 45, 81..99 and codes above 106: nothing.
       break;
   }
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/battle_set_rules.h"
+
 // The values of a battle-start message the preparations read.
 struct TBattleStartValues {
   int32_t OpponentId = 0;
@@ -43,6 +45,28 @@ struct TBattleOpponent {
   int32_t ObjectIndex = 0;
   std::string Name;  // at most 20 bytes
   uint8_t Bytes[2] = {};
+  uint8_t Count = 1;  // units of this kind
+};
+
+// One group of NPC units the battle's own client makes: Count units of
+// NpcId, named after map object NameIndex (0 none) or GroupName.
+struct TBattleNpcGroup {
+  uint16_t NpcId = 0;
+  uint16_t NameIndex = 0;
+  std::string GroupName;  // at most 20 bytes
+  uint8_t Spare = 0;
+  uint8_t Count = 0;
+};
+
+// The battle parameters the scene hands the battle state before the fight:
+// whether this client makes the NPC groups (group mode 0 or 2; the battle's
+// side mode), the groups and their units' sum, and the outcome rules of the
+// battle set's area.
+struct TBattleParams {
+  uint8_t GroupMode = 0;
+  std::vector<TBattleNpcGroup> Groups;
+  int32_t NpcCount = 0;
+  TBattleRules Rules;
 };
 
 // A headquarters piece of a battle cell file.

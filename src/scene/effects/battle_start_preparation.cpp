@@ -11,6 +11,7 @@
 #include "platform/fs.h"
 #include "scene/effects/effect_guards.h"
 #include "scene/effects/effect_host.h"
+#include "scene/element_scene/element_scene_services.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
 #include "world/lists/group_list.h"
@@ -61,9 +62,9 @@ std::vector<THqPiece> ReadHqCellFile(const std::string& bytes) {
 }
 
 void Tqel_SceneCtrl::PrepareServerBattle(const TBattleStartValues& v) {
+  FBattlePrep = TBattlePrepState();
+  FBattlePrep.Start = v;
   TBattlePrepState& s = FBattlePrep;
-  s = TBattlePrepState();
-  s.Start = v;
   const Tqel_Man* own = OwnMan();
   const int32_t ownId = own ? own->FRoleID : 0;
   const int32_t map = v.BattleMap;
@@ -133,9 +134,9 @@ bool Tqel_SceneCtrl::PrepareEventBattle(const TBattleStartValues& v) {
     return false;
   }
   const TPelk_War& w = pack->EffectTable.Items[static_cast<size_t>(v.WarIndex)].FWar;
+  FBattlePrep = TBattlePrepState();
+  FBattlePrep.Start = v;
   TBattlePrepState& s = FBattlePrep;
-  s = TBattlePrepState();
-  s.Start = v;
   s.Start.Flag = v.Flag == 1 ? 1 : 0;
   TBattleReward& first = s.Rewards[0];
   first.Ready = 1;
@@ -183,6 +184,7 @@ bool Tqel_SceneCtrl::PrepareEventBattle(const TBattleStartValues& v) {
         o.Name = Name20(side.Name);
         o.Bytes[0] = side.B;
         o.Bytes[1] = side.C;
+        o.Count = side.D;
         s.Opponents.push_back(o);
         s.OpponentTotal += side.D;
       }
@@ -190,6 +192,7 @@ bool Tqel_SceneCtrl::PrepareEventBattle(const TBattleStartValues& v) {
       if (soloLow) {
         s.OpponentCount = std::min(s.OpponentCount, 1);
         s.Opponents.resize(static_cast<size_t>(s.OpponentCount));
+        for (TBattleOpponent& o : s.Opponents) o.Count = 1;
         s.OpponentTotal = 1;
       }
     }
@@ -219,4 +222,39 @@ bool Tqel_SceneCtrl::PrepareEventBattle(const TBattleStartValues& v) {
     if (qel_MsgSender) qel_MsgSender->SendPlayerOption(5, 2);
   }
   return true;
+}
+
+void Tqel_SceneCtrl::SetBattleParams() {
+  const TBattlePrepState& s = FBattlePrep;
+  TBattleParams p;
+  p.GroupMode = s.Start.SideMode;
+  for (const TBattleOpponent& o : s.Opponents) {
+    // A kind beyond the NPC table's ids names no NPC: its group is left out.
+    if (o.Kind < 0 || o.Kind > 0xFFFF) {
+      WriteErrorLogLine("battle parameters: opponent kind " + std::to_string(o.Kind) +
+                        " is no NPC id; left out");
+      continue;
+    }
+    TBattleNpcGroup g;
+    g.NpcId = static_cast<uint16_t>(o.Kind);
+    g.NameIndex = o.ObjectIndex > 0 && o.ObjectIndex < kMaxWarIndex
+                      ? static_cast<uint16_t>(o.ObjectIndex)
+                      : uint16_t{0};
+    g.GroupName = Name20(o.Name);
+    g.Spare = o.Bytes[0];
+    g.Count = o.Count;
+    p.NpcCount += g.Count;
+    p.Groups.push_back(g);
+  }
+  const std::string file = BattleSetFileName(s.Start.BattleMap);
+  std::string bytes;
+  // Most battle areas have no rules of their own: no file keeps the
+  // defaults.
+  if (plat::ReadWholeFile(plat::ResolvePath(qel_SharePath + file), bytes)) {
+    std::string problem;
+    ReadBattleSetRules(bytes, s.Start.BattleMap % 100, p.Rules, problem);
+    if (!problem.empty()) WriteErrorLogLine("battle set " + file + ": " + problem);
+  }
+  FBattleParams = p;
+  if (qel_BattleStateService) qel_BattleStateService->SetBattleParams(FBattleParams);
 }

@@ -8,6 +8,8 @@
 // The battle state while a battle runs. Its existence decides the scene
 // loader's weather rule; its type and map decide which of the two paired
 // battle layouts a battle on those maps loads.
+struct TBattleParams;
+
 class TBattleStateService {
  public:
   virtual ~TBattleStateService() = default;
@@ -21,6 +23,11 @@ class TBattleStateService {
                         int32_t& /*maxLife*/) const {
     return false;
   }
+  // The scene's parameters of the battle about to be fought.
+  virtual void SetBattleParams(const TBattleParams& /*params*/) {}
+  // A message of the stage bars the flee command (for a player holding the
+  // escort's goods).
+  virtual void BarFlee() {}
 };
 
 // The 22 event flags of the control bar (1..22). The competition messages set

@@ -40,13 +40,14 @@ bool QuickHuntingMap() {
 bool WaterMonster(uint16_t code) {
   return code == 50012 || (code >= 50016 && code <= 50020);
 }
-// Whether a monster of the code may not stand on a map point: water
-// monsters keep to the water, the others to the walk cells.
+// Whether a monster of the code may not stand on a map point: the monsters
+// of the water test may go anywhere on the map but the water, the others
+// keep to the walk cells.
 bool HunterBlockedIn(uint8_t kind, uint16_t code, int32_t x, int32_t y) {
   switch (kind) {
     case 0:
       if (!qel_MapDrawer) return false;
-      if (WaterMonster(code)) return !qel_MapDrawer->IsWaterAt(x, y);
+      if (WaterMonster(code)) return qel_MapDrawer->IsWaterAt(x, y);
       return qel_MapDrawer->IsBlockedCell(x / 16, y / 16);
     case 1:
       return qel_ElementSceneView && qel_ElementSceneView->IsBlocked(y / 20, x / 20);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 
 #include "graphics/pictures/qel_graph.h"
 #include "net/qel_commute.h"
@@ -482,3 +483,50 @@ TEST_F(Hunters, AStunnedMonsterShowsCirclingStars) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world map whose water lies east of x = 1100.
+class ShoreDrawer : public walkfixture::FakeDrawer {
+ public:
+  bool IsWaterAt(int32_t x, int32_t) const override { return x >= 1100; }
+};
+
+}  // namespace
+
+TEST_F(Hunters, TheWaterStopsTheMonstersOfTheWaterTestOnly) {
+  // Each monster wanders for a minute from a home on the shore, 50 pixels
+  // from the water, the own man far away. Those of the water test never set
+  // foot on the water; the others go by the walk cells, all open here, and
+  // wade in.
+  hunterScene.kind = 0;
+  ShoreDrawer shore;
+  shore.world.rows.assign(150, std::string(150, '.'));
+  qel_MapDrawer = &shore;
+  Own().SetY(3000);
+  const struct {
+    uint16_t code;
+    bool waterTest;
+  } cases[] = {{50012, true}, {50016, true}, {50020, true}, {300, false}, {50021, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    TMonsterEntry e = Entry(0, 1, 1);
+    e.Code = c.code;
+    Load({e});
+    Tqel_Hunter& h = At(0);
+    h.FX = h.FStartX = h.FTargetX = h.FHomeX = 1050;
+    h.FY = h.FStartY = h.FTargetY = h.FHomeY = 1000;
+    h.FVisible = true;
+    h.FState = kHunterIdle;
+    std::set<std::pair<int32_t, int32_t>> visited;
+    bool wet = false;
+    for (int t = 0; t < 60000; t += 20) {
+      Frames(20);
+      visited.emplace(h.FX, h.FY);
+      wet = wet || h.FX >= 1100;
+    }
+    EXPECT_GT(visited.size(), 20u) << "it wandered";
+    EXPECT_EQ(wet, !c.waterTest);
+  }
+  qel_MapDrawer = &drawer;
+}
