@@ -8,6 +8,7 @@
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/role/role.h"
+#include "world/role/shortcut_pages.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -49,11 +50,14 @@ TEST_F(RuleMessagesTest, CancelPendingActionsAlwaysTellsTheServer) {
 TEST_F(RuleMessagesTest, ClearingPageItemsEmptiesTheSavedSlots) {
   ASSERT_NE(qel_Role1, nullptr);
   gameSet_->FShortcutPage = 1;
-  gameSet_->FSavedShortcuts[4][2] = ShortcutSlot{3001, 1, 1, 1, 0, 0, 5};
+  // Page 5's third slot, written as the page switch saves a page.
+  ShortcutSlot* page5 = shortcutpages::Slots(5);
+  ASSERT_NE(page5, nullptr);
+  page5[2] = ShortcutSlot{3001, 1, 1, 1, 0, 0, 5};
   for (uint8_t sub : {32, 34}) {
-    gameSet_->FSavedShortcuts[4][2].ItemCode = 3001;
+    page5[2].ItemCode = 3001;
     Dispatch(50, std::string(1, static_cast<char>(sub)));
-    EXPECT_EQ(gameSet_->FSavedShortcuts[4][2].ItemCode, 0) << int(sub);
+    EXPECT_EQ(page5[2].ItemCode, 0) << int(sub);
   }
 }
 
