@@ -13,6 +13,7 @@
 #include "app/login_forms.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
+#include "gui/client_registry.h"
 #include "net/qel_commute.h"
 #include "platform/errors.h"
 #include "windows/shared_dialogs.h"
@@ -25,6 +26,11 @@ inline Tqel_StageCtrl& FreshLoginStage(const char* folderName) {
     std::filesystem::create_directories(p);
     return p.string() + "/";
   }();
+  // The registry of areas is made before the kept stage, so that it is
+  // destroyed after it at exit: the stage's tear-down walks the hooks the
+  // areas registered there.
+  static const TClientRegistry& registry = ClientRegistry();
+  (void)registry;
   static std::unique_ptr<Tqel_StageCtrl> stage;
   qel_SharePath = folder;
   qel_VevivPath = folder;
