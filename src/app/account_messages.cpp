@@ -112,10 +112,12 @@ void SkipRoleRest(TNetMsgReader& r) {
 }  // namespace
 
 void HandleLoginReply(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
-  // Only the login road waits for this reply. Anywhere else (the game, the
-  // role creation) it would re-key a working link, which the server could
+  // Only the login road (and the login again after a server switch) waits
+  // for this reply. Anywhere else (the game, the role creation) it would re-key a working link, which the server could
   // no longer read, and choose the role again: it changes nothing there.
-  if (stage.Stage() != kStageLogin) return;
+  // After a server switch the game stage logs in again on the reconnect
+  // socket, and this reply carries on that road.
+  if (stage.Stage() != kStageLogin && !stage.FCommute->FUseReconnectSocket) return;
   // The server has answered: the waiting cursor goes.
   if (qel_Cursor) qel_Cursor->SetKind(0);
   const size_t size = r.Remaining();

@@ -53,8 +53,9 @@ TEST_F(FamilyDispatch, BadFamilyMessagesEndAloneAndTheValidOneIsHandledInTheSame
   EXPECT_EQ(qel_Commute->ReceivedCount(), 0u);
   EXPECT_EQ(stage_->FLowCostFlag1, 1);
   EXPECT_EQ(qel_ControlForm->FEventCount, 300);
-  // One line for each failed message, none for the unknown sub-code.
-  ASSERT_EQ(errors.size(), 2u);
+  // The failures of one code within a minute write one line (the repeats
+  // are counted), none for the unknown sub-code.
+  ASSERT_EQ(errors.size(), 1u);
   for (const std::string& line : errors) EXPECT_NE(line.find("message 169"), std::string::npos);
 }
 

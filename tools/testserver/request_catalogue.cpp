@@ -156,6 +156,7 @@ const TRequestRow kRows[] = {
     {49, 148, "god-enshrine", "u8:action u8:slot"},
     {49, 149, "god-dismiss", "u8:slot"},
     {49, 170, "confession-cheer", "=5 i32:confessor"},
+    {49, 170, "confession-mail", "=2 u8?:kind"},
     {49, 172, "god-charm", "u16:item u8:slot"},
     {49, 175, "elixir", "u8:action u8:elixir"},
     {49, 181, "offline-study-query", ""},

@@ -143,11 +143,13 @@ SampleRole MakeSampleRole(int32_t roleId) {
   a.Bounty = 5000;
   a.Money = 2500000000u;
   a.Fame = 1234;
-  // A healthy role: the counters of poison, wounds and the other conditions
-  // that tint a man's figure stay 0, so the own man is drawn in his clothes.
-  // Two counters that change no look keep the record's fields told apart.
+  // The counters of poison and the other conditions that tint a man's
+  // figure stay 0, so the own man is drawn in his clothes. The wound of
+  // condition 23 shows only on the control bar's qi gauge; it and two
+  // counters that change no look keep the record's fields told apart.
   a.Status[0] = 7;
   a.Status[17] = -3;
+  a.Status[23] = 9;
   a.Birthday[0] = 20240601;
   a.Birthday[1] = BirthMonthDay(6, 1);
   a.Sex = 2;
