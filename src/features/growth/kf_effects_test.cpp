@@ -194,6 +194,8 @@ class EffectPlayback : public ::testing::Test {
     sampledata::WriteMrg(dir_.str() + "pic/KongFu2.mrg",
                          {{"1001", sampledata::EffectStripBytes(32, 6, 0x001F)}});
     KongFuArchives().Open();
+    // A client started earlier in this process may have made the cache.
+    delete qel_CachePictures;
     qel_CachePictures = new Tqel_CachePictures(kEffectPictureBudget);
     savedSpeed_ = Test_KongFuFSPLV;
     Test_KongFuFSPLV = -1;
