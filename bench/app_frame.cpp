@@ -16,7 +16,7 @@
 #include "app/main_form.h"
 #include "app/qel_game.h"
 #include "foundation/text/common_ini.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "sampledata/sampledata.h"

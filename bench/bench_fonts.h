@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/files/resource_paths.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "sampledata/font_writer.h"
 
 inline void LoadSampleFontsForBench(const std::string& tag) {

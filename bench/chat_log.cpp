@@ -17,12 +17,12 @@
 #include "app/stage_frame.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
 #include "scene/scene_light.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "foundation/tables/item_table.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "foundation/text/common_ini.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/fs.h"

@@ -12,12 +12,12 @@
 #include "bench_fonts.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
-#include "windows/morv_form.h"
+#include "windows/dialogs/morv_form.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench_fonts.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/screenshot.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"

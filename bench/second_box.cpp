@@ -16,12 +16,12 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
 #include "sampledata/ui_picture_writers.h"
-#include "windows/note_form2.h"
+#include "windows/chat/note_form2.h"
 
 namespace {
 

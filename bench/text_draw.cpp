@@ -18,9 +18,9 @@
 
 #include "bench_fonts.h"
 #include "foundation/files/resource_paths.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "graphics/pictures/qel_blit.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/stage_ctrl.h"
 #include "login_stage.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace {
 constexpr int kCodes[] = {1, 3, 5, 22, 30, 37, 54, 148, 49, 50, 90};

@@ -9,7 +9,7 @@
 
 #include "app/shell/game_set.h"
 #include "app/shell/per_character_files.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,8 +9,8 @@
 
 #include "foundation/files/dgl_dirty_word.h"
 #include "sampledata/scrambled_text_writer.h"
-#include "windows/control_bar_host.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_bar_host.h"
+#include "windows/hud/control_form.h"
 
 namespace {
 // Every line counts as holding a forbidden word, so the filtered text is

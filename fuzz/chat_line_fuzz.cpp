@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "foundation/tables/item_table.h"
 
 namespace {

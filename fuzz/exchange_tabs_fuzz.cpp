@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "windows/item_choice_lists.h"
-#include "windows/morv_form.h"
+#include "windows/items/item_choice_lists.h"
+#include "windows/dialogs/morv_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -17,8 +17,8 @@
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
 #include "net/qel_commute.h"
-#include "windows/morv_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "app/font_order_loader.h"
 #include "foundation/files/resource_paths.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "platform/errors.h"
 
 #include "fuzz_scratch.h"

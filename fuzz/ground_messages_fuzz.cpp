@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "login_stage.h"
 #include "platform/errors.h"
 #include "world/ground/bodies.h"

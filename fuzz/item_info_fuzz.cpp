@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/tables/item_table.h"
-#include "windows/item_info_form.h"
+#include "windows/items/item_info_form.h"
 #include "world/role/role.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "foundation/tables/item_table.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
-#include "windows/item_form.h"
-#include "windows/item_slots.h"
-#include "windows/item_use.h"
+#include "windows/items/item_form.h"
+#include "windows/items/item_slots.h"
+#include "windows/items/item_use.h"
 #include "world/role/role.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "gui/client_registry.h"
 #include "net/qel_commute.h"
 #include "platform/errors.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace fuzzsupport {
 

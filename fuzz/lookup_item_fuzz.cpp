@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "windows/command_targets.h"
+#include "windows/command/command_targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -8,8 +8,8 @@
 
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
-#include "windows/bird_button.h"
-#include "windows/control_form.h"
+#include "windows/hud/bird_button.h"
+#include "windows/hud/control_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Tqel_ControlForm* bar = [] {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "foundation/files/resource_paths.h"
-#include "gui/markup_text.h"
+#include "gui/text/markup_text.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "sampledata/font_writer.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "gui/memo_chars.h"
-#include "gui/morv_memo.h"
-#include "gui/pelk_memo.h"
+#include "gui/text/memo_chars.h"
+#include "gui/widgets/morv_memo.h"
+#include "gui/widgets/pelk_memo.h"
 
 namespace {
 

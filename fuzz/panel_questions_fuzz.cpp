@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
-#include "gui/qel_cursor.h"
-#include "gui/qel_editor.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/text/qel_editor.h"
 #include "login_stage.h"
 #include "platform/errors.h"
-#include "windows/command_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/command/command_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"

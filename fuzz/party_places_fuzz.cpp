@@ -14,7 +14,7 @@
 #include "login_stage.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
-#include "windows/world_map_form.h"
+#include "windows/map/world_map_form.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 

@@ -19,10 +19,10 @@
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/widget_stream.h"
+#include "gui/widgets/widget_stream.h"
 #include "platform/errors.h"
 #include "platform/surface.h"
-#include "windows/note_form2.h"
+#include "windows/chat/note_form2.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "windows/message_lists.h"
-#include "windows/morv_form.h"
+#include "windows/lists/message_lists.h"
+#include "windows/dialogs/morv_form.h"
 
 namespace {
 

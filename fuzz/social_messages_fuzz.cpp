@@ -17,7 +17,7 @@
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/special_list_boxes.h"
+#include "gui/widgets/special_list_boxes.h"
 #include "login_stage.h"
 #include "platform/errors.h"
 

@@ -13,7 +13,7 @@
 #include "login_stage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 

@@ -10,8 +10,8 @@
 #include "foundation/files/resource_paths.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "sampledata/font_writer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_editor.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/text/qel_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static plat::Surface surface(128, 40);

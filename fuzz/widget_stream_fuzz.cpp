@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/widget_stream.h"
+#include "gui/widgets/widget_stream.h"
 #include "platform/errors.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "app/qel_game.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/files/resource_paths.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/frame_timer.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/scrambled_text_writer.h"

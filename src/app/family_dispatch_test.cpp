@@ -14,7 +14,7 @@
 #include "gui/client_registry.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace {
 

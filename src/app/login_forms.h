@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/qel_button.h"
-#include "gui/qel_editor.h"
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_form.h"
 
 class Tqel_LoginForm : public Tqel_Form {
  public:

@@ -4,7 +4,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "app/login_forms.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "app/qel_game.h"
 #include "app/real_name_form.h"
@@ -15,7 +15,7 @@
 #include "net/wire_constants.h"
 #include "net/link_services.h"
 #include "platform/codepage.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace {
 

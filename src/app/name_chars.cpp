@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "foundation/text/gb_big5.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "world/lists/world_helpers.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "foundation/util/id_number.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/net_utils.h"
 #include "net/qel_commute.h"
 #include "platform/codepage.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 Tqel_MonthCardForm3* qel_MonthCardForm3 = nullptr;
 

@@ -6,9 +6,9 @@
 // at once, and the pair then goes to the server in a login request of its
 // own kind. The form is modal while it is up and keeps no copy of what was
 // typed.
-#include "gui/qel_button.h"
-#include "gui/qel_editor.h"
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_form.h"
 
 // The two texts of the registration that the form and the login reply both
 // show (UTF-8): a malformed name or number, and a holder under 18.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/stage_ctrl.h"
-#include "gui/qel_cursor.h"
-#include "windows/command_panel.h"
+#include "gui/cursor/qel_cursor.h"
+#include "windows/command/command_panel.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/role/role_work_tools.h"

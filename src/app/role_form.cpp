@@ -11,13 +11,13 @@
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_cursor.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace {
 
@@ -52,10 +52,6 @@ constexpr TSpot kSpots[4] = {
 };
 
 // The picture name of the script in use, chosen once at creation.
-int32_t ScriptPic(const char* traditional, const char* simplified) {
-  return UiPicIndex(IsSimplifiedChinese(false) ? simplified : traditional);
-}
-
 void Focus(Tqel_GrBasic* control) {
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(control);
 }
@@ -207,8 +203,8 @@ uint8_t SetLow(uint8_t value) {
 
 Tqel_NewRoleForm::Tqel_NewRoleForm() {
   SetBounds(46, 10, 707, 579);
-  Picture = ScriptPic("frm016", "frm016s");
-  FMapPic = ScriptPic("map006", "map006s");
+  Picture = ScriptPicIndex("frm016", "frm016s");
+  FMapPic = ScriptPicIndex("map006", "map006s");
   FSpot1Pic = UiPicIndex("map008");
   FSpot2Pic = UiPicIndex("map009");
   FSpot3Pic = UiPicIndex("map007");
@@ -224,16 +220,16 @@ Tqel_NewRoleForm::Tqel_NewRoleForm() {
     FMinusButtons[i]->FOnTagClick = [this](int32_t tag) { MinusClick(tag); };
   }
   FLookSet0Button =
-      AddPictureButton<Tqel_Button>(this, 313, 378, 40, 40, ScriptPic("add021", "new001s"));
+      AddPictureButton<Tqel_Button>(this, 313, 378, 40, 40, ScriptPicIndex("add021", "new001s"));
   FLookSet0Button->OnPress = [this] { UseLookSet0(); };
   FLookSet1Button =
-      AddPictureButton<Tqel_Button>(this, 400, 378, 40, 40, ScriptPic("add022", "new002s"));
+      AddPictureButton<Tqel_Button>(this, 400, 378, 40, 40, ScriptPicIndex("add022", "new002s"));
   FLookSet1Button->OnPress = [this] { UseLookSet1(); };
   FCreateButton =
-      AddPictureButton<Tqel_Button>(this, 522, 457, 80, 28, ScriptPic("add024", "new004s"));
+      AddPictureButton<Tqel_Button>(this, 522, 457, 80, 28, ScriptPicIndex("add024", "new004s"));
   FCreateButton->OnPress = [this] { CreateClick(); };
   FRerollButton =
-      AddPictureButton<Tqel_Button>(this, 154, 468, 52, 28, ScriptPic("add023", "new003s"));
+      AddPictureButton<Tqel_Button>(this, 154, 468, 52, 28, ScriptPicIndex("add023", "new003s"));
   FRerollButton->OnPress = [this] { RequestNewBase(); };
 
   FNameEditor = MakeEditor(this, 85);

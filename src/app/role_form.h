@@ -11,12 +11,12 @@
 #include <functional>
 #include <string>
 
-#include "gui/qel_add_button.h"
-#include "gui/qel_button.h"
-#include "gui/qel_editor.h"
-#include "gui/qel_form.h"
-#include "gui/qel_pop_form.h"
-#include "gui/qel_scroll_bar.h"
+#include "gui/widgets/qel_add_button.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_form.h"
+#include "gui/widgets/qel_pop_form.h"
+#include "gui/widgets/qel_scroll_bar.h"
 
 // Birthday pop-ups: the chosen month (1..12) or day (1..30) is the click tag.
 class Tqel_DatePop;

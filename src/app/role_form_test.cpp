@@ -6,9 +6,9 @@
 
 #include "foundation/text/common_ini.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "platform/surface.h"
 #include "sampledata/ui_picture_writers.h"

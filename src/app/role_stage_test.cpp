@@ -15,8 +15,8 @@
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/startup_files.h"
 #include "tests/support/temp_dir.h"
-#include "windows/note_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
 

@@ -7,14 +7,14 @@
 
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
-#include "windows/shared_dialogs.h"
-#include "windows/small_buttons.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/small_buttons.h"
 #include "world/vehicles/carts.h"
 #include "world/world_services.h"
 

@@ -5,7 +5,7 @@
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
-#include "windows/small_buttons.h"
+#include "windows/hud/small_buttons.h"
 #include "world/vehicles/carts.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/resume_activity.h"
 #include "app/reward_state.h"
-#include "gui/qel_cursor_input_host.h"
+#include "gui/cursor/qel_cursor_input_host.h"
 #include "world/rules/rules_host.h"
 #include "world/world_services.h"
 

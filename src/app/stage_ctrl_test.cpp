@@ -13,7 +13,7 @@
 #include "sampledata/startup_files.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/temp_dir.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"

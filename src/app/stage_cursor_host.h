@@ -3,7 +3,7 @@
 // man, the scene and the notice log when it performs or cancels an armed
 // action. Questions whose owners are not built yet keep the interface's
 // answers, which refuse (no work energy, no passing work check).
-#include "gui/qel_cursor_host.h"
+#include "gui/cursor/qel_cursor_host.h"
 
 class Tqel_StageCursorHost : public Tqel_CursorHost {
  public:

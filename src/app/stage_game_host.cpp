@@ -4,12 +4,12 @@
 #include "app/stage_game_host.h"
 
 #include "app/stage_ctrl.h"
-#include "gui/qel_editor.h"
+#include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
-#include "windows/control_form.h"
-#include "windows/note_form.h"
-#include "windows/sys_button.h"
+#include "windows/hud/control_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/hud/sys_button.h"
 #include "windows/windows_input.h"
 
 namespace {

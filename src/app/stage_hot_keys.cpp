@@ -2,16 +2,16 @@
 // which key acts and in which order; the stage reaches the windows, the
 // battle and the own role that the actions touch.
 #include "app/stage_ctrl.h"
-#include "gui/qel_image.h"
+#include "gui/widgets/qel_image.h"
 #include "platform/codepage.h"
 #include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
-#include "windows/control_form.h"
-#include "windows/note_form.h"
-#include "windows/shared_dialogs.h"
-#include "windows/sys_button.h"
-#include "windows/tag_button.h"
-#include "windows/world_map_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/hud/sys_button.h"
+#include "windows/hud/tag_button.h"
+#include "windows/map/world_map_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 

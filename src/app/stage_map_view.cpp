@@ -4,7 +4,7 @@
 #include "app/stage_ctrl.h"
 #include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 #include "world/map_view/map_ctrl.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_chinese_fonts.h"
+#include "gui/text/qel_chinese_fonts.h"
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
-#include "gui/qel_editor.h"
+#include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"
@@ -23,8 +23,8 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
-#include "windows/control_form.h"
-#include "windows/note_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/chat/note_form.h"
 #include "foundation/tables/item_table.h"
 #include "world/man/man_manager.h"
 #include "tests/support/bytes.h"

@@ -3,12 +3,12 @@
 // controller and the chat log while they exist.
 #include "app/stage_ctrl.h"
 #include "scene/scene_ctrl.h"
-#include "windows/control_form.h"
-#include "windows/morv_form.h"
-#include "windows/note_form.h"
-#include "gui/qel_button.h"
-#include "windows/shared_dialogs.h"
-#include "windows/talker_pop.h"
+#include "windows/hud/control_form.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/chat/note_form.h"
+#include "gui/widgets/qel_button.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
 
 int Tqel_StageCtrl::SceneKind() const {

@@ -4,7 +4,7 @@
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
-#include "windows/special_form.h"
+#include "windows/panels/special_form.h"
 
 namespace {
 

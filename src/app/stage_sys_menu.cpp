@@ -3,7 +3,7 @@
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "net/qel_commute.h"
-#include "windows/sys_form.h"
+#include "windows/hud/sys_form.h"
 
 namespace {
 

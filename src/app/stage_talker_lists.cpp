@@ -6,7 +6,7 @@
 #include "app/shell/per_character_files.h"
 #include "app/stage_ctrl.h"
 #include "platform/codepage.h"
-#include "windows/note_pop.h"
+#include "windows/dialogs/note_pop.h"
 #include "world/lists/player_list.h"
 #include "world/world_services.h"
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "windows/zuvy_text_input_form.h"
-#include "gui/hobb_select_form.h"
-#include "gui/qel_cursor.h"
+#include "windows/dialogs/zuvy_text_input_form.h"
+#include "gui/kits/hobb_select_form.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
-#include "windows/morv_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 
 namespace {
 // The window manager lives here rather than on the heap: it is a watcher

@@ -9,7 +9,7 @@
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
 #include "graphics/pictures/qel_graph.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 
 namespace {
 

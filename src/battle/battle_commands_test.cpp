@@ -15,10 +15,10 @@
 #include "platform/msgbox.h"
 #include "scene/events/pelk_event_class.h"
 #include "gui/qel_menu_handler.h"
-#include "windows/control_form.h"
-#include "windows/info_form.h"
-#include "windows/item_form.h"
-#include "windows/sys_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/hud/info_form.h"
+#include "windows/items/item_form.h"
+#include "windows/hud/sys_form.h"
 
 namespace {
 

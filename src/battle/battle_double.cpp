@@ -3,7 +3,7 @@
 // The AI plays it; its moves carry the own unit along, and when it leaves
 // the own unit takes over its place, facing and gauge. Other players'
 // doubles are linked the same way but never shown.
-#include "battle/battle_ai_kinds.h"
+#include "battle/ai/battle_ai_kinds.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn_fight.h"
 

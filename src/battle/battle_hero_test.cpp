@@ -11,7 +11,7 @@
 #include "battle/battle_special_cells.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "platform/codepage.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "battle/battle_ai_kinds.h"
+#include "battle/ai/battle_ai_kinds.h"
 #include "battle/battle_util.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"

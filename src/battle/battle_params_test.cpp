@@ -14,8 +14,8 @@
 #include "net/battle_wire.h"
 #include "sampledata/battle_writer.h"
 #include "sampledata/element_scene_writer.h"
-#include "windows/item_use_fixture.h"
-#include "windows/small_buttons.h"
+#include "windows/items/item_use_fixture.h"
+#include "windows/hud/small_buttons.h"
 #include "world/world_services.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "scene/battle_view_service.h"
-#include "windows/item_use.h"
+#include "windows/items/item_use.h"
 #include "world/rules/battle_rules.h"
 #include "world/world_services.h"
 

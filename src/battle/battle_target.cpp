@@ -14,7 +14,7 @@
 #include "battle/zarn.h"
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/battle_wire.h"
 #include "net/qel_msg_sender.h"
 #include "world/role/role.h"

@@ -10,7 +10,7 @@
 #include "battle/zarn_fight.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/events/pelk_event_class.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 
 namespace {
 

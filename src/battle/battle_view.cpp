@@ -16,7 +16,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/mainrole.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "world/man/man.h"

@@ -8,7 +8,7 @@
 #include "battle/kimage.h"
 #include "graphics/archive/kongfu_archives.h"
 #include "foundation/files/resource_paths.h"
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "net/battle_wire.h"

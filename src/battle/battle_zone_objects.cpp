@@ -6,7 +6,7 @@
 // orders; the server decides every outcome.
 #include <algorithm>
 
-#include "battle/battle_ai_kinds.h"
+#include "battle/ai/battle_ai_kinds.h"
 #include "battle/battle_own_role.h"
 #include "battle/battle_util.h"
 #include "battle/zarn.h"

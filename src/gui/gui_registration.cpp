@@ -1,10 +1,10 @@
 // The gui's own window classes.
 #include "gui/client_registry.h"
-#include "gui/hobb_select_form.h"
-#include "gui/qel_form.h"
-#include "gui/qel_pop_form.h"
-#include "gui/derived_widget_hosts.h"
-#include "gui/kit_widget_hosts.h"
+#include "gui/kits/hobb_select_form.h"
+#include "gui/widgets/qel_form.h"
+#include "gui/widgets/qel_pop_form.h"
+#include "gui/widgets/derived_widget_hosts.h"
+#include "gui/kits/kit_widget_hosts.h"
 
 void RegisterGui(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_Form", [] { return new Tqel_Form(); });

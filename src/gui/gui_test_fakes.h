@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 namespace guitest {
 

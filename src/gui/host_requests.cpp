@@ -1,6 +1,6 @@
 // The input and cursor hosts' requests reach the running client's request
 // builder unless a host answers them itself.
-#include "gui/qel_cursor_host.h"
+#include "gui/cursor/qel_cursor_host.h"
 #include "gui/qel_input_host.h"
 #include "net/qel_msg_sender.h"
 

@@ -2,7 +2,7 @@
 // client's request builder: the bodies reach the link's queue.
 #include <gtest/gtest.h>
 
-#include "gui/qel_cursor_host.h"
+#include "gui/cursor/qel_cursor_host.h"
 #include "gui/qel_input_host.h"
 #include "net/qel_msg_sender_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/qel_grbasic.h"
+#include "gui/widgets/qel_grbasic.h"
 #include "platform/input_map.h"
 
 // What the routing needs to know of a widget's class. The classes live in

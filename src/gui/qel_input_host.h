@@ -11,7 +11,7 @@
 #include <string>
 
 #include "gui/input_areas.h"
-#include "gui/qel_grbasic.h"
+#include "gui/widgets/qel_grbasic.h"
 #include "platform/input_map.h"
 
 class Tqel_MapObject;

@@ -10,7 +10,7 @@
 
 #include "foundation/util/frame_clock.h"
 #include "gui/input_areas.h"
-#include "gui/qel_grbasic.h"
+#include "gui/widgets/qel_grbasic.h"
 #include "gui/qel_hover_target.h"
 
 class Tqel_InputHost;

@@ -10,7 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 using namespace qel_input;
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "gui/hot_keys.h"
-#include "gui/morv_memo.h"
-#include "gui/pelk_memo.h"
-#include "gui/qel_editor.h"
+#include "gui/widgets/morv_memo.h"
+#include "gui/widgets/pelk_memo.h"
+#include "gui/text/qel_editor.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"

@@ -7,7 +7,7 @@
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 using namespace qel_input;
 

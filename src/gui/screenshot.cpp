@@ -6,7 +6,7 @@
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/server_list.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"

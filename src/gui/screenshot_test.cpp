@@ -7,7 +7,7 @@
 #include "foundation/files/resource_paths.h"
 #include "gui/gui_test_fakes.h"
 #include "gui/qel_back_surface.h"
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "platform/fs.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "tests/support/data_folder.h"
 
 namespace {

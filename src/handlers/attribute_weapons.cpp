@@ -10,8 +10,8 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
-#include "windows/note_form.h"
-#include "windows/prompt_builder.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/prompt_builder.h"
 #include "world/role/role.h"
 
 namespace {

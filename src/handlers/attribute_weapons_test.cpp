@@ -12,7 +12,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
-#include "windows/morv_form.h"
+#include "windows/dialogs/morv_form.h"
 #include "world/role/role.h"
 
 namespace {

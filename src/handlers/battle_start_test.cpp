@@ -5,13 +5,13 @@
 
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 #include "world/role/role.h"
 
 namespace {

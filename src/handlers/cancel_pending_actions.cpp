@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_host.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
-#include "windows/command_panel.h"
-#include "windows/face_off_form.h"
+#include "windows/command/command_panel.h"
+#include "windows/panels/face_off_form.h"
 
 namespace {
 

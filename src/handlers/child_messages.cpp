@@ -6,7 +6,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "world/man/children.h"
 #include "world/man/city_kids.h"
 #include "world/role/role.h"

@@ -11,8 +11,8 @@
 
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
-#include "windows/control_form.h"
-#include "windows/morv_form.h"
+#include "windows/hud/control_form.h"
+#include "windows/dialogs/morv_form.h"
 #include "world/role/role.h"
 
 namespace {

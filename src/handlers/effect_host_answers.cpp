@@ -5,8 +5,8 @@
 
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
-#include "windows/morv_form.h"
-#include "windows/org_lists.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/lists/org_lists.h"
 #include "world/npc_store_service.h"
 
 namespace {

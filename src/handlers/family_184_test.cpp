@@ -11,7 +11,7 @@
 #include "scene/events/pelk_event_class.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
-#include "windows/item_form_fixture.h"
+#include "windows/items/item_form_fixture.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "tests/support/bytes.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/temp_dir.h"
-#include "windows/note_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 

@@ -6,7 +6,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/shared_dialogs.h"
-#include "windows/spar_lists.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/lists/spar_lists.h"
 #include "world/lists/player_list.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "scene/scene_ctrl.h"
-#include "windows/prompt_builder.h"
+#include "windows/dialogs/prompt_builder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "handlers/scene_ready.h"
 
 #include "app/stage_ctrl.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -13,8 +13,8 @@
 #include "features/crafting/recipe_table.h"
 #include "features/growth/high_level_skill.h"
 #include "platform/codepage.h"
-#include "windows/command_panel.h"
-#include "windows/note_form.h"
+#include "windows/command/command_panel.h"
+#include "windows/chat/note_form.h"
 
 namespace {
 // Motion state 3: a team member stands where the client put him.

@@ -4,8 +4,8 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "windows/command_panel.h"
-#include "windows/note_form2.h"
+#include "windows/command/command_panel.h"
+#include "windows/chat/note_form2.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/role_sync_info.h"
-#include "windows/exchange_lists.h"
+#include "windows/lists/exchange_lists.h"
 #include "world/role/role.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "windows/morv_form.h"
+#include "windows/dialogs/morv_form.h"
 #include "world/lists/group_list.h"
 #include "world/lists/party_list.h"
 #include "world/lists/sect_org_lists.h"

@@ -9,7 +9,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/map_objects/pelk_event_obj.h"

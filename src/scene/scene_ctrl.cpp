@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "foundation/files/program_logs.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"

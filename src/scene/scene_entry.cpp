@@ -10,7 +10,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sound/sound_form.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"

@@ -1,7 +1,7 @@
 // The scene's share of life-skill work: the work-spot holder made with the
 // controller, the work steps and slot growth of the world work, and the tool
 // cursor that shows whether the held tool can work the spot under the mouse.
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "scene/scene_ctrl.h"
 #include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"

@@ -1,11 +1,20 @@
 #pragma once
 // What the core windows ask of the social windows, which live in a higher
 // area: the mail bird's composer, the Valentine board's confession
-// composer and whether the organisation's members-online window is open.
+// composer, whether the organisation's members-online window is open, and
+// the organisation's rank, title and expulsion dialogs.
 // The social area installs its owner for the game stage's lifetime; until
 // then every call does nothing and every answer is no.
+#include <functional>
+#include <string>
+
 class TSocialWindowsService {
  public:
+  using TTextAnswer = std::function<void(bool ok, const std::string& text)>;
+  // The two questions of the rank dialog: a title granted, a new rank.
+  static constexpr int kOrgTitleMode = 1;
+  static constexpr int kOrgRankMode = 2;
+
   virtual ~TSocialWindowsService() = default;
   // The bird pressed with no mail waiting: an empty ordinary composer.
   virtual void OpenBirdComposer() {}
@@ -13,6 +22,11 @@ class TSocialWindowsService {
   virtual void OpenConfessionComposer() {}
   // The members-online window is open: its query is not sent again.
   virtual bool MembersOnlineOpen() const { return false; }
+  // An officer names a member to expel.
+  virtual void OpenExpelGang() {}
+  // A member's name and his new rank or the title granted (the modes
+  // above); the answer comes once, when the dialog is answered.
+  virtual void AskOrgRank(int /*mode*/, TTextAnswer /*answer*/) {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

@@ -1,11 +1,11 @@
 #include "windows/windows_input.h"
 
-#include "gui/qel_button.h"
-#include "gui/typed_characters.h"
-#include "windows/control_form.h"
-#include "windows/note_form.h"
-#include "windows/shared_dialogs.h"
-#include "windows/talker_pop.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/typed_characters.h"
+#include "windows/hud/control_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
 
 Tqel_GrBasic* NamedWindow(TNamedWindow window) {

@@ -11,15 +11,15 @@
 #include <map>
 #include <string>
 
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_commute.h"
 #include "net/wire_constants.h"
 #include "sampledata/role_action_items.h"
 #include "testserver/role_data.h"
 #include "testserver/role_script.h"
 #include "testserver/testserver.h"
-#include "windows/item_form_fixture.h"
-#include "windows/item_use.h"
+#include "windows/items/item_form_fixture.h"
+#include "windows/items/item_use.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/qel_game.h"
 #include "app/stage_ctrl.h"
 #include "foundation/files/resource_paths.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/display.h"
@@ -22,7 +22,7 @@
 #include "testserver/testserver.h"
 #include "testserver/wear_script.h"
 #include "tests/support/temp_dir.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 

@@ -19,7 +19,7 @@
 #include "platform/fs.h"
 #include "tests/e2e/server_test_world.h"
 #include "tests/support/temp_dir.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "tests/support/data_folder.h"
 
 namespace {

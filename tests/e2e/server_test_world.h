@@ -17,7 +17,7 @@
 #include "testserver/role_data.h"
 #include "testserver/testserver.h"
 #include "tests/support/link_driver.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "foundation/tables/item_table.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"

@@ -9,7 +9,7 @@
 #include "platform/codepage.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/ui_picture_writers.h"
-#include "windows/command_form.h"
+#include "windows/command/command_form.h"
 
 namespace sampledata {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "foundation/tables/item_table.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "windows/shared_dialogs.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/role/role.h"

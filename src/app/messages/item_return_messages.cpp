@@ -14,8 +14,8 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/command_targets.h"
-#include "windows/note_form.h"
+#include "windows/command/command_targets.h"
+#include "windows/chat/note_form.h"
 #include "world/role/role.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/org_rank_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/social_windows_service.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 
 namespace {
@@ -48,7 +48,8 @@ bool Tqel_StageCtrl::IsExemptId(int32_t roleId) const {
 }
 
 void Tqel_StageCtrl::AskRankDialog(std::function<void(bool ok, const std::string& text)> answer) {
-  AskOrgRankDialog(Tqel_OrgRankForm::kRankMode, std::move(answer));
+  if (qel_SocialWindowsService)
+    qel_SocialWindowsService->AskOrgRank(TSocialWindowsService::kOrgRankMode, std::move(answer));
 }
 
 void Tqel_StageCtrl::ShowMessageDialog(const std::string& text) {

@@ -14,10 +14,10 @@
 #include "platform/fs.h"
 #include "sampledata/character_files.h"
 #include "tests/support/temp_dir.h"
-#include "windows/control_form.h"
-#include "windows/sys_button.h"
-#include "gui/qel_button.h"
-#include "windows/tag_button.h"
+#include "windows/hud/control_form.h"
+#include "windows/hud/sys_button.h"
+#include "gui/widgets/qel_button.h"
+#include "windows/hud/tag_button.h"
 #include "world/lists/player_list.h"
 
 namespace {

@@ -14,7 +14,7 @@ class Tqel_GameSet;
 
 // The own music choice (qel_CustomMusic, qel_CustomMusicName) is the music
 // chooser's; the music file keeps it.
-#include "windows/back_music_form.h"
+#include "windows/panels/back_music_form.h"
 
 namespace charfiles {
 

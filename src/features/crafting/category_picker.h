@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "features/crafting/recipe_table.h"
-#include "gui/qel_form.h"
-#include "gui/qel_list_box.h"
+#include "gui/widgets/qel_form.h"
+#include "gui/widgets/qel_list_box.h"
 
 class Tqel_Button;
 class Tqel_Label;

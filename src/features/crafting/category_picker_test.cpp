@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/crafting/crafting_fixture.h"
-#include "gui/qel_button.h"
+#include "gui/widgets/qel_button.h"
 #include "gui/qel_menu_handler.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "features/crafting/recipe_table.h"
-#include "gui/qel_form.h"
-#include "gui/special_list_boxes.h"
+#include "gui/widgets/qel_form.h"
+#include "gui/widgets/special_list_boxes.h"
 
 class Tqel_Button;
 class TMorv_Form;

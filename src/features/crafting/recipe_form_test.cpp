@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "features/crafting/crafting_fixture.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/wire_constants.h"
 #include "scene/scene_ctrl.h"
 #include "scene/work/pelk_work.h"
-#include "windows/item_info_form.h"
-#include "windows/morv_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/items/item_info_form.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/tables/item_table.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 #include "world/rules/item_code_rules.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"

@@ -3,7 +3,7 @@
 #include "features/crafting/crafting_fixture.h"
 #include "features/crafting/crafting_tables.h"
 #include "foundation/files/resource_paths.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 #include "world/man/man_manager.h"
 
 namespace {

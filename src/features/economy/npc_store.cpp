@@ -9,7 +9,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "world/role/role.h"
 
 TPelk_Store* qel_NpcStore = nullptr;

@@ -10,20 +10,20 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
-#include "gui/morv_grid.h"
+#include "gui/widgets/morv_grid.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_button.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_label.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/qel_scroll_bar.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
-#include "windows/item_info_form.h"
-#include "windows/note_form.h"
-#include "windows/shared_dialogs.h"
+#include "windows/items/item_info_form.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/role/role.h"
 
 TPelk_Store_Form* qel_NpcStoreForm = nullptr;
@@ -37,13 +37,9 @@ constexpr uint8_t kFree = 1;
 // Carried entries beyond bag 5 the role may hold.
 constexpr int32_t kMaxCarriedEntries = 300;
 
-int32_t Pic(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
-
 // The pictures of the simplified script carry the suffix "s".
 int32_t ScriptPic(const char* base) {
-  return Pic(IsSimplifiedChinese(false) ? std::string(base) + "s" : std::string(base));
+  return ScriptPicIndex(base, std::string(base) + "s");
 }
 
 std::string Gbk(const char* utf8) {
@@ -238,28 +234,28 @@ TPelk_Store_Form::TPelk_Store_Form() {
     b->OnPress = onPress;
     return b;
   };
-  FCloseBtn = button(new Tqel_Button(this), 666, 46, 16, 16, Pic("cls002"), [this] { CloseClick(); });
+  FCloseBtn = button(new Tqel_Button(this), 666, 46, 16, 16, UiPicIndex("cls002"), [this] { CloseClick(); });
   FCloseBtn->ClickTag = 9;
-  FConfirmBtn = button(new Tqel_Button(this), 546, 327, 56, 30, Pic("Buy002"),
+  FConfirmBtn = button(new Tqel_Button(this), 546, 327, 56, 30, UiPicIndex("Buy002"),
                        [this] { ConfirmClick(); });
   FClearBtn =
-      button(new Tqel_Button(this), 619, 327, 56, 30, Pic("Buy003"), [this] { ClearClick(); });
+      button(new Tqel_Button(this), 619, 327, 56, 30, UiPicIndex("Buy003"), [this] { ClearClick(); });
   FBuyTab = static_cast<Tqel_TabButton*>(button(new Tqel_TabButton(this), 77, 67, 56, 30,
                                                 ScriptPic("Buy004"), [this] { BuyTabClick(); }));
   FSellTab = static_cast<Tqel_TabButton*>(button(new Tqel_TabButton(this), 150, 67, 56, 30,
                                                  ScriptPic("Buy005"), [this] { SellTabClick(); }));
-  FBagUp = button(new Tqel_Button(this), 277, 129, 18, 20, Pic("Scr001"),
+  FBagUp = button(new Tqel_Button(this), 277, 129, 18, 20, UiPicIndex("Scr001"),
                   [this] { SetBagFirstRow(FBagFirstRow - 1); });
-  FBagDown = button(new Tqel_Button(this), 277, 268, 18, 20, Pic("Scr002"),
+  FBagDown = button(new Tqel_Button(this), 277, 268, 18, 20, UiPicIndex("Scr002"),
                     [this] { SetBagFirstRow(FBagFirstRow + 1); });
-  FGoodsUp = button(new Tqel_Button(this), 525, 129, 18, 20, Pic("Scr001"),
+  FGoodsUp = button(new Tqel_Button(this), 525, 129, 18, 20, UiPicIndex("Scr001"),
                     [this] { SetGoodsFirstRow(FGoodsFirstRow - 1); });
-  FGoodsDown = button(new Tqel_Button(this), 525, 268, 18, 20, Pic("Scr002"),
+  FGoodsDown = button(new Tqel_Button(this), 525, 268, 18, 20, UiPicIndex("Scr002"),
                       [this] { SetGoodsFirstRow(FGoodsFirstRow + 1); });
   const auto thumb = [this](int32_t x, auto onMove) {
     auto* t = new Tqel_ScrollButton(this);
     t->SetBounds(x, 149, 18, 119);
-    t->Picture = Pic("Scr003");
+    t->Picture = UiPicIndex("Scr003");
     t->Direction = 1;
     t->SetMinPos(kThumbLow);
     t->SetMaxPos(kThumbHigh);

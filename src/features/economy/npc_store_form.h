@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/qel_form.h"
-#include "gui/qel_image.h"
+#include "gui/widgets/qel_form.h"
+#include "gui/widgets/qel_image.h"
 
 class TPelk_Store_Form;
 class Tqel_Button;

@@ -7,7 +7,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "world/role/role.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "scene/effects/effect_host.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
-#include "windows/item_form_fixture.h"
-#include "windows/shared_dialogs.h"
+#include "windows/items/item_form_fixture.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/npc_store_service.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
-#include "windows/control_bar_host.h"
+#include "windows/hud/control_bar_host.h"
 #include "world/man/man_manager.h"
 
 Tdosk_Warkind_19_Form* dosk_Warkind_19_Form1 = nullptr;
@@ -22,10 +22,6 @@ constexpr int kPicMiniMap = 17;       // "Dota112"
 constexpr int32_t kWhite = 0xFFFF;
 constexpr int32_t kImeBack = 0x0841;
 constexpr uint8_t kHeroBattleKind = 19;
-
-int32_t PicOf(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
-}
 
 uint16_t OwnMap() {
   return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
@@ -59,12 +55,12 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   SetBounds(0, 444, 800, 156);
   SetBorderWidth(0);
   FLastChatTime = qel_NowTime;
-  FBackground = PicOf("war19_01");
+  FBackground = UiPicIndex("war19_01");
   for (int i = 0; i < static_cast<int>(FPics.size()); ++i)
-    FPics[static_cast<size_t>(i)] = PicOf(Mode19PictureNames.At(i + 1));
+    FPics[static_cast<size_t>(i)] = UiPicIndex(Mode19PictureNames.At(i + 1));
   for (int i = 0; i < static_cast<int>(FMapPics.size()); ++i)
-    FMapPics[static_cast<size_t>(i)] = PicOf(Mode19StartPictureNames.At(i + 1));
-  FMarkerSheet = PicOf("DotaGroup");
+    FMapPics[static_cast<size_t>(i)] = UiPicIndex(Mode19StartPictureNames.At(i + 1));
+  FMarkerSheet = UiPicIndex("DotaGroup");
   Picture = FBackground;
 }
 

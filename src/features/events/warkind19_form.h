@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 
 // One of the seven team markers on the mini-map.
 struct TWarkind19Marker {

@@ -5,10 +5,10 @@
 #include "battle/zarn.h"
 #include "features/events/war_roster.h"
 #include "gui/qel_back_surface.h"
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/ui_pic_cache.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 
 namespace {
 

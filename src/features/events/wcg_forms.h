@@ -5,7 +5,7 @@
 // windows.
 #include <cstdint>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 
 class TDosk_WCGForm : public Tqel_Form {
  public:

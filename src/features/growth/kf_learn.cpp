@@ -6,7 +6,7 @@
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
 #include "platform/codepage.h"
-#include "windows/command_panel.h"
+#include "windows/command/command_panel.h"
 #include "world/role/role.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "graphics/archive/kongfu_archives.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
 
 TDOSK_CooperateLight* qel_CooperateLight = nullptr;

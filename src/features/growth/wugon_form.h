@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_form.h"
-#include "windows/small_buttons.h"
+#include "gui/widgets/qel_form.h"
+#include "windows/hud/small_buttons.h"
 #include "world/world_services.h"
 
 class Tqel_Button;

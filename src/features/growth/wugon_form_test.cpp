@@ -9,7 +9,7 @@
 #include "features/growth/kf_manager.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
-#include "windows/sys_button.h"
+#include "windows/hud/sys_button.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
 class Tqel_ScrollButton;

@@ -9,19 +9,19 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/locale_text.h"
 #include "graphics/caches/qel_cache_pic_db.h"
-#include "gui/memo_chars.h"
-#include "gui/pelk_memo.h"
+#include "gui/text/memo_chars.h"
+#include "gui/widgets/pelk_memo.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_button.h"
+#include "gui/widgets/qel_button.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/qel_scroll_bar.h"
-#include "gui/small_derived_widgets.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "gui/widgets/small_derived_widgets.h"
 #include "net/net_utils.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
-#include "windows/command_form.h"
-#include "windows/note_form.h"
+#include "windows/command/command_form.h"
+#include "windows/chat/note_form.h"
 #include "world/lists/confession_board.h"
 #include "world/role/role.h"
 
@@ -108,7 +108,7 @@ std::string CutOnCharacter(const std::string& text, size_t n) {
 
 TPelk_EditMailForm::TPelk_EditMailForm(TMailKind kind) : FKind(kind) {
   SetBounds(400, 60, 274, 315);
-  Picture = MailPic("bok006", "bok006s");
+  Picture = ScriptPicIndex("bok006", "bok006s");
   FDecoration = UiPicIndex("rea002");
   FRecipient = MailEditor(this, 89, 31, 128, 16);
   FRecipient->OnEnter = [this](uint16_t, TShiftState) { FocusSubject(); };
@@ -116,13 +116,13 @@ TPelk_EditMailForm::TPelk_EditMailForm(TMailKind kind) : FKind(kind) {
   FSubject->OnEnter = [this](uint16_t, TShiftState) { FocusBody(); };
   FPickerButton =
       ComposerButton(this, UiPicIndex("scr003"), 221, 32, 24, 24, [this] { OpenFriendPicker(); });
-  FSendButton = ComposerButton(this, MailPic("bok007", "bok007s"), 45, 267, 48, 20,
+  FSendButton = ComposerButton(this, ScriptPicIndex("bok007", "bok007s"), 45, 267, 48, 20,
                                [this] { SendClick(); });
   FSendButton->SetFontColor(kMailYellow);
-  FCancelButton = ComposerButton(this, MailPic("bok002", "bok002s"), 113, 267, 48, 20,
+  FCancelButton = ComposerButton(this, ScriptPicIndex("bok002", "bok002s"), 113, 267, 48, 20,
                                  [this] { CloseComposer(); });
   FCancelButton->SetFontColor(kMailYellow);
-  FSavedButton = ComposerButton(this, MailPic("rea001", "rea001s"), 181, 267, 48, 20,
+  FSavedButton = ComposerButton(this, ScriptPicIndex("rea001", "rea001s"), 181, 267, 48, 20,
                                 [this] { OpenSavedMail(); });
   FMemo = new TPelk_Memo(this);
   FMemo->SetBounds(32, 101, 201, 153);

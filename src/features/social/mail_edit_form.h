@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "features/social/mail_copies.h"
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
 class Tqel_ScrollButton;

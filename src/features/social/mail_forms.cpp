@@ -7,13 +7,13 @@
 #include "features/social/pelk_mail.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
-#include "gui/pelk_memo.h"
+#include "gui/widgets/pelk_memo.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_button.h"
-#include "gui/qel_label.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
-#include "gui/qel_scroll_bar.h"
-#include "gui/special_list_boxes.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "gui/widgets/special_list_boxes.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/lists/world_helpers.h"
@@ -72,10 +72,6 @@ int32_t MailThumbForTop(int32_t top, int32_t low, int32_t high, int32_t lines, i
   return static_cast<int32_t>(low + static_cast<int64_t>(high - low) * top / (lines - visible));
 }
 
-int32_t MailPic(const char* traditional, const char* simplified) {
-  return UiPicIndex(IsSimplifiedChinese(false) ? simplified : traditional);
-}
-
 // ------------------------------------------------------------- mailbox
 
 TPelk_ListMailForm::TPelk_ListMailForm() {
@@ -86,11 +82,11 @@ TPelk_ListMailForm::TPelk_ListMailForm() {
   FTotalLabel = MailLabel(this, 77, 29, kMailRed, 0);
   FUnreadLabel = MailLabel(this, 77, 59, kMailRed, 0);
   FCloseButton = MailButton(this, UiPicIndex("cls002"), 375, 20, 16, 16, [this] { CloseWindow(); });
-  FReplyButton = MailButton(this, MailPic("bok009", "bok009s"), 109, 315, 48, 20,
+  FReplyButton = MailButton(this, ScriptPicIndex("bok009", "bok009s"), 109, 315, 48, 20,
                             [this] { ReplyClick(); });
-  FDeleteButton = MailButton(this, MailPic("bok010", "bok010s"), 180, 315, 48, 20,
+  FDeleteButton = MailButton(this, ScriptPicIndex("bok010", "bok010s"), 180, 315, 48, 20,
                              [this] { DeleteClick(); });
-  FWriteButton = MailButton(this, MailPic("bok011", "bok011s"), 251, 315, 48, 20,
+  FWriteButton = MailButton(this, ScriptPicIndex("bok011", "bok011s"), 251, 315, 48, 20,
                             [this] { NewMailClick(); });
   FList = new TPelk_ListBox(this);
   FList->SetAutoSize(false);
@@ -216,14 +212,14 @@ void TPelk_ListMailForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 TPelk_ReadMailForm::TPelk_ReadMailForm() {
   SetBounds(200, 60, 274, 315);
-  Picture = MailPic("bok006", "bok006s");
-  FPicture = MailPic("bok008", "bok008s");
+  Picture = ScriptPicIndex("bok006", "bok006s");
+  FPicture = ScriptPicIndex("bok008", "bok008s");
   FSenderLabel = MailLabel(this, 91, 31, kMailWhite, 31);
   FSubjectLabel = MailLabel(this, 91, 63, 31, 0);
-  FReplyButton = MailButton(this, MailPic("bok001", "bok001s"), 79, 267, 48, 20,
+  FReplyButton = MailButton(this, ScriptPicIndex("bok001", "bok001s"), 79, 267, 48, 20,
                             [this] { ReplyClick(); });
   FReplyButton->SetFontColor(kMailYellow);
-  FCloseButton = MailButton(this, MailPic("bok002", "bok002s"), 148, 267, 48, 20,
+  FCloseButton = MailButton(this, ScriptPicIndex("bok002", "bok002s"), 148, 267, 48, 20,
                             [this] { CloseWindow(); });
   FMemo = new TPelk_Memo(this);
   FMemo->SetBounds(32, 101, 201, 153);

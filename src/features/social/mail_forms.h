@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
 class Tqel_Label;
@@ -26,9 +26,6 @@ constexpr uint16_t kMailYellow = 0xFFE0;
 // position between low and high, and the thumb position for a first line.
 int32_t MailTopForThumb(int32_t pos, int32_t low, int32_t high, int32_t lines, int32_t visible);
 int32_t MailThumbForTop(int32_t top, int32_t low, int32_t high, int32_t lines, int32_t visible);
-
-// A UI picture, or its simplified-script twin while that script is in use.
-int32_t MailPic(const char* traditional, const char* simplified);
 
 class TPelk_ListMailForm : public Tqel_Form {
  public:

@@ -7,11 +7,11 @@
 #include "features/social/pelk_mail.h"
 #include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
-#include "gui/pelk_memo.h"
+#include "gui/widgets/pelk_memo.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_button.h"
-#include "gui/qel_chinese.h"
-#include "gui/qel_label.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
@@ -76,11 +76,11 @@ TOrgProfile ParseOrgProfile(const std::string& record) {
 
 Tqel_AskJoinOrgForm::Tqel_AskJoinOrgForm() {
   SetBounds(109, 49, 610, 450);
-  Picture = MailPic("org017", "org017s");
+  Picture = ScriptPicIndex("org017", "org017s");
   FAcceptButton = static_cast<Tqel_ModalButton*>(OrgButton(
-      new Tqel_ModalButton(this), MailPic("org018", "org018s"), 229, 383, 59, 28, [this] { Accept(); }));
+      new Tqel_ModalButton(this), ScriptPicIndex("org018", "org018s"), 229, 383, 59, 28, [this] { Accept(); }));
   FRefuseButton = static_cast<Tqel_ModalButton*>(OrgButton(
-      new Tqel_ModalButton(this), MailPic("org019", "org019s"), 330, 383, 59, 28, [this] { Refuse(); }));
+      new Tqel_ModalButton(this), ScriptPicIndex("org019", "org019s"), 330, 383, 59, 28, [this] { Refuse(); }));
   FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("org020"), 556, 286, 12, 12,
                               [this] { PreviousRule(); });
   FNextButton =
@@ -170,7 +170,7 @@ void Tqel_AskJoinOrgForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 Tqel_OrgManOnLine::Tqel_OrgManOnLine() {
   SetBounds(230, 65, 469, 370);
-  Picture = MailPic("org031", "add025s");
+  Picture = ScriptPicIndex("org031", "add025s");
   FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("org032"), 200, 300, 36, 20,
                               [this] { PreviousPage(); });
   FNextButton =

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_form.h"
+#include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
 class Tqel_FixedLabel;

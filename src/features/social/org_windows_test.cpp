@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_button.h"
-#include "gui/qel_label.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/bytes.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 
 namespace {
 

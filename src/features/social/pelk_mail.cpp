@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "windows/bird_button.h"
-#include "windows/control_form.h"
+#include "windows/hud/bird_button.h"
+#include "windows/hud/control_form.h"
 
 TPelk_Mail* Pelk_MailList = nullptr;
 TPelk_Mail* Pelk_Letters = nullptr;

@@ -6,7 +6,7 @@
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"

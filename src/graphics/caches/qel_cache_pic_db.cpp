@@ -8,6 +8,7 @@
 #include "graphics/archive/qel_file.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/text/common_ini.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "platform/errors.h"
@@ -320,4 +321,8 @@ int32_t Tqel_CachePicDB::IndexOfGuidePic(const std::string& name) const {
     if (i >= 0) return CountOf(FGuideArchives[0]) + i;
   }
   return -1;
+}
+
+int32_t ScriptPicIndex(const std::string& traditional, const std::string& simplified) {
+  return UiPicIndex(IsSimplifiedChinese(false) ? simplified : traditional);
 }

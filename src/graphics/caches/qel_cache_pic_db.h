@@ -168,11 +168,15 @@ class Tqel_CachePicDB {
 
 // The one UI picture cache; null before the display surfaces are made.
 extern Tqel_CachePicDB* qel_CachePicDB;
-// The number of a UI picture by name: -1 without the cache or for a picture
-// it lacks, so a window made before the cache draws nothing there.
+// The number of a UI picture by name: -1 without the cache, for an empty
+// name or for a picture it lacks, so a window made before the cache draws
+// nothing there. Every window asks for its pictures through this.
 inline int32_t UiPicIndex(const std::string& name) {
-  return qel_CachePicDB ? qel_CachePicDB->IndexOfPic(name) : -1;
+  return qel_CachePicDB && !name.empty() ? qel_CachePicDB->IndexOfPic(name) : -1;
 }
+// The picture drawn in the player's script: captions on pictures come in a
+// traditional and a simplified version.
+int32_t ScriptPicIndex(const std::string& traditional, const std::string& simplified);
 // The 72x36 cursor icon surface (colour key 0) made with the display
 // surfaces; null when there is none.
 extern plat::Surface* qel_CursorIcon;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/files/f_ini_unit.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/events/event_test_fixture.h"
 #include "tests/support/gbk.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/files/f_ini_unit.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"

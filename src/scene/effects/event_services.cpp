@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/effects/effect_guards.h"

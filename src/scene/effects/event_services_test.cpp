@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "sampledata/event_pack_writer.h"
 #include "scene/effects/effects_test_support.h"
 #include "tests/support/bytes.h"

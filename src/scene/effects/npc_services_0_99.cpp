@@ -6,7 +6,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "scene/effects/npc_service_world.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/item_table.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "net/request_body.h"
 #include "platform/codepage.h"

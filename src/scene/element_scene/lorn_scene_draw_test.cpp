@@ -7,7 +7,7 @@
 #include "scene/element_scene/element_scene_fixture.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
-#include "windows/control_form.h"
+#include "windows/hud/control_form.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "scene/games/game_table.h"
 #include "scene/scene_ctrl.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "scene/events/event_test_fixture.h"
 #include "scene/games/games_test_fakes.h"
 #include "tests/support/gbk.h"

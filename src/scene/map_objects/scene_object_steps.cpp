@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "scene/world_map/pelk_draw.h"

@@ -1,7 +1,7 @@
 // The neutral host of the world-map drawer: what exists of the game around
 // it is asked directly (the scene's kind and map, the window manager's
 // mouse, the cursor, the clock).
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/clock.h"
 #include "scene/scene_ctrl.h"

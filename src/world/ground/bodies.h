@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 constexpr int32_t kMaxBodies = 2800;
 // The item whose map picture marks the pointable part of every corpse.

@@ -12,7 +12,7 @@
 
 #include "app/stage_ctrl.h"
 #include "foundation/tables/item_table.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"

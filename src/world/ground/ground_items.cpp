@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/util/flat_table.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 // Item states.
 constexpr uint8_t kGroundLying = 0;

@@ -4,8 +4,8 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "windows/note_form.h"
-#include "windows/note_pop.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/note_pop.h"
 #include "world/man/man_manager.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "world/role/role.h"
-#include "gui/qel_editor.h"
+#include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
-#include "windows/command_form.h"
-#include "windows/org_rank_form.h"
+#include "windows/command/command_form.h"
+#include "features/social/org_rank_form.h"
 #include "world/lists/player_list.h"
 
 namespace {

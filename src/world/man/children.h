@@ -19,7 +19,7 @@
 
 #include "foundation/tables/child_route.h"
 #include "graphics/pictures/qel_mem8bit.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 constexpr int32_t kChildIdBase = 30000000;
 // A child's id and its parent's role id, the one from the other. Ids are the

@@ -10,7 +10,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/man/man.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 class Tqel_Man;
 

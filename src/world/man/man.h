@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "world/man/flash_pics.h"
 #include "platform/surface.h"

@@ -12,7 +12,7 @@
 #include "graphics/pictures/qel_blit.h"
 #include "graphics/pictures/qel_graph.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"

@@ -11,7 +11,7 @@
 #include "world/lists/group_list.h"
 #include "world/man/man.h"
 #include "world/man/children.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "world/man/man_manager.h"
 #include "world/man/pair_flight.h"
 #include "world/map_view/map_ctrl.h"

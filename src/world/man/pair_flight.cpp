@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/path/ground_view.h"

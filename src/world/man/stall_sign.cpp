@@ -4,7 +4,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "world/man/man.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 // A uniform whole number from 0 to n - 1.
 using TGushRandom = std::function<uint32_t(uint32_t n)>;

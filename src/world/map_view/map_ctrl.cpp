@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "graphics/pictures/hover_state.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "gui/map_object.h"
-#include "gui/qel_grbasic.h"
+#include "gui/cursor/map_object.h"
+#include "gui/widgets/qel_grbasic.h"
 #include "gui/qel_hover_target.h"
 #include "world/element_scene_view.h"
 #include "world/map_view/map_drawer.h"

@@ -12,7 +12,7 @@
 
 #include "graphics/pictures/hover_state.h"
 #include "graphics/pictures/qel_graph.h"
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "net/qel_commute.h"

@@ -94,8 +94,8 @@ void Tqel_MapCtrl::RunWeddingFlight() {
 }
 
 void Tqel_MapCtrl::DrawWeddingFlight() {
-  FBirdPicA = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("qelbd001") : -1;
-  FBirdPicB = qel_CachePicDB ? qel_CachePicDB->IndexOfPic("qelbd002") : -1;
+  FBirdPicA = UiPicIndex("qelbd001");
+  FBirdPicB = UiPicIndex("qelbd002");
   FBirdSeen = false;
   auto draw = [this](int32_t pic, int32_t x, int32_t y) {
     if (x < kFlightWidth && y < kFlightHeight && x + kBirdSize > 0 && y + kBirdSize > 0)

@@ -6,7 +6,7 @@
 
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
 #include "world/element_scene_view.h"
 #include "world/man/man.h"

@@ -9,7 +9,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "world/npcs/hunters.h"
 #include "world/world_services.h"
 

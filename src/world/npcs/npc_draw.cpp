@@ -5,7 +5,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "world/npcs/npcs.h"

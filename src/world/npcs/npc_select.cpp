@@ -5,7 +5,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 #include "world/npcs/npc_entries.h"
 #include "world/npcs/walk_point.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "foundation/files/program_logs.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "tests/support/bytes.h"

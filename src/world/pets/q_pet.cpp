@@ -7,7 +7,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
 #include "world/lists/world_helpers.h"
 #include "world/man/man.h"

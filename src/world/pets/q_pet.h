@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 
 class Tqel_Man;
 

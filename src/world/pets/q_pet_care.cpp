@@ -7,7 +7,7 @@
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "world/man/man.h"

@@ -9,7 +9,7 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
-#include "gui/qel_chinese.h"
+#include "gui/text/qel_chinese.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"

@@ -18,7 +18,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/sprites/mainrole.h"
 #include "gui/qel_back_surface.h"
-#include "gui/text_test_fixture.h"
+#include "gui/text/text_test_fixture.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"

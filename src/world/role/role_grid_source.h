@@ -4,7 +4,7 @@
 // the role's lifetime.
 #include <vector>
 
-#include "gui/grid_item_source.h"
+#include "gui/widgets/grid_item_source.h"
 #include "world/world_services.h"
 
 class Tqel_Role;

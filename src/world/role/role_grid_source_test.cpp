@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/morv_grid.h"
-#include "gui/widget_host_form.h"
+#include "gui/widgets/morv_grid.h"
+#include "gui/widgets/widget_host_form.h"
 #include "tests/support/sample_item_table.h"
 #include "testserver/role_data.h"
 #include "world/role/role.h"

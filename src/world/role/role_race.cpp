@@ -9,7 +9,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sprites/mainrole.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_commute.h"
 #include "platform/le_bytes.h"
 #include "world/role/race_checkpoints.h"

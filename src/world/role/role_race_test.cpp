@@ -7,7 +7,7 @@
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/pictures/qel_graph.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "net/qel_commute.h"
 #include "sampledata/race_lantern_writer.h"
 #include "tests/support/bytes.h"

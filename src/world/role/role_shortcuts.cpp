@@ -5,7 +5,7 @@
 // current page's: every change of a slot is copied into that page, and the
 // page operations (shortcut_pages.h) copy whole pages.
 #include "foundation/tables/item_table.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "world/role/role.h"
 #include "world/role/shortcut_pages.h"
 #include "world/world_services.h"

@@ -6,8 +6,8 @@
 
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
-#include "gui/map_object.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/map_object.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"

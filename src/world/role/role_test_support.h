@@ -10,7 +10,7 @@
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
-#include "windows/note_form.h"
+#include "windows/chat/note_form.h"
 
 class RoleFixture : public ::testing::Test {
  protected:

@@ -2,8 +2,8 @@
 // tool of the same code at the same spot until none is left. The work spots
 // themselves (where one lies, whether it takes the tool, the work's start)
 // belong to the map; the role reaches them through the work-spot service.
-#include "gui/map_object.h"
-#include "gui/qel_cursor.h"
+#include "gui/cursor/map_object.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/qel_menu_handler.h"
 #include "world/crafting_service.h"
 #include "world/map_view/map_ctrl.h"

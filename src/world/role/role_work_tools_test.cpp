@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 #include "world/crafting_service.h"
 #include "world/role/role_actions_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "world/role/shortcut_pages.h"
 
-#include "gui/qel_cursor.h"
+#include "gui/cursor/qel_cursor.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 

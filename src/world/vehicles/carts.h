@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/map_object.h"
+#include "gui/cursor/map_object.h"
 #include "world/vehicles/cart_routes.h"
 
 class TNetMsgReader;

@@ -1,7 +1,0 @@
-// The installed services of the derived widgets; their owners set them.
-#include "gui/grid_item_source.h"
-#include "gui/item_info_popup.h"
-
-TGridItemSource* qel_GridItemSource = nullptr;
-TChildItemSource* qel_ChildItemSource = nullptr;
-TItemInfoPopup* qel_ItemInfoPopup = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+// The answers of the master-and-apprentice menus and picks and of the short
+// service menus the command panel opens (master_menus.cpp).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/command/command_form.h"
+
+std::vector<TTeachableArt> TeachableArts();
+bool TeachingSetUp();
+void TeachConditionClicked(int32_t line);
+// Line n of the apprentice list by the panel's pick mode: 1 expel, 2 send
+// a warning, 3 cancel the warning.
+void ApprenticeClicked(int32_t line);
+// The find-master menu: 1 point at him, 2 type his name.
+void MasterPickChoice(int32_t line);
+void MasterNameEntered(bool ok, const std::string& name);
+void MasterPicked();
+void BeginPickApprenticeRequest();
+void ApprenticeRequestPicked();
+void TakeApprenticePicked();
+// The answer to a master's invitation: 1 yes, 2 no, with the inviter's id.
+void MasterInviteAnswered(bool ok, int32_t inviterId);
+void LearnFromMasterPicked();
+void OpenCastrateInfo();
+// The own man bows (emote 27) to his master before the men in view.
+void SendTeamEmote27(int32_t masterId);
+void GunLoadChoice(int32_t line, bool gunHoldsBullets);
+void StrongBoxMenuChoice(int32_t line);
+void InlayMenuChoice(int32_t line);

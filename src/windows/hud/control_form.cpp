@@ -1,0 +1,472 @@
+#include "windows/hud/control_form.h"
+
+#include <memory>
+
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_image.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/widgets/small_derived_widgets.h"
+#include "gui/text/typed_characters.h"
+#include "windows/hud/bird_button.h"
+#include "scene/element_scene/element_scene_services.h"
+#include "scene/scene_bar_service.h"
+#include "scene/scene_ctrl.h"
+#include "windows/hud/control_bar_host.h"
+#include "windows/items/item_slots.h"
+#include "windows/chat/note_form.h"
+#include "windows/chat/note_form2.h"
+#include "windows/hud/shortcut_image.h"
+#include "windows/hud/small_buttons.h"
+#include "windows/hud/sys_button.h"
+#include "windows/hud/tag_button.h"
+#include "world/role/role.h"
+#include "world/role/shortcut_pages.h"
+#include "world/world_services.h"
+
+Tqel_ControlForm* qel_ControlForm = nullptr;
+TControlBarHost* qel_ControlBarHost = nullptr;
+
+std::string TControlBarHost::InputMethodName() const {
+  static const std::string none = "\xD3\xA2\xCA\xFD";  // "英数" in GBK
+  return none;
+}
+
+TControlBarHost& ControlBarHost() {
+  static TControlBarHost neutral;
+  return qel_ControlBarHost ? *qel_ControlBarHost : neutral;
+}
+
+namespace {
+
+// The event gate answers from the control bar while it exists; without one
+// no flag is set.
+class TControlBarEventGate : public TEventGateService {
+ public:
+  bool EventGateFlag(int32_t k) const override {
+    return qel_ControlForm && k >= 1 && k <= Tqel_ControlForm::kEventGateFlagCount &&
+           // SEAM: the event flags are set by message 169's competition sub-codes, not registered
+           // yet.
+           qel_ControlForm->FEventGateFlags[k] != 0;
+  }
+  void ClearEventGateFlags() override {
+    if (!qel_ControlForm) return;
+    for (uint8_t& f : qel_ControlForm->FEventGateFlags) f = 0;
+  }
+
+ private:
+  ServiceSlot<TEventGateService> FSlot{qel_EventGateService, this};
+};
+
+TControlBarEventGate gControlBarEventGate;
+
+// Scene entry's place name lands on the bar while it exists.
+class TControlBarPlaceText : public TPlaceTextService {
+ public:
+  void SetPlaceText(const std::string& text) override {
+    if (qel_ControlForm) qel_ControlForm->FPlaceName = text;
+  }
+  std::string PlaceText() const override {
+    return qel_ControlForm ? qel_ControlForm->FPlaceName : std::string();
+  }
+
+ private:
+  ServiceSlot<TPlaceTextService> FSlot{qel_PlaceTextService, this};
+};
+
+TControlBarPlaceText gControlBarPlaceText;
+
+// Virtual-key codes of the key map.
+enum : uint16_t {
+  kVkDelete = 46,
+  kVkEscape = 27,
+  kVkCtrl = 17,
+  kVkPageUp = 33,
+  kVkPageDown = 34,
+  kVkLeft = 37,
+  kVkUp = 38,
+  kVkRight = 39,
+  kVkDown = 40,
+  kVkF1 = 112,
+  kVkF8 = 119,
+};
+
+Tqel_Button* BarButton(Tqel_ControlForm* bar, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const char* picture, TNotifyEvent press) {
+  auto* b = new Tqel_Button(bar);
+  b->SetBounds(x, y, w, h);
+  b->Picture = picture ? UiPicIndex(picture) : -1;
+  b->OnPress = std::move(press);
+  return b;
+}
+
+// Whether an editor (or memo) of any window holds the focus.
+bool BarEditorFocused() {
+  return qel_MenuHandler && TakesTypedText(qel_MenuHandler->Focused);
+}
+
+}  // namespace
+
+Tqel_ControlForm::Tqel_ControlForm() {
+  SetBounds(0, 600, 800, 170);
+  BorderWidth = 0;
+  Picture = UiPicIndex("yu003");
+  Enabled = true;
+  FStatusButton = BarButton(this, 20, -166, 19, 19, "yu011", [this] { ToggleStatusBars(); });
+  FShortcutButton = BarButton(this, 344, -139, 21, 31, "yu004", [this] { ToggleShortcutBar(); });
+  FBoxButton = BarButton(this, 761, -165, 19, 19, "yu007", [this] { CycleMessageBox(); });
+  FBirdButton = BarButton(this, 743, -160, 18, 19, "yu006", [this] { ToggleBird(); });
+  FChatEditor = new Tqel_Editor(this);
+  FChatEditor->SetBounds(259, -20, 277, 20);
+  FChatEditor->SetMaxLength(84);
+  FChatEditor->Enabled = true;
+  FChatEditor->OnEnter = [this](uint16_t, TShiftState) { SendChatLine(); };
+  FChatEditor->OnPageUp = [this](uint16_t, TShiftState) { HistoryBack(); };
+  FChatEditor->OnPageDown = [this](uint16_t, TShiftState) { HistoryForward(); };
+  FChannelMenuButton = BarButton(this, 164, -20, 18, 18, "yu026", [] { ShowChannelPop(); });
+  FCommandUp = BarButton(this, 528, -105, 17, 18, "yu024", [this] { PrevCommandPage(); });
+  FCommandDown = BarButton(this, 528, -85, 17, 18, "yu025", [this] { NextCommandPage(); });
+  FShortcutBack = BarButton(this, 530, -60, 13, 11, "yu027", [this] { PrevShortcutPage(); });
+  FShortcutForward = BarButton(this, 530, -38, 13, 11, "yu028", [this] { NextShortcutPage(); });
+  auto* channel = new Tqel_DlgButton(this);
+  channel->FChatEditor = FChatEditor;
+  channel->OnChannelChanged = [this](int32_t n) {
+    FChannelTag = n;
+    FChannelCaption = FChannelButton->Caption;
+  };
+  FChannelButton = channel;
+  FChannelButton->FontColor = 0xFFFF;
+  for (int i = 0; i < 8; ++i) {
+    auto* b = new Tqel_TagButton(this);
+    b->SetBounds(190 + 42 * i, -102, 36, 36);
+    b->ClickTag = i;
+    b->MakeEmpty();
+    b->OnCommandClick = [this, i](int32_t) { CommandSlotClick(i); };
+    b->OnCarryDrop = [this](Tqel_TagButton* source, Tqel_HoverTarget* target) {
+      CommandSlotDrop(source, target);
+    };
+    FCommandButtons[static_cast<size_t>(i)] = b;
+  }
+  for (int i = 0; i < 8; ++i) {
+    auto* s = new Tqel_ShortCutImage(this);
+    s->SetBounds(190 + 42 * i, -62, 36, 36);
+    s->ClickTag = i;
+    s->SetDragDisabled(true);
+    s->OnDrop = [this](Tqel_Image* source, Tqel_HoverTarget* target) {
+      ShortcutSlotDrop(source, target);
+    };
+    FShortcutSlots[static_cast<size_t>(i)] = s;
+  }
+  FMailBird = new Tqel_BirdButton(this);
+  FPagePicture = new TB_Image(this);
+  FPagePicture->SetBounds(169, 17, 26, 20);
+  FPagePicture->Picture = UiPicIndex("pagenum");
+
+  FPics.PanelLow = UiPicIndex("yu009");
+  FPics.PanelHigh = UiPicIndex("yu010");
+  FPics.GaugeFrame = UiPicIndex("yu022");
+  FPics.SmallGaugeFrame = UiPicIndex("yu023");
+  const char* gauges[4] = {"yu016", "yu017", "yu014", "yu015"};
+  const char* small[4] = {"yu020", "yu021", "yu018", "yu019"};
+  for (size_t i = 0; i < 4; ++i) {
+    FPics.Gauges[i] = UiPicIndex(gauges[i]);
+    FPics.SmallGauges[i] = UiPicIndex(small[i]);
+  }
+  FPics.QiWounded = UiPicIndex("yu048");
+  FPics.QiCold = UiPicIndex("yu055");
+  const char* icons[7] = {"yu041", "yu042", "yu043", "yu044", "yu045", "yu046", "yu047"};
+  for (size_t i = 0; i < 7; ++i) FPics.Icons[i] = UiPicIndex(icons[i]);
+  FPics.Shortcut1 = UiPicIndex("yu001");
+  FPics.Shortcut2 = UiPicIndex("yu002");
+  FPics.Shortcut3 = UiPicIndex("yu003");
+  FPics.ClockPlate = UiPicIndex("yu008");
+}
+
+Tqel_ControlForm::~Tqel_ControlForm() {
+  if (qel_ControlForm == this) qel_ControlForm = nullptr;
+}
+
+// --- folding
+
+void Tqel_ControlForm::ToggleStatusBars() {
+  FStatusFolded = FStatusFolded ? 0 : 1;
+  FStatusButton->SetBounds(20, FStatusFolded ? -58 : -166, 19, 19);
+}
+
+void Tqel_ControlForm::LayoutShortcutArea() {
+  const bool shown = FShortcutHidden == 0;
+  FShortcutButton->SetBounds(344, shown ? -139 : -53, 21, 31);
+  if (!Visible) return;
+  for (Tqel_GrBasic* w :
+       {static_cast<Tqel_GrBasic*>(FCommandUp), static_cast<Tqel_GrBasic*>(FCommandDown),
+        static_cast<Tqel_GrBasic*>(FShortcutBack), static_cast<Tqel_GrBasic*>(FShortcutForward)})
+    w->Visible = shown;
+  for (Tqel_TagButton* b : FCommandButtons) b->Visible = shown;
+  for (Tqel_Image* s : FShortcutSlots) s->Visible = shown;
+}
+
+void Tqel_ControlForm::ToggleShortcutBar() {
+  FShortcutHidden = FShortcutHidden ? 0 : 1;
+  LayoutShortcutArea();
+}
+
+void Tqel_ControlForm::CycleMessageBox() {
+  const uint8_t old = FBoxState;
+  FBoxState = static_cast<uint8_t>(old + 1);
+  if (old == 0 || old == 1) {
+    FBoxShown = false;
+    FBoxButton->SetBounds(761, -57, 19, 19);
+    FBirdButton->SetBounds(743, -52, 18, 19);
+  } else {
+    FBoxShown = true;
+    FBoxButton->SetBounds(761, FBoxTop - 657, 19, 19);
+    FBirdButton->SetBounds(743, FBoxTop - 652, 18, 19);
+  }
+  if (qel_NoteForm2) qel_NoteForm2->SetVisible(FBoxShown);
+  if (FBoxState > 2) FBoxState = 0;
+}
+
+void Tqel_ControlForm::ToggleBird() {
+  FMailBird->ToggleBird();
+}
+
+void Tqel_ControlForm::FoldInterface() {
+  ToggleSysButtonSlides();
+  ToggleStatusBars();
+  ToggleShortcutBar();
+  if (FBoxState == 1) FBoxState = 2;
+  CycleMessageBox();
+}
+
+// --- command pages
+
+namespace {
+int16_t* BarCommandSlots(uint16_t page) {
+  TBarSettings s = ControlBarHost().Settings();
+  if (!s.CommandPages || page < 1 || page > kCommandPageCount) return nullptr;
+  return s.CommandPages[page];
+}
+uint16_t* BarCommandPageRef() {
+  return ControlBarHost().Settings().CommandPage;
+}
+}  // namespace
+
+void Tqel_ControlForm::SetCommandButton(int button, int16_t commandId) {
+  if (button < 0 || button > 7) return;
+  Tqel_TagButton* b = FCommandButtons[static_cast<size_t>(button)];
+  b->Picture = -1;
+  b->SetCommandWithPicture(commandId);
+}
+
+void Tqel_ControlForm::ShowCommandPage() {
+  uint16_t* page = BarCommandPageRef();
+  int16_t* slots = page ? BarCommandSlots(*page) : nullptr;
+  for (int i = 0; i < 8; ++i) {
+    // Older settings stored the page-3 slots 10 and 11 as 3020 and 3021,
+    // numbers no command answers; they are the commands 3010 and 3011.
+    if (slots && (slots[i] == 3020 || slots[i] == 3021))
+      slots[i] = static_cast<int16_t>(slots[i] - 10);
+    SetCommandButton(i, slots ? slots[i] : int16_t{-1});
+  }
+}
+
+void Tqel_ControlForm::PrevCommandPage() {
+  uint16_t* page = BarCommandPageRef();
+  if (!page || *page <= 1 || *page > kCommandPageCount) return;
+  --*page;
+  ShowCommandPage();
+}
+
+void Tqel_ControlForm::NextCommandPage() {
+  uint16_t* page = BarCommandPageRef();
+  if (!page || *page >= kCommandPageCount || *page < 1) return;
+  ++*page;
+  ShowCommandPage();
+}
+
+void Tqel_ControlForm::AddCommand(int32_t commandId) {
+  uint16_t* page = BarCommandPageRef();
+  if (!page || *page < 1 || *page > kCommandPageCount) return;
+  while (true) {
+    int16_t* slots = BarCommandSlots(*page);
+    if (!slots) return;
+    for (int j = 0; j < 8; ++j)
+      if (slots[j] == -1) {
+        slots[j] = static_cast<int16_t>(commandId);
+        SetCommandButton(j, static_cast<int16_t>(commandId));
+        return;
+      }
+    if (*page >= kCommandPageCount) return;
+    NextCommandPage();
+  }
+}
+
+void Tqel_ControlForm::CommandSlotClick(int32_t tag) {
+  if (tag < 0 || tag > 7 || ControlBarHost().SharkLobbyVisible()) return;
+  ControlBarHost().ExecuteCommand(FCommandButtons[static_cast<size_t>(tag)]->FCommandId);
+}
+
+void Tqel_ControlForm::CommandSlotDrop(Tqel_TagButton* source, Tqel_HoverTarget* target) {
+  if (!source) return;
+  uint16_t* page = BarCommandPageRef();
+  int16_t* slots = page ? BarCommandSlots(*page) : nullptr;
+  const int32_t from = source->ClickTag;
+  if (target == nullptr) {
+    source->MakeEmpty();
+    if (slots && from >= 0 && from < 8) slots[from] = -1;
+    return;
+  }
+  Tqel_TagButton* other = nullptr;
+  for (Tqel_TagButton* b : FCommandButtons)
+    if (b == target) other = b;
+  if (!other || other == source) return;
+  std::swap(source->FCommandId, other->FCommandId);
+  std::swap(source->Picture, other->Picture);
+  std::swap(source->FEmpty, other->FEmpty);
+  const int32_t to = other->ClickTag;
+  if (slots && from >= 0 && from < 8 && to >= 0 && to < 8) std::swap(slots[from], slots[to]);
+}
+
+// --- shortcut pages: the own role's page operations (shortcut_pages.h)
+
+void Tqel_ControlForm::SaveShortcutPage() {
+  shortcutpages::Save();
+}
+
+void Tqel_ControlForm::LoadShortcutPage() {
+  shortcutpages::Load();
+}
+
+void Tqel_ControlForm::PrevShortcutPage() {
+  shortcutpages::Prev();
+}
+
+void Tqel_ControlForm::NextShortcutPage() {
+  shortcutpages::Next();
+}
+
+void Tqel_ControlForm::FirstShortcutPage() {
+  shortcutpages::First();
+}
+
+void Tqel_ControlForm::LastShortcutPage() {
+  shortcutpages::Last();
+}
+
+void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target) {
+  if (!source || ControlBarHost().SharkLobbyVisible()) return;
+  const int32_t from = source->ClickTag;
+  if (from < 0 || from > 7) return;
+  Tqel_Image* other = nullptr;
+  for (Tqel_Image* s : FShortcutSlots)
+    if (s == target) other = s;
+  if (other && other != source) {
+    const int32_t to = other->ClickTag;
+    if (qel_Role1)
+      std::swap(qel_Role1->FShortcuts[static_cast<size_t>(from)],
+                qel_Role1->FShortcuts[static_cast<size_t>(to)]);
+    std::swap(source->Picture, other->Picture);
+    std::swap(source->DragDisabled, other->DragDisabled);
+    return;
+  }
+  // SEAM: roasting the item on a campfire (a map item NPC) comes with the
+  // map item NPCs; such a drop does nothing until then. A drop on an
+  // inventory cell or outside every control only unbinds the item.
+  if (target == nullptr || (target->IsWidget() && dynamic_cast<Tqel_ItemImage*>(target))) {
+    source->SetDragDisabled(true);
+    if (qel_Role1) qel_Role1->ClearShortcutSlot(from);
+  }
+}
+
+// --- key map
+
+bool Tqel_ControlForm::KeyDownMap(uint16_t key, TShiftState shift) {
+  const bool ctrl = shift & ssCtrl, alt = shift & ssAlt;
+  if (key == kVkCtrl) {
+    if (qel_SceneCtrl) FShowValues = 1;
+    return false;
+  }
+  const bool editing = BarEditorFocused();
+  if (ctrl && !editing && Visible) {
+    switch (key) {
+      case kVkLeft:
+        PrevShortcutPage();
+        return true;
+      case kVkRight:
+        NextShortcutPage();
+        return true;
+      case kVkPageUp:
+        FirstShortcutPage();
+        return true;
+      case kVkPageDown:
+        LastShortcutPage();
+        return true;
+      case kVkUp:
+        PrevCommandPage();
+        return true;
+      case kVkDown:
+        NextCommandPage();
+        return true;
+      default:
+        break;
+    }
+  }
+  if (key >= kVkF1 && key <= kVkF8) {
+    Tqel_TagButton* b = FCommandButtons[static_cast<size_t>(key - kVkF1)];
+    const bool always = b->FCommandId == 1010 || b->FCommandId == 2024;
+    const bool free = qel_Cursor && !qel_Cursor->Carrying && !qel_Cursor->ActionMode &&
+                      qel_Cursor->Kind != 22 && !(qel_MenuHandler && qel_MenuHandler->Modal) &&
+                      Visible;
+    if (always || free) b->MouseDown(0, 0, 0);
+    return true;
+  }
+  if (alt && key >= '1' && key <= '8') {
+    if (Visible) ControlBarHost().UseShortcutSlot(key - '1');
+    return true;
+  }
+  if (key == kVkEscape) {
+    FoldInterface();
+    return true;
+  }
+  if (editing) return false;
+  if (key == kVkDelete) {
+    if (qel_NoteForm) qel_NoteForm->ClearClick();
+    return true;
+  }
+  const bool arrow = key >= kVkLeft && key <= kVkDown;
+  if (!ctrl && !arrow && Visible && (!qel_SceneCtrl || qel_SceneCtrl->FSceneKind != 5) &&
+      qel_MenuHandler && !qel_MenuHandler->Modal)
+    qel_MenuHandler->SetFocus(FChatEditor);
+  return false;
+}
+
+void Tqel_ControlForm::KeyUpMap(uint16_t key) {
+  if (key == kVkCtrl && qel_SceneCtrl) FShowValues = 0;
+}
+
+// --- the game stage's bar
+
+namespace {
+std::unique_ptr<Tqel_ControlForm>& StageControlBar() {
+  static std::unique_ptr<Tqel_ControlForm> bar;
+  return bar;
+}
+}  // namespace
+
+void BuildControlBar() {
+  FreeControlBar();
+  StageControlBar() = std::make_unique<Tqel_ControlForm>();
+  qel_ControlForm = StageControlBar().get();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ControlForm);
+  qel_ControlForm->SetVisible(true);
+  qel_ControlForm->ShowCommandPage();
+  qel_ControlForm->SetChannel(2);
+}
+
+void FreeControlBar() {
+  if (!StageControlBar()) return;
+  if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(StageControlBar().get());
+  StageControlBar().reset();
+}

@@ -1,0 +1,329 @@
+#include "windows/hud/control_form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/util/frame_clock.h"
+#include "graphics/caches/ui_pic_test_support.h"
+#include "gui/qel_back_surface.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/text/qel_editor.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/text_test_fixture.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/hud/control_bar_test_support.h"
+#include "windows/hud/tag_button.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+class ControlBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bar_ = std::make_unique<Tqel_ControlForm>();
+    qel_ControlForm = bar_.get();
+  }
+  void TearDown() override {
+    bar_.reset();
+    qel_ControlForm = nullptr;
+  }
+  Tqel_ControlForm& B() { return *bar_; }
+  std::vector<int32_t> ButtonIds() {
+    std::vector<int32_t> ids;
+    for (Tqel_TagButton* b : B().FCommandButtons) ids.push_back(b->FCommandId);
+    return ids;
+  }
+
+  TRecordingBarHost host_;
+  std::unique_ptr<Tqel_ControlForm> bar_;
+};
+
+TEST_F(ControlBarTest, TagButtonFindsItsPictureByGroupAndEmptiesWithoutOne) {
+  Tqel_TagButton& b = *B().FCommandButtons[0];
+  b.SetCommandWithPicture(8003);
+  b.SetCommandWithPicture(2015);
+  EXPECT_EQ(host_.Asked, (std::vector<std::pair<int32_t, int32_t>>{{6, 3}, {2, 15}}));
+  EXPECT_FALSE(b.FEmpty);
+  EXPECT_EQ(b.Picture, 100 + 2 * 40 + 15);
+
+  int clicks = 0;
+  b.OnCommandClick = [&](int32_t) { ++clicks; };
+  b.MouseDown(0, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  // An unknown picture, or no command, leaves the button empty: presses
+  // and carrying do nothing.
+  for (int32_t id : {9001, -1}) {
+    b.SetCommandWithPicture(id);
+    EXPECT_TRUE(b.FEmpty);
+    EXPECT_EQ(b.Picture, -1);
+    b.Pressed = 0;
+    b.MouseDown(0, 0, 0);
+    b.RightMouseDown(0, 0, 0);
+    EXPECT_FALSE(b.FCarried);
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlBarTest, CommandPagesStopAtTheirEndsAndAddCommandFillsTheFirstFreeSlot) {
+  host_.FCommandPages[1].fill(1000);
+  host_.FCommandPages[2] = {2001, 2002, -1, 2004, 2005, 2006, 2007, 2008};
+  B().PrevCommandPage();
+  EXPECT_EQ(host_.CommandPage, 1);
+  // Page 1 is full: the bar steps to page 2 and fills its first free slot.
+  B().AddCommand(3002);
+  EXPECT_EQ(host_.CommandPage, 2);
+  EXPECT_EQ(host_.FCommandPages[2][2], 3002);
+  EXPECT_EQ(B().FCommandButtons[2]->FCommandId, 3002);
+  // Every page full up to 9: nothing changes.
+  for (auto& page : host_.FCommandPages) page.fill(1001);
+  host_.CommandPage = 8;
+  B().AddCommand(4004);
+  EXPECT_EQ(host_.CommandPage, 9);
+  for (auto& page : host_.FCommandPages)
+    for (int16_t id : page) EXPECT_EQ(id, 1001);
+  B().NextCommandPage();
+  EXPECT_EQ(host_.CommandPage, 9);
+}
+
+TEST_F(ControlBarTest, DropsExchangeOrEmptyCommandsAndThePageKeepsThem) {
+  host_.FCommandPages[1] = {1000, 2008, -1, -1, -1, -1, -1, -1};
+  host_.FCommandPages[2] = {3002, -1, -1, -1, -1, -1, -1, -1};
+  B().ShowCommandPage();
+  Tqel_TagButton* b0 = B().FCommandButtons[0];
+  Tqel_TagButton* b1 = B().FCommandButtons[1];
+  B().CommandSlotDrop(b0, b1);
+  EXPECT_EQ(b0->FCommandId, 2008);
+  EXPECT_EQ(b1->FCommandId, 1000);
+  B().NextCommandPage();
+  B().PrevCommandPage();
+  EXPECT_EQ(ButtonIds(), (std::vector<int32_t>{2008, 1000, -1, -1, -1, -1, -1, -1}));
+  // Dropped outside: the button and its slot empty; another target is ignored.
+  B().CommandSlotDrop(b1, nullptr);
+  EXPECT_TRUE(b1->FEmpty);
+  EXPECT_EQ(host_.FCommandPages[1][1], -1);
+  B().CommandSlotDrop(b0, B().FStatusButton);
+  EXPECT_EQ(b0->FCommandId, 2008);
+  // A click runs the held command.
+  B().CommandSlotClick(0);
+  EXPECT_EQ(host_.Executed, std::vector<int32_t>{2008});
+}
+
+TEST_F(ControlBarTest, ShortcutPagesWrapAndTheFirstPageKeyFindsAnItem) {
+  Tqel_Role role;
+  qel_Role1 = &role;
+  role.FShortcuts[0].ItemCode = 11001;
+  host_.ShortcutPage = 1;
+  B().PrevShortcutPage();
+  EXPECT_EQ(host_.ShortcutPage, 50);
+  // Page 1 kept what was live; page 50 was empty.
+  EXPECT_EQ(host_.FShortcutPages[0][0].ItemCode, 11001);
+  EXPECT_EQ(role.FShortcuts[0].ItemCode, 0);
+  B().NextShortcutPage();
+  EXPECT_EQ(host_.ShortcutPage, 1);
+  EXPECT_EQ(role.FShortcuts[0].ItemCode, 11001);
+  // First page twice: to page 1, then to the first page holding an item.
+  host_.FShortcutPages[6][3].ItemCode = 22002;
+  host_.FShortcutPages[0][0].ItemCode = 0;
+  role.FShortcuts[0].ItemCode = 0;
+  host_.ShortcutPage = 12;
+  B().FirstShortcutPage();
+  EXPECT_EQ(host_.ShortcutPage, 1);
+  B().FirstShortcutPage();
+  EXPECT_EQ(host_.ShortcutPage, 7);
+  B().LastShortcutPage();
+  EXPECT_EQ(host_.ShortcutPage, 50);
+  B().LastShortcutPage();
+  EXPECT_EQ(host_.ShortcutPage, 7);
+  qel_Role1 = nullptr;
+}
+
+TEST_F(ControlBarTest, FoldingMovesTheButtonsAndTheBoxCyclesThroughThreeStates) {
+  B().SetVisible(true);
+  B().ToggleStatusBars();
+  EXPECT_EQ(B().FStatusButton->Top, -58);
+  B().ToggleShortcutBar();
+  EXPECT_EQ(B().FShortcutButton->Top, -53);
+  EXPECT_FALSE(B().FCommandButtons[3]->Visible);
+  EXPECT_FALSE(B().FCommandUp->Visible);
+  std::vector<int> states, boxTops;
+  std::vector<bool> shown;
+  for (int i = 0; i < 3; ++i) {
+    B().CycleMessageBox();
+    states.push_back(B().FBoxState);
+    shown.push_back(B().FBoxShown);
+    boxTops.push_back(B().FBoxButton->Top);
+  }
+  EXPECT_EQ(states, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(boxTops, (std::vector<int>{-57, -57, B().FBoxTop - 657}));
+  EXPECT_EQ(B().FBirdButton->Top, B().FBoxTop - 652);
+  // Esc folds everything back, the box from state 0 to hidden.
+  B().KeyDownMap(27, 0);
+  EXPECT_EQ(B().FStatusFolded, 0);
+  EXPECT_EQ(B().FShortcutHidden, 0);
+  EXPECT_EQ(B().FBoxState, 1);
+}
+
+TEST_F(ControlBarTest, KeyMapTurnsPagesAndFunctionKeysPressTheirButtons) {
+  B().SetVisible(true);
+  host_.FCommandPages[1] = {1010, 2008, -1, -1, -1, -1, -1, -1};
+  host_.CommandPage = 2;
+  EXPECT_TRUE(B().KeyDownMap(38, ssCtrl));  // Ctrl+Up
+  EXPECT_EQ(host_.CommandPage, 1);
+  // F1 presses button 0 always for command 1010; F2's command waits for a
+  // free cursor, which these tests do not have.
+  EXPECT_TRUE(B().KeyDownMap(112, 0));
+  EXPECT_TRUE(B().KeyDownMap(113, 0));
+  EXPECT_EQ(host_.Executed, std::vector<int32_t>{1010});
+  host_.ShortcutPage = 1;
+  B().KeyDownMap(37, ssCtrl);  // Ctrl+Left
+  EXPECT_EQ(host_.ShortcutPage, 50);
+  // A plain key gives the chat editor the focus.
+  Tqel_MenuHandler menu;
+  qel_MenuHandler = &menu;
+  EXPECT_FALSE(B().KeyDownMap('A', 0));
+  EXPECT_EQ(menu.Focused, static_cast<Tqel_GrBasic*>(B().FChatEditor));
+  qel_MenuHandler = nullptr;
+}
+
+TEST(ControlBarTexts, GaugeFillPositionAndCalendar) {
+  struct Case {
+    int64_t value, maximum;
+    int32_t length, fill;
+  } cases[] = {
+      {50, 100, 136, 68},   {150, 100, 136, 136},
+      {0, 0, 136, 0},       {5, 0, 136, 136},
+      {-5, 100, 136, 0},    {1999999999, 2100000000, 136, 129},
+      {3000, 1000, 31, 31}, {2100000000, 2100000001, 31, 30},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GaugeFill(c.value, c.maximum, c.length), c.fill) << c.value << "/" << c.maximum;
+  EXPECT_EQ(PositionText(7, 12345), "    7,12345");
+  EXPECT_EQ(CalendarText(0, 4, 6, 3), plat::Utf8ToGbk(" 1月  5日 午时 3刻"));
+  EXPECT_EQ(CalendarText(10, 19, 0, 0), plat::Utf8ToGbk("11月 20日 子时 0刻"));
+}
+
+// The bar drawn on an 800x600 surface with a picture for the jing gauge.
+class ControlBarPixelTest : public ControlBarTest {
+ protected:
+  void SetUp() override {
+    archives_.Write("pic/menu.mrg", {sampledata::SolidPicture("yu016", 136, 15, kJing),
+                                     sampledata::SolidPicture("yu020", 31, 18, kJing)});
+    cache_ = archives_.Open();
+    qel_CachePicDB = cache_.get();
+    qel_BackSurface = &back_;
+    ControlBarTest::SetUp();
+    qel_Role1 = &role_;
+    mans_ = std::make_unique<Tqel_ManManager>(5);
+    qel_Mans = mans_.get();
+    B().SetVisible(true);
+  }
+  void TearDown() override {
+    ControlBarTest::TearDown();
+    qel_Mans = nullptr;
+    mans_.reset();
+    qel_Role1 = nullptr;
+    qel_BackSurface = nullptr;
+    qel_CachePicDB = nullptr;
+  }
+  int Count(int x0, int y0, int w, int h, uint16_t c) const {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) n += back_.PixelAt(x, y) == c;
+    return n;
+  }
+  static constexpr uint16_t kJing = 0x07E0;
+  texttest::FixtureFonts fonts_;  // before the archives: both set the data folder
+  uipictest::Archives archives_;
+  std::unique_ptr<Tqel_CachePicDB> cache_;
+  plat::Surface back_{800, 600};
+  Tqel_Role role_;
+  std::unique_ptr<Tqel_ManManager> mans_;
+};
+
+TEST_F(ControlBarPixelTest, GaugesGrowFromTheLeftAndTheTextRowShowsThePosition) {
+  role_.FJing = 50;
+  role_.FJingMax = 100;
+  mans_->MyRole->SetX(7);
+  mans_->MyRole->SetY(12345);
+  B().Paint();
+  // Half of 136 pixels, from the gauge's left edge at x 13.
+  EXPECT_EQ(Count(13, 503, 136, 15, kJing), 68 * 15);
+  EXPECT_EQ(back_.PixelAt(13, 510), kJing);
+  EXPECT_NE(back_.PixelAt(13 + 68, 510), kJing);
+  // "    7,12345" at x 234 on the text row (y 600 - 130), white.
+  const int y = 470, x = 234;
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 32, y, 0xFFFF), '7');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 40, y, 0xFFFF), ',');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 48, y, 0xFFFF), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 80, y, 0xFFFF), '5');
+
+  // The calendar of the scene's clock at x 386, and the position counted
+  // from the map's origin.
+  auto scene = std::make_unique<Tqel_SceneCtrl>();
+  scene->FMonth = 0;
+  scene->FDay = 4;
+  scene->FPeriod = 6;
+  scene->FPhase = 3;
+  scene->FMapOriginX = 1000;
+  qel_SceneCtrl = scene.get();
+  back_.Fill(0);
+  B().Paint();
+  // The controller frees the own role and the men as it goes: these are
+  // the test's own.
+  qel_Role1 = nullptr;
+  qel_Mans = nullptr;
+  scene.reset();
+  qel_Role1 = &role_;
+  qel_Mans = mans_.get();
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 386 + 8, y, 0xFFFF), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 386 + 48, y, 0xFFFF), '5');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, 386 + 120, y, 0xFFFF), '3');
+  EXPECT_GE(texttest::SmallFullAt(back_, 386 + 16, y, 0xFFFF), 0);  // "月"
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 8, y, 0xFFFF), '1');
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 32, y, 0xFFFF), '7');
+
+  // A value above its maximum fills the folded gauge; the hidden shortcut
+  // area moves the text row 86 pixels down.
+  back_.Fill(0);
+  role_.FJing = 120;
+  B().ToggleStatusBars();
+  B().ToggleShortcutBar();
+  B().Paint();
+  EXPECT_EQ(Count(6, 576, 31, 18, kJing), 31 * 18);
+  EXPECT_EQ(texttest::SmallHalfAt(back_, x + 32, y + 86, 0xFFFF), '7');
+}
+
+TEST_F(ControlBarPixelTest, TheStatusIconReadsNoneAndHoldingCtrlWritesEveryGauge) {
+  EXPECT_EQ(B().GetStatusText(), plat::Utf8ToGbk("无"));
+  EXPECT_FALSE(B().HasStatus());
+  Tqel_MenuHandler menu;
+  menu.MouseX = 80;
+  menu.MouseY = 600 - 125;
+  B().PaintAndHitTest(menu);
+  // "状态 无": six full cells of text on blue at (72, 600 - 149).
+  EXPECT_GT(Count(72, 451, 56, 15, 0x001F), 200);
+  EXPECT_GT(Count(72, 451, 56, 15, 0xFFFF), 20);
+  role_.FStatus[2] = 1;
+  role_.FPregnancyDate = 1;
+  EXPECT_TRUE(B().HasStatus());
+  EXPECT_EQ(B().GetStatusText(), plat::Utf8ToGbk("内伤  怀孕中"));
+
+  // Ctrl held: all four values on their gauge colours; folded, none.
+  back_.Fill(0);
+  menu.MouseX = menu.MouseY = 0;
+  B().FShowValues = 1;
+  B().PaintAndHitTest(menu);
+  EXPECT_GT(Count(13, 503, 80, 15, 0x0540), 100);
+  EXPECT_GT(Count(13, 572, 80, 15, 0x0015), 100);
+  back_.Fill(0);
+  B().ToggleStatusBars();
+  B().PaintAndHitTest(menu);
+  EXPECT_EQ(Count(0, 440, 160, 160, 0x0540), 0);
+  qel_NowTime = 0;
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Manuals, secret books, the restore list and the elixirs: the refusals
+// by art level and by the hour, the secret book's question, the bounded
+// restore list, and the pills and elixirs that may not be taken twice.
+#include "platform/clock.h"
+#include "windows/items/item_use_fixture.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+
+namespace {
+
+constexpr uint16_t kArt = 3100;
+
+class ItemBooksTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    for (uint16_t code : {57001, 57701, 33704, 28219, 28249, 28250, 58522, 57702})
+      Item(code, 30, 0, "书").ReqKongfuId = kArt;
+    ItemUseWorld().ArtName = [](uint16_t) { return G("太极"); };
+    if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
+  }
+  void TearDown() override {
+    plat::SetLocalTimeSource(nullptr);
+    TItemUseWorld& w = ItemUseWorld();
+    w.ArtName = nullptr;
+    w.SecretBookLevel = nullptr;
+    w.PillCounter = nullptr;
+    ItemUseFixture::TearDown();
+  }
+  void UseAlone(uint16_t code) {
+    qel_Role1->ClearInventory();
+    Give(code);
+    ShowTab(3);
+    TakeNotices();
+    Cell(0).RightMouseDown(0, 0, 0);
+  }
+  void At(int hour, int minute) {
+    plat::SetLocalTimeSource([hour, minute] {
+      plat::LocalTimeRec t;
+      t.year = 2026;
+      t.month = 12;
+      t.day = 15;
+      t.hour = hour;
+      t.minute = minute;
+      return t;
+    });
+  }
+  void KnowArt(uint16_t level) {
+    qel_Role1->FKongfu[0].KongfuId = kArt;
+    qel_Role1->FKongfu[0].Level = level;
+  }
+};
+
+TEST_F(ItemBooksTest, ManualsRaiseOnlyKnownArtsBelow200AndRestDuringTheEvening) {
+  struct Case {
+    const char* what;
+    int hour, minute;
+    int level;  // -1: the art is not known
+    uint16_t code;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"unknown art", 10, 0, -1, 57701, G("太极") + G("等级不足")},
+      {"art at 200", 10, 0, 200, 57701, G("太极") + G("等级超过200级")},
+      {"secret manual at 19:59", 19, 59, -1, 57001, G("太极") + G("等级不足")},
+      {"secret manual at 21:00", 21, 0, 50, 57001, G("活动期间无法使用")},
+  };
+  for (const Case& c : cases) {
+    qel_Role1->FKongfu[0] = KongfuSlot{};
+    if (c.level >= 0) KnowArt(static_cast<uint16_t>(c.level));
+    At(c.hour, c.minute);
+    UseAlone(c.code);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << c.what;
+    EXPECT_TRUE(Codes().empty()) << c.what;
+  }
+}
+
+TEST_F(ItemBooksTest, ASecretBookWithoutANameAsksWithAnEmptyName) {
+  UseAlone(33704);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("条件不足,无法阅读")});
+  ItemUseWorld().SecretBookLevel = [](uint16_t) { return 150; };
+  UseAlone(33704);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
+            G("「使用秘笈,将可获得") + G("武功") + "150" + G("级，确定要使用吗？」"));
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemBooksTest, TheRestoreListStopsAtTheDialogsTableOfCodes) {
+  qel_Role1->ClearInventory();
+  Give(58522);
+  for (int i = 0; i < 400 && qel_Role1->AddItem(57702, 0, 6, 0); ++i) {
+  }
+  ShowTab(3);
+  Cell(0).RightMouseDown(0, 0, 0);
+  ASSERT_TRUE(qel_MorvForm->FShown);
+  EXPECT_EQ(qel_MorvForm->FLines.size(), TMorv_Form::kLineItemNos);
+  EXPECT_EQ(qel_MorvForm->LineItemNo(TMorv_Form::kLineItemNos - 1), 57702);
+  qel_MorvForm->CloseForm();
+}
+
+TEST_F(ItemBooksTest, PillsAndElixirsRefuseWhileTheirEffectRuns) {
+  ItemUseWorld().PillCounter = [](int) { return 2; };
+  UseAlone(28219);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("只能吃两颗唷")});
+  EXPECT_TRUE(Sent().empty());
+  ItemUseWorld().PillCounter = nullptr;
+  UseAlone(28219);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA6\x09\x01", 3)});
+
+  qel_Role1->ClearInventory();
+  Give(28249, 5, 7);
+  ShowTab(3);
+  Cell(0).RightMouseDown(0, 0, 0);
+  // Request 158, 80: record 8, 1, item 28249 (value 5, grade 7).
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{std::string("\x9E\x50\x08\x01\x59\x6E\x05\x00\x07", 9)});
+  UseAlone(28250);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("丹药药效中...")});
+  UseAlone(28249);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("朝阳无极丹药效中...")});
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Item uses that open the single window of a feature: the window registry
+// makes it by its class name, so each row works from the day its feature
+// registers the class; until then the ask is logged and the item stays in
+// the bag. The checks before the window are the row's own and refuse with
+// their notices whether the window is built or not.
+#include <string>
+
+#include "gui/qel_menu_handler.h"
+#include "net/link_services.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
+#include "windows/dialogs/feature_windows.h"
+#include "windows/items/item_use_actions.h"
+#include "windows/dialogs/prompt_builder.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+bool InBattle() {
+  return qel_BattleRoleService && qel_BattleRoleService->InBattle();
+}
+
+TUseFlow Refuse(const char* utf8) {
+  UseNotice(utf8);
+  return TUseFlow::Stop;
+}
+
+bool InSpecialScene() {
+  const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+  return map == 1744 || map == 1755;
+}
+
+// The role's basic poison art (special skill 8).
+uint16_t PoisonLevel() {
+  return qel_Role1 ? qel_Role1->FSpecialSkills[8].Level : 0;
+}
+
+void SetPendingGrade(uint8_t grade) {
+  if (qel_CommandForm) qel_CommandForm->FPending.Grade = grade;
+}
+
+// The use of a window that takes the item: the entry is used only once the
+// window is there.
+TUseFlow OpenUseHide(const char* window, TItemUse& u) {
+  if (OpenFeatureWindow(window)) UseEntry(u);
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+}  // namespace
+
+namespace useaction {
+
+TUseFlow OfflineStudy(TItemUse&) {
+  OpenFeatureWindow("THobb_LogoutStudy");
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow FishingConfirm(TItemUse&) {
+  // Open kind 1, 1, 0; the later stages name neither code, so the use goes
+  // on to the default by kind.
+  OpenFeatureWindow("Tdosk_OkCancelForm", {1, 1, 0});
+  return TUseFlow::Next;
+}
+
+TUseFlow MazeMap(TItemUse&) {
+  if (qel_MenuHandler) {
+    qel_MenuHandler->MazeMapOpenedByKey = true;
+    if (qel_MenuHandler->MazeMapWindow) qel_MenuHandler->SetFocus(qel_MenuHandler->MazeMapWindow);
+  }
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow AncientWeaponList(TItemUse&) {
+  if (InBattle()) return TUseFlow::Stop;
+  // SEAM: the stage controller's twenty ancient-weapon records come with
+  // the ancient weapons; until then no worn weapon matches and the list
+  // (FillChoiceListByPrompt 0, 24) is never reached.
+  return Refuse("请先装备上古武器");
+}
+
+TUseFlow GreetingCard(TItemUse& u) {
+  if (InBattle()) return Refuse("战斗中不能使用");
+  if (OpenFeatureWindowOf("TDosk_ReadBeatifyCard")) return TUseFlow::Stop;
+  return OpenUseHide("TDosk_ReadBeatifyCard", u);
+}
+
+TUseFlow PortableStallStock(TItemUse&) {
+  OpenFeatureWindow("TK_StallInOutItemForm");
+  HideInventoryWindow();
+  return TUseFlow::Default;
+}
+
+TUseFlow StallStock(TItemUse&) {
+  // SEAM: the merchant skill's messages write the business level; until
+  // they are read it stays 0 and the stall stock is refused.
+  if (!qel_Role1 || qel_Role1->FBusinessLevel == 0) return Refuse("商道等级不足");
+  OpenFeatureWindow("TB_StallInOutItemForm");
+  HideInventoryWindow();
+  return TUseFlow::Default;
+}
+
+TUseFlow PoisonStock(TItemUse&) {
+  if (PoisonLevel() > 19)
+    OpenFeatureWindow("TMorv_ItemForm", {2}, TFeatureOpen::OnlyIfAbsent);
+  else
+    UseNotice("基本毒术需达20级以上");
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow LittleGhost(TItemUse&) {
+  if (InBattle()) return TUseFlow::Default;
+  if (OpenFeatureWindowOf("TB_DevilForm")) {
+    // An open window shows again with its items (kind 2).
+    OpenFeatureWindow("TB_DevilForm", {2});
+  } else if (PoisonLevel() < 20) {
+    UseNotice("基毒等级未达二十级，不能饲养小鬼");
+  } else if (Tqel_Form* made = OpenFeatureWindow("TB_DevilForm", {1}); made && qel_TextInputForm) {
+    // A new window asks the ghost's name and hands it over.
+    qel_TextInputForm->AskText(
+        plat::Utf8ToGbk("请输入小鬼的名称(最大五个中文字或十个英文字)"),
+        [](bool ok, const std::string& name) {
+          if (!ok) return;
+          if (auto* w = dynamic_cast<TFeatureWindow*>(OpenFeatureWindowOf("TB_DevilForm")))
+            w->TakeText(name);
+        });
+  }
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow CrystalFurnace(TItemUse&) {
+  OpenFeatureWindow("Tquov_StoneMaker");
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow BankNote(TItemUse& u) {
+  if (LinkServices().MoneyLocked && LinkServices().MoneyLocked())
+    return Refuse("钱装上锁，请开通手机锁");
+  if (InSpecialScene()) return Refuse("特殊场景不能使用此物品");
+  if (InBattle()) return TUseFlow::Stop;
+  // The bank window works on the note's entry.
+  if (Tqel_Man* own = OwnMan()) own->FBankItemIndex = u.Index;
+  OpenFeatureWindow("Tquov_VIBank");
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow BonusWindow(TItemUse& u) {
+  const int32_t kind = u.Code == 58006 ? 5 : u.Code == 58116 ? 6 : 7;
+  OpenFeatureWindow("TMorv_Bonus", {kind}, TFeatureOpen::OnlyIfAbsent);
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow TreasureMap(TItemUse& u) {
+  if (!OpenFeatureWindowOf("TMorv_Treasure")) {
+    if (qel_CommandForm) qel_CommandForm->FPending.BagIndex = u.Index;
+    // The spot: map 9806 at (8736, 2304), shown at once (1).
+    OpenFeatureWindow("TMorv_Treasure", {9806, 8736, 2304, 1});
+  }
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow TalkKind5(TItemUse& u) {
+  if (InBattle()) return Refuse("战斗中不能使用");
+  if (!OpenFeatureWindowOf("TMorv_NpcTalk")) {
+    OpenFeatureWindow("TMorv_NpcTalk", {5, 0});
+    SetPendingGrade(u.Grade);
+  }
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow FurnaceHelp(TItemUse&) {
+  OpenFeatureWindow("Tquov_ExplainForm");
+  HideInventoryWindow();
+  return TUseFlow::Stop;
+}
+
+TUseFlow ServiceWindow(TItemUse& u) {
+  if (InBattle()) return Refuse("战斗中不能使用此物品");
+  return OpenUseHide(u.Code == 58518 ? "Tquov_VIBodyGuard" : "Tquov_VIExpress", u);
+}
+
+}  // namespace useaction

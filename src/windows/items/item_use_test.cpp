@@ -1,0 +1,346 @@
+// Right-click item use in the game stage: the gates in their order, the
+// stage tables, the consumables' own checks and the client's timed pills,
+// on the requests that leave and the notices shown.
+#include "windows/items/item_use.h"
+
+#include <map>
+
+#include "scene/scene_ctrl.h"
+#include "windows/items/item_use_fixture.h"
+#include "windows/items/item_use_actions.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+
+namespace {
+
+constexpr uint16_t kUseFood = 31001;    // kind 18, satiety +30
+constexpr uint16_t kUseBlade = 11001;   // bag 1, slot 6
+constexpr uint16_t kUseManual = 56001;  // a manual of the merchant gate
+constexpr uint16_t kUseLoad = 37174;    // needs 10 of free load
+constexpr uint16_t kUseLetter = 40386;  // once per 5 s
+constexpr uint16_t kUsePill = 28202;    // timed 1200 s
+constexpr uint16_t kUseClay = 58610;    // a clay figure
+constexpr uint16_t kUseUnbuilt = 37309;  // named by stage E, action not built
+constexpr uint16_t kUseBag4 = 34001;    // kind 34, plain use-type
+constexpr uint16_t kUseRing = 11002;    // bag 1, no slot, plain use-type
+constexpr uint16_t kUseBookA = 35101;   // kind 25
+constexpr uint16_t kUseBookB = 35102;   // kind 25
+
+class ItemUseTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    ItemRecord& food = Item(kUseFood, 18);
+    food.EffectCode1 = 40;
+    food.EffectCode2 = 52;
+    food.EffectValue2 = 30;
+    Item(kUseBlade, 0, 6);
+    Item(kUseManual, 30);
+    Item(kUseLoad, 30);
+    Item(kUseLetter, 30);
+    Item(kUsePill, 20);
+    Item(kUseClay, 30);
+    Item(kUseUnbuilt, 30);
+    ItemRecord& bag4 = Item(kUseBag4, 34);
+    bag4.ItemClass = 1;
+    Item(kUseRing, 0).ItemClass = 1;
+    Item(kUseBookA, 25);
+    Item(kUseBookB, 25);
+    qel_SceneCtrl->FMapNo = 100;
+    qel_Role1->FSatiety = 50;
+    qel_Role1->FLoad = 0;
+  }
+  // Puts one item in an empty role and right-clicks its cell.
+  void UseOnly(uint16_t code, uint8_t state = 0) {
+    qel_Role1->ClearInventory();
+    Give(code, 0, 100, state);
+    Use(code);
+  }
+  void Use(uint16_t code) {
+    ShowTab(Tqel_Role::BagOfItem(code));
+    Cell(0).RightMouseDown(0, 0, 0);
+  }
+};
+
+TEST_F(ItemUseTest, GatesRefuseInTheirOrderAndSendNothing) {
+  Tqel_Man& own = *OwnMan();
+  RunGateCases(
+      {
+          {"plain food", [] {}, kUseFood, {}, {11}},
+          {"special map",
+           [] { qel_SceneCtrl->FMapNo = 6457; },
+           kUseFood,
+           {"特殊场景不能使用此指令"},
+           {}},
+          {"quiz map",
+           [] {
+             qel_SceneCtrl->FMapNo = 2800;
+             qel_Role1->FQuizActive = 1;
+           },
+           kUseFood,
+           {"「智力大挑战活动尚未结束」"},
+           {}},
+          {"too full", [] { qel_Role1->FSatiety = 71; }, kUseFood, {"饱食度太高，无法食用"}, {}},
+          {"prison", [&] { own.NowMap = 1802; }, kUseFood, {"狱中不能使用任何物品"}, {}},
+          {"merchant",
+           [&] { own.Player()->FFigureKind = 12; },
+           kUseManual,
+           {"商人,不能使用此指令"},
+           {}},
+          {"coma", [] { qel_Role1->FStatus[9] = 31; }, kUseFood, {"昏迷状态下无法使用"}, {}},
+          {"coma leaves equipping", [] { qel_Role1->FStatus[9] = 31; }, kUseBlade, {}, {21}},
+          {"bag 1 without a slot: nothing", [] {}, kUseRing, {}, {}},
+      },
+      [this](uint16_t item) { UseOnly(item); });
+}
+
+TEST_F(ItemUseTest, EntriesInAnyOtherStateAreIgnoredSilently) {
+  for (uint8_t state : {kStateUsePending, kStateDropPending, kStateInShortcut}) {
+    UseOnly(kUseFood, state);
+    EXPECT_TRUE(Codes().empty()) << int(state);
+    EXPECT_TRUE(TakeNotices().empty()) << int(state);
+  }
+  // An armed tool's entry (state 4) is still used.
+  UseOnly(kUseFood, kStateToolArmed);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, StagesNameTheirCodesAndUnbuiltActionsStopBeforeTheDefault) {
+  struct Row {
+    TUseStage stage;
+    uint16_t code;
+  };
+  for (const Row& r : {Row{TUseStage::Pre, 28409}, Row{TUseStage::A, 28283},
+                       Row{TUseStage::A, 37254}, Row{TUseStage::B, 37174}, Row{TUseStage::B, 63065},
+                       Row{TUseStage::C, 31706}, Row{TUseStage::D, 63593}, Row{TUseStage::E, 40386},
+                       Row{TUseStage::E, 58610}, Row{TUseStage::E, 31161}})
+    EXPECT_NE(FindUseRow(r.stage, r.code), nullptr) << UseStageName(r.stage) << " " << r.code;
+  for (TUseStage s :
+       {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D, TUseStage::E})
+    EXPECT_EQ(FindUseRow(s, kUseFood), nullptr) << UseStageName(s);
+  ASSERT_NE(FindUseRow(TUseStage::E, kUseUnbuilt), nullptr);
+  EXPECT_TRUE(IsUnbuiltUseRow(*FindUseRow(TUseStage::E, kUseUnbuilt)));
+  // A kind-30 record of its own would reach the plain use by default.
+  qel_ItemTable[qel_ItemCodeIndex[kUseUnbuilt]].ItemClass = 1;
+  UseOnly(kUseUnbuilt);
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(ItemUseTest, ALoadRefusalStopsTheUse) {
+  qel_Role1->FArmStrength = 20;
+  qel_Role1->FConstitution = 0;
+  qel_Role1->FLoadBonus = 0;
+  qel_Role1->ClearInventory();
+  const int32_t limit = qel_Role1->GetMaxLoad();
+  ASSERT_GT(limit, 10);
+  ASSERT_LT(limit, 250);
+  ItemRecord& sack = Item(33001, 30);
+  sack.Weight = static_cast<uint8_t>(limit - 9);  // free load 9
+  Give(33001);
+  Give(kUseLoad);
+  ShowTab(3);
+  Cell(1).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("空间或负重不足")});
+  EXPECT_TRUE(Codes().empty()) << "a refusal stops: the default by kind never runs";
+  sack.Weight = static_cast<uint8_t>(limit - 10);
+  Cell(1).RightMouseDown(0, 0, 0);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, TheWeddingLetterSendsOnceInFiveSeconds) {
+  qel_Role1->ClearInventory();
+  Give(kUseLetter, 0, 100, 0, 2);
+  Use(kUseLetter);
+  qel_NowTime += 4999;
+  Use(kUseLetter);
+  EXPECT_EQ(Codes(), std::vector<int>{138});
+  qel_NowTime += 1;
+  Use(kUseLetter);
+  EXPECT_EQ(Codes(), std::vector<int>{138});
+}
+
+TEST_F(ItemUseTest, TheTimedPillRefusesASecondUseUntilItsTimeIsUp) {
+  qel_Role1->ClearInventory();
+  Give(kUsePill, 0, 100, 0, 3);
+  Use(kUsePill);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("「杀气不减丹」药效开始")});
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  qel_NowTime += 1200 * 1000;
+  Use(kUsePill);
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("「杀气不减丹」药效时间未过，不能使用此物品")});
+  EXPECT_TRUE(Codes().empty());
+  qel_NowTime += 1001;
+  Use(kUsePill);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, KindThirtyConditions) {
+  // Outside the caps' online time 48044 does nothing; 48079 never works.
+  for (uint16_t code : {uint16_t{48044}, uint16_t{48079}}) {
+    Item(code, 30);
+    UseOnly(code);
+    EXPECT_TRUE(Codes().empty()) << code;
+    EXPECT_TRUE(TakeNotices().empty()) << code;
+  }
+  UseOnly(kUseClay);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("非战斗中,无法使用")});
+  EXPECT_TRUE(Codes().empty());
+  // Always-allowed codes use the entry.
+  Item(37420, 30);
+  UseOnly(37420);
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+}
+
+TEST_F(ItemUseTest, TheUseTypeStepUsesTheTabsOwnBag) {
+  qel_Role1->ClearInventory();
+  Give(kUseFood, 0, 100, 0, 3);  // bag 3 holds other entries at the same index
+  Give(kUseBag4, 6, 7);
+  Use(kUseBag4);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), std::string("\x0B\xD1\x84\x06\x00\x07", 6));
+  EXPECT_EQ(qel_Role1->Bag(4)[0].State & 0x7F, kStateUsePending);
+}
+
+TEST_F(ItemUseTest, UseRequirements) {
+  ItemRecord& book = Item(37001, 30);
+  book.ReqKongfuId = 1001;
+  book.ReqKongfuLevel = 10;
+  EXPECT_TRUE(CheckUseRequirements(37001)) << "an art not known passes";
+  qel_Role1->FKongfu[3].KongfuId = 1001;
+  qel_Role1->FKongfu[3].Level = 9;
+  EXPECT_FALSE(CheckUseRequirements(37001));
+  qel_Role1->FKongfu[3].Level = 10;
+  EXPECT_TRUE(CheckUseRequirements(37001));
+  book.ReqCode = 8011;  // special skill 1, its level
+  book.ReqValue = 5;
+  EXPECT_FALSE(CheckUseRequirements(37001));
+  qel_Role1->FSpecialSkills[1].Level = 5;
+  EXPECT_TRUE(CheckUseRequirements(37001));
+  book.ReqSex = 2;
+  qel_Role1->FSex = 1;
+  EXPECT_FALSE(CheckUseRequirements(37001));
+}
+
+// A book is read by its entry's own code: the cell drew another item in
+// the last frame, and the bag changed under it since.
+TEST_F(ItemUseTest, ABookIsReadByTheEntrysCodeNotTheLastDrawn) {
+  qel_Role1->ClearInventory();
+  qel_Role1->FShen = 100;
+  Give(kUseBookA);
+  ShowTab(3);
+  Cell(0).Paint();
+  ASSERT_EQ(Cell(0).FLastItem, kUseBookA);
+  qel_Role1->Bag(3)[0].ItemCode = kUseBookB;
+  Cell(0).RightMouseDown(0, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 3), std::string("\x60\x1E\x89", 3)) << "request 96 for 35102";
+}
+
+// The stage lists of the procedure, whole: each code in its stage. The
+// skill-book and crystal-hammer lists (28299..28305, 37136, 37137), which
+// the procedure's list names in stage A, are in stage E as their own table
+// says; no gate stands between the two for them.
+TEST_F(ItemUseTest, EveryStageListIsInItsStageAndACodeInTwoOnlyWhereTheTablesSaySo) {
+  struct Range {
+    uint16_t first, last;
+  };
+  const std::vector<std::pair<TUseStage, std::vector<Range>>> lists = {
+      {TUseStage::Pre,
+       {{28046, 28046},
+        {28094, 28095},
+        {28143, 28143},
+        {28172, 28172},
+        {58084, 58085},
+        {28285, 28310},
+        {40788, 40797},
+        {63026, 63027},
+        {28409, 28410},
+        {33719, 33719},
+        {63589, 63589},
+        {48013, 48014},
+        {58521, 58521},
+        {58523, 58523},
+        {63032, 63033}}},
+      {TUseStage::A,
+       {{28280, 28281}, {28283, 28284}, {28289, 28298}, {28306, 28308}, {28310, 28310},
+        {28319, 28319}, {28356, 28356}, {31195, 31218}, {37138, 37139}, {37142, 37145},
+        {37149, 37155}, {37157, 37158}, {37162, 37163}, {37167, 37168}, {37173, 37173},
+        {37183, 37184}, {37186, 37191}, {37193, 37196}, {37198, 37199}, {37201, 37202},
+        {37214, 37214}, {37254, 37254}, {37257, 37257}, {37284, 37284}, {37333, 37333},
+        {37338, 37338}, {37368, 37368}, {37509, 37509}}},
+      {TUseStage::B,
+       {{28263, 28263},
+        {28274, 28274},
+        {37169, 37169},
+        {37174, 37176},
+        {37182, 37182},
+        {37300, 37300},
+        {44069, 44069},
+        {63062, 63063},
+        {63065, 63067},
+        {63534, 63534},
+        {63537, 63537}}},
+      {TUseStage::C, {{31701, 31708}, {29017, 29017}, {40788, 40797}, {63026, 63027}}},
+      {TUseStage::D,
+       {{37170, 37172},
+        {41004, 41004},
+        {58521, 58521},
+        {58523, 58523},
+        {63025, 63025},
+        {63056, 63056},
+        {63532, 63532},
+        {63535, 63535},
+        {63537, 63537},
+        {63551, 63552},
+        {63578, 63578},
+        {63586, 63586},
+        {63592, 63594},
+        {63598, 63598}}},
+      {TUseStage::E, {{28299, 28305}, {37136, 37137}}},
+  };
+  for (const auto& [stage, ranges] : lists)
+    for (const Range& r : ranges)
+      for (uint32_t c = r.first; c <= r.last; ++c)
+        EXPECT_NE(FindUseRow(stage, static_cast<uint16_t>(c)), nullptr)
+            << UseStageName(stage) << " " << c;
+  // A code two stages name is one whose row in the earlier stage goes on.
+  std::map<uint16_t, std::string> named;
+  for (TUseStage s :
+       {TUseStage::Pre, TUseStage::A, TUseStage::B, TUseStage::C, TUseStage::D, TUseStage::E})
+    for (const TUseRow& row : UseStageRows(s))
+      for (uint32_t c = row.First; c <= row.Last; ++c)
+        if (std::string& in = named[static_cast<uint16_t>(c)];
+            in.empty() || in.back() != *UseStageName(s))
+          in += UseStageName(s);
+  std::map<std::string, std::vector<uint16_t>> twice;
+  for (const auto& [code, stages] : named)
+    if (stages.size() > 1) twice[stages].push_back(code);
+  std::map<std::string, std::vector<uint16_t>> expected;
+  const auto add = [&](const char* stages, uint16_t first, uint16_t last) {
+    for (uint32_t c = first; c <= last; ++c) expected[stages].push_back(static_cast<uint16_t>(c));
+  };
+  // Pre-dispatch rows that go on to their stage-A, C, D or E actions.
+  add("PA", 28289, 28298);
+  add("PA", 28306, 28308);
+  add("PA", 28310, 28310);
+  add("PC", 40788, 40797);
+  add("PC", 63026, 63027);
+  add("PD", 58521, 58521);
+  add("PD", 58523, 58523);
+  add("PE", 28172, 28172);
+  add("PE", 28285, 28288);
+  add("PE", 28299, 28305);
+  add("PE", 28309, 28309);
+  add("PE", 48013, 48014);
+  add("PE", 63032, 63033);
+  // The stage-B checks that go on to stage D (63537) or E (63534).
+  add("BD", 63537, 63537);
+  add("BE", 63534, 63534);
+  EXPECT_EQ(twice, expected);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Item uses that open a window or a numbered list prompt from a bag cell:
+// per code the refusal that keeps the inventory open, or the list shown and
+// the inventory hidden, with nothing sent; the coupon remembered for the
+// server's answer; the table game started in the scene; the checks of the
+// windows still to come (guardian gods, flowers, lanterns, repair kits).
+#include "gui/qel_menu_handler.h"
+#include "windows/dialogs/feature_windows.h"
+#include "windows/items/item_use_fixture.h"
+#include "windows/dialogs/morv_form.h"
+#include "world/lists/group_list.h"
+#include "world/role/guardian_gods.h"
+#include "world/world_services.h"
+
+namespace {
+
+class TBattleOn : public TBattleRoleService {
+ public:
+  bool InBattle() const override { return true; }
+};
+
+class ItemWindowRowsTest : public ItemUseFixture {
+ protected:
+  void TearDown() override {
+    qel_BattleRoleService = saved_;
+    qel_GuardianGods = TGuardianGods{};
+    if (OwnMan()) OwnMan()->FGroup = nullptr;
+    ItemUseFixture::TearDown();
+  }
+  // The item alone in the bag, right-clicked with the inventory open.
+  void UseAlone(uint16_t code) {
+    Item(code, 30, 0, "物品");
+    qel_Role1->ClearInventory();
+    Give(code);
+    Form().Visible = true;
+    if (qel_MorvForm) qel_MorvForm->Visible = false;
+    TakeNotices();
+    UseFromCell(code);
+    qel_MenuHandler->ProcessQueues();
+  }
+  void SetBattle(bool on) { qel_BattleRoleService = on ? &battle_ : saved_; }
+
+  TBattleOn battle_;
+  TBattleRoleService* saved_ = qel_BattleRoleService;
+  Tqel_Group team_{1, "T"};
+};
+
+TEST_F(ItemWindowRowsTest, RefusalsKeepTheInventoryAndSendNothing) {
+  struct Case {
+    const char* what;
+    uint16_t code;
+    std::function<void()> set;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"58521 in battle", 58521, [this] { SetBattle(true); }, "战斗中不能使用此物品"},
+      {"58276 in battle", 58276, [this] { SetBattle(true); }, "战斗中不能使用此物品"},
+      {"58276 on map 1744", 58276, [] { qel_SceneCtrl->FMapNo = 1744; }, "特殊场景不能使用此物品"},
+      {"58276 on map 1755", 58276, [] { qel_SceneCtrl->FMapNo = 1755; }, "特殊场景不能使用此物品"},
+      {"63534 in a team", 63534, [this] { OwnMan()->FGroup = &team_; }, "组队状态下不可使用此物品"},
+  };
+  for (const Case& c : cases) {
+    SetBattle(false);
+    OwnMan()->FGroup = nullptr;
+    qel_SceneCtrl->FMapNo = 100;
+    c.set();
+    UseAlone(c.code);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.notice)}) << c.what;
+    EXPECT_TRUE(Form().Visible) << c.what;
+    EXPECT_FALSE(qel_MorvForm->Visible) << c.what;
+    EXPECT_TRUE(Codes().empty()) << c.what;
+  }
+}
+
+TEST_F(ItemWindowRowsTest, ListsOpenBehindTheHiddenInventory) {
+  qel_SceneCtrl->FMapNo = 100;
+  // The hundred-patch bag's menu.
+  UseAlone(58276);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_FALSE(Form().Visible);
+  ASSERT_TRUE(qel_MorvForm->Visible);
+  EXPECT_EQ(qel_MorvForm->FLines, (std::vector<std::string>{G("1.存放物品"), G("2.取出物品")}));
+  // An enhancement item lists the equipment under its own code.
+  UseAlone(37512);
+  EXPECT_FALSE(Form().Visible);
+  ASSERT_TRUE(qel_MorvForm->Visible);
+  EXPECT_EQ(qel_MorvForm->FContext2, 37512);
+  EXPECT_EQ(qel_MorvForm->FTitle, G("请选择武器装备"));
+  // The prompts whose lists the server fills: the inventory goes.
+  for (uint16_t code : {58521, 63036, 63534, 37509}) {
+    UseAlone(code);
+    EXPECT_TRUE(TakeNotices().empty()) << code;
+    EXPECT_FALSE(Form().Visible) << code;
+  }
+  EXPECT_EQ(ItemUseState().LastSpecialItem, 37509);
+  EXPECT_TRUE(Codes().empty()) << "no list sends before its choice";
+}
+
+TEST_F(ItemWindowRowsTest, TheTableGameItemStartsGameFifty) {
+  UseAlone(58464);
+  EXPECT_FALSE(Form().Visible);
+  EXPECT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindGame);
+  EXPECT_EQ(qel_SceneCtrl->FGameNo, 50);
+  qel_SceneCtrl->EndMiniGame();
+}
+
+TEST_F(ItemWindowRowsTest, WindowsStillToComeRunTheirChecksAndKeepTheItem) {
+  // God 3 sits in place 2: its item 37188 chooses that place; god 4's item
+  // finds no place and goes on to the later stages and the default.
+  qel_GuardianGods.Slots[1].Kind = 3;
+  UseAlone(37188);
+  EXPECT_EQ(qel_GuardianGods.Current, 2);
+  EXPECT_FALSE(Form().Visible);
+  qel_GuardianGods.Current = 1;
+  qel_GuardianGods.Slots[1].EnshrinedTime = 5;
+  UseAlone(37188);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("守护神寄祀中...")});
+  EXPECT_EQ(qel_GuardianGods.Current, 1) << "an enshrined god keeps the place";
+  SetBattle(true);
+  UseAlone(37188);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("战斗中不能使用此物品")});
+  EXPECT_TRUE(Form().Visible);
+  SetBattle(false);
+
+  // A flower or lantern whose entry is busy opens nothing; a free one hides
+  // the inventory. A repair kit hides it in and out of battle.
+  for (uint16_t code : {40304, 58512, 40498}) {
+    Item(code, 30, 0, "物品");
+    qel_Role1->ClearInventory();
+    Give(code, 0, 100, kStateToolArmed);
+    Form().Visible = true;
+    UseFromCell(code);
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_TRUE(Form().Visible) << code << " busy";
+    UseAlone(code);
+    EXPECT_FALSE(Form().Visible) << code;
+  }
+  SetBattle(true);
+  UseAlone(48041);
+  EXPECT_FALSE(Form().Visible);
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_TRUE(Codes().empty()) << "every item stays in the bag";
+}
+
+TEST_F(ItemWindowRowsTest, FeatureWindowRowsRefuseBeforeTheirWindow) {
+  struct Case {
+    const char* what;
+    uint16_t code;
+    std::function<void()> set;
+    const char* notice;
+    bool hides;
+  };
+  const auto poison = [](uint16_t level) { qel_Role1->FSpecialSkills[8].Level = level; };
+  const Case cases[] = {
+      {"37116 with no ancient weapon", 37116, [] {}, "请先装备上古武器", false},
+      {"37125 in battle", 37125, [this] { SetBattle(true); }, "战斗中不能使用", false},
+      {"58423 in battle", 58423, [this] { SetBattle(true); }, "战斗中不能使用", false},
+      {"58204 in battle", 58204, [this] { SetBattle(true); }, "战斗中不能使用", false},
+      {"58518 in battle", 58518, [this] { SetBattle(true); }, "战斗中不能使用此物品", false},
+      {"58519 in battle", 58519, [this] { SetBattle(true); }, "战斗中不能使用此物品", false},
+      {"58257 without a trade level", 58257, [] {}, "商道等级不足", false},
+      {"48012 on map 1744", 48012, [] { qel_SceneCtrl->FMapNo = 1744; }, "特殊场景不能使用此物品",
+       false},
+      {"48015 on map 1755", 48015, [] { qel_SceneCtrl->FMapNo = 1755; }, "特殊场景不能使用此物品",
+       false},
+      {"45016 below poison level 20", 45016, [&] { poison(19); }, "基本毒术需达20级以上", true},
+      {"45030 below poison level 20", 45030, [&] { poison(19); },
+       "基毒等级未达二十级，不能饲养小鬼", true},
+  };
+  for (const Case& c : cases) {
+    SetBattle(false);
+    qel_SceneCtrl->FMapNo = 100;
+    poison(0);
+    c.set();
+    UseAlone(c.code);
+    EXPECT_EQ(TakeNotices(), std::vector<std::string>{G(c.notice)}) << c.what;
+    EXPECT_EQ(Form().Visible, !c.hides) << c.what;
+    EXPECT_TRUE(Codes().empty()) << c.what;
+  }
+  SetBattle(false);
+  poison(0);
+}
+
+TEST_F(ItemWindowRowsTest, FeatureWindowsNotYetRegisteredHideTheInventoryAndKeepTheItem) {
+  qel_SceneCtrl->FMapNo = 100;
+  qel_Role1->FSpecialSkills[8].Level = 20;
+  for (uint16_t code : {37368, 37125, 58423, 37148, 45016, 45030, 45032, 58006, 58116, 58136, 58100,
+                        58204, 58256, 58518, 58519}) {
+    UseAlone(code);
+    EXPECT_TRUE(TakeNotices().empty()) << code;
+    EXPECT_FALSE(Form().Visible) << code;
+    EXPECT_EQ(qel_Role1->CountItemEntries(code), 1) << code << " stays in the bag";
+  }
+  EXPECT_TRUE(Codes().empty());
+  qel_Role1->FSpecialSkills[8].Level = 0;
+
+  // A bank note hands the bank window its entry.
+  Item(48015, 30, 0, "银票");
+  Item(40270, 30, 0, "娃娃");
+  qel_Role1->ClearInventory();
+  Give(40270);
+  Give(48015);
+  Form().Visible = true;
+  UseFromCell(48015);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(Form().Visible);
+  EXPECT_EQ(OwnMan()->FBankItemIndex, 1);
+
+  // The maze map: the window manager's maze-map flag, the inventory hidden.
+  qel_MenuHandler->MazeMapOpenedByKey = false;
+  UseAlone(41004);
+  EXPECT_TRUE(qel_MenuHandler->MazeMapOpenedByKey);
+  EXPECT_FALSE(Form().Visible);
+  qel_MenuHandler->MazeMapOpenedByKey = false;
+}
+
+TEST_F(ItemWindowRowsTest, FeatureWindowsAreMadeByClassNameOnceAndShownModal) {
+  EXPECT_EQ(OpenFeatureWindow("TNoSuchFeatureForm", {1, 2}), nullptr);
+  Tqel_Form* w = OpenFeatureWindow("TMorv_OKCancelForm");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(qel_MenuHandler->IsRegistered(w));
+  EXPECT_TRUE(w->Visible);
+  EXPECT_TRUE(qel_MenuHandler->Modal);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, static_cast<Tqel_HoverTarget*>(w));
+  EXPECT_EQ(OpenFeatureWindowOf("TMorv_OKCancelForm"), w);
+  EXPECT_EQ(OpenFeatureWindow("TMorv_OKCancelForm"), w) << "a second ask finds the same window";
+  EXPECT_EQ(OpenFeatureWindow("TMorv_OKCancelForm", {}, TFeatureOpen::OnlyIfAbsent), nullptr);
+  qel_MenuHandler->SetModal(false, nullptr);
+  qel_MenuHandler->RemoveWindow(w);
+  delete w;
+  EXPECT_EQ(OpenFeatureWindowOf("TMorv_OKCancelForm"), nullptr) << "a freed window is forgotten";
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The people-list and ship-menu handlers on a list-choice dialog filled by
+// hand as the list builders fill it, on a game stage whose link queues the
+// requests.
+#include "windows/lists/member_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/widgets/morv_scroll_bar.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "windows/hud/control_form.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+
+namespace {
+
+class MemberList : public GameStageFixture {
+ protected:
+  // Lines of a 20-byte name, 20 more bytes, then the vote count in 6.
+  void Fill(const std::vector<std::pair<std::string, int32_t>>& people) {
+    for (const auto& [name, id] : people) {
+      std::string line = name + std::string(40 - name.size(), ' ') + "     3";
+      form.AddLine(line);
+      form.FLineTags.push_back(id);
+      form.FLineData.push_back("1");
+    }
+    Sent();
+  }
+  TMorv_Form form;
+};
+
+TEST_F(MemberList, APardonKeepsItsLineWhileTheHoverMoves) {
+  Fill({{"Ann", 5000}, {"Bob", 5001}, {"Cid", 5002}});
+  AskPardon(form, 2);
+  ASSERT_TRUE(qel_OKCancelForm->Visible);
+  form.FHoverIndex = 0;  // the mouse moved over another line meanwhile
+  form.FClickedLine = 3;
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA1\x0F\x89\x13\x00\x00", 6)});
+  ASSERT_EQ(form.FLines.size(), 2u);
+  EXPECT_EQ(form.FLineTags, (std::vector<int32_t>{5000, 5002}));
+}
+
+TEST_F(MemberList, OneVotePerMemberCountedInItsColumn) {
+  Fill({{"Ann", 5000}});
+  form.FClickedLine = 1;
+  AskExpelVote(form, 1);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA1\x23\x88\x13\x00\x00", 6)});
+  EXPECT_EQ(form.FLineData[0], "0");
+  EXPECT_EQ(form.FLines[0].substr(40), "     4");
+  EXPECT_EQ(form.FLines[0].substr(0, 3), "Ann");
+  const size_t notices = Notices().size();
+  AskExpelVote(form, 1);
+  ASSERT_EQ(Notices().size(), notices + 1);
+  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("此人已投过或无权投票"));
+  qel_OKCancelForm->OkClick();  // no second question to answer
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(form.FLines[0].substr(40), "     4");
+}
+
+TEST_F(MemberList, TraineesPunishmentsShipsAndWhispers) {
+  Fill({{"Ann", 5000}, {"Bob", 5001}});
+  form.FScrollBar->Position = 1;
+  form.FClickedLine = 2;
+  ExpelTraineeConfirmed(form, false);
+  EXPECT_TRUE(Sent().empty());
+  ExpelTraineeConfirmed(form, true);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x99*\x89\x13\x00\x00", 6)});
+  EXPECT_EQ(form.FLines.size(), 1u);
+  EXPECT_EQ(form.FScrollBar->Position, 0);
+  ShipMenuChoice(form, 1);
+  ShipMenuChoice(form, 2);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"\x9C\x1B", "\x9C\x42"}));
+  EXPECT_EQ(form.FLineTags.back(), 156);
+  form.ShowForm(1);
+  ClosePunishList(form);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\xA1\x05"});
+  // A member line becomes its name; an online player becomes the partner.
+  AddPlayer(5000, "Ann");
+  WhisperToLineName(form, 1);
+  EXPECT_EQ(form.FLines[0], "Ann");
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 5000);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "windows/lists/travel_lists.h"
+
+#include <algorithm>
+
+#include "net/qel_msg_sender.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
+#include "windows/command/command_support.h"
+#include "windows/hud/control_form.h"
+#include "windows/lists/list_choice_support.h"
+#include "foundation/tables/place_tables.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/role/role.h"
+#include "world/role/role_travel.h"
+#include "world/world_services.h"
+
+namespace lc = listchoice;
+
+namespace {
+
+constexpr uint8_t kTravelMemoryRequest = 0x99;
+constexpr uint8_t kTravelRememberSub = 0x1F, kTravelTravelSub = 0x20;
+constexpr uint16_t kTravelLightnessArt = 1305;
+constexpr int kTravelLightnessAction = 5;
+constexpr size_t kTravelMemoryRecordBytes = 6;
+constexpr int32_t kTravelMemorySlots = 10;
+constexpr uint16_t kTravelScrollA = 58117;
+constexpr int32_t kTravelBattleExitMap = 1624;
+
+int32_t TravelCurrentMap() {
+  return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+}
+
+uint16_t TravelWord(const std::string& s, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
+}
+
+void TravelAskRemember(int32_t tag, std::function<void(bool, int32_t)> answer) {
+  if (qel_OKCancelForm)
+    qel_OKCancelForm->Ask(tag, lc::Gbk("您想记忆这个地点吗？"), std::move(answer));
+}
+
+}  // namespace
+
+void OnPlaceArtChoice(TMorv_Form&, int32_t line) {
+  if (line == 1) {
+    if (!qel_Role1 || !qel_Role1->CanRememberPlace(TravelCurrentMap()))
+      return lc::Notice("无法记忆这个地点");
+    TravelAskRemember(1, [](bool ok, int32_t tag) {
+      if (qel_Role1) qel_Role1->OnRememberPlaceConfirmed(ok, tag);
+    });
+  } else if (line == 2 && qel_MsgSender) {
+    qel_MsgSender->SendPlaceMemoryRequest(kTravelTravelSub, 0, 0);
+  }
+}
+
+void OnLightnessArtMenuChoice(TMorv_Form& list, int32_t line) {
+  if (line == 1) {
+    if (qel_MsgSender) qel_MsgSender->SendInnerForceAction(kTravelLightnessAction, 0);
+    return;
+  }
+  if (line != 2 && line != 3) return;
+  // SEAM: the art in use is set when the martial-arts window uses a lightness art, not built yet.
+  if (!qel_Role1 || qel_Role1->FArtInUse != kTravelLightnessArt ||
+      cmd::Refused(kTravelLightnessAction))
+    return;
+  if (line == 3 && IsNoTravelMap(TravelCurrentMap())) return lc::Notice("此场景无法使用此物品");
+  OpenMemoryPointList(std::string(1, static_cast<char>(line)) + lc::Name(list, 0));
+}
+
+void OnRememberSlotChosen(TMorv_Form& list, int32_t line) {
+  if (line < 1 || line > kTravelMemorySlots) return;
+  if (!qel_Role1 || !qel_Role1->CanRememberPlace(TravelCurrentMap()))
+    return lc::Notice("无法记忆这个地点");
+  TMorv_Form* target = &list;
+  TravelAskRemember(line,
+                    [target](bool ok, int32_t tag) { OnRememberSlotConfirmed(*target, ok, tag); });
+}
+
+void OnRememberSlotConfirmed(TMorv_Form&, bool ok, int32_t tag) {
+  if (ok) lc::Send(lc::TBody().u8(kTravelMemoryRequest).u8(kTravelRememberSub).u8(tag));
+}
+
+void OnTravelSlotChosen(TMorv_Form&, int32_t line) {
+  if (line < 1 || line > kTravelMemorySlots) return;
+  if (qel_Role1) qel_Role1->FMemorySlot = static_cast<uint8_t>(line);
+  lc::Send(lc::TBody().u8(kTravelMemoryRequest).u8(kTravelTravelSub).u8(line));
+}
+
+void OpenMemoryPointList(const std::string& data) {
+  // SEAM: this is kind 9 of the prompt list builder, whose lines name each
+  // record's map; until the builder comes the lines show the cell only.
+  if (!qel_MorvForm || data.empty()) return;
+  const bool remember = data[0] == 2;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(280, 140, 295, 326);
+  f.FPicName = "cwugon2";
+  f.FTitle = lc::Gbk(remember ? "记忆此地" : "前往此记忆点");
+  f.FTitleColor = 2113;
+  f.FTitleY = 42;
+  f.FLineColor = 31;
+  TMorv_Form* target = &f;
+  if (remember)
+    f.OnLineClick = [target](int32_t line) { OnRememberSlotChosen(*target, line); };
+  else
+    f.OnLineClick = [target](int32_t line) { OnTravelSlotChosen(*target, line); };
+  const size_t records =
+      std::min<size_t>((data.size() - 1) / kTravelMemoryRecordBytes, kTravelMemorySlots);
+  for (size_t i = 0; i < records; ++i) {
+    const size_t at = 1 + i * kTravelMemoryRecordBytes;
+    std::string line = std::to_string(i + 1) + ".";
+    if (TravelWord(data, at) == 0)
+      line += lc::Gbk("无纪录");
+    else
+      line += "X:" + std::to_string(TravelWord(data, at + 2)) +
+              "Y:" + std::to_string(TravelWord(data, at + 4));
+    f.AddLine(line);
+  }
+  f.ShowForm(2);
+  f.SetPageLines(20);
+  f.SetTextTop(58);
+}
+
+namespace useaction {
+
+TUseFlow PlaceMemoryMenu(TItemUse& u) {
+  if (!qel_Role1 || !qel_Role1->CanUseTravelItemHere()) return TUseFlow::Stop;
+  if (!qel_MorvForm) return TUseFlow::Stop;
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(300, 200, 196, 144);
+  f.FPicName = "add004";
+  f.FTitle = lc::Gbk("乾坤诀");
+  f.FTitleColor = 1344;
+  f.FLargeTitle = true;
+  f.FLineColor = 31;
+  f.FLineIndent = 40;
+  TMorv_Form* target = &f;
+  f.OnLineClick = [target](int32_t line) { OnPlaceArtChoice(*target, line); };
+  f.AddLine(lc::Gbk("1.记忆此地"));
+  f.AddLine(lc::Gbk("2.使用乾坤诀"));
+  f.ShowForm(1);
+  if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
+  if (qel_ControlForm) qel_ControlForm->FReturnItemCode = u.Code;
+  HideInventoryWindow();
+  return TUseFlow::Default;
+}
+
+TUseFlow TravelScroll(TItemUse& u) {
+  // In the battle on map 1624 the scroll of 58117 is the way out.
+  const bool battleExit = u.Code == kTravelScrollA && TravelCurrentMap() == kTravelBattleExitMap &&
+                          qel_BattleRoleService && qel_BattleRoleService->InBattle();
+  if (!qel_Role1 || (!battleExit && !qel_Role1->CanUseTravelItemHere())) return TUseFlow::Stop;
+  if (!qel_TextInputForm) return TUseFlow::Stop;
+  const bool first = u.Code == kTravelScrollA;
+  qel_TextInputForm->AskText(lc::Gbk("请选择欲到达之地点"), [first](bool ok, const std::string& text) {
+    if (!qel_Role1) return;
+    if (first)
+      TeleportPlaceCallback1(*qel_Role1, ok, text);
+    else
+      TeleportPlaceCallback3(*qel_Role1, ok, text);
+  });
+  if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
+  if (qel_ControlForm) qel_ControlForm->FReturnItemCode = u.Code;
+  HideInventoryWindow();
+  return TUseFlow::Default;
+}
+
+}  // namespace useaction
