@@ -37,6 +37,11 @@
 
 void RegisterWindows(TClientRegistry& registry) {
   registry.SetWindowsInput(WindowsAreaInput());
+  // The appearance windows are made on first use; they go with the game stage.
+  registry.AddGameStageEnd([] {
+    FreeFaceOffForm();
+    FreeCostumeForms();
+  });
   registry.AddWindowClass("Tqel_MessageForm", [] { return new Tqel_MessageForm(); });
   registry.AddWindowClass("Tqel_NewInfoForm", [] { return new Tqel_NewInfoForm(); });
   registry.AddWindowClass("Tqel_JoinRaceForm", [] { return new Tqel_JoinRaceForm(); });

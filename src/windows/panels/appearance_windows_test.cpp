@@ -225,3 +225,14 @@ TEST_F(AppearanceWindowsTest, TheCastrationPageHandsOverToThePasswordConfirmatio
 }
 
 }  // namespace
+
+TEST_F(AppearanceWindowsTest, AnOpenWindowGoesWithTheGameStage) {
+  Look(2, 2);
+  UseAlone(40759);
+  ASSERT_NE(qel_FaceOffForm1, nullptr);
+  // The game stage ends with the window still open: the next stage (or a
+  // later test's manager) must not find a window of a manager gone.
+  stage_.reset();
+  qel_StageCtrl = nullptr;
+  EXPECT_EQ(qel_FaceOffForm1, nullptr);
+}

@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/option_forms.h"
+#include "windows/dialogs/stage_form_life.h"
 #include "world/man/children.h"
 #include "world/role/role.h"
 
@@ -289,4 +290,9 @@ void OpenCastrateInfoWindow() {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_CastrateInfo1);
   }
   qel_CastrateInfo1->Show();
+}
+
+void FreeCostumeForms() {
+  FreeGlobalForm(qel_CutBBInfoForm1);
+  FreeGlobalForm(qel_CastrateInfo1);
 }

@@ -73,3 +73,5 @@ extern Tquov_CastrateInfo* qel_CastrateInfo1;
 // Create the window when none is open (registered) and show it.
 void OpenCostumeList(uint8_t list, uint8_t target);
 void OpenCastrateInfoWindow();
+// Frees both windows with the game stage, open or not.
+void FreeCostumeForms();

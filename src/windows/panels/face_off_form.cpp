@@ -12,6 +12,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "net/qel_msg_sender.h"
+#include "windows/dialogs/stage_form_life.h"
 #include "windows/panels/dosk_face_off_forms.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -268,4 +269,8 @@ void OpenFaceOffForm(uint8_t face, uint8_t figure, uint8_t mode) {
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_FaceOffForm1);
   }
   qel_FaceOffForm1->Open(face, figure, mode);
+}
+
+void FreeFaceOffForm() {
+  FreeGlobalForm(qel_FaceOffForm1);
 }

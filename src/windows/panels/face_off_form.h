@@ -77,3 +77,5 @@ extern Tzuvy_FaceOffForm* qel_FaceOffForm1;
 // Creates the window when none is open (registered with the window
 // manager) and opens it.
 void OpenFaceOffForm(uint8_t face, uint8_t figure, uint8_t mode);
+// Frees the window with the game stage, open or not.
+void FreeFaceOffForm();
