@@ -295,25 +295,15 @@ void TPelk_EditMailForm::LayOutSubject() {
 }
 
 void TPelk_EditMailForm::ScrollUp() {
-  if (FMemo->FirstLine <= 0) return;
-  --FMemo->FirstLine;
-  ++FMemo->CaretRow;
-  SyncThumb();
+  if (ScrollMailMemo(*FMemo, -1)) SyncThumb();
 }
 
 void TPelk_EditMailForm::ScrollDown() {
-  if (FMemo->FirstLine >= static_cast<int32_t>(FMemo->Lines.size()) - FMemo->VisibleRows) return;
-  ++FMemo->FirstLine;
-  --FMemo->CaretRow;
-  SyncThumb();
+  if (ScrollMailMemo(*FMemo, 1)) SyncThumb();
 }
 
 void TPelk_EditMailForm::ThumbMoved() {
-  const int32_t before = FMemo->FirstLine;
-  FMemo->FirstLine =
-      MailTopForThumb(FThumb->Top, FThumb->MinPos, FThumb->MaxPos,
-                      static_cast<int32_t>(FMemo->Lines.size()), FMemo->VisibleRows);
-  FMemo->CaretRow -= FMemo->FirstLine - before;
+  MailMemoFollowsThumb(*FMemo, *FThumb);
 }
 
 void TPelk_EditMailForm::SyncThumb() {

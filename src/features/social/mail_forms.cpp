@@ -72,6 +72,21 @@ int32_t MailThumbForTop(int32_t top, int32_t low, int32_t high, int32_t lines, i
   return static_cast<int32_t>(low + static_cast<int64_t>(high - low) * top / (lines - visible));
 }
 
+bool ScrollMailMemo(TPelk_Memo& memo, int32_t step) {
+  const int32_t last = static_cast<int32_t>(memo.Lines.size()) - memo.VisibleRows;
+  if (step < 0 ? memo.FirstLine <= 0 : memo.FirstLine >= last) return false;
+  memo.FirstLine += step;
+  memo.CaretRow -= step;
+  return true;
+}
+
+void MailMemoFollowsThumb(TPelk_Memo& memo, const Tqel_ScrollButton& thumb) {
+  const int32_t before = memo.FirstLine;
+  memo.FirstLine = MailTopForThumb(thumb.Top, thumb.MinPos, thumb.MaxPos,
+                                   static_cast<int32_t>(memo.Lines.size()), memo.VisibleRows);
+  memo.CaretRow -= memo.FirstLine - before;
+}
+
 // ------------------------------------------------------------- mailbox
 
 TPelk_ListMailForm::TPelk_ListMailForm() {
@@ -298,25 +313,15 @@ void TPelk_ReadMailForm::CloseWindow() {
 }
 
 void TPelk_ReadMailForm::ScrollUp() {
-  if (FMemo->FirstLine <= 0) return;
-  --FMemo->FirstLine;
-  ++FMemo->CaretRow;
-  SyncThumb();
+  if (ScrollMailMemo(*FMemo, -1)) SyncThumb();
 }
 
 void TPelk_ReadMailForm::ScrollDown() {
-  if (FMemo->FirstLine >= static_cast<int32_t>(FMemo->Lines.size()) - FMemo->VisibleRows) return;
-  ++FMemo->FirstLine;
-  --FMemo->CaretRow;
-  SyncThumb();
+  if (ScrollMailMemo(*FMemo, 1)) SyncThumb();
 }
 
 void TPelk_ReadMailForm::ThumbMoved() {
-  const int32_t before = FMemo->FirstLine;
-  FMemo->FirstLine =
-      MailTopForThumb(FThumb->Top, FThumb->MinPos, FThumb->MaxPos,
-                      static_cast<int32_t>(FMemo->Lines.size()), FMemo->VisibleRows);
-  FMemo->CaretRow -= FMemo->FirstLine - before;
+  MailMemoFollowsThumb(*FMemo, *FThumb);
 }
 
 void TPelk_ReadMailForm::SyncThumb() {
