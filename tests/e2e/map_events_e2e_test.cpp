@@ -3,9 +3,9 @@
 // conditional object); the client asks the server about its event (request
 // 107), the server grants it (message 125), and the talk window shows the
 // board's pages; paging past the last one ends the talk and runs the
-// report effect (request 111). The board's first page is the player's
-// (its arrow at the bottom, (590, 400) on the screen), the second the
-// board's (its arrow higher up, at (590, 290)).
+// report effect (request 111). Both of the board's pages are its own: they
+// stand at the top of the text area with the upper arrow beside them
+// ((590, 290) on the screen); the lower arrow belongs to the player's pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,8 +33,8 @@ constexpr const char* kBoardRoad =
     "800 key Return\n"
     "4000 shot town.bmp\n"
     "6000 shot talk.bmp\n"
-    "6100 move 608 410\n"
-    "6200 click 608 410\n"
+    "6100 move 608 300\n"
+    "6200 click 608 300\n"
     "6300 move 608 300\n"
     "6500 click 608 300\n"
     "7000 shot after.bmp\n"
@@ -103,14 +103,19 @@ TEST(MapEventsE2E, StandingOnTheNoticeBoardAsksTheServerAndShowsItsTalk) {
   // is gone again after its last page.
   EXPECT_GT(ChangedPixels(town, talk, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
   EXPECT_GT(ChangedPixels(talk, after, 120, 120, 550, 300), 550 * 300 / 2) << "closed again";
-  // The player's page: light text at the player's place (305, 328).
-  int light = 0;
-  for (int y = 326; y < 370; ++y)
-    for (int x = 300; x < 640; ++x) {
-      const Rgb p = BmpPixel(talk, x, y);
-      light += p.r > 200 && p.g > 200 && p.b > 200;
-    }
-  EXPECT_GT(light, 100) << "the board's text";
+  // The board's page: light text at the partner's place (305, 148), none at
+  // the player's (305, 328).
+  const auto light = [&talk](int y0) {
+    int n = 0;
+    for (int y = y0; y < y0 + 44; ++y)
+      for (int x = 300; x < 640; ++x) {
+        const Rgb p = BmpPixel(talk, x, y);
+        n += p.r > 200 && p.g > 200 && p.b > 200;
+      }
+    return n;
+  };
+  EXPECT_GT(light(145), 100) << "the board's text";
+  EXPECT_EQ(light(326), 0) << "no page of the player";
 }
 
 }  // namespace

@@ -95,7 +95,10 @@ TEST(NpcsE2E, TheTownsNpcsStandOnTheStreetAndAClickOnANameRunsItsEvent) {
   // The click ran his event here: the talk window with his page, and no
   // question to the server (the event has no conditions).
   EXPECT_GT(NpcScreenChanges(street, talk, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
-  EXPECT_GT(NpcPixelCount(talk, 300, 326, 340, 44, &NpcTalkText), 100) << "the waiter's words";
+  // His words stand at the partner's place (305, 148), the player's place
+  // below (305, 328) stays empty.
+  EXPECT_GT(NpcPixelCount(talk, 300, 145, 340, 44, &NpcTalkText), 100) << "the waiter's words";
+  EXPECT_EQ(NpcPixelCount(talk, 300, 326, 340, 44, &NpcTalkText), 0) << "no page of the player";
   const auto& log = server.Requests();
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& r) { return r.code == 107; }), 0);
   const std::string clientLog = ReadAll(LogFile(dir.path(), "Log_"));

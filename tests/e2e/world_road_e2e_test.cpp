@@ -189,6 +189,15 @@ void Step3TheWalkRoundTheHedge(RoadRun& road) {
   EXPECT_GT(ManBoxPixels(end, 400, 300, HairAndOutline), 200) << "the own man in the centre";
 }
 
+// The talk window's text places (Left + 205 and Top + 48 or Top + 228): the
+// partner's words at the top, the player's own pages and the answers below.
+int PartnerWords(const std::string& shot) {
+  return PixelsIn(shot, 300, 145, 340, 44, White);
+}
+int PlayerWords(const std::string& shot) {
+  return PixelsIn(shot, 300, 326, 340, 44, White);
+}
+
 // Step 4: the crier's talk with its page, his question with three answers,
 // and the chosen answer's notice in the chat log once the window is gone.
 void Step4TheCriersTalkAndAChoice(RoadRun& road) {
@@ -198,10 +207,9 @@ void Step4TheCriersTalkAndAChoice(RoadRun& road) {
   const std::string& choice = road.Shot("road4-choice.bmp");
   const std::string& later = road.Shot("road5-picked.bmp");
   EXPECT_GT(ChangedPixels(walked, talk, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
-  EXPECT_GT(PixelsIn(talk, 300, 326, 340, 44, White), 100) << "the crier's words";
-  EXPECT_GT(PixelsIn(question, 300, 330, 250, 50, White),
-            2 * PixelsIn(talk, 300, 330, 250, 50, White))
-      << "the three answers";
+  EXPECT_GT(PartnerWords(talk), 100) << "the crier's words";
+  EXPECT_EQ(PlayerWords(talk), 0) << "no page of the player";
+  EXPECT_GT(PixelsIn(question, 300, 330, 250, 50, White), 200) << "the three answers";
   EXPECT_GT(ChangedPixels(question, choice, 120, 120, 550, 300), 550 * 300 / 2) << "closed";
   EXPECT_GT(PixelsIn(later, 20, 72, 180, 18, White), 60) << "the news notice's line";
   EXPECT_EQ(PixelsIn(question, 20, 72, 180, 18, White), 0);
@@ -213,14 +221,15 @@ int InnRug(const std::string& shot) {
 }
 
 // A talk's page over what the screen showed before, then its question: the
-// question stands at the top of the text area, its answers below it where
-// the page stood.
+// page is the partner's, at the top of the text area; the question takes
+// its place there, and its answers stand below.
 void ExpectPageThenQuestion(const std::string& before, const std::string& page,
                             const std::string& question) {
   EXPECT_GT(ChangedPixels(before, page, 120, 120, 550, 300), 550 * 300 / 2) << "the talk window";
-  EXPECT_GT(PixelsIn(page, 300, 326, 340, 44, White), 100) << "the page's words";
+  EXPECT_GT(PartnerWords(page), 100) << "the page's words";
+  EXPECT_EQ(PlayerWords(page), 0) << "no page of the player";
   EXPECT_GT(PixelsIn(question, 300, 145, 340, 25, White), 100) << "the question";
-  EXPECT_EQ(PixelsIn(page, 300, 145, 340, 25, White), 0);
+  EXPECT_GT(ChangedPixels(page, question, 300, 145, 340, 25), 100) << "in the page's place";
   EXPECT_GT(PixelsIn(question, 300, 347, 250, 15, White), 100) << "its second answer";
 }
 

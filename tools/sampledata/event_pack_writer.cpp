@@ -64,6 +64,12 @@ ScriptEffect TalkPages(const std::vector<int32_t>& texts) {
   return e;
 }
 
+ScriptEffect PartnerPages(const std::vector<int32_t>& texts) {
+  std::vector<int32_t> lines;
+  for (int32_t t : texts) lines.insert(lines.end(), {-1, t});
+  return TalkPages(lines);
+}
+
 ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir) {
   ScriptEffect e{3, {}};
   PutI32(e.payload, map);
@@ -280,12 +286,12 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts2() {
 SampleScript SampleTownScript() {
   SampleScript s;
   s.effects = {SceneChange(3309, 20, 22, 4),  // 0 the inn door
-               TalkPages({1001, 1002}),       // 1 the crier's pages
+               PartnerPages({1001, 1002}),    // 1 the crier's pages
                TalkMenu(1003, {{1004, 2}, {1005, 3}, {1006, 4}}),
                Jump(6),                  // 3
                Notice(1008),             // 4
                Notice(1007),             // 5
-               TalkPages({1009, 1014}),  // 6 granted by the server
+               PartnerPages({1009, 1014}),  // 6 granted by the server
                Report(0),                // 7 granted by the server
                Notice(1010),             // 8 herbs
                Notice(1011)};            // 9 the well
@@ -316,7 +322,7 @@ SampleScript SampleInnScript() {
   SampleScript s;
   // The innkeeper's question after his page: leaving runs the door's own
   // effect (the door itself lies under the control bar).
-  s.effects = {SceneChange(3300, 52, 30, 0), TalkPages({1012}),
+  s.effects = {SceneChange(3300, 52, 30, 0), PartnerPages({1012}),
                TalkMenu(1015, {{1016, 0}, {1017, 2}})};
   s.events = {{"door", 1, {}, {0}}, {"innkeeper", 1, {}, {1, 2}}, {"stay", 1, {}, {}}};
   return s;
@@ -324,7 +330,7 @@ SampleScript SampleInnScript() {
 
 SampleScript SampleWorldScript() {
   SampleScript s;
-  s.effects = {TalkPages({1013})};
+  s.effects = {PartnerPages({1013})};
   s.events = {{"signpost", 1, {}, {0}}};
   return s;
 }

@@ -37,6 +37,11 @@ struct SampleScript {
 
 // Payloads of the effect types the sample uses.
 ScriptEffect TalkPages(const std::vector<int32_t>& texts);                     // type 1
+// A talk (type 1) in which only the partner speaks: the talk window shows
+// the player's pages on the even lines and the partner's on the odd ones,
+// so each of the partner's pages follows an empty page (-1) of the player,
+// which paging skips.
+ScriptEffect PartnerPages(const std::vector<int32_t>& texts);
 ScriptEffect SceneChange(int32_t map, int32_t col, int32_t row, uint8_t dir);  // type 3
 ScriptEffect TalkMenu(int32_t question, const std::vector<std::pair<int32_t, int32_t>>& answers);
 ScriptEffect Jump(int32_t event);                           // type 11

@@ -126,13 +126,13 @@ void AddTownNpcEvents(SampleScript& s) {
   const struct {
     const char* label;
     ScriptEffect effect;
-  } rows[] = {{"waiter", TalkPages({1101})},
-              {"smith", TalkPages({1102})},
-              {"storyteller", TalkPages({1103})},
-              {"forge", TalkPages({1104})},
-              {"flower girl", TalkPages({1105})},
-              {"monk", TalkPages({1106})},
-              {"bandit", TalkPages({1107})},
+  } rows[] = {{"waiter", PartnerPages({1101})},
+              {"smith", PartnerPages({1102})},
+              {"storyteller", PartnerPages({1103})},
+              {"forge", PartnerPages({1104})},
+              {"flower girl", PartnerPages({1105})},
+              {"monk", PartnerPages({1106})},
+              {"bandit", PartnerPages({1107})},
               {"wolf", Notice(1110)},
               {"boar", Notice(1111)}};
   for (const auto& row : rows) {

@@ -38,15 +38,17 @@ constexpr const char* kWalk =
 
 // Step 4: a click on the town crier's spot (map 615, 610); the man walks
 // onto it and the crier's talk opens: two pages, then his question, whose
-// second answer runs the news notice.
+// second answer runs the news notice. The partner's pages stand at the top
+// of the text area with their next-page arrow beside them (607, 300); the
+// lower arrow (607, 410) serves the player's own pages.
 constexpr const char* kCrier =
     "6100 move 435 290\n"
     "6200 click 435 290\n"
     "7000 shot road4-talk.bmp\n"
-    "7100 move 607 410\n"
-    "7200 click 607 410\n"  // the next page's arrow below the first page
+    "7100 move 607 300\n"
+    "7200 click 607 300\n"  // the next page's arrow beside the first page
     "7550 move 607 300\n"
-    "7600 click 607 300\n"  // and below the second
+    "7600 click 607 300\n"  // and beside the second
     "8000 shot road4-question.bmp\n"
     "8100 move 380 354\n"
     "8200 click 380 354\n"  // "最近有什么新鲜事？"
@@ -124,8 +126,8 @@ constexpr const char* kShop =
     "19600 move 395 205\n"
     "19700 click 395 205\n"  // the waiter's name
     "20400 shot road4-waiter.bmp\n"
-    "20500 move 607 410\n"
-    "20600 click 607 410\n"  // past his page
+    "20500 move 607 300\n"
+    "20600 click 607 300\n"  // past his page
     "21000 shot road4-waiter-question.bmp\n"
     "21100 move 380 371\n"
     "21200 click 380 371\n"  // "买些吃的带在路上。"
@@ -153,16 +155,16 @@ constexpr uint32_t kShopTime = 4500;
 constexpr const char* kInn =
     "19600 move 395 205\n"
     "19700 click 395 205\n"  // the waiter's name
-    "20500 move 607 410\n"
-    "20600 click 607 410\n"  // past his page
+    "20500 move 607 300\n"
+    "20600 click 607 300\n"  // past his page
     "21100 move 380 337\n"
     "21200 click 380 337\n"  // "住店，带我去客栈。"
     "22500 shot road4-inn.bmp\n"
     "22600 move 400 190\n"
     "22700 click 400 190\n"
     "25500 shot road4-innkeeper.bmp\n"
-    "25600 move 607 410\n"
-    "25700 click 607 410\n"  // past his page
+    "25600 move 607 300\n"
+    "25700 click 607 300\n"  // past his page
     "26100 shot road4-innkeeper-question.bmp\n"
     "26200 move 380 337\n"
     "26300 click 380 337\n"  // "告辞，回大街上去。"

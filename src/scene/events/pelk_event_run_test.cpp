@@ -228,9 +228,12 @@ TEST_F(EventRunner, TheSceneTickRunsTheObjectUnderTheOwnManOncePerStand) {
   Logged([&] { scene->Tick(); });
   EXPECT_EQ(scene->FEffectCount, 2);
   // The talk pages wait for the window; paging on ends them and the menu
-  // waits; its third answer runs an event without effects.
+  // waits; its third answer runs an event without effects. The crier's two
+  // pages are the partner's (odd) lines, after empty ones of the player.
   Logged([&] { scene->Tick(); });
-  EXPECT_EQ(talk.pages.size(), 2u);
+  ASSERT_EQ(talk.pages.size(), 4u);
+  EXPECT_TRUE(talk.pages[0].empty() && talk.pages[2].empty());
+  EXPECT_FALSE(talk.pages[1].empty() || talk.pages[3].empty());
   talk.Close();
   Logged([&] { scene->Tick(); });
   ASSERT_EQ(talk.answers.size(), 3u);
