@@ -3,6 +3,9 @@
 // and the own unit's pick-up on arrival.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/battle_rules_fixture.h"
 #include "battle/battle_test_fixture.h"
 #include "handlers/game_stage_fixture.h"
@@ -207,6 +210,90 @@ TEST_F(BattlePlayTest, AClickOnAMoveCellWalksThereAndOrdersTheMove) {
   EXPECT_EQ(own.ActionDone, 1);
   EXPECT_EQ(own.ActionState, 0);
   EXPECT_EQ(own.PixelX, F().Cell(5, 7).ScreenX - 81 - F().FViewX);
+}
+
+// The view origin while the own unit walks on a move command and then at
+// the attack command, which centres the view on the own unit as far as the
+// field lets it: on every frame the view stands where that centring puts
+// it. Beside the field's edge, where no view centres the unit, it stands
+// still; in the middle of a wide field it follows the unit. The buttons
+// are clicked from the menu the frame opens once the gauge is full.
+TEST_F(BattlePlayTest, TheViewStaysWhereCentringTheWalkingUnitPutsIt) {
+  struct Case {
+    const char* where;
+    int32_t width, height;
+    int major, minor;
+    bool still;
+  } cases[] = {
+      {"beside the field's left edge", 1100, 700, 22, 14, true},
+      {"in the middle of a wide field", 4000, 700, 20, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Zarn().LeaveBattle();
+    Zarn().EnterBattle();
+    Zarn().FUnitsPending = false;
+    Zarn().FFieldLoaded = true;
+    LayOutSquareField(F(), 30, c.width, c.height);
+    Human& own = Own();
+    own.Active = 1;
+    own.Side = 1;
+    own.ActionDone = 1;
+    own.ActionGranted = 1;
+    own.MoveRange = 3;
+    F().PlaceUnitOnCell(own, c.major, c.minor, false);
+    F().FSide1Count = 1;
+    F().FBattleType = 1;
+    // The set-up's buttons; move and attack as the player placed them.
+    F().InitCommandTable();
+    for (int b : {1, 2}) {
+      F().FCommands[b].X = 520;
+      F().FCommands[b].Y = 30 + 48 * (b - 1);
+    }
+    // Where centring the own unit puts the view, within the field.
+    const auto centred = [this, &c] {
+      return std::make_pair(
+          std::clamp(400 - TZarn_Fight::kFigureOffsetX - Own().PixelX, 800 - c.width, 0),
+          std::clamp(300 - TZarn_Fight::kFigureOffsetY - Own().PixelY, 565 - c.height, 0));
+    };
+    const auto frame = [this] {
+      tick_.Step(20);
+      Zarn().TickBattle();
+    };
+    const auto button = [this, &frame](int b) {
+      Own().Gauge = 35;
+      frame();
+      ASSERT_EQ(F().FCurrentCommand.MenuLevel, 1) << "the menu is open";
+      const int32_t x = F().FCommands[b].X + 24, y = F().FCommands[b].Y + 24;
+      F().MouseMove(x, y);
+      F().MouseClick(x, y, 0);
+      F().MouseUp();
+    };
+    frame();  // the first step centres the view on the own unit
+    const auto start = std::make_pair(F().FViewX, F().FViewY);
+    ASSERT_EQ(start, centred());
+    button(1);
+    ASSERT_EQ(F().FActiveCommand, 1) << "move";
+    const auto [x, y] = At(c.major, c.minor + 2);
+    F().MouseMove(x, y);
+    F().MouseClick(x, y, 0);
+    F().MouseUp();
+    ASSERT_EQ(Own().CellMinor, c.minor + 2);
+    int frames = 0;
+    for (; frames < 40 && !Own().ActionDone; ++frames) {
+      frame();
+      ASSERT_EQ(std::make_pair(F().FViewX, F().FViewY), centred()) << "frame " << frames;
+      if (c.still) ASSERT_EQ(std::make_pair(F().FViewX, F().FViewY), start) << "frame " << frames;
+    }
+    ASSERT_EQ(Own().ActionDone, 1) << "arrived";
+    ASSERT_GT(frames, 5) << "over several frames";
+    if (!c.still) EXPECT_EQ(F().FViewX, start.first - 96) << "followed two cells";
+    const auto walked = std::make_pair(F().FViewX, F().FViewY);
+    button(2);
+    EXPECT_EQ(F().FActiveCommand, 2) << "attack";
+    frame();
+    EXPECT_EQ(std::make_pair(F().FViewX, F().FViewY), walked) << "the attack's centring";
+  }
 }
 
 TEST_F(BattlePlayTest, AClickOnAnAttackCellActsAndSendsTheAction) {

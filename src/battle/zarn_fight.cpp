@@ -35,6 +35,18 @@ bool IsArenaMap(int32_t map) {
   return map >= 9601 && map <= 9603;
 }
 
+// The part of the own unit's step (shift, added to the view origin) that
+// keeps the view short of the origin that centres the unit (centred). A
+// view that centres the unit follows the whole step; a view held back by a
+// field edge stays until the unit comes to the centre. Every command
+// centres the view on the own unit within the field, so a view that slid
+// along with a walk away from an edge was thrown back at the next command.
+int32_t StepShiftTowardCentre(int32_t shift, int32_t view, int32_t centred) {
+  if (shift < 0) return std::max(shift, std::min(0, centred - view));
+  if (shift > 0) return std::min(shift, std::max(0, centred - view));
+  return 0;
+}
+
 }  // namespace
 
 bool PlaysFight3(uint8_t t) {
@@ -207,7 +219,11 @@ void TZarn_Fight::ScrollView() {
       if (FMouseY >= 597 && FViewY + FFieldHeight >= 565) FViewY -= 30;
     }
   }
-  const int32_t dx = FScrollShift[0], dy = FScrollShift[1];
+  const Human& own = FSide1Units[0];
+  const int32_t dx =
+      StepShiftTowardCentre(FScrollShift[0], FViewX, 400 - kFigureOffsetX - own.PixelX);
+  const int32_t dy =
+      StepShiftTowardCentre(FScrollShift[1], FViewY, 300 - kFigureOffsetY - own.PixelY);
   const int32_t sx = FScrollShift[2], sy = FScrollShift[3];
   if ((FViewX + FFieldWidth >= 800 && dx < 0) || (FViewX <= 0 && dx > 0)) FViewX += dx;
   if ((FViewY + FFieldHeight >= 600 && dy < 0) || (FViewY <= 0 && dy > 0)) FViewY += dy;

@@ -189,11 +189,11 @@ namespace {
 
 // The own unit starts on cell (22, 14) at (118, 242); the wolf comes to
 // (22, 17) at (262, 290). Button 1 (move) and 2 (attack) head the first
-// column. The own unit walks two cells to (22, 16) at (214, 274), next to
-// the wolf; the camera follows it, so it ends at (118, 242) again and the
-// wolf at (166, 258). The attack command centres the camera on the own unit
-// as far as the field's edge lets it: back to the start view, the own unit
-// at (214, 274), the wolf at (262, 290). It strikes the wolf twice; the
+// column. The view stands at the field's left edge, as close as it comes
+// to centring the own unit; the unit walks two cells to (22, 16) at
+// (214, 274), next to the wolf, toward the centre across a still view,
+// which the attack command (it centres the view on the own unit as far as
+// the field lets it) leaves where it is. It strikes the wolf twice; the
 // result bar (x 300..500, y 5..22) reports the outcome at once on the
 // second click a second after the first.
 constexpr const char* kFightRoad =
@@ -202,6 +202,7 @@ constexpr const char* kFightRoad =
     "4100 click 544 54\n"
     "4300 shot move.bmp\n"
     "4500 click 214 274\n"
+    "4600 shot walking.bmp\n"
     "5200 shot walked.bmp\n"
     "5600 click 544 102\n"
     "5700 move 262 290\n"
@@ -262,8 +263,8 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   std::map<std::string, std::string> shot =
       RunFight(dir.path(), server, kFightRoad, 540,
-               {"menu", "move", "walked", "aim", "hit", "won", "back"});
-  ASSERT_EQ(shot.size(), 7u);
+               {"menu", "move", "walking", "walked", "aim", "hit", "won", "back"});
+  ASSERT_EQ(shot.size(), 8u);
 
   // The move command marks the cells the own unit reaches in green: the
   // cell two on, not the wolf's.
@@ -273,8 +274,15 @@ TEST(BattleE2E, TheOwnUnitWalksStrikesTheWolfDownAndTheBattleIsWon) {
   const auto names = [](const std::string& s, int x, int y) {
     return CountNearBattleColour(s, x - 60, y - 112, x + 60, y - 92, 255, 255, 255, 8);
   };
-  EXPECT_GT(names(shot["walked"], 118, 242), 15) << "the own unit, followed by the camera";
-  EXPECT_GT(names(shot["walked"], 166, 258), 15) << "the wolf, next to it now";
+  EXPECT_GT(names(shot["walked"], 214, 274), 15) << "the own unit";
+  EXPECT_LT(names(shot["walked"], 118, 242), 5) << "gone from its start cell";
+  EXPECT_GT(names(shot["walked"], 262, 290), 15) << "the wolf, next to it now";
+  // The view stood still under the walk and the attack command: the free
+  // start cells of side 1 below the own one show where they showed before
+  // (a view that followed the walk would have moved them 96 pixels left).
+  for (const char* s : {"menu", "walking", "walked", "aim"})
+    for (int y : {306, 338, 370})
+      EXPECT_GT(CellColour(shot[s], 118, y, 32, 100, 248), 60) << s << ", start cell at " << y;
   // The attack marks the cells around the own unit; under the mouse the
   // wolf's cell is the blow's area, in orange.
   EXPECT_GT(CellColour(shot["aim"], 262, 290, 255, 182, 0), 60) << "the blow's area";
