@@ -20,19 +20,24 @@ class BattlePlayTest : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    qel_Commute->FConnected = true;
+    EnterOnField(12, 1536, 1200, 5, 5);
+    Sent();
+  }
+  // A battle entered on a square field of side n cells, the own unit
+  // standing on (major, minor) with its action granted.
+  void EnterOnField(int n, int32_t width, int32_t height, int major, int minor) {
     Zarn().EnterBattle();
     Zarn().FUnitsPending = false;
-    LayOutSquareField(F(), 12);
-    qel_Commute->FConnected = true;
+    LayOutSquareField(F(), n, width, height);
     Human& own = Own();
     own.Active = 1;
     own.Side = 1;
     own.ActionDone = 1;
     own.ActionGranted = 1;
-    F().PlaceUnitOnCell(own, 5, 5, false);
+    F().PlaceUnitOnCell(own, major, minor, false);
     F().FSide1Count = 1;
     F().FBattleType = 1;
-    Sent();
   }
   void TearDown() override {
     qel_Commute->FConnected = false;
@@ -231,19 +236,9 @@ TEST_F(BattlePlayTest, TheViewStaysWhereCentringTheWalkingUnitPutsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     Zarn().LeaveBattle();
-    Zarn().EnterBattle();
-    Zarn().FUnitsPending = false;
+    EnterOnField(30, c.width, c.height, c.major, c.minor);
     Zarn().FFieldLoaded = true;
-    LayOutSquareField(F(), 30, c.width, c.height);
-    Human& own = Own();
-    own.Active = 1;
-    own.Side = 1;
-    own.ActionDone = 1;
-    own.ActionGranted = 1;
-    own.MoveRange = 3;
-    F().PlaceUnitOnCell(own, c.major, c.minor, false);
-    F().FSide1Count = 1;
-    F().FBattleType = 1;
+    Own().MoveRange = 3;
     // The set-up's buttons; move and attack as the player placed them.
     F().InitCommandTable();
     for (int b : {1, 2}) {
