@@ -155,6 +155,14 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   std::string MaskNameChars(const std::string& text) const;
   // Whether every character of a Big5 text may stand in a name.
   bool IsNameTextAllowed(const std::string& text) const;
+  // Whether a name the player typed (a ship's, a child's, a sect's) may be
+  // sent: not empty, no single byte up to 32, not "系统", the name
+  // characters and no forbidden word; a text typed under the traditional
+  // script is taken back to GB first.
+  // SEAM: asked by the name entries of the sect founding (191 sub-code 39)
+  // and of the child's naming (191 sub-code 85), and by the child and
+  // shipyard menus' name answers, which come with those features.
+  bool IsAcceptableName(const std::string& typed) const;
 
   // Movement throttle.
   uint8_t FMovePending = 0;
@@ -203,6 +211,20 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   bool IsExemptId(int32_t roleId) const override;
   // One idle entry of each sect item leaves the bags (leaving the sect).
   void RemoveSectItemSet();
+  // The answers of the yes/no questions the social and safe-box messages
+  // ask (stage_routines.cpp), in the dialogs' answer shape.
+  // SEAM: the love request (190 sub-code 11, tag = the inviter) and the
+  // child question (190 sub-code 13) of the couples' messages, and the
+  // rent reminder (185 sub-code 39, tag = the rent) of the safe-box
+  // services, ask them once those features register their sub-codes.
+  void OnIntimacyAnswer(bool yes, int32_t tag);
+  void OnChildAnswer(bool yes, int32_t tag);
+  // Yes renews when the rent is negative or the role's money covers it;
+  // otherwise the player learns the money is short. No sends nothing.
+  void OnSafeBoxRentAnswer(bool yes, int32_t rent);
+  // The martial-art study window, the NPC shop window or the recipe window
+  // exists.
+  bool IsBusyWithWindow() const;
   // The overnight rest: resting, and the progress bar the scene shows for
   // 15 s from the rest's start.
   uint8_t FResting = 0;

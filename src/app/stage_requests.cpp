@@ -5,12 +5,14 @@
 
 #include "app/name_chars.h"
 #include "app/stage_ctrl.h"
+#include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5.h"
 #include "gui/text/editor_text_ops.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "windows/hud/control_form.h"
 #include "world/lists/world_helpers.h"
@@ -208,4 +210,19 @@ std::string Tqel_StageCtrl::MaskNameChars(const std::string& text) const {
 
 bool Tqel_StageCtrl::IsNameTextAllowed(const std::string& text) const {
   return IsAllowedNameText(text);
+}
+
+bool Tqel_StageCtrl::IsAcceptableName(const std::string& typed) const {
+  const std::string text = IsSimplifiedChinese(false) ? typed : Big5ToGB(typed);
+  if (text.empty()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    if (b >= 0x80)
+      ++i;  // the second byte of a double-byte character
+    else if (b <= 32)
+      return false;
+  }
+  static const std::string kSystem = plat::Utf8ToGbk("系统");
+  if (TrimBlankBytes(text) == kSystem) return false;
+  return IsNameTextAllowed(text) && !HasForbiddenWord(text);
 }

@@ -136,8 +136,9 @@ void TZarn_Fight::ComputeQinggongRange() {
     default:
       break;
   }
-  // SEAM: the stage's slowing item effect comes with the stage's effect
-  // items; FSlowed stands for it.
+  // SEAM: the stage's slowing flag is set by its answer to the men's
+  // effect-item notices (OnEffectItem), which the stage does not give yet;
+  // FSlowed stands for that flag.
   if (FSlowed && r > 1) r /= 2;
   own.QinggongRange = static_cast<uint8_t>(r);
 }

@@ -212,6 +212,8 @@ void HandleMessage4(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     // with their plain names; nearby lines from a masked man.
     if (kind == kChatTeam) {
       const Tqel_Player* p = OnlinePlayer(sender);
+      // SEAM: the server names are written by the competition messages (169)
+      // of the cross-server battles, not registered yet.
       if (!p || !qel_Players || p->FServerName != qel_Players->FServerName) return;
       line = G("<伺服器>") + p->GetName() + ": " + text;
     } else if (kind == kChatNearby) {

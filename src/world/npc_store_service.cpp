@@ -13,3 +13,7 @@ void NpcStoreLoadRefused() {
 void CloseNpcStoreForBattle() {
   if (qel_NpcStoreService) qel_NpcStoreService->CloseForBattle();
 }
+
+bool NpcStoreWindowExists() {
+  return qel_NpcStoreService && qel_NpcStoreService->WindowExists();
+}

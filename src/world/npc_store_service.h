@@ -18,6 +18,8 @@ class TNpcStoreService {
   virtual void LoadRefused() {}
   // A battle starts: record and window go, the waiting effect is dropped.
   virtual void CloseForBattle() {}
+  // The shop window exists (the stage's busy test).
+  virtual bool WindowExists() const { return false; }
 };
 
 extern TNpcStoreService* qel_NpcStoreService;
@@ -26,3 +28,4 @@ extern TNpcStoreService* qel_NpcStoreService;
 void NewNpcStoreRecord(uint32_t effectToken);
 void NpcStoreLoadRefused();
 void CloseNpcStoreForBattle();
+bool NpcStoreWindowExists();

@@ -1,22 +1,35 @@
 // A martial art's update (128), the price of a rest (139), the stage's
-// shared routines over the game-stage values, and the registration of the
-// game-stage messages.
+// shared routines over the game-stage values, the answers of the yes/no
+// questions other handlers ask, and the registration of the game-stage
+// messages.
 #include <cstdint>
 #include <string>
 
 #include "app/messages/game_messages.h"
 #include "app/stage_ctrl.h"
 #include "gui/client_registry.h"
+#include "net/link_services.h"
 #include "net/net_common.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
-#include "windows/social_windows_service.h"
+#include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/social_windows_service.h"
+#include "world/crafting_service.h"
+#include "world/npc_store_service.h"
 #include "world/role/role.h"
 
 namespace {
 // Sect items that leave the bags with the sect.
 constexpr uint16_t kFirstSectItem = 53818;
 constexpr uint16_t kLastSectItem = 53842;
+// Request 163's answers: the love request and the child question.
+constexpr uint8_t kSubIntimacyAnswer = 10, kSubChildAnswer = 12;
+constexpr uint8_t kAnswerYes = 1, kAnswerNo = 2;
+
+void SendCouplesAnswer(uint8_t sub, bool yes) {
+  if (qel_MsgSender) qel_MsgSender->SendCode163(sub, std::string(1, yes ? kAnswerYes : kAnswerNo));
+}
 }  // namespace
 
 void HandleKongfuUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -60,6 +73,30 @@ void Tqel_StageCtrl::RemoveSectItemSet() {
   if (!qel_Role1) return;
   for (uint32_t item = kFirstSectItem; item <= kLastSectItem; ++item)
     qel_Role1->RemoveItemsInState(static_cast<uint16_t>(item), 0, 1);
+}
+
+void Tqel_StageCtrl::OnIntimacyAnswer(bool yes, int32_t) {
+  SendCouplesAnswer(kSubIntimacyAnswer, yes);
+}
+
+void Tqel_StageCtrl::OnChildAnswer(bool yes, int32_t) {
+  SendCouplesAnswer(kSubChildAnswer, yes);
+}
+
+void Tqel_StageCtrl::OnSafeBoxRentAnswer(bool yes, int32_t rent) {
+  if (!yes) return;
+  const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
+  if (rent < 0 || money >= static_cast<uint32_t>(rent)) {
+    if (qel_MsgSender) qel_MsgSender->SendCode153Sub40();
+  } else if (qel_NoteForm) {
+    qel_NoteForm->AddNotice(plat::Utf8ToGbk("你的金钱不足 缴月租费失败"), 0);
+  }
+}
+
+bool Tqel_StageCtrl::IsBusyWithWindow() const {
+  const auto& studyOpen = LinkServices().StudyWindowExists;
+  return (studyOpen && studyOpen()) || NpcStoreWindowExists() ||
+         (qel_CraftingService && qel_CraftingService->RecipeWindow() != nullptr);
 }
 
 void RegisterGameMessages(TClientRegistry& registry) {

@@ -36,6 +36,7 @@ class TNpcStoreShop : public TNpcStoreService {
   void CloseForBattle() override {
     if (qel_NpcStore || qel_NpcStoreForm) CloseNpcStore();
   }
+  bool WindowExists() const override { return qel_NpcStoreForm != nullptr; }
 
  private:
   ServiceSlot<TNpcStoreService> FSlot{qel_NpcStoreService, this};

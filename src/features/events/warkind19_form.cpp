@@ -70,7 +70,8 @@ Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
 
 bool Tdosk_Warkind_19_Form::IsListed(int32_t roleId) const {
   if (roleId == 0) return false;
-  // SEAM: the team markers are filled by the battle mode 19 marker message, not registered yet.
+  // SEAM: the team markers are filled by the hero-battle message's handler,
+  // not registered yet.
   for (const TWarkind19Marker& m : FTeamMarkers)
     if (m.FPlayerId == roleId) return true;
   return false;
@@ -78,8 +79,9 @@ bool Tdosk_Warkind_19_Form::IsListed(int32_t roleId) const {
 
 void Tdosk_Warkind_19_Form::Paint() {
   DrawUiPic(FBackground, Left, Top, true);
-  // SEAM: the shown slot and the team markers are set by the battle mode 19 HUD's clicks and its
-  // marker message, not built yet.
+  // SEAM: the shown slot is set by the hero-battle message's handler when
+  // the battle (re)starts and by the battle view's click on a unit in battle
+  // kind 19; the team markers by that handler. Neither is built yet.
   if (FShownSlot == 0) return;
   const uint16_t map = OwnMap();
   if (IsMiniMapMap(map)) {

@@ -273,8 +273,9 @@ bool TPelk_EventPack::Happen(int32_t slot, TPelk_Object* trigger) {
     Log(Format("TPelk_EventPack.Happen(CloseFight, ObjID=%d)! account=%s", id, account.c_str()));
     return false;
   }
-  // SEAM: the random-result wait is opened by the event effect that asks the server for a random
-  // result, not built yet.
+  // SEAM: nothing the client knows opens the random-result wait (message
+  // 184 and the constructor only clear it); the event effect that asks the
+  // server for a random result will.
   if (FWaitRandom) {
     Log(Format("TPelk_EventPack.Happen(FWaitRandom, ObjID=%d)! account=%s", id, account.c_str()));
     return false;

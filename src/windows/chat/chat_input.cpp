@@ -109,6 +109,7 @@ bool ChatCrossChannels() {
 
 // The role's water check and payment exemptions.
 bool ChatWaterCheckExempt() {
+  // SEAM: the no-hunger-and-thirst flag has no writer yet (see RecoveryTick).
   return qel_Role1 && (qel_Role1->FNoThirst != 0 || qel_Role1->FNoHungerThirst != 0);
 }
 bool ChatWaterPayExempt() {

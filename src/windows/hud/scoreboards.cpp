@@ -215,7 +215,8 @@ void PaintScoreboards(Tqel_ControlForm& bar) {
 void PaintBattleOverlay(Tqel_ControlForm& bar) {
   const TBattleStateService* battle = qel_BattleStateService;
   if (!battle) return;
-  // SEAM: the scores are set by the table games' hand results, not built yet.
+  // SEAM: the scoreboard fields and banners are filled by the competition
+  // messages' (169) scoreboard sub-codes, not registered yet.
   TBarBattleScores& s = bar.FScores;
   const int32_t map = battle->BattleMap();
   switch (battle->BattleType()) {

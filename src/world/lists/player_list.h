@@ -62,7 +62,7 @@ class Tqel_Player {
   uint8_t FMarked = 0;
   uint8_t FChildFlag = 0;
   uint8_t FActivityGroup = 0;
-  std::string FServerName;
+  std::string FServerName;  // the home server on the cross-server link
   MercenaryRecord FMercenary;
   // Which sect-title picture shows over the man (4..10 have one).
   // SEAM: no message fills it yet; it comes with the sect-title lists.

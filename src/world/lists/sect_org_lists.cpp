@@ -205,7 +205,6 @@ void Tqel_FactionManager::ReadTitleHolders(TNetMsgReader& body) {
     }
     const int row = TitleRowOf(code);
     if (row == 0) break;
-    // SEAM: the title holders are filled by the sect title message, not registered yet.
     auto& holders = FTitleHolders[static_cast<size_t>(row - 1)];
     for (int p = 0; p < k; ++p) {
       const int32_t id = body.ReadInt32();

@@ -119,10 +119,10 @@ TEST_F(SectOrgLists, TitleHoldersAndTitles) {
   EXPECT_EQ(qel_Players->FFirstSelfMadeMaster, 555);
   EXPECT_TRUE(Sects().IsFirstTitleHolder(33, 70));
   EXPECT_FALSE(Sects().IsFirstTitleHolder(33, 71));
-  // The holder of code 101's row gets no title; an exempt id none either.
+  // Code 101's entry named the first self-made master, who gets no title;
+  // an exempt id none either.
+  EXPECT_EQ(Sects().GetTitleName(555, 5), "");
   Titles(Bytes{}.u8(1).u8(27).u8(1).u32(88).s);
-  Sects().FTitleHolders[16][0] = 89;
-  EXPECT_EQ(Sects().GetTitleName(89, 5), "");
   EXPECT_EQ(Sects().GetTitleName(88, 5), Gs("皇族"));
   stage_->FExemptIds[0] = 88;
   stage_->FExemptCount = 1;

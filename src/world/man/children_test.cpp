@@ -295,10 +295,15 @@ TEST_F(ChildWorld, ToolsGoWorstFirstAndEquipmentSwapsThroughTheLists) {
   kids.EquipOwnChildItem(id, 2003, 10, 1, 6);
   EXPECT_EQ(kids.CountOwnChildItems(1, 2003, 0, 0), 1) << "no slot 10";
 
-  // Compacting keeps the order; an unknown code has no list.
-  kids.FItemLists[0][0] = TChildItemEntry{};
+  // The tools taken out left gaps before the last one; compacting closes
+  // them and keeps the order of the other list. An unknown code has no list.
+  ASSERT_EQ(kids.FItemLists[2][0].Code, 0);
+  ASSERT_EQ(kids.FItemLists[2][3].Code, 45010);
   kids.CompactOwnChildItems();
-  EXPECT_NE(kids.FItemLists[0][0].Code, 0);
+  EXPECT_EQ(kids.FItemLists[2][0].Code, 45010);
+  EXPECT_EQ(kids.FItemLists[2][3].Code, 0);
+  EXPECT_EQ(kids.FItemLists[0][0].Code, 2001);
+  EXPECT_EQ(kids.FItemLists[0][1].Code, 2003);
   kids.AddOwnChildItem(9999, 1, 1);
   EXPECT_EQ(kids.CountOwnChildItemsOf(9999, 1), 0);
 }

@@ -115,8 +115,6 @@ void TMorv_ChildManager::FillOwnChildItems(const uint8_t* entries, int highIndex
 void TMorv_ChildManager::AddOwnChildItem(uint16_t code, uint16_t value, uint8_t grade) {
   const int list = ListOfItem(code);
   if (list == 0) return;
-  // SEAM: the own child's item lists are filled by message 191's child sub-codes (69, 70 and the
-  // list fills), not registered yet.
   for (TChildItemEntry& e : FItemLists[static_cast<size_t>(list - 1)])
     if (e.Code == 0) {
       e = {code, value, grade, 0};

@@ -454,10 +454,6 @@ class Tqel_Role {
   uint16_t GetPetItem() const;
   uint8_t GetBadge() const;
   uint8_t GetLifeSkillTitle() const;
-  // Steps the server asks of the own role (message 138 sub-codes 1 and 2).
-  // SEAM: the hunger and thirst step comes with the role's timed effects;
-  // the GM flag byte with the role data.
-  void StepHungerAndThirst() {}
   // A day passed: bags 3, 4 and 5 age by one step, expired items leave
   // with their notices (role_ageing.cpp).
   void AgeItemsOneDay();

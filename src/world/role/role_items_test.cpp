@@ -2,6 +2,7 @@
 #include "world/role/role_test_support.h"
 
 #include "platform/errors.h"
+#include "world/role/shortcut_pages.h"
 
 namespace {
 
@@ -123,14 +124,17 @@ TEST_F(RoleItems, ShortcutHeldRemovalClearsTheBarOnlyForRemoveItem) {
   role->AddItem(48036, 1, 1, kStateInShortcut);
   role->AddItem(48036, 1, 1, kStateInShortcut);
   // The slots stand for the second entry, which RemoveItem finds after
-  // RemoveItems took the first.
-  set.FSavedShortcuts[0][0] = ShortcutSlot{48036, 1, 1, 1, 1, 0, 1};
+  // RemoveItems took the first. Page 1 is written through the page slots
+  // the page switch saves into.
+  ShortcutSlot* page1 = shortcutpages::Slots(1);
+  ASSERT_NE(page1, nullptr);
+  page1[0] = ShortcutSlot{48036, 1, 1, 1, 1, 0, 1};
   role->FShortcuts[0] = ShortcutSlot{48036, 1, 1, 1, 1, 0, 1};
   role->RemoveItems(48036, 1, kStateInShortcut, 1, 1);
   EXPECT_EQ(role->FShortcuts[0].ItemCode, 48036);
   EXPECT_TRUE(role->RemoveItem(48036, 1, 1, kStateInShortcut));
   EXPECT_EQ(role->FShortcuts[0].ItemCode, 0);
-  EXPECT_EQ(set.FSavedShortcuts[0][0].ItemCode, 0);
+  EXPECT_EQ(page1[0].ItemCode, 0);
 }
 
 TEST_F(RoleItems, CompactBagsClosesGapsAndShortcutsFollowTheirEntry) {
@@ -140,7 +144,9 @@ TEST_F(RoleItems, CompactBagsClosesGapsAndShortcutsFollowTheirEntry) {
   for (int i = 0; i < 8; ++i) role->AddItem(3001, static_cast<uint16_t>(i), 1, 0);
   role->Bag(3)[7].State = kStateInShortcut;
   for (int i : {0, 1, 3, 4, 6}) role->DeleteBagEntry(3, i);
-  set.FSavedShortcuts[0][4] = ShortcutSlot{3001, 7, 1, 1, 7, 1, 1};
+  ShortcutSlot* page1 = shortcutpages::Slots(1);
+  ASSERT_NE(page1, nullptr);
+  page1[4] = ShortcutSlot{3001, 7, 1, 1, 7, 1, 1};
   role->FShortcuts[4] = ShortcutSlot{3001, 7, 1, 1, 7, 1, 1};
   role->CompactBags();
   EXPECT_EQ(Len(3), 3);
@@ -149,7 +155,7 @@ TEST_F(RoleItems, CompactBagsClosesGapsAndShortcutsFollowTheirEntry) {
   EXPECT_EQ(role->Bag(3)[1].Value, 5);
   EXPECT_EQ(role->Bag(3)[2].Value, 7);
   EXPECT_EQ(role->Bag(3)[3].ItemCode, 0);
-  EXPECT_EQ(set.FSavedShortcuts[0][4].BagIndex, 2);
+  EXPECT_EQ(page1[4].BagIndex, 2);
   EXPECT_EQ(role->FShortcuts[4].BagIndex, 2);
   // Trailing holes are cut off; a bag without holes keeps its length.
   role->AddItem(1001, 0, 1, 0);
