@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/chat_permissions.h"
 #include "app/qel_game.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
@@ -32,6 +33,8 @@ class TStageControlBarHost : public TControlBarHost {
   explicit TStageControlBarHost(Tqel_StageCtrl& stage) : FStage(stage) {}
 
   void SendWorldChat(const std::string& text) override { FStage.SendWorldChat(text); }
+  bool ChatPermission() const override { return ChatPermissions().Chat != 0; }
+  bool PublicPermission() const override { return ChatPermissions().Public != 0; }
   void SendImmortalChat(const std::string& text) override { FStage.SendImmortalChat(text); }
   void SendSectChat(const std::string& text) override { FStage.SendSectChat(text); }
   void SendOrgChat(const std::string& text) override { FStage.SendOrgChat(text); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/client_registry.h"
+#include "handlers/activity_general.h"
 #include "handlers/activity_message.h"
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
@@ -23,6 +24,7 @@
 #include "handlers/scene_ready.h"
 #include "handlers/server_notices.h"
 #include "handlers/team_messages.h"
+#include "handlers/short_notices.h"
 #include "handlers/simple_notice.h"
 #include "handlers/unit_rule_messages.h"
 
@@ -56,9 +58,10 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(30, &HandleMessage30, "HandleMessage30");
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);
+  RegisterActivityGeneral(registry);
   RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
-  registry.AddSubRoute(151, 1, 10, &HandlerSeam, "HandleShortMessageResult");
+  RegisterShortNotices(registry);
   registry.AddSubRoute(151, 11, 30, &HandlerSeam, "HandleWordCard");
   registry.AddSubRoute(151, 31, 50, &HandlerSeam, "HandleLotto");
   RegisterSimpleNotice(registry);

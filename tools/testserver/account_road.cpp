@@ -16,6 +16,7 @@
 #include "sampledata/role_action_items.h"
 #include "testserver/chat_lines.h"
 #include "testserver/challenges.h"
+#include "testserver/notices.h"
 #include "testserver/world_notices.h"
 #include "testserver/server_wire.h"
 #include "testserver/testserver.h"
@@ -363,6 +364,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   SendToClient(63, MailNoticeBody(kTownMailSender, 1));
   if (WorldNotices)
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
+  if (Notices)
+    for (const auto& [code, body] : NoticeMessages()) SendToClient(code, body);
   if (Challenges)
     for (const auto& [code, body] : ChallengeMessages()) SendToClient(code, body);
   if (StageResults) {

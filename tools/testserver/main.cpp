@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     testserver::SetUpWorldRoad(server);
   } else {
     server.WorldNotices = true;
+    server.Notices = true;
     server.Burst = true;
     // Result notices and a night's rest right after the entry.
     server.StageResults = true;

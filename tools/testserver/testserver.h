@@ -141,6 +141,9 @@ class TestServer {
   // steps and places (world_notices.h). The program turns it on; tests that
   // count the chat log's lines leave it off.
   bool WorldNotices = false;
+  // After an entry, while Notices is on: numbered notices, results and bans
+  // (notices.h).
+  bool Notices = false;
   // After an entry, while Challenges is on: a duel challenge, and after its
   // acceptance a team invitation replaced by a second challenge
   // (challenges.h).

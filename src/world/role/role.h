@@ -25,6 +25,23 @@ class TRoleGridSource;
 class TRole_SyncInfo;
 class Tqel_Mem8bit;  // an 8-bit picture of the race checkpoints
 
+// The kill-score board of an event battle: the own score and five rows of
+// players and of sects, rows 1..5 (row 0 unused).
+constexpr int kKillBoardRows = 5;
+struct TKillScoreBoard {
+  struct PlayerRow {
+    std::string Name;
+    uint16_t Score = 0;
+  };
+  struct SectRow {
+    uint8_t Sect = 0;
+    uint16_t Score = 0;
+  };
+  uint16_t OwnScore = 0;
+  std::array<PlayerRow, kKillBoardRows + 1> Players{};
+  std::array<SectRow, kKillBoardRows + 1> Sects{};
+};
+
 class Tqel_Role {
  public:
   Tqel_Role();   // Create
@@ -635,7 +652,12 @@ class Tqel_Role {
   float FWalkedDistance = 0;  // px the own man walked, kept as a float
   uint8_t FFeatureBytes[2] = {};
   int16_t FDayLogin = 0;
+  uint16_t FDayLoginSecond = 0;
   int32_t FDayLoginDate = 0;
+  // The daily-login window opened by itself once since entering the game.
+  bool FDayLoginShown = false;
+  // SEAM: the control bar's overlay draws the board once it is built.
+  TKillScoreBoard FKillScores;
   uint32_t FEffectValue = 0;
   uint8_t FWorkState = 0;
   // Tested by the map's hover cursor; cleared when a scene is ready.

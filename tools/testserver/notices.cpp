@@ -1,0 +1,32 @@
+#include "testserver/notices.h"
+
+#include "net/net_common.h"
+
+namespace testserver {
+
+namespace {
+
+std::string NoticeByte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string NoticeWord(uint16_t v) { return PackInt16(v); }
+std::string NoticeLong(int32_t v) { return PackInt32(v); }
+
+}  // namespace
+
+std::vector<std::pair<uint8_t, std::string>> NoticeMessages() {
+  return {
+      {93, NoticeByte(5) + NoticeWord(kNoticeNumber) + NoticeByte(0)},
+      // The system save's end, as a system message with one parameter.
+      {93, NoticeByte(7) + NoticeByte(3) + NoticeWord(28) + NoticeByte(1) + NoticeLong(0) + NoticeWord(0)},
+      {93, NoticeByte(2) + NoticeByte(1) + NoticeByte(2) + NoticeLong(0)},
+      {93, NoticeByte(3) + NoticeByte(2) + NoticeByte(3)},
+      {50, NoticeByte(95) + NoticeByte(1)},
+      {50, NoticeByte(125) + NoticeByte(0)},
+      {50, NoticeByte(90) + NoticeWord(kAnnouncedMonster) + NoticeWord(4000) + NoticeWord(100) + NoticeWord(200)},
+      {151, NoticeByte(1) + NoticeLong(120)},
+      {140, NoticeByte(3)},
+      {140, NoticeByte(2)},
+      {141, NoticeLong(7) + "127.0.0.1"},
+  };
+}
+
+}  // namespace testserver
