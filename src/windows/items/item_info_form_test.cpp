@@ -286,6 +286,33 @@ TEST_F(ItemPopup, AnAttributeWeaponShowsNoneOfTheEarlierLines) {
   EXPECT_EQ(U(popup->FNameLabel), "item");
 }
 
+// The holy beast's state names a line of the ailment table; a state from
+// outside at either end of the range names none.
+TEST_F(ItemPopup, TheHolyBeastsStateOutsideTheTableShowsNoName) {
+  items.Add(63026, 1);
+  class BeastHost : public TItemInfoHost {
+   public:
+    THolyBeast HolyBeast() const override { return beast; }
+    THolyBeast beast;
+  } host;
+  qel_ItemInfoHost = &host;
+  const struct {
+    int32_t state;
+    const char* line;
+  } cases[] = {{0, "附加状态:  无"},
+               {6, "附加状态:  混乱"},
+               {7, "附加状态:  "},
+               {-1, "附加状态:  "},
+               {2147483647, "附加状态:  "},
+               {-2147483647 - 1, "附加状态:  "}};
+  for (const auto& c : cases) {
+    host.beast.State = c.state;
+    Show(63026, 0, 0);
+    EXPECT_EQ(U(popup->FWeaponLabels[5]), c.line) << c.state;
+    EXPECT_EQ(popup->Height, Tqel_ItemInfoForm::kHeight);
+  }
+}
+
 TEST_F(ItemPopup, PrivilegedViewAddsTheTriple) {
   items.Add(1004, 1).StandardGrade = 5;
   qel_PrivilegedView = true;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/files/program_logs.h"
 #include "gui/cursor/qel_cursor.h"
@@ -273,6 +275,43 @@ TEST_F(Npcs, AWalkEndsAtItsTargetOrBeforeAWall) {
   EXPECT_GE(n.FX, 176);  // stopped before the wall
   EXPECT_LT(n.FX, 256);
   EXPECT_EQ(n.FStartX, n.FX);
+}
+
+// A map's NPC file may hold points at the ends of the range: an NPC there
+// shuttling to a point of the map stands still instead of walking the whole
+// range, and so does one on the map shuttling to such a point.
+TEST_F(Npcs, AShuttleBetweenTheEndsOfTheRangeStandsStill) {
+  auto record = [](uint32_t x, uint32_t altX) {
+    return Bytes()
+        .u16(1)
+        .u16(12345)
+        .u8(3)
+        .raw("npc" + std::string(17, '\0'))
+        .u32(x)
+        .u32(0)
+        .u8(0)
+        .u8(0)
+        .u8(1)  // shuttles between its point and the second point
+        .u32(altX)
+        .u32(0)
+        .raw(std::string(5 + 5 + 4 + 36, '\0'))
+        .s;
+  };
+  const std::string file =
+      Bytes().u32(2).s + record(0x80000000u, 0) + record(0, 0x80000000u);
+  std::string note;
+  Enter(1000, ReadNpcEntryList(file, note));
+  ASSERT_EQ(npcs.FLiveCount, 2);
+  const int32_t far = std::numeric_limits<int32_t>::min();
+  ASSERT_EQ(At(0).FX, far);
+  ASSERT_EQ(At(1).FAltX, far);
+  for (int rest = 0; rest < 3; ++rest) {
+    Frames(static_cast<uint32_t>(std::max(At(0).FRestTime, At(1).FRestTime)) + 100);
+    EXPECT_EQ(At(0).FX, far);
+    EXPECT_EQ(At(1).FX, 0);
+    EXPECT_EQ(At(0).FMoving, 0);
+    EXPECT_EQ(At(1).FMoving, 0);
+  }
 }
 
 TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
