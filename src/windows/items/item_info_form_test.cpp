@@ -99,7 +99,11 @@ TEST_F(ItemPopup, StaysInsideTheScreenAndBecomesThePopUp) {
   items.Add(1001, 1);
   const struct {
     int32_t x, y, left, top;
-  } cases[] = {{790, 590, 464, 292}, {0, 0, 20, 20}, {400, 300, 242, 156}};
+  } cases[] = {{790, 590, 464, 292},
+               {0, 0, 20, 20},
+               {400, 300, 242, 156},
+               {-2147483647 - 1, -2147483647 - 1, 20, 20},
+               {2147483647, 2147483647, 464, 292}};
   for (const auto& c : cases) {
     popup->ShowItemInfo(1001, 0, 0, c.x, c.y, -1);
     EXPECT_EQ(popup->Left, c.left);
