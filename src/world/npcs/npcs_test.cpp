@@ -376,6 +376,19 @@ TEST_F(Npcs, NeighboursShowDifferentLines) {
   EXPECT_EQ(At(1).FLine, "line203");
 }
 
+// A text id from the map's file near the end of the range: the lines past
+// it are empty instead of wrapping to other texts.
+TEST_F(Npcs, LinesPastTheLastTextIdAreEmpty) {
+  qel_NpcLineText = [](int32_t id) { return "line" + std::to_string(id); };
+  TNpcEntry a = Entry(1, 12345, 5, 5);
+  a.LineTextId = 2147483646;
+  Enter(1000, {a});
+  qel_NpcLineText = nullptr;
+  EXPECT_EQ(At(0).FLine, "line2147483646");
+  EXPECT_EQ(At(0).FLines[1], "line2147483647");
+  for (size_t i = 2; i < 10; ++i) EXPECT_EQ(At(0).FLines[i], "") << i;
+}
+
 TEST_F(Npcs, TheHidingNpcShowsThreeSecondsInEverySixtyThree) {
   Enter(2496, {Entry(1, 60457, 5, 5)});
   const auto listed = [&] {
