@@ -7,6 +7,7 @@
 #include <string>
 
 #include "features/growth/kf_manager.h"
+#include "foundation/util/saturating.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
        at += TLorn_KFManager::kNameRecordSize) {
     const int32_t id = static_cast<int32_t>(data[at] | (data[at + 1] << 8) | (data[at + 2] << 16) |
                                             (static_cast<uint32_t>(data[at + 3]) << 24));
-    for (const int32_t asked : {id, id * 100 + 3, id / 100, id & 0xFFFF}) {
+    for (const int32_t asked : {id, SatAdd32(SatMul32(id, 100), 3), id / 100, id & 0xFFFF}) {
       if (kf.GetSkillName(asked).size() > 30) std::abort();
       const KFLearnRecord* l = kf.LearnRecord(asked);
       if (l && l->Id != asked) std::abort();

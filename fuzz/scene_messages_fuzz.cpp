@@ -3,7 +3,8 @@
 // scene entry and the clock, against the sample world's town and inn, with
 // scene ticks between them: a bad body may only end its step with the
 // client's range error; the calendar stays within its ranges, the light is a
-// level the tables give, and the view stays on the loaded map.
+// level the tables give, and the view stays on the loaded map (a map smaller
+// than the screen, or none, centred on it).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,13 +22,24 @@
 
 namespace {
 
+bool ViewAxisOnMap(int32_t view, int32_t mapSize, int32_t screen) {
+  if (mapSize == 0 && view == 0) return true;  // no map entered yet
+  if (mapSize < screen) return view == -((screen - mapSize) / 2);
+  return view >= 0 && view <= mapSize - screen;
+}
+
 void CheckScene(const Tqel_SceneCtrl& scene) {
   if (scene.FMonth > 11 || scene.FDay > 29 || scene.FPeriod > 11 || scene.FPhase > 7) std::abort();
   // The light levels of the periods, their blends, the flash and neutral.
   if (scene.FAmbient < 22 || scene.FAmbient > 78) std::abort();
   if (scene.FSceneKind > kSceneKindSeaZoneEdit) std::abort();
-  // The view never shows outside the map it was given.
-  if (qel_MapCtrl && (qel_MapCtrl->FViewX < 0 || qel_MapCtrl->FViewY < 0)) std::abort();
+  // The view never shows outside the map it was given: a map at least as
+  // large as the screen fills it, a smaller one (an empty map too, when the
+  // named map cannot be loaded) is shown centred, so its origin is negative.
+  if (qel_MapCtrl) {
+    if (!ViewAxisOnMap(qel_MapCtrl->FViewX, qel_MapCtrl->FMapWidth, 800)) std::abort();
+    if (!ViewAxisOnMap(qel_MapCtrl->FViewY, qel_MapCtrl->FMapHeight, 600)) std::abort();
+  }
 }
 
 }  // namespace

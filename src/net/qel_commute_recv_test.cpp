@@ -5,6 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "net/qel_commute.h"
 #include "net/wire_scramble.h"
 #include "platform/codepage.h"
@@ -210,8 +214,11 @@ struct LoopbackPeer {
 
 }  // namespace
 
-// Not yet passing: the overrun of the main socket is not reached by this feed.
-TEST(LinkOverrun, DISABLED_ClosesTheSocketWhoseBytesOverranNotTheActiveOne) {
+// The server of the main socket floods a link that is still in its
+// handshake, which takes one block an event: the bytes waiting pass the
+// receive limit, and that socket is closed, not the reconnect socket the
+// link has moved to, which goes on receiving.
+TEST(LinkOverrun, ClosesTheSocketWhoseBytesOverranNotTheActiveOne) {
   Tqel_Commute link;
   LoopbackPeer first, second;
   link.Connect("127.0.0.1", first.port);
@@ -228,17 +235,39 @@ TEST(LinkOverrun, DISABLED_ClosesTheSocketWhoseBytesOverranNotTheActiveOne) {
     link.PollSockets();
   ASSERT_TRUE(link.FMainSocket.Connected());
   ASSERT_TRUE(link.FReconnectSocket.Connected());
+  ASSERT_TRUE(link.FHandshake);
 
-  // Blocks of a length that never completes, past the receive limit.
-  const std::string junk(64 * 1024, '\xff');
+  // Whole blocks of a frame that keeps the handshake going: each event takes
+  // one, the rest wait in the receive buffer.
+  const std::string block = EncodeServerBlock(5, "flood", link.KeySchedule());
+  std::string flood;
+  while (flood.size() < 64 * 1024) flood += block;
   size_t sent = 0;
-  for (int i = 0; i < 10000 && link.FMainSocket.IsOpen(); ++i) {
-    if (sent <= Tqel_Commute::kMaxRawBuffer) {
-      const ssize_t n = send(first.peer, junk.data(), junk.size(), MSG_DONTWAIT);
-      if (n > 0) sent += static_cast<size_t>(n);
-    }
+  int polls = 0;
+  for (; polls < 10000 && link.FMainSocket.IsOpen(); ++polls) {
+    const ssize_t n = send(first.peer, flood.data(), flood.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) sent += static_cast<size_t>(n);
     link.PollSockets();
   }
   EXPECT_FALSE(link.FMainSocket.IsOpen());
-  EXPECT_TRUE(link.FReconnectSocket.Connected());
+  EXPECT_GT(sent, Tqel_Commute::kMaxRawBuffer);
+  EXPECT_TRUE(link.FRawBuffer.empty());
+  ASSERT_TRUE(link.FReconnectSocket.Connected());
+  // The blocks taken before the drop were queued whole.
+  std::vector<std::pair<int, std::string>> got;
+  int code;
+  std::string body;
+  while (link.TakeMessage(code, body)) got.emplace_back(code, body);
+  ASSERT_FALSE(got.empty());
+  EXPECT_LE(got.size(), static_cast<size_t>(2 * polls));
+  for (const auto& m : got) EXPECT_EQ(m, (std::pair<int, std::string>{5, "flood"}));
+
+  // The reconnect socket's server is still heard.
+  const std::string after = EncodeServerBlock(5, "after", link.KeySchedule());
+  ASSERT_EQ(send(second.peer, after.data(), after.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(after.size()));
+  for (int i = 0; i < 200 && link.ReceivedCount() == 0; ++i) link.PollSockets();
+  ASSERT_TRUE(link.TakeMessage(code, body));
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(body, "after");
 }

@@ -114,7 +114,8 @@ void TPelk_Store::ClearSellPicks() {
 }
 
 void TPelk_Store::SumBuyTotal() {
-  // The prices are the server's: a total past the range stays at its end.
+  // The prices are the server's (the sale prices too): a total past the
+  // range stays at its end.
   FBuyTotal = 0;
   for (int32_t i = 0; i < FBuyPickCount; ++i)
     if (const TGoodsRow* r = Row(FBuyPicks[static_cast<size_t>(i)]))
@@ -126,7 +127,8 @@ void TPelk_Store::SumSellTotal() {
   if (!qel_Role1) return;
   for (int32_t i = 0; i < FSellPickCount; ++i) {
     const int32_t entry = FSellPicks[static_cast<size_t>(i)];
-    if (entry >= 1 && entry <= kBagSize) FSellTotal += qel_Role1->Bag(Bag())[entry - 1].Price;
+    if (entry >= 1 && entry <= kBagSize)
+      FSellTotal = SatAdd32(FSellTotal, qel_Role1->Bag(Bag())[entry - 1].Price);
   }
 }
 

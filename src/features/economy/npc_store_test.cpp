@@ -193,6 +193,21 @@ TEST_F(NpcStoreTest, ASellPickMarksItsEntryWhichLeavesTheGridUntilReleased) {
   EXPECT_EQ(Store().FMode, 1);
 }
 
+// The server's prices may lie at the end of the range: the totals stop
+// there instead of wrapping to a small or negative sum.
+TEST_F(NpcStoreTest, TotalsOfFarPricesStopAtTheEndOfTheRange) {
+  constexpr int32_t kFar = 0x7FFFFFFF;
+  Give(kPill, 0, 100, 0, 3);
+  Open(Goods({{kBun, 0, kFar}}), Prices({{kPill, 0, 100, kFar}}));
+  for (int i = 0; i < 3; ++i) GoodsSlot(0).MouseDown(0, 0, 0);
+  EXPECT_EQ(Store().FBuyPickCount, 3);
+  EXPECT_EQ(Store().FBuyTotal, kFar);
+  qel_NpcStoreForm->SellTabClick();
+  for (int i = 0; i < 3; ++i) BagSlot(i).MouseDown(0, 0, 0);
+  EXPECT_EQ(Store().FSellPickCount, 3);
+  EXPECT_EQ(Store().FSellTotal, kFar);
+}
+
 TEST_F(NpcStoreTest, ABuyOnlyConfirmSendsTheRowsAndTheResultsAddTheItems) {
   Open(Goods({{kBun, 3, 5}, {kPill, 0, 50}}));
   GoodsSlot(0).MouseDown(0, 0, 0);

@@ -499,7 +499,7 @@ void Tqel_ItemInfoForm::GeneralPath(const ItemRecord& rec, int32_t price, TCurso
     Put(FWeaponLabels[3], 30, 180);
     Write(FWeaponLabels[4], G("属性值:    ") + N(beast.Attribute), kYellow);
     Put(FWeaponLabels[4], 30, 200);
-    Write(FWeaponLabels[5], G("附加状态:  ") + Pick(StatusAilmentNames, beast.State + 1), kYellow);
+    Write(FWeaponLabels[5], G("附加状态:  ") + Pick(StatusAilmentNames, int64_t{beast.State} + 1), kYellow);
     Put(FWeaponLabels[5], 30, 220);
   }
   // 11. Lines by special class.

@@ -99,7 +99,11 @@ TEST_F(ItemPopup, StaysInsideTheScreenAndBecomesThePopUp) {
   items.Add(1001, 1);
   const struct {
     int32_t x, y, left, top;
-  } cases[] = {{790, 590, 464, 292}, {0, 0, 20, 20}, {400, 300, 242, 156}};
+  } cases[] = {{790, 590, 464, 292},
+               {0, 0, 20, 20},
+               {400, 300, 242, 156},
+               {-2147483647 - 1, -2147483647 - 1, 20, 20},
+               {2147483647, 2147483647, 464, 292}};
   for (const auto& c : cases) {
     popup->ShowItemInfo(1001, 0, 0, c.x, c.y, -1);
     EXPECT_EQ(popup->Left, c.left);
@@ -284,6 +288,33 @@ TEST_F(ItemPopup, AnAttributeWeaponShowsNoneOfTheEarlierLines) {
   Show(11180, 8, 0);  // no record: the head lines only
   EXPECT_EQ(U(popup->FWeaponLabels[3]), "");
   EXPECT_EQ(U(popup->FNameLabel), "item");
+}
+
+// The holy beast's state names a line of the ailment table; a state from
+// outside at either end of the range names none.
+TEST_F(ItemPopup, TheHolyBeastsStateOutsideTheTableShowsNoName) {
+  items.Add(63026, 1);
+  class BeastHost : public TItemInfoHost {
+   public:
+    THolyBeast HolyBeast() const override { return beast; }
+    THolyBeast beast;
+  } host;
+  qel_ItemInfoHost = &host;
+  const struct {
+    int32_t state;
+    const char* line;
+  } cases[] = {{0, "附加状态:  无"},
+               {6, "附加状态:  混乱"},
+               {7, "附加状态:  "},
+               {-1, "附加状态:  "},
+               {2147483647, "附加状态:  "},
+               {-2147483647 - 1, "附加状态:  "}};
+  for (const auto& c : cases) {
+    host.beast.State = c.state;
+    Show(63026, 0, 0);
+    EXPECT_EQ(U(popup->FWeaponLabels[5]), c.line) << c.state;
+    EXPECT_EQ(popup->Height, Tqel_ItemInfoForm::kHeight);
+  }
 }
 
 TEST_F(ItemPopup, PrivilegedViewAddsTheTriple) {

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The distance of two coordinates on one axis, taken wide: a monster's
+// point from a map's entry file may lie at either end of the range.
+int64_t Gap(int32_t a, int32_t b) {
+  return std::abs(int64_t{a} - b);
+}
+
 uint8_t HunterSceneKind() {
   return qel_SceneService ? qel_SceneService->SceneKind() : 0;
 }
@@ -309,13 +315,13 @@ void Tqel_Hunter::PickWanderTarget() {
   const uint8_t kind = HunterSceneKind();
   if (kind == 6 || kind == 8) return;
   const int32_t r = kind == 1 ? 150 : 110;
-  int32_t x = FHomeX + static_cast<int32_t>(NpcRandom(static_cast<uint32_t>(2 * r))) - r;
-  int32_t y = FHomeY + static_cast<int32_t>(NpcRandom(static_cast<uint32_t>(2 * r))) - r;
-  x = static_cast<uint16_t>(std::max(x, 0));
-  y = static_cast<uint16_t>(std::max(y, 0));
+  const int64_t wideX = int64_t{FHomeX} + NpcRandom(static_cast<uint32_t>(2 * r)) - r;
+  const int64_t wideY = int64_t{FHomeY} + NpcRandom(static_cast<uint32_t>(2 * r)) - r;
+  int32_t x = static_cast<uint16_t>(std::max<int64_t>(wideX, 0));
+  int32_t y = static_cast<uint16_t>(std::max<int64_t>(wideY, 0));
   if ((x ^ y) & 1) ++x;
   if (qel_MapCtrl) qel_MapCtrl->FindFreeSpot(x, y, 50);
-  if (std::abs(FX - FHomeX) <= r && std::abs(FY - FHomeY) <= r) {
+  if (Gap(FX, FHomeX) <= r && Gap(FY, FHomeY) <= r) {
     FTargetX = x;
     FTargetY = y;
     return;
@@ -396,11 +402,11 @@ bool Tqel_Hunter::ShouldAggro() {
       (qel_SceneService ? qel_SceneService->GameHour() : 0) < 3)
     return false;
   if (qel_Role1 && qel_Role1->FGetOnCartID != 0) return false;
-  if (std::abs(own->GetX() - FX) >= 600 || std::abs(own->GetY() - FY) >= 450) return false;
+  if (Gap(own->GetX(), FX) >= 600 || Gap(own->GetY(), FY) >= 450) return false;
   const uint8_t kind = HunterSceneKind();
   if (kind != 0 && kind != 1) return false;
   const int32_t box = kind == 0 ? 450 : 600;
-  if (std::abs(own->GetX() - FHomeX) > box || std::abs(own->GetY() - FHomeY) > box) return false;
+  if (Gap(own->GetX(), FHomeX) > box || Gap(own->GetY(), FHomeY) > box) return false;
   FEventTime = qel_NowTime;
   return qel_SceneService && qel_SceneService->CanTriggerMapEvent(FEventNo);
 }
@@ -488,7 +494,7 @@ void Tqel_Hunter::Tick() {
         stop();
         break;
       }
-      if (std::abs(FTargetX - FStartX) >= 3000 || std::abs(FTargetY - FStartY) >= 3000) {
+      if (Gap(FTargetX, FStartX) >= 3000 || Gap(FTargetY, FStartY) >= 3000) {
         stop();
         break;
       }
@@ -516,7 +522,7 @@ void Tqel_Hunter::Tick() {
         FFrameDelay = 120;
         break;
       }
-      const int32_t dx = man->GetX() - FX, dy = man->GetY() - FY;
+      const int64_t dx = int64_t{man->GetX()} - FX, dy = int64_t{man->GetY()} - FY;
       const double m = std::abs(dx) < 3000 && std::abs(dy) < 3000
                            ? std::sqrt(double(dx) * dx + double(dy) * dy)
                            : 5000.0;
@@ -534,7 +540,7 @@ void Tqel_Hunter::Tick() {
         FY = FTargetY;
         FWalkTime = now;
         ChaseStep();
-      } else if (std::abs(FTargetX - FStartX) >= 3000 || std::abs(FTargetY - FStartY) >= 3000) {
+      } else if (Gap(FTargetX, FStartX) >= 3000 || Gap(FTargetY, FStartY) >= 3000) {
         FStartX = FTargetX = FX;
         FStartY = FTargetY = FY;
         FWalkTime = now;
@@ -558,7 +564,7 @@ void Tqel_Hunter::Tick() {
       }
       if (OwnManTarget()) {
         const int32_t leash = HunterSceneKind() == 1 ? 600 : 450;
-        if (std::abs(FX - FHomeX) > leash || std::abs(FY - FHomeY) > leash) GiveUp();
+        if (Gap(FX, FHomeX) > leash || Gap(FY, FHomeY) > leash) GiveUp();
       }
       break;
     }

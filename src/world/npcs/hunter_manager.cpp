@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/npcs/slot_search.h"
@@ -59,8 +60,9 @@ void Tqel_HunterManager::LoadMapMonsters() {
     if (slot < 0) continue;
     Tqel_Hunter& h = *FItems[static_cast<size_t>(slot)];
     h.FName = e.Name;
-    h.FX = h.FStartX = h.FHomeX = h.FTargetX = e.X * scale;
-    h.FY = h.FStartY = h.FHomeY = h.FTargetY = e.Y * scale;
+    // Cells from the map's file: a point past the range stays at its end.
+    h.FX = h.FStartX = h.FHomeX = h.FTargetX = SatMul32(e.X, scale);
+    h.FY = h.FStartY = h.FHomeY = h.FTargetY = SatMul32(e.Y, scale);
     h.FDir = e.Dir;
     h.FShowFrom = e.ShowFrom;
     h.FShowTo = e.ShowTo;

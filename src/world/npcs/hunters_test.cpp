@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -141,6 +142,39 @@ TEST_F(Hunters, EntriesBecomeMonstersShownInTheirHours) {
   EXPECT_EQ(hunters.IndexOf(7), -1);
   EXPECT_EQ(hunters.GetAt(2), nullptr) << "the slot FCount";
   EXPECT_EQ(hunters.GetAt(-1), nullptr);
+}
+
+// A map's monster file may hold points at the ends of the range: such a
+// monster stays where it was put, never wanders across the range, and never
+// engages the own man far away.
+TEST_F(Hunters, MonstersAtTheEndsOfTheRangeStayThere) {
+  auto record = [](uint32_t x) {
+    return Bytes()
+        .u16(30)
+        .u16(300)
+        .u8(4)
+        .raw("wolf" + std::string(16, '\0'))
+        .u32(x)
+        .u32(50)
+        .u8(0)
+        .u8(0)
+        .raw(std::string("\0\0\0\xFF\0", 5) + std::string("\0\0\0\xFF\0", 5))
+        .s;
+  };
+  const std::string file = Bytes().u32(2).s + record(0x80000000u) + record(0x7FFFFFFFu);
+  std::string note;
+  Load(ReadMonsterEntryList(file, note));
+  ASSERT_EQ(hunters.FCount, 2);
+  const int32_t ends[] = {std::numeric_limits<int32_t>::min(),
+                          std::numeric_limits<int32_t>::max()};
+  for (int32_t i = 0; i < 2; ++i) ASSERT_EQ(At(i).FX, ends[i]);
+  Frames(30000);
+  for (int32_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(At(i).FX, ends[i]);
+    EXPECT_EQ(At(i).FY, 1000);
+    EXPECT_EQ(At(i).FState, kHunterIdle);
+  }
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Hunters, AnUnansweredEngagementEndsAfterFourSecondsAndAResetPausesTenSeconds) {

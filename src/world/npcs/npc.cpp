@@ -1,6 +1,7 @@
 // One NPC: its visibility rules, standing, wandering and walking, and its
 // speech bubble.
 #include <cmath>
+#include <cstdlib>
 
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
@@ -212,7 +213,9 @@ void Tqel_NPC::WalkStep() {
     FMoving = 0;
     return;
   }
-  const int32_t dx = FTargetX - FStartX, dy = FTargetY - FStartY;
+  // A point from a map's NPC file may lie at either end of the range: the
+  // distance is taken wide, and a target that far stops the walk.
+  const int64_t dx = int64_t{FTargetX} - FStartX, dy = int64_t{FTargetY} - FStartY;
   if (std::abs(dx) >= 3000 || std::abs(dy) >= 3000) {
     StopHere();
     return;

@@ -1,6 +1,8 @@
 // The NPC list: filling it from the map's NPC entries, slots, lookups,
 // visibility by map rules and game hour, and the draw list.
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
@@ -144,8 +146,12 @@ void Tqel_NPCManager::LoadMapNpcs() {
     if (n.FLineTextId != 0) {
       n.FLine = LineText(n.FLineTextId);
       n.FLineTime = qel_NowTime;
+      // The ten lines follow the file's text id; ids past the range name no
+      // text.
       for (int32_t i = 0; i < 10; ++i)
-        n.FLines[static_cast<size_t>(i)] = LineText(n.FLineTextId + i);
+        n.FLines[static_cast<size_t>(i)] =
+            n.FLineTextId <= std::numeric_limits<int32_t>::max() - i ? LineText(n.FLineTextId + i)
+                                                                     : std::string();
     }
   }
   // The puzzle maps deal their NPCs new places on each entry.

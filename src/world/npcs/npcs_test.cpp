@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/files/program_logs.h"
 #include "gui/cursor/qel_cursor.h"
@@ -275,6 +277,43 @@ TEST_F(Npcs, AWalkEndsAtItsTargetOrBeforeAWall) {
   EXPECT_EQ(n.FStartX, n.FX);
 }
 
+// A map's NPC file may hold points at the ends of the range: an NPC there
+// shuttling to a point of the map stands still instead of walking the whole
+// range, and so does one on the map shuttling to such a point.
+TEST_F(Npcs, AShuttleBetweenTheEndsOfTheRangeStandsStill) {
+  auto record = [](uint32_t x, uint32_t altX) {
+    return Bytes()
+        .u16(1)
+        .u16(12345)
+        .u8(3)
+        .raw("npc" + std::string(17, '\0'))
+        .u32(x)
+        .u32(0)
+        .u8(0)
+        .u8(0)
+        .u8(1)  // shuttles between its point and the second point
+        .u32(altX)
+        .u32(0)
+        .raw(std::string(5 + 5 + 4 + 36, '\0'))
+        .s;
+  };
+  const std::string file =
+      Bytes().u32(2).s + record(0x80000000u, 0) + record(0, 0x80000000u);
+  std::string note;
+  Enter(1000, ReadNpcEntryList(file, note));
+  ASSERT_EQ(npcs.FLiveCount, 2);
+  const int32_t far = std::numeric_limits<int32_t>::min();
+  ASSERT_EQ(At(0).FX, far);
+  ASSERT_EQ(At(1).FAltX, far);
+  for (int rest = 0; rest < 3; ++rest) {
+    Frames(static_cast<uint32_t>(std::max(At(0).FRestTime, At(1).FRestTime)) + 100);
+    EXPECT_EQ(At(0).FX, far);
+    EXPECT_EQ(At(1).FX, 0);
+    EXPECT_EQ(At(0).FMoving, 0);
+    EXPECT_EQ(At(1).FMoving, 0);
+  }
+}
+
 TEST(NpcWalkPoint, TheStepWithoutTheLibraryRoundingGivesTheSamePoints) {
   // The library's rounding, half away from zero, on the values a walk
   // meets and on the awkward ones: halves of both signs, the doubles just
@@ -335,6 +374,19 @@ TEST_F(Npcs, NeighboursShowDifferentLines) {
   Frames(4020);
   EXPECT_EQ(At(0).FLine, "line102");
   EXPECT_EQ(At(1).FLine, "line203");
+}
+
+// A text id from the map's file near the end of the range: the lines past
+// it are empty instead of wrapping to other texts.
+TEST_F(Npcs, LinesPastTheLastTextIdAreEmpty) {
+  qel_NpcLineText = [](int32_t id) { return "line" + std::to_string(id); };
+  TNpcEntry a = Entry(1, 12345, 5, 5);
+  a.LineTextId = 2147483646;
+  Enter(1000, {a});
+  qel_NpcLineText = nullptr;
+  EXPECT_EQ(At(0).FLine, "line2147483646");
+  EXPECT_EQ(At(0).FLines[1], "line2147483647");
+  for (size_t i = 2; i < 10; ++i) EXPECT_EQ(At(0).FLines[i], "") << i;
 }
 
 TEST_F(Npcs, TheHidingNpcShowsThreeSecondsInEverySixtyThree) {
