@@ -74,6 +74,9 @@ class Tqel_MsgSender {
   void SendCode28Sub1Sub2(uint8_t state);
   void SendCode28Sub1Sub3(uint8_t op, uint16_t code, uint16_t second, uint8_t itemByte);
   void SendCode28Sub1Sub4(uint32_t amount);
+  // The trade window's entertainment coins (5) and points (6) offers.
+  void SendCode28Sub1Sub5(int32_t coins);
+  void SendCode28Sub1Sub6(int32_t points);
   void SendCode32(uint8_t slot, const std::string& roleData);
   void SendCode33(uint8_t sub, uint32_t amount);
   void SendCode33Sub2(uint32_t amount, const std::string& recipient);

@@ -180,6 +180,14 @@ void Tqel_MsgSender::SendCode28Sub1Sub4(uint32_t amount) {
   Queue(std::string{char(28), char(1), char(4)} + ::PackInt32(static_cast<int32_t>(amount)));
 }
 
+void Tqel_MsgSender::SendCode28Sub1Sub5(int32_t coins) {
+  Queue(std::string{char(28), char(1), char(5)} + ::PackInt32(coins));
+}
+
+void Tqel_MsgSender::SendCode28Sub1Sub6(int32_t points) {
+  Queue(std::string{char(28), char(1), char(6)} + ::PackInt32(points));
+}
+
 void Tqel_MsgSender::SendCode32(uint8_t slot, const std::string& roleData) {
   Queue(CodeSub(32, slot) + roleData);
 }

@@ -45,6 +45,8 @@ const TRequestRow kRows[] = {
     {28, 1, "trade-state", "=2 u8:state"},
     {28, 1, "trade-item", "=3 u8:op str16:item-words u8:item-byte u8:flag"},
     {28, 1, "trade-money", "=4 u32:amount"},
+    {28, 1, "trade-coins", "=5 u32:coins"},
+    {28, 1, "trade-points", "=6 u32:points"},
     {32, A, "role-name", "raw:name"},
     {33, 0, "bank-deposit", "u32:amount serial:serial check:check"},
     {33, 1, "bank-withdraw", "u32:amount serial:serial check:check"},

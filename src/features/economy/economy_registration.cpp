@@ -6,6 +6,9 @@
 #include "features/economy/npc_store.h"
 #include "features/economy/npc_store_form.h"
 #include "features/economy/npc_store_messages.h"
+#include "features/economy/player_trade.h"
+#include "features/economy/player_trade_form.h"
+#include "features/economy/player_trade_messages.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
@@ -46,6 +49,15 @@ class TNpcStoreShop : public TNpcStoreService {
 
 void RegisterEconomy(TClientRegistry& registry) {
   RegisterShopMessages(registry);
+  RegisterTradeMessages(registry);
+  registry.AddWindowClass("TLorn_PlayerTradeItemForm", [] {
+    auto* w = new TLorn_PlayerTradeItemForm();
+    w->SetVisible(true);
+    return w;
+  });
+  // A trade the server never ended goes with the stage; the next login
+  // starts without it.
+  registry.AddGameStageEnd(FreePlayerTrade);
   registry.AddWindowClass("TPelk_Store_Form", [] {
     auto* w = new TPelk_Store_Form();
     w->SetVisible(true);

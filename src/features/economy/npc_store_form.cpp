@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "features/economy/amount_entry.h"
 #include "features/economy/npc_store.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/text/common_ini.h"
@@ -437,11 +438,9 @@ void TPelk_Store_Form::AskBuyQuantity(int32_t row) {
   store->FSelected = row;
   store->FMaxQuantity = static_cast<int32_t>(std::min({byMoney, byLoad, bySpace}));
   if (store->FMaxQuantity < 1) return StoreNotice("空间或负重不足");
-  if (!qel_TextInputForm) return;
-  qel_TextInputForm->AskNumber(PromptFor("请输入要购买〈", r->ItemCode, store->FMaxQuantity), 0,
-                               [](bool ok, int32_t n) {
-                                 if (qel_NpcStoreForm) qel_NpcStoreForm->OnBuyCount(ok, n);
-                               });
+  AskAmount(PromptFor("请输入要购买〈", r->ItemCode, store->FMaxQuantity), [](bool ok, int32_t n) {
+    if (qel_NpcStoreForm) qel_NpcStoreForm->OnBuyCount(ok, n);
+  });
 }
 
 void TPelk_Store_Form::OnBuyCount(bool ok, int32_t n) {
@@ -479,11 +478,9 @@ void TPelk_Store_Form::AskSellQuantity(int32_t entry) {
   store->FSelected = entry;
   store->FMaxQuantity = qel_Role1->CountItemEntries(e->ItemCode);
   if (store->FMaxQuantity < 1) return StoreNotice("空间或负重不足");
-  if (!qel_TextInputForm) return;
-  qel_TextInputForm->AskNumber(PromptFor("请输入要卖掉〈", e->ItemCode, store->FMaxQuantity), 0,
-                               [](bool ok, int32_t n) {
-                                 if (qel_NpcStoreForm) qel_NpcStoreForm->OnSellCount(ok, n);
-                               });
+  AskAmount(PromptFor("请输入要卖掉〈", e->ItemCode, store->FMaxQuantity), [](bool ok, int32_t n) {
+    if (qel_NpcStoreForm) qel_NpcStoreForm->OnSellCount(ok, n);
+  });
 }
 
 void TPelk_Store_Form::OnSellCount(bool ok, int32_t n) {
@@ -511,7 +508,9 @@ void TPelk_Store_Form::SellQuantity(int32_t n) {
   for (int32_t i = 0; taken < n; ++i) {
     BagEntry* e = ShopBagEntry(i);
     if (!e) break;
-    if (e->ItemCode != code) continue;
+    // Only what a click could pick goes: never an entry held in a shortcut,
+    // reserved by another offer or already picked.
+    if (e->ItemCode != code || !qel_Role1->IsBagEntrySellable(store->Bag(), i)) continue;
     lebytes::PutU16(entries, e->ItemCode);
     lebytes::PutU16(entries, e->Value);
     lebytes::PutU8(entries, e->Grade);

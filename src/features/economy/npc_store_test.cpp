@@ -15,6 +15,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "windows/items/item_form_fixture.h"
+#include "gui/text/qel_editor.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/npc_store_service.h"
 
@@ -277,11 +278,10 @@ TEST_F(NpcStoreTest, TheQuantityPromptsCheckTheNumberAgainstTheirBound) {
   GoodsSlot(0).RightMouseDown(0, 0, 0);
   ASSERT_TRUE(qel_TextInputForm->FAsking);
   EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入要购买〈bun〉的数量(1~10)"));
+  // The player types the number and presses OK.
   const auto answer = [](int32_t n) {
-    auto a = qel_TextInputForm->FNumberAnswer;
-    qel_TextInputForm->FNumberAnswer = nullptr;
-    qel_TextInputForm->FAsking = false;
-    a(true, n);
+    qel_TextInputForm->FEditor->SetText(std::to_string(n));
+    qel_TextInputForm->OkClick();
   };
   answer(0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("请输入大于1的正整数")});
@@ -311,6 +311,34 @@ TEST_F(NpcStoreTest, TheQuantityPromptsCheckTheNumberAgainstTheirBound) {
                                                        .s)});
   EXPECT_EQ(qel_Role1->Bag(3)[1].State, 0x90);
   EXPECT_EQ(qel_Role1->Bag(3)[2].State, 0x80);
+}
+
+TEST_F(NpcStoreTest, SellingByQuantityTakesOnlyTwinsAClickCouldPick) {
+  Give(kPill, 0, 100, kStateInShortcut);  // 0: held in a shortcut
+  Give(kPill, 0, 100, kStateOffered);     // 1: reserved by another offer
+  Give(kPill, 0, 100, 0, 3);              // 2..4
+  Open(Goods({{kBun, 0, 100}}), Prices({{kPill, 0, 100, 20}}));
+  qel_NpcStoreForm->SellTabClick();
+  // A number too large for 32 bits is over the limit, not "no number".
+  BagSlot(2).RightMouseDown(0, 0, 0);
+  qel_TextInputForm->FEditor->SetText("99999999999");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("数字已超过上限")});
+  BagSlot(2).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("请输入要卖掉〈pill〉的数量(1~5)"));
+  qel_TextInputForm->FEditor->SetText("4");
+  qel_TextInputForm->OkClick();
+  qel_OKCancelForm->OkClick();
+  // Three entries may go; the bound twins stay as they were.
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex(Bytes()
+                                                       .u8(50)
+                                                       .u16(kPill).u16(0).u8(100).u32(20)
+                                                       .u16(kPill).u16(0).u8(100).u32(20)
+                                                       .u16(kPill).u16(0).u8(100).u32(20)
+                                                       .s)});
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[0]), kStateInShortcut);
+  EXPECT_EQ(EntryState(qel_Role1->Bag(3)[1]), kStateOffered);
+  for (int i = 2; i <= 4; ++i) EXPECT_EQ(qel_Role1->Bag(3)[i].State, 0x90) << i;
 }
 
 TEST_F(NpcStoreTest, TheCloseWaitsForTheAnswersThenFreesTheShopAndDropsTheEffect) {
