@@ -72,7 +72,9 @@ TEST_F(StageAnswers, RentRenewalNeedsTheMoneyUnlessTheRentIsNegative) {
     EXPECT_EQ(Sent(), c.sends ? std::vector<std::string>{renew} : std::vector<std::string>{});
     const std::vector<std::string> notices = Notices();
     ASSERT_EQ(notices.size(), before + (c.notice ? 1 : 0));
-    if (c.notice) EXPECT_EQ(notices.back(), shortOfMoney);
+    if (c.notice) {
+      EXPECT_EQ(notices.back(), shortOfMoney);
+    }
   }
 }
 

@@ -278,11 +278,15 @@ TEST_F(BattlePlayTest, TheViewStaysWhereCentringTheWalkingUnitPutsIt) {
     for (; frames < 40 && !Own().ActionDone; ++frames) {
       frame();
       ASSERT_EQ(std::make_pair(F().FViewX, F().FViewY), centred()) << "frame " << frames;
-      if (c.still) ASSERT_EQ(std::make_pair(F().FViewX, F().FViewY), start) << "frame " << frames;
+      if (c.still) {
+        ASSERT_EQ(std::make_pair(F().FViewX, F().FViewY), start) << "frame " << frames;
+      }
     }
     ASSERT_EQ(Own().ActionDone, 1) << "arrived";
     ASSERT_GT(frames, 5) << "over several frames";
-    if (!c.still) EXPECT_EQ(F().FViewX, start.first - 96) << "followed two cells";
+    if (!c.still) {
+      EXPECT_EQ(F().FViewX, start.first - 96) << "followed two cells";
+    }
     const auto walked = std::make_pair(F().FViewX, F().FViewY);
     button(2);
     EXPECT_EQ(F().FActiveCommand, 2) << "attack";

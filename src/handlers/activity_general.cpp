@@ -43,7 +43,7 @@ std::string ExchangeItemName(uint16_t code) {
 
 // One notice a line of a fixed result table; values outside it show nothing.
 void TableNotice(uint8_t value, std::initializer_list<const char*> texts, uint8_t first) {
-  if (value < first || value - first >= texts.size()) return;
+  if (value < first || static_cast<size_t>(value - first) >= texts.size()) return;
   GeneralNotice(GeneralGbk(texts.begin()[value - first]));
 }
 

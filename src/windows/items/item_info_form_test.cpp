@@ -315,6 +315,7 @@ TEST_F(ItemPopup, TheHolyBeastsStateOutsideTheTableShowsNoName) {
     EXPECT_EQ(U(popup->FWeaponLabels[5]), c.line) << c.state;
     EXPECT_EQ(popup->Height, Tqel_ItemInfoForm::kHeight);
   }
+  qel_ItemInfoHost = nullptr;
 }
 
 TEST_F(ItemPopup, PrivilegedViewAddsTheTriple) {
