@@ -89,7 +89,7 @@ TEST(ProgramWiringE2E, ReturningPlayerKeepsCharacterFilesAndSendsTheKeepAliveEve
       EXPECT_EQ(a.RoleId, sampledata::kSampleCharacterId);
     }
   }
-  ServerThread thread(server);
+  ServerThread thread(server, AnswerMarker(server, client.dir.path()));
   // 75 s of play in all: the login is accepted in the first seconds, so
   // the keep-alive is due twice, at 30 s and 60 s after it.
   const int status =
@@ -127,7 +127,7 @@ TEST(ProgramWiringE2E, ServerSwitchLogsInAgainWithTheOwnRoleIdAndEntersAgain) {
   ClientFolder client;
   testserver::TestServer server(testserver::Scenario::ServerSwitch);
   ASSERT_TRUE(server.Start(0));
-  ServerThread thread(server);
+  ServerThread thread(server, AnswerMarker(server, client.dir.path()));
   const int status =
       client.Run(server.Port(), std::string(kReturningPlayerLogin) + "8000 close\n", 1000);
   thread.Join();

@@ -55,7 +55,7 @@ std::vector<int16_t> RunWithMusic(uint8_t music) {
   // The audio device writes on the wall clock, so the game's clock stays on
   // it too here: a stepped clock would start the music late in the output
   // on a loaded machine.
-  testsupport::ServerThread thread(server);
+  testsupport::ServerThread thread(server, testsupport::AnswerMarker(server, dir.path()));
   const int status =
       RunClient(dir.path(),
                 {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script",

@@ -18,13 +18,17 @@ namespace testsupport {
 
 // The returning player of the test server's account table logs in (role
 // 10003 reaches the game stage about a second later); a road's own lines
-// follow from 900 ms on.
+// follow from 900 ms on. The road holds at 900 ms until the server has
+// answered the entry request: on a loaded machine the stepped frames can run
+// far ahead of the server's thread, and what the server sends at the entry
+// (items, points, lists) would otherwise arrive after the road's clicks.
 inline constexpr const char* kReturningPlayerLogin =
     "300 key Space\n"
     "500 text veteran\n"
     "600 key Tab\n"
     "700 text secret2\n"
-    "800 key Return\n";
+    "800 key Return\n"
+    "900 wait server-answered-114\n";
 
 // From 3000 ms to 4100 ms of a road: the inventory opened with its button,
 // turned to bag 3 and its scroll bar's thumb dragged to the end; the last
@@ -86,6 +90,20 @@ class ServerThread {
   std::thread thread_;
 };
 
+// A poll callback for a ServerThread: once the server has handled a request
+// of a new code it writes the file "server-answered-<code>" into folder (its
+// answers are sent by then), which a road's "wait" step holds for.
+inline std::function<void()> AnswerMarker(testserver::TestServer& server,
+                                          std::filesystem::path folder) {
+  return
+      [&server, folder = std::move(folder), marked = size_t{0}, codes = std::set<int>{}]() mutable {
+        const auto& log = server.Requests();
+        for (; marked < log.size(); ++marked)
+          if (codes.insert(log[marked].code).second)
+            std::ofstream(folder / ("server-answered-" + std::to_string(log[marked].code)));
+      };
+}
+
 // Runs the installed client in folder against server (polled on its own
 // thread, after_poll after each poll) with the script file and frame count
 // given, and answers its exit status. Every clock of the client is stepped
@@ -93,29 +111,22 @@ class ServerThread {
 // times are frame times, and a game clock running on the wall would, on a
 // loaded machine, pass the battle's and the server's timers far ahead of
 // the road's clicks.
-//
-// Once the server has handled a request of a new code it writes the file
-// "server-answered-<code>" into folder (its answers are sent by then): a
-// road's "wait server-answered-1" holds its next steps until the login's
-// answer is on its way, however far the frames ran ahead meanwhile.
+// The server's answers are marked in folder (AnswerMarker): a road's
+// "wait server-answered-1" holds its next steps until the login's answer is
+// on its way, however far the frames ran ahead meanwhile.
 inline int RunClientWithServer(const std::filesystem::path& folder, testserver::TestServer& server,
                                const std::string& script, int frames,
                                std::function<void()> after_poll = {},
                                const std::vector<std::pair<std::string, std::string>>& env = {}) {
-  size_t marked = 0;
-  std::set<int> codes;
-  ServerThread thread(server, [&, after = std::move(after_poll)] {
-    const auto& log = server.Requests();
-    for (; marked < log.size(); ++marked)
-      if (codes.insert(log[marked].code).second)
-        std::ofstream(folder / ("server-answered-" + std::to_string(log[marked].code)));
+  ServerThread thread(server, [mark = AnswerMarker(server, folder), after = std::move(after_poll)] {
+    mark();
     if (after) after();
   });
-  const int status = RunClient(folder,
-                               {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                                "--script", script, "--frames", std::to_string(frames),
-                                "--stepped-clock"},
-                               env);
+  const int status =
+      RunClient(folder,
+                {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()), "--script",
+                 script, "--frames", std::to_string(frames), "--stepped-clock"},
+                env);
   thread.Join();
   return status;
 }
