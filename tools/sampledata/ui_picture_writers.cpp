@@ -284,7 +284,8 @@ void WriteUiPictures(const std::string& root) {
         &ControlBarPictures, &ManUiPictures, &SharedDialogPictures, &DerivedWidgetPictures,
         &FireworksPictures, &MapEffectPictures, &CommandPanelPictures, &InventoryPictures, &HudPictures, &AppearancePictures,
         &ArtWindowPictures, &CraftingPictures, &MapWindowPictures, &WidgetKitPictures, &ChooserPictures,
-        &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures})
+        &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
+        &TradePictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

@@ -76,6 +76,9 @@ std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special opt
 std::vector<UiPicture> SectListPictures();       // the list dialog's sect, stock and family lists
 std::vector<UiPicture> ShopPictures();           // the NPC shop window and its buttons
 std::vector<UiPicture> MailPictures();           // mailbox, read window and composer
+std::vector<UiPicture> TradePictures();          // the safe trade's window and its buttons
+// The trade window's background and its slot wells, for the pixel checks.
+constexpr uint16_t kTradePanelColour = Rgb565(70, 96, 110), kTradeWellColour = Rgb565(24, 34, 40);
 // The mail windows' panels and the list or memo well, for the pixel checks.
 constexpr uint16_t kMailPanelColour = Rgb565(70, 90, 120), kMailPaperColour = Rgb565(200, 180, 140),
                    kMailListColour = Rgb565(30, 30, 40);

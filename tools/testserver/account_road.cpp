@@ -346,6 +346,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);
   Cur().OwnRoleId = role.RoleId;
+  Cur().OwnName = role.Name;
+  SendOtherPlayers(Cur());
   // Compose requests are answered from this copy of the role.
   Cur().Crafting.Role = role;
   Cur().Crafting.HasRole = true;

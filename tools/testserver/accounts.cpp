@@ -59,7 +59,13 @@ std::vector<Account> DefaultAccounts() {
   Account banned = MakeAccount("banned", "secret4", "second4");
   banned.Locked = true;
   table.push_back(banned);
+  // A second role in the game, for what two players do together (the safe
+  // trade): its own name, so that each side can tell the other.
+  Account partner = MakeAccount("partner", "secret5", "second5");
+  partner.Role = SampleRole{};
+  table.push_back(partner);
   AssignRoleIds(table, 10001);
+  table.back().Role->Name = plat::Utf8ToGbk("山外客");
   return table;
 }
 

@@ -114,10 +114,57 @@ void TestServer::DisconnectClient() {
 }
 
 void TestServer::Close(Connection& c) {
+  // A trade the role ran ends for its partner.
+  if (c.Fd >= 0 && c.OwnRoleId != 0) {
+    const int32_t role = c.OwnRoleId;
+    c.OwnRoleId = 0;
+    SendTrade(FTrade.Leave(role));
+  }
   if (c.Fd >= 0) ::close(c.Fd);
   c.Fd = -1;
   c.In.clear();
   c.Out.clear();
+}
+
+TestServer::Connection* TestServer::InGame(int32_t roleId) {
+  for (const auto& c : FConnections)
+    if (c->Fd >= 0 && roleId != 0 && c->OwnRoleId == roleId) return c.get();
+  return nullptr;
+}
+
+void TestServer::SendTrade(const TTradeMessages& messages) {
+  Connection* serving = FServing;
+  for (const TTradeOut& m : messages) {
+    Connection* to = InGame(m.To);
+    if (!to) continue;
+    FServing = to;
+    SendToClient(m.Code, m.Body);
+  }
+  FServing = serving;
+}
+
+void TestServer::SendOtherPlayers(Connection& entered) {
+  // Each stands two tiles east of the town's entry, where the own man of
+  // every client stands.
+  const auto man = [](const Connection& c) {
+    TownMan m{c.OwnRoleId, "", {static_cast<uint16_t>(kTownEntry.X + 64), kTownEntry.Y}, {}, 1, 1};
+    return m;
+  };
+  Connection* serving = FServing;
+  for (const auto& other : FConnections) {
+    if (other.get() == &entered || other->Fd < 0 || other->OwnRoleId == 0) continue;
+    const std::string otherName = plat::GbkToUtf8(other->OwnName);
+    const std::string enteredName = plat::GbkToUtf8(entered.OwnName);
+    TownMan seen = man(*other);
+    seen.Name = otherName.c_str();
+    FServing = &entered;
+    SendToClient(2, TownManEnterBody(seen));
+    TownMan arriving = man(entered);
+    arriving.Name = enteredName.c_str();
+    FServing = other.get();
+    SendToClient(2, TownManEnterBody(arriving));
+  }
+  FServing = serving;
 }
 
 TestServer::Connection& TestServer::Cur() {
@@ -229,6 +276,7 @@ void TestServer::HandleBlock(const std::string& block) {
   }
   LoggedRequest r;
   r.time = Now();
+  r.role = c.OwnRoleId;
   if (!m) {
     r.code = -1;
     r.fields = "undecodable block of " + std::to_string(block.size()) + " bytes";
@@ -262,6 +310,11 @@ void TestServer::Answer(const LoggedRequest& r) {
   if (r.code == 5) {
     // The player logs out: the server ends the session by closing.
     Close(Cur());
+    return;
+  }
+  if (r.code == 28 && r.sub == 1) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    SendTrade(FTrade.Answer(own, r.body, [this](int32_t id) { return InGame(id) != nullptr; }));
     return;
   }
   if (r.code == 93 || r.code == 8) {

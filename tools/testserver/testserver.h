@@ -19,6 +19,7 @@
 #include "testserver/population.h"
 #include "testserver/mail_answers.h"
 #include "testserver/shop_answers.h"
+#include "testserver/trade_answers.h"
 
 namespace testserver {
 
@@ -51,6 +52,7 @@ std::string TownItemSourceBody();
 
 struct LoggedRequest {
   int code = 0;
+  int32_t role = 0;    // the role in the game on the sending connection, 0 before
   int sub = -1;        // the second byte, -1 when the body has none
   std::string body;    // the whole body, code byte included
   std::string fields;  // the decoded fields, readable (secrets only by length)
@@ -361,6 +363,7 @@ class TestServer {
     uint32_t WalkStamp = 0;
     uint32_t WalkRound = 0;
     int32_t OwnRoleId = 0;         // the role in the game on this connection
+    std::string OwnName;           // its name (GBK)
     uint8_t GrowthFreePoints = 0;  // the growth blade's free attribute points
     // The members the own role leads and where the server has them.
     std::vector<std::pair<int32_t, TownPoint>> TeamAt;
@@ -391,6 +394,15 @@ class TestServer {
     Session Sess;
   };
   Connection& Cur();
+  Connection* InGame(int32_t roleId);
+  // The safe trades between roles (trade_answers.h): each message goes to
+  // the connection of the role it is for.
+  void SendTrade(const TTradeMessages& messages);
+  // The men of the other roles in the game, to the role that just entered,
+  // and its man to them (a few steps east of the town's entry, where they
+  // can be picked).
+  void SendOtherPlayers(Connection& entered);
+  TTradeDesk FTrade;
   uint32_t Now() const;
   void StepWalkers();
   // Counts and logs what the battle record did with the NPC orders and
