@@ -86,10 +86,11 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
                                       error, mode);
       },
       &GetGameClock);
+  std::shared_ptr<plat::ScriptRun> run;
   if (!options.script.empty()) {
     // One script for the run: the agreement window, when there is one, and
     // the main window take its commands in turn on one frame clock.
-    auto run = std::make_shared<plat::ScriptRun>();
+    run = std::make_shared<plat::ScriptRun>();
     run->Commands = std::move(script);
     form.WrapDisplay = [run](plat::Display& window) -> std::unique_ptr<plat::Display> {
       return std::make_unique<plat::ScriptedDisplay>(window, run, kFrameIntervalMs);
@@ -107,6 +108,7 @@ int Run(std::vector<std::string> args, const TestOptions& options) {
   // Battle actions last a number of frames of this timer.
   qel_ActionTimerInterval = static_cast<int32_t>(kFrameIntervalMs);
   loop.maxFrames = options.frames;
+  if (run) loop.heldFrames = &run->Held;
   plat::RunFrameLoop(
       *form.Display(), [&](std::vector<plat::InputEvent>& events) { form.DXTimer1Timer(events); },
       &WriteErrorLogLine, loop);

@@ -10,7 +10,8 @@ FrameLoopEnd RunFrameLoop(Display& display, const FrameStep& step, const FrameEr
                           const FrameLoopOptions& options) {
   std::vector<InputEvent> events;
   for (uint64_t frame = 0;; ++frame) {
-    if (options.maxFrames != 0 && frame >= options.maxFrames) return FrameLoopEnd::FrameLimit;
+    const uint64_t held = options.heldFrames ? *options.heldFrames : 0;
+    if (options.maxFrames != 0 && frame >= options.maxFrames + held) return FrameLoopEnd::FrameLimit;
     const uint32_t start = TickMs();
     events.clear();
     if (display.PumpEvents(events) == PumpResult::Quit) return FrameLoopEnd::WindowClosed;

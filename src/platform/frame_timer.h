@@ -17,6 +17,10 @@ struct FrameLoopOptions {
   uint32_t intervalMs = 20;
   // Stop after this many frames; 0 runs until the window is closed.
   uint64_t maxFrames = 0;
+  // Frames that do not count toward maxFrames, when given: those an input
+  // script spent at its waits, so that a budget written for the script's
+  // own steps still reaches its end however long the waits lasted.
+  const uint64_t* heldFrames = nullptr;
 };
 
 enum class FrameLoopEnd : uint8_t { WindowClosed, FrameLimit };

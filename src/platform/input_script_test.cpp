@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/frame_timer.h"
 
 namespace {
 
@@ -52,6 +53,35 @@ TEST(InputScript, AWaitHoldsTheScriptsTimeUntilItsFileExists) {
   // file at script time 20 and frame 7 is 40 ms.
   EXPECT_EQ(keyFrames, std::vector<int>{7});
   EXPECT_THROW(plat::ParseInputScript("20 wait\n"), std::runtime_error);
+}
+
+// A frame budget counts the script's own frames: a run of three frames
+// whose script waits five frames for its file still reaches the key after
+// the wait.
+TEST(InputScript, FramesHeldAtAWaitDoNotCountTowardTheFrameLimit) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("script_budget_" + std::to_string(::getpid()));
+  std::filesystem::remove(file);
+  plat::HeadlessDisplay inner(8, 8);
+  auto run = std::make_shared<plat::ScriptRun>();
+  run->Commands = plat::ParseInputScript("20 wait " + file.string() + "\n40 key Return\n");
+  plat::ScriptedDisplay display(inner, run, 20);
+  plat::FrameLoopOptions options;
+  options.intervalMs = 0;
+  options.maxFrames = 3;
+  options.heldFrames = &run->Held;
+  int frame = 0, keys = 0;
+  const auto end = plat::RunFrameLoop(
+      display,
+      [&](std::vector<plat::InputEvent>& events) {
+        for (const plat::InputEvent& e : events) keys += e.kind == Kind::KeyDown;
+        if (++frame == 6) std::ofstream(file) << "";
+      },
+      [](const std::string&) {}, options);
+  std::filesystem::remove(file);
+  EXPECT_EQ(end, plat::FrameLoopEnd::FrameLimit);
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(frame, 3 + static_cast<int>(run->Held));
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ const char* const kUsage =
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --families-on-shot FILE  the message families' broken and valid messages once\n"
     "                  FILE exists, ending with the sect's warning blacklist\n"
+    "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
+    "                  exists: the trade window opens with his offers\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   // The screenshot after which the role is handed the hundred-patch bag.
-  std::string bagShot, pouchShot, weatherShot, familiesShot;
+  std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -133,6 +135,8 @@ int main(int argc, char** argv) {
       jarAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
+      tradeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--families-on-shot") == 0 && hasValue) {
       familiesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
@@ -258,6 +262,10 @@ int main(int argc, char** argv) {
     if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
       familiesShot.clear();
       server.SendFamilies();
+    }
+    if (!tradeShot.empty() && std::filesystem::exists(tradeShot)) {
+      tradeShot.clear();
+      server.SendTownTrade();
     }
     if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
       weatherShot.clear();

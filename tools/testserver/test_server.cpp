@@ -143,6 +143,10 @@ void TestServer::SendTrade(const TTradeMessages& messages) {
   FServing = serving;
 }
 
+void TestServer::SendTownTrade() {
+  SendTrade(FTrade.TraderAsks(Cur().OwnRoleId));
+}
+
 void TestServer::SendOtherPlayers(Connection& entered) {
   // Each stands two tiles east of the town's entry, where the own man of
   // every client stands.

@@ -186,6 +186,9 @@ class TestServer {
   bool Families = false;
   void SendFamilies();
   bool FamiliesSent = false;
+  // The town's blacksmith asks the current client's role to trade
+  // (trade_answers.h): the demo's trade window.
+  void SendTownTrade();
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

@@ -64,7 +64,24 @@ void ToBoth(TTradeMessages& out, int32_t a, int32_t b, bool scripted, uint8_t co
   if (!scripted) out.push_back({b, code, body});
 }
 
+// The town's trader puts his goods and money on the table.
+void TraderOffers(TTradeMessages& out, int32_t own) {
+  out.push_back({own, 32,
+                 ItemMoved(kTownTraderId, 1, kTownTraderGoodsCode, kTownTraderGoodsValue,
+                           kTownTraderGoodsGrade)});
+  out.push_back({own, 33, MoneyOffered(kTownTraderId, kTownTraderMoney)});
+}
+
 }  // namespace
+
+TTradeMessages TTradeDesk::TraderAsks(int32_t own) {
+  TTradeMessages out;
+  if (own == 0 || Trading(own) || Trading(kTownTraderId)) return out;
+  FTrades.push_back({{own}, {kTownTraderId}, true});
+  out.push_back({own, 31, Opened(kTownTraderId, own)});
+  TraderOffers(out, own);
+  return out;
+}
 
 TTradeDesk::Trade* TTradeDesk::Find(int32_t role) {
   for (Trade& t : FTrades)
@@ -107,12 +124,7 @@ TTradeMessages TTradeDesk::Answer(int32_t own, const std::string& body,
       return out;
     FTrades.push_back({{own}, {target}, scripted});
     ToBoth(out, own, target, scripted, 31, Opened(own, target));
-    if (scripted) {
-      out.push_back({own, 32,
-                     ItemMoved(target, 1, kTownTraderGoodsCode, kTownTraderGoodsValue,
-                               kTownTraderGoodsGrade)});
-      out.push_back({own, 33, MoneyOffered(target, kTownTraderMoney)});
-    }
+    if (scripted) TraderOffers(out, own);
     return out;
   }
   Trade* t = Find(own);

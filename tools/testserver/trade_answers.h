@@ -38,6 +38,9 @@ class TTradeDesk {
   // role in the game on another connection.
   TTradeMessages Answer(int32_t own, const std::string& body,
                         const std::function<bool(int32_t)>& online);
+  // The town's trader asks role own to trade (the demo's trade, which a
+  // screenshot starts): the window opens with his offers.
+  TTradeMessages TraderAsks(int32_t own);
   // The role left the game: a trade it ran ends for the partner (35/2).
   TTradeMessages Leave(int32_t role);
   bool Trading(int32_t role) const;

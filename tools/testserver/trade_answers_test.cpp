@@ -146,6 +146,15 @@ TEST(TradeDesk, TheTownsTraderOffersHisGoodsAndAgreesWithThePlayer) {
                                {kA, 35, B({4})}}));
   EXPECT_EQ(Of(desk.Answer(kA, B({28, 1, 2, 3}), Online)), (std::vector<Sent>{{kA, 34, ""}}));
   EXPECT_FALSE(desk.Trading(t));
+
+  // When he asks, he is the requester; the player's close cancels.
+  const TTradeMessages asked = desk.TraderAsks(kA);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].Body, B({0x31, 0x75, 0, 0, 0x13, 0x27, 0, 0}));
+  EXPECT_TRUE(desk.TraderAsks(kA).empty()) << "one trade at a time";
+  EXPECT_EQ(Of(desk.Answer(kA, B({28, 1, 2, 0}), Online)),
+            (std::vector<Sent>{{kA, 35, B({0, 0x13, 0x27, 0, 0})}}));
+  EXPECT_FALSE(desk.Trading(kA));
 }
 
 }  // namespace
