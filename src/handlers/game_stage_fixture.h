@@ -29,6 +29,8 @@ class GameStageFixture : public ::testing::Test {
   static constexpr int32_t kOwnId = 7;
   void SetUp() override {
     testsupport::UseDataFolder(dir_);
+    // The installation's server list, which entering the game stage checks.
+    plat::WriteWholeFile(dir_.str() + "server.ini", "");
     qel_NowTime = 500000;
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
