@@ -22,18 +22,6 @@ class ScreenButtonsTest : public GameStageFixture {
     plat::ReadWholeFile(ScreenButtonFilePath(kOwnId), bytes);
     return bytes;
   }
-  // Leaves the game and enters it again with the data folder as it is now,
-  // as the next start of the same character does.
-  void EnterAgain() {
-    stage_.reset();
-    stage_ = std::make_unique<Tqel_StageCtrl>();
-    qel_StageCtrl = stage_.get();
-    stage_->LeaveNewsStage();
-    stage_->FOwnRoleId = kOwnId;
-    stage_->FNextStage = kStageGame;
-    stage_->LeaveStage();
-    ASSERT_EQ(stage_->Stage(), kStageGame);
-  }
   static void ExpectAt(const Tqel_DragButton* b, int32_t left, int32_t top) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Left, left);
@@ -57,7 +45,7 @@ TEST_F(ScreenButtonsTest, TheFirstStartWritesTheDefaultsAndADragIsKept) {
   EXPECT_EQ(File(), Bytes().u32(660).u32(5).u32(78).u32(278).s);
 
   // The next start puts it there again.
-  EnterAgain();
+  EnterGame();  // the next start of the same character
   ExpectAt(ScreenButtons()[0], 660, 5);
   ExpectAt(ScreenButtons()[1], 78, 278);
 }
@@ -77,7 +65,7 @@ TEST_F(ScreenButtonsTest, AFileOfOtherLengthsMovesOnlyTheButtonsItHoldsWhole) {
        }) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(plat::WriteWholeFile(ScreenButtonFilePath(kOwnId), c.file));
-    EnterAgain();
+    EnterGame();  // the next start of the same character
     ExpectAt(ScreenButtons()[0], c.left0, c.top0);
     ExpectAt(ScreenButtons()[1], c.left1, c.top1);
     // An existing file is read, never written over at the start.
@@ -103,7 +91,7 @@ TEST_F(ScreenButtonsTest, AMissingServerListIsToldAndTheStageIsStillEntered) {
   EXPECT_TRUE(Notices().empty()) << "the list is there";
   ASSERT_TRUE(plat::DeleteFileAt(dir_.str() + "server.ini"));
   testing::internal::CaptureStderr();
-  EnterAgain();
+  EnterGame();  // the next start of the same character
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("server.ini cannot be read"), std::string::npos) << log;
   ASSERT_FALSE(Notices().empty());

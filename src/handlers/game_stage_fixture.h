@@ -39,6 +39,15 @@ class GameStageFixture : public ::testing::Test {
     gameSet_ = std::make_unique<Tqel_GameSet>();
     qel_GameSet = gameSet_.get();
     SharedMessageForm().Clear();
+    EnterGame();
+    ASSERT_NE(qel_Mans, nullptr);
+    ASSERT_NE(qel_NoteForm, nullptr);
+    Sent();
+  }
+  // A new stage controller (the old one goes first) entered into the game
+  // with the own role, as a start of the program does.
+  void EnterGame() {
+    stage_.reset();
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->LeaveNewsStage();
@@ -46,9 +55,6 @@ class GameStageFixture : public ::testing::Test {
     stage_->FNextStage = kStageGame;
     stage_->LeaveStage();
     ASSERT_EQ(stage_->Stage(), kStageGame);
-    ASSERT_NE(qel_Mans, nullptr);
-    ASSERT_NE(qel_NoteForm, nullptr);
-    Sent();
   }
   void TearDown() override {
     stage_.reset();
