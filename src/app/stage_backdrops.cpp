@@ -15,6 +15,7 @@
 #include "app/stage_frame.h"
 #include "app/stage_game_host.h"
 #include "app/stage_scene_entry.h"
+#include "app/stage_screen_buttons.h"
 #include "app/stage_special_options.h"
 #include "app/stage_talker_lists.h"
 #include "app/stage_sys_menu.h"
@@ -84,6 +85,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   BuildNoteForm2();
   BuildStageControlBar(*this);
   BuildHudWindows();
+  BuildScreenButtons(FOwnRoleId);
   BuildItemInfoForm();
   BuildItemForm();
   BuildTalkForm();

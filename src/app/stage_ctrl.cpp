@@ -7,6 +7,7 @@
 #include "app/qel_game.h"
 #include "app/stage_cursor_host.h"
 #include "app/stage_frame.h"
+#include "app/stage_screen_buttons.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/cursor/qel_cursor.h"
@@ -122,6 +123,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeItemForm();
   FreeSaveStuffForm();
   FreeHudWindows();
+  FreeScreenButtons();
   FreeStageControlBar();
   FreeNoteForm();
   FreeNoteForm2();
@@ -179,6 +181,9 @@ void Tqel_StageCtrl::EnterStage() {
       CreateItemPictureCache();
       FNextStage = kStageExit;
       BuildGameStage();
+      // After a server switch the stage is built again on the reconnect
+      // link; the list was checked at the first entry.
+      if (!FCommute->FUseReconnectSocket) CheckServerIni();
       break;
     default:
       break;
@@ -208,6 +213,7 @@ void Tqel_StageCtrl::TearDown(uint8_t stage) {
       FreeItemForm();
       FreeSaveStuffForm();
       FreeHudWindows();
+      FreeScreenButtons();
       FreeStageControlBar();
       FreeNoteForm();
       FreeNoteForm2();

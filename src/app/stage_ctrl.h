@@ -195,6 +195,15 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   uint8_t FLowCostFlag1 = 0;
   uint8_t FLowCostFlag2 = 0;
   bool LowCostOn() const override { return FLowCostFlag1 != 0 || FLowCostFlag2 != 0; }
+  // The own character's effect items (stage_effect_items.cpp): set while
+  // he wears the slowing item 27173, whose battles halve his light-foot
+  // reach; some worn items change the battle's commands.
+  uint8_t FEffectItemFlag = 0;
+  void OnEffectItem(uint16_t code, uint16_t value, uint8_t level, uint8_t removed,
+                    bool own) override;
+  bool EffectItemSlowed() const override { return FEffectItemFlag != 0; }
+  // change 0: the item was put into its slot; 1: taken out.
+  void NotifyEffectSlotChange(uint16_t code, uint8_t change);
   // The claim flags and reward counters the server mirrors (competition
   // sub-code 151; reward_state.h).
   TRewardState FRewards;

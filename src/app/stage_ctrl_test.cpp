@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
+#include "platform/fs.h"
 #include "platform/surface.h"
 #include "sampledata/startup_files.h"
 #include "scene/scene_ctrl.h"
@@ -36,6 +37,8 @@ class StageCtrlTest : public ::testing::Test {
   void SetUp() override {
     qel_SharePath = dir_.str();
     qel_VevivPath = dir_.str();
+    // The server list that entering the game stage checks.
+    plat::WriteWholeFile(dir_.str() + "server.ini", "");
     qel_NowTime = 500000;
     qel_MenuHandler = &menu_;
   }

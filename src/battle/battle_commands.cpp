@@ -23,6 +23,7 @@
 #include "windows/hud/info_form.h"
 #include "windows/items/item_form.h"
 #include "windows/hud/sys_form.h"
+#include "world/world_services.h"
 #include "world/role/role.h"
 #include "world/rules/battle_rules.h"
 #include "world/rules/kongfu_timing.h"
@@ -136,10 +137,8 @@ void TZarn_Fight::ComputeQinggongRange() {
     default:
       break;
   }
-  // SEAM: the stage's slowing flag is set by its answer to the men's
-  // effect-item notices (OnEffectItem), which the stage does not give yet;
-  // FSlowed stands for that flag.
-  if (FSlowed && r > 1) r /= 2;
+  // The slowing effect item worn halves the reach (a reach of 1 stays).
+  if (qel_StageValueService && qel_StageValueService->EffectItemSlowed() && r > 1) r /= 2;
   own.QinggongRange = static_cast<uint8_t>(r);
 }
 

@@ -19,6 +19,7 @@
 #include "windows/hud/info_form.h"
 #include "windows/items/item_form.h"
 #include "windows/hud/sys_form.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -303,13 +304,21 @@ TEST_F(BattleCommandTest, LightFootReachByLevelAndSlowing) {
   } cases[] = {{1007, 30, false, 1},  {1007, 31, false, 2}, {1007, 61, false, 3},
                {1007, 601, false, 0}, {1007, 61, true, 1},  {9999, 26, false, 2},
                {9999, 76, false, 4},  {9999, 76, true, 2},  {1007, 0, false, 0}};
+  // The stage answers whether the own character wears the slowing item.
+  struct SlowingStage : TStageValueService {
+    bool slowed = false;
+    bool EffectItemSlowed() const override { return slowed; }
+  } stage;
+  TStageValueService* saved = qel_StageValueService;
+  qel_StageValueService = &stage;
   for (const Case& c : cases) {
     role->FKongfu = {};
     Equip(7, c.art, c.level);
-    F().FSlowed = c.slowed;
+    stage.slowed = c.slowed;
     F().ComputeQinggongRange();
     EXPECT_EQ(OwnUnit().QinggongRange, c.reach) << c.art << " " << c.level << " " << c.slowed;
   }
+  qel_StageValueService = saved;
 }
 
 TEST_F(BattleCommandTest, ArmingAnArtBuildsItsField) {

@@ -550,8 +550,6 @@ class TZarn_Fight : public TBattleStateService {
   // the message that switches it on comes with them. Until then it is off.
   uint8_t FCommandFlag = 0;
   uint8_t FAutoQiGathering = 0;
-  // The stage's slowing item effect halves the light-foot range.
-  uint8_t FSlowed = 0;
 
   // --- the tick's state
   uint8_t FRepositionPhase = 0;

@@ -29,6 +29,8 @@ class GameStageFixture : public ::testing::Test {
   static constexpr int32_t kOwnId = 7;
   void SetUp() override {
     testsupport::UseDataFolder(dir_);
+    // The installation's server list, which entering the game stage checks.
+    plat::WriteWholeFile(dir_.str() + "server.ini", "");
     qel_NowTime = 500000;
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
@@ -37,6 +39,15 @@ class GameStageFixture : public ::testing::Test {
     gameSet_ = std::make_unique<Tqel_GameSet>();
     qel_GameSet = gameSet_.get();
     SharedMessageForm().Clear();
+    EnterGame();
+    ASSERT_NE(qel_Mans, nullptr);
+    ASSERT_NE(qel_NoteForm, nullptr);
+    Sent();
+  }
+  // A new stage controller (the old one goes first) entered into the game
+  // with the own role, as a start of the program does.
+  void EnterGame() {
+    stage_.reset();
     stage_ = std::make_unique<Tqel_StageCtrl>();
     qel_StageCtrl = stage_.get();
     stage_->LeaveNewsStage();
@@ -44,9 +55,6 @@ class GameStageFixture : public ::testing::Test {
     stage_->FNextStage = kStageGame;
     stage_->LeaveStage();
     ASSERT_EQ(stage_->Stage(), kStageGame);
-    ASSERT_NE(qel_Mans, nullptr);
-    ASSERT_NE(qel_NoteForm, nullptr);
-    Sent();
   }
   void TearDown() override {
     stage_.reset();

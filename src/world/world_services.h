@@ -65,9 +65,12 @@ class TStageValueService {
   // The shared message dialog.
   virtual void ShowMessageDialog(const std::string& /*text*/) {}
   // A man's effect-item slot is about to change (removed 0: filled, 1:
-  // emptied).
+  // emptied); own: the man is the own character.
   virtual void OnEffectItem(uint16_t /*code*/, uint16_t /*value*/, uint8_t /*level*/,
-                            uint8_t /*removed*/) {}
+                            uint8_t /*removed*/, bool /*own*/) {}
+  // The own character wears the slowing effect item: a battle halves his
+  // light-foot reach.
+  virtual bool EffectItemSlowed() const { return false; }
   // The own man's walk request (at most one every 600 ms, the latest target
   // held) and his stand position; values outside 0..65535 raise ERangeError.
   virtual void RequestMove(int32_t /*x*/, int32_t /*y*/) {}

@@ -115,6 +115,10 @@ std::vector<UiPicture> HudPictures() {
   for (const auto& m : menu)
     for (int k = 0; k < 2; ++k)
       out.push_back(CaptionButton(m[k], 140, 30, Rgb565(110, 90, 60), m[2]));
+  // The two quick buttons the player drags about the screen (normal and
+  // pressed frames); the first opens the item mall.
+  out.push_back(CaptionButton("Btn211", 44, 44, Rgb565(190, 150, 40), "商城"));
+  out.push_back(CaptionButton("Btn212", 44, 44, Rgb565(80, 140, 160), ""));
   return out;
 }
 

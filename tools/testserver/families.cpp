@@ -89,6 +89,9 @@ std::vector<FamilyMessage> FamilyScenarioMessages() {
   bad(191, "");
   bad(191, Byte(43) + PackInt16(1) + PackInt16(0) + PackInt32(30021) + Byte(4) + "ab");
   good(191, Byte(250) + "xyz");
+  // Every other family the client routes by its first byte: the byte is
+  // missing.
+  for (const uint8_t code : kEmptyBodyFamilies) bad(code, "");
   // The lists the client fills once their families route them.
   good(115, BountyListBody());
   good(121, OnlineGmListBody());

@@ -19,6 +19,11 @@ struct FamilyMessage {
   bool Malformed;  // the client must drop it with one error line
 };
 
+// The families of the scenario that get only an empty body (their first
+// byte picks the handler, so the client drops them with one error line).
+inline constexpr uint8_t kEmptyBodyFamilies[] = {172, 173, 174, 175, 181, 182,
+                                                 183, 185, 188, 189, 190};
+
 // In the order they go out; the valid message of each family follows its
 // bad ones.
 std::vector<FamilyMessage> FamilyScenarioMessages();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/client_registry.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -39,6 +40,20 @@ TEST(FamiliesScenario, BodiesFollowTheListLayouts) {
     if (m.Malformed && !m.Body.empty()) {
       EXPECT_LT(m.Body.size(), 20u) << int(m.Code);
     }
+  }
+}
+
+// The families that get only an empty body are routed by their first byte
+// in the client, so each is dropped with its error line.
+TEST(FamiliesScenario, TheEmptyBodiedFamiliesAreRoutedBySubCode) {
+  for (const uint8_t code : testserver::kEmptyBodyFamilies) {
+    bool subRouted = false;
+    for (const TSubRoute& r : ClientRegistry().SubRoutes()) subRouted |= r.Code == code;
+    EXPECT_TRUE(subRouted) << int(code);
+    bool sent = false;
+    for (const auto& m : testserver::FamilyScenarioMessages())
+      sent |= m.Code == code && m.Malformed && m.Body.empty();
+    EXPECT_TRUE(sent) << int(code);
   }
 }
 

@@ -241,4 +241,27 @@ TEST(ServerRequestLog, BattleOrdersByTheBattlesTable) {
   EXPECT_EQ(testserver::DescribeRequest(move), "211/5 unknown, 9 bytes");
 }
 
+// The list dialog's line requests, as the server's log names them.
+TEST(ServerRequestLog, TheListDialogsLineRequestsByName) {
+  struct Case {
+    std::string body;
+    const char* line;
+  };
+  const Case cases[] = {
+      {Bytes().u8(153).u8(42).u32(30021).s, "153/42 sect-trainee-expel member=30021"},
+      {Bytes().u8(161).u8(5).s, "161/5 sect-punishments-accepted"},
+      {Bytes().u8(161).u8(15).u32(30022).s, "161/15 sect-pardon member=30022"},
+      {Bytes().u8(161).u8(19).s, "161/19 sect-item-list"},
+      {Bytes().u8(161).u8(35).u32(30021).s, "161/35 sect-expel-vote member=30021"},
+      {Bytes().u8(164).u8(4).u8(2).s, "164/4 guardian choice=2"},
+      {Bytes().u8(152).u8(153).u16(1201).u16(1).s, "152/153 medicine-take item=1201 count=1"},
+      {Bytes().u8(152).u8(175).s, "152/175 hundred-bag"},
+      {Bytes().u8(156).u8(27).s, "156/27 harbour-sell"},
+      {Bytes().u8(156).u8(66).s, "156/66 harbour-buy"},
+      {Bytes().u8(49).u8(133).s, "49/133 play-time-query"},
+      {Bytes().u8(49).u8(181).s, "49/181 offline-study-query"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testserver::DescribeRequest(c.body), c.line);
+}
+
 }  // namespace

@@ -156,7 +156,7 @@ void StartChatBubble(Tqel_Man* man, const std::string& text, bool checkLinks) {
 void SetManEffectSlot(Tqel_Man* man, int type, uint16_t code, uint8_t level, uint16_t value) {
   const int s = EffectSlotOfType(type);
   if (man == nullptr || s == 0) return;
-  if (qel_StageValueService) qel_StageValueService->OnEffectItem(code, value, level, 0);
+  if (qel_StageValueService) qel_StageValueService->OnEffectItem(code, value, level, 0, man->IsOwnMan);
   man->FEffectSlots[static_cast<size_t>(s)] = TManEffectSlot{code, value, level};
 }
 
@@ -165,7 +165,7 @@ void ClearManEffectSlot(Tqel_Man* man, int type) {
   if (man == nullptr || s == 0) return;
   TManEffectSlot& slot = man->FEffectSlots[static_cast<size_t>(s)];
   if (qel_StageValueService)
-    qel_StageValueService->OnEffectItem(slot.Code, slot.Value, slot.Grade, 1);
+    qel_StageValueService->OnEffectItem(slot.Code, slot.Value, slot.Grade, 1, man->IsOwnMan);
   slot = TManEffectSlot{};
 }
 

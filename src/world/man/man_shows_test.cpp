@@ -68,7 +68,8 @@ struct ShowsSpy : TNoticeLogService, TStageValueService {
     EXPECT_EQ(links, 1);
     EXPECT_EQ(who, -1);
   }
-  void OnEffectItem(uint16_t code, uint16_t value, uint8_t level, uint8_t removed) override {
+  void OnEffectItem(uint16_t code, uint16_t value, uint8_t level, uint8_t removed,
+                    bool) override {
     notices.push_back(std::to_string(code) + "/" + std::to_string(value) + "/" +
                       std::to_string(level) + "/" + std::to_string(removed) + " slot " +
                       std::to_string(watched ? watched->FEffectSlots[3].Code : 0));
