@@ -59,15 +59,17 @@ TEST_F(ArtListMessages, PagesStoreFromTheirPlaceAndNeverShortenTheList) {
   EXPECT_EQ(KFManager().FCustomSkills[2700].Id, 10008);
   EXPECT_EQ(KFManager().FCustomSkills[5400].Id, 10009);
   EXPECT_EQ(KFManager().FCustomSkills[100].Id, 0) << "the gap is zero-filled";
-  // Sub 16: the first record of the id changes; a short body changes none.
-  Dispatch(182, testsupport::Bytes().u8(16).u16(10001).u8(9).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).s +
-                    plat::Utf8ToGbk("新名"));
+  // Sub 16: one record in the list's 24-byte form replaces the record of
+  // its id; a body shorter than a record changes nothing; a new id is added.
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 9, "新名"));
   EXPECT_EQ(Utf8Of(KFManager().GetSkillName(10001)), "新名");
   EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
-  Dispatch(182, testsupport::Bytes().u8(16).u16(10001).u8(1).s);
+  EXPECT_EQ(KFManager().FCustomSkills[0].Sound, 7);
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 1, "短").substr(0, 23));
   EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
-  Dispatch(182, testsupport::Bytes().u8(16).u16(12345).u8(4).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).s);
+  Dispatch(182, std::string(1, 16) + ArtRecord24(12345, 4, "新"));
   EXPECT_EQ(KFManager().FCustomSkills.back().Id, 12345);
+  EXPECT_EQ(Utf8Of(KFManager().FCustomSkills.back().Name), "新");
   // Sub 3 again replaces everything.
   Dispatch(182, std::string(1, 3));
   EXPECT_TRUE(KFManager().FCustomSkills.empty());
@@ -373,6 +375,61 @@ TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsKeptNotDecodedOnEveryDraw) {
   }
   EXPECT_EQ(qel_CachePictures->FLoads, 1);
   EXPECT_NE(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
+}
+
+TEST_F(EffectPlayback, TheRegistryStopsAtItsLimitWithEntriesAndHandlesStillPaired) {
+  int32_t layer = 0;
+  // Ids no archive holds each load entry 0 into a handle of their own.
+  for (int32_t i = 0; i < TLorn_KFManager::kMaxEffects; ++i)
+    ASSERT_EQ(KFManager().PlayEffect(500000 + i, layer, 1, 0), i);
+  EXPECT_EQ(KFManager().PlayEffect(699999, layer, 1, 0), -1) << "no entry past the limit";
+  EXPECT_EQ(KFManager().HandleCount(), TLorn_KFManager::kMaxEffects);
+  // Above 250 entries the owner is ignored; every id still finds its handle.
+  EXPECT_EQ(KFManager().PlayEffect(500000 + 1999, layer, 7, 0), 1999);
+  EXPECT_EQ(KFManager().PlayEffect(500000 + 3, layer, 9, 0), 3);
+  EXPECT_FALSE(KFManager().DrawEffect(-1, 400, 300, 400, 300));
+  EXPECT_FALSE(KFManager().DrawEffect(TLorn_KFManager::kMaxEffects, 400, 300, 400, 300));
+}
+
+TEST_F(EffectPlayback, TheCacheDropsTheLeastRecentlyDrawnPictureFirst) {
+  std::vector<sampledata::MrgEntryData> pictures;
+  for (int n = 2000; n <= 2300; ++n)
+    pictures.push_back({std::to_string(n), sampledata::EffectStripBytes(8, 1, 0x07E0)});
+  sampledata::WriteMrg(dir_.str() + "pic/KongFu5.mrg", pictures);
+  KongFuArchives().Open();
+  std::vector<EffectPicture> records;
+  for (int n = 2000; n <= 2300; ++n) {
+    Tqel_MrgFile* archive = nullptr;
+    int32_t entry = 0;
+    ASSERT_TRUE(KongFuArchives().FindPicture(std::to_string(n), archive, entry));
+    records.push_back(EffectPicture{n, archive, entry, 0, 8});
+  }
+  Tqel_CachePictures& cache = *qel_CachePictures;
+  const auto cached = [&](int32_t number) {
+    return std::any_of(cache.FSlots.begin(), cache.FSlots.end(),
+                       [&](const Tqel_CachePictures::Slot& slot) {
+                         return slot.Picture && slot.Number == number;
+                       });
+  };
+  for (size_t i = 0; i < 300; ++i) ASSERT_NE(cache.GetPicture(records[i]), nullptr);
+  // The first picture drawn again becomes the most recent; the 301st then
+  // takes the place of the second.
+  ASSERT_NE(cache.GetPicture(records[0]), nullptr);
+  ASSERT_NE(cache.GetPicture(records[300]), nullptr);
+  EXPECT_EQ(cache.FLoads, 301);
+  EXPECT_TRUE(cached(2000));
+  EXPECT_FALSE(cached(2001));
+  EXPECT_TRUE(cached(2002));
+  EXPECT_EQ(cache.FInUse, 300 * 8 * 2 * 8);
+  // A lower budget evicts at once, least recently drawn first.
+  cache.SetBudget(2 * 8 * 2 * 8);
+  EXPECT_EQ(cache.FInUse, 2 * 8 * 2 * 8);
+  EXPECT_TRUE(cached(2300));
+  EXPECT_TRUE(cached(2000));
+  EXPECT_FALSE(cached(2002));
+  // The evicted picture is decoded again when drawn again.
+  ASSERT_NE(cache.GetPicture(records[2]), nullptr);
+  EXPECT_EQ(cache.FLoads, 302);
 }
 
 TEST(StatusShowTexts, CodesNameTheirStatesAndInnerArts) {
