@@ -321,6 +321,13 @@ TEST_F(EffectPlayback, CombinationLightsEndOrLoopByType) {
   EXPECT_EQ(tops, (std::set<int32_t>{0, 80, 160, 240, 320, 400, 480, 560}));
   StartCooperateLight(2);
   ASSERT_NE(qel_CooperateLight, nullptr);
+  // The light follows the target of the effect being drawn, also while a
+  // path effect is still at its anchor.
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(100101, layer, 1, 0);
+  KFManager().DrawEffect(h, 400, 300, 700, 250);
+  EXPECT_EQ(qel_CooperateLight->FDrawX, 700);
+  EXPECT_EQ(qel_CooperateLight->FDrawY, 250);
   for (int i = 0; i < 60; ++i) {
     now_ += 60;
     qel_CooperateLight->Draw();
@@ -375,6 +382,43 @@ TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsKeptNotDecodedOnEveryDraw) {
   }
   EXPECT_EQ(qel_CachePictures->FLoads, 1);
   EXPECT_NE(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
+}
+
+TEST_F(EffectPlayback, ASelfCreatedArtIsAssembledFromItsFourLightPiecesAndItsSound) {
+  // Pieces 16, 90, 0 and 1 name the pictures 1016 (6 frames), 1090 (12),
+  // 1000 (none) and 1001 (6); sound 7 of the table.
+  testsupport::Bytes b;
+  b.u16(10001).u8(2).u8(0).u8(16).u8(90).u8(0).u8(1).u8(7).u8(0);
+  std::string record = b.s;
+  record.resize(TLorn_KFManager::kCustomRecordSize, '\0');
+  KFManager().ReplaceCustomSkills(record);
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(1000105, layer, 1, 0);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(layer, 5) << "an art below level 50 plays at the target, layer 5";
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  EXPECT_EQ(e.FMotion, 98);
+  ASSERT_EQ(e.FPages.size(), 24u);
+  EXPECT_EQ(e.FHoldPage, 24);
+  EXPECT_EQ(e.FLastPage, 23);
+  EXPECT_EQ(e.FFrameTime, 25);
+  for (int i = 0; i < 24; ++i) {
+    const EffectPiece& p = e.FPages[static_cast<size_t>(i)].Pieces.at(0);
+    const char* name = i < 6 ? "1016" : i < 18 ? "1090" : "1001";
+    const int k = i < 6 ? i : i < 18 ? i - 6 : i - 18;
+    const int high = i < 6 ? 348 : 350;
+    EXPECT_EQ(p.Name, name) << i;
+    EXPECT_EQ(p.Rect[1], k * high) << i;
+    EXPECT_EQ(p.Rect[3], k * high + high - 1) << i;
+  }
+  EXPECT_EQ(e.FSound1, "100608B");
+  EXPECT_EQ(e.FSound2, "100608B");
+  EXPECT_EQ(CustomArtSoundName(7), "100608B");
+  EXPECT_EQ(Utf8Of(CustomArtSoundTitle(1)), "行云流水");
+  EXPECT_EQ(CustomArtSoundName(121), "");
+  // It plays out at the target and reports its end.
+  EXPECT_GT(PlayOut(h, 500), 0);
+  KFManager().FCustomSkills.clear();
 }
 
 TEST_F(EffectPlayback, TheRegistryStopsAtItsLimitWithEntriesAndHandlesStillPaired) {
