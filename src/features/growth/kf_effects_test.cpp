@@ -160,6 +160,48 @@ TEST_F(OwnRoleArts, TheLearningCheckGivesTheFirstFailingReason) {
   KFManager().Unload();
 }
 
+TEST_F(OwnRoleArts, TheLaterRequirementsSexRulesGoodEvilAndTheCarriedItem) {
+  std::vector<sampledata::SampleLearnRule> rules(5);
+  rules[0].Art = 1001;  // rule 2 closes 1001 to the self-castrated
+  rules[0].SexRule = 2;
+  rules[1].Art = 2005;  // rule 3: only the self-castrated
+  rules[1].SexRule = 3;
+  rules[2].Art = 2006;  // no sect skill allowed, then good/evil 0..100
+  rules[2].Forbidden = 73;
+  rules[2].GoodEvilLow = 0;
+  rules[2].GoodEvilHigh = 100;
+  rules[3].Art = 2007;  // an item 20001..20005 carried in the third bag
+  rules[3].ItemLow = 20001;
+  rules[3].ItemHigh = 20005;
+  rules[4].Art = 2008;  // rule 2 on an art not in the closed list
+  rules[4].SexRule = 2;
+  KFManager().ReadLearnTable(sampledata::LearnTableBytes(rules));
+  Tqel_Role& r = *qel_Role1;
+  r.FCastrated = 1;
+  r.FSectSkillLevel = 2;
+  r.FGoodEvil = 150;
+  r.FBags = {};
+  r.FBagItemCount[2] = r.FBagItemCount[3] = 0;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(1001)), "自宫者无法学习");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2008)), "");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2005)), "");
+  r.FCastrated = 0;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2005)), "自宫者才可学习");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "不可以有门派技能");
+  r.FSectSkillLevel = 0;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "善恶值不可高于100");
+  r.FGoodEvil = -3;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "善恶值不可低于0");
+  // The item counts only in the third bag.
+  r.FBags[1][0].ItemCode = 20003;
+  r.FBagItemCount[2] = 1;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2007)).rfind("缺少", 0), 0u);
+  r.FBags[2][0].ItemCode = 20005;
+  r.FBagItemCount[3] = 1;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2007)), "");
+  KFManager().Unload();
+}
+
 // The effect playback over archives in a data folder.
 class EffectPlayback : public ::testing::Test {
  protected:
