@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
@@ -516,6 +517,23 @@ TEST_F(EffectPlayback, TheCacheDropsTheLeastRecentlyDrawnPictureFirst) {
   // The evicted picture is decoded again when drawn again.
   ASSERT_NE(cache.GetPicture(records[2]), nullptr);
   EXPECT_EQ(cache.FLoads, 302);
+}
+
+TEST(EffectNames, AliasesLayerAdjustmentsAndTheScreenBox) {
+  const std::pair<int32_t, int32_t> aliases[] = {
+      {110799, 110799}, {110800, 110705}, {110810, 110705}, {110811, 110811},
+      {360900, 360800}, {190500, 801001}, {190510, 801001}, {190511, 190511},
+      {382900, 801001}, {382910, 801001}, {151105, 151107}, {151106, 151107},
+      {330700, 800901}, {999999, 999999}, {1000105, 1000105}};
+  for (const auto& [id, name] : aliases) EXPECT_EQ(TLorn_KFManager::MapEffectAlias(id), name) << id;
+  const std::tuple<int32_t, int32_t> layers[] = {{133401, 10}, {272705, 10}, {151101, 5},
+                                                 {223001, 4}, {394201, 1}, {100101, 7}};
+  for (const auto& [id, layer] : layers)
+    EXPECT_EQ(KFManager().GetEffectLayerAdjust(id, 7), layer) << id;
+  EXPECT_TRUE(TLorn_KFManager::IsOnScreen(-200, 600));
+  EXPECT_TRUE(TLorn_KFManager::IsOnScreen(800, -200));
+  EXPECT_FALSE(TLorn_KFManager::IsOnScreen(801, 0));
+  EXPECT_FALSE(TLorn_KFManager::IsOnScreen(0, 601));
 }
 
 TEST(StatusShowTexts, CodesNameTheirStatesAndInnerArts) {
