@@ -511,7 +511,9 @@ std::string ArtAnswerRoad() {
       "5200 shot walked.bmp\n"
       "5600 click 544 102\n"
       "5700 move 262 290\n"
-      "5900 click 262 290\n";
+      "5900 click 262 290\n"
+      // The shots wait for the server to have answered the blow.
+      "5950 wait server-answered-215\n";
   for (int i = 0; i < 30; ++i)
     road += std::to_string(6000 + 40 * i) + " shot answer" + std::to_string(i) + ".bmp\n";
   road += "7300 close\n";
