@@ -154,6 +154,7 @@ void ApplyLeave(TZarn_Fight& f, int64_t table, int64_t index) {
   // A double hands its place back to its owner before its slot is cleared.
   if (table == 2 && u.Kind == 38179) f.SyncOwnUnit(static_cast<int>(index));
   if (u.Placed) f.RemovePresence(1, u.CellMajor, u.CellMinor, u.Side, u.BodyShape);
+  TDOSK_PureShow::ForgetUnit(u.ID);
   TGTime* timer = u.Timer;
   KTime* effect = u.EffectPeriod;
   KTime* reload = u.ReloadPeriod;

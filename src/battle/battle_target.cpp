@@ -185,8 +185,10 @@ void TZarn_Fight::ExecuteAtTarget() {
       } else {
         SendBattleOrder(battlewire::kOrderAction, 0, 0);
         PlayActions(true);
-        // SEAM: the martial-arts manager's two battle-effect counts are
-        // cleared here once it keeps them.
+        // The martial-arts manager keeps its effects of this battle, and the
+        // registry that pairs each with its handle, until the battle ends
+        // (ResetEffects): clearing the two counts here would pair later
+        // plays with handles the view still draws.
       }
       if (IsArenaBattle() && FBattleType != 5) FNoHitReport = 0;
       ClearAmmunition(own);

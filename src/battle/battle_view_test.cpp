@@ -7,6 +7,8 @@
 #include "battle/battle_test_fixture.h"
 #include "battle/kimage.h"
 #include "graphics/archive/kongfu_archives.h"
+#include "features/growth/kf_manager.h"
+#include "features/growth/kf_shows.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/text/text_test_fixture.h"
 #include "graphics/pictures/qel_graph.h"
@@ -209,6 +211,49 @@ TEST_F(BattleViewTest, ALifeChangeFloatsOverTheUnitAndGoes) {
   F().RefreshScreenPoints();
   Zarn().DrawView(frame_);
   EXPECT_GT(CountColour(frame_, 90, 15, 170, 60, kGain), CountColour(frame_, 30, 15, 90, 60, kGain));
+}
+
+TEST_F(BattleViewTest, AStatusShowFlashesItsNameOverTheUnitAndEndsOrLeavesWithIt) {
+  texttest::FixtureFonts fonts;
+  // The effects and shows draw into the frame buffer only.
+  const int32_t savedW = qel_FrameBuffer.FWidth, savedH = qel_FrameBuffer.FHeight;
+  qel_FrameBuffer.SetSize(200, 200);
+  const auto feed = [](int code, const std::string& bytes) {
+    TNetMsgReader body(bytes);
+    ApplyBattleMessage(code, body);
+  };
+  AddUnit(2, 0, 2, 5, 5);  // feet at (100, 180): the name starts at (65, 120)
+  F().FSide2Units[0].ID = 100000040;
+  // The show is made by the battle's first effect, as the wolf's strike
+  // makes it in a real battle (no archive holds the effect here).
+  int32_t layer = 0;
+  KFManager().PlayEffect(190001, layer, 1000, 0);
+  ASSERT_NE(qel_PureShow, nullptr);
+  constexpr uint16_t kRedFrame = 63488;  // the colour of frame 0
+  const auto red = [&] {
+    std::fill_n(qel_FrameBuffer.FPixels, 200 * 200, uint16_t{0});
+    Zarn().DrawView(qel_FrameBuffer);
+    return CountColour(qel_FrameBuffer, 60, 115, 170, 140, kRedFrame);
+  };
+  EXPECT_EQ(red(), 0) << "no state raised yet";
+  feed(battlewire::kStatusShow, testsupport::Bytes().u8(2).u8(0).u8(60).u8(0).u8(0).s);
+  EXPECT_GT(red(), 10) << "东风绝技 in the colour of its first frame";
+  EXPECT_TRUE(qel_PureShow->IsPlaying(100000040));
+  // Frames step every 20 ms; at frame 17 the show ends and clears the codes.
+  for (int i = 0; i < 40 && F().FSide2Units[0].StatusShow1 != 0; ++i) {
+    tick_.Step(25);
+    red();
+  }
+  EXPECT_EQ(F().FSide2Units[0].StatusShow1, 0);
+  EXPECT_FALSE(qel_PureShow->IsPlaying(100000040));
+  EXPECT_EQ(red(), 0);
+  // A unit that leaves gives its place in the play table back.
+  feed(battlewire::kStatusShow, testsupport::Bytes().u8(2).u8(0).u8(59).u8(0).u8(0).s);
+  red();
+  ASSERT_TRUE(qel_PureShow->IsPlaying(100000040));
+  feed(battlewire::kUnitLeaves, testsupport::Bytes().u8(2).u8(0).s);
+  EXPECT_FALSE(qel_PureShow->IsPlaying(100000040));
+  qel_FrameBuffer.SetSize(savedW, savedH);
 }
 
 TEST_F(BattleViewTest, ArrowKeysScrollTheField) {

@@ -498,3 +498,76 @@ TEST(BattleE2E, ABattleEndsByItsTimeLimitWithBothSidesStanding) {
   EXPECT_EQ(static_cast<uint8_t>(outcome[0][7]) | (static_cast<uint8_t>(outcome[0][8]) << 8), 22);
   EXPECT_TRUE(Bodies(server.Requests(), 230).empty());
 }
+
+namespace {
+
+// The fight road up to the first blow, then a shot every 40 ms while the
+// wolf answers it with the sample role's art 1900 and raises its state.
+std::string ArtAnswerRoad() {
+  std::string road =
+      "2500 shot town.bmp\n"
+      "4100 click 544 54\n"
+      "4500 click 214 274\n"
+      "5200 shot walked.bmp\n"
+      "5600 click 544 102\n"
+      "5700 move 262 290\n"
+      "5900 click 262 290\n"
+      // The shots wait for the server to have answered the blow.
+      "5950 wait server-answered-215\n";
+  for (int i = 0; i < 30; ++i)
+    road += std::to_string(6000 + 40 * i) + " shot answer" + std::to_string(i) + ".bmp\n";
+  road += "7300 close\n";
+  return road;
+}
+
+// Pixels in the rectangle that the predicate picks.
+template <typename Pick>
+int CountPicked(const std::string& bmp, int left, int top, int right, int bottom, Pick pick) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) n += pick(BmpPixel(bmp, x, y)) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+TEST(BattleE2E, TheWolfsArtPlaysOverTheOwnUnitWithItsSoundAndItsStateFlashesOverTheWolf) {
+  TempDir dir;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  const std::string road = ArtAnswerRoad();
+  std::vector<std::string> answerNames;
+  for (int i = 0; i < 30; ++i) answerNames.push_back("answer" + std::to_string(i));
+  std::map<std::string, std::string> shot = RunFight(dir.path(), server, road.c_str(), 400,
+                                                     {"walked"});
+  ASSERT_EQ(shot.size(), 1u);
+  std::vector<std::string> answers;
+  for (const std::string& n : answerNames) {
+    std::string bmp = ReadAll(dir.path() / (n + ".bmp"));
+    if (bmp.size() > 800u * 600u * 3u) answers.push_back(std::move(bmp));
+  }
+  ASSERT_GT(answers.size(), 20u);
+
+  // The art's blow (a blue ring of picture 1002 added onto the ground) lands
+  // on the own unit, whose feet stand at (214, 274); the effect is drawn 40
+  // pixels over the feet.
+  const auto light = [](Rgb p) { return p.b >= 240 && p.g >= 180 && p.r < 200; };
+  const auto blow = [&](const std::string& s) { return CountPicked(s, 150, 170, 280, 300, light); };
+  // The state's name ("东风绝技") over the wolf (feet at (262, 290)): drawn
+  // at (227, 230) in red on the frames 0, 4, 8, 12 and 16 of the show; the
+  // own unit's red shirt stays left of the box.
+  const auto red = [](Rgb p) { return p.r >= 240 && p.g < 40 && p.b < 40; };
+  const auto name = [&](const std::string& s) { return CountPicked(s, 235, 228, 327, 246, red); };
+  EXPECT_LT(blow(shot["walked"]), 5) << "no light before the answer";
+  EXPECT_LT(name(shot["walked"]), 5);
+  int blowMost = 0, nameMost = 0;
+  for (const std::string& s : answers) {
+    blowMost = std::max(blowMost, blow(s));
+    nameMost = std::max(nameMost, name(s));
+  }
+  EXPECT_GT(blowMost, 40) << "the art's light over the own unit";
+  EXPECT_GT(nameMost, 15) << "the state's name over the wolf";
+  // The art's first page sound is played (the log names each effect sound
+  // once).
+  EXPECT_NE(ReadAll(LogFile(dir.path(), "Log_")).find("art effect sound 120402b"),
+            std::string::npos);
+}

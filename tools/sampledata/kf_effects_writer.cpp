@@ -151,7 +151,8 @@ void WriteKongFuEffects(const std::string& root) {
   plain.Motion = 8;
   plain.FrameTime = 120;
   for (int f = 0; f < kRingFrames; ++f) plain.Pages.push_back({Piece("1003", kRingSize, f)});
-  plain.Sound1 = "120402b";
+  // A sound of its own, so that the log tells it from an art's effect.
+  plain.Sound1 = "391308b";
   plain.Sound1Page = 0;
   arts.push_back({"0", EffectRecordBytes(plain)});
   WriteMrg(root + "dat/KKF.dat", arts);

@@ -279,6 +279,23 @@ TBattleMessages AnswerFormationRequest(const std::string& request) {
   return out;
 }
 
+TBattleMessages ArtStrike(TServerBattle& b, int foe) {
+  TBattleMessages out;
+  if (b.StruckBack || b.Over) return out;
+  if (foe < 0)
+    for (size_t i = 0; i < b.Foes.size() && foe < 0; ++i)
+      if (b.Foes[i].Life > 0) foe = static_cast<int>(i);
+  if (foe < 0 || foe >= static_cast<int>(b.Foes.size())) return out;
+  b.StruckBack = true;
+  // It strikes with one of the sample role's arts, so its effect plays,
+  // and shows the state it has just raised.
+  Put(out, battlewire::kActionStart, {2, foe, kBattleFoeArt, b.OwnMajor, b.OwnMinor});
+  Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
+  b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
+  Put(out, battlewire::kLife, {1, 0, b.OwnLife});
+  return out;
+}
+
 TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule& keys,
                                   const std::string& order) {
   TBattleMessages out;
@@ -345,16 +362,9 @@ TBattleMessages AnswerBattleOrder(TServerBattle& b, const wire::TWireKeySchedule
       TServerBattle::Foe& f = b.Foes[static_cast<size_t>(foe)];
       f.Life = std::max(0, f.Life - kBattleHitDamage);
       Put(out, battlewire::kLife, {2, foe, f.Life});
-      if (f.Life > 0 && !b.StruckBack) {
-        // The opponent answers the first blow with one of its own.
-        b.StruckBack = true;
-        // It strikes with one of the sample role's arts, so its effect
-        // plays, and shows the state it has just raised.
-        Put(out, battlewire::kActionStart, {2, foe, kBattleFoeArt, b.OwnMajor, b.OwnMinor});
-        Put(out, battlewire::kStatusShow, {2, foe, kBattleFoeStatusShow, 0, 0});
-        b.OwnLife = std::max(1, b.OwnLife - kBattleStrikeBack);
-        Put(out, battlewire::kLife, {1, 0, b.OwnLife});
-      }
+      // The opponent answers the first blow with one of its own.
+      if (f.Life > 0)
+        for (auto& message : ArtStrike(b, foe)) out.push_back(std::move(message));
       break;
     }
     case battlewire::kOrderSideChange:

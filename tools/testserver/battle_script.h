@@ -156,6 +156,12 @@ TBattleMessages OpenBattle(TServerBattle& battle, int32_t ownRoleId, int opponen
 // (216); a rest gives the unit some life back (216).
 TBattleMessages AnswerBattleOrder(TServerBattle& battle, const wire::TWireKeySchedule& keys,
                                   const std::string& order);
+// The opponent's art strike at the own unit: opponent `foe` (the first
+// living one when -1) starts kBattleFoeArt at the own cell, shows the state
+// it raised (244) and takes kBattleStrikeBack of the own life (216). It
+// comes once a battle (the answer to the first blow, or earlier when the
+// server is told to); empty when it came already or no opponent lives.
+TBattleMessages ArtStrike(TServerBattle& battle, int foe = -1);
 // The NPC report (request 218): true when its u32 sum is the sum of the
 // body's bytes and the body holds its count's ten-byte entries; `units`
 // gets the count.

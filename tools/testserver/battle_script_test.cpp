@@ -111,6 +111,21 @@ TEST_F(ServerBattleTest, TheWolfComesMovesAreCheckedAndTwoBlowsWin) {
   EXPECT_TRUE(battle.Over);
 }
 
+TEST_F(ServerBattleTest, AnArtStrikeToldEarlyComesOnceAndTheFirstBlowIsNotAnsweredAgain) {
+  AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
+  const int32_t lifeBefore = battle.OwnLife;
+  const testserver::TBattleMessages strike = testserver::ArtStrike(battle);
+  ASSERT_EQ(Codes(strike), (std::vector<uint8_t>{215, 244, 216}));
+  EXPECT_EQ(strike[0].second.substr(0, 6), std::string("\x02\x00\x31\xE6\x02\x00", 6))
+      << "the wolf (table 2, slot 0), action code 190001";
+  EXPECT_EQ(strike[1].second.substr(0, 3), std::string("\x02\x00\x3C", 3)) << "status 60";
+  EXPECT_EQ(battle.OwnLife, lifeBefore - testserver::kBattleStrikeBack);
+  EXPECT_TRUE(testserver::ArtStrike(battle).empty()) << "once a battle";
+  EXPECT_EQ(Codes(AnswerBattleOrder(battle, keys, Action(22, 17))),
+            (std::vector<uint8_t>{215, 216, 198}));
+  EXPECT_EQ(battle.OwnLife, lifeBefore - testserver::kBattleStrikeBack);
+}
+
 TEST_F(ServerBattleTest, ItemsArtsAndTheSmallerOrdersAreAnswered) {
   AnswerBattleOrder(battle, keys, CellOrder(227, 22, 14));
   // A medicine on the own cell brings life back, up to the maximum; on

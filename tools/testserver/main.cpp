@@ -51,6 +51,7 @@ const char* const kUsage =
     "  --coach-arrive-on-shot FILE, --coach-depart-on-shot FILE  the coach comes\n"
     "                  and leaves once FILE exists instead of after a time\n"
     "  --stop-effects-on-shot FILE  the stop's lightness art and fireworks once FILE exists\n"
+    "  --art-strike-on-shot FILE  the battle's opponent strikes with its art once FILE exists\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
+  std::string artStrikeShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot;
   int coachesAfter = -1;
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
       coachArriveShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-depart-on-shot") == 0 && hasValue) {
       coachDepartShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--art-strike-on-shot") == 0 && hasValue) {
+      artStrikeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--stop-effects-on-shot") == 0 && hasValue) {
       stopEffectsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
@@ -213,6 +217,7 @@ int main(int argc, char** argv) {
     // back.
     server.NpcAiHost = true;
   }
+  server.ArtStrikeShot = artStrikeShot;
   server.ToolSteps = toolSteps;
   server.WaistPack = waistPouch;
   server.OnRequest = [](const testserver::LoggedRequest& r) {

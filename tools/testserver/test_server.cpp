@@ -642,6 +642,9 @@ void TestServer::StepBattle(uint64_t nowMs) {
       c->BattleEndAt = 0;
       EndBattle();
     }
+    if (c->InBattle && !ArtStrikeShot.empty() && !c->Battle.StruckBack &&
+        std::filesystem::exists(ArtStrikeShot))
+      for (const auto& [code, body] : ArtStrike(c->Battle)) SendToClient(code, body);
     FServing = nullptr;
   }
 }

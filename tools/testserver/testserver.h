@@ -259,6 +259,10 @@ class TestServer {
   void StepBattle(uint64_t nowMs);
   uint32_t BattleAfterEntryMs = 0;
   uint32_t BattleLengthMs = 10000;
+  // Once this file exists (a screenshot of the demo's client), the first
+  // living opponent of a running battle strikes the own unit with its art
+  // (ArtStrike), unless it did already.
+  std::string ArtStrikeShot;
   int BattleOrders = 0;
   // NPC reports (218) whose sum and length the server verified.
   int NpcReportsVerified = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
@@ -59,15 +60,17 @@ TEST_F(ArtListMessages, PagesStoreFromTheirPlaceAndNeverShortenTheList) {
   EXPECT_EQ(KFManager().FCustomSkills[2700].Id, 10008);
   EXPECT_EQ(KFManager().FCustomSkills[5400].Id, 10009);
   EXPECT_EQ(KFManager().FCustomSkills[100].Id, 0) << "the gap is zero-filled";
-  // Sub 16: the first record of the id changes; a short body changes none.
-  Dispatch(182, testsupport::Bytes().u8(16).u16(10001).u8(9).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).s +
-                    plat::Utf8ToGbk("新名"));
+  // Sub 16: one record in the list's 24-byte form replaces the record of
+  // its id; a body shorter than a record changes nothing; a new id is added.
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 9, "新名"));
   EXPECT_EQ(Utf8Of(KFManager().GetSkillName(10001)), "新名");
   EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
-  Dispatch(182, testsupport::Bytes().u8(16).u16(10001).u8(1).s);
+  EXPECT_EQ(KFManager().FCustomSkills[0].Sound, 7);
+  Dispatch(182, std::string(1, 16) + ArtRecord24(10001, 1, "短").substr(0, 23));
   EXPECT_EQ(KFManager().GetCustomSkillKind(10001), 10);
-  Dispatch(182, testsupport::Bytes().u8(16).u16(12345).u8(4).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).s);
+  Dispatch(182, std::string(1, 16) + ArtRecord24(12345, 4, "新"));
   EXPECT_EQ(KFManager().FCustomSkills.back().Id, 12345);
+  EXPECT_EQ(Utf8Of(KFManager().FCustomSkills.back().Name), "新");
   // Sub 3 again replaces everything.
   Dispatch(182, std::string(1, 3));
   EXPECT_TRUE(KFManager().FCustomSkills.empty());
@@ -155,6 +158,48 @@ TEST_F(OwnRoleArts, TheLearningCheckGivesTheFirstFailingReason) {
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2003)), "");
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2004)), "性别不符,无法学习");
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(3333)), "") << "an art without a record passes";
+  KFManager().Unload();
+}
+
+TEST_F(OwnRoleArts, TheLaterRequirementsSexRulesGoodEvilAndTheCarriedItem) {
+  std::vector<sampledata::SampleLearnRule> rules(5);
+  rules[0].Art = 1001;  // rule 2 closes 1001 to the self-castrated
+  rules[0].SexRule = 2;
+  rules[1].Art = 2005;  // rule 3: only the self-castrated
+  rules[1].SexRule = 3;
+  rules[2].Art = 2006;  // no sect skill allowed, then good/evil 0..100
+  rules[2].Forbidden = 73;
+  rules[2].GoodEvilLow = 0;
+  rules[2].GoodEvilHigh = 100;
+  rules[3].Art = 2007;  // an item 20001..20005 carried in the third bag
+  rules[3].ItemLow = 20001;
+  rules[3].ItemHigh = 20005;
+  rules[4].Art = 2008;  // rule 2 on an art not in the closed list
+  rules[4].SexRule = 2;
+  KFManager().ReadLearnTable(sampledata::LearnTableBytes(rules));
+  Tqel_Role& r = *qel_Role1;
+  r.FCastrated = 1;
+  r.FSectSkillLevel = 2;
+  r.FGoodEvil = 150;
+  r.FBags = {};
+  r.FBagItemCount[2] = r.FBagItemCount[3] = 0;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(1001)), "自宫者无法学习");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2008)), "");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2005)), "");
+  r.FCastrated = 0;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2005)), "自宫者才可学习");
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "不可以有门派技能");
+  r.FSectSkillLevel = 0;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "善恶值不可高于100");
+  r.FGoodEvil = -3;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "善恶值不可低于0");
+  // The item counts only in the third bag.
+  r.FBags[1][0].ItemCode = 20003;
+  r.FBagItemCount[2] = 1;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2007)).rfind("缺少", 0), 0u);
+  r.FBags[2][0].ItemCode = 20005;
+  r.FBagItemCount[3] = 1;
+  EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2007)), "");
   KFManager().Unload();
 }
 
@@ -319,6 +364,13 @@ TEST_F(EffectPlayback, CombinationLightsEndOrLoopByType) {
   EXPECT_EQ(tops, (std::set<int32_t>{0, 80, 160, 240, 320, 400, 480, 560}));
   StartCooperateLight(2);
   ASSERT_NE(qel_CooperateLight, nullptr);
+  // The light follows the target of the effect being drawn, also while a
+  // path effect is still at its anchor.
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(100101, layer, 1, 0);
+  KFManager().DrawEffect(h, 400, 300, 700, 250);
+  EXPECT_EQ(qel_CooperateLight->FDrawX, 700);
+  EXPECT_EQ(qel_CooperateLight->FDrawY, 250);
   for (int i = 0; i < 60; ++i) {
     now_ += 60;
     qel_CooperateLight->Draw();
@@ -373,6 +425,115 @@ TEST_F(EffectPlayback, APictureLargerThanTheBudgetIsKeptNotDecodedOnEveryDraw) {
   }
   EXPECT_EQ(qel_CachePictures->FLoads, 1);
   EXPECT_NE(qel_CachePictures->GetPicture(KFManager().Handle(h)->FPictures[0]), nullptr);
+}
+
+TEST_F(EffectPlayback, ASelfCreatedArtIsAssembledFromItsFourLightPiecesAndItsSound) {
+  // Pieces 16, 90, 0 and 1 name the pictures 1016 (6 frames), 1090 (12),
+  // 1000 (none) and 1001 (6); sound 7 of the table.
+  testsupport::Bytes b;
+  b.u16(10001).u8(2).u8(0).u8(16).u8(90).u8(0).u8(1).u8(7).u8(0);
+  std::string record = b.s;
+  record.resize(TLorn_KFManager::kCustomRecordSize, '\0');
+  KFManager().ReplaceCustomSkills(record);
+  int32_t layer = 0;
+  const int32_t h = KFManager().PlayEffect(1000105, layer, 1, 0);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(layer, 5) << "an art below level 50 plays at the target, layer 5";
+  const TLorn_KFHandle& e = *KFManager().Handle(h);
+  EXPECT_EQ(e.FMotion, 98);
+  ASSERT_EQ(e.FPages.size(), 24u);
+  EXPECT_EQ(e.FHoldPage, 24);
+  EXPECT_EQ(e.FLastPage, 23);
+  EXPECT_EQ(e.FFrameTime, 25);
+  for (int i = 0; i < 24; ++i) {
+    const EffectPiece& p = e.FPages[static_cast<size_t>(i)].Pieces.at(0);
+    const char* name = i < 6 ? "1016" : i < 18 ? "1090" : "1001";
+    const int k = i < 6 ? i : i < 18 ? i - 6 : i - 18;
+    const int high = i < 6 ? 348 : 350;
+    EXPECT_EQ(p.Name, name) << i;
+    EXPECT_EQ(p.Rect[1], k * high) << i;
+    EXPECT_EQ(p.Rect[3], k * high + high - 1) << i;
+  }
+  EXPECT_EQ(e.FSound1, "100608B");
+  EXPECT_EQ(e.FSound2, "100608B");
+  EXPECT_EQ(CustomArtSoundName(7), "100608B");
+  EXPECT_EQ(Utf8Of(CustomArtSoundTitle(1)), "行云流水");
+  EXPECT_EQ(CustomArtSoundName(121), "");
+  // It plays out at the target and reports its end.
+  EXPECT_GT(PlayOut(h, 500), 0);
+  KFManager().FCustomSkills.clear();
+}
+
+TEST_F(EffectPlayback, TheRegistryStopsAtItsLimitWithEntriesAndHandlesStillPaired) {
+  int32_t layer = 0;
+  // Ids no archive holds each load entry 0 into a handle of their own.
+  for (int32_t i = 0; i < TLorn_KFManager::kMaxEffects; ++i)
+    ASSERT_EQ(KFManager().PlayEffect(500000 + i, layer, 1, 0), i);
+  EXPECT_EQ(KFManager().PlayEffect(699999, layer, 1, 0), -1) << "no entry past the limit";
+  EXPECT_EQ(KFManager().HandleCount(), TLorn_KFManager::kMaxEffects);
+  // Above 250 entries the owner is ignored; every id still finds its handle.
+  EXPECT_EQ(KFManager().PlayEffect(500000 + 1999, layer, 7, 0), 1999);
+  EXPECT_EQ(KFManager().PlayEffect(500000 + 3, layer, 9, 0), 3);
+  EXPECT_FALSE(KFManager().DrawEffect(-1, 400, 300, 400, 300));
+  EXPECT_FALSE(KFManager().DrawEffect(TLorn_KFManager::kMaxEffects, 400, 300, 400, 300));
+}
+
+TEST_F(EffectPlayback, TheCacheDropsTheLeastRecentlyDrawnPictureFirst) {
+  std::vector<sampledata::MrgEntryData> pictures;
+  for (int n = 2000; n <= 2300; ++n)
+    pictures.push_back({std::to_string(n), sampledata::EffectStripBytes(8, 1, 0x07E0)});
+  sampledata::WriteMrg(dir_.str() + "pic/KongFu5.mrg", pictures);
+  KongFuArchives().Open();
+  std::vector<EffectPicture> records;
+  for (int n = 2000; n <= 2300; ++n) {
+    Tqel_MrgFile* archive = nullptr;
+    int32_t entry = 0;
+    ASSERT_TRUE(KongFuArchives().FindPicture(std::to_string(n), archive, entry));
+    records.push_back(EffectPicture{n, archive, entry, 0, 8});
+  }
+  Tqel_CachePictures& cache = *qel_CachePictures;
+  const auto cached = [&](int32_t number) {
+    return std::any_of(cache.FSlots.begin(), cache.FSlots.end(),
+                       [&](const Tqel_CachePictures::Slot& slot) {
+                         return slot.Picture && slot.Number == number;
+                       });
+  };
+  for (size_t i = 0; i < 300; ++i) ASSERT_NE(cache.GetPicture(records[i]), nullptr);
+  // The first picture drawn again becomes the most recent; the 301st then
+  // takes the place of the second.
+  ASSERT_NE(cache.GetPicture(records[0]), nullptr);
+  ASSERT_NE(cache.GetPicture(records[300]), nullptr);
+  EXPECT_EQ(cache.FLoads, 301);
+  EXPECT_TRUE(cached(2000));
+  EXPECT_FALSE(cached(2001));
+  EXPECT_TRUE(cached(2002));
+  EXPECT_EQ(cache.FInUse, 300 * 8 * 2 * 8);
+  // A lower budget evicts at once, least recently drawn first.
+  cache.SetBudget(2 * 8 * 2 * 8);
+  EXPECT_EQ(cache.FInUse, 2 * 8 * 2 * 8);
+  EXPECT_TRUE(cached(2300));
+  EXPECT_TRUE(cached(2000));
+  EXPECT_FALSE(cached(2002));
+  // The evicted picture is decoded again when drawn again.
+  ASSERT_NE(cache.GetPicture(records[2]), nullptr);
+  EXPECT_EQ(cache.FLoads, 302);
+}
+
+TEST(EffectNames, AliasesLayerAdjustmentsAndTheScreenBox) {
+  const std::pair<int32_t, int32_t> aliases[] = {
+      {110799, 110799}, {110800, 110705}, {110810, 110705}, {110811, 110811},
+      {360900, 360800}, {190500, 801001}, {190510, 801001}, {190511, 190511},
+      {382900, 801001}, {382910, 801001}, {151105, 151107}, {151106, 151107},
+      {330700, 800901}, {999999, 999999}, {1000105, 1000105}};
+  for (const auto& [id, name] : aliases) EXPECT_EQ(TLorn_KFManager::MapEffectAlias(id), name) << id;
+  const std::tuple<int32_t, int32_t> layers[] = {{133401, 10}, {272705, 10}, {151101, 5},
+                                                 {223001, 4}, {394201, 1}, {100101, 7}};
+  for (const auto& [id, layer] : layers)
+    EXPECT_EQ(KFManager().GetEffectLayerAdjust(id, 7), layer) << id;
+  EXPECT_TRUE(TLorn_KFManager::IsOnScreen(-200, 600));
+  EXPECT_TRUE(TLorn_KFManager::IsOnScreen(800, -200));
+  EXPECT_FALSE(TLorn_KFManager::IsOnScreen(801, 0));
+  EXPECT_FALSE(TLorn_KFManager::IsOnScreen(0, 601));
 }
 
 TEST(StatusShowTexts, CodesNameTheirStatesAndInnerArts) {

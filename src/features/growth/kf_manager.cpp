@@ -7,6 +7,7 @@
 #include "features/growth/kf_shows.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/tables/sect_skill_tables.h"
 #include "graphics/archive/kongfu_archives.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
@@ -471,6 +472,16 @@ int32_t TLorn_KFManager::RangeShape(int32_t code, int context) {
   int32_t layer = 0;
   KFManager().PlayEffect(code, layer, context, 0);
   return layer;
+}
+
+const std::string& CustomArtSoundTitle(int number) {
+  static const std::string none;
+  return ArtMoveNames.HasPosition(number) ? ArtMoveNames.At(number) : none;
+}
+
+const std::string& CustomArtSoundName(int number) {
+  static const std::string none;
+  return ArtPictureCodes.HasPosition(number) ? ArtPictureCodes.At(number) : none;
 }
 
 TLorn_KFManager& KFManager() {

@@ -182,6 +182,8 @@ class TLorn_KFManager {
   int32_t FNextHandle = 1;
   std::vector<TEffectEntry> FRegistry;  // in insertion order, entry i = handle i
   std::vector<std::unique_ptr<TLorn_KFHandle>> FHandles;
+  // SEAM: the battle message that carries the units' effect-speed skill
+  // fills this list; until it comes every unit plays at normal speed.
   std::vector<TUnitSpeed> FUnitSpeeds;
   uint8_t FEffectSpeed = 0;
   int32_t FBattleUnitId = 0;
@@ -211,6 +213,12 @@ class TLorn_KFManager {
 };
 
 TLorn_KFManager& KFManager();
+
+// The sound table of self-created arts, numbers 1..120: the name the light
+// chooser shows and the sound effect the art's effect plays; empty outside
+// the table.
+const std::string& CustomArtSoundTitle(int number);
+const std::string& CustomArtSoundName(int number);
 
 // The number of decimal digits of an id (0 for a negative one), which
 // decides its family.

@@ -33,13 +33,10 @@ void HandleArtListPage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void HandleArtRecord(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  // Art id, base kind and six data bytes; a shorter body changes nothing.
-  if (body.Remaining() < 9) return;
-  const std::string head = body.ReadBytes(9);
-  const std::string name = body.ReadRest().substr(0, 14);
-  std::string record = head;
-  record.push_back(static_cast<char>(name.size()));
-  record += name;
+  // One record in the list's own 24-byte form; a shorter body changes
+  // nothing.
+  if (body.Remaining() < TLorn_KFManager::kCustomRecordSize) return;
+  const std::string record = body.ReadBytes(TLorn_KFManager::kCustomRecordSize);
   const auto* p = reinterpret_cast<const uint8_t*>(record.data());
   KFManager().UpdateCustomSkill(TLorn_KFManager::ParseCustomSkill(p, record.size()));
 }

@@ -14,7 +14,6 @@
 #include "features/growth/kf_shows.h"
 #include "foundation/files/f_ini_unit.h"
 #include "foundation/files/program_logs.h"
-#include "foundation/tables/sect_skill_tables.h"
 #include "graphics/archive/kongfu_archives.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/sound/sound_form.h"
@@ -227,7 +226,7 @@ int32_t TLorn_KFManager::BuildCustomEffect(int32_t id, int32_t player) {
   h->FPageDelay = 25;
   for (const CustomSkillRecord& c : FCustomSkills)
     if (c.Id == art) {
-      if (ArtPictureCodes.HasPosition(c.Sound)) h->FSound1 = h->FSound2 = ArtPictureCodes.At(c.Sound);
+      h->FSound1 = h->FSound2 = CustomArtSoundName(c.Sound);
       break;
     }
   h->ResolvePictures();
@@ -452,6 +451,13 @@ void TLorn_KFHandle::BuildPath(int32_t x, int32_t y, int32_t tx, int32_t ty, boo
 
 bool TLorn_KFHandle::Draw(int32_t x, int32_t y, int32_t tx, int32_t ty, bool keyed) {
   if (FPages.empty()) return true;
+  // A combination light shines where the effect being drawn lands: its
+  // target, whatever point the effect's own pages are drawn at (the anchor
+  // while it holds, the points of its path while it moves).
+  if (qel_CooperateLight && qel_CooperateLight->FActive) {
+    qel_CooperateLight->FDrawX = tx;
+    qel_CooperateLight->FDrawY = ty;
+  }
   const bool custom = FMotion == 98 || FMotion == 99;
   if (FPage <= FHoldPage && FHolding &&
       (FPage >= static_cast<int32_t>(FPages.size()) ||
@@ -612,10 +618,6 @@ void TLorn_KFHandle::PlayPageSounds(bool allOnScreen, bool keyed) {
 }
 
 bool TLorn_KFHandle::DrawPage(int32_t px, int32_t py, bool keyed) {
-  if (qel_CooperateLight && qel_CooperateLight->FActive) {
-    qel_CooperateLight->FDrawX = px;
-    qel_CooperateLight->FDrawY = py;
-  }
   const bool onScreen = DrawPieces(px, py, keyed);
   PlayPageSounds(onScreen, keyed);
   return AdvancePage();

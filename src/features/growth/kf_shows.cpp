@@ -188,6 +188,12 @@ void TDOSK_PureShow::AddPlaying(int32_t id) {
     }
 }
 
+void TDOSK_PureShow::ForgetUnit(int32_t id) {
+  if (id == 0) return;
+  for (auto& e : KFManager().FPlayTable)
+    if (e.first == id) e = {0, 0};
+}
+
 void TDOSK_PureShow::Advance(int mode, int entry) {
   FTimer.Start();
   if (mode != 2) return;

@@ -62,6 +62,9 @@ class TDOSK_PureShow {
   static std::string GetStatusText(int code);
   static std::string GetInnerArtText(int code);
   static bool Qualifies(const TPureShowUnit& unit);
+  // Frees the play-table entry of a unit that left the battle, so that its
+  // place serves the units still fighting.
+  static void ForgetUnit(int32_t id);
   bool IsPlaying(int32_t id) const;
   void AddPlaying(int32_t id);
   void Advance(int mode, int entry);
