@@ -270,6 +270,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void LayoutWalk(int32_t x, int32_t y) override;
   // The race map takes clicks while the own role has joined the race.
   bool RacePlaceFlag() const override;
+  bool OnBoat() const override;
+  bool HasBoatManager() const override;
   void BoatSailTo(int32_t x, int32_t y) override;
   void StopOwnWalking() override;
   // The lightness jump (stage_hot_keys.cpp): Alt+J arms it where it may

@@ -5,6 +5,7 @@
 #include "gui/qel_input_rules.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 
 bool Tqel_StageCtrl::RacePlaceFlag() const {
   // SEAM: the joined flag is written by the horse race's start (message 169
@@ -27,7 +28,18 @@ void Tqel_StageCtrl::LayoutWalk(int32_t x, int32_t y) {
   if (qel_Mans) qel_Mans->WalkToPointOnDiamond(x, y);
 }
 
+bool Tqel_StageCtrl::OnBoat() const {
+  return qel_Role1 && qel_Role1->FBoatId != 0;
+}
+
+bool Tqel_StageCtrl::HasBoatManager() const {
+  return qel_SeaService && qel_SeaService->ManagerExists();
+}
+
+// A ground click at sea steers the own boat; on the ship's deck the own man
+// walks there instead.
 void Tqel_StageCtrl::BoatSailTo(int32_t x, int32_t y) {
+  if (qel_SeaService && qel_SeaService->SteerOwnBoat(x, y)) return;
   if (qel_Mans) qel_Mans->SailToClick(x, y);
 }
 

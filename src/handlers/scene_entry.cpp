@@ -23,6 +23,7 @@
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
+#include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 
 namespace {
@@ -84,8 +85,7 @@ void EnterAlchemyMap() {
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
 // race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts, cash gifts, lantern riddles and item
-// NPCs (8), the own man's refresh (12), boats
-// (14), city kids (15) and the champion-king prize box (17).
+// NPCs (8), the own man's refresh (12), city kids (15) and the champion-king prize box (17).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
   // the same few folders: one that is missing is looked for once.
@@ -103,6 +103,9 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The vehicles of the old map go; the new map's list follows (185).
   if (qel_CartManager) qel_CartManager->Clear();
   stage.FSceneEntered = true;
+  // Within the sea range the boats of the old view go; outside it the boat
+  // manager and the sailing panel go too.
+  if (qel_SeaService) qel_SeaService->SceneChanging(map);
   // Map teams, men, interaction, the own man's place, the scene itself.
   EnterSceneAt(map, x, y, dir);
   // Other players' children go; the own child comes along.

@@ -17,6 +17,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 TTalkWindowService* qel_TalkWindowService = nullptr;
@@ -250,9 +251,9 @@ void Tqel_SceneCtrl::RunTalkEffect(TPelk_Effect& head, TPelk_Object* object) {
       DropCurrentEffect();
       return;
     }
-    // SEAM: the boat manager says whether the own character has a boat;
-    // until it exists nobody has one.
-    if (FMapNo == 9804 && object && object->FId == 39025) {
+    // On the sea map this NPC talks only to a player who has his boat.
+    const bool ownBoat = qel_SeaService && qel_SeaService->OwnBoatExists();
+    if (FMapNo == 9804 && object && object->FId == 39025 && !ownBoat) {
       QueueNotice(plat::Utf8ToGbk("要先领船出海喔!"));
       DropCurrentEffect();
       return;

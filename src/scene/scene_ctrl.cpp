@@ -36,6 +36,7 @@
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/vehicles/carts.h"
+#include "world/sea_service.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
 
@@ -281,6 +282,7 @@ void Tqel_SceneCtrl::WorldWork() {
   UpdateCarts();
   UpdateLifeSkills();
   UpdateOptionalManagers();
+  if (qel_SeaService) qel_SeaService->Tick();
   FollowCamera();
   // A man who follows his team leader triggers nothing himself.
   if (OwnManFollowsLeader()) return;

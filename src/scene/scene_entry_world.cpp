@@ -3,6 +3,7 @@
 
 #include "scene/scene_ctrl.h"
 #include "scene/world_map/pelk_draw.h"
+#include "world/sea_service.h"
 
 namespace {
 constexpr int32_t kEntryTile = 48;
@@ -20,8 +21,8 @@ bool Tqel_SceneCtrl::LoadWorldMap(uint16_t map, int32_t& x, int32_t& y, int32_t&
     qel_PelkDraw->RelocateFromBlocked(map, x, y);
   width = qel_PelkDraw->FW * kEntryTile;
   height = qel_PelkDraw->FH * kEntryTile;
-  // SEAM: the own boat follows the own man and the view centres on the boat
-  // once boats come with the sea.
+  // The sailing own boat is placed at the own man, whom the view centres on.
+  if (qel_SeaService) qel_SeaService->WorldMapLoaded(map);
   return true;
 }
 

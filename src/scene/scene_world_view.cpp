@@ -14,6 +14,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/vehicles/carts.h"
+#include "world/sea_service.h"
 
 namespace {
 
@@ -84,7 +85,13 @@ void Tqel_SceneCtrl::UpdateCarts() {
 }
 
 void Tqel_SceneCtrl::FollowCamera() {
-  // SEAM: at sea the sea's own point is followed; it comes with the sea.
+  // At sea the sailing own boat is followed (a passenger's own man stays
+  // where he boarded).
+  int32_t x = 0, y = 0;
+  if (qel_MapCtrl && qel_SeaService && qel_SeaService->FollowPoint(x, y)) {
+    qel_MapCtrl->FollowPoint(x, y);
+    return;
+  }
   if (qel_MapCtrl && qel_Mans && qel_Mans->MyRole)
     qel_MapCtrl->FollowPoint(qel_Mans->MyRole->GetX(), qel_Mans->MyRole->GetY());
 }

@@ -7,6 +7,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
+#include "world/sea_service.h"
 
 Tqel_GrBasic* NamedWindow(TNamedWindow window) {
   switch (window) {
@@ -24,6 +25,8 @@ Tqel_GrBasic* NamedWindow(TNamedWindow window) {
       return qel_MorvOKCancelForm;
     case TNamedWindow::TextInput:
       return qel_TextInputForm;
+    case TNamedWindow::SailingPanel:
+      return qel_SeaService ? qel_SeaService->SailingPanel() : nullptr;
     case TNamedWindow::Recipe:
       return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
     default:

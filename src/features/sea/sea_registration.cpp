@@ -1,9 +1,82 @@
 // The sea registers its routes and windows here. The fixed view of the
 // ground plane is installed for the world's movers (leaps, the pair flight)
-// at the same time, since the world cannot reach up to the sea.
+// at the same time, since the world cannot reach up to the sea; so is the
+// service through which the world, the scene and the stage reach the boats.
+#include "features/sea/boat_manager.h"
+#include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_messages.h"
 #include "features/sea/sea_view.h"
 #include "gui/client_registry.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+#include "world/sea_service.h"
 
-void RegisterSea(TClientRegistry&) {
+namespace {
+
+bool IsSeaMap(uint16_t map) {
+  return map >= 9800 && map <= 9899;
+}
+
+class TSeaBoats : public TSeaService {
+ public:
+  bool ManagerExists() const override { return qel_BoatManager != nullptr; }
+  bool OwnBoatExists() const override {
+    return qel_BoatManager && qel_BoatManager->FOwnBoatId != 0 && qel_BoatManager->FOwnBoat;
+  }
+  void Tick() override {
+    if (qel_BoatManager) qel_BoatManager->Tick();
+  }
+  void AddBoatsToDrawList(int32_t viewX, int32_t viewY) override {
+    if (qel_BoatManager) qel_BoatManager->AddBoatsToDrawList(viewX, viewY);
+  }
+  void DrawBoatNames(int32_t viewX, int32_t viewY) override {
+    if (qel_BoatManager) qel_BoatManager->DrawBoatNames(viewX, viewY);
+  }
+  bool FollowPoint(int32_t& x, int32_t& y) const override {
+    const TMorv_BoatManager* m = qel_BoatManager;
+    if (!m || !m->FSailing || !m->FOwnBoat || !qel_Role1 || qel_Role1->FBoatId == 0) return false;
+    x = m->FOwnBoat->FX;
+    y = m->FOwnBoat->FY;
+    return true;
+  }
+  bool SteerOwnBoat(int32_t x, int32_t y) override {
+    if (!qel_BoatManager || qel_BoatManager->FOnDeck) return false;
+    qel_BoatManager->SteerOwnBoat(x, y);
+    return true;
+  }
+  void SceneChanging(uint16_t map) override {
+    if (IsSeaMap(map)) {
+      if (qel_BoatManager) qel_BoatManager->ClearBoats();
+      return;
+    }
+    TMorv_CtrlBoat::ClosePanel();
+    if (qel_BoatManager) qel_BoatManager->ClearBoats();
+    FreeBoatManager();
+  }
+  void WorldMapLoaded(uint16_t) override {
+    TMorv_BoatManager* m = qel_BoatManager;
+    if (!m || !m->FSailing || !qel_Role1 || qel_Role1->FBoatId == 0) return;
+    m->PlaceOwnBoatAtRole();
+  }
+  Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
+};
+
+}  // namespace
+
+void RegisterSea(TClientRegistry& registry) {
   qel_GroundView = &SeaGroundView();
+  static TSeaBoats boats;
+  qel_SeaService = &boats;
+  RegisterSeaMessages(registry);
+  registry.AddWindowClass("TMorv_CtrlBoat", [] {
+    auto* w = new TMorv_CtrlBoat();
+    w->SetVisible(true);
+    return w;
+  });
+  // The boats and the panel of one login do not outlive its game stage.
+  registry.AddGameStageEnd([] {
+    TMorv_CtrlBoat::ClosePanel();
+    FreeBoatManager();
+  });
 }

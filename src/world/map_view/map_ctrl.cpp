@@ -20,6 +20,7 @@
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/vehicles/carts.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 Tqel_MapCtrl* qel_MapCtrl = nullptr;
@@ -369,15 +370,15 @@ void Tqel_MapCtrl::DrawCartInterior(int32_t originX, int32_t originY) {
   if (scene && scenery) scene->DrawTopLayers(originX, originY);
 }
 
-// SEAM: the boats, item NPCs and lanterns join the list when their managers
-// come; their classes are already drawn below by the tables of each scene
-// kind.
+// SEAM: the item NPCs and lanterns join the list when their managers come;
+// their classes are already drawn below by the tables of each scene kind.
 void Tqel_MapCtrl::DrawWorldMap() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
   if (qel_Mans) qel_Mans->AddMenToDrawList(FViewX, FViewY);
   AddPopulation();
   if (qel_CartManager) qel_CartManager->AddCartsToDrawList(FViewX, FViewY);
+  if (qel_SeaService) qel_SeaService->AddBoatsToDrawList(FViewX, FViewY);
   for (const TMapElement& e : FElements)
     if (e.Index >= 0 && e.Index <= 3599) AddDrawItem(nullptr, e.Index, e.X, e.Y);
   DrawUnderPass();
@@ -533,8 +534,7 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
 }
 
-// SEAM: the boats' names and the map item NPCs' overlays come with their
-// items.
+// SEAM: the map item NPCs' overlays come with their items.
 //
 // Each pass walks the list once, in depth order, and takes the classes it
 // draws for as it meets them: a man's icon lower on the screen covers a
@@ -633,6 +633,8 @@ void Tqel_MapCtrl::DrawOverlays() {
     qel_CashGiftShowService->Draw(vx, vy);
   }
   RunWeddingFlight();
+  // The boats' names stand over everything of the map.
+  if (SceneKind() == 0 && qel_SeaService) qel_SeaService->DrawBoatNames(vx, vy);
 }
 
 void Tqel_MapCtrl::DrawFightMarks() {

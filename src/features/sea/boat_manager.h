@@ -1,0 +1,131 @@
+#pragma once
+// Everything at sea while the player's character is on a sea map: the
+// player boats (slots 0..2399) and NPC boats (50 slots) in view, the two
+// ship tables, the night-glow pictures and the own boat. One manager,
+// reached through qel_BoatManager; the sea message handler creates it with
+// the first boat list or boarding reply, a scene change to a map outside
+// 9800..9899 frees it.
+//
+// The slots are scanned from 0 up to a high-water mark; an id-to-slot map
+// beside them answers the lookups by id, so a movement record for one of
+// 2400 boats costs no scan.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "features/sea/morv_boat.h"
+#include "features/sea/morv_npc_boat.h"
+#include "features/sea/ship_tables.h"
+#include "graphics/pictures/qel_graph.h"
+
+constexpr int kBoatSlots = 2400;
+constexpr int kNpcBoatSlots = 50;
+constexpr int32_t kNpcBoatIdBase = 100000000;  // ids above it are NPC boats
+
+// A movement record of a boat (message 186, sub-code 27).
+struct TBoatMove {
+  int32_t Id = 0;
+  int32_t VelocityX = 0, VelocityY = 0;
+  int32_t X = 0, Y = 0;
+  int32_t CourseX = 0, CourseY = 0;
+  uint8_t Facing = 0;
+};
+
+class TMorv_BoatManager {
+ public:
+  TMorv_BoatManager();
+  ~TMorv_BoatManager();
+  TMorv_BoatManager(const TMorv_BoatManager&) = delete;
+  TMorv_BoatManager& operator=(const TMorv_BoatManager&) = delete;
+
+  // --- tables
+  int FindShipItemByKind(uint8_t code) const { return LastShipItemIndex(FShipItems, code); }
+  int IndexOfServerShip(int32_t id) const;
+  const std::vector<TShipItemRecord>& ShipItems() const { return FShipItems; }
+
+  // --- slots and lookups
+  int FindFreeBoatSlot() const;
+  int FindFreeNpcSlot() const;
+  int IndexOfBoat(int32_t id) const;
+  int IndexOfNpcBoat(int32_t id) const;
+  TMorv_Boat* GetBoat(int slot) const;
+  TMorv_NpcBoat* GetNpcBoat(int slot) const;
+  TMorv_Boat* BoatById(int32_t id) const { return GetBoat(IndexOfBoat(id)); }
+  bool IsOwnBoatMoving() const;
+  std::string ListIdsNear(int32_t x, int32_t y) const;
+  std::string ListPlayerBoatIdsNear(int32_t x, int32_t y) const;
+  bool IsNearView(int32_t x, int32_t y) const;
+
+  // --- boats
+  int AddBoat(int32_t id, uint8_t kind, const std::string& name, int32_t x, int32_t y,
+              uint16_t hp, uint16_t maxHp);
+  int AddNpcBoat(int32_t id, uint16_t hp, int32_t x, int32_t y, int32_t targetId);
+  int AddNpcBoatAtHome(int32_t id);
+  void RemoveBoat(int32_t id);
+  void ClearBoats();
+  void MoveBoat(const TBoatMove& move);
+  void SetBoatHp(int32_t id, uint16_t hp);
+  void SetBoatMotion(int32_t id, uint8_t value);
+  void SinkBoat(int32_t id, int32_t x, int32_t y);
+  void SetNpcBoatTarget(int32_t npcId, int32_t targetId);
+  void UpdateBoatPicture(TMorv_Boat& boat, uint16_t hp, uint16_t maxHp);
+  void UpdateNpcBoatPicture(TMorv_NpcBoat& boat, uint16_t hp, uint16_t maxHp);
+  void PlaceOwnBoatAtRole();
+  void SteerOwnBoat(int32_t x, int32_t y);
+  void LeaveBoat();
+  void ClearCrewBoatIds();
+  void SendDeckWalk(int32_t x, int32_t y);
+  void OnSetSailAnswer(bool ok);
+  // SEAM: the deck flames, shots, hit effects, rain and the NPC zone checks
+  // come with the sea battles; until then the burning flag is only kept.
+  void FreeBoatFires() { FDeckFlamesCreated = false; }
+
+  // --- per frame
+  void Tick();
+  void AddBoatsToDrawList(int32_t viewX, int32_t viewY);
+  void DrawBoatNames(int32_t viewX, int32_t viewY);
+  // The glow picture of kind 1..3 ("AFire", "BFire", "CFire") and frame
+  // 1..2; nullptr when the archive held none.
+  const Tqel_PlainPic* GlowPicture(int group, int frame) const;
+
+  // --- state (names as the other sea parts read them)
+  int32_t FOwnBoatId = 0;
+  bool FOnDeck = false;
+  int FNpcHighWater = 0;
+  int FBoatHighWater = 0;
+  bool FSailing = false;
+  bool FOwnBoatBurning = false;
+  bool FDeckFlamesCreated = false;
+  std::string FSeaAreaName;
+  std::string FCaptainName;
+  float FDistanceSailed = 0;
+  TMorv_Boat* FOwnBoat = nullptr;
+  int32_t FServerShipCount = 0;
+  // The last point the own boat was steered to (for the distance count).
+  int32_t FLastSteerX = 0, FLastSteerY = 0;
+
+ private:
+  std::array<std::unique_ptr<TMorv_Boat>, kBoatSlots> FBoats;
+  std::array<std::unique_ptr<TMorv_NpcBoat>, kNpcBoatSlots> FNpcBoats;
+  std::unordered_map<int32_t, int> FBoatSlotOf;
+  std::unordered_map<int32_t, int> FNpcSlotOf;
+  std::vector<TShipItemRecord> FShipItems;
+  std::vector<TServerShipRecord> FServerShips;
+  // "AFire1", "AFire2", "BFire1", "BFire2", "CFire1", "CFire2", "DFire1".."DFire5".
+  std::array<Tqel_PlainPic, 11> FFirePics;
+
+  void LoadFirePictures();
+  void FreeBoatSlot(int slot);
+  void FreeNpcSlot(int slot);
+  void LowerBoatHighWater();
+  void LowerNpcHighWater();
+};
+
+extern TMorv_BoatManager* qel_BoatManager;
+// Creates the manager when there is none.
+TMorv_BoatManager& EnsureBoatManager();
+// Frees the manager and clears the global.
+void FreeBoatManager();

@@ -1,0 +1,261 @@
+// The sailing panel as the captain and his crew meet it: the part list of
+// the boarding reply, the crew posts and setting out, the masts, wind and
+// power, the reload bar, leaving the ship, the captain's commands and hot
+// keys, a ground click that steers, and replies whose numbers are out of
+// range (never half applied).
+#include <gtest/gtest.h>
+
+#include "features/sea/sea_chat.h"
+#include "features/sea/sea_fixture.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_input_rules.h"
+#include "platform/errors.h"
+#include "windows/hud/control_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+
+namespace {
+
+class SailingPanel : public SeaFixture {
+ protected:
+  TMorv_CtrlBoat& Panel() { return *qel_CtrlBoat; }
+  // Reply 20: the crew posts.
+  void Posts(std::initializer_list<std::pair<uint32_t, uint8_t>> pairs) {
+    Bytes b;
+    b.u8(20).u8(1);
+    for (const auto& [id, code] : pairs) b.u32(id).u8(code);
+    Sea(b.s);
+  }
+  void SetOut() { Sea(Bytes().u8(25).u8(1).s); }
+};
+
+TEST_F(SailingPanel, PartListOfTheBoardingReply) {
+  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag")
+          .u8(4).u8(12).u8(100).u8(1).u8(61).u8(50).u8(7).u8(91).u8(80).s);
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  EXPECT_EQ(Panel().FMannedMasts, 1);
+  EXPECT_EQ(Panel().FMastPower[1], 6 + 4);
+  EXPECT_EQ(Panel().FPowerBonus, 2);
+  EXPECT_EQ(Panel().FAmmoCapacity, 30);
+  EXPECT_EQ(Panel().FDurability, 230);
+  EXPECT_EQ(Panel().FMaxDurability, 230);
+  // A second reply replaces the sums rather than adding to them.
+  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag")
+          .u8(4).u8(12).u8(100).u8(1).u8(61).u8(50).u8(7).u8(91).u8(80).s);
+  EXPECT_EQ(Panel().FAmmoCapacity, 30);
+  EXPECT_EQ(Panel().FMastPower[1], 10);
+  // A mast outside slots 4..6 spoils the list: nothing of it is applied.
+  Sea(Bytes().u8(30).u32(kOwnId).u8(1).str8("flag").u8(9).u8(12).u8(1).u8(7).u8(91).u8(1).s);
+  EXPECT_EQ(Panel().FMaxDurability, 230);
+  EXPECT_EQ(Panel().FMastPower[1], 10);
+}
+
+TEST_F(SailingPanel, CaptainPostsAreAskedForOnlyWhenHeHoldsNoMast) {
+  AddPlayer(kOwnId, "me");
+  BoardOwnShip();
+  EXPECT_EQ(Panel().BuildCaptainPosts(),
+            Bytes().u32(kOwnId).u8(1).u32(kOwnId).u8(10).u32(kOwnId).u8(20).s);
+  Posts({{kOwnId, 1}});
+  EXPECT_EQ(Panel().FCrew[1].Post, 1);
+  Sent();
+  SetOut();
+  EXPECT_TRUE(ShipRequests().empty());
+  EXPECT_TRUE(Boats().FSailing);
+  EXPECT_TRUE(Panel().Visible);
+  EXPECT_FALSE(qel_ControlForm->Visible);
+  // A gun post of the captain shows only in his own flags; slot 1 keeps 0
+  // and setting out asks the server for the three posts.
+  Posts({{kOwnId, 10}});
+  EXPECT_EQ(Panel().FCrew[1].Post, 0);
+  EXPECT_TRUE(Panel().FOwnAtGun);
+  Sent();
+  SetOut();
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{
+                                "9C 0F 07 00 00 00 01 07 00 00 00 0A 07 00 00 00 14"});
+}
+
+TEST_F(SailingPanel, OutOfRangeNumbersLeaveTheReplyUnapplied) {
+  BoardOwnShip();
+  AddMan(20, "crew");
+  Sea(Bytes().u8(18).u32(20).s);
+  ASSERT_EQ(Panel().IndexOfCrew(20), 2);
+  Posts({{20, 2}});
+  ASSERT_EQ(Panel().FCrew[2].Post, 2);
+  Posts({{20, 1}, {kOwnId, 5}});
+  EXPECT_EQ(Panel().FCrew[2].Post, 2);
+  EXPECT_THROW(Sea(Bytes().u8(33).u8(1).u16(40).u8(9).u16(5).s), ERangeError);
+  EXPECT_EQ(Panel().FSupplies[1], 0);
+  Sea(Bytes().u8(24).u8(5).u16(90).s);
+  Sea(Bytes().u8(33).u8(1).u16(40).u8(3).u16(5).u8(2).s);  // short tail dropped
+  EXPECT_EQ(Panel().FSupplies[1], 40);
+  EXPECT_EQ(Panel().FCounters[1], 5);
+  EXPECT_TRUE(Panel().FHasAmmo);
+}
+
+TEST_F(SailingPanel, WindSailAngleAndMastPower) {
+  BoardOwnShip();
+  Posts({{kOwnId, 1}});
+  ASSERT_EQ(Panel().FMannedMasts, 1);
+  EXPECT_EQ(Panel().FMasts[1].Power, 10);
+  Sea(Bytes().u8(71).u8(1).s);  // sails up
+  Sea(Bytes().u8(24).u8(1).u16(0).s);
+  Sea(Bytes().u8(61).u16(90).s);
+  Panel().ComputePower();
+  // 10 from the mast, half the kind-1 base 50 without sailors, 2 of bonus.
+  EXPECT_EQ(Panel().FPower, 10 + 25 + 2);
+  Sea(Bytes().u8(24).u8(1).u16(270).s);
+  Sea(Bytes().u8(61).u16(0).s);
+  Panel().ComputePower();
+  EXPECT_EQ(Panel().FPower, -10 + 25 + 2);
+  // The sail index of mast 1 follows its angle.
+  EXPECT_EQ(Panel().FMastList[1].Code, 9);
+}
+
+TEST_F(SailingPanel, HeadingTablesAndWindSectors) {
+  const struct {
+    uint16_t angle;
+    uint8_t heading;
+  } rows[] = {{90, 1}, {112, 1}, {113, 2}, {359, 12}, {0, 13}, {22, 13}, {67, 15},
+              {68, 16}, {89, 16}, {360, 16}, {361, 13}};
+  for (const auto& r : rows) EXPECT_EQ(TMorv_CtrlBoat::AngleToHeading(r.angle), r.heading) << r.angle;
+  EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(360), 0.0f);
+  EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(72), 0.96f);
+  EXPECT_FLOAT_EQ(TMorv_CtrlBoat::SinDeg(200), -0.34f);
+  BoardOwnShip();
+  const struct {
+    uint16_t wind;
+    uint8_t sector;
+  } winds[] = {{339, 0}, {338, 1}, {24, 7}, {23, 0}, {159, 4}, {65535, 8}};
+  for (const auto& w : winds) {
+    Sea(Bytes().u8(61).u16(w.wind).s);
+    EXPECT_EQ(Panel().FWindSector, w.sector) << w.wind;
+  }
+  Sea(Bytes().u8(61).u16(0).s);
+  EXPECT_EQ(Panel().EffectiveHeading(9), 1);
+  EXPECT_EQ(Panel().EffectiveHeading(5), 5);
+  Sea(Bytes().u8(61).u16(65535).s);
+  EXPECT_EQ(Panel().EffectiveHeading(9), 9);
+}
+
+TEST_F(SailingPanel, ReloadSecondsByTimeCode) {
+  BoardOwnShip();
+  Posts({{kOwnId, 10}});
+  for (const auto& [code, seconds] : {std::pair{0, 5}, {9, 5}, {6, 3}, {2, 2}}) {
+    Sea(Bytes().u8(50).u8(1).u8(static_cast<uint32_t>(code)).s);
+    EXPECT_EQ(Panel().FReloadSeconds, seconds) << code;
+    EXPECT_TRUE(Panel().FGunBusy);
+  }
+}
+
+TEST_F(SailingPanel, TheCaptainLeavesOnHisOwnReplyAndLandsAtTheHarbour) {
+  BoardOwnShip();
+  SetOut();
+  ASSERT_TRUE(Boats().FSailing);
+  Sea(Bytes().u8(19).u32(kOwnId).s);
+  EXPECT_EQ(qel_CtrlBoat, nullptr);
+  EXPECT_EQ(qel_SceneCtrl->FMapNo, 66);
+  EXPECT_EQ(qel_Role1->FBoatId, 0);
+  EXPECT_FALSE(Boats().FSailing);
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  EXPECT_EQ(LastNotice(), "船长请你下船");
+}
+
+TEST_F(SailingPanel, CommandsOfTheCaptainOnly) {
+  AddMan(30, "cap");
+  // Aboard another captain's ship.
+  Sea(Bytes().u8(30).u32(30).u8(1).str8("his").s);
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  EXPECT_TRUE(Panel().Visible);
+  for (uint16_t key = 112; key <= 117; ++key) {
+    uint16_t k = key;
+    Panel().KeyDown(k, 0);
+    EXPECT_EQ(LastNotice(), "你不是船长，无法使用");
+  }
+}
+
+TEST_F(SailingPanel, SailsAnchorAndLanding) {
+  BoardOwnShip();
+  SetOut();
+  Sent();
+  uint16_t f3 = 114;
+  Panel().KeyDown(f3, 0);
+  EXPECT_EQ(ShipRequests(), std::vector<std::string>{"9C 29 01"});
+  EXPECT_EQ(plat::GbkToUtf8(Panel().FHints[3]), "收帆");
+  // No course yet: the anchor needs one.
+  uint16_t f2 = 113;
+  Panel().KeyDown(f2, 0);
+  EXPECT_EQ(LastNotice(), "请先点画面，启动行驶方向");
+  // Landing too far from the ship.
+  const TMorv_Boat* own = Boats().FOwnBoat;
+  ASSERT_NE(own, nullptr);
+  Panel().DoCommand(8);
+  EXPECT_EQ(qel_Cursor->Kind, 49);
+  qel_MenuHandler->SetMousePos(own->FX - qel_MapCtrl->FViewX + 201,
+                               own->FY - qel_MapCtrl->FViewY);
+  Panel().LandPicked();
+  EXPECT_EQ(LastNotice(), "距离太远，无法登陆");
+}
+
+TEST_F(SailingPanel, GroundClickSteersTheOwnBoatOnlyOnAThreeDegreeChange) {
+  BoardOwnShip();
+  SetOut();
+  TMorv_Boat* own = Boats().FOwnBoat;
+  ASSERT_NE(own, nullptr);
+  Sent();
+  const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;
+  auto click = [&](int32_t x, int32_t y) {
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x - vx, y - vy);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x - vx, y - vy);
+  };
+  const int32_t x0 = own->FX, y0 = own->FY;
+  click(x0 + 200, y0);  // due right: 90 degrees
+  ASSERT_EQ(ShipRequests().size(), 1u);
+  EXPECT_EQ(own->FHeading, 90);
+  click(x0 + 200, y0 + 10);  // 92 degrees
+  EXPECT_TRUE(ShipRequests().empty());
+  click(x0 + 200, y0 + 20);  // 95 degrees
+  const auto sent = ShipRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 5), "9C 10");
+  EXPECT_EQ(sent[0].size(), std::string("9C 10 5F 00 00 00 00 00 06").size());
+  EXPECT_EQ(own->FHeading, 95);
+}
+
+TEST_F(SailingPanel, ChannelButtonCyclesSevenChannelsOnBothButtons) {
+  BoardOwnShip();
+  TMorv_DlgButton* button = Panel().FChannelButton;
+  ASSERT_NE(button, nullptr);
+  const int start = button->FChannel;
+  EXPECT_EQ(start, qel_ControlForm->FChannelTag);
+  for (int i = 1; i <= 7; ++i) {
+    button->MouseDown(0, 0, 0);
+    const int expected = (start + i) % 7;
+    EXPECT_EQ(button->FChannel, expected);
+    EXPECT_EQ(qel_ControlForm->FChannelTag, expected);
+    EXPECT_EQ(qel_ControlForm->FChannelCaption,
+              button->FChannelCaptions[static_cast<size_t>(expected)]);
+  }
+  EXPECT_EQ(button->FChannel, start);
+}
+
+TEST_F(SailingPanel, BattleStartRefusedForAGhostShip) {
+  AddMan(40, "foe");
+  BoardOwnShip(7);
+  Sea(Bytes().u8(60).raw(BoatRecord(40, 3, "foe", 100, 100, 500, 500)).s);
+  Sent();
+  Sea(Bytes().u8(80).u32(kOwnId).u32(40).s);
+  EXPECT_TRUE(Sent().empty());
+  FreeBoatManager();
+  TMorv_CtrlBoat::ClosePanel();
+  BoardOwnShip(1);
+  Sea(Bytes().u8(60).raw(BoatRecord(40, 3, "foe", 100, 100, 500, 500)).s);
+  Sent();
+  Sea(Bytes().u8(80).u32(kOwnId).u32(40).s);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(testsupport::Hex(sent[0]), "9C 28 02");
+  EXPECT_EQ(static_cast<uint8_t>(sent[1][0]), 48);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// One player's ship on a sea map: moved every 100 ms by the velocity the
+// server gives it, stopped at its course point, at the map's top or left
+// edge or before land, animated, drawn with the sprite composer, lit at
+// night and labelled with its name. The boat manager creates, owns,
+// updates and draws it.
+#include <cstdint>
+#include <string>
+
+#include "gui/cursor/map_object.h"
+
+class TMorv_BoatManager;
+
+// The kind table: initial picture, animation interval and sprite box.
+struct TBoatKindInfo {
+  int32_t Picture;
+  uint16_t FrameInterval;
+  uint16_t BoxWidth, BoxHeight, AnchorX, AnchorY;
+};
+// Kinds 1..8; nullptr for any other kind.
+const TBoatKindInfo* BoatKindInfo(int kind);
+
+enum TBoatMotion : uint8_t { kBoatIdle = 0, kBoatMoving = 1, kBoatSunk = 3 };
+
+class TMorv_Boat : public Tqel_MapObject {
+ public:
+  // A kind outside 1..8 makes no boat: Create returns nullptr.
+  static TMorv_Boat* Create(int kind);
+  ~TMorv_Boat() override;
+
+  void SetMotionState(uint8_t state);
+  void Tick();
+  // The captain steers the own boat toward a point; a change of heading
+  // under 3 degrees sends nothing.
+  void SteerTo(int32_t x, int32_t y);
+  void Draw(int32_t viewX, int32_t viewY) override;
+  void DrawNightGlow(int32_t viewX, int32_t viewY);
+  void DrawName(int32_t viewX, int32_t viewY);
+  void Click() override { ClickDeck(); }
+  void ClickDeck();
+  // The point ahead of the boat in its facing; false for a facing outside
+  // 0..7 (the point is left as it was).
+  bool GetBowPoint(int32_t& x, int32_t& y) const;
+  void StrikeNearby(int32_t x, int32_t y);
+
+  int32_t FId = 0;
+  int32_t FX = 0, FY = 0;
+  int32_t FCourseX = 0, FCourseY = 0;
+  int32_t FSteerMarkX = 0, FSteerMarkY = 0;
+  uint32_t FLastMoveTime = 0;
+  uint32_t FLastFrameTime = 0, FLastGlowTime = 0;
+  uint8_t FMotion = kBoatIdle;
+  uint8_t FFacing = 7;
+  uint8_t FFrame = 0, FGlowFrame = 0;
+  uint8_t FFrameCount = 4;
+  uint16_t FFrameInterval = 0;
+  uint8_t FShown = 0;
+  int32_t FPicture = 0;
+  uint8_t FKind = 0;
+  uint8_t FGlowMax = 1;
+  uint16_t FBoxWidth = 0, FBoxHeight = 0, FAnchorX = 0, FAnchorY = 0;
+  std::string FName;
+  uint16_t FHp = 0, FMaxHp = 0;
+  uint16_t FHeading = 45;
+  int32_t FVelocityX = 0, FVelocityY = 0;
+  // SEAM: the sea-zone messages of the sea headquarters set and clear these
+  // two; until they come every boat is outside any fort and on no side.
+  uint8_t FInFort = 0;
+  uint8_t FSide = 0;
+  uint8_t FStrikeSent = 0;
+  int32_t FDestX = 0, FDestY = 0;
+
+ private:
+  TMorv_Boat() : Tqel_MapObject(TMapObjectClass::Boat) {}
+  bool IsOwnCharactersShip() const;
+  void Move(uint32_t now);
+  void Animate(uint32_t now);
+};

@@ -1,0 +1,64 @@
+#include "features/sea/sea_chat.h"
+
+#include "features/sea/sea_world.h"
+#include "gui/qel_menu_handler.h"
+#include "windows/hud/control_bar_host.h"
+#include "windows/hud/control_form.h"
+
+namespace {
+constexpr int32_t kSeaPopRowHeight = 18;
+
+bool ThreeChannelServer() {
+  return ControlBarHost().CrossServerLink();
+}
+}  // namespace
+
+void MirrorChannelOnControlBar(int32_t index, const std::string& caption) {
+  if (!qel_ControlForm) return;
+  qel_ControlForm->ShowChannel(index, caption);
+  if (auto* bar = dynamic_cast<Tqel_DlgButton*>(qel_ControlForm->FChannelButton))
+    bar->FChannel = index;
+}
+
+void TMorv_DlgButton::CopyFromControlBar() {
+  if (!qel_ControlForm) return;
+  if (auto* bar = dynamic_cast<Tqel_DlgButton*>(qel_ControlForm->FChannelButton))
+    FChannelCaptions = bar->FChannelCaptions;
+  FChannel = qel_ControlForm->FChannelTag;
+  SetCaption(qel_ControlForm->FChannelCaption);
+}
+
+void TMorv_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
+  FChannel = FChannel + 1;
+  if (FChannel >= (ControlBarHost().GameMaster() ? 8 : 7)) FChannel = 0;
+  const std::string& caption = FChannelCaptions[static_cast<size_t>(FChannel)];
+  SetCaption(caption);
+  MirrorChannelOnControlBar(FChannel, caption);
+  if (qel_MenuHandler && FChatEditor) qel_MenuHandler->SetFocus(FChatEditor);
+  if (OnChannelChanged) OnChannelChanged(FChannel);
+}
+
+TMorv_ChannelPop::TMorv_ChannelPop(uint8_t kind) : FKind(kind) {
+  if (kind == 1) {
+    Left = 152;
+    Top = 322;
+  } else {
+    Left = 140;
+    Top = 406;
+  }
+}
+
+int32_t TMorv_ChannelPop::SeaRowAt(int32_t x, int32_t y) const {
+  const uint16_t map = sea::CurrentMap();
+  const int32_t rows = ThreeChannelServer() && !(map >= 17334 && map <= 17336) ? 3 : 8;
+  if (x < Left + 12 || x >= Left + 76 || y < Top + 14) return -1;
+  const int32_t row = (y - Top - 14) / kSeaPopRowHeight;
+  return row < rows ? row : -1;
+}
+
+void TMorv_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
+  const int32_t row = SeaRowAt(x, y);
+  if (row < 0) return;
+  if (FSetChannel) FSetChannel(row);
+  if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
+}

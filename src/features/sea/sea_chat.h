@@ -1,0 +1,37 @@
+#pragma once
+// The chat channel controls the sea windows carry while the control bar is
+// hidden: a channel button and a channel pop-up that mirror every change
+// onto the control bar's own channel button, so that chat sent through the
+// bar goes to the channel shown.
+#include <cstdint>
+#include <functional>
+
+#include "windows/chat/chat_channels.h"
+#include "windows/hud/small_buttons.h"
+
+class TMorv_DlgButton : public Tqel_DlgButton {
+ public:
+  using Tqel_DlgButton::Tqel_DlgButton;
+  // Steps through channels 0..6 (0..7 for a GM), one fewer than the bar's
+  // own button, and shows the same channel on the bar.
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // Index and caption copied from the control bar's channel button.
+  void CopyFromControlBar();
+};
+
+class TMorv_ChannelPop : public Tqel_ChannelPop {
+ public:
+  // 1 the ship part stock, 2 the sailing panel, 3 the boat menu.
+  explicit TMorv_ChannelPop(uint8_t kind);
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // The row under a screen point, -1 for none: 3 rows where the current
+  // server has three channels (except on maps 17334..17336), else 8.
+  int32_t SeaRowAt(int32_t x, int32_t y) const;
+
+  uint8_t FKind = 2;
+  // The owner's set-channel operation.
+  std::function<void(int32_t)> FSetChannel;
+};
+
+// Shows a channel on the control bar's button (index and caption).
+void MirrorChannelOnControlBar(int32_t index, const std::string& caption);

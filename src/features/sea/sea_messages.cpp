@@ -1,0 +1,322 @@
+#include "features/sea/sea_messages.h"
+
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "features/sea/boat_manager.h"
+#include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_world.h"
+#include "gui/client_registry.h"
+#include "gui/cursor/qel_cursor.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/man/man.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr int32_t kBias = 30000;
+constexpr uint32_t kMoneyAttribute = 60;
+
+// The sea entry point of a map a ship is boarded from.
+struct TSeaEntry {
+  uint16_t From;
+  int32_t X, Y;
+  uint16_t SeaMap;
+};
+constexpr TSeaEntry kSeaEntries[] = {
+    {66, 1318, 4869, 9804},    {10100, 10089, 865, 9813}, {10110, 3984, 4848, 9804},
+    {10200, 11084, 8944, 9812}, {10300, 11708, 4875, 9823}, {10400, 10300, 1945, 9801},
+};
+
+bool IsHarbourMap(uint16_t map) {
+  return map >= 9853 && map <= 9856;
+}
+
+uint32_t Money() {
+  return qel_Role1 ? qel_Role1->FMoney : 0;
+}
+
+void SetMoney(uint32_t value) {
+  if (qel_Role1) qel_Role1->SetAttribute(kMoneyAttribute, value);
+}
+
+// A record of sub-code 60 at the harbour's fixed point is the harbour's own
+// display boat, which the client never shows.
+bool SkippedHarbourBoat(uint16_t map, int32_t x, int32_t y) {
+  if ((map == 9853 || map == 9854) && x == 980 && y == 1127) return true;
+  return (map == 9855 || map == 9856) && x == 1056 && y == 1104;
+}
+
+// A name record: its length byte, then that many bytes; false when the rest
+// of the record (after bytes more) is not all there.
+bool ReadNamed(TNetMsgReader& body, size_t tail, std::string& name) {
+  if (body.Remaining() < 1) return false;
+  const size_t n = body.ReadByte();
+  if (body.Remaining() < n + tail) return false;
+  name = body.ReadBytes(n);
+  return true;
+}
+
+void Boarding(Tqel_StageCtrl&, TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t kind = body.ReadByte();
+  std::string name;
+  if (!ReadNamed(body, 0, name)) return;
+  const std::string parts = body.ReadRest();
+  const uint16_t map = sea::CurrentMap();
+  const int32_t own = sea::OwnId();
+  int32_t x = 0, y = 0;
+  if (IsHarbourMap(map)) {
+    x = 422;
+    y = 800;
+  } else if (id == own && sea::SceneKind() == 0 && qel_Cursor) {
+    // The sea point the captain picked to launch at.
+    x = qel_Cursor->CommandArg1;
+    y = qel_Cursor->CommandArg2;
+  } else {
+    for (const TSeaEntry& e : kSeaEntries)
+      if (e.From == map) {
+        x = e.X;
+        y = e.Y;
+      }
+  }
+  if (x == 0 && y == 0) {
+    if (const Tqel_Man* man = sea::OwnMan()) {
+      x = man->GetX();
+      y = man->GetY();
+    }
+  }
+  // SEAM: a passenger who boards from a scene enters the sea map first once
+  // the scene's re-entry from a message comes with the ferries.
+  TMorv_BoatManager& m = EnsureBoatManager();
+  m.FOwnBoatId = id;
+  m.AddBoat(id, kind, name, x, y, 0, 0);
+  if (qel_Role1) qel_Role1->FBoatId = id;
+  TMorv_CtrlBoat& panel = EnsureCtrlBoat();
+  panel.LoadParts(parts);
+  panel.FShipKind = kind;
+  if (id == own) {
+    panel.SetVisible(false);
+  } else {
+    sea::SetControlBarVisible(false);
+    m.FSailing = true;
+    panel.SetVisible(true);
+  }
+  m.FCaptainName = sea::PlayerName(id);
+}
+
+void BoatsAround(TNetMsgReader& body) {
+  TMorv_BoatManager& m = EnsureBoatManager();
+  const uint16_t map = sea::CurrentMap();
+  int32_t lastId = 0;
+  while (body.Remaining() >= 6) {
+    const int32_t id = body.ReadInt32();
+    const uint8_t kind = body.ReadByte();
+    std::string name;
+    if (!ReadNamed(body, 8, name)) break;
+    const uint16_t maxHp = body.ReadWord(), hp = body.ReadWord();
+    const int32_t x = body.ReadWord(), y = body.ReadWord();
+    lastId = id;
+    if (SkippedHarbourBoat(map, x, y)) continue;
+    if (TMorv_Boat* known = m.BoatById(id)) m.UpdateBoatPicture(*known, hp, maxHp);
+    if (id == m.FOwnBoatId) {
+      if (TMorv_Boat* b = m.BoatById(id)) {
+        b->FHp = hp;
+        b->FMaxHp = maxHp;
+      }
+    } else {
+      m.AddBoat(id, kind, name, x, y, hp, maxHp);
+    }
+  }
+  if (!qel_CtrlBoat) {
+    m.FSailing = false;
+    TMorv_CtrlBoat& panel = EnsureCtrlBoat();
+    if (lastId == sea::OwnId() || sea::SceneKind() == 0) panel.SetVisible(false);
+  }
+  // SEAM: on map 9857 the sea headquarters' facilities are loaded again here
+  // once they come.
+}
+
+void MoveBoat(TNetMsgReader& body) {
+  if (!qel_BoatManager) return;
+  TBoatMove mv;
+  mv.Id = body.ReadInt32();
+  mv.VelocityX = int32_t{body.ReadWord()} - kBias;
+  mv.VelocityY = int32_t{body.ReadWord()} - kBias;
+  body.Skip(2);
+  mv.X = body.ReadWord();
+  mv.Y = body.ReadWord();
+  mv.CourseX = body.ReadWord();
+  mv.CourseY = body.ReadWord();
+  mv.Facing = body.ReadByte();
+  qel_BoatManager->MoveBoat(mv);
+}
+
+void BoatsDock(TNetMsgReader& body) {
+  if (!qel_BoatManager) return;
+  TMorv_BoatManager& m = *qel_BoatManager;
+  while (body.Remaining() >= 6) {
+    const int32_t id = body.ReadInt32();
+    body.Skip(1);
+    std::string name;
+    if (!ReadNamed(body, 5, name)) break;
+    const int32_t x = body.ReadWord(), y = body.ReadWord();
+    body.Skip(1);
+    m.SinkBoat(id, x, y);
+    if (id == m.FOwnBoatId && qel_Role1) qel_Role1->FBoatId = 0;
+  }
+}
+
+void NpcBoats(TNetMsgReader& body) {
+  TMorv_BoatManager& m = EnsureBoatManager();
+  while (body.Remaining() >= 14) {
+    const int32_t id = body.ReadInt32();
+    const uint16_t hp = body.ReadWord();
+    const int32_t x = body.ReadWord(), y = body.ReadWord();
+    const int32_t target = body.ReadInt32();
+    m.AddNpcBoat(id, hp, x, y, target);
+  }
+}
+
+void NpcBoatsAtHome(TNetMsgReader& body) {
+  if (!qel_BoatManager) return;
+  while (body.Remaining() >= 4) qel_BoatManager->AddNpcBoatAtHome(body.ReadInt32());
+}
+
+void MenAboard(TNetMsgReader& body) {
+  while (body.Remaining() >= 5) {
+    const int32_t id = body.ReadInt32();
+    const uint8_t on = body.ReadByte();
+    // SEAM: the child of a man who boards is shown or hidden with him once
+    // the children follow their parents aboard.
+    if (Tqel_Man* man = sea::ManById(id)) man->FOnBoat = on == 1 ? 1 : 0;
+  }
+}
+
+void Invitation(Tqel_StageCtrl& stage, TNetMsgReader& body) {
+  const int32_t inviter = body.ReadInt32();
+  const std::string boat = body.ReadRest();
+  if (stage.InBattle()) return AnswerBoatInvitation(false, inviter);
+  if (!qel_OKCancelForm) return;
+  const std::string q = sea::PlayerName(inviter) + plat::Utf8ToGbk("邀请你上「") + boat +
+                        plat::Utf8ToGbk("」号，你是否愿意跟他(她)一起冒险？");
+  qel_OKCancelForm->Ask(inviter, q, [](bool ok, int32_t tag) { AnswerBoatInvitation(ok, tag); });
+}
+
+bool IsPanelReply(uint8_t sub) {
+  switch (sub) {
+    case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
+    case 31: case 32: case 33: case 41: case 43: case 50: case 54: case 61:
+    case 70: case 71: case 72: case 73: case 74: case 76: case 81:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void AnswerBoatInvitation(bool yes, int32_t inviterId) {
+  std::string body;
+  lebytes::PutI32(body, inviterId);
+  lebytes::PutU8(body, yes ? 1 : 2);
+  sea::SendShip(14, body);
+}
+
+void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (IsPanelReply(sub)) {
+    if (qel_CtrlBoat) qel_CtrlBoat->HandleSeaMessage(sub, body);
+    return;
+  }
+  TMorv_BoatManager* m = qel_BoatManager;
+  switch (sub) {
+    case 17:
+      return Invitation(stage, body);
+    case 27:
+      return MoveBoat(body);
+    case 30:
+      return Boarding(stage, body);
+    case 42: {
+      const uint32_t value = body.ReadUInt32();
+      sea::NoticeGbk(plat::Utf8ToGbk("整艘船已修复好") +
+                     std::to_string(int64_t{Money()} - int64_t{value}));
+      return SetMoney(value);
+    }
+    case 46: {
+      SetMoney(body.ReadUInt32());
+      return sea::Notice(body.ReadByte() == 1 ? "补给成功" : "补给失败");
+    }
+    case 48:
+      SetMoney(body.ReadUInt32());
+      return sea::Notice("卖船成功");
+    case 53: {
+      const int32_t id = body.ReadInt32();
+      const uint16_t hp = body.ReadWord();
+      if (m) m->SetBoatHp(id, hp);
+      return;
+    }
+    case 60:
+      return BoatsAround(body);
+    case 62: {
+      const int32_t id = body.ReadInt32();
+      if (m && id != m->FOwnBoatId) m->RemoveBoat(id);
+      return;
+    }
+    case 75: {
+      const int32_t id = body.ReadInt32();
+      const uint8_t flag = body.ReadByte();
+      if (m && id != m->FOwnBoatId) m->SetBoatMotion(id, flag);
+      return;
+    }
+    case 77:
+      return BoatsDock(body);
+    case 80: {
+      const int32_t first = body.ReadInt32(), second = body.ReadInt32();
+      if (qel_CtrlBoat && first == sea::OwnId()) qel_CtrlBoat->StartSeaBattle(first, second);
+      return;
+    }
+    case 82:
+      return MenAboard(body);
+    case 100:
+      return NpcBoats(body);
+    case 101:
+      return NpcBoatsAtHome(body);
+    case 102: {
+      const int32_t id = body.ReadInt32(), target = body.ReadInt32();
+      if (m) m->SetNpcBoatTarget(id, target);
+      return;
+    }
+    case 103:
+      return sea::Notice(body.ReadByte() == 1 ? "寄卖成功" : "寄卖失败");
+    default:
+      return;
+  }
+}
+
+void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+
+void RegisterSeaMessages(TClientRegistry& r) {
+  // Sub-code 107 (the ship's equipment list) belongs to the list families.
+  r.AddSubRoute(186, 1, 15, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 16, 39, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 40, 40, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 41, 43, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 44, 44, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 45, 45, &HandleSeaBattleMessage, "HandleSeaBattleMessage");
+  r.AddSubRoute(186, 46, 46, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 47, 47, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 48, 48, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 49, 49, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 50, 50, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 51, 52, &HandleSeaBattleMessage, "HandleSeaBattleMessage");
+  r.AddSubRoute(186, 53, 82, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 83, 83, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 84, 103, &HandleSeaMessage, "HandleSeaMessage");
+  r.AddSubRoute(186, 104, 106, &HandleShipyardMessage, "HandleShipyardMessage");
+  r.AddSubRoute(186, 108, 108, &HandleShipyardMessage, "HandleShipyardMessage");
+}

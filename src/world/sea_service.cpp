@@ -1,0 +1,3 @@
+#include "world/sea_service.h"
+
+TSeaService* qel_SeaService = nullptr;

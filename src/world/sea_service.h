@@ -1,0 +1,42 @@
+#pragma once
+// What the world, the scene and the stage ask of the sea while the player's
+// character is on a sea map: the boat manager's per-frame update, its boats
+// in the map's draw list and their names over it, the point the view
+// follows, the own boat's steering, and the scene changes that keep or free
+// the manager. The sea installs one for the program's lifetime; with none,
+// or without a boat manager, every answer is the neutral one (no boats).
+#include <cstdint>
+
+class Tqel_GrBasic;
+
+class TSeaService {
+ public:
+  virtual ~TSeaService() = default;
+  // The boat manager exists (created by the server's first boat list or
+  // boarding reply, freed when a map outside the sea range is entered).
+  virtual bool ManagerExists() const { return false; }
+  // The own character has a boat in the manager.
+  virtual bool OwnBoatExists() const { return false; }
+  // The scene's per-frame update, after the men.
+  virtual void Tick() {}
+  // Map scenes: the boats in view join the depth-sorted draw list before it
+  // is drawn; the effects over them after it; the names over everything.
+  virtual void AddBoatsToDrawList(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawEffects(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  virtual void DrawBoatNames(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // While the player sails, the view follows the own boat: its position.
+  virtual bool FollowPoint(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
+  // A ground click while the role is aboard: the own boat steers toward the
+  // point; false when the click is the deck walk's instead.
+  virtual bool SteerOwnBoat(int32_t /*x*/, int32_t /*y*/) { return false; }
+  // The server moves the player to another map (message 8), before the map
+  // is entered: outside the sea range the manager goes.
+  virtual void SceneChanging(uint16_t /*map*/) {}
+  // A world map was loaded: the sailing own boat is placed at the own man.
+  virtual void WorldMapLoaded(uint16_t /*map*/) {}
+  // The sailing panel, for the window manager's key routing; null when
+  // there is none.
+  virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }
+};
+
+extern TSeaService* qel_SeaService;
