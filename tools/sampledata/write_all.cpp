@@ -13,7 +13,8 @@ void WriteAll(const std::string& root) {
   // Add a writer to its area's list, not here.
   for (void (*area)(const std::string&) :
        {&WriteFoundationArea, &WriteGraphicsArea, &WriteGuiArea, &WriteAppArea, &WriteWindowsArea,
-        &WriteWorldArea, &WriteSceneArea, &WriteBattleArea, &WriteCraftingArea})
+        &WriteWorldArea, &WriteSceneArea, &WriteBattleArea, &WriteCraftingArea,
+        &WriteSeaArea})
     area(WithSlash(root));
 }
 

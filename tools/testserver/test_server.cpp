@@ -329,6 +329,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerEventRun(r);
     return;
   }
+  if (r.code == 156) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : SeaAnswer(r.body, own, Sea)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 87 && r.sub == 3) {
     // An accepted offer: the server is done with it, and the effect that
     // waits on the answer goes (the competition family's sub-code 113).

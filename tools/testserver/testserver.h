@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "testserver/sea_answers.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
 #include "testserver/crafting_answers.h"
@@ -108,6 +109,8 @@ class TestServer {
   void SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t dir);
   bool WithholdScene = false;
   int SceneChangeRequests = 0;
+  // The sea: the own ship boarded, set out and steered (sea_answers.h).
+  SeaState Sea;
   // The sample town's men around the own role (population.h); sent after
   // every entry into the game while Population is on. The leaver's 98
   // follows with the first keep-alive after them, or when asked.

@@ -1,0 +1,9 @@
+// The sample files of the sea.
+#include "sampledata/area_writers.h"
+#include "sampledata/ship_tables_writer.h"
+
+namespace sampledata {
+
+void WriteSeaArea(const std::string& base) { WriteShipTables(base); }
+
+}  // namespace sampledata

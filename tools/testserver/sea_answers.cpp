@@ -1,0 +1,156 @@
+#include "testserver/sea_answers.h"
+
+#include <cmath>
+
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kSea = 186;
+constexpr int32_t kBias = 30000;
+
+struct Body {
+  std::string s;
+  Body& u8(uint32_t v) {
+    lebytes::PutU8(s, static_cast<uint8_t>(v));
+    return *this;
+  }
+  Body& u16(uint32_t v) {
+    lebytes::PutU16(s, static_cast<uint16_t>(v));
+    return *this;
+  }
+  Body& u32(uint32_t v) {
+    lebytes::PutU32(s, v);
+    return *this;
+  }
+  Body& name(const char* utf8) {
+    const std::string gbk = plat::Utf8ToGbk(utf8);
+    return u8(static_cast<uint32_t>(gbk.size())).raw(gbk);
+  }
+  Body& raw(const std::string& t) {
+    s += t;
+    return *this;
+  }
+};
+
+uint16_t Word(const std::string& b, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+}
+
+// The sample ship: mast, sail, cannon, food store, repair room, sailors'
+// room and ammunition room (parts of the sample part table).
+std::string ShipParts() {
+  return Body()
+      .u8(4).u8(12).u8(100)
+      .u8(1).u8(61).u8(50)
+      .u8(7).u8(21).u8(60)
+      .u8(8).u8(31).u8(50)
+      .u8(9).u8(51).u8(40)
+      .u8(10).u8(81).u8(40)
+      .u8(11).u8(91).u8(80)
+      .s;
+}
+
+std::string SceneChange(uint16_t map, uint16_t x, uint16_t y) {
+  return Body().u16(map).u16(x).u16(y).u8(4).s;
+}
+
+void SetOut(int32_t own, SeaState& st, TSeaMessages& out) {
+  st.Sailing = true;
+  st.X = kSeaEntryX;
+  st.Y = kSeaEntryY;
+  out.push_back({kSea, Body().u8(25).u8(1).s});
+  out.push_back({8, SceneChange(kSeaMap, kSeaEntryX, kSeaEntryY)});
+  out.push_back({49, std::string()});
+  const uint32_t o = static_cast<uint32_t>(own);
+  out.push_back({kSea, Body()
+                           .u8(60)
+                           .u32(o).u8(1).name("飞鱼号").u16(420).u16(420).u16(kSeaEntryX).u16(kSeaEntryY)
+                           .u32(9001).u8(3).name("破浪号").u16(1500).u16(300).u16(1600).u16(4750)
+                           .u32(9002).u8(2).name("沉舟号").u16(1000).u16(1000).u16(1450).u16(5100)
+                           .s});
+  out.push_back({kSea, Body().u8(77).u32(9002).u8(0).name("沉舟号").u16(1450).u16(5060).u8(0).s});
+  out.push_back({kSea, Body()
+                           .u8(100)
+                           .u32(100000012).u16(1000).u16(1900).u16(4600).u32(0)
+                           .s});
+  out.push_back({kSea, Body().u8(101).u32(100000031).s});
+  out.push_back({kSea, Body().u8(61).u16(45).s});
+  // The other warship sails west.
+  out.push_back({kSea, Body()
+                           .u8(27).u32(9001)
+                           .u16(kBias - 40).u16(kBias).u16(0)
+                           .u16(1600).u16(4750).u16(1200).u16(4750).u8(2)
+                           .s});
+}
+
+}  // namespace
+
+TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
+  TSeaMessages out;
+  if (b.size() < 2 || static_cast<uint8_t>(b[0]) != 156) return out;
+  const uint8_t sub = static_cast<uint8_t>(b[1]);
+  const uint32_t o = static_cast<uint32_t>(own);
+  switch (sub) {
+    case 54:  // the launch point: the ship is boarded there
+      if (b.size() < 6) return out;
+      st.Boarded = true;
+      out.push_back({kSea, Body().u8(30).u32(o).u8(1).name("飞鱼号").raw(ShipParts()).s});
+      out.push_back({kSea, Body().u8(33).u8(1).u16(40).u8(2).u16(20).u8(3).u16(12).u8(4).u16(6).s});
+      return out;
+    case 18:  // set out (1) or stay (2)
+      if (b.size() < 3 || !st.Boarded) return out;
+      if (static_cast<uint8_t>(b[2]) == 1) SetOut(own, st, out);
+      return out;
+    case 15: {  // crew posts: confirmed as asked
+      Body r;
+      r.u8(20).u8(1).raw(b.substr(2));
+      out.push_back({kSea, r.s});
+      return out;
+    }
+    case 16: {  // steer: heading, x, y, facing
+      if (b.size() < 9 || !st.Sailing) return out;
+      ++st.SteerRequests;
+      const int32_t tx = Word(b, 4), ty = Word(b, 6);
+      const double dx = tx - st.X, dy = ty - st.Y, d = std::sqrt(dx * dx + dy * dy);
+      const int32_t vx = d > 0 ? static_cast<int32_t>(std::lround(200 * dx / d)) : 0;
+      const int32_t vy = d > 0 ? static_cast<int32_t>(std::lround(200 * dy / d)) : 0;
+      out.push_back({kSea, Body()
+                               .u8(27).u32(o)
+                               .u16(static_cast<uint32_t>(kBias + vx)).u16(static_cast<uint32_t>(kBias + vy)).u16(0)
+                               .u16(static_cast<uint32_t>(st.X)).u16(static_cast<uint32_t>(st.Y))
+                               .u16(static_cast<uint32_t>(tx)).u16(static_cast<uint32_t>(ty))
+                               .u8(static_cast<uint8_t>(b[8]))
+                               .s});
+      return out;
+    }
+    case 17:  // a mast's heading
+      if (b.size() < 9) return out;
+      out.push_back({kSea, Body().u8(24).u8(static_cast<uint8_t>(b[6])).u16(Word(b, 7)).s});
+      return out;
+    case 40:
+    case 41:
+    case 42:
+      if (b.size() < 3) return out;
+      out.push_back({kSea, Body().u8(sub == 40 ? 70 : sub == 41 ? 71 : 72)
+                               .u8(static_cast<uint8_t>(b[2]) == 1 ? 1 : 0).s});
+      return out;
+    case 30:  // load a gun: three seconds
+      if (b.size() < 8) return out;
+      out.push_back({kSea, Body().u8(50).u8(static_cast<uint8_t>(b[6])).u8(3).s});
+      return out;
+    case 52:  // land
+      if (b.size() < 6 || !st.Sailing) return out;
+      st.Sailing = false;
+      st.Boarded = false;
+      out.push_back({kSea, Body().u8(19).u32(o).s});
+      return out;
+    default:
+      return out;
+  }
+}
+
+}  // namespace testserver
