@@ -1,9 +1,13 @@
 // The sample files of the sea.
 #include "sampledata/area_writers.h"
+#include "sampledata/ship_sprites_writer.h"
 #include "sampledata/ship_tables_writer.h"
 
 namespace sampledata {
 
-void WriteSeaArea(const std::string& base) { WriteShipTables(base); }
+void WriteSeaArea(const std::string& base) {
+  WriteShipTables(base);
+  WriteShipSprites(base);
+}
 
 }  // namespace sampledata

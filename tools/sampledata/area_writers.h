@@ -16,6 +16,6 @@ void WriteWorldArea(const std::string& base);       // the men, items and vehicl
 void WriteSceneArea(const std::string& base);       // maps, scenes, events, weather
 void WriteBattleArea(const std::string& base);
 void WriteCraftingArea(const std::string& base);
-void WriteSeaArea(const std::string& base);  // ship tables
+void WriteSeaArea(const std::string& base);  // ship tables and ship sprites
 
 }  // namespace sampledata

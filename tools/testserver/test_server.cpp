@@ -330,8 +330,7 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (r.code == 156) {
-    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
-    for (const auto& [code, body] : SeaAnswer(r.body, own, Sea)) SendToClient(code, body);
+    AnswerSeaRequest(r.body);
     return;
   }
   if (r.code == 87 && r.sub == 3) {
@@ -742,6 +741,11 @@ void TestServer::StepTown(uint64_t nowMs) {
     }
     FServing = nullptr;
   }
+}
+
+void TestServer::AnswerSeaRequest(const std::string& body) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, answer] : SeaAnswer(body, own, Sea)) SendToClient(code, answer);
 }
 
 void TestServer::AnswerSceneChange(const LoggedRequest& r) {

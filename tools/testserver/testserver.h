@@ -117,6 +117,9 @@ class TestServer {
   void SendPopulation(int32_t ownRoleId = 0);
   void SendPopulationLeave();
   void AnswerSceneChange(const LoggedRequest& r);
+  // A ship request (156) as if the own role on the current connection sent
+  // it: the sea's answers go out (sea_answers.h).
+  void AnswerSeaRequest(const std::string& body);
   bool Population = true;
   // While ManOverlays is on, the town's men are followed by the marked and
   // costume lists (man_overlays.h).

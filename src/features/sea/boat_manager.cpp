@@ -516,30 +516,31 @@ void TMorv_BoatManager::Tick() {
   // sea headquarters come.
 }
 
-void TMorv_BoatManager::AddBoatsToDrawList(int32_t viewX, int32_t viewY) {
-  if (!qel_MapCtrl) return;
+template <class FBoat, class FNpc>
+void TMorv_BoatManager::ForBoatsInView(int32_t viewX, int32_t viewY, FBoat onBoat,
+                                       FNpc onNpc) const {
   const int32_t l = viewX - 150, t = viewY, r = viewX + 950, btm = viewY + 740;
   for (int i = 0; i < FBoatHighWater; ++i) {
     TMorv_Boat* b = GetBoat(i);
-    if (b && b->FShown && InRect(b->FX, b->FY, l, t, r, btm))
-      qel_MapCtrl->AddDrawItem(b, 0, b->FX, b->FY);
+    if (b && b->FShown && InRect(b->FX, b->FY, l, t, r, btm)) onBoat(*b);
   }
   for (int i = 0; i < FNpcHighWater; ++i) {
     TMorv_NpcBoat* n = GetNpcBoat(i);
-    if (n && InRect(n->FX, n->FY, l, t, r, btm)) qel_MapCtrl->AddDrawItem(n, 0, n->FX, n->FY);
+    if (n && InRect(n->FX, n->FY, l, t, r, btm)) onNpc(*n);
   }
 }
 
+void TMorv_BoatManager::AddBoatsToDrawList(int32_t viewX, int32_t viewY) {
+  if (!qel_MapCtrl) return;
+  ForBoatsInView(
+      viewX, viewY, [](TMorv_Boat& b) { qel_MapCtrl->AddDrawItem(&b, 0, b.FX, b.FY); },
+      [](TMorv_NpcBoat& n) { qel_MapCtrl->AddDrawItem(&n, 0, n.FX, n.FY); });
+}
+
 void TMorv_BoatManager::DrawBoatNames(int32_t viewX, int32_t viewY) {
-  const int32_t l = viewX - 150, t = viewY, r = viewX + 950, btm = viewY + 740;
-  for (int i = 0; i < FBoatHighWater; ++i) {
-    TMorv_Boat* b = GetBoat(i);
-    if (b && b->FShown && InRect(b->FX, b->FY, l, t, r, btm)) b->DrawName(viewX, viewY);
-  }
-  for (int i = 0; i < FNpcHighWater; ++i) {
-    TMorv_NpcBoat* n = GetNpcBoat(i);
-    if (n && InRect(n->FX, n->FY, l, t, r, btm)) n->DrawName(viewX, viewY);
-  }
+  ForBoatsInView(
+      viewX, viewY, [=](TMorv_Boat& b) { b.DrawName(viewX, viewY); },
+      [=](TMorv_NpcBoat& n) { n.DrawName(viewX, viewY); });
 }
 
 TMorv_BoatManager& EnsureBoatManager() {

@@ -118,6 +118,10 @@ class TMorv_BoatManager {
   std::array<Tqel_PlainPic, 11> FFirePics;
 
   void LoadFirePictures();
+  // The player boats (shown ones) and NPC boats whose position lies in the
+  // band of the view that the draw list takes.
+  template <class FBoat, class FNpc>
+  void ForBoatsInView(int32_t viewX, int32_t viewY, FBoat onBoat, FNpc onNpc) const;
   void FreeBoatSlot(int slot);
   void FreeNpcSlot(int slot);
   void LowerBoatHighWater();

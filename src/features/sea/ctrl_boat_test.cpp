@@ -14,6 +14,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "testserver/sea_answers.h"
 
 namespace {
 
@@ -256,6 +257,27 @@ TEST_F(SailingPanel, BattleStartRefusedForAGhostShip) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(testsupport::Hex(sent[0]), "9C 28 02");
   EXPECT_EQ(static_cast<uint8_t>(sent[1][0]), 48);
+}
+
+}  // namespace
+
+namespace {
+
+// The test server's answers to a launch point, fed to the client as they
+// come: the captain boards and is asked whether to set out.
+TEST_F(SailingPanel, TestServerLaunchAnswersAskToSetOut) {
+  testserver::SeaState state;
+  for (const auto& [code, body] :
+       testserver::SeaAnswer(std::string("\x9C\x36\x26\x05\x05\x13", 6), kOwnId, state))
+    Dispatch(code, body);
+  ASSERT_NE(qel_CtrlBoat, nullptr);
+  EXPECT_TRUE(qel_OKCancelForm->Visible);
+  EXPECT_EQ(plat::GbkToUtf8(qel_OKCancelForm->FPrompt.Text), "确定要出海吗？");
+  Sent();
+  qel_OKCancelForm->OkClick();
+  const auto sent = ShipRequests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1], "9C 12 01");
 }
 
 }  // namespace
