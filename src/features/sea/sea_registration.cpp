@@ -4,6 +4,7 @@
 // service through which the world, the scene and the stage reach the boats.
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_chat.h"
 #include "features/sea/sea_messages.h"
 #include "features/sea/sea_view.h"
 #include "gui/client_registry.h"
@@ -74,6 +75,7 @@ void RegisterSea(TClientRegistry& registry) {
     w->SetVisible(true);
     return w;
   });
+  registry.AddWindowClass("TMorv_ChannelPop", [] { return new TMorv_ChannelPop(2); });
   // The boats and the panel of one login do not outlive its game stage.
   registry.AddGameStageEnd([] {
     TMorv_CtrlBoat::ClosePanel();
