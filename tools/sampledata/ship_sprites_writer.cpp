@@ -10,7 +10,7 @@ namespace sampledata {
 
 namespace {
 
-constexpr int kShipW = 200, kShipH = 110, kShipAnchorX = 100, kShipAnchorY = 40;
+constexpr int kShipW = 100, kShipH = 56, kShipAnchorX = 50, kShipAnchorY = 20;
 
 struct ShipCanvas {
   std::string px = std::string(static_cast<size_t>(kShipW * kShipH), '\0');
@@ -48,24 +48,26 @@ std::string ShipSpriteEntry(int sprite, int action) {
   pal[3] = damaged ? Rgb565(120, 110, 90) : Rgb565(240, 236, 220);        // sail
   pal[4] = Rgb565(200, 60, 30);                                           // pennant
   std::vector<SpriteFrameSpec> frames;
-  const int perDirection = action == 4 ? 1 : 4;
+  // Two frames of a gentle bob are enough for the sample's ships, and keep
+  // the archive small.
+  const int perDirection = action == 1 ? 2 : 1;
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < perDirection; ++k) {
       ShipCanvas c;
       // The hull lies along the direction: long for left and right, short
       // for up and down.
-      const int along = (d == 2 || d == 6) ? 80 : (d == 0 || d == 4) ? 36 : 62;
+      const int along = (d == 2 || d == 6) ? 40 : (d == 0 || d == 4) ? 18 : 31;
       const int bob = k % 2;
       if (IsWreck(sprite)) {
-        c.Ellipse(100, 86, along, 12, 2);
-        c.Rect(96 - along / 2, 70, 100 - along / 2, 88, 1);
+        c.Ellipse(50, 44, along, 6, 2);
+        c.Rect(48 - along / 2, 35, 50 - along / 2, 45, 1);
       } else {
-        c.Ellipse(100, 84 + bob, along, 16, 2);
-        c.Rect(98, 14 + bob, 102, 84 + bob, 1);
-        const int lean = (d >= 5 && d <= 7) ? 6 : (d >= 1 && d <= 3) ? -6 : 0;
-        const int tear = damaged ? 10 : 0;
-        c.Rect(80 + lean, 22 + bob, 120 + lean - tear, 62 + bob, 3);
-        c.Rect(102, 12 + bob, 114, 18 + bob, 4);
+        c.Ellipse(50, 42 + bob, along, 8, 2);
+        c.Rect(49, 7 + bob, 51, 42 + bob, 1);
+        const int lean = (d >= 5 && d <= 7) ? 3 : (d >= 1 && d <= 3) ? -3 : 0;
+        const int tear = damaged ? 5 : 0;
+        c.Rect(40 + lean, 11 + bob, 60 + lean - tear, 31 + bob, 3);
+        c.Rect(51, 6 + bob, 57, 9 + bob, 4);
       }
       SpriteFrameSpec f;
       f.OffsetX = static_cast<int16_t>(-kShipAnchorX);
