@@ -194,8 +194,11 @@ struct Rgb {
   int r, g, b;
 };
 
-// A pixel of a 24-bit bottom-up BMP as SDL writes it.
+// A pixel of a 24-bit bottom-up BMP as SDL writes it; black outside the
+// picture or for a shot that was never written (its test has said so
+// already; the rest of the run goes on).
 inline Rgb BmpPixel(const std::string& bmp, int x, int y) {
+  if (bmp.size() < 54) return Rgb{0, 0, 0};
   auto u32 = [&](size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(bmp[at])) |
            static_cast<uint32_t>(static_cast<uint8_t>(bmp[at + 1])) << 8 |
@@ -206,8 +209,10 @@ inline Rgb BmpPixel(const std::string& bmp, int x, int y) {
   const int32_t width = static_cast<int32_t>(u32(18));
   const int32_t height = static_cast<int32_t>(u32(22));
   const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  if (x < 0 || y < 0 || x >= width || y >= height) return Rgb{0, 0, 0};
   const size_t at =
       offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+  if (at + 2 >= bmp.size()) return Rgb{0, 0, 0};
   return Rgb{static_cast<uint8_t>(bmp[at + 2]), static_cast<uint8_t>(bmp[at + 1]),
              static_cast<uint8_t>(bmp[at])};
 }

@@ -9,17 +9,6 @@
 
 namespace sampledata {
 
-namespace {
-
-// Slot wells of a grid: columns x rows cells of 36 at a pitch of 40.
-void Wells(UiPicture& p, int32_t left, int32_t top, int32_t columns, int32_t rows) {
-  for (int32_t r = 0; r < rows; ++r)
-    for (int32_t c = 0; c < columns; ++c)
-      FillRect(p, left + 40 * c, top + 40 * r, 36, 36, kShopWellColour);
-}
-
-}  // namespace
-
 std::vector<UiPicture> ShopPictures() {
   std::vector<UiPicture> out;
   const uint16_t ink = Rgb565(250, 230, 170);
@@ -29,9 +18,9 @@ std::vector<UiPicture> ShopPictures() {
     DrawCaption(back, 320, 106, "商品", ink, 14);
     DrawCaption(back, 272, 74, "总计", ink, 14);
     DrawCaption(back, 104, 324, "银两", ink, 14);
-    Wells(back, 72, 128, 5, 4);
-    Wells(back, 320, 128, 5, 4);
-    Wells(back, 572, 71, 2, 6);
+    FillWells(back, 72, 128, 5, 4, kShopWellColour);
+    FillWells(back, 320, 128, 5, 4, kShopWellColour);
+    FillWells(back, 572, 71, 2, 6, kShopWellColour);
     FillRect(back, 343, 74, 100, 16, Rgb565(40, 32, 24));  // the total
     FillRect(back, 154, 324, 100, 16, Rgb565(40, 32, 24));  // the money
     out.push_back(std::move(back));

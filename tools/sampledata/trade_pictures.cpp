@@ -11,16 +11,6 @@
 
 namespace sampledata {
 
-namespace {
-
-void Wells(UiPicture& p, int32_t left, int32_t top, int32_t columns, int32_t rows) {
-  for (int32_t r = 0; r < rows; ++r)
-    for (int32_t c = 0; c < columns; ++c)
-      FillRect(p, left + 40 * c, top + 40 * r, 36, 36, kTradeWellColour);
-}
-
-}  // namespace
-
 std::vector<UiPicture> TradePictures() {
   std::vector<UiPicture> out;
   const uint16_t ink = Rgb565(250, 230, 170);
@@ -28,9 +18,9 @@ std::vector<UiPicture> TradePictures() {
     UiPicture back = PanelPicture(std::string("frm005") + suffix, 549, 433, kTradePanelColour);
     DrawCaption(back, 240, 20, "安全交易", ink, 16);
     DrawCaption(back, 56, 84, "我的物品", ink, 14);
-    Wells(back, 56, 134, 5, 4);
-    Wells(back, 295, 79, 2, 6);
-    Wells(back, 404, 79, 2, 6);
+    FillWells(back, 56, 134, 5, 4, kTradeWellColour);
+    FillWells(back, 295, 79, 2, 6, kTradeWellColour);
+    FillWells(back, 404, 79, 2, 6, kTradeWellColour);
     out.push_back(std::move(back));
   }
   // The number box behind each amount.

@@ -133,6 +133,12 @@ void FillRect(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t he
     for (int32_t x = left; x < left + width; ++x) PutPixel(p, x, y, colour);
 }
 
+void FillWells(UiPicture& p, int32_t left, int32_t top, int32_t columns, int32_t rows,
+               uint16_t colour) {
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < columns; ++c) FillRect(p, left + 40 * c, top + 40 * r, 36, 36, colour);
+}
+
 std::string UiPicEntryBytes(int32_t width, int32_t height, int32_t byteSize,
                             const std::vector<uint16_t>& pixels) {
   std::string out;

@@ -38,6 +38,9 @@ void PutPixel(UiPicture& p, int32_t x, int32_t y, uint16_t colour);
 // Fills a rectangle, clipped to the picture.
 void FillRect(UiPicture& p, int32_t left, int32_t top, int32_t width, int32_t height,
               uint16_t colour);
+// The wells of a slot grid: columns x rows cells of 36 at a pitch of 40.
+void FillWells(UiPicture& p, int32_t left, int32_t top, int32_t columns, int32_t rows,
+               uint16_t colour);
 
 // Shapes for the demo and for test fixtures.
 UiPicture SolidPicture(const std::string& name, int32_t width, int32_t height, uint16_t colour);
