@@ -181,7 +181,7 @@ TEST_F(OwnRoleArts, TheLaterRequirementsSexRulesGoodEvilAndTheCarriedItem) {
   r.FCastrated = 1;
   r.FSectSkillLevel = 2;
   r.FGoodEvil = 150;
-  r.FBags = {};
+  for (int bag = 1; bag <= 4; ++bag) std::fill_n(r.Bag(bag), kBagSize, BagEntry{});
   r.FBagItemCount[2] = r.FBagItemCount[3] = 0;
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(1001)), "自宫者无法学习");
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2008)), "");
@@ -194,10 +194,10 @@ TEST_F(OwnRoleArts, TheLaterRequirementsSexRulesGoodEvilAndTheCarriedItem) {
   r.FGoodEvil = -3;
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2006)), "善恶值不可低于0");
   // The item counts only in the third bag.
-  r.FBags[1][0].ItemCode = 20003;
+  r.Bag(2)[0].ItemCode = 20003;
   r.FBagItemCount[2] = 1;
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2007)).rfind("缺少", 0), 0u);
-  r.FBags[2][0].ItemCode = 20005;
+  r.Bag(3)[0].ItemCode = 20005;
   r.FBagItemCount[3] = 1;
   EXPECT_EQ(Utf8Of(KFManager().CheckLearn(2007)), "");
   KFManager().Unload();
