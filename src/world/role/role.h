@@ -567,6 +567,12 @@ class Tqel_Role {
   uint16_t FResourceZoneId = 0;
   uint16_t FKillTally1 = 0, FKillTally2 = 0, FKillTally3 = 0;
   uint16_t FActivityWord = 0;
+  // Set by the activity message: the value a battle starts from, and the
+  // flag the battle rules test on the open maps 1322, 1905 and 1906.
+  // SEAM: the battle state copies the start value and the rules read the
+  // flag once their open-map rules come.
+  uint16_t FBattleStartValue = 0;
+  uint8_t FOpenMapFlag = 0;
   uint16_t FListValue = 0;
   int16_t FDialogWords[2] = {};
   int16_t FLabaKey = 0;
