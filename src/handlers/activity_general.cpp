@@ -11,6 +11,7 @@
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/npc_table.h"
 #include "gui/client_registry.h"
+#include "handlers/activity_records.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "net/activity_replies.h"
@@ -186,14 +187,6 @@ void ExchangeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TableNotice(body.ReadByte(), {"兑换成功！", "兑换点数不足", "物品信息有误"}, 0);
 }
 
-// A record of a list: a last record cut short is read as far as it goes,
-// the missing bytes as 0.
-std::string TakePaddedRecord(TNetMsgReader& body, size_t size) {
-  std::string record = body.ReadBytes(std::min(body.Remaining(), size));
-  record.resize(size, '\0');
-  return record;
-}
-
 // Records of 8 bytes (art, level limit, proficiency limit) from entry 0
 // upward; a 51st record ends the message.
 void ArtLimits(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -201,7 +194,7 @@ void ArtLimits(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   auto& limits = stage.FActivity.ArtLimits;
   for (size_t entry = 0; !body.AtEnd(); ++entry) {
     if (entry >= limits.size()) return;
-    const std::string record = TakePaddedRecord(body, 8);
+    const std::string record = TakeListRecord(body, 8);
     const uint8_t* b = lebytes::Bytes(record);
     limits[entry] = TArtLimit{lebytes::U16(b, 0), lebytes::U16(b, 2), lebytes::I32(b, 4)};
   }
@@ -341,7 +334,7 @@ void PlayerMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   body.Skip(2);
   while (!body.AtEnd()) {
-    const std::string record = TakePaddedRecord(body, 5);
+    const std::string record = TakeListRecord(body, 5);
     const uint8_t* b = lebytes::Bytes(record);
     MarkPlayer(lebytes::I32(b, 0), lebytes::U8(b, 4));
   }

@@ -6,6 +6,7 @@
 #include "gui/client_registry.h"
 #include "handlers/activity_general.h"
 #include "handlers/activity_message.h"
+#include "handlers/battle_marks_messages.h"
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/child_messages.h"
@@ -59,6 +60,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);
   RegisterActivityGeneral(registry);
+  RegisterBattleMarksMessages(registry);
   RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
   RegisterShortNotices(registry);

@@ -42,6 +42,14 @@ struct TKillScoreBoard {
   std::array<SectRow, kKillBoardRows + 1> Sects{};
 };
 
+// One player of the battle kill list: id 0 marks a free entry.
+constexpr int kWarKillEntries = 8;
+struct TWarKill {
+  int32_t PlayerId = 0;
+  uint16_t Kills = 0;
+  std::string Name;  // up to 30 bytes
+};
+
 class Tqel_Role {
  public:
   Tqel_Role();   // Create
@@ -572,6 +580,10 @@ class Tqel_Role {
   // SEAM: the battle state copies the start value and the rules read the
   // flag once their open-map rules come.
   uint16_t FBattleStartValue = 0;
+  // The kill list and war money the battle view shows; a battle's start
+  // empties both.
+  std::array<TWarKill, kWarKillEntries> FWarKills{};
+  int32_t FWarMoney = 0;
   uint8_t FOpenMapFlag = 0;
   uint16_t FListValue = 0;
   int16_t FDialogWords[2] = {};
