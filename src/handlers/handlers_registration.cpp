@@ -14,6 +14,7 @@
 #include "handlers/effect_host_answers.h"
 #include "handlers/family_184.h"
 #include "handlers/handler_seams.h"
+#include "handlers/light_effects.h"
 #include "handlers/mercenary_messages.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
@@ -61,6 +62,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterActivityMessage(registry);
   RegisterActivityGeneral(registry);
   RegisterBattleMarksMessages(registry);
+  RegisterLightEffects(registry);
   RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
   RegisterShortNotices(registry);
