@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 #include "world/rules/shortcut_page_rules.h"
 
 namespace {
@@ -102,12 +103,19 @@ void ClearPageItems(Tqel_StageCtrl&, int, TNetMsgReader&) {
   ClearShortcutPageItems();
 }
 
-// Only the four cities end what the character is doing.
-void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader&) {
+// Only the four cities end what the character is doing; there the quiz
+// challenge starts (1), and its end (2) lifts its hold anywhere.
+void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!own) return;
   const uint16_t m = own->NowMap;
-  if (m == 1300 || m == 2800 || m == 3300 || m == 8100) CancelPendingActions();
+  const bool city = m == 1300 || m == 2800 || m == 3300 || m == 8100;
+  if (city) CancelPendingActions();
+  body.ReadByte();
+  const uint8_t quiz = body.ReadByte();
+  if (!qel_Role1) return;
+  if (quiz == 1 && city) qel_Role1->FQuizRunning = 1;
+  if (quiz == 2) qel_Role1->FQuizRunning = 0;
 }
 
 void DropLock(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {

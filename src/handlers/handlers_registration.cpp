@@ -21,6 +21,7 @@
 #include "handlers/npc_service_answers.h"
 #include "handlers/org_member_ranks.h"
 #include "handlers/own_items_used.h"
+#include "handlers/quiz_and_markers.h"
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
@@ -63,6 +64,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterActivityGeneral(registry);
   RegisterBattleMarksMessages(registry);
   RegisterLightEffects(registry);
+  RegisterQuizAndMarkers(registry);
   RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
   RegisterShortNotices(registry);

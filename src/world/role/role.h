@@ -585,6 +585,10 @@ class Tqel_Role {
   std::array<TWarKill, kWarKillEntries> FWarKills{};
   int32_t FWarMoney = 0;
   uint8_t FOpenMapFlag = 0;
+  // Set while the quiz challenge runs in a city.
+  // SEAM: the actions that refuse with "「智力大挑战活动尚未结束」" read it
+  // once they come with the control bar's commands.
+  uint8_t FQuizRunning = 0;
   uint16_t FListValue = 0;
   int16_t FDialogWords[2] = {};
   int16_t FLabaKey = 0;
