@@ -26,6 +26,35 @@ struct TQuizState {
   int32_t Score = 0;
 };
 
+// The famous-clan war: the open matches of the match-choice window
+// (matches 1..10 at 1..10) and the war window's match, countdown,
+// battlefield and three camps of eight.
+struct TWarMatch {
+  int32_t OpenerId = 0;
+  std::string OpenerName;
+  uint16_t Players = 0;
+  uint8_t State = 0;
+};
+struct TWarSlot {
+  int32_t PlayerId = 0;  // 0 a free slot
+  std::string Name;      // up to 30 bytes
+};
+struct TFamousWar {
+  uint8_t MatchListShown = 0;
+  std::array<TWarMatch, 11> Matches{};
+  uint8_t Shown = 0;  // the war window is open
+  int32_t OpenerId = 0;
+  uint8_t Match = 0;
+  uint16_t Countdown = 0;      // seconds
+  uint32_t CountdownStep = 0;  // the game clock's tick of its last step
+  uint8_t Field = 0;           // 1 the forest, 2 the ice plain
+  std::array<std::array<TWarSlot, 8>, 3> Camps{};
+  uint8_t Joined = 0;
+  // The join buttons of camps 1..3 and the further button hidden once the
+  // own character joins.
+  uint8_t JoinButtonsHidden = 0;
+};
+
 struct TActivityTables {
   static constexpr size_t kArtLimits = 50;
   // Filled from entry 0 upward by the server's limits message; entries past
@@ -41,4 +70,5 @@ struct TActivityTables {
   // roaming NPC stands on (0 none).
   std::array<uint16_t, 24> SpotValues{};
   uint16_t RoamingMap = 0;
+  TFamousWar War;
 };

@@ -2,7 +2,7 @@
 // diamonds (start cells, obstacles, the three mark lists, the hovered cell),
 // the units from back to front, the effect pictures, the countdown banner.
 // The command buttons are drawn over the field (battle_command_view.cpp).
-// The own role's kill list and war money stand in the upper left corner.
+// The own role's kill list and war spoils stand in the upper left corner.
 // SEAM: the rest of the HUD (gauges, portraits) comes with the battle rules
 // that fill it.
 #include <algorithm>
@@ -92,7 +92,7 @@ struct TDrawnUnit {
 };
 
 // The kill list: a line per player in it, "玩家名称:" and the name, then
-// "人斩:" and his kills; under them the war money.
+// "人斩:" and his kills; under them the war spoils.
 void DrawKillList(Tqel_PlainPic& target) {
   if (!qel_Role1 || !qel_Chinese) return;
   constexpr int32_t kLeft = 10, kKillsLeft = 190, kTop = 30, kLineHeight = 16;
@@ -112,7 +112,7 @@ void DrawKillList(Tqel_PlainPic& target) {
   }
   if (y == kTop) return;
   qel_Chinese->DrawTextToPic(kLeft, y, 0, kKillListColour, 0, 400, 15,
-                             kMoneyLabel + std::to_string(qel_Role1->FWarMoney) + kMoneyUnit, target,
+                             kMoneyLabel + std::to_string(qel_Role1->FWarSpoils) + kMoneyUnit, target,
                              true);
 }
 

@@ -81,7 +81,6 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     std::memset(qel_Role1->FFeatureBlock296, 0, sizeof qel_Role1->FFeatureBlock296);
     qel_Role1->FCombatCounter = 0;
     qel_Role1->FWarKills = {};
-    qel_Role1->FWarMoney = 0;
   }
   const TCommandPanelState& panel = CommandPanel();
   if (qel_Cursor && qel_Cursor->Kind == kPairCursor && qel_Role1)

@@ -580,10 +580,9 @@ class Tqel_Role {
   // SEAM: the battle state copies the start value and the rules read the
   // flag once their open-map rules come.
   uint16_t FBattleStartValue = 0;
-  // The kill list and war money the battle view shows; a battle's start
-  // empties both.
+  // The kill list the battle view shows beside the war spoils; a battle's
+  // start empties it.
   std::array<TWarKill, kWarKillEntries> FWarKills{};
-  int32_t FWarMoney = 0;
   uint8_t FOpenMapFlag = 0;
   // Set while the quiz challenge runs in a city.
   // SEAM: the actions that refuse with "「智力大挑战活动尚未结束」" read it
