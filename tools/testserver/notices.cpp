@@ -26,6 +26,11 @@ std::vector<std::pair<uint8_t, std::string>> NoticeMessages(int32_t ownRoleId) {
       {140, NoticeByte(3)},
       {140, NoticeByte(2)},
       {141, NoticeLong(7) + "127.0.0.1"},
+      // A quiz question and the open famous-clan war matches.
+      {50, NoticeByte(12) + NoticeByte(4) + "1+1?" + NoticeByte(1) + "1" + NoticeByte(1) + "2" +
+               NoticeByte(1) + "3" + NoticeByte(1) + "4"},
+      {50, NoticeByte(31) + NoticeByte(1) + NoticeLong(ownRoleId) + NoticeByte(1) + NoticeByte(0) +
+               NoticeByte(0) + NoticeByte(0)},
       // A lasting light gained by the own character (0: it never runs out).
       {50, NoticeByte(130) + NoticeByte(2) + NoticeLong(ownRoleId) + NoticeWord(kNoticeLight) + NoticeLong(0)},
   };
