@@ -52,18 +52,15 @@ void KillList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     const int32_t id = lebytes::I32(b, 0);
     const uint16_t kills = lebytes::U16(b, 4);
     if (!qel_Role1 || id == 0) continue;
-    auto& list = qel_Role1->FWarKills;
-    TWarKill* entry = nullptr;
-    for (TWarKill& k : list)
-      if (k.PlayerId == id) entry = &k;
-    if (!entry)
-      for (TWarKill& k : list)
-        if (!entry && k.PlayerId == 0) entry = &k;
-    if (!entry) continue;
-    entry->PlayerId = id;
-    entry->Kills = kills;
+    const auto& list = qel_Role1->FWarKills;
+    size_t at = list.size();
+    for (size_t i = 0; i < list.size() && at == list.size(); ++i)
+      if (list[i].PlayerId == id) at = i;
+    for (size_t i = 0; i < list.size() && at == list.size(); ++i)
+      if (list[i].PlayerId == 0) at = i;
+    if (at == list.size()) continue;
     const std::string name = NameInView(id);
-    if (!name.empty()) entry->Name = name;
+    qel_Role1->FWarKills[at] = TWarKill{id, kills, name.empty() ? list[at].Name : name};
   }
 }
 
