@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/activity_tables.h"
 #include "app/resume_activity.h"
 #include "app/reward_state.h"
 #include "gui/cursor/qel_cursor_input_host.h"
@@ -218,6 +219,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   std::array<int32_t, 200> FExemptIds{};
   int32_t FExemptCount = 0;
   bool IsExemptId(int32_t roleId) const override;
+  // What the activity message's families keep (activity_tables.h).
+  TActivityTables FActivity;
+  uint8_t CombatExpOverflow() const override { return FActivity.CombatExpOverflow; }
   // One idle entry of each sect item leaves the bags (leaving the sect).
   void RemoveSectItemSet();
   // The answers of the yes/no questions the social and safe-box messages

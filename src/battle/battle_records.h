@@ -318,6 +318,15 @@ struct Human {
   // (kinds 60236, 60237) the unit no longer follows its owner.
   int32_t TargetPriority = 0;
   uint8_t OwnerFree = 0;
+  // What the activity message marks on the unit: marks 1..4, the three
+  // values of marks 3 and 4, the two hits with their values, and one more
+  // byte.
+  std::array<uint8_t, 4> ServerMarks{};
+  uint16_t MarkWord1 = 0, MarkWord2 = 0;
+  int32_t MarkValue = 0;
+  uint8_t HitFlag = 0, HitFlag2 = 0;
+  int32_t HitValue = 0, HitValue2 = 0;
+  uint8_t MarkExtra = 0;
   uint8_t BodyPose = 0;
   uint8_t AIOff = 0;
   uint8_t TransformIndex = 0;

@@ -2,8 +2,9 @@
 // diamonds (start cells, obstacles, the three mark lists, the hovered cell),
 // the units from back to front, the effect pictures, the countdown banner.
 // The command buttons are drawn over the field (battle_command_view.cpp).
-// SEAM: the rest of the HUD (gauges, portraits, the kill list) comes with the
-// battle rules that fill it.
+// The own role's kill list and war spoils stand in the upper left corner.
+// SEAM: the rest of the HUD (gauges, portraits) comes with the battle rules
+// that fill it.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "scene/element_scene/lorn_scene.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -88,6 +90,31 @@ struct TDrawnUnit {
   int16_t Index;
   int32_t Y;
 };
+
+// The kill list: a line per player in it, "玩家名称:" and the name, then
+// "人斩:" and his kills; under them the war spoils.
+void DrawKillList(Tqel_PlainPic& target) {
+  if (!qel_Role1 || !qel_Chinese) return;
+  constexpr int32_t kLeft = 10, kKillsLeft = 190, kTop = 30, kLineHeight = 16;
+  constexpr uint16_t kKillListColour = 0xFFE0;
+  static const std::string kNameLabel = plat::Utf8ToGbk("玩家名称:");
+  static const std::string kKillsLabel = plat::Utf8ToGbk("人斩:");
+  static const std::string kMoneyLabel = plat::Utf8ToGbk("战利金:");
+  static const std::string kMoneyUnit = plat::Utf8ToGbk("金");
+  int32_t y = kTop;
+  for (const TWarKill& k : qel_Role1->FWarKills) {
+    if (k.PlayerId == 0) continue;
+    qel_Chinese->DrawTextToPic(kLeft, y, 0, kKillListColour, 0, 400, 15, kNameLabel + k.Name, target,
+                               true);
+    qel_Chinese->DrawTextToPic(kKillsLeft, y, 0, kKillListColour, 0, 400, 15,
+                               kKillsLabel + std::to_string(k.Kills), target, true);
+    y += kLineHeight;
+  }
+  if (y == kTop) return;
+  qel_Chinese->DrawTextToPic(kLeft, y, 0, kKillListColour, 0, 400, 15,
+                             kMoneyLabel + std::to_string(qel_Role1->FWarSpoils) + kMoneyUnit, target,
+                             true);
+}
 
 }  // namespace
 
@@ -193,6 +220,7 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
   DrawEffects(target);
 
   DrawCommandButtons(target);
+  DrawKillList(target);
 
   // The result bar: a click on it reports the outcome at once.
   if (f.FResultCode != 0 && f.FResultCode < 1000) {

@@ -20,6 +20,7 @@
 #include "scene/element_scene/element_scene_fixture.h"
 #include "tests/support/bytes.h"
 #include "tests/support/temp_dir.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -477,4 +478,24 @@ TEST(BattleEffectPicture, TheArchivesAreSearchedInTheirOrder) {
   }
   KongFuArchives().Close();
   qel_SharePath = saved;
+}
+
+TEST_F(BattleViewTest, TheKillListStandsInTheUpperLeftCorner) {
+  texttest::FixtureFonts fonts;
+  constexpr uint16_t kKillListColour = 0xFFE0;
+  Tqel_Role role;
+  Tqel_Role* const saved = qel_Role1;
+  qel_Role1 = &role;
+  const auto listed = [&] {
+    Zarn().DrawView(frame_);
+    return CountColour(frame_, 0, 25, 200, 70, kKillListColour);
+  };
+  EXPECT_EQ(listed(), 0) << "an empty list shows nothing";
+  role.FWarKills[2] = TWarKill{21, 3, "ab"};
+  const int oneLine = listed();
+  EXPECT_GT(oneLine, 20);
+  EXPECT_EQ(CountColour(frame_, 0, 62, 200, 70, kKillListColour), 0) << "two lines: name and money";
+  role.FWarKills[5] = TWarKill{22, 12, "cd"};
+  EXPECT_GT(listed(), oneLine);
+  qel_Role1 = saved;
 }

@@ -184,6 +184,8 @@ class TZarn : public TBattleViewService {
   bool FFieldLoaded = false;
   bool FOver = false;  // the server ended the battle (message 253)
   uint8_t FResult = 0;
+  // The byte the activity message switches on and off during a battle.
+  uint8_t FServerSwitch = 0;
   // The area's layout and index (for the view's ground).
   std::string FLayoutName;
   int FAreaIndex = -1;

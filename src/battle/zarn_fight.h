@@ -652,6 +652,11 @@ class TZarn_Fight : public TBattleStateService {
   int32_t FBearerID = 0;
   uint8_t FTeam1Count = 0, FTeam2Count = 0, FTeamOtherCount = 0;
 
+  // The own character's marks 1..4 and the battle byte the activity
+  // message sets.
+  std::array<uint8_t, 4> FOwnServerMarks{};
+  uint8_t FServerBattleByte = 0;
+
   // --- gauges, playback, range flags, arrival
   uint8_t FMaxFrameSkip = 0;
   uint8_t FEnemyInMarks = 0;

@@ -1,18 +1,32 @@
 #include "handlers/activity_general.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <string>
 
+#include "app/stage_ctrl.h"
+#include "features/events/wcg_forms.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/npc_table.h"
 #include "gui/client_registry.h"
+#include "handlers/activity_records.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
 #include "net/activity_replies.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "platform/le_bytes.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/prompt_builder.h"
+#include "windows/hud/control_form.h"
+#include "windows/items/item_use.h"
+#include "world/lists/player_list.h"
 #include "world/npcs/npcs.h"
+#include "world/role/role.h"
+#include "world/role/role_data_messages.h"
 
 namespace {
 
@@ -21,13 +35,34 @@ constexpr uint8_t kActivityCode = 50;
 enum : uint8_t {
   kSubExchangeResults = 16,
   kSubMonsterBattle = 22,
+  kSubArtLimits = 23,
+  kSubArtSlots = 24,
+  kSubBattleStartValue = 25,
   kSubReplyFirst = 26,
   kSubReplyLast = 29,
+  kSubOpenMapFlag = 42,
+  kSubArtCapacity = 70,
+  kSubCrystalPrize = 72,
+  kSubSpecialItem = 82,
+  kSubTournamentHistory = 86,
   kSubMonsterSeen = 90,
+  kSubActivityBlock = 93,
+  kSubVirtualExchange = 94,
   kSubMallPurchase = 95,
+  kSubPlayerMarks = 109,
+  kSubPlayerMark = 110,
+  kSubOfferings = 114,
   kSubArtGained = 117,
   kSubArtExperience = 118,
+  kSubCombatExpOverflow = 121,
   kSubExchangeResult = 125,
+};
+
+// The list-choice prompts these sub-codes open.
+enum : uint8_t {
+  kPromptVirtualExchange = 13,
+  kPromptCrystals = 26,
+  kPromptOfferings = 30,
 };
 
 std::string GeneralGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
@@ -152,6 +187,164 @@ void ExchangeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   TableNotice(body.ReadByte(), {"兑换成功！", "兑换点数不足", "物品信息有误"}, 0);
 }
 
+// Records of 8 bytes (art, level limit, proficiency limit) from entry 0
+// upward; a 51st record ends the message.
+void ArtLimits(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  auto& limits = stage.FActivity.ArtLimits;
+  for (size_t entry = 0; !body.AtEnd(); ++entry) {
+    if (entry >= limits.size()) return;
+    const std::string record = TakeListRecord(body, 8);
+    const uint8_t* b = lebytes::Bytes(record);
+    limits[entry] = TArtLimit{lebytes::U16(b, 0), lebytes::U16(b, 2), lebytes::I32(b, 4)};
+  }
+  // SEAM: the point-allocation window, else the offline-study window, takes
+  // its copy of the limits here once it is built.
+}
+
+// The 50 art slots as they stand; a body short of them changes nothing.
+void ArtSlots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  std::array<KongfuSlot, 50> slots{};
+  const std::string block = body.ReadBytes(slots.size() * kKongfuSlotBytes);
+  TNetMsgReader r(block);
+  for (KongfuSlot& k : slots) ReadKongfuSlot(r, k);
+  if (qel_Role1) qel_Role1->FKongfu = slots;
+}
+
+void BattleStartValue(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint16_t value = body.ReadWord();
+  if (qel_Role1) qel_Role1->FBattleStartValue = value;
+}
+
+void OpenMapFlag(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (qel_Role1) qel_Role1->FOpenMapFlag = 1;
+}
+
+void ArtCapacity(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint16_t capacity = body.ReadWord();
+  if (qel_ControlForm) qel_ControlForm->FKongfuSlotLimit = capacity;
+}
+
+void CrystalPrize(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t answer = body.ReadByte();
+  if (answer == 1) return FillChoiceListByPrompt(0, kPromptCrystals, {});
+  TableNotice(answer, {"资格不符", "已领过奖品.."}, 2);
+}
+
+// 1: the special item may start once the online time passes its mark; 2:
+// the fixed answer; anything else ends the item and the action held on the
+// cursor, as a right press would.
+void SpecialItem(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t value = body.ReadByte();
+  constexpr int32_t kOnlineMark = 1199;
+  if (value == 1) {
+    if (stage.FOnlineTime > kOnlineMark) ItemUseState().InUseFlag = 1;
+    return;
+  }
+  if (value == 2) {
+    if (qel_MsgSender) qel_MsgSender->SendPrebuilt(activity_replies::kReply82);
+    return;
+  }
+  ItemUseState().InUseFlag = 0;
+  if (qel_MenuHandler) qel_MenuHandler->MouseDown(qel_input::kButtonRight, {}, 16, 0);
+}
+
+// A date-time of days since 1899-12-30 as "yyyy/m/d , hh:mm:ss"; empty for
+// a value outside the calendar.
+std::string HistoryDateText(double dateTime) {
+  if (!std::isfinite(dateTime) || dateTime < 0 || dateTime >= 2958466) return {};
+  const auto seconds = static_cast<int64_t>(std::floor(dateTime * 86400.0 + 1e-3));
+  const int64_t z = seconds / 86400 - 25569 + 719468;
+  const int64_t era = z / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t y = yoe + era * 400 + (m <= 2);
+  const int64_t s = seconds % 86400;
+  const auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d) + " , " +
+         two(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
+}
+
+// Kind 1 a date and one line, 2 a list of texts, 3 the contests held and
+// a numbered list; kinds 1..3 open the enlarged pop-up kinds 252..254.
+void TournamentHistory(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t kind = body.ReadByte();
+  if (!qel_DoskPop5) {
+    if (!qel_MenuHandler) return;
+    qel_DoskPop5 = new Tdosk_Pop_5();
+    qel_MenuHandler->AddWindow(qel_DoskPop5);
+  }
+  Tdosk_Pop_5& pop = *qel_DoskPop5;
+  pop.OpenKind(0, static_cast<uint8_t>(kind + 251));
+  if (kind >= 5) return;
+  if (kind == 1) {
+    const double date = std::bit_cast<double>(static_cast<uint64_t>(body.ReadInt64()));
+    pop.DateLine = HistoryDateText(date);
+    pop.Lines = {body.ReadRest()};
+  } else if (kind == 2) {
+    pop.Lines.clear();
+    while (!body.AtEnd()) pop.Lines.push_back(body.ReadString8());
+  } else if (kind == 3) {
+    const uint16_t held = body.ReadWord();
+    const uint16_t number = body.ReadWord();
+    pop.Lines = {GeneralGbk("比赛已举办 ") + std::to_string(held) + GeneralGbk(" 届"),
+                 GeneralGbk(" 第 ") + std::to_string(number) + GeneralGbk(" 届 比赛成绩")};
+    for (int n = 1; !body.AtEnd(); ++n)
+      pop.Lines.push_back("   " + std::to_string(n) + " " + body.ReadString8());
+  }
+}
+
+void ActivityBlock(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const std::string block = body.ReadBytes(80);
+  if (qel_ControlForm) std::copy(block.begin(), block.end(), qel_ControlForm->FActivityBlock.begin());
+}
+
+void VirtualExchange(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  FillChoiceListByPrompt(0, kPromptVirtualExchange, body.ReadRest());
+}
+
+void Offerings(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  FillChoiceListByPrompt(0, kPromptOfferings, {});
+}
+
+void MarkPlayer(int32_t id, uint8_t mark) {
+  if (!qel_Players) return;
+  if (Tqel_Player* p = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id))) p->FMarked = mark;
+}
+
+void PlayerMarks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if (sub == kSubPlayerMark) {
+    const int32_t id = body.ReadInt32();
+    return MarkPlayer(id, body.ReadByte());
+  }
+  body.Skip(2);
+  while (!body.AtEnd()) {
+    const std::string record = TakeListRecord(body, 5);
+    const uint8_t* b = lebytes::Bytes(record);
+    MarkPlayer(lebytes::I32(b, 0), lebytes::U8(b, 4));
+  }
+}
+
+void CombatExpOverflow(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  stage.FActivity.CombatExpOverflow = body.ReadByte();
+}
+
 }  // namespace
 
 void RegisterActivityGeneral(TClientRegistry& registry) {
@@ -166,4 +359,18 @@ void RegisterActivityGeneral(TClientRegistry& registry) {
   one(kSubArtGained, &ArtGained, "ArtGained");
   one(kSubArtExperience, &ArtGained, "ArtGained");
   one(kSubExchangeResult, &ExchangeResult, "ExchangeResult");
+  one(kSubArtLimits, &ArtLimits, "ArtLimits");
+  one(kSubArtSlots, &ArtSlots, "ArtSlots");
+  one(kSubBattleStartValue, &BattleStartValue, "BattleStartValue");
+  one(kSubOpenMapFlag, &OpenMapFlag, "OpenMapFlag");
+  one(kSubArtCapacity, &ArtCapacity, "ArtCapacity");
+  one(kSubCrystalPrize, &CrystalPrize, "CrystalPrize");
+  one(kSubSpecialItem, &SpecialItem, "SpecialItem");
+  one(kSubTournamentHistory, &TournamentHistory, "TournamentHistory");
+  one(kSubActivityBlock, &ActivityBlock, "ActivityBlock");
+  one(kSubVirtualExchange, &VirtualExchange, "VirtualExchange");
+  one(kSubPlayerMarks, &PlayerMarks, "PlayerMarks");
+  one(kSubPlayerMark, &PlayerMarks, "PlayerMarks");
+  one(kSubOfferings, &Offerings, "Offerings");
+  one(kSubCombatExpOverflow, &CombatExpOverflow, "CombatExpOverflow");
 }

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
+#include "features/events/wcg_forms.h"
 #include "foundation/tables/item_table.h"
 #include "handlers/game_stage_fixture.h"
+#include "windows/hud/control_form.h"
+#include "windows/items/item_use.h"
+#include "world/role/role.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "sampledata/item_files.h"
@@ -131,6 +137,137 @@ TEST_F(ActivityGeneralTest, BodiesCutAtEveryByteShowNothing) {
     }
   }
   EXPECT_TRUE(Sent().empty());
+}
+
+// The 450 bytes of the 50 art slots: slot i holds art 1000 + i at level
+// i + 1, proficiency 100 * i, flag 1.
+std::string ArtSlotBlock() {
+  Bytes b;
+  for (uint16_t i = 0; i < 50; ++i)
+    b.u8(1).u16(static_cast<uint16_t>(i + 1)).u32(100u * i).u16(static_cast<uint16_t>(1000 + i));
+  return b.s;
+}
+
+TEST_F(ActivityGeneralTest, OwnValuesAreStoredWhereTheirReadersLook) {
+  Dispatch(50, Bytes().u8(25).u16(4321).s);
+  EXPECT_EQ(qel_Role1->FBattleStartValue, 4321);
+  Dispatch(50, Bytes().u8(42).s);
+  EXPECT_EQ(qel_Role1->FOpenMapFlag, 1);
+  Dispatch(50, Bytes().u8(70).u16(300).s);
+  EXPECT_EQ(qel_ControlForm->FKongfuSlotLimit, 300);
+  Bytes block;
+  block.u8(93);
+  for (int i = 0; i < 80; ++i) block.u8(static_cast<uint8_t>(i + 1));
+  Dispatch(50, block.s);
+  EXPECT_EQ(qel_ControlForm->FActivityBlock[0], 1);
+  EXPECT_EQ(qel_ControlForm->FActivityBlock[79], 80);
+  // The overflow counts whole 2,000,000,000s of combat experience.
+  qel_Role1->FCombatExp = 5;
+  Dispatch(50, Bytes().u8(121).u8(2).s);
+  EXPECT_EQ(qel_Role1->GetCombatExp(), 4000000005u);
+  Dispatch(50, Bytes().u8(24).s + ArtSlotBlock());
+  EXPECT_EQ(qel_Role1->FKongfu[0].KongfuId, 1000);
+  EXPECT_EQ(qel_Role1->FKongfu[49].KongfuId, 1049);
+  EXPECT_EQ(qel_Role1->FKongfu[49].Level, 50);
+  EXPECT_EQ(qel_Role1->FKongfu[49].Proficiency, 4900);
+  EXPECT_EQ(qel_Role1->FKongfu[49].Flag, 1);
+  // A block short of its 450 bytes leaves the slots as they were.
+  EXPECT_THROW(Dispatch(50, Bytes().u8(24).s + std::string(449, '\0')), ERangeError);
+  EXPECT_EQ(qel_Role1->FKongfu[0].KongfuId, 1000);
+}
+
+TEST_F(ActivityGeneralTest, ArtLimitsFillFromTheFirstEntryAndStopAtFifty) {
+  const auto& limits = stage_->FActivity.ArtLimits;
+  // A last record cut short is read as far as it goes.
+  Dispatch(50, Bytes().u8(23).u16(1001).u16(30).u32(70000).u16(1002).u16(40).u16(7).s);
+  EXPECT_EQ(limits[0].ArtId, 1001);
+  EXPECT_EQ(limits[0].LevelLimit, 30);
+  EXPECT_EQ(limits[0].ProficiencyLimit, 70000);
+  EXPECT_EQ(limits[1].ArtId, 1002);
+  EXPECT_EQ(limits[1].ProficiencyLimit, 7);
+  Bytes many;
+  many.u8(23);
+  for (uint16_t i = 0; i < 51; ++i) many.u16(static_cast<uint16_t>(2000 + i)).u16(1).u32(1);
+  Dispatch(50, many.s);
+  EXPECT_EQ(limits[0].ArtId, 2000);
+  EXPECT_EQ(limits[49].ArtId, 2049);
+}
+
+TEST_F(ActivityGeneralTest, PlayerMarksReachListedPlayersOnly) {
+  AddPlayer(11, "a");
+  AddPlayer(12, "b");
+  Dispatch(50, Bytes().u8(109).u16(0).u32(11).u8(3).u32(99).u8(4).u32(12).u8(2).s);
+  const auto mark = [](int32_t id) { return qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id))->FMarked; };
+  EXPECT_EQ(mark(11), 3);
+  EXPECT_EQ(mark(12), 2);
+  EXPECT_EQ(qel_Players->IndexOfPlayer(99), -1);
+  Dispatch(50, Bytes().u8(110).u32(12).u8(0).s);
+  EXPECT_EQ(mark(12), 0);
+  // A last record cut after the id marks with 0.
+  Dispatch(50, Bytes().u8(109).u16(0).u32(11).s);
+  EXPECT_EQ(mark(11), 0);
+}
+
+TEST_F(ActivityGeneralTest, SpecialItemFlagFollowsOnlineTimeAndEndsHeldActions) {
+  ItemUseState().InUseFlag = 0;
+  Dispatch(50, Bytes().u8(82).u8(1).s);
+  EXPECT_EQ(ItemUseState().InUseFlag, 0);
+  Dispatch(51, Bytes().u32(0).u32(1200).s);
+  Dispatch(50, Bytes().u8(82).u8(1).s);
+  EXPECT_EQ(ItemUseState().InUseFlag, 1);
+  Dispatch(50, Bytes().u8(82).u8(7).s);
+  EXPECT_EQ(ItemUseState().InUseFlag, 0);
+  EXPECT_TRUE(Sent().empty());
+  Dispatch(50, Bytes().u8(82).u8(2).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x32\x52\x02\0\0", 5)});
+  EXPECT_EQ(NoticesOf(Bytes().u8(72).u8(2).s), std::vector<std::string>{GeneralGbk("资格不符")});
+  EXPECT_EQ(NoticesOf(Bytes().u8(72).u8(3).s), std::vector<std::string>{GeneralGbk("已领过奖品..")});
+  EXPECT_TRUE(NoticesOf(Bytes().u8(72).u8(4).s).empty());
+}
+
+TEST_F(ActivityGeneralTest, TournamentHistoryFillsThePopUp) {
+  Dispatch(50, Bytes().u8(86).u8(2).str8("ab").str8("c").s);
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  EXPECT_EQ(qel_DoskPop5->Value, 253);
+  EXPECT_EQ(qel_DoskPop5->Lines, (std::vector<std::string>{"ab", "c"}));
+  Dispatch(50, Bytes().u8(86).u8(2).s);
+  EXPECT_TRUE(qel_DoskPop5->Lines.empty());
+  Dispatch(50, Bytes().u8(86).u8(3).u16(12).u16(11).str8("xy").s);
+  EXPECT_EQ(qel_DoskPop5->Value, 254);
+  EXPECT_EQ(qel_DoskPop5->Lines, (std::vector<std::string>{GeneralGbk("比赛已举办 12 届"),
+                                                           GeneralGbk(" 第 11 届 比赛成绩"), "   1 xy"}));
+  // 2026-12-17 04:05:06 is day 46373 and 14706 seconds.
+  const double date = 46373.0 + 14706.0 / 86400.0;
+  Dispatch(50, Bytes().u8(86).u8(1).i64(std::bit_cast<uint64_t>(date)).raw("line").s);
+  EXPECT_EQ(qel_DoskPop5->Value, 252);
+  EXPECT_EQ(qel_DoskPop5->DateLine, "2026/12/17 , 04:05:06");
+  EXPECT_EQ(qel_DoskPop5->Lines, std::vector<std::string>{"line"});
+  // Kind 5 opens the pop-up with its wrapped kind and reads nothing more.
+  Dispatch(50, Bytes().u8(86).u8(5).u8(9).s);
+  EXPECT_EQ(qel_DoskPop5->Value, 0);
+  EXPECT_EQ(qel_DoskPop5->Lines, std::vector<std::string>{"line"});
+}
+
+TEST_F(ActivityGeneralTest, FixedFieldsCutAtEveryByteStoreNothing) {
+  const std::string bodies[] = {
+      Bytes().u8(25).u16(9).s,     Bytes().u8(70).u16(9).s,  Bytes().u8(110).u32(11).u8(5).s,
+      Bytes().u8(121).u8(3).s,     Bytes().u8(72).u8(2).s,   Bytes().u8(82).u8(2).s,
+      Bytes().u8(86).u8(3).u16(1).u16(2).s,
+  };
+  AddPlayer(11, "a");
+  for (const std::string& body : bodies) {
+    for (size_t cut = 1; cut < body.size(); ++cut) {
+      EXPECT_THROW(Dispatch(50, body.substr(0, cut)), ERangeError) << int(body[0]) << " cut " << cut;
+    }
+  }
+  EXPECT_EQ(qel_Role1->FBattleStartValue, 0);
+  EXPECT_EQ(qel_ControlForm->FKongfuSlotLimit, 16);
+  EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(11))->FMarked, 0);
+  EXPECT_EQ(stage_->FActivity.CombatExpOverflow, 0);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_NE(qel_DoskPop5, nullptr);
+  EXPECT_TRUE(qel_DoskPop5->Lines.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/stage_ctrl.h"
 #include "handlers/attribute_weapons.h"
 #include "handlers/cancel_pending_actions.h"
+#include "handlers/famous_war_lobby.h"
 #include "handlers/team_messages.h"
 #include "handlers/handler_seams.h"
 #include "net/link_services.h"
@@ -15,7 +16,7 @@
 #include "platform/errors.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
-#include "world/rules/shortcut_page_rules.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -98,16 +99,19 @@ void SwitchOver(Tqel_StageCtrl& stage, int, TNetMsgReader&) {
   stage.FInputLock = false;
 }
 
-void ClearPageItems(Tqel_StageCtrl&, int, TNetMsgReader&) {
-  ClearShortcutPageItems();
-}
-
-// Only the four cities end what the character is doing.
-void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader&) {
+// Only the four cities end what the character is doing; there the quiz
+// challenge starts (1), and its end (2) lifts its hold anywhere.
+void CancelInCity(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   if (!own) return;
   const uint16_t m = own->NowMap;
-  if (m == 1300 || m == 2800 || m == 3300 || m == 8100) CancelPendingActions();
+  const bool city = m == 1300 || m == 2800 || m == 3300 || m == 8100;
+  if (city) CancelPendingActions();
+  body.ReadByte();
+  const uint8_t quiz = body.ReadByte();
+  if (!qel_Role1) return;
+  if (quiz == 1 && city) qel_Role1->FQuizRunning = 1;
+  if (quiz == 2) qel_Role1->FQuizRunning = 0;
 }
 
 void DropLock(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -126,10 +130,12 @@ void RegisterActivityMessage(TClientRegistry& registry) {
   registry.AddSubRoute(50, kSubServerSwitch, kSubServerSwitch, &HandleServerSwitch, "ServerSwitch");
   registry.AddSubRoute(50, kSubSwitchOver, kSubSwitchOver, &SwitchOver, "SwitchOver");
   registry.AddSubRoute(50, kSubDropLock, kSubDropLock, &DropLock, "DropLock");
-  registry.AddSubRoute(50, kSubClearPageItems, kSubClearPageItems, &ClearPageItems,
-                       "ClearShortcutPageItems");
-  registry.AddSubRoute(50, kSubClearPageItems2, kSubClearPageItems2, &ClearPageItems,
-                       "ClearShortcutPageItems");
+  // The famous-clan war's lobby clears the shortcut pages when the own
+  // match opens (32) and when the own character joins a camp (34).
+  registry.AddSubRoute(50, kSubClearPageItems, kSubClearPageItems, &HandleWarMatchOpened,
+                       "WarMatchOpened");
+  registry.AddSubRoute(50, kSubClearPageItems2, kSubClearPageItems2, &HandleWarJoined,
+                       "WarJoined");
   registry.AddSubRoute(50, kSubCancelInCity, kSubCancelInCity, &CancelInCity,
                        "CancelPendingActions");
   RegisterAttributeWeapons(registry);

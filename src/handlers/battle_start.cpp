@@ -80,6 +80,7 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Role1) {
     std::memset(qel_Role1->FFeatureBlock296, 0, sizeof qel_Role1->FFeatureBlock296);
     qel_Role1->FCombatCounter = 0;
+    qel_Role1->FWarKills = {};
   }
   const TCommandPanelState& panel = CommandPanel();
   if (qel_Cursor && qel_Cursor->Kind == kPairCursor && qel_Role1)

@@ -6,19 +6,23 @@
 #include "gui/client_registry.h"
 #include "handlers/activity_general.h"
 #include "handlers/activity_message.h"
+#include "handlers/battle_marks_messages.h"
 #include "handlers/battle_start.h"
 #include "handlers/chat_messages.h"
 #include "handlers/child_messages.h"
 #include "handlers/competition_messages.h"
 #include "handlers/effect_host_answers.h"
 #include "handlers/family_184.h"
+#include "handlers/famous_war_lobby.h"
 #include "handlers/handler_seams.h"
+#include "handlers/light_effects.h"
 #include "handlers/mercenary_messages.h"
 #include "handlers/merge_invitation.h"
 #include "handlers/role_updates.h"
 #include "handlers/npc_service_answers.h"
 #include "handlers/org_member_ranks.h"
 #include "handlers/own_items_used.h"
+#include "handlers/quiz_and_markers.h"
 #include "handlers/rules_host_answers.h"
 #include "handlers/scene_entry.h"
 #include "handlers/scene_ready.h"
@@ -59,6 +63,10 @@ void RegisterHandlers(TClientRegistry& registry) {
   registry.AddRoute(49, &HandleSceneReady, "HandleSceneReady");
   RegisterActivityMessage(registry);
   RegisterActivityGeneral(registry);
+  RegisterBattleMarksMessages(registry);
+  RegisterLightEffects(registry);
+  RegisterQuizAndMarkers(registry);
+  RegisterFamousWarLobby(registry);
   RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
   RegisterShortNotices(registry);

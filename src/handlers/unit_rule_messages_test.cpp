@@ -36,10 +36,10 @@ TEST_F(RuleMessagesTest, CancelPendingActionsAlwaysTellsTheServer) {
   const std::string cancelled{char(160), char(25)};
   qel_Mans->MyRole->SetMap(1300);
   Sent();
-  Dispatch(50, std::string(1, char(45)));
+  Dispatch(50, Bytes().u8(45).u8(1).s);
   EXPECT_EQ(Sent(), std::vector<std::string>{cancelled}) << "nothing in progress, still sent";
   qel_Mans->MyRole->SetMap(1301);
-  Dispatch(50, std::string(1, char(45)));
+  Dispatch(50, Bytes().u8(45).u8(1).s);
   EXPECT_TRUE(Sent().empty()) << "outside the four cities";
   // Entering a battle ground of mode 19 cancels as well.
   Dispatch(8, Bytes().u16(17011).u16(100).u16(100).u8(0).s);
@@ -54,10 +54,14 @@ TEST_F(RuleMessagesTest, ClearingPageItemsEmptiesTheSavedSlots) {
   ShortcutSlot* page5 = shortcutpages::Slots(5);
   ASSERT_NE(page5, nullptr);
   page5[2] = ShortcutSlot{3001, 1, 1, 1, 0, 0, 5};
-  for (uint8_t sub : {32, 34}) {
+  // The own war match opens (32), then the own character joins its camp
+  // (34).
+  const std::string bodies[] = {std::string("\x20\x01\x04\x2c\x01", 5),
+                                std::string("\x22\x01\x07\0\0\0\x01", 7)};
+  for (const std::string& body : bodies) {
     page5[2].ItemCode = 3001;
-    Dispatch(50, std::string(1, static_cast<char>(sub)));
-    EXPECT_EQ(page5[2].ItemCode, 0) << int(sub);
+    Dispatch(50, body);
+    EXPECT_EQ(page5[2].ItemCode, 0) << int(body[0]);
   }
 }
 

@@ -42,7 +42,6 @@ class TStageValueService {
   virtual ~TStageValueService() = default;
   virtual bool PetStoreHasItems() const { return false; }
   // Whole units of 2,000,000,000 of combat experience above the role's 32 bits.
-  // SEAM: the stage keeps the byte once the message that sets it comes.
   virtual uint8_t CombatExpOverflow() const { return 0; }
   virtual void SetBirthdayHead(uint32_t /*value*/) {}
   virtual void SetEnterValues(int32_t /*value*/, uint16_t /*stageSwitch*/, uint8_t /*byte*/) {}

@@ -367,7 +367,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
   if (WorldNotices)
     for (const auto& [code, body] : WorldNoticeMessages()) SendToClient(code, body);
   if (Notices)
-    for (const auto& [code, body] : NoticeMessages()) SendToClient(code, body);
+    for (const auto& [code, body] : NoticeMessages(role.RoleId)) SendToClient(code, body);
   if (Challenges)
     for (const auto& [code, body] : ChallengeMessages()) SendToClient(code, body);
   if (StageResults) {

@@ -12,7 +12,7 @@ std::string NoticeLong(int32_t v) { return PackInt32(v); }
 
 }  // namespace
 
-std::vector<std::pair<uint8_t, std::string>> NoticeMessages() {
+std::vector<std::pair<uint8_t, std::string>> NoticeMessages(int32_t ownRoleId) {
   return {
       {93, NoticeByte(5) + NoticeWord(kNoticeNumber) + NoticeByte(0)},
       // The system save's end, as a system message with one parameter.
@@ -26,7 +26,18 @@ std::vector<std::pair<uint8_t, std::string>> NoticeMessages() {
       {140, NoticeByte(3)},
       {140, NoticeByte(2)},
       {141, NoticeLong(7) + "127.0.0.1"},
+      // A quiz question and the open famous-clan war matches.
+      {50, NoticeByte(12) + NoticeByte(4) + "1+1?" + NoticeByte(1) + "1" + NoticeByte(1) + "2" +
+               NoticeByte(1) + "3" + NoticeByte(1) + "4"},
+      {50, NoticeByte(31) + NoticeByte(1) + NoticeLong(ownRoleId) + NoticeByte(1) + NoticeByte(0) +
+               NoticeByte(0) + NoticeByte(0)},
+      // A lasting light gained by the own character (0: it never runs out).
+      {50, NoticeByte(130) + NoticeByte(2) + NoticeLong(ownRoleId) + NoticeWord(kNoticeLight) + NoticeLong(0)},
   };
+}
+
+std::pair<uint8_t, std::string> BattleKillListMessage(int32_t ownRoleId) {
+  return {50, NoticeByte(38) + NoticeLong(ownRoleId) + NoticeWord(2) + NoticeLong(20999) + NoticeWord(1)};
 }
 
 }  // namespace testserver

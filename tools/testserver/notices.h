@@ -3,7 +3,7 @@
 // numbered notices (one with an item parameter, one as a system message),
 // an effect refusal, a refused move, the results of a mall purchase and an exchange, a
 // monster's appearance, a short message's result, a chat ban and its lift,
-// and a number with an address.
+// a number with an address, and a light-and-shadow effect on the own man.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,6 +17,11 @@ constexpr uint16_t kNoticeNumber = 304;
 constexpr uint16_t kAnnouncedMonster = 12021;
 
 // (code, body) in the order they are sent.
-std::vector<std::pair<uint8_t, std::string>> NoticeMessages();
+std::vector<std::pair<uint8_t, std::string>> NoticeMessages(int32_t ownRoleId);
+
+// The light the own man is given and the kill list sent at a battle's start
+// (the own character and one player not in view).
+constexpr uint16_t kNoticeLight = 1;
+std::pair<uint8_t, std::string> BattleKillListMessage(int32_t ownRoleId);
 
 }  // namespace testserver

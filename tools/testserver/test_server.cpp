@@ -23,6 +23,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/challenges.h"
 #include "testserver/choice_answers.h"
+#include "testserver/notices.h"
 #include "testserver/coaches.h"
 #include "testserver/ground_lists.h"
 #include "testserver/man_overlays.h"
@@ -575,6 +576,10 @@ void TestServer::StartBattle() {
   for (const auto& [code, body] :
        OpenBattle(c.Battle, own, BattleOpponents, a.Qi, a.QiMax, NpcAiHost, BattleMap, BattleKind))
     SendToClient(code, body);
+  if (Notices) {
+    const auto& [code, body] = BattleKillListMessage(own);
+    SendToClient(code, body);
+  }
 }
 
 void TestServer::NoteNpcOrders(Connection& c) {

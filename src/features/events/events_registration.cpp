@@ -13,4 +13,5 @@ void RegisterEvents(TClientRegistry& registry) {
   // The hero battle's panel is made by the map entry; a stage that ends on
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
+  registry.AddGameStageEnd(FreeWcgForms);
 }

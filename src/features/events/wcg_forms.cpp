@@ -20,6 +20,15 @@ void Tdosk_Pop_5::OpenKind(uint8_t kind, uint8_t value) {
   qel_MenuHandler->SetModal(true, this);
 }
 
+void FreeWcgForms() {
+  Tqel_Form* const forms[] = {qel_WCGForm, qel_WCGSelParty, qel_WCGHistoryForm, qel_DoskPop5};
+  for (Tqel_Form* form : forms) {
+    if (!form) continue;
+    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(form);
+    delete form;
+  }
+}
+
 // A global never outlives its window.
 TDosk_WCGForm::~TDosk_WCGForm() {
   if (qel_WCGForm == this) qel_WCGForm = nullptr;

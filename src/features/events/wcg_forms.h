@@ -4,6 +4,8 @@
 // pop-up. Each exists at most once; their contents come with the events
 // windows.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gui/widgets/qel_form.h"
 
@@ -29,6 +31,9 @@ class Tdosk_Pop_5 : public Tqel_Form {
   void OpenKind(uint8_t kind, uint8_t value);
   uint8_t Kind = 0;
   uint8_t Value = 0;
+  // The tournament history kinds: a date line over a list of lines.
+  std::string DateLine;
+  std::vector<std::string> Lines;
 };
 
 // Null while absent.
@@ -36,3 +41,7 @@ extern TDosk_WCGForm* qel_WCGForm;
 extern TDosk_WCGSelParty* qel_WCGSelParty;
 extern TDosk_WCGHistoryForm* qel_WCGHistoryForm;
 extern Tdosk_Pop_5* qel_DoskPop5;
+
+// Takes the four windows out of the window manager and frees them; the
+// game stage's end calls it, so that none outlives the stage that made it.
+void FreeWcgForms();

@@ -113,7 +113,10 @@ class Tqel_ControlForm : public Tqel_Form {
   // --- state
   uint8_t FStatusFolded = 0;
   // How many martial-art slots the role may fill (the server may raise it).
-  uint8_t FKongfuSlotLimit = 16;
+  uint16_t FKongfuSlotLimit = 16;
+  // The server's 80-byte activity block; the bar keeps it for the event
+  // features that read it.
+  std::array<uint8_t, 80> FActivityBlock{};
   uint8_t FShortcutHidden = 0;
   uint8_t FBoxState = 0;
   uint8_t FShowValues = 0;

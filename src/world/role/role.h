@@ -42,6 +42,14 @@ struct TKillScoreBoard {
   std::array<SectRow, kKillBoardRows + 1> Sects{};
 };
 
+// One player of the battle kill list: id 0 marks a free entry.
+constexpr int kWarKillEntries = 8;
+struct TWarKill {
+  int32_t PlayerId = 0;
+  uint16_t Kills = 0;
+  std::string Name;  // up to 30 bytes
+};
+
 class Tqel_Role {
  public:
   Tqel_Role();   // Create
@@ -567,6 +575,19 @@ class Tqel_Role {
   uint16_t FResourceZoneId = 0;
   uint16_t FKillTally1 = 0, FKillTally2 = 0, FKillTally3 = 0;
   uint16_t FActivityWord = 0;
+  // Set by the activity message: the value a battle starts from, and the
+  // flag the battle rules test on the open maps 1322, 1905 and 1906.
+  // SEAM: the battle state copies the start value and the rules read the
+  // flag once their open-map rules come.
+  uint16_t FBattleStartValue = 0;
+  // The kill list the battle view shows beside the war spoils; a battle's
+  // start empties it.
+  std::array<TWarKill, kWarKillEntries> FWarKills{};
+  uint8_t FOpenMapFlag = 0;
+  // Set while the quiz challenge runs in a city.
+  // SEAM: the actions that refuse with "「智力大挑战活动尚未结束」" read it
+  // once they come with the control bar's commands.
+  uint8_t FQuizRunning = 0;
   uint16_t FListValue = 0;
   int16_t FDialogWords[2] = {};
   int16_t FLabaKey = 0;

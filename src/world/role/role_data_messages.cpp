@@ -19,6 +19,13 @@ uint8_t qel_OrgFightDayOpen = 0;
 uint8_t qel_CommandPanelVariant = 0;
 int32_t qel_AssistantEnabled = 0;
 
+void ReadKongfuSlot(TNetMsgReader& r, KongfuSlot& k) {
+  k.Flag = r.ReadByte();
+  k.Level = r.ReadWord();
+  k.Proficiency = r.ReadInt32();
+  k.KongfuId = r.ReadWord();
+}
+
 namespace {
 
 enum class Message { RoleData29, EnterWorld30, Refresh159 };
@@ -84,13 +91,6 @@ int16_t FromOffsetWord(uint16_t word) {
   // would not fit the signed field stops the decoder.
   if (word > 34767) throw ERangeError();
   return static_cast<int16_t>(word - 2000);
-}
-
-void ReadKongfuSlot(TNetMsgReader& r, KongfuSlot& k) {
-  k.Flag = r.ReadByte();
-  k.Level = r.ReadWord();
-  k.Proficiency = r.ReadInt32();
-  k.KongfuId = r.ReadWord();
 }
 
 // The 879-byte attribute block, field by field in wire order.

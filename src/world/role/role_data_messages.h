@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <string>
 
+class TNetMsgReader;
+struct KongfuSlot;
+
+// One 9-byte martial-art slot as the server lays it: flag, level,
+// proficiency, art id.
+void ReadKongfuSlot(TNetMsgReader& r, KongfuSlot& k);
+constexpr size_t kKongfuSlotBytes = 9;
+
 // Message 29: the server refills a role (the own one: bags and attributes).
 void HandleRoleDataMessage(const std::string& body);
 // Message 30: the own role enters the world with everything it carries.

@@ -1,0 +1,74 @@
+#pragma once
+// What the activity message (50) hands the stage to keep between messages:
+// the per-art limits of the point-allocation and offline-study windows, the
+// combat-experience overflow counter, the quiz challenge's question and
+// scores, and the event maps' flags, spots and roaming NPC. The windows that
+// show them read them back from here when they are built.
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct TArtLimit {
+  uint16_t ArtId = 0;
+  uint16_t LevelLimit = 0;
+  int32_t ProficiencyLimit = 0;
+};
+
+// The quiz challenge: the question and four answers of the quiz window
+// (its closing summary takes the same lines), and the score query's two
+// values.
+struct TQuizState {
+  std::string Question;  // up to 100 bytes
+  std::array<std::string, 4> Answers;  // up to 30 bytes each
+  uint8_t Shown = 0;
+  uint8_t Finished = 0;
+  int32_t RightTotal = 0;
+  int32_t Score = 0;
+};
+
+// The famous-clan war: the open matches of the match-choice window
+// (matches 1..10 at 1..10) and the war window's match, countdown,
+// battlefield and three camps of eight.
+struct TWarMatch {
+  int32_t OpenerId = 0;
+  std::string OpenerName;
+  uint16_t Players = 0;
+  uint8_t State = 0;
+};
+struct TWarSlot {
+  int32_t PlayerId = 0;  // 0 a free slot
+  std::string Name;      // up to 30 bytes
+};
+struct TFamousWar {
+  uint8_t MatchListShown = 0;
+  std::array<TWarMatch, 11> Matches{};
+  uint8_t Shown = 0;  // the war window is open
+  int32_t OpenerId = 0;
+  uint8_t Match = 0;
+  uint16_t Countdown = 0;      // seconds
+  uint32_t CountdownStep = 0;  // the game clock's tick of its last step
+  uint8_t Field = 0;           // 1 the forest, 2 the ice plain
+  std::array<std::array<TWarSlot, 8>, 3> Camps{};
+  uint8_t Joined = 0;
+  // The join buttons of camps 1..3 and the further button hidden once the
+  // own character joins.
+  uint8_t JoinButtonsHidden = 0;
+};
+
+struct TActivityTables {
+  static constexpr size_t kArtLimits = 50;
+  // Filled from entry 0 upward by the server's limits message; entries past
+  // the last record keep what they held.
+  std::array<TArtLimit, kArtLimits> ArtLimits{};
+  // Whole units of 2,000,000,000 of combat experience above the role's 32
+  // bits.
+  uint8_t CombatExpOverflow = 0;
+  TQuizState Quiz;
+  // The event flags of the NPC kinds 59005..59010.
+  std::array<uint8_t, 6> EventFlags{};
+  // The 24 spot values of map 2885 (spot n at n - 1), and the map the
+  // roaming NPC stands on (0 none).
+  std::array<uint16_t, 24> SpotValues{};
+  uint16_t RoamingMap = 0;
+  TFamousWar War;
+};
