@@ -402,8 +402,9 @@ void Step7TheBattle(RoadRun& road) {
 }
 
 // Step 8: the system menu's quit and its question; the character files
-// hold what the play left (the battle's own button layout; the rest as
-// the sample had them); no log holds the password.
+// hold what the play left (the battle's own button layout, the quick
+// buttons' places; the rest as the sample had them); no log holds the
+// password.
 void Step8TheQuit(RoadRun& road) {
   const std::string& back = road.Shot("road7-back.bmp");
   const std::string& menu = road.Shot("road8-menu.bmp");
@@ -421,7 +422,7 @@ void Step8TheQuit(RoadRun& road) {
   const std::string id = std::to_string(sampledata::kSampleCharacterId);
   const std::string options = "gn3" + std::string(10 - id.size(), '0') + id + ".prl";
   const std::string layout = "Btn" + id + ".prl";
-  ASSERT_EQ(changed.size(), 3u);
+  ASSERT_EQ(changed.size(), 4u);
   // The options block keeps the chat line's channel the play left: the
   // whisper (1); nothing else of it changed.
   ASSERT_EQ(changed.count(options), 1u);
@@ -432,6 +433,11 @@ void Step8TheQuit(RoadRun& road) {
   // The battle's own button layout: 35 records of 8 bytes.
   ASSERT_EQ(changed.count(layout), 1u);
   EXPECT_EQ(changed[layout].size(), 35u * 8u);
+  // The quick buttons' places, written at the entry since the sample has
+  // none: both where they start, (660, 5) and (710, 5).
+  const std::string buttons = "MoneyBtn" + id + ".prl";
+  ASSERT_EQ(changed.count(buttons), 1u);
+  EXPECT_EQ(changed[buttons], std::string("\x94\x02\0\0\x05\0\0\0\xC6\x02\0\0\x05\0\0\0", 16));
   // The login file: written empty (no account and no password in it).
   ASSERT_EQ(changed.count("login.dat"), 1u);
   EXPECT_EQ(changed["login.dat"], "");
