@@ -351,8 +351,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   // Compose requests are answered from this copy of the role.
   Cur().Crafting.Role = role;
   Cur().Crafting.HasRole = true;
-  Cur().BattleArmed = BattleAfterEntryMs != 0;
-  Cur().OrchardArmed = OrchardAfterEntryMs != 0;
+  Cur().BattleArmed = BattleAfterEntryMs != 0 || !BattleStartShot.empty();
+  Cur().OrchardArmed = OrchardAfterEntryMs != 0 || !OrchardShot.empty();
   Cur().CoachArmed = Coaches;
   Cur().DoorArmed = DoorAfterEntryMs != 0 || !DoorAfterShot.empty();
   Cur().JarArmed = JarAfterEntryMs != 0 || !JarAfterShot.empty();

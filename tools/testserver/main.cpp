@@ -36,6 +36,9 @@ const char* const kUsage =
     "                  (default 470958)\n"
     "  --battle-after MS  a battle of the sample battle map opens MS ms after the entry\n"
     "                  into the game and ends 10 s later (request 48 always opens one)\n"
+    "  --battle-on-shot FILE, --battle-end-on-shot FILE, --orchard-on-shot FILE\n"
+    "                  the battle opens, ends, and the role is moved to the orchard\n"
+    "                  once FILE exists (a screenshot of the client) instead of after a time\n"
     "  --orchard-after MS  the own role is moved beside the sample map's orchard MS ms\n"
     "                  after the entry into the game (once out of any battle)\n"
     "  --tool-steps N  a work tool breaks after N steps of work (default: never)\n"
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
+  std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot;
   int coachesAfter = -1;
@@ -125,6 +129,12 @@ int main(int argc, char** argv) {
       accounts.push_back(a);
     } else if (std::strcmp(argv[i], "--battle-after") == 0 && hasValue) {
       battleAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--battle-on-shot") == 0 && hasValue) {
+      battleStartShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--battle-end-on-shot") == 0 && hasValue) {
+      battleEndShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--orchard-on-shot") == 0 && hasValue) {
+      orchardShot = argv[++i];
     } else if (std::strcmp(argv[i], "--orchard-after") == 0 && hasValue) {
       orchardAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--tool-steps") == 0 && hasValue) {
@@ -206,6 +216,9 @@ int main(int argc, char** argv) {
     server.DoorAfterShot = doorShot;
     server.JarAfterShot = jarShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
+    server.BattleStartShot = battleStartShot;
+    server.BattleEndShot = battleEndShot;
+    server.OrchardShot = orchardShot;
     if (coachesAfter >= 0) {
       server.Coaches = true;
       server.CoachesAfterEntryMs = static_cast<uint32_t>(coachesAfter);

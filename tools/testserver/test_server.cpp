@@ -1,5 +1,6 @@
 #include "testserver/testserver.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -634,20 +635,29 @@ void TestServer::EndBattle(uint8_t result) {
   SendToClient(code, body);
 }
 
+namespace {
+
+// A step due at its time, or, when a file is named instead, once it exists.
+bool StepDue(uint64_t at, uint64_t nowMs, const std::string& shot) {
+  return at != 0 && (shot.empty() ? nowMs >= at : std::filesystem::exists(shot));
+}
+
+}  // namespace
+
 void TestServer::StepBattle(uint64_t nowMs) {
   for (const auto& c : FConnections) {
     if (c->Fd < 0) continue;
     FServing = c.get();
     if (c->BattleArmed) {
       c->BattleArmed = false;
-      c->BattleStartAt = nowMs + BattleAfterEntryMs;
+      c->BattleStartAt = std::max<uint64_t>(nowMs + BattleAfterEntryMs, 1);
     }
-    if (c->BattleStartAt != 0 && nowMs >= c->BattleStartAt) {
+    if (StepDue(c->BattleStartAt, nowMs, BattleStartShot)) {
       c->BattleStartAt = 0;
       c->BattleEndAt = nowMs + BattleLengthMs;
       StartBattle();
     }
-    if (c->BattleEndAt != 0 && nowMs >= c->BattleEndAt) {
+    if (StepDue(c->BattleEndAt, nowMs, BattleEndShot)) {
       c->BattleEndAt = 0;
       EndBattle();
     }
@@ -664,9 +674,9 @@ void TestServer::StepOrchard(uint64_t nowMs) {
     FServing = c.get();
     if (c->OrchardArmed) {
       c->OrchardArmed = false;
-      c->OrchardAt = nowMs + OrchardAfterEntryMs;
+      c->OrchardAt = std::max<uint64_t>(nowMs + OrchardAfterEntryMs, 1);
     }
-    if (c->OrchardAt != 0 && nowMs >= c->OrchardAt && !c->InBattle) {
+    if (StepDue(c->OrchardAt, nowMs, OrchardShot) && !c->InBattle) {
       c->OrchardAt = 0;
       SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
     }
@@ -702,7 +712,7 @@ void TestServer::StepCoaches(uint64_t nowMs) {
       for (const auto& [code, body] : messages) SendToClient(code, body);
     };
     const auto due = [nowMs](uint64_t at, const std::string& shot) {
-      return at != 0 && (shot.empty() ? nowMs >= at : std::filesystem::exists(shot));
+      return StepDue(at, nowMs, shot);
     };
     if (due(c->CoachAt, CoachArriveShot) && !c->InBattle) {
       c->CoachAt = 0;

@@ -201,6 +201,8 @@ class TestServer {
   // long after the entry instead (StepOrchard, on the caller's clock).
   bool Orchard = false;
   uint32_t OrchardAfterEntryMs = 0;
+  // Instead of that time, a file whose appearance moves the role there.
+  std::string OrchardShot;
   // A work tool lasts ToolSteps steps of work from its start, then breaks
   // (message 105); the role then enters with a spare orchard axe. 0: tools
   // never break.
@@ -265,6 +267,10 @@ class TestServer {
   void StepBattle(uint64_t nowMs);
   uint32_t BattleAfterEntryMs = 0;
   uint32_t BattleLengthMs = 10000;
+  // Instead of those times, files whose appearance opens the battle and
+  // ends it (the demo client's screenshots: its script runs on frames,
+  // which lag the wall clock on a busy machine). Armed at the entry.
+  std::string BattleStartShot, BattleEndShot;
   // Once this file exists (a screenshot of the demo's client), the first
   // living opponent of a running battle strikes the own unit with its art
   // (ArtStrike), unless it did already.
