@@ -10,6 +10,7 @@
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/files/resource_paths.h"
+#include "foundation/util/civil_date.h"
 #include "gui/qel_menu_handler.h"
 #include "net/qel_commute.h"
 #include "platform/clock.h"
@@ -56,22 +57,6 @@ bool ParsePort(const std::string& text, int32_t& port) {
   if (v > 65535) return false;
   port = static_cast<int32_t>(v);
   return true;
-}
-
-// Days since 1899-12-30 of a calendar date-time, the date-time unit the
-// server time and the clock origin use.
-double DaysOf(const plat::LocalTimeRec& t) {
-  // Days from civil (proleptic Gregorian), shifted to the 1899-12-30 epoch.
-  int y = t.year;
-  const int m = t.month;
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t.day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  const long days1970 = static_cast<long>(era) * 146097 + doe - 719468;
-  const double seconds = t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
-  return static_cast<double>(days1970 + 25569) + seconds / 86400.0;
 }
 
 }  // namespace
@@ -169,12 +154,12 @@ void InstallDownloadedUpdater() {
 }
 
 void StartGameClock() {
-  qel_StartTime = DaysOf(plat::LocalTime()) - 0.005;
+  qel_StartTime = DateTimeOf(plat::LocalTime()) - 0.005;
   MarkProgramStart();
 }
 
 uint32_t GetGameClock() {
-  const double ms = (DaysOf(plat::LocalTime()) - qel_StartTime) * 86400000.0;
+  const double ms = (DateTimeOf(plat::LocalTime()) - qel_StartTime) * 86400000.0;
   if (ms <= 0) return 0;
   return static_cast<uint32_t>(static_cast<uint64_t>(ms + 0.5));
 }

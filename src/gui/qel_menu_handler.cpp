@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/util/civil_date.h"
 #include "gui/qel_input_host.h"
 #include "net/link_services.h"
 #include "platform/clock.h"
@@ -10,21 +11,6 @@
 Tqel_MenuHandler* qel_MenuHandler = nullptr;
 
 namespace {
-
-// Days from 1899-12-30 (the calendar clock's day zero) to a civil date.
-double DaysOf(const plat::LocalTimeRec& t) {
-  int y = t.year;
-  const int m = t.month;
-  y -= m <= 2 ? 1 : 0;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t.day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  const long days1970 = static_cast<long>(era) * 146097 + doe - 719468;
-  const double fraction =
-      (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) / 86400000.0;
-  return static_cast<double>(days1970 + 25569) + fraction;
-}
 
 bool& StartMarked() {
   static bool marked = false;
@@ -49,13 +35,13 @@ void EraseFirst(std::vector<T*>& list, const void* item) {
 }  // namespace
 
 void MarkProgramStart() {
-  StartDays() = DaysOf(plat::LocalTime());
+  StartDays() = DateTimeOf(plat::LocalTime());
   StartMarked() = true;
 }
 
 uint32_t NowMilliseconds() {
   if (!StartMarked()) MarkProgramStart();
-  const double now = DaysOf(plat::LocalTime());
+  const double now = DateTimeOf(plat::LocalTime());
   if (now <= StartDays()) return 1000;
   return static_cast<uint32_t>(std::llround((now - StartDays()) * 86400000.0));
 }

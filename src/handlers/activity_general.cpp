@@ -10,6 +10,7 @@
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/npc_table.h"
+#include "foundation/util/civil_date.h"
 #include "gui/client_registry.h"
 #include "handlers/activity_records.h"
 #include "gui/qel_input_rules.h"
@@ -260,18 +261,11 @@ void SpecialItem(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 std::string HistoryDateText(double dateTime) {
   if (!std::isfinite(dateTime) || dateTime < 0 || dateTime >= 2958466) return {};
   const auto seconds = static_cast<int64_t>(std::floor(dateTime * 86400.0 + 1e-3));
-  const int64_t z = seconds / 86400 - 25569 + 719468;
-  const int64_t era = z / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2);
+  const TCivilDate date = CivilDateOfDay(seconds / 86400);
   const int64_t s = seconds % 86400;
   const auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d) + " , " +
+  return std::to_string(date.Year) + "/" + std::to_string(date.Month) + "/" +
+         std::to_string(date.Day) + " , " +
          two(s / 3600) + ":" + two(s / 60 % 60) + ":" + two(s % 60);
 }
 

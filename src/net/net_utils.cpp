@@ -2,6 +2,7 @@
 
 #include "foundation/text/common_ini.h"
 #include "foundation/text/gb_big5_convert.h"
+#include "foundation/util/civil_date.h"
 
 #include <cctype>
 #include <cstdio>
@@ -54,19 +55,6 @@ bool TlornTime_New::IsTimeUp(uint32_t n) const {
   const int64_t e = Elapsed();
   return e >= 0 && e >= static_cast<int64_t>(n);
 }
-
-namespace {
-// Days from 30 December 1899 to the given civil date.
-int64_t DaysSince1899(int y, int m, int d) {
-  // Days from 1970-01-01 (Howard Hinnant's civil algorithm).
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468 + 25569;
-}
-}  // namespace
 
 int64_t LocalTimeMs64() {
   const plat::LocalTimeRec t = plat::LocalTime();
@@ -208,20 +196,12 @@ void GetFileVersionText(const std::string& /*fileName*/, std::string& text) {
 }
 
 std::string DateTimeToGBStr(int64_t localTimeMs64) {
-  // Civil date back from the day count (inverse of DaysSince1899).
-  const int64_t days = localTimeMs64 / 86400000 - 25569 + 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t doe = days - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2);
+  const TCivilDate date = CivilDateOfDay(localTimeMs64 / 86400000);
   const int64_t msOfDay = localTimeMs64 % 86400000;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
-                static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
+                static_cast<long long>(date.Year), static_cast<long long>(date.Month),
+                static_cast<long long>(date.Day),
                 static_cast<long long>(msOfDay / 3600000),
                 static_cast<long long>(msOfDay / 60000 % 60),
                 static_cast<long long>(msOfDay / 1000 % 60));

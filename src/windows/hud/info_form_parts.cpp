@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/util/civil_date.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_button.h"
@@ -255,19 +256,10 @@ std::string StatusDateText(double dateTime) {
   const auto minutes = static_cast<int64_t>(std::floor(dateTime * 1440.0 + 1e-6));
   const int64_t dayCount = minutes / 1440;
   const int64_t minuteOfDay = minutes % 1440;
-  // The civil date of a day count (days since 1970-01-01 = dayCount - 25569).
-  const int64_t z = dayCount - 25569 + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2);
+  const TCivilDate date = CivilDateOfDay(dayCount);
   const auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  return std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d) + "," +
-         two(minuteOfDay / 60) + ":" + two(minuteOfDay % 60);
+  return std::to_string(date.Year) + "/" + std::to_string(date.Month) + "/" +
+         std::to_string(date.Day) + "," + two(minuteOfDay / 60) + ":" + two(minuteOfDay % 60);
 }
 
 std::string RankText(int32_t rank) {
