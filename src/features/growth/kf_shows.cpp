@@ -5,6 +5,7 @@
 
 #include "features/growth/kf_manager.h"
 #include "foundation/files/program_logs.h"
+#include "foundation/tables/sect_skill_tables.h"
 #include "graphics/archive/kongfu_archives.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
@@ -41,14 +42,8 @@ constexpr TCooperateLightType kLightTypes[3] = {{"pic\\KongFu6.mrg", "383", 180,
                                        {"pic\\KongFu7.mrg", "399", 80, 8},
                                        {"pic\\KongFu6.mrg", "383", 180, 17}};
 
-constexpr const char* kStatusShowNames[21] = {
-    "乾坤大挪移", "沾衣十八跌", "葵花宝典", "双手互搏", "金钢护体神功", "浑沌一气", "佛顶金光",
-    "魁星踢斗",   "古墓清心诀", "天外飞龙", "菩萨印",   "浴血纵横",     "绝顶化攻术", "春风化雨",
-    "铁布衫",     "斗转星移",   "圣火令神功", "东风绝技", "先天一阳功", "迅雷疾电", "摄心术"};
-constexpr const char* kInnerArtShowNames[12] = {
-    "太玄经", "易筋经", "洗髓经",     "神照经",   "北冥神功", "先天功",
-    "蛤蟆功", "小无相功", "龙象般若功", "逆行经脉", "九阳真气", "真.九阴真经"};
-
+// The status names are the special arts' names, the inner arts' names
+// those of the sect tables.
 bool IsInnerArtShowCode(int code) {
   return (code >= 34 && code <= 43) || code == 73;
 }
@@ -159,12 +154,12 @@ std::string TDOSK_PureShow::GetStatusText(int code) {
   if (code == 60) i = 17;
   if (code == 61) i = 19;
   if (code == 62) i = 20;
-  return i < 0 ? std::string() : plat::Utf8ToGbk(kStatusShowNames[i]);
+  return i < 0 ? std::string() : SpecialArtNames.At(i + 1);
 }
 
 std::string TDOSK_PureShow::GetInnerArtText(int code) {
-  if (code >= 34 && code <= 43) return plat::Utf8ToGbk(kInnerArtShowNames[code - 34]);
-  if (code == 73) return plat::Utf8ToGbk(kInnerArtShowNames[11]);
+  if (code >= 34 && code <= 43) return InnerArtNames.At(code - 33);
+  if (code == 73) return InnerArtNames.At(12);
   return std::string();
 }
 
