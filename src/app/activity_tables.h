@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct TArtLimit {
   uint16_t ArtId = 0;
@@ -55,6 +57,20 @@ struct TFamousWar {
   uint8_t JoinButtonsHidden = 0;
 };
 
+// The cross-server battle's lobby: the game tables 1..500 (index 0 unused),
+// each kept as the server's 153-byte record (a table id of 0 a free record),
+// the winners' history (1000 records of 59 bytes, an entry id of 0 empty),
+// and per player number 1..200 the short names 101..240 of his men. The
+// vectors take their size on first use.
+struct TCrossServerTables {
+  static constexpr size_t kTables = 500, kTableBytes = 153;
+  static constexpr size_t kHistory = 1000, kHistoryBytes = 59;
+  static constexpr int kFirstShortName = 101, kLastShortName = 240;
+  std::vector<std::string> Tables;
+  std::vector<std::string> History;
+  std::unordered_map<int, std::array<std::string, 140>> ShortNames;
+};
+
 struct TActivityTables {
   static constexpr size_t kArtLimits = 50;
   // Filled from entry 0 upward by the server's limits message; entries past
@@ -71,4 +87,5 @@ struct TActivityTables {
   std::array<uint16_t, 24> SpotValues{};
   uint16_t RoamingMap = 0;
   TFamousWar War;
+  TCrossServerTables CrossServer;
 };

@@ -9,6 +9,7 @@
 #include "features/events/war_roster.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/string_utils.h"
+#include "foundation/text/server_name.h"
 #include "gui/client_registry.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
@@ -377,6 +378,50 @@ void HandleMessage169(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+namespace {
+
+// A chat line of the cross-server battle server (activity message 50,
+// sub-code 62): a speaker id, a channel byte (1 all, 2 table, 3 team,
+// 4 whisper) and the text. The speaker's name is shown only while the
+// debug switch is on; his home server's short name always.
+void HandleCrossServerChat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  static const char* const kTags[5] = {"", "<全>", "<桌>", "<队>", "<密>"};
+  static constexpr uint8_t kColours[5] = {1, 1, 7, 5, 3};
+  body.ReadByte();
+  const int32_t speaker = body.ReadInt32();
+  const uint8_t channel = body.ReadByte();
+  std::string text = body.ReadRest();
+  if (speaker == stage.FOwnRoleId) return;
+  const bool gm = speaker >= 1 && speaker <= kChatLastGm;
+  std::string name;
+  std::string server;
+  if (gm) {
+    name = "GM" + std::to_string(speaker);
+  } else {
+    const Tqel_Player* player = OnlinePlayer(speaker);
+    if (!player || IsBlocked(speaker)) return;
+    name = player->GetDisplayName();
+    // The home server of a speaker whose man is not in view is his player
+    // record's, which may be empty.
+    const Tqel_Man* man = ChatManInView(speaker);
+    server = man ? man->FServerName : player->FServerName;
+  }
+  name = stage.MaskNameChars(name);
+  std::string namePart;
+  if (qel_Role1 && qel_Role1->FGmFlag != 0)
+    namePart = stage.FOwnRoleId <= kChatStaffRoleLast ? std::to_string(speaker) + " " + name : name;
+  text = Tqel_ControlForm::FilterChatText(text, UpperCaseLetters(text));
+  // Another channel makes no line.
+  if (channel < 1 || channel > 4) return;
+  const std::string line = gm ? G(kTags[channel]) + "GM:" + namePart + ": " + text
+                              : G(kTags[channel]) + ShortenServerName(server) + " " + namePart +
+                                    ": " + text;
+  ChatLine(line, kColours[channel], speaker);
+  if (channel == 4 && qel_TalkerPop) qel_TalkerPop->AddTalker(speaker, name);
+}
+
+}  // namespace
+
 void RegisterChatMessages(TClientRegistry& registry) {
   registry.AddRoute(4, &HandleMessage4, "HandleMessage4");
   registry.AddRoute(21, &HandleMessage21, "HandleMessage21");
@@ -391,4 +436,5 @@ void RegisterChatMessages(TClientRegistry& registry) {
   // The race sign-up answers; the rest of the family registers its own
   // sub-codes (competition_messages.cpp and the areas of its events).
   registry.AddSubRoute(169, 1, 2, &HandleMessage169, "HandleMessage169");
+  registry.AddSubRoute(50, 62, 62, &HandleCrossServerChat, "HandleCrossServerChat");
 }

@@ -13,6 +13,7 @@
 #include "handlers/competition_messages.h"
 #include "handlers/effect_host_answers.h"
 #include "handlers/family_184.h"
+#include "handlers/cross_server_tables.h"
 #include "handlers/famous_war_lobby.h"
 #include "handlers/handler_seams.h"
 #include "handlers/light_effects.h"
@@ -67,6 +68,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterLightEffects(registry);
   RegisterQuizAndMarkers(registry);
   RegisterFamousWarLobby(registry);
+  RegisterCrossServerTables(registry);
   RegisterFamily184(registry);
   // Code 151: short-message results, word cards and the number lottery.
   RegisterShortNotices(registry);

@@ -12,6 +12,19 @@ void TDosk_WCGForm::Open() {
   if (qel_MenuHandler) qel_MenuHandler->QueueShow(this);
 }
 
+void TDosk_WCGSelParty::CloseWindow() {
+  // Freed with the window manager's queue: a show queued this frame may
+  // still name it.
+  if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
+  SetVisible(false);
+  if (!qel_MenuHandler) {
+    delete this;
+    return;
+  }
+  qel_MenuHandler->RemoveWindow(this);
+  qel_MenuHandler->QueueFree(this);
+}
+
 void Tdosk_Pop_5::OpenKind(uint8_t kind, uint8_t value) {
   Kind = kind;
   Value = value;

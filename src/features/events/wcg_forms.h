@@ -3,6 +3,7 @@
 // lobby, its camp selection and history windows, and the small option
 // pop-up. Each exists at most once; their contents come with the events
 // windows.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,15 +14,50 @@ class TDosk_WCGForm : public Tqel_Form {
  public:
   ~TDosk_WCGForm() override;
   void Open();
+  // The table list changed: the lobby draws it again from the stage's
+  // cross-server tables.
+  void RefreshList() { ++RefreshCount; }
   int32_t OpenCount = 0;
+  int32_t RefreshCount = 0;
+};
+
+// What the table window shows of a seat (seats 1..16 at 1..16).
+struct TWcgSeatView {
+  std::string Name;
+  std::array<int32_t, 3> Stats{};
+  std::string ServerShort;
+  uint8_t Confirmed = 0;
 };
 class TDosk_WCGSelParty : public Tqel_Form {
  public:
   ~TDosk_WCGSelParty() override;
+  // Takes the window out of the window manager and frees it.
+  void CloseWindow();
+  // The seats and the table's buttons drawn again from the own table.
+  void RefreshSeats() { ++RefreshCount; }
+  void RefreshButtons() { ++RefreshCount; }
+  std::array<TWcgSeatView, 17> Seats{};
+  uint8_t Rule = 0;
+  int32_t RefreshCount = 0;
 };
 class TDosk_WCGHistoryForm : public Tqel_Form {
  public:
   ~TDosk_WCGHistoryForm() override;
+  // Fills the list from the stage's history table: mode 0 the first
+  // records up to limit, mode 1 the long list.
+  void Fill(uint8_t mode, int32_t limit) {
+    Mode = mode;
+    Limit = limit;
+  }
+  // A query's result: count records of 59 bytes.
+  void QueryResult(uint16_t count, const std::string& records) {
+    QueryCount = count;
+    QueryRecords = records;
+  }
+  uint8_t Mode = 0;
+  int32_t Limit = 0;
+  uint16_t QueryCount = 0;
+  std::string QueryRecords;
 };
 
 class Tdosk_Pop_5 : public Tqel_Form {

@@ -249,11 +249,13 @@ std::string TLorn_KFManager::GetSkillName(int32_t id, int32_t player) {
     return it == FNameIndex.end() ? std::string() : FNames[it->second].Name;
   }
   if (d == 5 || d == 7) {
-    // SEAM: other players' lists (players 1..200) come with the
-    // cross-server tables that fill them; until then they name nothing.
-    if (player >= 1 && player <= 200) return std::string();
     const int32_t art = id > 99999 ? id / 100 : id;
-    for (const CustomSkillRecord& c : FCustomSkills)
+    // Players 1..200 are the other servers' players of the cross-server
+    // link, each with his own list.
+    const bool other = player >= 1 && player <= 200;
+    const auto found = FPlayerCustomSkills.find(player);
+    if (other && found == FPlayerCustomSkills.end()) return std::string();
+    for (const CustomSkillRecord& c : other ? found->second : FCustomSkills)
       if (c.Id == art) return c.Name;
   }
   return std::string();
@@ -370,13 +372,25 @@ void TLorn_KFManager::StoreCustomSkillPage(int page, const std::string& records)
     FCustomSkills[first + i] = ParseCustomSkill(p + i * kCustomRecordSize, kCustomRecordSize);
 }
 
-void TLorn_KFManager::UpdateCustomSkill(const CustomSkillRecord& record) {
-  for (CustomSkillRecord& c : FCustomSkills)
+namespace {
+
+void ReplaceOrAdd(std::vector<CustomSkillRecord>& list, const CustomSkillRecord& record) {
+  for (CustomSkillRecord& c : list)
     if (c.Id == record.Id) {
       c = record;
       return;
     }
-  FCustomSkills.push_back(record);
+  list.push_back(record);
+}
+
+}  // namespace
+
+void TLorn_KFManager::UpdateCustomSkill(const CustomSkillRecord& record) {
+  ReplaceOrAdd(FCustomSkills, record);
+}
+
+void TLorn_KFManager::UpdatePlayerCustomSkill(int32_t player, const CustomSkillRecord& record) {
+  ReplaceOrAdd(FPlayerCustomSkills[player], record);
 }
 
 // Effect grades.

@@ -158,12 +158,16 @@ class TLorn_KFManager {
   void ReplaceCustomSkills(const std::string& records);
   void StoreCustomSkillPage(int page, const std::string& records);
   void UpdateCustomSkill(const CustomSkillRecord& record);
+  // Another player's self-created art on the cross-server link (player
+  // numbers 1..200): the record with the same id is replaced.
+  void UpdatePlayerCustomSkill(int32_t player, const CustomSkillRecord& record);
   static CustomSkillRecord ParseCustomSkill(const uint8_t* p, size_t size);
 
   // Forgets the tables read so far; the next question reads them again.
   void Unload();
 
   std::vector<CustomSkillRecord> FCustomSkills;
+  std::unordered_map<int32_t, std::vector<CustomSkillRecord>> FPlayerCustomSkills;
 
   // The effect playback (kf_playback.cpp).
   int32_t PlayEffect(int32_t id, int32_t& layer, int32_t owner, int32_t player);

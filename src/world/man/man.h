@@ -265,7 +265,13 @@ class Tqel_Man : public Tqel_MapObject {
   bool FHasChild = false;
   std::unique_ptr<Tqel_Car> FFourthCar;
   uint16_t FServerNo = 0;
+  // The cross-server battle's data of the man (the activity message): his
+  // three statistics, his player number (1..200, 0 none) and home server,
+  // and for the own man the lobby table he sits at (1..500, 0 none).
   std::string FServerName;
+  std::array<int32_t, 3> FCrossStats{};
+  uint16_t FCrossPlayer = 0;
+  uint16_t FCrossTable = 0;
   std::unique_ptr<Tqel_Car> FThirdCar;
 
   // ---- Shown over the man: emote, fight mark, face, state icon, marks,

@@ -58,8 +58,8 @@ std::string Tqel_Man::GetDisplayName() const {
   if (qel_Commute && qel_Commute->FCrossLink) {
     const auto& edition = RulesWorld().EditionFlag;
     const bool edited = edition && (edition(1) || edition(2));
-    // SEAM: the man's home server name comes with the cross-server battles'
-    // competition messages (169), not registered yet.
+    // The home server's name, from the cross-server data of the activity
+    // message.
     return ShortenServerName(FServerName, edited ? kEditionServerNameBytes : kServerNameBytes) +
            " " + s;
   }
