@@ -42,7 +42,7 @@ inline constexpr uint16_t kSampleSeniorsOnline = 12;
 // The ship for sale: kind, name, then (part, durability) pairs.
 inline constexpr uint8_t kSampleShipKind = 3;
 inline constexpr const char* kSampleShipName = "青龙号";  // UTF-8
-inline constexpr std::pair<uint8_t, uint8_t> kSampleShipParts[] = {{12, 90}, {40, 75}, {41, 60}};
+inline constexpr std::pair<uint8_t, uint8_t> kSampleShipParts[] = {{12, 90}, {31, 75}, {61, 60}};
 
 // The message bodies, sub-code first where the family has one.
 std::string WarningBlacklistBody();  // 191

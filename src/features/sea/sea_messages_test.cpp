@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sea/sea_fixture.h"
+#include "windows/dialogs/morv_form.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "world/man/man.h"
@@ -225,3 +226,23 @@ TEST_F(SeaMessages, LeavingTheSeaRangeFreesTheManagerAndThePanel) {
 }
 
 }  // namespace
+
+TEST_F(SeaMessages, AShipsDetailsNameItsPartsAfterTheFirstRecordOfTheirCode) {
+  const auto named = [](uint8_t code, const std::string& name) {
+    std::string r = Part(code, 0, 0);
+    r[1] = static_cast<char>(name.size());
+    r.replace(2, name.size(), name);
+    return r;
+  };
+  const std::string mast = plat::Utf8ToGbk("主桅"), spare = plat::Utf8ToGbk("备桅");
+  plat::WriteWholeFile(qel_SharePath + "dat/ShipItem.dat",
+                       Bytes().u32(2).raw(named(12, mast)).raw(named(12, spare)).s);
+  const std::string shipName = "blue";
+  Sea(Bytes().u8(107).u8(3).u8(static_cast<uint32_t>(shipName.size())).raw(shipName)
+          .u8(0).u8(12).u8(90).u8(0).u8(77).u8(5).s);
+  ASSERT_NE(qel_MorvForm, nullptr);
+  EXPECT_EQ(qel_MorvForm->FLines,
+            (std::vector<std::string>{mast + std::string(25 - mast.size(), ' ') + "  90",
+                                      std::string(25, ' ') + "   5"}));
+  qel_MorvForm->CloseForm();
+}

@@ -7,7 +7,9 @@
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_messages.h"
 #include "features/sea/sea_view.h"
+#include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
+#include "windows/lists/member_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -70,6 +72,13 @@ void RegisterSea(TClientRegistry& registry) {
   static TSeaBoats boats;
   qel_SeaService = &boats;
   RegisterSeaMessages(registry);
+  // A ship's details (message 186's list) name its parts after the first
+  // record of each code in the part table, the file the ship market reads.
+  ShipPurchaseHooks().PartName = [](uint8_t part) {
+    const std::vector<TShipItemRecord> table = LoadShipItemFile();
+    const int i = FirstShipItemIndex(table, part);
+    return i < 0 ? std::string() : table[static_cast<size_t>(i)].Name;
+  };
   registry.AddWindowClass("TMorv_CtrlBoat", [] {
     auto* w = new TMorv_CtrlBoat();
     w->SetVisible(true);
