@@ -1,5 +1,7 @@
 #include "foundation/util/ktime.h"
 
+#include <cmath>
+
 #include "foundation/util/civil_date.h"
 #include "platform/clock.h"
 
@@ -38,5 +40,8 @@ void KTime::BeginInterval(int32_t seconds) {
 }
 
 bool KTime::IntervalExpired() const {
-  return (LocalDays() - FStartDate) * 86400.0 > FLengthSeconds;
+  // Whole milliseconds: a day count's fraction carries rounding error, so
+  // exactly the length would otherwise count as more.
+  const long long elapsedMs = std::llround((LocalDays() - FStartDate) * 86400000.0);
+  return elapsedMs > static_cast<long long>(FLengthSeconds) * 1000;
 }
