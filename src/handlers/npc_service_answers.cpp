@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/economy/mall_store_form.h"
 #include "features/events/wcg_forms.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -27,6 +28,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "FillChoiceListByPrompt") {
     FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
+  if (ask.Window == "THobb_store") {
+    OpenMall();
     return true;
   }
   if (ask.Window == "Tzuvy_FaceOffForm") {

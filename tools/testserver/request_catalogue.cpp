@@ -656,6 +656,8 @@ const TRequestRow kRows[] = {
     {193, 7, "challenge-answer", "=2 i32:value u8:answer"},
     {193, 6, "exchange-list", "=1"},
     {193, 6, "mall-catalogue", "=2"},
+    {159, 51, "mall-order", "u16*:code-count"},
+    {49, 119, "mall-opened", ""},
     {199, 3, "guest-letter", "raw:mail"},
     {199, 4, "guest-chat", "raw:text"},
     {209, 1, "rest-battle", "u8:kind"},

@@ -1,0 +1,52 @@
+#include "features/economy/mall_messages.h"
+
+#include "features/economy/mall_catalogue.h"
+#include "features/economy/mall_store_form.h"
+#include "features/economy/ticker_important_mes.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+
+namespace {
+
+constexpr uint8_t kMallFamily172 = 172, kTickerFamily188 = 188;
+constexpr uint8_t kSubFeaturedGoods = 52;
+constexpr uint8_t kSubImportantMessage = 66;
+
+}  // namespace
+
+void HandleFeaturedMallItems(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  // Read whole before any is kept: a short body changes nothing.
+  std::array<uint16_t, 3> codes{};
+  for (uint16_t& code : codes) code = body.ReadWord();
+  FeaturedMallItems = codes;
+}
+
+void HandleImportantMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  SetImportantMessage(body.ReadRest());
+}
+
+void RegisterMallAndTicker(TClientRegistry& registry) {
+  registry.AddSubRoute(kMallFamily172, kSubFeaturedGoods, kSubFeaturedGoods, &HandleFeaturedMallItems,
+                       "HandleFeaturedMallItems");
+  registry.AddSubRoute(kTickerFamily188, kSubImportantMessage, kSubImportantMessage,
+                       &HandleImportantMessage, "HandleImportantMessage");
+  registry.AddWindowClass("THobb_store", [] {
+    auto* w = new THobb_store();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("Tquov_ImportantMes", [] {
+    auto* w = new Tquov_ImportantMes(0);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddGameStageStart(BuildImportantMes);
+  registry.AddGameStageEnd(FreeImportantMes);
+  // The mall shows the role of this stage; the next login makes it anew.
+  registry.AddGameStageEnd([] {
+    FreeMallStore();
+    FeaturedMallItems = {};
+  });
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The item mall's and the important-message ticker's messages and windows,
+// registered with the economy area.
+class Tqel_StageCtrl;
+class TClientRegistry;
+class TNetMsgReader;
+
+// 172/52: the three featured goods (u16 each after the sub-code).
+void HandleFeaturedMallItems(Tqel_StageCtrl&, int, TNetMsgReader& body);
+// 188/66: a new important message, the whole rest of the body.
+void HandleImportantMessage(Tqel_StageCtrl&, int, TNetMsgReader& body);
+
+void RegisterMallAndTicker(TClientRegistry& registry);
