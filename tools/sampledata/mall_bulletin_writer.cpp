@@ -1,6 +1,5 @@
 #include "sampledata/mall_bulletin_writer.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/codepage.h"
@@ -27,8 +26,8 @@ std::string SampleMallBulletinText() {
 }
 
 void WriteMallBulletin(const std::string& base) {
-  std::filesystem::create_directories(base + "dat");
-  if (!plat::WriteWholeFile(base + "dat/HobbBulletin.dat", SampleMallBulletinText()))
+  // Into the data folder the tables use, whatever its spelling.
+  if (!plat::WriteWholeFile(base + "Dat/HobbBulletin.dat", SampleMallBulletinText()))
     throw std::runtime_error("cannot write HobbBulletin.dat");
 }
 

@@ -2,7 +2,9 @@
 // wells of the goods, the shopping list and the featured goods, the
 // bulletin backdrop and its bars, the side panel, the shopkeeper, the five
 // tabs, the buy, clear and arrow buttons. The close button and the thumb
-// are the shared ones ("cls002", "scr003").
+// are the shared ones ("cls002", "scr003"). Beside them the zodiac
+// draw's band, lucky ball and twelve sign pictures and the sign window's
+// OK and cancel buttons.
 #include <string>
 
 #include "sampledata/mall_bulletin_writer.h"
@@ -47,6 +49,22 @@ std::vector<UiPicture> MallPictures() {
   out.push_back(ButtonPicture("HobbB009D", 20, 18, face, ButtonMark::Bar));
   out.push_back(ButtonPicture("HobbB010L", 20, 18, face, ButtonMark::ArrowLeft));
   out.push_back(ButtonPicture("HobbB010R", 20, 18, face, ButtonMark::ArrowRight));
+
+  UiPicture band = PanelPicture("Band", 800, 101, Rgb565(150, 30, 30));
+  DrawCaption(band, 20, 30, "元宵生肖猜猜乐", Rgb565(255, 220, 80), 24);
+  out.push_back(std::move(band));
+  UiPicture luck = PanelPicture("Ball_Luc", 100, 100, Rgb565(230, 180, 40));
+  DrawCaption(luck, 26, 36, "福", Rgb565(160, 20, 20), 48);
+  out.push_back(std::move(luck));
+  out.push_back(PanelPicture("Ball_Bac", 100, 100, Rgb565(200, 150, 40)));
+  const char* signs[12] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+  for (int i = 0; i < 12; ++i) {
+    UiPicture sign = PanelPicture("Year_" + std::to_string(i + 1), 60, 60, Rgb565(250, 240, 200));
+    DrawCaption(sign, 6, 6, signs[i], Rgb565(160, 20, 20), 48);
+    out.push_back(std::move(sign));
+  }
+  out.push_back(CaptionButton("org007", 48, 20, face, "确定"));
+  out.push_back(CaptionButton("org008", 48, 20, face, "取消"));
   return out;
 }
 

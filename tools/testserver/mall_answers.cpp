@@ -1,6 +1,7 @@
 #include "testserver/mall_answers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr uint8_t kOrderCode = 159, kOrderSub = 0x33;
 constexpr uint8_t kOpenedCode = 49, kOpenedSub = 0x77;
 constexpr uint8_t kBought = 1, kWrongGoods = 8;
+constexpr uint8_t kZodiacFeature = 0xC0, kZodiacRegister = 1, kZodiacSub = 212;
 
 bool InCatalogue(uint16_t code) {
   return std::find(std::begin(kSyncSampleItems), std::end(kSyncSampleItems), code) !=
@@ -34,11 +36,24 @@ TMallMessages MallEntryMessages() {
 bool IsMallRequest(const std::string& request) {
   if (request.size() < 2) return false;
   const auto code = static_cast<uint8_t>(request[0]), sub = static_cast<uint8_t>(request[1]);
-  return (code == kOrderCode && sub == kOrderSub) || (code == kOpenedCode && sub == kOpenedSub);
+  return (code == kOrderCode && sub == kOrderSub) || (code == kOpenedCode && sub == kOpenedSub) ||
+         (code == kOpenedCode && sub == kZodiacFeature);
 }
 
 TMallMessages MallAnswer(const std::string& request) {
-  if (!IsMallRequest(request) || static_cast<uint8_t>(request[0]) != kOrderCode) return {};
+  if (!IsMallRequest(request)) return {};
+  if (static_cast<uint8_t>(request[1]) == kZodiacFeature) {
+    if (request.size() != 4 || request[2] != kZodiacRegister) return {};
+    const auto sign = static_cast<uint8_t>(request[3]);
+    const auto zodiac = [](std::initializer_list<uint8_t> bytes) {
+      std::string body(1, static_cast<char>(kZodiacSub));
+      for (uint8_t b : bytes) body += static_cast<char>(b);
+      return std::make_pair(uint8_t{169}, body);
+    };
+    if (sign < 1 || sign > 12) return {zodiac({1, 0})};
+    return {zodiac({1, sign}), zodiac({3}), zodiac({2, sign})};
+  }
+  if (static_cast<uint8_t>(request[0]) != kOrderCode) return {};
   const std::string pairs = request.substr(2);
   bool ok = !pairs.empty() && pairs.size() % 4 == 0;
   for (size_t at = 0; ok && at < pairs.size(); at += 4) {

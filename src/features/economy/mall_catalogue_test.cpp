@@ -10,7 +10,7 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 
-namespace {
+namespace mall_tests {
 
 std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
 
@@ -149,4 +149,4 @@ TEST(MallCart, OrderPairsFollowFirstAppearanceAndRemovalKeepsTotals) {
   EXPECT_EQ(cart.TotalWeight, 0);
 }
 
-}  // namespace
+}  // namespace mall_tests

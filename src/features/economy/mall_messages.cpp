@@ -3,6 +3,7 @@
 #include "features/economy/mall_catalogue.h"
 #include "features/economy/mall_store_form.h"
 #include "features/economy/ticker_important_mes.h"
+#include "features/economy/zodiac_forms.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr uint8_t kMallFamily172 = 172, kTickerFamily188 = 188;
 constexpr uint8_t kSubFeaturedGoods = 52;
 constexpr uint8_t kSubImportantMessage = 66;
+constexpr uint8_t kZodiacFamily169 = 169, kSubZodiac = 212;
+constexpr uint8_t kZodiacPrizeKind = 3;
 
 }  // namespace
 
@@ -27,7 +30,34 @@ void HandleImportantMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   SetImportantMessage(body.ReadRest());
 }
 
+void HandleZodiacDraw(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t kind = body.ReadByte();
+  // The prize mark carries nothing more.
+  const uint8_t value = kind == kZodiacPrizeKind ? 0 : body.ReadByte();
+  HandleZodiacMessage(kind, value);
+}
+
 void RegisterMallAndTicker(TClientRegistry& registry) {
+  registry.AddSubRoute(kZodiacFamily169, kSubZodiac, kSubZodiac, &HandleZodiacDraw,
+                       "HandleZodiacDraw");
+  registry.AddWindowClass("THobb_SelBallForm", [] {
+    auto* w = new THobb_SelBallForm();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("THobb_CloseForm", [] {
+    auto* w = new THobb_CloseForm();
+    w->SetBounds(280, 50, 300, 400);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("THobb_BallForm", [] {
+    auto* w = new THobb_BallForm();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddGameStageEnd(FreeZodiacWindows);
   registry.AddSubRoute(kMallFamily172, kSubFeaturedGoods, kSubFeaturedGoods, &HandleFeaturedMallItems,
                        "HandleFeaturedMallItems");
   registry.AddSubRoute(kTickerFamily188, kSubImportantMessage, kSubImportantMessage,

@@ -10,4 +10,8 @@ void HandleFeaturedMallItems(Tqel_StageCtrl&, int, TNetMsgReader& body);
 // 188/66: a new important message, the whole rest of the body.
 void HandleImportantMessage(Tqel_StageCtrl&, int, TNetMsgReader& body);
 
+// 169/212: the zodiac draw's registration result, drawn sign and prize.
+void HandleZodiacDraw(Tqel_StageCtrl&, int, TNetMsgReader& body);
+
+// The mall, the ticker and the zodiac draw.
 void RegisterMallAndTicker(TClientRegistry& registry);

@@ -233,13 +233,15 @@ void THobb_store::SelectTab(int32_t tab) {
   const int32_t page = tab + 5 * FTabPage;
   if (page == FCurrentPage) return;
   const int32_t previous = FCurrentPage - 5 * FTabPage;
-  FCurrentSeries = 1;
-  FGoodsPage = 0;
-  for (size_t i = 0; i < FTabs.size(); ++i) FTabs[i]->SetDown(static_cast<int32_t>(i) == tab);
+  // A tab without a page leaves everything as it was shown, the pressed
+  // tab too.
   if (page < 0 || static_cast<size_t>(page) >= FPages.size()) {
     for (size_t i = 0; i < FTabs.size(); ++i) FTabs[i]->SetDown(static_cast<int32_t>(i) == previous);
     return;
   }
+  FCurrentSeries = 1;
+  FGoodsPage = 0;
+  for (size_t i = 0; i < FTabs.size(); ++i) FTabs[i]->SetDown(static_cast<int32_t>(i) == tab);
   FCurrentPage = page;
   const bool bulletin = page == 0;
   for (size_t j = 0; j < FGoods.size(); ++j) {
