@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/economy/mall_store_form.h"
+#include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -34,6 +35,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
     OpenMall();
     return true;
   }
+  if (ask.Window == "THobb_SharkRaceMenu") {
+    EnterSharkRaceLobby();
+    return true;
+  }
   if (ask.Window == "Tzuvy_FaceOffForm") {
     OpenFaceOffForm(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)), 0);
     return true;
@@ -62,6 +67,10 @@ int64_t ServiceValue(TServiceValue v) {
       return qel_Role1 && qel_Role1->FSpouseId != 0 ? 1 : 0;
     case TServiceValue::SpecialPointsSpent:
       return qel_Role1 ? qel_Role1->SumSpecialSkillPoints() : 0;
+    case TServiceValue::HasShark:
+      return SharkRecord.SharkId() != 0 ? 1 : 0;
+    case TServiceValue::SharkSatiety:
+      return SharkRecord.Satiety();
     case TServiceValue::GuardianKept:
       for (const TGuardianGod& g : qel_GuardianGods.Slots)
         if (g.Kind != 0 && g.EnshrinedTime > 0) return 1;

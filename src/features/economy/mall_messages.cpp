@@ -1,7 +1,10 @@
 #include "features/economy/mall_messages.h"
 
+#include <utility>
+
 #include "features/economy/mall_catalogue.h"
 #include "features/economy/mall_store_form.h"
+#include "features/economy/shark_race.h"
 #include "features/economy/ticker_important_mes.h"
 #include "features/economy/zodiac_forms.h"
 #include "gui/client_registry.h"
@@ -38,7 +41,27 @@ void HandleZodiacDraw(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   HandleZodiacMessage(kind, value);
 }
 
+void HandleSharkRaceMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  // SEAM: while the race itself runs (the shark games) these wait for it.
+  SharkRaceLobby().HandleMessage(sub, body.ReadRest());
+}
+
 void RegisterMallAndTicker(TClientRegistry& registry) {
+  // The race lobby's and table's sub-codes; 28 and 31..33 are the race's.
+  for (const auto& [first, last] : {std::pair<uint8_t, uint8_t>{23, 27}, {29, 30}, {34, 35}})
+    registry.AddSubRoute(kMallFamily172, first, last, &HandleSharkRaceMessage, "HandleSharkRaceMessage");
+  registry.AddWindowClass("THobb_SharkRaceMenu", [] {
+    auto* w = new THobb_SharkRaceMenu();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("THobb_SmallMenu", [] {
+    auto* w = new THobb_SmallMenu(nullptr);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddGameStageEnd(FreeSharkRace);
   registry.AddSubRoute(kZodiacFamily169, kSubZodiac, kSubZodiac, &HandleZodiacDraw,
                        "HandleZodiacDraw");
   registry.AddWindowClass("THobb_SelBallForm", [] {
