@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/util/frame_clock.h"
+#include "features/economy/mall_widgets.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/kits/hobb_select_form.h"
 #include "gui/qel_back_surface.h"
@@ -65,17 +66,6 @@ int32_t OwnRoleId() {
   return own ? own->FRoleID : 0;
 }
 
-Tqel_Button* SharkButton(Tqel_Form* owner, int32_t x, int32_t y, int32_t w, int32_t h,
-                         const char* picture, TNotifyEvent onPress) {
-  auto* b = new Tqel_Button(owner);
-  b->SetBounds(x, y, w, h);
-  b->Picture = UiPicIndex(picture);
-  b->Visible = true;
-  b->Enabled = true;
-  b->OnPress = std::move(onPress);
-  return b;
-}
-
 void DrawSharkText(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text) {
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawText(x, y, 0, colour, back, 200, 20, text, *qel_BackSurface, back == 0);
@@ -128,10 +118,10 @@ THobb_SharkRaceMenu::THobb_SharkRaceMenu() {
   FBackground = UiPicIndex("ash005");
   FOkPic = UiPicIndex("amuse04");
   FOkLitPic = UiPicIndex("amuse05");
-  FCloseButton = SharkButton(this, 470, 13, 16, 16, "cls002", [this] { Leave(); });
+  FCloseButton = PlaceKitButton(this, 470, 13, 16, 16, "cls002", [this] { Leave(); });
   FCloseButton->ClickTag = 9;
-  FOkButton = SharkButton(this, 192, 340, 48, 20, "amuse04", [this] { OkClick(); });
-  FLeaveButton = SharkButton(this, 260, 340, 48, 20, "amuse06", [this] { Leave(); });
+  FOkButton = PlaceKitButton(this, 192, 340, 48, 20, "amuse04", [this] { OkClick(); });
+  FLeaveButton = PlaceKitButton(this, 260, 340, 48, 20, "amuse06", [this] { Leave(); });
   ResetCells();
 }
 
@@ -404,10 +394,10 @@ THobb_SmallMenu::THobb_SmallMenu(THobb_SharkRaceMenu* lobby) : FLobby(lobby) {
                 UiPicIndex(simplified ? "amuse10" : "amuse08")};
   FPlayerPics = {UiPicIndex(simplified ? "HobbCk1s" : "HobbCk1"),
                  UiPicIndex(simplified ? "HobbCk2s" : "HobbCk2")};
-  FCloseButton = SharkButton(this, 265, 13, 16, 16, "cls002", [this] { Close(); });
+  FCloseButton = PlaceKitButton(this, 265, 13, 16, 16, "cls002", [this] { Close(); });
   FCloseButton->ClickTag = 9;
-  FActionButton = SharkButton(this, 92, 340, 48, 20, "", [this] { ButtonClick(); });
-  FLeaveButton = SharkButton(this, 160, 340, 48, 20, "amuse06", [this] { Close(); });
+  FActionButton = PlaceKitButton(this, 92, 340, 48, 20, "", [this] { ButtonClick(); });
+  FLeaveButton = PlaceKitButton(this, 160, 340, 48, 20, "amuse06", [this] { Close(); });
 }
 
 THobb_SmallMenu::~THobb_SmallMenu() {

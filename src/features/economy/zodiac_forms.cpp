@@ -3,6 +3,7 @@
 #include "app/shell/game_set.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
+#include "features/economy/mall_widgets.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/kits/kit_hobb_scroll.h"
 #include "gui/qel_back_surface.h"
@@ -42,17 +43,6 @@ bool BallPicturesOn() { return qel_GameSet && qel_GameSet->Option(kBallOption) !
 void FreeBallWeather() {
   delete qel_BallWeather;
   qel_BallWeather = nullptr;
-}
-
-Tqel_Button* ZodiacButton(Tqel_Form* owner, int32_t x, int32_t y, int32_t w, int32_t h,
-                          const char* picture, TNotifyEvent onPress) {
-  auto* b = new Tqel_Button(owner);
-  b->SetBounds(x, y, w, h);
-  b->Picture = UiPicIndex(picture);
-  b->Visible = true;
-  b->Enabled = true;
-  b->OnPress = std::move(onPress);
-  return b;
 }
 
 // Leaves the window manager at the end of the frame: the close starts in
@@ -101,10 +91,10 @@ THobb_SelBallForm::THobb_SelBallForm() {
   TopInset = 0;
   Visible = false;
   FBackground = UiPicIndex("ash004");
-  FCloseButton = ZodiacButton(this, 276, 6, 16, 16, "cls002", [this] { StartClose(); });
+  FCloseButton = PlaceKitButton(this, 276, 6, 16, 16, "cls002", [this] { StartClose(); });
   FCloseButton->ClickTag = 9;
-  FOkButton = ZodiacButton(this, 97, 350, 48, 20, "org007", [this] { Choose(); });
-  FCancelButton = ZodiacButton(this, 155, 350, 48, 20, "org008", [this] { StartClose(); });
+  FOkButton = PlaceKitButton(this, 97, 350, 48, 20, "org007", [this] { Choose(); });
+  FCancelButton = PlaceKitButton(this, 155, 350, 48, 20, "org008", [this] { StartClose(); });
   FScroll = new THobb_Scroll2(this, 1);
   FScroll->Layout(260, 70, 10, 265);
   OnClose = &FreeSelBallForm;
