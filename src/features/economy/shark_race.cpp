@@ -168,9 +168,16 @@ void THobb_SharkRaceMenu::ShowList(const std::string& body) {
   const size_t taken = std::min<size_t>({count, kTables, (body.size() - std::min<size_t>(body.size(), 2)) /
                                                              TSharkRaceTable::kSize});
   for (size_t i = 0; i < taken; ++i) FTables[i] = TSharkRaceTable::Read(body, 2 + i * TSharkRaceTable::kSize);
-  FTableCount = static_cast<int32_t>(taken);
+  CountTables();
   for (const TSharkRaceTable& t : FTables)
     if (t.Number != 0) ShowRow(t);
+}
+
+// The count is of the tables somebody holds, so that updates can never
+// take it past the five records.
+void THobb_SharkRaceMenu::CountTables() {
+  FTableCount = static_cast<int32_t>(
+      std::count_if(FTables.begin(), FTables.end(), [](const TSharkRaceTable& t) { return t.Owner != 0; }));
 }
 
 void THobb_SharkRaceMenu::UpdateTable(const TSharkRaceTable& table) {
@@ -179,18 +186,13 @@ void THobb_SharkRaceMenu::UpdateTable(const TSharkRaceTable& table) {
     return t.Owner != 0 && t.Number == table.Number;
   });
   if (found != FTables.end()) {
-    *found = table;
-    if (table.Owner == 0) {
-      *found = {};
-      --FTableCount;
-    }
-  } else {
+    *found = table.Owner == 0 ? TSharkRaceTable{} : table;
+  } else if (table.Owner != 0) {
+    // A table nobody holds is no record to keep.
     auto free = std::find_if(FTables.begin(), FTables.end(), [](const TSharkRaceTable& t) { return t.Owner == 0; });
-    if (free != FTables.end()) {
-      *free = table;
-      ++FTableCount;
-    }
+    if (free != FTables.end()) *free = table;
   }
+  CountTables();
   ShowRow(table);
 }
 

@@ -90,6 +90,7 @@ class THobb_SharkRaceMenu : public Tqel_Form {
 
  private:
   void ResetCells();
+  void CountTables();
   void ShowRow(const TSharkRaceTable& table);
   void AskPlayers();
   void AskCurrency();
