@@ -20,7 +20,6 @@ std::vector<UiPicture> MallPictures() {
   DrawCaption(back, 330, 30, "商城", ink, 24);
   FillRect(back, 22, 112, 240, 250, Rgb565(40, 36, 60));   // the role's lines
   FillRect(back, 22, 350, 240, 20, Rgb565(30, 26, 44));    // the total
-  DrawCaption(back, 30, 396, "购物清单", ink, 12);
   FillWells(back, 28, 417, 5, 4, kMallWellColour);
   FillRect(back, 305, 110, 460, 30, Rgb565(60, 56, 90));   // the series row
   for (int j = 0; j < 10; ++j)
