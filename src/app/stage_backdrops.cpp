@@ -19,6 +19,7 @@
 #include "app/stage_special_options.h"
 #include "app/stage_talker_lists.h"
 #include "app/stage_sys_menu.h"
+#include "gui/client_registry.h"
 #include "platform/fs.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
@@ -105,4 +106,7 @@ void Tqel_StageCtrl::BuildGameStage() {
   // load is kept, not read back over from disk.
   if (qel_GameSet && FOwnRoleId != 0 && qel_GameSet->FLoadedRoleId != FOwnRoleId)
     qel_GameSet->Load(OptionBlockPath(FOwnRoleId), FOwnRoleId);
+  // Last, so that an area's window that fails to build leaves the stage's
+  // own windows whole.
+  for (const auto& build : ClientRegistry().GameStageStarts()) build();
 }

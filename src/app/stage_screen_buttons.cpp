@@ -101,8 +101,7 @@ void LoadScreenButtonPositions(int32_t roleId) {
 }
 
 void MoneyButtonClick(int32_t tag) {
-  // SEAM: the item mall window opens through its owner once the mall is
-  // built; until then the ask is logged and kept.
+  // The mall's owner opens it, or asks for its catalogue first.
   if (tag == kItemMallTag) npcsvc::OpenWindow("THobb_store");
 }
 

@@ -79,10 +79,12 @@ TEST_F(ScreenButtonsTest, TheFirstButtonOpensTheItemMallAndTheSecondNothing) {
   b[1]->MouseDown(TShiftState{}, 720, 10);
   b[1]->MouseUp(TShiftState{}, 720, 10);
   EXPECT_TRUE(NpcServiceWorld().Unbuilt.empty());
+  Sent();
   b[0]->MouseDown(TShiftState{}, 670, 10);
   b[0]->MouseUp(TShiftState{}, 670, 10);
-  ASSERT_EQ(NpcServiceWorld().Unbuilt.size(), 1u);
-  EXPECT_EQ(NpcServiceWorld().Unbuilt[0].Window, "THobb_store");
+  EXPECT_TRUE(NpcServiceWorld().Unbuilt.empty());
+  // Without its catalogue the mall asks the server for it first.
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(193).u8(6).u8(2).s});
   // A click is no drag: the file keeps the defaults.
   EXPECT_EQ(File(), Bytes().u32(660).u32(5).u32(710).u32(5).s);
 }

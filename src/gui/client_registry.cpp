@@ -60,6 +60,10 @@ void TClientRegistry::AddGameStageEnd(std::function<void()> free) {
   FGameStageEnds.push_back(std::move(free));
 }
 
+void TClientRegistry::AddGameStageStart(std::function<void()> build) {
+  FGameStageStarts.push_back(std::move(build));
+}
+
 void TClientRegistry::AddDisplayStart(std::function<void()> start) {
   FDisplayStarts.push_back(std::move(start));
 }

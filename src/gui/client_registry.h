@@ -77,6 +77,9 @@ class TClientRegistry {
   // own (from a message, not from the stage's build) and that must not
   // outlive the stage: the next login starts without them.
   void AddGameStageEnd(std::function<void()> free);
+  // Called when the game stage has built its own windows, for the windows
+  // an area makes with them (the important-message ticker).
+  void AddGameStageStart(std::function<void()> build);
   // Called once when the main window's display is first made, for the
   // objects an area creates with the display (the martial-arts manager).
   void AddDisplayStart(std::function<void()> start);
@@ -87,6 +90,7 @@ class TClientRegistry {
   const std::vector<TWindowClassEntry>& WindowClasses() const { return FWindows; }
   const TInputAreas& InputAreas() const { return FInput; }
   const std::vector<std::function<void()>>& GameStageEnds() const { return FGameStageEnds; }
+  const std::vector<std::function<void()>>& GameStageStarts() const { return FGameStageStarts; }
   const std::vector<std::function<void()>>& DisplayStarts() const { return FDisplayStarts; }
 
   // Every code or sub-code byte claimed by two routes, every code that has
@@ -103,6 +107,7 @@ class TClientRegistry {
   std::vector<TWindowClassEntry> FWindows;
   TInputAreas FInput;
   std::vector<std::function<void()>> FGameStageEnds;
+  std::vector<std::function<void()>> FGameStageStarts;
   std::vector<std::function<void()>> FDisplayStarts;
   std::vector<std::string> FInputConflicts;
   // Which area installed each input, for the conflict report.

@@ -167,7 +167,7 @@ void MonsterSeen(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void MallPurchase(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  // SEAM: the mall window hooks its own reaction to the result here.
+  // The mall closed when it sent the order; the result is only a notice.
   TableNotice(body.ReadByte(),
               {"购买成功", "剩余点数不足,或商品已售完", "该物品已超过单日购买上限", "尚未开放",
                "商城购买人数太拥挤了，请等待", "点数不足", "购买失败", "物品信息有误"},

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "features/economy/zodiac_forms.h"
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
@@ -26,6 +28,11 @@ class TClientEffectHost : public TEffectHost {
   }
 
   void NewStore(uint32_t token, int32_t) override { NewNpcStoreRecord(token); }
+
+  void Open(const std::string& name, const std::vector<int64_t>& values) override {
+    if (name == "THobb_SelBallForm") return OpenZodiacSignWindow();
+    TEffectHost::Open(name, values);
+  }
 
  private:
   static void ShowList(const TEffectChoiceList& list, void (*choose)(TMorv_Form&, int32_t)) {

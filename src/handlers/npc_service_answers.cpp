@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "features/economy/mall_store_form.h"
+#include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -27,6 +29,14 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "FillChoiceListByPrompt") {
     FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
+  if (ask.Window == "THobb_store") {
+    OpenMall();
+    return true;
+  }
+  if (ask.Window == "THobb_SharkRaceMenu") {
+    EnterSharkRaceLobby();
     return true;
   }
   if (ask.Window == "Tzuvy_FaceOffForm") {
@@ -57,6 +67,10 @@ int64_t ServiceValue(TServiceValue v) {
       return qel_Role1 && qel_Role1->FSpouseId != 0 ? 1 : 0;
     case TServiceValue::SpecialPointsSpent:
       return qel_Role1 ? qel_Role1->SumSpecialSkillPoints() : 0;
+    case TServiceValue::HasShark:
+      return SharkRecord.SharkId() != 0 ? 1 : 0;
+    case TServiceValue::SharkSatiety:
+      return SharkRecord.Satiety();
     case TServiceValue::GuardianKept:
       for (const TGuardianGod& g : qel_GuardianGods.Slots)
         if (g.Kind != 0 && g.EnshrinedTime > 0) return 1;

@@ -7,6 +7,7 @@
 #include "app/stage_ctrl.h"
 #include "battle/zarn_fight.h"
 #include "features/crafting/code193_requests.h"
+#include "features/economy/mall_store_form.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/files/effect_table.h"
 #include "foundation/files/program_logs.h"
@@ -412,13 +413,14 @@ void HandleSyncListNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     WriteErrorLogLine("message 93/9/" + std::to_string(sub) + " without an own role");
     return;
   }
-  // SEAM: the mall window opens here once it exists.
   if (sub == kSyncExchangeList) {
     sync->DecodeExchangeList(rest);
     // The player asked for the list with the panel's command: it shows now.
     if (sync->ExchangeListReceived) ShowCoinExchangeList();
-  } else if (sub == kSyncMallCatalogue)
+  } else if (sub == kSyncMallCatalogue && !rest.empty()) {
     sync->DecodeMallCatalogue(rest);
+    OpenMallWithCatalogue();
+  }
 }
 
 void RegisterSimpleNotice(TClientRegistry& registry) {

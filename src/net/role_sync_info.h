@@ -16,7 +16,10 @@ struct ExchangeEntry {
 
 struct MallItem {
   uint16_t ItemNo = 0;  // 0: an empty place
-  uint16_t Price = 0;   // the price entry the mall reads with the item
+  uint16_t Price = 0;   // game points for one unit
+  // 1: only one line of this code may be in a shopping list. The catalogue
+  // message carries no such value, so it stays 0 as read.
+  uint8_t Limited = 0;
 };
 
 struct THobb_Series {
@@ -30,9 +33,11 @@ struct THobb_Bracket {
   std::vector<THobb_Series> Series;
 };
 
-// SEAM: a bulletin of the mall; its fields come with the mall window.
+// One entry of the mall bulletin: a title of at most 60 bytes and its body
+// lines of at most 38 bytes each (GBK).
 struct THobb_Bulletin {
-  std::string Text;
+  std::string Title;
+  std::vector<std::string> Body;
 };
 
 constexpr size_t kMallNameMax = 30;

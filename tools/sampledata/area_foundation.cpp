@@ -2,6 +2,7 @@
 #include "sampledata/area_writers.h"
 #include "sampledata/effect_file_writer.h"
 #include "sampledata/item_files.h"
+#include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
@@ -21,6 +22,7 @@ void WriteFoundationArea(const std::string& base) {
   WriteDirtyWords(base);
   WriteDayLoginAndTravelFiles(base);
   WriteTipFile(base);
+  WriteMallBulletin(base);
 }
 
 }  // namespace sampledata

@@ -10,6 +10,7 @@
 #include "testserver/wear_script.h"
 #include "testserver/burst.h"
 #include "testserver/lanterns.h"
+#include "testserver/mall_answers.h"
 #include "testserver/families.h"
 #include "testserver/sect_lists.h"
 #include "testserver/item_answers.h"
@@ -385,6 +386,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   }
   if (Lanterns)
     for (const std::string& body : TownLanternBodies()) SendToClient(184, body);
+  if (Mall)
+    for (const auto& [code, body] : MallEntryMessages()) SendToClient(code, body);
   if (SectLists) SendToClient(191, PardonListBody());
   if (Families) SendFamilies();
   if (SectHome) {

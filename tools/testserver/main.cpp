@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
     // A marked townsman and one in costume.
     server.ManOverlays = true;
     server.Lanterns = true;
+    server.Mall = true;
     // The demo's own role leads a team of two townsmen.
     server.Team = true;
     if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);

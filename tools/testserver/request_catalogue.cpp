@@ -90,6 +90,9 @@ const TRequestRow kRows[] = {
     // crystals, skills and the ancient weapon's attribute.
     {49, 29, "resistance-minus", "u8:resistance"},
     {49, 62, "virtual-exchange", "u16:item"},
+    {49, 119, "mall-opened", ""},
+    {49, 192, "zodiac-sign", "=1 u8:sign"},
+    {49, 192, "zodiac-draw", "=2"},
     {49, 69, "poke-grand-prize", "u16:item"},
     {49, 72, "island-voyage", "u8:island"},
     {49, 93, "eliminate-items", "u16:item u16:count"},
@@ -575,6 +578,7 @@ const TRequestRow kRows[] = {
     {159, 54, "class-item", "u16:item u16:value u8:grade"},
     {159, 57, "repair", "u16:item u16:value u8:grade u8:kind"},
     {159, 58, "light-remove", "=3 u16:effect"},
+    {159, 51, "mall-order", "u16*:code-count"},
     {159, A, "mall-and-games", "raw:payload"},
     {160, 1, "prospect", "u16:tool u16:second u8:slot u16:resource"},
     {160, 2, "radar", "u16:target u8:search"},

@@ -59,7 +59,7 @@ std::string SampleMallCatalogueBody() {
   TNetCommon_Write w;
   w.WriteByte(9);
   w.WriteByte(kSyncMallCatalogue);
-  w.WriteByte(2);
+  w.WriteByte(3);
   w.WriteString(plat::Utf8ToGbk("兵器"));
   w.WriteWord(2);
   w.WriteString(plat::Utf8ToGbk("刀剑"));
@@ -79,6 +79,15 @@ std::string SampleMallCatalogueBody() {
   for (size_t i = 3; i < 6; ++i) {
     w.WriteWord(codes[i]);
     w.WriteWord(static_cast<int32_t>(100 * i));
+  }
+  // Gifts cost no points: a new role, which has none, can fill a list.
+  w.WriteString(plat::Utf8ToGbk("赠品"));
+  w.WriteWord(1);
+  w.WriteString(plat::Utf8ToGbk("新手礼"));
+  w.WriteWord(2);
+  for (size_t i = 3; i < 5; ++i) {
+    w.WriteWord(codes[i]);
+    w.WriteWord(0);
   }
   return w.GetData();
 }

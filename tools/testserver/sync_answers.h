@@ -29,7 +29,8 @@ inline constexpr TSampleGod kSampleGods[2] = {{1, 3, 40, 2, 0.0}, {5, 10, 80, 9,
 std::string SampleGuardianGodsBody();
 
 // Message 93 bodies: category 9, sub-code 1 with the sample exchange list, or
-// sub-code 2 with two brackets of series and items. Empty for any other request.
+// sub-code 2 with three brackets of series and items (the third, gifts,
+// at no price). Empty for any other request.
 std::string SyncAnswer(const std::string& request);
 std::string SampleExchangeListBody();
 std::string SampleMallCatalogueBody();

@@ -71,7 +71,7 @@ TEST_F(SyncLoopback, ExchangeListAndMallCatalogueArriveAndDecode) {
   TRole_SyncInfo::BuildMallCatalogueRequest(request);
   RoundTrip(request, sync);
   EXPECT_EQ(sync.MallCatalogueReceived, 1);
-  ASSERT_EQ(MallBrackets.size(), 2u);
+  ASSERT_EQ(MallBrackets.size(), 3u);
   EXPECT_EQ(MallBrackets[0].Series.size(), 2u);
   EXPECT_EQ(MallBrackets[1].Series[0].Items.size(), 3u);
   EXPECT_EQ(server.Requests().back().code, 193);

@@ -42,6 +42,7 @@
 #include "testserver/stage_results.h"
 #include "testserver/weapon_answers.h"
 #include "testserver/work_answers.h"
+#include "testserver/mall_answers.h"
 #include "scene/work/work_spot_table.h"
 
 namespace testserver {
@@ -413,6 +414,10 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (IsOrgRequest(r.body)) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
+    return;
+  }
+  if (IsMallRequest(r.body)) {
+    for (const auto& [code, body] : MallAnswer(r.body)) SendToClient(code, body);
     return;
   }
   if (IsShopRequest(r.body)) {

@@ -182,6 +182,9 @@ class TestServer {
   // After an entry into the game, while Lanterns is on: three sky lanterns
   // rise round the entry point (lanterns.h).
   bool Lanterns = false;
+  // After an entry into the game, while Mall is on: the mall's featured
+  // goods and an important message for the ticker (mall_answers.h).
+  bool Mall = false;
   // After an entry into the game, while SectLists is on: the sect's pardon
   // list (sect_lists.h).
   bool SectLists = false;

@@ -3,6 +3,7 @@
 // load refusal and a battle start reach the shop.
 #include <memory>
 
+#include "features/economy/mall_messages.h"
 #include "features/economy/npc_store.h"
 #include "features/economy/npc_store_form.h"
 #include "features/economy/npc_store_messages.h"
@@ -65,4 +66,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   });
   // The shop is reachable while the game stage's world lives.
   SetSceneObjectMaker("TNpcStoreShop", [] { return std::make_shared<TNpcStoreShop>(); });
+  // The item mall and the important-message ticker.
+  RegisterMallAndTicker(registry);
 }

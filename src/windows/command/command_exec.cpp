@@ -14,6 +14,7 @@
 #include "net/qel_msg_sender.h"
 #include "net/role_sync_info.h"
 #include "platform/codepage.h"
+#include "scene/effects/npc_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/panels/guide_forms.h"
@@ -346,7 +347,12 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       if (c == 8022 && qel_Role1 && qel_Role1->FSyncInfo &&
           qel_Role1->FSyncInfo->ExchangeListReceived)
         return ShowCoinExchangeList();
-      if (qel_Commute) qel_Commute->Send(std::string{char(193), char(6), char(c == 8022 ? 1 : 2)});
+      // The mall opens when its catalogue is here, else asks for it.
+      if (c == 8023) {
+        npcsvc::OpenWindow("THobb_store");
+        return;
+      }
+      if (qel_Commute) qel_Commute->Send(std::string{char(193), char(6), char(1)});
       return;
     case 8033: {
       const bool toSimplified = qel_ChineseType == 1;
