@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/social/mail_forms.h"
+#include "features/social/org_rank_form.h"
 #include "features/social/org_windows.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
@@ -620,6 +621,7 @@ void RegisterOrgRankWindows(TClientRegistry& registry) {
 }
 
 void FreeOrgRankWindows() {
+  FreeMailWindowNow(std::exchange(qel_OrgRankForm, nullptr));
   FreeMailWindowNow(std::exchange(qel_ViewOrgRankForm, nullptr));
   FreeMailWindowNow(std::exchange(qel_OrgRuleForm, nullptr));
 }

@@ -12,12 +12,14 @@
 
 #include "features/social/org_rank_form.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "windows/command/command_form.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 
@@ -311,6 +313,54 @@ TEST_F(OrgRuleWindow, TheEditorCutsLongRulesAndComesBackOnScreen) {
   e.CancelClick();
   EXPECT_FALSE(w.FChanged);
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrgRankWindows, TheRankPopUpWritesTheRankIntoTheDialog) {
+  // A player's id: the fixture's own id is a staff id, for which the
+  // organisation commands do nothing.
+  const int32_t fixtureId = qel_Role1->FRoleId;
+  qel_Role1->FRoleId = own_ = 50007;
+  AddPlayer(own_, "lead")->FOrgId = kOrg;
+  OwnSlot(1);
+  qel_CommandForm->ExecuteCommand(5009);
+  ASSERT_NE(qel_OrgRankForm, nullptr);
+  Tqel_OrgRankForm& d = *qel_OrgRankForm;
+  EXPECT_EQ(d.FMode, Tqel_OrgRankForm::kRankMode);
+  EXPECT_EQ(d.Width, 352);
+  ASSERT_NE(d.FRankButton, nullptr);
+  EXPECT_EQ(d.FOkButton->Left, 137);
+  d.FRankButton->OnPress();
+  EXPECT_EQ(qel_MenuHandler->Popup, d.FRankPop);
+  // "第四位阶" is the third row.
+  Tqel_RankPop& pop = *d.FRankPop;
+  pop.MouseDown(0, pop.Left + 20, pop.Top + 8 + 36 + 3);
+  EXPECT_EQ(pop.ClickTag, 4);
+  EXPECT_EQ(d.FValueEditor->Text, "4");
+  pop.MouseDown(0, pop.Left + 100, pop.Top + 10);
+  EXPECT_EQ(d.FValueEditor->Text, "4") << "outside the rows";
+  // A two-byte name, not online: the server is asked by name.
+  const std::string name = plat::Utf8ToGbk("甲");
+  d.FNameEditor->SetText(name);
+  Sent();
+  d.OkClick();
+  EXPECT_EQ(qel_OrgRankForm, &d) << "a rank dialog is kept";
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  // "2@#@甲4" reached the rank callback: rank 4 for the named member.
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(72).u32(0).u8(4).raw(name).s});
+  // The title layout: no rank button, a freed dialog once answered.
+  qel_CommandForm->ExecuteCommand(5012);
+  ASSERT_EQ(qel_OrgRankForm, &d);
+  EXPECT_EQ(d.FMode, Tqel_OrgRankForm::kTitleMode);
+  EXPECT_FALSE(d.FRankButton->Visible);
+  EXPECT_EQ(d.FOkButton->Left, 117);
+  d.CancelClick();
+  EXPECT_EQ(qel_OrgRankForm, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  qel_Role1->FRoleId = fixtureId;
 }
 
 }  // namespace

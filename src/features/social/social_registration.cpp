@@ -101,6 +101,7 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tquov_FriListForm>(registry, "Tquov_FriListForm");
   AddWindow<Tquov_MailListForm>(registry, "Tquov_MailListForm");
   AddWindow<Tqel_OrgRankForm>(registry, "Tqel_OrgRankForm");
+  AddWindow<Tqel_RankPop>(registry, "Tqel_RankPop");
   AddWindow<TDosk_ExpelGang>(registry, "TDosk_ExpelGang");
   AddWindow<Tzuvy_GiveFlowerForm>(registry, "Tzuvy_GiveFlowerForm");
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
