@@ -18,7 +18,8 @@ const uint16_t kOrgFace = Rgb565(150, 110, 60);
 
 void BothScripts(std::vector<UiPicture>& out, const std::string& name, int32_t w, int32_t h,
                  const char* caption) {
-  for (const char* suffix : {"", "s"}) out.push_back(CaptionButton(name + suffix, w, h, kOrgFace, caption));
+  for (const char* suffix : {"", "s"})
+    out.push_back(CaptionButton(name + suffix, w, h, kOrgFace, caption));
 }
 
 // The ranks window: the name plate, the three figures' captions, the posts
@@ -75,7 +76,8 @@ std::vector<UiPicture> OrgFlowerPictures() {
     UiPicture invite = PanelPicture(std::string("org017") + suffix, 610, 450, kOrgPaper);
     DrawCaption(invite, 250, 12, "组织邀请", kOrgInk, 16);
     out.push_back(std::move(invite));
-    UiPicture flower = PanelPicture(std::string("lvr001") + suffix, 613, 237, Rgb565(230, 170, 190));
+    UiPicture flower =
+        PanelPicture(std::string("lvr001") + suffix, 613, 237, Rgb565(230, 170, 190));
     DrawCaption(flower, 30, 24, "送花", Rgb565(120, 20, 60), 16);
     FillRect(flower, 30, 90, 540, 100, Rgb565(60, 30, 40));
     out.push_back(std::move(flower));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/social/mail_forms.h"
+#include "features/social/org_windows.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_back_surface.h"
@@ -11,6 +12,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -31,6 +33,9 @@ constexpr uint8_t kFlowerLineKind = 14;
 constexpr int kPickCursorKind = 7;
 constexpr int32_t kPhraseCell = 12;
 constexpr int32_t kPhraseLine = 18;
+// The thumbs' tracks: the phrase list's and the memo's.
+constexpr int32_t kPhraseThumbLow = 17, kPhraseThumbHigh = 67;
+constexpr int32_t kMemoThumbLow = 100, kMemoThumbHigh = 152;
 
 // The classic phrases, one line each.
 constexpr const char* kClassicPhrases[] = {
@@ -96,19 +101,23 @@ std::string FlowerTrimmed(const std::string& s) {
   return s.substr(a, e - a);
 }
 
-void FlowerNotice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
+Tqel_ScrollButton* FlowerThumb(Tqel_GrBasic* parent, int32_t x, int32_t low, int32_t high,
+                               TNotifyEvent moved, TNotifyEvent released) {
+  auto* t = new Tqel_ScrollButton(parent);
+  t->SetBounds(x, low, 10, 10);
+  t->Direction = 1;
+  t->SetMinPos(low);
+  t->SetMaxPos(high);
+  t->Picture = UiPicIndex("scr005");
+  t->OnMove = std::move(moved);
+  t->OnRelease = std::move(released);
+  t->SetEnabled(true);
+  t->SetVisible(true);
+  return t;
 }
 
-Tqel_Button* FlowerButton(Tqel_GrBasic* parent, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
-                          TNotifyEvent press) {
-  auto* b = new Tqel_Button(parent);
-  b->SetBounds(x, y, w, h);
-  b->Picture = pic;
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
+void FlowerNotice(const char* utf8) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
 // The first bytes of a phrase, cut on a character.
@@ -148,18 +157,38 @@ void Tzuvy_Memo::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 Tzuvy_ListBoxForm::Tzuvy_ListBoxForm(Tzuvy_GiveFlowerForm* owner) : FOwner(owner) {
   SetBounds(218, 241, 452, 95);
   Picture = UiPicIndex("lvr007");
-  FUpButton = FlowerButton(this, UiPicIndex("lvr008"), 433, 6, 12, 12, [this] { ScrollUp(); });
-  FDownButton = FlowerButton(this, UiPicIndex("lvr009"), 433, 77, 12, 12, [this] { ScrollDown(); });
+  FUpButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr008"), 433, 6, 12, 12,
+                        [this] { ScrollUp(); });
+  FDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr009"), 433, 77, 12, 12,
+                          [this] { ScrollDown(); });
+  FThumb = FlowerThumb(
+      this, 435, kPhraseThumbLow, kPhraseThumbHigh, [this] { ThumbMoved(); },
+      [this] { SyncThumb(); });
   SetEnabled(true);
   SetVisible(false);
 }
 
 void Tzuvy_ListBoxForm::ScrollUp() {
   if (FTopIndex > 0) --FTopIndex;
+  SyncThumb();
 }
 
 void Tzuvy_ListBoxForm::ScrollDown() {
   if (FTopIndex < static_cast<int32_t>(FItems.size()) - 3) ++FTopIndex;
+  SyncThumb();
+}
+
+// The list moves by the rows past the last three, as far as the thumb's
+// track goes.
+void Tzuvy_ListBoxForm::ThumbMoved() {
+  FTopIndex = MailTopForThumb(FThumb->Top, kPhraseThumbLow, kPhraseThumbHigh,
+                              static_cast<int32_t>(FItems.size()), 3);
+}
+
+void Tzuvy_ListBoxForm::SyncThumb() {
+  FThumb->Top = FTopIndex == 0 ? kPhraseThumbLow
+                               : MailThumbForTop(FTopIndex, kPhraseThumbLow, kPhraseThumbHigh,
+                                                 static_cast<int32_t>(FItems.size()), 3);
 }
 
 void Tzuvy_ListBoxForm::Paint() {
@@ -169,7 +198,8 @@ void Tzuvy_ListBoxForm::Paint() {
   const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
   for (int32_t i = 0; i < kShownRows && FTopIndex + i < static_cast<int32_t>(FItems.size()); ++i) {
     const int32_t x = Left + 9, y = Top + 10 + kPhraseLine * i;
-    const bool over = mx >= x && mx < x + kPhraseCell * kShownBytes && my >= y && my < y + kPhraseLine;
+    const bool over =
+        mx >= x && mx < x + kPhraseCell * kShownBytes && my >= y && my < y + kPhraseLine;
     qel_Chinese->DrawText(x, y, 0, over ? kFlowerGreen : kFlowerRed, 0, 440 * 2, kPhraseLine,
                           FlowerShownPart(FItems[static_cast<size_t>(FTopIndex + i)], kShownBytes),
                           *qel_BackSurface, true);
@@ -200,25 +230,31 @@ void Tzuvy_ListBoxForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 Tzuvy_GiveFlowerForm::Tzuvy_GiveFlowerForm() {
   SetBounds(100, 160, 613, 237);
   Picture = ScriptPicIndex("lvr001", "lvr001s");
-  FCloseButton = FlowerButton(this, UiPicIndex("cls002"), 576, 21, 16, 16, [this] { CloseClick(); });
+  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 576, 21, 16, 16,
+                           [this] { CloseClick(); });
   FHintLabel = new Tqel_Label(this);
   FHintLabel->SetPos(122, 63);
   FHintLabel->SetFontColor(kFlowerRed);
   FHintLabel->SetBackColor(0);
   FHintLabel->SetVisible(true);
-  FPhraseButton =
-      FlowerButton(this, UiPicIndex("lvr006"), 569, 60, 16, 20, [this] { PhraseButtonClick(); });
+  FPhraseButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr006"), 569, 60, 16, 20,
+                            [this] { PhraseButtonClick(); });
   FMemo = new Tzuvy_Memo(*this, this);
   FMemo->SetBounds(30, 90, 540, 100);
   FMemo->SetFontColor(kMailWhite);
   FMemo->SetVisible(true);
   FMemo->SetEnabled(true);
-  FMemoUpButton = FlowerButton(this, UiPicIndex("lvr004"), 573, 90, 13, 13, [this] { MemoUp(); });
-  FMemoDownButton = FlowerButton(this, UiPicIndex("lvr005"), 573, 162, 13, 13, [this] { MemoDown(); });
-  FPickButton = FlowerButton(this, ScriptPicIndex("lvr002", "lvr002s"), 184, 184, 90, 25,
-                             [this] { PickOnMapClick(); });
-  FTypeNameButton = FlowerButton(this, ScriptPicIndex("lvr003", "lvr003s"), 358, 184, 90, 25,
-                                 [this] { TypeNameClick(); });
+  FMemoUpButton =
+      OrgButton(new Tqel_Button(this), UiPicIndex("lvr004"), 573, 90, 13, 13, [this] { MemoUp(); });
+  FMemoDownButton = OrgButton(new Tqel_Button(this), UiPicIndex("lvr005"), 573, 162, 13, 13,
+                              [this] { MemoDown(); });
+  FMemoThumb = FlowerThumb(
+      this, 574, kMemoThumbLow, kMemoThumbHigh, [this] { MemoThumbMoved(); },
+      [this] { SyncMemoThumb(); });
+  FPickButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr002", "lvr002s"), 184, 184, 90,
+                          25, [this] { PickOnMapClick(); });
+  FTypeNameButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("lvr003", "lvr003s"), 358, 184,
+                              90, 25, [this] { TypeNameClick(); });
   SetEnabled(true);
   SetVisible(false);
 }
@@ -279,11 +315,21 @@ void Tzuvy_GiveFlowerForm::ChoosePhrase(int32_t index) {
 }
 
 void Tzuvy_GiveFlowerForm::MemoUp() {
-  if (FMemo->FirstLine > 0) --FMemo->FirstLine;
+  if (ScrollMailMemo(*FMemo, -1)) SyncMemoThumb();
 }
 
 void Tzuvy_GiveFlowerForm::MemoDown() {
-  if (FMemo->FirstLine < static_cast<int32_t>(FMemo->Lines.size()) - kMemoRows) ++FMemo->FirstLine;
+  if (ScrollMailMemo(*FMemo, 1)) SyncMemoThumb();
+}
+
+void Tzuvy_GiveFlowerForm::MemoThumbMoved() {
+  MailMemoFollowsThumb(*FMemo, *FMemoThumb);
+}
+
+void Tzuvy_GiveFlowerForm::SyncMemoThumb() {
+  if (!FMemoThumb) return;
+  FMemoThumb->Top = MailThumbForTop(FMemo->FirstLine, kMemoThumbLow, kMemoThumbHigh,
+                                    static_cast<int32_t>(FMemo->Lines.size()), kMemoRows);
 }
 
 std::string Tzuvy_GiveFlowerForm::MemoMessage() const {
@@ -311,8 +357,9 @@ void Tzuvy_GiveFlowerForm::PickOnMapClick() {
 void Tzuvy_GiveFlowerForm::TargetPicked() {
   if (FRecipientMode != kPickOnMap) return;
   FMessage.clear();
-  const auto* man = qel_MenuHandler ? dynamic_cast<const Tqel_Man*>(qel_MenuHandler->HoveredMapObject())
-                                    : nullptr;
+  const auto* man = qel_MenuHandler
+                        ? dynamic_cast<const Tqel_Man*>(qel_MenuHandler->HoveredMapObject())
+                        : nullptr;
   if (!man || man->FRoleID <= 0) return FlowerNotice("欲送花请点选玩家!");
   FMessage = MemoMessage();
   SendGift(man->FRoleID, man->GetName());
@@ -323,10 +370,11 @@ void Tzuvy_GiveFlowerForm::TypeNameClick() {
   FRecipientMode = kTypeName;
   HideBoth();
   if (!qel_ZuvyTextInputForm) return;
-  qel_ZuvyTextInputForm->AskName(plat::Utf8ToGbk("请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)"),
-                                 Tzuvy_TextInputForm::kFriendKind, [](bool ok, const std::string& name) {
-                                   if (qel_GiveFlowerForm) qel_GiveFlowerForm->NameEntered(ok, name);
-                                 });
+  qel_ZuvyTextInputForm->AskName(
+      plat::Utf8ToGbk("请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)"),
+      Tzuvy_TextInputForm::kFriendKind, [](bool ok, const std::string& name) {
+        if (qel_GiveFlowerForm) qel_GiveFlowerForm->NameEntered(ok, name);
+      });
 }
 
 void Tzuvy_GiveFlowerForm::NameEntered(bool ok, const std::string& name) {
@@ -345,8 +393,9 @@ void Tzuvy_GiveFlowerForm::SendGift(int32_t roleId, const std::string& name) {
   }
   if (qel_NoteForm) {
     const std::string own = qel_Role1 ? qel_Role1->GetName() : std::string();
-    qel_NoteForm->AddChatLine(plat::Utf8ToGbk("<情>") + own + ": " + FlowerTrimmed(name) + "," + FMessage,
-                              kFlowerLineKind, 1, -1);
+    qel_NoteForm->AddChatLine(
+        plat::Utf8ToGbk("<情>") + own + ": " + FlowerTrimmed(name) + "," + FMessage,
+        kFlowerLineKind, 1, -1);
   }
 }
 

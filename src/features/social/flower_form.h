@@ -16,6 +16,7 @@
 
 class Tqel_Button;
 class Tqel_Label;
+class Tqel_ScrollButton;
 class Tzuvy_GiveFlowerForm;
 
 // The classic phrases the phrase window lists, in order (GBK).
@@ -42,11 +43,14 @@ class Tzuvy_ListBoxForm : public Tqel_PopForm {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void ScrollUp();
   void ScrollDown();
+  void ThumbMoved();
+  void SyncThumb();
 
   std::vector<std::string> FItems;
   int32_t FTopIndex = 0;
   Tqel_Button* FUpButton = nullptr;
   Tqel_Button* FDownButton = nullptr;
+  Tqel_ScrollButton* FThumb = nullptr;
 
  private:
   Tzuvy_GiveFlowerForm* FOwner;
@@ -63,6 +67,8 @@ class Tzuvy_GiveFlowerForm : public Tqel_Form {
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  // The memo scrolled as the caret moved: the thumb follows.
+  void ChildScrolled() override { SyncMemoThumb(); }
 
   // Empties the memo, shows the hint and the window, focuses the memo.
   void Open();
@@ -70,6 +76,8 @@ class Tzuvy_GiveFlowerForm : public Tqel_Form {
   void ChoosePhrase(int32_t index);
   void MemoUp();
   void MemoDown();
+  void MemoThumbMoved();
+  void SyncMemoThumb();
   void PickOnMapClick();
   void TypeNameClick();
   // The cursor's pick: the hovered character is the recipient.
@@ -90,6 +98,7 @@ class Tzuvy_GiveFlowerForm : public Tqel_Form {
   Tzuvy_Memo* FMemo = nullptr;
   Tqel_Button* FMemoUpButton = nullptr;
   Tqel_Button* FMemoDownButton = nullptr;
+  Tqel_ScrollButton* FMemoThumb = nullptr;
   Tqel_Button* FTypeNameButton = nullptr;
   Tqel_Button* FPickButton = nullptr;
 

@@ -15,6 +15,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/chat/note_form.h"
@@ -75,6 +76,19 @@ TEST_F(FlowerWindow, AFlowerOpensTheWindowAndATypedNameGetsTheGift) {
   EXPECT_EQ(qel_MenuHandler->Focused, w.FMemo);
   Type(*w.FMemo, " a \n  b \nc");
   EXPECT_EQ(w.MemoMessage(), "a b c ");
+  // Four lines show: a fifth scrolls the memo and its thumb a line down;
+  // the buttons move both.
+  Type(*w.FMemo, "\nd\ne");
+  EXPECT_EQ(w.FMemo->FirstLine, 1);
+  EXPECT_EQ(w.FMemoThumb->Top, 152);
+  w.FMemoDownButton->OnPress();
+  EXPECT_EQ(w.FMemo->FirstLine, 1) << "the last four lines show";
+  w.FMemoUpButton->OnPress();
+  EXPECT_EQ(w.FMemo->FirstLine, 0);
+  EXPECT_EQ(w.FMemoThumb->Top, 100);
+  w.FMemoDownButton->OnPress();
+  EXPECT_EQ(w.FMemoThumb->Top, 152);
+  EXPECT_EQ(w.MemoMessage(), "a b c d e ");
   AddPlayer(5001, "Rose");
   w.FTypeNameButton->OnPress();
   qel_MenuHandler->ProcessQueues();
@@ -86,9 +100,9 @@ TEST_F(FlowerWindow, AFlowerOpensTheWindowAndATypedNameGetsTheGift) {
   ask.FEditor->SetText("Rose");
   const size_t mark = MessageMark();
   ask.FOkButton->OnPress();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{Chat(5001, "a b c "), Gift(40305, 5001)}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Chat(5001, "a b c d e "), Gift(40305, 5001)}));
   EXPECT_EQ(MessagesSince(mark),
-            std::vector<std::string>{plat::Utf8ToGbk("<情>") + "Me: Rose,a b c "});
+            std::vector<std::string>{plat::Utf8ToGbk("<情>") + "Me: Rose,a b c d e "});
   EXPECT_EQ(LastLineKind(), 14);
 }
 
@@ -136,16 +150,25 @@ TEST_F(FlowerWindow, ThePhraseButtonShowsAndHidesThePhrases) {
   w.FPhraseButton->OnPress();
   qel_MenuHandler->ProcessQueues();
   EXPECT_TRUE(list.Visible);
-  // Scrolling stops at count - 3.
+  // Scrolling stops at count - 3; the thumb follows along its 50 pixels.
   for (int i = 0; i < 60; ++i) list.ScrollDown();
   EXPECT_EQ(list.FTopIndex, 50);
+  EXPECT_EQ(list.FThumb->Top, 67);
   list.ScrollUp();
   EXPECT_EQ(list.FTopIndex, 49);
+  EXPECT_EQ(list.FThumb->Top, 17 + 49 * 50 / 50);
+  // Dragged to the middle of its track: (top - 17) x 50 / 50.
+  const TRect thumb = list.FThumb->ScreenRect();
+  list.FThumb->MouseDown(0, thumb.Left, thumb.Top);
+  list.FThumb->MouseDrag(0, thumb.Left, thumb.Top - 24);
+  list.FThumb->MouseUp(0, thumb.Left, thumb.Top - 24);
+  EXPECT_EQ(list.FThumb->Top, 42);
+  EXPECT_EQ(list.FTopIndex, 25);
   // The last phrase is longer than 52 bytes: cut in the hint, whole in the
   // memo. Row 3 shows phrase 52.
   const std::string& last = ClassicFlowerPhrases()[52];
   ASSERT_GT(last.size(), 52u);
-  for (int i = 0; i < 5; ++i) list.ScrollDown();
+  for (int i = 0; i < 30; ++i) list.ScrollDown();
   list.MouseDown(0, list.Left + 24, list.Top + 10 + 18 * 2 + 4);
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(list.Visible);

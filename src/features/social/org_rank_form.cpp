@@ -22,7 +22,8 @@ constexpr uint16_t kRowHoverColour = 0x07E0;
 constexpr int32_t kNameBytes = 16;
 constexpr int32_t kTitleBytes = 10;
 constexpr int32_t kRankBytes = 1;
-constexpr const char* kRankRows[Tqel_RankPop::kRows] = {"第二位阶", "第三位阶", "第四位阶", "第五位阶"};
+constexpr const char* kRankRows[Tqel_RankPop::kRows] = {"第二位阶", "第三位阶", "第四位阶",
+                                                        "第五位阶"};
 
 Tqel_Editor* RankField(Tqel_Form* parent, int32_t x, int32_t w) {
   auto* e = new Tqel_Editor(parent);
@@ -94,13 +95,15 @@ void Tqel_RankPop::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 Tqel_OrgRankForm::Tqel_OrgRankForm() {
   FOkButton = RankDialogButton(this, ScriptPicIndex("org007", "org007s"), [this] { OkClick(); });
-  FCancelButton = RankDialogButton(this, ScriptPicIndex("org008", "org008s"), [this] { CancelClick(); });
+  FCancelButton =
+      RankDialogButton(this, ScriptPicIndex("org008", "org008s"), [this] { CancelClick(); });
   FNameEditor = RankField(this, 39, 147);
   FNameEditor->SetMaxLength(kNameBytes);
   FValueEditor = RankField(this, 226, 87);
   FValueEditor->SetText("5");
   FNameEditor->OnEnter = [this](uint16_t, TShiftState) {
-    if (qel_MenuHandler && qel_MenuHandler->Focused == FNameEditor) qel_MenuHandler->SetFocus(FValueEditor);
+    if (qel_MenuHandler && qel_MenuHandler->Focused == FNameEditor)
+      qel_MenuHandler->SetFocus(FValueEditor);
   };
   FRankPop = new Tqel_RankPop();
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FRankPop);
@@ -160,7 +163,8 @@ void Tqel_OrgRankForm::RankButtonClick() {
 void Tqel_OrgRankForm::OkClick() {
   if (!FAnswer) return;
   const std::string name = RankTrim(FNameEditor->Text);
-  const std::string text = std::to_string(name.size()) + "@#@" + name + RankTrim(FValueEditor->Text);
+  const std::string text =
+      std::to_string(name.size()) + "@#@" + name + RankTrim(FValueEditor->Text);
   // The answer may ask again: the callback is taken out first.
   TAnswer answer = std::move(FAnswer);
   FAnswer = nullptr;

@@ -92,7 +92,7 @@ Tqel_FixedLabel* RankLabel(Tqel_Form* parent, int32_t x, int32_t y, int32_t w, u
 }
 
 Tqel_ModalButton* RankModalButton(Tqel_Form* parent, int32_t pic, int32_t x, int32_t y, int32_t w,
-                                 int32_t h, TNotifyEvent press) {
+                                  int32_t h, TNotifyEvent press) {
   return static_cast<Tqel_ModalButton*>(
       OrgButton(new Tqel_ModalButton(parent), pic, x, y, w, h, std::move(press)));
 }
@@ -129,7 +129,7 @@ constexpr struct {
   int32_t X, Y;
 } kMemberPlaces[Tqel_ViewOrgRankForm::kPosts] = {
     {266, 128}, {194, 198}, {346, 198}, {194, 268}, {346, 268}, {194, 294}, {346, 294}, {42, 366},
-    {194, 366}, {346, 366}, {498, 366}, {42, 392}, {194, 392}, {346, 392}, {498, 392}};
+    {194, 366}, {346, 366}, {498, 366}, {42, 392},  {194, 392}, {346, 392}, {498, 392}};
 constexpr int kRankFirstLabel[] = {0, 0, 1, 3, 7, 15};  // by rank 1..4, index 5 the end
 
 }  // namespace
@@ -140,11 +140,11 @@ Tqel_ViewOrgRankForm::Tqel_ViewOrgRankForm() {
   UseFrameSet2();
   Picture = ScriptPicIndex("org004", "org004s");
   FViewRulesButton = RankModalButton(this, ScriptPicIndex("org005", "org005s"), 183, 426, 148, 28,
-                                    [this] { ViewRulesClick(); });
+                                     [this] { ViewRulesClick(); });
   FModifyRanksButton = RankModalButton(this, ScriptPicIndex("org006", "org006s"), 353, 426, 148, 28,
-                                      [this] { ModifyRanksClick(); });
-  FCloseButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16, [this] { CloseClick(); });
+                                       [this] { ModifyRanksClick(); });
+  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
+                           [this] { CloseClick(); });
   FNameLabel = RankLabel(this, 266, 40, 144, kMailWhite);
   for (size_t i = 0; i < FFigureLabels.size(); ++i)
     FFigureLabels[i] = RankLabel(this, 266, 63 + 17 * static_cast<int32_t>(i), 144, kRankDark);
@@ -232,7 +232,8 @@ void Tqel_ViewOrgRankForm::Paint() {
   if (FBeastFlag) {
     OrgText(Left + 481, Top + 124, kRankGreen, 200, RankGbk("圣兽每单位喂养金额"));
     const std::string amount = std::to_string(qel_HolyFeedPerUnit);
-    OrgText(Left + 623 - 8 * static_cast<int32_t>(amount.size()), Top + 140, kRankGreen, 200, amount);
+    OrgText(Left + 623 - 8 * static_cast<int32_t>(amount.size()), Top + 140, kRankGreen, 200,
+            amount);
     OrgText(Left + 629, Top + 140, kRankGreen, 40, RankGbk("两"));
   }
   AssignMembers();
@@ -278,18 +279,19 @@ Tqel_OrgRuleForm::Tqel_OrgRuleForm() {
   UseFrameSet2();
   Picture = ScriptPicIndex("org001", "org001s");
   FViewRanksButton = RankModalButton(this, ScriptPicIndex("org002", "org002s"), 183, 426, 148, 28,
-                                    [this] { ViewRanksClick(); });
-  FModifyButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("org003", "org003s"), 353, 426, 148,
-                            28, [this] { ModifyClick(); });
-  FCloseButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16, [this] { CloseClick(); });
+                                     [this] { ViewRanksClick(); });
+  FModifyButton = OrgButton(new Tqel_Button(this), ScriptPicIndex("org003", "org003s"), 353, 426,
+                            148, 28, [this] { ModifyClick(); });
+  FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 640, 28, 16, 16,
+                           [this] { CloseClick(); });
   FPreviousButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr201"), 236, 390, 36, 20,
                               [this] { PreviousPage(); });
-  FNextButton =
-      OrgButton(new Tqel_Button(this), UiPicIndex("arr202"), 406, 390, 36, 20, [this] { NextPage(); });
+  FNextButton = OrgButton(new Tqel_Button(this), UiPicIndex("arr202"), 406, 390, 36, 20,
+                          [this] { NextPage(); });
   for (int k = 1; k <= kPageRules; ++k)
-    FEditButtons[static_cast<size_t>(k - 1)] = OrgButton(
-        new Tqel_Button(this), UiPicIndex("org015"), 60, 67 + 50 * k, 48, 20, [this, k] { EditClick(k); });
+    FEditButtons[static_cast<size_t>(k - 1)] =
+        OrgButton(new Tqel_Button(this), UiPicIndex("org015"), 60, 67 + 50 * k, 48, 20,
+                  [this, k] { EditClick(k); });
   FNameLabel = RankLabel(this, 266, 40, 144, kMailWhite);
   SetEnabled(true);
   SetVisible(true);
@@ -349,7 +351,8 @@ void Tqel_OrgRuleForm::Paint() {
     if (r > kRules) break;
     const auto& lines = FRules[static_cast<size_t>(r - 1)];
     OrgText(Left + 135, Top + 128 + 50 * k, kRankDark, 600, lines[0]);
-    OrgText(Left + 135, Top + 153 + 50 * k, kRankDark, 600, std::string(r < 10 ? 2 : 3, ' ') + lines[1]);
+    OrgText(Left + 135, Top + 153 + 50 * k, kRankDark, 600,
+            std::string(r < 10 ? 2 : 3, ' ') + lines[1]);
   }
 }
 
@@ -400,8 +403,8 @@ void Tqel_OrgRuleForm::EditClick(int k) {
     FEditor = new Tqel_EditOrgRule(Tqel_EditOrgRule::kOrgStyle);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FEditor);
   }
-  FEditor->Open(RuleText(r), [this](bool ok, const std::string& text) { ApplyRuleEdit(ok, text); },
-                this);
+  FEditor->Open(
+      RuleText(r), [this](bool ok, const std::string& text) { ApplyRuleEdit(ok, text); }, this);
 }
 
 void Tqel_OrgRuleForm::ApplyRuleEdit(bool ok, const std::string& text) {
@@ -424,7 +427,8 @@ std::string Tqel_OrgRuleForm::RulesRequest() const {
   for (int r = 1; r <= kRules; ++r) {
     const auto& lines = FRules[static_cast<size_t>(r - 1)];
     const size_t point = lines[0].find('.');
-    const std::string first = point == std::string::npos ? std::string() : lines[0].substr(point + 1);
+    const std::string first =
+        point == std::string::npos ? std::string() : lines[0].substr(point + 1);
     std::string text = RankTrimRight(first) + RankTrim(lines[1]);
     // The length goes in one byte.
     text.resize(std::min<size_t>(text.size(), 255));
@@ -461,9 +465,9 @@ Tqel_EditOrgRule::Tqel_EditOrgRule(int style) : FStyle(style) {
   Picture = ScriptPicIndex("org016", "org016s");
   FStylePicture = ScriptPicIndex("myteam07", "myteam08");
   FOkButton = RankModalButton(this, ScriptPicIndex("org007", "org007s"), 120, 169, 48, 20,
-                             [this] { OkClick(); });
+                              [this] { OkClick(); });
   FCancelButton = RankModalButton(this, ScriptPicIndex("org008", "org008s"), 189, 169, 48, 20,
-                                 [this] { CancelClick(); });
+                                  [this] { CancelClick(); });
   // The memo is the editor's own child, so that it moves with it when the
   // editor is dragged.
   FMemo = new TMorv_Memo(this);
@@ -477,7 +481,8 @@ Tqel_EditOrgRule::Tqel_EditOrgRule(int style) : FStyle(style) {
   SetVisible(true);
 }
 
-void Tqel_EditOrgRule::Open(const std::string& text, TOrgWindowAnswer answer, Tqel_GrBasic* opener) {
+void Tqel_EditOrgRule::Open(const std::string& text, TOrgWindowAnswer answer,
+                            Tqel_GrBasic* opener) {
   RankFocusModal(FMemo, this);
   SetVisible(true);
   const std::string shown = IsSimplifiedChinese(false) ? Big5ToGB(text) : text;
@@ -486,7 +491,8 @@ void Tqel_EditOrgRule::Open(const std::string& text, TOrgWindowAnswer answer, Tq
   std::string body = point == std::string::npos ? shown : shown.substr(point + 1);
   FMemo->Relayout();
   FMemo->Lines.clear();
-  for (bool first = true; first ? body.size() > kLineBytes : body.size() >= kLineBytes; first = false) {
+  for (bool first = true; first ? body.size() > kLineBytes : body.size() >= kLineBytes;
+       first = false) {
     const size_t cut = std::max<size_t>(1, OrgRuleLineCut(body, kLineBytes));
     FMemo->Lines.push_back(body.substr(0, cut));
     body.erase(0, cut);
@@ -529,7 +535,8 @@ void Tqel_EditOrgRule::Finish(bool ok, const std::string& text) {
 
 void Tqel_EditOrgRule::Paint() {
   DrawUiPic(Picture, Left, Top, true);
-  if (FStyle == kSectStyle) DrawUiPicRect(FStylePicture, Left + 172, Top + 17, plat::TRect{0, 0, 62, 40}, true);
+  if (FStyle == kSectStyle)
+    DrawUiPicRect(FStylePicture, Left + 172, Top + 17, plat::TRect{0, 0, 62, 40}, true);
 }
 
 void Tqel_EditOrgRule::PaintAndHitTest(Tqel_MenuHandler& handler) {

@@ -60,8 +60,9 @@ class OrgRankWindows : public GameStageFixture {
 TEST_F(OrgRankWindows, RanksArePlacedByRankWithTitlesAsHints) {
   OwnSlot(2);
   const std::string longName(18, 'L');
-  Dispatch(88, Figures() + Record("boss", 1, "chief") + Record("ab", 2, "t2a") + Record("cd", 2, "t2b") +
-                   Record("ef", 2, "t2c") + Record(longName, 4, "t4") + Record("x", 7, "none"));
+  Dispatch(88, Figures() + Record("boss", 1, "chief") + Record("ab", 2, "t2a") +
+                   Record("cd", 2, "t2b") + Record("ef", 2, "t2c") + Record(longName, 4, "t4") +
+                   Record("x", 7, "none"));
   ASSERT_NE(qel_ViewOrgRankForm, nullptr);
   Tqel_ViewOrgRankForm& w = *qel_ViewOrgRankForm;
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
@@ -158,14 +159,12 @@ TEST(OrgRuleLineCut, NeverEndsInsideADoubleByteCharacter) {
   struct Case {
     std::string text;
     size_t cut;
-  } cases[] = {
-      {std::string(49, 'a'), 49},
-      {std::string(60, 'a'), 50},
-      {std::string(48, 'a') + wide + "bb", 50},       // byte 49 starts a character
-      {std::string(49, 'a') + wide + "bb", 49},       // byte 50 starts one
-      {std::string(27, 'a') + wide + wide, 29},  // the editor's 30
-      {std::string(28, 'a') + wide + "bb", 30}
-  };
+  } cases[] = {{std::string(49, 'a'), 49},
+               {std::string(60, 'a'), 50},
+               {std::string(48, 'a') + wide + "bb", 50},  // byte 49 starts a character
+               {std::string(49, 'a') + wide + "bb", 49},  // byte 50 starts one
+               {std::string(27, 'a') + wide + wide, 29},  // the editor's 30
+               {std::string(28, 'a') + wide + "bb", 30}};
   for (const Case& c : cases)
     EXPECT_EQ(OrgRuleLineCut(c.text, c.text.size() > 40 ? 50 : 30), c.cut) << c.text.size();
 }
@@ -198,8 +197,9 @@ TEST_F(OrgRuleWindow, RulesAreSplitIntoTwoLinesAndEmptyRulesKeepTheirNumber) {
   const std::string wide = "\xB0\xA1";
   // "7." and 46 bytes: 48 in all stays on one line; rule 12's first
   // double-byte character would straddle byte 50.
-  Tqel_OrgRuleForm& w = Open(Rule(7, std::string(46, 'x')) + Rule(12, std::string(46, 'y') + wide + "zz") +
-                             Rule(0, "zero") + Rule(16, "sixteen") + Rule(3, std::string(120, 'q')));
+  Tqel_OrgRuleForm& w =
+      Open(Rule(7, std::string(46, 'x')) + Rule(12, std::string(46, 'y') + wide + "zz") +
+           Rule(0, "zero") + Rule(16, "sixteen") + Rule(3, std::string(120, 'q')));
   EXPECT_TRUE(w.FFirstRank);
   EXPECT_EQ(w.FOrgName, "Tigers");
   EXPECT_EQ(w.FRules[6][0], "7." + std::string(46, 'x'));
@@ -249,7 +249,8 @@ TEST_F(OrgRuleWindow, AnEditedRuleIsSentWhenTheWindowIsLeft) {
   // The close button sends even when the rate limit refuses.
   for (int i = 0; i < 5; ++i) qel_Role1->TakeActionSlot();
   w.CloseClick();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{Rules70({{2, "keep"}, {4, "old new"}}), Request36()}));
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{Rules70({{2, "keep"}, {4, "old new"}}), Request36()}));
 }
 
 TEST_F(OrgRuleWindow, ViewRanksDropsTheRulesWhenTheRateLimitRefuses) {

@@ -26,7 +26,7 @@ void NameDialogText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const s
 }
 
 Tqel_Button* NameDialogButton(Tqel_Button* b, const char* picture, int32_t x, int32_t y, int32_t w,
-                          int32_t h, TNotifyEvent press) {
+                              int32_t h, TNotifyEvent press) {
   b->SetBounds(x, y, w, h);
   b->Picture = UiPicIndex(picture);
   b->OnPress = std::move(press);
@@ -42,9 +42,10 @@ Tqel_Button* NameDialogButton(Tqel_Button* b, const char* picture, int32_t x, in
 Tzuvy_NamePickList::Tzuvy_NamePickList(Tzuvy_TextInputForm* owner) : FOwner(owner) {
   SetBounds(0, 0, 200, kPageRows * kRowHeight + 40);
   Picture = UiPicIndex("add007");
-  FUpButton = NameDialogButton(new Tqel_Button(this), "lvr008", 182, 6, 12, 12, [this] { PageUp(); });
+  FUpButton =
+      NameDialogButton(new Tqel_Button(this), "lvr008", 182, 6, 12, 12, [this] { PageUp(); });
   FDownButton = NameDialogButton(new Tqel_Button(this), "lvr009", 182, Height - 22, 12, 12,
-                             [this] { PageDown(); });
+                                 [this] { PageDown(); });
   SetEnabled(true);
   SetVisible(false);
 }
@@ -98,11 +99,12 @@ Tzuvy_TextInputForm::Tzuvy_TextInputForm() {
   FEditor->SetMaxLength(kNameDialogBytes);
   FEditor->SetVisible(true);
   FEditor->OnEnter = [this](uint16_t, TShiftState) { OkClick(); };
-  FListButton = NameDialogButton(new Tqel_Button(this), "lvr006", 161, 114, 16, 20, [this] { ToggleList(); });
-  FOkButton = static_cast<Tqel_ModalButton*>(
-      NameDialogButton(new Tqel_ModalButton(this), "yes001", 30, 149, 48, 20, [this] { OkClick(); }));
-  FCancelButton = static_cast<Tqel_ModalButton*>(
-      NameDialogButton(new Tqel_ModalButton(this), "yes002", 112, 149, 48, 20, [this] { CancelClick(); }));
+  FListButton =
+      NameDialogButton(new Tqel_Button(this), "lvr006", 161, 114, 16, 20, [this] { ToggleList(); });
+  FOkButton = static_cast<Tqel_ModalButton*>(NameDialogButton(
+      new Tqel_ModalButton(this), "yes001", 30, 149, 48, 20, [this] { OkClick(); }));
+  FCancelButton = static_cast<Tqel_ModalButton*>(NameDialogButton(
+      new Tqel_ModalButton(this), "yes002", 112, 149, 48, 20, [this] { CancelClick(); }));
   SetEnabled(true);
   SetVisible(false);
 }
