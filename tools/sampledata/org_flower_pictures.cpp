@@ -15,6 +15,8 @@ namespace {
 const uint16_t kOrgInk = Rgb565(60, 40, 20);
 const uint16_t kOrgPaper = Rgb565(210, 190, 150);
 const uint16_t kOrgFace = Rgb565(150, 110, 60);
+// The wells the labels are drawn on (not black, which is the colour key).
+const uint16_t kOrgWell = Rgb565(50, 40, 30);
 
 void BothScripts(std::vector<UiPicture>& out, const std::string& name, int32_t w, int32_t h,
                  const char* caption) {
@@ -27,7 +29,7 @@ void BothScripts(std::vector<UiPicture>& out, const std::string& name, int32_t w
 UiPicture RanksBackground(const std::string& name) {
   UiPicture p = PanelPicture(name, 692, 500, kOrgPaper);
   DrawCaption(p, 280, 14, "组织位阶", kOrgInk, 16);
-  FillRect(p, 274, 46, 144, 20, 0);
+  FillRect(p, 274, 46, 144, 20, kOrgWell);
   DrawCaption(p, 470, 70, "组织人数", kOrgInk);
   DrawCaption(p, 470, 87, "组织资金", kOrgInk);
   DrawCaption(p, 470, 104, "组织排名", kOrgInk);
@@ -38,14 +40,14 @@ UiPicture RanksBackground(const std::string& name) {
   const int32_t places[][2] = {{266, 128}, {194, 198}, {346, 198}, {194, 268}, {346, 268},
                                {194, 294}, {346, 294}, {42, 366},  {194, 366}, {346, 366},
                                {498, 366}, {42, 392},  {194, 392}, {346, 392}, {498, 392}};
-  for (const auto& at : places) FillRect(p, at[0] + 8, at[1] + 8, 140, 20, 0);
+  for (const auto& at : places) FillRect(p, at[0] + 8, at[1] + 8, 140, 20, kOrgWell);
   return p;
 }
 
 UiPicture RulesBackground(const std::string& name) {
   UiPicture p = PanelPicture(name, 692, 500, kOrgPaper);
   DrawCaption(p, 280, 14, "组织规章", kOrgInk, 16);
-  FillRect(p, 274, 46, 144, 20, 0);
+  FillRect(p, 274, 46, 144, 20, kOrgWell);
   for (int k = 0; k < 5; ++k) FillRect(p, 128, 122 + 50 * k, 500, 46, Rgb565(230, 215, 180));
   return p;
 }

@@ -365,3 +365,24 @@ TEST_F(OrgRankWindows, TheRankPopUpWritesTheRankIntoTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the ranks to the rules and out: nothing of either window holds the
+// screen, the focus or the mouse afterwards.
+TEST_F(OrgRankWindows, LeavingTheWindowsGivesTheScreenBack) {
+  Dispatch(88, Figures());
+  qel_ViewOrgRankForm->FViewRulesButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  Dispatch(89, std::string());
+  qel_MenuHandler->ProcessQueues();
+  qel_OrgRuleForm->FCloseButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+  EXPECT_EQ(qel_MenuHandler->Focused, nullptr);
+  EXPECT_EQ(qel_MenuHandler->Popup, nullptr);
+  EXPECT_EQ(qel_MenuHandler->ButtonFlags, 0);
+}
+
+}  // namespace
