@@ -1,7 +1,8 @@
 // The social messages in any order and form through the stage's
 // dispatcher: the mailbox list (62), letters (70), the organisation's
 // mass-mail answers (152), the mail notice (63), the organisation's
-// invitation (84) and members online (92) and the sect sub-codes of 191,
+// invitation (84), members online (92), ranks (88) and rules (89), the
+// beast's feeding figures (169 subs 53, 54) and the sect sub-codes of 191,
 // with the mailbox's rows marked and deleted and the letter answered now
 // and then. A bad body may only end its step with the client's range
 // error; every list of a mail controller keeps its count, never more than
@@ -14,6 +15,7 @@
 #include "features/social/friend_picker.h"
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
+#include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
 #include "gui/qel_menu_handler.h"
@@ -30,7 +32,8 @@ constexpr struct {
 } kCodes[] = {{62, -1}, {70, -1}, {152, -1}, {63, -1}, {84, -1}, {92, -1}, {191, 2},  {191, 3},
               {191, 4}, {191, 5},  {191, 10}, {191, 11}, {191, 12}, {191, 14}, {191, 15}, {191, 16},
               {191, 21}, {191, 22}, {191, 26}, {191, 28}, {191, 31}, {191, 35}, {191, 36},
-              {191, 37}, {191, 41}, {191, 42}, {191, 45}, {191, 46}, {191, 47}, {191, 50}};
+              {191, 37}, {191, 41}, {191, 42}, {191, 45}, {191, 46}, {191, 47}, {191, 50},
+              {88, -1},  {89, -1},  {169, 53}, {169, 54}, {191, 38}, {191, 39}, {191, 51}};
 constexpr size_t kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
 
 void CheckMail(const TPelk_Mail* mail, bool letters) {
@@ -93,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   }
   FreeOrgWindows();
+  FreeOrgRankWindows();
   FreeMailHelpers();
   FreeMailComposers();
   FreeMailWindows();

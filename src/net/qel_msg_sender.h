@@ -346,6 +346,9 @@ class Tqel_MsgSender {
   void SendCode153(const std::string& payload);  // the payload's first byte is the sub
   void SendCode154(uint32_t target);
   void SendCompetitionRequest(uint8_t sub, const std::string& payload);  // 1..25
+  // The organisation ranks window asks for its headquarters beast's
+  // feeding figures (155, 33; no payload).
+  void SendHqBeastQuery(uint8_t sub);  // 33
   void SendShipRequest(uint8_t sub, const std::string& payload);         // 1..70
   void SendHomeLayoutStart(uint8_t sub);                                 // 1, 4
   void SendFurnitureGrantList(uint8_t house);

@@ -140,6 +140,11 @@ void Tqel_MsgSender::SendCode154(uint32_t target) {
   Queue(TRequestBody(154).u32(target).s);
 }
 
+void Tqel_MsgSender::SendHqBeastQuery(uint8_t sub) {
+  if (sub != 33) return;
+  Queue(TRequestBody(155, sub).s);
+}
+
 void Tqel_MsgSender::SendCompetitionRequest(uint8_t sub, const std::string& payload) {
   if (sub < 1 || sub > 25) return;
   Queue(TRequestBody(155, sub).raw(payload).s);

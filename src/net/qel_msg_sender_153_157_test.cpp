@@ -84,6 +84,7 @@ std::vector<SenderFixture::Row> SenderFixture::Rows153To157() {
       {"155/3", [=, this] { sender->SendCompetitionRequest(3, "race"); },
        Bytes().u8(155).u8(3).raw("race").s},
       {"155/25", [=, this] { sender->SendCompetitionRequest(25, ""); }, Bytes().u8(155).u8(25).s},
+      {"155/33", [=, this] { sender->SendHqBeastQuery(33); }, Bytes().u8(155).u8(33).s},
       {"156/1", [=, this] { sender->SendShipRequest(1, "ship"); },
        Bytes().u8(156).u8(1).raw("ship").s},
       {"156/70", [=, this] { sender->SendShipRequest(70, ""); }, Bytes().u8(156).u8(70).s},

@@ -2,9 +2,11 @@
 // What the core windows ask of the social windows, which live in a higher
 // area: the mail bird's composer, the Valentine board's confession
 // composer, whether the organisation's members-online window is open, and
-// the organisation's rank, title and expulsion dialogs.
+// the organisation's rank, title and expulsion dialogs, and the flower
+// window.
 // The social area installs its owner for the game stage's lifetime; until
 // then every call does nothing and every answer is no.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +29,8 @@ class TSocialWindowsService {
   // A member's name and his new rank or the title granted (the modes
   // above); the answer comes once, when the dialog is answered.
   virtual void AskOrgRank(int /*mode*/, TTextAnswer /*answer*/) {}
+  // A flower item used: the flower window opens for it.
+  virtual void OpenFlowerWindow(uint16_t /*flowerItem*/) {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

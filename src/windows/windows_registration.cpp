@@ -46,6 +46,7 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("Tqel_NewInfoForm", [] { return new Tqel_NewInfoForm(); });
   registry.AddWindowClass("Tqel_JoinRaceForm", [] { return new Tqel_JoinRaceForm(); });
   registry.AddWindowClass("Tqel_TextInputForm", [] { return new Tqel_TextInputForm(); });
+  registry.AddWindowClass("Tzuvy_NamePickList", [] { return new Tzuvy_NamePickList(); });
   registry.AddWindowClass("Tqel_OKCancelForm", [] { return new Tqel_OKCancelForm(); });
   registry.AddWindowClass("THobb_NormalForm", [] { return new THobb_NormalForm(0); });
   registry.AddWindowClass("TMorv_OKCancelForm", [] { return new TMorv_OKCancelForm(); });

@@ -23,6 +23,8 @@ std::vector<ItemSpec> ItemUseSampleItems() {
       SampleItemSpec("雪饮刀", kSampleGrowthBlade, 0, 5000, 8, 200, "会成长的宝刀", "g1102");
   blade.WornSlot = 6;
   v.push_back(blade);
+  // Kind 34: bag 4, after the items above.
+  v.push_back(SampleItemSpec("玫瑰花", kSampleFlower, 34, 100, 1, 200, "送给心上人的鲜花", "g4010"));
   return v;
 }
 

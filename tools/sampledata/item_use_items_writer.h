@@ -22,6 +22,9 @@ constexpr uint8_t kVoucherCounts[3] = {2, 1, 3};
 // attributes the status window sets (class 2, the blades).
 constexpr uint16_t kSampleGrowthBlade = 15902;
 constexpr uint8_t kSampleGrowthBladeClass = 2;
+// The rose "玫瑰花": its use opens the flower window; the test server hands
+// it over for the demo's flower steps.
+constexpr uint16_t kSampleFlower = 40304;
 
 std::vector<ItemSpec> ItemUseSampleItems();
 

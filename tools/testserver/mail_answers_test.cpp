@@ -67,7 +67,25 @@ TEST(OrgAnswers, TheInvitationAndTheMembersOnline) {
   const std::string first = plat::Utf8ToGbk("铁匠王五"), title = plat::Utf8ToGbk("帮主");
   EXPECT_EQ(members[0].second.substr(0, 1 + first.size() + 2 + title.size()),
             testsupport::Bytes().str8(first).u8(1).str8(title).s);
-  EXPECT_TRUE(testserver::OrgAnswer(testsupport::Bytes().u8(81).u8(2).s).empty());
+  EXPECT_TRUE(testserver::OrgAnswer(testsupport::Bytes().u8(81).u8(1).s).empty());
+}
+
+TEST(OrgAnswers, TheRanksAndRulesQueries) {
+  using testsupport::Bytes;
+  const auto ranks = testserver::OrgAnswer(Bytes().u8(81).u8(2).s);
+  ASSERT_EQ(ranks.size(), 1u);
+  EXPECT_EQ(ranks[0].first, 88);
+  // Members (u16), money (i64), rank (u16), then the leader's record.
+  const std::string leader = plat::Utf8ToGbk("铁匠王五"), title = plat::Utf8ToGbk("帮主");
+  EXPECT_EQ(ranks[0].second.substr(0, 12 + 1 + leader.size() + 2 + title.size()),
+            Bytes().u16(15).u32(250000).u32(0).u16(3).str8(leader).u8(1).str8(title).s);
+  const auto rules = testserver::OrgAnswer(Bytes().u8(81).u8(3).s);
+  ASSERT_EQ(rules.size(), 1u);
+  EXPECT_EQ(rules[0].first, 89);
+  EXPECT_EQ(rules[0].second.substr(0, 2 + 12), Bytes().u8(1).str8(plat::Utf8ToGbk("不得欺压百姓")).s);
+  // The rules a leader sends are taken without an answer.
+  EXPECT_TRUE(testserver::IsOrgRequest(Bytes().u8(70).u8(1).u8(0).s));
+  EXPECT_TRUE(testserver::OrgAnswer(Bytes().u8(70).u8(1).u8(0).s).empty());
 }
 
 }  // namespace

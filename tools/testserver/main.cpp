@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "sampledata/item_use_items_writer.h"
 #include "sampledata/role_action_items.h"
 #include "testserver/item_use_script.h"
+#include "testserver/org_answers.h"
 #include "testserver/testserver.h"
 #include "testserver/world_notices.h"
 #include "testserver/world_road.h"
@@ -58,6 +60,7 @@ const char* const kUsage =
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
+    "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
     "  --families-on-shot FILE  the message families' broken and valid messages once\n"
     "                  FILE exists, ending with the sect's warning blacklist\n"
     "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot;
+  std::string flowerShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -149,6 +153,8 @@ int main(int argc, char** argv) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
       tradeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--flower-on-shot") == 0 && hasValue) {
+      flowerShot = argv[++i];
     } else if (std::strcmp(argv[i], "--families-on-shot") == 0 && hasValue) {
       familiesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
@@ -277,6 +283,11 @@ int main(int argc, char** argv) {
     if (!pouchShot.empty() && std::filesystem::exists(pouchShot)) {
       pouchShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kWaistPouch));
+    }
+    if (!flowerShot.empty() && std::filesystem::exists(flowerShot)) {
+      flowerShot.clear();
+      server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleFlower));
+      for (const auto& [code, body] : testserver::SectStoryMessages()) server.SendToClient(code, body);
     }
     if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
       familiesShot.clear();

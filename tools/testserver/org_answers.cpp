@@ -1,8 +1,10 @@
 #include "testserver/org_answers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/codepage.h"
+#include "testserver/population.h"
 
 namespace testserver {
 
@@ -26,19 +28,50 @@ std::string OrgGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
+// The smith's organisation: its fifteen post holders (leader, two, four,
+// eight), their titles and its fifteen rules.
+const char* const kHolders[] = {"铁匠王五", "李掌柜", "赵大", "钱二", "孙三",
+                                "周四",     "吴六",   "郑七", "冯八", "陈九",
+                                "褚十",     "卫一",   "蒋二", "沈三", "韩四"};
+const char* const kTitles[] = {"帮主", "长老", "长老", "护法", "护法", "护法", "护法", "堂主",
+                               "堂主", "堂主", "堂主", "香主", "香主", "香主", "香主"};
+const char* const kRules[] = {"不得欺压百姓", "同门互助", "按时缴纳会费", "不得私斗",
+                              "尊师重道",     "守望相助", "不得泄露机密", "服从帮主",
+                              "勤练武艺",     "行侠仗义", "不得赌博",     "爱护兵器",
+                              "按时集会",     "礼待宾客", "同心协力"};
+constexpr uint32_t kSmithOrgMembers = 15;
+constexpr uint32_t kOrgRank = 3;
+constexpr uint32_t kOrgMoney = 250000;
+
+std::string Str8(const std::string& s) {
+  return std::string(1, static_cast<char>(s.size())) + s;
+}
+
 }  // namespace
 
+std::string OrgRanksBody() {
+  std::string b;
+  b += OrgU32(kSmithOrgMembers).substr(0, 2) + OrgU32(kOrgMoney) + OrgU32(0) +
+       OrgU32(kOrgRank).substr(0, 2);
+  for (size_t i = 0; i < std::size(kHolders); ++i) {
+    const int rank = i == 0 ? 1 : i < 3 ? 2 : i < 7 ? 3 : 4;
+    b += Str8(OrgGbk(kHolders[i])) + static_cast<char>(rank) + Str8(OrgGbk(kTitles[i]));
+  }
+  return b;
+}
+
+std::string OrgRulesBody() {
+  std::string b;
+  for (size_t i = 0; i < std::size(kRules); ++i)
+    b += static_cast<char>(i + 1) + Str8(OrgGbk(kRules[i]));
+  return b;
+}
+
 std::string OrgInvitationBody() {
-  static const char* const kHolders[] = {"铁匠王五", "李掌柜", "赵大", "钱二",  "孙三",
-                                         "周四",     "吴六",   "郑七", "冯八",  "陈九",
-                                         "褚十",     "卫一",   "蒋二", "沈三",  "韩四"};
-  static const char* const kRules[] = {"不得欺压百姓", "同门互助", "按时缴纳会费", "不得私斗",
-                                       "尊师重道",     "守望相助", "不得泄露机密", "服从帮主",
-                                       "勤练武艺",     "行侠仗义", "不得赌博",     "爱护兵器",
-                                       "按时集会",     "礼待宾客", "同心协力"};
   std::string p = OrgProfileField(OrgGbk("铁匠铺"), 21);
   for (const char* h : kHolders) p += OrgProfileField(OrgGbk(h), 17);
-  p += OrgU32(15) + OrgU32(3) + OrgU32(250000) + OrgU32(0);  // members, rank, money (i64)
+  p += OrgU32(kSmithOrgMembers) + OrgU32(kOrgRank) + OrgU32(kOrgMoney) +
+       OrgU32(0);  // money is an i64
   for (const char* r : kRules) p += OrgProfileField(OrgGbk(r), 101);
   return OrgU32(static_cast<uint32_t>(kOrgInviterId)) + p;
 }
@@ -58,13 +91,32 @@ std::string OrgMembersOnlineBody() {
   return b;
 }
 
+std::vector<std::pair<uint8_t, std::string>> SectStoryMessages() {
+  constexpr int32_t kFounder = 30002, kExpelled = 30006;
+  const std::string sect = OrgU32(kTownSectId).substr(0, 2);
+  return {
+      {191, std::string(1, '\x28') + OrgU32(kFounder) + OrgU32(6).substr(0, 2)},  // 40 votes
+      {191, std::string(1, '\x23') + OrgU32(kFounder) + sect},                    // 35 joins
+      {191, std::string(1, '\x1F') + OrgU32(kTownSectLeader) + '\x08' + '\x01'},  // 31 elected
+      {191, std::string(1, '\x1D') + OrgU32(kExpelled) + OrgGbk("镖头")},         // 29 expelled
+  };
+}
+
 bool IsOrgRequest(const std::string& body) {
-  return body.size() >= 2 && static_cast<uint8_t>(body[0]) == 81 && body[1] == 4;
+  if (!body.empty() && static_cast<uint8_t>(body[0]) == 70) return true;
+  return body.size() >= 2 && static_cast<uint8_t>(body[0]) == 81 && body[1] >= 2 && body[1] <= 4;
 }
 
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body) {
-  if (!IsOrgRequest(body)) return {};
-  return {{92, OrgMembersOnlineBody()}};
+  if (!IsOrgRequest(body) || static_cast<uint8_t>(body[0]) == 70) return {};
+  switch (body[1]) {
+    case 2:
+      return {{88, OrgRanksBody()}};
+    case 3:
+      return {{89, OrgRulesBody()}};
+    default:
+      return {{92, OrgMembersOnlineBody()}};
+  }
 }
 
 }  // namespace testserver

@@ -33,6 +33,8 @@ std::string OrgField(const std::string& record, size_t at, size_t max) {
   return record.substr(at + 1, n);
 }
 
+}  // namespace
+
 void OrgText(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string& text) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, 20, text, *qel_BackSurface, true);
@@ -55,8 +57,6 @@ void EndOrgWindow(Tqel_Form* window) {
   qel_MenuHandler->RemoveWindow(window);
   qel_MenuHandler->QueueFree(window);
 }
-
-}  // namespace
 
 TOrgProfile ParseOrgProfile(const std::string& record) {
   TOrgProfile p;

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "app/stage_ctrl.h"
+#include "foundation/tables/common_data.h"
 #include "foundation/tables/item_table.h"
+#include "gui/text/qel_editor.h"
+#include "net/qel_msg_sender.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -95,7 +100,65 @@ void SectRemoved(uint16_t sectId, uint8_t reason) {
   if (reason != 1 && reason != 6 && qel_Factions) qel_Factions->RemoveFaction(static_cast<int16_t>(sectId));
 }
 
+constexpr int32_t kFoundingAnswerSeconds = 60;
+constexpr uint16_t kFoundingVotesNeeded = 10;
+constexpr int32_t kSectNameBytes = 8;
+constexpr int32_t kNameEntryBytes = 16;
+constexpr uint8_t kSubFoundingSupport = 32;
+constexpr uint8_t kSubFoundSect = 1;
+
+void AskSectName();
+
+void EndNameEntry() {
+  if (qel_TextInputForm && qel_TextInputForm->FEditor)
+    qel_TextInputForm->FEditor->SetMaxLength(kNameEntryBytes);
+}
+
+std::string TrimSpaces(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool IsTakenSectName(const std::string& name) {
+  for (int i = 1; i <= SectNames.Count(); ++i)
+    if (SectNames.At(i) == name) return true;
+  return false;
+}
+
+void AskSectName() {
+  if (!qel_TextInputForm) return;
+  qel_TextInputForm->AskText(Sect("请输入要创立门派的名字"), &OnSectNameEntered);
+  if (qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(kSectNameBytes);
+}
+
 }  // namespace
+
+uint8_t qel_OwnSectByte = 0;
+
+void AnswerFoundingSupport(bool yes, int32_t founderId) {
+  if (qel_MsgSender)
+    qel_MsgSender->SendFactionRequest(kSubFoundingSupport,
+                                      PackInt32(founderId) + std::string(1, yes ? '\x01' : '\x00'));
+}
+
+void OnSectNameEntered(bool ok, const std::string& text) {
+  EndNameEntry();
+  if (!ok) return;
+  if (text.empty()) {
+    SectNotice(Sect("门派名称不能空白"));
+    return AskSectName();
+  }
+  if (qel_StageCtrl && qel_StageCtrl->HasForbiddenWord(text)) {
+    SectNotice(Sect("请输入正确名称"));
+    return AskSectName();
+  }
+  std::string name = text.substr(0, kSectNameBytes);
+  if (IsTakenSectName(TrimSpaces(name)) || (qel_StageCtrl && !qel_StageCtrl->IsAcceptableName(name))) {
+    SectNotice(Sect("请输入适用名称"));
+    return;
+  }
+  if (qel_MsgSender) qel_MsgSender->SendFactionRequest(kSubFoundSect, name);
+}
 
 void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
@@ -290,13 +353,31 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         qel_Factions->FFoundedSect = founded;
         qel_Factions->FSectFlag3 = third;
       }
-      // The fourth byte is the role's sect byte, which nothing reads.
+      qel_OwnSectByte = body.ReadByte();
       return;
     }
     case 37: {
       const uint8_t count = body.ReadByte();
       if (qel_Role1) qel_Role1->RemoveItemsInState(kWarningLetter, 0, count);
       SectNotice(Sect("掌门已经取消对你的警告"));
+      return;
+    }
+    case 38: {
+      const int32_t founder = body.ReadInt32();
+      if (!NameOf(founder, name) || !qel_MorvOKCancelForm) return;
+      qel_MorvOKCancelForm->FShowCountdown = true;
+      qel_MorvOKCancelForm->AskTimed(founder, name + Sect("要求你要不要支持创派"), kFoundingAnswerSeconds,
+                                     [](bool yes, int32_t tag) { AnswerFoundingSupport(yes, tag); });
+      return;
+    }
+    case 39: {
+      const uint16_t votes = body.ReadWord();
+      if (votes < kFoundingVotesNeeded) {
+        SectNotice(Sect("同意你的票数不足，无法创派"));
+        return;
+      }
+      SectNotice(Sect("同意你的票数有") + num(votes) + Sect("票，恭喜你可以创派了"));
+      AskSectName();
       return;
     }
     case 40:
@@ -345,6 +426,9 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (listed) SectNotice(name + Sect("捐给门派") + num(money) + Sect("钱两"));
       return;
     }
+    case 51:
+      qel_OwnSectByte = body.ReadByte();
+      return;
     case 50:
       // The list reader skips the leading word itself.
       if (qel_Players) qel_Players->ReadFactionTitles(body.ReadRest());
@@ -355,12 +439,12 @@ void HandleSectMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterSectMessages(TClientRegistry& registry) {
-  // The sect sub-codes this area fills; the founding, rules, merge,
+  // The sect sub-codes this area fills (9 does nothing); the founding, rules, merge,
   // feature and notes windows (1, 6, 7, 20, 27) and the lists and prompts
   // (8, 17, 24, 43, 48, 49) are routed by their own windows.
   static constexpr struct {
     uint8_t First, Last;
-  } kRanges[] = {{2, 5}, {10, 16}, {18, 19}, {21, 23}, {25, 26}, {28, 37}, {40, 42}, {44, 47}, {50, 50}};
+  } kRanges[] = {{2, 5}, {10, 16}, {18, 19}, {21, 23}, {25, 26}, {28, 37}, {38, 42}, {44, 47}, {50, 51}};
   for (const auto& r : kRanges)
     registry.AddSubRoute(191, r.First, r.Last, &HandleSectMessage, "HandleSectMessage");
 }

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/common_data.h"
+#include "gui/text/qel_editor.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/role/role.h"
 
@@ -126,6 +129,61 @@ TEST_F(SectMessages, MembershipLeadersAndTheOwnRole) {
             (std::vector<std::string>{SectGbk("门派被解散，因为门下无弟子")}));
   EXPECT_LT(qel_Factions->IndexOfFaction(kSect), 0);
   EXPECT_EQ(qel_Role1->GetFactionId(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectMessages, FoundingSupportIsAskedWithACountdown) {
+  Say(38, Bytes().u32(999).s);
+  EXPECT_FALSE(qel_MorvOKCancelForm->FAsking) << "a founder not listed asks nothing";
+  Say(38, Bytes().u32(500).s);
+  ASSERT_TRUE(qel_MorvOKCancelForm->FAsking);
+  EXPECT_EQ(qel_MorvOKCancelForm->FPrompt.Text, "lead" + SectGbk("要求你要不要支持创派"));
+  EXPECT_TRUE(qel_MorvOKCancelForm->FShowCountdown);
+  EXPECT_EQ(qel_MorvOKCancelForm->FInitial, 60);
+  Sent();
+  qel_MorvOKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(161).u8(32).u32(500).u8(1).s});
+  Say(38, Bytes().u32(500).s);
+  qel_MorvOKCancelForm->CancelClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(161).u8(32).u32(500).u8(0).s});
+}
+
+TEST_F(SectMessages, EnoughVotesAskTheNewSectsName) {
+  EXPECT_EQ(Say(39, Bytes().u16(9).s), std::vector<std::string>{SectGbk("同意你的票数不足，无法创派")});
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(Say(39, Bytes().u16(10).s),
+            std::vector<std::string>{SectGbk("同意你的票数有") + "10" + SectGbk("票，恭喜你可以创派了")});
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 8);
+  Sent();
+  // Empty: asked again; a sect's own name: refused; then sent.
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Notices().back(), SectGbk("门派名称不能空白"));
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  qel_TextInputForm->FEditor->SetText(SectNames.At(1));
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Notices().back(), SectGbk("请输入适用名称"));
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+  EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 16) << "the limit goes back";
+  Say(39, Bytes().u16(12).s);
+  qel_TextInputForm->FEditor->SetText(SectGbk("新门派"));
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(161).u8(1).raw(SectGbk("新门派")).s});
+  EXPECT_TRUE(Say(39, std::string()).empty()) << "cut short";
+}
+
+TEST_F(SectMessages, TheSectByteIsKept) {
+  Say(51, Bytes().u8(7).s);
+  EXPECT_EQ(qel_OwnSectByte, 7);
+  Say(51, std::string());
+  EXPECT_EQ(qel_OwnSectByte, 7) << "cut short changes nothing";
+  Say(9, Bytes().u8(1).s);
+  EXPECT_EQ(qel_OwnSectByte, 7);
+  Say(36, Bytes().u8(0).u8(0).u8(0).u8(4).s);
+  EXPECT_EQ(qel_OwnSectByte, 4) << "sub-code 36's fourth byte";
 }
 
 }  // namespace

@@ -1,21 +1,30 @@
 // The social feature: letters (the mailbox, the read window, the composer
 // and its helpers) with the server's mail messages, and the organisation's
-// invitation and members-online windows, and the sect messages.
+// invitation, members-online, ranks and rules windows, the sect messages,
+// and the flower window.
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/shell/game_set.h"
 #include "features/social/expel_gang_form.h"
+#include "features/social/flower_form.h"
 #include "features/social/friend_picker.h"
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
 #include "features/social/mail_messages.h"
 #include "features/social/org_rank_form.h"
+#include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
 #include "features/social/sect_messages.h"
 #include "gui/client_registry.h"
+#include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
+#include "world/lists/player_list.h"
 #include "world/world_services.h"
 
 namespace {
@@ -24,9 +33,13 @@ namespace {
 // world lives.
 class TSocialWindows : public TSocialWindowsService {
  public:
-  TSocialWindows() { CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); }; }
+  TSocialWindows() {
+    CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
+    qel_FriendPickSource = &FriendPicks;
+  }
   ~TSocialWindows() override {
     CommandWindows().OpenServiceMail = nullptr;
+    qel_FriendPickSource = nullptr;
     FreeSocialWindows();
   }
   void OpenBirdComposer() override { ::OpenBirdComposer(); }
@@ -34,9 +47,32 @@ class TSocialWindows : public TSocialWindowsService {
   bool MembersOnlineOpen() const override { return qel_OrgManOnLine != nullptr; }
   void OpenExpelGang() override { OpenExpelGangDialog(); }
   void AskOrgRank(int mode, TTextAnswer answer) override { AskOrgRankDialog(mode, std::move(answer)); }
+  void OpenFlowerWindow(uint16_t flowerItem) override { ::OpenFlowerWindow(flowerItem); }
+
+  // The friend list of the settings store for the name dialog: offline
+  // friends plain, online ones marked; an online id of 300 or less (a
+  // staff or system role) is left out.
+  static std::vector<TFriendPick> FriendPicks() {
+    std::vector<TFriendPick> out;
+    if (!qel_GameSet) return out;
+    for (const std::string& name : qel_GameSet->FFriendNames) {
+      if (name.empty() || name.size() > 16) continue;
+      const int at = qel_Players ? qel_Players->IndexOfPlayerName(name) : -1;
+      if (at < 0) {
+        out.emplace_back(name, std::string());
+      } else if (qel_Players->GetPlayer(at)->FRoleId > kLastStaffId) {
+        out.emplace_back(name, plat::Utf8ToGbk("[上线中]"));
+      }
+    }
+    return out;
+  }
+
+  static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeFlowerWindow();
     FreeOrgWindows();
+    FreeOrgRankWindows();
     FreeMailHelpers();
     FreeMailComposers();
     FreeMailWindows();
@@ -56,6 +92,7 @@ void AddWindow(TClientRegistry& registry, const char* name) {
 void RegisterSocial(TClientRegistry& registry) {
   RegisterMailMessages(registry);
   RegisterOrgWindows(registry);
+  RegisterOrgRankWindows(registry);
   RegisterSectMessages(registry);
   AddWindow<TPelk_ListMailForm>(registry, "TPelk_ListMailForm");
   AddWindow<TPelk_ReadMailForm>(registry, "TPelk_ReadMailForm");
@@ -64,7 +101,10 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tquov_FriListForm>(registry, "Tquov_FriListForm");
   AddWindow<Tquov_MailListForm>(registry, "Tquov_MailListForm");
   AddWindow<Tqel_OrgRankForm>(registry, "Tqel_OrgRankForm");
+  AddWindow<Tqel_RankPop>(registry, "Tqel_RankPop");
   AddWindow<TDosk_ExpelGang>(registry, "TDosk_ExpelGang");
+  AddWindow<Tzuvy_GiveFlowerForm>(registry, "Tzuvy_GiveFlowerForm");
+  AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }

@@ -11,6 +11,7 @@
 #include "gui/cursor/qel_cursor.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/social_windows_service.h"
 #include "windows/panels/costume_forms.h"
 #include "windows/panels/face_off_form.h"
 #include "windows/items/item_use_actions.h"
@@ -24,7 +25,10 @@
 
 namespace {
 
-// SEAM: the guardian gods' altar, the flower and lantern windows and the
+// The flowers the flower window sends.
+constexpr uint16_t kFirstFlower = 40304, kLastFlower = 40306;
+
+// SEAM: the guardian gods' altar, the other flowers, the lantern windows and the
 // repair box come with their features; until then asking for one is
 // logged and the item stays in the bag.
 void AskFeatureWindow(const char* window, const TItemUse& u) {
@@ -108,6 +112,10 @@ TUseFlow FlowerOrLantern(TItemUse& u) {
   if (!u.FromSlot() && u.State != 0) return TUseFlow::Stop;
   const bool lantern = u.Code >= 40497 && u.Code <= 40499;
   HideInventoryWindow();
+  if (u.Code >= kFirstFlower && u.Code <= kLastFlower && qel_SocialWindowsService) {
+    qel_SocialWindowsService->OpenFlowerWindow(u.Code);
+    return TUseFlow::Stop;
+  }
   AskFeatureWindow(lantern ? "the sky lantern window" : "the flower window", u);
   return TUseFlow::Stop;
 }

@@ -251,8 +251,9 @@ TEST_F(SectOrgLists, RankAndTitleCommandsAskTheTwoFieldDialog) {
     else
       form->CancelClick();
     EXPECT_EQ(Sent(), c.sent);
-    // Answered once: the dialog is gone and holds the screen no longer.
-    EXPECT_EQ(qel_OrgRankForm, nullptr);
+    // Answered once: the dialog holds the screen no longer; a title dialog
+    // or a cancelled one is gone, a rank dialog is kept to be asked again.
+    EXPECT_EQ(qel_OrgRankForm, c.mode == Tqel_OrgRankForm::kRankMode && c.ok ? form : nullptr);
     EXPECT_FALSE(qel_MenuHandler->Modal);
     form->OkClick();
     EXPECT_TRUE(Sent().empty());
