@@ -1,10 +1,14 @@
+#include "features/growth/drill_wugon.h"
+#include "features/growth/growth_messages.h"
 #include "features/growth/high_level_skill.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
+#include "net/link_services.h"
 #include "scene/scene_ctrl.h"
+#include "world/growth_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -16,6 +20,37 @@ class TArtTableAnswers : public TArtTableService {
     const KFAtrRecord* row = KFManager().AttributeRow(KFManager().IndexOfSkill(art));
     return row ? static_cast<double>(row->A) : 1.0;
   }
+  std::string ArtName(int32_t art) const override { return KFManager().GetSkillName(art); }
+};
+
+// The growth windows as the lower layers reach them, while the game
+// stage's world lives; the open windows go with it.
+class TGrowthWindows : public TGrowthService {
+ public:
+  TGrowthWindows() {
+    LinkServices().FreeTrainingWindow = [] { FreeDrillWindowAfterSend(); };
+  }
+  ~TGrowthWindows() override {
+    LinkServices().FreeTrainingWindow = [] {};
+    if (TMorv_DrillWugon* w = Morv_DrillWugon1) {
+      Morv_DrillWugon1 = nullptr;
+      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
+      delete w;
+    }
+  }
+  void OpenTraining(uint16_t item) override { OpenDrillWindow(item); }
+  Tqel_GrBasic* TrainingWindow() const override { return Morv_DrillWugon1; }
+  void CloseTraining() override {
+    if (Morv_DrillWugon1) Morv_DrillWugon1->CloseForm();
+  }
+  bool TrainingUnderWay() const override { return Morv_DrillWugon1 && Morv_DrillWugon1->FIdle == 0; }
+  bool TrainingToResume() const override {
+    return TrainingUnderWay() && Morv_DrillWugon1->FAutoRefill != 0;
+  }
+  void FreeTrainingAfterSend() override { FreeDrillWindowAfterSend(); }
+
+ private:
+  ServiceSlot<TGrowthService> FSlot{qel_GrowthService, this};
 };
 
 }  // namespace
@@ -25,6 +60,9 @@ void RegisterGrowth(TClientRegistry& registry) {
   qel_ArtTableService = &artTable;
   registry.AddDisplayStart([] { KFManager().Create(); });
   RegisterArtListRoutes(registry);
+  RegisterGrowthMessages(registry);
+  registry.AddWindowClass("TMorv_DrillWugon", [] { return new TMorv_DrillWugon(); });
+  SetSceneObjectMaker("TGrowthWindows", [] { return std::make_shared<TGrowthWindows>(); });
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and
   // handed to the window manager when the stage's managers are made, taken

@@ -19,7 +19,8 @@
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/option_forms.h"
 #include "windows/social_windows_service.h"
-#include "world/lists/group_list.h"
+#include "world/growth_service.h"
+#include "world//lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
@@ -405,7 +406,7 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
         return cmd::Say("此场景不得执行本指令！");
       if (Staff()) return;
       if (cmd::SceneMap() == 1802) return cmd::Say("此处无法修练武功");
-      // SEAM: the training windows come with the martial arts.
+      if (qel_GrowthService) qel_GrowthService->OpenTraining(0);
       return;
     case 3002:
       if (Staff()) return;

@@ -1,0 +1,30 @@
+#pragma once
+// What the lower layers ask of the growth windows: the command panel, item
+// use and the stage's resume step open the martial-arts training window;
+// the window manager's routing, a game's end and a re-login ask whether it
+// is open and training. The growth feature installs the one service while
+// the game stage's world lives; with nothing installed every opener does
+// nothing and every answer is "no".
+#include <cstdint>
+
+class Tqel_GrBasic;
+
+class TGrowthService {
+ public:
+  virtual ~TGrowthService() = default;
+  // Makes the training window when absent, fills it and shows it; item is
+  // the code of the item whose use opened it (0 for none).
+  virtual void OpenTraining(uint16_t /*item*/) {}
+  // The open training window, null when none.
+  virtual Tqel_GrBasic* TrainingWindow() const { return nullptr; }
+  virtual void CloseTraining() {}
+  // A training request went out and training goes on (the idle flag is 0).
+  virtual bool TrainingUnderWay() const { return false; }
+  // A re-login takes the training up again: the window is open, automatic
+  // jing refill is on and training goes on.
+  virtual bool TrainingToResume() const { return false; }
+  // The window of an item-opened drill is freed once its request went out.
+  virtual void FreeTrainingAfterSend() {}
+};
+
+extern TGrowthService* qel_GrowthService;
