@@ -42,6 +42,21 @@ namespace {
 class TWindowsAreaInput : public TWindowsInput {
  public:
   Tqel_GrBasic* Window(TNamedWindow window) const override { return NamedWindow(window); }
+  Tqel_GrBasic* Control(TNamedControl control) const override {
+    if (!qel_GrowthService) return nullptr;
+    switch (control) {
+      case TNamedControl::TrainingButton1:
+        return qel_GrowthService->TrainingControl(1);
+      case TNamedControl::TrainingButton2:
+        return qel_GrowthService->TrainingControl(2);
+      case TNamedControl::TrainingButton3:
+        return qel_GrowthService->TrainingControl(3);
+      case TNamedControl::TrainingButton4:
+        return qel_GrowthService->TrainingControl(4);
+      default:
+        return nullptr;
+    }
+  }
   void CancelDialog(TNamedWindow window) override {
     if (window == TNamedWindow::TextInput && qel_TextInputForm) qel_TextInputForm->CancelClick();
     if (window == TNamedWindow::OkCancel && qel_OKCancelForm) qel_OKCancelForm->CancelClick();

@@ -15,8 +15,10 @@ class TGrowthService {
   // Makes the training window when absent, fills it and shows it; item is
   // the code of the item whose use opened it (0 for none).
   virtual void OpenTraining(uint16_t /*item*/) {}
-  // The open training window, null when none.
+  // The open training window, null when none, and its controls 1..4 (close,
+  // scroll up, scroll down, thumb), which take presses while it is open.
   virtual Tqel_GrBasic* TrainingWindow() const { return nullptr; }
+  virtual Tqel_GrBasic* TrainingControl(int /*n*/) const { return nullptr; }
   virtual void CloseTraining() {}
   // A training request went out and training goes on (the idle flag is 0).
   virtual bool TrainingUnderWay() const { return false; }

@@ -15,6 +15,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_fixture.h"
 #include "world/growth_service.h"
@@ -376,6 +377,32 @@ TEST_F(DrillWindow, PaintShowsTwoArtsWithLevelAndProficiency) {
   EXPECT_GT(count(w.Left + 186, w.Top + 101, w.Left + 194, w.Top + 117, 0xFFFF), 0);
   EXPECT_GT(count(w.Left + 266, w.Top + 101, w.Left + 282, w.Top + 117, 0xFFFF), 0);
   EXPECT_EQ(count(w.Left + 10, w.Top + 143, w.Left + 282, w.Top + 159, 0xFFFF), 0);  // no third row
+  qel_BackSurface = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// While the window is open the window manager lets presses reach only the
+// window and its four controls: the scroll-down button scrolls.
+TEST_F(DrillWindow, ScrollButtonTakesThePressThroughTheWindowManager) {
+  testsupport::UiPicCache cache({sampledata::SolidPicture("scr008", 24, 12, 0x1234)});
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  std::vector<TDrillArt> arts;
+  for (uint16_t i = 0; i < 12; ++i) arts.push_back({static_cast<uint16_t>(1900 + i), {6, 0, 0}, 0, 5});
+  Know(arts);
+  TMorv_DrillWugon& w = Open();
+  const TRect r = w.FDown->ScreenRect();
+  qel_MenuHandler->MouseMove(0, r.Left + 6, r.Top + 6);
+  qel_MenuHandler->Hovered = nullptr;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  ASSERT_EQ(qel_MenuHandler->Hovered, w.FDown);
+  qel_MenuHandler->MouseDown(0, ssLeft, r.Left + 6, r.Top + 6);
+  qel_MenuHandler->MouseUp(0, 0, r.Left + 6, r.Top + 6);
+  EXPECT_EQ(w.FTopIndex, 1);
   qel_BackSurface = saved;
 }
 

@@ -8,6 +8,7 @@
 
 #include "features/growth/drill_wugon.h"
 #include "features/growth/kf_manager.h"
+#include "features/growth/study_wugon.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
@@ -77,6 +78,10 @@ void HandleStudyReply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const int32_t proficiency = body.ReadInt32();
   const uint16_t points = body.ReadWord();
   const uint16_t jing = body.ReadWord();
+  if (Morv_StudyWugon1) {
+    Morv_StudyWugon1->ApplyStudyReply(StudyReplyText(id, level, proficiency, points, jing));
+    return;
+  }
   if (!qel_Role1) return;
   qel_Role1->ApplyStudyResult(id, level, proficiency, points, jing, false);
   GrowthActivityCursor(kStudyCursorSlot, id == 1007 ? kDrillCursor : kReadingCursor);

@@ -1,11 +1,14 @@
 #include "features/growth/drill_wugon.h"
 #include "features/growth/growth_messages.h"
 #include "features/growth/high_level_skill.h"
+#include "features/growth/study_wugon.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
 #include "world/growth_service.h"
@@ -29,9 +32,19 @@ class TGrowthWindows : public TGrowthService {
  public:
   TGrowthWindows() {
     LinkServices().FreeTrainingWindow = [] { FreeDrillWindowAfterSend(); };
+    LinkServices().StudyWindowExists = [] { return Morv_StudyWugon1 != nullptr; };
   }
   ~TGrowthWindows() override {
     LinkServices().FreeTrainingWindow = [] {};
+    LinkServices().StudyWindowExists = [] { return false; };
+    if (TMorv_StudyWugon* w = Morv_StudyWugon1) {
+      Morv_StudyWugon1 = nullptr;
+      if (qel_MenuHandler) {
+        qel_MenuHandler->SetModal(false, w);
+        qel_MenuHandler->RemoveWindow(w);
+      }
+      delete w;
+    }
     if (TMorv_DrillWugon* w = Morv_DrillWugon1) {
       Morv_DrillWugon1 = nullptr;
       if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
@@ -40,6 +53,22 @@ class TGrowthWindows : public TGrowthService {
   }
   void OpenTraining(uint16_t item) override { OpenDrillWindow(item); }
   Tqel_GrBasic* TrainingWindow() const override { return Morv_DrillWugon1; }
+  Tqel_GrBasic* TrainingControl(int n) const override {
+    const TMorv_DrillWugon* w = Morv_DrillWugon1;
+    if (!w) return nullptr;
+    switch (n) {
+      case 1:
+        return w->FClose;
+      case 2:
+        return w->FUp;
+      case 3:
+        return w->FDown;
+      case 4:
+        return w->FThumb;
+      default:
+        return nullptr;
+    }
+  }
   void CloseTraining() override {
     if (Morv_DrillWugon1) Morv_DrillWugon1->CloseForm();
   }
@@ -62,6 +91,7 @@ void RegisterGrowth(TClientRegistry& registry) {
   RegisterArtListRoutes(registry);
   RegisterGrowthMessages(registry);
   registry.AddWindowClass("TMorv_DrillWugon", [] { return new TMorv_DrillWugon(); });
+  registry.AddWindowClass("TMorv_StudyWugon", [] { return new TMorv_StudyWugon(); });
   SetSceneObjectMaker("TGrowthWindows", [] { return std::make_shared<TGrowthWindows>(); });
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and
