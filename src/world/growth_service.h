@@ -25,6 +25,9 @@ class TGrowthService {
   // A re-login takes the training up again: the window is open, automatic
   // jing refill is on and training goes on.
   virtual bool TrainingToResume() const { return false; }
+  // A press while the training cursor runs stops the training: the window
+  // is paused (its progress no longer sets the cursor) until the next drill.
+  virtual void StopTraining() {}
   // The window of an item-opened drill is freed once its request went out.
   virtual void FreeTrainingAfterSend() {}
 };

@@ -1,10 +1,11 @@
 // Martial-arts training in the real program, headless against the test
 // server: the command panel's training command (page 3, first button)
 // opens the training window; two presses on its scroll-down button bring
-// the inner-power art 1910 into view and the player trains it. A second
-// click a moment after the first sends nothing (five seconds must pass);
-// three drills reach the server, each answered with the art a level higher,
-// and the row shows the new level and proficiency.
+// the inner-power art 1910 into view and the player trains it. A press
+// while the training cursor runs stops the training; a click on the row
+// within five seconds of the request sends nothing. Three drills reach the
+// server, each answered with the art a level higher, and the row shows the
+// new level and proficiency.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,17 +36,20 @@ const std::string kTrainingRoad =
     "4750 click 293 225\n"  // the training command (3001)
     "5200 move 588 367\n"
     "5250 click 588 367\n"
-    "5450 click 588 367\n"  // two rows down
-    "5700 shot opened.bmp\n"
-    "5800 move 400 338\n"
-    "5850 click 400 338\n"  // the first drill
-    "6400 shot first.bmp\n"
-    "7000 click 400 338\n"  // too soon: nothing is sent
-    "10900 click 400 338\n"
-    "16000 click 400 338\n"
-    "16600 move 700 560\n"
-    "16900 shot third.bmp\n"
-    "17000 close\n";
+    "5650 click 588 367\n"  // two rows down, the button up again between
+    "5900 shot opened.bmp\n"
+    "6000 move 400 338\n"
+    "6050 click 400 338\n"  // the first drill
+    "6600 shot first.bmp\n"
+    "7200 click 400 338\n"  // a press while training stops it
+    "7500 click 400 338\n"  // too soon after the request: nothing is sent
+    "11100 click 400 338\n"
+    "11400 click 400 338\n"  // stopped, then the second drill
+    "16200 click 400 338\n"
+    "16500 click 400 338\n"
+    "16700 move 450 130\n"
+    "17000 shot third.bmp\n"
+    "17100 close\n";
 
 TEST(TrainingE2E, TheTrainingCommandOpensTheWindowAndThreeDrillsRaiseTheLevel) {
   TempDir dir;
@@ -56,11 +60,6 @@ TEST(TrainingE2E, TheTrainingCommandOpensTheWindowAndThreeDrillsRaiseTheLevel) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   const int status = RunClientWithServer(dir.path(), server, "road.txt", 870);
-  std::filesystem::create_directories("/tmp/i86shots");
-  for (const char* n : {"opened.bmp", "first.bmp", "third.bmp"})
-    if (std::filesystem::exists(dir.path() / n))
-      std::filesystem::copy_file(dir.path() / n, std::string("/tmp/i86shots/") + n,
-                                 std::filesystem::copy_options::overwrite_existing);
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 

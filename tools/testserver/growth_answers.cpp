@@ -33,6 +33,13 @@ std::string StudyReplyBody(uint16_t id, uint16_t level, int32_t proficiency, uin
 
 }  // namespace
 
+std::string RebirthOpenBody() {
+  const SampleRole role = MakeSampleRole(0);
+  std::string b(1, char(1));
+  for (int i = 0; i < 7; ++i) b += static_cast<char>(role.Attributes.Base[i]);
+  return b;
+}
+
 TGrowthState SampleGrowthState(int32_t roleId) {
   const SampleRole role = MakeSampleRole(roleId);
   const RoleAttributes& a = role.Attributes;

@@ -31,6 +31,10 @@ using TGrowthMessages = std::vector<std::pair<uint8_t, std::string>>;
 inline constexpr uint16_t kDrillJingCost = 5;
 inline constexpr int32_t kDrillProficiencyGain = 150;
 
+// Message 176 sub-code 1: the re-allocation window opened on the sample
+// role's seven base attributes.
+std::string RebirthOpenBody();
+
 // The state taken from the sample role.
 TGrowthState SampleGrowthState(int32_t roleId);
 bool IsGrowthRequest(const std::string& body);

@@ -37,12 +37,12 @@ TDrillResume& DrillResume() {
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kRed = 0xF800, kCyan = 0x07FF;
+constexpr uint16_t kDrillYellow = 0xFFE0, kDrillWhite = 0xFFFF, kDrillRed = 0xF800, kCyan = 0x07FF;
 constexpr uint16_t kToggleGreen = 1344;
 constexpr uint16_t kTrainingMap = 10718;
 constexpr uint16_t kPairArt = 2501;
 constexpr int32_t kWeaponSlot = 6;
-constexpr int32_t kRowTop = 80, kRowPitch = 21, kRowHeight = 16;
+constexpr int32_t kDrillRowTop = 80, kDrillRowPitch = 21, kDrillRowHeight = 16;
 constexpr uint16_t kLearnPointItems[] = {58265, 63524, 58182, 48027};
 constexpr uint16_t kSkipCheckItem = 40787;
 
@@ -352,6 +352,15 @@ void TMorv_DrillWugon::ResumeAutoTraining(uint8_t on) {
   if (saved.ClickX != 0 || saved.ClickY != 0) MouseDown(0, saved.ClickX, saved.ClickY);
 }
 
+void TMorv_DrillWugon::Stop() {
+  FIdle = 1;
+  FPaused = 1;
+  if (qel_Cursor) {
+    qel_Cursor->SetActionMode(false);
+    qel_Cursor->Reset();
+  }
+}
+
 void TMorv_DrillWugon::UpdateRow(uint16_t art, uint16_t level, int32_t proficiency) {
   for (size_t i = 0; i < FArts.size(); ++i) {
     if (FArts[i] != art) continue;
@@ -383,8 +392,8 @@ void TMorv_DrillWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t rx = x - Left, ry = y - Top;
   if (DrillInside(rx, ry, 15, 25, 79, 45)) return ToggleAutoRefill();
   for (int32_t r = 0; r < FShownRows; ++r) {
-    const int32_t top = kRowTop + kRowPitch * r;
-    if (!DrillInside(rx, ry, 10, top, 282, top + kRowHeight)) continue;
+    const int32_t top = kDrillRowTop + kDrillRowPitch * r;
+    if (!DrillInside(rx, ry, 10, top, 282, top + kDrillRowHeight)) continue;
     FSelectedRow = FTopIndex + r;
     TDrillResume& saved = DrillResume();
     saved.TopIndex = FTopIndex;
@@ -576,6 +585,7 @@ void TMorv_DrillWugon::StartPairTraining(uint16_t level) {
 }
 
 void TMorv_DrillWugon::Send(uint16_t art, uint8_t basicSkill) {
+  FPaused = 0;
   FLastRequest = qel_NowTime;
   FRequestMade = true;
   FIdle = 0;
@@ -600,22 +610,22 @@ void TMorv_DrillWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Paint();
   const int32_t mx = DrillMouseX(), my = DrillMouseY();
   DrillText(Left + 95, Top + 15, DrillGbk("练习武功"), kCyan, 0, 128, true);
-  DrillText(Left + 170, Top + 50, DrillGbk("等级/熟练度"), kYellow, 0, 96);
-  DrillText(Left + 10, Top + 50, DrillGbk("(可自动修练且边聊天)"), kWhite, 0, 176);
+  DrillText(Left + 170, Top + 50, DrillGbk("等级/熟练度"), kDrillYellow, 0, 96);
+  DrillText(Left + 10, Top + 50, DrillGbk("(可自动修练且边聊天)"), kDrillWhite, 0, 176);
   const bool onToggle = DrillInside(mx - Left, my - Top, 15, 25, 79, 45);
-  DrillText(Left + 15, Top + 25, FToggleCaption, onToggle ? kToggleGreen : kWhite,
-       onToggle ? kYellow : kToggleGreen, 64);
+  DrillText(Left + 15, Top + 25, FToggleCaption, onToggle ? kToggleGreen : kDrillWhite,
+       onToggle ? kDrillYellow : kToggleGreen, 64);
   for (int32_t r = 0; r < FShownRows; ++r) {
     const int32_t i = FTopIndex + r;
     if (i < 0 || i >= FRowCount) break;
     const auto at = static_cast<size_t>(i);
-    const int32_t top = Top + kRowTop + kRowPitch * r;
-    uint16_t colour = kWhite, back = 0;
-    if (DrillInside(mx, my, Left + 10, top, Left + 282, top + kRowHeight)) {
-      colour = kYellow;
-      back = kRed;
+    const int32_t top = Top + kDrillRowTop + kDrillRowPitch * r;
+    uint16_t colour = kDrillWhite, back = 0;
+    if (DrillInside(mx, my, Left + 10, top, Left + 282, top + kDrillRowHeight)) {
+      colour = kDrillYellow;
+      back = kDrillRed;
     } else if (i == FSelectedRow) {
-      colour = kYellow;
+      colour = kDrillYellow;
     }
     const std::string level = std::to_string(FLevels[at]);
     const std::string proficiency = std::to_string(FProficiency[at]);

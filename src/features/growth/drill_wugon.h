@@ -46,6 +46,9 @@ class TMorv_DrillWugon : public Tqel_Form {
   void ThumbMoved();
   void SyncThumb();
   void ResumeAutoTraining(uint8_t on);
+  // Training stops (a press while its cursor runs): idle and paused, the
+  // cursor back to the arrow; the next drill goes on.
+  void Stop();
   // The server's progress for an art: its row's level and proficiency.
   void UpdateRow(uint16_t art, uint16_t level, int32_t proficiency);
   int32_t ThumbMax() const { return Height - 50; }
@@ -65,6 +68,7 @@ class TMorv_DrillWugon : public Tqel_Form {
   std::string FToggleCaption;
   uint16_t FLastVerified = 0;
   uint8_t FIdle = 1;
+  uint8_t FPaused = 0;
   uint8_t FAutoRefill = 0;
   uint16_t FTrainingItem = 0;
   Tqel_Button* FClose = nullptr;

@@ -316,6 +316,31 @@ TEST_F(DrillWindow, ProgressMessageUpdatesTheRowAndTheRole) {
   EXPECT_EQ(qel_Role1->FLearnPoints, 77);
 }
 
+// A press while the training cursor runs (the window manager's armed
+// action) stops the training: the progress no longer sets the cursor.
+TEST_F(DrillWindow, PressWhileTrainingStopsIt) {
+  Know({{1910, {6, 0, 0}, 0, 11}});
+  Basic(6, 20);
+  qel_Role1->FEquippedKongfu[5] = 1910;
+  TMorv_DrillWugon& w = Open();
+  ClickRow(0);
+  ASSERT_EQ(DrillRequests().size(), 1u);
+  Dispatch(112, testsupport::Bytes().u16(77).u16(321).u16(1910).u16(12).u32(4567).s);
+  ASSERT_EQ(qel_Cursor->Kind, 45);
+  ASSERT_TRUE(qel_Cursor->ActionMode);
+  qel_MenuHandler->MouseDown(0, ssLeft, w.Left + 100, w.Top + 85);
+  EXPECT_EQ(w.FIdle, 1);
+  EXPECT_EQ(w.FPaused, 1);
+  EXPECT_NE(qel_Cursor->Kind, 45);
+  EXPECT_TRUE(DrillRequests().empty());
+  Dispatch(112, testsupport::Bytes().u16(76).u16(316).u16(1910).u16(13).u32(4600).s);
+  EXPECT_NE(qel_Cursor->Kind, 45);
+  EXPECT_EQ(w.FLevels[0], 13);
+  ClickRow(0);
+  EXPECT_EQ(DrillRequests().size(), 1u);
+  EXPECT_EQ(w.FPaused, 0);
+}
+
 TEST_F(DrillWindow, ItemOpenedWindowIsFreedAfterItsRequest) {
   Know({{1910, {6, 0, 0}, 0, 11}});
   Basic(6, 20);

@@ -134,7 +134,7 @@ void HandleDrillResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     return;
   }
   if (!window) return;
-  if (!qel_Cursor || qel_Cursor->DisplayMode != 1) {
+  if (!window->FPaused && (!qel_Cursor || qel_Cursor->DisplayMode != 1)) {
     if (qel_Cursor) {
       qel_Cursor->LoadSlot(kDrillCursorSlot, kDrillCursor);
       qel_Cursor->SetKind(kDrillCursorSlot);

@@ -20,3 +20,14 @@ std::string StudyReplyText(uint16_t id, uint16_t level, int32_t proficiency, uin
                            uint16_t jing);
 
 void RegisterGrowthMessages(TClientRegistry& registry);
+
+// Message 176 (attribute pills) and 179 (combination partners), and the
+// answer to a partner's invitation (request 144 sub-code 2).
+void HandleAttributePill(Tqel_StageCtrl&, int, TNetMsgReader& body);
+void HandlePartner(Tqel_StageCtrl&, int, TNetMsgReader& body);
+void OnPartnerInviteAnswer(bool yes);
+void RegisterAttributeMessages(TClientRegistry& registry);
+
+// Message 181's rest and practice sub-codes.
+void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body);
+void RegisterPracticeMessages(TClientRegistry& registry);

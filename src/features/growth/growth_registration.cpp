@@ -2,6 +2,7 @@
 #include "features/growth/growth_messages.h"
 #include "features/growth/high_level_skill.h"
 #include "features/growth/study_wugon.h"
+#include "features/growth/transmigration.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
 #include "features/growth/wugon_form.h"
@@ -37,6 +38,14 @@ class TGrowthWindows : public TGrowthService {
   ~TGrowthWindows() override {
     LinkServices().FreeTrainingWindow = [] {};
     LinkServices().StudyWindowExists = [] { return false; };
+    if (TLornTransmigration* w = LornTransmigration1) {
+      LornTransmigration1 = nullptr;
+      if (qel_MenuHandler) {
+        qel_MenuHandler->SetModal(false, w);
+        qel_MenuHandler->RemoveWindow(w);
+      }
+      delete w;
+    }
     if (TMorv_StudyWugon* w = Morv_StudyWugon1) {
       Morv_StudyWugon1 = nullptr;
       if (qel_MenuHandler) {
@@ -76,6 +85,9 @@ class TGrowthWindows : public TGrowthService {
   bool TrainingToResume() const override {
     return TrainingUnderWay() && Morv_DrillWugon1->FAutoRefill != 0;
   }
+  void StopTraining() override {
+    if (Morv_DrillWugon1) Morv_DrillWugon1->Stop();
+  }
   void FreeTrainingAfterSend() override { FreeDrillWindowAfterSend(); }
 
  private:
@@ -90,8 +102,11 @@ void RegisterGrowth(TClientRegistry& registry) {
   registry.AddDisplayStart([] { KFManager().Create(); });
   RegisterArtListRoutes(registry);
   RegisterGrowthMessages(registry);
+  RegisterAttributeMessages(registry);
+  RegisterPracticeMessages(registry);
   registry.AddWindowClass("TMorv_DrillWugon", [] { return new TMorv_DrillWugon(); });
   registry.AddWindowClass("TMorv_StudyWugon", [] { return new TMorv_StudyWugon(); });
+  registry.AddWindowClass("TLornTransmigration", [] { return new TLornTransmigration(); });
   SetSceneObjectMaker("TGrowthWindows", [] { return std::make_shared<TGrowthWindows>(); });
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and

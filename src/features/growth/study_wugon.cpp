@@ -31,9 +31,9 @@ TMorv_StudyWugon* Morv_StudyWugon1 = nullptr;
 namespace {
 
 constexpr uint16_t kReadingId = 55555;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kHoverText = 2016;
+constexpr uint16_t kStudyWhite = 0xFFFF, kStudyYellow = 0xFFE0, kStudyRed = 0xF800, kHoverText = 2016;
 constexpr uint16_t kPointsColour = 2113;
-constexpr int32_t kRowTop = 180, kRowPitch = 21, kRowHeight = 20;
+constexpr int32_t kStudyRowTop = 180, kStudyRowPitch = 21, kStudyRowHeight = 20;
 constexpr int kMeditationCursor = 11;
 
 std::string StudyGbk(const char* utf8) {
@@ -255,8 +255,8 @@ void TMorv_StudyWugon::SyncThumbs() {
 void TMorv_StudyWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t rx = x - Left, ry = y - Top;
   FLastDownInOffer = StudyInside(rx, ry, 87, 154, 300, 347);
-  const int32_t row = ry >= kRowTop ? (ry - kRowTop) / kRowPitch : -1;
-  if (row >= 0 && row < kShownRows && StudyInside(rx, ry, 100, kRowTop, 296, kRowTop + kRowPitch * kShownRows)) {
+  const int32_t row = ry >= kStudyRowTop ? (ry - kStudyRowTop) / kStudyRowPitch : -1;
+  if (row >= 0 && row < kShownRows && StudyInside(rx, ry, 100, kStudyRowTop, 296, kStudyRowTop + kStudyRowPitch * kShownRows)) {
     const int32_t i = FOfferTop + row;
     if (i < static_cast<int32_t>(FOffer.size())) {
       FSelectedOffer = i;
@@ -264,7 +264,7 @@ void TMorv_StudyWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
     }
     return;
   }
-  if (row >= 0 && row < kShownRows && StudyInside(rx, ry, 414, kRowTop, 610, kRowTop + kRowPitch * kShownRows)) {
+  if (row >= 0 && row < kShownRows && StudyInside(rx, ry, 414, kStudyRowTop, 610, kStudyRowTop + kStudyRowPitch * kShownRows)) {
     const int32_t i = FLearnedTop + row;
     if (i < static_cast<int32_t>(FLearned.size())) {
       FSelectedLearned = i;
@@ -357,8 +357,8 @@ void TMorv_StudyWugon::RightMouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t rx = x - Left, ry = y - Top;
   if (FMode == 2) return;
   if (Moved()) return CloseForm();
-  if (rx < 100 || rx > 312 || ry < kRowTop) return;
-  const int32_t row = (ry - kRowTop) / kRowPitch;
+  if (rx < 100 || rx > 312 || ry < kStudyRowTop) return;
+  const int32_t row = (ry - kStudyRowTop) / kStudyRowPitch;
   const int32_t i = FOfferTop + row;
   if (row >= kShownRows || i >= static_cast<int32_t>(FOffer.size())) return;
   FSelectedOffer = i;
@@ -480,27 +480,27 @@ void TMorv_StudyWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
     return;
   }
   Paint();
-  StudyText(Left + 250, Top + 155, StudyGbk("等级"), kYellow);
-  StudyText(Left + 493, Top + 155, StudyGbk("等级"), kYellow);
-  StudyText(Left + 581, Top + 155, StudyGbk("熟练度"), kYellow);
+  StudyText(Left + 250, Top + 155, StudyGbk("等级"), kStudyYellow);
+  StudyText(Left + 493, Top + 155, StudyGbk("等级"), kStudyYellow);
+  StudyText(Left + 581, Top + 155, StudyGbk("熟练度"), kStudyYellow);
   const int32_t mx = handler.MouseX - Left, my = handler.MouseY - Top;
   for (int32_t row = 0; row < kShownRows; ++row) {
-    const int32_t y = kRowTop + kRowPitch * row;
+    const int32_t y = kStudyRowTop + kStudyRowPitch * row;
     const int32_t oi = FOfferTop + row;
     if (oi < static_cast<int32_t>(FOffer.size())) {
       const TStudyRow& o = FOffer[static_cast<size_t>(oi)];
-      const bool hover = StudyInside(mx, my, 92, y, 278, y + kRowHeight);
-      const uint16_t c = hover ? kHoverText : oi == FSelectedOffer ? kYellow : kWhite;
-      const uint16_t b = hover ? kRed : 0;
+      const bool hover = StudyInside(mx, my, 92, y, 278, y + kStudyRowHeight);
+      const uint16_t c = hover ? kHoverText : oi == FSelectedOffer ? kStudyYellow : kStudyWhite;
+      const uint16_t b = hover ? kStudyRed : 0;
       StudyText(Left + 92, Top + y, o.Name, c, b);
       StudyRight(Left + 280, Top + y, std::to_string(o.Level), c, b);
     }
     const int32_t li = FLearnedTop + row;
     if (li < static_cast<int32_t>(FLearned.size())) {
       const TStudyRow& l = FLearned[static_cast<size_t>(li)];
-      const bool hover = StudyInside(mx, my, 406, y, 605, y + kRowHeight);
-      const uint16_t c = hover ? kHoverText : li == FSelectedLearned ? kYellow : kWhite;
-      const uint16_t b = hover ? kRed : 0;
+      const bool hover = StudyInside(mx, my, 406, y, 605, y + kStudyRowHeight);
+      const uint16_t c = hover ? kHoverText : li == FSelectedLearned ? kStudyYellow : kStudyWhite;
+      const uint16_t b = hover ? kStudyRed : 0;
       StudyText(Left + 374, Top + y, l.Name, c, b);
       StudyRight(Left + 524, Top + y, std::to_string(l.Level), c, b);
       StudyRight(Left + 629, Top + y, std::to_string(l.Proficiency), c, b);
