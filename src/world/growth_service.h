@@ -28,6 +28,8 @@ class TGrowthService {
   // A press while the training cursor runs stops the training: the window
   // is paused (its progress no longer sets the cursor) until the next drill.
   virtual void StopTraining() {}
+  // The inner-power menu of the command panel, made and modal.
+  virtual void OpenInnerPower() {}
   // The window of an item-opened drill is freed once its request went out.
   virtual void FreeTrainingAfterSend() {}
 };

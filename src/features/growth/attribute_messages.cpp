@@ -36,13 +36,13 @@ void CloseRebirthWindow() {
 // the global always names the one modal window.
 void OpenRebirthWindow(uint8_t kind, TNetMsgReader& body) {
   CloseRebirthWindow();
+  // Without the window manager (outside the game) nothing could show it.
+  if (!qel_MenuHandler) return;
   auto* w = new TLornTransmigration();
   LornTransmigration1 = w;
-  if (qel_MenuHandler) {
-    qel_MenuHandler->AddWindow(w);
-    qel_MenuHandler->SetFocus(w);
-    qel_MenuHandler->SetModal(true, w);
-  }
+  qel_MenuHandler->AddWindow(w);
+  qel_MenuHandler->SetFocus(w);
+  qel_MenuHandler->SetModal(true, w);
   if (body.Remaining() < TLornTransmigration::kAttributes) return;
   std::array<uint8_t, TLornTransmigration::kAttributes> values{};
   for (uint8_t& v : values) v = body.ReadByte();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/growth/kf_manager.h"
+#include "features/growth/use_force.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_scroll_bar.h"
@@ -429,6 +430,36 @@ TEST_F(DrillWindow, ScrollButtonTakesThePressThroughTheWindowManager) {
   qel_MenuHandler->MouseUp(0, 0, r.Left + 6, r.Top + 6);
   EXPECT_EQ(w.FTopIndex, 1);
   qel_BackSurface = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// The inner-power command opens the menu; restoring jing sends action 2
+// and closes it; the cure of art 1002 needs inner power by its level.
+TEST_F(DrillWindow, InnerPowerMenuSendsItsActionAndCloses) {
+  qel_Role1->FInnerPower = 50;
+  qel_Role1->FInnerPowerMax = 100;
+  qel_Role1->FEquippedKongfu[5] = 1910;
+  RunNumbered(3003);
+  ASSERT_NE(Morv_UseForce1, nullptr);
+  EXPECT_EQ(Morv_UseForce1->FLastEntry, 7);
+  EXPECT_TRUE(qel_MenuHandler->Modal);
+  Sent();
+  TMorv_UseForce& w = *Morv_UseForce1;
+  w.MouseDown(0, w.Left + 130, w.Top + 85);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 98);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 2);
+  EXPECT_EQ(Morv_UseForce1, nullptr);
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(TMorv_UseForce::CureNeed(100), 10);
+  EXPECT_EQ(TMorv_UseForce::CureNeed(101), 0);
+  EXPECT_EQ(TMorv_UseForce::CureNeed(55), 60);
+  EXPECT_EQ(TMorv_UseForce::CureNeed(89), 30);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "features/growth/high_level_skill.h"
 #include "features/growth/study_wugon.h"
 #include "features/growth/transmigration.h"
+#include "features/growth/use_force.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
 #include "features/growth/wugon_form.h"
@@ -38,6 +39,14 @@ class TGrowthWindows : public TGrowthService {
   ~TGrowthWindows() override {
     LinkServices().FreeTrainingWindow = [] {};
     LinkServices().StudyWindowExists = [] { return false; };
+    if (TMorv_UseForce* w = Morv_UseForce1) {
+      Morv_UseForce1 = nullptr;
+      if (qel_MenuHandler) {
+        qel_MenuHandler->SetModal(false, w);
+        qel_MenuHandler->RemoveWindow(w);
+      }
+      delete w;
+    }
     if (TLornTransmigration* w = LornTransmigration1) {
       LornTransmigration1 = nullptr;
       if (qel_MenuHandler) {
@@ -85,6 +94,7 @@ class TGrowthWindows : public TGrowthService {
   bool TrainingToResume() const override {
     return TrainingUnderWay() && Morv_DrillWugon1->FAutoRefill != 0;
   }
+  void OpenInnerPower() override { OpenUseForceWindow(); }
   void StopTraining() override {
     if (Morv_DrillWugon1) Morv_DrillWugon1->Stop();
   }
@@ -107,6 +117,7 @@ void RegisterGrowth(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_DrillWugon", [] { return new TMorv_DrillWugon(); });
   registry.AddWindowClass("TMorv_StudyWugon", [] { return new TMorv_StudyWugon(); });
   registry.AddWindowClass("TLornTransmigration", [] { return new TLornTransmigration(); });
+  registry.AddWindowClass("TMorv_UseForce", [] { return new TMorv_UseForce(); });
   SetSceneObjectMaker("TGrowthWindows", [] { return std::make_shared<TGrowthWindows>(); });
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and

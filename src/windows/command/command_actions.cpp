@@ -416,7 +416,7 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
       if (Staff() || CursorOrSceneBusy()) return;
       if (r->FInnerPower <= 19) return cmd::Say("内力需20点以上");
       if (r->FEquippedKongfu[5] == 0) return cmd::Say("请在武功灯笼先指定使用内功");
-      // SEAM: the inner-power use window comes with the martial arts.
+      if (qel_GrowthService) qel_GrowthService->OpenInnerPower();
       return;
     case 3004:
       if (Staff()) return;
