@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "features/growth/growth_widgets.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
@@ -157,17 +158,6 @@ int32_t DrillMouseY() {
   return qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
 }
 
-Tqel_Button* DrillButton(Tqel_Form* window, const char* picture, int32_t x, int32_t y, int32_t size,
-                       TNotifyEvent press) {
-  auto* b = new Tqel_Button(window);
-  b->SetBounds(x, y, size, size);
-  b->Picture = UiPicIndex(picture);
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
-}
-
 // The pair-training pick: a listed player other than the own character.
 void PickTrainingPartner() {
   Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
@@ -246,9 +236,9 @@ TMorv_DrillWugon::TMorv_DrillWugon() {
   Picture = UiPicIndex("add011");
   FTrackPicture = UiPicIndex("scr004");
   FToggleCaption = DrillGbk("自动补精");
-  FClose = DrillButton(this, "cls002", 277, 5, 16, [this] { CloseForm(); });
-  FUp = DrillButton(this, "scr007", 284, 60, 12, [this] { ScrollUp(); });
-  FDown = DrillButton(this, "scr008", 284, Height - 32, 12, [this] { ScrollDown(); });
+  FClose = GrowthButton(this, "cls002", 277, 5, 16, 16, [this] { CloseForm(); });
+  FUp = GrowthButton(this, "scr007", 284, 60, 12, 12, [this] { ScrollUp(); });
+  FDown = GrowthButton(this, "scr008", 284, Height - 32, 12, 12, [this] { ScrollDown(); });
   FThumb = new Tqel_ScrollButton(this);
   FThumb->SetBounds(285, kThumbMin, 10, 10);
   FThumb->Direction = 1;

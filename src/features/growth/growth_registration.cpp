@@ -28,6 +28,20 @@ class TArtTableAnswers : public TArtTableService {
   std::string ArtName(int32_t art) const override { return KFManager().GetSkillName(art); }
 };
 
+// An open window goes with the game stage's world: out of the window
+// manager (and its modal state) and freed.
+template <class T>
+void FreeWindow(T*& global) {
+  T* w = global;
+  if (!w) return;
+  global = nullptr;
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetModal(false, w);
+    qel_MenuHandler->RemoveWindow(w);
+  }
+  delete w;
+}
+
 // The growth windows as the lower layers reach them, while the game
 // stage's world lives; the open windows go with it.
 class TGrowthWindows : public TGrowthService {
@@ -39,35 +53,10 @@ class TGrowthWindows : public TGrowthService {
   ~TGrowthWindows() override {
     LinkServices().FreeTrainingWindow = [] {};
     LinkServices().StudyWindowExists = [] { return false; };
-    if (TMorv_UseForce* w = Morv_UseForce1) {
-      Morv_UseForce1 = nullptr;
-      if (qel_MenuHandler) {
-        qel_MenuHandler->SetModal(false, w);
-        qel_MenuHandler->RemoveWindow(w);
-      }
-      delete w;
-    }
-    if (TLornTransmigration* w = LornTransmigration1) {
-      LornTransmigration1 = nullptr;
-      if (qel_MenuHandler) {
-        qel_MenuHandler->SetModal(false, w);
-        qel_MenuHandler->RemoveWindow(w);
-      }
-      delete w;
-    }
-    if (TMorv_StudyWugon* w = Morv_StudyWugon1) {
-      Morv_StudyWugon1 = nullptr;
-      if (qel_MenuHandler) {
-        qel_MenuHandler->SetModal(false, w);
-        qel_MenuHandler->RemoveWindow(w);
-      }
-      delete w;
-    }
-    if (TMorv_DrillWugon* w = Morv_DrillWugon1) {
-      Morv_DrillWugon1 = nullptr;
-      if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
-      delete w;
-    }
+    FreeWindow(Morv_DrillWugon1);
+    FreeWindow(Morv_UseForce1);
+    FreeWindow(LornTransmigration1);
+    FreeWindow(Morv_StudyWugon1);
   }
   void OpenTraining(uint16_t item) override { OpenDrillWindow(item); }
   Tqel_GrBasic* TrainingWindow() const override { return Morv_DrillWugon1; }

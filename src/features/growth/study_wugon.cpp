@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/stage_ctrl.h"
+#include "features/growth/growth_widgets.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
@@ -78,17 +79,6 @@ bool ServerKindFlag() {
   return qel_StageCtrl && qel_StageCtrl->FServerKind[0];
 }
 
-Tqel_Button* StudyButton(Tqel_Form* window, const char* picture, int32_t x, int32_t y, int32_t w,
-                         int32_t h, TNotifyEvent press) {
-  auto* b = new Tqel_Button(window);
-  b->SetBounds(x, y, w, h);
-  b->Picture = UiPicIndex(picture);
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
-}
-
 Tqel_ScrollButton* StudyThumb(Tqel_Form* window, int32_t x, int32_t max, TNotifyEvent moved) {
   auto* t = new Tqel_ScrollButton(window);
   t->SetBounds(x, TMorv_StudyWugon::kThumbMin, 24, 20);
@@ -144,17 +134,17 @@ TMorv_StudyWugon::TMorv_StudyWugon() {
   // scene.
   FSceneSerial = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   FLastRequest = qel_NowTime;
-  StudyButton(this, "lrn001", 312, 154, 18, 20, [this] { ScrollOfferUp(); });
-  StudyButton(this, "lrn002", 312, 330, 18, 20, [this] { ScrollOfferDown(); });
-  StudyButton(this, "lrn001", 646, 154, 18, 20, [this] { ScrollLearnedUp(); });
-  StudyButton(this, "lrn002", 646, 330, 18, 20, [this] { ScrollLearnedDown(); });
+  GrowthButton(this, "lrn001", 312, 154, 18, 20, [this] { ScrollOfferUp(); });
+  GrowthButton(this, "lrn002", 312, 330, 18, 20, [this] { ScrollOfferDown(); });
+  GrowthButton(this, "lrn001", 646, 154, 18, 20, [this] { ScrollLearnedUp(); });
+  GrowthButton(this, "lrn002", 646, 330, 18, 20, [this] { ScrollLearnedDown(); });
   FOfferThumb = StudyThumb(this, 308, ThumbMax(), [this] {
     FOfferTop = TopOfThumb(FOfferThumb->Top, static_cast<int32_t>(FOffer.size()), ThumbMax());
   });
   FLearnedThumb = StudyThumb(this, 642, ThumbMax(), [this] {
     FLearnedTop = TopOfThumb(FLearnedThumb->Top, static_cast<int32_t>(FLearned.size()), ThumbMax());
   });
-  FClose = StudyButton(this, "cls002", 668, 45, 16, 16, [this] { CloseForm(); });
+  FClose = GrowthButton(this, "cls002", 668, 45, 16, 16, [this] { CloseForm(); });
   if (qel_Factions && qel_Role1) FSectName = qel_Factions->FactionName(qel_Role1->GetFactionId());
   SetEnabled(true);
   SetVisible(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "features/growth/growth_widgets.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -19,17 +20,6 @@ TLornTransmigration* LornTransmigration1 = nullptr;
 namespace {
 
 constexpr int32_t kRebirthRowTop = 68, kRebirthRowPitch = 34;
-
-Tqel_Button* RebirthButton(Tqel_Form* window, const char* picture, int32_t x, int32_t y, int32_t w,
-                           int32_t h, TNotifyEvent press) {
-  auto* b = new Tqel_Button(window);
-  b->SetBounds(x, y, w, h);
-  b->Picture = UiPicIndex(picture);
-  b->OnPress = std::move(press);
-  b->SetEnabled(true);
-  b->SetVisible(true);
-  return b;
-}
 
 bool PlacesOnePoint(uint8_t kind) {
   return kind == 5 || kind == 6 || kind == 7 || kind == 9;
@@ -84,15 +74,15 @@ bool TLornTransmigration::LowerWithinBand(int32_t value, int32_t start) {
 TLornTransmigration::TLornTransmigration() {
   SetBounds(250, 50, 411, 368);
   Picture = UiPicIndex("bne001");
-  FConfirm = RebirthButton(this, "Saf001", 88, 347, 56, 30, [this] { Confirm(); });
-  FReset = RebirthButton(this, "Saf002", 185, 347, 56, 30, [this] { Reset(); });
+  FConfirm = GrowthButton(this, "Saf001", 88, 347, 56, 30, [this] { Confirm(); });
+  FReset = GrowthButton(this, "Saf002", 185, 347, 56, 30, [this] { Reset(); });
   for (int r = 0; r < kAttributes; ++r) {
     FRaise[static_cast<size_t>(r)] =
-        RebirthButton(this, "new005", 216, kRebirthRowTop + kRebirthRowPitch * r, 15, 15, [this, r] { Raise(r); });
+        GrowthButton(this, "new005", 216, kRebirthRowTop + kRebirthRowPitch * r, 15, 15, [this, r] { Raise(r); });
     FLower[static_cast<size_t>(r)] =
-        RebirthButton(this, "new006", 247, kRebirthRowTop + kRebirthRowPitch * r, 15, 15, [this, r] { Lower(r); });
+        GrowthButton(this, "new006", 247, kRebirthRowTop + kRebirthRowPitch * r, 15, 15, [this, r] { Lower(r); });
   }
-  FClose = RebirthButton(this, "cls002", 300, 20, 20, 20, [this] { CloseForm(); });
+  FClose = GrowthButton(this, "cls002", 300, 20, 20, 20, [this] { CloseForm(); });
   if (qel_Role1) {
     const Tqel_Role& role = *qel_Role1;
     const uint8_t attrs[kAttributes] = {role.FArmStrength, role.FCourage,   role.FComprehension,
