@@ -5,6 +5,7 @@
 #include "app/stage_ctrl.h"
 #include "gui/cursor/qel_cursor.h"
 #include "windows/command/command_panel.h"
+#include "world/growth_service.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/role/role_work_tools.h"
@@ -48,9 +49,10 @@ bool Tqel_StageCtrl::SaveResumeActivity() {
   const Tqel_Man* own = OwnMan();
   const uint8_t workKind = own ? own->FWorkState : 0;
   bool recorded = false;
-  // SEAM: the martial-arts training window is not built; a drill is
-  // recorded once it exists.
-  if (role.FWorkState == kWorkStateWorking) {
+  if (qel_GrowthService && qel_GrowthService->TrainingToResume()) {
+    r.Kind = kResumeDrill;
+    recorded = true;
+  } else if (role.FWorkState == kWorkStateWorking) {
     r.Kind = ResumeKindOfWork(workKind);
     recorded = r.Kind != kResumeNothing;
     if (r.Kind == 4) r.ToolFlag = role.FBoatId == role.FRoleId ? 1 : 0;

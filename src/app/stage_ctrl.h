@@ -263,6 +263,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void DrawNoticeOverlay() override;
   // A map click while the crafting action runs: automatic composing stops.
   void ClearRecipeAutoCompose() override;
+  // A press while the training cursor runs: the training window stops.
+  void SetTrainingStop() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).
   void ArrowScroll(int direction) override;
   void StopArrowScroll() override;

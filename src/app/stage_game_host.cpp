@@ -11,6 +11,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/hud/sys_button.h"
 #include "windows/windows_input.h"
+#include "world/growth_service.h"
 
 namespace {
 
@@ -53,12 +54,10 @@ class TStageGameHost : public TSceneGameHost {
   // SEAM: the quiz window of game 17 and the Go tables' message box are
   // freed here when they are built.
   bool ShowDrillWindow() override {
-    // SEAM: the drill window's training flag comes with the window; until
-    // then a drill window that exists counts as not training.
     Tqel_GrBasic* drill = NamedWindow(TNamedWindow::Training);
     if (!drill) return false;
     if (!drill->Visible && qel_MenuHandler) qel_MenuHandler->QueueShow(drill);
-    return true;
+    return !(qel_GrowthService && qel_GrowthService->TrainingUnderWay());
   }
   bool ShowFurnaceWindow() override {
     Tqel_GrBasic* stove = NamedWindow(TNamedWindow::GoldStove);

@@ -10,6 +10,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
+#include "world/growth_service.h"
 
 int Tqel_StageCtrl::SceneKind() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : int{kSceneKindWorld};
@@ -35,6 +36,10 @@ void Tqel_StageCtrl::AddNotice(const std::string& text) {
 
 void Tqel_StageCtrl::DrawNoticeOverlay() {
   if (qel_NoteForm) qel_NoteForm->RunTickerOverlay();
+}
+
+void Tqel_StageCtrl::SetTrainingStop() {
+  if (qel_GrowthService) qel_GrowthService->StopTraining();
 }
 
 void Tqel_StageCtrl::ClearRecipeAutoCompose() {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "features/economy/zodiac_forms.h"
+#include "features/growth/kf_manager.h"
+#include "features/growth/study_wugon.h"
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
@@ -33,6 +35,16 @@ class TClientEffectHost : public TEffectHost {
     if (name == "THobb_SelBallForm") return OpenZodiacSignWindow();
     TEffectHost::Open(name, values);
   }
+  // The NPC teacher's study window: the teacher kind names the teacher.
+  void OpenStudy(int32_t teacherKind, const std::string& masterLine,
+                 const std::vector<TStudyEntry>& entries) override {
+    std::vector<TStudyRow> offer;
+    for (const TStudyEntry& e : entries)
+      offer.push_back({static_cast<uint16_t>(e.Id), e.Name, e.Level, 0});
+    OpenStudyWindow(0, teacherKind, masterLine, offer);
+  }
+  bool StudyWindowOpen() const override { return Morv_StudyWugon1 != nullptr; }
+  std::string SkillName(int32_t id) const override { return KFManager().GetSkillName(id); }
 
  private:
   static void ShowList(const TEffectChoiceList& list, void (*choose)(TMorv_Form&, int32_t)) {

@@ -7,6 +7,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
+#include "world/growth_service.h"
 #include "world/sea_service.h"
 
 Tqel_GrBasic* NamedWindow(TNamedWindow window) {
@@ -27,6 +28,8 @@ Tqel_GrBasic* NamedWindow(TNamedWindow window) {
       return qel_TextInputForm;
     case TNamedWindow::SailingPanel:
       return qel_SeaService ? qel_SeaService->SailingPanel() : nullptr;
+    case TNamedWindow::Training:
+      return qel_GrowthService ? qel_GrowthService->TrainingWindow() : nullptr;
     case TNamedWindow::Recipe:
       return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
     default:
@@ -39,6 +42,21 @@ namespace {
 class TWindowsAreaInput : public TWindowsInput {
  public:
   Tqel_GrBasic* Window(TNamedWindow window) const override { return NamedWindow(window); }
+  Tqel_GrBasic* Control(TNamedControl control) const override {
+    if (!qel_GrowthService) return nullptr;
+    switch (control) {
+      case TNamedControl::TrainingButton1:
+        return qel_GrowthService->TrainingControl(1);
+      case TNamedControl::TrainingButton2:
+        return qel_GrowthService->TrainingControl(2);
+      case TNamedControl::TrainingButton3:
+        return qel_GrowthService->TrainingControl(3);
+      case TNamedControl::TrainingButton4:
+        return qel_GrowthService->TrainingControl(4);
+      default:
+        return nullptr;
+    }
+  }
   void CancelDialog(TNamedWindow window) override {
     if (window == TNamedWindow::TextInput && qel_TextInputForm) qel_TextInputForm->CancelClick();
     if (window == TNamedWindow::OkCancel && qel_OKCancelForm) qel_OKCancelForm->CancelClick();
@@ -51,6 +69,9 @@ class TWindowsAreaInput : public TWindowsInput {
                                                                         : nullptr;
     // The press answers at once and hides the dialog after its pressed frame.
     if (dialog) dialog->FCancelButton->MouseDown(0, 0, 0);
+  }
+  void CloseTrainingWindow() override {
+    if (qel_GrowthService) qel_GrowthService->CloseTraining();
   }
   // Typed characters go to the focused editor.
   bool CharacterInput(Tqel_GrBasic& widget, char ch) override {

@@ -308,6 +308,8 @@ class TArtTableService {
  public:
   virtual ~TArtTableService() = default;
   virtual double ArtClassValue(int32_t /*art*/) const { return 1.0; }
+  // The art's display name; empty when the tables name nothing.
+  virtual std::string ArtName(int32_t /*art*/) const { return {}; }
 };
 
 // What the men list asks of the command panel: the bow to the own role's

@@ -57,6 +57,8 @@ const char* const kUsage =
     "                  and leaves once FILE exists instead of after a time\n"
     "  --stop-effects-on-shot FILE  the stop's lightness art and fireworks once FILE exists\n"
     "  --art-strike-on-shot FILE  the battle's opponent strikes with its art once FILE exists\n"
+    "  --rebirth-on-shot FILE  once FILE exists, the attribute re-allocation\n"
+    "                  window opens (message 176 sub-code 1)\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the announcements come again (the demo's
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
+  std::string rebirthShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -165,6 +168,8 @@ int main(int argc, char** argv) {
       weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
+      rebirthShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
@@ -296,6 +301,10 @@ int main(int argc, char** argv) {
     if (!tradeShot.empty() && std::filesystem::exists(tradeShot)) {
       tradeShot.clear();
       server.SendTownTrade();
+    }
+    if (!rebirthShot.empty() && std::filesystem::exists(rebirthShot)) {
+      rebirthShot.clear();
+      server.SendToClient(176, testserver::RebirthOpenBody());
     }
     if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
       weatherShot.clear();

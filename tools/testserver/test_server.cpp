@@ -402,6 +402,13 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : CraftingAnswer(r.body, c.Keys, c.Crafting)) SendToClient(code, body);
     return;
   }
+  if (IsGrowthRequest(r.body)) {
+    Connection& c = Cur();
+    if (!c.Growth.HasRole)
+      c.Growth = SampleGrowthState(c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId));
+    for (const auto& [code, body] : GrowthAnswer(r.body, c.Keys, c.Growth)) SendToClient(code, body);
+    return;
+  }
   if (IsMailRequest(r.body)) {
     for (const auto& [code, body] : MailAnswer(r.body, Cur().Mail)) SendToClient(code, body);
     // Once the player has written, the smith invites him to his

@@ -17,6 +17,7 @@
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
 #include "testserver/crafting_answers.h"
+#include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/mail_answers.h"
 #include "testserver/shop_answers.h"
@@ -411,6 +412,7 @@ class TestServer {
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;
+    TGrowthState Growth;
     TShopState Shop;
     TMailboxState Mail;
     Session Sess;

@@ -1,10 +1,19 @@
+#include "features/growth/drill_wugon.h"
+#include "features/growth/growth_messages.h"
 #include "features/growth/high_level_skill.h"
+#include "features/growth/study_wugon.h"
+#include "features/growth/transmigration.h"
+#include "features/growth/use_force.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
+#include "gui/widgets/qel_button.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "net/link_services.h"
 #include "scene/scene_ctrl.h"
+#include "world/growth_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -16,6 +25,72 @@ class TArtTableAnswers : public TArtTableService {
     const KFAtrRecord* row = KFManager().AttributeRow(KFManager().IndexOfSkill(art));
     return row ? static_cast<double>(row->A) : 1.0;
   }
+  std::string ArtName(int32_t art) const override { return KFManager().GetSkillName(art); }
+};
+
+// An open window goes with the game stage's world: out of the window
+// manager (and its modal state) and freed.
+template <class T>
+void FreeWindow(T*& global) {
+  T* w = global;
+  if (!w) return;
+  global = nullptr;
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetModal(false, w);
+    qel_MenuHandler->RemoveWindow(w);
+  }
+  delete w;
+}
+
+// The growth windows as the lower layers reach them, while the game
+// stage's world lives; the open windows go with it.
+class TGrowthWindows : public TGrowthService {
+ public:
+  TGrowthWindows() {
+    LinkServices().FreeTrainingWindow = [] { FreeDrillWindowAfterSend(); };
+    LinkServices().StudyWindowExists = [] { return Morv_StudyWugon1 != nullptr; };
+  }
+  ~TGrowthWindows() override {
+    LinkServices().FreeTrainingWindow = [] {};
+    LinkServices().StudyWindowExists = [] { return false; };
+    FreeWindow(Morv_DrillWugon1);
+    FreeWindow(Morv_UseForce1);
+    FreeWindow(LornTransmigration1);
+    FreeWindow(Morv_StudyWugon1);
+  }
+  void OpenTraining(uint16_t item) override { OpenDrillWindow(item); }
+  Tqel_GrBasic* TrainingWindow() const override { return Morv_DrillWugon1; }
+  Tqel_GrBasic* TrainingControl(int n) const override {
+    const TMorv_DrillWugon* w = Morv_DrillWugon1;
+    if (!w) return nullptr;
+    switch (n) {
+      case 1:
+        return w->FClose;
+      case 2:
+        return w->FUp;
+      case 3:
+        return w->FDown;
+      case 4:
+        return w->FThumb;
+      default:
+        return nullptr;
+    }
+  }
+  void CloseTraining() override {
+    if (Morv_DrillWugon1) Morv_DrillWugon1->CloseForm();
+  }
+  bool TrainingUnderWay() const override { return Morv_DrillWugon1 && Morv_DrillWugon1->FIdle == 0; }
+  bool TrainingToResume() const override {
+    return TrainingUnderWay() && Morv_DrillWugon1->FAutoRefill != 0;
+  }
+  void OpenInnerPower() override { OpenUseForceWindow(); }
+  void StopTraining() override {
+    if (Morv_DrillWugon1) Morv_DrillWugon1->Stop();
+  }
+  void FreeTrainingAfterSend() override { FreeDrillWindowAfterSend(); }
+
+ private:
+  ServiceSlot<TGrowthService> FSlot{qel_GrowthService, this};
 };
 
 }  // namespace
@@ -25,6 +100,14 @@ void RegisterGrowth(TClientRegistry& registry) {
   qel_ArtTableService = &artTable;
   registry.AddDisplayStart([] { KFManager().Create(); });
   RegisterArtListRoutes(registry);
+  RegisterGrowthMessages(registry);
+  RegisterAttributeMessages(registry);
+  RegisterPracticeMessages(registry);
+  registry.AddWindowClass("TMorv_DrillWugon", [] { return new TMorv_DrillWugon(); });
+  registry.AddWindowClass("TMorv_StudyWugon", [] { return new TMorv_StudyWugon(); });
+  registry.AddWindowClass("TLornTransmigration", [] { return new TLornTransmigration(); });
+  registry.AddWindowClass("TMorv_UseForce", [] { return new TMorv_UseForce(); });
+  SetSceneObjectMaker("TGrowthWindows", [] { return std::make_shared<TGrowthWindows>(); });
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and
   // handed to the window manager when the stage's managers are made, taken

@@ -2,10 +2,14 @@
 // list, 21..27 one page each) and one record updated or added (16).
 #include <algorithm>
 
+#include "app/resume_activity.h"
+#include "app/stage_ctrl.h"
+#include "features/growth/drill_wugon.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -20,15 +24,18 @@ std::string WholeArtRecords(TNetMsgReader& body) {
 
 }  // namespace
 
-void HandleArtListPage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+void HandleArtListPage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const std::string records = WholeArtRecords(body);
   if (sub == kSubWholeList)
     KFManager().ReplaceCustomSkills(records);
   else
     KFManager().StoreCustomSkillPage(sub, records);
-  // SEAM: resuming an interrupted martial-arts drill after the whole list
-  // comes with the training window.
+  // A drill that a re-login interrupted goes on once the arts are known.
+  if (sub != kSubWholeList || stage.ResumeActivity.Kind != kResumeDrill) return;
+  const TDrillResume& saved = DrillResume();
+  if (qel_Role1) qel_Role1->FAutoMode = saved.RoleAutoRefill;
+  if (TMorv_DrillWugon* w = OpenDrillWindow(0)) w->ResumeAutoTraining(saved.AutoRefill);
 }
 
 void HandleArtRecord(Tqel_StageCtrl&, int, TNetMsgReader& body) {

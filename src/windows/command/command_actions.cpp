@@ -19,7 +19,8 @@
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/option_forms.h"
 #include "windows/social_windows_service.h"
-#include "world/lists/group_list.h"
+#include "world/growth_service.h"
+#include "world//lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
@@ -405,7 +406,7 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
         return cmd::Say("此场景不得执行本指令！");
       if (Staff()) return;
       if (cmd::SceneMap() == 1802) return cmd::Say("此处无法修练武功");
-      // SEAM: the training windows come with the martial arts.
+      if (qel_GrowthService) qel_GrowthService->OpenTraining(0);
       return;
     case 3002:
       if (Staff()) return;
@@ -415,7 +416,7 @@ void Tqel_CommandForm::RunArtCommand(int32_t c) {
       if (Staff() || CursorOrSceneBusy()) return;
       if (r->FInnerPower <= 19) return cmd::Say("内力需20点以上");
       if (r->FEquippedKongfu[5] == 0) return cmd::Say("请在武功灯笼先指定使用内功");
-      // SEAM: the inner-power use window comes with the martial arts.
+      if (qel_GrowthService) qel_GrowthService->OpenInnerPower();
       return;
     case 3004:
       if (Staff()) return;

@@ -25,7 +25,8 @@
 #include "windows/items/item_form.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
-#include "world/man/man.h"
+#include "world/growth_service.h"
+#include "world//man/man.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/effect_manager.h"
@@ -254,8 +255,7 @@ void UseEffectItem(TItemUse& u) {
   if (!EffectManager1->CanUseEffect(effect)) return;
   switch (effect->Kind) {
     case 12:
-      // SEAM: the training window comes with the martial-arts windows.
-      WriteLogLine("item use: the training window of " + std::to_string(u.Code) + " is not built");
+      if (qel_GrowthService) qel_GrowthService->OpenTraining(u.Code);
       return;
     case 14:
     case 15:

@@ -21,7 +21,8 @@
 #include "windows/items/item_use_actions.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
-#include "world/man/man.h"
+#include "world/growth_service.h"
+#include "world//man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -314,9 +315,7 @@ TUseFlow DrillItem(TItemUse& u) {
   const Tqel_Man* own = OwnMan();
   if (qel_Role1 && IsStaffRoleId(qel_Role1->FRoleId)) return TUseFlow::Stop;
   if (own && own->NowMap == 1802) return BookRefuse("此处无法修练武功");
-  // SEAM: the training window opens here with the code's mode once the
-  // martial-arts training windows are built.
-  WriteLogLine("item use: the training window of " + std::to_string(u.Code) + " is not built");
+  if (qel_GrowthService) qel_GrowthService->OpenTraining(u.Code);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -107,9 +107,7 @@ void Tqel_Role::ApplyStudyResult(uint16_t id, uint16_t level, int32_t proficienc
     FKongfuCount = static_cast<uint8_t>(count);
   }
   if (quiet) return;
-  // SEAM: the art's name comes from the martial-arts tables once they are
-  // loaded; until then the line names no art.
-  const std::string name;
+  const std::string name = qel_ArtTableService ? qel_ArtTableService->ArtName(id) : std::string();
   if (qel_NoticeLogService)
     qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("研读") + name + plat::Utf8ToGbk("后，") +
                                         plat::Utf8ToGbk("目前的精：") + std::to_string(jing),

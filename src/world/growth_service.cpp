@@ -1,0 +1,3 @@
+#include "world/growth_service.h"
+
+TGrowthService* qel_GrowthService = nullptr;
