@@ -4,6 +4,7 @@
 #include "gui/text/typed_characters.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
@@ -25,6 +26,8 @@ Tqel_GrBasic* NamedWindow(TNamedWindow window) {
       return qel_MorvOKCancelForm;
     case TNamedWindow::TextInput:
       return qel_TextInputForm;
+    case TNamedWindow::DropDownTextInput:
+      return qel_DropDownTextInput ? qel_DropDownTextInput->Dialog() : nullptr;
     case TNamedWindow::SailingPanel:
       return qel_SeaService ? qel_SeaService->SailingPanel() : nullptr;
     case TNamedWindow::Recipe:
@@ -39,6 +42,19 @@ namespace {
 class TWindowsAreaInput : public TWindowsInput {
  public:
   Tqel_GrBasic* Window(TNamedWindow window) const override { return NamedWindow(window); }
+  Tqel_GrBasic* Control(TNamedControl control) const override {
+    if (control == TNamedControl::TextInputDropDown && qel_DropDownTextInput)
+      return qel_DropDownTextInput->DropDown();
+    return nullptr;
+  }
+  TScrollPart ScrollPartOf(const Tqel_GrBasic& popup, const Tqel_GrBasic& w) const override {
+    if (qel_DropDownTextInput && &w == qel_DropDownTextInput->DropDownThumb())
+      return TScrollPart::Thumb;
+    return TWindowsInput::ScrollPartOf(popup, w);
+  }
+  void CloseDropDownTextInput() override {
+    if (qel_DropDownTextInput) qel_DropDownTextInput->Close();
+  }
   void CancelDialog(TNamedWindow window) override {
     if (window == TNamedWindow::TextInput && qel_TextInputForm) qel_TextInputForm->CancelClick();
     if (window == TNamedWindow::OkCancel && qel_OKCancelForm) qel_OKCancelForm->CancelClick();

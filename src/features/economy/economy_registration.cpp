@@ -9,6 +9,7 @@
 #include "features/economy/player_trade.h"
 #include "features/economy/player_trade_form.h"
 #include "features/economy/player_trade_messages.h"
+#include "features/economy/stall_registration.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
@@ -65,4 +66,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   });
   // The shop is reachable while the game stage's world lives.
   SetSceneObjectMaker("TNpcStoreShop", [] { return std::make_shared<TNpcStoreShop>(); });
+  // The stalls and the text dialog with its drop-down.
+  RegisterStalls(registry);
 }
