@@ -33,6 +33,16 @@ void RegisterStalls(TClientRegistry& registry) {
   AddStallClass<TB_StallTradeForm>(registry, "TB_StallTradeForm");
   AddStallClass<TK_StallTradeForm>(registry, "TK_StallTradeForm");
   AddStallClass<Tdosk_InputEditForm_Money>(registry, "Tdosk_InputEditForm_Money");
+  // The shared bases, each in the personal stall's setting.
+  registry.AddWindowClass("TStallStockForm",
+                          [] { return new TStallStockForm(TStallKind::Personal); });
+  registry.AddWindowClass("TStallPriceForm",
+                          [] { return new TStallPriceForm(TStallKind::Personal); });
+  registry.AddWindowClass("TStallPriceEntryForm",
+                          [] { return new TStallPriceEntryForm(TStallKind::Personal); });
+  registry.AddWindowClass("TStallHawkForm", [] { return new TStallHawkForm(TStallKind::Personal); });
+  registry.AddWindowClass("TStallTradeForm",
+                          [] { return new TStallTradeForm(TStallKind::Personal); });
   registry.AddWindowClass("TMorv_TextInputForm",
                           [] { return new TMorv_TextInputForm(TDropDownKind::Places); });
   registry.AddWindowClass("TMorv_TextInputPop", [] {
