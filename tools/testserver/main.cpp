@@ -62,6 +62,8 @@ const char* const kUsage =
     "                  FILE exists, ending with the sect's warning blacklist\n"
     "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
     "                  exists: the trade window opens with his offers\n"
+    "  --stalls-on-shot FILE  the player's commerce level, portable stall term and\n"
+    "                  cash box, and the blacksmith's stall, once FILE exists\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
-  std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot;
+  std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
       tradeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--stalls-on-shot") == 0 && hasValue) {
+      stallsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--families-on-shot") == 0 && hasValue) {
       familiesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
@@ -280,6 +284,10 @@ int main(int argc, char** argv) {
     if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
       familiesShot.clear();
       server.SendFamilies();
+    }
+    if (!stallsShot.empty() && std::filesystem::exists(stallsShot)) {
+      stallsShot.clear();
+      server.SendStalls();
     }
     if (!tradeShot.empty() && std::filesystem::exists(tradeShot)) {
       tradeShot.clear();
