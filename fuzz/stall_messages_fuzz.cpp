@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t len = data[i + 1];
     i += 2;
     const size_t n = len < size - i ? len : size - i;
-    const std::string body =
-        std::string(1, static_cast<char>(sub)) + std::string(reinterpret_cast<const char*>(data + i), n);
+    const std::string body = std::string(1, static_cast<char>(sub)) +
+                             std::string(reinterpret_cast<const char*>(data + i), n);
     i += n;
     try {
       stage.DispatchMessage(189, body);

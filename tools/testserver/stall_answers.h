@@ -18,7 +18,7 @@
 
 namespace testserver {
 
-constexpr int32_t kStallKeeperId = 30001;  // the town's blacksmith
+constexpr int32_t kStallKeeperId = 30001;      // the town's blacksmith
 constexpr uint16_t kStallKeeperGoods = 44151;  // pine wood
 constexpr uint32_t kStallKeeperPrice = 20;
 constexpr uint16_t kSampleCommerceLevel = 20;
@@ -58,8 +58,7 @@ class TStallDesk {
   Stall& Of(int32_t role) { return FStalls[role]; }
   // The 189/26 (or 46) record of a role's open stall.
   std::string StallRecord(int32_t owner, const Stall& s) const;
-  TTradeMessages Buy(int32_t buyer, int32_t owner, uint8_t slot, uint16_t quantity,
-                     uint8_t offset);
+  TTradeMessages Buy(int32_t buyer, int32_t owner, uint8_t slot, uint16_t quantity, uint8_t offset);
   std::map<int32_t, Stall> FStalls;
 };
 

@@ -33,27 +33,33 @@ std::string StallTo(int32_t role, const Bytes& body) {
 
 TEST(StallDesk, APricedStallSetUpIsShownToEveryoneAndASaleReachesBothSides) {
   TStallDesk desk;
-  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(20, Bytes().u16(44151).u16(0).u8(200).u16(3)), kStallInGame)),
-            std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(22).u16(44151).u16(0).u8(200).u16(3))});
-  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(22, Bytes().u16(44151).u16(0).u16(0).u16(0).u32(25)),
-                           kStallInGame)),
+  EXPECT_EQ(StallSent(desk.Answer(
+                kStallOwner, StallReq(20, Bytes().u16(44151).u16(0).u8(200).u16(3)), kStallInGame)),
+            std::vector<std::string>{
+                StallTo(kStallOwner, Bytes().u8(22).u16(44151).u16(0).u8(200).u16(3))});
+  EXPECT_EQ(StallSent(desk.Answer(kStallOwner,
+                                  StallReq(22, Bytes().u16(44151).u16(0).u16(0).u16(0).u32(25)),
+                                  kStallInGame)),
             std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(24).u16(44151).u16(0).u8(1))});
-  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(23, Bytes().u8(2).raw("hi")), kStallInGame)),
-            std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(25).u8(2).u8(1))});
+  EXPECT_EQ(
+      StallSent(desk.Answer(kStallOwner, StallReq(23, Bytes().u8(2).raw("hi")), kStallInGame)),
+      std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(25).u8(2).u8(1))});
   const Bytes record =
       Bytes().u8(26).u32(kStallOwner).u8(1).u8(0).u8(1).u8(1).u16(44151).u8(1).str8("hi");
   EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(24), kStallInGame)),
             (std::vector<std::string>{StallTo(kStallOwner, record), StallTo(kStallBuyer, record)}));
   // The buyer presses the good, then buys 5 of the 3 left.
-  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kStallOwner).u8(1)), kStallInGame)),
-            std::vector<std::string>{StallTo(kStallBuyer, Bytes().u8(28).u16(44151).u16(0).u16(3).u16(0)
-                                                    .u16(0).u32(25))});
-  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(27, Bytes().u32(kStallOwner).u8(1).u16(5)), kStallInGame)),
-            (std::vector<std::string>{
-                StallTo(kStallOwner, Bytes().u8(29).u8(1).u16(44151).u16(0).u16(3)),
-                StallTo(kStallBuyer, Bytes().u8(29).u8(2).u16(44151).u16(0).u16(3)),
-                StallTo(kStallBuyer, Bytes().u8(30).u32(kStallOwner).u8(1)),
-                StallTo(kStallOwner, Bytes().u8(30).u32(kStallOwner).u8(1))}));
+  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kStallOwner).u8(1)),
+                                  kStallInGame)),
+            std::vector<std::string>{StallTo(
+                kStallBuyer, Bytes().u8(28).u16(44151).u16(0).u16(3).u16(0).u16(0).u32(25))});
+  EXPECT_EQ(
+      StallSent(desk.Answer(kStallBuyer, StallReq(27, Bytes().u32(kStallOwner).u8(1).u16(5)),
+                            kStallInGame)),
+      (std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(29).u8(1).u16(44151).u16(0).u16(3)),
+                                StallTo(kStallBuyer, Bytes().u8(29).u8(2).u16(44151).u16(0).u16(3)),
+                                StallTo(kStallBuyer, Bytes().u8(30).u32(kStallOwner).u8(1)),
+                                StallTo(kStallOwner, Bytes().u8(30).u32(kStallOwner).u8(1))}));
   EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(25), kStallInGame)),
             (std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(27).u32(kStallOwner)),
                                       StallTo(kStallBuyer, Bytes().u8(27).u32(kStallOwner))}));
@@ -61,14 +67,19 @@ TEST(StallDesk, APricedStallSetUpIsShownToEveryoneAndASaleReachesBothSides) {
 
 TEST(StallDesk, ThePortableStallAnswersWithItsOwnSubCodesAndCashBox) {
   TStallDesk desk;
-  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(41, Bytes().u16(44170).u16(0).u8(200).u16(2)), kStallInGame)),
-            std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(42).u16(44170).u16(0).u8(200).u16(2))});
+  EXPECT_EQ(StallSent(desk.Answer(
+                kStallOwner, StallReq(41, Bytes().u16(44170).u16(0).u8(200).u16(2)), kStallInGame)),
+            std::vector<std::string>{
+                StallTo(kStallOwner, Bytes().u8(42).u16(44170).u16(0).u8(200).u16(2))});
   EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(50, Bytes().u32(200)), kStallInGame)),
-            std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(53).u32(kSamplePortableCash - 200))});
+            std::vector<std::string>{
+                StallTo(kStallOwner, Bytes().u8(53).u32(kSamplePortableCash - 200))});
   EXPECT_TRUE(desk.Answer(kStallOwner, StallReq(50, Bytes().u32(999999)), kStallInGame).empty());
   // A buy from no stall fails for the buyer alone.
-  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(48, Bytes().u32(555).u8(1).u16(1)), kStallInGame)),
-            std::vector<std::string>{StallTo(kStallBuyer, Bytes().u8(49).u8(2).u16(0).u16(0).u16(0))});
+  EXPECT_EQ(
+      StallSent(
+          desk.Answer(kStallBuyer, StallReq(48, Bytes().u32(555).u8(1).u16(1)), kStallInGame)),
+      std::vector<std::string>{StallTo(kStallBuyer, Bytes().u8(49).u8(2).u16(0).u16(0).u16(0))});
 }
 
 TEST(StallDesk, EnteringShowsTheBlacksmithsStall) {

@@ -12,10 +12,10 @@
 
 namespace {
 
-const TStallSettings kPersonal{20, 21, 22, 23, 24, 25, 27,
-                               "请输入要从随身摊收回「", "」", "？", ".. X ", 10, true, true};
-const TStallSettings kPortable{41, 42, 43, 44, 45, 46, 48,
-                               "请输入要从随身摊收回_", "_", "_", ".. x ", 20, false, false};
+const TStallSettings kPersonal{20,   21,   22,      23, 24,   25,  27, "请输入要从随身摊收回「",
+                               "」", "？", ".. X ", 10, true, true};
+const TStallSettings kPortable{41,  42,  43,      44, 45,    46,   48, "请输入要从随身摊收回_",
+                               "_", "_", ".. x ", 20, false, false};
 
 std::vector<PendingPrice> gPending[kStallKinds];
 
@@ -56,16 +56,28 @@ void NotePriceRequest(TStallKind kind, int16_t code, int16_t value, int16_t pric
   AddPendingPrice(kind, code, value, priceItemCode, priceItemCount, money);
 }
 
-bool ApplyPendingStallPrice(TStallKind kind, int16_t code, int16_t value) {
-  const int i = IndexOfPendingPrice(kind, code, value);
-  if (i < 0 || !qel_Role1 || qel_Role1->IndexOfStallItem(code, value) < 0) return false;
+bool CopyPendingPrice(TStallKind kind, StallEntry& item) {
+  const int i = IndexOfPendingPrice(kind, item.ItemCode, item.Value);
+  if (i < 0) return false;
   const PendingPrice& p = PendingPriceList(kind)[static_cast<size_t>(i)];
+  item.Price1 = p.PriceItemCode;
+  item.Price2 = p.PriceItemCount;
+  item.Price3 = static_cast<int32_t>(p.PriceMoney);
+  return true;
+}
+
+int IndexOfStallRow(const StallEntry* rows, int32_t count, int16_t code, int16_t value) {
+  for (int32_t i = 0; i < count; ++i)
+    if (rows[i].ItemCode == code && rows[i].Value == value) return i;
+  return -1;
+}
+
+bool ApplyPendingStallPrice(TStallKind kind, int16_t code, int16_t value) {
   StallEntry price;
   price.ItemCode = code;
   price.Value = value;
-  price.Price1 = p.PriceItemCode;
-  price.Price2 = p.PriceItemCount;
-  price.Price3 = static_cast<int32_t>(p.PriceMoney);
+  if (!qel_Role1 || qel_Role1->IndexOfStallItem(code, value) < 0 || !CopyPendingPrice(kind, price))
+    return false;
   qel_Role1->SetStallPrice(price);
   return true;
 }

@@ -43,6 +43,11 @@ int IndexOfPendingPrice(TStallKind kind, int16_t code, int16_t value);
 // Records a price request: the personal stall replaces an older one.
 void NotePriceRequest(TStallKind kind, int16_t code, int16_t value, int16_t priceItemCode,
                       int16_t priceItemCount, uint32_t money);
+// Copies the first waiting price of the item's kind into it; false when
+// none waits.
+bool CopyPendingPrice(TStallKind kind, StallEntry& item);
+// The row of a kind among the first count rows, -1 when none.
+int IndexOfStallRow(const StallEntry* rows, int32_t count, int16_t code, int16_t value);
 // Copies the first waiting price of the item into the role's stall slot;
 // nothing when either is missing. True when a price was copied.
 bool ApplyPendingStallPrice(TStallKind kind, int16_t code, int16_t value);

@@ -157,7 +157,8 @@ void HandleOwnStall(TStallKind kind, uint8_t sub, TNetMsgReader& body) {
       } else if (result == 2) {
         if (count == 0) return StallNoticeUtf8("购买失败");
         const uint8_t grade = StallDefaultGrade(ucode);
-        for (int n = 0; n < count; ++n) role->AddItem(ucode, static_cast<uint16_t>(value), grade, 0);
+        for (int n = 0; n < count; ++n)
+          role->AddItem(ucode, static_cast<uint16_t>(value), grade, 0);
         StallNotice(StallText("购买") + std::to_string(count) + StallText("个") +
                     StallItemName(ucode) + StallText("成功"));
       }
@@ -240,7 +241,8 @@ class TStallRows : public TStallWindowService {
 void HandleStallMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   if (sub >= 53 && sub <= 58) return HandlePortableState(sub, body);
-  if (sub >= 41) return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset), body);
+  if (sub >= 41)
+    return HandleOwnStall(TStallKind::Portable, static_cast<uint8_t>(sub - kPortableOffset), body);
   HandleOwnStall(TStallKind::Personal, sub, body);
 }
 

@@ -105,23 +105,15 @@ void TStallPriceForm::Rebuild() {
 }
 
 int TStallPriceForm::IndexOfRow(int16_t code, int16_t value) const {
-  for (int32_t i = 0; i < FRowCount; ++i)
-    if (FRows[static_cast<size_t>(i)].ItemCode == code &&
-        FRows[static_cast<size_t>(i)].Value == value)
-      return i;
-  return -1;
+  return IndexOfStallRow(FRows.data(), FRowCount, code, value);
 }
 
 void TStallPriceForm::ApplyPendingPrice(int16_t code, int16_t value) {
   const int row = IndexOfRow(code, value);
-  const int p = IndexOfPendingPrice(FKind, code, value);
-  if (row < 0 || p < 0) return;
+  if (row < 0) return;
   StallEntry& r = FRows[static_cast<size_t>(row)];
-  const PendingPrice& e = PendingPriceList(FKind)[static_cast<size_t>(p)];
-  r.Price1 = e.PriceItemCode;
-  r.Price2 = e.PriceItemCount;
-  r.Price3 = static_cast<int32_t>(e.PriceMoney);
-  FList->SetItemColor(row, IsStallItemPriced(r) ? kStallPricedColour : 0);
+  if (CopyPendingPrice(FKind, r))
+    FList->SetItemColor(row, IsStallItemPriced(r) ? kStallPricedColour : 0);
 }
 
 void TStallPriceForm::EditRowPrice(int32_t row) {

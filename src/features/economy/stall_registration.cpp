@@ -40,7 +40,8 @@ void RegisterStalls(TClientRegistry& registry) {
                           [] { return new TStallPriceForm(TStallKind::Personal); });
   registry.AddWindowClass("TStallPriceEntryForm",
                           [] { return new TStallPriceEntryForm(TStallKind::Personal); });
-  registry.AddWindowClass("TStallHawkForm", [] { return new TStallHawkForm(TStallKind::Personal); });
+  registry.AddWindowClass("TStallHawkForm",
+                          [] { return new TStallHawkForm(TStallKind::Personal); });
   registry.AddWindowClass("TStallTradeForm",
                           [] { return new TStallTradeForm(TStallKind::Personal); });
   registry.AddWindowClass("TMorv_TextInputForm",

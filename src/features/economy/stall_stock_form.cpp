@@ -61,8 +61,9 @@ TStallStockForm::TStallStockForm(TStallKind kind) : FKind(kind) {
   FBody->OnAccept = [](uint16_t, int32_t) { return false; };
   FBody->OnClick = [this](uint16_t code, uint16_t value, int32_t, int32_t position, uint8_t,
                           uint8_t grade) { PutOneItem(code, value, grade, position); };
-  FBody->OnRightClick = [this](uint16_t code, uint16_t value, int32_t, int32_t, uint8_t,
-                               uint8_t) { AskPutItems(code, value); };
+  FBody->OnRightClick = [this](uint16_t code, uint16_t value, int32_t, int32_t, uint8_t, uint8_t) {
+    AskPutItems(code, value);
+  };
   FList = new TB_ListBox(this);
   FList->SetBackground("clrball4", TRect{270, 80, 181, 201});
   FList->SetTrack("cwugon21", TRect{180, 0, 15, 200});
@@ -135,11 +136,7 @@ void TStallStockForm::Rebuild() {
 }
 
 int TStallStockForm::IndexOfRow(int16_t code, int16_t value) const {
-  for (int32_t i = 0; i < FRowCount; ++i)
-    if (FRows[static_cast<size_t>(i)].ItemCode == code &&
-        FRows[static_cast<size_t>(i)].Value == value)
-      return i;
-  return -1;
+  return IndexOfStallRow(FRows.data(), FRowCount, code, value);
 }
 
 int TStallStockForm::CountInStall(int16_t code, int16_t value) const {
@@ -148,8 +145,7 @@ int TStallStockForm::CountInStall(int16_t code, int16_t value) const {
 }
 
 void TStallStockForm::RefreshRow(const StallEntry& s, bool returnToBody) {
-  const std::string text =
-      StallRowText(FKind, static_cast<uint16_t>(s.ItemCode), s.Count);
+  const std::string text = StallRowText(FKind, static_cast<uint16_t>(s.ItemCode), s.Count);
   int row = IndexOfRow(s.ItemCode, s.Value);
   if (row < 0) {
     if (s.Count == 0 || FRowCount >= kStallSlots) return;
@@ -176,14 +172,10 @@ void TStallStockForm::RefreshRow(const StallEntry& s, bool returnToBody) {
 
 void TStallStockForm::ApplyPendingPrice(int16_t code, int16_t value) {
   const int row = IndexOfRow(code, value);
-  const int p = IndexOfPendingPrice(FKind, code, value);
-  if (row < 0 || p < 0) return;
+  if (row < 0) return;
   StallEntry& r = FRows[static_cast<size_t>(row)];
-  const PendingPrice& e = PendingPriceList(FKind)[static_cast<size_t>(p)];
-  r.Price1 = e.PriceItemCode;
-  r.Price2 = e.PriceItemCount;
-  r.Price3 = static_cast<int32_t>(e.PriceMoney);
-  FList->SetItemColor(row, IsStallItemPriced(r) ? kStallPricedColour : 0);
+  if (CopyPendingPrice(FKind, r))
+    FList->SetItemColor(row, IsStallItemPriced(r) ? kStallPricedColour : 0);
 }
 
 bool TStallStockForm::MayMoveItems() {
@@ -285,8 +277,7 @@ void TStallStockForm::TakeOneItem(int32_t row) {
 void TStallStockForm::AskTakeItems(int32_t row) {
   if (!MayMoveItems() || row < 0 || row >= FRowCount) return;
   const StallEntry& r = FRows[static_cast<size_t>(row)];
-  FPrompt = {static_cast<uint16_t>(r.ItemCode), static_cast<uint16_t>(r.Value), r.Grade,
-             r.Count};
+  FPrompt = {static_cast<uint16_t>(r.ItemCode), static_cast<uint16_t>(r.Value), r.Grade, r.Count};
   if (!qel_TextInputForm) return;
   const TStallSettings& s = StallSettings(FKind);
   qel_TextInputForm->AskNumber(
@@ -390,8 +381,7 @@ void TStallStockForm::RunAction(int n) {
       Tqel_Role* role = qel_Role1;
       if (!role || role->FGetOnCartID != 0 || role->FBoatId != 0)
         return StallNoticeUtf8("此地不宜摆摊");
-      if (portable ? PortableStalling() : OwnStalling())
-        return StallNoticeUtf8("摊位已经摆好了");
+      if (portable ? PortableStalling() : OwnStalling()) return StallNoticeUtf8("摊位已经摆好了");
       if (role->CountPricedStallItems() == 0)
         return StallNoticeUtf8("目前随身摊内无任何可供贩卖的物品");
       const uint8_t scene = CurrentSceneKind();
@@ -436,20 +426,19 @@ void TStallStockForm::Paint() {
   StallDraw(Left + 325, Top + 30, 0x0015, 0, StallText("随身摊"), true);
   StallDraw(Left + 270, Top + 60, 0xF800, 0, StallText("红字-已设定价格可以贩卖"));
   StallDraw(Left + 325, Top + 340, 0x07E0, 0,
-       StallText("目前已存放") + std::to_string(FRowCount) + StallText("种物品"));
+            StallText("目前已存放") + std::to_string(FRowCount) + StallText("种物品"));
   StallDraw(Left + 280, Top + 290, 0xFFFF, 0, FPriceLabel);
   StallDraw(Left + 280, Top + 310, 0xFFFF, 0, FPriceText);
-  const int hot =
-      qel_MenuHandler ? ActionAt(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY) : -1;
+  const int hot = qel_MenuHandler ? ActionAt(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY) : -1;
   for (int n = 0; n < static_cast<int>(FActions.size()); ++n) {
     if (!ActionShown(n)) continue;
     const TStallTextAction& a = FActions[static_cast<size_t>(n)];
     StallDraw(Left + a.X, Top + a.Y, n == hot ? kActionHotColour : kActionColour,
-         n == hot ? kActionHotBack : 0, a.Caption);
+              n == hot ? kActionHotBack : 0, a.Caption);
   }
   if (FKind == TStallKind::Portable)
     StallDraw(Left + 130, Top + 350, 0xF800, 0,
-         StallText("摊位内金额:") + std::to_string(PortableStall().CashBox));
+              StallText("摊位内金额:") + std::to_string(PortableStall().CashBox));
 }
 
 void TStallStockForm::PaintAndHitTest(Tqel_MenuHandler& handler) {

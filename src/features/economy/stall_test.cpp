@@ -33,7 +33,8 @@ using testsupport::Bytes;
 using testsupport::Hex;
 
 constexpr uint16_t kStallItem = 58257, kPortableItem = 37148;
-constexpr uint16_t kStallTea = 31001, kStallBound = 31002, kStallPay = 30001, kStallLong = 31003, kStallWide = 31004;
+constexpr uint16_t kStallTea = 31001, kStallBound = 31002, kStallPay = 30001, kStallLong = 31003,
+                   kStallWide = 31004;
 constexpr int32_t kStallSeller = 9;
 
 class StallTest : public ItemFormFixture {
@@ -42,9 +43,13 @@ class StallTest : public ItemFormFixture {
     ItemFormFixture::SetUp();
     qel_Role1->ClearInventory();
     for (uint16_t code : {kStallItem, kPortableItem, kStallTea, kStallPay})
-      Item(code, 30, 0, code == kStallTea ? "tea" : code == kStallPay ? "coin" : "stall").DropClass = 1;
+      Item(code, 30, 0,
+           code == kStallTea   ? "tea"
+           : code == kStallPay ? "coin"
+                               : "stall")
+          .DropClass = 1;
     Item(kStallBound, 30, 0, "bound").DropClass = 9;
-    Item(kStallLong, 30, 0, "longernameab").DropClass = 2;  // 12 bytes
+    Item(kStallLong, 30, 0, "longernameab").DropClass = 2;      // 12 bytes
     Item(kStallWide, 30, 0, "abcdefghijklmno").DropClass = 10;  // 15 bytes
     PendingPriceList(TStallKind::Personal).clear();
     PendingPriceList(TStallKind::Portable).clear();
@@ -55,7 +60,9 @@ class StallTest : public ItemFormFixture {
     qel_MenuHandler->ProcessQueues();
     ItemFormFixture::TearDown();
   }
-  void Msg(uint8_t sub, const Bytes& rest = Bytes()) { Dispatch(189, Bytes().u8(sub).raw(rest.s).s); }
+  void Msg(uint8_t sub, const Bytes& rest = Bytes()) {
+    Dispatch(189, Bytes().u8(sub).raw(rest.s).s);
+  }
   void SetLevel(uint16_t level) { Msg(33, Bytes().u16(level).u32(77)); }
   // The item alone in its bag tab, right-clicked in the inventory.
   void UseItem(uint16_t code) {
@@ -121,9 +128,7 @@ class StallTest : public ItemFormFixture {
     qel_TextInputForm->OkClick();
   }
   // The own character's personal stall shown on the map (189/26).
-  void ShowOwnStall() {
-    Msg(26, Bytes().u32(kOwnId).u8(1).u8(0).u8(0).u8(1).str8("sale"));
-  }
+  void ShowOwnStall() { Msg(26, Bytes().u32(kOwnId).u8(1).u8(0).u8(0).u8(1).str8("sale")); }
   static Bytes Days(double d) {
     uint64_t bits = 0;
     std::memcpy(&bits, &d, sizeof bits);
@@ -132,7 +137,7 @@ class StallTest : public ItemFormFixture {
 };
 
 TEST(StallRules, PricedKindLimitFollowsTheCommerceLevel) {
-  const std::pair<int, int> cases[] = {{0, 0},  {1, 1},  {9, 1},  {10, 2},  {15, 2}, {19, 2},
+  const std::pair<int, int> cases[] = {{0, 0},  {1, 1},  {9, 1},   {10, 2},   {15, 2}, {19, 2},
                                        {80, 9}, {89, 9}, {90, 10}, {100, 10}, {101, 0}};
   for (const auto& [level, limit] : cases) EXPECT_EQ(PricedKindLimit(level), limit) << level;
 }
@@ -164,16 +169,16 @@ TEST_F(StallTest, ALeftClickPutsOneUnitAndTheServersAnswerMovesIt) {
   TStallStockForm& w = OpenStock(TStallKind::Personal);
   ASSERT_EQ(BodyUnits(w, kStallTea), 3);
   BodyCell(w, kStallTea).MouseUp(0, 0, 0);
-  EXPECT_EQ(SentHex(), std::vector<std::string>{
-                           Req(20, Bytes().u16(kStallTea).u16(0).u8(100).u16(1))});
+  EXPECT_EQ(SentHex(),
+            std::vector<std::string>{Req(20, Bytes().u16(kStallTea).u16(0).u8(100).u16(1))});
   EXPECT_EQ(BodyUnits(w, kStallTea), 2) << "the unit leaves the body at once";
   EXPECT_EQ(Slot(kStallTea), nullptr) << "the stall changes with the answer";
   Stock(kStallTea, 1);
   ASSERT_NE(Slot(kStallTea), nullptr);
   EXPECT_EQ(Slot(kStallTea)->Count, 1);
   EXPECT_EQ(qel_Role1->CountItemEntries(kStallTea), 2);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("已将") + "1" + G("个") + "tea" +
-                                                    G("放入随身摊")});
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("已将") + "1" + G("个") + "tea" + G("放入随身摊")});
   ASSERT_EQ(w.FRowCount, 1);
   EXPECT_EQ(w.FList->Items[0].Text, "tea X 1");
 }
@@ -189,10 +194,10 @@ TEST_F(StallTest, PutsAreRefusedInOrder) {
   BodyCell(w, kStallTea).RightMouseDown(0, 0, 0);
   Msg(21, Bytes().u16(kStallPay).u16(0).u16(1000).u8(0));
   BodyCell(w, kStallPay).MouseUp(0, 0, 0);
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{
-                               G("随身摊不能摆这种东西"), G("随身摊不能摆这种东西"),
-                               G("已使用过或已受损的物品不能放入随身摊"),
-                               G("无完整的物品可放入随身摊"), G("再也放不下这样物品")}));
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{G("随身摊不能摆这种东西"), G("随身摊不能摆这种东西"),
+                                      G("已使用过或已受损的物品不能放入随身摊"),
+                                      G("无完整的物品可放入随身摊"), G("再也放不下这样物品")}));
   // Stalling refuses before everything else.
   ShowOwnStall();
   BodyCell(w, kStallBound).MouseUp(0, 0, 0);
@@ -227,8 +232,8 @@ TEST_F(StallTest, TheQuantityPromptOffersWhatStillFits) {
   EXPECT_TRUE(Sent().empty());
   BodyCell(w, kStallTea).RightMouseDown(0, 0, 0);
   Type("10");
-  EXPECT_EQ(SentHex(), std::vector<std::string>{
-                           Req(20, Bytes().u16(kStallTea).u16(0).u8(100).u16(10))});
+  EXPECT_EQ(SentHex(),
+            std::vector<std::string>{Req(20, Bytes().u16(kStallTea).u16(0).u8(100).u16(10))});
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w) << "the window takes the modality back";
 }
 
@@ -270,7 +275,9 @@ TEST_F(StallTest, RowsCutLongNamesByStallKind) {
 TEST_F(StallTest, PricingIsLimitedByLevelAndWaitsForTheServer) {
   TStallStockForm& w = OpenStock(TStallKind::Personal);
   for (uint16_t code : {kStallTea, kStallPay, kStallLong}) Stock(code, 3);
-  Msg(32, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50).u16(kStallPay).u16(0).u16(0).u16(0).u32(60));
+  Msg(32,
+      Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50).u16(kStallPay).u16(0).u16(0).u16(0).u32(
+          60));
   TakeNotices();
   w.RunAction(0);
   TStallPriceForm& prices = *qel_StallPriceForms[0];
@@ -284,8 +291,8 @@ TEST_F(StallTest, PricingIsLimitedByLevelAndWaitsForTheServer) {
   EXPECT_EQ(entry.FMoneyEditor->Text, "50");
   entry.FMoneyEditor->SetText("70");
   entry.FOkButton->MouseDown(0, 0, 0);
-  EXPECT_EQ(SentHex(), std::vector<std::string>{
-                           Req(22, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(70))});
+  EXPECT_EQ(SentHex(),
+            std::vector<std::string>{Req(22, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(70))});
   EXPECT_EQ(Slot(kStallTea)->Price3, 50) << "the old price until the answer";
   // A second change before the answer leaves one waiting price: the second.
   prices.EditRowPrice(0);
@@ -390,15 +397,15 @@ TEST_F(StallTest, CancellingASaleAsksAndSendsAnEmptyPrice) {
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, G("确定要取消贩卖") + "tea" + G("？"));
   qel_OKCancelForm->OkClick();
-  EXPECT_EQ(SentHex(), std::vector<std::string>{
-                           Req(22, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(0))});
+  EXPECT_EQ(SentHex(),
+            std::vector<std::string>{Req(22, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(0))});
   Msg(24, Bytes().u16(kStallTea).u16(0).u8(1));
   EXPECT_FALSE(IsStallItemPriced(*Slot(kStallTea)));
 }
 
 TEST_F(StallTest, HawkingLinesSendOnlyWhatChanged) {
   Msg(31, Bytes().u8(1).str8("one").u8(3).str8("three").u8(9).str8("none").u8(2).str8(
-                                                                            std::string(30, 'w')));
+              std::string(30, 'w')));
   EXPECT_EQ(qel_Role1->FStallLines[0], "one");
   EXPECT_EQ(qel_Role1->FStallLines[1], std::string(20, 'w'));
   EXPECT_EQ(qel_Role1->FStallLines[2], "three");
@@ -450,9 +457,20 @@ TEST_F(StallTest, SettingUpNeedsAPricedKindAndSendsTheRequest) {
 
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
   AddMan(kStallSeller, "seller");
-  Msg(26, Bytes().u32(kStallSeller).u8(2).u8(0).u8(2).u8(1).u16(kStallTea).u8(2).u16(kStallPay).u8(1).str8("cheap tea"));
+  Msg(26, Bytes()
+              .u32(kStallSeller)
+              .u8(2)
+              .u8(0)
+              .u8(2)
+              .u8(1)
+              .u16(kStallTea)
+              .u8(2)
+              .u16(kStallPay)
+              .u8(1)
+              .str8("cheap tea"));
   ASSERT_GE(qel_GdItemManager->FindStallItem(kStallSeller, 1), 0);
-  Tqel_GroundItem* good = qel_GdItemManager->ItemAt(qel_GdItemManager->FindStallItem(kStallSeller, 1));
+  Tqel_GroundItem* good =
+      qel_GdItemManager->ItemAt(qel_GdItemManager->FindStallItem(kStallSeller, 1));
   good->Click();
   EXPECT_EQ(SentHex(), std::vector<std::string>{Req(47, Bytes().u32(kStallSeller).u8(1))});
   // Money alone, 30 a unit, 1000 held, 12 left: the places and the count bound it.
@@ -473,8 +491,8 @@ TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
   Msg(29, Bytes().u8(2).u16(kStallTea).u16(0).u16(4));
   EXPECT_EQ(qel_Role1->CountItemEntries(kStallTea), 4);
   Msg(29, Bytes().u8(2).u16(kStallTea).u16(0).u16(0));
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{G("购买4个") + "tea" + G("成功"),
-                                                     G("购买失败")}));
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{G("购买4个") + "tea" + G("成功"), G("购买失败")}));
   // Too little money: no Buy button.
   Msg(28, Bytes().u16(kStallTea).u16(0).u16(12).u16(0).u16(0).u32(5000));
   EXPECT_EQ(qel_StallTradeForms[0]->FPromptLine, G("没有足够的金钱或物品可购买或负重不足"));
@@ -491,12 +509,12 @@ TEST_F(StallTest, MaxBuyableTestsOneUnitThenPlacesAndWeight) {
   };
   const int32_t places = 300 - qel_Role1->CountCarriedEntries(Tqel_Role::Bag5::Exclude);
   const Case cases[] = {
-      {kStallPay, 3, 0, 0, places},     // 7 div 3 = 2 >= 1: bounded by places only
-      {kStallPay, 8, 0, 0, 0},          // 7 div 8 = 0
-      {0, 0, 30, 1000, places},    // money alone
-      {0, 0, 30, 20, 0},           // less money than the price
-      {kStallPay, 3, 30, 20, 0},        // both needed
-      {0, 0, 0, 1000, 0},          // no price at all
+      {kStallPay, 3, 0, 0, places},  // 7 div 3 = 2 >= 1: bounded by places only
+      {kStallPay, 8, 0, 0, 0},       // 7 div 8 = 0
+      {0, 0, 30, 1000, places},      // money alone
+      {0, 0, 30, 20, 0},             // less money than the price
+      {kStallPay, 3, 30, 20, 0},     // both needed
+      {0, 0, 0, 1000, 0},            // no price at all
   };
   for (const Case& c : cases) {
     qel_Role1->FMoney = c.held;
@@ -526,8 +544,23 @@ TEST_F(StallTest, MapStallsMarkTheirOwnersAndLayOutTheGoods) {
   seller->FY = 500;
   // A stall of someone not in view, then the seller's: only the second shows.
   Msg(26, Bytes()
-              .u32(55).u8(1).u8(0).u8(1).u8(1).u16(kStallTea).u8(1).str8("away")
-              .u32(kStallSeller).u8(3).u8(0).u8(1).u8(1).u16(kStallTea).u8(2).str8("buy").str8(std::string(25, 'z')));
+              .u32(55)
+              .u8(1)
+              .u8(0)
+              .u8(1)
+              .u8(1)
+              .u16(kStallTea)
+              .u8(1)
+              .str8("away")
+              .u32(kStallSeller)
+              .u8(3)
+              .u8(0)
+              .u8(1)
+              .u8(1)
+              .u16(kStallTea)
+              .u8(2)
+              .str8("buy")
+              .str8(std::string(25, 'z')));
   EXPECT_TRUE(seller->FMarks & kMarkStallSign);
   EXPECT_EQ(seller->FSignCount, 2);
   EXPECT_EQ(seller->FSignLines[1], std::string(20, 'z'));
@@ -572,9 +605,13 @@ TEST_F(StallTest, ThePortableStallsTermAndSetUpFlagGateItsActions) {
 
 TEST_F(StallTest, TermDaysAreCheckedBeforeTheyBecomeSeconds) {
   const double inf = std::numeric_limits<double>::infinity();
-  const std::pair<double, int32_t> cases[] = {
-      {1.5, 129600}, {0.0, 0}, {-2.0, 0}, {std::nan(""), 0}, {-inf, 0},
-      {inf, std::numeric_limits<int32_t>::max()}, {1e12, std::numeric_limits<int32_t>::max()}};
+  const std::pair<double, int32_t> cases[] = {{1.5, 129600},
+                                              {0.0, 0},
+                                              {-2.0, 0},
+                                              {std::nan(""), 0},
+                                              {-inf, 0},
+                                              {inf, std::numeric_limits<int32_t>::max()},
+                                              {1e12, std::numeric_limits<int32_t>::max()}};
   for (const auto& [days, seconds] : cases) {
     Msg(54, Days(days));
     EXPECT_EQ(PortableStall().Term, seconds) << days;
@@ -600,13 +637,13 @@ TEST_F(StallTest, TheMoneyWindowRefusesWhatCannotBeWithdrawn) {
     const char* typed;
     const char* notice;
   };
-  const Case cases[] = {{"", "请输入正确数字"}, {"12a", nullptr}, {"201", "玩家金额上限已满"},
-                        {"0", nullptr}};
+  const Case cases[] = {
+      {"", "请输入正确数字"}, {"12a", nullptr}, {"201", "玩家金额上限已满"}, {"0", nullptr}};
   for (const Case& c : cases) {
     money.FEditor->SetText(c.typed);
     money.ConfirmClicked();
-    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{G(c.notice)}
-                                      : std::vector<std::string>{})
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{G(c.notice)} : std::vector<std::string>{})
         << c.typed;
   }
   qel_Role1->FMoney = 0;
@@ -639,8 +676,8 @@ TEST_F(StallTest, ShortAndOverlongBodiesOfEveryStallSubCodeAreSafe) {
     } catch (const ERangeError&) {
     }
   };
-  for (uint8_t sub : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 41, 42, 43, 44, 45, 46,
-                      47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}) {
+  for (uint8_t sub : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 41, 42, 43,
+                      44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58}) {
     for (size_t n : {0u, 1u, 3u, 13u}) send(sub, std::string(n, '\x01'));
     send(sub, big);
   }

@@ -90,7 +90,8 @@ void TStallHawkForm::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   StallDraw(Left + 150, Top + 30, 0x0015, 0, StallText("《请输入叫卖对话》"), true);
   const char* labels[5] = {"第一句：", "第二句：", "第三句：", "第四句：", "第五句："};
-  for (int i = 0; i < 5; ++i) StallDraw(Left + 120, Top + 90 + 45 * i, 0x0015, 0, StallText(labels[i]));
+  for (int i = 0; i < 5; ++i)
+    StallDraw(Left + 120, Top + 90 + 45 * i, 0x0015, 0, StallText(labels[i]));
 }
 
 void TStallHawkForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -146,10 +147,9 @@ int32_t TStallTradeForm::MaxBuyable(const StallEntry& s) {
   if (!payable) return 0;
   const int64_t places =
       kMaxPlaces - static_cast<int64_t>(role->CountCarriedEntries(Tqel_Role::Bag5::Exclude));
-  const uint8_t weight =
-      GetItemIndex(static_cast<uint16_t>(s.ItemCode)) == 0
-          ? 0
-          : GetItemRecord(static_cast<uint16_t>(s.ItemCode)).Weight;
+  const uint8_t weight = GetItemIndex(static_cast<uint16_t>(s.ItemCode)) == 0
+                             ? 0
+                             : GetItemRecord(static_cast<uint16_t>(s.ItemCode)).Weight;
   int64_t byWeight = places;
   if (weight > 0) {
     int64_t maxLoad = 0;
@@ -250,9 +250,9 @@ Tdosk_InputEditForm_Money::Tdosk_InputEditForm_Money() {
   FEditor->OnEnter = [this](uint16_t, TShiftState) { ConfirmClicked(); };
   const bool simplified = IsSimplifiedChinese(false);
   FOkButton = StallButton(this, simplified ? "flw002s" : "flw002", 30, 102, 48, 20,
-                            [this] { ConfirmClicked(); });
+                          [this] { ConfirmClicked(); });
   FCancelButton = StallButton(this, simplified ? "flw003s" : "flw003", 112, 102, 48, 20,
-                                [this] { CloseWindow(); });
+                              [this] { CloseWindow(); });
   Enabled = true;
   SetVisible(true);
 }
@@ -304,7 +304,7 @@ void Tdosk_InputEditForm_Money::ConfirmClicked() {
 void Tdosk_InputEditForm_Money::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   StallDraw(Left + 20, Top + 21, 0x001F, 0,
-       StallText("摊位内金额:") + std::to_string(PortableStall().CashBox));
+            StallText("摊位内金额:") + std::to_string(PortableStall().CashBox));
 }
 
 void Tdosk_InputEditForm_Money::PaintAndHitTest(Tqel_MenuHandler& handler) {

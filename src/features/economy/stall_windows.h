@@ -137,8 +137,8 @@ class TK_SetItemPriceForm : public TStallPriceForm {
 class TStallPriceEntryForm : public Tqel_Form {
  public:
   static constexpr int32_t kLeft = 350, kTop = 150, kWidth = 250, kHeight = 350;
-  using TAnswer = std::function<void(int32_t row, int16_t priceItemCode, uint32_t money,
-                                     int32_t count)>;
+  using TAnswer =
+      std::function<void(int32_t row, int16_t priceItemCode, uint32_t money, int32_t count)>;
 
   explicit TStallPriceEntryForm(TStallKind kind);
   ~TStallPriceEntryForm() override;

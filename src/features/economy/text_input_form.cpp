@@ -362,8 +362,7 @@ TTextInputDialogs::~TTextInputDialogs() {
   if (qel_DropDownTextInput == this) qel_DropDownTextInput = nullptr;
 }
 
-bool TTextInputDialogs::Ask(TDropDownKind kind, const std::string& prompt,
-                            TDropDownAnswer answer) {
+bool TTextInputDialogs::Ask(TDropDownKind kind, const std::string& prompt, TDropDownAnswer answer) {
   // One dialog at a time: a second asker is refused rather than handed the
   // first one's answer.
   if (qel_MorvTextInputForm || !qel_MenuHandler) return false;

@@ -84,7 +84,7 @@ TEST_F(TextInputFormTest, EachKindOffersItsEntries) {
   qel_Orgs->GetOrg(org)->FName.Assign("eagles");
   AddMan(31, "near");
   AddMan(32, "gone");
-  qel_Players->RemovePlayer(32);  // in view but not in the online list
+  qel_Players->RemovePlayer(32);     // in view but not in the online list
   qel_Mans->AddMenToDrawList(0, 0);  // the frame's draw list
   plat::WriteWholeFile(LookUpItemFilePath(), std::string(40, 'x') + "\r\nsword\r\n");
 
