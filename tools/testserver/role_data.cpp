@@ -101,9 +101,6 @@ SampleRole MakeSampleRole(int32_t roleId) {
   r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
   // After it, the axe for the sample map's orchard.
   r.Items.push_back({sampledata::kOrchardAxe, 0, 100});
-  // The stalls' items, and goods for a stall.
-  for (uint16_t code : {uint16_t(58257), uint16_t(37148), uint16_t(44170), uint16_t(44171)})
-    r.Items.push_back({code, 0, 200});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too
