@@ -1,3 +1,4 @@
+#include "features/economy/stall_windows.h"
 #include "handlers/scene_entry.h"
 
 #include "app/stage_ctrl.h"
@@ -74,10 +75,12 @@ void ArrangeWindowsForMap(uint16_t map) {
 
 // Step 18: entering the alchemy map ends the stove's action and tells the
 // server.
-// SEAM: the stove window and the personal-stall windows are closed once
-// they exist; the cursor is reset with the stove window.
+// The personal stall's windows close with it.
+// SEAM: the stove window is closed once it exists; the cursor is reset
+// with it.
 void EnterAlchemyMap() {
   if (qel_MsgSender) qel_MsgSender->SendCode160(kLeaveAlchemyMap, std::string());
+  ClosePersonalStallWindows();
 }
 
 // Own character enters a map. The steps whose owners are not built yet

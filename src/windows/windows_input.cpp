@@ -4,6 +4,7 @@
 #include "gui/text/typed_characters.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
@@ -26,6 +27,8 @@ Tqel_GrBasic* NamedWindow(TNamedWindow window) {
       return qel_MorvOKCancelForm;
     case TNamedWindow::TextInput:
       return qel_TextInputForm;
+    case TNamedWindow::DropDownTextInput:
+      return qel_DropDownTextInput ? qel_DropDownTextInput->Dialog() : nullptr;
     case TNamedWindow::SailingPanel:
       return qel_SeaService ? qel_SeaService->SailingPanel() : nullptr;
     case TNamedWindow::Training:
@@ -43,6 +46,8 @@ class TWindowsAreaInput : public TWindowsInput {
  public:
   Tqel_GrBasic* Window(TNamedWindow window) const override { return NamedWindow(window); }
   Tqel_GrBasic* Control(TNamedControl control) const override {
+    if (control == TNamedControl::TextInputDropDown && qel_DropDownTextInput)
+      return qel_DropDownTextInput->DropDown();
     if (!qel_GrowthService) return nullptr;
     switch (control) {
       case TNamedControl::TrainingButton1:
@@ -56,6 +61,14 @@ class TWindowsAreaInput : public TWindowsInput {
       default:
         return nullptr;
     }
+  }
+  TScrollPart ScrollPartOf(const Tqel_GrBasic& popup, const Tqel_GrBasic& w) const override {
+    if (qel_DropDownTextInput && &w == qel_DropDownTextInput->DropDownThumb())
+      return TScrollPart::Thumb;
+    return TWindowsInput::ScrollPartOf(popup, w);
+  }
+  void CloseDropDownTextInput() override {
+    if (qel_DropDownTextInput) qel_DropDownTextInput->Close();
   }
   void CancelDialog(TNamedWindow window) override {
     if (window == TNamedWindow::TextInput && qel_TextInputForm) qel_TextInputForm->CancelClick();

@@ -271,6 +271,16 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : ChoiceSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : BoxCrystalSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ConsumableSampleItems()) v.push_back(std::move(item));
+  // The stalls: the personal and the portable stall's items, and goods of
+  // the last two classes a stall takes.
+  v.push_back(SampleItemSpec("随身摊", 58257, 34, 100, 1, 200, "摆摊用的货架", "g5825"));
+  v.push_back(SampleItemSpec("移动摊位", 37148, 34, 100, 1, 200, "可以随处摆设的摊位", "g3714"));
+  ItemSpec jade = SampleItemSpec("玉佩", 44170, 34, 300, 1, 200, "温润的玉佩", "g4402");
+  jade.DropClass = 10;
+  v.push_back(jade);
+  ItemSpec scroll = SampleItemSpec("字画", 44171, 34, 300, 1, 200, "名家的字画", "g4402");
+  scroll.DropClass = 11;
+  v.push_back(scroll);
   return v;
 }
 

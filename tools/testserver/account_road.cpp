@@ -359,6 +359,7 @@ void TestServer::EnterGame(const SampleRole& entered) {
   Cur().JarArmed = JarAfterEntryMs != 0 || !JarAfterShot.empty();
   SendSceneReady();
   SendGameClock();
+  if (Stalls) SendStalls();
   SendToClient(172, SamplePlayCoinsBody());
   SendToClient(169, SampleGuardianGodsBody());
   for (const auto& [code, body] : EntryPouchAndChest(WaistPack)) SendToClient(code, body);

@@ -67,6 +67,8 @@ const char* const kUsage =
     "                  FILE exists, ending with the sect's warning blacklist\n"
     "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
     "                  exists: the trade window opens with his offers\n"
+    "  --stalls-on-shot FILE  the player's commerce level, portable stall term and\n"
+    "                  cash box, and the blacksmith's stall, once FILE exists\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
-  std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot;
+  std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
   std::string flowerShot;
   int coachesAfter = -1;
   std::string roadFolder;
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
       tradeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--flower-on-shot") == 0 && hasValue) {
       flowerShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--stalls-on-shot") == 0 && hasValue) {
+      stallsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--families-on-shot") == 0 && hasValue) {
       familiesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
@@ -297,6 +301,10 @@ int main(int argc, char** argv) {
     if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
       familiesShot.clear();
       server.SendFamilies();
+    }
+    if (!stallsShot.empty() && std::filesystem::exists(stallsShot)) {
+      stallsShot.clear();
+      server.SendStalls();
     }
     if (!tradeShot.empty() && std::filesystem::exists(tradeShot)) {
       tradeShot.clear();

@@ -146,6 +146,10 @@ void TestServer::SendTrade(const TTradeMessages& messages) {
   FServing = serving;
 }
 
+void TestServer::SendStalls() {
+  SendTrade(FStallDesk.Entered(Cur().OwnRoleId));
+}
+
 void TestServer::SendTownTrade() {
   SendTrade(FTrade.TraderAsks(Cur().OwnRoleId));
 }
@@ -317,6 +321,14 @@ void TestServer::Answer(const LoggedRequest& r) {
   if (r.code == 5) {
     // The player logs out: the server ends the session by closing.
     Close(Cur());
+    return;
+  }
+  if (TStallDesk::IsStallRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    std::vector<int32_t> inGame;
+    for (const auto& c : FConnections)
+      if (c->Fd >= 0 && c->OwnRoleId != 0) inGame.push_back(c->OwnRoleId);
+    SendTrade(FStallDesk.Answer(own, r.body, inGame));
     return;
   }
   if (r.code == 28 && r.sub == 1) {

@@ -21,6 +21,7 @@
 #include "testserver/population.h"
 #include "testserver/mail_answers.h"
 #include "testserver/shop_answers.h"
+#include "testserver/stall_answers.h"
 #include "testserver/trade_answers.h"
 
 namespace testserver {
@@ -196,6 +197,12 @@ class TestServer {
   bool Families = false;
   void SendFamilies();
   bool FamiliesSent = false;
+  // The players' stalls (stall_answers.h): while Stalls is on, a role
+  // entering the game learns its commerce level, its portable stall's term
+  // and cash box and every stall set up (the blacksmith keeps one);
+  // SendStalls tells the current client's role the same at any time.
+  bool Stalls = false;
+  void SendStalls();
   // The town's blacksmith asks the current client's role to trade
   // (trade_answers.h): the demo's trade window.
   void SendTownTrade();
@@ -427,6 +434,7 @@ class TestServer {
   // can be picked).
   void SendOtherPlayers(Connection& entered);
   TTradeDesk FTrade;
+  TStallDesk FStallDesk;
   uint32_t Now() const;
   void StepWalkers();
   // Counts and logs what the battle record did with the NPC orders and

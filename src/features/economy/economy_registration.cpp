@@ -10,6 +10,7 @@
 #include "features/economy/player_trade.h"
 #include "features/economy/player_trade_form.h"
 #include "features/economy/player_trade_messages.h"
+#include "features/economy/stall_registration.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
@@ -68,4 +69,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   SetSceneObjectMaker("TNpcStoreShop", [] { return std::make_shared<TNpcStoreShop>(); });
   // The item mall and the important-message ticker.
   RegisterMallAndTicker(registry);
+  // The stalls and the text dialog with its drop-down.
+  RegisterStalls(registry);
 }

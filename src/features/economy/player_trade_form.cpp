@@ -19,6 +19,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_info_form.h"
 #include "world/role/item_transfer.h"
@@ -59,14 +60,14 @@ bool Enhanced(uint16_t code) {
   return GetItemEnhancement(code, level);
 }
 
-// SEAM: the hundred-patch bag's holds-items flag and the control bar's
-// stall-freeze flag come with the storage windows and the stalls; until
-// they do, neither holds a trade back.
+// SEAM: the hundred-patch bag's holds-items flag comes with the storage
+// windows; until then it holds no trade back.
 bool PatchBagHoldsItems() {
   return false;
 }
+// The portable stall's term is frozen (its state byte 1).
 bool StallTimeFrozen() {
-  return false;
+  return qel_ControlForm && qel_ControlForm->FPortableStall.TermState == 1;
 }
 
 // Whether a bag item of tab 1..4 may be offered; a refusal says why.

@@ -149,6 +149,21 @@ class Tqel_ControlForm : public Tqel_Form {
   static constexpr int32_t kEventGateFlagCount = 22;
   uint8_t FEventGateFlags[kEventGateFlagCount + 1] = {};
 
+  // The portable stall as the stall messages leave it: set up on the map,
+  // its term (seconds, with the time it came and its state: 1 frozen, 2
+  // running), a second term, and the money in its cash box.
+  struct TPortableStallState {
+    uint8_t SetUp = 0;
+    int32_t Term = 0;
+    uint32_t TermTime = 0;
+    uint8_t TermState = 0;
+    int32_t Term2 = 0;
+    uint32_t Term2Time = 0;
+    uint8_t Term2State = 0;
+    uint32_t CashBox = 0;
+  };
+  TPortableStallState FPortableStall;
+
   // Pictures looked up once by name (-1: none).
   struct TBarPictures {
     int32_t PanelLow = -1, PanelHigh = -1, GaugeFrame = -1, SmallGaugeFrame = -1;

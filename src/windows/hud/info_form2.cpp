@@ -158,12 +158,12 @@ void Tqel_InfoForm2::Refresh() {
   FTrainingPoints->SetCaption(std::to_string(role.FTrainingPoints));
   FTrade[0][0]->SetCaption(std::to_string(role.FTradeLevel));
   FTrade[0][1]->SetCaption(std::to_string(role.FTradeExp));
-  // SEAM: the business and alchemy rows are kept by the role, but no message the client reads
-  // writes their level and experience yet.
+  // The business row comes with the stall messages (189/33).
   FTrade[1][0]->SetCaption(std::to_string(role.FBusinessLevel));
   FTrade[1][1]->SetCaption(std::to_string(role.FBusinessExp));
   FTrade[2][0]->SetCaption(std::to_string(role.FAlchemyLevel));
-  // SEAM: as FBusinessLevel above: no message the client reads writes it yet.
+  // SEAM: the alchemy row is kept by the role, but no message the client
+  // reads writes its level and experience yet.
   FTrade[2][1]->SetCaption(std::to_string(role.FAlchemyExp));
   // This window has no antidote texts.
   FStatusIds = BuildStatusIds(role, std::string(), std::string());

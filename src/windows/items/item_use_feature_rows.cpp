@@ -99,8 +99,7 @@ TUseFlow PortableStallStock(TItemUse&) {
 }
 
 TUseFlow StallStock(TItemUse&) {
-  // SEAM: the merchant skill's messages write the business level; until
-  // they are read it stays 0 and the stall stock is refused.
+  // The commerce level comes with the stall messages (189/33).
   if (!qel_Role1 || qel_Role1->FBusinessLevel == 0) return Refuse("商道等级不足");
   OpenFeatureWindow("TB_StallInOutItemForm");
   HideInventoryWindow();

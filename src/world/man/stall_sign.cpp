@@ -28,11 +28,9 @@ uint8_t NextSignLine(const std::array<std::string, 5>& lines, uint8_t arg) {
 }  // namespace
 
 void Tqel_Man::DrawStallSign(int32_t viewX, int32_t viewY) {
-  // SEAM: the sign lines, count and place are set by the stall-sign message of the portable
-  // stalls, not registered yet.
+  // The lines, count and place come with the stall messages (189/26, 46).
   if (!(FMarks & kMarkStallSign) || FSignCount == 0) return;
   const int32_t sx = FSignX - viewX;
-  // SEAM: the sign's place comes with the stall-sign message, not registered yet.
   int32_t sy = FSignY - viewY;
   if (sx < -200 || sx > 1000 || sy < -120 || sy > 720) return;
   const bool right = sx >= kSignMiddle;
@@ -45,7 +43,6 @@ void Tqel_Man::DrawStallSign(int32_t viewX, int32_t viewY) {
   const uint32_t now = qel_NowTime;
   if (now - FSignValue > kSignLineMs) {
     FSignValue = now;
-    // SEAM: the sign lines come with the stall-sign message, not registered yet.
     FSignArg = NextSignLine(FSignLines, FSignArg);
   }
   if (qel_Chinese && qel_BackSurface && FSignArg < kSignLines)

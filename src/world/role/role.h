@@ -777,6 +777,10 @@ class Tqel_Role {
   void ApplyStallPrice(int16_t code, int16_t value);
   uint8_t CountStallItems() const;
   uint8_t CountPricedStallItems() const;
+  // The stall's hawking lines (each at most 20 bytes) and how many are in
+  // use.
+  std::array<std::string, 5> FStallLines{};
+  uint8_t FStallLineCount = 0;
   // Answers the item grids from the bags while the role lives.
   std::unique_ptr<TRoleGridSource> FGridSource;
 };

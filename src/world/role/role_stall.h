@@ -1,9 +1,9 @@
 #pragma once
-// What the own role's portable stall asks of the stall windows: a slot of
-// the goods window refreshed, and the price table's row of an item. The
-// windows install it while they live; without them nothing is refreshed
-// and no row is found.
-// SEAM: the stall windows come with the economy feature and install it.
+// What the own role's stall asks of the stall windows: a slot of the stock
+// windows refreshed (kind 0: a sale, nothing goes back to the bags), and
+// the price table's row of an item. The economy feature installs it; the
+// price results copy their waiting prices themselves, so no row is found
+// here.
 #include <cstdint>
 
 class TStallWindowService {

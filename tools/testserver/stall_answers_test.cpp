@@ -1,0 +1,96 @@
+#include "testserver/stall_answers.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/bytes.h"
+
+namespace testserver {
+namespace {
+
+using testsupport::Bytes;
+using testsupport::Hex;
+
+constexpr int32_t kStallOwner = 10003, kStallBuyer = 10006;
+const std::vector<int32_t> kStallInGame{kStallOwner, kStallBuyer};
+
+std::string StallReq(uint8_t sub, const Bytes& payload = Bytes()) {
+  return Bytes().u8(160).u8(sub).raw(payload.s).s;
+}
+
+// Each message as "<to> <hex>".
+std::vector<std::string> StallSent(const TTradeMessages& m) {
+  std::vector<std::string> out;
+  for (const TTradeOut& o : m) {
+    EXPECT_EQ(o.Code, 189);
+    out.push_back(std::to_string(o.To) + " " + Hex(o.Body));
+  }
+  return out;
+}
+
+std::string StallTo(int32_t role, const Bytes& body) {
+  return std::to_string(role) + " " + Hex(body.s);
+}
+
+TEST(StallDesk, APricedStallSetUpIsShownToEveryoneAndASaleReachesBothSides) {
+  TStallDesk desk;
+  EXPECT_EQ(StallSent(desk.Answer(
+                kStallOwner, StallReq(20, Bytes().u16(44151).u16(0).u8(200).u16(3)), kStallInGame)),
+            std::vector<std::string>{
+                StallTo(kStallOwner, Bytes().u8(22).u16(44151).u16(0).u8(200).u16(3))});
+  EXPECT_EQ(StallSent(desk.Answer(kStallOwner,
+                                  StallReq(22, Bytes().u16(44151).u16(0).u16(0).u16(0).u32(25)),
+                                  kStallInGame)),
+            std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(24).u16(44151).u16(0).u8(1))});
+  EXPECT_EQ(
+      StallSent(desk.Answer(kStallOwner, StallReq(23, Bytes().u8(2).raw("hi")), kStallInGame)),
+      std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(25).u8(2).u8(1))});
+  const Bytes record =
+      Bytes().u8(26).u32(kStallOwner).u8(1).u8(0).u8(1).u8(1).u16(44151).u8(1).str8("hi");
+  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(24), kStallInGame)),
+            (std::vector<std::string>{StallTo(kStallOwner, record), StallTo(kStallBuyer, record)}));
+  // The buyer presses the good, then buys 5 of the 3 left.
+  EXPECT_EQ(StallSent(desk.Answer(kStallBuyer, StallReq(47, Bytes().u32(kStallOwner).u8(1)),
+                                  kStallInGame)),
+            std::vector<std::string>{StallTo(
+                kStallBuyer, Bytes().u8(28).u16(44151).u16(0).u16(3).u16(0).u16(0).u32(25))});
+  EXPECT_EQ(
+      StallSent(desk.Answer(kStallBuyer, StallReq(27, Bytes().u32(kStallOwner).u8(1).u16(5)),
+                            kStallInGame)),
+      (std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(29).u8(1).u16(44151).u16(0).u16(3)),
+                                StallTo(kStallBuyer, Bytes().u8(29).u8(2).u16(44151).u16(0).u16(3)),
+                                StallTo(kStallBuyer, Bytes().u8(30).u32(kStallOwner).u8(1)),
+                                StallTo(kStallOwner, Bytes().u8(30).u32(kStallOwner).u8(1))}));
+  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(25), kStallInGame)),
+            (std::vector<std::string>{StallTo(kStallOwner, Bytes().u8(27).u32(kStallOwner)),
+                                      StallTo(kStallBuyer, Bytes().u8(27).u32(kStallOwner))}));
+}
+
+TEST(StallDesk, ThePortableStallAnswersWithItsOwnSubCodesAndCashBox) {
+  TStallDesk desk;
+  EXPECT_EQ(StallSent(desk.Answer(
+                kStallOwner, StallReq(41, Bytes().u16(44170).u16(0).u8(200).u16(2)), kStallInGame)),
+            std::vector<std::string>{
+                StallTo(kStallOwner, Bytes().u8(42).u16(44170).u16(0).u8(200).u16(2))});
+  EXPECT_EQ(StallSent(desk.Answer(kStallOwner, StallReq(50, Bytes().u32(200)), kStallInGame)),
+            std::vector<std::string>{
+                StallTo(kStallOwner, Bytes().u8(53).u32(kSamplePortableCash - 200))});
+  EXPECT_TRUE(desk.Answer(kStallOwner, StallReq(50, Bytes().u32(999999)), kStallInGame).empty());
+  // A buy from no stall fails for the buyer alone.
+  EXPECT_EQ(
+      StallSent(
+          desk.Answer(kStallBuyer, StallReq(48, Bytes().u32(555).u8(1).u16(1)), kStallInGame)),
+      std::vector<std::string>{StallTo(kStallBuyer, Bytes().u8(49).u8(2).u16(0).u16(0).u16(0))});
+}
+
+TEST(StallDesk, EnteringShowsTheBlacksmithsStall) {
+  TStallDesk desk;
+  const std::vector<std::string> entered = StallSent(desk.Entered(kStallBuyer));
+  ASSERT_EQ(entered.size(), 4u);
+  EXPECT_EQ(entered[0], StallTo(kStallBuyer, Bytes().u8(33).u16(kSampleCommerceLevel).u32(0)));
+  EXPECT_EQ(entered[2], StallTo(kStallBuyer, Bytes().u8(53).u32(kSamplePortableCash)));
+  EXPECT_EQ(entered[3].substr(0, std::to_string(kStallBuyer).size() + 15),
+            StallTo(kStallBuyer, Bytes().u8(26).u32(kStallKeeperId)));
+}
+
+}  // namespace
+}  // namespace testserver
