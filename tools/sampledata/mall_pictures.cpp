@@ -62,8 +62,8 @@ std::vector<UiPicture> MallPictures() {
     DrawCaption(sign, 6, 6, signs[i], Rgb565(160, 20, 20), 48);
     out.push_back(std::move(sign));
   }
-  out.push_back(CaptionButton("org007", 48, 20, face, "确定"));
-  out.push_back(CaptionButton("org008", 48, 20, face, "取消"));
+  // The zodiac windows' OK and Cancel ("org007", "org008") are the
+  // organisation windows' buttons (org_flower_pictures.cpp).
   return out;
 }
 
