@@ -90,6 +90,11 @@ bool Tqel_Button::PressedFrameEnded() {
   return true;
 }
 
+void Tqel_Button::SetVisibleDroppingPress(bool value) {
+  if (!value) Pressed = 0;
+  Tqel_Button::SetVisible(value);
+}
+
 void Tqel_Button::DrawFrame(bool keyed) {
   DrawStripFrame(*this, Pressed, keyed);
 }

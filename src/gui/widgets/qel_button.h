@@ -41,6 +41,11 @@ class Tqel_Button : public Tqel_GrBasic {
  protected:
   // The 250 ms pressed frame has ended (and is now cleared).
   bool PressedFrameEnded();
+  // For the buttons that shut their window when the pressed frame ends: one
+  // hidden with its window before then (another button shut the window)
+  // drops the press, or the window would shut again the moment it is next
+  // shown.
+  void SetVisibleDroppingPress(bool value);
   void DrawFrame(bool keyed);
   void DrawCaption();
 
@@ -52,6 +57,7 @@ class Tqel_DoCloseButton : public Tqel_Button {
  public:
   using Tqel_Button::Tqel_Button;
   void Paint() override;
+  void SetVisible(bool value) override { SetVisibleDroppingPress(value); }
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 };
 
@@ -59,6 +65,7 @@ class Tqel_ModalButton : public Tqel_Button {
  public:
   using Tqel_Button::Tqel_Button;
   void Paint() override;
+  void SetVisible(bool value) override { SetVisibleDroppingPress(value); }
 };
 
 class Tqel_ModalButton2 : public Tqel_Button {

@@ -121,6 +121,31 @@ TEST(Button, CloseAndModalButtonsHideTheirWindowWhenTheFrameEnds) {
   qel_MenuHandler = nullptr;
 }
 
+// The close was pressed, then another button hid the window before the
+// pressed frame ended: the window opened again later stays open.
+TEST(Button, APressCutShortByTheWindowHidingDoesNotShutItsNextOpening) {
+  Pictures p;
+  Tqel_MenuHandler h;
+  qel_MenuHandler = &h;
+  Tqel_Form w;
+  auto* close = new Tqel_DoCloseButton(&w);
+  auto* modal = new Tqel_ModalButton(&w);
+  w.SetVisible(true);
+  qel_NowTime = 5000;
+  close->MouseDown(0, 0, 0);
+  modal->MouseDown(0, 0, 0);
+  close->Paint();
+  modal->Paint();
+  w.SetVisible(false);
+  qel_NowTime = 9000;
+  w.SetVisible(true);
+  close->Paint();
+  modal->Paint();
+  EXPECT_TRUE(h.HideQueue.empty());
+  EXPECT_EQ(close->Pressed, 0);
+  qel_MenuHandler = nullptr;
+}
+
 TEST(Button, DragButtonClicksOrDrops) {
   Tqel_MenuHandler h;
   qel_MenuHandler = &h;

@@ -46,6 +46,7 @@ class Tqel_CloseButton : public Tqel_Button {
  public:
   explicit Tqel_CloseButton(Tqel_GrBasic* parent = nullptr);
   void Paint() override;
+  void SetVisible(bool value) override { SetVisibleDroppingPress(value); }
   bool FLeavesWindowOpen = false;
 };
 

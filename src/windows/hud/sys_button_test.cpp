@@ -14,6 +14,7 @@
 #include "windows/hud/control_form.h"
 #include "windows/hud/info_form.h"
 #include "windows/hud/info_form2.h"
+#include "windows/hud/small_buttons.h"
 #include "windows/items/item_form.h"
 #include "windows/hud/sys_form.h"
 #include "world/man/man.h"
@@ -275,6 +276,25 @@ TEST_F(SysButtonsTest, TheInventoryButtonWaitsOutSceneKindNine) {
   EXPECT_FALSE(qel_ItemForm1->Visible);
   qel_SceneCtrl->FSceneKind = 0;
   Click(2);
+  EXPECT_TRUE(qel_ItemForm1->Visible);
+}
+
+// The inventory's close pressed, and the system menu opened before the
+// close's pressed frame ended: the inventory opened again later stays open.
+TEST_F(SysButtonsTest, TheInventoryReopensAfterAMenuCutItsClosingShort) {
+  Click(2);
+  ASSERT_TRUE(qel_ItemForm1->Visible);
+  qel_ItemForm1->FCloseButton->MouseDown(0, 0, 0);
+  qel_NowTime += 100;
+  Click(4);
+  EXPECT_FALSE(qel_ItemForm1->Visible);
+  qel_NowTime += 5000;
+  Click(2);
+  for (int frame = 0; frame < 3; ++frame) {
+    qel_NowTime += 20;
+    qel_ItemForm1->PaintAndHitTest(*qel_MenuHandler);
+    qel_MenuHandler->ProcessQueues();
+  }
   EXPECT_TRUE(qel_ItemForm1->Visible);
 }
 
