@@ -58,6 +58,14 @@ std::vector<UiPicture> ArtWindowPictures() {
   out.push_back(ButtonPicture("arr005", 24, 12, Rgb565(200, 160, 60), ButtonMark::ArrowLeft));
   out.push_back(ButtonPicture("arr006", 24, 12, Rgb565(200, 160, 60), ButtonMark::ArrowRight));
   out.push_back(SolidPicture("wug041", 10, 10, Rgb565(250, 40, 40)));
+  // The attribute re-allocation window: its title, the seven attributes'
+  // names beside their value rows (68 + 34 r) and the pool's row.
+  UiPicture realloc = PanelPicture("bne001", 411, 368, Rgb565(70, 60, 45));
+  DrawCaption(realloc, 150, 24, "属性分配", Rgb565(250, 230, 150), 16);
+  const char* attributes[8] = {"臂力", "胆识", "悟性", "福缘", "定力", "机敏", "根骨", "剩余点数"};
+  for (int32_t r = 0; r < 8; ++r)
+    DrawCaption(realloc, 70, 68 + 34 * r, attributes[r], Rgb565(240, 225, 190));
+  out.push_back(std::move(realloc));
   return out;
 }
 
