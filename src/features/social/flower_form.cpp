@@ -275,7 +275,12 @@ void Tzuvy_GiveFlowerForm::Open() {
 
 void Tzuvy_GiveFlowerForm::Paint() {
   DrawUiPic(Picture, Left, Top, true);
-  if (qel_MenuHandler && Visible) qel_MenuHandler->SetFocus(FMemo);
+  // The memo takes the focus back from the window's own buttons, but not
+  // from the phrase list or a dialog over the window: focusing the memo
+  // raises this window, which would bury them.
+  if (!qel_MenuHandler || !Visible) return;
+  Tqel_GrBasic* focused = qel_MenuHandler->Focused;
+  if (!focused || Contains(focused)) qel_MenuHandler->SetFocus(FMemo);
 }
 
 void Tzuvy_GiveFlowerForm::PaintAndHitTest(Tqel_MenuHandler& handler) {

@@ -183,6 +183,31 @@ TEST_F(FlowerWindow, ThePhraseButtonShowsAndHidesThePhrases) {
   EXPECT_EQ(w.FHintLabel->Caption, "");
 }
 
+// Frames drawn while the phrases are shown keep the list over the window
+// (the memo does not take the focus back from it); a phrase chosen gives
+// the memo its focus again.
+TEST_F(FlowerWindow, ThePhrasesStayOverTheWindowFrameAfterFrame) {
+  Tzuvy_GiveFlowerForm& w = UseFlower(40304);
+  w.FPhraseButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(w.FPhraseWindow, nullptr);
+  Tzuvy_ListBoxForm& list = *w.FPhraseWindow;
+  Tqel_MenuHandler& h = *qel_MenuHandler;
+  const auto frame = [&] {
+    w.PaintAndHitTest(h);
+    list.PaintAndHitTest(h);
+    h.ProcessQueues();
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_TRUE(list.Visible);
+  EXPECT_GT(h.Windows.IndexOf(&list), h.Windows.IndexOf(&w));
+  list.MouseDown(0, list.Left + 24, list.Top + 14);
+  h.ProcessQueues();
+  frame();
+  EXPECT_FALSE(list.Visible);
+  EXPECT_EQ(h.Focused, w.FMemo);
+}
+
 TEST_F(FlowerWindow, TheNameDialogOffersTheFriends) {
   Tzuvy_GiveFlowerForm& w = UseFlower(40304);
   qel_GameSet->FFriendNames = {"Away", "Rose", "Staff", std::string(17, 'L')};
