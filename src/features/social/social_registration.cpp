@@ -13,6 +13,7 @@
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
 #include "features/social/mail_messages.h"
+#include "features/social/org_messages.h"
 #include "features/social/org_rank_form.h"
 #include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
@@ -94,6 +95,7 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterOrgWindows(registry);
   RegisterOrgRankWindows(registry);
   RegisterSectMessages(registry);
+  RegisterOrgMessages(registry);
   AddWindow<TPelk_ListMailForm>(registry, "TPelk_ListMailForm");
   AddWindow<TPelk_ReadMailForm>(registry, "TPelk_ReadMailForm");
   registry.AddWindowClass("TPelk_EditMailForm",
