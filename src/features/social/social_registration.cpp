@@ -18,7 +18,9 @@
 #include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
+#include "features/social/sect_windows.h"
 #include "gui/client_registry.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -49,6 +51,7 @@ class TSocialWindows : public TSocialWindowsService {
   void OpenExpelGang() override { OpenExpelGangDialog(); }
   void AskOrgRank(int mode, TTextAnswer answer) override { AskOrgRankDialog(mode, std::move(answer)); }
   void OpenFlowerWindow(uint16_t flowerItem) override { ::OpenFlowerWindow(flowerItem); }
+  void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -71,6 +74,7 @@ class TSocialWindows : public TSocialWindowsService {
   static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeSectWindows();
     FreeFlowerWindow();
     FreeOrgWindows();
     FreeOrgRankWindows();
@@ -96,6 +100,7 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterOrgRankWindows(registry);
   RegisterSectMessages(registry);
   RegisterOrgMessages(registry);
+  RegisterSectWindows(registry);
   AddWindow<TPelk_ListMailForm>(registry, "TPelk_ListMailForm");
   AddWindow<TPelk_ReadMailForm>(registry, "TPelk_ReadMailForm");
   registry.AddWindowClass("TPelk_EditMailForm",
