@@ -63,9 +63,10 @@ TMorv_MyFactionFeature::TMorv_MyFactionFeature() {
   FOkButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes001"), 206, 170, 48, 20, [this] { Save(); });
   FResetButton = OrgButton(new Tqel_Button(this), UiPicIndex("yes002"), 261, 170, 48, 20, [this] { Reset(); });
   FColours.fill(sectkit::kDark);
-  ShowButtons();
   SetEnabled(true);
+  // Shown first: showing the window shows all its children.
   SetVisible(true);
+  ShowButtons();
 }
 
 TMorv_MyFactionFeature::~TMorv_MyFactionFeature() {
@@ -94,12 +95,13 @@ void TMorv_MyFactionFeature::Fill(int kind, const std::string& body) {
   }
   FBase = FValues;
   FColours.fill(sectkit::kDark);
-  ShowButtons();
+  // Shown first: showing the window shows all its children.
   SetVisible(true);
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);
     qel_MenuHandler->SetModal(true, this);
   }
+  ShowButtons();
 }
 
 void TMorv_MyFactionFeature::Plus(int32_t feature) {

@@ -219,7 +219,9 @@ void TMorv_MyFactionMember::MouseDown(TShiftState, int32_t x, int32_t y) {
       const int32_t item = dutyRow + FDutyBar->Position;
       if (item >= kDutySlots) return;
       FSelectedSlot = item;
-      if (!qel_ZuvyTextInputForm || qel_ZuvyTextInputForm->Visible) return;
+      // A name dialog still waiting for its answer is not asked again.
+      if (!qel_ZuvyTextInputForm || (qel_MenuHandler && qel_MenuHandler->ModalWindow == qel_ZuvyTextInputForm))
+        return;
       qel_ZuvyTextInputForm->AskName(
           Gbk("请输入指令「") + sectmember::DutyName(item) + Gbk("」的负责人员(清除此栏位请输入空白)"),
           Tzuvy_TextInputForm::kFriendKind, [this](bool ok, const std::string& t) { HolderEntered(ok, t); });

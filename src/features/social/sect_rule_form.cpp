@@ -145,9 +145,10 @@ TMorv_FactionRule::TMorv_FactionRule(int kind) : FKind(kind == 1 ? 1 : 2) {
   FCloseButton = OrgButton(new Tqel_Button(this), UiPicIndex("cls002"), 648, 36, 16, 16, [this] { Close(); });
   FBlock.assign(kBlockBytes, '\0');
   BuildRuleLines();
-  ShowControls();
   SetEnabled(true);
+  // Shown first: showing the window shows all its children.
   SetVisible(true);
+  ShowControls();
 }
 
 TMorv_FactionRule::~TMorv_FactionRule() {
@@ -208,11 +209,11 @@ void TMorv_FactionRule::Fill(const std::string& body) {
   FCaption = qel_Factions ? qel_Factions->FactionName(sectkit::SelfSectId()) : std::string();
   FCaptionX = 277 + (144 - 8 * static_cast<int32_t>(FCaption.size())) / 2;
   FKindList = {sectkit::Gbk("2.无法学习武功"), sectkit::Gbk("3.无法使用门频")};
-  ShowControls();
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);
     qel_MenuHandler->SetModal(true, this);
   }
+  ShowControls();
 }
 
 void TMorv_FactionRule::ShowControls() {
@@ -282,6 +283,7 @@ void TMorv_FactionRule::EditRule(int32_t k) {
 
 void TMorv_FactionRule::RuleEdited(bool ok, const std::string& text) {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(true, this);
+  ShowControls();
   if (!ok) return;
   const size_t dot = text.find('.');
   const std::string number = text.substr(0, dot);
@@ -334,6 +336,7 @@ void TMorv_FactionRule::MinutesEntered(bool ok, int32_t minutes) {
     qel_MenuHandler->SetFocus(this);
     qel_MenuHandler->SetModal(true, this);
   }
+  ShowControls();
 }
 
 std::string TMorv_FactionRule::ValidatePunishments() {
