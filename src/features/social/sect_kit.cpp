@@ -13,7 +13,9 @@
 namespace sectkit {
 
 uint8_t RememberedTab = 1;
-uint8_t GuideFollowUp = 0;
+// The notice's guide topic is the sect-founding simulator: until a command
+// says otherwise, its answer leads to the sect command window.
+uint8_t GuideFollowUp = 3;
 
 void Text(int32_t x, int32_t y, uint16_t colour, int32_t wrap, const std::string& text, uint16_t back) {
   if (!qel_Chinese || !qel_BackSurface || text.empty()) return;
