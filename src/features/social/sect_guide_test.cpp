@@ -19,6 +19,7 @@
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "windows/command/command_fixture.h"
 #include "windows/command/command_targets.h"

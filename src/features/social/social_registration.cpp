@@ -10,6 +10,7 @@
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
 #include "features/social/friend_picker.h"
+#include "features/social/lantern_form.h"
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
 #include "features/social/mail_messages.h"
@@ -52,6 +53,7 @@ class TSocialWindows : public TSocialWindowsService {
   void AskOrgRank(int mode, TTextAnswer answer) override { AskOrgRankDialog(mode, std::move(answer)); }
   void OpenFlowerWindow(uint16_t flowerItem) override { ::OpenFlowerWindow(flowerItem); }
   void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
+  void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -75,6 +77,7 @@ class TSocialWindows : public TSocialWindowsService {
 
   static void FreeSocialWindows() {
     FreeSectWindows();
+    FreeLanternWindow();
     FreeFlowerWindow();
     FreeOrgWindows();
     FreeOrgRankWindows();
@@ -112,6 +115,8 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<TDosk_ExpelGang>(registry, "TDosk_ExpelGang");
   AddWindow<Tzuvy_GiveFlowerForm>(registry, "Tzuvy_GiveFlowerForm");
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
+  AddWindow<Tzuvy_AirLightForm>(registry, "Tzuvy_AirLightForm");
+  AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
