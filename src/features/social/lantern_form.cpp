@@ -295,11 +295,7 @@ void Tzuvy_AirLightForm::MouseDown(TShiftState shift, int32_t x, int32_t y) {
 
 std::string Tzuvy_AirLightForm::WishText() const {
   std::string out;
-  for (std::string line : FMemo->Lines) {
-    if (!line.empty() && (line.back() == TPelk_Memo::kHardEnd || line.back() == TPelk_Memo::kSoftEnd))
-      line.pop_back();
-    out += sectkit::Trim(line) + " ";
-  }
+  for (const std::string& line : sectkit::TrimmedMemoLines(*FMemo)) out += line + " ";
   return sectkit::Trim(out);
 }
 

@@ -365,4 +365,32 @@ TEST_F(SectCommands, OnlyAPressedNoIsAVoteAgainstTheMerge) {
   EXPECT_EQ(Sent(), std::vector<std::string>{});
 }
 
+// ------------------------------------------------------------- merge dialog
+
+TEST_F(SectGuide, TheMergeDialogOffersTheOrganisationsAndRefusesTheOwn) {
+  for (const auto& [id, name] : {std::pair<int16_t, const char*>{40, "Tigers"}, {41, "Cranes"}}) {
+    const int at = qel_Orgs->AddOrg(id);
+    qel_Orgs->GetOrg(at)->FName.Assign(name);
+  }
+  Tqel_Organization& own = *qel_Orgs->GetOrg(qel_Orgs->IndexOfOrg(40));
+  own.FMembers[0] = qel_Role1->FRoleId;
+  own.FPosts[0] = 1;
+  qel_Role1->SetOrgId(40);
+  RunNumbered(5026);
+  Tzuvy_TextInputForm& ask = *qel_ZuvyTextInputForm;
+  ASSERT_EQ(qel_MenuHandler->ModalWindow, &ask);
+  EXPECT_EQ(ask.FKind, Tzuvy_TextInputForm::kOrgKind);
+  ask.ToggleList();
+  ASSERT_NE(ask.FList, nullptr);
+  EXPECT_EQ(ask.FList->FNames, (std::vector<TFriendPick>{{"Tigers", ""}, {"Cranes", ""}}));
+  ask.FEditor->SetText("Tigers");
+  ask.OkClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你耍我呀,自己的组织怎么合并?!")});
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  RunNumbered(5026);
+  qel_ZuvyTextInputForm->FEditor->SetText("Cranes");
+  qel_ZuvyTextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({79, 4}) + "Cranes"});
+}
+
 }  // namespace sectguide_test

@@ -94,6 +94,7 @@ size_t WholeCharsBelow(const std::string& text, size_t limit) {
 }  // namespace sectkit
 
 #include "gui/widgets/morv_scroll_bar.h"
+#include "gui/widgets/pelk_memo.h"
 
 namespace sectkit {
 
@@ -111,6 +112,16 @@ TMorv_ScrollBar* MakeBar(Tqel_GrBasic* window, int32_t x, int32_t y, int32_t h, 
   bar->VisibleRows = rows;
   bar->SetItemCount(0);
   return bar;
+}
+
+std::vector<std::string> TrimmedMemoLines(const TPelk_Memo& memo) {
+  std::vector<std::string> out;
+  for (std::string line : memo.Lines) {
+    if (!line.empty() && (line.back() == TPelk_Memo::kHardEnd || line.back() == TPelk_Memo::kSoftEnd))
+      line.pop_back();
+    out.push_back(Trim(line));
+  }
+  return out;
 }
 
 std::string ShortField(const std::string& record, size_t at, size_t max) {

@@ -5,6 +5,7 @@
 // role's sect as the faction table knows it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Tqel_Faction;
 
@@ -54,6 +55,7 @@ extern uint8_t GuideFollowUp;
 }  // namespace sectkit
 
 class TMorv_ScrollBar;
+class TPelk_Memo;
 class Tqel_GrBasic;
 
 namespace sectkit {
@@ -61,6 +63,8 @@ namespace sectkit {
 // and (x + 4, downY), rows of 20 pixels, rows shown.
 TMorv_ScrollBar* MakeBar(Tqel_GrBasic* window, int32_t x, int32_t y, int32_t h, int32_t upY, int32_t downY,
                          int32_t rows);
+// The memo's stored lines without their end markers, each trimmed.
+std::vector<std::string> TrimmedMemoLines(const TPelk_Memo& memo);
 // A short string field of the record at `at`: its length byte cut to max.
 std::string ShortField(const std::string& record, size_t at, size_t max);
 }  // namespace sectkit

@@ -84,11 +84,7 @@ void TMorv_EditMemo::ShowText(const std::string& text) {
 
 std::string TMorv_EditMemo::EditedText() const {
   std::string out;
-  for (std::string line : FMemo->Lines) {
-    if (!line.empty() && (line.back() == TPelk_Memo::kHardEnd || line.back() == TPelk_Memo::kSoftEnd))
-      line.pop_back();
-    out += sectkit::Trim(line);
-  }
+  for (const std::string& line : sectkit::TrimmedMemoLines(*FMemo)) out += line;
   return out.substr(0, kMaxBytes);
 }
 
