@@ -8,10 +8,16 @@
 #include "foundation/tables/common_data.h"
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/chat/note_form.h"
+#include "world/role/role.h"
 
 namespace {
 
-// Message 90 sub-code of the new base values.
+// Message 90 sub-codes: a recall vote cast, a recall vote withdrawn, the
+// new base values.
+constexpr uint8_t kRecallVoteSubCode = 1;
+constexpr uint8_t kRecallWithdrawnSubCode = 2;
 constexpr uint8_t kNewBaseSubCode = 3;
 
 // Removes and frees the stage's windows.
@@ -53,10 +59,20 @@ void Tqel_StageCtrl::FreeRoleStage() {
   FreeBackSurface();
 }
 
-// Message 90; its sub-code 3 brings new base values for the role being
-// created.
+// Message 90: sub-codes 1 and 2 tell the own role's vote against its
+// organisation's leader; sub-code 3 brings new base values for the role
+// being created.
 void HandleMessage90(Tqel_StageCtrl& stage, int, TNetMsgReader& r) {
-  if (r.ReadByte() != kNewBaseSubCode) return;
+  const uint8_t sub = r.ReadByte();
+  if (sub == kRecallVoteSubCode || sub == kRecallWithdrawnSubCode) {
+    if (qel_NoteForm && qel_Role1)
+      qel_NoteForm->AddNotice(qel_Role1->GetName() + plat::Utf8ToGbk(sub == kRecallVoteSubCode
+                                                                          ? "投下罢免票"
+                                                                          : "撤销罢免"),
+                              0);
+    return;
+  }
+  if (sub != kNewBaseSubCode) return;
   std::array<uint8_t, 7> base{};
   for (uint8_t& v : base) v = r.ReadByte();
   stage.FNewRoleBase = base;

@@ -3,7 +3,7 @@
 // area: the mail bird's composer, the Valentine board's confession
 // composer, whether the organisation's members-online window is open, and
 // the organisation's rank, title and expulsion dialogs, and the flower
-// window.
+// window, the situation guide and the sky-lantern window.
 // The social area installs its owner for the game stage's lifetime; until
 // then every call does nothing and every answer is no.
 #include <cstdint>
@@ -31,6 +31,11 @@ class TSocialWindowsService {
   virtual void AskOrgRank(int /*mode*/, TTextAnswer /*answer*/) {}
   // A flower item used: the flower window opens for it.
   virtual void OpenFlowerWindow(uint16_t /*flowerItem*/) {}
+  // The situation guide, with the follow-up its answer runs (1..3; 0 keeps
+  // the one kept).
+  virtual void OpenSituationGuide(uint8_t /*followUp*/) {}
+  // A sky-lantern item used: the lantern window opens for it.
+  virtual void OpenLanternWindow(uint16_t /*lanternItem*/) {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

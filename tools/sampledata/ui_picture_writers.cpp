@@ -294,7 +294,7 @@ void WriteUiPictures(const std::string& root) {
         &ArtWindowPictures, &CraftingPictures, &MapWindowPictures, &WidgetKitPictures, &ChooserPictures,
         &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
         &TradePictures, &SeaPanelPictures, &MallPictures,
-        &OrgFlowerPictures, &StallPictures})
+        &OrgFlowerPictures, &StallPictures, &SectWindowPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

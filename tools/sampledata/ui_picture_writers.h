@@ -77,6 +77,7 @@ std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, marke
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser
 std::vector<UiPicture> SectListPictures();       // the list dialog's sect, stock and family lists
+std::vector<UiPicture> SectWindowPictures();     // the sect windows and the situation guide
 std::vector<UiPicture> ShopPictures();           // the NPC shop window and its buttons
 std::vector<UiPicture> MailPictures();           // mailbox, read window and composer
 std::vector<UiPicture> TradePictures();          // the safe trade's window and its buttons

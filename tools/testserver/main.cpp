@@ -63,6 +63,7 @@ const char* const kUsage =
     "                  screenshot of the client) instead of after a time\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
+    "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
     "  --families-on-shot FILE  the message families' broken and valid messages once\n"
     "                  FILE exists, ending with the sect's warning blacklist\n"
     "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
   std::string flowerShot;
+  std::string sectShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
       tradeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sect-on-shot") == 0 && hasValue) {
+      sectShot = argv[++i];
     } else if (std::strcmp(argv[i], "--flower-on-shot") == 0 && hasValue) {
       flowerShot = argv[++i];
     } else if (std::strcmp(argv[i], "--stalls-on-shot") == 0 && hasValue) {
@@ -297,6 +301,10 @@ int main(int argc, char** argv) {
       flowerShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleFlower));
       for (const auto& [code, body] : testserver::SectStoryMessages()) server.SendToClient(code, body);
+    }
+    if (!sectShot.empty() && std::filesystem::exists(sectShot)) {
+      sectShot.clear();
+      server.SendToClient(191, testserver::SectFoundingVotesBody());
     }
     if (!familiesShot.empty() && std::filesystem::exists(familiesShot)) {
       familiesShot.clear();

@@ -466,6 +466,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     SendToClient(186, ShipEquipmentBody());
     return;
   }
+  if (IsSectRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : SectAnswer(r.body, own, Sect)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 161 && r.sub == 19) {
     SendToClient(191, SectStockBody());
     return;

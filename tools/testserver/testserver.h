@@ -23,6 +23,7 @@
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
 #include "testserver/trade_answers.h"
+#include "testserver/sects.h"
 
 namespace testserver {
 
@@ -190,6 +191,8 @@ class TestServer {
   // After an entry into the game, while SectLists is on: the sect's pardon
   // list (sect_lists.h).
   bool SectLists = false;
+  // The player's self-founded sect (sects.h).
+  SectState Sect;
   // After an entry into the game, while Families is on: the families'
   // malformed and valid messages, ending with the sect's warning blacklist
   // (SendFamilies, also without an entry); once they went out, a vote on

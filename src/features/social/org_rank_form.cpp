@@ -44,7 +44,7 @@ Tqel_ModalButton* RankDialogButton(Tqel_Form* parent, int32_t pic, TNotifyEvent 
   return b;
 }
 
-std::string RankTrim(const std::string& s) {
+std::string TrimRankText(const std::string& s) {
   const size_t a = s.find_first_not_of(' ');
   return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
@@ -162,9 +162,9 @@ void Tqel_OrgRankForm::RankButtonClick() {
 
 void Tqel_OrgRankForm::OkClick() {
   if (!FAnswer) return;
-  const std::string name = RankTrim(FNameEditor->Text);
+  const std::string name = TrimRankText(FNameEditor->Text);
   const std::string text =
-      std::to_string(name.size()) + "@#@" + name + RankTrim(FValueEditor->Text);
+      std::to_string(name.size()) + "@#@" + name + TrimRankText(FValueEditor->Text);
   // The answer may ask again: the callback is taken out first.
   TAnswer answer = std::move(FAnswer);
   FAnswer = nullptr;

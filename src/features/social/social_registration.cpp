@@ -10,14 +10,18 @@
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
 #include "features/social/friend_picker.h"
+#include "features/social/lantern_form.h"
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
 #include "features/social/mail_messages.h"
+#include "features/social/org_messages.h"
 #include "features/social/org_rank_form.h"
 #include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
+#include "features/social/sect_windows.h"
 #include "gui/client_registry.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -48,6 +52,8 @@ class TSocialWindows : public TSocialWindowsService {
   void OpenExpelGang() override { OpenExpelGangDialog(); }
   void AskOrgRank(int mode, TTextAnswer answer) override { AskOrgRankDialog(mode, std::move(answer)); }
   void OpenFlowerWindow(uint16_t flowerItem) override { ::OpenFlowerWindow(flowerItem); }
+  void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
+  void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -70,6 +76,8 @@ class TSocialWindows : public TSocialWindowsService {
   static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeSectWindows();
+    FreeLanternWindow();
     FreeFlowerWindow();
     FreeOrgWindows();
     FreeOrgRankWindows();
@@ -94,6 +102,8 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterOrgWindows(registry);
   RegisterOrgRankWindows(registry);
   RegisterSectMessages(registry);
+  RegisterOrgMessages(registry);
+  RegisterSectWindows(registry);
   AddWindow<TPelk_ListMailForm>(registry, "TPelk_ListMailForm");
   AddWindow<TPelk_ReadMailForm>(registry, "TPelk_ReadMailForm");
   registry.AddWindowClass("TPelk_EditMailForm",
@@ -105,6 +115,8 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<TDosk_ExpelGang>(registry, "TDosk_ExpelGang");
   AddWindow<Tzuvy_GiveFlowerForm>(registry, "Tzuvy_GiveFlowerForm");
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
+  AddWindow<Tzuvy_AirLightForm>(registry, "Tzuvy_AirLightForm");
+  AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }

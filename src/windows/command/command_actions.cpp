@@ -18,6 +18,7 @@
 #include "windows/command/master_menus.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/option_forms.h"
+#include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
 #include "world/growth_service.h"
 #include "world//lists/group_list.h"
@@ -549,6 +550,16 @@ void AskOrgRank(int mode, void (Tqel_OrgManager::*answer)(bool, const std::strin
   });
 }
 
+// The merge dialog's answer: the organisation to merge with, never the
+// own one.
+void OrgMergeNameEntered(bool ok, const std::string& name) {
+  if (!ok) return;
+  const int at = qel_Orgs && qel_Role1 ? qel_Orgs->IndexOfOrg(static_cast<int16_t>(qel_Role1->GetOrgId())) : -1;
+  const Tqel_Organization* own = at >= 0 ? qel_Orgs->GetOrg(at) : nullptr;
+  if (own && own->FName.Text() == name) return cmd::Say("你耍我呀,自己的组织怎么合并?!");
+  if (qel_MsgSender) qel_MsgSender->SendOrgMergeRequest(4, 0, name);
+}
+
 void AskOrgAmount(const char* prompt, void (Tqel_OrgManager::*answer)(bool, uint32_t)) {
   if (!qel_TextInputForm || !qel_Orgs) return;
   Tqel_OrgManager* orgs = qel_Orgs;
@@ -724,8 +735,9 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
       if (Staff()) return;
       if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");
       if (!leader) return cmd::Say("非帮主无法使用此指令");
-      // SEAM: the merge dialog with the organisation drop-down comes with
-      // the social windows.
+      if (qel_ZuvyTextInputForm)
+        qel_ZuvyTextInputForm->AskName(plat::Utf8ToGbk("请输入欲合并组织的名称(可点选下拉按钮看组织清单)"),
+                                       Tzuvy_TextInputForm::kOrgKind, &OrgMergeNameEntered);
       return;
     case 5027:
       if (!OrgMember()) return cmd::Say("你不属于任何组织,无法使用此功能");

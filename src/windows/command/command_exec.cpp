@@ -19,6 +19,7 @@
 #include "windows/command/command_form.h"
 #include "windows/panels/guide_forms.h"
 #include "windows/command/command_support.h"
+#include "windows/social_windows_service.h"
 #include "windows/command/command_targets.h"
 #include "windows/hud/control_form.h"
 #include "windows/lists/exchange_lists.h"
@@ -383,6 +384,14 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
     case 3018:
       // The sect merge: the founded sects to ask.
       return ShowMergeSectList();
+    case 3012:
+    case 3014:
+    case 3017:
+      // The situation guide first; its answer runs the take-an-apprentice
+      // (1), seek-a-master (2) or sect founders' (3) follow-up.
+      if (qel_SocialWindowsService)
+        qel_SocialWindowsService->OpenSituationGuide(c == 3012 ? 1 : c == 3014 ? 2 : 3);
+      return;
     default:
       if (cmd::In(c, 2008, 2037)) return RunActionCommand(c);
       if (cmd::In(c, 3000, 3011)) return RunArtCommand(c);

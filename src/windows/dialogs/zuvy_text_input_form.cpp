@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "world/lists/sect_org_lists.h"
 
 Tzuvy_TextInputForm* qel_ZuvyTextInputForm = nullptr;
 std::function<std::vector<TFriendPick>()> qel_FriendPickSource;
@@ -33,6 +34,15 @@ Tqel_Button* NameDialogButton(Tqel_Button* b, const char* picture, int32_t x, in
   b->SetEnabled(true);
   b->SetVisible(true);
   return b;
+}
+
+// Every listed organisation's name, in slot order.
+std::vector<TFriendPick> OrgNamePicks() {
+  std::vector<TFriendPick> out;
+  if (!qel_Orgs) return out;
+  for (int i = 0; i < Tqel_OrgManager::kMaxOrgs; ++i)
+    if (const Tqel_Organization* org = qel_Orgs->GetOrg(i)) out.emplace_back(org->FName.Text(), std::string());
+  return out;
 }
 
 }  // namespace
@@ -123,6 +133,8 @@ void Tzuvy_TextInputForm::AskName(const std::string& prompt, int kind, TNameAnsw
     FList->SetVisible(false);
   }
   FKind = kind;
+  FUseCallerNames = false;
+  FCallerNames.clear();
   FPrompt = prompt;
   const auto n = static_cast<int32_t>(std::min<size_t>(prompt.size(), 1000));
   FPromptX = n < kNamePromptChars ? 18 + 4 * (kNamePromptChars - n) : 18;
@@ -148,11 +160,21 @@ void Tzuvy_TextInputForm::ToggleList() {
     FList = new Tzuvy_NamePickList(this);
     if (qel_MenuHandler) qel_MenuHandler->AddWindow(FList);
   }
-  FList->FNames = qel_FriendPickSource ? qel_FriendPickSource() : std::vector<TFriendPick>();
+  if (FUseCallerNames)
+    FList->FNames = FCallerNames;
+  else if (FKind == kOrgKind)
+    FList->FNames = OrgNamePicks();
+  else
+    FList->FNames = qel_FriendPickSource ? qel_FriendPickSource() : std::vector<TFriendPick>();
   FList->FTop = 0;
   FList->Left = Left + 200;
   FList->Top = std::max(0, Top - 100);
   if (qel_MenuHandler) qel_MenuHandler->QueueShow(FList);
+}
+
+void Tzuvy_TextInputForm::SetListNames(std::vector<TFriendPick> names) {
+  FCallerNames = std::move(names);
+  FUseCallerNames = true;
 }
 
 void Tzuvy_TextInputForm::PickName(const std::string& name) {

@@ -47,9 +47,10 @@ class Tzuvy_TextInputForm : public Tqel_Form {
  public:
   using TNameAnswer = std::function<void(bool ok, const std::string& name)>;
   // The kinds: 0 a player's name with the friends drop-down, 1 no
-  // drop-down.
+  // drop-down, 2 an organisation's name with the organisations drop-down.
   static constexpr int kFriendKind = 0;
   static constexpr int kPlainKind = 1;
+  static constexpr int kOrgKind = 2;
 
   Tzuvy_TextInputForm();
   ~Tzuvy_TextInputForm() override;
@@ -59,6 +60,9 @@ class Tzuvy_TextInputForm : public Tqel_Form {
   // Resets the list and the editor, focuses the editor and makes the
   // dialog modal with the prompt and the answer stored.
   void AskName(const std::string& prompt, int kind, TNameAnswer answer);
+  // The drop-down of this question offers these names instead (set after
+  // AskName, which forgets them).
+  void SetListNames(std::vector<TFriendPick> names);
   void OkClick();
   void CancelClick();
   void ToggleList();
@@ -79,6 +83,8 @@ class Tzuvy_TextInputForm : public Tqel_Form {
   void Finish(bool ok);
   void HideList();
   TNameAnswer FAnswer;
+  std::vector<TFriendPick> FCallerNames;
+  bool FUseCallerNames = false;
 };
 
 extern Tzuvy_TextInputForm* qel_ZuvyTextInputForm;

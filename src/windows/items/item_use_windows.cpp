@@ -28,8 +28,8 @@ namespace {
 // The flowers the flower window sends.
 constexpr uint16_t kFirstFlower = 40304, kLastFlower = 40306;
 
-// SEAM: the guardian gods' altar, the other flowers, the lantern windows and the
-// repair box come with their features; until then asking for one is
+// SEAM: the guardian gods' altar, the other flowers and the repair box come
+// with their features; until then asking for one is
 // logged and the item stays in the bag.
 void AskFeatureWindow(const char* window, const TItemUse& u) {
   WriteLogLine(std::string("item use: ") + window + " for item " + std::to_string(u.Code) +
@@ -114,6 +114,10 @@ TUseFlow FlowerOrLantern(TItemUse& u) {
   HideInventoryWindow();
   if (u.Code >= kFirstFlower && u.Code <= kLastFlower && qel_SocialWindowsService) {
     qel_SocialWindowsService->OpenFlowerWindow(u.Code);
+    return TUseFlow::Stop;
+  }
+  if (lantern && qel_SocialWindowsService) {
+    qel_SocialWindowsService->OpenLanternWindow(u.Code);
     return TUseFlow::Stop;
   }
   AskFeatureWindow(lantern ? "the sky lantern window" : "the flower window", u);

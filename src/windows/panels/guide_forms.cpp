@@ -8,7 +8,7 @@
 #include "gui/widgets/qel_label.h"
 #include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
-#include "windows/dialogs/feature_windows.h"
+#include "windows/social_windows_service.h"
 
 Tqel_NewInfoForm* qel_NewInfoForm = nullptr;
 Tqel_JoinRaceForm* qel_JoinRaceForm = nullptr;
@@ -130,7 +130,7 @@ void Tqel_NewInfoForm::OkClick() {
   if (FTopic == kSimulatorTopic) {
     // The guide closes and the simulator takes over.
     FClose->MouseDown(0, FClose->Left, FClose->Top);
-    OpenFeatureWindow("TMorv_Simulate");
+    if (qel_SocialWindowsService) qel_SocialWindowsService->OpenSituationGuide(0);
     return;
   }
   FShowingPage = 1;
