@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/input_areas.h"
@@ -60,6 +61,10 @@ class TClientRegistry {
   // handler. A byte no route covers is ignored; an empty body raises.
   void AddSubRoute(uint8_t code, uint8_t first, uint8_t last, TMessageHandler handler,
                    std::string name);
+  // One sub-code of the code.
+  void AddSubRoute(uint8_t code, uint8_t sub, TMessageHandler handler, std::string name) {
+    AddSubRoute(code, sub, sub, handler, std::move(name));
+  }
   // A listed code whose handler is not built yet: accepted and ignored, so
   // it is not counted as unknown. A route of any area for the same code
   // replaces it, without touching the seam list.

@@ -342,29 +342,28 @@ void CombatExpOverflow(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterActivityGeneral(TClientRegistry& registry) {
-  const auto one = [&](uint8_t sub, TMessageHandler handler, const char* name) {
-    registry.AddSubRoute(kActivityCode, sub, sub, handler, name);
-  };
-  one(kSubExchangeResults, &ExchangeResults, "ExchangeResults");
-  one(kSubMonsterBattle, &MonsterBattle, "MonsterBattle");
+  registry.AddSubRoute(kActivityCode, kSubExchangeResults, &ExchangeResults, "ExchangeResults");
+  registry.AddSubRoute(kActivityCode, kSubMonsterBattle, &MonsterBattle, "MonsterBattle");
   registry.AddSubRoute(kActivityCode, kSubReplyFirst, kSubReplyLast, &FixedReply, "FixedReply");
-  one(kSubMonsterSeen, &MonsterSeen, "MonsterSeen");
-  one(kSubMallPurchase, &MallPurchase, "MallPurchaseResult");
-  one(kSubArtGained, &ArtGained, "ArtGained");
-  one(kSubArtExperience, &ArtGained, "ArtGained");
-  one(kSubExchangeResult, &ExchangeResult, "ExchangeResult");
-  one(kSubArtLimits, &ArtLimits, "ArtLimits");
-  one(kSubArtSlots, &ArtSlots, "ArtSlots");
-  one(kSubBattleStartValue, &BattleStartValue, "BattleStartValue");
-  one(kSubOpenMapFlag, &OpenMapFlag, "OpenMapFlag");
-  one(kSubArtCapacity, &ArtCapacity, "ArtCapacity");
-  one(kSubCrystalPrize, &CrystalPrize, "CrystalPrize");
-  one(kSubSpecialItem, &SpecialItem, "SpecialItem");
-  one(kSubTournamentHistory, &TournamentHistory, "TournamentHistory");
-  one(kSubActivityBlock, &ActivityBlock, "ActivityBlock");
-  one(kSubVirtualExchange, &VirtualExchange, "VirtualExchange");
-  one(kSubPlayerMarks, &PlayerMarks, "PlayerMarks");
-  one(kSubPlayerMark, &PlayerMarks, "PlayerMarks");
-  one(kSubOfferings, &Offerings, "Offerings");
-  one(kSubCombatExpOverflow, &CombatExpOverflow, "CombatExpOverflow");
+  registry.AddSubRoute(kActivityCode, kSubMonsterSeen, &MonsterSeen, "MonsterSeen");
+  registry.AddSubRoute(kActivityCode, kSubMallPurchase, &MallPurchase, "MallPurchaseResult");
+  registry.AddSubRoute(kActivityCode, kSubArtGained, &ArtGained, "ArtGained");
+  registry.AddSubRoute(kActivityCode, kSubArtExperience, &ArtGained, "ArtGained");
+  registry.AddSubRoute(kActivityCode, kSubExchangeResult, &ExchangeResult, "ExchangeResult");
+  registry.AddSubRoute(kActivityCode, kSubArtLimits, &ArtLimits, "ArtLimits");
+  registry.AddSubRoute(kActivityCode, kSubArtSlots, &ArtSlots, "ArtSlots");
+  registry.AddSubRoute(kActivityCode, kSubBattleStartValue, &BattleStartValue, "BattleStartValue");
+  registry.AddSubRoute(kActivityCode, kSubOpenMapFlag, &OpenMapFlag, "OpenMapFlag");
+  registry.AddSubRoute(kActivityCode, kSubArtCapacity, &ArtCapacity, "ArtCapacity");
+  registry.AddSubRoute(kActivityCode, kSubCrystalPrize, &CrystalPrize, "CrystalPrize");
+  registry.AddSubRoute(kActivityCode, kSubSpecialItem, &SpecialItem, "SpecialItem");
+  registry.AddSubRoute(kActivityCode, kSubTournamentHistory, &TournamentHistory,
+                       "TournamentHistory");
+  registry.AddSubRoute(kActivityCode, kSubActivityBlock, &ActivityBlock, "ActivityBlock");
+  registry.AddSubRoute(kActivityCode, kSubVirtualExchange, &VirtualExchange, "VirtualExchange");
+  registry.AddSubRoute(kActivityCode, kSubPlayerMarks, &PlayerMarks, "PlayerMarks");
+  registry.AddSubRoute(kActivityCode, kSubPlayerMark, &PlayerMarks, "PlayerMarks");
+  registry.AddSubRoute(kActivityCode, kSubOfferings, &Offerings, "Offerings");
+  registry.AddSubRoute(kActivityCode, kSubCombatExpOverflow, &CombatExpOverflow,
+                       "CombatExpOverflow");
 }

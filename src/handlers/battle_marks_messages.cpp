@@ -188,15 +188,12 @@ void BattleSwitch(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterBattleMarksMessages(TClientRegistry& registry) {
-  const auto one = [&](uint8_t sub, TMessageHandler handler, const char* name) {
-    registry.AddSubRoute(kMarksActivityCode, sub, sub, handler, name);
-  };
-  one(kSubKillList, &KillList, "BattleKillList");
-  one(kSubMarksSet, &MarksSet, "BattleMarksSet");
-  one(kSubUnitValue, &UnitValue, "BattleUnitValue");
-  one(kSubHit, &Hit, "BattleHit");
-  one(kSubMarksCleared, &MarksCleared, "BattleMarksCleared");
-  one(kSubUnitExtra, &UnitExtra, "BattleUnitExtra");
-  one(kSubBattleByte, &BattleByte, "BattleByte");
-  one(kSubBattleSwitch, &BattleSwitch, "BattleSwitch");
+  registry.AddSubRoute(kMarksActivityCode, kSubKillList, &KillList, "BattleKillList");
+  registry.AddSubRoute(kMarksActivityCode, kSubMarksSet, &MarksSet, "BattleMarksSet");
+  registry.AddSubRoute(kMarksActivityCode, kSubUnitValue, &UnitValue, "BattleUnitValue");
+  registry.AddSubRoute(kMarksActivityCode, kSubHit, &Hit, "BattleHit");
+  registry.AddSubRoute(kMarksActivityCode, kSubMarksCleared, &MarksCleared, "BattleMarksCleared");
+  registry.AddSubRoute(kMarksActivityCode, kSubUnitExtra, &UnitExtra, "BattleUnitExtra");
+  registry.AddSubRoute(kMarksActivityCode, kSubBattleByte, &BattleByte, "BattleByte");
+  registry.AddSubRoute(kMarksActivityCode, kSubBattleSwitch, &BattleSwitch, "BattleSwitch");
 }

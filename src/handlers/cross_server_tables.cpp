@@ -423,26 +423,23 @@ void TableCounts(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterCrossServerTables(TClientRegistry& registry) {
-  const auto one = [&](uint8_t sub, TMessageHandler handler, const char* name) {
-    registry.AddSubRoute(kActivity, sub, sub, handler, name);
-  };
-  one(kSubSatDown, &SatDown, "WcgSatDown");
-  one(kSubPlayerSat, &PlayerSat, "WcgPlayerSat");
-  one(kSubPlayerStood, &PlayerStood, "WcgPlayerStood");
-  one(kSubSeatState, &SeatState, "WcgSeatState");
-  one(kSubSeatConfirm, &SeatConfirm, "WcgSeatConfirm");
-  one(kSubPlayerRemoved, &PlayerRemoved, "WcgPlayerRemoved");
-  one(kSubTableRule, &TableRule, "WcgTableRule");
-  one(kSubTableCreated, &TableCreated, "WcgTableCreated");
-  one(kSubTableClosed, &TableClosed, "WcgTableClosed");
-  one(kSubMenData, &MenData, "WcgMenData");
-  one(kSubLobbyTables, &LobbyTables, "WcgLobbyTables");
-  one(kSubMenStats, &MenStats, "WcgMenStats");
-  one(kSubHistory, &HistoryTable, "WcgHistory");
-  one(kSubCampOne, &SeatCamp, "WcgSeatCamp");
-  one(kSubCampZero, &SeatCamp, "WcgSeatCamp");
-  one(kSubShortNames, &ShortNames, "WcgShortNames");
-  one(kSubCustomArts, &CustomArts, "WcgCustomArts");
-  one(kSubTableCounts, &TableCounts, "WcgTableCounts");
-  one(kSubHistoryQuery, &HistoryQuery, "WcgHistoryQuery");
+  registry.AddSubRoute(kActivity, kSubSatDown, &SatDown, "WcgSatDown");
+  registry.AddSubRoute(kActivity, kSubPlayerSat, &PlayerSat, "WcgPlayerSat");
+  registry.AddSubRoute(kActivity, kSubPlayerStood, &PlayerStood, "WcgPlayerStood");
+  registry.AddSubRoute(kActivity, kSubSeatState, &SeatState, "WcgSeatState");
+  registry.AddSubRoute(kActivity, kSubSeatConfirm, &SeatConfirm, "WcgSeatConfirm");
+  registry.AddSubRoute(kActivity, kSubPlayerRemoved, &PlayerRemoved, "WcgPlayerRemoved");
+  registry.AddSubRoute(kActivity, kSubTableRule, &TableRule, "WcgTableRule");
+  registry.AddSubRoute(kActivity, kSubTableCreated, &TableCreated, "WcgTableCreated");
+  registry.AddSubRoute(kActivity, kSubTableClosed, &TableClosed, "WcgTableClosed");
+  registry.AddSubRoute(kActivity, kSubMenData, &MenData, "WcgMenData");
+  registry.AddSubRoute(kActivity, kSubLobbyTables, &LobbyTables, "WcgLobbyTables");
+  registry.AddSubRoute(kActivity, kSubMenStats, &MenStats, "WcgMenStats");
+  registry.AddSubRoute(kActivity, kSubHistory, &HistoryTable, "WcgHistory");
+  registry.AddSubRoute(kActivity, kSubCampOne, &SeatCamp, "WcgSeatCamp");
+  registry.AddSubRoute(kActivity, kSubCampZero, &SeatCamp, "WcgSeatCamp");
+  registry.AddSubRoute(kActivity, kSubShortNames, &ShortNames, "WcgShortNames");
+  registry.AddSubRoute(kActivity, kSubCustomArts, &CustomArts, "WcgCustomArts");
+  registry.AddSubRoute(kActivity, kSubTableCounts, &TableCounts, "WcgTableCounts");
+  registry.AddSubRoute(kActivity, kSubHistoryQuery, &HistoryQuery, "WcgHistoryQuery");
 }

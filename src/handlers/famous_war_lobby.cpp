@@ -222,18 +222,15 @@ void Refused(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterFamousWarLobby(TClientRegistry& registry) {
-  const auto one = [&](uint8_t sub, TMessageHandler handler, const char* name) {
-    registry.AddSubRoute(kWarActivityCode, sub, sub, handler, name);
-  };
-  one(kSubMatchList, &MatchList, "WarMatchList");
-  one(kSubMayJoin, &MayJoin, "WarMayJoin");
-  one(kSubLeft, &Left, "WarPlayerLeft");
-  one(kSubField, &Field, "WarField");
-  one(kSubClosed, &Closed, "WarClosed");
-  one(kSubWarSpoils, &WarSpoils, "WarSpoils");
-  one(kSubLeftFight, &LeftFight, "WarLeftFight");
-  one(kSubTooFew, &TooFew, "WarTooFew");
-  one(kSubRefused, &Refused, "WarRefused");
+  registry.AddSubRoute(kWarActivityCode, kSubMatchList, &MatchList, "WarMatchList");
+  registry.AddSubRoute(kWarActivityCode, kSubMayJoin, &MayJoin, "WarMayJoin");
+  registry.AddSubRoute(kWarActivityCode, kSubLeft, &Left, "WarPlayerLeft");
+  registry.AddSubRoute(kWarActivityCode, kSubField, &Field, "WarField");
+  registry.AddSubRoute(kWarActivityCode, kSubClosed, &Closed, "WarClosed");
+  registry.AddSubRoute(kWarActivityCode, kSubWarSpoils, &WarSpoils, "WarSpoils");
+  registry.AddSubRoute(kWarActivityCode, kSubLeftFight, &LeftFight, "WarLeftFight");
+  registry.AddSubRoute(kWarActivityCode, kSubTooFew, &TooFew, "WarTooFew");
+  registry.AddSubRoute(kWarActivityCode, kSubRefused, &Refused, "WarRefused");
 }
 
 void HandleWarMatchOpened(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {

@@ -224,16 +224,13 @@ void RoamingNpc(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 }  // namespace
 
 void RegisterQuizAndMarkers(TClientRegistry& registry) {
-  const auto one = [&](uint8_t sub, TMessageHandler handler, const char* name) {
-    registry.AddSubRoute(kQuizActivityCode, sub, sub, handler, name);
-  };
-  one(kSubQuestion, &Question, "QuizQuestion");
-  one(kSubAnswerResult, &AnswerResult, "QuizAnswerResult");
-  one(kSubQuizSummary, &QuizSummary, "QuizSummary");
-  one(kSubQuizScore, &QuizScore, "QuizScore");
-  one(kSubQuizSignUp, &QuizSignUp, "QuizSignUp");
-  one(kSubEventEnd, &EventFlags, "EventNpcFlags");
-  one(kSubEventStart, &EventFlags, "EventNpcFlags");
-  one(kSubSpots, &Spots, "EventSpots");
-  one(kSubRoamingNpc, &RoamingNpc, "RoamingNpc");
+  registry.AddSubRoute(kQuizActivityCode, kSubQuestion, &Question, "QuizQuestion");
+  registry.AddSubRoute(kQuizActivityCode, kSubAnswerResult, &AnswerResult, "QuizAnswerResult");
+  registry.AddSubRoute(kQuizActivityCode, kSubQuizSummary, &QuizSummary, "QuizSummary");
+  registry.AddSubRoute(kQuizActivityCode, kSubQuizScore, &QuizScore, "QuizScore");
+  registry.AddSubRoute(kQuizActivityCode, kSubQuizSignUp, &QuizSignUp, "QuizSignUp");
+  registry.AddSubRoute(kQuizActivityCode, kSubEventEnd, &EventFlags, "EventNpcFlags");
+  registry.AddSubRoute(kQuizActivityCode, kSubEventStart, &EventFlags, "EventNpcFlags");
+  registry.AddSubRoute(kQuizActivityCode, kSubSpots, &Spots, "EventSpots");
+  registry.AddSubRoute(kQuizActivityCode, kSubRoamingNpc, &RoamingNpc, "RoamingNpc");
 }
