@@ -92,6 +92,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   void StartWork(uint8_t kind, uint16_t area, uint8_t grade, uint16_t value, uint16_t item);
   void SendWorkStep(uint8_t step, uint8_t kind, uint16_t area, uint8_t grade, uint16_t value,
                     uint16_t item);
+  // The entry of (skill, grade) takes a result's level and experience and
+  // becomes the last changed entry.
+  void RecordResult(uint8_t skill, uint8_t grade, uint16_t level, int32_t exp);
   void HandleWorkResult(const std::string& body);      // 189 sub 6, after the sub-code
   void HandlePracticeResult(const std::string& body);  // 189 sub 19, after the sub-code
   void OpenProspectList(uint8_t skill, uint8_t grade);

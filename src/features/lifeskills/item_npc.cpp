@@ -97,26 +97,14 @@ void TMorv_ItemNpc::Animate() {
       if (FDelta <= 299) FFrame = static_cast<uint16_t>((FFrame + 1) % 2);
       break;
     case kItemNpcSandCastle:
-      if (FFinishing) {
-        FFrame = static_cast<uint16_t>((FFrame + 1) % 13);
-        ++FFrame2Count;
-        FFrame2 = static_cast<int16_t>(std::max(0, FFrame2 - 10));
-        FSrcRect = {0, 150 * FFrame, 150, 150 * FFrame + 150};
-        if (FFrame2Count > 21) {
-          FFinishing = 0;
-          FFrame = 0;
-          FFrameCount = 15;
-          FFrame2Count = 0;
-          FOwner.RemoveItemNpc(FId, FType);
-          return;
-        }
-      }
-      break;
     case kItemNpcSnowman:
+      // The finish: frames of 150 px and the fade; a sand castle's count
+      // starts at 13 and its fade stops at 0, so it ends sooner.
       if (FFinishing) {
-        FFrame = static_cast<uint16_t>((FFrame + 1) % std::max<uint8_t>(FFrameCount, 1));
+        const bool castle = FType == kItemNpcSandCastle;
+        FFrame = static_cast<uint16_t>((FFrame + 1) % (castle ? 13 : std::max<uint8_t>(FFrameCount, 1)));
         ++FFrame2Count;
-        FFrame2 = static_cast<int16_t>(FFrame2 - 10);
+        FFrame2 = static_cast<int16_t>(castle ? std::max(0, FFrame2 - 10) : FFrame2 - 10);
         FSrcRect = {0, 150 * FFrame, 150, 150 * FFrame + 150};
         if (FFrame2Count > 21) {
           FFinishing = 0;

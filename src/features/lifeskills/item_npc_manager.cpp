@@ -482,6 +482,8 @@ void TMorv_ItemNpcManager::AddStall(int32_t ownerId, int32_t x, int32_t y, uint8
 void TMorv_ItemNpcManager::AddStallWithAdverts(int32_t ownerId, int32_t x, int32_t y, uint8_t style,
                                                uint8_t state, const std::string& goods) {
   AddStall(ownerId, x, y, style, state, goods);
+  // SEAM: the portable stalls' advert message fills FPendingAdverts before
+  // this call once the stalls' messages come.
   if (TMorv_ItemNpc* n = GetItemNpc(IndexOf(static_cast<uint32_t>(ownerId), kItemNpcStall))) {
     n->FAdverts = FPendingAdverts.Lines;
     n->FAdvertCount = FPendingAdverts.Count;

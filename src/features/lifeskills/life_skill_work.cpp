@@ -110,6 +110,17 @@ void Tquov_HighLevelSkill::StopWork() {
   LifeNotice("工作结束");
 }
 
+void Tquov_HighLevelSkill::RecordResult(uint8_t skill, uint8_t grade, uint16_t level,
+                                        int32_t exp) {
+  const uint8_t entry = EntryOf(skill, grade);
+  if (entry == 0) return;
+  AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[entry - 1u];
+  e.Level = level;
+  e.Value = exp;
+  FLastUpdatedEntry = entry;
+  FLastResultTime = qel_NowTime;
+}
+
 void Tquov_HighLevelSkill::HandleWorkResult(const std::string& body) {
   if (body.size() < 10) throw ERangeError("work result: body too short");
   const uint16_t item = WorkLe16(body, 0);
@@ -137,13 +148,7 @@ void Tquov_HighLevelSkill::HandleWorkResult(const std::string& body) {
     NoticeGot(item);
     if (qel_Role1) qel_Role1->ChangeItemCount(item, count, 0);
   }
-  const uint8_t entry = EntryOf(skill, grade);
-  if (entry == 0) return;
-  AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[entry - 1u];
-  e.Level = level;
-  e.Value = exp;
-  FLastUpdatedEntry = entry;
-  FLastResultTime = qel_NowTime;
+  RecordResult(skill, grade, level, exp);
 }
 
 void Tquov_HighLevelSkill::HandlePracticeResult(const std::string& body) {
@@ -160,14 +165,7 @@ void Tquov_HighLevelSkill::HandlePracticeResult(const std::string& body) {
   if (count > 0) {
     NoticeGot(item);
     if (qel_Role1) qel_Role1->ChangeItemCount(item, count, value);
-    if (!full) return;
-    const uint8_t entry = EntryOf(skill, grade);
-    if (entry == 0) return;
-    AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[entry - 1u];
-    e.Level = level;
-    e.Value = exp;
-    FLastUpdatedEntry = entry;
-    FLastResultTime = qel_NowTime;
+    if (full) RecordResult(skill, grade, level, exp);
     return;
   }
   // The recipe window's compose stamp is its compose-pending flag.
