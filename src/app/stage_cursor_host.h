@@ -28,6 +28,7 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // the player to give the summon item to (101).
   void CommandPanelPick(int kind) override;
   bool OwnsItemNpc(int kind) const override;
+  void RunItemNpcAction(Tqel_MapObject& npc) override { npc.UseAction(); }
   // The item NPC work cursor asks the advanced life skills.
   bool HasWorkEnergy() const override;
   void ContinueResourceWork() override;

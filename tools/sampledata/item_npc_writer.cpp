@@ -135,7 +135,7 @@ void WriteItemNpcArchive2(const std::string& root) {
   entries.push_back(Entry(Field("rSeed", kSeedFieldColour), 50, 32));
   entries.push_back(Entry(Field("ySeed", Rgb565(230, 220, 60)), 50, 32));
   entries.push_back(Entry(Field("bSeed", Rgb565(60, 90, 220)), 50, 32));
-  WriteMrg(base + "pic/ItemNpc2.mrg", entries);
+  AddToMrg(base + "pic/ItemNpc2.mrg", entries);
 }
 
 }  // namespace sampledata

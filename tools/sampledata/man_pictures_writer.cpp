@@ -170,7 +170,7 @@ void WriteManPictureArchives(const std::string& root) {
   std::vector<MrgEntryData> itemNpc1 = {{a1.name, MarkEntry(a1, 100, 110)},
                                         {a2.name, MarkEntry(a2, 100, 110)}};
   for (MrgEntryData& e : ItemNpcArchive1Entries()) itemNpc1.push_back(std::move(e));
-  WriteMrg(base + "pic/ItemNpc1.mrg", itemNpc1);
+  AddToMrg(base + "pic/ItemNpc1.mrg", itemNpc1);
   WriteItemNpcArchive2(base);
   std::vector<MrgEntryData> kongfu;
   const uint16_t tones[3] = {Rgb565(200, 60, 60), Rgb565(60, 200, 60), Rgb565(60, 60, 220)};

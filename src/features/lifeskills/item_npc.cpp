@@ -35,6 +35,13 @@ std::string FrameName(const char* stem, int a, int b) {
 
 int CursorKind() { return qel_Cursor ? qel_Cursor->Kind : 0; }
 
+// An object's id as a request carries it: 4 bytes, little-endian.
+std::string IdBytes(uint32_t id) {
+  std::string b(4, '\0');
+  for (size_t i = 0; i < 4; ++i) b[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
+  return b;
+}
+
 }  // namespace
 
 TMorv_ItemNpc::TMorv_ItemNpc(TMorv_ItemNpcManager& owner, uint8_t type)
@@ -333,18 +340,13 @@ void TMorv_ItemNpc::DrawHoverText(int32_t ox, int32_t oy) {
 void TMorv_ItemNpc::UseCampfire() {
   if (FKind != 255) return;
   if (qel_Role1 && static_cast<uint32_t>(qel_Role1->FRoleId) == FId) {
-    if (qel_MsgSender) qel_MsgSender->SendCode152(17, std::string(reinterpret_cast<const char*>(&FId), 4));
+    if (qel_MsgSender) qel_MsgSender->SendCode152(17, IdBytes(FId));
   } else {
     LifeNotice("不是自个儿的营火堆");
   }
 }
 
 void TMorv_ItemNpc::Click() {
-  const auto idBytes = [this] {
-    std::string b(4, '\0');
-    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<char>((FId >> (8 * i)) & 0xFF);
-    return b;
-  };
   switch (FType) {
     case kItemNpcCampfire: {
       const Tqel_Man* own = OwnMan();
@@ -358,20 +360,20 @@ void TMorv_ItemNpc::Click() {
         LifeNotice("距离太远");
         return;
       }
-      if (FKind != 255 && FKind != 0 && qel_MsgSender) qel_MsgSender->SendCode152(18, idBytes());
+      if (FKind != 255 && FKind != 0 && qel_MsgSender) qel_MsgSender->SendCode152(18, IdBytes(FId));
       break;
     }
     case kItemNpcPumpkin:
     case kItemNpcPeaceTree:
       if (CursorKind() == 56 && qel_MsgSender) {
-        qel_MsgSender->SendCode152(91, idBytes());
+        qel_MsgSender->SendCode152(91, IdBytes(FId));
         PlaySoundEffect("sg04", false);
       }
       break;
     case kItemNpcSnowman:
     case kItemNpcSandCastle:
       if (CursorKind() == (FType == kItemNpcSnowman ? 59 : 102) && qel_MsgSender)
-        qel_MsgSender->SendCode152(91, idBytes());
+        qel_MsgSender->SendCode152(91, IdBytes(FId));
       break;
     case kItemNpcResourceArea:
       ClickResourceArea();

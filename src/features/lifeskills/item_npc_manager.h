@@ -38,6 +38,9 @@ class TMorv_ItemNpc : public Tqel_MapObject {
   void DrawAdverts(int32_t x, int32_t y);
   // Cursor kind 52 near the campfire: the owner lights an empty grill.
   void UseCampfire();
+  void UseAction() override {
+    if (FType == kItemNpcCampfire) UseCampfire();
+  }
   void Animate();
   bool IsResourceArea() const {
     return FType == kItemNpcResourceArea || FType == kItemNpcResourceArea4;

@@ -453,3 +453,34 @@ TEST_F(LifeSkills, AStallWithLinesOneAndThreeAlternatesBetweenThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemNpcDrawing, ACampfireWithFoodIsAskedForItsGrillOnlyFromNearby) {
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  const auto click = [&](uint32_t id) {
+    TMorv_ItemNpc* fire = ItemNpcOf(id, kItemNpcCampfire);
+    qel_MenuHandler->MouseX = fire->FX + 48 - qel_MapCtrl->FViewX;
+    qel_MenuHandler->MouseY = fire->FY + 48 - qel_MapCtrl->FViewY;
+    fire->Click();
+    return Sent();
+  };
+  // Anchors (X, Y) 52 and 76 px from the picture's corner: the own man
+  // stands on the first, 300 px from the third.
+  Dispatch(184, Bytes().u8(20)
+                    .raw(Campfire(1, static_cast<uint16_t>(bx), static_cast<uint16_t>(by), 3, 0))
+                    .raw(Campfire(2, static_cast<uint16_t>(bx + 20), static_cast<uint16_t>(by), 0, 0))
+                    .raw(Campfire(3, static_cast<uint16_t>(bx + 300), static_cast<uint16_t>(by), 3, 0))
+                    .s);
+  qel_MapCtrl->DrawWorld();
+  Sent();
+  TakeNotices();
+  EXPECT_EQ(click(1), std::vector<std::string>{Bytes().u8(152).u8(18).u32(1).s});
+  EXPECT_TRUE(click(2).empty()) << "no food on the grill";
+  EXPECT_TRUE(click(3).empty());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("距离太远")});
+}
+
+}  // namespace
