@@ -16,7 +16,7 @@ using TItemNpcMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 // Where the objects stand (map pixels) and the field's area id.
 constexpr uint16_t kFieldAreaId = 31;
-constexpr uint16_t kFieldX = 700, kFieldY = 690;
+constexpr uint16_t kFieldX = 550, kFieldY = 670;
 
 // The messages that put the objects round (x, y) for the own role.
 TItemNpcMessages ItemNpcMessages(int32_t ownRoleId, uint16_t x, uint16_t y);
