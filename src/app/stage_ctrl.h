@@ -263,6 +263,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void DrawNoticeOverlay() override;
   // A map click while the crafting action runs: automatic composing stops.
   void ClearRecipeAutoCompose() override;
+  // The resource work of the advanced life skills: a map press elsewhere
+  // ends it.
+  bool ResourceWorkRunning() const override;
+  void StopResourceWork() override;
   // A press while the training cursor runs: the training window stops.
   void SetTrainingStop() override;
   // Arrow keys scroll the map view while free view is on (stage_map_view).

@@ -1,5 +1,7 @@
 #include "app/stage_cursor_host.h"
 
+#include "world/world_services.h"
+
 #include <cmath>
 #include <limits>
 
@@ -69,6 +71,18 @@ void Tqel_StageCursorHost::CommandPanelPick(int kind) {
 bool Tqel_StageCursorHost::OwnsItemNpc(int kind) const {
   const auto& owns = CommandWindows().OwnsItemNpc;
   return owns && owns(kind);
+}
+
+bool Tqel_StageCursorHost::HasWorkEnergy() const {
+  return qel_RoleSkillService && qel_RoleSkillService->HasWorkJing();
+}
+
+void Tqel_StageCursorHost::ContinueResourceWork() {
+  if (qel_RoleSkillService) qel_RoleSkillService->ContinueWork();
+}
+
+void Tqel_StageCursorHost::StopResourceWork() {
+  if (qel_RoleSkillService) qel_RoleSkillService->StopWork();
 }
 
 bool Tqel_StageCursorHost::IsTagOrCommandButton(const Tqel_GrBasic& control) const {

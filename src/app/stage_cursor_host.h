@@ -28,6 +28,11 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   // the player to give the summon item to (101).
   void CommandPanelPick(int kind) override;
   bool OwnsItemNpc(int kind) const override;
+  void RunItemNpcAction(Tqel_MapObject& npc) override { npc.UseAction(); }
+  // The item NPC work cursor asks the advanced life skills.
+  bool HasWorkEnergy() const override;
+  void ContinueResourceWork() override;
+  void StopResourceWork() override;
   bool IsTagOrCommandButton(const Tqel_GrBasic& control) const override;
   // The own role's work and compose tools on the cursor.
   uint16_t HeldToolItem() const override;

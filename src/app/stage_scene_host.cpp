@@ -11,6 +11,7 @@
 #include "windows/chat/talker_pop.h"
 #include "world/crafting_service.h"
 #include "world/growth_service.h"
+#include "world/world_services.h"
 
 int Tqel_StageCtrl::SceneKind() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FSceneKind : int{kSceneKindWorld};
@@ -18,6 +19,14 @@ int Tqel_StageCtrl::SceneKind() const {
 
 int Tqel_StageCtrl::SceneNumber() const {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
+}
+
+bool Tqel_StageCtrl::ResourceWorkRunning() const {
+  return qel_RoleSkillService && qel_RoleSkillService->WorkState() == 0;
+}
+
+void Tqel_StageCtrl::StopResourceWork() {
+  if (qel_RoleSkillService) qel_RoleSkillService->StopWork();
 }
 
 bool Tqel_StageCtrl::ObjectClicksBlocked() const {

@@ -141,3 +141,4 @@ void RegisterEconomy(TClientRegistry& registry);
 void RegisterSea(TClientRegistry& registry);
 void RegisterSocial(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);
+void RegisterLifeSkills(TClientRegistry& registry);

@@ -1,5 +1,6 @@
 #include "handlers/family_184.h"
 
+#include "features/lifeskills/lifeskills_registration.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/wire_constants.h"
@@ -28,8 +29,10 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     HandleLanternMessage(body);
   else if (sub == wire::kWeatherSwitchSubCode)
     SetWeatherSwitch();
-  // SEAM: the martial-art record, the item NPCs and the roasting window
-  // come with their features.
+  else
+    HandleItemNpc184(sub, body.ReadRest());
+  // SEAM: the martial-art record and the roasting window come with their
+  // features.
 }
 
 void RegisterFamily184(TClientRegistry& registry) {

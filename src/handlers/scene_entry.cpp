@@ -1,6 +1,8 @@
 #include "features/economy/stall_windows.h"
 #include "handlers/scene_entry.h"
 
+#include "features/lifeskills/item_npc_manager.h"
+
 #include "app/stage_ctrl.h"
 #include "features/events/war_roster.h"
 #include "foundation/util/frame_clock.h"
@@ -87,8 +89,8 @@ void EnterAlchemyMap() {
 // are left out in their place:
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
-// race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts, cash gifts, lantern riddles and item
-// NPCs (8), the own man's refresh (12), city kids (15) and the champion-king prize box (17).
+// race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts, cash gifts and lantern riddles
+// (8), the own man's refresh (12), city kids (15) and the champion-king prize box (17).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
   // the same few folders: one that is missing is looked for once.
@@ -109,6 +111,9 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // Within the sea range the boats of the old view go; outside it the boat
   // manager and the sailing panel go too.
   if (qel_SeaService) qel_SeaService->SceneChanging(map);
+  // The map item NPCs belong to the old map; the next message that needs
+  // them makes a new manager.
+  FreeItemNpcManager();
   // Map teams, men, interaction, the own man's place, the scene itself.
   EnterSceneAt(map, x, y, dir);
   // Other players' children go; the own child comes along.

@@ -32,6 +32,7 @@
 #include "world/man/man_manager.h"
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/item_npc_service.h"
 #include "world/role/effect_manager.h"
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
@@ -220,6 +221,8 @@ void Tqel_SceneCtrl::FreeManagers() {
 
 void Tqel_SceneCtrl::Tick() {
   UpdateParticles();
+  if (qel_RoleSkillService) qel_RoleSkillService->Tick();
+  if (qel_ItemNpcService) qel_ItemNpcService->Tick();
   if (FSceneChangePending && Elapsed(FChangeTime, kSceneWaitMs)) RechangeScene();
   if (FWaitSceneReady && Elapsed(FEnterTime, kSceneWaitMs) && OnSceneReadyTimeout)
     OnSceneReadyTimeout();

@@ -117,9 +117,9 @@ class TRoleSkillService {
   virtual uint8_t WorkState() const { return 0; }
   virtual void SetState(uint8_t /*state*/) {}
   // The worn items changed: the life-skill bonuses they give are counted
-  // again.
-  virtual void RecalcEquipBonuses(bool /*flag*/) {}
-  virtual void RecalcRateBonuses(bool /*flag*/) {}
+  // again (gem mode true: the gems of the items are taken off).
+  virtual void RecalcEquipBonuses(bool /*gemMode*/) {}
+  virtual void RecalcRateBonuses(bool /*gemMode*/) {}
   // What the advanced tools and seeds ask when they are used: whether the
   // role has the advanced skill a tool 45201..45440 needs, whether its
   // planting skill suits seed n of a series (kind 9), the start of a
@@ -154,6 +154,21 @@ class TRoleSkillService {
   virtual int32_t PracticeTarget() const { return 0; }
   virtual uint8_t PracticeOption() const { return 0; }
   virtual uint8_t WorkByte() const { return 0; }
+  // The per-frame duties of the life skills (porter, practice repeats,
+  // timed effects), run by the scene's tick.
+  virtual void Tick() {}
+  // The resource work in steps: enough jing for one more step, the next
+  // step, and the end of the work.
+  virtual bool HasWorkJing() const { return false; }
+  virtual void ContinueWork() {}
+  virtual void StopWork() {}
+  // Item use of a practice book: an advanced-skill book (58679..58900), a
+  // basic-skill book (58901..58922) or a practice book (63182..63511).
+  virtual void UsePracticeBook(uint16_t /*item*/) {}
+  // The elemental totals of the worn items, drawn by the equipment window
+  // at its position in one of its layouts.
+  virtual void DrawBonusTotals(int32_t /*x*/, int32_t /*y*/, uint8_t /*layoutA*/,
+                               uint8_t /*layoutB*/) const {}
 };
 
 class TSceneService {

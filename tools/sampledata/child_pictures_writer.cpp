@@ -34,7 +34,7 @@ std::string ChildRingFrames(int32_t side, int32_t frames, uint16_t colour) {
 void WriteChildEffectPictures(const std::string& root) {
   plat::CreateDir(root + "pic");
   WriteMrg(root + "pic/Pelk_Com12.mrg", {{"207", ChildRingFrames(200, 15, Rgb565(90, 90, 40))}});
-  WriteMrg(root + "pic/ItemNpc2.mrg", {{"wind", ChildRingFrames(120, 9, Rgb565(40, 70, 90))}});
+  AddToMrg(root + "pic/ItemNpc2.mrg", {{"wind", ChildRingFrames(120, 9, Rgb565(40, 70, 90))}});
 }
 
 }  // namespace sampledata

@@ -14,6 +14,7 @@
 #include "sampledata/record_bytes.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/item_use_items_writer.h"
+#include "sampledata/life_skill_items_writer.h"
 #include "sampledata/choice_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/consumable_items_writer.h"
@@ -268,6 +269,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : CraftingSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : RulesSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ItemUseSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : LifeSkillSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ChoiceSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : BoxCrystalSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ConsumableSampleItems()) v.push_back(std::move(item));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "sampledata/item_npc_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "world/lists/hq_pictures.h"
 #include "world/man/man_overlay_pictures.h"
@@ -166,8 +167,11 @@ void WriteManPictureArchives(const std::string& root) {
   std::filesystem::create_directories(base + "pic");
   const UiPicture a1 = MarkStrip("year9201", 100, 110, 15, Rgb565(250, 120, 30));
   const UiPicture a2 = MarkStrip("year9202", 100, 110, 15, Rgb565(250, 60, 160));
-  WriteMrg(base + "pic/ItemNpc1.mrg",
-           {{a1.name, MarkEntry(a1, 100, 110)}, {a2.name, MarkEntry(a2, 100, 110)}});
+  std::vector<MrgEntryData> itemNpc1 = {{a1.name, MarkEntry(a1, 100, 110)},
+                                        {a2.name, MarkEntry(a2, 100, 110)}};
+  for (MrgEntryData& e : ItemNpcArchive1Entries()) itemNpc1.push_back(std::move(e));
+  AddToMrg(base + "pic/ItemNpc1.mrg", itemNpc1);
+  WriteItemNpcArchive2(base);
   std::vector<MrgEntryData> kongfu;
   const uint16_t tones[3] = {Rgb565(200, 60, 60), Rgb565(60, 200, 60), Rgb565(60, 60, 220)};
   const char* names[3] = {"029", "076", "086"};

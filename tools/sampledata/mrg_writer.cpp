@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 
 #include "graphics/archive/qel_file.h"
@@ -48,6 +49,15 @@ std::string BuildMrg(std::vector<MrgEntryData> entries, MrgNameOrder order) {
 void WriteMrg(const std::string& path, std::vector<MrgEntryData> entries, MrgNameOrder order) {
   if (!plat::WriteWholeFile(path, BuildMrg(std::move(entries), order)))
     throw std::runtime_error("cannot write archive " + path);
+}
+
+void AddToMrg(const std::string& path, std::vector<MrgEntryData> entries) {
+  static std::map<std::string, std::map<std::string, std::string>> written;
+  std::map<std::string, std::string>& archive = written[path];
+  for (MrgEntryData& e : entries) archive[e.name] = std::move(e.bytes);
+  std::vector<MrgEntryData> all;
+  for (const auto& [name, bytes] : archive) all.push_back({name, bytes});
+  WriteMrg(path, std::move(all));
 }
 
 }  // namespace sampledata

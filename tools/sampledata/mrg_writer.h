@@ -24,5 +24,10 @@ std::string BuildMrg(std::vector<MrgEntryData> entries, MrgNameOrder order = Mrg
 // std::runtime_error when the file cannot be written.
 void WriteMrg(const std::string& path, std::vector<MrgEntryData> entries,
               MrgNameOrder order = MrgNameOrder::kSorted);
+// For an archive that several writers fill (the item NPCs', the weather's
+// and the marks' pictures share "pic\ItemNpc1.mrg"): the entries join those
+// this program added to the same path before, a later entry of a name
+// replacing an earlier one, and the whole archive is written again.
+void AddToMrg(const std::string& path, std::vector<MrgEntryData> entries);
 
 }  // namespace sampledata

@@ -73,7 +73,7 @@ void WriteWeatherArchives(const std::string& root) {
     std::string path = archive;
     for (char& c : path)
       if (c == '\\') c = '/';
-    WriteMrg(root + path, std::move(list));
+    AddToMrg(root + path, std::move(list));
   }
 }
 

@@ -71,6 +71,8 @@ const char* const kUsage =
     "  --stalls-on-shot FILE  the player's commerce level, portable stall term and\n"
     "                  cash box, and the blacksmith's stall, once FILE exists\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
+    "  --item-npcs-on-shot FILE  once FILE exists, the own role stands at the town's\n"
+    "                  entry among campfires, a sand castle and resource areas\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
+  std::string itemNpcsShot;
   std::string flowerShot;
   std::string sectShot;
   int coachesAfter = -1;
@@ -172,6 +175,8 @@ int main(int argc, char** argv) {
       bagShot = argv[++i];
     } else if (std::strcmp(argv[i], "--pouch-on-shot") == 0 && hasValue) {
       pouchShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--item-npcs-on-shot") == 0 && hasValue) {
+      itemNpcsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
       weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
@@ -321,6 +326,10 @@ int main(int argc, char** argv) {
     if (!rebirthShot.empty() && std::filesystem::exists(rebirthShot)) {
       rebirthShot.clear();
       server.SendToClient(176, testserver::RebirthOpenBody());
+    }
+    if (!itemNpcsShot.empty() && std::filesystem::exists(itemNpcsShot)) {
+      itemNpcsShot.clear();
+      server.SendItemNpcs();
     }
     if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
       weatherShot.clear();

@@ -41,6 +41,7 @@
 #include "testserver/sync_answers.h"
 #include "testserver/stage_results.h"
 #include "testserver/weapon_answers.h"
+#include "testserver/item_npc_answers.h"
 #include "testserver/work_answers.h"
 #include "testserver/mall_answers.h"
 #include "scene/work/work_spot_table.h"
@@ -152,6 +153,13 @@ void TestServer::SendStalls() {
 
 void TestServer::SendTownTrade() {
   SendTrade(FTrade.TraderAsks(Cur().OwnRoleId));
+}
+
+void TestServer::SendItemNpcs() {
+  SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : ItemNpcMessages(own, kTownEntry.X, kTownEntry.Y))
+    SendToClient(code, body);
 }
 
 void TestServer::SendOtherPlayers(Connection& entered) {
@@ -396,6 +404,11 @@ void TestServer::Answer(const LoggedRequest& r) {
   if (r.code == 153) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     const TCoachMessages answer = CoachAnswer(r.body, own);
+    for (const auto& [code, body] : answer) SendToClient(code, body);
+    if (!answer.empty()) return;
+  }
+  if (r.code == 160) {
+    const TItemNpcMessages answer = ItemNpcWorkAnswer(r.body);
     for (const auto& [code, body] : answer) SendToClient(code, body);
     if (!answer.empty()) return;
   }

@@ -209,6 +209,9 @@ class TestServer {
   // The town's blacksmith asks the current client's role to trade
   // (trade_answers.h): the demo's trade window.
   void SendTownTrade();
+  // The own role moved to the town's entry and the map item NPCs put round
+  // it (item_npc_answers.h).
+  void SendItemNpcs();
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

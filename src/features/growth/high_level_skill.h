@@ -1,9 +1,13 @@
 #pragma once
-// The advanced life skills, as far as the own role uses them: two switches
-// that stop the recovery tick's satiety and water decay, and the refresh of
-// the advanced-skill windows after the role enters the world. SEAM: the windows
-// and the skills themselves come with the growth features.
+// The advanced life skills of the own role: the switches of the recovery
+// tick, the servant and porter, the work state and the rules of tools, reach
+// and jing, the work and practice cycles, the per-frame duties and the
+// elemental totals of the worn items. The rules, actions and duties are
+// defined by the life-skill area (features/lifeskills/).
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "world/world_services.h"
 
@@ -19,9 +23,13 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   // sub-codes 12..40), not registered yet.
   bool NoHunger() const override { return FNoHunger == 1; }
   bool NoThirst() const override { return FNoThirst == 1; }
+  // The role data came: the lists are redrawn and the worn items' totals
+  // counted.
   void RefreshSkills() override {
     RefreshSkillList();
     RefreshPermits();
+    RecalcEquipBonuses(false);
+    RecalcRateBonuses(false);
   }
   bool ServantHired() const override { return FServantHired; }
   void SetServantHired(bool hired) override { FServantHired = hired; }
@@ -34,29 +42,84 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     for (TPorterEntry& e : FPorterTable) e = TPorterEntry{};
   }
   void SetPorterStorageMode(uint8_t mode) override { FPorterMode = mode; }
-  // The advanced work's state: 1 stopped; 2 and 3 the farm's stages.
+  // The work state: 1 idle, 0 ready at a matching resource area, 2 a seed
+  // in hand, 3 a tool in hand.
   uint8_t WorkState() const override { return FState; }
   void SetState(uint8_t state) override { FState = state; }
-  // SEAM: the bonuses of the worn items are counted when the advanced
-  // skills keep them; until then a recount is only noted.
-  void RecalcEquipBonuses(bool /*flag*/) override { ++FEquipRecounts; }
-  void RecalcRateBonuses(bool /*flag*/) override { ++FRateRecounts; }
-  // SEAM: which advanced skill and level each tool and seed needs, the
-  // prospecting and compose works and the work-target click come with the
-  // advanced life skills; until then no tool or seed is allowed, and a
-  // started work is only noted (its kind and level, the compose tool).
-  bool HasToolSkill(uint16_t /*tool*/) const override { return false; }
-  bool CanPlant(int32_t /*seed*/, uint8_t /*kind*/, uint8_t /*series*/) const override {
-    return false;
+  // The elemental totals of the worn items; gem mode 1 takes the gems off.
+  void RecalcEquipBonuses(bool gemMode) override;
+  void RecalcRateBonuses(bool gemMode) override;
+  // Item use asks these: the advanced tools 45201..45358 and the basic
+  // tools 45401..45440, a farming seed of a series, prospecting (kind =
+  // skill, level = grade), the tool invitation pick and the restore tools.
+  bool HasToolSkill(uint16_t tool) const override;
+  bool CanPlant(int32_t seed, uint8_t skill, uint8_t grade) const override {
+    return seed >= 1 && seed <= 0xFFFF &&
+           ResourceRankAllows(static_cast<uint16_t>(seed), skill, grade);
   }
-  void StartSkillWork(uint8_t kind, uint8_t level) override {
-    FSkillWorkKind = kind;
-    FSkillWorkLevel = level;
-  }
-  void PickWorkTarget() override { ++FWorkTargetPicks; }
+  void StartSkillWork(uint8_t skill, uint8_t grade) override { OpenProspectList(skill, grade); }
+  void PickWorkTarget() override { ToolInviteCursorCallback(); }
   void BeginCompose(uint16_t code, uint16_t value, uint8_t grade) override {
-    FComposeTool = {code, value, grade};
+    OpenRestoreList(code, value, grade);
   }
+  void Tick() override;
+  void UsePracticeBook(uint16_t item) override;
+  bool HasWorkJing() const override;
+  void ContinueWork() override;
+  void StopWork() override;
+
+  // ---- rules (all read the own role)
+  static uint8_t ResourceRank(uint16_t level);
+  static bool ToolFitsArea(uint16_t tool, uint8_t kind);
+  // The clicked point relative to the view, within reach of the item in use.
+  bool InWorkRange(int32_t x, int32_t y) const;
+  bool TakeNextTool(uint16_t tool, uint16_t& value, uint8_t& grade);
+  bool ResourceRankAllows(uint16_t index, uint8_t skill, uint8_t grade) const;
+  bool HasAdvancedSkill(uint8_t gradeCode, uint8_t skill, uint16_t minLevel) const;
+  bool CanUseTool(uint16_t item) const;
+  bool CanUseBasicTool(uint16_t item) const;
+  int32_t CountBag3Code(uint16_t code) const;
+  bool Series56AtLimit(uint8_t type) const;
+  bool Series57AtLimit() const;
+  // The first 2 or 4 bytes of a body piece, little-endian; a shorter piece
+  // raises.
+  static uint16_t ReadWord(const std::string& text);
+  static int32_t ReadInt(const std::string& text);
+  // The 1-based index of the first advanced entry of (skill, grade), 0 none.
+  uint8_t EntryOf(uint8_t skill, uint8_t grade) const;
+
+  // ---- work, results, prospecting, permits, practice and restore
+  void StartWork(uint8_t kind, uint16_t area, uint8_t grade, uint16_t value, uint16_t item);
+  void SendWorkStep(uint8_t step, uint8_t kind, uint16_t area, uint8_t grade, uint16_t value,
+                    uint16_t item);
+  // The entry of (skill, grade) takes a result's level and experience and
+  // becomes the last changed entry.
+  void RecordResult(uint8_t skill, uint8_t grade, uint16_t level, int32_t exp);
+  void HandleWorkResult(const std::string& body);      // 189 sub 6, after the sub-code
+  void HandlePracticeResult(const std::string& body);  // 189 sub 19, after the sub-code
+  void OpenProspectList(uint8_t skill, uint8_t grade);
+  void PracticeAdvancedBook(uint16_t item);
+  void PracticeBasicBook(uint16_t item);
+  bool SelectBasicBook(uint16_t item);
+  void PracticeWithoutBook();
+  void OpenRestoreList(uint16_t item, uint16_t value, uint8_t grade);
+  void ToolInviteCursorCallback();
+  void GrantPermitCursorCallback();
+  // Practice books of the three series 63182..63511.
+  bool CanPracticeBook(uint16_t item);
+  void StartBookPractice(uint16_t item);
+
+  // ---- elemental totals
+  void ApplySocketGems(uint16_t item, uint16_t gemWord, bool gemMode);
+  void AddArtBonuses();
+  void SetBonusLevels(const std::string& pairs);
+  uint16_t ArtBonus(uint16_t art) const;
+  void DrawBonusTotals(int32_t x, int32_t y, uint8_t layoutA, uint8_t layoutB) const override;
+  // Messages 188 subs 55, 91, 95 and 98 (after the sub-code).
+  void SetInUseText(const std::string& body);
+  void HandleTimerMessage(const std::string& body);
+  void HandleTimedSlotMessage(const std::string& body);
+  void SetBigPillDeadline(const std::string& body);
 
   uint8_t PorterMode() const override { return FPorterHired ? FPorterMode : 0; }
   TPorterItem PorterItem(int index) const override {
@@ -99,13 +162,58 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   // updated; the recipe window resets it when it closes.
   uint8_t FLastUpdatedEntry = 0;
 
-  uint8_t FState = 0;
+  uint8_t FState = 1;
   uint8_t FAutoWork = 0;  // non-zero while the advanced work runs by itself
   uint8_t FSkillWorkKind = 0, FSkillWorkLevel = 0;
-  int FWorkTargetPicks = 0;
-  TPorterEntry FComposeTool;  // the compose tool's item triple
-  int FEquipRecounts = 0;
-  int FRateRecounts = 0;
+
+  // The resource area being worked: its kind (1 wood, 2 fishing, 3 mining,
+  // 4 farming) and id; the scene's work flag and tick while it runs.
+  uint8_t FWorkKind = 0;
+  uint16_t FWorkArea = 0;
+  uint8_t FWorkFlag = 0;
+  uint32_t FWorkTick = 0;
+  uint8_t FPracticeEntry = 0;
+  uint32_t FLastResultTime = 0;
+  // The resource area the permit window grants work in.
+  uint16_t PermitArea = 0;
+  uint8_t FInvitePending = 0;
+  uint8_t FInviteSelf = 0;
+  uint32_t FPracticeTime = 0;  // 0: no practice running
+  // The book item use stored for the repeats of an advanced-book practice.
+  uint16_t FPanelBook = 0;
+  struct TRestoreEntry {
+    int16_t Code = 0;
+    uint16_t Value = 0;
+    uint16_t Recipe = 0;
+    uint8_t Condition = 0;
+    uint8_t Level = 0;
+    std::string Name;
+  };
+  static constexpr size_t kRestoreLimit = 500;
+  // At most kRestoreLimit candidates, then the terminating entry of code 0.
+  std::vector<TRestoreEntry> FRestoreList;
+  uint16_t FRestoreChoice = 0;
+  // Sun, moon, star attack and defence (attack, defence alternating), the
+  // totals of codes 47 and 48, then ice attack and ice defence.
+  std::array<int32_t, 8> FBonus{};
+  std::array<int32_t, 2> FIce{};
+  uint8_t PracticeMode = 0;
+  uint8_t BasicPracticeSkill = 0;
+  uint8_t FBasicTier = 0;
+  std::string FInUseText;
+  uint32_t FInUseTime = 0;
+  std::array<uint32_t, 4> FTimers{};
+  std::array<uint8_t, 4> FBonusLevels{};
+  struct TTimedEffectSlot {
+    uint16_t Word1 = 0, Word2 = 0;
+    uint8_t Byte = 0;
+    uint32_t Start = 0;  // 0: idle
+  };
+  std::array<TTimedEffectSlot, 17> FTimedSlots{};
+  double FBigPillDeadline = 0;  // date-time (days) of slot 13's end
+  // The four timers' requests went out at these ticks and wait for the
+  // server's answer before they are sent again.
+  std::array<uint32_t, 4> FTimerAsked{};
   uint8_t FNoHunger = 0;  // 1: satiety does not drop
   uint8_t FNoThirst = 0;  // 1: water does not drop
   int FRefreshCount = 0;

@@ -42,6 +42,9 @@ class Tqel_MapObject : public Tqel_HoverTarget {
   virtual void Click() {}
   virtual void RightClick() {}
   virtual void DblClick() {}
+  // Item NPCs: the action of the hovered object under cursor kind 52 (a
+  // campfire's owner lights it).
+  virtual void UseAction() {}
   // Draws the object into the frame at its map point minus the view origin;
   // the map view calls it in depth order.
   virtual void Draw(int32_t /*viewX*/, int32_t /*viewY*/) {}

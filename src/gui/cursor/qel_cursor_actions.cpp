@@ -304,8 +304,10 @@ void Tqel_Cursor::ActionDone() {
       if (H().HasWorkEnergy()) {
         // The resource work goes on with the next step.
         H().StampSceneActionStart();
+        H().ContinueResourceWork();
         return;
       }
+      H().StopResourceWork();
       H().AddNotice(plat::Utf8ToGbk("(精力不足)好..累..喔...."));
       H().SetLifeSkillState(1);
       SetKind(kArrow);

@@ -42,6 +42,10 @@ class Tqel_CursorHost {
   virtual void SendWorkAction(int /*action*/) {}
   virtual void ClearRoleWorkValue() {}
   virtual void SetLifeSkillState(int /*state*/) {}
+  // The item NPC work cursor (kind 63): the next step of the resource work,
+  // and its end when the jing ran out.
+  virtual void ContinueResourceWork() {}
+  virtual void StopResourceWork() {}
 
   // --- scene and map
   // The mouse point in map pixels.

@@ -119,9 +119,9 @@ struct TCommandWindows {
   std::function<void()> OpenItemExchange;
   std::function<void()> OpenDailyLogin;
   std::function<void()> OpenBackpackStorage;
-  // SEAM: the map item NPCs' manager (TMorv_ItemNpcManager: IsSpotTaken,
-  // IndexOf) installs these once it is built; until then no spot is taken
-  // and the own character owns none.
+  // The map item NPCs' manager answers these (the life-skill area installs
+  // them): a spot covered by an item NPC, an item NPC of a type the own
+  // character owns.
   std::function<bool(int32_t x, int32_t y)> ItemNpcSpotTaken;
   std::function<bool(int type)> OwnsItemNpc;
 };

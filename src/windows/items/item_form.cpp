@@ -306,8 +306,9 @@ void Tqel_ItemForm::Open() {
 
 void Tqel_ItemForm::Paint() {
   DrawUiPic(FBackPic, Left, Top, true);
-  // SEAM: the life-skill bonus panel of the worn equipment comes with the
-  // advanced life skills.
+  // The elemental totals of the worn equipment.
+  if (qel_RoleSkillService)
+    qel_RoleSkillService->DrawBonusTotals(Left, Top, 0, FLayout == 1 ? 1 : 0);
   if (FBagHover) DrawBagHint();
   const bool one = FLayout == 1;
   for (int32_t r = 0; r < kPouchSlots; ++r)

@@ -90,10 +90,10 @@ struct TItemUseWorld {
   // a slot gives no battle order.
   std::function<uint8_t()> OwnActionState;
   std::function<bool()> ItemCommandArmed;
-  // SEAM: the control bar's pet-food mode count (its pet panel) and the
-  // own role's placed item NPCs by kind (1 campfire, 2 pumpkin, 5 tree)
-  // come with their features; until then the mode is off and nothing of
-  // the role's stands on the map.
+  // SEAM: the control bar's pet-food mode count (its pet panel) comes with
+  // its feature; until then the mode is off. The own role's placed item
+  // NPCs by kind (1 campfire, 2 pumpkin, 5 tree) are answered by the
+  // life-skill area.
   std::function<uint8_t()> PetFoodMode;
   std::function<bool(uint8_t)> OwnItemNpc;
   // SEAM: the martial-arts manager's checks of books (a refusal text,

@@ -327,10 +327,7 @@ TUseFlow PracticeBook(TItemUse& u) {
   if (training && qel_Role1 && qel_Role1->FHorseKind != 0)
     return BookRefuse("骑马中不能使用修练书");
   SetPendingItem(u.Code, u.Value, u.Grade, u.Index);
-  // SEAM: the life-skill object's practice and training runs come with
-  // the advanced life skills; the book is kept aside for them.
-  WriteLogLine("item use: the practice of " + std::to_string(u.Code) +
-               " waits for the life skills");
+  if (qel_RoleSkillService) qel_RoleSkillService->UsePracticeBook(u.Code);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

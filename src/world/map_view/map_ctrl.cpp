@@ -1,5 +1,7 @@
 #include "world/map_view/map_ctrl.h"
 
+#include "world/map_view/item_npc_service.h"
+
 #include "world/role/air_lights.h"
 #include "world/role/role.h"
 
@@ -284,6 +286,7 @@ void Tqel_MapCtrl::AddPopulation() {
   if (qel_NPCManager) qel_NPCManager->AddToDrawList(FViewX, FViewY);
   if (qel_HunterManager) qel_HunterManager->AddToDrawList(FViewX, FViewY);
   if (qel_Children) qel_Children->AddChildrenToDrawList(FViewX, FViewY);
+  if (qel_ItemNpcService) qel_ItemNpcService->AddToDrawList(FViewX, FViewY);
   AddGround();
 }
 
@@ -370,8 +373,8 @@ void Tqel_MapCtrl::DrawCartInterior(int32_t originX, int32_t originY) {
   if (scene && scenery) scene->DrawTopLayers(originX, originY);
 }
 
-// SEAM: the item NPCs and lanterns join the list when their managers come;
-// their classes are already drawn below by the tables of each scene kind.
+// SEAM: the lanterns join the list when their manager comes; their class is
+// already drawn below by the tables of each scene kind.
 void Tqel_MapCtrl::DrawWorldMap() {
   FElements.clear();
   if (qel_MapDrawer) qel_MapDrawer->CollectVisibleObjects(FViewX, FViewY, FElements);
@@ -534,8 +537,6 @@ void Tqel_MapCtrl::DrawFloorPlan() {
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
 }
 
-// SEAM: the map item NPCs' overlays come with their items.
-//
 // Each pass walks the list once, in depth order, and takes the classes it
 // draws for as it meets them: a man's icon lower on the screen covers a
 // monster's stun mark above it.
@@ -586,6 +587,7 @@ void Tqel_MapCtrl::DrawOverlays() {
       m.DrawMarks(vx, vy);
       m.DrawStallSign(vx, vy);
     }
+  if (qel_ItemNpcService) qel_ItemNpcService->DrawOverlays(vx, vy);
   if (Option(kOptionNameLabels) != 0) {
     const bool insideCart = qel_CartManager && qel_CartManager->FInsideView;
     for (int k = 0; k < FDrawCount; ++k) {

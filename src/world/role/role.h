@@ -685,6 +685,9 @@ class Tqel_Role {
   uint8_t FSceneReadyByte = 0;
   // 1 practising, 2 working (a resumed activity).
   uint8_t FActivityState = 0;
+  // The own character's action state: 0 idle, 2 working or practising a
+  // life skill.
+  uint8_t FActionState = 0;
   // How a scene change treats the encounter meter (FWalkedDistance): 0
   // caps it below the encounter mark, 1 empties it, others keep it.
   uint8_t FEncounterMode = 0;

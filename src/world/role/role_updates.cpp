@@ -134,8 +134,9 @@ namespace {
 // The worn items changed: the life-skill bonuses they give are counted again.
 void RecountWornBonuses() {
   if (!qel_RoleSkillService) return;
-  qel_RoleSkillService->RecalcEquipBonuses(true);
-  qel_RoleSkillService->RecalcRateBonuses(true);
+  // Gem mode 0: the worn gems count as they are.
+  qel_RoleSkillService->RecalcEquipBonuses(false);
+  qel_RoleSkillService->RecalcRateBonuses(false);
 }
 }  // namespace
 

@@ -1,0 +1,432 @@
+// One map item NPC: its animation steps, its pictures in the depth-sorted
+// map draw, its labels and floating numbers, and its clicks.
+#include <cmath>
+#include <string>
+
+#include "features/growth/high_level_skill.h"
+#include "features/lifeskills/item_npc_manager.h"
+#include "features/lifeskills/lifeskill_notices.h"
+#include "graphics/caches/overlay_pictures.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "graphics/pictures/palette_archives.h"
+#include "graphics/pictures/qel_mem8bit.h"
+#include "graphics/sound/sound_form.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
+#include "net/link_services.h"
+#include "net/qel_msg_sender.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/role/role.h"
+
+namespace {
+
+void NpcLabel(int32_t x, int32_t y, uint16_t colour, int32_t lineHeight, const std::string& gbk) {
+  if (!qel_Chinese || !qel_BackSurface || gbk.empty()) return;
+  qel_Chinese->DrawText(x, y, 0, colour, 0, 200, lineHeight, gbk, *qel_BackSurface, true);
+}
+
+std::string FrameName(const char* stem, int a, int b) {
+  return stem + std::to_string(a) + std::to_string(b);
+}
+
+int CursorKind() { return qel_Cursor ? qel_Cursor->Kind : 0; }
+
+// An object's id as a request carries it: 4 bytes, little-endian.
+std::string IdBytes(uint32_t id) {
+  std::string b(4, '\0');
+  for (size_t i = 0; i < 4; ++i) b[i] = static_cast<char>((id >> (8 * i)) & 0xFF);
+  return b;
+}
+
+}  // namespace
+
+TMorv_ItemNpc::TMorv_ItemNpc(TMorv_ItemNpcManager& owner, uint8_t type)
+    : Tqel_MapObject(TMapObjectClass::ItemNpc), FOwner(owner), FType(type) {
+  switch (type) {
+    case kItemNpcCampfire:
+      FFrameInterval = 120, FFrameCount = 4, FFrame2Count = 6, FStage = 2;
+      break;
+    case kItemNpcPumpkin:
+    case kItemNpcSandCastle:
+      FFrameInterval = 80, FFrameCount = 13, FFrame2Count = 13;
+      break;
+    case kItemNpcXmasTree:
+      FFrameInterval = 150, FFrameCount = 2, FFrame2Count = 13;
+      break;
+    case kItemNpcSnowman:
+      FFrameInterval = 80, FFrameCount = 15, FFrame2 = 255;
+      break;
+    case kItemNpcPeaceTree:
+      FFrameInterval = 80, FFrameCount = 25, FFrame2Count = 24, FFade = 255;
+      break;
+    case kItemNpcResourceArea:
+    case kItemNpcResourceArea4:
+      FFrameInterval = 160, FFrameCount = 5, FFrame2 = 255;
+      break;
+    case kItemNpcStall:
+      FAdvertColour = static_cast<int16_t>(0xF800);
+      break;
+    default:
+      break;
+  }
+}
+
+// --------------------------------------------------------------- animate
+
+void TMorv_ItemNpc::Animate() {
+  const uint32_t now = qel_NowTime;
+  const uint32_t since = now - FLastFrame;
+  const bool slowTypes = FType == kItemNpcSnowman || FType == kItemNpcPeaceTree ||
+                         FType == kItemNpcSandCastle;
+  if (FType == kItemNpcXmasTree && now - FLastSecond > 1000) {
+    FLastSecond = now;
+    if (FDelta < 32767) ++FDelta;
+  }
+  const bool step = slowTypes ? since >= 81 : since > static_cast<uint32_t>(std::max<int16_t>(FFrameInterval, 0));
+  if (!step) return;
+  FLastFrame = now;
+  switch (FType) {
+    case kItemNpcCampfire: {
+      FFrame = static_cast<uint16_t>((FFrame + 1) % std::max<uint8_t>(FFrameCount, 1));
+      FFrame2 = static_cast<int16_t>((FFrame2 + 1) % std::max<uint8_t>(FFrame2Count, 1));
+      if (FState <= 2) {
+        const int32_t h = FState == 0 ? 96 : 48;
+        FSrcRect = {96 * FFrame, 0, 96 * FFrame + 96, h};
+      }
+      FSrcRect2 = {144 * FFrame2, 0, 144 * FFrame2 + 144, 144};
+      break;
+    }
+    case kItemNpcXmasTree:
+      if (FDelta <= 299) FFrame = static_cast<uint16_t>((FFrame + 1) % 2);
+      break;
+    case kItemNpcSandCastle:
+    case kItemNpcSnowman:
+      // The finish: frames of 150 px and the fade; a sand castle's count
+      // starts at 13 and its fade stops at 0, so it ends sooner.
+      if (FFinishing) {
+        const bool castle = FType == kItemNpcSandCastle;
+        FFrame = static_cast<uint16_t>((FFrame + 1) % (castle ? 13 : std::max<uint8_t>(FFrameCount, 1)));
+        ++FFrame2Count;
+        FFrame2 = static_cast<int16_t>(castle ? std::max(0, FFrame2 - 10) : FFrame2 - 10);
+        FSrcRect = {0, 150 * FFrame, 150, 150 * FFrame + 150};
+        if (FFrame2Count > 21) {
+          FFinishing = 0;
+          FFrame = 0;
+          FFrameCount = 15;
+          FFrame2Count = 0;
+          FOwner.RemoveItemNpc(FId, FType);
+          return;
+        }
+      }
+      break;
+    case kItemNpcResourceArea:
+    case kItemNpcResourceArea4:
+      FFrame = static_cast<uint16_t>((FFrame + 1) % std::max<uint8_t>(FFrameCount, 1));
+      break;
+    default:
+      break;
+  }
+  const bool floats = FType == kItemNpcPumpkin || FType == kItemNpcSnowman ||
+                      FType == kItemNpcPeaceTree || FType == kItemNpcSandCastle;
+  if (floats && FDelta != 0 && FRise != 255) {
+    ++FRise;
+    if (FRise > 40) {
+      FRise = 0;
+      FDelta = 0;
+    }
+  }
+}
+
+// ------------------------------------------------------------------ draw
+
+void TMorv_ItemNpc::DrawPicture(const char* name, int32_t dx, int32_t dy, int32_t ox, int32_t oy,
+                                bool hit, const plat::TRect* rect) {
+  const Tqel_Mem8bit* pic = FOwner.Picture(name);
+  if (!pic || !pic->FPixels || !qel_FrameBuffer.FPixels) return;
+  const int32_t x = FX - ox + dx, y = FY - oy + dy;
+  const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
+  const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
+  if (rect) {
+    plat::TRect r = *rect;
+    r.Right = std::min(r.Right, pic->FWidth);
+    r.Bottom = std::min(r.Bottom, pic->FHeight);
+    if (r.IsEmpty()) return;
+    if (hit)
+      qel_FrameBuffer.DrawRectAndHitTest(this, mx, my, x, y, *pic, r, Keying::On);
+    else
+      qel_FrameBuffer.DrawRect(x, y, *pic, r, Keying::On);
+  } else if (hit) {
+    qel_FrameBuffer.DrawAndHitTest(this, mx, my, x, y, *pic, Keying::On);
+  } else {
+    qel_FrameBuffer.Draw(x, y, *pic, Keying::On);
+  }
+}
+
+void TMorv_ItemNpc::Draw(int32_t ox, int32_t oy) {
+  switch (FType) {
+    case kItemNpcCampfire: {
+      static const char* const kFires[3] = {"bfire", "mfire", "sfire"};
+      static const char* const kFoods[5] = {"gempty", "gother", "gfish", "gchick", "gpig"};
+      if (FState <= 2) DrawPicture(kFires[FState], 0, FState == 0 ? 0 : 48, ox, oy, true, &FSrcRect);
+      if (FKind >= 1 && FKind <= 5) DrawPicture(kFoods[FKind - 1], -20, -30, ox, oy, true, &FSrcRect2);
+      break;
+    }
+    case kItemNpcXmasTree:
+      DrawPicture("XMasTree", 0, 0, ox, oy, true);
+      DrawPicture("snowpm5", -80, 210, ox, oy, true);
+      DrawPicture("snowpm4", 160, 210, ox, oy, true);
+      break;
+    case kItemNpcSandCastle: {
+      const int v = FKind >= 1 && FKind <= 3 ? FKind : 1;
+      const int p = FStage <= 1 ? 1 : FStage - 1;
+      DrawPicture(FrameName("ksand", v, p).c_str(), 0, 0, ox, oy, true);
+      break;
+    }
+    case kItemNpcSnowman:
+      if (FStage >= 1 && FStage <= 4)
+        DrawPicture(("snowp" + std::to_string(FStage)).c_str(), 0, 0, ox, oy, true);
+      else if (FStage >= 5 && FKind >= 1 && FKind <= 5)
+        DrawPicture(("snowpm" + std::to_string(FKind)).c_str(), 0, 0, ox, oy, true);
+      break;
+    case kItemNpcPumpkin:
+      if (FStage <= 1)
+        DrawPicture("pump00", 0, 48, ox, oy, true);
+      else if (FKind >= 1 && FKind <= 4)
+        DrawPicture(FrameName("pump", FDropped ? 4 : FKind, FStage - 1).c_str(),
+                    FStage == 2 ? 0 : FStage == 3 ? -20 : -25, FStage == 2 ? 48 : FStage == 3 ? 20 : 10,
+                    ox, oy, true);
+      break;
+    case kItemNpcPeaceTree: {
+      const int k = FDropped ? (FStage <= 3 ? FStage + 6 : 10) : (FStage <= 3 ? FStage : FKind + 3);
+      if (FStage >= 1 && FStage <= 4) DrawPicture(("PeaceT" + std::to_string(k)).c_str(), 0, 0, ox, oy, true);
+      break;
+    }
+    case kItemNpcResourceArea:
+    case kItemNpcResourceArea4: {
+      const auto& o = TMorv_ItemNpcManager::CellOffsets(FCellRow);
+      const int32_t spots[3][2] = {{0, 0}, {o[0], o[1]}, {o[2], o[3]}};
+      if (FState == 1) {
+        static const char* const kTrees[6] = {"rTree1", "rTree2", "yTree1", "yTree2", "bTree1", "bTree2"};
+        if (FKind < 1 || FKind > 6) break;
+        DrawPicture(kTrees[FKind - 1], 0, 0, ox, oy, true);
+        if (FType == kItemNpcResourceArea4) {
+          DrawPicture(kTrees[FKind - 1], -80, -60, ox, oy, true);
+          DrawPicture(kTrees[FKind - 1], 80, -60, ox, oy, true);
+          DrawPicture(kTrees[FKind - 1], 160, 0, ox, oy, true);
+        }
+      } else if (FState == 2) {
+        const char* fish = FFrame % 3 == 1 ? "rfish" : FFrame % 3 == 2 ? "bfish" : "yfish";
+        const plat::TRect r{0, 96 * FFrame, 48, 96 * FFrame + 96};
+        for (const auto& s : spots) DrawPicture(fish, s[0], s[1], ox, oy, true, &r);
+      } else if (FState == 3) {
+        static const char* const kOres[3] = {"sun", "moon", "star"};
+        if (FKind < 1 || FKind > 3) break;
+        const plat::TRect r{0, 48 * FFrame, 96, 48 * FFrame + 48};
+        for (const auto& s : spots) DrawPicture(kOres[FKind - 1], s[0], s[1], ox, oy, true, &r);
+      } else if (FState == 4) {
+        static const char* const kSeeds[3] = {"rSeed", "ySeed", "bSeed"};
+        if (FKind < 1 || FKind > 3) break;
+        for (const auto& s : spots) DrawPicture(kSeeds[FKind - 1], s[0], s[1], ox, oy, true);
+      }
+      break;
+    }
+    case kItemNpcStall:
+      if (FKind >= 1 && FKind <= 10) {
+        const std::string name = (FKind < 10 ? "Vendor0" : "Vendor") + std::to_string(FKind);
+        DrawPicture(name.c_str(), 0, 0, ox, oy, false);
+        DrawPicture("Vendor22", FSignX - FX, FSignY - FY, ox, oy, false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TMorv_ItemNpc::DrawOverlay(int32_t ox, int32_t oy) {
+  const int32_t x = FX - ox, y = FY - oy;
+  if (FType == kItemNpcCampfire && FState <= 2 && FStage >= 1 && FStage <= 4) {
+    // The campfire's marker, combined with the frame by per-pixel maximum.
+    const Tqel_PlainPic* marker = qel_LightMasks[FStage - 1][FFrame % 2 == 1 ? 1 : 0].get();
+    if (marker && marker->FPixels && qel_FrameBuffer.FPixels) {
+      const int32_t cx = x + 45 - marker->FWidth / 2, cy = y + 60 - marker->FHeight / 2;
+      for (int32_t j = 0; j < marker->FHeight; ++j) {
+        const int32_t ty = cy + j;
+        if (ty < 0 || ty >= qel_FrameBuffer.FHeight) continue;
+        for (int32_t i = 0; i < marker->FWidth; ++i) {
+          const int32_t tx = cx + i;
+          if (tx < 0 || tx >= qel_FrameBuffer.FWidth) continue;
+          uint16_t& d = qel_FrameBuffer.FPixels[static_cast<size_t>(ty) * qel_FrameBuffer.FWidth + tx];
+          d = std::max(d, marker->FPixels[static_cast<size_t>(j) * marker->FWidth + i]);
+        }
+      }
+    }
+  }
+  const bool floats = FType == kItemNpcPumpkin || FType == kItemNpcSnowman ||
+                      FType == kItemNpcPeaceTree || FType == kItemNpcSandCastle;
+  if (floats && FDelta != 0) {
+    const bool big = FDelta >= 20;
+    const uint16_t colour = big ? 0x07FF
+                            : FDelta > 0 ? (FType == kItemNpcPumpkin ? 0xFFFF : 0x07E0)
+                                         : 0xF800;
+    const std::string text = (FDelta > 0 ? "+" : "") + std::to_string(FDelta);
+    int32_t px = 57, py = 70;
+    if (FType == kItemNpcPumpkin) px = big ? 5 : 15;
+    if (FType == kItemNpcPeaceTree) px = 140, py = 170;
+    NpcLabel(x + px, y + py - FRise, colour, 20, text);
+  }
+  if (FType == kItemNpcXmasTree && FDelta < 300)
+    DrawPicture("TL01", 89, 1, ox, oy, false);
+  if (FType == kItemNpcStall) DrawAdverts(x, y);
+}
+
+void TMorv_ItemNpc::DrawAdverts(int32_t x, int32_t y) {
+  if (FAdvertCount == 0 || x < -200 || x > 1000 || y < -120 || y > 720) return;
+  const uint8_t kind = qel_SceneService ? qel_SceneService->SceneKind() : 0;
+  const int32_t top = kind == 0 ? y - 140 : kind == 1 ? y - 155 : y;
+  const bool right = x > 399;
+  DrawUiPic(UiPicIndex(right ? "vendor03" : "vendor04"), right ? x - 10 : x + 140, top, true);
+  if (qel_NowTime - FAdvertTick >= 3000) {
+    FAdvertTick = qel_NowTime;
+    FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*this);
+  }
+  if (FAdvertLine < FAdverts.size() && qel_Chinese && qel_BackSurface)
+    qel_Chinese->DrawText(right ? x : x + 162, top + 15, 0, static_cast<uint16_t>(FAdvertColour), 0,
+                          100, 15, FAdverts[FAdvertLine], *qel_BackSurface, true);
+}
+
+void TMorv_ItemNpc::DrawHoverText(int32_t ox, int32_t oy) {
+  const int32_t x = FX - ox, y = FY - oy;
+  switch (FType) {
+    case kItemNpcCampfire:
+      if (qel_Cursor && qel_Cursor->Kind == 51) qel_Cursor->SetKind(52);
+      NpcLabel(x + 25, y + 90, 0xFFE0, 20, plat::Utf8ToGbk("营火堆"));
+      break;
+    case kItemNpcPumpkin:
+      NpcLabel(x, y + 60, 0xF81F, 20, FName);
+      NpcLabel(x, y + 80, 0xFFE0, 20, plat::Utf8ToGbk("重量:") + std::to_string(FState));
+      break;
+    case kItemNpcXmasTree:
+      NpcLabel(x + 70, y + 330, 0xFFE0, 20, plat::Utf8ToGbk("圣诞许愿树"));
+      break;
+    case kItemNpcSnowman:
+    case kItemNpcSandCastle:
+      NpcLabel(x + 24, y + 85, 0xF81F, 20, FName);
+      NpcLabel(x + 24, y + 105, 0xFFE0, 20,
+               plat::Utf8ToGbk("完成度:") + std::to_string(FState) + "%");
+      break;
+    case kItemNpcPeaceTree:
+      NpcLabel(x + 100, y + 200, 0xF81F, 20, FName);
+      NpcLabel(x + 100, y + 220, 0xFFE0, 20, plat::Utf8ToGbk("樹高:") + std::to_string(FState));
+      break;
+    case kItemNpcResourceArea:
+    case kItemNpcResourceArea4:
+      NpcLabel(x + 32, y + 25, 0xFFE0, 20, FName);
+      break;
+    case kItemNpcStall:
+      NpcLabel(x + 110, y - 70, 0xFFE0, 15, FOwnerName + " " + plat::Utf8ToGbk("的摊位"));
+      break;
+    default:
+      break;
+  }
+  if (FType == kItemNpcResourceArea4 && qel_Cursor && qel_Cursor->Kind == 20) qel_Cursor->SetKind(22);
+}
+
+// ----------------------------------------------------------------- click
+
+void TMorv_ItemNpc::UseCampfire() {
+  if (FKind != 255) return;
+  if (qel_Role1 && static_cast<uint32_t>(qel_Role1->FRoleId) == FId) {
+    if (qel_MsgSender) qel_MsgSender->SendCode152(17, IdBytes(FId));
+  } else {
+    LifeNotice("不是自个儿的营火堆");
+  }
+}
+
+void TMorv_ItemNpc::Click() {
+  switch (FType) {
+    case kItemNpcCampfire: {
+      const Tqel_Man* own = OwnMan();
+      const int32_t ox = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
+      const int32_t oy = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
+      const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : -1;
+      const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : -1;
+      if (!own || mx < FX - ox || mx >= FX - ox + 96 || my < FY - oy || my >= FY - oy + 96) return;
+      const double dx = own->GetX() - (FX + 52), dy = own->GetY() - (FY + 76);
+      if (static_cast<int32_t>(std::sqrt(dx * dx + dy * dy)) > 100) {
+        LifeNotice("距离太远");
+        return;
+      }
+      if (FKind != 255 && FKind != 0 && qel_MsgSender) qel_MsgSender->SendCode152(18, IdBytes(FId));
+      break;
+    }
+    case kItemNpcPumpkin:
+    case kItemNpcPeaceTree:
+      if (CursorKind() == 56 && qel_MsgSender) {
+        qel_MsgSender->SendCode152(91, IdBytes(FId));
+        PlaySoundEffect("sg04", false);
+      }
+      break;
+    case kItemNpcSnowman:
+    case kItemNpcSandCastle:
+      if (CursorKind() == (FType == kItemNpcSnowman ? 59 : 102) && qel_MsgSender)
+        qel_MsgSender->SendCode152(91, IdBytes(FId));
+      break;
+    case kItemNpcResourceArea:
+      ClickResourceArea();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMorv_ItemNpc::ClickResourceArea() {
+  Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+  if (!skill || !qel_Role1) return;
+  const int32_t ox = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
+  const int32_t oy = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
+  const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
+  const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
+  if (FState == 3 && !FOwner.IsSpotTaken(mx + ox, my + oy)) return;
+  const auto refuse = [](const char* text) {
+    LifeNotice(text);
+    if (qel_Cursor) qel_Cursor->SetKind(0);
+  };
+  if (!skill->InWorkRange(mx, my)) return refuse("距离太远，无法工作或授权");
+  if (!skill->HasWorkJing()) return refuse("(精力不足)无法工作");
+  const uint16_t tool = static_cast<uint16_t>(qel_Role1->FToolCode);
+  const bool toolCursor = CursorKind() != 0;
+  const bool permitted = qel_Role1->FResourceZoneId == FId && FId != 0;
+  const bool owner = FOwnerId == qel_Role1->FRoleId;
+  if (permitted) {
+    if (toolCursor && Tquov_HighLevelSkill::ToolFitsArea(tool, FState)) skill->SetState(0);
+  } else if (!owner) {
+    LifeNotice("你无法在此资源区工作");
+    return;
+  }
+  if (owner) {
+    if (toolCursor) {
+      if (FState == 4) return;
+      if (Tquov_HighLevelSkill::ToolFitsArea(tool, FState)) skill->SetState(0);
+    } else {
+      if (FState == 4) {
+        skill->StartWork(4, static_cast<uint16_t>(FId), 0, 0, 0);
+        return;
+      }
+      if (FState == 2) return;
+      skill->PermitArea = static_cast<uint16_t>(FId);
+      if (qel_MsgSender) qel_MsgSender->SendCode160Sub7(static_cast<uint16_t>(FId));
+      return;
+    }
+  }
+  if (skill->FWorkFlag != 0 || skill->WorkState() != 0) return;
+  skill->FWorkFlag = 1;
+  skill->FWorkTick = qel_NowTime;
+  skill->FWorkKind = FState;
+  skill->FWorkArea = static_cast<uint16_t>(FId);
+  skill->StartWork(FState, static_cast<uint16_t>(FId), qel_Role1->FToolGrade,
+                   qel_Role1->FToolValue, tool);
+}

@@ -1,0 +1,130 @@
+// The life-skill area: the resource-area, work-result and practice-result
+// sub-codes of message 189 and the in-use, timer, timed-slot and big-pill
+// sub-codes of message 188.
+#include "platform/errors.h"
+#include "features/lifeskills/lifeskills_registration.h"
+
+#include "features/growth/high_level_skill.h"
+#include "features/lifeskills/item_npc_manager.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "windows/command/command_form.h"
+#include "windows/items/item_use.h"
+#include "world/role/role.h"
+
+void HandleLifeSkill189(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  HandleLifeSkill189Body(sub, body.ReadRest());
+}
+
+void HandleLifeSkill189Body(uint8_t sub, const std::string& rest) {
+  switch (sub) {
+    case 2:
+      ItemNpcManager().HandleResourceAreas(rest);
+      break;
+    case 6:
+      if (qel_HighLevelSkill) qel_HighLevelSkill->HandleWorkResult(rest);
+      break;
+    case 19:
+      if (qel_HighLevelSkill) qel_HighLevelSkill->HandlePracticeResult(rest);
+      break;
+    default:
+      break;
+  }
+}
+
+void HandleLifeSkill188(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  HandleLifeSkill188Body(sub, body.ReadRest());
+}
+
+void HandleLifeSkill188Body(uint8_t sub, const std::string& rest) {
+  Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
+  if (!skill) return;
+  switch (sub) {
+    case 55:
+      skill->SetInUseText(rest);
+      break;
+    case 91:
+      skill->HandleTimerMessage(rest);
+      break;
+    case 95:
+      skill->HandleTimedSlotMessage(rest);
+      break;
+    case 98:
+      skill->SetBigPillDeadline(rest);
+      break;
+    default:
+      break;
+  }
+}
+
+bool HandleItemNpc184(uint8_t sub, const std::string& rest) {
+  const bool creates = sub == 20 || sub == 21 || (sub >= 90 && sub <= 95) || sub == 162;
+  const bool known = (sub >= 20 && sub <= 25) || (sub >= 90 && sub <= 95) || sub == 162 || sub == 163;
+  if (!known) return false;
+  if (!creates && !Morv_ItemNpcManager1) return true;
+  TMorv_ItemNpcManager& m = ItemNpcManager();
+  const auto id = [&rest] {
+    if (rest.size() < 4) throw ERangeError("item NPC body: id cut short");
+    uint32_t v = 0;
+    for (size_t i = 4; i-- > 0;) v = (v << 8) | static_cast<uint8_t>(rest[i]);
+    return v;
+  };
+  const auto byteAt = [&rest](size_t at) {
+    if (at >= rest.size()) throw ERangeError("item NPC body: cut short");
+    return static_cast<uint8_t>(rest[at]);
+  };
+  switch (sub) {
+    case 20:
+      m.AddCampfires(rest);
+      break;
+    case 21:
+      m.AddCampfire(rest);
+      break;
+    case 22:
+      m.SetFood(id(), 1);
+      break;
+    case 23:
+      m.SetFire(id(), byteAt(4));
+      break;
+    case 24:
+      m.SetFood(id(), byteAt(4));
+      break;
+    case 25:
+      m.RemoveItemNpc(id(), kItemNpcCampfire);
+      break;
+    case 162:
+      m.AddXmasTree(rest);
+      break;
+    case 163:
+      m.ShowXmasWish(rest);
+      break;
+    default:
+      m.HandleSandCastleMessage(sub, rest);
+      break;
+  }
+  return true;
+}
+
+namespace {
+
+bool OwnRoleOwnsItemNpc(int type) {
+  return qel_Role1 && ItemNpcOf(static_cast<uint32_t>(qel_Role1->FRoleId), static_cast<uint8_t>(type));
+}
+
+}  // namespace
+
+void RegisterLifeSkills(TClientRegistry& registry) {
+  CommandWindows().ItemNpcSpotTaken = [](int32_t x, int32_t y) {
+    return Morv_ItemNpcManager1 && Morv_ItemNpcManager1->IsSpotTaken(x, y);
+  };
+  CommandWindows().OwnsItemNpc = [](int type) { return OwnRoleOwnsItemNpc(type); };
+  ItemUseWorld().OwnItemNpc = [](uint8_t type) { return OwnRoleOwnsItemNpc(type); };
+  registry.AddSubRoute(189, 2, 2, &HandleLifeSkill189, "LifeSkill189");
+  registry.AddSubRoute(189, 6, 6, &HandleLifeSkill189, "LifeSkill189");
+  registry.AddSubRoute(189, 19, 19, &HandleLifeSkill189, "LifeSkill189");
+  for (uint8_t sub : {55, 91, 95, 98})
+    registry.AddSubRoute(188, sub, sub, &HandleLifeSkill188, "LifeSkill188");
+  registry.AddGameStageEnd([] { FreeItemNpcManager(); });
+}

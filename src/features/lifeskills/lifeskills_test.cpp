@@ -1,0 +1,486 @@
+// The advanced life skills in a running game stage: the tool and rank
+// rules, the map item NPCs placed and removed by message 184 and 189, the
+// work result of message 189, the timers of message 188 and the tick.
+#include <gtest/gtest.h>
+
+#include "features/growth/high_level_skill.h"
+#include "features/lifeskills/item_npc_manager.h"
+#include "features/lifeskills/life_skill_tables.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "graphics/pictures/qel_graph.h"
+#include "platform/errors.h"
+#include "sampledata/item_npc_writer.h"
+#include "sampledata/life_skill_items_writer.h"
+#include "testserver/item_npc_answers.h"
+#include "windows/items/item_form_fixture.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/map_view/map_ctrl.h"
+#include "scene/scene_ctrl.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class LifeSkills : public ItemFormFixture {
+ protected:
+  Tquov_HighLevelSkill& Skill() {
+    EXPECT_NE(qel_HighLevelSkill, nullptr);
+    return *qel_HighLevelSkill;
+  }
+  void Advanced(size_t at, uint8_t grade, uint8_t skill, uint16_t level) {
+    AdvancedSkillRecord& e = qel_Role1->FAdvancedSkills[at];
+    e.Group = grade;
+    e.Skill = skill;
+    e.Level = level;
+  }
+  static std::string Campfire(uint32_t id, uint16_t x, uint16_t y, uint8_t food, uint8_t fire) {
+    return Bytes().u32(id).u16(x).u16(y).u8(food).u8(fire).s;
+  }
+  static std::string Area(uint16_t item, int32_t owner, uint16_t id, uint16_t x, uint16_t y,
+                          uint8_t op) {
+    return Bytes().u16(item).u32(static_cast<uint32_t>(owner)).u16(id).u16(x).u16(y).u8(op).s;
+  }
+  TMorv_ItemNpcManager& Manager() {
+    EXPECT_NE(Morv_ItemNpcManager1, nullptr);
+    return *Morv_ItemNpcManager1;
+  }
+};
+
+TEST_F(LifeSkills, ResourceRankFollowsTheLevelBands) {
+  const struct {
+    uint16_t level;
+    uint8_t rank;
+  } cases[] = {{0, 0}, {1, 1}, {29, 6}, {30, 7}, {95, 28}, {96, 29}, {99, 29}, {100, 30}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Tquov_HighLevelSkill::ResourceRank(c.level), c.rank) << "level " << c.level;
+}
+
+TEST_F(LifeSkills, ToolsNeedTheirAdvancedSkillAndUnlistedToolsNone) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  // An empty entry must not open an unlisted tool.
+  EXPECT_FALSE(Skill().CanUseTool(45248));
+  EXPECT_FALSE(Skill().CanUseTool(45307));
+  EXPECT_FALSE(Skill().CanUseTool(45202));
+  Advanced(0, 2, lifeskills::kMining, 1);
+  Advanced(1, 3, lifeskills::kWeaving, 1);
+  Advanced(2, 0, lifeskills::kFishing, 1);
+  const struct {
+    uint16_t tool;
+    bool ok;
+  } cases[] = {
+      {45201, false}, {45202, true},  {45203, false},  // mining grades 1..3 in order
+      {45204, true},                                   // mining, any grade
+      {45252, true},  {45253, false},                  // mining grade 2, 3
+      {45227, true},                                   // smithing or weaving
+      {45233, false},                                  // tailoring group
+      {45212, true},  {45318, true},                   // fishing (grade 0)
+      {45248, false}, {45250, false},                  // not listed
+  };
+  for (const auto& c : cases) EXPECT_EQ(Skill().CanUseTool(c.tool), c.ok) << c.tool;
+}
+
+TEST_F(LifeSkills, ToolsFitTheirAreaKindWithinTheirReach) {
+  const struct {
+    uint16_t tool;
+    uint8_t kind;
+    bool fits;
+  } fits[] = {{45204, 3, true}, {45204, 1, false}, {45302, 1, true}, {45266, 2, true},
+              {45214, 4, false}, {45211, 4, false}};
+  for (const auto& c : fits)
+    EXPECT_EQ(Tquov_HighLevelSkill::ToolFitsArea(c.tool, c.kind), c.fits) << c.tool;
+
+  Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const int32_t ox = qel_MapCtrl ? qel_MapCtrl->FViewX : 0;
+  const int32_t oy = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
+  const int32_t sx = own->GetX() - ox, sy = own->GetY() - oy;
+  qel_Role1->FToolCode = 45266;  // fishing rod: 180 px
+  EXPECT_TRUE(Skill().InWorkRange(sx + 180, sy));
+  EXPECT_FALSE(Skill().InWorkRange(sx + 180, sy + 1));
+  qel_Role1->FToolCode = 45204;  // pick: 12800
+  EXPECT_FALSE(Skill().InWorkRange(sx + 114, sy));
+  qel_Role1->FToolCode = 0;
+  EXPECT_TRUE(Skill().InWorkRange(sx + 5000, sy));
+}
+
+TEST_F(LifeSkills, WorkJingDependsOnArmStrengthAndConstitution) {
+  qel_Role1->FArmStrength = 20;
+  qel_Role1->FConstitution = 20;
+  qel_Role1->FJing = 24;
+  EXPECT_FALSE(Skill().HasWorkJing());
+  qel_Role1->FJing = 25;
+  EXPECT_TRUE(Skill().HasWorkJing());
+}
+
+TEST_F(LifeSkills, SeedsNeedTheRankOfTheirFarmingEntry) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  EXPECT_FALSE(Skill().ResourceRankAllows(1, lifeskills::kFarming, 1));
+  Advanced(3, 1, lifeskills::kFarming, 30);  // rank 7
+  EXPECT_TRUE(Skill().CanPlant(7, lifeskills::kFarming, 1));
+  EXPECT_FALSE(Skill().CanPlant(8, lifeskills::kFarming, 1));
+  EXPECT_FALSE(Skill().CanPlant(1, lifeskills::kFarming, 2));
+}
+
+TEST_F(LifeSkills, AdvancedBooksDecodeTheirSkillGradeAndBand) {
+  const struct {
+    uint16_t item;
+    uint8_t skill, grade, band;
+  } cases[] = {{58679, lifeskills::kSmithing, 1, 4}, {58685, lifeskills::kSmithing, 1, 10},
+               {58686, lifeskills::kSmithing, 2, 4}, {58793, lifeskills::kCooking, 0, 10},
+               {58810, lifeskills::kFishing, 0, 10}, {58811, lifeskills::kMining, 1, 1},
+               {58900, lifeskills::kFarming, 3, 10}};
+  for (const auto& c : cases) {
+    lifeskills::TBookBand b;
+    ASSERT_TRUE(lifeskills::DecodeAdvancedBook(c.item, b)) << c.item;
+    EXPECT_EQ(b.Skill, c.skill) << c.item;
+    EXPECT_EQ(b.Grade, c.grade) << c.item;
+    EXPECT_EQ(b.Band, c.band) << c.item;
+  }
+  int skill = 0, grade = 0;
+  ASSERT_TRUE(lifeskills::DecodePracticeBook(63191, skill, grade));
+  EXPECT_EQ(skill, 5);
+  EXPECT_EQ(grade, 10);
+  ASSERT_TRUE(lifeskills::DecodePracticeBook(63402 + 75, skill, grade));
+  EXPECT_EQ(skill, 0);
+  EXPECT_FALSE(lifeskills::DecodePracticeBook(63512, skill, grade));
+}
+
+TEST_F(LifeSkills, ASmithingBookPractisesOnlyWithinItsBand) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  Advanced(0, 1, lifeskills::kSmithing, 90);
+  qel_Role1->FJing = 100;
+  TakeNotices();
+  Skill().PracticeAdvancedBook(58685);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("修练书的等级不符")});
+  EXPECT_TRUE(Sent().empty());
+  Advanced(0, 1, lifeskills::kSmithing, 91);
+  Skill().PracticeAdvancedBook(58685);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(160).u8(6).u8(1).u8(lifeskills::kSmithing).s});
+}
+
+// ------------------------------------------------------------ item NPCs
+
+TEST_F(LifeSkills, ACampfireSentTwiceStaysOneAndGoesByItsId) {
+  Dispatch(184, Bytes().u8(20).raw(Campfire(501, 1000, 900, 0, 1)).raw(Campfire(502, 1200, 900, 3, 0)).s);
+  Dispatch(184, Bytes().u8(20).raw(Campfire(501, 1000, 900, 0, 1)).s);
+  Dispatch(184, Bytes().u8(21).u32(501).u16(1000).u16(900).s);
+  EXPECT_EQ(Manager().FCount, 2);
+  const TMorv_ItemNpc* fire = ItemNpcOf(501, kItemNpcCampfire);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->FKind, 255) << "food 0 means none";
+  EXPECT_EQ(fire->FStage, 3);
+  EXPECT_EQ(fire->FX, 1000 - 52);
+  // Removing the highest slot lowers the high-water mark to the next one.
+  Dispatch(184, Bytes().u8(25).u32(502).s);
+  EXPECT_EQ(Manager().FCount, 1);
+  EXPECT_EQ(Manager().FHighWater, 1);
+  Dispatch(184, Bytes().u8(25).u32(501).s);
+  EXPECT_EQ(Manager().FHighWater, 0);
+}
+
+TEST_F(LifeSkills, ASandCastleIsUpdatedInPlaceAndAShortRecordEndsTheMessage) {
+  const std::string castle = Bytes().u32(77).u16(600).u16(700).u8(2).u8(40).s;
+  Dispatch(184, Bytes().u8(90).raw(castle).s);
+  Dispatch(184, Bytes().u8(90).raw(castle).s);
+  EXPECT_EQ(Manager().FCount, 1);
+  EXPECT_EQ(ItemNpcOf(77, kItemNpcSandCastle)->FStage, 2);
+  Dispatch(184, Bytes().u8(91).u32(77).u8(55).s);
+  EXPECT_EQ(ItemNpcOf(77, kItemNpcSandCastle)->FStage, 3);
+  EXPECT_EQ(ItemNpcOf(77, kItemNpcSandCastle)->FDelta, 15);
+  // A record cut short is refused before it changes anything.
+  EXPECT_THROW(Dispatch(184, Bytes().u8(91).u16(77).s), ERangeError);
+  EXPECT_EQ(ItemNpcOf(77, kItemNpcSandCastle)->FState, 55);
+}
+
+TEST_F(LifeSkills, AnotherPlayersWishLeavesTheOwnWishItems) {
+  Item(58108, 18, 0, "wish");
+  Give(58108, 0, 200);
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(0).s);
+  ASSERT_NE(ItemNpcOf(map, kItemNpcXmasTree), nullptr);
+  EXPECT_EQ(ItemNpcOf(map, kItemNpcXmasTree)->FDelta, 301) << "no light show";
+  Dispatch(184, Bytes().u8(163).u32(99).raw("hi").s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(58108), 1);
+  EXPECT_EQ(ItemNpcOf(map, kItemNpcXmasTree)->FDelta, 1) << "the wish restarts the show";
+  Dispatch(184, Bytes().u8(163).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).raw("me").s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(58108), 0);
+}
+
+TEST_F(LifeSkills, ResourceAreasCoverTheirCellsUntilTheyClose) {
+  Dispatch(189, Bytes().u8(2).raw(Area(59040, 12, 31, 1600, 1600, 1)).s);
+  const TMorv_ItemNpc* mine = ItemNpcOf(31, kItemNpcResourceArea);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->FState, 3) << "variant 2 is a mine";
+  EXPECT_EQ(mine->FKind, 2);
+  EXPECT_TRUE(Manager().IsResourceCell(100, 100));
+  EXPECT_TRUE(Manager().IsResourceCell(104, 101));
+  EXPECT_FALSE(Manager().IsResourceCell(105, 100));
+  EXPECT_TRUE(Manager().IsSpotTaken(mine->FX + 30, mine->FY + 40));
+  // Closing the area the own role works in stops the work.
+  qel_Role1->FResourceZoneId = 31;
+  TakeNotices();
+  Dispatch(189, Bytes().u8(2).raw(Area(59040, 12, 31, 1600, 1600, 2)).s);
+  EXPECT_EQ(ItemNpcOf(31, kItemNpcResourceArea), nullptr);
+  EXPECT_FALSE(Manager().IsResourceCell(100, 100));
+  EXPECT_EQ(Skill().WorkState(), 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("你的工作区已被回收了")});
+}
+
+TEST_F(LifeSkills, AMapChangeFreesTheManager) {
+  Dispatch(184, Bytes().u8(20).raw(Campfire(5, 100, 100, 1, 0)).s);
+  ASSERT_NE(Morv_ItemNpcManager1, nullptr);
+  Dispatch(8, Bytes().u16(2000).u16(100).u16(100).u8(4).s);
+  EXPECT_EQ(Morv_ItemNpcManager1, nullptr);
+}
+
+// ------------------------------------------------------- work results
+
+TEST_F(LifeSkills, AWorkResultPutsTheProductInTheBagAndRaisesTheSkill) {
+  Item(59035, 18, 0, "ore");
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  Advanced(4, 1, lifeskills::kMining, 10);
+  TakeNotices();
+  Dispatch(189, Bytes().u8(6).u16(59035).u8(2).u8(1).u8(lifeskills::kMining).u8(11).u32(300).s);
+  EXPECT_EQ(qel_Role1->CountItemEntries(59035) > 0, true);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[4].Level, 11);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[4].Value, 300);
+  EXPECT_EQ(Skill().FLastUpdatedEntry, 5);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("得到 ore")});
+  // A body cut short is refused before any change.
+  EXPECT_THROW(Dispatch(189, Bytes().u8(6).u16(59035).u8(12).s), ERangeError);
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[4].Level, 11);
+}
+
+TEST_F(LifeSkills, AnEmptyCatchGrumblesAndStillUpdatesTheSkill) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  Advanced(0, 0, lifeskills::kFishing, 5);
+  // The area click records the kind of the water being fished.
+  Dispatch(189, Bytes().u8(2).raw(Area(59505, qel_Role1->FRoleId, 40, 500, 500, 1)).s);
+  Skill().FWorkKind = ItemNpcOf(40, kItemNpcResourceArea)->FState;
+  TakeNotices();
+  Dispatch(189, Bytes().u8(6).u16(0).u8(0).u8(0).u8(lifeskills::kFishing).u8(6).u32(1).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("鱼都不吃饵,等到快睡着...")});
+  EXPECT_EQ(qel_Role1->FAdvancedSkills[0].Level, 6);
+}
+
+// --------------------------------------------------------------- timers
+
+TEST_F(LifeSkills, ATimerAsksOnceAndAgainOnlyAfterTheRetryTime) {
+  Dispatch(188, Bytes().u8(91).u8(2).u8(1).s);
+  EXPECT_EQ(Skill().FBonus[3], 200) << "timer 2 lifts the moon defence";
+  qel_NowTime += 1200000;
+  Sent();
+  Skill().Tick();
+  const std::string request = Bytes().u8(158).u8(74).u8(2).u8(2).s;
+  EXPECT_EQ(Sent(), std::vector<std::string>{request});
+  qel_NowTime += 20;
+  Skill().Tick();
+  EXPECT_TRUE(Sent().empty()) << "not every frame";
+  qel_NowTime += 5000;
+  Skill().Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{request});
+  Dispatch(188, Bytes().u8(91).u8(2).u8(0).s);
+  EXPECT_EQ(Skill().FBonus[3], 0);
+  qel_NowTime += 10000;
+  Skill().Tick();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LifeSkills, ASlot7EffectEndsAfterHalfAnHourWithItsRequestAndText) {
+  Dispatch(188, Bytes().u8(95).u8(7).u8(1).s);
+  Dispatch(188, Bytes().u8(95).u8(14).u8(1).s);
+  qel_NowTime += 1799999;
+  Sent();
+  Skill().Tick();
+  EXPECT_TRUE(Sent().empty());
+  qel_NowTime += 1;
+  TakeNotices();
+  Skill().Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(80).u8(7).u8(2).raw(std::string(5, '\0')).s});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("战斗狼烟药效结束")});
+}
+
+TEST_F(LifeSkills, BonusLevelsIgnoreUnknownKindsAndAnOddTrailingByte) {
+  Skill().SetBonusLevels(Bytes().u8(1).u8(5).u8(9).u8(9).u8(4).u8(2).u8(3).s);
+  EXPECT_EQ(Skill().FBonusLevels[0], 5);
+  EXPECT_EQ(Skill().FBonusLevels[3], 2);
+  EXPECT_EQ(Skill().FBonusLevels[2], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The item NPCs drawn through the map's draw list from the sample pictures.
+class ItemNpcDrawing : public LifeSkills {
+ protected:
+  void SetUp() override {
+    LifeSkills::SetUp();
+    sampledata::WriteItemNpcArchive2(dir_.str());
+    sampledata::WriteMrg(dir_.str() + "pic/ItemNpc1.mrg", sampledata::ItemNpcArchive1Entries());
+    if (!qel_FrameBuffer.FPixels) qel_FrameBuffer.SetSize(800, 600);
+  }
+  uint16_t Pixel(int32_t mapX, int32_t mapY) const {
+    const int32_t x = mapX - qel_MapCtrl->FViewX, y = mapY - qel_MapCtrl->FViewY;
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * qel_FrameBuffer.FWidth + x];
+  }
+};
+
+TEST_F(ItemNpcDrawing, TheLowerObjectCoversTheHigherAndTheMouseHoversTheTopOne) {
+  ASSERT_NE(qel_MapCtrl, nullptr);
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  // A sand castle (stage 3) and, in front of it, the own role's seed field.
+  Dispatch(184, Bytes().u8(90).u32(77).u16(static_cast<uint16_t>(bx + 40)).u16(static_cast<uint16_t>(by + 146))
+                    .u8(2).u8(60).s);
+  Dispatch(189, Bytes().u8(2).raw(Area(sampledata::kFieldProduct, qel_Role1->FRoleId, 31,
+                                       static_cast<uint16_t>(bx + 50), static_cast<uint16_t>(by + 110), 1)).s);
+  ASSERT_EQ(ItemNpcOf(31, kItemNpcResourceArea)->FState, 4);
+  qel_MenuHandler->MouseX = -100;
+  qel_MapCtrl->DrawWorld();
+  // Castle body: (15..115, 80..146) of its picture at (bx, by).
+  EXPECT_EQ(Pixel(bx + 100, by + 130), sampledata::kSandCastleColour) << "the castle alone";
+  EXPECT_EQ(Pixel(bx + 40, by + 100), sampledata::kFieldSoilColour) << "the field in front";
+  // The mouse on the castle alone hovers it, on the overlap the field.
+  qel_MenuHandler->MouseX = bx + 100 - qel_MapCtrl->FViewX;
+  qel_MenuHandler->MouseY = by + 130 - qel_MapCtrl->FViewY;
+  qel_MenuHandler->Hovered = nullptr;
+  qel_MapCtrl->DrawWorld();
+  EXPECT_EQ(qel_MenuHandler->Hovered, ItemNpcOf(77, kItemNpcSandCastle));
+  qel_MenuHandler->MouseX = bx + 40 - qel_MapCtrl->FViewX;
+  qel_MenuHandler->MouseY = by + 100 - qel_MapCtrl->FViewY;
+  qel_MenuHandler->Hovered = nullptr;
+  qel_MapCtrl->DrawWorld();
+  EXPECT_EQ(qel_MenuHandler->Hovered, ItemNpcOf(31, kItemNpcResourceArea));
+}
+
+TEST_F(ItemNpcDrawing, AClickOnTheOwnFieldStartsItsWorkAndTheResultFillsTheBag) {
+  Item(sampledata::kFieldProduct, 34, 0, "seed");
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  Dispatch(189, Bytes().u8(2).raw(Area(sampledata::kFieldProduct, qel_Role1->FRoleId, 31,
+                                       static_cast<uint16_t>(bx + 50), static_cast<uint16_t>(by + 40), 1)).s);
+  qel_Role1->FToolCode = 0;
+  qel_Role1->FJing = 100;
+  qel_MenuHandler->MouseX = -100;
+  qel_MapCtrl->DrawWorld();
+  qel_MenuHandler->MouseX = bx + 40 - qel_MapCtrl->FViewX;
+  qel_MenuHandler->MouseY = by + 30 - qel_MapCtrl->FViewY;
+  qel_MapCtrl->DrawWorld();
+  Sent();
+  ASSERT_EQ(qel_MenuHandler->HoveredMapObject(), ItemNpcOf(31, kItemNpcResourceArea));
+  qel_MenuHandler->HoveredMapObject()->Click();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 160);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 4);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][6]), 4) << "a field";
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][7]), 1) << "the first step";
+  // The test server's answer to that request puts the seed in the bag.
+  for (const auto& [code, body] : testserver::ItemNpcWorkAnswer(sent[0])) Dispatch(code, body);
+  EXPECT_EQ(qel_Role1->CountItemEntries(sampledata::kFieldProduct), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifeSkills, PracticeBooksFitTheBandOfThePractisedLevel) {
+  qel_Role1->FJing = 100;
+  // Mining (index 5) is the first block of every series.
+  const struct {
+    uint8_t level;
+    uint16_t book;
+    bool fits;
+  } cases[] = {{0, 63182, true},  {9, 63182, true},   {10, 63182, false}, {85, 63190, true},
+               {90, 63191, true}, {99, 63191, true},  {100, 63191, false}, {85, 63300, true},
+               {100, 63183, false}};
+  for (const auto& c : cases) {
+    qel_Role1->FPermits[5].Flag = c.level;
+    EXPECT_EQ(Skill().CanPracticeBook(c.book), c.fits) << int(c.level) << " " << c.book;
+  }
+  qel_Role1->FJing = 24;
+  qel_Role1->FPermits[5].Flag = 0;
+  TakeNotices();
+  EXPECT_FALSE(Skill().CanPracticeBook(63182));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("精不足 无法修炼")});
+}
+
+TEST_F(LifeSkills, AFittingBookStartsItsPracticeAndTheTickRepeatsIt) {
+  qel_Role1->FJing = 100;
+  qel_Role1->FPermits[5].Flag = 12;  // band 2
+  Skill().UsePracticeBook(63183);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(89).u16(63183).s});
+  EXPECT_EQ(Skill().PracticeMode, 2);
+  qel_NowTime += 20000;
+  Skill().Tick();
+  EXPECT_TRUE(Sent().empty()) << "a first-series book waits more than 20 s";
+  qel_NowTime += 1;
+  Skill().Tick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(88).u8(63183 & 0xFF).s});
+  // The level left the band: the practice ends and the cursor returns.
+  qel_Role1->FPermits[5].Flag = 25;
+  qel_NowTime += 20001;
+  Skill().Tick();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Skill().FPracticeTime, 0u);
+  Skill().Tick();
+  EXPECT_NE(qel_Cursor->Kind, 88);
+}
+
+TEST_F(LifeSkills, AStallWithLinesOneAndThreeAlternatesBetweenThem) {
+  TMorv_ItemNpcManager& m = ItemNpcManager();
+  m.FPendingAdverts.Lines = {"", "a", "", "b", ""};
+  m.FPendingAdverts.Count = 2;
+  m.FPendingAdverts.Line = 1;
+  m.AddStallWithAdverts(900, 1000, 1000, 3, 0, std::string());
+  TMorv_ItemNpc* stall = ItemNpcOf(900, kItemNpcStall);
+  ASSERT_NE(stall, nullptr);
+  EXPECT_EQ(stall->FSignX, stall->FX + 151);
+  stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
+  EXPECT_EQ(stall->FAdvertLine, 3);
+  stall->FAdvertLine = TMorv_ItemNpcManager::NextAdvertLine(*stall);
+  EXPECT_EQ(stall->FAdvertLine, 1);
+  // No lines at all: the search stops and the line stays.
+  stall->FAdverts = {};
+  EXPECT_EQ(TMorv_ItemNpcManager::NextAdvertLine(*stall), 1);
+  m.RemoveStall(900);
+  EXPECT_EQ(ItemNpcOf(900, kItemNpcStall), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemNpcDrawing, ACampfireWithFoodIsAskedForItsGrillOnlyFromNearby) {
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  const auto click = [&](uint32_t id) {
+    TMorv_ItemNpc* fire = ItemNpcOf(id, kItemNpcCampfire);
+    qel_MenuHandler->MouseX = fire->FX + 48 - qel_MapCtrl->FViewX;
+    qel_MenuHandler->MouseY = fire->FY + 48 - qel_MapCtrl->FViewY;
+    fire->Click();
+    return Sent();
+  };
+  // Anchors (X, Y) 52 and 76 px from the picture's corner: the own man
+  // stands on the first, 300 px from the third.
+  Dispatch(184, Bytes().u8(20)
+                    .raw(Campfire(1, static_cast<uint16_t>(bx), static_cast<uint16_t>(by), 3, 0))
+                    .raw(Campfire(2, static_cast<uint16_t>(bx + 20), static_cast<uint16_t>(by), 0, 0))
+                    .raw(Campfire(3, static_cast<uint16_t>(bx + 300), static_cast<uint16_t>(by), 3, 0))
+                    .s);
+  qel_MapCtrl->DrawWorld();
+  Sent();
+  TakeNotices();
+  EXPECT_EQ(click(1), std::vector<std::string>{Bytes().u8(152).u8(18).u32(1).s});
+  EXPECT_TRUE(click(2).empty()) << "no food on the grill";
+  EXPECT_TRUE(click(3).empty());
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("距离太远")});
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "sampledata/life_skill_items_writer.h"
+
+#include <string>
+
+namespace sampledata {
+
+std::vector<ItemSpec> LifeSkillSampleItems() {
+  std::vector<ItemSpec> v;
+  for (uint16_t code = 45201; code <= 45358; ++code) {
+    if (code == 45307) continue;  // the rules' pendant
+    v.push_back(SampleItemSpec("进阶工具", code, 18, 300, 2, 200, "进阶技能的工具", "g4520"));
+  }
+  for (uint16_t code = 59601; code <= 59603; ++code)
+    v.push_back(SampleItemSpec("拨日草种子", code, 34, 20, 1, 200, "农夫种植的种子", "g5960"));
+  for (uint16_t start : {63182, 63292, 63402})
+    for (uint16_t code = start; code < start + 10; ++code)
+      v.push_back(SampleItemSpec("修练书", code, 34, 100, 1, 200, "采矿修练书", "g6318"));
+  return v;
+}
+
+}  // namespace sampledata
