@@ -21,6 +21,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/sea", &RegisterSea},
       {"features/social", &RegisterSocial},
       {"features/lifeskills", &RegisterLifeSkills},
+      {"features/tablegames", &RegisterTableGames},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

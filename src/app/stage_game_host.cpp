@@ -5,6 +5,7 @@
 
 #include "app/stage_ctrl.h"
 #include "gui/text/qel_editor.h"
+#include "gui/kits/kit_game_widgets.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
@@ -51,8 +52,14 @@ class TStageGameHost : public TSceneGameHost {
     x = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
     y = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
   }
-  // SEAM: the quiz window of game 17 and the Go tables' message box are
-  // freed here when they are built.
+  // SEAM: the quiz window of game 17 is freed here when it is built.
+  // The Go and gobang box goes with its game, which owns it; the end hides
+  // it and forgets it here.
+  void FreeSmallGameMessageBox() override {
+    if (!qel_SGameMsgForm) return;
+    qel_SGameMsgForm->Visible = false;
+    qel_SGameMsgForm = nullptr;
+  }
   bool ShowDrillWindow() override {
     Tqel_GrBasic* drill = NamedWindow(TNamedWindow::Training);
     if (!drill) return false;

@@ -140,5 +140,6 @@ void RegisterCrafting(TClientRegistry& registry);
 void RegisterEconomy(TClientRegistry& registry);
 void RegisterSea(TClientRegistry& registry);
 void RegisterSocial(TClientRegistry& registry);
+void RegisterTableGames(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);
 void RegisterLifeSkills(TClientRegistry& registry);

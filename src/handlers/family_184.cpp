@@ -1,6 +1,7 @@
 #include "handlers/family_184.h"
 
 #include "features/lifeskills/lifeskills_registration.h"
+#include "features/tablegames/table_messages.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "net/wire_constants.h"
@@ -29,6 +30,8 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     HandleLanternMessage(body);
   else if (sub == wire::kWeatherSwitchSubCode)
     SetWeatherSwitch();
+  else if (IsTableGameSubCode(sub))
+    HandleTableGameMessage(sub, body);
   else
     HandleItemNpc184(sub, body.ReadRest());
   // SEAM: the martial-art record and the roasting window come with their

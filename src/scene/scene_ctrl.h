@@ -391,6 +391,18 @@ class Tqel_SceneCtrl : public TSceneService {
   int FGameCalls = 0;
   // The token of the effect that started the running game (0: none).
   uint32_t FGameToken = 0;
+  // Runs f on the running game inside the guard of a game call, so that a
+  // game that asks for its end from f is freed only after f has returned.
+  // Nothing happens while no game runs.
+  void CallRunningGame(const std::function<void(TSceneGame&)>& f);
+  // The table a board game is played at, written by the game-table hall
+  // before it starts the game and read by the games: the table number,
+  // the seated role ids in seat order, the time setting and the coin
+  // (1 or 2; 0 counts as 1). They keep their values after the game ends.
+  uint8_t FTableNo = 0;
+  std::vector<int32_t> FTableSeats;
+  uint8_t FTableTime = 0;
+  uint8_t FTableCoin = 0;
   // --- timed actions, rest, speech turns and scene queries (scene/actions/)
   // Fills jing, shen, qi and inner power over a period from a start: each
   // value grows from what it was at the start, by the share of its maximum

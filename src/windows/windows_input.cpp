@@ -7,6 +7,7 @@
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/chat/talker_pop.h"
+#include "windows/command/lobby_service.h"
 #include "world/crafting_service.h"
 #include "world/growth_service.h"
 #include "world/sea_service.h"
@@ -35,6 +36,10 @@ Tqel_GrBasic* NamedWindow(TNamedWindow window) {
       return qel_GrowthService ? qel_GrowthService->TrainingWindow() : nullptr;
     case TNamedWindow::Recipe:
       return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
+    case TNamedWindow::Casino:
+      return qel_LobbyService ? qel_LobbyService->HallWindow() : nullptr;
+    case TNamedWindow::CasinoMenu:
+      return qel_LobbyService ? qel_LobbyService->MenuWindow() : nullptr;
     default:
       return nullptr;
   }

@@ -17,6 +17,7 @@
 #include "sampledata/shared_dialog_pictures.h"
 #include "sampledata/map_effect_pictures.h"
 #include "sampledata/weather_pictures.h"
+#include "sampledata/table_game_pictures.h"
 
 namespace sampledata {
 
@@ -294,7 +295,7 @@ void WriteUiPictures(const std::string& root) {
         &ArtWindowPictures, &CraftingPictures, &MapWindowPictures, &WidgetKitPictures, &ChooserPictures,
         &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
         &TradePictures, &SeaPanelPictures, &MallPictures,
-        &OrgFlowerPictures, &StallPictures, &SectWindowPictures})
+        &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

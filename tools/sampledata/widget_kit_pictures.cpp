@@ -10,6 +10,7 @@
 #include "sampledata/derived_widget_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_captions.h"
+#include "sampledata/table_game_pictures.h"
 
 namespace sampledata {
 
@@ -70,9 +71,11 @@ void WriteGameKitArchive(const std::string& root) {
   std::filesystem::create_directories(base + "pic");
   const UiPicture button = GameButtonStrip();
   const UiPicture sheet = GameSheet();
-  WriteMrg(base + "pic/HobbGame.mrg",
-           {{button.name, PaletteEntryFrom(button, kGameButtonFrameWidth, kGameButtonHeight)},
-            {sheet.name, PaletteEntryFrom(sheet, kGameSheetCell, kGameSheetCell)}});
+  std::vector<MrgEntryData> entries = {
+      {button.name, PaletteEntryFrom(button, kGameButtonFrameWidth, kGameButtonHeight)},
+      {sheet.name, PaletteEntryFrom(sheet, kGameSheetCell, kGameSheetCell)}};
+  for (MrgEntryData& e : SeatPortraitEntries()) entries.push_back(std::move(e));
+  WriteMrg(base + "pic/HobbGame.mrg", entries);
 }
 
 }  // namespace sampledata

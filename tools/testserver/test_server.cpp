@@ -356,6 +356,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerSeaRequest(r.body);
     return;
   }
+  if (IsTableGameRequest(r.body)) {
+    Connection& c = Cur();
+    const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : TableGameAnswer(r.body, own, c.Tables)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 87 && r.sub == 3) {
     // An accepted offer: the server is done with it, and the effect that
     // waits on the answer goes (the competition family's sub-code 113).

@@ -22,6 +22,7 @@
 #include "testserver/mail_answers.h"
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
+#include "testserver/table_games.h"
 #include "testserver/trade_answers.h"
 #include "testserver/sects.h"
 
@@ -428,6 +429,7 @@ class TestServer {
     TGrowthState Growth;
     TShopState Shop;
     TMailboxState Mail;
+    TTableGames Tables;  // the game-table hall and the Go and gobang tables
     Session Sess;
   };
   Connection& Cur();

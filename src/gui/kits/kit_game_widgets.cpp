@@ -24,6 +24,8 @@ std::unique_ptr<Tqel_Mem8bit> PictureOf(Tqel_MrgFile* archive, const std::string
 
 }  // namespace
 
+TB_SGameMsgForm* qel_SGameMsgForm = nullptr;
+
 // ---------------------------------------------------------------- TB_SGameBtn
 
 TB_SGameBtn::TB_SGameBtn(Tqel_MrgFile* archive, const std::string& pictureName)

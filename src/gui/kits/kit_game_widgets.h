@@ -125,6 +125,11 @@ class TB_SGameMsgForm : public Tqel_HoverTarget {
   void Answer(uint8_t answer);
 };
 
+// The message box of the running Go or gobang table, nil while none. The
+// game that made it owns it, so that a box answered inside the game's own
+// call lives until that call has returned; the game end only forgets it.
+extern TB_SGameMsgForm* qel_SGameMsgForm;
+
 class TB_Timer {
  public:
   TB_Timer() = default;

@@ -139,6 +139,10 @@ void TMiniGameStandIn::Tick() {
   if (qel_SceneCtrl) qel_SceneCtrl->EndMiniGame();
 }
 
+void Tqel_SceneCtrl::CallRunningGame(const std::function<void(TSceneGame&)>& f) {
+  CallGame(*this, f);
+}
+
 TSceneGameHost& Tqel_SceneCtrl::GameHost() {
   static TSceneGameHost neutral;
   return FGameHost ? *FGameHost : neutral;

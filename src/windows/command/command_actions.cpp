@@ -13,6 +13,7 @@
 #include "net/qel_msg_sender.h"
 #include "scene/events/pelk_event_class.h"
 #include "windows/command/command_support.h"
+#include "windows/command/lobby_service.h"
 #include "windows/items/item_form.h"
 #include "windows/panels/jpg_anim.h"
 #include "windows/command/master_menus.h"
@@ -28,6 +29,8 @@
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
+
+TLobbyService* qel_LobbyService = nullptr;
 
 namespace {
 
@@ -151,6 +154,9 @@ void EndCurrentActivity() {
   const int kind = qel_Cursor->Kind;
   if (kind == 22 || kind == 47 || qel_Cursor->ActionMode) {
     qel_Cursor->StopCode = kind == 22 ? 2 : 3;
+    // The hall's and the dialog's close, or the table game's end, take the
+    // activity up again.
+    qel_Cursor->PendingActivity = qel_Cursor->StopCode;
     qel_Cursor->Reset();
   }
 }
@@ -274,7 +280,7 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (InTeam()) return cmd::Say("组队中 无法进入小游戏");
       if (Aboard() || OnCart()) return cmd::Say("目前状态无法使用");
       EndCurrentActivity();
-      // SEAM: the game lobby's menu comes with the table games.
+      if (qel_LobbyService) qel_LobbyService->OpenGameKindMenu();
       return;
     case 2025:
       if (qel_MsgSender) qel_MsgSender->SendCode163(3);

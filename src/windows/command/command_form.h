@@ -287,6 +287,9 @@ class Tqel_CommandForm : public Tqel_Form {
   int32_t FTargetId = 0;
   uint8_t FWarRequestFlag = 0;
   uint8_t FServiceMailFlag = 0;
+  // The hall game kind chosen in the game-kind dialog, until the hall opens
+  // with the first table list (0 none); the coin and stake dialogs clear it.
+  uint8_t FPendingHallKind = 0;
   // Which invitation the waiting dialog withdraws on Cancel: 0 a single
   // spar, 1 a party spar, 2 a challenge.
   uint8_t FInviteTag = 0;

@@ -1,0 +1,32 @@
+// The table-games area: the makers of the Go and gobang tables, the hall's
+// window classes, and the owner of the lobby service that command 2024
+// and the input routing ask.
+#include "features/tablegames/casino.h"
+#include "features/tablegames/casino_menu.h"
+#include "features/tablegames/go_game.h"
+#include "features/tablegames/gobang.h"
+#include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
+#include "windows/command/lobby_service.h"
+
+namespace {
+
+class TLobbyOwner : public TLobbyService {
+ public:
+  void OpenGameKindMenu() override { OpenCasinoMenu(1); }
+  Tqel_GrBasic* HallWindow() const override { return qel_Casino; }
+  Tqel_GrBasic* MenuWindow() const override { return qel_CasinoMenu; }
+};
+
+}  // namespace
+
+void RegisterTableGames(TClientRegistry& registry) {
+  static TLobbyOwner lobby;
+  qel_LobbyService = &lobby;
+  SetMiniGameMaker("TB_GoGame", [](const TMiniGameArgs&) { return std::make_unique<TB_GoGame>(); });
+  SetMiniGameMaker("TB_GoBang", [](const TMiniGameArgs&) { return std::make_unique<TB_GoBang>(); });
+  registry.AddWindowClass("TMorv_Casino", [] { return new TMorv_Casino(); });
+  registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
+  // The hall and its dialog go quietly with the game stage.
+  registry.AddGameStageEnd(&FreeHallWindows);
+}

@@ -1,0 +1,463 @@
+// The game-table hall, its settings dialogs and the Go and gobang tables,
+// driven through message 184, the dialogs' clicks and the games' frames as
+// the running client drives them.
+#include <gtest/gtest.h>
+
+#include "features/tablegames/casino.h"
+#include "features/tablegames/casino_menu.h"
+#include "features/tablegames/go_game.h"
+#include "features/tablegames/gobang.h"
+#include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_graph.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/qel_button.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
+#include "windows/command/lobby_service.h"
+
+namespace {
+
+using testsupport::Bytes;
+constexpr int32_t kOwn = 7;  // the fixture's own role
+constexpr int32_t kFoe = 8;
+
+std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+// A list entry of a two-seat kind: table, status, time, coin, stake,
+// message, two seats.
+std::string TwoSeatEntry(uint8_t table, uint8_t status, int32_t stake, const std::string& msg,
+                         int32_t seat1, int32_t seat2) {
+  return Bytes().u8(table).u8(status).u8(5).u8(1).u32(static_cast<uint32_t>(stake)).str8(msg)
+      .u32(static_cast<uint32_t>(seat1)).u32(static_cast<uint32_t>(seat2)).s;
+}
+
+class TableGames : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    AddPlayer(kOwn, "me");
+    AddPlayer(kFoe, "foe");
+  }
+  void TearDown() override {
+    FreeHallWindows();
+    GameStageFixture::TearDown();
+  }
+  Tqel_SceneCtrl& Scene() { return *qel_SceneCtrl; }
+  void Table(uint8_t sub, const std::string& body) { Dispatch(184, std::string(1, char(sub)) + body); }
+  // The game-kind dialog as command 2024 opens it, and a click on entry e.
+  void ChooseKind(int entry) {
+    ASSERT_NE(qel_LobbyService, nullptr);
+    qel_LobbyService->OpenGameKindMenu();
+    ASSERT_NE(qel_CasinoMenu, nullptr);
+    ClickEntry(entry);
+  }
+  void ClickEntry(int entry) {
+    TMorv_CasinoMenu& m = *qel_CasinoMenu;
+    const int32_t y = m.FKind == 2 ? (entry == 1 ? 65 : 100) : 90 + 25 * (entry - 1);
+    m.MouseDown(0, m.Left + (m.FKind == 2 ? 90 : 150), m.Top + y + 2);
+  }
+  void Type(const std::string& text) {
+    ASSERT_NE(qel_CasinoMenu, nullptr);
+    ASSERT_NE(qel_CasinoMenu->FEditor, nullptr);
+    for (char c : text) qel_CasinoMenu->FEditor->KeyPress(static_cast<uint8_t>(c));
+  }
+  void PressOk() {
+    ASSERT_NE(qel_CasinoMenu, nullptr);
+    qel_CasinoMenu->FOkButton->OnPress();
+  }
+  // The hall of a kind with one free table 1 and the own table list.
+  void OpenHall(int entry, const std::string& list) {
+    ChooseKind(entry);
+    Sent();
+    Table(32, list);
+    ASSERT_NE(qel_Casino, nullptr);
+  }
+  void ClickTable(int32_t table) {
+    const int32_t col = (table - 1) % 4, row = (table - 1) % 8 / 4;
+    qel_Casino->MouseDown(0, qel_Casino->Left + 50 + 117 * col, qel_Casino->Top + (row ? 200 : 60));
+  }
+  // Seats the own role at a table of a kind and lets the server start it.
+  void StartAt(int kindEntry, uint8_t kind, uint8_t time) {
+    OpenHall(kindEntry, Bytes().u8(2).u8(2).u8(time).u8(1).u32(0).str8("").u32(kFoe).u32(0).s);
+    ClickTable(2);
+    qel_Casino->Join();
+    Table(36, Bytes().u8(2).s);
+    Table(37, Bytes().u8(kind).u8(2).u32(kOwn).s);
+    Sent();
+    Table(39, Bytes().u8(kind).u8(2).s);
+  }
+};
+
+// --- the hall's table list
+
+TEST_F(TableGames, CommandTwentyFourOpensTheKindDialogAndTheListOpensTheHall) {
+  ChooseKind(3);  // "五子棋"
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(22).u8(4).u8(1).s});
+  EXPECT_EQ(qel_CasinoMenu, nullptr);
+  Table(32, TwoSeatEntry(1, 2, 300, "hello", kFoe, 0));
+  ASSERT_NE(qel_Casino, nullptr);
+  EXPECT_EQ(qel_Casino->FGameKind, 4);
+  EXPECT_EQ(qel_Casino->FTableCount, 16);
+  const TCasinoTable& t = qel_Casino->FTables[1];
+  EXPECT_EQ(t.Status, 2);
+  EXPECT_EQ(t.OwnerName, "foe");
+  // The stake padded to 22 characters, then the message.
+  EXPECT_EQ(t.Description, "300" + std::string(19, ' ') + "hello");
+  EXPECT_EQ(qel_Casino->FSlots[0].Seat[0].Name, "foe");
+}
+
+TEST_F(TableGames, ListEntriesOfEachKindAndBodiesCutShortOrOutOfRange) {
+  struct Case {
+    const char* what;
+    int kindEntry;  // the entry of the kind dialog
+    std::string body;
+    std::vector<uint8_t> stored;  // tables stored with status 2
+    std::string description;      // of the first stored table
+  };
+  const std::string go = TwoSeatEntry(3, 2, 50, "ab", kFoe, 0);
+  const std::vector<Case> cases = {
+      {"two Go tables", 1, go + TwoSeatEntry(9, 2, 1, "", kFoe, kOwn), {3, 9},
+       "50" + std::string(20, ' ') + "ab"},
+      {"table 0 is read and skipped", 1, TwoSeatEntry(0, 2, 1, "", 0, 0) + go, {3}, ""},
+      {"a table above 96 ends the list", 1, go + TwoSeatEntry(97, 2, 1, "", 0, 0) + TwoSeatEntry(4, 2, 1, "", 0, 0), {3}, ""},
+      {"a negative stake ends the list", 1, TwoSeatEntry(4, 2, -1, "", 0, 0) + go, {}, ""},
+      {"a message running past the body", 1, go + Bytes().u8(5).u8(2).u8(5).u8(1).u32(1).u8(40).raw("xy").s, {3}, ""},
+      {"the tile game's stake text", 4,
+       Bytes().u8(1).u8(2).u8(7).u8(1).u8(2).str8("m").u32(kFoe).u32(0).u32(0).u32(0).s, {1},
+       G("底  10000 - 台  2000") + "  m"},
+      {"a stake index outside 1..4 ends the list", 4,
+       Bytes().u8(1).u8(2).u8(7).u8(1).u8(5).str8("").u32(0).u32(0).u32(0).u32(0).s, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreeHallWindows();
+    OpenHall(c.kindEntry, c.body);
+    std::vector<uint8_t> stored;
+    for (uint8_t t = 1; t <= 96; ++t)
+      if (qel_Casino->FTables[t].Status == 2) stored.push_back(t);
+    EXPECT_EQ(stored, c.stored);
+    if (!c.description.empty() && !stored.empty())
+      EXPECT_EQ(qel_Casino->FTables[stored[0]].Description, c.description);
+  }
+  // Each cut of a Go entry: nothing of the cut entry is stored.
+  for (size_t cut = 1; cut < go.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    FreeHallWindows();
+    OpenHall(1, go.substr(0, cut));
+    EXPECT_EQ(qel_Casino->FTables[3].Status, 0);
+  }
+}
+
+TEST_F(TableGames, SeatsJoinAndTheStartHandTheTableToTheScene) {
+  StartAt(1, 1, 7);
+  EXPECT_EQ(qel_Casino, nullptr);
+  EXPECT_EQ(Scene().FGameNo, 36);
+  EXPECT_EQ(Scene().FSceneKind, kSceneKindGame);
+  EXPECT_EQ(Scene().FTableNo, 2);
+  EXPECT_EQ(Scene().FTableSeats, (std::vector<int32_t>{kFoe, kOwn}));
+  EXPECT_EQ(Scene().FTableTime, 7);
+  EXPECT_EQ(Scene().FTableCoin, 1);
+  EXPECT_NE(dynamic_cast<TB_GoGame*>(Scene().FGame.get()), nullptr);
+}
+
+TEST_F(TableGames, TheStartOfAnotherTableOrKindIsIgnored) {
+  OpenHall(1, TwoSeatEntry(2, 2, 0, "", kFoe, 0));
+  ClickTable(2);
+  qel_Casino->Join();
+  Table(39, Bytes().u8(1).u8(3).s);
+  Table(39, Bytes().u8(4).u8(2).s);
+  EXPECT_NE(qel_Casino, nullptr);
+  EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
+}
+
+TEST_F(TableGames, PagesAndClosingSendTheirRequests) {
+  OpenHall(1, "");
+  qel_Casino->PreviousPage();
+  EXPECT_TRUE(Sent().empty());
+  qel_Casino->NextPage();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(22).u8(1).u8(2).s});
+  qel_Casino->NextPage();
+  EXPECT_TRUE(Sent().empty());
+  qel_Casino->CloseWindow();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(22).u8(1).u8(0).s});
+  EXPECT_EQ(qel_Casino, nullptr);
+}
+
+// --- the settings chain
+
+TEST_F(TableGames, TheSettingsChainSendsTheTableBytesForEachPassCode) {
+  struct Case {
+    std::string code;  // empty: a public table
+    std::string sent;
+  };
+  for (const Case& c : {Case{"", "      "}, Case{"ab", "ab    "}, Case{"abcdefg", "abcdef"}}) {
+    SCOPED_TRACE(c.code);
+    FreeHallWindows();
+    OpenHall(1, "");
+    ClickTable(1);
+    ASSERT_NE(qel_CasinoMenu, nullptr);
+    ClickEntry(c.code.empty() ? 1 : 2);
+    if (!c.code.empty()) {
+      EXPECT_EQ(qel_CasinoMenu->FKind, 3);
+      Type(c.code);
+      PressOk();
+    }
+    ASSERT_EQ(qel_CasinoMenu->FKind, 4);
+    PressOk();  // an empty message
+    ClickEntry(1);  // the first coin
+    ASSERT_EQ(qel_CasinoMenu->FKind, 13);
+    Type("1200");
+    PressOk();
+    ASSERT_EQ(qel_CasinoMenu->FKind, 5);
+    Type("16");
+    PressOk();
+    EXPECT_EQ(qel_CasinoMenu->FEditor->Text, "");
+    Type("12");
+    PressOk();
+    EXPECT_EQ(qel_CasinoMenu, nullptr);
+    const std::vector<std::string> want = {
+        Bytes().u8(152).u8(193).u8(1).u8(1).u8(1).u32(1200).s,
+        Bytes().u8(152).u8(25).u8(1).u8(1).raw(c.sent).u8(12).raw(G("桌长无讯息留言")).s};
+    EXPECT_EQ(Sent(), want);
+    EXPECT_TRUE(qel_Casino->FReopen);
+    EXPECT_FALSE(qel_Casino->FBrowsing);
+  }
+}
+
+TEST_F(TableGames, GobangSecondsOutsideFiveToSixtyEmptyTheField) {
+  OpenHall(3, "");
+  ClickTable(1);
+  ClickEntry(1);
+  PressOk();
+  ClickEntry(1);
+  Type("0");
+  PressOk();
+  ASSERT_EQ(qel_CasinoMenu->FKind, 8);
+  for (const char* bad : {"0", "61", "4"}) {
+    Type(bad);
+    PressOk();
+    EXPECT_EQ(qel_CasinoMenu->FEditor->Text, "") << bad;
+  }
+  Type("60");
+  PressOk();
+  EXPECT_EQ(qel_CasinoMenu, nullptr);
+}
+
+TEST_F(TableGames, AFailedOpenLetsAFreeTableResendTheSettingsAfterAQuestion) {
+  OpenHall(1, "");
+  ClickTable(1);
+  ClickEntry(1);
+  PressOk();
+  ClickEntry(1);
+  Type("0");
+  PressOk();
+  Type("3");
+  PressOk();
+  Sent();
+  Table(35, Bytes().u8(0).s);
+  EXPECT_EQ(Notices().back(), G("开桌失败"));
+  ClickTable(1);
+  ASSERT_NE(qel_OKCancelForm, nullptr);
+  EXPECT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(25).u8(1).u8(1).raw("      ").u8(3)
+                                                 .raw(G("桌长无讯息留言")).s});
+  // The own table opened and closed: the settings are not offered again.
+  Table(35, Bytes().u8(1).u8(1).u8(1).u8(2).u8(3).u8(1).u32(0).str8("").u32(kOwn).s);
+  EXPECT_EQ(qel_Casino->FMyTable, 1);
+  Table(40, Bytes().u8(1).u8(1).s);
+  EXPECT_FALSE(qel_Casino->FReopen);
+  EXPECT_TRUE(qel_Casino->FBrowsing);
+}
+
+// --- gobang
+
+TEST(GobangLine, FindsTheFirstWindowOfFive) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 2>> stones;  // colour 1, the last one placed last
+    int direction;
+    std::array<int, 2> first;
+  };
+  const std::vector<Case> cases = {
+      {"a gap filled by the last stone", {{5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 6}, {5, 5}}, 0, {5, 1}},
+      {"one side four, the other one", {{8, 2}, {8, 3}, {8, 4}, {8, 6}, {8, 5}}, 0, {8, 2}},
+      {"six in a row: the first window", {{1, 9}, {2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}}, 2, {2, 9}},
+      {"rising diagonal", {{4, 0}, {3, 1}, {2, 2}, {1, 3}, {0, 4}}, 1, {4, 0}},
+      {"falling diagonal at the corner", {{14, 14}, {15, 15}, {16, 16}, {17, 17}, {18, 18}}, 3, {14, 14}},
+      {"four are no line", {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, -1, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::array<std::array<uint8_t, 19>, 19> b{};
+    for (auto p : c.stones) b[static_cast<size_t>(p[0])][static_cast<size_t>(p[1])] = 1;
+    const auto last = c.stones.back();
+    const TGobangLine line = FindFive(b, 1, last[0], last[1]);
+    EXPECT_EQ(line.Direction, c.direction);
+    if (c.direction >= 0) EXPECT_EQ(line.Points[0], c.first);
+  }
+}
+
+TEST_F(TableGames, GobangPlaysAFiveReportsItAndTheEchoChangesNothing) {
+  StartAt(3, 4, 5);
+  auto* g = dynamic_cast<TB_GoBang*>(Scene().FGame.get());
+  ASSERT_NE(g, nullptr);
+  Table(110, Bytes().u8(2).u32(100).u32(200).s);  // seat 2 (own) plays black
+  EXPECT_EQ(g->FOwnColour, 1);
+  EXPECT_TRUE(g->FTimer[1].Running);
+  for (int i = 0; i < 4; ++i) {
+    Table(111, Bytes().u8(2).u8(1).u8(static_cast<uint8_t>(3 + i)).u8(3).u16(0).s);
+    Table(111, Bytes().u8(1).u8(2).u8(static_cast<uint8_t>(3 + i)).u8(9).u16(0).s);
+  }
+  Sent();
+  qel_MenuHandler->MouseX = 285 + 21 * 7 + 5;
+  qel_MenuHandler->MouseY = 45 + 21 * 3 + 5;
+  qel_MenuHandler->Hovered = nullptr;
+  Scene().GameMouseDown(0, 0, qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);
+  const auto sent = Sent();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0], Bytes().u8(152).u8(0x6E).u8(2).u8(2).u8(1).u8(7).u8(3).s);
+  EXPECT_EQ(sent[1], Bytes().u8(152).u8(0x71).u8(2).u8(2).u8(1).u8(7).u8(3).u8(2).s);
+  // The echo of the own move changes nothing.
+  const int32_t moves = g->FMoves[1];
+  Table(111, Bytes().u8(2).u8(1).u8(7).u8(3).u16(2).s);
+  EXPECT_EQ(g->FMoves[1], moves);
+  EXPECT_EQ(g->FTimer[1].Remaining, 300u);
+  // The winner box comes 3000 ms after the server names the winner.
+  Table(112, Bytes().u8(2).s);
+  qel_NowTime += 2900;
+  Scene().DrawGameMode();
+  EXPECT_FALSE(g->FBox->Visible);
+  qel_NowTime += 200;
+  Scene().DrawGameMode();
+  EXPECT_TRUE(g->FBox->Visible);
+  EXPECT_EQ(g->FBox->Tag, 3);
+}
+
+TEST_F(TableGames, AnEndAskedFromTheBoxButtonRunsAfterTheDraw) {
+  StartAt(3, 4, 5);
+  auto* g = dynamic_cast<TB_GoBang*>(Scene().FGame.get());
+  ASSERT_NE(g, nullptr);
+  Table(110, Bytes().u8(1).u32(1).u32(2).s);
+  Table(114, "");
+  Table(113, Bytes().u8(1).u8(1).u8(0).s);
+  Table(114, "");
+  ASSERT_TRUE(g->FBox->Visible);
+  Sent();
+  // "No" to another game: pressed, then its delayed click in a draw ends
+  // the game from inside its own call.
+  qel_MenuHandler->Hovered = &g->FBox->CancelButton;
+  Scene().GameMouseDown(0, 0, g->FBox->CancelButton.X + 1, g->FBox->CancelButton.Y + 1);
+  qel_NowTime += 300;
+  Scene().DrawGameMode();
+  EXPECT_EQ(Scene().FGame, nullptr);
+  EXPECT_NE(Scene().FSceneKind, kSceneKindGame);
+  const auto sent = Sent();
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent[0], Bytes().u8(152).u8(0x70).u8(2).u8(2).s);
+  EXPECT_EQ(sent[1], Bytes().u8(152).u8(0xBE).u8(2).u8(3).s);
+  EXPECT_EQ(sent[2], Bytes().u8(152).u8(0x16).u8(5).u8(0).s);
+}
+
+TEST_F(TableGames, OwnTimeUpOnAFiveSecondTableSendsTheStateOnce) {
+  StartAt(3, 4, 5);
+  Table(110, Bytes().u8(2).u32(1).u32(2).s);
+  Sent();
+  for (int f = 0; f < 300; ++f) {
+    qel_NowTime += 20;
+    Scene().DrawGameMode();
+  }
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(0x6F).u8(2).u8(2).u8(3).u8(0).s});
+}
+
+// --- Go
+
+TEST_F(TableGames, GoClocksCapturesAndTheMovePeriod) {
+  StartAt(1, 1, 5);
+  auto* g = dynamic_cast<TB_GoGame*>(Scene().FGame.get());
+  ASSERT_NE(g, nullptr);
+  Table(100, Bytes().u8(2).u32(10).u32(20).s);  // seat 2 (own) plays black
+  EXPECT_EQ(g->FOwnColour, 1);
+  EXPECT_TRUE(g->FSeat[1].ClockRuns);
+  EXPECT_EQ(g->FSeats.Panel[0].Coins, "20");
+  // 90 seconds used on a 5-minute table leave 3:30.
+  Table(101, Bytes().u8(2).u8(1).u8(3).u8(3).u16(90).s);
+  EXPECT_EQ(g->FSeat[1].Remaining, 210000u);
+  EXPECT_EQ(g->FSeat[1].MovesLeft, 24);
+  EXPECT_TRUE(g->FSeat[0].ClockRuns);
+  // One own stone and one of the opponent's are taken.
+  Table(101, Bytes().u8(1).u8(2).u8(4).u8(4).u16(1).s);
+  Table(102, Bytes().u8(3).u8(3).u8(4).u8(4).s);
+  EXPECT_EQ(g->FSeat[0].Captures, 1);
+  EXPECT_EQ(g->FSeat[1].Captures, 1);
+  EXPECT_EQ(g->FStone[3][3], 0);
+  // After 25 moves the period starts again.
+  for (int i = 0; i < 24; ++i) Table(101, Bytes().u8(2).u8(1).u8(10).u8(static_cast<uint8_t>(i % 19)).u16(0).s);
+  EXPECT_EQ(g->FSeat[1].MovesLeft, 25);
+  // A point value above 18 or seat 0 changes nothing.
+  Table(101, Bytes().u8(0).u8(1).u8(1).u8(1).u16(0).s);
+  Table(101, Bytes().u8(1).u8(1).u8(19).u8(1).u16(0).s);
+  EXPECT_EQ(g->FStone[1][1], 0);
+}
+
+TEST_F(TableGames, GoOwnClockRunningOutSendsTimeOverOnce) {
+  StartAt(1, 1, 1);
+  Table(100, Bytes().u8(2).u32(1).u32(2).s);
+  Sent();
+  for (int f = 0; f < 3100; ++f) {
+    qel_NowTime += 20;
+    Scene().DrawGameMode();
+  }
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(0x52).u8(2).u8(2).u8(4).u8(0).s});
+}
+
+// --- the life cycle's messages
+
+TEST_F(TableGames, ALeaverEndsTheTableOnlyWhenHeIsTheOpponent) {
+  StartAt(3, 4, 5);
+  Table(38, Bytes().u8(4).u8(2).u32(kOwn).s);
+  Table(38, Bytes().u8(4).u8(2).u32(99).s);
+  ASSERT_NE(Scene().FGame, nullptr);
+  const size_t mark = Notices().size();
+  Table(38, Bytes().u8(4).u8(2).u32(kFoe).s);
+  EXPECT_EQ(Scene().FGame, nullptr);
+  ASSERT_GT(Notices().size(), mark);
+  EXPECT_EQ(Notices().back(), G("对方已离开此局"));
+}
+
+TEST_F(TableGames, TheCommonEndNamesThePlayerAndEndsOnlyAnExistingGame) {
+  Table(198, Bytes().u8(1).u32(kFoe).u8(2).s);
+  EXPECT_EQ(Notices().back(), "foe" + G("离开游戏"));
+  Table(198, Bytes().u8(3).u32(kFoe).u8(1).s);
+  EXPECT_EQ(Notices().back(), "foe" + G("离开游戏"));
+  StartAt(3, 4, 5);
+  Table(110, Bytes().u8(1).u32(1).u32(2).s);
+  Sent();
+  Table(198, Bytes().u8(4).u32(kFoe).u8(1).s);
+  EXPECT_EQ(Notices().back(), "foe" + G("筹码不足，无法进行游戏..."));
+  EXPECT_EQ(Scene().FGame, nullptr);
+  // The two leave requests, then the end's player option 5 = 1.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(152).u8(0xBE).u8(2).u8(3).s,
+                                              Bytes().u8(152).u8(0x16).u8(5).u8(0).s,
+                                              Bytes().u8(36).u8(5).u8(1).s}));
+}
+
+// --- hints
+
+TEST(BoardHints, AHintNearTheRightEdgeIsShiftedLeft) {
+  qel_FrameBuffer.SetSize(800, 600);
+  const std::string name(20, 'a');
+  const int32_t w = 8 * 20 + 4;
+  DrawHintBox({760, 100, 65, 64}, name);
+  const auto px = [](int32_t x, int32_t y) { return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)]; };
+  EXPECT_EQ(px(802 - w, 103), 0xFFE0);
+  EXPECT_NE(px(802 - w - 1, 103), 0xFFE0);
+  EXPECT_EQ(HintLeft(700, w), 800 - w);
+  EXPECT_EQ(HintLeft(100, w), 100);
+}
+
+}  // namespace
