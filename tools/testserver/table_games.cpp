@@ -46,10 +46,11 @@ std::string Entry(uint8_t kind, uint8_t table, const TServerTable& t) {
   return e;
 }
 
-// The next free point of the opponent's row, far from the player's.
+// The next free point of the opponent's row, far from the player's and
+// with a gap between his stones, so that he never makes five.
 std::pair<uint8_t, uint8_t> OpponentPoint(TTableGames& s) {
-  for (uint8_t y = 16; y > 0; --y)
-    for (uint8_t x = 0; x < 19; ++x)
+  for (uint8_t y = 16; y > 0; y = static_cast<uint8_t>(y - 2))
+    for (uint8_t x = 0; x < 19; x = static_cast<uint8_t>(x + 2))
       if (s.Board[x][y] == 0) return {x, y};
   return {0, 0};
 }

@@ -314,9 +314,7 @@ TEST_F(TableGames, GobangPlaysAFiveReportsItAndTheEchoChangesNothing) {
     Table(111, Bytes().u8(1).u8(2).u8(static_cast<uint8_t>(3 + i)).u8(9).u16(0).s);
   }
   Sent();
-  qel_MenuHandler->MouseX = 285 + 21 * 7 + 5;
-  qel_MenuHandler->MouseY = 45 + 21 * 3 + 5;
-  qel_MenuHandler->Hovered = nullptr;
+  qel_MenuHandler->SetMousePos(285 + 21 * 7 + 5, 45 + 21 * 3 + 5);
   Scene().GameMouseDown(0, 0, qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);
   const auto sent = Sent();
   ASSERT_GE(sent.size(), 2u);
@@ -350,8 +348,11 @@ TEST_F(TableGames, AnEndAskedFromTheBoxButtonRunsAfterTheDraw) {
   Sent();
   // "No" to another game: pressed, then its delayed click in a draw ends
   // the game from inside its own call.
-  qel_MenuHandler->Hovered = &g->FBox->CancelButton;
-  Scene().GameMouseDown(0, 0, g->FBox->CancelButton.X + 1, g->FBox->CancelButton.Y + 1);
+  const int32_t bx = g->FBox->CancelButton.X + 1, by = g->FBox->CancelButton.Y + 1;
+  qel_MenuHandler->SetMousePos(bx, by);
+  Scene().DrawGameMode();  // the box's buttons take the hover
+  ASSERT_EQ(qel_MenuHandler->Hovered, &g->FBox->CancelButton);
+  Scene().GameMouseDown(0, 0, bx, by);
   qel_NowTime += 300;
   Scene().DrawGameMode();
   EXPECT_EQ(Scene().FGame, nullptr);
