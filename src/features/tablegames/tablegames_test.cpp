@@ -3,6 +3,8 @@
 // the running client drives them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
@@ -12,7 +14,11 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
+#include "gui/qel_back_surface.h"
 #include "platform/codepage.h"
+#include "sampledata/film_writer.h"
+#include "sampledata/table_game_pictures.h"
+#include "tests/support/ui_pic_cache.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/lobby_service.h"
@@ -445,6 +451,43 @@ TEST_F(TableGames, TheCommonEndNamesThePlayerAndEndsOnlyAnExistingGame) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(152).u8(0xBE).u8(2).u8(3).s,
                                               Bytes().u8(152).u8(0x16).u8(5).u8(0).s,
                                               Bytes().u8(36).u8(5).u8(1).s}));
+}
+
+// --- pixels
+
+TEST_F(TableGames, TheHallPageDrawsItsTablesAndTheSeatedPortrait) {
+  testsupport::UiPicCache cache(sampledata::TableGamePictures(), 2000000);
+  plat::Surface surface(800, 600);
+  qel_BackSurface = &surface;
+  qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kFoe))->FBodyFigure = 2;
+  OpenHall(1, TwoSeatEntry(2, 2, 0, "", kFoe, 0));
+  qel_MenuHandler->SetMousePos(10, 590);
+  qel_Casino->PaintAndHitTest(*qel_MenuHandler);
+  // The second table's cloth, and the owner's portrait at seat 1 of it.
+  EXPECT_EQ(surface.PixelAt(263 + 44 + 117 + 40, 53 + 50), sampledata::Rgb565(40, 120, 60));
+  // Face 2 is "amuse18", a face of the sixth skin tone in the sample.
+  const uint16_t skin = sampledata::Rgb565(245, 200, 175);
+  EXPECT_EQ(surface.PixelAt(263 + 50 + 117 + 13, 79 + 13), skin);
+  // The first table has no one seated.
+  EXPECT_NE(surface.PixelAt(263 + 50 + 13, 79 + 13), skin);
+  qel_BackSurface = nullptr;
+}
+
+TEST_F(TableGames, TheGoBoardDrawsTheWoodAndAStoneOnItsPoint) {
+  std::filesystem::create_directories(dir_.path() / "pic");
+  sampledata::WriteFilmArchives(dir_.str());
+  qel_FrameBuffer.SetSize(800, 600);
+  StartAt(1, 1, 5);
+  Table(100, Bytes().u8(1).u32(1).u32(2).s);
+  Table(101, Bytes().u8(1).u8(1).u8(3).u8(3).u16(0).s);
+  qel_MenuHandler->SetMousePos(10, 590);
+  Scene().DrawGameMode();
+  const auto px = [](int32_t x, int32_t y) {
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+  };
+  EXPECT_EQ(px(263 + 20, 40), sampledata::kBoardWood);
+  EXPECT_EQ(px(285 + 63 + 10, 45 + 63 + 10), sampledata::kBlackStone);
+  EXPECT_NE(px(285 + 84 + 10, 45 + 63 + 10), sampledata::kBlackStone);
 }
 
 // --- hints
