@@ -33,6 +33,7 @@
 #include "windows/dialogs/valent_note_pop.h"
 #include "windows/windows_input.h"
 #include "windows/map/world_map_form.h"
+#include "windows/dialogs/morv_scroll_form.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 
 void RegisterWindows(TClientRegistry& registry) {
@@ -131,6 +132,12 @@ void RegisterWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TPelk_MapForm", [] {
     auto* w = new TPelk_MapForm();
     w->Visible = true;
+    return w;
+  });
+  // The base of the hall's and the boards' scrolled lists.
+  registry.AddWindowClass("TMorv_ScrollForm", [] {
+    auto* w = new TMorv_ScrollForm();
+    w->SetBounds(300, 110, 295, 326);
     return w;
   });
   registry.AddRoute(94, &HandleTalkText, "HandleMessage94");
