@@ -91,6 +91,15 @@ void TBoardSeats::SetCoins(int32_t seat1, int32_t seat2, int ownSeat) {
   Panel[1].Coins = std::to_string(ownSeat == 0 ? seat2 : seat1);
 }
 
+void TBoardSeats::Place(int32_t ownNameTop) {
+  Panel[0].NameRect = {709, ownNameTop, 80, 16};
+  Panel[0].CoinRect = {711, ownNameTop - 1, 75, 20};
+  Panel[0].PortraitRect = {718, ownNameTop + 27, 65, 64};
+  Panel[1].NameRect = {709, 11, 80, 16};
+  Panel[1].CoinRect = {711, 17, 75, 20};
+  Panel[1].PortraitRect = {718, 37, 65, 64};
+}
+
 void TBoardSeats::Draw() {
   for (TSeatPanel& p : Panel) {
     DrawWhole(StatusFrame.get(), p.NameRect.Left, p.NameRect.Top);

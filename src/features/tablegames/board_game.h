@@ -49,6 +49,9 @@ class TBoardSeats {
   void SetUpSeats();
   // The coins of the new-game message: seat 1's and seat 2's of the table.
   void SetCoins(int32_t seat1, int32_t seat2, int ownSeat);
+  // The panels' rectangles: the own name's top, the opponent's at the top
+  // of the column; the coins a pixel above, the portrait 27 below.
+  void Place(int32_t ownNameTop);
   // Frames, portraits and names (white, outlined).
   void Draw();
   // The hints of the flags set last frame, after 400 ms of rest.

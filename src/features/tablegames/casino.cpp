@@ -491,19 +491,15 @@ void TMorv_Casino::StartGame() {
 }
 
 void TMorv_Casino::PreviousPage() {
-  if (FPage <= 1) return;
-  --FPage;
-  for (int32_t n = 1; n <= 8; ++n) {
-    FTables[static_cast<size_t>((FPage - 1) * 8 + n)] = TCasinoTable{};
-    FSlots[static_cast<size_t>(n - 1)] = TCasinoSlot{};
-  }
-  SendTable(kSubList, std::string{char(FGameKind), char(FPage)});
-  FSelectedRow = -1;
+  if (FPage > 1) ShowPage(FPage - 1);
 }
 
 void TMorv_Casino::NextPage() {
-  if (FPage >= ShownPages()) return;
-  ++FPage;
+  if (FPage < ShownPages()) ShowPage(FPage + 1);
+}
+
+void TMorv_Casino::ShowPage(int32_t page) {
+  FPage = page;
   for (int32_t n = 1; n <= 8; ++n) {
     FTables[static_cast<size_t>((FPage - 1) * 8 + n)] = TCasinoTable{};
     FSlots[static_cast<size_t>(n - 1)] = TCasinoSlot{};

@@ -112,6 +112,8 @@ class TMorv_Casino : public TMorv_ScrollForm {
 
  private:
   bool OnPage(int32_t table) const;
+  // Clears the page's tables and asks for their list.
+  void ShowPage(int32_t page);
   int32_t SlotOf(int32_t table) const { return (table - 1) % 8; }
   void FillSlot(int32_t table);
   void RefillSlots();

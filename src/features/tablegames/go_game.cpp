@@ -48,14 +48,7 @@ TB_GoGame::TB_GoGame() : TBoardGame("BWBG1", "chess3", "chess2") {
     Ask(Gbk("确定要中止？"), TSGameMsgButtons::OkCancel, 4);
   };
   FLabel.SetBounds(458, 450, 60, 16);
-  auto& own = FSeats.Panel[0];
-  auto& other = FSeats.Panel[1];
-  own.NameRect = {709, 362, 80, 16};
-  own.CoinRect = {711, 361, 75, 20};
-  own.PortraitRect = {718, 389, 65, 64};
-  other.NameRect = {709, 11, 80, 16};
-  other.CoinRect = {711, 17, 75, 20};
-  other.PortraitRect = {718, 37, 65, 64};
+  FSeats.Place(362);
   for (auto& col : FVisible) col.fill(true);
   Ask(Gbk("胜利条件\r1.食子数大于对手\r或\r2.已方总棋子数>180"), TSGameMsgButtons::OkOnly, 0);
 }

@@ -61,14 +61,7 @@ TB_GoBang::TB_GoBang() : TBoardGame("BWBG2", "chess3", "chess2") {
     Ask(Gbk("确定要求和？"), TSGameMsgButtons::OkCancel, 2);
   };
   FLabel.SetBounds(719, 235, 60, 16);
-  auto& own = FSeats.Panel[0];
-  auto& other = FSeats.Panel[1];
-  own.NameRect = {709, 382, 80, 16};
-  own.CoinRect = {711, 381, 75, 20};
-  own.PortraitRect = {718, 409, 65, 64};
-  other.NameRect = {709, 11, 80, 16};
-  other.CoinRect = {711, 17, 75, 20};
-  other.PortraitRect = {718, 37, 65, 64};
+  FSeats.Place(382);
   for (int i = 0; i < 2; ++i) {
     FTimer[static_cast<size_t>(i)].Tag = i;
     FTimer[static_cast<size_t>(i)].OnExpire = [this](int32_t seat) {

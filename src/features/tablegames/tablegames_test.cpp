@@ -370,17 +370,6 @@ TEST_F(TableGames, AnEndAskedFromTheBoxButtonRunsAfterTheDraw) {
   EXPECT_EQ(sent[2], Bytes().u8(152).u8(0x16).u8(5).u8(0).s);
 }
 
-TEST_F(TableGames, OwnTimeUpOnAFiveSecondTableSendsTheStateOnce) {
-  StartAt(3, 4, 5);
-  Table(110, Bytes().u8(2).u32(1).u32(2).s);
-  Sent();
-  for (int f = 0; f < 300; ++f) {
-    qel_NowTime += 20;
-    Scene().DrawGameMode();
-  }
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(0x6F).u8(2).u8(2).u8(3).u8(0).s});
-}
-
 // --- Go
 
 TEST_F(TableGames, GoClocksCapturesAndTheMovePeriod) {
@@ -411,15 +400,32 @@ TEST_F(TableGames, GoClocksCapturesAndTheMovePeriod) {
   EXPECT_EQ(g->FStone[1][1], 0);
 }
 
-TEST_F(TableGames, GoOwnClockRunningOutSendsTimeOverOnce) {
-  StartAt(1, 1, 1);
-  Table(100, Bytes().u8(2).u32(1).u32(2).s);
-  Sent();
-  for (int f = 0; f < 3100; ++f) {
-    qel_NowTime += 20;
-    Scene().DrawGameMode();
+// The own time running out: gobang's seconds for a move, Go's minutes for
+// the period; the state goes out once and the game stops.
+TEST_F(TableGames, TheOwnTimeRunningOutSendsItsStateOnce) {
+  struct Case {
+    const char* what;
+    int kindEntry;
+    uint8_t kind, time, newGame;
+    int frames;
+    std::string state;
+  };
+  const Case cases[] = {
+      {"gobang, 5 seconds", 3, 4, 5, 110, 300, Bytes().u8(152).u8(0x6F).u8(2).u8(2).u8(3).u8(0).s},
+      {"Go, 1 minute", 1, 1, 1, 100, 3100, Bytes().u8(152).u8(0x52).u8(2).u8(2).u8(4).u8(0).s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreeHallWindows();
+    StartAt(c.kindEntry, c.kind, c.time);
+    Table(c.newGame, Bytes().u8(2).u32(1).u32(2).s);
+    Sent();
+    for (int f = 0; f < c.frames; ++f) {
+      qel_NowTime += 20;
+      Scene().DrawGameMode();
+    }
+    EXPECT_EQ(Sent(), std::vector<std::string>{c.state});
   }
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(0x52).u8(2).u8(2).u8(4).u8(0).s});
 }
 
 // --- the life cycle's messages
