@@ -75,7 +75,7 @@ void CommonEnd(TNetMsgReader& body) {
 }  // namespace
 
 bool IsTableGameSubCode(uint8_t sub) {
-  return (sub >= 32 && sub <= 42) || (sub >= 100 && sub <= 119) || sub == 198;
+  return (sub >= 32 && sub <= 42 && sub != 34) || (sub >= 100 && sub <= 119) || sub == 198;
 }
 
 void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {

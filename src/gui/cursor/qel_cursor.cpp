@@ -278,6 +278,9 @@ void Tqel_Cursor::Tick() {
       return;
     }
     if (hovered) {
+      // A game's own button or box claims the hover without a cursor of
+      // its own.
+      if (!hovered->IsMapObject()) return;
       const auto& object = *static_cast<Tqel_MapObject*>(hovered);
       if (object.ObjectClass == TMapObjectClass::Npc && Kind == kArrow &&
           (OneOf(object.Number, {41003, 41006, 41027, 42115, 42116}) ||
