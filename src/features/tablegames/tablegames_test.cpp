@@ -96,6 +96,15 @@ class TableGames : public GameStageFixture {
     Sent();
     Table(39, Bytes().u8(kind).u8(2).s);
   }
+  // A press on a game button or a box button as the player makes it: the
+  // mouse rests on it for a frame, the press, and the frame that fires it.
+  void PressGameButton(TB_SGameBtn& b) {
+    qel_MenuHandler->SetMousePos(b.X + 2, b.Y + 2);
+    Scene().DrawGameMode();
+    Scene().GameMouseDown(0, 0, b.X + 2, b.Y + 2);
+    qel_NowTime += 300;
+    Scene().DrawGameMode();
+  }
 };
 
 // --- the hall's table list
@@ -426,6 +435,28 @@ TEST_F(TableGames, TheOwnTimeRunningOutSendsItsStateOnce) {
     }
     EXPECT_EQ(Sent(), std::vector<std::string>{c.state});
   }
+}
+
+TEST_F(TableGames, GoDrawRequestsAreLimitedToThree) {
+  StartAt(1, 1, 5);
+  auto* g = dynamic_cast<TB_GoGame*>(Scene().FGame.get());
+  ASSERT_NE(g, nullptr);
+  PressGameButton(g->FBox->OkButton);  // the rule box
+  Table(100, Bytes().u8(1).u32(1).u32(2).s);
+  Sent();
+  TB_SGameBtn& draw = *g->FButtons[1];
+  for (int i = 0; i < 3; ++i) {
+    PressGameButton(draw);
+    ASSERT_TRUE(g->FBox->Visible);
+    EXPECT_EQ(g->FBox->Tag, 2);
+    PressGameButton(g->FBox->OkButton);
+  }
+  EXPECT_EQ(Sent(), std::vector<std::string>(3, Bytes().u8(152).u8(0x52).u8(2).u8(2).u8(2).u8(0).s));
+  PressGameButton(draw);
+  ASSERT_TRUE(g->FBox->Visible);
+  EXPECT_EQ(g->FBox->ButtonMode, TSGameMsgButtons::None);
+  EXPECT_EQ(g->FBox->Lines[0].Text.substr(0, 4), G("求和"));
+  EXPECT_TRUE(Sent().empty());
 }
 
 // --- the life cycle's messages

@@ -8,6 +8,7 @@
 #include "graphics/caches/qel_dxsur_item_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/gui_test_fakes.h"
+#include "gui/kits/kit_game_widgets.h"
 #include "gui/cursor/qel_cursor_input_host.h"
 #include "gui/qel_input_rules.h"
 #include "platform/codepage.h"
@@ -96,6 +97,12 @@ TEST_F(CursorTest, KindFollowsTheHoveredWidgetsTag) {
   EXPECT_EQ(cursor.Kind, 7);
   EXPECT_EQ(cursor.AppliedIndex(), 7);
   manager.Hovered = &ground;  // a map object other than an NPC keeps the kind
+  cursor.Tick();
+  EXPECT_EQ(cursor.Kind, 7);
+  // A table game's own button is neither a widget nor on the map: the kind
+  // stays.
+  TB_SGameBtn gameButton(nullptr, "");
+  manager.Hovered = &gameButton;
   cursor.Tick();
   EXPECT_EQ(cursor.Kind, 7);
   manager.Hovered = &plain;  // tag 0 restores the arrow
