@@ -225,6 +225,14 @@ bool TBoardGame::PressWidgets(int32_t x, int32_t y) {
   return false;
 }
 
+bool TBoardGame::FreePointPressed(int button, int32_t x, int32_t y, bool ownTurn, int& px,
+                                  int& py) {
+  if (button != 0 || PressWidgets(x, y)) return false;
+  if (!ownTurn || FBox->Visible || !FRunning || !qel_MenuHandler) return false;
+  if (!PointAt(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY, px, py)) return false;
+  return FStone[static_cast<size_t>(px)][static_cast<size_t>(py)] == 0;
+}
+
 void TBoardGame::PlaceLastMove(int x, int y) {
   const TRect4 r = PointRect(x, y);
   FLastMove->SetBounds(r.Left + r.Width / 2 - 12, r.Top + r.Height / 2 - 12, 24, 24);

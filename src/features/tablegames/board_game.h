@@ -104,6 +104,9 @@ class TBoardGame : public TSceneGame {
   void LeaveAndEnd();
   // A press over a game button or the box goes to it; true when taken.
   bool PressWidgets(int32_t x, int32_t y);
+  // A left press that is no widget's, on the own turn of a running game
+  // with no box up, over an empty point: true with that point.
+  bool FreePointPressed(int button, int32_t x, int32_t y, bool ownTurn, int& px, int& py);
   void PlaceLastMove(int x, int y);
   void DrawBoard();
   void DrawWidgets();

@@ -114,14 +114,9 @@ void TB_GoGame::RunClocks() {
 }
 
 void TB_GoGame::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
-  if (button != 0) return;
-  if (PressWidgets(x, y)) return;
-  if (!FSeat[static_cast<size_t>(FOwnSeat)].ClockRuns || FBox->Visible || !FRunning) return;
-  if (!qel_MenuHandler) return;
   int px = 0, py = 0;
-  if (!PointAt(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY, px, py)) return;
+  if (!FreePointPressed(button, x, y, FSeat[static_cast<size_t>(FOwnSeat)].ClockRuns, px, py)) return;
   uint8_t& stone = FStone[static_cast<size_t>(px)][static_cast<size_t>(py)];
-  if (stone != 0) return;
   if (FKo && px == FKoX && py == FKoY) {
     Notice(Gbk("此点为打劫点，下一手才能下"));
     return;

@@ -144,14 +144,9 @@ void TB_GoBang::AdvanceBlinks() {
 }
 
 void TB_GoBang::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
-  if (button != 0) return;
-  if (PressWidgets(x, y)) return;
-  if (!FTimer[static_cast<size_t>(FOwnSeat)].Running || FBox->Visible || !FRunning) return;
-  if (!qel_MenuHandler) return;
   int px = 0, py = 0;
-  if (!PointAt(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY, px, py)) return;
+  if (!FreePointPressed(button, x, y, FTimer[static_cast<size_t>(FOwnSeat)].Running, px, py)) return;
   uint8_t& stone = FStone[static_cast<size_t>(px)][static_cast<size_t>(py)];
-  if (stone != 0) return;
   stone = FOwnColour;
   FTimer[static_cast<size_t>(FOwnSeat)].SetRunning(false);
   FLabel.SetShown(false);
