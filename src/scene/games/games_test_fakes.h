@@ -1,6 +1,7 @@
 #pragma once
 // Recording games and a recording stage for the scene's game modes: every
 // class of the game table gets a maker whose games write each call down.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,9 +94,15 @@ inline void InstallRecordingGames(bool on) {
       "Tquov_PassRiver", "TPalvo_FindError", "TB_GoGame", "Tquov_ChessMan", "TDOSK_Mj",
       "TB_GoBang", "THobb_ChessMJ", "THobb_Poker", "THobb_TrainShark", "THobb_SharkGame",
       "THobb_SharkRace"};
+  // The makers the areas named are put back afterwards.
+  static std::map<std::string, TMiniGameMaker> saved;
+  static bool installed = false;
+  if (on && !installed)
+    for (const char* c : kClasses) saved[c] = MiniGameMakerOf(c);
+  installed = on;
   for (const char* c : kClasses) {
     if (!on) {
-      SetMiniGameMaker(c, nullptr);
+      SetMiniGameMaker(c, saved[c]);
       continue;
     }
     SetMiniGameMaker(c, [](const TMiniGameArgs& a) {

@@ -90,6 +90,8 @@ struct TMiniGameArgs {
 // The area that owns a game class names its maker once at start-up.
 using TMiniGameMaker = std::function<std::unique_ptr<TSceneGame>(const TMiniGameArgs&)>;
 void SetMiniGameMaker(const std::string& className, TMiniGameMaker maker);
+// The maker named for a class (empty when none).
+TMiniGameMaker MiniGameMakerOf(const std::string& className);
 // Makes the game of a row: its area's maker, or the stand-in below.
 std::unique_ptr<TSceneGame> MakeMiniGame(const TMiniGameArgs& args);
 
