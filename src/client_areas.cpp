@@ -20,6 +20,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/economy", &RegisterEconomy},
       {"features/sea", &RegisterSea},
       {"features/social", &RegisterSocial},
+      {"features/minigames", &RegisterMiniGames},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

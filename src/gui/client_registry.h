@@ -136,3 +136,4 @@ void RegisterEconomy(TClientRegistry& registry);
 void RegisterSea(TClientRegistry& registry);
 void RegisterSocial(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);
+void RegisterMiniGames(TClientRegistry& registry);

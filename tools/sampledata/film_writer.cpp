@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "sampledata/minigame_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 
@@ -71,9 +72,12 @@ void WriteFilmArchives(const std::string& root) {
       if (border) indices[static_cast<size_t>(y) * kBackWidth + x] = (x + y) % 6 < 3 ? 1 : 2;
     }
   const std::vector<uint16_t> palette = {0x0000, 0x9A44, 0xC4E8};
-  WriteMrg(root + "pic/MorvGame4.mrg",
-           {{"antibg", Mem8bitEntryBytes(kBackWidth, kBackHeight, kBackWidth, kBackHeight, palette,
-                                         PackIndexRows(indices, kBackWidth, kBackHeight))}});
+  std::vector<MrgEntryData> game4 = {
+      {"antibg", Mem8bitEntryBytes(kBackWidth, kBackHeight, kBackWidth, kBackHeight, palette,
+                                   PackIndexRows(indices, kBackWidth, kBackHeight))}};
+  // The mini-games' pictures share the archive.
+  for (MrgEntryData& e : MorvGame4GameEntries()) game4.push_back(std::move(e));
+  WriteMrg(root + "pic/MorvGame4.mrg", std::move(game4));
 }
 
 }  // namespace sampledata

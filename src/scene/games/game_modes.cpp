@@ -123,6 +123,11 @@ void SetMiniGameMaker(const std::string& className, TMiniGameMaker maker) {
   GameMakers()[className] = std::move(maker);
 }
 
+TMiniGameMaker MiniGameMakerOf(const std::string& className) {
+  const auto it = GameMakers().find(className);
+  return it == GameMakers().end() ? TMiniGameMaker{} : it->second;
+}
+
 std::unique_ptr<TSceneGame> MakeMiniGame(const TMiniGameArgs& args) {
   const auto it = GameMakers().find(args.ClassName);
   if (it != GameMakers().end() && it->second)

@@ -355,7 +355,7 @@ TEST_F(GameModes, AGameThatEndsInsideItsTickIsFreedWhenTheTickReturns) {
 
 TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
   gamestest::InstallRecordingGames(false);
-  AddGameEffect(26, 0, 3);
+  AddGameEffect(26, 27, 3);  // the flapping fly, which no area builds yet
   const std::string log = Logged([&] { scene->Tick(); });  // started and ticked
   EXPECT_NE(log.find("not built"), std::string::npos);
   EXPECT_EQ(scene->FGame, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // Recording games and a recording stage for the scene's game modes: every
 // class of the game table gets a maker whose games write each call down.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,13 @@ inline RecordingGame*& LastGame() {
   return last;
 }
 
+// The makers the areas named, put back when the recording games go, so
+// that later tests in the same run play the real games.
+inline std::map<std::string, TMiniGameMaker>& SavedMakers() {
+  static std::map<std::string, TMiniGameMaker> saved;
+  return saved;
+}
+
 inline void InstallRecordingGames(bool on) {
   static const char* const kClasses[] = {
       "TPelk_DrinkWine", "THitLight", "TPlayer+TEnemyFight", "TFlyStone+TPlayerJump", "TBird",
@@ -95,9 +103,10 @@ inline void InstallRecordingGames(bool on) {
       "THobb_SharkRace"};
   for (const char* c : kClasses) {
     if (!on) {
-      SetMiniGameMaker(c, nullptr);
+      SetMiniGameMaker(c, SavedMakers()[c]);
       continue;
     }
+    SavedMakers()[c] = MiniGameMakerOf(c);
     SetMiniGameMaker(c, [](const TMiniGameArgs& a) {
       auto g = std::make_unique<RecordingGame>(a);
       LastGame() = g.get();

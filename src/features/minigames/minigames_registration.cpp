@@ -1,0 +1,11 @@
+// The skill mini-games: each class of the scene's game table that this area
+// builds gets its maker, so that a start of its number makes the real game
+// instead of the stand-in.
+#include "features/minigames/dosk_want_cake.h"
+#include "gui/client_registry.h"
+#include "scene/games/scene_game.h"
+
+void RegisterMiniGames(TClientRegistry& /*registry*/) {
+  SetMiniGameMaker("TDOSK_WantCake",
+                   [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
+}
