@@ -325,6 +325,10 @@ class Tqel_SceneCtrl : public TSceneService {
   bool FHomeMap = false;
   bool FHouseMap = false;
   uint8_t FSavedKind = 0;
+  // The game table last joined in the casino lobby; the dice and the other
+  // lobby games echo it in their closing request.
+  // SEAM: the casino lobby writes it when it joins a table (table games).
+  uint8_t FTableNumber = 0;
   uint32_t FLastWorldMap = 0;
   bool FWeatherOn = false;
   bool FWarMapBattle = false;

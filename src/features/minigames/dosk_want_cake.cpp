@@ -13,15 +13,14 @@ using namespace minigames;
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kYellow = 0xFFE0;
-constexpr int32_t kLine = 30, kWrap = 300;
+constexpr int32_t kCakeLine = 30, kCakeWrap = 300;
 constexpr int32_t kTokenShownMs = 3000, kIntroMs = 5000, kFeedbackMs = 400, kClosingMs = 3000;
 
-void Text(int32_t x, int32_t y, uint16_t colour, const std::string& utf8, int32_t wrap = kWrap) {
-  DrawGameText(x, y, kOutlined, colour, wrap, kLine, utf8);
+void CakeText(int32_t x, int32_t y, uint16_t colour, const std::string& utf8, int32_t wrap = kCakeWrap) {
+  DrawGameText(x, y, kOutlined, colour, wrap, kCakeLine, utf8);
 }
 
-int32_t RandomOf(uint32_t n) {
+int32_t CakeRandom(uint32_t n) {
   return static_cast<int32_t>(wire::Random(n));
 }
 
@@ -48,7 +47,7 @@ TRect TDOSK_WantCake::CellRect(int cell) {
 
 bool TDOSK_WantCake::TokenIn(int cell) {
   for (int factor = 1; factor <= 4; ++factor)
-    if (cell == factor * (1 + RandomOf(5))) return true;
+    if (cell == factor * (1 + CakeRandom(5))) return true;
   return false;
 }
 
@@ -81,7 +80,7 @@ void TDOSK_WantCake::Draw() {
     }
   }
   DrawBoard();
-  if (FEnding) Text(351, 25, kGreen, "游戏即将结束");
+  if (FEnding) CakeText(351, 25, kGreen, "游戏即将结束");
   // Unsigned: a wrap of the platform tick during the game changes nothing.
   const uint32_t elapsed = plat::TickMs() - FStartTick;
   if (FIntro) {
@@ -90,7 +89,7 @@ void TDOSK_WantCake::Draw() {
     if (static_cast<int64_t>(kTimeLimit) * 1000 - elapsed <= 0) {
       // A time-out leaves the result the effect runner set (0).
       FState = 2;
-      Text(351, 25, kGreen, "游戏即将结束");
+      CakeText(351, 25, kGreen, "游戏即将结束");
       FEndTimer.BeginInterval();
       if (FEndTimer.IntervalPassed(kClosingMs)) {
         EndRunningGame();
@@ -98,8 +97,8 @@ void TDOSK_WantCake::Draw() {
       }
     }
     if (FState == 0) {
-      Text(591, 25, kYellow, "剩余时间:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000)));
-      Text(351, 25, kGreen, "剩余次数:" + std::to_string(FTriesLeft));
+      CakeText(591, 25, kYellow, "剩余时间:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000)));
+      CakeText(351, 25, kGreen, "剩余次数:" + std::to_string(FTriesLeft));
     }
   }
   if (FShowFeedback) DrawFeedback();
@@ -111,7 +110,7 @@ void TDOSK_WantCake::DrawBoard() {
   FFrame = FFrame >= 6 ? 1 : FFrame + 1;
   for (int32_t c = 0; c < 6; ++c)
     for (int32_t r = 0; r < 4; ++r) {
-      int32_t k = RandomOf(FFrame);
+      int32_t k = CakeRandom(FFrame);
       if (k == 0) k = 1;
       DrawGamePic(*FCakePics[k - 1], 10 + 100 * c, -50 + 100 * r);
     }
@@ -120,15 +119,15 @@ void TDOSK_WantCake::DrawBoard() {
 void TDOSK_WantCake::DrawIntro(uint32_t elapsed) {
   FIntroTimer.BeginInterval();
   DrawGamePic(*FOpenPic, 300, 160);
-  Text(361, 20, kRed, "找烧饼:");
+  CakeText(361, 20, kRed, "找烧饼:");
   // The text names the playing time the limit really gives.
-  Text(271, 50, kBlue, "玩家需于 " + std::to_string(kTimeLimit - kIntroSeconds) + " 秒内找到", 260);
+  CakeText(271, 50, kBlue, "玩家需于 " + std::to_string(kTimeLimit - kIntroSeconds) + " 秒内找到", 260);
   if (FTokenTimer.IntervalPassed(kTokenShownMs)) FShowToken = false;
   if (FShowToken)
     DrawGamePic(*FTokenPic, 380, 100);
   else
     DrawGamePic(*FStartPic, 280, 220);
-  Text(591, 25, kYellow,
+  CakeText(591, 25, kYellow,
        "倒数开始:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000) - 100));
   if (FIntroTimer.IntervalPassed(kIntroMs)) {
     FIntro = false;
@@ -151,5 +150,5 @@ void TDOSK_WantCake::DrawFeedback() {
 void TDOSK_WantCake::DrawFound() {
   DrawGamePic(*FOpenPic, 300, 160);
   DrawGamePic(*FTokenPic, 380, 100);
-  Text(351, 55, kYellow, "找到了玄铁令");
+  CakeText(351, 55, kYellow, "找到了玄铁令");
 }

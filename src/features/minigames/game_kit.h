@@ -24,6 +24,10 @@ inline constexpr const char* kGambleB2 = "pic\\GambleB2.mrg";
 inline constexpr const char* kGamble1 = "pic\\Gamble1.mrg";
 inline constexpr const char* kGamble2 = "pic\\Gamble2.mrg";
 
+// The games' text colours (RGB565).
+inline constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kYellow = 0xFFE0,
+                          kCyan = 0x07FF;
+
 // Text styles of the renderer.
 inline constexpr uint8_t kPlain = 0, kOutlined = 1;
 

@@ -2,10 +2,13 @@
 // builds gets its maker, so that a start of its number makes the real game
 // instead of the stand-in.
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/quov_odd_even_game.h"
 #include "gui/client_registry.h"
 #include "scene/games/scene_game.h"
 
 void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("TDOSK_WantCake",
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
+  SetMiniGameMaker("Tquov_OddEvenGame",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_OddEvenGame>(); });
 }
