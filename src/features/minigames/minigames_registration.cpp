@@ -3,6 +3,7 @@
 // instead of the stand-in.
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/quov_odd_even_game.h"
+#include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
 #include "scene/games/scene_game.h"
 
@@ -11,4 +12,9 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
   SetMiniGameMaker("Tquov_OddEvenGame",
                    [](const TMiniGameArgs&) { return std::make_unique<Tquov_OddEvenGame>(); });
+  // Made with the side the keyboard steers; the start switches the
+  // computer on for the other.
+  SetMiniGameMaker("Tzuvy_MagicBall", [](const TMiniGameArgs& a) {
+    return std::make_unique<Tzuvy_MagicBall>(static_cast<uint8_t>(a.A));
+  });
 }
