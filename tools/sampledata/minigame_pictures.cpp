@@ -74,6 +74,44 @@ std::vector<MrgEntryData> NumberEntries() {
   return {{"Number", Palette(small)}, {"Number01", Palette(large)}, {"NumBoard", Palette(board)}};
 }
 
+// --- arrow dodging: a figure in a robe (walking, then falling) and the
+// archers (walking, drawing the bow) with the arrow.
+
+void DrawFigure(UiPicture& p, int32_t left, int32_t top, int32_t step, uint16_t robe) {
+  FillEllipse(p, left + 54, top + 30, 12, 12, Rgb565(230, 190, 150));  // head
+  FillRect(p, left + 40, top + 44, 28, 40, robe);                       // body
+  FillRect(p, left + 42 + step, top + 84, 8, 22, Rgb565(40, 40, 40));   // legs
+  FillRect(p, left + 58 - step, top + 84, 8, 22, Rgb565(40, 40, 40));
+}
+
+std::vector<MrgEntryData> DodgeEntries() {
+  UiPicture archers = Blank("Dodge01", 648, 216);
+  for (int f = 0; f < 6; ++f) DrawFigure(archers, 108 * f, 0, f % 3 - 1, Rgb565(150, 40, 40));
+  for (int f = 0; f < 2; ++f) {
+    DrawFigure(archers, 144 * f + 18, 108, 0, Rgb565(150, 40, 40));
+    FillRect(archers, 144 * f + 90, 140, 6 + 10 * f, 40, Rgb565(120, 80, 30));  // the bow
+  }
+  // The arrow at (295, 140)-(383, 185), its point at (86, 44) of the rectangle.
+  for (int i = 0; i < 40; ++i) FillRect(archers, 295 + 40 + i, 140 + 1 + i / 1, 3, 3, Rgb565(90, 60, 20));
+  FillRect(archers, 295 + 80, 140 + 40, 6, 5, Rgb565(200, 200, 210));
+  UiPicture player = Blank("Dodge02", 648, 360);
+  for (int f = 0; f < 6; ++f) DrawFigure(player, 108 * f, 0, f % 3 - 1, Rgb565(40, 90, 160));
+  for (int f = 0; f < 3; ++f)
+    FillRect(player, 144 * f + 20, 216 + 60 + 20 * f, 100, 40 - 10 * f, Rgb565(40, 90, 160));
+  return {{"Dodge01", Palette(archers)}, {"Dodge02", Palette(player)}};
+}
+
+UiPicture DodgeBackground() {
+  UiPicture p = SolidPicture("Dodge", 640, 480, Rgb565(90, 120, 60));
+  for (int32_t y = 0; y < 480; y += 40) FillRect(p, 0, y, 640, 3, Rgb565(80, 108, 52));
+  // The border the figure's drawing lays over everything.
+  FillRect(p, 0, 0, 640, 11, Rgb565(70, 50, 30));
+  FillRect(p, 0, 469, 640, 11, Rgb565(70, 50, 30));
+  FillRect(p, 0, 0, 11, 480, Rgb565(70, 50, 30));
+  FillRect(p, 629, 0, 11, 480, Rgb565(70, 50, 30));
+  return p;
+}
+
 // --- the cake search
 
 UiPicture CakeBackground() {
@@ -235,7 +273,10 @@ std::vector<UiPicture> MiniGameUiPictures() {
 
 void WriteMiniGameArchives(const std::string& root) {
   std::filesystem::create_directories(root + "pic");
-  WriteMrg(root + "pic/MorvGame.mrg", NumberEntries());
+  std::vector<MrgEntryData> game = NumberEntries();
+  for (MrgEntryData& e : DodgeEntries()) game.push_back(std::move(e));
+  WriteMrg(root + "pic/MorvGame.mrg", std::move(game));
+  WriteMrg(root + "pic/MorvGB.mrg", {{"Dodge", Jpeg(DodgeBackground())}});
   WriteMrg(root + "pic/MorvGame3.mrg", BallEntries());
   WriteMrg(root + "pic/MorvGB3.mrg",
            {{"cakebg", Jpeg(CakeBackground())}, {"MB000", Jpeg(BallBackground())}});

@@ -2,6 +2,7 @@
 // builds gets its maker, so that a start of its number makes the real game
 // instead of the stand-in.
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/morv_dodge.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
@@ -12,6 +13,8 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
   SetMiniGameMaker("Tquov_OddEvenGame",
                    [](const TMiniGameArgs&) { return std::make_unique<Tquov_OddEvenGame>(); });
+  SetMiniGameMaker("TPlayer+TEnemyFight",
+                   [](const TMiniGameArgs&) { return std::make_unique<TDodgeGame>(); });
   // Made with the side the keyboard steers; the start switches the
   // computer on for the other.
   SetMiniGameMaker("Tzuvy_MagicBall", [](const TMiniGameArgs& a) {
