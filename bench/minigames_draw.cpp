@@ -25,8 +25,8 @@
 namespace {
 
 struct GameData {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("qel_bench_minigames_" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("qel_bench_minigames_" + std::to_string(getpid()));
   GameData() {
     std::filesystem::create_directories(dir / "pic");
     qel_SharePath = dir.string() + "/";

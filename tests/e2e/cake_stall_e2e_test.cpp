@@ -49,8 +49,8 @@ TEST(CakeStallE2E, TheStallStartsTheCakeSearchAndFivePressesEndIt) {
   std::vector<std::string> verdicts;
   server.OnMiniGameLog = [&](const std::string& line) { verdicts.push_back(line); };
   ASSERT_TRUE(server.Start(0));
-  const int status =
-      RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] { server.StepMiniGames(); });
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900,
+                                                [&] { server.StepMiniGames(); });
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
@@ -64,9 +64,10 @@ TEST(CakeStallE2E, TheStallStartsTheCakeSearchAndFivePressesEndIt) {
   EXPECT_LT(start, end);
   EXPECT_LT(idle, log.size()) << "the busy state stays on after the game";
   EXPECT_NE(std::find(verdicts.begin(), verdicts.end(), "mini-game started"), verdicts.end());
-  EXPECT_EQ(std::count_if(verdicts.begin(), verdicts.end(),
-                          [](const std::string& v) { return v.find("refused") != std::string::npos; }),
-            0);
+  EXPECT_EQ(
+      std::count_if(verdicts.begin(), verdicts.end(),
+                    [](const std::string& v) { return v.find("refused") != std::string::npos; }),
+      0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "Log_")).find("is not built"), std::string::npos);
 }
 

@@ -79,8 +79,8 @@ std::vector<MrgEntryData> NumberEntries() {
 
 void DrawFigure(UiPicture& p, int32_t left, int32_t top, int32_t step, uint16_t robe) {
   FillEllipse(p, left + 54, top + 30, 12, 12, Rgb565(230, 190, 150));  // head
-  FillRect(p, left + 40, top + 44, 28, 40, robe);                       // body
-  FillRect(p, left + 42 + step, top + 84, 8, 22, Rgb565(40, 40, 40));   // legs
+  FillRect(p, left + 40, top + 44, 28, 40, robe);                      // body
+  FillRect(p, left + 42 + step, top + 84, 8, 22, Rgb565(40, 40, 40));  // legs
   FillRect(p, left + 58 - step, top + 84, 8, 22, Rgb565(40, 40, 40));
 }
 
@@ -92,7 +92,8 @@ std::vector<MrgEntryData> DodgeEntries() {
     FillRect(archers, 144 * f + 90, 140, 6 + 10 * f, 40, Rgb565(120, 80, 30));  // the bow
   }
   // The arrow at (295, 140)-(383, 185), its point at (86, 44) of the rectangle.
-  for (int i = 0; i < 40; ++i) FillRect(archers, 295 + 40 + i, 140 + 1 + i / 1, 3, 3, Rgb565(90, 60, 20));
+  for (int i = 0; i < 40; ++i)
+    FillRect(archers, 295 + 40 + i, 140 + 1 + i / 1, 3, 3, Rgb565(90, 60, 20));
   FillRect(archers, 295 + 80, 140 + 40, 6, 5, Rgb565(200, 200, 210));
   UiPicture player = Blank("Dodge02", 648, 360);
   for (int f = 0; f < 6; ++f) DrawFigure(player, 108 * f, 0, f % 3 - 1, Rgb565(40, 90, 160));
@@ -157,10 +158,9 @@ std::vector<MrgEntryData> CakeEntries() {
 
 // --- the falling-ball duel
 
-constexpr uint16_t kBallColours[7] = {Rgb565(220, 40, 40),  Rgb565(40, 180, 40),
-                                      Rgb565(50, 90, 230),  Rgb565(230, 210, 40),
-                                      Rgb565(200, 60, 200), Rgb565(40, 200, 210),
-                                      Rgb565(240, 140, 30)};
+constexpr uint16_t kBallColours[7] = {
+    Rgb565(220, 40, 40),  Rgb565(40, 180, 40),  Rgb565(50, 90, 230), Rgb565(230, 210, 40),
+    Rgb565(200, 60, 200), Rgb565(40, 200, 210), Rgb565(240, 140, 30)};
 
 // Two frames of 25x25 one above the other: a ball and its linked glow.
 UiPicture BallPicture(const std::string& name, uint16_t colour) {
@@ -197,7 +197,7 @@ UiPicture BallBackground() {
   UiPicture p = SolidPicture("MB000", 640, 480, Rgb565(30, 30, 60));
   FillRect(p, 70, 38, 200, 375, Rgb565(10, 10, 25));
   FillRect(p, 367, 38, 200, 375, Rgb565(10, 10, 25));
-  FillRect(p, 8, 60, 44, 44, Rgb565(50, 50, 90));    // the previews
+  FillRect(p, 8, 60, 44, 44, Rgb565(50, 50, 90));  // the previews
   FillRect(p, 597, 60, 44, 44, Rgb565(50, 50, 90));
   FillRect(p, 275, 440, 101, 24, Rgb565(60, 40, 20));  // the clock
   return p;
@@ -229,8 +229,8 @@ std::vector<MrgEntryData> DiceEntries() {
     out.push_back({name, Palette(p)});
   }
   for (const char* name : {"Throw1", "Throw1s", "Throw2", "Throw2s"}) {
-    UiPicture p = CaptionButton(name, 138, 43, name[5] == '1' ? Rgb565(60, 120, 60) : Rgb565(40, 80, 40),
-                                "掷骰", 1);
+    UiPicture p = CaptionButton(
+        name, 138, 43, name[5] == '1' ? Rgb565(60, 120, 60) : Rgb565(40, 80, 40), "掷骰", 1);
     out.push_back({name, Palette(p)});
   }
   return out;
@@ -239,8 +239,8 @@ std::vector<MrgEntryData> DiceEntries() {
 std::vector<MrgEntryData> LeaveEntries() {
   std::vector<MrgEntryData> out;
   for (const char* name : {"Leavea", "Leaveas", "Leaveb", "Leavebs"}) {
-    UiPicture p = CaptionButton(name, 138, 43, name[5] == 'a' ? Rgb565(130, 60, 50) : Rgb565(90, 40, 30),
-                                "离开", 1);
+    UiPicture p = CaptionButton(
+        name, 138, 43, name[5] == 'a' ? Rgb565(130, 60, 50) : Rgb565(90, 40, 30), "离开", 1);
     out.push_back({name, Palette(p)});
   }
   return out;
@@ -260,7 +260,9 @@ std::vector<UiPicture> MiniGameUiPictures() {
     const char* name;
     const char* caption;
     bool lit;
-  } buttons[] = {{"gbl001", "单", false}, {"gbl002", "单", true}, {"gbl003", "双", false},
+  } buttons[] = {{"gbl001", "单", false},
+                 {"gbl002", "单", true},
+                 {"gbl003", "双", false},
                  {"gbl004", "双", true}};
   for (const auto& b : buttons)
     for (const char* suffix : {"", "s"}) {

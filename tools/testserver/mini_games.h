@@ -23,8 +23,8 @@ class TMiniGameLedger {
   bool FRunning = false;
   bool FReported = false;
   uint64_t FStartMs = 0;
-  int FResults = 0;   // results accepted
-  int FRefused = 0;   // results refused
+  int FResults = 0;  // results accepted
+  int FRefused = 0;  // results refused
 };
 
 bool IsMiniGameRequest(const std::string& body);

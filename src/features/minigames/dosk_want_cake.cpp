@@ -16,7 +16,8 @@ namespace {
 constexpr int32_t kCakeLine = 30, kCakeWrap = 300;
 constexpr int32_t kTokenShownMs = 3000, kIntroMs = 5000, kFeedbackMs = 400, kClosingMs = 3000;
 
-void CakeText(int32_t x, int32_t y, uint16_t colour, const std::string& utf8, int32_t wrap = kCakeWrap) {
+void CakeText(int32_t x, int32_t y, uint16_t colour, const std::string& utf8,
+              int32_t wrap = kCakeWrap) {
   DrawGameText(x, y, kOutlined, colour, wrap, kCakeLine, utf8);
 }
 
@@ -33,7 +34,8 @@ TDOSK_WantCake::TDOSK_WantCake() {
   FMissPic = LoadGamePic(archive.get(), "miss");
   FStartPic = LoadGamePic(archive.get(), "start");
   FTokenPic = LoadGamePic(archive.get(), SimplifiedScript() ? "tokenGB" : "token");
-  for (int k = 0; k < 6; ++k) FCakePics[k] = LoadGamePic(archive.get(), "cake" + std::to_string(k + 1));
+  for (int k = 0; k < 6; ++k)
+    FCakePics[k] = LoadGamePic(archive.get(), "cake" + std::to_string(k + 1));
   if (qel_SceneCtrl) qel_SceneCtrl->GameHost().QueueHudWindows(false);
   FStartTick = plat::TickMs();
 }
@@ -97,7 +99,8 @@ void TDOSK_WantCake::Draw() {
       }
     }
     if (FState == 0) {
-      CakeText(591, 25, kYellow, "剩余时间:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000)));
+      CakeText(591, 25, kYellow,
+               "剩余时间:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000)));
       CakeText(351, 25, kGreen, "剩余次数:" + std::to_string(FTriesLeft));
     }
   }
@@ -121,14 +124,15 @@ void TDOSK_WantCake::DrawIntro(uint32_t elapsed) {
   DrawGamePic(*FOpenPic, 300, 160);
   CakeText(361, 20, kRed, "找烧饼:");
   // The text names the playing time the limit really gives.
-  CakeText(271, 50, kBlue, "玩家需于 " + std::to_string(kTimeLimit - kIntroSeconds) + " 秒内找到", 260);
+  CakeText(271, 50, kBlue, "玩家需于 " + std::to_string(kTimeLimit - kIntroSeconds) + " 秒内找到",
+           260);
   if (FTokenTimer.IntervalPassed(kTokenShownMs)) FShowToken = false;
   if (FShowToken)
     DrawGamePic(*FTokenPic, 380, 100);
   else
     DrawGamePic(*FStartPic, 280, 220);
   CakeText(591, 25, kYellow,
-       "倒数开始:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000) - 100));
+           "倒数开始:" + std::to_string(kTimeLimit - static_cast<int32_t>(elapsed / 1000) - 100));
   if (FIntroTimer.IntervalPassed(kIntroMs)) {
     FIntro = false;
     FInputOn = true;

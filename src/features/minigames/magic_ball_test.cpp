@@ -48,7 +48,9 @@ class MagicBall : public MiniGameFixture {
       std::string line;
       for (int c = 0; c < Tzuvy_MagicBall::kColumns; ++c) {
         const Tzuvy_Ball& b = game->Cell(side, 14 - static_cast<int>(i), c);
-        line += !b.Holds() ? '.' : b.FKind == Tzuvy_MagicBall::kStoneKind ? 'S' : char('0' + b.FKind);
+        line += !b.Holds()                               ? '.'
+                : b.FKind == Tzuvy_MagicBall::kStoneKind ? 'S'
+                                                         : char('0' + b.FKind);
       }
       out.push_back(line);
     }
@@ -76,7 +78,12 @@ TEST_F(MagicBall, GroupsExplodeScoreAndSendStones) {
        300,
        {"........"}},
       // Each cell counts once: the square is four balls, not five.
-      {"a 2x2 square", {"22......", "22......", "3......."}, 14, 0, {"3.......", "........"}, 300,
+      {"a 2x2 square",
+       {"22......", "22......", "3......."},
+       14,
+       0,
+       {"3.......", "........"},
+       300,
        {"........"}},
       {"a group of 6 pushes 6 stones",
        {"444444..", "5......."},
@@ -85,7 +92,12 @@ TEST_F(MagicBall, GroupsExplodeScoreAndSendStones) {
        {"5.......", "........"},
        9,
        {"SSSSSS.."}},
-      {"stones never link", {"SSSS....", "1......."}, 14, 0, {"SSSS....", "1......."}, 0,
+      {"stones never link",
+       {"SSSS....", "1......."},
+       14,
+       0,
+       {"SSSS....", "1......."},
+       0,
        {"........"}},
   };
   for (const Case& c : cases) {

@@ -13,14 +13,13 @@
 using namespace minigames;
 
 const std::array<DodgePoint, 55> kDodgePoints = {{
-    {316, 90},  {374, 66},  {429, 31},  {480, 1},   {503, -38}, {589, -68}, {481, -90},
-    {293, 27},  {455, -46}, {187, 92},  {380, -53}, {350, -86}, {358, -2},  {291, -44},
-    {205, 47},  {163, 65},  {229, -19}, {171, 38},  {217, 24},  {179, 143}, {285, 112},
-    {117, 68},  {61, 34},   {25, 65},   {99, 25},   {144, 24},  {120, 45},  {100, 112},
-    {49, 1},    {133, 97},  {65, 64},   {26, 29},   {29, 156},  {72, 159},  {25, 122},
-    {102, 137}, {191, 73},  {68, 95},   {148, 113}, {228, 105}, {-72, 360}, {49, 143},
-    {31, 171},  {77, 145},  {-30, 190}, {-39, 188}, {38, 184},  {-65, 240}, {52, 170},
-    {29, 146},  {-72, 300}, {-54, 280}, {53, 117},  {78, 123},  {127, 137},
+    {316, 90},  {374, 66}, {429, 31},  {480, 1},   {503, -38}, {589, -68}, {481, -90}, {293, 27},
+    {455, -46}, {187, 92}, {380, -53}, {350, -86}, {358, -2},  {291, -44}, {205, 47},  {163, 65},
+    {229, -19}, {171, 38}, {217, 24},  {179, 143}, {285, 112}, {117, 68},  {61, 34},   {25, 65},
+    {99, 25},   {144, 24}, {120, 45},  {100, 112}, {49, 1},    {133, 97},  {65, 64},   {26, 29},
+    {29, 156},  {72, 159}, {25, 122},  {102, 137}, {191, 73},  {68, 95},   {148, 113}, {228, 105},
+    {-72, 360}, {49, 143}, {31, 171},  {77, 145},  {-30, 190}, {-39, 188}, {38, 184},  {-65, 240},
+    {52, 170},  {29, 146}, {-72, 300}, {-54, 280}, {53, 117},  {78, 123},  {127, 137},
 }};
 
 namespace {
@@ -75,8 +74,8 @@ void DrawClipped(const Tqel_Mem8bit& pic, int32_t x, int32_t y, const TRect& rec
   TRect dst{sx, sy, sx + rect.Width(), sy + rect.Height()};
   TRect cut;
   if (!plat::IntersectRect(cut, dst, kAreaOnScreen)) return;
-  const TRect src{rect.Left + cut.Left - sx, rect.Top + cut.Top - sy,
-                  rect.Left + cut.Right - sx, rect.Top + cut.Bottom - sy};
+  const TRect src{rect.Left + cut.Left - sx, rect.Top + cut.Top - sy, rect.Left + cut.Right - sx,
+                  rect.Top + cut.Bottom - sy};
   DrawGamePicRect(pic, cut.Left, cut.Top, src);
 }
 
@@ -225,7 +224,8 @@ void TEnemyFight::Tick(const TPlayer& player) {
       e.LegStart = now;
     }
     const float v = static_cast<float>(now - e.LegStart) * FSpeed * 0.007f;
-    const float length = std::sqrt(static_cast<float>(e.DX) * e.DX + static_cast<float>(e.DY) * e.DY);
+    const float length =
+        std::sqrt(static_cast<float>(e.DX) * e.DX + static_cast<float>(e.DY) * e.DY);
     e.X = Along(e.X0, e.DX, v, length);
     e.Y = Along(e.Y0, e.DY, v, length);
   }

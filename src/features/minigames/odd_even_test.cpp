@@ -68,17 +68,26 @@ TEST_F(OddEven, LeaveClosesAtOnceEvenWhileTheCupShakes) {
   EXPECT_EQ(qel_GameResult, 0) << "leaving keeps the result the effect runner set";
 }
 
-// A press in mid-roll restarts the step count: the result then waits until
-// a press falls right after a wrap of the cup's frames.
-TEST_F(OddEven, APressInMidRollKeepsTheCupShaking) {
+// Presses other than leave are ignored while the cup shakes: the pick
+// stays, and the result comes after the thirteen steps as without them.
+TEST_F(OddEven, PressesOtherThanLeaveAreIgnoredWhileTheCupShakes) {
   PressIn(Tquov_OddEvenGame::kOddRect);
   PressIn(Tquov_OddEvenGame::kThrowRect);
   Frames(60);  // six steps
+  ASSERT_TRUE(game->FRolling);
   Press(10, 10);
-  Frames(200);
-  EXPECT_FALSE(game->FResultShown);
-  EXPECT_TRUE(game->FRolling);
-  EXPECT_TRUE(Running());
+  PressIn(Tquov_OddEvenGame::kEvenRect);
+  PressIn(Tquov_OddEvenGame::kThrowRect);
+  EXPECT_EQ(game->FChoice, 0);
+  EXPECT_FALSE(game->FEvenSelected);
+  int frames = 60;
+  while (!game->FResultShown && frames < 400) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_TRUE(game->FResultShown);
+  EXPECT_LE(frames, 13 * 11);
+  EXPECT_EQ(qel_GameResult, game->IsEvenSum() == 0 ? 1 : 0) << "odd was picked";
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ Tquov_OddEvenGame::Tquov_OddEvenGame() {
 Tquov_OddEvenGame::~Tquov_OddEvenGame() = default;
 
 void Tquov_OddEvenGame::MouseDown(int button, uint16_t /*shift*/, int32_t x, int32_t y) {
+  // While the cup shakes only the leave button counts: a press that
+  // restarted the step count would keep the cup shaking for ever, the
+  // result shown only after a press that happened to follow a wrap.
+  if (FRolling) {
+    if (button == 0 && InDiceRect(kLeaveRect, x, y)) {
+      FLeavePressed = true;
+      FLeave = true;
+    }
+    return;
+  }
   FSteps = 0;
   if (button != 0) return;
   if (InDiceRect(kThrowRect, x, y)) {
@@ -134,7 +144,8 @@ void Tquov_OddEvenGame::Draw() {
 void Tquov_OddEvenGame::Close() {
   if (qel_MsgSender) {
     const uint8_t table = qel_SceneCtrl ? qel_SceneCtrl->FTableNumber : 0;
-    qel_MsgSender->SendCode152(kLeaveTableSub, {static_cast<char>(table), static_cast<char>(kLeaveTableKind)});
+    qel_MsgSender->SendCode152(kLeaveTableSub,
+                               {static_cast<char>(table), static_cast<char>(kLeaveTableKind)});
     qel_MsgSender->SendCode152(kLobbySub, std::string("\x05\x00", 2));
   }
   EndRunningGame();

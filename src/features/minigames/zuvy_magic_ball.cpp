@@ -167,7 +167,8 @@ void Tzuvy_MagicBall::ApplyGravity() {
 }
 
 void Tzuvy_MagicBall::RiseColumn(int side, int column) {
-  for (int r = 0; r < kRows - 1; ++r) CopyBall(FCells[side][r][column], FCells[side][r + 1][column]);
+  for (int r = 0; r < kRows - 1; ++r)
+    CopyBall(FCells[side][r][column], FCells[side][r + 1][column]);
   Tzuvy_Ball& bottom = FCells[side][kRows - 1][column];
   bottom.FKind = kStoneKind;
   bottom.FInPlay = bottom.FShown = true;
@@ -497,8 +498,12 @@ void Tzuvy_MagicBall::DrawTexts() {
   DrawGameSmallText(kOriginX + 100, kOriginY, kPlain, kYellow, 648, 12,
                     "请使用键盘的左右键控制球的方向，向下键加速球的落下速度");
   if (FState != 5) return;
-  const auto win = [] { DrawGameText(kOriginX + 270, kOriginY + 113, kPlain, kYellow, 112, 14, "You Win!"); };
-  const auto lose = [] { DrawGameText(kOriginX + 263, kOriginY + 120, kPlain, kRed, 126, 14, "You Lose!"); };
+  const auto win = [] {
+    DrawGameText(kOriginX + 270, kOriginY + 113, kPlain, kYellow, 112, 14, "You Win!");
+  };
+  const auto lose = [] {
+    DrawGameText(kOriginX + 263, kOriginY + 120, kPlain, kRed, 126, 14, "You Lose!");
+  };
   if (FResult == 1) {
     win();
   } else if (FResult == 0) {

@@ -88,8 +88,8 @@ class Tzuvy_MagicBall : public TSceneGame {
   uint16_t FEndTicks = 0;
   std::array<uint32_t, kSides> FBoomTime{};
   std::array<uint8_t, kSides> FPhase{1, 1};  // 1 falling, 2 chain wait, 3 next due
-  uint8_t FResult = 255;  // 0 side 0 topped out, 1 side 1, 2 both
-  uint8_t FState = 4;     // 4 running, 5 over
+  uint8_t FResult = 255;                     // 0 side 0 topped out, 1 side 1, 2 both
+  uint8_t FState = 4;                        // 4 running, 5 over
   std::array<int32_t, kSides> FBoomIndex{};
   std::array<int32_t, kSides> FScore{};
 
