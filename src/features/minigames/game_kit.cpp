@@ -1,6 +1,8 @@
 #include "features/minigames/game_kit.h"
 
+#include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
@@ -14,6 +16,24 @@
 #include "scene/scene_ctrl.h"
 
 namespace minigames {
+
+namespace {
+
+// The games draw the same few texts every frame: each is converted once.
+// Plain ASCII (scores, clocks) needs no conversion; the cache is emptied
+// when it grows past a bound, so texts with changing numbers cannot make
+// it grow for ever.
+const std::string& GameGbk(const std::string& utf8) {
+  static std::unordered_map<std::string, std::string> converted;
+  constexpr size_t kMaxTexts = 256;
+  if (const auto it = converted.find(utf8); it != converted.end()) return it->second;
+  if (converted.size() >= kMaxTexts) converted.clear();
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return converted.emplace(utf8, ascii ? utf8 : plat::Utf8ToGbk(utf8)).first->second;
+}
+
+}  // namespace
 
 std::unique_ptr<Tqel_MrgFile> OpenGameArchive(const char* path) {
   return OpenArchiveIfPresent(path);
@@ -63,13 +83,13 @@ void DrawGameText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t 
                   int32_t lineHeight, const std::string& utf8) {
   if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
   qel_Chinese->DrawLargeTextToPic(x, y, style, colour, 0, wrapWidth, lineHeight,
-                                  plat::Utf8ToGbk(utf8), qel_FrameBuffer, true);
+                                  GameGbk(utf8), qel_FrameBuffer, true);
 }
 
 void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                        int32_t lineHeight, const std::string& utf8) {
   if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
-  qel_Chinese->DrawTextToPic(x, y, style, colour, 0, wrapWidth, lineHeight, plat::Utf8ToGbk(utf8),
+  qel_Chinese->DrawTextToPic(x, y, style, colour, 0, wrapWidth, lineHeight, GameGbk(utf8),
                              qel_FrameBuffer, true);
 }
 
@@ -77,7 +97,7 @@ void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_
                     int32_t lineHeight, const std::string& utf8) {
   if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
   qel_Chinese->DrawLargeTextToPic(x, y, kPlain, colour, back, wrapWidth, lineHeight,
-                                  plat::Utf8ToGbk(utf8), qel_FrameBuffer, false);
+                                  GameGbk(utf8), qel_FrameBuffer, false);
 }
 
 void PlayGameSound(const std::string& name) {
