@@ -365,6 +365,21 @@ TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
   EXPECT_TRUE(notices.lines.empty());  // a failure, and the script has no failure event
 }
 
+// The games that run on their drawing alone get no tick; their stand-in
+// ends at its first drawing.
+TEST_F(GameModes, AGameWithoutItsClassAndWithoutATickEndsAtItsFirstDrawing) {
+  gamestest::InstallRecordingGames(false);
+  AddGameEffect(26, 23, 3);  // the doll search, which no area builds yet
+  Frame();
+  ASSERT_NE(scene->FGame, nullptr);
+  EXPECT_EQ(scene->FSceneKind, kSceneKindGame);
+  const std::string log = Logged([&] { scene->DrawBackground(); });
+  EXPECT_NE(log.find("not built"), std::string::npos);
+  EXPECT_EQ(scene->FGame, nullptr);
+  EXPECT_EQ(scene->FSceneKind, townKind);
+  EXPECT_EQ(scene->FEffectCount, 0);
+}
+
 TEST_F(GameModes, AnotherGameReplacingAnEffectsGameDropsThatEffect) {
   AddGameEffect(26, 11);
   Frame();
