@@ -22,6 +22,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/social", &RegisterSocial},
       {"features/lifeskills", &RegisterLifeSkills},
       {"features/tablegames", &RegisterTableGames},
+      {"features/minigames", &RegisterMiniGames},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

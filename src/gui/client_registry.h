@@ -143,3 +143,4 @@ void RegisterSocial(TClientRegistry& registry);
 void RegisterTableGames(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);
 void RegisterLifeSkills(TClientRegistry& registry);
+void RegisterMiniGames(TClientRegistry& registry);

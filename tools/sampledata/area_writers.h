@@ -17,5 +17,6 @@ void WriteSceneArea(const std::string& base);       // maps, scenes, events, wea
 void WriteBattleArea(const std::string& base);
 void WriteCraftingArea(const std::string& base);
 void WriteSeaArea(const std::string& base);  // ship tables and ship sprites
+void WriteMiniGamesArea(const std::string& base);  // the skill mini-games' pictures
 
 }  // namespace sampledata

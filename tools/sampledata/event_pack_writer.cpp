@@ -275,6 +275,9 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
       {1017, G("再坐一会儿。")},
   };
   for (auto& text : TownNpcTexts()) texts.push_back(std::move(text));
+  // The cake stall's follow-ups.
+  texts.push_back({SampleTownGameSpots::kCakeFoundText, G("烧饼摊老板：好眼力！玄铁令归你了。")});
+  texts.push_back({SampleTownGameSpots::kCakeMissedText, G("烧饼摊老板：可惜，玄铁令不在你挑的烧饼里。")});
   return texts;
 }
 
@@ -311,6 +314,15 @@ SampleScript SampleTownScript() {
   s.effects.push_back(EventService(P::kService, P::kSeconds));
   s.events.push_back({"practice post", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   AddTownNpcFollowUps(s);
+  // The cake stall: its game, then one of two notices by the result.
+  using J = SampleTownGameSpots;
+  const auto next = static_cast<int32_t>(s.events.size()) + 1;
+  s.effects.push_back(MiniGameStart(J::kCakeSelector, next, next + 1));
+  s.events.push_back({"cake stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(J::kCakeFoundText)));
+  s.events.push_back({"cake found", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(J::kCakeMissedText)));
+  s.events.push_back({"cake missed", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -413,6 +425,7 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(J::kWineJarSlot, J::kWineJarX, J::kWineJarY, "酒坛", "wine jar"));
   using P = SampleTownPracticeSpot;
   out.push_back(spot(P::kSlot, P::kX, P::kY, "练功桩", "practice post"));
+  out.push_back(spot(J::kCakeStallSlot, J::kCakeStallX, J::kCakeStallY, "烧饼摊", "cake stall"));
   return out;
 }
 

@@ -132,6 +132,12 @@ struct SampleTownGameSpots {
   static constexpr int32_t kWineJarX = 660, kWineJarY = 920;
   static constexpr uint16_t kWineJarSlot = 13;
   static constexpr int32_t kWineJarSelector = 0;
+  // The cake stall: standing on it starts the cake token search (selector
+  // and game 22); the script's follow-ups tell whether the token was found.
+  static constexpr int32_t kCakeStallX = 580, kCakeStallY = 920;
+  static constexpr uint16_t kCakeStallSlot = 16;
+  static constexpr int32_t kCakeSelector = 22;
+  static constexpr uint32_t kCakeFoundText = 1080, kCakeMissedText = 1081;
 };
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "sampledata/minigame_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/table_game_pictures.h"
@@ -75,9 +76,11 @@ void WriteFilmArchives(const std::string& root) {
   std::vector<MrgEntryData> game4 = {
       {"antibg", Mem8bitEntryBytes(kBackWidth, kBackHeight, kBackWidth, kBackHeight, palette,
                                    PackIndexRows(indices, kBackWidth, kBackHeight))}};
-  // The Go and gobang tables read their boards and stones here too.
+  // The Go and gobang tables and the mini-games read their pictures here
+  // too.
   for (MrgEntryData& e : BoardGameEntries()) game4.push_back(std::move(e));
-  WriteMrg(root + "pic/MorvGame4.mrg", game4);
+  for (MrgEntryData& e : MorvGame4GameEntries()) game4.push_back(std::move(e));
+  WriteMrg(root + "pic/MorvGame4.mrg", std::move(game4));
 }
 
 }  // namespace sampledata

@@ -106,7 +106,18 @@ void WriteSoundArchives(const std::string& root) {
                                         {"Ammu02", Effect(350, 200, kMid)},
                                         {"Ammu09", Effect(400, 250, kHigh)},
                                         {"BAK001", MusicNamed("BAK001")},
-                                        {"SCENE1", MusicNamed("SCENE1")}});
+                                        {"SCENE1", MusicNamed("SCENE1")},
+                                        // The mini-games' effects.
+                                        {"sg02", Effect(660, 120, kLow)},
+                                        {"sg03", Effect(700, 120, kLow)},
+                                        {"sg05", Effect(1400, 80, kLow)},
+                                        {"sg11", Effect(220, 300, kLow)},
+                                        {"sg13", Effect(500, 100, kLow)},
+                                        {"sg16", Effect(330, 250, kLow)},
+                                        {"sg17", Effect(990, 400, kLow)},
+                                        {"sg19", Effect(440, 60, kLow)},
+                                        {"800901", Effect(262, 400, kLow)},
+                                        {"390903b", Effect(196, 300, kLow)}});
   WriteMrg(root + "Sound\\Sound2.mrg", {{"sea", MusicNamed("sea")},
                                         {"SCENE2", MusicNamed("SCENE2")},
                                         {"sg04", Effect(600, 200, kLow)}});

@@ -1,6 +1,7 @@
 #include "sampledata/ui_picture_writers.h"
 
 #include "sampledata/mall_bulletin_writer.h"
+#include "sampledata/minigame_pictures.h"
 #include "sampledata/widget_kit_pictures.h"
 
 #include "sampledata/startup_files.h"
@@ -295,7 +296,8 @@ void WriteUiPictures(const std::string& root) {
         &ArtWindowPictures, &CraftingPictures, &MapWindowPictures, &WidgetKitPictures, &ChooserPictures,
         &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
         &TradePictures, &SeaPanelPictures, &MallPictures,
-        &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures})
+        &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
+         &MiniGameUiPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

@@ -14,7 +14,7 @@ void WriteAll(const std::string& root) {
   for (void (*area)(const std::string&) :
        {&WriteFoundationArea, &WriteGraphicsArea, &WriteGuiArea, &WriteAppArea, &WriteWindowsArea,
         &WriteWorldArea, &WriteSceneArea, &WriteBattleArea, &WriteCraftingArea,
-        &WriteSeaArea})
+        &WriteSeaArea, &WriteMiniGamesArea})
     area(WithSlash(root));
 }
 

@@ -61,6 +61,8 @@ const char* const kUsage =
     "                  window opens (message 176 sub-code 1)\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
+    "  --cake-on-shot FILE  once FILE exists the role is put on the town's cake\n"
+    "                  stall, whose event starts the cake token search\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
   std::string rebirthShot;
+  std::string cakeShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -183,6 +186,8 @@ int main(int argc, char** argv) {
       doorShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
       rebirthShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
+      cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
@@ -240,6 +245,7 @@ int main(int argc, char** argv) {
     if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);
     server.DoorAfterShot = doorShot;
     server.JarAfterShot = jarShot;
+    server.CakeAfterShot = cakeShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;
@@ -260,6 +266,10 @@ int main(int argc, char** argv) {
   server.WaistPack = waistPouch;
   server.OnRequest = [](const testserver::LoggedRequest& r) {
     std::printf("request %d sub %d: %s\n", r.code, r.sub, r.fields.c_str());
+    std::fflush(stdout);
+  };
+  server.OnMiniGameLog = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   server.OnBattleLog = [](const std::string& line) {
@@ -289,6 +299,7 @@ int main(int argc, char** argv) {
     server.StepResults(now);
     server.StepCoaches(now);
     server.StepDoor(now);
+    server.StepMiniGames();
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

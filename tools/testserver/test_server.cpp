@@ -1,3 +1,4 @@
+#include "testserver/mini_games.h"
 #include "testserver/testserver.h"
 
 #include <algorithm>
@@ -324,6 +325,11 @@ bool TestServer::SessionIsGm() {
 }
 
 void TestServer::Answer(const LoggedRequest& r) {
+  if (IsMiniGameRequest(r.body)) {
+    if (!MiniGames) MiniGames = std::make_unique<TMiniGameLedger>();
+    const std::string line = MiniGames->Note(r, r.time);
+    if (OnMiniGameLog) OnMiniGameLog(line);
+  }
   // The town's leaver goes with the first keep-alive after the entry.
   if (r.code == 170 && Cur().LeaverDue) SendPopulationLeave();
   if (r.code == 5) {

@@ -257,6 +257,14 @@ class TestServer {
   // lag the wall clock on a busy machine); armed at the entry as well.
   std::string DoorAfterShot, JarAfterShot;
   void StepDoor(uint64_t nowMs);
+  // The mini-games (mini_games.cpp): once this file exists, the role is put
+  // on the town's cake stall, whose walk-in event starts the cake search;
+  // the mini-game requests are checked by MiniGames and each verdict goes
+  // to OnMiniGameLog.
+  std::string CakeAfterShot;
+  void StepMiniGames();
+  std::function<void(const std::string&)> OnMiniGameLog;
+  std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the
   // caller's clock (the program's wall clock, a test's stepped one); every
   // kTownTalkPeriod ms after the population went out one event is sent.

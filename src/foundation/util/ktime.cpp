@@ -1,24 +1,34 @@
 #include "foundation/util/ktime.h"
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/util/civil_date.h"
 #include "platform/clock.h"
 
-KTime::KTime() : FStart(plat::TickMs()) {}
+KTime::KTime() : FStart(plat::TickMs()), FLastTick(FStart) {}
+
+int64_t KTime::Elapsed64() const {
+  const uint32_t now = plat::TickMs();
+  FElapsed += static_cast<uint32_t>(now - FLastTick);
+  FLastTick = now;
+  return FElapsed;
+}
 
 int32_t KTime::ElapsedMs() const {
-  return static_cast<int32_t>(plat::TickMs() - FStart);
+  const int64_t e = Elapsed64();
+  return e > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                  : static_cast<int32_t>(e);
 }
 
 void KTime::BeginInterval() {
   if (!FArmed) return;
-  FIntervalMark = ElapsedMs();
+  FIntervalMark = Elapsed64();
   FArmed = 0;
 }
 
 bool KTime::IntervalPassed(int32_t ms) {
-  if (static_cast<int64_t>(ElapsedMs()) - FIntervalMark < ms) return false;
+  if (Elapsed64() - FIntervalMark < ms) return false;
   FArmed = 1;
   return true;
 }

@@ -8,8 +8,16 @@
 class KTime {
  public:
   KTime();  // Create: the start is now, armed
-  // Milliseconds since creation on the monotonic clock.
+  // Milliseconds since creation on the monotonic clock. The count is kept in
+  // 64 bits, so it never turns negative or runs backwards: the platform tick
+  // wraps every 49.7 days and a signed 32-bit count would overflow after
+  // 24.8, while a stopwatch of the frame loop lives as long as the program.
+  // Each read adds the tick's unsigned step since the previous read (its
+  // owners read it every frame, far more often than once a wrap). The
+  // 32-bit answer stops at INT32_MAX; the interval test works on the full
+  // count, so a periodic stopwatch keeps firing past that.
   int32_t ElapsedMs() const;
+  int64_t Elapsed64() const;
 
   // Marks the start of an interval when armed; otherwise nothing, so that it
   // can be called every frame.
@@ -30,8 +38,18 @@ class KTime {
   int32_t FLengthSeconds = 0;
 
   uint32_t FStart = 0;
-  int32_t FIntervalMark = 0;
+  int64_t FIntervalMark = 0;
   uint8_t FArmed = 1;
   uint8_t FToggle = 0;  // flipped by an owner for blinking
   uint8_t FFrame = 0;   // stepped by an owner to animate a picture
+
+ private:
+  mutable uint32_t FLastTick = 0;
+  mutable int64_t FElapsed = 0;
 };
+
+// The mini-games' stopwatch is this one: Create, Elapsed (ElapsedMs), Start
+// (BeginInterval), IsTimeUp (IntervalPassed). Periodic use calls Start and
+// IsTimeUp every frame; a delay since a moment calls only IsTimeUp, which
+// stays true once it is, because the mark moves only with Start.
+using DOSKTime = KTime;

@@ -355,7 +355,7 @@ TEST_F(GameModes, AGameThatEndsInsideItsTickIsFreedWhenTheTickReturns) {
 
 TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
   gamestest::InstallRecordingGames(false);
-  AddGameEffect(26, 0, 3);
+  AddGameEffect(26, 27, 3);  // the flapping fly, which no area builds yet
   const std::string log = Logged([&] { scene->Tick(); });  // started and ticked
   EXPECT_NE(log.find("not built"), std::string::npos);
   EXPECT_EQ(scene->FGame, nullptr);
@@ -363,6 +363,21 @@ TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
   EXPECT_EQ(scene->FEffectCount, 0);
   Frame();
   EXPECT_TRUE(notices.lines.empty());  // a failure, and the script has no failure event
+}
+
+// The games that run on their drawing alone get no tick; their stand-in
+// ends at its first drawing.
+TEST_F(GameModes, AGameWithoutItsClassAndWithoutATickEndsAtItsFirstDrawing) {
+  gamestest::InstallRecordingGames(false);
+  AddGameEffect(26, 23, 3);  // the doll search, which no area builds yet
+  Frame();
+  ASSERT_NE(scene->FGame, nullptr);
+  EXPECT_EQ(scene->FSceneKind, kSceneKindGame);
+  const std::string log = Logged([&] { scene->DrawBackground(); });
+  EXPECT_NE(log.find("not built"), std::string::npos);
+  EXPECT_EQ(scene->FGame, nullptr);
+  EXPECT_EQ(scene->FSceneKind, townKind);
+  EXPECT_EQ(scene->FEffectCount, 0);
 }
 
 TEST_F(GameModes, AnotherGameReplacingAnEffectsGameDropsThatEffect) {

@@ -97,15 +97,18 @@ std::unique_ptr<TSceneGame> MakeMiniGame(const TMiniGameArgs& args);
 
 // SEAM: the skill mini-games and the table games come with their own
 // subsystems. Until a class has a maker, its start makes this stand-in: it
-// remembers what it was made with, and at its first frame it logs that the
-// game is not built and ends it with result 0, so that the player is never
-// left in a game mode nothing can end.
+// remembers what it was made with, and at its first frame (tick or drawing)
+// it logs that the game is not built and ends it with result 0, so that the
+// player is never left in a game mode nothing can end.
 class TMiniGameStandIn : public TSceneGame {
  public:
   explicit TMiniGameStandIn(TMiniGameArgs args) : FArgs(std::move(args)) {}
   void Tick() override;
   void TickMouse(int32_t, int32_t) override { Tick(); }
   void TickBird(int32_t, int32_t, int32_t, int32_t) override { Tick(); }
+  // The games that run on their drawing alone get no tick.
+  void Draw() override { Tick(); }
+  void DrawMouse(int32_t, int32_t) override { Tick(); }
   TMiniGameArgs FArgs;
   bool FEnded = false;
 };

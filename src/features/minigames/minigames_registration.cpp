@@ -1,0 +1,23 @@
+// The skill mini-games: each class of the scene's game table that this area
+// builds gets its maker, so that a start of its number makes the real game
+// instead of the stand-in.
+#include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/morv_dodge.h"
+#include "features/minigames/quov_odd_even_game.h"
+#include "features/minigames/zuvy_magic_ball.h"
+#include "gui/client_registry.h"
+#include "scene/games/scene_game.h"
+
+void RegisterMiniGames(TClientRegistry& /*registry*/) {
+  SetMiniGameMaker("TDOSK_WantCake",
+                   [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
+  SetMiniGameMaker("Tquov_OddEvenGame",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_OddEvenGame>(); });
+  SetMiniGameMaker("TPlayer+TEnemyFight",
+                   [](const TMiniGameArgs&) { return std::make_unique<TDodgeGame>(); });
+  // Made with the side the keyboard steers; the start switches the
+  // computer on for the other.
+  SetMiniGameMaker("Tzuvy_MagicBall", [](const TMiniGameArgs& a) {
+    return std::make_unique<Tzuvy_MagicBall>(static_cast<uint8_t>(a.A));
+  });
+}

@@ -1,0 +1,82 @@
+#include "testserver/mini_games.h"
+
+#include <filesystem>
+
+#include "sampledata/event_pack_writer.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr int kGameNotice = 138, kGameResult = 110, kOption = 36, kQuiz = 148, kLobby = 152;
+constexpr int kStartSub = 15, kEndSub = 19, kBusyOption = 5, kQuizKind = 13;
+constexpr int kLeaveTableSub = 190, kLobbyAreaSub = 22;
+
+int Byte(const std::string& s, size_t i) {
+  return i < s.size() ? static_cast<uint8_t>(s[i]) : -1;
+}
+
+}  // namespace
+
+bool IsMiniGameRequest(const std::string& body) {
+  const int code = Byte(body, 0), sub = Byte(body, 1);
+  return (code == kGameNotice && (sub == kStartSub || sub == kEndSub)) || code == kGameResult ||
+         (code == kOption && sub == kBusyOption) || (code == kQuiz && sub == kQuizKind) ||
+         (code == kLobby && (sub == kLeaveTableSub || sub == kLobbyAreaSub));
+}
+
+std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
+  if (!IsMiniGameRequest(r.body)) return {};
+  const int sub = Byte(r.body, 1);
+  if (r.code == kGameNotice && sub == kStartSub) {
+    const bool again = FRunning;
+    FRunning = true;
+    FReported = false;
+    FStartMs = nowMs;
+    return again ? "mini-game started before the last one ended" : "mini-game started";
+  }
+  if (r.code == kGameNotice && sub == kEndSub) {
+    if (!FRunning) return "mini-game end without a start";
+    FRunning = false;
+    return "mini-game ended after " + std::to_string(nowMs - FStartMs) + " ms";
+  }
+  if (r.code == kGameResult) {
+    // Body: code, serial (4), kind, value, check byte.
+    const std::string what =
+        "kind " + std::to_string(Byte(r.body, 5)) + " value " + std::to_string(Byte(r.body, 6));
+    std::string refusal;
+    if (r.body.size() != 8)
+      refusal = "a body of " + std::to_string(r.body.size()) + " bytes";
+    else if (!FRunning)
+      refusal = "no game runs";
+    else if (FReported)
+      refusal = "the game already reported";
+    else if (nowMs - FStartMs < kShortestGameMs)
+      refusal = "only " + std::to_string(nowMs - FStartMs) + " ms after the start";
+    if (!refusal.empty()) {
+      ++FRefused;
+      return "mini-game result " + what + " refused: " + refusal;
+    }
+    FReported = true;
+    ++FResults;
+    return "mini-game result " + what + " after " + std::to_string(nowMs - FStartMs) + " ms";
+  }
+  if (r.code == kOption)
+    return Byte(r.body, 2) == 2 ? "mini-game busy state on" : "mini-game busy state off";
+  if (r.code == kQuiz) return "mini-game quiz asked for";
+  return sub == kLeaveTableSub ? "mini-game table left" : "mini-game lobby left";
+}
+
+void TestServer::StepMiniGames() {
+  if (CakeAfterShot.empty() || !std::filesystem::exists(CakeAfterShot)) return;
+  CakeAfterShot.clear();
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+    FServing = c.get();
+    using J = sampledata::SampleTownGameSpots;
+    SendSceneChange(3300, J::kCakeStallX + 10, J::kCakeStallY + 10, 4);
+    FServing = nullptr;
+  }
+}
+
+}  // namespace testserver

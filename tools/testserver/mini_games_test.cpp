@@ -1,0 +1,58 @@
+// The server's check of the mini-game requests: one result per started
+// game, while it runs, not at once, with a whole body.
+#include "testserver/mini_games.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testserver::LoggedRequest;
+using testserver::TMiniGameLedger;
+
+LoggedRequest Req(const std::string& body) {
+  LoggedRequest r;
+  r.code = static_cast<uint8_t>(body[0]);
+  r.sub = body.size() > 1 ? static_cast<uint8_t>(body[1]) : -1;
+  r.body = body;
+  return r;
+}
+
+const std::string kStart("\x8a\x0f", 2), kEnd("\x8a\x13", 2);
+// 110: serial 7, kind 4, value 1, a check byte.
+const std::string kResult("\x6e\x07\x00\x00\x00\x04\x01\x33", 8);
+
+TEST(MiniGameLedger, ResultsCountOncePerStartedGameAndNotAtOnce) {
+  struct Step {
+    std::string body;
+    uint64_t at;
+    const char* line;
+  };
+  const std::vector<Step> steps = {
+      {kResult, 0, "mini-game result kind 4 value 1 refused: no game runs"},
+      {std::string("\x24\x05\x02", 3), 10, "mini-game busy state on"},
+      {kStart, 100, "mini-game started"},
+      {kResult, 600, "mini-game result kind 4 value 1 refused: only 500 ms after the start"},
+      {kResult, 30100, "mini-game result kind 4 value 1 after 30000 ms"},
+      {kResult, 30200, "mini-game result kind 4 value 1 refused: the game already reported"},
+      {kEnd, 30300, "mini-game ended after 30200 ms"},
+      {std::string("\x24\x05\x01", 3), 30310, "mini-game busy state off"},
+      {kEnd, 30400, "mini-game end without a start"},
+      {kStart, 40000, "mini-game started"},
+      {kStart, 41000, "mini-game started before the last one ended"},
+      {kResult.substr(0, 7), 45000, "mini-game result kind 4 value 1 refused: a body of 7 bytes"},
+      {std::string("\x98\xbe\x00\x03", 4), 45100, "mini-game table left"},
+      {std::string("\x98\x16\x05\x00", 4), 45200, "mini-game lobby left"},
+      {std::string("\x94\x0d", 2), 45300, "mini-game quiz asked for"},
+      {std::string("\x24\x06\x01", 3), 45400, ""},  // another option
+      {std::string("\x8a\x0e", 2), 45500, ""},      // another 138 request
+  };
+  TMiniGameLedger ledger;
+  for (const Step& s : steps) EXPECT_EQ(ledger.Note(Req(s.body), s.at), s.line) << s.at;
+  EXPECT_EQ(ledger.FResults, 1);
+  EXPECT_EQ(ledger.FRefused, 4);
+}
+
+}  // namespace
