@@ -77,7 +77,8 @@ std::vector<UiPicture> TableGamePictures() {
     const std::string name = "amuse" + std::to_string(n);
     out.push_back(FaceSheet(name, skins[n - 12]));
   }
-  out.push_back(SolidPicture("amuse22", 252, 100, Rgb565(30, 30, 40)));
+  // The settings dialog's memo backdrop "amuse22" is the sect note
+  // editor's, written with the sect windows' pictures.
   out.push_back(FramePicture("amuse23", 106, 110, 3, Rgb565(90, 230, 120)));
   out.push_back(ButtonPicture("cwugon8", 21, 31, Rgb565(150, 120, 80), ButtonMark::ArrowLeft));
   out.push_back(ButtonPicture("cwugon9", 21, 31, Rgb565(150, 120, 80), ButtonMark::ArrowRight));
