@@ -215,25 +215,20 @@ void TMorv_StudyWugon::CloseForm() {
   CommandPanel().LearnTargetId = 0;
 }
 
-void TMorv_StudyWugon::ScrollOfferUp() {
-  if (FOfferTop > 0) --FOfferTop;
+// One row up or down, the last page's top row the lowest.
+void TMorv_StudyWugon::ScrollList(int32_t& top, size_t count, int32_t step) {
+  if (step < 0 && top > 0) --top;
+  if (step > 0 && top < static_cast<int32_t>(count) - kShownRows) ++top;
   SyncThumbs();
 }
 
-void TMorv_StudyWugon::ScrollOfferDown() {
-  if (FOfferTop < static_cast<int32_t>(FOffer.size()) - kShownRows) ++FOfferTop;
-  SyncThumbs();
-}
+void TMorv_StudyWugon::ScrollOfferUp() { ScrollList(FOfferTop, FOffer.size(), -1); }
 
-void TMorv_StudyWugon::ScrollLearnedUp() {
-  if (FLearnedTop > 0) --FLearnedTop;
-  SyncThumbs();
-}
+void TMorv_StudyWugon::ScrollOfferDown() { ScrollList(FOfferTop, FOffer.size(), 1); }
 
-void TMorv_StudyWugon::ScrollLearnedDown() {
-  if (FLearnedTop < static_cast<int32_t>(FLearned.size()) - kShownRows) ++FLearnedTop;
-  SyncThumbs();
-}
+void TMorv_StudyWugon::ScrollLearnedUp() { ScrollList(FLearnedTop, FLearned.size(), -1); }
+
+void TMorv_StudyWugon::ScrollLearnedDown() { ScrollList(FLearnedTop, FLearned.size(), 1); }
 
 void TMorv_StudyWugon::SyncThumbs() {
   FOfferThumb->Top = ThumbTop(FOfferTop, static_cast<int32_t>(FOffer.size()), ThumbMax());

@@ -51,6 +51,7 @@ class TMorv_StudyWugon : public Tqel_Form {
   void ScrollLearnedUp();
   void ScrollLearnedDown();
   void SyncThumbs();
+  void ScrollList(int32_t& top, size_t count, int32_t step);
   int32_t ThumbMax() const { return Height - 100; }
 
   // The units of n points the jing pays for: the first always, then one
