@@ -19,6 +19,8 @@
 #include "windows/panels/dosk_face_off_forms.h"
 #include "windows/items/item_info_form.h"
 #include "world/element_scene_view.h"
+#include "windows/command/command_form.h"
+#include "world/map_view/item_npc_service.h"
 #include "world/map_view/map_drawer.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -336,6 +338,18 @@ void TStallStockForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (n >= 0) RunAction(n);
 }
 
+namespace {
+
+// The own character's point lies in a placed map item NPC's footprint (a
+// stall's counts when it overlaps the stall area before the point).
+bool OwnSpotTaken() {
+  const Tqel_Man* own = qel_Mans ? qel_Mans->GetMan(0) : nullptr;
+  const auto& taken = CommandWindows().ItemNpcSpotTaken;
+  return own && taken && taken(own->GetX(), own->GetY());
+}
+
+}  // namespace
+
 bool TStallStockForm::RoomToSetUp() const {
   const Tqel_Man* own = qel_Mans ? qel_Mans->GetMan(0) : nullptr;
   if (!own) return false;
@@ -343,11 +357,11 @@ bool TStallStockForm::RoomToSetUp() const {
   const bool portable = FKind == TStallKind::Portable;
   const uint8_t scene = CurrentSceneKind();
   if (scene == 0) {
-    // SEAM: the map objects placed on the world map (their sub-cells) come
-    // with the map item NPCs; until then only the walk cells are tested.
+    // Walkable and free of the map item NPCs' cell blocks.
     for (int32_t c = (x - 140) / 16; c <= (x + 140) / 16; ++c)
       for (int32_t r = y / 16; r <= (y + 140) / 16; ++r)
-        if (qel_MapDrawer && qel_MapDrawer->IsBlockedCell(c, r)) return false;
+        if ((qel_MapDrawer && qel_MapDrawer->IsBlockedCell(c, r)) || IsItemNpcCell(c, r))
+          return false;
     return true;
   }
   if (scene == 1) {
@@ -388,9 +402,7 @@ void TStallStockForm::RunAction(int n) {
       if (scene != 0 && scene != 1) return StallNoticeUtf8("此地不宜摆摊");
       if (scene == 1 && !portable && qel_SceneCtrl && qel_SceneCtrl->FMapNo == kNoStallMap)
         return StallNoticeUtf8("此地不宜摆摊");
-      // SEAM: a stall's own footprint among the placed map objects comes
-      // with the map item NPCs; until then no spot counts as taken.
-      if (!RoomToSetUp()) return StallNoticeUtf8("这个地方太小了");
+      if (!RoomToSetUp() || OwnSpotTaken()) return StallNoticeUtf8("这个地方太小了");
       if (portable) {
         // The stall style chooser's OK sends the set-up with the styles.
         CloseWindow();

@@ -455,6 +455,31 @@ TEST_F(StallTest, SettingUpNeedsAPricedKindAndSendsTheRequest) {
   EXPECT_EQ(SentHex(), std::vector<std::string>{Req(25)});
 }
 
+TEST_F(StallTest, SettingUpNeedsGroundFreeOfTheMapItemNpcs) {
+  TStallStockForm& w = OpenStock(TStallKind::Personal);
+  Stock(kStallTea, 3);
+  Msg(32, Bytes().u16(kStallTea).u16(0).u16(0).u16(0).u32(50));
+  Tqel_Man& own = *qel_Mans->GetMan(0);
+  own.FX = 800;
+  own.FY = 800;
+  // A resource area the server opens just in front of the own man (189/2:
+  // item, owner, area id, x, y, 1 opened or 2 closed).
+  const auto area = [](uint8_t op) {
+    return Bytes().u16(59040).u32(12).u16(31).u16(800).u16(880).u8(op);
+  };
+  Msg(2, area(1));
+  TakeNotices();
+  Sent();
+  w.RunAction(2);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("这个地方太小了")});
+  EXPECT_TRUE(Sent().empty());
+  Msg(2, area(2));
+  w.RunAction(2);
+  const std::vector<std::string> sent = SentHex();  // the stand where he stops, then the set-up
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), Req(24));
+}
+
 TEST_F(StallTest, TheBuyersDialogOffersWhatTheBuyerCanCarryAndPay) {
   AddMan(kStallSeller, "seller");
   Msg(26, Bytes()

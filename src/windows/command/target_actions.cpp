@@ -64,7 +64,6 @@ void Place(const TPlacement& what) {
       ResetCursor();
       return;
     }
-  // SEAM: answered by TMorv_ItemNpcManager.IsSpotTaken once it is built.
   const auto& taken = CommandWindows().ItemNpcSpotTaken;
   if (taken && taken(p.X, p.Y)) {
     Refuse(what.Spacing);

@@ -380,7 +380,7 @@ void Tqel_ItemForm::DropOnGround(int32_t t, int32_t i) {
     FormNotice("地上物太多，暂时无法丢弃");
     return;
   }
-  // SEAM: answered by TMorv_ItemNpcManager.IsSpotTaken once it is built.
+  // The map item NPCs' footprints (campfires, stalls, ...) keep the ground free.
   if (own && CommandWindows().ItemNpcSpotTaken &&
       CommandWindows().ItemNpcSpotTaken(own->GetX(), own->GetY())) {
     FormNotice("请留口饭给别人吧");

@@ -137,8 +137,7 @@ class Tqel_GdItemManager {
 extern Tqel_GdItemManager* qel_GdItemManager;
 
 // Whether a stall's goods stay through a new ground list: the map item NPC
-// manager installs the answer while it lives. SEAM: the stalls come with the
-// map item NPCs; until then no goods stay.
+// manager installs the answer while it lives; without it no goods stay.
 extern bool (*qel_StallGoodsKept)();
 
 // The cursor carried this map object: it forgets it without a word. Used by

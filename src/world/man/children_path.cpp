@@ -12,6 +12,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/item_npc_service.h"
 #include "world/map_view/map_drawer.h"
 #include "world/path/find_path.h"
 #include "world/path/floor_walk.h"
@@ -25,12 +26,6 @@ constexpr int32_t kHouseFollowSpot = 40;
 
 int32_t ChildCellCentre(int32_t cell, int32_t size) {
   return cell * size + size / 2;
-}
-
-// SEAM: cells taken by map item NPCs block the child's path once the map
-// item NPC manager comes; until then none is taken.
-bool IsItemNpcCell(int32_t, int32_t) {
-  return false;
 }
 
 enum class ChildLeg { Walk, Boat };

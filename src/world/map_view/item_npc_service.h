@@ -19,3 +19,9 @@ class TItemNpcService {
 };
 
 extern TItemNpcService* qel_ItemNpcService;
+
+// The path finding of the own man's clicks and of the children: a 16-pixel
+// cell in a placed resource area's cell block is not walked through.
+inline bool IsItemNpcCell(int32_t cellX, int32_t cellY) {
+  return qel_ItemNpcService && qel_ItemNpcService->IsResourceCell(cellX, cellY);
+}

@@ -9,6 +9,7 @@
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
+#include "world/map_view/item_npc_service.h"
 #include "world/map_view/map_drawer.h"
 #include "world/path/find_path.h"
 #include "world/path/floor_walk.h"
@@ -26,12 +27,6 @@ enum class LegForm {
 // Walk requests carry 16-bit coordinates.
 bool FitsWalkRequest(int32_t x, int32_t y) {
   return x >= 0 && y >= 0 && x <= 0xFFFF && y <= 0xFFFF;
-}
-
-// SEAM: the cells taken by map item NPCs block clicks once the map item NPC
-// manager comes; until then none is taken.
-bool IsItemNpcCell(int32_t, int32_t) {
-  return false;
 }
 
 void StartLeg(Tqel_Man& own, LegForm form, int32_t x, int32_t y) {

@@ -1,6 +1,8 @@
 // The own man's walks on a small fake map, the clock stepped frame by frame.
 #include <gtest/gtest.h>
 
+#include "features/lifeskills/item_npc_manager.h"
+#include "tests/support/bytes.h"
 #include "world/path/walk_cells.h"
 #include "world/path/walk_fixture.h"
 
@@ -69,6 +71,28 @@ TEST_F(OwnWalk, ABlockedTargetWalksToTheEndOfTheFreeRun) {
   EXPECT_EQ(mans->FPathStep, -1);
   ASSERT_TRUE(WalkOut());
   EXPECT_EQ(OwnPoint(), (Point{Centre(9), Centre(6)}));
+}
+
+// A resource area the server opened (message 189's record: item, owner, id,
+// x, y, operation) takes its cell blocks out of the clicked walk; closing
+// it frees them again.
+TEST_F(OwnWalk, APlacedResourceAreaBlocksTheClickedCellsUntilItCloses) {
+  const auto area = [](uint8_t op) {
+    return testsupport::Bytes().u16(59040).u32(12).u16(31).u16(10 * 16).u16(6 * 16).u8(op).s;
+  };
+  ItemNpcManager().HandleResourceAreas(area(1));
+  ASSERT_TRUE(IsItemNpcCell(10, 6));
+  mans->WalkToClickOnMap(Centre(12), Centre(6));
+  ASSERT_EQ(stage.moves.size(), 1u);
+  const Point leg = stage.moves[0];
+  EXPECT_NE(leg, (Point{Centre(12), Centre(6)}));
+  EXPECT_FALSE(IsItemNpcCell(leg.first / 16, leg.second / 16)) << "the leg ends outside the area";
+  ItemNpcManager().HandleResourceAreas(area(2));
+  stage.moves.clear();
+  mans->WalkToClickOnMap(Centre(12), Centre(6));
+  EXPECT_EQ(stage.moves, (std::vector<Point>{{Centre(12), Centre(6)}}));
+  FreeItemNpcManager();
+  EXPECT_FALSE(IsItemNpcCell(10, 6)) << "no manager, no item NPC cells";
 }
 
 TEST_F(OwnWalk, BehindAWallTheLegsGoRoundByTheTurningPoints) {
