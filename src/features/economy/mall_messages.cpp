@@ -9,6 +9,7 @@
 #include "features/economy/zodiac_forms.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
+#include "windows/command/command_form.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ void RegisterMallAndTicker(TClientRegistry& registry) {
     return w;
   });
   registry.AddGameStageEnd(FreeSharkRace);
+  CommandWindows().SharkLobbyShown = [] {
+    const THobb_SharkRaceMenu* lobby = qel_SharkRaceMenu;
+    return lobby && (lobby->Visible || (lobby->FTableWindow && lobby->FTableWindow->Visible));
+  };
   registry.AddSubRoute(kZodiacFamily169, kSubZodiac, kSubZodiac, &HandleZodiacDraw,
                        "HandleZodiacDraw");
   registry.AddWindowClass("THobb_SelBallForm", [] {

@@ -17,6 +17,9 @@
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/dialogs/note_pop.h"
+#include "windows/hud/info_form.h"
+#include "windows/hud/sys_button.h"
 #include "world/role/role.h"
 
 namespace shark_race_tests {
@@ -87,6 +90,23 @@ class SharkRaceTest : public GameStageFixture {
     return b.s;
   }
 };
+
+TEST_F(SharkRaceTest, WhileTheLobbyShowsTheWindowButtonsAndSparInvitationsDoNothing) {
+  SendList();
+  ASSERT_TRUE(Lobby().Visible);
+  Sent();
+  qel_SysButtons[1]->MouseDown(0, 0, 0);
+  EXPECT_FALSE(qel_InfoForm1->Visible);
+  InviteSpeakerToSpar(kBob);
+  EXPECT_TRUE(Sent().empty());
+  // Once the lobby is left both work again.
+  Lobby().Leave();
+  Sent();
+  qel_SysButtons[1]->MouseDown(0, 0, 0);
+  EXPECT_TRUE(qel_InfoForm1->Visible);
+  InviteSpeakerToSpar(kBob);
+  EXPECT_FALSE(Sent().empty()) << "the spar request";
+}
 
 TEST_F(SharkRaceTest, TheListFillsTheRowsAndUpdatesKeepTheOtherTables) {
   SendList();

@@ -124,8 +124,16 @@ struct TCommandWindows {
   // character owns.
   std::function<bool(int32_t x, int32_t y)> ItemNpcSpotTaken;
   std::function<bool(int type)> OwnsItemNpc;
+  // The shark-race lobby or its table window is shown (the economy area
+  // installs it): the control bar, the system buttons and the spar
+  // invitation do nothing then.
+  std::function<bool()> SharkLobbyShown;
 };
 TCommandWindows& CommandWindows();
+inline bool SharkLobbyShown() {
+  const auto& shown = CommandWindows().SharkLobbyShown;
+  return shown && shown();
+}
 
 class Tqel_CommandForm : public Tqel_Form {
  public:

@@ -14,7 +14,9 @@
 #include "platform/codepage.h"
 #include "platform/input_map.h"
 #include "scene/events/pelk_event_class.h"
+#include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
+#include "windows/command/lobby_service.h"
 #include "windows/chat/note_form.h"
 #include "windows/lists/spar_lists.h"
 #include "world/lists/group_list.h"
@@ -132,8 +134,7 @@ void InviteSpeakerToSpar(int32_t speakerId) {
   if (ListedMap(kPopSpecialSceneMaps, map)) return cmd::Say("特殊场景不能使用此指令");
   if (ListedMap(kPopNoSparMaps, map)) return cmd::Say("此场景不能使用此指令");
   if (cmd::Refused(2)) return;
-  // SEAM: an open game-table lobby or shark-race lobby also stops the
-  // invitation once those games come.
+  if ((qel_LobbyService && qel_LobbyService->HallWindow()) || SharkLobbyShown()) return;
   if (speakerId <= 0) return;
   bool arenaText = map == kPopLifeDeathArena;
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;

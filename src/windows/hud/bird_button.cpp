@@ -85,7 +85,7 @@ void Tqel_BirdButton::Paint() {
   if (now - FLastFrameTime > kFrameStepMs) {
     FLastFrameTime = now;
     ++FFrame;
-    // SEAM: the mail windows set it when they open and close, not built yet.
+    // The mail windows set it while one is open: the bird keeps flapping.
     if (FMailWindowState == 1) {
       if (FFrame >= kFlapEnd) FFrame = kFlapFirst;
     } else if (FBirdKind == 1 && FFrame > kRestFramePresent) {

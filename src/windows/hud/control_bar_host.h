@@ -67,9 +67,6 @@ class TControlBarHost {
   // A command's name for the tag button hint (GBK), empty for none.
   virtual std::string CommandName(int32_t /*commandId*/) const { return std::string(); }
   virtual void ExecuteCommand(int32_t /*commandId*/) {}
-  // The shark-race lobby or its small menu is visible: the bar's command
-  // and shortcut slots do nothing then.
-  virtual bool SharkLobbyVisible() const { return false; }
   // The whisper-partner name dialog, opened with an empty focused field.
   virtual void OpenWhisperNameDialog() {}
   // Uses the item of a shortcut slot (the right click on the slot).

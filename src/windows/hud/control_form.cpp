@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "windows/command/command_form.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/cursor/qel_cursor.h"
@@ -304,7 +305,7 @@ void Tqel_ControlForm::AddCommand(int32_t commandId) {
 }
 
 void Tqel_ControlForm::CommandSlotClick(int32_t tag) {
-  if (tag < 0 || tag > 7 || ControlBarHost().SharkLobbyVisible()) return;
+  if (tag < 0 || tag > 7 || SharkLobbyShown()) return;
   ControlBarHost().ExecuteCommand(FCommandButtons[static_cast<size_t>(tag)]->FCommandId);
 }
 
@@ -356,7 +357,7 @@ void Tqel_ControlForm::LastShortcutPage() {
 }
 
 void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target) {
-  if (!source || ControlBarHost().SharkLobbyVisible()) return;
+  if (!source || SharkLobbyShown()) return;
   const int32_t from = source->ClickTag;
   if (from < 0 || from > 7) return;
   Tqel_Image* other = nullptr;

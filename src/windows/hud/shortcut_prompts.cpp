@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/command/command_form.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/item_tables.h"
 #include "foundation/tables/sect_skill_tables.h"
@@ -96,7 +97,7 @@ void AskShortcutReturn(int32_t slot) {
   const int32_t map = PromptCurrentMap();
   if (std::find(std::begin(kNoReturnMaps), std::end(kNoReturnMaps), map) != std::end(kNoReturnMaps))
     return;
-  if (ControlBarHost().SharkLobbyVisible()) return;
+  if (SharkLobbyShown()) return;
   const ShortcutSlot& s = qel_Role1->FShortcuts[static_cast<size_t>(slot)];
   if (s.ItemCode == 0) return;
   const int32_t count = GetItemSpecialClass(s.ItemCode) == 1

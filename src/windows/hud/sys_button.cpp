@@ -190,8 +190,7 @@ void Tqel_SysButton::MouseDown(TShiftState, int32_t, int32_t) {
     ColumnNotice("「智力大挑战活动尚未结束」");
     return;
   }
-  // SEAM: the shark-race lobby and its small menu also stop buttons 0..3
-  // while shown; they come with the games of chance.
+  if (window && SharkLobbyShown()) return;
   const int32_t map = ColumnMap();
   if ((map == 1300 || map == 2800 || map == 3300 || map == 8100) && ColumnQuizRunning()) {
     ColumnNotice("「智力大挑战活动尚未结束」");

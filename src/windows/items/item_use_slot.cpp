@@ -7,6 +7,7 @@
 // are one override table beside the shared stage tables, so that the two
 // roads can be brought together by editing that table.
 #include "foundation/files/program_logs.h"
+#include "windows/command/command_form.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
@@ -172,7 +173,7 @@ void UseItemFromShortcut(int slot) {
       return;
     }
   }
-  if (ControlBarHost().SharkLobbyVisible()) return;
+  if (SharkLobbyShown()) return;
   const int32_t map = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
   if ((map >= 1741 && map <= 1743) || map == 6457) {
     UseNotice("特殊场景不能使用此指令");
