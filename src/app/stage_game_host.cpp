@@ -22,15 +22,15 @@ class TStageGameHost : public TSceneGameHost {
 
   void QueueHudWindows(bool show) override {
     if (!qel_MenuHandler) return;
-    // SEAM: the important-message window joins the six buttons when it is
-    // built.
-    for (Tqel_SysButton* button : qel_SysButtons) {
-      if (!button) continue;
+    const auto queue = [show](Tqel_GrBasic* w) {
+      if (!w) return;
       if (show)
-        qel_MenuHandler->QueueShow(button);
+        qel_MenuHandler->QueueShow(w);
       else
-        qel_MenuHandler->QueueHide(button);
-    }
+        qel_MenuHandler->QueueHide(w);
+    };
+    for (Tqel_SysButton* button : qel_SysButtons) queue(button);
+    for (Tqel_GrBasic* w : HudCompanionWindows()) queue(w);
   }
   void SetChatLogMode(uint8_t mode, bool clearBackground) override {
     if (!qel_NoteForm) return;

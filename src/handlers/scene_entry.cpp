@@ -4,6 +4,7 @@
 #include "features/lifeskills/item_npc_manager.h"
 
 #include "app/stage_ctrl.h"
+#include "features/economy/ticker_important_mes.h"
 #include "features/events/war_roster.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
@@ -49,12 +50,12 @@ void HideForMap(Tqel_GrBasic* window) {
 // second message box away; its sect-war grounds also close the player's own
 // windows. Every other map has the bar back, and the box as the bar's box
 // button left it.
-// SEAM: the important-message window and the control bar's map timer come
-// with their windows.
+// SEAM: the control bar's map timer comes with its window.
 void ArrangeWindowsForMap(uint16_t map) {
   if (IsWarkind19Map(map)) {
     ShowControlBar(false);
     ShowWarkind19Panel();
+    if (qel_ImportantMes && qel_MenuHandler) qel_MenuHandler->QueueHide(qel_ImportantMes);
     if (qel_ChannelPop) qel_ChannelPop->SetLeft(kChannelPopOverPanel);
     HideForMap(qel_NoteForm2);
     if (map >= 17011 && map <= 17090)
@@ -68,6 +69,7 @@ void ArrangeWindowsForMap(uint16_t map) {
   ClearSectWarRoster();
   ShowControlBar(true);
   FreeWarkind19Panel();
+  if (qel_ImportantMes && qel_MenuHandler) qel_MenuHandler->QueueShow(qel_ImportantMes);
   if (qel_ChannelPop) qel_ChannelPop->SetLeft(kChannelPopOverBar);
   // The box button's states 1 and 2 keep the box folded away.
   if (qel_NoteForm2)

@@ -22,6 +22,7 @@
 #include "net/role_sync_info.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -310,6 +311,24 @@ TEST_F(TickerTest, DoubleByteCharactersMoveHalfAsOftenAndTheStandingTextRepeats)
   Run(40);
   ASSERT_EQ(Ticker().FQueue.size(), 1u);
   EXPECT_EQ(Ticker().FQueue[0].Text, G("中文")) << "the standing text again";
+}
+
+// The ticker goes away with the six buttons for a game and on the battle
+// grounds of mode 19, and comes back afterwards.
+TEST_F(TickerTest, GamesAndTheBattleGroundsOfMode19HideIt) {
+  ASSERT_TRUE(Ticker().Visible);
+  qel_SceneCtrl->StartMiniGame(13);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(Ticker().Visible);
+  qel_SceneCtrl->EndMiniGame();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(Ticker().Visible);
+  Dispatch(8, Bytes().u16(17011).u16(100).u16(100).u8(0).s);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(Ticker().Visible);
+  Dispatch(8, Bytes().u16(1300).u16(100).u16(100).u8(0).s);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(Ticker().Visible);
 }
 
 TEST_F(TickerTest, TheQueueAndTheTextsAreBounded) {

@@ -8,6 +8,7 @@
 #include "gui/text/qel_chinese.h"
 #include "windows/chat/note_form2.h"
 #include "windows/hud/control_form.h"
+#include "windows/hud/sys_button.h"
 
 Tquov_ImportantMes* qel_ImportantMes = nullptr;
 
@@ -28,6 +29,7 @@ Tquov_ImportantMes::Tquov_ImportantMes(int movable) : Tquov_FloatForm(movable) {
 
 Tquov_ImportantMes::~Tquov_ImportantMes() {
   if (qel_ImportantMes == this) qel_ImportantMes = nullptr;
+  std::erase(HudCompanionWindows(), this);
 }
 
 void Tquov_ImportantMes::Add(const std::string& text, uint8_t colour) {
@@ -127,6 +129,7 @@ void Tquov_ImportantMes::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void BuildImportantMes() {
   if (qel_ImportantMes) return;
   qel_ImportantMes = new Tquov_ImportantMes(0);
+  HudCompanionWindows().push_back(qel_ImportantMes);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ImportantMes);
   qel_ImportantMes->SetVisible(true);
 }

@@ -24,6 +24,11 @@
 
 std::array<Tqel_SysButton*, 6> qel_SysButtons{};
 
+std::vector<Tqel_GrBasic*>& HudCompanionWindows() {
+  static std::vector<Tqel_GrBasic*> windows;
+  return windows;
+}
+
 namespace {
 
 constexpr float kSlidePixelsPerMs = 0.08f;

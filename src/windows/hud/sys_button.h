@@ -6,6 +6,7 @@
 // makes the six and keeps them in qel_SysButtons.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "gui/widgets/qel_button.h"
 
@@ -47,6 +48,9 @@ class Tqel_SysButton : public Tqel_Button {
 // The six buttons of the game stage; all null outside it and on the
 // cross-server battle server.
 extern std::array<Tqel_SysButton*, 6> qel_SysButtons;
+// Windows that full-screen scenes hide and show again together with the six
+// buttons (the important-message ticker); each joins while it lives.
+std::vector<Tqel_GrBasic*>& HudCompanionWindows();
 
 // Made, registered and shown when the game stage starts, unless the link is
 // on the cross-server battle server; freed when it ends.
