@@ -13,6 +13,7 @@
 #include "scene/element_scene/lorn_scene.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
+#include "windows/command/lobby_service.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "world/vehicles/carts.h"
@@ -65,9 +66,10 @@ class TStageCartHost : public TCartStageService {
   TStageCartHost(const TStageCartHost&) = delete;
   TStageCartHost& operator=(const TStageCartHost&) = delete;
 
-  // SEAM: the casino, the destination and ticket windows and the ferry's
-  // reduced sailing panel come with the economy and the sea; until then a
-  // ticket holder's click opens nothing.
+  // SEAM: the destination and ticket windows and the ferry's reduced
+  // sailing panel come with the economy and the sea; until then a ticket
+  // holder's click opens nothing.
+  bool CasinoOpen() const override { return qel_LobbyService && qel_LobbyService->HallWindow(); }
   void ShowCartButtons(const std::string& alightCaption) override {
     FAlightButton->SetCaption(alightCaption);
     FAlightButton->SetHint(alightCaption);

@@ -13,6 +13,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "world/growth_service.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
 
@@ -36,11 +37,12 @@ bool AcceptsTrades() {
 }
 
 // The windows that keep the player too busy to trade: the generic list
-// dialog, the NPC shop and the recipe window.
-// SEAM: the martial-arts training window and (for message 31) the inlay
-// window join the test when they are built.
+// dialog, the martial-arts training window, the NPC shop and the recipe
+// window.
+// SEAM: (for message 31) the inlay window joins the test when it is built.
 bool BusyForTrade() {
-  return (qel_MorvForm && qel_MorvForm->Visible) || qel_NpcStoreForm ||
+  return (qel_MorvForm && qel_MorvForm->Visible) ||
+         (qel_GrowthService && qel_GrowthService->TrainingWindow()) || qel_NpcStoreForm ||
          (qel_ComChooseForm2 && qel_ComChooseForm2->Visible);
 }
 

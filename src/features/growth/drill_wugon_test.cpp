@@ -369,6 +369,19 @@ TEST_F(DrillWindow, CloseButtonEndsTrainingAndTheRefill) {
   qel_MenuHandler->ProcessQueues();
 }
 
+TEST_F(DrillWindow, WhileItIsOpenOtherPanelCommandsDoNothing) {
+  Know({{1910, {6, 0, 0}, 0, 11}});
+  TMorv_DrillWugon& w = Open();
+  ASSERT_NE(qel_TextInputForm, nullptr);
+  RunNumbered(8001);  // the nickname question
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+  w.FClose->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  RunNumbered(8001);
+  EXPECT_TRUE(qel_TextInputForm->FAsking);
+  qel_TextInputForm->CancelClick();
+}
+
 TEST_F(DrillWindow, OnTheTrainingMapOnlyHighArtsAreListed) {
   Know({{1910, {6, 0, 0}, 0, 150}});
   qel_Mans->MyRole->NowMap = 10718;

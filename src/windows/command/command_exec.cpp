@@ -17,6 +17,7 @@
 #include "scene/effects/npc_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/command/lobby_service.h"
 #include "windows/panels/guide_forms.h"
 #include "windows/command/command_support.h"
 #include "windows/social_windows_service.h"
@@ -29,6 +30,7 @@
 #include "windows/lists/panel_lists.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/spar_lists.h"
+#include "world/growth_service.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
@@ -159,8 +161,8 @@ void Tqel_CommandForm::ExecuteCommand(int32_t number) {
     return;
   }
   if (qel_MenuHandler && qel_MenuHandler->Modal && c != 1010) return;
-  if (c > 1007 && c != 1010 && AskAnyFalse(w.CasinoOpen)) return;
-  if (AskAnyFalse(w.DrillWindowOpen) && c != 1010 && c != 2024) return;
+  if (c > 1007 && c != 1010 && qel_LobbyService && qel_LobbyService->HallWindow()) return;
+  if (qel_GrowthService && qel_GrowthService->TrainingWindow() && c != 1010 && c != 2024) return;
   const int32_t kind = cmd::SceneKind();
   if (kind == kSceneKindLightPreview) return;
   if (kind == kSceneKindGame && c > 1007 && c != 1010) return;

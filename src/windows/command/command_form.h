@@ -64,7 +64,7 @@ class Tqel_CommandButton : public Tqel_Button {
 // Hooks for the windows and states of later subsystems the executor and the
 // callbacks ask about. An unset hook answers "no" and does nothing, so a
 // command waiting on a window that is not built refuses nothing for it.
-// SEAM: the quiz, famous-sect war, game-table hall, training, sailing-panel,
+// SEAM: the quiz, famous-sect war, sailing-panel,
 // ship-stock, invitation, auction and mall windows install their answers
 // when they come, and so do the windows the chat and system commands open
 // (the Open... hooks below): until then those commands open nothing.
@@ -77,8 +77,6 @@ struct TTeachableArt {
 struct TCommandWindows {
   std::function<bool()> QuizChallengeOpen;
   std::function<bool()> FamousWarOpen;
-  std::function<bool()> CasinoOpen;
-  std::function<bool()> DrillWindowOpen;
   // Byte 50 sub 71 of the stage: safe trade closed for now.
   std::function<bool()> TradeBlocked;
   // Tqel_SceneCtrl.RefuseActionHere(kind): true when it refused (with its
