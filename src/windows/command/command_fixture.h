@@ -21,6 +21,9 @@ class CommandFixture : public GameStageFixture {
  protected:
   void SetUp() override {
     GameStageFixture::SetUp();
+    // The areas install their hooks once, with the program's registry:
+    // a test's own hooks must not outlive it.
+    savedWindows_ = CommandWindows();
     ASSERT_NE(qel_CommandForm, nullptr);
     qel_Role1->FActionWindowCount = 0;
     qel_Role1->FGmFlag = 0;
@@ -30,7 +33,7 @@ class CommandFixture : public GameStageFixture {
     if (savedRoleId_ >= 0) qel_Role1->FRoleId = savedRoleId_;
     Hover(nullptr);
     if (qel_OKCancelForm) qel_OKCancelForm->FAsking = false;
-    CommandWindows() = TCommandWindows{};
+    CommandWindows() = savedWindows_;
     CommandPanel() = TCommandPanelState{};
     GameStageFixture::TearDown();
   }
@@ -56,4 +59,5 @@ class CommandFixture : public GameStageFixture {
 
  private:
   int32_t savedRoleId_ = -1;
+  TCommandWindows savedWindows_;
 };
