@@ -2,7 +2,8 @@
 // dispatcher: the mailbox list (62), letters (70), the organisation's
 // mass-mail answers (152), the mail notice (63), the organisation's
 // invitation (84), members online (92), ranks (88) and rules (89), the
-// beast's feeding figures (169 subs 53, 54) and the sect sub-codes of 191,
+// beast's feeding figures (169 subs 53, 54), the sect sub-codes of 191 and
+// the block list (190 subs 4, 5),
 // with the mailbox's rows marked and deleted and the letter answered now
 // and then. A bad body may only end its step with the client's range
 // error; every list of a mail controller keeps its count, never more than
@@ -18,6 +19,7 @@
 #include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/stop_listen.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/special_list_boxes.h"
 #include "login_stage.h"
@@ -33,7 +35,8 @@ constexpr struct {
               {191, 4}, {191, 5},  {191, 10}, {191, 11}, {191, 12}, {191, 14}, {191, 15}, {191, 16},
               {191, 21}, {191, 22}, {191, 26}, {191, 28}, {191, 31}, {191, 35}, {191, 36},
               {191, 37}, {191, 41}, {191, 42}, {191, 45}, {191, 46}, {191, 47}, {191, 50},
-              {88, -1},  {89, -1},  {169, 53}, {169, 54}, {191, 38}, {191, 39}, {191, 51}};
+              {88, -1},  {89, -1},  {169, 53}, {169, 54}, {191, 38}, {191, 39}, {191, 51},
+              {190, 4},  {190, 5}};
 constexpr size_t kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
 
 void CheckMail(const TPelk_Mail* mail, bool letters) {
@@ -93,8 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckMail(Pelk_MailList, false);
     CheckMail(Pelk_Letters, true);
+    // The block list shows what it holds, one name a row.
+    if (Morv_StopListen1 && (Morv_StopListen1->FCount != static_cast<int32_t>(Morv_StopListen1->FNames.size()) ||
+                             Morv_StopListen1->FTopRow < 0))
+      std::abort();
     if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   }
+  FreeStopListen();
   FreeOrgWindows();
   FreeOrgRankWindows();
   FreeMailHelpers();

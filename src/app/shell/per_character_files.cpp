@@ -297,8 +297,7 @@ std::string FriendFilePath(int32_t ownId, bool text) {
   return ListFolder() + (text ? "tarn" + Digits(ownId, 11) + ".txt" : FriendFileName(ownId));
 }
 
-TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const std::string& name,
-                            bool online, bool* readIncomplete) {
+std::vector<TIgnoredTalker> ReadIgnoreList(int32_t ownId, bool* readIncomplete) {
   const std::string stp = IgnoreFilePath(ownId, false), txt = IgnoreFilePath(ownId, true);
   std::vector<TIgnoredTalker> list;
   std::string bytes;
@@ -307,18 +306,57 @@ TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const 
     if (plat::ReadWholeFile(stp, bytes)) list = ParseIgnoreEntries(bytes);
   } else if (plat::FileExists(txt)) {
     if (!plat::ReadWholeFile(txt, bytes) || !ParseIgnoreTextEntries(bytes, list))
-      *readIncomplete = true;
+      if (readIncomplete) *readIncomplete = true;
   }
+  return list;
+}
+
+void WriteIgnoreList(Tqel_GameSet& set, int32_t ownId, const std::vector<TIgnoredTalker>& list) {
+  const std::string stp = IgnoreFilePath(ownId, false);
+  plat::DeleteFileAt(IgnoreFilePath(ownId, true));
+  set.FIgnoreList.clear();
+  for (const TIgnoredTalker& t : list) set.FIgnoreList.push_back(std::to_string(t.Id));
+  // The live list is the settings'; a file that cannot be written is only
+  // logged, and the list holds for this session.
+  if (!plat::WriteWholeFile(stp, EncodeIgnoreFile(list))) WriteErrorLogLine("Cannot write " + stp);
+}
+
+TFriendList ReadFriendList(int32_t ownId) {
+  Tqel_GameSet read;
+  std::string bytes;
+  const std::string frd = FriendFilePath(ownId, false), txt = FriendFilePath(ownId, true);
+  if (plat::FileExists(frd)) {
+    if (plat::ReadWholeFile(frd, bytes)) ParseFriendFile(bytes, read);
+  } else if (plat::ReadWholeFile(txt, bytes)) {
+    ParseFriendText(bytes, read);
+  }
+  TFriendList list{std::move(read.FFriendNames), std::move(read.FFriendMarks),
+                   std::move(read.FFriendNumbers)};
+  list.Marks.resize(list.Names.size(), "__");
+  list.Ids.resize(list.Names.size(), "0");
+  return list;
+}
+
+void WriteFriendList(Tqel_GameSet& set, int32_t ownId, const TFriendList& list) {
+  set.FFriendNames = list.Names;
+  set.FFriendMarks = list.Marks;
+  set.FFriendNumbers = list.Ids;
+  // The three lists stay parallel even when a loaded file left them short.
+  set.FFriendMarks.resize(set.FFriendNames.size(), "__");
+  set.FFriendNumbers.resize(set.FFriendNames.size(), "0");
+  const std::string frd = FriendFilePath(ownId, false);
+  plat::DeleteFileAt(FriendFilePath(ownId, true));
+  if (!plat::WriteWholeFile(frd, EncodeFriendFile(set))) WriteErrorLogLine("Cannot write " + frd);
+}
+
+TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const std::string& name,
+                            bool online, bool* readIncomplete) {
+  std::vector<TIgnoredTalker> list = ReadIgnoreList(ownId, readIncomplete);
   if (!online) return TTalkerAdd::Refused;
   for (const TIgnoredTalker& t : list)
     if (t.Id == id) return TTalkerAdd::AlreadyListed;
   list.push_back({id, name.substr(0, kShortNameBytes)});
-  plat::DeleteFileAt(txt);
-  set.FIgnoreList.clear();
-  for (const TIgnoredTalker& t : list) set.FIgnoreList.push_back(std::to_string(t.Id));
-  // The live list is the settings'; a file that cannot be written is only
-  // logged, and the addition holds for this session.
-  if (!plat::WriteWholeFile(stp, EncodeIgnoreFile(list))) WriteErrorLogLine("Cannot write " + stp);
+  WriteIgnoreList(set, ownId, list);
   return TTalkerAdd::Added;
 }
 
@@ -327,15 +365,13 @@ TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id, const s
   if (!online || id <= kLastStaffRoleId) return TTalkerAdd::Refused;
   for (const std::string& known : set.FFriendNames)
     if (known == name) return TTalkerAdd::AlreadyListed;
-  // The three lists stay parallel even when a loaded file left them short.
-  set.FFriendMarks.resize(set.FFriendNames.size());
-  set.FFriendNumbers.resize(set.FFriendNames.size());
-  set.FFriendNames.push_back(name);
-  set.FFriendMarks.push_back("__");
-  set.FFriendNumbers.push_back(std::to_string(id));
-  const std::string frd = FriendFilePath(ownId, false);
-  plat::DeleteFileAt(FriendFilePath(ownId, true));
-  if (!plat::WriteWholeFile(frd, EncodeFriendFile(set))) WriteErrorLogLine("Cannot write " + frd);
+  TFriendList list{set.FFriendNames, set.FFriendMarks, set.FFriendNumbers};
+  list.Marks.resize(list.Names.size(), "__");
+  list.Ids.resize(list.Names.size(), "0");
+  list.Names.push_back(name);
+  list.Marks.push_back("__");
+  list.Ids.push_back(std::to_string(id));
+  WriteFriendList(set, ownId, list);
   return TTalkerAdd::Added;
 }
 

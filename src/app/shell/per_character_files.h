@@ -65,6 +65,16 @@ TTalkerAdd AddIgnoredTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
                             const std::string& name, bool online, bool* readIncomplete);
 TTalkerAdd AddFriendTalker(Tqel_GameSet& set, int32_t ownId, int32_t id,
                            const std::string& name, bool online);
+// The lists as the list window edits them: read from the file (or its
+// older text form), written back whole, which also replaces the settings'
+// live copy and deletes the older text form.
+std::vector<TIgnoredTalker> ReadIgnoreList(int32_t ownId, bool* readIncomplete);
+void WriteIgnoreList(Tqel_GameSet& set, int32_t ownId, const std::vector<TIgnoredTalker>& list);
+struct TFriendList {
+  std::vector<std::string> Names, Marks, Ids;  // parallel; marks "__" or the talk mark
+};
+TFriendList ReadFriendList(int32_t ownId);
+void WriteFriendList(Tqel_GameSet& set, int32_t ownId, const TFriendList& list);
 // The two list files' paths as the chat log writes them: in "prlfile", or
 // the working folder while it does not exist. `text` gives the older form.
 std::string IgnoreFilePath(int32_t ownId, bool text);

@@ -22,7 +22,9 @@
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
 #include "features/social/sect_windows.h"
+#include "features/social/stop_listen.h"
 #include "gui/client_registry.h"
+#include "net/net_common.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
@@ -39,10 +41,12 @@ class TSocialWindows : public TSocialWindowsService {
  public:
   TSocialWindows() {
     CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
+    CommandWindows().OpenListenList = [](int mode) { OpenStopListen(static_cast<uint8_t>(mode)); };
     qel_FriendPickSource = &FriendPicks;
   }
   ~TSocialWindows() override {
     CommandWindows().OpenServiceMail = nullptr;
+    CommandWindows().OpenListenList = nullptr;
     qel_FriendPickSource = nullptr;
     FreeSocialWindows();
   }
@@ -76,6 +80,7 @@ class TSocialWindows : public TSocialWindowsService {
   static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeStopListen();
     FreeSectWindows();
     FreeLanternWindow();
     FreeFlowerWindow();
@@ -89,6 +94,9 @@ class TSocialWindows : public TSocialWindowsService {
  private:
   ServiceSlot<TSocialWindowsService> FSlot{qel_SocialWindowsService, this};
 };
+
+constexpr int kFamily190 = 190;
+constexpr uint8_t kSubBlockList = 4, kSubBlockResult = 5;
 
 template <class T>
 void AddWindow(TClientRegistry& registry, const char* name) {
@@ -104,6 +112,13 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterSectMessages(registry);
   RegisterOrgMessages(registry);
   RegisterSectWindows(registry);
+  registry.AddSubRoute(
+      kFamily190, kSubBlockList, kSubBlockResult,
+      [](Tqel_StageCtrl&, int, TNetMsgReader& body) {
+        const uint8_t sub = body.ReadByte();
+        HandleBlockListMessage(sub, body.ReadRest());
+      },
+      "HandleBlockListMessage");
   AddWindow<TPelk_ListMailForm>(registry, "TPelk_ListMailForm");
   AddWindow<TPelk_ReadMailForm>(registry, "TPelk_ReadMailForm");
   registry.AddWindowClass("TPelk_EditMailForm",
