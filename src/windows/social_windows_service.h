@@ -36,6 +36,8 @@ class TSocialWindowsService {
   virtual void OpenSituationGuide(uint8_t /*followUp*/) {}
   // A sky-lantern item used: the lantern window opens for it.
   virtual void OpenLanternWindow(uint16_t /*lanternItem*/) {}
+  // The chat log pop-up's colour entry: the channel colour window.
+  virtual void OpenChatColours() {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

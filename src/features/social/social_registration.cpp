@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "features/social/chat_settings.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
 #include "features/social/friend_picker.h"
@@ -42,11 +43,13 @@ class TSocialWindows : public TSocialWindowsService {
   TSocialWindows() {
     CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
     CommandWindows().OpenListenList = [](int mode) { OpenStopListen(static_cast<uint8_t>(mode)); };
+    CommandWindows().OpenChannelHotKeys = [] { OpenChannelHotKeys(); };
     qel_FriendPickSource = &FriendPicks;
   }
   ~TSocialWindows() override {
     CommandWindows().OpenServiceMail = nullptr;
     CommandWindows().OpenListenList = nullptr;
+    CommandWindows().OpenChannelHotKeys = nullptr;
     qel_FriendPickSource = nullptr;
     FreeSocialWindows();
   }
@@ -58,6 +61,7 @@ class TSocialWindows : public TSocialWindowsService {
   void OpenFlowerWindow(uint16_t flowerItem) override { ::OpenFlowerWindow(flowerItem); }
   void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
   void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
+  void OpenChatColours() override { OpenChannelColours(); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -81,6 +85,7 @@ class TSocialWindows : public TSocialWindowsService {
 
   static void FreeSocialWindows() {
     FreeStopListen();
+    FreeChatSettingWindows();
     FreeSectWindows();
     FreeLanternWindow();
     FreeFlowerWindow();

@@ -17,6 +17,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/command/lobby_service.h"
+#include "windows/social_windows_service.h"
 #include "windows/chat/note_form.h"
 #include "windows/lists/spar_lists.h"
 #include "world/lists/group_list.h"
@@ -99,8 +100,7 @@ void TMorv_NotePop::RunEntry(int32_t entry) {
       if (speaker) log->AddSpeakerToFriendList();
       return;
     case kColours:
-      // SEAM: the chat colour window opens here once the social windows
-      // come.
+      if (qel_SocialWindowsService) qel_SocialWindowsService->OpenChatColours();
       return;
     case kSpar:
       if (speaker) InviteSpeakerToSpar(log->FSpeakerId);
