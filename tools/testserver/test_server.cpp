@@ -446,6 +446,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : GrowthAnswer(r.body, c.Keys, c.Growth)) SendToClient(code, body);
     return;
   }
+  if (IsBlockListRequest(r.body)) {
+    for (const auto& [code, body] : BlockListAnswer(r.body, Cur().BlockList)) SendToClient(code, body);
+    return;
+  }
   if (IsMailRequest(r.body)) {
     for (const auto& [code, body] : MailAnswer(r.body, Cur().Mail)) SendToClient(code, body);
     // Once the player has written, the smith invites him to his

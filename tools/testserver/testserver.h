@@ -19,6 +19,7 @@
 #include "testserver/crafting_answers.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
+#include "testserver/block_list_answers.h"
 #include "testserver/mail_answers.h"
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
@@ -437,6 +438,7 @@ class TestServer {
     TGrowthState Growth;
     TShopState Shop;
     TMailboxState Mail;
+    TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
     Session Sess;
   };
