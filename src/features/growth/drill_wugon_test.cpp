@@ -17,6 +17,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/test_items.h"
 #include "sampledata/ui_picture_writers.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_fixture.h"
 #include "world/growth_service.h"
@@ -406,10 +407,7 @@ TEST_F(DrillWindow, PaintShowsTwoArtsWithLevelAndProficiency) {
   qel_MenuHandler->MouseY = 0;
   w.PaintAndHitTest(*qel_MenuHandler);
   auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
-    int n = 0;
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x) n += surface.PixelAt(x, y) == colour;
-    return n;
+    return testsupport::CountColour(surface, x0, y0, x1, y1, colour);
   };
   EXPECT_GT(count(w.Left + 95, w.Top + 15, w.Left + 200, w.Top + 40, 0x07FF), 0);
   // Row 1's level "4" ends at 194; its proficiency "40" ends at 282.

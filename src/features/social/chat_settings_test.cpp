@@ -12,6 +12,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/text/text_test_fixture.h"
 #include "gui/widgets/qel_button.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/chat/note_form.h"
 #include "windows/command/command_fixture.h"
@@ -134,10 +135,7 @@ TEST_F(ChatSettingsTest, PaintShowsTheChannelsInTheirColoursAndOffSwitchesRed) {
   qel_MenuHandler->MouseX = 0;
   qel_MenuHandler->MouseY = 0;
   auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
-    int n = 0;
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x) n += surface.PixelAt(x, y) == colour;
-    return n;
+    return testsupport::CountColour(surface, x0, y0, x1, y1, colour);
   };
   OpenColours();
   qel_GameSet->FColours[3] = 0x1234;

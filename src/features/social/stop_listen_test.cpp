@@ -19,6 +19,7 @@
 #include "gui/widgets/qel_scroll_bar.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_fixture.h"
 #include "world/lists/player_list.h"
@@ -219,10 +220,7 @@ TEST_F(StopListenTest, PaintShowsTheTitleTheMarksAndTheHoveredRow) {
   qel_MenuHandler->MouseY = w.Top + 80 + 21 + 5;
   w.PaintAndHitTest(*qel_MenuHandler);
   auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
-    int n = 0;
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x) n += surface.PixelAt(x, y) == colour;
-    return n;
+    return testsupport::CountColour(surface, x0, y0, x1, y1, colour);
   };
   EXPECT_GT(count(w.Left + 76, w.Top + 15, w.Left + 200, w.Top + 40, 0x07FF), 0);
   EXPECT_GT(count(w.Left + 13, w.Top + 80, w.Left + 37, w.Top + 96, 0x001F), 0);
