@@ -124,6 +124,23 @@ void RegisterSocial(TClientRegistry& registry) {
         HandleBlockListMessage(sub, body.ReadRest());
       },
       "HandleBlockListMessage");
+  // The name lists and the chat settings are each held by their global.
+  registry.AddWindowClass("TMorv_StopListen", [] {
+    if (!Morv_StopListen1) Morv_StopListen1 = new TMorv_StopListen();
+    return Morv_StopListen1;
+  });
+  registry.AddWindowClass("TMorv_SetNoteColor", [] {
+    if (!Morv_SetNoteColor1) Morv_SetNoteColor1 = new TMorv_SetNoteColor();
+    return Morv_SetNoteColor1;
+  });
+  registry.AddWindowClass("TMorv_SelectColor", [] {
+    if (!Morv_SelectColor1) Morv_SelectColor1 = new TMorv_SelectColor();
+    return Morv_SelectColor1;
+  });
+  registry.AddWindowClass("TMorv_ChannelHotKey", [] {
+    if (!Morv_ChannelHotKey1) Morv_ChannelHotKey1 = new TMorv_ChannelHotKey();
+    return Morv_ChannelHotKey1;
+  });
   AddWindow<TPelk_ListMailForm>(registry, "TPelk_ListMailForm");
   AddWindow<TPelk_ReadMailForm>(registry, "TPelk_ReadMailForm");
   registry.AddWindowClass("TPelk_EditMailForm",
