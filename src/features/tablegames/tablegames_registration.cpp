@@ -1,6 +1,7 @@
 // The table-games area: the makers of the Go and gobang tables, the hall's
 // window classes, and the owner of the lobby service that command 2024
 // and the input routing ask.
+#include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
@@ -25,6 +26,8 @@ void RegisterTableGames(TClientRegistry& registry) {
   qel_LobbyService = &lobby;
   SetMiniGameMaker("TB_GoGame", [](const TMiniGameArgs&) { return std::make_unique<TB_GoGame>(); });
   SetMiniGameMaker("TB_GoBang", [](const TMiniGameArgs&) { return std::make_unique<TB_GoBang>(); });
+  SetMiniGameMaker("Tquov_ChessMan",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_ChessMan>(); });
   registry.AddWindowClass("TMorv_Casino", [] { return new TMorv_Casino(); });
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.
