@@ -6,6 +6,7 @@
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
 #include "features/tablegames/gobang.h"
+#include "features/tablegames/mahjong/mj_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "windows/command/lobby_service.h"
@@ -28,6 +29,7 @@ void RegisterTableGames(TClientRegistry& registry) {
   SetMiniGameMaker("TB_GoBang", [](const TMiniGameArgs&) { return std::make_unique<TB_GoBang>(); });
   SetMiniGameMaker("Tquov_ChessMan",
                    [](const TMiniGameArgs&) { return std::make_unique<Tquov_ChessMan>(); });
+  SetMiniGameMaker("TDOSK_Mj", [](const TMiniGameArgs&) { return std::make_unique<TDOSK_Mj>(); });
   registry.AddWindowClass("TMorv_Casino", [] { return new TMorv_Casino(); });
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.
