@@ -3,12 +3,16 @@
 // running client drives them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/table_fixture.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/film_writer.h"
 
 namespace {
 
@@ -382,6 +386,25 @@ TEST_F(ChessTable, TheCommonEndLeavesARunningGameAndOtherwiseOnlyTellsIt) {
   Table(78, "");
   Table(70, Bytes().u8(12).u8(55).u8(46).s);
   EXPECT_EQ(Scene().FGame, nullptr);
+}
+
+TEST_F(ChessTable, TheBoardAndThePiecesDrawFromTheSamplePictures) {
+  std::filesystem::create_directories(dir_.path() / "pic");
+  sampledata::WriteFilmArchives(dir_.str());
+  qel_FrameBuffer.SetSize(800, 600);
+  Start(kFoe);
+  Table(70, Bytes().u8(12).u8(55).u8(46).s);
+  Scene().GameMouseMove(0, 10, 590);
+  Frame();
+  const auto px = [](int32_t x, int32_t y) {
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+  };
+  EXPECT_EQ(px(313, 192), sampledata::kChessWood);
+  // The own (second mover's) general at the bottom, the opponent's soldier
+  // on 45 in the local view.
+  EXPECT_EQ(px(ChessPointX(86) + 7, ChessPointY(86) + 23), sampledata::kBlackPiece);
+  EXPECT_EQ(px(ChessPointX(45) + 7, ChessPointY(45) + 23), sampledata::kRedPiece);
+  EXPECT_EQ(px(ChessPointX(36) + 7, ChessPointY(36) + 10), sampledata::kChessWood);
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 
 #include "features/tablegames/mahjong/mj_table.h"
 #include "features/tablegames/table_fixture.h"
+#include <filesystem>
+
 #include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/film_writer.h"
 #include "platform/clock.h"
 #include "windows/command/command_form.h"
 
@@ -220,6 +225,25 @@ TEST_F(MahjongTable, TheResultRevealsTheHandsAndTheSheetPagesThroughTheList) {
   EXPECT_EQ(g.FPhase, 0);
   EXPECT_TRUE(g.FExposed[4].empty());
   EXPECT_EQ(g.FDealerSeat, 2);
+}
+
+TEST_F(MahjongTable, TheTableDrawsTheClothAndTheOwnHandFromTheSamplePictures) {
+  std::filesystem::create_directories(dir_.path() / "pic");
+  sampledata::WriteFilmArchives(dir_.str());
+  qel_FrameBuffer.SetSize(800, 600);
+  Start();
+  PlayFrom(kHand);
+  Scene().GameMouseMove(0, 10, 590);
+  Frame();
+  const auto px = [](int32_t x, int32_t y) {
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+  };
+  EXPECT_EQ(px(330, 300), sampledata::kMahjongCloth);
+  // Thirteen faces from x 384, one 21 wide each, and the cloth after them.
+  const uint16_t ivory = sampledata::Rgb565(240, 235, 215);
+  EXPECT_EQ(px(384 + 18, 436), ivory);
+  EXPECT_EQ(px(384 + 21 * 12 + 18, 436), ivory);
+  EXPECT_EQ(px(384 + 21 * 13 + 18, 436), sampledata::kMahjongCloth);
 }
 
 TEST_F(MahjongTable, TheServersCloseEndsTheTable) {
