@@ -33,7 +33,35 @@ bool IsEdgeChow(uint8_t t) {
   return t == 1 || t == 7 || t == 11 || t == 17 || t == 21 || t == 27;
 }
 
-bool SevenPairs(const TTiles& t) {
+// A few tiles on the stack.
+struct TFewTiles {
+  std::array<uint8_t, 24> t{};
+  size_t n = 0;
+  size_t size() const { return n; }
+  uint8_t operator[](size_t i) const { return t[i]; }
+  uint8_t front() const { return t[0]; }
+  uint8_t back() const { return t[n - 1]; }
+  uint8_t* begin() { return t.data(); }
+  uint8_t* end() { return t.data() + n; }
+  const uint8_t* begin() const { return t.data(); }
+  const uint8_t* end() const { return t.data() + n; }
+  void push_back(uint8_t v) {
+    if (n < t.size()) t[n++] = v;
+  }
+};
+
+// Insertion sort: a hand is a handful of tiles.
+void SortFew(uint8_t* t, size_t n) {
+  for (size_t i = 1; i < n; ++i) {
+    const uint8_t v = t[i];
+    size_t j = i;
+    for (; j > 0 && t[j - 1] > v; --j) t[j] = t[j - 1];
+    t[j] = v;
+  }
+}
+
+template <class T>
+bool SevenPairs(const T& t) {
   if (t.size() != 14) return false;
   for (size_t i = 0; i < 14; i += 2)
     if (t[i] != t[i + 1]) return false;
@@ -43,7 +71,8 @@ bool SevenPairs(const TTiles& t) {
 // Entries 1..12 against a 13-entry pattern: each the pattern's entry at
 // its index or, once, the one before it (the extra tile), after which each
 // must be the one before its index.
-bool MatchesPattern(const TTiles& t, const uint8_t (&pattern)[13]) {
+template <class T>
+bool MatchesPattern(const T& t, const uint8_t (&pattern)[13]) {
   bool extra = false;
   for (size_t i = 1; i <= 12; ++i) {
     if (!extra && t[i] == pattern[i]) continue;
@@ -75,34 +104,56 @@ void Add(int& total, TTiles& fans, uint8_t code, int times = 1) {
   }
 }
 
-TTiles Without(const TTiles& t, size_t a, size_t b, size_t c) {
-  TTiles rest;
-  rest.reserve(t.size());
-  for (size_t i = 0; i < t.size(); ++i)
-    if (i != a && i != b && i != c) rest.push_back(t[i]);
-  return rest;
+// The split works on small arrays on the stack: a hand never has more than
+// 14 concealed tiles here.
+bool SplitTiles(const uint8_t* t, int n, int index, TMjSets& sets);
+
+// The tiles without the entries a, b and c.
+int Without(const uint8_t* t, int n, int a, int b, int c, uint8_t* rest) {
+  int k = 0;
+  for (int i = 0; i < n; ++i)
+    if (i != a && i != b && i != c) rest[k++] = t[i];
+  return k;
 }
 
-bool TryPung(const TTiles& t, int index, TMjSets& sets) {
-  if (t.size() < 3 || t[0] != t[1] || t[1] != t[2]) return false;
-  if (!SplitHand(Without(t, 0, 1, 2), index + 1, sets)) return false;
+bool TryPung(const uint8_t* t, int n, int index, TMjSets& sets) {
+  if (n < 3 || t[0] != t[1] || t[1] != t[2]) return false;
+  uint8_t rest[14];
+  if (!SplitTiles(rest, Without(t, n, 0, 1, 2, rest), index + 1, sets)) return false;
   sets[static_cast<size_t>(index)] = {2, t[0]};
   return true;
 }
 
-bool TryChow(const TTiles& t, int index, TMjSets& sets) {
+bool TryChow(const uint8_t* t, int n, int index, TMjSets& sets) {
   const uint8_t low = t[0];
   if (low >= 30) return false;
-  size_t i = 1;
-  for (; i < t.size() && t[i] != low + 1; ++i)
+  int i = 1;
+  for (; i < n && t[i] != low + 1; ++i)
     if (t[i] > low + 1) return false;
-  if (i >= t.size()) return false;
-  size_t j = i + 1;
-  for (; j < t.size() && t[j] != low + 2; ++j)
+  if (i >= n) return false;
+  int j = i + 1;
+  for (; j < n && t[j] != low + 2; ++j)
     if (t[j] > low + 2) return false;
-  if (j >= t.size()) return false;
-  if (!SplitHand(Without(t, 0, i, j), index + 1, sets)) return false;
+  if (j >= n) return false;
+  uint8_t rest[14];
+  if (!SplitTiles(rest, Without(t, n, 0, i, j, rest), index + 1, sets)) return false;
   sets[static_cast<size_t>(index)] = {3, low};
+  return true;
+}
+
+bool SplitTiles(const uint8_t* t, int n, int index, TMjSets& sets) {
+  if (n == 0) return true;
+  if (index < 0 || index >= 7) return false;
+  if (n == 2) {
+    if (t[0] != t[1]) return false;
+    sets[static_cast<size_t>(index)] = {1, t[0]};
+    return true;
+  }
+  if (n > 14 || n % 3 == 1) return false;
+  if (TryPung(t, n, index, sets) || TryChow(t, n, index, sets)) return true;
+  if (n % 3 == 0 || t[0] != t[1]) return false;
+  if (!SplitTiles(t + 2, n - 2, index + 1, sets)) return false;
+  sets[static_cast<size_t>(index)] = {1, t[0]};
   return true;
 }
 
@@ -121,32 +172,30 @@ uint8_t FanValue(uint8_t code) {
 }
 
 bool SplitHand(const TTiles& t, int index, TMjSets& sets) {
-  const size_t n = t.size();
-  if (n == 0) return true;
-  if (index < 0 || index >= 7) return false;
-  if (n == 2) {
-    if (t[0] != t[1]) return false;
-    sets[static_cast<size_t>(index)] = {1, t[0]};
-    return true;
-  }
-  if (n > 14 || n % 3 == 1) return false;
-  if (TryPung(t, index, sets) || TryChow(t, index, sets)) return true;
-  if (n % 3 == 0 || t[0] != t[1]) return false;
-  if (!SplitHand(TTiles(t.begin() + 2, t.end()), index + 1, sets)) return false;
-  sets[static_cast<size_t>(index)] = {1, t[0]};
-  return true;
+  if (t.size() > 14) return false;
+  return SplitTiles(t.data(), static_cast<int>(t.size()), index, sets);
 }
 
+namespace {
+bool CountFanOf(const uint8_t* tiles, int n, uint8_t flags, const TMelds& melds, int& total, TTiles& fans);
+}  // namespace
+
 bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& total, TTiles& fans) {
-  const int n = static_cast<int>(tiles.size());
-  if (n > 14) return false;
+  if (tiles.size() > 14) return false;
+  return CountFanOf(tiles.data(), static_cast<int>(tiles.size()), flags, melds, total, fans);
+}
+
+namespace {
+bool CountFanOf(const uint8_t* tiles, int n, uint8_t flags, const TMelds& melds, int& total, TTiles& fans) {
+  if (n > 14 || n < 0) return false;
   const int m = std::min((14 - n) / 3, 8);
   TMjSets sets{};
   for (int i = 0; i < m; ++i)
     sets[static_cast<size_t>(i)] = {melds.Kind[static_cast<size_t>(i)], melds.Tile[static_cast<size_t>(i)]};
-  TTiles sorted = tiles;
-  std::sort(sorted.begin(), sorted.end());
-  const bool split = SplitHand(sorted, m, sets);
+  TFewTiles sorted;
+  for (int i = 0; i < n; ++i) sorted.push_back(tiles[i]);
+  SortFew(sorted.begin(), sorted.size());
+  const bool split = SplitTiles(sorted.begin(), n, m, sets);
   if (split) {
     int concealed = 0;
     for (int i = 0; i < 8; ++i) {
@@ -156,16 +205,12 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
     if (concealed == 4) Add(total, fans, 27);
     if (concealed == 3) Add(total, fans, 12);
   }
-  TTiles full = sorted;
+  TFewTiles full = sorted;
   for (int i = 0; i < m; ++i) {
     const uint8_t k = melds.Kind[static_cast<size_t>(i)], t = melds.Tile[static_cast<size_t>(i)];
-    if (k == 3) {
-      full.insert(full.end(), {t, static_cast<uint8_t>(t + 1), static_cast<uint8_t>(t + 2)});
-    } else {
-      full.insert(full.end(), {t, t, t});
-    }
+    for (uint8_t d = 0; d < 3; ++d) full.push_back(k == 3 ? static_cast<uint8_t>(t + d) : t);
   }
-  std::sort(full.begin(), full.end());
+  if (m > 0) SortFew(full.begin(), full.size());
   if (flags & 1) Add(total, fans, 0);
   if (flags & 2) Add(total, fans, 1);
 
@@ -186,7 +231,7 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
   }
 
   uint8_t pair = 0;
-  int dragons = 0, winds = 0, honours = 0, chows = 0;
+  int dragons = 0, winds = 0, honours = 0, chows = 0, triplets = 0;
   std::array<int, 4> groups{};
   for (int i = 0; i < 5; ++i) {
     const TMjSet& s = sets[static_cast<size_t>(i)];
@@ -195,6 +240,7 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
     if (IsTriplet(s.Kind) && s.Tile >= 31 && s.Tile <= 34) ++winds;
     if (s.Tile >= 31) ++honours;
     if (s.Kind == 3) ++chows;
+    if (IsTriplet(s.Kind)) ++triplets;
     ++groups[static_cast<size_t>(s.Tile >= 31 ? 3 : s.Tile / 10)];
   }
   const bool pairDragon = pair >= 35 && pair <= 37, pairWind = pair >= 31 && pair <= 34;
@@ -219,8 +265,8 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
     simples = simples && !(s.Tile >= 31 && s.Tile <= 39);
   }
   if (simples) Add(total, fans, 7);
-  if (InSuitOrder(sets, [](uint8_t k) { return k == 3; })) Add(total, fans, 9);
-  if (InSuitOrder(sets, IsTriplet)) Add(total, fans, 17);
+  if (chows >= 3 && InSuitOrder(sets, [](uint8_t k) { return k == 3; })) Add(total, fans, 9);
+  if (triplets >= 3 && InSuitOrder(sets, [](uint8_t k) { return IsTriplet(k); })) Add(total, fans, 17);
   if (terminals) {
     if (honours == 0 && chows == 0)
       Add(total, fans, 32);
@@ -239,10 +285,11 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
     Add(total, fans, 23);
   else if (suit + groups[3] == 5)
     Add(total, fans, 20);
-  static constexpr uint8_t kGreen[] = {12, 13, 14, 16, 18, 22, 23, 24, 26, 28, 36};
-  if (std::all_of(full.begin(), full.end(), [](uint8_t t) {
-        return std::find(std::begin(kGreen), std::end(kGreen), t) != std::end(kGreen);
-      }))
+  // 12, 13, 14, 16, 18, 22, 23, 24, 26, 28 and 36 as bits.
+  constexpr uint64_t kGreen = (1ull << 12) | (1ull << 13) | (1ull << 14) | (1ull << 16) | (1ull << 18) |
+                              (1ull << 22) | (1ull << 23) | (1ull << 24) | (1ull << 26) | (1ull << 28) |
+                              (1ull << 36);
+  if (std::all_of(full.begin(), full.end(), [&](uint8_t t) { return t < 64 && ((kGreen >> t) & 1); }))
     Add(total, fans, 30);
   if (winds == 4)
     Add(total, fans, 36);
@@ -252,7 +299,7 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
       full.size() == 14 && full.front() == 1 && full.back() == 9 && MatchesPattern(full, kNineGates);
   if (nineGates) {
     Add(total, fans, 31);
-  } else {
+  } else if (chows >= 3) {
     for (uint8_t base : {0, 10, 20}) {
       bool has[3] = {false, false, false};
       for (int i = 0; i < 5; ++i)
@@ -264,7 +311,7 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
   }
   if (n == 14 && SevenPairs(full)) Add(total, fans, 13);
   int twins = 0;
-  for (int i = 0; i <= 3; ++i) {
+  for (int i = 0; i <= 3 && chows >= 2; ++i) {
     const TMjSet& s = sets[static_cast<size_t>(i)];
     if (s.Kind != 3) continue;
     const TMjSet& next = sets[static_cast<size_t>(i + 1)];
@@ -285,6 +332,7 @@ bool CountFan(const TTiles& tiles, uint8_t flags, const TMelds& melds, int& tota
   if (chows == 4 && n == 14) Add(total, fans, 10);
   return true;
 }
+}  // namespace
 
 bool IsChowPair(uint8_t e, uint8_t f, uint8_t d) {
   return (f == d + 1 && e == d + 2) || (d == e + 1 && e == f + 1) || (e == d + 1 && f == d + 2) ||
@@ -325,7 +373,9 @@ void TMjHandState::ClearClaimButtons() {
 int TMjHandState::TestWin() {
   FFanList.clear();
   const TTiles& hand = FHand[1];
-  TTiles tiles = hand;
+  if (hand.size() > 14) return 0;
+  TFewTiles tiles;
+  for (uint8_t t : hand) tiles.push_back(t);
   if (FDrawnTile != 0)
     tiles.push_back(FDrawnTile);
   else if (FWinOnDiscard)
@@ -347,15 +397,18 @@ int TMjHandState::TestWin() {
   } else if (hand.size() == 1 && FConcealedKongs[1].empty()) {
     if (!((FDrawnTile != 0 && hand[0] == FDrawnTile) || hand[0] == FLastDiscard)) return 0;
     Add(total, FFanList, 16);
-  } else if (!CountFan(tiles, flags, FMelds, total, FFanList)) {
+  } else if (!CountFanOf(tiles.begin(), static_cast<int>(tiles.size()), flags, FMelds, total, FFanList)) {
     FFanList.clear();
     return 0;
   }
   if (std::all_of(FExposed[1].begin(), FExposed[1].end(), IsFlower)) Add(total, FFanList, 38);
-  if (OwnTurn() && FDrawCount == 0 && FilledDiscards() == 0)
-    Add(total, FFanList, 35);
-  else if (OwnTurn() && FDrawCount == 0 && FPungCount == 0 && FilledDiscards() < 8)
-    Add(total, FFanList, 34);
+  if (FDrawCount == 0 && OwnTurn()) {
+    const int filled = FilledDiscards();
+    if (filled == 0)
+      Add(total, FFanList, 35);
+    else if (FPungCount == 0 && filled < 8)
+      Add(total, FFanList, 34);
+  }
   const uint8_t wind = static_cast<uint8_t>(30 + FRoundWind);
   if (std::find(FExposed[1].begin(), FExposed[1].end(), wind) != FExposed[1].end() && wind <= 34)
     Add(total, FFanList, 2);
