@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "features/tablegames/mahjong/mj_hand_fixture.h"
 #include "features/tablegames/mahjong/mj_rules.h"
 
 namespace {
@@ -38,19 +39,6 @@ const std::vector<THand>& Hands() {
       {{3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9}, 9},
   };
   return hands;
-}
-
-TMjHandState StateOf(const THand& h) {
-  TMjHandState s;
-  s.FOwnId = 7;
-  s.FSeatIds = {0, 5, 7, 8, 9};
-  s.FMySeat = 2;
-  s.FDealerSeat = 1;
-  s.FTurnSeat = 1;
-  s.FDrawCount = 5;
-  s.FHand[1] = h.hand;
-  s.FDrawnTile = h.drawn;
-  return s;
 }
 
 // Any split into sets and one pair, trying every pair, pung and chow.
@@ -86,7 +74,7 @@ bool PlainSplit(std::array<int, 38>& counts, int sets, bool pair) {
 
 void BM_MahjongTestWin(benchmark::State& state) {
   std::vector<TMjHandState> states;
-  for (const THand& h : Hands()) states.push_back(StateOf(h));
+  for (const THand& h : Hands()) states.push_back(mahjong::NeutralHandState(h.hand, h.drawn));
   int wins = 0;
   // Each test clears the fan list it fills, so a state serves again.
   for (auto _ : state) {

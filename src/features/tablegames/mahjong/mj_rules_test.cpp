@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "features/tablegames/mahjong/mj_hand_fixture.h"
 #include "features/tablegames/mahjong/mj_rules.h"
 
 namespace {
@@ -21,20 +22,10 @@ struct THandCase {
   int total;
 };
 
-// A state where the own role sits at seat 2, seat 1 deals and is to move,
-// five tiles were drawn: no dealer, heavenly or earthly fan.
 TMjHandState StateOf(const THandCase& c) {
-  TMjHandState s;
-  s.FOwnId = 7;
-  s.FSeatIds = {0, 5, 7, 8, 9};
-  s.FMySeat = 2;
-  s.FDealerSeat = 1;
-  s.FTurnSeat = 1;
-  s.FDrawCount = 5;
-  s.FRoundWind = 1;
-  s.FHand[1] = c.hand;
-  std::sort(s.FHand[1].begin(), s.FHand[1].end());
-  s.FDrawnTile = c.drawn;
+  TTiles hand = c.hand;
+  std::sort(hand.begin(), hand.end());
+  TMjHandState s = NeutralHandState(hand, c.drawn);
   for (const auto& [kind, tile] : c.melds) {
     s.FMelds.Kind[static_cast<size_t>(s.FMelds.Count)] = kind;
     s.FMelds.Tile[static_cast<size_t>(s.FMelds.Count)] = tile;
