@@ -65,7 +65,7 @@ class TDOSK_Mj : public TSceneGame, public mahjong::TMjHandState {
   std::array<TSeat, 5> FSeats;  // by position 1..4
   // The view.
   int32_t FMouseX = 0, FMouseY = 0;
-  int FFanPage = 0;
+  int FFanPage = 0;  // 14 fan lines a page
   bool FUpPressed = false, FDownPressed = false;
   mahjong::TTiles FChowPicks;
   std::array<bool, 20> FPickMarks{};

@@ -130,6 +130,9 @@ TEST_F(MahjongTable, OthersDiscardsArePassedOrOfferAClaim) {
   EXPECT_EQ(g.FMelds.Count, 1);
   EXPECT_FALSE(g.FDiscards[1].Filled);
   EXPECT_EQ(g.FLastDiscard, 7);
+  // Discards once all 70 places of the table are filled are dropped.
+  for (int i = 0; i < 71; ++i) Table(59, Bytes().u8(1).u8(1).u8(static_cast<uint8_t>(1 + i % 9)).s);
+  EXPECT_EQ(g.FilledDiscards(), 70);
 }
 
 TEST_F(MahjongTable, FlowersAreAskedForOnceAndKongsShowTheirMaker) {
@@ -217,6 +220,14 @@ TEST_F(MahjongTable, TheResultRevealsTheHandsAndTheSheetPagesThroughTheList) {
   Frame();  // the third page draws lines 29 and 30
   for (int i = 0; i < 3; ++i) click(660, 177);
   EXPECT_EQ(g.FFanPage, 0);
+  // A longer list: a fourth page shows the lines after the 42nd.
+  Bytes longer;
+  longer.u8(3).u8(40).u8(45);
+  for (int i = 0; i < 45; ++i) longer.u8(1);
+  for (int seat = 1; seat <= 4; ++seat) longer.u8(0).u8(0);
+  Table(54, longer.s);
+  for (int i = 0; i < 4; ++i) click(660, 297);
+  EXPECT_EQ(g.FFanPage, 3);
   // Play on: 51 with 1, and the next deal starts a fresh hand in play.
   Sent();
   click(650, 340);
