@@ -1,6 +1,8 @@
 #include "handlers/family_184.h"
 
 #include "features/lifeskills/lifeskills_registration.h"
+#include "features/tablegames/boardgames/chess_messages.h"
+#include "features/tablegames/mahjong/mj_table.h"
 #include "features/tablegames/table_messages.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
@@ -32,6 +34,11 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     SetWeatherSwitch();
   else if (IsTableGameSubCode(sub))
     HandleTableGameMessage(sub, body);
+  // Chinese chess and mahjong at a table.
+  else if (IsChessSubCode(sub))
+    HandleChessMessage(sub, body);
+  else if (IsMahjongSubCode(sub))
+    HandleMahjongMessage(sub, body);
   else
     HandleItemNpc184(sub, body.ReadRest());
   // SEAM: the martial-art record and the roasting window come with their

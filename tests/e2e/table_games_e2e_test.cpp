@@ -1,7 +1,9 @@
 // A gobang table in the real program, headless against the test server:
 // the command panel's game command opens the game-kind dialog, gobang opens
 // the hall, the player joins the table the server's opponent waits at, and
-// five stones in a row win; "no" to another game leaves the table.
+// five stones in a row win; "no" to another game leaves the table. At a
+// Chinese chess table the player moves first, drags two horses out, sees
+// the opponent's cannon give check, resigns and leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +34,19 @@ constexpr const char* kGobangRoad =
     "8300 move 442 118\n8350 click 442 118\n"
     "11600 move 439 338\n11700 click 439 338\n"
     "12200 close\n";
+
+constexpr const char* kChessRoad =
+    "6000 move 778 213\n6050 click 778 213\n"
+    "6200 move 311 193\n6250 click 311 193\n"
+    "6400 move 453 305\n6450 click 453 305\n"
+    "6700 move 450 227\n6750 click 450 227\n"
+    "7000 move 473 100\n7050 click 473 100\n"
+    "7200 move 341 438\n7250 click 341 438\n"
+    "7500 move 337 457\n7550 down 337 457\n7650 move 310 400\n7750 move 290 360\n7800 up 290 360\n"
+    "8100 move 624 457\n8150 down 624 457\n8250 move 650 400\n8350 move 671 360\n8400 up 671 360\n"
+    "8800 move 745 274\n8850 click 745 274\n"
+    "9300 move 585 310\n9350 click 585 310\n"
+    "9900 close\n";
 
 size_t IndexOf(const std::vector<testserver::LoggedRequest>& log, int code, int sub,
                const std::string& body = {}) {
@@ -70,6 +85,38 @@ TEST(TableGamesE2E, AGobangTableIsJoinedWonWithFiveAndLeft) {
   EXPECT_EQ(std::count_if(log.begin(), log.end(),
                           [](const auto& r) { return r.code == 152 && r.sub == 110; }),
             5);
+}
+
+TEST(ChessE2E, AChessTableIsJoinedPlayedToACheckResignedAndLeft) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kChessRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 500);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const auto& log = server.Requests();
+  const size_t join = IndexOf(log, 152, 26, std::string("\x98\x1A\x02\x02", 4));
+  const size_t first = IndexOf(log, 152, 60, std::string("\x98\x3C\x02\x08\x53\x40\x00", 7));
+  const size_t second = IndexOf(log, 152, 60, std::string("\x98\x3C\x02\x09\x59\x48\x00", 7));
+  const size_t resign = IndexOf(log, 152, 63, std::string("\x98\x3F\x02\x01", 4));
+  const size_t stop = IndexOf(log, 152, 65, std::string("\x98\x41\x02\x02", 4));
+  const size_t leave = IndexOf(log, 152, 190, std::string("\x98\xBE\x02\x03", 4));
+  ASSERT_LT(join, log.size()) << RoadTrace(dir.path(), server);
+  ASSERT_LT(first, log.size()) << "the first horse was not moved";
+  ASSERT_LT(second, log.size()) << "the second horse was not moved";
+  ASSERT_LT(resign, log.size()) << "no resignation";
+  ASSERT_LT(stop, log.size()) << "no answer to another game";
+  ASSERT_LT(leave, log.size()) << "the table was not left";
+  EXPECT_LT(join, first);
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, resign);
+  EXPECT_LT(resign, stop);
+  EXPECT_LT(stop, leave);
 }
 
 }  // namespace

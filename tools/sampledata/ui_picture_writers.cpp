@@ -19,6 +19,7 @@
 #include "sampledata/map_effect_pictures.h"
 #include "sampledata/weather_pictures.h"
 #include "sampledata/table_game_pictures.h"
+#include "sampledata/chess_mahjong_pictures.h"
 
 namespace sampledata {
 
@@ -297,7 +298,7 @@ void WriteUiPictures(const std::string& root) {
         &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
         &TradePictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
-         &MiniGameUiPictures})
+         &MiniGameUiPictures, &MahjongUiPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
@@ -350,7 +351,8 @@ void WriteUiPictures(const std::string& root) {
   WriteMrg(base + "pic/mask.mrg", std::move(masks));
 
   const UiPicture bones = BoneStrip();
-  WriteMrg(base + "FightPic/FightPic.mrg", {{"bone", PaletteEntryFrom(bones, 160, 72)}});
+  WriteMrg(base + "FightPic/FightPic.mrg",
+           {{"bone", PaletteEntryFrom(bones, 160, 72)}, DrawnTileArrowEntry()});
 }
 
 }  // namespace sampledata

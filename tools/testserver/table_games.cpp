@@ -23,10 +23,10 @@ uint8_t Seats(uint8_t kind) {
 void Seed(TTableGames& s) {
   if (s.Seeded) return;
   s.Seeded = true;
-  for (uint8_t kind : {1, 4}) {
+  for (uint8_t kind : {1, 4, 2}) {
     TServerTable t;
     t.Status = 2;
-    t.Time = kind == 1 ? 5 : 20;
+    t.Time = kind == 1 ? 5 : kind == 2 ? 10 : 20;
     t.Stake = 100;
     t.Message = "\xC0\xB4\xCF\xC2\xC6\xE5";  // "come and play" in GBK
     t.Seats[0] = kTableOpponent;
@@ -62,6 +62,7 @@ bool IsTableGameRequest(const std::string& body) {
   switch (static_cast<uint8_t>(body[1])) {
     case 22: case 24: case 25: case 26: case 27: case 28: case 80: case 81: case 82: case 83:
     case 110: case 111: case 112: case 113: case 182: case 188: case 190: case 193:
+    case 60: case 61: case 62: case 63: case 65: case 66:
       return true;
     default:
       return false;
@@ -132,6 +133,12 @@ TTableMessages TableGameAnswer(const std::string& body, int32_t own, TTableGames
       s.OwnMoves = 0;
       for (auto& col : s.Board)
         for (auto& p : col) p = 0;
+      if (kind == 2) {
+        s.ChessReply = 0;
+        s.ChessUsed[0] = s.ChessUsed[1] = 0;
+        send(kTableMessage, Sub(76, U32(own) + U32(5000) + U32(3000)));
+        return out;
+      }
       send(kTableMessage, Sub(kind == 1 ? 100 : 110, std::string(1, 1) + U32(5000) + U32(3000)));
       if (kind == 4 || kind == 1) {
         // The owner (seat 1, black) opens.
@@ -183,6 +190,43 @@ TTableMessages TableGameAnswer(const std::string& body, int32_t own, TTableGames
                                                           static_cast<char>(ox), static_cast<char>(oy), 2, 0}));
       return out;
     }
+    case 60: {
+      // The player's move: the clocks, the opponent's reply, the clocks.
+      static constexpr uint8_t kReplies[][3] = {
+          {26, 20, 23}, {30, 32, 33}, {24, 2, 21}, {25, 8, 27}, {22, 1, 10}, {22, 10, 1}};
+      ++s.OwnMoves;
+      s.ChessUsed[0] = static_cast<uint16_t>(s.ChessUsed[0] + 7);
+      const auto clocks = [&] {
+        send(kTableMessage, Sub(75, std::string{static_cast<char>(s.ChessUsed[0] & 0xFF), static_cast<char>(s.ChessUsed[0] >> 8),
+                                                 static_cast<char>(s.OwnMoves), static_cast<char>(s.ChessUsed[1] & 0xFF),
+                                                 static_cast<char>(s.ChessUsed[1] >> 8), static_cast<char>(s.ChessReply)}));
+      };
+      clocks();
+      const auto& r = kReplies[s.ChessReply < 4 ? s.ChessReply : 4 + s.ChessReply % 2];
+      ++s.ChessReply;
+      s.ChessUsed[1] = static_cast<uint16_t>(s.ChessUsed[1] + 3);
+      send(kTableMessage, Sub(70, std::string{static_cast<char>(r[0]), static_cast<char>(r[1]), static_cast<char>(r[2]), 0}));
+      clocks();
+      if (s.ChessReply == 2) send(kTableMessage, Sub(78, ""));
+      return out;
+    }
+    case 61:
+      send(kTableMessage, Sub(73, std::string(1, 2)));
+      return out;
+    case 63:
+      send(kTableMessage, Sub(74, U32(own) + std::string(1, static_cast<char>(byte(3) == 2 ? 4 : 3))));
+      send(kTableMessage, Sub(77, ""));
+      return out;
+    case 65:
+      if (byte(3) == 1) {
+        s.ChessReply = 0;
+        s.OwnMoves = 0;
+        s.ChessUsed[0] = s.ChessUsed[1] = 0;
+        send(kTableMessage, Sub(76, U32(own) + U32(5000) + U32(3000)));
+      } else {
+        send(kTableMessage, Sub(74, U32(own) + std::string(1, 2)));
+      }
+      return out;
     case 113:
       // The player's five: he wins.
       send(kTableMessage, Sub(112, std::string(1, static_cast<char>(byte(3)))));

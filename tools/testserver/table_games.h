@@ -7,6 +7,13 @@
 // move with one of his own and resigns at the player's third (104 and 105);
 // at gobang he answers each move far from the player's stones, so that the
 // player's five in a row wins (112).
+// At Chinese chess (kind 2) the player who joins the waiting table moves
+// first; each move is answered with the clock syncs (75) and a scripted
+// reply of the opponent (70), whose second reply puts a cannon on the
+// player's general and announces the check (78). A draw offer is refused
+// (73), a resignation or time-out is the player's loss (74) followed by
+// the play-on question (77); play on starts a new game (76), stopping is
+// the result of kind 2.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,6 +47,10 @@ struct TTableGames {
   uint8_t GameKind = 0, GameTable = 0;
   uint8_t Board[19][19] = {};
   int OwnMoves = 0;
+  // Chinese chess: the opponent's next scripted reply and both sides'
+  // seconds used.
+  int ChessReply = 0;
+  uint16_t ChessUsed[2] = {0, 0};
 };
 
 using TTableMessages = std::vector<std::pair<uint8_t, std::string>>;

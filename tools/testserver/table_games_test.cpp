@@ -52,5 +52,29 @@ TEST(TableGamesServer, TheGoOpponentAnswersThenResignsAndAFiveWins) {
   EXPECT_EQ(win[0].second, Bytes().u8(112).u8(1).s);
 }
 
+TEST(TableGamesServer, TheChessOpponentRepliesChecksAndTakesAResignation) {
+  TTableGames s;
+  auto out = TableGameAnswer(Req(26, Bytes().u8(2).u8(kWaitingTable).s), kOwn, s);
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[2].second, Bytes().u8(39).u8(2).u8(kWaitingTable).s);
+  EXPECT_EQ(out[3].second, Bytes().u8(76).u32(kOwn).u32(5000).u32(3000).s);
+  const std::string move = Bytes().u8(kWaitingTable).u8(8).u8(83).u8(64).u8(0).s;
+  out = TableGameAnswer(Req(60, move), kOwn, s);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].second, Bytes().u8(75).u16(7).u8(1).u16(0).u8(0).s);
+  EXPECT_EQ(out[1].second, Bytes().u8(70).u8(26).u8(20).u8(23).u8(0).s);
+  EXPECT_EQ(out[2].second, Bytes().u8(75).u16(7).u8(1).u16(3).u8(1).s);
+  out = TableGameAnswer(Req(60, move), kOwn, s);
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[3].second, Bytes().u8(78).s);
+  out = TableGameAnswer(Req(63, Bytes().u8(kWaitingTable).u8(1).s), kOwn, s);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].second, Bytes().u8(74).u32(kOwn).u8(3).s);
+  EXPECT_EQ(out[1].second, Bytes().u8(77).s);
+  out = TableGameAnswer(Req(65, Bytes().u8(kWaitingTable).u8(2).s), kOwn, s);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].second, Bytes().u8(74).u32(kOwn).u8(2).s);
+}
+
 }  // namespace
 }  // namespace testserver

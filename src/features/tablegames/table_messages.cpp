@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "features/tablegames/boardgames/chess_messages.h"
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
@@ -58,6 +59,11 @@ void CommonEnd(TNetMsgReader& body) {
   if (game == kGobang && RunningGame<TB_GoBang>()) {
     CallGame<TB_GoBang>([&](TB_GoBang& g) { g.HandleEndMessage(in); });
     return;
+  }
+  if (game == kChess) {
+    const std::string body = rest.substr(1);
+    TNetMsgReader chess(body);
+    if (ChessCommonEnd(chess)) return;
   }
   if (game != kGo && game != kChess && game != kGobang && game != kTileGame && game != kCardGame)
     return;

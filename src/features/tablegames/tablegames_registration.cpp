@@ -1,10 +1,12 @@
 // The table-games area: the makers of the Go and gobang tables, the hall's
 // window classes, and the owner of the lobby service that command 2024
 // and the input routing ask.
+#include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
 #include "features/tablegames/gobang.h"
+#include "features/tablegames/mahjong/mj_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "windows/command/lobby_service.h"
@@ -25,6 +27,9 @@ void RegisterTableGames(TClientRegistry& registry) {
   qel_LobbyService = &lobby;
   SetMiniGameMaker("TB_GoGame", [](const TMiniGameArgs&) { return std::make_unique<TB_GoGame>(); });
   SetMiniGameMaker("TB_GoBang", [](const TMiniGameArgs&) { return std::make_unique<TB_GoBang>(); });
+  SetMiniGameMaker("Tquov_ChessMan",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_ChessMan>(); });
+  SetMiniGameMaker("TDOSK_Mj", [](const TMiniGameArgs&) { return std::make_unique<TDOSK_Mj>(); });
   registry.AddWindowClass("TMorv_Casino", [] { return new TMorv_Casino(); });
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.

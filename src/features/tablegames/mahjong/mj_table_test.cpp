@@ -1,0 +1,266 @@
+// The mahjong table driven through the hall, table messages 51 to 65, its
+// frames and the mouse, as the running client drives it.
+#include <gtest/gtest.h>
+
+#include "features/tablegames/mahjong/mj_table.h"
+#include "features/tablegames/table_fixture.h"
+#include <filesystem>
+
+#include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_graph.h"
+#include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/film_writer.h"
+#include "platform/clock.h"
+#include "windows/command/command_form.h"
+
+namespace {
+
+using namespace tablegames_test;
+using testsupport::Bytes;
+constexpr int32_t kThird = 9, kFourth = 10;
+
+class MahjongTable : public TableGames {
+ protected:
+  void SetUp() override {
+    TableGames::SetUp();
+    AddPlayer(kThird, "third");
+    AddPlayer(kFourth, "fourth");
+    plat::SetTickSource([this] { return tick_; });
+  }
+  void TearDown() override {
+    plat::SetTickSource(nullptr);
+    TableGames::TearDown();
+  }
+  // The own role takes seat 2 of table 2 of the mahjong hall, between the
+  // opponent (seat 1) and two more players; the server starts the table.
+  TDOSK_Mj& Start() {
+    qel_CommandForm->FPendingHallKind = 3;
+    Table(32, Bytes().u8(2).u8(2).u8(15).str8("").u32(kFoe).u32(0).u32(kThird).u32(kFourth).s);
+    EXPECT_NE(qel_Casino, nullptr);
+    ClickTable(2);
+    qel_Casino->Join();
+    Table(36, Bytes().u8(2).s);
+    Table(37, Bytes().u8(3).u8(2).u32(kOwn).s);
+    Table(39, Bytes().u8(3).u8(2).s);
+    Sent();
+    auto* g = dynamic_cast<TDOSK_Mj*>(Scene().FGame.get());
+    EXPECT_NE(g, nullptr);
+    return *g;
+  }
+  void Frame(uint32_t ms = 20) {
+    qel_NowTime += ms;
+    tick_ += ms;
+    Scene().DrawGameMode();
+  }
+  // Frames of 20 ms for ms milliseconds.
+  void Run(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 20) Frame();
+  }
+  // Dice, the 600 ms after them, and a deal of the given own tiles by the
+  // opponent (seat 1).
+  void PlayFrom(const std::vector<uint8_t>& tiles) {
+    Table(51, Bytes().u8(3).u8(4).u8(5).s);
+    Run(700);
+    Table(52, DealBody(kFoe, tiles));
+  }
+  static std::string DealBody(int32_t dealer, const std::vector<uint8_t>& tiles) {
+    Bytes b;
+    b.u32(static_cast<uint32_t>(dealer)).u8(1).u32(0);
+    for (int i = 0; i < 4; ++i) b.u32(60000 + 100 * i);
+    for (uint8_t t : tiles) b.u8(t);
+    return b.s;
+  }
+  static std::string Request(uint8_t sub, const std::string& rest = {}) {
+    return Bytes().u8(152).u8(sub).u8(3).u8(2).s + rest;
+  }
+  uint32_t tick_ = 1000;
+};
+
+const std::vector<uint8_t> kHand = {21, 3, 1, 2, 5, 5, 9, 12, 14, 16, 31, 33, 35};
+
+TEST_F(MahjongTable, TheCountdownTheDiceAndTheDealBringTheTableToPlay) {
+  TDOSK_Mj& g = Start();
+  EXPECT_EQ(g.FMySeat, 2);
+  EXPECT_EQ(g.SeatToPosition(1), 4);
+  EXPECT_EQ(g.FSeats[4].Name, "foe");
+  EXPECT_EQ(g.FPhase, 1);
+  // Only seat 1 starts a hand: five seconds pass and nothing goes out.
+  Run(6000);
+  EXPECT_EQ(g.FCountdown, 5);
+  EXPECT_TRUE(Sent().empty());
+  Table(51, Bytes().u8(3).u8(4).u8(5).s);
+  EXPECT_FALSE(g.FDiceRolling);
+  Run(500);
+  EXPECT_EQ(g.FPhase, 1);
+  Run(200);
+  EXPECT_EQ(g.FPhase, 0);
+  // The deal: the own tiles sorted, codes outside the set skipped.
+  std::vector<uint8_t> tiles = kHand;
+  tiles.push_back(10);
+  tiles.push_back(60);
+  Table(52, DealBody(kFoe, tiles));
+  EXPECT_EQ(g.FHand[1], (mahjong::TTiles{1, 2, 3, 5, 5, 9, 12, 14, 16, 21, 31, 33, 35}));
+  EXPECT_EQ(g.FDealerSeat, 1);
+  EXPECT_EQ(g.FTurnSeat, 1);
+  EXPECT_EQ(g.FScores[2], 100);
+  // A deal of more tiles than a hand holds is refused.
+  Table(52, DealBody(kFoe, std::vector<uint8_t>(31, 5)));
+  EXPECT_EQ(g.FHand[1].size(), 13u);
+}
+
+TEST_F(MahjongTable, OthersDiscardsArePassedOrOfferAClaim) {
+  TDOSK_Mj& g = Start();
+  PlayFrom(kHand);
+  Sent();
+  // Seat 1 discards a 7: nothing to claim, the pass goes out at once.
+  Table(59, Bytes().u8(1).u8(1).u8(7).s);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(52, Bytes().u8(2).s)});
+  EXPECT_EQ(g.FDiscards[0].Code(), 7);
+  // A 5: the pung is offered and nothing goes out until the click.
+  Table(59, Bytes().u8(1).u8(3).u8(5).s);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(g.FEnabled[3], 1);
+  qel_MenuHandler->SetMousePos(400 + 150 + 5, 455);
+  Scene().GameMouseMove(0, 555, 455);
+  Scene().GameMouseDown(1, 0, 555, 455);  // the right button acts as the left
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(47, Bytes().u8(5).s)});
+  // The server's pung: two 5s leave the hand, the discard leaves the table.
+  Table(57, Bytes().u8(1).u8(2).u8(5).s);
+  EXPECT_EQ(g.FExposed[1], (mahjong::TTiles{5, 5, 5}));
+  EXPECT_EQ(g.FMelds.Count, 1);
+  EXPECT_FALSE(g.FDiscards[1].Filled);
+  EXPECT_EQ(g.FLastDiscard, 7);
+  // Discards once all 70 places of the table are filled are dropped.
+  for (int i = 0; i < 71; ++i) Table(59, Bytes().u8(1).u8(1).u8(static_cast<uint8_t>(1 + i % 9)).s);
+  EXPECT_EQ(g.FilledDiscards(), 70);
+}
+
+TEST_F(MahjongTable, FlowersAreAskedForOnceAndKongsShowTheirMaker) {
+  TDOSK_Mj& g = Start();
+  PlayFrom(kHand);
+  Sent();
+  // A drawn flower is never the drawn tile: 43 goes out at once.
+  Table(58, Bytes().u8(1).u8(2).u8(44).s);
+  EXPECT_EQ(g.FDrawnTile, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(43, Bytes().u8(2).u8(44).s)});
+  Table(53, Bytes().u8(2).u8(1).u8(16).u8(44).s);
+  EXPECT_EQ(g.FExposed[1], (mahjong::TTiles{44}));
+  // A kong of seat 3 (position 2) on a discard: tile, marker 52, tile.
+  Table(55, Bytes().u8(1).u8(3).u8(12).u8(19).s);
+  EXPECT_EQ(g.FExposed[2], (mahjong::TTiles{12, 52, 12}));
+  // An own pung, then the added kong whose replacement is a flower: asked
+  // for once by the message, never again by the frame.
+  Table(57, Bytes().u8(1).u8(2).u8(5).s);
+  Table(63, Bytes().u8(2).u8(5).u8(45).s);
+  EXPECT_EQ(g.FExposed[1], (mahjong::TTiles{44, 5, 51, 5}));
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(43, Bytes().u8(2).u8(45).s)});
+  Frame();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MahjongTable, BodiesCutShortOrNamingNoSeatChangeNothing) {
+  TDOSK_Mj& g = Start();
+  PlayFrom(kHand);
+  Sent();
+  const mahjong::TTiles hand = g.FHand[1];
+  const std::vector<std::pair<uint8_t, std::string>> cases = {
+      {53, Bytes().u8(2).u8(2).u8(5).s},            // two tiles announced, one sent
+      {53, Bytes().u8(5).u8(1).u8(5).u8(41).s},     // seat 5
+      {53, Bytes().u8(2).u8(31).s},                 // more than a hand holds
+      {54, Bytes().u8(2).u8(3).u8(4).u8(1).s},      // a fan list cut short
+      {54, Bytes().u8(7).s},                        // winner 7
+      {55, Bytes().u8(1).u8(0).u8(5).u8(6).s},      // seat 0
+      {56, Bytes().u8(1).u8(2).u8(5).s},            // no replacement
+      {57, Bytes().u8(2).u8(2).u8(5).s},            // first byte not 1
+      {58, Bytes().u8(1).u8(2).u8(20).s},           // code 20
+      {59, Bytes().u8(1).u8(2).s},                  // no tile
+      {60, Bytes().u8(1).u8(2).u8(4).u8(5).s},      // a chow cut short
+      {61, Bytes().u8(9).u8(30).s},                 // seat 9
+      {63, Bytes().u8(2).u8(70).u8(5).s},           // code 70
+      {64, Bytes().u32(1).s},
+  };
+  for (const auto& [sub, body] : cases) {
+    SCOPED_TRACE(int(sub));
+    Table(sub, body);
+    EXPECT_EQ(g.FHand[1], hand);
+    EXPECT_EQ(g.FPhase, 0);
+    EXPECT_EQ(g.FTurnSeat, 1);
+    EXPECT_TRUE(g.FExposed[1].empty());
+    EXPECT_FALSE(g.FDiscards[0].Filled);
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MahjongTable, TheResultRevealsTheHandsAndTheSheetPagesThroughTheList) {
+  TDOSK_Mj& g = Start();
+  PlayFrom(kHand);
+  // A drawn game: the one line, no hands revealed.
+  Table(54, Bytes().u8(0).s);
+  EXPECT_EQ(g.FPhase, 2);
+  EXPECT_EQ(g.FFanList, mahjong::TTiles{37});
+  EXPECT_EQ(Notices().back(), G("流  局"));
+  // Seat 3 wins with 30 fan lines; seat 1 shows a pung and two tiles.
+  Bytes b;
+  b.u8(3).u8(40).u8(30);
+  for (int i = 0; i < 30; ++i) b.u8(static_cast<uint8_t>(i % 37));
+  b.u8(1).u8(7).u8(2).u8(1).u8(2);
+  for (int seat = 2; seat <= 4; ++seat) b.u8(0).u8(1).u8(9);
+  Table(54, b.s);
+  EXPECT_EQ(g.FFanList.size(), 30u);
+  EXPECT_EQ(g.FHand[4], (mahjong::TTiles{1, 2, 7, 7, 7}));
+  EXPECT_EQ(Notices().back(), "third" + G("胡牌,合计台数") + "40" + G("台"));
+  // The down arrow turns to page 2 and stops there; the up arrow to 0.
+  const auto click = [&](int32_t x, int32_t y) {
+    Scene().GameMouseMove(0, x, y);
+    Scene().GameMouseDown(0, 0, x, y);
+    Scene().GameMouseUp(0, 0, x, y);
+  };
+  for (int i = 0; i < 3; ++i) click(660, 297);
+  EXPECT_EQ(g.FFanPage, 2);
+  Frame();  // the third page draws lines 29 and 30
+  for (int i = 0; i < 3; ++i) click(660, 177);
+  EXPECT_EQ(g.FFanPage, 0);
+  // A longer list: a fourth page shows the lines after the 42nd.
+  Bytes longer;
+  longer.u8(3).u8(40).u8(45);
+  for (int i = 0; i < 45; ++i) longer.u8(1);
+  for (int seat = 1; seat <= 4; ++seat) longer.u8(0).u8(0);
+  Table(54, longer.s);
+  for (int i = 0; i < 4; ++i) click(660, 297);
+  EXPECT_EQ(g.FFanPage, 3);
+  // Play on: 51 with 1, and the next deal starts a fresh hand in play.
+  Sent();
+  click(650, 340);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(51, Bytes().u8(2).u8(1).s)});
+  Table(52, DealBody(kOwn, kHand));
+  EXPECT_EQ(g.FPhase, 0);
+  EXPECT_TRUE(g.FExposed[4].empty());
+  EXPECT_EQ(g.FDealerSeat, 2);
+}
+
+TEST_F(MahjongTable, TheTableDrawsTheClothAndTheOwnHandFromTheSamplePictures) {
+  std::filesystem::create_directories(dir_.path() / "pic");
+  sampledata::WriteFilmArchives(dir_.str());
+  qel_FrameBuffer.SetSize(800, 600);
+  Start();
+  PlayFrom(kHand);
+  Scene().GameMouseMove(0, 10, 590);
+  Frame();
+  const auto px = [](int32_t x, int32_t y) {
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+  };
+  EXPECT_EQ(px(330, 300), sampledata::kMahjongCloth);
+  // Thirteen faces from x 384, one 21 wide each, and the cloth after them.
+  const uint16_t ivory = sampledata::Rgb565(240, 235, 215);
+  EXPECT_EQ(px(384 + 18, 436), ivory);
+  EXPECT_EQ(px(384 + 21 * 12 + 18, 436), ivory);
+  EXPECT_EQ(px(384 + 21 * 13 + 18, 436), sampledata::kMahjongCloth);
+}
+
+TEST_F(MahjongTable, TheServersCloseEndsTheTable) {
+  Start();
+  Table(62, Bytes().u8(2).s);
+  EXPECT_EQ(Scene().FGame, nullptr);
+}
+
+}  // namespace
