@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/minigame_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
@@ -80,6 +81,8 @@ void WriteFilmArchives(const std::string& root) {
   // too.
   for (MrgEntryData& e : BoardGameEntries()) game4.push_back(std::move(e));
   for (MrgEntryData& e : MorvGame4GameEntries()) game4.push_back(std::move(e));
+  // The jigsaw's thumbnails.
+  for (MrgEntryData& e : MorvGame4ArenaEntries()) game4.push_back(std::move(e));
   WriteMrg(root + "pic/MorvGame4.mrg", std::move(game4));
 }
 

@@ -7,10 +7,12 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/archive/jpeg_entry.h"
+#include "graphics/caches/surface_copy.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sound/sound_form.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
@@ -71,6 +73,17 @@ void DrawGamePicRect(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRe
   DrawSourceRect(qel_FrameBuffer, x, y, picture, rect, keyed);
 }
 
+void DrawGamePicClipped(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect,
+                        Keying keyed) {
+  constexpr TRect kArea{74, 4, 714, 484};
+  const TRect dst{x, y, x + rect.Width(), y + rect.Height()};
+  TRect cut;
+  if (!plat::IntersectRect(cut, dst, kArea)) return;
+  const TRect src{rect.Left + cut.Left - x, rect.Top + cut.Top - y, rect.Left + cut.Right - x,
+                  rect.Top + cut.Bottom - y};
+  DrawSourceRect(qel_FrameBuffer, cut.Left, cut.Top, picture, src, keyed);
+}
+
 void DrawGamePicAdditive(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect) {
   if (!picture.FPixels || !qel_FrameBuffer.FPixels) return;
   TRect part;
@@ -93,11 +106,29 @@ void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int
                              qel_FrameBuffer, true);
 }
 
+void DrawGameTextWithBack(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back,
+                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8) {
+  if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
+  qel_Chinese->DrawLargeTextToPic(x, y, style, colour, back, wrapWidth, lineHeight,
+                                  GameGbk(utf8), qel_FrameBuffer, true);
+}
+
 void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrapWidth,
                     int32_t lineHeight, const std::string& utf8) {
   if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
   qel_Chinese->DrawLargeTextToPic(x, y, kPlain, colour, back, wrapWidth, lineHeight,
                                   GameGbk(utf8), qel_FrameBuffer, false);
+}
+
+void MouseOnScreen(int32_t& x, int32_t& y) {
+  x = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
+  y = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
+}
+
+uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b) {
+  if (DisplayFormat() == PixelFormat::Rgb555)
+    return static_cast<uint16_t>((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
 }
 
 void PlayGameSound(const std::string& name) {

@@ -51,14 +51,30 @@ void DrawGamePicRect(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRe
 // Adds the rectangle's pixels per colour channel (explosions).
 void DrawGamePicAdditive(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect);
 
+// The same cut to the game area (74, 4)-(714, 484) of the screen: the
+// source rectangle moves in by as much as the destination is cut on each
+// side, and nothing is drawn when they do not meet.
+void DrawGamePicClipped(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect,
+                        Keying keyed = Keying::On);
+
 // Texts into the frame buffer, 12-pixel cells (large) or 8 (small).
 void DrawGameText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                   int32_t lineHeight, const std::string& utf8);
 void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                        int32_t lineHeight, const std::string& utf8);
+// A large text in a style with its back colour (the outline of the
+// outlined style); the cells' background stays transparent.
+void DrawGameTextWithBack(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back,
+                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8);
 // The same with an opaque back colour.
 void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrapWidth,
                     int32_t lineHeight, const std::string& utf8);
+
+// The window manager's mouse point on the screen; (0, 0) without one.
+void MouseOnScreen(int32_t& x, int32_t& y);
+// A colour in the display surface's pixel format (RGB565, or RGB555 on a
+// display of that format), for what games draw over the composed frame.
+uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b);
 
 // An effect of the sound archives, with the 720 ms repeat guard on.
 void PlayGameSound(const std::string& name);

@@ -1,0 +1,195 @@
+#include "sampledata/minigame_arena_pictures.h"
+
+#include <cstdint>
+
+#include "sampledata/picture_captions.h"
+#include "sampledata/picture_writers.h"
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+namespace {
+
+UiPicture ArenaBlank(const std::string& name, int32_t w, int32_t h) {
+  UiPicture p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.pixels.assign(static_cast<size_t>(w) * h, 0);
+  return p;
+}
+
+void ArenaEllipse(UiPicture& p, int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint16_t colour) {
+  for (int32_t y = -ry; y <= ry; ++y)
+    for (int32_t x = -rx; x <= rx; ++x)
+      if (static_cast<double>(x * x) / (rx * rx) + static_cast<double>(y * y) / (ry * ry) <= 1.0)
+        PutPixel(p, cx + x, cy + y, colour);
+}
+
+std::string ArenaJpeg(const UiPicture& p) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(p.width) * p.height * 3);
+  for (size_t i = 0; i < p.pixels.size(); ++i) {
+    const uint16_t c = p.pixels[i];
+    rgb[i * 3] = static_cast<uint8_t>(((c >> 11) & 31) * 255 / 31);
+    rgb[i * 3 + 1] = static_cast<uint8_t>(((c >> 5) & 63) * 255 / 63);
+    rgb[i * 3 + 2] = static_cast<uint8_t>((c & 31) * 255 / 31);
+  }
+  return EncodeJpeg(p.width, p.height, rgb, 85);
+}
+
+std::string ArenaPalette(const UiPicture& p) {
+  return PaletteEntryFrom(p, p.width, p.height);
+}
+
+// --- the jigsaw: fifteen landscapes, one per name "aYb": the row a sets
+// the season's colours, b the shapes. Bands of 48 pixels alternate in
+// shade so that every piece shows where it belongs.
+
+struct Season {
+  uint16_t Sky, Hill, Ground, Sun;
+};
+
+Season SeasonOf(char row) {
+  switch (row) {
+    case '1':
+      return {Rgb565(120, 170, 230), Rgb565(60, 140, 70), Rgb565(150, 120, 70),
+              Rgb565(250, 220, 80)};
+    case '2':
+      return {Rgb565(240, 170, 110), Rgb565(160, 90, 40), Rgb565(110, 70, 40),
+              Rgb565(250, 120, 60)};
+    default:
+      return {Rgb565(40, 50, 110), Rgb565(200, 210, 230), Rgb565(90, 100, 120),
+              Rgb565(240, 240, 200)};
+  }
+}
+
+UiPicture JigsawPicture(const std::string& name) {
+  const Season s = SeasonOf(name[0]);
+  const int k = name[2] - '0';
+  UiPicture p = SolidPicture(name, 320, 480, s.Sky);
+  // The hills: k peaks.
+  for (int32_t x = 0; x < 320; ++x) {
+    const int32_t phase = (x * k * 2) % 320;
+    const int32_t rise = phase < 160 ? phase : 320 - phase;
+    FillRect(p, x, 300 - rise / 2, 1, 480, s.Hill);
+  }
+  FillRect(p, 0, 380, 320, 100, s.Ground);
+  ArenaEllipse(p, 60 + 40 * k, 90, 36, 36, s.Sun);
+  // A pagoda or a tree by the picture's number.
+  FillRect(p, 200 - 10 * k, 250, 40, 130, Rgb565(120, 40, 30));
+  FillRect(p, 185 - 10 * k, 240, 70, 14, Rgb565(60, 30, 20));
+  FillRect(p, 190 - 10 * k, 200, 60, 12, Rgb565(60, 30, 20));
+  // Faint stripes every 48 rows and 64 columns tell the cells apart.
+  for (int32_t y = 0; y < 480; y += 96) FillRect(p, 0, y, 320, 3, Rgb565(255, 255, 255));
+  for (int32_t x = 0; x < 320; x += 128) FillRect(p, x, 0, 3, 480, Rgb565(30, 30, 30));
+  DrawCaption(p, 110, 420, name, Rgb565(255, 255, 255), 40);
+  return p;
+}
+
+// The thumbnail: the picture at three tenths.
+UiPicture JigsawThumb(const std::string& name) {
+  const UiPicture full = JigsawPicture(name);
+  const std::string thumbName = name.substr(0, 1) + "S" + name.substr(2);
+  UiPicture t = ArenaBlank(thumbName, 96, 144);
+  for (int32_t y = 0; y < 144; ++y)
+    for (int32_t x = 0; x < 96; ++x) {
+      const uint16_t c = full.pixels[static_cast<size_t>(y * 10 / 3) * 320 + x * 10 / 3];
+      PutPixel(t, x, y, c == 0 ? 1 : c);
+    }
+  for (int32_t x = 0; x < 96; ++x) {
+    PutPixel(t, x, 0, Rgb565(250, 230, 80));
+    PutPixel(t, x, 143, Rgb565(250, 230, 80));
+  }
+  for (int32_t y = 0; y < 144; ++y) {
+    PutPixel(t, 0, y, Rgb565(250, 230, 80));
+    PutPixel(t, 95, y, Rgb565(250, 230, 80));
+  }
+  return t;
+}
+
+constexpr const char* kJigsawNames[] = {"1Y1", "1Y2", "1Y3", "1Y4", "1Y5", "2Y1", "2Y2", "2Y3",
+                                        "2Y4", "2Y5", "3Y1", "3Y2", "3Y3", "3Y4", "3Y5"};
+
+// --- the birds: a grove with four cages at the corners.
+
+UiPicture BirdBackground() {
+  UiPicture p = SolidPicture("GrabBird", 640, 480, Rgb565(110, 160, 90));
+  for (int32_t y = 0; y < 480; y += 32) FillRect(p, 0, y, 640, 2, Rgb565(100, 148, 80));
+  for (int i = 0; i < 6; ++i) {
+    FillRect(p, 170 + 55 * i, 150 + (i % 2) * 60, 14, 200, Rgb565(100, 70, 40));
+    ArenaEllipse(p, 177 + 55 * i, 140 + (i % 2) * 60, 40, 34, Rgb565(50, 120, 50));
+  }
+  FillRect(p, 0, 0, 640, 11, Rgb565(70, 50, 30));
+  FillRect(p, 0, 469, 640, 11, Rgb565(70, 50, 30));
+  FillRect(p, 0, 0, 11, 480, Rgb565(70, 50, 30));
+  FillRect(p, 629, 0, 11, 480, Rgb565(70, 50, 30));
+  return p;
+}
+
+// "Bird01": 8 frames of 60 across; rows of 58 for up or down, left, right.
+UiPicture BirdSprite() {
+  UiPicture p = ArenaBlank("Bird01", 480, 174);
+  const uint16_t body = Rgb565(200, 60, 40), wing = Rgb565(120, 40, 30),
+                 beak = Rgb565(250, 200, 40);
+  for (int row = 0; row < 3; ++row)
+    for (int f = 0; f < 8; ++f) {
+      const int32_t left = 60 * f, top = 58 * row;
+      ArenaEllipse(p, left + 29, top + 30, 12, 16, body);
+      const int32_t flap = (f % 4) * 5;
+      FillRect(p, left + 6, top + 14 + flap, 14, 6, wing);
+      FillRect(p, left + 40, top + 14 + flap, 14, 6, wing);
+      const int32_t beakX = row == 1 ? left + 14 : row == 2 ? left + 40 : left + 27;
+      FillRect(p, beakX, top + 22, 6, 4, beak);
+    }
+  return p;
+}
+
+// "Bird02": cage i (1..4) in row 116 x (i - 1), plain at x 0, lit at 110.
+UiPicture CageSprite() {
+  UiPicture p = ArenaBlank("Bird02", 220, 464);
+  for (int c = 0; c < 4; ++c)
+    for (int lit = 0; lit < 2; ++lit) {
+      const int32_t left = 110 * lit, top = 116 * c;
+      const uint16_t bar = lit ? Rgb565(255, 230, 60) : Rgb565(150, 110, 50);
+      FillRect(p, left + 5, top + 5, 100, 8, bar);
+      FillRect(p, left + 5, top + 103, 100, 8, bar);
+      for (int32_t x = 5; x <= 97; x += 13) FillRect(p, left + x, top + 5, 4, 106, bar);
+    }
+  return p;
+}
+
+}  // namespace
+
+std::vector<MrgEntryData> MorvGame4ArenaEntries() {
+  std::vector<MrgEntryData> out;
+  for (const char* name : kJigsawNames) {
+    UiPicture t = JigsawThumb(name);
+    out.push_back({t.name, ArenaPalette(t)});
+  }
+  return out;
+}
+
+std::vector<MrgEntryData> MorvGB3ArenaEntries() {
+  std::vector<MrgEntryData> out;
+  for (const char* name : kJigsawNames) out.push_back({name, ArenaJpeg(JigsawPicture(name))});
+  return out;
+}
+
+std::vector<MrgEntryData> MorvGBArenaEntries() {
+  return {{"GrabBird", ArenaJpeg(BirdBackground())}};
+}
+
+std::vector<MrgEntryData> MorvGameArenaEntries() {
+  return {{"Bird01", ArenaPalette(BirdSprite())}, {"Bird02", ArenaPalette(CageSprite())}};
+}
+
+std::vector<MrgEntryData> MorvGame3ArenaEntries() {
+  return {};
+}
+
+uint16_t JigsawSampleColour(const std::string& name, int32_t x, int32_t y) {
+  const UiPicture p = JigsawPicture(name);
+  return p.pixels[static_cast<size_t>(y) * 320 + x];
+}
+
+}  // namespace sampledata
