@@ -107,10 +107,15 @@ void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int
 }
 
 void DrawGameTextWithBack(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back,
-                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8) {
+                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8,
+                          bool large) {
   if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
-  qel_Chinese->DrawLargeTextToPic(x, y, style, colour, back, wrapWidth, lineHeight,
-                                  GameGbk(utf8), qel_FrameBuffer, true);
+  if (large)
+    qel_Chinese->DrawLargeTextToPic(x, y, style, colour, back, wrapWidth, lineHeight,
+                                    GameGbk(utf8), qel_FrameBuffer, true);
+  else
+    qel_Chinese->DrawTextToPic(x, y, style, colour, back, wrapWidth, lineHeight, GameGbk(utf8),
+                               qel_FrameBuffer, true);
 }
 
 void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrapWidth,

@@ -62,10 +62,11 @@ void DrawGameText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t 
                   int32_t lineHeight, const std::string& utf8);
 void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                        int32_t lineHeight, const std::string& utf8);
-// A large text in a style with its back colour (the outline of the
-// outlined style); the cells' background stays transparent.
+// A text in a style with its back colour (the outline of the outlined
+// style); the cells' background stays transparent. Large cells unless told.
 void DrawGameTextWithBack(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back,
-                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8);
+                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8,
+                          bool large = true);
 // The same with an opaque back colour.
 void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrapWidth,
                     int32_t lineHeight, const std::string& utf8);

@@ -5,6 +5,7 @@
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
+#include "features/minigames/morv_paper.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
@@ -30,4 +31,9 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   // The start chose the variant by the bird count.
   SetMiniGameMaker("TBird",
                    [](const TMiniGameArgs& a) { return std::make_unique<TBird>(a.A, a.Number); });
+  // The start chose game 6's level by the art; the item game 51 reports
+  // itself.
+  SetMiniGameMaker("TMorv_Paper", [](const TMiniGameArgs& a) {
+    return std::make_unique<TMorv_Paper>(a.A, a.Number);
+  });
 }
