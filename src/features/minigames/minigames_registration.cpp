@@ -6,6 +6,7 @@
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
+#include "features/minigames/pelk_hos.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
@@ -36,4 +37,5 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("TMorv_Paper", [](const TMiniGameArgs& a) {
     return std::make_unique<TMorv_Paper>(a.A, a.Number);
   });
+  SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
 }
