@@ -68,7 +68,10 @@ TBird::TBird(int32_t variant, int32_t gameNumber) : FGameNumber(gameNumber) {
   FAnimTime = FSecondTime = FBlinkTime = FEndTime = qel_NowTime;
 }
 
-TBird::~TBird() = default;
+// The game's cursors give way to the arrow however the game is left.
+TBird::~TBird() {
+  ApplyBirdCursor(0);
+}
 
 void TBird::PlaceBird(size_t index) {
   BirdRecord& b = FBirds[index];

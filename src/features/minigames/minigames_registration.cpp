@@ -7,6 +7,7 @@
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
 #include "features/minigames/pelk_hos.h"
+#include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
@@ -38,4 +39,5 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
     return std::make_unique<TMorv_Paper>(a.A, a.Number);
   });
   SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
+  SetMiniGameMaker("TPoison", [](const TMiniGameArgs&) { return std::make_unique<TPoison>(); });
 }
