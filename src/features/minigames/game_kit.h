@@ -16,9 +16,11 @@ namespace minigames {
 
 // The archives the games read.
 inline constexpr const char* kMorvGame = "pic\\MorvGame.mrg";
+inline constexpr const char* kMorvGame2 = "pic\\MorvGame2.mrg";
 inline constexpr const char* kMorvGame3 = "pic\\MorvGame3.mrg";
 inline constexpr const char* kMorvGame4 = "pic\\MorvGame4.mrg";
 inline constexpr const char* kMorvGB = "pic\\MorvGB.mrg";
+inline constexpr const char* kMorvGB2 = "pic\\MorvGB2.mrg";
 inline constexpr const char* kMorvGB3 = "pic\\MorvGB3.mrg";
 inline constexpr const char* kGambleB2 = "pic\\GambleB2.mrg";
 inline constexpr const char* kGamble1 = "pic\\Gamble1.mrg";

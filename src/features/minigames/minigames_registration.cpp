@@ -1,6 +1,7 @@
 // The skill mini-games: each class of the scene's game table that this area
 // builds gets its maker, so that a start of its number makes the real game
 // instead of the stand-in.
+#include "features/minigames/big_eagle.h"
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/morv_dodge.h"
@@ -40,4 +41,5 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   });
   SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
   SetMiniGameMaker("TPoison", [](const TMiniGameArgs&) { return std::make_unique<TPoison>(); });
+  SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
 }
