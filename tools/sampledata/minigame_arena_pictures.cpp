@@ -158,6 +158,73 @@ UiPicture CageSprite() {
   return p;
 }
 
+// --- the frame strips the arena games lay over their field: the left and
+// right strips side by side, the top and bottom ones one above the other.
+
+std::vector<MrgEntryData> FrameStripEntries() {
+  const uint16_t wood = Rgb565(90, 60, 30), edge = Rgb565(150, 110, 60);
+  UiPicture lr = SolidPicture("LRframe", 22, 480, wood);
+  FillRect(lr, 9, 0, 2, 480, edge);
+  FillRect(lr, 11, 0, 2, 480, edge);
+  UiPicture ud = SolidPicture("UDframe", 618, 22, wood);
+  FillRect(ud, 0, 9, 618, 2, edge);
+  FillRect(ud, 0, 11, 618, 2, edge);
+  return {{"LRframe", ArenaPalette(lr)}, {"UDframe", ArenaPalette(ud)}};
+}
+
+// --- paper cutting: a workbench, the ruler and the stack of sheets, the
+// marker, the waiting cutter, the knife, the chips and the two verdicts.
+
+UiPicture PaperBackground() {
+  UiPicture p = SolidPicture("CutPaper", 640, 480, Rgb565(150, 110, 70));
+  for (int32_t y = 0; y < 480; y += 30) FillRect(p, 0, y, 640, 2, Rgb565(135, 98, 60));
+  FillRect(p, 20, 100, 110, 260, Rgb565(110, 80, 50));  // the cutting board
+  return p;
+}
+
+std::vector<MrgEntryData> PaperEntries() {
+  std::vector<MrgEntryData> out;
+  // "Cut03": the ruler at x 2..42, the stack of ten sheets at 43..70.
+  UiPicture paper = ArenaBlank("Cut03", 72, 236);
+  FillRect(paper, 2, 0, 40, 236, Rgb565(200, 170, 90));
+  for (int32_t y = 0; y < 236; y += 10) FillRect(paper, 2, y, y % 50 == 0 ? 20 : 10, 2, Rgb565(60, 40, 20));
+  FillRect(paper, 43, 7, 27, 229, Rgb565(245, 240, 225));
+  for (int32_t y = 7; y < 236; y += 8) FillRect(paper, 43, y, 27, 1, Rgb565(200, 60, 60));
+  out.push_back({"Cut03", ArenaPalette(paper)});
+  UiPicture marker = ArenaBlank("Cut06", 37, 13);
+  for (int32_t x = 0; x < 37; ++x) FillRect(marker, x, 6 - x / 6, 1, 1 + x / 3, Rgb565(240, 40, 40));
+  out.push_back({"Cut06", ArenaPalette(marker)});
+  UiPicture wait = ArenaBlank("WaitCut", 1560, 260);
+  for (int f = 0; f < 4; ++f) {
+    ArenaEllipse(wait, 390 * f + 195, 70, 30, 30, Rgb565(230, 190, 150));
+    FillRect(wait, 390 * f + 160, 100, 70, 110, Rgb565(60, 90, 150));
+    FillRect(wait, 390 * f + 230, 120 + 8 * f, 60, 10, Rgb565(180, 180, 190));
+  }
+  out.push_back({"WaitCut", ArenaPalette(wait)});
+  UiPicture knife = ArenaBlank("BigCut", 1080, 300);
+  for (int k = 0; k < 3; ++k) {
+    FillRect(knife, 360 * k + 40, 120 + 30 * k, 240, 24, Rgb565(210, 210, 220));
+    FillRect(knife, 360 * k + 280, 116 + 30 * k, 60, 32, Rgb565(90, 50, 20));
+  }
+  out.push_back({"BigCut", ArenaPalette(knife)});
+  UiPicture chips = ArenaBlank("Cut05", 768, 212);
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i < 6; ++i)
+      FillRect(chips, 192 * c + 20 + 25 * i, 30 + 35 * c + (i % 3) * 20, 14, 8, Rgb565(245, 240, 225));
+  out.push_back({"Cut05", ArenaPalette(chips)});
+  for (const char* name : {"Cut01", "Cut02"}) {
+    UiPicture fail = ArenaBlank(name, 300, 120);
+    FillRect(fail, 0, 0, 300, 120, Rgb565(150, 20, 20));
+    DrawCaption(fail, 90, 30, name[4] == '1' ? "失败" : "失敗", Rgb565(255, 255, 255), 56);
+    out.push_back({name, ArenaPalette(fail)});
+  }
+  UiPicture done = ArenaBlank("Cut04", 300, 120);
+  FillRect(done, 0, 0, 300, 120, Rgb565(20, 120, 40));
+  DrawCaption(done, 90, 30, "成功", Rgb565(255, 255, 200), 56);
+  out.push_back({"Cut04", ArenaPalette(done)});
+  return out;
+}
+
 }  // namespace
 
 std::vector<MrgEntryData> MorvGame4ArenaEntries() {
@@ -176,11 +243,15 @@ std::vector<MrgEntryData> MorvGB3ArenaEntries() {
 }
 
 std::vector<MrgEntryData> MorvGBArenaEntries() {
-  return {{"GrabBird", ArenaJpeg(BirdBackground())}};
+  return {{"GrabBird", ArenaJpeg(BirdBackground())}, {"CutPaper", ArenaJpeg(PaperBackground())}};
 }
 
 std::vector<MrgEntryData> MorvGameArenaEntries() {
-  return {{"Bird01", ArenaPalette(BirdSprite())}, {"Bird02", ArenaPalette(CageSprite())}};
+  std::vector<MrgEntryData> out = {{"Bird01", ArenaPalette(BirdSprite())},
+                                   {"Bird02", ArenaPalette(CageSprite())}};
+  for (MrgEntryData& e : FrameStripEntries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : PaperEntries()) out.push_back(std::move(e));
+  return out;
 }
 
 std::vector<MrgEntryData> MorvGame3ArenaEntries() {

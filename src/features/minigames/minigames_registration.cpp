@@ -4,6 +4,7 @@
 #include "features/minigames/big_eagle.h"
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/fly_stone.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
@@ -42,4 +43,6 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
   SetMiniGameMaker("TPoison", [](const TMiniGameArgs&) { return std::make_unique<TPoison>(); });
   SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
+  SetMiniGameMaker("TFlyStone+TPlayerJump",
+                   [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
 }
