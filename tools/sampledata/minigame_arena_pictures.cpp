@@ -225,6 +225,169 @@ std::vector<MrgEntryData> PaperEntries() {
   return out;
 }
 
+// A plain field for a game's background, with its border strips.
+UiPicture ArenaField(const std::string& name, uint16_t ground, uint16_t stripe) {
+  UiPicture p = SolidPicture(name, 640, 480, ground);
+  for (int32_t y = 0; y < 480; y += 40) FillRect(p, 0, y, 640, 3, stripe);
+  FillRect(p, 0, 0, 640, 11, Rgb565(70, 50, 30));
+  FillRect(p, 0, 469, 640, 11, Rgb565(70, 50, 30));
+  FillRect(p, 0, 0, 11, 480, Rgb565(70, 50, 30));
+  FillRect(p, 629, 0, 11, 480, Rgb565(70, 50, 30));
+  return p;
+}
+
+// A figure standing in a cell: a head, a robe and two legs.
+void ArenaFigure(UiPicture& p, int32_t left, int32_t top, int32_t w, int32_t h, uint16_t robe,
+                 int32_t step) {
+  ArenaEllipse(p, left + w / 2, top + h / 5, w / 7, w / 7, Rgb565(230, 190, 150));
+  FillRect(p, left + w / 3, top + h / 5 + w / 7, w / 3, h / 2, robe);
+  FillRect(p, left + w / 3 + step, top + h * 7 / 10 + w / 7 - 2, w / 8, h / 4, Rgb565(40, 40, 40));
+  FillRect(p, left + w * 2 / 3 - w / 8 - step, top + h * 7 / 10 + w / 7 - 2, w / 8, h / 4,
+           Rgb565(40, 40, 40));
+}
+
+// --- flying stones: the logs, the rocks, the spikes and the jumper.
+
+std::vector<MrgEntryData> StoneEntries() {
+  const uint16_t bark = Rgb565(120, 80, 40), rock = Rgb565(120, 120, 130);
+  UiPicture trunk = ArenaBlank("trunk", 172, 68);
+  FillRect(trunk, 0, 4, 168, 26, bark);
+  FillRect(trunk, 0, 38, 172, 26, Rgb565(90, 50, 30));  // the trap log
+  for (int32_t x = 10; x < 160; x += 30) FillRect(trunk, x, 12, 12, 3, Rgb565(80, 50, 25));
+  UiPicture rock1 = ArenaBlank("rock_01", 221, 282);
+  for (int f = 0; f < 3; ++f) ArenaEllipse(rock1, 94, 94 * f + 50, 90, 40 - 4 * f, rock);
+  FillRect(rock1, 190, 0, 28, 172, Rgb565(90, 50, 30));  // the sprung trap log
+  UiPicture rock2 = ArenaBlank("rock_02", 186, 83);
+  ArenaEllipse(rock2, 93, 45, 90, 36, Rgb565(100, 100, 110));
+  UiPicture spikes = ArenaBlank("rock_03", 617, 74);
+  for (int i = 0; i < 17; ++i)
+    for (int32_t y = 0; y < 60; ++y) FillRect(spikes, 36 * i + 8 + y / 5, y, 24 - 2 * (y / 5), 1, rock);
+  UiPicture jumper = ArenaBlank("Jump01", 432, 252);
+  for (int f = 0; f < 6; ++f) {
+    ArenaFigure(jumper, 72 * f, 0, 72, 84, Rgb565(40, 90, 160), f % 3 - 1);
+    ArenaFigure(jumper, 72 * f, 84, 72, 84, Rgb565(40, 90, 160), 1 - f % 3);
+  }
+  for (int f = 0; f < 6; ++f) ArenaFigure(jumper, 72 * f, 168, 72, 84, Rgb565(60, 110, 180), 0);
+  return {{"trunk", ArenaPalette(trunk)},   {"rock_01", ArenaPalette(rock1)},
+          {"rock_02", ArenaPalette(rock2)}, {"rock_03", ArenaPalette(spikes)},
+          {"Jump01", ArenaPalette(jumper)}};
+}
+
+// --- the poison pot: five creatures, the scenery, the pot and the hand.
+
+std::vector<MrgEntryData> PoisonEntries() {
+  constexpr uint16_t kColours[5] = {Rgb565(60, 160, 60), Rgb565(160, 60, 160),
+                                    Rgb565(200, 160, 40), Rgb565(60, 60, 200),
+                                    Rgb565(200, 60, 40)};
+  // Rows by kind (left / right): 0 at 120/180, 1 at 0/60, 2 at 360/420,
+  // 3 at 240/300, 4 at 480/540.
+  constexpr int32_t kRows[5] = {120, 0, 360, 240, 480};
+  UiPicture creatures = ArenaBlank("Poison01", 368, 600);
+  for (int k = 0; k < 5; ++k)
+    for (int side = 0; side < 2; ++side)
+      for (int f = 0; f < 4; ++f) {
+        const int32_t top = kRows[k] + 60 * side, left = 92 * f;
+        ArenaEllipse(creatures, left + 46, top + 32, 28 - 2 * k, 14 + k, kColours[k]);
+        FillRect(creatures, side ? left + 68 : left + 16, top + 26, 6, 6, Rgb565(20, 20, 20));
+        FillRect(creatures, left + 30 + 4 * (f % 2), top + 46, 4, 8, kColours[k]);
+      }
+  UiPicture scenery = ArenaBlank("Poison02", 1135, 252);
+  for (int i = 0; i < 5; ++i) {
+    ArenaEllipse(scenery, 227 * i + 60, 200, 50, 40, Rgb565(40, 110, 50));
+    ArenaEllipse(scenery, 227 * i + 170, 210, 40, 30, Rgb565(50, 120, 60));
+  }
+  UiPicture pot = ArenaBlank("Poison03", 605, 94);
+  for (int f = 0; f < 5; ++f) {
+    ArenaEllipse(pot, 105 * f + 52, 56, 44, 34, Rgb565(70, 70, 80));
+    if (f > 0) ArenaEllipse(pot, 105 * f + 52, 30, 10 * f, 6, Rgb565(120, 220, 90));
+  }
+  FillRect(pot, 525, 0, 80, 80, Rgb565(200, 180, 120));
+  UiPicture hand = ArenaBlank("Poison04", 448, 64);
+  for (int c = 0; c < 7; ++c) {
+    const int32_t grip = c < 5 ? c * 3 : 12;
+    FillRect(hand, 64 * c + 18, 24 + grip / 2, 28, 26 - grip / 2, Rgb565(230, 190, 150));
+    for (int i = 0; i < 4; ++i)
+      FillRect(hand, 64 * c + 18 + 7 * i, 6 + grip, 5, 18 - grip / 2, Rgb565(230, 190, 150));
+  }
+  return {{"Poison01", ArenaPalette(creatures)}, {"Poison02", ArenaPalette(scenery)},
+          {"Poison03", ArenaPalette(pot)},       {"Poison04", ArenaPalette(hand)}};
+}
+
+// --- the doctor: patients, their remains and ghosts, angels, the jar,
+// the needle and the health bar.
+
+std::vector<MrgEntryData> DoctorEntries() {
+  std::vector<MrgEntryData> out;
+  const char* living[3] = {"PMLeft", "PMMid", "PMMRight"};
+  const char* dead[3] = {"SKL", "SKM", "SKR"};
+  for (int k = 0; k < 3; ++k) {
+    UiPicture p = ArenaBlank(living[k], 80, 540);
+    for (int f = 0; f < 6; ++f) {
+      FillRect(p, 5, 90 * f + 50, 70, 30, Rgb565(240, 240, 240));  // the bed sheet
+      ArenaEllipse(p, 20, 90 * f + 48 - f % 2, 10, 10, Rgb565(230, 190, 150));
+    }
+    out.push_back({p.name, ArenaPalette(p)});
+    UiPicture d = ArenaBlank(dead[k], 80, 90);
+    FillRect(d, 5, 50, 70, 30, Rgb565(150, 150, 150));
+    ArenaEllipse(d, 20, 48, 10, 10, Rgb565(220, 220, 210));
+    out.push_back({d.name, ArenaPalette(d)});
+  }
+  UiPicture ghost = ArenaBlank("Ghost", 80, 540);
+  for (int f = 0; f < 6; ++f) ArenaEllipse(ghost, 40, 90 * f + 45, 20, 30 + f, Rgb565(200, 220, 255));
+  out.push_back({"Ghost", ArenaPalette(ghost)});
+  UiPicture angel = ArenaBlank("Angel", 75, 630);
+  for (int f = 0; f < 7; ++f) {
+    ArenaFigure(angel, 0, 90 * f, 75, 90, Rgb565(250, 250, 250), 0);
+    FillRect(angel, 2, 90 * f + 25 + f % 3 * 3, 16, 20, Rgb565(255, 240, 180));
+    FillRect(angel, 57, 90 * f + 25 + f % 3 * 3, 16, 20, Rgb565(255, 240, 180));
+  }
+  out.push_back({"Angel", ArenaPalette(angel)});
+  UiPicture jar = ArenaBlank("PosCan", 50, 280);
+  for (int f = 0; f < 4; ++f) ArenaEllipse(jar, 25, 70 * f + 40 - f, 20, 26, Rgb565(160, 90, 40));
+  out.push_back({"PosCan", ArenaPalette(jar)});
+  UiPicture needle = ArenaBlank("Sword", 30, 100);
+  for (int f = 0; f < 2; ++f) FillRect(needle, 13 + f, 50 * f + 2, 4, 46, Rgb565(210, 210, 220));
+  out.push_back({"Sword", ArenaPalette(needle)});
+  out.push_back({"LifeBar", ArenaPalette(SolidPicture("LifeBar", 50, 5, Rgb565(220, 30, 30)))});
+  return out;
+}
+
+// --- the eagles: three valley pictures, the eagle and the man.
+
+std::vector<MrgEntryData> EagleEntries() {
+  UiPicture eagle = ArenaBlank("Eagle", 1280, 320);
+  for (int row = 0; row < 2; ++row)
+    for (int f = 0; f < 8; ++f) {
+      const int32_t left = 160 * f, top = 160 * row, flap = (f % 4) * 8;
+      ArenaEllipse(eagle, left + 80, top + 80, 40, 18, Rgb565(110, 70, 30));
+      FillRect(eagle, left + 10, top + 50 + flap, 60, 10, Rgb565(90, 55, 25));
+      FillRect(eagle, left + 90, top + 50 + flap, 60, 10, Rgb565(90, 55, 25));
+      FillRect(eagle, row == 0 ? left + 118 : left + 30, top + 74, 12, 8, Rgb565(240, 200, 40));
+    }
+  UiPicture man = ArenaBlank("EagleMan", 248, 186);
+  for (int i = 0; i < 4; ++i) {
+    ArenaFigure(man, 62 * i, 0, 62, 62, Rgb565(160, 40, 40), 0);
+    ArenaFigure(man, 62 * i, 62, 62, 62, Rgb565(160, 40, 40), 2);
+    ArenaFigure(man, 62 * i, 124, 62, 62, Rgb565(160, 40, 40), i % 2 ? 3 : -3);
+  }
+  FillRect(man, 140, 100, 14, 18, Rgb565(240, 60, 60));  // the life icon
+  return {{"Eagle", ArenaPalette(eagle)}, {"EagleMan", ArenaPalette(man)}};
+}
+
+std::vector<MrgEntryData> ValleyEntries() {
+  std::vector<MrgEntryData> out;
+  const uint16_t sky[3] = {Rgb565(150, 190, 230), Rgb565(130, 170, 220), Rgb565(200, 220, 250)};
+  const char* names[3] = {"m1", "m2", "m3"};
+  for (int i = 0; i < 3; ++i) {
+    UiPicture p = SolidPicture(names[i], 640, 480, sky[i]);
+    FillRect(p, 0, 0, 90 + 20 * i, 480, Rgb565(100, 90, 80));
+    FillRect(p, 550 - 20 * i, 0, 90 + 20 * i, 480, Rgb565(90, 80, 70));
+    for (int32_t y = 20; y < 480; y += 120) FillRect(p, 80 + 20 * i, y, 30, 12, Rgb565(60, 120, 60));
+    out.push_back({names[i], ArenaJpeg(p)});
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<MrgEntryData> MorvGame4ArenaEntries() {
@@ -239,11 +402,17 @@ std::vector<MrgEntryData> MorvGame4ArenaEntries() {
 std::vector<MrgEntryData> MorvGB3ArenaEntries() {
   std::vector<MrgEntryData> out;
   for (const char* name : kJigsawNames) out.push_back({name, ArenaJpeg(JigsawPicture(name))});
+  UiPicture ward = ArenaField("HosBack", Rgb565(200, 200, 180), Rgb565(190, 190, 170));
+  FillRect(ward, 11, 300, 618, 169, Rgb565(150, 120, 90));
+  out.push_back({"HosBack", ArenaJpeg(ward)});
   return out;
 }
 
 std::vector<MrgEntryData> MorvGBArenaEntries() {
-  return {{"GrabBird", ArenaJpeg(BirdBackground())}, {"CutPaper", ArenaJpeg(PaperBackground())}};
+  return {{"GrabBird", ArenaJpeg(BirdBackground())},
+          {"CutPaper", ArenaJpeg(PaperBackground())},
+          {"LightJump", ArenaJpeg(ArenaField("LightJump", Rgb565(120, 150, 190), Rgb565(110, 140, 180)))},
+          {"PoisonBG", ArenaJpeg(ArenaField("PoisonBG", Rgb565(90, 110, 60), Rgb565(80, 100, 55)))}};
 }
 
 std::vector<MrgEntryData> MorvGameArenaEntries() {
@@ -251,11 +420,21 @@ std::vector<MrgEntryData> MorvGameArenaEntries() {
                                    {"Bird02", ArenaPalette(CageSprite())}};
   for (MrgEntryData& e : FrameStripEntries()) out.push_back(std::move(e));
   for (MrgEntryData& e : PaperEntries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : StoneEntries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : PoisonEntries()) out.push_back(std::move(e));
   return out;
 }
 
 std::vector<MrgEntryData> MorvGame3ArenaEntries() {
-  return {};
+  return DoctorEntries();
+}
+
+std::vector<MrgEntryData> MorvGB2ArenaEntries() {
+  return ValleyEntries();
+}
+
+std::vector<MrgEntryData> MorvGame2ArenaEntries() {
+  return EagleEntries();
 }
 
 uint16_t JigsawSampleColour(const std::string& name, int32_t x, int32_t y) {

@@ -20,6 +20,10 @@ std::vector<MrgEntryData> MorvGB3ArenaEntries();
 std::vector<MrgEntryData> MorvGBArenaEntries();
 std::vector<MrgEntryData> MorvGameArenaEntries();
 std::vector<MrgEntryData> MorvGame3ArenaEntries();
+// The eagles' archives of their own: "pic\MorvGB2.mrg" (the valley) and
+// "pic\MorvGame2.mrg" (the eagle and the man).
+std::vector<MrgEntryData> MorvGB2ArenaEntries();
+std::vector<MrgEntryData> MorvGame2ArenaEntries();
 
 // The jigsaw picture's colour at a point of its 320x480 picture before
 // encoding, for tests that look at drawn pieces.

@@ -290,6 +290,8 @@ void WriteMiniGameArchives(const std::string& root) {
   WriteMrg(root + "pic/MorvGB3.mrg",
            add({{"cakebg", Jpeg(CakeBackground())}, {"MB000", Jpeg(BallBackground())}},
                MorvGB3ArenaEntries()));
+  WriteMrg(root + "pic/MorvGB2.mrg", MorvGB2ArenaEntries());
+  WriteMrg(root + "pic/MorvGame2.mrg", MorvGame2ArenaEntries());
   UiPicture felt = SolidPicture("BG2", 800, 600, Rgb565(20, 90, 50));
   FillRect(felt, 280, 0, 240, 220, Rgb565(30, 110, 60));
   DrawCaption(felt, 560, 40, "猜单双", Rgb565(250, 230, 170), 28);
