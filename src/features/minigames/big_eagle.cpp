@@ -22,10 +22,6 @@ constexpr uint32_t kEagleEndMs = 3000, kEagleStepMs = 30, kEagleSecondMs = 1000,
 constexpr uint8_t kEagleLastStage = 19;
 constexpr int32_t kEagleSide = 160, kEagleManSide = 62;
 
-bool EaglePassed(uint32_t since, uint32_t ms) {
-  return qel_NowTime - since > ms;
-}
-
 int32_t EagleMove(uint32_t since, int32_t speed) {
   return static_cast<int32_t>(
       static_cast<float>(static_cast<double>(static_cast<int64_t>(qel_NowTime - since) * speed) *
@@ -83,7 +79,7 @@ void TBigEagle::Press() {
 void TBigEagle::Tick() {
   if (FEnded) return;
   const uint32_t now = qel_NowTime;
-  if ((FGameOver || FWon || FSecondsLeft < 1) && EaglePassed(FEndTime, kEagleEndMs)) {
+  if ((FGameOver || FWon || FSecondsLeft < 1) && MsPassed(FEndTime, kEagleEndMs)) {
     FEnded = true;
     qel_GameResult = (FStage - 1) / 2;
     EndRunningGame();
@@ -93,7 +89,7 @@ void TBigEagle::Tick() {
   for (int i = 0; i < 3; ++i) {
     EagleRecord& e = FEagles[i];
     SetKindValues(e);
-    if (!EaglePassed(e.StepTime, kEagleStepMs)) continue;
+    if (!MsPassed(e.StepTime, kEagleStepMs)) continue;
     const auto d = static_cast<float>(
         static_cast<double>(static_cast<int64_t>(now - e.DrawTime) * e.Speed) * 0.007);
     if ((FRising || FFalling) && e.Ridden) {
@@ -150,9 +146,9 @@ void TBigEagle::Tick() {
       }
     }
   }
-  if (FPose == kFallen && EaglePassed(FJumpStart, 1000)) FPose = kRecovering;
-  if (FPose == kRecovering && EaglePassed(FJumpStart, 1500)) FPose = kStanding;
-  if (EaglePassed(FSecondTime, kEagleSecondMs) && !FGameOver) {
+  if (FPose == kFallen && MsPassed(FJumpStart, 1000)) FPose = kRecovering;
+  if (FPose == kRecovering && MsPassed(FJumpStart, 1500)) FPose = kStanding;
+  if (MsPassed(FSecondTime, kEagleSecondMs) && !FGameOver) {
     if (--FSecondsLeft < 1) {
       FGameOver = true;
       FEndTime = now;
@@ -162,7 +158,7 @@ void TBigEagle::Tick() {
 }
 
 bool TBigEagle::ClimbStep() {
-  if (!EaglePassed(FClimbTime, kEagleStepMs)) return true;
+  if (!MsPassed(FClimbTime, kEagleStepMs)) return true;
   EagleRecord &low = FEagles[0], &mid = FEagles[1], &top = FEagles[2];
   const bool topMoves = top.Y < 340;
   if (topMoves) top.Y += EagleMove(top.DrawTime, 18);
@@ -264,7 +260,7 @@ void TBigEagle::DrawMan() {
       top = 62;
       break;
     case kFalling:
-      if (EaglePassed(FManAnimTime, kEagleManAnimMs)) {
+      if (MsPassed(FManAnimTime, kEagleManAnimMs)) {
         FManFrame = FManFrame >= 4 ? 1 : static_cast<uint8_t>(FManFrame + 1);
         FManAnimTime = qel_NowTime;
       }
@@ -294,7 +290,7 @@ void TBigEagle::Draw() {
   for (int i = 1; i <= FLives; ++i)
     DrawGamePicRect(*FManSprite, i <= 5 ? 16 * i + 74 : 16 * i - 6, i <= 5 ? 14 : 36,
                     TRect{138, 98, 155, 120});
-  if (EaglePassed(FAnimTime, kEagleAnimMs)) {
+  if (MsPassed(FAnimTime, kEagleAnimMs)) {
     FEagleFrame = FEagleFrame >= 8 ? 1 : static_cast<uint8_t>(FEagleFrame + 1);
     if (FClimbing) {
       const int32_t e = EagleMove(FAnimTime, FScrollSpeed);
@@ -314,8 +310,5 @@ void TBigEagle::Draw() {
   else
     DrawMan();
   if (FWon) DrawGameText(350, 224, kPlain, kCyan, 300, 20, "恭喜过关");
-  DrawGamePicRect(*FFrameLR, 74, 4, TRect{0, 0, 11, 480});
-  DrawGamePicRect(*FFrameLR, 703, 4, TRect{11, 0, 22, 480});
-  DrawGamePicRect(*FFrameUD, 85, 4, TRect{0, 0, 618, 11});
-  DrawGamePicRect(*FFrameUD, 85, 473, TRect{0, 11, 618, 22});
+  DrawFrameStrips(*FFrameLR, *FFrameUD);
 }

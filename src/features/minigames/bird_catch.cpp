@@ -17,25 +17,10 @@ constexpr int32_t kBirdW = 60, kBirdH = 58;
 constexpr uint32_t kBirdEndMs = 3000, kBirdSecondMs = 1000, kBirdBlinkMs = 350, kBirdFlapMs = 50;
 constexpr int32_t kBirdPlaySeconds = 60;
 
-int32_t BirdRand(uint32_t n) {
-  return static_cast<int32_t>(wire::Random(n));
-}
-
-bool BirdPassed(uint32_t since, uint32_t ms) {
-  return qel_NowTime - since > ms;
-}
-
 void ApplyBirdCursor(int slot) {
   if (qel_Cursor) qel_Cursor->Apply(slot);
 }
 
-// The border strips of the background, drawn over the birds.
-void DrawBirdBorder(const Tqel_PlainPic& background) {
-  DrawGamePicRect(background, 74, 4, TRect{0, 0, 11, 480});
-  DrawGamePicRect(background, 85, 4, TRect{11, 0, 629, 11});
-  DrawGamePicRect(background, 703, 4, TRect{629, 0, 640, 480});
-  DrawGamePicRect(background, 85, 473, TRect{11, 469, 629, 480});
-}
 
 }  // namespace
 
@@ -61,7 +46,7 @@ TBird::TBird(int32_t variant, int32_t gameNumber) : FGameNumber(gameNumber) {
   const int32_t count = BirdsOf(variant);
   FBirds.assign(static_cast<size_t>(count), BirdRecord{});
   for (size_t i = 0; i < FBirds.size(); ++i) PlaceBird(i);
-  FTargetCage = static_cast<uint16_t>(1 + BirdRand(4));
+  FTargetCage = static_cast<uint16_t>(1 + GameRandom(4));
   FBirdsLeft = count;
   FActiveBirds = count / 3;
   qel_GameResult = count;
@@ -78,22 +63,22 @@ void TBird::PlaceBird(size_t index) {
   const auto i = static_cast<int32_t>(index) + 1;
   const int32_t third = static_cast<int32_t>(FBirds.size()) / 3;
   if (i <= third) {
-    b.X = BirdRand(640);
-    b.Y = BirdRand(50) - 150;
+    b.X = GameRandom(640);
+    b.Y = GameRandom(50) - 150;
   } else if (i <= 2 * third) {
-    do b.X = BirdRand(800);
+    do b.X = GameRandom(800);
     while (b.X < 641);
-    b.Y = BirdRand(480);
+    b.Y = GameRandom(480);
   } else {
-    b.X = BirdRand(100) - 200;
-    b.Y = BirdRand(480);
+    b.X = GameRandom(100) - 200;
+    b.Y = GameRandom(480);
   }
   NewFlight(b);
 }
 
 void TBird::NewFlight(BirdRecord& b) {
-  b.TargetX = BirdRand(1000) - 200;
-  b.TargetY = BirdRand(700) - 150;
+  b.TargetX = GameRandom(1000) - 200;
+  b.TargetY = GameRandom(700) - 150;
   b.DX = b.TargetX - b.X;
   b.DY = b.TargetY - b.Y;
   b.X0 = b.X;
@@ -137,7 +122,7 @@ bool TBird::DropTest() {
   if (!cage.Contains(FReleaseX, FReleaseY)) return false;
   --FBirdsLeft;
   uint16_t next = FTargetCage;
-  while (next == FTargetCage) next = static_cast<uint16_t>(1 + BirdRand(4));
+  while (next == FTargetCage) next = static_cast<uint16_t>(1 + GameRandom(4));
   FTargetCage = next;
   PlayGameSound("sg02");
   return true;
@@ -151,7 +136,7 @@ void TBird::EndGame() {
 void TBird::TickBird(int32_t mx, int32_t my, int32_t, int32_t) {
   if (FEnded) return;
   const auto count = static_cast<int32_t>(FBirds.size());
-  if ((FBirdsLeft == 0 || FSecondsLeft <= 0) && BirdPassed(FEndTime, kBirdEndMs) &&
+  if ((FBirdsLeft == 0 || FSecondsLeft <= 0) && MsPassed(FEndTime, kBirdEndMs) &&
       !FResultPending) {
     EndGame();
     return;
@@ -188,8 +173,8 @@ void TBird::TickBird(int32_t mx, int32_t my, int32_t, int32_t) {
                            (b.DY > 0 && b.Y >= b.TargetY) || (b.DY < 0 && b.Y <= b.TargetY);
       if (!arrived) continue;
       if (b.X < -60 || b.X > 640 || b.Y < -60 || b.Y > 530) {
-        b.X = BirdRand(640);
-        b.Y = BirdRand(50) - 150;
+        b.X = GameRandom(640);
+        b.Y = GameRandom(50) - 150;
       }
       NewFlight(b);
     }
@@ -199,7 +184,7 @@ void TBird::TickBird(int32_t mx, int32_t my, int32_t, int32_t) {
 }
 
 void TBird::DrawCages() {
-  if (BirdPassed(FBlinkTime, kBirdBlinkMs)) {
+  if (MsPassed(FBlinkTime, kBirdBlinkMs)) {
     FBlink = FBlink == 1 ? 2 : 1;
     FBlinkTime = qel_NowTime;
   }
@@ -219,7 +204,7 @@ void TBird::Draw() {
   if (FSecondsLeft > kBirdPlaySeconds) {
     DrawGameText(299, 204, kOutlined, kCyan, 300, 20,
                  "目标 " + std::to_string(FBirdsLeft) + " 只，预备...");
-    if (BirdPassed(FSecondTime, kBirdSecondMs)) {
+    if (MsPassed(FSecondTime, kBirdSecondMs)) {
       --FSecondsLeft;
       FSecondTime = qel_NowTime;
     }
@@ -242,7 +227,7 @@ void TBird::Draw() {
     FEndTime = qel_NowTime;
   }
   if (FBirdsLeft == 0 || FSecondsLeft < 0) return;
-  if (BirdPassed(FAnimTime, kBirdFlapMs)) {
+  if (MsPassed(FAnimTime, kBirdFlapMs)) {
     FBirdFrame = FBirdFrame >= 8 ? 1 : static_cast<uint8_t>(FBirdFrame + 1);
     FAnimTime = qel_NowTime;
   }
@@ -253,11 +238,11 @@ void TBird::Draw() {
     DrawGamePicClipped(*FBirdSprite, b.X + kGameAreaLeft, b.Y + kGameAreaTop,
                        TRect{kBirdW * (FBirdFrame - 1), row, kBirdW * FBirdFrame, row + kBirdH});
   }
-  if (BirdPassed(FSecondTime, kBirdSecondMs)) {
+  if (MsPassed(FSecondTime, kBirdSecondMs)) {
     --FSecondsLeft;
     FSecondTime = qel_NowTime;
     if (FSecondsLeft % FBeepPeriod == 0 && FSecondsLeft > 2) PlayGameSound("sg12");
   }
   if (FSecondsLeft == kBirdPlaySeconds) PlayGameSound("sg12");
-  DrawBirdBorder(FBackground);
+  DrawBackgroundBorder(FBackground);
 }

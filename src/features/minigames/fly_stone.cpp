@@ -25,21 +25,13 @@ constexpr uint32_t kStoneEndMs = 3000, kStoneSecondMs = 1000, kStoneHitMs = 1500
                    kStoneWalkMs = 48;
 constexpr int32_t kStoneCell = 72, kStoneCellH = 84;
 
-int32_t StoneRand(uint32_t n) {
-  return static_cast<int32_t>(wire::Random(n));
-}
-
-bool StonePassed(uint32_t since, uint32_t ms) {
-  return qel_NowTime - since > ms;
-}
-
 int32_t StoneMove(uint32_t since, int32_t speed) {
   return static_cast<int32_t>(static_cast<float>(
       static_cast<double>(static_cast<int64_t>(qel_NowTime - since) * speed) * 0.007));
 }
 
 int32_t KindAt(uint32_t positions) {
-  return kStoneKinds[StoneRand(positions)] - '0';
+  return kStoneKinds[GameRandom(positions)] - '0';
 }
 
 }  // namespace
@@ -60,11 +52,11 @@ TFlyStone::TFlyStone() {
   FNumber->FY = 14;
   for (FlyingStone& s : FStones) {
     int32_t r = 0;
-    do r = StoneRand(516);
+    do r = GameRandom(516);
     while (r == 0);
     s.X = s.X0 = s.LeftBound = r - 150;
     s.RightBound = s.X + 250;
-    s.Target = (StoneRand(100) + 1) % 2 == 0 ? s.RightBound : s.LeftBound;
+    s.Target = (GameRandom(100) + 1) % 2 == 0 ? s.RightBound : s.LeftBound;
     s.Y = s.Y0 = 500;
     s.Kind = KindAt(30);
     s.FrameTime = qel_NowTime;
@@ -81,12 +73,12 @@ TFlyStone::~TFlyStone() = default;
 void TFlyStone::RespawnStone(int i) {
   FlyingStone& s = FStones[i];
   int32_t r = 0;
-  do r = StoneRand(static_cast<uint32_t>(599 - FStoneWidth / 2 + 1));
+  do r = GameRandom(static_cast<uint32_t>(599 - FStoneWidth / 2 + 1));
   while (r == 0);
   s.X = s.X0 = s.LeftBound = r - 150;
   s.RightBound = s.X + 250;
-  s.Target = (StoneRand(10) + 1) % 2 == 0 ? s.RightBound : s.LeftBound;
-  do s.Y = StoneRand(600);
+  s.Target = (GameRandom(10) + 1) % 2 == 0 ? s.RightBound : s.LeftBound;
+  do s.Y = GameRandom(600);
   while (s.Y <= 530);
   s.Y0 = s.Y;
   s.Kind = KindAt(24);
@@ -97,7 +89,7 @@ void TFlyStone::Tick(TPlayerJump& player) {
   if (FSecondsLeft <= 0) return;
   const uint32_t now = qel_NowTime;
   int32_t a = 0;
-  do a = StoneRand(1500);
+  do a = GameRandom(1500);
   while (a <= 1000);
   if (static_cast<int32_t>(now - static_cast<uint32_t>(a) - FSpawnTime) > 1500) {
     FSpawnTime = now;
@@ -135,7 +127,7 @@ void TFlyStone::Draw(TPlayerJump& player) {
     const int32_t x = s.X + 74, y = s.Y + 4;
     switch (s.Kind) {
       case 2:
-        if (StonePassed(s.FrameTime, kStoneRockMs)) {
+        if (MsPassed(s.FrameTime, kStoneRockMs)) {
           s.Frame = s.Frame >= 3 ? 1 : static_cast<int16_t>(s.Frame + 1);
           s.FrameTime = now;
         }
@@ -146,10 +138,10 @@ void TFlyStone::Draw(TPlayerJump& player) {
         DrawGamePicClipped(*FRock2, x, y, TRect{0, 0, 186, 83});
         break;
       case 4:
-        if (FOnTrapLog && StonePassed(FTrapStart, kStoneTrapMs)) {
+        if (FOnTrapLog && MsPassed(FTrapStart, kStoneTrapMs)) {
           player.FY = player.FY0 + StoneMove(player.FMoveStart, 65);
           player.FAirborne = true;
-          if (StonePassed(FTrapStart, kStoneTrapEndMs)) FOnTrapLog = false;
+          if (MsPassed(FTrapStart, kStoneTrapEndMs)) FOnTrapLog = false;
           DrawGamePicClipped(*FRock1, x, y, TRect{187, 0, 221, 172});
         } else {
           DrawGamePicClipped(*FTrunk, x, y, TRect{0, 34, 172, 68});
@@ -160,7 +152,7 @@ void TFlyStone::Draw(TPlayerJump& player) {
         break;
     }
   }
-  if (StonePassed(FSecondTime, kStoneSecondMs) && FSecondsLeft >= 0 && !player.FLost) {
+  if (MsPassed(FSecondTime, kStoneSecondMs) && FSecondsLeft >= 0 && !player.FLost) {
     --FSecondsLeft;
     FSecondTime = now;
   }
@@ -207,7 +199,7 @@ void TPlayerJump::Tick(int32_t mouseX) {
     FEndTime = now;
   }
   if (FLost || FField.FSecondsLeft <= 0) {
-    if (StonePassed(FEndTime, kStoneEndMs)) {
+    if (MsPassed(FEndTime, kStoneEndMs)) {
       FEnded = true;
       EndRunningGame();
     }
@@ -257,7 +249,7 @@ void TPlayerJump::Tick(int32_t mouseX) {
         }
       } else {
         FField.FOnTrapLog = false;
-        if ((s.Kind == 2 || s.Kind == 3) && StonePassed(FHitTime, kStoneHitMs)) {
+        if ((s.Kind == 2 || s.Kind == 3) && MsPassed(FHitTime, kStoneHitMs)) {
           if (s.Kind == 2) FX = s.X + w;
           FHealth -= 5;
           FHitTime = now;
@@ -296,7 +288,7 @@ void TPlayerJump::Tick(int32_t mouseX) {
   for (int i = 0; i < 17; ++i) {
     const int32_t tipY = i % 2 == 0 ? 49 : 74;
     if (TRect{FX, FY + 5, FX + 44, FY + 85}.Contains(kSpikeX[i], tipY) &&
-        StonePassed(FHitTime, kStoneHitMs)) {
+        MsPassed(FHitTime, kStoneHitMs)) {
       --FHealth;
       FHitTime = now;
     }
@@ -310,7 +302,7 @@ void TPlayerJump::Tick(int32_t mouseX) {
 void TPlayerJump::Draw() {
   if (FEnded) return;
   if (!FLost) {
-    if (StonePassed(FAnimTime, kStoneWalkMs)) {
+    if (MsPassed(FAnimTime, kStoneWalkMs)) {
       FWalkFrame = FWalkFrame >= 6 ? 1 : static_cast<int16_t>(FWalkFrame + 1);
       FIdleFrame = FIdleFrame >= 4 ? 1 : static_cast<int16_t>(FIdleFrame + 1);
       FAnimTime = qel_NowTime;
@@ -346,11 +338,7 @@ void TPlayerJump::Draw() {
     }
     DrawGamePicClipped(*FSprite, FX + 74, FY + 4, cell);
   }
-  const Tqel_PlainPic& bg = FField.FBackground;
-  DrawGamePicRect(bg, 74, 4, TRect{0, 0, 11, 480});
-  DrawGamePicRect(bg, 85, 4, TRect{11, 0, 629, 11});
-  DrawGamePicRect(bg, 703, 4, TRect{629, 0, 640, 480});
-  DrawGamePicRect(bg, 85, 473, TRect{11, 469, 629, 480});
+  DrawBackgroundBorder(FField.FBackground);
   DrawGamePicRect(*FField.FRock3, 85, 14, TRect{0, 0, 617, 74});
   if (FField.FSecondsLeft < 61) FField.FNumber->Draw(FField.FSecondsLeft);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
+#include "foundation/util/frame_clock.h"
 #include "graphics/archive/jpeg_entry.h"
 #include "graphics/caches/surface_copy.h"
 #include "graphics/archive/qel_file.h"
@@ -14,6 +15,7 @@
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 
@@ -84,6 +86,20 @@ void DrawGamePicClipped(const Tqel_MemSur& picture, int32_t x, int32_t y, const 
   DrawSourceRect(qel_FrameBuffer, cut.Left, cut.Top, picture, src, keyed);
 }
 
+void DrawFrameStrips(const Tqel_MemSur& leftRight, const Tqel_MemSur& upDown) {
+  DrawGamePicRect(leftRight, 74, 4, TRect{0, 0, 11, 480});
+  DrawGamePicRect(leftRight, 703, 4, TRect{11, 0, 22, 480});
+  DrawGamePicRect(upDown, 85, 4, TRect{0, 0, 618, 11});
+  DrawGamePicRect(upDown, 85, 473, TRect{0, 11, 618, 22});
+}
+
+void DrawBackgroundBorder(const Tqel_MemSur& background) {
+  DrawGamePicRect(background, 74, 4, TRect{0, 0, 11, 480});
+  DrawGamePicRect(background, 85, 4, TRect{11, 0, 629, 11});
+  DrawGamePicRect(background, 703, 4, TRect{629, 0, 640, 480});
+  DrawGamePicRect(background, 85, 473, TRect{11, 469, 629, 480});
+}
+
 void DrawGamePicAdditive(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect) {
   if (!picture.FPixels || !qel_FrameBuffer.FPixels) return;
   TRect part;
@@ -134,6 +150,14 @@ uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b) {
   if (DisplayFormat() == PixelFormat::Rgb555)
     return static_cast<uint16_t>((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+}
+
+bool MsPassed(uint32_t since, uint32_t ms) {
+  return qel_NowTime - since > ms;
+}
+
+int32_t GameRandom(uint32_t n) {
+  return static_cast<int32_t>(wire::Random(n));
 }
 
 void PlayGameSound(const std::string& name) {

@@ -59,6 +59,14 @@ void DrawGamePicAdditive(const Tqel_MemSur& picture, int32_t x, int32_t y, const
 void DrawGamePicClipped(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect,
                         Keying keyed = Keying::On);
 
+// The carved strips round the game area that several games lay over their
+// field: the left and right strips of "LRframe", the top and bottom ones of
+// "UDframe".
+void DrawFrameStrips(const Tqel_MemSur& leftRight, const Tqel_MemSur& upDown);
+// The four border strips of a 640x480 background, colour-keyed, over what
+// was drawn inside it.
+void DrawBackgroundBorder(const Tqel_MemSur& background);
+
 // Texts into the frame buffer, 12-pixel cells (large) or 8 (small).
 void DrawGameText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                   int32_t lineHeight, const std::string& utf8);
@@ -78,6 +86,11 @@ void MouseOnScreen(int32_t& x, int32_t& y);
 // A colour in the display surface's pixel format (RGB565, or RGB555 on a
 // display of that format), for what games draw over the composed frame.
 uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b);
+
+// Whether more than ms have passed on the frame clock since a time.
+bool MsPassed(uint32_t since, uint32_t ms);
+// A random number in 0..n-1 from the program's generator.
+int32_t GameRandom(uint32_t n);
 
 // An effect of the sound archives, with the 720 ms repeat guard on.
 void PlayGameSound(const std::string& name);

@@ -19,10 +19,6 @@ constexpr uint32_t kPaperEndMs = 3000, kPaperSecondMs = 1000, kPaperWaitMs = 220
 constexpr uint8_t kPaperRequest = 155, kPaperResultSub = 55;
 constexpr int32_t kPaperMarkerX = 77;
 
-bool PaperPassed(uint32_t since, uint32_t ms) {
-  return qel_NowTime - since > ms;
-}
-
 }  // namespace
 
 PaperStack PaperStackOf(int32_t n) {
@@ -120,11 +116,11 @@ void TMorv_Paper::Finish() {
 
 void TMorv_Paper::Tick() {
   if (FEnded) return;
-  if ((FLost || FSheetsLeft == 0) && PaperPassed(FEndTime, kPaperEndMs)) {
+  if ((FLost || FSheetsLeft == 0) && MsPassed(FEndTime, kPaperEndMs)) {
     Finish();
     return;
   }
-  if (PaperPassed(FSecondTime, kPaperSecondMs) && FSecondsLeft >= 0 && !FLost && FSheetsLeft > 0) {
+  if (MsPassed(FSecondTime, kPaperSecondMs) && FSecondsLeft >= 0 && !FLost && FSheetsLeft > 0) {
     --FSecondsLeft;
     FSecondTime = qel_NowTime;
     if (FSecondsLeft < 0) Lose();
@@ -159,7 +155,7 @@ void TMorv_Paper::Tick() {
 }
 
 void TMorv_Paper::DrawWaiting() {
-  if (PaperPassed(FWaitTime, kPaperWaitMs)) {
+  if (MsPassed(FWaitTime, kPaperWaitMs)) {
     FWaitFrame = FWaitFrame >= 4 ? 1 : static_cast<int16_t>(FWaitFrame + 1);
     FWaitTime = qel_NowTime;
   }
@@ -168,7 +164,7 @@ void TMorv_Paper::DrawWaiting() {
 }
 
 void TMorv_Paper::DrawCut() {
-  if (PaperPassed(FKnifeTime, kPaperKnifeMs)) {
+  if (MsPassed(FKnifeTime, kPaperKnifeMs)) {
     if (FKnifeFrame == 1) PlayGameSound("sg03");
     if (FKnifeFrame < 3) ++FKnifeFrame;
   }
@@ -176,7 +172,7 @@ void TMorv_Paper::DrawCut() {
   const int32_t k = FKnifeFrame;
   DrawGamePicClipped(*FKnife, kKnifeX[k - 1], 173, TRect{360 * (k - 1), 0, 360 * k, 300});
   if (FKnifeFrame <= 1) return;
-  if (PaperPassed(FChipTime, kPaperChipMs)) {
+  if (MsPassed(FChipTime, kPaperChipMs)) {
     ++FChipFrame;
     FChipTime = qel_NowTime;
     if (FChipFrame > 4) {
@@ -208,8 +204,5 @@ void TMorv_Paper::Draw() {
     DrawCut();
   else
     DrawWaiting();
-  DrawGamePicRect(*FFrameLR, 74, 4, TRect{0, 0, 11, 480});
-  DrawGamePicRect(*FFrameLR, 703, 4, TRect{11, 0, 22, 480});
-  DrawGamePicRect(*FFrameUD, 85, 4, TRect{0, 0, 618, 11});
-  DrawGamePicRect(*FFrameUD, 85, 473, TRect{0, 11, 618, 22});
+  DrawFrameStrips(*FFrameLR, *FFrameUD);
 }

@@ -20,10 +20,6 @@ constexpr uint32_t kHosEndMs = 3000;
 // The cursor index that hides the system cursor, and the arrow's.
 constexpr int kHosNoCursor = -1, kHosArrow = 0;
 
-int32_t HosRand(uint32_t n) {
-  return static_cast<int32_t>(wire::Random(n));
-}
-
 }  // namespace
 
 TPelk_Hos::TPelk_Hos() {
@@ -46,16 +42,16 @@ TPelk_Hos::TPelk_Hos() {
   for (int i = 0; i < 4; ++i) {
     HosPatient& p = FPatients[i];
     p.Look = kHosLook[i];
-    p.Health = 200 - HosRand(20);
-    p.Frame = HosRand(6);
+    p.Health = 200 - GameRandom(20);
+    p.Frame = GameRandom(6);
     p.X = kHosBedX[i];
     p.GhostY = kHosGhostY[i];
   }
   for (HosAngel& a : FAngels) {
-    a.Bed = HosRand(4);
+    a.Bed = GameRandom(4);
     a.X = kHosBedX[a.Bed];
-    a.Y = -200 - HosRand(20);
-    a.Frame = HosRand(7);
+    a.Y = -200 - GameRandom(20);
+    a.Frame = GameRandom(7);
     a.State = kIdle;
   }
   FStartTime = FLastTick = FEndTime = qel_NowTime;
@@ -139,8 +135,8 @@ void TPelk_Hos::Tick() {
       }
     }
     if (FActiveAngels < FLevel) {
-      HosAngel& next = FAngels[HosRand(20)];
-      if (next.State == kIdle && HosRand(100) < FLevel &&
+      HosAngel& next = FAngels[GameRandom(20)];
+      if (next.State == kIdle && GameRandom(100) < FLevel &&
           (FPatients[next.Bed].Health > 0 || FDecided)) {
         next.Y = -90;
         next.State = kComingDown;
@@ -239,8 +235,5 @@ void TPelk_Hos::Draw() {
       DrawGameText(300, 300, kPlain, kYellow, 100, 20, "Score:");
     }
   }
-  DrawGamePicRect(*FFrameLR, 74, 4, TRect{0, 0, 11, 480});
-  DrawGamePicRect(*FFrameLR, 703, 4, TRect{11, 0, 22, 480});
-  DrawGamePicRect(*FFrameUD, 85, 4, TRect{0, 0, 618, 11});
-  DrawGamePicRect(*FFrameUD, 85, 473, TRect{0, 11, 618, 22});
+  DrawFrameStrips(*FFrameLR, *FFrameUD);
 }

@@ -42,14 +42,6 @@ constexpr uint32_t kPoisonEndMs = 3000, kPoisonSecondMs = 1000, kPoisonAnimMs = 
 constexpr int32_t kPoisonHalfW = 46, kPoisonHalfH = 30;
 constexpr int32_t kPoisonCellW = 92, kPoisonCellH = 60;
 
-int32_t PoisonRand(uint32_t n) {
-  return static_cast<int32_t>(wire::Random(n));
-}
-
-bool PoisonPassed(uint32_t since, uint32_t ms) {
-  return qel_NowTime - since > ms;
-}
-
 int32_t PoisonAlong(int32_t from, int32_t v, float d, float length) {
   const auto step = static_cast<int32_t>(std::fabs(static_cast<float>(v) * d) / length);
   return v > 0 ? from + step : v < 0 ? from - step : from;
@@ -71,7 +63,7 @@ TPoison::TPoison() {
   FNumber->FY = 14;
   for (int kind = 0; kind < 5; ++kind) {
     PoisonCreature& c = FCreatures[kind];
-    StandAtSpot(c, static_cast<uint8_t>(1 + PoisonRand(5)));
+    StandAtSpot(c, static_cast<uint8_t>(1 + GameRandom(5)));
     ChooseNextSpot(kind);
     c.Hidden = true;
     c.Rising = true;
@@ -97,7 +89,7 @@ void TPoison::StandAtSpot(PoisonCreature& c, uint8_t spot) {
 void TPoison::ChooseNextSpot(int kind) {
   PoisonCreature& c = FCreatures[kind];
   const uint8_t from = c.SpotNow;
-  c.SpotNext = kPoisonPaths[from][PoisonRand(static_cast<uint32_t>(kPoisonPathCount[from]))];
+  c.SpotNext = kPoisonPaths[from][GameRandom(static_cast<uint32_t>(kPoisonPathCount[from]))];
   c.TargetX = kPoisonSpots[c.SpotNext].X;
   c.TargetY = kPoisonSpots[c.SpotNext].Y;
   const bool right = from == 1 || from == 4 ||
@@ -107,10 +99,10 @@ void TPoison::ChooseNextSpot(int kind) {
 }
 
 void TPoison::NewWave() {
-  FWaveSize = static_cast<uint8_t>(1 + PoisonRand(4));
+  FWaveSize = static_cast<uint8_t>(1 + GameRandom(4));
   FWave.clear();
   while (FWave.size() < FWaveSize) {
-    const auto kind = static_cast<uint8_t>(PoisonRand(5));
+    const auto kind = static_cast<uint8_t>(GameRandom(5));
     if (std::find(FWave.begin(), FWave.end(), kind) == FWave.end()) FWave.push_back(kind);
   }
   std::sort(FWave.begin(), FWave.end());
@@ -123,7 +115,7 @@ void TPoison::NewWave() {
 void TPoison::ChooseWanted() {
   uint8_t next = FWanted;
   while (next == FWanted) {
-    const int32_t position = std::max(PoisonRand(26), 1);
+    const int32_t position = std::max(GameRandom(26), 1);
     next = static_cast<uint8_t>(kPoisonWanted[position - 1] - '0');
   }
   FWanted = next;
@@ -209,13 +201,13 @@ void TPoison::StepCreature(int kind) {
     c.Grabbed = false;
     c.X = c.X0 = FReleaseX - k.BoxW / 2;
     c.Y = c.Y0 = c.HopY = FReleaseY - k.BoxH / 2;
-    c.TargetX = FReleaseX + PoisonRand(50) - 25;
-    c.TargetY = FReleaseY - PoisonRand(100) - 20;
+    c.TargetX = FReleaseX + GameRandom(50) - 25;
+    c.TargetY = FReleaseY - GameRandom(100) - 20;
     c.LegStart = now;
   }
   if (c.Grabbed) return;
   if (kind == 0 && c.Resting) {
-    if (!PoisonPassed(c.RestStart, kPoisonHopRestMs)) return;
+    if (!MsPassed(c.RestStart, kPoisonHopRestMs)) return;
     c.Resting = false;
     FRestEnd = now;
   }
@@ -284,7 +276,7 @@ void TPoison::StepCreature(int kind) {
 
 void TPoison::TickMouse(int32_t, int32_t) {
   if (FEnded) return;
-  if (FSecondsLeft < 1 && PoisonPassed(FEndTime, kPoisonEndMs)) {
+  if (FSecondsLeft < 1 && MsPassed(FEndTime, kPoisonEndMs)) {
     FEnded = true;
     EndRunningGame();
     return;
@@ -338,7 +330,7 @@ void TPoison::DrawCursor(int32_t x, int32_t y) {
   int32_t left = 384;
   if (FCursorState == 2 || FCursorState == 3) {
     const int16_t cells = FCursorState == 2 ? 5 : 3;
-    if (PoisonPassed(FCursorTime, kPoisonStepMs)) {
+    if (MsPassed(FCursorTime, kPoisonStepMs)) {
       FCursorTime = qel_NowTime;
       if (++FCursorFrame >= cells) {
         FCursorFrame = 0;
@@ -355,12 +347,12 @@ void TPoison::DrawMouse(int32_t mx, int32_t my) {
   DrawGamePic(FBackground, 74, 4, Keying::Off);
   FNumber->Draw(FSecondsLeft);
   DrawWanted();
-  if (PoisonPassed(FSecondTime, kPoisonSecondMs) && FSecondsLeft > 0) {
+  if (MsPassed(FSecondTime, kPoisonSecondMs) && FSecondsLeft > 0) {
     --FSecondsLeft;
     FSecondTime = qel_NowTime;
     if (FSecondsLeft == 0) FEndTime = qel_NowTime;
   }
-  if (PoisonPassed(FAnimTime, kPoisonAnimMs)) {
+  if (MsPassed(FAnimTime, kPoisonAnimMs)) {
     FAnimFrame = FAnimFrame >= 4 ? 1 : static_cast<int16_t>(FAnimFrame + 1);
     FAnimTime = qel_NowTime;
   }
@@ -382,7 +374,7 @@ void TPoison::DrawMouse(int32_t mx, int32_t my) {
   }
   DrawGamePicRect(*FPotPic, 309, 374, TRect{0, 0, 105, 94});
   if (FHeldKind == FWanted && kPot.Contains(mx, my)) {
-    if (PoisonPassed(FPotTime, kPoisonStepMs)) {
+    if (MsPassed(FPotTime, kPoisonStepMs)) {
       FPotFrame = FPotFrame >= 4 ? 0 : static_cast<int16_t>(FPotFrame + 1);
       FPotTime = qel_NowTime;
     }
@@ -399,9 +391,6 @@ void TPoison::DrawMouse(int32_t mx, int32_t my) {
     qel_GameResult = FScore;
     FReleaseX = FReleaseY = 0;
   }
-  DrawGamePicRect(*FFrameLR, 74, 4, TRect{0, 0, 11, 480});
-  DrawGamePicRect(*FFrameLR, 703, 4, TRect{11, 0, 22, 480});
-  DrawGamePicRect(*FFrameUD, 85, 4, TRect{0, 0, 618, 11});
-  DrawGamePicRect(*FFrameUD, 85, 473, TRect{0, 11, 618, 22});
+  DrawFrameStrips(*FFrameLR, *FFrameUD);
   DrawCursor(mx, my);
 }
