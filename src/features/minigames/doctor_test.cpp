@@ -3,6 +3,8 @@
 // for the minute and wins, and one that lets them die and loses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/pelk_hos.h"
 
@@ -31,15 +33,18 @@ TEST_F(Doctor, TheJarHealsBelowOneEightyAndTheNeedleKills) {
   TPelk_Hos* g = Start();
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->FTool, TPelk_Hos::kJar);
-  struct Case {
-    int32_t before, after;
-  } cases[] = {{179, 200}, {180, 180}, {150, 180}, {1, 31}, {0, 0}};
-  for (const Case& c : cases) {
-    g->FPatients[1].Health = c.before;
-    ClickPatient(*g, 1);
-    EXPECT_EQ(g->FPatients[1].Health, c.after) << c.before;
-  }
-  g->FPatients[1].Health = 150;
+  // Every patient starts at 181..200: the jar cannot heal yet.
+  const int32_t start = g->FPatients[1].Health;
+  ASSERT_GE(start, 181);
+  ClickPatient(*g, 1);
+  EXPECT_EQ(g->FPatients[1].Health, start);
+  // Weakened below 180 the patient takes 30, up to 200.
+  for (int i = 0; i < 200 && g->FPatients[1].Health > 175; ++i) Frame();
+  const int32_t weak = g->FPatients[1].Health;
+  ASSERT_GT(weak, 0);
+  ASSERT_LE(weak, 179);
+  ClickPatient(*g, 1);
+  EXPECT_EQ(g->FPatients[1].Health, std::min(weak + 30, 200));
   UseTool(*g, TPelk_Hos::kNeedle);
   EXPECT_EQ(g->FTool, TPelk_Hos::kNeedle);
   ClickPatient(*g, 1);

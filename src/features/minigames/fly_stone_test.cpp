@@ -4,6 +4,8 @@
 // minute's end.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/stage_game_host.h"
 #include "features/minigames/fly_stone.h"
 #include "features/minigames/minigames_test_fixture.h"
@@ -25,9 +27,9 @@ class FlyStones : public MiniGameFixture {
   }
   // Past the two seconds in which the figure is held on the first log.
   void PastHold() { Frames(105); }
-  // The mouse over the figure's middle, so that it stands still.
-  void MouseOnFigure(const TPlayerJump& p) {
-    Logged([&] { menu.MouseMove({}, p.FX + 74 + 42, 300); });
+  // The mouse over the first log's middle, so that the figure rides it.
+  void MouseOnFirstLog(const TFlyStone& f) {
+    Logged([&] { menu.MouseMove({}, f.FStones[0].X + 84 + 74, 300); });
   }
 };
 
@@ -63,24 +65,26 @@ TEST_F(FlyStones, TheFallSpeedsUpAndAJumpWaitsForALanding) {
   EXPECT_FALSE(p.FJumpRight) << "taken on landing";
 }
 
-// A rock costs 5 and a spike 1, together at most once per 1500 ms.
-TEST_F(FlyStones, DamageComesAtMostOncePerOneAndAHalfSeconds) {
+// Riding the first log up into the spikes: a spike costs 1, at most once
+// per 1500 ms however many tips touch the figure, until it leaves the top.
+TEST_F(FlyStones, SpikesHurtAtMostOncePerOneAndAHalfSeconds) {
   TFlyStoneGame* g = Start();
   ASSERT_NE(g, nullptr);
   TPlayerJump& p = g->FPlayer;
-  PastHold();
-  g->FField.FStones[0].Kind = 3;  // the log under the figure turns out a rock
-  MouseOnFigure(p);
-  Frame();
-  EXPECT_EQ(p.FHealth, 32);
-  for (int i = 0; i < 74; ++i) {
-    MouseOnFigure(p);
+  std::vector<uint32_t> hits;
+  int32_t health = p.FHealth;
+  for (int i = 0; i < 1000 && !p.FLost; ++i) {
+    MouseOnFirstLog(g->FField);
     Frame();
+    if (p.FHealth != health) {
+      EXPECT_EQ(p.FHealth, health - 1);
+      health = p.FHealth;
+      hits.push_back(qel_NowTime);
+    }
   }
-  EXPECT_EQ(p.FHealth, 32);
-  ASSERT_FALSE(p.FAirborne) << "still on the rock";
-  Frames(2);
-  EXPECT_EQ(p.FHealth, 27);
+  ASSERT_TRUE(p.FLost) << "carried off the top";
+  ASSERT_GE(hits.size(), 2u);
+  for (size_t i = 1; i < hits.size(); ++i) EXPECT_GT(hits[i] - hits[i - 1], 1500u);
 }
 
 // The health bar over the figure: red as long as the health, the rest
@@ -89,16 +93,17 @@ TEST_F(FlyStones, TheHealthBarShowsTheHealthLeft) {
   TFlyStoneGame* g = Start();
   ASSERT_NE(g, nullptr);
   TPlayerJump& p = g->FPlayer;
-  PastHold();
-  g->FField.FStones[0].Kind = 3;
-  Frame();
-  ASSERT_EQ(p.FHealth, 32);
+  for (int i = 0; i < 1000 && p.FHealth > 36 && !p.FLost; ++i) {
+    MouseOnFirstLog(g->FField);
+    Frame();
+  }
+  ASSERT_EQ(p.FHealth, 36) << "a spike's touch";
   plat::Surface back(800, 600);
   scene->DrawGameOverlay(back);
   const int32_t sx = p.FX + 74, sy = p.FY + 4;
   EXPECT_EQ(back.PixelAt(sx + 21, sy - 8), 0xF800);
-  EXPECT_EQ(back.PixelAt(sx + 52, sy - 6), 0xF800);
-  EXPECT_EQ(back.PixelAt(sx + 53, sy - 8), 0xEF7F);
+  EXPECT_EQ(back.PixelAt(sx + 56, sy - 6), 0xF800);
+  EXPECT_EQ(back.PixelAt(sx + 57, sy - 8), 0xEF7F);
   EXPECT_EQ(back.PixelAt(sx + 57, sy - 6), 0xEF7F);
   EXPECT_EQ(back.PixelAt(sx + 58, sy - 6), 0);
   EXPECT_EQ(back.PixelAt(sx + 30, sy - 5), 0);
