@@ -1,6 +1,6 @@
 // One frame's drawing of the falling-ball duel (a half-filled pair of
-// boards with a chain of explosions) and of arrow dodging (seven archers and
-// their arrows), beside their peer: a plain copy of a 640x480 RGB565 picture
+// boards with a chain of explosions), of arrow dodging (seven archers and
+// their arrows) and of the jigsaw (a hundred pieces), beside their peer: a plain copy of a 640x480 RGB565 picture
 // into the frame, which every game's background draw is at the least.
 //
 // Goal: each game's Draw under 3 times the copy.
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "features/minigames/morv_dodge.h"
+#include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
@@ -76,6 +77,29 @@ void BM_DodgeDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DodgeDraw)->Unit(benchmark::kMicrosecond);
+
+// The jigsaw's third level of game 24: a hundred cells on the board and a
+// hundred slots in the tray, half the pieces moved onto the board, one
+// being dragged. Its two 320x480 halves together are the peer's area.
+void BM_JigsawDraw(benchmark::State& state) {
+  Data();
+  TMorv_Jigsaw game(0, 24);
+  game.FLevel = 3;
+  game.SetupLevel();
+  for (int s = 0; s < 50; ++s) {
+    const TRect tray = game.CellRect(s), cell = game.CellRect(game.FOrder[s]);
+    game.MouseDown(0, 0, tray.Left + TMorv_Jigsaw::kTrayLeft + 1, tray.Top + TMorv_Jigsaw::kTop + 1);
+    game.MouseUpAt(cell.Left + TMorv_Jigsaw::kBoardLeft + 1, cell.Top + TMorv_Jigsaw::kTop + 1);
+  }
+  const TRect dragged = game.CellRect(60);
+  game.MouseDown(0, 0, dragged.Left + TMorv_Jigsaw::kTrayLeft + 1,
+                 dragged.Top + TMorv_Jigsaw::kTop + 1);
+  for (auto _ : state) {
+    game.Draw();
+    benchmark::DoNotOptimize(qel_FrameBuffer.FPixels);
+  }
+}
+BENCHMARK(BM_JigsawDraw)->Unit(benchmark::kMicrosecond);
 
 // The peer: the rows of a 640x480 picture copied into the 800x600 frame.
 void BM_Plain640x480Copy(benchmark::State& state) {

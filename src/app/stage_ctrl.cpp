@@ -321,6 +321,7 @@ void Tqel_StageCtrl::Draw(plat::Surface& back) {
       if (qel_SceneCtrl) qel_SceneCtrl->DrawBackground();
       StageComposeFrame(back, qel_SceneCtrl ? qel_SceneCtrl->FTint : 0);
       if (qel_SceneCtrl) qel_SceneCtrl->DrawOverlay();
+      if (qel_SceneCtrl) qel_SceneCtrl->DrawGameOverlay(back);
       break;
     default:
       break;

@@ -127,6 +127,8 @@ class Tqel_SceneCtrl : public TSceneService {
   void DrawBackground();
   // Names, hover highlights, shots and particles over the composed frame.
   void DrawOverlay();
+  // The running mini-game's lines and bars over the composed frame.
+  void DrawGameOverlay(plat::Surface& back);
   // The quiet end of a mini-game: the saved kind back, the game freed, the
   // busy state off unless the command panel's item-game flag was set.
   void LeaveGameMode();

@@ -278,6 +278,9 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   // The cake stall's follow-ups.
   texts.push_back({SampleTownGameSpots::kCakeFoundText, G("烧饼摊老板：好眼力！玄铁令归你了。")});
   texts.push_back({SampleTownGameSpots::kCakeMissedText, G("烧饼摊老板：可惜，玄铁令不在你挑的烧饼里。")});
+  // The paper-cutting stall's follow-ups.
+  texts.push_back({SampleTownPaperSpot::kWonText, G("剪纸师傅：十张纸一张不差，好刀法！")});
+  texts.push_back({SampleTownPaperSpot::kLostText, G("剪纸师傅：刀法还差些火候，下回再来。")});
   return texts;
 }
 
@@ -323,6 +326,15 @@ SampleScript SampleTownScript() {
   s.events.push_back({"cake found", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(Notice(static_cast<int32_t>(J::kCakeMissedText)));
   s.events.push_back({"cake missed", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The paper-cutting stall: its game, then one of two notices by the result.
+  using Q = SampleTownPaperSpot;
+  const auto paperNext = static_cast<int32_t>(s.events.size()) + 1;
+  s.effects.push_back(MiniGameStart(Q::kSelector, paperNext, paperNext + 1));
+  s.events.push_back({"paper stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(Q::kWonText)));
+  s.events.push_back({"paper won", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(Q::kLostText)));
+  s.events.push_back({"paper lost", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -426,6 +438,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using P = SampleTownPracticeSpot;
   out.push_back(spot(P::kSlot, P::kX, P::kY, "练功桩", "practice post"));
   out.push_back(spot(J::kCakeStallSlot, J::kCakeStallX, J::kCakeStallY, "烧饼摊", "cake stall"));
+  using Q = SampleTownPaperSpot;
+  out.push_back(spot(Q::kSlot, Q::kX, Q::kY, "剪纸摊", "paper stall"));
   return out;
 }
 

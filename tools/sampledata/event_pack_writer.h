@@ -139,6 +139,15 @@ struct SampleTownGameSpots {
   static constexpr int32_t kCakeSelector = 22;
   static constexpr uint32_t kCakeFoundText = 1080, kCakeMissedText = 1081;
 };
+// The town's paper-cutting stall: standing on it starts the paper cutting
+// (selector and game 26); the script's follow-ups tell whether all ten
+// sheets were cut.
+struct SampleTownPaperSpot {
+  static constexpr int32_t kX = 940, kY = 1000;
+  static constexpr uint16_t kSlot = 40;
+  static constexpr int32_t kSelector = 26;
+  static constexpr uint32_t kWonText = 1230, kLostText = 1231;
+};
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue
 // until it ends.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/minigame_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
@@ -83,6 +84,8 @@ void WriteFilmArchives(const std::string& root) {
   for (MrgEntryData& e : MorvGame4GameEntries()) game4.push_back(std::move(e));
   // The Chinese chess and mahjong tables.
   for (MrgEntryData& e : ChessAndMahjongEntries()) game4.push_back(std::move(e));
+  // The jigsaw's thumbnails.
+  for (MrgEntryData& e : MorvGame4ArenaEntries()) game4.push_back(std::move(e));
   WriteMrg(root + "pic/MorvGame4.mrg", std::move(game4));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
@@ -277,11 +278,20 @@ void WriteMiniGameArchives(const std::string& root) {
   std::filesystem::create_directories(root + "pic");
   std::vector<MrgEntryData> game = NumberEntries();
   for (MrgEntryData& e : DodgeEntries()) game.push_back(std::move(e));
-  WriteMrg(root + "pic/MorvGame.mrg", std::move(game));
-  WriteMrg(root + "pic/MorvGB.mrg", {{"Dodge", Jpeg(DodgeBackground())}});
-  WriteMrg(root + "pic/MorvGame3.mrg", BallEntries());
+  // The jigsaw and the arena games add theirs to each archive.
+  const auto add = [](std::vector<MrgEntryData> to, std::vector<MrgEntryData> more) {
+    for (MrgEntryData& e : more) to.push_back(std::move(e));
+    return to;
+  };
+  WriteMrg(root + "pic/MorvGame.mrg", add(std::move(game), MorvGameArenaEntries()));
+  WriteMrg(root + "pic/MorvGB.mrg",
+           add({{"Dodge", Jpeg(DodgeBackground())}}, MorvGBArenaEntries()));
+  WriteMrg(root + "pic/MorvGame3.mrg", add(BallEntries(), MorvGame3ArenaEntries()));
   WriteMrg(root + "pic/MorvGB3.mrg",
-           {{"cakebg", Jpeg(CakeBackground())}, {"MB000", Jpeg(BallBackground())}});
+           add({{"cakebg", Jpeg(CakeBackground())}, {"MB000", Jpeg(BallBackground())}},
+               MorvGB3ArenaEntries()));
+  WriteMrg(root + "pic/MorvGB2.mrg", MorvGB2ArenaEntries());
+  WriteMrg(root + "pic/MorvGame2.mrg", MorvGame2ArenaEntries());
   UiPicture felt = SolidPicture("BG2", 800, 600, Rgb565(20, 90, 50));
   FillRect(felt, 280, 0, 240, 220, Rgb565(30, 110, 60));
   DrawCaption(felt, 560, 40, "猜单双", Rgb565(250, 230, 170), 28);

@@ -16,7 +16,8 @@ std::vector<MrgEntryData> MorvGame4GameEntries();
 // The odd and even buttons of the dice game ("gbl001".."gbl004" and their
 // simplified "s" variants), for the UI archive.
 std::vector<UiPicture> MiniGameUiPictures();
-// "pic\MorvGame.mrg", "pic\MorvGame3.mrg", "pic\MorvGB3.mrg",
+// "pic\MorvGame.mrg", "pic\MorvGame3.mrg", "pic\MorvGB3.mrg", "pic\MorvGB2.mrg",
+// "pic\MorvGame2.mrg",
 // "pic\GambleB2.mrg", "pic\Gamble1.mrg" and "pic\Gamble2.mrg" under root
 // (ending with '/').
 void WriteMiniGameArchives(const std::string& root);

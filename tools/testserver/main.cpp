@@ -63,6 +63,8 @@ const char* const kUsage =
     "                  screenshot of the client) instead of after a time\n"
     "  --cake-on-shot FILE  once FILE exists the role is put on the town's cake\n"
     "                  stall, whose event starts the cake token search\n"
+    "  --paper-on-shot FILE  once FILE exists the role is put on the town's\n"
+    "                  paper-cutting stall, whose event starts the paper cutting\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string rebirthShot;
   std::string cakeShot;
+  std::string paperShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -188,6 +191,8 @@ int main(int argc, char** argv) {
       rebirthShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
       cakeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
+      paperShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
@@ -246,6 +251,7 @@ int main(int argc, char** argv) {
     server.DoorAfterShot = doorShot;
     server.JarAfterShot = jarShot;
     server.CakeAfterShot = cakeShot;
+    server.PaperAfterShot = paperShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;

@@ -11,6 +11,7 @@ namespace {
 constexpr int kGameNotice = 138, kGameResult = 110, kOption = 36, kQuiz = 148, kLobby = 152;
 constexpr int kStartSub = 15, kEndSub = 19, kBusyOption = 5, kQuizKind = 13;
 constexpr int kLeaveTableSub = 190, kLobbyAreaSub = 22;
+constexpr int kPaperGame = 155, kPaperResultSub = 55;
 
 int Byte(const std::string& s, size_t i) {
   return i < s.size() ? static_cast<uint8_t>(s[i]) : -1;
@@ -22,7 +23,8 @@ bool IsMiniGameRequest(const std::string& body) {
   const int code = Byte(body, 0), sub = Byte(body, 1);
   return (code == kGameNotice && (sub == kStartSub || sub == kEndSub)) || code == kGameResult ||
          (code == kOption && sub == kBusyOption) || (code == kQuiz && sub == kQuizKind) ||
-         (code == kLobby && (sub == kLeaveTableSub || sub == kLobbyAreaSub));
+         (code == kLobby && (sub == kLeaveTableSub || sub == kLobbyAreaSub)) ||
+         (code == kPaperGame && sub == kPaperResultSub);
 }
 
 std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
@@ -61,6 +63,15 @@ std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
     ++FResults;
     return "mini-game result " + what + " after " + std::to_string(nowMs - FStartMs) + " ms";
   }
+  if (r.code == kPaperGame) {
+    // The item game's own report: 1 won, 2 lost, and nothing more; a
+    // server takes it as the client's word only.
+    const int result = Byte(r.body, 2);
+    if (r.body.size() != 3 || (result != 1 && result != 2))
+      return "paper game report refused: a body of " + std::to_string(r.body.size()) +
+             " bytes, result " + std::to_string(result);
+    return std::string("paper game report: ") + (result == 1 ? "won" : "lost");
+  }
   if (r.code == kOption)
     return Byte(r.body, 2) == 2 ? "mini-game busy state on" : "mini-game busy state off";
   if (r.code == kQuiz) return "mini-game quiz asked for";
@@ -68,15 +79,21 @@ std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
 }
 
 void TestServer::StepMiniGames() {
-  if (CakeAfterShot.empty() || !std::filesystem::exists(CakeAfterShot)) return;
-  CakeAfterShot.clear();
-  for (const auto& c : FConnections) {
-    if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
-    FServing = c.get();
-    using J = sampledata::SampleTownGameSpots;
-    SendSceneChange(3300, J::kCakeStallX + 10, J::kCakeStallY + 10, 4);
-    FServing = nullptr;
-  }
+  // Each stall takes the role once its shot exists.
+  const auto putOn = [this](std::string& shot, int32_t x, int32_t y) {
+    if (shot.empty() || !std::filesystem::exists(shot)) return;
+    shot.clear();
+    for (const auto& c : FConnections) {
+      if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+      FServing = c.get();
+      SendSceneChange(3300, x + 10, y + 10, 4);
+      FServing = nullptr;
+    }
+  };
+  using J = sampledata::SampleTownGameSpots;
+  putOn(CakeAfterShot, J::kCakeStallX, J::kCakeStallY);
+  using Q = sampledata::SampleTownPaperSpot;
+  putOn(PaperAfterShot, Q::kX, Q::kY);
 }
 
 }  // namespace testserver

@@ -56,3 +56,20 @@ TEST(MiniGameLedger, ResultsCountOncePerStartedGameAndNotAtOnce) {
 }
 
 }  // namespace
+
+// The paper game's own report is the client's word: only "won" (1) or
+// "lost" (2) in a body of three bytes is taken.
+TEST(MiniGameLedger, ThePaperReportCarriesOnlyWonOrLost) {
+  struct Case {
+    std::string body;
+    const char* line;
+  } cases[] = {{std::string("\x9b\x37\x01", 3), "paper game report: won"},
+               {std::string("\x9b\x37\x02", 3), "paper game report: lost"},
+               {std::string("\x9b\x37\x0a", 3), "paper game report refused: a body of 3 bytes, result 10"},
+               {std::string("\x9b\x37", 2), "paper game report refused: a body of 2 bytes, result -1"},
+               {std::string("\x9b\x36\x01", 3), ""}};
+  for (const Case& c : cases) {
+    TMiniGameLedger ledger;
+    EXPECT_EQ(ledger.Note(Req(c.body), 1000), c.line) << c.line;
+  }
+}

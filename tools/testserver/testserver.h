@@ -263,6 +263,8 @@ class TestServer {
   // the mini-game requests are checked by MiniGames and each verdict goes
   // to OnMiniGameLog.
   std::string CakeAfterShot;
+  // Once this file exists the role is put on the town's paper-cutting stall.
+  std::string PaperAfterShot;
   void StepMiniGames();
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;

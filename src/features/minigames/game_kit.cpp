@@ -6,12 +6,16 @@
 
 #include "foundation/files/program_logs.h"
 #include "foundation/text/common_ini.h"
+#include "foundation/util/frame_clock.h"
 #include "graphics/archive/jpeg_entry.h"
+#include "graphics/caches/surface_copy.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sound/sound_form.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 
@@ -71,6 +75,31 @@ void DrawGamePicRect(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRe
   DrawSourceRect(qel_FrameBuffer, x, y, picture, rect, keyed);
 }
 
+void DrawGamePicClipped(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect,
+                        Keying keyed) {
+  constexpr TRect kArea{74, 4, 714, 484};
+  const TRect dst{x, y, x + rect.Width(), y + rect.Height()};
+  TRect cut;
+  if (!plat::IntersectRect(cut, dst, kArea)) return;
+  const TRect src{rect.Left + cut.Left - x, rect.Top + cut.Top - y, rect.Left + cut.Right - x,
+                  rect.Top + cut.Bottom - y};
+  DrawSourceRect(qel_FrameBuffer, cut.Left, cut.Top, picture, src, keyed);
+}
+
+void DrawFrameStrips(const Tqel_MemSur& leftRight, const Tqel_MemSur& upDown) {
+  DrawGamePicRect(leftRight, 74, 4, TRect{0, 0, 11, 480});
+  DrawGamePicRect(leftRight, 703, 4, TRect{11, 0, 22, 480});
+  DrawGamePicRect(upDown, 85, 4, TRect{0, 0, 618, 11});
+  DrawGamePicRect(upDown, 85, 473, TRect{0, 11, 618, 22});
+}
+
+void DrawBackgroundBorder(const Tqel_MemSur& background) {
+  DrawGamePicRect(background, 74, 4, TRect{0, 0, 11, 480});
+  DrawGamePicRect(background, 85, 4, TRect{11, 0, 629, 11});
+  DrawGamePicRect(background, 703, 4, TRect{629, 0, 640, 480});
+  DrawGamePicRect(background, 85, 473, TRect{11, 469, 629, 480});
+}
+
 void DrawGamePicAdditive(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect) {
   if (!picture.FPixels || !qel_FrameBuffer.FPixels) return;
   TRect part;
@@ -93,11 +122,42 @@ void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int
                              qel_FrameBuffer, true);
 }
 
+void DrawGameTextWithBack(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back,
+                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8,
+                          bool large) {
+  if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
+  if (large)
+    qel_Chinese->DrawLargeTextToPic(x, y, style, colour, back, wrapWidth, lineHeight,
+                                    GameGbk(utf8), qel_FrameBuffer, true);
+  else
+    qel_Chinese->DrawTextToPic(x, y, style, colour, back, wrapWidth, lineHeight, GameGbk(utf8),
+                               qel_FrameBuffer, true);
+}
+
 void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrapWidth,
                     int32_t lineHeight, const std::string& utf8) {
   if (!qel_Chinese || !qel_FrameBuffer.FPixels) return;
   qel_Chinese->DrawLargeTextToPic(x, y, kPlain, colour, back, wrapWidth, lineHeight,
                                   GameGbk(utf8), qel_FrameBuffer, false);
+}
+
+void MouseOnScreen(int32_t& x, int32_t& y) {
+  x = qel_MenuHandler ? qel_MenuHandler->MouseX : 0;
+  y = qel_MenuHandler ? qel_MenuHandler->MouseY : 0;
+}
+
+uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b) {
+  if (DisplayFormat() == PixelFormat::Rgb555)
+    return static_cast<uint16_t>((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+}
+
+bool MsPassed(uint32_t since, uint32_t ms) {
+  return qel_NowTime - since > ms;
+}
+
+int32_t GameRandom(uint32_t n) {
+  return static_cast<int32_t>(wire::Random(n));
 }
 
 void PlayGameSound(const std::string& name) {

@@ -16,9 +16,11 @@ namespace minigames {
 
 // The archives the games read.
 inline constexpr const char* kMorvGame = "pic\\MorvGame.mrg";
+inline constexpr const char* kMorvGame2 = "pic\\MorvGame2.mrg";
 inline constexpr const char* kMorvGame3 = "pic\\MorvGame3.mrg";
 inline constexpr const char* kMorvGame4 = "pic\\MorvGame4.mrg";
 inline constexpr const char* kMorvGB = "pic\\MorvGB.mrg";
+inline constexpr const char* kMorvGB2 = "pic\\MorvGB2.mrg";
 inline constexpr const char* kMorvGB3 = "pic\\MorvGB3.mrg";
 inline constexpr const char* kGambleB2 = "pic\\GambleB2.mrg";
 inline constexpr const char* kGamble1 = "pic\\Gamble1.mrg";
@@ -51,14 +53,44 @@ void DrawGamePicRect(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRe
 // Adds the rectangle's pixels per colour channel (explosions).
 void DrawGamePicAdditive(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect);
 
+// The same cut to the game area (74, 4)-(714, 484) of the screen: the
+// source rectangle moves in by as much as the destination is cut on each
+// side, and nothing is drawn when they do not meet.
+void DrawGamePicClipped(const Tqel_MemSur& picture, int32_t x, int32_t y, const TRect& rect,
+                        Keying keyed = Keying::On);
+
+// The carved strips round the game area that several games lay over their
+// field: the left and right strips of "LRframe", the top and bottom ones of
+// "UDframe".
+void DrawFrameStrips(const Tqel_MemSur& leftRight, const Tqel_MemSur& upDown);
+// The four border strips of a 640x480 background, colour-keyed, over what
+// was drawn inside it.
+void DrawBackgroundBorder(const Tqel_MemSur& background);
+
 // Texts into the frame buffer, 12-pixel cells (large) or 8 (small).
 void DrawGameText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                   int32_t lineHeight, const std::string& utf8);
 void DrawGameSmallText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrapWidth,
                        int32_t lineHeight, const std::string& utf8);
+// A text in a style with its back colour (the outline of the outlined
+// style); the cells' background stays transparent. Large cells unless told.
+void DrawGameTextWithBack(int32_t x, int32_t y, uint8_t style, uint16_t colour, uint16_t back,
+                          int32_t wrapWidth, int32_t lineHeight, const std::string& utf8,
+                          bool large = true);
 // The same with an opaque back colour.
 void DrawGameTextOn(int32_t x, int32_t y, uint16_t colour, uint16_t back, int32_t wrapWidth,
                     int32_t lineHeight, const std::string& utf8);
+
+// The window manager's mouse point on the screen; (0, 0) without one.
+void MouseOnScreen(int32_t& x, int32_t& y);
+// A colour in the display surface's pixel format (RGB565, or RGB555 on a
+// display of that format), for what games draw over the composed frame.
+uint16_t DisplayColour(uint8_t r, uint8_t g, uint8_t b);
+
+// Whether more than ms have passed on the frame clock since a time.
+bool MsPassed(uint32_t since, uint32_t ms);
+// A random number in 0..n-1 from the program's generator.
+int32_t GameRandom(uint32_t n);
 
 // An effect of the sound archives, with the 720 ms repeat guard on.
 void PlayGameSound(const std::string& name);

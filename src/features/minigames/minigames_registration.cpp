@@ -1,8 +1,15 @@
 // The skill mini-games: each class of the scene's game table that this area
 // builds gets its maker, so that a start of its number makes the real game
 // instead of the stand-in.
+#include "features/minigames/big_eagle.h"
+#include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/fly_stone.h"
 #include "features/minigames/morv_dodge.h"
+#include "features/minigames/morv_jigsaw.h"
+#include "features/minigames/morv_paper.h"
+#include "features/minigames/pelk_hos.h"
+#include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
@@ -20,4 +27,22 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("Tzuvy_MagicBall", [](const TMiniGameArgs& a) {
     return std::make_unique<Tzuvy_MagicBall>(static_cast<uint8_t>(a.A));
   });
+  // The jigsaw's variant comes from its row; the item game 50 uses its
+  // item at a win.
+  SetMiniGameMaker("TMorv_Jigsaw", [](const TMiniGameArgs& a) {
+    return std::make_unique<TMorv_Jigsaw>(static_cast<uint8_t>(a.A), a.Number);
+  });
+  // The start chose the variant by the bird count.
+  SetMiniGameMaker("TBird",
+                   [](const TMiniGameArgs& a) { return std::make_unique<TBird>(a.A, a.Number); });
+  // The start chose game 6's level by the art; the item game 51 reports
+  // itself.
+  SetMiniGameMaker("TMorv_Paper", [](const TMiniGameArgs& a) {
+    return std::make_unique<TMorv_Paper>(a.A, a.Number);
+  });
+  SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
+  SetMiniGameMaker("TPoison", [](const TMiniGameArgs&) { return std::make_unique<TPoison>(); });
+  SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
+  SetMiniGameMaker("TFlyStone+TPlayerJump",
+                   [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
 }

@@ -293,6 +293,11 @@ void Tqel_SceneCtrl::DrawGameMode() {
   CallGame(*this, [](TSceneGame& g) { g.Draw(); });
 }
 
+void Tqel_SceneCtrl::DrawGameOverlay(plat::Surface& back) {
+  if (FSceneKind != kSceneKindGame) return;
+  CallGame(*this, [&](TSceneGame& g) { g.DrawOverlay(back); });
+}
+
 void Tqel_SceneCtrl::DrawDiceMode() {
   TDiceScreen* screen = DiceScreenOf(FDiceKind);
   if (screen) screen->Draw();

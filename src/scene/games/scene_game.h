@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+namespace plat {
+class Surface;
+}
+
 // The result code of the running game, read by the game end.
 extern int32_t qel_GameResult;
 
@@ -36,6 +40,9 @@ class TSceneGame {
   virtual void Draw() {}
   // The poison game draws its sight at the mouse's game point.
   virtual void DrawMouse(int32_t /*x*/, int32_t /*y*/) {}
+  // Lines and bars drawn onto the display's back surface once the frame
+  // buffer has been composed into it, so that they lie on top of it.
+  virtual void DrawOverlay(plat::Surface& /*back*/) {}
 
   // --- presses without a point (wine, paper, eagle)
   virtual void Press() {}
