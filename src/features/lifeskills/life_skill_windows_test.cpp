@@ -1,0 +1,303 @@
+// The small life-skill windows in a running game stage: skill removal with
+// its password hand-over, the repair box opened by its item, and the
+// practice chooser opened by the command panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "features/crafting/recipe_form.h"
+#include "features/lifeskills/practice_chooser.h"
+#include "features/lifeskills/repair_box.h"
+#include "features/lifeskills/skill_removal_form.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/morv_scroll_bar.h"
+#include "scene/effects/npc_services.h"
+#include "windows/command/command_form.h"
+#include "windows/dialogs/option_forms.h"
+#include "windows/items/item_use_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class LifeSkillWindows : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    // A player's id: the fixture's own id is a staff id, for which the
+    // command panel does nothing.
+    savedId_ = qel_Role1->FRoleId;
+    qel_Role1->FRoleId = 50007;
+  }
+  void TearDown() override {
+    if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
+    qel_Role1->FRoleId = savedId_;
+    ItemUseFixture::TearDown();
+  }
+  void Advanced(size_t at, uint8_t grade, uint8_t skill, uint16_t level) {
+    qel_Role1->FAdvancedSkills[at] = AdvancedSkillRecord{grade, skill, level, 0};
+  }
+  // The removal window as NPC service 17 opens it.
+  TLorn_DelSKillForm& OpenRemoval() {
+    npcsvc::RunService0To99({17});
+    EXPECT_NE(Lorn_DelSKillForm, nullptr);
+    return *Lorn_DelSKillForm;
+  }
+  // A left click on the list's row (0-based from the first shown).
+  static void ClickRow(TLorn_DelSKillForm& w, int32_t i, bool right = false) {
+    TLorn_DelSkillListBox& box = *w.FListBox;
+    const int32_t x = w.Left + box.Left + 40, y = w.Top + box.Top + 10 + 15 * i + 2;
+    if (right)
+      box.RightMouseDown(0, x, y);
+    else
+      box.MouseDown(0, x, y);
+  }
+  static void ChooseLevels(int32_t option) {
+    ASSERT_NE(quov_PickSkillPtForm, nullptr);
+    Tquov_PickSkillPtForm& p = *quov_PickSkillPtForm;
+    p.MouseDown(0, p.Left + (option < 5 ? 10 : 90) + 10, p.Top + 45 + 20 * (option % 5) + 5);
+  }
+  // OK, then the passwords typed and confirmed.
+  void ConfirmWith(TLorn_DelSKillForm& w, const char* password, const char* second) {
+    w.ConfirmClick();
+    ASSERT_NE(qel_DeleteRoleForm, nullptr);
+    qel_DeleteRoleForm->FEditors[0]->SetText(password);
+    qel_DeleteRoleForm->FEditors[1]->SetText(second);
+    qel_DeleteRoleForm->Confirm();
+    qel_MenuHandler->ProcessQueues();
+  }
+  int32_t savedId_ = 0;
+  static std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+// ------------------------------------------------------------ skill removal
+
+TEST_F(LifeSkillWindows, RemovalOfLifeSkillLevelsAndAnAdvancedSkillGoWithThePasswords) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  Advanced(3, 2, 7, 40);  // (月)打铁
+  TLorn_DelSKillForm& w = OpenRemoval();
+  EXPECT_TRUE(w.Visible);
+  ASSERT_EQ(w.FListBox->FRowCount, 12);
+  EXPECT_EQ(w.FListBox->FRows[11].substr(0, 8), G("(月)打铁"));
+  // Life skill 2 (织布) with 30 levels, then the advanced row.
+  ClickRow(w, 2);
+  EXPECT_EQ(w.FTabMode, TLorn_DelSKillForm::kSkillsBusy);
+  ChooseLevels(2);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(w.FTabMode, TLorn_DelSKillForm::kSkillsTab);
+  w.FScrollBar->StepDown();
+  ClickRow(w, 10);
+  ASSERT_TRUE(w.FListBox->Ticked(11));
+  Sent();
+  ConfirmWith(w, "ab1", "xy2");
+  const std::string pair = Bytes().str8("AB1").str8("XY2").s;
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(106).u8(3).raw(pair).u16(2).u8(30).s,
+                                              Bytes().u8(160).u8(5).raw(pair).u8(2).u8(7).s}));
+  EXPECT_EQ(Lorn_DelSKillForm, nullptr) << "the window goes once the removal is sent";
+  // No copy of the passwords in any log.
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dir_.str()))
+    if (f.is_regular_file()) EXPECT_EQ(ReadAll(f.path()).find("XY2"), std::string::npos) << f.path();
+}
+
+TEST_F(LifeSkillWindows, CancelledLevelChooserUnticksAndNoAdvancedRequestWithoutAdvancedRows) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  TLorn_DelSKillForm& w = OpenRemoval();
+  ClickRow(w, 0);
+  ASSERT_NE(quov_PickSkillPtForm, nullptr);
+  quov_PickSkillPtForm->CloseForm();
+  EXPECT_FALSE(w.FListBox->Ticked(0));
+  ClickRow(w, 4);
+  ChooseLevels(9);
+  // A right click unticks; tick again.
+  ClickRow(w, 4, true);
+  EXPECT_FALSE(w.FListBox->Ticked(4));
+  ClickRow(w, 4);
+  ChooseLevels(0);
+  Sent();
+  ConfirmWith(w, "p", "s");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u) << "no 160/5 without an advanced removal";
+  EXPECT_EQ(sent[0], Bytes().u8(106).u8(3).str8("P").str8("S").u16(4).u8(10).s);
+}
+
+TEST_F(LifeSkillWindows, ArtsTabSendsTheTickedArtIdsWithMode2AndTheAnswerRefreshes) {
+  for (auto& k : qel_Role1->FKongfu) k = KongfuSlot{};
+  qel_Role1->FKongfu[0] = KongfuSlot{0, 5, 0, 1201};
+  qel_Role1->FKongfu[1] = KongfuSlot{0, 6, 0, 1305};
+  qel_Role1->FKongfu[2] = KongfuSlot{0, 7, 0, 1402};
+  TLorn_DelSKillForm& w = OpenRemoval();
+  w.ArtsTabClick();
+  ASSERT_EQ(w.FListBox->FRowCount, 3);
+  ClickRow(w, 0);
+  ClickRow(w, 2);
+  EXPECT_EQ(quov_PickSkillPtForm, nullptr) << "arts ask no level count";
+  Sent();
+  ConfirmWith(w, "p", "s");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(106).u8(2).str8("P").str8("S").u16(1201).u16(1402).s});
+
+  // The server's answer while a (new) window is open compacts the arts and
+  // lists the skills again.
+  TLorn_DelSKillForm& again = OpenRemoval();
+  again.ArtsTabClick();
+  Dispatch(122, Bytes().u8(2).u16(1201).s);
+  EXPECT_EQ(qel_Role1->FKongfu[0].KongfuId, 1305);
+  EXPECT_EQ(again.FTabMode, TLorn_DelSKillForm::kSkillsTab);
+  EXPECT_GE(again.FListBox->FRowCount, TLorn_DelSKillForm::kLifeSkills);
+}
+
+TEST_F(LifeSkillWindows, RemovalListScrollsPast11Rows) {
+  for (size_t e = 0; e < 16; ++e) Advanced(e, static_cast<uint8_t>(e % 4), static_cast<uint8_t>(1 + e % 11), 9);
+  TLorn_DelSKillForm& w = OpenRemoval();
+  ASSERT_EQ(w.FListBox->FRowCount, 27);
+  w.FScrollBar->StepDown();
+  ASSERT_EQ(w.ScrollPosition(), 1);
+  // The first shown row is now row 1: a click there ticks row 1.
+  ClickRow(w, 0);
+  EXPECT_TRUE(w.FListBox->Ticked(1));
+}
+
+// --------------------------------------------------------------- repair box
+
+TEST_F(LifeSkillWindows, RepairYieldAndQualityTable) {
+  const struct {
+    uint8_t c, m;
+    int32_t yield;
+    const char* word;
+  } cases[] = {{10, 10, 100, "极佳"}, {8, 10, 80, "佳"},   {7, 10, 70, "良好"}, {4, 10, 40, "普通"},
+               {2, 10, 20, "不佳"},   {1, 10, 10, "快坏了"}, {0, 0, -1, "极佳"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RepairYield(c.c, c.m), c.yield) << int(c.c) << "/" << int(c.m);
+    EXPECT_STREQ(RepairQuality(c.c, c.m).Word, c.word) << int(c.c) << "/" << int(c.m);
+  }
+  for (auto [n, pages] : {std::pair{0, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}})
+    EXPECT_EQ(RepairPageCount(n), pages) << n;
+}
+
+TEST_F(LifeSkillWindows, MoonBoxListsItsElementTicksWithinItsUsesAndSendsTheRepair) {
+  qel_Role1->ClearInventory();
+  const auto gear = [this](uint16_t code, uint8_t kind, int32_t element) {
+    ItemRecord& r = Item(code, kind, 0, "甲");
+    r.EffectCode3 = element;
+    r.StandardGrade = 10;
+  };
+  gear(21001, 3, 2201);   // bag 1, moon attack
+  gear(21002, 12, 2202);  // bag 2, moon defence
+  gear(21003, 3, 2101);   // sun: not listed
+  gear(21004, 3, 2201);
+  Give(21001, 11, 7);
+  Give(21002, 12, 3);
+  Give(21003, 13, 5);
+  Give(21004, 14, 10);  // full yield
+  Item(48031, 30, 0, "月光宝盒");
+  Give(48031, 0, 2);
+  UseFromCell(48031);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(dosk_RepairBox, nullptr);
+  Tdosk_RepairBox& box = *dosk_RepairBox;
+  EXPECT_EQ(box.FUses, 2);
+  ASSERT_EQ(box.FEntryCount, 3);
+  EXPECT_EQ(box.FEntries[1].Yield, "70" + G("％"));
+  const auto click = [&box](int row) { box.MouseDown(0, box.Left + 120, box.Top + 100 + 27 * row + 5); };
+  TakeNotices();
+  click(1);  // 21004 at full yield
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此物品良率完整,无须修复")});
+  click(0);
+  click(2);
+  EXPECT_EQ(box.FTickedCount, 2);
+  EXPECT_TRUE(TakeNotices().empty());
+  click(2);
+  click(2);
+  EXPECT_EQ(box.FTickedCount, 2);
+  Sent();
+  box.RepairClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes()
+                                                 .u8(155)
+                                                 .u8(29)
+                                                 .u16(48031)
+                                                 .u16(0)
+                                                 .u8(2)
+                                                 .u16(21001)
+                                                 .u16(11)
+                                                 .u8(7)
+                                                 .u16(21002)
+                                                 .u16(12)
+                                                 .u8(3)
+                                                 .s});
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(dosk_RepairBox, nullptr);
+}
+
+TEST_F(LifeSkillWindows, RepairBoxLimitsTicksToItsUsesAndPages) {
+  qel_Role1->ClearInventory();
+  ItemRecord& r = Item(21001, 3, 0, "甲");
+  r.EffectCode3 = 2501;
+  r.StandardGrade = 10;
+  Give(21001, 0, 5, 0, 11);
+  Item(58538, 30, 0, "包");
+  Item(48041, 30, 0, "盒");
+  Give(48041, 0, 1);
+  UseFromCell(48041);
+  ASSERT_NE(dosk_RepairBox, nullptr);
+  Tdosk_RepairBox& box = *dosk_RepairBox;
+  EXPECT_EQ(box.FPageCount, 2);
+  box.NextPage();
+  EXPECT_EQ(box.FRowEntry[0], 11);
+  EXPECT_EQ(box.FRowEntry[1], 0);
+  TakeNotices();
+  box.MouseDown(0, box.Left + 120, box.Top + 105);
+  box.PrevPage();
+  box.MouseDown(0, box.Left + 120, box.Top + 105);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("修复数量已达上限")});
+  EXPECT_EQ(box.FTickedCount, 1);
+  // A second box while one is open opens nothing.
+  OpenRepairBox(58538, 1);
+  EXPECT_EQ(dosk_RepairBox, &box);
+  EXPECT_EQ(box.FBoxItem, 48041);
+}
+
+// ---------------------------------------------------------- practice chooser
+
+TEST_F(LifeSkillWindows, PracticeCommandsNeedTheSkillAndListTheGradesInTheirPlaces) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  TakeNotices();
+  qel_CommandForm->ExecuteNumberedCommand(2031);  // weaving
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("职业不符")});
+  EXPECT_EQ(B_PracticeSKillForm, nullptr);
+  Advanced(0, 2, 7, 100);  // smithing, moon grade only, at the top level
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(2032);
+  ASSERT_NE(B_PracticeSKillForm, nullptr);
+  TB_PracticeSKillForm& w = *B_PracticeSKillForm;
+  EXPECT_TRUE(w.FLines[0].Text.empty());
+  EXPECT_EQ(w.FLines[1].Text, G("练习月系进阶打铁"));
+  EXPECT_EQ(w.FLines[1].Top, w.Top + 80);
+  EXPECT_EQ(w.FLines[1].Width, 8 * 16 + 8);
+  w.MouseDown(0, w.FLines[1].Left + 2, w.FLines[1].Top + 2);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("技能等级已是最高级，无需再练习")});
+  EXPECT_EQ(B_PracticeSKillForm, &w);
+  w.FCloseButton->MouseDown(0, 0, 0);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(B_PracticeSKillForm, nullptr);
+  Advanced(1, 1, 8, 20);
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(2028);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(B_PracticeSKillForm, nullptr);
+  TB_PracticeSKillForm& sword = *B_PracticeSKillForm;
+  EXPECT_EQ(sword.FSkill, 8);
+  EXPECT_EQ(sword.FLines[0].Text, G("练习日系进阶铸剑"));
+  sword.MouseDown(0, sword.FLines[0].Left + 2, sword.FLines[0].Top + 2);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(B_PracticeSKillForm, nullptr);
+  EXPECT_NE(qel_ComChooseForm2, nullptr) << "the recipe list of practice tool 61262";
+}
+
+}  // namespace
