@@ -1,5 +1,6 @@
 #include "handlers/family_184.h"
 
+#include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
 #include "features/tablegames/table_messages.h"
 #include "gui/client_registry.h"
@@ -32,10 +33,11 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     SetWeatherSwitch();
   else if (IsTableGameSubCode(sub))
     HandleTableGameMessage(sub, body);
+  else if (sub >= 26 && sub <= 28)
+    HandleRoasting184(sub, body.ReadRest());
   else
     HandleItemNpc184(sub, body.ReadRest());
-  // SEAM: the martial-art record and the roasting window come with their
-  // features.
+  // SEAM: the martial-art record comes with its feature.
 }
 
 void RegisterFamily184(TClientRegistry& registry) {

@@ -301,3 +301,163 @@ TEST_F(LifeSkillWindows, PracticeCommandsNeedTheSkillAndListTheGradesInTheirPlac
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ roasting
+
+#include "features/lifeskills/barbecue.h"
+#include "features/lifeskills/item_npc_manager.h"
+#include "graphics/pictures/qel_graph.h"
+#include "gui/qel_back_surface.h"
+#include "platform/errors.h"
+#include "sampledata/item_npc_writer.h"
+#include "windows/command/command_panel.h"
+#include "world/map_view/map_ctrl.h"
+
+namespace {
+
+class Roasting : public LifeSkillWindows {
+ protected:
+  void SetUp() override {
+    LifeSkillWindows::SetUp();
+    std::filesystem::create_directories(dir_.str() + "pic");
+    sampledata::WriteMrg(dir_.str() + "pic/ItemNpc1.mrg", sampledata::ItemNpcArchive1Entries());
+    if (!qel_FrameBuffer.FPixels) qel_FrameBuffer.SetSize(800, 600);
+    qel_Role1->ClearInventory();
+  }
+  // A campfire with fish on a big fire where the own man stands, clicked:
+  // the click asks to roast there.
+  TMorv_ItemNpc& ClickedCampfire(uint32_t id) {
+    const Tqel_Man* own = OwnMan();
+    Dispatch(184, Bytes()
+                      .u8(20)
+                      .u32(id)
+                      .u16(static_cast<uint16_t>(own->GetX()))
+                      .u16(static_cast<uint16_t>(own->GetY()))
+                      .u8(3)
+                      .u8(0)
+                      .s);
+    TMorv_ItemNpc* fire = ItemNpcOf(id, kItemNpcCampfire);
+    EXPECT_NE(fire, nullptr);
+    qel_MapCtrl->DrawWorld();
+    qel_MenuHandler->MouseX = fire->FX + 48 - qel_MapCtrl->FViewX;
+    qel_MenuHandler->MouseY = fire->FY + 48 - qel_MapCtrl->FViewY;
+    Sent();
+    fire->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(18).u32(id).s});
+    return *fire;
+  }
+  static std::string Items(std::initializer_list<uint16_t> items) {
+    Bytes b;
+    for (uint16_t i : items) b.u16(i);
+    return b.s;
+  }
+};
+
+TEST_F(Roasting, TheAnswerOpensTheWindowForTheClickedCampfireWithAtMostTenOnTheGrill) {
+  Item(44051, 34, 0, "鱼");
+  ClickedCampfire(901);
+  Dispatch(184, Bytes().u8(26).raw(Items({44051, 44051, 44051, 44051, 44051, 44051, 44051, 44051,
+                                          44051, 44051, 44052}))
+                    .s);
+  ASSERT_NE(Morv_Barbecue1, nullptr);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  EXPECT_EQ(w.FCampfireId, 901);
+  EXPECT_EQ(w.FRoasted.size(), 10u) << "ten grill cells";
+  EXPECT_EQ(w.FRoastedNames[0], G("鱼"));
+  EXPECT_EQ(CommandPanel().RememberedCampfire, 0);
+  // While it is open a click on the campfire asks for nothing.
+  ItemNpcOf(901, kItemNpcCampfire)->Click();
+  EXPECT_TRUE(Sent().empty());
+  // A second list replaces the first; 28 takes the first of two alike.
+  Dispatch(184, Bytes().u8(26).raw(Items({44052, 44051, 44052})).s);
+  Dispatch(184, Bytes().u8(28).u16(44052).s);
+  EXPECT_EQ(w.FRoasted, (std::vector<uint16_t>{44051, 44052}));
+  // Bodies cut short are refused and change nothing.
+  EXPECT_THROW(Dispatch(184, Bytes().u8(27).u8(1).s), ERangeError);
+  EXPECT_THROW(Dispatch(184, Bytes().u8(28).s), ERangeError);
+  EXPECT_EQ(w.FRoasted.size(), 2u);
+  // The campfire goes: the window closes and tells the server.
+  Dispatch(184, Bytes().u8(25).u32(901).s);
+  Morv_ItemNpcManager1->Tick();
+  EXPECT_EQ(Morv_Barbecue1, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(19).s});
+  EXPECT_FALSE(CommandPanel().Roasting);
+}
+
+TEST_F(Roasting, IngredientsComeFromBag4AndGoOnTheGrillWhenDroppedThere) {
+  Item(44053, 34, 0, "鸡");
+  Item(44500, 34, 0, "石");  // not roastable
+  for (int i = 0; i < 6; ++i) Give(44053, static_cast<uint16_t>(i), 50);
+  Give(44500);
+  ClickedCampfire(902);
+  Dispatch(184, Bytes().u8(26).s);
+  ASSERT_NE(Morv_Barbecue1, nullptr);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  EXPECT_EQ(w.FIngredientCount, 6);
+  EXPECT_EQ(w.FMaxRow, 1);
+  // The second cell dragged onto grill cell 4, the third onto the fire
+  // between the cells, the fourth onto the grid itself.
+  const auto drop = [&](int cell, int32_t x, int32_t y) {
+    TMorv_BarbeImage& c = *w.FCells[static_cast<size_t>(cell)];
+    c.MouseDown(0, 0, 0);
+    c.MouseUp(0, x, y);
+  };
+  drop(1, w.Left + 253 + 5, w.Top + 186 + 5);
+  drop(2, 300, 300);
+  drop(3, w.Left + 400, w.Top + 200);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(152).u8(20).u32(902).u16(44053).u16(1).u8(50).s,
+                                              Bytes().u8(152).u8(20).u32(902).u16(44053).u16(2).u8(50).s}));
+  EXPECT_EQ(w.FIngredients[1].Availability, 2);
+  EXPECT_FALSE(w.FCells[1]->ShowsIngredient()) << "on the grill: an empty cell";
+  // 27 re-reads the bag.
+  Dispatch(184, Bytes().u8(27).u16(44053).s);
+  EXPECT_TRUE(w.FCells[1]->ShowsIngredient());
+  // A full grill takes no more.
+  Dispatch(184, Bytes().u8(26).raw(Items({44053, 44053, 44053, 44053, 44053, 44053, 44053, 44053,
+                                          44053, 44053}))
+                    .s);
+  drop(0, w.Left + 132 + 5, w.Top + 92 + 5);
+  EXPECT_TRUE(Sent().empty());
+  // The shortcut bar's food dropped on the campfire roasts it as well; a
+  // stone is refused with a notice.
+  TakeNotices();
+  TMorv_ItemNpcManager::SendRoast(902, 44500, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此物品不能烤")});
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Roasting, TakingARoastingItemBackAsksForItWhenItFitsBag3) {
+  Item(44054, 20, 0, "烤鸡");  // a bag-3 kind
+  Item(44055, 34, 0, "生肉");  // bag 4: not asked for
+  ClickedCampfire(903);
+  Dispatch(184, Bytes().u8(26).raw(Items({44055, 44054})).s);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  w.MouseDown(0, w.Left + 132 + 5, w.Top + 92 + 5);
+  EXPECT_TRUE(Sent().empty());
+  w.MouseDown(0, w.Left + 192 + 5, w.Top + 92 + 5);
+  EXPECT_EQ(w.FSelected, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(21).u32(903).u16(44054).s});
+  w.FCloseButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(19).s});
+}
+
+TEST_F(Roasting, TheCampfireIsCopiedIntoTheFrameSkippingItsEmptyPixels) {
+  plat::Surface back(800, 600);
+  back.Fill(0x1234);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  ClickedCampfire(904);
+  Dispatch(184, Bytes().u8(26).s);
+  qel_NowTime += 1000;
+  Morv_ItemNpcManager1->Tick();
+  Morv_Barbecue1->DrawCampfire();
+  const TMorv_ItemNpc& fire = *ItemNpcOf(904, kItemNpcCampfire);
+  // The big fire's log bar (22, 88 of its frame) at (250, 210); the fish
+  // on the grill (70, 95 of its frame) at (230, 180).
+  EXPECT_EQ(back.PixelAt(250 + 22, 210 + 88), sampledata::Rgb565(110, 60, 20)) << fire.FSrcRect.Left;
+  EXPECT_EQ(back.PixelAt(230 + 70, 180 + 95), sampledata::Rgb565(120, 160, 255));
+  EXPECT_EQ(back.PixelAt(250 + 2, 210 + 2), 0x1234) << "empty pixels leave the frame as it was";
+  qel_BackSurface = saved;
+}
+
+}  // namespace
