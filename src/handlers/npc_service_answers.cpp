@@ -6,6 +6,7 @@
 #include "features/economy/mall_store_form.h"
 #include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
+#include "features/lifeskills/post_office.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -46,6 +47,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "Tqel_DeleteRoleForm") {
     AskPasswordConfirm(value(0));
+    return true;
+  }
+  if (ask.Window == "TLorn_PostOfficeHandle") {
+    RunPostOfficeEffect(value(0));
     return true;
   }
   if (ask.Window == "TLorn_DelSKillForm") {

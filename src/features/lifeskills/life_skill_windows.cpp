@@ -4,12 +4,15 @@
 
 #include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/item_npc_manager.h"
+#include "features/lifeskills/post_office.h"
 #include "features/lifeskills/practice_chooser.h"
 #include "features/lifeskills/repair_box.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "app/messages/game_messages.h"
+#include "net/net_common.h"
 #include "windows/command/command_form.h"
 #include "windows/dialogs/option_forms.h"
 #include "windows/hud/control_form.h"
@@ -44,6 +47,13 @@ void FreeLifeSkillWindows() {
   free(dosk_RepairBox);
   free(B_PracticeSKillForm);
   free(Morv_Barbecue1);
+  free(Lorn_PostOfficeWork);
+  FreePostOffice();
+}
+
+void HandlePostOffice77(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  HandlePostOfficeOffers(body.ReadRest());
 }
 
 }  // namespace
@@ -51,6 +61,9 @@ void FreeLifeSkillWindows() {
 void RegisterLifeSkillWindows(TClientRegistry& registry) {
   ShortcutDroppedOnMapObject = &RoastFromShortcut;
   registry.AddGameStageEnd(&FreeLifeSkillWindows);
+  registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "PostOfficeOffers");
+  FreePostOfficeJob = &FreePostOffice;
+  registry.AddWindowClass("TLorn_PostOfficeWorkForm", [] { return new TLorn_PostOfficeWorkForm(); });
   // The password dialog sent the removal: the hidden removal window goes.
   SkillRemovalSent = [] {
     TLorn_DelSKillForm* form = Lorn_DelSKillForm;

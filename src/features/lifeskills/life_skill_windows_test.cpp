@@ -461,3 +461,69 @@ TEST_F(Roasting, TheCampfireIsCopiedIntoTheFrameSkippingItsEmptyPixels) {
 }
 
 }  // namespace
+
+// -------------------------------------------------------------- post office
+
+#include "features/lifeskills/post_office.h"
+
+namespace {
+
+TEST_F(LifeSkillWindows, PostOfficeOffersShowAsRowsAndAChosenJobIsTaken) {
+  qel_Role1->ClearInventory();
+  npcsvc::RunService0To99({3});
+  ASSERT_NE(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(59).s});
+  // A body without values shows an empty job window for a new controller.
+  Dispatch(77, Bytes().u8(1).u8(9).s);
+  ASSERT_NE(Lorn_PostOfficeWork, nullptr);
+  EXPECT_TRUE(Lorn_PostOfficeWork->Visible);
+  EXPECT_EQ(Lorn_PostOfficeWork->FListBox->FRowCount, 0);
+  Dispatch(77, Bytes().u8(1).u32(7).s);
+  Dispatch(77, Bytes().u8(1).u32(500).u32(1500).u8(1).s);
+  TLorn_PostOfficeListBox& box = *Lorn_PostOfficeWork->FListBox;
+  EXPECT_EQ(box.FRows, (std::vector<std::string>{G("报酬") + " 500 " + G("元的工作"),
+                                                  G("报酬") + "1500 " + G("元的工作")}))
+      << "the second message's offers, the odd trailing byte left out";
+  const TPoint o = box.ParentOrigin();
+  const int32_t x = o.X + box.Left + 22, y1 = o.Y + box.Top + 10 + 15 + 2;
+  // A right click unmarks; a left click outside every row chooses nothing.
+  box.MouseDown(0, o.X + box.Left + 310, y1);
+  EXPECT_TRUE(Sent().empty());
+  box.MouseDown(0, x, y1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), Bytes().u8(67).u8(1).u32(1500).s);
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
+}
+
+TEST_F(LifeSkillWindows, PostOfficeHandInAndRefusals) {
+  qel_Role1->ClearInventory();
+  // No job item: the hand-in is refused and the controller goes.
+  TakeNotices();
+  npcsvc::RunService0To99({12});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您的身上没有打工物品")});
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  Item(47162, 20, 0, "信");
+  Item(47080, 20, 0, "信");
+  Give(47162, 4, 9);
+  Give(47080, 5, 9);
+  Sent();
+  npcsvc::RunService0To99({12});
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), Bytes().u8(60).u16(47162).u16(4).u8(9).s);
+  ASSERT_NE(Lorn_PostOffice, nullptr) << "the controller stays after a hand-in";
+  // Offers while carrying a job item are refused; the job window stays hidden.
+  Dispatch(77, Bytes().u8(1).u32(800).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您的身上已经有打工物品")});
+  EXPECT_FALSE(Lorn_PostOfficeWork && Lorn_PostOfficeWork->Visible);
+  // Result 11 frees the controller.
+  Dispatch(26, Bytes().u8(11).s);
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  // Offers without a controller are dropped.
+  Dispatch(77, Bytes().u8(1).u32(800).s);
+  EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
+}
+
+}  // namespace
