@@ -7,6 +7,7 @@
 #include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
 #include "features/lifeskills/post_office.h"
+#include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -51,6 +52,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_PostOfficeHandle") {
     RunPostOfficeEffect(value(0));
+    return true;
+  }
+  if (ask.Window == "Tzuvy_PureListForm") {
+    OpenPrisonList(static_cast<uint8_t>(value(0)), value(1));
     return true;
   }
   if (ask.Window == "TLorn_DelSKillForm") {

@@ -6,6 +6,7 @@
 #include "features/lifeskills/item_npc_manager.h"
 #include "features/lifeskills/post_office.h"
 #include "features/lifeskills/practice_chooser.h"
+#include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/repair_box.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "foundation/tables/item_table.h"
@@ -48,7 +49,13 @@ void FreeLifeSkillWindows() {
   free(B_PracticeSKillForm);
   free(Morv_Barbecue1);
   free(Lorn_PostOfficeWork);
+  free(zuvy_PureListForm);
   FreePostOffice();
+}
+
+void HandlePrison175(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  HandlePrisonList(body.ReadRest());
 }
 
 void HandlePostOffice77(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -63,6 +70,8 @@ void RegisterLifeSkillWindows(TClientRegistry& registry) {
   registry.AddGameStageEnd(&FreeLifeSkillWindows);
   registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "PostOfficeOffers");
   FreePostOfficeJob = &FreePostOffice;
+  registry.AddSubRoute(175, 1, 1, &HandlePrison175, "PrisonList");
+  registry.AddWindowClass("Tzuvy_PureListForm", [] { return new Tzuvy_PureListForm(); });
   registry.AddWindowClass("TLorn_PostOfficeWorkForm", [] { return new TLorn_PostOfficeWorkForm(); });
   // The password dialog sent the removal: the hidden removal window goes.
   SkillRemovalSent = [] {

@@ -527,3 +527,82 @@ TEST_F(LifeSkillWindows, PostOfficeHandInAndRefusals) {
 }
 
 }  // namespace
+
+// -------------------------------------------------------------- prison list
+
+#include "features/lifeskills/prison_list.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "scene/map_objects/pelk_event_obj.h"
+
+namespace {
+
+TEST_F(LifeSkillWindows, ReleaseTimesReadAsTheGameCalendar) {
+  const struct {
+    uint32_t ticks;
+    const char* text;
+  } cases[] = {{0, " 1月 1日子时0刻"},
+               {3019, " 2月 2日巳时3刻"},
+               {34559, "12月30日亥时7刻"},
+               {34560 + 3019, " 2月 2日巳时3刻"}};
+  for (const auto& c : cases) EXPECT_EQ(Tzuvy_PureListForm::FormatReleaseTime(c.ticks), G(c.text)) << c.ticks;
+}
+
+TEST_F(LifeSkillWindows, PrisonRescueAsksThenPaysForTheChosenPrisoner) {
+  AddPlayer(41, G("张三"));
+  TPelk_Object prison;
+  prison.FByte3 = 10;  // the city whose prison is map 2446
+  npcsvc::RunService0To99({32, &prison});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(139).u8(1).u16(2446).s});
+  ASSERT_NE(zuvy_PureListForm, nullptr);
+  EXPECT_FALSE(zuvy_PureListForm->Visible) << "shown by the list message";
+  Bytes list;
+  list.u16(0);
+  for (int32_t i = 0; i < 11; ++i) list.u32(static_cast<uint32_t>(41 + i)).u32(static_cast<uint32_t>(i));
+  Dispatch(175, Bytes().u8(1).raw(list.s).u8(7).s);
+  Tzuvy_PureListForm& w = *zuvy_PureListForm;
+  EXPECT_TRUE(w.Visible);
+  ASSERT_EQ(w.FEntryCount, 11) << "the trailing byte is no record";
+  EXPECT_EQ(w.FDrawnRows, 10);
+  EXPECT_EQ(w.FNames[0], G("张三"));
+  EXPECT_EQ(w.FNames[1], "") << "a prisoner not online has no name";
+  w.FDownButton->MouseDown(0, 0, 0);
+  w.ScrollDown();
+  EXPECT_EQ(w.FTop, 1);
+  EXPECT_EQ(w.FThumb->Top, 250);
+  // A click on the first row asks about entry 2 (the list scrolled by one).
+  w.MouseDown(0, w.Left + 20, w.Top + 80 + 3);
+  EXPECT_EQ(w.FSelected, 1);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(139).u8(2).u16(2446).u32(42).s});
+  // An empty prison hides the list with a notice; 2 bytes count as empty.
+  TakeNotices();
+  Dispatch(175, Bytes().u8(1).u16(0).s);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(w.Visible);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("目前无任何人在监狱里...")});
+}
+
+TEST_F(LifeSkillWindows, PrisonViewMarksTheOwnEntryAndAsksNothing) {
+  npcsvc::RunService0To99({34});
+  EXPECT_TRUE(Sent().empty()) << "no city, no prison to ask about";
+  Dispatch(175, Bytes().u8(1).u16(0).u32(99).u32(5).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).u32(6).s);
+  ASSERT_NE(zuvy_PureListForm, nullptr);
+  Tzuvy_PureListForm& w = *zuvy_PureListForm;
+  EXPECT_EQ(w.FMode, Tzuvy_PureListForm::kView);
+  // The own entry is drawn white on red.
+  plat::Surface back(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  EXPECT_EQ(back.PixelAt(w.Left + 146 + 1, w.Top + 80 + 21 + 1), 0xF800);
+  EXPECT_NE(back.PixelAt(w.Left + 146 + 1, w.Top + 80 + 1), 0xF800);
+  w.MouseDown(0, w.Left + 20, w.Top + 80 + 21 + 3);
+  EXPECT_EQ(w.FSelected, 1);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+}
+
+}  // namespace
