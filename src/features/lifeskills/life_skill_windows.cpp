@@ -9,6 +9,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/repair_box.h"
 #include "features/lifeskills/skill_removal_form.h"
+#include "features/lifeskills/storage_dialogs.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -51,6 +52,7 @@ void FreeLifeSkillWindows() {
   free(Lorn_PostOfficeWork);
   free(zuvy_PureListForm);
   FreePostOffice();
+  StorageLists() = {};
 }
 
 void HandlePrison175(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -58,21 +60,22 @@ void HandlePrison175(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   HandlePrisonList(body.ReadRest());
 }
 
+void HandleStorage188(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  HandleStorageMessage(sub, body.ReadRest());
+}
+
 void HandlePostOffice77(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   HandlePostOfficeOffers(body.ReadRest());
 }
 
-}  // namespace
-
-void RegisterLifeSkillWindows(TClientRegistry& registry) {
+// The hooks through which the lower layers reach these windows, installed
+// whenever a game stage starts.
+void InstallLifeSkillHooks() {
   ShortcutDroppedOnMapObject = &RoastFromShortcut;
-  registry.AddGameStageEnd(&FreeLifeSkillWindows);
-  registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "PostOfficeOffers");
   FreePostOfficeJob = &FreePostOffice;
-  registry.AddSubRoute(175, 1, 1, &HandlePrison175, "PrisonList");
-  registry.AddWindowClass("Tzuvy_PureListForm", [] { return new Tzuvy_PureListForm(); });
-  registry.AddWindowClass("TLorn_PostOfficeWorkForm", [] { return new TLorn_PostOfficeWorkForm(); });
+  InstallStorageDialogs();
   // The password dialog sent the removal: the hidden removal window goes.
   SkillRemovalSent = [] {
     TLorn_DelSKillForm* form = Lorn_DelSKillForm;
@@ -86,9 +89,22 @@ void RegisterLifeSkillWindows(TClientRegistry& registry) {
   SkillRemovalAnswered = [] { RefreshSkillRemovalForm(); };
   ItemUseWorld().OpenRepairBox = &OpenRepairBox;
   CommandWindows().OpenPracticeChooser = &OpenPracticeChooser;
-  registry.AddWindowClass("TMorv_Barbecue", [] { return new TMorv_Barbecue(); });
-  registry.AddWindowClass("TB_PracticeSKillForm", [] { return new TB_PracticeSKillForm(); });
-  registry.AddWindowClass("Tdosk_RepairBox", [] { return new Tdosk_RepairBox(); });
+}
+
+}  // namespace
+
+void RegisterLifeSkillWindows(TClientRegistry& registry) {
+  InstallLifeSkillHooks();
+  registry.AddGameStageStart(&InstallLifeSkillHooks);
+  registry.AddGameStageEnd(&FreeLifeSkillWindows);
+  registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "PostOfficeOffers");
+  for (uint8_t sub : {47, 48, 51, 52}) registry.AddSubRoute(188, sub, sub, &HandleStorage188, "Storage188");
+  registry.AddSubRoute(175, 1, 1, &HandlePrison175, "PrisonList");
   registry.AddWindowClass("TLorn_DelSKillForm", [] { return new TLorn_DelSKillForm(); });
   registry.AddWindowClass("Tquov_PickSkillPtForm", [] { return new Tquov_PickSkillPtForm(); });
+  registry.AddWindowClass("Tdosk_RepairBox", [] { return new Tdosk_RepairBox(); });
+  registry.AddWindowClass("TB_PracticeSKillForm", [] { return new TB_PracticeSKillForm(); });
+  registry.AddWindowClass("TMorv_Barbecue", [] { return new TMorv_Barbecue(); });
+  registry.AddWindowClass("TLorn_PostOfficeWorkForm", [] { return new TLorn_PostOfficeWorkForm(); });
+  registry.AddWindowClass("Tzuvy_PureListForm", [] { return new Tzuvy_PureListForm(); });
 }

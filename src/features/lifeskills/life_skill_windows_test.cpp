@@ -606,3 +606,79 @@ TEST_F(LifeSkillWindows, PrisonViewMarksTheOwnEntryAndAsksNothing) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------- storage, collectors
+
+#include "features/lifeskills/storage_dialogs.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/lists/logistics_lists.h"
+
+namespace {
+
+class Storage : public LifeSkillWindows {
+ protected:
+  static std::string Entry(int32_t key, uint16_t count, const std::string& name) {
+    return Bytes().u32(static_cast<uint32_t>(key)).u16(count).str8(name).s;
+  }
+  void TypeCount(const char* n) {
+    qel_TextInputForm->FEditor->SetText(n);
+    qel_TextInputForm->OkClick();
+  }
+};
+
+TEST_F(Storage, TheSecondListDepositsForTheOtherPartyWithinTheStockAndMoney) {
+  Dispatch(188, Bytes().u8(48).raw(Entry(70001, 5, "Silk")).raw(Entry(70002, 1, "Jade")).s);
+  Dispatch(188, Bytes().u8(51).u32(4242).s);
+  ASSERT_NE(qel_MorvForm, nullptr);
+  TMorv_Form& list = *qel_MorvForm;
+  AskDepositCount2(list, 1);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("您将存入") + "Silk" + G("  请输入数量 1..") + "5");
+  TakeNotices();
+  TypeCount("6");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您没有那么多 ") + "Silk" + G(" 请重新输入")});
+  EXPECT_TRUE(list.FHighlight) << "back to the list";
+  AskDepositCount2(list, 1);
+  TypeCount("5");
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, "Silk" + G("请问您愿意储存吗"));
+  qel_Role1->FMoney = 9999;
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("金钱不够 交易失败")});
+  EXPECT_TRUE(Sent().empty());
+  AskDepositCount2(list, 1);
+  TypeCount("5");
+  qel_Role1->FMoney = 10000;
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(46).u32(4242).u32(70001).u16(5).s});
+}
+
+TEST_F(Storage, TheFirstListSendsTheStagingRecordAndACutRecordChangesNothing) {
+  Dispatch(188, Bytes().u8(47).raw(Entry(-3, 2, "Tea")).s);
+  EXPECT_THROW(Dispatch(188, Bytes().u8(47).raw(Entry(9, 2, "Rice")).u32(1).s), ERangeError);
+  ASSERT_EQ(StorageLists().First.size(), 1u);
+  EXPECT_EQ(StorageLists().First[0].Name, "Tea");
+  qel_Role1->FMoney = 50000;
+  LogisticsState().PendingLine = 1;
+  StoreCountCallback(1, false, 2);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking) << "a cancelled count asks nothing";
+  StoreCountCallback(1, true, 2);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(41).u32(0xFFFFFFFD).u16(2).s});
+  Dispatch(188, Bytes().u8(52).s);
+  EXPECT_TRUE(StorageLists().First.empty());
+}
+
+TEST_F(Storage, CollectorsAreNotTheOwnRoleAndNamesNotOnlineGoAllTheSame) {
+  AddPlayer(qel_Role1->FRoleId, "Me");
+  TakeNotices();
+  GrantCollectorCallback(nullptr, true, "Me");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("不能授权给自己")});
+  EXPECT_TRUE(Sent().empty());
+  GrantCollectorCallback(nullptr, false, "Far");
+  EXPECT_TRUE(Sent().empty());
+  RevokeCollectorCallback(nullptr, true, "Far");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(43).u8(2).raw("Far").s});
+  EXPECT_EQ(StorageLists().PendingCollector, 2);
+}
+
+}  // namespace
