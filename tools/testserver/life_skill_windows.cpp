@@ -29,10 +29,11 @@ std::string StorageEntry(int32_t key, uint16_t count, const char* nameUtf8) {
 }  // namespace
 
 TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y) {
-  // The campfire's anchor lies 52 and 76 pixels from its corner.
+  // The campfire's anchor lies 52 and 76 pixels from its corner; it stands
+  // 60 pixels west of the man, within his reach and clear of his figure.
   std::string b;
   PutU32(b, kRoastCampfireId);
-  PutU16(b, static_cast<uint16_t>(x - 52));
+  PutU16(b, static_cast<uint16_t>(x - 52 - 60));
   PutU16(b, static_cast<uint16_t>(y - 76));
   b += static_cast<char>(3);  // fish on the grill
   b += static_cast<char>(0);  // a big fire

@@ -18,7 +18,7 @@ constexpr uint32_t kRoastCampfireId = 9100;
 // What is on its grill when the window opens.
 constexpr uint16_t kGrilledFish = 44051, kGrilledChicken = 44052;
 
-// The campfire placed so that the man standing at (x, y) reaches it.
+// The campfire placed 60 pixels west of the man standing at (x, y).
 TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y);
 // The answers to a request body (code first); empty when none.
 TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId);
