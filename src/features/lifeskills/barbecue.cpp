@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/growth/growth_widgets.h"
+#include "features/lifeskills/life_skill_window_kit.h"
 #include "features/lifeskills/item_npc_manager.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -194,11 +195,7 @@ void TMorv_Barbecue::Open(const std::string& body) {
   panel.Roasting = true;
   FillIngredients();
   UpdateScroll();
-  SetVisible(true);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetFocus(this);
-    qel_MenuHandler->SetModal(true, this);
-  }
+  ShowLifeWindowModal(this);
 }
 
 void TMorv_Barbecue::Close() {
@@ -207,12 +204,8 @@ void TMorv_Barbecue::Close() {
   FRoasted.clear();
   FRoastedNames.clear();
   HideItemPopup();
-  SetVisible(false);
   if (Morv_Barbecue1 == this) Morv_Barbecue1 = nullptr;
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  ReleaseLifeWindow(this);
 }
 
 void TMorv_Barbecue::SetRoastedList(const std::string& body) {

@@ -2,6 +2,7 @@
 
 #include "features/crafting/recipe_form.h"
 #include "features/growth/growth_widgets.h"
+#include "features/lifeskills/life_skill_window_kit.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
@@ -68,19 +69,12 @@ TB_PracticeSKillForm::~TB_PracticeSKillForm() {
 }
 
 void TB_PracticeSKillForm::ShowModal() {
-  SetVisible(true);
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetFocus(this);
-  qel_MenuHandler->SetModal(true, this);
+  ShowLifeWindowModal(this);
 }
 
 void TB_PracticeSKillForm::CloseForm() {
-  SetVisible(false);
   if (B_PracticeSKillForm == this) B_PracticeSKillForm = nullptr;
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  ReleaseLifeWindow(this);
 }
 
 int32_t TB_PracticeSKillForm::LineAt(int32_t x, int32_t y) const {

@@ -1,6 +1,7 @@
 #include "features/lifeskills/repair_box.h"
 
 #include "features/growth/growth_widgets.h"
+#include "features/lifeskills/life_skill_window_kit.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -202,12 +203,8 @@ void Tdosk_RepairBox::RepairClick() {
 }
 
 void Tdosk_RepairBox::CloseForm() {
-  SetVisible(false);
   if (dosk_RepairBox == this) dosk_RepairBox = nullptr;
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetModal(false, this);
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  ReleaseLifeWindow(this);
 }
 
 void Tdosk_RepairBox::Paint() {
@@ -255,9 +252,5 @@ void OpenRepairBox(uint16_t boxItem, uint8_t uses) {
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_RepairBox);
   dosk_RepairBox->SetBox(boxItem, uses);
   dosk_RepairBox->CollectItems();
-  dosk_RepairBox->SetVisible(true);
-  if (qel_MenuHandler) {
-    qel_MenuHandler->SetFocus(dosk_RepairBox);
-    qel_MenuHandler->SetModal(true, dosk_RepairBox);
-  }
+  ShowLifeWindowModal(dosk_RepairBox);
 }

@@ -2,6 +2,7 @@
 
 #include "features/growth/growth_widgets.h"
 #include "features/growth/kf_manager.h"
+#include "features/lifeskills/life_skill_window_kit.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -37,24 +38,6 @@ void RemovalText(int32_t x, int32_t y, int32_t colour, const std::string& gbk, i
 
 std::string SimplifiedPic(const char* name, bool simplified) {
   return simplified ? std::string(name) + "s" : std::string(name);
-}
-
-void ShowAsModal(Tqel_Form* window) {
-  if (!qel_MenuHandler) return;
-  qel_MenuHandler->SetFocus(window);
-  qel_MenuHandler->SetModal(true, window);
-}
-
-// Removes a window from the manager and frees it at the next tick.
-void ReleaseWindow(Tqel_Form* window) {
-  window->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete window;
-    return;
-  }
-  qel_MenuHandler->SetModal(false, window);
-  qel_MenuHandler->RemoveWindow(window);
-  qel_MenuHandler->QueueFree(window);
 }
 
 }  // namespace
@@ -178,8 +161,7 @@ Tquov_PickSkillPtForm::~Tquov_PickSkillPtForm() {
 
 void Tquov_PickSkillPtForm::ShowModal() {
   FChosen = 0;
-  SetVisible(true);
-  ShowAsModal(this);
+  ShowLifeWindowModal(this);
 }
 
 int32_t Tquov_PickSkillPtForm::OptionAt(int32_t x, int32_t y) const {
@@ -223,10 +205,10 @@ void Tquov_PickSkillPtForm::CloseForm() {
   if (!FChosen && form && form->FSelected >= 0 && form->FSelected < TLorn_DelSkillListBox::kMarks)
     form->FListBox->FMarks[static_cast<size_t>(form->FSelected)][0] = 0;
   if (quov_PickSkillPtForm == this) quov_PickSkillPtForm = nullptr;
-  ReleaseWindow(this);
+  ReleaseLifeWindow(this);
   if (form) {
     form->FTabMode = TLorn_DelSKillForm::kSkillsTab;
-    ShowAsModal(form);
+    form->ShowModal();
   }
 }
 
@@ -380,7 +362,7 @@ void TLorn_DelSKillForm::CloseForm() {
   FSkillRows.clear();
   FAdvancedRemovals.clear();
   if (Lorn_DelSKillForm == this) Lorn_DelSKillForm = nullptr;
-  ReleaseWindow(this);
+  ReleaseLifeWindow(this);
 }
 
 void TLorn_DelSKillForm::CompactArtSlots() {
@@ -399,8 +381,7 @@ void TLorn_DelSKillForm::Refresh() {
 }
 
 void TLorn_DelSKillForm::ShowModal() {
-  SetVisible(true);
-  ShowAsModal(this);
+  ShowLifeWindowModal(this);
 }
 
 void TLorn_DelSKillForm::Paint() {

@@ -1,0 +1,22 @@
+#include "features/lifeskills/life_skill_window_kit.h"
+
+#include "gui/qel_menu_handler.h"
+#include "gui/widgets/qel_grbasic.h"
+
+void ShowLifeWindowModal(Tqel_GrBasic* window) {
+  window->SetVisible(true);
+  if (!qel_MenuHandler) return;
+  qel_MenuHandler->SetFocus(window);
+  qel_MenuHandler->SetModal(true, window);
+}
+
+void ReleaseLifeWindow(Tqel_GrBasic* window) {
+  window->SetVisible(false);
+  if (!qel_MenuHandler) {
+    delete window;
+    return;
+  }
+  qel_MenuHandler->SetModal(false, window);
+  qel_MenuHandler->RemoveWindow(window);
+  qel_MenuHandler->QueueFree(window);
+}
