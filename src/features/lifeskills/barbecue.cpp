@@ -204,8 +204,7 @@ void TMorv_Barbecue::Close() {
   FRoasted.clear();
   FRoastedNames.clear();
   HideItemPopup();
-  if (Morv_Barbecue1 == this) Morv_Barbecue1 = nullptr;
-  ReleaseLifeWindow(this);
+  ReleaseLifeWindow(this, Morv_Barbecue1);
 }
 
 void TMorv_Barbecue::SetRoastedList(const std::string& body) {

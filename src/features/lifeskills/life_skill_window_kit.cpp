@@ -10,6 +10,11 @@ void ShowLifeWindowModal(Tqel_GrBasic* window) {
   qel_MenuHandler->SetModal(true, window);
 }
 
+void HideLifeWindow(Tqel_GrBasic* window) {
+  window->SetVisible(false);
+  if (qel_MenuHandler) qel_MenuHandler->SetModal(false, window);
+}
+
 void ReleaseLifeWindow(Tqel_GrBasic* window) {
   window->SetVisible(false);
   if (!qel_MenuHandler) {

@@ -73,8 +73,7 @@ void TB_PracticeSKillForm::ShowModal() {
 }
 
 void TB_PracticeSKillForm::CloseForm() {
-  if (B_PracticeSKillForm == this) B_PracticeSKillForm = nullptr;
-  ReleaseLifeWindow(this);
+  ReleaseLifeWindow(this, B_PracticeSKillForm);
 }
 
 int32_t TB_PracticeSKillForm::LineAt(int32_t x, int32_t y) const {

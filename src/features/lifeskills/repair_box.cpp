@@ -203,8 +203,7 @@ void Tdosk_RepairBox::RepairClick() {
 }
 
 void Tdosk_RepairBox::CloseForm() {
-  if (dosk_RepairBox == this) dosk_RepairBox = nullptr;
-  ReleaseLifeWindow(this);
+  ReleaseLifeWindow(this, dosk_RepairBox);
 }
 
 void Tdosk_RepairBox::Paint() {

@@ -204,8 +204,7 @@ void Tquov_PickSkillPtForm::CloseForm() {
   TLorn_DelSKillForm* form = Lorn_DelSKillForm;
   if (!FChosen && form && form->FSelected >= 0 && form->FSelected < TLorn_DelSkillListBox::kMarks)
     form->FListBox->FMarks[static_cast<size_t>(form->FSelected)][0] = 0;
-  if (quov_PickSkillPtForm == this) quov_PickSkillPtForm = nullptr;
-  ReleaseLifeWindow(this);
+  ReleaseLifeWindow(this, quov_PickSkillPtForm);
   if (form) {
     form->FTabMode = TLorn_DelSKillForm::kSkillsTab;
     form->ShowModal();
@@ -361,8 +360,7 @@ void TLorn_DelSKillForm::CloseForm() {
   FArtIds.clear();
   FSkillRows.clear();
   FAdvancedRemovals.clear();
-  if (Lorn_DelSKillForm == this) Lorn_DelSKillForm = nullptr;
-  ReleaseLifeWindow(this);
+  ReleaseLifeWindow(this, Lorn_DelSKillForm);
 }
 
 void TLorn_DelSKillForm::CompactArtSlots() {
