@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/le_bytes.h"
-#include "sampledata/life_skill_items_writer.h"
 #include "sampledata/recipe_writer.h"
 #include "sampledata/role_action_items.h"
 
@@ -98,8 +97,6 @@ SampleRole MakeSampleRole(int32_t roleId) {
     r.Items.push_back({code, 0, 200});
   // More pine wood: the kiln master's charcoal takes two a piece.
   for (int i = 0; i < 5; ++i) r.Items.push_back({44151, 0, 200});
-  // Food for the campfire's grill, last of bag 4.
-  for (uint16_t code : {sampledata::kRoastFish, sampledata::kRoastChicken}) r.Items.push_back({code, 0, 200});
   // The tailor's tool, last of bag 3: it opens the armour categories.
   r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
   // After it, the axe for the sample map's orchard.
