@@ -1,5 +1,6 @@
 #include "handlers/family_184.h"
 
+#include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
 #include "features/tablegames/boardgames/chess_messages.h"
 #include "features/tablegames/mahjong/mj_table.h"
@@ -39,10 +40,11 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     HandleChessMessage(sub, body);
   else if (IsMahjongSubCode(sub))
     HandleMahjongMessage(sub, body);
+  else if (sub >= 26 && sub <= 28)
+    HandleRoasting184(sub, body.ReadRest());
   else
     HandleItemNpc184(sub, body.ReadRest());
-  // SEAM: the martial-art record and the roasting window come with their
-  // features.
+  // SEAM: the martial-art record comes with its feature.
 }
 
 void RegisterFamily184(TClientRegistry& registry) {

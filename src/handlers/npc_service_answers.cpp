@@ -6,6 +6,9 @@
 #include "features/economy/mall_store_form.h"
 #include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
+#include "features/lifeskills/post_office.h"
+#include "features/lifeskills/prison_list.h"
+#include "features/lifeskills/skill_removal_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -45,6 +48,18 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "Tqel_DeleteRoleForm") {
     AskPasswordConfirm(value(0));
+    return true;
+  }
+  if (ask.Window == "TLorn_PostOfficeHandle") {
+    RunPostOfficeEffect(value(0));
+    return true;
+  }
+  if (ask.Window == "Tzuvy_PureListForm") {
+    OpenPrisonList(static_cast<uint8_t>(value(0)), value(1));
+    return true;
+  }
+  if (ask.Window == "TLorn_DelSKillForm") {
+    OpenSkillRemovalForm();
     return true;
   }
   if (ask.Window == "Tdosk_Pop_5") {

@@ -15,6 +15,13 @@ std::vector<ItemSpec> LifeSkillSampleItems() {
   for (uint16_t start : {63182, 63292, 63402})
     for (uint16_t code = start; code < start + 10; ++code)
       v.push_back(SampleItemSpec("修练书", code, 34, 100, 1, 200, "采矿修练书", "g6318"));
+  // The small life-skill windows: food for the campfire's grill (bag 4),
+  // a sun repair box whose grade byte counts its uses, a post-office job
+  // item (bag 3).
+  v.push_back(SampleItemSpec("生鱼", 44051, 34, 10, 1, 200, "可以烤来吃", "g4405"));
+  v.push_back(SampleItemSpec("生鸡", 44052, 34, 12, 1, 200, "可以烤来吃", "g4405"));
+  v.push_back(SampleItemSpec("日光宝盒", 48030, 30, 2000, 1, 3, "修复日系装备", "g4809"));
+  v.push_back(SampleItemSpec("驿站信件", 47080, 20, 0, 1, 200, "送到驿站的信", "g4708"));
   return v;
 }
 

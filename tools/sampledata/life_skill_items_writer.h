@@ -11,6 +11,8 @@
 namespace sampledata {
 
 constexpr uint16_t kFieldProduct = 59601;
+// Bag-4 food the roasting window offers.
+constexpr uint16_t kRoastFish = 44051, kRoastChicken = 44052;
 
 std::vector<ItemSpec> LifeSkillSampleItems();
 

@@ -75,6 +75,8 @@ const char* const kUsage =
     "  --stalls-on-shot FILE  the player's commerce level, portable stall term and\n"
     "                  cash box, and the blacksmith's stall, once FILE exists\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
+    "  --lifewin-on-shot FILE  once FILE exists, the own role stands at the town's\n"
+    "                  entry beside a campfire with fish on its grill\n"
     "  --item-npcs-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry among campfires, a sand castle and resource areas\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
   std::string itemNpcsShot;
+  std::string lifeWindowsShot;
   std::string flowerShot;
   std::string sectShot;
   int coachesAfter = -1;
@@ -181,6 +184,8 @@ int main(int argc, char** argv) {
       bagShot = argv[++i];
     } else if (std::strcmp(argv[i], "--pouch-on-shot") == 0 && hasValue) {
       pouchShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lifewin-on-shot") == 0 && hasValue) {
+      lifeWindowsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--item-npcs-on-shot") == 0 && hasValue) {
       itemNpcsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
@@ -343,6 +348,10 @@ int main(int argc, char** argv) {
     if (!rebirthShot.empty() && std::filesystem::exists(rebirthShot)) {
       rebirthShot.clear();
       server.SendToClient(176, testserver::RebirthOpenBody());
+    }
+    if (!lifeWindowsShot.empty() && std::filesystem::exists(lifeWindowsShot)) {
+      lifeWindowsShot.clear();
+      server.SendRoastCampfire();
     }
     if (!itemNpcsShot.empty() && std::filesystem::exists(itemNpcsShot)) {
       itemNpcsShot.clear();

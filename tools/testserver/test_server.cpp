@@ -42,6 +42,7 @@
 #include "testserver/sync_answers.h"
 #include "testserver/stage_results.h"
 #include "testserver/weapon_answers.h"
+#include "testserver/life_skill_windows.h"
 #include "testserver/item_npc_answers.h"
 #include "testserver/work_answers.h"
 #include "testserver/mall_answers.h"
@@ -161,6 +162,11 @@ void TestServer::SendItemNpcs() {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, body] : ItemNpcMessages(own, kTownEntry.X, kTownEntry.Y))
     SendToClient(code, body);
+}
+
+void TestServer::SendRoastCampfire() {
+  SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+  for (const auto& [code, body] : RoastCampfireMessages(kTownEntry.X, kTownEntry.Y)) SendToClient(code, body);
 }
 
 void TestServer::SendOtherPlayers(Connection& entered) {
@@ -416,6 +422,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   if (r.code == 153) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     const TCoachMessages answer = CoachAnswer(r.body, own);
+    for (const auto& [code, body] : answer) SendToClient(code, body);
+    if (!answer.empty()) return;
+  }
+  {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const TLifeWindowMessages answer = LifeWindowAnswer(r.body, own);
     for (const auto& [code, body] : answer) SendToClient(code, body);
     if (!answer.empty()) return;
   }

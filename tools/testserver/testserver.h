@@ -214,6 +214,9 @@ class TestServer {
   // The own role moved to the town's entry and the map item NPCs put round
   // it (item_npc_answers.h).
   void SendItemNpcs();
+  // The own role back at the town's entry with a campfire at his feet, for
+  // the small life-skill windows (life_skill_windows.h).
+  void SendRoastCampfire();
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that

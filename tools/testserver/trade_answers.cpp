@@ -182,7 +182,7 @@ TTradeMessages TTradeDesk::Answer(int32_t own, const std::string& body,
     case kCoins:
     case kPoints: {
       if (body.size() < 7) return out;
-      const uint32_t amount = U32(p, 3);
+      const uint32_t amount = lebytes::U32(p, 3);
       me.Confirmed = other.Confirmed = false;
       if (sub == kMoney) {
         ToBoth(out, a, b, scripted, 33, MoneyOffered(a, amount));

@@ -5,12 +5,16 @@
 // price of a rest (139). Each reads the body with the bounds-checked reader;
 // a body cut short ends the handler where it stands.
 #include <cstdint>
+#include <functional>
 
 class Tqel_StageCtrl;
 class TNetMsgReader;
 class TClientRegistry;
 
 void HandleResultNotice(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);  // 26
+// Result 11 (a job item handed in at the wrong place) frees the post-office
+// job controller; the life-skill area installs it.
+extern std::function<void()> FreePostOfficeJob;
 
 void HandleWorkResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);    // 100
 void HandleSpotValues(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);    // 101

@@ -105,13 +105,16 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// SEAM: the escort agency controller, the post-office job handler, the
-// recipe window and the assistant panel's auto-compose come with their
-// features; until then the codes that free or count them show their notice
-// alone.
+// SEAM: the escort agency controller, the recipe window and the assistant
+// panel's auto-compose come with their features; until then the codes that
+// free or count them show their notice alone, and result 11 frees the
+// post-office job controller (which the escort controller goes before once
+// it exists).
 void FreeEscortController() {}
 
 }  // namespace
+
+std::function<void()> FreePostOfficeJob;
 
 void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t code = body.ReadByte();
@@ -131,6 +134,7 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       NoticeU("您送错地方了");
       HideTalkForm();
       FreeEscortController();
+      if (FreePostOfficeJob) FreePostOfficeJob();
       break;
     case 12:
     case 20:

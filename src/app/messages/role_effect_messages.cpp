@@ -14,6 +14,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/option_forms.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -176,6 +177,6 @@ void HandleSkillsRemoved(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   } else {
     body.ReadRest();
   }
-  // SEAM: the skill removal window refreshes its list here once it exists.
+  if (SkillRemovalAnswered) SkillRemovalAnswered();
   Notice("删除成功");
 }

@@ -17,6 +17,7 @@
 #include "gui/text/qel_chinese.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
+#include "windows/command/command_panel.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -360,7 +361,11 @@ void TMorv_ItemNpc::Click() {
         LifeNotice("距离太远");
         return;
       }
-      if (FKind != 255 && FKind != 0 && qel_MsgSender) qel_MsgSender->SendCode152(18, IdBytes(FId));
+      // While the roasting window is open a click asks for nothing.
+      if (FKind != 255 && FKind != 0 && !CommandPanel().Roasting && qel_MsgSender) {
+        qel_MsgSender->SendCode152(18, IdBytes(FId));
+        CommandPanel().RememberedCampfire = static_cast<int32_t>(FId);
+      }
       break;
     }
     case kItemNpcPumpkin:

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 
 #include "features/growth/high_level_skill.h"
+#include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskill_notices.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/pictures/palette_archives.h"
@@ -656,6 +657,9 @@ void TMorv_ItemNpcManager::Tick() {
     n->Animate();
   }
   if (!hovered && qel_Cursor && qel_Cursor->Kind == 52) qel_Cursor->SetKind(51);
+  // The roasting window goes with its campfire.
+  if (Morv_Barbecue1 && (Morv_Barbecue1->FCampfireSlot < 0 || !GetItemNpc(Morv_Barbecue1->FCampfireSlot)))
+    Morv_Barbecue1->Close();
 }
 
 void TMorv_ItemNpcManager::AddToDrawList(int32_t ox, int32_t oy) {

@@ -129,6 +129,10 @@ class TMorv_ItemNpcManager : public TItemNpcService {
   } FPendingAdverts;
   bool StallPicturesLoaded() const { return FLoaded[kItemNpcStall]; }
 
+  // Request 152 sub 20: an ingredient onto a campfire's grill; an item
+  // that cannot be roasted gives a notice instead.
+  static void SendRoast(int32_t campfireId, uint16_t item, uint16_t value, uint8_t grade);
+
   bool IsSpotTaken(int32_t x, int32_t y) const;
   bool IsResourceCell(int32_t cellX, int32_t cellY) const override;
 

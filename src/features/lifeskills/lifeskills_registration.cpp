@@ -127,4 +127,5 @@ void RegisterLifeSkills(TClientRegistry& registry) {
   for (uint8_t sub : {55, 91, 95, 98})
     registry.AddSubRoute(188, sub, sub, &HandleLifeSkill188, "LifeSkill188");
   registry.AddGameStageEnd([] { FreeItemNpcManager(); });
+  RegisterLifeSkillWindows(registry);
 }

@@ -278,8 +278,8 @@ TEnd RunService0To99(const TServiceCall& call) {
       if (send) send->SendCode86Sub1();
       break;
     case 3:
-      // SEAM: the post-office handler is made here once it exists.
-      if (send) send->SendCode59();
+      // The post-office controller is made before it asks for the offers.
+      OpenWindow("TLorn_PostOfficeHandle", {3});
       break;
     case 4:
       if (TakeActionSlot()) OpenWindow("TLorn_BodyGaurdHandle", {1});

@@ -362,7 +362,7 @@ const char* const kRest3h =
 std::vector<TRow> ServiceRows() {
   return {
       {1, nullptr, Sends({86, 1})},
-      {3, nullptr, Sends({59})},
+      {3, nullptr, Opens("TLorn_PostOfficeHandle", {3})},
       {4, nullptr, Opens("TLorn_BodyGaurdHandle", {1})},
       {5, nullptr, Opens("TLorn_BodyGaurdHandle", {2})},
       {6, nullptr, Opens("TLorn_BodyGaurdHandle", {3})},

@@ -126,6 +126,9 @@ struct TCommandWindows {
   // installs it): the control bar, the system buttons and the spar
   // invitation do nothing then.
   std::function<bool()> SharkLobbyShown;
+  // Commands 2028..2032: the life-skill practice chooser for a crafting
+  // skill the own character has (the life-skill area installs it).
+  std::function<void(uint8_t skill)> OpenPracticeChooser;
 };
 TCommandWindows& CommandWindows();
 inline bool SharkLobbyShown() {

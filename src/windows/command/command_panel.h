@@ -38,6 +38,11 @@ struct TCommandPanelState {
   int32_t LearnTargetId = 0;
   bool LearningFromMaster = false;
   bool TeamEmoteSent = false;
+  // The campfire clicked for roasting, kept for the roasting window that
+  // the server's answer opens (which clears it), and whether that window
+  // is open.
+  int32_t RememberedCampfire = 0;
+  bool Roasting = false;
 };
 
 TCommandPanelState& CommandPanel();

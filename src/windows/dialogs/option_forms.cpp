@@ -356,6 +356,7 @@ void Tqel_DeleteRoleForm::Confirm() {
       }
       FSkillText.clear();
       FSkillEntries.clear();
+      if (SkillRemovalSent) SkillRemovalSent();
       break;
     case kConfirmCastrate:
       if (sender) sender->SendCode152Sub13(p, s);
@@ -414,4 +415,16 @@ void Tqel_DeleteRoleForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 void AskPasswordConfirm(int32_t kind) {
   MakeOnce(qel_DeleteRoleForm).AskConfirm(kind);
+}
+
+std::function<void()> SkillRemovalSent;
+std::function<void()> SkillRemovalAnswered;
+
+void AskSkillRemovalConfirm(uint8_t mode, const std::string& body,
+                            const std::vector<std::string>& advanced) {
+  Tqel_DeleteRoleForm& f = MakeOnce(qel_DeleteRoleForm);
+  f.FSkillValue = mode;
+  f.FSkillText = body;
+  f.FSkillEntries = advanced;
+  f.AskConfirm(kConfirmDeleteSkill);
 }

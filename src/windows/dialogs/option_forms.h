@@ -9,6 +9,7 @@
 // server compares that form), never logged or kept: the editors are wiped
 // as soon as the request is queued.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,9 @@ class Tqel_DeleteRoleForm : public Tqel_Form {
   int32_t FKind = 0;
   std::string FPrompt;  // GBK
 
-  // What the skill removal window (kind 3) and the list window (kind 8)
-  // leave here before asking.
-  // SEAM: the skill removal window fills these and is freed by Confirm once
-  // it exists; the list window stores its text in FListText.
+  // What the skill removal window (kind 3, through AskSkillRemovalConfirm)
+  // and the list window (kind 8) leave here before asking.
+  // SEAM: the list window stores its text in FListText.
   uint8_t FSkillValue = 0;
   std::string FSkillText;
   std::vector<std::string> FSkillEntries;
@@ -119,3 +119,13 @@ void OpenInpowerForm();
 // Refused on the prison map with a notice.
 void OpenChgPasswdForm();
 void AskPasswordConfirm(int32_t kind);
+
+// Kind 3: the skill removal window's tab mode, its removal body (life
+// skills or arts) and its advanced removals (2-byte grade and skill
+// strings) go with the passwords. SkillRemovalSent runs once they went;
+// the removal window's area installs it to free its window.
+void AskSkillRemovalConfirm(uint8_t mode, const std::string& body,
+                            const std::vector<std::string>& advanced);
+extern std::function<void()> SkillRemovalSent;
+// The server's removal answer (message 122) has been applied to the role.
+extern std::function<void()> SkillRemovalAnswered;

@@ -162,11 +162,8 @@ TEST_F(OptionFormsTest, SkillRemovalSendsTheTextThenOneRequestPerEntry) {
   const std::string pair = Bytes().str8("AB").str8("12").s;
   for (const std::string text : {"gone", ""}) {
     link_.FNormalQueue.clear();
-    AskPasswordConfirm(kConfirmDeleteSkill);
+    AskSkillRemovalConfirm(7, text, {"e1", "e2"});
     Tqel_DeleteRoleForm* w = qel_DeleteRoleForm;
-    w->FSkillValue = 7;
-    w->FSkillText = text;
-    w->FSkillEntries = {"e1", "e2"};
     w->FEditors[0]->SetText("ab");
     w->FEditors[1]->SetText("12");
     w->Confirm();

@@ -356,6 +356,8 @@ void Tqel_ControlForm::LastShortcutPage() {
   shortcutpages::Last();
 }
 
+std::function<bool(Tqel_HoverTarget*, const ShortcutSlot&)> ShortcutDroppedOnMapObject;
+
 void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* target) {
   if (!source || SharkLobbyShown()) return;
   const int32_t from = source->ClickTag;
@@ -372,9 +374,14 @@ void Tqel_ControlForm::ShortcutSlotDrop(Tqel_Image* source, Tqel_HoverTarget* ta
     std::swap(source->DragDisabled, other->DragDisabled);
     return;
   }
-  // SEAM: roasting the item on a campfire (a map item NPC) comes with the
-  // map item NPCs; such a drop does nothing until then. A drop on an
-  // inventory cell or outside every control only unbinds the item.
+  // A drop on an inventory cell or outside every control only unbinds the
+  // item; a map object may take it.
+  if (target && !target->IsWidget() && qel_Role1 && ShortcutDroppedOnMapObject &&
+      ShortcutDroppedOnMapObject(target, qel_Role1->FShortcuts[static_cast<size_t>(from)])) {
+    source->SetDragDisabled(true);
+    qel_Role1->ClearShortcutSlot(from);
+    return;
+  }
   if (target == nullptr || (target->IsWidget() && dynamic_cast<Tqel_ItemImage*>(target))) {
     source->SetDragDisabled(true);
     if (qel_Role1) qel_Role1->ClearShortcutSlot(from);

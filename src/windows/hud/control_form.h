@@ -9,6 +9,7 @@
 // from the bottom-left corner.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/widgets/qel_form.h"
@@ -184,6 +185,11 @@ class Tqel_ControlForm : public Tqel_Form {
 
 // The control bar, nil while the game windows do not exist.
 extern Tqel_ControlForm* qel_ControlForm;
+
+// A shortcut slot's item dropped on an object of the map: true when the
+// object took it (a campfire roasts bag-4 food), and the slot is cleared.
+// Installed by the life-skill area.
+extern std::function<bool(Tqel_HoverTarget* target, const ShortcutSlot& item)> ShortcutDroppedOnMapObject;
 
 // The game stage's bar: built shown, registered with the window manager,
 // channel 2 selected; FreeControlBar removes and frees it.

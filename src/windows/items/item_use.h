@@ -96,6 +96,9 @@ struct TItemUseWorld {
   // life-skill area.
   std::function<uint8_t()> PetFoodMode;
   std::function<bool(uint8_t)> OwnItemNpc;
+  // The repair box window for a box item and its uses left; nothing while
+  // one is open. Installed by the life-skill area.
+  std::function<void(uint16_t box, uint8_t uses)> OpenRepairBox;
   // SEAM: the martial-arts manager's checks of books (a refusal text,
   // empty when the book may be read), the level a secret book grants and
   // the special arts known, and the life-skill object's pill flags and

@@ -28,7 +28,7 @@ namespace {
 // The flowers the flower window sends.
 constexpr uint16_t kFirstFlower = 40304, kLastFlower = 40306;
 
-// SEAM: the guardian gods' altar, the other flowers and the repair box come
+// SEAM: the guardian gods' altar and the other flowers come
 // with their features; until then asking for one is
 // logged and the item stays in the bag.
 void AskFeatureWindow(const char* window, const TItemUse& u) {
@@ -125,7 +125,10 @@ TUseFlow FlowerOrLantern(TItemUse& u) {
 }
 
 TUseFlow RepairKit(TItemUse& u) {
-  if (!InBattle()) AskFeatureWindow("the repair box", u);
+  // The repair kits (58536..58538) hold one use; the boxes count theirs in
+  // the grade byte.
+  const uint8_t uses = u.Code >= 58536 && u.Code <= 58538 ? 1 : u.Grade;
+  if (!InBattle() && ItemUseWorld().OpenRepairBox) ItemUseWorld().OpenRepairBox(u.Code, uses);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

@@ -1,0 +1,684 @@
+// The small life-skill windows in a running game stage: skill removal with
+// its password hand-over, the repair box opened by its item, and the
+// practice chooser opened by the command panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "features/crafting/recipe_form.h"
+#include "features/lifeskills/practice_chooser.h"
+#include "features/lifeskills/repair_box.h"
+#include "features/lifeskills/skill_removal_form.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "gui/widgets/morv_scroll_bar.h"
+#include "scene/effects/npc_services.h"
+#include "windows/command/command_form.h"
+#include "windows/dialogs/option_forms.h"
+#include "windows/items/item_use_fixture.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class LifeSkillWindows : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    // A player's id: the fixture's own id is a staff id, for which the
+    // command panel does nothing.
+    savedId_ = qel_Role1->FRoleId;
+    qel_Role1->FRoleId = 50007;
+  }
+  void TearDown() override {
+    if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
+    qel_Role1->FRoleId = savedId_;
+    ItemUseFixture::TearDown();
+  }
+  void Advanced(size_t at, uint8_t grade, uint8_t skill, uint16_t level) {
+    qel_Role1->FAdvancedSkills[at] = AdvancedSkillRecord{grade, skill, level, 0};
+  }
+  // The removal window as NPC service 17 opens it.
+  TLorn_DelSKillForm& OpenRemoval() {
+    npcsvc::RunService0To99({17});
+    EXPECT_NE(Lorn_DelSKillForm, nullptr);
+    return *Lorn_DelSKillForm;
+  }
+  // A left click on the list's row (0-based from the first shown).
+  static void ClickRow(TLorn_DelSKillForm& w, int32_t i, bool right = false) {
+    TLorn_DelSkillListBox& box = *w.FListBox;
+    const int32_t x = w.Left + box.Left + 40, y = w.Top + box.Top + 10 + 15 * i + 2;
+    if (right)
+      box.RightMouseDown(0, x, y);
+    else
+      box.MouseDown(0, x, y);
+  }
+  static void ChooseLevels(int32_t option) {
+    ASSERT_NE(quov_PickSkillPtForm, nullptr);
+    Tquov_PickSkillPtForm& p = *quov_PickSkillPtForm;
+    p.MouseDown(0, p.Left + (option < 5 ? 10 : 90) + 10, p.Top + 45 + 20 * (option % 5) + 5);
+  }
+  // OK, then the passwords typed and confirmed.
+  void ConfirmWith(TLorn_DelSKillForm& w, const char* password, const char* second) {
+    w.ConfirmClick();
+    ASSERT_NE(qel_DeleteRoleForm, nullptr);
+    qel_DeleteRoleForm->FEditors[0]->SetText(password);
+    qel_DeleteRoleForm->FEditors[1]->SetText(second);
+    qel_DeleteRoleForm->Confirm();
+    qel_MenuHandler->ProcessQueues();
+  }
+  int32_t savedId_ = 0;
+  static std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+// ------------------------------------------------------------ skill removal
+
+TEST_F(LifeSkillWindows, RemovalOfLifeSkillLevelsAndAnAdvancedSkillGoWithThePasswords) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  Advanced(3, 2, 7, 40);  // (月)打铁
+  TLorn_DelSKillForm& w = OpenRemoval();
+  EXPECT_TRUE(w.Visible);
+  ASSERT_EQ(w.FListBox->FRowCount, 12);
+  EXPECT_EQ(w.FListBox->FRows[11].substr(0, 8), G("(月)打铁"));
+  // Life skill 2 (织布) with 30 levels, then the advanced row.
+  ClickRow(w, 2);
+  EXPECT_EQ(w.FTabMode, TLorn_DelSKillForm::kSkillsBusy);
+  ChooseLevels(2);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(w.FTabMode, TLorn_DelSKillForm::kSkillsTab);
+  w.FScrollBar->StepDown();
+  ClickRow(w, 10);
+  ASSERT_TRUE(w.FListBox->Ticked(11));
+  Sent();
+  ConfirmWith(w, "ab1", "xy2");
+  const std::string pair = Bytes().str8("AB1").str8("XY2").s;
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(106).u8(3).raw(pair).u16(2).u8(30).s,
+                                              Bytes().u8(160).u8(5).raw(pair).u8(2).u8(7).s}));
+  EXPECT_EQ(Lorn_DelSKillForm, nullptr) << "the window goes once the removal is sent";
+  // No copy of the passwords in any log.
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dir_.str()))
+    if (f.is_regular_file()) EXPECT_EQ(ReadAll(f.path()).find("XY2"), std::string::npos) << f.path();
+}
+
+TEST_F(LifeSkillWindows, CancelledLevelChooserUnticksAndNoAdvancedRequestWithoutAdvancedRows) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  TLorn_DelSKillForm& w = OpenRemoval();
+  ClickRow(w, 0);
+  ASSERT_NE(quov_PickSkillPtForm, nullptr);
+  quov_PickSkillPtForm->CloseForm();
+  EXPECT_FALSE(w.FListBox->Ticked(0));
+  ClickRow(w, 4);
+  ChooseLevels(9);
+  // A right click unticks; tick again.
+  ClickRow(w, 4, true);
+  EXPECT_FALSE(w.FListBox->Ticked(4));
+  ClickRow(w, 4);
+  ChooseLevels(0);
+  Sent();
+  ConfirmWith(w, "p", "s");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u) << "no 160/5 without an advanced removal";
+  EXPECT_EQ(sent[0], Bytes().u8(106).u8(3).str8("P").str8("S").u16(4).u8(10).s);
+}
+
+TEST_F(LifeSkillWindows, ArtsTabSendsTheTickedArtIdsWithMode2AndTheAnswerRefreshes) {
+  for (auto& k : qel_Role1->FKongfu) k = KongfuSlot{};
+  qel_Role1->FKongfu[0] = KongfuSlot{0, 5, 0, 1201};
+  qel_Role1->FKongfu[1] = KongfuSlot{0, 6, 0, 1305};
+  qel_Role1->FKongfu[2] = KongfuSlot{0, 7, 0, 1402};
+  TLorn_DelSKillForm& w = OpenRemoval();
+  w.ArtsTabClick();
+  ASSERT_EQ(w.FListBox->FRowCount, 3);
+  ClickRow(w, 0);
+  ClickRow(w, 2);
+  EXPECT_EQ(quov_PickSkillPtForm, nullptr) << "arts ask no level count";
+  Sent();
+  ConfirmWith(w, "p", "s");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(106).u8(2).str8("P").str8("S").u16(1201).u16(1402).s});
+
+  // The server's answer while a (new) window is open compacts the arts and
+  // lists the skills again.
+  TLorn_DelSKillForm& again = OpenRemoval();
+  again.ArtsTabClick();
+  Dispatch(122, Bytes().u8(2).u16(1201).s);
+  EXPECT_EQ(qel_Role1->FKongfu[0].KongfuId, 1305);
+  EXPECT_EQ(again.FTabMode, TLorn_DelSKillForm::kSkillsTab);
+  EXPECT_GE(again.FListBox->FRowCount, TLorn_DelSKillForm::kLifeSkills);
+}
+
+TEST_F(LifeSkillWindows, RemovalListScrollsPast11Rows) {
+  for (size_t e = 0; e < 16; ++e) Advanced(e, static_cast<uint8_t>(e % 4), static_cast<uint8_t>(1 + e % 11), 9);
+  TLorn_DelSKillForm& w = OpenRemoval();
+  ASSERT_EQ(w.FListBox->FRowCount, 27);
+  w.FScrollBar->StepDown();
+  ASSERT_EQ(w.ScrollPosition(), 1);
+  // The first shown row is now row 1: a click there ticks row 1.
+  ClickRow(w, 0);
+  EXPECT_TRUE(w.FListBox->Ticked(1));
+}
+
+// --------------------------------------------------------------- repair box
+
+TEST_F(LifeSkillWindows, RepairYieldAndQualityTable) {
+  const struct {
+    uint8_t c, m;
+    int32_t yield;
+    const char* word;
+  } cases[] = {{10, 10, 100, "极佳"}, {8, 10, 80, "佳"},   {7, 10, 70, "良好"}, {4, 10, 40, "普通"},
+               {2, 10, 20, "不佳"},   {1, 10, 10, "快坏了"}, {0, 0, -1, "极佳"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RepairYield(c.c, c.m), c.yield) << int(c.c) << "/" << int(c.m);
+    EXPECT_STREQ(RepairQuality(c.c, c.m).Word, c.word) << int(c.c) << "/" << int(c.m);
+  }
+  for (auto [n, pages] : {std::pair{0, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}})
+    EXPECT_EQ(RepairPageCount(n), pages) << n;
+}
+
+TEST_F(LifeSkillWindows, MoonBoxListsItsElementTicksWithinItsUsesAndSendsTheRepair) {
+  qel_Role1->ClearInventory();
+  const auto gear = [this](uint16_t code, uint8_t kind, int32_t element) {
+    ItemRecord& r = Item(code, kind, 0, "甲");
+    r.EffectCode3 = element;
+    r.StandardGrade = 10;
+  };
+  gear(21001, 3, 2201);   // bag 1, moon attack
+  gear(21002, 12, 2202);  // bag 2, moon defence
+  gear(21003, 3, 2101);   // sun: not listed
+  gear(21004, 3, 2201);
+  Give(21001, 11, 7);
+  Give(21002, 12, 3);
+  Give(21003, 13, 5);
+  Give(21004, 14, 10);  // full yield
+  Item(48031, 30, 0, "月光宝盒");
+  Give(48031, 0, 2);
+  UseFromCell(48031);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(dosk_RepairBox, nullptr);
+  Tdosk_RepairBox& box = *dosk_RepairBox;
+  EXPECT_EQ(box.FUses, 2);
+  ASSERT_EQ(box.FEntryCount, 3);
+  EXPECT_EQ(box.FEntries[1].Yield, "70" + G("％"));
+  const auto click = [&box](int row) { box.MouseDown(0, box.Left + 120, box.Top + 100 + 27 * row + 5); };
+  TakeNotices();
+  click(1);  // 21004 at full yield
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此物品良率完整,无须修复")});
+  click(0);
+  click(2);
+  EXPECT_EQ(box.FTickedCount, 2);
+  EXPECT_TRUE(TakeNotices().empty());
+  click(2);
+  click(2);
+  EXPECT_EQ(box.FTickedCount, 2);
+  Sent();
+  box.RepairClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes()
+                                                 .u8(155)
+                                                 .u8(29)
+                                                 .u16(48031)
+                                                 .u16(0)
+                                                 .u8(2)
+                                                 .u16(21001)
+                                                 .u16(11)
+                                                 .u8(7)
+                                                 .u16(21002)
+                                                 .u16(12)
+                                                 .u8(3)
+                                                 .s});
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(dosk_RepairBox, nullptr);
+}
+
+TEST_F(LifeSkillWindows, RepairBoxLimitsTicksToItsUsesAndPages) {
+  qel_Role1->ClearInventory();
+  ItemRecord& r = Item(21001, 3, 0, "甲");
+  r.EffectCode3 = 2501;
+  r.StandardGrade = 10;
+  Give(21001, 0, 5, 0, 11);
+  Item(58538, 30, 0, "包");
+  Item(48041, 30, 0, "盒");
+  Give(48041, 0, 1);
+  UseFromCell(48041);
+  ASSERT_NE(dosk_RepairBox, nullptr);
+  Tdosk_RepairBox& box = *dosk_RepairBox;
+  EXPECT_EQ(box.FPageCount, 2);
+  box.NextPage();
+  EXPECT_EQ(box.FRowEntry[0], 11);
+  EXPECT_EQ(box.FRowEntry[1], 0);
+  TakeNotices();
+  box.MouseDown(0, box.Left + 120, box.Top + 105);
+  box.PrevPage();
+  box.MouseDown(0, box.Left + 120, box.Top + 105);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("修复数量已达上限")});
+  EXPECT_EQ(box.FTickedCount, 1);
+  // A second box while one is open opens nothing.
+  OpenRepairBox(58538, 1);
+  EXPECT_EQ(dosk_RepairBox, &box);
+  EXPECT_EQ(box.FBoxItem, 48041);
+}
+
+// ---------------------------------------------------------- practice chooser
+
+TEST_F(LifeSkillWindows, PracticeCommandsNeedTheSkillAndListTheGradesInTheirPlaces) {
+  for (auto& e : qel_Role1->FAdvancedSkills) e = AdvancedSkillRecord{};
+  TakeNotices();
+  qel_CommandForm->ExecuteNumberedCommand(2031);  // weaving
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("职业不符")});
+  EXPECT_EQ(B_PracticeSKillForm, nullptr);
+  Advanced(0, 2, 7, 100);  // smithing, moon grade only, at the top level
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(2032);
+  ASSERT_NE(B_PracticeSKillForm, nullptr);
+  TB_PracticeSKillForm& w = *B_PracticeSKillForm;
+  EXPECT_TRUE(w.FLines[0].Text.empty());
+  EXPECT_EQ(w.FLines[1].Text, G("练习月系进阶打铁"));
+  EXPECT_EQ(w.FLines[1].Top, w.Top + 80);
+  EXPECT_EQ(w.FLines[1].Width, 8 * 16 + 8);
+  w.MouseDown(0, w.FLines[1].Left + 2, w.FLines[1].Top + 2);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("技能等级已是最高级，无需再练习")});
+  EXPECT_EQ(B_PracticeSKillForm, &w);
+  w.FCloseButton->MouseDown(0, 0, 0);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(B_PracticeSKillForm, nullptr);
+  Advanced(1, 1, 8, 20);
+  qel_NowTime += 1000;
+  qel_CommandForm->ExecuteNumberedCommand(2028);
+  qel_MenuHandler->ProcessQueues();
+  ASSERT_NE(B_PracticeSKillForm, nullptr);
+  TB_PracticeSKillForm& sword = *B_PracticeSKillForm;
+  EXPECT_EQ(sword.FSkill, 8);
+  EXPECT_EQ(sword.FLines[0].Text, G("练习日系进阶铸剑"));
+  sword.MouseDown(0, sword.FLines[0].Left + 2, sword.FLines[0].Top + 2);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(B_PracticeSKillForm, nullptr);
+  EXPECT_NE(qel_ComChooseForm2, nullptr) << "the recipe list of practice tool 61262";
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ roasting
+
+#include "features/lifeskills/barbecue.h"
+#include "features/lifeskills/item_npc_manager.h"
+#include "graphics/pictures/qel_graph.h"
+#include "gui/qel_back_surface.h"
+#include "platform/errors.h"
+#include "sampledata/item_npc_writer.h"
+#include "windows/command/command_panel.h"
+#include "world/map_view/map_ctrl.h"
+
+namespace {
+
+class Roasting : public LifeSkillWindows {
+ protected:
+  void SetUp() override {
+    LifeSkillWindows::SetUp();
+    std::filesystem::create_directories(dir_.str() + "pic");
+    sampledata::WriteMrg(dir_.str() + "pic/ItemNpc1.mrg", sampledata::ItemNpcArchive1Entries());
+    if (!qel_FrameBuffer.FPixels) qel_FrameBuffer.SetSize(800, 600);
+    qel_Role1->ClearInventory();
+  }
+  // A campfire with fish on a big fire where the own man stands, clicked:
+  // the click asks to roast there.
+  TMorv_ItemNpc& ClickedCampfire(uint32_t id) {
+    const Tqel_Man* own = OwnMan();
+    Dispatch(184, Bytes()
+                      .u8(20)
+                      .u32(id)
+                      .u16(static_cast<uint16_t>(own->GetX()))
+                      .u16(static_cast<uint16_t>(own->GetY()))
+                      .u8(3)
+                      .u8(0)
+                      .s);
+    TMorv_ItemNpc* fire = ItemNpcOf(id, kItemNpcCampfire);
+    EXPECT_NE(fire, nullptr);
+    qel_MapCtrl->DrawWorld();
+    qel_MenuHandler->MouseX = fire->FX + 48 - qel_MapCtrl->FViewX;
+    qel_MenuHandler->MouseY = fire->FY + 48 - qel_MapCtrl->FViewY;
+    Sent();
+    fire->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(18).u32(id).s});
+    return *fire;
+  }
+  static std::string Items(std::initializer_list<uint16_t> items) {
+    Bytes b;
+    for (uint16_t i : items) b.u16(i);
+    return b.s;
+  }
+};
+
+TEST_F(Roasting, TheAnswerOpensTheWindowForTheClickedCampfireWithAtMostTenOnTheGrill) {
+  Item(44051, 34, 0, "鱼");
+  ClickedCampfire(901);
+  Dispatch(184, Bytes().u8(26).raw(Items({44051, 44051, 44051, 44051, 44051, 44051, 44051, 44051,
+                                          44051, 44051, 44052}))
+                    .s);
+  ASSERT_NE(Morv_Barbecue1, nullptr);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  EXPECT_EQ(w.FCampfireId, 901);
+  EXPECT_EQ(w.FRoasted.size(), 10u) << "ten grill cells";
+  EXPECT_EQ(w.FRoastedNames[0], G("鱼"));
+  EXPECT_EQ(CommandPanel().RememberedCampfire, 0);
+  // While it is open a click on the campfire asks for nothing.
+  ItemNpcOf(901, kItemNpcCampfire)->Click();
+  EXPECT_TRUE(Sent().empty());
+  // A second list replaces the first; 28 takes the first of two alike.
+  Dispatch(184, Bytes().u8(26).raw(Items({44052, 44051, 44052})).s);
+  Dispatch(184, Bytes().u8(28).u16(44052).s);
+  EXPECT_EQ(w.FRoasted, (std::vector<uint16_t>{44051, 44052}));
+  // Bodies cut short are refused and change nothing.
+  EXPECT_THROW(Dispatch(184, Bytes().u8(27).u8(1).s), ERangeError);
+  EXPECT_THROW(Dispatch(184, Bytes().u8(28).s), ERangeError);
+  EXPECT_EQ(w.FRoasted.size(), 2u);
+  // The campfire goes: the window closes and tells the server.
+  Dispatch(184, Bytes().u8(25).u32(901).s);
+  Morv_ItemNpcManager1->Tick();
+  EXPECT_EQ(Morv_Barbecue1, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(19).s});
+  EXPECT_FALSE(CommandPanel().Roasting);
+}
+
+TEST_F(Roasting, IngredientsComeFromBag4AndGoOnTheGrillWhenDroppedThere) {
+  Item(44053, 34, 0, "鸡");
+  Item(44500, 34, 0, "石");  // not roastable
+  for (int i = 0; i < 6; ++i) Give(44053, static_cast<uint16_t>(i), 50);
+  Give(44500);
+  ClickedCampfire(902);
+  Dispatch(184, Bytes().u8(26).s);
+  ASSERT_NE(Morv_Barbecue1, nullptr);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  EXPECT_EQ(w.FIngredientCount, 6);
+  EXPECT_EQ(w.FMaxRow, 1);
+  // The second cell dragged onto grill cell 4, the third onto the fire
+  // between the cells, the fourth onto the grid itself.
+  const auto drop = [&](int cell, int32_t x, int32_t y) {
+    TMorv_BarbeImage& c = *w.FCells[static_cast<size_t>(cell)];
+    c.MouseDown(0, 0, 0);
+    c.MouseUp(0, x, y);
+  };
+  drop(1, w.Left + 253 + 5, w.Top + 186 + 5);
+  drop(2, 300, 300);
+  drop(3, w.Left + 400, w.Top + 200);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(152).u8(20).u32(902).u16(44053).u16(1).u8(50).s,
+                                              Bytes().u8(152).u8(20).u32(902).u16(44053).u16(2).u8(50).s}));
+  EXPECT_EQ(w.FIngredients[1].Availability, 2);
+  EXPECT_FALSE(w.FCells[1]->ShowsIngredient()) << "on the grill: an empty cell";
+  // 27 re-reads the bag.
+  Dispatch(184, Bytes().u8(27).u16(44053).s);
+  EXPECT_TRUE(w.FCells[1]->ShowsIngredient());
+  // A full grill takes no more.
+  Dispatch(184, Bytes().u8(26).raw(Items({44053, 44053, 44053, 44053, 44053, 44053, 44053, 44053,
+                                          44053, 44053}))
+                    .s);
+  drop(0, w.Left + 132 + 5, w.Top + 92 + 5);
+  EXPECT_TRUE(Sent().empty());
+  // The shortcut bar's food dropped on the campfire roasts it as well; a
+  // stone is refused with a notice.
+  TakeNotices();
+  TMorv_ItemNpcManager::SendRoast(902, 44500, 0, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此物品不能烤")});
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Roasting, TakingARoastingItemBackAsksForItWhenItFitsBag3) {
+  Item(44054, 20, 0, "烤鸡");  // a bag-3 kind
+  Item(44055, 34, 0, "生肉");  // bag 4: not asked for
+  ClickedCampfire(903);
+  Dispatch(184, Bytes().u8(26).raw(Items({44055, 44054})).s);
+  TMorv_Barbecue& w = *Morv_Barbecue1;
+  w.MouseDown(0, w.Left + 132 + 5, w.Top + 92 + 5);
+  EXPECT_TRUE(Sent().empty());
+  w.MouseDown(0, w.Left + 192 + 5, w.Top + 92 + 5);
+  EXPECT_EQ(w.FSelected, 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(21).u32(903).u16(44054).s});
+  w.FCloseButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(152).u8(19).s});
+}
+
+TEST_F(Roasting, TheCampfireIsCopiedIntoTheFrameSkippingItsEmptyPixels) {
+  plat::Surface back(800, 600);
+  back.Fill(0x1234);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  ClickedCampfire(904);
+  Dispatch(184, Bytes().u8(26).s);
+  qel_NowTime += 1000;
+  Morv_ItemNpcManager1->Tick();
+  Morv_Barbecue1->DrawCampfire();
+  const TMorv_ItemNpc& fire = *ItemNpcOf(904, kItemNpcCampfire);
+  // The big fire's log bar (22, 88 of its frame) at (250, 210); the fish
+  // on the grill (70, 95 of its frame) at (230, 180).
+  EXPECT_EQ(back.PixelAt(250 + 22, 210 + 88), sampledata::Rgb565(110, 60, 20)) << fire.FSrcRect.Left;
+  EXPECT_EQ(back.PixelAt(230 + 70, 180 + 95), sampledata::Rgb565(120, 160, 255));
+  EXPECT_EQ(back.PixelAt(250 + 2, 210 + 2), 0x1234) << "empty pixels leave the frame as it was";
+  qel_BackSurface = saved;
+}
+
+}  // namespace
+
+// -------------------------------------------------------------- post office
+
+#include "features/lifeskills/post_office.h"
+
+namespace {
+
+TEST_F(LifeSkillWindows, PostOfficeOffersShowAsRowsAndAChosenJobIsTaken) {
+  qel_Role1->ClearInventory();
+  npcsvc::RunService0To99({3});
+  ASSERT_NE(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(59).s});
+  // A body without values shows an empty job window for a new controller.
+  Dispatch(77, Bytes().u8(1).u8(9).s);
+  ASSERT_NE(Lorn_PostOfficeWork, nullptr);
+  EXPECT_TRUE(Lorn_PostOfficeWork->Visible);
+  EXPECT_EQ(Lorn_PostOfficeWork->FListBox->FRowCount, 0);
+  Dispatch(77, Bytes().u8(1).u32(7).s);
+  Dispatch(77, Bytes().u8(1).u32(500).u32(1500).u8(1).s);
+  TLorn_PostOfficeListBox& box = *Lorn_PostOfficeWork->FListBox;
+  EXPECT_EQ(box.FRows, (std::vector<std::string>{G("报酬") + " 500 " + G("元的工作"),
+                                                  G("报酬") + "1500 " + G("元的工作")}))
+      << "the second message's offers, the odd trailing byte left out";
+  const TPoint o = box.ParentOrigin();
+  const int32_t x = o.X + box.Left + 22, y1 = o.Y + box.Top + 10 + 15 + 2;
+  // A right click unmarks; a left click outside every row chooses nothing.
+  box.MouseDown(0, o.X + box.Left + 310, y1);
+  EXPECT_TRUE(Sent().empty());
+  box.MouseDown(0, x, y1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), Bytes().u8(67).u8(1).u32(1500).s);
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
+}
+
+TEST_F(LifeSkillWindows, PostOfficeHandInAndRefusals) {
+  qel_Role1->ClearInventory();
+  // No job item: the hand-in is refused and the controller goes.
+  TakeNotices();
+  npcsvc::RunService0To99({12});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您的身上没有打工物品")});
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  Item(47162, 20, 0, "信");
+  Item(47080, 20, 0, "信");
+  Give(47162, 4, 9);
+  Give(47080, 5, 9);
+  Sent();
+  npcsvc::RunService0To99({12});
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 6), Bytes().u8(60).u16(47162).u16(4).u8(9).s);
+  ASSERT_NE(Lorn_PostOffice, nullptr) << "the controller stays after a hand-in";
+  // Offers while carrying a job item are refused; the job window stays hidden.
+  Dispatch(77, Bytes().u8(1).u32(800).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您的身上已经有打工物品")});
+  EXPECT_FALSE(Lorn_PostOfficeWork && Lorn_PostOfficeWork->Visible);
+  // Result 11 frees the controller.
+  Dispatch(26, Bytes().u8(11).s);
+  EXPECT_EQ(Lorn_PostOffice, nullptr);
+  // Offers without a controller are dropped.
+  Dispatch(77, Bytes().u8(1).u32(800).s);
+  EXPECT_EQ(Lorn_PostOfficeWork, nullptr);
+}
+
+}  // namespace
+
+// -------------------------------------------------------------- prison list
+
+#include "features/lifeskills/prison_list.h"
+#include "gui/widgets/qel_scroll_bar.h"
+#include "scene/map_objects/pelk_event_obj.h"
+
+namespace {
+
+TEST_F(LifeSkillWindows, ReleaseTimesReadAsTheGameCalendar) {
+  const struct {
+    uint32_t ticks;
+    const char* text;
+  } cases[] = {{0, " 1月 1日子时0刻"},
+               {3019, " 2月 2日巳时3刻"},
+               {34559, "12月30日亥时7刻"},
+               {34560 + 3019, " 2月 2日巳时3刻"}};
+  for (const auto& c : cases) EXPECT_EQ(Tzuvy_PureListForm::FormatReleaseTime(c.ticks), G(c.text)) << c.ticks;
+}
+
+TEST_F(LifeSkillWindows, PrisonRescueAsksThenPaysForTheChosenPrisoner) {
+  AddPlayer(41, G("张三"));
+  TPelk_Object prison;
+  prison.FByte3 = 10;  // the city whose prison is map 2446
+  npcsvc::RunService0To99({32, &prison});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(139).u8(1).u16(2446).s});
+  ASSERT_NE(zuvy_PureListForm, nullptr);
+  EXPECT_FALSE(zuvy_PureListForm->Visible) << "shown by the list message";
+  Bytes list;
+  list.u16(0);
+  for (int32_t i = 0; i < 11; ++i) list.u32(static_cast<uint32_t>(41 + i)).u32(static_cast<uint32_t>(i));
+  Dispatch(175, Bytes().u8(1).raw(list.s).u8(7).s);
+  Tzuvy_PureListForm& w = *zuvy_PureListForm;
+  EXPECT_TRUE(w.Visible);
+  ASSERT_EQ(w.FEntryCount, 11) << "the trailing byte is no record";
+  EXPECT_EQ(w.FDrawnRows, 10);
+  EXPECT_EQ(w.FNames[0], G("张三"));
+  EXPECT_EQ(w.FNames[1], "") << "a prisoner not online has no name";
+  w.FDownButton->MouseDown(0, 0, 0);
+  w.ScrollDown();
+  EXPECT_EQ(w.FTop, 1);
+  EXPECT_EQ(w.FThumb->Top, 250);
+  // A click on the first row asks about entry 2 (the list scrolled by one).
+  w.MouseDown(0, w.Left + 20, w.Top + 80 + 3);
+  EXPECT_EQ(w.FSelected, 1);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(139).u8(2).u16(2446).u32(42).s});
+  // An empty prison hides the list with a notice; 2 bytes count as empty.
+  TakeNotices();
+  Dispatch(175, Bytes().u8(1).u16(0).s);
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(w.Visible);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("目前无任何人在监狱里...")});
+}
+
+TEST_F(LifeSkillWindows, PrisonViewMarksTheOwnEntryAndAsksNothing) {
+  npcsvc::RunService0To99({34});
+  EXPECT_TRUE(Sent().empty()) << "no city, no prison to ask about";
+  Dispatch(175, Bytes().u8(1).u16(0).u32(99).u32(5).u32(static_cast<uint32_t>(qel_Role1->FRoleId)).u32(6).s);
+  ASSERT_NE(zuvy_PureListForm, nullptr);
+  Tzuvy_PureListForm& w = *zuvy_PureListForm;
+  EXPECT_EQ(w.FMode, Tzuvy_PureListForm::kView);
+  // The own entry is drawn white on red.
+  plat::Surface back(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  EXPECT_EQ(back.PixelAt(w.Left + 146 + 1, w.Top + 80 + 21 + 1), 0xF800);
+  EXPECT_NE(back.PixelAt(w.Left + 146 + 1, w.Top + 80 + 1), 0xF800);
+  w.MouseDown(0, w.Left + 20, w.Top + 80 + 21 + 3);
+  EXPECT_EQ(w.FSelected, 1);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking);
+}
+
+}  // namespace
+
+// ------------------------------------------------------- storage, collectors
+
+#include "features/lifeskills/storage_dialogs.h"
+#include "windows/dialogs/morv_form.h"
+#include "windows/lists/logistics_lists.h"
+
+namespace {
+
+class Storage : public LifeSkillWindows {
+ protected:
+  static std::string Entry(int32_t key, uint16_t count, const std::string& name) {
+    return Bytes().u32(static_cast<uint32_t>(key)).u16(count).str8(name).s;
+  }
+  void TypeCount(const char* n) {
+    qel_TextInputForm->FEditor->SetText(n);
+    qel_TextInputForm->OkClick();
+  }
+};
+
+TEST_F(Storage, TheSecondListDepositsForTheOtherPartyWithinTheStockAndMoney) {
+  Dispatch(188, Bytes().u8(48).raw(Entry(70001, 5, "Silk")).raw(Entry(70002, 1, "Jade")).s);
+  Dispatch(188, Bytes().u8(51).u32(4242).s);
+  ASSERT_NE(qel_MorvForm, nullptr);
+  TMorv_Form& list = *qel_MorvForm;
+  AskDepositCount2(list, 1);
+  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, G("您将存入") + "Silk" + G("  请输入数量 1..") + "5");
+  TakeNotices();
+  TypeCount("6");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("您没有那么多 ") + "Silk" + G(" 请重新输入")});
+  EXPECT_TRUE(list.FHighlight) << "back to the list";
+  AskDepositCount2(list, 1);
+  TypeCount("5");
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, "Silk" + G("请问您愿意储存吗"));
+  qel_Role1->FMoney = 9999;
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("金钱不够 交易失败")});
+  EXPECT_TRUE(Sent().empty());
+  AskDepositCount2(list, 1);
+  TypeCount("5");
+  qel_Role1->FMoney = 10000;
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(46).u32(4242).u32(70001).u16(5).s});
+}
+
+TEST_F(Storage, TheFirstListSendsTheStagingRecordAndACutRecordChangesNothing) {
+  Dispatch(188, Bytes().u8(47).raw(Entry(-3, 2, "Tea")).s);
+  EXPECT_THROW(Dispatch(188, Bytes().u8(47).raw(Entry(9, 2, "Rice")).u32(1).s), ERangeError);
+  ASSERT_EQ(StorageLists().First.size(), 1u);
+  EXPECT_EQ(StorageLists().First[0].Name, "Tea");
+  qel_Role1->FMoney = 50000;
+  LogisticsState().PendingLine = 1;
+  StoreCountCallback(1, false, 2);
+  EXPECT_FALSE(qel_OKCancelForm->FAsking) << "a cancelled count asks nothing";
+  StoreCountCallback(1, true, 2);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(41).u32(0xFFFFFFFD).u16(2).s});
+  Dispatch(188, Bytes().u8(52).s);
+  EXPECT_TRUE(StorageLists().First.empty());
+}
+
+TEST_F(Storage, CollectorsAreNotTheOwnRoleAndNamesNotOnlineGoAllTheSame) {
+  AddPlayer(qel_Role1->FRoleId, "Me");
+  TakeNotices();
+  GrantCollectorCallback(nullptr, true, "Me");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("不能授权给自己")});
+  EXPECT_TRUE(Sent().empty());
+  GrantCollectorCallback(nullptr, false, "Far");
+  EXPECT_TRUE(Sent().empty());
+  RevokeCollectorCallback(nullptr, true, "Far");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(43).u8(2).raw("Far").s});
+  EXPECT_EQ(StorageLists().PendingCollector, 2);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "testserver/life_skill_windows.h"
+
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+
+namespace testserver {
+
+namespace {
+
+using lebytes::PutU16;
+using lebytes::PutU32;
+
+std::string Sub(uint8_t sub, const std::string& body = {}) {
+  return std::string(1, static_cast<char>(sub)) + body;
+}
+uint16_t WordAt(const std::string& b, size_t at) {
+  return at + 2 <= b.size() ? static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8)
+                            : 0;
+}
+std::string StorageEntry(int32_t key, uint16_t count, const char* nameUtf8) {
+  std::string b;
+  PutU32(b, static_cast<uint32_t>(key));
+  PutU16(b, count);
+  const std::string name = plat::Utf8ToGbk(nameUtf8);
+  b += static_cast<char>(name.size());
+  return b + name;
+}
+
+}  // namespace
+
+TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y) {
+  // The campfire's anchor lies 52 and 76 pixels from its corner; it stands
+  // 60 pixels west of the man, within his reach and clear of his figure.
+  std::string b;
+  PutU32(b, kRoastCampfireId);
+  PutU16(b, static_cast<uint16_t>(x - 52 - 60));
+  PutU16(b, static_cast<uint16_t>(y - 76));
+  b += static_cast<char>(3);  // fish on the grill
+  b += static_cast<char>(0);  // a big fire
+  return {{184, Sub(21, b)}};
+}
+
+TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId) {
+  if (body.empty()) return {};
+  const auto code = static_cast<uint8_t>(body[0]);
+  const int sub = body.size() > 1 ? static_cast<uint8_t>(body[1]) : -1;
+  TLifeWindowMessages out;
+  if (code == 152 && sub == 18) {
+    std::string items;
+    PutU16(items, kGrilledFish);
+    PutU16(items, kGrilledChicken);
+    out.emplace_back(184, Sub(26, items));
+  } else if (code == 152 && (sub == 20 || sub == 21) && body.size() >= 8) {
+    std::string item;
+    PutU16(item, WordAt(body, 6));
+    out.emplace_back(184, Sub(sub == 20 ? 27 : 28, item));
+  } else if (code == 59) {
+    std::string offers;
+    for (uint32_t v : {500u, 1500u, 3000u}) PutU32(offers, v);
+    out.emplace_back(77, Sub(1, offers));
+  } else if (code == 60) {
+    out.emplace_back(26, Sub(11));
+  } else if (code == 106 && body.size() >= 2) {
+    // The removal body follows the mode and the two length-prefixed
+    // passwords: life skills drop to level 0, arts are forgotten.
+    const auto mode = static_cast<uint8_t>(body[1]);
+    size_t at = 2;
+    for (int k = 0; k < 2 && at < body.size(); ++k) at += 1 + static_cast<uint8_t>(body[at]);
+    std::string answer(1, static_cast<char>(mode == 2 ? 2 : 3));
+    for (; mode != 2 && at + 3 <= body.size(); at += 3) {
+      PutU16(answer, WordAt(body, at));
+      answer += '\0';
+    }
+    for (; mode == 2 && at + 2 <= body.size(); at += 2) PutU16(answer, WordAt(body, at));
+    out.emplace_back(122, answer);
+  } else if (code == 139 && sub == 1) {
+    std::string list;
+    PutU16(list, WordAt(body, 2));
+    const uint32_t prisoners[][2] = {{static_cast<uint32_t>(ownRoleId), 3019}, {90001, 34559}, {90002, 96}};
+    for (const auto& p : prisoners) {
+      PutU32(list, p[0]);
+      PutU32(list, p[1]);
+    }
+    out.emplace_back(175, Sub(1, list));
+  } else if (code == 158 && sub == 42) {
+    out.emplace_back(188, Sub(47, StorageEntry(44051, 2, "生鱼") + StorageEntry(44052, 1, "生鸡")));
+  } else if (code == 158 && sub == 44) {
+    std::string id;
+    PutU32(id, 90001);
+    out.emplace_back(188, Sub(51, id));
+    out.emplace_back(188, Sub(48, StorageEntry(44151, 5, "松木")));
+  }
+  return out;
+}
+
+}  // namespace testserver
