@@ -239,16 +239,7 @@ TMorv_DrillWugon::TMorv_DrillWugon() {
   FClose = GrowthButton(this, "cls002", 277, 5, 16, 16, [this] { CloseForm(); });
   FUp = GrowthButton(this, "scr007", 284, 60, 12, 12, [this] { ScrollUp(); });
   FDown = GrowthButton(this, "scr008", 284, Height - 32, 12, 12, [this] { ScrollDown(); });
-  FThumb = new Tqel_ScrollButton(this);
-  FThumb->SetBounds(285, kThumbMin, 10, 10);
-  FThumb->Direction = 1;
-  FThumb->SetMinPos(kThumbMin);
-  FThumb->SetMaxPos(ThumbMax());
-  FThumb->Picture = UiPicIndex("scr005");
-  FThumb->OnMove = [this] { ThumbMoved(); };
-  FThumb->OnRelease = [this] { SyncThumb(); };
-  FThumb->SetEnabled(true);
-  FThumb->SetVisible(true);
+  FThumb = GrowthThumb(this, 285, kThumbMin, ThumbMax(), [this] { ThumbMoved(); }, [this] { SyncThumb(); });
   SetEnabled(true);
   SetVisible(true);
 }
@@ -307,30 +298,22 @@ void TMorv_DrillWugon::CloseForm() {
 }
 
 void TMorv_DrillWugon::ScrollUp() {
-  if (FTopIndex <= 0) return;
-  --FTopIndex;
+  TGrowthRowScroll::Step(FTopIndex, FRowCount, kShownRows, -1);
   SyncThumb();
 }
 
 void TMorv_DrillWugon::ScrollDown() {
-  if (FTopIndex >= FRowCount - kShownRows) return;
-  ++FTopIndex;
+  TGrowthRowScroll::Step(FTopIndex, FRowCount, kShownRows, 1);
   SyncThumb();
 }
 
 void TMorv_DrillWugon::ThumbMoved() {
   if (FRowCount <= kShownRows) return;
-  const int32_t span = ThumbMax() - kThumbMin;
-  if (span <= 0) return;
-  FTopIndex = (FRowCount - kShownRows) * (FThumb->Top - kThumbMin) / span;
+  FTopIndex = TGrowthRowScroll::TopForThumb(FRowCount, kShownRows, FThumb->Top, kThumbMin, ThumbMax());
 }
 
 void TMorv_DrillWugon::SyncThumb() {
-  if (FRowCount <= kShownRows) {
-    FThumb->Top = kThumbMin;
-    return;
-  }
-  FThumb->Top = kThumbMin + (ThumbMax() - kThumbMin) * FTopIndex / (FRowCount - kShownRows);
+  FThumb->Top = TGrowthRowScroll::ThumbForTop(FRowCount, kShownRows, FTopIndex, kThumbMin, ThumbMax());
 }
 
 void TMorv_DrillWugon::ResumeAutoTraining(uint8_t on) {
