@@ -22,10 +22,8 @@ Tdosk_DrillWugon* dosk_DrillWugon1 = nullptr;
 
 namespace {
 
-constexpr uint16_t kPtYellow = 0xFFE0, kPtWhite = 0xFFFF, kPtRed = 0xF800, kPtCyan = 0x07FF;
+constexpr uint16_t kPtYellow = 0xFFE0, kPtWhite = 0xFFFF, kPtCyan = 0x07FF;
 constexpr uint16_t kPtPoolGreen = 2016, kPtHintBack = 1344, kPtAllottedBack = 31;
-constexpr int32_t kPtRowTop = 80, kPtRowPitch = 21, kPtRowHeight = 16;
-constexpr int32_t kPtRowLeft = 10, kPtRowRight = 282;
 constexpr uint8_t kPtRequest = 49, kSubAskLimits = 16;
 // At this level of the art the last level's proficiency caps the amount.
 constexpr int32_t kCappedFromLevel = 190;
@@ -67,9 +65,6 @@ bool InBattleScene() {
 }
 
 
-bool PtInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x <= right && y >= top && y <= bottom;
-}
 
 }  // namespace
 
@@ -102,11 +97,8 @@ Tdosk_DrillWugon::Tdosk_DrillWugon() {
   SetBorderWidth(8);
   UseFrameSet2();
   Picture = UiPicIndex("add011");
-  FTrackPicture = UiPicIndex("scr004");
   FClose = GrowthButton(this, "cls002", 337, 5, 16, 16, [this] { CloseForm(); });
-  FUp = GrowthButton(this, "scr007", 344, 60, 12, 12, [this] { ScrollUp(); });
-  FDown = GrowthButton(this, "scr008", 344, Height - 32, 12, 12, [this] { ScrollDown(); });
-  FThumb = GrowthThumb(this, 345, kThumbMin, ThumbMax(), [this] { ThumbMoved(); }, [this] { SyncThumb(); });
+  MakeScroll(344);
   FConfirm = GrowthButton(this, IsSimplifiedChinese(false) ? "log011s" : "log011", 290, 260, 48, 20,
                           [this] { Confirm(); });
   SetEnabled(true);
@@ -125,21 +117,11 @@ void Tdosk_DrillWugon::Open(uint8_t kind) {
 }
 
 void Tdosk_DrillWugon::FillArtList() {
-  FNames.clear();
-  FArts.clear();
-  FLevels.clear();
-  FProficiency.clear();
+  ClearRows();
   if (qel_Role1)
-    for (const KongfuSlot& k : qel_Role1->FKongfu) {
-      if (k.KongfuId == 0 || !Offered(FKind, k.KongfuId)) continue;
-      FNames.push_back(KFManager().GetSkillName(k.KongfuId));
-      FArts.push_back(k.KongfuId);
-      FLevels.push_back(k.Level);
-      FProficiency.push_back(k.Proficiency);
-    }
-  FRowCount = static_cast<int32_t>(FArts.size());
-  FShownRows = std::clamp(FRowCount - FTopIndex, 0, kShownRows);
-  SyncThumb();
+    for (const KongfuSlot& k : qel_Role1->FKongfu)
+      if (k.KongfuId != 0 && Offered(FKind, k.KongfuId)) AddRow(k);
+  EndRows();
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);
     qel_MenuHandler->SetModal(true, this);
@@ -147,40 +129,9 @@ void Tdosk_DrillWugon::FillArtList() {
 }
 
 void Tdosk_DrillWugon::CloseForm() {
-  FNames.clear();
-  FArts.clear();
-  FLevels.clear();
-  FProficiency.clear();
-  FRowCount = 0;
-  FShownRows = 0;
+  ClearRows();
   if (dosk_DrillWugon1 == this) dosk_DrillWugon1 = nullptr;
-  SetVisible(false);
-  // Closed from its own button or the dialog's answer: freed by the window
-  // manager's queue once the frame's input is done.
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this)) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
-}
-
-void Tdosk_DrillWugon::ScrollUp() {
-  TGrowthRowScroll::Step(FTopIndex, FRowCount, kShownRows, -1);
-  SyncThumb();
-}
-
-void Tdosk_DrillWugon::ScrollDown() {
-  TGrowthRowScroll::Step(FTopIndex, FRowCount, kShownRows, 1);
-  SyncThumb();
-}
-
-void Tdosk_DrillWugon::ThumbMoved() {
-  if (FRowCount <= kShownRows) return;
-  FTopIndex = TGrowthRowScroll::TopForThumb(FRowCount, kShownRows, FThumb->Top, kThumbMin, ThumbMax());
-}
-
-void Tdosk_DrillWugon::SyncThumb() {
-  FThumb->Top = TGrowthRowScroll::ThumbForTop(FRowCount, kShownRows, FTopIndex, kThumbMin, ThumbMax());
+  CloseGrowthWindow(this);
 }
 
 bool Tdosk_DrillWugon::GetLimit(uint16_t art, uint16_t level, bool& lastLevel,
@@ -199,15 +150,10 @@ void Tdosk_DrillWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
   FSelectedRow = -1;
   if (InBattleScene()) return GrowthSay("战斗中不得执行本指令");
   if (qel_Role1 && qel_Role1->FStatus[9] > 30) return GrowthSay("昏迷中......");
-  const int32_t rx = x - Left, ry = y - Top;
-  for (int32_t r = 0; r < FShownRows; ++r) {
-    const int32_t top = kPtRowTop + kPtRowPitch * r;
-    if (!PtInside(rx, ry, kPtRowLeft, top, kPtRowRight, top + kPtRowHeight)) continue;
-    const int32_t row = FTopIndex + r;
-    if (row >= FRowCount) return;
-    FSelectedRow = row;
-    return AskAmount(row);
-  }
+  const int32_t row = RowAt(x, y);
+  if (row < 0) return;
+  FSelectedRow = row;
+  AskAmount(row);
 }
 
 void Tdosk_DrillWugon::AskAmount(int32_t row) {
@@ -295,8 +241,7 @@ void Tdosk_DrillWugon::Paint() {
   const int32_t picWidth = Width;
   DrawUiPicRect(Picture, Left, Top, plat::Rect(0, 0, Width - 10, Height), true);
   DrawUiPicRect(Picture, Left + Width - 10, Top, plat::Rect(picWidth - 100, 0, picWidth, Height), true);
-  DrawUiPicRect(FTrackPicture, Left + 353, Top + 85, plat::Rect(0, 0, 10, 40), true);
-  DrawUiPicRect(FTrackPicture, Left + 353, Top + 125, plat::Rect(0, 150, 10, 296), true);
+  PaintTrack(353);
   GrowthText(Left + 170, Top + 50, GrowthGbk("等级/熟练度"), kPtYellow, 0, 96);
   GrowthText(Left + 10, Top + 50, GrowthGbk("武功名称"), kPtYellow, 0, 176);
   GrowthText(Left + 245, Top + 30, GrowthGbk("剩余点数:") + std::to_string(FPool), kPtPoolGreen, 0, 200);
@@ -313,28 +258,13 @@ void Tdosk_DrillWugon::Paint() {
 void Tdosk_DrillWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const int32_t mx = handler.MouseX, my = handler.MouseY;
+  PaintRows(handler.MouseX, handler.MouseY);
+  // What each row was given, past the window's edge.
   for (int32_t r = 0; r < FShownRows; ++r) {
-    const int32_t i = FTopIndex + r;
-    if (i < 0 || i >= FRowCount) break;
-    const auto at = static_cast<size_t>(i);
-    const int32_t top = Top + kPtRowTop + kPtRowPitch * r;
-    uint16_t colour = kPtWhite, back = 0;
-    if (PtInside(mx, my, Left + kPtRowLeft, top, Left + kPtRowRight, top + kPtRowHeight)) {
-      colour = kPtYellow;
-      back = kPtRed;
-    } else if (i == FSelectedRow) {
-      colour = kPtYellow;
-    }
-    const std::string level = std::to_string(FLevels[at]);
-    const std::string proficiency = std::to_string(FProficiency[at]);
-    GrowthText(Left + kPtRowLeft, top, FNames[at], colour, back, 192);
-    GrowthText(Left + RightAligned(194, level), top, level, colour, back, 40);
-    GrowthText(Left + RightAligned(kPtRowRight, proficiency), top, proficiency, colour, back, 88);
-    if (at < FAllotted.size() && FAllotted[at].Points != 0) {
-      const std::string given = std::to_string(FAllotted[at].Points);
-      GrowthText(Left + RightAligned(342, given), top, given, kPtWhite, kPtAllottedBack, 88);
-    }
+    const auto at = static_cast<size_t>(FTopIndex + r);
+    if (at >= FAllotted.size() || FAllotted[at].Points == 0) continue;
+    const std::string given = std::to_string(FAllotted[at].Points);
+    GrowthText(Left + RightAligned(342, given), RowTop(r), given, kPtWhite, kPtAllottedBack, 88);
   }
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);

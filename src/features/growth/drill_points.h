@@ -9,12 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "gui/widgets/qel_form.h"
+#include "features/growth/art_rows_form.h"
 
 class Tqel_Button;
-class Tqel_ScrollButton;
 
 // One of the eleven items: the pool it grants, the title and the notice
 // shown when the allocation is sent, and its sub-code of request 49.
@@ -30,10 +28,8 @@ const std::array<TDrillPointKind, kDrillPointKinds>& DrillPointKinds();
 // The kind (0..10) of an item code, -1 for any other item.
 int32_t DrillPointKindOfItem(uint16_t item);
 
-class Tdosk_DrillWugon : public Tqel_Form {
+class Tdosk_DrillWugon : public TArtRowsForm {
  public:
-  static constexpr int32_t kShownRows = 9;
-  static constexpr int32_t kThumbMin = 78;
   static constexpr size_t kTableSize = 50;
 
   // A row of the server's limits: below the level limit the art may take
@@ -60,11 +56,7 @@ class Tdosk_DrillWugon : public Tqel_Form {
   // asked of the server (request 49 sub-code 16).
   void Open(uint8_t kind);
   void FillArtList();
-  void CloseForm();
-  void ScrollUp();
-  void ScrollDown();
-  void ThumbMoved();
-  void SyncThumb();
+  void CloseForm() override;
   // The number dialog's answer for the selected row.
   void AllotPoints(bool ok, int32_t number);
   // The confirm button: asks when points are left, else sends at once.
@@ -77,25 +69,11 @@ class Tdosk_DrillWugon : public Tqel_Form {
   // The request body after the sub-code: (art u16, points u16) pairs for
   // kind 0, (art u16, points u32) for the others, in row order.
   std::string AllotmentBody() const;
-  int32_t ThumbMax() const { return Height - 50; }
 
-  int32_t FTrackPicture = -1;
-  int32_t FRowCount = 0;
-  int32_t FSelectedRow = -1;
   int32_t FMaxInput = 0;
-  int32_t FFirstRow = 0;
-  int32_t FShownRows = 0;
-  int32_t FTopIndex = 0;
-  std::vector<std::string> FNames;
-  std::vector<uint16_t> FArts;
-  std::vector<uint16_t> FLevels;
-  std::vector<int32_t> FProficiency;
   int32_t FPool = 0;
   uint8_t FKind = 0;
   Tqel_Button* FClose = nullptr;
-  Tqel_Button* FUp = nullptr;
-  Tqel_Button* FDown = nullptr;
-  Tqel_ScrollButton* FThumb = nullptr;
   Tqel_Button* FConfirm = nullptr;
   // SEAM: message 50 sub-code 23 (the notices' route) fills the limits
   // from entry 0 upward; until it is registered no row finds its limit.

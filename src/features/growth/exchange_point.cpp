@@ -57,12 +57,7 @@ Tdosk_ExchangePoint::~Tdosk_ExchangePoint() {
 
 void Tdosk_ExchangePoint::CloseForm() {
   if (dosk_ExchangePoint1 == this) dosk_ExchangePoint1 = nullptr;
-  SetVisible(false);
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this)) {
-    if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, this);
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
+  CloseGrowthWindow(this);
 }
 
 void Tdosk_ExchangePoint::KeepFocus() {

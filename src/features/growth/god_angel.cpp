@@ -64,17 +64,6 @@ void KeepModal(Tqel_Form* w) {
   qel_MenuHandler->SetModal(true, w);
 }
 
-// A window that may close from its own button: out of the window manager
-// now, freed by its queue once the frame's input is done.
-void DeferredClose(Tqel_Form* w) {
-  w->SetVisible(false);
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, w);
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  }
-}
-
 bool GodCarries(uint16_t item) {
   return qel_Role1 && qel_Role1->CountItemEntries(item) > 0;
 }
@@ -139,7 +128,7 @@ TDosk_God_Angel::~TDosk_God_Angel() {
 
 void TDosk_God_Angel::CloseForm() {
   if (Dosk_God_Angel1 == this) Dosk_God_Angel1 = nullptr;
-  DeferredClose(this);
+  CloseGrowthWindow(this);
 }
 
 void TDosk_God_Angel::KeepFocus() {
@@ -289,7 +278,7 @@ TDosk_God_Angel_Point::~TDosk_God_Angel_Point() {
 
 void TDosk_God_Angel_Point::CloseForm() {
   if (Dosk_God_Angel_Point1 == this) Dosk_God_Angel_Point1 = nullptr;
-  DeferredClose(this);
+  CloseGrowthWindow(this);
 }
 
 void TDosk_God_Angel_Point::KeepFocus() {

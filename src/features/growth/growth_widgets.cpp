@@ -5,6 +5,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_add_button.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_form.h"
@@ -35,6 +36,14 @@ Tqel_AddButton* GrowthTagButton(Tqel_Form* window, const char* picture, int32_t 
   b->FOnTagClick = std::move(press);
   b->SetVisible(true);
   return b;
+}
+
+void CloseGrowthWindow(Tqel_Form* window) {
+  window->SetVisible(false);
+  if (!qel_MenuHandler || !qel_MenuHandler->IsRegistered(window)) return;
+  if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, window);
+  qel_MenuHandler->RemoveWindow(window);
+  qel_MenuHandler->QueueFree(window);
 }
 
 Tqel_ScrollButton* GrowthThumb(Tqel_Form* window, int32_t x, int32_t top, int32_t bottom,
