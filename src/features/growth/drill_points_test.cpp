@@ -18,6 +18,7 @@
 #include "gui/text/text_test_fixture.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/items/item_use_fixture.h"
 
@@ -280,10 +281,7 @@ TEST_F(DrillPoints, PaintShowsTheAllottedAmountBesideItsRow) {
   qel_MenuHandler->MouseY = 0;
   w.PaintAndHitTest(*qel_MenuHandler);
   auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
-    int n = 0;
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x) n += surface.PixelAt(x, y) == colour;
-    return n;
+    return testsupport::CountColour(surface, x0, y0, x1, y1, colour);
   };
   EXPECT_GT(count(w.Left + 318, w.Top + 80, w.Left + 342, w.Top + 96, 0xFFFF), 0);
   EXPECT_EQ(count(w.Left + 290, w.Top + 101, w.Left + 350, w.Top + 117, 0xFFFF), 0);

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "features/growth/growth_test_support.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/text_test_fixture.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -268,15 +270,10 @@ TEST_F(GodAngel, PaintCutsTheExperienceBarAndNamesTheGod) {
   qel_MenuHandler->MouseX = 0;
   qel_MenuHandler->MouseY = 0;
   w->PaintAndHitTest(*qel_MenuHandler);
-  int bar = 0;
-  for (int32_t x = 470; x < 700; ++x) bar += surface.PixelAt(x, 340) == 0x1234;
-  EXPECT_EQ(bar, 60);
+  EXPECT_EQ(testsupport::CountColour(surface, 470, 340, 700, 341, 0x1234), 60);
   EXPECT_EQ(surface.PixelAt(485, 340), 0x1234);
   EXPECT_NE(surface.PixelAt(545, 340), 0x1234);
-  int gold = 0;
-  for (int32_t y = 313; y < 340; ++y)
-    for (int32_t x = 306; x < 400; ++x) gold += surface.PixelAt(x, y) == 0xFE04;
-  EXPECT_GT(gold, 0);
+  EXPECT_GT(testsupport::CountColour(surface, 306, 313, 400, 340, 0xFE04), 0);
   qel_BackSurface = saved;
 }
 

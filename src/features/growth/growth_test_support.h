@@ -23,4 +23,3 @@ inline std::string DrillNameRecord(int32_t id, const std::string& name) {
   r.replace(5, name.size(), name);
   return r;
 }
-
