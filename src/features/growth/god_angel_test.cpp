@@ -101,6 +101,15 @@ TEST_F(GodAngel, TheRecordsFillEveryFieldOfBothGods) {
   EXPECT_EQ(b.Effects[5], 60);
   EXPECT_EQ(b.EnshrinedTime, 12.5);
   EXPECT_EQ(b.Possession, 77);
+  // A body short of the two records changes nothing.
+  testsupport::Bytes cut;
+  cut.u8(186);
+  LayGod(cut, {6, 1});
+  LayGod(cut, {6, 1});
+  cut.s.pop_back();
+  Dispatch(169, cut.s);
+  EXPECT_EQ(qel_GuardianGods.Slots[0].Kind, 1);
+  EXPECT_EQ(qel_GuardianGods.Slots[1].Possession, 77);
 }
 
 TEST_F(GodAngel, EffectsShowByTheirFactors) {
