@@ -68,7 +68,8 @@ std::vector<UiPicture> ArtWindowPictures() {
   out.push_back(std::move(realloc));
   // The guardian god's window and its points window: backgrounds titled,
   // the seven action buttons (with their simplified-script pairs), the
-  // experience bar, the points window's plus buttons and confirm.
+  // experience bar and the points window's plus buttons (its confirm is the
+  // appearance window's "Saf001").
   UiPicture god = PanelPicture("m9_005", 445, 410, Rgb565(60, 50, 70));
   DrawCaption(god, 170, 18, "守护神", Rgb565(250, 230, 150), 16);
   out.push_back(std::move(god));
@@ -87,7 +88,6 @@ std::vector<UiPicture> ArtWindowPictures() {
     out.push_back(CaptionButton(b.Name, b.Width, 29, Rgb565(150, 110, 60), b.Caption));
   out.push_back(SolidPicture("Life07", 200, 33, Rgb565(80, 200, 90)));
   out.push_back(CaptionButton("lottery2", 11, 11, Rgb565(60, 160, 200), "", 3));
-  out.push_back(CaptionButton("saf001", 56, 30, Rgb565(200, 160, 60), "确定"));
   return out;
 }
 
