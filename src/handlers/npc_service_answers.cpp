@@ -6,6 +6,7 @@
 #include "features/economy/mall_store_form.h"
 #include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
+#include "features/growth/exchange_point.h"
 #include "features/lifeskills/post_office.h"
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
@@ -32,6 +33,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "FillChoiceListByPrompt") {
     FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
+  if (ask.Window == "Tdosk_ExchangePoint") {
+    OpenExchangePointWindow();
     return true;
   }
   if (ask.Window == "THobb_store") {
@@ -82,6 +87,9 @@ int64_t ServiceValue(TServiceValue v) {
       return qel_Role1 && qel_Role1->FSpouseId != 0 ? 1 : 0;
     case TServiceValue::SpecialPointsSpent:
       return qel_Role1 ? qel_Role1->SumSpecialSkillPoints() : 0;
+    case TServiceValue::Reborn:
+      // The special-skill allowance grows with the third rebirth.
+      return qel_Role1 ? qel_Role1->FThirdTurnDone : 0;
     case TServiceValue::HasShark:
       return SharkRecord.SharkId() != 0 ? 1 : 0;
     case TServiceValue::SharkSatiety:

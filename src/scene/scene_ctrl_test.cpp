@@ -212,7 +212,7 @@ TEST_F(SceneCtrlTest, ManagersAreMadeForTheOwnRoleAndAllFreed) {
   EXPECT_EQ(qel_Mans->MyRole->FRoleID, 10003);
   EXPECT_EQ(qel_Role1->FRoleId, 10003);
   // The role's guardian gods go with it.
-  qel_GuardianGods.Slots[0] = TGuardianGod{1, 2, 40, 1, 0};
+  qel_GuardianGods.Slots[0] = TGuardianGod{.Kind = 1, .Level = 2, .Devotion = 40, .Flower = 1};
   s.FreeManagers();
   EXPECT_EQ(qel_Players, nullptr);
   EXPECT_EQ(qel_Parties, nullptr);

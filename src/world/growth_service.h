@@ -28,6 +28,11 @@ class TGrowthService {
   // A press while the training cursor runs stops the training: the window
   // is paused (its progress no longer sets the cursor) until the next drill.
   virtual void StopTraining() {}
+  // One of the point-allocation books and pills was used: its window, made
+  // when absent, opened for the item's kind and filled.
+  virtual void OpenPointAllocation(uint16_t /*item*/) {}
+  // The guardian-god window for the selected god (a god's altar item).
+  virtual void OpenGuardianGod() {}
   // The inner-power menu of the command panel, made and modal.
   virtual void OpenInnerPower() {}
   // The window of an item-opened drill is freed once its request went out.

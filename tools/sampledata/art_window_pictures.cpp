@@ -66,6 +66,28 @@ std::vector<UiPicture> ArtWindowPictures() {
   for (int32_t r = 0; r < 8; ++r)
     DrawCaption(realloc, 70, 68 + 34 * r, attributes[r], Rgb565(240, 225, 190));
   out.push_back(std::move(realloc));
+  // The guardian god's window and its points window: backgrounds titled,
+  // the seven action buttons (with their simplified-script pairs), the
+  // experience bar and the points window's plus buttons (its confirm is the
+  // appearance window's "Saf001").
+  UiPicture god = PanelPicture("m9_005", 445, 410, Rgb565(60, 50, 70));
+  DrawCaption(god, 170, 18, "守护神", Rgb565(250, 230, 150), 16);
+  out.push_back(std::move(god));
+  UiPicture points = PanelPicture("m9_022", 298, 354, Rgb565(60, 50, 70));
+  DrawCaption(points, 100, 18, "守护神配点", Rgb565(250, 230, 150), 16);
+  out.push_back(std::move(points));
+  const struct {
+    const char* Name;
+    int32_t Width;
+    const char* Caption;
+  } godButtons[] = {{"m9_006", 77, "供奉"},     {"m9_007", 77, "供花"},     {"m9_008", 77, "跟随"},
+                    {"m9_009", 77, "解除跟随"}, {"m9_010", 77, "解除跟随"}, {"m9_011", 77, "神力附体"},
+                    {"m9_012", 77, "神力附体"}, {"m9_013", 77, "解除附体"}, {"m9_014", 50, "配点"},
+                    {"m9_015", 50, "配点"}};
+  for (const auto& b : godButtons)
+    out.push_back(CaptionButton(b.Name, b.Width, 29, Rgb565(150, 110, 60), b.Caption));
+  out.push_back(SolidPicture("Life07", 200, 33, Rgb565(80, 200, 90)));
+  out.push_back(CaptionButton("lottery2", 11, 11, Rgb565(60, 160, 200), "", 3));
   return out;
 }
 

@@ -25,6 +25,10 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   v.push_back(blade);
   // Kind 34: bag 4, after the items above.
   v.push_back(SampleItemSpec("玫瑰花", kSampleFlower, 34, 100, 1, 200, "送给心上人的鲜花", "g4010"));
+  // Kind 34 too: bag 4, after the rose.
+  v.push_back(SampleItemSpec("武曲周天丹(小)", kSampleDrillPill, 34, 100, 1, 200, "增加武功熟练度",
+                             "g4010"));
+  v.push_back(SampleItemSpec("二郎神像", kSampleGodAltar, 34, 100, 1, 200, "供奉守护神", "g4010"));
   return v;
 }
 

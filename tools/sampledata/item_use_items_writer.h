@@ -26,6 +26,13 @@ constexpr uint8_t kSampleGrowthBladeClass = 2;
 // it over for the demo's flower steps.
 constexpr uint16_t kSampleFlower = 40304;
 
+// The smallest of the point-allocation pills, "武曲周天丹(小)", and the
+// altar item of the first sample guardian god (kind 1): their uses open the
+// point-allocation window and the god's window; the test server hands both
+// over for the demo's growth steps.
+constexpr uint16_t kSampleDrillPill = 28285;
+constexpr uint16_t kSampleGodAltar = 37186;
+
 std::vector<ItemSpec> ItemUseSampleItems();
 
 }  // namespace sampledata

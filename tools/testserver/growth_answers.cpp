@@ -50,13 +50,14 @@ TGrowthState SampleGrowthState(int32_t roleId) {
   for (const auto& k : a.Kongfu)
     if (k.Id != 0) s.Levels[k.Id] = {k.Level, k.Proficiency};
   for (uint16_t n = 0; n < 15; ++n)
-    s.Levels[static_cast<uint16_t>(8001 + n)] = {a.Skills[n].Level, a.Skills[n].Exp};
+    s.Levels[static_cast<uint16_t>(kFirstStudySubject + n)] = {a.Skills[n].Level, a.Skills[n].Exp};
   return s;
 }
 
 bool IsGrowthRequest(const std::string& body) {
   if (body.empty()) return false;
   const uint8_t code = static_cast<uint8_t>(body[0]);
+  if (code == 49) return body.size() >= 2 && static_cast<uint8_t>(body[1]) == kAskArtLimits;
   return code == 99 || code == 94;
 }
 
@@ -80,6 +81,19 @@ TGrowthMessages GrowthAnswer(const std::string& body, const wire::TWireKeySchedu
     ++state.Drills;
     out.emplace_back(112, DrillProgressBody(state.LearnPoints, state.Jing, art,
                                             it->second.first, it->second.second));
+    return out;
+  }
+  if (code == 49) {
+    // The per-art limits (message 50 sub-code 23): each art of the role may
+    // grow ten levels more, up to a proficiency no drill reaches.
+    std::string limits(1, static_cast<char>(kArtLimitsSub));
+    for (const auto& [id, value] : state.Levels) {
+      if (id >= kFirstStudySubject) continue;
+      PutU16(limits, id);
+      PutU16(limits, static_cast<uint16_t>(value.first + 10));
+      PutU32(limits, 9999999);
+    }
+    out.emplace_back(50, limits);
     return out;
   }
   if (code == 94 && body.size() >= 12) {

@@ -4,7 +4,8 @@
 // study request from a teacher (94) with the study reply (104), one level
 // per point. The levels, the learning points and the jing are kept per
 // connection from the sample role on; a request whose check byte is wrong
-// is not answered.
+// is not answered. The point-allocation window's ask (49 sub-code 16) is
+// answered with the per-art limits of the role's arts (50 sub-code 23).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,6 +31,9 @@ using TGrowthMessages = std::vector<std::pair<uint8_t, std::string>>;
 // art by one level and this much proficiency.
 inline constexpr uint16_t kDrillJingCost = 5;
 inline constexpr int32_t kDrillProficiencyGain = 150;
+// The study subjects follow the arts in the levels map.
+inline constexpr uint16_t kFirstStudySubject = 8001;
+inline constexpr uint8_t kAskArtLimits = 16, kArtLimitsSub = 23;
 
 // Message 176 sub-code 1: the re-allocation window opened on the sample
 // role's seven base attributes.

@@ -68,6 +68,8 @@ const char* const kUsage =
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
+    "  --growth-items-on-shot FILE  a point-allocation pill and the first guardian\n"
+    "                  god's altar item for the role once FILE exists\n"
     "  --families-on-shot FILE  the message families' broken and valid messages once\n"
     "                  FILE exists, ending with the sect's warning blacklist\n"
     "  --trade-on-shot FILE  the town's blacksmith asks the player to trade once FILE\n"
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   std::string lifeWindowsShot;
   std::string flowerShot;
   std::string sectShot;
+  std::string growthItemsShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -192,6 +195,8 @@ int main(int argc, char** argv) {
       weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
+      growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
       rebirthShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
@@ -344,6 +349,11 @@ int main(int argc, char** argv) {
     if (!tradeShot.empty() && std::filesystem::exists(tradeShot)) {
       tradeShot.clear();
       server.SendTownTrade();
+    }
+    if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
+      growthItemsShot.clear();
+      server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));
+      server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleGodAltar));
     }
     if (!rebirthShot.empty() && std::filesystem::exists(rebirthShot)) {
       rebirthShot.clear();

@@ -45,7 +45,10 @@ std::string SampleGuardianGodsBody() {
     std::string r(24, '\0');
     r[0] = static_cast<char>(g.Kind);
     r[1] = static_cast<char>(g.Level);
+    for (size_t e = 0; e < 6; ++e) r[2 + e] = static_cast<char>(g.Effects[e]);
+    r[8] = static_cast<char>(g.Experience);
     r[9] = static_cast<char>(g.Devotion);
+    r[10] = static_cast<char>(g.Points);
     r[11] = static_cast<char>(g.Offerings);
     const auto bits = std::bit_cast<uint64_t>(g.Enshrined);
     for (int i = 0; i < 8; ++i) r[12 + static_cast<size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);

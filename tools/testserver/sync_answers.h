@@ -24,8 +24,11 @@ constexpr int32_t kSamplePlayCoins = 500;
 struct TSampleGod {
   uint8_t Kind, Level, Devotion, Offerings;
   double Enshrined;
+  uint8_t Effects[6];
+  uint8_t Experience, Points;
 };
-inline constexpr TSampleGod kSampleGods[2] = {{1, 3, 40, 2, 0.0}, {5, 10, 80, 9, 46000.5}};
+inline constexpr TSampleGod kSampleGods[2] = {{1, 3, 40, 2, 0.0, {6, 3, 6, 0, 10, 0}, 55, 5},
+                                              {5, 10, 80, 9, 46000.5, {}, 0, 0}};
 std::string SampleGuardianGodsBody();
 
 // Message 93 bodies: category 9, sub-code 1 with the sample exchange list, or

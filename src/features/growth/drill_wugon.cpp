@@ -43,7 +43,6 @@ constexpr uint16_t kToggleGreen = 1344;
 constexpr uint16_t kTrainingMap = 10718;
 constexpr uint16_t kPairArt = 2501;
 constexpr int32_t kWeaponSlot = 6;
-constexpr int32_t kDrillRowTop = 80, kDrillRowPitch = 21, kDrillRowHeight = 16;
 constexpr uint16_t kLearnPointItems[] = {58265, 63524, 58182, 48027};
 constexpr uint16_t kSkipCheckItem = 40787;
 
@@ -234,21 +233,9 @@ TMorv_DrillWugon::TMorv_DrillWugon() {
   SetBorderWidth(8);
   UseFrameSet2();
   Picture = UiPicIndex("add011");
-  FTrackPicture = UiPicIndex("scr004");
   FToggleCaption = DrillGbk("自动补精");
   FClose = GrowthButton(this, "cls002", 277, 5, 16, 16, [this] { CloseForm(); });
-  FUp = GrowthButton(this, "scr007", 284, 60, 12, 12, [this] { ScrollUp(); });
-  FDown = GrowthButton(this, "scr008", 284, Height - 32, 12, 12, [this] { ScrollDown(); });
-  FThumb = new Tqel_ScrollButton(this);
-  FThumb->SetBounds(285, kThumbMin, 10, 10);
-  FThumb->Direction = 1;
-  FThumb->SetMinPos(kThumbMin);
-  FThumb->SetMaxPos(ThumbMax());
-  FThumb->Picture = UiPicIndex("scr005");
-  FThumb->OnMove = [this] { ThumbMoved(); };
-  FThumb->OnRelease = [this] { SyncThumb(); };
-  FThumb->SetEnabled(true);
-  FThumb->SetVisible(true);
+  MakeScroll(284);
   SetEnabled(true);
   SetVisible(true);
 }
@@ -258,20 +245,14 @@ TMorv_DrillWugon::~TMorv_DrillWugon() {
 }
 
 void TMorv_DrillWugon::FillSkillList(uint8_t) {
-  FNames.clear();
-  FArts.clear();
-  FLevels.clear();
-  FProficiency.clear();
+  ClearRows();
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   const bool trainingMap = own && own->NowMap == kTrainingMap;
   if (qel_Role1) {
     for (const KongfuSlot& k : qel_Role1->FKongfu) {
       if (k.KongfuId == 0) continue;
       if (trainingMap && (k.Level < 200 || !IsTrainingMapArt(k.KongfuId))) continue;
-      FNames.push_back(KFManager().GetSkillName(k.KongfuId));
-      FArts.push_back(k.KongfuId);
-      FLevels.push_back(k.Level);
-      FProficiency.push_back(k.Proficiency);
+      AddRow(k);
     }
   }
   if (trainingMap && FArts.empty()) {
@@ -279,9 +260,7 @@ void TMorv_DrillWugon::FillSkillList(uint8_t) {
     CloseForm();
     return;
   }
-  FRowCount = static_cast<int32_t>(FArts.size());
-  FShownRows = FTopIndex + kShownRows <= FRowCount ? kShownRows : std::max(0, FRowCount - FTopIndex);
-  SyncThumb();
+  EndRows();
   if (qel_MenuHandler) qel_MenuHandler->SetFocus(this);
 }
 
@@ -290,47 +269,9 @@ void TMorv_DrillWugon::CloseForm() {
   FIdle = 1;
   if (qel_Cursor) qel_Cursor->Reset();
   if (qel_StageValueService) qel_StageValueService->ClearResumeActivity();
-  FNames.clear();
-  FArts.clear();
-  FLevels.clear();
-  FProficiency.clear();
-  FRowCount = 0;
-  FShownRows = 0;
+  ClearRows();
   if (Morv_DrillWugon1 == this) Morv_DrillWugon1 = nullptr;
-  SetVisible(false);
-  // The window may be closing from inside its own click: it is freed by the
-  // window manager's queue once the frame's input is done.
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(this)) {
-    qel_MenuHandler->RemoveWindow(this);
-    qel_MenuHandler->QueueFree(this);
-  }
-}
-
-void TMorv_DrillWugon::ScrollUp() {
-  if (FTopIndex <= 0) return;
-  --FTopIndex;
-  SyncThumb();
-}
-
-void TMorv_DrillWugon::ScrollDown() {
-  if (FTopIndex >= FRowCount - kShownRows) return;
-  ++FTopIndex;
-  SyncThumb();
-}
-
-void TMorv_DrillWugon::ThumbMoved() {
-  if (FRowCount <= kShownRows) return;
-  const int32_t span = ThumbMax() - kThumbMin;
-  if (span <= 0) return;
-  FTopIndex = (FRowCount - kShownRows) * (FThumb->Top - kThumbMin) / span;
-}
-
-void TMorv_DrillWugon::SyncThumb() {
-  if (FRowCount <= kShownRows) {
-    FThumb->Top = kThumbMin;
-    return;
-  }
-  FThumb->Top = kThumbMin + (ThumbMax() - kThumbMin) * FTopIndex / (FRowCount - kShownRows);
+  CloseGrowthWindow(this);
 }
 
 void TMorv_DrillWugon::ResumeAutoTraining(uint8_t on) {
@@ -381,17 +322,15 @@ void TMorv_DrillWugon::MouseDown(TShiftState, int32_t x, int32_t y) {
   }
   const int32_t rx = x - Left, ry = y - Top;
   if (DrillInside(rx, ry, 15, 25, 79, 45)) return ToggleAutoRefill();
-  for (int32_t r = 0; r < FShownRows; ++r) {
-    const int32_t top = kDrillRowTop + kDrillRowPitch * r;
-    if (!DrillInside(rx, ry, 10, top, 282, top + kDrillRowHeight)) continue;
-    FSelectedRow = FTopIndex + r;
-    TDrillResume& saved = DrillResume();
-    saved.TopIndex = FTopIndex;
-    saved.ClickX = x;
-    saved.ClickY = y;
-    FIdle = 1;
-    return TrainRow(FSelectedRow);
-  }
+  const int32_t row = RowAt(x, y);
+  if (row < 0) return;
+  FSelectedRow = row;
+  TDrillResume& saved = DrillResume();
+  saved.TopIndex = FTopIndex;
+  saved.ClickX = x;
+  saved.ClickY = y;
+  FIdle = 1;
+  TrainRow(FSelectedRow);
 }
 
 void TMorv_DrillWugon::ToggleAutoRefill() {
@@ -591,8 +530,7 @@ void TMorv_DrillWugon::Paint() {
   const int32_t picWidth = Width;
   DrawUiPicRect(Picture, Left, Top, plat::Rect(0, 0, Width - 10, Height), true);
   DrawUiPicRect(Picture, Left + Width - 10, Top, plat::Rect(picWidth - 34, 0, picWidth, Height), true);
-  DrawUiPicRect(FTrackPicture, Left + 293, Top + 85, plat::Rect(0, 0, 10, 40), true);
-  DrawUiPicRect(FTrackPicture, Left + 293, Top + 125, plat::Rect(0, 150, 10, 296), true);
+  PaintTrack(293);
 }
 
 void TMorv_DrillWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -605,24 +543,7 @@ void TMorv_DrillWugon::PaintAndHitTest(Tqel_MenuHandler& handler) {
   const bool onToggle = DrillInside(mx - Left, my - Top, 15, 25, 79, 45);
   DrillText(Left + 15, Top + 25, FToggleCaption, onToggle ? kToggleGreen : kDrillWhite,
        onToggle ? kDrillYellow : kToggleGreen, 64);
-  for (int32_t r = 0; r < FShownRows; ++r) {
-    const int32_t i = FTopIndex + r;
-    if (i < 0 || i >= FRowCount) break;
-    const auto at = static_cast<size_t>(i);
-    const int32_t top = Top + kDrillRowTop + kDrillRowPitch * r;
-    uint16_t colour = kDrillWhite, back = 0;
-    if (DrillInside(mx, my, Left + 10, top, Left + 282, top + kDrillRowHeight)) {
-      colour = kDrillYellow;
-      back = kDrillRed;
-    } else if (i == FSelectedRow) {
-      colour = kDrillYellow;
-    }
-    const std::string level = std::to_string(FLevels[at]);
-    const std::string proficiency = std::to_string(FProficiency[at]);
-    DrillText(Left + 10, top, FNames[at], colour, back, 192);
-    DrillText(Left + 194 - 8 * static_cast<int32_t>(level.size()), top, level, colour, back, 40);
-    DrillText(Left + 282 - 8 * static_cast<int32_t>(proficiency.size()), top, proficiency, colour, back, 88);
-  }
+  PaintRows(mx, my);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
@@ -643,9 +564,5 @@ void FreeDrillWindowAfterSend() {
   TMorv_DrillWugon* w = Morv_DrillWugon1;
   if (!w) return;
   Morv_DrillWugon1 = nullptr;
-  w->SetVisible(false);
-  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) {
-    qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->QueueFree(w);
-  }
+  CloseGrowthWindow(w);
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/widgets/qel_form.h"
+#include "features/growth/art_rows_form.h"
 
 class Tqel_Button;
 class Tqel_ScrollButton;
@@ -26,10 +26,8 @@ struct TDrillResume {
 };
 TDrillResume& DrillResume();
 
-class TMorv_DrillWugon : public Tqel_Form {
+class TMorv_DrillWugon : public TArtRowsForm {
  public:
-  static constexpr int32_t kShownRows = 9;
-  static constexpr int32_t kThumbMin = 78;
   static constexpr uint32_t kRequestGapMs = 5000;
 
   TMorv_DrillWugon();
@@ -40,29 +38,14 @@ class TMorv_DrillWugon : public Tqel_Form {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   void FillSkillList(uint8_t unused);
-  void CloseForm();
-  void ScrollUp();
-  void ScrollDown();
-  void ThumbMoved();
-  void SyncThumb();
+  void CloseForm() override;
   void ResumeAutoTraining(uint8_t on);
   // Training stops (a press while its cursor runs): idle and paused, the
   // cursor back to the arrow; the next drill goes on.
   void Stop();
   // The server's progress for an art: its row's level and proficiency.
   void UpdateRow(uint16_t art, uint16_t level, int32_t proficiency);
-  int32_t ThumbMax() const { return Height - 50; }
 
-  int32_t FTrackPicture = -1;
-  int32_t FRowCount = 0;
-  int32_t FFirstRow = 0;
-  int32_t FShownRows = 0;
-  int32_t FTopIndex = 0;
-  std::vector<std::string> FNames;
-  std::vector<uint16_t> FArts;
-  std::vector<uint16_t> FLevels;
-  std::vector<int32_t> FProficiency;
-  int32_t FSelectedRow = -1;
   uint32_t FLastRequest = 0;
   bool FRequestMade = false;  // no request yet: the first click is never throttled
   std::string FToggleCaption;
@@ -72,9 +55,6 @@ class TMorv_DrillWugon : public Tqel_Form {
   uint8_t FAutoRefill = 0;
   uint16_t FTrainingItem = 0;
   Tqel_Button* FClose = nullptr;
-  Tqel_Button* FUp = nullptr;
-  Tqel_Button* FDown = nullptr;
-  Tqel_ScrollButton* FThumb = nullptr;
 
  private:
   void ToggleAutoRefill();

@@ -4,6 +4,8 @@
 // whole before anything is stored, so a short body changes nothing.
 #include "features/growth/growth_messages.h"
 
+#include "features/growth/growth_widgets.h"
+
 #include <string>
 
 #include "features/growth/drill_wugon.h"
@@ -25,14 +27,6 @@ constexpr const char* kDrillCursor = "cursor\\cur36_02.ani";
 constexpr const char* kReadingCursor = "cursor\\cur29_02.ani";
 constexpr const char* kForceCursor = "cursor\\cur33_02.ani";
 constexpr uint16_t kPairTrainingArt = 2501;
-
-void GrowthSay(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
-std::string GrowthGbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
 
 // The animated cursor of an activity, its map-action mode on, and the
 // scene's action start stamped.

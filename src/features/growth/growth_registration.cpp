@@ -1,4 +1,7 @@
+#include "features/growth/drill_points.h"
 #include "features/growth/drill_wugon.h"
+#include "features/growth/exchange_point.h"
+#include "features/growth/god_angel.h"
 #include "features/growth/growth_messages.h"
 #include "features/growth/high_level_skill.h"
 #include "features/growth/study_wugon.h"
@@ -57,6 +60,10 @@ class TGrowthWindows : public TGrowthService {
     FreeWindow(Morv_UseForce1);
     FreeWindow(LornTransmigration1);
     FreeWindow(Morv_StudyWugon1);
+    FreeWindow(dosk_DrillWugon1);
+    FreeWindow(Dosk_God_Angel1);
+    FreeWindow(Dosk_God_Angel_Point1);
+    FreeWindow(dosk_ExchangePoint1);
   }
   void OpenTraining(uint16_t item) override { OpenDrillWindow(item); }
   Tqel_GrBasic* TrainingWindow() const override { return Morv_DrillWugon1; }
@@ -84,6 +91,11 @@ class TGrowthWindows : public TGrowthService {
     return TrainingUnderWay() && Morv_DrillWugon1->FAutoRefill != 0;
   }
   void OpenInnerPower() override { OpenUseForceWindow(); }
+  void OpenGuardianGod() override { OpenGodAngelWindow(); }
+  void OpenPointAllocation(uint16_t item) override {
+    const int32_t kind = DrillPointKindOfItem(item);
+    if (kind >= 0) OpenDrillPointWindow(static_cast<uint8_t>(kind));
+  }
   void StopTraining() override {
     if (Morv_DrillWugon1) Morv_DrillWugon1->Stop();
   }
@@ -107,6 +119,10 @@ void RegisterGrowth(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_StudyWugon", [] { return new TMorv_StudyWugon(); });
   registry.AddWindowClass("TLornTransmigration", [] { return new TLornTransmigration(); });
   registry.AddWindowClass("TMorv_UseForce", [] { return new TMorv_UseForce(); });
+  registry.AddWindowClass("Tdosk_DrillWugon", [] { return new Tdosk_DrillWugon(); });
+  registry.AddWindowClass("TDosk_God_Angel", [] { return new TDosk_God_Angel(); });
+  registry.AddWindowClass("TDosk_God_Angel_Point", [] { return new TDosk_God_Angel_Point(); });
+  registry.AddWindowClass("Tdosk_ExchangePoint", [] { return new Tdosk_ExchangePoint(); });
   SetSceneObjectMaker("TGrowthWindows", [] { return std::make_shared<TGrowthWindows>(); });
   registry.AddWindowClass("Tqel_WugonForm", [] { return new Tqel_WugonForm(); });
   // The martial-arts window lives with the game stage: made hidden and

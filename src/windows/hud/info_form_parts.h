@@ -48,6 +48,11 @@ void InfoPortrait(int32_t figure, uint8_t faceByte, int32_t& group, int32_t& fac
 // at the window's place.
 void PaintInfoFigure(const Tqel_Form& window, const TInfoPictures& pics, Tqel_RandomPath& path);
 
+// The five special skills with their points and the points left, at
+// screen points (the status window's page and the point exchange); the
+// points left at remainingX.
+void DrawResistancePoints(int32_t remainingX);
+
 // The widgets both windows have at the same places: the page arrows, the
 // close button and the character's name.
 struct TInfoChrome {

@@ -57,6 +57,10 @@ void Tqel_InfoForm::DrawResistancePage() {
     if (b) b->SetVisible(shown);
   if (FChrome.Prev) FChrome.Prev->SetVisible(shown);
   if (FChrome.Next) FChrome.Next->SetVisible(shown);
+  DrawResistancePoints(506);
+}
+
+void DrawResistancePoints(int32_t remainingX) {
   if (!qel_Role1) return;
   const Tqel_Role& role = *qel_Role1;
   constexpr int32_t kWrap = 250;
@@ -68,7 +72,7 @@ void Tqel_InfoForm::DrawResistancePage() {
   }
   PointsText(380, 335, 0, kPointsYellow, kWrap, "-------------------");
   PointsText(380, 350, 0, kPointsYellow, kWrap, Gbk("剩余点数"));
-  PointsText(506, 350, 0, kPointsWhite, kWrap, std::to_string(role.FFreePoints));
+  PointsText(remainingX, 350, 0, kPointsWhite, kWrap, std::to_string(role.FFreePoints));
   PointsText(530, 350, 0, kPointsYellow, kWrap, role.FThirdTurnDone ? "/250" : "/210");
 }
 

@@ -309,13 +309,13 @@ TUseFlow SectCopyBook(TItemUse& u) {
   return TUseFlow::Stop;
 }
 
-// --------------------------------------------------------------- training
+// ------------------------------------------------------ point allocation
 
 TUseFlow DrillItem(TItemUse& u) {
   const Tqel_Man* own = OwnMan();
   if (qel_Role1 && IsStaffRoleId(qel_Role1->FRoleId)) return TUseFlow::Stop;
   if (own && own->NowMap == 1802) return BookRefuse("此处无法修练武功");
-  if (qel_GrowthService) qel_GrowthService->OpenTraining(u.Code);
+  if (qel_GrowthService) qel_GrowthService->OpenPointAllocation(u.Code);
   HideInventoryWindow();
   return TUseFlow::Stop;
 }

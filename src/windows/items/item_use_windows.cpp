@@ -1,9 +1,9 @@
 // Item uses that open a window: the appearance window, the costume list,
 // the learning-point reset of merchants, the equipment lists of the socket,
 // inlay and enhancement items, the hundred-patch bag's menu and the table
-// game, and the windows of features still to come (guardian gods, flowers,
-// sky lanterns, the repair box), whose checks run here before the window is
-// asked for. A refusal ends the use: it never goes on to the default by
+// game, the guardian god's window, and the windows of features still to
+// come (flowers, sky lanterns, the repair box), whose checks run here before
+// the window is asked for. A refusal ends the use: it never goes on to the default by
 // kind, which could use the item without its window.
 #include <string>
 
@@ -19,6 +19,7 @@
 #include "windows/lists/storage_lists.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
+#include "world/growth_service.h"
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -28,9 +29,8 @@ namespace {
 // The flowers the flower window sends.
 constexpr uint16_t kFirstFlower = 40304, kLastFlower = 40306;
 
-// SEAM: the guardian gods' altar and the other flowers come
-// with their features; until then asking for one is
-// logged and the item stays in the bag.
+// SEAM: the other flowers come with their features; until then asking
+// for one is logged and the item stays in the bag.
 void AskFeatureWindow(const char* window, const TItemUse& u) {
   WriteLogLine(std::string("item use: ") + window + " for item " + std::to_string(u.Code) +
                " waits for its feature");
@@ -98,7 +98,7 @@ TUseFlow GuardianAltar(TItemUse& u) {
       UseNotice("守护神寄祀中...");
     } else {
       qel_GuardianGods.Current = static_cast<uint8_t>(place);
-      AskFeatureWindow("the guardian god's altar", u);
+      if (qel_GrowthService) qel_GrowthService->OpenGuardianGod();
     }
     HideInventoryWindow();
     return TUseFlow::Stop;

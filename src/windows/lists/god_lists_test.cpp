@@ -28,7 +28,7 @@ class GodLists : public ChoiceListsFixture {
 };
 
 TEST_F(GodLists, OnlyOccupiedSlotsAreListedWithTheirSlotAsKey) {
-  qel_GuardianGods.Slots[1] = TGuardianGod{3, 9, 45, 2, 0};
+  qel_GuardianGods.Slots[1] = TGuardianGod{.Kind = 3, .Level = 9, .Devotion = 45, .Flower = 2};
   ShowGodDevotionList();
   ASSERT_EQ(List().FLines, std::vector<std::string>{GodG("哪  咤") + "    45/100"});
   EXPECT_EQ(List().FLineTags, std::vector<int32_t>{2});
@@ -42,8 +42,8 @@ TEST_F(GodLists, OnlyOccupiedSlotsAreListedWithTheirSlotAsKey) {
 }
 
 TEST_F(GodLists, TheLevelCharmStopsAtTen) {
-  qel_GuardianGods.Slots[0] = TGuardianGod{1, 9, 0, 0, 0};
-  qel_GuardianGods.Slots[1] = TGuardianGod{7, 10, 0, 0, 0};  // a kind past the table
+  qel_GuardianGods.Slots[0] = TGuardianGod{.Kind = 1, .Level = 9};
+  qel_GuardianGods.Slots[1] = TGuardianGod{.Kind = 7, .Level = 10};  // a kind past the table
   ShowGodLevelList();
   EXPECT_EQ(List().FLines, (std::vector<std::string>{GodG("二郎神") + "    9/10", "    10/10"}));
   OnGodLevelChosen(List(), 1);

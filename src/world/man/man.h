@@ -375,6 +375,10 @@ class Tqel_Man : public Tqel_MapObject {
   uint8_t FWorkState2 = 0;
   uint8_t FStateByte1 = 0;
   uint8_t FStateByte2 = 0;
+  // The kinds of the guardian gods that follow the man and possess him (0
+  // none), set by the god messages of message 169.
+  uint8_t FFollowingGod = 0;
+  uint8_t FPossessingGod = 0;
 
   // Values the own role mirrors into its man.
   int32_t FQi = 0;

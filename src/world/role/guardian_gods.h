@@ -1,18 +1,27 @@
 #pragma once
 // The own role's two guardian gods, as the server last told them: for each
-// slot the god's kind (0 none, 1..6), level (0..10), devotion (of 100),
-// flower value (of 9) and enshrined time (0 when not enshrined); and the
-// slot that offerings and flowers go to.
+// slot the god's kind (1..6; any other value is no god), level (0..10), six
+// effect values, experience and devotion (of 100), unspent points, the
+// offerings made (flowers, of 9), the enshrined time (0 when not
+// enshrined) and the possession state (0 when not possessing); and the
+// slot that offerings, flowers and the god's window go to.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 struct TGuardianGod {
+  static constexpr size_t kEffects = 6;
   uint8_t Kind = 0;
   uint8_t Level = 0;
+  std::array<uint8_t, kEffects> Effects{};
+  uint8_t Experience = 0;
   uint8_t Devotion = 0;
+  uint8_t Points = 0;
   uint8_t Flower = 0;
   double EnshrinedTime = 0;
+  int32_t Possession = 0;
+  // Kinds 1..6 are gods; the others (0 and the server's 249..254) are not.
+  bool IsGod() const { return Kind >= 1 && Kind <= 6; }
 };
 
 struct TGuardianGods {

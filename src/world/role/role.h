@@ -532,8 +532,6 @@ class Tqel_Role {
   bool FTeleportSent = false;
   // The training pills are used again whenever their timers stop.
   bool FAutoPill1 = false, FAutoPill2 = false;
-  // The five special-skill point counters.
-  std::array<uint8_t, 5> FSpecialSkillPoints{};
   // The points given to the five resistances (1..5 at 0..4) and the points
   // the role may still give, as the server's activity message sets them.
   std::array<uint8_t, 5> FResistPoints{};

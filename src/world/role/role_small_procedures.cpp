@@ -34,10 +34,7 @@ uint8_t Tqel_Role::IndexOfAdvancedSkill(uint8_t group, uint8_t skill) const {
 }
 
 uint16_t Tqel_Role::SumSpecialSkillPoints() const {
-  return static_cast<uint16_t>(
-      // SEAM: the special-skill point counters are set by the special-skill messages (181
-      // sub-codes of the growth issue), not registered yet.
-      std::accumulate(FSpecialSkillPoints.begin(), FSpecialSkillPoints.end(), 0));
+  return static_cast<uint16_t>(std::accumulate(FResistPoints.begin(), FResistPoints.end(), 0));
 }
 
 void Tqel_Role::SetAttribute53(uint16_t value) {

@@ -56,7 +56,7 @@ TEST_F(SmallProcedures, AdvancedSkillsByGroupOrByAnyGroup) {
 }
 
 TEST_F(SmallProcedures, SpecialSkillPointsAddUpPastAByte) {
-  role.FSpecialSkillPoints = {200, 50, 0, 1, 255};
+  role.FResistPoints = {200, 50, 0, 1, 255};
   EXPECT_EQ(role.SumSpecialSkillPoints(), 506);
 }
 
