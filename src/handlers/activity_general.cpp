@@ -7,6 +7,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/events/wcg_forms.h"
+#include "features/growth/drill_points.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/tables/npc_table.h"
@@ -193,14 +194,18 @@ void ExchangeResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void ArtLimits(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   auto& limits = stage.FActivity.ArtLimits;
-  for (size_t entry = 0; !body.AtEnd(); ++entry) {
-    if (entry >= limits.size()) return;
+  size_t read = 0;
+  for (; !body.AtEnd() && read < limits.size(); ++read) {
     const std::string record = TakeListRecord(body, 8);
     const uint8_t* b = lebytes::Bytes(record);
-    limits[entry] = TArtLimit{lebytes::U16(b, 0), lebytes::U16(b, 2), lebytes::I32(b, 4)};
+    limits[read] = TArtLimit{lebytes::U16(b, 0), lebytes::U16(b, 2), lebytes::I32(b, 4)};
   }
-  // SEAM: the point-allocation window, else the offline-study window, takes
-  // its copy of the limits here once it is built.
+  // The open point-allocation window takes the entries just read.
+  // SEAM: with none open, the offline-study window takes them once it is
+  // built.
+  if (Tdosk_DrillWugon* w = dosk_DrillWugon1)
+    for (size_t i = 0; i < read && i < w->FLimits.size(); ++i)
+      w->FLimits[i] = {limits[i].ArtId, limits[i].LevelLimit, limits[i].ProficiencyLimit};
 }
 
 // The 50 art slots as they stand; a body short of them changes nothing.

@@ -75,8 +75,8 @@ class Tdosk_DrillWugon : public TArtRowsForm {
   uint8_t FKind = 0;
   Tqel_Button* FClose = nullptr;
   Tqel_Button* FConfirm = nullptr;
-  // SEAM: message 50 sub-code 23 (the notices' route) fills the limits
-  // from entry 0 upward; until it is registered no row finds its limit.
+  // Filled from entry 0 upward by the server's limits (message 50
+  // sub-code 23) while the window is open.
   std::array<TLimit, kTableSize> FLimits{};
   std::array<TAllotment, kTableSize> FAllotted{};
 

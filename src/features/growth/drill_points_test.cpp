@@ -70,11 +70,19 @@ class DrillPoints : public ItemUseFixture {
   }
 
  public:
-  // SEAM: the limits come with message 50 sub-code 23 once the notices
-  // route it; the tests lay them as the server would.
+  // The server's limits (message 50 sub-code 23: records of art, level
+  // limit and proficiency limit from entry 0 upward), sent again whole with
+  // the entry set.
   void Limit(size_t entry, uint16_t art, uint16_t levelLimit, int32_t proficiencyLimit) {
-    dosk_DrillWugon1->FLimits[entry] = {art, levelLimit, proficiencyLimit};
+    if (limits_.size() <= entry) limits_.resize(entry + 1);
+    limits_[entry] = {art, levelLimit, proficiencyLimit};
+    testsupport::Bytes b;
+    b.u8(23);
+    for (const auto& l : limits_)
+      b.u16(l.Art).u16(l.LevelLimit).u32(static_cast<uint32_t>(l.ProficiencyLimit));
+    Dispatch(50, b.s);
   }
+  std::vector<Tdosk_DrillWugon::TLimit> limits_;
  protected:
   void ClickRow(int32_t r) {
     Tdosk_DrillWugon& w = *dosk_DrillWugon1;
