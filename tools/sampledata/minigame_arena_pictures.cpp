@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "sampledata/minigame_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/ui_picture_writers.h"
@@ -24,17 +25,6 @@ void ArenaEllipse(UiPicture& p, int32_t cx, int32_t cy, int32_t rx, int32_t ry, 
     for (int32_t x = -rx; x <= rx; ++x)
       if (static_cast<double>(x * x) / (rx * rx) + static_cast<double>(y * y) / (ry * ry) <= 1.0)
         PutPixel(p, cx + x, cy + y, colour);
-}
-
-std::string ArenaJpeg(const UiPicture& p) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(p.width) * p.height * 3);
-  for (size_t i = 0; i < p.pixels.size(); ++i) {
-    const uint16_t c = p.pixels[i];
-    rgb[i * 3] = static_cast<uint8_t>(((c >> 11) & 31) * 255 / 31);
-    rgb[i * 3 + 1] = static_cast<uint8_t>(((c >> 5) & 63) * 255 / 63);
-    rgb[i * 3 + 2] = static_cast<uint8_t>((c & 31) * 255 / 31);
-  }
-  return EncodeJpeg(p.width, p.height, rgb, 85);
 }
 
 std::string ArenaPalette(const UiPicture& p) {
@@ -383,7 +373,7 @@ std::vector<MrgEntryData> ValleyEntries() {
     FillRect(p, 0, 0, 90 + 20 * i, 480, Rgb565(100, 90, 80));
     FillRect(p, 550 - 20 * i, 0, 90 + 20 * i, 480, Rgb565(90, 80, 70));
     for (int32_t y = 20; y < 480; y += 120) FillRect(p, 80 + 20 * i, y, 30, 12, Rgb565(60, 120, 60));
-    out.push_back({names[i], ArenaJpeg(p)});
+    out.push_back({names[i], MiniGameJpeg(p)});
   }
   return out;
 }
@@ -401,18 +391,18 @@ std::vector<MrgEntryData> MorvGame4ArenaEntries() {
 
 std::vector<MrgEntryData> MorvGB3ArenaEntries() {
   std::vector<MrgEntryData> out;
-  for (const char* name : kJigsawNames) out.push_back({name, ArenaJpeg(JigsawPicture(name))});
+  for (const char* name : kJigsawNames) out.push_back({name, MiniGameJpeg(JigsawPicture(name))});
   UiPicture ward = ArenaField("HosBack", Rgb565(200, 200, 180), Rgb565(190, 190, 170));
   FillRect(ward, 11, 300, 618, 169, Rgb565(150, 120, 90));
-  out.push_back({"HosBack", ArenaJpeg(ward)});
+  out.push_back({"HosBack", MiniGameJpeg(ward)});
   return out;
 }
 
 std::vector<MrgEntryData> MorvGBArenaEntries() {
-  return {{"GrabBird", ArenaJpeg(BirdBackground())},
-          {"CutPaper", ArenaJpeg(PaperBackground())},
-          {"LightJump", ArenaJpeg(ArenaField("LightJump", Rgb565(120, 150, 190), Rgb565(110, 140, 180)))},
-          {"PoisonBG", ArenaJpeg(ArenaField("PoisonBG", Rgb565(90, 110, 60), Rgb565(80, 100, 55)))}};
+  return {{"GrabBird", MiniGameJpeg(BirdBackground())},
+          {"CutPaper", MiniGameJpeg(PaperBackground())},
+          {"LightJump", MiniGameJpeg(ArenaField("LightJump", Rgb565(120, 150, 190), Rgb565(110, 140, 180)))},
+          {"PoisonBG", MiniGameJpeg(ArenaField("PoisonBG", Rgb565(90, 110, 60), Rgb565(80, 100, 55)))}};
 }
 
 std::vector<MrgEntryData> MorvGameArenaEntries() {

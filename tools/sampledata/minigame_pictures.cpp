@@ -10,6 +10,17 @@
 
 namespace sampledata {
 
+std::string MiniGameJpeg(const UiPicture& p) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(p.width) * p.height * 3);
+  for (size_t i = 0; i < p.pixels.size(); ++i) {
+    const uint16_t c = p.pixels[i];
+    rgb[i * 3] = static_cast<uint8_t>(((c >> 11) & 31) * 255 / 31);
+    rgb[i * 3 + 1] = static_cast<uint8_t>(((c >> 5) & 63) * 255 / 63);
+    rgb[i * 3 + 2] = static_cast<uint8_t>((c & 31) * 255 / 31);
+  }
+  return EncodeJpeg(p.width, p.height, rgb, 85);
+}
+
 namespace {
 
 // Digits drawn as seven segments: a, b, c, d, e, f, g.
@@ -48,17 +59,6 @@ std::string Palette(const UiPicture& p) {
   return PaletteEntryFrom(p, p.width, p.height);
 }
 
-// A true-colour picture as a JPEG entry.
-std::string Jpeg(const UiPicture& p) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(p.width) * p.height * 3);
-  for (size_t i = 0; i < p.pixels.size(); ++i) {
-    const uint16_t c = p.pixels[i];
-    rgb[i * 3] = static_cast<uint8_t>(((c >> 11) & 31) * 255 / 31);
-    rgb[i * 3 + 1] = static_cast<uint8_t>(((c >> 5) & 63) * 255 / 63);
-    rgb[i * 3 + 2] = static_cast<uint8_t>((c & 31) * 255 / 31);
-  }
-  return EncodeJpeg(p.width, p.height, rgb, 85);
-}
 
 // --- the countdown board
 
@@ -285,17 +285,17 @@ void WriteMiniGameArchives(const std::string& root) {
   };
   WriteMrg(root + "pic/MorvGame.mrg", add(std::move(game), MorvGameArenaEntries()));
   WriteMrg(root + "pic/MorvGB.mrg",
-           add({{"Dodge", Jpeg(DodgeBackground())}}, MorvGBArenaEntries()));
+           add({{"Dodge", MiniGameJpeg(DodgeBackground())}}, MorvGBArenaEntries()));
   WriteMrg(root + "pic/MorvGame3.mrg", add(BallEntries(), MorvGame3ArenaEntries()));
   WriteMrg(root + "pic/MorvGB3.mrg",
-           add({{"cakebg", Jpeg(CakeBackground())}, {"MB000", Jpeg(BallBackground())}},
+           add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())}},
                MorvGB3ArenaEntries()));
   WriteMrg(root + "pic/MorvGB2.mrg", MorvGB2ArenaEntries());
   WriteMrg(root + "pic/MorvGame2.mrg", MorvGame2ArenaEntries());
   UiPicture felt = SolidPicture("BG2", 800, 600, Rgb565(20, 90, 50));
   FillRect(felt, 280, 0, 240, 220, Rgb565(30, 110, 60));
   DrawCaption(felt, 560, 40, "猜单双", Rgb565(250, 230, 170), 28);
-  WriteMrg(root + "pic/GambleB2.mrg", {{"BG2", Jpeg(felt)}});
+  WriteMrg(root + "pic/GambleB2.mrg", {{"BG2", MiniGameJpeg(felt)}});
   WriteMrg(root + "pic/Gamble2.mrg", DiceEntries());
   WriteMrg(root + "pic/Gamble1.mrg", LeaveEntries());
 }

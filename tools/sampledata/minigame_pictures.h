@@ -10,6 +10,10 @@
 
 namespace sampledata {
 
+// A true-colour picture as a JPEG entry (quality 85), as the games' backgrounds
+// are stored.
+std::string MiniGameJpeg(const UiPicture& p);
+
 // The cake search's pictures and the ball duel's stone, which live in
 // "pic\MorvGame4.mrg" (written whole by the film writer).
 std::vector<MrgEntryData> MorvGame4GameEntries();
