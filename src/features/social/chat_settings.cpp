@@ -203,19 +203,18 @@ void TMorv_SelectColor::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 void TMorv_SelectColor::FollowEditors() {
-  uint8_t* components[3] = {&FRed, &FGreen, &FBlue};
+  // An empty editor (or one emptied here) counts 0.
+  const auto value = [](const Tqel_Editor& e) { return IsDigitString(e.Text) ? std::stoi(e.Text) : 0; };
+  const uint8_t* shown[3] = {&FRed, &FGreen, &FBlue};
   for (size_t i = 0; i < FEditors.size(); ++i) {
     Tqel_Editor& e = *FEditors[i];
-    const int32_t value = IsDigitString(e.Text) ? std::stoi(e.Text) : 0;
-    if (IsDigitString(e.Text) && value >= kComponentLimit[i]) {
+    if (value(e) >= kComponentLimit[i]) {
       e.SetText(std::string());
-    } else if (e.Text != std::to_string(*components[i])) {
-      auto part = [](const Tqel_Editor& ed) { return IsDigitString(ed.Text) ? std::stoi(ed.Text) : 0; };
-      FColour = static_cast<uint16_t>(part(*FEditors[0]) * 2048 + part(*FEditors[1]) * 32 +
-                                      part(*FEditors[2]));
-      FRed = static_cast<uint8_t>(part(*FEditors[0]));
-      FGreen = static_cast<uint8_t>(part(*FEditors[1]));
-      FBlue = static_cast<uint8_t>(part(*FEditors[2]));
+    } else if (e.Text != std::to_string(*shown[i])) {
+      FRed = static_cast<uint8_t>(value(*FEditors[0]));
+      FGreen = static_cast<uint8_t>(value(*FEditors[1]));
+      FBlue = static_cast<uint8_t>(value(*FEditors[2]));
+      FColour = static_cast<uint16_t>(FRed * 2048 + FGreen * 32 + FBlue);
     }
   }
 }
