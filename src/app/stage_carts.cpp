@@ -66,9 +66,6 @@ class TStageCartHost : public TCartStageService {
   TStageCartHost(const TStageCartHost&) = delete;
   TStageCartHost& operator=(const TStageCartHost&) = delete;
 
-  // SEAM: the destination and ticket windows and the ferry's reduced
-  // sailing panel come with the economy and the sea; until then a ticket
-  // holder's click opens nothing.
   bool CasinoOpen() const override { return qel_LobbyService && qel_LobbyService->HallWindow(); }
   void ShowCartButtons(const std::string& alightCaption) override {
     FAlightButton->SetCaption(alightCaption);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/cart_travel_forms.h"
 #include "features/economy/zodiac_forms.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
@@ -33,7 +34,19 @@ class TClientEffectHost : public TEffectHost {
 
   void Open(const std::string& name, const std::vector<int64_t>& values) override {
     if (name == "THobb_SelBallForm") return OpenZodiacSignWindow();
+    // The station NPCs: the station number is the effect's parameter; a
+    // number that names no station opens a window of no station (it sells
+    // and marks nothing) rather than another station's.
+    const int64_t value = values.empty() ? 0 : values.front();
+    const auto station = static_cast<uint8_t>(value >= 1 && value <= kCartTravelStations ? value : 0);
+    if (name == "TMorv_CartTicket") return OpenCartTicketWindow(station);
+    if (name == "TMorv_CartSchedule") return OpenCartScheduleWindow(station);
     TEffectHost::Open(name, values);
+  }
+  bool WindowOpen(const std::string& name) const override {
+    if (name == "TMorv_CartTicket") return Morv_CartTicket1 != nullptr;
+    if (name == "TMorv_CartSchedule") return Morv_CartSchedule1 != nullptr;
+    return TEffectHost::WindowOpen(name);
   }
   // The NPC teacher's study window: the teacher kind names the teacher.
   void OpenStudy(int32_t teacherKind, const std::string& masterLine,

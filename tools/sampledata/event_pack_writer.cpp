@@ -335,6 +335,12 @@ SampleScript SampleTownScript() {
   s.events.push_back({"paper won", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(Notice(static_cast<int32_t>(Q::kLostText)));
   s.events.push_back({"paper lost", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The coach office: the ticket counter and the timetable board.
+  using T = SampleTownTravelSpots;
+  s.effects.push_back(EventService(5, T::kStation));
+  s.events.push_back({"ticket counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(EventService(6, T::kStation));
+  s.events.push_back({"timetable board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -440,6 +446,10 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(J::kCakeStallSlot, J::kCakeStallX, J::kCakeStallY, "烧饼摊", "cake stall"));
   using Q = SampleTownPaperSpot;
   out.push_back(spot(Q::kSlot, Q::kX, Q::kY, "剪纸摊", "paper stall"));
+  using T = SampleTownTravelSpots;
+  out.push_back(spot(T::kTicketSlot, T::kTicketX, T::kTicketY, "车马行售票处", "ticket counter"));
+  out.push_back(
+      spot(T::kTimetableSlot, T::kTimetableX, T::kTimetableY, "车马时刻表", "timetable board"));
   return out;
 }
 

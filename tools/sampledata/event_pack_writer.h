@@ -148,6 +148,16 @@ struct SampleTownPaperSpot {
   static constexpr int32_t kSelector = 26;
   static constexpr uint32_t kWonText = 1230, kLostText = 1231;
 };
+// The town's coach office: standing on its ticket counter opens the ticket
+// office of station kStation (event service 5), on its board the timetable
+// (event service 6).
+struct SampleTownTravelSpots {
+  static constexpr int32_t kTicketX = 740, kTicketY = 920;
+  static constexpr uint16_t kTicketSlot = 48;
+  static constexpr int32_t kTimetableX = 860, kTimetableY = 1000;
+  static constexpr uint16_t kTimetableSlot = 49;
+  static constexpr int32_t kStation = 10;
+};
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue
 // until it ends.

@@ -17,8 +17,17 @@ std::vector<ItemSpec> PopupSampleItems() {
   antidote.AntidoteMode = 2;
   v.push_back(antidote);
   v.push_back(SampleItemSpec("召唤令", 23045, 40, 500, 1, 200, "可以召唤一位玩家", "g4701"));
-  ItemSpec ticket = SampleItemSpec("马车票", 38001, 28, 120, 0, 1, "京城往返的马车票", "g4402");
-  v.push_back(ticket);
+  // The six lines' tickets (their price is the fare of one stop) and the
+  // passes that ride any line.
+  v.push_back(SampleItemSpec("马车票", 38001, 28, 120, 0, 1, "京城往返的马车票", "g4402"));
+  const char* const lines[] = {"京衡下行线车票", "西雁下行线车票", "西高上行线车票",
+                               "扬州艋舯线船票", "扬州赤嵌线船票"};
+  for (int k = 0; k < 5; ++k)
+    v.push_back(SampleItemSpec(lines[k], static_cast<uint16_t>(38002 + k), 28, 150 + 30 * k, 0, 1,
+                               "搭乘该路线的票", "g4402"));
+  for (int k = 0; k < 5; ++k)
+    v.push_back(SampleItemSpec("通行证", static_cast<uint16_t>(38101 + k), 28, 5000, 0, 1,
+                               "可搭乘任何路线", "g4402"));
   return v;
 }
 

@@ -1,5 +1,6 @@
 // Sample pictures of the small windows: the chat log's pop-up, the
-// special options panel and the chat colour chooser.
+// special options panel, the chat colour chooser and the coach ticket
+// office.
 #include <string>
 #include <vector>
 
@@ -37,6 +38,23 @@ std::vector<UiPicture> SmallWindowPictures() {
   out.push_back(CaptionButton("clr002", 97, 30, Rgb565(170, 190, 140), "确定"));
   out.push_back(CaptionButton("clr003", 97, 30, Rgb565(190, 160, 140), "取消"));
   out.push_back(SolidPicture("crt005", 2, 18, Rgb565(0, 0, 255)));
+  // The coach ticket office: the three choice fields and the price and
+  // route fields, the drop-down lists' background and buttons.
+  UiPicture office = PanelPicture("ctg001", 738, 351, Rgb565(150, 120, 80));
+  for (int x : {70, 294, 505}) FillRect(office, x, 148, 135, 26, Rgb565(40, 40, 60));
+  FillRect(office, 290, 210, 300, 60, Rgb565(60, 50, 40));
+  DrawCaption(office, 120, 120, "路线", Rgb565(255, 255, 255));
+  DrawCaption(office, 340, 120, "讫站", Rgb565(255, 255, 255));
+  DrawCaption(office, 555, 120, "人数", Rgb565(255, 255, 255));
+  DrawCaption(office, 230, 216, "票价", Rgb565(255, 255, 255));
+  UiPicture simplified = office;
+  simplified.name = "ctg001s";
+  out.push_back(std::move(office));
+  out.push_back(std::move(simplified));
+  out.push_back(PanelPicture("Ctg002", 129, 151, Rgb565(230, 225, 200)));
+  out.push_back(CaptionButton("Ctg003", 25, 25, Rgb565(120, 140, 170), "v"));
+  out.push_back(CaptionButton("Ctg004", 97, 30, Rgb565(170, 190, 140), "买票"));
+  out.push_back(CaptionButton("Ctg005", 97, 30, Rgb565(190, 160, 140), "取消"));
   return out;
 }
 

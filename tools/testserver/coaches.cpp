@@ -11,6 +11,27 @@ std::string Body(uint8_t sub) {
   return std::string(1, static_cast<char>(sub));
 }
 
+// A ticket bought (line, boarding, alighting, kind): the ticket item into
+// the bag with its valid stops and kind in its value word, then the
+// purchase's result.
+TCoachMessages TicketAnswer(const std::string& body) {
+  if (body.size() < 6) return {};
+  const auto route = static_cast<uint8_t>(body[2]), from = static_cast<uint8_t>(body[3]);
+  const auto to = static_cast<uint8_t>(body[4]), kind = static_cast<uint8_t>(body[5]);
+  std::string result = Body(11);
+  if (route < 1 || route > 6 || from == 0 || to <= from || to > 31 || (kind != 1 && kind != 7)) {
+    lebytes::PutU8(result, 2);
+    return {{185, result}};
+  }
+  std::string item;
+  lebytes::PutU16(item, static_cast<uint16_t>(kCoachTicketBase + route));
+  lebytes::PutU16(item, static_cast<uint16_t>(from << 3 | kind << 8 | to << 11));
+  lebytes::PutU8(item, 0);
+  lebytes::PutU8(item, 1);
+  lebytes::PutU8(result, 1);
+  return {{119, item}, {185, result}};
+}
+
 }  // namespace
 
 CoachStand CoachOwnStand() {
@@ -75,13 +96,16 @@ TCoachMessages StopFireworkMessages(int n) {
 }
 
 TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId) {
-  // Code, sub-code, cart id, station: the fields both requests begin with.
-  if (body.size() < 5 || static_cast<uint8_t>(body[0]) != 153) return {};
+  if (body.size() < 2 || static_cast<uint8_t>(body[0]) != 153) return {};
   const uint8_t sub = static_cast<uint8_t>(body[1]);
+  if (sub == 5) return TicketAnswer(body);
+  // Code, sub-code, cart id, station: the fields the other requests begin
+  // with.
+  if (body.size() < 5) return {};
   const uint16_t cart = lebytes::U16(lebytes::Bytes(body), 2);
   const uint8_t station = static_cast<uint8_t>(body[4]);
   std::string answer;
-  if (sub == 1) {
+  if (sub == 1 || sub == 3) {
     answer = Body(4);
     lebytes::PutU16(answer, cart);
     lebytes::PutU8(answer, 0);

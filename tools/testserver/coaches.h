@@ -6,7 +6,9 @@
 // of line 2 (cart 203) drives into the map towards the same stop (185/6).
 // kCoachDepartMs later the first departs (185/3) and the second arrives;
 // kCoachGoneMs after the departure the first has left the map (185/7).
-// Boarding (153/1) and alighting (153/2) are granted.
+// Boarding (153/1, and 153/3 for a team) and alighting (153/2) are
+// granted; a ticket bought (153/5) comes into the bag (119) with the
+// purchase's result (185/11).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,6 +19,7 @@
 namespace testserver {
 
 constexpr int32_t kCoachStandingCart = 108;  // line 1, run 8
+constexpr uint16_t kCoachTicketBase = 38000;  // + line
 constexpr int32_t kCoachDrivingCart = 203;   // line 2, run 3
 // Line 1 stands at stop 8 (position 15); line 2 is between its stops 2
 // and 3 (position 4).
@@ -36,9 +39,10 @@ using TCoachMessages = std::vector<std::pair<uint8_t, std::string>>;
 TCoachMessages CoachArrivalMessages();
 TCoachMessages CoachDepartureMessages();
 TCoachMessages CoachGoneMessages();
-// The answer to a request 153 of the coaches: boarding alone (sub-code 1:
-// the own role takes seat 1) and alighting (sub-code 2: off at the
-// vehicle's station); empty for any other body.
+// The answer to a request 153 of the coaches: boarding (sub-codes 1 and 3:
+// the own role takes seat 1), alighting (sub-code 2: off at the vehicle's
+// station) and a ticket bought (sub-code 5: the ticket, then 185/11 with 1,
+// or 2 for a purchase that names no real ride); empty for any other body.
 TCoachMessages CoachAnswer(const std::string& body, int32_t ownRoleId);
 
 // While the coach waits: kStopEffectsMs after its arrival the own role has

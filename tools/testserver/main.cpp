@@ -65,6 +65,10 @@ const char* const kUsage =
     "                  stall, whose event starts the cake token search\n"
     "  --paper-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  paper-cutting stall, whose event starts the paper cutting\n"
+    "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
+    "                  is put on the town's ticket counter, or its timetable board\n"
+    "  --board-on-shot FILE  once FILE exists the role stands at the coach stop\n"
+    "                  again, where the line 1 coach stands waiting\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
@@ -121,6 +125,7 @@ int main(int argc, char** argv) {
   std::string rebirthShot;
   std::string cakeShot;
   std::string paperShot;
+  std::string ticketShot, timetableShot, boardShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -203,6 +208,12 @@ int main(int argc, char** argv) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
       paperShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
+      ticketShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--timetable-on-shot") == 0 && hasValue) {
+      timetableShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--board-on-shot") == 0 && hasValue) {
+      boardShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
@@ -262,6 +273,9 @@ int main(int argc, char** argv) {
     server.JarAfterShot = jarShot;
     server.CakeAfterShot = cakeShot;
     server.PaperAfterShot = paperShot;
+    server.TicketAfterShot = ticketShot;
+    server.TimetableAfterShot = timetableShot;
+    server.BoardAfterShot = boardShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;
@@ -316,6 +330,7 @@ int main(int argc, char** argv) {
     server.StepCoaches(now);
     server.StepDoor(now);
     server.StepMiniGames();
+    server.StepTravel();
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

@@ -269,6 +269,11 @@ class TestServer {
   // Once this file exists the role is put on the town's paper-cutting stall.
   std::string PaperAfterShot;
   void StepMiniGames();
+  // Travel by ticket (travel_steps.cpp): once each file exists, the role is
+  // put on the town's ticket counter, on its timetable board, and at the
+  // coach stop of map 2000 where the line 1 coach stands again.
+  std::string TicketAfterShot, TimetableAfterShot, BoardAfterShot;
+  void StepTravel();
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

@@ -3,6 +3,7 @@
 // load refusal and a battle start reach the shop.
 #include <memory>
 
+#include "features/economy/cart_travel_forms.h"
 #include "features/economy/mall_messages.h"
 #include "features/economy/npc_store.h"
 #include "features/economy/npc_store_form.h"
@@ -71,4 +72,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterMallAndTicker(registry);
   // The stalls and the text dialog with its drop-down.
   RegisterStalls(registry);
+  // The coach and ferry ticket office, boarding and timetable.
+  RegisterCartTravel(registry);
 }

@@ -10,6 +10,7 @@
 #include "app/shell/game_set.h"
 #include "features/economy/zodiac_forms.h"
 #include "foundation/util/frame_clock.h"
+#include "gui/kits/kit_hobb_scroll.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"

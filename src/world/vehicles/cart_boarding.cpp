@@ -90,8 +90,7 @@ void TMorv_Cart::Click() {
   if (!HasSeatsForTeam()) return RoleActionNotice("座位已满");
   if (m.FBoardPending) return;
   if (!HoldsTicketFor(FKind)) return RoleActionNotice("身上无此路线的车票");
-  if (!CartStage().DestinationWindowOpen())
-    CartStage().OpenDestinationWindow(FCartID, FKind, FStation);
+  if (!CartGoal().DestinationWindowOpen()) CartGoal().OpenDestinationWindow(FCartID, FKind, FStation);
 }
 
 bool TMorv_CartManager::TeamHasEscort() const {

@@ -48,16 +48,21 @@ class FakeNotices : public TNoticeLogService {
   }
 };
 
+class FakeGoal : public TCartGoalService {
+ public:
+  explicit FakeGoal(std::vector<std::string>& calls) : calls(calls) {}
+  void OpenDestinationWindow(int32_t id, uint8_t kind, uint8_t station) override {
+    calls.push_back("goal " + std::to_string(id) + " " + std::to_string(kind) + " " +
+                    std::to_string(station));
+  }
+  std::vector<std::string>& calls;
+};
+
 class FakeStage : public TCartStageService {
  public:
   std::vector<std::string> calls;
   std::function<void(bool)> answer;
   std::string question;  // UTF-8
-  bool DestinationWindowOpen() const override { return false; }
-  void OpenDestinationWindow(int32_t id, uint8_t kind, uint8_t station) override {
-    calls.push_back("goal " + std::to_string(id) + " " + std::to_string(kind) + " " +
-                    std::to_string(station));
-  }
   void Ask(const std::string& q, std::function<void(bool)> a) override {
     question = plat::GbkToUtf8(q);
     answer = std::move(a);
@@ -186,6 +191,8 @@ class CartWorld : public RoleFixture {
   ServiceSlot<TSceneService> sceneSlot{qel_SceneService, &scene};
   FakeStage stage;
   ServiceSlot<TCartStageService> stageSlot{qel_CartStageService, &stage};
+  FakeGoal goal{stage.calls};
+  ServiceSlot<TCartGoalService> goalSlot{qel_CartGoalService, &goal};
   FakeNotices notices;
   Tqel_MapCtrl mapCtrl;
   Tqel_Commute link;

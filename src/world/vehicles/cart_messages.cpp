@@ -120,7 +120,6 @@ void TMorv_CartManager::HandleMessage(TNetMsgReader& body) {
     case 8:
       // The refusal ends the request like a failure does; otherwise no
       // boarding would work again until the next start.
-      // SEAM: set by the boarding request of the destination list TMorv_CartGoal, not built yet.
       FBoardPending = false;
       RoleActionNotice("马车空位不足");
       break;

@@ -17,6 +17,7 @@
 
 TMorv_CartManager* qel_CartManager = nullptr;
 TCartStageService* qel_CartStageService = nullptr;
+TCartGoalService* qel_CartGoalService = nullptr;
 
 namespace {
 
@@ -34,6 +35,11 @@ void DrawLine(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
 TCartStageService& CartStage() {
   static TCartStageService neutral;
   return qel_CartStageService ? *qel_CartStageService : neutral;
+}
+
+TCartGoalService& CartGoal() {
+  static TCartGoalService neutral;
+  return qel_CartGoalService ? *qel_CartGoalService : neutral;
 }
 
 int32_t CartOwnRoleId() {

@@ -31,9 +31,6 @@ class TCartStageService {
  public:
   virtual ~TCartStageService() = default;
   virtual bool CasinoOpen() const { return false; }
-  // The destination window of a ticket holder, for (cart id, kind, station).
-  virtual bool DestinationWindowOpen() const { return false; }
-  virtual void OpenDestinationWindow(int32_t /*cartId*/, uint8_t /*kind*/, uint8_t /*station*/) {}
   // The shared yes/no question.
   virtual void Ask(const std::string& /*question*/, std::function<void(bool)> /*answer*/) {}
   // The stage's two coach buttons (back to the map, alight), queued to be
@@ -56,6 +53,19 @@ class TCartStageService {
 extern TCartStageService* qel_CartStageService;
 // The installed service, or a neutral one.
 TCartStageService& CartStage();
+
+// The boarding window of a ticket holder (the stop to ride to, the ticket
+// that pays), installed by the area that owns the ticket windows; with
+// none, a ticket holder's click opens nothing.
+class TCartGoalService {
+ public:
+  virtual ~TCartGoalService() = default;
+  virtual bool DestinationWindowOpen() const { return false; }
+  // For (cart id, route kind, station the cart stands at).
+  virtual void OpenDestinationWindow(int32_t /*cartId*/, uint8_t /*kind*/, uint8_t /*station*/) {}
+};
+extern TCartGoalService* qel_CartGoalService;
+TCartGoalService& CartGoal();
 // The own role's id and the id of the vehicle it rides (0 for none).
 int32_t CartOwnRoleId();
 int32_t CartOwnRiddenId();

@@ -1,0 +1,37 @@
+// The demo's travel by ticket: the role is put on the town's ticket counter
+// and its timetable board (their walk-in events open the windows), then at
+// the coach stop where the line 1 coach stands again to be boarded.
+#include <filesystem>
+
+#include "sampledata/cart_files_writer.h"
+#include "sampledata/event_pack_writer.h"
+#include "testserver/coaches.h"
+#include "testserver/testserver.h"
+
+namespace testserver {
+
+void TestServer::StepTravel() {
+  const auto due = [](std::string& shot) {
+    if (shot.empty() || !std::filesystem::exists(shot)) return false;
+    shot.clear();
+    return true;
+  };
+  const bool ticket = due(TicketAfterShot), timetable = due(TimetableAfterShot);
+  const bool board = due(BoardAfterShot);
+  if (!ticket && !timetable && !board) return;
+  using T = sampledata::SampleTownTravelSpots;
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+    FServing = c.get();
+    if (ticket) SendSceneChange(3300, T::kTicketX + 10, T::kTicketY + 10, 4);
+    if (timetable) SendSceneChange(3300, T::kTimetableX + 10, T::kTimetableY + 10, 4);
+    if (board) {
+      const CoachStand at = CoachOwnStand();
+      SendSceneChange(sampledata::kCoachMap, at.X, at.Y, at.Dir);
+      for (const auto& [code, body] : CoachArrivalMessages()) SendToClient(code, body);
+    }
+    FServing = nullptr;
+  }
+}
+
+}  // namespace testserver
