@@ -276,6 +276,14 @@ TEST_F(CartTravelTest, TheTicketOfficeRefusesWithItsNoticesAndClosesAfterEachBuy
   Frame();
   EXPECT_EQ(Morv_CartTicket1, nullptr);
   EXPECT_TRUE(Sent().empty());
+  // A number that names no station (266 is not station 10) sells nothing.
+  StationEffect(5, 266);
+  ASSERT_NE(Morv_CartTicket1, nullptr);
+  EXPECT_EQ(Morv_CartTicket1->FStation, 0);
+  PickRow(*Morv_CartTicket1->FRouteList, 0);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("本站无售此路线的票")});
+  Morv_CartTicket1->CloseWindow();
+  Frame();
 
   struct Step {
     int route, stop, kind;
