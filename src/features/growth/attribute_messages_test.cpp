@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "features/growth/drill_wugon.h"
+#include "gui/text/qel_editor.h"
+#include "scene/games/scene_game.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/lists/player_list.h"
+#include "world/man/man.h"
 #include "features/growth/transmigration.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
@@ -234,6 +241,85 @@ TEST_F(GrowthMessages, RestStartsWithItsCursorAndOvernightRestRestores) {
   EXPECT_EQ(r.FJing, 600);
   EXPECT_EQ(r.FSatiety, 100);
   EXPECT_EQ(Notices().back(), Utf("结束休息,你感到精神饱满."));
+}
+
+
+// ---------------------------------------------- mini-game, auction, rename (181)
+
+TEST_F(GrowthMessages, TheServersWordEndsTheRunningGame) {
+  // The cake stall's token search, started as the map's effect starts it
+  // (for a player: the fixture's id is a staff id).
+  qel_Role1->FRoleId = 20001;
+  TPelk_Effect& e = qel_SceneCtrl->AddEffect(nullptr);
+  e.FType = 26;
+  e.FValueA = 22;
+  qel_SceneCtrl->Tick();
+  ASSERT_EQ(qel_SceneCtrl->FSceneKind, kSceneKindGame);
+  ASSERT_NE(qel_SceneCtrl->FGame, nullptr);
+  Dispatch(181, Bytes().u8(16).u8(1).s);
+  EXPECT_EQ(qel_GameResult, 1);
+  EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindGame);
+  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("成功"));
+  // Without a game the word only sets the result.
+  qel_NoteForm->FNotices.clear();
+  Dispatch(181, Bytes().u8(16).u8(2).s);
+  EXPECT_EQ(qel_GameResult, 0);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_THROW(Dispatch(181, Bytes().u8(16).s), ERangeError);
+}
+
+TEST_F(GrowthMessages, TheAuctionSearchNamesItsChannelAndChargesItsFee) {
+  const std::string sword = plat::Utf8ToGbk("青锋剑");
+  const size_t before = qel_NoteForm->FLines.size();
+  Dispatch(181, Bytes().u8(26).u8(3).raw(sword).s);
+  const size_t after = qel_NoteForm->FLines.size();
+  ASSERT_GT(after, before);
+  std::string shown;  // the chat line, wrapped over the log's lines
+  for (size_t i = before; i < after; ++i) shown += qel_NoteForm->FLines[i];
+  EXPECT_NE(shown.find(plat::Utf8ToGbk("三")), std::string::npos) << plat::GbkToUtf8(shown);
+  EXPECT_EQ(shown.rfind(plat::Utf8ToGbk("拍卖讯息"), 0), 0u) << plat::GbkToUtf8(shown);
+  Dispatch(181, Bytes().u8(26).u8(11).raw(sword).s);
+  Dispatch(181, Bytes().u8(26).u8(0).raw(sword).s);
+  EXPECT_EQ(qel_NoteForm->FLines.size(), after) << "channels outside 1..10 name nothing";
+  Dispatch(181, Bytes().u8(27).u8(1).u32(12345).s);
+  EXPECT_EQ(qel_Role1->FMoney, 12345u);
+  Dispatch(181, Bytes().u8(27).u8(2).s);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{plat::Utf8ToGbk("设定查询拍卖物品成功，等候系统佳音"),
+                                                 plat::Utf8ToGbk("设定查询拍卖物品失败")}));
+}
+
+TEST_F(GrowthMessages, AForcedRenameAsksUntilANameIsAcceptedAndAPlayerIsRenamed) {
+  Tqel_TextInputForm& entry = *qel_TextInputForm;
+  Dispatch(181, Bytes().u8(29).s);
+  EXPECT_EQ(Notices(), std::vector<std::string>{plat::Utf8ToGbk("此名字已有人使用")});
+  EXPECT_TRUE(entry.FAsking);
+  EXPECT_FALSE(entry.FCancelButton->Visible) << "no way out but a new name";
+  // "系统" is refused and the entry asks again, still without its cancel.
+  qel_NoteForm->FNotices.clear();
+  entry.FEditor->SetText(plat::Utf8ToGbk("系统"));
+  entry.OkClick();
+  EXPECT_EQ(Notices(), std::vector<std::string>{plat::Utf8ToGbk("请输入正确玩家姓名")});
+  EXPECT_TRUE(entry.FAsking);
+  EXPECT_FALSE(entry.FCancelButton->Visible);
+  EXPECT_TRUE(Requests(148).empty());
+  entry.FEditor->SetText(plat::Utf8ToGbk("林间客二"));
+  entry.OkClick();
+  const std::vector<std::string> sent = Requests(148);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][1]), 18);
+  EXPECT_NE(sent[0].find(plat::Utf8ToGbk("林间客二")), std::string::npos);
+  EXPECT_TRUE(entry.FCancelButton->Visible) << "the entry is itself again";
+  // 31 asks without the first notice.
+  qel_NoteForm->FNotices.clear();
+  Dispatch(181, Bytes().u8(31).s);
+  EXPECT_TRUE(entry.FAsking);
+  EXPECT_TRUE(Notices().empty());
+  entry.CancelClick();
+  // 30: the listed player takes his new name, cut to 16 bytes.
+  AddMan(30002, "oldname");
+  Dispatch(181, Bytes().u8(30).u32(30002).raw("a-very-long-new-name").s);
+  EXPECT_EQ(qel_Players->GetPlayer(qel_Players->IndexOfPlayer(30002))->GetName(), "a-very-long-new-");
+  Dispatch(181, Bytes().u8(30).u32(40404).raw("nobody").s);  // not listed: nothing
 }
 
 }  // namespace

@@ -1,21 +1,32 @@
 // Message 181's rest and practice sub-codes: the couple's dual practice
 // starts (2), a partner refuses it (3), the practice window closes (4),
-// resting and overnight rest with their outcomes (5..8), and the name
-// change that went through (28).
+// resting and overnight rest with their outcomes (5..8), the server's word
+// on the running mini-game (16), the auction search's finding and its
+// fee (26, 27), and the name change: done (28), forced by a name another
+// player holds (29, 31), and a player's new name (30).
 #include "features/growth/growth_messages.h"
 
 #include <string>
 
+#include "app/name_chars.h"
 #include "app/stage_ctrl.h"
 #include "features/growth/drill_wugon.h"
+#include "foundation/util/game_calendar.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/widgets/qel_button.h"
 #include "net/net_common.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "scene/games/scene_game.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
+#include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
@@ -23,6 +34,10 @@ namespace {
 constexpr uint8_t kPracticeFamily = 181;
 constexpr int kPoisonCounter = 5, kComaCounter = 9;
 constexpr uint16_t kNoPoison = 20000;
+constexpr uint8_t kAuctionLineKind = 14;
+constexpr int64_t kNameBytes = 16;
+constexpr const char* kAuctionChannels[10] = {"一", "二", "三", "四", "五",
+                                              "六", "七", "八", "九", "十"};
 
 void PracticeSay(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
@@ -66,6 +81,73 @@ void RestEnded(TNetMsgReader& body) {
               std::to_string(qi) + PracticeGbk("  神：") + std::to_string(shen));
   if (comatose && !poisoned) PracticeSay(PracticeGbk("刚刚睡觉时受到风寒现在昏迷中"));
   if (poisoned && !comatose) PracticeSay(PracticeGbk("因为被小毒虫咬到以致中毒"));
+}
+
+// The running mini-game ends on the server's word: won shows "成功".
+void ServerEndsGame(TNetMsgReader& body) {
+  const uint8_t result = body.ReadByte();
+  qel_GameResult = result == 1 ? 1 : 0;
+  if (result == 1) PracticeSay(PracticeGbk("成功"));
+  Tqel_SceneCtrl* scene = qel_SceneCtrl;
+  if (scene && scene->FSceneKind == kSceneKindGame && scene->FGame) scene->EndMiniGame();
+}
+
+void AuctionFound(TNetMsgReader& body) {
+  const uint8_t channel = body.ReadByte();
+  if (channel < 1 || channel > 10) return;
+  const std::string item = body.ReadRest();
+  if (!qel_NoteForm) return;
+  qel_NoteForm->AddChatLine(PracticeGbk("拍卖讯息：你所查询的「") + item +
+                                PracticeGbk("」物品，目前在第") +
+                                PracticeGbk(kAuctionChannels[channel - 1]) + PracticeGbk("频道拍卖"),
+                            kAuctionLineKind, 0, -1);
+}
+
+void AuctionSearchSet(TNetMsgReader& body) {
+  const uint8_t result = body.ReadByte();
+  if (result != 1) return PracticeSay(PracticeGbk("设定查询拍卖物品失败"));
+  const auto money = static_cast<uint32_t>(body.ReadInt32());
+  if (qel_Role1) qel_Role1->SetAttribute(60, money);
+  PracticeSay(PracticeGbk("设定查询拍卖物品成功，等候系统佳音"));
+}
+
+void AskNewName();
+
+// The forced rename's answer: a name that is text, not "系统", of the
+// allowed characters and with no forbidden word goes to the server;
+// anything else asks again.
+void OnRenameEntered(bool ok, const std::string& text) {
+  if (qel_TextInputForm) qel_TextInputForm->FCancelButton->SetVisible(true);
+  if (!ok) return;
+  const std::string name = CutGbkPrefix(text, kNameBytes);
+  const bool forbidden = qel_StageCtrl && qel_StageCtrl->HasForbiddenWord(name);
+  if (IsVisibleText(name) && TrimBlankBytes(name) != PracticeGbk("系统") &&
+      IsAllowedNameText(name) && !forbidden) {
+    if (qel_MsgSender) qel_MsgSender->SendCode148(18, 0, 0, name);
+    return;
+  }
+  PracticeSay(PracticeGbk("请输入正确玩家姓名"));
+  AskNewName();
+}
+
+// The rename entry: no way out but a new name.
+void AskNewName() {
+  if (!qel_TextInputForm) return;
+  qel_TextInputForm->AskText(PracticeGbk("您的姓名跟其他的玩家重复，必须更名"), &OnRenameEntered);
+  qel_TextInputForm->FCancelButton->SetVisible(false);
+}
+
+// A player's new name: the online list's, and his man's when in view.
+void PlayerRenamed(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const std::string name = CutGbkPrefix(body.ReadRest(), kNameBytes);
+  if (qel_Players) {
+    const int index = qel_Players->IndexOfPlayer(id);
+    if (Tqel_Player* p = qel_Players->GetPlayer(index)) p->SetName(name);
+  }
+  if (qel_Mans)
+    if (const Tqel_Man* man = qel_Mans->GetMan(qel_Mans->IndexOfMan(id)))
+      if (Tqel_Player* record = man->Player()) record->SetName(name);
 }
 
 }  // namespace
@@ -119,8 +201,21 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
       PracticeSay(PracticeGbk("结束休息,你感到精神饱满."));
       return;
     }
+    case 16:
+      return ServerEndsGame(body);
+    case 26:
+      return AuctionFound(body);
+    case 27:
+      return AuctionSearchSet(body);
     case 28:
       return PracticeSay(PracticeGbk("更名成功"));
+    case 29:
+      PracticeSay(PracticeGbk("此名字已有人使用"));
+      return AskNewName();
+    case 30:
+      return PlayerRenamed(body);
+    case 31:
+      return AskNewName();
     default:
       return;
   }
@@ -128,5 +223,6 @@ void HandlePracticeMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
 
 void RegisterPracticeMessages(TClientRegistry& registry) {
   registry.AddSubRoute(kPracticeFamily, 2, 8, &HandlePracticeMessage, "HandlePracticeMessage");
-  registry.AddSubRoute(kPracticeFamily, 28, 28, &HandlePracticeMessage, "HandlePracticeMessage");
+  registry.AddSubRoute(kPracticeFamily, 16, 16, &HandlePracticeMessage, "HandlePracticeMessage");
+  registry.AddSubRoute(kPracticeFamily, 26, 31, &HandlePracticeMessage, "HandlePracticeMessage");
 }
