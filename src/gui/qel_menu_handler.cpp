@@ -217,16 +217,28 @@ void Tqel_MenuHandler::UnqueueHide(Tqel_GrBasic* window) {
   EraseFirst(HideQueue, window);
 }
 
+// A pop-up opens over every window: a modal window that owns it does not
+// take the focus from it, so showing it alone would leave it under that
+// window, unseen and out of the mouse's reach.
+void Tqel_MenuHandler::RaisePopup(Tqel_GrBasic* popup) {
+  const int32_t i = Windows.IndexOf(popup);
+  if (i >= 0) Windows.BringToTop(i);
+}
+
 void Tqel_MenuHandler::SetPopup(Tqel_GrBasic* control) {
   if (Popup) Popup->SetVisible(false);
   Popup = control;
-  if (control) QueueShow(control);
+  if (!control) return;
+  RaisePopup(control);
+  QueueShow(control);
 }
 
 void Tqel_MenuHandler::SetScrollPopup(Tqel_GrBasic* popup) {
   if (ScrollPopup) ScrollPopup->SetVisible(false);
   ScrollPopup = popup;
-  if (popup) QueueShow(popup);
+  if (!popup) return;
+  RaisePopup(popup);
+  QueueShow(popup);
 }
 
 void Tqel_MenuHandler::Reset() {

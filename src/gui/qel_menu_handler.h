@@ -43,6 +43,8 @@ class Tqel_MenuHandler : public Tqel_HoverWatcher {
   void UnqueueHide(Tqel_GrBasic* window);
   void SetPopup(Tqel_GrBasic* control);
   void SetScrollPopup(Tqel_GrBasic* popup);
+  // A top-level pop-up brought over every other window.
+  void RaisePopup(Tqel_GrBasic* popup);
   void Reset();
   void SetMousePos(int32_t x, int32_t y);
   void PaintAll();

@@ -39,6 +39,26 @@ struct ManagerTest : ::testing::Test {
   }
 };
 
+// A modal window's pop-up, added before it (as windows make their lists
+// when they are made): shown, it comes over the window and takes the press.
+TEST_F(ManagerTest, APopupOpensOverTheModalWindowThatOwnsIt) {
+  FakeWindow* list = Window("list", {150, 150, 250, 250}, 0x07E0);
+  FakeWindow* owner = Window("owner", {100, 100, 400, 400}, 0x001F);
+  owner->SetVisible(true);
+  h.SetModal(true, owner);
+  RunFrame(h);
+  EXPECT_EQ(screen.At(200, 200), 0x001F);
+  h.SetPopup(list);
+  RunFrame(h);
+  EXPECT_TRUE(list->Visible);
+  EXPECT_EQ(screen.At(200, 200), 0x07E0);
+  Log().clear();
+  Click(200, 200);
+  std::erase_if(Log(), [](const std::string& e) { return e.rfind("paint", 0) == 0; });
+  EXPECT_EQ(Log(), std::vector<std::string>{"down list"});
+  h.SetModal(false, nullptr);
+}
+
 // Two overlapping windows: drawn, clicked, raised, focused and closed.
 TEST_F(ManagerTest, TwoOverlappingWindows) {
   FakeWindow* a = Window("A", {100, 100, 300, 300}, 0x001F);
