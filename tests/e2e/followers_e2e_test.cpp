@@ -35,7 +35,7 @@ bool GuardRobe(Rgb p) {
   return std::abs(p.r - 238) <= 6 && std::abs(p.g - 133) <= 6 && std::abs(p.b - 49) <= 6;
 }
 
-struct Count {
+struct ColumnCount {
   int inside = 0, outside = 0;
   long sumY = 0;
 };
@@ -43,8 +43,8 @@ struct Count {
 // Pixels of a kind inside the column x0..x1 (their mean height kept) and
 // elsewhere on the screen.
 template <typename Pred>
-Count CountPixels(const std::string& bmp, int x0, int x1, Pred pred) {
-  Count c;
+ColumnCount CountPixels(const std::string& bmp, int x0, int x1, Pred pred) {
+  ColumnCount c;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
       if (pred(BmpPixel(bmp, x, y))) {
@@ -88,7 +88,7 @@ TEST(FollowersE2E, TheGuardWalksBehindHisGirlAndNobodyElseHasOne) {
   const int x = girl->Route.front().X - originX, y = girl->Route.front().Y - originY;
   ASSERT_GT(girl->Route.front().Y, girl->Point.Y) << "the check below reads her walking south";
 
-  const Count guard = CountPixels(shot, x - 40, x + 40, GuardRobe);
+  const ColumnCount guard = CountPixels(shot, x - 40, x + 40, GuardRobe);
   EXPECT_GT(guard.inside, 25) << "the guard is drawn in her column";
   EXPECT_EQ(guard.outside, 0) << "nobody else walks with a guard";
   // Walking south she leaves him north of her: his figure stands higher on

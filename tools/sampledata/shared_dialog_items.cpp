@@ -19,11 +19,11 @@ std::vector<ItemSpec> PopupSampleItems() {
   v.push_back(SampleItemSpec("召唤令", 23045, 40, 500, 1, 200, "可以召唤一位玩家", "g4701"));
   // The six lines' tickets (their price is the fare of one stop) and the
   // passes that ride any line.
-  v.push_back(SampleItemSpec("马车票", 38001, 28, 120, 0, 1, "京城往返的马车票", "g4402"));
+  v.push_back(SampleItemSpec("马车票", 38001, 28, 60, 0, 1, "京城往返的马车票", "g4402"));
   const char* const lines[] = {"京衡下行线车票", "西雁下行线车票", "西高上行线车票",
                                "扬州艋舯线船票", "扬州赤嵌线船票"};
   for (int k = 0; k < 5; ++k)
-    v.push_back(SampleItemSpec(lines[k], static_cast<uint16_t>(38002 + k), 28, 150 + 30 * k, 0, 1,
+    v.push_back(SampleItemSpec(lines[k], static_cast<uint16_t>(38002 + k), 28, 80 + 20 * k, 0, 1,
                                "搭乘该路线的票", "g4402"));
   for (int k = 0; k < 5; ++k)
     v.push_back(SampleItemSpec("通行证", static_cast<uint16_t>(38101 + k), 28, 5000, 0, 1,

@@ -167,15 +167,7 @@ TCartStopsPop::TCartStopsPop(int32_t left, int32_t top) {
 }
 
 void TCartStopsPop::BuildScrollControls() {
-  TMorv_PopForm::BuildScrollControls();
-  BackgroundPic = UiPicIndex("cwugon21");
-  UpButton->SetBounds(Width - 16, 2, 15, 15);
-  UpButton->Picture = UiPicIndex("cwugon22");
-  DownButton->SetBounds(Width - 16, Height - 17, 15, 15);
-  DownButton->Picture = UiPicIndex("cwugon23");
-  Thumb->SetBounds(Width - 15, 20, 13, 13);
-  Thumb->Picture = UiPicIndex("cwugon24");
-  SelectedRow = -1;
+  BuildEdgeScrollControls();
 }
 
 void TCartStopsPop::SetStops(std::vector<std::string> stops) {

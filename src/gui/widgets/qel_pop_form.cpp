@@ -71,6 +71,17 @@ void TMorv_PopForm::BuildScrollControls() {
   ClickTag = 0;
 }
 
+void TMorv_PopForm::BuildEdgeScrollControls() {
+  TMorv_PopForm::BuildScrollControls();
+  BackgroundPic = UiPicIndex("cwugon21");
+  UpButton->SetBounds(Width - 16, 2, 15, 15);
+  UpButton->Picture = UiPicIndex("cwugon22");
+  DownButton->SetBounds(Width - 16, Height - 17, 15, 15);
+  DownButton->Picture = UiPicIndex("cwugon23");
+  Thumb->SetBounds(Width - 15, 20, 13, 13);
+  Thumb->Picture = UiPicIndex("cwugon24");
+}
+
 void TMorv_PopForm::SetItemCount(int32_t n) {
   TopIndex = 0;
   ItemCount = n;

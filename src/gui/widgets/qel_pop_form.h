@@ -29,6 +29,10 @@ class TMorv_PopForm : public Tqel_Form {
   void ShowAt(int32_t x, int32_t y);
   // Creates the scroll parts; the derived pop-up calls it after its bounds.
   virtual void BuildScrollControls();
+  // The scroll parts with the narrow track of the feature lists: the track
+  // "cwugon21" along the right edge, its arrows "cwugon22" and "cwugon23"
+  // and the thumb "cwugon24"; no row is chosen.
+  void BuildEdgeScrollControls();
   void SetItemCount(int32_t n);
   void ScrollUp();
   void ScrollDown();

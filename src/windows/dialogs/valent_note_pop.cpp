@@ -22,14 +22,7 @@ TValentNotePop::TValentNotePop() {
 }
 
 void TValentNotePop::BuildScrollControls() {
-  TMorv_PopForm::BuildScrollControls();
-  BackgroundPic = UiPicIndex("cwugon21");
-  UpButton->SetBounds(Width - 16, 2, 15, 15);
-  UpButton->Picture = UiPicIndex("cwugon22");
-  DownButton->SetBounds(Width - 16, Height - 17, 15, 15);
-  DownButton->Picture = UiPicIndex("cwugon23");
-  Thumb->SetBounds(Width - 15, 20, 13, 13);
-  Thumb->Picture = UiPicIndex("cwugon24");
+  BuildEdgeScrollControls();
   ClickTag = -1;
 }
 
