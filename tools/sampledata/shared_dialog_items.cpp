@@ -19,7 +19,7 @@ std::vector<ItemSpec> PopupSampleItems() {
   v.push_back(SampleItemSpec("召唤令", 23045, 40, 500, 1, 200, "可以召唤一位玩家", "g4701"));
   // The six lines' tickets (their price is the fare of one stop) and the
   // passes that ride any line.
-  v.push_back(SampleItemSpec("马车票", 38001, 28, 10, 0, 1, "京城往返的马车票", "g4402"));
+  v.push_back(SampleItemSpec("马车票", 38001, 28, 60, 0, 1, "京城往返的马车票", "g4402"));
   const char* const lines[] = {"京衡下行线车票", "西雁下行线车票", "西高上行线车票",
                                "扬州艋舯线船票", "扬州赤嵌线船票"};
   for (int k = 0; k < 5; ++k)
