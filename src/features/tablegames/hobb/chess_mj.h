@@ -104,6 +104,9 @@ class THobb_ChessMJ : public TSceneGame {
   std::unique_ptr<THobb_Feeling> FFeeling;
   std::unique_ptr<TB_SGameBtn> FEatBtn, FGetBtn, FLeaveBtn;
 
+  // The animations the frame runs.
+  std::unique_ptr<THobb_Ani> FWash, FWinMark, FGunMark;
+
  private:
   void Send(uint8_t sub, uint8_t value);
   hobb::TTileHand OwnHand() const;
@@ -125,7 +128,6 @@ class THobb_ChessMJ : public TSceneGame {
   std::unique_ptr<Tqel_Mem8bit> FBack, FBack2, FMaster, FChess, FChessB, FChessC, FHead;
   std::array<std::unique_ptr<Tqel_Mem8bit>, 3> FBacks;  // seats 2, 3, 4
   std::array<std::unique_ptr<Tqel_Mem8bit>, 19> FPortraits;  // 1..18
-  std::unique_ptr<THobb_Ani> FWash, FWinMark, FGunMark;
   std::array<std::unique_ptr<THobb_Ani>, 5> FArrows;  // 1..4
 };
 

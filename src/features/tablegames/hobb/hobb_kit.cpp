@@ -25,10 +25,13 @@ void FillFrame(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t c) {
       fb.FPixels[static_cast<size_t>(j) * static_cast<size_t>(fb.FWidth) + static_cast<size_t>(i)] = c;
 }
 
+// The full-width space: the pair whose glyph is the blank cell, and the
+// same space as the GBK text of a typed name carries it (A1 A1).
 static bool WideSpaceAt(const std::string& s, size_t i) {
-  return i + 1 < s.size() &&
-         Tqel_Chinese::GlyphIndex(static_cast<uint8_t>(s[i]), static_cast<uint8_t>(s[i + 1])) ==
-             kFullWidthSpaceGlyph;
+  if (i + 1 >= s.size()) return false;
+  const uint8_t lead = static_cast<uint8_t>(s[i]), trail = static_cast<uint8_t>(s[i + 1]);
+  return Tqel_Chinese::GlyphIndex(lead, trail) == kFullWidthSpaceGlyph ||
+         (lead == 0xA1 && trail == 0xA1);
 }
 
 std::unique_ptr<Tqel_Mem8bit> HobbPicture(Tqel_MrgFile* archive, const std::string& entry) {

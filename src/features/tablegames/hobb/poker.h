@@ -126,6 +126,9 @@ class THobb_Poker : public TSceneGame {
   std::array<std::unique_ptr<THobb_Ani>, 4> FBanners;
   std::array<int32_t, 4> FBannerEnd{};
 
+  // The animations the frame runs.
+  std::unique_ptr<THobb_Ani> FWash, FWinMark;
+
  private:
   void Send(uint8_t sub, const std::string& payload);
   struct TXY {
@@ -141,7 +144,6 @@ class THobb_Poker : public TSceneGame {
 
   std::unique_ptr<Tqel_Mem8bit> FBack, FDesk, FHead, FPoker, FBPoker, FPorkU, FPorkL, FPorkR;
   std::array<std::unique_ptr<Tqel_Mem8bit>, 19> FPortraits;
-  std::unique_ptr<THobb_Ani> FWash, FWinMark;
   std::array<std::unique_ptr<THobb_Ani>, 5> FArrows;
 };
 
