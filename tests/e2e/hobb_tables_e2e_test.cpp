@@ -6,6 +6,8 @@
 // result form.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -35,6 +37,24 @@ constexpr const char* kCardRoad =
     "14400 move 450 455\n14450 click 450 455\n"
     "16000 move 560 345\n16050 click 560 345\n"
     "17000 close\n";
+
+// The tile-game hand of the demo, 209 s earlier: the wash, the dealing
+// wall, Eat on the own turn (x 440), the fifth piece discarded from its
+// slot (x 640), and Over on the score box (560, 345).
+constexpr const char* kTileRoad =
+    "6000 move 778 213\n6050 click 778 213\n"
+    "6200 move 311 193\n6250 click 311 193\n"
+    "6400 move 453 305\n6450 click 453 305\n"
+    "6700 move 450 277\n6750 click 450 277\n"
+    "7000 move 473 100\n7050 click 473 100\n"
+    "7200 move 341 438\n7250 click 341 438\n"
+    "7400 move 700 560\n7600 shot demo-tile-wash.bmp\n9200 shot demo-tile-wall.bmp\n"
+    "11100 move 440 455\n11150 click 440 455\n"
+    "11600 move 640 400\n11700 shot demo-tile-eat.bmp\n11800 click 640 400\n"
+    "12400 shot demo-tile-score.bmp\n"
+    "12600 move 560 345\n12650 click 560 345\n"
+    "13400 move 700 560\n13600 shot demo-tile-town.bmp\n"
+    "14000 close\n";
 
 size_t FindRequest(const std::vector<testserver::LoggedRequest>& log, int code, int sub,
                    const std::string& body) {
@@ -79,6 +99,43 @@ TEST(HobbTablesE2E, ACardHandIsPlayedToItsResultAndTheTableLeft) {
   for (const auto& r : log)
     if (r.code == 152 && r.body == std::string("\x98\xBE\x02\x04", 4)) ++acks;
   EXPECT_EQ(acks, 5u);
+}
+
+TEST(HobbTablesE2E, ATileHandIsWonOnAClaimTheServerAccepts) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kTileRoad;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 710);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  if (const char* keep = std::getenv("QEL_KEEP_SHOTS"))
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().extension() == ".bmp")
+        std::filesystem::copy_file(e.path(), std::filesystem::path(keep) / e.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+
+  const auto& log = server.Requests();
+  const size_t join = FindRequest(log, 152, 26, std::string("\x98\x1A\x05\x02", 4));
+  const size_t ready = FindRequest(log, 152, 183, std::string("\x98\xB7\x02", 3));
+  const size_t eat = FindRequest(log, 152, 184, std::string("\x98\xB8\x02\x01", 4));
+  const size_t discard = FindRequest(log, 152, 185, std::string("\x98\xB9\x02\x0C", 4));
+  const size_t claim = FindRequest(log, 152, 184, std::string("\x98\xB8\x02\x04", 4));
+  const size_t over = FindRequest(log, 152, 186, std::string("\x98\xBA\x02\x01", 4));
+  ASSERT_LT(join, log.size()) << RoadTrace(dir.path(), server);
+  ASSERT_LT(ready, log.size()) << "the dealing view did not end";
+  ASSERT_LT(eat, log.size()) << "the discard was not eaten";
+  ASSERT_LT(discard, log.size()) << "the fifth piece was not discarded";
+  ASSERT_LT(claim, log.size()) << "the winning discard was not claimed";
+  ASSERT_LT(over, log.size()) << "the score box was not left";
+  EXPECT_LT(join, ready);
+  EXPECT_LT(ready, eat);
+  EXPECT_LT(eat, discard);
+  EXPECT_LT(discard, claim);
+  EXPECT_LT(claim, over);
 }
 
 }  // namespace
