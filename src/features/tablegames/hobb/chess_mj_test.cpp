@@ -133,16 +133,15 @@ TEST_F(TileTable, EatAndGetSendNothingOffTurnOrWithAFifthPiece) {
 
 TEST_F(TileTable, ADiscardThatCompletesTheHandIsClaimedAndTheRestIgnored) {
   THobb_ChessMJ& g = Playing({1, 2, 3, 5}, false);
+  // Another player's discard that gives nothing is passed.
+  Table(195, Rec(kThird, 13));
+  EXPECT_EQ(TableSent(), std::vector<std::string>{Req(184, {kTable, 6})});
+  EXPECT_FALSE(g.FClaimSent);
   Table(195, Rec(kFoe, 5) + Rec(kThird, 7));
   EXPECT_EQ(TableSent(), std::vector<std::string>{Req(184, {kTable, 4})});
   EXPECT_TRUE(g.FClaimSent);
-  EXPECT_EQ(g.FDiscardCount, 1) << "the second record was not handled";
+  EXPECT_EQ(g.FDiscardCount, 2) << "the second record was not handled";
   EXPECT_EQ(g.FLastDiscarder, 4) << "the foe sits left of the own player";
-  // Another player's discard that gives nothing is passed.
-  THobb_ChessMJ& h = g;
-  h.FClaimSent = false;
-  Table(195, Rec(kThird, 13));
-  EXPECT_EQ(TableSent(), std::vector<std::string>{Req(184, {kTable, 6})});
 }
 
 TEST_F(TileTable, OwnDiscardReplacesTheClickedSlotWithTheFifthPiece) {

@@ -79,9 +79,11 @@ TEST_F(CardTable, SeatsFollowTheOwnPositionAndTheCutCardPicksTheDealer) {
     EXPECT_EQ(g.FState, 5);
   }
   // A deal without its whole hand is dropped; codes past the deck are left out.
-  g.FState = 0;
+  const auto hand = g.FSeats[1].Cards;
+  const int32_t dealSeat = g.FDealSeat;
   Table(202, std::string{4, 1, 2, 3});
-  EXPECT_EQ(g.FState, 0);
+  EXPECT_EQ(g.FSeats[1].Cards, hand);
+  EXPECT_EQ(g.FDealSeat, dealSeat);
   std::array<uint8_t, 13> bad = kHand;
   bad[0] = 60;
   Table(202, Deal(13, bad));
