@@ -135,7 +135,9 @@ TEST(CardRules, SelectionChecks) {
   for (const auto& c : cases) {
     const TSelectionCheck r = CheckSelection(hand, c.Selected, c.T, c.V, c.S);
     EXPECT_EQ(r.Verdict, c.Verdict) << c.Why;
-    if (c.Verdict == TSelectionVerdict::Play) EXPECT_EQ(r.Play.Kind, c.Kind) << c.Why;
+    if (c.Verdict == TSelectionVerdict::Play) {
+      EXPECT_EQ(r.Play.Kind, c.Kind) << c.Why;
+    }
   }
   // Without the club three any lead goes; the codes keep the hand order.
   std::array<uint8_t, 13> noThree = hand;

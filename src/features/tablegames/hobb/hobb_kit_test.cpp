@@ -112,7 +112,9 @@ TEST_F(HobbKit, CountdownDigitsOnPixels) {
     Clear();
     num.Start(c.Value);
     num.PaintAndHitTest(manager_);
-    if (c.TensX >= 0) EXPECT_EQ(At(c.TensX + 6, 206), HobbDigitColour(c.Tens)) << c.Value;
+    if (c.TensX >= 0) {
+      EXPECT_EQ(At(c.TensX + 6, 206), HobbDigitColour(c.Tens)) << c.Value;
+    }
     EXPECT_EQ(At(c.UnitsX + 6, 206), HobbDigitColour(c.Units)) << c.Value;
   }
   for (int32_t v : {0, 100, -3}) {
