@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "features/tablegames/hobb/hobb_fixture.h"
+#include "sampledata/hobb_game_pictures.h"
 
 namespace {
 
@@ -277,6 +278,56 @@ TEST_F(TileTable, EmotesAndTheEndNotices) {
   EXPECT_EQ(Notices().back(), "foe" + G("离开游戏"));
   Table(198, Bytes().u8(5).u32(kFourth).u8(7).s);
   EXPECT_EQ(Notices().back(), "fourth");
+}
+
+TEST_F(TileTable, TheDealingViewFillsTheSeatsInOrderOnPixels) {
+  WritePictures();
+  THobb_ChessMJ& g = Start();
+  Seat({kFoe, kOwn, kThird, kFourth});
+  Table(187, "");
+  for (int i = 0; i < 400 && !(g.FState == 2 && g.FWallCount == 28); ++i) Frame();
+  ASSERT_EQ(g.FWallCount, 28);
+  // The backs' ring: the top of the disc in each 43 x 47 cell.
+  const auto back = [&](int seat, int slot) {
+    const plat::TRect& r = g.FSeats[static_cast<size_t>(seat)].Slots[static_cast<size_t>(slot)];
+    return Pixel(r.Left + 21, r.Top + 6);
+  };
+  const uint16_t own = sampledata::Rgb565(150, 110, 60), other = sampledata::Rgb565(110, 80, 50);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(back(1, k), own) << "the own seat fills first: " << k;
+  EXPECT_NE(back(2, 0), other) << "the second seat waits for the next four";
+  for (int i = 0; i < 400 && g.FState == 2; ++i) Frame();
+  g.Draw();
+  EXPECT_EQ(g.FState, 3);
+}
+
+TEST_F(TileTable, TheLatestDiscardShowsBigForASecondThenJoinsTheRowsOnPixels) {
+  WritePictures();
+  THobb_ChessMJ& g = Playing({1, 2, 3, 5}, false);
+  Table(195, Rec(kThird, 13));
+  Frame();
+  // The big cell at the discarder's place (seat 2: 366, 196), its ring on
+  // top; the first place of the rows (94, 220) still empty.
+  const uint16_t face = sampledata::kPieceFace;
+  EXPECT_EQ(Pixel(g.FX + 366 + 43, 196 + 5), face);
+  EXPECT_NE(Pixel(g.FX + 94 + 21, 220 + 4), face);
+  Run(1100);
+  EXPECT_FALSE(g.FDiscardShown);
+  EXPECT_EQ(Pixel(g.FX + 94 + 21, 220 + 4), face);
+  EXPECT_NE(Pixel(g.FX + 366 + 43, 196 + 5), face);
+}
+
+TEST_F(TileTable, ARaisedPieceStaysUpUntilTheMouseLeavesIt) {
+  THobb_ChessMJ& g = Playing({1, 2, 3, 5});
+  const plat::TRect slot = g.FSeats[1].Slots[1];
+  Scene().GameMouseMove(0, slot.Left + 5, slot.Top + 5);
+  EXPECT_EQ(g.FSeats[1].Slots[1].Top, slot.Top - 10);
+  Scene().GameMouseMove(0, slot.Left + 5, slot.Top - 5);
+  EXPECT_EQ(g.FSeats[1].Slots[1].Top, slot.Top - 10) << "still inside the raised rectangle";
+  Scene().GameMouseMove(0, slot.Left + 5, slot.Bottom - 3);
+  EXPECT_EQ(g.FSeats[1].Slots[1].Top, slot.Top) << "left it: back down";
+  Scene().GameMouseMove(0, slot.Left + 5, slot.Top + 5);
+  Table(187, "");
+  EXPECT_EQ(g.FSeats[1].Slots[1].Top, slot.Top) << "a new hand lays the slots out again";
 }
 
 TEST_F(TileTable, ShortAndEmptyBodiesLeaveTheTableAsItWas) {

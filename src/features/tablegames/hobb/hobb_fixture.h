@@ -8,7 +8,9 @@
 #include "features/tablegames/hobb/hobb_kit.h"
 #include "features/tablegames/table_fixture.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/pictures/qel_graph.h"
 #include "platform/clock.h"
+#include "sampledata/widget_kit_pictures.h"
 #include "windows/command/command_form.h"
 
 namespace hobb_test {
@@ -47,6 +49,9 @@ class HobbTable : public TableGames {
     Sent();
     return dynamic_cast<T*>(Scene().FGame.get());
   }
+  // The games' archive in the data folder, for the tests that read pixels.
+  void WritePictures() { sampledata::WriteGameKitArchive(qel_SharePath); }
+  static uint16_t Pixel(int32_t x, int32_t y) { return qel_FrameBuffer.Pixel(x, y); }
   // One 20 ms frame as the stage runs it: the scene's tick, then the draw.
   void Frame(uint32_t ms = 20) {
     qel_NowTime += ms;

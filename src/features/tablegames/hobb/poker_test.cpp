@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "features/tablegames/hobb/hobb_fixture.h"
+#include "sampledata/hobb_game_pictures.h"
 
 namespace {
 
@@ -266,6 +267,20 @@ TEST_F(CardTable, LeavingAndTheClosedTable) {
   // The end notice shows without a game, named from the online list.
   Table(198, Bytes().u8(6).u32(kFoe).u8(3).s);
   EXPECT_EQ(Notices().back(), "foe");
+}
+
+TEST_F(CardTable, ASelectedCardIsDrawnTenPixelsHigherOnPixels) {
+  WritePictures();
+  THobb_Poker& g = Playing(kHand);
+  const plat::TRect last = g.FSeats[1].CardRects[12];
+  // A point of the last card's face just above its resting top.
+  const int32_t x = last.Left + 40, y = last.Top - 5;
+  Frame();
+  EXPECT_NE(Pixel(x, y), sampledata::kCardFace);
+  ClickAt(last.Left + 30, last.Top + 40);
+  ASSERT_TRUE(g.FSeats[1].Selected[12]) << "the last card's rectangle is widened to its face";
+  Frame();
+  EXPECT_EQ(Pixel(x, y), sampledata::kCardFace);
 }
 
 TEST_F(CardTable, EmotesAndShortBodies) {
