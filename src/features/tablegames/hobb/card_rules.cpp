@@ -114,6 +114,16 @@ TSelectionCheck CheckSelection(const std::array<uint8_t, 13>& hand,
   return out;
 }
 
+const char* CardKindName(uint8_t kind) {
+  static constexpr const char* kNames[7] = {"随意", "单张", "一对", "顺子", "葫芦", "四条", "同花顺"};
+  return kind < 7 ? kNames[kind] : "?";
+}
+
+const char* CardSuitName(uint8_t suit) {
+  static constexpr const char* kNames[5] = {"无", "梅花", "方块", "红心", "黑桃"};
+  return suit < 5 ? kNames[suit] : "?";
+}
+
 uint8_t LowestCard(const std::array<uint8_t, 13>& hand) {
   uint8_t best = 0;
   for (uint8_t c : hand) {

@@ -67,6 +67,11 @@ TSelectionCheck CheckSelection(const std::array<uint8_t, 13>& hand,
                                const std::array<bool, 13>& selected, uint8_t t, uint8_t v,
                                uint8_t s);
 
+// The names the table's debug display shows (UTF-8): kinds 0..6 and suits
+// 0..4; "?" for any other number.
+const char* CardKindName(uint8_t kind);
+const char* CardSuitName(uint8_t suit);
+
 // The card a timed-out leader plays: the lowest climbing value, then the
 // lowest suit; 0 for an empty hand.
 uint8_t LowestCard(const std::array<uint8_t, 13>& hand);

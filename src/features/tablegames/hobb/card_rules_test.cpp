@@ -147,6 +147,16 @@ TEST(CardRules, SelectionChecks) {
   EXPECT_EQ(r.Codes, (std::vector<uint8_t>{C(7, kClubs), C(7, kHearts)}));
 }
 
+TEST(CardRules, DebugNamesOfKindsAndSuits) {
+  EXPECT_STREQ(CardKindName(0), "随意");
+  EXPECT_STREQ(CardKindName(6), "同花顺");
+  EXPECT_STREQ(CardKindName(7), "?") << "the pass kind has no name";
+  EXPECT_STREQ(CardKindName(255), "?");
+  EXPECT_STREQ(CardSuitName(0), "无");
+  EXPECT_STREQ(CardSuitName(4), "黑桃");
+  EXPECT_STREQ(CardSuitName(5), "?");
+}
+
 TEST(CardRules, DealtHandOrderAndTheTimedOutLead) {
   std::array<uint8_t, 13> hand = {C(13, kClubs), C(2, kSpades), C(1, kSpades), C(3, kHearts),
                                   C(1, kClubs),  C(10, kDiamonds), C(3, kClubs), C(2, kClubs),

@@ -9,7 +9,9 @@
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
 #include "net/net_common.h"
+#include "world/role/role.h"
 
 using namespace tablegames;
 
@@ -579,6 +581,15 @@ void THobb_Poker::Draw() {
         hobb::DrawHobbHint(m.PlateRect.Left + 2, m.PlateRect.Top + 2,
                            CoinName(FCurrency) + ":" + m.Chips);
     }
+  // The trick state for a debugging role: a kind or suit the server names
+  // outside the tables shows as "?".
+  if (qel_Role1 && qel_Role1->FGmFlag != 0 && qel_Chinese) {
+    const std::string lines[3] = {Gbk(hobb::CardKindName(FTableKind)), std::to_string(FTableValue),
+                                  Gbk(hobb::CardSuitName(FTableSuit))};
+    for (int i = 0; i < 3; ++i)
+      qel_Chinese->DrawTextToPic(20, 180 + 20 * i, 1, 0xFFFF, 0, 200, 16, lines[i], qel_FrameBuffer,
+                                 true);
+  }
   FWash->Animate();
   FPlayBtn->PaintAndHitTest(h);
   FPassBtn->PaintAndHitTest(h);
