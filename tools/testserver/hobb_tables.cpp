@@ -168,13 +168,22 @@ THobbMessages HobbCardAnswer(const std::string& body, int32_t own, int32_t oppon
     for (uint8_t c : cards) s.Hand.erase(std::find(s.Hand.begin(), s.Hand.end(), c));
     const uint8_t key = cards.back();
     HobbAdd(out, 205, HobbPlay(own, at(4), 0, HobbClimb(key), HobbSuitOf(key), cards));
-    // The third player bombs with four aces, the others pass, and he goes
-    // out with his last two.
+    // The third player bombs with four aces, the others pass, and the turn
+    // comes back to the player.
     HobbAdd(out, 205, HobbPlay(kTableThird, 5, 1, 12, 1,
                        {HobbCard(1, 1), HobbCard(1, 2), HobbCard(1, 3), HobbCard(1, 4), HobbCard(2, 1)}));
     HobbAdd(out, 205, HobbI32(kTableFourth) + HobbB({7}));
     HobbAdd(out, 205, HobbI32(opponent) + HobbB({7}));
     HobbAdd(out, 206, HobbI32(opponent) + HobbB({2}));
+    HobbAdd(out, 203, HobbI32(own));
+    s.Passes = 1;
+    return out;
+  }
+  if (sub == 0xBE && what == 2) {
+    HobbAdd(out, 205, HobbI32(own) + HobbB({7}));
+    if (s.Passes != 1) return out;
+    // The player passed the bomb: the bomber goes out with his last card.
+    s.Passes = 2;
     HobbAdd(out, 203, HobbI32(kTableThird));
     HobbAdd(out, 205, HobbPlay(kTableThird, 1, 0, 13, 4, {HobbCard(2, 4)}));
     std::string result = HobbI32(kTableThird) + HobbI32(3900);
@@ -184,10 +193,6 @@ THobbMessages HobbCardAnswer(const std::string& body, int32_t own, int32_t oppon
     HobbAdd(out, 204, result);
     HobbAdd(out, 201, HobbI32(kTableThird) + HobbI32(13900) + HobbI32(own) + HobbI32(8800));
     HobbAdd(out, 198, HobbB({6}) + HobbI32(kTableFourth) + HobbB({2}));
-    return out;
-  }
-  if (sub == 0xBE && what == 2) {
-    HobbAdd(out, 205, HobbI32(own) + HobbB({7}));
     return out;
   }
   if (sub == 0xBF && what == 2) {

@@ -81,11 +81,14 @@ TEST(HobbTablesServer, ACardHandGoesFromShuffleToTheResult) {
   out = TableGameAnswer(Req(0xBE, Bytes().u8(kT).u8(1).u8(1).u8(1).s), kOwn, s);
   EXPECT_EQ(Subs(out), (std::vector<uint8_t>{0, 203}));
   out = TableGameAnswer(Req(0xBE, Bytes().u8(kT).u8(1).u8(1).u8(3).s), kOwn, s);
-  EXPECT_EQ(Subs(out), (std::vector<uint8_t>{205, 205, 205, 205, 206, 203, 205, 204, 201, 198}));
+  EXPECT_EQ(Subs(out), (std::vector<uint8_t>{205, 205, 205, 205, 206, 203}));
   EXPECT_EQ(out[0].second, Bytes().u8(205).u32(kOwn).u8(1).u8(0).u8(1).u8(1).u8(3).s);
   EXPECT_EQ(out[1].second.substr(5, 2), Bytes().u8(5).u8(1).s) << "the bomb, short banner";
-  EXPECT_EQ(out[7].second.substr(1, 8), Bytes().u32(kTableThird).u32(3900).s);
-  EXPECT_EQ(out[7].second.substr(9, 6), Bytes().u32(kOwn).u8(12).u8(1).s);
+  EXPECT_EQ(out[5].second, Bytes().u8(203).u32(kOwn).s) << "the turn comes back";
+  out = TableGameAnswer(Req(0xBE, Bytes().u8(kT).u8(2).s), kOwn, s);
+  EXPECT_EQ(Subs(out), (std::vector<uint8_t>{205, 203, 205, 204, 201, 198}));
+  EXPECT_EQ(out[3].second.substr(1, 8), Bytes().u32(kTableThird).u32(3900).s);
+  EXPECT_EQ(out[3].second.substr(9, 6), Bytes().u32(kOwn).u8(12).u8(1).s);
   // The leave request is the hall's, not the hand's.
   EXPECT_TRUE(TableGameAnswer(Req(0xBE, Bytes().u8(kT).u8(3).s), kOwn, s).empty());
 }

@@ -62,7 +62,9 @@ void THobb_PScoreForm::ShowResult(TNetMsgReader& body) {
     }
   if (name.empty() && !tablegames::PlayerKnown(winner)) return;
   FLines[0] = {name, 0, 0, 0, 0, kNameInk};
-  FLines[1] = {tablegames::Gbk("獲勝"), 0, 0, 0, 0, kResultInk};
+  // The word stands in the simplified script: the renderer reads GBK, and
+  // the traditional form it once had came out garbled.
+  FLines[1] = {tablegames::Gbk("获胜"), 0, 0, 0, 0, kResultInk};
   FLines2[0].Text = RightAligned12("+" + std::to_string(won));
   for (size_t k = 1; k <= 3 && body.Remaining() >= 10; ++k) {
     const int32_t id = body.ReadInt32();

@@ -221,7 +221,7 @@ TEST_F(CardTable, ResultFormAndItsCountdownLeaveTheTable) {
   THobb_PScoreForm& form = *g.FScore;
   ASSERT_TRUE(form.FVisible);
   EXPECT_EQ(form.FLines[0].Text, "third");
-  EXPECT_EQ(form.FLines[1].Text, G("獲勝"));
+  EXPECT_EQ(form.FLines[1].Text, G("获胜"));
   EXPECT_EQ(form.FLines2[0].Text, "        +900");
   EXPECT_EQ(form.FLines[3].Text, G("剩余3张"));
   EXPECT_EQ(form.FLines2[2].Text, "        -400");
