@@ -330,6 +330,31 @@ TEST_F(TileTable, ARaisedPieceStaysUpUntilTheMouseLeavesIt) {
   EXPECT_EQ(g.FSeats[1].Slots[1].Top, slot.Top) << "a new hand lays the slots out again";
 }
 
+TEST_F(TileTable, TheChipsHintWaitsForTheRestingMouseAndKeepsInsideTheScreen) {
+  WritePictures();  // the board repaints the frame under the hint
+  THobb_ChessMJ& g = Start();
+  Seat({kFoe, kOwn, kThird, kFourth});
+  Table(189, Bytes().u32(kThird).u32(30000).s);
+  // Seat 2's chips plate lies at the right edge: (718, 320) to (758, 345).
+  const plat::TRect plate = g.FSeats[2].InfoRect;
+  qel_MenuHandler->SetMousePos(plate.Left + 10, plate.Top + 10);
+  Frame();
+  Frame();
+  EXPECT_NE(Pixel(799, plate.Top + 5), 0xFFE0) << "not before the mouse rested 400 ms";
+  Run(400);
+  EXPECT_EQ(Pixel(799, plate.Top + 5), 0xFFE0) << "the box is moved left to end at x 800";
+  const int32_t w = 8 * static_cast<int32_t>(("30000:" + G("苍澜币")).size()) + 4;
+  EXPECT_EQ(Pixel(800 - w, plate.Top + 5), 0xFFE0);
+  EXPECT_NE(Pixel(800 - w - 1, plate.Top + 5), 0xFFE0);
+  // A stake coin other than 1 or 2 shows no chips hint.
+  Bytes b;
+  for (int32_t id : {kFoe, kOwn, kThird, kFourth}) b.u32(static_cast<uint32_t>(id));
+  b.u32(15).u8(3).u32(5000).u32(1000).u8(kTable);
+  Table(186, b.s);
+  Frame();
+  EXPECT_NE(Pixel(799, plate.Top + 5), 0xFFE0);
+}
+
 TEST_F(TileTable, ShortAndEmptyBodiesLeaveTheTableAsItWas) {
   THobb_ChessMJ& g = Playing({1, 2, 3, 5});
   const auto before = g.FSeats[1].Pieces;
