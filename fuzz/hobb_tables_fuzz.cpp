@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     } else {
       try {
-        stage.DispatchMessage(184, std::string(1, static_cast<char>(kHobbSubCodes[selector])) + bytes);
+        stage.DispatchMessage(184,
+                              std::string(1, static_cast<char>(kHobbSubCodes[selector])) + bytes);
       } catch (const EQelError&) {
       }
     }

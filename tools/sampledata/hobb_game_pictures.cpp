@@ -146,8 +146,8 @@ std::vector<MrgEntryData> HobbGameEntries() {
                         40, 40));
   const char* const phrases[4] = {"养", "药", "逢", "骗"};
   for (int i = 0; i < 4; ++i) {
-    const MrgEntryData e =
-        Whole(Panel("Str_felling" + std::to_string(i + 1), 60, 26, Rgb565(250, 240, 200), phrases[i]));
+    const MrgEntryData e = Whole(
+        Panel("Str_felling" + std::to_string(i + 1), 60, 26, Rgb565(250, 240, 200), phrases[i]));
     out.push_back(e);
     out.push_back(Renamed(e, "Str_felling" + std::to_string(i + 1) + "s"));
   }

@@ -40,11 +40,21 @@ TEST_F(HobbGamePictures, SheetsHaveTheSizesTheGamesLayOut) {
   const struct {
     const char* Name;
     int32_t Width, Height;
-  } sizes[] = {{"F_Chess", 7 * 43, 2 * 47}, {"F_ChessB", 7 * 86, 2 * 94}, {"F_poker", 13 * 68, 4 * 90},
-               {"F_Bpoker", 13 * 136, 4 * 180}, {"Str_Num", 550, 55}, {"Btn_feeling", 40, 160},
-               {"A_wash", 6 * 370, 270}, {"A_PWash", 12 * 120, 100}, {"A_four2", 53 * 120, 40},
-               {"A_feeling2", 30 * 40, 40}, {"F_back", 535, 482}, {"Btn_Eat", 3 * 70, 34},
-               {"Btn_pass", 3 * 55, 34}, {"F_X2", 24, 24}, {"F_Tk4", 100, 56}};
+  } sizes[] = {{"F_Chess", 7 * 43, 2 * 47},
+               {"F_ChessB", 7 * 86, 2 * 94},
+               {"F_poker", 13 * 68, 4 * 90},
+               {"F_Bpoker", 13 * 136, 4 * 180},
+               {"Str_Num", 550, 55},
+               {"Btn_feeling", 40, 160},
+               {"A_wash", 6 * 370, 270},
+               {"A_PWash", 12 * 120, 100},
+               {"A_four2", 53 * 120, 40},
+               {"A_feeling2", 30 * 40, 40},
+               {"F_back", 535, 482},
+               {"Btn_Eat", 3 * 70, 34},
+               {"Btn_pass", 3 * 55, 34},
+               {"F_X2", 24, 24},
+               {"F_Tk4", 100, 56}};
   for (const auto& s : sizes) {
     const auto pic = Load(s.Name);
     EXPECT_EQ(pic->FWidth, s.Width) << s.Name;
@@ -66,7 +76,8 @@ TEST_F(HobbGamePictures, CardRowsFollowTheSuitOrderAndDigitsTheirCells) {
     EXPECT_EQ(reds > 0, row <= 1) << row;
   }
   const auto digits = Load("Str_Num");
-  for (int d = 0; d < 10; ++d) EXPECT_EQ(digits->Pixel(55 * d + 6, 6), sampledata::HobbDigitColour(d));
+  for (int d = 0; d < 10; ++d)
+    EXPECT_EQ(digits->Pixel(55 * d + 6, 6), sampledata::HobbDigitColour(d));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ void HobbAdd(THobbMessages& out, uint8_t sub, const std::string& rest) {
 
 // A refusal in the chat log, from the referee.
 void HobbRefuse(THobbMessages& out, const char* utf8) {
-  out.emplace_back(kHobbChatMessage, std::string(1, 1) + HobbI32(kHobbRefereeId) + std::string(1, '\0') +
-                                     plat::Utf8ToGbk(utf8));
+  out.emplace_back(kHobbChatMessage, std::string(1, 1) + HobbI32(kHobbRefereeId) +
+                                         std::string(1, '\0') + plat::Utf8ToGbk(utf8));
 }
 
 // --- the tile game
@@ -45,7 +45,7 @@ bool HobbTileClaimHolds(const std::vector<uint8_t>& hand, uint8_t piece) {
 }
 
 THobbMessages HobbTileAnswer(uint8_t sub, uint8_t value, int32_t own, int32_t opponent,
-                         THobbScript& s) {
+                             THobbScript& s) {
   THobbMessages out;
   switch (sub) {
     case 183:
@@ -88,10 +88,12 @@ THobbMessages HobbTileAnswer(uint8_t sub, uint8_t value, int32_t own, int32_t op
             HobbRefuse(out, "胡牌不成立");
             return out;
           }
-          HobbAdd(out, 192, HobbI32(own) + HobbI32(value == 4 ? kTableThird : 0) + HobbB({0x03, 3}));
-          HobbAdd(out, 196, HobbI32(own) + HobbB({1, 2, 3, 9, 9}) + HobbI32(kTableThird) + HobbB({7, 7, 11, 12, 0}) +
-                            HobbI32(kTableFourth) + HobbB({4, 5, 14, 14, 0}) + HobbI32(opponent) +
-                            HobbB({6, 8, 10, 13, 0}));
+          HobbAdd(out, 192,
+                  HobbI32(own) + HobbI32(value == 4 ? kTableThird : 0) + HobbB({0x03, 3}));
+          HobbAdd(out, 196,
+                  HobbI32(own) + HobbB({1, 2, 3, 9, 9}) + HobbI32(kTableThird) +
+                      HobbB({7, 7, 11, 12, 0}) + HobbI32(kTableFourth) + HobbB({4, 5, 14, 14, 0}) +
+                      HobbI32(opponent) + HobbB({6, 8, 10, 13, 0}));
           HobbAdd(out, 189, HobbI32(own) + HobbI32(12000) + HobbI32(kTableThird) + HobbI32(-4000));
           HobbAdd(out, 198, HobbB({5}) + HobbI32(kTableFourth) + HobbB({2}));
           return out;
@@ -126,28 +128,37 @@ THobbMessages HobbTileAnswer(uint8_t sub, uint8_t value, int32_t own, int32_t op
 
 // --- the card game
 
-constexpr uint8_t HobbCard(int rank, int suit) { return static_cast<uint8_t>((suit - 1) * 13 + rank); }
-constexpr uint8_t HobbClimb(uint8_t c) { return static_cast<uint8_t>(((c - 1) % 13 + 1 + 10) % 13 + 1); }
-constexpr uint8_t HobbSuitOf(uint8_t c) { return static_cast<uint8_t>((c - 1) / 13 + 1); }
-
-const std::vector<uint8_t> kHobbCardHand = {HobbCard(13, 4), HobbCard(3, 1), HobbCard(10, 1), HobbCard(3, 2),
-                                        HobbCard(4, 3), HobbCard(5, 4), HobbCard(6, 1), HobbCard(7, 2),
-                                        HobbCard(8, 3), HobbCard(9, 4), HobbCard(11, 2), HobbCard(12, 3),
-                                        HobbCard(13, 1)};
-
-std::string HobbPlay(int32_t id, uint8_t kind, uint8_t variant, uint8_t value, uint8_t suit,
-                 const std::vector<uint8_t>& cards) {
-  return HobbI32(id) + HobbB({kind, variant, value, suit}) + std::string(cards.begin(), cards.end());
+constexpr uint8_t HobbCard(int rank, int suit) {
+  return static_cast<uint8_t>((suit - 1) * 13 + rank);
+}
+constexpr uint8_t HobbClimb(uint8_t c) {
+  return static_cast<uint8_t>(((c - 1) % 13 + 1 + 10) % 13 + 1);
+}
+constexpr uint8_t HobbSuitOf(uint8_t c) {
+  return static_cast<uint8_t>((c - 1) / 13 + 1);
 }
 
-THobbMessages HobbCardAnswer(const std::string& body, int32_t own, int32_t opponent, THobbScript& s) {
+const std::vector<uint8_t> kHobbCardHand = {
+    HobbCard(13, 4), HobbCard(3, 1),  HobbCard(10, 1), HobbCard(3, 2), HobbCard(4, 3),
+    HobbCard(5, 4),  HobbCard(6, 1),  HobbCard(7, 2),  HobbCard(8, 3), HobbCard(9, 4),
+    HobbCard(11, 2), HobbCard(12, 3), HobbCard(13, 1)};
+
+std::string HobbPlay(int32_t id, uint8_t kind, uint8_t variant, uint8_t value, uint8_t suit,
+                     const std::vector<uint8_t>& cards) {
+  return HobbI32(id) + HobbB({kind, variant, value, suit}) +
+         std::string(cards.begin(), cards.end());
+}
+
+THobbMessages HobbCardAnswer(const std::string& body, int32_t own, int32_t opponent,
+                             THobbScript& s) {
   THobbMessages out;
   const auto at = [&](size_t i) { return i < body.size() ? static_cast<uint8_t>(body[i]) : 0; };
   const uint8_t sub = at(1), what = at(3);
   if (sub == 0xBD && what == 1) {
     // The shuffle was seen: the cut card (the club four) and the hand.
     s.Hand = kHobbCardHand;
-    HobbAdd(out, 202, HobbB({HobbCard(4, 1)}) + std::string(kHobbCardHand.begin(), kHobbCardHand.end()));
+    HobbAdd(out, 202,
+            HobbB({HobbCard(4, 1)}) + std::string(kHobbCardHand.begin(), kHobbCardHand.end()));
     return out;
   }
   if (sub == 0xBD && what == 2) {
@@ -170,8 +181,10 @@ THobbMessages HobbCardAnswer(const std::string& body, int32_t own, int32_t oppon
     HobbAdd(out, 205, HobbPlay(own, at(4), 0, HobbClimb(key), HobbSuitOf(key), cards));
     // The third player bombs with four aces, the others pass, and the turn
     // comes back to the player.
-    HobbAdd(out, 205, HobbPlay(kTableThird, 5, 1, 12, 1,
-                       {HobbCard(1, 1), HobbCard(1, 2), HobbCard(1, 3), HobbCard(1, 4), HobbCard(2, 1)}));
+    HobbAdd(
+        out, 205,
+        HobbPlay(kTableThird, 5, 1, 12, 1,
+                 {HobbCard(1, 1), HobbCard(1, 2), HobbCard(1, 3), HobbCard(1, 4), HobbCard(2, 1)}));
     HobbAdd(out, 205, HobbI32(kTableFourth) + HobbB({7}));
     HobbAdd(out, 205, HobbI32(opponent) + HobbB({7}));
     HobbAdd(out, 206, HobbI32(opponent) + HobbB({2}));
@@ -199,7 +212,8 @@ THobbMessages HobbCardAnswer(const std::string& body, int32_t own, int32_t oppon
     HobbAdd(out, 200, HobbB({1}));
     return out;
   }
-  if (sub == 0xC0) HobbAdd(out, 206, HobbI32(kTableFourth) + HobbB({static_cast<uint8_t>(what % 8 + 1)}));
+  if (sub == 0xC0)
+    HobbAdd(out, 206, HobbI32(kTableFourth) + HobbB({static_cast<uint8_t>(what % 8 + 1)}));
   return out;
 }
 
@@ -211,16 +225,20 @@ THobbMessages HobbTableStart(uint8_t kind, uint8_t table, int32_t own, int32_t o
   s.Kind = kind;
   s.Table = table;
   THobbMessages out;
-  const std::string seats = HobbI32(opponent) + HobbI32(own) + HobbI32(kTableThird) + HobbI32(kTableFourth);
+  const std::string seats =
+      HobbI32(opponent) + HobbI32(own) + HobbI32(kTableThird) + HobbI32(kTableFourth);
   if (kind == 5) {
-    HobbAdd(out, 186, seats + HobbI32(15) + HobbB({1}) + HobbI32(5000) + HobbI32(1000) + HobbB({table}));
-    HobbAdd(out, 189, HobbI32(opponent) + HobbI32(50000) + HobbI32(own) + HobbI32(20000) + HobbI32(kTableThird) +
-                      HobbI32(30000) + HobbI32(kTableFourth) + HobbI32(40000));
+    HobbAdd(out, 186,
+            seats + HobbI32(15) + HobbB({1}) + HobbI32(5000) + HobbI32(1000) + HobbB({table}));
+    HobbAdd(out, 189,
+            HobbI32(opponent) + HobbI32(50000) + HobbI32(own) + HobbI32(20000) +
+                HobbI32(kTableThird) + HobbI32(30000) + HobbI32(kTableFourth) + HobbI32(40000));
     HobbAdd(out, 187, "");
   } else if (kind == 6) {
     HobbAdd(out, 199, seats + HobbI32(20) + HobbB({1}) + HobbI32(100) + HobbB({table}));
-    HobbAdd(out, 201, HobbI32(opponent) + HobbI32(9000) + HobbI32(own) + HobbI32(10000) + HobbI32(kTableThird) +
-                      HobbI32(10000) + HobbI32(kTableFourth) + HobbI32(11000));
+    HobbAdd(out, 201,
+            HobbI32(opponent) + HobbI32(9000) + HobbI32(own) + HobbI32(10000) +
+                HobbI32(kTableThird) + HobbI32(10000) + HobbI32(kTableFourth) + HobbI32(11000));
     HobbAdd(out, 200, HobbB({1}));
   }
   return out;

@@ -22,7 +22,8 @@ std::string Req(uint8_t sub, const std::string& rest) {
 
 std::vector<uint8_t> Subs(const TTableMessages& out) {
   std::vector<uint8_t> subs;
-  for (const auto& [code, body] : out) subs.push_back(code == 184 ? static_cast<uint8_t>(body[0]) : 0);
+  for (const auto& [code, body] : out)
+    subs.push_back(code == 184 ? static_cast<uint8_t>(body[0]) : 0);
   return subs;
 }
 
@@ -30,8 +31,19 @@ TEST(HobbTablesServer, TheWaitingTileTableListsFourSeatsAndAHandIsWonOnTheScript
   TTableGames s;
   auto out = TableGameAnswer(Req(22, Bytes().u8(5).u8(1).s), kOwn, s);
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].second, Bytes().u8(32).u8(kT).u8(2).u8(20).u8(1).u8(1).str8("\xC0\xB4\xCF\xC2\xC6\xE5")
-                               .u32(kTableOpponent).u32(0).u32(kTableThird).u32(kTableFourth).s);
+  EXPECT_EQ(out[0].second, Bytes()
+                               .u8(32)
+                               .u8(kT)
+                               .u8(2)
+                               .u8(20)
+                               .u8(1)
+                               .u8(1)
+                               .str8("\xC0\xB4\xCF\xC2\xC6\xE5")
+                               .u32(kTableOpponent)
+                               .u32(0)
+                               .u32(kTableThird)
+                               .u32(kTableFourth)
+                               .s);
   out = TableGameAnswer(Req(26, Bytes().u8(5).u8(kT).s), kOwn, s);
   EXPECT_EQ(Subs(out), (std::vector<uint8_t>{36, 37, 39, 186, 189, 187}));
   EXPECT_EQ(out[3].second.substr(1, 16),

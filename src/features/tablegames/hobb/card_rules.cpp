@@ -42,11 +42,11 @@ TCardPlay ClassifyCards(const std::vector<uint8_t>& codes) {
   if (codes.size() != 5) return {};
   std::array<TFace, 5> f{};
   for (size_t i = 0; i < 5; ++i) f[i] = face(codes[i]);
-  std::sort(f.begin(), f.end(), [](TFace a, TFace b) {
-    return a.Rank != b.Rank ? a.Rank < b.Rank : a.Suit < b.Suit;
-  });
+  std::sort(f.begin(), f.end(),
+            [](TFace a, TFace b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.Suit < b.Suit; });
   const auto countRank = [&](uint8_t r) {
-    return static_cast<int>(std::count_if(f.begin(), f.end(), [r](TFace x) { return x.Rank == r; }));
+    return static_cast<int>(
+        std::count_if(f.begin(), f.end(), [r](TFace x) { return x.Rank == r; }));
   };
   const int low = countRank(f[0].Rank), high = countRank(f[4].Rank);
   if (low == 4) return keyed(kFourOfAKind, f[0]);
@@ -78,7 +78,8 @@ bool BeatsTable(const TCardPlay& p, uint8_t t, uint8_t v, uint8_t s) {
     case kSingle:
     case kPair:
     case kStraight:
-      return !(t != 0 && (t != p.Kind || (v != 0 && (v > p.Value || (v == p.Value && s > p.Suit)))));
+      return !(t != 0 &&
+               (t != p.Kind || (v != 0 && (v > p.Value || (v == p.Value && s > p.Suit)))));
     default:
       return false;
   }
@@ -115,7 +116,8 @@ TSelectionCheck CheckSelection(const std::array<uint8_t, 13>& hand,
 }
 
 const char* CardKindName(uint8_t kind) {
-  static constexpr const char* kNames[7] = {"随意", "单张", "一对", "顺子", "葫芦", "四条", "同花顺"};
+  static constexpr const char* kNames[7] = {"随意", "单张", "一对",  "顺子",
+                                            "葫芦", "四条", "同花顺"};
   return kind < 7 ? kNames[kind] : "?";
 }
 

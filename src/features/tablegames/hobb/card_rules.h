@@ -14,10 +14,18 @@
 
 namespace hobb {
 
-constexpr bool IsCardCode(int32_t c) { return c >= 1 && c <= 52; }
-constexpr uint8_t CardRank(uint8_t c) { return static_cast<uint8_t>((c - 1) % 13 + 1); }
-constexpr uint8_t CardSuit(uint8_t c) { return static_cast<uint8_t>((c - 1) / 13 + 1); }
-constexpr uint8_t ClimbValue(uint8_t rank) { return static_cast<uint8_t>((rank + 10) % 13 + 1); }
+constexpr bool IsCardCode(int32_t c) {
+  return c >= 1 && c <= 52;
+}
+constexpr uint8_t CardRank(uint8_t c) {
+  return static_cast<uint8_t>((c - 1) % 13 + 1);
+}
+constexpr uint8_t CardSuit(uint8_t c) {
+  return static_cast<uint8_t>((c - 1) / 13 + 1);
+}
+constexpr uint8_t ClimbValue(uint8_t rank) {
+  return static_cast<uint8_t>((rank + 10) % 13 + 1);
+}
 
 // Combination kinds.
 enum : uint8_t {
@@ -52,11 +60,11 @@ bool BeatsTable(const TCardPlay& play, uint8_t t, uint8_t v, uint8_t s);
 
 // What a press of the play button does with the hand and its selection.
 enum class TSelectionVerdict : uint8_t {
-  Nothing,      // nothing selected
-  BadGroup,     // 3, 4 or more than 5 cards: "错误牌组"
-  ThreeFirst,   // the 3 of clubs is held but not selected: "要先出梅花3"
-  Refused,      // no combination, or it does not beat the table: silent
-  Play,         // send Kind and the selected codes
+  Nothing,     // nothing selected
+  BadGroup,    // 3, 4 or more than 5 cards: "错误牌组"
+  ThreeFirst,  // the 3 of clubs is held but not selected: "要先出梅花3"
+  Refused,     // no combination, or it does not beat the table: silent
+  Play,        // send Kind and the selected codes
 };
 struct TSelectionCheck {
   TSelectionVerdict Verdict = TSelectionVerdict::Nothing;

@@ -10,7 +10,9 @@ namespace {
 using namespace hobb;
 
 // Card codes by rank (1 ace .. 13 king) and suit (1 clubs .. 4 spades).
-constexpr uint8_t C(int rank, int suit) { return static_cast<uint8_t>((suit - 1) * 13 + rank); }
+constexpr uint8_t C(int rank, int suit) {
+  return static_cast<uint8_t>((suit - 1) * 13 + rank);
+}
 constexpr int kClubs = 1, kDiamonds = 2, kHearts = 3, kSpades = 4;
 
 TEST(CardRules, CodesRanksAndClimbingValues) {
@@ -33,33 +35,75 @@ TEST(CardRules, Classification) {
       {{C(3, kClubs)}, kSingle, 1, kClubs, "single three"},
       {{C(7, kHearts), C(7, kClubs)}, kPair, 5, kHearts, "pair keyed by the higher suit"},
       {{C(7, kHearts), C(8, kClubs)}, 0, 0, 0, "unequal pair"},
-      {{C(2, kClubs), C(3, kDiamonds), C(4, kHearts), C(5, kSpades), C(6, kClubs)}, kStraight, 13,
-       kClubs, "2-6 keyed by the two"},
-      {{C(10, kClubs), C(11, kDiamonds), C(12, kHearts), C(13, kSpades), C(1, kClubs)}, kStraight,
-       12, kClubs, "10-A keyed by the ace"},
-      {{C(1, kClubs), C(2, kDiamonds), C(3, kHearts), C(4, kSpades), C(5, kHearts)}, kStraight, 3,
-       kHearts, "A-5 keyed by the five"},
-      {{C(3, kClubs), C(4, kDiamonds), C(5, kHearts), C(6, kSpades), C(7, kHearts)}, kStraight, 5,
-       kHearts, "3-7 keyed by the seven"},
-      {{C(11, kClubs), C(12, kDiamonds), C(13, kHearts), C(1, kSpades), C(2, kHearts)}, 0, 0, 0,
+      {{C(2, kClubs), C(3, kDiamonds), C(4, kHearts), C(5, kSpades), C(6, kClubs)},
+       kStraight,
+       13,
+       kClubs,
+       "2-6 keyed by the two"},
+      {{C(10, kClubs), C(11, kDiamonds), C(12, kHearts), C(13, kSpades), C(1, kClubs)},
+       kStraight,
+       12,
+       kClubs,
+       "10-A keyed by the ace"},
+      {{C(1, kClubs), C(2, kDiamonds), C(3, kHearts), C(4, kSpades), C(5, kHearts)},
+       kStraight,
+       3,
+       kHearts,
+       "A-5 keyed by the five"},
+      {{C(3, kClubs), C(4, kDiamonds), C(5, kHearts), C(6, kSpades), C(7, kHearts)},
+       kStraight,
+       5,
+       kHearts,
+       "3-7 keyed by the seven"},
+      {{C(11, kClubs), C(12, kDiamonds), C(13, kHearts), C(1, kSpades), C(2, kHearts)},
+       0,
+       0,
+       0,
        "J-2 is no straight"},
-      {{C(12, kClubs), C(13, kDiamonds), C(1, kHearts), C(2, kSpades), C(3, kHearts)}, 0, 0, 0,
+      {{C(12, kClubs), C(13, kDiamonds), C(1, kHearts), C(2, kSpades), C(3, kHearts)},
+       0,
+       0,
+       0,
        "Q-3 is no straight"},
-      {{C(9, kClubs), C(9, kDiamonds), C(9, kHearts), C(9, kSpades), C(3, kHearts)}, kFourOfAKind,
-       7, kSpades, "four nines with a lower card"},
+      {{C(9, kClubs), C(9, kDiamonds), C(9, kHearts), C(9, kSpades), C(3, kHearts)},
+       kFourOfAKind,
+       7,
+       kSpades,
+       "four nines with a lower card"},
       {{C(9, kClubs), C(9, kDiamonds), C(9, kHearts), C(9, kSpades), C(13, kHearts)},
-       kFourOfAKind, 7, kClubs, "four nines with a higher card"},
-      {{C(1, kClubs), C(1, kDiamonds), C(1, kHearts), C(5, kSpades), C(5, kHearts)}, kFullHouse,
-       12, kClubs, "three aces and a pair"},
-      {{C(4, kClubs), C(4, kDiamonds), C(8, kHearts), C(8, kSpades), C(8, kClubs)}, kFullHouse, 6,
-       kSpades, "a pair and three eights"},
-      {{C(3, kClubs), C(4, kClubs), C(5, kClubs), C(6, kClubs), C(7, kClubs)}, kStraightFlush, 5,
-       kClubs, "straight flush"},
-      {{C(3, kClubs), C(4, kClubs), C(5, kClubs), C(6, kClubs), C(9, kClubs)}, 0, 0, 0,
+       kFourOfAKind,
+       7,
+       kClubs,
+       "four nines with a higher card"},
+      {{C(1, kClubs), C(1, kDiamonds), C(1, kHearts), C(5, kSpades), C(5, kHearts)},
+       kFullHouse,
+       12,
+       kClubs,
+       "three aces and a pair"},
+      {{C(4, kClubs), C(4, kDiamonds), C(8, kHearts), C(8, kSpades), C(8, kClubs)},
+       kFullHouse,
+       6,
+       kSpades,
+       "a pair and three eights"},
+      {{C(3, kClubs), C(4, kClubs), C(5, kClubs), C(6, kClubs), C(7, kClubs)},
+       kStraightFlush,
+       5,
+       kClubs,
+       "straight flush"},
+      {{C(3, kClubs), C(4, kClubs), C(5, kClubs), C(6, kClubs), C(9, kClubs)},
+       0,
+       0,
+       0,
        "a flush is no combination"},
-      {{C(3, kClubs), C(3, kDiamonds), C(5, kClubs), C(5, kHearts), C(9, kClubs)}, 0, 0, 0,
+      {{C(3, kClubs), C(3, kDiamonds), C(5, kClubs), C(5, kHearts), C(9, kClubs)},
+       0,
+       0,
+       0,
        "two pairs"},
-      {{C(3, kClubs), C(3, kDiamonds), C(3, kHearts), C(5, kHearts), C(9, kClubs)}, 0, 0, 0,
+      {{C(3, kClubs), C(3, kDiamonds), C(3, kHearts), C(5, kHearts), C(9, kClubs)},
+       0,
+       0,
+       0,
        "three and two odd cards"},
       {{C(3, kClubs), C(4, kClubs), C(5, kClubs)}, 0, 0, 0, "three cards"},
       {{0}, 0, 0, 0, "no card"},
@@ -103,11 +147,10 @@ TEST(CardRules, BeatingTheTable) {
 
 TEST(CardRules, SelectionChecks) {
   // A hand holding the club three; positions are hand slots.
-  const std::array<uint8_t, 13> hand = {C(1, kClubs),  C(3, kClubs),    C(3, kDiamonds),
-                                        C(4, kDiamonds), C(5, kHearts),  C(6, kSpades),
-                                        C(7, kClubs),  C(7, kHearts),   C(9, kClubs),
-                                        C(9, kDiamonds), C(9, kHearts),  C(9, kSpades),
-                                        C(13, kSpades)};
+  const std::array<uint8_t, 13> hand = {
+      C(1, kClubs),  C(3, kClubs),  C(3, kDiamonds), C(4, kDiamonds), C(5, kHearts),
+      C(6, kSpades), C(7, kClubs),  C(7, kHearts),   C(9, kClubs),    C(9, kDiamonds),
+      C(9, kHearts), C(9, kSpades), C(13, kSpades)};
   const auto pick = [](std::initializer_list<int> slots) {
     std::array<bool, 13> s{};
     for (int i : slots) s[static_cast<size_t>(i)] = true;
@@ -158,16 +201,15 @@ TEST(CardRules, DebugNamesOfKindsAndSuits) {
 }
 
 TEST(CardRules, DealtHandOrderAndTheTimedOutLead) {
-  std::array<uint8_t, 13> hand = {C(13, kClubs), C(2, kSpades), C(1, kSpades), C(3, kHearts),
-                                  C(1, kClubs),  C(10, kDiamonds), C(3, kClubs), C(2, kClubs),
-                                  C(5, kSpades), C(11, kHearts), C(12, kDiamonds), C(4, kClubs),
+  std::array<uint8_t, 13> hand = {C(13, kClubs),  C(2, kSpades),    C(1, kSpades),    C(3, kHearts),
+                                  C(1, kClubs),   C(10, kDiamonds), C(3, kClubs),     C(2, kClubs),
+                                  C(5, kSpades),  C(11, kHearts),   C(12, kDiamonds), C(4, kClubs),
                                   C(9, kDiamonds)};
   SortCards(hand);
-  const std::array<uint8_t, 13> sorted = {C(1, kClubs),  C(1, kSpades), C(2, kClubs),
-                                          C(2, kSpades), C(3, kClubs),  C(3, kHearts),
-                                          C(4, kClubs),  C(5, kSpades), C(9, kDiamonds),
-                                          C(10, kDiamonds), C(11, kHearts), C(12, kDiamonds),
-                                          C(13, kClubs)};
+  const std::array<uint8_t, 13> sorted = {
+      C(1, kClubs),   C(1, kSpades),    C(2, kClubs),  C(2, kSpades),   C(3, kClubs),
+      C(3, kHearts),  C(4, kClubs),     C(5, kSpades), C(9, kDiamonds), C(10, kDiamonds),
+      C(11, kHearts), C(12, kDiamonds), C(13, kClubs)};
   EXPECT_EQ(hand, sorted);
   EXPECT_EQ(LowestCard(hand), C(3, kClubs));
   const std::array<uint8_t, 13> aces = {C(1, kClubs), C(1, kSpades)};

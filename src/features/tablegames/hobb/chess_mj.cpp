@@ -16,13 +16,14 @@ using namespace tablegames;
 namespace {
 
 // Sub-codes of the requests.
-constexpr uint8_t kTileReadySub = 183, kTileMoveSub = 184, kTileDiscardSub = 185, kTileAfterSub = 186,
-                  kTileEmoteSub = 187, kTileListSub = 22;
-constexpr uint8_t kTileEat = 1, kTileGet = 2, kTileLeaveHand = 3, kTileWinOnDiscard = 4, kTileWinOnDraw = 5,
-                  kTilePass = 6;
+constexpr uint8_t kTileReadySub = 183, kTileMoveSub = 184, kTileDiscardSub = 185,
+                  kTileAfterSub = 186, kTileEmoteSub = 187, kTileListSub = 22;
+constexpr uint8_t kTileEat = 1, kTileGet = 2, kTileLeaveHand = 3, kTileWinOnDiscard = 4,
+                  kTileWinOnDraw = 5, kTilePass = 6;
 constexpr uint32_t kTileDealStepMs = 150, kTileBigDiscardMs = 1000, kTileHintRestMs = 400;
 constexpr int32_t kTileSeatPos[5][2] = {{0, 0}, {83, 383}, {453, 320}, {381, 11}, {9, 39}};
-constexpr int32_t kTileBigDiscardPos[5][2] = {{0, 0}, {224, 284}, {366, 196}, {224, 108}, {82, 196}};
+constexpr int32_t kTileBigDiscardPos[5][2] = {
+    {0, 0}, {224, 284}, {366, 196}, {224, 108}, {82, 196}};
 constexpr int32_t kTileArrowOffset[5][2] = {{0, 0}, {15, -40}, {-40, 40}, {15, 90}, {71, 40}};
 constexpr int32_t kTileMarkOffset[5][2] = {{0, 0}, {155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
 
@@ -89,7 +90,8 @@ THobb_ChessMJ::THobb_ChessMJ() : FArchive(OpenArchiveIfPresent(hobb::kHobbArchiv
 
   FScore = std::make_unique<THobb_ScoreForm>(a);
   FScore->SetBounds(FX + 82, FY + 108, 370, 270);
-  FScore->CreateButtons(a, [this] { PlayAgain(); }, [this] { ScoreLeave(); });
+  FScore->CreateButtons(
+      a, [this] { PlayAgain(); }, [this] { ScoreLeave(); });
 
   FFeeling = std::make_unique<THobb_Feeling>(a, 1);
   FFeeling->CreateButtons(a, FX + 416, FY + 419);
@@ -149,10 +151,18 @@ void THobb_ChessMJ::LayoutHands() {
       int32_t x = p.X, y = p.Y;
       const int32_t gap = k == 4 ? 18 : 0;
       switch (s) {
-        case 1: x = p.X + 80 + 45 * k + gap, y = p.Y + 3; break;
-        case 2: x = p.X, y = p.Y - 56 - 47 * k - gap; break;
-        case 3: x = p.X - 71 - 45 * k - gap, y = p.Y + 27; break;
-        default: x = p.X + 28, y = p.Y + 108 + 47 * k + gap; break;
+        case 1:
+          x = p.X + 80 + 45 * k + gap, y = p.Y + 3;
+          break;
+        case 2:
+          x = p.X, y = p.Y - 56 - 47 * k - gap;
+          break;
+        case 3:
+          x = p.X - 71 - 45 * k - gap, y = p.Y + 27;
+          break;
+        default:
+          x = p.X + 28, y = p.Y + 108 + 47 * k + gap;
+          break;
       }
       seat.Slots[static_cast<size_t>(k)] = plat::Rect(x, y, x + 45, y + 47);
     }

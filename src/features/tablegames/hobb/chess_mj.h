@@ -126,9 +126,9 @@ class THobb_ChessMJ : public TSceneGame {
   void DrawPiece(uint8_t v, int32_t x, int32_t y, bool big);
 
   std::unique_ptr<Tqel_Mem8bit> FBack, FBack2, FMaster, FChess, FChessB, FChessC, FHead;
-  std::array<std::unique_ptr<Tqel_Mem8bit>, 3> FBacks;  // seats 2, 3, 4
+  std::array<std::unique_ptr<Tqel_Mem8bit>, 3> FBacks;       // seats 2, 3, 4
   std::array<std::unique_ptr<Tqel_Mem8bit>, 19> FPortraits;  // 1..18
-  std::array<std::unique_ptr<THobb_Ani>, 5> FArrows;  // 1..4
+  std::array<std::unique_ptr<THobb_Ani>, 5> FArrows;         // 1..4
 };
 
 // The running tile game, nil while none.

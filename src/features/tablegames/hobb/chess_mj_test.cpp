@@ -38,7 +38,9 @@ class TileTable : public HobbTable {
     Sent();
     return g;
   }
-  static std::string Rec(int32_t id, uint8_t b) { return Bytes().u32(static_cast<uint32_t>(id)).u8(b).s; }
+  static std::string Rec(int32_t id, uint8_t b) {
+    return Bytes().u32(static_cast<uint32_t>(id)).u8(b).s;
+  }
   void ClickSlot(THobb_ChessMJ& g, int slot) {
     const plat::TRect& r = g.FSeats[1].Slots[static_cast<size_t>(slot - 1)];
     ClickAt(r.Left + 20, r.Top + 20);
@@ -181,7 +183,8 @@ TEST_F(TileTable, CountdownExpiryDrawsOrDiscardsTheFifthPiece) {
   Table(194, std::string(1, 11));
   Sent();
   Run(15100);
-  EXPECT_EQ(TableSent(), std::vector<std::string>{Req(185, {kTable, 11})}) << "15 s: the fifth goes";
+  EXPECT_EQ(TableSent(), std::vector<std::string>{Req(185, {kTable, 11})})
+      << "15 s: the fifth goes";
   EXPECT_FALSE(g.FMyTurn);
 }
 

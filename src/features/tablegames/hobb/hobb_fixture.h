@@ -37,8 +37,18 @@ class HobbTable : public TableGames {
   template <class T>
   T* StartKind(uint8_t kind) {
     qel_CommandForm->FPendingHallKind = kind;
-    Table(32, Bytes().u8(kTable).u8(2).u8(15).u8(1).u8(1).str8("").u32(kFoe).u32(0).u32(kThird)
-                  .u32(kFourth).s);
+    Table(32, Bytes()
+                  .u8(kTable)
+                  .u8(2)
+                  .u8(15)
+                  .u8(1)
+                  .u8(1)
+                  .str8("")
+                  .u32(kFoe)
+                  .u32(0)
+                  .u32(kThird)
+                  .u32(kFourth)
+                  .s);
     EXPECT_NE(qel_Casino, nullptr);
     if (!qel_Casino) return nullptr;
     ClickTable(kTable);

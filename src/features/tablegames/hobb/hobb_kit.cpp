@@ -22,7 +22,8 @@ void FillFrame(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t c) {
   Tqel_PlainPic& fb = qel_FrameBuffer;
   for (int32_t j = std::max(0, y); j < std::min(fb.FHeight, y + h); ++j)
     for (int32_t i = std::max(0, x); i < std::min(fb.FWidth, x + w); ++i)
-      fb.FPixels[static_cast<size_t>(j) * static_cast<size_t>(fb.FWidth) + static_cast<size_t>(i)] = c;
+      fb.FPixels[static_cast<size_t>(j) * static_cast<size_t>(fb.FWidth) + static_cast<size_t>(i)] =
+          c;
 }
 
 // The full-width space: the pair whose glyph is the blank cell, and the
@@ -112,7 +113,6 @@ std::string TrimWideSpaces(const std::string& s) {
 }
 
 }  // namespace hobb
-
 
 // ------------------------------------------------------------------ THobb_Num
 
@@ -281,8 +281,8 @@ void THobb_MsgForm::MouseDown(Tqel_MenuHandler& handler, int32_t x, int32_t y) {
 }
 
 void THobb_MsgForm::MakeButton(std::unique_ptr<TB_SGameBtn>& slot, Tqel_MrgFile* archive,
-                               const std::string& name, int32_t x, int32_t y, int32_t w,
-                               int32_t h, TSGameBtnMode mode, std::function<void()> onClick) {
+                               const std::string& name, int32_t x, int32_t y, int32_t w, int32_t h,
+                               TSGameBtnMode mode, std::function<void()> onClick) {
   slot = std::make_unique<TB_SGameBtn>(archive, name);
   slot->SetBounds(x, y, w, h);
   slot->Mode = mode;
@@ -314,10 +314,10 @@ THobb_ScoreForm::~THobb_ScoreForm() = default;
 
 void THobb_ScoreForm::CreateButtons(Tqel_MrgFile* archive, std::function<void()> again,
                                     std::function<void()> leave) {
-  MakeButton(FButton1, archive, "Btn_Again", FLeft + 100, FTop + 225, 70, 34,
-             TSGameBtnMode::Toggle, std::move(again));
-  MakeButton(FButton2, archive, "Btn_Over", FLeft + 200, FTop + 225, 70, 34,
-             TSGameBtnMode::Toggle, leave);
+  MakeButton(FButton1, archive, "Btn_Again", FLeft + 100, FTop + 225, 70, 34, TSGameBtnMode::Toggle,
+             std::move(again));
+  MakeButton(FButton2, archive, "Btn_Over", FLeft + 200, FTop + 225, 70, 34, TSGameBtnMode::Toggle,
+             leave);
   if (!FCountdown) {
     FCountdown = std::make_unique<THobb_Num>(archive, 0);
     FCountdown->SetBounds(FLeft + 185, FTop + 135, 55, 55);
@@ -379,7 +379,7 @@ void THobb_ScoreForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 // -------------------------------------------------------------- THobb_Feeling
 
 namespace {
-constexpr const char* kEmotePhrases[8] = {"好冷",         "动作好慢",   "神啊！救救我",
+constexpr const char* kEmotePhrases[8] = {"好冷",           "动作好慢",     "神啊！救救我",
                                           "哈哈  舍我其谁", "牌是你养的喔", "拿去买药",
                                           "山水有相逢啦",   "骗吃骗吃"};
 constexpr int32_t kAnchors[4][2] = {{418, 287}, {566, 231}, {495, 110}, {347, 130}};
@@ -393,12 +393,12 @@ THobb_Feeling::THobb_Feeling(Tqel_MrgFile* archive, uint8_t mode) : FMode(mode) 
     FBubbles[static_cast<size_t>(s)] = hobb::HobbPicture(archive, "F_Tk" + std::to_string(s + 1));
     auto& anis = FAnis[static_cast<size_t>(s)];
     for (int i = 0; i < 4; ++i)
-      anis[static_cast<size_t>(i)] = hobb::HobbAnimation(archive, "A_feeling" + std::to_string(i + 1),
-                                                   kFeelingColumns[i], THobbAniMode::Once);
+      anis[static_cast<size_t>(i)] = hobb::HobbAnimation(
+          archive, "A_feeling" + std::to_string(i + 1), kFeelingColumns[i], THobbAniMode::Once);
     for (int i = 0; i < 4; ++i)
-      anis[static_cast<size_t>(4 + i)] =
-          hobb::HobbAnimation(archive, "Str_felling" + std::to_string(i + 1) + (simplified ? "s" : ""),
-                        1, THobbAniMode::Timed);
+      anis[static_cast<size_t>(4 + i)] = hobb::HobbAnimation(
+          archive, "Str_felling" + std::to_string(i + 1) + (simplified ? "s" : ""), 1,
+          THobbAniMode::Timed);
     anis[8] = hobb::HobbAnimation(archive, "A_pass", 1, THobbAniMode::Timed);
   }
   FPanel = hobb::HobbPicture(archive, "F_feeling");
@@ -481,6 +481,6 @@ void THobb_Feeling::DrawEmoteHint(uint32_t tag) {
   top = std::max(top, 0);
   hobb::FillFrame(left + 2, top + 2, w, 19, hobb::kHobbHintBox);
   if (qel_Chinese)
-    qel_Chinese->DrawTextToPic(left + 2, top + 2, 0, hobb::kHobbHintInk, hobb::kHobbHintBox, w, 19, text,
-                               qel_FrameBuffer, false);
+    qel_Chinese->DrawTextToPic(left + 2, top + 2, 0, hobb::kHobbHintInk, hobb::kHobbHintBox, w, 19,
+                               text, qel_FrameBuffer, false);
 }

@@ -153,8 +153,7 @@ class THobb_ScoreForm : public THobb_MsgForm {
   // Again and Over; the countdown's expiry leaves as Over does.
   void CreateButtons(Tqel_MrgFile* archive, std::function<void()> again,
                      std::function<void()> leave);
-  void ShowResult(uint8_t kind, int32_t tai, uint8_t patterns, int32_t baseStake,
-                  int32_t perTai);
+  void ShowResult(uint8_t kind, int32_t tai, uint8_t patterns, int32_t baseStake, int32_t perTai);
   void Tick();
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;

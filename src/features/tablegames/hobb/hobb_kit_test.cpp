@@ -191,7 +191,8 @@ TEST_F(HobbKit, ScoreBoxPlacesPatternsInTwoColumnsAndTotals) {
   THobb_ScoreForm box(archive_.get());
   box.SetBounds(347, 108, 370, 270);
   int leaves = 0;
-  box.CreateButtons(archive_.get(), [] {}, [&] { ++leaves; });
+  box.CreateButtons(
+      archive_.get(), [] {}, [&] { ++leaves; });
   box.ShowResult(1, 6, 0x7F, 5000, 1000);
   ASSERT_EQ(box.FPatterns.size(), 7u);
   EXPECT_EQ(box.FPatterns[0].Left, 10);

@@ -17,8 +17,8 @@ using namespace tablegames;
 
 namespace {
 
-constexpr uint8_t kCardSeenSub = 0xBD, kCardPlaySub = 0xBE, kCardAfterSub = 0xBF, kCardEmoteSub = 0xC0,
-                  kCardListSub = 0x16;
+constexpr uint8_t kCardSeenSub = 0xBD, kCardPlaySub = 0xBE, kCardAfterSub = 0xBF,
+                  kCardEmoteSub = 0xC0, kCardListSub = 0x16;
 constexpr uint32_t kCardCutCardMs = 3000, kCardLargePlayMs = 1000, kPokerHintRestMs = 400;
 constexpr int32_t kPokerSeatPos[5][2] = {{0, 0}, {83, 383}, {453, 320}, {381, 11}, {9, 39}};
 constexpr int32_t kPlaySpot[5][2] = {{0, 0}, {267, 254}, {391, 196}, {267, 108}, {144, 196}};
@@ -78,7 +78,8 @@ THobb_Poker::THobb_Poker() : FArchive(OpenArchiveIfPresent(hobb::kHobbArchive)) 
                        TSGameBtnMode::Toggle, [this] { HideConfirm(); });
   FScore = std::make_unique<THobb_PScoreForm>(a);
   FScore->SetBounds(FX + 82, FY + 108, 370, 270);
-  FScore->CreateButtons(a, [this] { ScorePlayAgain(); }, [this] { ScoreLeave(); });
+  FScore->CreateButtons(
+      a, [this] { ScorePlayAgain(); }, [this] { ScoreLeave(); });
   FFeeling = std::make_unique<THobb_Feeling>(a, 1);
   FFeeling->CreateButtons(a, FX + 416, FY + 419);
   FFeeling->OnEmote = [this](int32_t e) { SendEmote(e); };
@@ -127,10 +128,18 @@ void THobb_Poker::LayoutHands() {
     for (int j = 1; j <= 13; ++j) {
       int32_t x = 0, y = 0;
       switch (s) {
-        case 1: x = p.X + 60 + 15 * j, y = p.Y - 33; break;
-        case 2: x = p.X - 14, y = p.Y - 56 - 12 * j; break;
-        case 3: x = p.X - 71 - 15 * j, y = p.Y + 3; break;
-        default: x = p.X, y = p.Y + 88 + 12 * j; break;
+        case 1:
+          x = p.X + 60 + 15 * j, y = p.Y - 33;
+          break;
+        case 2:
+          x = p.X - 14, y = p.Y - 56 - 12 * j;
+          break;
+        case 3:
+          x = p.X - 71 - 15 * j, y = p.Y + 3;
+          break;
+        default:
+          x = p.X, y = p.Y + 88 + 12 * j;
+          break;
       }
       m.CardRects[static_cast<size_t>(j - 1)] = plat::Rect(x, y, x + 16, y + 90);
     }
@@ -218,8 +227,7 @@ void THobb_Poker::HandleDeal(TNetMsgReader& body) {
   FWash->Running = false;
   const uint8_t cut = body.ReadByte();
   FCutCard = hobb::IsCardCode(cut) ? cut : 0;
-  if (FCutCard != 0)
-    FDealSeat = ((FDealSeat + ((FCutCard - 1) % 13) % 4) - 1) % 4 + 1;
+  if (FCutCard != 0) FDealSeat = ((FDealSeat + ((FCutCard - 1) % 13) % 4) - 1) % 4 + 1;
   std::array<uint8_t, 13> hand{};
   uint8_t n = 0;
   for (size_t i = 0; i < 13; ++i) {
@@ -270,8 +278,7 @@ void THobb_Poker::HandleWin(TNetMsgReader& body) {
   FCountdown->FRunning = false;
 }
 
-void THobb_Poker::StartBanner(size_t which, int32_t x, int32_t y, uint32_t interval,
-                              int32_t endX) {
+void THobb_Poker::StartBanner(size_t which, int32_t x, int32_t y, uint32_t interval, int32_t endX) {
   FBanners[which]->Start(x, y, interval, 0);
   FBannerEnd[which] = endX;
 }
@@ -522,8 +529,7 @@ void THobb_Poker::DrawPlays(bool large) {
         DrawCard(m.LastPlay[k - 1], FX + kPlaySpot[s][0] - d - 28 + 28 * k, kPlaySpot[s][1] - 50,
                  true);
       else
-        DrawCard(m.LastPlay[k - 1], FX + kPlaySpot[s][0] - d - 14 + 14 * k, kPlaySpot[s][1],
-                 false);
+        DrawCard(m.LastPlay[k - 1], FX + kPlaySpot[s][0] - d - 14 + 14 * k, kPlaySpot[s][1], false);
     }
   }
   if (large && qel_NowTime - FStateTime > kCardLargePlayMs) FShowPlayed = false;
@@ -576,7 +582,8 @@ void THobb_Poker::Draw() {
   if (qel_NowTime - h.LastMoveTick > kPokerHintRestMs)
     for (int s = 1; s <= 4; ++s) {
       const THobb_PokerMan& m = FSeats[static_cast<size_t>(s)];
-      if (m.PortraitHover) hobb::DrawHobbHint(m.PortraitRect.Left + 2, m.PortraitRect.Top + 2, m.Name);
+      if (m.PortraitHover)
+        hobb::DrawHobbHint(m.PortraitRect.Left + 2, m.PortraitRect.Top + 2, m.Name);
       if (m.PlateHover && (FCurrency == 1 || FCurrency == 2))
         hobb::DrawHobbHint(m.PlateRect.Left + 2, m.PlateRect.Top + 2,
                            CoinName(FCurrency) + ":" + m.Chips);

@@ -25,7 +25,8 @@ int32_t MarksOf(uint8_t multiplier) {
 
 }  // namespace
 
-THobb_PScoreForm::THobb_PScoreForm(Tqel_MrgFile* archive) : FX2(hobb::HobbPicture(archive, "F_X2")) {
+THobb_PScoreForm::THobb_PScoreForm(Tqel_MrgFile* archive)
+    : FX2(hobb::HobbPicture(archive, "F_X2")) {
   FBack = hobb::HobbPicture(archive, "F_desk");
 }
 
@@ -33,8 +34,8 @@ THobb_PScoreForm::~THobb_PScoreForm() = default;
 
 void THobb_PScoreForm::CreateButtons(Tqel_MrgFile* archive, std::function<void()> again,
                                      std::function<void()> leave) {
-  MakeButton(FButton1, archive, "Btn_Again", FLeft + 100, FTop + 225, 70, 34,
-             TSGameBtnMode::Push, std::move(again));
+  MakeButton(FButton1, archive, "Btn_Again", FLeft + 100, FTop + 225, 70, 34, TSGameBtnMode::Push,
+             std::move(again));
   MakeButton(FButton2, archive, "Btn_Over", FLeft + 200, FTop + 225, 70, 34, TSGameBtnMode::Push,
              leave);
   if (!FCountdown) {
@@ -73,8 +74,12 @@ void THobb_PScoreForm::ShowResult(TNetMsgReader& body) {
     const int32_t lost = body.ReadInt32();
     if (!tablegames::PlayerKnown(id)) return;
     FLines[2 * k] = {tablegames::PlayerName(id), 0, 0, 0, 0, kNameInk};
-    FLines[2 * k + 1] = {tablegames::Gbk("剩余") + std::to_string(left) + tablegames::Gbk("张"), 0,
-                         0, 0, 0, kResultInk};
+    FLines[2 * k + 1] = {tablegames::Gbk("剩余") + std::to_string(left) + tablegames::Gbk("张"),
+                         0,
+                         0,
+                         0,
+                         0,
+                         kResultInk};
     FLines2[k].Text = RightAligned12("-" + std::to_string(lost));
     FMarks[k] = MarksOf(multiplier);
   }
@@ -89,8 +94,8 @@ void THobb_PScoreForm::Paint() {
   if (qel_Chinese) {
     for (size_t i = 0; i < FLines.size(); ++i)
       qel_Chinese->DrawLargeTextToPic(FLeft + 10, FTop + 10 + 27 * static_cast<int32_t>(i), 1,
-                                      FLines[i].Color, 0, 160, 48, FLines[i].Text,
-                                      qel_FrameBuffer, true);
+                                      FLines[i].Color, 0, 160, 48, FLines[i].Text, qel_FrameBuffer,
+                                      true);
     for (size_t k = 0; k < FLines2.size(); ++k)
       qel_Chinese->DrawLargeTextToPic(FLeft + 210, FTop + 37 + 54 * static_cast<int32_t>(k), 1,
                                       kResultInk, 0, 160, 48, FLines2[k].Text, qel_FrameBuffer,

@@ -11,7 +11,9 @@
 namespace {
 
 using namespace hobb_test;
-constexpr uint8_t PC(int rank, int suit) { return static_cast<uint8_t>((suit - 1) * 13 + rank); }
+constexpr uint8_t PC(int rank, int suit) {
+  return static_cast<uint8_t>((suit - 1) * 13 + rank);
+}
 constexpr uint8_t kBE = 0xBE;
 
 class CardTable : public HobbTable {
@@ -58,8 +60,9 @@ class CardTable : public HobbTable {
   }
 };
 
-const std::array<uint8_t, 13> kHand = {PC(3, 1), PC(3, 2), PC(4, 3), PC(5, 4), PC(6, 1), PC(7, 2), PC(7, 3),
-                                       PC(9, 1), PC(9, 2), PC(9, 3), PC(9, 4), PC(12, 1), PC(1, 4)};
+const std::array<uint8_t, 13> kHand = {PC(3, 1), PC(3, 2),  PC(4, 3), PC(5, 4), PC(6, 1),
+                                       PC(7, 2), PC(7, 3),  PC(9, 1), PC(9, 2), PC(9, 3),
+                                       PC(9, 4), PC(12, 1), PC(1, 4)};
 
 TEST_F(CardTable, SeatsFollowTheOwnPositionAndTheCutCardPicksTheDealer) {
   THobb_Poker& g = Start();
@@ -144,8 +147,8 @@ TEST_F(CardTable, SelectionsThroughClicksAndThePlayButton) {
 
   Select(g, {1, 3, 4, 5, 6});
   PressGameButton(*g.FPlayBtn);
-  EXPECT_EQ(TableSent(), std::vector<std::string>{Req(kBE, {kTable, 1, 3, PC(3, 1), PC(4, 3), PC(5, 4),
-                                                       PC(6, 1), PC(7, 2)})});
+  EXPECT_EQ(TableSent(), std::vector<std::string>{Req(kBE, {kTable, 1, 3, PC(3, 1), PC(4, 3),
+                                                            PC(5, 4), PC(6, 1), PC(7, 2)})});
   EXPECT_FALSE(g.FSeats[1].Selected[1]);
 
   // The server's echo takes the cards out of the hand.

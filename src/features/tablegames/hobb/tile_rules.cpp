@@ -7,7 +7,9 @@ namespace hobb {
 
 namespace {
 
-constexpr uint16_t Bit(int v) { return static_cast<uint16_t>(1u << v); }
+constexpr uint16_t Bit(int v) {
+  return static_cast<uint16_t>(1u << v);
+}
 
 // The four groups the set test tries, in this order.
 constexpr uint16_t kGroups[4] = {Bit(1) | Bit(2) | Bit(3), Bit(8) | Bit(9) | Bit(10),
@@ -15,7 +17,9 @@ constexpr uint16_t kGroups[4] = {Bit(1) | Bit(2) | Bit(3), Bit(8) | Bit(9) | Bit
 // Values 1..14: bit 0 (an empty slot) and bit 15 never count.
 constexpr uint16_t kPieceBits = 0x7FFE;
 
-int Count(uint16_t mask) { return std::popcount(static_cast<unsigned>(mask & kPieceBits)); }
+int Count(uint16_t mask) {
+  return std::popcount(static_cast<unsigned>(mask & kPieceBits));
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace hobb {
 
 using TTileHand = std::array<uint8_t, 4>;
 
-constexpr bool IsTilePiece(int32_t v) { return v >= 1 && v <= 14; }
+constexpr bool IsTilePiece(int32_t v) {
+  return v >= 1 && v <= 14;
+}
 
 // Whether the four hand pieces plus the candidate c form a winning hand: a
 // set (one whole group, or three soldiers of one side) and a pair (two
