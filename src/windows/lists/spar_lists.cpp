@@ -7,6 +7,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/lists/list_choice_support.h"
 #include "world/lists/group_list.h"
 #include "world/lists/player_list.h"
@@ -127,10 +128,9 @@ void OnSparModeChosen(TMorv_Form&, int32_t line) {
   if (line == 1) {
     SetInviteTag(0);
     cmd::ArmPick(kSparCursor, &Tqel_CommandForm::PickSparTarget);
-  } else if (line == 2 && qel_TextInputForm) {
-    // SEAM: the name dialog with the friends drop-down comes with the
-    // social windows; the shared text dialog (16 bytes) asks until then.
-    qel_TextInputForm->AskText(lc::Gbk("请输入对方姓名"), &OnSparNameEntered);
+  } else if (line == 2) {
+    // The name dialog offers the friends' names in its drop-down.
+    AskDropDownText(TDropDownKind::Friends, lc::Gbk("请输入对方姓名"), &OnSparNameEntered);
   }
 }
 

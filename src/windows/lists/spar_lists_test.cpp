@@ -12,6 +12,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "windows/command/command_form.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/group_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -121,9 +122,13 @@ TEST_F(Spar, TheSparListOffersBothRanges) {
   f.CloseForm();
   OnSparModeChosen(f, 1);
   EXPECT_EQ(qel_Cursor->Kind, 1);
+  // The long range asks the name in the dialog with the friends' names.
   OnSparModeChosen(f, 2);
-  EXPECT_TRUE(qel_TextInputForm->FAsking);
-  EXPECT_EQ(qel_TextInputForm->FPrompt.Text, SparG("请输入对方姓名"));
+  ASSERT_NE(qel_DropDownTextInput, nullptr) << "the game installs the name dialog";
+  ASSERT_NE(qel_DropDownTextInput->Dialog(), nullptr);
+  EXPECT_TRUE(qel_DropDownTextInput->Dialog()->Visible);
+  EXPECT_FALSE(qel_TextInputForm->FAsking);
+  qel_DropDownTextInput->Close();
 }
 
 TEST_F(Spar, MergesAreAskedAndAnswered) {
