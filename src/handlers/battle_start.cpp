@@ -18,6 +18,7 @@
 #include "world/npc_store_service.h"
 #include "world/role/role.h"
 #include "world/rules/battle_rules.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -133,8 +134,10 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_Cursor && qel_Cursor->Kind == kPairCursor) CancelPairAction();
   if (s.Kind == kKindSea && qel_MsgSender) {
     qel_MsgSender->SendShipRequest(40, std::string(1, '\x02'));
-    // SEAM: the cart or boat inside view is left and the boat's steering
-    // flag cleared once boats come.
+    // The inside of the ridden coach or ferry is left for the battle.
+    // SEAM: a boat's inside view is left and the boat's steering flag
+    // cleared the same way once the boat manager reports the player inside.
+    if (qel_CartManager && qel_CartManager->FInsideView) qel_CartManager->ViewButtonClicked();
   }
   // SEAM: kinds other than 9 close the self-created art window and, in
   // scene kind 11, the light chooser, once they exist.

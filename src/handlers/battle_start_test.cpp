@@ -13,6 +13,7 @@
 #include "scene/weather/b_weather.h"
 #include "windows/hud/control_form.h"
 #include "world/role/role.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -94,6 +95,22 @@ TEST_F(BattleStartTest, SpecialBattlesWeatherSeaAndFog) {
   EXPECT_TRUE(Zarn().FFog);
   Dispatch(209, Start(14, 645600, 0));
   EXPECT_FALSE(Zarn().FFog);
+}
+
+TEST_F(BattleStartTest, ASeaBattleLeavesTheInsideOfTheRiddenCoach) {
+  ASSERT_NE(qel_CartManager, nullptr);
+  // A coach stands; the own role boards it and it leaves; a click on it
+  // shows its inside.
+  Dispatch(185, Bytes().u8(1).u16(108).u8(15).u8(0).s);
+  qel_CartManager->FBoardPending = true;
+  Dispatch(185, Bytes().u8(4).u16(108).u8(0).u32(qel_Role1->FRoleId).u8(1).s);
+  Dispatch(185, Bytes().u8(3).u16(108).u8(5).s);
+  TMorv_Cart* coach = qel_CartManager->GetCart(qel_CartManager->IndexOfCart(108));
+  ASSERT_NE(coach, nullptr);
+  coach->Click();
+  ASSERT_TRUE(qel_CartManager->FInsideView);
+  Dispatch(209, Start(8, 0, 0));
+  EXPECT_FALSE(qel_CartManager->FInsideView);
 }
 
 TEST_F(BattleStartTest, EnteringTakesTheArtsOfOtherSectsOutOfUse) {
