@@ -37,9 +37,10 @@ bool OwnIsMerchant() {
   return own && IsMerchantFigure(own->GetBodyFigure());
 }
 
+// Not added again while the same text still waits in the chat log.
 void QueueNotice(const std::string& gbk) {
-  // SEAM: the chat log's "already waiting" test comes with its notice queue.
-  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
+  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(gbk))
+    qel_NoticeLogService->AddNotice(gbk, 0);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ class TNoticeLogService {
  public:
   virtual ~TNoticeLogService() = default;
   virtual void AddNotice(const std::string& /*text*/, uint8_t /*kind*/) {}
+  // The text still waits in the notice queue (not yet run through).
+  virtual bool NoticeWaiting(const std::string& /*text*/) const { return false; }
   virtual void NotifyFriendOnline(int32_t /*roleId*/, uint8_t /*state*/) {}
   virtual bool IsAttachedItemLink(const std::string& /*link*/) const { return false; }
   // A line of the chat log (emote sentences of the men in view).

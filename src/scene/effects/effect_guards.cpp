@@ -39,10 +39,11 @@ void Notice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
+// Not added again while the same text still waits in the chat log.
 void NoticeOnce(const char* utf8) {
-  // SEAM: the chat log's "already waiting" test comes with its notice queue;
-  // until then every notice is added.
-  Notice(utf8);
+  const std::string text = plat::Utf8ToGbk(utf8);
+  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(text))
+    qel_NoticeLogService->AddNotice(text, 0);
 }
 
 }  // namespace effects

@@ -143,6 +143,16 @@ TEST_F(EventServices, ServiceThirtySevenFiveDropsTheEffectBehindItToo) {
   EXPECT_FALSE(scene->FEffectBusy);
 }
 
+TEST_F(EventServices, ATextNoticeWaitingInTheLogIsNotAddedAgain) {
+  Add(14).FValueA = 1007;
+  Add(14).FValueA = 1007;
+  Add(14).FValueA = 1008;
+  for (int i = 0; i < 4; ++i) Frame();
+  ASSERT_EQ(notices.lines.size(), 2u);
+  EXPECT_NE(notices.lines[0], notices.lines[1]);
+  EXPECT_EQ(notices.lines[1], Gbk("听说镇外的山上长满了草药。"));
+}
+
 TEST_F(EventServices, PracticeWaitsOnTheTimedCursorUntilItEnds) {
   Tqel_Cursor cursor;
   Tqel_Cursor* saved = qel_Cursor;

@@ -90,8 +90,8 @@ TEST_F(SceneChangeEffect, HeadquartersNumbersNameTheirHeadquartersAndRefuse) {
   host.siegeRunning = true;
   for (int32_t target : {9605, 9707, 9601, 9606}) Change(target, 1, 1);
   EXPECT_EQ(host.sieges, (std::vector<int>{5, 2, 1, 1}));
-  EXPECT_EQ(notices.lines.size(), 4u);
-  EXPECT_EQ(notices.lines[0], Gbk("开战期间,请找总坛看守员"));
+  // Each is refused; the notice is not repeated while it still waits.
+  EXPECT_EQ(notices.lines, std::vector<std::string>{Gbk("开战期间,请找总坛看守员")});
   // No siege and no owner: dropped without a word; k outside 1..8 goes on.
   host.siegeRunning = false;
   notices.lines.clear();

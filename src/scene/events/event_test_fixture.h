@@ -3,6 +3,7 @@
 // temporary data folder, a scene controller with its managers, the own man
 // on the town, the requests the runner queues, the notices it adds, the talk
 // window it fills and the log lines it writes.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,6 +47,10 @@ class EventNotices : public TNoticeLogService {
   void AddNotice(const std::string& text, uint8_t kind) override {
     lines.push_back(text);
     kinds.push_back(kind);
+  }
+  // A log that shows nothing: every line it was given still waits.
+  bool NoticeWaiting(const std::string& text) const override {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
   }
   std::vector<std::string> lines;
   std::vector<uint8_t> kinds;

@@ -48,9 +48,14 @@ std::string Account() {
 }
 
 void Notice(const char* utf8) {
-  // SEAM: the chat log's "already holds that line" test comes with its
-  // notice queue.
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
+}
+
+// Not added again while the chat log still holds the same line waiting.
+void NoticeOnce(const char* utf8) {
+  const std::string text = plat::Utf8ToGbk(utf8);
+  if (qel_NoticeLogService && !qel_NoticeLogService->NoticeWaiting(text))
+    qel_NoticeLogService->AddNotice(text, 0);
 }
 
 // The power limit of the tool in hand: a stronger tool fails less.
@@ -329,7 +334,7 @@ bool TPelk_EventPack::Happen(int32_t slot, TPelk_Object* trigger) {
                    id, account.c_str()));
         return RunObject(object, trigger);
       }
-      Notice("身上物品已满");
+      NoticeOnce("身上物品已满");
       return false;
     }
     case kObjectConditional: {

@@ -152,6 +152,12 @@ void Tqel_NoteForm::AddNotice(const std::string& text, uint8_t kind) {
   FNotices.emplace_back(text, static_cast<uint16_t>(leadIn << 8 | kind));
 }
 
+bool Tqel_NoteForm::NoticeWaiting(const std::string& text) const {
+  for (const auto& n : FNotices)
+    if (n.first == text) return true;
+  return false;
+}
+
 void Tqel_NoteForm::KeepDeathNote(const std::string& text) {
   static const std::string killedMe = plat::Utf8ToGbk("将你杀死");
   static const std::string iKilled = plat::Utf8ToGbk("你杀死");

@@ -64,6 +64,7 @@ class Tqel_NoteForm : public Tqel_Form, public TNoticeLogService {
   // --- the notice ticker
   // Queues a notice (kinds 0..4; another kind shows as kind 0).
   void AddNotice(const std::string& text, uint8_t kind) override;
+  bool NoticeWaiting(const std::string& text) const override;
   // Remembers a notice of the own death or of a kill.
   void KeepDeathNote(const std::string& text);
   // Steps the ticker by the clock and draws it (once per frame).

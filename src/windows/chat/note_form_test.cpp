@@ -125,6 +125,20 @@ TEST_F(NoteFormTest, AFinishedNoticeSetsTheStepByTheQueueLeft) {
   }
 }
 
+TEST_F(NoteFormTest, ANoticeWaitsUntilTheTickerHasRunThroughIt) {
+  Tqel_NoteForm f;
+  f.AddNotice("first", 0);
+  f.AddNotice("second", 0);
+  EXPECT_TRUE(f.NoticeWaiting("first"));
+  EXPECT_TRUE(f.NoticeWaiting("second"));
+  EXPECT_FALSE(f.NoticeWaiting("third"));
+  f.FTickerPos = 100;  // past the first notice's lead-in and text
+  qel_NowTime += 1000;
+  f.RunTicker();
+  EXPECT_FALSE(f.NoticeWaiting("first"));
+  EXPECT_TRUE(f.NoticeWaiting("second"));
+}
+
 TEST_F(NoteFormTest, ChatLinesWrapAtTheLineWidth) {
   struct Case {
     const char* name;
