@@ -5,12 +5,15 @@
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/fly_stone.h"
+#include "features/minigames/lorn_fire_toad.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_odd_even_game.h"
+#include "features/minigames/vosk_fast_blade.h"
+#include "features/minigames/zuvy_carve_bee.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
 #include "scene/games/scene_game.h"
@@ -45,4 +48,11 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
+  // Game 19 sets its variant on the game it makes or keeps.
+  SetMiniGameMaker("Tzuvy_CarveBee",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tzuvy_CarveBee>(); });
+  SetMiniGameMaker("TVosk_FastBlade",
+                   [](const TMiniGameArgs&) { return std::make_unique<TVosk_FastBlade>(); });
+  SetMiniGameMaker("TLorn_FireToadHandle",
+                   [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
 }

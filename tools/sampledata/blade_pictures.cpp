@@ -1,0 +1,120 @@
+#include "sampledata/blade_pictures.h"
+
+#include <string>
+
+#include "sampledata/minigame_pictures.h"
+#include "sampledata/picture_captions.h"
+
+namespace sampledata {
+
+namespace {
+
+UiPicture BladeBlank(const std::string& name, int32_t w, int32_t h) {
+  UiPicture p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.pixels.assign(static_cast<size_t>(w) * h, 0);
+  return p;
+}
+
+// A fighter in a 160x200 picture: the sword held up, forward or across.
+UiPicture BladeFighter(const std::string& name, uint16_t robe, int pose, bool facesRight) {
+  UiPicture p = BladeBlank(name, 160, 200);
+  FillRect(p, 68, 20, 24, 24, Rgb565(230, 190, 150));   // head
+  FillRect(p, 58, 46, 44, 80, robe);                     // body
+  FillRect(p, 60, 126, 14, 60, Rgb565(40, 40, 40));      // legs
+  FillRect(p, 86, 126, 14, 60, Rgb565(40, 40, 40));
+  const uint16_t steel = Rgb565(210, 210, 225);
+  const int32_t hand = facesRight ? 102 : 44;
+  switch (pose) {
+    case 0:  // standing: the blade up
+      FillRect(p, hand, 10, 6, 70, steel);
+      break;
+    case 1:  // first strike pose: the blade forward
+    case 2:  // second: a long thrust
+      FillRect(p, facesRight ? hand : hand - (pose == 2 ? 40 : 20), 70, pose == 2 ? 58 : 40, 6,
+               steel);
+      break;
+    default:  // guarding: the blade across the body
+      FillRect(p, 40, 60, 80, 6, steel);
+      break;
+  }
+  return p;
+}
+
+UiPicture BladeArrows(const std::string& name, uint16_t colour) {
+  UiPicture p = BladeBlank(name, 200, 50);
+  for (int a = 0; a < 4; ++a) {
+    const int32_t x = 50 * a;
+    FillRect(p, x + 2, 2, 46, 46, Rgb565(40, 40, 60));
+    for (int i = 0; i < 16; ++i) {
+      // 0 up, 1 down, 2 left, 3 right: a triangle pointing that way.
+      switch (a) {
+        case 0:
+          FillRect(p, x + 25 - i, 10 + i * 2, 2 * i + 1, 2, colour);
+          break;
+        case 1:
+          FillRect(p, x + 25 - i, 40 - i * 2, 2 * i + 1, 2, colour);
+          break;
+        case 2:
+          FillRect(p, x + 10 + i * 2, 25 - i, 2, 2 * i + 1, colour);
+          break;
+        default:
+          FillRect(p, x + 40 - i * 2, 25 - i, 2, 2 * i + 1, colour);
+          break;
+      }
+    }
+  }
+  return p;
+}
+
+std::string BladePalette(const UiPicture& p, int32_t fw = 0, int32_t fh = 0) {
+  return PaletteEntryFrom(p, fw ? fw : p.width, fh ? fh : p.height);
+}
+
+}  // namespace
+
+std::vector<MrgEntryData> BladeGame4Entries() {
+  std::vector<MrgEntryData> out;
+  UiPicture foeBar = SolidPicture("QKLeft", 269, 18, Rgb565(200, 40, 40));
+  UiPicture ownBar = SolidPicture("QKRight", 270, 18, kBladeOwnBarColour);
+  for (int i = 1; i < 5; ++i) {
+    FillRect(foeBar, 269 - 54 * i, 0, 1, 18, Rgb565(60, 10, 10));
+    FillRect(ownBar, 54 * i - 1, 0, 1, 18, Rgb565(10, 60, 10));
+  }
+  out.push_back({"QKLeft", BladePalette(foeBar)});
+  out.push_back({"QKRight", BladePalette(ownBar)});
+  const char* foe[4] = {"QKPStop", "QKPAtck1", "QKPAtck2", "QKPDefe"};
+  const char* own[4] = {"QKNStop", "QKNAtck1", "QKNAtck2", "QKNDefe"};
+  for (int pose = 0; pose < 4; ++pose) {
+    out.push_back({foe[pose], BladePalette(BladeFighter(foe[pose], Rgb565(140, 30, 30), pose, true))});
+    out.push_back({own[pose], BladePalette(BladeFighter(own[pose], Rgb565(30, 60, 150), pose, false))});
+  }
+  out.push_back({"QKBarr", BladePalette(BladeArrows("QKBarr", kBladeArrowColour), 50, 50)});
+  out.push_back({"QKOarr", BladePalette(BladeArrows("QKOarr", Rgb565(250, 200, 40)), 50, 50)});
+  UiPicture strip = SolidPicture("QKInBG", 545, 50, Rgb565(50, 40, 30));
+  out.push_back({"QKInBG", BladePalette(strip)});
+  UiPicture slots = BladeBlank("QKIN", 100, 50);
+  FillRect(slots, 0, 0, 50, 3, Rgb565(200, 180, 120));
+  FillRect(slots, 0, 47, 50, 3, Rgb565(200, 180, 120));
+  FillRect(slots, 0, 0, 3, 50, Rgb565(200, 180, 120));
+  FillRect(slots, 47, 0, 3, 50, Rgb565(200, 180, 120));
+  FillRect(slots, 70, 40, 10, 6, Rgb565(255, 255, 120));  // the cursor
+  out.push_back({"QKIN", BladePalette(slots, 50, 50)});
+  UiPicture blood = BladeBlank("QKBlood", 3 * 188, 204);
+  for (int i = 0; i < 3; ++i)
+    for (int d = 0; d < 6; ++d)
+      FillRect(blood, 188 * i + 60 + 14 * d, 70 + 9 * ((d + i) % 4), 10 + 4 * i, 8, Rgb565(190, 10, 10));
+  out.push_back({"QKBlood", BladePalette(blood, 188, 204)});
+  return out;
+}
+
+MrgEntryData BladeBackgroundEntry() {
+  UiPicture p = SolidPicture("QKBG", 640, 480, Rgb565(70, 80, 100));
+  FillRect(p, 0, 330, 640, 150, Rgb565(90, 80, 60));  // the floor
+  DrawCaption(p, 250, 440, "快刀对决", Rgb565(250, 230, 170), 24);
+  return {"QKBG", MiniGameJpeg(p)};
+}
+
+}  // namespace sampledata

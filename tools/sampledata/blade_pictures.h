@@ -1,0 +1,20 @@
+#pragma once
+// Sample pictures of the quick-blade duel: the two fighters in their poses,
+// the life bars, the arrows, the input strip and the blood, which live in
+// "pic\MorvGame4.mrg" (written whole by the film writer), and the
+// background "QKBG" of "pic\MorvGB3.mrg".
+#include <vector>
+
+#include "sampledata/mrg_writer.h"
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+std::vector<MrgEntryData> BladeGame4Entries();
+MrgEntryData BladeBackgroundEntry();
+
+// Colours the tests look for: the arrows and the player's life bar.
+constexpr uint16_t kBladeArrowColour = Rgb565(250, 240, 200);
+constexpr uint16_t kBladeOwnBarColour = Rgb565(40, 200, 60);
+
+}  // namespace sampledata

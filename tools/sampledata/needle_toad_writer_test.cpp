@@ -1,0 +1,73 @@
+// The two boards as the sample writes them, checked against checksums of
+// the course and field figures (computed from the figures, not from this
+// writer) and against a few of their entries, and read back by the client's
+// parsers; damaged files give empty boards.
+#include "sampledata/needle_toad_writer.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "foundation/tables/minigame_boards.h"
+#include "platform/le_bytes.h"
+
+namespace {
+
+using namespace sampledata;
+
+uint32_t BoardCrc(const std::string& b) {
+  return static_cast<uint32_t>(
+      crc32(0L, reinterpret_cast<const Bytef*>(b.data()), static_cast<uInt>(b.size())));
+}
+
+TEST(NeedleToadBoards, TheFilesMatchTheFiguresChecksums) {
+  const std::string course = CarveCourseBytes();
+  ASSERT_EQ(course.size(), 1200u);
+  EXPECT_EQ(BoardCrc(course), 0x31c9e61cu);
+  const std::string field = FireToadFieldBytes();
+  ASSERT_EQ(field.size(), 3072u);
+  EXPECT_EQ(BoardCrc(field), 0xf77e7daau);
+}
+
+TEST(NeedleToadBoards, TheParsersReadTheEntriesWhereTheFiguresPutThem) {
+  TCarveCourse course;
+  ASSERT_TRUE(ParseCarveCourse(CarveCourseBytes(), course));
+  ASSERT_EQ(course.Path.size(), 69u);
+  EXPECT_EQ(course.Path[0], (TRect{-30, 244, 24, 255}));
+  EXPECT_EQ(course.Path[36], (TRect{227, 114, 340, 123}));
+  EXPECT_EQ(course.Path[68], (TRect{577, 201, 653, 210}));
+  EXPECT_EQ(course.Checkpoints[0], (TRect{110, 193, 122, 200}));
+  EXPECT_EQ(course.Checkpoints[5], (TRect{641, 200, 654, 210}));
+
+  TFireToadField field;
+  ASSERT_TRUE(ParseFireToadField(FireToadFieldBytes(), field));
+  int hot = 0;
+  for (uint8_t b : field.Hot) hot += b != 0;
+  EXPECT_EQ(hot, 1901);
+  // Column by column: row 6's one safe cell is column 56; row 10, column 1
+  // is safe, row 13, column 1 hot; the start cell (9, 47) is safe.
+  EXPECT_FALSE(field.IsHot(56, 6));
+  EXPECT_TRUE(field.IsHot(55, 6));
+  EXPECT_FALSE(field.IsHot(1, 10));
+  EXPECT_TRUE(field.IsHot(1, 13));
+  EXPECT_FALSE(field.IsHot(9, 47));
+  EXPECT_FALSE(field.IsHot(0, 1));
+  EXPECT_FALSE(field.IsHot(65, 1));
+  EXPECT_FALSE(field.IsHot(1, 49));
+}
+
+TEST(NeedleToadBoards, AFileOfAnotherSizeGivesAnEmptyBoard) {
+  for (size_t size : {size_t{0}, size_t{1199}, size_t{1201}, size_t{3072}}) {
+    TCarveCourse course;
+    course.Path.resize(3);
+    EXPECT_FALSE(ParseCarveCourse(std::string(size, '\x01'), course));
+    EXPECT_TRUE(course.Path.empty());
+  }
+  for (size_t size : {size_t{0}, size_t{3071}, size_t{3073}, size_t{1200}}) {
+    TFireToadField field;
+    EXPECT_FALSE(ParseFireToadField(std::string(size, '\x01'), field));
+    EXPECT_FALSE(field.Loaded);
+    EXPECT_FALSE(field.IsHot(1, 1));
+  }
+}
+
+}  // namespace
