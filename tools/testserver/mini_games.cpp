@@ -94,6 +94,9 @@ void TestServer::StepMiniGames() {
   putOn(CakeAfterShot, J::kCakeStallX, J::kCakeStallY);
   using Q = sampledata::SampleTownPaperSpot;
   putOn(PaperAfterShot, Q::kX, Q::kY);
+  using N = sampledata::SampleTownReflexSpots;
+  putOn(NeedleAfterShot, N::kNeedleX, N::kNeedleY);
+  putOn(ToadAfterShot, N::kToadX, N::kToadY);
 }
 
 }  // namespace testserver
