@@ -1,10 +1,11 @@
 #include "sampledata/needle_toad_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
+#include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "sampledata/minigame_pictures.h"
 #include "sampledata/picture_captions.h"
@@ -92,6 +93,28 @@ constexpr CourseRect kCoursePath[69] = {
 constexpr CourseRect kCourseCheckpoints[6] = {{110, 193, 122, 200}, {188, 363, 204, 371},
                                               {442, 393, 451, 405}, {244, 114, 258, 121},
                                               {444, 111, 461, 118}, {641, 200, 654, 210}};
+
+// The spot-the-difference game's candidate spots, puzzle by puzzle.
+struct SpotXY {
+  int32_t x, y;
+};
+constexpr SpotXY kFindErrorSpotTable[15][20] = {
+    {{467, 70}, {449, 113}, {438, 139}, {474, 140}, {455, 164}, {420, 178}, {454, 188}, {496, 203}, {429, 212}, {445, 239}, {501, 240}, {413, 244}, {373, 266}, {475, 260}, {477, 297}, {426, 317}, {494, 339}, {422, 362}, {447, 397}, {477, 392}},
+    {{507, 117}, {550, 133}, {415, 154}, {464, 159}, {493, 191}, {443, 192}, {475, 213}, {532, 206}, {505, 253}, {453, 246}, {416, 264}, {366, 256}, {359, 277}, {347, 303}, {560, 280}, {516, 283}, {466, 306}, {535, 319}, {494, 361}, {419, 358}},
+    {{387, 100}, {427, 122}, {448, 113}, {468, 97}, {467, 127}, {520, 102}, {455, 161}, {520, 151}, {396, 212}, {424, 219}, {457, 224}, {504, 238}, {428, 254}, {391, 291}, {422, 293}, {513, 283}, {425, 359}, {490, 355}, {392, 382}, {492, 401}},
+    {{473, 63}, {426, 71}, {522, 99}, {462, 113}, {429, 139}, {487, 146}, {458, 165}, {459, 183}, {397, 180}, {520, 168}, {438, 213}, {493, 215}, {482, 245}, {456, 258}, {388, 267}, {480, 309}, {468, 330}, {433, 323}, {422, 397}, {468, 397}},
+    {{456, 82}, {540, 82}, {356, 113}, {347, 174}, {410, 165}, {455, 166}, {539, 158}, {503, 194}, {491, 224}, {378, 232}, {455, 244}, {406, 257}, {540, 254}, {432, 277}, {380, 319}, {466, 320}, {523, 336}, {412, 356}, {448, 357}, {439, 383}},
+    {{457, 63}, {477, 91}, {481, 127}, {425, 132}, {466, 153}, {418, 168}, {508, 178}, {462, 190}, {357, 189}, {390, 218}, {510, 232}, {432, 256}, {401, 276}, {409, 304}, {467, 301}, {500, 306}, {441, 349}, {474, 350}, {409, 383}, {514, 384}},
+    {{428, 97}, {538, 115}, {500, 129}, {442, 132}, {408, 146}, {364, 175}, {538, 151}, {495, 182}, {469, 179}, {439, 191}, {408, 199}, {476, 208}, {410, 249}, {456, 255}, {444, 300}, {406, 328}, {437, 330}, {487, 337}, {402, 361}, {503, 372}},
+    {{464, 75}, {435, 95}, {481, 112}, {537, 113}, {410, 144}, {449, 139}, {487, 154}, {462, 174}, {417, 182}, {347, 181}, {532, 202}, {553, 237}, {508, 249}, {451, 234}, {452, 261}, {388, 247}, {366, 308}, {474, 316}, {467, 355}, {526, 351}},
+    {{354, 111}, {472, 100}, {537, 131}, {488, 146}, {442, 164}, {390, 192}, {426, 192}, {461, 217}, {497, 189}, {531, 194}, {391, 247}, {432, 270}, {521, 270}, {361, 319}, {443, 313}, {473, 338}, {496, 342}, {417, 354}, {384, 388}, {518, 380}},
+    {{402, 87}, {444, 88}, {494, 87}, {397, 115}, {453, 120}, {378, 148}, {412, 171}, {448, 158}, {508, 170}, {483, 194}, {440, 214}, {405, 227}, {363, 247}, {450, 275}, {523, 264}, {441, 316}, {392, 335}, {513, 336}, {473, 362}, {447, 384}},
+    {{379, 69}, {452, 76}, {542, 84}, {444, 114}, {475, 115}, {450, 150}, {478, 151}, {553, 149}, {512, 160}, {404, 176}, {453, 184}, {436, 209}, {460, 241}, {385, 248}, {456, 277}, {363, 301}, {399, 357}, {491, 357}, {414, 388}, {483, 391}},
+    {{501, 77}, {451, 94}, {346, 134}, {403, 139}, {470, 121}, {534, 126}, {436, 161}, {394, 188}, {461, 203}, {498, 213}, {368, 236}, {459, 235}, {539, 228}, {437, 276}, {394, 290}, {439, 317}, {528, 290}, {503, 338}, {463, 372}, {396, 379}},
+    {{429, 60}, {492, 78}, {537, 89}, {475, 110}, {366, 101}, {348, 165}, {392, 168}, {451, 149}, {504, 161}, {547, 171}, {477, 194}, {538, 219}, {421, 246}, {544, 277}, {506, 303}, {472, 272}, {430, 302}, {347, 288}, {471, 346}, {377, 375}},
+    {{419, 68}, {392, 88}, {434, 95}, {417, 130}, {470, 132}, {444, 155}, {408, 187}, {466, 201}, {526, 179}, {377, 248}, {429, 240}, {483, 244}, {556, 236}, {412, 287}, {447, 294}, {503, 294}, {529, 264}, {485, 328}, {382, 346}, {483, 360}},
+    {{463, 103}, {402, 111}, {379, 134}, {403, 183}, {455, 181}, {490, 197}, {532, 187}, {456, 219}, {430, 214}, {456, 243}, {360, 233}, {397, 256}, {349, 284}, {548, 248}, {545, 283}, {487, 292}, {429, 297}, {412, 345}, {480, 345}, {552, 337}},
+};
 
 constexpr std::array<const char*, 48> kFieldRows = {
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
@@ -351,6 +374,61 @@ std::string FireToadFieldBytes() {
   return out;
 }
 
+std::string FindErrorSpotsBytes() {
+  std::string out;
+  for (const auto& puzzle : kFindErrorSpotTable)
+    for (const SpotXY& p : puzzle) {
+      lebytes::PutI32(out, p.x);
+      lebytes::PutI32(out, p.y);
+    }
+  return out;
+}
+
+std::vector<MrgEntryData> FindErrorGame4Entries() {
+  std::vector<MrgEntryData> out;
+  // Each puzzle: a landscape of its own colours, 286x380; each candidate
+  // spot: a 20x20 patch of a colour the picture does not have there.
+  for (int k = 0; k < 15; ++k) {
+    UiPicture p = SolidPicture("GB" + std::to_string(k + 1), 286, 380,
+                               Rgb565(60 + 10 * k, 120 + 5 * k, 200 - 8 * k));
+    FillRect(p, 0, 250, 286, 130, Rgb565(80 + 6 * k, 140, 60));
+    NtEllipse(p, 60 + 10 * k, 70, 30, 30, Rgb565(250, 220, 80));
+    DrawCaption(p, 100, 330, std::to_string(k + 1), Rgb565(255, 255, 255), 24);
+    out.push_back({p.name, NtPalette(p)});
+    for (int s = 0; s < 20; ++s) {
+      const std::string name =
+          "G" + std::to_string(k + 1) + (s + 1 < 10 ? "0" : "") + std::to_string(s + 1);
+      UiPicture patch = SolidPicture(name, 20, 20, kFindErrorPatchColour);
+      NtEllipse(patch, 10, 10, 6, 6, Rgb565(40 + 10 * s, 20, 120));
+      out.push_back({name, NtPalette(patch)});
+    }
+  }
+  UiPicture token = SolidPicture("GDO", 36, 36, Rgb565(120, 90, 40));
+  DrawCaption(token, 6, 6, "令", Rgb565(250, 220, 90), 24);
+  out.push_back({"GDO", NtPalette(token)});
+  UiPicture circle = NtBlank("GOO", 40, 40);
+  for (int a = 0; a < 360; a += 3) {
+    const double r = a * 3.14159265 / 180;
+    FillRect(circle, 18 + static_cast<int32_t>(17 * std::cos(r)),
+             18 + static_cast<int32_t>(17 * std::sin(r)), 3, 3, kFindErrorCircleColour);
+  }
+  out.push_back({"GOO", NtPalette(circle)});
+  out.push_back({"GXX", NtPalette(CarveMark("GXX", Rgb565(250, 40, 40)))});
+  UiPicture life = SolidPicture("GCH", 30, 30, Rgb565(200, 40, 60));
+  out.push_back({"GCH", NtPalette(life)});
+  UiPicture left = SolidPicture("GQU", 30, 30, Rgb565(60, 120, 200));
+  DrawCaption(left, 7, 3, "?", Rgb565(255, 255, 255), 22);
+  out.push_back({"GQU", NtPalette(left)});
+  return out;
+}
+
+MrgEntryData FindErrorBackgroundEntry() {
+  UiPicture p = SolidPicture("GMIST", 640, 480, Rgb565(90, 60, 40));
+  FillRect(p, 50, 47, 292, 386, Rgb565(50, 35, 25));
+  FillRect(p, 336, 47, 292, 386, Rgb565(50, 35, 25));
+  return {"GMIST", MiniGameJpeg(p)};
+}
+
 std::vector<MrgEntryData> CarveGB2Entries() {
   return {{"BeeBg", MiniGameJpeg(CarveBackground())}};
 }
@@ -371,10 +449,14 @@ std::vector<MrgEntryData> CarveGame3Entries() {
 }
 
 void WriteNeedleToadFiles(const std::string& root) {
-  std::filesystem::create_directories(root + "dat");
-  std::filesystem::create_directories(root + "pic");
-  std::ofstream(root + "dat/CarvePath.dat", std::ios::binary) << CarveCourseBytes();
-  std::ofstream(root + "dat/FireToad.dat", std::ios::binary) << FireToadFieldBytes();
+  // The folders may exist under another case ("Dat"): the writes go
+  // through the same case-blind lookup the client uses.
+  plat::CreateDir(root + "dat");
+  plat::CreateDir(root + "pic");
+  if (!plat::WriteWholeFile(plat::ResolvePath(root + "dat/CarvePath.dat"), CarveCourseBytes()) ||
+      !plat::WriteWholeFile(plat::ResolvePath(root + "dat/FireToad.dat"), FireToadFieldBytes()) ||
+      !plat::WriteWholeFile(plat::ResolvePath(root + "dat/FindError.dat"), FindErrorSpotsBytes()))
+    throw std::runtime_error("cannot write the mini-game boards under " + root);
   WriteMrg(root + "pic/CatchPic.mrg", {{"Bee5", NtPalette(CarveMark("Bee5", Rgb565(240, 240, 60)))},
                                        {"Bee6", NtPalette(CarveMark("Bee6", Rgb565(240, 60, 60)))}});
   std::vector<MrgEntryData> backs;

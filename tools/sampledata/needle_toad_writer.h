@@ -17,6 +17,7 @@ namespace sampledata {
 // The boards as the client reads them.
 std::string CarveCourseBytes();
 std::string FireToadFieldBytes();
+std::string FindErrorSpotsBytes();
 // The field's rows as drawn: row 1 at the top, 'X' hot, '.' safe.
 const std::array<const char*, 48>& FireToadRows();
 
@@ -24,7 +25,11 @@ const std::array<const char*, 48>& FireToadRows();
 std::vector<MrgEntryData> CarveGB2Entries();
 std::vector<MrgEntryData> CarveGame2Entries();
 std::vector<MrgEntryData> CarveGame3Entries();
-// Writes both boards under root/dat and the archives of the games' own
+// The spot-the-difference pictures of "pic\MorvGame4.mrg" (written whole
+// by the film writer) and its background "GMIST" of "pic\MorvGB3.mrg".
+std::vector<MrgEntryData> FindErrorGame4Entries();
+MrgEntryData FindErrorBackgroundEntry();
+// Writes the boards under root/dat and the archives of the games' own
 // ("pic\CatchPic.mrg", "pic\ToadBG.mrg", "pic\ToadPic.mrg") under root/pic.
 void WriteNeedleToadFiles(const std::string& root);
 
@@ -35,5 +40,7 @@ constexpr uint16_t kToadHotColour = Rgb565(230, 80, 20);
 constexpr uint16_t kToadSafeColour = Rgb565(60, 50, 40);
 constexpr uint16_t kToadColour = Rgb565(40, 200, 60);
 constexpr uint16_t kToadManColour = Rgb565(40, 90, 200);
+constexpr uint16_t kFindErrorPatchColour = Rgb565(250, 120, 200);
+constexpr uint16_t kFindErrorCircleColour = Rgb565(255, 0, 0);
 
 }  // namespace sampledata

@@ -26,6 +26,9 @@ TEST(NeedleToadBoards, TheFilesMatchTheFiguresChecksums) {
   const std::string field = FireToadFieldBytes();
   ASSERT_EQ(field.size(), 3072u);
   EXPECT_EQ(BoardCrc(field), 0xf77e7daau);
+  const std::string spots = FindErrorSpotsBytes();
+  ASSERT_EQ(spots.size(), 2400u);
+  EXPECT_EQ(BoardCrc(spots), 0x9e3910f4u);
 }
 
 TEST(NeedleToadBoards, TheParsersReadTheEntriesWhereTheFiguresPutThem) {
@@ -37,6 +40,14 @@ TEST(NeedleToadBoards, TheParsersReadTheEntriesWhereTheFiguresPutThem) {
   EXPECT_EQ(course.Path[68], (TRect{577, 201, 653, 210}));
   EXPECT_EQ(course.Checkpoints[0], (TRect{110, 193, 122, 200}));
   EXPECT_EQ(course.Checkpoints[5], (TRect{641, 200, 654, 210}));
+
+  TFindErrorSpots spots;
+  ASSERT_TRUE(ParseFindErrorSpots(FindErrorSpotsBytes(), spots));
+  EXPECT_EQ(spots.Spots[0][0].X, 467);
+  EXPECT_EQ(spots.Spots[0][0].Y, 70);
+  EXPECT_EQ(spots.Spots[14][19].X, 552);
+  EXPECT_EQ(spots.Spots[14][19].Y, 337);
+  EXPECT_EQ(spots.Spots[6][5].X, 364);
 
   TFireToadField field;
   ASSERT_TRUE(ParseFireToadField(FireToadFieldBytes(), field));
@@ -68,6 +79,9 @@ TEST(NeedleToadBoards, AFileOfAnotherSizeGivesAnEmptyBoard) {
     EXPECT_FALSE(field.Loaded);
     EXPECT_FALSE(field.IsHot(1, 1));
   }
+  TFindErrorSpots spots;
+  EXPECT_FALSE(ParseFindErrorSpots(std::string(2399, '\x01'), spots));
+  EXPECT_FALSE(spots.Loaded);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
+#include "features/minigames/palvo_find_error.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_odd_even_game.h"
@@ -53,6 +54,8 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
                    [](const TMiniGameArgs&) { return std::make_unique<Tzuvy_CarveBee>(); });
   SetMiniGameMaker("TVosk_FastBlade",
                    [](const TMiniGameArgs&) { return std::make_unique<TVosk_FastBlade>(); });
+  SetMiniGameMaker("TPalvo_FindError",
+                   [](const TMiniGameArgs&) { return std::make_unique<TPalvo_FindError>(); });
   SetMiniGameMaker("TLorn_FireToadHandle",
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
 }

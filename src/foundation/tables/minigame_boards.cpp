@@ -41,6 +41,21 @@ bool ParseFireToadField(const std::string& bytes, TFireToadField& out) {
   return true;
 }
 
+bool ParseFindErrorSpots(const std::string& bytes, TFindErrorSpots& out) {
+  out = TFindErrorSpots{};
+  if (bytes.size() != kFindErrorSpotsBytes) return false;
+  const uint8_t* p = lebytes::Bytes(bytes);
+  size_t at = 0;
+  for (auto& puzzle : out.Spots)
+    for (TSpotPoint& s : puzzle) {
+      s.X = lebytes::I32(p, at);
+      s.Y = lebytes::I32(p, at + 4);
+      at += 8;
+    }
+  out.Loaded = true;
+  return true;
+}
+
 TCarveCourse LoadCarveCourse() {
   TCarveCourse course;
   std::string bytes;
@@ -59,4 +74,14 @@ TFireToadField LoadFireToadField() {
                       std::to_string(bytes.size()) + " bytes, not " +
                       std::to_string(kFireToadFieldBytes) + "; the board is empty");
   return field;
+}
+
+TFindErrorSpots LoadFindErrorSpots() {
+  TFindErrorSpots spots;
+  std::string bytes;
+  if (ReadBoardFile(kFindErrorSpotsFile, bytes) && !ParseFindErrorSpots(bytes, spots))
+    WriteErrorLogLine(std::string("mini-game board ") + kFindErrorSpotsFile + " has " +
+                      std::to_string(bytes.size()) + " bytes, not " +
+                      std::to_string(kFindErrorSpotsBytes) + "; the board is empty");
+  return spots;
 }

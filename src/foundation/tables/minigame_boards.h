@@ -43,10 +43,28 @@ struct TFireToadField {
   }
 };
 
+// "dat\FindError.dat": 15 puzzles x 20 candidate spots of the
+// spot-the-difference game, each spot two little-endian i32 (x, y), puzzle
+// by puzzle; 2,400 bytes.
+inline constexpr const char* kFindErrorSpotsFile = "dat\\FindError.dat";
+inline constexpr int kFindErrorPuzzles = 15;
+inline constexpr int kFindErrorSpots = 20;
+inline constexpr size_t kFindErrorSpotsBytes = kFindErrorPuzzles * kFindErrorSpots * 8;
+
+struct TSpotPoint {
+  int32_t X = 0, Y = 0;
+};
+struct TFindErrorSpots {
+  std::array<std::array<TSpotPoint, kFindErrorSpots>, kFindErrorPuzzles> Spots{};
+  bool Loaded = false;
+};
+
 // The parsers take the whole file; false (and an empty board) on a wrong size.
 bool ParseCarveCourse(const std::string& bytes, TCarveCourse& out);
 bool ParseFireToadField(const std::string& bytes, TFireToadField& out);
+bool ParseFindErrorSpots(const std::string& bytes, TFindErrorSpots& out);
 
 // Read from under qel_SharePath; an unreadable file is written to the error log.
 TCarveCourse LoadCarveCourse();
 TFireToadField LoadFireToadField();
+TFindErrorSpots LoadFindErrorSpots();
