@@ -117,4 +117,41 @@ MrgEntryData BladeBackgroundEntry() {
   return {"QKBG", MiniGameJpeg(p)};
 }
 
+std::vector<MrgEntryData> FlyGame4Entries() {
+  std::vector<MrgEntryData> out;
+  const struct {
+    const char* name;
+    int pose;
+  } men[] = {{"FlyMan", 0}, {"FlyManL", 1}, {"FlyManU", 0}, {"FlyManR", 2}};
+  for (const auto& m : men) {
+    UiPicture p = BladeFighter(m.name, Rgb565(60, 60, 140), m.pose == 0 && m.name[5] == 'U' ? 0 : m.pose,
+                               m.name[5] != 'L');
+    out.push_back({m.name, BladePalette(p)});
+  }
+  UiPicture hit = BladeBlank("FlyHit", 76, 36);
+  FillRect(hit, 8, 8, 20, 20, Rgb565(255, 240, 120));
+  FillRect(hit, 44, 4, 28, 28, Rgb565(255, 200, 60));
+  out.push_back({"FlyHit", BladePalette(hit)});
+  UiPicture show = SolidPicture("FlyShow", 200, 60, Rgb565(60, 40, 20));
+  DrawCaption(show, 10, 20, "苍蝇", Rgb565(250, 230, 170), 20);
+  out.push_back({"FlyShow", BladePalette(show)});
+  // Four 45-px-high cells: two facing one way, two the other, wings up and down.
+  UiPicture fly = BladeBlank("FlyLR", 180, 45);
+  const int32_t lefts[4] = {0, 45, 91, 135};
+  for (int c = 0; c < 4; ++c) {
+    FillRect(fly, lefts[c] + 14, 18, 16, 10, kFlyColour);
+    FillRect(fly, lefts[c] + (c < 2 ? 10 : 28), 20, 5, 5, Rgb565(200, 30, 30));
+    FillRect(fly, lefts[c] + 16, c % 2 ? 26 : 8, 10, 8, Rgb565(180, 200, 230));
+  }
+  out.push_back({"FlyLR", BladePalette(fly)});
+  return out;
+}
+
+MrgEntryData FlyBackgroundEntry() {
+  UiPicture p = SolidPicture("FlyBG", 800, 600, Rgb565(120, 150, 110));
+  FillRect(p, 0, 0, 800, 190, Rgb565(150, 180, 210));  // the sky where the flies buzz
+  DrawCaption(p, 280, 300, "苍蝇功", Rgb565(250, 250, 230), 28);
+  return {"FlyBG", MiniGameJpeg(p)};
+}
+
 }  // namespace sampledata

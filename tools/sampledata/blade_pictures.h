@@ -1,5 +1,5 @@
 #pragma once
-// Sample pictures of the quick-blade duel: the two fighters in their poses,
+// Sample pictures of the quick-blade duel and the fly swatting: the two fighters in their poses,
 // the life bars, the arrows, the input strip and the blood, which live in
 // "pic\MorvGame4.mrg" (written whole by the film writer), and the
 // background "QKBG" of "pic\MorvGB3.mrg".
@@ -12,6 +12,11 @@ namespace sampledata {
 
 std::vector<MrgEntryData> BladeGame4Entries();
 MrgEntryData BladeBackgroundEntry();
+// The fly swatting's swordsman, hit flash, status panel and fly ("pic\MorvGame4.mrg")
+// and its 800x600 background "FlyBG" ("pic\MorvGB3.mrg").
+std::vector<MrgEntryData> FlyGame4Entries();
+MrgEntryData FlyBackgroundEntry();
+constexpr uint16_t kFlyColour = Rgb565(20, 20, 20);
 
 // Colours the tests look for: the arrows and the player's life bar.
 constexpr uint16_t kBladeArrowColour = Rgb565(250, 240, 200);

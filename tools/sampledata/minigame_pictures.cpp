@@ -256,6 +256,7 @@ std::vector<MrgEntryData> MorvGame4GameEntries() {
   out.push_back({"MB010", Palette(BallPicture("MB010", Rgb565(130, 130, 130)))});
   for (MrgEntryData& e : BladeGame4Entries()) out.push_back(std::move(e));
   for (MrgEntryData& e : FindErrorGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : FlyGame4Entries()) out.push_back(std::move(e));
   return out;
 }
 
@@ -294,7 +295,8 @@ void WriteMiniGameArchives(const std::string& root) {
            add(add(BallEntries(), MorvGame3ArenaEntries()), CarveGame3Entries()));
   WriteMrg(root + "pic/MorvGB3.mrg",
            add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())},
-                BladeBackgroundEntry(), FindErrorBackgroundEntry()},
+                BladeBackgroundEntry(), FindErrorBackgroundEntry(),
+                FlyBackgroundEntry()},
                MorvGB3ArenaEntries()));
   WriteMrg(root + "pic/MorvGB2.mrg", add(MorvGB2ArenaEntries(), CarveGB2Entries()));
   WriteMrg(root + "pic/MorvGame2.mrg", add(MorvGame2ArenaEntries(), CarveGame2Entries()));

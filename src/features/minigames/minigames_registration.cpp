@@ -4,6 +4,7 @@
 #include "features/minigames/big_eagle.h"
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/ekto_flap_fly.h"
 #include "features/minigames/fly_stone.h"
 #include "features/minigames/lorn_fire_toad.h"
 #include "features/minigames/morv_dodge.h"
@@ -56,6 +57,8 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
                    [](const TMiniGameArgs&) { return std::make_unique<TVosk_FastBlade>(); });
   SetMiniGameMaker("TPalvo_FindError",
                    [](const TMiniGameArgs&) { return std::make_unique<TPalvo_FindError>(); });
+  SetMiniGameMaker("Tekto_FlapFly",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tekto_FlapFly>(); });
   SetMiniGameMaker("TLorn_FireToadHandle",
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
 }
