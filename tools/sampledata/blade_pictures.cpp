@@ -147,6 +147,39 @@ std::vector<MrgEntryData> FlyGame4Entries() {
   return out;
 }
 
+std::vector<MrgEntryData> HitLightGameEntries() {
+  // Three rows of six 22x22 frames: appearing (growing), hit (blinking
+  // green), missed (red); the frames grow from a dot to the full light.
+  UiPicture lights = BladeBlank("Hit01", 132, 66);
+  const uint16_t rows[3] = {kHitLightColour, Rgb565(60, 230, 90), Rgb565(240, 40, 40)};
+  for (int r = 0; r < 3; ++r)
+    for (int f = 0; f < 6; ++f) {
+      const int32_t size = 6 + 3 * f;
+      FillRect(lights, 22 * f + 11 - size / 2, 22 * r + 11 - size / 2, size, size, rows[r]);
+    }
+  UiPicture digits = BladeBlank("Hit02", 18 * 11, 36);
+  for (int n = 1; n <= 11; ++n)
+    for (int style = 0; style < 2; ++style) {
+      FillRect(digits, 18 * (n - 1) + 1, 18 * style + 1, 16, 16,
+               style ? Rgb565(200, 30, 30) : Rgb565(30, 30, 120));
+      DrawCaption(digits, 18 * (n - 1) + (n < 10 ? 5 : 1), 18 * style + 2, std::to_string(n),
+                  Rgb565(255, 255, 255), 12);
+    }
+  return {{"Hit01", BladePalette(lights, 22, 22)}, {"Hit02", BladePalette(digits, 18, 18)}};
+}
+
+MrgEntryData HitLightBackgroundEntry() {
+  UiPicture p = SolidPicture("HitBG", 640, 480, Rgb565(40, 50, 70));
+  // A figure: head, body and limbs round the twenty acupoints.
+  FillRect(p, 290, 20, 60, 70, Rgb565(200, 170, 140));
+  FillRect(p, 250, 90, 140, 200, Rgb565(190, 160, 130));
+  FillRect(p, 230, 290, 70, 170, Rgb565(180, 150, 120));
+  FillRect(p, 340, 290, 70, 170, Rgb565(180, 150, 120));
+  FillRect(p, 150, 130, 100, 40, Rgb565(190, 160, 130));
+  FillRect(p, 390, 130, 100, 40, Rgb565(190, 160, 130));
+  return {"HitBG", MiniGameJpeg(p)};
+}
+
 MrgEntryData FlyBackgroundEntry() {
   UiPicture p = SolidPicture("FlyBG", 800, 600, Rgb565(120, 150, 110));
   FillRect(p, 0, 0, 800, 190, Rgb565(150, 180, 210));  // the sky where the flies buzz

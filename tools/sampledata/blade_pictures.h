@@ -16,6 +16,11 @@ MrgEntryData BladeBackgroundEntry();
 // and its 800x600 background "FlyBG" ("pic\MorvGB3.mrg").
 std::vector<MrgEntryData> FlyGame4Entries();
 MrgEntryData FlyBackgroundEntry();
+// The acupoint lights' light animations "Hit01" and order numbers "Hit02"
+// ("pic\MorvGame.mrg") and the figure "HitBG" ("pic\MorvGB.mrg").
+std::vector<MrgEntryData> HitLightGameEntries();
+MrgEntryData HitLightBackgroundEntry();
+constexpr uint16_t kHitLightColour = Rgb565(255, 230, 40);
 constexpr uint16_t kFlyColour = Rgb565(20, 20, 20);
 
 // Colours the tests look for: the arrows and the player's life bar.

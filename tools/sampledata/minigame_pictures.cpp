@@ -288,9 +288,11 @@ void WriteMiniGameArchives(const std::string& root) {
     for (MrgEntryData& e : more) to.push_back(std::move(e));
     return to;
   };
-  WriteMrg(root + "pic/MorvGame.mrg", add(std::move(game), MorvGameArenaEntries()));
+  WriteMrg(root + "pic/MorvGame.mrg",
+           add(add(std::move(game), MorvGameArenaEntries()), HitLightGameEntries()));
   WriteMrg(root + "pic/MorvGB.mrg",
-           add({{"Dodge", MiniGameJpeg(DodgeBackground())}}, MorvGBArenaEntries()));
+           add({{"Dodge", MiniGameJpeg(DodgeBackground())}, HitLightBackgroundEntry()},
+               MorvGBArenaEntries()));
   WriteMrg(root + "pic/MorvGame3.mrg",
            add(add(BallEntries(), MorvGame3ArenaEntries()), CarveGame3Entries()));
   WriteMrg(root + "pic/MorvGB3.mrg",

@@ -6,6 +6,7 @@
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/ekto_flap_fly.h"
 #include "features/minigames/fly_stone.h"
+#include "features/minigames/hit_light.h"
 #include "features/minigames/lorn_fire_toad.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
@@ -59,6 +60,11 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
                    [](const TMiniGameArgs&) { return std::make_unique<TPalvo_FindError>(); });
   SetMiniGameMaker("Tekto_FlapFly",
                    [](const TMiniGameArgs&) { return std::make_unique<Tekto_FlapFly>(); });
+  // Games 2 and 46 come with their row's values; game 18's start chose the
+  // light count by the tokens carried.
+  SetMiniGameMaker("THitLight", [](const TMiniGameArgs& a) {
+    return std::make_unique<THitLight>(a.A, a.B);
+  });
   SetMiniGameMaker("TLorn_FireToadHandle",
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
 }
