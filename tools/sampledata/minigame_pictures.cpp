@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "sampledata/blade_pictures.h"
+#include "sampledata/catch_pictures.h"
 #include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/needle_toad_writer.h"
 #include "sampledata/picture_captions.h"
@@ -303,6 +304,7 @@ void WriteMiniGameArchives(const std::string& root) {
   WriteMrg(root + "pic/MorvGB2.mrg", add(MorvGB2ArenaEntries(), CarveGB2Entries()));
   WriteMrg(root + "pic/MorvGame2.mrg", add(MorvGame2ArenaEntries(), CarveGame2Entries()));
   WriteNeedleToadFiles(root);
+  WriteCatchPictures(root);
   UiPicture felt = SolidPicture("BG2", 800, 600, Rgb565(20, 90, 50));
   FillRect(felt, 280, 0, 240, 220, Rgb565(30, 110, 60));
   DrawCaption(felt, 560, 40, "猜单双", Rgb565(250, 230, 170), 28);

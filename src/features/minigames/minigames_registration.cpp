@@ -7,6 +7,7 @@
 #include "features/minigames/ekto_flap_fly.h"
 #include "features/minigames/fly_stone.h"
 #include "features/minigames/hit_light.h"
+#include "features/minigames/lorn_catch_man.h"
 #include "features/minigames/lorn_fire_toad.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
@@ -64,6 +65,10 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   // light count by the tokens carried.
   SetMiniGameMaker("THitLight", [](const TMiniGameArgs& a) {
     return std::make_unique<THitLight>(a.A, a.B);
+  });
+  // The catching games' variant comes from their row (14, 47, 48, 52, 60).
+  SetMiniGameMaker("TLorn_CatchManHandle", [](const TMiniGameArgs& a) {
+    return std::make_unique<TLorn_CatchManHandle>(static_cast<uint8_t>(a.A));
   });
   SetMiniGameMaker("TLorn_FireToadHandle",
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
