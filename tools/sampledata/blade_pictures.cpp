@@ -43,32 +43,6 @@ UiPicture BladeFighter(const std::string& name, uint16_t robe, int pose, bool fa
   return p;
 }
 
-UiPicture BladeArrows(const std::string& name, uint16_t colour) {
-  UiPicture p = BladeBlank(name, 200, 50);
-  for (int a = 0; a < 4; ++a) {
-    const int32_t x = 50 * a;
-    FillRect(p, x + 2, 2, 46, 46, Rgb565(40, 40, 60));
-    for (int i = 0; i < 16; ++i) {
-      // 0 up, 1 down, 2 left, 3 right: a triangle pointing that way.
-      switch (a) {
-        case 0:
-          FillRect(p, x + 25 - i, 10 + i * 2, 2 * i + 1, 2, colour);
-          break;
-        case 1:
-          FillRect(p, x + 25 - i, 40 - i * 2, 2 * i + 1, 2, colour);
-          break;
-        case 2:
-          FillRect(p, x + 10 + i * 2, 25 - i, 2, 2 * i + 1, colour);
-          break;
-        default:
-          FillRect(p, x + 40 - i * 2, 25 - i, 2, 2 * i + 1, colour);
-          break;
-      }
-    }
-  }
-  return p;
-}
-
 std::string BladePalette(const UiPicture& p, int32_t fw = 0, int32_t fh = 0) {
   return PaletteEntryFrom(p, fw ? fw : p.width, fh ? fh : p.height);
 }
@@ -91,8 +65,8 @@ std::vector<MrgEntryData> BladeGame4Entries() {
     out.push_back({foe[pose], BladePalette(BladeFighter(foe[pose], Rgb565(140, 30, 30), pose, true))});
     out.push_back({own[pose], BladePalette(BladeFighter(own[pose], Rgb565(30, 60, 150), pose, false))});
   }
-  out.push_back({"QKBarr", BladePalette(BladeArrows("QKBarr", kBladeArrowColour), 50, 50)});
-  out.push_back({"QKOarr", BladePalette(BladeArrows("QKOarr", Rgb565(250, 200, 40)), 50, 50)});
+  // The arrows "QKBarr" and "QKOarr" are the chess table's, in the same
+  // archive.
   UiPicture strip = SolidPicture("QKInBG", 545, 50, Rgb565(50, 40, 30));
   out.push_back({"QKInBG", BladePalette(strip)});
   UiPicture slots = BladeBlank("QKIN", 100, 50);

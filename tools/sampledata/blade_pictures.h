@@ -23,8 +23,7 @@ MrgEntryData HitLightBackgroundEntry();
 constexpr uint16_t kHitLightColour = Rgb565(255, 230, 40);
 constexpr uint16_t kFlyColour = Rgb565(20, 20, 20);
 
-// Colours the tests look for: the arrows and the player's life bar.
-constexpr uint16_t kBladeArrowColour = Rgb565(250, 240, 200);
+// The colour the tests look for: the player's life bar.
 constexpr uint16_t kBladeOwnBarColour = Rgb565(40, 200, 60);
 
 }  // namespace sampledata

@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <set>
+
 #include "foundation/tables/minigame_boards.h"
+#include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/minigame_arena_pictures.h"
+#include "sampledata/minigame_pictures.h"
+#include "sampledata/table_game_pictures.h"
 #include "platform/le_bytes.h"
 
 namespace {
@@ -82,6 +88,16 @@ TEST(NeedleToadBoards, AFileOfAnotherSizeGivesAnEmptyBoard) {
   TFindErrorSpots spots;
   EXPECT_FALSE(ParseFindErrorSpots(std::string(2399, '\x01'), spots));
   EXPECT_FALSE(spots.Loaded);
+}
+
+// "pic\MorvGame4.mrg" gathers the pictures of many games: a name given
+// twice would hide one of them from the archive's sorted index.
+TEST(NeedleToadBoards, TheSharedGameArchiveHasEachNameOnce) {
+  std::vector<MrgEntryData> all = MorvGame4GameEntries();
+  for (auto* more : {&BoardGameEntries, &ChessAndMahjongEntries, &MorvGame4ArenaEntries})
+    for (MrgEntryData& e : (*more)()) all.push_back(std::move(e));
+  std::set<std::string> names;
+  for (const MrgEntryData& e : all) EXPECT_TRUE(names.insert(e.name).second) << e.name;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/vosk_fast_blade.h"
 #include "sampledata/blade_pictures.h"
+#include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/mrg_writer.h"
 
 namespace {
 
@@ -15,6 +17,13 @@ constexpr uint16_t kBladeKeys[4] = {38, 40, 37, 39};  // up, down, left, right
 
 class FastBlade : public MiniGameFixture {
  public:
+  // The duel's arrows are the chess table's pictures of the same archive.
+  void WriteArchives() override {
+    MiniGameFixture::WriteArchives();
+    std::vector<sampledata::MrgEntryData> game4 = sampledata::MorvGame4GameEntries();
+    for (auto& e : sampledata::ChessAndMahjongEntries()) game4.push_back(std::move(e));
+    sampledata::WriteMrg(dir.str() + "pic/MorvGame4.mrg", std::move(game4));
+  }
   TVosk_FastBlade* Start() {
     StartByEffect(28, 3, -1);
     return Game<TVosk_FastBlade>();
@@ -138,7 +147,8 @@ TEST_F(FastBlade, FiveLivesLostLoseTheDuel) {
   EXPECT_FALSE(Running());
 }
 
-// The arrows and the player's life bar on the pixels: the bar loses 54 px a
+// The first arrow (the sample's orange arrows of "QKBarr") and the
+// player's life bar on the pixels: the bar loses 54 px a
 // life from its right end.
 TEST_F(FastBlade, TheArrowsAndTheLifeBarAreDrawn) {
   TVosk_FastBlade* g = Start();
@@ -146,7 +156,7 @@ TEST_F(FastBlade, TheArrowsAndTheLifeBarAreDrawn) {
   Frame();
   int arrowPixels = 0;
   for (int32_t y = 73; y < 123; ++y)
-    for (int32_t x = 128; x < 178; ++x) arrowPixels += Pixel(x, y) == sampledata::kBladeArrowColour;
+    for (int32_t x = 128; x < 178; ++x) arrowPixels += Pixel(x, y) == sampledata::Rgb565(250, 120, 40);
   EXPECT_GT(arrowPixels, 50);
   EXPECT_EQ(Pixel(430 + 54 * 5 - 3, 35), sampledata::kBladeOwnBarColour);
   UntilInput(*g);
