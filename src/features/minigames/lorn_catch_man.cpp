@@ -1,6 +1,7 @@
 #include "features/minigames/lorn_catch_man.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
