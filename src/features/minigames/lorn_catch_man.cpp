@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kCatchManArchive = "pic\\CatchMan.mrg";
 constexpr const char* kCatchMpArchive = "pic\\CatchMp.mrg";
 constexpr uint16_t kCatchVkLeft = 37, kCatchVkRight = 39;
-constexpr int32_t kFieldLeft = 80, kFieldRight = 720, kPressTop = 350, kPressBottom = 480;
-constexpr int32_t kLandY = 450;
+constexpr int32_t kCatchFieldLeft = 80, kCatchFieldRight = 720, kCatchPressTop = 350, kCatchPressBottom = 480;
+constexpr int32_t kCatchLandY = 450;
 
 struct CatchVariant {
   const char* Archive;
@@ -70,13 +70,13 @@ TLorn_CatchManHandle::~TLorn_CatchManHandle() {
 }
 
 void TLorn_CatchManHandle::ClampTarget() {
-  FTargetX = std::clamp(FTargetX, FCatcherWidth / 2 + kFieldLeft,
-                        std::max(FCatcherWidth / 2 + kFieldLeft, kFieldRight - FCatcherWidth / 2));
+  FTargetX = std::clamp(FTargetX, FCatcherWidth / 2 + kCatchFieldLeft,
+                        std::max(FCatcherWidth / 2 + kCatchFieldLeft, kCatchFieldRight - FCatcherWidth / 2));
 }
 
 void TLorn_CatchManHandle::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
   if (button != 0) return;
-  if (x < kFieldLeft || x >= kFieldRight || y < kPressTop || y >= kPressBottom) return;
+  if (x < kCatchFieldLeft || x >= kCatchFieldRight || y < kCatchPressTop || y >= kCatchPressBottom) return;
   FTargetX = x;
   ClampTarget();
 }
@@ -130,9 +130,9 @@ void TLorn_CatchManHandle::StepFaller(CatchManFaller& f) {
     else
       f.Frame = f.State == kCaught ? 4 : 5;
   }
-  if (f.Y > kLandY && (f.State == kFalling || f.State == kCaught)) {
+  if (f.Y > kCatchLandY && (f.State == kFalling || f.State == kCaught)) {
     if (f.State == kFalling && FMissed <= 3) ++FMissed;
-    f.Y = kLandY + 1;
+    f.Y = kCatchLandY + 1;
     f.State = kLanded;
     f.Frame = 5;
   }
@@ -176,7 +176,7 @@ void TLorn_CatchManHandle::Draw() {
   } else {
     EndOver();
   }
-  DrawGamePic(FBackground, kFieldLeft, 10, Keying::Off);
+  DrawGamePic(FBackground, kCatchFieldLeft, 10, Keying::Off);
 
   size_t picture = 0;
   if (FCatcherMode == kCatching) {
@@ -213,7 +213,7 @@ void TLorn_CatchManHandle::Draw() {
         FCatcherX -= 16;
         FCatcherY = 330;
       }
-      FCatcherX = std::clamp(FCatcherX, kFieldLeft, std::max(kFieldLeft, kFieldRight - FCatcherWidth));
+      FCatcherX = std::clamp(FCatcherX, kCatchFieldLeft, std::max(kCatchFieldLeft, kCatchFieldRight - FCatcherWidth));
     }
   }
   FFrameTimer.Start();

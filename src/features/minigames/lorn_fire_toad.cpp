@@ -18,15 +18,15 @@ namespace {
 constexpr const char* kToadBG = "pic\\ToadBG.mrg";
 constexpr const char* kToadPic = "pic\\ToadPic.mrg";
 constexpr uint16_t kToadYellow = 0xFFE0;
-constexpr uint8_t kShadowed = 2;
-constexpr uint16_t kVkSpace = 32, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40;
-constexpr int32_t kCell = 45;
-constexpr int32_t kBatW = 60, kBatH = 35;
-constexpr uint32_t kBackMs = 300, kToadMs = 200, kWalkMs = 200, kBatFrameMs = 80,
-                   kBatTurnMs = 500, kFallShowMs = 2000, kEndShowMs = 3000;
+constexpr uint8_t kToadShadowed = 2;
+constexpr uint16_t kToadVkSpace = 32, kToadVkLeft = 37, kToadVkUp = 38, kToadVkRight = 39, kToadVkDown = 40;
+constexpr int32_t kToadCell = 45;
+constexpr int32_t kToadBatW = 60, kToadBatH = 35;
+constexpr uint32_t kToadBackMs = 300, kToadFrameMs = 200, kToadWalkMs = 200, kToadBatFrameMs = 80,
+                   kToadBatTurnMs = 500, kToadFallShowMs = 2000, kToadEndShowMs = 3000;
 
 void ToadText(int32_t x, int32_t y, const std::string& utf8, int32_t wrap = 300) {
-  DrawGameTextWithBack(x, y, kShadowed, kToadYellow, 0, wrap, 30, utf8);
+  DrawGameTextWithBack(x, y, kToadShadowed, kToadYellow, 0, wrap, 30, utf8);
 }
 
 // The row of a direction in the man's pictures: up, left, down, right.
@@ -90,19 +90,19 @@ void TLorn_FireToadHandle::MouseUpAt(int32_t, int32_t) {
 void TLorn_FireToadHandle::KeyDown(uint16_t key, uint16_t) {
   if (FMoveState == kOver) return;
   switch (key) {
-    case kVkSpace:
+    case kToadVkSpace:
       FPose = kSquatting;
       return;
-    case kVkLeft:
+    case kToadVkLeft:
       FDirection = kLeft;
       break;
-    case kVkUp:
+    case kToadVkUp:
       FDirection = kUp;
       break;
-    case kVkRight:
+    case kToadVkRight:
       FDirection = kRight;
       break;
-    case kVkDown:
+    case kToadVkDown:
       FDirection = kDown;
       break;
     default:
@@ -113,12 +113,12 @@ void TLorn_FireToadHandle::KeyDown(uint16_t key, uint16_t) {
 
 void TLorn_FireToadHandle::KeyUp(uint16_t key, uint16_t) {
   if (FMoveState == kOver) return;
-  if (key == kVkSpace) FPose = kUpright;
+  if (key == kToadVkSpace) FPose = kUpright;
 }
 
 void TLorn_FireToadHandle::MoveBat(FireToadBat& bat) {
   bat.TurnTimer.Start();
-  if (bat.TurnTimer.IsTimeUp(kBatTurnMs)) bat.Direction = static_cast<uint8_t>(GameRandom(8));
+  if (bat.TurnTimer.IsTimeUp(kToadBatTurnMs)) bat.Direction = static_cast<uint8_t>(GameRandom(8));
   static constexpr int32_t kDx[8] = {-4, 4, 0, -4, 0, 4, -4, 4};
   static constexpr int32_t kDy[8] = {-4, 0, 4, 0, -4, 4, 4, -4};
   bat.X += kDx[bat.Direction % 8];
@@ -142,7 +142,7 @@ void TLorn_FireToadHandle::DrawMan() {
   switch (FPose) {
     case kUpright: {
       FWalkTimer.Start();
-      if (FWalkTimer.IsTimeUp(kWalkMs)) FWalkFrame = (FWalkFrame + 1) % 4;
+      if (FWalkTimer.IsTimeUp(kToadWalkMs)) FWalkFrame = (FWalkFrame + 1) % 4;
       int32_t row = 0;
       if (FMoveState == kWalking) {
         row = ToadRow(FDirection);
@@ -162,17 +162,17 @@ void TLorn_FireToadHandle::DrawMan() {
         }
       }
       DrawGamePicRect(*FWalkPic, FManX, FManY,
-                      TRect{kCell * FWalkFrame, kCell * row, kCell * FWalkFrame + kCell,
-                            kCell * row + kCell});
+                      TRect{kToadCell * FWalkFrame, kToadCell * row, kToadCell * FWalkFrame + kToadCell,
+                            kToadCell * row + kToadCell});
       break;
     }
     case kSquatting: {
       const int32_t row = ToadRow(FDirection);
-      DrawGamePicRect(*FSquatPic, FManX, FManY, TRect{0, kCell * row, kCell, kCell * row + kCell});
+      DrawGamePicRect(*FSquatPic, FManX, FManY, TRect{0, kToadCell * row, kToadCell, kToadCell * row + kToadCell});
       break;
     }
     default:
-      if (FFallShown && FFallTimer.IsTimeUp(kFallShowMs)) FFallShown = false;
+      if (FFallShown && FFallTimer.IsTimeUp(kToadFallShowMs)) FFallShown = false;
       if (FFallShown) DrawGamePic(*FFallPic, FManX + 5, FManY + 5);
       break;
   }
@@ -181,10 +181,10 @@ void TLorn_FireToadHandle::DrawMan() {
 void TLorn_FireToadHandle::Draw() {
   if (FEnded) return;
   FBackTimer.Start();
-  if (FBackTimer.IsTimeUp(kBackMs)) FBackIndex = FBackIndex % 3 + 1;
+  if (FBackTimer.IsTimeUp(kToadBackMs)) FBackIndex = FBackIndex % 3 + 1;
   DrawGamePic(FBackgrounds[static_cast<size_t>(FBackIndex - 1)], kFieldX, kFieldY, Keying::Off);
   FToadTimer.Start();
-  if (FToadTimer.IsTimeUp(kToadMs)) FToadFrame = FToadFrame % 4 + 1;
+  if (FToadTimer.IsTimeUp(kToadFrameMs)) FToadFrame = FToadFrame % 4 + 1;
 
   DrawMan();
   DrawGamePic(*FToadPics[static_cast<size_t>(FToadFrame - 1)], FToadX, FToadY);
@@ -196,9 +196,9 @@ void TLorn_FireToadHandle::Draw() {
   for (FireToadBat& bat : FBats) {
     MoveBat(bat);
     bat.FrameTimer.Start();
-    if (bat.FrameTimer.IsTimeUp(kBatFrameMs)) bat.Frame = (bat.Frame + 1) % 4;
+    if (bat.FrameTimer.IsTimeUp(kToadBatFrameMs)) bat.Frame = (bat.Frame + 1) % 4;
     DrawGamePicRect(*FBatPic, bat.X, bat.Y,
-                    TRect{kBatW * bat.Frame, 0, kBatW * bat.Frame + kBatW, kBatH});
+                    TRect{kToadBatW * bat.Frame, 0, kToadBatW * bat.Frame + kToadBatW, kToadBatH});
   }
 
   // The outcome is judged until the game is over and then kept: nothing in
@@ -232,7 +232,7 @@ void TLorn_FireToadHandle::Draw() {
     FEndStamped = 1;
     FEndTime = qel_NowTime;
   }
-  if (qel_NowTime - FEndTime <= kEndShowMs) return;
+  if (qel_NowTime - FEndTime <= kToadEndShowMs) return;
   FEnded = true;
   qel_GameResult = FSucceeded ? 1 : 0;
   if (!FSucceeded && qel_NoticeLogService)

@@ -14,9 +14,9 @@ TPalvo_FindError* Palvo_FindError1 = nullptr;
 
 namespace {
 
-constexpr int32_t kLivesX = 88, kLivesY = 98, kHintsY = 319, kRowPitch = 38;
-constexpr int32_t kLeftX = 180, kLeftY = 12, kLeftPitch = 40;
-constexpr int32_t kLeftPicX = 128;
+constexpr int32_t kFindErrorLivesX = 88, kFindErrorLivesY = 98, kFindErrorHintsY = 319, kFindErrorRowPitch = 38;
+constexpr int32_t kFindErrorLeftX = 180, kFindErrorLeftY = 12, kFindErrorLeftPitch = 40;
+constexpr int32_t kFindErrorLeftPicX = 128;
 
 // "G" + the puzzle (1..15) + the spot (01..20).
 std::string FindErrorPatchName(uint8_t puzzle, uint8_t spot) {
@@ -122,8 +122,8 @@ void TPalvo_FindError::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
   if (FOver || !FPuzzlePic) return;
   const TRect right{kRightX, kRightY, kRightX + FPuzzlePic->FWidth, kRightY + FPuzzlePic->FHeight};
   if (!right.Contains(x, y)) {
-    const TRect hints{kLivesX, kHintsY, kLivesX + FHintPic->FWidth,
-                      kHintsY + FHintPic->FHeight * (FHintsHigh + 1)};
+    const TRect hints{kFindErrorLivesX, kFindErrorHintsY, kFindErrorLivesX + FHintPic->FWidth,
+                      kFindErrorHintsY + FHintPic->FHeight * (FHintsHigh + 1)};
     if (hints.Contains(x, y)) UseHint();
     return;
   }
@@ -165,16 +165,16 @@ void TPalvo_FindError::Draw() {
     return;
   }
   if (FPuzzlePic) {
-    DrawGamePic(*FPuzzlePic, kLeftPicX, kRightY, Keying::Off);
+    DrawGamePic(*FPuzzlePic, kFindErrorLeftPicX, kRightY, Keying::Off);
     DrawGamePic(*FPuzzlePic, kRightX, kRightY, Keying::Off);
   }
   for (int i = 0; i <= FLivesHigh && i < 5; ++i)
-    DrawGamePic(*FLifePics[static_cast<size_t>(i)], kLivesX, kLivesY + kRowPitch * i, Keying::Off);
+    DrawGamePic(*FLifePics[static_cast<size_t>(i)], kFindErrorLivesX, kFindErrorLivesY + kFindErrorRowPitch * i, Keying::Off);
   if (FHintPic)
     for (int i = 0; i <= FHintsHigh; ++i)
-      DrawGamePic(*FHintPic, kLivesX, kHintsY + kRowPitch * i, Keying::Off);
+      DrawGamePic(*FHintPic, kFindErrorLivesX, kFindErrorHintsY + kFindErrorRowPitch * i, Keying::Off);
   for (int i = 0; i <= FLeftHigh && static_cast<size_t>(i) < FLeftPics.size(); ++i)
-    DrawGamePic(*FLeftPics[static_cast<size_t>(i)], kLeftX + kLeftPitch * i, kLeftY, Keying::Off);
+    DrawGamePic(*FLeftPics[static_cast<size_t>(i)], kFindErrorLeftX + kFindErrorLeftPitch * i, kFindErrorLeftY, Keying::Off);
   for (size_t i = 0; i < FPatchPics.size(); ++i) {
     const TRect box = DifferenceBox(i);
     DrawGamePic(*FPatchPics[i], box.Left, box.Top, Keying::Off);

@@ -19,10 +19,10 @@ namespace {
 constexpr const char* kCatchPic = "Pic\\CatchPic.mrg";
 constexpr int32_t kNeedleStartX = 0, kNeedleStartY = 250;
 constexpr uint16_t kCarveYellow = 0xFFE0, kCarveWhite = 0xFFFF;
-constexpr int32_t kPanelX = 684;
-constexpr int kSoundFrames = 30;
-constexpr uint32_t kEndShowMs = 3000;
-constexpr int32_t kMissFrames = 50;
+constexpr int32_t kCarvePanelX = 684;
+constexpr int kCarveSoundFrames = 30;
+constexpr uint32_t kCarveEndShowMs = 3000;
+constexpr int32_t kCarveMissFrames = 50;
 
 struct CarveLabel {
   int32_t LabelX, LabelY, ReturnX, ReturnY;
@@ -272,7 +272,7 @@ void Tzuvy_CarveBee::Tick() {
 void Tzuvy_CarveBee::ArmEnd() {
   if (FEnding) return;
   FEnding = 1;
-  FEndTime = qel_NowTime + kEndShowMs;
+  FEndTime = qel_NowTime + kCarveEndShowMs;
 }
 
 void Tzuvy_CarveBee::AdvanceClock() {
@@ -299,13 +299,13 @@ void Tzuvy_CarveBee::DrawPanel(bool messages) {
   }
   if (messages) {
     if (FStatus == kOffPath) {
-      CarveText(kPanelX, 280, "刺到边线");
-      if (FPricked) CarveText(kPanelX, 250, FReason);
+      CarveText(kCarvePanelX, 280, "刺到边线");
+      if (FPricked) CarveText(kCarvePanelX, 250, FReason);
     } else if (FPricked) {
-      CarveText(kPanelX, 280, FReason);
+      CarveText(kCarvePanelX, 280, FReason);
     }
   }
-  CarveText(kPanelX, 310, "剩余时间");
+  CarveText(kCarvePanelX, 310, "剩余时间");
   CarveText(683, 340, TwoPlaces(FSecondsLeft / 60));
   CarveText(711, 340, "分");
   CarveText(736, 340, TwoPlaces(FSecondsLeft % 60));
@@ -342,7 +342,7 @@ void Tzuvy_CarveBee::PlayStatusSound() {
     default:
       break;
   }
-  if (name && FSoundCount < kSoundFrames) PlayGameSound(name);
+  if (name && FSoundCount < kCarveSoundFrames) PlayGameSound(name);
   ++FSoundCount;
 }
 
@@ -372,15 +372,15 @@ void Tzuvy_CarveBee::Draw() {
   switch (FStatus) {
     case kAllDone:
       FGrabbing = 0;
-      CarveText(kPanelX, 310, "刺字成功");
+      CarveText(kCarvePanelX, 310, "刺字成功");
       FClockInterval = 50;
       FlyClockAway(1);
       ArmEnd();
       break;
     case kTimeOver:
       FGrabbing = 0;
-      CarveText(kPanelX, 310, "时间结束");
-      CarveText(kPanelX, 340, "刺字失败");
+      CarveText(kCarvePanelX, 310, "时间结束");
+      CarveText(kCarvePanelX, 340, "刺字失败");
       FClockInterval = 10;
       FlyClockAway(2);
       ArmEnd();
@@ -396,13 +396,13 @@ void Tzuvy_CarveBee::Draw() {
       if (FPricked) DrawGamePic(*FStingPic, FNeedle->FX + 85, FNeedle->FY - 35);
       if (FLives <= 1) {
         FStatus = kFailed;
-        CarveText(kPanelX, 310, "刺字失败");
+        CarveText(kCarvePanelX, 310, "刺字失败");
         DrawGamePic(*FFailPic, 655, 355);
         if (FLives > 0) --FLives;
         ArmEnd();
       } else {
         DrawPanel(true);
-        if (FBadFrames > kMissFrames) {
+        if (FBadFrames > kCarveMissFrames) {
           if (FLives > 0) --FLives;
           ResetNeedle();
           FBadFrames = 0;
