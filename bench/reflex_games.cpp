@@ -56,7 +56,7 @@ BENCHMARK(BM_CatchGameCreate)->Unit(benchmark::kMicrosecond);
 // The peer: the same 17 palette entries and the field's JPEG loaded one by one.
 void BM_CatchEntriesRaw(benchmark::State& state) {
   Reflex();
-  const char* entries[] = {"001", "002", "003", "004", "005", "006", "007", "008", "009",
+  const char* entries[] = {"001", "002", "003", "004", "005", "006", "007",  "008", "009",
                            "010", "011", "00",  "01",  "02",  "03",  "Safe", "Dead"};
   for (auto _ : state) {
     auto archive = minigames::OpenGameArchive("pic\\CatchMp.mrg");

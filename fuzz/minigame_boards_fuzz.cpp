@@ -1,6 +1,6 @@
 // Arbitrary bytes as each mini-game board file ("dat\CarvePath.dat",
-// "dat\FireToad.dat" and "dat\FindError.dat"): a file of the wrong size gives an empty board, one of
-// the right size a full one, and the field's lookups stay inside the grid.
+// "dat\FireToad.dat" and "dat\FindError.dat"): a file of the wrong size gives an empty board, one
+// of the right size a full one, and the field's lookups stay inside the grid.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -21,9 +21,9 @@ UiPicture BladeBlank(const std::string& name, int32_t w, int32_t h) {
 // A fighter in a 160x200 picture: the sword held up, forward or across.
 UiPicture BladeFighter(const std::string& name, uint16_t robe, int pose, bool facesRight) {
   UiPicture p = BladeBlank(name, 160, 200);
-  FillRect(p, 68, 20, 24, 24, Rgb565(230, 190, 150));   // head
-  FillRect(p, 58, 46, 44, 80, robe);                     // body
-  FillRect(p, 60, 126, 14, 60, Rgb565(40, 40, 40));      // legs
+  FillRect(p, 68, 20, 24, 24, Rgb565(230, 190, 150));  // head
+  FillRect(p, 58, 46, 44, 80, robe);                   // body
+  FillRect(p, 60, 126, 14, 60, Rgb565(40, 40, 40));    // legs
   FillRect(p, 86, 126, 14, 60, Rgb565(40, 40, 40));
   const uint16_t steel = Rgb565(210, 210, 225);
   const int32_t hand = facesRight ? 102 : 44;
@@ -62,8 +62,10 @@ std::vector<MrgEntryData> BladeGame4Entries() {
   const char* foe[4] = {"QKPStop", "QKPAtck1", "QKPAtck2", "QKPDefe"};
   const char* own[4] = {"QKNStop", "QKNAtck1", "QKNAtck2", "QKNDefe"};
   for (int pose = 0; pose < 4; ++pose) {
-    out.push_back({foe[pose], BladePalette(BladeFighter(foe[pose], Rgb565(140, 30, 30), pose, true))});
-    out.push_back({own[pose], BladePalette(BladeFighter(own[pose], Rgb565(30, 60, 150), pose, false))});
+    out.push_back(
+        {foe[pose], BladePalette(BladeFighter(foe[pose], Rgb565(140, 30, 30), pose, true))});
+    out.push_back(
+        {own[pose], BladePalette(BladeFighter(own[pose], Rgb565(30, 60, 150), pose, false))});
   }
   // The arrows "QKBarr" and "QKOarr" are the chess table's, in the same
   // archive.
@@ -79,7 +81,8 @@ std::vector<MrgEntryData> BladeGame4Entries() {
   UiPicture blood = BladeBlank("QKBlood", 3 * 188, 204);
   for (int i = 0; i < 3; ++i)
     for (int d = 0; d < 6; ++d)
-      FillRect(blood, 188 * i + 60 + 14 * d, 70 + 9 * ((d + i) % 4), 10 + 4 * i, 8, Rgb565(190, 10, 10));
+      FillRect(blood, 188 * i + 60 + 14 * d, 70 + 9 * ((d + i) % 4), 10 + 4 * i, 8,
+               Rgb565(190, 10, 10));
   out.push_back({"QKBlood", BladePalette(blood, 188, 204)});
   return out;
 }
@@ -98,8 +101,8 @@ std::vector<MrgEntryData> FlyGame4Entries() {
     int pose;
   } men[] = {{"FlyMan", 0}, {"FlyManL", 1}, {"FlyManU", 0}, {"FlyManR", 2}};
   for (const auto& m : men) {
-    UiPicture p = BladeFighter(m.name, Rgb565(60, 60, 140), m.pose == 0 && m.name[5] == 'U' ? 0 : m.pose,
-                               m.name[5] != 'L');
+    UiPicture p = BladeFighter(m.name, Rgb565(60, 60, 140),
+                               m.pose == 0 && m.name[5] == 'U' ? 0 : m.pose, m.name[5] != 'L');
     out.push_back({m.name, BladePalette(p)});
   }
   UiPicture hit = BladeBlank("FlyHit", 76, 36);

@@ -79,7 +79,8 @@ void WriteCatchPictures(const std::string& root) {
   std::filesystem::create_directories(root + "pic");
   UiPicture field = SolidPicture("CatchMan", 640, 480, Rgb565(110, 140, 170));
   FillRect(field, 0, 400, 640, 80, Rgb565(100, 80, 50));
-  for (int lane = 1; lane <= 5; ++lane) FillRect(field, 100 * lane - 80 + 12, 20, 6, 380, Rgb565(100, 130, 160));
+  for (int lane = 1; lane <= 5; ++lane)
+    FillRect(field, 100 * lane - 80 + 12, 20, 6, 380, Rgb565(100, 130, 160));
   DrawCaption(field, 520, 60, "接人", Rgb565(250, 250, 230), 24);
   WriteMrg(root + "pic/CatchMan.mrg", {{"CatchMan", MiniGameJpeg(field)}});
 
@@ -88,7 +89,8 @@ void WriteCatchPictures(const std::string& root) {
     const std::string name = (i < 10 ? "00" : "0") + std::to_string(i);
     mp.push_back({name, CatchPalette(Catcher(name, i % 2 ? 2 : -2, i == 11))});
   }
-  for (MrgEntryData& e : FallerSet("", "Safe", "Dead", kFallerColour, true)) mp.push_back(std::move(e));
+  for (MrgEntryData& e : FallerSet("", "Safe", "Dead", kFallerColour, true))
+    mp.push_back(std::move(e));
   WriteMrg(root + "pic/CatchMp.mrg", std::move(mp));
 
   AddToMrg(root + "pic/ItemNpc1.mrg",

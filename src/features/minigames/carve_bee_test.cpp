@@ -86,10 +86,10 @@ TEST_F(NeedleCarving, ThePathTestTakesLeftAndTopBordersOnly) {
     int32_t x, y;
     uint8_t status;
   } cases[] = {
-      {0, 250, Tzuvy_CarveBee::kOnPath},       {15, 249, Tzuvy_CarveBee::kOnPath},
-      {-30, 244, Tzuvy_CarveBee::kOnPath},     {24, 246, Tzuvy_CarveBee::kOffPath},
-      {23, 300, Tzuvy_CarveBee::kOffPath},     {200, 250, Tzuvy_CarveBee::kOffPath},
-      {330, 300, Tzuvy_CarveBee::kOffPath},    {352, 330, Tzuvy_CarveBee::kOnPath},
+      {0, 250, Tzuvy_CarveBee::kOnPath},         {15, 249, Tzuvy_CarveBee::kOnPath},
+      {-30, 244, Tzuvy_CarveBee::kOnPath},       {24, 246, Tzuvy_CarveBee::kOffPath},
+      {23, 300, Tzuvy_CarveBee::kOffPath},       {200, 250, Tzuvy_CarveBee::kOffPath},
+      {330, 300, Tzuvy_CarveBee::kOffPath},      {352, 330, Tzuvy_CarveBee::kOnPath},
       {116, 196, Tzuvy_CarveBee::kOnCheckpoint}, {653, 209, Tzuvy_CarveBee::kOnCheckpoint},
       {641, 200, Tzuvy_CarveBee::kOnCheckpoint}, {654, 209, Tzuvy_CarveBee::kOffPath},
   };
@@ -112,9 +112,8 @@ TEST_F(NeedleCarving, AMissReturnsTheNeedleToTheHighestCheckpointTouched) {
     std::vector<int> touched;
     int32_t x, y;
   } cases[] = {
-      {{}, 0, 250},         {{0}, 116, 196},       {{1}, 197, 366},  {{2}, 447, 404},
-      {{3}, 254, 118},      {{4}, 453, 117},       {{5}, 647, 205},  {{4, 1}, 453, 117},
-      {{0, 2, 1}, 447, 404},
+      {{}, 0, 250},    {{0}, 116, 196}, {{1}, 197, 366},    {{2}, 447, 404},       {{3}, 254, 118},
+      {{4}, 453, 117}, {{5}, 647, 205}, {{4, 1}, 453, 117}, {{0, 2, 1}, 447, 404},
   };
   const auto& kAreas = kCarveAreas;
   for (const Case& c : cases) {

@@ -87,7 +87,8 @@ TEST_F(CatchMan, ThirtyCaughtSucceedAndFlyOffByTheirLane) {
   for (int i = 0; i < 4000 && Running() && !g->FOver; ++i) {
     if (const CatchManFaller* f = Lowest(*g)) Press(f->X + g->FFallerWidth / 2, 420);
     std::array<int32_t, 30> before{};
-    for (int k = 0; k < g->FSpawned; ++k) before[static_cast<size_t>(k)] = g->FFallers[static_cast<size_t>(k)].X;
+    for (int k = 0; k < g->FSpawned; ++k)
+      before[static_cast<size_t>(k)] = g->FFallers[static_cast<size_t>(k)].X;
     Frame();
     for (int k = 0; k < g->FSpawned; ++k) {
       const CatchManFaller& f = g->FFallers[static_cast<size_t>(k)];
@@ -103,7 +104,8 @@ TEST_F(CatchMan, ThirtyCaughtSucceedAndFlyOffByTheirLane) {
   EXPECT_EQ(g->FMissed, 0);
   EXPECT_TRUE(leftOk);
   EXPECT_TRUE(rightOk);
-  for (int32_t x : lanes) EXPECT_TRUE(x == 100 || x == 200 || x == 300 || x == 400 || x == 500) << x;
+  for (int32_t x : lanes)
+    EXPECT_TRUE(x == 100 || x == 200 || x == 300 || x == 400 || x == 500) << x;
   EXPECT_EQ(lanes.size(), 5u);
   ASSERT_EQ(g->FOver, 1);
   Frames(151);

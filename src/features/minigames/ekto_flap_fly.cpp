@@ -12,7 +12,8 @@ Tekto_FlapFly* ekto_FlapFly1 = nullptr;
 namespace {
 
 constexpr uint16_t kFlyVkEscape = 27, kFlyVkLeft = 37, kFlyVkUp = 38, kFlyVkRight = 39;
-constexpr TRect kFlyCells[4] = {{0, 0, 44, 45}, {45, 0, 90, 45}, {91, 0, 134, 45}, {135, 0, 180, 45}};
+constexpr TRect kFlyCells[4] = {
+    {0, 0, 44, 45}, {45, 0, 90, 45}, {91, 0, 134, 45}, {135, 0, 180, 45}};
 
 void FlyText(int32_t x, int32_t y, uint16_t colour, const std::string& text) {
   DrawGameTextWithBack(x, y, kOutlined, colour, 0, 640, 16, text);

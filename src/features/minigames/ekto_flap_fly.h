@@ -46,8 +46,8 @@ class Tekto_FlapFly : public TSceneGame {
   uint32_t ElapsedSeconds() const;
 
   Tqel_PlainPic FBackground;
-  std::unique_ptr<Tqel_Mem8bit> FManPic, FManLeftPic, FManUpPic, FManRightPic, FHitPic,
-      FStatusPic, FFlyPic;
+  std::unique_ptr<Tqel_Mem8bit> FManPic, FManLeftPic, FManUpPic, FManRightPic, FHitPic, FStatusPic,
+      FFlyPic;
   int32_t FStabDir = 0;
   TRect FLeftZone{75, 40, 113, 76}, FUpZone{245, 7, 283, 43}, FRightZone{475, 45, 513, 81};
   int32_t FFlyCount = kFlies;

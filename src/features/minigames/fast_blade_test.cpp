@@ -35,8 +35,9 @@ class FastBlade : public MiniGameFixture {
   }
   // Frames until the next exchange spins or the duel is decided.
   void UntilNextExchange(TVosk_FastBlade& g) {
-    for (int i = 0; i < 400 && !g.FEnded && !(g.FSpinning && !g.FRoundOver && g.FEntered == 0 &&
-                                               !g.FFoeStriking && !g.FOwnStriking);
+    for (int i = 0;
+         i < 400 && !g.FEnded &&
+         !(g.FSpinning && !g.FRoundOver && g.FEntered == 0 && !g.FFoeStriking && !g.FOwnStriking);
          ++i)
       Frame();
   }
@@ -156,7 +157,8 @@ TEST_F(FastBlade, TheArrowsAndTheLifeBarAreDrawn) {
   Frame();
   int arrowPixels = 0;
   for (int32_t y = 73; y < 123; ++y)
-    for (int32_t x = 128; x < 178; ++x) arrowPixels += Pixel(x, y) == sampledata::Rgb565(250, 120, 40);
+    for (int32_t x = 128; x < 178; ++x)
+      arrowPixels += Pixel(x, y) == sampledata::Rgb565(250, 120, 40);
   EXPECT_GT(arrowPixels, 50);
   EXPECT_EQ(Pixel(430 + 54 * 5 - 3, 35), sampledata::kBladeOwnBarColour);
   UntilInput(*g);

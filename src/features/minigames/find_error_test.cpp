@@ -37,7 +37,8 @@ class FindError : public MiniGameFixture {
     for (y = 60; y < 430; y += 7)
       for (x = 420; x < 695; x += 7) {
         bool inside = false;
-        for (size_t i = 0; i < g.FDiffSpots.size(); ++i) inside = inside || g.DifferenceBox(i).Contains(x, y);
+        for (size_t i = 0; i < g.FDiffSpots.size(); ++i)
+          inside = inside || g.DifferenceBox(i).Contains(x, y);
         if (!inside) return true;
       }
     return false;

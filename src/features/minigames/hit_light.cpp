@@ -171,9 +171,9 @@ void THitLight::Draw() {
       if (now - s.FrameTime > kBlinkStepMs) {
         s.Frame = static_cast<uint16_t>(s.Frame >= 6 ? 0 : s.Frame + 1);
         if (s.Frame >= 1)
-          DrawGamePicRect(*FLightPic, s.X + kGameAreaLeft, s.Y + kGameAreaTop,
-                          TRect{kLightCell * (s.Frame - 1), kLightCell, kLightCell * s.Frame,
-                                2 * kLightCell});
+          DrawGamePicRect(
+              *FLightPic, s.X + kGameAreaLeft, s.Y + kGameAreaTop,
+              TRect{kLightCell * (s.Frame - 1), kLightCell, kLightCell * s.Frame, 2 * kLightCell});
         if (FHits.size() < FLevelSize) {
           FLevelTime = now;
         } else if (now - FLevelTime <= kLevelShowMs) {

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kCatchManArchive = "pic\\CatchMan.mrg";
 constexpr const char* kCatchMpArchive = "pic\\CatchMp.mrg";
 constexpr uint16_t kCatchVkLeft = 37, kCatchVkRight = 39;
-constexpr int32_t kCatchFieldLeft = 80, kCatchFieldRight = 720, kCatchPressTop = 350, kCatchPressBottom = 480;
+constexpr int32_t kCatchFieldLeft = 80, kCatchFieldRight = 720, kCatchPressTop = 350,
+                  kCatchPressBottom = 480;
 constexpr int32_t kCatchLandY = 450;
 
 struct CatchVariant {
@@ -48,13 +49,13 @@ TLorn_CatchManHandle::TLorn_CatchManHandle(uint8_t variant)
   {
     auto archive = OpenGameArchive(kCatchMpArchive);
     for (size_t i = 0; i < FCatcherPics.size(); ++i)
-      FCatcherPics[i] =
-          LoadGamePic(archive.get(), (i < 9 ? "00" : "0") + std::to_string(i + 1));
+      FCatcherPics[i] = LoadGamePic(archive.get(), (i < 9 ? "00" : "0") + std::to_string(i + 1));
   }
   {
     const CatchVariant& v = kCatchVariants[FVariant];
     auto archive = OpenGameArchive(v.Archive);
-    for (size_t i = 0; i < FFallerPics.size(); ++i) FFallerPics[i] = LoadGamePic(archive.get(), v.Entries[i]);
+    for (size_t i = 0; i < FFallerPics.size(); ++i)
+      FFallerPics[i] = LoadGamePic(archive.get(), v.Entries[i]);
   }
   if (FVariant == 1) EnsureWeatherManager().SetWeather(kWeatherMapSnow, 2);
   FCatcherWidth = FCatcherPics[0]->FWidth;
@@ -70,13 +71,15 @@ TLorn_CatchManHandle::~TLorn_CatchManHandle() {
 }
 
 void TLorn_CatchManHandle::ClampTarget() {
-  FTargetX = std::clamp(FTargetX, FCatcherWidth / 2 + kCatchFieldLeft,
-                        std::max(FCatcherWidth / 2 + kCatchFieldLeft, kCatchFieldRight - FCatcherWidth / 2));
+  FTargetX = std::clamp(
+      FTargetX, FCatcherWidth / 2 + kCatchFieldLeft,
+      std::max(FCatcherWidth / 2 + kCatchFieldLeft, kCatchFieldRight - FCatcherWidth / 2));
 }
 
 void TLorn_CatchManHandle::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
   if (button != 0) return;
-  if (x < kCatchFieldLeft || x >= kCatchFieldRight || y < kCatchPressTop || y >= kCatchPressBottom) return;
+  if (x < kCatchFieldLeft || x >= kCatchFieldRight || y < kCatchPressTop || y >= kCatchPressBottom)
+    return;
   FTargetX = x;
   ClampTarget();
 }
@@ -143,7 +146,8 @@ void TLorn_CatchManHandle::StepFaller(CatchManFaller& f) {
   }
   if (f.State == kFalling) {
     const TRect box{FCatcherX - FFallerWidth / 2, FCatcherY,
-                    FCatcherX + FCatcherWidth - FFallerWidth / 2, FCatcherY + 2 * FCatcherHeight / 3};
+                    FCatcherX + FCatcherWidth - FFallerWidth / 2,
+                    FCatcherY + 2 * FCatcherHeight / 3};
     if (box.Contains(f.X, f.Y + FFallerHeight)) {
       f.State = kCaught;
       f.Frame = 4;
@@ -213,7 +217,8 @@ void TLorn_CatchManHandle::Draw() {
         FCatcherX -= 16;
         FCatcherY = 330;
       }
-      FCatcherX = std::clamp(FCatcherX, kCatchFieldLeft, std::max(kCatchFieldLeft, kCatchFieldRight - FCatcherWidth));
+      FCatcherX = std::clamp(FCatcherX, kCatchFieldLeft,
+                             std::max(kCatchFieldLeft, kCatchFieldRight - FCatcherWidth));
     }
   }
   FFrameTimer.Start();

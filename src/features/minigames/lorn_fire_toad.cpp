@@ -19,7 +19,8 @@ constexpr const char* kToadBG = "pic\\ToadBG.mrg";
 constexpr const char* kToadPic = "pic\\ToadPic.mrg";
 constexpr uint16_t kToadYellow = 0xFFE0;
 constexpr uint8_t kToadShadowed = 2;
-constexpr uint16_t kToadVkSpace = 32, kToadVkLeft = 37, kToadVkUp = 38, kToadVkRight = 39, kToadVkDown = 40;
+constexpr uint16_t kToadVkSpace = 32, kToadVkLeft = 37, kToadVkUp = 38, kToadVkRight = 39,
+                   kToadVkDown = 40;
 constexpr int32_t kToadCell = 45;
 constexpr int32_t kToadBatW = 60, kToadBatH = 35;
 constexpr uint32_t kToadBackMs = 300, kToadFrameMs = 200, kToadWalkMs = 200, kToadBatFrameMs = 80,
@@ -41,7 +42,8 @@ TLorn_FireToadHandle::TLorn_FireToadHandle() {
   static constexpr const char* kBacks[3] = {"BG01", "BG02", "BG03"};
   for (size_t i = 0; i < 3; ++i) LoadGameBackground(kToadBG, kBacks[i], 640, 480, FBackgrounds[i]);
   auto archive = OpenGameArchive(kToadPic);
-  for (size_t i = 0; i < 4; ++i) FToadPics[i] = LoadGamePic(archive.get(), "Toad0" + std::to_string(i));
+  for (size_t i = 0; i < 4; ++i)
+    FToadPics[i] = LoadGamePic(archive.get(), "Toad0" + std::to_string(i));
   FWalkPic = LoadGamePic(archive.get(), "ManWalk");
   FSquatPic = LoadGamePic(archive.get(), "ManSquat");
   FFallPic = LoadGamePic(archive.get(), "Fall");
@@ -162,13 +164,14 @@ void TLorn_FireToadHandle::DrawMan() {
         }
       }
       DrawGamePicRect(*FWalkPic, FManX, FManY,
-                      TRect{kToadCell * FWalkFrame, kToadCell * row, kToadCell * FWalkFrame + kToadCell,
-                            kToadCell * row + kToadCell});
+                      TRect{kToadCell * FWalkFrame, kToadCell * row,
+                            kToadCell * FWalkFrame + kToadCell, kToadCell * row + kToadCell});
       break;
     }
     case kSquatting: {
       const int32_t row = ToadRow(FDirection);
-      DrawGamePicRect(*FSquatPic, FManX, FManY, TRect{0, kToadCell * row, kToadCell, kToadCell * row + kToadCell});
+      DrawGamePicRect(*FSquatPic, FManX, FManY,
+                      TRect{0, kToadCell * row, kToadCell, kToadCell * row + kToadCell});
       break;
     }
     default:

@@ -14,7 +14,8 @@ TPalvo_FindError* Palvo_FindError1 = nullptr;
 
 namespace {
 
-constexpr int32_t kFindErrorLivesX = 88, kFindErrorLivesY = 98, kFindErrorHintsY = 319, kFindErrorRowPitch = 38;
+constexpr int32_t kFindErrorLivesX = 88, kFindErrorLivesY = 98, kFindErrorHintsY = 319,
+                  kFindErrorRowPitch = 38;
 constexpr int32_t kFindErrorLeftX = 180, kFindErrorLeftY = 12, kFindErrorLeftPitch = 40;
 constexpr int32_t kFindErrorLeftPicX = 128;
 
@@ -169,12 +170,15 @@ void TPalvo_FindError::Draw() {
     DrawGamePic(*FPuzzlePic, kRightX, kRightY, Keying::Off);
   }
   for (int i = 0; i <= FLivesHigh && i < 5; ++i)
-    DrawGamePic(*FLifePics[static_cast<size_t>(i)], kFindErrorLivesX, kFindErrorLivesY + kFindErrorRowPitch * i, Keying::Off);
+    DrawGamePic(*FLifePics[static_cast<size_t>(i)], kFindErrorLivesX,
+                kFindErrorLivesY + kFindErrorRowPitch * i, Keying::Off);
   if (FHintPic)
     for (int i = 0; i <= FHintsHigh; ++i)
-      DrawGamePic(*FHintPic, kFindErrorLivesX, kFindErrorHintsY + kFindErrorRowPitch * i, Keying::Off);
+      DrawGamePic(*FHintPic, kFindErrorLivesX, kFindErrorHintsY + kFindErrorRowPitch * i,
+                  Keying::Off);
   for (int i = 0; i <= FLeftHigh && static_cast<size_t>(i) < FLeftPics.size(); ++i)
-    DrawGamePic(*FLeftPics[static_cast<size_t>(i)], kFindErrorLeftX + kFindErrorLeftPitch * i, kFindErrorLeftY, Keying::Off);
+    DrawGamePic(*FLeftPics[static_cast<size_t>(i)], kFindErrorLeftX + kFindErrorLeftPitch * i,
+                kFindErrorLeftY, Keying::Off);
   for (size_t i = 0; i < FPatchPics.size(); ++i) {
     const TRect box = DifferenceBox(i);
     DrawGamePic(*FPatchPics[i], box.Left, box.Top, Keying::Off);
@@ -188,7 +192,8 @@ void TPalvo_FindError::Draw() {
   for (int c = 0; c <= FCrossHigh; ++c) {
     uint16_t& f = FCrossFrames[static_cast<size_t>(c)];
     if (f <= 5 || (f >= 10 && f <= 15) || (f >= 20 && f <= 25))
-      DrawGamePic(*FCrossPic, FCrossPos[static_cast<size_t>(c)].X, FCrossPos[static_cast<size_t>(c)].Y);
+      DrawGamePic(*FCrossPic, FCrossPos[static_cast<size_t>(c)].X,
+                  FCrossPos[static_cast<size_t>(c)].Y);
     if (f < 1000) ++f;
   }
   if (FHinted) {

@@ -216,7 +216,8 @@ void TVosk_FastBlade::DrawBars(bool foe, bool own) {
     const int32_t cut = kBladeLifeWidth * FStrikesLanded;
     if (cut < 269) DrawGamePicRect(*FFoeBar, 85 + cut, 29, TRect{cut, 0, 269, 18});
   }
-  if (own && FLives > 0) DrawGamePicRect(*FOwnBar, 430, 29, TRect{0, 0, kBladeLifeWidth * FLives, 18});
+  if (own && FLives > 0)
+    DrawGamePicRect(*FOwnBar, 430, 29, TRect{0, 0, kBladeLifeWidth * FLives, 18});
 }
 
 void TVosk_FastBlade::DrawBlood(int32_t x, int32_t y) {

@@ -33,8 +33,8 @@ class TVosk_FastBlade : public TSceneGame {
 
   Tqel_PlainPic FBackground;
   std::unique_ptr<Tqel_Mem8bit> FFoeBar, FOwnBar, FFoeStand, FFoeStrike1, FFoeStrike2, FFoeGuard,
-      FOwnStand, FOwnStrike1, FOwnStrike2, FOwnGuard, FArrowPic, FEnteredPic, FInputBack,
-      FSlotPic, FBloodPic;
+      FOwnStand, FOwnStrike1, FOwnStrike2, FOwnGuard, FArrowPic, FEnteredPic, FInputBack, FSlotPic,
+      FBloodPic;
   std::array<uint8_t, kArrows> FArrows{};
   std::array<uint8_t, kArrows> FEnteredArrows{};
   uint32_t FEntered = 0;

@@ -287,7 +287,8 @@ void Tzuvy_CarveBee::FlyClockAway(int32_t step) {
   FClockX = 1010 - FClockY;
   if (FClockX < 770 && FClockPic->FWidth > 0) {
     const int32_t fw = FClockPic->FWidth / 4, f = FClockFrame % 4;
-    DrawGamePicRect(*FClockPic, FClockX, FClockY, TRect{fw * f, 0, fw * (f + 1), FClockPic->FHeight});
+    DrawGamePicRect(*FClockPic, FClockX, FClockY,
+                    TRect{fw * f, 0, fw * (f + 1), FClockPic->FHeight});
   }
   AdvanceClock();
 }

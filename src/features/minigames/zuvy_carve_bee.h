@@ -65,8 +65,8 @@ class Tzuvy_CarveBee : public TSceneGame {
  public:
   // Statuses of the needle: on the path, off it, a creature pricked, on a
   // checkpoint, failed, all checkpoints done, time over.
-  static constexpr uint8_t kOnPath = 0, kOffPath = 1, kPricked = 2, kOnCheckpoint = 4,
-                           kFailed = 77, kAllDone = 88, kTimeOver = 99;
+  static constexpr uint8_t kOnPath = 0, kOffPath = 1, kPricked = 2, kOnCheckpoint = 4, kFailed = 77,
+                           kAllDone = 88, kTimeOver = 99;
   static constexpr uint32_t kPlayMs = 300000;
   static constexpr uint8_t kStartLives = 5, kMostLives = 15;
 
