@@ -151,6 +151,36 @@ TEST_F(CatchMan, TheBubbleVariantSnowsEndsAtItsFirstMissAndSendsItsCount) {
   EXPECT_EQ(qel_Weather, nullptr);
 }
 
+// Every variant ends by its misses; only the bubble and the drop variants
+// (47 and 60) send what they caught.
+TEST_F(CatchMan, EachVariantEndsByItsMissesAndOnlyTwoSendTheirCount) {
+  struct Case {
+    int game;
+    uint8_t variant, misses;
+    bool sends;
+  } cases[] = {
+      {14, 0, 3, false}, {47, 1, 1, true}, {48, 2, 3, false}, {52, 3, 3, false}, {60, 4, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("game " + std::to_string(c.game));
+    Frames(600);  // results count 10 s after the last game only
+    TLorn_CatchManHandle* g = Start(c.game);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->FVariant, c.variant);
+    EXPECT_EQ(g->FMaxMisses, c.misses);
+    Press(700, 400);
+    for (int i = 0; i < 4000 && !g->FOver; ++i) Frame();
+    ASSERT_EQ(g->FOver, 1);
+    EXPECT_EQ(g->FMissed, c.misses);
+    Sent();
+    Frames(160);
+    ASSERT_FALSE(Running());
+    bool counted = false;
+    for (const std::string& b : Sent())
+      counted = counted || (b.size() == 3 && b.compare(0, 2, "\x98\xa3") == 0);
+    EXPECT_EQ(counted, c.sends);
+  }
+}
+
 // In the bubble variant a catch that brings the role's load to its limit
 // ends the game.
 TEST_F(CatchMan, TheBubbleVariantEndsAtTheLoadLimit) {
