@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "features/minigames/game_kit.h"
+#include "graphics/archive/qel_file.h"
 #include "features/minigames/lorn_catch_man.h"
 #include "features/minigames/lorn_fire_toad.h"
 #include "foundation/files/resource_paths.h"
