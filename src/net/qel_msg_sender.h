@@ -301,6 +301,8 @@ class Tqel_MsgSender {
   void SendCode152Sub60(uint8_t seat, uint8_t piece, uint8_t from, uint8_t to, uint8_t captured);
   void SendCode152Sub61(uint8_t seat);
   void SendCode152Sub62(uint8_t seat, uint8_t answer);
+  // 152/163: the fallers the catch game caught (0..30, one byte).
+  void SendCatchCount(uint8_t count);
   void SendCode152Sub63(uint8_t seat, uint8_t kind);
   void SendCode152Sub65(uint8_t seat, uint8_t answer);
   void SendCode152Sub66(uint8_t seat, uint8_t piece, uint8_t attacker, uint8_t general);

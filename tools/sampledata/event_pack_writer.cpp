@@ -281,6 +281,8 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   // The paper-cutting stall's follow-ups.
   texts.push_back({SampleTownPaperSpot::kWonText, G("剪纸师傅：十张纸一张不差，好刀法！")});
   texts.push_back({SampleTownPaperSpot::kLostText, G("剪纸师傅：刀法还差些火候，下回再来。")});
+  texts.push_back({SampleTownReflexSpots::kToadWonText, G("洞口老人：火蟾蜍找到了，好身手！")});
+  texts.push_back({SampleTownReflexSpots::kToadLostText, G("洞口老人：火势太猛，歇歇再来。")});
   return texts;
 }
 
@@ -341,6 +343,20 @@ SampleScript SampleTownScript() {
   s.events.push_back({"ticket counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(EventService(6, T::kStation));
   s.events.push_back({"timetable board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The needle stall (its NPC's game, judged by the server) and the toad
+  // cave with its two follow-ups.
+  using N = SampleTownReflexSpots;
+  ScriptEffect needle{18, {}};
+  PutI32(needle.payload, N::kNeedleSelector);
+  s.effects.push_back(needle);
+  s.events.push_back({"needle stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  const auto toadNext = static_cast<int32_t>(s.events.size()) + 1;
+  s.effects.push_back(MiniGameStart(N::kToadSelector, toadNext, toadNext + 1));
+  s.events.push_back({"toad cave", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(N::kToadWonText)));
+  s.events.push_back({"toad won", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(Notice(static_cast<int32_t>(N::kToadLostText)));
+  s.events.push_back({"toad lost", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -450,6 +466,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(T::kTicketSlot, T::kTicketX, T::kTicketY, "车马行售票处", "ticket counter"));
   out.push_back(
       spot(T::kTimetableSlot, T::kTimetableX, T::kTimetableY, "车马时刻表", "timetable board"));
+  using N = SampleTownReflexSpots;
+  out.push_back(spot(N::kNeedleSlot, N::kNeedleX, N::kNeedleY, "刺字摊", "needle stall"));
+  out.push_back(spot(N::kToadSlot, N::kToadX, N::kToadY, "火蟾洞", "toad cave"));
   return out;
 }
 

@@ -148,6 +148,19 @@ struct SampleTownPaperSpot {
   static constexpr int32_t kSelector = 26;
   static constexpr uint32_t kWonText = 1230, kLostText = 1231;
 };
+// The needle stall and the fire-toad cave: standing on the stall starts the
+// needle carving as an NPC's game the server judges (effect type 18,
+// selector 10, game 9); standing in the cave starts the fire toad maze
+// (selector 15, game 15), whose follow-ups tell how it went.
+struct SampleTownReflexSpots {
+  static constexpr int32_t kNeedleX = 580, kNeedleY = 1000;
+  static constexpr uint16_t kNeedleSlot = 56;
+  static constexpr int32_t kNeedleSelector = 10;
+  static constexpr int32_t kToadX = 660, kToadY = 1000;
+  static constexpr uint16_t kToadSlot = 57;
+  static constexpr int32_t kToadSelector = 15;
+  static constexpr uint32_t kToadWonText = 1232, kToadLostText = 1233;
+};
 // The town's coach office: standing on its ticket counter opens the ticket
 // office of station kStation (event service 5), on its board the timetable
 // (event service 6).

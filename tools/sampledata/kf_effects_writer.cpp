@@ -172,7 +172,7 @@ void WriteKongFuEffects(const std::string& root) {
   WriteMrg(root + "pic/KongFu5.mrg", {{"1002", EffectStripBytes(kRingSize, kRingFrames, 0x041F)}});
   WriteMrg(root + "pic/KongFu6.mrg", {{"383", EffectStripBytes(180, 17, 0xF81F)}});
   WriteMrg(root + "pic/KongFu8.mrg", {{"1003", EffectStripBytes(kRingSize, kRingFrames, 0x07E0)}});
-  WriteMrg(root + "pic/KongFu9.mrg", {{"1004", EffectStripBytes(kRingSize, kRingFrames, 0xF800)}});
+  AddToMrg(root + "pic/KongFu9.mrg", {{"1004", EffectStripBytes(kRingSize, kRingFrames, 0xF800)}});
 
   // What the sample arts ask before they are learned.
   std::vector<SampleLearnRule> rules(3);

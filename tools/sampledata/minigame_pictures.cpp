@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "sampledata/blade_pictures.h"
+#include "sampledata/catch_pictures.h"
 #include "sampledata/minigame_arena_pictures.h"
+#include "sampledata/needle_toad_writer.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
@@ -252,6 +255,9 @@ std::vector<MrgEntryData> LeaveEntries() {
 std::vector<MrgEntryData> MorvGame4GameEntries() {
   std::vector<MrgEntryData> out = CakeEntries();
   out.push_back({"MB010", Palette(BallPicture("MB010", Rgb565(130, 130, 130)))});
+  for (MrgEntryData& e : BladeGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : FindErrorGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : FlyGame4Entries()) out.push_back(std::move(e));
   return out;
 }
 
@@ -283,15 +289,22 @@ void WriteMiniGameArchives(const std::string& root) {
     for (MrgEntryData& e : more) to.push_back(std::move(e));
     return to;
   };
-  WriteMrg(root + "pic/MorvGame.mrg", add(std::move(game), MorvGameArenaEntries()));
+  WriteMrg(root + "pic/MorvGame.mrg",
+           add(add(std::move(game), MorvGameArenaEntries()), HitLightGameEntries()));
   WriteMrg(root + "pic/MorvGB.mrg",
-           add({{"Dodge", MiniGameJpeg(DodgeBackground())}}, MorvGBArenaEntries()));
-  WriteMrg(root + "pic/MorvGame3.mrg", add(BallEntries(), MorvGame3ArenaEntries()));
+           add({{"Dodge", MiniGameJpeg(DodgeBackground())}, HitLightBackgroundEntry()},
+               MorvGBArenaEntries()));
+  WriteMrg(root + "pic/MorvGame3.mrg",
+           add(add(BallEntries(), MorvGame3ArenaEntries()), CarveGame3Entries()));
   WriteMrg(root + "pic/MorvGB3.mrg",
-           add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())}},
+           add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())},
+                BladeBackgroundEntry(), FindErrorBackgroundEntry(),
+                FlyBackgroundEntry()},
                MorvGB3ArenaEntries()));
-  WriteMrg(root + "pic/MorvGB2.mrg", MorvGB2ArenaEntries());
-  WriteMrg(root + "pic/MorvGame2.mrg", MorvGame2ArenaEntries());
+  WriteMrg(root + "pic/MorvGB2.mrg", add(MorvGB2ArenaEntries(), CarveGB2Entries()));
+  WriteMrg(root + "pic/MorvGame2.mrg", add(MorvGame2ArenaEntries(), CarveGame2Entries()));
+  WriteNeedleToadFiles(root);
+  WriteCatchPictures(root);
   UiPicture felt = SolidPicture("BG2", 800, 600, Rgb565(20, 90, 50));
   FillRect(felt, 280, 0, 240, 220, Rgb565(30, 110, 60));
   DrawCaption(felt, 560, 40, "猜单双", Rgb565(250, 230, 170), 28);

@@ -65,6 +65,8 @@ const char* const kUsage =
     "                  stall, whose event starts the cake token search\n"
     "  --paper-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  paper-cutting stall, whose event starts the paper cutting\n"
+    "  --needle-on-shot FILE, --toad-on-shot FILE  once FILE exists the role is\n"
+    "                  put on the town's needle stall or in its fire-toad cave\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --board-on-shot FILE  once FILE exists the role stands at the coach stop\n"
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
   std::string rebirthShot;
   std::string cakeShot;
   std::string paperShot;
+  std::string needleShot, toadShot;
   std::string ticketShot, timetableShot, boardShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
@@ -208,6 +211,10 @@ int main(int argc, char** argv) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
       paperShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--needle-on-shot") == 0 && hasValue) {
+      needleShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--toad-on-shot") == 0 && hasValue) {
+      toadShot = argv[++i];
     } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
       ticketShot = argv[++i];
     } else if (std::strcmp(argv[i], "--timetable-on-shot") == 0 && hasValue) {
@@ -273,6 +280,8 @@ int main(int argc, char** argv) {
     server.JarAfterShot = jarShot;
     server.CakeAfterShot = cakeShot;
     server.PaperAfterShot = paperShot;
+    server.NeedleAfterShot = needleShot;
+    server.ToadAfterShot = toadShot;
     server.TicketAfterShot = ticketShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;

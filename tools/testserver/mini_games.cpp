@@ -11,6 +11,8 @@ namespace {
 constexpr int kGameNotice = 138, kGameResult = 110, kOption = 36, kQuiz = 148, kLobby = 152;
 constexpr int kStartSub = 15, kEndSub = 19, kBusyOption = 5, kQuizKind = 13;
 constexpr int kLeaveTableSub = 190, kLobbyAreaSub = 22;
+// The catching game's count of caught fallers, of 30 released.
+constexpr int kCatchCountSub = 163, kCatchFallers = 30;
 constexpr int kPaperGame = 155, kPaperResultSub = 55;
 
 int Byte(const std::string& s, size_t i) {
@@ -23,7 +25,8 @@ bool IsMiniGameRequest(const std::string& body) {
   const int code = Byte(body, 0), sub = Byte(body, 1);
   return (code == kGameNotice && (sub == kStartSub || sub == kEndSub)) || code == kGameResult ||
          (code == kOption && sub == kBusyOption) || (code == kQuiz && sub == kQuizKind) ||
-         (code == kLobby && (sub == kLeaveTableSub || sub == kLobbyAreaSub)) ||
+         (code == kLobby &&
+          (sub == kLeaveTableSub || sub == kLobbyAreaSub || sub == kCatchCountSub)) ||
          (code == kPaperGame && sub == kPaperResultSub);
 }
 
@@ -72,6 +75,17 @@ std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
              " bytes, result " + std::to_string(result);
     return std::string("paper game report: ") + (result == 1 ? "won" : "lost");
   }
+  if (r.code == kLobby && sub == kCatchCountSub) {
+    // The client's count is its own word: a server takes no more than the
+    // game released, and only while a game runs.
+    const int count = Byte(r.body, 2);
+    if (r.body.size() != 3) return "catch count refused: a body of " + std::to_string(r.body.size()) + " bytes";
+    if (!FRunning) return "catch count " + std::to_string(count) + " refused: no game runs";
+    if (count > kCatchFallers)
+      return "catch count " + std::to_string(count) + " refused: only " +
+             std::to_string(kCatchFallers) + " fell";
+    return "catch count " + std::to_string(count);
+  }
   if (r.code == kOption)
     return Byte(r.body, 2) == 2 ? "mini-game busy state on" : "mini-game busy state off";
   if (r.code == kQuiz) return "mini-game quiz asked for";
@@ -94,6 +108,9 @@ void TestServer::StepMiniGames() {
   putOn(CakeAfterShot, J::kCakeStallX, J::kCakeStallY);
   using Q = sampledata::SampleTownPaperSpot;
   putOn(PaperAfterShot, Q::kX, Q::kY);
+  using N = sampledata::SampleTownReflexSpots;
+  putOn(NeedleAfterShot, N::kNeedleX, N::kNeedleY);
+  putOn(ToadAfterShot, N::kToadX, N::kToadY);
 }
 
 }  // namespace testserver

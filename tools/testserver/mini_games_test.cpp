@@ -73,3 +73,25 @@ TEST(MiniGameLedger, ThePaperReportCarriesOnlyWonOrLost) {
     EXPECT_EQ(ledger.Note(Req(c.body), 1000), c.line) << c.line;
   }
 }
+
+namespace {
+
+// The catching game's count is the client's word: taken while a game runs
+// and never above the 30 fallers released.
+TEST(MiniGameLedger, TheCatchCountIsCheckedAgainstTheFallers) {
+  testserver::TMiniGameLedger ledger;
+  const auto note = [&](const std::string& body, uint64_t at) {
+    testserver::LoggedRequest r;
+    r.code = static_cast<uint8_t>(body[0]);
+    r.sub = body.size() > 1 ? static_cast<uint8_t>(body[1]) : -1;
+    r.body = body;
+    return ledger.Note(r, at);
+  };
+  EXPECT_EQ(note(std::string("\x98\xa3\x05", 3), 0), "catch count 5 refused: no game runs");
+  EXPECT_EQ(note(std::string("\x8a\x0f", 2), 100), "mini-game started");
+  EXPECT_EQ(note(std::string("\x98\xa3\x1e", 3), 60000), "catch count 30");
+  EXPECT_EQ(note(std::string("\x98\xa3\x1f", 3), 60100), "catch count 31 refused: only 30 fell");
+  EXPECT_EQ(note(std::string("\x98\xa3\x01\x00", 4), 60200), "catch count refused: a body of 4 bytes");
+}
+
+}  // namespace

@@ -4,13 +4,20 @@
 #include "features/minigames/big_eagle.h"
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/ekto_flap_fly.h"
 #include "features/minigames/fly_stone.h"
+#include "features/minigames/hit_light.h"
+#include "features/minigames/lorn_catch_man.h"
+#include "features/minigames/lorn_fire_toad.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
+#include "features/minigames/palvo_find_error.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_odd_even_game.h"
+#include "features/minigames/vosk_fast_blade.h"
+#include "features/minigames/zuvy_carve_bee.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
 #include "scene/games/scene_game.h"
@@ -45,4 +52,24 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
+  // Game 19 sets its variant on the game it makes or keeps.
+  SetMiniGameMaker("Tzuvy_CarveBee",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tzuvy_CarveBee>(); });
+  SetMiniGameMaker("TVosk_FastBlade",
+                   [](const TMiniGameArgs&) { return std::make_unique<TVosk_FastBlade>(); });
+  SetMiniGameMaker("TPalvo_FindError",
+                   [](const TMiniGameArgs&) { return std::make_unique<TPalvo_FindError>(); });
+  SetMiniGameMaker("Tekto_FlapFly",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tekto_FlapFly>(); });
+  // Games 2 and 46 come with their row's values; game 18's start chose the
+  // light count by the tokens carried.
+  SetMiniGameMaker("THitLight", [](const TMiniGameArgs& a) {
+    return std::make_unique<THitLight>(a.A, a.B);
+  });
+  // The catching games' variant comes from their row (14, 47, 48, 52, 60).
+  SetMiniGameMaker("TLorn_CatchManHandle", [](const TMiniGameArgs& a) {
+    return std::make_unique<TLorn_CatchManHandle>(static_cast<uint8_t>(a.A));
+  });
+  SetMiniGameMaker("TLorn_FireToadHandle",
+                   [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
 }

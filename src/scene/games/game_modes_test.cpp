@@ -355,8 +355,12 @@ TEST_F(GameModes, AGameThatEndsInsideItsTickIsFreedWhenTheTickReturns) {
 
 TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
   gamestest::InstallRecordingGames(false);
-  AddGameEffect(26, 27, 3);  // the flapping fly, which no area builds yet
+  // The flapping fly with its maker taken away, as a class no area builds.
+  const TMiniGameMaker flyMaker = MiniGameMakerOf("Tekto_FlapFly");
+  SetMiniGameMaker("Tekto_FlapFly", {});
+  AddGameEffect(26, 27, 3);
   const std::string log = Logged([&] { scene->Tick(); });  // started and ticked
+  SetMiniGameMaker("Tekto_FlapFly", flyMaker);
   EXPECT_NE(log.find("not built"), std::string::npos);
   EXPECT_EQ(scene->FGame, nullptr);
   EXPECT_EQ(scene->FSceneKind, townKind);
