@@ -123,8 +123,11 @@ void TLorn_SellsHandle::BidEntered(bool ok, int32_t amount) {
   amount = std::max(amount, 0);
   const AuctionLot& lot = FOffers[FCurrentChannel];
   // The client's own floor; the server decides every bid in any case.
-  if (amount <= int32_t{lot.Counter} + kAuctionMinRaise) return AuctionNotice(AuctionText("您的喊价太低了"));
-  if (qel_MsgSender) qel_MsgSender->SendCode54(static_cast<uint8_t>(FCurrentChannel + 1), static_cast<uint32_t>(amount));
+  if (amount <= int32_t{lot.Counter} + kAuctionMinRaise)
+    return AuctionNotice(AuctionText("您的喊价太低了"));
+  if (qel_MsgSender)
+    qel_MsgSender->SendCode54(static_cast<uint8_t>(FCurrentChannel + 1),
+                              static_cast<uint32_t>(amount));
 }
 
 void TLorn_SellsHandle::OpenSelection(int32_t channel) {
@@ -142,7 +145,8 @@ void TLorn_SellsHandle::ReleasePicks() {
   for (auto& column : FPicks)
     for (AuctionPick& p : column) {
       if (p.Code != 0)
-        ClearItemReservation(static_cast<uint16_t>(p.Code), static_cast<uint16_t>(p.Value), p.Grade);
+        ClearItemReservation(static_cast<uint16_t>(p.Code), static_cast<uint16_t>(p.Value),
+                             p.Grade);
       p = {};
     }
   FPicked = 0;
@@ -182,7 +186,8 @@ void TLorn_SellsHandle::PriceEntered(bool ok, int32_t price) {
       if (p.Code == item.Code && p.Value == item.Value && p.Grade == item.Grade)
         ++count;
       else
-        ClearItemReservation(static_cast<uint16_t>(p.Code), static_cast<uint16_t>(p.Value), p.Grade);
+        ClearItemReservation(static_cast<uint16_t>(p.Code), static_cast<uint16_t>(p.Value),
+                             p.Grade);
       p = {};
     }
   FListingCode = item.Code;
@@ -191,9 +196,9 @@ void TLorn_SellsHandle::PriceEntered(bool ok, int32_t price) {
   FListingCount = static_cast<uint8_t>(count);
   FPicked = 0;
   if (qel_MsgSender)
-    qel_MsgSender->SendCode53(static_cast<uint8_t>(FCurrentChannel + 1), static_cast<uint16_t>(item.Code),
-                              static_cast<uint16_t>(item.Value), item.Grade, FListingCount,
-                              static_cast<uint32_t>(price));
+    qel_MsgSender->SendCode53(static_cast<uint8_t>(FCurrentChannel + 1),
+                              static_cast<uint16_t>(item.Code), static_cast<uint16_t>(item.Value),
+                              item.Grade, FListingCount, static_cast<uint32_t>(price));
 }
 
 // ------------------------------------------------------------- module calls
@@ -308,8 +313,8 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const std::string ch = std::to_string(channel);
   switch (sub) {
     case 1:
-      return AuctionNotice(AuctionText("您的") + name + AuctionText("已经列入") + AuctionText("第") + ch +
-                           AuctionText("拍卖") + AuctionText("频道"));
+      return AuctionNotice(AuctionText("您的") + name + AuctionText("已经列入") +
+                           AuctionText("第") + ch + AuctionText("拍卖") + AuctionText("频道"));
     case 2:
       AuctionNotice(AuctionText("该频道的拍卖物品已满"));
       return ReleasePieces(code, value, grade, pieces);
@@ -336,8 +341,8 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       RemovePieces(code, value, grade, pieces);
       return BattleCleanUp();
     case 8:
-      AuctionNotice(AuctionText("您的") + name + AuctionText("将在") + AuctionText("第") + ch + AuctionText("频道") +
-                    AuctionText("拍卖"));
+      AuctionNotice(AuctionText("您的") + name + AuctionText("将在") + AuctionText("第") + ch +
+                    AuctionText("频道") + AuctionText("拍卖"));
       if (qel_SellsMainForm && qel_SellsMainForm->FRankPop && qel_SellsMainForm->FRankPop->Visible)
         qel_SellsMainForm->UpdateRanks(channel, &name);
       return;
@@ -350,7 +355,8 @@ void HandleAuctionResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 10:
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(amount);
-      return AuctionNotice(AuctionText("您已经成功买到") + name + AuctionText("您的物品将存放于镖局"));
+      return AuctionNotice(AuctionText("您已经成功买到") + name +
+                           AuctionText("您的物品将存放于镖局"));
     case 11:
       if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(amount);
       return AuctionNotice(AuctionText("您已经成功买到"));

@@ -25,8 +25,8 @@ class TClientRegistry;
 constexpr int32_t kAuctionChannels = 4;
 constexpr int32_t kAuctionPickColumns = 4, kAuctionPickRows = 6;
 constexpr int32_t kAuctionMaxPicks = kAuctionPickColumns * kAuctionPickRows;
-constexpr int32_t kAuctionMaxPrice = 12000000;   // a listing price must stay below
-constexpr int32_t kAuctionMinRaise = 100;        // a bid must pass the counter by more
+constexpr int32_t kAuctionMaxPrice = 12000000;  // a listing price must stay below
+constexpr int32_t kAuctionMinRaise = 100;       // a bid must pass the counter by more
 constexpr uint32_t kAuctionRankQueryMs = 3000;
 
 struct AuctionLotItem {
@@ -69,7 +69,8 @@ class TLorn_SellsItemImage : public Tqel_Image {
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The item the slot shows; false when it shows none.
-  bool SlotItem(uint16_t& code, uint16_t& value, uint8_t& grade, int32_t& bag, int32_t& index) const;
+  bool SlotItem(uint16_t& code, uint16_t& value, uint8_t& grade, int32_t& bag,
+                int32_t& index) const;
 
   uint8_t FHovering = 0;
   uint32_t FHoverStart = 0;

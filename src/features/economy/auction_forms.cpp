@@ -71,7 +71,8 @@ bool TLorn_SellsItemImage::SlotItem(uint16_t& code, uint16_t& value, uint8_t& gr
     const TLorn_SellsHandle* sells = qel_SellsHandle;
     if (!sells || FFirst < 0 || FFirst >= kAuctionChannels) return false;
     const AuctionLot& lot = sells->FOffers[static_cast<size_t>(FFirst)];
-    code = static_cast<uint16_t>(lot.Code), value = static_cast<uint16_t>(lot.Value), grade = lot.Grade;
+    code = static_cast<uint16_t>(lot.Code), value = static_cast<uint16_t>(lot.Value),
+    grade = lot.Grade;
     return code != 0;
   }
   if (FKind == kPick) {
@@ -162,7 +163,8 @@ void TMorv_MySellPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
   DrawUiPicRect(BackgroundPic, Left, Top, plat::TRect{0, 0, 180, 180}, true);
   DrawUiPicRect(BackgroundPic, Left + 180, Top, plat::TRect{130, 0, 200, 180}, true);
   DrawUiPicRect(FTrackPic, Left + Width - 23, Top + 27, plat::TRect{0, 0, 15, Height - 60}, true);
-  DrawUiPicRect(FTrackPic, Left + Width - 23, Top + Height - 33, plat::TRect{0, 190, 15, 200}, true);
+  DrawUiPicRect(FTrackPic, Left + Width - 23, Top + Height - 33, plat::TRect{0, 190, 15, 200},
+                true);
   const TLorn_SellsMainForm* main = qel_SellsMainForm;
   if (main) {
     const int32_t rows = std::max<int32_t>(VisibleRows, 7);
@@ -262,9 +264,11 @@ void TLorn_SellsMainForm::DrawLots() {
     SellsText(c * 170 + 123, 213, 0xFFFF, 0, 150, 20, lot.PlayerName);
     SellsText(c * 165 + 150, 238, 0xF800, 0, 150, 20, std::to_string(lot.Counter));
     const std::string price = std::to_string(lot.Price);
-    SellsText(c * 167 + 108 + 150 - 8 * static_cast<int32_t>(price.size()), 262, 0xFFE0, 0, 150, 20, price);
+    SellsText(c * 167 + 108 + 150 - 8 * static_cast<int32_t>(price.size()), 262, 0xFFE0, 0, 150, 20,
+              price);
     for (size_t k = 0; k < lot.More.size(); ++k)
-      SellsText(c * 167 + 113, 287 + static_cast<int32_t>(k) * 25, 0xFFFF, 0, 182, 20, lot.More[k].Name);
+      SellsText(c * 167 + 113, 287 + static_cast<int32_t>(k) * 25, 0xFFFF, 0, 182, 20,
+                lot.More[k].Name);
   }
 }
 
@@ -283,7 +287,8 @@ void TLorn_SellsMainForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Tqel_Form::PaintAndHitTest(handler);
   if (TLorn_SellsHandle* sells = qel_SellsHandle)
     for (TLorn_SellsItemImage* icon : sells->FOfferIcons)
-      if (icon && sells->FOffers[static_cast<size_t>(icon->FFirst)].Code != 0) icon->PaintAndHitTest(handler);
+      if (icon && sells->FOffers[static_cast<size_t>(icon->FFirst)].Code != 0)
+        icon->PaintAndHitTest(handler);
 }
 
 void TLorn_SellsMainForm::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -300,7 +305,8 @@ int32_t TLorn_SellsMainForm::FindLotSubItem(int32_t channel, const std::string& 
   const AuctionLot& lot = sells->FOffers[static_cast<size_t>(channel - 1)];
   int32_t found = 0, matches = 0;
   for (int32_t k = 0; k < 5; ++k)
-    if (!lot.More[static_cast<size_t>(k)].Name.empty() && lot.More[static_cast<size_t>(k)].Name == name) {
+    if (!lot.More[static_cast<size_t>(k)].Name.empty() &&
+        lot.More[static_cast<size_t>(k)].Name == name) {
       found = k;
       ++matches;
     }
@@ -404,7 +410,8 @@ TLorn_SellsSelectObjForm::TLorn_SellsSelectObjForm() {
   FClose->Enabled = true;
   FClose->Visible = true;
   FClose->OnPress = [this] { CloseClicked(); };
-  FAuction = SellsButton(this, 333, 342, 56, 30, UiPicIndex("saf001"), [this] { AuctionClicked(); });
+  FAuction =
+      SellsButton(this, 333, 342, 56, 30, UiPicIndex("saf001"), [this] { AuctionClicked(); });
   FClear = SellsButton(this, 405, 342, 56, 30, UiPicIndex("saf002"), [this] { ClearClicked(); });
   for (int32_t n = 1; n <= 4; ++n) {
     auto* tab = new Tqel_TabButton(this);
@@ -464,7 +471,8 @@ void TLorn_SellsSelectObjForm::CloseClicked() {
 void TLorn_SellsSelectObjForm::SetScrollRanges() {
   for (int32_t b = 1; b <= 4; ++b) {
     const int32_t n = qel_Role1 ? qel_Role1->FBagLength[b] : 0;
-    FScrollMax[static_cast<size_t>(b - 1)] = std::max(0, (n + kSellsColumns - 1) / kSellsColumns - 1);
+    FScrollMax[static_cast<size_t>(b - 1)] =
+        std::max(0, (n + kSellsColumns - 1) / kSellsColumns - 1);
     FScroll[static_cast<size_t>(b - 1)] =
         std::clamp(FScroll[static_cast<size_t>(b - 1)], 0, FScrollMax[static_cast<size_t>(b - 1)]);
   }
@@ -589,8 +597,10 @@ void TLorn_SellsSelectObjForm::AskPickCount(int32_t bag, int32_t index) {
   if (picked >= kAuctionMaxPicks) return;
   n = std::min(n, kAuctionMaxPicks - picked);
   FOfferedCount = static_cast<uint8_t>(n);
-  const std::string name = GetItemIndex(e.ItemCode) == 0 ? std::string() : GetItemRecord(e.ItemCode).Name.Text();
-  AskAmount(plat::Utf8ToGbk("请输入要拍卖") + name + plat::Utf8ToGbk("的数量") + "(1.." + std::to_string(n) + ")",
+  const std::string name =
+      GetItemIndex(e.ItemCode) == 0 ? std::string() : GetItemRecord(e.ItemCode).Name.Text();
+  AskAmount(plat::Utf8ToGbk("请输入要拍卖") + name + plat::Utf8ToGbk("的数量") + "(1.." +
+                std::to_string(n) + ")",
             [](bool ok, int32_t count) {
               if (qel_SellsSelectForm) qel_SellsSelectForm->PickCountEntered(ok, count);
             });

@@ -95,7 +95,8 @@ TLorn_BackFormReciveObj::TLorn_BackFormReciveObj() {
 }
 
 void TLorn_BackFormReciveObj::PageUp() {
-  if (FList->FFirstLine >= TLorn_BankListBox::kPageLines) FList->FFirstLine -= TLorn_BankListBox::kPageLines;
+  if (FList->FFirstLine >= TLorn_BankListBox::kPageLines)
+    FList->FFirstLine -= TLorn_BankListBox::kPageLines;
 }
 
 void TLorn_BackFormReciveObj::PageDown() {
@@ -202,7 +203,8 @@ void TLorn_BackHandle::ShowList() {
   for (int32_t p = 1; p <= FHeld && p <= kBackpackPlaces; ++p) {
     const BackpackEntry& e = FPlaces[static_cast<size_t>(p)];
     const uint16_t code = static_cast<uint16_t>(e.ItemCode);
-    const std::string name = GetItemIndex(code) == 0 ? std::string() : GetItemRecord(code).Name.Text();
+    const std::string name =
+        GetItemIndex(code) == 0 ? std::string() : GetItemRecord(code).Name.Text();
     char padded[64];
     std::snprintf(padded, sizeof padded, "%-15s", name.c_str());
     FForm->FList->AddLine(std::string(padded) + " X " + std::to_string(e.Count));
@@ -229,7 +231,8 @@ void TLorn_BackHandle::SendRefresh(int32_t freePlaces) {
   w.WriteByte(kBackpackFamily);
   w.WriteByte(kBackpackGroup);
   w.WriteByte(kBackpackRefill);
-  w.WriteByte(static_cast<uint8_t>(freePlaces > kBackpackPlaces || freePlaces < 0 ? 0 : freePlaces));
+  w.WriteByte(
+      static_cast<uint8_t>(freePlaces > kBackpackPlaces || freePlaces < 0 ? 0 : freePlaces));
   SendBackpackRequest(w);
 }
 
@@ -333,8 +336,8 @@ void TLorn_BackHandle::TakeResult(TNetMsgReader& body) {
   if (found.ItemCode < 0 || found.ItemCode > 0xFFFF || GetItemIndex(code) == 0) return;
   if (!RemoveEntries(key)) return;
   if (qel_NoteForm)
-    qel_NoteForm->AddNotice(plat::Utf8ToGbk("恭喜您领取了") + GetItemRecord(code).Name.Text() + "*" +
-                                std::to_string(found.Count),
+    qel_NoteForm->AddNotice(plat::Utf8ToGbk("恭喜您领取了") + GetItemRecord(code).Name.Text() +
+                                "*" + std::to_string(found.Count),
                             0);
   ShowList();
 }

@@ -22,9 +22,9 @@ struct BackpackEntry {  // 16 bytes as the server sends it
 };
 
 constexpr int32_t kBackpackPlaces = 50;
-constexpr int32_t kBackpackRefreshFree = 20;       // free places a refill needs
-constexpr uint32_t kBackpackRefreshMs = 60000;     // between two refills
-constexpr uint32_t kBackpackClickMs = 2000;        // between two button or list clicks
+constexpr int32_t kBackpackRefreshFree = 20;    // free places a refill needs
+constexpr uint32_t kBackpackRefreshMs = 60000;  // between two refills
+constexpr uint32_t kBackpackClickMs = 2000;     // between two button or list clicks
 
 class TLorn_BackFormReciveObj;
 

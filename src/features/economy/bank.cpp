@@ -140,6 +140,7 @@ void FreeBankHandle() {
 void FreeBankWindows() {
   FreeBankHandle();
   FreeBankForms();
+  FreeVipBankMenu();
 }
 
 bool TLorn_BankHandle::HasMoney(int64_t amount) const {
@@ -170,7 +171,8 @@ void TLorn_BankHandle::AskWithdraw() {
   if (qel_TextInputForm)
     qel_TextInputForm->AskText(BankText("请输入金额 1..") + std::to_string(qel_BankBalance),
                                [](bool ok, const std::string& text) {
-                                 if (qel_BankHandle) qel_BankHandle->WithdrawAmountEntered(ok, text);
+                                 if (qel_BankHandle)
+                                   qel_BankHandle->WithdrawAmountEntered(ok, text);
                                });
   BankHideTalk();
 }
@@ -232,8 +234,8 @@ void TLorn_BankHandle::TakeOne(int32_t index) {
   if (index < 0 || index >= kBankMaxEntries) return;
   const BankEntry& e = FEntries[static_cast<size_t>(index)];
   if (e.Code == 0 || !qel_MsgSender) return;
-  qel_MsgSender->SendStorageTransfer(1, static_cast<uint16_t>(e.Code), static_cast<uint16_t>(e.Value),
-                                     e.Grade, 1);
+  qel_MsgSender->SendStorageTransfer(1, static_cast<uint16_t>(e.Code),
+                                     static_cast<uint16_t>(e.Value), e.Grade, 1);
 }
 
 void TLorn_BankHandle::TakeCountEntered(bool ok, int32_t count) {
@@ -305,12 +307,14 @@ void UsePortableBank() {
 
 void CloseBank() {
   if (qel_BankListForm && qel_MenuHandler) {
-    if (qel_MenuHandler->IsRegistered(qel_BankListForm)) qel_MenuHandler->RemoveWindow(qel_BankListForm);
+    if (qel_MenuHandler->IsRegistered(qel_BankListForm))
+      qel_MenuHandler->RemoveWindow(qel_BankListForm);
     qel_MenuHandler->QueueHide(qel_BankListForm);
     qel_MenuHandler->SetModal(false, nullptr);
   }
   if (qel_BankItemForm && qel_MenuHandler) {
-    if (qel_MenuHandler->IsRegistered(qel_BankItemForm)) qel_MenuHandler->RemoveWindow(qel_BankItemForm);
+    if (qel_MenuHandler->IsRegistered(qel_BankItemForm))
+      qel_MenuHandler->RemoveWindow(qel_BankItemForm);
     qel_MenuHandler->QueueHide(qel_BankItemForm);
     if (qel_MenuHandler->ModalWindow == qel_BankItemForm) qel_MenuHandler->SetModal(false, nullptr);
   }
@@ -346,8 +350,9 @@ void HandleBankMoneyResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     case 3:
       if (qel_NoteForm)
-        qel_NoteForm->AddChatLine(BankText("你收到") + name + BankText("汇给你") + " " + a + BankText("元"),
-                                  kBankLineChatKind, 1, -1);
+        qel_NoteForm->AddChatLine(
+            BankText("你收到") + name + BankText("汇给你") + " " + a + BankText("元"),
+            kBankLineChatKind, 1, -1);
       break;
     default:
       break;
@@ -435,8 +440,8 @@ void HandleBankStorageFee(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_BankStorageFee = fee;
   const std::string name = BankItemName(code);
   if (qel_BankLeftClickStore == 1) return BankStoreQuestion(name, fee, 1);
-  const std::string prompt =
-      BankText("您将存入") + name + BankText("  请输入数量 1..") + std::to_string(qel_BankMatchingCount);
+  const std::string prompt = BankText("您将存入") + name + BankText("  请输入数量 1..") +
+                             std::to_string(qel_BankMatchingCount);
   AskAmount(prompt, [name](bool ok, int32_t count) { BankStoreCountEntered(ok, count, name); });
 }
 
@@ -467,9 +472,11 @@ void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // says what left the bags.
     TLorn_BankHandle* bank = qel_BankHandle;
     if (!bank || bank->FPendingCode == 0) return;
-    BankNotice(CutGbkName(BankText("您已经成功存入") + BankItemName(bank->FPendingCode), kCabinetNoticeBytes));
+    BankNotice(CutGbkName(BankText("您已经成功存入") + BankItemName(bank->FPendingCode),
+                          kCabinetNoticeBytes));
     if (qel_Role1)
-      qel_Role1->RemoveItem(bank->FPendingCode, bank->FPendingValue, bank->FPendingGrade, kStateIdle);
+      qel_Role1->RemoveItem(bank->FPendingCode, bank->FPendingValue, bank->FPendingGrade,
+                            kStateIdle);
     bank->FPendingCode = 0;
     return;
   }

@@ -17,6 +17,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_info_form.h"
 #include "world/man/man.h"
@@ -53,6 +54,15 @@ void CheckPortableBankLost() {
   own->FPortableBank = 0;
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("方便袋随身钱庄已损坏"), 0);
   CloseBank();
+}
+
+void FreeVipBankMenu() {
+  Tqel_Form* menu = OpenFeatureWindowOf("Tquov_VIBank");
+  if (!menu || !qel_MenuHandler) return;
+  if (qel_MenuHandler->ModalWindow == menu) qel_MenuHandler->SetModal(false, nullptr);
+  qel_MenuHandler->RemoveWindow(menu);
+  qel_MenuHandler->UnqueueHide(menu);
+  delete menu;
 }
 
 void FreeBankForms() {
@@ -95,7 +105,8 @@ void TLorn_BankListBox::Clear() {
 
 int32_t TLorn_BankListBox::LineAt(int32_t x, int32_t y) const {
   const TPoint o = ParentOrigin();
-  const int32_t last = std::min<int32_t>(FFirstLine + kPageLines, static_cast<int32_t>(FLines.size()));
+  const int32_t last =
+      std::min<int32_t>(FFirstLine + kPageLines, static_cast<int32_t>(FLines.size()));
   for (int32_t i = std::max(FFirstLine, 0); i < last; ++i) {
     const int32_t lx = o.X + Left + 20;
     const int32_t ly = o.Y + Top + (i - FFirstLine) * FLineHeight + 10;
@@ -133,8 +144,10 @@ void TLorn_BankListBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
   const TPoint o = ParentOrigin();
   const plat::TRect r{o.X + Left, o.Y + Top, o.X + Left + Width, o.Y + Top + Height};
   if (qel_BackSurface) qel_BackSurface->FillRect(r, 0x31E0);
-  const int32_t under = r.Contains(handler.MouseX, handler.MouseY) ? LineAt(handler.MouseX, handler.MouseY) : -1;
-  const int32_t last = std::min<int32_t>(FFirstLine + kPageLines, static_cast<int32_t>(FLines.size()));
+  const int32_t under =
+      r.Contains(handler.MouseX, handler.MouseY) ? LineAt(handler.MouseX, handler.MouseY) : -1;
+  const int32_t last =
+      std::min<int32_t>(FFirstLine + kPageLines, static_cast<int32_t>(FLines.size()));
   for (int32_t i = std::max(FFirstLine, 0); i < last; ++i) {
     const int32_t x = o.X + Left + 20, y = o.Y + Top + (i - FFirstLine) * FLineHeight + 10;
     const bool hot = i == under;
@@ -263,7 +276,8 @@ void TLorn_BankItemImage::Paint() {
   Picture = e.ItemCode;
   if (FHovering && qel_NowTime - FHoverStart > TLorn_BankListBox::kHoverDelayMs) {
     FHovering = 0;
-    if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(e.ItemCode, e.Value, e.Grade, at.Left, at.Top, -1);
+    if (qel_ItemInfoForm1)
+      qel_ItemInfoForm1->ShowItemInfo(e.ItemCode, e.Value, e.Grade, at.Left, at.Top, -1);
   }
 }
 
@@ -462,7 +476,7 @@ void TLorn_BankItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 // ------------------------------------------------------------- the VIP menu
 
 namespace {
-constexpr const char* kVipRows[Tquov_VIBank::kRows] = {"1.存款", "2.取款", "3.存放物品",
+constexpr const char* kVipRows[Tquov_VIBank::kRows] = {"1.存款",     "2.取款", "3.存放物品",
                                                        "4.取出物品", "5.汇款", "6.离开"};
 }  // namespace
 
@@ -506,9 +520,11 @@ void Tquov_VIBank::MouseDown(TShiftState, int32_t x, int32_t y) {
 
 void Tquov_VIBank::RowClicked(int32_t row) {
   if (row < 0 || row >= kRows) return;
+  // The menu goes (never inside its own handler): the next ask makes a new one.
   if (qel_MenuHandler) {
     if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->QueueHide(this);
+    qel_MenuHandler->RemoveWindow(this);
+    qel_MenuHandler->QueueFree(this);
   }
   if (row == kRows - 1) {
     if (Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr) own->FPortableBank = 0;

@@ -122,6 +122,8 @@ class TLorn_BankItemForm : public Tqel_Form {
 
 // The portable bank's check on every paint of either window.
 void CheckPortableBankLost();
+// The game stage ends with the menu open.
+void FreeVipBankMenu();
 // Frees the two windows of the last controller.
 void FreeBankForms();
 
