@@ -155,6 +155,7 @@ TMorv_MySellPop::TMorv_MySellPop() {
 void TMorv_MySellPop::BuildScrollControls() {
   TMorv_PopForm::BuildScrollControls();
   BuildEdgeScrollControls();
+  BackgroundPic = UiPicIndex("add012");
   SelectedRow = -1;
 }
 
