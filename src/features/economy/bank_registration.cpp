@@ -3,6 +3,7 @@
 // start and end.
 #include "features/economy/auction.h"
 #include "features/economy/backpack.h"
+#include "features/economy/bag_storage.h"
 #include "features/economy/bank.h"
 #include "features/economy/bank_forms.h"
 #include "gui/client_registry.h"
@@ -41,6 +42,11 @@ void RegisterBank(TClientRegistry& registry) {
   registry.AddWindowClass("TLorn_SellsMainForm", &MakeShown<TLorn_SellsMainForm>);
   registry.AddWindowClass("TLorn_SellsSelectObjForm", &MakeShown<TLorn_SellsSelectObjForm>);
   registry.AddWindowClass("TMorv_MySellPop", &MakeShown<TMorv_MySellPop>);
+  registry.AddWindowClass("TMorv_SuperPiLi", [] {
+    auto* w = new TMorv_SuperPiLi(2);
+    w->SetVisible(true);
+    return static_cast<Tqel_Form*>(w);
+  });
 
   // The backpack lives for the game stage; the command panel reaches it and
   // the auction house.
@@ -55,6 +61,7 @@ void RegisterBank(TClientRegistry& registry) {
     CommandWindows().OpenBackpackStorage = nullptr;
     CommandWindows().OpenAuction = nullptr;
     FreeAuction();
+    FreeBagStorage();
     qel_AuctionClosedByBattle = false;
     FreeBackpack();
     FreeBankWindows();
