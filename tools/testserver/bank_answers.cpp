@@ -69,11 +69,11 @@ void EnsureRole(const SampleRole& role, TBankState& s) {
 }  // namespace
 
 std::vector<TBankItem> SampleBankItems() {
-  return {{1, 0, 0, 3}, {2, 0, 0, 1}};
+  return {{31001, 0, 30, 3}, {21001, 4, 5, 1}};
 }
 
 std::vector<TSampleLot> SampleAuctionLots() {
-  return {{1, 1, 300}, {2, 2, 450}, {3, 3, 800}, {4, 1, 1200}};
+  return {{1, 31001, 300}, {2, 11001, 450}, {3, 21001, 800}, {4, 23001, 1200}};
 }
 
 bool IsBankRequest(const std::string& body) {
@@ -182,7 +182,7 @@ TBankMessages BankAnswer(const std::string& body, const SampleRole& role, int32_
           send(93, std::string{char(1), char(2)});
           return out;
         }
-        for (int32_t k = 0; k < 3; ++k) s.Pack.push_back({s.NextKey++, 1 + k, 2 + k});
+        for (int32_t k = 0; k < 3; ++k) s.Pack.push_back({s.NextKey++, 31001 + k, 2 + k});
         TNetCommon_Write w;
         w.WriteByte(1);
         w.WriteByte(1);

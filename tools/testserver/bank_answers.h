@@ -47,7 +47,8 @@ struct TBankState {
 
 // The fee of one stored piece, shared with the client's sample data.
 constexpr int32_t kSampleStorageFee = 20;
-// The bank's items at the start: two kinds, so that the list shows lines.
+// The bank's items at the start: two kinds of the sample item table, so
+// that the list shows lines.
 std::vector<TBankItem> SampleBankItems();
 // The four auction channels' offers: (channel, item code, price).
 struct TSampleLot {

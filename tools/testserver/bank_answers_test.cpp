@@ -32,7 +32,7 @@ TEST(BankAnswers, MoneyAndItemsFollowTheRequests) {
   a = testserver::BankAnswer(Bytes().u8(35).s, role, 7, s);
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(Hex(a[0].second),
-            Hex(Bytes().u32(60).u16(1).u16(0).u8(0).u16(3).u16(2).u16(0).u8(0).u16(1).s));
+            Hex(Bytes().u32(60).u16(31001).u16(0).u8(30).u16(3).u16(21001).u16(4).u8(5).u16(1).s));
   a = testserver::BankAnswer(Bytes().u8(113).u16(5).u16(0).u8(9).s, role, 7, s);
   EXPECT_EQ(a[0], std::make_pair(uint8_t{136},
                                  Bytes().u16(5).u16(0).u8(9).u32(testserver::kSampleStorageFee).s));
@@ -51,7 +51,7 @@ TEST(BankAnswers, BackpackBagStorageAndAuction) {
   auto a = testserver::BankAnswer(Bytes().u8(193).u8(1).u8(3).u8(50).s, role, 7, s);
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a[0].second.substr(0, 5), Bytes().u8(1).u8(1).u8(1).u16(3).s);
-  EXPECT_EQ(a[0].second.substr(5, 18), Bytes().u16(16).u32(1).u32(0).u32(1).u32(2).s);
+  EXPECT_EQ(a[0].second.substr(5, 18), Bytes().u16(16).u32(1).u32(0).u32(31001).u32(2).s);
   a = testserver::BankAnswer(Bytes().u8(193).u8(1).u8(3).u8(47).s, role, 7, s);
   EXPECT_EQ(a[0].second, Bytes().u8(1).u8(2).s) << "still holding entries";
   a = testserver::BankAnswer(Bytes().u8(193).u8(1).u8(2).u32(2).u8(2).s, role, 7, s);
@@ -67,7 +67,7 @@ TEST(BankAnswers, BackpackBagStorageAndAuction) {
   a = testserver::BankAnswer(Bytes().u8(52).s, role, 7, s);
   ASSERT_EQ(a.size(), 8u);
   EXPECT_EQ(a[0], std::make_pair(uint8_t{55},
-                                 Bytes().u8(1).u16(1).u16(0).u8(0).u8(1).u32(8).u8(1).u32(300).s));
+                                 Bytes().u8(1).u16(31001).u16(0).u8(0).u8(1).u32(8).u8(1).u32(300).s));
   a = testserver::BankAnswer(Bytes().u8(54).u8(2).u32(900).u8(0).s, role, 7, s);
   EXPECT_EQ(a[0], std::make_pair(uint8_t{58}, Bytes().u32(7).u8(2).u32(900).s));
   a = testserver::BankAnswer(Bytes().u8(53).u8(3).u16(5).u16(0).u8(9).u8(2).u32(100).u8(0).s, role,
