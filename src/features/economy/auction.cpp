@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "features/economy/amount_entry.h"
 #include "foundation/tables/item_table.h"
@@ -207,24 +208,36 @@ void EnterAuctionHouse() {
   if (!qel_SellsHandle) new TLorn_SellsHandle();
 }
 
+namespace {
+
+// The windows go from the window manager at once; a close from one of
+// their own buttons frees them on the manager's next tick, never inside the
+// button's handler.
+void DropAuctionWindows(bool deferred) {
+  for (Tqel_Form* form : {static_cast<Tqel_Form*>(std::exchange(qel_SellsSelectForm, nullptr)),
+                          static_cast<Tqel_Form*>(std::exchange(qel_SellsMainForm, nullptr))}) {
+    if (!form) continue;
+    RemoveFromWindowManager(form);
+    if (deferred && qel_MenuHandler)
+      qel_MenuHandler->QueueFree(form);
+    else
+      delete form;
+  }
+}
+
+}  // namespace
+
 void CloseAuction() {
   if (qel_MenuHandler) qel_MenuHandler->SetModal(false, nullptr);
   if (qel_TextInputForm && qel_TextInputForm->Visible) qel_TextInputForm->SetVisible(false);
   if (qel_MsgSender) qel_MsgSender->SendCode36Sub2();
-  FreeAuction();
+  DropAuctionWindows(true);
+  delete qel_SellsHandle;
+  qel_SellsHandle = nullptr;
 }
 
 void FreeAuction() {
-  if (TLorn_SellsSelectObjForm* form = qel_SellsSelectForm) {
-    qel_SellsSelectForm = nullptr;
-    RemoveFromWindowManager(form);
-    delete form;
-  }
-  if (TLorn_SellsMainForm* form = qel_SellsMainForm) {
-    qel_SellsMainForm = nullptr;
-    RemoveFromWindowManager(form);
-    delete form;
-  }
+  DropAuctionWindows(false);
   delete qel_SellsHandle;
   qel_SellsHandle = nullptr;
 }

@@ -169,6 +169,12 @@ TEST_F(AuctionTest, PicksAreReservedAndAListingSendsThemAsOneBatch) {
 
   form.SetVisible(true);
   ClickBag(form, 0);
+  form.AuctionClicked();
+  Type("0");
+  EXPECT_EQ(TakeNotices().back(), G("数目不能太大或零"));
+  EXPECT_EQ(Reserved(kLotTea), 0);
+  form.SetVisible(true);
+  ClickBag(form, 0);
   ClickBag(form, 1);
   form.AuctionClicked();
   Type("11999999");
