@@ -46,6 +46,7 @@ class TStageControlBarHost : public TControlBarHost {
   void SendNearbyChat(uint8_t count, const uint32_t* ids, const std::string& text) override {
     FStage.SendNearbyChat(count, ids, text);
   }
+  void SendCartChat(const std::string& payload) override { FStage.SendCartChat(payload); }
   void SendRaw(const std::string& body) override {
     if (qel_Commute) qel_Commute->Send(body);
   }

@@ -133,6 +133,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void SendGuestChat(const std::string& text);
   // Request 4 to the players in view: ids holds at least count entries.
   void SendNearbyChat(uint8_t count, const uint32_t* ids, const std::string& text);
+  // Request 4 to the passengers of the ridden coach (their block, then the text).
+  void SendCartChat(const std::string& payload);
   // Request 109, the battle help call to the men in view.
   void SendHelpCall(uint8_t count, const uint32_t* ids);
   void SendNicknameChange(const std::string& text);

@@ -92,6 +92,10 @@ void Tqel_StageCtrl::SendGuestChat(const std::string& text) {
   if (qel_MsgSender) qel_MsgSender->SendCode199Sub4(text);
 }
 
+void Tqel_StageCtrl::SendCartChat(const std::string& payload) {
+  if (qel_MsgSender) qel_MsgSender->SendCartChat(ChatEditorLinks(), payload);
+}
+
 void Tqel_StageCtrl::SendNearbyChat(uint8_t count, const uint32_t* ids, const std::string& text) {
   std::string body{static_cast<char>(kNearbyChatCode), static_cast<char>(count)};
   for (uint8_t i = 0; i < count; ++i) body += ::PackInt32(static_cast<int32_t>(ids[i]));

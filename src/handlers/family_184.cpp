@@ -4,6 +4,7 @@
 #include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
 #include "features/tablegames/boardgames/chess_messages.h"
+#include "features/tablegames/hobb/hobb_messages.h"
 #include "features/tablegames/mahjong/mj_table.h"
 #include "features/tablegames/table_messages.h"
 #include "gui/client_registry.h"
@@ -44,6 +45,9 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
   // The bag item's storage: opened, stored, taken, still holding items.
   else if (IsHundredBagSubCode(sub))
     HandleHundredBag184(sub, body);
+  // The tile and card games at a table.
+  else if (IsHobbSubCode(sub))
+    HandleHobbMessage(sub, body);
   else if (sub >= 26 && sub <= 28)
     HandleRoasting184(sub, body.ReadRest());
   else

@@ -14,11 +14,15 @@
 // (73), a resignation or time-out is the player's loss (74) followed by
 // the play-on question (77); play on starts a new game (76), stopping is
 // the result of kind 2.
+// The tile-game and card-game tables (kinds 5 and 6) seat the player with
+// the opponent and two townsmen and play one scripted hand (hobb_tables.h).
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "testserver/hobb_tables.h"
 
 namespace testserver {
 
@@ -35,7 +39,7 @@ struct TServerTable {
   uint8_t Coin = 1;
   int32_t Stake = 0;
   std::string Message;
-  int32_t Seats[2] = {0, 0};
+  int32_t Seats[4] = {0, 0, 0, 0};
 };
 
 struct TTableGames {
@@ -51,6 +55,8 @@ struct TTableGames {
   // seconds used.
   int ChessReply = 0;
   uint16_t ChessUsed[2] = {0, 0};
+  // The tile or card game running at the joined four-seat table.
+  THobbScript Hobb;
 };
 
 using TTableMessages = std::vector<std::pair<uint8_t, std::string>>;

@@ -3,12 +3,18 @@
 // the coach stop where the line 1 coach stands again to be boarded.
 #include <filesystem>
 
+#include "platform/le_bytes.h"
 #include "sampledata/cart_files_writer.h"
 #include "sampledata/event_pack_writer.h"
 #include "testserver/coaches.h"
 #include "testserver/testserver.h"
 
 namespace testserver {
+
+namespace {
+constexpr uint8_t kMoneyAttribute = 60;
+constexpr uint32_t kTravelPurse = 2000;
+}  // namespace
 
 void TestServer::StepTravel() {
   const auto due = [](std::string& shot) {
@@ -23,7 +29,16 @@ void TestServer::StepTravel() {
   for (const auto& c : FConnections) {
     if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
     FServing = c.get();
-    if (ticket) SendSceneChange(3300, T::kTicketX + 10, T::kTicketY + 10, 4);
+    if (ticket) {
+      // The demo's new role has spent its money by this point of the road:
+      // its purse is refilled (message 123, attribute 60) so that the fare
+      // can be paid.
+      std::string purse(1, char(kMoneyAttribute));
+      purse += char(1);
+      lebytes::PutU32(purse, kTravelPurse);
+      SendToClient(123, purse);
+      SendSceneChange(3300, T::kTicketX + 10, T::kTicketY + 10, 4);
+    }
     if (timetable) SendSceneChange(3300, T::kTimetableX + 10, T::kTimetableY + 10, 4);
     if (board) {
       const CoachStand at = CoachOwnStand();

@@ -104,7 +104,9 @@ TEST_F(LifeSkillWindows, RemovalOfLifeSkillLevelsAndAnAdvancedSkillGoWithThePass
   EXPECT_EQ(Lorn_DelSKillForm, nullptr) << "the window goes once the removal is sent";
   // No copy of the passwords in any log.
   for (const auto& f : std::filesystem::recursive_directory_iterator(dir_.str()))
-    if (f.is_regular_file()) EXPECT_EQ(ReadAll(f.path()).find("XY2"), std::string::npos) << f.path();
+    if (f.is_regular_file()) {
+      EXPECT_EQ(ReadAll(f.path()).find("XY2"), std::string::npos) << f.path();
+    }
 }
 
 TEST_F(LifeSkillWindows, CancelledLevelChooserUnticksAndNoAdvancedRequestWithoutAdvancedRows) {

@@ -143,8 +143,8 @@ TEST_F(Birds, CagingEveryBirdWins) {
     ASSERT_LT(static_cast<int32_t>(i), g->FActiveBirds) << caught;
     HoldStill(*g, i, 280, 200);
     Grab(*g, i);
-    if (caught == 4) EXPECT_EQ(g->FActiveBirds, 10);
-    if (caught == 9) EXPECT_EQ(g->FActiveBirds, 15);
+    if (caught == 4) { EXPECT_EQ(g->FActiveBirds, 10); }
+    if (caught == 9) { EXPECT_EQ(g->FActiveBirds, 15); }
     ReleaseInCage(g->FTargetCage);
     ASSERT_TRUE(g->FBirds[i].Caged) << caught;
   }

@@ -96,8 +96,8 @@ TEST_F(Poison, TheScoreAfterTheMinuteIsTheResult) {
     EXPECT_EQ(g->FSecondsLeft, 0);
     Frame();
     EXPECT_EQ(qel_GameResult, g->FScore);
-    if (play) EXPECT_GT(g->FScore, 0);
-    if (!play) EXPECT_EQ(g->FScore, 0);
+    if (play) { EXPECT_GT(g->FScore, 0); }
+    if (!play) { EXPECT_EQ(g->FScore, 0); }
     Frames(152);
     EXPECT_FALSE(Running());
   }

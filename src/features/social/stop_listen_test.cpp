@@ -18,8 +18,10 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "tests/support/bytes.h"
 #include "tests/support/pixel_count.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_pic_cache.h"
 #include "windows/command/command_fixture.h"
 #include "world/lists/player_list.h"
@@ -36,6 +38,21 @@ std::string G(const char* utf8) {
 
 class StopListenTest : public CommandFixture {
  protected:
+  // The lists' own folder under the fixture's data folder: without it the
+  // files would land in the working folder of the test run.
+  void SetUp() override {
+    CommandFixture::SetUp();
+    oldShare_ = qel_SharePath;
+    qel_SharePath = share_.str();
+    ASSERT_TRUE(plat::CreateDir(qel_SharePath + "prlfile"));
+  }
+  // The stage's end writes the lists once more: still into the fixture's folder.
+  void TearDown() override {
+    CommandFixture::TearDown();
+    qel_SharePath = oldShare_;
+  }
+  testsupport::TempDir share_;
+  std::string oldShare_;
   TMorv_StopListen& W() {
     EXPECT_NE(Morv_StopListen1, nullptr);
     return *Morv_StopListen1;
@@ -207,7 +224,8 @@ TEST_F(StopListenTest, TheThumbAndTheButtonsScrollOnlyALongList) {
 // Drawn on a frame: the title in cyan, a friend's mark on blue, the row
 // under the mouse yellow on red, and no row past the list.
 TEST_F(StopListenTest, PaintShowsTheTitleTheMarksAndTheHoveredRow) {
-  texttest::FixtureFonts fonts;
+  texttest::FixtureFonts fonts;  // a data folder of its own while it lives
+  ASSERT_TRUE(plat::CreateDir(qel_SharePath + "prlfile"));
   testsupport::UiPicCache cache;
   plat::Surface surface(800, 600);
   plat::Surface* saved = qel_BackSurface;

@@ -7,6 +7,7 @@
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
+#include "features/tablegames/hobb/hobb_messages.h"
 #include "features/tablegames/gobang.h"
 #include "features/tablegames/table_common.h"
 #include "gui/qel_menu_handler.h"
@@ -65,6 +66,7 @@ void CommonEnd(TNetMsgReader& body) {
     TNetMsgReader chess(body);
     if (ChessCommonEnd(chess)) return;
   }
+  if (HobbEndMessage(game, in)) return;
   if (game != kGo && game != kChess && game != kGobang && game != kTileGame && game != kCardGame)
     return;
   // No game object: the notice alone, named from the online-player list.

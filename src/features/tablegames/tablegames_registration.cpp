@@ -1,4 +1,4 @@
-// The table-games area: the makers of the Go and gobang tables, the hall's
+// The table-games area: the makers of the board, mahjong, tile and card tables, the hall's
 // window classes, and the owner of the lobby service that command 2024
 // and the input routing ask.
 #include "features/tablegames/boardgames/chinese_chess.h"
@@ -6,6 +6,8 @@
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
 #include "features/tablegames/gobang.h"
+#include "features/tablegames/hobb/chess_mj.h"
+#include "features/tablegames/hobb/poker.h"
 #include "features/tablegames/mahjong/mj_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -30,6 +32,9 @@ void RegisterTableGames(TClientRegistry& registry) {
   SetMiniGameMaker("Tquov_ChessMan",
                    [](const TMiniGameArgs&) { return std::make_unique<Tquov_ChessMan>(); });
   SetMiniGameMaker("TDOSK_Mj", [](const TMiniGameArgs&) { return std::make_unique<TDOSK_Mj>(); });
+  SetMiniGameMaker("THobb_ChessMJ",
+                   [](const TMiniGameArgs&) { return std::make_unique<THobb_ChessMJ>(); });
+  SetMiniGameMaker("THobb_Poker", [](const TMiniGameArgs&) { return std::make_unique<THobb_Poker>(); });
   registry.AddWindowClass("TMorv_Casino", [] { return new TMorv_Casino(); });
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.

@@ -234,7 +234,7 @@ TEST(GobangLine, FindsTheFirstWindowOfFive) {
     const auto last = c.stones.back();
     const TGobangLine line = FindFive(b, 1, last[0], last[1]);
     EXPECT_EQ(line.Direction, c.direction);
-    if (c.direction >= 0) EXPECT_EQ(line.Points[0], c.first);
+    if (c.direction >= 0) { EXPECT_EQ(line.Points[0], c.first); }
   }
 }
 

@@ -6,7 +6,7 @@
 // request it could not carry out, so that tests and the error log show what
 // the effect asked for and nothing waits on a window that is not there.
 //
-// SEAM: the shop and study windows, the mercenary, coach, tournament,
+// SEAM: the shop and study windows, the mercenary, tournament,
 // famous-sect, duel, slot-machine and zodiac windows, the list-choice
 // window, the number prompt, the trap objects and the timed event battle
 // come with their own features; each then answers its call here.

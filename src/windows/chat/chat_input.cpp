@@ -18,8 +18,10 @@
 #include "windows/chat/note_form.h"
 #include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
+#include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/vehicles/carts.h"
 
 namespace {
 
@@ -243,14 +245,20 @@ bool Tqel_ControlForm::SendOnChannel(const std::string& t, const std::string& u)
       whisperEcho(0);
       return true;
     case 2: {
-      // SEAM: riding a scheduled cart sends the cart chat; it comes with the
-      // carts. The speech bubble comes with the man drawing.
-      uint8_t count = 0;
-      std::array<int32_t, 256> ids{};
-      if (qel_Mans) qel_Mans->CollectMenAround(count, ids);
-      std::array<uint32_t, 256> unsignedIds{};
-      for (size_t i = 0; i < count; ++i) unsignedIds[i] = static_cast<uint32_t>(ids[i]);
-      host.SendNearbyChat(count, unsignedIds.data(), send);
+      // On a scheduled coach the line goes to its other passengers, who
+      // need not be in view; elsewhere to the men in view.
+      if (qel_Role1 && qel_Role1->FGetOnCartID != 0 && qel_CartManager &&
+          qel_CartManager->RiddenSlot() >= 0) {
+        host.SendCartChat(qel_CartManager->GetPassengerList() + send);
+      } else {
+        uint8_t count = 0;
+        std::array<int32_t, 256> ids{};
+        if (qel_Mans) qel_Mans->CollectMenAround(count, ids);
+        std::array<uint32_t, 256> unsignedIds{};
+        for (size_t i = 0; i < count; ++i) unsignedIds[i] = static_cast<uint32_t>(ids[i]);
+        host.SendNearbyChat(count, unsignedIds.data(), send);
+      }
+      if (qel_Mans && qel_Mans->MyRole) StartChatBubble(qel_Mans->MyRole, t, true);
       EchoLine(restricted ? ChatGbk("<轻>蒙面人: ") + t : ChatGbk("<轻>") + me + ": " + t, 7, 0);
       return true;
     }

@@ -14,6 +14,7 @@
 #include "windows/hud/control_bar_test_support.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
+#include "world/vehicles/cart_fixture.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -287,6 +288,63 @@ TEST(ChannelSwitchDialog, OkStoresAndSendsThirteenPairs) {
   EXPECT_EQ(host.Stored[10], 1);
   EXPECT_EQ(host.Stored[9], 1);  // kept as stored
   qel_MsgSender = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The nearby channel while the own role rides a scheduled coach: the line
+// goes to the coach's other passengers (message 185 seats them), and the
+// own man shows it in a bubble.
+class CartChatLine : public cartfixture::CartWorld {
+ protected:
+  void SetUp() override {
+    CartWorld::SetUp();
+    qel_NoteForm = &log_;
+    bar_ = std::make_unique<Tqel_ControlForm>();
+    qel_ControlForm = bar_.get();
+  }
+  void TearDown() override {
+    bar_.reset();
+    qel_ControlForm = nullptr;
+    qel_NoteForm = nullptr;
+    CartWorld::TearDown();
+  }
+  void Say(const std::string& text) {
+    bar_->FChatEditor->SetText(text);
+    bar_->SendChatLine();
+    qel_NowTime += 3000;
+  }
+  TRecordingBarHost host_;
+  Tqel_NoteForm log_;
+  std::unique_ptr<Tqel_ControlForm> bar_;
+};
+
+TEST_F(CartChatLine, ARiderSpeaksToTheOtherPassengersAndOnFootToTheMenInView) {
+  using cartfixture::Bytes;
+  const int32_t fellow = 30001;
+  mans->AddMan(fellow);
+  // A standing coach of line 1; the own role and the fellow take seats.
+  Dispatch(Bytes().u8(1).u16(108).u8(15).u8(0).s);
+  carts->FBoardPending = true;
+  Dispatch(Bytes().u8(4).u16(108).u8(0).u32(kOwnId).u8(1).u32(fellow).u8(2).s);
+  ASSERT_EQ(role->FGetOnCartID, 108);
+  bar_->SetChannel(2);
+  Say("hi");
+  ASSERT_EQ(host_.Sent.size(), 1u);
+  EXPECT_EQ(host_.Sent[0].first, "cart");
+  EXPECT_EQ(host_.Sent[0].second, Bytes().u8(1).u32(fellow).s + "hi");
+  ASSERT_NE(qel_Mans->MyRole, nullptr);
+  EXPECT_TRUE(qel_Mans->MyRole->FBubbleOn);
+  EXPECT_EQ(qel_Mans->MyRole->FBubbleText, "hi");
+  // Off the coach the line goes to the men in view again.
+  Dispatch(Bytes().u8(5).u16(108).u32(kOwnId).s);
+  ASSERT_EQ(role->FGetOnCartID, 0);
+  Say("yo");
+  ASSERT_EQ(host_.Sent.size(), 2u);
+  EXPECT_EQ(host_.Sent[1].first.rfind("nearby ", 0), 0u) << host_.Sent[1].first;
+  EXPECT_EQ(host_.Sent[1].second, "yo");
 }
 
 }  // namespace

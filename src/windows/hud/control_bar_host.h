@@ -35,6 +35,9 @@ class TControlBarHost {
   virtual void SendWhisper(uint32_t /*roleId*/, const std::string& /*text*/) {}
   virtual void SendNearbyChat(uint8_t /*count*/, const uint32_t* /*ids*/,
                               const std::string& /*text*/) {}
+  // Request 4 to the other passengers of the ridden coach: the payload is
+  // the cart manager's passenger block followed by the text.
+  virtual void SendCartChat(const std::string& /*payload*/) {}
   // A raw request body queued on the server link (the cross-server chat).
   virtual void SendRaw(const std::string& /*body*/) {}
 

@@ -29,6 +29,7 @@ class TRecordingBarHost : public TControlBarHost, public TShortcutPageService {
   void SendNearbyChat(uint8_t count, const uint32_t*, const std::string& t) override {
     Sent.emplace_back("nearby " + std::to_string(count), t);
   }
+  void SendCartChat(const std::string& payload) override { Sent.emplace_back("cart", payload); }
   void SendRaw(const std::string& body) override { Raw.push_back(body); }
   bool HasForbiddenWord(const std::string& text) const override {
     for (const std::string& w : Forbidden)

@@ -103,7 +103,7 @@ TEST(ChessRules, EachKindsMovesAndItsLimits) {
     EXPECT_EQ(b.FPoints[from].Side, 0);
     const uint8_t taken = before.PieceOn(c.to);
     EXPECT_EQ(b.FCaptured, taken);
-    if (taken) EXPECT_EQ(b.FPieces[taken].Captured, 1);
+    if (taken) { EXPECT_EQ(b.FPieces[taken].Captured, 1); }
   }
 }
 
