@@ -5,6 +5,9 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
+#include "features/economy/auction.h"
+#include "features/economy/backpack.h"
+#include "features/economy/bank.h"
 #include "features/events/war_roster.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
@@ -47,6 +50,9 @@ void StopWorkBeforeBattle() {
 // come with their features.
 void CloseWindowsBeforeBattle() {
   CloseNpcStoreForBattle();
+  if (qel_BankHandle) CloseBank();
+  if (qel_BackHandle) qel_BackHandle->Close();
+  CloseAuctionForBattle(true);
 }
 
 // The scene's part of the battle: a numbered set-up names a war of the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/economy/auction.h"
 #include "features/economy/stall_windows.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_host.h"
@@ -25,7 +26,7 @@ void QueueHideShown(Tqel_GrBasic* window) {
 // SEAM: the held action of the own man (action 5 and its hold flag), the
 // advanced life skills' automatic work, the role's pending-work word, the
 // alchemy furnace, the flower, prison, mercenary and
-// lantern pop-ups and the auction house are ended here once they exist.
+// lantern pop-ups are ended here once they exist.
 void CancelPendingActions() {
   if (qel_MenuHandler) qel_MenuHandler->Input.Windows().CloseTrainingWindow();
   if (qel_Cursor && qel_Cursor->ActionMode && qel_Cursor->Kind != kPairingCursorKind) {
@@ -38,5 +39,6 @@ void CancelPendingActions() {
   if (qel_Cursor && qel_Cursor->Kind == kPairingCursorKind) CancelPairAction();
   if (qel_MsgSender) qel_MsgSender->SendCode160(kCancelActionsSub, std::string());
   ClosePersonalStallWindows();
+  CloseAuctionForBattle(false);
   QueueHideShown(qel_FaceOffForm1);
 }

@@ -1,5 +1,6 @@
 #include "handlers/family_184.h"
 
+#include "features/economy/bag_storage.h"
 #include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
 #include "features/tablegames/boardgames/chess_messages.h"
@@ -41,6 +42,9 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     HandleChessMessage(sub, body);
   else if (IsMahjongSubCode(sub))
     HandleMahjongMessage(sub, body);
+  // The bag item's storage: opened, stored, taken, still holding items.
+  else if (IsHundredBagSubCode(sub))
+    HandleHundredBag184(sub, body);
   // The tile and card games at a table.
   else if (IsHobbSubCode(sub))
     HandleHobbMessage(sub, body);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/economy/bank.h"
 #include "features/economy/mall_store_form.h"
 #include "features/economy/shark_race.h"
 #include "features/events/wcg_forms.h"
@@ -37,6 +38,24 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "Tdosk_ExchangePoint") {
     OpenExchangePointWindow();
+    return true;
+  }
+  // The bank NPC's services: the open-bank request went out before a view
+  // ask; its mode says what the answering list opens.
+  if (ask.Window == "TLorn_BankHandle.Deposit") {
+    GetBankHandle().AskDeposit();
+    return true;
+  }
+  if (ask.Window == "TLorn_BankHandle.View") {
+    GetBankHandle().FMode = value(0) == 1 ? 1 : 0;
+    return true;
+  }
+  if (ask.Window == "TLorn_BankItemForm") {
+    GetBankHandle().OpenStoreWindow();
+    return true;
+  }
+  if (ask.Window == "TLorn_BankHandle.Transfer") {
+    GetBankHandle().AskRemit();
     return true;
   }
   if (ask.Window == "THobb_store") {

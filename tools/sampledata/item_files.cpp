@@ -16,6 +16,7 @@
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/life_skill_items_writer.h"
 #include "sampledata/choice_items_writer.h"
+#include "sampledata/bank_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/consumable_items_writer.h"
 #include "sampledata/rules_items_writer.h"
@@ -283,6 +284,8 @@ std::vector<ItemSpec> SampleItems4() {
   ItemSpec scroll = SampleItemSpec("字画", 44171, 34, 300, 1, 200, "名家的字画", "g4402");
   scroll.DropClass = 11;
   v.push_back(scroll);
+  // The portable bank and the bag item.
+  for (ItemSpec& item : BankSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

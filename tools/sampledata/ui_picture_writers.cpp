@@ -296,7 +296,7 @@ void WriteUiPictures(const std::string& root) {
         &FireworksPictures, &MapEffectPictures, &CommandPanelPictures, &InventoryPictures, &HudPictures, &AppearancePictures,
         &ArtWindowPictures, &CraftingPictures, &MapWindowPictures, &WidgetKitPictures, &ChooserPictures,
         &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
-        &TradePictures, &SeaPanelPictures, &MallPictures,
+        &TradePictures, &AuctionPictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));

@@ -81,6 +81,10 @@ std::vector<UiPicture> SectWindowPictures();     // the sect windows and the sit
 std::vector<UiPicture> ShopPictures();           // the NPC shop window and its buttons
 std::vector<UiPicture> MailPictures();           // mailbox, read window and composer
 std::vector<UiPicture> TradePictures();          // the safe trade's window and its buttons
+std::vector<UiPicture> AuctionPictures();           // auction house, bag storage
+// The auction windows' panels and wells, for the pixel checks.
+constexpr uint16_t kAuctionPanelColour = Rgb565(90, 60, 50),
+                   kAuctionWellColour = Rgb565(30, 20, 16);
 // The trade window's background and its slot wells, for the pixel checks.
 constexpr uint16_t kTradePanelColour = Rgb565(70, 96, 110), kTradeWellColour = Rgb565(24, 34, 40);
 std::vector<UiPicture> SeaPanelPictures();       // the sailing panel

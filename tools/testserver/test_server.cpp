@@ -343,6 +343,13 @@ void TestServer::Answer(const LoggedRequest& r) {
     Close(Cur());
     return;
   }
+  if (IsBankRequest(r.body)) {
+    Connection& c = Cur();
+    const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : BankAnswer(r.body, MakeSampleRole(own), own, c.Bank))
+      SendToClient(code, body);
+    return;
+  }
   if (TStallDesk::IsStallRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     std::vector<int32_t> inGame;

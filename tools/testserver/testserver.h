@@ -21,6 +21,7 @@
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
 #include "testserver/mail_answers.h"
+#include "testserver/bank_answers.h"
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
 #include "testserver/table_games.h"
@@ -450,6 +451,7 @@ class TestServer {
     TCraftingState Crafting;
     TGrowthState Growth;
     TShopState Shop;
+    TBankState Bank;  // the bank, backpack, bag storage and auction house
     TMailboxState Mail;
     TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables

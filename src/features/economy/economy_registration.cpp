@@ -3,6 +3,7 @@
 // load refusal and a battle start reach the shop.
 #include <memory>
 
+#include "features/economy/bank.h"
 #include "features/economy/cart_travel_forms.h"
 #include "features/economy/mall_messages.h"
 #include "features/economy/npc_store.h"
@@ -74,4 +75,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterStalls(registry);
   // The coach and ferry ticket office, boarding and timetable.
   RegisterCartTravel(registry);
+  // The bank, the backpack, the bag storage and the auction house.
+  RegisterBank(registry);
 }

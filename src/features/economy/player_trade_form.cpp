@@ -60,10 +60,9 @@ bool Enhanced(uint16_t code) {
   return GetItemEnhancement(code, level);
 }
 
-// SEAM: the hundred-patch bag's holds-items flag comes with the storage
-// windows; until then it holds no trade back.
+// The bag item's storage holds items: the bag may not leave the player.
 bool PatchBagHoldsItems() {
-  return false;
+  return qel_Role1 && qel_Role1->FHundredBagHoldsItems != 0;
 }
 // The portable stall's term is frozen (its state byte 1).
 bool StallTimeFrozen() {

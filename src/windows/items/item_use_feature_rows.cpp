@@ -148,7 +148,10 @@ TUseFlow BankNote(TItemUse& u) {
   if (InSpecialScene()) return Refuse("特殊场景不能使用此物品");
   if (InBattle()) return TUseFlow::Stop;
   // The bank window works on the note's entry.
-  if (Tqel_Man* own = OwnMan()) own->FBankItemIndex = u.Index;
+  if (Tqel_Man* own = OwnMan()) {
+    own->FPortableBank = 1;
+    own->FBankItemIndex = u.Index;
+  }
   OpenFeatureWindow("Tquov_VIBank");
   HideInventoryWindow();
   return TUseFlow::Stop;

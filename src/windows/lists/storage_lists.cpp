@@ -135,8 +135,11 @@ void OpenHundredBagMenu() {
   FillChoiceListByMessage(255, 121, {});
 }
 
+uint8_t qel_HundredBagMode = 2;
+
 void HundredBagChoice(TMorv_Form& form, int32_t line) {
   form.FContext = line == 1 ? 1 : 2;
+  qel_HundredBagMode = line == 1 ? 1 : 2;
   if (qel_MsgSender) qel_MsgSender->SendCode152(kHundredBagSub);
 }
 

@@ -21,6 +21,9 @@ void TakeSectItemCount(TMorv_Form& form, bool ok, int32_t count);
 // The hundred-patch bag's menu: 1 stores, any other line takes out; both
 // ask the server for the bag (request 152 sub 175).
 void HundredBagChoice(TMorv_Form& form, int32_t line);
+// The mode the last choice remembered (1 store, 2 take) for the window the
+// server's answer opens.
+extern uint8_t qel_HundredBagMode;
 // The hundred-patch bag's menu "百纳袋" in the list dialog, answered by
 // HundredBagChoice.
 void OpenHundredBagMenu();

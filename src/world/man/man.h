@@ -389,6 +389,7 @@ class Tqel_Man : public Tqel_MapObject {
   uint16_t FHorseValue1 = 0, FHorseValue2 = 0;
   uint32_t FHorseStamina = 0;
   int32_t FBankItemIndex = 0;  // the portable-bank entry of bag 3
+  uint8_t FPortableBank = 0;   // the bank was opened by the portable bank item
   int32_t FNoDecay = 0;        // while non-zero, satiety and water do not drop
 
   // --- movement (man_movement.cpp): walk segments, placing, leaps, the

@@ -593,6 +593,7 @@ class Tqel_Role {
   uint8_t FFeatureWords[78] = {};
   uint32_t FCombatExp = 0;
   uint32_t FMoney = 0;
+  uint8_t FHundredBagHoldsItems = 0;  // the bag item's storage is not empty
   uint32_t FFame = 0;
   uint32_t FJianghuExp = 0;
   uint32_t FAttr252 = 0, FAttr253 = 0, FAttr254 = 0, FAttr255 = 0;
