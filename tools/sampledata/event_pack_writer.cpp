@@ -357,6 +357,12 @@ SampleScript SampleTownScript() {
   s.events.push_back({"toad won", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(Notice(static_cast<int32_t>(N::kToadLostText)));
   s.events.push_back({"toad lost", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The bank's two counters.
+  using K = SampleTownBankSpots;
+  s.effects.push_back(NpcService(K::kListService));
+  s.events.push_back({"bank counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(K::kStoreService));
+  s.events.push_back({"bank store", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -469,6 +475,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using N = SampleTownReflexSpots;
   out.push_back(spot(N::kNeedleSlot, N::kNeedleX, N::kNeedleY, "刺字摊", "needle stall"));
   out.push_back(spot(N::kToadSlot, N::kToadX, N::kToadY, "火蟾洞", "toad cave"));
+  using K = SampleTownBankSpots;
+  out.push_back(spot(K::kListSlot, K::kListX, K::kListY, "钱庄柜台", "bank counter"));
+  out.push_back(spot(K::kStoreSlot, K::kStoreX, K::kStoreY, "钱庄存物处", "bank store"));
   return out;
 }
 

@@ -171,6 +171,17 @@ struct SampleTownTravelSpots {
   static constexpr uint16_t kTimetableSlot = 49;
   static constexpr int32_t kStation = 10;
 };
+// The town's bank: standing at its counter opens the bank's item list (NPC
+// service 8, after the open-bank request), at its store counter the window
+// that stores items for a fee (service 9).
+struct SampleTownBankSpots {
+  static constexpr int32_t kListX = 900, kListY = 920;
+  static constexpr uint16_t kListSlot = 50;
+  static constexpr int32_t kListService = 8;
+  static constexpr int32_t kStoreX = 980, kStoreY = 920;
+  static constexpr uint16_t kStoreSlot = 51;
+  static constexpr int32_t kStoreService = 9;
+};
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue
 // until it ends.

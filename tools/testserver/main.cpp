@@ -69,6 +69,8 @@ const char* const kUsage =
     "                  put on the town's needle stall or in its fire-toad cave\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
+    "  --bank-on-shot FILE, --bank-store-on-shot FILE  once FILE exists the role\n"
+    "                  is put at the town bank's counter, or at its store counter\n"
     "  --board-on-shot FILE  once FILE exists the role stands at the coach stop\n"
     "                  again, where the line 1 coach stands waiting\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
   std::string cakeShot;
   std::string paperShot;
   std::string needleShot, toadShot;
-  std::string ticketShot, timetableShot, boardShot;
+  std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -221,6 +223,10 @@ int main(int argc, char** argv) {
       timetableShot = argv[++i];
     } else if (std::strcmp(argv[i], "--board-on-shot") == 0 && hasValue) {
       boardShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--bank-on-shot") == 0 && hasValue) {
+      bankShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--bank-store-on-shot") == 0 && hasValue) {
+      bankStoreShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
@@ -285,6 +291,8 @@ int main(int argc, char** argv) {
     server.TicketAfterShot = ticketShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;
+    server.BankAfterShot = bankShot;
+    server.BankStoreAfterShot = bankStoreShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;

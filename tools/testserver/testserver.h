@@ -277,6 +277,9 @@ class TestServer {
   // put on the town's ticket counter, on its timetable board, and at the
   // coach stop of map 2000 where the line 1 coach stands again.
   std::string TicketAfterShot, TimetableAfterShot, BoardAfterShot;
+  // The bank (travel_steps.cpp too): once each file exists, the role is put
+  // at the town bank's counter or at its store counter.
+  std::string BankAfterShot, BankStoreAfterShot;
   void StepTravel();
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;

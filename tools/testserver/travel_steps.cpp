@@ -1,6 +1,7 @@
 // The demo's travel by ticket: the role is put on the town's ticket counter
 // and its timetable board (their walk-in events open the windows), then at
-// the coach stop where the line 1 coach stands again to be boarded.
+// the coach stop where the line 1 coach stands again to be boarded; and at
+// the town bank's two counters.
 #include <filesystem>
 
 #include "platform/le_bytes.h"
@@ -24,7 +25,9 @@ void TestServer::StepTravel() {
   };
   const bool ticket = due(TicketAfterShot), timetable = due(TimetableAfterShot);
   const bool board = due(BoardAfterShot);
-  if (!ticket && !timetable && !board) return;
+  const bool bank = due(BankAfterShot), bankStore = due(BankStoreAfterShot);
+  if (!ticket && !timetable && !board && !bank && !bankStore) return;
+  using K = sampledata::SampleTownBankSpots;
   using T = sampledata::SampleTownTravelSpots;
   for (const auto& c : FConnections) {
     if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
@@ -40,6 +43,8 @@ void TestServer::StepTravel() {
       SendSceneChange(3300, T::kTicketX + 10, T::kTicketY + 10, 4);
     }
     if (timetable) SendSceneChange(3300, T::kTimetableX + 10, T::kTimetableY + 10, 4);
+    if (bank) SendSceneChange(3300, K::kListX + 10, K::kListY + 10, 4);
+    if (bankStore) SendSceneChange(3300, K::kStoreX + 10, K::kStoreY + 10, 4);
     if (board) {
       const CoachStand at = CoachOwnStand();
       SendSceneChange(sampledata::kCoachMap, at.X, at.Y, at.Dir);

@@ -185,10 +185,10 @@ TEST_F(MapObjectsInTown, EnteringTheTownLoadsItsObjectsAndScript) {
   // cave; after the waiter's shop come the cake stall's game and its two
   // follow-ups, then the paper stall's, the coach office's two services,
   // the needle stall's game, and the toad cave's game with its two
-  // follow-ups.
-  EXPECT_EQ(Objects().FCount, 25);
+  // follow-ups, then the bank's two counters.
+  EXPECT_EQ(Objects().FCount, 27);
   EXPECT_TRUE(Pack().FElementScene);
-  EXPECT_EQ(Pack().EventTable.Count, 38);
+  EXPECT_EQ(Pack().EventTable.Count, 40);
   EXPECT_EQ(Pack().GetText(1003), testsupport::Gbk("你想打听些什么？"));
   // The world map's list comes from the second archive, with 48-pixel cells.
   Own().NowMap = 3000;
@@ -218,7 +218,7 @@ TEST_F(MapObjectsInTown, Message185AddsTheServersObject) {
   std::string body = std::string(1, char(41)) + std::string(3, '\0');
   body += std::string("\x06\x00\x3A\x00\x24\x00\x01\x00\x00\x00\x01\x08\x00", 13);
   stage->DispatchMessage(185, body);
-  EXPECT_EQ(Objects().FCount, 26);  // the town's 25 and the server's
+  EXPECT_EQ(Objects().FCount, 28);  // the town's 27 and the server's
   EXPECT_EQ(Objects().Slot(5).FEvents, (std::vector<int32_t>{8}));
 }
 
