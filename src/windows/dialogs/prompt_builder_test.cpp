@@ -190,10 +190,12 @@ TEST_F(PromptBuilderTest, CrystalHammersListTheHeldCrystalsOnceWithTheirCounts) 
   // 31 7E with 44078 and 44080.
   Give(37137);
   UseFromCell(37137);
+  List().CloseForm();  // as the click on the line does before its handler
   List().OnLineClick(2);
   Yes();
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FLines.size(), 11u);
+  List().CloseForm();
   List().OnLineClick(5);  // 44080
   Yes();
   const std::vector<std::string> sent = Sent();
