@@ -1,6 +1,7 @@
 // The cross-server event windows.
 #include "features/events/event_small_windows.h"
 #include "features/events/ok_cancel_form.h"
+#include "features/events/ph_camera.h"
 #include "features/events/quiz_forms.h"
 #include "features/events/war_roster.h"
 #include "features/events/warkind19_form.h"
@@ -16,6 +17,7 @@ void RegisterEvents(TClientRegistry& registry) {
   RegisterEventSmallWindows(registry);
   RegisterQuizForms(registry);
   RegisterOkCancelForm(registry);
+  RegisterPhCamera(registry);
   // The hero battle's panel is made by the map entry; a stage that ends on
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
