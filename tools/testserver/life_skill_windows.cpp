@@ -10,7 +10,7 @@ namespace {
 using lebytes::PutU16;
 using lebytes::PutU32;
 
-std::string Sub(uint8_t sub, const std::string& body = {}) {
+std::string LifeWindowSub(uint8_t sub, const std::string& body = {}) {
   return std::string(1, static_cast<char>(sub)) + body;
 }
 uint16_t WordAt(const std::string& b, size_t at) {
@@ -37,7 +37,7 @@ TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y) {
   PutU16(b, static_cast<uint16_t>(y - 76));
   b += static_cast<char>(3);  // fish on the grill
   b += static_cast<char>(0);  // a big fire
-  return {{184, Sub(21, b)}};
+  return {{184, LifeWindowSub(21, b)}};
 }
 
 TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId) {
@@ -49,17 +49,17 @@ TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId)
     std::string items;
     PutU16(items, kGrilledFish);
     PutU16(items, kGrilledChicken);
-    out.emplace_back(184, Sub(26, items));
+    out.emplace_back(184, LifeWindowSub(26, items));
   } else if (code == 152 && (sub == 20 || sub == 21) && body.size() >= 8) {
     std::string item;
     PutU16(item, WordAt(body, 6));
-    out.emplace_back(184, Sub(sub == 20 ? 27 : 28, item));
+    out.emplace_back(184, LifeWindowSub(sub == 20 ? 27 : 28, item));
   } else if (code == 59) {
     std::string offers;
     for (uint32_t v : {500u, 1500u, 3000u}) PutU32(offers, v);
-    out.emplace_back(77, Sub(1, offers));
+    out.emplace_back(77, LifeWindowSub(1, offers));
   } else if (code == 60) {
-    out.emplace_back(26, Sub(11));
+    out.emplace_back(26, LifeWindowSub(11));
   } else if (code == 106 && body.size() >= 2) {
     // The removal body follows the mode and the two length-prefixed
     // passwords: life skills drop to level 0, arts are forgotten.
@@ -81,14 +81,14 @@ TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId)
       PutU32(list, p[0]);
       PutU32(list, p[1]);
     }
-    out.emplace_back(175, Sub(1, list));
+    out.emplace_back(175, LifeWindowSub(1, list));
   } else if (code == 158 && sub == 42) {
-    out.emplace_back(188, Sub(47, StorageEntry(44051, 2, "生鱼") + StorageEntry(44052, 1, "生鸡")));
+    out.emplace_back(188, LifeWindowSub(47, StorageEntry(44051, 2, "生鱼") + StorageEntry(44052, 1, "生鸡")));
   } else if (code == 158 && sub == 44) {
     std::string id;
     PutU32(id, 90001);
-    out.emplace_back(188, Sub(51, id));
-    out.emplace_back(188, Sub(48, StorageEntry(44151, 5, "松木")));
+    out.emplace_back(188, LifeWindowSub(51, id));
+    out.emplace_back(188, LifeWindowSub(48, StorageEntry(44151, 5, "松木")));
   }
   return out;
 }
