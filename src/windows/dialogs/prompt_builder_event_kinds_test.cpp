@@ -229,6 +229,20 @@ TEST_F(PromptEventKinds, APromptWhileTheListIsOpenIsRefusedAndNothingElseOpens) 
   EXPECT_FALSE(List().FShown);
 }
 
+TEST_F(PromptEventKinds, ThePuppetListKeepsTheItemsEntryAndNamesSixLevels) {
+  FillChoiceListByPrompt(0, 2, "5");
+  ASSERT_TRUE(List().FShown);
+  EXPECT_EQ(List().FTitle, G("请选择练功木偶"));
+  EXPECT_EQ(List().FContext, 5);
+  ASSERT_EQ(List().FLines.size(), 6u);
+  EXPECT_EQ(List().FLines[0], G("一级练功木偶  (适合实战10万玩家)"));
+  EXPECT_EQ(List().FLines[5], G("六级练功木偶  (适合实战1亿5千万玩家)"));
+  Close();
+  // Data that is not a number leaves no entry to use.
+  FillChoiceListByPrompt(0, 2, "5x");
+  EXPECT_EQ(List().FContext, -1);
+}
+
 TEST_F(PromptEventKinds, TheMaterialStoresDepositLineListsTheBagsMaterialsOnce) {
   Item(41051, "Wood");
   Item(63700, "Clay");
