@@ -9,10 +9,10 @@
 
 #include "platform/surface.h"
 
-// SEAM: the stamp writer of the screenshot camera (scrambled ".psf" files)
-// comes with the events area, which installs itself here; until then no
-// stamp is written. Called with the stamp's path, the kind (2 in a battle,
-// else 1) and the capture time (local milliseconds since 1899-12-30).
+// The stamp writer of the screenshot camera (masked ".psf" files): the
+// events area installs itself here; without it no stamp is written. Called
+// with the stamp's path, the kind (2 in a battle, else 1) and the capture
+// time (local milliseconds since 1899-12-30).
 using TScreenshotStampWriter =
     std::function<void(const std::string& stampPath, int kind, int64_t captureTime)>;
 TScreenshotStampWriter& ScreenshotStampWriter();

@@ -24,6 +24,8 @@ struct ScreenshotTest : ::testing::Test {
   Tqel_MenuHandler h;
   guitest::FakeHost host;
   std::string oldVeviv = qel_VevivPath;
+  // The stamp writer the program installed, back after each test.
+  TScreenshotStampWriter oldStamp = ScreenshotStampWriter();
   void SetUp() override {
     host.Bind(h);
     frame.Fill(0x07E0);  // green
@@ -32,7 +34,7 @@ struct ScreenshotTest : ::testing::Test {
   }
   void TearDown() override {
     qel_BackSurface = nullptr;
-    ScreenshotStampWriter() = nullptr;
+    ScreenshotStampWriter() = oldStamp;
     qel_VevivPath = oldVeviv;
   }
   bool Exists(const std::string& name) { return plat::FileExists(qel_SharePath + name); }

@@ -8,6 +8,7 @@
 #include "handlers/activity_message.h"
 #include "handlers/battle_marks_messages.h"
 #include "handlers/battle_start.h"
+#include "handlers/begging_messages.h"
 #include "handlers/chat_messages.h"
 #include "handlers/child_messages.h"
 #include "handlers/competition_messages.h"
@@ -70,6 +71,7 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterFamousWarLobby(registry);
   RegisterCrossServerTables(registry);
   RegisterFamily184(registry);
+  RegisterBeggingMessages(registry);
   // Code 151: short-message results, word cards and the number lottery.
   RegisterShortNotices(registry);
   registry.AddSubRoute(151, 11, 30, &HandlerSeam, "HandleWordCard");

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/events/quiz_forms.h"
+#include "foundation/util/game_calendar.h"
 #include "gui/client_registry.h"
 #include "handlers/activity_records.h"
 #include "net/net_common.h"
@@ -41,9 +43,9 @@ void QuizNotice(const char* utf8) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(QuizGbk(utf8), 0);
 }
 
-std::string Cut(std::string text, size_t bytes) {
-  if (text.size() > bytes) text.resize(bytes);
-  return text;
+// Cut on a character boundary: a double-byte character is never halved.
+std::string Cut(const std::string& text, size_t bytes) {
+  return CutGbkPrefix(text, static_cast<int64_t>(bytes));
 }
 
 uint16_t OwnMap() {
@@ -63,17 +65,21 @@ void PlaceNpc(Tqel_NPC& npc, int32_t x, int32_t y) {
 }
 
 // The quiz window shows the question and its four numbered answers.
-// SEAM: Tdosk_StitchQA, made and shown here once the quiz window is built,
-// draws these lines.
-void ShowQuizWindow(TQuizState& quiz) {
+void ShowQuizWindow(TQuizState& quiz, bool summary) {
   quiz.Shown = 1;
+  ShowQuizQuestion(quiz.Question, quiz.Answers, summary);
 }
 
 void Question(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   TQuizState& quiz = stage.FActivity.Quiz;
   if (qel_Mans && qel_Mans->MyRole) qel_Mans->MyRole->StopWalking();
-  ShowQuizWindow(quiz);
+  // The window shows what was read, also of a body cut short (which
+  // raises once the reads reach its end).
+  struct TShowOnExit {
+    TQuizState& Quiz;
+    ~TShowOnExit() { ShowQuizWindow(Quiz, false); }
+  } show{quiz};
   if (body.AtEnd()) return;
   quiz.Question = Cut(body.ReadString8(), kQuestionBytes);
   for (std::string& answer : quiz.Answers) answer = Cut(body.ReadString8(), kAnswerBytes);
@@ -97,7 +103,6 @@ void QuizSummary(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const int32_t total = body.ReadInt32();
   body.ReadInt32();
   TQuizState& quiz = stage.FActivity.Quiz;
-  ShowQuizWindow(quiz);
   quiz.Finished = 1;
   const int32_t divisor = right + wrong == 0 ? 1 : right + wrong;
   quiz.Question = QuizGbk("「智力大挑战活动结束」");
@@ -105,16 +110,17 @@ void QuizSummary(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
                   Cut(QuizGbk("本次活动一共答对") + std::to_string(right) + QuizGbk("题"), kAnswerBytes),
                   Cut(QuizGbk("本次活动一共答错") + std::to_string(wrong) + QuizGbk("题"), kAnswerBytes),
                   Cut(QuizGbk("本次活动答对率") + std::to_string(right * 100 / divisor) + "_", kAnswerBytes)};
+  ShowQuizWindow(quiz, true);
 }
 
-// SEAM: Tdosk_Inquire_QA shows the two values when it exists once it is
-// built; the stage keeps them meanwhile.
+// The score query window shows the two values when it is open.
 void QuizScore(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const int32_t right = body.ReadInt32();
   const int32_t score = body.ReadInt32();
   stage.FActivity.Quiz.RightTotal = right;
   stage.FActivity.Quiz.Score = score;
+  TakeQuizScore(right, score);
 }
 
 // A paid sign-up brings the money left after the fee.

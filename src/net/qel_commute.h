@@ -56,6 +56,10 @@ class Tqel_Commute {
   // The oldest received message; false when the queue is empty.
   bool TakeMessage(int& code, std::string& body);
   size_t ReceivedCount() const { return FRecvCodes.size(); }
+  // A message the client composes for itself (a board it draws on its own
+  // for a window that otherwise takes the server's), queued behind the
+  // received ones and dispatched the same way.
+  void QueueOwnMessage(int code, std::string body) { QueueMessage(code, std::move(body)); }
 
   wire::TWireKeySchedule& KeySchedule() { return FKeys; }
   const wire::TWireKeySchedule& KeySchedule() const { return FKeys; }

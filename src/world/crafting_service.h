@@ -19,6 +19,8 @@ class TCraftingService {
   // The category picker of an equipment tool: made when absent, filled by
   // TPelk_ComChooseForm1.OpenForTool and shown.
   virtual void OpenPickerForTool(uint16_t /*tool*/) {}
+  // The raw-material store NPC's menu (store or take out).
+  virtual void OpenMaterialStoreMenu() {}
   // The open recipe window, null when none.
   virtual Tqel_GrBasic* RecipeWindow() const { return nullptr; }
   // The crafting action (cursor slot 48) ended: true when automatic

@@ -61,6 +61,9 @@ const char* const kUsage =
     "                  window opens (message 176 sub-code 1)\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
+    "  --events-on-shot FILE  once FILE exists the island list is pushed and\n"
+    "                  begging brings the maze map and a greeting card\n"
+    "  --quiz-on-shot FILE  once FILE exists the event quiz asks its first question\n"
     "  --cake-on-shot FILE  once FILE exists the role is put on the town's cake\n"
     "                  stall, whose event starts the cake token search\n"
     "  --paper-on-shot FILE  once FILE exists the role is put on the town's\n"
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
   std::string announcementsShot;
   std::string rebirthShot;
   std::string cakeShot;
+  std::string eventsShot, quizShot;
   std::string paperShot;
   std::string needleShot, toadShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
@@ -209,6 +213,10 @@ int main(int argc, char** argv) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
       rebirthShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--events-on-shot") == 0 && hasValue) {
+      eventsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--quiz-on-shot") == 0 && hasValue) {
+      quizShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
@@ -352,6 +360,14 @@ int main(int argc, char** argv) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())
         server.SendToClient(code, body);
+    }
+    if (!eventsShot.empty() && std::filesystem::exists(eventsShot)) {
+      eventsShot.clear();
+      for (const auto& [code, body] : testserver::EventStartMessages()) server.SendToClient(code, body);
+    }
+    if (!quizShot.empty() && std::filesystem::exists(quizShot)) {
+      quizShot.clear();
+      for (const auto& [code, body] : testserver::QuizStartMessages()) server.SendToClient(code, body);
     }
     if (!bagShot.empty() && std::filesystem::exists(bagShot)) {
       bagShot.clear();

@@ -26,9 +26,8 @@ std::vector<std::pair<uint8_t, std::string>> NoticeMessages(int32_t ownRoleId) {
       {140, NoticeByte(3)},
       {140, NoticeByte(2)},
       {141, NoticeLong(7) + "127.0.0.1"},
-      // A quiz question and the open famous-clan war matches.
-      {50, NoticeByte(12) + NoticeByte(4) + "1+1?" + NoticeByte(1) + "1" + NoticeByte(1) + "2" +
-               NoticeByte(1) + "3" + NoticeByte(1) + "4"},
+      // The open famous-clan war matches. (The quiz asks in its own window
+      // now: its questions come with the event quiz, event_prompts.h.)
       {50, NoticeByte(31) + NoticeByte(1) + NoticeLong(ownRoleId) + NoticeByte(1) + NoticeByte(0) +
                NoticeByte(0) + NoticeByte(0)},
       // A lasting light gained by the own character (0: it never runs out).

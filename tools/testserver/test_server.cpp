@@ -497,6 +497,8 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : InvitationMessages()) SendToClient(code, body);
     return;
   }
+  if (r.code == 49)
+    for (const auto& [code, body] : EventPromptAnswer(r.body, Cur().Quiz)) SendToClient(code, body);
   if (r.code == 49 || r.code == 80) {
     TChoiceContext context;
     context.OwnRoleId = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);

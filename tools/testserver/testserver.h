@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "testserver/event_prompts.h"
 #include "testserver/sea_answers.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
@@ -416,6 +417,7 @@ class TestServer {
     bool LoggedIn = false;
     bool RoleDataSent = false;
     bool LeaverDue = false;  // the town's leaver goes with the next keep-alive
+    TQuizProgress Quiz;      // the event quiz's questions and answers
     // The town's talk: on once the population went out; the next event's
     // time (0: set from the first step) and number.
     bool TownLive = false;

@@ -12,6 +12,7 @@
 #include "windows/chat/note_form.h"
 #include "world/crafting_service.h"
 #include "world/role/role.h"
+#include "windows/dialogs/prompt_builder.h"
 #include "world/world_services.h"
 
 namespace {
@@ -26,6 +27,7 @@ class TCraftingWindows : public TCraftingService {
   }
   void OpenForTool(uint16_t listCode) override { OpenRecipeWindow(listCode); }
   void OpenPickerForTool(uint16_t tool) override { OpenCategoryPicker(tool); }
+  void OpenMaterialStoreMenu() override { FillChoiceListByPrompt(0, 22, std::string()); }
   Tqel_GrBasic* RecipeWindow() const override { return qel_ComChooseForm2; }
   bool ContinueAutoCompose() override {
     TPelk_ComChooseForm2* w = qel_ComChooseForm2;

@@ -1,4 +1,8 @@
 // The cross-server event windows.
+#include "features/events/event_small_windows.h"
+#include "features/events/ok_cancel_form.h"
+#include "features/events/ph_camera.h"
+#include "features/events/quiz_forms.h"
 #include "features/events/war_roster.h"
 #include "features/events/warkind19_form.h"
 #include "features/events/wcg_forms.h"
@@ -10,6 +14,10 @@ void RegisterEvents(TClientRegistry& registry) {
   registry.AddWindowClass("TDosk_WCGHistoryForm", [] { return new TDosk_WCGHistoryForm(); });
   registry.AddWindowClass("Tdosk_Pop_5", [] { return new Tdosk_Pop_5(); });
   registry.AddWindowClass("Tdosk_Warkind_19_Form", [] { return new Tdosk_Warkind_19_Form(); });
+  RegisterEventSmallWindows(registry);
+  RegisterQuizForms(registry);
+  RegisterOkCancelForm(registry);
+  RegisterPhCamera(registry);
   // The hero battle's panel is made by the map entry; a stage that ends on
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);

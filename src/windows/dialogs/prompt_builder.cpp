@@ -19,7 +19,10 @@
 #include "windows/items/item_use_choice_lists.h"
 #include "windows/lists/list_choice_support.h"
 #include "windows/dialogs/morv_form.h"
+#include "windows/dialogs/prompt_builder_frame.h"
 #include "windows/lists/org_lists.h"
+#include "windows/lists/prompt_lists.h"
+#include "windows/lists/reward_lists.h"
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/rules/rules_host.h"
@@ -30,17 +33,6 @@ namespace lc = listchoice;
 // unnamed namespaces use the same short names.
 namespace promptfill {
 
-// The dialog's places and backgrounds; every prompt uses one of them.
-struct TPromptLayout {
-  int32_t Left, Top, Width, Height;
-  const char* Picture;
-};
-constexpr TPromptLayout kLayoutA{280, 150, 353, 217, "amuse21"};
-constexpr TPromptLayout kLayoutC{290, 115, 274, 184, "cwugon1"};
-constexpr TPromptLayout kLayoutD{280, 120, 290, 340, "child02"};
-
-constexpr uint16_t kNearBlack = 2113, kBlue = 31, kRed = 0xF800;
-constexpr uint8_t kPlainMode = 1, kScrollMode = 2;
 // The zones of the weapon attribute list (red 3..4, blue 6..8).
 constexpr uint8_t kWeaponAttributePanel = 1;
 
@@ -68,8 +60,6 @@ constexpr const char* kStarClassNames[3] = {"日", "月", "星"};
 // family's numbers end in 21..30.
 constexpr uint16_t kCrystalliseFamilies[] = {115, 116, 117, 125, 126, 127, 135, 136, 137,
                                              145, 146, 147, 155, 156, 157, 185, 186, 187};
-
-using TLineHandler = void (*)(TMorv_Form&, int32_t);
 
 std::string SkillName(int32_t index) {
   return index >= 0 && index < 11 ? lc::Gbk(kSkillListNames[index]) : std::string();
@@ -112,7 +102,7 @@ TMorv_Form* Frame(const TPromptLayout& l, const char* title, int32_t lineLeft, b
   f.FLineIndent = static_cast<uint8_t>(lineLeft);
   f.FLargeTitle = largeTitle;
   TMorv_Form* target = &f;
-  f.OnLineClick = [target, choose](int32_t line) { choose(*target, line); };
+  if (choose) f.OnLineClick = [target, choose](int32_t line) { choose(*target, line); };
   return &f;
 }
 
@@ -241,7 +231,6 @@ void CrystalTargetList(const std::string& data) {
 // --- prompt 14: the organisation's members, to pick one to expel.
 // Records of a rank byte, a name length byte and the name, until the data
 // ends; a record cut short ends the list.
-constexpr TPromptLayout kLayoutF{150, 50, 570, 449, "lote06"};
 
 void ExpelMemberList(const std::string& data) {
   TMorv_Form* f = Frame(kLayoutF, "请选取所要「开除」的帮众", 30, true, &OnExpelMemberChosen);
@@ -457,6 +446,74 @@ void TrueMartialList() {
   f->ShowForm(kScrollMode);
 }
 
+// --- prompt 2: the practice puppets of six levels.
+void PuppetList(const std::string& data) {
+  TMorv_Form* f = Frame(kLayoutA, "请选择练功木偶", 30, false, &OnPuppetChosen);
+  if (!f) return;
+  f->FContext = DecimalData(data);
+  static constexpr const char* kLevels[6] = {"一", "二", "三", "四", "五", "六"};
+  static constexpr const char* kNotes[6] = {"适合实战10万玩家",   "适合实战500万玩家",
+                                            "适合实战1千万玩家",  "适合实战5千万玩家",
+                                            "适合实战1亿玩家",    "适合实战1亿5千万玩家"};
+  for (size_t n = 0; n < 6; ++n)
+    f->AddLine(lc::Gbk(kLevels[n]) + lc::Gbk("级练功木偶  (") + lc::Gbk(kNotes[n]) + ")");
+  f->ShowForm(kPlainMode);
+}
+
+// --- prompt 21: the raw materials of bag 3, each item once with the
+// number held, in the order the items first appear. The table keeps at
+// most 600 items; a bag never holds that many kinds.
+constexpr size_t kGroupedItemsMax = 600;
+
+bool IsStorableMaterial(uint16_t code) {
+  return (code >= 41051 && code <= 41232) || (code >= 63601 && code <= 64000);
+}
+
+void MaterialsToStoreList() {
+  TMorv_Form* f = Frame(kLayoutD, "请选择要存放的物品", 50, false, &OnMaterialStoreChosen);
+  if (!f) return;
+  f->FContext = -1;
+  if (qel_Role1) {
+    std::vector<uint16_t> listed;
+    for (int i = 0; i < qel_Role1->FBagLength[3] && i < kBagSize; ++i) {
+      const uint16_t code = qel_Role1->Bag(3)[i].ItemCode;
+      if (!IsStorableMaterial(code)) continue;
+      if (std::find(listed.begin(), listed.end(), code) == listed.end() &&
+          listed.size() < kGroupedItemsMax)
+        listed.push_back(code);
+    }
+    for (uint16_t code : listed) {
+      const std::string name = ItemName(code);
+      const int32_t count = qel_Role1->CountIdleItems(code);
+      AddListed(*f, Padded(name, 18) + "   X" + std::to_string(count), name, code, count, 0);
+    }
+  }
+  f->ShowForm(kScrollMode);
+}
+
+// --- prompt 24: the attributes of the worn attribute weapon, to forget one.
+std::string AttributeNameOfCode(uint8_t code) {
+  static constexpr const char* kLow[4] = {"视", "隐", "召", "唤"};
+  static constexpr const char* kHigh[7] = {"爆", "回", "吸", "补", "攻", "防", "反"};
+  if (code >= 1 && code <= 4) return lc::Gbk(kLow[code - 1]);
+  if (code >= 11 && code <= 17) return lc::Gbk(kHigh[code - 11]);
+  return std::string();
+}
+
+void AttributeToForgetList() {
+  TMorv_Form* f = Frame(kLayoutC, "请选择要遗忘的属性", 30, true, &ConfirmForgetAttribute);
+  if (!f) return;
+  if (const TWeaponAttributeRecord* r = WornAttributeRecord()) {
+    for (const auto& [code, level] : {std::pair{r->Kind1, r->Amount1}, {r->Kind2, r->Amount2}}) {
+      if (code == 0) continue;
+      const std::string name = AttributeNameOfCode(static_cast<uint8_t>(code));
+      AddListed(*f, lc::Gbk("属性:") + name + "  " + lc::Gbk(" 等级:") + std::to_string(level),
+                name, code, 0, 0);
+    }
+  }
+  f->ShowForm(kPlainMode);
+}
+
 // The attribute code of weapon attribute line 1..11.
 int32_t AttributeCodeOfLine(int32_t line) {
   return line <= 4 ? line : line + 6;
@@ -529,7 +586,23 @@ void ChooseBurstSkill2(TMorv_Form& list, int32_t line) {
 void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data) {
   using namespace promptfill;
   if (flag != 0) return;
+  // A second prompt would change the open list's settings under the
+  // player's eyes and append its lines to his; it is refused instead and
+  // the open list stays as it is.
+  if (qel_MorvForm && qel_MorvForm->FShown && kind != 44) {
+    WriteLogLine("list prompt " + std::to_string(kind) + " refused: the list dialog is open");
+    return;
+  }
   switch (kind) {
+    case 2:
+      PuppetList(data);
+      return;
+    case 21:
+      MaterialsToStoreList();
+      return;
+    case 24:
+      AttributeToForgetList();
+      return;
     case 6:
       WeaponAttributeList(data);
       return;
@@ -588,10 +661,9 @@ void FillChoiceListByPrompt(uint8_t flag, uint8_t kind, const std::string& data)
       TrueMartialList();
       return;
     default:
-      // SEAM: the other prompt kinds (the rewards, the memory points, the
-      // martial art of the burst attribute, ...) come with the features
-      // that open them.
-      WriteLogLine("list prompt " + std::to_string(kind) + " is not built yet");
+      // The lists of fixed texts and received data; kinds 0, 30, 31 and
+      // above 46 open nothing.
+      FillEventPrompt(kind, data);
       return;
   }
 }

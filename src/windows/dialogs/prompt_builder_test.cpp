@@ -190,10 +190,12 @@ TEST_F(PromptBuilderTest, CrystalHammersListTheHeldCrystalsOnceWithTheirCounts) 
   // 31 7E with 44078 and 44080.
   Give(37137);
   UseFromCell(37137);
+  List().CloseForm();  // as the click on the line does before its handler
   List().OnLineClick(2);
   Yes();
   ASSERT_TRUE(List().Visible);
   EXPECT_EQ(List().FLines.size(), 11u);
+  List().CloseForm();
   List().OnLineClick(5);  // 44080
   Yes();
   const std::vector<std::string> sent = Sent();
@@ -289,6 +291,37 @@ TEST_F(PromptBuilderTest, TheAttributeWeaponsBurstArtListTakesItsKindFromTheWeap
   List().OnLineClick(1);
   Yes();
   EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x31, 0x74, 0x6E, 0x07, 0x04, 0x04})});
+}
+
+TEST_F(PromptBuilderTest, TheForgettingStoneListsTheWornAttributeWeaponsAttributes) {
+  Item(14096, 1, 6, "spear");
+  Item(37116, 20, 0, "stone");
+  qel_Role1->FWorn[6] = WornEntry{14096, 0x0404, 100, 0};
+  TWeaponAttributeRecord& own = qel_StageCtrl->FItemAttributes[2];
+  own = TWeaponAttributeRecord{};
+  own.Id = 0x0404;
+  own.ItemCode = 14096;
+  own.Kind1 = 11;
+  own.Amount1 = 3;
+  own.Kind2 = 2;
+  own.Amount2 = 5;
+  Give(37116);
+  UseFromCell(37116);
+  ASSERT_TRUE(List().Visible);
+  EXPECT_EQ(List().FTitle, G("请选择要遗忘的属性"));
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{G("属性:爆   等级:3"), G("属性:隐   等级:5")}));
+  EXPECT_EQ(List().FLineTags, (std::vector<int32_t>{11, 2}));
+  List().CloseForm();
+  List().OnLineClick(1);
+  EXPECT_EQ(Question(), G("确定选择「爆」？"));
+  Yes();
+  EXPECT_EQ(Sent(), std::vector<std::string>{testsupport::B({0x31, 0x76, 0x04, 0x04, 0x0B, 0x00})});
+
+  // Another weapon of the same number but another item: no list.
+  qel_Role1->FWorn[6] = WornEntry{14097, 0x0404, 100, 0};
+  Give(37116);
+  UseFromCell(37116);
+  EXPECT_FALSE(List().Visible);
 }
 
 TEST_F(PromptBuilderTest, AFlagOrAKindNotBuiltOpensNothing) {

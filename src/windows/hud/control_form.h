@@ -138,6 +138,12 @@ class Tqel_ControlForm : public Tqel_Form {
   int32_t FBoxTop = 492;
   bool FBoxShown = true;
 
+  // The two battle settings: 1 joins a team member's battle as
+  // reinforcement, 1 acts on its own in battle. The settings dialog shows
+  // and toggles them; what stays is what the server confirms.
+  uint8_t FBattleReinforce = 0;
+  uint8_t FActionActive = 0;
+
   // Event scoreboard fields (drawn with the scoreboards).
   uint8_t FEventActive = 0, FEventPhase = 0, FEventShown = 0, FEventKind = 0;
   uint16_t FEventCount = 0;

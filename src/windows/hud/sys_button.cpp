@@ -94,9 +94,10 @@ void FocusWindow(Tqel_GrBasic* window) {
 }
 
 bool ColumnQuizRunning() {
-  // SEAM: the quiz challenge window also stops the buttons while it exists;
-  // it comes with the events.
-  return qel_Role1 && qel_Role1->FQuizActive == 1;
+  // The quiz challenge window stops the buttons while it exists, as does
+  // the role's quiz flag.
+  const auto& quizOpen = CommandWindows().QuizChallengeOpen;
+  return (quizOpen && quizOpen()) || (qel_Role1 && qel_Role1->FQuizActive == 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/rules/rules_host.h"
 #include "world/world_services.h"
 
 namespace {
@@ -80,9 +81,18 @@ TUseFlow MazeMap(TItemUse&) {
 
 TUseFlow AncientWeaponList(TItemUse&) {
   if (InBattle()) return TUseFlow::Stop;
-  // SEAM: the stage controller's twenty ancient-weapon records come with
-  // the ancient weapons; until then no worn weapon matches and the list
-  // (FillChoiceListByPrompt 0, 24) is never reached.
+  // The worn weapon must be one of the own attribute weapons (records
+  // 1..20), by its item number and its weapon number.
+  const WornEntry* worn = qel_Role1 ? &qel_Role1->FWorn[6] : nullptr;
+  const auto& records = RulesWorld().WeaponAttribute;
+  for (int k = 1; worn && worn->ItemCode != 0 && records && k <= 20; ++k) {
+    const TWeaponAttributeRecord* r = records(TAttributeTable::AttributeItems, k);
+    if (r && r->Id == worn->Value && r->ItemCode == worn->ItemCode) {
+      FillChoiceListByPrompt(0, 24, std::string());
+      HideInventoryWindow();
+      return TUseFlow::Stop;
+    }
+  }
   return Refuse("请先装备上古武器");
 }
 

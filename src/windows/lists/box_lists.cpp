@@ -62,12 +62,7 @@ TStorageTable& StorageTable() {
 // ------------------------------------------------------------ material box
 
 void OnMaterialBoxMenuChoice(TMorv_Form&, int32_t line) {
-  if (line == 1) {
-    // SEAM: kind 21 of the prompt list builder lists the raw materials of
-    // bag 3 to store (answered by OnMaterialStoreChosen); it comes with the
-    // builder.
-    return;
-  }
+  if (line == 1) return FillChoiceListByPrompt(0, 21, std::string());
   if (line == 2) lc::Send(lc::TBody().u8(49).u8(0x69));
 }
 

@@ -144,7 +144,10 @@ TEST_F(ChoiceListsTest, TravelMemoryMenus) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此场景无法使用此物品")});
   OnLightnessArtMenuChoice(art, 2);
   EXPECT_EQ(List().FTitle, G("记忆此地"));
-  EXPECT_EQ(List().FLines, (std::vector<std::string>{"1." + G("无纪录"), "2.X:10Y:20"}));
+  // Map 1000 has its own fixed name in this list.
+  EXPECT_EQ(List().FLines, (std::vector<std::string>{"1." + G("无纪录"),
+                                                     "2." + G("野外1") + "         X:10    Y:20    "}));
+  EXPECT_EQ(List().FLineTags, (std::vector<int32_t>{0, 1000}));
 
   qel_SceneCtrl->FMapNo = 1000;
   OnTravelSlotChosen(f, 7);

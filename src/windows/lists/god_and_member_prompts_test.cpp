@@ -116,6 +116,7 @@ TEST_F(GodAndMemberPrompts, OfferingsAndFlowersGoToTheCurrentGod) {
   qel_GuardianGods.Current = 2;
   FillChoiceListByPrompt(0, 32, "");
   EXPECT_EQ(List().FLines, (std::vector<std::string>{Padded("Incense"), Padded("Fruit")}));
+  List().CloseForm();  // as the click on the line does before its handler
   List().OnLineClick(2);
   FillChoiceListByPrompt(0, 33, "");
   EXPECT_EQ(List().FTitle, G("确定供花？"));

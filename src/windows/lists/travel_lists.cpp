@@ -7,6 +7,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/hud/control_form.h"
+#include "windows/dialogs/prompt_builder.h"
 #include "windows/lists/list_choice_support.h"
 #include "foundation/tables/place_tables.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -22,7 +23,6 @@ constexpr uint8_t kTravelMemoryRequest = 0x99;
 constexpr uint8_t kTravelRememberSub = 0x1F, kTravelTravelSub = 0x20;
 constexpr uint16_t kTravelLightnessArt = 1305;
 constexpr int kTravelLightnessAction = 5;
-constexpr size_t kTravelMemoryRecordBytes = 6;
 constexpr int32_t kTravelMemorySlots = 10;
 constexpr uint16_t kTravelScrollA = 58117;
 constexpr int32_t kTravelBattleExitMap = 1624;
@@ -31,9 +31,6 @@ int32_t TravelCurrentMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
-uint16_t TravelWord(const std::string& s, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
-}
 
 void TravelAskRemember(int32_t tag, std::function<void(bool, int32_t)> answer) {
   if (qel_OKCancelForm)
@@ -90,37 +87,7 @@ void OnTravelSlotChosen(TMorv_Form&, int32_t line) {
 }
 
 void OpenMemoryPointList(const std::string& data) {
-  // SEAM: this is kind 9 of the prompt list builder, whose lines name each
-  // record's map; until the builder comes the lines show the cell only.
-  if (!qel_MorvForm || data.empty()) return;
-  const bool remember = data[0] == 2;
-  TMorv_Form& f = *qel_MorvForm;
-  f.SetBounds(280, 140, 295, 326);
-  f.FPicName = "cwugon2";
-  f.FTitle = lc::Gbk(remember ? "记忆此地" : "前往此记忆点");
-  f.FTitleColor = 2113;
-  f.FTitleY = 42;
-  f.FLineColor = 31;
-  TMorv_Form* target = &f;
-  if (remember)
-    f.OnLineClick = [target](int32_t line) { OnRememberSlotChosen(*target, line); };
-  else
-    f.OnLineClick = [target](int32_t line) { OnTravelSlotChosen(*target, line); };
-  const size_t records =
-      std::min<size_t>((data.size() - 1) / kTravelMemoryRecordBytes, kTravelMemorySlots);
-  for (size_t i = 0; i < records; ++i) {
-    const size_t at = 1 + i * kTravelMemoryRecordBytes;
-    std::string line = std::to_string(i + 1) + ".";
-    if (TravelWord(data, at) == 0)
-      line += lc::Gbk("无纪录");
-    else
-      line += "X:" + std::to_string(TravelWord(data, at + 2)) +
-              "Y:" + std::to_string(TravelWord(data, at + 4));
-    f.AddLine(line);
-  }
-  f.ShowForm(2);
-  f.SetPageLines(20);
-  f.SetTextTop(58);
+  FillChoiceListByPrompt(0, 9, data);
 }
 
 namespace useaction {

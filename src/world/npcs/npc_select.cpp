@@ -172,8 +172,7 @@ void Tqel_NPC::DoSelect() {
     }
     if (FCode == 41268) {
       if (qel_Cursor) qel_Cursor->Kind = 0;
-      // SEAM: the material store's list choice ("1.存入", "2.领取") comes
-      // with the crafting feature.
+      if (qel_CraftingService) qel_CraftingService->OpenMaterialStoreMenu();
       return;
     }
     OpenRecipeWindow(FCode);
