@@ -5,6 +5,7 @@
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/fly_stone.h"
+#include "features/minigames/lottery_form.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
@@ -15,7 +16,8 @@
 #include "gui/client_registry.h"
 #include "scene/games/scene_game.h"
 
-void RegisterMiniGames(TClientRegistry& /*registry*/) {
+void RegisterMiniGames(TClientRegistry& registry) {
+  registry.AddWindowClass("TLorn_LotteryHandle", [] { return new TLorn_LotteryHandle(); });
   SetMiniGameMaker("TDOSK_WantCake",
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
   SetMiniGameMaker("Tquov_OddEvenGame",
