@@ -11,6 +11,7 @@
 #include "features/minigames/morv_paper.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
+#include "features/minigames/quov_pass_river.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
 #include "gui/client_registry.h"
@@ -45,6 +46,8 @@ void RegisterMiniGames(TClientRegistry& registry) {
   SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
   SetMiniGameMaker("TPoison", [](const TMiniGameArgs&) { return std::make_unique<TPoison>(); });
   SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
+  SetMiniGameMaker("Tquov_PassRiver",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_PassRiver>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
 }
