@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "sampledata/minigame_arena_pictures.h"
+#include "sampledata/minigame_river_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
@@ -252,6 +253,7 @@ std::vector<MrgEntryData> LeaveEntries() {
 std::vector<MrgEntryData> MorvGame4GameEntries() {
   std::vector<MrgEntryData> out = CakeEntries();
   out.push_back({"MB010", Palette(BallPicture("MB010", Rgb565(130, 130, 130)))});
+  for (MrgEntryData& e : RiverGame4Entries()) out.push_back(std::move(e));
   return out;
 }
 
@@ -289,7 +291,7 @@ void WriteMiniGameArchives(const std::string& root) {
   WriteMrg(root + "pic/MorvGame3.mrg", add(BallEntries(), MorvGame3ArenaEntries()));
   WriteMrg(root + "pic/MorvGB3.mrg",
            add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())}},
-               MorvGB3ArenaEntries()));
+               add(MorvGB3ArenaEntries(), RiverGB3Entries())));
   WriteMrg(root + "pic/MorvGB2.mrg", MorvGB2ArenaEntries());
   WriteMrg(root + "pic/MorvGame2.mrg", MorvGame2ArenaEntries());
   UiPicture felt = SolidPicture("BG2", 800, 600, Rgb565(20, 90, 50));

@@ -8,6 +8,7 @@
 
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/quov_pass_river.h"
+#include "sampledata/minigame_river_pictures.h"
 
 namespace {
 
@@ -81,6 +82,23 @@ TEST(RiverRules, EverySpreadOverTheBanksBreaksTheRuleThePlayerIsTold) {
   }
   EXPECT_GT(broken, 0);
   EXPECT_LT(broken, 256);
+}
+
+bool RiverNear(uint16_t a, uint16_t b) {
+  const auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+  return d(a >> 11, b >> 11) <= 3 && d((a >> 5) & 63, (b >> 5) & 63) <= 6 && d(a & 31, b & 31) <= 3;
+}
+
+TEST_F(River, TheRiverThePeopleAndTheRaftAreDrawnWhereTheyStand) {
+  Frame();
+  EXPECT_TRUE(RiverNear(Pixel(450, 300), sampledata::kRiverWater)) << Pixel(450, 300);
+  // The hero's robe on the left bank, then on the raft's first seat.
+  const uint16_t robe = sampledata::Rgb565(40, 120, 200);
+  EXPECT_EQ(Pixel(93 + 25, 323 + 50), robe);
+  PressPerson(0);
+  Frame();
+  EXPECT_EQ(Pixel(135 + 25 + 25, 85 + 55 + 50), robe);
+  EXPECT_NE(Pixel(93 + 25, 323 + 50), robe);
 }
 
 TEST_F(River, OnlyARowerMovesTheRaftAndTripsRunBetween391And127) {
