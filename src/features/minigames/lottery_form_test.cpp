@@ -11,6 +11,7 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
+#include "platform/codepage.h"
 #include "scene/effects/npc_services.h"
 #include "world/role/role.h"
 

@@ -5,6 +5,7 @@
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
 #include "features/minigames/fly_stone.h"
+#include "features/minigames/lorn_catch_fish.h"
 #include "features/minigames/lottery_form.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
@@ -48,6 +49,8 @@ void RegisterMiniGames(TClientRegistry& registry) {
   SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
   SetMiniGameMaker("Tquov_PassRiver",
                    [](const TMiniGameArgs&) { return std::make_unique<Tquov_PassRiver>(); });
+  SetMiniGameMaker("TLorn_CatchFishHandle",
+                   [](const TMiniGameArgs&) { return std::make_unique<TLorn_CatchFishHandle>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
 }
