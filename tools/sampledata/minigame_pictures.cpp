@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "sampledata/minigame_arena_pictures.h"
+#include "sampledata/minigame_fish_pictures.h"
 #include "sampledata/minigame_river_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
@@ -300,6 +301,7 @@ void WriteMiniGameArchives(const std::string& root) {
   WriteMrg(root + "pic/GambleB2.mrg", {{"BG2", MiniGameJpeg(felt)}});
   WriteMrg(root + "pic/Gamble2.mrg", DiceEntries());
   WriteMrg(root + "pic/Gamble1.mrg", LeaveEntries());
+  WriteFishArchives(root);
 }
 
 }  // namespace sampledata

@@ -8,6 +8,7 @@
 
 #include "features/minigames/lorn_catch_fish.h"
 #include "features/minigames/minigames_test_fixture.h"
+#include "sampledata/minigame_fish_pictures.h"
 
 namespace {
 
@@ -35,6 +36,23 @@ class Fish : public MiniGameFixture {
   }
   TLorn_CatchFishHandle* game = nullptr;
 };
+
+bool FishNear(uint16_t a, uint16_t b) {
+  const auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+  return d(a >> 11, b >> 11) <= 3 && d((a >> 5) & 63, (b >> 5) & 63) <= 6 && d(a & 31, b & 31) <= 3;
+}
+
+TEST_F(Fish, ThePoolAndASwimmingFishAreDrawn) {
+  Begin();
+  Frame();
+  EXPECT_TRUE(FishNear(Pixel(60, 505), sampledata::kFishPool)) << Pixel(60, 505);
+  for (int n = 0; n < 2000 && game->FNearAlive == 0; ++n) Frame();
+  ASSERT_GT(game->FNearAlive, 0);
+  const TLorn_CatchFishHandle::TFish& f = game->FNearFish.back();
+  int32_t x = 0, y = 0;
+  Aim(f, x, y);
+  EXPECT_EQ(Pixel(x, y), sampledata::kNearFishBody);
+}
 
 TEST_F(Fish, OnlyAnArmedGaugeInsideTheWaterStrikes) {
   Begin();
