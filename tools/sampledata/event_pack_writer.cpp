@@ -341,6 +341,13 @@ SampleScript SampleTownScript() {
   s.events.push_back({"ticket counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(EventService(6, T::kStation));
   s.events.push_back({"timetable board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  using V = SampleTownRiverSpots;
+  s.effects.push_back(MiniGameStart(V::kRaftSelector));
+  s.events.push_back({"river raft", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(MiniGameStart(V::kPondSelector));
+  s.events.push_back({"fish pond", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(V::kLotteryService));
+  s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -450,6 +457,10 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(T::kTicketSlot, T::kTicketX, T::kTicketY, "车马行售票处", "ticket counter"));
   out.push_back(
       spot(T::kTimetableSlot, T::kTimetableX, T::kTimetableY, "车马时刻表", "timetable board"));
+  using V = SampleTownRiverSpots;
+  out.push_back(spot(V::kRaftSlot, V::kRaftX, V::kRaftY, "渡口木筏", "river raft"));
+  out.push_back(spot(V::kPondSlot, V::kPondX, V::kPondY, "鱼池", "fish pond"));
+  out.push_back(spot(V::kLotterySlot, V::kLotteryX, V::kLotteryY, "彩票柜台", "lottery counter"));
   return out;
 }
 

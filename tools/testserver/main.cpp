@@ -65,6 +65,9 @@ const char* const kUsage =
     "                  stall, whose event starts the cake token search\n"
     "  --paper-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  paper-cutting stall, whose event starts the paper cutting\n"
+    "  --raft-on-shot FILE, --pond-on-shot FILE, --lottery-on-shot FILE  once\n"
+    "                  FILE exists the role is put on the town's river raft (the\n"
+    "                  river crossing), fish pond (fish catching) or lottery counter\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --board-on-shot FILE  once FILE exists the role stands at the coach stop\n"
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
   std::string rebirthShot;
   std::string cakeShot;
   std::string paperShot;
+  std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
@@ -208,6 +212,12 @@ int main(int argc, char** argv) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
       paperShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--raft-on-shot") == 0 && hasValue) {
+      raftShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pond-on-shot") == 0 && hasValue) {
+      pondShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lottery-on-shot") == 0 && hasValue) {
+      lotteryShot = argv[++i];
     } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
       ticketShot = argv[++i];
     } else if (std::strcmp(argv[i], "--timetable-on-shot") == 0 && hasValue) {
@@ -273,6 +283,9 @@ int main(int argc, char** argv) {
     server.JarAfterShot = jarShot;
     server.CakeAfterShot = cakeShot;
     server.PaperAfterShot = paperShot;
+    server.RaftAfterShot = raftShot;
+    server.PondAfterShot = pondShot;
+    server.LotteryAfterShot = lotteryShot;
     server.TicketAfterShot = ticketShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;

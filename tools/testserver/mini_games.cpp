@@ -94,6 +94,10 @@ void TestServer::StepMiniGames() {
   putOn(CakeAfterShot, J::kCakeStallX, J::kCakeStallY);
   using Q = sampledata::SampleTownPaperSpot;
   putOn(PaperAfterShot, Q::kX, Q::kY);
+  using V = sampledata::SampleTownRiverSpots;
+  putOn(RaftAfterShot, V::kRaftX, V::kRaftY);
+  putOn(PondAfterShot, V::kPondX, V::kPondY);
+  putOn(LotteryAfterShot, V::kLotteryX, V::kLotteryY);
 }
 
 }  // namespace testserver

@@ -268,6 +268,9 @@ class TestServer {
   std::string CakeAfterShot;
   // Once this file exists the role is put on the town's paper-cutting stall.
   std::string PaperAfterShot;
+  // Once each file exists the role is put on the town's river raft, fish
+  // pond or lottery counter.
+  std::string RaftAfterShot, PondAfterShot, LotteryAfterShot;
   void StepMiniGames();
   // Travel by ticket (travel_steps.cpp): once each file exists, the role is
   // put on the town's ticket counter, on its timetable board, and at the

@@ -181,12 +181,14 @@ TEST_F(MapObjectsInTown, EnteringTheTownLoadsItsObjectsAndScript) {
   // The five objects of the town, the nine of its NPCs and monsters, the
   // ranking and recruiting boards, the wine jar, the practice post, the
   // cake stall, the paper-cutting stall, the penned wolf's own object and
-  // the coach office's ticket counter and timetable board; after the
-  // waiter's shop come the cake stall's game and its two follow-ups, the
-  // paper stall's, then the counter's and the board's.
-  EXPECT_EQ(Objects().FCount, 23);
+  // the coach office's ticket counter and timetable board, the river raft,
+  // the fish pond and the lottery counter; after the waiter's shop come the
+  // cake stall's game and its two follow-ups, the paper stall's, then the
+  // counter's and the board's, then the raft's, the pond's and the
+  // lottery's.
+  EXPECT_EQ(Objects().FCount, 26);
   EXPECT_TRUE(Pack().FElementScene);
-  EXPECT_EQ(Pack().EventTable.Count, 34);
+  EXPECT_EQ(Pack().EventTable.Count, 37);
   EXPECT_EQ(Pack().GetText(1003), testsupport::Gbk("你想打听些什么？"));
   // The world map's list comes from the second archive, with 48-pixel cells.
   Own().NowMap = 3000;
@@ -216,7 +218,7 @@ TEST_F(MapObjectsInTown, Message185AddsTheServersObject) {
   std::string body = std::string(1, char(41)) + std::string(3, '\0');
   body += std::string("\x06\x00\x3A\x00\x24\x00\x01\x00\x00\x00\x01\x08\x00", 13);
   stage->DispatchMessage(185, body);
-  EXPECT_EQ(Objects().FCount, 24);
+  EXPECT_EQ(Objects().FCount, 27);
   EXPECT_EQ(Objects().Slot(5).FEvents, (std::vector<int32_t>{8}));
 }
 
