@@ -1,0 +1,108 @@
+// Fruit catching played with presses: the catcher's walk and its bounds,
+// the catch rule with its score floor, the ground mark, the full sky, and
+// the step clocks that belong to each game.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "features/minigames/minigames_test_fixture.h"
+#include "features/minigames/roqa_fruit.h"
+
+namespace {
+
+using namespace minigamestest;
+
+class Fruit : public MiniGameFixture {
+ public:
+  void Begin() {
+    StartByEffect(12);
+    game = Game<CFruit>();
+    ASSERT_NE(game, nullptr);
+  }
+  CFruit* game = nullptr;
+};
+
+TEST_F(Fruit, PressesSendTheCatcherWithinItsBoundsAndItWalksThere) {
+  Begin();
+  const struct {
+    int32_t press, target;
+  } cases[] = {{20, 140}, {139, 140}, {500, 500}, {700, 660}, {661, 660}};
+  for (const auto& c : cases) {
+    Press(c.press, 300);
+    EXPECT_EQ(game->FRole.FTargetX, c.target) << c.press;
+  }
+  Press(200, 300);
+  Frames(100);  // 2 s: 15 px every 120 ms
+  EXPECT_LT(std::abs(game->FRole.FX - 200), 10);
+  EXPECT_EQ(game->FRole.FMode, 1);
+}
+
+TEST_F(Fruit, FallingFruitIsCaughtByTheCatcherAndMissedFruitMarksTheGround) {
+  Begin();
+  // Walk under the lowest falling fruit until something is caught.
+  for (int n = 0; n < 3000 && game->FScore == 0; ++n) {
+    const CFruit::TFallingFruit* lowest = nullptr;
+    for (const auto& f : game->FFruits)
+      if (f.FState == 1 && f.FKind != CFruit::kBadKind && (!lowest || f.FY > lowest->FY))
+        lowest = &f;
+    if (lowest && n % 5 == 0) Press(lowest->FX, 300);
+    Frame();
+  }
+  EXPECT_GT(game->FScore, 0);
+  EXPECT_EQ(game->FRole.FReaction == 2 || game->FRole.FReaction == -1, true);
+  // Stand still at the left: fruit falling elsewhere reaches the ground.
+  Press(140, 300);
+  const int32_t marksBefore = game->FMarkX;
+  for (int n = 0; n < 3000 && game->FMarkX == marksBefore; ++n) Frame();
+  EXPECT_NE(game->FMarkX, marksBefore);
+  EXPECT_EQ(game->FMarkY, CFruit::kGround);
+}
+
+TEST_F(Fruit, TheBadObjectCostsFiveButNeverBelowNothing) {
+  Begin();
+  const struct {
+    int kind;
+    int32_t before, after, reaction;
+  } cases[] = {{5, 3, 0, 1}, {5, 9, 4, 1}, {0, 3, 4, 2}, {4, 0, 1, 2}};
+  for (const auto& c : cases) {
+    for (auto& f : game->FFruits) f.FState = -1;
+    game->FScore = c.before;
+    game->FFruits[7] = {1, c.kind, game->FRole.FX + 5, game->FRole.FY - 5};
+    game->CatchTest();
+    EXPECT_EQ(game->FScore, c.after) << c.kind << " at " << c.before;
+    EXPECT_EQ(game->FRole.FReaction, c.reaction);
+    EXPECT_EQ(game->FFruits[7].FState, -1);
+  }
+}
+
+TEST_F(Fruit, AFullSkyDropsNothingAndTheSixtiethGoodFruitEndsWithTheScore) {
+  Begin();
+  for (auto& f : game->FFruits) f = {1, 0, 300, 0};
+  const int32_t dropped = game->FDropped;
+  Frames(80);  // more than one drop step; the fruit is still far from the ground
+  EXPECT_EQ(game->FDropped, dropped);
+  int frames = 0;
+  while (Running() && frames < 20000) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_FALSE(Running());
+  EXPECT_GE(frames * 20, 60 * 1400 - 2000);
+}
+
+TEST_F(Fruit, EachGameStartsItsOwnStepClocks) {
+  Begin();
+  for (int n = 0; n < 20000 && Running(); ++n) Frame();
+  ASSERT_FALSE(Running());
+  Frames(5000, 20);  // a while later
+  StartByEffect(12);
+  game = Game<CFruit>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->FDropped, 0) << "no drop at the start of the game";
+  Frames(69);  // 1.38 s
+  EXPECT_EQ(game->FDropped + (game->FFruits[0].FKind == CFruit::kBadKind ? 1 : 0), 0);
+  Frames(2);
+  EXPECT_EQ(game->FFruits[0].FState, 1) << "the first drop 1.4 s after the start";
+}
+
+}  // namespace
