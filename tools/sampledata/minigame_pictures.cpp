@@ -6,6 +6,7 @@
 
 #include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/minigame_fish_pictures.h"
+#include "sampledata/minigame_fruit_pictures.h"
 #include "sampledata/minigame_river_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
@@ -302,6 +303,7 @@ void WriteMiniGameArchives(const std::string& root) {
   WriteMrg(root + "pic/Gamble2.mrg", DiceEntries());
   WriteMrg(root + "pic/Gamble1.mrg", LeaveEntries());
   WriteFishArchives(root);
+  WriteFruitArchives(root);
 }
 
 }  // namespace sampledata

@@ -7,6 +7,7 @@
 
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/roqa_fruit.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace {
 
@@ -21,6 +22,16 @@ class Fruit : public MiniGameFixture {
   }
   CFruit* game = nullptr;
 };
+
+TEST_F(Fruit, TheOrchardAndTheStandingCatcherAreDrawn) {
+  Begin();
+  Frame();
+  const uint16_t sky = Pixel(100, 100);
+  EXPECT_NEAR(sky >> 11, 120 >> 3, 2);
+  EXPECT_NEAR(sky & 31, 230 >> 3, 2);
+  // The standing frame's robe, at the catcher's place less (60, 55).
+  EXPECT_EQ(Pixel(400 - 60 + 50, 405 - 55 + 70), sampledata::Rgb565(60, 90, 160));
+}
 
 TEST_F(Fruit, PressesSendTheCatcherWithinItsBoundsAndItWalksThere) {
   Begin();
