@@ -13,6 +13,7 @@
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_pass_river.h"
+#include "features/minigames/roqa_bee.h"
 #include "features/minigames/roqa_fruit.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/zuvy_magic_ball.h"
@@ -53,6 +54,7 @@ void RegisterMiniGames(TClientRegistry& registry) {
   SetMiniGameMaker("TLorn_CatchFishHandle",
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_CatchFishHandle>(); });
   SetMiniGameMaker("CFruit", [](const TMiniGameArgs&) { return std::make_unique<CFruit>(); });
+  SetMiniGameMaker("CBee", [](const TMiniGameArgs&) { return std::make_unique<CBee>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
 }
