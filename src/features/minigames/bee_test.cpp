@@ -8,6 +8,7 @@
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/roqa_bee.h"
 #include "gui/cursor/qel_cursor.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace {
 
@@ -36,6 +37,21 @@ class Bee : public MiniGameFixture {
   }
   CBee* game = nullptr;
 };
+
+TEST_F(Bee, TheLitHiveAndTheBeesAreDrawn) {
+  Begin();
+  const CBee::TBeeRecord* b = AFlyingBee();
+  ASSERT_NE(b, nullptr);
+  const int32_t lit = CBee::kHiveX[static_cast<size_t>(game->FActiveHive)];
+  const int32_t dark = CBee::kHiveX[static_cast<size_t>((game->FActiveHive + 1) % 3)];
+  // The hive cells' middles: the lit one's frame is one of two yellows.
+  const uint16_t litPixel = Pixel(lit, CBee::kHiveY);
+  EXPECT_TRUE(litPixel == sampledata::Rgb565(240, 190, 60) ||
+              litPixel == sampledata::Rgb565(250, 220, 90))
+      << litPixel;
+  EXPECT_EQ(Pixel(dark, CBee::kHiveY), sampledata::Rgb565(140, 100, 40));
+  EXPECT_EQ(Pixel(b->FX - 12 + 10, b->FY - 12 + 12), sampledata::Rgb565(240, 200, 20));
+}
 
 TEST_F(Bee, ACaughtBeeCountsOnlyOverTheLitHive) {
   Begin();
