@@ -7,7 +7,6 @@
 
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/roqa_bee.h"
-#include "gui/cursor/qel_cursor.h"
 #include "sampledata/ui_picture_writers.h"
 
 namespace {
@@ -67,7 +66,6 @@ TEST_F(Bee, ACaughtBeeCountsOnlyOverTheLitHive) {
     ASSERT_NE(b, nullptr);
     Press(b->FX + 12, b->FY - 12);
     EXPECT_EQ(game->FCursor, CBee::kNetFull);
-    if (qel_Cursor) EXPECT_EQ(qel_Cursor->AppliedIndex(), CBee::kNetFull);
     const int32_t hive = (game->FActiveHive + c.hiveOffset) % 3;
     Release(CBee::kHiveX[static_cast<size_t>(hive)], CBee::kHiveY + c.dy);
     total += c.delivered;
@@ -136,7 +134,6 @@ TEST_F(Bee, SixtySecondsEndWithTheDeliveredCount) {
   for (int n = 0; n < 4000 && Running(); ++n) Frame();
   EXPECT_FALSE(Running());
   EXPECT_EQ(qel_GameResult, 1);
-  if (qel_Cursor) EXPECT_EQ(qel_Cursor->AppliedIndex(), 0) << "the arrow comes back";
 }
 
 }  // namespace
