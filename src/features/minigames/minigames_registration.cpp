@@ -12,6 +12,7 @@
 #include "features/minigames/morv_paper.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
+#include "features/minigames/quov_inter_force.h"
 #include "features/minigames/quov_pass_river.h"
 #include "features/minigames/roqa_bee.h"
 #include "features/minigames/roqa_fruit.h"
@@ -55,6 +56,8 @@ void RegisterMiniGames(TClientRegistry& registry) {
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_CatchFishHandle>(); });
   SetMiniGameMaker("CFruit", [](const TMiniGameArgs&) { return std::make_unique<CFruit>(); });
   SetMiniGameMaker("CBee", [](const TMiniGameArgs&) { return std::make_unique<CBee>(); });
+  SetMiniGameMaker("Tquov_InterForce",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_InterForce>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
 }
