@@ -256,6 +256,7 @@ std::vector<MrgEntryData> MorvGame4GameEntries() {
   std::vector<MrgEntryData> out = CakeEntries();
   out.push_back({"MB010", Palette(BallPicture("MB010", Rgb565(130, 130, 130)))});
   for (MrgEntryData& e : RiverGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : RingGame4Entries()) out.push_back(std::move(e));
   return out;
 }
 

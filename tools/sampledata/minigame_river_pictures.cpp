@@ -72,6 +72,30 @@ std::vector<MrgEntryData> RiverGame4Entries() {
   return out;
 }
 
+std::vector<MrgEntryData> RingGame4Entries() {
+  std::vector<MrgEntryData> out;
+  for (int i = 0; i < 6; ++i) {
+    const std::string n = std::to_string(i + 1);
+    UiPicture stand = RiverFigure("IFMana" + n, Rgb565(60 + 30 * i, 80, 160), "武", false);
+    out.push_back(RiverPalette(stand));
+    UiPicture fallen = RiverBlank("IFManb" + n, 100, 50);
+    FillRect(fallen, 0, 15, 100, 20, Rgb565(60 + 30 * i, 80, 160));
+    out.push_back(RiverPalette(fallen));
+  }
+  out.push_back(RiverPalette(RiverFigure("IFMan", Rgb565(200, 60, 60), "我", false)));
+  // Sixteen ring frames of 35x35, each a ring with one more step gone.
+  UiPicture rings = RiverBlank("IFLife", 35 * 16, 35);
+  for (int f = 0; f < 16; ++f)
+    for (int step = 0; step < 16 - f; ++step)
+      FillRect(rings, f * 35 + 2 + 2 * step, 14, 2, 7, kRingColour);
+  out.push_back(RiverPalette(rings));
+  UiPicture round = RiverBlank("IFRound", 128, 63);
+  FillRect(round, 10, 25, 43, 13, Rgb565(250, 240, 120));
+  FillRect(round, 73, 20, 43, 23, Rgb565(250, 240, 120));
+  out.push_back(RiverPalette(round));
+  return out;
+}
+
 std::vector<MrgEntryData> RiverGB3Entries() {
   UiPicture river = SolidPicture("RBG", 800, 600, Rgb565(70, 150, 60));
   // The river runs from the top right down to the bottom left, between the
@@ -79,7 +103,10 @@ std::vector<MrgEntryData> RiverGB3Entries() {
   for (int32_t y = 0; y < 600; ++y) FillRect(river, 330 - y / 6, y, 230, 1, kRiverWater);
   DrawCaption(river, 600, 540, "渡河", Rgb565(250, 240, 200), 28);
   UiPicture mist = SolidPicture("GMIST", 640, 480, Rgb565(30, 40, 60));
-  return {{"RBG", MiniGameJpeg(river)}, {"GMIST", MiniGameJpeg(mist)}};
+  UiPicture hall = SolidPicture("IFBG", 800, 600, Rgb565(90, 70, 50));
+  FillRect(hall, 80, 420, 640, 180, Rgb565(120, 100, 70));
+  return {
+      {"RBG", MiniGameJpeg(river)}, {"GMIST", MiniGameJpeg(mist)}, {"IFBG", MiniGameJpeg(hall)}};
 }
 
 std::vector<UiPicture> RiverAndTicketUiPictures() {

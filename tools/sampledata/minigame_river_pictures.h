@@ -11,10 +11,15 @@
 namespace sampledata {
 
 std::vector<MrgEntryData> RiverGame4Entries();
+// The inner-force rings' fighters, rings and round in "pic\MorvGame4.mrg";
+// their hall ("IFBG") comes with the river's backgrounds.
+std::vector<MrgEntryData> RingGame4Entries();
 std::vector<MrgEntryData> RiverGB3Entries();
 std::vector<UiPicture> RiverAndTicketUiPictures();
 
 // The river's water colour, for tests that look at the drawn crossing.
 constexpr uint16_t kRiverWater = Rgb565(40, 90, 170);
+// The rings' colour.
+constexpr uint16_t kRingColour = Rgb565(80, 200, 250);
 
 }  // namespace sampledata

@@ -8,6 +8,7 @@
 
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/quov_inter_force.h"
+#include "sampledata/minigame_river_pictures.h"
 
 namespace {
 
@@ -36,6 +37,16 @@ class Rings : public MiniGameFixture {
   }
   Tquov_InterForce* game = nullptr;
 };
+
+TEST_F(Rings, EachFighterIsDrawnWithHisRingOverHisHead) {
+  Press(10, 10);
+  Frame();
+  for (const auto& f : game->FFighters) {
+    ASSERT_EQ(f.FDrain, 0);
+    // The ring's first step, 20 px right of the hit rectangle's left edge.
+    EXPECT_EQ(Pixel(f.FHitRect.Left + 23, f.FY - 45 + 16), sampledata::kRingColour);
+  }
+}
 
 TEST_F(Rings, TheRingsDrainAStepEverySixtyMsAndCatchUpAfterAStall) {
   Press(10, 10);  // the instructions go away; the drain starts now
