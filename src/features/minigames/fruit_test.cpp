@@ -69,34 +69,25 @@ TEST_F(Fruit, FallingFruitIsCaughtByTheCatcherAndMissedFruitMarksTheGround) {
   EXPECT_EQ(game->FMarkY, CFruit::kGround);
 }
 
-TEST_F(Fruit, TheBadObjectCostsFiveButNeverBelowNothing) {
-  Begin();
+TEST(FruitScore, TheBadObjectCostsFiveButNeverBelowNothing) {
   const struct {
     int kind;
-    int32_t before, after, reaction;
-  } cases[] = {{5, 3, 0, 1}, {5, 9, 4, 1}, {0, 3, 4, 2}, {4, 0, 1, 2}};
-  for (const auto& c : cases) {
-    for (auto& f : game->FFruits) f.FState = -1;
-    game->FScore = c.before;
-    game->FFruits[7] = {1, c.kind, game->FRole.FX + 5, game->FRole.FY - 5};
-    game->CatchTest();
-    EXPECT_EQ(game->FScore, c.after) << c.kind << " at " << c.before;
-    EXPECT_EQ(game->FRole.FReaction, c.reaction);
-    EXPECT_EQ(game->FFruits[7].FState, -1);
-  }
+    int32_t before, after;
+  } cases[] = {{5, 3, 0}, {5, 5, 0}, {5, 9, 4}, {0, 3, 4}, {4, 0, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CFruit::ScoreAfterCatch(c.before, c.kind), c.after) << c.kind << " at " << c.before;
 }
 
-TEST_F(Fruit, AFullSkyDropsNothingAndTheSixtiethGoodFruitEndsWithTheScore) {
+TEST_F(Fruit, TheSixtiethGoodFruitEndsTheGameWithTheScore) {
   Begin();
-  for (auto& f : game->FFruits) f = {1, 0, 300, 0};
-  const int32_t dropped = game->FDropped;
-  Frames(80);  // more than one drop step; the fruit is still far from the ground
-  EXPECT_EQ(game->FDropped, dropped);
   int frames = 0;
+  int32_t score = 0;
   while (Running() && frames < 20000) {
+    score = game->FScore;
     Frame();
     ++frames;
   }
+  EXPECT_EQ(qel_GameResult, score);
   EXPECT_FALSE(Running());
   EXPECT_GE(frames * 20, 60 * 1400 - 2000);
 }

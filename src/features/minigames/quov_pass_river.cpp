@@ -74,23 +74,24 @@ bool Tquov_PassRiver::CanRow() const {
   return false;
 }
 
-bool Tquov_PassRiver::CheckRules() {
-  const auto side = [this](int i) { return FPeople[static_cast<size_t>(i)].FOnLeft; };
+int Tquov_PassRiver::BrokenRule(const std::array<uint8_t, kPeople>& onLeft) {
+  const auto side = [&](int i) { return onLeft[static_cast<size_t>(i)]; };
   bool banditHasCompany = false;
   for (int i = 2; i < kPeople; ++i)
     if (side(i) == side(kBandit)) banditHasCompany = true;
-  if (side(kHero) == side(kBandit) || !banditHasCompany) {
-    const bool mistressAway = side(kMistress) != side(kMaster);
-    if (mistressAway && (side(6) == side(kMaster) || side(7) == side(kMaster))) {
-      FPunish2 = true;
-    } else if (mistressAway && (side(3) == side(kMistress) || side(4) == side(kMistress))) {
-      FPunish3 = true;
-    } else {
-      return false;
-    }
-  } else {
-    FPunish1 = true;
-  }
+  if (side(kHero) != side(kBandit) && banditHasCompany) return 1;
+  const bool mistressAway = side(kMistress) != side(kMaster);
+  if (mistressAway && (side(6) == side(kMaster) || side(7) == side(kMaster))) return 2;
+  if (mistressAway && (side(3) == side(kMistress) || side(4) == side(kMistress))) return 3;
+  return 0;
+}
+
+bool Tquov_PassRiver::CheckRules() {
+  std::array<uint8_t, kPeople> onLeft{};
+  for (size_t i = 0; i < onLeft.size(); ++i) onLeft[i] = FPeople[i].FOnLeft;
+  const int rule = BrokenRule(onLeft);
+  if (rule == 0) return false;
+  (rule == 1 ? FPunish1 : rule == 2 ? FPunish2 : FPunish3) = true;
   FRuleBroken = true;
   qel_GameResult = 0;
   return true;

@@ -61,6 +61,9 @@ class Tquov_PassRiver : public TSceneGame {
   bool CanRow() const;
   // True when a rule is broken; marks which and sets the result to a loss.
   bool CheckRules();
+  // The rule the people's sides break (1 to 3), 0 for none; side i is 1
+  // while person i counts on the left bank.
+  static int BrokenRule(const std::array<uint8_t, kPeople>& onLeft);
   // True when all eight stand on the right; sets the result to a win.
   bool AllAcross();
 

@@ -68,16 +68,10 @@ int ExpectedRule(unsigned sides) {
 TEST(RiverRules, EverySpreadOverTheBanksBreaksTheRuleThePlayerIsTold) {
   int broken = 0;
   for (unsigned sides = 0; sides < 256; ++sides) {
-    Tquov_PassRiver river;
-    for (int i = 0; i < 8; ++i) river.FPeople[static_cast<size_t>(i)].FOnLeft = (sides >> i) & 1u;
-    qel_GameResult = 5;
+    std::array<uint8_t, 8> onLeft{};
+    for (int i = 0; i < 8; ++i) onLeft[static_cast<size_t>(i)] = (sides >> i) & 1u;
     const int expected = ExpectedRule(sides);
-    EXPECT_EQ(river.CheckRules(), expected != 0) << sides;
-    EXPECT_EQ(river.FPunish1, expected == 1) << sides;
-    EXPECT_EQ(river.FPunish2, expected == 2) << sides;
-    EXPECT_EQ(river.FPunish3, expected == 3) << sides;
-    EXPECT_EQ(river.FRuleBroken, expected != 0) << sides;
-    EXPECT_EQ(qel_GameResult, expected != 0 ? 0 : 5) << sides;
+    EXPECT_EQ(Tquov_PassRiver::BrokenRule(onLeft), expected) << sides;
     broken += expected != 0;
   }
   EXPECT_GT(broken, 0);

@@ -95,19 +95,18 @@ void CFruit::DropFruit() {
   }
 }
 
+int32_t CFruit::ScoreAfterCatch(int32_t score, int32_t kind) {
+  return kind == kBadKind ? std::max(0, score - 5) : score + 1;
+}
+
 void CFruit::CatchTest() {
   for (TFallingFruit& f : FFruits) {
     if (f.FState != 1 || std::abs(f.FX - FRole.FX) >= 20 || std::abs(f.FY - FRole.FY) >= 20)
       continue;
     f.FState = -1;
     FRole.FReactionFrame = 0;
-    if (f.FKind == kBadKind) {
-      FRole.FReaction = 1;
-      FScore = std::max(0, FScore - 5);
-    } else {
-      FRole.FReaction = 2;
-      ++FScore;
-    }
+    FRole.FReaction = f.FKind == kBadKind ? 1 : 2;
+    FScore = ScoreAfterCatch(FScore, f.FKind);
   }
 }
 

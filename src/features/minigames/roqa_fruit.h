@@ -53,6 +53,9 @@ class CFruit : public TSceneGame {
   void DropFruit();
   void Fall();
   void CatchTest();
+  // The score once a fruit of the kind is caught: a good one adds a point,
+  // the bad object takes five, never below nothing.
+  static int32_t ScoreAfterCatch(int32_t score, int32_t kind);
 
   std::array<TFallingFruit, kRecords> FFruits{};
   Role FRole;
