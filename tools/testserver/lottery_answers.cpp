@@ -6,7 +6,7 @@ namespace testserver {
 
 namespace {
 constexpr uint8_t kLotteryRequest = 132, kAttributeMessage = 123, kMoneyAttr = 60;
-constexpr uint8_t kHighestLotteryNumber = 31;
+constexpr uint8_t kHighestLotteryNumber = TLorn_LotteryHandle::kHighest;
 }  // namespace
 
 bool IsLotteryRequest(const std::string& body) {

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "features/minigames/lottery_form.h"
 #include "testserver/shop_answers.h"
 
 namespace testserver {
 
-constexpr uint32_t kLotteryTicketPrice = 300;
+// The client's own price, so that both sides ask the same.
+constexpr uint32_t kLotteryTicketPrice = TLorn_LotteryHandle::kTicketPrice;
 
 bool IsLotteryRequest(const std::string& body);
 // The answer to a ticket; the purse is the connection's shop state, seeded
