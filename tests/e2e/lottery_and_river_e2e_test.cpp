@@ -70,7 +70,8 @@ TEST(LotteryAndRiverE2E, TheCounterOpensTheTicketWhoseNumbersArePaidForAtTheServ
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
-  const auto tickets = std::count_if(log.begin(), log.end(), [](const auto& r) { return r.code == 132; });
+  const auto tickets =
+      std::count_if(log.begin(), log.end(), [](const auto& r) { return r.code == 132; });
   EXPECT_EQ(tickets, 1);
   const auto it = std::find_if(log.begin(), log.end(), [](const auto& r) { return r.code == 132; });
   ASSERT_NE(it, log.end());
