@@ -3,6 +3,7 @@
 // two moving steps and the sixty seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "features/minigames/minigames_test_fixture.h"

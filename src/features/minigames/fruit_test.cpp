@@ -3,6 +3,7 @@
 // the step clocks that belong to each game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "features/minigames/minigames_test_fixture.h"

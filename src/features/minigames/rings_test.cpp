@@ -3,7 +3,7 @@
 // sixty seconds that win, each closing with the lobby's requests.
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <algorithm>
 #include <vector>
 
 #include "features/minigames/minigames_test_fixture.h"
