@@ -11,6 +11,7 @@
 #include "features/lifeskills/post_office.h"
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
+#include "features/minigames/lottery_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -84,6 +85,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_DelSKillForm") {
     OpenSkillRemovalForm();
+    return true;
+  }
+  if (ask.Window == "TLorn_LotteryHandle") {
+    OpenLotteryTicket();
     return true;
   }
   if (ask.Window == "Tdosk_Pop_5") {

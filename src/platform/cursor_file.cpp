@@ -283,3 +283,10 @@ void ShowOsCursor(const OsCursor* cursor, uint32_t elapsedMs) {
 }
 
 }  // namespace plat
+
+namespace plat {
+void SetOsCursorHidden(bool hidden) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+}  // namespace plat

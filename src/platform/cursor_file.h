@@ -82,3 +82,9 @@ class OsCursor {
 void ShowOsCursor(const OsCursor* cursor, uint32_t elapsedMs);
 
 }  // namespace plat
+
+namespace plat {
+// Hides or shows the system's mouse cursor, for the games that draw their
+// own. Nothing without SDL video.
+void SetOsCursorHidden(bool hidden);
+}  // namespace plat

@@ -363,6 +363,13 @@ SampleScript SampleTownScript() {
   s.events.push_back({"bank counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(K::kStoreService));
   s.events.push_back({"bank store", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  using V = SampleTownRiverSpots;
+  s.effects.push_back(MiniGameStart(V::kRaftSelector));
+  s.events.push_back({"river raft", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(MiniGameStart(V::kPondSelector));
+  s.events.push_back({"fish pond", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(V::kLotteryService));
+  s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -478,6 +485,10 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using K = SampleTownBankSpots;
   out.push_back(spot(K::kListSlot, K::kListX, K::kListY, "钱庄柜台", "bank counter"));
   out.push_back(spot(K::kStoreSlot, K::kStoreX, K::kStoreY, "钱庄存物处", "bank store"));
+  using V = SampleTownRiverSpots;
+  out.push_back(spot(V::kRaftSlot, V::kRaftX, V::kRaftY, "渡口木筏", "river raft"));
+  out.push_back(spot(V::kPondSlot, V::kPondX, V::kPondY, "鱼池", "fish pond"));
+  out.push_back(spot(V::kLotterySlot, V::kLotteryX, V::kLotteryY, "彩票柜台", "lottery counter"));
   return out;
 }
 

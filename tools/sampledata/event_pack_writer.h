@@ -161,6 +161,20 @@ struct SampleTownReflexSpots {
   static constexpr int32_t kToadSelector = 15;
   static constexpr uint32_t kToadWonText = 1232, kToadLostText = 1233;
 };
+// The town's river raft, fish pond and lottery counter: standing on the
+// raft starts the river crossing (selector and game 31), on the pond the
+// fish catching (11), on the counter the lottery ticket (NPC service 27).
+struct SampleTownRiverSpots {
+  static constexpr int32_t kRaftX = 1020, kRaftY = 1000;
+  static constexpr uint16_t kRaftSlot = 71;
+  static constexpr int32_t kRaftSelector = 31;
+  static constexpr int32_t kPondX = 1100, kPondY = 1000;
+  static constexpr uint16_t kPondSlot = 72;
+  static constexpr int32_t kPondSelector = 11;
+  static constexpr int32_t kLotteryX = 1180, kLotteryY = 1000;
+  static constexpr uint16_t kLotterySlot = 73;
+  static constexpr int32_t kLotteryService = 27;
+};
 // The town's coach office: standing on its ticket counter opens the ticket
 // office of station kStation (event service 5), on its board the timetable
 // (event service 6).

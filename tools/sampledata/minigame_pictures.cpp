@@ -8,6 +8,9 @@
 #include "sampledata/catch_pictures.h"
 #include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/needle_toad_writer.h"
+#include "sampledata/minigame_fish_pictures.h"
+#include "sampledata/minigame_fruit_pictures.h"
+#include "sampledata/minigame_river_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
@@ -258,6 +261,8 @@ std::vector<MrgEntryData> MorvGame4GameEntries() {
   for (MrgEntryData& e : BladeGame4Entries()) out.push_back(std::move(e));
   for (MrgEntryData& e : FindErrorGame4Entries()) out.push_back(std::move(e));
   for (MrgEntryData& e : FlyGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : RiverGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : RingGame4Entries()) out.push_back(std::move(e));
   return out;
 }
 
@@ -300,7 +305,7 @@ void WriteMiniGameArchives(const std::string& root) {
            add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())},
                 BladeBackgroundEntry(), FindErrorBackgroundEntry(),
                 FlyBackgroundEntry()},
-               MorvGB3ArenaEntries()));
+               add(MorvGB3ArenaEntries(), RiverGB3Entries())));
   WriteMrg(root + "pic/MorvGB2.mrg", add(MorvGB2ArenaEntries(), CarveGB2Entries()));
   WriteMrg(root + "pic/MorvGame2.mrg", add(MorvGame2ArenaEntries(), CarveGame2Entries()));
   WriteNeedleToadFiles(root);
@@ -311,6 +316,8 @@ void WriteMiniGameArchives(const std::string& root) {
   WriteMrg(root + "pic/GambleB2.mrg", {{"BG2", MiniGameJpeg(felt)}});
   WriteMrg(root + "pic/Gamble2.mrg", DiceEntries());
   WriteMrg(root + "pic/Gamble1.mrg", LeaveEntries());
+  WriteFishArchives(root);
+  WriteFruitArchives(root);
 }
 
 }  // namespace sampledata

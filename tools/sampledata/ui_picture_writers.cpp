@@ -2,6 +2,7 @@
 
 #include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/minigame_pictures.h"
+#include "sampledata/minigame_river_pictures.h"
 #include "sampledata/widget_kit_pictures.h"
 
 #include "sampledata/startup_files.h"
@@ -298,7 +299,8 @@ void WriteUiPictures(const std::string& root) {
         &SmallWindowPictures, &SectListPictures, &ShopPictures, &MailPictures,
         &TradePictures, &AuctionPictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
-         &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures})
+         &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
+         &RiverAndTicketUiPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

@@ -70,6 +70,9 @@ const char* const kUsage =
     "                  paper-cutting stall, whose event starts the paper cutting\n"
     "  --needle-on-shot FILE, --toad-on-shot FILE  once FILE exists the role is\n"
     "                  put on the town's needle stall or in its fire-toad cave\n"
+    "  --raft-on-shot FILE, --pond-on-shot FILE, --lottery-on-shot FILE  once\n"
+    "                  FILE exists the role is put on the town's river raft (the\n"
+    "                  river crossing), fish pond (fish catching) or lottery counter\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --bank-on-shot FILE, --bank-store-on-shot FILE  once FILE exists the role\n"
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
   std::string eventsShot, quizShot;
   std::string paperShot;
   std::string needleShot, toadShot;
+  std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
@@ -225,6 +229,12 @@ int main(int argc, char** argv) {
       needleShot = argv[++i];
     } else if (std::strcmp(argv[i], "--toad-on-shot") == 0 && hasValue) {
       toadShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--raft-on-shot") == 0 && hasValue) {
+      raftShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pond-on-shot") == 0 && hasValue) {
+      pondShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lottery-on-shot") == 0 && hasValue) {
+      lotteryShot = argv[++i];
     } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
       ticketShot = argv[++i];
     } else if (std::strcmp(argv[i], "--timetable-on-shot") == 0 && hasValue) {
@@ -296,6 +306,9 @@ int main(int argc, char** argv) {
     server.PaperAfterShot = paperShot;
     server.NeedleAfterShot = needleShot;
     server.ToadAfterShot = toadShot;
+    server.RaftAfterShot = raftShot;
+    server.PondAfterShot = pondShot;
+    server.LotteryAfterShot = lotteryShot;
     server.TicketAfterShot = ticketShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;

@@ -111,6 +111,10 @@ void TestServer::StepMiniGames() {
   using N = sampledata::SampleTownReflexSpots;
   putOn(NeedleAfterShot, N::kNeedleX, N::kNeedleY);
   putOn(ToadAfterShot, N::kToadX, N::kToadY);
+  using V = sampledata::SampleTownRiverSpots;
+  putOn(RaftAfterShot, V::kRaftX, V::kRaftY);
+  putOn(PondAfterShot, V::kPondX, V::kPondY);
+  putOn(LotteryAfterShot, V::kLotteryX, V::kLotteryY);
 }
 
 }  // namespace testserver

@@ -46,6 +46,7 @@
 #include "testserver/item_npc_answers.h"
 #include "testserver/work_answers.h"
 #include "testserver/mall_answers.h"
+#include "testserver/lottery_answers.h"
 #include "scene/work/work_spot_table.h"
 
 namespace testserver {
@@ -485,6 +486,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (IsMallRequest(r.body)) {
     for (const auto& [code, body] : MallAnswer(r.body)) SendToClient(code, body);
+    return;
+  }
+  if (IsLotteryRequest(r.body)) {
+    Connection& c = Cur();
+    const SampleRole role = MakeSampleRole(c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId));
+    for (const auto& [code, body] : LotteryAnswer(r.body, role, c.Shop)) SendToClient(code, body);
     return;
   }
   if (IsShopRequest(r.body)) {

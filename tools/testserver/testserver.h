@@ -273,6 +273,9 @@ class TestServer {
   // Once each file exists the role is put on the town's needle stall or in
   // its fire-toad cave.
   std::string NeedleAfterShot, ToadAfterShot;
+  // Once each file exists the role is put on the town's river raft, fish
+  // pond or lottery counter.
+  std::string RaftAfterShot, PondAfterShot, LotteryAfterShot;
   void StepMiniGames();
   // Travel by ticket (travel_steps.cpp): once each file exists, the role is
   // put on the town's ticket counter, on its timetable board, and at the

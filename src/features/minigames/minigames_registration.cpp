@@ -9,12 +9,18 @@
 #include "features/minigames/hit_light.h"
 #include "features/minigames/lorn_catch_man.h"
 #include "features/minigames/lorn_fire_toad.h"
+#include "features/minigames/lorn_catch_fish.h"
+#include "features/minigames/lottery_form.h"
 #include "features/minigames/morv_dodge.h"
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
 #include "features/minigames/palvo_find_error.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
+#include "features/minigames/quov_inter_force.h"
+#include "features/minigames/quov_pass_river.h"
+#include "features/minigames/roqa_bee.h"
+#include "features/minigames/roqa_fruit.h"
 #include "features/minigames/quov_odd_even_game.h"
 #include "features/minigames/vosk_fast_blade.h"
 #include "features/minigames/zuvy_carve_bee.h"
@@ -22,7 +28,8 @@
 #include "gui/client_registry.h"
 #include "scene/games/scene_game.h"
 
-void RegisterMiniGames(TClientRegistry& /*registry*/) {
+void RegisterMiniGames(TClientRegistry& registry) {
+  registry.AddWindowClass("TLorn_LotteryHandle", [] { return new TLorn_LotteryHandle(); });
   SetMiniGameMaker("TDOSK_WantCake",
                    [](const TMiniGameArgs&) { return std::make_unique<TDOSK_WantCake>(); });
   SetMiniGameMaker("Tquov_OddEvenGame",
@@ -50,6 +57,14 @@ void RegisterMiniGames(TClientRegistry& /*registry*/) {
   SetMiniGameMaker("TPelk_Hos", [](const TMiniGameArgs&) { return std::make_unique<TPelk_Hos>(); });
   SetMiniGameMaker("TPoison", [](const TMiniGameArgs&) { return std::make_unique<TPoison>(); });
   SetMiniGameMaker("TBigEagle", [](const TMiniGameArgs&) { return std::make_unique<TBigEagle>(); });
+  SetMiniGameMaker("Tquov_PassRiver",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_PassRiver>(); });
+  SetMiniGameMaker("TLorn_CatchFishHandle",
+                   [](const TMiniGameArgs&) { return std::make_unique<TLorn_CatchFishHandle>(); });
+  SetMiniGameMaker("CFruit", [](const TMiniGameArgs&) { return std::make_unique<CFruit>(); });
+  SetMiniGameMaker("CBee", [](const TMiniGameArgs&) { return std::make_unique<CBee>(); });
+  SetMiniGameMaker("Tquov_InterForce",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_InterForce>(); });
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
   // Game 19 sets its variant on the game it makes or keeps.
