@@ -186,12 +186,12 @@ struct SampleTownTravelSpots {
   static constexpr int32_t kStation = 10;
 };
 // The town's bank: standing at its counter opens the bank's item list (NPC
-// service 8, after the open-bank request), at its store counter the window
+// service 10, after the open-bank request), at its store counter the window
 // that stores items for a fee (service 9).
 struct SampleTownBankSpots {
   static constexpr int32_t kListX = 900, kListY = 920;
   static constexpr uint16_t kListSlot = 50;
-  static constexpr int32_t kListService = 8;
+  static constexpr int32_t kListService = 10;
   static constexpr int32_t kStoreX = 980, kStoreY = 920;
   static constexpr uint16_t kStoreSlot = 51;
   static constexpr int32_t kStoreService = 9;
