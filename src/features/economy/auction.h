@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/item_slot_image.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_form.h"
 #include "gui/widgets/qel_image.h"
@@ -59,21 +60,17 @@ struct AuctionPick {
   std::string Name;
 };
 
-class TLorn_SellsItemImage : public Tqel_Image {
+class TLorn_SellsItemImage : public TItemSlotImage {
  public:
   enum Kind : uint8_t { kBagSlot = 0, kPick = 1, kOffer = 2 };
   TLorn_SellsItemImage(Tqel_GrBasic* owner, Kind kind, int32_t first, int32_t second);
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The item the slot shows; false when it shows none.
   bool SlotItem(uint16_t& code, uint16_t& value, uint8_t& grade, int32_t& bag,
                 int32_t& index) const;
 
-  uint8_t FHovering = 0;
-  uint32_t FHoverStart = 0;
   int32_t FFirst = 0, FSecond = 0;
   Kind FKind;
   std::function<void(int32_t bag, int32_t index)> FOnRightClick;

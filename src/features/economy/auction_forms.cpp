@@ -58,7 +58,7 @@ const char* const kChannelNumerals[kAuctionChannels] = {"一", "二", "三", "�
 
 TLorn_SellsItemImage::TLorn_SellsItemImage(Tqel_GrBasic* owner, Kind kind, int32_t first,
                                            int32_t second)
-    : Tqel_Image(owner), FFirst(first), FSecond(second), FKind(kind) {
+    : TItemSlotImage(owner), FFirst(first), FSecond(second), FKind(kind) {
   Visible = true;
   SetDragDisabled(true);
 }
@@ -107,23 +107,7 @@ void TLorn_SellsItemImage::Paint() {
   Enabled = true;
   SetDragDisabled(false);
   Picture = code;
-  if (FHovering && qel_NowTime - FHoverStart > 400) {
-    FHovering = 0;
-    if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(code, value, grade, at.Left, at.Top, -1);
-  }
-}
-
-void TLorn_SellsItemImage::MouseEnter() {
-  Tqel_Image::MouseEnter();
-  if (FHovering) return;
-  FHovering = 1;
-  FHoverStart = qel_NowTime;
-}
-
-void TLorn_SellsItemImage::MouseLeave() {
-  Tqel_Image::MouseLeave();
-  FHovering = 0;
-  if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
+  ShowInfoAfterRest(code, value, grade, at.Left, at.Top);
 }
 
 void TLorn_SellsItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

@@ -252,7 +252,7 @@ void TLorn_BankReciveObjForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 // ----------------------------------------------------------- the store slots
 
 TLorn_BankItemImage::TLorn_BankItemImage(TLorn_BankItemForm* form, int32_t column, int32_t row)
-    : Tqel_Image(form), FColumn(column), FRow(row), FForm(form) {
+    : TItemSlotImage(form), FColumn(column), FRow(row), FForm(form) {
   SetBounds(column * kBankPitch + 79, row * kBankPitch + 162, kBankSlot, kBankSlot);
   Visible = true;
   Enabled = false;
@@ -274,24 +274,7 @@ void TLorn_BankItemImage::Paint() {
     qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, at.Left, at.Top, e.ItemCode, true);
   Enabled = true;
   Picture = e.ItemCode;
-  if (FHovering && qel_NowTime - FHoverStart > TLorn_BankListBox::kHoverDelayMs) {
-    FHovering = 0;
-    if (qel_ItemInfoForm1)
-      qel_ItemInfoForm1->ShowItemInfo(e.ItemCode, e.Value, e.Grade, at.Left, at.Top, -1);
-  }
-}
-
-void TLorn_BankItemImage::MouseEnter() {
-  Tqel_Image::MouseEnter();
-  if (FHovering) return;
-  FHovering = 1;
-  FHoverStart = qel_NowTime;
-}
-
-void TLorn_BankItemImage::MouseLeave() {
-  Tqel_Image::MouseLeave();
-  FHovering = 0;
-  if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
+  ShowInfoAfterRest(e.ItemCode, e.Value, e.Grade, at.Left, at.Top);
 }
 
 void TLorn_BankItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

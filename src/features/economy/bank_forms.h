@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/item_slot_image.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_form.h"
 #include "gui/widgets/qel_image.h"
@@ -77,18 +78,14 @@ class TLorn_BankReciveObjForm : public Tqel_Form {
 
 class TLorn_BankItemForm;
 
-class TLorn_BankItemImage : public Tqel_Image {
+class TLorn_BankItemImage : public TItemSlotImage {
  public:
   TLorn_BankItemImage(TLorn_BankItemForm* form, int32_t column, int32_t row);
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
   int32_t FColumn = 0, FRow = 0;
-  uint8_t FHovering = 0;
-  uint32_t FHoverStart = 0;
 
  private:
   TLorn_BankItemForm* FForm;

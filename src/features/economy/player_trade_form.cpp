@@ -139,7 +139,7 @@ std::string TradeRangeText(uint32_t held, const char* unitUtf8) {
 
 TLorn_PlayerTradeItemImage::TLorn_PlayerTradeItemImage(TLorn_PlayerTradeItemForm* form, Kind kind,
                                                        int32_t column, int32_t row)
-    : Tqel_Image(form), FColumn(column), FRow(row), FKind(kind), FForm(form) {
+    : TItemSlotImage(form), FColumn(column), FRow(row), FKind(kind), FForm(form) {
   const int32_t x = kind == kBag ? 56 : kind == kOwn ? 295 : 404;
   const int32_t y = kind == kBag ? 134 : 79;
   SetBounds(x + kTradePitch * column, y + kTradePitch * row, kTradeSlotSize, kTradeSlotSize);
@@ -176,23 +176,7 @@ void TLorn_PlayerTradeItemImage::Paint() {
     qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, at.Left, at.Top, code, true);
   SetDragDisabled(false);
   Picture = code;
-  if (FHovering && qel_NowTime - FHoverStart > TLorn_PlayerTradeItemForm::kHintDelayMs) {
-    FHovering = 0;
-    if (qel_ItemInfoForm1) qel_ItemInfoForm1->ShowItemInfo(code, value, grade, at.Left, at.Top, -1);
-  }
-}
-
-void TLorn_PlayerTradeItemImage::MouseEnter() {
-  Tqel_Image::MouseEnter();
-  if (FHovering) return;
-  FHovering = 1;
-  FHoverStart = qel_NowTime;
-}
-
-void TLorn_PlayerTradeItemImage::MouseLeave() {
-  Tqel_Image::MouseLeave();
-  FHovering = 0;
-  if (qel_MenuHandler) qel_MenuHandler->SetPopup(nullptr);
+  ShowInfoAfterRest(code, value, grade, at.Left, at.Top);
 }
 
 void TLorn_PlayerTradeItemImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {

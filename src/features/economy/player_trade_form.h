@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/economy/item_slot_image.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_form.h"
 #include "gui/widgets/qel_image.h"
@@ -19,19 +20,15 @@ class Tqel_ScrollBar;
 class Tqel_TabButton;
 
 // One slot: a bag entry of the current tab, or an own or partner offer.
-class TLorn_PlayerTradeItemImage : public Tqel_Image {
+class TLorn_PlayerTradeItemImage : public TItemSlotImage {
  public:
   enum Kind : uint32_t { kBag = 0, kOwn = 1, kPartner = 2 };
   TLorn_PlayerTradeItemImage(TLorn_PlayerTradeItemForm* form, Kind kind, int32_t column,
                              int32_t row);
 
   void Paint() override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
-  uint8_t FHovering = 0;
-  uint32_t FHoverStart = 0;
   int32_t FColumn = 0, FRow = 0;
   Kind FKind;
 
