@@ -76,8 +76,9 @@ TEST_F(TableGames, ListEntriesOfEachKindAndBodiesCutShortOrOutOfRange) {
     for (uint8_t t = 1; t <= 96; ++t)
       if (qel_Casino->FTables[t].Status == 2) stored.push_back(t);
     EXPECT_EQ(stored, c.stored);
-    if (!c.description.empty() && !stored.empty())
+    if (!c.description.empty() && !stored.empty()) {
       EXPECT_EQ(qel_Casino->FTables[stored[0]].Description, c.description);
+    }
   }
   // Each cut of a Go entry: nothing of the cut entry is stored.
   for (size_t cut = 1; cut < go.size(); ++cut) {
