@@ -79,29 +79,26 @@ void TLorn_CatchFishHandle::SpawnFar(int32_t lane) {
   ++FFarAlive;
 }
 
-void TLorn_CatchFishHandle::SpawnNear(size_t k) {
+// A near or big fish comes up in the lane of far fish k, at its pace.
+TLorn_CatchFishHandle::TFish TLorn_CatchFishHandle::FishFromFar(size_t k, const char* picture) {
   TFish f;
-  f.FPic = LoadFishPic("FishNear");
+  f.FPic = LoadFishPic(picture);
   f.FX = 100 * FFarFish[k].FLane + 234;
   f.FY = 320;
   f.FAlive = true;
   f.FInterval = FFarFish[k].FInterval;
   f.FLane = FFarFish[k].FLane;
   f.FDir = GameRandom(4);
-  FNearFish.push_back(std::move(f));
+  return f;
+}
+
+void TLorn_CatchFishHandle::SpawnNear(size_t k) {
+  FNearFish.push_back(FishFromFar(k, "FishNear"));
   ++FNearAlive;
 }
 
 void TLorn_CatchFishHandle::SpawnBig(size_t k) {
-  TFish f;
-  f.FPic = LoadFishPic("NearFish2");
-  f.FX = 100 * FFarFish[k].FLane + 234;
-  f.FY = 320;
-  f.FAlive = true;
-  f.FInterval = FFarFish[k].FInterval;
-  f.FLane = FFarFish[k].FLane;
-  f.FDir = GameRandom(4);
-  FBigFish.push_back(std::move(f));
+  FBigFish.push_back(FishFromFar(k, "NearFish2"));
   ++FBigAlive;
 }
 

@@ -61,6 +61,7 @@ class TLorn_CatchFishHandle : public TSceneGame {
 
  private:
   void Update();
+  TFish FishFromFar(size_t farIndex, const char* picture);
   void MoveSwimmer(TFish& f, int32_t sideways, int32_t upDown);
   // The strike of a release at (x, y) against one list; true on a catch.
   bool StrikeList(std::vector<TFish>& list, int32_t& alive, int32_t& caught, int32_t sidewaysRight,

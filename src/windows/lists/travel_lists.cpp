@@ -31,7 +31,6 @@ int32_t TravelCurrentMap() {
   return qel_SceneCtrl ? qel_SceneCtrl->FMapNo : 0;
 }
 
-
 void TravelAskRemember(int32_t tag, std::function<void(bool, int32_t)> answer) {
   if (qel_OKCancelForm)
     qel_OKCancelForm->Ask(tag, lc::Gbk("您想记忆这个地点吗？"), std::move(answer));
