@@ -370,6 +370,13 @@ SampleScript SampleTownScript() {
   s.events.push_back({"fish pond", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(V::kLotteryService));
   s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The bank's money counters and the reading teacher's desk.
+  s.effects.push_back(NpcService(K::kDepositService));
+  s.events.push_back({"bank deposit", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(K::kWithdrawService));
+  s.events.push_back({"bank withdraw", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(ScriptEffect{15, {}});
+  s.events.push_back({"reading teacher", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -489,6 +496,12 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(V::kRaftSlot, V::kRaftX, V::kRaftY, "渡口木筏", "river raft"));
   out.push_back(spot(V::kPondSlot, V::kPondX, V::kPondY, "鱼池", "fish pond"));
   out.push_back(spot(V::kLotterySlot, V::kLotteryX, V::kLotteryY, "彩票柜台", "lottery counter"));
+  out.push_back(spot(K::kDepositSlot, K::kDepositX, K::kDepositY, "钱庄存款处", "bank deposit"));
+  out.push_back(spot(K::kWithdrawSlot, K::kWithdrawX, K::kWithdrawY, "钱庄取款处", "bank withdraw"));
+  using S = SampleTownStudySpot;
+  SampleMapObject teacher = spot(S::kSlot, S::kX, S::kY, "教书先生", "reading teacher");
+  teacher.id = S::kTeacherKind;
+  out.push_back(teacher);
   return out;
 }
 

@@ -195,6 +195,23 @@ struct SampleTownBankSpots {
   static constexpr int32_t kStoreX = 980, kStoreY = 920;
   static constexpr uint16_t kStoreSlot = 51;
   static constexpr int32_t kStoreService = 9;
+  // The money counters: standing at the first asks the amount to deposit
+  // (service 7), at the second opens the bank's money view (service 8),
+  // which asks the amount to withdraw while the account holds any.
+  static constexpr int32_t kDepositX = 1060, kDepositY = 920;
+  static constexpr uint16_t kDepositSlot = 82;
+  static constexpr int32_t kDepositService = 7;
+  static constexpr int32_t kWithdrawX = 1140, kWithdrawY = 920;
+  static constexpr uint16_t kWithdrawSlot = 83;
+  static constexpr int32_t kWithdrawService = 8;
+};
+// The town's reading teacher: standing at his desk opens the study window
+// (a study effect) with the reading art; the object's id is the teacher's
+// NPC kind, which decides what he teaches.
+struct SampleTownStudySpot {
+  static constexpr int32_t kX = 820, kY = 1000;
+  static constexpr uint16_t kSlot = 84;
+  static constexpr uint16_t kTeacherKind = 39032;
 };
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue

@@ -77,6 +77,10 @@ const char* const kUsage =
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --bank-on-shot FILE, --bank-store-on-shot FILE  once FILE exists the role\n"
     "                  is put at the town bank's counter, or at its store counter\n"
+    "  --deposit-on-shot FILE, --withdraw-on-shot FILE  once FILE exists the role\n"
+    "                  is put at the bank's deposit, or withdrawal, counter\n"
+    "  --teacher-on-shot FILE  once FILE exists the role is put at the town's\n"
+    "                  reading teacher, whose desk opens the study window\n"
     "  --board-on-shot FILE  once FILE exists the role stands at the coach stop\n"
     "                  again, where the line 1 coach stands waiting\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
@@ -139,6 +143,7 @@ int main(int argc, char** argv) {
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
+  std::string depositShot, withdrawShot, teacherShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -245,6 +250,12 @@ int main(int argc, char** argv) {
       bankShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bank-store-on-shot") == 0 && hasValue) {
       bankStoreShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--deposit-on-shot") == 0 && hasValue) {
+      depositShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--withdraw-on-shot") == 0 && hasValue) {
+      withdrawShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--teacher-on-shot") == 0 && hasValue) {
+      teacherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-on-shot") == 0 && hasValue) {
       jarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coach-arrive-on-shot") == 0 && hasValue) {
@@ -314,6 +325,9 @@ int main(int argc, char** argv) {
     server.BoardAfterShot = boardShot;
     server.BankAfterShot = bankShot;
     server.BankStoreAfterShot = bankStoreShot;
+    server.DepositAfterShot = depositShot;
+    server.WithdrawAfterShot = withdrawShot;
+    server.TeacherAfterShot = teacherShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;

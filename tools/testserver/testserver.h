@@ -282,8 +282,10 @@ class TestServer {
   // coach stop of map 2000 where the line 1 coach stands again.
   std::string TicketAfterShot, TimetableAfterShot, BoardAfterShot;
   // The bank (travel_steps.cpp too): once each file exists, the role is put
-  // at the town bank's counter or at its store counter.
-  std::string BankAfterShot, BankStoreAfterShot;
+  // at the town bank's counter or at its store counter, at its deposit or
+  // withdrawal counter, or at the reading teacher's desk.
+  std::string BankAfterShot, BankStoreAfterShot, DepositAfterShot, WithdrawAfterShot;
+  std::string TeacherAfterShot;
   void StepTravel();
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;

@@ -1,7 +1,7 @@
 // The demo's travel by ticket: the role is put on the town's ticket counter
 // and its timetable board (their walk-in events open the windows), then at
-// the coach stop where the line 1 coach stands again to be boarded; and at
-// the town bank's two counters.
+// the coach stop where the line 1 coach stands again to be boarded; at the
+// town bank's four counters; and at the reading teacher's desk.
 #include <filesystem>
 
 #include "platform/le_bytes.h"
@@ -26,8 +26,12 @@ void TestServer::StepTravel() {
   const bool ticket = due(TicketAfterShot), timetable = due(TimetableAfterShot);
   const bool board = due(BoardAfterShot);
   const bool bank = due(BankAfterShot), bankStore = due(BankStoreAfterShot);
-  if (!ticket && !timetable && !board && !bank && !bankStore) return;
+  const bool deposit = due(DepositAfterShot), withdraw = due(WithdrawAfterShot);
+  const bool teacher = due(TeacherAfterShot);
+  if (!ticket && !timetable && !board && !bank && !bankStore && !deposit && !withdraw && !teacher)
+    return;
   using K = sampledata::SampleTownBankSpots;
+  using S = sampledata::SampleTownStudySpot;
   using T = sampledata::SampleTownTravelSpots;
   for (const auto& c : FConnections) {
     if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
@@ -45,6 +49,9 @@ void TestServer::StepTravel() {
     if (timetable) SendSceneChange(3300, T::kTimetableX + 10, T::kTimetableY + 10, 4);
     if (bank) SendSceneChange(3300, K::kListX + 10, K::kListY + 10, 4);
     if (bankStore) SendSceneChange(3300, K::kStoreX + 10, K::kStoreY + 10, 4);
+    if (deposit) SendSceneChange(3300, K::kDepositX + 10, K::kDepositY + 10, 4);
+    if (withdraw) SendSceneChange(3300, K::kWithdrawX + 10, K::kWithdrawY + 10, 4);
+    if (teacher) SendSceneChange(3300, S::kX + 10, S::kY + 10, 4);
     if (board) {
       const CoachStand at = CoachOwnStand();
       SendSceneChange(sampledata::kCoachMap, at.X, at.Y, at.Dir);
