@@ -5,6 +5,7 @@
 // first line taken out; the note is used up by the take, so the list closes
 // itself), and the store window whose click asks the storage fee. Each
 // bank request uses a note up; the server hands a new one for each step.
+// And the town's money counters: a deposit, then a withdrawal of part of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,6 +118,39 @@ TEST(BankE2E, ThePortableBankOpensTheBanksMenuDepositListAndStoreWindow) {
   // used-up note closes it; the fee question stands over the store window.
   EXPECT_GT(ChangedPixels(list, taken, 280, 130, 200, 36), 100) << "the list closed";
   EXPECT_GT(ChangedPixels(list, fee, 300, 200, 190, 130), 1000) << "the fee question";
+}
+
+// The server puts the player at the town bank's deposit counter, whose
+// event asks the amount (33/0 sent), then at its withdrawal counter, whose
+// event asks for the bank's view (35); once the list has come the balance
+// the deposit left is offered and part of it is taken out (33/1).
+TEST(BankE2E, TheTownsCountersTakeADepositAndGivePartOfItBack) {
+  TempDir dir;
+  testserver::TestServer server{testserver::Scenario::Accounts};
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
+                                         << "3000 shot start.bmp\n"
+                                            "3800 text 100\n"
+                                            "4000 key Return\n"
+                                            "4600 shot deposited.bmp\n"
+                                            "5400 text 40\n"
+                                            "5600 key Return\n"
+                                            "6200 shot done.bmp\n"
+                                            "6300 close\n";
+  server.Walkers = false;
+  server.DepositAfterShot = (dir.path() / "start.bmp").string();
+  server.WithdrawAfterShot = (dir.path() / "deposited.bmp").string();
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 340, [&] { server.StepTravel(); }),
+            0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::vector<std::string> money = Bodies(server.Requests(), 33);
+  ASSERT_EQ(money.size(), 2u);
+  EXPECT_EQ(money[0].substr(0, 6), std::string("\x21\x00\x64\x00\x00\x00", 6)) << "deposit 100";
+  EXPECT_EQ(money[1].substr(0, 6), std::string("\x21\x01\x28\x00\x00\x00", 6)) << "withdraw 40";
+  EXPECT_EQ(Bodies(server.Requests(), 35).size(), 1u) << "the bank's view asked at the second";
 }
 
 }  // namespace
