@@ -58,6 +58,18 @@ std::vector<UiPicture> ArtWindowPictures() {
   out.push_back(ButtonPicture("arr005", 24, 12, Rgb565(200, 160, 60), ButtonMark::ArrowLeft));
   out.push_back(ButtonPicture("arr006", 24, 12, Rgb565(200, 160, 60), ButtonMark::ArrowRight));
   out.push_back(SolidPicture("wug041", 10, 10, Rgb565(250, 40, 40)));
+  // The study window in both scripts: titled, with a darker well for the
+  // teacher's offer (the learned list's well is its own picture), and the
+  // lists' scroll arrows and thumb.
+  for (const char* name : {"lrn004", "lrn004s"}) {
+    UiPicture study = PanelPicture(name, 735, 407, Rgb565(70, 56, 40));
+    DrawCaption(study, 330, 14, "拜师学艺", Rgb565(250, 230, 170), 16);
+    FillRect(study, 30, 147, 270, 206, Rgb565(40, 32, 24));
+    out.push_back(std::move(study));
+  }
+  out.push_back(CaptionButton("lrn001", 18, 20, Rgb565(200, 160, 60), "上"));
+  out.push_back(CaptionButton("lrn002", 18, 20, Rgb565(200, 160, 60), "下"));
+  out.push_back(ButtonPicture("lrn003", 24, 20, Rgb565(200, 160, 60), ButtonMark::Bar));
   // The attribute re-allocation window: its title, the seven attributes'
   // names beside their value rows (68 + 34 r) and the pool's row.
   UiPicture realloc = PanelPicture("bne001", 411, 368, Rgb565(70, 60, 45));
