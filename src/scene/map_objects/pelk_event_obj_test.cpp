@@ -178,20 +178,14 @@ TEST(MapObjectList, EntryNamesArePaddedToFourPlaces) {
 using MapObjectsInTown = EventFixture;
 
 TEST_F(MapObjectsInTown, EnteringTheTownLoadsItsObjectsAndScript) {
-  // The five objects of the town, the nine of its NPCs and monsters, the
-  // ranking and recruiting boards, the wine jar, the practice post, the
-  // cake stall, the paper-cutting stall, the penned wolf's own object, the
-  // coach office's counter and timetable, the needle stall and the toad
-  // cave, the bank's two counters, the river raft, the fish pond, the
-  // lottery counter, the bank's money counters and the reading teacher;
-  // after the waiter's shop come the cake stall's game and
-  // its two follow-ups, then the paper stall's, the coach office's two
-  // services, the needle stall's game, the toad cave's game with its two
-  // follow-ups, the bank's two counters', then the raft's, the pond's, the
-  // lottery's, the money counters' and the teacher's.
-  EXPECT_EQ(Objects().FCount, 33);
+  // Every object and event the sample town's writer lays down is loaded:
+  // the town's own objects, its NPCs and monsters, and each feature
+  // area's spots with their events (each area adds its own).
+  EXPECT_EQ(Objects().FCount, static_cast<int32_t>(sampledata::SampleTownObjects().size()));
+  EXPECT_GE(Objects().FCount, 30);
   EXPECT_TRUE(Pack().FElementScene);
-  EXPECT_EQ(Pack().EventTable.Count, 46);
+  EXPECT_EQ(Pack().EventTable.Count,
+            static_cast<int32_t>(sampledata::SampleTownScript().events.size()));
   EXPECT_EQ(Pack().GetText(1003), testsupport::Gbk("你想打听些什么？"));
   // The world map's list comes from the second archive, with 48-pixel cells.
   Own().NowMap = 3000;
