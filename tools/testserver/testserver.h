@@ -17,6 +17,7 @@
 #include "testserver/sea_answers.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
+#include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
@@ -458,6 +459,7 @@ class TestServer {
     TServerBattle Battle;
     TCraftingState Crafting;
     TGrowthState Growth;
+    TSelfMadeState SelfMade;
     TShopState Shop;
     TBankState Bank;  // the bank, backpack, bag storage and auction house
     TMailboxState Mail;
