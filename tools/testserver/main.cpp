@@ -426,8 +426,7 @@ int main(int argc, char** argv) {
     }
     if (!selfMadeShot.empty() && std::filesystem::exists(selfMadeShot)) {
       selfMadeShot.clear();
-      server.SendToClient(29, testserver::SetOneRoleBody(static_cast<int32_t>(server.RoleId)));
-      server.SendToClient(182, testserver::NewArtSetBody(0));
+      server.SendSelfMadeStart();
     }
     if (!artRecordShot.empty() && std::filesystem::exists(artRecordShot)) {
       artRecordShot.clear();

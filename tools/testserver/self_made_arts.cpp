@@ -4,6 +4,7 @@
 #include "platform/le_bytes.h"
 #include "sampledata/self_made_art_pictures.h"
 #include "testserver/role_data.h"
+#include "testserver/testserver.h"
 
 namespace testserver {
 
@@ -137,6 +138,12 @@ std::string ArtRecordBody() {
     lebytes::PutU16(body, level);
   }
   return body;
+}
+
+void TestServer::SendSelfMadeStart() {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  SendToClient(29, SetOneRoleBody(own));
+  SendToClient(182, NewArtSetBody(0));
 }
 
 }  // namespace testserver
