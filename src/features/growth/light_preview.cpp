@@ -297,7 +297,7 @@ void ClosePreview() {
       // the scene the light stage was entered from, never to a builder
       // that is gone.
       qel_SceneCtrl->FSceneKind =
-          p->FSavedSceneKind == kSceneKindLightBuilder ? kSceneKindWorld : p->FSavedSceneKind;
+          p->FSavedSceneKind == kSceneKindLightBuilder ? uint8_t{kSceneKindWorld} : p->FSavedSceneKind;
     }
   }
   DOSK_EditLight1 = nullptr;

@@ -185,7 +185,9 @@ TEST_F(SelfMadeArt, TheWeaponClassNeedsItsArtItsWeaponAndTheSetsLevel) {
     EXPECT_EQ(Morv_MainWugon1->FChosenText.empty(), c.notice != nullptr);
     EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{ArtG(c.notice)}
                                       : std::vector<std::string>{});
-    if (!c.notice) EXPECT_EQ(ArtCreation().BaseLevel, c.palmLevel);
+    if (!c.notice) {
+      EXPECT_EQ(ArtCreation().BaseLevel, c.palmLevel);
+    }
     Morv_MainWugon1->CloseForm();
     qel_MenuHandler->ProcessQueues();
   }
