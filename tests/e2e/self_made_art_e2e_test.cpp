@@ -25,6 +25,9 @@ namespace {
 
 using namespace testsupport;
 
+// The training window (290, 85) shows nine rows from y 165, 21 pixels
+// apart; its scroll-down button is at (588, 367); thirteen presses bring
+// the twenty-second art, the one learned, to the last row.
 // The creation window at (280, 130): its list arrow (493, 216) drops the
 // list at (324, 235), rows 20 pixels apart from y 257; OK at (370, 275);
 // the yes/no question's OK at (350, 297). The set-up window at (280, 110):
@@ -87,7 +90,29 @@ constexpr const char* kCreationRoad =
     "15400 move 350 297\n"
     "15450 click 350 297\n"  // the art finished
     "16000 shot finished.bmp\n"
-    "16100 close\n";
+    "16300 move 778 213\n"
+    "16350 click 778 213\n"  // the command panel
+    "16700 move 361 193\n"
+    "16750 click 361 193\n"  // its martial-arts page
+    "17100 move 293 225\n"
+    "17150 click 293 225\n"  // the training command
+    "17500 move 588 367\n"
+    "17550 click 588 367\n"
+    "17950 click 588 367\n"
+    "18350 click 588 367\n"
+    "18750 click 588 367\n"
+    "19150 click 588 367\n"
+    "19550 click 588 367\n"
+    "19950 click 588 367\n"
+    "20350 click 588 367\n"
+    "20750 click 588 367\n"
+    "21150 click 588 367\n"
+    "21550 click 588 367\n"
+    "21950 click 588 367\n"
+    "22300 shot before.bmp\n"
+    "22400 click 588 367\n"  // one row further: only the learned art is below
+    "22800 shot learned.bmp\n"
+    "22900 close\n";
 
 TEST(SelfMadeArtE2E, TheRoleCreatesAnArtComposesItsLightAndLearnsIt) {
   TempDir dir;
@@ -100,7 +125,7 @@ TEST(SelfMadeArtE2E, TheRoleCreatesAnArtComposesItsLightAndLearnsIt) {
   ASSERT_TRUE(server.Start(0));
   bool pushed = false;
   const std::filesystem::path startShot = dir.path() / "start.bmp";
-  ASSERT_EQ(RunSteppedClientWithServer(dir.path(), server, "road.txt", 900,
+  ASSERT_EQ(RunSteppedClientWithServer(dir.path(), server, "road.txt", 1250,
                                        [&] {
                                          if (pushed || !std::filesystem::exists(startShot)) return;
                                          pushed = true;
@@ -129,6 +154,12 @@ TEST(SelfMadeArtE2E, TheRoleCreatesAnArtComposesItsLightAndLearnsIt) {
   EXPECT_GT(ChangedPixels(start, named, 290, 120, 280, 300), 5000) << "the set-up window";
   EXPECT_GT(ChangedPixels(named, builder, 120, 98, 560, 80), 5000) << "the four slots";
   EXPECT_GT(ChangedPixels(builder, preview, 0, 0, 800, 370), 50000) << "the preview ground";
+  // The training window's rows moved once more: the learned art is the
+  // twenty-second, below the palm art, and came into the last row.
+  const std::string before = ReadAll(dir.path() / "before.bmp");
+  const std::string learned = ReadAll(dir.path() / "learned.bmp");
+  ASSERT_GT(learned.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(before, learned, 300, 333, 180, 16), 20) << "the learned art's row";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,14 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/self_made_messages.h"
 #include "gui/widgets/qel_button.h"
+#include "graphics/pictures/qel_graph.h"
 #include "platform/clock.h"
+#include "platform/fs.h"
+#include "sampledata/kf_effects_writer.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/self_made_art_pictures.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/temp_dir.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
@@ -201,6 +210,108 @@ TEST_F(ArtWindows, TheThirdRebirthTrainingCommandSetsThePracticeArtsFirst) {
   Dosk_ThreeTurnRoleWugon1->FClose->OnPress();
   EXPECT_TRUE(Sent().empty());
   EXPECT_NE(Morv_DrillWugon1, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The preview drawn into the frame buffer from pieces in a data folder:
+// red, green, blue and red rings of six frames each, and the bars.
+class LightPreviewPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::UseDataFolder(dir_);
+    plat::SetTickSource([this] { return now_; });
+    plat::CreateDir(dir_.str() + "pic");
+    plat::CreateDir(dir_.str() + "FightPic");
+    sampledata::WriteMrg(dir_.str() + "pic/KongFu6.mrg",
+                         {{"1001", sampledata::EffectStripBytes(350, 6, 0xF800)},
+                          {"1002", sampledata::EffectStripBytes(350, 6, 0x07E0)},
+                          {"1003", sampledata::EffectStripBytes(350, 6, 0x001F)},
+                          {"1004", sampledata::EffectStripBytes(350, 6, 0xF800)}});
+    sampledata::WriteMrg(dir_.str() + "FightPic/FightPic.mrg", {sampledata::SelfMadeBarEntry()});
+    qel_FrameBuffer.SetSize(800, 600);
+    role_ = std::make_unique<Tqel_Role>();
+    qel_Role1 = role_.get();
+    role_->FRoleId = 50007;
+    role_->FQiMax = 100;
+  }
+  void TearDown() override {
+    ClosePreview();
+    qel_Role1 = nullptr;
+    plat::SetTickSource({});
+  }
+  // Pixels of the effect's cell in each piece's pure colour (the rings'
+  // white inner edges and overlaps left out), and those drawn at all.
+  struct TChannels {
+    int red = 0, green = 0, blue = 0, any = 0;
+  };
+  TChannels Effect() const {
+    TChannels c;
+    const TDOSK_EditLight& p = *DOSK_EditLight1;
+    for (int32_t y = p.FEffectY; y < p.FEffectY + 350; ++y)
+      for (int32_t x = std::max(p.FEffectX, 0); x < p.FEffectX + 350; ++x) {
+        const uint16_t v = qel_FrameBuffer.Pixel(x, y);
+        c.red += v == 0xF800;
+        c.green += v == 0x07E0;
+        c.blue += v == 0x001F;
+        c.any += v != 0;
+      }
+    return c;
+  }
+  // One frame as the scene runs it: the frame drawn, then the step.
+  void Frame() {
+    now_ += 20;
+    std::fill(qel_FrameBuffer.FPixels, qel_FrameBuffer.FPixels + 800 * 600, uint16_t{0});
+    DOSK_EditLight1->Draw();
+    DOSK_EditLight1->Step();
+  }
+  int32_t QiBarPixels() const {
+    int32_t n = 0;
+    for (int32_t x = 555; x < 555 + 40; ++x) n += qel_FrameBuffer.Pixel(x, 292) != 0;
+    return n;
+  }
+  testsupport::TempDir dir_;
+  uint32_t now_ = 1000;
+  std::unique_ptr<Tqel_Role> role_;
+};
+
+TEST_F(LightPreviewPixels, TheLayersAddUpThroughTheFourPiecesAndTheQiBarFollowsTheQi) {
+  StartLightPreview(50007, 0, "", {1, 2, 3, 4}, TPreviewStart::First);
+  ASSERT_NE(DOSK_EditLight1, nullptr);
+  std::vector<TChannels> seen;
+  std::vector<std::pair<int, int>> layers;
+  for (int i = 0; i < 200 && DOSK_EditLight1->FAction != 7; ++i) {
+    Frame();
+    layers.emplace_back(DOSK_EditLight1->FPieceA, DOSK_EditLight1->FPieceB);
+    seen.push_back(Effect());
+  }
+  // A frame shows the layers the step before chose: find the frames after
+  // a step into piece 1 alone, the first seam (pieces 1 and 2) and piece 3.
+  auto shownWith = [&](int a, int b) {
+    for (size_t k = 0; k + 1 < layers.size(); ++k)
+      if (layers[k] == std::make_pair(a, b)) return seen[k + 1];
+    return TChannels{-1, -1, -1, -1};
+  };
+  constexpr int kNone = TDOSK_EditLight::kNoPiece;
+  const TChannels first = shownWith(0, kNone), seam = shownWith(0, 1), third = shownWith(2, kNone);
+  EXPECT_GT(first.red, 100);
+  EXPECT_EQ(first.green, 0);
+  EXPECT_GT(seam.red, 100);
+  EXPECT_GT(seam.green, 100);
+  EXPECT_GT(third.blue, 100);
+  EXPECT_EQ(third.red, 0);
+  // Stood still at the end: nothing of the effect is drawn.
+  Frame();
+  EXPECT_EQ(Effect().any, 0);
+  // The own figure's qi bar: none at qi 0, 15 pixels at half.
+  role_->FQi = 0;
+  Frame();
+  EXPECT_EQ(QiBarPixels(), 0);
+  role_->FQi = 50;
+  Frame();
+  EXPECT_EQ(QiBarPixels(), 15);
 }
 
 }  // namespace
