@@ -158,6 +158,23 @@ TEST_F(SelfMadeArt, NamesWithBlanksOrRefusedCodesAreBad) {
   }
 }
 
+TEST_F(SelfMadeArt, EachOfTheSixtyRefusedCodesMakesANameBad) {
+  const char* const kCodes =
+      "A0FF A140 A144 A14E A14F A152 A1A3 A1AB A1C6 A1C8 A1C9 A1DF A207 A209 A20A A220 A258 "
+      "A3BB A3BC A3DE A3F8 C6BF C6D9 C73E C73F C761 C77B C803 C81D F9FF FA40 FA44 FA4E FA4F "
+      "FA52 FAA3 FAAB FAC6 FAC8 FAC9 FADF FB07 FB09 FB0A FB20 FB58 FCBB FCBC FCDE FCF8 FD1F "
+      "FD39 FFC4 FFF9 FFFA FFFF C858 FD74 FCAB FC61";
+  int count = 0;
+  for (const char* p = kCodes; *p; p += p[4] ? 5 : 4) {
+    const unsigned code = static_cast<unsigned>(std::stoul(std::string(p, 4), nullptr, 16));
+    const std::string name = ArtG("铁") + static_cast<char>(code >> 8) + static_cast<char>(code & 0xFF);
+    SCOPED_TRACE(std::string(p, 4));
+    EXPECT_TRUE(IsBadName(name));
+    ++count;
+  }
+  EXPECT_EQ(count, 60);
+}
+
 TEST_F(SelfMadeArt, TheWeaponClassNeedsItsArtItsWeaponAndTheSetsLevel) {
   struct Case {
     uint16_t weapon;
