@@ -133,7 +133,8 @@ std::string SetOneRoleBody(int32_t roleId) {
 std::string ArtRecordBody() {
   std::string body(1, '\x05');
   // The palm art and a sabre art the role knows, and one it has lost.
-  for (const auto& [id, level] : {std::pair<uint16_t, uint16_t>{1920, 90}, {1900, 40}, {2206, 75}}) {
+  for (const auto& [id, level] :
+       {std::pair<uint16_t, uint16_t>{1920, 90}, {1900, 40}, {2206, 75}}) {
     lebytes::PutU16(body, id);
     lebytes::PutU16(body, level);
   }

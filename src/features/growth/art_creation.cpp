@@ -21,7 +21,8 @@ void ArtText(int32_t x, int32_t y, const std::string& gbk, uint16_t colour, uint
              int32_t wrap, int32_t lineHeight, bool large) {
   if (!qel_Chinese || !qel_BackSurface || gbk.empty()) return;
   if (large)
-    qel_Chinese->DrawLargeText(x, y, 1, colour, back, wrap, lineHeight, gbk, *qel_BackSurface, true);
+    qel_Chinese->DrawLargeText(x, y, 1, colour, back, wrap, lineHeight, gbk, *qel_BackSurface,
+                               true);
   else
     qel_Chinese->DrawText(x, y, 1, colour, back, wrap, lineHeight, gbk, *qel_BackSurface, true);
 }

@@ -50,8 +50,8 @@ void ResetArtCreation();
 
 // The sub-codes of request 150.
 namespace artreq {
-constexpr uint8_t kGeneral = 4, kPartnerInvite = 5, kAnswer = 6, kReference = 7,
-                  kPreviewPair = 8, kCombination = 9, kGiveUp = 10, kChange = 12;
+constexpr uint8_t kGeneral = 4, kPartnerInvite = 5, kAnswer = 6, kReference = 7, kPreviewPair = 8,
+                  kCombination = 9, kGiveUp = 10, kChange = 12;
 }  // namespace artreq
 
 // Request 150 with its sub-code and fields.

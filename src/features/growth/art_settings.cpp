@@ -33,18 +33,16 @@ const std::vector<TColumnArt>& ColumnArts(int32_t column) {
   static const std::vector<TColumnArt> kInner = {
       {4023, 138}, {4024, 138}, {4025, 138}, {4026, 138}, {4027, 138}, {4028, 138},
       {4029, 138}, {4030, 138}, {4031, 138}, {4027, 138}, {3843, 138}, {2202, 138}};
-  static const std::vector<TColumnArt> kParry = {{3827, 270}, {4010, 270}, {4018, 270},
-                                                 {4019, 270}, {4020, 270}, {4021, 270},
-                                                 {4247, 270}};
+  static const std::vector<TColumnArt> kParry = {{3827, 270}, {4010, 270}, {4018, 270}, {4019, 270},
+                                                 {4020, 270}, {4021, 270}, {4247, 270}};
   return column == 0 ? kUltimate : column == 1 ? kInner : kParry;
 }
 
 bool HiddenBySpecialFlag(uint16_t id) {
-  static constexpr uint16_t kSingles[] = {1001, 1002, 1008, 1011, 1014, 1033, 1040, 1046, 1101,
-                                          1102, 1107, 1110, 1112, 1114, 1121, 1201, 1504, 1520,
-                                          1702, 2202, 2206, 2212, 2606, 2618, 2619, 2702, 3008,
-                                          3101, 3107, 3402, 3501, 3502, 3800, 3827, 3842, 3848,
-                                          3858, 3891, 4031};
+  static constexpr uint16_t kSingles[] = {
+      1001, 1002, 1008, 1011, 1014, 1033, 1040, 1046, 1101, 1102, 1107, 1110, 1112,
+      1114, 1121, 1201, 1504, 1520, 1702, 2202, 2206, 2212, 2606, 2618, 2619, 2702,
+      3008, 3101, 3107, 3402, 3501, 3502, 3800, 3827, 3842, 3848, 3858, 3891, 4031};
   struct TRange {
     uint16_t Low, High;
   };
@@ -103,9 +101,8 @@ void TDosk_ThreeTurnRoleWugon::Fill() {
     for (int32_t c = 0; c < kColumns; ++c) {
       const auto at = static_cast<size_t>(c);
       const auto& arts = ColumnArts(c);
-      const auto hit = std::find_if(arts.begin(), arts.end(), [&](const TColumnArt& a) {
-        return a.Id == slot.KongfuId;
-      });
+      const auto hit = std::find_if(arts.begin(), arts.end(),
+                                    [&](const TColumnArt& a) { return a.Id == slot.KongfuId; });
       if (hit == arts.end() || slot.Level < hit->Least) continue;
       FNames[at].push_back(KFManager().GetSkillName(slot.KongfuId));
       FIds[at].push_back(slot.KongfuId);
@@ -181,7 +178,8 @@ void TDosk_ThreeTurnRoleWugon::Paint() {
   DrawUiPicRect(Picture, Left + 400, Top, plat::Rect(300, 0, 550, Height), true);
   ArtText(Left + 230, Top + 12, GrowthGbk("领悟武功设定"), 0xFC00, 0, 250, 30, true);
   for (size_t c = 0; c < 3; ++c) {
-    ArtText(Left + kThreeTurnHeadingX[c], Top + 50, GrowthGbk(kThreeTurnHeadings[c]), 0x0841, 0, 200, 20);
+    ArtText(Left + kThreeTurnHeadingX[c], Top + 50, GrowthGbk(kThreeTurnHeadings[c]), 0x0841, 0,
+            200, 20);
     ArtText(Left + kThreeTurnTopX[c], Top + 50, kThreeTurnTopTexts[c], 0xF800, 0, 200, 20);
   }
   ArtText(280, 420, GrowthGbk("＊ 三种类型武功,请各选一套设定为「自动修习」"), 0xFFFF, 0x07E0, 704,

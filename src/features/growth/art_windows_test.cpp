@@ -116,8 +116,8 @@ TEST_F(ArtWindows, TheQiBarStaysWithinItsStrip) {
   struct Case {
     int32_t qi, maxQi, width;
   };
-  const Case cases[] = {{0, 100, 0}, {50, 100, 15}, {100, 100, 30}, {250, 100, 30},
-                        {10, 0, 30}, {-5, 100, 0}};
+  const Case cases[] = {{0, 100, 0},    {50, 100, 15}, {100, 100, 30},
+                        {250, 100, 30}, {10, 0, 30},   {-5, 100, 0}};
   for (const Case& c : cases) EXPECT_EQ(TDOSK_EditLight::QiBarWidth(c.qi, c.maxQi), c.width);
 }
 

@@ -62,8 +62,8 @@ uint8_t SceneKindNow() {
 }
 
 int32_t DrawSound() {
-  static std::mt19937 draw(static_cast<uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937 draw(
+      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return std::uniform_int_distribution<int32_t>(1, kArtSounds)(draw);
 }
 
@@ -233,8 +233,8 @@ void TMorv_BuildLight::Tick() {
 void TMorv_BuildLight::Draw() {
   if (FBackground) minigames::DrawGamePic(*FBackground, 0, 0, Keying::Off);
   if (qel_Chinese) {
-    qel_Chinese->DrawTextToPic(750, 263, 1, 0x0841, 0, 20, 20, std::to_string(FRow), qel_FrameBuffer,
-                               true);
+    qel_Chinese->DrawTextToPic(750, 263, 1, 0x0841, 0, 20, 20, std::to_string(FRow),
+                               qel_FrameBuffer, true);
     qel_Chinese->DrawTextToPic(750, 278, 1, 0x0841, 0, 20, 20, "/", qel_FrameBuffer, true);
     qel_Chinese->DrawTextToPic(750, 293, 1, 0x0841, 0, 20, 20, std::to_string(FRows),
                                qel_FrameBuffer, true);
@@ -333,7 +333,8 @@ void TMorv_LightForm::Preview() {
     return;
   }
   SetVisible(false);
-  if (qel_MenuHandler && qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, this);
+  if (qel_MenuHandler && qel_MenuHandler->ModalWindow == this)
+    qel_MenuHandler->SetModal(false, this);
   StartLightPreview(qel_Role1 ? qel_Role1->FRoleId : 0, 0, FSoundFile, b->FSlots,
                     TPreviewStart::First);
 }
@@ -358,12 +359,12 @@ void TMorv_LightForm::FinishAnswered(bool ok) {
     switch (b->FMode) {
       case 1:
         SendArtRequest(artreq::kGeneral, U16Field(b->FRefArt) + static_cast<char>(b->FWeaponClass) +
-                                        lights + b->FArtName);
+                                             lights + b->FArtName);
         break;
       case 2:
         SendArtRequest(artreq::kCombination, U16Field(b->FRefArt) + U16Field(b->FPartnerArt) +
-                                            static_cast<char>(b->FWeaponClass) + lights +
-                                            b->FArtName);
+                                                 static_cast<char>(b->FWeaponClass) + lights +
+                                                 b->FArtName);
         break;
       default:
         SendArtRequest(artreq::kChange, U16Field(b->FRefArt) + lights);
@@ -377,7 +378,8 @@ void TMorv_LightForm::FinishAnswered(bool ok) {
 }
 
 void TMorv_LightForm::Cancel() {
-  if (Morv_BuildLight1 && Morv_BuildLight1->FMode != 3) SendArtRequest(artreq::kGiveUp, std::string());
+  if (Morv_BuildLight1 && Morv_BuildLight1->FMode != 3)
+    SendArtRequest(artreq::kGiveUp, std::string());
   CloseChooser();
   FreeLightBuilder();
 }
@@ -421,8 +423,7 @@ void TMorv_LightForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Paint();
   int32_t cell = FSelected;
   if (cell == 0) cell = TMorv_BuildLight::GalleryCellAt(handler.MouseX, handler.MouseY);
-  if (cell != 0)
-    DrawUiPic(FGalleryFrame, GalleryX(cell) - 1, GalleryY(cell) - 1, true);
+  if (cell != 0) DrawUiPic(FGalleryFrame, GalleryX(cell) - 1, GalleryY(cell) - 1, true);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }

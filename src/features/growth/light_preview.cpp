@@ -195,10 +195,8 @@ void TDOSK_EditLight::Draw() {
     for (int32_t i = 0; i < 3; ++i)
       qel_MainRole->DrawNpc(280 - 100 * i, 160 + 40 * i, this, kTargetSprite, 1, 5, FFigureFrame,
                             qel_FrameBuffer, 0, 0, 1, 1, 0, 0);
-  if (FPieceA < 4)
-    minigames::DrawGamePicAdditive(*FPieces[FPieceA], FEffectX, FEffectY, FRectA);
-  if (FPieceB < 4)
-    minigames::DrawGamePicAdditive(*FPieces[FPieceB], FEffectX, FEffectY, FRectB);
+  if (FPieceA < 4) minigames::DrawGamePicAdditive(*FPieces[FPieceA], FEffectX, FEffectY, FRectA);
+  if (FPieceB < 4) minigames::DrawGamePicAdditive(*FPieces[FPieceB], FEffectX, FEffectY, FRectB);
 }
 
 // ---------------------------------------------------------------- strip
@@ -270,7 +268,8 @@ void StartLightPreview(int32_t creatorId, int32_t partnerId, const std::string& 
                        const std::array<int32_t, 4>& lights, TPreviewStart how) {
   const bool first = !DOSK_EditLight1;
   if (first) DOSK_EditLight1 = new TDOSK_EditLight();
-  DOSK_EditLight1->Start(creatorId, partnerId, !first && how == TPreviewStart::Again, sound, lights);
+  DOSK_EditLight1->Start(creatorId, partnerId, !first && how == TPreviewStart::Again, sound,
+                         lights);
 }
 
 void ClosePreview() {
@@ -296,8 +295,9 @@ void ClosePreview() {
       // The chooser went first (the server ended the creation): back to
       // the scene the light stage was entered from, never to a builder
       // that is gone.
-      qel_SceneCtrl->FSceneKind =
-          p->FSavedSceneKind == kSceneKindLightBuilder ? uint8_t{kSceneKindWorld} : p->FSavedSceneKind;
+      qel_SceneCtrl->FSceneKind = p->FSavedSceneKind == kSceneKindLightBuilder
+                                      ? uint8_t{kSceneKindWorld}
+                                      : p->FSavedSceneKind;
     }
   }
   DOSK_EditLight1 = nullptr;

@@ -132,8 +132,8 @@ TEST_F(SelfMadeArt, ANewSetOpensTheFirstKindOnlyWhileTheNextSetIsMet) {
       Morv_MainWugon1->FCancel->OnPress();
       EXPECT_TRUE(Sent().empty());
     }
-    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{ArtG(c.notice)}
-                                      : std::vector<std::string>{});
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{ArtG(c.notice)} : std::vector<std::string>{});
   }
 }
 
@@ -147,10 +147,10 @@ TEST_F(SelfMadeArt, NamesWithBlanksOrRefusedCodesAreBad) {
       {"ab", false},
       {"a b", true},
       {std::string("a\0b", 3), true},
-      {"\xA1\x40", true},                 // the full-width space
-      {"\xFC\x61" + ArtG("掌"), true},    // the last listed code
-      {"\xA1\x41", false},                // beside a listed code
-      {ArtG("掌") + "\xB0", true},        // a lead byte with nothing after it
+      {"\xA1\x40", true},               // the full-width space
+      {"\xFC\x61" + ArtG("掌"), true},  // the last listed code
+      {"\xA1\x41", false},              // beside a listed code
+      {ArtG("掌") + "\xB0", true},      // a lead byte with nothing after it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Hex(c.name));
@@ -167,7 +167,8 @@ TEST_F(SelfMadeArt, EachOfTheSixtyRefusedCodesMakesANameBad) {
   int count = 0;
   for (const char* p = kCodes; *p; p += p[4] ? 5 : 4) {
     const unsigned code = static_cast<unsigned>(std::stoul(std::string(p, 4), nullptr, 16));
-    const std::string name = ArtG("铁") + static_cast<char>(code >> 8) + static_cast<char>(code & 0xFF);
+    const std::string name =
+        ArtG("铁") + static_cast<char>(code >> 8) + static_cast<char>(code & 0xFF);
     SCOPED_TRACE(std::string(p, 4));
     EXPECT_TRUE(IsBadName(name));
     ++count;
@@ -184,8 +185,8 @@ TEST_F(SelfMadeArt, TheWeaponClassNeedsItsArtItsWeaponAndTheSetsLevel) {
     const char* notice;
   };
   const Case cases[] = {
-      {0, 60, 1, true, nullptr},       // bare hands
-      {18005, 60, 1, true, nullptr},   // a fist item
+      {0, 60, 1, true, nullptr},      // bare hands
+      {18005, 60, 1, true, nullptr},  // a fist item
       {11000, 60, 1, true, "自创武功必须搭配相对应的武器"},
       {0, 60, 1, false, "此类武功尚未装备"},
       {0, 99, 3, true, "搏击格斗等级必须100级"},
@@ -200,8 +201,8 @@ TEST_F(SelfMadeArt, TheWeaponClassNeedsItsArtItsWeaponAndTheSetsLevel) {
     qel_CommandForm->FArtSetNumber = c.set;
     Morv_MainWugon1->SelectItem(3);
     EXPECT_EQ(Morv_MainWugon1->FChosenText.empty(), c.notice != nullptr);
-    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{ArtG(c.notice)}
-                                      : std::vector<std::string>{});
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{ArtG(c.notice)} : std::vector<std::string>{});
     if (!c.notice) {
       EXPECT_EQ(ArtCreation().BaseLevel, c.palmLevel);
     }
@@ -282,8 +283,18 @@ TEST_F(SelfMadeArt, PiecesDraggedIntoTheSlotsAreSentWithTheArt) {
   Morv_LightForm1->FFinish->OnPress();
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   qel_OKCancelForm->OkClick();
-  const std::string expected =
-      Bytes().u8(150).u8(4).u16(1201).u8(11).u8(24).u8(9).u8(5).u8(17).u8(sound).raw(ArtG("铁掌")).s;
+  const std::string expected = Bytes()
+                                   .u8(150)
+                                   .u8(4)
+                                   .u16(1201)
+                                   .u8(11)
+                                   .u8(24)
+                                   .u8(9)
+                                   .u8(5)
+                                   .u8(17)
+                                   .u8(sound)
+                                   .raw(ArtG("铁掌"))
+                                   .s;
   EXPECT_EQ(Hex(Sent().back()), Hex(expected));
   EXPECT_EQ(Morv_BuildLight1, nullptr);
   EXPECT_EQ(Morv_LightForm1, nullptr);
@@ -308,7 +319,8 @@ TEST_F(SelfMadeArt, TheServersLightChangeSendsTheArtItNamesAndCancelGivesUp) {
   const uint8_t sound = Morv_LightForm1->FSoundNumber;
   Morv_LightForm1->FFinish->OnPress();
   qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Hex(Sent().back()), Hex(Bytes().u8(150).u8(12).u16(10021).u8(5).u8(6).u8(7).u8(8).u8(sound).s));
+  EXPECT_EQ(Hex(Sent().back()),
+            Hex(Bytes().u8(150).u8(12).u16(10021).u8(5).u8(6).u8(7).u8(8).u8(sound).s));
   // Answered with cancel, even a light change gives up.
   Dispatch(182, Bytes().u8(12).u8(1).u16(10021).s);
   for (int32_t s = 1; s <= 4; ++s) Drag(s, s);
@@ -322,7 +334,7 @@ TEST_F(SelfMadeArt, TheLightLevelDecidesTheGalleryAndTheSounds) {
   struct Case {
     int32_t level, rows, sounds;
   };
-  const Case cases[] = {{0, 8, 30}, {34, 8, 30}, {35, 9, 40}, {44, 10, 50},
+  const Case cases[] = {{0, 8, 30},    {34, 8, 30},   {35, 9, 40},   {44, 10, 50},
                         {79, 17, 120}, {80, 18, 120}, {85, 18, 120}, {400, 18, 120}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -373,8 +385,8 @@ TEST_F(SelfMadeArt, MessageOutcomesChangeTheRoleAsTheyReport) {
     qel_Role1->FJing = 50;
     Dispatch(182, c.body);
     EXPECT_EQ(qel_Role1->FLearnPoints, c.learnAfter);
-    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{ArtG(c.notice)}
-                                      : std::vector<std::string>{});
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{ArtG(c.notice)} : std::vector<std::string>{});
   }
   EXPECT_EQ(qel_Role1->GetKongfuLevel(10022), 1);
   EXPECT_EQ(qel_Role1->FJing, 1);
@@ -383,8 +395,9 @@ TEST_F(SelfMadeArt, MessageOutcomesChangeTheRoleAsTheyReport) {
 TEST_F(SelfMadeArt, BodiesCutShortEndTheHandlerAndChangeNothing) {
   // Each sub-code with its body cut before its fields end.
   for (const std::string& body :
-       {B({0}), B({2, 1}), B({4}), B({5, 1, 2, 3}), B({6, 9}), B({7, 2, 1, 1, 2, 3}), B({9, 1, 0, 0}),
-        B({10}), B({11}), B({12, 1, 5}), B({13}), B({14}), B({15, 1, 2, 3}), B({19, 1, 2, 3})}) {
+       {B({0}), B({2, 1}), B({4}), B({5, 1, 2, 3}), B({6, 9}), B({7, 2, 1, 1, 2, 3}),
+        B({9, 1, 0, 0}), B({10}), B({11}), B({12, 1, 5}), B({13}), B({14}), B({15, 1, 2, 3}),
+        B({19, 1, 2, 3})}) {
     SCOPED_TRACE(Hex(body));
     // A read past the end raises the range error the dispatcher logs.
     try {

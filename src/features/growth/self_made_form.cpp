@@ -41,8 +41,8 @@ constexpr int32_t kPalmClass = 11;
 struct TWeaponClassRow {
   const char* Label;
   int32_t Class;
-  uint8_t OwnKind;       // 0: palm (bare hands or a fist item)
-  uint16_t OtherClass;   // GetWeaponClass of a partner's weapon
+  uint8_t OwnKind;      // 0: palm (bare hands or a fist item)
+  uint16_t OtherClass;  // GetWeaponClass of a partner's weapon
 };
 constexpr std::array<TWeaponClassRow, 6> kWeaponClasses{{
     {"剑", 2, 2, 12},
@@ -104,9 +104,12 @@ int32_t WeaponClassAt(int32_t position) {
 
 uint16_t RequiredBaseLevel(int32_t set) {
   switch (set) {
-    case 2: return 80;
-    case 3: return 100;
-    default: return 60;
+    case 2:
+      return 80;
+    case 3:
+      return 100;
+    default:
+      return 60;
   }
 }
 
@@ -172,9 +175,8 @@ void TMorv_WugonPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
     DrawUiPic(Picture, Left, Top, false);
   DrawUiPicRect(FTrackPic, Left + Width - 16, Top + 20, plat::Rect(0, 0, 15, Height - 49), true);
   DrawUiPicRect(FTrackPic, Left + Width - 16, Top + Height - 29, plat::Rect(0, 190, 15, 200), true);
-  const int32_t hot = handler.MouseX >= Left && handler.MouseY >= Top
-                          ? RowAt(handler.MouseX, handler.MouseY)
-                          : -1;
+  const int32_t hot =
+      handler.MouseX >= Left && handler.MouseY >= Top ? RowAt(handler.MouseX, handler.MouseY) : -1;
   for (int32_t r = 0; r < ShownRows; ++r) {
     const int64_t n = static_cast<int64_t>(r) + TopIndex;
     if (n < 0 || n >= static_cast<int64_t>(FItems.size())) break;
@@ -243,7 +245,8 @@ TMorv_MainWugon::~TMorv_MainWugon() {
 
 void TMorv_MainWugon::Layout() {
   const bool partner = FKind == 4 && FSide == 2;
-  auto button = [this](const char* pic, int32_t x, int32_t y, int32_t w, int32_t h, TNotifyEvent e) {
+  auto button = [this](const char* pic, int32_t x, int32_t y, int32_t w, int32_t h,
+                       TNotifyEvent e) {
     return GrowthButton(this, pic, x, y, w, h, std::move(e));
   };
   const char* proceedPic = IsSimplifiedChinese(false) ? "cwugon12" : "cwugon11";
@@ -300,7 +303,8 @@ void TMorv_MainWugon::FillTitles() {
       break;
     case 2:
       FTitle = GrowthGbk("自创武功种类设定");
-      for (const TWeaponClassRow& row : kWeaponClasses) FPop->FItems.push_back(GrowthGbk(row.Label));
+      for (const TWeaponClassRow& row : kWeaponClasses)
+        FPop->FItems.push_back(GrowthGbk(row.Label));
       break;
     default:
       FTitle = GrowthGbk(FKind == 3 ? "自创武功设定" : "自创合体技武功设定");
@@ -402,7 +406,8 @@ void TMorv_MainWugon::SelectItem(int32_t index) {
   const auto at = static_cast<size_t>(index);
   if (FKind == 1) FChoice = static_cast<uint8_t>(index);
   if (FKind == 2 && !SelectClass(index)) return;
-  if (FKind == 3 && !FRefLevels.empty() && at < FRefLevels.size() && FRefLevels[at] < kLeastRefLevel) {
+  if (FKind == 3 && !FRefLevels.empty() && at < FRefLevels.size() &&
+      FRefLevels[at] < kLeastRefLevel) {
     GrowthSay("参考武学等级必须60级以上");
     return;
   }
@@ -434,11 +439,12 @@ void TMorv_MainWugon::NextStep() {
       if (CollectReferenceArts(TCollect::Test, FChoice)) {
         SetVisible(false);
         if (qel_MenuHandler) qel_MenuHandler->SetModal(false, this);
-        AskArt("自创武功前，必须自我挑战成功，你现在是否愿意接受跟自己战斗？",
-               [](bool ok, int32_t tag) {
-                 if (qel_CommandForm) qel_CommandForm->SelfChallengeAnswered(ok, tag);
-               },
-               FChoice);
+        AskArt(
+            "自创武功前，必须自我挑战成功，你现在是否愿意接受跟自己战斗？",
+            [](bool ok, int32_t tag) {
+              if (qel_CommandForm) qel_CommandForm->SelfChallengeAnswered(ok, tag);
+            },
+            FChoice);
       } else {
         GrowthSay("身上没有符合此种类的武功或等级不足60级");
         CloseForm();
@@ -458,11 +464,10 @@ void TMorv_MainWugon::NextStep() {
       }
       if (!FConfirmed && qel_OKCancelForm) {
         if (qel_MenuHandler) qel_MenuHandler->SetModal(false, this);
-        qel_OKCancelForm->Ask(
-            0, GrowthGbk("确定选择参考「") + FChosenText + GrowthGbk("」武功？"),
-            [](bool ok, int32_t) {
-              if (Morv_MainWugon1) Morv_MainWugon1->SendReferenceChoice(ok);
-            });
+        qel_OKCancelForm->Ask(0, GrowthGbk("确定选择参考「") + FChosenText + GrowthGbk("」武功？"),
+                              [](bool ok, int32_t) {
+                                if (Morv_MainWugon1) Morv_MainWugon1->SendReferenceChoice(ok);
+                              });
       }
       return;
     default:

@@ -76,19 +76,18 @@ void Invitation(TNetMsgReader& body) {
   ArtCreation().ComboKind = kind;
   const Tqel_Player* player = PlayerOf(inviter);
   if (!player || !qel_MorvOKCancelForm) return;
-  qel_MorvOKCancelForm->AskTimed(
-      inviter, player->GetName() + GrowthGbk("想要邀你共创合体技武功"), kInviteSeconds,
-      [](bool ok, int32_t id) {
-        if (ok) {
-          const uint8_t params[5] = {1, 1, 0, 9, 1};
-          RequestPairBattle(0, params, 3);
-          SendArtRequest(artreq::kAnswer, AnswerFields(id, 1));
-          return;
-        }
-        SendArtRequest(artreq::kAnswer, AnswerFields(id, 2));
-        SendArtRequest(artreq::kGiveUp, std::string());
-        ArtCreation().ComboKind = 0;
-      });
+  qel_MorvOKCancelForm->AskTimed(inviter, player->GetName() + GrowthGbk("想要邀你共创合体技武功"),
+                                 kInviteSeconds, [](bool ok, int32_t id) {
+                                   if (ok) {
+                                     const uint8_t params[5] = {1, 1, 0, 9, 1};
+                                     RequestPairBattle(0, params, 3);
+                                     SendArtRequest(artreq::kAnswer, AnswerFields(id, 1));
+                                     return;
+                                   }
+                                   SendArtRequest(artreq::kAnswer, AnswerFields(id, 2));
+                                   SendArtRequest(artreq::kGiveUp, std::string());
+                                   ArtCreation().ComboKind = 0;
+                                 });
 }
 
 // Sub 6: the partner's answer.
@@ -168,10 +167,22 @@ void PreviewAnnounced(TNetMsgReader& body) {
 }
 
 void Failure(uint8_t reason) {
-  static constexpr std::array<const char*, 16> kReasons = {
-      "",           "被邀请人条件不符", "",         "实战经验不足", "基本内功不足", "名声不足",
-      "江湖历练不足", "悟性不足",         "学习点数不足", "精不足",       "神不足",       "内力不足",
-      "没有此种类的武功", "对方在自创武功状态", "基本武功不符或等级不足", "线上同时创合体技人数过多"};
+  static constexpr std::array<const char*, 16> kReasons = {"",
+                                                           "被邀请人条件不符",
+                                                           "",
+                                                           "实战经验不足",
+                                                           "基本内功不足",
+                                                           "名声不足",
+                                                           "江湖历练不足",
+                                                           "悟性不足",
+                                                           "学习点数不足",
+                                                           "精不足",
+                                                           "神不足",
+                                                           "内力不足",
+                                                           "没有此种类的武功",
+                                                           "对方在自创武功状态",
+                                                           "基本武功不符或等级不足",
+                                                           "线上同时创合体技人数过多"};
   ArtCreation().Creating = 0;
   if (reason < kReasons.size() && kReasons[reason][0] != '\0') GrowthSay(kReasons[reason]);
   if (reason >= 3 && reason <= 14 && ArtCreation().InvitePending) {
@@ -399,7 +410,8 @@ void RegisterSelfMadeArts(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_WugonPop", [] { return new TMorv_WugonPop(1); });
   registry.AddWindowClass("TMorv_LightForm", [] { return new TMorv_LightForm(); });
   registry.AddWindowClass("TDOSK_KFDemo", [] { return new TDOSK_KFDemo(); });
-  registry.AddWindowClass("TDosk_ThreeTurnRoleWugon", [] { return new TDosk_ThreeTurnRoleWugon(); });
+  registry.AddWindowClass("TDosk_ThreeTurnRoleWugon",
+                          [] { return new TDosk_ThreeTurnRoleWugon(); });
   registry.AddWindowClass("TMorv_RecordWugon", [] { return new TMorv_RecordWugon(); });
   SetSceneObjectMaker("TSelfMadeStage", [] { return std::make_shared<TSelfMadeStage>(); });
 }
