@@ -9,6 +9,7 @@
 #include "features/economy/backpack.h"
 #include "features/economy/bank.h"
 #include "features/events/war_roster.h"
+#include "features/growth/self_made_messages.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
@@ -145,8 +146,7 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // cleared the same way once the boat manager reports the player inside.
     if (qel_CartManager && qel_CartManager->FInsideView) qel_CartManager->ViewButtonClicked();
   }
-  // SEAM: kinds other than 9 close the self-created art window and, in
-  // scene kind 11, the light chooser, once they exist.
+  CloseArtCreationForBattle(s.Kind);
   zarn.EnterBattle();
   zarn.SetBattleFields(s);
   if (qel_SceneCtrl) {

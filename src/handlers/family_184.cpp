@@ -1,6 +1,7 @@
 #include "handlers/family_184.h"
 
 #include "features/economy/bag_storage.h"
+#include "features/growth/self_made_messages.h"
 #include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
 #include "features/tablegames/boardgames/chess_messages.h"
@@ -50,9 +51,10 @@ void HandleFamily184(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
     HandleHobbMessage(sub, body);
   else if (sub >= 26 && sub <= 28)
     HandleRoasting184(sub, body.ReadRest());
+  else if (IsArtRecordSubCode(sub))
+    HandleArtRecord184(sub, body);
   else
     HandleItemNpc184(sub, body.ReadRest());
-  // SEAM: the martial-art record comes with its feature.
 }
 
 void RegisterFamily184(TClientRegistry& registry) {

@@ -489,14 +489,14 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void GameKindTick();
   virtual void ShipEditorTick() {}
   virtual void LayoutEditorClick() {}
-  virtual void LightBuilderTick() {}
+  virtual void LightBuilderTick();  // editor_scenes.cpp
   // --- draw steps
   virtual void CountDownRoleEffects();
   virtual void DrawMap();
   virtual void DrawBattle();
   virtual void DrawGame();
   virtual void DrawDice() { DrawDiceMode(); }
-  virtual void DrawEditor() {}
+  virtual void DrawEditor();  // editor_scenes.cpp
   virtual void DrawMapOverlay();
   // --- the busy state report of the quiet game end
   virtual void ReportBusyOff();

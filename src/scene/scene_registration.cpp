@@ -1,6 +1,7 @@
 // The scene registers its routes and its games' input here.
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "scene/editor_scenes.h"
 #include "scene/scene_ctrl.h"
 #include "scene/events/event_messages.h"
 #include "scene/scene_messages.h"
@@ -39,6 +40,25 @@ class TSceneGames : public TSceneGameInput {
   void DiceMove(TShiftState shift, int32_t x, int32_t y) override {
     if (qel_SceneCtrl) qel_SceneCtrl->DiceMouseMove(shift, x, y);
   }
+  // The light preview's ground (scene kind 10).
+  bool DemoWindowOpen() const override { return qel_LightPreviewScene != nullptr; }
+  void DemoPress(int32_t x, int32_t y, int button) override {
+    if (qel_LightPreviewScene) qel_LightPreviewScene->Press(button, x, y);
+  }
+};
+
+// The light builder (scene kind 11) takes the editors' mouse.
+class TSceneEditors : public TSceneEditorInput {
+ public:
+  void BuildLightPress(int button, TShiftState, int32_t x, int32_t y) override {
+    if (qel_LightBuilderScene) qel_LightBuilderScene->Press(button, x, y);
+  }
+  void BuildLightMove(TShiftState, int32_t x, int32_t y) override {
+    if (qel_LightBuilderScene) qel_LightBuilderScene->Move(x, y);
+  }
+  void BuildLightRelease(int button, TShiftState, int32_t x, int32_t y) override {
+    if (qel_LightBuilderScene) qel_LightBuilderScene->Release(button, x, y);
+  }
 };
 
 }  // namespace
@@ -46,6 +66,8 @@ class TSceneGames : public TSceneGameInput {
 void RegisterScene(TClientRegistry& registry) {
   static TSceneGames games;
   registry.SetSceneGameInput(games);
+  static TSceneEditors editors;
+  registry.SetSceneEditorInput(editors);
   RegisterSceneMessages(registry);
   RegisterEventMessages(registry);
 }

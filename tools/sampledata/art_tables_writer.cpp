@@ -63,6 +63,9 @@ std::vector<ArtRow> SampleArtRows() {
   add(1917, {3, 0, 0}, 0, 1);  // a unique art
   add(1918, {10, 0, 0});     // medicine
   add(1919, {11, 0, 0});     // formations
+  // A palm art that keeps its value low, the base of a self-created art.
+  add(1920, {12, 0, 0});
+  rows.back().B = 1.0f;
   return rows;
 }
 
@@ -71,7 +74,7 @@ std::vector<std::pair<int32_t, std::string>> SampleArtNames() {
           {1904, "回风剑"},     {1905, "两仪剑"},   {1906, "玉女剑"},   {1907, "清风剑"},
           {1908, "追魂剑"},     {1909, "落英剑"},   {1910, "纯阳心法"}, {1911, "踏雪无痕"},
           {1912, "长拳"},       {1913, "灵蛇步"},   {1914, "太极推手"}, {1915, "梅花镖"},
-          {1916, "化骨绵掌"},   {1917, "天外飞仙"}, {1918, "青囊术"},   {1919, "八阵图"}};
+          {1916, "化骨绵掌"},   {1917, "天外飞仙"}, {1918, "青囊术"},   {1919, "八阵图"}, {1920, "铁砂掌"}};
 }
 
 }  // namespace sampledata

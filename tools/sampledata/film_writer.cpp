@@ -10,6 +10,7 @@
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 #include "sampledata/table_game_pictures.h"
+#include "sampledata/self_made_art_pictures.h"
 
 namespace sampledata {
 
@@ -86,6 +87,7 @@ void WriteFilmArchives(const std::string& root) {
   for (MrgEntryData& e : ChessAndMahjongEntries()) game4.push_back(std::move(e));
   // The jigsaw's thumbnails.
   for (MrgEntryData& e : MorvGame4ArenaEntries()) game4.push_back(std::move(e));
+  for (MrgEntryData& e : SelfMadeLightEntries()) game4.push_back(std::move(e));
   WriteMrg(root + "pic/MorvGame4.mrg", std::move(game4));
 }
 

@@ -86,6 +86,8 @@ void WriteGroundPictures(const std::string& root) {
   std::vector<std::vector<MrgEntryData>> archives(15);
   archives[1].push_back({kSampleGroundMeadow, GroundJpeg(700, 500, GroundSeason::Summer)});
   for (MrgEntryData& e : ElementSceneGroundEntries()) archives[1].push_back(std::move(e));
+  // The light preview's sample battle ground.
+  archives[1].push_back({"g10002", GroundJpeg(1200, 600, GroundSeason::Autumn)});
   archives[2].push_back({kSampleGroundYard, GroundJpeg(320, 192, GroundSeason::Summer)});
   archives[3].push_back({kSampleGroundShared, GroundJpeg(320, 192, GroundSeason::Autumn)});
   archives[12].push_back({kSampleGroundShared, GroundJpeg(320, 192, GroundSeason::Summer)});

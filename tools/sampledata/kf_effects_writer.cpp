@@ -7,6 +7,7 @@
 #include "platform/le_bytes.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
+#include "sampledata/self_made_art_pictures.h"
 
 namespace sampledata {
 
@@ -170,7 +171,9 @@ void WriteKongFuEffects(const std::string& root) {
            {{"1001", EffectStripBytes(kRingSize, kRingFrames, 0xFD20)},
             {"048", EffectStripBytes(150, 18, 0xFFE0)}});
   WriteMrg(root + "pic/KongFu5.mrg", {{"1002", EffectStripBytes(kRingSize, kRingFrames, 0x041F)}});
-  WriteMrg(root + "pic/KongFu6.mrg", {{"383", EffectStripBytes(180, 17, 0xF81F)}});
+  std::vector<MrgEntryData> kongfu6 = SelfMadePreviewPieces();
+  kongfu6.push_back({"383", EffectStripBytes(180, 17, 0xF81F)});
+  WriteMrg(root + "pic/KongFu6.mrg", std::move(kongfu6));
   WriteMrg(root + "pic/KongFu8.mrg", {{"1003", EffectStripBytes(kRingSize, kRingFrames, 0x07E0)}});
   AddToMrg(root + "pic/KongFu9.mrg", {{"1004", EffectStripBytes(kRingSize, kRingFrames, 0xF800)}});
 

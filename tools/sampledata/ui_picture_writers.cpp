@@ -21,6 +21,7 @@
 #include "sampledata/weather_pictures.h"
 #include "sampledata/table_game_pictures.h"
 #include "sampledata/chess_mahjong_pictures.h"
+#include "sampledata/self_made_art_pictures.h"
 
 namespace sampledata {
 
@@ -300,7 +301,7 @@ void WriteUiPictures(const std::string& root) {
         &TradePictures, &AuctionPictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
-         &RiverAndTicketUiPictures})
+         &RiverAndTicketUiPictures, &SelfMadeArtPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
@@ -354,7 +355,7 @@ void WriteUiPictures(const std::string& root) {
 
   const UiPicture bones = BoneStrip();
   WriteMrg(base + "FightPic/FightPic.mrg",
-           {{"bone", PaletteEntryFrom(bones, 160, 72)}, DrawnTileArrowEntry()});
+           {{"bone", PaletteEntryFrom(bones, 160, 72)}, DrawnTileArrowEntry(), SelfMadeBarEntry()});
 }
 
 }  // namespace sampledata

@@ -59,6 +59,9 @@ const char* const kUsage =
     "  --art-strike-on-shot FILE  the battle's opponent strikes with its art once FILE exists\n"
     "  --rebirth-on-shot FILE  once FILE exists, the attribute re-allocation\n"
     "                  window opens (message 176 sub-code 1)\n"
+    "  --self-made-on-shot FILE  once FILE exists the role grows to meet the first\n"
+    "                  self-created art set and a new set may begin (182/18)\n"
+    "  --art-record-on-shot FILE  once FILE exists the record of arts comes (184/5)\n"
     "  --door-on-shot FILE, --jar-on-shot FILE  the same once FILE exists (a\n"
     "                  screenshot of the client) instead of after a time\n"
     "  --events-on-shot FILE  once FILE exists the island list is pushed and\n"
@@ -137,6 +140,7 @@ int main(int argc, char** argv) {
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
   std::string rebirthShot;
+  std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
   std::string eventsShot, quizShot;
   std::string paperShot;
@@ -222,6 +226,10 @@ int main(int argc, char** argv) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
       rebirthShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--self-made-on-shot") == 0 && hasValue) {
+      selfMadeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--art-record-on-shot") == 0 && hasValue) {
+      artRecordShot = argv[++i];
     } else if (std::strcmp(argv[i], "--events-on-shot") == 0 && hasValue) {
       eventsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--quiz-on-shot") == 0 && hasValue) {
@@ -429,6 +437,14 @@ int main(int argc, char** argv) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleGodAltar));
+    }
+    if (!selfMadeShot.empty() && std::filesystem::exists(selfMadeShot)) {
+      selfMadeShot.clear();
+      server.SendSelfMadeStart();
+    }
+    if (!artRecordShot.empty() && std::filesystem::exists(artRecordShot)) {
+      artRecordShot.clear();
+      server.SendToClient(184, testserver::ArtRecordBody());
     }
     if (!rebirthShot.empty() && std::filesystem::exists(rebirthShot)) {
       rebirthShot.clear();

@@ -424,7 +424,20 @@ void TestServer::Answer(const LoggedRequest& r) {
     return;
   }
   if (r.code == 48) {
+    // The self-challenge before a self-created art is won without its
+    // battle.
+    if (Cur().SelfMade.ChallengePending) {
+      Cur().SelfMade.ChallengePending = false;
+      SendToClient(182, SelfChallengeWonBody());
+      return;
+    }
     StartBattle();
+    return;
+  }
+  if (IsSelfMadeArtRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : SelfMadeArtAnswer(r.body, own, Cur().SelfMade))
+      SendToClient(code, body);
     return;
   }
   if (r.code == 153) {

@@ -17,6 +17,7 @@
 #include "testserver/sea_answers.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
+#include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
@@ -219,6 +220,9 @@ class TestServer {
   // The own role back at the town's entry with a campfire at his feet, for
   // the small life-skill windows (life_skill_windows.h).
   void SendRoastCampfire();
+  // The role grown to meet the first self-created art set, then the new
+  // set's permission (self_made_arts.cpp).
+  void SendSelfMadeStart();
   // After an entry into the game, while Orchard is on: the own role is moved
   // to the sample world map, beside its orchard of work trees
   // (work_answers.h). OrchardAfterEntryMs, when not 0, moves it there that
@@ -460,6 +464,7 @@ class TestServer {
     TServerBattle Battle;
     TCraftingState Crafting;
     TGrowthState Growth;
+    TSelfMadeState SelfMade;
     TShopState Shop;
     TBankState Bank;  // the bank, backpack, bag storage and auction house
     TMailboxState Mail;

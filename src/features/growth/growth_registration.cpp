@@ -1,3 +1,4 @@
+#include "features/growth/art_settings.h"
 #include "features/growth/drill_points.h"
 #include "features/growth/drill_wugon.h"
 #include "features/growth/exchange_point.h"
@@ -9,6 +10,7 @@
 #include "features/growth/use_force.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_messages.h"
+#include "features/growth/self_made_messages.h"
 #include "features/growth/wugon_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/client_registry.h"
@@ -17,6 +19,7 @@
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
 #include "world/growth_service.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -65,7 +68,14 @@ class TGrowthWindows : public TGrowthService {
     FreeWindow(Dosk_God_Angel_Point1);
     FreeWindow(dosk_ExchangePoint1);
   }
-  void OpenTraining(uint16_t item) override { OpenDrillWindow(item); }
+  // The training command of a role past its third rebirth sets its three
+  // practice arts first.
+  void OpenTraining(uint16_t item) override {
+    if (item == 0 && qel_Role1 && qel_Role1->FThirdTurnDone != 0)
+      OpenThreeTurnArts();
+    else
+      OpenDrillWindow(item);
+  }
   Tqel_GrBasic* TrainingWindow() const override { return Morv_DrillWugon1; }
   Tqel_GrBasic* TrainingControl(int n) const override {
     const TMorv_DrillWugon* w = Morv_DrillWugon1;
@@ -115,6 +125,7 @@ void RegisterGrowth(TClientRegistry& registry) {
   RegisterGrowthMessages(registry);
   RegisterAttributeMessages(registry);
   RegisterPracticeMessages(registry);
+  RegisterSelfMadeArts(registry);
   registry.AddWindowClass("TMorv_DrillWugon", [] { return new TMorv_DrillWugon(); });
   registry.AddWindowClass("TMorv_StudyWugon", [] { return new TMorv_StudyWugon(); });
   registry.AddWindowClass("TLornTransmigration", [] { return new TLornTransmigration(); });

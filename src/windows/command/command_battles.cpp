@@ -69,7 +69,8 @@ void Tqel_CommandForm::SelfChallengeAnswered(bool ok, int32_t weaponType) {
   if (!qel_MsgSender) return;
   if (!ok) {
     qel_MsgSender->SendSelfMadeArtsRequest(10, std::string());
-    // SEAM: the self-created art window closes here once it is built.
+    const auto& close = CommandWindows().CloseArtCreation;
+    if (close) close();
     return;
   }
   // The weapon class the fight against oneself allows.

@@ -129,6 +129,11 @@ struct TCommandWindows {
   // Commands 2028..2032: the life-skill practice chooser for a crafting
   // skill the own character has (the life-skill area installs it).
   std::function<void(uint8_t skill)> OpenPracticeChooser;
+  // The self-created art window (the growth area installs them): opened in
+  // its first kind when the server lets a new set begin, closed when the
+  // player declines the self-challenge.
+  std::function<void()> OpenArtCreation;
+  std::function<void()> CloseArtCreation;
 };
 TCommandWindows& CommandWindows();
 inline bool SharkLobbyShown() {

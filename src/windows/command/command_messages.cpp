@@ -138,8 +138,8 @@ void HandleNewArtSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   if (passed >= 1 && held < passed) {
     if (qel_CommandForm) qel_CommandForm->FArtSetNumber = static_cast<uint8_t>(held + 1);
-    // SEAM: the creation window opens here in its first mode once the
-    // self-created art windows exist.
+    const auto& open = CommandWindows().OpenArtCreation;
+    if (open) open();
     return;
   }
   if (reason > 0 && reason < static_cast<int32_t>(kShortOf.size())) Notice(kShortOf[reason]);

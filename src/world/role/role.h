@@ -655,6 +655,8 @@ class Tqel_Role {
   uint8_t FBookBoyHired = 0;
   uint8_t FMeridianFlow = 0;
   uint8_t FThirdTurnDone = 0;
+  // 1 hides some arts from the third-rebirth settings.
+  uint8_t FSpecialFlag = 0;
   uint8_t FSectMergeOffer = 0;
   uint8_t FFlagsE[7] = {};  // two flags and five bytes
   uint32_t FBirthday[2] = {};

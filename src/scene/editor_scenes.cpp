@@ -1,0 +1,17 @@
+#include "scene/editor_scenes.h"
+
+#include "scene/scene_ctrl.h"
+
+TEditorScene* qel_LightBuilderScene = nullptr;
+TEditorScene* qel_LightPreviewScene = nullptr;
+
+void Tqel_SceneCtrl::LightBuilderTick() {
+  if (qel_LightBuilderScene) qel_LightBuilderScene->Tick();
+}
+
+void Tqel_SceneCtrl::DrawEditor() {
+  TEditorScene* scene = nullptr;
+  if (FSceneKind == kSceneKindLightBuilder) scene = qel_LightBuilderScene;
+  if (FSceneKind == kSceneKindLightPreview) scene = qel_LightPreviewScene;
+  if (scene) scene->Draw();
+}
