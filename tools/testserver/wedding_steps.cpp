@@ -41,6 +41,8 @@ void TestServer::StepWedding() {
       purse += char(1);
       lebytes::PutU32(purse, kWeddingPurse);
       SendToClient(123, purse);
+      // A single role: no spouse's name stands in the way of a booking.
+      SendToClient(174, std::string(1, '\x0e'));
       SendToClient(119, ItemGiftBody(sampledata::kWeddingKeepsake));
       SendToClient(119, ItemGiftBody(sampledata::kWeddingPendant));
       for (int k = 0; k < kWeddingCards; ++k) SendToClient(119, ItemGiftBody(kInvitationCard));
