@@ -51,7 +51,7 @@ constexpr const char* kWeddingRoadAfterLogin =
     "8400 click 511 193\n"
     "8650 move 293 265\n"
     "8700 click 293 265\n"
-    "9000 text 游侠吴八\n"
+    "9000 text 李小萍\n"
     "9100 key Return\n"
     "9600 shot invited.bmp\n"
     "9700 wait proposal\n"
@@ -102,7 +102,7 @@ TEST(WeddingE2E, ABookingItsGiftAnInvitationAndARefusedProposal) {
   EXPECT_EQ(bodies(2), std::vector<std::string>{booked});
   ASSERT_EQ(bodies(3).size(), 1u);
   EXPECT_EQ(bodies(3)[0].size(), 17u);
-  const std::string suitor = plat::Utf8ToGbk("游侠吴八");
+  const std::string suitor = plat::Utf8ToGbk("李小萍");
   const std::string invitation =
       std::string{'\x8a', '\x04', static_cast<char>(suitor.size())} + suitor;
   EXPECT_EQ(bodies(4), std::vector<std::string>{invitation});

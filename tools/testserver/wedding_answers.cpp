@@ -135,7 +135,7 @@ TWeddingMessages WeddingGuestMessages() {
   // The card: the wedding's tick (the fifth day, the afternoon period), the
   // host and the three gifts.
   std::string card = WedI32(kWeddingBaseTick + 2 * 96 + 2 * 24);
-  card += WedShort(WedName("游侠吴八")) + WedGift(sampledata::kWeddingKeepsake) +
+  card += WedShort(WedName("李小萍")) + WedGift(sampledata::kWeddingKeepsake) +
           WedGift(sampledata::kWeddingPendant) + WedGift(0);
   out.emplace_back(kWeddingMessage, WedSub(10, card));
   return out;

@@ -6,7 +6,7 @@
 // the invitations (138 sub 4: every name but the unknown "无名氏" delivered,
 // 174 sub 4 flag 1, then the others with flag 2) and the proposal's answer
 // (138 sub 7: a refusal comes back as 174 sub 7). A scripted second
-// player, the town's wandering hero, sends the player an invitation card
+// player of the town, 李小萍, sends the player an invitation card
 // and then proposes.
 #include <cstdint>
 #include <string>
@@ -17,8 +17,9 @@ namespace testserver {
 
 using TWeddingMessages = std::vector<std::pair<uint8_t, std::string>>;
 
-// The scripted suitor: the town's wandering hero (population.h).
-constexpr int32_t kWeddingSuitorId = 30007;
+// The scripted suitor: 李小萍 of the town, who comes with a full record
+// (population.h) and so with her name.
+constexpr int32_t kWeddingSuitorId = 30002;
 // The calendar's base tick: the third day of the fourth month, so that its
 // eight days stay in one month and every slot after today is open.
 constexpr int32_t kWeddingBaseTick = 34560 + 2880 * 3 + 96 * 2;
