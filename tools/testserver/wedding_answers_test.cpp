@@ -24,11 +24,13 @@ TEST(WeddingAnswers, EachRequestGetsItsMessages) {
   EXPECT_EQ(WeddingAnswer(Bytes().u8(138).u8(3).raw(std::string(15, '\0')).s, 7)[0].second,
             Bytes().u8(3).u8(1).s);
   const std::string unknown = plat::Utf8ToGbk(testserver::kWeddingUnknownGuest);
-  const auto sent = WeddingAnswer(Bytes().u8(138).u8(4).str8("Ann").str8(unknown).str8("Bob").u8(9).s, 7);
+  const auto sent =
+      WeddingAnswer(Bytes().u8(138).u8(4).str8("Ann").str8(unknown).str8("Bob").u8(9).s, 7);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].second, Bytes().u8(4).u8(1).str8("Ann").str8("Bob").s);
   EXPECT_EQ(sent[1].second, Bytes().u8(4).u8(2).str8(unknown).s);
-  const auto refused = WeddingAnswer(Bytes().u8(138).u8(7).u32(testserver::kWeddingSuitorId).u8(2).s, 7);
+  const auto refused =
+      WeddingAnswer(Bytes().u8(138).u8(7).u32(testserver::kWeddingSuitorId).u8(2).s, 7);
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].second.substr(0, 9),
             Bytes().u8(7).u32(testserver::kWeddingSuitorId).u32(7).s);

@@ -72,8 +72,8 @@ TEST_F(TournamentMessages, MartialRepliesFillTheQueryWindow) {
   Say(5, Bytes().u8(0).u8(2).str8("Ann").s + TtDate(-1) + "Bob");
   EXPECT_EQ(w.FLines[2], TtGbk("对手 ") + "Bob");
   Say(5, Bytes().u8(0).u8(4).str8("Ann").u8(3).u8(1).s);
-  EXPECT_EQ(w.FLines, (std::vector<std::string>{TtGbk("比赛成绩"), TtGbk("选手 ") + "Ann", TtGbk("初赛"),
-                                                RaceScoreLine(3, 1)}));
+  EXPECT_EQ(w.FLines, (std::vector<std::string>{TtGbk("比赛成绩"), TtGbk("选手 ") + "Ann",
+                                                TtGbk("初赛"), RaceScoreLine(3, 1)}));
   Say(5, Bytes().u8(0).u8(4).str8("Ann").u8(3).u8(1).u8(2).u8(0).s);
   EXPECT_EQ(w.FLines.back(), RaceScoreLine(2, 0));
   EXPECT_EQ(w.FLines[4], TtGbk("决赛"));
@@ -194,7 +194,8 @@ TEST_F(TournamentMessages, ThePrizeChoiceOrdersThreeItemsBeforeItSends) {
   EXPECT_EQ(w.FOrder[2]->FItem, 12170);
   EXPECT_TRUE(w.FGrid[0]->DragDisabled);
   w.FOkButton->OnPress();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(155).u8(6).u16(18135).u16(11173).u16(12170).s});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(155).u8(6).u16(18135).u16(11173).u16(12170).s});
   Say(7, Bytes().u8(4).u8(0).s);
   EXPECT_EQ(w.FOrder[0]->FItem, 0) << "a division outside 1..3 leaves the pictures empty";
 }
@@ -205,7 +206,8 @@ TEST_F(TournamentMessages, TeamRepliesFillTheTeamWindow) {
   Tdosk_NpcRaceForm& w = *Dosk_NpcRaceForm1;
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
   Say(14, Bytes().str8("Tigers").s);
-  EXPECT_EQ(w.FLines, (std::vector<std::string>{TtGbk("个人预定赛程"), TtGbk("比赛队伍") + "Tigers"}));
+  EXPECT_EQ(w.FLines,
+            (std::vector<std::string>{TtGbk("个人预定赛程"), TtGbk("比赛队伍") + "Tigers"}));
   Say(15, Bytes().str8("Lions").s + TtDate(45000) + Bytes().str8("Ann").s);
   EXPECT_EQ(w.FLines.size(), 6u);
   EXPECT_EQ(w.FLines[4], " ");

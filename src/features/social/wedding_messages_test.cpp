@@ -363,7 +363,8 @@ TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
   gameSet_->FFriendNames = {"Ann", "  ", "Bob", std::string(17, 'x'), "Cid", "Dan"};
   qel_Role1->ClearInventory();
   for (int i = 0; i < 2; ++i) qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0);
-  OpenSendInvitation();
+  // The command panel's invitation command opens the window.
+  qel_CommandForm->ExecuteNumberedCommand(8014);
   ASSERT_NE(Morv_SendInvitation1, nullptr);
   TMorv_SendInvitation& w = *Morv_SendInvitation1;
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
@@ -378,9 +379,12 @@ TEST_F(WeddingMessages, InvitationsGoByNameOrToTheFriendsTheCardsCover) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(4).str8("Ann").str8("Bob").s});
   EXPECT_EQ(Morv_SendInvitation1, nullptr);
   qel_MenuHandler->ProcessQueues();
-  // Without cards the list goes out empty.
+  // Without cards the command refuses; a window open from before sends the
+  // list empty.
+  qel_Role1->AddItem(kWeddingInvitationItem, 0, 0, 0);
+  qel_CommandForm->ExecuteNumberedCommand(8014);
+  ASSERT_NE(Morv_SendInvitation1, nullptr);
   qel_Role1->ClearInventory();
-  OpenSendInvitation();
   Morv_SendInvitation1->SendToFriends();
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(138).u8(4).s});
 }
