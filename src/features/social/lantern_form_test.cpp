@@ -122,8 +122,7 @@ TEST_F(LanternWindow, APickedTopicAndWishGoToANamedPlayer) {
   const std::string topic = GBToBig5(plat::Utf8ToGbk("祝福"), simplified) + std::string(4, ' ');
   EXPECT_EQ(Sent(), (std::vector<std::string>{Wish(5001, GBToBig5(LanternWishes()[0], simplified)),
                                               Lantern(5001, 40498, topic)}));
-  EXPECT_EQ(MessagesSince(mark),
-            std::vector<std::string>{plat::Utf8ToGbk("<愿>") + "Me: Rose," + LanternWishes()[0]});
+  EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{plat::Utf8ToGbk("<愿>") + "Me: Rose," + LanternWishes()[0]});
   EXPECT_EQ(LastLineKind(), 14);
 }
 
@@ -140,8 +139,7 @@ TEST_F(LanternWindow, TopicsArePaddedAndAnEmptyWishIsSilent) {
     const size_t mark = MessageMark();
     qel_ZuvyTextInputForm->OkClick();
     EXPECT_EQ(Sent(), (std::vector<std::string>{Wish(5002, ""), Lantern(5002, 40497, c.sent)}));
-    EXPECT_EQ(MessagesSince(mark),
-              std::vector<std::string>{plat::Utf8ToGbk("<愿>你默然不语地送了一个天灯给Lily")});
+    EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{plat::Utf8ToGbk("<愿>你默然不语地送了一个天灯给Lily")});
   }
   // An unknown name sends nothing.
   UseLantern(40497).FNameButton->OnPress();

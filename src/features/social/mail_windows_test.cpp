@@ -57,12 +57,7 @@ std::string Entry(const std::string& sender, bool read, const std::string& subje
   return Bytes().str8(sender).u8(read ? 1 : 0).raw(Padded(subject)).s;
 }
 std::string Letter(const std::string& sender, const std::string& subject, const std::string& text) {
-  return Bytes()
-      .str8(sender)
-      .u8(static_cast<uint32_t>(30 + text.size()))
-      .raw(Padded(subject))
-      .raw(text)
-      .s;
+  return Bytes().str8(sender).u8(static_cast<uint32_t>(30 + text.size())).raw(Padded(subject)).raw(text).s;
 }
 
 std::vector<sampledata::UiPicture> Pictures() {
@@ -124,9 +119,8 @@ class MailWindows : public GameStageFixture {
   }
   // The mailbox of five letters: three unread.
   void OpenMailbox() {
-    Dispatch(62, Entry("ann", false, "one") + Entry("bo", true, "two") +
-                     Entry("cy", false, "three") + Entry("di", true, "four") +
-                     Entry("ed", false, "five"));
+    Dispatch(62, Entry("ann", false, "one") + Entry("bo", true, "two") + Entry("cy", false, "three") +
+                     Entry("di", true, "four") + Entry("ed", false, "five"));
     ASSERT_NE(Pelk_ListMail, nullptr);
     Frame();
   }
@@ -234,8 +228,8 @@ TEST_F(MailWindows, AReplyIsWrittenSentAndKept) {
   const std::string letter = sent[0].substr(head.size());
   EXPECT_EQ(letter.substr(0, 30), "Re:a subject of thirty bytes l");
   EXPECT_EQ(letter.substr(30, 7), "fine   ");
-  EXPECT_TRUE(
-      std::regex_match(letter.substr(37), std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ")))
+  EXPECT_TRUE(std::regex_match(letter.substr(37),
+                               std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ")))
       << letter.substr(37);
   EXPECT_EQ(Pelk_EditMail, nullptr) << "sending closes the composer";
   Frame();
@@ -424,11 +418,10 @@ TEST_F(MailWindows, TheFriendPickerBuildsTheRecipientList) {
 
   const struct {
     std::string list, name, out;
-  } removals[] = {
-      {"ann,bo,", "bo", "ann,"}, {"ann,bo,", "cy", "ann,bo,"}, {"", "bo", ""}, {"ann,", "ann", ""}};
+  } removals[] = {{"ann,bo,", "bo", "ann,"}, {"ann,bo,", "cy", "ann,bo,"}, {"", "bo", ""},
+                  {"ann,", "ann", ""}};
   for (const auto& r : removals)
-    EXPECT_EQ(Tquov_FriListForm::RemoveRecipient(r.list, r.name), r.out)
-        << r.list << " - " << r.name;
+    EXPECT_EQ(Tquov_FriListForm::RemoveRecipient(r.list, r.name), r.out) << r.list << " - " << r.name;
 }
 
 TEST_F(MailWindows, MailNoticesBySender) {

@@ -91,8 +91,7 @@ TEST_F(OrgMessages, FoundingListsTheOrganisationWithItsLeader) {
 
 TEST_F(OrgMessages, HandOverMovesTheNewLeaderIntoSlotOne) {
   EXPECT_EQ(Say(80, Bytes().u32(kLead).u32(kAnn).u16(kOrg).s),
-            std::vector<std::string>{G("「") + "Tigers" + G("」的") + "lead" +
-                                     G("将帮主的位置让给") + "ann"});
+            std::vector<std::string>{G("「") + "Tigers" + G("」的") + "lead" + G("将帮主的位置让给") + "ann"});
   EXPECT_EQ(org_->FMembers[0], kAnn);
   EXPECT_EQ(org_->FMembers[1], 0);  // the old slot of the new leader is free
   EXPECT_EQ(org_->FPosts[0], 1);
@@ -134,19 +133,15 @@ TEST_F(OrgMessages, NoticesOfBalancesTitlesAnswersAndImpeachment) {
     std::vector<std::string> notices;
   };
   const std::vector<Case> cases = {
-      {82,
-       Bytes().u32(4000000000u).i64(static_cast<uint64_t>(-5)).s,
+      {82, Bytes().u32(4000000000u).i64(static_cast<uint64_t>(-5)).s,
        {G("目前尚余：") + "4000000000 " + G("组织尚余：") + "-5"}},
-      {83,
-       Bytes().u32(kLead).u32(kAnn).raw("Sage").s,
-       {"lead" + G("赠与") + "ann'Sage'" + G("封号")}},
+      {83, Bytes().u32(kLead).u32(kAnn).raw("Sage").s, {"lead" + G("赠与") + "ann'Sage'" + G("封号")}},
       {83, Bytes().u32(kLead).u32(kAway).raw("Sage").s, {}},
       {85, Bytes().u32(kBob).u8(0).u16(kOrg).s, {"bob" + G("拒绝加入组织")}},
       {85, Bytes().u32(kBob).u8(2).u16(kOrg).s, {}},
       {85, Bytes().u32(kBob).u8(1).u16(kOrg).s, {"bob" + G("同意加入组织")}},
       {85, Bytes().u32(kAnn).u8(1).u16(kOrg + 3).s, {}},
-      {91,
-       Bytes().u32(kLead).u32(kAnn).u16(kOrg).s,
+      {91, Bytes().u32(kLead).u32(kAnn).u16(kOrg).s,
        {"lead" + G("的帮主位置被罢免，由") + "ann" + G("来继任")}},
       {91, Bytes().u32(kLead).u32(kAway).u16(kOrg).s, {}},
       // Bodies cut short: nothing shown.

@@ -47,8 +47,7 @@ class OrgWindows : public GameStageFixture {
   }
   static std::string Members(int n) {
     Bytes b;
-    for (int i = 1; i <= n; ++i)
-      b.str8("m" + std::to_string(i)).u8(static_cast<uint32_t>(i % 5)).str8("t");
+    for (int i = 1; i <= n; ++i) b.str8("m" + std::to_string(i)).u8(static_cast<uint32_t>(i % 5)).str8("t");
     return b.s;
   }
 };

@@ -32,11 +32,8 @@ TEST(MailController, MailboxEntriesWholeAndCutShort) {
   };
   const std::string s1 = Subject("hello"), s2 = Subject("again");
   const Case cases[] = {
-      {"two whole entries",
-       Bytes().str8("ann").u8(0).raw(s1).str8("bo").u8(1).raw(s2).s,
-       {"ann", "bo"},
-       {s1, s2},
-       {0, 1}},
+      {"two whole entries", Bytes().str8("ann").u8(0).raw(s1).str8("bo").u8(1).raw(s2).s,
+       {"ann", "bo"}, {s1, s2}, {0, 1}},
       {"cut inside the subject", Bytes().str8("ann").u8(1).raw("hel").s, {"ann"}, {"hel"}, {1}},
       {"cut before the read byte", Bytes().str8("ann").s, {"ann"}, {""}, {0}},
       {"cut inside the name", Bytes().u8(9).raw("an").s, {"an"}, {""}, {0}},
@@ -63,32 +60,16 @@ TEST(MailController, LettersWithTheirLengthByte) {
     std::vector<std::string> senders, subjects, texts;
   };
   const Case cases[] = {
-      {"two letters",
-       Bytes().str8("ann").u8(30 + 5).raw(s1).raw("hi yo").str8("bo").u8(30).raw(s2).s,
-       true,
-       {"ann", "bo"},
-       {s1, s2},
-       {"hi yo", ""}},
+      {"two letters", Bytes().str8("ann").u8(30 + 5).raw(s1).raw("hi yo").str8("bo").u8(30).raw(s2).s,
+       true, {"ann", "bo"}, {s1, s2}, {"hi yo", ""}},
       // L below 30: the subject is still the 30 bytes after L, the next
       // letter starts L bytes after it and the text is empty.
-      {"L below 30",
-       Bytes().str8("ann").u8(3).raw("abc").str8("bo").u8(30).raw(s2).s,
-       true,
-       {"ann", "bo"},
-       {"abc" + std::string("\x02") + "bo" + std::string("\x1e") + s2.substr(0, 23), s2},
-       {"", ""}},
-      {"text cut short",
-       Bytes().str8("ann").u8(30 + 9).raw(s1).raw("abc").s,
-       true,
-       {"ann"},
-       {s1},
-       {"abc"}},
-      {"cut before L",
-       Bytes().str8("ann").u8(31).raw(s1).raw("x").str8("bo").s,
-       false,
-       {"ann"},
-       {s1},
-       {"x"}},
+      {"L below 30", Bytes().str8("ann").u8(3).raw("abc").str8("bo").u8(30).raw(s2).s, true,
+       {"ann", "bo"}, {"abc" + std::string("\x02") + "bo" + std::string("\x1e") + s2.substr(0, 23), s2}, {"", ""}},
+      {"text cut short", Bytes().str8("ann").u8(30 + 9).raw(s1).raw("abc").s, true, {"ann"},
+       {s1}, {"abc"}},
+      {"cut before L", Bytes().str8("ann").u8(31).raw(s1).raw("x").str8("bo").s, false, {"ann"},
+       {s1}, {"x"}},
       {"name only", Bytes().u8(3).raw("ann").s, false, {}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -107,15 +88,9 @@ TEST(MailController, LettersWithTheirLengthByte) {
 TEST(MailController, DeleteEntryMovesTheLaterOnesUp) {
   TPelk_Mail mail;
   const std::string body = Bytes()
-                               .str8("a")
-                               .u8(0)
-                               .raw(Subject("1"))
-                               .str8("b")
-                               .u8(1)
-                               .raw(Subject("2"))
-                               .str8("c")
-                               .u8(0)
-                               .raw(Subject("3"))
+                               .str8("a").u8(0).raw(Subject("1"))
+                               .str8("b").u8(1).raw(Subject("2"))
+                               .str8("c").u8(0).raw(Subject("3"))
                                .s;
   std::string_view rest(body);
   while (!rest.empty()) mail.AddListEntry(rest);

@@ -42,8 +42,7 @@ std::string Req(std::initializer_list<int> values) {
 }
 
 // One 1799-byte page record, laid out as the file holds it.
-std::string Page(const std::string& question,
-                 const std::vector<std::pair<std::string, uint8_t>>& options,
+std::string Page(const std::string& question, const std::vector<std::pair<std::string, uint8_t>>& options,
                  const std::string& example = std::string()) {
   std::string r(TSimulatePage::kBytes, '\0');
   const auto put = [&r](size_t at, const std::string& text) {
@@ -92,10 +91,9 @@ class SectGuide : public CommandFixture {
 
 TEST_F(SectGuide, TheGuideReadsWholePagesAndFollowsTheTargets) {
   // The count claims five pages; the file holds three.
-  WriteGuide(
-      5,
-      {Page(std::string(54, 'q'), {{"to page 3", 3}, {"stays", 1}, {"nowhere", 9}, {"answer", 0}}),
-       Page(std::string(55, 'q'), {{"to page 3", 3}}), Page("third", {{"to page 2", 2}})});
+  WriteGuide(5, {Page(std::string(54, 'q'), {{"to page 3", 3}, {"stays", 1}, {"nowhere", 9}, {"answer", 0}}),
+                 Page(std::string(55, 'q'), {{"to page 3", 3}}),
+                 Page("third", {{"to page 2", 2}})});
   RunNumbered(3017);
   ASSERT_NE(qel_Simulate, nullptr);
   TMorv_Simulate& g = *qel_Simulate;
@@ -199,16 +197,13 @@ TEST_F(SectCommands, PermissionsAreCheckedInOrder) {
     int32_t id;
     const char* notice;
   } cases[] = {
-      {"prison, leader: hand-over only", [] { qel_SceneCtrl->FMapNo = 5102; }, 102,
-       "在狱中无法执行指令"},
-      {"prison, member", [this] { qel_SceneCtrl->FMapNo = 5102, NotLeader(); }, 104,
-       "在狱中无法执行指令"},
+      {"prison, leader: hand-over only", [] { qel_SceneCtrl->FMapNo = 5102; }, 102, "在狱中无法执行指令"},
+      {"prison, member", [this] { qel_SceneCtrl->FMapNo = 5102, NotLeader(); }, 104, "在狱中无法执行指令"},
       {"a preset sect", [] { qel_Role1->SetFactionId(42); }, 301, "你不是任何自创门派的弟子"},
       {"not the leader", [this] { NotLeader(); }, 107, "你不是掌门人"},
       {"another duty", [this] { NotLeader(), Sect().FOfficers[2] = qel_Role1->FRoleId; }, 201,
        "无权使用此指令"},
-      {"a probationer", [this] { NotLeader(), qel_Factions->FProbation = 1; }, 308,
-       "见习生无法使用此指令"},
+      {"a probationer", [this] { NotLeader(), qel_Factions->FProbation = 1; }, 308, "见习生无法使用此指令"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -242,15 +237,12 @@ TEST_F(SectCommands, EachCommandSendsItsRequest) {
     bool staysOpen;
     int32_t pending;
   } cases[] = {
-      {102, Req({161, 8}), false, 0},    {103, Req({161, 37}), false, 0},
-      {105, Req({161, 9}), true, 0},     {106, Req({161, 22}), false, 0},
-      {107, Req({161, 10}), false, 0},   {108, Req({161, 36}), false, 1},
-      {109, Req({161, 36}), false, 2},   {110, Req({161, 24}), false, 0},
-      {111, Req({153, 41}), false, 111}, {112, Req({153, 41}), false, 112},
-      {201, Req({161, 36}), false, 3},   {203, Req({161, 23}), false, 0},
-      {301, Req({161, 9}), true, 0},     {302, Req({161, 8}), false, 0},
-      {305, Req({161, 21}), false, 0},   {307, Req({161, 24}), false, 0},
-      {310, Req({161, 34}), false, 0},
+      {102, Req({161, 8}), false, 0},  {103, Req({161, 37}), false, 0}, {105, Req({161, 9}), true, 0},
+      {106, Req({161, 22}), false, 0}, {107, Req({161, 10}), false, 0}, {108, Req({161, 36}), false, 1},
+      {109, Req({161, 36}), false, 2}, {110, Req({161, 24}), false, 0}, {111, Req({153, 41}), false, 111},
+      {112, Req({153, 41}), false, 112}, {201, Req({161, 36}), false, 3}, {203, Req({161, 23}), false, 0},
+      {301, Req({161, 9}), true, 0},   {302, Req({161, 8}), false, 0},  {305, Req({161, 21}), false, 0},
+      {307, Req({161, 24}), false, 0}, {310, Req({161, 34}), false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -327,8 +319,7 @@ TEST_F(SectCommands, PromptsSendOnlyWhatTheAnswersAllow) {
   for (const auto& [amount, sent, notice] :
        {std::tuple{0, std::vector<std::string>{}, std::vector<std::string>{}},
         std::tuple{1001, std::vector<std::string>{}, std::vector<std::string>{G("金钱不足")}},
-        std::tuple{1000, std::vector<std::string>{Req({161, 16, 0xE8, 0x03, 0, 0})},
-                   std::vector<std::string>{}}}) {
+        std::tuple{1000, std::vector<std::string>{Req({161, 16, 0xE8, 0x03, 0, 0})}, std::vector<std::string>{}}}) {
     Press(303);
     EXPECT_FALSE(W().Visible);
     qel_TextInputForm->FEditor->SetText(std::to_string(amount));
@@ -346,12 +337,9 @@ TEST_F(SectCommands, PromptsSendOnlyWhatTheAnswersAllow) {
   AddPlayer(7001, "heir")->FFactionId = kSect;
   AddPlayer(7002, "other")->FFactionId = kSect + 1;
   for (const auto& [name, sent, notice] :
-       {std::tuple{"heir", std::vector<std::string>{Req({161, 27, 0x59, 0x1B, 0, 0})},
-                   std::vector<std::string>{}},
-        std::tuple{"other", std::vector<std::string>{},
-                   std::vector<std::string>{G("此人非本门派")}},
-        std::tuple{"gone", std::vector<std::string>{},
-                   std::vector<std::string>{G("此人不在线上")}}}) {
+       {std::tuple{"heir", std::vector<std::string>{Req({161, 27, 0x59, 0x1B, 0, 0})}, std::vector<std::string>{}},
+        std::tuple{"other", std::vector<std::string>{}, std::vector<std::string>{G("此人非本门派")}},
+        std::tuple{"gone", std::vector<std::string>{}, std::vector<std::string>{G("此人不在线上")}}}) {
     Press(306);
     qel_ZuvyTextInputForm->FEditor->SetText(name);
     qel_ZuvyTextInputForm->OkClick();

@@ -72,22 +72,14 @@ TEST_F(SectMessages, NoticesBySubCode) {
       {5, Bytes().u32(999).u8(9).u8(0).s, {SectGbk("被取消使用指令「") + "_"}},
       {13, Bytes().u32(501).s, {"ann" + SectGbk("特赦你的门派处罚")}},
       {13, Bytes().u32(999).s, {}},
-      {14,
-       Bytes().u32(7000).u16(3).s,
-       {SectGbk("门派尚余金钱：") + "7000" + SectGbk("，成功寄发") + "3" + SectGbk("封")}},
+      {14, Bytes().u32(7000).u16(3).s, {SectGbk("门派尚余金钱：") + "7000" + SectGbk("，成功寄发") + "3" + SectGbk("封")}},
       {18, Bytes().u8(2).s, {SectGbk("设定门派特色值失败")}},
       {19, Bytes().u16(4).u8(1).s, {SectGbk("投票成功，目前掌门的罢免票数：") + "4"}},
       {19, Bytes().u16(4).u8(3).s, {}},
-      {23,
-       Bytes().u8(2).u8(30).s,
-       {SectGbk("你被门派以违反规定处罚同门相残，尚余") + "30" + SectGbk("分钟")}},
-      {26,
-       Bytes().u8(2).u32(900).s,
-       {SectGbk("目前门派经费不足扣缴，请尽快汇款") + "900" + SectGbk("钱补足")}},
+      {23, Bytes().u8(2).u8(30).s, {SectGbk("你被门派以违反规定处罚同门相残，尚余") + "30" + SectGbk("分钟")}},
+      {26, Bytes().u8(2).u32(900).s, {SectGbk("目前门派经费不足扣缴，请尽快汇款") + "900" + SectGbk("钱补足")}},
       {28, Bytes().u8(2).raw("bo").s, {"bo" + SectGbk("已经收到") + "2" + SectGbk("封警告函")}},
-      {31,
-       Bytes().u32(501).u8(6).u8(1).s,
-       {SectGbk("推举") + "ann" + SectGbk("当掌门，其得票数：") + "6"}},
+      {31, Bytes().u32(501).u8(6).u8(1).s, {SectGbk("推举") + "ann" + SectGbk("当掌门，其得票数：") + "6"}},
       {31, Bytes().u32(501).u8(6).u8(0).s, {SectGbk("推举失败")}},
       {41, Bytes().u32(501).u8(0).u16(8).s, {"ann" + SectGbk("同意你创派，目前累积票数：") + "8"}},
       {47, Bytes().u32(501).u32(250).s, {"ann" + SectGbk("捐给门派") + "250" + SectGbk("钱两")}},
@@ -125,13 +117,11 @@ TEST_F(SectMessages, MembershipLeadersAndTheOwnRole) {
   EXPECT_EQ(Sect().FOfficers[2], 0);
   // Two expelled in one message; a record cut short ends it.
   EXPECT_EQ(Say(45, Bytes().u32(501).str8("ann").u32(own_).str8("me").u32(500).u8(9).s),
-            (std::vector<std::string>{"ann" + SectGbk("已经被门派开除"),
-                                      "me" + SectGbk("已经被门派开除")}));
+            (std::vector<std::string>{"ann" + SectGbk("已经被门派开除"), "me" + SectGbk("已经被门派开除")}));
   EXPECT_EQ(ann->FFactionId, 0);
   // Reason 1 keeps the sect and clears its leader.
   qel_Role1->SetFactionId(kSect);
-  EXPECT_EQ(Say(21, Bytes().u16(kSect).u8(1).s),
-            (std::vector<std::string>{SectGbk("掌门人被罢免成功")}));
+  EXPECT_EQ(Say(21, Bytes().u16(kSect).u8(1).s), (std::vector<std::string>{SectGbk("掌门人被罢免成功")}));
   EXPECT_GE(qel_Factions->IndexOfFaction(kSect), 0);
   EXPECT_EQ(Sect().FLeader, 0);
   // Reason 3 dissolves it; the own sect id goes.
@@ -162,11 +152,10 @@ TEST_F(SectMessages, FoundingSupportIsAskedWithACountdown) {
 }
 
 TEST_F(SectMessages, EnoughVotesAskTheNewSectsName) {
-  EXPECT_EQ(Say(39, Bytes().u16(9).s),
-            std::vector<std::string>{SectGbk("同意你的票数不足，无法创派")});
+  EXPECT_EQ(Say(39, Bytes().u16(9).s), std::vector<std::string>{SectGbk("同意你的票数不足，无法创派")});
   EXPECT_FALSE(qel_TextInputForm->FAsking);
-  EXPECT_EQ(Say(39, Bytes().u16(10).s), std::vector<std::string>{SectGbk("同意你的票数有") + "10" +
-                                                                 SectGbk("票，恭喜你可以创派了")});
+  EXPECT_EQ(Say(39, Bytes().u16(10).s),
+            std::vector<std::string>{SectGbk("同意你的票数有") + "10" + SectGbk("票，恭喜你可以创派了")});
   ASSERT_TRUE(qel_TextInputForm->FAsking);
   EXPECT_EQ(qel_TextInputForm->FEditor->MaxLength, 8);
   Sent();

@@ -54,8 +54,7 @@ std::string FieldOf(const std::string& text, size_t n, int length = -1) {
   return f;
 }
 
-std::string Status(uint16_t members, uint16_t agree, uint16_t mergeState,
-                   int16_t firstFeature = -50) {
+std::string Status(uint16_t members, uint16_t agree, uint16_t mergeState, int16_t firstFeature = -50) {
   Bytes b;
   b.u32(0).raw(FieldOf("Lead", 16)).raw(FieldOf("Founder", 16)).u16(0).raw(FieldOf("Sword", 8));
   b.u32(90000).u32(1200).u32(0).u32(0).u16(members).u8(4).u8(9).u32(33);
@@ -86,8 +85,7 @@ class SectWindows : public GameStageFixture {
     qel_Factions->SetFaction(own_, kSect, "Sword");
     qel_Role1->SetFactionId(kSect);
     sectkit::RememberedTab = 1;
-    for (const auto& [id, name] :
-         {std::pair{801, "ann"}, {802, "bob"}, {803, "cat"}, {804, "dan"}, {805, "eve"}})
+    for (const auto& [id, name] : {std::pair{801, "ann"}, {802, "bob"}, {803, "cat"}, {804, "dan"}, {805, "eve"}})
       AddPlayer(id, name)->FFactionId = kSect;
   }
   void TearDown() override {
@@ -103,8 +101,8 @@ class SectWindows : public GameStageFixture {
   }
   Tqel_Faction& Sect() { return *qel_Factions->GetFaction(qel_Factions->IndexOfFaction(kSect)); }
   std::string Members() {
-    return Bytes().u16(5).s + Member("ann", "t1", 1) + Member("bob", "t2", 1) +
-           Member("cat", "t3", 1) + Member("dan", "t4", 1) + Member("eve", "new", 0);
+    return Bytes().u16(5).s + Member("ann", "t1", 1) + Member("bob", "t2", 1) + Member("cat", "t3", 1) +
+           Member("dan", "t4", 1) + Member("eve", "new", 0);
   }
   // Names a holder of the duty slot on a row as the leader does: the
   // click on the holder column, the name typed into the dialog, OK.
@@ -155,12 +153,8 @@ TEST_F(SectWindows, StatusBodiesCutShortLeaveTheLaterPartsEmpty) {
     size_t bytes;
     size_t members;
     const char* holder;
-  } cases[] = {{50, 0, ""},
-               {104, 0, ""},
-               {104 + 135, 0, ""},
-               {104 + 136 + 1, 0, "ann"},
-               {104 + 136 + 2 + 27 * 2 + 5, 2, "ann"},
-               {full.size(), 5, "ann"}};
+  } cases[] = {{50, 0, ""}, {104, 0, ""}, {104 + 135, 0, ""}, {104 + 136 + 1, 0, "ann"},
+               {104 + 136 + 2 + 27 * 2 + 5, 2, "ann"}, {full.size(), 5, "ann"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     FreeSectWindows();
@@ -173,8 +167,7 @@ TEST_F(SectWindows, StatusBodiesCutShortLeaveTheLaterPartsEmpty) {
   FreeSectWindows();
   std::string status = Status(5, 0, 0);
   status[4] = static_cast<char>(200);
-  Say(7, status + Holders({}) + Bytes().u16(1).s + FieldOf("abc", 16, 250) + FieldOf("t", 8, 99) +
-             "\x01");
+  Say(7, status + Holders({}) + Bytes().u16(1).s + FieldOf("abc", 16, 250) + FieldOf("t", 8, 99) + "\x01");
   ASSERT_NE(qel_MyFactionMember, nullptr);
   EXPECT_EQ(qel_MyFactionMember->FStatus.Leader.size(), 16u);
   EXPECT_EQ(qel_MyFactionMember->FMembers[0].Name.size(), 16u);
@@ -329,23 +322,15 @@ TEST(SectRuleLines, RulesSplitOnCharacterBoundaries) {
   }
 }
 
-std::string RuleBlock(const std::vector<std::string>& rules,
-                      const std::vector<std::string>& punishments = {}) {
+std::string RuleBlock(const std::vector<std::string>& rules, const std::vector<std::string>& punishments = {}) {
   std::string b;
   for (size_t i = 0; i < 15; ++i) b += FieldOf(i < rules.size() ? rules[i] : std::string(), 100);
-  for (size_t i = 0; i < 5; ++i)
-    b += i < punishments.size() ? punishments[i] : std::string(11, '\0');
+  for (size_t i = 0; i < 5; ++i) b += i < punishments.size() ? punishments[i] : std::string(11, '\0');
   return b;
 }
 
 std::string Punishment(uint8_t on, int32_t low, int32_t high, uint8_t kind, uint8_t minutes) {
-  return Bytes()
-      .u8(on)
-      .u32(static_cast<uint32_t>(low))
-      .u32(static_cast<uint32_t>(high))
-      .u8(kind)
-      .u8(minutes)
-      .s;
+  return Bytes().u8(on).u32(static_cast<uint32_t>(low)).u32(static_cast<uint32_t>(high)).u8(kind).u8(minutes).s;
 }
 
 class SectRules : public SectWindows {
@@ -385,9 +370,9 @@ TEST_F(SectRules, AnEditedRuleIsSentAlone) {
 }
 
 TEST_F(SectRules, PunishmentsAreCheckedBeforeTheyAreSent) {
-  TMorv_FactionRule& w = Open(RuleBlock(
-      {}, {Punishment(1, 10, 200, 2, 30), Punishment(0, 0, 0, 0, 0), Punishment(0, 0, 0, 0, 0),
-           Punishment(0, 0, 0, 0, 0), Punishment(1, -1000, 1000, 3, 5)}));
+  TMorv_FactionRule& w = Open(RuleBlock({}, {Punishment(1, 10, 200, 2, 30), Punishment(0, 0, 0, 0, 0),
+                                             Punishment(0, 0, 0, 0, 0), Punishment(0, 0, 0, 0, 0),
+                                             Punishment(1, -1000, 1000, 3, 5)}));
   w.FPunishButton->MouseDown(0, 0, 0);
   ASSERT_TRUE(w.OnPunishPage());
   EXPECT_EQ(w.FBounds[0]->Text, "10");
@@ -472,8 +457,7 @@ TEST_F(SectRules, MembersReadTheRulesAndPageToThePunishments) {
 
 TEST(SectNoteLines, NotesSplitIntoLinesOfWholeCharacters) {
   EXPECT_EQ(SplitNoteLines(std::string(32, 'a')), std::vector<std::string>{std::string(32, 'a')});
-  EXPECT_EQ(SplitNoteLines(std::string(33, 'a')),
-            (std::vector<std::string>{std::string(31, 'a'), "aa"}));
+  EXPECT_EQ(SplitNoteLines(std::string(33, 'a')), (std::vector<std::string>{std::string(31, 'a'), "aa"}));
   EXPECT_EQ(SplitNoteLines(std::string(100, 'a')).size(), 4u);
   EXPECT_EQ(SplitNoteLines(std::string(30, 'a') + "\xB0\xA1" + "bb"),
             (std::vector<std::string>{std::string(30, 'a') + "\xB0\xA1", "bb"}));
@@ -520,8 +504,7 @@ TEST_F(SectWindows, NotesSendOnlyWhatTheLeaderChanged) {
   w.FCloseButton->MouseDown(0, 0, 0);
   std::string title = "Rules";
   title.resize(16, ' ');
-  EXPECT_EQ(Sent(),
-            std::vector<std::string>{Req({161, 25, 1, 23}) + title + "be fair" + Req({3, 0})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({161, 25, 1, 23}) + title + "be fair" + Req({3, 0})});
 }
 
 TEST_F(SectWindows, TheNoteEditorComesBackOntoTheScreen) {
@@ -531,10 +514,7 @@ TEST_F(SectWindows, TheNoteEditorComesBackOntoTheScreen) {
   TMorv_EditMemo& e = *w.FEditor;
   const struct {
     int32_t toX, toY, left, top;
-  } cases[] = {{900, 100, 780, 100},
-               {-400, 100, 20 - 353, 100},
-               {100, 700, 100, 580},
-               {100, -300, 100, 20 - 217}};
+  } cases[] = {{900, 100, 780, 100}, {-400, 100, 20 - 353, 100}, {100, 700, 100, 580}, {100, -300, 100, 20 - 217}};
   for (const auto& c : cases) {
     e.Left = 380, e.Top = 200;
     e.MouseDown(0, 390, 205);

@@ -128,8 +128,7 @@ TEST_F(StopListenTest, TheIgnoreListHidesAnOnlinePlayerAtOnceAndRefusesAnOffline
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("此人目前不在线上")});
   Type("Cy");
   EXPECT_EQ(W().FNames, std::vector<std::string>{"Cy"});
-  EXPECT_EQ(qel_GameSet->FIgnoreList, std::vector<std::string>{"5000"})
-      << "before the window closes";
+  EXPECT_EQ(qel_GameSet->FIgnoreList, std::vector<std::string>{"5000"}) << "before the window closes";
   W().FCloseButton->OnPress();
   bool incomplete = false;
   const auto saved = charfiles::ReadIgnoreList(Own(), &incomplete);
