@@ -30,6 +30,7 @@
 namespace {
 
 constexpr uint8_t kWeddingCode = 174, kCoupleCode = 190;
+constexpr int kLoveCursor = 61;
 
 std::string WmGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -290,9 +291,11 @@ void CmLoveRequest(int32_t inviter) {
 
 void CmLoveAnswer(int32_t id, uint8_t answer) {
   if (answer == 1) {
+    // The love cursor's picture lives in the cursor's slot of the spouse
+    // pick; the paired cursor is that picture with the map-action mode on.
     if (qel_Cursor) {
-      qel_Cursor->LoadSlot(54, "cursor\\Cur25_02.ani");
-      qel_Cursor->SetKind(54);
+      qel_Cursor->LoadSlot(kLoveCursor, "cursor\\Cur25_02.ani");
+      qel_Cursor->SetKind(kLoveCursor);
       qel_Cursor->SetActionMode(true);
     }
     // SEAM: the own man is paired with the partner once the men's pairing

@@ -13,6 +13,7 @@
 #include "features/social/wedding_forms.h"
 #include "features/social/wedding_gift_form.h"
 #include "features/social/wedding_invitations.h"
+#include "gui/cursor/qel_cursor.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
@@ -508,6 +509,10 @@ TEST_F(WeddingMessages, CouplesMessagesAnswerAndRefuse) {
   EXPECT_EQ(LastNotice(), "Ann" + WtGbk("回答要小孩"));
   Say190(12, Bytes().u32(501).u8(0).s);
   EXPECT_EQ(LastNotice(), "Ann" + WtGbk("感到很抱歉，无法接受你的请求"));
+  // Accepted: the love cursor with the map-action mode on.
+  Say190(12, Bytes().u32(501).u8(1).s);
+  EXPECT_EQ(qel_Cursor->Kind, 61);
+  EXPECT_TRUE(qel_Cursor->ActionMode);
   Say190(20, Bytes().u8(1).s);
   EXPECT_EQ(qel_Role1->FLifelongDisciple, 1);
   Say190(52, "");
