@@ -8,6 +8,7 @@
 #include "features/economy/zodiac_forms.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
+#include "features/social/tournament_forms.h"
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
@@ -41,6 +42,8 @@ class TClientEffectHost : public TEffectHost {
     const auto station = static_cast<uint8_t>(value >= 1 && value <= kCartTravelStations ? value : 0);
     if (name == "TMorv_CartTicket") return OpenCartTicketWindow(station);
     if (name == "TMorv_CartSchedule") return OpenCartScheduleWindow(station);
+    if (name == "Tqel_FactionRaceForm") return OpenFactionRaceForm(static_cast<uint16_t>(value));
+    if (name == "Tdosk_NpcRaceForm") return OpenNpcRaceForm();
     TEffectHost::Open(name, values);
   }
   bool WindowOpen(const std::string& name) const override {

@@ -12,6 +12,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/social/tournament_forms.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -35,6 +36,14 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "FillChoiceListByPrompt") {
     FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
+  if (ask.Window == "Tqel_FactionRaceForm") {
+    OpenFactionRaceForm(static_cast<uint16_t>(value(0)));
+    return true;
+  }
+  if (ask.Window == "Tdosk_NpcRaceForm") {
+    OpenNpcRaceForm();
     return true;
   }
   if (ask.Window == "Tdosk_ExchangePoint") {

@@ -332,10 +332,16 @@ class Tqel_SceneCtrl : public TSceneService {
   bool FWarMapBattle = false;
   // The last person a find-person service found and when its answer came
   // (0: none); the world map shows the place for a minute.
-  // SEAM: the find-person answers fill them with their services.
   uint16_t FFoundMap = 0;
   int32_t FFoundX = 0, FFoundY = 0;
   uint32_t FFoundTime = 0;
+  // The team tournament's role picks: entries 1..10 (0 unused) of a
+  // player's role id and the NPC role he picked (0 none).
+  struct TNpcRolePick {
+    int32_t RoleId = 0;
+    uint8_t Role = 0;
+  };
+  std::array<TNpcRolePick, 11> FNpcRolePicks{};
 
   // The queued effects (entry 0 is the head) and the object each came
   // from (not owned); both always FEffectCount long.

@@ -370,6 +370,11 @@ SampleScript SampleTownScript() {
   s.events.push_back({"fish pond", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(V::kLotteryService));
   s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  using W = SampleTownWeddingSpots;
+  s.effects.push_back(NpcService(W::kHallService));
+  s.events.push_back({"wedding hall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(EventService(W::kBoardService, W::kBoardSect));
+  s.events.push_back({"tournament board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   // The bank's money counters and the reading teacher's desk.
   s.effects.push_back(NpcService(K::kDepositService));
   s.events.push_back({"bank deposit", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
@@ -496,6 +501,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(V::kRaftSlot, V::kRaftX, V::kRaftY, "渡口木筏", "river raft"));
   out.push_back(spot(V::kPondSlot, V::kPondX, V::kPondY, "鱼池", "fish pond"));
   out.push_back(spot(V::kLotterySlot, V::kLotteryX, V::kLotteryY, "彩票柜台", "lottery counter"));
+  using W = SampleTownWeddingSpots;
+  out.push_back(spot(W::kHallSlot, W::kHallX, W::kHallY, "喜堂", "wedding hall"));
+  out.push_back(spot(W::kBoardSlot, W::kBoardX, W::kBoardY, "比武告示", "tournament board"));
   out.push_back(spot(K::kDepositSlot, K::kDepositX, K::kDepositY, "钱庄存款处", "bank deposit"));
   out.push_back(spot(K::kWithdrawSlot, K::kWithdrawX, K::kWithdrawY, "钱庄取款处", "bank withdraw"));
   using S = SampleTownStudySpot;

@@ -222,6 +222,18 @@ struct SampleTownPracticeSpot {
   static constexpr int32_t kService = 12;
   static constexpr int32_t kSeconds = 5;
 };
+// The town's wedding hall: standing in it asks for the wedding calendar
+// (NPC service 28, request 138 sub 1). At the tournament board the sect
+// tournament's query window of kBoardSect opens (event service 9).
+struct SampleTownWeddingSpots {
+  static constexpr int32_t kHallX = 1500, kHallY = 920;
+  static constexpr uint16_t kHallSlot = 80;
+  static constexpr int32_t kHallService = 28;
+  static constexpr int32_t kBoardX = 1500, kBoardY = 1000;
+  static constexpr uint16_t kBoardSlot = 81;
+  static constexpr int32_t kBoardService = 9;
+  static constexpr int32_t kBoardSect = 23;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

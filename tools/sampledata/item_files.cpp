@@ -14,6 +14,7 @@
 #include "sampledata/record_bytes.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/item_use_items_writer.h"
+#include "sampledata/wedding_items_writer.h"
 #include "sampledata/life_skill_items_writer.h"
 #include "sampledata/choice_items_writer.h"
 #include "sampledata/bank_items_writer.h"
@@ -288,6 +289,7 @@ std::vector<ItemSpec> SampleItems4() {
   v.push_back(scroll);
   // The portable bank and the bag item.
   for (ItemSpec& item : BankSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : WeddingSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -86,6 +86,10 @@ const char* const kUsage =
     "                  reading teacher, whose desk opens the study window\n"
     "  --board-on-shot FILE  once FILE exists the role stands at the coach stop\n"
     "                  again, where the line 1 coach stands waiting\n"
+    "  --wedding-on-shot FILE, --wedding-guest-on-shot FILE, --proposal-on-shot FILE,\n"
+    "  --tournament-on-shot FILE, --role-pick-on-shot FILE  once FILE exists the role is\n"
+    "                  put in the wedding hall, the suitor's card comes, he proposes,\n"
+    "                  the role is put at the tournament board, the role pick opens\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
     "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
@@ -148,6 +152,7 @@ int main(int argc, char** argv) {
   std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
   std::string depositShot, withdrawShot, teacherShot;
+  std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -254,6 +259,16 @@ int main(int argc, char** argv) {
       timetableShot = argv[++i];
     } else if (std::strcmp(argv[i], "--board-on-shot") == 0 && hasValue) {
       boardShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--wedding-on-shot") == 0 && hasValue) {
+      weddingShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--wedding-guest-on-shot") == 0 && hasValue) {
+      weddingGuestShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--proposal-on-shot") == 0 && hasValue) {
+      proposalShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--tournament-on-shot") == 0 && hasValue) {
+      tournamentShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--role-pick-on-shot") == 0 && hasValue) {
+      rolePickShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bank-on-shot") == 0 && hasValue) {
       bankShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bank-store-on-shot") == 0 && hasValue) {
@@ -336,6 +351,11 @@ int main(int argc, char** argv) {
     server.DepositAfterShot = depositShot;
     server.WithdrawAfterShot = withdrawShot;
     server.TeacherAfterShot = teacherShot;
+    server.WeddingAfterShot = weddingShot;
+    server.WeddingGuestAfterShot = weddingGuestShot;
+    server.ProposalAfterShot = proposalShot;
+    server.TournamentAfterShot = tournamentShot;
+    server.RolePickAfterShot = rolePickShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;
@@ -391,6 +411,7 @@ int main(int argc, char** argv) {
     server.StepDoor(now);
     server.StepMiniGames();
     server.StepTravel();
+    server.StepWedding();
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

@@ -31,6 +31,8 @@
 #include "testserver/man_overlays.h"
 #include "testserver/item_answers.h"
 #include "testserver/org_answers.h"
+#include "testserver/tournament_answers.h"
+#include "testserver/wedding_answers.h"
 #include "testserver/party_places.h"
 #include "testserver/town_monsters.h"
 #include "testserver/population.h"
@@ -491,6 +493,12 @@ void TestServer::Answer(const LoggedRequest& r) {
       Cur().Mail.Invited = true;
       SendToClient(84, OrgInvitationBody());
     }
+    return;
+  }
+  if (IsWeddingRequest(r.body) || IsTournamentRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : WeddingAnswer(r.body, own)) SendToClient(code, body);
+    for (const auto& [code, body] : TournamentAnswer(r.body, own)) SendToClient(code, body);
     return;
   }
   if (IsOrgRequest(r.body)) {

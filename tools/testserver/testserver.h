@@ -291,6 +291,14 @@ class TestServer {
   std::string BankAfterShot, BankStoreAfterShot, DepositAfterShot, WithdrawAfterShot;
   std::string TeacherAfterShot;
   void StepTravel();
+  // The weddings and the tournament (wedding_steps.cpp): once each file
+  // exists, the role (its purse refilled, two keepsakes and three
+  // invitation cards in its bags) is put in the town's wedding hall; the
+  // suitor's card arrives; the suitor proposes; the role is put at the
+  // tournament board; the team tournament's role pick opens.
+  std::string WeddingAfterShot, WeddingGuestAfterShot, ProposalAfterShot;
+  std::string TournamentAfterShot, RolePickAfterShot;
+  void StepWedding();
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

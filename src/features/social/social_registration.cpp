@@ -23,7 +23,15 @@
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
 #include "features/social/sect_windows.h"
+#include "features/social/npc_role_pick.h"
 #include "features/social/stop_listen.h"
+#include "features/social/tournament_forms.h"
+#include "features/social/tournament_messages.h"
+#include "features/social/tournament_prize_form.h"
+#include "features/social/wedding_forms.h"
+#include "features/social/wedding_gift_form.h"
+#include "features/social/wedding_invitations.h"
+#include "features/social/wedding_messages.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -44,12 +52,14 @@ class TSocialWindows : public TSocialWindowsService {
     CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
     CommandWindows().OpenListenList = [](int mode) { OpenStopListen(static_cast<uint8_t>(mode)); };
     CommandWindows().OpenChannelHotKeys = [] { OpenChannelHotKeys(); };
+    CommandWindows().OpenInvitation = [] { OpenSendInvitation(); };
     qel_FriendPickSource = &FriendPicks;
   }
   ~TSocialWindows() override {
     CommandWindows().OpenServiceMail = nullptr;
     CommandWindows().OpenListenList = nullptr;
     CommandWindows().OpenChannelHotKeys = nullptr;
+    CommandWindows().OpenInvitation = nullptr;
     qel_FriendPickSource = nullptr;
     FreeSocialWindows();
   }
@@ -84,6 +94,12 @@ class TSocialWindows : public TSocialWindowsService {
   static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeNpcRolePick();
+    FreeTournamentPrizeForm();
+    FreeTournamentForms();
+    FreeWeddingInvitations();
+    FreeWeddingGiftForm();
+    FreeWeddingForms();
     FreeStopListen();
     FreeChatSettingWindows();
     FreeSectWindows();
@@ -117,6 +133,22 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterSectMessages(registry);
   RegisterOrgMessages(registry);
   RegisterSectWindows(registry);
+  RegisterWeddingMessages(registry);
+  AddWindow<TMorv_BookWedding>(registry, "TMorv_BookWedding");
+  AddWindow<TMorv_WedGift>(registry, "TMorv_WedGift");
+  AddWindow<TMorv_AskMarry>(registry, "TMorv_AskMarry");
+  AddWindow<TMorv_SendInvitation>(registry, "TMorv_SendInvitation");
+  AddWindow<TMorv_InvitPop>(registry, "TMorv_InvitPop");
+  AddWindow<TMorv_RcvInvit>(registry, "TMorv_RcvInvit");
+  AddWindow<TMorv_ReadInvit>(registry, "TMorv_ReadInvit");
+  RegisterTournamentMessages(registry);
+  AddWindow<Tqel_WugonRaceForm>(registry, "Tqel_WugonRaceForm");
+  AddWindow<Tqel_WugonHistoryForm>(registry, "Tqel_WugonHistoryForm");
+  AddWindow<Tqel_FactionRaceForm>(registry, "Tqel_FactionRaceForm");
+  AddWindow<Tqel_FactionHistoryForm>(registry, "Tqel_FactionHistoryForm");
+  AddWindow<Tdosk_NpcRaceForm>(registry, "Tdosk_NpcRaceForm");
+  AddWindow<Tqel_PrizeForm>(registry, "Tqel_PrizeForm");
+  AddWindow<Tdosk_SelectNpcRole>(registry, "Tdosk_SelectNpcRole");
   registry.AddSubRoute(
       kFamily190, kSubBlockList, kSubBlockResult,
       [](Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -323,6 +323,9 @@ class Tqel_CommandForm : public Tqel_Form {
   uint8_t FSelfMadeArtParam = 0;
   // The self-created art set (1..3) whose creation the server let begin.
   uint8_t FArtSetNumber = 0;
+  // 1 while the wedding calendar last showed the own name booked: the
+  // booking reply then takes no deposit and opens no gift window.
+  uint8_t FWeddingBooked = 0;
   // What the panel last asked the server for: the sect name prompt it
   // waits for (1 warn, 2 cancel a warning, 3 a disciple's title, 4 the
   // successor), the sect lists (111 members, 112 trainees), or the player

@@ -201,8 +201,7 @@ void HandleWeddingMessage174(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 void RegisterFireworksMessages(TClientRegistry& registry) {
   registry.AddRoute(177, &HandleMessage177, "HandleMessage177");
-  // SEAM: the wedding family's other sub-codes (bookings, gifts,
-  // invitations, the proposal, divorce, names) come with its windows.
+  // The wedding family's other sub-codes are the social area's.
   registry.AddSubRoute(174, 6, 6, &HandleWeddingMessage174, "HandleWeddingMessage174");
   registry.AddSubRoute(174, 13, 13, &HandleWeddingMessage174, "HandleWeddingMessage174");
 }
