@@ -4,6 +4,7 @@
 #include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
+#include "features/tablegames/dice/dice_messages.h"
 #include "features/tablegames/go_game.h"
 #include "features/tablegames/gobang.h"
 #include "features/tablegames/hobb/chess_mj.h"
@@ -39,4 +40,5 @@ void RegisterTableGames(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.
   registry.AddGameStageEnd(&FreeHallWindows);
+  RegisterDiceAndWordFlower(registry);
 }
