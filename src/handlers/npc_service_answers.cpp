@@ -12,6 +12,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/tablegames/hobb/shark_messages.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -61,6 +62,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "THobb_store") {
     OpenMall();
+    return true;
+  }
+  if (ask.Window == "THobb_SharkMenu") {
+    OpenSharkMenu();
     return true;
   }
   if (ask.Window == "THobb_SharkRaceMenu") {

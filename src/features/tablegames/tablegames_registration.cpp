@@ -9,6 +9,7 @@
 #include "features/tablegames/gobang.h"
 #include "features/tablegames/hobb/chess_mj.h"
 #include "features/tablegames/hobb/poker.h"
+#include "features/tablegames/hobb/shark_messages.h"
 #include "features/tablegames/mahjong/mj_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -41,4 +42,5 @@ void RegisterTableGames(TClientRegistry& registry) {
   // The hall and its dialog go quietly with the game stage.
   registry.AddGameStageEnd(&FreeHallWindows);
   RegisterDiceAndWordFlower(registry);
+  RegisterSharkGames(registry);
 }
