@@ -17,6 +17,7 @@
 #include "graphics/pictures/qel_graph.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "world/role/role.h"
 
 using namespace minigames;
 
@@ -146,6 +147,7 @@ void THobb_SharkRace::RaceStart(TNetMsgReader& body) {
     e.Colour = body.ReadByte();
     e.Speed = ReadDouble(body);
     e.Name = tablegames::PlayerName(e.RoleId);
+    if (e.Name.empty() && e.RoleId == tablegames::OwnRoleId() && qel_Role1) e.Name = qel_Role1->GetName();
   }
   FStageBackgrounds = backgrounds;
   FEntrants = entrants;
