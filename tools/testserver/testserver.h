@@ -18,6 +18,7 @@
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
 #include "testserver/crafting_answers.h"
+#include "testserver/dice_tables.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
@@ -91,6 +92,8 @@ class TestServer {
   // one).
   // Sends a message to the client in the ordinary short or long frame.
   void SendToClient(uint8_t code, const std::string& body);
+  // The dice tables', word-flower's and shark race's scripted messages.
+  void SendDiceCue(TDiceCue cue);
   // Sends raw bytes as they stand (tests of malformed input).
   void SendRaw(const std::string& bytes);
   // Sends the sample role's enter-world message (30) for RoleId.
@@ -463,6 +466,7 @@ class TestServer {
     TMailboxState Mail;
     TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
+    TDiceTableState Dice;  // the dice tables
     Session Sess;
   };
   Connection& Cur();
