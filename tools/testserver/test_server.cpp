@@ -381,6 +381,7 @@ void TestServer::Answer(const LoggedRequest& r) {
     const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : DiceTableAnswer(r.body, own, MakeSampleRole(own), c.Shop, c.Dice))
       SendToClient(code, body);
+    DicePurse = c.Shop.Money;
     return;
   }
   if (IsTableGameRequest(r.body)) {

@@ -94,6 +94,8 @@ class TestServer {
   void SendToClient(uint8_t code, const std::string& body);
   // The dice tables', word-flower's and shark race's scripted messages.
   void SendDiceCue(TDiceCue cue);
+  // The purse the dice tables left at their last answer.
+  uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
   void SendRaw(const std::string& bytes);
   // Sends the sample role's enter-world message (30) for RoleId.
