@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "sampledata/dice_shark_pictures.h"
+#include "sampledata/event_pack_writer.h"
 #include "testserver/testserver.h"
 
 namespace testserver {
@@ -16,6 +17,8 @@ constexpr uint8_t kDiceRequest = 125, kBetRequest = 126, kTeamRequest = 135;
 constexpr uint8_t kOpenTable = 154, kRoll = 155, kTeamTable = 171;
 constexpr uint8_t kTicketBought = 164, kDraw = 165, kNews = 166, kRaceFamily = 172;
 constexpr uint16_t kTicketCode = 40322;
+// The attribute message and its money attribute.
+constexpr uint8_t kPurseMessage = 123;
 
 void EnsurePurse(const SampleRole& role, TShopState& purse) {
   if (purse.HasRole) return;
@@ -154,6 +157,13 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
   EnsurePurse(role, purse);
   TDiceMessages out;
   switch (cue) {
+    case TDiceCue::DiceTable: {
+      purse.Money = kDicePurse;
+      std::string b("\x3c\x01", 2);
+      lebytes::PutU32(b, purse.Money);
+      out.emplace_back(kPurseMessage, b);
+      break;
+    }
     case TDiceCue::TeamTable:
       // The leader opens the table and sets the stake for the player.
       state.Team = true;
@@ -219,6 +229,7 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
 
 bool TDiceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TDiceCue> kOptions[] = {
+      {"--dice-table-on-shot", TDiceCue::DiceTable},
       {"--team-dice-on-shot", TDiceCue::TeamTable},
       {"--word-flower-on-shot", TDiceCue::WordFlower},
       {"--word-flower-draw-on-shot", TDiceCue::WordFlowerDraw},
@@ -233,7 +244,8 @@ bool TDiceShotCues::Parse(const std::string& option, const char* value) {
 }
 
 const char* TDiceShotCues::Usage() {
-  return "  --team-dice-on-shot FILE  the party's dice table opens with a stake once FILE exists\n"
+  return "  --dice-table-on-shot FILE  the player stands at the town's dice table once FILE exists\n"
+         "  --team-dice-on-shot FILE  the party's dice table opens with a stake once FILE exists\n"
          "  --word-flower-on-shot FILE  a word-flower ticket and the draw's news once FILE exists\n"
          "  --word-flower-draw-on-shot FILE  the word-flower draw once FILE exists\n"
          "  --shark-race-on-shot FILE  a shark race of three starts once FILE exists\n"
@@ -255,6 +267,11 @@ void TestServer::SendDiceCue(TDiceCue cue) {
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, body] : DiceCueMessages(cue, own, MakeSampleRole(own), c.Shop, c.Dice))
     SendToClient(code, body);
+  if (cue == TDiceCue::DiceTable) {
+    using D = sampledata::SampleTownDiceSpot;
+    SendSceneChange(3300, D::kX + 20, D::kY + 20, 4);
+  }
+  DicePurse = c.Shop.Money;
 }
 
 }  // namespace testserver

@@ -8,7 +8,8 @@
 // confirmation 171 1), a stake change refused (135 5 → 171 10), a
 // confirmation (135 2 → 171 1, then the own turn 171 6), a throw (135 3 →
 // the two throws 171 3, the money 171 5 and the result 171 9).
-// Scripted cues push the rest: the party's table opened by its leader for
+// Scripted cues push the rest: the player put at the town's dice table
+// with a known purse, the party's table opened by its leader for
 // the player, the word-flower ticket and its news (164, 166) and its draw
 // (165), a race of three (172 28 and the standings 32) and its result (33).
 #include <cstdint>
@@ -42,7 +43,10 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
 void DiceOfRound(int round, uint8_t (&dice)[3]);
 
 // The scripted cues.
-enum class TDiceCue : uint8_t { TeamTable, WordFlower, WordFlowerDraw, SharkRace, SharkRaceEnd };
+enum class TDiceCue : uint8_t { DiceTable, TeamTable, WordFlower, WordFlowerDraw, SharkRace, SharkRaceEnd };
+// The purse the dice table's cue fills before it puts the player at the
+// table, so that the client and the server count from the same money.
+constexpr uint32_t kDicePurse = 3000;
 TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole& role,
                               TShopState& purse, TDiceTableState& state);
 
