@@ -2,6 +2,9 @@
 // messages, the frame and the mouse as the running client drives them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,10 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "sampledata/dice_shark_pictures.h"
+#include "sampledata/minigame_pictures.h"
+#include "sampledata/mrg_writer.h"
+#include "sampledata/ui_picture_writers.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/shared_dialogs.h"
@@ -182,6 +189,35 @@ TEST_F(DiceTables, ATurnSendsTheBetsTakesTheServersMoneyAndLeaves) {
   EXPECT_EQ(Money(), 250u);
   EXPECT_EQ(qel_SceneCtrl->FSceneKind, before);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(125).u8(0).s});
+}
+
+TEST_F(DiceTables, TheTableDrawsItsBackgroundCupAndChips) {
+  // A small red JPEG for the background and the table's pictures.
+  std::filesystem::create_directories(dir_.path() / "pic");
+  const uint16_t red = sampledata::Rgb565(220, 30, 30);
+  sampledata::WriteMrg(dir_.str() + "pic/GambleBG.mrg",
+                       {{"DiceBG", sampledata::MiniGameJpeg(sampledata::SolidPicture("DiceBG", 16, 16, red))},
+                        {"DiceBG1s", sampledata::MiniGameJpeg(sampledata::SolidPicture("DiceBG1s", 16, 16, red))}});
+  sampledata::WriteMrg(dir_.str() + "pic/Gamble1.mrg", sampledata::DiceGamble1Entries());
+  if (qel_FrameBuffer.FWidth != 800) qel_FrameBuffer.SetSize(800, 600);
+  TLorn_DiceHandle& g = OpenBetting();
+  Bet(g, 5, "100");
+  Frame(20);
+  const auto channels = [](uint16_t c) {
+    return std::array<int, 3>{(c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63, (c & 31) * 255 / 31};
+  };
+  const auto near = [&](int32_t x, int32_t y, int r, int gr, int b) {
+    const auto c = channels(qel_FrameBuffer.Pixel(x, y));
+    return std::abs(c[0] - r) <= 30 && std::abs(c[1] - gr) <= 30 && std::abs(c[2] - b) <= 30;
+  };
+  EXPECT_TRUE(near(5, 5, 220, 30, 30));        // the JPEG, opaque
+  EXPECT_TRUE(near(341, 221, 200, 40, 40));    // the chip on cell 5's middle
+  EXPECT_TRUE(near(590, 125, 160, 30, 30));     // the cup's base below the cup
+  EXPECT_TRUE(near(540, 55, 130, 75, 35));      // the cup
+  // Right-clicked away, the chip leaves the cell.
+  Click(g.FCells[5].Left + 2, g.FCells[5].Top + 2, 1);
+  Frame(20);
+  EXPECT_FALSE(near(341, 221, 200, 40, 40));
 }
 
 TEST_F(DiceTables, RollsOutsideTheGameOrWithBadFacesAreDropped) {

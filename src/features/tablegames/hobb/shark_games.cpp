@@ -55,6 +55,8 @@ std::string SharkPictureOfColour(int32_t colour) {
 }
 
 int32_t OwnSharkColour() {
+  // SEAM: the record's kind comes with the pets' message family (172/14);
+  // until then the games swim the black shark.
   return SharkRecord.Bytes[kSharkKindByte];
 }
 

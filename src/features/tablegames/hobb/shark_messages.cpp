@@ -85,6 +85,8 @@ void THobb_SharkMenu::CloseWindow() {
   Visible = false;
 }
 
+// SEAM: the fullness and the day's counts come with the pets' message
+// family (172/14, 16, 18, 19); until then a record of zeros reads hungry.
 void THobb_SharkMenu::GamesClick() {
   if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkNotice("鲨鱼肚子饿了，无法进行！");
   if (SharkRecord.Bytes[kGamesTodayByte] >= kTiredAt)
