@@ -32,8 +32,11 @@ constexpr uint32_t kFinishShownMs = 7000;
 // The own shark is stopped here, the middle of the field: 85 + (630 - 123) / 2.
 constexpr int32_t kMidScreen = 338;
 
+// A speed as sent; one that is not a finite number of sensible size reads
+// as 0, so that no step is taken on it.
 double ReadDouble(TNetMsgReader& body) {
-  return std::bit_cast<double>(static_cast<uint64_t>(body.ReadInt64()));
+  const double v = std::bit_cast<double>(static_cast<uint64_t>(body.ReadInt64()));
+  return std::isfinite(v) && std::fabs(v) <= 1e6 ? v : 0;
 }
 
 std::string OrdinalOf(int rank) {

@@ -15,8 +15,11 @@ constexpr uint32_t kRaceStepMs = 30;
 // The scroll wraps this far outside the field.
 constexpr int32_t kScrollMargin = 12;
 
+// Toward zero; a step out of any sensible range (a speed from the server
+// may be anything) is held within it, and not-a-number takes no step.
 int32_t Trunc(double v) {
-  return static_cast<int32_t>(v);
+  if (!(v == v)) return 0;
+  return static_cast<int32_t>(std::clamp(v, -1e6, 1e6));
 }
 
 }  // namespace
