@@ -31,7 +31,7 @@ constexpr size_t kFullnessByte = 25, kTrainingsTodayByte = 32, kGamesTodayByte =
 constexpr uint8_t kHungryAtMost = 9, kTiredAt = 10;
 constexpr uint16_t kMenuInk = 0x0841;
 
-void SharkNotice(const char* utf8) {
+void SharkMenuNotice(const char* utf8) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
@@ -88,18 +88,18 @@ void THobb_SharkMenu::CloseWindow() {
 // SEAM: the fullness and the day's counts come with the pets' message
 // family (172/14, 16, 18, 19); until then a record of zeros reads hungry.
 void THobb_SharkMenu::GamesClick() {
-  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkNotice("鲨鱼肚子饿了，无法进行！");
+  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkMenuNotice("鲨鱼肚子饿了，无法进行！");
   if (SharkRecord.Bytes[kGamesTodayByte] >= kTiredAt)
-    return SharkNotice("鲨鱼今天已经很累了，不适宜再玩游戏！");
+    return SharkMenuNotice("鲨鱼今天已经很累了，不适宜再玩游戏！");
   Visible = false;
   if (qel_MsgSender) qel_MsgSender->SendCode159(std::string(1, static_cast<char>(kAnnounceFeeding)));
   if (qel_SceneCtrl) qel_SceneCtrl->StartMiniGame(kFeedingGame);
 }
 
 void THobb_SharkMenu::TrainingClick() {
-  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkNotice("鲨鱼肚子饿了，无法进行！");
+  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkMenuNotice("鲨鱼肚子饿了，无法进行！");
   if (SharkRecord.Bytes[kTrainingsTodayByte] >= kTiredAt)
-    return SharkNotice("鲨鱼今天已经很累了，不适宜再训练！");
+    return SharkMenuNotice("鲨鱼今天已经很累了，不适宜再训练！");
   Visible = false;
   if (qel_MsgSender) qel_MsgSender->SendCode159(std::string(1, static_cast<char>(kAnnounceTraining)));
   if (qel_SceneCtrl) qel_SceneCtrl->StartMiniGame(kTrainingGame);
