@@ -55,7 +55,7 @@ TEST(DiceTableE2E, ABetOnSmallIsRolledPaidAndLeft) {
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kDiceRoadAfterLogin;
   bool placed = false;
   using D = sampledata::SampleTownDiceSpot;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 700, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 640, [&] {
     if (!placed && SceneReady(server)) {
       placed = true;
       server.SendSceneChange(3300, D::kX + 20, D::kY + 20, 4);

@@ -137,7 +137,9 @@ TEST_F(DiceTables, BetsFollowThePurseAndTheCellLimit) {
     EXPECT_EQ(g.FTotal, c.cell) << c.typed;
     EXPECT_EQ(Money(), c.moneyAfter) << c.typed;
     EXPECT_EQ(Notices().size() > notes, c.notice) << c.typed;
-    if (c.notice) EXPECT_EQ(Notices().back(), U("每次下注不可超过一万元"));
+    if (c.notice) {
+      EXPECT_EQ(Notices().back(), U("每次下注不可超过一万元"));
+    }
     EXPECT_FALSE(g.FEntering);
     // Right-clicking the cell gives its chips back at once.
     Click(g.FCells[5].Left + 2, g.FCells[5].Top + 2, 1);
