@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scene.CreateManagers(7);
   stage.FOwnRoleId = 7;
   if (qel_Role1) qel_Role1->FMoney = 1000;
-  fuzzsupport::DispatchCodedInput(stage, data, size, kDiceSharkCodes, [&] { CheckDiceShark(scene); });
+  fuzzsupport::DispatchCodedInput(stage, data, size, kDiceSharkCodes,
+                                  [&] { CheckDiceShark(scene); });
   FreeDiceGame();
   FreeMultiDiceGame();
   if (scene.FGame) scene.EndMiniGame();

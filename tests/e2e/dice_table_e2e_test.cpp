@@ -76,7 +76,8 @@ TEST(DiceTableE2E, ABetOnSmallIsRolledPaidAndLeft) {
   EXPECT_LT(enter, bets);
   EXPECT_LT(bets, leave);
   // The first roll (1, 2, 4) is small: the purse grows by the 100 laid.
-  const testserver::SampleRole role = testserver::MakeSampleRole(static_cast<int32_t>(server.RoleId));
+  const testserver::SampleRole role =
+      testserver::MakeSampleRole(static_cast<int32_t>(server.RoleId));
   uint8_t dice[3];
   testserver::DiceOfRound(0, dice);
   ASSERT_TRUE(sampledata::DiceCellWins(22, dice[0], dice[1], dice[2]));

@@ -66,7 +66,8 @@ UiPicture Cup(const std::string& name, int32_t tilt) {
 }
 
 UiPicture DiceButton(const std::string& name, bool pressed, const char* caption) {
-  return CaptionButton(name, 138, 43, pressed ? Rgb565(120, 70, 20) : Rgb565(190, 120, 40), caption, 1);
+  return CaptionButton(name, 138, 43, pressed ? Rgb565(120, 70, 20) : Rgb565(190, 120, 40), caption,
+                       1);
 }
 
 UiPicture DiceBackground(const std::string& name, const char* title) {
@@ -107,17 +108,21 @@ UiPicture SharkStrip(const std::string& name, int n, int32_t w, int32_t h, uint1
 }
 
 // Water of w x h in three frames whose waves move.
-UiPicture WaterStrip(const std::string& name, int32_t w, int32_t h, uint16_t colour, const char* caption) {
+UiPicture WaterStrip(const std::string& name, int32_t w, int32_t h, uint16_t colour,
+                     const char* caption) {
   UiPicture p = SolidPicture(name, 3 * w, h, colour);
   for (int f = 0; f < 3; ++f)
     for (int32_t y = 30; y < h; y += 60)
-      for (int32_t x = (f * 20 + y) % 80; x < w; x += 80) FillRect(p, f * w + x, y, 30, 2, Rgb565(150, 200, 230));
+      for (int32_t x = (f * 20 + y) % 80; x < w; x += 80)
+        FillRect(p, f * w + x, y, 30, 2, Rgb565(150, 200, 230));
   if (caption)
-    for (int f = 0; f < 3; ++f) DrawCaption(p, f * w + 20, h - 40, caption, Rgb565(230, 240, 250), 14);
+    for (int f = 0; f < 3; ++f)
+      DrawCaption(p, f * w + 20, h - 40, caption, Rgb565(230, 240, 250), 14);
   return p;
 }
 
-UiPicture Blob(const std::string& name, int32_t w, int32_t h, uint16_t colour, const char* caption = nullptr) {
+UiPicture Blob(const std::string& name, int32_t w, int32_t h, uint16_t colour,
+               const char* caption = nullptr) {
   UiPicture p = SolidPicture(name, w, h, 0);
   for (int32_t y = 0; y < h; ++y) {
     const double t = (y - h / 2.0) / (h / 2.0);
@@ -157,7 +162,8 @@ const std::vector<DiceCellRule>& DiceCellRules() {
     std::vector<DiceCellRule> v;
     static const char* const kSums[16] = {"3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
                                           "11", "12", "13", "14", "15", "16", "17", "18"};
-    static const uint32_t kSumOdds[16] = {200, 60, 30, 20, 12, 8, 7, 7, 7, 7, 8, 12, 20, 30, 60, 200};
+    static const uint32_t kSumOdds[16] = {200, 60, 30, 20, 12, 8,  7,  7,
+                                          7,   7,  8,  12, 20, 30, 60, 200};
     for (int32_t s = 0; s < 16; ++s) v.push_back({R::Sum, s + 3, kSumOdds[s], kSums[s]});
     static const char* const kTriples[6] = {"豹1", "豹2", "豹3", "豹4", "豹5", "豹6"};
     for (int32_t t = 0; t < 6; ++t) v.push_back({R::Triple, t + 1, 200, kTriples[t]});
@@ -177,12 +183,18 @@ bool DiceCellWins(size_t cell, int32_t d1, int32_t d2, int32_t d3) {
   const int32_t sum = d1 + d2 + d3;
   const bool triple = d1 == d2 && d2 == d3;
   switch (r.kind) {
-    case DiceCellRule::Sum: return sum == r.value;
-    case DiceCellRule::Triple: return triple && d1 == r.value;
-    case DiceCellRule::Small: return !triple && sum >= 4 && sum <= 10;
-    case DiceCellRule::Big: return !triple && sum >= 11 && sum <= 17;
-    case DiceCellRule::Odd: return !triple && sum % 2 == 1;
-    case DiceCellRule::Even: return !triple && sum % 2 == 0;
+    case DiceCellRule::Sum:
+      return sum == r.value;
+    case DiceCellRule::Triple:
+      return triple && d1 == r.value;
+    case DiceCellRule::Small:
+      return !triple && sum >= 4 && sum <= 10;
+    case DiceCellRule::Big:
+      return !triple && sum >= 11 && sum <= 17;
+    case DiceCellRule::Odd:
+      return !triple && sum % 2 == 1;
+    case DiceCellRule::Even:
+      return !triple && sum % 2 == 0;
   }
   return false;
 }
@@ -191,7 +203,8 @@ std::vector<MrgEntryData> DiceGamble1Entries() {
   std::vector<MrgEntryData> out;
   for (int f = 1; f <= 6; ++f) out.push_back(DiceWhole(Face("Dice" + std::to_string(f), f)));
   out.push_back(DiceWhole(Cup("Cup", 0)));
-  for (int f = 1; f <= 6; ++f) out.push_back(DiceWhole(Cup("Cup" + std::to_string(f), (f % 3 - 1) * 12)));
+  for (int f = 1; f <= 6; ++f)
+    out.push_back(DiceWhole(Cup("Cup" + std::to_string(f), (f % 3 - 1) * 12)));
   UiPicture base = SolidPicture("CupBase", 110, 80, 0);
   DiceDisc(base, 55, 40, 38, Rgb565(200, 190, 160));
   DiceDisc(base, 55, 40, 32, Rgb565(160, 30, 30));
@@ -205,10 +218,10 @@ std::vector<MrgEntryData> DiceGamble1Entries() {
     const char* name;
     bool pressed;
     const char* caption;
-  } buttons[] = {{"BtnDice1a", false, "下注"},  {"BtnDice1b", true, "下注"},
-                 {"BtnDice1as", true, "下注"},  {"BtnDice1bs", false, "下注"},
-                 {"BtnDice2a", false, "重复"},  {"BtnDice2b", true, "重复"},
-                 {"BtnDice2as", true, "重复"},  {"BtnDice2bs", false, "重复"}};
+  } buttons[] = {{"BtnDice1a", false, "下注"}, {"BtnDice1b", true, "下注"},
+                 {"BtnDice1as", true, "下注"}, {"BtnDice1bs", false, "下注"},
+                 {"BtnDice2a", false, "重复"}, {"BtnDice2b", true, "重复"},
+                 {"BtnDice2as", true, "重复"}, {"BtnDice2bs", false, "重复"}};
   for (const auto& b : buttons) out.push_back(DiceWhole(DiceButton(b.name, b.pressed, b.caption)));
   return out;
 }
@@ -220,8 +233,8 @@ std::vector<MrgEntryData> DiceGamble2Entries() {
   const struct {
     const char* name;
     const char* caption;
-  } labels[] = {{"Bet", "赌注"},   {"Bets", "赌注"},    {"Money", "现金"}, {"Moneys", "现金"},
-                {"Total", "总额"}, {"Totals", "总额"}};
+  } labels[] = {{"Bet", "赌注"},    {"Bets", "赌注"},  {"Money", "现金"},
+                {"Moneys", "现金"}, {"Total", "总额"}, {"Totals", "总额"}};
   for (const auto& l : labels) {
     UiPicture p = SolidPicture(l.name, 140, 28, Rgb565(70, 45, 20));
     DrawCaption(p, 8, 6, l.caption, kFeltLine, 14);
@@ -233,8 +246,9 @@ std::vector<MrgEntryData> DiceGamble2Entries() {
 
 void WriteDiceBackgrounds(const std::string& root) {
   std::filesystem::create_directories(root + "pic");
-  WriteMrg(root + "pic/GambleBG.mrg", {{"DiceBG", MiniGameJpeg(DiceBackground("DiceBG", "骰宝"))},
-                                       {"DiceBG1s", MiniGameJpeg(DiceBackground("DiceBG1s", "骰宝"))}});
+  WriteMrg(root + "pic/GambleBG.mrg",
+           {{"DiceBG", MiniGameJpeg(DiceBackground("DiceBG", "骰宝"))},
+            {"DiceBG1s", MiniGameJpeg(DiceBackground("DiceBG1s", "骰宝"))}});
 }
 
 std::vector<MrgEntryData> SharkGameEntries() {
@@ -250,15 +264,19 @@ std::vector<MrgEntryData> SharkGameEntries() {
     const char* name;
     uint16_t colour;
     const char* caption;
-  } waters[] = {{"F_S_Shoal", kWater, "浅滩"}, {"F_S_Deep", kDeep, "深海"},
+  } waters[] = {{"F_S_Shoal", kWater, "浅滩"},
+                {"F_S_Deep", kDeep, "深海"},
                 {"F_S_Threshold", Rgb565(60, 130, 180), "起点"},
                 {"F_S_destination", Rgb565(60, 150, 150), "终点"}};
-  for (const auto& w : waters) out.push_back(DiceSheet(WaterStrip(w.name, 630, 470, w.colour, w.caption), 630, 470));
+  for (const auto& w : waters)
+    out.push_back(DiceSheet(WaterStrip(w.name, 630, 470, w.colour, w.caption), 630, 470));
   const struct {
     const char* name;
     uint16_t colour;
-  } sharks[] = {{"A_S_Black", Rgb565(50, 50, 60)},  {"A_S_Blue", Rgb565(40, 80, 220)},
-                {"A_S_Green", Rgb565(40, 170, 70)}, {"A_S_Red", Rgb565(210, 50, 40)}};
+  } sharks[] = {{"A_S_Black", Rgb565(50, 50, 60)},
+                {"A_S_Blue", Rgb565(40, 80, 220)},
+                {"A_S_Green", Rgb565(40, 170, 70)},
+                {"A_S_Red", Rgb565(210, 50, 40)}};
   for (const auto& s : sharks) {
     out.push_back(DiceSheet(SharkStrip(s.name, 8, 123, 50, s.colour), 123, 50));
     out.push_back(DiceSheet(SharkStrip(std::string(s.name) + "J", 16, 123, 80, s.colour), 123, 80));
@@ -275,7 +293,8 @@ std::vector<MrgEntryData> SharkGameEntries() {
   out.push_back(DiceSheet(Rings("A_S_Atk", 16, 130, 110, Rgb565(220, 40, 40)), 130, 110));
   UiPicture gate = SolidPicture("A_S_Paling", 8 * 148, 296, 0);
   for (int f = 0; f < 8; ++f)
-    for (int32_t x = 0; x < 148; x += 24) FillRect(gate, f * 148 + x, f * 37, 10, 296 - f * 37, Rgb565(150, 100, 50));
+    for (int32_t x = 0; x < 148; x += 24)
+      FillRect(gate, f * 148 + x, f * 37, 10, 296 - f * 37, Rgb565(150, 100, 50));
   out.push_back(DiceSheet(gate, 148, 296));
   out.push_back(DiceSheet(Rings("A_S_EndBall", 8, 62, 61, Rgb565(240, 120, 30)), 62, 61));
   out.push_back(DiceWhole(Blob("F_S_Branch1", 80, 30, Rgb565(110, 70, 30))));

@@ -126,12 +126,12 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
       break;
     case 5:
       // The teammate has confirmed: the stake stays.
-    {
-      std::string b("\x0a\x00", 2);
-      lebytes::PutU32(b, static_cast<uint32_t>(state.Stake));
-      out.emplace_back(kTeamTable, b);
-      break;
-    }
+      {
+        std::string b("\x0a\x00", 2);
+        lebytes::PutU32(b, static_cast<uint32_t>(state.Stake));
+        out.emplace_back(kTeamTable, b);
+        break;
+      }
     case 2:
       out.emplace_back(kTeamTable, TeamBody(1, ownRoleId));
       out.emplace_back(kTeamTable, TeamBody(6));
@@ -244,7 +244,8 @@ bool TDiceShotCues::Parse(const std::string& option, const char* value) {
 }
 
 const char* TDiceShotCues::Usage() {
-  return "  --dice-table-on-shot FILE  the player stands at the town's dice table once FILE exists\n"
+  return "  --dice-table-on-shot FILE  the player stands at the town's dice table once FILE "
+         "exists\n"
          "  --team-dice-on-shot FILE  the party's dice table opens with a stake once FILE exists\n"
          "  --word-flower-on-shot FILE  a word-flower ticket and the draw's news once FILE exists\n"
          "  --word-flower-draw-on-shot FILE  the word-flower draw once FILE exists\n"

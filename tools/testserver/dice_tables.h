@@ -29,9 +29,9 @@ constexpr int32_t kRaceEntrants[2] = {30003, 30004};
 constexpr uint32_t kWordFlowerPrice = 100, kWordFlowerPrize = 600;
 
 struct TDiceTableState {
-  int Round = 0;        // the turns settled at the table against the house
-  int32_t Stake = 0;    // the party table's stake
-  bool Team = false;    // the party table is open
+  int Round = 0;      // the turns settled at the table against the house
+  int32_t Stake = 0;  // the party table's stake
+  bool Team = false;  // the party table is open
 };
 
 using TDiceMessages = std::vector<std::pair<uint8_t, std::string>>;
@@ -43,7 +43,14 @@ TDiceMessages DiceTableAnswer(const std::string& body, int32_t ownRoleId, const 
 void DiceOfRound(int round, uint8_t (&dice)[3]);
 
 // The scripted cues.
-enum class TDiceCue : uint8_t { DiceTable, TeamTable, WordFlower, WordFlowerDraw, SharkRace, SharkRaceEnd };
+enum class TDiceCue : uint8_t {
+  DiceTable,
+  TeamTable,
+  WordFlower,
+  WordFlowerDraw,
+  SharkRace,
+  SharkRaceEnd
+};
 // The purse the dice table's cue fills before it puts the player at the
 // table, so that the client and the server count from the same money.
 constexpr uint32_t kDicePurse = 3000;

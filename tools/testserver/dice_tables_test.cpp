@@ -34,10 +34,10 @@ TEST(DiceTablesServer, TurnsSettleFromThePurse) {
     bool answered;
     uint32_t money;
   } turns[] = {
-      {Bets({{22, 100}, {24, 50}}), true, 1050},   // small pays 1:1, big lost
-      {Bets({{12, 10}, {23, 40}}), true, 1290},    // 15 pays 20:1, odd 1:1
-      {Bets({{26, 10}}), false, 1290},             // no such cell
-      {Bets({{0, 2000}}), false, 1290},            // more than the purse
+      {Bets({{22, 100}, {24, 50}}), true, 1050},      // small pays 1:1, big lost
+      {Bets({{12, 10}, {23, 40}}), true, 1290},       // 15 pays 20:1, odd 1:1
+      {Bets({{26, 10}}), false, 1290},                // no such cell
+      {Bets({{0, 2000}}), false, 1290},               // more than the purse
       {std::string("\x7e\x01\x05", 3), false, 1290},  // cut short
   };
   for (const auto& t : turns) {
@@ -58,7 +58,8 @@ TEST(DiceTablesServer, ThePartyRoundAndTheCues) {
   role.Attributes.Money = 1000;
   TShopState purse;
   TDiceTableState state;
-  const auto cue = testserver::DiceCueMessages(testserver::TDiceCue::TeamTable, 7, role, purse, state);
+  const auto cue =
+      testserver::DiceCueMessages(testserver::TDiceCue::TeamTable, 7, role, purse, state);
   ASSERT_EQ(cue.size(), 2u);
   EXPECT_EQ(cue[0], (std::pair<uint8_t, std::string>{154, std::string(1, '\x03')}));
   const auto confirm = DiceTableAnswer(std::string("\x87\x02", 2), 7, role, purse, state);
@@ -68,12 +69,14 @@ TEST(DiceTablesServer, ThePartyRoundAndTheCues) {
   ASSERT_EQ(thrown.size(), 5u);
   EXPECT_EQ(thrown[3].second.substr(1), std::string("\xb0\x04\x00\x00", 4));  // 1200
   EXPECT_EQ(thrown[4].second, std::string(1, '\x09'));
-  const auto ticket = testserver::DiceCueMessages(testserver::TDiceCue::WordFlower, 7, role, purse, state);
+  const auto ticket =
+      testserver::DiceCueMessages(testserver::TDiceCue::WordFlower, 7, role, purse, state);
   ASSERT_EQ(ticket.size(), 2u);
   EXPECT_EQ(ticket[0].first, 164);
   EXPECT_EQ(ticket[0].second.size(), 13u);
   EXPECT_EQ(purse.Money, 1100u);
-  const auto race = testserver::DiceCueMessages(testserver::TDiceCue::SharkRace, 7, role, purse, state);
+  const auto race =
+      testserver::DiceCueMessages(testserver::TDiceCue::SharkRace, 7, role, purse, state);
   ASSERT_EQ(race.size(), 2u);
   EXPECT_EQ(race[0].second.size(), 1u + 3 + 3 * 14);
   EXPECT_EQ(race[1].second.size(), 1u + 3 * 15);

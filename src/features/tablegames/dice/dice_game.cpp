@@ -31,14 +31,14 @@ struct TCellRow {
   uint32_t multiplier;
 };
 constexpr TCellRow kCells[dice::kCellCount] = {
-    {253, 162, 317, 198, 200}, {322, 162, 386, 198, 60}, {393, 162, 457, 198, 30},
-    {460, 162, 524, 198, 20},  {248, 202, 313, 241, 12}, {320, 202, 385, 241, 8},
-    {395, 202, 460, 241, 7},   {464, 202, 529, 241, 7},  {242, 245, 313, 287, 7},
-    {316, 245, 387, 287, 7},   {392, 245, 463, 287, 8},  {466, 245, 537, 287, 12},
-    {237, 292, 308, 338, 20},  {314, 292, 385, 338, 30}, {392, 292, 463, 338, 60},
+    {253, 162, 317, 198, 200}, {322, 162, 386, 198, 60},  {393, 162, 457, 198, 30},
+    {460, 162, 524, 198, 20},  {248, 202, 313, 241, 12},  {320, 202, 385, 241, 8},
+    {395, 202, 460, 241, 7},   {464, 202, 529, 241, 7},   {242, 245, 313, 287, 7},
+    {316, 245, 387, 287, 7},   {392, 245, 463, 287, 8},   {466, 245, 537, 287, 12},
+    {237, 292, 308, 338, 20},  {314, 292, 385, 338, 30},  {392, 292, 463, 338, 60},
     {469, 292, 540, 338, 200}, {150, 342, 221, 390, 200}, {231, 342, 302, 390, 200},
     {310, 342, 381, 390, 200}, {393, 342, 464, 390, 200}, {472, 342, 543, 390, 200},
-    {553, 342, 624, 390, 200}, {191, 155, 247, 235, 1},  {170, 245, 230, 338, 1},
+    {553, 342, 624, 390, 200}, {191, 155, 247, 235, 1},   {170, 245, 230, 338, 1},
     {539, 182, 607, 242, 1},   {548, 244, 611, 336, 1}};
 
 TLorn_DiceHandle* gDiceGame = nullptr;
@@ -146,8 +146,8 @@ TLorn_DiceHandle::~TLorn_DiceHandle() {
 void TLorn_DiceHandle::LayoutCells() {
   for (size_t i = 0; i < FCells.size(); ++i) {
     dice::TDiceCell& c = FCells[i];
-    c = dice::TDiceCell{kCells[i].l, kCells[i].t, kCells[i].r, kCells[i].b, false,
-                        kCells[i].multiplier, 0};
+    c = dice::TDiceCell{
+        kCells[i].l, kCells[i].t, kCells[i].r, kCells[i].b, false, kCells[i].multiplier, 0};
   }
   FRemembered = {};
   FEnteringCell = 0;
@@ -244,8 +244,9 @@ void TLorn_DiceHandle::LiftCup() {
 }
 
 void TLorn_DiceHandle::DrawResult() {
-  const std::string text = FResult < 0 ? "你输了" + std::to_string(-static_cast<int64_t>(FResult)) + "元"
-                                       : "你赢了" + std::to_string(FResult) + "元";
+  const std::string text = FResult < 0
+                               ? "你输了" + std::to_string(-static_cast<int64_t>(FResult)) + "元"
+                               : "你赢了" + std::to_string(FResult) + "元";
   DrawGameText(330, 90, kOutlined, kYellow, 300, 30, text);
 }
 
@@ -261,7 +262,8 @@ void TLorn_DiceHandle::DrawDice() {
   static constexpr int32_t kAt[3][2] = {{588, 95}, {565, 115}, {615, 120}};
   for (size_t i = 0; i < 3; ++i) {
     const int32_t face = FDice[i];
-    if (face >= 1 && face <= 6) DrawGamePic(*FFaces[static_cast<size_t>(face - 1)], kAt[i][0], kAt[i][1]);
+    if (face >= 1 && face <= 6)
+      DrawGamePic(*FFaces[static_cast<size_t>(face - 1)], kAt[i][0], kAt[i][1]);
   }
 }
 
@@ -349,9 +351,11 @@ void TLorn_DiceHandle::MouseDown(int button, uint16_t, int32_t x, int32_t y) {
     FEnteringCell = static_cast<int32_t>(i);
     if (!FEntering && qel_TextInputForm) {
       FEntering = true;
-      qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入下注金额"), 0, [](bool ok, int32_t amount) {
-        if (TLorn_DiceHandle* g = DiceGame()) g->BetEntered(ok, amount);
-      });
+      qel_TextInputForm->AskNumber(plat::Utf8ToGbk("请输入下注金额"), 0,
+                                   [](bool ok, int32_t amount) {
+                                     if (TLorn_DiceHandle* g = DiceGame())
+                                       g->BetEntered(ok, amount);
+                                   });
     }
     return;
   }

@@ -28,7 +28,9 @@ struct TDiceCell {
   bool Hovered = false;
   uint32_t Multiplier = 0;  // shown as the odds 1:N; the client never pays by it
   int32_t Amount = 0;
-  bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  bool Holds(int32_t x, int32_t y) const {
+    return x >= Left && x < Right && y >= Top && y < Bottom;
+  }
 };
 
 // A button of the table: its rectangle, a pressed flag and two pictures.
@@ -36,7 +38,9 @@ struct TDiceButton {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool Pressed = false;
   std::unique_ptr<Tqel_Mem8bit> Normal, Down;
-  bool Holds(int32_t x, int32_t y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  bool Holds(int32_t x, int32_t y) const {
+    return x >= Left && x < Right && y >= Top && y < Bottom;
+  }
   void Draw() const;
 };
 

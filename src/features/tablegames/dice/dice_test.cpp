@@ -120,11 +120,11 @@ TEST_F(DiceTables, BetsFollowThePurseAndTheCellLimit) {
     bool notice;
   } cases[] = {
       {1000, 0, "300", 300, 700, false},
-      {1000, 0, "1001", 0, 1000, false},      // more than the purse: nothing, no word
-      {20000, 0, "10001", 0, 20000, true},    // above the cell limit
+      {1000, 0, "1001", 0, 1000, false},    // more than the purse: nothing, no word
+      {20000, 0, "10001", 0, 20000, true},  // above the cell limit
       {20000, 0, "10000", 10000, 10000, false},
       {1000, 0, "0", 0, 1000, false},
-      {1050, 500, "600", 600, 450, false},    // 550 in the purse plus the old 500
+      {1050, 500, "600", 600, 450, false},  // 550 in the purse plus the old 500
       {1050, 500, "1051", 500, 550, false},
   };
   for (const auto& c : cases) {
@@ -197,25 +197,27 @@ TEST_F(DiceTables, TheTableDrawsItsBackgroundCupAndChips) {
   // A small red JPEG for the background and the table's pictures.
   std::filesystem::create_directories(dir_.path() / "pic");
   const uint16_t red = sampledata::Rgb565(220, 30, 30);
-  sampledata::WriteMrg(dir_.str() + "pic/GambleBG.mrg",
-                       {{"DiceBG", sampledata::MiniGameJpeg(sampledata::SolidPicture("DiceBG", 16, 16, red))},
-                        {"DiceBG1s", sampledata::MiniGameJpeg(sampledata::SolidPicture("DiceBG1s", 16, 16, red))}});
+  sampledata::WriteMrg(
+      dir_.str() + "pic/GambleBG.mrg",
+      {{"DiceBG", sampledata::MiniGameJpeg(sampledata::SolidPicture("DiceBG", 16, 16, red))},
+       {"DiceBG1s", sampledata::MiniGameJpeg(sampledata::SolidPicture("DiceBG1s", 16, 16, red))}});
   sampledata::WriteMrg(dir_.str() + "pic/Gamble1.mrg", sampledata::DiceGamble1Entries());
   if (qel_FrameBuffer.FWidth != 800) qel_FrameBuffer.SetSize(800, 600);
   TLorn_DiceHandle& g = OpenBetting();
   Bet(g, 5, "100");
   Frame(20);
   const auto channels = [](uint16_t c) {
-    return std::array<int, 3>{(c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63, (c & 31) * 255 / 31};
+    return std::array<int, 3>{(c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63,
+                              (c & 31) * 255 / 31};
   };
   const auto near = [&](int32_t x, int32_t y, int r, int gr, int b) {
     const auto c = channels(qel_FrameBuffer.Pixel(x, y));
     return std::abs(c[0] - r) <= 30 && std::abs(c[1] - gr) <= 30 && std::abs(c[2] - b) <= 30;
   };
-  EXPECT_TRUE(near(5, 5, 220, 30, 30));        // the JPEG, opaque
-  EXPECT_TRUE(near(341, 221, 200, 40, 40));    // the chip on cell 5's middle
-  EXPECT_TRUE(near(590, 125, 160, 30, 30));     // the cup's base below the cup
-  EXPECT_TRUE(near(540, 55, 130, 75, 35));      // the cup
+  EXPECT_TRUE(near(5, 5, 220, 30, 30));      // the JPEG, opaque
+  EXPECT_TRUE(near(341, 221, 200, 40, 40));  // the chip on cell 5's middle
+  EXPECT_TRUE(near(590, 125, 160, 30, 30));  // the cup's base below the cup
+  EXPECT_TRUE(near(540, 55, 130, 75, 35));   // the cup
   // Right-clicked away, the chip leaves the cell.
   Click(g.FCells[5].Left + 2, g.FCells[5].Top + 2, 1);
   Frame(20);
@@ -226,7 +228,8 @@ TEST_F(DiceTables, RollsOutsideTheGameOrWithBadFacesAreDropped) {
   Dispatch(155, Bytes().u8(1).u8(2).u8(3).u32(5).s);
   EXPECT_EQ(Money(), 1000u);
   TLorn_DiceHandle& g = OpenBetting();
-  for (const std::string& body : {Bytes().u8(0).u8(2).u8(3).u32(5).s, Bytes().u8(1).u8(7).u8(3).u32(5).s}) {
+  for (const std::string& body :
+       {Bytes().u8(0).u8(2).u8(3).u32(5).s, Bytes().u8(1).u8(7).u8(3).u32(5).s}) {
     Dispatch(155, body);
     EXPECT_EQ(g.FStage, TLorn_DiceHandle::kBetting);
     EXPECT_EQ(Money(), 1000u);
@@ -287,7 +290,8 @@ class TeamDice : public DiceTables {
     const int32_t leader = ownLeads ? kOwnId : kMate;
     qel_Groups->AddGroup(leader, "p");
     for (int32_t id : {kOwnId, kMate, kThird})
-      if (id != leader) qel_Groups->AddMemberToLeader(leader, *qel_Mans->GetMan(qel_Mans->IndexOfMan(id)));
+      if (id != leader)
+        qel_Groups->AddMemberToLeader(leader, *qel_Mans->GetMan(qel_Mans->IndexOfMan(id)));
     ASSERT_NE(qel_Groups->FOwnGroup, nullptr);
   }
   TLorn_MultiDiceHandle& Open() {
@@ -296,7 +300,9 @@ class TeamDice : public DiceTables {
     Sent();
     return *MultiDiceGame();
   }
-  void Sub(uint8_t sub, const std::string& rest = "") { Dispatch(171, Bytes().u8(sub).raw(rest).s); }
+  void Sub(uint8_t sub, const std::string& rest = "") {
+    Dispatch(171, Bytes().u8(sub).raw(rest).s);
+  }
 };
 
 TEST_F(TeamDice, SubCodesMoveTheTable) {

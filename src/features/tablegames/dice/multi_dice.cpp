@@ -94,8 +94,10 @@ TLorn_MultiDiceHandle::TLorn_MultiDiceHandle() {
   std::unique_ptr<Tqel_MrgFile> two = OpenGameArchive(kGamble2);
   std::unique_ptr<Tqel_MrgFile> one = OpenGameArchive(kGamble1);
   SetTeamButton(FStakeButton, two.get(), 140, 400, s ? "Con1s" : "Con1", s ? "Con2s" : "Con2");
-  SetTeamButton(FThrowButton, two.get(), 340, 400, s ? "Throw1s" : "Throw1", s ? "Throw2s" : "Throw2");
-  SetTeamButton(FLeaveButton, one.get(), 540, 400, s ? "Leaveas" : "Leavea", s ? "Leavebs" : "Leaveb");
+  SetTeamButton(FThrowButton, two.get(), 340, 400, s ? "Throw1s" : "Throw1",
+                s ? "Throw2s" : "Throw2");
+  SetTeamButton(FLeaveButton, one.get(), 540, 400, s ? "Leaveas" : "Leavea",
+                s ? "Leavebs" : "Leaveb");
   const struct {
     const char *name, *simplified;
     int32_t x, y;
@@ -109,7 +111,8 @@ TLorn_MultiDiceHandle::TLorn_MultiDiceHandle() {
   }
   for (size_t k = 0; k < FRollFrames.size(); ++k)
     FRollFrames[k] = LoadGamePic(two.get(), (k <= 9 ? "10" : "1") + std::to_string(k));
-  for (size_t i = 0; i < FFaces.size(); ++i) FFaces[i] = LoadGamePic(two.get(), std::to_string(i + 1));
+  for (size_t i = 0; i < FFaces.size(); ++i)
+    FFaces[i] = LoadGamePic(two.get(), std::to_string(i + 1));
   FRollTime = FPromptTime = FResultTime = FThrowTime = qel_NowTime;
   const Tqel_Group* party = OwnParty();
   FStage = party && party->FLeaderID == TeamOwnId() ? kSetStake : kWaitStake;
@@ -176,7 +179,8 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
       const int slot = SlotOf(body.ReadInt32());
       if (slot < 0) return;
       if (slot == 0) return End("队长结束赌局");
-      for (size_t k = static_cast<size_t>(slot); k + 1 < FSlots.size(); ++k) FSlots[k] = FSlots[k + 1];
+      for (size_t k = static_cast<size_t>(slot); k + 1 < FSlots.size(); ++k)
+        FSlots[k] = FSlots[k + 1];
       FSlots.back() = TSlot{};
       return;
     }
@@ -194,8 +198,10 @@ void TLorn_MultiDiceHandle::HandleMessage(uint8_t sub, TNetMsgReader& body) {
     }
     case 4:
       FStake = body.ReadInt32();
-      if (FStage == kWaitStake) SetStage(kConfirm);
-      else if (FStage == kSetStake) SetStage(kWaitStart);
+      if (FStage == kWaitStake)
+        SetStage(kConfirm);
+      else if (FStage == kSetStake)
+        SetStage(kWaitStart);
       FPot = FStake;
       FSlots[0].Confirmed = 1;
       return;

@@ -46,11 +46,16 @@ namespace shark {
 
 std::string SharkPictureOfColour(int32_t colour) {
   switch (colour) {
-    case 1: return "A_S_Black";
-    case 2: return "A_S_Blue";
-    case 3: return "A_S_Green";
-    case 4: return "A_S_Red";
-    default: return {};
+    case 1:
+      return "A_S_Black";
+    case 2:
+      return "A_S_Blue";
+    case 3:
+      return "A_S_Green";
+    case 4:
+      return "A_S_Red";
+    default:
+      return {};
   }
 }
 
@@ -162,8 +167,8 @@ void THobb_TrainShark::Tick() {
   const THobb_GameUnit& s = *FShark;
   for (auto& bomb : FBombs) {
     THobb_GameUnit& b = *bomb;
-    if (!b.Visible || !shark::CornerIn(b.X, b.Y, b.Width, b.Height, s.X, s.Y + 10,
-                                       s.X + s.Width, s.Y + s.Height - 10))
+    if (!b.Visible || !shark::CornerIn(b.X, b.Y, b.Width, b.Height, s.X, s.Y + 10, s.X + s.Width,
+                                       s.Y + s.Height - 10))
       continue;
     b.Visible = false;
     if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("误触炸弹"), 0);

@@ -255,7 +255,8 @@ TEST_F(SharkGames, FeedingScoresCatchesAndReportsTheScoreByte) {
     EXPECT_TRUE(g->FFinished);
     EXPECT_EQ(g->FWon, e.won);
     const std::vector<std::string> sent = Sent();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), Bytes().u8(0x9F).u8(0x0F).u8(e.byte).s), sent.end())
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Bytes().u8(0x9F).u8(0x0F).u8(e.byte).s),
+              sent.end())
         << e.score;
     qel_SceneCtrl->EndMiniGame();
   }
@@ -264,10 +265,20 @@ TEST_F(SharkGames, FeedingScoresCatchesAndReportsTheScoreByte) {
 class SharkRaceScreen : public SharkGames {
  protected:
   static std::string Entrant(uint8_t lane, int32_t id, uint8_t colour, double speed) {
-    return Bytes().u8(lane).u32(static_cast<uint32_t>(id)).u8(colour).i64(std::bit_cast<uint64_t>(speed)).s;
+    return Bytes()
+        .u8(lane)
+        .u32(static_cast<uint32_t>(id))
+        .u8(colour)
+        .i64(std::bit_cast<uint64_t>(speed))
+        .s;
   }
   static std::string Standing(int32_t id, double speed, uint8_t stage, uint16_t distance) {
-    return Bytes().u32(static_cast<uint32_t>(id)).i64(std::bit_cast<uint64_t>(speed)).u8(stage).u16(distance).s;
+    return Bytes()
+        .u32(static_cast<uint32_t>(id))
+        .i64(std::bit_cast<uint64_t>(speed))
+        .u8(stage)
+        .u16(distance)
+        .s;
   }
   void Race(uint8_t sub, const std::string& rest) { Dispatch(172, Bytes().u8(sub).raw(rest).s); }
   THobb_SharkRace& StartThree() {
@@ -338,10 +349,27 @@ TEST_F(SharkRaceScreen, TheResultListsTheRacersAndThePrize) {
                Entrant(2, 9, 3, 40) + Entrant(3, 10, 4, 40));
   THobb_SharkRace* race = RunningSharkRace();
   ASSERT_NE(race, nullptr);
-  Race(33, Bytes().u32(8).u16(3).u16(1).u32(4444).u16(0).u16(0).u32(kOwnId).u16(1).u16(2).u32(9).u16(0).u16(0).u32(10).u16(0).u16(5).s);
+  Race(33, Bytes()
+               .u32(8)
+               .u16(3)
+               .u16(1)
+               .u32(4444)
+               .u16(0)
+               .u16(0)
+               .u32(kOwnId)
+               .u16(1)
+               .u16(2)
+               .u32(9)
+               .u16(0)
+               .u16(0)
+               .u32(10)
+               .u16(0)
+               .u16(5)
+               .s);
   EXPECT_EQ(race->FState, THobb_SharkRace::kFinished);
   ASSERT_EQ(race->FResultLines.size(), 6u);
-  EXPECT_EQ(race->FResultLines[0], Gs("第一名") + "  " + "eight" + std::string(12, ' ') + "  3" + Gs("胜") + "1" + Gs("负"));
+  EXPECT_EQ(race->FResultLines[0], Gs("第一名") + "  " + "eight" + std::string(12, ' ') + "  3" +
+                                       Gs("胜") + "1" + Gs("负"));
   EXPECT_EQ(race->FResultLines[1].substr(0, 6), Gs("第二名"));
   EXPECT_EQ(race->FResultLines[4], "");
   EXPECT_EQ(race->FResultLines[5], Gs("恭喜第一名获得娱乐币") + "  20000" + Gs("两"));

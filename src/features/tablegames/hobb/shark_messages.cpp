@@ -73,7 +73,8 @@ void THobb_SharkMenu::Paint() {
   DrawUiPic(FBackground, Left, Top, true);
   if (!qel_Chinese || !qel_BackSurface) return;
   const auto text = [&](int32_t x, int32_t y, const std::string& gbk) {
-    qel_Chinese->DrawLargeText(Left + x, Top + y, 0, kMenuInk, 0, 240, 24, gbk, *qel_BackSurface, true);
+    qel_Chinese->DrawLargeText(Left + x, Top + y, 0, kMenuInk, 0, 240, 24, gbk, *qel_BackSurface,
+                               true);
   };
   text(110, 30, plat::Utf8ToGbk("我的鲨鱼"));
   text(40, 80, plat::Utf8ToGbk("饱食度:") + std::to_string(SharkRecord.Bytes[kFullnessByte]));
@@ -88,20 +89,24 @@ void THobb_SharkMenu::CloseWindow() {
 // SEAM: the fullness and the day's counts come with the pets' message
 // family (172/14, 16, 18, 19); until then a record of zeros reads hungry.
 void THobb_SharkMenu::GamesClick() {
-  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkMenuNotice("鲨鱼肚子饿了，无法进行！");
+  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost)
+    return SharkMenuNotice("鲨鱼肚子饿了，无法进行！");
   if (SharkRecord.Bytes[kGamesTodayByte] >= kTiredAt)
     return SharkMenuNotice("鲨鱼今天已经很累了，不适宜再玩游戏！");
   Visible = false;
-  if (qel_MsgSender) qel_MsgSender->SendCode159(std::string(1, static_cast<char>(kAnnounceFeeding)));
+  if (qel_MsgSender)
+    qel_MsgSender->SendCode159(std::string(1, static_cast<char>(kAnnounceFeeding)));
   if (qel_SceneCtrl) qel_SceneCtrl->StartMiniGame(kFeedingGame);
 }
 
 void THobb_SharkMenu::TrainingClick() {
-  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost) return SharkMenuNotice("鲨鱼肚子饿了，无法进行！");
+  if (SharkRecord.Bytes[kFullnessByte] <= kHungryAtMost)
+    return SharkMenuNotice("鲨鱼肚子饿了，无法进行！");
   if (SharkRecord.Bytes[kTrainingsTodayByte] >= kTiredAt)
     return SharkMenuNotice("鲨鱼今天已经很累了，不适宜再训练！");
   Visible = false;
-  if (qel_MsgSender) qel_MsgSender->SendCode159(std::string(1, static_cast<char>(kAnnounceTraining)));
+  if (qel_MsgSender)
+    qel_MsgSender->SendCode159(std::string(1, static_cast<char>(kAnnounceTraining)));
   if (qel_SceneCtrl) qel_SceneCtrl->StartMiniGame(kTrainingGame);
 }
 
@@ -129,7 +134,8 @@ void HandleSharkRace(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     qel_SceneCtrl->StartMiniGame(kRaceGame);
     if (THobb_SharkRace* race = RunningSharkRace()) CloseLobbyForRace(*race);
   }
-  tablegames::CallGame<THobb_SharkRace>([&](THobb_SharkRace& race) { race.HandleMessage(sub, body); });
+  tablegames::CallGame<THobb_SharkRace>(
+      [&](THobb_SharkRace& race) { race.HandleMessage(sub, body); });
 }
 
 void RegisterSharkGames(TClientRegistry& registry) {

@@ -150,7 +150,8 @@ void THobb_SharkRace::RaceStart(TNetMsgReader& body) {
     e.Colour = body.ReadByte();
     e.Speed = ReadDouble(body);
     e.Name = tablegames::PlayerName(e.RoleId);
-    if (e.Name.empty() && e.RoleId == tablegames::OwnRoleId() && qel_Role1) e.Name = qel_Role1->GetName();
+    if (e.Name.empty() && e.RoleId == tablegames::OwnRoleId() && qel_Role1)
+      e.Name = qel_Role1->GetName();
   }
   FStageBackgrounds = backgrounds;
   FEntrants = entrants;
@@ -168,7 +169,8 @@ void THobb_SharkRace::RaceStart(TNetMsgReader& body) {
     racer->RaceSpeed = 2 * e.Speed;
     racer->TargetY = y;
     FRacers[static_cast<size_t>(i)] = std::move(racer);
-    FLeaps[static_cast<size_t>(i)] = hobb::HobbAnimation(FArchive.get(), name + "J", 16, THobbAniMode::Once);
+    FLeaps[static_cast<size_t>(i)] =
+        hobb::HobbAnimation(FArchive.get(), name + "J", 16, THobbAniMode::Once);
   }
   FState = kCountdown;
 }
@@ -229,13 +231,18 @@ void THobb_SharkRace::Standings(TNetMsgReader& body) {
     e.Distance = r.distance;
     THobb_GameUnit& racer = *FRacers[static_cast<size_t>(r.index)];
     racer.RaceSpeed = r.speed;
-    const uint32_t base = r.speed < 30 ? 200 : r.speed < 40 ? 175 : r.speed < 50 ? 150 : r.speed < 60 ? 125 : 100;
+    const uint32_t base = r.speed < 30   ? 200
+                          : r.speed < 40 ? 175
+                          : r.speed < 50 ? 150
+                          : r.speed < 60 ? 125
+                                         : 100;
     racer.FrameInterval = base - static_cast<uint32_t>(GameRandom(25));
   }
   if (unknown) return;
   const TShark_Data* own = FOwnIndex >= 0 ? &FEntrants[static_cast<size_t>(FOwnIndex)] : nullptr;
   if (own) {
-    const int32_t left = (4 - own->Stage) * 1000 - static_cast<int32_t>(std::lround(own->Distance * 5.0 / 3.0));
+    const int32_t left =
+        (4 - own->Stage) * 1000 - static_cast<int32_t>(std::lround(own->Distance * 5.0 / 3.0));
     FRemaining = left - left % 500 + 500;
   }
   for (int i = 0; i < FCount; ++i) {
@@ -260,7 +267,8 @@ void THobb_SharkRace::Standings(TNetMsgReader& body) {
   if (own)
     stage = own->Stage;
   else
-    for (int i = 0; i < FCount; ++i) stage = std::max(stage, FEntrants[static_cast<size_t>(i)].Stage);
+    for (int i = 0; i < FCount; ++i)
+      stage = std::max(stage, FEntrants[static_cast<size_t>(i)].Stage);
   if (stage >= 1 && stage <= 3)
     FBackground = std::min<uint8_t>(FStageBackgrounds[stage - 1], kBackgrounds - 1);
   if (FBackground != before) {
@@ -268,8 +276,10 @@ void THobb_SharkRace::Standings(TNetMsgReader& body) {
     for (int i = 0; i < FCount; ++i) {
       const TShark_Data& e = FEntrants[static_cast<size_t>(i)];
       int32_t x = kStartLine - e.Distance;
-      if (own) x = e.Stage == own->Stage ? kStartLine + own->Distance - e.Distance
-                   : e.Stage < own->Stage ? kOffRight : kOffLeft;
+      if (own)
+        x = e.Stage == own->Stage  ? kStartLine + own->Distance - e.Distance
+            : e.Stage < own->Stage ? kOffRight
+                                   : kOffLeft;
       FRacers[static_cast<size_t>(i)]->Launch(x, LaneY(e.Lane, FCount), 0);
     }
     if (FBackground != 1)
@@ -325,10 +335,9 @@ void THobb_SharkRace::Result(TNetMsgReader& body) {
     ++listed;
   }
   if (FCurrency == 1 || FCurrency == 2)
-    FResultLines.back() = plat::Utf8ToGbk(std::string("恭喜第一名获得") +
-                                          (FCurrency == 1 ? "苍澜币" : "娱乐币")) +
-                          "  " + std::to_string(static_cast<int64_t>(listed) * FStake) +
-                          plat::Utf8ToGbk("两");
+    FResultLines.back() =
+        plat::Utf8ToGbk(std::string("恭喜第一名获得") + (FCurrency == 1 ? "苍澜币" : "娱乐币")) +
+        "  " + std::to_string(static_cast<int64_t>(listed) * FStake) + plat::Utf8ToGbk("两");
 }
 
 // --- the frame
@@ -431,8 +440,9 @@ void THobb_SharkRace::Draw() {
       if (FBackground == 1)
         for (const auto& b : FBranches) b->Draw();
       if (FOwnIndex >= 0)
-        DrawGameText(208, 420, kPlain, kRed, 640, 20,
-                     "目前名次：第" + OrdinalOf(FOwnRank) + "名  距离终点：" + std::to_string(FRemaining));
+        DrawGameText(
+            208, 420, kPlain, kRed, 640, 20,
+            "目前名次：第" + OrdinalOf(FOwnRank) + "名  距离终点：" + std::to_string(FRemaining));
       if (FBite->Running) {
         FBite->Animate();
         hobb::DrawHobbPicture(FBiteFrame.get(), 225, 70);
@@ -444,8 +454,8 @@ void THobb_SharkRace::Draw() {
       for (const auto& b : FBuoys) b->Draw();
       for (size_t k = 0; k < FResultLines.size(); ++k)
         if (qel_Chinese && qel_FrameBuffer.FPixels)
-          qel_Chinese->DrawLargeTextToPic(164, 90 + 30 * static_cast<int32_t>(k), kPlain, kCyan, 0, 512,
-                                          20, FResultLines[k], qel_FrameBuffer, true);
+          qel_Chinese->DrawLargeTextToPic(164, 90 + 30 * static_cast<int32_t>(k), kPlain, kCyan, 0,
+                                          512, 20, FResultLines[k], qel_FrameBuffer, true);
       break;
     default:
       break;
