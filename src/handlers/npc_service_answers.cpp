@@ -13,6 +13,7 @@
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
 #include "features/social/tournament_forms.h"
+#include "features/tablegames/hobb/shark_messages.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -70,6 +71,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "THobb_store") {
     OpenMall();
+    return true;
+  }
+  if (ask.Window == "THobb_SharkMenu") {
+    OpenSharkMenu();
     return true;
   }
   if (ask.Window == "THobb_SharkRaceMenu") {

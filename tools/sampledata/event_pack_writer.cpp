@@ -142,6 +142,14 @@ ScriptEffect EventService(int32_t service, int32_t value) {
   return e;
 }
 
+ScriptEffect DiceTable() {
+  ScriptEffect e{25, {}};
+  PutI32(e.payload, 0);
+  PutI32(e.payload, -1);
+  PutI32(e.payload, -1);
+  return e;
+}
+
 ScriptEffect MiniGameStart(int32_t selector, int32_t next1, int32_t next2) {
   ScriptEffect e{26, {}};
   PutI32(e.payload, selector);
@@ -370,6 +378,8 @@ SampleScript SampleTownScript() {
   s.events.push_back({"fish pond", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(V::kLotteryService));
   s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(DiceTable());
+  s.events.push_back({"dice table", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   using W = SampleTownWeddingSpots;
   s.effects.push_back(NpcService(W::kHallService));
   s.events.push_back({"wedding hall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
@@ -501,6 +511,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(V::kRaftSlot, V::kRaftX, V::kRaftY, "渡口木筏", "river raft"));
   out.push_back(spot(V::kPondSlot, V::kPondX, V::kPondY, "鱼池", "fish pond"));
   out.push_back(spot(V::kLotterySlot, V::kLotteryX, V::kLotteryY, "彩票柜台", "lottery counter"));
+  using D = SampleTownDiceSpot;
+  out.push_back(spot(D::kSlot, D::kX, D::kY, "骰宝桌", "dice table"));
   using W = SampleTownWeddingSpots;
   out.push_back(spot(W::kHallSlot, W::kHallX, W::kHallY, "喜堂", "wedding hall"));
   out.push_back(spot(W::kBoardSlot, W::kBoardX, W::kBoardY, "比武告示", "tournament board"));

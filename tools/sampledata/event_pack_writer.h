@@ -56,6 +56,9 @@ ScriptEffect EventService(int32_t service, int32_t value);  // type 27
 // A mini-game start (type 26): the selector and the script's two follow-up
 // events after the game (-1: none).
 ScriptEffect MiniGameStart(int32_t selector, int32_t next1 = -1, int32_t next2 = -1);
+// The dice table (type 25): its value and two follow-ups, which the client
+// reads and does not use.
+ScriptEffect DiceTable();
 // A condition of a type that carries only its mode byte (types 9 and 8 with
 // an empty list).
 ScriptCondition ModeCondition(uint8_t type, uint8_t mode);
@@ -174,6 +177,12 @@ struct SampleTownRiverSpots {
   static constexpr int32_t kLotteryX = 1180, kLotteryY = 1000;
   static constexpr uint16_t kLotterySlot = 73;
   static constexpr int32_t kLotteryService = 27;
+};
+// The town's dice table: standing on it runs the dice effect (type 25),
+// which asks the server to open the table against the house.
+struct SampleTownDiceSpot {
+  static constexpr int32_t kX = 1260, kY = 1000;
+  static constexpr uint16_t kSlot = 74;
 };
 // The town's coach office: standing on its ticket counter opens the ticket
 // office of station kStation (event service 5), on its board the timetable

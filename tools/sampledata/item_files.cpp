@@ -19,6 +19,7 @@
 #include "sampledata/choice_items_writer.h"
 #include "sampledata/bank_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
+#include "sampledata/dice_shark_pictures.h"
 #include "sampledata/event_items_writer.h"
 #include "sampledata/consumable_items_writer.h"
 #include "sampledata/rules_items_writer.h"
@@ -276,6 +277,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : ChoiceSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : BoxCrystalSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : EventSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : DiceSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ConsumableSampleItems()) v.push_back(std::move(item));
   // The stalls: the personal and the portable stall's items, and goods of
   // the last two classes a stall takes.

@@ -6,6 +6,7 @@
 
 #include "sampledata/blade_pictures.h"
 #include "sampledata/catch_pictures.h"
+#include "sampledata/dice_shark_pictures.h"
 #include "sampledata/minigame_arena_pictures.h"
 #include "sampledata/needle_toad_writer.h"
 #include "sampledata/minigame_fish_pictures.h"
@@ -314,8 +315,9 @@ void WriteMiniGameArchives(const std::string& root) {
   FillRect(felt, 280, 0, 240, 220, Rgb565(30, 110, 60));
   DrawCaption(felt, 560, 40, "猜单双", Rgb565(250, 230, 170), 28);
   WriteMrg(root + "pic/GambleB2.mrg", {{"BG2", MiniGameJpeg(felt)}});
-  WriteMrg(root + "pic/Gamble2.mrg", DiceEntries());
-  WriteMrg(root + "pic/Gamble1.mrg", LeaveEntries());
+  WriteMrg(root + "pic/Gamble2.mrg", add(DiceEntries(), DiceGamble2Entries()));
+  WriteMrg(root + "pic/Gamble1.mrg", add(LeaveEntries(), DiceGamble1Entries()));
+  WriteDiceBackgrounds(root);
   WriteFishArchives(root);
   WriteFruitArchives(root);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "sampledata/derived_widget_pictures.h"
+#include "sampledata/dice_shark_pictures.h"
 #include "sampledata/hobb_game_pictures.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_captions.h"
@@ -77,6 +78,7 @@ void WriteGameKitArchive(const std::string& root) {
       {sheet.name, PaletteEntryFrom(sheet, kGameSheetCell, kGameSheetCell)}};
   for (MrgEntryData& e : SeatPortraitEntries()) entries.push_back(std::move(e));
   for (MrgEntryData& e : HobbGameEntries()) entries.push_back(std::move(e));
+  for (MrgEntryData& e : SharkGameEntries()) entries.push_back(std::move(e));
   WriteMrg(base + "pic/HobbGame.mrg", entries);
 }
 

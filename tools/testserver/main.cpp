@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
   std::string flowerShot;
   std::string sectShot;
   std::string growthItemsShot;
+  testserver::TDiceShotCues diceCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
       weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
+    } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -299,7 +302,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s", kUsage);
+      std::fprintf(stderr, "%s%s", kUsage, testserver::TDiceShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -454,6 +457,7 @@ int main(int argc, char** argv) {
       tradeShot.clear();
       server.SendTownTrade();
     }
+    for (testserver::TDiceCue cue : diceCues.Due()) server.SendDiceCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -378,6 +378,14 @@ void TestServer::Answer(const LoggedRequest& r) {
     AnswerSeaRequest(r.body);
     return;
   }
+  if (IsDiceTableRequest(r.body)) {
+    Connection& c = Cur();
+    const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : DiceTableAnswer(r.body, own, MakeSampleRole(own), c.Shop, c.Dice))
+      SendToClient(code, body);
+    DicePurse = c.Shop.Money;
+    return;
+  }
   if (IsTableGameRequest(r.body)) {
     Connection& c = Cur();
     const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);

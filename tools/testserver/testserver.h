@@ -19,6 +19,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
+#include "testserver/dice_tables.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
@@ -92,6 +93,10 @@ class TestServer {
   // one).
   // Sends a message to the client in the ordinary short or long frame.
   void SendToClient(uint8_t code, const std::string& body);
+  // The dice tables', word-flower's and shark race's scripted messages.
+  void SendDiceCue(TDiceCue cue);
+  // The purse the dice tables left at their last answer.
+  uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
   void SendRaw(const std::string& bytes);
   // Sends the sample role's enter-world message (30) for RoleId.
@@ -478,6 +483,7 @@ class TestServer {
     TMailboxState Mail;
     TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
+    TDiceTableState Dice;  // the dice tables
     Session Sess;
   };
   Connection& Cur();

@@ -4,10 +4,12 @@
 #include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/casino.h"
 #include "features/tablegames/casino_menu.h"
+#include "features/tablegames/dice/dice_messages.h"
 #include "features/tablegames/go_game.h"
 #include "features/tablegames/gobang.h"
 #include "features/tablegames/hobb/chess_mj.h"
 #include "features/tablegames/hobb/poker.h"
+#include "features/tablegames/hobb/shark_messages.h"
 #include "features/tablegames/mahjong/mj_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -39,4 +41,6 @@ void RegisterTableGames(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.
   registry.AddGameStageEnd(&FreeHallWindows);
+  RegisterDiceAndWordFlower(registry);
+  RegisterSharkGames(registry);
 }

@@ -1,6 +1,7 @@
 #include "features/tablegames/hobb/tile_rules.h"
 
 #include <bit>
+#include <cstddef>
 #include <utility>
 
 namespace hobb {
