@@ -18,6 +18,7 @@
 #include "features/minigames/quov_find_dirt_doll.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/archive/qel_file.h"
 #include "graphics/caches/overlay_pictures.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -113,3 +114,5 @@ void BM_PlainBlitsOfTheSamePictureAndFigurines(benchmark::State& state) {
 BENCHMARK(BM_PlainBlitsOfTheSamePictureAndFigurines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

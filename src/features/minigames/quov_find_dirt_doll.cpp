@@ -69,12 +69,10 @@ void Tquov_FindDirtDollGame::LoadLevelPicture(int level) {
 
 void Tquov_FindDirtDollGame::PlaceDolls(int count) {
   for (int i = 0; i < count && i < kMaxDolls; ++i) {
-    TDoll& d = FDolls[static_cast<size_t>(i)];
     const int32_t x = kPlaceX + GameRandom(kPlaceW);
     const int32_t y = kPlaceY + GameRandom(kPlaceH);
-    d.FKind = static_cast<uint8_t>(GameRandom(kDollKinds));
-    d.FCaught = 0;
-    d.FRect = TRect{x, y, x + kSpotW, y + kSpotH};
+    const auto kind = static_cast<uint8_t>(GameRandom(kDollKinds));
+    FDolls[static_cast<size_t>(i)] = TDoll{TRect{x, y, x + kSpotW, y + kSpotH}, 0, kind};
   }
 }
 
