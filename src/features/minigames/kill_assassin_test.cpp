@@ -5,6 +5,7 @@
 // report when the competition message started it in event kind 3.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 

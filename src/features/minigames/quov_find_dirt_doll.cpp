@@ -1,6 +1,7 @@
 #include "features/minigames/quov_find_dirt_doll.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "features/minigames/game_kit.h"
