@@ -91,7 +91,8 @@ TEST(RoadGamesE2E, TheEventMessageStartsTheAssassinsWhoseLossIsReportedWithItsVa
 
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
-  const auto report = std::find_if(log.begin(), log.end(), [](const auto& r) { return r.code == '1'; });
+  const auto report =
+      std::find_if(log.begin(), log.end(), [](const auto& r) { return r.code == '1'; });
   ASSERT_NE(report, log.end());
   EXPECT_EQ(report->body, std::string("1|\x34\x12\x02\x00\x06\x00\x01", 9));
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& r) { return r.code == 138; }), 0)

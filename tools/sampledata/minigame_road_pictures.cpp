@@ -52,11 +52,12 @@ std::vector<MrgEntryData> FigurineGB3Entries() {
   std::vector<MrgEntryData> out;
   // Busy market pictures: stripes of stalls and crowds in changing colours.
   for (int n = 1; n <= 18; ++n) {
-    UiPicture p = SolidPicture("DDBG" + std::to_string(n), 640, 480,
-                               Rgb565(60 + 8 * n, 110, 90 + 5 * n));
+    UiPicture p =
+        SolidPicture("DDBG" + std::to_string(n), 640, 480, Rgb565(60 + 8 * n, 110, 90 + 5 * n));
     for (int32_t y = 0; y < 480; y += 24)
       for (int32_t x = (y / 24) % 2 * 16; x < 640; x += 32)
-        FillRect(p, x, y, 14, 10, Rgb565((x * 3 + n * 20) % 200 + 40, (y + n * 30) % 180 + 40, 120));
+        FillRect(p, x, y, 14, 10,
+                 Rgb565((x * 3 + n * 20) % 200 + 40, (y + n * 30) % 180 + 40, 120));
     DrawCaption(p, 20, 440, "第" + std::to_string(n) + "图", Rgb565(250, 240, 200), 24);
     out.push_back({p.name, MiniGameJpeg(p)});
   }
@@ -122,7 +123,8 @@ std::vector<MrgEntryData> AssassinGB3Entries() {
   // The road under the runner moves by a third of its stones each frame.
   for (int n = 1; n <= 3; ++n) {
     UiPicture road = SolidPicture("BGMove" + std::to_string(n), 800, 600, Rgb565(150, 120, 80));
-    for (int32_t x = (n - 1) * 20; x < 800; x += 60) FillRect(road, x, 150, 30, 12, Rgb565(110, 90, 60));
+    for (int32_t x = (n - 1) * 20; x < 800; x += 60)
+      FillRect(road, x, 150, 30, 12, Rgb565(110, 90, 60));
     out.push_back({road.name, MiniGameJpeg(road)});
   }
   return out;

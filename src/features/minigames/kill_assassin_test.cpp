@@ -181,8 +181,8 @@ TEST_F(AssassinRoad, TheTenthKillWinsAtOnceAndTheGameClosesThreeSecondsLater) {
   }
   PlayOut();
   EXPECT_EQ(qel_GameResult, 1);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{kAssassinLeaveTable, kAssassinLobby, kEndNotice,
-                                               kBusyOff}));
+  EXPECT_EQ(Sent(),
+            (std::vector<std::string>{kAssassinLeaveTable, kAssassinLobby, kEndNotice, kBusyOff}));
 }
 
 TEST_F(AssassinRoad, AMinuteOfLeapsWithoutTenKillsLoses) {

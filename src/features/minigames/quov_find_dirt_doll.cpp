@@ -53,8 +53,7 @@ Tquov_FindDirtDollGame::~Tquov_FindDirtDollGame() {
 }
 
 void Tquov_FindDirtDollGame::LoadLevelPicture(int level) {
-  const std::string entry =
-      "DDBG" + std::to_string(FBgNumbers[static_cast<size_t>(level - 1)] + 1);
+  const std::string entry = "DDBG" + std::to_string(FBgNumbers[static_cast<size_t>(level - 1)] + 1);
   const int32_t index = FArchive ? FArchive->IndexOf(entry) : -1;
   FDecoder->FReady = false;
   if (index >= 0) {

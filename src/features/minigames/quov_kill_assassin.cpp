@@ -15,8 +15,7 @@ using namespace minigames;
 namespace {
 
 // The closing requests of the lobby's games: 152/190 (table, 3), 152/22 (5, 0).
-constexpr uint8_t kAssassinLeaveTableSub = 190, kAssassinLeaveTableKind = 3,
-                  kAssassinLobbySub = 22;
+constexpr uint8_t kAssassinLeaveTableSub = 190, kAssassinLeaveTableKind = 3, kAssassinLobbySub = 22;
 constexpr int32_t kEventAssassinGame = 61;
 constexpr uint16_t kAssassinMagenta = 0xF81F;
 constexpr uint32_t kRoadFrameMs = 60, kRunFrameMs = 130, kBloodMs = 200, kWeaponStepMs = 100,
@@ -56,7 +55,8 @@ Tquov_KillAssassin::Tquov_KillAssassin(int32_t gameNumber) : FGameNumber(gameNum
     LoadGameBackground(kMorvGB3, "BGMove" + std::to_string(i + 1), 800, 600, FRoadPics[i]);
   auto archive = OpenGameArchive(kMorvGame4);
   for (int i = 0; i < kFrames; ++i)
-    FKillerPics[static_cast<size_t>(i)] = LoadGamePic(archive.get(), "Killer" + std::to_string(i + 1));
+    FKillerPics[static_cast<size_t>(i)] =
+        LoadGamePic(archive.get(), "Killer" + std::to_string(i + 1));
   const char* names[kTypes] = {"Assa", "Assb", "Assc"};
   for (int k = 0; k < kTypes; ++k)
     for (int i = 0; i < kFrames; ++i)
@@ -165,8 +165,8 @@ void Tquov_KillAssassin::Draw() {
                          "奔跑的路上会有数量众多的刺客过来袭击，要看准时机挥剑攻击才可以打倒刺客，"
                          "遇到射暗器的刺客，点选自己则可以跳跃闪开",
                          false);
-    DrawGameTextWithBack(280, 330, kOutlined, kAssassinMagenta, 0, 200, 30,
-                         "请点选滑鼠开始游戏……", false);
+    DrawGameTextWithBack(280, 330, kOutlined, kAssassinMagenta, 0, 200, 30, "请点选滑鼠开始游戏……",
+                         false);
     FStartTime = t;
     FPressCount = 0;
     return;
@@ -199,9 +199,9 @@ void Tquov_KillAssassin::Draw() {
       FWeaponX -= kWeaponDX;
       FWeaponY += kWeaponDY;
     }
-    DrawGamePicRect(*FHideWPic, FWeaponX, FWeaponY,
-                    t % 2 == 0 ? TRect{0, 0, kWeaponW, kWeaponH}
-                               : TRect{kWeaponW, 0, 2 * kWeaponW, kWeaponH});
+    DrawGamePicRect(
+        *FHideWPic, FWeaponX, FWeaponY,
+        t % 2 == 0 ? TRect{0, 0, kWeaponW, kWeaponH} : TRect{kWeaponW, 0, 2 * kWeaponW, kWeaponH});
     if (FWeaponTimer.IsTimeUp(kWeaponFlightMs)) {
       FWeaponX = kWeaponStart.X;
       FWeaponY = kWeaponStart.Y;
@@ -212,8 +212,9 @@ void Tquov_KillAssassin::Draw() {
   // A strike that reaches the swordsman on the ground loses the game.
   if (FBeingHit && !FJumping) {
     const bool first = FHitTimer.IsTimeUp(kHitBlinkMs);
-    DrawGamePicRect(*FBloodPic, FPlayerX + 200, FPlayerY + 25,
-                    first ? TRect{0, 0, kBloodW, kBloodH} : TRect{kBloodW, 0, 2 * kBloodW, kBloodH});
+    DrawGamePicRect(
+        *FBloodPic, FPlayerX + 200, FPlayerY + 25,
+        first ? TRect{0, 0, kBloodW, kBloodH} : TRect{kBloodW, 0, 2 * kBloodW, kBloodH});
     if (FHitTimer.IsTimeUp(kHitMs)) {
       FBeingHit = false;
       FFinished = true;
@@ -248,8 +249,9 @@ void Tquov_KillAssassin::Close() {
   if (FGameNumber == kEventAssassinGame && ReportEventGame(!FFailedFlag)) return EndRunningGame();
   if (qel_MsgSender) {
     const uint8_t table = qel_SceneCtrl ? qel_SceneCtrl->FTableNo : 0;
-    qel_MsgSender->SendCode152(kAssassinLeaveTableSub, {static_cast<char>(table),
-                                                       static_cast<char>(kAssassinLeaveTableKind)});
+    qel_MsgSender->SendCode152(
+        kAssassinLeaveTableSub,
+        {static_cast<char>(table), static_cast<char>(kAssassinLeaveTableKind)});
     qel_MsgSender->SendCode152(kAssassinLobbySub, std::string("\x05\x00", 2));
   }
   EndRunningGame();

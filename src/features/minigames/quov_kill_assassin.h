@@ -39,7 +39,8 @@ class Tquov_KillAssassin : public TSceneGame {
       {{{340, 80}, {420, 110}, {340, 140}, {410, 170}, {425, 175}}},
   }};
   // One half (wind-up or strike) of frame 5's strip, by type.
-  static constexpr std::array<TAssassinPoint, kTypes> kStrikeHalf{{{421, 215}, {404, 266}, {323, 264}}};
+  static constexpr std::array<TAssassinPoint, kTypes> kStrikeHalf{
+      {{421, 215}, {404, 266}, {323, 264}}};
   // Where a press kills an assassin at frame 5, by type.
   static TRect HitRect(uint8_t type);
 
@@ -82,6 +83,5 @@ class Tquov_KillAssassin : public TSceneGame {
   std::array<std::unique_ptr<Tqel_Mem8bit>, kFrames> FKillerPics;  // "Killer1".."Killer5"
   std::array<std::array<std::unique_ptr<Tqel_Mem8bit>, kFrames>, kTypes> FAssassinPics;
   std::unique_ptr<Tqel_Mem8bit> FHideWPic, FBloodPic;
-  TlornTime FRoadTimer, FRunTimer, FApproachTimer, FHitTimer, FWeaponTimer, FJumpTimer,
-      FBloodTimer;
+  TlornTime FRoadTimer, FRunTimer, FApproachTimer, FHitTimer, FWeaponTimer, FJumpTimer, FBloodTimer;
 };
