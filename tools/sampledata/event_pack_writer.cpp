@@ -392,6 +392,11 @@ SampleScript SampleTownScript() {
   s.events.push_back({"bank withdraw", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(ScriptEffect{15, {}});
   s.events.push_back({"reading teacher", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  using D = SampleTownRoadSpots;
+  s.effects.push_back(MiniGameStart(D::kFigurineSelector));
+  s.events.push_back({"figurine stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(MiniGameStart(D::kAssassinSelector));
+  s.events.push_back({"assassins' road", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -522,6 +527,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   SampleMapObject teacher = spot(S::kSlot, S::kX, S::kY, "教书先生", "reading teacher");
   teacher.id = S::kTeacherKind;
   out.push_back(teacher);
+  using D = SampleTownRoadSpots;
+  out.push_back(spot(D::kFigurineSlot, D::kFigurineX, D::kFigurineY, "泥偶摊", "figurine stall"));
+  out.push_back(spot(D::kAssassinSlot, D::kAssassinX, D::kAssassinY, "刺客道", "assassins' road"));
   return out;
 }
 

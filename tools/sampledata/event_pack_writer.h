@@ -184,6 +184,17 @@ struct SampleTownDiceSpot {
   static constexpr int32_t kX = 1260, kY = 1000;
   static constexpr uint16_t kSlot = 74;
 };
+// The town's figurine stall (game 23) and assassins' road (game 30): the
+// walk-in event starts the game, its result going back to the script. The
+// town's last column (x 1580..1599) is walled, so the spots end at it.
+struct SampleTownRoadSpots {
+  static constexpr int32_t kFigurineX = 1540, kFigurineY = 920;
+  static constexpr uint16_t kFigurineSlot = 85;
+  static constexpr int32_t kFigurineSelector = 23;
+  static constexpr int32_t kAssassinX = 1540, kAssassinY = 1000;
+  static constexpr uint16_t kAssassinSlot = 86;
+  static constexpr int32_t kAssassinSelector = 30;
+};
 // The town's coach office: standing on its ticket counter opens the ticket
 // office of station kStation (event service 5), on its board the timetable
 // (event service 6).

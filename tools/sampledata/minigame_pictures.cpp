@@ -12,6 +12,7 @@
 #include "sampledata/minigame_fish_pictures.h"
 #include "sampledata/minigame_fruit_pictures.h"
 #include "sampledata/minigame_river_pictures.h"
+#include "sampledata/minigame_road_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
@@ -264,6 +265,8 @@ std::vector<MrgEntryData> MorvGame4GameEntries() {
   for (MrgEntryData& e : FlyGame4Entries()) out.push_back(std::move(e));
   for (MrgEntryData& e : RiverGame4Entries()) out.push_back(std::move(e));
   for (MrgEntryData& e : RingGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : FigurineGame4Entries()) out.push_back(std::move(e));
+  for (MrgEntryData& e : AssassinGame4Entries()) out.push_back(std::move(e));
   return out;
 }
 
@@ -306,7 +309,8 @@ void WriteMiniGameArchives(const std::string& root) {
            add({{"cakebg", MiniGameJpeg(CakeBackground())}, {"MB000", MiniGameJpeg(BallBackground())},
                 BladeBackgroundEntry(), FindErrorBackgroundEntry(),
                 FlyBackgroundEntry()},
-               add(MorvGB3ArenaEntries(), RiverGB3Entries())));
+               add(add(MorvGB3ArenaEntries(), RiverGB3Entries()),
+                   add(FigurineGB3Entries(), AssassinGB3Entries()))));
   WriteMrg(root + "pic/MorvGB2.mrg", add(MorvGB2ArenaEntries(), CarveGB2Entries()));
   WriteMrg(root + "pic/MorvGame2.mrg", add(MorvGame2ArenaEntries(), CarveGame2Entries()));
   WriteNeedleToadFiles(root);

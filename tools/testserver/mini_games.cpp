@@ -14,6 +14,14 @@ constexpr int kLeaveTableSub = 190, kLobbyAreaSub = 22;
 // The catching game's count of caught fallers, of 30 released.
 constexpr int kCatchCountSub = 163, kCatchFallers = 30;
 constexpr int kPaperGame = 155, kPaperResultSub = 55;
+// The event games' own report: "1|", three 16-bit values, then 0 won or 1
+// lost.
+constexpr int kEventReport = '1', kEventReportSub = '|';
+constexpr size_t kEventReportSize = 9;
+// The competition family: the event counter's start (active, phase, shown,
+// kind) and the event game's start (three 16-bit values).
+constexpr uint8_t kCompetition = 169, kEventStartSub = 100, kEventGameSub = 180;
+constexpr uint8_t kReportingEventKind = 3;
 
 int Byte(const std::string& s, size_t i) {
   return i < s.size() ? static_cast<uint8_t>(s[i]) : -1;
@@ -27,7 +35,8 @@ bool IsMiniGameRequest(const std::string& body) {
          (code == kOption && sub == kBusyOption) || (code == kQuiz && sub == kQuizKind) ||
          (code == kLobby &&
           (sub == kLeaveTableSub || sub == kLobbyAreaSub || sub == kCatchCountSub)) ||
-         (code == kPaperGame && sub == kPaperResultSub);
+         (code == kPaperGame && sub == kPaperResultSub) ||
+         (code == kEventReport && sub == kEventReportSub);
 }
 
 std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
@@ -75,6 +84,19 @@ std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
              " bytes, result " + std::to_string(result);
     return std::string("paper game report: ") + (result == 1 ? "won" : "lost");
   }
+  if (r.code == kEventReport) {
+    // The client's word on its own event game: a server checks that one
+    // runs and that the values are the ones it sent.
+    const int outcome = Byte(r.body, 8);
+    if (r.body.size() != kEventReportSize)
+      return "event game report refused: a body of " + std::to_string(r.body.size()) + " bytes";
+    if (outcome != 0 && outcome != 1)
+      return "event game report refused: outcome " + std::to_string(outcome);
+    std::string values;
+    for (size_t i = 2; i < 8; i += 2)
+      values += " " + std::to_string(Byte(r.body, i) | Byte(r.body, i + 1) << 8);
+    return "event game report, values" + values + ": " + (outcome == 0 ? "won" : "lost");
+  }
   if (r.code == kLobby && sub == kCatchCountSub) {
     // The client's count is its own word: a server takes no more than the
     // game released, and only while a game runs.
@@ -90,6 +112,18 @@ std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
     return Byte(r.body, 2) == 2 ? "mini-game busy state on" : "mini-game busy state off";
   if (r.code == kQuiz) return "mini-game quiz asked for";
   return sub == kLeaveTableSub ? "mini-game table left" : "mini-game lobby left";
+}
+
+void TestServer::SendEventGame(uint16_t a, uint16_t b, uint16_t c) {
+  SendToClient(kCompetition,
+               std::string{static_cast<char>(kEventStartSub), 1, 1, 1,
+                           static_cast<char>(kReportingEventKind)});
+  std::string body(1, static_cast<char>(kEventGameSub));
+  for (uint16_t v : {a, b, c}) {
+    body += static_cast<char>(v & 0xFF);
+    body += static_cast<char>(v >> 8);
+  }
+  SendToClient(kCompetition, body);
 }
 
 void TestServer::StepMiniGames() {

@@ -2,7 +2,8 @@
 // The mini-games' requests as the server sees them: a game's start
 // (138/15), its result (110), its end (138/19), the busy state (36 5 x), the
 // quiz request (148/13), the lobby's closing requests (152/190, 152/22), the
-// catching game's count (152/163) and the paper game's own report (155/55).
+// catching game's count (152/163), the paper game's own report (155/55)
+// and the event games' own report ("1|").
 // None needs an answer; the ledger checks that they are plausible: one
 // result per started game, sent while it runs and not at once.
 #include <cstdint>

@@ -48,6 +48,14 @@ TEST(MiniGameLedger, ResultsCountOncePerStartedGameAndNotAtOnce) {
       {std::string("\x94\x0d", 2), 45300, "mini-game quiz asked for"},
       {std::string("\x24\x06\x01", 3), 45400, ""},  // another option
       {std::string("\x8a\x0e", 2), 45500, ""},      // another 138 request
+      {std::string("1|\x34\x12\x02\x00\x06\x00\x00", 9), 45600,
+       "event game report, values 4660 2 6: won"},
+      {std::string("1|\x01\x00\x02\x00\x03\x00\x01", 9), 45700,
+       "event game report, values 1 2 3: lost"},
+      {std::string("1|\x01\x00\x02\x00\x03\x00", 8), 45800,
+       "event game report refused: a body of 8 bytes"},
+      {std::string("1|\x01\x00\x02\x00\x03\x00\x02", 9), 45900,
+       "event game report refused: outcome 2"},
   };
   TMiniGameLedger ledger;
   for (const Step& s : steps) EXPECT_EQ(ledger.Note(Req(s.body), s.at), s.line) << s.at;

@@ -286,6 +286,9 @@ class TestServer {
   // pond or lottery counter.
   std::string RaftAfterShot, PondAfterShot, LotteryAfterShot;
   void StepMiniGames();
+  // An event game: the event counter in kind 3, then the game's values
+  // (message 169/180), which start game 61 + (b + c) mod 4 at the client.
+  void SendEventGame(uint16_t a, uint16_t b, uint16_t c);
   // Travel by ticket (travel_steps.cpp): once each file exists, the role is
   // put on the town's ticket counter, on its timetable board, and at the
   // coach stop of map 2000 where the line 1 coach stands again.

@@ -15,9 +15,11 @@
 #include "graphics/sound/sound_form.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
+#include "net/qel_commute.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/hud/control_form.h"
 
 namespace minigames {
 
@@ -170,6 +172,19 @@ bool SimplifiedScript() {
 
 void EndRunningGame() {
   if (qel_SceneCtrl) qel_SceneCtrl->EndMiniGame();
+}
+
+bool ReportEventGame(bool succeeded) {
+  constexpr uint8_t kReportingEventKind = 3;
+  if (!qel_ControlForm || qel_ControlForm->FEventKind != kReportingEventKind) return false;
+  std::string body = "1|";
+  for (uint16_t v : qel_ControlForm->FEventScores) {
+    body += static_cast<char>(v & 0xFF);
+    body += static_cast<char>(v >> 8);
+  }
+  body += static_cast<char>(succeeded ? 0 : 1);
+  if (qel_Commute) qel_Commute->Send(body);
+  return true;
 }
 
 }  // namespace minigames

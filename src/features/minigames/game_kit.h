@@ -96,6 +96,11 @@ int32_t GameRandom(uint32_t n);
 void PlayGameSound(const std::string& name);
 // The simplified script picks the pictures whose names end in "s".
 bool SimplifiedScript();
+// The event games' own report: while the control bar shows event kind 3,
+// sends "1|", the bar's three event values (16-bit) and 0 for a success or 1
+// for a failure, and answers true; otherwise sends nothing and answers false
+// (the game then closes like its base game).
+bool ReportEventGame(bool succeeded);
 // Asks the scene controller to end the running game; the caller touches
 // nothing of itself afterwards.
 void EndRunningGame();

@@ -4,6 +4,7 @@
 #include "features/minigames/big_eagle.h"
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/dosk_want_cake.h"
+#include "features/minigames/event_game_start.h"
 #include "features/minigames/ekto_flap_fly.h"
 #include "features/minigames/fly_stone.h"
 #include "features/minigames/hit_light.h"
@@ -18,6 +19,8 @@
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_inter_force.h"
+#include "features/minigames/quov_find_dirt_doll.h"
+#include "features/minigames/quov_kill_assassin.h"
 #include "features/minigames/quov_pass_river.h"
 #include "features/minigames/roqa_bee.h"
 #include "features/minigames/roqa_fruit.h"
@@ -65,6 +68,13 @@ void RegisterMiniGames(TClientRegistry& registry) {
   SetMiniGameMaker("CBee", [](const TMiniGameArgs&) { return std::make_unique<CBee>(); });
   SetMiniGameMaker("Tquov_InterForce",
                    [](const TMiniGameArgs&) { return std::make_unique<Tquov_InterForce>(); });
+  SetMiniGameMaker("Tquov_FindDirtDollGame",
+                   [](const TMiniGameArgs&) { return std::make_unique<Tquov_FindDirtDollGame>(); });
+  // Game 61 is the event game that reports itself.
+  SetMiniGameMaker("Tquov_KillAssassin", [](const TMiniGameArgs& a) {
+    return std::make_unique<Tquov_KillAssassin>(a.Number);
+  });
+  RegisterEventGameStart(registry);
   SetMiniGameMaker("TFlyStone+TPlayerJump",
                    [](const TMiniGameArgs&) { return std::make_unique<TFlyStoneGame>(); });
   // Game 19 sets its variant on the game it makes or keeps.

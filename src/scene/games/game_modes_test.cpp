@@ -373,11 +373,15 @@ TEST_F(GameModes, AGameWithoutItsClassEndsAtItsFirstFrame) {
 // ends at its first drawing.
 TEST_F(GameModes, AGameWithoutItsClassAndWithoutATickEndsAtItsFirstDrawing) {
   gamestest::InstallRecordingGames(false);
-  AddGameEffect(26, 23, 3);  // the doll search, which no area builds yet
+  // The doll search with its maker taken away, as a class no area builds.
+  const TMiniGameMaker dollMaker = MiniGameMakerOf("Tquov_FindDirtDollGame");
+  SetMiniGameMaker("Tquov_FindDirtDollGame", {});
+  AddGameEffect(26, 23, 3);
   Frame();
   ASSERT_NE(scene->FGame, nullptr);
   EXPECT_EQ(scene->FSceneKind, kSceneKindGame);
   const std::string log = Logged([&] { scene->DrawBackground(); });
+  SetMiniGameMaker("Tquov_FindDirtDollGame", dollMaker);
   EXPECT_NE(log.find("not built"), std::string::npos);
   EXPECT_EQ(scene->FGame, nullptr);
   EXPECT_EQ(scene->FSceneKind, townKind);

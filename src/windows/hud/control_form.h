@@ -147,6 +147,9 @@ class Tqel_ControlForm : public Tqel_Form {
   // Event scoreboard fields (drawn with the scoreboards).
   uint8_t FEventActive = 0, FEventPhase = 0, FEventShown = 0, FEventKind = 0;
   uint16_t FEventCount = 0;
+  // The three values of an event game (a competition message stores them
+  // before it starts the game); the game hands them back in its report.
+  std::array<uint16_t, 3> FEventScores{};
   TBarBattleScores FScores;
 
   // The 22 event flags (1..22) that the competition messages set and every
