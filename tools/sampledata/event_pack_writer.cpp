@@ -1,5 +1,7 @@
 #include "sampledata/event_pack_writer.h"
 
+#include <utility>
+
 #include <zlib.h>
 
 #include <stdexcept>
@@ -377,6 +379,12 @@ SampleScript SampleTownScript() {
   s.events.push_back({"bank withdraw", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(ScriptEffect{15, {}});
   s.events.push_back({"reading teacher", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The post office, the prison keeper and the letter receiver.
+  for (const auto& [service, label] : {std::pair{3, "post office"}, std::pair{32, "prison keeper"},
+                                       std::pair{12, "letter receiver"}}) {
+    s.effects.push_back(NpcService(service));
+    s.events.push_back({label, 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  }
   return s;
 }
 
@@ -502,6 +510,12 @@ std::vector<SampleMapObject> SampleTownObjects() {
   SampleMapObject teacher = spot(S::kSlot, S::kX, S::kY, "教书先生", "reading teacher");
   teacher.id = S::kTeacherKind;
   out.push_back(teacher);
+  using L = SampleTownLifeSpots;
+  out.push_back(spot(L::kPostSlot, L::kPostX, L::kPostY, "邮局", "post office"));
+  SampleMapObject keeper = spot(L::kPrisonSlot, L::kPrisonX, L::kPrisonY, "牢头", "prison keeper");
+  keeper.byte3 = L::kPrisonKind;
+  out.push_back(keeper);
+  out.push_back(spot(L::kReceiverSlot, L::kReceiverX, L::kReceiverY, "收信人", "letter receiver"));
   return out;
 }
 

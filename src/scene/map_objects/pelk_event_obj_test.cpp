@@ -188,10 +188,11 @@ TEST_F(MapObjectsInTown, EnteringTheTownLoadsItsObjectsAndScript) {
   // its two follow-ups, then the paper stall's, the coach office's two
   // services, the needle stall's game, the toad cave's game with its two
   // follow-ups, the bank's two counters', then the raft's, the pond's, the
-  // lottery's, the money counters' and the teacher's.
-  EXPECT_EQ(Objects().FCount, 33);
+  // lottery's, the money counters' and the teacher's; then the post office,
+  // the prison keeper and the letter receiver, each with its event.
+  EXPECT_EQ(Objects().FCount, 36);
   EXPECT_TRUE(Pack().FElementScene);
-  EXPECT_EQ(Pack().EventTable.Count, 46);
+  EXPECT_EQ(Pack().EventTable.Count, 49);
   EXPECT_EQ(Pack().GetText(1003), testsupport::Gbk("你想打听些什么？"));
   // The world map's list comes from the second archive, with 48-pixel cells.
   Own().NowMap = 3000;
