@@ -33,13 +33,13 @@ std::unique_ptr<Tqel_Mem8bit> ScenePicture(const char* archive, const std::strin
   return LoadPalettePicture(archive, entry);
 }
 
-void DrawWhole(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_Mem8bit* pic) {
+void DrawWholeScenePic(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_Mem8bit* pic) {
   if (!pic || !pic->FPixels || !target.FPixels) return;
   target.Draw(x, y, *pic, Keying::On);
 }
 
 // The NPC the trap stands in for: hidden while the trap runs.
-void ShowTrapNpc(int32_t npcNo, bool visible) {
+void ShowSceneTrapNpc(int32_t npcNo, bool visible) {
   if (!qel_NPCManager || npcNo < 0) return;
   if (Tqel_NPC* npc = qel_NPCManager->FindByNo(static_cast<int16_t>(npcNo))) SetNpcVisible(*npc, visible);
 }
@@ -78,7 +78,7 @@ void Tquov_MovingPic::Move() {
 
 void Tquov_MovingPic::Draw(Tqel_PlainPic& target, int32_t viewX, int32_t viewY) {
   Move();
-  for (const TEntry& e : FEntries) DrawWhole(target, e.X + viewX, e.Y + viewY, e.Pic.get());
+  for (const TEntry& e : FEntries) DrawWholeScenePic(target, e.X + viewX, e.Y + viewY, e.Pic.get());
 }
 
 bool CreateDriftingFog(int32_t viewX, int32_t viewY) {
@@ -126,7 +126,7 @@ void Tquov_MovingArrow::Move() {
 
 void Tquov_MovingArrow::Draw(int32_t ox, int32_t oy) {
   Move();
-  for (const TEntry& a : FArrows) DrawWhole(qel_FrameBuffer, a.X - ox, a.Y - oy, a.Pic.get());
+  for (const TEntry& a : FArrows) DrawWholeScenePic(qel_FrameBuffer, a.X - ox, a.Y - oy, a.Pic.get());
 }
 
 // ---------------------------------------------------------------- trap
@@ -152,7 +152,7 @@ void Tquov_MovinGjiguan::Animate() {
   FLastStep = qel_NowTime;
   if (FFrame >= 3) {
     FActive = false;
-    ShowTrapNpc(FNpcNo, true);
+    ShowSceneTrapNpc(FNpcNo, true);
   } else {
     ++FFrame;
   }
@@ -175,7 +175,7 @@ void StartMovingArrows() {
 void StartMechanismTrap(int32_t type, int32_t x, int32_t y, int32_t npcNo) {
   if (quov_MovinGjiguan) return;
   quov_MovinGjiguan = new Tquov_MovinGjiguan(type, x, y, npcNo);
-  ShowTrapNpc(npcNo, false);
+  ShowSceneTrapNpc(npcNo, false);
 }
 
 void DrawSceneTraps(int32_t ox, int32_t oy) {
@@ -192,6 +192,6 @@ void DrawSceneTraps(int32_t ox, int32_t oy) {
 void FreeSceneTraps() {
   delete quov_MovingArrow;
   // A trap cut short gives its NPC back.
-  if (quov_MovinGjiguan && quov_MovinGjiguan->FActive) ShowTrapNpc(quov_MovinGjiguan->FNpcNo, true);
+  if (quov_MovinGjiguan && quov_MovinGjiguan->FActive) ShowSceneTrapNpc(quov_MovinGjiguan->FNpcNo, true);
   delete quov_MovinGjiguan;
 }

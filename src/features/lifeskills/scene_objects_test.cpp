@@ -32,7 +32,7 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string WishRecord(uint8_t lantern, int32_t wisher, const std::string& name, const std::string& wish) {
+std::string WishRecordBody(uint8_t lantern, int32_t wisher, const std::string& name, const std::string& wish) {
   return Bytes()
       .u8(lantern)
       .u32(static_cast<uint32_t>(wisher))
@@ -43,7 +43,7 @@ std::string WishRecord(uint8_t lantern, int32_t wisher, const std::string& name,
       .s;
 }
 
-void ClearFrame(Tqel_PlainPic& f) {
+void ClearSceneFrame(Tqel_PlainPic& f) {
   std::fill(f.FPixels, f.FPixels + static_cast<size_t>(f.FWidth) * static_cast<size_t>(f.FHeight), uint16_t{0});
 }
 
@@ -112,7 +112,7 @@ TEST_F(SceneObjects, LanternsShowOnlyOnTheirMapAndTheMouseHoversThePaperNotTheAi
   }
   // Another map: neither listed nor drawn.
   OnMap(3300);
-  ClearFrame(qel_FrameBuffer);
+  ClearSceneFrame(qel_FrameBuffer);
   qel_MenuHandler->MouseX = x + 30;
   qel_MenuHandler->MouseY = y + 150;
   qel_MenuHandler->Hovered = nullptr;
@@ -143,15 +143,15 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(63).u8(12).s});
   // Someone else's wish on lantern 3 and the own wish on lantern 5: the
   // own one marks the day as wished.
-  Dispatch(188, Bytes().u8(75).u8(2).raw(WishRecord(3, 555, "ann", "rain")).raw(
-                    WishRecord(5, qel_Role1->FRoleId, "me", "sun")).s);
+  Dispatch(188, Bytes().u8(75).u8(2).raw(WishRecordBody(3, 555, "ann", "rain")).raw(
+                    WishRecordBody(5, qel_Role1->FRoleId, "me", "sun")).s);
   EXPECT_EQ(quov_WhishLightHandler->Light(3)->FWish, "rain");
   EXPECT_EQ(quov_WhishLightHandler->FWishedToday, 1);
   click();
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("你今天许过愿了"));
   // A wish on lantern 12 itself: the click reads it, a press closes it.
-  Dispatch(188, Bytes().u8(74).raw(WishRecord(12, 556, "bo", plat::Utf8ToGbk("平安"))).s);
+  Dispatch(188, Bytes().u8(74).raw(WishRecordBody(12, 556, "bo", plat::Utf8ToGbk("平安"))).s);
   click();
   ASSERT_NE(quov_ReadWishMsg, nullptr);
   EXPECT_EQ(quov_ReadWishMsg->FLantern, 12);
@@ -165,19 +165,19 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
 
 TEST_F(SceneObjects, WishMessagesOutsideTheLanternsOrCutShortEndWithoutHarm) {
   // No lanterns yet: a wish has nowhere to go.
-  Dispatch(188, Bytes().u8(74).raw(WishRecord(3, 1, "a", "b")).s);
+  Dispatch(188, Bytes().u8(74).raw(WishRecordBody(3, 1, "a", "b")).s);
   EXPECT_EQ(quov_WhishLightHandler, nullptr);
   Lanterns();
-  const std::string good = WishRecord(2, 1, "a", "first");
+  const std::string good = WishRecordBody(2, 1, "a", "first");
   const struct {
     const char* what;
     std::string body;
   } cases[] = {
-      {"lantern 0", Bytes().u8(74).raw(WishRecord(0, 1, "a", "x")).s},
-      {"lantern 37", Bytes().u8(74).raw(WishRecord(37, 1, "a", "x")).s},
+      {"lantern 0", Bytes().u8(74).raw(WishRecordBody(0, 1, "a", "x")).s},
+      {"lantern 37", Bytes().u8(74).raw(WishRecordBody(37, 1, "a", "x")).s},
       {"name past the end", Bytes().u8(74).u8(4).u32(1).u16(500).raw("ab").s},
       {"count beyond the records", Bytes().u8(75).u8(3).raw(good).s},
-      {"second record outside", Bytes().u8(75).u8(2).raw(good).raw(WishRecord(99, 1, "a", "x")).s},
+      {"second record outside", Bytes().u8(75).u8(2).raw(good).raw(WishRecordBody(99, 1, "a", "x")).s},
       {"no byte at all", Bytes().u8(77).s},
   };
   for (const auto& c : cases) {
@@ -211,7 +211,7 @@ TEST_F(SceneObjects, TheFogComesWithItsBattleDriftsAndGoesWhenTheBattleIsLeft) {
   // The banks on a frame that holds all of them wherever they lie.
   Tqel_PlainPic frame;
   frame.SetSize(2000, 1400);
-  ClearFrame(frame);
+  ClearSceneFrame(frame);
   quov_MovingPic->Draw(frame, 400, 300);
   const auto centre = [&](int i, int32_t& cx, int32_t& cy) {
     const auto& e = quov_MovingPic->FEntries[static_cast<size_t>(i)];
@@ -272,7 +272,7 @@ TEST_F(SceneObjects, ArrowsFlyOnceFromTheirEffectAndTheSceneFreesThemWhenTheyLea
   EXPECT_EQ(quov_MovingArrow, first);
   // Drawn by the scene: arrow 4 (from the left, 200 down) one step on.
   qel_NowTime += 10;
-  ClearFrame(qel_FrameBuffer);
+  ClearSceneFrame(qel_FrameBuffer);
   DrawScene();
   EXPECT_EQ(FramePixel(61 + 30, 200 + 35 + 10), sampledata::kArrowColour);
   // Until one of them has flown off the map's top or left.
@@ -317,7 +317,7 @@ TEST_F(SceneObjects, TheTrapRunsItsFourFramesInItsNpcsPlaceAndGivesItBack) {
   // Frames 0..3, 560 ms each, at the NPC's point; then the NPC is back.
   for (int frame = 0; frame <= 3; ++frame) {
     SCOPED_TRACE(frame);
-    ClearFrame(qel_FrameBuffer);
+    ClearSceneFrame(qel_FrameBuffer);
     DrawScene();
     ASSERT_NE(quov_MovinGjiguan, nullptr);
     EXPECT_EQ(quov_MovinGjiguan->FFrame, frame);

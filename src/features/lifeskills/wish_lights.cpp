@@ -41,16 +41,16 @@ constexpr int32_t kLanternPoints[kWishLanterns][2] = {
     {551, 737},   {655, 702},   {751, 668},  {843, 637},  {928, 609},  {1022, 581},
     {1114, 558},  {1256, 545},  {1326, 575}, {1405, 597}, {1487, 625}, {1582, 656}};
 
-uint16_t SceneMap() {
+uint16_t WishSceneMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
 }
 
-bool OnLanternMap() {
-  return SceneMap() == kWishLanternMap;
+bool OnWishLanternMap() {
+  return WishSceneMap() == kWishLanternMap;
 }
 
 // Per-pixel maximum of the doubled marker and the frame, clipped to it.
-void DrawDoubledMarker(const Tqel_PlainPic& marker, int32_t cx, int32_t cy) {
+void DrawWishMarker(const Tqel_PlainPic& marker, int32_t cx, int32_t cy) {
   Tqel_PlainPic& f = qel_FrameBuffer;
   if (!marker.FPixels || !f.FPixels) return;
   const int32_t left = cx - marker.FWidth / 2, top = cy - marker.FHeight / 2;
@@ -65,7 +65,7 @@ void DrawDoubledMarker(const Tqel_PlainPic& marker, int32_t cx, int32_t cy) {
 // One wish record: u8 lantern, i32 wisher id, the wisher's name and the
 // wish, each a u16 length and its bytes. A lantern outside 1..36 ends the
 // message.
-void ReadWishRecord(TNetMsgReader& r, Tquov_WhishLightHandler& h) {
+void ReadWishLightRecord(TNetMsgReader& r, Tquov_WhishLightHandler& h) {
   const uint8_t n = r.ReadByte();
   const int32_t wisher = r.ReadInt32();
   std::string name = r.ReadString();
@@ -124,13 +124,13 @@ void Tquov_WishLight::DrawLantern(int32_t ox, int32_t oy) {
 }
 
 void Tquov_WishLight::Draw(int32_t ox, int32_t oy) {
-  if (!OnLanternMap()) return;
+  if (!OnWishLanternMap()) return;
   DrawLantern(ox, oy);
   const int32_t x = FX - ox, y = FY - oy;
   const Tqel_Man* own = OwnMan();
-  if (FHasWish && own && own->NowMap == SceneMap())
+  if (FHasWish && own && own->NowMap == WishSceneMap())
     if (const Tqel_PlainPic* marker = qel_LightMasks[0][FBlink % 2 == 1 ? 1 : 0].get())
-      DrawDoubledMarker(*marker, x + 45, y + 90);
+      DrawWishMarker(*marker, x + 45, y + 90);
   if (!qel_MenuHandler || !qel_CachePicDB || FPicture < 0) return;
   const int32_t mx = qel_MenuHandler->MouseX - x, my = qel_MenuHandler->MouseY - y;
   // The lantern's shape is measured in its first frame, whichever shows.
@@ -186,7 +186,7 @@ void Tquov_WhishLightHandler::FreeLights() {
 }
 
 void Tquov_WhishLightHandler::AddToDrawList(int32_t ox, int32_t oy) {
-  if (!OnLanternMap() || !qel_MapCtrl) return;
+  if (!OnWishLanternMap() || !qel_MapCtrl) return;
   for (const auto& light : FLights)
     if (light && light->FX >= ox - kLanternW && light->FX <= ox + 895 && light->FY >= oy - kLanternH &&
         light->FY <= oy + 744)
@@ -194,7 +194,7 @@ void Tquov_WhishLightHandler::AddToDrawList(int32_t ox, int32_t oy) {
 }
 
 void Tquov_WhishLightHandler::DrawOverlays(int32_t ox, int32_t oy) {
-  if (!OnLanternMap() || !qel_MenuHandler) return;
+  if (!OnWishLanternMap() || !qel_MenuHandler) return;
   for (const auto& light : FLights)
     if (light && qel_MenuHandler->Hovered == light.get()) light->DrawHoverText(ox, oy);
 }
@@ -273,12 +273,12 @@ void HandleWishLights188(uint8_t sub, const std::string& rest) {
       break;
     }
     case 74:
-      if (quov_WhishLightHandler) ReadWishRecord(r, *quov_WhishLightHandler);
+      if (quov_WhishLightHandler) ReadWishLightRecord(r, *quov_WhishLightHandler);
       break;
     case 75: {
       if (!quov_WhishLightHandler) break;
       const uint8_t count = r.ReadByte();
-      for (uint8_t i = 0; i < count; ++i) ReadWishRecord(r, *quov_WhishLightHandler);
+      for (uint8_t i = 0; i < count; ++i) ReadWishLightRecord(r, *quov_WhishLightHandler);
       break;
     }
     default:
