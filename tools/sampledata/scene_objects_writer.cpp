@@ -62,11 +62,13 @@ void WriteSceneObjectArchives(const std::string& root) {
   std::string base = root;
   if (!base.empty() && base.back() != '/') base += '/';
   std::filesystem::create_directories(base + "pic");
-  AddToMrg(base + "pic/ItemNpc3.mrg",
-           {PaletteEntry(Fog("BFog1", 400, 240), 400, 240), PaletteEntry(Fog("BFog2", 360, 220), 360, 220),
-            PaletteEntry(Fog("SFog1", 200, 120), 200, 120), PaletteEntry(Fog("SFog2", 180, 110), 180, 110)});
+  AddToMrg(base + "pic/ItemNpc3.mrg", {PaletteEntry(Fog("BFog1", 400, 240), 400, 240),
+                                       PaletteEntry(Fog("BFog2", 360, 220), 360, 220),
+                                       PaletteEntry(Fog("SFog1", 200, 120), 200, 120),
+                                       PaletteEntry(Fog("SFog2", 180, 110), 180, 110)});
   std::vector<MrgEntryData> traps;
-  for (const char* name : {"FlyEr", "FlyEr2", "FlyEr3", "FlyEr4"}) traps.push_back(PaletteEntry(Arrow(name), 60, 20));
+  for (const char* name : {"FlyEr", "FlyEr2", "FlyEr3", "FlyEr4"})
+    traps.push_back(PaletteEntry(Arrow(name), 60, 20));
   for (int k = 1; k <= 5; ++k) {
     const int32_t h = k == 3 ? 46 : 50;
     const std::string n = std::to_string(k);

@@ -41,7 +41,8 @@ void DrawWholeScenePic(Tqel_PlainPic& target, int32_t x, int32_t y, const Tqel_M
 // The NPC the trap stands in for: hidden while the trap runs.
 void ShowSceneTrapNpc(int32_t npcNo, bool visible) {
   if (!qel_NPCManager || npcNo < 0) return;
-  if (Tqel_NPC* npc = qel_NPCManager->FindByNo(static_cast<int16_t>(npcNo))) SetNpcVisible(*npc, visible);
+  if (Tqel_NPC* npc = qel_NPCManager->FindByNo(static_cast<int16_t>(npcNo)))
+    SetNpcVisible(*npc, visible);
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ void Tquov_MovingArrow::Move() {
 
 void Tquov_MovingArrow::Draw(int32_t ox, int32_t oy) {
   Move();
-  for (const TEntry& a : FArrows) DrawWholeScenePic(qel_FrameBuffer, a.X - ox, a.Y - oy, a.Pic.get());
+  for (const TEntry& a : FArrows)
+    DrawWholeScenePic(qel_FrameBuffer, a.X - ox, a.Y - oy, a.Pic.get());
 }
 
 // ---------------------------------------------------------------- trap
@@ -137,8 +139,8 @@ Tquov_MovinGjiguan::Tquov_MovinGjiguan(int32_t type, int32_t x, int32_t y, int32
       FY(y),
       FLastStep(qel_NowTime),
       FNpcNo(npcNo) {
-  static const char* const kNames[10] = {"jiguan11", "jiguan1", "jiguan22", "jiguan2", "jiguan33",
-                                         "jiguan3",  "jiguan44", "jiguan4", "jiguan55", "jiguan5"};
+  static const char* const kNames[10] = {"jiguan11", "jiguan1",  "jiguan22", "jiguan2",  "jiguan33",
+                                         "jiguan3",  "jiguan44", "jiguan4",  "jiguan55", "jiguan5"};
   if (FType != 0) FPic = ScenePicture(kTrapArchive, kNames[FType - 1]);
   FSrcRect = {0, 0, 38, FrameHeight()};
 }
@@ -168,7 +170,8 @@ void Tquov_MovinGjiguan::Draw(int32_t ox, int32_t oy) {
 
 void StartMovingArrows() {
   if (quov_MovingArrow) return;
-  const int32_t ox = qel_MapCtrl ? qel_MapCtrl->FViewX : 0, oy = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
+  const int32_t ox = qel_MapCtrl ? qel_MapCtrl->FViewX : 0,
+                oy = qel_MapCtrl ? qel_MapCtrl->FViewY : 0;
   quov_MovingArrow = new Tquov_MovingArrow(ox, oy);
 }
 
@@ -192,6 +195,7 @@ void DrawSceneTraps(int32_t ox, int32_t oy) {
 void FreeSceneTraps() {
   delete quov_MovingArrow;
   // A trap cut short gives its NPC back.
-  if (quov_MovinGjiguan && quov_MovinGjiguan->FActive) ShowSceneTrapNpc(quov_MovinGjiguan->FNpcNo, true);
+  if (quov_MovinGjiguan && quov_MovinGjiguan->FActive)
+    ShowSceneTrapNpc(quov_MovinGjiguan->FNpcNo, true);
   delete quov_MovinGjiguan;
 }

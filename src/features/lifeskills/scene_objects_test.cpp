@@ -32,7 +32,8 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string WishRecordBody(uint8_t lantern, int32_t wisher, const std::string& name, const std::string& wish) {
+std::string WishRecordBody(uint8_t lantern, int32_t wisher, const std::string& name,
+                           const std::string& wish) {
   return Bytes()
       .u8(lantern)
       .u32(static_cast<uint32_t>(wisher))
@@ -44,7 +45,8 @@ std::string WishRecordBody(uint8_t lantern, int32_t wisher, const std::string& n
 }
 
 void ClearSceneFrame(Tqel_PlainPic& f) {
-  std::fill(f.FPixels, f.FPixels + static_cast<size_t>(f.FWidth) * static_cast<size_t>(f.FHeight), uint16_t{0});
+  std::fill(f.FPixels, f.FPixels + static_cast<size_t>(f.FWidth) * static_cast<size_t>(f.FHeight),
+            uint16_t{0});
 }
 
 class SceneObjects : public GameStageFixture {
@@ -52,7 +54,8 @@ class SceneObjects : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     sampledata::WriteSceneObjectArchives(dir_.str());
-    pictures_ = std::make_unique<testsupport::UiPicCache>(sampledata::WishLanternPictures(), 400000);
+    pictures_ =
+        std::make_unique<testsupport::UiPicCache>(sampledata::WishLanternPictures(), 400000);
     if (!qel_FrameBuffer.FPixels) qel_FrameBuffer.SetSize(800, 600);
     qel_Role1->FRoleId = 20001;
   }
@@ -71,7 +74,8 @@ class SceneObjects : public GameStageFixture {
   }
   void Lanterns(uint8_t how = 1) { Dispatch(188, Bytes().u8(77).u8(how).s); }
   static uint16_t FramePixel(int32_t x, int32_t y) {
-    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * static_cast<size_t>(qel_FrameBuffer.FWidth) + x];
+    return qel_FrameBuffer
+        .FPixels[static_cast<size_t>(y) * static_cast<size_t>(qel_FrameBuffer.FWidth) + x];
   }
   void DrawScene() {
     qel_HoverState.FHoveredControl = nullptr;
@@ -143,8 +147,12 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(63).u8(12).s});
   // Someone else's wish on lantern 3 and the own wish on lantern 5: the
   // own one marks the day as wished.
-  Dispatch(188, Bytes().u8(75).u8(2).raw(WishRecordBody(3, 555, "ann", "rain")).raw(
-                    WishRecordBody(5, qel_Role1->FRoleId, "me", "sun")).s);
+  Dispatch(188, Bytes()
+                    .u8(75)
+                    .u8(2)
+                    .raw(WishRecordBody(3, 555, "ann", "rain"))
+                    .raw(WishRecordBody(5, qel_Role1->FRoleId, "me", "sun"))
+                    .s);
   EXPECT_EQ(quov_WhishLightHandler->Light(3)->FWish, "rain");
   EXPECT_EQ(quov_WhishLightHandler->FWishedToday, 1);
   click();
@@ -177,7 +185,8 @@ TEST_F(SceneObjects, WishMessagesOutsideTheLanternsOrCutShortEndWithoutHarm) {
       {"lantern 37", Bytes().u8(74).raw(WishRecordBody(37, 1, "a", "x")).s},
       {"name past the end", Bytes().u8(74).u8(4).u32(1).u16(500).raw("ab").s},
       {"count beyond the records", Bytes().u8(75).u8(3).raw(good).s},
-      {"second record outside", Bytes().u8(75).u8(2).raw(good).raw(WishRecordBody(99, 1, "a", "x")).s},
+      {"second record outside",
+       Bytes().u8(75).u8(2).raw(good).raw(WishRecordBody(99, 1, "a", "x")).s},
       {"no byte at all", Bytes().u8(77).s},
   };
   for (const auto& c : cases) {

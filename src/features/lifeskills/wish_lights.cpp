@@ -34,12 +34,12 @@ constexpr int32_t kLanternW = 95, kLanternH = 204, kLanternFrames = 5;
 constexpr uint32_t kLanternStepMs = 250;
 
 constexpr int32_t kLanternPoints[kWishLanterns][2] = {
-    {103, 720},   {213, 683},   {323, 637},  {447, 593},  {551, 557},  {655, 522},
-    {751, 488},   {843, 457},   {928, 429},  {1022, 401}, {1114, 378}, {1256, 365},
-    {1326, 395},  {1405, 417},  {1487, 445}, {1582, 476}, {1902, 636}, {2326, 785},
-    {2701, 913},  {2799, 945},  {103, 900},  {213, 863},  {323, 817},  {447, 773},
-    {551, 737},   {655, 702},   {751, 668},  {843, 637},  {928, 609},  {1022, 581},
-    {1114, 558},  {1256, 545},  {1326, 575}, {1405, 597}, {1487, 625}, {1582, 656}};
+    {103, 720},  {213, 683},  {323, 637},  {447, 593},  {551, 557},  {655, 522},
+    {751, 488},  {843, 457},  {928, 429},  {1022, 401}, {1114, 378}, {1256, 365},
+    {1326, 395}, {1405, 417}, {1487, 445}, {1582, 476}, {1902, 636}, {2326, 785},
+    {2701, 913}, {2799, 945}, {103, 900},  {213, 863},  {323, 817},  {447, 773},
+    {551, 737},  {655, 702},  {751, 668},  {843, 637},  {928, 609},  {1022, 581},
+    {1114, 558}, {1256, 545}, {1326, 575}, {1405, 597}, {1487, 625}, {1582, 656}};
 
 uint16_t WishSceneMap() {
   return qel_SceneService ? qel_SceneService->CurrentMap() : 0;
@@ -106,7 +106,11 @@ void WishLanternPoint(int32_t n, int32_t& x, int32_t& y) {
 // ------------------------------------------------------------- lantern
 
 Tquov_WishLight::Tquov_WishLight(int32_t number, int32_t x, int32_t y)
-    : Tqel_MapObject(TMapObjectClass::WishLight), FX(x), FY(y), FNumber(number), FLastStep(qel_NowTime) {
+    : Tqel_MapObject(TMapObjectClass::WishLight),
+      FX(x),
+      FY(y),
+      FNumber(number),
+      FLastStep(qel_NowTime) {
   const bool second = (number >= 1 && number <= 11) || (number >= 21 && number <= 31);
   FPicture = UiPicIndex(second ? "glt002" : "glt001");
 }
@@ -118,9 +122,10 @@ void Tquov_WishLight::DrawLantern(int32_t ox, int32_t oy) {
     FBlink ^= 1;
   }
   if (!qel_CachePicDB || FPicture < 0 || !qel_FrameBuffer.FPixels) return;
-  qel_CachePicDB->DrawRectToPic(FPicture, qel_FrameBuffer, FX - ox, FY - oy,
-                                plat::Rect(0, kLanternH * FFrame, kLanternW, kLanternH * FFrame + kLanternH),
-                                PicKeying::Transparent);
+  qel_CachePicDB->DrawRectToPic(
+      FPicture, qel_FrameBuffer, FX - ox, FY - oy,
+      plat::Rect(0, kLanternH * FFrame, kLanternW, kLanternH * FFrame + kLanternH),
+      PicKeying::Transparent);
 }
 
 void Tquov_WishLight::Draw(int32_t ox, int32_t oy) {
@@ -134,7 +139,8 @@ void Tquov_WishLight::Draw(int32_t ox, int32_t oy) {
   if (!qel_MenuHandler || !qel_CachePicDB || FPicture < 0) return;
   const int32_t mx = qel_MenuHandler->MouseX - x, my = qel_MenuHandler->MouseY - y;
   // The lantern's shape is measured in its first frame, whichever shows.
-  if (mx >= 0 && my >= 0 && mx < kLanternW && my < kLanternH && qel_CachePicDB->IsOpaqueAt(FPicture, mx, my))
+  if (mx >= 0 && my >= 0 && mx < kLanternW && my < kLanternH &&
+      qel_CachePicDB->IsOpaqueAt(FPicture, mx, my))
     qel_HoverState.FHoveredControl = static_cast<const Tqel_MapObject*>(this);
 }
 
@@ -180,7 +186,8 @@ Tquov_WishLight* Tquov_WhishLightHandler::Light(int32_t n) const {
 void Tquov_WhishLightHandler::FreeLights() {
   for (auto& light : FLights) {
     // The window manager must not keep a freed lantern as its hovered object.
-    if (light && qel_MenuHandler && qel_MenuHandler->Hovered == light.get()) qel_MenuHandler->Hovered = nullptr;
+    if (light && qel_MenuHandler && qel_MenuHandler->Hovered == light.get())
+      qel_MenuHandler->Hovered = nullptr;
     light.reset();
   }
 }
@@ -188,8 +195,8 @@ void Tquov_WhishLightHandler::FreeLights() {
 void Tquov_WhishLightHandler::AddToDrawList(int32_t ox, int32_t oy) {
   if (!OnWishLanternMap() || !qel_MapCtrl) return;
   for (const auto& light : FLights)
-    if (light && light->FX >= ox - kLanternW && light->FX <= ox + 895 && light->FY >= oy - kLanternH &&
-        light->FY <= oy + 744)
+    if (light && light->FX >= ox - kLanternW && light->FX <= ox + 895 &&
+        light->FY >= oy - kLanternH && light->FY <= oy + 744)
       qel_MapCtrl->AddDrawItem(light.get(), 0, light->FX, light->FY);
 }
 
@@ -228,9 +235,11 @@ void Tquov_ReadWishMsg::Show(uint8_t lantern) {
 
 void Tquov_ReadWishMsg::Paint() {
   DrawUiPic(Picture, Left, Top, true);
-  const Tquov_WishLight* light = quov_WhishLightHandler ? quov_WhishLightHandler->Light(FLantern) : nullptr;
+  const Tquov_WishLight* light =
+      quov_WhishLightHandler ? quov_WhishLightHandler->Light(FLantern) : nullptr;
   if (light && qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawText(Left + 55, Top + 40, 0, 0xFFF2, 0, 270, 20, light->FWish, *qel_BackSurface, true);
+    qel_Chinese->DrawText(Left + 55, Top + 40, 0, 0xFFF2, 0, 270, 20, light->FWish,
+                          *qel_BackSurface, true);
 }
 
 void Tquov_ReadWishMsg::PaintAndHitTest(Tqel_MenuHandler& handler) {
