@@ -24,7 +24,7 @@ TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y);
 constexpr uint16_t kWishLanternMap = 2808;
 constexpr uint16_t kWishLanternStandX = 1250, kWishLanternStandY = 600;
 // The lantern that carries a wish, and who hung it there.
-constexpr uint8_t kWishedLantern = 12;
+constexpr uint8_t kWishedLantern = 14;
 constexpr int32_t kWisherId = 90003;
 // The lanterns made (188/77) and one wish on them (188/74: u8 lantern, i32
 // wisher id, then the wisher's name and the wish, each a u16 length and

@@ -37,7 +37,7 @@ void TestServer::StepLifeSpots() {
       for (const auto& [code, body] : WishLanternMessages()) SendToClient(code, body);
     }
     // Off every spot, so that no walk-in event runs.
-    if (back) SendSceneChange(3300, L::kReceiverX + 10, L::kPrisonY + 60, 4);
+    if (back) SendSceneChange(3300, L::kPrisonX + 10, L::kPrisonY - 60, 4);
     FServing = nullptr;
   }
 }
