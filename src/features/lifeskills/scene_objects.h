@@ -161,7 +161,8 @@ extern Tquov_WhishLightHandler* quov_WhishLightHandler;
 // Lantern n's map point (1..36).
 void WishLanternPoint(int32_t n, int32_t& x, int32_t& y);
 
-// The window that shows a lantern's wish; any press on it closes it.
+// The window that shows a lantern's wish; any press on it closes it (hides
+// it until the next lantern's wish; the game stage's end frees it).
 class Tquov_ReadWishMsg : public Tqel_Form {
  public:
   Tquov_ReadWishMsg();

@@ -166,9 +166,17 @@ TEST_F(SceneObjects, AClickAsksForAnEmptyLanternOnceADayAndOpensTheReaderOfAWish
   EXPECT_TRUE(quov_ReadWishMsg->Visible);
   EXPECT_TRUE(Sent().empty());
   Tquov_ReadWishMsg* reader = quov_ReadWishMsg;
-  reader->MouseDown(0, reader->Left + 10, reader->Top + 10);
+  // The window manager hands the press on it to the reader.
+  qel_MenuHandler->MouseMove(0, reader->Left + 10, reader->Top + 10);
+  qel_MenuHandler->PaintAll();
+  qel_MenuHandler->MouseDown(0, ssLeft, reader->Left + 10, reader->Top + 10);
   qel_MenuHandler->ProcessQueues();
-  EXPECT_EQ(quov_ReadWishMsg, nullptr);
+  EXPECT_FALSE(reader->Visible);
+  EXPECT_FALSE(qel_MenuHandler->Modal);
+  // The next wish read shows the same reader again.
+  click();
+  EXPECT_EQ(quov_ReadWishMsg, reader);
+  EXPECT_TRUE(reader->Visible);
 }
 
 TEST_F(SceneObjects, WishMessagesOutsideTheLanternsOrCutShortEndWithoutHarm) {

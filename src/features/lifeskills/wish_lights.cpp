@@ -152,10 +152,9 @@ void Tquov_WishLight::DrawHoverText(int32_t ox, int32_t oy) {
 
 void Tquov_WishLight::Click() {
   if (FHasWish) {
-    if (!quov_ReadWishMsg) {
-      quov_ReadWishMsg = new Tquov_ReadWishMsg();
-      if (qel_MenuHandler) qel_MenuHandler->AddWindow(quov_ReadWishMsg);
-    }
+    if (!quov_ReadWishMsg) quov_ReadWishMsg = new Tquov_ReadWishMsg();
+    if (qel_MenuHandler && !qel_MenuHandler->IsRegistered(quov_ReadWishMsg))
+      qel_MenuHandler->AddWindow(quov_ReadWishMsg);
     quov_ReadWishMsg->Show(static_cast<uint8_t>(FNumber));
     return;
   }
@@ -245,6 +244,7 @@ void Tquov_ReadWishMsg::Paint() {
 void Tquov_ReadWishMsg::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
+  HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 
@@ -253,15 +253,15 @@ void Tquov_ReadWishMsg::MouseDown(TShiftState, int32_t, int32_t) {
 }
 
 void Tquov_ReadWishMsg::Close() {
-  if (quov_ReadWishMsg == this) quov_ReadWishMsg = nullptr;
+  // The reader is kept, hidden, for the next lantern (the game stage's end
+  // frees it): a press closes it from the reader's own handler, and the
+  // window manager hides it once that handler has returned.
   if (!qel_MenuHandler) {
-    delete this;
+    SetVisible(false);
     return;
   }
   qel_MenuHandler->SetModal(false, this);
-  SetVisible(false);
-  // Freed after the press that closed it has been handled.
-  qel_MenuHandler->QueueFree(this);
+  qel_MenuHandler->QueueHide(this);
 }
 
 // ------------------------------------------------------------ messages
