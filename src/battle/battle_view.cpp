@@ -13,6 +13,7 @@
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
+#include "features/lifeskills/scene_objects.h"
 #include "foundation/tables/npc_table.h"
 #include "graphics/pictures/qel_graph.h"
 #include "graphics/pictures/qel_mem8bit.h"
@@ -218,6 +219,7 @@ void TZarn::DrawView(Tqel_PlainPic& target) {
                    [](const TDrawnUnit& a, const TDrawnUnit& b) { return a.Y < b.Y; });
   for (size_t k = 0; k < count; ++k) DrawUnit(target, order[k].Table, order[k].Index);
   DrawEffects(target);
+  if (FFog && quov_MovingPic) quov_MovingPic->Draw(target, f.FViewX, f.FViewY);
 
   DrawCommandButtons(target);
   DrawKillList(target);

@@ -10,6 +10,7 @@
 #include "battle/kimage.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/kf_shows.h"
+#include "features/lifeskills/scene_objects.h"
 #include "graphics/archive/kongfu_archives.h"
 #include "battle/zarn_fight.h"
 #include "foundation/files/program_logs.h"
@@ -177,6 +178,9 @@ void TZarn::LeaveBattle() {
   KFManager().ResetEffects();
   TDOSK_PureShow::FreeGlobal();
   FreeCooperateLight();
+  // The fog belongs to the battle it was made for.
+  FreeDriftingFog();
+  FFog = false;
   FEffectPlays.fill(TUnitEffectPlay{});
   if (ZarnFight == FFight.get()) ZarnFight = nullptr;
   FFight.reset();

@@ -167,8 +167,8 @@ class TZarn : public TBattleViewService {
   // will set it. Until then it is 0.
   int32_t FOpponent = 0;
   bool FEntered = false;
+  // The drifting fog is drawn over this battle's view.
   bool FFog = false;
-  bool FMovingFog = false;  // the moving fog picture exists
   TBattleSetup FSetup;
   uint8_t FRequestMode = 0;  // the mode byte of the battle request
 

@@ -5,11 +5,13 @@
 
 #include "app/stage_ctrl.h"
 #include "battle/zarn.h"
+#include "battle/zarn_fight.h"
 #include "features/economy/auction.h"
 #include "features/economy/backpack.h"
 #include "features/economy/bank.h"
 #include "features/events/war_roster.h"
 #include "features/growth/self_made_messages.h"
+#include "features/lifeskills/scene_objects.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
@@ -155,10 +157,8 @@ void HandleMessage209(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   zarn.FEntered = true;
   zarn.FFog = false;
-  if (s.Kind == kKindFourteen && s.E == 645600 && !zarn.FMovingFog) {
-    zarn.FFog = true;
-    zarn.FMovingFog = true;
-  }
+  if (s.Kind == kKindFourteen && s.E == 645600)
+    zarn.FFog = CreateDriftingFog(ZarnFight ? ZarnFight->FViewX : 0, ZarnFight ? ZarnFight->FViewY : 0);
 }
 
 void RegisterBattleStart(TClientRegistry& registry) {

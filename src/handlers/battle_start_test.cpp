@@ -24,7 +24,7 @@ class BattleStartTest : public GameStageFixture {
   void TearDown() override {
     FreeBattleState();
     Zarn().FOpponent = 0;
-    Zarn().FMovingFog = Zarn().FFog = false;
+    Zarn().FFog = false;
     GameStageFixture::TearDown();
   }
   static std::string Start(uint8_t kind, int32_t e, uint16_t g) {

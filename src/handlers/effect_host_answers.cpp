@@ -8,6 +8,7 @@
 #include "features/economy/zodiac_forms.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
+#include "features/lifeskills/scene_objects.h"
 #include "features/social/tournament_forms.h"
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
@@ -33,8 +34,15 @@ class TClientEffectHost : public TEffectHost {
 
   void NewStore(uint32_t token, int32_t) override { NewNpcStoreRecord(token); }
 
+  bool MovingArrowExists() const override { return quov_MovingArrow != nullptr; }
+  bool MovingMechanismExists() const override { return quov_MovinGjiguan != nullptr; }
+
   void Open(const std::string& name, const std::vector<int64_t>& values) override {
     if (name == "THobb_SelBallForm") return OpenZodiacSignWindow();
+    if (name == "Tquov_MovingArrow") return StartMovingArrows();
+    if (name == "Tquov_MovinGjiguan" && values.size() >= 4)
+      return StartMechanismTrap(static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
+                                static_cast<int32_t>(values[2]), static_cast<int32_t>(values[3]));
     // The station NPCs: the station number is the effect's parameter; a
     // number that names no station opens a window of no station (it sells
     // and marks nothing) rather than another station's.

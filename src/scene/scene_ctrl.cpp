@@ -33,6 +33,7 @@
 #include "world/path/find_path.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/map_view/item_npc_service.h"
+#include "world/map_view/scene_object_service.h"
 #include "world/role/effect_manager.h"
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
@@ -321,6 +322,8 @@ void Tqel_SceneCtrl::DrawBackground() {
     case kSceneKindSeaZoneEdit:
       DrawMap();
       DrawWeatherLayers();
+      if (qel_MapSceneObjects && qel_MapCtrl)
+        qel_MapSceneObjects->DrawBackground(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
       break;
     case kSceneKindBattle:
       DrawBattle();

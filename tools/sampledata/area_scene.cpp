@@ -4,6 +4,7 @@
 #include "sampledata/child_route_writer.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
+#include "sampledata/scene_objects_writer.h"
 #include "sampledata/weather_pictures.h"
 #include "sampledata/world_map_writer.h"
 
@@ -15,6 +16,7 @@ void WriteSceneArea(const std::string& base) {
   WriteElementScenes(base);
   WriteEventPack(base);
   WriteWeatherArchives(base);
+  WriteSceneObjectArchives(base);
 }
 
 }  // namespace sampledata

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "foundation/file_keys.h"
 #include "platform/codepage.h"
@@ -392,6 +393,12 @@ SampleScript SampleTownScript() {
   s.events.push_back({"bank withdraw", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(ScriptEffect{15, {}});
   s.events.push_back({"reading teacher", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The post office, the prison keeper and the letter receiver.
+  for (const auto& [service, label] : {std::pair{3, "post office"}, std::pair{32, "prison keeper"},
+                                       std::pair{12, "letter receiver"}}) {
+    s.effects.push_back(NpcService(service));
+    s.events.push_back({label, 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  }
   using D = SampleTownRoadSpots;
   s.effects.push_back(MiniGameStart(D::kFigurineSelector));
   s.events.push_back({"figurine stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
@@ -527,6 +534,12 @@ std::vector<SampleMapObject> SampleTownObjects() {
   SampleMapObject teacher = spot(S::kSlot, S::kX, S::kY, "教书先生", "reading teacher");
   teacher.id = S::kTeacherKind;
   out.push_back(teacher);
+  using L = SampleTownLifeSpots;
+  out.push_back(spot(L::kPostSlot, L::kPostX, L::kPostY, "邮局", "post office"));
+  SampleMapObject keeper = spot(L::kPrisonSlot, L::kPrisonX, L::kPrisonY, "牢头", "prison keeper");
+  keeper.byte3 = L::kPrisonKind;
+  out.push_back(keeper);
+  out.push_back(spot(L::kReceiverSlot, L::kReceiverX, L::kReceiverY, "收信人", "letter receiver"));
   using D = SampleTownRoadSpots;
   out.push_back(spot(D::kFigurineSlot, D::kFigurineX, D::kFigurineY, "泥偶摊", "figurine stall"));
   out.push_back(spot(D::kAssassinSlot, D::kAssassinX, D::kAssassinY, "刺客道", "assassins' road"));

@@ -233,6 +233,19 @@ struct SampleTownStudySpot {
   static constexpr uint16_t kSlot = 84;
   static constexpr uint16_t kTeacherKind = 39032;
 };
+// The town's post office, prison keeper and letter receiver: standing at
+// the office asks for its job offers (NPC service 3), at the keeper opens
+// the rescue list of prison kind kPrisonKind (service 32), at the receiver
+// hands a delivery job in (service 12).
+struct SampleTownLifeSpots {
+  static constexpr int32_t kPostX = 1300, kPostY = 760;
+  static constexpr uint16_t kPostSlot = 87;
+  static constexpr int32_t kPrisonX = 1380, kPrisonY = 760;
+  static constexpr uint16_t kPrisonSlot = 88;
+  static constexpr uint8_t kPrisonKind = 10;
+  static constexpr int32_t kReceiverX = 1460, kReceiverY = 760;
+  static constexpr uint16_t kReceiverSlot = 89;
+};
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue
 // until it ends.

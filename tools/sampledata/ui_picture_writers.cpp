@@ -1,4 +1,5 @@
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/scene_objects_writer.h"
 
 #include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/minigame_pictures.h"
@@ -301,7 +302,7 @@ void WriteUiPictures(const std::string& root) {
         &TradePictures, &AuctionPictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
-         &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures})
+         &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "testserver/item_use_script.h"
 
 namespace testserver {
 
@@ -38,6 +39,21 @@ TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y) {
   b += static_cast<char>(3);  // fish on the grill
   b += static_cast<char>(0);  // a big fire
   return {{184, LifeSkillSub(21, b)}};
+}
+
+TLifeWindowMessages WishLanternMessages() {
+  std::string wish(1, static_cast<char>(kWishedLantern));
+  PutU32(wish, static_cast<uint32_t>(kWisherId));
+  for (const char* text : {"李四", "愿天下太平，家人平安"}) {
+    const std::string gbk = plat::Utf8ToGbk(text);
+    PutU16(wish, static_cast<uint16_t>(gbk.size()));
+    wish += gbk;
+  }
+  return {{188, LifeSkillSub(77, std::string(1, '\x01'))}, {188, LifeSkillSub(74, wish)}};
+}
+
+TLifeWindowMessages DeliveryJobMessages() {
+  return {{119, ItemGiftBody(kDeliveryLetter)}};
 }
 
 TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId) {

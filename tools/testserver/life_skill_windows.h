@@ -20,6 +20,19 @@ constexpr uint16_t kGrilledFish = 44051, kGrilledChicken = 44052;
 
 // The campfire placed 60 pixels west of the man standing at (x, y).
 TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y);
+// The wish lanterns' map, where the demo's role stands among them.
+constexpr uint16_t kWishLanternMap = 2808;
+constexpr uint16_t kWishLanternStandX = 1250, kWishLanternStandY = 600;
+// The lantern that carries a wish, and who hung it there.
+constexpr uint8_t kWishedLantern = 14;
+constexpr int32_t kWisherId = 90003;
+// The lanterns made (188/77) and one wish on them (188/74: u8 lantern, i32
+// wisher id, then the wisher's name and the wish, each a u16 length and
+// its bytes).
+TLifeWindowMessages WishLanternMessages();
+// The letter of a delivery job put into the bags (message 119).
+constexpr uint16_t kDeliveryLetter = 47080;
+TLifeWindowMessages DeliveryJobMessages();
 // The answers to a request body (code first); empty when none.
 TLifeWindowMessages LifeWindowAnswer(const std::string& body, int32_t ownRoleId);
 

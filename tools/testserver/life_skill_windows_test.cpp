@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bytes.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
@@ -31,3 +32,12 @@ TEST(LifeWindowAnswers, GrillOffersRemovalAndPrison) {
 }
 
 }  // namespace
+
+TEST(LifeWindowAnswers, TheLanternsAreMadeBeforeTheirWish) {
+  const TLifeWindowMessages m = testserver::WishLanternMessages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], (std::pair<uint8_t, std::string>{188, Bytes().u8(77).u8(1).s}));
+  const std::string name = testsupport::Gbk("李四"), wish = testsupport::Gbk("愿天下太平，家人平安");
+  EXPECT_EQ(m[1], (std::pair<uint8_t, std::string>{
+                      188, Bytes().u8(74).u8(14).u32(90003).u16(4).raw(name).u16(20).raw(wish).s}));
+}

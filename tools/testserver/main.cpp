@@ -104,6 +104,12 @@ const char* const kUsage =
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --lifewin-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry beside a campfire with fish on its grill\n"
+    "  --post-office-on-shot FILE, --prison-on-shot FILE, --receiver-on-shot FILE\n"
+    "                  once FILE exists the role is put at the town's post office,\n"
+    "                  its prison keeper, or (with a job's letter) the letter receiver\n"
+    "  --lanterns-on-shot FILE, --lanterns-back-on-shot FILE  once FILE exists the\n"
+    "                  role is taken among the wish lanterns of map 2808 (one holds a\n"
+    "                  wish), or back to the town\n"
     "  --item-npcs-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry among campfires, a sand castle and resource areas\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
@@ -160,6 +166,7 @@ int main(int argc, char** argv) {
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
   std::string itemNpcsShot;
   std::string lifeWindowsShot;
+  std::string postOfficeShot, prisonShot, receiverShot, lanternsShot, lanternsBackShot;
   std::string flowerShot;
   std::string sectShot;
   std::string growthItemsShot;
@@ -222,6 +229,16 @@ int main(int argc, char** argv) {
       pouchShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lifewin-on-shot") == 0 && hasValue) {
       lifeWindowsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--post-office-on-shot") == 0 && hasValue) {
+      postOfficeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--prison-on-shot") == 0 && hasValue) {
+      prisonShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--receiver-on-shot") == 0 && hasValue) {
+      receiverShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lanterns-on-shot") == 0 && hasValue) {
+      lanternsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lanterns-back-on-shot") == 0 && hasValue) {
+      lanternsBackShot = argv[++i];
     } else if (std::strcmp(argv[i], "--item-npcs-on-shot") == 0 && hasValue) {
       itemNpcsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
@@ -359,6 +376,11 @@ int main(int argc, char** argv) {
     server.ProposalAfterShot = proposalShot;
     server.TournamentAfterShot = tournamentShot;
     server.RolePickAfterShot = rolePickShot;
+    server.PostOfficeAfterShot = postOfficeShot;
+    server.PrisonAfterShot = prisonShot;
+    server.ReceiverAfterShot = receiverShot;
+    server.LanternsAfterShot = lanternsShot;
+    server.LanternsBackAfterShot = lanternsBackShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;
@@ -415,6 +437,7 @@ int main(int argc, char** argv) {
     server.StepMiniGames();
     server.StepTravel();
     server.StepWedding();
+    server.StepLifeSpots();
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

@@ -307,6 +307,13 @@ class TestServer {
   std::string WeddingAfterShot, WeddingGuestAfterShot, ProposalAfterShot;
   std::string TournamentAfterShot, RolePickAfterShot;
   void StepWedding();
+  // The small life-skill windows' places (life_spot_steps.cpp): once each
+  // file exists, the role is put at the town's post office, at its prison
+  // keeper, or at the letter receiver; taken to the wish lanterns of map
+  // 2808, where a wish hangs on one of them; and brought back to the town.
+  std::string PostOfficeAfterShot, PrisonAfterShot, ReceiverAfterShot;
+  std::string LanternsAfterShot, LanternsBackAfterShot;
+  void StepLifeSpots();
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

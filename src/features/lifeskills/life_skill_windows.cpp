@@ -8,6 +8,7 @@
 #include "features/lifeskills/practice_chooser.h"
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/repair_box.h"
+#include "features/lifeskills/scene_objects.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/lifeskills/storage_dialogs.h"
 #include "foundation/tables/item_table.h"
@@ -53,6 +54,7 @@ void FreeLifeSkillWindows() {
   free(zuvy_PureListForm);
   FreePostOffice();
   StorageLists() = {};
+  FreeSceneObjects();
 }
 
 void HandlePrison175(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -63,6 +65,11 @@ void HandlePrison175(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleStorage188(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   HandleStorageMessage(sub, body.ReadRest());
+}
+
+void HandleWishLights(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  HandleWishLights188(sub, body.ReadRest());
 }
 
 void HandlePostOffice77(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -76,6 +83,7 @@ void InstallLifeSkillHooks() {
   ShortcutDroppedOnMapObject = &RoastFromShortcut;
   FreePostOfficeJob = &FreePostOffice;
   InstallStorageDialogs();
+  InstallSceneObjectHooks();
   // The password dialog sent the removal: the hidden removal window goes.
   SkillRemovalSent = [] {
     TLorn_DelSKillForm* form = Lorn_DelSKillForm;
@@ -100,6 +108,7 @@ void RegisterLifeSkillWindows(TClientRegistry& registry) {
   registry.AddSubRoute(77, 1, 1, &HandlePostOffice77, "PostOfficeOffers");
   for (uint8_t sub : {47, 48, 51, 52}) registry.AddSubRoute(188, sub, sub, &HandleStorage188, "Storage188");
   registry.AddSubRoute(175, 1, 1, &HandlePrison175, "PrisonList");
+  for (uint8_t sub : {74, 75, 77}) registry.AddSubRoute(188, sub, sub, &HandleWishLights, "WishLights188");
   registry.AddWindowClass("TLorn_DelSKillForm", [] { return new TLorn_DelSKillForm(); });
   registry.AddWindowClass("Tquov_PickSkillPtForm", [] { return new Tquov_PickSkillPtForm(); });
   registry.AddWindowClass("Tdosk_RepairBox", [] { return new Tdosk_RepairBox(); });
@@ -107,4 +116,5 @@ void RegisterLifeSkillWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_Barbecue", [] { return new TMorv_Barbecue(); });
   registry.AddWindowClass("TLorn_PostOfficeWorkForm", [] { return new TLorn_PostOfficeWorkForm(); });
   registry.AddWindowClass("Tzuvy_PureListForm", [] { return new Tzuvy_PureListForm(); });
+  registry.AddWindowClass("Tquov_ReadWishMsg", [] { return new Tquov_ReadWishMsg(); });
 }

@@ -8,7 +8,7 @@
 //
 // SEAM: the shop and study windows, the mercenary, tournament,
 // famous-sect, duel, slot-machine and zodiac windows, the list-choice
-// window, the number prompt, the trap objects and the timed event battle
+// window, the number prompt and the timed event battle
 // come with their own features; each then answers its call here.
 #include <cstdint>
 #include <string>

@@ -17,6 +17,7 @@
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
+#include "world/npcs/npcs.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -230,12 +231,15 @@ void Tqel_SceneCtrl::RunEventServiceEffect(const TPelk_Effect& head, TPelk_Objec
     case 46:
       if (!host.MovingArrowExists()) host.Open("Tquov_MovingArrow", {});
       break;
-    case 47:
-      if (object && object->FId >= 41234 && object->FId <= 41243 && !host.MovingMechanismExists()) {
-        host.Open("Tquov_MovinGjiguan", {p - 2, object->FValue2, object->FValue1});
-        object->FShown = 0;
-      }
+    case 47: {
+      // The trap springs where the clicked trap NPC stands, in its place
+      // until the trap has run.
+      const Tqel_NPC* npc =
+          object && qel_NPCManager ? qel_NPCManager->FindByNo(static_cast<int16_t>(object->FSlot)) : nullptr;
+      if (npc && npc->FCode >= 41234 && npc->FCode <= 41243 && !host.MovingMechanismExists())
+        host.Open("Tquov_MovinGjiguan", {p - 2, npc->FX, npc->FY, npc->FNpcNo});
       break;
+    }
     case 48:
       if (p >= 1 && p <= 7 && sender) sender->SendCode158Sub85(static_cast<uint8_t>(p));
       break;

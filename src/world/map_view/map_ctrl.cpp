@@ -1,6 +1,7 @@
 #include "world/map_view/map_ctrl.h"
 
 #include "world/map_view/item_npc_service.h"
+#include "world/map_view/scene_object_service.h"
 
 #include "world/role/air_lights.h"
 #include "world/role/role.h"
@@ -287,6 +288,7 @@ void Tqel_MapCtrl::AddPopulation() {
   if (qel_HunterManager) qel_HunterManager->AddToDrawList(FViewX, FViewY);
   if (qel_Children) qel_Children->AddChildrenToDrawList(FViewX, FViewY);
   if (qel_ItemNpcService) qel_ItemNpcService->AddToDrawList(FViewX, FViewY);
+  if (qel_MapSceneObjects) qel_MapSceneObjects->AddToDrawList(FViewX, FViewY);
   AddGround();
 }
 
@@ -588,6 +590,7 @@ void Tqel_MapCtrl::DrawOverlays() {
       m.DrawStallSign(vx, vy);
     }
   if (qel_ItemNpcService) qel_ItemNpcService->DrawOverlays(vx, vy);
+  if (qel_MapSceneObjects) qel_MapSceneObjects->DrawOverlays(vx, vy);
   if (Option(kOptionNameLabels) != 0) {
     const bool insideCart = qel_CartManager && qel_CartManager->FInsideView;
     for (int k = 0; k < FDrawCount; ++k) {

@@ -1,0 +1,3 @@
+#include "world/map_view/scene_object_service.h"
+
+TMapSceneObjectService* qel_MapSceneObjects = nullptr;
