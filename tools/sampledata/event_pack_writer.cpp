@@ -540,9 +540,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   keeper.byte3 = L::kPrisonKind;
   out.push_back(keeper);
   out.push_back(spot(L::kReceiverSlot, L::kReceiverX, L::kReceiverY, "收信人", "letter receiver"));
-  using D = SampleTownRoadSpots;
-  out.push_back(spot(D::kFigurineSlot, D::kFigurineX, D::kFigurineY, "泥偶摊", "figurine stall"));
-  out.push_back(spot(D::kAssassinSlot, D::kAssassinX, D::kAssassinY, "刺客道", "assassins' road"));
+  using Rd = SampleTownRoadSpots;
+  out.push_back(spot(Rd::kFigurineSlot, Rd::kFigurineX, Rd::kFigurineY, "泥偶摊", "figurine stall"));
+  out.push_back(spot(Rd::kAssassinSlot, Rd::kAssassinX, Rd::kAssassinY, "刺客道", "assassins' road"));
   return out;
 }
 
