@@ -167,9 +167,13 @@ void WriteKongFuEffects(const std::string& root) {
   WriteMrg(root + "dat/KKF3.dat", {{"900004", EffectRecordBytes(always)}});
   for (int k = 4; k <= 10; ++k) WriteMrg(root + "dat/KKF" + std::to_string(k) + ".dat", {});
 
+  // The blue ring is found in the first archive searched: the light
+  // pieces of the self-created arts ("1001".. in KongFu6) are searched
+  // before KongFu5 and would hide it there.
   WriteMrg(root + "pic/KongFu2.mrg",
            {{"1001", EffectStripBytes(kRingSize, kRingFrames, 0xFD20)},
-            {"048", EffectStripBytes(150, 18, 0xFFE0)}});
+            {"048", EffectStripBytes(150, 18, 0xFFE0)},
+            {"1002", EffectStripBytes(kRingSize, kRingFrames, 0x041F)}});
   WriteMrg(root + "pic/KongFu5.mrg", {{"1002", EffectStripBytes(kRingSize, kRingFrames, 0x041F)}});
   std::vector<MrgEntryData> kongfu6 = SelfMadePreviewPieces();
   kongfu6.push_back({"383", EffectStripBytes(180, 17, 0xF81F)});

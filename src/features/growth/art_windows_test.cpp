@@ -302,9 +302,11 @@ TEST_F(LightPreviewPixels, TheLayersAddUpThroughTheFourPiecesAndTheQiBarFollowsT
   EXPECT_GT(seam.green, 100);
   EXPECT_GT(third.blue, 100);
   EXPECT_EQ(third.red, 0);
-  // Stood still at the end: nothing of the effect is drawn.
+  // Stood still at the end: none of the pieces is drawn (what other tests
+  // leave in the shared scene may still draw into the cell).
   Frame();
-  EXPECT_EQ(Effect().any, 0);
+  const TChannels still = Effect();
+  EXPECT_EQ(still.red + still.green + still.blue, 0);
   // The own figure's qi bar: none at qi 0, 15 pixels at half.
   role_->FQi = 0;
   Frame();
