@@ -12,6 +12,8 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/tablegames/lotto/lotto_prize.h"
+#include "features/tablegames/lotto/lotto_ticket_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -85,6 +87,15 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_DelSKillForm") {
     OpenSkillRemovalForm();
+    return true;
+  }
+  // The lotto's windows end the effect that waits on them when they close.
+  if (ask.Window == "TLottoTicketForm") {
+    OpenLottoTicket(static_cast<uint32_t>(value(0)));
+    return true;
+  }
+  if (ask.Window == "TLottoPrizeForm") {
+    OpenLottoClaim(static_cast<uint32_t>(value(0)));
     return true;
   }
   if (ask.Window == "TLorn_LotteryHandle") {
