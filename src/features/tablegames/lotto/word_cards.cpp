@@ -301,7 +301,8 @@ bool TB_ChangeGiftForm::SpentEntries(int gift, std::array<int32_t, kWordCount>& 
         if (run.size() == 5) break;
       }
       // A run still open at word 14 goes on from word 1.
-      for (int w = 1; run.size() < 5 && !run.empty() && run.back() >= 11 && w <= 4; ++w) {
+      const bool openAtEnd = !run.empty() && run.back() == 14;
+      for (int w = 1; openAtEnd && run.size() < 5 && w <= 4; ++w) {
         if (at(w) < 1) return false;
         run.push_back(w);
       }
