@@ -175,6 +175,13 @@ struct SampleTownRiverSpots {
   static constexpr uint16_t kLotterySlot = 73;
   static constexpr int32_t kLotteryService = 27;
 };
+// The town's lotto counter: standing on it opens the lotto ticket (NPC
+// service 99) and, once the ticket is closed, the prize claim (service 100).
+struct SampleTownLottoSpot {
+  static constexpr int32_t kX = 1260, kY = 920;
+  static constexpr uint16_t kSlot = 76;
+  static constexpr int32_t kTicketService = 99, kClaimService = 100;
+};
 // The town's coach office: standing on its ticket counter opens the ticket
 // office of station kStation (event service 5), on its board the timetable
 // (event service 6).

@@ -73,6 +73,10 @@ const char* const kUsage =
     "  --raft-on-shot FILE, --pond-on-shot FILE, --lottery-on-shot FILE  once\n"
     "                  FILE exists the role is put on the town's river raft (the\n"
     "                  river crossing), fish pond (fish catching) or lottery counter\n"
+    "  --lotto-on-shot FILE, --lotto-draw-on-shot FILE, --word-trade-on-shot FILE\n"
+    "                  once FILE exists the role is put on the town's lotto counter,\n"
+    "                  the demo's lotto draw runs, or the town's trader asks the\n"
+    "                  role to trade word cards\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --bank-on-shot FILE, --bank-store-on-shot FILE  once FILE exists the role\n"
@@ -139,6 +143,7 @@ int main(int argc, char** argv) {
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
+  std::string lottoShot, lottoDrawShot, wordTradeShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -235,6 +240,12 @@ int main(int argc, char** argv) {
       pondShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lottery-on-shot") == 0 && hasValue) {
       lotteryShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-on-shot") == 0 && hasValue) {
+      lottoShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-draw-on-shot") == 0 && hasValue) {
+      lottoDrawShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--word-trade-on-shot") == 0 && hasValue) {
+      wordTradeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
       ticketShot = argv[++i];
     } else if (std::strcmp(argv[i], "--timetable-on-shot") == 0 && hasValue) {
@@ -310,6 +321,9 @@ int main(int argc, char** argv) {
     server.PondAfterShot = pondShot;
     server.LotteryAfterShot = lotteryShot;
     server.TicketAfterShot = ticketShot;
+    server.LottoAfterShot = lottoShot;
+    server.LottoDrawAfterShot = lottoDrawShot;
+    server.WordTradeAfterShot = wordTradeShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;
     server.BankAfterShot = bankShot;
@@ -369,6 +383,7 @@ int main(int argc, char** argv) {
     server.StepDoor(now);
     server.StepMiniGames();
     server.StepTravel();
+    server.StepLotto();
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

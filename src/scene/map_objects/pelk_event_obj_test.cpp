@@ -187,10 +187,10 @@ TEST_F(MapObjectsInTown, EnteringTheTownLoadsItsObjectsAndScript) {
   // its two follow-ups, then the paper stall's, the coach office's two
   // services, the needle stall's game, the toad cave's game with its two
   // follow-ups, the bank's two counters', then the raft's, the pond's and
-  // the lottery's.
-  EXPECT_EQ(Objects().FCount, 30);
+  // the lottery's; last the lotto counter and its event.
+  EXPECT_EQ(Objects().FCount, 31);
   EXPECT_TRUE(Pack().FElementScene);
-  EXPECT_EQ(Pack().EventTable.Count, 43);
+  EXPECT_EQ(Pack().EventTable.Count, 44);
   EXPECT_EQ(Pack().GetText(1003), testsupport::Gbk("你想打听些什么？"));
   // The world map's list comes from the second archive, with 48-pixel cells.
   Own().NowMap = 3000;
@@ -220,7 +220,7 @@ TEST_F(MapObjectsInTown, Message185AddsTheServersObject) {
   std::string body = std::string(1, char(41)) + std::string(3, '\0');
   body += std::string("\x06\x00\x3A\x00\x24\x00\x01\x00\x00\x00\x01\x08\x00", 13);
   stage->DispatchMessage(185, body);
-  EXPECT_EQ(Objects().FCount, 31);  // the town's 30 and the server's
+  EXPECT_EQ(Objects().FCount, 32);  // the town's 31 and the server's
   EXPECT_EQ(Objects().Slot(5).FEvents, (std::vector<int32_t>{8}));
 }
 
