@@ -455,7 +455,8 @@ void TestServer::StepLotto() {
     shot.clear();
     return true;
   };
-  const bool counter = due(LottoAfterShot), draw = due(LottoDrawAfterShot), trade = due(WordTradeAfterShot);
+  const bool first = due(LottoAfterShot), again = due(LottoAgainAfterShot);
+  const bool counter = first || again, draw = due(LottoDrawAfterShot), trade = due(WordTradeAfterShot);
   if (!counter && !draw && !trade) return;
   std::vector<int32_t> roles;
   for (const auto& c : FConnections) {

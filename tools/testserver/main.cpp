@@ -73,8 +73,9 @@ const char* const kUsage =
     "  --raft-on-shot FILE, --pond-on-shot FILE, --lottery-on-shot FILE  once\n"
     "                  FILE exists the role is put on the town's river raft (the\n"
     "                  river crossing), fish pond (fish catching) or lottery counter\n"
-    "  --lotto-on-shot FILE, --lotto-draw-on-shot FILE, --word-trade-on-shot FILE\n"
-    "                  once FILE exists the role is put on the town's lotto counter,\n"
+    "  --lotto-on-shot FILE, --lotto-again-on-shot FILE, --lotto-draw-on-shot FILE,\n"
+    "  --word-trade-on-shot FILE  once FILE exists the role is put on the town's\n"
+    "                  lotto counter (each file once),\n"
     "                  the demo's lotto draw runs, or the town's trader asks the\n"
     "                  role to trade word cards\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
-  std::string lottoShot, lottoDrawShot, wordTradeShot;
+  std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -242,6 +243,8 @@ int main(int argc, char** argv) {
       lotteryShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-on-shot") == 0 && hasValue) {
       lottoShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-again-on-shot") == 0 && hasValue) {
+      lottoAgainShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-draw-on-shot") == 0 && hasValue) {
       lottoDrawShot = argv[++i];
     } else if (std::strcmp(argv[i], "--word-trade-on-shot") == 0 && hasValue) {
@@ -322,6 +325,7 @@ int main(int argc, char** argv) {
     server.LotteryAfterShot = lotteryShot;
     server.TicketAfterShot = ticketShot;
     server.LottoAfterShot = lottoShot;
+    server.LottoAgainAfterShot = lottoAgainShot;
     server.LottoDrawAfterShot = lottoDrawShot;
     server.WordTradeAfterShot = wordTradeShot;
     server.TimetableAfterShot = timetableShot;

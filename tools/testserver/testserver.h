@@ -288,8 +288,9 @@ class TestServer {
   void StepTravel();
   // The lotto and the word cards (lottery.cpp): once each file exists, the
   // role is put on the town's lotto counter, the demo's draw is announced
-  // and drawn, or the town's trader asks the role to trade word cards.
-  std::string LottoAfterShot, LottoDrawAfterShot, WordTradeAfterShot;
+  // and drawn, or the town's trader asks the role to trade word cards; the
+  // second counter shot puts the role on the counter once more.
+  std::string LottoAfterShot, LottoAgainAfterShot, LottoDrawAfterShot, WordTradeAfterShot;
   void StepLotto();
   // Role inviter asks role asked to trade word cards (both in the game).
   void InviteWordTrade(int32_t inviter, int32_t asked);

@@ -130,7 +130,7 @@ void TB_DataForm::ShowPurchases(uint8_t kind, const std::string& data, uint16_t 
     case 5: size = 98; break;
     default: return;
   }
-  const auto add = [this](const std::string& s) { FList->AddItem(s); };
+  const auto add = [this](const std::string& s) { FList->SetItemColor(FList->AddItem(s), kLottoListTextColour); };
   const auto addAll = [&](const std::vector<std::string>& lines) {
     for (const std::string& s : lines) add(s);
   };

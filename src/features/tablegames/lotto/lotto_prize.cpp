@@ -108,6 +108,8 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
     FDrawStats.assign(n, LottoPrizeCounts{});
     if (n > 0 && qel_MsgSender) qel_MsgSender->SendCode162Sub26(f, last);
   }
+  // The newest draw stands chosen: the one a player comes to ask about.
+  FDrawBox->SetText(FDrawBox->GetEntry(static_cast<int32_t>(c < f ? 0 : c - f)));
   SetVisible(false);
 }
 
@@ -156,7 +158,8 @@ void TB_Num_Gift_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void TB_Num_Gift_Form::Add(const std::string& gbk) {
-  FPurchaseList->AddItem(gbk);
+  // The list's rows are dark: its lines are written light.
+  FPurchaseList->SetItemColor(FPurchaseList->AddItem(gbk), kLottoListTextColour);
 }
 
 bool TB_Num_Gift_Form::ChosenDraw(uint16_t& draw, int32_t& index) const {
@@ -430,7 +433,7 @@ int32_t ThumbHi(const TTierColumn& c) {
 }  // namespace
 
 TDosk_Lotto2::TDosk_Lotto2() {
-  SetBorderWidth(0);
+  SetBorderWidth(8);
   SetBounds(150, 60, 600, kExchangeH);
   Picture = UiPicIndex("ash005");
   FTrackPicture = UiPicIndex("scr004");
@@ -625,7 +628,7 @@ void TDosk_Lotto2::PaintAndHitTest(Tqel_MenuHandler& handler) {
         fg = 0x001F, bg = 0x07E0;
       }
       if (qel_Chinese && qel_BackSurface)
-        qel_Chinese->DrawText(x, y, 0, fg, bg, 192, 20, text, *qel_BackSurface, false);
+        qel_Chinese->DrawText(x, y, 0, fg, bg, 192, 20, text, *qel_BackSurface, bg == 0);
     }
   }
   HitTestSelf(handler);

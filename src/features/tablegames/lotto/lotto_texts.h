@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The colour of the purchase lists' lines, on the lists' dark rows.
+constexpr uint16_t kLottoListTextColour = 0xFFFF;
+
 std::string LottoGbk(const char* utf8);
 // A notice of kind 0.
 void LottoNotice(const char* utf8);
