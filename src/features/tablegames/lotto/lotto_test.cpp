@@ -424,7 +424,10 @@ TEST_F(Lotto, ClosingTheClaimEndsOnlyItsOwnEffectAndTheEventDrawIsKept) {
   ASSERT_NE(qel_NumGiftForm, nullptr);
   EXPECT_EQ(qel_NumGiftForm->FDrawBox->GetEntry(0), "1") << "draw 0 offers draw 1 alone";
   EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_NumGiftForm->FDrawBox->GetText(), "1") << "the newest draw stands chosen";
+  qel_NumGiftForm->FDrawBox->SetText("2");
   qel_NumGiftForm->ClaimClick();
+  ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), G("请选择期数"));
   TB_Num_Gift_Form::Close();
   EXPECT_EQ(qel_NumGiftForm, nullptr);
