@@ -371,8 +371,8 @@ SampleScript SampleTownScript() {
   s.effects.push_back(NpcService(V::kLotteryService));
   s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   using L = SampleTownLottoSpot;
-  s.effects.push_back(NpcService(L::kTicketService));
   s.effects.push_back(NpcService(L::kClaimService));
+  s.effects.push_back(NpcService(L::kTicketService));
   s.events.push_back({"lotto counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 2),
                                                 static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;

@@ -175,8 +175,8 @@ struct SampleTownRiverSpots {
   static constexpr uint16_t kLotterySlot = 73;
   static constexpr int32_t kLotteryService = 27;
 };
-// The town's lotto counter: standing on it opens the lotto ticket (NPC
-// service 99) and, once the ticket is closed, the prize claim (service 100).
+// The town's lotto counter: standing on it opens the prize claim (NPC
+// service 100) and, once the claim is closed, the lotto ticket (service 99).
 struct SampleTownLottoSpot {
   static constexpr int32_t kX = 1260, kY = 920;
   static constexpr uint16_t kSlot = 76;

@@ -49,14 +49,14 @@ bool TakeNumbers(const std::string& s, size_t from, size_t n, LottoNumbers& out)
   return true;
 }
 
-// The prize slot of a group against the demo draw: 6 first, 7 second,
-// 5 third, 4 fourth, 3 common; -1 none.
-int PrizeSlot(const LottoGroup& g) {
+// The prize slot of a group against a draw: 6 first, 7 second, 5 third,
+// 4 fourth, 3 common; -1 none.
+int PrizeSlot(const LottoGroup& g, const LottoDrawResult& r) {
   int hits = 0;
   bool special = false;
   for (uint8_t n : g) {
-    if (std::find(kLottoDemoResult.begin(), kLottoDemoResult.begin() + 6, n) != kLottoDemoResult.begin() + 6) ++hits;
-    if (n == kLottoDemoResult[6]) special = true;
+    if (std::find(r.begin(), r.begin() + 6, n) != r.begin() + 6) ++hits;
+    if (n == r[6]) special = true;
   }
   if (hits == 6) return 6;
   if (hits == 5) return special ? 7 : 5;
@@ -99,7 +99,14 @@ TLottoDesk::Account& TLottoDesk::Of(int32_t role, uint32_t startMoney) {
   Account& a = FAccounts[role];
   a.Money = startMoney;
   a.Words = LottoStartWords();
+  a.OwnGroups = {{kLottoDemoDraw, kLottoDemoThirdPrize}, {kLottoDemoDraw, kLottoDemoCommonPrize}};
   return a;
+}
+
+const LottoDrawResult* TLottoDesk::ResultOf(uint16_t draw) const {
+  if (draw == kLottoDemoDraw) return &kLottoDemoResult;
+  if (draw == kLottoSaleDraw && FSaleDrawn) return &kLottoSaleResult;
+  return nullptr;
 }
 
 TLottoDesk::WordTrade* TLottoDesk::TradeOf(int32_t role) {
@@ -113,20 +120,32 @@ bool TLottoDesk::Trading(int32_t role) const {
                      [role](const WordTrade& t) { return t.Inviter.Id == role || t.Asked.Id == role; });
 }
 
-TTradeMessages TLottoDesk::Draw(const std::vector<int32_t>& roles) const {
+TTradeMessages TLottoDesk::SaleOpen(const std::vector<int32_t>& roles) const {
   TTradeMessages out;
   for (int32_t role : roles) {
     std::string draw = Sub(37) + Sub(1);
-    lebytes::PutU16(draw, kLottoDemoDraw);
+    lebytes::PutU16(draw, kLottoSaleDraw);
+    out.push_back({role, kFamily, draw});
+    out.push_back({role, kFamily, Sub(37) + Sub(5) + Sub(FSaleDrawn ? 1 : 0)});
+  }
+  return out;
+}
+
+TTradeMessages TLottoDesk::Draw(const std::vector<int32_t>& roles) {
+  TTradeMessages out;
+  FSaleDrawn = true;
+  for (int32_t role : roles) {
+    std::string draw = Sub(37) + Sub(1);
+    lebytes::PutU16(draw, kLottoSaleDraw);
     out.push_back({role, kFamily, draw});
     std::string soon = Sub(37) + Sub(2);
-    lebytes::PutU16(soon, kLottoDemoDraw);
+    lebytes::PutU16(soon, kLottoSaleDraw);
     out.push_back({role, kFamily, soon});
     for (size_t i = 0; i < 7; ++i)
-      out.push_back({role, kFamily, Sub(37) + Sub(3) + Sub(static_cast<uint8_t>(i + 1)) + Sub(kLottoDemoResult[i])});
+      out.push_back({role, kFamily, Sub(37) + Sub(3) + Sub(static_cast<uint8_t>(i + 1)) + Sub(kLottoSaleResult[i])});
     std::string result = Sub(37) + Sub(4);
-    lebytes::PutU16(result, kLottoDemoDraw);
-    for (uint8_t n : kLottoDemoResult) result += static_cast<char>(n);
+    lebytes::PutU16(result, kLottoSaleDraw);
+    for (uint8_t n : kLottoSaleResult) result += static_cast<char>(n);
     out.push_back({role, kFamily, result});
   }
   return out;
@@ -134,18 +153,20 @@ TTradeMessages TLottoDesk::Draw(const std::vector<int32_t>& roles) const {
 
 TTradeMessages TLottoDesk::PrizeReport(int32_t own, uint16_t draw, const Account& a) const {
   TTradeMessages out;
-  const bool drawn = draw == kLottoDemoDraw;
+  const LottoDrawResult* result = ResultOf(draw);
   for (uint8_t kind : {1, 2}) {
-    const auto& groups = kind == 1 ? a.OwnGroups : a.ComputerGroups;
+    std::vector<LottoGroup> groups;
+    for (const Bought& b : kind == 1 ? a.OwnGroups : a.ComputerGroups)
+      if (b.Draw == draw) groups.push_back(b.Group);
     std::string body = Sub(38);
     lebytes::PutU16(body, draw);
     body += static_cast<char>(kind);
-    const size_t n = drawn ? groups.size() : 0;
+    const size_t n = groups.size();
     lebytes::PutU16(body, static_cast<uint16_t>(n));
     std::array<uint32_t, 8> prizes{};
     for (size_t i = 0; i < n; ++i) {
       body.append(groups[i].begin(), groups[i].end());
-      const int slot = PrizeSlot(groups[i]);
+      const int slot = result ? PrizeSlot(groups[i], *result) : -1;
       if (slot >= 0) ++prizes[static_cast<size_t>(slot)];
     }
     if (n > 0) body += Counts(prizes);
@@ -177,9 +198,10 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
       LottoNumbers six;
       if (body.size() != 8 || !TakeNumbers(body, 2, 6, six) || six.size() != 6 || a.Money < kPrice) return out;
       a.Money -= kPrice;
+      if (FSaleDrawn) return out;
       LottoGroup g{};
       std::copy(six.begin(), six.end(), g.begin());
-      a.OwnGroups.push_back(g);
+      a.OwnGroups.push_back({kLottoSaleDraw, g});
       std::string r = Sub(31);
       lebytes::PutU16(r, ++a.OwnCount);
       money(r);
@@ -189,7 +211,9 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
     }
     case 0x16: {
       const uint16_t n = U16At(body, 2);
-      if (body.size() != 4 || n < 1 || n > kLottoComputerPickLimit || uint64_t{n} * kPrice > a.Money) return out;
+      if (body.size() != 4 || n < 1 || n > kLottoComputerPickLimit || uint64_t{n} * kPrice > a.Money ||
+          FSaleDrawn)
+        return out;
       a.Money -= n * kPrice;
       a.ComputerCount = static_cast<uint16_t>(a.ComputerCount + n);
       std::string r = Sub(32);
@@ -198,7 +222,7 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
       lebytes::PutU16(r, 0);
       for (uint16_t i = 0; i < n; ++i) {
         const LottoGroup g = ComputerGroup(static_cast<uint32_t>(a.ComputerGroups.size()) + 1);
-        a.ComputerGroups.push_back(g);
+        a.ComputerGroups.push_back({kLottoSaleDraw, g});
         r.append(g.begin(), g.end());
       }
       out.push_back({own, kFamily, r});
@@ -219,7 +243,7 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
           TakeNumbers(body, 3, 48, first) && TakeNumbers(body, 52, 48, second))
         groups = uint64_t{CombinationCount(static_cast<uint8_t>(first.size()), k)} *
                  (k == 6 ? 1 : CombinationCount(static_cast<uint8_t>(second.size()), static_cast<uint8_t>(6 - k)));
-      const bool ok = groups > 0 && groups * kPrice <= a.Money;
+      const bool ok = groups > 0 && groups * kPrice <= a.Money && !FSaleDrawn;
       if (ok) a.Money -= static_cast<uint32_t>(groups * kPrice);
       std::string r = Sub(static_cast<uint8_t>(33 + (sub - 0x17)));
       r += static_cast<char>(ok ? 1 : 2);
@@ -229,15 +253,18 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
     }
     case 0x1A: {
       const uint16_t first = U16At(body, 2), last = U16At(body, 4);
-      if (body.size() != 6 || first == 0 || last < first || last - first > 3 || last > kLottoDemoDraw) return out;
+      const uint16_t drawnUpTo = FSaleDrawn ? kLottoSaleDraw : kLottoDemoDraw;
+      if (body.size() != 6 || first == 0 || last < first || last - first > 3 || last > drawnUpTo) return out;
       const uint16_t n = static_cast<uint16_t>(last - first + 1);
       std::string r = Sub(36);
       lebytes::PutU16(r, first);
       lebytes::PutU16(r, n);
       // Earlier draws repeat the demo's numbers shifted by their distance.
       for (uint16_t d = first; d <= last; ++d)
-        for (uint8_t x : kLottoDemoResult)
-          r += static_cast<char>((x + (kLottoDemoDraw - d) * 3 - 1) % 49 + 1);
+        for (size_t i = 0; i < 7; ++i) {
+          const LottoDrawResult* known = ResultOf(d);
+          r += static_cast<char>(known ? (*known)[i] : (kLottoDemoResult[i] + (kLottoDemoDraw - d) * 3 - 1) % 49 + 1);
+        }
       for (uint16_t d = first; d <= last; ++d) r += Counts({0, 0, 0, 40u + d, 12, 3, 1, 2});
       out.push_back({own, kFamily, r});
       return out;
@@ -459,13 +486,18 @@ void TestServer::StepLotto() {
   const bool counter = first || again, draw = due(LottoDrawAfterShot), trade = due(WordTradeAfterShot);
   if (!counter && !draw && !trade) return;
   std::vector<int32_t> roles;
-  for (const auto& c : FConnections) {
-    if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
-    roles.push_back(c->OwnRoleId);
-    FServing = c.get();
-    using L = sampledata::SampleTownLottoSpot;
-    if (counter) SendSceneChange(3300, L::kX + 10, L::kY + 10, 4);
-    FServing = nullptr;
+  for (const auto& c : FConnections)
+    if (c->Fd >= 0 && c->OwnRoleId != 0 && !c->InBattle) roles.push_back(c->OwnRoleId);
+  if (counter) {
+    // The counter's windows read the draw on sale as they open.
+    SendTrade(FLotto.SaleOpen(roles));
+    for (const auto& c : FConnections) {
+      if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+      FServing = c.get();
+      using L = sampledata::SampleTownLottoSpot;
+      SendSceneChange(3300, L::kX + 10, L::kY + 10, 4);
+      FServing = nullptr;
+    }
   }
   if (draw) SendTrade(FLotto.Draw(roles));
   if (trade)

@@ -19,9 +19,15 @@
 
 namespace testserver {
 
-// The demo's draw: its number and its six numbers and special number.
+// The demo's draws: the last one drawn, in which every role holds two own
+// picks (one with a third prize, one with a common prize), and the one on
+// sale, which the server draws when asked.
 constexpr uint16_t kLottoDemoDraw = 12;
 constexpr LottoDrawResult kLottoDemoResult = {3, 14, 22, 29, 37, 48, 7};
+constexpr LottoGroup kLottoDemoThirdPrize = {3, 14, 22, 29, 37, 6};
+constexpr LottoGroup kLottoDemoCommonPrize = {3, 14, 22, 40, 41, 42};
+constexpr uint16_t kLottoSaleDraw = 13;
+constexpr LottoDrawResult kLottoSaleResult = {5, 11, 19, 27, 33, 41, 2};
 // The first prize's pool of every draw and the lotto's first-prize winner
 // the server names.
 constexpr int64_t kLottoFirstPool = 1000000;
@@ -39,18 +45,24 @@ class TLottoDesk {
   // online(id) tells whether id is a role in the game on a connection.
   TTradeMessages Answer(int32_t own, const std::string& body, uint32_t startMoney,
                         const std::function<bool(int32_t)>& online);
-  // The demo draw for these roles: its number, the announcement, the seven
-  // balls one by one and the result.
-  TTradeMessages Draw(const std::vector<int32_t>& roles) const;
+  // The draw on sale for these roles: its number and open sales.
+  TTradeMessages SaleOpen(const std::vector<int32_t>& roles) const;
+  // The draw on sale is drawn for these roles: its number, the
+  // announcement, the seven balls one by one and the result.
+  TTradeMessages Draw(const std::vector<int32_t>& roles);
   // The inviter asks to trade word cards (15 to the asked role).
   TTradeMessages Invite(int32_t inviter, int32_t asked);
   bool Trading(int32_t role) const;
 
  private:
+  struct Bought {
+    uint16_t Draw = 0;
+    LottoGroup Group{};
+  };
   struct Account {
     uint32_t Money = 0;
     uint16_t OwnCount = 0, ComputerCount = 0;
-    std::vector<LottoGroup> OwnGroups, ComputerGroups;
+    std::vector<Bought> OwnGroups, ComputerGroups;
     std::array<uint16_t, 22> Words{};
     std::set<uint16_t> Claimed;
   };
@@ -69,7 +81,10 @@ class TLottoDesk {
   TTradeMessages AnswerWords(int32_t own, uint8_t sub, const std::string& body,
                              const std::function<bool(int32_t)>& online, Account& a);
   TTradeMessages PrizeReport(int32_t own, uint16_t draw, const Account& a) const;
+  // The result of a drawn draw, none for the others.
+  const LottoDrawResult* ResultOf(uint16_t draw) const;
   std::map<int32_t, Account> FAccounts;
+  bool FSaleDrawn = false;
   std::vector<WordTrade> FTrades;
 };
 

@@ -34,12 +34,19 @@ TEST(LottoDesk, SalesPrizesAndOneClaimADraw) {
   // A full wheel of 7 numbers is 7 groups: 14000 of the 8000 left is refused.
   m = desk.Answer(kA, Bytes().u8(0xA2).u8(0x17).raw(std::string("\x01\x02\x03\x04\x05\x06\x07", 7)).raw(std::string(42, '\0')).s, 0, online);
   EXPECT_EQ(BodiesTo(m, kA), std::vector<std::string>{"21 02 40 1F 00 00"});
-  // The prize report of the demo draw: one own group with a third prize.
+  // The prize report of the last draw: the two own picks every role holds
+  // in it, a third and a common prize.
   m = desk.Answer(kA, Bytes().u8(0xA2).u8(0x1B).u16(testserver::kLottoDemoDraw).s, 0, online);
   const auto reports = BodiesTo(m, kA);
   ASSERT_EQ(reports.size(), 3u);
-  EXPECT_EQ(reports[0].substr(0, 14), "26 0C 00 01 01");
-  EXPECT_NE(reports[0].find("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00"), std::string::npos);
+  EXPECT_EQ(reports[0].substr(0, 14), "26 0C 00 01 02");
+  EXPECT_NE(reports[0].find("00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00"),
+            std::string::npos);
+  // The pick bought above is in the draw on sale, drawn on request.
+  m = desk.Draw({kA});
+  EXPECT_EQ(BodiesTo(m, kA).back(), "25 04 0D 00 05 0B 13 1B 21 29 02");
+  m = desk.Answer(kA, Bytes().u8(0xA2).u8(0x1B).u16(testserver::kLottoSaleDraw).s, 0, online);
+  EXPECT_EQ(BodiesTo(m, kA).at(0).substr(0, 14), "26 0D 00 01 01");
   // The claim: 39 once, then 40.
   const std::string claim = Bytes().u8(0xA2).u8(0x1C).u16(12).u8(6).u8(2).u8(1).u8(3).u8(2).s;
   EXPECT_EQ(BodiesTo(desk.Answer(kA, claim, 0, online), kA).at(0).substr(0, 2), "27");

@@ -108,8 +108,10 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
     FDrawStats.assign(n, LottoPrizeCounts{});
     if (n > 0 && qel_MsgSender) qel_MsgSender->SendCode162Sub26(f, last);
   }
-  // The newest draw stands chosen: the one a player comes to ask about.
-  FDrawBox->SetText(FDrawBox->GetEntry(static_cast<int32_t>(c < f ? 0 : c - f)));
+  // The newest draw with a result stands chosen (the newest of all when
+  // none has one): the one a player comes to ask about.
+  const size_t chosen = FDrawResults.empty() ? static_cast<size_t>(c < f ? 0 : c - f) : FDrawResults.size() - 1;
+  FDrawBox->SetText(FDrawBox->GetEntry(static_cast<int32_t>(chosen)));
   SetVisible(false);
 }
 
