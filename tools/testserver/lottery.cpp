@@ -311,6 +311,10 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
   }
 }
 
+TTradeMessages TLottoDesk::WordCounts(int32_t role, uint32_t startMoney) {
+  return Answer(role, std::string{char(kCode), 1}, startMoney, [](int32_t) { return false; });
+}
+
 TTradeMessages TLottoDesk::Invite(int32_t inviter, int32_t asked) {
   TTradeMessages out;
   if (inviter == 0 || asked == 0 || inviter == asked || Trading(inviter) || Trading(asked)) return out;
@@ -484,7 +488,8 @@ void TestServer::StepLotto() {
   };
   const bool first = due(LottoAfterShot), again = due(LottoAgainAfterShot);
   const bool counter = first || again, draw = due(LottoDrawAfterShot), trade = due(WordTradeAfterShot);
-  if (!counter && !draw && !trade) return;
+  const bool words = due(WordCardsAfterShot);
+  if (!counter && !draw && !trade && !words) return;
   std::vector<int32_t> roles;
   for (const auto& c : FConnections)
     if (c->Fd >= 0 && c->OwnRoleId != 0 && !c->InBattle) roles.push_back(c->OwnRoleId);
@@ -494,6 +499,12 @@ void TestServer::StepLotto() {
     for (const auto& c : FConnections) {
       if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
       FServing = c.get();
+      // A purse to buy with (message 123, attribute 60).
+      std::string purse(1, char(60));
+      purse += char(1);
+      lebytes::PutU32(purse, kLottoDemoPurse);
+      SendToClient(123, purse);
+      FLotto.SetPurse(c->OwnRoleId, kLottoDemoPurse);
       using L = sampledata::SampleTownLottoSpot;
       SendSceneChange(3300, L::kX + 10, L::kY + 10, 4);
       FServing = nullptr;
@@ -502,6 +513,8 @@ void TestServer::StepLotto() {
   if (draw) SendTrade(FLotto.Draw(roles));
   if (trade)
     for (int32_t role : roles) SendTrade(FLotto.Invite(kTownTraderId, role));
+  if (words)
+    for (int32_t role : roles) SendTrade(FLotto.WordCounts(role, MakeSampleRole(role).Attributes.Money));
 }
 
 }  // namespace testserver

@@ -28,6 +28,9 @@ constexpr LottoGroup kLottoDemoThirdPrize = {3, 14, 22, 29, 37, 6};
 constexpr LottoGroup kLottoDemoCommonPrize = {3, 14, 22, 40, 41, 42};
 constexpr uint16_t kLottoSaleDraw = 13;
 constexpr LottoDrawResult kLottoSaleResult = {5, 11, 19, 27, 33, 41, 2};
+// What the server puts in the purse of a role it sends to the counter, so
+// that the demo's new role can buy.
+constexpr uint32_t kLottoDemoPurse = 100000;
 // The first prize's pool of every draw and the lotto's first-prize winner
 // the server names.
 constexpr int64_t kLottoFirstPool = 1000000;
@@ -50,6 +53,10 @@ class TLottoDesk {
   // The draw on sale is drawn for these roles: its number, the
   // announcement, the seven balls one by one and the result.
   TTradeMessages Draw(const std::vector<int32_t>& roles);
+  // The role's purse as the server has just set it.
+  void SetPurse(int32_t role, uint32_t money) { Of(role, money).Money = money; }
+  // A role's word counts (11), as its query is answered.
+  TTradeMessages WordCounts(int32_t role, uint32_t startMoney);
   // The inviter asks to trade word cards (15 to the asked role).
   TTradeMessages Invite(int32_t inviter, int32_t asked);
   bool Trading(int32_t role) const;

@@ -78,6 +78,8 @@ const char* const kUsage =
     "                  lotto counter (each file once),\n"
     "                  the demo's lotto draw runs, or the town's trader asks the\n"
     "                  role to trade word cards\n"
+    "  --word-cards-on-shot FILE  once FILE exists the role's word counts come,\n"
+    "                  which show the word-card gift window\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --bank-on-shot FILE, --bank-store-on-shot FILE  once FILE exists the role\n"
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
-  std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot;
+  std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot, wordCardsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -247,6 +249,8 @@ int main(int argc, char** argv) {
       lottoAgainShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-draw-on-shot") == 0 && hasValue) {
       lottoDrawShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--word-cards-on-shot") == 0 && hasValue) {
+      wordCardsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--word-trade-on-shot") == 0 && hasValue) {
       wordTradeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
@@ -328,6 +332,7 @@ int main(int argc, char** argv) {
     server.LottoAgainAfterShot = lottoAgainShot;
     server.LottoDrawAfterShot = lottoDrawShot;
     server.WordTradeAfterShot = wordTradeShot;
+    server.WordCardsAfterShot = wordCardsShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;
     server.BankAfterShot = bankShot;

@@ -289,8 +289,10 @@ class TestServer {
   // The lotto and the word cards (lottery.cpp): once each file exists, the
   // role is put on the town's lotto counter, the demo's draw is announced
   // and drawn, or the town's trader asks the role to trade word cards; the
-  // second counter shot puts the role on the counter once more.
+  // second counter shot puts the role on the counter once more; the word
+  // cards' shot sends the role's word counts, which show the gift window.
   std::string LottoAfterShot, LottoAgainAfterShot, LottoDrawAfterShot, WordTradeAfterShot;
+  std::string WordCardsAfterShot;
   void StepLotto();
   // Role inviter asks role asked to trade word cards (both in the game).
   void InviteWordTrade(int32_t inviter, int32_t asked);
