@@ -94,9 +94,6 @@ TEST(LottoE2E, AComputerPickIsBoughtDrawnAndClaimed) {
   EXPECT_EQ(Bodies(log, 162, 0x1D), std::vector<std::string>{std::string("\xA2\x1D\x0C\x00", 4)});
   EXPECT_EQ(Bodies(log, 162, 0x1C),
             std::vector<std::string>{std::string("\xA2\x1C\x0C\x00\x06\x01\x01\x01\x01", 9)});
-  if (const char* keep = std::getenv("QEL_KEEP_SHOTS"))
-    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-      if (e.path().extension() == ".bmp") std::filesystem::copy_file(e.path(), std::filesystem::path(keep) / e.path().filename(), std::filesystem::copy_options::overwrite_existing);
   for (const char* shot : {"claim.bmp", "exchange.bmp", "bought.bmp", "draw.bmp", "drawn.bmp"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
 }
