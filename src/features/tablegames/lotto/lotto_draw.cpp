@@ -33,7 +33,8 @@ std::vector<uint8_t> LeadingNumbers(const std::string& bytes, size_t from, size_
   for (size_t i = from; i < from + n && i < bytes.size(); ++i) {
     const uint8_t b = static_cast<uint8_t>(bytes[i]);
     if (b == 0) break;
-    out.push_back(b);
+    // A byte that is no lotto number is left out.
+    if (b <= 49) out.push_back(b);
   }
   return out;
 }
@@ -141,9 +142,13 @@ void TB_DataForm::ShowPurchases(uint8_t kind, const std::string& data, uint16_t 
     const std::string n = std::to_string(i + 1);
     if (kind <= 2) {
       std::string line;
-      for (size_t j = 0; j < 6; ++j)
-        line += (j ? "," : "") + TwoDigits(static_cast<uint8_t>(data[at + j]));
-      add(line);
+      bool valid = true;
+      for (size_t j = 0; j < 6; ++j) {
+        const uint8_t b = static_cast<uint8_t>(data[at + j]);
+        valid = valid && b >= 1 && b <= 49;
+        line += (j ? "," : "") + TwoDigits(b);
+      }
+      if (valid) add(line);
     } else if (kind == 3) {
       const auto nums = LeadingNumbers(data, at, 49);
       add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) + LottoGbk("个数字："));

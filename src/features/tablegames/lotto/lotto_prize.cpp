@@ -48,9 +48,12 @@ LottoPrizeCounts CountsAt(const std::string& s, size_t at) {
   return c;
 }
 
+// The numbers of a zero-filled list up to its first zero; a byte that is
+// no lotto number is left out.
 std::vector<uint8_t> Leading(const std::string& s, size_t at, size_t n) {
   std::vector<uint8_t> out;
-  for (size_t i = at; i < at + n && i < s.size() && s[i] != 0; ++i) out.push_back(static_cast<uint8_t>(s[i]));
+  for (size_t i = at; i < at + n && i < s.size() && s[i] != 0; ++i)
+    if (static_cast<uint8_t>(s[i]) <= 49) out.push_back(static_cast<uint8_t>(s[i]));
   return out;
 }
 
@@ -187,6 +190,8 @@ void TB_Num_Gift_Form::QueryClick() {
   FMyPrizeTotals = {};
   FSelectedDraw = index;
   FPurchaseList->Clear();
+  FPoolFirstLine = -1;
+  FPoolLines = 0;
   if (!qel_MsgSender) return;
   qel_MsgSender->SendLottoPrizeQuery(d);
   const TB_SelectNumForm* t = qel_SelectNumForm;
@@ -253,7 +258,12 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
     const std::string n = std::to_string(i + 1);
     if (kind <= 2) {
       LottoGroup g{};
-      for (size_t j = 0; j < 6; ++j) g[j] = static_cast<uint8_t>(data[at + j]);
+      bool valid = true;
+      for (size_t j = 0; j < 6; ++j) {
+        g[j] = static_cast<uint8_t>(data[at + j]);
+        valid = valid && g[j] >= 1 && g[j] <= 49;
+      }
+      if (!valid) continue;
       (kind == 1 ? FOwnPicks : FComputerPicks).push_back(g);
       std::string line;
       for (size_t j = 0; j < 6; ++j) line += (j ? "," : "") + TwoDigits(g[j]);
@@ -301,6 +311,9 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
     for (size_t s = 0; s < 8; ++s) FMyPrizeTotals[s] += c[s];
   }
   Add("");
+  // A pool already shown reckoned with fewer prizes: it is written again,
+  // below, with the totals as they stand now.
+  if (FPoolFirstLine >= 0) ShowPrizePool(FPoolDraw, FPoolData);
 }
 
 void TB_Num_Gift_Form::ShowDrawResult() {
@@ -326,6 +339,17 @@ void TB_Num_Gift_Form::ShowDrawResult() {
 
 void TB_Num_Gift_Form::ShowPrizePool(uint16_t draw, const std::string& data) {
   if (data.size() < 8 + 4 * 12) return;
+  if (FPoolFirstLine >= 0)
+    for (int32_t i = 0; i < FPoolLines; ++i) FPurchaseList->DeleteItem(FPoolFirstLine);
+  FPoolDraw = draw;
+  FPoolData = data;
+  FPoolFirstLine = static_cast<int32_t>(FPurchaseList->Items.size());
+  struct TPoolLines {
+    TB_Num_Gift_Form& Form;
+    ~TPoolLines() {
+      Form.FPoolLines = static_cast<int32_t>(Form.FPurchaseList->Items.size()) - Form.FPoolFirstLine;
+    }
+  } countLines{*this};
   TNetMsgReader r(data);
   const int64_t total = r.ReadInt64();
   std::array<int64_t, 4> pool{};

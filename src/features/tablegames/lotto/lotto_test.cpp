@@ -433,4 +433,43 @@ TEST_F(Lotto, ClosingTheClaimEndsOnlyItsOwnEffectAndTheEventDrawIsKept) {
   EXPECT_EQ(qel_NumGiftForm, nullptr);
 }
 
+TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftOut) {
+  Lottery(37, Bytes().u8(1).u16(10).s);
+  OpenLottoClaim(0);
+  ASSERT_NE(qel_NumGiftForm, nullptr);
+  TB_Num_Gift_Form& c = *qel_NumGiftForm;
+  c.QueryClick();
+  Sent();
+  const auto count = [&](const std::string& text) {
+    return std::count_if(c.FPurchaseList->Items.begin(), c.FPurchaseList->Items.end(),
+                         [&](const TB_ListItem& i) { return i.Text == text; });
+  };
+  Dispatch(151, Bytes().u8(41).u16(10).i64(0).i64(1000000).u32(3).i64(0).u32(0).i64(0).u32(0).i64(0).u32(0).s);
+  EXPECT_EQ(count(G("您各奖所中的数量：")), 1);
+  EXPECT_EQ(count(G("头奖：")), 0);
+  // Own picks with a first prize; the second record holds a 50 and is
+  // not listed.
+  Lottery(38, Bytes().u16(10).u8(1).u16(2).raw(std::string("\x01\x02\x03\x04\x05\x06", 6))
+                  .raw(std::string("\x01\x02\x03\x04\x05\x32", 6))
+                  .u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(1).u32(0).s);
+  EXPECT_EQ(c.FOwnPicks.size(), 1u);
+  EXPECT_EQ(count("01,02,03,04,05,50"), 0);
+  EXPECT_EQ(count(G("您各奖所中的数量：")), 1) << "the pool's lines are replaced, not repeated";
+  EXPECT_EQ(count(G("晶化钻X") + "1 " + G("个") + "333333" + G("元")), 1);
+  EXPECT_EQ(c.FPurchaseList->Items.back().Text, "");
+
+  // The exchange without a claim window refuses with a notice.
+  TB_Num_Gift_Form::Close();
+  TDosk_Lotto2::OpenExchange();
+  ASSERT_NE(qel_DoskLotto2, nullptr);
+  TDosk_Lotto2& x = *qel_DoskLotto2;
+  x.MouseDown(0, x.Left + 23, x.Top + 83);
+  x.MouseDown(0, x.Left + 223, x.Top + 83);
+  x.MouseDown(0, x.Left + 423, x.Top + 83);
+  x.MouseDown(0, x.Left + 423, x.Top + 253);
+  x.ExchangeClick();
+  EXPECT_EQ(Notices().back(), G("请选择期数"));
+  EXPECT_TRUE(Sent().empty());
+}
+
 }  // namespace lotto_test
