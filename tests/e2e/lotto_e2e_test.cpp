@@ -27,7 +27,9 @@ using namespace testsupport;
 // (292, 9). The choose dialog at (300, 170): its drop button, the sixth row
 // of its list ("全部兑换") and OK. The exchange window at (150, 60) with its
 // frame of 8: the first option of each tier and the exchange button at
-// (506, 24). The ticket at (150, 50): its computer-pick tab at (351, 25)
+// (506, 24). The ticket at (150, 50): its smart-wheel tab at (24, 25), its
+// first preferred slot at (28, 100) with the picker at (350, 100) (30 in
+// its cell 29), Generate at (28, 354), its computer-pick tab at (351, 25)
 // and its close button at (545, 9). The draw window at (320, 170).
 constexpr const char* kLottoRoad =
     "6000 shot start.bmp\n"
@@ -56,19 +58,28 @@ constexpr const char* kLottoRoad =
     "13100 shot claimed.bmp\n"
     "13200 move 600 67\n"
     "13300 click 600 67\n"
-    "13900 move 540 90\n"
-    "14000 click 540 90\n"
-    "14400 text 3\n"
-    "14500 key Return\n"
-    "15300 shot bought.bmp\n"
-    "15400 move 703 67\n"
-    "15500 click 703 67\n"
-    "15900 shot closed.bmp\n"
-    "22000 shot draw.bmp\n"
-    "22100 move 330 200\n"
-    "22200 click 330 200\n"
-    "22600 shot drawn.bmp\n"
-    "22700 close\n";
+    "13600 move 217 90\n"
+    "13700 click 217 90\n"
+    "14000 move 190 162\n"
+    "14100 click 190 162\n"
+    "14400 move 409 232\n"
+    "14500 click 409 232\n"
+    "14800 move 221 419\n"
+    "14900 click 221 419\n"
+    "15300 shot wheel.bmp\n"
+    "15400 move 540 90\n"
+    "15500 click 540 90\n"
+    "15900 text 3\n"
+    "16000 key Return\n"
+    "16800 shot bought.bmp\n"
+    "16900 move 703 67\n"
+    "17000 click 703 67\n"
+    "17400 shot closed.bmp\n"
+    "23500 shot draw.bmp\n"
+    "23600 move 330 200\n"
+    "23700 click 330 200\n"
+    "24100 shot drawn.bmp\n"
+    "24200 close\n";
 
 TEST(LottoE2E, AComputerPickIsBoughtDrawnAndClaimed) {
   TempDir dir;
@@ -79,7 +90,7 @@ TEST(LottoE2E, AComputerPickIsBoughtDrawnAndClaimed) {
   server.LottoAfterShot = (dir.path() / "start.bmp").string();
   server.LottoDrawAfterShot = (dir.path() / "closed.bmp").string();
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kLottoRoad;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1300,
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1400,
                                                 [&] { server.StepLotto(); });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
@@ -94,7 +105,7 @@ TEST(LottoE2E, AComputerPickIsBoughtDrawnAndClaimed) {
   EXPECT_EQ(Bodies(log, 162, 0x1D), std::vector<std::string>{std::string("\xA2\x1D\x0C\x00", 4)});
   EXPECT_EQ(Bodies(log, 162, 0x1C),
             std::vector<std::string>{std::string("\xA2\x1C\x0C\x00\x06\x01\x01\x01\x01", 9)});
-  for (const char* shot : {"claim.bmp", "exchange.bmp", "bought.bmp", "draw.bmp", "drawn.bmp"})
+  for (const char* shot : {"claim.bmp", "exchange.bmp", "wheel.bmp", "bought.bmp", "draw.bmp", "drawn.bmp"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
 }
 
