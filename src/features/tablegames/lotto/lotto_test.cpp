@@ -22,6 +22,8 @@
 #include "gui/widgets/qel_label.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "scene/events/pelk_event_class.h"
+#include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
 #include "world/role/role.h"
 
@@ -470,6 +472,45 @@ TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftO
   x.ExchangeClick();
   EXPECT_EQ(Notices().back(), G("请选择期数"));
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Lotto, TheCounterOpensTheClaimThenTheTicketAndEachClosingEndsOnlyItsOwnEffect) {
+  FreeLottoTicket();
+  qel_Role1->FRoleId = 20001;  // staff roles are refused the NPC services
+  Tqel_SceneCtrl& scene = *qel_SceneCtrl;
+  // The counter's event: NPC services 100 and 99 (effect type 19).
+  for (int service : {100, 99}) {
+    TPelk_Effect& e = scene.AddEffect(nullptr);
+    e.FType = 19;
+    e.FValueA = service;
+  }
+  scene.Tick();
+  ASSERT_NE(qel_NumGiftForm, nullptr);
+  EXPECT_TRUE(qel_NumGiftForm->Visible);
+  EXPECT_TRUE(scene.FEffectBusy);
+  EXPECT_EQ(scene.FEffectCount, 2);
+  // Closing twice ends the claim's effect once: the ticket's stays queued.
+  TB_Num_Gift_Form::Close();
+  TB_Num_Gift_Form::Close();
+  EXPECT_EQ(scene.FEffectCount, 1);
+  scene.Tick();
+  ASSERT_NE(qel_SelectNumForm, nullptr);
+  EXPECT_TRUE(qel_SelectNumForm->Visible);
+  EXPECT_TRUE(scene.FEffectBusy);
+  qel_SelectNumForm->CloseClick();
+  EXPECT_FALSE(scene.FEffectBusy);
+  EXPECT_EQ(scene.FEffectCount, 0);
+  // A draw result closing the ticket again ends no other effect.
+  TPelk_Effect& other = scene.AddEffect(nullptr);
+  other.FType = 19;
+  other.FValueA = 100;
+  scene.Tick();
+  ASSERT_NE(qel_NumGiftForm, nullptr);
+  Lottery(37, Bytes().u8(1).u16(0).s);
+  qel_GameSet->Option(82) = 0;
+  Lottery(37, Bytes().u8(4).u16(0).raw(std::string("\x01\x02\x03\x04\x05\x06\x07", 7)).s);
+  EXPECT_EQ(qel_NumGiftForm, nullptr) << "the draw closes the claim, which ends its own effect";
+  EXPECT_EQ(scene.FEffectCount, 0);
 }
 
 }  // namespace lotto_test
