@@ -90,8 +90,8 @@ TEST(LottoE2E, AComputerPickIsBoughtDrawnAndClaimed) {
   server.LottoAfterShot = (dir.path() / "start.bmp").string();
   server.LottoDrawAfterShot = (dir.path() / "closed.bmp").string();
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kLottoRoad;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1400,
-                                                [&] { server.StepLotto(); });
+  const int status =
+      RunSteppedClientWithServer(dir.path(), server, "road.txt", 1400, [&] { server.StepLotto(); });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
   const auto& log = server.Requests();
@@ -99,13 +99,15 @@ TEST(LottoE2E, AComputerPickIsBoughtDrawnAndClaimed) {
       << RoadTrace(dir.path(), server);
   // The claim window's results of draws 10 to 12 (13 is on sale), its
   // query and pool of draw 12, the claim; the draw's own query of draw 13.
-  EXPECT_EQ(Bodies(log, 162, 0x1A), std::vector<std::string>{std::string("\xA2\x1A\x0A\x00\x0C\x00", 6)});
+  EXPECT_EQ(Bodies(log, 162, 0x1A),
+            std::vector<std::string>{std::string("\xA2\x1A\x0A\x00\x0C\x00", 6)});
   EXPECT_EQ(Bodies(log, 162, 0x1B), (std::vector<std::string>{std::string("\xA2\x1B\x0C\x00", 4),
-                                                                std::string("\xA2\x1B\x0D\x00", 4)}));
+                                                              std::string("\xA2\x1B\x0D\x00", 4)}));
   EXPECT_EQ(Bodies(log, 162, 0x1D), std::vector<std::string>{std::string("\xA2\x1D\x0C\x00", 4)});
   EXPECT_EQ(Bodies(log, 162, 0x1C),
             std::vector<std::string>{std::string("\xA2\x1C\x0C\x00\x06\x01\x01\x01\x01", 9)});
-  for (const char* shot : {"claim.bmp", "exchange.bmp", "wheel.bmp", "bought.bmp", "draw.bmp", "drawn.bmp"})
+  for (const char* shot :
+       {"claim.bmp", "exchange.bmp", "wheel.bmp", "bought.bmp", "draw.bmp", "drawn.bmp"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
 }
 

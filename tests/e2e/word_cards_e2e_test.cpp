@@ -31,7 +31,8 @@ std::string WordMark(int32_t role, int sub) {
   return "word-" + std::to_string(role) + "-" + std::to_string(sub);
 }
 
-std::function<void()> WordMarker(testserver::TestServer& server, std::vector<std::filesystem::path> folders) {
+std::function<void()> WordMarker(testserver::TestServer& server,
+                                 std::vector<std::filesystem::path> folders) {
   return [&server, folders = std::move(folders), marked = size_t{0}, invited = false,
           entered = 0]() mutable {
     const auto& log = server.Requests();
@@ -40,7 +41,8 @@ std::function<void()> WordMarker(testserver::TestServer& server, std::vector<std
       std::string name;
       if (r.code == 114 && r.role != 0) {
         name = "entered-" + std::to_string(r.role);
-        if (r.role == kWordVeteran || r.role == kWordPartner) entered |= r.role == kWordVeteran ? 1 : 2;
+        if (r.role == kWordVeteran || r.role == kWordPartner)
+          entered |= r.role == kWordVeteran ? 1 : 2;
       }
       if (r.code == 162 && r.sub >= 0) name = WordMark(r.role, r.sub);
       if (name.empty()) continue;
@@ -66,18 +68,24 @@ const std::string kWordPartnerLogin =
 // 70 x 30. The question's OK at (338, 297), 48 x 20.
 const std::string kWordVeteranRoad =
     "1000 wait entered-10006\n"
-    "1100 wait " + WordMark(kWordPartner, 5) + "\n"
+    "1100 wait " +
+    WordMark(kWordPartner, 5) +
+    "\n"
     "1900 shot opened.bmp\n"
     "2000 move 250 104\n"
     "2050 click 250 104\n"
     "2400 text 2\n"
     "2500 key Return\n"
-    "2600 wait " + WordMark(kWordPartner, 7) + "\n"
+    "2600 wait " +
+    WordMark(kWordPartner, 7) +
+    "\n"
     "3200 move 235 397\n"
     "3250 click 235 397\n"
     "3600 move 325 397\n"
     "3650 click 325 397\n"
-    "3700 wait " + WordMark(kWordPartner, 8) + "\n"
+    "3700 wait " +
+    WordMark(kWordPartner, 8) +
+    "\n"
     "4300 shot done.bmp\n"
     "4400 close\n";
 
@@ -86,11 +94,15 @@ const std::string kWordPartnerRoad =
     "1100 wait asked\n"
     "1600 move 362 307\n"
     "1650 click 362 307\n"
-    "1700 wait " + WordMark(kWordVeteran, 6) + "\n"
+    "1700 wait " +
+    WordMark(kWordVeteran, 6) +
+    "\n"
     "2300 shot offer.bmp\n"
     "2400 move 235 397\n"
     "2450 click 235 397\n"
-    "2500 wait " + WordMark(kWordVeteran, 8) + "\n"
+    "2500 wait " +
+    WordMark(kWordVeteran, 8) +
+    "\n"
     "3100 move 325 397\n"
     "3150 click 325 397\n"
     "3700 shot done.bmp\n"
@@ -109,21 +121,25 @@ TEST(WordCardsE2E, TwoPlayersTradeWordCardsThroughTheServer) {
   ASSERT_TRUE(server.Start(0));
   int statusA = -1, statusB = -1;
   {
-    ServerThread thread(server, [markA = AnswerMarker(server, a.path()), markB = AnswerMarker(server, b.path()),
-                                 mark = WordMarker(server, {a.path(), b.path()})]() mutable {
-      markA();
-      markB();
-      mark();
-    });
-    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-                                           "--script", "road.txt", "--frames", "1500", "--stepped-clock"};
+    ServerThread thread(
+        server, [markA = AnswerMarker(server, a.path()), markB = AnswerMarker(server, b.path()),
+                 mark = WordMarker(server, {a.path(), b.path()})]() mutable {
+          markA();
+          markB();
+          mark();
+        });
+    const std::vector<std::string> args = {
+        "-gwsip",         "127.0.0.1", "-gwsport", std::to_string(server.Port()),
+        "--script",       "road.txt",  "--frames", "1500",
+        "--stepped-clock"};
     std::thread second([&] { statusB = RunClient(b.path(), args); });
     statusA = RunClient(a.path(), args);
     second.join();
   }
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
-  for (const TempDir* d : {&a, &b}) EXPECT_EQ(ReadAll(LogFile(d->path(), "ErrorLog_")), "") << d->path();
+  for (const TempDir* d : {&a, &b})
+    EXPECT_EQ(ReadAll(LogFile(d->path(), "ErrorLog_")), "") << d->path();
   const auto& log = server.Requests();
   std::vector<std::string> steps;
   for (const auto& r : log)
@@ -139,8 +155,10 @@ TEST(WordCardsE2E, TwoPlayersTradeWordCardsThroughTheServer) {
   EXPECT_EQ(Bodies(log, 162, 6), std::vector<std::string>{std::string("\xA2\x06\x01\x02\x00", 5)});
   // Both windows closed with the trade's end.
   const std::string offer = ReadAll(b.path() / "offer.bmp"), doneB = ReadAll(b.path() / "done.bmp");
-  const std::string opened = ReadAll(a.path() / "opened.bmp"), doneA = ReadAll(a.path() / "done.bmp");
-  for (const std::string* s : {&offer, &doneB, &opened, &doneA}) ASSERT_GT(s->size(), 800u * 600u * 3u);
+  const std::string opened = ReadAll(a.path() / "opened.bmp"),
+                    doneA = ReadAll(a.path() / "done.bmp");
+  for (const std::string* s : {&offer, &doneB, &opened, &doneA})
+    ASSERT_GT(s->size(), 800u * 600u * 3u);
   EXPECT_GT(ChangedPixels(opened, doneA, 150, 50, 500, 399), 500 * 399 / 3) << "closed";
   EXPECT_GT(ChangedPixels(offer, doneB, 150, 50, 500, 399), 500 * 399 / 3) << "closed";
 }

@@ -17,7 +17,8 @@ std::vector<ItemSpec> LottoSampleItems() {
       {"替身娃娃", 28205, "乐透三奖的奖品"},
   };
   std::vector<ItemSpec> v;
-  for (const Row& r : rows) v.push_back(SampleItemSpec(r.Name, r.Code, 20, 0, 1, 200, r.Description, "g3202"));
+  for (const Row& r : rows)
+    v.push_back(SampleItemSpec(r.Name, r.Code, 20, 0, 1, 200, r.Description, "g3202"));
   return v;
 }
 

@@ -32,13 +32,14 @@ void LottoBall(UiPicture& p, int32_t x, int32_t y, int32_t d, uint16_t colour) {
 }
 
 uint16_t LottoBallColour(int n) {
-  static const uint16_t kColours[] = {Rgb565(220, 60, 60), Rgb565(60, 120, 220), Rgb565(60, 170, 80)};
+  static const uint16_t kColours[] = {Rgb565(220, 60, 60), Rgb565(60, 120, 220),
+                                      Rgb565(60, 170, 80)};
   return kColours[n % 3];
 }
 
 // Both script variants of a two-frame caption button.
-void LottoButton(std::vector<UiPicture>& out, const std::string& name, int32_t w, int32_t h, uint16_t face,
-                 const char* utf8) {
+void LottoButton(std::vector<UiPicture>& out, const std::string& name, int32_t w, int32_t h,
+                 uint16_t face, const char* utf8) {
   out.push_back(CaptionButton(name, w, h, face, utf8));
   UiPicture s = CaptionButton(name + "s", w, h, face, utf8);
   out.push_back(std::move(s));
@@ -71,7 +72,8 @@ std::vector<UiPicture> LottoPictures() {
     LottoBall(machine, 84 * f + 12, 2, 59, Rgb565(180, 160, 120));
     LottoBall(machine, 84 * f + 16, 6, 51, Rgb565(230, 220, 190));
     for (int b = 0; b < 4; ++b)
-      LottoBall(machine, 84 * f + 24 + ((f + 3 * b) % 10) * 3, 16 + b * 8, 9, LottoBallColour(b + f));
+      LottoBall(machine, 84 * f + 24 + ((f + 3 * b) % 10) * 3, 16 + b * 8, 9,
+                LottoBallColour(b + f));
   }
   out.push_back(std::move(machine));
   UiPicture ball = LottoBlank("lote09", 35 * 8, 35);

@@ -116,8 +116,9 @@ TLottoDesk::WordTrade* TLottoDesk::TradeOf(int32_t role) {
 }
 
 bool TLottoDesk::Trading(int32_t role) const {
-  return std::any_of(FTrades.begin(), FTrades.end(),
-                     [role](const WordTrade& t) { return t.Inviter.Id == role || t.Asked.Id == role; });
+  return std::any_of(FTrades.begin(), FTrades.end(), [role](const WordTrade& t) {
+    return t.Inviter.Id == role || t.Asked.Id == role;
+  });
 }
 
 TTradeMessages TLottoDesk::SaleOpen(const std::vector<int32_t>& roles) const {
@@ -142,7 +143,9 @@ TTradeMessages TLottoDesk::Draw(const std::vector<int32_t>& roles) {
     lebytes::PutU16(soon, kLottoSaleDraw);
     out.push_back({role, kFamily, soon});
     for (size_t i = 0; i < 7; ++i)
-      out.push_back({role, kFamily, Sub(37) + Sub(3) + Sub(static_cast<uint8_t>(i + 1)) + Sub(kLottoSaleResult[i])});
+      out.push_back(
+          {role, kFamily,
+           Sub(37) + Sub(3) + Sub(static_cast<uint8_t>(i + 1)) + Sub(kLottoSaleResult[i])});
     std::string result = Sub(37) + Sub(4);
     lebytes::PutU16(result, kLottoSaleDraw);
     for (uint8_t n : kLottoSaleResult) result += static_cast<char>(n);
@@ -196,7 +199,8 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
   switch (sub) {
     case 0x15: {
       LottoNumbers six;
-      if (body.size() != 8 || !TakeNumbers(body, 2, 6, six) || six.size() != 6 || a.Money < kPrice) return out;
+      if (body.size() != 8 || !TakeNumbers(body, 2, 6, six) || six.size() != 6 || a.Money < kPrice)
+        return out;
       a.Money -= kPrice;
       if (FSaleDrawn) return out;
       LottoGroup g{};
@@ -211,8 +215,8 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
     }
     case 0x16: {
       const uint16_t n = U16At(body, 2);
-      if (body.size() != 4 || n < 1 || n > kLottoComputerPickLimit || uint64_t{n} * kPrice > a.Money ||
-          FSaleDrawn)
+      if (body.size() != 4 || n < 1 || n > kLottoComputerPickLimit ||
+          uint64_t{n} * kPrice > a.Money || FSaleDrawn)
         return out;
       a.Money -= n * kPrice;
       a.ComputerCount = static_cast<uint16_t>(a.ComputerCount + n);
@@ -235,14 +239,17 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
       LottoNumbers first, second;
       if (sub == 0x17 && body.size() == 51 && TakeNumbers(body, 2, 49, first) && first.size() >= 6)
         groups = CombinationCount(static_cast<uint8_t>(first.size()), 6);
-      if (sub == 0x18 && body.size() == 55 && TakeNumbers(body, 2, 5, first) && TakeNumbers(body, 7, 48, second) &&
-          !first.empty())
-        groups = CombinationCount(static_cast<uint8_t>(second.size()), static_cast<uint8_t>(6 - first.size()));
+      if (sub == 0x18 && body.size() == 55 && TakeNumbers(body, 2, 5, first) &&
+          TakeNumbers(body, 7, 48, second) && !first.empty())
+        groups = CombinationCount(static_cast<uint8_t>(second.size()),
+                                  static_cast<uint8_t>(6 - first.size()));
       const uint8_t k = At(body, 2);
       if (sub == 0x19 && body.size() == 100 && k >= 1 && k <= 6 && At(body, 51) == 6 - k &&
           TakeNumbers(body, 3, 48, first) && TakeNumbers(body, 52, 48, second))
         groups = uint64_t{CombinationCount(static_cast<uint8_t>(first.size()), k)} *
-                 (k == 6 ? 1 : CombinationCount(static_cast<uint8_t>(second.size()), static_cast<uint8_t>(6 - k)));
+                 (k == 6 ? 1
+                         : CombinationCount(static_cast<uint8_t>(second.size()),
+                                            static_cast<uint8_t>(6 - k)));
       const bool ok = groups > 0 && groups * kPrice <= a.Money && !FSaleDrawn;
       if (ok) a.Money -= static_cast<uint32_t>(groups * kPrice);
       std::string r = Sub(static_cast<uint8_t>(33 + (sub - 0x17)));
@@ -254,7 +261,8 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
     case 0x1A: {
       const uint16_t first = U16At(body, 2), last = U16At(body, 4);
       const uint16_t drawnUpTo = FSaleDrawn ? kLottoSaleDraw : kLottoDemoDraw;
-      if (body.size() != 6 || first == 0 || last < first || last - first > 3 || last > drawnUpTo) return out;
+      if (body.size() != 6 || first == 0 || last < first || last - first > 3 || last > drawnUpTo)
+        return out;
       const uint16_t n = static_cast<uint16_t>(last - first + 1);
       std::string r = Sub(36);
       lebytes::PutU16(r, first);
@@ -263,7 +271,8 @@ TTradeMessages TLottoDesk::Answer(int32_t own, const std::string& body, uint32_t
       for (uint16_t d = first; d <= last; ++d)
         for (size_t i = 0; i < 7; ++i) {
           const LottoDrawResult* known = ResultOf(d);
-          r += static_cast<char>(known ? (*known)[i] : (kLottoDemoResult[i] + (kLottoDemoDraw - d) * 3 - 1) % 49 + 1);
+          r += static_cast<char>(
+              known ? (*known)[i] : (kLottoDemoResult[i] + (kLottoDemoDraw - d) * 3 - 1) % 49 + 1);
         }
       for (uint16_t d = first; d <= last; ++d) r += Counts({0, 0, 0, 40u + d, 12, 3, 1, 2});
       out.push_back({own, kFamily, r});
@@ -317,7 +326,8 @@ TTradeMessages TLottoDesk::WordCounts(int32_t role, uint32_t startMoney) {
 
 TTradeMessages TLottoDesk::Invite(int32_t inviter, int32_t asked) {
   TTradeMessages out;
-  if (inviter == 0 || asked == 0 || inviter == asked || Trading(inviter) || Trading(asked)) return out;
+  if (inviter == 0 || asked == 0 || inviter == asked || Trading(inviter) || Trading(asked))
+    return out;
   WordTrade t;
   t.Inviter.Id = inviter;
   t.Asked.Id = asked;
@@ -452,8 +462,10 @@ TTradeMessages TLottoDesk::AnswerWords(int32_t own, uint8_t sub, const std::stri
       if (!t || !me->Confirmed || !other->Confirmed || me->Traded) return out;
       me->Traded = true;
       if (scripted) other->Traded = true;
-      if (!scripted) out.push_back({other->Id, kFamily, Sub(18)});
-      else out.push_back({own, kFamily, Sub(18)});
+      if (!scripted)
+        out.push_back({other->Id, kFamily, Sub(18)});
+      else
+        out.push_back({own, kFamily, Sub(18)});
       if (!other->Traded) return out;
       // Both agreed: the words and the money change hands.
       Account* b = FAccounts.count(other->Id) ? &FAccounts[other->Id] : nullptr;
@@ -487,7 +499,8 @@ void TestServer::StepLotto() {
     return true;
   };
   const bool first = due(LottoAfterShot), again = due(LottoAgainAfterShot);
-  const bool counter = first || again, draw = due(LottoDrawAfterShot), trade = due(WordTradeAfterShot);
+  const bool counter = first || again, draw = due(LottoDrawAfterShot),
+             trade = due(WordTradeAfterShot);
   const bool words = due(WordCardsAfterShot);
   if (!counter && !draw && !trade && !words) return;
   std::vector<int32_t> roles;
@@ -514,7 +527,8 @@ void TestServer::StepLotto() {
   if (trade)
     for (int32_t role : roles) SendTrade(FLotto.Invite(kTownTraderId, role));
   if (words)
-    for (int32_t role : roles) SendTrade(FLotto.WordCounts(role, MakeSampleRole(role).Attributes.Money));
+    for (int32_t role : roles)
+      SendTrade(FLotto.WordCounts(role, MakeSampleRole(role).Attributes.Money));
 }
 
 }  // namespace testserver

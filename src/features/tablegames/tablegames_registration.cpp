@@ -58,7 +58,7 @@ void RegisterTableGames(TClientRegistry& registry) {
   registry.AddWindowClass("TB_ChangeWordForm", [] { return new TB_ChangeWordForm(); });
   CommandWindows().OpenWordCards = &OpenWordCards;
   registry.AddGameStageEnd([] {
-    TB_LotteryAnim::Close();
+    FreeLottoDrawWindows();
     FreeLottoClaimWindows();
     FreeLottoTicket();
     FreeWordCardWindows();

@@ -41,12 +41,18 @@ std::vector<uint8_t> LeadingNumbers(const std::string& bytes, size_t from, size_
 
 const char* KindName(uint8_t kind) {
   switch (kind) {
-    case 1: return "玩家选号";
-    case 2: return "电脑选号";
-    case 3: return "连碰包牌";
-    case 4: return "聪明包牌";
-    case 5: return "组合包牌";
-    default: return "";
+    case 1:
+      return "玩家选号";
+    case 2:
+      return "电脑选号";
+    case 3:
+      return "连碰包牌";
+    case 4:
+      return "聪明包牌";
+    case 5:
+      return "组合包牌";
+    default:
+      return "";
   }
 }
 
@@ -125,13 +131,25 @@ void TB_DataForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void TB_DataForm::ShowPurchases(uint8_t kind, const std::string& data, uint16_t count) {
   size_t size = 0;
   switch (kind) {
-    case 1: case 2: size = 6; break;
-    case 3: size = 49; break;
-    case 4: size = 53; break;
-    case 5: size = 98; break;
-    default: return;
+    case 1:
+    case 2:
+      size = 6;
+      break;
+    case 3:
+      size = 49;
+      break;
+    case 4:
+      size = 53;
+      break;
+    case 5:
+      size = 98;
+      break;
+    default:
+      return;
   }
-  const auto add = [this](const std::string& s) { FList->SetItemColor(FList->AddItem(s), kLottoListTextColour); };
+  const auto add = [this](const std::string& s) {
+    FList->SetItemColor(FList->AddItem(s), kLottoListTextColour);
+  };
   const auto addAll = [&](const std::vector<std::string>& lines) {
     for (const std::string& s : lines) add(s);
   };
@@ -151,7 +169,8 @@ void TB_DataForm::ShowPurchases(uint8_t kind, const std::string& data, uint16_t 
       if (valid) add(line);
     } else if (kind == 3) {
       const auto nums = LeadingNumbers(data, at, 49);
-      add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) + LottoGbk("个数字："));
+      add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) +
+          LottoGbk("个数字："));
       if (!nums.empty()) addAll(LottoNumberLines(nums, 8, 8, TCutComma::Keep));
     } else if (kind == 4) {
       add(LottoGbk("第") + n + LottoGbk("组号码："));
@@ -226,12 +245,16 @@ void TB_LotteryAnim::Close() {
 }
 
 void TB_LotteryAnim::Start() {
-  if (qel_MenuHandler) qel_MenuHandler->SetWindowVisible(this, true);
-  else SetVisible(true);
+  if (qel_MenuHandler)
+    qel_MenuHandler->SetWindowVisible(this, true);
+  else
+    SetVisible(true);
   StartBallTurn();
   if (qel_LottoDataForm) {
-    if (qel_MenuHandler) qel_MenuHandler->SetWindowVisible(qel_LottoDataForm, true);
-    else qel_LottoDataForm->SetVisible(true);
+    if (qel_MenuHandler)
+      qel_MenuHandler->SetWindowVisible(qel_LottoDataForm, true);
+    else
+      qel_LottoDataForm->SetVisible(true);
   }
 }
 
@@ -340,4 +363,19 @@ void TB_LotteryAnim::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void TB_LotteryAnim::MouseDown(TShiftState, int32_t, int32_t) {
   WriteLottoResultLines(FDrawNo, FResult);
   Close();
+}
+
+void FreeLottoDrawWindows() {
+  for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_LottoDataForm),
+                          static_cast<Tqel_GrBasic*>(qel_LotteryAnim)}) {
+    if (!w) continue;
+    if (qel_MenuHandler) {
+      qel_MenuHandler->UnqueueShow(w);
+      qel_MenuHandler->UnqueueHide(w);
+      qel_MenuHandler->RemoveWindow(w);
+    }
+    delete w;
+  }
+  qel_LottoDataForm = nullptr;
+  qel_LotteryAnim = nullptr;
 }

@@ -71,5 +71,7 @@ void WriteLottoResultLines(uint16_t drawNo, const LottoDrawResult& result);
 // A draw's result arrived: the animation with its purchase list and the
 // prize query, or only the chat lines (option 82 off, or in a battle).
 void ShowLottoDrawResult(uint16_t drawNo, const LottoDrawResult& result);
+// Frees the draw window and its purchase list at once (the game stage ends).
+void FreeLottoDrawWindows();
 // The purchase list's lines of a kind, shared with the claim window.
 std::vector<std::string> LottoPurchaseHeader(uint8_t kind, uint16_t count);

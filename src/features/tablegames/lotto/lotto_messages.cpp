@@ -57,13 +57,15 @@ void DrawNews(TNetMsgReader& body) {
       if (f) f->FDrawNo = body.ReadWord();
       return;
     case 2:
-      LottoChatLine(LottoGbk("乐透讯息:第") + std::to_string(body.ReadWord()) + LottoGbk("期乐透彩即将开奖"));
+      LottoChatLine(LottoGbk("乐透讯息:第") + std::to_string(body.ReadWord()) +
+                    LottoGbk("期乐透彩即将开奖"));
       return;
     case 3: {
       const uint8_t position = body.ReadByte();
       const uint8_t number = body.ReadByte();
       if (number < 1 || number > 49) return;
-      LottoChatLine(LottoGbk("第") + std::to_string(position) + LottoGbk("个号码为：") + std::to_string(number));
+      LottoChatLine(LottoGbk("第") + std::to_string(position) + LottoGbk("个号码为：") +
+                    std::to_string(number));
       return;
     }
     case 4: {
@@ -160,8 +162,12 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       while (body.Remaining() >= 33) {
         const uint8_t kind = body.ReadByte();
         body.Skip(32);
-        static const char* const kTexts[6] = {"", "自选号码兑奖成功", "电脑号码兑奖成功", "连碰包牌兑奖成功",
-                                              "聪明包牌兑奖成功", "组合包牌兑奖成功"};
+        static const char* const kTexts[6] = {"",
+                                              "自选号码兑奖成功",
+                                              "电脑号码兑奖成功",
+                                              "连碰包牌兑奖成功",
+                                              "聪明包牌兑奖成功",
+                                              "组合包牌兑奖成功"};
         // A kind outside 1..5 names nothing of its own: it repeats the
         // previous record's notice, as the server's client always did.
         if (kind >= 1 && kind <= 5) last = kTexts[kind];
@@ -170,7 +176,8 @@ void HandleLotto(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     }
     case 40:
-      LottoNoticeGbk(LottoGbk("第") + std::to_string(body.ReadWord()) + LottoGbk("期的奖已经兑过了"));
+      LottoNoticeGbk(LottoGbk("第") + std::to_string(body.ReadWord()) +
+                     LottoGbk("期的奖已经兑过了"));
       return;
     case 41: {
       const uint16_t draw = body.ReadWord();
@@ -219,7 +226,8 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (result == 2) return LottoNotice("彩球卡储值失败");
       if (result != 1) return;
       TB_ChangeGiftForm::Open();
-      if (word >= 1 && word <= 17 && qel_ChangeGiftForm) qel_ChangeGiftForm->AddStoredWord(word - 1);
+      if (word >= 1 && word <= 17 && qel_ChangeGiftForm)
+        qel_ChangeGiftForm->AddStoredWord(word - 1);
       if (word == 18) TB_ChooseWordForm::Open();
       return;
     }
@@ -233,10 +241,11 @@ void HandleWordCard(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const int32_t inviter = body.ReadInt32();
       if (!inView(inviter) || !qel_OKCancelForm) return;
       const Tqel_Man* m = qel_Mans->GetMan(qel_Mans->IndexOfMan(inviter));
-      qel_OKCancelForm->Ask(inviter, (m ? m->GetName() : std::string()) + LottoGbk("想与你换彩球卡，是否同意？"),
-                            [](bool ok, int32_t id) {
-                              if (qel_Role1) WordCardExchangeCallback(*qel_Role1, ok, id);
-                            });
+      qel_OKCancelForm->Ask(
+          inviter, (m ? m->GetName() : std::string()) + LottoGbk("想与你换彩球卡，是否同意？"),
+          [](bool ok, int32_t id) {
+            if (qel_Role1) WordCardExchangeCallback(*qel_Role1, ok, id);
+          });
       return;
     }
     case 16: {

@@ -38,7 +38,8 @@ constexpr size_t kTopWinnerBytes = 19;
 
 uint32_t U32At(const std::string& s, size_t at) {
   uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
+  for (size_t i = 0; i < 4; ++i)
+    v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
   return v;
 }
 
@@ -57,8 +58,8 @@ std::vector<uint8_t> Leading(const std::string& s, size_t at, size_t n) {
   return out;
 }
 
-Tqel_Button* GiftButton(Tqel_GrBasic* owner, int32_t pic, int32_t x, int32_t y, int32_t w, int32_t h,
-                        TNotifyEvent press) {
+Tqel_Button* GiftButton(Tqel_GrBasic* owner, int32_t pic, int32_t x, int32_t y, int32_t w,
+                        int32_t h, TNotifyEvent press) {
   auto* b = new Tqel_Button(owner);
   b->SetBounds(x, y, w, h);
   b->Picture = pic;
@@ -88,9 +89,12 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
   FDrawLabel->SetFontColor(0x0841);
   FDrawLabel->SetBackColor(0);
   FDrawLabel->SetVisible(true);
-  FQueryButton = GiftButton(this, ScriptPicIndex("lote12", "lote12s"), 40, 63, 86, 30, [this] { QueryClick(); });
-  FClaimButton = GiftButton(this, ScriptPicIndex("lote11", "lote11s"), 190, 63, 86, 30, [this] { ClaimClick(); });
-  FCloseButton = GiftButton(this, UiPicIndex("cls002"), 292, 9, 16, 16, [] { TB_Num_Gift_Form::Close(); });
+  FQueryButton = GiftButton(this, ScriptPicIndex("lote12", "lote12s"), 40, 63, 86, 30,
+                            [this] { QueryClick(); });
+  FClaimButton = GiftButton(this, ScriptPicIndex("lote11", "lote11s"), 190, 63, 86, 30,
+                            [this] { ClaimClick(); });
+  FCloseButton =
+      GiftButton(this, UiPicIndex("cls002"), 292, 9, 16, 16, [] { TB_Num_Gift_Form::Close(); });
   FCloseButton->Tag = 9;
   FPurchaseList = new TB_ListBox(this);
   FPurchaseList->MoveTo(29, 103);
@@ -113,7 +117,8 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
   }
   // The newest draw with a result stands chosen (the newest of all when
   // none has one): the one a player comes to ask about.
-  const size_t chosen = FDrawResults.empty() ? static_cast<size_t>(c < f ? 0 : c - f) : FDrawResults.size() - 1;
+  const size_t chosen =
+      FDrawResults.empty() ? static_cast<size_t>(c < f ? 0 : c - f) : FDrawResults.size() - 1;
   FDrawBox->SetText(FDrawBox->GetEntry(static_cast<int32_t>(chosen)));
   SetVisible(false);
 }
@@ -242,11 +247,21 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
   }
   size_t size = 0;
   switch (kind) {
-    case 1: case 2: size = 6; break;
-    case 3: size = 49; break;
-    case 4: size = 53; break;
-    case 5: size = 98; break;
-    default: return;
+    case 1:
+    case 2:
+      size = 6;
+      break;
+    case 3:
+      size = 49;
+      break;
+    case 4:
+      size = 53;
+      break;
+    case 5:
+      size = 98;
+      break;
+    default:
+      return;
   }
   const auto addAll = [this](const std::vector<std::string>& lines) {
     for (const std::string& s : lines) Add(s);
@@ -271,7 +286,8 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
     } else if (kind == 3) {
       const auto nums = Leading(data, at, 49);
       FFullWheels.push_back(nums);
-      Add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) + LottoGbk("个数字："));
+      Add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) +
+          LottoGbk("个数字："));
       if (!nums.empty()) addAll(LottoNumberLines(nums, 8, 8, TCutComma::Drop));
     } else if (kind == 4) {
       const auto pref = Leading(data, at, 5);
@@ -301,8 +317,11 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
   }
   const size_t block = count * size;
   if (count > 0 && block + 32 <= data.size()) {
-    static const char* const kHeadings[6] = {"", "您所购买的玩家选号中奖情形：", "您所购买的电脑选号中奖情形：",
-                                             "您所购买的连碰包牌中奖情形：", "您所购买的聪明包牌中奖情形：",
+    static const char* const kHeadings[6] = {"",
+                                             "您所购买的玩家选号中奖情形：",
+                                             "您所购买的电脑选号中奖情形：",
+                                             "您所购买的连碰包牌中奖情形：",
+                                             "您所购买的聪明包牌中奖情形：",
                                              "您所购买的组合包牌中奖情形："};
     static const char* const kPrizes[5] = {"头奖 x", "二奖 x", "三奖 x", "四奖 x", "普奖 x"};
     const LottoPrizeCounts c = CountsAt(data, block);
@@ -329,7 +348,8 @@ void TB_Num_Gift_Form::ShowDrawResult() {
   Add(LottoGbk("第") + e + LottoGbk("期所有玩家中奖总组数："));
   Add(LottoGbk("头奖：共") + std::to_string(s[6]) + LottoGbk("组_"));
   for (const LottoTopWinner& w : FTopWinners)
-    if (!w.Name.empty()) Add(LottoGbk("由") + w.Name + LottoGbk("获得") + std::to_string(w.Count) + LottoGbk("组_"));
+    if (!w.Name.empty())
+      Add(LottoGbk("由") + w.Name + LottoGbk("获得") + std::to_string(w.Count) + LottoGbk("组_"));
   Add(LottoGbk("二奖：共") + std::to_string(s[7]) + LottoGbk("组_"));
   Add(LottoGbk("三奖：共") + std::to_string(s[5]) + LottoGbk("组_"));
   Add(LottoGbk("四奖：共") + std::to_string(s[4]) + LottoGbk("组_"));
@@ -347,7 +367,8 @@ void TB_Num_Gift_Form::ShowPrizePool(uint16_t draw, const std::string& data) {
   struct TPoolLines {
     TB_Num_Gift_Form& Form;
     ~TPoolLines() {
-      Form.FPoolLines = static_cast<int32_t>(Form.FPurchaseList->Items.size()) - Form.FPoolFirstLine;
+      Form.FPoolLines =
+          static_cast<int32_t>(Form.FPurchaseList->Items.size()) - Form.FPoolFirstLine;
     }
   } countLines{*this};
   TNetMsgReader r(data);
@@ -429,8 +450,8 @@ void OpenLottoClaim(uint32_t effectToken) {
 namespace {
 
 struct TTierColumn {
-  int32_t Left, Right, FirstRow, Rows, UpY, DownFromBottom, ThumbLo, ThumbHiFromBottom, TrackX, TrackY,
-      TrackRows;
+  int32_t Left, Right, FirstRow, Rows, UpY, DownFromBottom, ThumbLo, ThumbHiFromBottom, TrackX,
+      TrackY, TrackRows;
 };
 constexpr int32_t kExchangeH = 400;
 constexpr TTierColumn kColumns[4] = {
@@ -464,17 +485,18 @@ TDosk_Lotto2::TDosk_Lotto2() {
   Picture = UiPicIndex("ash005");
   FTrackPicture = UiPicIndex("scr004");
   Enabled = true;
-  FCloseButton = GiftButton(this, UiPicIndex("cls002"), 565, 5, 16, 16, [] { TDosk_Lotto2::Close(); });
+  FCloseButton =
+      GiftButton(this, UiPicIndex("cls002"), 565, 5, 16, 16, [] { TDosk_Lotto2::Close(); });
   FExchangeButton = GiftButton(this, ScriptPicIndex("log011", "log011s"), 506, 24, 48, 20,
                                [this] { ExchangeClick(); });
   for (int t = 0; t < kTiers; ++t) {
     const TTierColumn& c = kColumns[t];
     FTopRow[static_cast<size_t>(t)] = 0;
-    FUp[static_cast<size_t>(t)] = GiftButton(this, UiPicIndex("scr007"), c.Right + 14, c.UpY, 12, 12,
-                                              [this, t] { ScrollUp(t); });
-    FDown[static_cast<size_t>(t)] = GiftButton(this, UiPicIndex("scr008"), c.Right + 14,
-                                                kExchangeH - c.DownFromBottom, 12, 12,
-                                                [this, t] { ScrollDown(t); });
+    FUp[static_cast<size_t>(t)] = GiftButton(this, UiPicIndex("scr007"), c.Right + 14, c.UpY, 12,
+                                             12, [this, t] { ScrollUp(t); });
+    FDown[static_cast<size_t>(t)] =
+        GiftButton(this, UiPicIndex("scr008"), c.Right + 14, kExchangeH - c.DownFromBottom, 12, 12,
+                   [this, t] { ScrollDown(t); });
     auto* thumb = new Tqel_ScrollButton(this);
     thumb->Direction = 1;
     thumb->Picture = UiPicIndex("scr005");
@@ -508,7 +530,8 @@ void TDosk_Lotto2::Fill() {
   for (size_t t = 0; t < kTiers; ++t) {
     FOptionLists[t].clear();
     for (const TTierOption& o : kTierOptions[t])
-      FOptionLists[t].push_back(promptfill::ItemName(o.Item) + (*o.Fixed ? std::string(o.Fixed) : "X" + std::to_string(q[t])));
+      FOptionLists[t].push_back(promptfill::ItemName(o.Item) +
+                                (*o.Fixed ? std::string(o.Fixed) : "X" + std::to_string(q[t])));
     FOptionCount[t] = static_cast<int32_t>(FOptionLists[t].size());
     const int32_t rows = kColumns[t].Rows;
     FShownRows[t] = FOptionCount[t] < FTopRow[t] + rows ? FOptionCount[t] : rows;
@@ -560,7 +583,8 @@ void TDosk_Lotto2::MouseDown(TShiftState, int32_t x, int32_t y) {
     return;
   }
   const auto held = std::count(chosen.begin(), chosen.end(), uint8_t{1});
-  if (held >= kTierPicks[tier]) return LottoNoticeGbk(LottoGbk(kTierNames[tier]) + LottoGbk(":选项上限已满"));
+  if (held >= kTierPicks[tier])
+    return LottoNoticeGbk(LottoGbk(kTierNames[tier]) + LottoGbk(":选项上限已满"));
   flag = 1;
 }
 
@@ -602,34 +626,42 @@ void TDosk_Lotto2::ScrollDown(int tier) {
 
 void TDosk_Lotto2::ThumbMoved(int tier) {
   const TTierColumn& c = kColumns[tier];
-  const int32_t n = FOptionCount[static_cast<size_t>(tier)], v = c.Rows, span = ThumbHi(c) - c.ThumbLo;
+  const int32_t n = FOptionCount[static_cast<size_t>(tier)], v = c.Rows,
+                span = ThumbHi(c) - c.ThumbLo;
   if (n <= v || span <= 0) return;
-  FTopRow[static_cast<size_t>(tier)] = (FThumb[static_cast<size_t>(tier)]->Top - c.ThumbLo) * (n - v) / span;
+  FTopRow[static_cast<size_t>(tier)] =
+      (FThumb[static_cast<size_t>(tier)]->Top - c.ThumbLo) * (n - v) / span;
 }
 
 void TDosk_Lotto2::SyncThumb(int tier) {
   const TTierColumn& c = kColumns[tier];
   const int32_t n = FOptionCount[static_cast<size_t>(tier)], v = c.Rows;
   FThumb[static_cast<size_t>(tier)]->Top =
-      n <= v ? c.ThumbLo : c.ThumbLo + (ThumbHi(c) - c.ThumbLo) * FTopRow[static_cast<size_t>(tier)] / (n - v);
+      n <= v ? c.ThumbLo
+             : c.ThumbLo + (ThumbHi(c) - c.ThumbLo) * FTopRow[static_cast<size_t>(tier)] / (n - v);
 }
 
 void TDosk_Lotto2::Paint() {
   DrawUiPicRect(Picture, Left, Top, plat::Rect(0, 0, 400, 400), false);
   DrawUiPicRect(Picture, Left + 400, Top, plat::Rect(300, 0, 550, 400), false);
   for (const TTierColumn& c : kColumns) {
-    if (c.TrackRows > 0) DrawUiPicRect(FTrackPicture, Left + c.TrackX, Top + c.TrackY, plat::Rect(0, 0, 10, c.TrackRows), true);
-    else DrawUiPic(FTrackPicture, Left + c.TrackX, Top + c.TrackY, true);
+    if (c.TrackRows > 0)
+      DrawUiPicRect(FTrackPicture, Left + c.TrackX, Top + c.TrackY,
+                    plat::Rect(0, 0, 10, c.TrackRows), true);
+    else
+      DrawUiPic(FTrackPicture, Left + c.TrackX, Top + c.TrackY, true);
   }
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawLargeText(Left + 230, Top + 12, 1, 0xFC00, 0, 200, 24, LottoGbk("乐透兑换选单"),
                              *qel_BackSurface, true);
   const int32_t hx[4] = {16, 216, 416, 416}, hy[4] = {54, 54, 54, 224};
   for (int t = 0; t < kTiers; ++t) {
-    const std::string head = t == 3 ? LottoGbk("四奖 (") + "2" + LottoGbk("選") + std::to_string(kTierPicks[t]) + ")"
-                                    : LottoGbk(kTierNames[t]) + " (" + "3" + LottoGbk("選") +
-                                          std::to_string(kTierPicks[t]) + ")";
-    qel_Chinese->DrawText(Left + hx[t], Top + hy[t], 0, 0x001F, 0, 180, 20, head, *qel_BackSurface, true);
+    const std::string head =
+        t == 3 ? LottoGbk("四奖 (") + "2" + LottoGbk("選") + std::to_string(kTierPicks[t]) + ")"
+               : LottoGbk(kTierNames[t]) + " (" + "3" + LottoGbk("選") +
+                     std::to_string(kTierPicks[t]) + ")";
+    qel_Chinese->DrawText(Left + hx[t], Top + hy[t], 0, 0x001F, 0, 180, 20, head, *qel_BackSurface,
+                          true);
   }
 }
 
@@ -660,13 +692,19 @@ void TDosk_Lotto2::PaintAndHitTest(Tqel_MenuHandler& handler) {
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
   if (!hovered.empty() && qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawText(mx + 10, my - 6, 0, 0x0841, 0xFFE0, 192, 20, hovered, *qel_BackSurface, false);
+    qel_Chinese->DrawText(mx + 10, my - 6, 0, 0x0841, 0xFFE0, 192, 20, hovered, *qel_BackSurface,
+                          false);
 }
 
 void FreeLottoClaimWindows() {
-  for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_DoskLotto2), static_cast<Tqel_GrBasic*>(qel_NumGiftForm)}) {
+  for (Tqel_GrBasic* w :
+       {static_cast<Tqel_GrBasic*>(qel_DoskLotto2), static_cast<Tqel_GrBasic*>(qel_NumGiftForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
+    if (qel_MenuHandler) {
+      qel_MenuHandler->UnqueueShow(w);
+      qel_MenuHandler->UnqueueHide(w);
+      qel_MenuHandler->RemoveWindow(w);
+    }
     delete w;
   }
   qel_DoskLotto2 = nullptr;

@@ -53,7 +53,8 @@ class TB_Num_Gift_Form : public Tqel_Form {
   Tqel_Button* FClaimButton = nullptr;
   Tqel_Button* FCloseButton = nullptr;
   std::vector<LottoGroup> FOwnPicks, FComputerPicks;
-  std::vector<LottoNumbers> FFullWheels, FSmartPreferred, FSmartOthers, FComposeFirst, FComposeSecond;
+  std::vector<LottoNumbers> FFullWheels, FSmartPreferred, FSmartOthers, FComposeFirst,
+      FComposeSecond;
   std::vector<uint8_t> FComposeUseCounts;
   std::vector<LottoDrawResult> FDrawResults;
   std::vector<LottoPrizeCounts> FDrawStats;

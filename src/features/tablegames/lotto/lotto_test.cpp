@@ -53,7 +53,9 @@ class Lotto : public GameStageFixture {
     GameStageFixture::TearDown();
   }
   TB_SelectNumForm& F() { return *qel_SelectNumForm; }
-  void Lottery(uint8_t sub, const std::string& body) { Dispatch(151, std::string(1, char(sub)) + body); }
+  void Lottery(uint8_t sub, const std::string& body) {
+    Dispatch(151, std::string(1, char(sub)) + body);
+  }
   // A slot pressed, then a number of the picker (0: the blank cell).
   void Pick(int32_t tag, uint8_t number) {
     F().OpenPicker(tag);
@@ -82,9 +84,10 @@ TEST(LottoWheel, CombinationCountAndTheOrderOfTheGroups) {
   struct Row {
     uint8_t n, k;
     uint32_t count;
-  } rows[] = {{0, 0, 0}, {5, 0, 0}, {5, 6, 0}, {6, 6, 1}, {12, 6, 924}, {13, 6, 1716}, {48, 5, 1712304},
-              {49, 6, 13983816}, {21, 3, 1330}};
-  for (const Row& r : rows) EXPECT_EQ(CombinationCount(r.n, r.k), r.count) << int(r.n) << "," << int(r.k);
+  } rows[] = {{0, 0, 0},     {5, 0, 0},        {5, 6, 0},         {6, 6, 1},    {12, 6, 924},
+              {13, 6, 1716}, {48, 5, 1712304}, {49, 6, 13983816}, {21, 3, 1330}};
+  for (const Row& r : rows)
+    EXPECT_EQ(CombinationCount(r.n, r.k), r.count) << int(r.n) << "," << int(r.k);
 
   std::vector<LottoGroup> got;
   const auto keep = [&](const LottoGroup& g) {
@@ -234,24 +237,49 @@ TEST_F(Lotto, RefusalsAreNoticesAndSendNothing) {
     std::function<void()> act;
     const char* notice;
   } rows[] = {
-      {"money", [&] {
+      {"money",
+       [&] {
          qel_Role1->FMoney = 1999;
          for (int32_t i = 0; i < 6; ++i) Pick(i, static_cast<uint8_t>(i + 1));
          F().BuyClick();
          qel_Role1->FMoney = 100000000;
-       }, "钱不够"},
-      {"full wheel short", [&] { F().FullWheelClick(); Pick(0, 1); F().BuyClick(); }, "数字要六个以上"},
-      {"smart without preferred", [&] { F().SmartWheelClick(); Pick(0, 1); F().GenerateClick(); },
+       },
+       "钱不够"},
+      {"full wheel short",
+       [&] {
+         F().FullWheelClick();
+         Pick(0, 1);
+         F().BuyClick();
+       },
+       "数字要六个以上"},
+      {"smart without preferred",
+       [&] {
+         F().SmartWheelClick();
+         Pick(0, 1);
+         F().GenerateClick();
+       },
        "至少要选一个优先使用的号码"},
-      {"compose empty group", [&] { F().ComposeWheelClick(); Pick(0, 1); F().BuyClick(); },
+      {"compose empty group",
+       [&] {
+         F().ComposeWheelClick();
+         Pick(0, 1);
+         F().BuyClick();
+       },
        "第一、二组号码至少各一个"},
-      {"compose too few", [&] {
+      {"compose too few",
+       [&] {
          F().ComposeWheelClick();
          Pick(0, 1), Pick(1, 2), Pick(2, 3), Pick(50, 4), Pick(51, 5);
          F().FGroup1CountBox->SetText("3");
          F().GenerateClick();
-       }, "可用的数字不足六个"},
-      {"compose box text", [&] { F().ComposeWheelClick(); F().FGroup1CountBox->SetText("7"); F().BuyClick(); },
+       },
+       "可用的数字不足六个"},
+      {"compose box text",
+       [&] {
+         F().ComposeWheelClick();
+         F().FGroup1CountBox->SetText("7");
+         F().BuyClick();
+       },
        "請選擇選項"},
   };
   for (const Row& r : rows) {
@@ -276,7 +304,12 @@ TEST_F(Lotto, PurchaseReportsUpdateMoneyNoticesAndTheList) {
   EXPECT_EQ(Lines(), std::vector<std::string>{"01 ,02 ,03 ,04 ,05 ,06"});
   // Computer picks: every whole group after the unused word; a ball
   // outside 1..49 is never listed.
-  Lottery(32, Bytes().u16(2).u32(46000).u16(0).raw(std::string("\x07\x08\x09\x0A\x0B\x0C\x00\x02\x03\x04\x05\x06\x01", 13)).s);
+  Lottery(32, Bytes()
+                  .u16(2)
+                  .u32(46000)
+                  .u16(0)
+                  .raw(std::string("\x07\x08\x09\x0A\x0B\x0C\x00\x02\x03\x04\x05\x06\x01", 13))
+                  .s);
   EXPECT_EQ(F().FGroupList->Count(), 2u);
   EXPECT_EQ(F().FGroupCountLabel->Caption, "2");
   Lottery(33, Bytes().u8(3).u32(1234).s);
@@ -308,7 +341,13 @@ TEST_F(Lotto, TheDrawClosesSalesPlaysTheBallsAndWritesTheResult) {
   ASSERT_NE(qel_LotteryAnim, nullptr);
   EXPECT_EQ(Hex(FirstSent()), "A2 1B 0C 00");
   // Purchases that answer while it plays go to its list.
-  Lottery(38, Bytes().u16(12).u8(1).u16(1).raw(std::string("\x01\x02\x03\x04\x05\x06", 6)).raw(std::string(32, '\0')).s);
+  Lottery(38, Bytes()
+                  .u16(12)
+                  .u8(1)
+                  .u16(1)
+                  .raw(std::string("\x01\x02\x03\x04\x05\x06", 6))
+                  .raw(std::string(32, '\0'))
+                  .s);
   ASSERT_NE(qel_LottoDataForm, nullptr);
   EXPECT_EQ(qel_LottoDataForm->FList->GetItem(1).Text, "01,02,03,04,05,06");
   EXPECT_EQ(qel_NumGiftForm, nullptr);
@@ -353,7 +392,8 @@ TEST_F(Lotto, TheClaimOffersTheLastFourDrawsAndAsksForTheirResults) {
   Bytes results;
   results.u8(36).u16(7).u16(4);
   for (uint8_t d = 0; d < 4; ++d) results.raw(std::string{char(1 + d), 2, 3, 4, 5, 6, 9});
-  for (uint8_t d = 0; d < 4; ++d) results.u32(0).u32(0).u32(0).u32(40).u32(30).u32(20).u32(2).u32(10);
+  for (uint8_t d = 0; d < 4; ++d)
+    results.u32(0).u32(0).u32(0).u32(40).u32(30).u32(20).u32(2).u32(10);
   Dispatch(151, results.s);
   c.FDrawBox->SetText("9");
   c.QueryClick();
@@ -363,8 +403,20 @@ TEST_F(Lotto, TheClaimOffersTheLastFourDrawsAndAsksForTheirResults) {
   EXPECT_EQ(Hex(sent[1]), "A2 1D 09 00");
 
   // Own picks with their prize block, computer picks add to the totals.
-  Lottery(38, Bytes().u16(9).u8(1).u16(1).raw(std::string("\x01\x02\x03\x04\x05\x06", 6))
-                  .u32(0).u32(0).u32(0).u32(2).u32(0).u32(0).u32(1).u32(0).s);
+  Lottery(38, Bytes()
+                  .u16(9)
+                  .u8(1)
+                  .u16(1)
+                  .raw(std::string("\x01\x02\x03\x04\x05\x06", 6))
+                  .u32(0)
+                  .u32(0)
+                  .u32(0)
+                  .u32(2)
+                  .u32(0)
+                  .u32(0)
+                  .u32(1)
+                  .u32(0)
+                  .s);
   Lottery(38, Bytes().u16(9).u8(2).u16(0).s);
   EXPECT_EQ(c.FMyPrizeTotals[6], 1u);
   EXPECT_EQ(c.FMyPrizeTotals[3], 2u);
@@ -380,8 +432,10 @@ TEST_F(Lotto, TheClaimOffersTheLastFourDrawsAndAsksForTheirResults) {
   Dispatch(151, winners.s);
   texts.clear();
   for (const auto& i : items) texts.push_back(i.Text);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "03,02,03,04,05,06," + G("特别号:") + "09"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), G("由") + "abc" + G("获得") + "1" + G("组_")), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "03,02,03,04,05,06," + G("特别号:") + "09"),
+            texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), G("由") + "abc" + G("获得") + "1" + G("组_")),
+            texts.end());
 
   // The prize pool: A1 = pool div winners times the own first prizes.
   Bytes pool;
@@ -389,7 +443,9 @@ TEST_F(Lotto, TheClaimOffersTheLastFourDrawsAndAsksForTheirResults) {
   Dispatch(151, pool.s);
   texts.clear();
   for (const auto& i : items) texts.push_back(i.Text);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), G("晶化钻X") + "1 " + G("个") + "333333" + G("元")), texts.end());
+  EXPECT_NE(
+      std::find(texts.begin(), texts.end(), G("晶化钻X") + "1 " + G("个") + "333333" + G("元")),
+      texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "4000" + G("元")), texts.end());
 
   // Claim all, the quantities arrive, one option a tier, and the claim.
@@ -446,14 +502,38 @@ TEST_F(Lotto, APoolShownBeforeThePrizesIsWrittenAgainWithThemAndBadBallsAreLeftO
     return std::count_if(c.FPurchaseList->Items.begin(), c.FPurchaseList->Items.end(),
                          [&](const TB_ListItem& i) { return i.Text == text; });
   };
-  Dispatch(151, Bytes().u8(41).u16(10).i64(0).i64(1000000).u32(3).i64(0).u32(0).i64(0).u32(0).i64(0).u32(0).s);
+  Dispatch(151, Bytes()
+                    .u8(41)
+                    .u16(10)
+                    .i64(0)
+                    .i64(1000000)
+                    .u32(3)
+                    .i64(0)
+                    .u32(0)
+                    .i64(0)
+                    .u32(0)
+                    .i64(0)
+                    .u32(0)
+                    .s);
   EXPECT_EQ(count(G("您各奖所中的数量：")), 1);
   EXPECT_EQ(count(G("头奖：")), 0);
   // Own picks with a first prize; the second record holds a 50 and is
   // not listed.
-  Lottery(38, Bytes().u16(10).u8(1).u16(2).raw(std::string("\x01\x02\x03\x04\x05\x06", 6))
+  Lottery(38, Bytes()
+                  .u16(10)
+                  .u8(1)
+                  .u16(2)
+                  .raw(std::string("\x01\x02\x03\x04\x05\x06", 6))
                   .raw(std::string("\x01\x02\x03\x04\x05\x32", 6))
-                  .u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(1).u32(0).s);
+                  .u32(0)
+                  .u32(0)
+                  .u32(0)
+                  .u32(0)
+                  .u32(0)
+                  .u32(0)
+                  .u32(1)
+                  .u32(0)
+                  .s);
   EXPECT_EQ(c.FOwnPicks.size(), 1u);
   EXPECT_EQ(count("01,02,03,04,05,50"), 0);
   EXPECT_EQ(count(G("您各奖所中的数量：")), 1) << "the pool's lines are replaced, not repeated";

@@ -37,7 +37,8 @@ void ShowCell(TB_Image* slot, uint8_t number) {
   slot->SourceRect = plat::Rect(kSlotW * number, 0, kSlotW * number + kSlotW, kSlotH);
 }
 
-TB_Image* NumberSlot(Tqel_GrBasic* owner, int32_t tag, std::function<void(int32_t, int32_t)> press) {
+TB_Image* NumberSlot(Tqel_GrBasic* owner, int32_t tag,
+                     std::function<void(int32_t, int32_t)> press) {
   auto* s = new TB_Image(owner);
   s->Picture = UiPicIndex("lote_k1");
   s->SetBounds(0, 0, kSlotW, kSlotH);
@@ -69,10 +70,18 @@ Tqel_Label* LottoCaption(Tqel_GrBasic* owner, const char* utf8, int32_t x, int32
   return l;
 }
 
-int32_t TopMode2(size_t i, int32_t) { return 80 + 34 * static_cast<int32_t>(i / 7); }
-int32_t TopMode3(size_t i, int32_t) { return 160 + 34 * static_cast<int32_t>(i / 7); }
-int32_t TopMode4A(size_t i, int32_t) { return 130 + 27 * static_cast<int32_t>(i / 7); }
-int32_t TopMode4B(size_t i, int32_t base) { return base + 25 + 27 * static_cast<int32_t>(i / 7); }
+int32_t TopMode2(size_t i, int32_t) {
+  return 80 + 34 * static_cast<int32_t>(i / 7);
+}
+int32_t TopMode3(size_t i, int32_t) {
+  return 160 + 34 * static_cast<int32_t>(i / 7);
+}
+int32_t TopMode4A(size_t i, int32_t) {
+  return 130 + 27 * static_cast<int32_t>(i / 7);
+}
+int32_t TopMode4B(size_t i, int32_t base) {
+  return base + 25 + 27 * static_cast<int32_t>(i / 7);
+}
 
 bool Holds(const LottoNumbers& list, uint8_t v) {
   return std::find(list.begin(), list.end(), v) != list.end();
@@ -132,8 +141,8 @@ void TLottoGroupList::Paint() {
   if (!qel_Chinese || !qel_BackSurface) return;
   const size_t rows = static_cast<size_t>(VisibleRows());
   for (size_t i = 0; i < rows && FTopIndex + i < Count(); ++i)
-    qel_Chinese->DrawText(r.Left + 10, r.Top + 10 + 16 * static_cast<int32_t>(i), 0, 0x0841, 0, 230, 16,
-                          Line(FTopIndex + i), *qel_BackSurface, true);
+    qel_Chinese->DrawText(r.Left + 10, r.Top + 10 + 16 * static_cast<int32_t>(i), 0, 0x0841, 0, 230,
+                          16, Line(FTopIndex + i), *qel_BackSurface, true);
 }
 
 void TLottoGroupList::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -153,9 +162,16 @@ TB_SelectNumForm::TB_SelectNumForm() {
   FCounterPicture = UiPicIndex("lote03");
   Enabled = true;
   // Tabs in their places left to right; FTabs is indexed by pick mode.
-  struct TabPlace { uint8_t mode; const char* caption; int32_t x; };
-  const TabPlace tabs[] = {{3, "聪明包牌", 24}, {2, "连碰包牌", 133}, {4, "组合包牌", 242},
-                           {1, "电脑选号", 351}, {0, "自选号码", 460}};
+  struct TabPlace {
+    uint8_t mode;
+    const char* caption;
+    int32_t x;
+  };
+  const TabPlace tabs[] = {{3, "聪明包牌", 24},
+                           {2, "连碰包牌", 133},
+                           {4, "组合包牌", 242},
+                           {1, "电脑选号", 351},
+                           {0, "自选号码", 460}};
   for (const TabPlace& t : tabs) {
     auto* tab = new TB_Image(this);
     tab->Picture = UiPicIndex("lote01");
@@ -165,11 +181,16 @@ TB_SelectNumForm::TB_SelectNumForm() {
     const uint8_t mode = t.mode;
     tab->OnPress = [this, mode](int32_t, int32_t) {
       switch (mode) {
-        case 0: return OwnPickClick();
-        case 1: return ComputerPickClick();
-        case 2: return FullWheelClick();
-        case 3: return SmartWheelClick();
-        default: return ComposeWheelClick();
+        case 0:
+          return OwnPickClick();
+        case 1:
+          return ComputerPickClick();
+        case 2:
+          return FullWheelClick();
+        case 3:
+          return SmartWheelClick();
+        default:
+          return ComposeWheelClick();
       }
     };
     FTabs[mode] = tab;
@@ -187,13 +208,15 @@ TB_SelectNumForm::TB_SelectNumForm() {
   FTotalPriceLabel = LottoCaption(this, "0", 255, 405, 100);
   FGroupList = new TLottoGroupList(this);
   FGroupList->MoveTo(280, 75);
-  FCloseButton = PictureButton(this, "cls002", 545, 9, 16, 16, [this] { CloseClick(); }, false);
+  FCloseButton = PictureButton(
+      this, "cls002", 545, 9, 16, 16, [this] { CloseClick(); }, false);
   const auto open = [this](int32_t tag, int32_t) { OpenPicker(tag); };
   for (size_t i = 0; i < 49; ++i) {
     FRowA[i] = NumberSlot(this, static_cast<int32_t>(i), open);
     FRowB[i] = NumberSlot(this, kRowBTag + static_cast<int32_t>(i), open);
   }
-  for (size_t i = 0; i < 5; ++i) FPreferred[i] = NumberSlot(this, kPreferredTag + static_cast<int32_t>(i), open);
+  for (size_t i = 0; i < 5; ++i)
+    FPreferred[i] = NumberSlot(this, kPreferredTag + static_cast<int32_t>(i), open);
   FPreferredCaption = LottoCaption(this, "优先使用号码", 20, 75, 120);
   FExcludedCaption = LottoCaption(this, "不使用号码", 20, 135, 100);
   FGroup1Caption = LottoCaption(this, "第一组号码", 20, 110, 120);
@@ -379,7 +402,8 @@ void TB_SelectNumForm::RenderRows() {
     default: {
       RenderRow(FRowA, FFirstPicks, kComposeMax, &TopMode4A, 0);
       // Group 2 follows below the last row of group 1.
-      if (FFirstPicks.size() < kComposeMax) FGroup2Caption->Top = TopMode4A(FFirstPicks.size(), 0) + 30;
+      if (FFirstPicks.size() < kComposeMax)
+        FGroup2Caption->Top = TopMode4A(FFirstPicks.size(), 0) + 30;
       RenderRow(FRowB, FSecondPicks, kComposeMax, &TopMode4B, FGroup2Caption->Top);
       return;
     }
@@ -400,7 +424,8 @@ void TB_SelectNumForm::SetNumber(int32_t tag, uint8_t value) {
     if (tag < 0 || tag > 5) return;
     if (value != 0)
       for (int32_t i = 0; i < 6; ++i)
-        if (i != tag && FFirstPicks[static_cast<size_t>(i)] == value) return LottoNotice("这个数字你已经选了");
+        if (i != tag && FFirstPicks[static_cast<size_t>(i)] == value)
+          return LottoNotice("这个数字你已经选了");
     FFirstPicks[static_cast<size_t>(tag)] = value;
     return RenderRows();
   }
@@ -476,7 +501,8 @@ void TB_SelectNumForm::ComputerPickClick() {
   if (qel_TextInputForm)
     qel_TextInputForm->AskNumber(LottoGbk("请输入要购买的张数(一张2000元),每一期上限为1000组"), 0,
                                  [](bool ok, int32_t n) {
-                                   if (qel_SelectNumForm) qel_SelectNumForm->ComputerPickCountEntered(ok, n);
+                                   if (qel_SelectNumForm)
+                                     qel_SelectNumForm->ComputerPickCountEntered(ok, n);
                                  });
   SetPickMode(1);
 }
@@ -503,7 +529,8 @@ bool TB_SelectNumForm::SmartUsable(LottoNumbers& usable) {
 bool TB_SelectNumForm::ComposeTake(uint8_t& k) {
   const std::string text = FGroup1CountBox->GetText();
   if (FGroup1CountBox->IndexOf(text) < 0) return LottoNotice("請選擇選項"), false;
-  if (FFirstPicks.empty() || FSecondPicks.empty()) return LottoNotice("第一、二组号码至少各一个"), false;
+  if (FFirstPicks.empty() || FSecondPicks.empty())
+    return LottoNotice("第一、二组号码至少各一个"), false;
   if (!IsDigitString(text) || text.size() > 1 || text[0] < '1' || text[0] > '6')
     return LottoNotice("請選擇選項"), false;
   k = static_cast<uint8_t>(text[0] - '0');
@@ -620,7 +647,8 @@ void TB_SelectNumForm::ExpandFullWheel(const LottoNumbers& numbers) {
   FStopButton->SetVisible(true);
 }
 
-void TB_SelectNumForm::ExpandSmartWheel(const LottoNumbers& preferred, const LottoNumbers& excluded) {
+void TB_SelectNumForm::ExpandSmartWheel(const LottoNumbers& preferred,
+                                        const LottoNumbers& excluded) {
   LottoNumbers usable;
   for (uint8_t n = 1; n <= 49; ++n)
     if (!Holds(excluded, n) && !Holds(preferred, n)) usable.push_back(n);
@@ -654,9 +682,10 @@ void TB_SelectNumForm::ExpandSmartWheel(const LottoNumbers& preferred, const Lot
 void TB_SelectNumForm::ExpandComposeWheel(const LottoNumbers& group1, uint8_t k,
                                           const LottoNumbers& group2) {
   if (k < 1 || k > 6 || group1.size() < k || group2.size() + k < 6) return;
-  const uint64_t total64 = uint64_t{CombinationCount(static_cast<uint8_t>(group1.size()), k)} *
-                           (k == 6 ? 1 : CombinationCount(static_cast<uint8_t>(group2.size()),
-                                                          static_cast<uint8_t>(6 - k)));
+  const uint64_t total64 =
+      uint64_t{CombinationCount(static_cast<uint8_t>(group1.size()), k)} *
+      (k == 6 ? 1
+              : CombinationCount(static_cast<uint8_t>(group2.size()), static_cast<uint8_t>(6 - k)));
   if (total64 > UINT32_MAX) return;
   const uint32_t total = static_cast<uint32_t>(total64);
   ShowCounters(total);
@@ -691,7 +720,8 @@ TB_SelectNumPop::TB_SelectNumPop() {
   for (size_t i = 0; i < 50; ++i) {
     auto* c = new TB_Image(this);
     c->Picture = UiPicIndex("lote_k1");
-    c->SetBounds(20 + 27 * static_cast<int32_t>(i % 7), 12 + 27 * static_cast<int32_t>(i / 7), 25, 25);
+    c->SetBounds(20 + 27 * static_cast<int32_t>(i % 7), 12 + 27 * static_cast<int32_t>(i / 7), 25,
+                 25);
     ShowCell(c, i < 49 ? static_cast<uint8_t>(i + 1) : 0);
     c->SourceRect.Bottom = 25;
     c->ClickTag = static_cast<int32_t>(i);
@@ -699,7 +729,8 @@ TB_SelectNumPop::TB_SelectNumPop() {
     c->SetVisible(true);
     FCells[i] = c;
   }
-  FCloseButton = PictureButton(this, "cls002", 215, 8, 16, 16, [this] { HidePicker(); }, false);
+  FCloseButton = PictureButton(
+      this, "cls002", 215, 8, 16, 16, [this] { HidePicker(); }, false);
   SetVisible(false);
 }
 
@@ -758,7 +789,11 @@ void FreeLottoTicket() {
   for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_SelectNumPop),
                           static_cast<Tqel_GrBasic*>(qel_SelectNumForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
+    if (qel_MenuHandler) {
+      qel_MenuHandler->UnqueueShow(w);
+      qel_MenuHandler->UnqueueHide(w);
+      qel_MenuHandler->RemoveWindow(w);
+    }
     delete w;
   }
   qel_SelectNumPop = nullptr;

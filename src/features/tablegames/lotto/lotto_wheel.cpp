@@ -36,8 +36,8 @@ bool ForEachCombination(const LottoNumbers& list, size_t m,
   }
 }
 
-bool EnumerateWheel(uint8_t kind, const LottoNumbers& first, const LottoNumbers& second, uint8_t take,
-                    const std::function<bool(const LottoGroup&)>& sink) {
+bool EnumerateWheel(uint8_t kind, const LottoNumbers& first, const LottoNumbers& second,
+                    uint8_t take, const std::function<bool(const LottoGroup&)>& sink) {
   LottoGroup g{};
   switch (kind) {
     case kWheelFull:

@@ -19,8 +19,13 @@ using LottoDrawResult = std::array<uint8_t, 7>;
 using LottoNumbers = std::vector<uint8_t>;
 
 // The wire's play kinds; the ticket form's pick mode is the kind minus 1.
-enum class LottoPlayKind : uint8_t { OwnPick = 1, ComputerPick = 2, FullWheel = 3, SmartWheel = 4,
-                                     ComposeWheel = 5 };
+enum class LottoPlayKind : uint8_t {
+  OwnPick = 1,
+  ComputerPick = 2,
+  FullWheel = 3,
+  SmartWheel = 4,
+  ComposeWheel = 5
+};
 
 constexpr uint32_t kLottoGroupPrice = 2000;
 // Wheels below this many groups are expanded at once on the frame thread.
@@ -38,14 +43,13 @@ uint32_t CombinationCount(uint8_t n, uint8_t k);
 bool ForEachCombination(const LottoNumbers& list, size_t m,
                         const std::function<bool(const uint8_t*)>& visit);
 
-
 // The worker's kinds: 2 full wheel, 3 smart wheel, 4 compose wheel.
 enum : uint8_t { kWheelFull = 2, kWheelSmart = 3, kWheelCompose = 4 };
 
 // The groups of a wheel in order (see the worker's fields for what first,
 // second and take hold by kind); the sink answers false to stop.
-bool EnumerateWheel(uint8_t kind, const LottoNumbers& first, const LottoNumbers& second, uint8_t take,
-                    const std::function<bool(const LottoGroup&)>& sink);
+bool EnumerateWheel(uint8_t kind, const LottoNumbers& first, const LottoNumbers& second,
+                    uint8_t take, const std::function<bool(const LottoGroup&)>& sink);
 
 // A group as its list line: two digits each, joined by " ,".
 std::string LottoGroupLine(const LottoGroup& g);

@@ -23,12 +23,14 @@ TEST(LottoWorker, HandsOverTheWholeWheelInOrder) {
   worker.FKind = kWheelCompose;
   worker.FTake = 3;
   worker.FFirst = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
-  worker.FSecond = {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+  worker.FSecond = {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                    33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
   std::vector<LottoGroup> expected;
-  EnumerateWheel(worker.FKind, worker.FFirst, worker.FSecond, worker.FTake, [&](const LottoGroup& g) {
-    expected.push_back(g);
-    return true;
-  });
+  EnumerateWheel(worker.FKind, worker.FFirst, worker.FSecond, worker.FTake,
+                 [&](const LottoGroup& g) {
+                   expected.push_back(g);
+                   return true;
+                 });
   ASSERT_EQ(expected.size(), 1330u * 1330u);
   worker.Resume();
   std::vector<LottoGroup> got;

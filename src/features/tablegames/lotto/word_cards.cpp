@@ -32,14 +32,16 @@ namespace {
 
 // Words 1..14 are two lines of seven characters (content data of our
 // own); 15..22 name the gifts they buy.
-constexpr const char* kWords[kWordCount] = {"天", "下", "太", "平", "福", "禄", "寿", "喜", "乐", "安", "康",
-                                            "吉", "祥", "瑞", "刀", "剑", "爪", "枪", "鞭", "杖", "隐", "千"};
+constexpr const char* kWords[kWordCount] = {"天", "下", "太", "平", "福", "禄", "寿", "喜",
+                                            "乐", "安", "康", "吉", "祥", "瑞", "刀", "剑",
+                                            "爪", "枪", "鞭", "杖", "隐", "千"};
 constexpr const char* kGiftNames[kGiftCount] = {
-    "《易筋洗髓丹》", "《脱胎换骨丹》", "《负重袋》",   "《黄金工具组》", "《头极明符x5》",
+    "《易筋洗髓丹》", "《脱胎换骨丹》",   "《负重袋》",     "《黄金工具组》", "《头极明符x5》",
     "《腊八粥x3》",   "《生生造化丹x3》", "《典藏百宝卷》", "《大狂暴丹x3》", "《九门诀x5》",
-    "《乾坤诀x5》",   "《游龙刀》",     "《游龙剑》",   "《游龙爪》",     "《游龙枪》",
-    "《游龙鞭》",     "《游龙杖》",     "《隐身丹》",   "《千里定位仪》"};
-constexpr uint8_t kGiftCodes[kGiftCount] = {1, 2, 3, 10, 4, 5, 6, 7, 24, 8, 9, 16, 17, 18, 19, 20, 21, 22, 23};
+    "《乾坤诀x5》",   "《游龙刀》",       "《游龙剑》",     "《游龙爪》",     "《游龙枪》",
+    "《游龙鞭》",     "《游龙杖》",       "《隐身丹》",     "《千里定位仪》"};
+constexpr uint8_t kGiftCodes[kGiftCount] = {1, 2,  3,  10, 4,  5,  6,  7,  24, 8,
+                                            9, 16, 17, 18, 19, 20, 21, 22, 23};
 constexpr const char* kGiftTexts[kGiftCount] = {
     "收集乐透字14种各一个加不限顺序、种类(可重复)六个字",
     "收集乐透字14种各一个",
@@ -52,9 +54,16 @@ constexpr const char* kGiftTexts[kGiftCount] = {
     "收集连续五个字各一个,如「下太平福禄」「祥瑞天下太」",
     "收集不同的四个字各一个",
     "收集不限顺序、种类(可重复)四个字",
-    "收集一个「刀」字", "收集一个「剑」字", "收集一个「爪」字", "收集一个「枪」字",
-    "收集一个「鞭」字", "收集一个「杖」字", "收集一个「隐」字", "收集一个「千」字"};
-constexpr const char* kTools[6] = {"黄金钓竿", "黄金十字镐", "黄金斧头", "黄金锄头", "黄金锅子", "黄金梭子"};
+    "收集一个「刀」字",
+    "收集一个「剑」字",
+    "收集一个「爪」字",
+    "收集一个「枪」字",
+    "收集一个「鞭」字",
+    "收集一个「杖」字",
+    "收集一个「隐」字",
+    "收集一个「千」字"};
+constexpr const char* kTools[6] = {"黄金钓竿", "黄金十字镐", "黄金斧头",
+                                   "黄金锄头", "黄金锅子",   "黄金梭子"};
 
 using TEntries = std::vector<std::pair<uint8_t, uint16_t>>;
 
@@ -84,8 +93,8 @@ bool TakeInOrder(std::array<int32_t, kWordCount>& a, TEntries& out, int32_t need
   return need == 0;
 }
 
-Tqel_Button* CardButton(Tqel_GrBasic* owner, const std::string& picture, int32_t x, int32_t y, int32_t w,
-                        int32_t h, TNotifyEvent press) {
+Tqel_Button* CardButton(Tqel_GrBasic* owner, const std::string& picture, int32_t x, int32_t y,
+                        int32_t w, int32_t h, TNotifyEvent press) {
   auto* b = new Tqel_Button(owner);
   b->SetBounds(x, y, w, h);
   b->Picture = UiPicIndex(picture);
@@ -255,9 +264,10 @@ void TB_ChangeGiftForm::ShowPage(int page) {
   for (int i = 0; i < kWordCount; ++i) {
     const bool shown = i / kWordRowsAPage == FPage;
     const size_t s = static_cast<size_t>(i);
-    for (Tqel_GrBasic* c : {static_cast<Tqel_GrBasic*>(FWordLabels[s]), static_cast<Tqel_GrBasic*>(FOwnedLabels[s]),
-                            static_cast<Tqel_GrBasic*>(FAllottedLabels[s]), static_cast<Tqel_GrBasic*>(FPlus[s]),
-                            static_cast<Tqel_GrBasic*>(FMinus[s])})
+    for (Tqel_GrBasic* c :
+         {static_cast<Tqel_GrBasic*>(FWordLabels[s]), static_cast<Tqel_GrBasic*>(FOwnedLabels[s]),
+          static_cast<Tqel_GrBasic*>(FAllottedLabels[s]), static_cast<Tqel_GrBasic*>(FPlus[s]),
+          static_cast<Tqel_GrBasic*>(FMinus[s])})
       c->SetVisible(shown);
   }
 }
@@ -349,9 +359,10 @@ void TB_ChangeGiftForm::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TB_ChangeGiftForm::ChooseGift(int gift) {
   if (!CanExchange(gift)) return LottoNotice("兑换球数不足");
   if (gift == 3) {
-    if (AskDropDownText(TDropDownKind::Free, LottoGbk("黄金工具组"), [](bool ok, const std::string& text) {
-          if (qel_ChangeGiftForm) qel_ChangeGiftForm->ToolChosen(ok, text);
-        })) {
+    if (AskDropDownText(TDropDownKind::Free, LottoGbk("黄金工具组"),
+                        [](bool ok, const std::string& text) {
+                          if (qel_ChangeGiftForm) qel_ChangeGiftForm->ToolChosen(ok, text);
+                        })) {
       std::vector<std::string> tools;
       for (const char* t : kTools) tools.push_back(LottoGbk(t));
       if (qel_DropDownTextInput) qel_DropDownTextInput->SetEntries(tools);
@@ -408,14 +419,15 @@ void TB_ChangeGiftForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!qel_Chinese || !qel_BackSurface) return;
   const int32_t mx = handler.MouseX, my = handler.MouseY;
   if (handler.Hovered == FResetButton)
-    qel_Chinese->DrawText(mx - 20, my - 20, 0, 0x0841, 0, 40, 20, FResetButton->Hint, *qel_BackSurface, true);
+    qel_Chinese->DrawText(mx - 20, my - 20, 0, 0x0841, 0, 40, 20, FResetButton->Hint,
+                          *qel_BackSurface, true);
   for (int g = 0; g < kGiftCount; ++g)
-    qel_Chinese->DrawText(Left + 305, Top + 53 + 20 * g, 0, 0x07E0, 0, 150, 20, GiftName(g), *qel_BackSurface,
-                          true);
+    qel_Chinese->DrawText(Left + 305, Top + 53 + 20 * g, 0, 0x07E0, 0, 150, 20, GiftName(g),
+                          *qel_BackSurface, true);
   const int hovered = GiftAt(mx, my);
   if (hovered < 0) return;
-  qel_Chinese->DrawText(Left + 305, Top + 53 + 20 * hovered, 0, 0x0540, 0, 150, 20, GiftName(hovered),
-                        *qel_BackSurface, true);
+  qel_Chinese->DrawText(Left + 305, Top + 53 + 20 * hovered, 0, 0x0540, 0, 150, 20,
+                        GiftName(hovered), *qel_BackSurface, true);
   qel_Chinese->DrawText(mx + 10, my - 20, 0, 0x0841, 0, 150, 16, LottoGbk(kGiftTexts[hovered]),
                         *qel_BackSurface, true);
 }
@@ -488,7 +500,8 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
   for (int side = 0; side < 2; ++side) {
     const size_t s = static_cast<size_t>(side);
     const int32_t b = 226 * side;
-    FNames[s] = CardLabel(this, side == 0 && qel_Role1 ? qel_Role1->GetName() : "", 20 + 250 * side, 20, 160, 0x0841);
+    FNames[s] = CardLabel(this, side == 0 && qel_Role1 ? qel_Role1->GetName() : "", 20 + 250 * side,
+                          20, 160, 0x0841);
     auto* list = new TB_ListBox(this);
     list->SetBackground("clrball4", TRect{39 + b, 37, 181, 201});
     list->SetTrack("cwugon21", TRect{180, 0, 15, 200});
@@ -565,7 +578,8 @@ void TB_ChangeWordForm::AskWordCount(int index) {
   if (index < 0 || index >= kWordCount || !qel_TextInputForm) return;
   FAskedWord = index;
   const std::string prompt = LottoGbk("请输入《") + WordCharacter(index + 1) + LottoGbk("》") +
-                             LottoGbk("字的数量") + "(0~" + std::to_string(FOwned[static_cast<size_t>(index)]) + ")";
+                             LottoGbk("字的数量") + "(0~" +
+                             std::to_string(FOwned[static_cast<size_t>(index)]) + ")";
   qel_TextInputForm->AskNumber(prompt, 0, [](bool ok, int32_t n) {
     if (qel_ChangeWordForm) qel_ChangeWordForm->SetWordCount(ok, n);
   });
@@ -587,9 +601,10 @@ void TB_ChangeWordForm::SetWordCount(bool ok, int32_t number) {
 void TB_ChangeWordForm::AskMoney() {
   if (!qel_TextInputForm) return;
   const uint32_t money = qel_Role1 ? qel_Role1->FMoney : 0;
-  qel_TextInputForm->AskNumber(LottoGbk("请输入金钱(0~") + std::to_string(money) + ")", 0, [](bool ok, int32_t n) {
-    if (qel_ChangeWordForm) qel_ChangeWordForm->SetMoney(ok, n);
-  });
+  qel_TextInputForm->AskNumber(LottoGbk("请输入金钱(0~") + std::to_string(money) + ")", 0,
+                               [](bool ok, int32_t n) {
+                                 if (qel_ChangeWordForm) qel_ChangeWordForm->SetMoney(ok, n);
+                               });
 }
 
 void TB_ChangeWordForm::SetMoney(bool ok, int32_t number) {
@@ -636,7 +651,8 @@ void TB_ChangeWordForm::MarkTraded(int side) {
 
 void TB_ChangeWordForm::ResetConfirmations() {
   for (size_t s = 0; s < 2; ++s) {
-    for (TB_Image* b : {FConfirmButtons[s], FTradeButtons[s]}) b->SourceRect = plat::Rect(0, 0, b->Width, b->Height);
+    for (TB_Image* b : {FConfirmButtons[s], FTradeButtons[s]})
+      b->SourceRect = plat::Rect(0, 0, b->Width, b->Height);
   }
   FConfirmButtons[0]->SetEnabled(true);
   FTradeButtons[0]->SetEnabled(false);
@@ -683,10 +699,15 @@ void OpenWordCards() {
 }
 
 void FreeWordCardWindows() {
-  for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_ChangeWordForm), static_cast<Tqel_GrBasic*>(qel_ChooseWordForm),
+  for (Tqel_GrBasic* w : {static_cast<Tqel_GrBasic*>(qel_ChangeWordForm),
+                          static_cast<Tqel_GrBasic*>(qel_ChooseWordForm),
                           static_cast<Tqel_GrBasic*>(qel_ChangeGiftForm)}) {
     if (!w) continue;
-    if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(w);
+    if (qel_MenuHandler) {
+      qel_MenuHandler->UnqueueShow(w);
+      qel_MenuHandler->UnqueueHide(w);
+      qel_MenuHandler->RemoveWindow(w);
+    }
     delete w;
   }
   qel_ChangeWordForm = nullptr;

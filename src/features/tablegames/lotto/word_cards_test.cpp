@@ -37,7 +37,9 @@ class WordCards : public GameStageFixture {
     qel_WordCardExchange = 0;
     GameStageFixture::TearDown();
   }
-  void Lottery(uint8_t sub, const std::string& body) { Dispatch(151, std::string(1, char(sub)) + body); }
+  void Lottery(uint8_t sub, const std::string& body) {
+    Dispatch(151, std::string(1, char(sub)) + body);
+  }
   // Sub-code 11 with owned counts by word.
   void Counts(std::initializer_list<std::pair<uint8_t, uint16_t>> words) {
     Bytes b;
@@ -99,11 +101,21 @@ TEST_F(WordCards, GiftsSpendTheWordsTheirRulesName) {
     std::vector<std::pair<int, int>> left;  // allotted afterwards
   } rows[] = {
       {"six of word 4", 6, {{4, 7}}, Payload({{4, 6}}, 6), {{4, 1}}},
-      {"word 4 and others", 6, {{4, 3}, {1, 2}, {2, 2}}, Payload({{4, 3}, {1, 2}, {2, 1}}, 6), {{2, 1}}},
-      {"a run past word 14", 7, {{12, 1}, {13, 1}, {14, 1}, {1, 1}, {2, 1}},
-       Payload({{12, 1}, {13, 1}, {14, 1}, {1, 1}, {2, 1}}, 7), {}},
-      {"the first four", 9, {{3, 1}, {5, 1}, {9, 1}, {10, 1}, {12, 1}},
-       Payload({{3, 1}, {5, 1}, {9, 1}, {10, 1}}, 8), {{12, 1}}},
+      {"word 4 and others",
+       6,
+       {{4, 3}, {1, 2}, {2, 2}},
+       Payload({{4, 3}, {1, 2}, {2, 1}}, 6),
+       {{2, 1}}},
+      {"a run past word 14",
+       7,
+       {{12, 1}, {13, 1}, {14, 1}, {1, 1}, {2, 1}},
+       Payload({{12, 1}, {13, 1}, {14, 1}, {1, 1}, {2, 1}}, 7),
+       {}},
+      {"the first four",
+       9,
+       {{3, 1}, {5, 1}, {9, 1}, {10, 1}, {12, 1}},
+       Payload({{3, 1}, {5, 1}, {9, 1}, {10, 1}}, 8),
+       {{12, 1}}},
       {"a weapon", 12, {{16, 2}}, Payload({{16, 1}}, 17), {{16, 1}}},
   };
   for (const Row& r : rows) {
