@@ -193,6 +193,9 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // Accumulated online time, in units of 75 seconds (48 an hour); the
   // second word of the game clock's message (51).
   int32_t FOnlineTime = 0;
+  // The lotto's event draw (housing sub-code 78): the claim window names
+  // its special prize items for this draw.
+  uint16_t FLottoEventDrawNo = 0;
   // The server's two low-cost switches of the special arts (competition
   // sub-code 47).
   uint8_t FLowCostFlag1 = 0;

@@ -72,10 +72,9 @@ void RegisterHandlers(TClientRegistry& registry) {
   RegisterCrossServerTables(registry);
   RegisterFamily184(registry);
   RegisterBeggingMessages(registry);
-  // Code 151: short-message results, word cards and the number lottery.
+  // Code 151: short-message results (the word cards and the number
+  // lottery register from the table-games area).
   RegisterShortNotices(registry);
-  registry.AddSubRoute(151, 11, 30, &HandlerSeam, "HandleWordCard");
-  registry.AddSubRoute(151, 31, 50, &HandlerSeam, "HandleLotto");
   RegisterSimpleNotice(registry);
   RegisterUnitRuleMessages(registry);
   RegisterMergeInvitation(registry);

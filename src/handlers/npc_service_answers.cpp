@@ -14,6 +14,8 @@
 #include "features/minigames/lottery_form.h"
 #include "features/social/tournament_forms.h"
 #include "features/tablegames/hobb/shark_messages.h"
+#include "features/tablegames/lotto/lotto_prize.h"
+#include "features/tablegames/lotto/lotto_ticket_form.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -99,6 +101,15 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_DelSKillForm") {
     OpenSkillRemovalForm();
+    return true;
+  }
+  // The lotto's windows end the effect that waits on them when they close.
+  if (ask.Window == "TLottoTicketForm") {
+    OpenLottoTicket(static_cast<uint32_t>(value(0)));
+    return true;
+  }
+  if (ask.Window == "TLottoPrizeForm") {
+    OpenLottoClaim(static_cast<uint32_t>(value(0)));
     return true;
   }
   if (ask.Window == "TLorn_LotteryHandle") {

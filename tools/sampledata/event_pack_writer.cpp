@@ -379,6 +379,11 @@ SampleScript SampleTownScript() {
   s.events.push_back({"fish pond", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(NpcService(V::kLotteryService));
   s.events.push_back({"lottery counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  using L = SampleTownLottoSpot;
+  s.effects.push_back(NpcService(L::kClaimService));
+  s.effects.push_back(NpcService(L::kTicketService));
+  s.events.push_back({"lotto counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 2),
+                                                static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(DiceTable());
   s.events.push_back({"dice table", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   using W = SampleTownWeddingSpots;
@@ -523,6 +528,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(V::kRaftSlot, V::kRaftX, V::kRaftY, "渡口木筏", "river raft"));
   out.push_back(spot(V::kPondSlot, V::kPondX, V::kPondY, "鱼池", "fish pond"));
   out.push_back(spot(V::kLotterySlot, V::kLotteryX, V::kLotteryY, "彩票柜台", "lottery counter"));
+  using L = SampleTownLottoSpot;
+  out.push_back(spot(L::kSlot, L::kX, L::kY, "乐透柜台", "lotto counter"));
   using D = SampleTownDiceSpot;
   out.push_back(spot(D::kSlot, D::kX, D::kY, "骰宝桌", "dice table"));
   using W = SampleTownWeddingSpots;

@@ -195,6 +195,13 @@ struct SampleTownRoadSpots {
   static constexpr uint16_t kAssassinSlot = 86;
   static constexpr int32_t kAssassinSelector = 30;
 };
+// The town's lotto counter: standing on it opens the prize claim (NPC
+// service 100) and, once the claim is closed, the lotto ticket (service 99).
+struct SampleTownLottoSpot {
+  static constexpr int32_t kX = 1260, kY = 920;
+  static constexpr uint16_t kSlot = 76;
+  static constexpr int32_t kTicketService = 99, kClaimService = 100;
+};
 // The town's coach office: standing on its ticket counter opens the ticket
 // office of station kStation (event service 5), on its board the timetable
 // (event service 6).

@@ -17,6 +17,7 @@
 #include "sampledata/wedding_items_writer.h"
 #include "sampledata/life_skill_items_writer.h"
 #include "sampledata/choice_items_writer.h"
+#include "sampledata/lotto_items_writer.h"
 #include "sampledata/bank_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/dice_shark_pictures.h"
@@ -275,6 +276,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : ItemUseSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : LifeSkillSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ChoiceSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : LottoSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : BoxCrystalSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : EventSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : DiceSampleItems()) v.push_back(std::move(item));

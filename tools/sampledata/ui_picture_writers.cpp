@@ -302,7 +302,8 @@ void WriteUiPictures(const std::string& root) {
         &TradePictures, &AuctionPictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
-         &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures})
+         &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
+         &LottoPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

@@ -76,6 +76,13 @@ const char* const kUsage =
     "  --raft-on-shot FILE, --pond-on-shot FILE, --lottery-on-shot FILE  once\n"
     "                  FILE exists the role is put on the town's river raft (the\n"
     "                  river crossing), fish pond (fish catching) or lottery counter\n"
+    "  --lotto-on-shot FILE, --lotto-again-on-shot FILE, --lotto-draw-on-shot FILE,\n"
+    "  --word-trade-on-shot FILE  once FILE exists the role is put on the town's\n"
+    "                  lotto counter (each file once),\n"
+    "                  the demo's lotto draw runs, or the town's trader asks the\n"
+    "                  role to trade word cards\n"
+    "  --word-cards-on-shot FILE  once FILE exists the role's word counts come,\n"
+    "                  which show the word-card gift window\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
     "                  is put on the town's ticket counter, or its timetable board\n"
     "  --bank-on-shot FILE, --bank-store-on-shot FILE  once FILE exists the role\n"
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
   std::string depositShot, withdrawShot, teacherShot;
   std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
+  std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot, wordCardsShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -273,6 +281,16 @@ int main(int argc, char** argv) {
       pondShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lottery-on-shot") == 0 && hasValue) {
       lotteryShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-on-shot") == 0 && hasValue) {
+      lottoShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-again-on-shot") == 0 && hasValue) {
+      lottoAgainShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-draw-on-shot") == 0 && hasValue) {
+      lottoDrawShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--word-cards-on-shot") == 0 && hasValue) {
+      wordCardsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--word-trade-on-shot") == 0 && hasValue) {
+      wordTradeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--ticket-on-shot") == 0 && hasValue) {
       ticketShot = argv[++i];
     } else if (std::strcmp(argv[i], "--timetable-on-shot") == 0 && hasValue) {
@@ -364,6 +382,11 @@ int main(int argc, char** argv) {
     server.PondAfterShot = pondShot;
     server.LotteryAfterShot = lotteryShot;
     server.TicketAfterShot = ticketShot;
+    server.LottoAfterShot = lottoShot;
+    server.LottoAgainAfterShot = lottoAgainShot;
+    server.LottoDrawAfterShot = lottoDrawShot;
+    server.WordTradeAfterShot = wordTradeShot;
+    server.WordCardsAfterShot = wordCardsShot;
     server.TimetableAfterShot = timetableShot;
     server.BoardAfterShot = boardShot;
     server.BankAfterShot = bankShot;
@@ -438,6 +461,7 @@ int main(int argc, char** argv) {
     server.StepTravel();
     server.StepWedding();
     server.StepLifeSpots();
+    server.StepLotto();
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

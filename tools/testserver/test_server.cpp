@@ -361,6 +361,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     SendTrade(FStallDesk.Answer(own, r.body, inGame));
     return;
   }
+  if (TLottoDesk::IsLottoRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    SendTrade(FLotto.Answer(own, r.body, MakeSampleRole(own).Attributes.Money,
+                            [this](int32_t id) { return InGame(id) != nullptr; }));
+    return;
+  }
   if (r.code == 28 && r.sub == 1) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     SendTrade(FTrade.Answer(own, r.body, [this](int32_t id) { return InGame(id) != nullptr; }));

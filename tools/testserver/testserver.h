@@ -29,6 +29,7 @@
 #include "testserver/stall_answers.h"
 #include "testserver/table_games.h"
 #include "testserver/trade_answers.h"
+#include "testserver/lottery.h"
 #include "testserver/sects.h"
 
 namespace testserver {
@@ -314,6 +315,16 @@ class TestServer {
   std::string PostOfficeAfterShot, PrisonAfterShot, ReceiverAfterShot;
   std::string LanternsAfterShot, LanternsBackAfterShot;
   void StepLifeSpots();
+  // The lotto and the word cards (lottery.cpp): once each file exists, the
+  // role is put on the town's lotto counter, the demo's draw is announced
+  // and drawn, or the town's trader asks the role to trade word cards; the
+  // second counter shot puts the role on the counter once more; the word
+  // cards' shot sends the role's word counts, which show the gift window.
+  std::string LottoAfterShot, LottoAgainAfterShot, LottoDrawAfterShot, WordTradeAfterShot;
+  std::string WordCardsAfterShot;
+  void StepLotto();
+  // Role inviter asks role asked to trade word cards (both in the game).
+  void InviteWordTrade(int32_t inviter, int32_t asked);
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the
@@ -506,6 +517,7 @@ class TestServer {
   // can be picked).
   void SendOtherPlayers(Connection& entered);
   TTradeDesk FTrade;
+  TLottoDesk FLotto;
   TStallDesk FStallDesk;
   uint32_t Now() const;
   void StepWalkers();

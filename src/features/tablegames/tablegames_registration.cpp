@@ -10,9 +10,15 @@
 #include "features/tablegames/hobb/chess_mj.h"
 #include "features/tablegames/hobb/poker.h"
 #include "features/tablegames/hobb/shark_messages.h"
+#include "features/tablegames/lotto/lotto_draw.h"
+#include "features/tablegames/lotto/lotto_messages.h"
+#include "features/tablegames/lotto/lotto_prize.h"
+#include "features/tablegames/lotto/lotto_ticket_form.h"
+#include "features/tablegames/lotto/word_cards.h"
 #include "features/tablegames/mahjong/mj_table.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
+#include "windows/command/command_form.h"
 #include "windows/command/lobby_service.h"
 
 namespace {
@@ -43,4 +49,22 @@ void RegisterTableGames(TClientRegistry& registry) {
   registry.AddGameStageEnd(&FreeHallWindows);
   RegisterDiceAndWordFlower(registry);
   RegisterSharkGames(registry);
+  // The lotto and the word cards.
+  RegisterLottoMessages(registry);
+  registry.AddWindowClass("TB_SelectNumForm", [] { return new TB_SelectNumForm(); });
+  registry.AddWindowClass("TB_SelectNumPop", [] { return new TB_SelectNumPop(); });
+  registry.AddWindowClass("TB_LotteryAnim", [] { return new TB_LotteryAnim(); });
+  registry.AddWindowClass("TB_DataForm", [] { return new TB_DataForm(); });
+  registry.AddWindowClass("TB_Num_Gift_Form", [] { return new TB_Num_Gift_Form(); });
+  registry.AddWindowClass("TDosk_Lotto2", [] { return new TDosk_Lotto2(); });
+  registry.AddWindowClass("TB_ChangeGiftForm", [] { return new TB_ChangeGiftForm(); });
+  registry.AddWindowClass("TB_ChooseWordForm", [] { return new TB_ChooseWordForm(); });
+  registry.AddWindowClass("TB_ChangeWordForm", [] { return new TB_ChangeWordForm(); });
+  CommandWindows().OpenWordCards = &OpenWordCards;
+  registry.AddGameStageEnd([] {
+    FreeLottoDrawWindows();
+    FreeLottoClaimWindows();
+    FreeLottoTicket();
+    FreeWordCardWindows();
+  });
 }

@@ -306,6 +306,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       // The composer reads the flag: the letter goes to the service centre.
       FServiceMailFlag = 1;
       return Call(w.OpenServiceMail);
+    case 8018:
+      return Call(w.OpenWordCards);
     case 8020:
       return Call(w.OpenMusicChooser);
     case 8021:

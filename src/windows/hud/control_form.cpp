@@ -11,6 +11,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/small_derived_widgets.h"
 #include "gui/text/typed_characters.h"
+#include "net/link_services.h"
 #include "windows/hud/bird_button.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_bar_service.h"
@@ -113,6 +114,10 @@ bool BarEditorFocused() {
 Tqel_ControlForm::Tqel_ControlForm() {
   SetBounds(0, 600, 800, 170);
   BorderWidth = 0;
+  // The lotto's pool query names the draw the bar keeps.
+  LinkServices().SetLottoDrawNumber = [](uint16_t draw) {
+    if (qel_ControlForm) qel_ControlForm->FLottoDrawNo = draw;
+  };
   Picture = UiPicIndex("yu003");
   Enabled = true;
   FStatusButton = BarButton(this, 20, -166, 19, 19, "yu011", [this] { ToggleStatusBars(); });

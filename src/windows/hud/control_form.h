@@ -121,6 +121,11 @@ class Tqel_ControlForm : public Tqel_Form {
   uint8_t FShortcutHidden = 0;
   uint8_t FBoxState = 0;
   uint8_t FShowValues = 0;
+  // The lotto prize tiers' quantities (lottery sub-code 42); they outlive
+  // the exchange window that reads them.
+  std::array<int32_t, 4> FLottoPrizeQuantities{};
+  // The lotto draw last asked for its prize pool.
+  uint16_t FLottoDrawNo = 0;
   uint32_t FLastChatTime = 0;
   // The item of the last shortcut double-click and how many of its
   // shortcut-held entries may be taken back.
