@@ -3,6 +3,7 @@
 // and the input routing ask.
 #include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/casino.h"
+#include "features/tablegames/chance/chance_messages.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/go_game.h"
 #include "features/tablegames/gobang.h"
@@ -39,4 +40,5 @@ void RegisterTableGames(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_CasinoMenu", [] { return new TMorv_CasinoMenu(1); });
   // The hall and its dialog go quietly with the game stage.
   registry.AddGameStageEnd(&FreeHallWindows);
+  RegisterChanceGames(registry);
 }
