@@ -7,6 +7,7 @@
 #include "features/economy/cart_travel_forms.h"
 #include "features/economy/zodiac_forms.h"
 #include "features/growth/kf_manager.h"
+#include "features/tablegames/chance/coupon_machine.h"
 #include "features/growth/study_wugon.h"
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
@@ -34,6 +35,8 @@ class TClientEffectHost : public TEffectHost {
 
   void Open(const std::string& name, const std::vector<int64_t>& values) override {
     if (name == "THobb_SelBallForm") return OpenZodiacSignWindow();
+    if (name == "TMorv_Laba")
+      return OpenCouponMachine(static_cast<int32_t>(values.empty() ? 0 : values.front()));
     // The station NPCs: the station number is the effect's parameter; a
     // number that names no station opens a window of no station (it sells
     // and marks nothing) rather than another station's.
@@ -45,6 +48,7 @@ class TClientEffectHost : public TEffectHost {
   }
   bool WindowOpen(const std::string& name) const override {
     if (name == "TMorv_CartTicket") return Morv_CartTicket1 != nullptr;
+    if (name == "TMorv_Laba") return qel_MorvLaba != nullptr;
     if (name == "TMorv_CartSchedule") return Morv_CartSchedule1 != nullptr;
     return TEffectHost::WindowOpen(name);
   }

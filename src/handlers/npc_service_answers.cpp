@@ -12,6 +12,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/tablegames/chance/coupon_machine.h"
 #include "features/tablegames/chance/prize_groups.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
@@ -90,6 +91,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_LotteryHandle") {
     OpenLotteryTicket();
+    return true;
+  }
+  if (ask.Window == "TMorv_Laba") {
+    OpenCouponMachine(value(0));
     return true;
   }
   if (ask.Window == "TDosk_Laba_Select2") {

@@ -21,15 +21,15 @@ void SendChance(uint8_t sub, const std::string& bytes) {
   SendRaw(body + bytes);
 }
 
-std::string Gbk(const char* utf8) {
+std::string ChanceText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-std::string Big5(const char* utf8) {
+std::string ChanceBig5(const char* utf8) {
   return plat::ConvertEncoding(utf8, "UTF-8", "BIG5");
 }
 
-void Notice(const std::string& gbk) {
+void ChanceNotice(const std::string& gbk) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
 }
 
@@ -70,7 +70,7 @@ std::string PrizeText(const WheelPrize& p) {
   return ItemNameOf(p.Item) + " X " + std::to_string(p.Count);
 }
 
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+bool ChanceInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return x >= left && x < right && y >= top && y < bottom;
 }
 

@@ -21,11 +21,11 @@ void SendChance(uint8_t sub, const std::string& bytes = std::string());
 // Any body, queued raw.
 void SendRaw(const std::string& body);
 
-std::string Gbk(const char* utf8);
+std::string ChanceText(const char* utf8);
 // The few texts the game keeps in Big5 among its GBK texts.
-std::string Big5(const char* utf8);
+std::string ChanceBig5(const char* utf8);
 // A notice of kind 0 (GBK text).
-void Notice(const std::string& gbk);
+void ChanceNotice(const std::string& gbk);
 
 // True when the number names a record of the item table; numbers beyond
 // it draw as empty cells and have no name.
@@ -47,7 +47,7 @@ std::array<uint8_t, 22> ShuffledCells(uint8_t n);
 // The hint or prize line of a wheel cell: name, " X ", count.
 std::string PrizeText(const WheelPrize& p);
 
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom);
+bool ChanceInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void DrawLarge(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t wrap = 250,
                int32_t line = 18, bool outlined = false);
 void DrawSmall(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text,

@@ -119,7 +119,7 @@ int TDosk_Laba_Select2::PickedCount(int group) const {
 
 void TDosk_Laba_Select2::Confirm() {
   if (PickedCount(0) + PickedCount(1) + PickedCount(2) != 9) {
-    Notice(Gbk("尚未完成,各组选项"));
+    ChanceNotice(ChanceText("尚未完成,各组选项"));
     return;
   }
   std::string request;
@@ -187,13 +187,13 @@ void TDosk_Laba_Select2::MouseDown(TShiftState, int32_t x, int32_t y) {
     for (int32_t r = 0; r < g.FRowsShown; ++r) {
       int32_t l = 0, t = 0, rr = 0, b = 0;
       RowRect(gi, r, l, t, rr, b);
-      if (!Inside(x, y, l, t, rr, b)) continue;
+      if (!ChanceInside(x, y, l, t, rr, b)) continue;
       const size_t entry = static_cast<size_t>(g.FScrollTop + r);
       if (entry >= g.FPicked.size()) return;
       if (g.FPicked[entry]) {
         g.FPicked[entry] = false;
       } else if (PickedCount(gi) >= g.Picks) {
-        Notice(Gbk(kFullTexts[gi]));
+        ChanceNotice(ChanceText(kFullTexts[gi]));
         return;
       } else {
         g.FPicked[entry] = true;
@@ -207,10 +207,10 @@ void TDosk_Laba_Select2::Paint() {
   DrawUiPicRect(FPicBack, Left, Top, plat::TRect{0, 0, 400, Height}, true);
   DrawUiPicRect(FPicBack, Left + 400, Top, plat::TRect{300, 0, 550, Height}, true);
   for (int g = 0; g < kGroups; ++g) DrawUiPic(FPicTrack, Left + 172 + kGroupStep * g, Top + 85, true);
-  DrawLarge(Left + 230, Top + 12, kTitleColour, Gbk("请挑选各组物品"), 250, 30, true);
+  DrawLarge(Left + 230, Top + 12, kTitleColour, ChanceText("请挑选各组物品"), 250, 30, true);
   for (int g = 0; g < kGroups; ++g) {
-    const std::string head = Gbk(kHeads[g]) + std::to_string(FGroups[g].FEntryCount) +
-                             Big5("選") + std::to_string(FGroups[g].Picks) + ")";
+    const std::string head = ChanceText(kHeads[g]) + std::to_string(FGroups[g].FEntryCount) +
+                             ChanceBig5("選") + std::to_string(FGroups[g].Picks) + ")";
     DrawSmall(166 + kGroupStep * g, 114, kHeadColour, 0, head, 168, 12);
   }
 }
@@ -226,7 +226,7 @@ void TDosk_Laba_Select2::PaintAndHitTest(Tqel_MenuHandler& handler) {
       int32_t l = 0, t = 0, rr = 0, b = 0;
       RowRect(gi, r, l, t, rr, b);
       uint16_t ink = 0x0841, back = 0;
-      if (Inside(handler.MouseX, handler.MouseY, l, t, rr, b)) {
+      if (ChanceInside(handler.MouseX, handler.MouseY, l, t, rr, b)) {
         ink = 0xFFE0;
         back = 0xF800;
       } else if (g.FPicked[entry]) {

@@ -16,21 +16,21 @@ TDosk_Laba* qel_DoskLaba = nullptr;
 
 namespace {
 
-constexpr uint8_t kSubSpin = 0x40, kSubCollect = 0x41, kSubLeave = 0x42;
+constexpr uint8_t kRingSubSpin = 0x40, kRingSubCollect = 0x41, kRingSubLeave = 0x42;
 constexpr uint8_t kCollectBet = 3;
-constexpr int32_t kCellSize = 60;
+constexpr int32_t kRingCellSize = 60;
 constexpr int32_t kStripW = 92, kStripH = 41;
 // The drawn buttons (screen): left bet, right bet, collect.
 constexpr int32_t kLeftBetX = 366, kRightBetX = 524, kBetY = 132;
 constexpr int32_t kCollectX = 446, kCollectY = 292;
 constexpr uint16_t kRed = 0xF800, kGold = 0xFE04;
-constexpr const char* kSpinSound = "labarun";
+constexpr const char* kRingSound = "labarun";
 
 // Result notices of 50/96 and 50/99 (index: result 2..4).
 constexpr const char* kResultTexts[3] = {"点数不足", "资格不符", "物品种类不对"};
 
 void ResultNotice(uint8_t result) {
-  if (result >= 2 && result <= 4) Notice(Gbk(kResultTexts[result - 2]));
+  if (result >= 2 && result <= 4) ChanceNotice(ChanceText(kResultTexts[result - 2]));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ std::string TDosk_Laba::CellPictureName(uint16_t code) {
 std::string TDosk_Laba::CellHint(uint16_t code) {
   static constexpr const char* kFixed[4] = {"娱乐币20 两", "娱乐币150 两", "娱乐币300 两",
                                             "记忆天书(空)6本"};
-  if (code >= 1 && code <= 4) return Gbk(kFixed[code - 1]);
+  if (code >= 1 && code <= 4) return ChanceText(kFixed[code - 1]);
   return ItemNameOf(code);
 }
 
@@ -110,21 +110,21 @@ void TDosk_Laba::Show() {
 }
 
 void TDosk_Laba::Close() {
-  SendChance(kSubLeave);
+  SendChance(kRingSubLeave);
   if (qel_DoskLaba == this) qel_DoskLaba = nullptr;
   DropWindow(this);
 }
 
 void TDosk_Laba::StartPressed() {
   if (FState == kIdle && FSpin.FTarget == 0) {
-    SendChance(kSubSpin);
+    SendChance(kRingSubSpin);
     return;
   }
   if (FState != kStopped) return;
   // With the light stopped the start button offers the double or nothing
   // on the chosen side; the confirmation sends the bet.
   if (FChoice != 1 && FChoice != 2) {
-    Notice(Gbk("请压选大或小"));
+    ChanceNotice(ChanceText("请压选大或小"));
     return;
   }
   if (FMultiplier == 0 || FMultiplier >= kTopMultiplier) return;
@@ -137,7 +137,7 @@ void TDosk_Laba::PrizeChosen(uint16_t code) {
     if (FCodes[cell - 1] != code) continue;
     FSpin.Start(cell, qel_NowTime);
     FState = kSpinning;
-    PlaySoundEffect(kSpinSound, false);
+    PlaySoundEffect(kRingSound, false);
     return;
   }
 }
@@ -161,11 +161,11 @@ void TDosk_Laba::RunDoubleBet() {
   if (FDoubleWon == 1) {
     if (FMultiplier < kTopMultiplier) FMultiplier = static_cast<uint8_t>(FMultiplier * 2);
     PlaySoundEffect("E016", false);
-    Notice(Gbk("赌倍成功"));
+    ChanceNotice(ChanceText("赌倍成功"));
   } else {
     FMultiplier = 0;
     PlaySoundEffect("N_N_N_NO", false);
-    Notice(Gbk("赌倍失败"));
+    ChanceNotice(ChanceText("赌倍失败"));
   }
   FDoubleWon = 0;
   FChoice = 0;
@@ -176,8 +176,8 @@ void TDosk_Laba::RunDoubleBet() {
 std::string TDosk_Laba::PrizeLine() const {
   if (FSpin.FTarget == 0) return std::string();
   const uint16_t code = FCodes[FSpin.FTarget - 1];
-  std::string line = code == 1 ? Gbk("娱乐币20 两") : ItemNameOf(code);
-  if (code >= 45421 && code <= 45440) line += Gbk("5个");
+  std::string line = code == 1 ? ChanceText("娱乐币20 两") : ItemNameOf(code);
+  if (code >= 45421 && code <= 45440) line += ChanceText("5个");
   return line + " X " + std::to_string(FMultiplier);
 }
 
@@ -189,7 +189,7 @@ void TDosk_Laba::DrawStrip(int which, int frame, int32_t x, int32_t y) {
 void TDosk_Laba::Paint() {
   if (FState == kSpinning && FSpin.Step(kCells, qel_NowTime)) {
     FState = kStopped;
-    StopSoundEffect(kSpinSound);
+    StopSoundEffect(kRingSound);
   }
   if (FState == kDoubleBet) RunDoubleBet();
   DrawUiPic(FPicBack, Left, Top, true);
@@ -212,7 +212,7 @@ void TDosk_Laba::Paint() {
     if (FState == kStopped) DrawStrip(0, 1, kCollectX, kCollectY);
   }
   if (FState == kDoubleBet) DrawUiPic(FPicFlick, FFlick == 1 ? 362 : 520, 128, true);
-  if (FState == kIdle) DrawLarge(515, 205, kRed, Gbk("←") + Big5("啟動"));
+  if (FState == kIdle) DrawLarge(515, 205, kRed, ChanceText("←") + ChanceBig5("啟動"));
   if ((FState == kStopped || FState == kDoubleBet) && FSpin.FTarget != 0)
     DrawLarge(447, 336, kGold, PrizeLine());
   DrawUiPic(FPicBoard, Left + 98, Top + 90, true);
@@ -225,7 +225,7 @@ void TDosk_Laba::PaintAndHitTest(Tqel_MenuHandler& handler) {
   for (uint8_t cell = 1; cell <= kCells; ++cell) {
     int32_t x = 0, y = 0;
     CellCorner(cell, x, y);
-    if (Inside(handler.MouseX, handler.MouseY, x, y, x + kCellSize, y + kCellSize))
+    if (ChanceInside(handler.MouseX, handler.MouseY, x, y, x + kRingCellSize, y + kRingCellSize))
       DrawHint(x, y + 40, CellHint(FCodes[cell - 1]));
   }
   HitTestSelf(handler);
@@ -234,13 +234,13 @@ void TDosk_Laba::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 void TDosk_Laba::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (FState != kStopped) return;
-  if (Inside(x, y, kLeftBetX, kBetY, kLeftBetX + kStripW, kBetY + kStripH)) {
+  if (ChanceInside(x, y, kLeftBetX, kBetY, kLeftBetX + kStripW, kBetY + kStripH)) {
     FChoice = 1;
-  } else if (Inside(x, y, kRightBetX, kBetY, kRightBetX + kStripW, kBetY + kStripH)) {
+  } else if (ChanceInside(x, y, kRightBetX, kBetY, kRightBetX + kStripW, kBetY + kStripH)) {
     FChoice = 2;
-  } else if (Inside(x, y, kCollectX, kCollectY, kCollectX + kStripW, kCollectY + kStripH) &&
+  } else if (ChanceInside(x, y, kCollectX, kCollectY, kCollectX + kStripW, kCollectY + kStripH) &&
              FMultiplier > 0) {
-    SendChance(kSubCollect, std::string(1, static_cast<char>(kCollectBet)));
+    SendChance(kRingSubCollect, std::string(1, static_cast<char>(kCollectBet)));
     Close();
   }
 }
@@ -259,7 +259,7 @@ void RingMachineOpened(uint8_t result) {
 
 void RingMachinePurchase(uint8_t result) {
   if (result == 1)
-    Notice(Gbk("购买成功"));
+    ChanceNotice(ChanceText("购买成功"));
   else
     ResultNotice(result);
 }
