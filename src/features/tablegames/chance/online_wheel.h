@@ -13,6 +13,7 @@
 
 class Tqel_Button;
 class Tqel_CloseButton;
+class TNetMsgReader;
 
 class TQuarv_Online_Laba : public Tqel_Form {
  public:
