@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "testserver/chance_games.h"
 #include "testserver/event_prompts.h"
 #include "testserver/sea_answers.h"
 #include "testserver/accounts.h"
@@ -463,6 +464,7 @@ class TestServer {
     TMailboxState Mail;
     TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
+    TChanceState Chance;  // the machines, boards and wheels of chance
     Session Sess;
   };
   Connection& Cur();

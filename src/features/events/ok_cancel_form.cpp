@@ -1,6 +1,5 @@
 #include "features/events/ok_cancel_form.h"
 
-#include "features/tablegames/chance/ring_slot_machine.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
@@ -83,8 +82,8 @@ void Tdosk_OkCancelForm::OpenKind(uint8_t kind, uint8_t layout, uint32_t value) 
     FOKButton->SetBounds(50, 195, 48, 20);
     FCancelButton->SetBounds(142, 195, 48, 20);
   }
-  // The slot machine under the bet is neither drawn nor hit meanwhile.
-  if (kind == kDoubleOrNothing && qel_DoskLaba) qel_DoskLaba->FActive = false;
+  // Kind 2: the ring slot machine under the bet rests (neither drawn nor
+  // hit) while this dialog is open; the machine watches for it itself.
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(this);
   qel_MenuHandler->SetModal(true, this);
@@ -143,7 +142,6 @@ void Tdosk_OkCancelForm::CloseDialog() {
     qel_ControlForm->FBattleReinforce = FSavedReinforce;
     qel_ControlForm->FActionActive = FSavedActive;
   }
-  if (FKind == kDoubleOrNothing && qel_DoskLaba) qel_DoskLaba->FActive = true;
   SetVisible(false);
   if (dosk_OkCancelForm1 == this) dosk_OkCancelForm1 = nullptr;
   if (!qel_MenuHandler) return;

@@ -1,5 +1,6 @@
 #include "features/tablegames/chance/ring_slot_machine.h"
 
+#include "features/events/prize_pictures.h"
 #include "features/tablegames/chance/chance_common.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -52,22 +53,6 @@ void TDosk_Laba::CellCorner(uint8_t cell, int32_t& x, int32_t& y) {
   }
 }
 
-std::string TDosk_Laba::CellPictureName(uint16_t code) {
-  if (code >= 1 && code <= 3) return "Lab1";
-  if (code == 4) return "Lab58181";
-  struct Shared {
-    uint16_t First, Last;
-    const char* Name;
-  };
-  static constexpr Shared kShared[] = {
-      {28301, 28301, "Lab28282"}, {28307, 28307, "Lab28202"}, {28308, 28308, "Lab28170"},
-      {34361, 34363, "Lab34110"}, {34381, 34383, "Lab34130"}, {34401, 34403, "Lab34150"},
-      {34421, 34423, "Lab34170"}, {34441, 34443, "Lab34190"}, {34461, 34463, "Lab34210"}};
-  for (const Shared& s : kShared)
-    if (code >= s.First && code <= s.Last) return s.Name;
-  return "Lab" + std::to_string(code);
-}
-
 std::string TDosk_Laba::CellHint(uint16_t code) {
   static constexpr const char* kFixed[4] = {"娱乐币20 两", "娱乐币150 两", "娱乐币300 两",
                                             "记忆天书(空)6本"};
@@ -95,7 +80,7 @@ TDosk_Laba::TDosk_Laba() {
   // The cells keep the prizes laid when the machine opened.
   if (qel_Role1) FCodes = qel_Role1->FRingPrizes;
   for (uint8_t i = 0; i < kCells; ++i)
-    FCellPictures[i] = FCodes[i] == 0 ? -1 : UiPicIndex(CellPictureName(FCodes[i]));
+    FCellPictures[i] = FCodes[i] == 0 ? -1 : UiPicIndex(PrizeSlotPictureName(FCodes[i]));
   SetEnabled(true);
   SetVisible(true);
   qel_DoskLaba = this;
@@ -219,6 +204,8 @@ void TDosk_Laba::Paint() {
 }
 
 void TDosk_Laba::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  // Resting under the bet's question: awake again once the question went.
+  if (!FActive && !OpenFeatureWindowOf("Tdosk_OkCancelForm")) FActive = true;
   if (!FActive || !Visible) return;
   Paint();
   Show();

@@ -40,8 +40,7 @@ class TDosk_Laba : public Tqel_Form {
 
   // The top-left corner of cell 1..22 (screen).
   static void CellCorner(uint8_t cell, int32_t& x, int32_t& y);
-  // The picture name of a prize code, and the hint text of a cell's code.
-  static std::string CellPictureName(uint16_t code);
+  // The hint text of a cell's code.
   static std::string CellHint(uint16_t code);
   // The prize line under the board.
   std::string PrizeLine() const;

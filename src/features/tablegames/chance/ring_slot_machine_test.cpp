@@ -41,7 +41,8 @@ class RingMachine : public ChanceFixture {
     ASSERT_NE(dosk_OkCancelForm1, nullptr);
     EXPECT_FALSE(qel_DoskLaba->FActive) << "the machine rests under the question";
     dosk_OkCancelForm1->ConfirmOK();
-    EXPECT_TRUE(qel_DoskLaba->FActive);
+    Frame();
+    EXPECT_TRUE(qel_DoskLaba->FActive) << "awake once the question went";
     Sent();
     Activity(98, Bytes().u16(0).u8(won ? 1 : 2).s);
     for (int i = 0; i < 1000 && qel_DoskLaba->FState == TDosk_Laba::kDoubleBet; ++i) Frame();
@@ -139,6 +140,7 @@ TEST_F(RingMachine, DoubleBetsEndOnTheChosenSideAndALostBetBlocksCollecting) {
   ASSERT_NE(dosk_OkCancelForm1, nullptr);
   dosk_OkCancelForm1->ConfirmOK();
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x41, 0x02})});
+  Frame();
   Activity(98, Bytes().u16(7).u8(1).s);
   for (int i = 0; i < 1000 && qel_DoskLaba->FState == TDosk_Laba::kDoubleBet; ++i) Frame();
   EXPECT_GT(qel_NowTime - qel_DoskLaba->FSpin.FStartTime, 3000u);
@@ -182,15 +184,7 @@ TEST_F(RingMachine, PurchaseResultsAreNotices) {
   EXPECT_TRUE(TakeNotices().empty());
 }
 
-TEST_F(RingMachine, CellPicturesAndHintsFollowTheirCodes) {
-  struct Case {
-    uint16_t code;
-    const char* picture;
-  };
-  const Case cases[] = {{1, "Lab1"},         {3, "Lab1"},         {4, "Lab58181"},
-                        {28301, "Lab28282"}, {34362, "Lab34110"}, {34463, "Lab34210"},
-                        {28170, "Lab28170"}, {45421, "Lab45421"}};
-  for (const Case& c : cases) EXPECT_EQ(TDosk_Laba::CellPictureName(c.code), c.picture) << c.code;
+TEST_F(RingMachine, CellHintsAndCornersFollowTheRing) {
   EXPECT_EQ(TDosk_Laba::CellHint(2), G("娱乐币150 两"));
   EXPECT_EQ(TDosk_Laba::CellHint(4), G("记忆天书(空)6本"));
   int32_t x = 0, y = 0;
