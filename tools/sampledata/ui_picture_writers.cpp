@@ -1,3 +1,4 @@
+#include "sampledata/chance_items_writer.h"
 #include "sampledata/ui_picture_writers.h"
 
 #include "sampledata/mall_bulletin_writer.h"
@@ -300,7 +301,7 @@ void WriteUiPictures(const std::string& root) {
         &TradePictures, &AuctionPictures, &SeaPanelPictures, &MallPictures,
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
-         &RiverAndTicketUiPictures})
+         &RiverAndTicketUiPictures, &ChancePictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

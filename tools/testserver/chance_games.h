@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "sampledata/chance_items_writer.h"
+
 namespace testserver {
 
 using TChanceMessages = std::vector<std::pair<uint8_t, std::string>>;
@@ -30,13 +32,12 @@ struct TChanceState {
 // The board and the wheel the server offers (the demo pushes them).
 constexpr uint16_t kSamplePokeKind = 2;
 constexpr uint32_t kSamplePokeBoard = 90210;
-// The prizes of the online wheel and of the sample treasure box.
-constexpr std::array<uint16_t, 6> kSampleWheelItems = {28055, 28056, 28170, 28172, 40270, 48008};
-constexpr std::array<uint16_t, 6> kSampleBoxItems = {28205, 28168, 58383, 31081, 28202, 28291};
-// The item every sample coupon spin wins, and the sample coupon (a slot
-// coupon item with its own nine prizes, the first the won item).
-constexpr uint16_t kSampleCouponPrize = 48015;
-constexpr uint16_t kSampleSlotCoupon = 58216;
+// The prizes of the online wheel and of the sample treasure box, the
+// slot coupon and the item each coupon spin wins live with the sample items.
+using sampledata::kSampleWheelItems;
+using sampledata::kSampleBoxItems;
+using sampledata::kSampleSlotCoupon;
+constexpr uint16_t kSampleCouponPrize = sampledata::kSampleSlotPrizes[0];
 
 bool IsChanceGameRequest(const std::string& body);
 TChanceMessages ChanceGameAnswer(const std::string& body, TChanceState& state);
