@@ -70,7 +70,6 @@ std::vector<ItemSpec> ChanceSampleItems() {
   std::copy(std::begin(kSampleSlotPrizes), std::end(kSampleSlotPrizes), coupon.SlotPrizes.begin());
   coupon.SlotNoLine = kSampleSlotNoLine;
   v.push_back(coupon);
-  v.push_back(SampleItemSpec("苍澜对对碰代币", 63057, 20, 100, 1, 200, "对对碰的代币", "g3712"));
   v.push_back(SampleItemSpec("究极宝盒", 37197, 20, 100, 1, 200, "用钥匙开启", "g3712"));
   v.push_back(SampleItemSpec("究极金钥", 37198, 20, 100, 1, 200, "开启究极宝盒", "g3712"));
   v.push_back(SampleItemSpec("究极银钥", 37199, 20, 100, 1, 200, "开启究极宝盒", "g3712"));

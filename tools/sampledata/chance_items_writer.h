@@ -1,8 +1,7 @@
 #pragma once
 // Sample items of the games of chance: the prizes of the ring machine's
 // three groups, the online and treasure wheels' prizes, the slot coupon
-// with its own nine prizes, the game token, and the ultimate box with its
-// keys.
+// with its own nine prizes, and the ultimate box with its keys.
 #include <array>
 #include <cstdint>
 #include <vector>

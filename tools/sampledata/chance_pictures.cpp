@@ -50,6 +50,7 @@ std::vector<UiPicture> ChancePictures() {
   out.push_back(Captioned(PanelPicture("Lab1", 56, 56, Rgb565(200, 170, 40)), "币", kDark, 16));
   out.push_back(Captioned(PanelPicture("Lab58181", 56, 56, Rgb565(120, 100, 180)), "书", kInk, 16));
   for (uint16_t code : RingPrizeCodes()) {
+    if (code == 58181) continue;  // the book's picture above
     const uint16_t tone = Rgb565(60 + code % 7 * 25, 80 + code % 5 * 30, 90 + code % 3 * 50);
     out.push_back(Captioned(PanelPicture("Lab" + std::to_string(code), 56, 56, tone),
                             std::to_string(code % 100).c_str(), kInk, 16));

@@ -102,10 +102,9 @@ SampleRole MakeSampleRole(int32_t roleId) {
   r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
   // After it, the axe for the sample map's orchard.
   r.Items.push_back({sampledata::kOrchardAxe, 0, 100});
-  // The games of chance: slot coupons, the ultimate box with a silver key,
-  // and the token of the prize-group game.
+  // The games of chance: slot coupons and the ultimate box with a silver key.
   for (uint16_t code : {sampledata::kSampleSlotCoupon, sampledata::kSampleSlotCoupon,
-                        uint16_t(37197), uint16_t(37197), uint16_t(37199), uint16_t(63057)})
+                        uint16_t(37197), uint16_t(37197), uint16_t(37199)})
     r.Items.push_back({code, 0, 200});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
