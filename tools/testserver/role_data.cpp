@@ -98,14 +98,15 @@ SampleRole MakeSampleRole(int32_t roleId) {
     r.Items.push_back({code, 0, 200});
   // More pine wood: the kiln master's charcoal takes two a piece.
   for (int i = 0; i < 5; ++i) r.Items.push_back({44151, 0, 200});
+  // The games of chance: slot coupons and the ultimate box with a silver
+  // key, one whole row of bag 3 before its last two, which keep their cells.
+  for (uint16_t code : {sampledata::kSampleSlotCoupon, sampledata::kSampleSlotCoupon,
+                        uint16_t(37197), uint16_t(37197), uint16_t(37199)})
+    r.Items.push_back({code, 0, 200});
   // The tailor's tool, last of bag 3: it opens the armour categories.
   r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
   // After it, the axe for the sample map's orchard.
   r.Items.push_back({sampledata::kOrchardAxe, 0, 100});
-  // The games of chance: slot coupons and the ultimate box with a silver key.
-  for (uint16_t code : {sampledata::kSampleSlotCoupon, sampledata::kSampleSlotCoupon,
-                        uint16_t(37197), uint16_t(37197), uint16_t(37199)})
-    r.Items.push_back({code, 0, 200});
   r.Worn[0] = {13001, 31, 98};
   r.Worn[2] = {11002, 32, 97};
   r.Worn[5] = {12001, 30, 99};  // the weapon, listed among the items too
