@@ -260,5 +260,24 @@ TEST_F(TreasureBoxes, TheLuckyBoxShowsAPictureOfItsCountAndNamesTheCountOnClosin
   EXPECT_EQ(qel_Role1->FKeyItem, 0);
 }
 
+TEST_F(TreasureBoxes, ClosingTheLuckyWheelAsksBeforeOpeningTheNextBox) {
+  Item(37509, 30, 0, "福袋");
+  UseWith(37509, {{37509, 1}});
+  Activity(115, Prize(1, 37269, 1));
+  ASSERT_NE(qel_MIPTLaba, nullptr);
+  // A second lucky box used while the wheel is open becomes its entry.
+  ShowTab(3);
+  Cell(1).RightMouseDown(0, 0, 0);
+  EXPECT_EQ(qel_MIPTLaba->FLuckySlot, 1);
+  Sent();
+  qel_MIPTLaba->FCloseButton->OnPress();
+  EXPECT_EQ(qel_MIPTLaba, nullptr);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FPrompt.Text, G("确定使用") + G("福袋") + G("吗？"));
+  EXPECT_TRUE(Sent().empty()) << "nothing used before the answer";
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent().size(), 1u) << "the entry used";
+}
+
 }  // namespace
 }  // namespace chance_test

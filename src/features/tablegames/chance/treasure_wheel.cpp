@@ -13,6 +13,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "net/net_common.h"
+#include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_info_form.h"
 
@@ -152,8 +153,14 @@ void TMIPT_Laba::Close() {
     if (FLuckySlot == -1) {
       ChanceNotice(FResultText);
       if (qel_Role1) qel_Role1->FKeyItem = 0;
-    } else if (qel_Role1) {
-      qel_Role1->UseBagItem(3, FLuckySlot, 0);
+    } else if (qel_Role1 && qel_OKCancelForm) {
+      // Closing would open the next lucky box unasked: the player says so
+      // first, in the words of the other item uses.
+      const int32_t slot = FLuckySlot;
+      qel_OKCancelForm->Ask(0, ChanceText("确定使用") + ItemNameOf(kLuckyBox) + ChanceText("吗？"),
+                            [slot](bool ok, int32_t) {
+                              if (ok && qel_Role1) qel_Role1->UseBagItem(3, slot, 0);
+                            });
     }
   } else {
     SendChance(kSubTake);
