@@ -61,8 +61,9 @@ TEST_F(Boards, PokeChangesOfOtherBoardsAndCellsOffTheBoardAreIgnored) {
                         {77, 4, 0, false}, {77, 4, 10, true}};
   for (const Case& c : cases) {
     Activity(102, Bytes().u16(1).u32(c.id).u8(c.col).u8(c.row).u8(0).u8(40).u8(3).s);
-    if (c.col >= 1 && c.col <= 10 && c.row >= 1 && c.row <= 10)
+    if (c.col >= 1 && c.col <= 10 && c.row >= 1 && c.row <= 10) {
       EXPECT_EQ(b.Opened(c.col, c.row), c.opens) << c.id << " " << int(c.col);
+    }
   }
   EXPECT_EQ(b.FShownCounts, (std::array<uint8_t, 2>{40, 3}));
   // A poke answer for another board closes this one; so does 104.
