@@ -36,19 +36,19 @@ const std::string kChanceRoad =
     "5100 move 720 100\n"
     "5150 click 720 100\n"  // the lever
     "6500 shot spinning.bmp\n"
-    "26000 shot stopped.bmp\n"
-    "26100 move 675 71\n"
-    "26150 click 675 71\n"  // the machine closed
-    "26500 move 409 291\n"
-    "26550 click 409 291 3\n"  // the silver key on the box
-    "26900 move 360 307\n"
-    "26950 click 360 307\n"  // its question confirmed
-    "27500 shot picture.bmp\n"
-    "30500 shot wheel.bmp\n"
-    "30600 move 356 360\n"
-    "30650 click 356 360\n"  // the wheel's second button
-    "45000 shot won.bmp\n"
-    "45100 close\n";
+    "23000 shot stopped.bmp\n"
+    "23100 move 675 71\n"
+    "23150 click 675 71\n"  // the machine closed
+    "23500 move 409 291\n"
+    "23550 click 409 291 3\n"  // the silver key on the box
+    "23900 move 360 307\n"
+    "23950 click 360 307\n"  // its question confirmed
+    "24500 shot picture.bmp\n"
+    "27500 shot wheel.bmp\n"
+    "27600 move 356 360\n"
+    "27650 click 356 360\n"  // the wheel's second button
+    "40500 shot won.bmp\n"
+    "40600 close\n";
 
 TEST(ChanceGamesE2E, ACouponSpinsItsReelsToTheServersPrizeAndAKeyOpensTheTreasureWheel) {
   TempDir dir;
@@ -59,7 +59,7 @@ TEST(ChanceGamesE2E, ACouponSpinsItsReelsToTheServersPrizeAndAKeyOpensTheTreasur
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  const int status = RunClientWithServer(dir.path(), server, "road.txt", 2300);
+  const int status = RunClientWithServer(dir.path(), server, "road.txt", 2060);
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 
