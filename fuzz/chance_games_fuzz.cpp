@@ -24,10 +24,10 @@ namespace {
 struct TChanceRoute {
   uint8_t Code, Sub;
 };
-constexpr TChanceRoute kChanceRoutes[] = {
-    {50, 96},  {50, 97},  {50, 98},  {50, 99},  {50, 101}, {50, 102}, {50, 103},
-    {50, 104}, {50, 112}, {50, 113}, {50, 115}, {50, 116}, {50, 119}, {50, 120},
-    {169, 184}, {169, 151}, {189, 62}, {189, 72}, {190, 16}};
+constexpr TChanceRoute kChanceRoutes[] = {{50, 96},   {50, 97},  {50, 98},  {50, 99},  {50, 101},
+                                          {50, 102},  {50, 103}, {50, 104}, {50, 112}, {50, 113},
+                                          {50, 115},  {50, 116}, {50, 119}, {50, 120}, {169, 184},
+                                          {169, 151}, {189, 62}, {189, 72}, {190, 16}};
 constexpr size_t kChanceRouteCount = sizeof(kChanceRoutes) / sizeof(kChanceRoutes[0]);
 
 void CheckChanceWindows() {
@@ -37,7 +37,8 @@ void CheckChanceWindows() {
   }
   if (qel_OnlineLaba && (qel_OnlineLaba->FSpin.FPos < 1 || qel_OnlineLaba->FSpin.FTarget > 22))
     std::abort();
-  if (qel_MIPTLaba && (qel_MIPTLaba->FSpin.FPos < 1 || qel_MIPTLaba->FSpin.FTarget > 18)) std::abort();
+  if (qel_MIPTLaba && (qel_MIPTLaba->FSpin.FPos < 1 || qel_MIPTLaba->FSpin.FTarget > 18))
+    std::abort();
   for (const BoxRankEntry& e : qel_BoxRanking)
     if (e.Player.size() > 16 || e.Server.size() > 12) std::abort();
   if (qel_MorvLaba)

@@ -69,8 +69,8 @@ TEST(ChanceGamesE2E, ACouponSpinsItsReelsToTheServersPrizeAndAKeyOpensTheTreasur
     shots.push_back(ReadAll(dir.path() / name));
     ASSERT_GT(shots.back().size(), 800u * 600u * 3u) << name;
   }
-  const std::string &bag = shots[0], &machine = shots[1], &spinning = shots[2],
-                    &stopped = shots[3], &picture = shots[4], &wheel = shots[5], &won = shots[6];
+  const std::string &bag = shots[0], &machine = shots[1], &spinning = shots[2], &stopped = shots[3],
+                    &picture = shots[4], &wheel = shots[5], &won = shots[6];
   // The lever's pull: 162/50 with the coupon, the server's prize spun.
   const uint16_t coupon = sampledata::kSampleSlotCoupon;
   const std::string pull{static_cast<char>(0xA2), 0x32, static_cast<char>(coupon & 0xFF),

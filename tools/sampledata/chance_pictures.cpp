@@ -58,7 +58,8 @@ std::vector<UiPicture> ChancePictures() {
   // The coupon machine: cabinet and lever strips (five frames, the knob
   // going down and back up).
   for (const char* name : {"Laba01", "Laba01n"}) {
-    UiPicture cab = PanelPicture(name, 622, 450, name[6] ? Rgb565(110, 40, 80) : Rgb565(120, 30, 30));
+    UiPicture cab =
+        PanelPicture(name, 622, 450, name[6] ? Rgb565(110, 40, 80) : Rgb565(120, 30, 30));
     for (int r = 0; r < 3; ++r) FillRect(cab, 36 + 210 * r, 76, 128, 128, kDark);
     FillRect(cab, 10, 262, 602, 176, Rgb565(60, 20, 20));
     out.push_back(std::move(cab));
@@ -94,7 +95,8 @@ std::vector<UiPicture> ChancePictures() {
   out.push_back(std::move(chest));
   // The treasure-box wheel.
   for (const char* name : {"m10_001", "m10_017"}) {
-    UiPicture back = PanelPicture(name, 720, 600, name[5] == '1' ? Rgb565(60, 30, 30) : Rgb565(30, 50, 30));
+    UiPicture back =
+        PanelPicture(name, 720, 600, name[5] == '1' ? Rgb565(60, 30, 30) : Rgb565(30, 50, 30));
     FillRect(back, 120, 120, 480, 360, Rgb565(40, 20, 20));
     out.push_back(std::move(back));
   }
@@ -116,7 +118,8 @@ std::vector<UiPicture> ChancePictures() {
   // Poke-a-prize: the board with its 10 x 10 covered cells.
   UiPicture poke = PanelPicture("HaPoke1", 680, 520, Rgb565(120, 40, 40));
   for (int i = 1; i <= 10; ++i)
-    for (int j = 1; j <= 10; ++j) FillRect(poke, 65 * i - 45, 40 * j + 46, 54, 38, Rgb565(230, 190, 90));
+    for (int j = 1; j <= 10; ++j)
+      FillRect(poke, 65 * i - 45, 40 * j + 46, 54, 38, Rgb565(230, 190, 90));
   out.push_back(std::move(poke));
   for (const char* name : {"HaPoke2", "HaPoke2s"}) {
     UiPicture strip = SolidPicture(name, 560, 50, 0);

@@ -12,8 +12,7 @@ constexpr uint8_t kSubPicks = 0x3F, kSubSpin = 0x40, kSubBet = 0x41, kSubLeave =
                   kSubPoke = 0x46, kSubPokeLeave = 0x47, kSubWheelSpin = 0x80,
                   kSubWheelAgain = 0x81, kSubWheelLeave = 0x82, kSubBonusPull = 0x88,
                   kSubOpenBox = 0x99, kSubBox2 = 0x9A, kSubBox3 = 0x9B, kSubBoxTake = 0x9C,
-                  kSubBoxRaise = 0x9D, kSubBox1 = 0xA3, kSubGoldenBox = 0xB1,
-                  kSubLuxuryPull = 0xB7;
+                  kSubBoxRaise = 0x9D, kSubBox1 = 0xA3, kSubGoldenBox = 0xB1, kSubLuxuryPull = 0xB7;
 // The event coupons of the slot machine's kinds 1..3 and 5..8.
 constexpr uint16_t kEventCoupons[] = {58216, 58240, 63055, 37279, 37287, 37293, 58988};
 // The sample machine's prizes of each coupon kind: the first wins.
@@ -43,13 +42,16 @@ TChanceMessages RingAnswer(uint8_t sub, const std::string& body, TChanceState& s
     for (size_t i = 2; i + 1 < body.size() && s.RingPicks.size() < 9; i += 2)
       s.RingPicks.push_back(ChanceWord(body, i));
     // Nine picks open the machine; anything else is the wrong kind.
-    return {{kChanceActivity, ChanceSub(96) + std::string(1, char(s.RingPicks.size() == 9 ? 1 : 4))}};
+    return {
+        {kChanceActivity, ChanceSub(96) + std::string(1, char(s.RingPicks.size() == 9 ? 1 : 4))}};
   }
   if (sub == kSubSpin) {
     std::string prize = ChanceSub(97);
     // Group C's first pick first, then the others in turn.
     const uint16_t code =
-        s.RingPicks.empty() ? 0 : s.RingPicks[(4 + static_cast<size_t>(s.RingSpins)) % s.RingPicks.size()];
+        s.RingPicks.empty()
+            ? 0
+            : s.RingPicks[(4 + static_cast<size_t>(s.RingSpins)) % s.RingPicks.size()];
     ++s.RingSpins;
     lebytes::PutU16(prize, code);
     return {{kChanceActivity, prize}};
@@ -70,7 +72,8 @@ TChanceMessages RingAnswer(uint8_t sub, const std::string& body, TChanceState& s
 TChanceMessages PokeAnswer(const std::string& body, TChanceState& s) {
   if (body.size() != 10) return {};
   const uint16_t kind = ChanceWord(body, 2);
-  const uint32_t id = static_cast<uint32_t>(ChanceWord(body, 4)) | static_cast<uint32_t>(ChanceWord(body, 6)) << 16;
+  const uint32_t id =
+      static_cast<uint32_t>(ChanceWord(body, 4)) | static_cast<uint32_t>(ChanceWord(body, 6)) << 16;
   const uint8_t col = ChanceByte(body, 8), row = ChanceByte(body, 9);
   // Results in turn: a thank-you, a consolation prize with an item, the top prize.
   const uint8_t result = static_cast<uint8_t>(2 + s.PokeTurn++ % 3);
@@ -94,7 +97,8 @@ TChanceMessages PokeAnswer(const std::string& body, TChanceState& s) {
 TChanceMessages BoxPrizes() {
   std::string body = ChanceSub(115);
   for (size_t i = 0; i < 18; ++i)
-    body += WheelRecord(1, kSampleBoxItems[i % kSampleBoxItems.size()], static_cast<uint8_t>(1 + i / 6));
+    body += WheelRecord(1, kSampleBoxItems[i % kSampleBoxItems.size()],
+                        static_cast<uint8_t>(1 + i / 6));
   return {{kChanceActivity, body}};
 }
 
@@ -122,13 +126,28 @@ TChanceMessages CouponResult(uint8_t code, uint8_t sub, uint16_t item) {
 }  // namespace
 
 bool IsChanceGameRequest(const std::string& body) {
-  if (body.size() == 4 && ChanceByte(body, 0) == kCouponFamily && ChanceByte(body, 1) == kCouponSub) return true;
+  if (body.size() == 4 && ChanceByte(body, 0) == kCouponFamily && ChanceByte(body, 1) == kCouponSub)
+    return true;
   if (body.size() < 2 || ChanceByte(body, 0) != kChanceRequest) return false;
   switch (ChanceByte(body, 1)) {
-    case kSubPicks: case kSubSpin: case kSubBet: case kSubLeave: case kSubPoke:
-    case kSubPokeLeave: case kSubWheelSpin: case kSubWheelAgain: case kSubWheelLeave:
-    case kSubBonusPull: case kSubOpenBox: case kSubBox2: case kSubBox3: case kSubBoxTake:
-    case kSubBoxRaise: case kSubBox1: case kSubGoldenBox: case kSubLuxuryPull:
+    case kSubPicks:
+    case kSubSpin:
+    case kSubBet:
+    case kSubLeave:
+    case kSubPoke:
+    case kSubPokeLeave:
+    case kSubWheelSpin:
+    case kSubWheelAgain:
+    case kSubWheelLeave:
+    case kSubBonusPull:
+    case kSubOpenBox:
+    case kSubBox2:
+    case kSubBox3:
+    case kSubBoxTake:
+    case kSubBoxRaise:
+    case kSubBox1:
+    case kSubGoldenBox:
+    case kSubLuxuryPull:
       return true;
     default:
       return false;
@@ -143,21 +162,29 @@ TChanceMessages ChanceGameAnswer(const std::string& body, TChanceState& s) {
   }
   const uint8_t sub = ChanceByte(body, 1);
   switch (sub) {
-    case kSubPicks: case kSubSpin: case kSubBet:
+    case kSubPicks:
+    case kSubSpin:
+    case kSubBet:
       return RingAnswer(sub, body, s);
     case kSubPoke:
       return PokeAnswer(body, s);
-    case kSubWheelSpin: case kSubWheelAgain: {
-      const uint16_t item = kSampleWheelItems[static_cast<size_t>(2 + s.WheelSpins++) % kSampleWheelItems.size()];
+    case kSubWheelSpin:
+    case kSubWheelAgain: {
+      const uint16_t item =
+          kSampleWheelItems[static_cast<size_t>(2 + s.WheelSpins++) % kSampleWheelItems.size()];
       return {{kChanceActivity, ChanceSub(113) + WheelRecord(1, item, 1)}};
     }
-    case kSubOpenBox: case kSubGoldenBox:
+    case kSubOpenBox:
+    case kSubGoldenBox:
       s.BoxSpins = 0;
       return BoxPrizes();
-    case kSubBox1: case kSubBox2: case kSubBox3: {
+    case kSubBox1:
+    case kSubBox2:
+    case kSubBox3: {
       const size_t cell = static_cast<size_t>(4 + 5 * s.BoxSpins++) % 18;
-      return {{kChanceActivity, ChanceSub(116) + WheelRecord(1, kSampleBoxItems[cell % kSampleBoxItems.size()],
-                                                 static_cast<uint8_t>(1 + cell / 6))}};
+      return {{kChanceActivity,
+               ChanceSub(116) + WheelRecord(1, kSampleBoxItems[cell % kSampleBoxItems.size()],
+                                            static_cast<uint8_t>(1 + cell / 6))}};
     }
     case kSubBoxRaise:
       return {{kChanceActivity, ChanceSub(119)}};
@@ -199,7 +226,8 @@ TChanceMessages PokeBoardMessages() {
 TChanceMessages OnlineWheelMessages() {
   std::string body = ChanceSub(112);
   for (size_t i = 0; i < 22; ++i)
-    body += WheelRecord(1, kSampleWheelItems[i % kSampleWheelItems.size()], static_cast<uint8_t>(1 + i / 6));
+    body += WheelRecord(1, kSampleWheelItems[i % kSampleWheelItems.size()],
+                        static_cast<uint8_t>(1 + i / 6));
   return {{kChanceActivity, body}};
 }
 

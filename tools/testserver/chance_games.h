@@ -34,9 +34,9 @@ constexpr uint16_t kSamplePokeKind = 2;
 constexpr uint32_t kSamplePokeBoard = 90210;
 // The prizes of the online wheel and of the sample treasure box, the
 // slot coupon and the item each coupon spin wins live with the sample items.
-using sampledata::kSampleWheelItems;
 using sampledata::kSampleBoxItems;
 using sampledata::kSampleSlotCoupon;
+using sampledata::kSampleWheelItems;
 constexpr uint16_t kSampleCouponPrize = sampledata::kSampleSlotPrizes[0];
 
 bool IsChanceGameRequest(const std::string& body);

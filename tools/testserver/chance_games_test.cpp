@@ -41,8 +41,10 @@ TEST(ChanceGameAnswers, OtherRequestsAndTheirAnswers) {
   const auto poke = Bytes().u8(0x31).u8(0x46).u16(2).u32(90210).u8(3).u8(4).s;
   const auto pokeAnswer = testserver::ChanceGameAnswer(poke, s);
   ASSERT_EQ(pokeAnswer.size(), 2u);
-  EXPECT_EQ(pokeAnswer[0].second, Bytes().u8(103).u16(2).u32(90210).u8(3).u8(4).u8(2).u16(0).u8(0).s);
-  EXPECT_TRUE(testserver::ChanceGameAnswer(ChanceReq({0x31, 0x46, 1}), s).empty()) << "a short poke";
+  EXPECT_EQ(pokeAnswer[0].second,
+            Bytes().u8(103).u16(2).u32(90210).u8(3).u8(4).u8(2).u16(0).u8(0).s);
+  EXPECT_TRUE(testserver::ChanceGameAnswer(ChanceReq({0x31, 0x46, 1}), s).empty())
+      << "a short poke";
   const auto coupon = testserver::ChanceGameAnswer(
       Bytes().u8(0xA2).u8(0x32).u16(sampledata::kSampleSlotCoupon).s, s);
   EXPECT_EQ(coupon, (testserver::TChanceMessages{
@@ -54,7 +56,8 @@ TEST(ChanceGameAnswers, OtherRequestsAndTheirAnswers) {
   ASSERT_EQ(bonus.size(), 2u);
   EXPECT_EQ(bonus[0].first, 189) << "the bonus before the result";
   EXPECT_FALSE(testserver::IsChanceGameRequest(ChanceReq({0x31, 0x45})));
-  EXPECT_EQ(testserver::ChanceGameAnswer(ChanceReq({0x31, 0x99}), s).at(0).second.size(), 1u + 18 * 4);
+  EXPECT_EQ(testserver::ChanceGameAnswer(ChanceReq({0x31, 0x99}), s).at(0).second.size(),
+            1u + 18 * 4);
   EXPECT_EQ(testserver::PokeBoardMessages().at(0).second.size(), 1u + 6 + 100);
   EXPECT_EQ(testserver::OnlineWheelMessages().at(0).second.size(), 1u + 22 * 4);
 }

@@ -118,7 +118,8 @@ void TDosk_HappyPoke::MouseDown(TShiftState, int32_t x, int32_t y) {
         PokeConfirmed(false);
         return;
       }
-      qel_OKCancelForm->AskWithText(std::string(), ChanceText("「戳戳乐」确定使用,游戏点数消费这一格？"),
+      qel_OKCancelForm->AskWithText(std::string(),
+                                    ChanceText("「戳戳乐」确定使用,游戏点数消费这一格？"),
                                     [](bool ok, const std::string&) {
                                       if (qel_HappyPoke) qel_HappyPoke->PokeConfirmed(ok);
                                     });

@@ -31,8 +31,8 @@ TEST_F(Boards, PokeAsksSendsAndOpensTheCellTheServerAnswers) {
   EXPECT_TRUE(b.FCanPoke);
   b.MouseDown(0, 65 * 7 + 80, 40 * 3 + 60);
   qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0x31).u8(0x46).u16(3).u32(0x01020304)
-                                                 .u8(7).u8(3).s});
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        Bytes().u8(0x31).u8(0x46).u16(3).u32(0x01020304).u8(7).u8(3).s});
   // One poke at a time.
   b.MouseDown(0, 65 * 8 + 80, 40 * 3 + 60);
   EXPECT_FALSE(qel_OKCancelForm->FAsking);
@@ -57,8 +57,11 @@ TEST_F(Boards, PokeChangesOfOtherBoardsAndCellsOffTheBoardAreIgnored) {
     uint8_t col, row;
     bool opens;
   };
-  const Case cases[] = {{78, 4, 4, false}, {77, 0, 4, false}, {77, 11, 4, false},
-                        {77, 4, 0, false}, {77, 4, 10, true}};
+  const Case cases[] = {{78, 4, 4, false},
+                        {77, 0, 4, false},
+                        {77, 11, 4, false},
+                        {77, 4, 0, false},
+                        {77, 4, 10, true}};
   for (const Case& c : cases) {
     Activity(102, Bytes().u16(1).u32(c.id).u8(c.col).u8(c.row).u8(0).u8(40).u8(3).s);
     if (c.col >= 1 && c.col <= 10 && c.row >= 1 && c.row <= 10) {
@@ -82,7 +85,7 @@ TEST_F(Boards, PokeChangesOfOtherBoardsAndCellsOffTheBoardAreIgnored) {
 TEST_F(Boards, OnlineWheelSpinsTwiceAtMostToTheMatchingRecord) {
   std::string prizes;
   for (int i = 0; i < 21; ++i) prizes += Prize(1, static_cast<uint16_t>(28000 + i), 1);
-  prizes += Prize(2, 28005, 1);  // differs from the sixth in its kind only
+  prizes += Prize(2, 28005, 1);       // differs from the sixth in its kind only
   prizes += Prize(1, 1, 1) + "\x01";  // past the 22nd: ignored
   Activity(112, prizes);
   ASSERT_NE(qel_OnlineLaba, nullptr);
@@ -166,7 +169,8 @@ TEST_F(TreasureBoxes, AKeyShowsThePictureThenTheWheelOpensAndAutomaticOpeningGoe
   EXPECT_EQ(Sent(), (std::vector<std::string>{Req({0x31, 0x9C}), Req({0x31, 0x99})}));
   ASSERT_NE(qel_MIPTLaba, nullptr) << "the wheel waits for the next box";
   EXPECT_EQ(qel_MIPTLaba->FSpin.FTarget, 0);
-  EXPECT_EQ(qel_MIPTLaba->FButtonLit, (std::array<bool, 6>{false, false, false, false, false, true}));
+  EXPECT_EQ(qel_MIPTLaba->FButtonLit,
+            (std::array<bool, 6>{false, false, false, false, false, true}));
   // The next box comes into the same window; without boxes the automatic
   // opening stops and the wheel stays.
   Activity(115, BoxPrizes());
@@ -207,7 +211,8 @@ TEST_F(TreasureBoxes, TheGoldenKeyRefusesRaiseAndAutomaticOpening) {
   PressButton(1);
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0xA3})});
   PressButton(2);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x9A})}) << "a fresh wheel, whatever is lit";
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x9A})})
+      << "a fresh wheel, whatever is lit";
   EXPECT_TRUE(qel_MIPTLaba->FButtonLit[3]);
   qel_MIPTLaba->FCloseButton->OnPress();
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({0x31, 0x9C})});
@@ -256,7 +261,8 @@ TEST_F(TreasureBoxes, TheLuckyBoxShowsAPictureOfItsCountAndNamesTheCountOnClosin
   Run(9000);
   TakeNotices();
   qel_MIPTLaba->FCloseButton->OnPress();
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("恭喜获得") + G("图") + G("福") + "1" + G("个")});
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{G("恭喜获得") + G("图") + G("福") + "1" + G("个")});
   EXPECT_TRUE(Sent().empty()) << "the lucky box sends no take";
   EXPECT_EQ(qel_Role1->FKeyItem, 0);
 }

@@ -77,8 +77,8 @@ bool ChanceInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right
 void DrawLarge(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t wrap,
                int32_t line, bool outlined) {
   if (!qel_Chinese || !qel_BackSurface) return;
-  qel_Chinese->DrawLargeText(x, y, outlined ? 1 : 0, colour, 0, wrap, line, text,
-                             *qel_BackSurface, true);
+  qel_Chinese->DrawLargeText(x, y, outlined ? 1 : 0, colour, 0, wrap, line, text, *qel_BackSurface,
+                             true);
 }
 
 void DrawSmall(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text,

@@ -18,8 +18,7 @@ using namespace chance;
 namespace {
 
 constexpr int kActivity = 50;
-constexpr uint8_t kSubRingOpen = 96, kSubRingPrize = 97, kSubRingDouble = 98,
-                  kSubRingPurchase = 99;
+constexpr uint8_t kSubRingOpen = 96, kSubRingPrize = 97, kSubRingDouble = 98, kSubRingPurchase = 99;
 constexpr uint8_t kSubPokeBoard = 101, kSubPokeChange = 102, kSubPokeAnswer = 103,
                   kSubPokeEnd = 104;
 constexpr uint8_t kSubWheelPrizes = 112, kSubWheelResult = 113;

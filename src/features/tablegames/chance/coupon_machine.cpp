@@ -30,22 +30,32 @@ struct TEventKind {
 };
 
 constexpr TEventKind kKinds[9] = {
-    {"欢喜拉霸", 58216, {48015, 28172, 48016, 58117, 58118, 28055, 28056, 40270, 48008},
+    {"欢喜拉霸",
+     58216,
+     {48015, 28172, 48016, 58117, 58118, 28055, 28056, 40270, 48008},
      {40332, 40759}},
-    {"欢乐拉霸送", 58240, {48022, 28166, 28055, 28056, 40270, 48008, 28172, 48016, 28165},
+    {"欢乐拉霸送",
+     58240,
+     {48022, 28166, 28055, 28056, 40270, 48008, 28172, 48016, 28165},
      {58117, 58118}},
-    {"欢喜中秋大连线", 63055, {48022, 31081, 28170, 40270, 28172, 48015, 58264, 28199, 44025},
+    {"欢喜中秋大连线",
+     63055,
+     {48022, 31081, 28170, 40270, 28172, 48015, 58264, 28199, 44025},
      {48014}},
-    {"欢乐拉霸送", 0, {28283, 28284, 31081, 63537, 28055, 28056, 63523, 58181, 28273},
+    {"欢乐拉霸送",
+     0,
+     {28283, 28284, 31081, 63537, 28055, 28056, 63523, 58181, 28273},
      {37294, 63018, 63019, 63020, 63021, 63022}},
-    {"鼠来宝拉霸送", 37279, {37269, 37270, 37271, 37272, 37273, 37274, 37275, 37276, 37277},
+    {"鼠来宝拉霸送",
+     37279,
+     {37269, 37270, 37271, 37272, 37273, 37274, 37275, 37276, 37277},
      {37268}},
-    {"金采拉霸送", 37287, {40270, 37150, 28304, 28256, 63064, 28205, 58535, 58419, 28287},
-     {37199}},
-    {"天神拉霸送", 37293, {63035, 58264, 37149, 58595, 63064, 37294, 28313, 63523, 58181},
+    {"金采拉霸送", 37287, {40270, 37150, 28304, 28256, 63064, 28205, 58535, 58419, 28287}, {37199}},
+    {"天神拉霸送",
+     37293,
+     {63035, 58264, 37149, 58595, 63064, 37294, 28313, 63523, 58181},
      {28291, 28295, 28302}},
-    {"怀旧拉霸送", 58988, {28199, 28285, 28291, 58181, 28170, 48018, 40759, 58265, 31087},
-     {40332}},
+    {"怀旧拉霸送", 58988, {28199, 28285, 28291, 58181, 28170, 48018, 40759, 58265, 31087}, {40332}},
     {"一路发拉霸", 0, {28295, 28302, 28291, 31122, 58265, 28281, 63524, 28314, 58182}, {28280}},
 };
 constexpr std::array<uint16_t, 9> kBonusSet = {28312, 28313, 37285, 37286, 58535,
@@ -275,7 +285,8 @@ void TMorv_Laba::TickReels() {
     r.FReelSpeed = ReelSpeedFor(r.FReelSteps);
     r.FReelTick = qel_NowTime;
   }
-  const bool allStopped = FReels[0].FReelStopped && FReels[1].FReelStopped && FReels[2].FReelStopped;
+  const bool allStopped =
+      FReels[0].FReelStopped && FReels[1].FReelStopped && FReels[2].FReelStopped;
   if (!allStopped || FAnnounced) return;
   ChanceNotice(ChanceText("获得") + FResultName);
   FStatus = ChanceText("获得") + FResultName;
@@ -374,7 +385,8 @@ void TMorv_Laba::UseCoupon() {
 
 void TMorv_Laba::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (FBusy && !FLeverReady) return;
-  const bool onLever = ChanceInside(x, y, Left + kWidth + 4, Top + 30, Left + kWidth + 48, Top + 70);
+  const bool onLever =
+      ChanceInside(x, y, Left + kWidth + 4, Top + 30, Left + kWidth + 48, Top + 70);
   if (onLever && FPendingBonus != 0) {
     const uint16_t bonus = FPendingBonus;
     FPendingBonus = 0;
@@ -436,7 +448,8 @@ void TMorv_Laba::PaintAndHitTest(Tqel_MenuHandler& handler) {
     FHoverPrize = -1;
   }
   const int32_t right = Left + kWidth;
-  if (!FBusy && ChanceInside(handler.MouseX, handler.MouseY, right + 4, Top + 30, right + 48, Top + 70))
+  if (!FBusy &&
+      ChanceInside(handler.MouseX, handler.MouseY, right + 4, Top + 30, right + 48, Top + 70))
     DrawSmall(right + 6, Top + 75, 0x0841, 0xFFE0, ChanceText("开始!"), 96, 16);
   // The lever stands outside the bounds; the hover claim covers it.
   if (ChanceInside(handler.MouseX, handler.MouseY, Left, Top, right + kLeverW, Top + Height))

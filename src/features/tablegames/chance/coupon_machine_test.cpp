@@ -33,7 +33,8 @@ class CouponMachine : public ChanceFixture {
     for (int i = 0; i < 5000 && !M().FAnnounced && M().FBusy; ++i) {
       Frame();
       for (int r = 0; r < 3; ++r)
-        if (M().FReels[r].FReelStopped && stoppedAt[r] == 0) stoppedAt[r] = M().FReels[r].FReelSteps;
+        if (M().FReels[r].FReelStopped && stoppedAt[r] == 0)
+          stoppedAt[r] = M().FReels[r].FReelSteps;
     }
     EXPECT_TRUE(M().FAnnounced || !M().FBusy);
     return stoppedAt;
@@ -137,7 +138,8 @@ TEST_F(CouponMachine, ReelSpeedsByPicturesPassed) {
   const std::pair<uint16_t, uint8_t> cases[] = {{1, 10},  {3, 10},  {4, 20},  {9, 30},  {12, 40},
                                                 {13, 50}, {41, 50}, {42, 40}, {45, 30}, {48, 20},
                                                 {51, 10}, {54, 10}, {55, 50}, {0, 50}};
-  for (const auto& [steps, speed] : cases) EXPECT_EQ(TMorv_Laba::ReelSpeedFor(steps), speed) << steps;
+  for (const auto& [steps, speed] : cases)
+    EXPECT_EQ(TMorv_Laba::ReelSpeedFor(steps), speed) << steps;
 }
 
 TEST_F(CouponMachine, NoLineListsOfTheEventKinds) {

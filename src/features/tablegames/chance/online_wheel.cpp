@@ -103,8 +103,8 @@ void TQuarv_Online_Laba::ShowCellInfo(int32_t cell) {
   const WheelPrize& p = Cell(static_cast<uint8_t>(cell));
   if (!KnownItem(p.Item)) return;
   const bool special = GetItemSpecialClass(p.Item) == 2;
-  qel_ItemInfoForm1->ShowItemInfo(p.Item, special ? 1000 : 0,
-                                  special ? 10 : ItemGradeOf(p.Item), 10, Top + 200, -1);
+  qel_ItemInfoForm1->ShowItemInfo(p.Item, special ? 1000 : 0, special ? 10 : ItemGradeOf(p.Item),
+                                  10, Top + 200, -1);
 }
 
 void TQuarv_Online_Laba::MouseDown(TShiftState, int32_t x, int32_t y) {

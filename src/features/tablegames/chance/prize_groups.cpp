@@ -136,7 +136,8 @@ void TDosk_Laba_Select2::Confirm() {
     qel_Role1->FRingPrizes = {};
     const auto order = ShuffledCells(22);
     for (size_t m = 0; m < 22; ++m)
-      if (order[m] >= 1 && order[m] <= codes.size()) qel_Role1->FRingPrizes[m] = codes[order[m] - 1];
+      if (order[m] >= 1 && order[m] <= codes.size())
+        qel_Role1->FRingPrizes[m] = codes[order[m] - 1];
   }
   SendChance(kSubPicks, request);
   Close();
@@ -166,10 +167,10 @@ void TDosk_Laba_Select2::ThumbMoved(int group) {
 void TDosk_Laba_Select2::SyncThumb(int group) {
   TGroup& g = FGroups[group];
   if (!g.Thumb) return;
-  const int32_t top = g.FEntryCount <= kRows
-                          ? kThumbTop
-                          : kThumbTop + (kThumbBottom - kThumbTop) * g.FScrollTop /
-                                            (g.FEntryCount - kRows);
+  const int32_t top =
+      g.FEntryCount <= kRows
+          ? kThumbTop
+          : kThumbTop + (kThumbBottom - kThumbTop) * g.FScrollTop / (g.FEntryCount - kRows);
   g.Thumb->Top = top - BorderWidth;
 }
 
@@ -206,7 +207,8 @@ void TDosk_Laba_Select2::MouseDown(TShiftState, int32_t x, int32_t y) {
 void TDosk_Laba_Select2::Paint() {
   DrawUiPicRect(FPicBack, Left, Top, plat::TRect{0, 0, 400, Height}, true);
   DrawUiPicRect(FPicBack, Left + 400, Top, plat::TRect{300, 0, 550, Height}, true);
-  for (int g = 0; g < kGroups; ++g) DrawUiPic(FPicTrack, Left + 172 + kGroupStep * g, Top + 85, true);
+  for (int g = 0; g < kGroups; ++g)
+    DrawUiPic(FPicTrack, Left + 172 + kGroupStep * g, Top + 85, true);
   DrawLarge(Left + 230, Top + 12, kTitleColour, ChanceText("请挑选各组物品"), 250, 30, true);
   for (int g = 0; g < kGroups; ++g) {
     const std::string head = ChanceText(kHeads[g]) + std::to_string(FGroups[g].FEntryCount) +

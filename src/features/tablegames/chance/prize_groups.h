@@ -30,7 +30,7 @@ class TDosk_Laba_Select2 : public Tqel_Form {
     int32_t FEntryCount = 0;
     int32_t FRowsShown = 0;
     Tqel_ScrollButton* Thumb = nullptr;
-    int Picks = 0;  // the number the group takes
+    int Picks = 0;   // the number the group takes
     int Copies = 0;  // cells each pick fills on the ring
   };
 

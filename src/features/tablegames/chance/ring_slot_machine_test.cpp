@@ -81,17 +81,24 @@ TEST_F(RingMachine, PrizeGroupsTakeTheirPicksAndLayThemOnTheRing) {
   w.ScrollUp(2);
   for (int i = 0; i < 20; ++i) w.ScrollUp(2);
   EXPECT_EQ(w.FGroups[2].FScrollTop, 0);
-  ClickRow(2, 0);  // 58181
-  ClickRow(2, 9);  // 44015
+  ClickRow(2, 0);   // 58181
+  ClickRow(2, 9);   // 44015
   ClickRow(2, 10);  // 45421
   w.FOkButton->OnPress();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], Bytes()
-                         .u8(0x31).u8(0x3F)
+                         .u8(0x31)
+                         .u8(0x3F)
                          .u16(34150)
-                         .u16(34330).u16(28292).u16(28301)
-                         .u16(58181).u16(44015).u16(45421).u16(28285).u16(28173)
+                         .u16(34330)
+                         .u16(28292)
+                         .u16(28301)
+                         .u16(58181)
+                         .u16(44015)
+                         .u16(45421)
+                         .u16(28285)
+                         .u16(28173)
                          .s);
   EXPECT_EQ(qel_DoskLabaSelect2, nullptr) << "OK closes the choice";
   const auto& ring = qel_Role1->FRingPrizes;
@@ -189,8 +196,8 @@ TEST_F(RingMachine, CellHintsAndCornersFollowTheRing) {
   EXPECT_EQ(TDosk_Laba::CellHint(4), G("记忆天书(空)6本"));
   int32_t x = 0, y = 0;
   const std::tuple<uint8_t, int32_t, int32_t> corners[] = {
-      {1, 254, 32}, {7, 662, 32}, {8, 662, 100}, {12, 662, 372}, {13, 594, 372}, {18, 254, 372},
-      {19, 254, 304}, {22, 254, 100}};
+      {1, 254, 32},   {7, 662, 32},   {8, 662, 100},  {12, 662, 372},
+      {13, 594, 372}, {18, 254, 372}, {19, 254, 304}, {22, 254, 100}};
   for (const auto& [cell, cx, cy] : corners) {
     TDosk_Laba::CellCorner(cell, x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(cx, cy)) << int(cell);

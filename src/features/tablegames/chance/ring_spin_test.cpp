@@ -46,8 +46,8 @@ TEST(RingSpin, RunsMoreThanTheLeastTimeThenCreepsOnToTheTarget) {
       {18, 17, 3, 1000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.cells) << " cells " << int(c.from) << "->"
-                                    << int(c.target));
+    SCOPED_TRACE(testing::Message()
+                 << int(c.cells) << " cells " << int(c.from) << "->" << int(c.target));
     const TRunResult r = RunSpin(c.cells, c.from, c.target, c.start);
     EXPECT_GT(r.Elapsed, kRingLeastRun);
     // After the least time the light moves at 400 ms a cell: it reaches
@@ -59,9 +59,11 @@ TEST(RingSpin, RunsMoreThanTheLeastTimeThenCreepsOnToTheTarget) {
 }
 
 TEST(RingSpin, StepIntervalsSlowDownByElapsedTime) {
-  const std::pair<uint32_t, uint32_t> cases[] = {{0, 10},    {1600, 10},  {1601, 50}, {2400, 50},
-                                                 {2401, 100}, {2801, 150}, {3201, 200}, {3401, 400}};
-  for (const auto& [elapsed, interval] : cases) EXPECT_EQ(RingStepInterval(elapsed), interval) << elapsed;
+  const std::pair<uint32_t, uint32_t> cases[] = {{0, 10},     {1600, 10},  {1601, 50},
+                                                 {2400, 50},  {2401, 100}, {2801, 150},
+                                                 {3201, 200}, {3401, 400}};
+  for (const auto& [elapsed, interval] : cases)
+    EXPECT_EQ(RingStepInterval(elapsed), interval) << elapsed;
 }
 
 TEST(RingSpin, AtMostOneStepAFrame) {

@@ -44,13 +44,20 @@ uint16_t PickOf(std::initializer_list<uint16_t> items) {
 // The lucky box shows its result as one of the pictures of its count.
 uint16_t LuckyDisplayItem(uint16_t item, uint8_t count) {
   switch (count) {
-    case 1: return PickOf({37269, 37271, 37511});
-    case 2: return PickOf({37272, 37273});
-    case 5: return PickOf({37274, 37275});
-    case 10: return 37276;
-    case 26: return 37510;
-    case 66: return 37270;
-    default: return item;
+    case 1:
+      return PickOf({37269, 37271, 37511});
+    case 2:
+      return PickOf({37272, 37273});
+    case 5:
+      return PickOf({37274, 37275});
+    case 10:
+      return 37276;
+    case 26:
+      return 37510;
+    case 66:
+      return 37270;
+    default:
+      return item;
   }
 }
 
@@ -75,10 +82,13 @@ bool TMIPT_Laba::ButtonPlace(TMode mode, int button, int32_t& x, int32_t& y) {
   };
   static constexpr P kNormal[6] = {{165, 343}, {306, 343}, {445, 343},
                                    {165, 390}, {306, 390}, {445, 390}};
-  static constexpr P kGolden[6] = {{232, 343}, {380, 343}, {232, 390}, {-1, -1}, {380, 390}, {-1, -1}};
+  static constexpr P kGolden[6] = {{232, 343}, {380, 343}, {232, 390},
+                                   {-1, -1},   {380, 390}, {-1, -1}};
   static constexpr P kLucky[6] = {{-1, -1}, {306, 343}, {-1, -1}, {-1, -1}, {306, 404}, {-1, -1}};
   if (button < 1 || button > 6) return false;
-  const P& p = (mode == TMode::Normal ? kNormal : mode == TMode::GoldenKey ? kGolden : kLucky)[button - 1];
+  const P& p = (mode == TMode::Normal      ? kNormal
+                : mode == TMode::GoldenKey ? kGolden
+                                           : kLucky)[button - 1];
   if (p.x < 0) return false;
   x = p.x;
   y = p.y;
@@ -246,7 +256,8 @@ void TMIPT_Laba::ButtonPressed(int button) {
         FSpin.FTarget = 0;
         return;
       }
-      ChanceNotice(ChanceText(keys ? "没有足够的宝盒,取消自动开启" : "没有足够的钥矢,取消自动开启"));
+      ChanceNotice(
+          ChanceText(keys ? "没有足够的宝盒,取消自动开启" : "没有足够的钥矢,取消自动开启"));
       FButtonLit = {};
       return;
     }
@@ -256,8 +267,9 @@ void TMIPT_Laba::ButtonPressed(int button) {
         ChanceNotice(ChanceText("「黄金钥匙」不能使用此功能!"));
         return;
       }
-      ChanceNotice(ChanceText(FButtonLit[5] ? "取消自动开启"
-                               : "「开启自动开宝盒，将优先使用究极银钥，用毕银钥后自动使用究极金钥」"));
+      ChanceNotice(ChanceText(
+          FButtonLit[5] ? "取消自动开启"
+                        : "「开启自动开宝盒，将优先使用究极银钥，用毕银钥后自动使用究极金钥」"));
       FButtonLit[5] = !FButtonLit[5];
       return;
     default:
@@ -405,8 +417,8 @@ void TMIPT_KeyKing::ThumbMoved() {
 void TMIPT_KeyKing::SyncThumb() {
   if (!FThumb) return;
   const int32_t top = FEntryCount <= kRows ? kThumbTop
-                                            : kThumbTop + (kThumbBottom - kThumbTop) * FScrollTop /
-                                                              (FEntryCount - kRows);
+                                           : kThumbTop + (kThumbBottom - kThumbTop) * FScrollTop /
+                                                             (FEntryCount - kRows);
   FThumb->Top = top - BorderWidth;
 }
 

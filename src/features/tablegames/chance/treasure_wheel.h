@@ -34,8 +34,8 @@ class TMIPT_Laba : public Tqel_Form {
  public:
   static constexpr uint8_t kCells = 18;
   static constexpr int32_t kCellSize = 120;
-  static constexpr uint16_t kBox = 37197, kGoldKey = 37198, kSilverKey = 37199,
-                            kGoldenKey = 37333, kLuckyBox = 37509;
+  static constexpr uint16_t kBox = 37197, kGoldKey = 37198, kSilverKey = 37199, kGoldenKey = 37333,
+                            kLuckyBox = 37509;
   enum : uint8_t { kIdle = 0, kSpinning = 1, kStopped = 2 };
   enum class TMode : uint8_t { Normal, GoldenKey, LuckyBox };
 
