@@ -6,6 +6,7 @@
 
 #include "app/reward_state.h"
 #include "app/stage_ctrl.h"
+#include "features/tablegames/chance/chance_messages.h"
 #include "gui/client_registry.h"
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
@@ -19,6 +20,7 @@
 
 namespace {
 constexpr uint8_t kCompetitionFamily = 169;
+constexpr uint8_t kCouponResultKind = 58;
 // A chest bursts: the items it throws out fly to their landing points.
 constexpr uint8_t kSubBurst = 211;
 // The special arts' low-cost switches: value 1 sets the first, 2 clears it,
@@ -150,6 +152,11 @@ void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body)
   } else if (kind >= kFirstClaimKind && kind <= kLastClaimKind) {
     TNetMsgReader data(rest);
     if (ApplyClaimKind(stage, kind, data)) return;
+    if (kind == kCouponResultKind) {
+      // The coupon machine's result in the claim family.
+      CouponSpinResult(data.ReadWord());
+      return;
+    }
     // SEAM: the event notices and records of kinds 50 and 56..60 come with
     // the event rewards that own them.
     HandlerSeam(stage, code, data);

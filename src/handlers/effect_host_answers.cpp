@@ -10,6 +10,7 @@
 #include "features/growth/study_wugon.h"
 #include "features/lifeskills/scene_objects.h"
 #include "features/social/tournament_forms.h"
+#include "features/tablegames/chance/coupon_machine.h"
 #include "net/link_services.h"
 #include "scene/effects/effect_host.h"
 #include "windows/dialogs/morv_form.h"
@@ -43,6 +44,8 @@ class TClientEffectHost : public TEffectHost {
     if (name == "Tquov_MovinGjiguan" && values.size() >= 4)
       return StartMechanismTrap(static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
                                 static_cast<int32_t>(values[2]), static_cast<int32_t>(values[3]));
+    if (name == "TMorv_Laba")
+      return OpenCouponMachine(static_cast<int32_t>(values.empty() ? 0 : values.front()));
     // The station NPCs: the station number is the effect's parameter; a
     // number that names no station opens a window of no station (it sells
     // and marks nothing) rather than another station's.
@@ -56,6 +59,7 @@ class TClientEffectHost : public TEffectHost {
   }
   bool WindowOpen(const std::string& name) const override {
     if (name == "TMorv_CartTicket") return Morv_CartTicket1 != nullptr;
+    if (name == "TMorv_Laba") return qel_MorvLaba != nullptr;
     if (name == "TMorv_CartSchedule") return Morv_CartSchedule1 != nullptr;
     return TEffectHost::WindowOpen(name);
   }

@@ -16,6 +16,8 @@
 #include "features/tablegames/hobb/shark_messages.h"
 #include "features/tablegames/lotto/lotto_prize.h"
 #include "features/tablegames/lotto/lotto_ticket_form.h"
+#include "features/tablegames/chance/coupon_machine.h"
+#include "features/tablegames/chance/prize_groups.h"
 #include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
@@ -114,6 +116,14 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_LotteryHandle") {
     OpenLotteryTicket();
+    return true;
+  }
+  if (ask.Window == "TMorv_Laba") {
+    OpenCouponMachine(value(0));
+    return true;
+  }
+  if (ask.Window == "TDosk_Laba_Select2") {
+    OpenPrizeGroups();
     return true;
   }
   if (ask.Window == "Tdosk_Pop_5") {

@@ -21,6 +21,7 @@
 #include "sampledata/bank_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/dice_shark_pictures.h"
+#include "sampledata/chance_items_writer.h"
 #include "sampledata/event_items_writer.h"
 #include "sampledata/consumable_items_writer.h"
 #include "sampledata/rules_items_writer.h"
@@ -95,6 +96,8 @@ std::string EncodeItemRecord(const ItemSpec& it, bool scrambled) {
   PutShort(r, 460, 6, it.MaleLook);
   Put8(r, 467, it.ItemClass);
   Put32(r, 468, static_cast<uint32_t>(it.ClassParam));
+  for (size_t i = 0; i < it.SlotPrizes.size(); ++i) Put16(r, 472 + 2 * i, it.SlotPrizes[i]);
+  Put16(r, 490, it.SlotNoLine);
   for (size_t i = 0; i < it.Products.size() && i < 15; ++i) {
     Put16(r, 492 + 2 * i, it.Products[i].first);
     Put8(r, 522 + i, it.Products[i].second);
@@ -280,6 +283,7 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : BoxCrystalSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : EventSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : DiceSampleItems()) v.push_back(std::move(item));
+  for (ItemSpec& item : ChanceSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : ConsumableSampleItems()) v.push_back(std::move(item));
   // The stalls: the personal and the portable stall's items, and goods of
   // the last two classes a stall takes.

@@ -2,6 +2,7 @@
 // Writer of the item files "Dat\Item3.dat", "Dat\Item4.dat" and
 // "Dat\SuitStone.dat": fixed 566-byte item records, scrambled as the client
 // expects, and 65-byte suit-stone records.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -38,6 +39,9 @@ struct ItemSpec {
   std::string FemaleLook;
   std::string MaleLook;
   int32_t ClassParam = 0;  // byte 468
+  // A slot coupon's nine prizes (byte 472) and its no-line item (byte 490).
+  std::array<uint16_t, 9> SlotPrizes{};
+  uint16_t SlotNoLine = 0;
   // An exchange item's products (code, count), at most 15, from byte 492.
   std::vector<std::pair<uint16_t, uint8_t>> Products;
 };

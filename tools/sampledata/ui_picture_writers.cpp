@@ -1,3 +1,4 @@
+#include "sampledata/chance_items_writer.h"
 #include "sampledata/ui_picture_writers.h"
 #include "sampledata/scene_objects_writer.h"
 
@@ -303,7 +304,7 @@ void WriteUiPictures(const std::string& root) {
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
          &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
-         &LottoPictures})
+         &LottoPictures, &ChancePictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

@@ -67,6 +67,8 @@ const char* const kUsage =
     "  --events-on-shot FILE  once FILE exists the island list is pushed and\n"
     "                  begging brings the maze map and a greeting card\n"
     "  --quiz-on-shot FILE  once FILE exists the event quiz asks its first question\n"
+    "  --poke-on-shot FILE, --wheel-on-shot FILE  once FILE exists the poke-a-prize\n"
+    "                  board or the online prize wheel is offered\n"
     "  --cake-on-shot FILE  once FILE exists the role is put on the town's cake\n"
     "                  stall, whose event starts the cake token search\n"
     "  --paper-on-shot FILE  once FILE exists the role is put on the town's\n"
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
   // The screenshot after which the announcements come again (the demo's
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
+  std::string pokeShot, wheelShot;
   std::string rebirthShot;
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
@@ -219,6 +222,10 @@ int main(int argc, char** argv) {
       doorAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--jar-after") == 0 && hasValue) {
       jarAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--poke-on-shot") == 0 && hasValue) {
+      pokeShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--wheel-on-shot") == 0 && hasValue) {
+      wheelShot = argv[++i];
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
@@ -462,6 +469,12 @@ int main(int argc, char** argv) {
     server.StepWedding();
     server.StepLifeSpots();
     server.StepLotto();
+    for (auto [shot, offer] : {std::pair{&pokeShot, &testserver::PokeBoardMessages},
+                               std::pair{&wheelShot, &testserver::OnlineWheelMessages}}) {
+      if (shot->empty() || !std::filesystem::exists(*shot)) continue;
+      shot->clear();
+      for (const auto& [code, body] : offer()) server.SendToClient(code, body);
+    }
     if (!announcementsShot.empty() && std::filesystem::exists(announcementsShot)) {
       announcementsShot.clear();
       for (const auto& [code, body] : testserver::AnnouncementMessages())

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/le_bytes.h"
+#include "sampledata/chance_items_writer.h"
 #include "sampledata/recipe_writer.h"
 #include "sampledata/role_action_items.h"
 
@@ -97,6 +98,11 @@ SampleRole MakeSampleRole(int32_t roleId) {
     r.Items.push_back({code, 0, 200});
   // More pine wood: the kiln master's charcoal takes two a piece.
   for (int i = 0; i < 5; ++i) r.Items.push_back({44151, 0, 200});
+  // The games of chance: slot coupons and the ultimate box with a silver
+  // key, one whole row of bag 3 before its last two, which keep their cells.
+  for (uint16_t code : {sampledata::kSampleSlotCoupon, sampledata::kSampleSlotCoupon,
+                        uint16_t(37197), uint16_t(37197), uint16_t(37199)})
+    r.Items.push_back({code, 0, 200});
   // The tailor's tool, last of bag 3: it opens the armour categories.
   r.Items.push_back({sampledata::SampleCraft::kTailorTool, 0, 100});
   // After it, the axe for the sample map's orchard.

@@ -392,6 +392,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     DicePurse = c.Shop.Money;
     return;
   }
+  if (IsChanceGameRequest(r.body)) {
+    for (const auto& [code, body] : ChanceGameAnswer(r.body, Cur().Chance)) SendToClient(code, body);
+    return;
+  }
   if (IsTableGameRequest(r.body)) {
     Connection& c = Cur();
     const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
@@ -418,6 +422,8 @@ void TestServer::Answer(const LoggedRequest& r) {
       (r.code == 152 && (r.sub == kPouchPutSub || r.sub == kPouchTakeSub))) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : ItemAnswer(r.body, own, RefuseEquips))
+      SendToClient(code, body);
+    for (const auto& [code, body] : ChanceCouponUseAnswer(r.body, Cur().Chance))
       SendToClient(code, body);
     if (WorldRoad)
       for (const auto& [code, body] : WorldRoadUseAnswer(r.body, MakeSampleRole(own).Attributes))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "testserver/chance_games.h"
 #include "testserver/event_prompts.h"
 #include "testserver/sea_answers.h"
 #include "testserver/accounts.h"
@@ -505,6 +506,7 @@ class TestServer {
     TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
     TDiceTableState Dice;  // the dice tables
+    TChanceState Chance;  // the machines, boards and wheels of chance
     Session Sess;
   };
   Connection& Cur();

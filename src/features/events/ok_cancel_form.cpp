@@ -82,8 +82,8 @@ void Tdosk_OkCancelForm::OpenKind(uint8_t kind, uint8_t layout, uint32_t value) 
     FOKButton->SetBounds(50, 195, 48, 20);
     FCancelButton->SetBounds(142, 195, 48, 20);
   }
-  // SEAM: kind 2 also stops the slot machine's drawing while it is open;
-  // that comes with the slot machine.
+  // Kind 2: the ring slot machine under the bet rests (neither drawn nor
+  // hit) while this dialog is open; the machine watches for it itself.
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(this);
   qel_MenuHandler->SetModal(true, this);

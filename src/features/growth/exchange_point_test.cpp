@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "features/events/ok_cancel_form.h"
 #include "gui/widgets/qel_add_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
@@ -27,6 +28,8 @@ class ExchangePoint : public GameStageFixture {
   }
   void TearDown() override {
     if (dosk_ExchangePoint1) dosk_ExchangePoint1->CloseForm();
+    // The confirm dialog a button opened goes too, not left to a later test.
+    if (dosk_OkCancelForm1) dosk_OkCancelForm1->CloseDialog();
     qel_MenuHandler->ProcessQueues();
     qel_Role1->FRoleId = savedRoleId_;
     GameStageFixture::TearDown();

@@ -3,6 +3,7 @@
 // and the input routing ask.
 #include "features/tablegames/boardgames/chinese_chess.h"
 #include "features/tablegames/casino.h"
+#include "features/tablegames/chance/chance_messages.h"
 #include "features/tablegames/casino_menu.h"
 #include "features/tablegames/dice/dice_messages.h"
 #include "features/tablegames/go_game.h"
@@ -67,4 +68,5 @@ void RegisterTableGames(TClientRegistry& registry) {
     FreeLottoTicket();
     FreeWordCardWindows();
   });
+  RegisterChanceGames(registry);
 }

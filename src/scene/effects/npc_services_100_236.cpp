@@ -598,8 +598,8 @@ TEnd RunService100To236(const TServiceCall& call) {
       OpenWindow("THobb_LogoutStudy");
       break;
     case 207:
-      // SEAM: the role record's status byte that this service clears comes
-      // with the role data of the slot machines.
+      // A new round of the event: its machine pulls again.
+      if (qel_Role1) qel_Role1->FSlotEventPlayed = 0;
       SendSub(49, 169);
       SlotMachine(5);
       break;

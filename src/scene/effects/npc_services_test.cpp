@@ -782,6 +782,15 @@ TEST_F(ServiceFixture, TheRestNoticeNamesTheOwnCharacter) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(ServiceFixture, TheSlotEventRoundLetsItsMachinePullAgain) {
+  Qualified();
+  qel_Role1->FSlotEventPlayed = 1;
+  RunService(207);
+  EXPECT_EQ(qel_Role1->FSlotEventPlayed, 0);
+  const std::string round{49, static_cast<char>(169)};
+  EXPECT_EQ(Sent(), std::vector<std::string>(1, round));
+}
+
 TEST_F(ServiceFixture, WaitingServicesHoldTheQueueUntilTheirFinisher) {
   Qualified();
   // The event accept waits on the server with the verdict flag up.

@@ -11,6 +11,7 @@
 #include "windows/hud/control_form.h"
 #include "windows/items/item_form.h"
 #include "windows/items/item_use.h"
+#include "world/chance_service.h"
 #include "world/ground/ground_items.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -273,16 +274,21 @@ void Tqel_ItemForm::ConfirmUseHeldEntry(bool ok, int32_t) {
   if (qel_CommandForm) UseEntry(qel_CommandForm->FPending.BagIndex);
 }
 
-void Tqel_ItemForm::ConfirmClassicChest(bool, int32_t) {
-  // SEAM: the treasure-box display comes with the games of chance.
+// The keys on the boxes: the opening picture of the key's kind sends the
+// opening request when it ends. The classic box's question carries tag 1
+// for the gold key.
+void Tqel_ItemForm::ConfirmClassicChest(bool ok, int32_t tag) {
+  if (ok && qel_ChanceGameService) qel_ChanceGameService->OpenBoxPicture(tag == 1 ? 2 : 0);
 }
 
-void Tqel_ItemForm::ConfirmUltimateChest(bool, int32_t) {
-  // SEAM: the treasure-box display comes with the games of chance.
+void Tqel_ItemForm::ConfirmUltimateChest(bool ok, int32_t) {
+  if (ok && qel_ChanceGameService) qel_ChanceGameService->OpenBoxPicture(1);
 }
 
-void Tqel_ItemForm::ConfirmGoldenChest(bool, int32_t) {
-  // SEAM: the treasure-box display comes with the games of chance.
+void Tqel_ItemForm::ConfirmGoldenChest(bool ok, int32_t) {
+  if (!ok) return;
+  if (qel_Role1) qel_Role1->FKeyItem = 37333;
+  if (qel_ChanceGameService) qel_ChanceGameService->OpenBoxPicture(3);
 }
 
 void Tqel_ItemForm::ConfirmSwapLearnPoints(bool ok, int32_t index) {

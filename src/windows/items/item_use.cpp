@@ -19,6 +19,7 @@
 #include "windows/items/item_slots.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/dialogs/morv_form.h"
+#include "world/chance_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -485,8 +486,8 @@ void UseTypeStep(TItemUse& u) {
     return;
   }
   if (rec->ClassParam == 3) {
-    // SEAM: the slot machine opens here once its window is built.
-    WriteLogLine("item use: " + std::to_string(u.Code) + " opens a window not built yet");
+    // A slot coupon brings its own machine.
+    if (qel_ChanceGameService) qel_ChanceGameService->OpenCouponMachine(u.Code);
     return;
   }
   // The entry of the tab's own bag: type 4 for bag 4.

@@ -8,6 +8,7 @@
 #include "windows/items/item_use.h"
 #include "windows/items/item_use_actions.h"
 #include "windows/dialogs/prompt_builder.h"
+#include "world/chance_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/world_services.h"
@@ -81,11 +82,13 @@ TUseFlow PromptWithoutTeam(TItemUse&) {
 
 // Item 37509, the slot machine's coupon: prompt 44; the server's answer
 // reads which special item asked.
-TUseFlow SlotMachineCoupon(TItemUse&) {
+TUseFlow SlotMachineCoupon(TItemUse& u) {
   constexpr uint16_t kCoupon = 37509;
   ItemUseState().LastSpecialItem = kCoupon;
-  // SEAM: the slot-machine window takes the coupon's entry when it is open;
-  // it comes with the slot machine.
+  // The box is the key of the treasure wheel's lucky mode; an open wheel
+  // keeps the entry to open the next box from.
+  if (qel_Role1) qel_Role1->FKeyItem = kCoupon;
+  if (qel_ChanceGameService) qel_ChanceGameService->LuckyBoxUsed(u.Index);
   return promptuse::PromptAndHide(44, std::string());
 }
 

@@ -10,6 +10,7 @@
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
+#include "world/chance_service.h"
 #include "world/crafting_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -120,9 +121,10 @@ void Tqel_NPC::DoSelect() {
 
   // The token games of map 8000.
   if (map == 8000 && FCode == 39003 && FNpcNo == 200) {
-    if (!HoldsItem(kGameToken)) Notice(kNoTokenToPlay);
-    // SEAM: with a token the prize-group window opens with the games of
-    // chance.
+    if (!HoldsItem(kGameToken))
+      Notice(kNoTokenToPlay);
+    else if (qel_ChanceGameService)
+      qel_ChanceGameService->OpenPrizeGroups();
     return;
   }
   if (map == 8000 && FCode == 39007 && FNpcNo == 199) {

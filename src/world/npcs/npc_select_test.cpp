@@ -14,6 +14,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "world/chance_service.h"
 #include "world/npcs/npcs.h"
 #include "world/path/walk_fixture.h"
 
@@ -171,6 +172,12 @@ class NpcSelect : public walkfixture::WalkWorld {
 };
 
 TEST_F(NpcSelect, TheTokenGameAsksForATokenAndOtherNumbersRunTheirEvent) {
+  struct TPrizeGroupsSeen : TChanceGameService {
+    int opened = 0;
+    void OpenPrizeGroups() override { ++opened; }
+  } games;
+  TChanceGameService* savedGames = qel_ChanceGameService;
+  qel_ChanceGameService = &games;
   Tqel_NPC& host = Npc(8000, 200, 39003);
   Click(host);
   EXPECT_EQ(notices.lines, std::vector<std::string>{"需有苍澜对对碰代币才能玩!"});
@@ -179,9 +186,11 @@ TEST_F(NpcSelect, TheTokenGameAsksForATokenAndOtherNumbersRunTheirEvent) {
   Click(host);
   EXPECT_EQ(notices.lines.size(), 1u) << "a token: no refusal";
   EXPECT_TRUE(selectScene.events.empty()) << "the game's window, not the NPC's event";
+  EXPECT_EQ(games.opened, 1) << "the prize-group choice opens with a token only";
   // The same code under another number is an ordinary NPC.
   Click(Npc(8000, 201, 39003));
   EXPECT_EQ(selectScene.events, std::vector<int32_t>{201});
+  qel_ChanceGameService = savedGames;
 }
 
 TEST_F(NpcSelect, WarNpcsSendTheirRequestsByTheOwnSideAndPass) {

@@ -50,6 +50,15 @@ struct TWarKill {
   std::string Name;  // up to 30 bytes
 };
 
+// A prize of the online and treasure-box wheels as the server sends it
+// (kind, item number, count); a cell matches a result on all three.
+struct WheelPrize {
+  uint8_t Kind = 0;
+  uint16_t Item = 0;
+  uint8_t Count = 0;
+  bool operator==(const WheelPrize&) const = default;
+};
+
 class Tqel_Role {
  public:
   Tqel_Role();   // Create
@@ -539,6 +548,15 @@ class Tqel_Role {
   // The event counters 1..7 (at 0..6) of the competition messages; the
   // true-martial list shows them as its seven values.
   std::array<uint16_t, 7> FEventCounters{};
+  // The games of chance: the ring machine's prize codes (cells 1..22 at
+  // 0..21) as the prize-group choice laid them, the online wheel's and the
+  // treasure wheel's prizes as the server sent them, the key in use on the
+  // treasure boxes (0 none), and the slot event's played flag.
+  std::array<uint16_t, 22> FRingPrizes{};
+  std::array<WheelPrize, 22> FWheelPrizes{};
+  std::array<WheelPrize, 18> FBoxPrizes{};
+  uint16_t FKeyItem = 0;
+  uint8_t FSlotEventPlayed = 0;
   // The art the own character is using (the lightness art's menu works
   // only while it is 1305).
   uint16_t FArtInUse = 0;

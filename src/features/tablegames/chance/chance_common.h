@@ -1,0 +1,81 @@
+#pragma once
+// What the games of chance share: their requests (0x31 and a sub-code),
+// item names and grades that tolerate numbers beyond the item table, the
+// wheels' 4-byte prize record and their random layout, drawing helpers,
+// and the way each of their windows leaves the window manager.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "net/net_common.h"
+#include "world/role/role.h"
+
+class Tqel_GrBasic;
+
+namespace chance {
+
+constexpr uint8_t kRequest = 0x31;
+
+// 0x31, the sub-code and the bytes, queued raw on the link.
+void SendChance(uint8_t sub, const std::string& bytes = std::string());
+// Any body, queued raw.
+void SendRaw(const std::string& body);
+
+std::string ChanceText(const char* utf8);
+// The few texts the game keeps in Big5 among its GBK texts.
+std::string ChanceBig5(const char* utf8);
+// A notice of kind 0 (GBK text).
+void ChanceNotice(const std::string& gbk);
+
+// True when the number names a record of the item table; numbers beyond
+// it draw as empty cells and have no name.
+bool KnownItem(uint16_t code);
+std::string ItemNameOf(uint16_t code);
+uint8_t ItemGradeOf(uint16_t code);
+
+// Reads one 4-byte wheel prize (kind, item, count).
+WheelPrize ReadWheelPrize(TNetMsgReader& body);
+// Lays the records read from the body (at most `cells`, the rest ignored)
+// on a ring of `cells` in a random order: cell m takes the record whose
+// number stands m-th in a shuffled list of 1..cells; numbers past the
+// records read leave empty cells.
+template <size_t N>
+void LayWheelPrizes(TNetMsgReader& body, std::array<WheelPrize, N>& cells);
+// The shuffled numbers 1..n (two-column text of MakeShuffledDigitString).
+std::array<uint8_t, 22> ShuffledCells(uint8_t n);
+
+// The hint or prize line of a wheel cell: name, " X ", count.
+std::string PrizeText(const WheelPrize& p);
+
+bool ChanceInside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom);
+void DrawLarge(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t wrap = 250,
+               int32_t line = 18, bool outlined = false);
+void DrawSmall(int32_t x, int32_t y, uint16_t colour, uint16_t back, const std::string& text,
+               int32_t wrap, int32_t line, bool outlined = false);
+// A hint with a back colour, wrap width 12 times its byte length.
+void DrawHint(int32_t x, int32_t y, const std::string& text, uint16_t colour = 0xFFFF,
+              uint16_t back = 0xF800);
+void DrawIcon(int32_t x, int32_t y, uint16_t code);
+void DrawPicture(int32_t x, int32_t y, uint16_t code);
+
+// The window gives up the modal state, leaves the manager and is freed
+// after the frame (never while its own button runs).
+void DropWindow(Tqel_GrBasic* window);
+// Focus and modal state for the window.
+void ShowModal(Tqel_GrBasic* window);
+
+}  // namespace chance
+
+template <size_t N>
+void chance::LayWheelPrizes(TNetMsgReader& body, std::array<WheelPrize, N>& cells) {
+  std::array<WheelPrize, N> received{};
+  size_t count = 0;
+  // Partial records at the end are dropped: only whole records count.
+  while (count < N && body.Remaining() >= 4) received[count++] = ReadWheelPrize(body);
+  const auto order = ShuffledCells(static_cast<uint8_t>(N));
+  cells = {};
+  for (size_t m = 0; m < N; ++m) {
+    const size_t number = order[m];
+    if (number >= 1 && number <= count) cells[m] = received[number - 1];
+  }
+}

@@ -1,0 +1,3 @@
+#include "world/chance_service.h"
+
+TChanceGameService* qel_ChanceGameService = nullptr;
