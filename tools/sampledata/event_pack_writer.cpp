@@ -541,12 +541,12 @@ std::vector<SampleMapObject> SampleTownObjects() {
   SampleMapObject teacher = spot(S::kSlot, S::kX, S::kY, "教书先生", "reading teacher");
   teacher.id = S::kTeacherKind;
   out.push_back(teacher);
-  using L = SampleTownLifeSpots;
-  out.push_back(spot(L::kPostSlot, L::kPostX, L::kPostY, "邮局", "post office"));
-  SampleMapObject keeper = spot(L::kPrisonSlot, L::kPrisonX, L::kPrisonY, "牢头", "prison keeper");
-  keeper.byte3 = L::kPrisonKind;
+  using Lf = SampleTownLifeSpots;
+  out.push_back(spot(Lf::kPostSlot, Lf::kPostX, Lf::kPostY, "邮局", "post office"));
+  SampleMapObject keeper = spot(Lf::kPrisonSlot, Lf::kPrisonX, Lf::kPrisonY, "牢头", "prison keeper");
+  keeper.byte3 = Lf::kPrisonKind;
   out.push_back(keeper);
-  out.push_back(spot(L::kReceiverSlot, L::kReceiverX, L::kReceiverY, "收信人", "letter receiver"));
+  out.push_back(spot(Lf::kReceiverSlot, Lf::kReceiverX, Lf::kReceiverY, "收信人", "letter receiver"));
   using Rd = SampleTownRoadSpots;
   out.push_back(spot(Rd::kFigurineSlot, Rd::kFigurineX, Rd::kFigurineY, "泥偶摊", "figurine stall"));
   out.push_back(spot(Rd::kAssassinSlot, Rd::kAssassinX, Rd::kAssassinY, "刺客道", "assassins' road"));
