@@ -1,4 +1,5 @@
 // The drawing half of the game pictures test (see game_pictures_gallery.h).
+#include <algorithm>
 #include <set>
 
 #include "graphics/caches/qel_dxsur_item_db.h"
@@ -20,7 +21,10 @@ GalleryResult DrawSampleItemGallery(Tqel_DXSurItemDB& db, const std::string& bmp
 
   GalleryResult result;
   constexpr uint16_t kBack = 0x2104;
-  plat::Surface gallery(1220, 700);
+  // Tall enough for every icon row (30 a row, 40 pixels apart) as the item
+  // tables grow.
+  const auto iconRows = static_cast<int32_t>((items.size() + 29) / 30);
+  plat::Surface gallery(1220, std::max<int32_t>(700, 4 + iconRows * 40));
   gallery.Fill(kBack);
   for (int32_t i = 0; i < kFrameWidth * kFrameHeight; ++i) qel_FrameBuffer.FPixels[i] = 0x4208;
   for (size_t k = 0; k < items.size(); ++k) {

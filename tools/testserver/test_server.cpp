@@ -361,6 +361,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     SendTrade(FStallDesk.Answer(own, r.body, inGame));
     return;
   }
+  // The coupon machine's pull shares request 162 with the lotto: it is
+  // answered first.
+  if (IsChanceGameRequest(r.body)) {
+    for (const auto& [code, body] : ChanceGameAnswer(r.body, Cur().Chance)) SendToClient(code, body);
+    return;
+  }
   if (TLottoDesk::IsLottoRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     SendTrade(FLotto.Answer(own, r.body, MakeSampleRole(own).Attributes.Money,
@@ -390,10 +396,6 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : DiceTableAnswer(r.body, own, MakeSampleRole(own), c.Shop, c.Dice))
       SendToClient(code, body);
     DicePurse = c.Shop.Money;
-    return;
-  }
-  if (IsChanceGameRequest(r.body)) {
-    for (const auto& [code, body] : ChanceGameAnswer(r.body, Cur().Chance)) SendToClient(code, body);
     return;
   }
   if (IsTableGameRequest(r.body)) {
