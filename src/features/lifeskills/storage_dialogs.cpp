@@ -73,8 +73,10 @@ void Collector(uint8_t op, bool ok, const std::string& name) {
 }  // namespace
 
 TStorageLists& StorageLists() {
-  static TStorageLists lists;
-  return lists;
+  // Never destroyed: a game stage that outlives the statics at exit (as a
+  // fuzz harness's does) may still read the lists while it is torn down.
+  static auto* lists = new TStorageLists();
+  return *lists;
 }
 
 void HandleStorageMessage(uint8_t sub, const std::string& rest) {
