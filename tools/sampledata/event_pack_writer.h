@@ -245,12 +245,12 @@ struct SampleTownStudySpot {
 // the rescue list of prison kind kPrisonKind (service 32), at the receiver
 // hands a delivery job in (service 12).
 struct SampleTownLifeSpots {
-  static constexpr int32_t kPostX = 1300, kPostY = 760;
+  static constexpr int32_t kPostX = 1060, kPostY = 760;
   static constexpr uint16_t kPostSlot = 87;
-  static constexpr int32_t kPrisonX = 1380, kPrisonY = 760;
+  static constexpr int32_t kPrisonX = 1140, kPrisonY = 760;
   static constexpr uint16_t kPrisonSlot = 88;
   static constexpr uint8_t kPrisonKind = 10;
-  static constexpr int32_t kReceiverX = 1460, kReceiverY = 760;
+  static constexpr int32_t kReceiverX = 1220, kReceiverY = 760;
   static constexpr uint16_t kReceiverSlot = 89;
 };
 // The town's practice post: standing on it starts a practice of kSeconds
