@@ -558,7 +558,8 @@ class Tqel_Role {
   uint16_t FKeyItem = 0;
   uint8_t FSlotEventPlayed = 0;
   // The art the own character is using (the lightness art's menu works
-  // only while it is 1305).
+  // only while it is 1305). SEAM: written by the art-in-use choice of the
+  // martial-arts window's feature that keeps it, not built yet.
   uint16_t FArtInUse = 0;
   uint8_t FRefillSkip = 0;
   uint8_t FToolKind = 0;
