@@ -4,7 +4,6 @@
 // untouched, the keep-alive goes out every 30 s of play, a server switch logs
 // in again with the own role id, and a connection that never opens ends the
 // program after 50 s.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -12,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -69,9 +69,18 @@ struct ClientFolder {
         dir.path(), {"-gwsip", "127.0.0.1", "-gwsport", std::to_string(port), "--script", "run.txt",
                      "--frames", std::to_string(frames), "--stepped-clock"});
   }
+  // Every log of the kind in date order: a run across midnight writes the
+  // next day's lines into a second file.
   std::string Log(const std::string& kind) const {
     const fs::path p = LogFile(dir.path(), kind);
-    return p.empty() ? std::string() : ReadAll(p);
+    if (p.empty()) return std::string();
+    std::vector<fs::path> days;
+    for (const auto& e : fs::directory_iterator(p.parent_path()))
+      if (e.path().filename().string().rfind(kind, 0) == 0) days.push_back(e.path());
+    std::sort(days.begin(), days.end());
+    std::string all;
+    for (const fs::path& d : days) all += ReadAll(d);
+    return all;
   }
 };
 
