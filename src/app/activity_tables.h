@@ -80,6 +80,14 @@ struct TActivityTables {
   // bits.
   uint8_t CombatExpOverflow = 0;
   TQuizState Quiz;
+  // Where the event NPCs stand by the server's markers: slots 0..4 for the
+  // kinds 59000..59004, 5..18 for 59011..59024 (another kind takes slot 0);
+  // an empty slot is all zeros.
+  struct TEventMarker {
+    uint32_t Kind = 0;
+    int32_t Map = 0, X = 0, Y = 0;
+  };
+  std::array<TEventMarker, 19> EventMarkers{};
   // The event flags of the NPC kinds 59005..59010.
   std::array<uint8_t, 6> EventFlags{};
   // The 24 spot values of map 2885 (spot n at n - 1), and the map the

@@ -5,6 +5,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/events/quiz_forms.h"
+#include "foundation/tables/event_points.h"
 #include "foundation/util/game_calendar.h"
 #include "gui/client_registry.h"
 #include "handlers/activity_records.h"
@@ -28,6 +29,7 @@ enum : uint8_t {
   kSubQuizSummary = 14,
   kSubQuizScore = 15,
   kSubQuizSignUp = 17,
+  kSubMarkers = 18,
   kSubEventEnd = 19,
   kSubEventStart = 20,
   kSubSpots = 21,
@@ -143,6 +145,39 @@ struct TEventNpc {
 constexpr std::array<TEventNpc, 6> kEventNpcs{{
     {59005, 4000}, {59006, 5000}, {59007, 6000}, {59008, 7000}, {59009, 8000}, {59010, 9151}}};
 
+// The marker slot of an event NPC kind.
+size_t MarkerSlot(uint32_t kind) {
+  if (kind >= 59000 && kind <= 59004) return kind - 59000;
+  if (kind >= 59011 && kind <= 59024) return kind - 59006;
+  return 0;
+}
+
+// Records of (kind, x, y, action): action 1 sets the NPC at an event point,
+// 2 takes it away; a position that is no event point is skipped.
+void Markers(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+  body.ReadByte();
+  auto& slots = stage.FActivity.EventMarkers;
+  while (!body.AtEnd()) {
+    const std::string record = TakeListRecord(body, 9);
+    const uint8_t* b = lebytes::Bytes(record);
+    const uint32_t kind = lebytes::U32(b, 0);
+    const int32_t x = lebytes::U16(b, 4), y = lebytes::U16(b, 6);
+    const uint8_t action = lebytes::U8(b, 8);
+    if (action == 2)
+      for (auto& slot : slots)
+        if (slot.Kind == kind && slot.X == x && slot.Y == y) slot = {};
+    const size_t entry = FindEventPoint(x, y);
+    if (entry == 0) continue;
+    const TEventPoint point = EventPointAt(entry);
+    if (action == 1) slots[MarkerSlot(kind)] = {kind, point.Map, point.X, point.Y};
+    if (point.Map != OwnMap() || kind > 0xFFFF) continue;
+    if (Tqel_NPC* npc = FirstNpcOfKind(static_cast<uint16_t>(kind))) {
+      PlaceNpc(*npc, x, y);
+      if (action == 1 || action == 2) SetNpcVisible(*npc, action == 1);
+    }
+  }
+}
+
 void EventFlags(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   const uint8_t on = sub == kSubEventStart ? 1 : 0;
@@ -235,6 +270,7 @@ void RegisterQuizAndMarkers(TClientRegistry& registry) {
   registry.AddSubRoute(kQuizActivityCode, kSubQuizSummary, &QuizSummary, "QuizSummary");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizScore, &QuizScore, "QuizScore");
   registry.AddSubRoute(kQuizActivityCode, kSubQuizSignUp, &QuizSignUp, "QuizSignUp");
+  registry.AddSubRoute(kQuizActivityCode, kSubMarkers, &Markers, "EventNpcMarkers");
   registry.AddSubRoute(kQuizActivityCode, kSubEventEnd, &EventFlags, "EventNpcFlags");
   registry.AddSubRoute(kQuizActivityCode, kSubEventStart, &EventFlags, "EventNpcFlags");
   registry.AddSubRoute(kQuizActivityCode, kSubSpots, &Spots, "EventSpots");

@@ -2,6 +2,7 @@
 // stage's dispatcher on a game stage.
 #include "handlers/quiz_and_markers.h"
 
+#include "foundation/tables/event_points.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -103,6 +104,57 @@ TEST_F(QuizAndMarkersTest, EventNpcsFollowTheirFlagsOnTheirMaps) {
   Dispatch(50, Bytes().u8(19).u32(59006).s);
   EXPECT_EQ(flags[1], 0);
   EXPECT_FALSE(here.FVisible);
+}
+
+TEST(EventPoints, EntriesUnscrambleToTheirPlacesAndAreFoundByPosition) {
+  const TEventPoint first = EventPointAt(1), last = EventPointAt(kEventPointCount);
+  EXPECT_EQ(first.Map, 1000);
+  EXPECT_EQ(first.X, 200);
+  EXPECT_EQ(first.Y, 300);
+  EXPECT_EQ(last.Map, 9352);
+  EXPECT_EQ(last.X, 1940);
+  EXPECT_EQ(last.Y, 1040);
+  EXPECT_EQ(EventPointAt(0).Map, 0);
+  EXPECT_EQ(EventPointAt(kEventPointCount + 1).Map, 0);
+  for (size_t n = 1; n <= kEventPointCount; ++n) {
+    const TEventPoint p = EventPointAt(n);
+    ASSERT_EQ(FindEventPoint(p.X, p.Y), n) << "no two entries share a place";
+  }
+  EXPECT_EQ(FindEventPoint(201, 300), 0u);
+}
+
+TEST_F(QuizAndMarkersTest, MarkersSetAndTakeEventNpcsAtEventPoints) {
+  qel_Mans->MyRole->SetMap(1000);
+  Tqel_NPC& npc = Npc(59002, false);
+  const TEventPoint here = EventPointAt(2), away = EventPointAt(25);
+  const auto record = [](uint32_t kind, const TEventPoint& p, uint8_t action) {
+    return Bytes().u32(kind).u16(static_cast<uint16_t>(p.X)).u16(static_cast<uint16_t>(p.Y)).u8(action).s;
+  };
+  const auto& slots = stage_->FActivity.EventMarkers;
+  Dispatch(50, Bytes().u8(18).s + record(59002, here, 1) + record(59020, away, 1) + record(59005, away, 1));
+  EXPECT_EQ(slots[2].Kind, 59002u);
+  EXPECT_EQ(slots[2].Map, 1000);
+  EXPECT_EQ(slots[2].X, here.X);
+  EXPECT_EQ(slots[14].Kind, 59020u);
+  EXPECT_EQ(slots[14].Map, 2000);
+  EXPECT_EQ(slots[0].Kind, 59005u) << "a kind outside the slot ranges takes slot 0";
+  EXPECT_TRUE(npc.FVisible);
+  EXPECT_EQ(npc.FX, here.X);
+  EXPECT_EQ(npc.FHomeY, here.Y);
+
+  // A place that is no event point changes nothing; action 2 clears the
+  // slot and hides the NPC on its map.
+  Dispatch(50, Bytes().u8(18).u32(59003).u16(1).u16(1).u8(1).s);
+  EXPECT_EQ(slots[3].Kind, 0u);
+  Dispatch(50, Bytes().u8(18).s + record(59002, here, 2));
+  EXPECT_EQ(slots[2].Kind, 0u);
+  EXPECT_EQ(slots[2].Map, 0);
+  EXPECT_FALSE(npc.FVisible);
+  // Another action only moves the NPC.
+  Dispatch(50, Bytes().u8(18).s + record(59002, EventPointAt(3), 7));
+  EXPECT_FALSE(npc.FVisible);
+  EXPECT_EQ(npc.FX, EventPointAt(3).X);
+  EXPECT_EQ(slots[2].Kind, 0u);
 }
 
 TEST_F(QuizAndMarkersTest, SpotsOfTheirMapAndTheRoamingNpc) {
