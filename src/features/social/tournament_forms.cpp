@@ -222,40 +222,64 @@ void Tqel_WugonRaceForm::ShowForDivision(uint8_t division) {
   Front();
 }
 
-void Tqel_WugonRaceForm::FillOwnSchedule(const std::string& body) {
-  FLines.clear();
+namespace {
+
+// The two query windows' schedules differ only in which dates count as
+// planned (the sect contest's reply marks a running match with a negative
+// date) and in the text of an empty schedule.
+struct TRaceScheduleRule {
+  bool OnlyPositive;
+  const char* None;
+  bool Planned(double date) const { return OnlyPositive ? date > 0 : date != 0; }
+};
+
+// The own schedule: the opponent and each planned date.
+void RaceOwnSchedule(Tqel_RaceFormBase& w, const std::string& body, const TRaceScheduleRule& rule) {
+  w.FLines.clear();
   TRaceReply r(body);
   std::string name;
   r.Name(name);
-  AddText("个人预定赛程");
-  AddLine(RaceGbk("对手 ") + name);
+  w.AddText("个人预定赛程");
+  w.AddLine(RaceGbk("对手 ") + name);
   double date = 0;
-  while (FLines.size() < kMaxLines && r.Date(date)) {
-    if (date != 0) {
-      AddText("预计比赛时间");
-      AddLine("  " + RaceDateText(date));
+  while (w.FLines.size() < Tqel_RaceFormBase::kMaxLines && r.Date(date)) {
+    if (rule.Planned(date)) {
+      w.AddText("预计比赛时间");
+      w.AddLine("  " + RaceDateText(date));
     } else {
-      AddText("已无赛程");
+      w.AddText(rule.None);
     }
   }
 }
 
-void Tqel_WugonRaceForm::FillPlayerSchedule(const std::string& body) {
-  FLines.clear();
+// Another player's schedule: the player, then his opponent and date.
+void RacePlayerSchedule(Tqel_RaceFormBase& w, const std::string& body, const TRaceScheduleRule& rule) {
+  w.FLines.clear();
   TRaceReply r(body);
   std::string name;
   r.Name(name);
-  AddText("玩家赛程");
-  AddLine(RaceGbk("选手 ") + name);
+  w.AddText("玩家赛程");
+  w.AddLine(RaceGbk("选手 ") + name);
   double date = 0;
   if (!r.Date(date)) return;
-  if (date != 0) {
-    AddLine(RaceGbk("对手 ") + r.Rest());
-    AddText("预计比赛时间");
-    AddLine("  " + RaceDateText(date));
+  if (rule.Planned(date)) {
+    w.AddLine(RaceGbk("对手 ") + r.Rest());
+    w.AddText("预计比赛时间");
+    w.AddLine("  " + RaceDateText(date));
   } else {
-    AddText("已无赛程");
+    w.AddText(rule.None);
   }
+}
+
+constexpr TRaceScheduleRule kMartialSchedule{false, "已无赛程"};
+constexpr TRaceScheduleRule kSectSchedule{true, "比赛正在进行或已无赛程"};
+
+}  // namespace
+
+void Tqel_WugonRaceForm::FillOwnSchedule(const std::string& body) { RaceOwnSchedule(*this, body, kMartialSchedule); }
+
+void Tqel_WugonRaceForm::FillPlayerSchedule(const std::string& body) {
+  RacePlayerSchedule(*this, body, kMartialSchedule);
 }
 
 void Tqel_WugonRaceForm::FillResults(const std::string& body) {
@@ -362,40 +386,10 @@ bool Tqel_FactionRaceForm::ShowForSect(uint16_t sect) {
   return true;
 }
 
-void Tqel_FactionRaceForm::FillOwnSchedule(const std::string& body) {
-  FLines.clear();
-  TRaceReply r(body);
-  std::string name;
-  r.Name(name);
-  AddText("个人预定赛程");
-  AddLine(RaceGbk("对手 ") + name);
-  double date = 0;
-  while (FLines.size() < kMaxLines && r.Date(date)) {
-    if (date > 0) {
-      AddText("预计比赛时间");
-      AddLine("  " + RaceDateText(date));
-    } else {
-      AddText("比赛正在进行或已无赛程");
-    }
-  }
-}
+void Tqel_FactionRaceForm::FillOwnSchedule(const std::string& body) { RaceOwnSchedule(*this, body, kSectSchedule); }
 
 void Tqel_FactionRaceForm::FillPlayerSchedule(const std::string& body) {
-  FLines.clear();
-  TRaceReply r(body);
-  std::string name;
-  r.Name(name);
-  AddText("玩家赛程");
-  AddLine(RaceGbk("选手 ") + name);
-  double date = 0;
-  if (!r.Date(date)) return;
-  if (date > 0) {
-    AddLine(RaceGbk("对手 ") + r.Rest());
-    AddText("预计比赛时间");
-    AddLine("  " + RaceDateText(date));
-  } else {
-    AddText("比赛正在进行或已无赛程");
-  }
+  RacePlayerSchedule(*this, body, kSectSchedule);
 }
 
 void Tqel_FactionRaceForm::FillResults(const std::string& body) {
