@@ -63,6 +63,76 @@ std::vector<std::string> LottoPurchaseHeader(uint8_t kind, uint16_t count) {
           std::to_string(count) + LottoGbk("组_")};
 }
 
+size_t LottoPurchaseBytes(uint8_t kind) {
+  switch (kind) {
+    case 1:
+    case 2:
+      return 6;
+    case 3:
+      return 49;
+    case 4:
+      return 53;
+    case 5:
+      return 98;
+    default:
+      return 0;
+  }
+}
+
+TLottoPurchase ReadLottoPurchase(uint8_t kind, const std::string& data, size_t at) {
+  TLottoPurchase p;
+  if (kind <= 2) {
+    for (size_t j = 0; j < 6; ++j) {
+      p.Group[j] = static_cast<uint8_t>(data[at + j]);
+      p.Valid = p.Valid && p.Group[j] >= 1 && p.Group[j] <= 49;
+    }
+  } else if (kind == 3) {
+    p.First = LeadingNumbers(data, at, 49);
+  } else if (kind == 4) {
+    p.First = LeadingNumbers(data, at, 5);
+    p.Second = LeadingNumbers(data, at + 5, 48);
+  } else {
+    p.UseCount = static_cast<uint8_t>(data[at]);
+    p.First = LeadingNumbers(data, at + 2, 48);
+    p.Second = LeadingNumbers(data, at + 50, 48);
+  }
+  return p;
+}
+
+std::vector<std::string> LottoPurchaseLines(uint8_t kind, size_t number, const TLottoPurchase& p,
+                                            TCutComma comma) {
+  std::vector<std::string> out;
+  const auto addAll = [&out](const std::vector<std::string>& lines) {
+    out.insert(out.end(), lines.begin(), lines.end());
+  };
+  const std::string n = std::to_string(number);
+  if (kind <= 2) {
+    if (!p.Valid) return out;
+    std::string line;
+    for (size_t j = 0; j < 6; ++j) line += (j ? "," : "") + TwoDigits(p.Group[j]);
+    out.push_back(line);
+  } else if (kind == 3) {
+    out.push_back(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(p.First.size()) + LottoGbk("个数字："));
+    if (!p.First.empty()) addAll(LottoNumberLines(p.First, 8, 8, comma));
+  } else if (kind == 4) {
+    out.push_back(LottoGbk("第") + n + LottoGbk("组号码："));
+    out.push_back(LottoGbk("优先使用的号码数：") + std::to_string(p.First.size()));
+    if (!p.First.empty()) addAll(LottoNumberLines(p.First, 9, 8, comma));
+    out.push_back(LottoGbk("其他可使用的号码数：") + std::to_string(p.Second.size()));
+    if (!p.Second.empty()) addAll(LottoNumberLines(p.Second, 9, 8, comma));
+    out.push_back("");
+  } else {
+    out.push_back(LottoGbk("第") + n + LottoGbk("组号码："));
+    out.push_back(LottoGbk("第一组数字数:") + std::to_string(p.First.size()) + LottoGbk("个:"));
+    out.push_back(LottoGbk("第一组数字使用数:") + std::to_string(p.UseCount));
+    if (!p.First.empty()) addAll(LottoNumberLines(p.First, 9, 8, comma));
+    out.push_back(LottoGbk("第二组数字数:") + std::to_string(p.Second.size()) + LottoGbk("个:"));
+    if (!p.Second.empty()) addAll(LottoNumberLines(p.Second, 9, 8, comma));
+    out.push_back("");
+  }
+  return out;
+}
+
 void WriteLottoResultLines(uint16_t drawNo, const LottoDrawResult& r) {
   LottoChatLine(LottoGbk("乐透讯息:第") + std::to_string(drawNo) + LottoGbk("期乐透彩开奖结果"));
   std::string line;
@@ -129,70 +199,16 @@ void TB_DataForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
 }
 
 void TB_DataForm::ShowPurchases(uint8_t kind, const std::string& data, uint16_t count) {
-  size_t size = 0;
-  switch (kind) {
-    case 1:
-    case 2:
-      size = 6;
-      break;
-    case 3:
-      size = 49;
-      break;
-    case 4:
-      size = 53;
-      break;
-    case 5:
-      size = 98;
-      break;
-    default:
-      return;
-  }
+  const size_t size = LottoPurchaseBytes(kind);
+  if (size == 0) return;
   const auto add = [this](const std::string& s) {
     FList->SetItemColor(FList->AddItem(s), kLottoListTextColour);
   };
-  const auto addAll = [&](const std::vector<std::string>& lines) {
-    for (const std::string& s : lines) add(s);
-  };
   add(LottoPurchaseHeader(kind, count)[0]);
-  uint16_t i = 0;
-  for (; i < count && (i + 1u) * size <= data.size(); ++i) {
-    const size_t at = i * size;
-    const std::string n = std::to_string(i + 1);
-    if (kind <= 2) {
-      std::string line;
-      bool valid = true;
-      for (size_t j = 0; j < 6; ++j) {
-        const uint8_t b = static_cast<uint8_t>(data[at + j]);
-        valid = valid && b >= 1 && b <= 49;
-        line += (j ? "," : "") + TwoDigits(b);
-      }
-      if (valid) add(line);
-    } else if (kind == 3) {
-      const auto nums = LeadingNumbers(data, at, 49);
-      add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) +
-          LottoGbk("个数字："));
-      if (!nums.empty()) addAll(LottoNumberLines(nums, 8, 8, TCutComma::Keep));
-    } else if (kind == 4) {
-      add(LottoGbk("第") + n + LottoGbk("组号码："));
-      const auto pref = LeadingNumbers(data, at, 5);
-      add(LottoGbk("优先使用的号码数：") + std::to_string(pref.size()));
-      if (!pref.empty()) addAll(LottoNumberLines(pref, 9, 8, TCutComma::Keep));
-      const auto rest = LeadingNumbers(data, at + 5, 48);
-      add(LottoGbk("其他可使用的号码数：") + std::to_string(rest.size()));
-      if (!rest.empty()) addAll(LottoNumberLines(rest, 9, 8, TCutComma::Keep));
-      add("");
-    } else {
-      add(LottoGbk("第") + n + LottoGbk("组号码："));
-      const auto g1 = LeadingNumbers(data, at + 2, 48);
-      add(LottoGbk("第一组数字数:") + std::to_string(g1.size()) + LottoGbk("个:"));
-      add(LottoGbk("第一组数字使用数:") + std::to_string(static_cast<uint8_t>(data[at])));
-      if (!g1.empty()) addAll(LottoNumberLines(g1, 9, 8, TCutComma::Keep));
-      const auto g2 = LeadingNumbers(data, at + 50, 48);
-      add(LottoGbk("第二组数字数:") + std::to_string(g2.size()) + LottoGbk("个:"));
-      if (!g2.empty()) addAll(LottoNumberLines(g2, 9, 8, TCutComma::Keep));
-      add("");
-    }
-  }
+  for (uint16_t i = 0; i < count && (i + 1u) * size <= data.size(); ++i)
+    for (const std::string& line :
+         LottoPurchaseLines(kind, i + 1u, ReadLottoPurchase(kind, data, i * size), TCutComma::Keep))
+      add(line);
   add("");
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/tablegames/lotto/lotto_texts.h"
 #include "features/tablegames/lotto/lotto_wheel.h"
 #include "gui/widgets/qel_form.h"
 
@@ -75,3 +76,20 @@ void ShowLottoDrawResult(uint16_t drawNo, const LottoDrawResult& result);
 void FreeLottoDrawWindows();
 // The purchase list's lines of a kind, shared with the claim window.
 std::vector<std::string> LottoPurchaseHeader(uint8_t kind, uint16_t count);
+// One record of a purchase list: kinds 1 and 2 a group of six (valid when
+// all are lotto numbers); 3 the wheel's numbers in First; 4 the preferred
+// numbers and the others; 5 the use count and its two groups.
+struct TLottoPurchase {
+  LottoGroup Group{};
+  bool Valid = true;
+  LottoNumbers First, Second;
+  uint8_t UseCount = 0;
+};
+// The record size of a purchase list kind 1..5, 0 for any other kind.
+size_t LottoPurchaseBytes(uint8_t kind);
+// The record at `at`, which the caller has checked is whole.
+TLottoPurchase ReadLottoPurchase(uint8_t kind, const std::string& data, size_t at);
+// The record's lines in the purchase lists (`number` counts from 1); an
+// invalid group of kind 1 or 2 has none.
+std::vector<std::string> LottoPurchaseLines(uint8_t kind, size_t number, const TLottoPurchase& p,
+                                            TCutComma comma);

@@ -49,15 +49,6 @@ LottoPrizeCounts CountsAt(const std::string& s, size_t at) {
   return c;
 }
 
-// The numbers of a zero-filled list up to its first zero; a byte that is
-// no lotto number is left out.
-std::vector<uint8_t> Leading(const std::string& s, size_t at, size_t n) {
-  std::vector<uint8_t> out;
-  for (size_t i = at; i < at + n && i < s.size() && s[i] != 0; ++i)
-    if (static_cast<uint8_t>(s[i]) <= 49) out.push_back(static_cast<uint8_t>(s[i]));
-  return out;
-}
-
 Tqel_Button* GiftButton(Tqel_GrBasic* owner, int32_t pic, int32_t x, int32_t y, int32_t w,
                         int32_t h, TNotifyEvent press) {
   auto* b = new Tqel_Button(owner);
@@ -245,75 +236,26 @@ void TB_Num_Gift_Form::ShowPurchases(uint8_t kind, uint16_t count, const std::st
     }
     return ShowDrawResult();
   }
-  size_t size = 0;
-  switch (kind) {
-    case 1:
-    case 2:
-      size = 6;
-      break;
-    case 3:
-      size = 49;
-      break;
-    case 4:
-      size = 53;
-      break;
-    case 5:
-      size = 98;
-      break;
-    default:
-      return;
-  }
-  const auto addAll = [this](const std::vector<std::string>& lines) {
-    for (const std::string& s : lines) Add(s);
-  };
+  const size_t size = LottoPurchaseBytes(kind);
+  if (size == 0) return;
   Add(LottoPurchaseHeader(kind, count)[0]);
   for (size_t i = 0; i < count; ++i) {
     const size_t at = i * size;
     if (at + size > data.size()) return;  // cut short: no prize block
-    const std::string n = std::to_string(i + 1);
+    const TLottoPurchase p = ReadLottoPurchase(kind, data, at);
     if (kind <= 2) {
-      LottoGroup g{};
-      bool valid = true;
-      for (size_t j = 0; j < 6; ++j) {
-        g[j] = static_cast<uint8_t>(data[at + j]);
-        valid = valid && g[j] >= 1 && g[j] <= 49;
-      }
-      if (!valid) continue;
-      (kind == 1 ? FOwnPicks : FComputerPicks).push_back(g);
-      std::string line;
-      for (size_t j = 0; j < 6; ++j) line += (j ? "," : "") + TwoDigits(g[j]);
-      Add(line);
+      if (p.Valid) (kind == 1 ? FOwnPicks : FComputerPicks).push_back(p.Group);
     } else if (kind == 3) {
-      const auto nums = Leading(data, at, 49);
-      FFullWheels.push_back(nums);
-      Add(LottoGbk("第") + n + LottoGbk("组有") + std::to_string(nums.size()) +
-          LottoGbk("个数字："));
-      if (!nums.empty()) addAll(LottoNumberLines(nums, 8, 8, TCutComma::Drop));
+      FFullWheels.push_back(p.First);
     } else if (kind == 4) {
-      const auto pref = Leading(data, at, 5);
-      const auto rest = Leading(data, at + 5, 48);
-      FSmartPreferred.push_back(pref);
-      FSmartOthers.push_back(rest);
-      Add(LottoGbk("第") + n + LottoGbk("组号码："));
-      Add(LottoGbk("优先使用的号码数：") + std::to_string(pref.size()));
-      if (!pref.empty()) addAll(LottoNumberLines(pref, 9, 8, TCutComma::Drop));
-      Add(LottoGbk("其他可使用的号码数：") + std::to_string(rest.size()));
-      if (!rest.empty()) addAll(LottoNumberLines(rest, 9, 8, TCutComma::Drop));
-      Add("");
+      FSmartPreferred.push_back(p.First);
+      FSmartOthers.push_back(p.Second);
     } else {
-      const auto g1 = Leading(data, at + 2, 48);
-      const auto g2 = Leading(data, at + 50, 48);
-      FComposeUseCounts.push_back(static_cast<uint8_t>(data[at]));
-      FComposeFirst.push_back(g1);
-      FComposeSecond.push_back(g2);
-      Add(LottoGbk("第") + n + LottoGbk("组号码："));
-      Add(LottoGbk("第一组数字数:") + std::to_string(g1.size()) + LottoGbk("个:"));
-      Add(LottoGbk("第一组数字使用数:") + std::to_string(static_cast<uint8_t>(data[at])));
-      if (!g1.empty()) addAll(LottoNumberLines(g1, 9, 8, TCutComma::Drop));
-      Add(LottoGbk("第二组数字数:") + std::to_string(g2.size()) + LottoGbk("个:"));
-      if (!g2.empty()) addAll(LottoNumberLines(g2, 9, 8, TCutComma::Drop));
-      Add("");
+      FComposeUseCounts.push_back(p.UseCount);
+      FComposeFirst.push_back(p.First);
+      FComposeSecond.push_back(p.Second);
     }
+    for (const std::string& line : LottoPurchaseLines(kind, i + 1, p, TCutComma::Drop)) Add(line);
   }
   const size_t block = count * size;
   if (count > 0 && block + 32 <= data.size()) {

@@ -109,6 +109,43 @@ TEST(LottoWheel, CombinationCountAndTheOrderOfTheGroups) {
   EXPECT_EQ(LottoGroupLine(got[0]), "08 ,03 ,20 ,10 ,30 ,40");
 }
 
+TEST(LottoPurchases, RecordsOfEachKindReadAndListTheirNumbers) {
+  const auto G = [](const char* utf8) { return plat::Utf8ToGbk(utf8); };
+  EXPECT_EQ(LottoPurchaseBytes(1), 6u);
+  EXPECT_EQ(LottoPurchaseBytes(5), 98u);
+  EXPECT_EQ(LottoPurchaseBytes(6), 0u);
+  // Kind 4: five preferred places (two used), then 48 others (ten used,
+  // a 50 among them left out).
+  std::string smart(53, '\0');
+  smart[0] = 3, smart[1] = 7;
+  for (int i = 0; i < 11; ++i) smart[5 + i] = static_cast<char>(i == 4 ? 50 : i + 1);
+  const TLottoPurchase p = ReadLottoPurchase(4, smart, 0);
+  EXPECT_EQ(p.First, (LottoNumbers{3, 7}));
+  EXPECT_EQ(p.Second.size(), 10u);
+  const std::vector<std::string> kept = LottoPurchaseLines(4, 2, p, TCutComma::Keep);
+  const std::vector<std::string> dropped = LottoPurchaseLines(4, 2, p, TCutComma::Drop);
+  ASSERT_EQ(kept.size(), 7u);
+  EXPECT_EQ(kept[0], G("第2组号码："));
+  EXPECT_EQ(kept[1], G("优先使用的号码数：") + "2");
+  EXPECT_EQ(kept[2], "03,07");
+  EXPECT_EQ(kept[3], G("其他可使用的号码数：") + "10");
+  EXPECT_EQ(kept[4], "01,02,03,04,06,07,08,09,10,");
+  EXPECT_EQ(dropped[4], "01,02,03,04,06,07,08,09,10");
+  EXPECT_EQ(kept[5], "11");
+  EXPECT_EQ(kept[6], "");
+  // Kind 5 keeps its use count; a kind-1 group with a 0 has no line.
+  std::string compose(98, '\0');
+  compose[0] = 4, compose[2] = 9, compose[50] = 12, compose[51] = 13;
+  const TLottoPurchase c = ReadLottoPurchase(5, compose, 0);
+  EXPECT_EQ(c.UseCount, 4);
+  EXPECT_EQ(c.First, (LottoNumbers{9}));
+  EXPECT_EQ(c.Second, (LottoNumbers{12, 13}));
+  EXPECT_EQ(LottoPurchaseLines(5, 1, c, TCutComma::Keep)[2], G("第一组数字使用数:") + "4");
+  EXPECT_TRUE(LottoPurchaseLines(1, 1, ReadLottoPurchase(1, std::string("\x01\x02\x00\x04\x05\x06", 6), 0),
+                                 TCutComma::Keep)
+                  .empty());
+}
+
 TEST_F(Lotto, FullWheelsExpandInTheFormOrOnTheWorkerWithTheirTotalsFirst) {
   Pick(0, 1);  // own pick mode first: the tab changes the mode
   F().FullWheelClick();
