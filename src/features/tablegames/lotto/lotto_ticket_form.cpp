@@ -622,14 +622,12 @@ void TB_SelectNumForm::BuyClick() {
 
 // ------------------------------------------------------------ expansions
 
-void TB_SelectNumForm::ExpandFullWheel(const LottoNumbers& numbers) {
-  if (numbers.size() < 6) return;
-  LottoNumbers sorted = numbers;
-  SortBytes(sorted, static_cast<int32_t>(sorted.size()) - 1);
-  const uint32_t total = CombinationCount(static_cast<uint8_t>(sorted.size()), 6);
-  if (sorted.size() > 6) ShowCounters(total);
-  if (total < kLottoInFormLimit) {
-    EnumerateWheel(kWheelFull, sorted, {}, 0, [this](const LottoGroup& g) {
+// A wheel of `total` groups: listed at once when small enough, else
+// expanded by the worker while the form shows its stop button.
+void TB_SelectNumForm::RunWheel(uint8_t kind, const LottoNumbers& first, const LottoNumbers& second,
+                                uint8_t take, uint32_t total, bool inForm) {
+  if (inForm) {
+    EnumerateWheel(kind, first, second, take, [this](const LottoGroup& g) {
       AddGroup(g);
       return true;
     });
@@ -637,14 +635,25 @@ void TB_SelectNumForm::ExpandFullWheel(const LottoNumbers& numbers) {
   }
   StopComposeThread();
   auto worker = std::make_unique<TB_AddComposeNums>();
-  worker->FFirst = sorted;
-  worker->FKind = kWheelFull;
+  worker->FFirst = first;
+  worker->FSecond = second;
+  worker->FTake = take;
+  worker->FKind = kind;
   FGroupList->Reserve(total);
   FComposeThread = std::move(worker);
   FWorkerEnded = false;
   FComposeThread->Resume();
   FGenerateButton->SetVisible(false);
   FStopButton->SetVisible(true);
+}
+
+void TB_SelectNumForm::ExpandFullWheel(const LottoNumbers& numbers) {
+  if (numbers.size() < 6) return;
+  LottoNumbers sorted = numbers;
+  SortBytes(sorted, static_cast<int32_t>(sorted.size()) - 1);
+  const uint32_t total = CombinationCount(static_cast<uint8_t>(sorted.size()), 6);
+  if (sorted.size() > 6) ShowCounters(total);
+  RunWheel(kWheelFull, sorted, {}, 0, total, total < kLottoInFormLimit);
 }
 
 void TB_SelectNumForm::ExpandSmartWheel(const LottoNumbers& preferred,
@@ -659,24 +668,7 @@ void TB_SelectNumForm::ExpandSmartWheel(const LottoNumbers& preferred,
   const uint32_t total =
       CombinationCount(static_cast<uint8_t>(usable.size()), static_cast<uint8_t>(6 - pref.size()));
   ShowCounters(total);
-  if (total <= kLottoInFormLimit) {
-    EnumerateWheel(kWheelSmart, pref, usable, 0, [this](const LottoGroup& g) {
-      AddGroup(g);
-      return true;
-    });
-    return;
-  }
-  StopComposeThread();
-  auto worker = std::make_unique<TB_AddComposeNums>();
-  worker->FFirst = pref;
-  worker->FSecond = usable;
-  worker->FKind = kWheelSmart;
-  FGroupList->Reserve(total);
-  FComposeThread = std::move(worker);
-  FWorkerEnded = false;
-  FComposeThread->Resume();
-  FGenerateButton->SetVisible(false);
-  FStopButton->SetVisible(true);
+  RunWheel(kWheelSmart, pref, usable, 0, total, total <= kLottoInFormLimit);
 }
 
 void TB_SelectNumForm::ExpandComposeWheel(const LottoNumbers& group1, uint8_t k,
@@ -689,25 +681,7 @@ void TB_SelectNumForm::ExpandComposeWheel(const LottoNumbers& group1, uint8_t k,
   if (total64 > UINT32_MAX) return;
   const uint32_t total = static_cast<uint32_t>(total64);
   ShowCounters(total);
-  if (total < kLottoInFormLimit) {
-    EnumerateWheel(kWheelCompose, group1, group2, k, [this](const LottoGroup& g) {
-      AddGroup(g);
-      return true;
-    });
-    return;
-  }
-  StopComposeThread();
-  auto worker = std::make_unique<TB_AddComposeNums>();
-  worker->FFirst = group1;
-  worker->FSecond = group2;
-  worker->FTake = k;
-  worker->FKind = kWheelCompose;
-  FGroupList->Reserve(total);
-  FComposeThread = std::move(worker);
-  FWorkerEnded = false;
-  FComposeThread->Resume();
-  FGenerateButton->SetVisible(false);
-  FStopButton->SetVisible(true);
+  RunWheel(kWheelCompose, group1, group2, k, total, total < kLottoInFormLimit);
 }
 
 // ------------------------------------------------------------ the picker

@@ -73,6 +73,8 @@ class TB_SelectNumForm : public Tqel_Form {
   void ComputerPickCountEntered(bool ok, int32_t count);
 
   void ExpandFullWheel(const LottoNumbers& numbers);
+  void RunWheel(uint8_t kind, const LottoNumbers& first, const LottoNumbers& second, uint8_t take,
+                uint32_t total, bool inForm);
   void ExpandSmartWheel(const LottoNumbers& preferred, const LottoNumbers& excluded);
   void ExpandComposeWheel(const LottoNumbers& group1, uint8_t k, const LottoNumbers& group2);
   void StopComposeThread();
