@@ -10,6 +10,7 @@
 #include "features/social/chat_settings.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
+#include "features/social/hq_news_windows.h"
 #include "features/social/hq_siege_windows.h"
 #include "features/social/friend_picker.h"
 #include "features/social/lantern_form.h"
@@ -112,6 +113,7 @@ class TSocialWindows : public TSocialWindowsService {
     FreeMailComposers();
     FreeMailWindows();
     FreeHqSiegeWindows();
+    FreeHqNewsWindows();
   }
 
  private:
@@ -190,6 +192,7 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
   // The headquarters: the keeper's dialogue and the siege windows.
   RegisterHqSiegeWindows(registry);
+  RegisterHqNewsWindows(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
