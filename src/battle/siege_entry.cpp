@@ -10,64 +10,64 @@
 // attackers and the scene's siege flag.
 namespace {
 
-enum class TSide : uint8_t { Watcher = 0, Defender = 1, Attacker = 2 };
+enum class TSiegeSide : uint8_t { Watcher = 0, Defender = 1, Attacker = 2 };
 
-bool MemoryShort() {
+bool SiegeMemoryShort() {
   return qel_BattleViewService && qel_BattleViewService->MemoryNotEnough(true);
 }
 
-int32_t Random(int32_t span) {
+int32_t SiegeRandom(int32_t span) {
   return span > 0 ? std::rand() % span : 0;
 }
 
 // A start point on the battle map, in cells of 20 pixels turned into the
 // map's 48-pixel steps: the first siege maps have their gate lower down.
-void PickStartPoint(int32_t map, int32_t& x, int32_t& y) {
+void PickSiegeStartPoint(int32_t map, int32_t& x, int32_t& y) {
   int32_t x0 = 0, y0 = 0;
   if (map >= kFirstSiegeMap && map <= kFirstSiegeMap + 5) {
-    x0 = 150 + Random(550);
-    y0 = Random(80) + (x0 - 150) / 3 + 1185;
+    x0 = 150 + SiegeRandom(550);
+    y0 = SiegeRandom(80) + (x0 - 150) / 3 + 1185;
   } else {
-    x0 = 90 + Random(350);
-    y0 = Random(80) + (x0 - 150) / 3 + 2700;
+    x0 = 90 + SiegeRandom(350);
+    y0 = SiegeRandom(80) + (x0 - 150) / 3 + 2700;
   }
   x = (x0 / 20) * 48;
   y = (y0 / 20) * 48;
 }
 
-void Enter(int32_t map, uint8_t kind, TSide side) {
-  if (MemoryShort() || !qel_MsgSender) return;
+void EnterSiegeBattle(int32_t map, uint8_t kind, TSiegeSide side) {
+  if (SiegeMemoryShort() || !qel_MsgSender) return;
   int32_t x = 0, y = 0;
-  PickStartPoint(map, x, y);
+  PickSiegeStartPoint(map, x, y);
   qel_MsgSender->SendSdChangeScene(static_cast<uint16_t>(map), static_cast<uint16_t>(x),
                                    static_cast<uint16_t>(y), 7);
   const uint8_t params[5] = {1, static_cast<uint8_t>(side), 1, 5, 0};
   qel_MsgSender->SendBattleRequest(0, params, kind, static_cast<uint32_t>(map),
-                                   static_cast<uint32_t>(Random(65535)), 0, 0);
+                                   static_cast<uint32_t>(SiegeRandom(65535)), 0, 0);
 }
 
-bool IsSiegeMap(int32_t map) {
+bool IsSiegeBattleMap(int32_t map) {
   return map >= kFirstSiegeMap && map <= kLastSiegeMap;
 }
 
 }  // namespace
 
 void EnterPracticeBattle() {
-  Enter(kPracticeBattleMap, 8, TSide::Attacker);
+  EnterSiegeBattle(kPracticeBattleMap, 8, TSiegeSide::Attacker);
 }
 
 void WatchPracticeBattle() {
-  Enter(kPracticeBattleMap, 6, TSide::Watcher);
+  EnterSiegeBattle(kPracticeBattleMap, 6, TSiegeSide::Watcher);
 }
 
 void EnterSiegeAsAttacker(int32_t siegeMap) {
-  if (IsSiegeMap(siegeMap)) Enter(siegeMap, 5, TSide::Attacker);
+  if (IsSiegeBattleMap(siegeMap)) EnterSiegeBattle(siegeMap, 5, TSiegeSide::Attacker);
 }
 
 void EnterSiegeAsDefender(int32_t siegeMap) {
-  if (IsSiegeMap(siegeMap)) Enter(siegeMap, 5, TSide::Defender);
+  if (IsSiegeBattleMap(siegeMap)) EnterSiegeBattle(siegeMap, 5, TSiegeSide::Defender);
 }
 
 void EnterSiegeAsWatcher(int32_t siegeMap) {
-  if (IsSiegeMap(siegeMap)) Enter(siegeMap, 6, TSide::Watcher);
+  if (IsSiegeBattleMap(siegeMap)) EnterSiegeBattle(siegeMap, 6, TSiegeSide::Watcher);
 }

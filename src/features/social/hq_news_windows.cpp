@@ -29,25 +29,25 @@ TMorv_OrgCompetePrice* Morv_OrgCompetePrice1 = nullptr;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kRed = 0xF800;
-constexpr int32_t kColumn1X = 80, kColumn2X = 312, kBandRight = 504, kWrap = 192;
-constexpr int32_t kTicksPerYear = 34560, kTicksPerMonth = 2880, kTicksPerDay = 96;
+constexpr uint16_t kNewsYellow = 0xFFE0, kNewsWhite = 0xFFFF, kNewsRed = 0xF800;
+constexpr int32_t kNewsColumn1X = 80, kNewsColumn2X = 312, kNewsBandRight = 504, kNewsWrap = 192;
+constexpr int32_t kNewsTicksPerYear = 34560, kNewsTicksPerMonth = 2880, kNewsTicksPerDay = 96;
 
-std::string Gbk(const char* utf8) {
+std::string NewsGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const std::string& text) {
+void NewsNotice(const std::string& text) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
 }
 
-void Text(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t back = -1) {
+void NewsText(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t back = -1) {
   if (!qel_Chinese || !qel_BackSurface) return;
-  qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, kWrap, 20, text, *qel_BackSurface,
+  qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, kNewsWrap, 20, text, *qel_BackSurface,
                         back < 0);
 }
 
-Tqel_Button* Button(const char* pic, int32_t x, int32_t y, int32_t size,
+Tqel_Button* NewsButton(const char* pic, int32_t x, int32_t y, int32_t size,
                     std::function<void()> press, Tqel_Button* b) {
   b->SetBounds(x, y, size, size);
   b->Picture = UiPicIndex(pic);
@@ -58,12 +58,12 @@ Tqel_Button* Button(const char* pic, int32_t x, int32_t y, int32_t size,
 }
 
 // A short string[20] of the record: its length held to the field.
-std::string RecordName(const std::string& record, size_t at) {
+std::string NewsRecordName(const std::string& record, size_t at) {
   const size_t n = std::min<size_t>(static_cast<uint8_t>(record[at]), 20);
   return record.substr(at + 1, n);
 }
 
-std::string OwnOrgName() {
+std::string NewsOwnOrgName() {
   const uint16_t id = qel_Role1 ? qel_Role1->GetOrgId() : 0;
   return id != 0 && qel_Orgs ? qel_Orgs->OrgName(id) : std::string();
 }
@@ -75,11 +75,11 @@ std::string OwnOrgName() {
 TMorv_TwoColumnList::TMorv_TwoColumnList() {
   SetBounds(105, 65, 599, 422);
   Picture = UiPicIndex("alf001");
-  FCloseButton = Button("cls002", 555, 27, 16, [this] { CloseClick(); },
+  FCloseButton = NewsButton("cls002", 555, 27, 16, [this] { CloseClick(); },
                         new Tqel_CloseButton(this));
-  FUpButton = Button("scr007", 519, 87, 12, [this] { ScrollUp(); }, new Tqel_Button(this));
+  FUpButton = NewsButton("scr007", 519, 87, 12, [this] { ScrollUp(); }, new Tqel_Button(this));
   FDownButton =
-      Button("scr008", 519, 316, 12, [this] { ScrollDown(); }, new Tqel_Button(this));
+      NewsButton("scr008", 519, 316, 12, [this] { ScrollDown(); }, new Tqel_Button(this));
   FThumb = new Tqel_ScrollButton(this);
   FThumb->Direction = 1;
   FThumb->SetBounds(520, kThumbFirst, 10, 10);
@@ -128,7 +128,7 @@ void TMorv_TwoColumnList::ThumbMoved() {
 
 int32_t TMorv_TwoColumnList::ShownRowAt(int32_t x, int32_t y) const {
   const int32_t rx = x - Left, ry = y - Top;
-  if (rx < kColumn1X || rx > kBandRight) return -1;
+  if (rx < kNewsColumn1X || rx > kNewsBandRight) return -1;
   const int32_t shown = std::min(RowCount(), kShownRows);
   for (int32_t i = 0; i < shown; ++i)
     if (ry >= kFirstRowY + kRowPitch * i && ry <= kFirstRowY + 16 + kRowPitch * i) return i;
@@ -156,13 +156,13 @@ void TMorv_TwoColumnList::PaintRows(Tqel_MenuHandler& handler, bool rightAlignSt
     const size_t e = static_cast<size_t>(FOffset + i);
     const int32_t y = Top + kFirstRowY + kRowPitch * i;
     const bool lit = i == hot || static_cast<int32_t>(e) == FSelected;
-    const uint16_t colour = lit ? kYellow : kWhite;
-    const int32_t back = i == hot ? kRed : -1;
+    const uint16_t colour = lit ? kNewsYellow : kNewsWhite;
+    const int32_t back = i == hot ? kNewsRed : -1;
     const int32_t x2 = rightAlignStatus
                            ? 488 - 8 * static_cast<int32_t>(FColumn2[e].size())
-                           : kColumn2X;
-    Text(Left + kColumn1X, y, colour, FColumn1[e], back);
-    Text(Left + x2, y, colour, FColumn2[e], back);
+                           : kNewsColumn2X;
+    NewsText(Left + kNewsColumn1X, y, colour, FColumn1[e], back);
+    NewsText(Left + x2, y, colour, FColumn2[e], back);
   }
 }
 
@@ -179,7 +179,7 @@ void TMorv_TwoColumnList::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 namespace {
 
-void EndList(Tqel_Form* w) {
+void NewsEndList(Tqel_Form* w) {
   w->SetVisible(false);
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetModal(false, w);
@@ -202,14 +202,14 @@ TMorv_OrgsNews::~TMorv_OrgsNews() {
 std::string TMorv_OrgsNews::FormatWarEnd(int32_t ticks) {
   if (ticks == 0) return std::string();
   // A negative tick (damaged bytes) still names a real day.
-  int32_t inYear = ticks % kTicksPerYear;
-  if (inYear < 0) inYear += kTicksPerYear;
-  const int32_t inMonth = inYear % kTicksPerMonth;
-  const int32_t rest = inMonth % kTicksPerDay;
-  return std::to_string(inYear / kTicksPerMonth + 1) + Gbk("月") +
-         std::to_string(inMonth / kTicksPerDay + 1) + Gbk("日") +
-         DoubleHourNames()[static_cast<size_t>(rest / 8)] + Gbk("时") + std::to_string(rest % 8) +
-         Gbk("刻");
+  int32_t inYear = ticks % kNewsTicksPerYear;
+  if (inYear < 0) inYear += kNewsTicksPerYear;
+  const int32_t inMonth = inYear % kNewsTicksPerMonth;
+  const int32_t rest = inMonth % kNewsTicksPerDay;
+  return std::to_string(inYear / kNewsTicksPerMonth + 1) + NewsGbk("月") +
+         std::to_string(inMonth / kNewsTicksPerDay + 1) + NewsGbk("日") +
+         DoubleHourNames()[static_cast<size_t>(rest / 8)] + NewsGbk("时") + std::to_string(rest % 8) +
+         NewsGbk("刻");
 }
 
 void TMorv_OrgsNews::ShowNews(const std::string& body) {
@@ -218,26 +218,26 @@ void TMorv_OrgsNews::ShowNews(const std::string& body) {
   FRecord = body.substr(0, std::min(body.size(), kRecordBytes));
   FRecord.resize(kRecordBytes, '\0');
   ClearRows();
-  const std::string a = RecordName(FRecord, 630), b = RecordName(FRecord, 653),
-                    c = RecordName(FRecord, 676);
+  const std::string a = NewsRecordName(FRecord, 630), b = NewsRecordName(FRecord, 653),
+                    c = NewsRecordName(FRecord, 676);
   uint32_t ticks = 0;
   for (size_t i = 0; i < 4; ++i)
     ticks |= static_cast<uint32_t>(static_cast<uint8_t>(FRecord[699 + i])) << (8 * i);
-  const std::string own = OwnOrgName();
-  const std::string t = Gbk("，战争结束时间：") + FormatWarEnd(static_cast<int32_t>(ticks));
+  const std::string own = NewsOwnOrgName();
+  const std::string t = NewsGbk("，战争结束时间：") + FormatWarEnd(static_cast<int32_t>(ticks));
   if (!a.empty()) {
     std::string name, status;
     if (!own.empty() && a == own) {
-      name = b + "(" + Gbk("被宣战") + ")";
-      status = Gbk("本组织向") + b + Gbk("宣战");
-      if (!c.empty()) status += "_" + Gbk("而") + b + Gbk("向") + c + Gbk("求援");
+      name = b + "(" + NewsGbk("被宣战") + ")";
+      status = NewsGbk("本组织向") + b + NewsGbk("宣战");
+      if (!c.empty()) status += "_" + NewsGbk("而") + b + NewsGbk("向") + c + NewsGbk("求援");
     } else if (!own.empty() && b == own) {
-      name = a + "(" + Gbk("宣战") + ")";
-      status = a + Gbk("向") + Gbk("我方宣战");
-      if (!c.empty()) status += "_" + Gbk("本组织向") + c + Gbk("求援");
+      name = a + "(" + NewsGbk("宣战") + ")";
+      status = a + NewsGbk("向") + NewsGbk("我方宣战");
+      if (!c.empty()) status += "_" + NewsGbk("本组织向") + c + NewsGbk("求援");
     } else if (!own.empty() && c == own) {
-      name = a + "(" + Gbk("求援") + ")";
-      status = a + Gbk("向") + b + Gbk("宣战") + "_" + b + Gbk("向") + Gbk("我方求援");
+      name = a + "(" + NewsGbk("求援") + ")";
+      status = a + NewsGbk("向") + b + NewsGbk("宣战") + "_" + b + NewsGbk("向") + NewsGbk("我方求援");
     }
     if (!name.empty()) {
       status += t;
@@ -249,8 +249,8 @@ void TMorv_OrgsNews::ShowNews(const std::string& body) {
     }
   }
   for (size_t i = 0; i < 30; ++i) {
-    const std::string ally = RecordName(FRecord, 21 * i);
-    if (!ally.empty()) AddRow(ally, Gbk("結盟"));
+    const std::string ally = NewsRecordName(FRecord, 21 * i);
+    if (!ally.empty()) AddRow(ally, NewsGbk("結盟"));
   }
   PlaceThumb();
   Front();
@@ -260,14 +260,14 @@ void TMorv_OrgsNews::CloseClick() {
   if (Morv_OrgsNews1 == this) Morv_OrgsNews1 = nullptr;
   FColumn1.clear();
   FColumn2.clear();
-  EndList(this);
+  NewsEndList(this);
 }
 
 void TMorv_OrgsNews::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   DrawUiPic(FTitlePic, Left + 121, Top + 26, true);
-  Text(Left + 80, Top + 90, kYellow, Gbk("---------组织名称---------"));
-  Text(Left + 312, Top + 90, kYellow, Gbk("----------状态----------"));
+  NewsText(Left + 80, Top + 90, kNewsYellow, NewsGbk("---------组织名称---------"));
+  NewsText(Left + 312, Top + 90, kNewsYellow, NewsGbk("----------状态----------"));
 }
 
 void TMorv_OrgsNews::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -286,8 +286,8 @@ TMorv_OrgCompetePrice::~TMorv_OrgCompetePrice() {
 }
 
 void TMorv_OrgCompetePrice::ShowBids(uint8_t hq, const std::string& body) {
-  FTitle = Gbk("「") + (HqCityNames.HasPosition(hq) ? HqCityNames.At(hq) : std::string()) +
-           Gbk("」") + Gbk("竞标情况");
+  FTitle = NewsGbk("「") + (HqCityNames.HasPosition(hq) ? HqCityNames.At(hq) : std::string()) +
+           NewsGbk("」") + NewsGbk("竞标情况");
   ClearRows();
   size_t at = 0;
   // Whole records only: a record the body cuts short is dropped.
@@ -309,16 +309,16 @@ void TMorv_OrgCompetePrice::CloseClick() {
   if (Morv_OrgCompetePrice1 == this) Morv_OrgCompetePrice1 = nullptr;
   FColumn1.clear();
   FColumn2.clear();
-  EndList(this);
+  NewsEndList(this);
 }
 
 void TMorv_OrgCompetePrice::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawLargeText(Left + 180, Top + 41, 0, kYellow, 0, 400, 24, FTitle,
+    qel_Chinese->DrawLargeText(Left + 180, Top + 41, 0, kNewsYellow, 0, 400, 24, FTitle,
                                *qel_BackSurface, true);
-  Text(Left + 80, Top + 90, kYellow, Gbk("---------组织名称---------"));
-  Text(Left + 312, Top + 90, kYellow, Gbk("---------竞标价---------"));
+  NewsText(Left + 80, Top + 90, kNewsYellow, NewsGbk("---------组织名称---------"));
+  NewsText(Left + 312, Top + 90, kNewsYellow, NewsGbk("---------竞标价---------"));
 }
 
 void TMorv_OrgCompetePrice::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -333,23 +333,23 @@ void TMorv_OrgCompetePrice::PaintAndHitTest(Tqel_MenuHandler& handler) {
 namespace {
 
 // The organisation's question to the leader, answered with request 137.
-void AskDiplomacy(const std::string& name, int32_t kind, const char* question) {
+void NewsAskDiplomacy(const std::string& name, int32_t kind, const char* question) {
   if (!qel_OKCancelForm) return;
-  qel_OKCancelForm->Ask(kind, name + Gbk(question), [](bool ok, int32_t tag) {
+  qel_OKCancelForm->Ask(kind, name + NewsGbk(question), [](bool ok, int32_t tag) {
     if (qel_CommandForm) qel_CommandForm->AnswerOrgRequest(ok, tag);
   });
 }
 
-void AnswerNotice(uint8_t sub, uint8_t answer, const std::string& name) {
+void NewsAnswerNotice(uint8_t sub, uint8_t answer, const std::string& name) {
   static constexpr const char* kOurs[4] = {"我方宣战", "我方求援", "我方谈和", "和我方结盟"};
   static constexpr const char* kTheirs[4] = {"宣战", "求援", "谈和", "结盟"};
-  const std::string word = Gbk(answer == 1 ? "接受" : "不接受");
+  const std::string word = NewsGbk(answer == 1 ? "接受" : "不接受");
   const size_t k = static_cast<size_t>(sub - 4);
   const bool ours = qel_CommandForm && qel_CommandForm->FWarRequestFlag == 1;
-  Notice(ours ? name + word + Gbk(kOurs[k]) : Gbk("我方") + word + name + Gbk(kTheirs[k]));
+  NewsNotice(ours ? name + word + NewsGbk(kOurs[k]) : NewsGbk("我方") + word + name + NewsGbk(kTheirs[k]));
 }
 
-void OpenNews(const std::string& body) {
+void NewsOpen(const std::string& body) {
   // A second news message refills the open window rather than stacking a
   // new one over it.
   if (!Morv_OrgsNews1) {
@@ -363,32 +363,32 @@ void OpenNews(const std::string& body) {
 
 void HandleOrgDiplomacy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
-  if (sub == 10) return OpenNews(body.ReadRest());
+  if (sub == 10) return NewsOpen(body.ReadRest());
   uint8_t answer = 0;
   if (sub >= 4 && sub <= 7) answer = body.ReadByte();
   const std::string name = body.ReadRest();
   if (qel_CommandForm) qel_CommandForm->FRequestingOrg = name;
   switch (sub) {
     case 1:
-      AskDiplomacy(name, 1, "向我方宣战，是否接受？");
+      NewsAskDiplomacy(name, 1, "向我方宣战，是否接受？");
       break;
     case 2:
-      AskDiplomacy(name, 2, "向我方求援，是否接受？");
+      NewsAskDiplomacy(name, 2, "向我方求援，是否接受？");
       break;
     case 3:
-      AskDiplomacy(name, 3, "向我方谈和，是否接受？");
+      NewsAskDiplomacy(name, 3, "向我方谈和，是否接受？");
       break;
     case 8:
-      AskDiplomacy(name, 4, "向我方要求结盟，是否接受？");
+      NewsAskDiplomacy(name, 4, "向我方要求结盟，是否接受？");
       break;
     case 4:
     case 5:
     case 6:
     case 7:
-      AnswerNotice(sub, answer, name);
+      NewsAnswerNotice(sub, answer, name);
       break;
     case 9:
-      Notice(name + Gbk("与") + OwnOrgName() + Gbk("解除同盟"));
+      NewsNotice(name + NewsGbk("与") + NewsOwnOrgName() + NewsGbk("解除同盟"));
       break;
     default:
       return;
@@ -413,12 +413,12 @@ void HandleHqBidMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     case 2: {
       const uint8_t result = body.ReadByte();
       const int64_t bid = body.ReadInt64();
-      Notice(Gbk("竞标「") + city + Gbk("」") + Gbk(result == 1 ? "成功" : "失败") +
-             Gbk("，目前最高标价：") + std::to_string(bid));
+      NewsNotice(NewsGbk("竞标「") + city + NewsGbk("」") + NewsGbk(result == 1 ? "成功" : "失败") +
+             NewsGbk("，目前最高标价：") + std::to_string(bid));
       return;
     }
     case 3:
-      Notice(Gbk("组织竞标「") + city + Gbk("」") + Gbk("被取代，退回标价钱：") +
+      NewsNotice(NewsGbk("组织竞标「") + city + NewsGbk("」") + NewsGbk("被取代，退回标价钱：") +
              std::to_string(body.ReadInt64()));
       return;
     default:

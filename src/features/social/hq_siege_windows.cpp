@@ -30,15 +30,15 @@ TMorv_SetOrgFightDay* Morv_SetOrgFightDay1 = nullptr;
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kBlue = 0x001F, kRed = 0xF800;
-constexpr uint16_t kGreen = 0x07E0, kDark = 0x0841;
-constexpr int32_t kThumbFirst = 100, kThumbLast = 305;
+constexpr uint16_t kSiegeYellow = 0xFFE0, kSiegeWhite = 0xFFFF, kSiegeBlue = 0x001F, kSiegeRed = 0xF800;
+constexpr uint16_t kSiegeGreen = 0x07E0, kSiegeDark = 0x0841;
+constexpr int32_t kSiegeThumbFirst = 100, kSiegeThumbLast = 305;
 
-std::string Gbk(const char* utf8) {
+std::string SiegeGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Text(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t wrap = 300,
+void SiegeText(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t wrap = 300,
           int32_t lineHeight = 20, int32_t back = -1) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, wrap, lineHeight, text,
@@ -46,19 +46,19 @@ void Text(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_
 }
 
 // The organisation's name, "无" when no organisation has the id.
-std::string OrgNameOrNone(int32_t orgId) {
+std::string SiegeOrgName(int32_t orgId) {
   const int at = qel_Orgs ? qel_Orgs->IndexOfOrg(static_cast<int16_t>(orgId)) : -1;
   const Tqel_Organization* org = at >= 0 ? qel_Orgs->GetOrg(at) : nullptr;
-  return org ? org->FName.Text() : Gbk("无");
+  return org ? org->FName.Text() : SiegeGbk("无");
 }
 
-void Remodal(Tqel_Form* w) {
+void SiegeRemodal(Tqel_Form* w) {
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(w);
   qel_MenuHandler->SetModal(true, w);
 }
 
-void EndWindow(Tqel_Form* w) {
+void SiegeEnd(Tqel_Form* w) {
   w->SetVisible(false);
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetModal(false, w);
@@ -67,7 +67,7 @@ void EndWindow(Tqel_Form* w) {
 }
 
 // The window's own close button ("cls002"), closing it on the press.
-Tqel_Button* CloseButton(Tqel_Form* w, std::function<void()> close) {
+Tqel_Button* SiegeCloseButton(Tqel_Form* w, std::function<void()> close) {
   auto* b = new Tqel_CloseButton(w);
   b->SetBounds(555, 27, 16, 16);
   b->Picture = UiPicIndex("cls002");
@@ -77,20 +77,20 @@ Tqel_Button* CloseButton(Tqel_Form* w, std::function<void()> close) {
   return b;
 }
 
-void ListFrame(Tqel_Form& w) {
+void SiegeListFrame(Tqel_Form& w) {
   w.SetBounds(105, 65, 599, 422);
   w.Picture = UiPicIndex("alf001");
   w.SetEnabled(true);
   w.SetVisible(true);
 }
 
-void Rules(int32_t left, int32_t y) {
-  Text(left + 80, y, kYellow, "------");
-  Text(left + 145, y, kYellow, "----------");
-  Text(left + 300, y, kYellow, "------------");
+void SiegeRules(int32_t left, int32_t y) {
+  SiegeText(left + 80, y, kSiegeYellow, "------");
+  SiegeText(left + 145, y, kSiegeYellow, "----------");
+  SiegeText(left + 300, y, kSiegeYellow, "------------");
 }
 
-constexpr const char* kSlotLabels[5] = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
+constexpr const char* kSiegeSlotLabels[5] = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
                                         "20:00°21:30", "22:00°23:30"};
 
 }  // namespace
@@ -125,14 +125,14 @@ std::string SiegeDateText(int32_t days) {
 }
 
 std::string SiegeSlotLabel(int32_t slot) {
-  return slot >= 1 && slot <= 5 ? Gbk(kSlotLabels[slot - 1]) : std::string();
+  return slot >= 1 && slot <= 5 ? SiegeGbk(kSiegeSlotLabels[slot - 1]) : std::string();
 }
 
 // ------------------------------------------------------------- siege times
 
 TMorv_ViewOrgFightDay::TMorv_ViewOrgFightDay() {
-  ListFrame(*this);
-  FCloseButton = CloseButton(this, [this] { CloseClick(); });
+  SiegeListFrame(*this);
+  FCloseButton = SiegeCloseButton(this, [this] { CloseClick(); });
 }
 
 TMorv_ViewOrgFightDay::~TMorv_ViewOrgFightDay() {
@@ -154,35 +154,35 @@ void TMorv_ViewOrgFightDay::ShowDays(const std::string& body) {
     std::memcpy(&days, &bits, sizeof days);
     FTimes[hq] = SiegeTimeText(days);
   }
-  Remodal(this);
+  SiegeRemodal(this);
 }
 
 void TMorv_ViewOrgFightDay::CloseClick() {
   if (Morv_ViewOrgFightDay1 == this) Morv_ViewOrgFightDay1 = nullptr;
-  EndWindow(this);
+  SiegeEnd(this);
 }
 
 void TMorv_ViewOrgFightDay::Paint() {
   DrawUiPic(Picture, Left, Top, true);
-  Text(Left + 80, Top + 90, kYellow, Gbk("总  坛"));
-  Text(Left + 145, Top + 90, kYellow, Gbk("组      织"));
-  Text(Left + 300, Top + 90, kYellow, Gbk("开放攻坛时间"));
-  Rules(Left, Top + 102);
+  SiegeText(Left + 80, Top + 90, kSiegeYellow, SiegeGbk("总  坛"));
+  SiegeText(Left + 145, Top + 90, kSiegeYellow, SiegeGbk("组      织"));
+  SiegeText(Left + 300, Top + 90, kSiegeYellow, SiegeGbk("开放攻坛时间"));
+  SiegeRules(Left, Top + 102);
   int32_t row = 0;
   for (size_t hq = 0; hq < FTimes.size(); ++hq) {
     if (FTimes[hq].empty()) continue;
     const int32_t y = Top + 127 + 25 * row++;
     const int16_t owner = qel_Orgs ? qel_Orgs->FHqOwners[hq] : 0;
-    Text(Left + 80, y, kWhite, HqCityNames.At(static_cast<int>(hq) + 1));
-    Text(Left + 145, y, kWhite, OrgNameOrNone(owner));
-    Text(Left + 300, y, kWhite, FTimes[hq]);
+    SiegeText(Left + 80, y, kSiegeWhite, HqCityNames.At(static_cast<int>(hq) + 1));
+    SiegeText(Left + 145, y, kSiegeWhite, SiegeOrgName(owner));
+    SiegeText(Left + 300, y, kSiegeWhite, FTimes[hq]);
   }
 }
 
 void TMorv_ViewOrgFightDay::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  DrawUiPic(UiPicIndex("scr005"), Left + 520, Top + kThumbFirst, true);
+  DrawUiPic(UiPicIndex("scr005"), Left + 520, Top + kSiegeThumbFirst, true);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
@@ -190,8 +190,8 @@ void TMorv_ViewOrgFightDay::PaintAndHitTest(Tqel_MenuHandler& handler) {
 // ------------------------------------------------------------- ranking
 
 TMorv_IntegrationRankOrg::TMorv_IntegrationRankOrg() {
-  ListFrame(*this);
-  FCloseButton = CloseButton(this, [this] { CloseClick(); });
+  SiegeListFrame(*this);
+  FCloseButton = SiegeCloseButton(this, [this] { CloseClick(); });
 }
 
 TMorv_IntegrationRankOrg::~TMorv_IntegrationRankOrg() {
@@ -211,7 +211,7 @@ void TMorv_IntegrationRankOrg::ShowRanking(const std::string& body) {
     FRanks[r] = {field(8 * r), field(8 * r + 4)};
   }
   FFirstRank = 1;
-  Remodal(this);
+  SiegeRemodal(this);
 }
 
 int32_t TMorv_IntegrationRankOrg::LastRank() const {
@@ -227,16 +227,16 @@ void TMorv_IntegrationRankOrg::ScrollTo(int32_t firstRank) {
 
 int32_t TMorv_IntegrationRankOrg::ThumbTop() const {
   const int32_t last = std::max(1, LastRank() - kShownRows + 1);
-  if (last == 1) return kThumbFirst;
-  return kThumbFirst + (kThumbLast - kThumbFirst) * (FFirstRank - 1) / (last - 1);
+  if (last == 1) return kSiegeThumbFirst;
+  return kSiegeThumbFirst + (kSiegeThumbLast - kSiegeThumbFirst) * (FFirstRank - 1) / (last - 1);
 }
 
 void TMorv_IntegrationRankOrg::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t rx = x - Left, ry = y - Top;
-  if (rx < 515 || rx > 535 || ry < kThumbFirst || ry > kThumbLast + 10) return;
+  if (rx < 515 || rx > 535 || ry < kSiegeThumbFirst || ry > kSiegeThumbLast + 10) return;
   const int32_t last = std::max(1, LastRank() - kShownRows + 1);
-  const int32_t along = std::clamp(ry - kThumbFirst, 0, kThumbLast - kThumbFirst);
-  ScrollTo(1 + (last - 1) * along / (kThumbLast - kThumbFirst));
+  const int32_t along = std::clamp(ry - kSiegeThumbFirst, 0, kSiegeThumbLast - kSiegeThumbFirst);
+  ScrollTo(1 + (last - 1) * along / (kSiegeThumbLast - kSiegeThumbFirst));
 }
 
 void TMorv_IntegrationRankOrg::MouseDrag(TShiftState shift, int32_t x, int32_t y) {
@@ -245,16 +245,16 @@ void TMorv_IntegrationRankOrg::MouseDrag(TShiftState shift, int32_t x, int32_t y
 
 void TMorv_IntegrationRankOrg::CloseClick() {
   if (Morv_IntegrationRankOrg1 == this) Morv_IntegrationRankOrg1 = nullptr;
-  EndWindow(this);
+  SiegeEnd(this);
 }
 
 void TMorv_IntegrationRankOrg::Paint() {
   DrawUiPic(Picture, Left, Top, true);
-  Text(Left + 260, Top + 50, kYellow, Gbk("总坛巅峰榜"));
-  Text(Left + 80, Top + 95, kYellow, Gbk("名次"));
-  Text(Left + 145, Top + 95, kYellow, Gbk("组      织"));
-  Text(Left + 300, Top + 95, kYellow, Gbk("积分统计"));
-  Rules(Left, Top + 107);
+  SiegeText(Left + 260, Top + 50, kSiegeYellow, SiegeGbk("总坛巅峰榜"));
+  SiegeText(Left + 80, Top + 95, kSiegeYellow, SiegeGbk("名次"));
+  SiegeText(Left + 145, Top + 95, kSiegeYellow, SiegeGbk("组      织"));
+  SiegeText(Left + 300, Top + 95, kSiegeYellow, SiegeGbk("积分统计"));
+  SiegeRules(Left, Top + 107);
   // Only the rows that fit are laid out; the thumb brings the others up.
   for (int32_t k = 0; k < kShownRows; ++k) {
     const int32_t rank = FFirstRank + k;
@@ -262,11 +262,11 @@ void TMorv_IntegrationRankOrg::Paint() {
     const auto& [org, points] = FRanks[static_cast<size_t>(rank - 1)];
     if (org == 0) continue;
     const int32_t y = Top + kFirstRowY + kRowPitch * k;
-    const std::string name = OrgNameOrNone(org);
+    const std::string name = SiegeOrgName(org);
     const bool known = qel_Orgs && qel_Orgs->IndexOfOrg(static_cast<int16_t>(org)) >= 0;
-    Text(Left + 80, y, kWhite, std::to_string(rank));
-    Text(Left + 145, y, kWhite, name);
-    Text(Left + 300, y, kWhite, known ? std::to_string(points) : Gbk("无"));
+    SiegeText(Left + 80, y, kSiegeWhite, std::to_string(rank));
+    SiegeText(Left + 145, y, kSiegeWhite, name);
+    SiegeText(Left + 300, y, kSiegeWhite, known ? std::to_string(points) : SiegeGbk("无"));
   }
 }
 
@@ -309,14 +309,14 @@ void TMorv_OrgFightTimePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const std::string& label = FLabels[static_cast<size_t>(r)];
     const int32_t y = Top + 10 + 18 * r;
     if (booked)
-      Text(Left + 4, y, kRed, label, 96, 15);
+      SiegeText(Left + 4, y, kSiegeRed, label, 96, 15);
     else if (r == hot)
-      Text(Left + 4, y, kGreen, label, 96, 15, kRed);
+      SiegeText(Left + 4, y, kSiegeGreen, label, 96, 15, kSiegeRed);
     else
-      Text(Left + 4, y, kDark, label, 96, 15);
+      SiegeText(Left + 4, y, kSiegeDark, label, 96, 15);
   }
   if (hot >= 0 && FOwner.IsSlotBooked(hot))
-    Text(handler.MouseX + 15, handler.MouseY, kWhite, FOwner.BookedByText(hot), 300, 15, kBlue);
+    SiegeText(handler.MouseX + 15, handler.MouseY, kSiegeWhite, FOwner.BookedByText(hot), 300, 15, kSiegeBlue);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
@@ -368,7 +368,7 @@ void TMorv_SetOrgFightDay::ShowBookings(const std::string& body) {
   for (const auto& [code, number] : FPairs)
     if (number != 0 && number == hq && TMorv_NpcTalk::IsOwnHQ()) FBookedText = BookingText(code);
   FDropButtons[1]->SetVisible(!FDate2.empty());
-  Remodal(this);
+  SiegeRemodal(this);
 }
 
 std::string TMorv_SetOrgFightDay::BookingText(int32_t code) const {
@@ -395,7 +395,7 @@ std::string TMorv_SetOrgFightDay::BookedByText(int32_t row) const {
   std::string text;
   for (const auto& [slot, hq] : FPairs)
     if (slot != 0 && slot == code && HqCityNames.HasPosition(hq))
-      text = HqCityNames.At(hq) + Gbk("已预定");
+      text = HqCityNames.At(hq) + SiegeGbk("已预定");
   return text;
 }
 
@@ -440,7 +440,7 @@ void TMorv_SetOrgFightDay::CloseWindow() {
     }
     FPop = nullptr;
   }
-  EndWindow(this);
+  SiegeEnd(this);
 }
 
 void TMorv_SetOrgFightDay::Paint() {
@@ -452,23 +452,23 @@ void TMorv_SetOrgFightDay::Paint() {
   combo(145);
   if (!FDate2.empty()) combo(195);
   const int32_t hq = qel_Orgs ? qel_Orgs->FSelectedHq : 0;
-  if (HqCityNames.HasPosition(hq)) Text(Left + 103, Top + 15, kBlue, HqCityNames.At(hq), 300, 18);
-  Text(Left + 47, Top + 35, kBlue, Gbk("预定下次开放攻坛时间"), 300, 18);
-  Text(Left + 15, Top + 65, kRed, Gbk("预定时间："), 300, 18);
-  Text(Left + 15, Top + 105, kBlue, Gbk("修改时间："), 300, 18);
-  Text(Left + 100, Top + 65, kDark, FBookedText, 96, 18);
-  Text(Left + 15, Top + 153, kBlue, FDate1, 300, 18);
-  Text(Left + 15, Top + 203, kBlue, FDate2, 300, 18);
+  if (HqCityNames.HasPosition(hq)) SiegeText(Left + 103, Top + 15, kSiegeBlue, HqCityNames.At(hq), 300, 18);
+  SiegeText(Left + 47, Top + 35, kSiegeBlue, SiegeGbk("预定下次开放攻坛时间"), 300, 18);
+  SiegeText(Left + 15, Top + 65, kSiegeRed, SiegeGbk("预定时间："), 300, 18);
+  SiegeText(Left + 15, Top + 105, kSiegeBlue, SiegeGbk("修改时间："), 300, 18);
+  SiegeText(Left + 100, Top + 65, kSiegeDark, FBookedText, 96, 18);
+  SiegeText(Left + 15, Top + 153, kSiegeBlue, FDate1, 300, 18);
+  SiegeText(Left + 15, Top + 203, kSiegeBlue, FDate2, 300, 18);
   TakePopChoice();
-  Text(Left + 115, Top + 153, kWhite, FChoice1, 300, 18);
-  Text(Left + 115, Top + 203, kWhite, FChoice2, 300, 18);
+  SiegeText(Left + 115, Top + 153, kSiegeWhite, FChoice1, 300, 18);
+  SiegeText(Left + 115, Top + 203, kSiegeWhite, FChoice2, 300, 18);
   char pad[16];
   if (!FChoice1.empty()) {
     std::snprintf(pad, sizeof pad, "%-12s", FDate1.c_str());
-    Text(Left + 100, Top + 105, kDark, pad + FChoice1, 300, 18);
+    SiegeText(Left + 100, Top + 105, kSiegeDark, pad + FChoice1, 300, 18);
   } else if (!FChoice2.empty()) {
     std::snprintf(pad, sizeof pad, "%-12s", FDate2.c_str());
-    Text(Left + 100, Top + 105, kDark, pad + FChoice2, 300, 18);
+    SiegeText(Left + 100, Top + 105, kSiegeDark, pad + FChoice2, 300, 18);
   }
 }
 
@@ -534,7 +534,7 @@ void HandleHqSiegeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       if (slot > 5) slot = static_cast<uint8_t>(slot - 5);
       if (qel_NoteForm)
         qel_NoteForm->AddNotice(
-            SiegeSlotLabel(slot) + "  " + Gbk(result == 1 ? "预定成功" : "不能预定"), 0);
+            SiegeSlotLabel(slot) + "  " + SiegeGbk(result == 1 ? "预定成功" : "不能预定"), 0);
       return;
     }
     case 34:
@@ -546,7 +546,33 @@ void HandleHqSiegeMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
 }
 
+void HandleEncounterMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t encounter = body.ReadByte(), outcome = body.ReadByte();
+  // Only the encounters and outcomes there are: a damaged body must not
+  // open a talk of some other kind.
+  if (encounter < 1 || encounter > 11 || outcome < 1 || outcome > 4) return;
+  // A chapter under way is not cut into by a roadside encounter.
+  if (Morv_NpcTalk1 && Morv_NpcTalk1->IsChapter()) return;
+  // SEAM: the martial-arts training window, while open, keeps encounters
+  // away once it is built.
+  TMorv_NpcTalk* talk = Morv_NpcTalk1;
+  if (!talk)
+    talk = OpenNpcTalk(static_cast<THqTalk>(encounter + kFirstEncounterKind - 1), qel_HqTalkNpc);
+  if (talk) talk->ShowTalk(std::string(), outcome);
+}
+
+void HandleChapterMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  const uint8_t stage = body.ReadByte(), event = body.ReadByte();
+  const int kind = ChapterKind(stage, event);
+  if (kind == 0 || Morv_NpcTalk1) return;
+  OpenNpcTalk(static_cast<THqTalk>(kind), 0);
+}
+
 void RegisterHqSiegeWindows(TClientRegistry& registry) {
+  registry.AddSubRoute(188, 61, 61, &HandleEncounterMessage, "HandleEncounterMessage");
+  registry.AddSubRoute(169, 46, 46, &HandleChapterMessage, "HandleChapterMessage");
   for (auto [first, last] : {std::pair{9, 12}, std::pair{34, 34}})
     registry.AddSubRoute(181, first, last, &HandleHqSiegeMessage, "HandleHqSiegeMessage");
   registry.AddWindowClass("TMorv_NpcTalk", [] { return new TMorv_NpcTalk(); });

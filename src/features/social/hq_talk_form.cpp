@@ -31,41 +31,41 @@ uint8_t qel_SiegeTimesOpen = 0;
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800;
-constexpr int32_t kWrap = 348;
+constexpr uint16_t kTalkWhite = 0xFFFF, kTalkRed = 0xF800;
+constexpr int32_t kTalkWrap = 348;
 // Game-master characters: their refused answers close the dialogue.
-constexpr int32_t kGmFirstId = 421, kGmLastId = 430;
-constexpr int32_t kFirstHqMap = 9605;
-constexpr uint16_t kMerchantStore = 36;
+constexpr int32_t kTalkGmFirst = 421, kTalkGmLast = 430;
+constexpr int32_t kTalkFirstHqMap = 9605;
+constexpr uint16_t kTalkMerchantStore = 36;
 
-std::string Gbk(const char* utf8) {
+std::string TalkGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Notice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(Gbk(utf8), 0);
+void TalkNotice(const char* utf8) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(TalkGbk(utf8), 0);
 }
 
-bool OwnIsGm() {
+bool TalkOwnIsGm() {
   const int32_t id = qel_Role1 ? qel_Role1->FRoleId : 0;
-  return id >= kGmFirstId && id <= kGmLastId;
+  return id >= kTalkGmFirst && id <= kTalkGmLast;
 }
 
-bool OwnInParty() {
+bool TalkInParty() {
   const Tqel_Man* own = qel_Mans ? qel_Mans->MyRole : nullptr;
   return own && own->FGroup != nullptr;
 }
 
 // The headquarters the keeper stands for, 0 when the keeper named none.
-int32_t CurrentHq() {
+int32_t TalkCurrentHq() {
   const int32_t n = qel_Orgs ? qel_Orgs->FSelectedHq : 0;
   return n >= 1 && n <= Tqel_OrgManager::kHeadquarters ? n : 0;
 }
 
-void DrawWhite(int32_t x, int32_t y, const std::string& text, uint16_t colour = kWhite,
+void TalkText(int32_t x, int32_t y, const std::string& text, uint16_t colour = kTalkWhite,
                int32_t lineHeight = 18) {
   if (!qel_Chinese || !qel_BackSurface) return;
-  qel_Chinese->DrawText(x, y, 0, colour, 0, kWrap, lineHeight, text, *qel_BackSurface, true);
+  qel_Chinese->DrawText(x, y, 0, colour, 0, kTalkWrap, lineHeight, text, *qel_BackSurface, true);
 }
 
 }  // namespace
@@ -90,40 +90,45 @@ TMorv_NpcTalk::~TMorv_NpcTalk() {
 void TMorv_NpcTalk::OpenWith(const int32_t* values, size_t count) {
   Morv_NpcTalk1 = this;
   const int32_t kind = count > 0 ? values[0] : 0;
-  FKind = static_cast<THqTalk>(kind >= 1 && kind <= 5 ? kind : 4);
+  FKind = static_cast<THqTalk>(kind >= 1 && kind <= kLastChapterKind ? kind : 4);
   FSpeakerNpc = count > 1 ? values[1] : qel_HqTalkNpc;
-  FArrow->SetVisible(FKind == THqTalk::Battlefield);
-  ShowTalk(FText, FValue);
+  FArrow->SetVisible(FKind == THqTalk::Battlefield || IsChapter());
+  ShowTalk(FText, count > 2 ? static_cast<uint8_t>(values[2]) : FValue);
 }
 
 void TMorv_NpcTalk::ShowTalk(const std::string& text, uint8_t value) {
   FText = text;
   FValue = value;
   FLines.clear();
-  switch (FKind) {
+  if (KindNo() > static_cast<int>(THqTalk::InnKeeper)) {
+    ShowEventTalk();
+  } else {
+    switch (FKind) {
     case THqTalk::SiegeQuery:
-      FGreeting = Gbk("您好，想查询什么？");
-      FLines = {Gbk("1.查询攻坛时间"), Gbk("2.取消")};
+      FGreeting = TalkGbk("您好，想查询什么？");
+      FLines = {TalkGbk("1.查询攻坛时间"), TalkGbk("2.取消")};
       break;
     case THqTalk::JoinSiege: {
-      const int32_t n = CurrentHq();
-      FGreeting = (n ? HqCityNames.At(n) : std::string()) + Gbk("总坛攻防战时间已到，欲加入何方？");
-      FLines = {Gbk("1.加入攻方"), Gbk("2.加入守方"), Gbk("3.观战"), Gbk("4.取消")};
+      const int32_t n = TalkCurrentHq();
+      FGreeting = (n ? HqCityNames.At(n) : std::string()) + TalkGbk("总坛攻防战时间已到，欲加入何方？");
+      FLines = {TalkGbk("1.加入攻方"), TalkGbk("2.加入守方"), TalkGbk("3.观战"), TalkGbk("4.取消")};
       break;
     }
     case THqTalk::PracticeBattle:
-      FGreeting = Gbk("光明顶战役开战中，想加入吗？");
-      FLines = {Gbk("1.加入光明顶战役"), Gbk("2.观战"), Gbk("3.取消")};
+      FGreeting = TalkGbk("光明顶战役开战中，想加入吗？");
+      FLines = {TalkGbk("1.加入光明顶战役"), TalkGbk("2.观战"), TalkGbk("3.取消")};
       break;
     case THqTalk::Battlefield:
-      FGreeting = Gbk("这里是我们明教护坛五行旗的战场，机关重重，小心了...");
+      FGreeting = TalkGbk("这里是我们明教护坛五行旗的战场，机关重重，小心了...");
       break;
+    default:
     case THqTalk::InnKeeper:
-      FGreeting = Gbk("旅途还好吗？有什么需要我帮忙的？");
-      FLines = {Gbk("1.我想休息一下"), Gbk("2.我想买些必需的物品"), Gbk("3.我没有什么需要，谢谢你了")};
+      FGreeting = TalkGbk("旅途还好吗？有什么需要我帮忙的？");
+      FLines = {TalkGbk("1.我想休息一下"), TalkGbk("2.我想买些必需的物品"), TalkGbk("3.我没有什么需要，谢谢你了")};
       break;
+    }
+    SetSpeaker(FKind == THqTalk::InnKeeper ? kInnMerchantNpc : FSpeakerNpc);
   }
-  SetSpeaker(FKind == THqTalk::InnKeeper ? kInnMerchantNpc : FSpeakerNpc);
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(this);
   qel_MenuHandler->SetModal(true, this);
@@ -138,10 +143,10 @@ void TMorv_NpcTalk::SetSpeaker(int32_t npcId) {
   switch (FKind) {
     case THqTalk::SiegeQuery:
     case THqTalk::JoinSiege:
-      FSpeakerName = Gbk("总坛看守员");
+      FSpeakerName = TalkGbk("总坛看守员");
       break;
     case THqTalk::InnKeeper:
-      FSpeakerName = Gbk("商人");
+      FSpeakerName = TalkGbk("商人");
       break;
     default:
       FSpeakerName = r.Name();
@@ -159,6 +164,9 @@ void TMorv_NpcTalk::CloseTalk() {
 }
 
 void TMorv_NpcTalk::ArrowClick() {
+  if (IsChapter()) return NextChapterLine();
+  // Only the first encounter's second outcome is a fight.
+  if (KindNo() == kFirstEncounterKind && FValue == 2) StartEncounterBattle();
   CloseTalk();
 }
 
@@ -172,7 +180,7 @@ int32_t TMorv_NpcTalk::LineAt(int32_t x, int32_t y, int32_t right) const {
 }
 
 bool TMorv_NpcTalk::IsOwnHQ() {
-  const int32_t n = CurrentHq();
+  const int32_t n = TalkCurrentHq();
   if (!n || !qel_Orgs || !qel_Role1) return false;
   const int16_t own = static_cast<int16_t>(qel_Role1->GetOrgId());
   return own != 0 && qel_Orgs->FHqOwners[static_cast<size_t>(n - 1)] == own;
@@ -181,9 +189,11 @@ bool TMorv_NpcTalk::IsOwnHQ() {
 void TMorv_NpcTalk::MouseDown(TShiftState, int32_t x, int32_t y) {
   // Only a click on an answer line answers: a click beside the lines
   // (a slip of the mouse) must not pick an answer the player never saw.
+  if (IsChapter()) return;
   const int32_t line = LineAt(x - Left, y - Top, kLineRight);
   if (line < 0) return;
   FSelected = line + 1;
+  if (IsEncounter()) return AnswerEncounter(FSelected);
   Answer(FSelected);
 }
 
@@ -208,9 +218,9 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
   switch (answer + 1) {
     case 1:
       if (!qel_Orgs || qel_Orgs->GetOwnOrgPost() != 1) {
-        Notice("非帮主");
+        TalkNotice("非帮主");
       } else if (!IsOwnHQ()) {
-        Notice("你不是此总坛的人");
+        TalkNotice("你不是此总坛的人");
       } else if (qel_MsgSender) {
         qel_MsgSender->SendCode148(9);
       }
@@ -219,7 +229,7 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
       // SEAM: the role data message sets the siege-times switch once its
       // byte is read there; until then the times stay closed.
       if (qel_SiegeTimesOpen < 1) {
-        Notice("尚未开放");
+        TalkNotice("尚未开放");
       } else {
         OpenSiegeTimes(FText);
       }
@@ -233,22 +243,22 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
 
 void TMorv_NpcTalk::AnswerJoinSiege(int32_t answer) {
   if (answer < 1 || answer > 4) return;
-  const int32_t n = CurrentHq();
-  if (OwnIsGm() && answer <= 2) return CloseTalk();
-  const int32_t map = kFirstHqMap + n;
+  const int32_t n = TalkCurrentHq();
+  if (TalkOwnIsGm() && answer <= 2) return CloseTalk();
+  const int32_t map = kTalkFirstHqMap + n;
   switch (answer) {
     case 1:
-      if (OwnInParty()) {
-        Notice("组队不能进入");
+      if (TalkInParty()) {
+        TalkNotice("组队不能进入");
       } else if (n && IsOwnHQ()) {
-        Notice("守方不能加入攻方");
+        TalkNotice("守方不能加入攻方");
       } else if (n) {
         EnterSiegeAsAttacker(map);
       }
       break;
     case 2:
-      if (OwnInParty())
-        Notice("组队不能进入");
+      if (TalkInParty())
+        TalkNotice("组队不能进入");
       else if (n)
         EnterSiegeAsDefender(map);
       break;
@@ -264,8 +274,8 @@ void TMorv_NpcTalk::AnswerJoinSiege(int32_t answer) {
 void TMorv_NpcTalk::AnswerPractice(int32_t answer) {
   switch (answer) {
     case 1:
-      if (OwnInParty())
-        Notice("组队不能进入");
+      if (TalkInParty())
+        TalkNotice("组队不能进入");
       else
         EnterPracticeBattle();
       break;
@@ -287,9 +297,9 @@ void TMorv_NpcTalk::AnswerInnKeeper(int32_t answer) {
       qel_HqTalkNpc = kInnKeeperItem;
       return CloseTalk();
     case 2:
-      if (OwnIsGm() || !qel_OKCancelForm) return CloseTalk();
+      if (TalkOwnIsGm() || !qel_OKCancelForm) return CloseTalk();
       SetVisible(false);
-      qel_OKCancelForm->Ask(0, Gbk("确定现在要呼叫商人购买物品？"), [](bool ok, int32_t) {
+      qel_OKCancelForm->Ask(0, TalkGbk("确定现在要呼叫商人购买物品？"), [](bool ok, int32_t) {
         if (Morv_NpcTalk1) Morv_NpcTalk1->BuyAnswer(ok);
       });
       return;
@@ -305,7 +315,7 @@ void TMorv_NpcTalk::BuyAnswer(bool yes) {
     const int32_t slot = qel_CommandForm ? qel_CommandForm->FPending.BagIndex : 0;
     qel_MsgSender->SendCode163(15, std::string{'\x01', static_cast<char>(slot & 0xFF)});
     NewNpcStore();
-    qel_MsgSender->SendOpenStore(kMerchantStore);
+    qel_MsgSender->SendOpenStore(kTalkMerchantStore);
     qel_HqTalkNpc = kInnKeeperItem;
   }
   CloseTalk();
@@ -313,6 +323,7 @@ void TMorv_NpcTalk::BuyAnswer(bool yes) {
 
 void TMorv_NpcTalk::Paint() {
   DrawUiPic(Picture, Left, Top, true);
+  if (KindNo() > static_cast<int>(THqTalk::InnKeeper)) return PaintEventTalk();
   if (FPortrait >= 0) {
     DrawUiPic(FPortrait, Left + 50, Top + 58, false);
   } else if (qel_MainRole && qel_BackSurface && FFigure > 0) {
@@ -321,19 +332,20 @@ void TMorv_NpcTalk::Paint() {
   }
   // The name sits centred under the portrait.
   const int32_t nameX = 102 - static_cast<int32_t>(std::lround(3.4 * FSpeakerName.size()));
-  DrawWhite(Left + nameX, Top + 211, FSpeakerName);
-  DrawWhite(Left + 203, Top + 46, FGreeting);
+  TalkText(Left + nameX, Top + 211, FSpeakerName);
+  TalkText(Left + 203, Top + 46, FGreeting);
   for (size_t i = 0; i < FLines.size(); ++i)
-    DrawWhite(Left + kLineX, Top + kFirstLineY + kLinePitch * static_cast<int32_t>(i), FLines[i]);
+    TalkText(Left + kLineX, Top + kFirstLineY + kLinePitch * static_cast<int32_t>(i), FLines[i]);
 }
 
 void TMorv_NpcTalk::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  if (!Visible) return;
+  if (!Visible || CheckTimer()) return;
   Paint();
-  const int32_t hot = LineAt(handler.MouseX - Left, handler.MouseY - Top, kHoverRight);
+  const int32_t hot =
+      IsChapter() ? -1 : LineAt(handler.MouseX - Left, handler.MouseY - Top, kHoverRight);
   if (hot >= 0)
-    DrawWhite(Left + kLineX, Top + kFirstLineY + kLinePitch * hot,
-              FLines[static_cast<size_t>(hot)], kRed, 16);
+    TalkText(Left + kLineX, Top + kFirstLineY + kLinePitch * hot,
+              FLines[static_cast<size_t>(hot)], kTalkRed, 16);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }

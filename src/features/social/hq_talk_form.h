@@ -22,7 +22,14 @@ enum class THqTalk : uint8_t {
   PracticeBattle = 3, // the special sect battle runs
   Battlefield = 4,    // a notice about the practice battlefield
   InnKeeper = 5,      // the inn keeper item's merchant
+  // 6..16: the roadside encounters 1..11; 17..40: the event chapters.
 };
+
+constexpr int kFirstEncounterKind = 6, kLastEncounterKind = 16;
+constexpr int kFirstChapterKind = 17, kLastChapterKind = 40;
+// The chapter kind of a stage of event 1..10, 0 when either is out of
+// range.
+int ChapterKind(uint8_t stage, uint8_t event);
 
 class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
  public:
@@ -37,6 +44,9 @@ class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
 
+  static constexpr uint32_t kEncounterMs = 300000, kChapterMs = 180000;
+  static constexpr uint16_t kEncounterOpponent = 14015;
+
   // values: the talk kind, then the NPC that speaks (the clicked NPC).
   void OpenWith(const int32_t* values, size_t count) override;
   // Keeps the text and the value, fills the greeting and the lines by the
@@ -49,6 +59,15 @@ class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
   int32_t LineAt(int32_t x, int32_t y, int32_t right) const;
   // The own organisation owns the headquarters the keeper stands for.
   static bool IsOwnHQ();
+  int KindNo() const { return static_cast<int>(FKind); }
+  bool IsEncounter() const { return KindNo() >= kFirstEncounterKind && KindNo() <= kLastEncounterKind; }
+  bool IsChapter() const { return KindNo() >= kFirstChapterKind && KindNo() <= kLastChapterKind; }
+  // The encounter's battle: the opponent's two records from the battle
+  // backgrounds' archive, then the request; nothing without the records.
+  void StartEncounterBattle();
+  // Closes the window when its time ran out (the chapters' timeout request
+  // first). True when it closed.
+  bool CheckTimer();
 
   THqTalk FKind = THqTalk::SiegeQuery;
   std::string FText;
@@ -61,6 +80,8 @@ class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
   int32_t FSpeakerNpc = 0;
   std::string FSpeakerName;
   Tqel_Button* FArrow = nullptr;
+  bool FTimerOn = false;
+  uint32_t FTimerStart = 0;
 
  private:
   void SetSpeaker(int32_t npcId);
@@ -70,6 +91,12 @@ class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
   void AnswerPractice(int32_t answer);
   void AnswerInnKeeper(int32_t answer);
   void BuyAnswer(bool yes);
+  // The encounters and chapters (hq_talk_events.cpp).
+  void ShowEventTalk();
+  void SetEventSpeaker();
+  void AnswerEncounter(int32_t answer);
+  void NextChapterLine();
+  void PaintEventTalk();
 };
 
 extern TMorv_NpcTalk* Morv_NpcTalk1;
