@@ -12,6 +12,7 @@
 #include "net/wire_constants.h"
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/role_action_items.h"
+#include "sampledata/event_pack_writer.h"
 #include "testserver/headquarters.h"
 #include "testserver/item_use_script.h"
 #include "testserver/org_answers.h"
@@ -129,6 +130,8 @@ const char* const kUsage =
     "                  once FILE exists: the headquarters' siege times, the leader's\n"
     "                  booking list, the headquarters ranking, the war news, the\n"
     "                  bids for the sixth headquarters, or the rival's declaration\n"
+    "  --hq-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
+    "                  headquarters keeper, whose talk opens\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -171,6 +174,7 @@ int main(int argc, char** argv) {
     testserver::THqMessages (*Messages)();
     std::string File;
   };
+  std::string hqKeeperShot;
   std::vector<THqShot> hqShots = {
       {"--hq-times-on-shot", &testserver::SiegeTimesMessages, {}},
       {"--hq-booking-on-shot", &testserver::SiegeBookingMessages, {}},
@@ -256,6 +260,8 @@ int main(int argc, char** argv) {
       wheelShot = argv[++i];
     } else if (hasValue && takeHqShot(argv[i], argv[i + 1])) {
       ++i;
+    } else if (std::strcmp(argv[i], "--hq-keeper-on-shot") == 0 && hasValue) {
+      hqKeeperShot = argv[++i];
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
@@ -499,6 +505,11 @@ int main(int argc, char** argv) {
     server.StepWedding();
     server.StepLifeSpots();
     server.StepLotto();
+    if (!hqKeeperShot.empty() && std::filesystem::exists(hqKeeperShot)) {
+      hqKeeperShot.clear();
+      using Hq = sampledata::SampleTownHqSpot;
+      server.SendSceneChange(3300, Hq::kX + 10, Hq::kY + 10, 4);
+    }
     for (auto& hq : hqShots) {
       if (hq.File.empty() || !std::filesystem::exists(hq.File)) continue;
       hq.File.clear();
