@@ -21,12 +21,12 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string G(const char* utf8) {
+std::string NewsG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
 // A short string[20] field of the news record.
-std::string Name20(const std::string& name) {
+std::string NewsName20(const std::string& name) {
   std::string f(21, '\0');
   f[0] = static_cast<char>(name.size());
   f.replace(1, name.size(), name);
@@ -36,8 +36,8 @@ std::string Name20(const std::string& name) {
 std::string NewsRecord(const std::vector<std::string>& allies, const std::string& a,
                        const std::string& b, const std::string& c, uint32_t ticks) {
   std::string r;
-  for (size_t i = 0; i < 30; ++i) r += Name20(i < allies.size() ? allies[i] : "");
-  r += Name20(a) + "xx" + Name20(b) + "xx" + Name20(c) + "xx";
+  for (size_t i = 0; i < 30; ++i) r += NewsName20(i < allies.size() ? allies[i] : "");
+  r += NewsName20(a) + "xx" + NewsName20(b) + "xx" + NewsName20(c) + "xx";
   return r + Bytes().u32(ticks).s;
 }
 
@@ -58,27 +58,27 @@ class HqNews : public GameStageFixture {
 
 TEST(HqNewsTimes, WarEndTimesReadAsGameCalendarDates) {
   EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(0), "");
-  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(34560 + 2880 + 96 * 4 + 8 * 3 + 5), G("2月5日卯时5刻"));
-  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(1), G("1月1日子时1刻"));
-  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(-1), G("12月30日亥时7刻"));
+  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(34560 + 2880 + 96 * 4 + 8 * 3 + 5), NewsG("2月5日卯时5刻"));
+  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(1), NewsG("1月1日子时1刻"));
+  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(-1), NewsG("12月30日亥时7刻"));
 }
 
 TEST_F(HqNews, TheNewsRowsFollowTheOwnOrganisationsPartInTheWar) {
-  const std::string t = G("，战争结束时间：");
-  struct Case {
+  const std::string t = NewsG("，战争结束时间：");
+  struct NewsCase {
     std::string a, b, c;
     std::vector<std::string> column1;
     std::string status;
   } cases[] = {
-      {"Ours", "X", "", {"X(" + G("被宣战") + ")"}, G("本组织向") + "X" + G("宣战") + t},
-      {"Ours", "X", "Y", {"X(" + G("被宣战") + ")", ""},
-       G("本组织向") + "X" + G("宣战") + "_" + G("而") + "X" + G("向") + "Y" + G("求援") + t},
-      {"X", "Ours", "", {"X(" + G("宣战") + ")"}, "X" + G("向我方宣战") + t},
-      {"X", "Y", "Ours", {"X(" + G("求援") + ")", ""},
-       "X" + G("向") + "Y" + G("宣战") + "_Y" + G("向我方求援") + t},
+      {"Ours", "X", "", {"X(" + NewsG("被宣战") + ")"}, NewsG("本组织向") + "X" + NewsG("宣战") + t},
+      {"Ours", "X", "Y", {"X(" + NewsG("被宣战") + ")", ""},
+       NewsG("本组织向") + "X" + NewsG("宣战") + "_" + NewsG("而") + "X" + NewsG("向") + "Y" + NewsG("求援") + t},
+      {"X", "Ours", "", {"X(" + NewsG("宣战") + ")"}, "X" + NewsG("向我方宣战") + t},
+      {"X", "Y", "Ours", {"X(" + NewsG("求援") + ")", ""},
+       "X" + NewsG("向") + "Y" + NewsG("宣战") + "_Y" + NewsG("向我方求援") + t},
       {"X", "Y", "Z", {}, ""},
   };
-  for (const Case& c : cases) {
+  for (const NewsCase& c : cases) {
     Dispatch(173, "\x0A" + NewsRecord({}, c.a, c.b, c.c, 0));
     ASSERT_NE(Morv_OrgsNews1, nullptr);
     EXPECT_EQ(Morv_OrgsNews1->FColumn1, c.column1) << c.a << c.b << c.c;
@@ -99,7 +99,7 @@ TEST_F(HqNews, AlliesFollowTheWarRowAndThirtyOfThemScrollToOffsetNineteen) {
   Dispatch(173, "\x0A" + NewsRecord(allies, "", "", "", 0));
   TMorv_OrgsNews& w = *Morv_OrgsNews1;
   ASSERT_EQ(w.RowCount(), 30);
-  EXPECT_EQ(w.FColumn2[29], G("結盟"));
+  EXPECT_EQ(w.FColumn2[29], NewsG("結盟"));
   for (int i = 0; i < 25; ++i) w.FDownButton->OnPress();
   EXPECT_EQ(w.FOffset, 19);
   EXPECT_EQ(w.FThumb->Top, 305);
@@ -127,7 +127,7 @@ TEST_F(HqNews, AShortNewsBodyIsZeroFilledAndALongOneCut) {
   Dispatch(173, "\x0A" + NewsRecord({}, "Ours", "X", "", 96) + std::string(50, 'z'));
   ASSERT_EQ(Morv_OrgsNews1->RowCount(), 1 + 1);  // a 42-byte status takes a second line
   EXPECT_EQ(Morv_OrgsNews1->FColumn2[0],
-            G("本组织向") + "X" + G("宣战") + G("，战争结束时间：") + G("1月2日子时0刻"));
+            NewsG("本组织向") + "X" + NewsG("宣战") + NewsG("，战争结束时间：") + NewsG("1月2日子时0刻"));
   Morv_OrgsNews1->CloseClick();
   qel_MenuHandler->ProcessQueues();
 }
@@ -141,7 +141,7 @@ TEST_F(HqNews, BidsListWholeRecordsNumberedAndTheOpenListIsKept) {
   Dispatch(180, b.s);
   ASSERT_NE(Morv_OrgCompetePrice1, nullptr);
   TMorv_OrgCompetePrice& w = *Morv_OrgCompetePrice1;
-  EXPECT_EQ(w.FTitle, G("「光明顶」竞标情况"));
+  EXPECT_EQ(w.FTitle, NewsG("「光明顶」竞标情况"));
   EXPECT_EQ(w.FColumn1, (std::vector<std::string>{"1_Ours", "2_Xy", "3_Zed"}));
   EXPECT_EQ(w.FColumn2, (std::vector<std::string>{"500000", "42", "7"}));
   Dispatch(180, Bytes().u8(1).u8(2).str8("New").i64(1).s);
@@ -156,9 +156,9 @@ TEST_F(HqNews, BidResultsNameTheHeadquarters) {
   Dispatch(180, Bytes().u8(2).u8(8).u8(0).i64(9).s);
   Dispatch(180, Bytes().u8(3).u8(2).i64(120).s);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{
-                               G("竞标「破军城」成功，目前最高标价：300"),
-                               G("竞标「五毒城」失败，目前最高标价：9"),
-                               G("组织竞标「贪狼城」被取代，退回标价钱：120"),
+                               NewsG("竞标「破军城」成功，目前最高标价：300"),
+                               NewsG("竞标「五毒城」失败，目前最高标价：9"),
+                               NewsG("组织竞标「贪狼城」被取代，退回标价钱：120"),
                            }));
   Dispatch(180, Bytes().u8(2).u8(1).u8(1).u32(3).s);
   EXPECT_TRUE(TakeNotices().empty()) << "a torn amount is no result";
@@ -178,23 +178,23 @@ TEST_F(HqNews, QuestionsGoToTheLeaderAndTheAnswerCarriesTheName) {
 
 TEST_F(HqNews, AnswerNoticesDependOnWhoAsked) {
   ASSERT_NE(qel_CommandForm, nullptr);
-  struct Case {
+  struct NewsCase {
     uint8_t sub, answer, flag;
     std::string notice;
   } cases[] = {
-      {4, 0, 0, G("我方不接受") + "Foes" + G("宣战")},
-      {4, 1, 1, "Foes" + G("接受我方宣战")},
-      {7, 1, 1, "Foes" + G("接受和我方结盟")},
-      {6, 2, 0, G("我方不接受") + "Foes" + G("谈和")},
+      {4, 0, 0, NewsG("我方不接受") + "Foes" + NewsG("宣战")},
+      {4, 1, 1, "Foes" + NewsG("接受我方宣战")},
+      {7, 1, 1, "Foes" + NewsG("接受和我方结盟")},
+      {6, 2, 0, NewsG("我方不接受") + "Foes" + NewsG("谈和")},
   };
-  for (const Case& c : cases) {
+  for (const NewsCase& c : cases) {
     qel_CommandForm->FWarRequestFlag = c.flag;
     Dispatch(173, std::string{static_cast<char>(c.sub), static_cast<char>(c.answer)} + "Foes");
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << int{c.sub};
     EXPECT_EQ(qel_CommandForm->FWarRequestFlag, c.flag == 1 ? 2 : c.flag);
   }
   Dispatch(173, "\x09" "Pals");
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"Pals" + G("与") + "Ours" + G("解除同盟")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"Pals" + NewsG("与") + "Ours" + NewsG("解除同盟")});
 }
 
 }  // namespace

@@ -280,11 +280,15 @@ void TMorv_IntegrationRankOrg::PaintAndHitTest(Tqel_MenuHandler& handler) {
 
 // ------------------------------------------------------------- booking
 
-TMorv_OrgFightTimePop::TMorv_OrgFightTimePop(TMorv_SetOrgFightDay& owner) : FOwner(owner) {
+TMorv_OrgFightTimePop::TMorv_OrgFightTimePop(TMorv_SetOrgFightDay* owner) : FOwner(owner) {
   SetBounds(402, 280, 105, 109);
   Picture = 0;
   SetEnabled(true);
   SetVisible(false);
+}
+
+bool TMorv_OrgFightTimePop::Booked(int32_t row) const {
+  return FOwner && FOwner->IsSlotBooked(row);
 }
 
 int32_t TMorv_OrgFightTimePop::RowAt(int32_t x, int32_t y) const {
@@ -297,7 +301,7 @@ int32_t TMorv_OrgFightTimePop::RowAt(int32_t x, int32_t y) const {
 
 void TMorv_OrgFightTimePop::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t row = RowAt(x, y);
-  if (row >= 0 && !FOwner.IsSlotBooked(row)) FSelected = row + 1;
+  if (row >= 0 && !Booked(row)) FSelected = row + 1;
 }
 
 void TMorv_OrgFightTimePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -305,7 +309,7 @@ void TMorv_OrgFightTimePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
   DrawUiPic(Picture, Left, Top, true);
   const int32_t hot = RowAt(handler.MouseX, handler.MouseY);
   for (int32_t r = 0; r < 5; ++r) {
-    const bool booked = FOwner.IsSlotBooked(r);
+    const bool booked = Booked(r);
     const std::string& label = FLabels[static_cast<size_t>(r)];
     const int32_t y = Top + 10 + 18 * r;
     if (booked)
@@ -315,8 +319,9 @@ void TMorv_OrgFightTimePop::PaintAndHitTest(Tqel_MenuHandler& handler) {
     else
       SiegeText(Left + 4, y, kSiegeDark, label, 96, 15);
   }
-  if (hot >= 0 && FOwner.IsSlotBooked(hot))
-    SiegeText(handler.MouseX + 15, handler.MouseY, kSiegeWhite, FOwner.BookedByText(hot), 300, 15, kSiegeBlue);
+  if (hot >= 0 && Booked(hot))
+    SiegeText(handler.MouseX + 15, handler.MouseY, kSiegeWhite, FOwner->BookedByText(hot), 300, 15,
+              kSiegeBlue);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
@@ -342,7 +347,7 @@ TMorv_SetOrgFightDay::TMorv_SetOrgFightDay() {
   // The window's controls reach below its picture's 150 rows: the window
   // holds them so that a click on OK or Cancel lands inside it.
   SetBounds(290, 110, 238, 275);
-  FPop = new TMorv_OrgFightTimePop(*this);
+  FPop = new TMorv_OrgFightTimePop(this);
   if (qel_MenuHandler) qel_MenuHandler->AddWindow(FPop);
   SetEnabled(true);
   SetVisible(true);
@@ -580,6 +585,7 @@ void RegisterHqSiegeWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TMorv_IntegrationRankOrg",
                           [] { return new TMorv_IntegrationRankOrg(); });
   registry.AddWindowClass("TMorv_SetOrgFightDay", [] { return new TMorv_SetOrgFightDay(); });
+  registry.AddWindowClass("TMorv_OrgFightTimePop", [] { return new TMorv_OrgFightTimePop(); });
 }
 
 void FreeHqSiegeWindows() {

@@ -74,7 +74,9 @@ class TMorv_SetOrgFightDay;
 
 class TMorv_OrgFightTimePop : public Tqel_PopForm {
  public:
-  explicit TMorv_OrgFightTimePop(TMorv_SetOrgFightDay& owner);
+  // The booking window whose slots it offers; without one every slot is
+  // free.
+  explicit TMorv_OrgFightTimePop(TMorv_SetOrgFightDay* owner = nullptr);
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The row 0..4 under a screen point, -1 for none.
@@ -85,7 +87,8 @@ class TMorv_OrgFightTimePop : public Tqel_PopForm {
   int FDate = 1;           // the date row it was opened for
 
  private:
-  TMorv_SetOrgFightDay& FOwner;
+  bool Booked(int32_t row) const;
+  TMorv_SetOrgFightDay* FOwner;
 };
 
 class TMorv_SetOrgFightDay : public Tqel_Form {

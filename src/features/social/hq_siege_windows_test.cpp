@@ -27,12 +27,12 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string G(const char* utf8) {
+std::string SiegeG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
 // A time record of the list: the skipped byte, then the day count.
-std::string TimeRecord(double days) {
+std::string SiegeTimeRecord(double days) {
   uint64_t bits = 0;
   std::memcpy(&bits, &days, sizeof bits);
   return Bytes().u8(0).i64(bits).s;
@@ -99,7 +99,7 @@ TEST(HqSiegeTexts, TimesDatesAndSlotLabels) {
   EXPECT_EQ(SiegeTimeText(0), "");
   EXPECT_EQ(SiegeTimeText(1.0e300), "") << "damaged bytes show no time";
   EXPECT_EQ(SiegeDateText(38838), "2006/05/01");
-  EXPECT_EQ(SiegeSlotLabel(4), G("20:00°21:30"));
+  EXPECT_EQ(SiegeSlotLabel(4), SiegeG("20:00°21:30"));
   EXPECT_EQ(SiegeSlotLabel(0), "");
   EXPECT_EQ(SiegeSlotLabel(6), "");
 }
@@ -109,7 +109,7 @@ TEST_F(HqSiege, AMemberGetsTheTimeListWithOnlyTheHeadquartersThatHaveATime) {
   Owners({0, 0, 0, kOtherOrg, 0, 0, 99, 0});
   std::string body;
   for (int hq = 1; hq <= 8; ++hq)
-    body += TimeRecord(hq == 4 ? kMay1st2006 + 20.0 / 24 : hq == 7 ? kMay1st2006 + 1 : 0);
+    body += SiegeTimeRecord(hq == 4 ? kMay1st2006 + 20.0 / 24 : hq == 7 ? kMay1st2006 + 1 : 0);
   Say(9, body);
   ASSERT_NE(Morv_ViewOrgFightDay1, nullptr);
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
@@ -140,7 +140,7 @@ TEST_F(HqSiege, AMemberGetsTheTimeListWithOnlyTheHeadquartersThatHaveATime) {
   qel_BackSurface = saved;
 
   // A second list while one is open is dropped; the close button ends it.
-  Say(9, TimeRecord(kMay1st2006));
+  Say(9, SiegeTimeRecord(kMay1st2006));
   EXPECT_EQ(w.FTimes[0], "");
   w.FCloseButton->OnPress();
   EXPECT_EQ(Morv_ViewOrgFightDay1, nullptr);
@@ -150,7 +150,7 @@ TEST_F(HqSiege, AMemberGetsTheTimeListWithOnlyTheHeadquartersThatHaveATime) {
 
 TEST_F(HqSiege, AShortTimeBodyLeavesTheMissingHeadquartersWithoutATime) {
   OwnPost(false);
-  Say(9, TimeRecord(kMay1st2006) + TimeRecord(kMay1st2006 + 1).substr(0, 5));
+  Say(9, SiegeTimeRecord(kMay1st2006) + SiegeTimeRecord(kMay1st2006 + 1).substr(0, 5));
   ASSERT_NE(Morv_ViewOrgFightDay1, nullptr);
   EXPECT_EQ(Morv_ViewOrgFightDay1->FTimes[0], "2006/05/01 , 00:00:00");
   for (size_t hq = 1; hq < 8; ++hq) EXPECT_EQ(Morv_ViewOrgFightDay1->FTimes[hq], "") << hq;
@@ -158,13 +158,13 @@ TEST_F(HqSiege, AShortTimeBodyLeavesTheMissingHeadquartersWithoutATime) {
 
 TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
   OwnPost(true);
-  const std::string times = TimeRecord(kMay1st2006);
+  const std::string times = SiegeTimeRecord(kMay1st2006);
   Say(9, times);
   ASSERT_NE(Morv_NpcTalk1, nullptr);
   EXPECT_EQ(Morv_ViewOrgFightDay1, nullptr);
   EXPECT_EQ(Morv_NpcTalk1->FKind, THqTalk::SiegeQuery);
   EXPECT_EQ(Morv_NpcTalk1->FLines.size(), 2u);
-  EXPECT_EQ(Morv_NpcTalk1->FSpeakerName, G("总坛看守员"));
+  EXPECT_EQ(Morv_NpcTalk1->FSpeakerName, SiegeG("总坛看守员"));
   EXPECT_EQ(qel_MenuHandler->ModalWindow, Morv_NpcTalk1);
   // Clicks beside the lines neither answer nor send anything.
   ClickAt(100, 100);
@@ -176,7 +176,7 @@ TEST_F(HqSiege, TheLeaderTalksToTheKeeperAndOnlyALineHitAnswers) {
   // "1.查询攻坛时间" while the times are not open yet.
   ClickLine(0);
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("尚未开放")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{SiegeG("尚未开放")});
   EXPECT_EQ(Morv_ViewOrgFightDay1, nullptr);
   qel_MenuHandler->ProcessQueues();
   // Once open, the same line shows the list the message carried.
@@ -201,10 +201,10 @@ TEST_F(HqSiege, TheJoinDialogueKeepsTheOwnersOutOfTheAttackersAndSendsTheEntry) 
   qel_Orgs->FSelectedHq = 4;
   Say(10, "kept");
   ASSERT_NE(Morv_NpcTalk1, nullptr);
-  EXPECT_EQ(Morv_NpcTalk1->FGreeting, G("艮山城总坛攻防战时间已到，欲加入何方？"));
+  EXPECT_EQ(Morv_NpcTalk1->FGreeting, SiegeG("艮山城总坛攻防战时间已到，欲加入何方？"));
   EXPECT_EQ(Morv_NpcTalk1->FText, "kept");
   ClickLine(0);
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("守方不能加入攻方")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{SiegeG("守方不能加入攻方")});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   qel_MenuHandler->ProcessQueues();
@@ -233,7 +233,7 @@ TEST_F(HqSiege, TheJoinDialogueKeepsTheOwnersOutOfTheAttackersAndSendsTheEntry) 
 TEST_F(HqSiege, TheInnKeepersMerchantNeedsAYesAndRestingAsksTheServer) {
   ASSERT_NE(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr);
   EXPECT_EQ(OpenNpcTalk(THqTalk::InnKeeper, 0), nullptr) << "one dialogue at a time";
-  EXPECT_EQ(Morv_NpcTalk1->FSpeakerName, G("商人"));
+  EXPECT_EQ(Morv_NpcTalk1->FSpeakerName, SiegeG("商人"));
   ClickLine(1);
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_FALSE(Morv_NpcTalk1->Visible) << "hidden until the answer";
@@ -310,15 +310,15 @@ TEST_F(HqSiege, TheBookingWindowMarksOtherBookingsAndSendsTheChosenSlot) {
   TMorv_SetOrgFightDay& w = *Morv_SetOrgFightDay1;
   EXPECT_EQ(qel_MenuHandler->ModalWindow, &w);
   EXPECT_EQ(w.FDate1, "2006/05/01");
-  EXPECT_EQ(w.FBookedText, "2006/05/01  " + G("20:00°21:30"));
+  EXPECT_EQ(w.FBookedText, "2006/05/01  " + SiegeG("20:00°21:30"));
   EXPECT_FALSE(w.FDropButtons[1]->Visible);
   w.FDropButtons[0]->OnPress();
   ASSERT_TRUE(w.FPop->Visible);
   EXPECT_TRUE(w.IsSlotBooked(1));
   EXPECT_TRUE(w.IsSlotBooked(3));
   EXPECT_FALSE(w.IsSlotBooked(0));
-  EXPECT_EQ(w.BookedByText(1), G("天魁城已预定"));
-  EXPECT_EQ(w.FPop->FLabels[0], G("00:00°01:30")) << "row 1 shows its own slot";
+  EXPECT_EQ(w.BookedByText(1), SiegeG("天魁城已预定"));
+  EXPECT_EQ(w.FPop->FLabels[0], SiegeG("00:00°01:30")) << "row 1 shows its own slot";
   // A booked row picks nothing; a free one is taken.
   TMorv_OrgFightTimePop& pop = *w.FPop;
   pop.MouseDown(ssLeft, pop.Left + 20, pop.Top + 10 + 18 + 5);
@@ -341,15 +341,15 @@ TEST_F(HqSiege, TheBookingWindowMarksOtherBookingsAndSendsTheChosenSlot) {
 }
 
 TEST_F(HqSiege, BookingResultsNameTheSlot) {
-  struct Case {
+  struct SiegeCase {
     std::string body;
     std::string notice;
   } cases[] = {
-      {Bytes().u8(4).u8(1).s, G("20:00°21:30  预定成功")},
-      {Bytes().u8(7).u8(0).s, G("16:00°17:30  不能预定")},
-      {Bytes().u8(1).u8(2).s, G("00:00°01:30  不能预定")},
+      {Bytes().u8(4).u8(1).s, SiegeG("20:00°21:30  预定成功")},
+      {Bytes().u8(7).u8(0).s, SiegeG("16:00°17:30  不能预定")},
+      {Bytes().u8(1).u8(2).s, SiegeG("00:00°01:30  不能预定")},
   };
-  for (const Case& c : cases) {
+  for (const SiegeCase& c : cases) {
     Say(12, c.body);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
   }

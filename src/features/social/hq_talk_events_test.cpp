@@ -58,12 +58,12 @@ class HqTalkEvents : public GameStageFixture {
 };
 
 TEST(HqChapterKinds, StagesNameOnlyTheirEventsChapters) {
-  struct Case {
+  struct EventCase {
     uint8_t stage, event;
     int kind;
   } cases[] = {{2, 1, 17}, {3, 1, 18}, {1, 1, 0},  {4, 1, 0},  {2, 7, 30}, {6, 7, 34},
                {7, 7, 0},  {1, 5, 27}, {2, 10, 39}, {3, 10, 40}, {4, 10, 0}, {1, 11, 0}, {5, 0, 0}};
-  for (const Case& c : cases) EXPECT_EQ(ChapterKind(c.stage, c.event), c.kind) << int{c.stage} << "/" << int{c.event};
+  for (const EventCase& c : cases) EXPECT_EQ(ChapterKind(c.stage, c.event), c.kind) << int{c.stage} << "/" << int{c.event};
 }
 
 TEST_F(HqTalkEvents, EncounterAndOutcomeOutOfRangeOpenNothing) {
