@@ -12,10 +12,12 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_scroll_bar.h"
 #include "handlers/game_stage_fixture.h"
+#include "world/man/man.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "windows/command/command_form.h"
 #include "world/lists/sect_org_lists.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -46,8 +48,13 @@ class HqNews : public GameStageFixture {
   static constexpr int16_t kOwnOrg = 41;
   void SetUp() override {
     GameStageFixture::SetUp();
-    AddPlayer(kOwnId, "Me")->FOrgId = kOwnOrg;
-    qel_Orgs->GetOrg(qel_Orgs->AddOrg(kOwnOrg))->FName.Assign("Ours");
+    qel_Role1->FRoleId = kOwnId;
+    qel_Mans->MyRole->FRoleID = kOwnId;
+    Tqel_Player* me = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId));
+    (me ? me : AddPlayer(kOwnId, "Me"))->FOrgId = kOwnOrg;
+    Tqel_Organization* ours = qel_Orgs->GetOrg(qel_Orgs->AddOrg(kOwnOrg));
+    ours->FOrgId = kOwnOrg;
+    ours->FName.Assign("Ours");
   }
   std::vector<std::string> TakeNotices() {
     std::vector<std::string> n = Notices();
@@ -70,10 +77,11 @@ TEST_F(HqNews, TheNewsRowsFollowTheOwnOrganisationsPartInTheWar) {
     std::vector<std::string> column1;
     std::string status;
   } cases[] = {
-      {"Ours", "X", "", {"X(" + NewsG("被宣战") + ")"}, NewsG("本组织向") + "X" + NewsG("宣战") + t},
+      // Every status here wraps once (25..48 bytes): an empty row follows.
+      {"Ours", "X", "", {"X(" + NewsG("被宣战") + ")", ""}, NewsG("本组织向") + "X" + NewsG("宣战") + t},
       {"Ours", "X", "Y", {"X(" + NewsG("被宣战") + ")", ""},
        NewsG("本组织向") + "X" + NewsG("宣战") + "_" + NewsG("而") + "X" + NewsG("向") + "Y" + NewsG("求援") + t},
-      {"X", "Ours", "", {"X(" + NewsG("宣战") + ")"}, "X" + NewsG("向我方宣战") + t},
+      {"X", "Ours", "", {"X(" + NewsG("宣战") + ")", ""}, "X" + NewsG("向我方宣战") + t},
       {"X", "Y", "Ours", {"X(" + NewsG("求援") + ")", ""},
        "X" + NewsG("向") + "Y" + NewsG("宣战") + "_Y" + NewsG("向我方求援") + t},
       {"X", "Y", "Z", {}, ""},
@@ -81,7 +89,7 @@ TEST_F(HqNews, TheNewsRowsFollowTheOwnOrganisationsPartInTheWar) {
   for (const NewsCase& c : cases) {
     Dispatch(173, "\x0A" + NewsRecord({}, c.a, c.b, c.c, 0));
     ASSERT_NE(Morv_OrgsNews1, nullptr);
-    EXPECT_EQ(Morv_OrgsNews1->FColumn1, c.column1) << c.a << c.b << c.c;
+    ASSERT_EQ(Morv_OrgsNews1->FColumn1, c.column1) << c.a << c.b << c.c;
     if (!c.column1.empty()) {
       EXPECT_EQ(Morv_OrgsNews1->FColumn2[0], c.status) << c.a << c.b << c.c;
     }
@@ -160,7 +168,7 @@ TEST_F(HqNews, BidResultsNameTheHeadquarters) {
                                NewsG("竞标「五毒城」失败，目前最高标价：9"),
                                NewsG("组织竞标「贪狼城」被取代，退回标价钱：120"),
                            }));
-  Dispatch(180, Bytes().u8(2).u8(1).u8(1).u32(3).s);
+  EXPECT_THROW(Dispatch(180, Bytes().u8(2).u8(1).u8(1).u32(3).s), std::exception);
   EXPECT_TRUE(TakeNotices().empty()) << "a torn amount is no result";
 }
 

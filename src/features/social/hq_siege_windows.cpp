@@ -372,8 +372,10 @@ void TMorv_SetOrgFightDay::ShowBookings(const std::string& body) {
   const int32_t hq = qel_Orgs ? qel_Orgs->FSelectedHq : 0;
   for (const auto& [code, number] : FPairs)
     if (number != 0 && number == hq && TMorv_NpcTalk::IsOwnHQ()) FBookedText = BookingText(code);
-  FDropButtons[1]->SetVisible(!FDate2.empty());
   SiegeRemodal(this);
+  // After the window is shown: the second date's row stays hidden while it
+  // has no date.
+  FDropButtons[1]->SetVisible(!FDate2.empty());
 }
 
 std::string TMorv_SetOrgFightDay::BookingText(int32_t code) const {

@@ -16,6 +16,7 @@
 #include "gui/widgets/qel_button.h"
 #include "gui/text/text_test_fixture.h"
 #include "handlers/game_stage_fixture.h"
+#include "world/man/man.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
 #include "tests/support/pixel_count.h"
@@ -46,7 +47,10 @@ class HqSiege : public GameStageFixture {
   void SetUp() override {
     GameStageFixture::SetUp();
     qel_SiegeTimesOpen = 0;
-    AddPlayer(kOwnId, "Me")->FOrgId = kOwnOrg;
+    qel_Role1->FRoleId = kOwnId;
+    qel_Mans->MyRole->FRoleID = kOwnId;
+    Tqel_Player* me = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(kOwnId));
+    (me ? me : AddPlayer(kOwnId, "Me"))->FOrgId = kOwnOrg;
     Org(kOwnOrg, "Ours");
     Org(kOtherOrg, "Theirs");
   }
@@ -57,6 +61,7 @@ class HqSiege : public GameStageFixture {
   }
   Tqel_Organization& Org(int16_t id, const char* name) {
     Tqel_Organization* org = qel_Orgs->GetOrg(qel_Orgs->AddOrg(id));
+    org->FOrgId = id;
     org->FName.Assign(name);
     return *org;
   }
@@ -313,7 +318,9 @@ TEST_F(HqSiege, TheBookingWindowMarksOtherBookingsAndSendsTheChosenSlot) {
   EXPECT_EQ(w.FBookedText, "2006/05/01  " + SiegeG("20:00°21:30"));
   EXPECT_FALSE(w.FDropButtons[1]->Visible);
   w.FDropButtons[0]->OnPress();
+  qel_MenuHandler->ProcessQueues();
   ASSERT_TRUE(w.FPop->Visible);
+  EXPECT_EQ(qel_MenuHandler->Popup, w.FPop);
   EXPECT_TRUE(w.IsSlotBooked(1));
   EXPECT_TRUE(w.IsSlotBooked(3));
   EXPECT_FALSE(w.IsSlotBooked(0));
@@ -354,7 +361,7 @@ TEST_F(HqSiege, BookingResultsNameTheSlot) {
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice});
   }
   // A cut-short result raises in the dispatcher; nothing is noticed.
-  Say(12, Bytes().u8(4).s);
+  EXPECT_THROW(Say(12, Bytes().u8(4).s), std::exception);
   EXPECT_TRUE(TakeNotices().empty());
 }
 

@@ -62,7 +62,7 @@ TEST(HqChapterKinds, StagesNameOnlyTheirEventsChapters) {
     uint8_t stage, event;
     int kind;
   } cases[] = {{2, 1, 17}, {3, 1, 18}, {1, 1, 0},  {4, 1, 0},  {2, 7, 30}, {6, 7, 34},
-               {7, 7, 0},  {1, 5, 27}, {2, 10, 39}, {3, 10, 40}, {4, 10, 0}, {1, 11, 0}, {5, 0, 0}};
+               {7, 7, 0},  {4, 5, 27}, {1, 5, 0}, {2, 10, 39}, {3, 10, 40}, {4, 10, 0}, {1, 11, 0}, {5, 0, 0}};
   for (const EventCase& c : cases) EXPECT_EQ(ChapterKind(c.stage, c.event), c.kind) << int{c.stage} << "/" << int{c.event};
 }
 
@@ -71,7 +71,8 @@ TEST_F(HqTalkEvents, EncounterAndOutcomeOutOfRangeOpenNothing) {
     Encounter(static_cast<uint8_t>(e), static_cast<uint8_t>(outcome));
     EXPECT_EQ(Morv_NpcTalk1, nullptr) << e << "/" << outcome;
   }
-  Dispatch(188, Bytes().u8(61).u8(1).s);  // cut short: the dispatcher's range error
+  // Cut short: the reader's range error, and no window.
+  EXPECT_THROW(Dispatch(188, Bytes().u8(61).u8(1).s), std::exception);
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
 }
 
@@ -165,14 +166,15 @@ TEST_F(HqTalkEvents, ChapterTimeoutsAndTheEndOfTheFifthEvent) {
   qel_MenuHandler->ProcessQueues();
   // Kind 27 ends with its request and no pop-up; out of time it sends nothing.
   qel_NowTime = start;
-  Chapter(1, 5);
+  Chapter(4, 5);
+  ASSERT_NE(Morv_NpcTalk1, nullptr);
   ASSERT_EQ(T().KindNo(), 27);
   for (int i = 0; i < 3; ++i) T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   EXPECT_EQ(qel_DoskPop5, nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9B\x1C\x02\x05", 4)});
   qel_MenuHandler->ProcessQueues();
-  Chapter(1, 5);
+  Chapter(4, 5);
   FrameAt(start + 200000);
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   EXPECT_TRUE(Sent().empty());

@@ -230,10 +230,13 @@ void TMorv_NpcTalk::AnswerSiegeQuery(int32_t answer) {
       // byte is read there; until then the times stay closed.
       if (qel_SiegeTimesOpen < 1) {
         TalkNotice("尚未开放");
+        return CloseTalk();
       } else {
-        OpenSiegeTimes(FText);
+        // The talk gives up the modal state before the list takes it.
+        const std::string times = FText;
+        CloseTalk();
+        return OpenSiegeTimes(times);
       }
-      return CloseTalk();
     case 3:
       return CloseTalk();
     default:
