@@ -9,6 +9,7 @@
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
 #include "features/lifeskills/scene_objects.h"
+#include "features/social/hq_talk_form.h"
 #include "features/social/tournament_forms.h"
 #include "features/tablegames/chance/coupon_machine.h"
 #include "net/link_services.h"
@@ -55,6 +56,11 @@ class TClientEffectHost : public TEffectHost {
     if (name == "TMorv_CartSchedule") return OpenCartScheduleWindow(station);
     if (name == "Tqel_FactionRaceForm") return OpenFactionRaceForm(static_cast<uint16_t>(value));
     if (name == "Tdosk_NpcRaceForm") return OpenNpcRaceForm();
+    // The headquarters keeper's click: his portrait for the server's answer.
+    if (name == "CommandPanel NpcKind") {
+      qel_HqTalkNpc = static_cast<int32_t>(value);
+      return;
+    }
     TEffectHost::Open(name, values);
   }
   bool WindowOpen(const std::string& name) const override {

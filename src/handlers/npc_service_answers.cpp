@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/siege_entry.h"
 #include "features/economy/bank.h"
 #include "features/economy/mall_store_form.h"
 #include "features/economy/shark_race.h"
@@ -12,6 +13,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/social/hq_talk_form.h"
 #include "features/social/tournament_forms.h"
 #include "features/tablegames/hobb/shark_messages.h"
 #include "features/tablegames/lotto/lotto_prize.h"
@@ -41,6 +43,15 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "FillChoiceListByPrompt") {
     FillChoiceListByPrompt(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)),
                            ask.Texts.empty() ? std::string() : ask.Texts[0]);
+    return true;
+  }
+  // The headquarters and practice-battle NPCs: the talk kind and the NPC.
+  if (ask.Window == "TMorv_NpcTalk") {
+    OpenNpcTalk(static_cast<THqTalk>(value(0)), value(1));
+    return true;
+  }
+  if (ask.Window == "EnterPracticeBattle") {
+    EnterPracticeBattle();
     return true;
   }
   if (ask.Window == "Tqel_FactionRaceForm") {
@@ -157,6 +168,8 @@ int64_t ServiceValue(TServiceValue v) {
       for (const TGuardianGod& g : qel_GuardianGods.Slots)
         if (g.Kind != 0 && g.EnshrinedTime > 0) return 1;
       return 0;
+    case TServiceValue::HqTalkOpen:
+      return Morv_NpcTalk1 != nullptr ? 1 : 0;
     default:
       return 0;
   }

@@ -409,6 +409,8 @@ SampleScript SampleTownScript() {
   s.events.push_back({"figurine stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(MiniGameStart(D::kAssassinSelector));
   s.events.push_back({"assassins' road", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  s.effects.push_back(NpcService(SampleTownHqSpot::kService));
+  s.events.push_back({"headquarters keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -550,6 +552,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using Rd = SampleTownRoadSpots;
   out.push_back(spot(Rd::kFigurineSlot, Rd::kFigurineX, Rd::kFigurineY, "泥偶摊", "figurine stall"));
   out.push_back(spot(Rd::kAssassinSlot, Rd::kAssassinX, Rd::kAssassinY, "刺客道", "assassins' road"));
+  using Hq = SampleTownHqSpot;
+  out.push_back(spot(Hq::kSlot, Hq::kX, Hq::kY, "总坛看守员", "headquarters keeper"));
   return out;
 }
 

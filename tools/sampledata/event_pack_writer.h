@@ -274,6 +274,14 @@ struct SampleTownWeddingSpots {
   static constexpr int32_t kBoardService = 9;
   static constexpr int32_t kBoardSect = 23;
 };
+// The headquarters keeper: standing before him opens his talk (NPC
+// service 47; while no special battle runs, the notice of the practice
+// battlefield, closed with its arrow).
+struct SampleTownHqSpot {
+  static constexpr int32_t kX = 1220, kY = 1160;
+  static constexpr uint16_t kSlot = 100;
+  static constexpr int32_t kService = 47;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

@@ -12,6 +12,8 @@
 #include "net/wire_constants.h"
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/role_action_items.h"
+#include "sampledata/event_pack_writer.h"
+#include "testserver/headquarters.h"
 #include "testserver/item_use_script.h"
 #include "testserver/org_answers.h"
 #include "testserver/testserver.h"
@@ -123,6 +125,13 @@ const char* const kUsage =
     "                  entry among campfires, a sand castle and resource areas\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
     "                  outdoor maps' snow falls in its hours\n"
+    "  --hq-times-on-shot FILE, --hq-booking-on-shot FILE, --hq-ranking-on-shot FILE,\n"
+    "  --war-news-on-shot FILE, --hq-bids-on-shot FILE, --war-declared-on-shot FILE\n"
+    "                  once FILE exists: the headquarters' siege times, the leader's\n"
+    "                  booking list, the headquarters ranking, the war news, the\n"
+    "                  bids for the sixth headquarters, or the rival's declaration\n"
+    "  --hq-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
+    "                  headquarters keeper, whose talk opens\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -159,6 +168,29 @@ int main(int argc, char** argv) {
   // cleared box), so that they follow the client's clear however late.
   std::string announcementsShot;
   std::string pokeShot, wheelShot;
+  // The headquarters' messages, each once its screenshot exists.
+  struct THqShot {
+    const char* Option;
+    testserver::THqMessages (*Messages)();
+    std::string File;
+  };
+  std::string hqKeeperShot;
+  std::vector<THqShot> hqShots = {
+      {"--hq-times-on-shot", &testserver::SiegeTimesMessages, {}},
+      {"--hq-booking-on-shot", &testserver::SiegeBookingMessages, {}},
+      {"--hq-ranking-on-shot", &testserver::HqRankingMessages, {}},
+      {"--war-news-on-shot", &testserver::WarNewsMessages, {}},
+      {"--hq-bids-on-shot", &testserver::HqBidMessages, {}},
+      {"--war-declared-on-shot", &testserver::WarDeclarationMessages, {}},
+  };
+  const auto takeHqShot = [&hqShots](const char* option, const char* file) {
+    for (THqShot& s : hqShots)
+      if (std::strcmp(option, s.Option) == 0) {
+        s.File = file;
+        return true;
+      }
+    return false;
+  };
   std::string rebirthShot;
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
@@ -226,6 +258,10 @@ int main(int argc, char** argv) {
       pokeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--wheel-on-shot") == 0 && hasValue) {
       wheelShot = argv[++i];
+    } else if (hasValue && takeHqShot(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--hq-keeper-on-shot") == 0 && hasValue) {
+      hqKeeperShot = argv[++i];
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
@@ -469,6 +505,16 @@ int main(int argc, char** argv) {
     server.StepWedding();
     server.StepLifeSpots();
     server.StepLotto();
+    if (!hqKeeperShot.empty() && std::filesystem::exists(hqKeeperShot)) {
+      hqKeeperShot.clear();
+      using Hq = sampledata::SampleTownHqSpot;
+      server.SendSceneChange(3300, Hq::kX + 10, Hq::kY + 10, 4);
+    }
+    for (auto& hq : hqShots) {
+      if (hq.File.empty() || !std::filesystem::exists(hq.File)) continue;
+      hq.File.clear();
+      for (const auto& [code, body] : hq.Messages()) server.SendToClient(code, body);
+    }
     for (auto [shot, offer] : {std::pair{&pokeShot, &testserver::PokeBoardMessages},
                                std::pair{&wheelShot, &testserver::OnlineWheelMessages}}) {
       if (shot->empty() || !std::filesystem::exists(*shot)) continue;

@@ -30,6 +30,7 @@
 #include "testserver/ground_lists.h"
 #include "testserver/man_overlays.h"
 #include "testserver/item_answers.h"
+#include "testserver/headquarters.h"
 #include "testserver/org_answers.h"
 #include "testserver/tournament_answers.h"
 #include "testserver/wedding_answers.h"
@@ -525,6 +526,10 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (IsOrgRequest(r.body)) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
+    return;
+  }
+  if (IsHeadquartersRequest(r.body)) {
+    for (const auto& [code, body] : HeadquartersAnswer(r.body)) SendToClient(code, body);
     return;
   }
   if (IsMallRequest(r.body)) {

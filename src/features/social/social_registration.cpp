@@ -10,6 +10,8 @@
 #include "features/social/chat_settings.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
+#include "features/social/hq_news_windows.h"
+#include "features/social/hq_siege_windows.h"
 #include "features/social/friend_picker.h"
 #include "features/social/lantern_form.h"
 #include "features/social/mail_edit_form.h"
@@ -110,6 +112,8 @@ class TSocialWindows : public TSocialWindowsService {
     FreeMailHelpers();
     FreeMailComposers();
     FreeMailWindows();
+    FreeHqSiegeWindows();
+    FreeHqNewsWindows();
   }
 
  private:
@@ -186,6 +190,9 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
   AddWindow<Tzuvy_AirLightForm>(registry, "Tzuvy_AirLightForm");
   AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
+  // The headquarters: the keeper's dialogue and the siege windows.
+  RegisterHqSiegeWindows(registry);
+  RegisterHqNewsWindows(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }

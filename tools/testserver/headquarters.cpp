@@ -1,0 +1,131 @@
+#include "testserver/headquarters.h"
+
+#include <cstring>
+
+#include "platform/codepage.h"
+#include "testserver/population.h"
+
+namespace testserver {
+
+namespace {
+
+std::string HqGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+std::string HqU16(uint16_t v) {
+  return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+std::string HqU32(uint32_t v) {
+  return HqU16(static_cast<uint16_t>(v)) + HqU16(static_cast<uint16_t>(v >> 16));
+}
+
+std::string HqU64(uint64_t v) {
+  return HqU32(static_cast<uint32_t>(v)) + HqU32(static_cast<uint32_t>(v >> 32));
+}
+
+std::string HqDayTime(double days) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &days, sizeof bits);
+  return std::string(1, '\0') + HqU64(bits);
+}
+
+// A short string[20]: the length byte and twenty bytes.
+std::string HqName20(const std::string& gbk) {
+  std::string f(21, '\0');
+  f[0] = static_cast<char>(gbk.size());
+  f.replace(1, gbk.size(), gbk);
+  return f;
+}
+
+// 68: the rival organisation, led by nobody in view.
+std::pair<uint8_t, std::string> HqRivalRecord() {
+  std::string org = HqU16(kRivalOrgId) + HqU32(30077);
+  for (int i = 1; i < 15; ++i) org += HqU32(0);
+  const std::string name = HqGbk(kRivalOrgName);
+  return {68, org + std::string(1, static_cast<char>(name.size())) + name};
+}
+
+}  // namespace
+
+bool IsHeadquartersRequest(const std::string& body) {
+  if (body.size() < 2) return false;
+  const uint8_t code = static_cast<uint8_t>(body[0]), sub = static_cast<uint8_t>(body[1]);
+  return (code == 148 && sub >= 8 && sub <= 10) || (code == 137 && sub >= 1 && sub <= 4);
+}
+
+std::string SiegeTimesBody() {
+  std::string b(1, '\x09');
+  for (int hq = 1; hq <= 8; ++hq)
+    b += HqDayTime(hq == 1 ? kSiegeDay + 20.0 / 24 : hq == 2 ? kSiegeDay + 1 + 18.0 / 24 : 0);
+  return b;
+}
+
+std::string SiegeBookingBody() {
+  return std::string(1, '\x0B') + HqU16(kSiegeDay) + std::string{'\x02', '\x03'};
+}
+
+THqMessages HeadquartersAnswer(const std::string& body) {
+  if (!IsHeadquartersRequest(body)) return {};
+  const uint8_t code = static_cast<uint8_t>(body[0]), sub = static_cast<uint8_t>(body[1]);
+  if (code == 137) {
+    // The rival hears the leader's answer; the notice comes back here.
+    const uint8_t answer = body.size() > 2 ? static_cast<uint8_t>(body[2]) : 2;
+    std::string b{static_cast<char>(sub == 4 ? 7 : sub + 3), static_cast<char>(answer == 1 ? 1 : 0)};
+    return {{173, b + HqGbk(kRivalOrgName)}};
+  }
+  switch (sub) {
+    case 8:
+      return {{181, SiegeTimesBody()}};
+    case 9:
+      return {{181, SiegeBookingBody()}};
+    default: {
+      const uint8_t slot = body.size() > 2 ? static_cast<uint8_t>(body[2]) : 0;
+      return {{181, std::string{'\x0C', static_cast<char>(slot),
+                                static_cast<char>(slot == kBookedSlot || slot == 0 ? 0 : 1)}}};
+    }
+  }
+}
+
+THqMessages SiegeTimesMessages() {
+  return {HqRivalRecord(), {181, SiegeTimesBody()}};
+}
+
+THqMessages SiegeBookingMessages() {
+  return {{181, SiegeBookingBody()}};
+}
+
+THqMessages HqRankingMessages() {
+  std::string b(1, '\x22');
+  b += HqU32(kTownOrgId) + HqU32(5200);
+  b += HqU32(kRivalOrgId) + HqU32(3100);
+  b += HqU32(0) + HqU32(0);  // an empty rank keeps its row
+  b += HqU32(77) + HqU32(900);
+  return {HqRivalRecord(), {181, b}};
+}
+
+THqMessages WarNewsMessages() {
+  std::string r;
+  r += HqName20(HqGbk("飞鹰堡"));
+  for (int i = 1; i < 30; ++i) r += HqName20("");
+  r += HqName20(HqGbk(kRivalOrgName)) + "xx" + HqName20(HqGbk(kTownOrgName)) + "xx" + HqName20("") + "xx";
+  r += HqU32(34560 + 2880 * 4 + 96 * 9 + 8 * 10 + 2);
+  return {HqRivalRecord(), {173, std::string(1, '\x0A') + r}};
+}
+
+THqMessages HqBidMessages() {
+  std::string b{'\x01', '\x03'};
+  for (auto [name, bid] : {std::pair{kRivalOrgName, 880000ull}, {kTownOrgName, 650000ull},
+                           {"飞鹰堡", 120000ull}}) {
+    const std::string n = HqGbk(name);
+    b += std::string(1, static_cast<char>(n.size())) + n + HqU64(bid);
+  }
+  return {{180, b}};
+}
+
+THqMessages WarDeclarationMessages() {
+  return {HqRivalRecord(), {173, std::string(1, '\x01') + HqGbk(kRivalOrgName)}};
+}
+
+}  // namespace testserver

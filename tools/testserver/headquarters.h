@@ -1,0 +1,40 @@
+#pragma once
+// The server's side of the headquarters: the keeper's requests (148 subs
+// 8..10: the siege times, the booking list, a booking) and the leader's
+// answer to a war, help, peace or alliance question (137), and what the
+// demo's screenshots send: the siege times, the booking list and its
+// result, the headquarters ranking, the war news, the bids for a
+// headquarters and a declaration of war.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testserver {
+
+using THqMessages = std::vector<std::pair<uint8_t, std::string>>;
+
+// The second organisation of the demo, at war with the town's.
+constexpr uint16_t kRivalOrgId = 2;
+inline constexpr const char* kRivalOrgName = "青龙会";  // UTF-8
+// The day the siege times fall on: 2006/05/01 in days since 1899/12/30.
+constexpr uint16_t kSiegeDay = 38838;
+// The slot another headquarters has booked; asking for it is refused.
+constexpr uint8_t kBookedSlot = 2;
+
+bool IsHeadquartersRequest(const std::string& body);
+THqMessages HeadquartersAnswer(const std::string& body);
+
+// 181/9: the times of headquarters 1 and 2 (the town organisation's).
+std::string SiegeTimesBody();
+// 181/11: the day and the bookings (headquarters 3 holds slot 2).
+std::string SiegeBookingBody();
+// The rival organisation's record (68), then the message itself.
+THqMessages SiegeTimesMessages();
+THqMessages SiegeBookingMessages();
+THqMessages HqRankingMessages();
+THqMessages WarNewsMessages();
+THqMessages HqBidMessages();
+THqMessages WarDeclarationMessages();
+
+}  // namespace testserver

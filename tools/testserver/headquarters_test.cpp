@@ -1,0 +1,47 @@
+#include "testserver/headquarters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/codepage.h"
+
+namespace {
+
+std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s += static_cast<char>(b);
+  return s;
+}
+
+TEST(HeadquartersAnswers, TheKeepersRequestsAndTheLeadersAnswer) {
+  EXPECT_FALSE(testserver::IsHeadquartersRequest(B({148, 7})));
+  EXPECT_FALSE(testserver::IsHeadquartersRequest(B({148})));
+  auto times = testserver::HeadquartersAnswer(B({148, 8, 4}));
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_EQ(times[0].first, 181);
+  EXPECT_EQ(times[0].second.size(), 1u + 8 * 9);
+  auto booking = testserver::HeadquartersAnswer(B({148, 9}));
+  ASSERT_EQ(booking.size(), 1u);
+  EXPECT_EQ(booking[0].second, B({11, 38838 & 0xFF, 38838 >> 8, 2, 3}));
+  EXPECT_EQ(testserver::HeadquartersAnswer(B({148, 10, 4}))[0].second, B({12, 4, 1}));
+  EXPECT_EQ(testserver::HeadquartersAnswer(B({148, 10, testserver::kBookedSlot}))[0].second,
+            B({12, testserver::kBookedSlot, 0}));
+  const std::string rival = plat::Utf8ToGbk(testserver::kRivalOrgName);
+  EXPECT_EQ(testserver::HeadquartersAnswer(B({137, 1, 1}))[0].second, B({4, 1}) + rival);
+  EXPECT_EQ(testserver::HeadquartersAnswer(B({137, 4, 2}))[0].second, B({7, 0}) + rival);
+}
+
+TEST(HeadquartersAnswers, TheShotsMessagesHaveTheirSubCodes) {
+  for (auto [messages, code, sub] :
+       {std::tuple{testserver::HqRankingMessages(), 181, 34},
+        {testserver::WarNewsMessages(), 173, 10}, {testserver::HqBidMessages(), 180, 1},
+        {testserver::WarDeclarationMessages(), 173, 1}}) {
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().first, code);
+    EXPECT_EQ(static_cast<uint8_t>(messages.back().second[0]), sub);
+  }
+  EXPECT_EQ(testserver::WarNewsMessages().back().second.size(), 1u + 703);
+}
+
+}  // namespace
