@@ -283,6 +283,7 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void WalkTo(int32_t x, int32_t y) override;
   void ElementSceneWalk(int32_t x, int32_t y) override;
   void LayoutWalk(int32_t x, int32_t y) override;
+  bool HomeHandlePress(TShiftState shift, int32_t x, int32_t y) override;
   // The race map takes clicks while the own role has joined the race.
   bool RacePlaceFlag() const override;
   bool OnBoat() const override;

@@ -5,6 +5,7 @@
 #include "gui/qel_input_rules.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "world/housing_service.h"
 #include "world/sea_service.h"
 
 bool Tqel_StageCtrl::RacePlaceFlag() const {
@@ -26,6 +27,11 @@ void Tqel_StageCtrl::ElementSceneWalk(int32_t x, int32_t y) {
 
 void Tqel_StageCtrl::LayoutWalk(int32_t x, int32_t y) {
   if (qel_Mans) qel_Mans->WalkToPointOnDiamond(x, y);
+}
+
+// A click on a land map's lot chooses the lot instead of walking there.
+bool Tqel_StageCtrl::HomeHandlePress(TShiftState, int32_t x, int32_t y) {
+  return qel_HousingService && qel_HousingService->ClickLandMap(x, y);
 }
 
 bool Tqel_StageCtrl::OnBoat() const {

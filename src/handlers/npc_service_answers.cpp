@@ -7,6 +7,7 @@
 #include "features/economy/bank.h"
 #include "features/economy/mall_store_form.h"
 #include "features/economy/shark_race.h"
+#include "features/events/dota_store.h"
 #include "features/events/wcg_forms.h"
 #include "features/growth/exchange_point.h"
 #include "features/lifeskills/post_office.h"
@@ -58,6 +59,8 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
     OpenFactionRaceForm(static_cast<uint16_t>(value(0)));
     return true;
   }
+  // The hero battle's shop on its NPC's map; the kind chooses its goods.
+  if (ask.Window == "TDosk_DotaStore") return OpenDotaStore(static_cast<uint8_t>(value(0)));
   if (ask.Window == "Tdosk_NpcRaceForm") {
     OpenNpcRaceForm();
     return true;

@@ -38,6 +38,7 @@
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/vehicles/carts.h"
+#include "world/housing_service.h"
 #include "world/sea_service.h"
 
 Tqel_SceneCtrl* qel_SceneCtrl = nullptr;
@@ -296,6 +297,12 @@ void Tqel_SceneCtrl::WorldWork() {
   TickWork();
   AdvanceSlotTimers();
   UpdateToolCursor();
+}
+
+// The housing controller's door under the mouse holds for one frame; the
+// hit test marks it again.
+void Tqel_SceneCtrl::ClearHomeHover() {
+  if (qel_HousingService) qel_HousingService->Tick();
 }
 
 void Tqel_SceneCtrl::GameKindTick() {

@@ -483,7 +483,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void UpdateOptionalManagers() {}  // shots, furnace, boats, item NPCs
   virtual void FollowCamera();
   virtual bool OwnManFollowsLeader() const { return false; }
-  virtual void ClearHomeHover() {}
+  virtual void ClearHomeHover();
   virtual void EventSpotUnderMouse();
   virtual void WalkInEvents();
   virtual void TickWork();

@@ -23,6 +23,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
+#include "world/housing_service.h"
 #include "world/world_services.h"
 
 TPlaceTextService* qel_PlaceTextService = nullptr;
@@ -187,8 +188,8 @@ uint16_t Tqel_SceneCtrl::HouseObjectList(uint8_t k, uint16_t map) {
 // --- entry
 
 void Tqel_SceneCtrl::EnterScene(uint16_t map) {
-  // 1. Home maps. SEAM: the housing controller's home flag and its house
-  // attribute window come with housing.
+  // 1. Home maps; the housing controller hears of the new map once it is
+  // the current one (below).
   FHomeMap = IsHomeMapNumber(map);
   // 2-3. SEAM: the role's event-field and aspect flags come with the role's
   // aspect pictures.
@@ -214,6 +215,7 @@ void Tqel_SceneCtrl::EnterScene(uint16_t map) {
   // 9-10.
   FMapNo = map;
   if (FSceneKind == kSceneKindWorld) FLastWorldMap = map;
+  if (qel_HousingService) qel_HousingService->SceneEntered(map, FSceneKind == kSceneKindHouse);
   LookupMapOrigin();
   // 11. Music: the player's own piece, else the kind's piece when the kind
   // changed.

@@ -14,6 +14,7 @@
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/vehicles/carts.h"
+#include "world/housing_service.h"
 #include "world/sea_service.h"
 
 namespace {
@@ -104,6 +105,8 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
   if (!qel_MapCtrl) return;
   qel_MapCtrl->DrawOverlays();
   qel_MapCtrl->DrawFightMarks();
+  // The land maps' lot labels and signs, and the door under the mouse.
+  if (qel_HousingService) qel_HousingService->DrawOverlays(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
   Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!hovered) return;
   const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;

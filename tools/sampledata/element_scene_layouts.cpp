@@ -13,6 +13,7 @@ namespace sampledata {
 namespace {
 
 constexpr int32_t kTownW = 1600, kTownH = 1200;
+constexpr int32_t kLandW = 3200, kLandH = 2400;
 constexpr int32_t kInnW = 800, kInnH = 600;
 
 // The pictures of "pic\Scene2.mrg".
@@ -309,6 +310,23 @@ SceneSpec SampleInnScene() {
   return b.s;
 }
 
+// Housing: the village land map 21000. Lots lie where the housing tables
+// put them; houses stand on lots 7 and 21 (sold with a house by the test
+// server), trees line the lanes, and the rest is open ground to walk.
+SceneSpec SampleLandScene() {
+  SceneBuilder b(kSampleLandScene, kLandW, kLandH);
+  AddHouse(b, 470, 700, true);    // lot 7
+  AddHouse(b, 1170, 965, false);  // lot 21
+  const int32_t trees[][2] = {{120, 300}, {700, 420}, {1200, 1000}, {1700, 250},
+                              {2500, 900}, {2900, 1700}, {400, 1900}, {1900, 2100}};
+  int32_t kind = 0;
+  for (const auto& t : trees) {
+    b.Add(3, kind++ % 2 ? "330005" : "330018", t[0], t[1]);
+    b.BlockRect(t[0] + 40, t[1] + 112, t[0] + 56, t[1] + 128);
+  }
+  return b.s;
+}
+
 std::vector<MrgEntryData> SampleScenePictures() {
   std::vector<MrgEntryData> out;
   for (const PictureSpec& p : Pictures())
@@ -318,7 +336,8 @@ std::vector<MrgEntryData> SampleScenePictures() {
 
 std::vector<MrgEntryData> ElementSceneGroundEntries() {
   return {{kSampleTownScene, EncodeJpeg(kTownW, kTownH, PaintTownGround(kTownW, kTownH), 90)},
-          {kSampleInnScene, EncodeJpeg(kInnW, kInnH, PaintInnFloor(kInnW, kInnH), 90)}};
+          {kSampleInnScene, EncodeJpeg(kInnW, kInnH, PaintInnFloor(kInnW, kInnH), 90)},
+          {kSampleLandScene, EncodeJpeg(kLandW, kLandH, PaintTownGround(kLandW, kLandH), 60)}};
 }
 
 }  // namespace sampledata

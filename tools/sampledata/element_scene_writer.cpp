@@ -128,7 +128,8 @@ void WriteElementScenes(const std::string& root) {
   plat::CreateDir(root + "dat");
   plat::CreateDir(root + "pic");
   WriteMrg(root + "dat/WSG.dat", {{kSampleTownScene, SceneEntryBytes(SampleTownScene())},
-                                  {kSampleInnScene, SceneEntryBytes(SampleInnScene())}});
+                                  {kSampleInnScene, SceneEntryBytes(SampleInnScene())},
+                                  {kSampleLandScene, SceneEntryBytes(SampleLandScene())}});
   WriteMrg(root + "pic/Scene2.mrg", SampleScenePictures());
   if (!plat::WriteWholeFile(root + "dat/SceneNum.dat",
                             SceneNumberTableBytes(SampleSceneNumberRuns())))

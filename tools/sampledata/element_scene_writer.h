@@ -56,6 +56,10 @@ inline constexpr const char* kSampleInnScene = "3309";
 
 SceneSpec SampleTownScene();
 SceneSpec SampleInnScene();
+// The village land map of housing, its lots as the housing tables place
+// them.
+inline constexpr const char* kSampleLandScene = "21000";
+SceneSpec SampleLandScene();
 // The element pictures the two scenes use (palette pictures).
 std::vector<MrgEntryData> SampleScenePictures();
 // The JPEG grounds of the two scenes, named like the scenes.

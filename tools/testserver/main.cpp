@@ -80,6 +80,8 @@ const char* const kUsage =
     "  --raft-on-shot FILE, --pond-on-shot FILE, --lottery-on-shot FILE  once\n"
     "                  FILE exists the role is put on the town's river raft (the\n"
     "                  river crossing), fish pond (fish catching) or lottery counter\n"
+    "  --housing-on-shot FILE, --housing-leave-on-shot FILE  once FILE exists the\n"
+    "      role is put on the sample village's land map, or back at the town's entry\n"
     "  --lotto-on-shot FILE, --lotto-again-on-shot FILE, --lotto-draw-on-shot FILE,\n"
     "  --word-trade-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  lotto counter (each file once),\n"
@@ -202,6 +204,7 @@ int main(int argc, char** argv) {
   std::string depositShot, withdrawShot, teacherShot;
   std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
   std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot, wordCardsShot;
+  std::string housingShot, housingLeaveShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -324,6 +327,10 @@ int main(int argc, char** argv) {
       pondShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lottery-on-shot") == 0 && hasValue) {
       lotteryShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--housing-on-shot") == 0 && hasValue) {
+      housingShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--housing-leave-on-shot") == 0 && hasValue) {
+      housingLeaveShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-on-shot") == 0 && hasValue) {
       lottoShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-again-on-shot") == 0 && hasValue) {
@@ -426,6 +433,8 @@ int main(int argc, char** argv) {
     server.LotteryAfterShot = lotteryShot;
     server.TicketAfterShot = ticketShot;
     server.LottoAfterShot = lottoShot;
+    server.HousingAfterShot = housingShot;
+    server.HousingLeaveAfterShot = housingLeaveShot;
     server.LottoAgainAfterShot = lottoAgainShot;
     server.LottoDrawAfterShot = lottoDrawShot;
     server.WordTradeAfterShot = wordTradeShot;
@@ -515,6 +524,7 @@ int main(int argc, char** argv) {
       hq.File.clear();
       for (const auto& [code, body] : hq.Messages()) server.SendToClient(code, body);
     }
+    server.StepHousing();
     for (auto [shot, offer] : {std::pair{&pokeShot, &testserver::PokeBoardMessages},
                                std::pair{&wheelShot, &testserver::OnlineWheelMessages}}) {
       if (shot->empty() || !std::filesystem::exists(*shot)) continue;

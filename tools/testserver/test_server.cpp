@@ -368,6 +368,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ChanceGameAnswer(r.body, Cur().Chance)) SendToClient(code, body);
     return;
   }
+  if (THousingDesk::IsHousingRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : FHousing.Answer(own, MakeSampleRole(own).Attributes.Money, r.body))
+      SendToClient(code, body);
+    return;
+  }
   if (TLottoDesk::IsLottoRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     SendTrade(FLotto.Answer(own, r.body, MakeSampleRole(own).Attributes.Money,
@@ -915,6 +921,7 @@ void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t d
   SendToClient(8, std::string{char(map & 0xFF), char(map >> 8), char(x & 0xFF), char(x >> 8),
                               char(y & 0xFF), char(y >> 8), static_cast<char>(dir)});
   if (const std::string stock = WorkSpotStockBody(map); !stock.empty()) SendToClient(109, stock);
+  if (const std::string lots = FHousing.LotListBody(map); !lots.empty()) SendToClient(188, lots);
   SendSceneReady();
 }
 

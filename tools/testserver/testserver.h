@@ -31,6 +31,7 @@
 #include "testserver/table_games.h"
 #include "testserver/trade_answers.h"
 #include "testserver/lottery.h"
+#include "testserver/housing_answers.h"
 #include "testserver/sects.h"
 
 namespace testserver {
@@ -326,6 +327,12 @@ class TestServer {
   void StepLotto();
   // Role inviter asks role asked to trade word cards (both in the game).
   void InviteWordTrade(int32_t inviter, int32_t asked);
+  // Housing (housing_answers.cpp): once the file exists the role is put on
+  // the sample village's land map, whose lot list comes with the entry;
+  // once the second exists it goes back to the town's entry.
+  std::string HousingAfterShot, HousingLeaveAfterShot;
+  void StepHousing();
+  THousingDesk FHousing;
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

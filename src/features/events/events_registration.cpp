@@ -1,4 +1,5 @@
 // The cross-server event windows.
+#include "features/events/dota_store.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
@@ -22,4 +23,7 @@ void RegisterEvents(TClientRegistry& registry) {
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
   registry.AddGameStageEnd(FreeWcgForms);
+  // The hero battle's shop (opened by its NPC on map 17011 and by the
+  // battle on the shop cells).
+  registry.AddWindowClass("TDosk_DotaStore", [] { return new TDosk_DotaStore(0); });
 }

@@ -114,3 +114,21 @@ void Tdosk_Warkind_19_Form::PaintAndHitTest(Tqel_MenuHandler& handler) {
     handler.Hovered = this;
   Tqel_Form::PaintAndHitTest(handler);
 }
+
+// SEAM: FHeroTable and FHeroSlot are written by the hero battle's messages
+// once they are handled; until then no hero has gold or items.
+int32_t Tdosk_Warkind_19_Form::HeroGold() const {
+  if (FHeroSlot < 1 || FHeroSlot > kHeroCount) return 0;
+  const uint8_t* r = FHeroTable.data() + (FHeroSlot - 1) * kHeroRecordBytes;
+  return static_cast<int32_t>(r[170] | r[171] << 8 | r[172] << 16 |
+                              static_cast<uint32_t>(r[173]) << 24);
+}
+
+THeroItemSlot Tdosk_Warkind_19_Form::HeroSlot(int k) const {
+  THeroItemSlot s;
+  if (FHeroSlot < 1 || FHeroSlot > kHeroCount || k < 0 || k > 5) return s;
+  const uint8_t* r = FHeroTable.data() + (FHeroSlot - 1) * kHeroRecordBytes + 276 + 3 * k;
+  s.Code = static_cast<uint16_t>(r[0] | r[1] << 8);
+  s.Grade = r[2];
+  return s;
+}

@@ -23,6 +23,12 @@ struct TWarkind19Marker {
   int32_t FMarkerX = 0;
 };
 
+// One of the six item slots of a hero.
+struct THeroItemSlot {
+  uint16_t Code = 0;  // 0 = empty
+  uint8_t Grade = 0;
+};
+
 // One skill button's copy of a skill level.
 struct TWarkind19SkillSlot {
   int32_t FSkillId = 0;
@@ -49,6 +55,21 @@ class Tdosk_Warkind_19_Form : public Tqel_Form {
 
   // Whether a role id is one of the seven players of the team markers.
   bool IsListed(int32_t roleId) const;
+
+  // The hero table: 14 records of 298 bytes, record h - 1 for hero h, the
+  // gold an i32 at 170, item slot k's code an i16 at 276 + 3k and its byte
+  // at 278 + 3k.
+  static constexpr size_t kHeroRecordBytes = 298;
+  static constexpr int kHeroCount = 14;
+  // SEAM: the hero battle's messages fill the hero table and the own
+  // hero's number; until then every hero has no gold and empty slots.
+  std::array<uint8_t, kHeroRecordBytes * kHeroCount> FHeroTable{};
+  // The own hero's gold and item slot k (0..5); none for a hero number
+  // outside 1..14.
+  int32_t HeroGold() const;
+  THeroItemSlot HeroSlot(int k) const;
+  // 2 while the battle's shop is open.
+  uint8_t FShopMarker = 0;
 
   uint32_t FLastChatTime = 0;
   uint8_t FAbilityMenu = 0;

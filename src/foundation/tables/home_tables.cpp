@@ -1,5 +1,7 @@
 #include "foundation/tables/home_tables.h"
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 
 namespace {
@@ -91,4 +93,159 @@ const std::array<Rquov_HomeStyle, kHomeStyleCount>& HomeStyleTable() {
     return styles;
   }();
   return table;
+}
+
+namespace {
+
+constexpr std::array<TLotDoor, kHouseDoorCount> kHouseDoors = {{
+    // towns, lots 1..22
+    {2274, 385},
+    {2716, 525},
+    {3156, 645},
+    {1736, 885},
+    {2176, 1025},
+    {2596, 1165},
+    {3036, 1325},
+    {116, 1047},
+    {536, 1185},
+    {934, 1325},
+    {1516, 2185},
+    {1936, 2320},
+    {1256, 287},
+    {836, 447},
+    {396, 567},
+    {2356, 1347},
+    {1896, 1485},
+    {1256, 1705},
+    {856, 1827},
+    {396, 1985},
+    {2876, 1925},
+    {2456, 2069},
+    // villages, lots 1..23
+    {3058, 311},
+    {960, 311},
+    {1436, 443},
+    {1876, 585},
+    {2280, 731},
+    {3056, 985},
+    {214, 689},
+    {656, 843},
+    {1974, 1269},
+    {2374, 1409},
+    {2806, 1561},
+    {910, 1619},
+    {1336, 1765},
+    {1776, 1905},
+    {2202, 2061},
+    {2624, 2207},
+    {316, 2085},
+    {756, 2225},
+    {2894, 521},
+    {1960, 813},
+    {1540, 965},
+    {936, 1185},
+    {496, 1325},
+}};
+
+constexpr size_t kRawSignRoom = 16;
+
+int32_t HomeLotLeI32(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                              static_cast<uint32_t>(p[2]) << 16 |
+                              static_cast<uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+const std::array<TLotDoor, kHouseDoorCount>& HouseDoorTable() {
+  return kHouseDoors;
+}
+
+bool IsVillageLandMap(int32_t map) {
+  return map >= 21000 && map <= 21009;
+}
+bool IsTownLandMap(int32_t map) {
+  return map >= 22000 && map <= 22006;
+}
+
+int LotCountOfLandMap(int32_t map) {
+  if (IsVillageLandMap(map)) return kVillageLotCount;
+  if (IsTownLandMap(map)) return kTownLotCount;
+  return 0;
+}
+
+bool LotDoor(bool town, int lot, TLotDoor& door) {
+  const int count = town ? kTownLotCount : kVillageLotCount;
+  if (lot < 1 || lot > count) return false;
+  door = kHouseDoors[static_cast<size_t>((town ? 0 : kTownLotCount) + lot - 1)];
+  return true;
+}
+
+uint16_t HouseMapOfLot(int32_t landMap, int lot) {
+  if (lot <= 0 || lot > kVillageLotCount) lot = 1;
+  const bool town = landMap / 1000 == 22;
+  const int32_t base = town ? 24000 : 23000;
+  const int32_t hundreds = landMap % 1000;
+  return static_cast<uint16_t>(base + 100 * hundreds + 2 * lot - 1);
+}
+
+uint16_t LandMapOfHouseMap(int32_t houseMap) {
+  const int32_t rest = houseMap % 20000;
+  const int32_t hundreds = (houseMap / 100) % 10;
+  if (rest >= 3000 && rest <= 3999) return static_cast<uint16_t>(21000 + hundreds);
+  if (rest >= 4000 && rest <= 4999) return static_cast<uint16_t>(22000 + hundreds);
+  return 0;
+}
+
+int LotOfHouseMap(int32_t houseMap) {
+  return (houseMap % 100 + 1) / 2;
+}
+
+int HomeLotIndex(int32_t landMap, int lot) {
+  const auto& table = HomeLotTable();
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].LandMap == landMap && table[i].LotNo == lot) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void StyleRangeOfLot(int32_t landMap, int lot, int& first, int& last) {
+  first = last = 0;
+  if (IsVillageLandMap(landMap) && lot >= 1 && lot <= kVillageLotCount) {
+    first = lot <= 18 ? 1 : 7;
+    last = lot <= 18 ? 6 : 11;
+  } else if (IsTownLandMap(landMap) && lot >= 1 && lot <= kTownLotCount) {
+    first = lot <= 12 ? 12 : 17;
+    last = lot <= 12 ? 16 : 20;
+  }
+}
+
+bool StyleFitsLot(int32_t landMap, int lot, int style) {
+  int first = 0, last = 0;
+  StyleRangeOfLot(landMap, lot, first, last);
+  return first != 0 && style >= first && style <= last;
+}
+
+TLotRect HomeStyleCell(int style) {
+  const int row = style <= 7 ? 0 : style <= 14 ? 1 : 2;
+  const int column = style - 1 - 7 * row;
+  TLotRect r;
+  r.Left = column * 170;
+  r.Top = row * 113;
+  r.Right = r.Left + 170;
+  r.Bottom = r.Top + 113;
+  return r;
+}
+
+TRawLotEntry ParseRawLotEntry(const uint8_t* bytes) {
+  TRawLotEntry e;
+  e.OwnerId = HomeLotLeI32(bytes);
+  e.RenterId = HomeLotLeI32(bytes + 4);
+  e.LotNo = bytes[8];
+  e.Style = bytes[9];
+  e.Door1 = bytes[10];
+  e.Door2 = bytes[11];
+  e.ExtraState = bytes[12];
+  const size_t n = std::min<size_t>(bytes[13], kRawSignRoom);
+  e.Sign.assign(reinterpret_cast<const char*>(bytes + 14), n);
+  return e;
 }

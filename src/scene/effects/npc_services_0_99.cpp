@@ -14,6 +14,7 @@
 #include "scene/events/pelk_event_class.h"
 #include "scene/map_objects/pelk_event_obj.h"
 #include "scene/scene_ctrl.h"
+#include "world/housing_service.h"
 #include "world/man/man_manager.h"
 #include "world/pets/q_pet.h"
 #include "world/role/role.h"
@@ -201,9 +202,12 @@ void LeaveHouse() {
   uint16_t map = 0;
   int32_t x = 0, y = 0;
   uint8_t dir = 0;
-  // SEAM: the exit is the housing controller's (Tquov_homeHandle's exit
-  // of a house map), which installs HouseExit once it is built.
-  if (!w.HouseExit || !w.HouseExit(CurrentMap(), map, x, y, dir)) {
+  // The exit of a house map is the housing controller's unless another
+  // exit hook was installed.
+  const bool found = w.HouseExit ? w.HouseExit(CurrentMap(), map, x, y, dir)
+                                 : qel_HousingService &&
+                                       qel_HousingService->HouseExit(CurrentMap(), map, x, y, dir);
+  if (!found) {
     WriteLogLine("npc service 58: no house exit for map " + std::to_string(CurrentMap()));
     return;
   }

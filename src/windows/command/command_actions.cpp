@@ -22,6 +22,7 @@
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
 #include "world/growth_service.h"
+#include "world/housing_service.h"
 #include "world//lists/group_list.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -268,11 +269,11 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       ArmAlmsPick(&Tqel_CommandForm::PickAlmsTarget);
       return;
     case 2022:
-      // SEAM: the housing controller and the house attribute window come
-      // with the houses; without them the player is in no house of his.
+      if (qel_HousingService && qel_HousingService->OpenHouseWindow()) return;
       return cmd::Say("目前你不在家里面或没有任何房子 无法使用此指令");
     case 2023:
-      // SEAM: the housing controller's tax-query flag comes with the houses.
+      // The own-houses answer shows the tax list.
+      if (qel_HousingService) return qel_HousingService->AskHouseTaxList();
       if (qel_MsgSender) qel_MsgSender->SendHouseInfoQuery();
       return;
     case 2024:

@@ -1,0 +1,94 @@
+// Message 188's housing sub-codes in any order and form, through the
+// stage's dispatcher, with houses entered and land maps clicked now and
+// then: a bad body may only end its step with the client's range error;
+// the lot list holds only lots its land map has, with their floor maps and
+// signs of at most 16 bytes, and the own lots are at most six.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "features/housing/home_choice_form.h"
+#include "features/housing/home_dialogs.h"
+#include "features/housing/home_trade_answer_form.h"
+#include "features/housing/quov_home_handle.h"
+#include "login_stage.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "world/housing_service.h"
+
+namespace {
+
+constexpr uint8_t kHousingSubCodes[] = {10, 11, 14, 16, 31, 34};
+constexpr size_t kSubCount = sizeof(kHousingSubCodes);
+
+void CheckHome(const Tquov_homeHandle& h) {
+  for (const Rquov_EmptySpace& lot : h.FLots) {
+    if (lot.LotNo < 1 || lot.LotNo > LotCountOfLandMap(lot.LandMap)) std::abort();
+    if (lot.Sign.size() > 16) std::abort();
+    if (lot.FloorMap[0] != static_cast<int16_t>(HouseMapOfLot(lot.LandMap, lot.LotNo)))
+      std::abort();
+  }
+  if (h.OwnLotCount() > 6) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_housing_messages_fuzz");
+  auto scene = std::make_unique<Tqel_SceneCtrl>();
+  qel_SceneCtrl = scene.get();
+  FreeHomeHandle();
+  // Input: repeated (selector, length low, length high, body bytes), the
+  // last body cut short by the end of the input. Selectors past the
+  // sub-codes enter the map the body's first two bytes name, or click the
+  // land map at the point its next four bytes give.
+  size_t i = 0;
+  while (i + 3 <= size) {
+    const uint8_t selector = data[i] % (kSubCount + 2);
+    const size_t len = (data[i + 1] | data[i + 2] << 8) % 2048;
+    i += 3;
+    const size_t n = len < size - i ? len : size - i;
+    const std::string bytes(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    auto u16 = [&](size_t at) {
+      return at + 2 <= bytes.size()
+                 ? static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                         static_cast<uint8_t>(bytes[at + 1]) << 8)
+                 : uint16_t{0};
+    };
+    if (selector == kSubCount) {
+      scene->FMapNo = u16(0);
+      if (qel_HousingService)
+        qel_HousingService->SceneEntered(scene->FMapNo,
+                                         scene->FMapNo / 1000 == 23 || scene->FMapNo / 1000 == 24);
+    } else if (selector == kSubCount + 1) {
+      if (qel_HousingService) {
+        qel_HousingService->ClickLandMap(u16(0), u16(2));
+        uint16_t map = 0;
+        int32_t x = 0, y = 0;
+        uint8_t dir = 0;
+        qel_HousingService->HouseExit(u16(4), map, x, y, dir);
+        qel_HousingService->HoverDoor(u16(6));
+      }
+      if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
+      if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
+    } else {
+      try {
+        stage.DispatchMessage(
+            188, std::string(1, static_cast<char>(kHousingSubCodes[selector])) + bytes);
+      } catch (const EQelError&) {
+      }
+    }
+    if (qel_HomeHandle) CheckHome(*qel_HomeHandle);
+  }
+  if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
+  if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
+  DropHomeChoice();
+  FreeHomeHandle();
+  qel_SceneCtrl = nullptr;
+  scene.reset();
+  return 0;
+}

@@ -1,0 +1,188 @@
+#include "features/housing/housing_messages.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/housing/home_choice_form.h"
+#include "features/housing/home_trade_answer_form.h"
+#include "features/housing/quov_home_handle.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "world/world_services.h"
+
+namespace {
+
+constexpr uint8_t kHousingFamily = 188;
+constexpr size_t kOwnLotRoom = 6;
+
+void MessageNotice(const std::string& gbk) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(gbk, 0);
+}
+void MessageNoticeUtf8(const char* utf8) {
+  MessageNotice(plat::Utf8ToGbk(utf8));
+}
+
+// The family's fields: a field past the end of the body ends the handling
+// quietly, and so does an i32 with its top bit set, which no field of the
+// family may carry.
+class THousingFields {
+ public:
+  explicit THousingFields(TNetMsgReader& body) : FBody(body) {}
+  bool U8(uint8_t& v) {
+    if (FBody.Remaining() < 1) return false;
+    v = FBody.ReadByte();
+    return true;
+  }
+  bool U16(uint16_t& v) {
+    if (FBody.Remaining() < 2) return false;
+    v = FBody.ReadWord();
+    return true;
+  }
+  bool I32(int32_t& v) {
+    if (FBody.Remaining() < 4) return false;
+    v = FBody.ReadInt32();
+    return v >= 0;
+  }
+
+ private:
+  TNetMsgReader& FBody;
+};
+
+// The lot entries after the land map: whole 30-byte records only, those
+// with a negative id ending the list there.
+std::vector<TRawLotEntry> ReadLotEntries(TNetMsgReader& body, size_t limit) {
+  std::vector<TRawLotEntry> entries;
+  while (entries.size() < limit && body.Remaining() >= kRawLotEntryBytes) {
+    const std::string raw = body.ReadBytes(kRawLotEntryBytes);
+    const TRawLotEntry e = ParseRawLotEntry(reinterpret_cast<const uint8_t*>(raw.data()));
+    if (e.OwnerId < 0 || e.RenterId < 0) break;
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+}  // namespace
+
+void HandleHouseDoor(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t unused = 0;
+  uint8_t state = 0;
+  if (!f.U16(unused) || !f.U8(state)) return;
+  Tquov_homeHandle& h = EnsureHomeHandle();
+  const bool floor1 = Tquov_homeHandle::CurrentMap() % 2 == 1;
+  // The current house is the entry the last house entered chose; a list
+  // that changed since may no longer hold it.
+  if (h.FLotIndex < h.FLots.size()) {
+    Rquov_EmptySpace& lot = h.FLots[h.FLotIndex];
+    (floor1 ? lot.Door1 : lot.Door2) = state;
+  }
+  if (state == 1)
+    MessageNoticeUtf8(floor1 ? "你已经把1楼房子的门打开" : "你已经把2楼房子的门打开");
+  else if (state == 2)
+    MessageNoticeUtf8(floor1 ? "你已经把1楼房子的门关闭" : "你已经把2楼房子的门关闭");
+  h.SelectHouseByMap();
+  // SEAM: the house view's door byte takes FDoor2 once the home layouts
+  // draw the house.
+}
+
+void HandleHouseLoanPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t unused = 0;
+  uint8_t result = 0, left = 0;
+  if (!f.U16(unused) || !f.U8(result) || !f.U8(left)) return;
+  EnsureHomeHandle().SetInstalmentsLeft(left);
+  switch (result) {
+    case 0:
+      return MessageNotice(plat::Utf8ToGbk("你的房税贷已成功缴纳贷款期数剩") +
+                           std::to_string(left) + plat::Utf8ToGbk("期"));
+    case 1:
+      return MessageNoticeUtf8("你不是屋主 交易失败");
+    case 2:
+      return MessageNoticeUtf8("你的金钱不足, 缴税失败");
+    case 3:
+      return MessageNoticeUtf8(" 无法提前付款 交易失败");
+    case 4:
+      return MessageNoticeUtf8("已经付清");
+    default:
+      return MessageNotice(std::string());
+  }
+}
+
+void HandleRentOffer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t houseMap = 0;
+  int32_t owner = 0, price = 0;
+  if (!f.U16(houseMap) || !f.I32(owner) || !f.I32(price)) return;
+  // An offer made while a battle runs is dropped, not shown later.
+  if (qel_BattleRoleService && qel_BattleRoleService->InBattle()) return;
+  EnsureHomeHandle().FOfferKind = 0;
+  EnsureHomeTradeAnsForm().ShowOffer(static_cast<int16_t>(houseMap), owner, 0, price);
+}
+
+void HandleLandLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t landMap = 0;
+  if (!f.U16(landMap)) return;
+  // Whole records only: a tail shorter than a record is no lot.
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(body, SIZE_MAX);
+  EnsureHomeHandle().SetLots(landMap, entries);
+}
+
+void HandleLandLotUpdate(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t landMap = 0;
+  if (!f.U16(landMap)) return;
+  const std::vector<TRawLotEntry> entries = ReadLotEntries(body, 1);
+  if (entries.empty()) return;
+  EnsureHomeHandle().UpdateLot(landMap, entries[0]);
+}
+
+void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  std::vector<Tquov_homeHandle::TOwnLot> lots;
+  // A seventh entry has no room and ends the list.
+  while (lots.size() < kOwnLotRoom && body.Remaining() >= 4) {
+    Tquov_homeHandle::TOwnLot lot;
+    f.U16(lot.LandMap);
+    f.U8(lot.LotNo);
+    f.U8(lot.Style);
+    lots.push_back(lot);
+  }
+  Tquov_homeHandle& h = EnsureHomeHandle();
+  h.SetOwnLots(lots);
+  h.FChoiceKind = 4;
+  if (!qel_HomeChoiceForm) qel_HomeChoiceForm = new Tquov_PickUpForm();
+  qel_HomeChoiceForm->FLotCount = static_cast<uint8_t>(h.OwnLotCount());
+  qel_HomeChoiceForm->FHouseCount = static_cast<uint8_t>(h.OwnHouseCount());
+  if (h.OwnHouseCount() == 0) {
+    if (h.FTaxListPending) {
+      // SEAM: the command panel's tax-item flag is cleared here once the
+      // tax item's use sets it.
+      MessageNoticeUtf8("目前你没有任何房子 无法使用此指令");
+      h.FTaxListPending = 0;
+    }
+    return DropHomeChoice();
+  }
+  // Unasked (the answer to a click on a lot for sale) the dialog waits,
+  // made and counted; the next opener hands it to the window manager.
+  if (!h.FTaxListPending) return;
+  h.FTaxListPending = 0;
+  OpenHomeChoice();
+}
+
+void RegisterHousingMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kHousingFamily, 10, &HandleHouseDoor, "HandleHouseDoor");
+  registry.AddSubRoute(kHousingFamily, 11, &HandleRentOffer, "HandleRentOffer");
+  registry.AddSubRoute(kHousingFamily, 14, &HandleHouseLoanPaid, "HandleHouseLoanPaid");
+  registry.AddSubRoute(kHousingFamily, 16, &HandleLandLots, "HandleLandLots");
+  registry.AddSubRoute(kHousingFamily, 31, &HandleOwnLots, "HandleOwnLots");
+  registry.AddSubRoute(kHousingFamily, 34, &HandleLandLotUpdate, "HandleLandLotUpdate");
+}

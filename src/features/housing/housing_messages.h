@@ -1,0 +1,16 @@
+#pragma once
+// The housing family's messages this area handles: the lot list and lot
+// update of a land map, the own lots, the door of the current floor and the
+// house loan's answer.
+class TClientRegistry;
+class TNetMsgReader;
+class Tqel_StageCtrl;
+
+void HandleHouseDoor(Tqel_StageCtrl&, int code, TNetMsgReader& body);      // 188/10
+void HandleRentOffer(Tqel_StageCtrl&, int code, TNetMsgReader& body);      // 188/11
+void HandleHouseLoanPaid(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/14
+void HandleLandLots(Tqel_StageCtrl&, int code, TNetMsgReader& body);       // 188/16
+void HandleOwnLots(Tqel_StageCtrl&, int code, TNetMsgReader& body);        // 188/31
+void HandleLandLotUpdate(Tqel_StageCtrl&, int code, TNetMsgReader& body);  // 188/34
+
+void RegisterHousingMessages(TClientRegistry& registry);

@@ -1,0 +1,95 @@
+// Player housing: the housing controller of the game stage, the housing
+// family's messages, and what the scene, the input and the command panel
+// ask of housing through its service.
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_choice_form.h"
+#include "features/housing/home_dialogs.h"
+#include "features/housing/home_trade_answer_form.h"
+#include "features/housing/housing_messages.h"
+#include "features/housing/quov_home_handle.h"
+#include "gui/client_registry.h"
+#include "net/qel_msg_sender.h"
+#include "world/housing_service.h"
+
+namespace {
+
+bool IsLandMapNumber(int32_t map) {
+  return map / 1000 == 21 || map / 1000 == 22;
+}
+
+class THousing : public THousingService {
+ public:
+  void SceneEntered(uint16_t map, bool house) override {
+    Tquov_homeHandle& h = EnsureHomeHandle();
+    h.FOnLandMap = IsLandMapNumber(map);
+    if (h.FOnLandMap) CloseHouseWindow();
+    if (house) h.SelectHouseByMap();
+  }
+  void Tick() override {
+    if (qel_HomeHandle) qel_HomeHandle->FHoverActive = 0;
+  }
+  void DrawOverlays(int32_t viewX, int32_t viewY) override {
+    Tquov_homeHandle* h = qel_HomeHandle;
+    if (!h) return;
+    if (h->FOnLandMap) {
+      h->DrawSoldLabels(viewX, viewY);
+      h->DrawSigns(viewX, viewY);
+    }
+    if (h->FHoverActive) h->DrawHoverLabel(viewX, viewY);
+  }
+  bool ClickLandMap(int32_t x, int32_t y) override {
+    Tquov_homeHandle& h = EnsureHomeHandle();
+    if (!h.FOnLandMap) return false;
+    h.ClickLandMap(x, y);
+    if (!h.FLotClicked) return false;
+    h.FLotClicked = 0;
+    return true;
+  }
+  bool HoverDoor(int32_t m) override {
+    Tquov_homeHandle& h = EnsureHomeHandle();
+    h.FHoverActive = 1;
+    h.FHoverMap = static_cast<int16_t>(m);
+    // A door into a lot without a house cannot be entered.
+    return !(m % 100 != 0 && m >= 23000 && m <= 24999 && !h.HasHouseAt(m));
+  }
+  bool HasHouseAt(int32_t map) const override {
+    return qel_HomeHandle && qel_HomeHandle->HasHouseAt(map);
+  }
+  bool HouseExit(uint16_t map, uint16_t& exitMap, int32_t& x, int32_t& y, uint8_t& dir) override {
+    Tquov_homeHandle& h = EnsureHomeHandle();
+    h.SetLotFromHouseMap(static_cast<int16_t>(map));
+    h.ComputeExitPosition(static_cast<int16_t>(map));
+    if (h.FLandMap == 0) return false;
+    exitMap = h.FLandMap;
+    x = h.FExitX;
+    y = h.FExitY;
+    dir = h.FExitDirection;
+    return true;
+  }
+  bool OpenHouseWindow() override { return OpenHouseWindowCommand(); }
+  void AskHouseTaxList() override {
+    EnsureHomeHandle().FTaxListPending = 1;
+    if (qel_MsgSender) qel_MsgSender->SendHouseInfoQuery();
+  }
+};
+
+}  // namespace
+
+void RegisterHousing(TClientRegistry& registry) {
+  static THousing housing;
+  qel_HousingService = &housing;
+  RegisterHousingMessages(registry);
+  HomeDialogs().Confirm = &OpenHomeConfirm;
+  HomeDialogs().Input = &OpenHomeInput;
+  HomeDialogs().Choice = &OpenHomeChoice;
+  registry.AddWindowClass("Tquov_PickUpForm", [] { return new Tquov_PickUpForm(); });
+  registry.AddWindowClass("Tquov_TradeAnsForm", [] { return new Tquov_TradeAnsForm(); });
+  registry.AddWindowClass("Tquov_homeAttForm", [] { return new Tquov_homeAttForm(); });
+  registry.AddWindowClass("Tquov_OkCancelForm", [] { return new Tquov_OkCancelForm(); });
+  registry.AddWindowClass("Tquov_InPutForm", [] { return new Tquov_InPutForm(); });
+  registry.AddGameStageStart([] { EnsureHomeHandle(); });
+  registry.AddGameStageEnd([] {
+    DropHomeChoice();
+    FreeHomeHandle();
+  });
+}

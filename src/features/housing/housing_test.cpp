@@ -1,0 +1,703 @@
+// The housing controller through the messages that fill it and the calls
+// the scene, the input and the command panel make through its service: lot
+// lists and updates, lot clicks, the door, the loan, the own lots, house
+// entry and exit, and the overlays on a small frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/stage_ctrl.h"
+#include "features/housing/home_att_form.h"
+#include "features/housing/home_choice_form.h"
+#include "features/housing/home_dialogs.h"
+#include "features/housing/home_trade_answer_form.h"
+#include "features/housing/quov_home_handle.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "gui/text/text_test_fixture.h"
+#include "gui/widgets/qel_button.h"
+#include "windows/hud/small_buttons.h"
+#include "net/link_services.h"
+#include "net/qel_commute.h"
+#include "net/qel_msg_sender.h"
+#include "scene/effects/npc_service_world.h"
+#include "scene/scene_ctrl.h"
+#include "tests/support/bytes.h"
+#include "tests/support/gbk.h"
+#include "world/housing_service.h"
+#include "world/lists/player_list.h"
+#include "world/role/role.h"
+#include "world/world_services.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::Gbk;
+
+constexpr int32_t kOwnId = 500;
+constexpr int32_t kOtherId = 77;
+
+class Notices : public TNoticeLogService {
+ public:
+  void AddNotice(const std::string& text, uint8_t) override { lines.push_back(text); }
+  std::vector<std::string> lines;
+};
+
+// One 30-byte lot entry.
+std::string Lot(int32_t owner, uint8_t lot, uint8_t style, const std::string& sign = "",
+                int32_t renter = 0) {
+  std::string raw = Bytes()
+                        .u32(static_cast<uint32_t>(owner))
+                        .u32(static_cast<uint32_t>(renter))
+                        .u8(lot)
+                        .u8(style)
+                        .u8(1)
+                        .u8(2)
+                        .u8(0)
+                        .str8(sign)
+                        .s;
+  raw.resize(kRawLotEntryBytes, '\0');
+  return raw;
+}
+
+class HousingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qel_MenuHandler = &menu_;
+    ResetLinkServices();
+    link_.FUseReconnectSocket = true;
+    sender_ = std::make_unique<Tqel_MsgSender>(link_);
+    qel_MsgSender = sender_.get();
+    stage_ = std::make_unique<Tqel_StageCtrl>();
+    qel_StageCtrl = stage_.get();
+    scene_ = std::make_unique<Tqel_SceneCtrl>();
+    qel_SceneCtrl = scene_.get();
+    role_ = std::make_unique<Tqel_Role>();
+    role_->SetRoleId(kOwnId);
+    qel_Role1 = role_.get();
+    players_ = std::make_unique<Tqel_PlayerManager>();
+    qel_Players = players_.get();
+    savedNotices_ = qel_NoticeLogService;
+    qel_NoticeLogService = &notices_;
+    // The first message builds the program's routes, and with them the
+    // housing service.
+    stage_->DispatchMessage(188, std::string("\x21", 1));
+    ASSERT_NE(qel_HousingService, nullptr);
+    FreeHomeHandle();
+  }
+  void TearDown() override {
+    DropHomeChoice();
+    FreeHomeHandle();
+    qel_NoticeLogService = savedNotices_;
+    qel_Players = nullptr;
+    players_.reset();
+    qel_Role1 = nullptr;
+    role_.reset();
+    qel_SceneCtrl = nullptr;
+    scene_.reset();
+    qel_StageCtrl = nullptr;
+    // The stage frees the request builder it finds installed.
+    qel_MsgSender = nullptr;
+    stage_.reset();
+    sender_.reset();
+    ResetLinkServices();
+    qel_MenuHandler = nullptr;
+  }
+  void Send(uint8_t sub, const std::string& rest) {
+    stage_->DispatchMessage(188, std::string(1, static_cast<char>(sub)) + rest);
+  }
+  void Lots(uint16_t land, const std::vector<std::string>& entries) {
+    std::string rest = Bytes().u16(land).s;
+    for (const std::string& e : entries) rest += e;
+    Send(16, rest);
+  }
+  // The scene enters a map: the controller hears of it as the scene tells it.
+  void Enter(uint16_t map) {
+    scene_->FMapNo = map;
+    qel_HousingService->SceneEntered(map, map / 1000 == 23 || map / 1000 == 24);
+  }
+  std::vector<int> SentCodes() {
+    std::vector<int> codes;
+    for (auto* q : {&link_.FPriorityQueue, &link_.FNormalQueue}) {
+      for (const std::string& b : *q) codes.push_back(static_cast<uint8_t>(b[0]));
+      q->clear();
+    }
+    return codes;
+  }
+  Tquov_homeHandle& H() { return *qel_HomeHandle; }
+
+  Tqel_MenuHandler menu_;
+  Tqel_Commute link_;
+  std::unique_ptr<Tqel_MsgSender> sender_;
+  std::unique_ptr<Tqel_StageCtrl> stage_;
+  std::unique_ptr<Tqel_SceneCtrl> scene_;
+  std::unique_ptr<Tqel_Role> role_;
+  std::unique_ptr<Tqel_PlayerManager> players_;
+  Notices notices_;
+  TNoticeLogService* savedNotices_ = nullptr;
+};
+
+TEST_F(HousingTest, LotListKeepsWholeRecordsOfTheLandMapsLots) {
+  Lots(21000, {Lot(kOtherId, 5, 0, Gbk("招牌")), Lot(kOwnId, 24, 3), Lot(kOwnId, 0, 3),
+               Lot(kOwnId, 7, 3)});
+  ASSERT_EQ(H().FLots.size(), 2u);  // lots 24 and 0 are no village lots
+  const Rquov_EmptySpace& five = H().FLots[0];
+  EXPECT_EQ(five.LandMap, 21000);
+  EXPECT_EQ(five.OwnerId, kOtherId);
+  EXPECT_EQ(five.FloorMap[0], 23009);
+  EXPECT_EQ(five.FloorMap[1], 23010);
+  EXPECT_EQ(five.Sign, Gbk("招牌"));
+  // The "sold" label stands at land-map (2210, 565): its corner plus (30, 20).
+  EXPECT_EQ(five.LabelX + 30, 2210);
+  EXPECT_EQ(five.LabelY + 20, 565);
+  EXPECT_EQ(five.SignX, 2280 + 25);
+  EXPECT_EQ(five.SignY, 731 - 218);
+  EXPECT_EQ(H().FRawLots.size(), 2u);
+  EXPECT_EQ(H().FRawLotsCopy.size(), 2u);
+  // Towns have 22 lots; a tail shorter than a record and a negative owner
+  // end the list.
+  Lots(22006, {Lot(kOwnId, 22, 14), Lot(kOwnId, 23, 14), Lot(-5, 3, 0), Lot(kOwnId, 4, 0)});
+  ASSERT_EQ(H().FLots.size(), 1u);
+  EXPECT_EQ(H().FLots[0].FloorMap[0], 24643);
+  Send(16, Bytes().u16(21000).s + Lot(kOwnId, 1, 0) + "abc");
+  EXPECT_EQ(H().FLots.size(), 1u);
+  // Only the map number: the lists empty; a body too short for it changes
+  // nothing.
+  Send(16, Bytes().u16(21000).s);
+  EXPECT_TRUE(H().FLots.empty());
+  EXPECT_TRUE(H().FRawLots.empty());
+  Lots(21000, {Lot(kOwnId, 2, 0)});
+  Send(16, std::string("\x08", 1));
+  EXPECT_EQ(H().FLots.size(), 1u);
+}
+
+TEST_F(HousingTest, LotUpdateAddsReplacesAndRemoves) {
+  Lots(21001, {Lot(kOtherId, 3, 0)});
+  // Not listed yet: appended, the owner's name whole.
+  Send(34, Bytes().u16(21001).s + Lot(kOwnId, 9, 0, Gbk("张三")));
+  ASSERT_EQ(H().FLots.size(), 2u);
+  EXPECT_EQ(H().FLots[1].Sign, Gbk("张三"));
+  EXPECT_EQ(H().FLots[1].LabelX, 2190);
+  // Listed: rebuilt.
+  Send(34, Bytes().u16(21001).s + Lot(kOtherId, 3, 4));
+  EXPECT_EQ(H().FLots[0].Style, 4);
+  // Owner 0: removed; a second time changes nothing.
+  Send(34, Bytes().u16(21001).s + Lot(0, 3, 0));
+  ASSERT_EQ(H().FLots.size(), 1u);
+  EXPECT_EQ(H().FLots[0].LotNo, 9);
+  Send(34, Bytes().u16(21001).s + Lot(0, 3, 0));
+  EXPECT_EQ(H().FLots.size(), 1u);
+  // Short, negative or foreign lot numbers change nothing.
+  Send(34, Bytes().u16(21001).s + Lot(kOwnId, 4, 0).substr(0, 29));
+  Send(34, Bytes().u16(21001).s + Lot(-1, 4, 0));
+  Send(34, Bytes().u16(21001).s + Lot(kOwnId, 30, 0));
+  EXPECT_EQ(H().FLots.size(), 1u);
+}
+
+TEST_F(HousingTest, LandMapClicksChooseLots) {
+  Lots(21000, {Lot(kOtherId, 5, 0), Lot(kOwnId, 2, 0), Lot(kOwnId, 3, 6)});
+  Enter(21000);
+  EXPECT_EQ(H().FOnLandMap, 1);
+  // The right and bottom edges of lot 1 (2900, 120, 3060, 180) are outside.
+  EXPECT_FALSE(stage_->HomeHandlePress({}, 3060, 150));
+  EXPECT_FALSE(stage_->HomeHandlePress({}, 2950, 180));
+  EXPECT_EQ(H().FClickedLotNo, 0);
+  // A free lot: the own lots are asked for and the purchase is confirmed.
+  SentCodes();
+  EXPECT_TRUE(stage_->HomeHandlePress({}, 2900, 120));
+  EXPECT_EQ(H().FClickedIndex, 1);
+  EXPECT_EQ(H().FLotClicked, 0);  // taken by the press that asked
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  EXPECT_TRUE(qel_HomeOkCancelForm->Visible);
+  EXPECT_EQ(H().FConfirmKind, 0);
+  EXPECT_EQ(SentCodes(), std::vector<int>{158});
+  qel_HomeOkCancelForm->CloseDialog();
+  // Another player's empty lot, the own empty lot, the own house.
+  EXPECT_TRUE(stage_->HomeHandlePress({}, 2200, 560));
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("此空地不属于你的")});
+  EXPECT_TRUE(stage_->HomeHandlePress({}, 900, 130));
+  EXPECT_EQ(H().FChoiceKind, 5);
+  EXPECT_EQ(qel_HomeOkCancelForm, nullptr);
+  EXPECT_TRUE(stage_->HomeHandlePress({}, 1300, 260));
+  EXPECT_EQ(H().FClickedHasHouse, 1);
+  EXPECT_EQ(qel_HomeOkCancelForm, nullptr);
+  EXPECT_EQ(notices_.lines.size(), 1u);
+  // Another land map's lots, or a map that is no land map: the man walks.
+  Enter(21001);
+  EXPECT_TRUE(stage_->HomeHandlePress({}, 2900, 120));  // same layout, own map
+  EXPECT_NE(qel_HomeOkCancelForm, nullptr);
+  Enter(3000);
+  EXPECT_EQ(H().FOnLandMap, 0);
+  EXPECT_FALSE(stage_->HomeHandlePress({}, 2900, 120));
+}
+
+// The queued requests, each its code, sub-code and fields.
+TEST_F(HousingTest, BuyingALotThroughItsConfirmation) {
+  auto sent = [this] {
+    std::vector<std::string> out;
+    for (auto* q : {&link_.FPriorityQueue, &link_.FNormalQueue}) {
+      for (const std::string& b : *q) out.push_back(b);
+      q->clear();
+    }
+    return out;
+  };
+  Lots(21000, {});
+  Enter(21000);
+  struct Row {
+    uint32_t money;
+    int ownLots;
+    bool sends;
+    const char* notice;
+  };
+  for (const Row& r :
+       {Row{1000000, 0, true, nullptr}, Row{999999, 0, false, "你的金钱不足, 购买失败"},
+        Row{5000000, 3, false, "你所拥有的空地数量已满(最多3栋) 无法再购买任何空地"},
+        Row{5000000, 2, true, nullptr}}) {
+    std::string own;
+    for (int i = 1; i <= r.ownLots; ++i) own += Bytes().u16(22000).u8(i).u8(0).s;
+    Send(31, own);
+    role_->FMoney = r.money;
+    notices_.lines.clear();
+    ASSERT_TRUE(stage_->HomeHandlePress({}, 1745, 455));  // lot 4
+    sent();
+    ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+    qel_HomeOkCancelForm->OkClick();
+    EXPECT_EQ(qel_HomeOkCancelForm, nullptr) << r.money;  // closed in every case
+    const std::vector<std::string> got = sent();
+    if (r.sends) {
+      EXPECT_EQ(got, std::vector<std::string>{Bytes().u8(158).u8(1).u16(21000).u8(4).s}) << r.money;
+      EXPECT_TRUE(notices_.lines.empty());
+    } else {
+      EXPECT_TRUE(got.empty()) << r.money;
+      EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk(r.notice)}) << r.money;
+    }
+  }
+  // Cancel sends nothing.
+  ASSERT_TRUE(stage_->HomeHandlePress({}, 1745, 455));
+  sent();
+  qel_HomeOkCancelForm->FCancelButton->OnPress();
+  EXPECT_EQ(qel_HomeOkCancelForm, nullptr);
+  EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(HousingTest, EnteringAHouseMakesItTheCurrentHouse) {
+  Lots(21000, {Lot(kOtherId, 9, 9, Gbk("店"), 42), Lot(kOwnId, 7, 3)});
+  Send(14, Bytes().u16(0).u8(0).u8(4).s);
+  Enter(23017);  // floor 1 of lot 9
+  EXPECT_EQ(H().FLotIndex, 0);
+  EXPECT_EQ(H().FLandMap, 21000);
+  EXPECT_EQ(H().FLotNo, 9);
+  EXPECT_EQ(H().FOwnerId, kOtherId);
+  EXPECT_EQ(H().FRenterId, 42);
+  EXPECT_EQ(H().FStyle, 9);
+  EXPECT_EQ(H().FSign, Gbk("店"));
+  EXPECT_EQ(H().FStyleName, Gbk("村庄小房子"));
+  EXPECT_EQ(H().FFloors, 1);
+  EXPECT_EQ(H().FPrice, 6000000);
+  EXPECT_EQ(H().FHouseTax, 12500);
+  EXPECT_EQ(H().FInstalment, 500000);
+  EXPECT_EQ(H().FAddress, Gbk("百花村9号"));
+  EXPECT_EQ(H().FLots[0].InstalmentsLeft, 4);  // the record takes the controller's
+  // A house map without a lot record keeps the house before.
+  Enter(23101);
+  EXPECT_EQ(H().FLotNo, 9);
+  EXPECT_EQ(H().FAddress, Gbk("百花村9号"));
+  EXPECT_TRUE(qel_HousingService->HasHouseAt(23017));
+  EXPECT_FALSE(qel_HousingService->HasHouseAt(23018));  // floor 2 is no door map
+  EXPECT_FALSE(qel_HousingService->HasHouseAt(23001));
+}
+
+TEST_F(HousingTest, LeavingAHouseComesOutAtItsDoor) {
+  Lots(21000, {Lot(kOwnId, 7, 3), Lot(kOwnId, 20, 9)});
+  struct Row {
+    uint16_t house;
+    bool found;
+    uint16_t land;
+    int32_t x, y;
+    uint8_t dir;
+  };
+  for (const Row& r : {Row{23013, true, 21000, 214, 689, 1}, Row{23039, true, 21000, 1960, 813, 2},
+                       Row{24643, true, 22006, 2456, 2069, 2}}) {
+    uint16_t map = 0;
+    int32_t x = 0, y = 0;
+    uint8_t dir = 0;
+    ASSERT_EQ(qel_HousingService->HouseExit(r.house, map, x, y, dir), r.found) << r.house;
+    EXPECT_EQ(map, r.land) << r.house;
+    EXPECT_EQ(x, r.x) << r.house;
+    EXPECT_EQ(y, r.y) << r.house;
+    // A lot without a record keeps the direction of the house before.
+    EXPECT_EQ(dir, r.dir) << r.house;
+  }
+  // An even map (floor 2) leaves the exit as it was.
+  uint16_t map = 0;
+  int32_t x = 0, y = 0;
+  uint8_t dir = 0;
+  qel_HousingService->HouseExit(23014, map, x, y, dir);
+  EXPECT_EQ(x, 2456);
+}
+
+TEST_F(HousingTest, DoorMessageSetsTheCurrentFloorsDoor) {
+  Lots(21000, {Lot(kOwnId, 1, 1)});
+  Enter(23001);
+  Send(10, Bytes().u16(0).u8(2).s);
+  EXPECT_EQ(H().FLots[0].Door1, 2);
+  EXPECT_EQ(H().FDoor1, 2);
+  Enter(23002);
+  Send(10, Bytes().u16(0).u8(1).s);
+  EXPECT_EQ(H().FLots[0].Door2, 1);
+  EXPECT_EQ(H().FDoor2, 1);
+  EXPECT_EQ(notices_.lines, (std::vector<std::string>{Gbk("你已经把1楼房子的门关闭"),
+                                                      Gbk("你已经把2楼房子的门打开")}));
+  // The list changed under the current house: no record is touched.
+  Send(16, Bytes().u16(21000).s);
+  Send(10, Bytes().u16(0).u8(2).s);
+  Send(10, Bytes().u16(0).s);
+  EXPECT_EQ(notices_.lines.size(), 3u);
+}
+
+TEST_F(HousingTest, LoanAnswerSetsTheInstalmentsLeftWhateverTheResult) {
+  struct Row {
+    uint8_t result;
+    const char* text;
+  };
+  for (const Row& r : {Row{0, "你的房税贷已成功缴纳贷款期数剩3期"}, Row{1, "你不是屋主 交易失败"},
+                       Row{2, "你的金钱不足, 缴税失败"}, Row{3, " 无法提前付款 交易失败"},
+                       Row{4, "已经付清"}, Row{9, ""}}) {
+    notices_.lines.clear();
+    Send(14, Bytes().u16(0).u8(r.result).u8(3).s);
+    EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk(r.text)}) << int(r.result);
+    EXPECT_EQ(H().FInstalmentsLeft, 3);
+  }
+  notices_.lines.clear();
+  Send(14, Bytes().u16(0).u8(0).s);
+  EXPECT_TRUE(notices_.lines.empty());
+}
+
+TEST_F(HousingTest, OwnLotsAnswerTheTaxCommand) {
+  // Asked without a house: the notice, and the flag goes.
+  SentCodes();
+  qel_HousingService->AskHouseTaxList();
+  EXPECT_EQ(SentCodes(), std::vector<int>{158});
+  Send(31, "");
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("目前你没有任何房子 无法使用此指令")});
+  EXPECT_EQ(H().FTaxListPending, 0);
+  EXPECT_EQ(H().FChoiceKind, 4);
+  // Not asked: nothing shows.
+  Send(31, "");
+  EXPECT_EQ(notices_.lines.size(), 1u);
+  // Seven entries: six are kept; three lots make the most a player holds.
+  std::string seven;
+  for (int i = 1; i <= 7; ++i) seven += Bytes().u16(21000).u8(i).u8(i <= 2 ? 3 : 0).s;
+  qel_HousingService->AskHouseTaxList();
+  Send(31, seven);
+  EXPECT_EQ(H().FTaxListPending, 0);
+  ASSERT_NE(qel_HomeChoiceForm, nullptr);
+  EXPECT_TRUE(qel_HomeChoiceForm->Visible);
+  EXPECT_EQ(qel_HomeChoiceForm->FLotCount, 6);
+  EXPECT_EQ(qel_HomeChoiceForm->FHouseCount, 2);
+  // The two houses are rows 0 and 1; the rows of lots without houses stay
+  // empty.
+  const std::vector<std::string> rows = qel_HomeChoiceForm->Rows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0], Gbk("百花村1号"));
+  EXPECT_EQ(rows[1], Gbk("百花村2号"));
+  EXPECT_EQ(rows[2], "");
+  // The house tax of a village small house (12,500) needs more money than
+  // that.
+  for (uint32_t money : {12500u, 12501u}) {
+    role_->FMoney = money;
+    qel_HousingService->AskHouseTaxList();
+    SentCodes();
+    Send(31, seven);
+    ASSERT_NE(qel_HomeChoiceForm, nullptr);
+    const int32_t left = qel_HomeChoiceForm->Left, top = qel_HomeChoiceForm->Top;
+    qel_HomeChoiceForm->MouseDown({}, left + 20, top + 45 + 25 + 5);  // row 1: lot 2
+    EXPECT_EQ(qel_HomeChoiceForm, nullptr);
+    std::vector<std::string> got;
+    for (auto* q : {&link_.FPriorityQueue, &link_.FNormalQueue}) {
+      for (const std::string& b : *q) got.push_back(b);
+      q->clear();
+    }
+    if (money == 12500u) {
+      EXPECT_TRUE(got.empty());
+      EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 缴税失败"));
+    } else {
+      // deed item, floor 1 of lot 2, house class 2 (style 3)
+      EXPECT_EQ(got,
+                std::vector<std::string>{Bytes().u8(158).u8(15).u16(40840).u16(23003).u8(2).s});
+    }
+  }
+  EXPECT_EQ(H().OwnLotCount(), 6);
+  EXPECT_EQ(H().OwnHouseCount(), 2);
+  EXPECT_EQ(H().FOwnLots[5].FloorMap[0], 23011);
+  EXPECT_TRUE(H().HasMaxLots());
+  Send(31, Bytes().u16(21000).u8(1).u8(0).u16(22000).u8(2).u8(0).s);
+  EXPECT_FALSE(H().HasMaxLots());
+  Send(31, Bytes().u16(21000).u8(1).u8(0).u16(22000).u8(2).u8(0).u16(22001).u8(4).u8(0).s);
+  EXPECT_TRUE(H().HasMaxLots());
+}
+
+TEST_F(HousingTest, AnOwnEmptyLotOffersItsChoices) {
+  Lots(21000, {Lot(kOwnId, 19, 0)});
+  Enter(21000);
+  auto sent = [this] {
+    std::vector<std::string> out;
+    for (auto* q : {&link_.FPriorityQueue, &link_.FNormalQueue}) {
+      for (const std::string& b : *q) out.push_back(b);
+      q->clear();
+    }
+    return out;
+  };
+  auto click = [this](int row) {
+    EXPECT_TRUE(stage_->HomeHandlePress({}, 2600, 450));  // lot 19
+    ASSERT_NE(qel_HomeChoiceForm, nullptr);
+    EXPECT_EQ(H().FChoiceKind, 5);
+    const int32_t left = qel_HomeChoiceForm->Left, top = qel_HomeChoiceForm->Top;
+    // A click counts from 3 pixels above the row.
+    qel_HomeChoiceForm->MouseDown({}, left + 20, top + 42 + 25 * row);
+    EXPECT_EQ(qel_HomeChoiceForm, nullptr);
+  };
+  // The land tax (800,000 on a village) with enough money and without.
+  role_->FMoney = 800000;
+  sent();
+  click(2);
+  EXPECT_EQ(sent(), std::vector<std::string>{Bytes().u8(158).u8(30).u16(21000).u8(19).s});
+  role_->FMoney = 799999;
+  click(2);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 缴税失败"));
+  // Building: the house-style list is asked for from the group's first
+  // style (7 for village lots 19-23) with its picture cell.
+  NpcServiceWorld().Unbuilt.clear();
+  click(1);
+  bool asked = false;
+  for (const TServiceWindowAsk& a : NpcServiceWorld().Unbuilt)
+    if (a.Window == "Tzuvy_MercenaryForm") {
+      asked = true;
+      EXPECT_EQ(a.Values, (std::vector<int32_t>{6, 7, 1020, 0, 1190, 113, 19}));
+    }
+  EXPECT_TRUE(asked);
+  // Selling to another player asks for the buyer's name.
+  click(3);
+  ASSERT_NE(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(H().FInputPurpose, 7);
+  qel_HomeInputForm->CancelClick();
+  EXPECT_EQ(qel_HomeInputForm, nullptr);
+}
+
+std::vector<std::string> Drain(Tqel_Commute& link) {
+  std::vector<std::string> out;
+  for (auto* q : {&link.FPriorityQueue, &link.FNormalQueue}) {
+    for (const std::string& b : *q) out.push_back(b);
+    q->clear();
+  }
+  return out;
+}
+
+TEST_F(HousingTest, ARentOfferIsAnsweredAndPaidAtOnce) {
+  Lots(21000, {Lot(kOtherId, 9, 9)});
+  const int at = players_->AddPlayer(kOtherId);
+  players_->GetPlayer(at)->SetName(Gbk("李四"));
+  // Short bodies and negative fields open nothing.
+  Send(11, Bytes().u16(23017).u32(kOtherId).s);
+  Send(11, Bytes().u16(23017).u32(kOtherId).u32(0x80000000u).s);
+  EXPECT_EQ(qel_HomeTradeAnsForm, nullptr);
+  Send(11, Bytes().u16(23017).u32(kOtherId).u32(50000).s);
+  ASSERT_NE(qel_HomeTradeAnsForm, nullptr);
+  EXPECT_TRUE(qel_HomeTradeAnsForm->Visible);
+  EXPECT_EQ(H().FOfferKind, 0);
+  EXPECT_EQ(qel_HomeTradeAnsForm->FOfferAddress, Gbk("百花村9号"));
+  EXPECT_EQ(qel_HomeTradeAnsForm->FOfferFromName, Gbk("李四"));
+  role_->FMoney = 60000;
+  Drain(link_);
+  qel_HomeTradeAnsForm->FAcceptButton->OnPress();
+  EXPECT_EQ(qel_HomeTradeAnsForm, nullptr);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{
+                              Bytes().u8(158).u8(12).u16(23017).u32(kOtherId).u32(50000).u8(1).s});
+  EXPECT_EQ(role_->FMoney, 10000u);
+  EXPECT_EQ(H().FLots[0].RenterId, kOwnId);
+  // A price above the money leaves none, and a refusal sends answer 2.
+  Send(11, Bytes().u16(23017).u32(kOtherId).u32(50000).s);
+  qel_HomeTradeAnsForm->FAcceptButton->OnPress();
+  EXPECT_EQ(role_->FMoney, 0u);
+  Send(11, Bytes().u16(23017).u32(kOtherId).u32(700).s);
+  Drain(link_);
+  qel_HomeTradeAnsForm->FRefuseButton->OnPress();
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{
+                              Bytes().u8(158).u8(12).u16(23017).u32(kOtherId).u32(700).u8(2).s});
+}
+
+TEST_F(HousingTest, SellingAnOwnLotToAnotherPlayer) {
+  Lots(21000, {Lot(kOwnId, 19, 0)});
+  Enter(21000);
+  const int other = players_->AddPlayer(kOtherId);
+  players_->GetPlayer(other)->SetName("Bo");
+  const int me = players_->AddPlayer(kOwnId);
+  players_->GetPlayer(me)->SetName("Me");
+  auto toBuyerName = [this] {
+    EXPECT_TRUE(stage_->HomeHandlePress({}, 2600, 450));
+    ASSERT_NE(qel_HomeChoiceForm, nullptr);
+    qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                  qel_HomeChoiceForm->Top + 45 + 75);
+    ASSERT_NE(qel_HomeInputForm, nullptr);
+  };
+  // Oneself, and a name not online: the dialog closes with a notice.
+  for (const char* name : {"Me", "Nobody"}) {
+    toBuyerName();
+    qel_HomeInputForm->FEditor->SetText(name);
+    qel_HomeInputForm->OkClick();
+    EXPECT_EQ(qel_HomeInputForm, nullptr) << name;
+  }
+  EXPECT_EQ(notices_.lines, (std::vector<std::string>{Gbk("输入错误 不能卖地给自己"),
+                                                      Gbk("查无此人或此人不在线上")}));
+  toBuyerName();
+  qel_HomeInputForm->FEditor->SetText("Bo");
+  qel_HomeInputForm->OkClick();
+  ASSERT_NE(qel_HomeInputForm, nullptr);  // reopened for the price
+  EXPECT_EQ(H().FInputPurpose, 8);
+  Drain(link_);
+  // A price must be digits only; the dialog stays for another try.
+  for (const char* bad : {"-5", "12a", "", "99999999999"}) {
+    qel_HomeInputForm->FEditor->SetText(bad);
+    qel_HomeInputForm->OkClick();
+    ASSERT_NE(qel_HomeInputForm, nullptr) << bad;
+  }
+  EXPECT_TRUE(Drain(link_).empty());
+  qel_HomeInputForm->FEditor->SetText("2500000");
+  qel_HomeInputForm->OkClick();
+  EXPECT_EQ(qel_HomeInputForm, nullptr);
+  EXPECT_EQ(Drain(link_),
+            std::vector<std::string>{
+                Bytes().u8(158).u8(26).u16(21000).u8(19).u32(kOtherId).u32(2500000).s});
+}
+
+TEST_F(HousingTest, FurnitureNamesSplitAtEveryComma) {
+  EXPECT_EQ(FurnitureNameList("Ann,,Bo"), Bytes().str8("Ann").u8(0).str8("Bo").s);
+  EXPECT_EQ(FurnitureNameList(""), std::string(1, '\0'));
+  EXPECT_EQ(FurnitureNameList("A,"), Bytes().str8("A").u8(0).s);
+}
+
+TEST_F(HousingTest, TheHouseWindowOpensForTheOccupant) {
+  Lots(21000, {Lot(kOwnId, 7, 3), Lot(kOtherId, 9, 9), Lot(kOtherId, 10, 9, "", kOwnId)});
+  // Outside a house the command refuses with its own words.
+  Enter(3000);
+  EXPECT_FALSE(qel_HousingService->OpenHouseWindow());
+  // Another player's house, and a house let to someone else.
+  Enter(23017);
+  EXPECT_TRUE(qel_HousingService->OpenHouseWindow());
+  Enter(23019);
+  EXPECT_TRUE(qel_HousingService->OpenHouseWindow());  // let to the player
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  qel_HomeAttForm->CloseWindow();
+  Enter(23013);
+  ASSERT_TRUE(qel_HousingService->OpenHouseWindow());
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("你不是屋主 无法使用此指令")});
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  EXPECT_TRUE(qel_HomeAttForm->Visible);
+  EXPECT_EQ(H().FSlotMode, 1);
+  // Five furniture items of bag 3 (and one other item) make two rows.
+  BagEntry* bag = role_->Bag(3);
+  for (int i = 0; i < 6; ++i) bag[i].ItemCode = static_cast<uint16_t>(i == 2 ? 1001 : 49501 + i);
+  role_->FBagItemCount[3] = 6;
+  role_->Bag(1)[0].ItemCode = 49510;
+  role_->FBagItemCount[1] = 1;
+  qel_HomeAttForm->RebuildFurnitureList();
+  EXPECT_EQ(qel_HomeAttForm->FFurnitureCount, 5);
+  EXPECT_EQ(qel_HomeAttForm->FRowCount, 4);
+  qel_HomeAttForm->RowDownClick();
+  qel_HomeAttForm->RowDownClick();
+  EXPECT_EQ(qel_HomeAttForm->FTopRow, 1);
+  EXPECT_EQ(qel_HomeAttForm->FRowThumbTop, 305);
+  TFurnitureEntry e;
+  ASSERT_TRUE(qel_HomeAttForm->FSlots[0]->Entry(e));  // row 1: the fifth item
+  EXPECT_EQ(e.Code, 49506);
+  EXPECT_FALSE(qel_HomeAttForm->FSlots[1]->Entry(e));
+  // The door buttons ask the server.
+  Drain(link_);
+  qel_HomeAttForm->FButtons[7]->OnPress();
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(10).u8(2).s});
+  // The loan button confirms the instalment first.
+  qel_HomeAttForm->FButtons[4]->OnPress();
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  EXPECT_EQ(H().FConfirmKind, 2);
+  qel_HomeOkCancelForm->CloseDialog();
+  // Entering a land map closes the window.
+  Enter(21000);
+  EXPECT_EQ(qel_HomeAttForm, nullptr);
+}
+
+TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  ASSERT_TRUE(qel_HousingService->OpenHouseWindow());
+  qel_HomeAttForm->RebuildFurnitureList();
+  EXPECT_EQ(qel_HomeAttForm->FRowCount, 2);
+  qel_HomeAttForm->RowDownClick();
+  EXPECT_EQ(qel_HomeAttForm->FTopRow, 0);
+  EXPECT_EQ(qel_HomeAttForm->FRowThumbTop, 250);
+  EXPECT_EQ(FurnitureModelOfItem(49505), 22);
+  EXPECT_EQ(FurnitureModelOfItem(49522), 17);
+  EXPECT_EQ(FurnitureModelOfItem(49523), 0);
+  EXPECT_EQ(FurnitureModelOfKind(16), 4);
+  EXPECT_EQ(FurnitureModelOfKind(74), 19);
+  EXPECT_EQ(FurnitureModelOfKind(77), 22);
+  EXPECT_EQ(FurnitureModelOfKind(78), 0);
+}
+
+TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {
+  Lots(21000, {Lot(kOtherId, 5, 0), Lot(kOtherId, 6, 2)});
+  EXPECT_FALSE(qel_HousingService->HoverDoor(23009));
+  EXPECT_EQ(H().FHoverActive, 1);
+  EXPECT_EQ(H().FHoverMap, 23009);
+  EXPECT_TRUE(qel_HousingService->HoverDoor(23011));
+  EXPECT_TRUE(qel_HousingService->HoverDoor(3300));
+  // The scene's tick clears the hover every frame.
+  qel_HousingService->Tick();
+  EXPECT_EQ(H().FHoverActive, 0);
+}
+
+class HousingOverlayTest : public HousingTest {
+ protected:
+  texttest::FixtureFonts fonts_;
+};
+
+int CountColour(const plat::Surface& s, int x0, int y0, int x1, int y1, uint16_t c) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += s.PixelAt(x, y) == c;
+  return n;
+}
+
+TEST_F(HousingOverlayTest, SoldLabelsSignsAndTheHoveredOwner) {
+  plat::Surface back(800, 600);
+  qel_BackSurface = &back;
+  Lots(21000, {Lot(kOtherId, 5, 0, Gbk("店"))});
+  Enter(21000);
+  // The view at (2000, 400): the label at (210, 165), the sign at (305, 113).
+  qel_HousingService->DrawOverlays(2000, 400);
+  EXPECT_GT(CountColour(back, 210, 165, 378, 185, 0xFFFF), 0);
+  EXPECT_EQ(CountColour(back, 0, 0, 800, 160, 0xFFFF), 0);
+  EXPECT_GT(CountColour(back, 305, 113, 321, 133, 0xFFE0), 0);
+  // Hovering its door: the owner is offline, the lot empty: an empty first
+  // line, then the address.
+  back.Fill(0);
+  qel_HousingService->HoverDoor(23009);
+  qel_HousingService->DrawOverlays(2000, 400);
+  EXPECT_EQ(H().FLots[0].OwnerName, "");
+  EXPECT_GT(CountColour(back, 210, 145, 430, 165, 0xFFE0), 0);  // the address
+  EXPECT_EQ(CountColour(back, 210, 115, 300, 133, 0xFFE0), 0);  // no first line
+  // Online, the first line is his name and "的空地".
+  const int at = players_->AddPlayer(kOtherId);
+  players_->GetPlayer(at)->SetName(Gbk("李四"));
+  back.Fill(0);
+  qel_HousingService->HoverDoor(23009);
+  qel_HousingService->DrawOverlays(2000, 400);
+  EXPECT_EQ(H().FLots[0].OwnerName, Gbk("李四"));
+  EXPECT_GT(CountColour(back, 210, 115, 300, 133, 0xFFE0), 0);
+  qel_BackSurface = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "world/housing_service.h"
+
+THousingService* qel_HousingService = nullptr;

@@ -1,0 +1,52 @@
+#pragma once
+// The server's side of housing, one desk for the whole world (every player
+// sees the same lots):
+// - entering a village or town land map sends its lot list (188/16, one
+//   30-byte record a sold lot); the sample village 21000 starts with lot 5
+//   sold empty, and lots 7 and 21 (with a sign) carrying houses of other
+//   players;
+// - the own-lots query 158/24 answers 188/31;
+// - buying a lot 158/1 answers 188/1 (result 1 and the money left, or 2
+//   when the lot is taken or the money short) and sends the lot's update
+//   188/34;
+// - building 158/2 answers 188/2 (result 0 and the money left, or the
+//   refusal's number) and the lot's update;
+// - a loan instalment 158/13 answers 188/14 with the instalments left.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testserver {
+
+struct THomeLot {
+  int32_t Owner = 0, Renter = 0;
+  uint8_t LotNo = 0, Style = 0, Door1 = 1, Door2 = 1;
+  std::string Sign;  // GBK, at most 16 bytes
+};
+
+// The role ids of the sample village's other owners.
+inline constexpr int32_t kSampleLotOwner = 90501;
+inline constexpr int32_t kSampleHouseOwner = 90502;
+
+class THousingDesk {
+ public:
+  THousingDesk();
+  static bool IsHousingRequest(const std::string& body);
+  // 188/16 for a land map; empty for any other map.
+  std::string LotListBody(uint16_t map) const;
+  // The answers to one request of the role, whose money starts at purse.
+  std::vector<std::pair<uint8_t, std::string>> Answer(int32_t own, uint32_t purse,
+                                                      const std::string& body);
+  const std::map<uint16_t, std::vector<THomeLot>>& Lots() const { return FLots; }
+
+ private:
+  std::string LotRecord(const THomeLot& lot) const;
+  THomeLot* Find(uint16_t map, uint8_t lot);
+  std::map<uint16_t, std::vector<THomeLot>> FLots;
+  std::map<int32_t, uint32_t> FMoney;
+  std::map<int32_t, uint8_t> FInstalments;
+};
+
+}  // namespace testserver
