@@ -1,5 +1,6 @@
 // The cross-server event windows.
 #include "features/events/event_small_windows.h"
+#include "features/events/festival_quiz.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
 #include "features/events/quiz_forms.h"
@@ -22,4 +23,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
   registry.AddGameStageEnd(FreeWcgForms);
+  // The festival quiz window and the stitch quiz's start.
+  RegisterFestivalQuiz(registry);
 }
