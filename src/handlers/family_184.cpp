@@ -2,6 +2,7 @@
 
 #include "features/economy/bag_storage.h"
 #include "features/events/festival_quiz.h"
+#include "features/events/treasure_prompt.h"
 #include "features/growth/self_made_messages.h"
 #include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
@@ -45,6 +46,10 @@ void QuizStart(uint8_t sub, TNetMsgReader& body) {
   StartFestivalQuiz(kind, body.ReadRest());
 }
 
+void TreasureSpot(uint8_t, TNetMsgReader& body) {
+  OpenTreasurePrompt(body.ReadRest(), TTreasureMode::FromServer);
+}
+
 void QuizAnswerNotice(uint8_t sub, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (sub == 175) {
@@ -82,6 +87,7 @@ const std::vector<TFamily184Row> kRows = {
     {wire::kLanternSubCode, wire::kLanternSubCode, &Lantern, "sky lantern"},
     {2, 2, &PoisonResult, "poisoning result"},
     {5, 6, &HandleArtRecord184, "martial-arts record"},
+    {11, 11, &TreasureSpot, "treasure spot"},
     {16, 16, &SelfCastration, "self-castration"},
     {kPouchContents, kPouchTakeDone, &Pouch, "waist pouch and bag states"},
     {20, 25, &ItemNpc, "item NPCs, group 1"},

@@ -4,6 +4,7 @@
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
 #include "features/events/quiz_forms.h"
+#include "features/events/treasure_prompt.h"
 #include "features/events/war_roster.h"
 #include "features/events/warkind19_form.h"
 #include "features/events/wcg_forms.h"
@@ -25,4 +26,5 @@ void RegisterEvents(TClientRegistry& registry) {
   registry.AddGameStageEnd(FreeWcgForms);
   // The festival quiz window and the stitch quiz's start.
   RegisterFestivalQuiz(registry);
+  RegisterTreasurePrompt(registry);
 }
