@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "net/wire_constants.h"
 #include "scene/events/pelk_event_class.h"
@@ -135,6 +136,67 @@ TEST_F(Family184, TheWeatherSwitchStartsTheMapSnowInItsHours) {
   }
   FreeWeatherManager();
   scene.FWeatherOn = false;
+}
+
+// The family's rows: no sub-code reaches two rows, the sub-codes the
+// family leaves unused reach none, and those with a handler reach one.
+TEST(Family184Rows, EverySubCodeReachesAtMostOneRowAndTheUnusedOnesNone) {
+  std::array<int, 256> rows{};
+  for (const TFamily184Row& r : Family184Rows()) {
+    ASSERT_LE(r.First, r.Last) << r.What;
+    for (int s = r.First; s <= r.Last; ++s) ++rows[static_cast<size_t>(s)];
+  }
+  auto in = [](int s, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [a, b] : ranges)
+      if (s >= a && s <= b) return true;
+    return false;
+  };
+  for (int s = 0; s < 256; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_LE(rows[static_cast<size_t>(s)], 1);
+    if (in(s, {{0, 0}, {12, 12}, {14, 15}, {34, 34}, {44, 50}, {66, 69}, {79, 89}, {120, 149},
+               {155, 159}, {165, 169}, {207, 209}, {211, 255}})) {
+      EXPECT_EQ(rows[static_cast<size_t>(s)], 0);
+    }
+    if (in(s, {{1, 2}, {5, 6}, {11, 11}, {16, 28}, {32, 33}, {35, 42}, {51, 65}, {70, 78}, {90, 98},
+               {100, 119}, {150, 154}, {162, 164}, {170, 170}, {174, 175}, {177, 180},
+               {182, 206}})) {
+      EXPECT_EQ(rows[static_cast<size_t>(s)], 1);
+    }
+  }
+}
+
+TEST_F(Family184, ResultsAndCountsBecomeNotices) {
+  auto G = [](const char* utf8) { return plat::Utf8ToGbk(utf8); };
+  struct Case {
+    std::string body;
+    const char* notice;  // nullptr: none
+  } cases[] = {
+      {Bytes().u8(2).u8(1).s, "抹施毒成功"},
+      {Bytes().u8(2).u8(0).s, "抹施毒失败"},
+      {Bytes().u8(97).u8(1).s, "答对了"},
+      {Bytes().u8(97).u8(7).s, "答错了"},
+      {Bytes().u8(183).u8(2).s, "答错了"},
+      {Bytes().u8(185).u8(3).s, nullptr},
+      {Bytes().u8(175).u8(3).s, "有默契喔"},
+      {Bytes().u8(175).u8(4).s, "默契有待加强"},
+      {Bytes().u8(175).u8(5).s, nullptr},
+      {Bytes().u8(98).u32(12).s, "目前组织沙堡总数量：12个"},
+      {Bytes().u8(170).s, "你的快速消点状态 已经结束了"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testsupport::Hex(c.body));
+    TakeNotices();
+    Dispatch(184, c.body);
+    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{G(c.notice)} : std::vector<std::string>{});
+  }
+  Role().FCastrated = 0;
+  Dispatch(184, Bytes().u8(16).s);
+  EXPECT_EQ(Role().FCastrated, 1);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("自宫成功")});
+  // A result cut short raises for the frame's guard and adds nothing.
+  EXPECT_THROW(Dispatch(184, Bytes().u8(98).u16(1).s), ERangeError);
+  EXPECT_TRUE(TakeNotices().empty());
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ inline std::string SkillFieldRequest(uint8_t group) {
 
 // The sub-code of message 184 that tells of a sky lantern released nearby;
 // its body follows the sub-code (item, map, owner, x, y, caption, name).
-constexpr uint8_t kLanternSubCode = 44;
+constexpr uint8_t kLanternSubCode = 1;
 
 // The sub-code of message 184 that switches the map weather on: from then
 // on the snow of the outdoor maps falls in its hours. No body follows.

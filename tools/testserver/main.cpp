@@ -19,6 +19,7 @@
 #include "testserver/testserver.h"
 #include "testserver/world_notices.h"
 #include "testserver/world_road.h"
+#include "testserver/family184.h"
 
 namespace {
 
@@ -217,6 +218,8 @@ int main(int argc, char** argv) {
   std::string sectShot;
   std::string growthItemsShot;
   testserver::TDiceShotCues diceCues;
+  // The festival quizzes and the treasure prompt.
+  testserver::TFamily184ShotCues family184Cues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -300,6 +303,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
     } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && family184Cues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
@@ -387,7 +392,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s", kUsage, testserver::TDiceShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -574,6 +580,9 @@ int main(int argc, char** argv) {
       server.SendTownTrade();
     }
     for (testserver::TDiceCue cue : diceCues.Due()) server.SendDiceCue(cue);
+    for (testserver::TFamily184Cue cue : family184Cues.Due())
+      for (const auto& [code, body] : testserver::Family184CueMessages(cue))
+        server.SendToClient(code, body);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

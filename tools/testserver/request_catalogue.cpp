@@ -475,6 +475,12 @@ const TRequestRow kRows[] = {
     {152, 191, "card-after", "u8:table u8:choice"},
     {152, 192, "card-emote", "u8:table u8:emote"},
     {152, 193, "table-stake", "u8:kind u8:table u8:coin u32:stake"},
+    // The festival quizzes' answers and the treasure dig.
+    {152, 9, "treasure-dig", "u16:item u16:value u8:grade"},
+    {152, 93, "pumpkin-quiz-answer", "u8:answer"},
+    {152, 172, "lovers-quiz-answer", "u8:answer"},
+    {152, 178, "medicine-quiz-answer", "u8:answer"},
+    {152, 180, "fourth-quiz-answer", "u8:answer"},
     {152, A, "mahjong-move", "=3 u8:table raw:move"},
     {152, A, "items-and-games", "raw:payload"},
 

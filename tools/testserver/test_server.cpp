@@ -45,6 +45,7 @@
 #include "testserver/sync_answers.h"
 #include "testserver/stage_results.h"
 #include "testserver/weapon_answers.h"
+#include "testserver/family184.h"
 #include "testserver/life_skill_windows.h"
 #include "testserver/item_npc_answers.h"
 #include "testserver/work_answers.h"
@@ -395,6 +396,10 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (r.code == 156) {
     AnswerSeaRequest(r.body);
+    return;
+  }
+  if (IsQuizAnswerRequest(r.body)) {
+    for (const auto& [code, body] : QuizAnswerReply(r.body)) SendToClient(code, body);
     return;
   }
   if (IsDiceTableRequest(r.body)) {

@@ -1,9 +1,11 @@
 // The cross-server event windows.
 #include "features/events/dota_store.h"
 #include "features/events/event_small_windows.h"
+#include "features/events/festival_quiz.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
 #include "features/events/quiz_forms.h"
+#include "features/events/treasure_prompt.h"
 #include "features/events/war_roster.h"
 #include "features/events/warkind19_form.h"
 #include "features/events/wcg_forms.h"
@@ -26,4 +28,7 @@ void RegisterEvents(TClientRegistry& registry) {
   // The hero battle's shop (opened by its NPC on map 17011 and by the
   // battle on the shop cells).
   registry.AddWindowClass("TDosk_DotaStore", [] { return new TDosk_DotaStore(0); });
+  // The festival quiz window and the stitch quiz's start.
+  RegisterFestivalQuiz(registry);
+  RegisterTreasurePrompt(registry);
 }

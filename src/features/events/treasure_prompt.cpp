@@ -1,0 +1,142 @@
+#include "features/events/treasure_prompt.h"
+
+#include <cstdlib>
+
+#include "foundation/files/program_logs.h"
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/client_registry.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/widgets/qel_button.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+TMorv_Treasure* Morv_Treasure1 = nullptr;
+
+namespace {
+
+constexpr uint16_t kPromptInk = 0x001F;
+constexpr uint8_t kDigRequest = 9;
+
+Tqel_Button* PromptButton(Tqel_Form* parent, const char* picture, int32_t x) {
+  auto* b = new Tqel_Button(parent);
+  b->SetBounds(x, 170, 48, 20);
+  b->Picture = UiPicIndex(picture);
+  return b;
+}
+
+}  // namespace
+
+TMorv_Treasure::TMorv_Treasure() {
+  SetBounds(300, 144, 254, 240);
+  SetBorderWidth(8);
+  UseFrameSet2();
+  Picture = UiPicIndex("ash002");
+  FOkButton = PromptButton(this, "yes001", 50);
+  FOkButton->OnPress = [this] { OKClick(); };
+  FCancelButton = PromptButton(this, "yes002", 140);
+  FCancelButton->OnPress = [this] { CancelClick(); };
+}
+
+TMorv_Treasure::~TMorv_Treasure() {
+  if (Morv_Treasure1 == this) Morv_Treasure1 = nullptr;
+}
+
+void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mode) {
+  TNetMsgReader in(data);
+  const int32_t map = in.ReadWord();
+  FX = in.ReadWord();
+  FY = in.ReadWord();
+  const Tqel_Man* own = OwnMan();
+  const int32_t ownMap = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : -1;
+  FNear = own && ownMap == map && std::abs(own->GetX() - FX) <= kReach &&
+          std::abs(own->GetY() - FY) <= kReach;
+  if (map < kFirstSeaMap) throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
+  FMap = map - kFirstSeaMap;
+  FPrompt = plat::Utf8ToGbk("宝藏深藏于「第" + std::to_string(FMap) + "海域」，座标：(" +
+                            std::to_string(FX) + "_" + std::to_string(FY) + ") ");
+  // SEAM: during the festival worship event the question is whether to
+  // worship ("，你现在要祭拜岚公吗？"); the command panel's worship flag comes
+  // with the competitions and events family.
+  if (FNear) FPrompt += plat::Utf8ToGbk("，你现在要挖宝吗？");
+  FMode = mode;
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetFocus(this);
+    qel_MenuHandler->SetModal(true, this);
+  }
+}
+
+void TMorv_Treasure::OKClick() {
+  if (FClosed) return;
+  if (FNear && qel_CommandForm) {
+    const TPendingItem& used = qel_CommandForm->FPending;
+    if (FMode == TTreasureMode::FromItem) {
+      if (qel_Role1 && used.BagIndex >= 0) qel_Role1->UseBagItem(3, used.BagIndex, 0);
+    } else if (qel_MsgSender) {
+      qel_MsgSender->SendCode152(kDigRequest, Tqel_MsgSender::PackInt16(used.Code) +
+                                                  Tqel_MsgSender::PackInt16(used.Value) +
+                                                  std::string(1, static_cast<char>(used.Grade)));
+    }
+  }
+  CloseTreasure();
+}
+
+void TMorv_Treasure::CancelClick() {
+  CloseTreasure();
+}
+
+void TMorv_Treasure::CloseTreasure() {
+  if (FClosed) return;
+  FClosed = true;
+  SetVisible(false);
+  if (Morv_Treasure1 == this) Morv_Treasure1 = nullptr;
+  if (!qel_MenuHandler) {
+    delete this;
+    return;
+  }
+  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
+  // The buttons that close it run inside it: it is freed once the frame's
+  // queues run.
+  qel_MenuHandler->QueueFree(this);
+}
+
+void TMorv_Treasure::Paint() {
+  DrawUiPic(Picture, Left, Top, true);
+  if (qel_Chinese && qel_BackSurface && !FPrompt.empty())
+    qel_Chinese->DrawText(Left + 30, Top + 35, 0, kPromptInk, 0, 192, 30, FPrompt,
+                          *qel_BackSurface, true);
+}
+
+void TMorv_Treasure::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible || FClosed) return;
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+void OpenTreasurePrompt(const std::string& data, TTreasureMode mode) {
+  if (Morv_Treasure1) return;
+  auto* w = new TMorv_Treasure();
+  Morv_Treasure1 = w;
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(w);
+  try {
+    w->ShowTreasureSpot(data, mode);
+  } catch (const EQelError&) {
+    // Nothing to show: the window goes again and the message's guard logs
+    // the error.
+    w->CloseTreasure();
+    throw;
+  }
+}
+
+void RegisterTreasurePrompt(TClientRegistry& registry) {
+  registry.AddWindowClass("TMorv_Treasure", [] { return new TMorv_Treasure(); });
+}

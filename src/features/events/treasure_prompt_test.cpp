@@ -1,0 +1,94 @@
+// The treasure prompt opened by message 184 sub 11: the sea area and the
+// position in the text, the dig question only within 200 pixels of the
+// spot on the same map, the dig request with the last used item on OK, and
+// the bodies that build no prompt.
+#include "features/events/treasure_prompt.h"
+
+#include "gui/qel_menu_handler.h"
+#include "gui/widgets/qel_button.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "windows/command/command_form.h"
+#include "windows/lists/choice_lists_fixture.h"
+#include "world/man/man.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class TreasurePrompt : public ChoiceListsFixture {
+ protected:
+  void TearDown() override {
+    if (Morv_Treasure1) Morv_Treasure1->CloseTreasure();
+    qel_MenuHandler->ProcessQueues();
+    ChoiceListsFixture::TearDown();
+  }
+  void StandAt(uint16_t map, int32_t x, int32_t y) {
+    qel_SceneCtrl->FMapNo = map;
+    qel_Mans->MyRole->FX = x;
+    qel_Mans->MyRole->FY = y;
+  }
+  void Spot(uint16_t map, uint16_t x, uint16_t y) {
+    Dispatch(184, Bytes().u8(11).u16(map).u16(x).u16(y).s);
+  }
+  static std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+};
+
+TEST_F(TreasurePrompt, WithinReachThePromptAsksToDigAndOkSendsTheUsedItem) {
+  qel_CommandForm->FPending = TPendingItem{58100, 3, 7, 2};
+  struct Case {
+    int32_t x, y;
+    uint16_t map;
+    bool near;
+  } cases[] = {
+      {8736, 2304, 9806, true},   {8536, 2504, 9806, true},  {8936, 2104, 9806, true},
+      {8535, 2304, 9806, false},  {8736, 2505, 9806, false}, {8736, 2304, 9805, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " map " + std::to_string(c.map));
+    StandAt(c.map, c.x, c.y);
+    Spot(9806, 8736, 2304);
+    ASSERT_NE(Morv_Treasure1, nullptr);
+    TMorv_Treasure* w = Morv_Treasure1;
+    const std::string where = G("宝藏深藏于「第6海域」，座标：(8736_2304) ");
+    EXPECT_EQ(w->FPrompt, c.near ? where + G("，你现在要挖宝吗？") : where);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, w);
+    w->FOkButton->OnPress();
+    EXPECT_EQ(SentHex(), c.near ? std::vector<std::string>{"98 09 A4 E2 03 00 07"}
+                                : std::vector<std::string>{});
+    EXPECT_EQ(Morv_Treasure1, nullptr);
+    EXPECT_NE(qel_MenuHandler->ModalWindow, w);
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_FALSE(qel_MenuHandler->IsRegistered(w));
+  }
+}
+
+TEST_F(TreasurePrompt, FarAwayTheTextEndsWithOneBlankAndCancelSendsNothing) {
+  StandAt(1000, 100, 200);
+  Spot(9801, 100, 200);
+  ASSERT_NE(Morv_Treasure1, nullptr);
+  EXPECT_EQ(Morv_Treasure1->FPrompt, G("宝藏深藏于「第1海域」，座标：(100_200) "));
+  // A second spot while the prompt is open is ignored.
+  Spot(9802, 1, 1);
+  EXPECT_EQ(Morv_Treasure1->FMap, 1);
+  StandAt(9801, 100, 200);
+  Morv_Treasure1->FCancelButton->OnPress();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Morv_Treasure1, nullptr);
+}
+
+TEST_F(TreasurePrompt, ABodyCutShortOrAMapOffTheSeaLeavesNoPrompt) {
+  for (const std::string& body : {Bytes().u8(11).u16(9806).u16(1).s,
+                                  Bytes().u8(11).u16(9799).u16(1).u16(1).s}) {
+    SCOPED_TRACE(testsupport::Hex(body));
+    EXPECT_THROW(Dispatch(184, body), ERangeError);
+    EXPECT_EQ(Morv_Treasure1, nullptr);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, nullptr);
+  }
+  // The next spot opens as usual.
+  Spot(9806, 1, 1);
+  EXPECT_NE(Morv_Treasure1, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "testserver/family184.h"
+
+#include <filesystem>
+
+#include "platform/le_bytes.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kAnswerRequest = 152, kFamily = 184;
+
+// The notice sub-code of message 184 that answers each quiz's request.
+uint8_t ReplySubOf(uint8_t requestSub) {
+  switch (requestSub) {
+    case 93:
+      return 97;
+    case 172:
+      return 175;
+    case 178:
+      return 183;
+    case 180:
+      return 185;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool IsQuizAnswerRequest(const std::string& body) {
+  return body.size() == 3 && static_cast<uint8_t>(body[0]) == kAnswerRequest &&
+         ReplySubOf(static_cast<uint8_t>(body[1])) != 0;
+}
+
+TFamily184Messages QuizAnswerReply(const std::string& body) {
+  if (!IsQuizAnswerRequest(body)) return {};
+  const uint8_t answer = static_cast<uint8_t>(body[2]);
+  std::string reply(1, static_cast<char>(ReplySubOf(static_cast<uint8_t>(body[1]))));
+  // 1 right, 2 wrong; a give-up (5) or no answer (11) is wrong too.
+  reply += static_cast<char>(answer == kPumpkinRightRow ? 1 : 2);
+  return {{kFamily, reply}};
+}
+
+TFamily184Messages Family184CueMessages(TFamily184Cue cue) {
+  std::string body;
+  switch (cue) {
+    case TFamily184Cue::PumpkinQuiz:
+      body.push_back(static_cast<char>(96));
+      lebytes::PutU16(body, kPumpkinQuestion);
+      body.push_back(static_cast<char>(kPumpkinRightRow));
+      return {{kFamily, body}};
+    case TFamily184Cue::StitchQuiz:
+      body.push_back(static_cast<char>(15));
+      for (uint8_t p : kStitchPositions) body.push_back(static_cast<char>(p));
+      return {{181, body}};
+    case TFamily184Cue::Treasure:
+      body.push_back(static_cast<char>(11));
+      lebytes::PutU16(body, kTreasureMap);
+      lebytes::PutU16(body, kTreasureX);
+      lebytes::PutU16(body, kTreasureY);
+      return {{kFamily, body}};
+  }
+  return {};
+}
+
+bool TFamily184ShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, TFamily184Cue> kOptions[] = {
+      {"--festival-quiz-on-shot", TFamily184Cue::PumpkinQuiz},
+      {"--stitch-quiz-on-shot", TFamily184Cue::StitchQuiz},
+      {"--treasure-on-shot", TFamily184Cue::Treasure}};
+  for (const auto& [name, cue] : kOptions)
+    if (option == name) {
+      Armed.emplace_back(cue, value);
+      return true;
+    }
+  return false;
+}
+
+const char* TFamily184ShotCues::Usage() {
+  return "  --festival-quiz-on-shot FILE  the pumpkin quiz asks its first question once FILE "
+         "exists\n"
+         "  --stitch-quiz-on-shot FILE  the ten-question stitch quiz starts once FILE exists\n"
+         "  --treasure-on-shot FILE  a treasure prompt points at a sea spot once FILE exists\n";
+}
+
+std::vector<TFamily184Cue> TFamily184ShotCues::Due() {
+  std::vector<TFamily184Cue> due;
+  for (auto& [cue, file] : Armed)
+    if (!file.empty() && std::filesystem::exists(file)) {
+      due.push_back(cue);
+      file.clear();
+    }
+  return due;
+}
+
+}  // namespace testserver
