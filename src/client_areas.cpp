@@ -23,6 +23,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/lifeskills", &RegisterLifeSkills},
       {"features/tablegames", &RegisterTableGames},
       {"features/minigames", &RegisterMiniGames},
+      {"features/gmtools", &RegisterGmTools},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

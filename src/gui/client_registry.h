@@ -144,3 +144,4 @@ void RegisterTableGames(TClientRegistry& registry);
 void RegisterHandlers(TClientRegistry& registry);
 void RegisterLifeSkills(TClientRegistry& registry);
 void RegisterMiniGames(TClientRegistry& registry);
+void RegisterGmTools(TClientRegistry& registry);
