@@ -1,4 +1,5 @@
 // The cross-server event windows.
+#include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
@@ -22,4 +23,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
   registry.AddGameStageEnd(FreeWcgForms);
+  // The reward windows: the daily-login ladder.
+  RegisterDayLogin(registry);
 }
