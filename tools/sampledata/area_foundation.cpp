@@ -4,6 +4,7 @@
 #include "sampledata/item_files.h"
 #include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/npc_file_writer.h"
+#include "sampledata/reward_files_writer.h"
 #include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/server_ini_writer.h"
@@ -23,6 +24,8 @@ void WriteFoundationArea(const std::string& base) {
   WriteDayLoginAndTravelFiles(base);
   WriteTipFile(base);
   WriteMallBulletin(base);
+  // The item exchange's offers and the card album's sets and bonuses.
+  WriteRewardFiles(base);
 }
 
 }  // namespace sampledata

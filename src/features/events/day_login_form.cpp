@@ -26,7 +26,7 @@ TDay_Login* Day_Login = nullptr;
 
 namespace {
 
-std::string G(const char* utf8) {
+std::string LoginG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -34,11 +34,11 @@ constexpr uint16_t kShownItems[3] = {37435, 37473, 37474};
 // The claim leaves at most 299 carried entries.
 constexpr int32_t kEntryLimit = 300;
 
-void Notice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(G(utf8), 0);
+void LoginNotice(const char* utf8) {
+  if (qel_NoteForm) qel_NoteForm->AddNotice(LoginG(utf8), 0);
 }
 
-void Text(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrap,
+void LoginText(int32_t x, int32_t y, uint8_t style, uint16_t colour, int32_t wrap,
           const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawText(x, y, style, colour, 0, wrap, 16, gbk, *qel_BackSurface, true);
@@ -115,10 +115,10 @@ void TDay_Login::Paint() {
   DrawUiPic(FBackPic, Left, Top, true);
   DrawUiPic(FPanelPic, Left + 24, Top + 40, true);
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawLargeText(Left + 170, Top + 15, 1, 0x07FF, 0, 300, 24, G("每日登入好礼"),
+    qel_Chinese->DrawLargeText(Left + 170, Top + 15, 1, 0x07FF, 0, 300, 24, LoginG("每日登入好礼"),
                                *qel_BackSurface, true);
-  Text(Left + 70, Top + 50, 1, 0xFFE0, 300, G("连续登入天数"));
-  Text(Left + 230, Top + 50, 1, 0xFFE0, 300, G("奖励内容"));
+  LoginText(Left + 70, Top + 50, 1, 0xFFE0, 300, LoginG("连续登入天数"));
+  LoginText(Left + 230, Top + 50, 1, 0xFFE0, 300, LoginG("奖励内容"));
   if (qel_Role1 && qel_DayLoginItems) {
     const auto [storedDay, storedClaimed] =
         TDayLoginItemTBManager::SplitLoginState(static_cast<uint16_t>(qel_Role1->FDayLogin));
@@ -138,19 +138,19 @@ void TDay_Login::Paint() {
       }
       char head[64];
       std::snprintf(head, sizeof head, "%02d", key);
-      Text(Left + 70, y, 0, colour, 500, G("第 ") + head + G(" 天可得到："));
+      LoginText(Left + 70, y, 0, colour, 500, LoginG("第 ") + head + LoginG(" 天可得到："));
       std::string rewards;
       for (const auto& [item, count] : DayLoginRewards(*rec)) {
         if (!rewards.empty()) rewards += "+";
         rewards += GetItemRecord(item).Name.Text() + "X" + std::to_string(count);
       }
-      Text(Left + 230, y, 0, colour, 200, rewards);
+      LoginText(Left + 230, y, 0, colour, 200, rewards);
     }
   }
-  Text(Left + 24, Top + 400, 1, 0xFC00, 300, G("奖励限当天领取"));
-  Text(Left + 24, Top + 420, 1, 0xFC00, 300, G("登入以凌晨0点为基准"));
+  LoginText(Left + 24, Top + 400, 1, 0xFC00, 300, LoginG("奖励限当天领取"));
+  LoginText(Left + 24, Top + 420, 1, 0xFC00, 300, LoginG("登入以凌晨0点为基准"));
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawLargeText(Left + 355, Top + 400, 1, 0xFFE0, 0, 300, 24, G("领取奖励"),
+    qel_Chinese->DrawLargeText(Left + 355, Top + 400, 1, 0xFFE0, 0, 300, 24, LoginG("领取奖励"),
                                *qel_BackSurface, true);
   DrawUiPicRect(FLinePic, Left + 355, Top + 425, plat::Rect(0, 0, 100, 2), true);
 }
@@ -173,7 +173,7 @@ void TDay_Login::Claim() {
       TDayLoginItemTBManager::SplitLoginState(static_cast<uint16_t>(qel_Role1->FDayLogin));
   if (claimed != 0 &&
       static_cast<uint16_t>(Today()) == static_cast<uint16_t>(qel_Role1->FDayLoginSecond))
-    return Notice("今日奖励已经领取!");
+    return LoginNotice("今日奖励已经领取!");
   const TDayLoginItem* rec = qel_DayLoginItems ? qel_DayLoginItems->FindDay(day) : nullptr;
   if (rec) {
     int64_t weight = 0, entries = 0;
@@ -195,10 +195,20 @@ void TDay_Login::Claim() {
       return;
     }
   }
-  Notice("领取失败，请确认空间负重。");
+  LoginNotice("领取失败，请确认空间负重。");
 }
 
 void RegisterDayLogin(TClientRegistry& registry) {
   registry.AddWindowClass("TDay_Login", [] { return new TDay_Login(); });
+  // Opened by messages, not made by the stage: the next login starts without it.
+  registry.AddGameStageEnd([] {
+    if (!Day_Login) return;
+    TDay_Login* w = Day_Login;
+    if (qel_MenuHandler) {
+      if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
+      qel_MenuHandler->RemoveWindow(w);
+    }
+    delete w;
+  });
   CommandWindows().OpenDailyLogin = [] { OpenFeatureWindow("TDay_Login"); };
 }

@@ -28,7 +28,7 @@ uint16_t Lorn_GMChosenItem = 0;
 
 namespace {
 
-std::string G(const char* utf8) {
+std::string FormG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -67,13 +67,13 @@ std::vector<std::string> GroupLabels(char group) {
                          p == 19))
       label += kNoRight;
     if ((group == 'B' || group == 'C') && (p == 13 || p == 14)) label = "无";
-    out.push_back(G(label.c_str()));
+    out.push_back(FormG(label.c_str()));
   }
   return out;
 }
 
 void Notice(const char* utf8) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(G(utf8), 0);
+  if (qel_NoteForm) qel_NoteForm->AddNotice(FormG(utf8), 0);
 }
 
 Tqel_TextInputForm* Ask() {
@@ -133,7 +133,7 @@ uint8_t TLorn_GMForm::CodeOfPosition(int32_t p) {
 
 void TLorn_GMForm::PaintHeader() {
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawLargeText(Left + 35, Top + 15, 0, 0x07FF, 0, 300, 24, G("苍澜GM特异功能"),
+    qel_Chinese->DrawLargeText(Left + 35, Top + 15, 0, 0x07FF, 0, 300, 24, FormG("苍澜GM特异功能"),
                                *qel_BackSurface, true);
 }
 
@@ -164,7 +164,7 @@ void TLorn_GMForm::Refuse() {
 void TLorn_GMForm::AskNumberThen(const char* prompt, int32_t maximum,
                                  std::function<void(TLorn_GMForm&, int32_t)> then) {
   if (!Ask()) return;
-  Ask()->AskNumber(G(prompt), maximum, [this, then](bool ok, int32_t n) {
+  Ask()->AskNumber(FormG(prompt), maximum, [this, then](bool ok, int32_t n) {
     if (ok && n >= 0 && Alive(this)) then(*this, n);
   });
 }
@@ -172,7 +172,7 @@ void TLorn_GMForm::AskNumberThen(const char* prompt, int32_t maximum,
 void TLorn_GMForm::AskTextThen(const char* prompt,
                                std::function<void(TLorn_GMForm&, const std::string&)> then) {
   if (!Ask()) return;
-  Ask()->AskText(G(prompt), [this, then](bool ok, const std::string& text) {
+  Ask()->AskText(FormG(prompt), [this, then](bool ok, const std::string& text) {
     if (ok && Alive(this)) then(*this, text);
   });
 }
@@ -217,8 +217,12 @@ void TLorn_GMForm::RunCommand(int32_t r) {
     case 6:
     case 7:
     case 11:
-    case 21:
       return AskId([](TLorn_GMForm& w, uint32_t id) { w.SendSimple(id); });
+    case 21:
+      // The combat-experience query is the server's command 20.
+      return AskId([](TLorn_GMForm& w, uint32_t id) {
+        if (qel_MsgSender) qel_MsgSender->SendGMCommand(id, 20, w.FWindowText);
+      });
     case 18:
       // Unlocking is the server's command 17.
       return AskId([](TLorn_GMForm& w, uint32_t id) {
@@ -339,7 +343,7 @@ void TLorn_GMForm::ListSameMapPlayers() {
     std::string name;
     const int index = qel_Mans ? qel_Mans->IndexOfMan(id) : -1;
     if (const Tqel_Man* m = qel_Mans ? qel_Mans->GetMan(index) : nullptr) name = m->GetName();
-    sheet.FRows.push_back(G("玩家ID:") + std::to_string(id) + G("  暱稱:") + name);
+    sheet.FRows.push_back(FormG("玩家ID:") + std::to_string(id) + FormG("  暱稱:") + name);
   }
   sheet.FFirstRow = 0;
   sheet.FSelectedRow = -1;
@@ -355,10 +359,8 @@ constexpr const char* kChoices[2] = {"1.跳到玩家身边", "2.观战"};
 void FreeWindow(Tqel_Form* w) {
   if (!w) return;
   w->SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete w;
-    return;
-  }
+  // Without a window manager nobody holds the window: its owner frees it.
+  if (!qel_MenuHandler) return;
   if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
   qel_MenuHandler->RemoveWindow(w);
   qel_MenuHandler->QueueFree(w);
@@ -392,7 +394,7 @@ void TDOSK_SelForm::CloseWindow() {
 
 int32_t TDOSK_SelForm::ChoiceAt(int32_t x, int32_t y) const {
   for (int32_t i = 0; i < 2; ++i) {
-    const int32_t width = 12 * static_cast<int32_t>(G(kChoices[i]).size());
+    const int32_t width = 12 * static_cast<int32_t>(FormG(kChoices[i]).size());
     const int32_t top = Top + 45 + 23 * i;
     if (x >= Left + 28 && x < Left + 28 + width && y >= top && y < top + 16) return i;
   }
@@ -402,7 +404,7 @@ int32_t TDOSK_SelForm::ChoiceAt(int32_t x, int32_t y) const {
 void TDOSK_SelForm::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   if (!qel_Chinese || !qel_BackSurface) return;
-  qel_Chinese->DrawText(Left + 38, Top + 20, 0, 0x001F, 0, 192, 12, G("请选择此特殊功能"),
+  qel_Chinese->DrawText(Left + 38, Top + 20, 0, 0x001F, 0, 192, 12, FormG("请选择此特殊功能"),
                         *qel_BackSurface, true);
 }
 
@@ -412,7 +414,7 @@ void TDOSK_SelForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   const int32_t hovered = ChoiceAt(handler.MouseX, handler.MouseY);
   if (qel_Chinese && qel_BackSurface)
     for (int32_t i = 0; i < 2; ++i) {
-      const std::string text = G(kChoices[i]);
+      const std::string text = FormG(kChoices[i]);
       qel_Chinese->DrawText(Left + 28, Top + 45 + 23 * i, 0, i == hovered ? 0xF800 : 0x001F, 0,
                             12 * static_cast<int32_t>(text.size()), 16, text, *qel_BackSurface,
                             true);
@@ -442,4 +444,26 @@ void OpenGmPicker() {
   if (!qel_MenuHandler) return;
   qel_MenuHandler->SetFocus(DOSK_SelForm);
   qel_MenuHandler->SetModal(true, DOSK_SelForm);
+}
+
+namespace {
+
+template <class T>
+void FreeGmWindowNow(T* w) {
+  if (!w) return;
+  if (qel_MenuHandler) {
+    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
+    qel_MenuHandler->RemoveWindow(w);
+  }
+  delete w;
+}
+
+}  // namespace
+
+void FreeGmWindows() {
+  FreeGmWindowNow(DOSK_SelForm);
+  FreeGmWindowNow(Lorn_ShowAtrForm);
+  FreeGmWindowNow(Lorn_LockForm);
+  FreeGmWindowNow(Lorn_GMForm);
+  Lorn_GMMonitorOn = false;
 }

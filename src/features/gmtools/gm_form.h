@@ -90,3 +90,5 @@ void OpenGmPicker();
 // The configured internal address of the all-rights switch ("GameSetting.ini",
 // [GM] InternalAddress); empty: none.
 std::string GmInternalAddress();
+// Frees every GM window at once (the game stage's end) and ends the monitor.
+void FreeGmWindows();

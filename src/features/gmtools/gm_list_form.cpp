@@ -85,10 +85,8 @@ void TLorn_GMListForm::Close() {
   FClosing = true;
   Forget();
   SetVisible(false);
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
+  // Without a window manager nobody holds the window: its owner frees it.
+  if (!qel_MenuHandler) return;
   if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
   qel_MenuHandler->RemoveWindow(this);
   qel_MenuHandler->QueueFree(this);

@@ -53,8 +53,9 @@ class TLorn_GMListForm : public Tqel_Form {
   Tqel_ScrollButton* FThumb = nullptr;
 
  protected:
-  // What the window draws between its background and its rows.
-  virtual void PaintHeader() {}
+  // What the window draws between its background and its rows (each list
+  // is a window of its own; the base is never one).
+  virtual void PaintHeader() = 0;
   // Clears the window's global as it closes, so that a message arriving
   // before the free makes a new window instead of reviving this one.
   virtual void Forget() {}
@@ -85,6 +86,7 @@ class TLorn_ShowAtrForm : public TLorn_GMListForm {
   void PickRow(int32_t entry);
 
  protected:
+  void PaintHeader() override {}
   void Forget() override;
 };
 

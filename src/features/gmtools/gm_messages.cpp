@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string G(const char* utf8) {
+std::string DumpG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -87,7 +87,7 @@ class TDump {
 enum class TLabels : uint8_t { Sheet, Log };
 
 std::string Label(const char* utf8, TLabels labels) {
-  return G(utf8) + G(labels == TLabels::Sheet ? ":" : "：");
+  return DumpG(utf8) + DumpG(labels == TLabels::Sheet ? ":" : "：");
 }
 
 void AddFixedRows(const TDump& d, TLabels labels, std::vector<std::string>& rows) {
@@ -104,7 +104,7 @@ void AddFixedRows(const TDump& d, TLabels labels, std::vector<std::string>& rows
     const uint8_t v = d.U8(kAttributes + static_cast<size_t>(a));
     // The log writes this one label with a plain colon and a space.
     if (labels == TLabels::Log && a == 5)
-      rows.push_back(G("机敏: ") + std::to_string(v));
+      rows.push_back(DumpG("机敏: ") + std::to_string(v));
     else
       add(kAttributeLabels[a], v);
   }
@@ -118,7 +118,7 @@ void AddFixedRows(const TDump& d, TLabels labels, std::vector<std::string>& rows
   if (labels == TLabels::Sheet)
     add("錢", d.I32(kMoney));
   else
-    rows.push_back(G("錢_") + std::to_string(d.I32(kMoney)));
+    rows.push_back(DumpG("錢_") + std::to_string(d.I32(kMoney)));
   add("名声", d.U32(kFame));
   add("性别", d.U8(kSex));
   add("门派", d.U16(kSect));
@@ -150,7 +150,7 @@ void AddJailRows(const TDump& d, TLabels labels, std::vector<std::string>& rows)
 
 std::string ItemRow(const TDump& d, int k) {
   const uint16_t code = d.ItemCode(k);
-  return GetItemRecord(code).Name.Text() + ":" + std::to_string(code) + G("   保存度:") +
+  return GetItemRecord(code).Name.Text() + ":" + std::to_string(code) + DumpG("   保存度:") +
          std::to_string(d.ItemGrade(k));
 }
 
@@ -176,30 +176,30 @@ void AppendMonitorLog(const std::string& record) {
 }  // namespace
 
 std::string LockReasonText(uint8_t code) {
-  return code >= 1 && code <= 12 ? G(kLockReasons[code - 1]) : std::string();
+  return code >= 1 && code <= 12 ? DumpG(kLockReasons[code - 1]) : std::string();
 }
 
 std::string FormatWorkPermit(uint8_t kind, uint8_t skill, uint16_t level, uint32_t experience) {
   std::string text;
-  if (kind == 1) text = G("(日)");
-  if (kind == 2) text = G("(月)");
-  if (kind == 3) text = G("(星)");
-  if (skill >= 1 && skill <= 11) text += G("_") + G(kLifeSkillNames[skill - 1]);
+  if (kind == 1) text = DumpG("(日)");
+  if (kind == 2) text = DumpG("(月)");
+  if (kind == 3) text = DumpG("(星)");
+  if (skill >= 1 && skill <= 11) text += DumpG("_") + DumpG(kLifeSkillNames[skill - 1]);
   if (text.empty()) return text;
   const uint64_t base = static_cast<uint64_t>(level + 4) * (level + 4) * 10;
   const uint64_t percent = static_cast<uint64_t>(experience) * 100 / base;
-  return text + G(" 等级:") + std::to_string(level) + "/" + std::to_string(percent) + "%";
+  return text + DumpG(" 等级:") + std::to_string(level) + "/" + std::to_string(percent) + "%";
 }
 
 std::vector<std::string> PlayerDumpRows(const std::string& record) {
   std::vector<std::string> rows;
   if (record.size() < kPlayerDumpSize) return rows;
   const TDump d(record);
-  rows.push_back(G("玩家姓名:") + d.Name());
+  rows.push_back(DumpG("玩家姓名:") + d.Name());
   AddFixedRows(d, TLabels::Sheet, rows);
   const double date = d.Date();
   if (date != 0 && std::isfinite(date) && std::fabs(date) < 3e6)
-    rows.push_back(G("可怀孕时间:") +
+    rows.push_back(DumpG("可怀孕时间:") +
                    DateTimeToGBStr(static_cast<int64_t>(std::llround(date * 86400000.0))));
   AddSkillRows(d, TLabels::Sheet, rows);
   for (int k = 0; k < kPermitCount; ++k) {
@@ -209,22 +209,22 @@ std::vector<std::string> PlayerDumpRows(const std::string& record) {
   }
   AddBasicArtRows(d, TLabels::Sheet, rows);
   AddJailRows(d, TLabels::Sheet, rows);
-  rows.push_back(G("----- 武功 -----"));
+  rows.push_back(DumpG("----- 武功 -----"));
   int arts = 0;
   const auto addArts = [&](size_t table, int count) {
     for (int k = 0; k < count; ++k) {
       const uint16_t id = d.ArtId(table, k);
       if (id == 0) continue;
       ++arts;
-      const std::string n = G("特殊武功") + std::to_string(arts);
+      const std::string n = DumpG("特殊武功") + std::to_string(arts);
       rows.push_back(n + ":" + std::to_string(id) + " " + KFManager().GetSkillName(id));
-      rows.push_back(n + G("等级:") + std::to_string(d.ArtLevel(table, k)));
+      rows.push_back(n + DumpG("等级:") + std::to_string(d.ArtLevel(table, k)));
     }
   };
   addArts(kArts1, kArts1Count);
   addArts(kArts2, kArts2Count);
-  rows.push_back(G("=== 拥有武功数量累计:") + std::to_string(arts));
-  rows.push_back(G("----- 物品 -----"));
+  rows.push_back(DumpG("=== 拥有武功数量累计:") + std::to_string(arts));
+  rows.push_back(DumpG("----- 物品 -----"));
   for (int k = 0; k < kItemCount; ++k)
     if (d.ItemCode(k) != 0) rows.push_back(ItemRow(d, k));
   return rows;
@@ -234,31 +234,31 @@ std::vector<std::string> PlayerDumpMonitorLines(const std::string& record, const
   std::vector<std::string> lines;
   if (record.size() < kPlayerDumpSize) return lines;
   const TDump d(record);
-  lines.push_back(G("今天是") + std::to_string(t.Year) + G("年") + std::to_string(t.Month) +
-                  G("月") + std::to_string(t.Day) + G("日现在是") + std::to_string(t.Hour) +
-                  G("时") + std::to_string(t.Minute) + G("分") + std::to_string(t.Second) + "." +
-                  std::to_string(t.Millisecond) + G("秒"));
+  lines.push_back(DumpG("今天是") + std::to_string(t.Year) + DumpG("年") + std::to_string(t.Month) +
+                  DumpG("月") + std::to_string(t.Day) + DumpG("日现在是") + std::to_string(t.Hour) +
+                  DumpG("时") + std::to_string(t.Minute) + DumpG("分") + std::to_string(t.Second) + "." +
+                  std::to_string(t.Millisecond) + DumpG("秒"));
   std::string separator;
   for (int k = 0; k < 19; ++k) separator += "\xA1\xD0";
   lines.push_back(separator);
-  lines.push_back(G("玩家姓名：") + d.Name());
+  lines.push_back(DumpG("玩家姓名：") + d.Name());
   AddFixedRows(d, TLabels::Log, lines);
   AddSkillRows(d, TLabels::Log, lines);
   AddBasicArtRows(d, TLabels::Log, lines);
   static const char* const kWideDigits[9] = {"１", "２", "３", "４", "５", "６", "７", "８", "９"};
   for (int k = 0; k < kArts1Count; ++k) {
-    const std::string n = G("特殊武功") + (k < 9 ? G(kWideDigits[k]) : std::to_string(k + 1));
-    lines.push_back(n + G("：") + std::to_string(d.ArtId(kArts1, k)));
-    lines.push_back(n + G("等级：") + std::to_string(d.ArtLevel(kArts1, k)));
+    const std::string n = DumpG("特殊武功") + (k < 9 ? DumpG(kWideDigits[k]) : std::to_string(k + 1));
+    lines.push_back(n + DumpG("：") + std::to_string(d.ArtId(kArts1, k)));
+    lines.push_back(n + DumpG("等级：") + std::to_string(d.ArtLevel(kArts1, k)));
   }
   AddJailRows(d, TLabels::Log, lines);
-  lines.push_back(G("----- 物品 -----"));
+  lines.push_back(DumpG("----- 物品 -----"));
   int used = 0;
   for (int k = 0; k < kItemCount; ++k)
     if (d.ItemCode(k) != 0) ++used;
   for (int k = 0; k < used; ++k) lines.push_back(ItemRow(d, k));
-  lines.push_back(G("　"));
-  lines.push_back(G("　"));
+  lines.push_back(DumpG("　"));
+  lines.push_back(DumpG("　"));
   return lines;
 }
 
@@ -325,10 +325,10 @@ void HandleCombatExpSummary(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       battles = body.ReadByte();
     }
     total += exp;
-    sheet.FRows.push_back(G("获得实战:") + std::to_string(exp) + G(" 场次") +
+    sheet.FRows.push_back(DumpG("获得实战:") + std::to_string(exp) + DumpG(" 场次") +
                           std::to_string(battles));
   }
   sheet.FRows.push_back(std::string());
-  sheet.FRows.push_back(G("获得总实战:") + std::to_string(total));
+  sheet.FRows.push_back(DumpG("获得总实战:") + std::to_string(total));
   ShowSheet(sheet);
 }

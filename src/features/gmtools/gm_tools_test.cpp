@@ -392,7 +392,8 @@ TEST_F(GmTools, CommandsSendTheirCodes) {
       {21, {"7"}, {Gm(7, 20), Bytes().u8(150).u8(3).u16(7).s}},
       {13, {"5", "31000", "3"}, {Bytes().u8(115).u32(5).u8(12).u16(31000).u8(3).s}},
       {13, {"5", "31000", "256"}, {}},
-      {11, {"99", "7"}, {Bytes().u8(115).u32(99).u8(10).u8(7).s}},
+      {11, {"99", "7"}, {}},  // refused for group B
+      {9, {"99", "NEWNAME"}, {Gm(99, 8, "NEWNAME")}},
       {15, {"NAME"}, {Gm(99, 14, "NAME")}},
   };
   for (const Case& c : cases) {
@@ -408,18 +409,20 @@ TEST_F(GmTools, CommandsSendTheirCodes) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(GmTools, TheTwoListQueriesSendAtOnceAndCloseTheWindow) {
+TEST_F(GmTools, TheJailListQuerySendsAtOnceAndClosesTheWindow) {
   BecomeGm(45);
   PressF9();
   Sent();
+  // The locked-player query is refused to the groups; the jail query is not.
   ClickPosition(10);
-  EXPECT_EQ(Sent(), std::vector<std::string>{Gm(9, 9)});
-  EXPECT_EQ(Lorn_GMForm, nullptr);
-  qel_MenuHandler->ProcessQueues();
-  PressF9();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices().back(), Gbk("无此权限"));
   ClickPosition(17);
   EXPECT_EQ(Sent(), std::vector<std::string>{Gm(16, 16)});
   EXPECT_EQ(Lorn_GMForm, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  PressF9();
+  EXPECT_NE(Lorn_GMForm, nullptr) << "F9 makes a new one";
 }
 
 TEST_F(GmTools, TheSameMapListPicksByRankAndThePickerJumpsThere) {

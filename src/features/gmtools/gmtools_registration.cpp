@@ -4,7 +4,6 @@
 #include "features/gmtools/gm_list_form.h"
 #include "features/gmtools/gm_messages.h"
 #include "gui/client_registry.h"
-#include "gui/qel_menu_handler.h"
 
 namespace {
 
@@ -12,26 +11,6 @@ constexpr uint8_t kLockedPlayersCode = 156;
 constexpr uint8_t kDiceAndLocksCode = 154, kSubLocksWithTexts = 4;
 constexpr uint8_t kHorseAndDumpCode = 172, kSubAttributeDump = 1;
 constexpr uint8_t kChatBanCode = 140, kSubCombatExpSummary = 5;
-
-template <class T>
-void FreeWindow(T* w) {
-  if (!w) return;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    qel_MenuHandler->RemoveWindow(w);
-  }
-  delete w;
-}
-
-// The GM windows are made by keys and messages, not by the stage: the next
-// login starts without them.
-void FreeGmWindows() {
-  FreeWindow(DOSK_SelForm);
-  FreeWindow(Lorn_ShowAtrForm);
-  FreeWindow(Lorn_LockForm);
-  FreeWindow(Lorn_GMForm);
-  Lorn_GMMonitorOn = false;
-}
 
 }  // namespace
 
