@@ -1,6 +1,7 @@
 // The cross-server event windows.
 #include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
+#include "features/events/item_exchange.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
 #include "features/events/quiz_forms.h"
@@ -23,6 +24,7 @@ void RegisterEvents(TClientRegistry& registry) {
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
   registry.AddGameStageEnd(FreeWcgForms);
-  // The reward windows: the daily-login ladder.
+  // The reward windows: the daily-login ladder and the item exchange.
   RegisterDayLogin(registry);
+  RegisterItemExchange(registry);
 }
