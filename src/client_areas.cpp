@@ -24,6 +24,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/tablegames", &RegisterTableGames},
       {"features/minigames", &RegisterMiniGames},
       {"features/housing", &RegisterHousing},
+      {"features/gmtools", &RegisterGmTools},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

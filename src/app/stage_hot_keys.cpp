@@ -8,6 +8,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/sys_button.h"
 #include "windows/hud/tag_button.h"
@@ -96,13 +97,17 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
     case THotKeyAction::ClearChatScreen:
       if (qel_NoteForm) qel_NoteForm->ClearClick();
       return;
-    case THotKeyAction::GmJumpToTarget:
     case THotKeyAction::GmWindow:
+      // The key handler has checked the GM flag and the id range.
+      OpenFeatureWindow("TLorn_GMForm");
+      return;
+    case THotKeyAction::GmJumpToTarget:
     case THotKeyAction::BattleDebug:
     case THotKeyAction::GmMovePrompt:
     case THotKeyAction::GmEventPrompt:
-      // SEAM: the GM command window, the battle-debug flag and the GM's
-      // scene and event prompts come with the GM tools.
+      // SEAM: the jump to the GM window's last target, the battle-debug
+      // flag and the GM's scene and event prompts come with the rest of the
+      // GM tools.
       return;
     case THotKeyAction::AssistantPanel:
       // SEAM: with the GM flag the settings file is read again, then the

@@ -145,3 +145,4 @@ void RegisterHandlers(TClientRegistry& registry);
 void RegisterLifeSkills(TClientRegistry& registry);
 void RegisterMiniGames(TClientRegistry& registry);
 void RegisterHousing(TClientRegistry& registry);
+void RegisterGmTools(TClientRegistry& registry);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/reward_state.h"
 #include "app/shell/game_set.h"
 #include "app/stage_ctrl.h"
 #include "gui/client_registry.h"
@@ -11,6 +12,7 @@
 #include "windows/command/command_panel.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -87,10 +89,10 @@ void ShowServerNotice(Tqel_StageCtrl& stage, uint8_t type, const std::string& te
       break;
     case kNewDayNotice:
       if (qel_Role1) qel_Role1->SpoilItems(second);
-      // SEAM: the stage keeps no day flags or day counters until the
-      // server's day-record message is read; then day flag 10 clear and day
-      // counter 5 above 0 open the daily-login reward window here
-      // (OpenFeatureWindow("TDay_Login")), which its feature registers.
+      // A new day: the daily-login ladder opens while today's reward waits
+      // (claim flag 10 clear) and the run counter says there is one.
+      if (!TestClaimFlag40(stage, 10) && FindRewardCounter(stage, 5).Value > 0)
+        OpenFeatureWindow("TDay_Login");
       break;
     case 5:
       SecondBoxLine(text, 21);

@@ -8,7 +8,6 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
-#include "windows/dialogs/feature_windows.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ enum : uint8_t {
   kBanAll = 1,
   kBanLifted = 2,
   kBanPublic = 3,
-  kBattleSummary = 5,
 };
 
 void ShortNotice(const std::string& text) {
@@ -61,12 +59,6 @@ void HandleChatBan(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       ShortNotice(ShortGbk("您已经被禁言了"));
       ChatPermissions().Public = 0;
       return;
-    case kBattleSummary:
-      // SEAM: the attribute window (TLorn_ShowAtrForm) shows the six lines
-      // of battle experience once its area registers it; an empty summary
-      // opens nothing.
-      if (!body.AtEnd()) OpenFeatureWindow("TLorn_ShowAtrForm");
-      return;
     default:
       return;
   }
@@ -80,6 +72,7 @@ void HandleAddressNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterShortNotices(TClientRegistry& registry) {
   registry.AddSubRoute(kShortMessageCode, kShortMessageSent, kShortMessageLastSub,
                        &HandleShortMessageResult, "HandleShortMessageResult");
-  registry.AddRoute(kChatBanCode, &HandleChatBan, "HandleChatBan");
+  // Sub-code 5 (a player's combat-experience summary) belongs to the GM tools.
+  registry.AddSubRoute(kChatBanCode, kBanAll, kBanPublic, &HandleChatBan, "HandleChatBan");
   registry.AddRoute(kAddressNoticeCode, &HandleAddressNotice, "HandleAddressNotice");
 }

@@ -5,6 +5,7 @@
 #include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/npc_file_writer.h"
 #include "sampledata/question_file_writer.h"
+#include "sampledata/reward_files_writer.h"
 #include "sampledata/reward_travel_writer.h"
 #include "sampledata/scrambled_text_writer.h"
 #include "sampledata/server_ini_writer.h"
@@ -26,6 +27,8 @@ void WriteFoundationArea(const std::string& base) {
   WriteMallBulletin(base);
   // The festival quizzes' question files.
   WriteQuestionFiles(base);
+  // The item exchange's offers and the card album's sets and bonuses.
+  WriteRewardFiles(base);
 }
 
 }  // namespace sampledata

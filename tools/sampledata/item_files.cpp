@@ -14,6 +14,7 @@
 #include "sampledata/record_bytes.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/item_use_items_writer.h"
+#include "sampledata/reward_files_writer.h"
 #include "sampledata/wedding_items_writer.h"
 #include "sampledata/life_skill_items_writer.h"
 #include "sampledata/choice_items_writer.h"
@@ -298,6 +299,8 @@ std::vector<ItemSpec> SampleItems4() {
   // The portable bank and the bag item.
   for (ItemSpec& item : BankSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : WeddingSampleItems()) v.push_back(std::move(item));
+  // The card album's sample cards.
+  for (ItemSpec& item : RewardSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -2,6 +2,9 @@
 #include "features/events/dota_store.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/festival_quiz.h"
+#include "features/events/day_login_form.h"
+#include "features/events/event_small_windows.h"
+#include "features/events/item_exchange.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
 #include "features/events/quiz_forms.h"
@@ -31,4 +34,7 @@ void RegisterEvents(TClientRegistry& registry) {
   // The festival quiz window and the stitch quiz's start.
   RegisterFestivalQuiz(registry);
   RegisterTreasurePrompt(registry);
+  // The reward windows: the daily-login ladder and the item exchange.
+  RegisterDayLogin(registry);
+  RegisterItemExchange(registry);
 }
