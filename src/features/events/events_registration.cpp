@@ -3,7 +3,6 @@
 #include "features/events/event_small_windows.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/day_login_form.h"
-#include "features/events/event_small_windows.h"
 #include "features/events/item_exchange.h"
 #include "features/events/ok_cancel_form.h"
 #include "features/events/ph_camera.h"
