@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "features/crafting/code193_requests.h"
-#include "features/social/tournament_prize_form.h"
+#include "features/economy/prize_image.h"
 #include "foundation/tables/day_login_items.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/civil_date.h"

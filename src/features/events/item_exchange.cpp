@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/stage_ctrl.h"
-#include "features/social/tournament_prize_form.h"
+#include "features/economy/prize_image.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "graphics/caches/qel_dxsur_item_db.h"

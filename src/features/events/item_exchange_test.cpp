@@ -3,7 +3,7 @@
 // quantity's pre-check and one request per unit.
 #include "features/events/item_exchange.h"
 
-#include "features/social/tournament_prize_form.h"
+#include "features/economy/prize_image.h"
 #include "foundation/tables/item_table.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_scroll_bar.h"

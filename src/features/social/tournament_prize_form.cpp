@@ -19,54 +19,6 @@
 
 Tqel_PrizeForm* qel_PrizeForm = nullptr;
 
-namespace {
-
-uint8_t PrizeStandardGrade(uint16_t item) {
-  return GetItemIndex(item) != 0 ? GetItemRecord(item).StandardGrade : 0;
-}
-
-void PrizeIcon(Tqel_PrizeImage& image) {
-  const TPoint o = image.ParentOrigin();
-  const int32_t x = SatAdd(o.X, image.Left), y = SatAdd(o.Y, image.Top);
-  const auto item = static_cast<uint16_t>(image.FItem);
-  if (qel_ItemPicDB && qel_BackSurface)
-    qel_ItemPicDB->DrawItemIcon(*qel_BackSurface, x, y, item, true);
-}
-
-}  // namespace
-
-// ------------------------------------------------------------- pictures
-
-void Tqel_PrizeImage::SetItem(int32_t item) {
-  FItem = item;
-  Picture = item;
-  SetDragDisabled(item == 0);
-}
-
-void Tqel_PrizeImage::Paint() {
-  if (Dragging || FItem == 0) return;
-  Picture = FItem;
-  PrizeIcon(*this);
-  const TPoint o = ParentOrigin();
-  const auto item = static_cast<uint16_t>(FItem);
-  ShowInfoAfterRest(item, 0, PrizeStandardGrade(item), SatAdd(o.X, Left), SatAdd(o.Y, Top));
-}
-
-void Tqel_PrizeImage::MouseDown(TShiftState shift, int32_t x, int32_t y) {
-  Tqel_Image::MouseDown(shift, x, y);
-  FHovering = 0;
-}
-
-void Tqel_OrderImage::Paint() {
-  if (FItem == 0) return;
-  Picture = FItem;
-  SetDragDisabled(false);
-  PrizeIcon(*this);
-  const TPoint o = ParentOrigin();
-  const auto item = static_cast<uint16_t>(FItem);
-  ShowInfoAfterRest(item, 0, PrizeStandardGrade(item), SatAdd(o.X, Left), SatAdd(o.Y, Top));
-}
-
 // ------------------------------------------------------------- the window
 
 Tqel_PrizeForm::Tqel_PrizeForm() {

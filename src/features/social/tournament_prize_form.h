@@ -7,32 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/economy/item_slot_image.h"
+#include "features/economy/prize_image.h"
 #include "gui/widgets/qel_form.h"
 
 class Tqel_Button;
 class Tqel_ModalButton;
 class Tqel_ScrollButton;
-
-// A prize picture: draws its item unless it is being dragged or empty.
-class Tqel_PrizeImage : public TItemSlotImage {
- public:
-  using TItemSlotImage::TItemSlotImage;
-  void Paint() override;
-  void DblClick() override {}
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  void SetItem(int32_t item);
-
-  int32_t FItem = 0;
-};
-
-// The reward windows' picture: keeps drawing while dragged, and one that
-// holds an item is always draggable.
-class Tqel_OrderImage : public Tqel_PrizeImage {
- public:
-  using Tqel_PrizeImage::Tqel_PrizeImage;
-  void Paint() override;
-};
 
 class Tqel_PrizeForm : public Tqel_Form {
  public:
