@@ -409,6 +409,10 @@ SampleScript SampleTownScript() {
   s.events.push_back({"figurine stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   s.effects.push_back(MiniGameStart(D::kAssassinSelector));
   s.events.push_back({"assassins' road", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The zodiac stall.
+  using Zs = SampleTownZodiacSpot;
+  s.effects.push_back(EventService(Zs::kService, Zs::kValue));
+  s.events.push_back({"zodiac stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -550,6 +554,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using Rd = SampleTownRoadSpots;
   out.push_back(spot(Rd::kFigurineSlot, Rd::kFigurineX, Rd::kFigurineY, "泥偶摊", "figurine stall"));
   out.push_back(spot(Rd::kAssassinSlot, Rd::kAssassinX, Rd::kAssassinY, "刺客道", "assassins' road"));
+  using Zs = SampleTownZodiacSpot;
+  out.push_back(spot(Zs::kSlot, Zs::kX, Zs::kY, "生肖猜猜乐", "zodiac stall"));
   return out;
 }
 
