@@ -21,9 +21,14 @@
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/errors.h"
+#include "sampledata/mall_bulletin_writer.h"
 #include "sampledata/scrambled_text_writer.h"
+#include "sampledata/ui_picture_writers.h"
 #include "scene/scene_ctrl.h"
+#include "gui/qel_back_surface.h"
 #include "tests/support/bytes.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/items/item_form_fixture.h"
 
@@ -417,6 +422,36 @@ TEST_F(SharkMenuTest, PillPointsStayWithinTheAllowanceAndTheBandsAroundTheStart)
   p.FOkButton->OnPress();
   EXPECT_EQ(Sent(), std::vector<std::string>{Request("\x1D" + ItemText(kResetPill, 0, 0) +
                                                      Bytes().u8(61).u8(80).u8(20).u8(34).s)});
+}
+
+// Drawn on a frame: the kind's picture where the window puts it, and the
+// feeding over the values while it plays.
+TEST_F(SharkMenuTest, TheWindowDrawsItsKindAndTheFeedingOverTheValues) {
+  testsupport::UiPicCache cache(sampledata::MallPictures(), 4000000);
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  const uint16_t blue = sampledata::Rgb565(70, 110, 190), grey = sampledata::Rgb565(120, 130, 150);
+  HaveShark(Record("Fin", 30, 1, 0, 0));  // kind 1: "HobbS2", the blue shark
+  THobb_SharkMenu& m = Menu();
+  const auto count = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
+    return testsupport::CountColour(surface, x0, y0, x1, y1, colour);
+  };
+  m.Paint();
+  // The body's right half, past the caption, at (139, 45) + (60..110, 45..75).
+  const int32_t bx = m.Left + 139 + 60, by = m.Top + 45 + 45;
+  EXPECT_EQ(count(bx, by, bx + 50, by + 30, blue), 50 * 30);
+  EXPECT_EQ(count(bx, by, bx + 50, by + 30, grey), 0);
+  // The first frame's shark swims at (40..130, 110..150) of the frame, which
+  // the window puts at (97, 80): over the value column it is not drawn
+  // before the feeding.
+  const int32_t fx = m.Left + 97 + 90, fy = m.Top + 80 + 115;
+  EXPECT_EQ(count(fx, fy, fx + 30, fy + 30, blue), 0);
+  m.FeedAnswer(true);
+  qel_NowTime += 10;
+  m.Paint();
+  EXPECT_EQ(count(fx, fy, fx + 30, fy + 30, blue), 30 * 30);
+  qel_BackSurface = saved;
 }
 
 }  // namespace shark_menu_tests
