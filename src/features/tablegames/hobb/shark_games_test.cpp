@@ -11,6 +11,7 @@
 #include "features/tablegames/hobb/shark_games.h"
 #include "features/tablegames/hobb/shark_messages.h"
 #include "features/economy/shark_menu.h"
+#include "gui/kits/kit_hobb_ani.h"
 #include "features/tablegames/hobb/shark_race_game.h"
 #include "features/tablegames/hobb/shark_unit.h"
 #include "foundation/util/frame_clock.h"
