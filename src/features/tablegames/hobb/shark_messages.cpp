@@ -3,20 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "features/economy/mall_widgets.h"
 #include "features/economy/shark_race.h"
 #include "features/tablegames/hobb/shark_games.h"
 #include "features/tablegames/hobb/shark_race_game.h"
 #include "features/tablegames/table_common.h"
-#include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
-#include "gui/qel_back_surface.h"
-#include "gui/qel_menu_handler.h"
-#include "gui/text/qel_chinese.h"
-#include "net/qel_msg_sender.h"
-#include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
-#include "windows/chat/note_form.h"
 
 namespace {
 
