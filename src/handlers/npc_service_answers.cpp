@@ -16,7 +16,7 @@
 #include "features/minigames/lottery_form.h"
 #include "features/social/hq_talk_form.h"
 #include "features/social/tournament_forms.h"
-#include "features/tablegames/hobb/shark_messages.h"
+#include "features/economy/shark_menu.h"
 #include "features/tablegames/lotto/lotto_prize.h"
 #include "features/tablegames/lotto/lotto_ticket_form.h"
 #include "features/tablegames/chance/coupon_machine.h"

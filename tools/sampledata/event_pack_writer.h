@@ -253,6 +253,14 @@ struct SampleTownLifeSpots {
   static constexpr int32_t kReceiverX = 1220, kReceiverY = 760;
   static constexpr uint16_t kReceiverSlot = 89;
 };
+// The town's zodiac stall: standing at it opens the festival's sign
+// window (event service 51 with value 1; the role needs more than 19999
+// money).
+struct SampleTownZodiacSpot {
+  static constexpr int32_t kX = 500, kY = 1080;
+  static constexpr uint16_t kSlot = 90;
+  static constexpr int32_t kService = 51, kValue = 1;
+};
 // The town's practice post: standing on it starts a practice of kSeconds
 // on the timed cursor (event service 12), which holds the effect queue
 // until it ends.

@@ -64,6 +64,41 @@ std::vector<UiPicture> MallPictures() {
   }
   // The zodiac windows' OK and Cancel ("org007", "org008") are the
   // organisation windows' buttons (org_flower_pictures.cpp).
+
+  // The pet shark window: its panel with the item wells and the value
+  // column, the six action buttons, the item list's arrows, the four kinds
+  // of shark, and the feeding animation (sixteen frames in one row) over
+  // its backdrop.
+  const uint16_t sea = Rgb565(30, 70, 120), sharkInk = Rgb565(240, 240, 250);
+  UiPicture panel = PanelPicture("HobbF005", 534, 420, sea);
+  DrawCaption(panel, 220, 12, "我的鲨鱼", sharkInk, 24);
+  FillRect(panel, 20, 40, 260, 170, Rgb565(20, 50, 95));   // the shark
+  FillRect(panel, 300, 180, 200, 170, Rgb565(20, 50, 95));  // its values
+  FillWells(panel, 75, 226, 4, 3, kMallWellColour);
+  out.push_back(std::move(panel));
+  const char* actions[6] = {"训练", "喂食", "游戏", "点数", "改名", "抛弃"};
+  const uint16_t sharkFace = Rgb565(60, 120, 170);
+  for (int i = 0; i < 6; ++i)
+    out.push_back(CaptionButton("HobbB01" + std::to_string(i + 1), 72, 28, sharkFace, actions[i]));
+  out.push_back(ButtonPicture("HobbB017U", 20, 18, sharkFace, ButtonMark::Bar));
+  out.push_back(ButtonPicture("HobbB017D", 20, 18, sharkFace, ButtonMark::Bar));
+  const uint16_t kinds[4] = {Rgb565(120, 130, 150), Rgb565(70, 110, 190), Rgb565(190, 90, 90),
+                             Rgb565(200, 180, 70)};
+  for (int k = 0; k < 4; ++k) {
+    UiPicture shark = SolidPicture("HobbS" + std::to_string(k + 1), 120, 120, 0);
+    FillRect(shark, 10, 45, 100, 30, kinds[k]);  // body
+    FillRect(shark, 50, 25, 20, 20, kinds[k]);   // fin
+    FillRect(shark, 100, 35, 15, 50, kinds[k]);  // tail
+    DrawCaption(shark, 20, 48, "鲨", sharkInk, 24);
+    out.push_back(std::move(shark));
+  }
+  out.push_back(PanelPicture("HobbSF1", 350, 270, Rgb565(10, 40, 80)));
+  UiPicture feeding = SolidPicture("HobbSAni1", 340 * 16, 260, Rgb565(10, 40, 80));
+  for (int f = 0; f < 16; ++f) {
+    FillRect(feeding, 340 * f + 40 + 10 * f, 110, 90, 40, kinds[1]);  // the shark swims in
+    FillRect(feeding, 340 * f + 250, 40 + 8 * f, 16, 12, Rgb565(230, 200, 60));  // the food sinks
+  }
+  out.push_back(std::move(feeding));
   return out;
 }
 

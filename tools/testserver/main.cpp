@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "sampledata/event_pack_writer.h"
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/event_pack_writer.h"
@@ -135,6 +136,8 @@ const char* const kUsage =
     "                  bids for the sixth headquarters, or the rival's declaration\n"
     "  --hq-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
     "                  headquarters keeper, whose talk opens\n"
+    "  --zodiac-on-shot FILE  once FILE exists the role is put at the town's zodiac\n"
+    "                  stall, whose sign window opens\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -217,6 +220,7 @@ int main(int argc, char** argv) {
   std::string flowerShot;
   std::string sectShot;
   std::string growthItemsShot;
+  std::string zodiacShot;
   testserver::TDiceShotCues diceCues;
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
@@ -302,6 +306,8 @@ int main(int argc, char** argv) {
       weatherShot = argv[++i];
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--zodiac-on-shot") == 0 && hasValue) {
+      zodiacShot = argv[++i];
     } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && family184Cues.Parse(argv[i], argv[i + 1])) {
@@ -611,6 +617,11 @@ int main(int argc, char** argv) {
     if (!weatherShot.empty() && std::filesystem::exists(weatherShot)) {
       weatherShot.clear();
       server.SendToClient(184, std::string(1, static_cast<char>(wire::kWeatherSwitchSubCode)));
+    }
+    if (!zodiacShot.empty() && std::filesystem::exists(zodiacShot)) {
+      zodiacShot.clear();
+      using Z = sampledata::SampleTownZodiacSpot;
+      server.SendSceneChange(3300, Z::kX + 20, Z::kY + 20, 4);
     }
   }
 }

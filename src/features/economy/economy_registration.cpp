@@ -12,6 +12,7 @@
 #include "features/economy/player_trade.h"
 #include "features/economy/player_trade_form.h"
 #include "features/economy/player_trade_messages.h"
+#include "features/economy/shark_menu.h"
 #include "features/economy/stall_registration.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -77,4 +78,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterCartTravel(registry);
   // The bank, the backpack, the bag storage and the auction house.
   RegisterBank(registry);
+  // The pet shark window and its attribute points window.
+  RegisterSharkMenu(registry);
 }

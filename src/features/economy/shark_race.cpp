@@ -79,7 +79,12 @@ void RegainModal(Tqel_Form* form) {
 
 }  // namespace
 
-int32_t TSharkRecord::SharkId() const { return lebytes::I32(Bytes.data(), 17); }
+int32_t TSharkRecord::SharkId() const { return lebytes::I32(Bytes.data(), kId); }
+
+std::string TSharkRecord::Name() const {
+  const size_t n = std::min<size_t>(Bytes[0], kNameMax);
+  return std::string(reinterpret_cast<const char*>(Bytes.data()) + 1, n);
+}
 
 TSharkRaceTable TSharkRaceTable::Read(const std::string& body, size_t at) {
   std::string b = at < body.size() ? body.substr(at, kSize) : std::string();

@@ -13,13 +13,22 @@
 class Tqel_Button;
 
 // The own shark, 74 bytes as the server sends them.
-// SEAM: message 172 sub-codes 14 to 22 fill it with the pets' message
-// family; until then the role has no shark.
+// SEAM: message 172 sub-codes 14 to 22 fill it (ApplySharkRecordMessage)
+// once the pets' message family routes them; until then the role has no
+// shark.
 struct TSharkRecord {
   static constexpr size_t kSize = 74;
+  // Field offsets: a short string of 16 bytes first (length, then bytes).
+  static constexpr size_t kNameMax = 16, kId = 17, kStrength = 21, kSatiety = 25, kKind = 26,
+                          kTraining = 27, kFreePoints = 29, kResetPills = 30, kQiankunPills = 31,
+                          kTrainingsToday = 32, kGamesToday = 33, kFirstTime = 38,
+                          kSecondTime = 46, kThirdTime = 54;
   std::array<uint8_t, kSize> Bytes{};
   int32_t SharkId() const;
-  uint8_t Satiety() const { return Bytes[25]; }
+  uint8_t Satiety() const { return Bytes[kSatiety]; }
+  // Strength, speed, stamina and burst for 0..3.
+  uint8_t Attribute(size_t i) const { return Bytes[kStrength + i]; }
+  std::string Name() const;
 };
 extern TSharkRecord SharkRecord;
 

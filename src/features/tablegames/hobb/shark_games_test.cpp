@@ -10,6 +10,8 @@
 #include "features/economy/shark_race.h"
 #include "features/tablegames/hobb/shark_games.h"
 #include "features/tablegames/hobb/shark_messages.h"
+#include "features/economy/shark_menu.h"
+#include "gui/kits/kit_hobb_ani.h"
 #include "features/tablegames/hobb/shark_race_game.h"
 #include "features/tablegames/hobb/shark_unit.h"
 #include "foundation/util/frame_clock.h"
@@ -153,7 +155,7 @@ TEST_F(SharkGames, TheSharkWindowRefusesAHungryOrTiredSharkAndStartsTheGames) {
     SharkRecord.Bytes[32] = c.trainings;
     SharkRecord.Bytes[33] = c.games;
     qel_SharkMenu->Visible = true;
-    Tqel_Button* b = c.training ? qel_SharkMenu->FTrainingButton : qel_SharkMenu->FGamesButton;
+    Tqel_Button* b = c.training ? qel_SharkMenu->FTrainButton : qel_SharkMenu->FPlayButton;
     b->OnPress();
     if (c.notice) {
       EXPECT_EQ(Notices().back(), Gs(c.notice));
