@@ -16,6 +16,8 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/mrg_writer.h"
+#include "scene/effects/npc_services.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -176,6 +178,27 @@ TEST_F(HqTalkEvents, ChapterTimeoutsAndTheEndOfTheFifthEvent) {
   qel_MenuHandler->ProcessQueues();
   Chapter(4, 5);
   FrameAt(start + 200000);
+  EXPECT_EQ(Morv_NpcTalk1, nullptr);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(HqTalkEvents, TheKeepersServiceOpensHisNoticeOnceAndItsArrowClosesIt) {
+  // No special battle runs and the role holds no pass: the battlefield's
+  // notice, spoken by the clicked NPC.
+  TPelk_Object keeper;
+  keeper.FId = 100;
+  npcsvc::RunService0To99({47, &keeper, 0});
+  ASSERT_NE(Morv_NpcTalk1, nullptr);
+  TMorv_NpcTalk* first = Morv_NpcTalk1;
+  EXPECT_EQ(T().FKind, THqTalk::Battlefield);
+  EXPECT_EQ(T().FSpeakerNpc, 100);
+  EXPECT_TRUE(T().FArrow->Visible);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, first);
+  npcsvc::RunService0To99({47, &keeper, 0});
+  EXPECT_EQ(Morv_NpcTalk1, first) << "a second click while it is open";
+  ClickLine(0);
+  EXPECT_NE(Morv_NpcTalk1, nullptr) << "the notice has no answers";
+  T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   EXPECT_TRUE(Sent().empty());
 }
