@@ -130,4 +130,8 @@ THqMessages WarDeclarationMessages() {
   return {HqRivalRecord(), {173, std::string(1, '\x01') + HqGbk(kRivalOrgName)}};
 }
 
+THqMessages EncounterMessages() {
+  return {{188, std::string{'\x3D', '\x03', '\x02'}}};
+}
+
 }  // namespace testserver

@@ -132,6 +132,7 @@ const char* const kUsage =
     "                  bids for the sixth headquarters, or the rival's declaration\n"
     "  --hq-keeper-on-shot FILE  once FILE exists, the role stands before the town's\n"
     "                  headquarters keeper, whose talk opens\n"
+    "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
       {"--war-news-on-shot", &testserver::WarNewsMessages, {}},
       {"--hq-bids-on-shot", &testserver::HqBidMessages, {}},
       {"--war-declared-on-shot", &testserver::WarDeclarationMessages, {}},
+      {"--encounter-on-shot", &testserver::EncounterMessages, {}},
   };
   const auto takeHqShot = [&hqShots](const char* option, const char* file) {
     for (THqShot& s : hqShots)
