@@ -1,8 +1,8 @@
 // The headquarters windows' fills from arbitrary bodies: the siege times
 // (181/9), the bookings (181/11), the ranking (181/34), the war news
 // record (173/10), the bids (180/1), and the talks of an event chapter
-// (169/46) and a roadside encounter (188/61) played to their end. A fill may not read past its body,
-// and the filled window takes scrolling and clicks on every row.
+// (169/46) and a roadside encounter (188/61) played to their end. A fill may not read past its
+// body, and the filled window takes scrolling and clicks on every row.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -355,7 +355,9 @@ void WriteBattleData(const std::string& root) {
             {std::to_string(kSampleSideBattleMap),
              BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 1)},
             {std::to_string(kSampleFortMap),
-             BattleBackEntryBytes(kSampleFortLayout, kSampleFortLayout, 0)}});
+             BattleBackEntryBytes(kSampleFortLayout, kSampleFortLayout, 0)},
+            // The roadside encounter's opponent (the first encounter's fight).
+            {"14015", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)}});
   // The shared layout names no role (record 0 holds 0), so every role takes
   // the defaults of BtDefine.dat and writes its own file.
   std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});

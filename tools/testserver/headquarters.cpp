@@ -72,7 +72,8 @@ THqMessages HeadquartersAnswer(const std::string& body) {
   if (code == 137) {
     // The rival hears the leader's answer; the notice comes back here.
     const uint8_t answer = body.size() > 2 ? static_cast<uint8_t>(body[2]) : 2;
-    std::string b{static_cast<char>(sub == 4 ? 7 : sub + 3), static_cast<char>(answer == 1 ? 1 : 0)};
+    std::string b{static_cast<char>(sub == 4 ? 7 : sub + 3),
+                  static_cast<char>(answer == 1 ? 1 : 0)};
     return {{173, b + HqGbk(kRivalOrgName)}};
   }
   switch (sub) {
@@ -109,15 +110,16 @@ THqMessages WarNewsMessages() {
   std::string r;
   r += HqName20(HqGbk("飞鹰堡"));
   for (int i = 1; i < 30; ++i) r += HqName20("");
-  r += HqName20(HqGbk(kRivalOrgName)) + "xx" + HqName20(HqGbk(kTownOrgName)) + "xx" + HqName20("") + "xx";
+  r += HqName20(HqGbk(kRivalOrgName)) + "xx" + HqName20(HqGbk(kTownOrgName)) + "xx" + HqName20("") +
+       "xx";
   r += HqU32(34560 + 2880 * 4 + 96 * 9 + 8 * 10 + 2);
   return {HqRivalRecord(), {173, std::string(1, '\x0A') + r}};
 }
 
 THqMessages HqBidMessages() {
   std::string b{'\x01', '\x03'};
-  for (auto [name, bid] : {std::pair{kRivalOrgName, 880000ull}, {kTownOrgName, 650000ull},
-                           {"飞鹰堡", 120000ull}}) {
+  for (auto [name, bid] :
+       {std::pair{kRivalOrgName, 880000ull}, {kTownOrgName, 650000ull}, {"飞鹰堡", 120000ull}}) {
     const std::string n = HqGbk(name);
     b += std::string(1, static_cast<char>(n.size())) + n + HqU64(bid);
   }
@@ -126,6 +128,10 @@ THqMessages HqBidMessages() {
 
 THqMessages WarDeclarationMessages() {
   return {HqRivalRecord(), {173, std::string(1, '\x01') + HqGbk(kRivalOrgName)}};
+}
+
+THqMessages EncounterMessages() {
+  return {{188, std::string{'\x3D', '\x03', '\x02'}}};
 }
 
 }  // namespace testserver

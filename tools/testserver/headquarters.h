@@ -36,5 +36,8 @@ THqMessages HqRankingMessages();
 THqMessages WarNewsMessages();
 THqMessages HqBidMessages();
 THqMessages WarDeclarationMessages();
+// 188/61: the third roadside encounter (the empty wine jar) with its
+// second outcome.
+THqMessages EncounterMessages();
 
 }  // namespace testserver

@@ -33,10 +33,11 @@ TEST(HeadquartersAnswers, TheKeepersRequestsAndTheLeadersAnswer) {
 }
 
 TEST(HeadquartersAnswers, TheShotsMessagesHaveTheirSubCodes) {
-  for (auto [messages, code, sub] :
-       {std::tuple{testserver::HqRankingMessages(), 181, 34},
-        {testserver::WarNewsMessages(), 173, 10}, {testserver::HqBidMessages(), 180, 1},
-        {testserver::WarDeclarationMessages(), 173, 1}}) {
+  for (auto [messages, code, sub] : {std::tuple{testserver::HqRankingMessages(), 181, 34},
+                                     {testserver::WarNewsMessages(), 173, 10},
+                                     {testserver::HqBidMessages(), 180, 1},
+                                     {testserver::WarDeclarationMessages(), 173, 1},
+                                     {testserver::EncounterMessages(), 188, 61}}) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().first, code);
     EXPECT_EQ(static_cast<uint8_t>(messages.back().second[0]), sub);

@@ -138,6 +138,7 @@ const char* const kUsage =
     "                  headquarters keeper, whose talk opens\n"
     "  --zodiac-on-shot FILE  once FILE exists the role is put at the town's zodiac\n"
     "                  stall, whose sign window opens\n"
+    "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
       {"--war-news-on-shot", &testserver::WarNewsMessages, {}},
       {"--hq-bids-on-shot", &testserver::HqBidMessages, {}},
       {"--war-declared-on-shot", &testserver::WarDeclarationMessages, {}},
+      {"--encounter-on-shot", &testserver::EncounterMessages, {}},
   };
   const auto takeHqShot = [&hqShots](const char* option, const char* file) {
     for (THqShot& s : hqShots)

@@ -48,7 +48,7 @@ void NewsText(int32_t x, int32_t y, uint16_t colour, const std::string& text, in
 }
 
 Tqel_Button* NewsButton(const char* pic, int32_t x, int32_t y, int32_t size,
-                    std::function<void()> press, Tqel_Button* b) {
+                        std::function<void()> press, Tqel_Button* b) {
   b->SetBounds(x, y, size, size);
   b->Picture = UiPicIndex(pic);
   b->OnPress = std::move(press);
@@ -75,11 +75,12 @@ std::string NewsOwnOrgName() {
 TMorv_TwoColumnList::TMorv_TwoColumnList() {
   SetBounds(105, 65, 599, 422);
   Picture = UiPicIndex("alf001");
-  FCloseButton = NewsButton("cls002", 555, 27, 16, [this] { CloseClick(); },
-                        new Tqel_CloseButton(this));
-  FUpButton = NewsButton("scr007", 519, 87, 12, [this] { ScrollUp(); }, new Tqel_Button(this));
-  FDownButton =
-      NewsButton("scr008", 519, 316, 12, [this] { ScrollDown(); }, new Tqel_Button(this));
+  FCloseButton = NewsButton(
+      "cls002", 555, 27, 16, [this] { CloseClick(); }, new Tqel_CloseButton(this));
+  FUpButton = NewsButton(
+      "scr007", 519, 87, 12, [this] { ScrollUp(); }, new Tqel_Button(this));
+  FDownButton = NewsButton(
+      "scr008", 519, 316, 12, [this] { ScrollDown(); }, new Tqel_Button(this));
   FThumb = new Tqel_ScrollButton(this);
   FThumb->Direction = 1;
   FThumb->SetBounds(520, kThumbFirst, 10, 10);
@@ -158,9 +159,8 @@ void TMorv_TwoColumnList::PaintRows(Tqel_MenuHandler& handler, bool rightAlignSt
     const bool lit = i == hot || static_cast<int32_t>(e) == FSelected;
     const uint16_t colour = lit ? kNewsYellow : kNewsWhite;
     const int32_t back = i == hot ? kNewsRed : -1;
-    const int32_t x2 = rightAlignStatus
-                           ? 488 - 8 * static_cast<int32_t>(FColumn2[e].size())
-                           : kNewsColumn2X;
+    const int32_t x2 =
+        rightAlignStatus ? 488 - 8 * static_cast<int32_t>(FColumn2[e].size()) : kNewsColumn2X;
     NewsText(Left + kNewsColumn1X, y, colour, FColumn1[e], back);
     NewsText(Left + x2, y, colour, FColumn2[e], back);
   }
@@ -208,8 +208,8 @@ std::string TMorv_OrgsNews::FormatWarEnd(int32_t ticks) {
   const int32_t rest = inMonth % kNewsTicksPerDay;
   return std::to_string(inYear / kNewsTicksPerMonth + 1) + NewsGbk("月") +
          std::to_string(inMonth / kNewsTicksPerDay + 1) + NewsGbk("日") +
-         DoubleHourNames()[static_cast<size_t>(rest / 8)] + NewsGbk("时") + std::to_string(rest % 8) +
-         NewsGbk("刻");
+         DoubleHourNames()[static_cast<size_t>(rest / 8)] + NewsGbk("时") +
+         std::to_string(rest % 8) + NewsGbk("刻");
 }
 
 void TMorv_OrgsNews::ShowNews(const std::string& body) {
@@ -237,7 +237,8 @@ void TMorv_OrgsNews::ShowNews(const std::string& body) {
       if (!c.empty()) status += "_" + NewsGbk("本组织向") + c + NewsGbk("求援");
     } else if (!own.empty() && c == own) {
       name = a + "(" + NewsGbk("求援") + ")";
-      status = a + NewsGbk("向") + b + NewsGbk("宣战") + "_" + b + NewsGbk("向") + NewsGbk("我方求援");
+      status =
+          a + NewsGbk("向") + b + NewsGbk("宣战") + "_" + b + NewsGbk("向") + NewsGbk("我方求援");
     }
     if (!name.empty()) {
       status += t;
@@ -346,7 +347,8 @@ void NewsAnswerNotice(uint8_t sub, uint8_t answer, const std::string& name) {
   const std::string word = NewsGbk(answer == 1 ? "接受" : "不接受");
   const size_t k = static_cast<size_t>(sub - 4);
   const bool ours = qel_CommandForm && qel_CommandForm->FWarRequestFlag == 1;
-  NewsNotice(ours ? name + word + NewsGbk(kOurs[k]) : NewsGbk("我方") + word + name + NewsGbk(kTheirs[k]));
+  NewsNotice(ours ? name + word + NewsGbk(kOurs[k])
+                  : NewsGbk("我方") + word + name + NewsGbk(kTheirs[k]));
 }
 
 void NewsOpen(const std::string& body) {
@@ -393,7 +395,8 @@ void HandleOrgDiplomacy(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     default:
       return;
   }
-  if (qel_CommandForm && qel_CommandForm->FWarRequestFlag == 1) qel_CommandForm->FWarRequestFlag = 2;
+  if (qel_CommandForm && qel_CommandForm->FWarRequestFlag == 1)
+    qel_CommandForm->FWarRequestFlag = 2;
 }
 
 void HandleHqBidMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -414,12 +417,12 @@ void HandleHqBidMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       const uint8_t result = body.ReadByte();
       const int64_t bid = body.ReadInt64();
       NewsNotice(NewsGbk("竞标「") + city + NewsGbk("」") + NewsGbk(result == 1 ? "成功" : "失败") +
-             NewsGbk("，目前最高标价：") + std::to_string(bid));
+                 NewsGbk("，目前最高标价：") + std::to_string(bid));
       return;
     }
     case 3:
       NewsNotice(NewsGbk("组织竞标「") + city + NewsGbk("」") + NewsGbk("被取代，退回标价钱：") +
-             std::to_string(body.ReadInt64()));
+                 std::to_string(body.ReadInt64()));
       return;
     default:
       body.ReadRest();

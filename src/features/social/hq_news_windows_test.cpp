@@ -65,7 +65,8 @@ class HqNews : public GameStageFixture {
 
 TEST(HqNewsTimes, WarEndTimesReadAsGameCalendarDates) {
   EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(0), "");
-  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(34560 + 2880 + 96 * 4 + 8 * 3 + 5), NewsG("2月5日卯时5刻"));
+  EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(34560 + 2880 + 96 * 4 + 8 * 3 + 5),
+            NewsG("2月5日卯时5刻"));
   EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(1), NewsG("1月1日子时1刻"));
   EXPECT_EQ(TMorv_OrgsNews::FormatWarEnd(-1), NewsG("12月30日亥时7刻"));
 }
@@ -78,11 +79,22 @@ TEST_F(HqNews, TheNewsRowsFollowTheOwnOrganisationsPartInTheWar) {
     std::string status;
   } cases[] = {
       // Every status here wraps once (25..48 bytes): an empty row follows.
-      {"Ours", "X", "", {"X(" + NewsG("被宣战") + ")", ""}, NewsG("本组织向") + "X" + NewsG("宣战") + t},
-      {"Ours", "X", "Y", {"X(" + NewsG("被宣战") + ")", ""},
-       NewsG("本组织向") + "X" + NewsG("宣战") + "_" + NewsG("而") + "X" + NewsG("向") + "Y" + NewsG("求援") + t},
+      {"Ours",
+       "X",
+       "",
+       {"X(" + NewsG("被宣战") + ")", ""},
+       NewsG("本组织向") + "X" + NewsG("宣战") + t},
+      {"Ours",
+       "X",
+       "Y",
+       {"X(" + NewsG("被宣战") + ")", ""},
+       NewsG("本组织向") + "X" + NewsG("宣战") + "_" + NewsG("而") + "X" + NewsG("向") + "Y" +
+           NewsG("求援") + t},
       {"X", "Ours", "", {"X(" + NewsG("宣战") + ")", ""}, "X" + NewsG("向我方宣战") + t},
-      {"X", "Y", "Ours", {"X(" + NewsG("求援") + ")", ""},
+      {"X",
+       "Y",
+       "Ours",
+       {"X(" + NewsG("求援") + ")", ""},
        "X" + NewsG("向") + "Y" + NewsG("宣战") + "_Y" + NewsG("向我方求援") + t},
       {"X", "Y", "Z", {}, ""},
   };
@@ -134,8 +146,8 @@ TEST_F(HqNews, AShortNewsBodyIsZeroFilledAndALongOneCut) {
   EXPECT_EQ(Morv_OrgsNews1->FColumn1, std::vector<std::string>{"Pal"});
   Dispatch(173, "\x0A" + NewsRecord({}, "Ours", "X", "", 96) + std::string(50, 'z'));
   ASSERT_EQ(Morv_OrgsNews1->RowCount(), 1 + 1);  // a 42-byte status takes a second line
-  EXPECT_EQ(Morv_OrgsNews1->FColumn2[0],
-            NewsG("本组织向") + "X" + NewsG("宣战") + NewsG("，战争结束时间：") + NewsG("1月2日子时0刻"));
+  EXPECT_EQ(Morv_OrgsNews1->FColumn2[0], NewsG("本组织向") + "X" + NewsG("宣战") +
+                                             NewsG("，战争结束时间：") + NewsG("1月2日子时0刻"));
   Morv_OrgsNews1->CloseClick();
   qel_MenuHandler->ProcessQueues();
 }
@@ -174,14 +186,22 @@ TEST_F(HqNews, BidResultsNameTheHeadquarters) {
 
 TEST_F(HqNews, QuestionsGoToTheLeaderAndTheAnswerCarriesTheName) {
   ASSERT_NE(qel_CommandForm, nullptr);
-  Dispatch(173, "\x01" "Foes");
+  Dispatch(173,
+           "\x01"
+           "Foes");
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(qel_CommandForm->FRequestingOrg, "Foes");
   qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x01\x01" "Foes", 7)});
-  Dispatch(173, "\x08" "Pals");
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x01\x01"
+                                                         "Foes",
+                                                         7)});
+  Dispatch(173,
+           "\x08"
+           "Pals");
   qel_OKCancelForm->CancelClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x04\x02" "Pals", 7)});
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x04\x02"
+                                                         "Pals",
+                                                         7)});
 }
 
 TEST_F(HqNews, AnswerNoticesDependOnWhoAsked) {
@@ -201,8 +221,11 @@ TEST_F(HqNews, AnswerNoticesDependOnWhoAsked) {
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.notice}) << int{c.sub};
     EXPECT_EQ(qel_CommandForm->FWarRequestFlag, c.flag == 1 ? 2 : c.flag);
   }
-  Dispatch(173, "\x09" "Pals");
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"Pals" + NewsG("与") + "Ours" + NewsG("解除同盟")});
+  Dispatch(173,
+           "\x09"
+           "Pals");
+  EXPECT_EQ(TakeNotices(),
+            std::vector<std::string>{"Pals" + NewsG("与") + "Ours" + NewsG("解除同盟")});
 }
 
 }  // namespace

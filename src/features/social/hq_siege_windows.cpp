@@ -30,7 +30,8 @@ TMorv_SetOrgFightDay* Morv_SetOrgFightDay1 = nullptr;
 
 namespace {
 
-constexpr uint16_t kSiegeYellow = 0xFFE0, kSiegeWhite = 0xFFFF, kSiegeBlue = 0x001F, kSiegeRed = 0xF800;
+constexpr uint16_t kSiegeYellow = 0xFFE0, kSiegeWhite = 0xFFFF, kSiegeBlue = 0x001F,
+                   kSiegeRed = 0xF800;
 constexpr uint16_t kSiegeGreen = 0x07E0, kSiegeDark = 0x0841;
 constexpr int32_t kSiegeThumbFirst = 100, kSiegeThumbLast = 305;
 
@@ -39,7 +40,7 @@ std::string SiegeGbk(const char* utf8) {
 }
 
 void SiegeText(int32_t x, int32_t y, uint16_t colour, const std::string& text, int32_t wrap = 300,
-          int32_t lineHeight = 20, int32_t back = -1) {
+               int32_t lineHeight = 20, int32_t back = -1) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, back < 0 ? 0 : back, wrap, lineHeight, text,
                         *qel_BackSurface, back < 0);
@@ -91,7 +92,7 @@ void SiegeRules(int32_t left, int32_t y) {
 }
 
 constexpr const char* kSiegeSlotLabels[5] = {"00:00°01:30", "16:00°17:30", "18:00°19:30",
-                                        "20:00°21:30", "22:00°23:30"};
+                                             "20:00°21:30", "22:00°23:30"};
 
 }  // namespace
 
@@ -205,7 +206,8 @@ void TMorv_IntegrationRankOrg::ShowRanking(const std::string& body) {
   for (size_t r = 0; r < n; ++r) {
     const auto field = [&](size_t at) {
       uint32_t v = 0;
-      for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(body[at + i])) << (8 * i);
+      for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(body[at + i])) << (8 * i);
       return static_cast<int32_t>(v);
     };
     FRanks[r] = {field(8 * r), field(8 * r + 4)};
@@ -459,7 +461,8 @@ void TMorv_SetOrgFightDay::Paint() {
   combo(145);
   if (!FDate2.empty()) combo(195);
   const int32_t hq = qel_Orgs ? qel_Orgs->FSelectedHq : 0;
-  if (HqCityNames.HasPosition(hq)) SiegeText(Left + 103, Top + 15, kSiegeBlue, HqCityNames.At(hq), 300, 18);
+  if (HqCityNames.HasPosition(hq))
+    SiegeText(Left + 103, Top + 15, kSiegeBlue, HqCityNames.At(hq), 300, 18);
   SiegeText(Left + 47, Top + 35, kSiegeBlue, SiegeGbk("预定下次开放攻坛时间"), 300, 18);
   SiegeText(Left + 15, Top + 65, kSiegeRed, SiegeGbk("预定时间："), 300, 18);
   SiegeText(Left + 15, Top + 105, kSiegeBlue, SiegeGbk("修改时间："), 300, 18);

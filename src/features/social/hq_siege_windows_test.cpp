@@ -138,9 +138,9 @@ TEST_F(HqSiege, AMemberGetsTheTimeListWithOnlyTheHeadquartersThatHaveATime) {
   EXPECT_GT(white(127), 0);
   EXPECT_GT(white(152), 0);
   EXPECT_EQ(white(177), 0);
-  EXPECT_GT(testsupport::CountColour(surface, w.Left + 80, w.Top + 90, w.Left + 400, w.Top + 106,
-                                     0xFFE0),
-            0)
+  EXPECT_GT(
+      testsupport::CountColour(surface, w.Left + 80, w.Top + 90, w.Left + 400, w.Top + 106, 0xFFE0),
+      0)
       << "the yellow headers";
   qel_BackSurface = saved;
 

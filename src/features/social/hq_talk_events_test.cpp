@@ -16,6 +16,8 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "sampledata/mrg_writer.h"
+#include "scene/effects/npc_services.h"
+#include "scene/map_objects/pelk_event_obj.h"
 #include "tests/support/bytes.h"
 
 namespace {
@@ -33,7 +35,9 @@ class HqTalkEvents : public GameStageFixture {
     GameStageFixture::TearDown();
   }
   void Encounter(uint8_t e, uint8_t outcome) { Dispatch(188, Bytes().u8(61).u8(e).u8(outcome).s); }
-  void Chapter(uint8_t stage, uint8_t event) { Dispatch(169, Bytes().u8(46).u8(stage).u8(event).s); }
+  void Chapter(uint8_t stage, uint8_t event) {
+    Dispatch(169, Bytes().u8(46).u8(stage).u8(event).s);
+  }
   TMorv_NpcTalk& T() { return *Morv_NpcTalk1; }
   void ClickLine(int i) {
     T().MouseDown(ssLeft, T().Left + 210, T().Top + TMorv_NpcTalk::kFirstLineY + 18 * i + 5);
@@ -61,9 +65,10 @@ TEST(HqChapterKinds, StagesNameOnlyTheirEventsChapters) {
   struct EventCase {
     uint8_t stage, event;
     int kind;
-  } cases[] = {{2, 1, 17}, {3, 1, 18}, {1, 1, 0},  {4, 1, 0},  {2, 7, 30}, {6, 7, 34},
-               {7, 7, 0},  {4, 5, 27}, {1, 5, 0}, {2, 10, 39}, {3, 10, 40}, {4, 10, 0}, {1, 11, 0}, {5, 0, 0}};
-  for (const EventCase& c : cases) EXPECT_EQ(ChapterKind(c.stage, c.event), c.kind) << int{c.stage} << "/" << int{c.event};
+  } cases[] = {{2, 1, 17}, {3, 1, 18}, {1, 1, 0},   {4, 1, 0},   {2, 7, 30}, {6, 7, 34}, {7, 7, 0},
+               {4, 5, 27}, {1, 5, 0},  {2, 10, 39}, {3, 10, 40}, {4, 10, 0}, {1, 11, 0}, {5, 0, 0}};
+  for (const EventCase& c : cases)
+    EXPECT_EQ(ChapterKind(c.stage, c.event), c.kind) << int{c.stage} << "/" << int{c.event};
 }
 
 TEST_F(HqTalkEvents, EncounterAndOutcomeOutOfRangeOpenNothing) {
@@ -176,6 +181,27 @@ TEST_F(HqTalkEvents, ChapterTimeoutsAndTheEndOfTheFifthEvent) {
   qel_MenuHandler->ProcessQueues();
   Chapter(4, 5);
   FrameAt(start + 200000);
+  EXPECT_EQ(Morv_NpcTalk1, nullptr);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(HqTalkEvents, TheKeepersServiceOpensHisNoticeOnceAndItsArrowClosesIt) {
+  // No special battle runs and the role holds no pass: the battlefield's
+  // notice, spoken by the clicked NPC.
+  TPelk_Object keeper;
+  keeper.FId = 100;
+  npcsvc::RunService0To99({47, &keeper, 0});
+  ASSERT_NE(Morv_NpcTalk1, nullptr);
+  TMorv_NpcTalk* first = Morv_NpcTalk1;
+  EXPECT_EQ(T().FKind, THqTalk::Battlefield);
+  EXPECT_EQ(T().FSpeakerNpc, 100);
+  EXPECT_TRUE(T().FArrow->Visible);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, first);
+  npcsvc::RunService0To99({47, &keeper, 0});
+  EXPECT_EQ(Morv_NpcTalk1, first) << "a second click while it is open";
+  ClickLine(0);
+  EXPECT_NE(Morv_NpcTalk1, nullptr) << "the notice has no answers";
+  T().FArrow->OnPress();
   EXPECT_EQ(Morv_NpcTalk1, nullptr);
   EXPECT_TRUE(Sent().empty());
 }

@@ -63,7 +63,7 @@ int32_t TalkCurrentHq() {
 }
 
 void TalkText(int32_t x, int32_t y, const std::string& text, uint16_t colour = kTalkWhite,
-               int32_t lineHeight = 18) {
+              int32_t lineHeight = 18) {
   if (!qel_Chinese || !qel_BackSurface) return;
   qel_Chinese->DrawText(x, y, 0, colour, 0, kTalkWrap, lineHeight, text, *qel_BackSurface, true);
 }
@@ -104,28 +104,31 @@ void TMorv_NpcTalk::ShowTalk(const std::string& text, uint8_t value) {
     ShowEventTalk();
   } else {
     switch (FKind) {
-    case THqTalk::SiegeQuery:
-      FGreeting = TalkGbk("您好，想查询什么？");
-      FLines = {TalkGbk("1.查询攻坛时间"), TalkGbk("2.取消")};
-      break;
-    case THqTalk::JoinSiege: {
-      const int32_t n = TalkCurrentHq();
-      FGreeting = (n ? HqCityNames.At(n) : std::string()) + TalkGbk("总坛攻防战时间已到，欲加入何方？");
-      FLines = {TalkGbk("1.加入攻方"), TalkGbk("2.加入守方"), TalkGbk("3.观战"), TalkGbk("4.取消")};
-      break;
-    }
-    case THqTalk::PracticeBattle:
-      FGreeting = TalkGbk("光明顶战役开战中，想加入吗？");
-      FLines = {TalkGbk("1.加入光明顶战役"), TalkGbk("2.观战"), TalkGbk("3.取消")};
-      break;
-    case THqTalk::Battlefield:
-      FGreeting = TalkGbk("这里是我们明教护坛五行旗的战场，机关重重，小心了...");
-      break;
-    default:
-    case THqTalk::InnKeeper:
-      FGreeting = TalkGbk("旅途还好吗？有什么需要我帮忙的？");
-      FLines = {TalkGbk("1.我想休息一下"), TalkGbk("2.我想买些必需的物品"), TalkGbk("3.我没有什么需要，谢谢你了")};
-      break;
+      case THqTalk::SiegeQuery:
+        FGreeting = TalkGbk("您好，想查询什么？");
+        FLines = {TalkGbk("1.查询攻坛时间"), TalkGbk("2.取消")};
+        break;
+      case THqTalk::JoinSiege: {
+        const int32_t n = TalkCurrentHq();
+        FGreeting =
+            (n ? HqCityNames.At(n) : std::string()) + TalkGbk("总坛攻防战时间已到，欲加入何方？");
+        FLines = {TalkGbk("1.加入攻方"), TalkGbk("2.加入守方"), TalkGbk("3.观战"),
+                  TalkGbk("4.取消")};
+        break;
+      }
+      case THqTalk::PracticeBattle:
+        FGreeting = TalkGbk("光明顶战役开战中，想加入吗？");
+        FLines = {TalkGbk("1.加入光明顶战役"), TalkGbk("2.观战"), TalkGbk("3.取消")};
+        break;
+      case THqTalk::Battlefield:
+        FGreeting = TalkGbk("这里是我们明教护坛五行旗的战场，机关重重，小心了...");
+        break;
+      default:
+      case THqTalk::InnKeeper:
+        FGreeting = TalkGbk("旅途还好吗？有什么需要我帮忙的？");
+        FLines = {TalkGbk("1.我想休息一下"), TalkGbk("2.我想买些必需的物品"),
+                  TalkGbk("3.我没有什么需要，谢谢你了")};
+        break;
     }
     SetSpeaker(FKind == THqTalk::InnKeeper ? kInnMerchantNpc : FSpeakerNpc);
   }
@@ -347,16 +350,16 @@ void TMorv_NpcTalk::PaintAndHitTest(Tqel_MenuHandler& handler) {
   const int32_t hot =
       IsChapter() ? -1 : LineAt(handler.MouseX - Left, handler.MouseY - Top, kHoverRight);
   if (hot >= 0)
-    TalkText(Left + kLineX, Top + kFirstLineY + kLinePitch * hot,
-              FLines[static_cast<size_t>(hot)], kTalkRed, 16);
+    TalkText(Left + kLineX, Top + kFirstLineY + kLinePitch * hot, FLines[static_cast<size_t>(hot)],
+             kTalkRed, 16);
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
 }
 
 TMorv_NpcTalk* OpenNpcTalk(THqTalk kind, int32_t npcId) {
   if (Morv_NpcTalk1) return nullptr;
-  return dynamic_cast<TMorv_NpcTalk*>(
-      OpenFeatureWindow("TMorv_NpcTalk", {static_cast<int32_t>(kind), npcId}, TFeatureOpen::OnlyIfAbsent));
+  return dynamic_cast<TMorv_NpcTalk*>(OpenFeatureWindow(
+      "TMorv_NpcTalk", {static_cast<int32_t>(kind), npcId}, TFeatureOpen::OnlyIfAbsent));
 }
 
 void FreeNpcTalk() {

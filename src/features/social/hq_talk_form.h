@@ -17,11 +17,11 @@ class Tqel_Button;
 
 // The talk kinds of the headquarters and the inn.
 enum class THqTalk : uint8_t {
-  SiegeQuery = 1,     // the keeper, to an organisation's leader
-  JoinSiege = 2,      // the siege has begun: attackers, defenders, watchers
-  PracticeBattle = 3, // the special sect battle runs
-  Battlefield = 4,    // a notice about the practice battlefield
-  InnKeeper = 5,      // the inn keeper item's merchant
+  SiegeQuery = 1,      // the keeper, to an organisation's leader
+  JoinSiege = 2,       // the siege has begun: attackers, defenders, watchers
+  PracticeBattle = 3,  // the special sect battle runs
+  Battlefield = 4,     // a notice about the practice battlefield
+  InnKeeper = 5,       // the inn keeper item's merchant
   // 6..16: the roadside encounters 1..11; 17..40: the event chapters.
 };
 
@@ -60,7 +60,9 @@ class TMorv_NpcTalk : public Tqel_Form, public TFeatureWindow {
   // The own organisation owns the headquarters the keeper stands for.
   static bool IsOwnHQ();
   int KindNo() const { return static_cast<int>(FKind); }
-  bool IsEncounter() const { return KindNo() >= kFirstEncounterKind && KindNo() <= kLastEncounterKind; }
+  bool IsEncounter() const {
+    return KindNo() >= kFirstEncounterKind && KindNo() <= kLastEncounterKind;
+  }
   bool IsChapter() const { return KindNo() >= kFirstChapterKind && KindNo() <= kLastChapterKind; }
   // The encounter's battle: the opponent's two records from the battle
   // backgrounds' archive, then the request; nothing without the records.
