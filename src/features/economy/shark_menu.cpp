@@ -6,6 +6,7 @@
 #include "features/economy/mall_widgets.h"
 #include "features/economy/shark_point.h"
 #include "features/economy/shark_race.h"
+#include "features/economy/shark_requests.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/client_registry.h"
 #include "gui/kits/kit_hobb_ani.h"
@@ -47,18 +48,6 @@ enum : uint8_t {
   kSharkAbandon = 0x11,
   kSharkUseItem = 0x1C,
 };
-
-std::string SharkGbk(const char* utf8) {
-  return plat::Utf8ToGbk(utf8);
-}
-
-void SharkNotice(const std::string& gbk) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
-}
-
-void SendShark(const std::string& payload) {
-  if (qel_MsgSender) qel_MsgSender->SendCode159(payload);
-}
 
 // The record's bytes.
 uint8_t& RecordByte(size_t offset) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/economy/shark_requests.h"
 #include "foundation/util/frame_clock.h"
 #include "features/economy/mall_widgets.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -43,16 +44,6 @@ enum : uint8_t {
 };
 constexpr int32_t kLobbyColumnX[4] = {20, 112, 244, 344};
 constexpr int32_t kTableColumnX[4] = {28, 120, 268, 408};
-
-std::string SharkGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
-
-void SharkNotice(const std::string& text) {
-  if (qel_NoteForm) qel_NoteForm->AddNotice(text, 0);
-}
-
-void SendShark(const std::string& payload) {
-  if (qel_MsgSender) qel_MsgSender->SendCode159(payload);
-}
 
 std::string OnlineName(int32_t roleId) {
   if (roleId == 0 || !qel_Players) return {};
