@@ -14,6 +14,7 @@
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
+#include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
@@ -38,6 +39,12 @@ void CheckHome(const Tquov_homeHandle& h) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_housing_messages_fuzz");
+  // The dialogs a lot click opens are the window manager's to free.
+  std::unique_ptr<Tqel_MenuHandler> menu;
+  if (!qel_MenuHandler) {
+    menu = std::make_unique<Tqel_MenuHandler>();
+    qel_MenuHandler = menu.get();
+  }
   auto scene = std::make_unique<Tqel_SceneCtrl>();
   qel_SceneCtrl = scene.get();
   FreeHomeHandle();
@@ -83,12 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     if (qel_HomeHandle) CheckHome(*qel_HomeHandle);
+    // The closed dialogs go as a frame would free them.
+    if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   }
   if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
   if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
   DropHomeChoice();
+  if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeHomeHandle();
   qel_SceneCtrl = nullptr;
   scene.reset();
+  if (menu) {
+    menu.reset();
+    qel_MenuHandler = nullptr;
+  }
   return 0;
 }
