@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "features/housing/home_choice_form.h"
+#include "features/housing/home_lists.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -124,6 +126,33 @@ void HandleRentOffer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   EnsureHomeTradeAnsForm().ShowOffer(static_cast<int16_t>(houseMap), owner, 0, price);
 }
 
+void HandleHouseRightsList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t unused = 0;
+  uint8_t org = 0;
+  if (!f.U16(unused) || !f.U8(org)) return;
+  Tquov_PermitFriListForm& list = EnsurePermitList();
+  if (org == 1) list.FOrgGranted = 1;
+  // Names to the end of the body; a name cut short by the end is no name.
+  uint8_t n = 0;
+  while (f.U8(n) && body.Remaining() >= n) list.FRows.push_back(body.ReadBytes(n));
+  list.ShowList();
+}
+
+void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0;
+  int32_t money = 0;
+  if (!f.U8(result) || !f.I32(money)) return;
+  if (result != 1 && result != 2) return;
+  if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+  if (result == 2) return MessageNoticeUtf8("钱不够,不能使用");
+  OpenGameBoard();
+  EnsureHomeHandle().FBoardOpened = 1;
+}
+
 void HandleLandLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
@@ -179,6 +208,8 @@ void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterHousingMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kHousingFamily, 7, &HandleHouseRightsList, "HandleHouseRightsList");
+  registry.AddSubRoute(kHousingFamily, 43, &HandleBoardPaidUse, "HandleBoardPaidUse");
   registry.AddSubRoute(kHousingFamily, 10, &HandleHouseDoor, "HandleHouseDoor");
   registry.AddSubRoute(kHousingFamily, 11, &HandleRentOffer, "HandleRentOffer");
   registry.AddSubRoute(kHousingFamily, 14, &HandleHouseLoanPaid, "HandleHouseLoanPaid");

@@ -12,6 +12,7 @@
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_lists.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/qel_back_surface.h"
@@ -645,6 +646,53 @@ TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
   EXPECT_EQ(FurnitureModelOfKind(74), 19);
   EXPECT_EQ(FurnitureModelOfKind(77), 22);
   EXPECT_EQ(FurnitureModelOfKind(78), 0);
+}
+
+TEST_F(HousingTest, TheRightsListShowsItsNamesAndTheOrganisation) {
+  Send(7, Bytes().u16(0).u8(1).str8("Ann").str8("Bo").u8(9).raw("cut").s);
+  ASSERT_NE(qel_PermitFriListForm, nullptr);
+  EXPECT_TRUE(qel_PermitFriListForm->Visible);
+  EXPECT_EQ(qel_PermitFriListForm->FOrgGranted, 1);
+  EXPECT_EQ(qel_PermitFriListForm->FRows, (std::vector<std::string>{"Ann", "Bo"}));
+  // Twelve names or fewer: nothing scrolls and the thumb stays at the top.
+  qel_PermitFriListForm->RowDown();
+  EXPECT_EQ(qel_PermitFriListForm->FFirstRow, 0);
+  EXPECT_EQ(qel_PermitFriListForm->ThumbTop(), 78);
+  qel_PermitFriListForm->CloseClick();
+  EXPECT_EQ(qel_PermitFriListForm, nullptr);
+  Send(7, Bytes().u16(0).s);  // cut before the flag: no list
+  EXPECT_EQ(qel_PermitFriListForm, nullptr);
+}
+
+TEST_F(HousingTest, TheGameBoardOpensForItsPriceAndMapsRowsToGames) {
+  Send(43, Bytes().u8(2).u32(40).s);
+  EXPECT_EQ(role_->FMoney, 40u);
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("钱不够,不能使用")});
+  EXPECT_EQ(qel_GameBoardForm, nullptr);
+  Send(43, Bytes().u8(1).u32(0x80000000u).s);  // a negative total is no answer
+  EXPECT_EQ(qel_GameBoardForm, nullptr);
+  Send(43, Bytes().u8(1).u32(30).s);
+  ASSERT_NE(qel_GameBoardForm, nullptr);
+  EXPECT_EQ(role_->FMoney, 30u);
+  EXPECT_EQ(H().FBoardOpened, 1);
+  Tquov_Game_BoardForm& b = *qel_GameBoardForm;
+  EXPECT_EQ(b.FRowCount, 30);
+  EXPECT_EQ(b.ShownRows(), 12);
+  for (int i = 0; i < 5; ++i) b.RowDown();
+  EXPECT_EQ(b.FRows[static_cast<size_t>(b.FFirstRow)], Gbk(" 6. 切纸"));
+  EXPECT_EQ(b.ThumbTop(), 78 + 222 * 5 / 18);
+  // The first shown row's cell, and beside it.
+  EXPECT_EQ(b.RowAt(b.Left + 40, b.Top + 90), 0);
+  EXPECT_EQ(b.RowAt(b.Left + 20, b.Top + 90), -1);
+  EXPECT_EQ(BoardGameOfRow(b.FFirstRow + 1), 6);
+  struct Row {
+    int row, game;
+  };
+  for (const Row& r :
+       {Row{1, 1}, Row{9, 9}, Row{10, 11}, Row{15, 16}, Row{16, 18}, Row{30, 32}, Row{31, 0}})
+    EXPECT_EQ(BoardGameOfRow(r.row), r.game) << r.row;
+  b.CloseClick();
+  EXPECT_EQ(qel_GameBoardForm, nullptr);
 }
 
 TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {
