@@ -12,6 +12,7 @@
 #include "app/stage_ctrl.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_lists.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/qel_menu_handler.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr uint8_t kHousingSubCodes[] = {10, 11, 14, 16, 31, 34};
+constexpr uint8_t kHousingSubCodes[] = {7, 10, 11, 14, 16, 31, 34, 43};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 
 void CheckHome(const Tquov_homeHandle& h) {
@@ -82,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
       if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
+      if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
+      if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
     } else {
       try {
         stage.DispatchMessage(
@@ -95,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
   if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
+  if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
+  if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
   DropHomeChoice();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeHomeHandle();
