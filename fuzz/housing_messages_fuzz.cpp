@@ -1,6 +1,7 @@
-// Message 188's housing sub-codes in any order and form, through the
-// stage's dispatcher, with houses entered and land maps clicked now and
-// then: a bad body may only end its step with the client's range error;
+// Message 188's housing and 187's furnishing sub-codes in any order and
+// form, through the stage's dispatcher, with houses entered and land maps
+// clicked now and then: a bad body may only end its step with the client's
+// range error;
 // the lot list holds only lots its land map has, with their floor maps and
 // signs of at most 16 bytes, and the own lots are at most six.
 #include <cstddef>
@@ -25,6 +26,9 @@ namespace {
 
 constexpr uint8_t kHousingSubCodes[] = {7, 10, 11, 14, 16, 31, 34, 43};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
+// Message 187's sub-codes 10..19.
+constexpr uint8_t kFirstFurnishingSub = 10;
+constexpr size_t kFurnishingSubCount = 10;
 
 void CheckHome(const Tquov_homeHandle& h) {
   for (const Rquov_EmptySpace& lot : h.FLots) {
@@ -55,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // land map at the point its next four bytes give.
   size_t i = 0;
   while (i + 3 <= size) {
-    const uint8_t selector = data[i] % (kSubCount + 2);
+    const uint8_t selector = data[i] % (kSubCount + 2 + kFurnishingSubCount);
     const size_t len = (data[i + 1] | data[i + 2] << 8) % 2048;
     i += 3;
     const size_t n = len < size - i ? len : size - i;
@@ -86,9 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
       if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
     } else {
+      // Past the special selectors, the furnishing family's notices.
+      const bool furnishing = selector >= kSubCount + 2;
+      const uint8_t sub = furnishing
+                              ? static_cast<uint8_t>(kFirstFurnishingSub + selector - kSubCount - 2)
+                              : kHousingSubCodes[selector];
       try {
-        stage.DispatchMessage(
-            188, std::string(1, static_cast<char>(kHousingSubCodes[selector])) + bytes);
+        stage.DispatchMessage(furnishing ? 187 : 188,
+                              std::string(1, static_cast<char>(sub)) + bytes);
       } catch (const EQelError&) {
       }
     }

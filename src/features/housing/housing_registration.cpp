@@ -1,6 +1,7 @@
 // Player housing: the housing controller of the game stage, the housing
 // family's messages, and what the scene, the input and the command panel
 // ask of housing through its service.
+#include "features/housing/furnishing_notices.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
@@ -80,6 +81,7 @@ void RegisterHousing(TClientRegistry& registry) {
   static THousing housing;
   qel_HousingService = &housing;
   RegisterHousingMessages(registry);
+  RegisterFurnishingNotices(registry);
   HomeDialogs().Confirm = &OpenHomeConfirm;
   HomeDialogs().Input = &OpenHomeInput;
   HomeDialogs().Choice = &OpenHomeChoice;

@@ -695,6 +695,45 @@ TEST_F(HousingTest, TheGameBoardOpensForItsPriceAndMapsRowsToGames) {
   EXPECT_EQ(qel_GameBoardForm, nullptr);
 }
 
+TEST_F(HousingTest, FurnishingNoticesOfRightsTaxesAndConfiscations) {
+  auto send187 = [this](uint8_t sub, const std::string& rest) {
+    stage_->DispatchMessage(187, std::string(1, static_cast<char>(sub)) + rest);
+  };
+  struct Row {
+    uint8_t sub;
+    std::string rest;
+    const char* text;  // null: no notice
+  };
+  const Row rows[] = {
+      {10, Bytes().u8(3).u8(0).str8("Ann").str8("Bo").s, "授权给AnnBo成功"},
+      {11, Bytes().u8(3).u8(0).str8("Ann").s, "取消授权给Ann成功"},
+      {11, Bytes().u8(3).u8(0).u8(5).raw("An").s, nullptr},  // a name cut short
+      {12, Bytes().u8(3).u8(1).s, "授权给组织使用此家俱成功"},
+      {12, Bytes().u8(3).u8(2).s, "授权给组织使用此家俱失败"},
+      {13, Bytes().u8(3).s, "取消授权给组织使用此家俱成功"},
+      {14, Bytes().u16(21001).u8(3).u8(5).s, "雁阳村3 號  此地请赶快缴交地税, 还剩5 天到期"},
+      {15, Bytes().u16(22006).u8(22).u8(1).s, "莞香镇22 號  此屋请赶快缴交房税, 还剩1 天到期"},
+      {16, Bytes().u16(21000).u8(7).u8(9).s, "百花村7 號  此屋请赶快缴交房贷, 还剩9 天到期"},
+      {17, Bytes().u16(21000).u8(7).s, "百花村7 號  因为地税没缴,地被没收"},
+      {18, Bytes().u16(21000).u8(7).s, "百花村7  因为房税没缴,地和房子被没收"},
+      {19, Bytes().u16(3000).u8(7).s, "7  因为房贷没缴,地和房子被没收"},
+      {14, Bytes().u16(21000).u8(7).s, nullptr},  // no days
+  };
+  for (const Row& r : rows) {
+    notices_.lines.clear();
+    send187(r.sub, r.rest);
+    const std::vector<std::string> want =
+        r.text ? std::vector<std::string>{Gbk(r.text)} : std::vector<std::string>{};
+    EXPECT_EQ(notices_.lines, want) << int(r.sub);
+  }
+  // 102 names are more than an answer holds: no notice.
+  std::string many = Bytes().u8(1).u8(0).s;
+  for (int i = 0; i < 102; ++i) many += Bytes().str8("x").s;
+  notices_.lines.clear();
+  send187(10, many);
+  EXPECT_TRUE(notices_.lines.empty());
+}
+
 TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {
   Lots(21000, {Lot(kOtherId, 5, 0), Lot(kOtherId, 6, 2)});
   EXPECT_FALSE(qel_HousingService->HoverDoor(23009));
