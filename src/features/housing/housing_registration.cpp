@@ -6,6 +6,7 @@
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/quov_home_handle.h"
@@ -88,6 +89,9 @@ void RegisterHousing(TClientRegistry& registry) {
   registry.AddWindowClass("Tquov_PickUpForm", [] { return new Tquov_PickUpForm(); });
   registry.AddWindowClass("Tquov_TradeAnsForm", [] { return new Tquov_TradeAnsForm(); });
   registry.AddWindowClass("Tquov_homeAttForm", [] { return new Tquov_homeAttForm(); });
+  registry.AddWindowClass("Tquov_ChandleryForm", [] { return new Tquov_ChandleryForm(); });
+  registry.AddWindowClass("Tquov_Chandlery_BuyerForm",
+                          [] { return new Tquov_Chandlery_BuyerForm(); });
   registry.AddWindowClass("Tquov_PermitFriListForm", [] { return new Tquov_PermitFriListForm(); });
   registry.AddWindowClass("Tquov_Game_BoardForm", [] { return new Tquov_Game_BoardForm(); });
   registry.AddWindowClass("Tquov_OkCancelForm", [] { return new Tquov_OkCancelForm(); });

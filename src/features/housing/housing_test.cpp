@@ -13,6 +13,7 @@
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/qel_back_surface.h"
@@ -732,6 +733,114 @@ TEST_F(HousingTest, FurnishingNoticesOfRightsTaxesAndConfiscations) {
   notices_.lines.clear();
   send187(10, many);
   EXPECT_TRUE(notices_.lines.empty());
+}
+
+// The stall's contents: 9-byte records {code, value, grade, price}.
+std::string StallRecords(const std::vector<uint32_t>& prices) {
+  std::string r;
+  uint16_t code = 1001;
+  for (uint32_t p : prices) r += Bytes().u16(code++).u16(0).u8(0).u32(p).s;
+  return r;
+}
+
+TEST_F(HousingTest, AVisitorFillsHisCartWithinHisMoneyAndTwelveItems) {
+  Lots(21000, {Lot(kOtherId, 9, 9)});
+  Enter(23017);
+  Send(24, StallRecords({3000000, 3000000, 1, 10}));
+  ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+  Tquov_Chandlery_BuyerForm& w = *qel_ChandleryBuyerForm;
+  EXPECT_EQ(H().FSaleCount, 4);
+  EXPECT_EQ(H().FSlotMode, 3);
+  role_->FMoney = 6000000;
+  w.Choose(0);
+  w.Choose(1);
+  EXPECT_EQ(w.FCartTotal, 6000000);
+  w.Choose(2);  // 6,000,001: refused
+  EXPECT_EQ(notices_.lines,
+            std::vector<std::string>{Gbk("你的金钱不足或购买金额超过6百万  此物品将不被列入")});
+  EXPECT_EQ(w.FCartTotal, 6000000);
+  EXPECT_EQ(w.FCartCount, 2);
+  w.Choose(0);  // chosen already: nothing changes
+  EXPECT_EQ(w.FCartTotal, 6000000);
+  // The cart's slots show the cart.
+  TFurnitureEntry e;
+  ASSERT_TRUE(w.FCartSlots[1]->Entry(e));
+  EXPECT_EQ(e.Code, 1002);
+  // Buying sends the cart in one request; the marks stay until the answer.
+  Drain(link_);
+  w.BuyClick();
+  EXPECT_EQ(
+      Drain(link_),
+      std::vector<std::string>{
+          Bytes().u8(158).u8(23).u8(1).u16(1001).u16(0).u8(0).u8(2).u16(1002).u16(0).u8(0).s});
+  EXPECT_EQ(w.FCartCount, 2);
+  // Refused for money: the named entry loses its mark; rows past 30 end
+  // the list.
+  Send(29, Bytes().u8(1).u8(1).u16(1001).u16(0).u8(0).u8(31).u16(1002).u16(0).u8(0).s);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 购买失败"));
+  EXPECT_EQ(w.FCartCount, 1);
+  EXPECT_EQ(w.FCart[0].Code, 1002);
+  // Done: the window closes.
+  Send(28, "");
+  EXPECT_EQ(qel_ChandleryBuyerForm, nullptr);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你已成功买入点选物品"));
+}
+
+TEST_F(HousingTest, ACartHoldsTwelveAndTheOwnerCannotBuy) {
+  Lots(21000, {Lot(kOtherId, 9, 9), Lot(kOwnId, 10, 9, "", kOtherId)});
+  Enter(23017);
+  std::vector<uint32_t> prices(35, 5);  // 35 records: 30 are kept
+  Send(24, StallRecords(prices));
+  EXPECT_EQ(H().FSaleCount, 30);
+  ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+  role_->FMoney = 1000;
+  for (int i = 0; i < 13; ++i) qel_ChandleryBuyerForm->Choose(i);
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("你已经超过收购数量")});
+  EXPECT_EQ(qel_ChandleryBuyerForm->FCartCount, 12);
+  EXPECT_EQ(qel_ChandleryBuyerForm->FCartTotal, 60);
+  qel_ChandleryBuyerForm->CancelClick();
+  EXPECT_EQ(H().FSlotMode, 1);
+  // The owner of a house let to someone else visits its stall and cannot
+  // choose.
+  Enter(23019);
+  Send(24, StallRecords({5}));
+  ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+  qel_ChandleryBuyerForm->Choose(0);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你是贩卖摊主人 无法点选此栏位"));
+  EXPECT_EQ(qel_ChandleryBuyerForm->FCartCount, 0);
+}
+
+TEST_F(HousingTest, TheOccupantPutsUpAndTakesBack) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  Send(24, StallRecords({100, 200, 300}));
+  ASSERT_NE(qel_ChandleryForm, nullptr);
+  Tquov_ChandleryForm& w = *qel_ChandleryForm;
+  EXPECT_EQ(H().FIsStallOwner, 1);
+  EXPECT_EQ(w.FRowsListed, 3);
+  Send(26, Bytes().u8(2).s);
+  EXPECT_EQ(notices_.lines.back(), Gbk("设置贩卖物品失败"));
+  Send(26, Bytes().u8(1).u8(0).u16(1010).u16(3).u8(1).u32(400).s);
+  EXPECT_EQ(H().FSaleCount, 4);
+  EXPECT_EQ(w.FEntries[3].Code, 1010);
+  EXPECT_EQ(w.FEntries[3].EntryNo, 4);
+  EXPECT_EQ(w.FRowsListed, 4);
+  // A click on the second row's name asks to take it back.
+  w.MouseDown({}, w.Left + 400, w.Top + 87 + 27 + 4);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  EXPECT_EQ(H().FConfirmKind, 5);
+  EXPECT_EQ(H().FTakeBackRow, 2);
+  qel_HomeOkCancelForm->CloseDialog();
+  Send(27, Bytes().u8(0).u16(0).u16(0).u8(0).s);
+  EXPECT_EQ(H().FSaleCount, 3);
+  EXPECT_EQ(w.FEntries[1].Price, 300);
+  EXPECT_EQ(w.FEntries[1].EntryNo, 2);
+  EXPECT_EQ(w.FEntries[2].EntryNo, 3);
+  Drain(link_);
+  w.CloseClick();
+  EXPECT_EQ(qel_ChandleryForm, nullptr);
+  EXPECT_EQ(H().FIsStallOwner, 0);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(28).s});
 }
 
 TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {
