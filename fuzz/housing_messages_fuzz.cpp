@@ -14,6 +14,7 @@
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/qel_menu_handler.h"
@@ -29,6 +30,9 @@ constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 // Message 187's sub-codes 10..19.
 constexpr uint8_t kFirstFurnishingSub = 10;
 constexpr size_t kFurnishingSubCount = 10;
+// Message 188's selling stall sub-codes 24..29.
+constexpr uint8_t kFirstStallSub = 24;
+constexpr size_t kStallSubCount = 6;
 
 void CheckHome(const Tquov_homeHandle& h) {
   for (const Rquov_EmptySpace& lot : h.FLots) {
@@ -59,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // land map at the point its next four bytes give.
   size_t i = 0;
   while (i + 3 <= size) {
-    const uint8_t selector = data[i] % (kSubCount + 2 + kFurnishingSubCount);
+    const uint8_t selector = data[i] % (kSubCount + 2 + kFurnishingSubCount + kStallSubCount);
     const size_t len = (data[i + 1] | data[i + 2] << 8) % 2048;
     i += 3;
     const size_t n = len < size - i ? len : size - i;
@@ -89,11 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
       if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
       if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
+      if (qel_ChandleryForm) qel_ChandleryForm->CloseClick();
+      if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->CloseClick();
     } else {
-      // Past the special selectors, the furnishing family's notices.
-      const bool furnishing = selector >= kSubCount + 2;
-      const uint8_t sub = furnishing
-                              ? static_cast<uint8_t>(kFirstFurnishingSub + selector - kSubCount - 2)
+      // Past the special selectors, the furnishing family's notices, then
+      // the selling stall's sub-codes.
+      const size_t past = selector >= kSubCount + 2 ? selector - kSubCount - 2 : 0;
+      const bool furnishing = selector >= kSubCount + 2 && past < kFurnishingSubCount;
+      const bool stall = selector >= kSubCount + 2 && !furnishing;
+      const uint8_t sub = furnishing ? static_cast<uint8_t>(kFirstFurnishingSub + past)
+                          : stall
+                              ? static_cast<uint8_t>(kFirstStallSub + past - kFurnishingSubCount)
                               : kHousingSubCodes[selector];
       try {
         stage.DispatchMessage(furnishing ? 187 : 188,
@@ -109,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
   if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
   if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
+  if (qel_ChandleryForm) qel_ChandleryForm->CloseClick();
+  if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->CloseClick();
   DropHomeChoice();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeHomeHandle();
