@@ -1,6 +1,7 @@
-// Message 188's housing sub-codes in any order and form, through the
-// stage's dispatcher, with houses entered and land maps clicked now and
-// then: a bad body may only end its step with the client's range error;
+// Message 188's housing and 187's furnishing sub-codes in any order and
+// form, through the stage's dispatcher, with houses entered and land maps
+// clicked now and then: a bad body may only end its step with the client's
+// range error;
 // the lot list holds only lots its land map has, with their floor maps and
 // signs of at most 16 bytes, and the own lots are at most six.
 #include <cstddef>
@@ -12,8 +13,11 @@
 #include "app/stage_ctrl.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
+#include "gui/qel_menu_handler.h"
 #include "login_stage.h"
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
@@ -21,8 +25,14 @@
 
 namespace {
 
-constexpr uint8_t kHousingSubCodes[] = {10, 11, 14, 16, 31, 34};
+constexpr uint8_t kHousingSubCodes[] = {7, 10, 11, 14, 16, 31, 34, 43};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
+// Message 187's sub-codes 10..19.
+constexpr uint8_t kFirstFurnishingSub = 10;
+constexpr size_t kFurnishingSubCount = 10;
+// Message 188's selling stall sub-codes 24..29.
+constexpr uint8_t kFirstStallSub = 24;
+constexpr size_t kStallSubCount = 6;
 
 void CheckHome(const Tquov_homeHandle& h) {
   for (const Rquov_EmptySpace& lot : h.FLots) {
@@ -38,6 +48,12 @@ void CheckHome(const Tquov_homeHandle& h) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_housing_messages_fuzz");
+  // The dialogs a lot click opens are the window manager's to free.
+  std::unique_ptr<Tqel_MenuHandler> menu;
+  if (!qel_MenuHandler) {
+    menu = std::make_unique<Tqel_MenuHandler>();
+    qel_MenuHandler = menu.get();
+  }
   auto scene = std::make_unique<Tqel_SceneCtrl>();
   qel_SceneCtrl = scene.get();
   FreeHomeHandle();
@@ -47,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // land map at the point its next four bytes give.
   size_t i = 0;
   while (i + 3 <= size) {
-    const uint8_t selector = data[i] % (kSubCount + 2);
+    const uint8_t selector = data[i] % (kSubCount + 2 + kFurnishingSubCount + kStallSubCount);
     const size_t len = (data[i + 1] | data[i + 2] << 8) % 2048;
     i += 3;
     const size_t n = len < size - i ? len : size - i;
@@ -75,20 +91,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
       if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
+      if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
+      if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
+      if (qel_ChandleryForm) qel_ChandleryForm->CloseClick();
+      if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->CloseClick();
     } else {
+      // Past the special selectors, the furnishing family's notices, then
+      // the selling stall's sub-codes.
+      const size_t past = selector >= kSubCount + 2 ? selector - kSubCount - 2 : 0;
+      const bool furnishing = selector >= kSubCount + 2 && past < kFurnishingSubCount;
+      const bool stall = selector >= kSubCount + 2 && !furnishing;
+      const uint8_t sub = furnishing ? static_cast<uint8_t>(kFirstFurnishingSub + past)
+                          : stall
+                              ? static_cast<uint8_t>(kFirstStallSub + past - kFurnishingSubCount)
+                              : kHousingSubCodes[selector];
       try {
-        stage.DispatchMessage(
-            188, std::string(1, static_cast<char>(kHousingSubCodes[selector])) + bytes);
+        stage.DispatchMessage(furnishing ? 187 : 188,
+                              std::string(1, static_cast<char>(sub)) + bytes);
       } catch (const EQelError&) {
       }
     }
     if (qel_HomeHandle) CheckHome(*qel_HomeHandle);
+    // The closed dialogs go as a frame would free them.
+    if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   }
   if (qel_HomeOkCancelForm) qel_HomeOkCancelForm->CloseDialog();
   if (qel_HomeTradeAnsForm) qel_HomeTradeAnsForm->CloseDialog();
+  if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
+  if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
+  if (qel_ChandleryForm) qel_ChandleryForm->CloseClick();
+  if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->CloseClick();
   DropHomeChoice();
+  if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeHomeHandle();
   qel_SceneCtrl = nullptr;
   scene.reset();
+  if (menu) {
+    menu.reset();
+    qel_MenuHandler = nullptr;
+  }
   return 0;
 }

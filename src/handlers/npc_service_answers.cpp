@@ -10,6 +10,7 @@
 #include "features/events/dota_store.h"
 #include "features/events/wcg_forms.h"
 #include "features/growth/exchange_point.h"
+#include "features/housing/home_lists.h"
 #include "features/lifeskills/post_office.h"
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
@@ -61,6 +62,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   // The hero battle's shop on its NPC's map; the kind chooses its goods.
   if (ask.Window == "TDosk_DotaStore") return OpenDotaStore(static_cast<uint8_t>(value(0)));
+  if (ask.Window == "Tquov_Game_BoardForm") {
+    OpenGameBoard();
+    return true;
+  }
   if (ask.Window == "Tdosk_NpcRaceForm") {
     OpenNpcRaceForm();
     return true;

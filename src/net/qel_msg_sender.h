@@ -390,6 +390,9 @@ class Tqel_MsgSender {
   void SendCode158Sub21(uint8_t row, uint16_t item, uint16_t value, uint8_t slot, int32_t price);
   void SendCode158Sub22(uint8_t stallByte);
   void SendCode158Sub23(uint8_t row, uint16_t item, uint16_t value, uint8_t count);
+  // The selling stall's purchase: n 6-byte entries {entry number, code,
+  // value, grade} in one request.
+  void SendCode158Sub23List(const std::string& entries);
   void SendHouseInfoQuery();
   void SendCode158Sub25(uint16_t lot, uint8_t lotByte);
   void SendCode158Sub26(uint16_t lot, uint8_t lotByte, int32_t buyerId, int32_t price);

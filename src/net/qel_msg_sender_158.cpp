@@ -95,6 +95,9 @@ void Tqel_MsgSender::SendCode158Sub22(uint8_t stallByte) {
 void Tqel_MsgSender::SendCode158Sub23(uint8_t row, uint16_t item, uint16_t value, uint8_t count) {
   Queue(S(23).u8(row).u16(item).u16(value).u8(count).s);
 }
+void Tqel_MsgSender::SendCode158Sub23List(const std::string& entries) {
+  Queue(S(23).raw(entries).s);
+}
 void Tqel_MsgSender::SendHouseInfoQuery() {
   Queue(S(24).s);
 }

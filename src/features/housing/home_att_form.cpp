@@ -5,6 +5,7 @@
 
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/quov_home_handle.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
@@ -74,8 +75,15 @@ bool Tquov_FurnitureItemImage::Entry(TFurnitureEntry& e) const {
     e = qel_HomeAttForm->FFurniture[static_cast<size_t>(i)];
     return e.Code != 0;
   }
-  // SEAM: modes 2 and 3 show the buying and selling stalls' lists once the
-  // house stalls are built.
+  if (h.FSlotMode == 3 && qel_ChandleryBuyerForm) {
+    const int32_t i = FRow * 2 + FColumn;
+    if (i < 0 || i >= kCartEntries) return false;
+    const TCartEntry& c = qel_ChandleryBuyerForm->FCart[static_cast<size_t>(i)];
+    e = TFurnitureEntry{c.Code, c.Value, c.Grade, 0};
+    return e.Code != 0;
+  }
+  // SEAM: mode 2 shows the buying stall's list once the buying stall is
+  // built.
   return false;
 }
 

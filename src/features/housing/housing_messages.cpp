@@ -1,15 +1,22 @@
 #include "features/housing/housing_messages.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "features/housing/home_choice_form.h"
+#include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
+#include "foundation/tables/item_table.h"
+#include "gui/qel_menu_handler.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "world/lists/player_list.h"
+#include "world/role/role.h"
 #include "world/world_services.h"
 
 namespace {
@@ -124,6 +131,123 @@ void HandleRentOffer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   EnsureHomeTradeAnsForm().ShowOffer(static_cast<int16_t>(houseMap), owner, 0, price);
 }
 
+void HandleHouseRightsList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint16_t unused = 0;
+  uint8_t org = 0;
+  if (!f.U16(unused) || !f.U8(org)) return;
+  Tquov_PermitFriListForm& list = EnsurePermitList();
+  if (org == 1) list.FOrgGranted = 1;
+  // Names to the end of the body; a name cut short by the end is no name.
+  uint8_t n = 0;
+  while (f.U8(n) && body.Remaining() >= n) list.FRows.push_back(body.ReadBytes(n));
+  list.ShowList();
+}
+
+void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  THousingFields f(body);
+  uint8_t result = 0;
+  int32_t money = 0;
+  if (!f.U8(result) || !f.I32(money)) return;
+  if (result != 1 && result != 2) return;
+  if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+  if (result == 2) return MessageNoticeUtf8("钱不够,不能使用");
+  OpenGameBoard();
+  EnsureHomeHandle().FBoardOpened = 1;
+}
+
+void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  THousingFields f(body);
+  Tquov_homeHandle& h = EnsureHomeHandle();
+  auto itemName = [](uint16_t code) { return GetItemRecord(code).Name.Text(); };
+  switch (sub) {
+    case 24: {
+      // The occupant works his stall; anyone else buys from it.
+      const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
+      const bool occupant = own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
+      std::array<TSaleEntry, kStallEntries> entries{};
+      h.FSaleCount = 0;
+      while (h.FSaleCount < kStallEntries && body.Remaining() >= 9) {
+        uint16_t code = 0, value = 0;
+        uint8_t grade = 0;
+        int32_t price = 0;
+        f.U16(code);
+        f.U16(value);
+        f.U8(grade);
+        if (!f.I32(price)) break;
+        entries[h.FSaleCount] =
+            TSaleEntry{itemName(code).substr(0, 10),          code, value, grade, 0, price, 1, 0,
+                       static_cast<uint8_t>(h.FSaleCount + 1)};
+        ++h.FSaleCount;
+      }
+      if (occupant) {
+        if (!qel_ChandleryForm) {
+          qel_ChandleryForm = new Tquov_ChandleryForm();
+          if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryForm);
+        }
+        qel_ChandleryForm->FEntries = entries;
+        return qel_ChandleryForm->ShowStall();
+      }
+      if (!qel_ChandleryBuyerForm) {
+        qel_ChandleryBuyerForm = new Tquov_Chandlery_BuyerForm();
+        if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ChandleryBuyerForm);
+      }
+      qel_ChandleryBuyerForm->FEntries = entries;
+      qel_ChandleryBuyerForm->FCartTotal = 0;
+      qel_ChandleryBuyerForm->RebuildCart();
+      return qel_ChandleryBuyerForm->ShowStall();
+    }
+    case 25: {
+      int32_t user = 0;
+      if (!f.I32(user)) return;
+      const Tqel_Player* p =
+          qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(user)) : nullptr;
+      return MessageNotice((p ? p->GetName() : std::string()) +
+                           plat::Utf8ToGbk("正在使用此摊位, 其他人不能使用"));
+    }
+    case 26: {
+      uint8_t result = 0, unused = 0, grade = 0;
+      uint16_t code = 0, value = 0;
+      int32_t price = 0;
+      if (!f.U8(result)) return;
+      if (result != 1) return MessageNoticeUtf8("设置贩卖物品失败");
+      if (!f.U8(unused) || !f.U16(code) || !f.U16(value) || !f.U8(grade) || !f.I32(price)) return;
+      if (!qel_ChandleryForm) return;
+      qel_ChandleryForm->AddSaleEntry(itemName(code), code, price, GetItemRecord(code).Price, grade,
+                                      value);
+      return qel_ChandleryForm->RecountRows();
+    }
+    case 27:
+      if (qel_ChandleryForm) qel_ChandleryForm->RemoveTakenBack();
+      return;
+    case 28:
+      if (!qel_ChandleryBuyerForm) return;
+      qel_ChandleryBuyerForm->CloseClick();
+      return MessageNoticeUtf8("你已成功买入点选物品");
+    case 29: {
+      uint8_t result = 0;
+      if (!f.U8(result)) return;
+      // Whole records naming rows 1..30; a row outside ends the list.
+      std::string records;
+      while (body.Remaining() >= 6) {
+        const std::string r = body.ReadBytes(6);
+        const uint8_t row = static_cast<uint8_t>(r[0]);
+        if (row < 1 || row > kStallEntries) break;
+        records += r;
+      }
+      if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->PurchaseAnswered(records);
+      if (result == 1) MessageNoticeUtf8("你的金钱不足, 购买失败");
+      if (result == 2) MessageNoticeUtf8("你的物品太多放不下 交易失败");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
 void HandleLandLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   THousingFields f(body);
@@ -179,10 +303,13 @@ void HandleOwnLots(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterHousingMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(kHousingFamily, 7, &HandleHouseRightsList, "HandleHouseRightsList");
+  registry.AddSubRoute(kHousingFamily, 43, &HandleBoardPaidUse, "HandleBoardPaidUse");
   registry.AddSubRoute(kHousingFamily, 10, &HandleHouseDoor, "HandleHouseDoor");
   registry.AddSubRoute(kHousingFamily, 11, &HandleRentOffer, "HandleRentOffer");
   registry.AddSubRoute(kHousingFamily, 14, &HandleHouseLoanPaid, "HandleHouseLoanPaid");
   registry.AddSubRoute(kHousingFamily, 16, &HandleLandLots, "HandleLandLots");
+  registry.AddSubRoute(kHousingFamily, 24, 29, &HandleSellingStall, "HandleSellingStall");
   registry.AddSubRoute(kHousingFamily, 31, &HandleOwnLots, "HandleOwnLots");
   registry.AddSubRoute(kHousingFamily, 34, &HandleLandLotUpdate, "HandleLandLotUpdate");
 }

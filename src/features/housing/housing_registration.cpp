@@ -1,9 +1,12 @@
 // Player housing: the housing controller of the game stage, the housing
 // family's messages, and what the scene, the input and the command panel
 // ask of housing through its service.
+#include "features/housing/furnishing_notices.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/quov_home_handle.h"
@@ -79,12 +82,18 @@ void RegisterHousing(TClientRegistry& registry) {
   static THousing housing;
   qel_HousingService = &housing;
   RegisterHousingMessages(registry);
+  RegisterFurnishingNotices(registry);
   HomeDialogs().Confirm = &OpenHomeConfirm;
   HomeDialogs().Input = &OpenHomeInput;
   HomeDialogs().Choice = &OpenHomeChoice;
   registry.AddWindowClass("Tquov_PickUpForm", [] { return new Tquov_PickUpForm(); });
   registry.AddWindowClass("Tquov_TradeAnsForm", [] { return new Tquov_TradeAnsForm(); });
   registry.AddWindowClass("Tquov_homeAttForm", [] { return new Tquov_homeAttForm(); });
+  registry.AddWindowClass("Tquov_ChandleryForm", [] { return new Tquov_ChandleryForm(); });
+  registry.AddWindowClass("Tquov_Chandlery_BuyerForm",
+                          [] { return new Tquov_Chandlery_BuyerForm(); });
+  registry.AddWindowClass("Tquov_PermitFriListForm", [] { return new Tquov_PermitFriListForm(); });
+  registry.AddWindowClass("Tquov_Game_BoardForm", [] { return new Tquov_Game_BoardForm(); });
   registry.AddWindowClass("Tquov_OkCancelForm", [] { return new Tquov_OkCancelForm(); });
   registry.AddWindowClass("Tquov_InPutForm", [] { return new Tquov_InPutForm(); });
   registry.AddGameStageStart([] { EnsureHomeHandle(); });

@@ -12,6 +12,8 @@
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_lists.h"
+#include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/qel_back_surface.h"
@@ -645,6 +647,200 @@ TEST_F(HousingTest, EmptyFurnitureListsDoNotScroll) {
   EXPECT_EQ(FurnitureModelOfKind(74), 19);
   EXPECT_EQ(FurnitureModelOfKind(77), 22);
   EXPECT_EQ(FurnitureModelOfKind(78), 0);
+}
+
+TEST_F(HousingTest, TheRightsListShowsItsNamesAndTheOrganisation) {
+  Send(7, Bytes().u16(0).u8(1).str8("Ann").str8("Bo").u8(9).raw("cut").s);
+  ASSERT_NE(qel_PermitFriListForm, nullptr);
+  EXPECT_TRUE(qel_PermitFriListForm->Visible);
+  EXPECT_EQ(qel_PermitFriListForm->FOrgGranted, 1);
+  EXPECT_EQ(qel_PermitFriListForm->FRows, (std::vector<std::string>{"Ann", "Bo"}));
+  // Twelve names or fewer: nothing scrolls and the thumb stays at the top.
+  qel_PermitFriListForm->RowDown();
+  EXPECT_EQ(qel_PermitFriListForm->FFirstRow, 0);
+  EXPECT_EQ(qel_PermitFriListForm->ThumbTop(), 78);
+  qel_PermitFriListForm->CloseClick();
+  EXPECT_EQ(qel_PermitFriListForm, nullptr);
+  Send(7, Bytes().u16(0).s);  // cut before the flag: no list
+  EXPECT_EQ(qel_PermitFriListForm, nullptr);
+}
+
+TEST_F(HousingTest, TheGameBoardOpensForItsPriceAndMapsRowsToGames) {
+  Send(43, Bytes().u8(2).u32(40).s);
+  EXPECT_EQ(role_->FMoney, 40u);
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("钱不够,不能使用")});
+  EXPECT_EQ(qel_GameBoardForm, nullptr);
+  Send(43, Bytes().u8(1).u32(0x80000000u).s);  // a negative total is no answer
+  EXPECT_EQ(qel_GameBoardForm, nullptr);
+  Send(43, Bytes().u8(1).u32(30).s);
+  ASSERT_NE(qel_GameBoardForm, nullptr);
+  EXPECT_EQ(role_->FMoney, 30u);
+  EXPECT_EQ(H().FBoardOpened, 1);
+  Tquov_Game_BoardForm& b = *qel_GameBoardForm;
+  EXPECT_EQ(b.FRowCount, 30);
+  EXPECT_EQ(b.ShownRows(), 12);
+  for (int i = 0; i < 5; ++i) b.RowDown();
+  EXPECT_EQ(b.FRows[static_cast<size_t>(b.FFirstRow)], Gbk(" 6. 切纸"));
+  EXPECT_EQ(b.ThumbTop(), 78 + 222 * 5 / 18);
+  // The first shown row's cell, and beside it.
+  EXPECT_EQ(b.RowAt(b.Left + 40, b.Top + 90), 0);
+  EXPECT_EQ(b.RowAt(b.Left + 20, b.Top + 90), -1);
+  EXPECT_EQ(BoardGameOfRow(b.FFirstRow + 1), 6);
+  struct Row {
+    int row, game;
+  };
+  for (const Row& r :
+       {Row{1, 1}, Row{9, 9}, Row{10, 11}, Row{15, 16}, Row{16, 18}, Row{30, 32}, Row{31, 0}})
+    EXPECT_EQ(BoardGameOfRow(r.row), r.game) << r.row;
+  b.CloseClick();
+  EXPECT_EQ(qel_GameBoardForm, nullptr);
+}
+
+TEST_F(HousingTest, FurnishingNoticesOfRightsTaxesAndConfiscations) {
+  auto send187 = [this](uint8_t sub, const std::string& rest) {
+    stage_->DispatchMessage(187, std::string(1, static_cast<char>(sub)) + rest);
+  };
+  struct Row {
+    uint8_t sub;
+    std::string rest;
+    const char* text;  // null: no notice
+  };
+  const Row rows[] = {
+      {10, Bytes().u8(3).u8(0).str8("Ann").str8("Bo").s, "授权给AnnBo成功"},
+      {11, Bytes().u8(3).u8(0).str8("Ann").s, "取消授权给Ann成功"},
+      {11, Bytes().u8(3).u8(0).u8(5).raw("An").s, nullptr},  // a name cut short
+      {12, Bytes().u8(3).u8(1).s, "授权给组织使用此家俱成功"},
+      {12, Bytes().u8(3).u8(2).s, "授权给组织使用此家俱失败"},
+      {13, Bytes().u8(3).s, "取消授权给组织使用此家俱成功"},
+      {14, Bytes().u16(21001).u8(3).u8(5).s, "雁阳村3 號  此地请赶快缴交地税, 还剩5 天到期"},
+      {15, Bytes().u16(22006).u8(22).u8(1).s, "莞香镇22 號  此屋请赶快缴交房税, 还剩1 天到期"},
+      {16, Bytes().u16(21000).u8(7).u8(9).s, "百花村7 號  此屋请赶快缴交房贷, 还剩9 天到期"},
+      {17, Bytes().u16(21000).u8(7).s, "百花村7 號  因为地税没缴,地被没收"},
+      {18, Bytes().u16(21000).u8(7).s, "百花村7  因为房税没缴,地和房子被没收"},
+      {19, Bytes().u16(3000).u8(7).s, "7  因为房贷没缴,地和房子被没收"},
+      {14, Bytes().u16(21000).u8(7).s, nullptr},  // no days
+  };
+  for (const Row& r : rows) {
+    notices_.lines.clear();
+    send187(r.sub, r.rest);
+    const std::vector<std::string> want =
+        r.text ? std::vector<std::string>{Gbk(r.text)} : std::vector<std::string>{};
+    EXPECT_EQ(notices_.lines, want) << int(r.sub);
+  }
+  // 102 names are more than an answer holds: no notice.
+  std::string many = Bytes().u8(1).u8(0).s;
+  for (int i = 0; i < 102; ++i) many += Bytes().str8("x").s;
+  notices_.lines.clear();
+  send187(10, many);
+  EXPECT_TRUE(notices_.lines.empty());
+}
+
+// The stall's contents: 9-byte records {code, value, grade, price}.
+std::string StallRecords(const std::vector<uint32_t>& prices) {
+  std::string r;
+  uint16_t code = 1001;
+  for (uint32_t p : prices) r += Bytes().u16(code++).u16(0).u8(0).u32(p).s;
+  return r;
+}
+
+TEST_F(HousingTest, AVisitorFillsHisCartWithinHisMoneyAndTwelveItems) {
+  Lots(21000, {Lot(kOtherId, 9, 9)});
+  Enter(23017);
+  Send(24, StallRecords({3000000, 3000000, 1, 10}));
+  ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+  Tquov_Chandlery_BuyerForm& w = *qel_ChandleryBuyerForm;
+  EXPECT_EQ(H().FSaleCount, 4);
+  EXPECT_EQ(H().FSlotMode, 3);
+  role_->FMoney = 6000000;
+  w.Choose(0);
+  w.Choose(1);
+  EXPECT_EQ(w.FCartTotal, 6000000);
+  w.Choose(2);  // 6,000,001: refused
+  EXPECT_EQ(notices_.lines,
+            std::vector<std::string>{Gbk("你的金钱不足或购买金额超过6百万  此物品将不被列入")});
+  EXPECT_EQ(w.FCartTotal, 6000000);
+  EXPECT_EQ(w.FCartCount, 2);
+  w.Choose(0);  // chosen already: nothing changes
+  EXPECT_EQ(w.FCartTotal, 6000000);
+  // The cart's slots show the cart.
+  TFurnitureEntry e;
+  ASSERT_TRUE(w.FCartSlots[1]->Entry(e));
+  EXPECT_EQ(e.Code, 1002);
+  // Buying sends the cart in one request; the marks stay until the answer.
+  Drain(link_);
+  w.BuyClick();
+  EXPECT_EQ(
+      Drain(link_),
+      std::vector<std::string>{
+          Bytes().u8(158).u8(23).u8(1).u16(1001).u16(0).u8(0).u8(2).u16(1002).u16(0).u8(0).s});
+  EXPECT_EQ(w.FCartCount, 2);
+  // Refused for money: the named entry loses its mark; rows past 30 end
+  // the list.
+  Send(29, Bytes().u8(1).u8(1).u16(1001).u16(0).u8(0).u8(31).u16(1002).u16(0).u8(0).s);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 购买失败"));
+  EXPECT_EQ(w.FCartCount, 1);
+  EXPECT_EQ(w.FCart[0].Code, 1002);
+  // Done: the window closes.
+  Send(28, "");
+  EXPECT_EQ(qel_ChandleryBuyerForm, nullptr);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你已成功买入点选物品"));
+}
+
+TEST_F(HousingTest, ACartHoldsTwelveAndTheOwnerCannotBuy) {
+  Lots(21000, {Lot(kOtherId, 9, 9), Lot(kOwnId, 10, 9, "", kOtherId)});
+  Enter(23017);
+  std::vector<uint32_t> prices(35, 5);  // 35 records: 30 are kept
+  Send(24, StallRecords(prices));
+  EXPECT_EQ(H().FSaleCount, 30);
+  ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+  role_->FMoney = 1000;
+  for (int i = 0; i < 13; ++i) qel_ChandleryBuyerForm->Choose(i);
+  EXPECT_EQ(notices_.lines, std::vector<std::string>{Gbk("你已经超过收购数量")});
+  EXPECT_EQ(qel_ChandleryBuyerForm->FCartCount, 12);
+  EXPECT_EQ(qel_ChandleryBuyerForm->FCartTotal, 60);
+  qel_ChandleryBuyerForm->CancelClick();
+  EXPECT_EQ(H().FSlotMode, 1);
+  // The owner of a house let to someone else visits its stall and cannot
+  // choose.
+  Enter(23019);
+  Send(24, StallRecords({5}));
+  ASSERT_NE(qel_ChandleryBuyerForm, nullptr);
+  qel_ChandleryBuyerForm->Choose(0);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你是贩卖摊主人 无法点选此栏位"));
+  EXPECT_EQ(qel_ChandleryBuyerForm->FCartCount, 0);
+}
+
+TEST_F(HousingTest, TheOccupantPutsUpAndTakesBack) {
+  Lots(21000, {Lot(kOwnId, 7, 3)});
+  Enter(23013);
+  Send(24, StallRecords({100, 200, 300}));
+  ASSERT_NE(qel_ChandleryForm, nullptr);
+  Tquov_ChandleryForm& w = *qel_ChandleryForm;
+  EXPECT_EQ(H().FIsStallOwner, 1);
+  EXPECT_EQ(w.FRowsListed, 3);
+  Send(26, Bytes().u8(2).s);
+  EXPECT_EQ(notices_.lines.back(), Gbk("设置贩卖物品失败"));
+  Send(26, Bytes().u8(1).u8(0).u16(1010).u16(3).u8(1).u32(400).s);
+  EXPECT_EQ(H().FSaleCount, 4);
+  EXPECT_EQ(w.FEntries[3].Code, 1010);
+  EXPECT_EQ(w.FEntries[3].EntryNo, 4);
+  EXPECT_EQ(w.FRowsListed, 4);
+  // A click on the second row's name asks to take it back.
+  w.MouseDown({}, w.Left + 400, w.Top + 87 + 27 + 4);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  EXPECT_EQ(H().FConfirmKind, 5);
+  EXPECT_EQ(H().FTakeBackRow, 2);
+  qel_HomeOkCancelForm->CloseDialog();
+  Send(27, Bytes().u8(0).u16(0).u16(0).u8(0).s);
+  EXPECT_EQ(H().FSaleCount, 3);
+  EXPECT_EQ(w.FEntries[1].Price, 300);
+  EXPECT_EQ(w.FEntries[1].EntryNo, 2);
+  EXPECT_EQ(w.FEntries[2].EntryNo, 3);
+  Drain(link_);
+  w.CloseClick();
+  EXPECT_EQ(qel_ChandleryForm, nullptr);
+  EXPECT_EQ(H().FIsStallOwner, 0);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(28).s});
 }
 
 TEST_F(HousingTest, DoorsIntoLotsWithoutHousesAreRefused) {
