@@ -8,6 +8,7 @@
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_scroll_bar.h"
 #include "gui/widgets/pelk_memo.h"
 #include "gui/widgets/qel_button.h"

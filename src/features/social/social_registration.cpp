@@ -8,6 +8,8 @@
 
 #include "app/shell/game_set.h"
 #include "features/social/chat_settings.h"
+#include "features/social/child_windows.h"
+#include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
 #include "features/social/friend_picker.h"
@@ -40,13 +42,14 @@
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
 #include "world/lists/player_list.h"
+#include "world/man/children.h"
 #include "world/world_services.h"
 
 namespace {
 
 // The mail windows as the core windows reach them, while the game stage's
 // world lives.
-class TSocialWindows : public TSocialWindowsService {
+class TSocialWindows : public TSocialWindowsService, public TChildWindowService {
  public:
   TSocialWindows() {
     CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
@@ -72,6 +75,7 @@ class TSocialWindows : public TSocialWindowsService {
   void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
   void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
   void OpenChatColours() override { OpenChannelColours(); }
+  void OwnChildClicked() override { ::OwnChildClicked(); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -94,6 +98,8 @@ class TSocialWindows : public TSocialWindowsService {
   static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeChildWindows();
+    FreeViewChild();
     FreeNpcRolePick();
     FreeTournamentPrizeForm();
     FreeTournamentForms();
@@ -114,6 +120,7 @@ class TSocialWindows : public TSocialWindowsService {
 
  private:
   ServiceSlot<TSocialWindowsService> FSlot{qel_SocialWindowsService, this};
+  ServiceSlot<TChildWindowService> FChildSlot{qel_ChildWindowService, this};
 };
 
 constexpr int kFamily190 = 190;
@@ -186,6 +193,11 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
   AddWindow<Tzuvy_AirLightForm>(registry, "Tzuvy_AirLightForm");
   AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
+  // The own child's windows.
+  AddWindow<TMorv_KidsMenu>(registry, "TMorv_KidsMenu");
+  AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");
+  AddWindow<TMorv_ViewChild>(registry, "TMorv_ViewChild");
+  RegisterNurseryMessages(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
