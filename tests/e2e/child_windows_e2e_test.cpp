@@ -86,4 +86,65 @@ TEST(ChildWindowsE2E, TheSonsMenuOpensHisEquipmentAndTheServersAnswerPutsTheSabr
   EXPECT_GT(changed, 100) << "the sabre in the weapon cell";
 }
 
+// The demo's block: once "start.bmp" is taken the server puts the father
+// back at the town's entry with his son beside him, at (442, 279) on the
+// screen, whose figure's middle is clicked. The status page opens and
+// closes; the shot after it brings the nursery's children, whose window
+// shows the first, then the second child.
+constexpr const char* kChildGroundRoad =
+    "3000 shot start.bmp\n"
+    "4500 move 442 190\n"
+    "4600 click 442 190 3\n"
+    "5100 shot ground-menu.bmp\n"
+    "5200 move 370 165\n"
+    "5250 click 370 165\n"
+    "5700 shot ground-status.bmp\n"
+    "5800 move 683 105\n"
+    "5850 click 683 105\n"
+    "6200 shot ground-closed.bmp\n"
+    "6800 shot nursery.bmp\n"
+    "6900 move 352 402\n"
+    "6950 click 352 402\n"
+    "7400 shot nursery-next.bmp\n"
+    "7500 move 662 87\n"
+    "7550 click 662 87\n"
+    "8000 shot nursery-closed.bmp\n"
+    "8100 close\n";
+
+TEST(ChildWindowsE2E, OnTheDemosGroundTheSonsMenuAndTheNurseryOpen) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kChildGroundRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.ChildWindowsAfterShot = (dir.path() / "start.bmp").string();
+  server.NurseryAfterShot = (dir.path() / "ground-closed.bmp").string();
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 460,
+                                [&] { server.StepChildWindows(); }),
+            0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  for (const char* shot : {"ground-menu.bmp", "ground-status.bmp", "nursery.bmp",
+                           "nursery-next.bmp", "nursery-closed.bmp"})
+    ASSERT_GT(ReadAll(dir.path() / shot).size(), 800u * 600u * 3u) << shot;
+  // The menu's yellow title, the status page's first label, the nursery's
+  // blue labels: each shows on its shot, and the nursery's is gone once it
+  // closed.
+  auto count = [&](const char* shot, int x0, int y0, int x1, int y1, bool (*is)(Rgb)) {
+    const std::string bmp = ReadAll(dir.path() / shot);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += is(BmpPixel(bmp, x, y));
+    return n;
+  };
+  const auto yellow = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b < 60; };
+  const auto blue = [](Rgb p) { return p.r < 40 && p.g < 40 && p.b > 200; };
+  EXPECT_GT(count("ground-menu.bmp", 392, 102, 472, 122, yellow), 20) << "the menu's title";
+  EXPECT_GT(count("ground-status.bmp", 455, 166, 500, 186, yellow), 20) << "the status labels";
+  EXPECT_GT(count("nursery.bmp", 414, 130, 460, 150, blue), 20) << "the visiting window";
+  EXPECT_LT(count("ground-closed.bmp", 455, 166, 500, 186, yellow), 5) << "the status page closed";
+  EXPECT_LT(count("nursery-closed.bmp", 414, 130, 460, 150, blue), 5) << "closed";
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 // The demo's steps of the own child's windows: the role put on free ground
 // with his son beside him, and the nursery's children sent unasked.
+#include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include "platform/codepage.h"
 
 #include "testserver/child_window_answers.h"
 #include "testserver/population.h"
@@ -10,9 +14,9 @@ namespace testserver {
 
 namespace {
 
-// Free ground below the town's last row of stalls, away from the other
-// blocks' spots (their stalls stand at y 1000 and above).
-constexpr uint16_t kCwsChildGroundX = 1020, kCwsChildGroundY = 1080;
+// The town's entry on the open square: the ground below the stalls (y
+// 1080) lies between houses and under the control bar once the view stops
+// at the map's bottom, where neither the son nor his menu could be seen.
 constexpr uint8_t kCwsFacing = 4;
 
 }  // namespace
@@ -30,7 +34,7 @@ void TestServer::StepChildWindows() {
     if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
     FServing = c.get();
     if (place) {
-      const uint16_t x = kCwsChildGroundX + 10, y = kCwsChildGroundY + 10;
+      const auto x = static_cast<uint16_t>(kTownEntry.X), y = static_cast<uint16_t>(kTownEntry.Y);
       SendSceneChange(kTownMap, x, y, kCwsFacing);
       // The son's record again at his father's point: he stands on the
       // first free point around it.
@@ -39,6 +43,16 @@ void TestServer::StepChildWindows() {
       son[1 + 39] = static_cast<char>(x >> 8);
       son[1 + 40] = static_cast<char>(y & 0xFF);
       son[1 + 41] = static_cast<char>(y >> 8);
+      // With his parents' names and his mother as guardian, for the
+      // status page.
+      const auto put = [&son](size_t at, const std::string& name) {
+        std::string field(17, '\0');
+        field[0] = static_cast<char>(std::min<size_t>(name.size(), 16));
+        field.replace(1, static_cast<size_t>(field[0]), name.substr(0, 16));
+        son.replace(1 + at, field.size(), field);
+      };
+      put(61, plat::Utf8ToGbk("郑大虎"));
+      put(78, plat::Utf8ToGbk("林秀英"));
       SendToClient(191, son);
     }
     if (nursery)

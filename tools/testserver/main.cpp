@@ -84,7 +84,7 @@ const char* const kUsage =
     "                  the demo's lotto draw runs, or the town's trader asks the\n"
     "                  role to trade word cards\n"
     "  --child-windows-on-shot FILE, --nursery-on-shot FILE  once FILE exists the\n"
-    "                  role is put on free ground with his son beside him, or the\n"
+    "                  role is put at the town's entry with his son beside him, or the\n"
     "                  nursery's children come as if their visit were asked\n"
     "  --word-cards-on-shot FILE  once FILE exists the role's word counts come,\n"
     "                  which show the word-card gift window\n"

@@ -325,8 +325,8 @@ class TestServer {
   std::string WordCardsAfterShot;
   void StepLotto();
   // The own child's windows (child_window_steps.cpp): once the first shot
-  // exists the role is put on the town's free ground at y 1080 and his son
-  // beside him, facing up and to the right; once the second exists the
+  // exists the role is put at the town's entry and his son beside him,
+  // facing up and to the right; once the second exists the
   // nursery's children come (191/67 and 84) as if the visit were asked.
   std::string ChildWindowsAfterShot, NurseryAfterShot;
   void StepChildWindows();

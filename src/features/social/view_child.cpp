@@ -176,12 +176,16 @@ TMorv_ViewChild::~TMorv_ViewChild() {
 
 void TMorv_ViewChild::CloseWindow() {
   SetVisible(false);
+  if (qel_ViewChild == this) qel_ViewChild = nullptr;
   if (qel_MenuHandler) {
     qel_MenuHandler->SetModal(false, this);
     qel_MenuHandler->RemoveWindow(this);
     qel_MenuHandler->QueueFree(this);
+  } else {
+    // No window manager to free it later (a headless run): it goes now,
+    // and its callers touch nothing of it after this.
+    delete this;
   }
-  if (qel_ViewChild == this) qel_ViewChild = nullptr;
 }
 
 void TMorv_ViewChild::Fill(uint8_t mode, const std::string& body) {
