@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/social/child_windows.h"
 #include "foundation/tables/item_table.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
@@ -50,12 +51,15 @@ void ChildWornMessage(TMorv_ChildManager& kids, uint8_t sub, TNetMsgReader& body
   const int32_t childId = body.ReadInt32();
   const ChildItemBytes item = ReadChildItem(body);
   const uint8_t slot = body.ReadByte();
-  // SEAM: the child window's equipment page is refreshed once it comes.
   if (childId == kids.OwnChildId()) {
-    if (sub == 71)
+    // The manager first, then an open equipment page follows it.
+    if (sub == 71) {
       kids.EquipOwnChildItem(childId, item.Code, slot, item.Grade, item.Value);
-    else
+      ChildEquipAnswered(item.Code, item.Value, slot, item.Grade);
+    } else {
       kids.UnequipOwnChildItem(childId, item.Code, slot, item.Grade, item.Value);
+      ChildUnequipAnswered(slot);
+    }
   } else if (sub == 71) {
     kids.SetChildWornItem(childId, item.Code, slot, item.Grade, item.Value);
   } else {
@@ -103,8 +107,8 @@ void HandleChildMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       ChildWornMessage(kids, sub, body);
       break;
     case 73:
-      // SEAM: the child window's statistics page opens once it comes.
       kids.ReadOwnChildStats(body.ReadRest());
+      ChildSkillsArrived();
       break;
     case 74:
       body.ReadByte();

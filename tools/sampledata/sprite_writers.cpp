@@ -639,7 +639,9 @@ void WriteSpriteFiles(const std::string& root) {
       // The merchant forms (figures 11..18 and 138..145) are these sprites.
       {"role/npc12.mrg",
        {10598, 10599, 10600, 10601, 10602, 10603, 10604, 10605, 10606, 10607, 10608, 10609, 10610,
-        10611, 10612, 10613}},
+        10611, 10612, 10613,
+        // The nursery's children, boys and girls of stages 1 to 4.
+        10590, 10591, 10592, 10593, 10594, 10595, 10596}},
       // Escort carts, escortees, the ten mercenaries and the six horses.
       {"role/npc15.mrg",
        {42101, 42102, 10517, 10382, 10398, 10136, 10020, 10215, 10317, 10320, 10238, 10291,

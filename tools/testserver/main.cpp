@@ -89,6 +89,9 @@ const char* const kUsage =
     "                  lotto counter (each file once),\n"
     "                  the demo's lotto draw runs, or the town's trader asks the\n"
     "                  role to trade word cards\n"
+    "  --child-windows-on-shot FILE, --nursery-on-shot FILE  once FILE exists the\n"
+    "                  role is put at the town's entry with his son beside him, or the\n"
+    "                  nursery's children come as if their visit were asked\n"
     "  --word-cards-on-shot FILE  once FILE exists the role's word counts come,\n"
     "                  which show the word-card gift window\n"
     "  --ticket-on-shot FILE, --timetable-on-shot FILE  once FILE exists the role\n"
@@ -199,6 +202,7 @@ int main(int argc, char** argv) {
       }
     return false;
   };
+  std::string childWindowsShot, nurseryShot;
   std::string rebirthShot;
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
@@ -274,6 +278,10 @@ int main(int argc, char** argv) {
       ++i;
     } else if (std::strcmp(argv[i], "--hq-keeper-on-shot") == 0 && hasValue) {
       hqKeeperShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--child-windows-on-shot") == 0 && hasValue) {
+      childWindowsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--nursery-on-shot") == 0 && hasValue) {
+      nurseryShot = argv[++i];
     } else if (std::strcmp(argv[i], "--announcements-after-shot") == 0 && hasValue) {
       announcementsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trade-on-shot") == 0 && hasValue) {
@@ -445,6 +453,8 @@ int main(int argc, char** argv) {
     server.RaftAfterShot = raftShot;
     server.PondAfterShot = pondShot;
     server.LotteryAfterShot = lotteryShot;
+    server.ChildWindowsAfterShot = childWindowsShot;
+    server.NurseryAfterShot = nurseryShot;
     server.TicketAfterShot = ticketShot;
     server.LottoAfterShot = lottoShot;
     server.HousingAfterShot = housingShot;
@@ -539,6 +549,7 @@ int main(int argc, char** argv) {
       for (const auto& [code, body] : hq.Messages()) server.SendToClient(code, body);
     }
     server.StepHousing();
+    server.StepChildWindows();
     for (auto [shot, offer] : {std::pair{&pokeShot, &testserver::PokeBoardMessages},
                                std::pair{&wheelShot, &testserver::OnlineWheelMessages}}) {
       if (shot->empty() || !std::filesystem::exists(*shot)) continue;

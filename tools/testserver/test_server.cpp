@@ -51,6 +51,7 @@
 #include "testserver/work_answers.h"
 #include "testserver/mall_answers.h"
 #include "testserver/lottery_answers.h"
+#include "testserver/child_window_answers.h"
 #include "scene/work/work_spot_table.h"
 
 namespace testserver {
@@ -593,6 +594,12 @@ void TestServer::Answer(const LoggedRequest& r) {
   }
   if (r.code == 164 && r.sub == 3) {
     SendToClient(191, PregnancyDatesBody());
+    return;
+  }
+  // The own child's windows: equipment, items and skills.
+  if (IsChildWindowRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : ChildWindowAnswer(r.body, own)) SendToClient(code, body);
     return;
   }
   if (r.code == 122) {

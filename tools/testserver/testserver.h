@@ -325,6 +325,12 @@ class TestServer {
   std::string LottoAfterShot, LottoAgainAfterShot, LottoDrawAfterShot, WordTradeAfterShot;
   std::string WordCardsAfterShot;
   void StepLotto();
+  // The own child's windows (child_window_steps.cpp): once the first shot
+  // exists the role is put at the town's entry and his son beside him,
+  // facing up and to the right; once the second exists the
+  // nursery's children come (191/67 and 84) as if the visit were asked.
+  std::string ChildWindowsAfterShot, NurseryAfterShot;
+  void StepChildWindows();
   // Role inviter asks role asked to trade word cards (both in the game).
   void InviteWordTrade(int32_t inviter, int32_t asked);
   // Housing (housing_answers.cpp): once the file exists the role is put on

@@ -8,6 +8,8 @@
 
 #include "app/shell/game_set.h"
 #include "features/social/chat_settings.h"
+#include "features/social/child_windows.h"
+#include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
 #include "features/social/flower_form.h"
 #include "features/social/hq_news_windows.h"
@@ -42,13 +44,14 @@
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/social_windows_service.h"
 #include "world/lists/player_list.h"
+#include "world/man/children.h"
 #include "world/world_services.h"
 
 namespace {
 
 // The mail windows as the core windows reach them, while the game stage's
 // world lives.
-class TSocialWindows : public TSocialWindowsService {
+class TSocialWindows : public TSocialWindowsService, public TChildWindowService {
  public:
   TSocialWindows() {
     CommandWindows().OpenServiceMail = [] { OpenServiceComposer(); };
@@ -74,6 +77,7 @@ class TSocialWindows : public TSocialWindowsService {
   void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
   void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
   void OpenChatColours() override { OpenChannelColours(); }
+  void OwnChildClicked() override { ::OwnChildClicked(); }
 
   // The friend list of the settings store for the name dialog: offline
   // friends plain, online ones marked; an online id of 300 or less (a
@@ -96,6 +100,8 @@ class TSocialWindows : public TSocialWindowsService {
   static constexpr int32_t kLastStaffId = 300;
 
   static void FreeSocialWindows() {
+    FreeChildWindows();
+    FreeViewChild();
     FreeNpcRolePick();
     FreeTournamentPrizeForm();
     FreeTournamentForms();
@@ -118,6 +124,7 @@ class TSocialWindows : public TSocialWindowsService {
 
  private:
   ServiceSlot<TSocialWindowsService> FSlot{qel_SocialWindowsService, this};
+  ServiceSlot<TChildWindowService> FChildSlot{qel_ChildWindowService, this};
 };
 
 constexpr int kFamily190 = 190;
@@ -193,6 +200,11 @@ void RegisterSocial(TClientRegistry& registry) {
   // The headquarters: the keeper's dialogue and the siege windows.
   RegisterHqSiegeWindows(registry);
   RegisterHqNewsWindows(registry);
+  // The own child's windows.
+  AddWindow<TMorv_KidsMenu>(registry, "TMorv_KidsMenu");
+  AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");
+  AddWindow<TMorv_ViewChild>(registry, "TMorv_ViewChild");
+  RegisterNurseryMessages(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }

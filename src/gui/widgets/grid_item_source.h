@@ -25,8 +25,8 @@ class TGridItemSource {
   virtual std::vector<TGridSourceEntry> BagEntries(int /*bag*/) const { return {}; }
 };
 
-// SEAM: the child manager's four item lists (310 entries each) are answered
-// here once the children on the map are built; until then they are empty.
+// The child manager's four item lists (310 entries each), which it answers
+// while it lives.
 class TChildItemSource {
  public:
   virtual ~TChildItemSource() = default;

@@ -463,10 +463,21 @@ void MedicineStock(TMorv_Form& f) {
   f.ShowForm(kScrolling);
 }
 
-// The children list text: "@#@flag@#@number@#@name" per child.
-void TakeBackList(TMorv_Form& f, const std::string& text) {
+// The children to take back, each marked when taken back already.
+void TakeBackChildren(TMorv_Form& f, const std::vector<TTakeBackChild>& children) {
   SmallMenu(f, 285, 85, 295, 326, "cwugon2", "接回小孩", kPink);
   Lines(f, kBlue, 45);
+  for (const TTakeBackChild& c : children) {
+    f.FLineData.push_back(c.TakenBack ? "1" : "0");
+    f.FLineTags.push_back(c.Number);
+    f.AddLine(c.Name);
+  }
+  Choose(f, &FetchChild);
+  f.ShowForm(kPlain);
+}
+
+// The children list text: "@#@flag@#@number@#@name" per child.
+void TakeBackList(TMorv_Form& f, const std::string& text) {
   static const std::string kSeparator = "@#@";
   size_t at = std::min(text.size(), kSeparator.size());
   const auto field = [&]() {
@@ -475,13 +486,15 @@ void TakeBackList(TMorv_Form& f, const std::string& text) {
     at = end == std::string::npos ? text.size() : end + kSeparator.size();
     return s;
   };
+  std::vector<TTakeBackChild> children;
   while (at < text.size()) {
-    f.FLineData.push_back(field());
-    f.FLineTags.push_back(std::atoi(field().c_str()));
-    f.AddLine(field());
+    TTakeBackChild c;
+    c.TakenBack = field() == "1";
+    c.Number = std::atoi(field().c_str());
+    c.Name = field();
+    children.push_back(std::move(c));
   }
-  Choose(f, &FetchChild);
-  f.ShowForm(kPlain);
+  TakeBackChildren(f, children);
 }
 
 void OnlineFriends(TMorv_Form& f, const std::vector<std::string>& friends) {
@@ -599,6 +612,10 @@ void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data)
 void HandleSectListMessage(Tqel_StageCtrl&, int code, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   FillChoiceListByMessage(static_cast<uint8_t>(code), sub, body.ReadRest());
+}
+
+void ShowTakeBackList(const std::vector<TTakeBackChild>& children) {
+  if (qel_MorvForm) msglists::TakeBackChildren(*qel_MorvForm, children);
 }
 
 void ShowOnlineFriends(const std::vector<std::string>& friends) {

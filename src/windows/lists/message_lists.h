@@ -29,6 +29,16 @@ void FillChoiceListByMessage(uint8_t kind, uint8_t sub, const std::string& data)
 // starts at the sub-code.
 void HandleSectListMessage(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 
+// The grown-up children to take back (kind 255, sub 117), given as they
+// are: a name may hold any bytes. A click on one taken back already names
+// it, on another fetches it (child request 7 with its number).
+struct TTakeBackChild {
+  bool TakenBack = false;
+  int32_t Number = 0;
+  std::string Name;
+};
+void ShowTakeBackList(const std::vector<TTakeBackChild>& children);
+
 // The online friends menu (kind 255, sub 101): the character's friends, each
 // marked when online; a click whispers. The command panel opens it with the
 // game set's friend names.

@@ -19,6 +19,7 @@
 #include "world/world_services.h"
 
 TMorv_ChildManager* qel_Children = nullptr;
+TChildWindowService* qel_ChildWindowService = nullptr;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include "foundation/tables/child_route.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/cursor/map_object.h"
+#include "gui/widgets/grid_item_source.h"
+#include "world/world_services.h"
 
 constexpr int32_t kChildIdBase = 30000000;
 // A child's id and its parent's role id, the one from the other. Ids are the
@@ -189,6 +191,10 @@ class TMorv_ChildMan : public Tqel_MapObject {
   uint32_t FSpinTime = 0, FEffectTime = 0;
   uint8_t FAsNpc = 0;
   uint16_t FNpcSprite = 0;
+  // The parent's ghost state and second status, which keep the child's
+  // command menu to its harmless commands.
+  uint8_t FGhostState = 0;
+  uint8_t FSecondStatus = 0;
 
  private:
   void StepAnimation(uint32_t delay);
@@ -201,10 +207,21 @@ class TMorv_ChildMan : public Tqel_MapObject {
   void DrawEffect(int32_t viewX, int32_t viewY);
 };
 
-class TMorv_ChildManager {
+// What a right click on the own child opens: the social windows install
+// their command menu while they live; with none installed the click only
+// reminds the player of a child at work.
+class TChildWindowService {
+ public:
+  virtual ~TChildWindowService() = default;
+  virtual void OwnChildClicked() {}
+};
+extern TChildWindowService* qel_ChildWindowService;
+
+// It answers the item grids for the own child's four lists while it lives.
+class TMorv_ChildManager : public TChildItemSource {
  public:
   TMorv_ChildManager();
-  ~TMorv_ChildManager();
+  ~TMorv_ChildManager() override;
   TMorv_ChildManager(const TMorv_ChildManager&) = delete;
   TMorv_ChildManager& operator=(const TMorv_ChildManager&) = delete;
 
@@ -315,6 +332,8 @@ class TMorv_ChildManager {
   void CompactOwnChildItems();
   // The list 1..4 of an item code, 0 for none (unknown code or kind).
   static int ListOfItem(uint16_t code);
+  // List 1..4 of the own child, every entry; empty for another number.
+  std::vector<TGridSourceEntry> ChildItemList(int list) const override;
 
   int32_t OwnChildId() const;
   bool IsOwnChild(const TMorv_ChildMan& child) const { return &child == FOwnChild; }
@@ -350,6 +369,7 @@ class TMorv_ChildManager {
   void LoadEffectPictures();
   // Slots whose child an effect removed inside its own tick.
   std::vector<int32_t> FRemoveAfterTick;
+  ServiceSlot<TChildItemSource> FItemSourceSlot{qel_ChildItemSource, this};
   friend class TMorv_ChildMan;
 };
 

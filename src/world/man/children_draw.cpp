@@ -212,7 +212,7 @@ void TMorv_ChildMan::DrawNameLabel(int32_t viewX, int32_t viewY) {
 
 void TMorv_ChildMan::RightClick() {
   if (!FOwner || !FOwner->IsOwnChild(*this)) return;
-  // SEAM: the child command menu opens here once the child windows come.
+  if (qel_ChildWindowService) return qel_ChildWindowService->OwnChildClicked();
   if (FState == kChildWorkStopped && qel_NoticeLogService)
     qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("请先停止小孩做技能状态"), 0);
 }

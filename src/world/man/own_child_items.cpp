@@ -45,6 +45,14 @@ int TMorv_ChildManager::ListOfItem(uint16_t code) {
   return 0;
 }
 
+std::vector<TGridSourceEntry> TMorv_ChildManager::ChildItemList(int list) const {
+  std::vector<TGridSourceEntry> out;
+  if (list < 1 || list > 4) return out;
+  for (const TChildItemEntry& e : FItemLists[static_cast<size_t>(list - 1)])
+    out.push_back(TGridSourceEntry{e.Code, e.Value, e.Grade, e.State});
+  return out;
+}
+
 void TMorv_ChildManager::ReadOwnChild(const std::string& body) {
   // A record cut short is dropped whole.
   if (body.size() < kOwnChildRecordSize) return;
