@@ -19,6 +19,7 @@
 #include "sampledata/choice_items_writer.h"
 #include "sampledata/lotto_items_writer.h"
 #include "sampledata/bank_items_writer.h"
+#include "sampledata/service_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/dice_shark_pictures.h"
 #include "sampledata/chance_items_writer.h"
@@ -298,6 +299,8 @@ std::vector<ItemSpec> SampleItems4() {
   // The portable bank and the bag item.
   for (ItemSpec& item : BankSampleItems()) v.push_back(std::move(item));
   for (ItemSpec& item : WeddingSampleItems()) v.push_back(std::move(item));
+  // The express and escort kiosks.
+  for (ItemSpec& item : ServiceSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
   std::string sectShot;
   std::string growthItemsShot;
   testserver::TDiceShotCues diceCues;
+  testserver::TServiceShotCues serviceCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -261,6 +262,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--door-on-shot") == 0 && hasValue) {
       doorShot = argv[++i];
     } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
@@ -344,7 +347,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s", kUsage, testserver::TDiceShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TServiceShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -518,6 +522,7 @@ int main(int argc, char** argv) {
       server.SendTownTrade();
     }
     for (testserver::TDiceCue cue : diceCues.Due()) server.SendDiceCue(cue);
+    for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));
