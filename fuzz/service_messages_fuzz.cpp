@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PaintServices();
     CheckServices();
   });
-  if (qel_JewelBox) qel_JewelBox->Close();
-  if (qel_ApplyStrongBox) qel_ApplyStrongBox->Close();
-  if (qel_EditWishMsg) qel_EditWishMsg->Close();
+  FreeJewelBox();
+  FreeSafeBoxCode();
+  FreeWishEditor();
   if (Tquov_SaveStuffForm* w = PorterStorageWindow()) w->Close();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   scene.FreeManagers();

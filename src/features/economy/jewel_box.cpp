@@ -291,6 +291,9 @@ void HandleJewelBox(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_JewelBox->Open(body.ReadRest());
 }
 
+
+}  // namespace
+
 void FreeJewelBox() {
   Tquov_JewelBox* w = qel_JewelBox;
   if (!w) return;
@@ -302,8 +305,6 @@ void FreeJewelBox() {
   }
   delete w;
 }
-
-}  // namespace
 
 void RegisterJewelBox(TClientRegistry& registry) {
   registry.AddSubRoute(188, 79, 79, &HandleJewelBox, "HandleJewelBox");

@@ -72,4 +72,7 @@ extern Tquov_JewelBox* qel_JewelBox;
 // The bag's treasure items, offered for storing.
 bool IsTreasureItem(uint16_t item);
 
+// The game stage ends: the window goes at once.
+void FreeJewelBox();
+
 void RegisterJewelBox(TClientRegistry& registry);

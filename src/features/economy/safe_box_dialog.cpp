@@ -177,6 +177,9 @@ void HandleSafeBoxApply(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("你的金钱不足 申请保险箱需要300万"), 0);
 }
 
+
+}  // namespace
+
 void FreeSafeBoxCode() {
   Tquov_ApplyStrongBox* w = qel_ApplyStrongBox;
   if (!w) return;
@@ -188,8 +191,6 @@ void FreeSafeBoxCode() {
   }
   delete w;
 }
-
-}  // namespace
 
 void RegisterSafeBox(TClientRegistry& registry) {
   registry.AddSubRoute(185, 34, 34, &HandleSafeBoxApply, "HandleSafeBoxApply");

@@ -37,4 +37,7 @@ extern Tquov_ApplyStrongBox* qel_ApplyStrongBox;
 // Makes the dialog when missing and shows it in the mode.
 void OpenSafeBoxCode(uint8_t mode);
 
+// The game stage ends: the dialog goes at once, its editor wiped.
+void FreeSafeBoxCode();
+
 void RegisterSafeBox(TClientRegistry& registry);

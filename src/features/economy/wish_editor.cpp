@@ -105,6 +105,9 @@ void HandleWishAllowed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   qel_EditWishMsg->Show();
 }
 
+
+}  // namespace
+
 void FreeWishEditor() {
   Tquov_EditWishMsg* w = qel_EditWishMsg;
   if (!w) return;
@@ -116,8 +119,6 @@ void FreeWishEditor() {
   }
   delete w;
 }
-
-}  // namespace
 
 void RegisterWishEditor(TClientRegistry& registry) {
   registry.AddSubRoute(188, 76, 76, &HandleWishAllowed, "HandleWishAllowed");

@@ -28,4 +28,7 @@ class Tquov_EditWishMsg : public Tqel_Form {
 
 extern Tquov_EditWishMsg* qel_EditWishMsg;
 
+// The game stage ends: the window goes at once.
+void FreeWishEditor();
+
 void RegisterWishEditor(TClientRegistry& registry);
