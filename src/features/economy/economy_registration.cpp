@@ -19,6 +19,7 @@
 #include "features/economy/service_kiosks.h"
 #include "features/economy/service_messages.h"
 #include "features/economy/stall_registration.h"
+#include "features/economy/teaching_details.h"
 #include "features/economy/teaching_settings.h"
 #include "features/economy/wish_editor.h"
 #include "gui/client_registry.h"
@@ -100,4 +101,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterLogoutStudy(registry);
   // The master's teaching settings.
   RegisterTeachingSettings(registry);
+  // Another master's teaching and his invitation.
+  RegisterTeachingDetails(registry);
 }

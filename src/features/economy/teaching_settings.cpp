@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "features/economy/teaching_details.h"
 #include "features/growth/kf_manager.h"
 #include "foundation/text/common_ini.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr uint16_t kCaptionInk = 0xFFE0, kRowInk = 0xFFFF, kHotInk = 0xFFE0, kHotBack = 0xF800;
+constexpr uint16_t kTeachCaptionInk = 0xFFE0, kTeachRowInk = 0xFFFF, kTeachHotInk = 0xFFE0, kTeachHotBack = 0xF800;
 constexpr uint16_t kFirstBasic = 8001, kLastBasic = 8015;
 constexpr uint16_t kPoisonArt = 8009, kMedicineArt = 8010;
 constexpr int32_t kMostPower = 50, kMostSelfMadePower = 31;
@@ -474,7 +475,7 @@ void Tquov_WuGonTrain::Paint() {
                   {393, 170, "徒弟可学武功"},
                   {578, 170, "可学级数"}};
   for (const auto& c : captions)
-    qel_Chinese->DrawText(Left + c.x, Top + c.y, 0, kCaptionInk, 0, 160, 16, TeachGbk(c.text), s,
+    qel_Chinese->DrawText(Left + c.x, Top + c.y, 0, kTeachCaptionInk, 0, 160, 16, TeachGbk(c.text), s,
                           true);
 }
 
@@ -496,7 +497,7 @@ void Tquov_WuGonTrain::PaintAndHitTest(Tqel_MenuHandler& handler) {
                                                        : 0);
       const bool hot = row == hotLeft;
       qel_Chinese->DrawText(Left + kLeftX, Top + kRowTop + kRowPitch * row, 0,
-                            hot ? kHotInk : kRowInk, hot ? kHotBack : 0, 260, kRowHeight, text, s,
+                            hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260, kRowHeight, text, s,
                             !hot);
     }
     const TTeachingData& d = TeachingData();
@@ -506,7 +507,7 @@ void Tquov_WuGonTrain::PaintAndHitTest(Tqel_MenuHandler& handler) {
       const TTeachEntry& e = d.Entries[static_cast<size_t>(i)];
       const bool hot = row == hotRight || e.Selected;
       qel_Chinese->DrawText(Left + kRightX, Top + kRowTop + kRowPitch * row, 0,
-                            hot ? kHotInk : kRowInk, hot ? kHotBack : 0, 260, kRowHeight,
+                            hot ? kTeachHotInk : kTeachRowInk, hot ? kTeachHotBack : 0, 260, kRowHeight,
                             RowText(e.Name, e.Level), s, !hot);
     }
   }
@@ -520,10 +521,11 @@ namespace {
 // teaching-details modes go to their own windows.
 void HandleTeachableArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
-  // SEAM: the study mode (command 3016) and the teaching-details mode
-  // (command 3013, 185/17) send these pairs to the study and the details
-  // windows once their panel flags are kept; until then they fill the own
-  // teaching list.
+  // An invitation's master shows his teaching in the details window.
+  if (TeachingViewPending()) return TakeMasterArts(body.ReadRest());
+  // SEAM: the study mode (command 3016) and the viewing mode (command 3013)
+  // send these pairs to the study and the details windows once the command
+  // panel keeps their flags; until then they fill the own teaching list.
   TTeachingData& d = TeachingData();
   d.Count = 0;
   while (body.Remaining() >= 4 && d.Count < TTeachingData::kEntries) {
@@ -542,6 +544,7 @@ void HandleTeachableArts(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 // 185/15: the introduction.
 void HandleTeachingIntro(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();  // the sub-code
+  if (TeachingViewPending()) return TakeMasterIntro(body.ReadRest());
   TTeachingData& d = TeachingData();
   d.Intro = body.ReadRest();
   if (d.Intro.size() > TTeachingData::kIntroBytes) d.Intro.resize(TTeachingData::kIntroBytes);
