@@ -6,6 +6,7 @@
 #include "features/economy/bank.h"
 #include "features/economy/cart_travel_forms.h"
 #include "features/economy/jewel_box.h"
+#include "features/economy/learn_restriction.h"
 #include "features/economy/logout_study.h"
 #include "features/economy/mall_messages.h"
 #include "features/economy/npc_store.h"
@@ -103,4 +104,6 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterTeachingSettings(registry);
   // Another master's teaching and his invitation.
   RegisterTeachingDetails(registry);
+  // The learning conditions of a taught art.
+  RegisterLearnRestriction(registry);
 }

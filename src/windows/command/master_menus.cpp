@@ -178,7 +178,7 @@ void TeachConditionClicked(int32_t line) {
   if (line < 1 || static_cast<size_t>(line) > arts.size()) return;
   const TTeachableArt& art = arts[static_cast<size_t>(line - 1)];
   if (art.Id >= 8001 && art.Id <= 8015) return cmd::Say("基本武功学习条件比照系统设定");
-  // SEAM: the learning-restriction window comes with the martial arts.
+  OpenFeatureWindow("Tquov_LearnRestriction", {art.Id});
 }
 
 void ApprenticeClicked(int32_t line) {
