@@ -183,8 +183,16 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
   switch (cue) {
     case TServiceCue::KeeperStorage:
       return {{kServiceFamily, Sub(40)}};
-    case TServiceCue::SafeBoxApply:
-      return {{kServiceFamily, Sub(34)}};
+    case TServiceCue::SafeBoxApply: {
+      // The player first takes the box's price out of the bank (38/1), so
+      // that the application finds the money in the purse.
+      TNetCommon_Write w;
+      w.WriteByte(1);
+      w.WriteInt32(static_cast<int32_t>(kSafeBoxCuePurse));
+      w.WriteInt32(static_cast<int32_t>(kSafeBoxCuePurse));
+      s.Money = kSafeBoxCuePurse;
+      return {{38, w.Data()}, {kServiceFamily, Sub(34)}};
+    }
     case TServiceCue::JewelBox:
       return {{kHousingFamily, JewelBody(s)}};
     case TServiceCue::SafeBoxRent: {

@@ -12,7 +12,7 @@
 // - treasure box: store 158/65 and take-out 158/66 kept in the box;
 // - wish lanterns: the request 158/63 allowed with 188/76.
 // The cues open the keeper's storage (185/40), the safe box's application
-// (185/34), the treasure box (188/79) and the rent's question (185/39).
+// (185/34, after a bank withdrawal that fills the purse), the treasure box (188/79) and the rent's question (185/39).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,6 +36,8 @@ struct TServiceState {
 // The storage fee of one piece and the safe box's price.
 constexpr int32_t kSampleServiceFee = 15;
 constexpr uint32_t kSafeBoxPrice = 3000000;
+// The purse the safe box's cue leaves the player, enough for the price.
+constexpr uint32_t kSafeBoxCuePurse = 3500000;
 // The treasure box's contents at the start: two kinds of the sample items.
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels();
 
