@@ -21,6 +21,7 @@ void RegisterApp(TClientRegistry& registry) {
 
   RegisterGameMessages(registry);
   RegisterStageCarts();
+  RegisterApprenticeMessages(registry);
 
   registry.AddWindowClass("Tqel_LoginForm", [] { return new Tqel_LoginForm(); });
   registry.AddWindowClass("Tqel_DarkCodeForm", [] { return new Tqel_DarkCodeForm(); });

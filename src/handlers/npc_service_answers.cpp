@@ -5,7 +5,9 @@
 
 #include "battle/siege_entry.h"
 #include "features/economy/bank.h"
+#include "features/economy/logout_study.h"
 #include "features/economy/mall_store_form.h"
+#include "features/economy/safe_box_dialog.h"
 #include "features/economy/shark_race.h"
 #include "features/events/dota_store.h"
 #include "features/events/wcg_forms.h"
@@ -90,6 +92,15 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TLorn_BankHandle.Transfer") {
     GetBankHandle().AskRemit();
+    return true;
+  }
+  if (ask.Window == "THobb_LogoutStudy") {
+    OpenLogoutStudy();
+    return true;
+  }
+  // The safe box's code dialog: stop renting asks the code first.
+  if (ask.Window == "Tquov_ApplyStrongBox") {
+    OpenSafeBoxCode(static_cast<uint8_t>(value(0)));
     return true;
   }
   if (ask.Window == "THobb_store") {

@@ -24,7 +24,8 @@ namespace {
 using namespace testsupport;
 
 // The inventory at (150, 30): the tab of bag 3 at (350, 179), its first
-// cell at (249, 211). The bank's menu at (300, 180): row r at y 200 + 24 r.
+// cell at (249, 211). The portable bank's menu at (92, 12): row r at y
+// 112 + 28 r, its text from x 172.
 const std::string kOpenBag3 =
     "move 778 150\n"
     "click 778 150\n"  // the inventory button
@@ -50,16 +51,16 @@ const std::string kBankRoad = At(3000, kOpenBag3, 150) +
                               "4800 move 249 211\n"
                               "4850 click 249 211 3\n"  // the portable bank is used
                               "5300 shot menu.bmp\n"
-                              "5400 move 340 210\n"
-                              "5450 click 340 210\n"  // 1.存款
+                              "5400 move 200 118\n"
+                              "5450 click 200 118\n"  // 1. 我想把辛苦赚的钱存起来.
                               "5800 text 100\n"
                               "5900 key Return\n"          // the deposit uses the note up
                               "6500 shot deposit.bmp\n" +  // another note comes
                               At(6600, kOpenBag3, 150) +
                               "7300 move 249 211\n"
                               "7350 click 249 211 3\n"  // the new note, in the first cell again
-                              "7700 move 340 284\n"
-                              "7750 click 340 284\n"  // 4.取出物品
+                              "7700 move 200 202\n"
+                              "7750 click 200 202\n"  // 4. 我想领取寄放的物品
                               "8500 move 700 560\n"
                               "8600 shot list.bmp\n"
                               "9000 move 296 141\n"
@@ -69,8 +70,8 @@ const std::string kBankRoad = At(3000, kOpenBag3, 150) +
                               At(10300, kOpenBag3, 150) +
                               "11000 move 249 211\n"
                               "11050 click 249 211 3\n"
-                              "11400 move 340 260\n"
-                              "11450 click 340 260\n"  // 3.存放物品
+                              "11400 move 200 174\n"
+                              "11450 click 200 174\n"  // 3. 我想寄放物品到钱庄
                               "11900 move 247 210\n"
                               "11950 click 247 210\n"  // the store window's first slot
                               "12600 move 700 560\n"

@@ -20,6 +20,7 @@
 #include "sampledata/choice_items_writer.h"
 #include "sampledata/lotto_items_writer.h"
 #include "sampledata/bank_items_writer.h"
+#include "sampledata/service_items_writer.h"
 #include "sampledata/box_crystal_items_writer.h"
 #include "sampledata/dice_shark_pictures.h"
 #include "sampledata/chance_items_writer.h"
@@ -301,6 +302,8 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : WeddingSampleItems()) v.push_back(std::move(item));
   // The card album's sample cards.
   for (ItemSpec& item : RewardSampleItems()) v.push_back(std::move(item));
+  // The express and escort kiosks.
+  for (ItemSpec& item : ServiceSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

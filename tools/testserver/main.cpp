@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
   testserver::TDiceShotCues diceCues;
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
+  testserver::TServiceShotCues serviceCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -321,6 +322,7 @@ int main(int argc, char** argv) {
     } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && family184Cues.Parse(argv[i], argv[i + 1])) {
+    } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
@@ -410,6 +412,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr, "%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
                    testserver::TFamily184ShotCues::Usage());
+                   testserver::TServiceShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -602,6 +605,7 @@ int main(int argc, char** argv) {
     for (testserver::TFamily184Cue cue : family184Cues.Due())
       for (const auto& [code, body] : testserver::Family184CueMessages(cue))
         server.SendToClient(code, body);
+    for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -356,6 +356,13 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
     return;
   }
+  if (IsServiceRequest(r.body)) {
+    Connection& c = Cur();
+    const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : ServiceAnswer(r.body, MakeSampleRole(own), c.Services))
+      SendToClient(code, body);
+    return;
+  }
   if (TStallDesk::IsStallRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     std::vector<int32_t> inGame;
@@ -968,6 +975,13 @@ void TestServer::Flush(Connection& c) {
     break;
   }
   if (c.Fd < 0) c.Out.clear();
+}
+
+void TestServer::SendServiceCue(TServiceCue cue) {
+  Connection& c = Cur();
+  const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
+    SendToClient(code, body);
 }
 
 }  // namespace testserver

@@ -21,6 +21,7 @@
 #include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
 #include "testserver/dice_tables.h"
+#include "testserver/service_answers.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
@@ -98,6 +99,8 @@ class TestServer {
   void SendToClient(uint8_t code, const std::string& body);
   // The dice tables', word-flower's and shark race's scripted messages.
   void SendDiceCue(TDiceCue cue);
+  // The town services' scripted openings.
+  void SendServiceCue(TServiceCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
@@ -519,6 +522,7 @@ class TestServer {
     TBlockListState BlockList;
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
     TDiceTableState Dice;  // the dice tables
+    TServiceState Services;  // storage, safe box, express, treasure box, wishes
     TChanceState Chance;  // the machines, boards and wheels of chance
     Session Sess;
   };

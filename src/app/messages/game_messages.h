@@ -39,6 +39,8 @@ void HandleSectSkillLoss(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 // Adds the routes above to the app area's registration.
 void RegisterGameMessages(TClientRegistry& registry);
 void RegisterItemReturnMessages(TClientRegistry& registry);
+// Message 185: the antidote state, the sect member lists, the expel result.
+void RegisterApprenticeMessages(TClientRegistry& registry);
 
 // The NPC to whom rescued players are sent, named in result notice 61 (UTF-8).
 inline constexpr const char* kRescueNpcName = "衙门捕头";

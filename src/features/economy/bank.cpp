@@ -485,27 +485,3 @@ void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 // ------------------------------------------------------------- the VIP menu
 
-void RunVipBankRow(int32_t row) {
-  switch (row) {
-    case 0:
-      GetBankHandle().AskDeposit();
-      break;
-    case 1:
-      if (qel_MsgSender) qel_MsgSender->SendOpenBank();
-      GetBankHandle().FMode = 0;
-      break;
-    case 2:
-      if (qel_Role1 && qel_Role1->TakeActionSlot()) GetBankHandle().OpenStoreWindow();
-      break;
-    case 3:
-      if (!qel_Role1 || !qel_Role1->TakeActionSlot()) break;
-      if (qel_MsgSender) qel_MsgSender->SendOpenBank();
-      GetBankHandle().FMode = 1;
-      break;
-    case 4:
-      GetBankHandle().AskRemit();
-      break;
-    default:
-      break;
-  }
-}

@@ -101,7 +101,4 @@ void HandleBankStorageFee(Tqel_StageCtrl&, int, TNetMsgReader& body);
 // Message 180, sub-codes 10..12: the headquarters cabinet.
 void HandleCabinetMessage(Tqel_StageCtrl&, int, TNetMsgReader& body);
 
-// The VIP bank menu's rows (the portable bank and the bank NPC's menu).
-void RunVipBankRow(int32_t row);
-
 void RegisterBank(TClientRegistry& registry);

@@ -124,16 +124,3 @@ void FreeVipBankMenu();
 // Frees the two windows of the last controller.
 void FreeBankForms();
 
-// The VIP bank menu: deposit, withdraw, store, take, remit, close; a row
-// that ran closes the menu.
-class Tquov_VIBank : public Tqel_Form {
- public:
-  static constexpr int32_t kRows = 6, kRowHeight = 24;
-  Tquov_VIBank();
-  void Paint() override;
-  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
-  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
-  int32_t RowAt(int32_t x, int32_t y) const;
-  void RowClicked(int32_t row);
-  int32_t FHotRow = -1;
-};

@@ -36,8 +36,6 @@ void RegisterBank(TClientRegistry& registry) {
 
   registry.AddWindowClass("TLorn_BankReciveObjForm", &MakeShown<TLorn_BankReciveObjForm>);
   registry.AddWindowClass("TLorn_BankItemForm", &MakeShown<TLorn_BankItemForm>);
-  registry.AddWindowClass("Tquov_VIBank",
-                          [] { return static_cast<Tqel_Form*>(new Tquov_VIBank()); });
   registry.AddWindowClass("TLorn_BackFormReciveObj", &MakeShown<TLorn_BackFormReciveObj>);
   registry.AddWindowClass("TLorn_SellsMainForm", &MakeShown<TLorn_SellsMainForm>);
   registry.AddWindowClass("TLorn_SellsSelectObjForm", &MakeShown<TLorn_SellsSelectObjForm>);

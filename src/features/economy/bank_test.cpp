@@ -9,6 +9,7 @@
 
 #include "features/economy/bank.h"
 #include "features/economy/bank_forms.h"
+#include "features/economy/service_kiosks.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
@@ -402,7 +403,7 @@ TEST_F(BankTest, ThePortableBankIsUsedBeforeATakeAndItsLossClosesTheBank) {
   const TRect r = menu->ScreenRect();
   Sent();
   // The third row: the store window.
-  menu->MouseDown(0, r.Left + 30, r.Top + 20 + 2 * Tquov_VIBank::kRowHeight + 5);
+  menu->MouseDown(0, r.Left + 85, r.Top + 100 + 2 * 28 + 5);
   ASSERT_NE(qel_BankItemForm, nullptr);
   EXPECT_TRUE(qel_BankItemForm->Visible);
   Frame(*qel_BankItemForm);

@@ -5,6 +5,9 @@
 
 #include "features/economy/bank.h"
 #include "features/economy/cart_travel_forms.h"
+#include "features/economy/jewel_box.h"
+#include "features/economy/learn_restriction.h"
+#include "features/economy/logout_study.h"
 #include "features/economy/mall_messages.h"
 #include "features/economy/npc_store.h"
 #include "features/economy/npc_store_form.h"
@@ -13,7 +16,14 @@
 #include "features/economy/player_trade_form.h"
 #include "features/economy/player_trade_messages.h"
 #include "features/economy/shark_menu.h"
+#include "features/economy/porter_storage.h"
+#include "features/economy/safe_box_dialog.h"
+#include "features/economy/service_kiosks.h"
+#include "features/economy/service_messages.h"
 #include "features/economy/stall_registration.h"
+#include "features/economy/teaching_details.h"
+#include "features/economy/teaching_settings.h"
+#include "features/economy/wish_editor.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
@@ -80,4 +90,23 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterBank(registry);
   // The pet shark window and its attribute points window.
   RegisterSharkMenu(registry);
+  // The portable bank, express and escort kiosks.
+  RegisterServiceKiosks(registry);
+  // The safe box's code dialog.
+  RegisterSafeBox(registry);
+  RegisterServiceMessages(registry);
+  // The storage keeper's and the porter's window.
+  RegisterPorterStorage(registry);
+  // The treasure box.
+  RegisterJewelBox(registry);
+  // The wish writing window.
+  RegisterWishEditor(registry);
+  // The offline self-study window.
+  RegisterLogoutStudy(registry);
+  // The master's teaching settings.
+  RegisterTeachingSettings(registry);
+  // Another master's teaching and his invitation.
+  RegisterTeachingDetails(registry);
+  // The learning conditions of a taught art.
+  RegisterLearnRestriction(registry);
 }

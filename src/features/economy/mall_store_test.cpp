@@ -20,6 +20,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "net/role_sync_info.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
@@ -301,7 +302,7 @@ TEST_F(TickerTest, MessagesEnterAtTheRightEdgeAndFollowWithTheirGaps) {
 }
 
 TEST_F(TickerTest, DoubleByteCharactersMoveHalfAsOftenAndTheStandingTextRepeats) {
-  Dispatch(188, Bytes().u8(66).raw(G("中文")).s);
+  Dispatch(188, Bytes().u8(66).raw(plat::Utf8ToGbk("中文")).s);
   Run(29 * 260);
   EXPECT_EQ(Ticker().FPosition, 29) << "the gap passes a cell every 250 ms";
   Run(520);
@@ -310,7 +311,7 @@ TEST_F(TickerTest, DoubleByteCharactersMoveHalfAsOftenAndTheStandingTextRepeats)
   EXPECT_EQ(Ticker().FQueue.size(), 0u) << "passed";
   Run(40);
   ASSERT_EQ(Ticker().FQueue.size(), 1u);
-  EXPECT_EQ(Ticker().FQueue[0].Text, G("中文")) << "the standing text again";
+  EXPECT_EQ(Ticker().FQueue[0].Text, plat::Utf8ToGbk("中文")) << "the standing text again";
 }
 
 // The ticker goes away with the six buttons for a game and on the battle

@@ -42,6 +42,9 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
     for (TPorterEntry& e : FPorterTable) e = TPorterEntry{};
   }
   void SetPorterStorageMode(uint8_t mode) override { FPorterMode = mode; }
+  // SEAM: the safe-box flag is set by the logistics messages (188 sub-code
+  // 44) that the housing and logistics area registers.
+  bool HasStrongBox() const override { return FOwnsSafeBox != 0; }
   // The work state: 1 idle, 0 ready at a matching resource area, 2 a seed
   // in hand, 3 a tool in hand.
   uint8_t WorkState() const override { return FState; }
@@ -152,6 +155,11 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   bool FServantHired = false;
   TPorterEntry FPorterTable[3] = {};
   uint32_t FPorterStart = 0;
+  uint8_t FOwnsSafeBox = 0;
+  // SEAM: set by the porter service's hire answer (185 sub-codes 12..40 of
+  // the logistics area): a declined set-up then also cancels the porter at
+  // the server.
+  bool FPorterCancelAtServer = false;
   uint8_t FOwlState = 0;
   int32_t FStoveRunning = 0;
   int32_t FStoveRecipe = 0;

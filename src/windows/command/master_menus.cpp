@@ -14,6 +14,8 @@
 #include "windows/command/command_support.h"
 #include "windows/panels/costume_forms.h"
 #include "windows/command/master_menus.h"
+
+#include "windows/dialogs/feature_windows.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
@@ -122,7 +124,7 @@ void TMorv_Form::MasterMenuChoice(int32_t line) {
   switch (line) {
     case 1:
       if (qel_MsgSender) qel_MsgSender->SendCode153Sub20(cmd::OwnRoleId());
-      // SEAM: the teaching window comes with the martial arts.
+      OpenFeatureWindow("Tquov_WuGonTrain");
       return;
     case 2: {
       if (qel_MsgSender) qel_MsgSender->SendCode153Sub20(cmd::OwnRoleId());
@@ -176,7 +178,7 @@ void TeachConditionClicked(int32_t line) {
   if (line < 1 || static_cast<size_t>(line) > arts.size()) return;
   const TTeachableArt& art = arts[static_cast<size_t>(line - 1)];
   if (art.Id >= 8001 && art.Id <= 8015) return cmd::Say("基本武功学习条件比照系统设定");
-  // SEAM: the learning-restriction window comes with the martial arts.
+  OpenFeatureWindow("Tquov_LearnRestriction", {art.Id});
 }
 
 void ApprenticeClicked(int32_t line) {
@@ -302,9 +304,12 @@ void GunLoadChoice(int32_t /*line*/, bool gunHoldsBullets) {
 
 void StrongBoxMenuChoice(int32_t line) {
   if (line != 1 && line != 2) return;
-  // SEAM: the strongbox test of the second line and the porter's storage
-  // window come with the advanced skills.
+  // The porter carries to the storage (1) or to the safe box (2), which
+  // the role must rent.
+  if (line == 2 && !(qel_RoleSkillService && qel_RoleSkillService->HasStrongBox()))
+    return cmd::Say("你没有保险箱");
   if (qel_RoleSkillService) qel_RoleSkillService->SetPorterStorageMode(static_cast<uint8_t>(line));
+  OpenFeatureWindow("Tquov_SaveStuffForm", {1});
 }
 
 void InlayMenuChoice(int32_t line) {

@@ -67,8 +67,8 @@ void Build() {
 
 // ------------------------------------------------------------------ slots
 
-Tdosk_ItemImageForStrongBox::Tdosk_ItemImageForStrongBox(Tdosk_SaveStuffForm* form,
-                                                         int32_t column, int32_t row)
+Tdosk_ItemImageForStrongBox::Tdosk_ItemImageForStrongBox(TSaveStuffGrid* form, int32_t column,
+                                                         int32_t row)
     : Tqel_Image(form), FColumn(column), FRow(row), FForm(form) {
   SetBounds(kSlotLeft + kSlotPitch * column, kSlotTop + kSlotPitch * row, kSlotSize, kSlotSize);
   Visible = true;
@@ -120,7 +120,7 @@ void Tdosk_ItemImageForStrongBox::RightMouseDown(TShiftState, int32_t, int32_t) 
 
 // ----------------------------------------------------------------- window
 
-Tdosk_SaveStuffForm::Tdosk_SaveStuffForm() {
+TSaveStuffGrid::TSaveStuffGrid() {
   SetBounds(kLeft, kTop, kWidth, kHeight);
   SetBorderWidth(0);
   TopInset = 0;
@@ -137,9 +137,6 @@ Tdosk_SaveStuffForm::Tdosk_SaveStuffForm() {
     tab->OnPress = [this, k] { SelectTab(k); };
     FTabs[static_cast<size_t>(k)] = tab;
   }
-  for (int32_t r = 0; r < kRows; ++r)
-    for (int32_t c = 0; c < kColumns; ++c)
-      FSlots[static_cast<size_t>(r * kColumns + c)] = new Tdosk_ItemImageForStrongBox(this, c, r);
   FScrollBar = new Tqel_ScrollBar(this);
   SetUpListScrollBar(*FScrollBar, 280, 159, UiPicIndex("scr001"), UiPicIndex("scr002"), UiPicIndex("scr003"));
   FScrollBar->Visible = true;
@@ -151,6 +148,10 @@ Tdosk_SaveStuffForm::Tdosk_SaveStuffForm() {
   FCloseButton->Visible = true;
   FCloseButton->FLeavesWindowOpen = true;
   FCloseButton->OnPress = [this] { Close(); };
+}
+
+Tdosk_SaveStuffForm::Tdosk_SaveStuffForm() {
+  MakeSlots<Tdosk_ItemImageForStrongBox>();
   SelectTab(1);
 }
 
@@ -158,11 +159,11 @@ Tdosk_SaveStuffForm::~Tdosk_SaveStuffForm() {
   if (dosk_SaveStuffForm1 == this) dosk_SaveStuffForm1 = nullptr;
 }
 
-void Tdosk_SaveStuffForm::Paint() {
+void TSaveStuffGrid::Paint() {
   DrawUiPic(Picture, Left, Top, true);
 }
 
-void Tdosk_SaveStuffForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
+void TSaveStuffGrid::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (ScreenRect().Contains(handler.MouseX, handler.MouseY)) handler.Hovered = this;
@@ -175,7 +176,7 @@ void Tdosk_SaveStuffForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
   FCloseButton->PaintAndHitTest(handler);
 }
 
-void Tdosk_SaveStuffForm::Open(uint8_t mode) {
+void TSaveStuffGrid::Open(uint8_t mode) {
   FMode = mode;
   RefreshRows();
   SetVisible(true);
@@ -186,19 +187,19 @@ void Tdosk_SaveStuffForm::Open(uint8_t mode) {
   }
 }
 
-void Tdosk_SaveStuffForm::SelectTab(int32_t tab) {
+void TSaveStuffGrid::SelectTab(int32_t tab) {
   if (tab < 1 || tab > 4) return;
   FTab = tab;
   for (int32_t k = 1; k <= 4; ++k) FTabs[static_cast<size_t>(k)]->SetDown(k == tab);
   RefreshRows();
 }
 
-void Tdosk_SaveStuffForm::OnScroll() {
+void TSaveStuffGrid::OnScroll() {
   FFirstRow[static_cast<size_t>(FTab)] =
       std::clamp(FScrollBar->Position, 0, FLastFirstRow[static_cast<size_t>(FTab)]);
 }
 
-void Tdosk_SaveStuffForm::RefreshRows() {
+void TSaveStuffGrid::RefreshRows() {
   for (int32_t k = 1; k <= 4; ++k) {
     const int32_t n = qel_Role1 ? std::clamp(qel_Role1->FBagLength[k], 0, kBagSize) : 0;
     const auto t = static_cast<size_t>(k);
@@ -209,14 +210,14 @@ void Tdosk_SaveStuffForm::RefreshRows() {
   FScrollBar->SetRange(0, FLastFirstRow[t], FFirstRow[t]);
 }
 
-int32_t Tdosk_SaveStuffForm::EntryIndex(int32_t column, int32_t row) const {
+int32_t TSaveStuffGrid::EntryIndex(int32_t column, int32_t row) const {
   if (FTab < 1 || FTab > 4 || column < 0 || column >= kColumns || row < 0 || row >= kRows)
     return -1;
   const int32_t i = (FFirstRow[static_cast<size_t>(FTab)] + row) * kColumns + column;
   return i < kBagSize ? i : -1;
 }
 
-int32_t Tdosk_SaveStuffForm::GatherItem(uint16_t code, int32_t bag) {
+int32_t TSaveStuffGrid::GatherItem(uint16_t code, int32_t bag) {
   FGroups.clear();
   FTotal = 0;
   if (!qel_Role1 || bag < 1 || bag > 4 || code == 0) return 0;
@@ -234,7 +235,7 @@ int32_t Tdosk_SaveStuffForm::GatherItem(uint16_t code, int32_t bag) {
   return FTotal;
 }
 
-bool Tdosk_SaveStuffForm::ChooseEntry(int32_t column, int32_t row, bool checkActivated) {
+bool TSaveStuffGrid::ChooseEntry(int32_t column, int32_t row, bool checkActivated) {
   const int32_t i = EntryIndex(column, row);
   if (i < 0 || !qel_Role1) return false;
   const BagEntry& e = qel_Role1->Bag(FTab)[static_cast<size_t>(i)];

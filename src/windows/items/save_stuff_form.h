@@ -1,9 +1,10 @@
 #pragma once
-// The deposit window of the storage-box items: the role's bags 1..4, one a
-// tab, as a scrolling grid of 5 x 4 slots. A left click stores one piece
-// of the item under the mouse after a question; a right click asks how
-// many of that item to store. Both send the items to the logistics centre
-// under the box kind of the box item that opened the window.
+// The storage grids over the role's bags 1..4, one a tab, as a scrolling
+// grid of 5 x 4 slots: the deposit window of the storage-box items here,
+// and the storage keeper's and porter's window of the economy area, which
+// share the grid, its tabs, scrolling, grouping by grade and the refusals
+// of items that cannot be stored. A left click stores one piece of the
+// item under the mouse, a right click asks how many of that item to store.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,12 +16,12 @@
 class Tqel_CloseButton;
 class Tqel_ScrollBar;
 class Tqel_TabButton;
-class Tdosk_SaveStuffForm;
+class TSaveStuffGrid;
 
 // One slot of the grid: column 0..4, row 0..3.
 class Tdosk_ItemImageForStrongBox : public Tqel_Image {
  public:
-  Tdosk_ItemImageForStrongBox(Tdosk_SaveStuffForm* form, int32_t column, int32_t row);
+  Tdosk_ItemImageForStrongBox(TSaveStuffGrid* form, int32_t column, int32_t row);
 
   void Paint() override;
   void MouseEnter() override;
@@ -33,10 +34,11 @@ class Tdosk_ItemImageForStrongBox : public Tqel_Image {
   uint32_t FHoverStart = 0;
 
  private:
-  Tdosk_SaveStuffForm* FForm;
+  TSaveStuffGrid* FForm;
 };
 
-class Tdosk_SaveStuffForm : public Tqel_Form {
+// The grid both storage windows share.
+class TSaveStuffGrid : public Tqel_Form {
  public:
   static constexpr int32_t kColumns = 5, kRows = 4;
   // One group of bag entries of the chosen item with the same grade.
@@ -46,13 +48,10 @@ class Tdosk_SaveStuffForm : public Tqel_Form {
     int32_t Count = 0;
   };
 
-  Tdosk_SaveStuffForm();
-  ~Tdosk_SaveStuffForm() override;
-
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
 
-  // Shows the window modal with the focus; mode 0 is the storage box's.
+  // Shows the window modal with the focus in the mode.
   void Open(uint8_t mode);
   void SelectTab(int32_t tab);
   void OnScroll();
@@ -65,18 +64,13 @@ class Tdosk_SaveStuffForm : public Tqel_Form {
   int32_t EntryIndex(int32_t column, int32_t row) const;
   // The chosen slot's item: a left click stores one piece, a right click
   // asks for a number.
-  void StoreOne(int32_t column, int32_t row);
-  void StoreSome(int32_t column, int32_t row);
-  void OnStoreCount(bool ok, int32_t n);
-  // Sends the chosen pieces on OK.
-  void Store(bool ok, int32_t n);
-  void Close();
+  virtual void StoreOne(int32_t column, int32_t row) = 0;
+  virtual void StoreSome(int32_t column, int32_t row) = 0;
+  virtual void Close() = 0;
 
   int32_t FTab = 1;
   std::array<int32_t, 5> FFirstRow{}, FLastFirstRow{};  // tabs 1..4
   uint8_t FMode = 0;
-  // The box kind of the request: 0..2 for the three box items.
-  uint8_t FBoxKind = 0;
   uint16_t FChosenCode = 0, FChosenValue = 0;
   uint8_t FChosenGrade = 0;
   std::string FItemName;
@@ -88,10 +82,34 @@ class Tdosk_SaveStuffForm : public Tqel_Form {
   Tqel_ScrollBar* FScrollBar = nullptr;
   Tqel_CloseButton* FCloseButton = nullptr;
 
- private:
+ protected:
+  TSaveStuffGrid();
+  // Every slot is made by the window's own slot class.
+  template <class Slot>
+  void MakeSlots() {
+    for (int32_t r = 0; r < kRows; ++r)
+      for (int32_t c = 0; c < kColumns; ++c)
+        FSlots[static_cast<size_t>(r * kColumns + c)] = new Slot(this, c, r);
+  }
   // The chosen entry after the refusals every click shares; false when it
   // may not be stored.
   bool ChooseEntry(int32_t column, int32_t row, bool checkActivated);
+};
+
+class Tdosk_SaveStuffForm : public TSaveStuffGrid {
+ public:
+  Tdosk_SaveStuffForm();
+  ~Tdosk_SaveStuffForm() override;
+
+  void StoreOne(int32_t column, int32_t row) override;
+  void StoreSome(int32_t column, int32_t row) override;
+  void OnStoreCount(bool ok, int32_t n);
+  // Sends the chosen pieces on OK.
+  void Store(bool ok, int32_t n);
+  void Close() override;
+
+  // The box kind of the request: 0..2 for the three box items.
+  uint8_t FBoxKind = 0;
 };
 
 // Set by a left click (one piece), cleared by a right click and when the

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t kItemInfoLeft = -100;
 constexpr int32_t kWithdrawMode = 1, kWithdrawCountMode = 2;
+constexpr int32_t kMostPerWithdrawal = 255;
 // Item classes the centre does not take.
 constexpr uint8_t kBoundClass = 9, kQuestClass = 12;
 
@@ -99,6 +100,14 @@ void WithdrawCountEntered(TMorv_Form& form, bool ok, int32_t count) {
   if (r->Count < count) {
     if (qel_NoteForm)
       qel_NoteForm->AddNotice(lc::Gbk("您没有那么多 ") + r->Name + lc::Gbk(" 请重新输入"), 0);
+    return ListAgain(form);
+  }
+  // The withdrawal request carries the count in one byte.
+  if (count > kMostPerWithdrawal) {
+    if (qel_NoteForm)
+      qel_NoteForm->AddNotice(lc::Gbk("一次最多提领") + std::to_string(kMostPerWithdrawal) +
+                                  lc::Gbk("个 请重新输入"),
+                              0);
     return ListAgain(form);
   }
   if (LogisticsHooks().ShowStrongBox) LogisticsHooks().ShowStrongBox(kWithdrawCountMode);

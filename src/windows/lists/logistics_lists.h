@@ -38,8 +38,8 @@ struct TLogisticsState {
 };
 TLogisticsState& LogisticsState();
 
-// SEAM: the strongbox window (Tquov_ApplyStrongBox) and the advanced-skill
-// manager install these; until then nothing opens and nothing is deposited.
+// The strongbox's code dialog (Tquov_ApplyStrongBox) and the storage
+// dialogs install these at the game stage's start.
 struct TLogisticsHooks {
   // Shows the strongbox window (made when missing) in mode 1 or 2.
   std::function<void(int32_t mode)> ShowStrongBox;

@@ -1,0 +1,62 @@
+#pragma once
+// The server's side of the town services away from town, kept per
+// connection:
+// - storage: the fee question 153/39 answered with the fee (185/37), a
+//   store 153/37 taken from the role's items when it holds them;
+// - safe box: the application 153/36 rents the box when the purse holds
+//   3,000,000 and keeps the code, a withdrawal 153/38 or the end of the
+//   rent 153/44 answer only with the right code (the code never reaches
+//   the request log: its catalogue row masks it);
+// - express: the authorisation listing 158/47 answered with the names
+//   (188/53), a grant or withdrawal 158/43 changing them;
+// - treasure box: store 158/65 and take-out 158/66 kept in the box;
+// - wish lanterns: the request 158/63 allowed with 188/76.
+// The cues open the keeper's storage (185/40), the safe box's application
+// (185/34, after a bank withdrawal that fills the purse), the treasure box (188/79) and the rent's question (185/39).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testserver/role_data.h"
+
+namespace testserver {
+
+struct TServiceState {
+  bool HasRole = false;
+  uint32_t Money = 0;
+  std::vector<RoleItem> Items;
+  bool SafeBoxRented = false;
+  std::string SafeBoxCode;
+  std::vector<RoleItem> SafeBox;
+  std::vector<std::string> Authorised;
+  std::vector<std::pair<uint16_t, uint8_t>> Jewels;
+};
+
+// The storage fee of one piece and the safe box's price.
+constexpr int32_t kSampleServiceFee = 15;
+constexpr uint32_t kSafeBoxPrice = 3000000;
+// The purse the safe box's cue leaves the player, enough for the price.
+constexpr uint32_t kSafeBoxCuePurse = 3500000;
+// The treasure box's contents at the start: two kinds of the sample items.
+std::vector<std::pair<uint16_t, uint8_t>> SampleJewels();
+
+using TServiceMessages = std::vector<std::pair<uint8_t, std::string>>;
+
+bool IsServiceRequest(const std::string& body);
+TServiceMessages ServiceAnswer(const std::string& body, const SampleRole& role,
+                               TServiceState& state);
+
+enum class TServiceCue { KeeperStorage, SafeBoxApply, JewelBox, SafeBoxRent };
+TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
+
+// --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot and
+// --safe-box-rent-on-shot FILE: the cue's messages once FILE exists.
+struct TServiceShotCues {
+  std::vector<std::pair<TServiceCue, std::string>> Armed;
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+  std::vector<TServiceCue> Due();
+};
+
+}  // namespace testserver
