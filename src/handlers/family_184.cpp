@@ -1,6 +1,8 @@
 #include "handlers/family_184.h"
 
 #include "features/economy/bag_storage.h"
+#include "features/events/bonus_window.h"
+#include "features/events/cash_gift.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/treasure_prompt.h"
 #include "features/growth/self_made_messages.h"
@@ -46,8 +48,16 @@ void QuizStart(uint8_t sub, TNetMsgReader& body) {
   StartFestivalQuiz(kind, body.ReadRest());
 }
 
+void CashGiftShower(uint8_t, TNetMsgReader& body) {
+  StartCashGiftShower(body.ReadRest());
+}
+
+void CheckInCode(uint8_t, TNetMsgReader& body) {
+  OpenCheckInCode(body.ReadRest());
+}
+
 void TreasureSpot(uint8_t, TNetMsgReader& body) {
-  OpenTreasurePrompt(body.ReadRest(), TTreasureMode::FromServer);
+  OpenTreasurePrompt(body.ReadRest());
 }
 
 void QuizAnswerNotice(uint8_t sub, TNetMsgReader& body) {
@@ -86,8 +96,10 @@ void ItemNpc(uint8_t sub, TNetMsgReader& body) { HandleItemNpc184(sub, body.Read
 const std::vector<TFamily184Row> kRows = {
     {wire::kLanternSubCode, wire::kLanternSubCode, &Lantern, "sky lantern"},
     {2, 2, &PoisonResult, "poisoning result"},
+    {4, 4, &CashGiftShower, "cash-gift shower"},
     {5, 6, &HandleArtRecord184, "martial-arts record"},
     {11, 11, &TreasureSpot, "treasure spot"},
+    {13, 13, &CheckInCode, "check-in code"},
     {16, 16, &SelfCastration, "self-castration"},
     {kPouchContents, kPouchTakeDone, &Pouch, "waist pouch and bag states"},
     {20, 25, &ItemNpc, "item NPCs, group 1"},

@@ -93,6 +93,7 @@ std::vector<UiPicture> WeddingPictures();        // wedding windows, tournament 
 std::vector<UiPicture> StallPictures();          // the stall windows and the drop-down arrows
 std::vector<UiPicture> EventWindowPictures();    // maze map, greeting card, quiz and its exchange
 std::vector<UiPicture> LottoPictures();          // the lotto's windows and the word cards'
+std::vector<UiPicture> CashGiftPictures();       // the cash-gift shower's envelopes, money, bag
 // The mail windows' panels and the list or memo well, for the pixel checks.
 constexpr uint16_t kMailPanelColour = Rgb565(70, 90, 120), kMailPaperColour = Rgb565(200, 180, 140),
                    kMailListColour = Rgb565(30, 30, 40);

@@ -1,4 +1,6 @@
 // The cross-server event windows.
+#include "features/events/bonus_window.h"
+#include "features/events/cash_gift.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/ok_cancel_form.h"
@@ -27,4 +29,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // The festival quiz window and the stitch quiz's start.
   RegisterFestivalQuiz(registry);
   RegisterTreasurePrompt(registry);
+  registry.AddGameStageEnd(FreeCashGiftShower);
+  RegisterBonusWindow(registry);
 }

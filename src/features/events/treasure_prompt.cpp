@@ -74,6 +74,19 @@ void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mod
   }
 }
 
+void TMorv_Treasure::OpenWith(const int32_t* values, size_t count) {
+  Morv_Treasure1 = this;
+  if (count < 4) return;
+  std::string data;
+  for (size_t i = 0; i < 3; ++i) data += Tqel_MsgSender::PackInt16(values[i]);
+  try {
+    ShowTreasureSpot(data, values[3] == 1 ? TTreasureMode::FromItem : TTreasureMode::FromServer);
+  } catch (const EQelError& e) {
+    // No prompt to build: the window shows empty and OK only closes it.
+    WriteErrorLogLine(e.what());
+  }
+}
+
 void TMorv_Treasure::OKClick() {
   if (FClosed) return;
   if (FNear && qel_CommandForm) {
@@ -103,8 +116,9 @@ void TMorv_Treasure::CloseTreasure() {
     return;
   }
   if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // The buttons that close it run inside it: it is freed once the frame's
-  // queues run.
+  // Out of the manager now, so that no opener finds it again; the buttons
+  // that close it run inside it: it is freed once the frame's queues run.
+  qel_MenuHandler->RemoveWindow(this);
   qel_MenuHandler->QueueFree(this);
 }
 
@@ -122,19 +136,13 @@ void TMorv_Treasure::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Tqel_Form::PaintAndHitTest(handler);
 }
 
-void OpenTreasurePrompt(const std::string& data, TTreasureMode mode) {
-  if (Morv_Treasure1) return;
-  auto* w = new TMorv_Treasure();
-  Morv_Treasure1 = w;
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(w);
-  try {
-    w->ShowTreasureSpot(data, mode);
-  } catch (const EQelError&) {
-    // Nothing to show: the window goes again and the message's guard logs
-    // the error.
-    w->CloseTreasure();
-    throw;
-  }
+void OpenTreasurePrompt(const std::string& data) {
+  TNetMsgReader in(data);
+  const int32_t map = in.ReadWord(), x = in.ReadWord(), y = in.ReadWord();
+  if (map < TMorv_Treasure::kFirstSeaMap)
+    throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
+  if (Morv_Treasure1 || OpenFeatureWindowOf("TMorv_Treasure")) return;
+  OpenFeatureWindow("TMorv_Treasure", {map, x, y, static_cast<int32_t>(TTreasureMode::FromServer)});
 }
 
 void RegisterTreasurePrompt(TClientRegistry& registry) {

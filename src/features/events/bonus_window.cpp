@@ -1,0 +1,184 @@
+#include "features/events/bonus_window.h"
+
+#include <algorithm>
+
+#include "graphics/caches/qel_cache_pic_db.h"
+#include "gui/client_registry.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
+#include "platform/codepage.h"
+#include "windows/hud/small_buttons.h"
+
+TMorv_Bonus* Morv_Bonus1 = nullptr;
+
+namespace {
+
+constexpr uint16_t kEntryInk = 31, kHoverInk = 2016, kHoverBack = 0xF800, kCodeInk = 0xF800;
+constexpr uint16_t kTitleInk = 2113;
+constexpr size_t kFirstCodeBytes = 10, kSecondCodeBytes = 20;
+
+std::string BonusGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+const char* const kEntryTexts1[] = {"填介绍人资料", "兑换回馈红利"};
+const char* const kEntryTexts2[] = {"A.回馈红利 3 点", "B.回馈红利 5 点", "C.回馈红利 10 点"};
+const char* const kExchangeNotes[] = {
+    "《3支替身娃娃+100点数》", "《8支替身娃娃+200点数》",
+    "《16支替身娃娃+450点数+马车回数卷20回乙张+脱胎换骨丹抽奖卷乙张》"};
+const std::vector<const char*> kPackages[3] = {
+    {"无敌落跑鞋1 + 克晕丸1", "铁甲丸10 + 狂暴丹10 + 蛇胆1", "霹雳弹1 + 迷宫记录仪1",
+     "霹雳腰包1"},
+    {"避晕药一瓶", "勇闯侠客岛-求救信号弹一枚+飞影马一匹", "葵花宝典-霹雳腰包"},
+    {"腊八粥", "雪□玉蟾丸", "头极明符"},
+};
+
+void BonusDraw(int32_t x, int32_t y, uint16_t ink, uint16_t back, int32_t wrap, const std::string& text) {
+  if (qel_Chinese && qel_BackSurface && !text.empty())
+    qel_Chinese->DrawText(x, y, 0, ink, back, wrap, 18, text, *qel_BackSurface, true);
+}
+
+}  // namespace
+
+TMorv_Bonus::TMorv_Bonus() {
+  SetBounds(300, 200, 196, 144);
+  Picture = UiPicIndex("add004");
+  FCloseButton = new Tqel_CloseButton(this);
+  FCloseButton->SetBounds(170, 10, 16, 16);
+  FCloseButton->Picture = UiPicIndex("cls002");
+  FCloseButton->FLeavesWindowOpen = true;
+  FCloseButton->OnPress = [this] { Close(); };
+}
+
+TMorv_Bonus::~TMorv_Bonus() {
+  if (Morv_Bonus1 == this) Morv_Bonus1 = nullptr;
+}
+
+void TMorv_Bonus::OpenKind(uint8_t kind, const std::string& data) {
+  FKind = kind;
+  FEntryList.clear();
+  switch (kind) {
+    case 2:
+      SetBounds(300, 100, 254, 240);
+      Picture = UiPicIndex("ash002");
+      FCloseButton->SetBounds(230, 10, 16, 16);
+      break;
+    case 3:
+      SetBounds(300, 10, Width, Height);
+      FFirstCode = data.substr(0, kFirstCodeBytes);
+      FSecondCode = data.size() > kFirstCodeBytes ? data.substr(kFirstCodeBytes, kSecondCodeBytes) : "";
+      break;
+    case 5:
+    case 6:
+    case 7:
+      SetBounds(300, 110, 295, 326);
+      Picture = UiPicIndex("cwugon2");
+      FCloseButton->SetBounds(258, 21, 16, 16);
+      for (const char* t : kPackages[kind - 5]) FEntryList.push_back(BonusGbk(t));
+      break;
+    default:
+      // SEAM: kind 4, the item-class actions, is opened by the inventory's
+      // double click once the inventory hands its item class over.
+      break;
+  }
+  if (qel_MenuHandler) {
+    qel_MenuHandler->SetFocus(this);
+    qel_MenuHandler->SetModal(true, this);
+  }
+}
+
+void TMorv_Bonus::OpenWith(const int32_t* values, size_t count) {
+  Morv_Bonus1 = this;
+  if (count >= 1 && values[0] >= 1 && values[0] <= 7) OpenKind(static_cast<uint8_t>(values[0]), "");
+}
+
+std::vector<TMorv_Bonus::TEntry> TMorv_Bonus::Entries() const {
+  std::vector<TEntry> out;
+  if (FKind == 1)
+    for (int32_t k = 0; k < 2; ++k) out.push_back({BonusGbk(kEntryTexts1[k]), 50, 50 + 30 * k, 96, 146, 66 + 30 * k});
+  else if (FKind == 2)
+    for (int32_t k = 0; k < 3; ++k)
+      out.push_back({BonusGbk(kEntryTexts2[k]), 14, 20 + 60 * k, 200, 142, 36 + 60 * k});
+  else if (FKind >= 5 && FKind <= 7)
+    for (size_t i = 0; i < FEntryList.size(); ++i) {
+      const int32_t y = 80 + 40 * static_cast<int32_t>(i);
+      out.push_back({FEntryList[i], 46, y, 232, 250, y + 16});
+    }
+  return out;
+}
+
+void TMorv_Bonus::Close() {
+  if (FClosed) return;
+  FClosed = true;
+  // The codes are for the player's eyes only while the window shows.
+  std::fill(FFirstCode.begin(), FFirstCode.end(), '\0');
+  std::fill(FSecondCode.begin(), FSecondCode.end(), '\0');
+  FFirstCode.clear();
+  FSecondCode.clear();
+  FEntryList.clear();
+  SetVisible(false);
+  if (Morv_Bonus1 == this) Morv_Bonus1 = nullptr;
+  if (!qel_MenuHandler) {
+    delete this;
+    return;
+  }
+  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
+  // Out of the manager now, so that no opener finds it again; the close
+  // button runs inside the window: it goes once the frame's queues run.
+  qel_MenuHandler->RemoveWindow(this);
+  qel_MenuHandler->QueueFree(this);
+}
+
+void TMorv_Bonus::MouseDown(TShiftState, int32_t x, int32_t y) {
+  const std::vector<TEntry> entries = Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TEntry& e = entries[i];
+    // Kinds 5-7 count their number in front of the text into the entry.
+    const int32_t left = FKind >= 5 ? 30 : e.X;
+    if (x >= Left + left && x <= Left + e.Right && y >= Top + e.Y && y <= Top + e.Bottom) {
+      FChosenEntry = static_cast<int32_t>(i) + 1;
+      // SEAM: the chosen entry is carried out by the bonus choice handler
+      // of the games of chance, which calls back into this window.
+      return;
+    }
+  }
+}
+
+void TMorv_Bonus::Paint() {
+  DrawUiPic(Picture, Left, Top, true);
+}
+
+void TMorv_Bonus::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible || FClosed) return;
+  Paint();
+  const int32_t mx = handler.MouseX, my = handler.MouseY;
+  if (FKind == 3) {
+    BonusDraw(Left + 15, Top + 50, kEntryInk, 0, 150, BonusGbk("报到代码："));
+    BonusDraw(Left + 15, Top + 80, kEntryInk, 0, 200, BonusGbk("通关密语："));
+    BonusDraw(Left + 95, Top + 50, kCodeInk, 0, 150, FFirstCode);
+    BonusDraw(Left + 95, Top + 80, kCodeInk, 0, 200, FSecondCode);
+  }
+  if (FKind >= 5 && FKind <= 7) BonusDraw(Left + 74, Top + 40, kTitleInk, 0, 232, BonusGbk("请选择要兑换的宝物"));
+  const std::vector<TEntry> entries = Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TEntry& e = entries[i];
+    const int32_t left = FKind >= 5 ? 30 : e.X;
+    const bool hot = mx >= Left + left && mx <= Left + e.Right && my >= Top + e.Y && my <= Top + e.Bottom;
+    if (FKind >= 5) BonusDraw(Left + 30, Top + e.Y, hot ? kHoverInk : kEntryInk, hot ? kHoverBack : 0, 16, std::to_string(i + 1) + ".");
+    BonusDraw(Left + e.X, Top + e.Y, hot ? kHoverInk : kEntryInk, hot ? kHoverBack : 0, e.Wrap, e.Text);
+    if (FKind == 2) BonusDraw(Left + 30, Top + 40 + 60 * static_cast<int32_t>(i), kEntryInk, 0, 200, BonusGbk(kExchangeNotes[i]));
+  }
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+void OpenCheckInCode(const std::string& data) {
+  if (Morv_Bonus1 || OpenFeatureWindowOf("TMorv_Bonus")) return;
+  Tqel_Form* w = OpenFeatureWindow("TMorv_Bonus", {3});
+  if (auto* bonus = dynamic_cast<TMorv_Bonus*>(w)) bonus->OpenKind(3, data);
+}
+
+void RegisterBonusWindow(TClientRegistry& registry) {
+  registry.AddWindowClass("TMorv_Bonus", [] { return new TMorv_Bonus(); });
+}
