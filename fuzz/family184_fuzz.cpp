@@ -1,8 +1,7 @@
-// Arbitrary bodies of message 184 (and of the stitch quiz's start) through the stage's dispatcher, with the
-// festival quiz's question files in place: a bad body may only end with the
-// client's range error, at most one quiz window is open, an open quiz
-// holds one right-answer position (1..4) for each question it asks, and no
-// shower holds more than 60 gifts.
+// Arbitrary bodies of message 184 (and of the stitch quiz's start) through the stage's dispatcher,
+// with the festival quiz's question files in place: a bad body may only end with the client's range
+// error, at most one quiz window is open, an open quiz holds one right-answer position (1..4) for
+// each question it asks, and no shower holds more than 60 gifts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +18,6 @@
 #include "sampledata/question_file_writer.h"
 
 namespace {
-
 
 void CheckQuiz() {
   if (Morv_LetCashGift1 && Morv_LetCashGift1->FGifts.size() > TMorv_LetCashGift::kMaxGifts)

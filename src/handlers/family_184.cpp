@@ -85,13 +85,27 @@ void QuickPointRemovalEnd(uint8_t, TNetMsgReader&) {
 
 // ------------------------------------------------------------ rows of others
 
-void Pouch(uint8_t sub, TNetMsgReader& body) { ApplyPouchRecords(sub, body); }
-void Chest(uint8_t sub, TNetMsgReader& body) { ApplyChestRecords(sub, body); }
-void Disguises(uint8_t, TNetMsgReader& body) { ApplyDisguises(body); }
-void Lantern(uint8_t, TNetMsgReader& body) { HandleLanternMessage(body); }
-void Weather(uint8_t, TNetMsgReader&) { SetWeatherSwitch(); }
-void Roasting(uint8_t sub, TNetMsgReader& body) { HandleRoasting184(sub, body.ReadRest()); }
-void ItemNpc(uint8_t sub, TNetMsgReader& body) { HandleItemNpc184(sub, body.ReadRest()); }
+void Pouch(uint8_t sub, TNetMsgReader& body) {
+  ApplyPouchRecords(sub, body);
+}
+void Chest(uint8_t sub, TNetMsgReader& body) {
+  ApplyChestRecords(sub, body);
+}
+void Disguises(uint8_t, TNetMsgReader& body) {
+  ApplyDisguises(body);
+}
+void Lantern(uint8_t, TNetMsgReader& body) {
+  HandleLanternMessage(body);
+}
+void Weather(uint8_t, TNetMsgReader&) {
+  SetWeatherSwitch();
+}
+void Roasting(uint8_t sub, TNetMsgReader& body) {
+  HandleRoasting184(sub, body.ReadRest());
+}
+void ItemNpc(uint8_t sub, TNetMsgReader& body) {
+  HandleItemNpc184(sub, body.ReadRest());
+}
 
 const std::vector<TFamily184Row> kRows = {
     {wire::kLanternSubCode, wire::kLanternSubCode, &Lantern, "sky lantern"},

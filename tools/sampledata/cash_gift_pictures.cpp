@@ -55,9 +55,12 @@ UiPicture GiftBagPicture() {
 
 std::vector<UiPicture> CashGiftPictures() {
   return {
-      GiftEnvelopeStrip("rmo001", 35, 25), GiftEnvelopeStrip("rmo003", 75, 30),
-      GiftEnvelopeStrip("rmo002", 100, 65), GiftCoinStrip("wpa001", 20, 24, kGiftGold),
-      GiftCoinStrip("wpa002", 23, 20, kGiftSilver), GiftCoinStrip("wpa003", 23, 20, Rgb565(200, 120, 60)),
+      GiftEnvelopeStrip("rmo001", 35, 25),
+      GiftEnvelopeStrip("rmo003", 75, 30),
+      GiftEnvelopeStrip("rmo002", 100, 65),
+      GiftCoinStrip("wpa001", 20, 24, kGiftGold),
+      GiftCoinStrip("wpa002", 23, 20, kGiftSilver),
+      GiftCoinStrip("wpa003", 23, 20, Rgb565(200, 120, 60)),
       GiftBagPicture(),
   };
 }

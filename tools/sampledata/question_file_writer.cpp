@@ -65,7 +65,8 @@ std::vector<SampleQuestion> SampleQuestionsOfKind(uint8_t kind) {
     } else {
       const std::string k = std::to_string(i + 1);
       q.Question = QuestionG("第" + k + "题：下列哪一个答案是对的？");
-      q.Answers = {QuestionG("对的答案" + k), QuestionG("错的答案甲"), QuestionG("错的答案乙"), QuestionG("错的答案丙")};
+      q.Answers = {QuestionG("对的答案" + k), QuestionG("错的答案甲"), QuestionG("错的答案乙"),
+                   QuestionG("错的答案丙")};
     }
     out.push_back(std::move(q));
   }

@@ -68,9 +68,9 @@ TFamily184Messages Family184CueMessages(TFamily184Cue cue) {
     case TFamily184Cue::CashGifts: {
       body.push_back(static_cast<char>(4));
       body.push_back(static_cast<char>(2));
-      static constexpr int16_t kRing[9][2] = {{-120, -40}, {-60, 60}, {0, -90}, {60, 70},
-                                              {120, -30}, {-100, 100}, {100, 110}, {-30, 30},
-                                              {40, -20}};
+      static constexpr int16_t kRing[9][2] = {{-120, -40}, {-60, 60},  {0, -90},
+                                              {60, 70},    {120, -30}, {-100, 100},
+                                              {100, 110},  {-30, 30},  {40, -20}};
       for (size_t i = 0; i < 9; ++i) {
         lebytes::PutU16(body, kShowerItems[i % 2]);
         lebytes::PutU16(body, static_cast<uint16_t>(kShowerX + kRing[i][0]));

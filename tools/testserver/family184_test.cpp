@@ -21,7 +21,8 @@ TEST(Family184Answers, TheCuesCarryTheQuizStartsAndTheTreasureSpot) {
       {TFamily184Cue::StitchQuiz, 181, "0F 01 02 03 04 01 02 03 04 01 02"},
       {TFamily184Cue::Treasure, 184, "0B 4E 26 20 22 00 09"},
       {TFamily184Cue::CheckIn, 184,
-       "0D 51 45 30 30 30 31 32 33 34 35 53 50 52 49 4E 47 2D 4C 41 4E 54 45 52 4E 2D 32 30 32 36 21"},
+       "0D 51 45 30 30 30 31 32 33 34 35 53 50 52 49 4E 47 2D 4C 41 4E 54 45 52 4E 2D 32 30 32 36 "
+       "21"},
   };
   for (const Case& c : cases) {
     const auto m = testserver::Family184CueMessages(c.cue);

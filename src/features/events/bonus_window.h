@@ -43,6 +43,15 @@ class TMorv_Bonus : public Tqel_Form, public TFeatureWindow {
   std::string FFirstCode, FSecondCode;
   std::vector<std::string> FEntryList;
 
+  // The referral: the code (a two-letter account prefix and eight digits)
+  // or the character name of the player who brought this one in.
+  static bool IsDigits(const std::string& text);
+  void SubmitReferrerCode(bool ok, const std::string& text);
+  void ConfirmReferrerName(bool ok, const std::string& name);
+  void RecommendAnswered(bool yes, const std::string& name);
+  void GiveUpAnswered(bool yes);
+  void AskReferrerName();
+
  private:
   bool FClosed = false;
 };
@@ -53,5 +62,11 @@ extern TMorv_Bonus* Morv_Bonus1;
 // The server's check-in code and pass phrase: the window opens with them
 // unless one is open.
 void OpenCheckInCode(const std::string& data);
+
+// The server asks for the referrer: by account code (message 174 sub 20)
+// or by character name (sub 21). The window is made hidden, for the
+// questions that follow, unless one is open.
+void AskReferrerCode();
+void AskReferrerName();
 
 void RegisterBonusWindow(TClientRegistry& registry);

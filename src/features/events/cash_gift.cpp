@@ -28,9 +28,9 @@ struct TGiftKind {
   int32_t W, H;
 };
 constexpr TGiftKind kKinds[8] = {
-    {"rmo001", 70, 35, 25},   // (unused 0: counts as kind 1)
-    {"rmo001", 70, 35, 25},   {"rmo003", 70, 75, 30},   {"rmo002", 70, 100, 65},
-    {"wpa001", 300, 20, 24},  {"wpa002", 300, 23, 20},  {"wpa003", 300, 23, 20},
+    {"rmo001", 70, 35, 25},  // (unused 0: counts as kind 1)
+    {"rmo001", 70, 35, 25},  {"rmo003", 70, 75, 30},  {"rmo002", 70, 100, 65},
+    {"wpa001", 300, 20, 24}, {"wpa002", 300, 23, 20}, {"wpa003", 300, 23, 20},
     {"ThreeF", 150, 0, 0},
 };
 
@@ -209,8 +209,9 @@ void TMorv_LetCashGift::Start(uint8_t kind, const std::string& records) {
   if (kind < 1 || kind > 3) kind = 1;
   const uint32_t now = qel_NowTime;
   for (size_t i = 0; i < n; ++i) {
-    const uint8_t giftKind =
-        kind == 1 ? static_cast<uint8_t>(1 + i % 3) : kind == 2 ? static_cast<uint8_t>(4 + i % 3) : 7;
+    const uint8_t giftKind = kind == 1   ? static_cast<uint8_t>(1 + i % 3)
+                             : kind == 2 ? static_cast<uint8_t>(4 + i % 3)
+                                         : 7;
     auto g = std::make_unique<TMorv_CashGift>(giftKind, [](uint32_t m) { return wire::Random(m); });
     g->FIndex = static_cast<int32_t>(i);
     g->FX = spots[order[i]].X;

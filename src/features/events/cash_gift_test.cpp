@@ -30,13 +30,12 @@ TEST(CashGiftMaths, TheProjectionRoundsToTheNearestWholeNumber) {
     double a, b, h;
     int32_t x, y;
   } cases[] = {
-      {1, 0, 0, 4, 4},            // 3.7418
-      {0, 1, 0, -4, 4},
-      {33.3333, 0, 0, 125, 125},  // the money kinds' arc offset, direction 0
-      {10, 10, 10, 0, 35},        // 74.836 - 39.4
-      {0, 0, 1, 0, -4},           // -3.94
-      {0.1336, 0, 0, 0, 0},       // 0.49991
-      {0.1337, 0, 0, 1, 1},       // 0.50028
+      {1, 0, 0, 4, 4},                                  // 3.7418
+      {0, 1, 0, -4, 4},     {33.3333, 0, 0, 125, 125},  // the money kinds' arc offset, direction 0
+      {10, 10, 10, 0, 35},                              // 74.836 - 39.4
+      {0, 0, 1, 0, -4},                                 // -3.94
+      {0.1336, 0, 0, 0, 0},                             // 0.49991
+      {0.1337, 0, 0, 1, 1},                             // 0.50028
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b) + " " + std::to_string(c.h));
@@ -104,7 +103,7 @@ TEST(CashGiftMaths, MoneyFallsToItsArcOriginAndArcsOntoItsSpot) {
 TEST(CashGiftMaths, BigEnvelopesShowTheSmallOneForTheirLastHundredPixels) {
   for (uint8_t kind : {2, 3}) {
     GiftFlight b(kind, 0, 100, 0, 100, 600);  // speed 70: 35 pixels a second
-    b.At(10000);                           // 350 down
+    b.At(10000);                              // 350 down
     EXPECT_EQ(b.g.FKind, kind);
     b.At(14400);  // 504 down
     EXPECT_EQ(b.g.FKind, 1);
@@ -145,8 +144,14 @@ TEST_F(CashGiftShower, EveryKindOfShowerLandsItsGiftsOnTheirSpotsAsGroundItems) 
   for (uint8_t kind : {1, 2, 3, 0, 4}) {
     SCOPED_TRACE(int(kind));
     qel_GdItemManager->ClearGroundItems();
-    Dispatch(184, Bytes().u8(4).u8(kind).raw(Gift(40001, 500, 700)).raw(Gift(40002, 900, 300))
-                      .raw(Gift(40003, 1200, 1500)).raw(Gift(40004, 801, 900)).s);
+    Dispatch(184, Bytes()
+                      .u8(4)
+                      .u8(kind)
+                      .raw(Gift(40001, 500, 700))
+                      .raw(Gift(40002, 900, 300))
+                      .raw(Gift(40003, 1200, 1500))
+                      .raw(Gift(40004, 801, 900))
+                      .s);
     ASSERT_NE(Morv_LetCashGift1, nullptr);
     EXPECT_EQ(qel_CashGiftShowService, Morv_LetCashGift1);
     const TMorv_LetCashGift& s = *Morv_LetCashGift1;

@@ -133,7 +133,12 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
       FRightPositions.push_back(in.ReadByte());
     }
   }
-  const std::vector<TQuestionRecord> records = ReadQuestionFile(QuestionFileOfKind(kind));
+  // A right answer must stand on one of the four rows; a position off them
+  // could never be answered right, so such a start asks nothing.
+  const bool onRows = std::all_of(FRightPositions.begin(), FRightPositions.end(),
+                                  [](uint8_t p) { return p >= 1 && p <= 4; });
+  const std::vector<TQuestionRecord> records =
+      onRows ? ReadQuestionFile(QuestionFileOfKind(kind)) : std::vector<TQuestionRecord>{};
   if (kind == 1 && FRightPositions.size() == kStitchQuestions) {
     const size_t pool = std::min(records.size(), kStitchPool);
     std::vector<bool> taken(pool, false);
@@ -174,7 +179,8 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
 void TMorv_StitchQA::SendAnswer(uint8_t answer) {
   if (!qel_MsgSender) return;
   if (FKind == 2)
-    qel_MsgSender->SendCode148(kLanternReply, 0, FLantern, std::string(1, static_cast<char>(answer)));
+    qel_MsgSender->SendCode148(kLanternReply, 0, FLantern,
+                               std::string(1, static_cast<char>(answer)));
   else if (const uint8_t sub = AnswerSubOfKind(FKind))
     qel_MsgSender->SendCode152(sub, std::string(1, static_cast<char>(answer)));
 }

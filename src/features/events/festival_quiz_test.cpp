@@ -33,7 +33,7 @@ TQuestionRecord QuizRecord(const char* a4) {
 }
 
 std::array<std::string, 4> QuizArranged(TQuestionRecord r, uint8_t kind, uint8_t p,
-                                    std::deque<int> draws = {}) {
+                                        std::deque<int> draws = {}) {
   ArrangeQuizAnswers(r, kind, p, [&draws](uint32_t) {
     const int d = draws.empty() ? 0 : draws.front();
     if (!draws.empty()) draws.pop_front();
@@ -65,7 +65,8 @@ TEST(FestivalQuizArrangement, TheRightAnswerStandsAtThePositionAndTheOthersFollo
       {"four", 1, 1, {1, 1, 1, 2, 0}, {"right", "three", "four", "two"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.a4) + " kind " + std::to_string(c.kind) + " p " + std::to_string(c.p));
+    SCOPED_TRACE(std::string(c.a4) + " kind " + std::to_string(c.kind) + " p " +
+                 std::to_string(c.p));
     TQuestionRecord r = QuizRecord(c.a4);
     EXPECT_EQ(QuizArranged(r, c.kind, c.p, c.draws), c.rows);
   }
@@ -196,12 +197,16 @@ TEST_F(FestivalQuiz, AStartWhileAQuizIsOpenIsIgnored) {
 
 TEST_F(FestivalQuiz, AStartWithNoQuestionToAskClosesWithoutAReply) {
   // A question number outside the file, a start cut short, a count of
-  // positions other than ten, a missing file, and a stitch file whose first
-  // sixty records cannot fill ten slots: nothing stays open or is sent.
+  // positions other than ten, a position off the rows, a missing file, and
+  // a stitch file whose first sixty records cannot fill ten slots: nothing
+  // stays open or is sent.
   Dispatch(184, Bytes().u8(96).u16(13).u8(1).s);
   Dispatch(184, Bytes().u8(174).u16(0).u8(1).s);
   Dispatch(184, Bytes().u8(182).u16(1).s);
   Stitch(kTen.substr(0, 9));
+  // A right answer off the four rows.
+  Stitch("\x01\x02\x03\x04\x05\x02\x03\x04\x01\x02");
+  Dispatch(184, Bytes().u8(96).u16(1).u8(0).s);
   plat::DeleteFileAt(dir_.str() + "dat/Olwen.dat");
   Dispatch(184, Bytes().u8(184).u16(1).u8(1).s);
   std::vector<sampledata::SampleQuestion> none(70);

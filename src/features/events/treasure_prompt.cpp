@@ -59,7 +59,8 @@ void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mod
   const int32_t ownMap = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : -1;
   FNear = own && ownMap == map && std::abs(own->GetX() - FX) <= kReach &&
           std::abs(own->GetY() - FY) <= kReach;
-  if (map < kFirstSeaMap) throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
+  if (map < kFirstSeaMap)
+    throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
   FMap = map - kFirstSeaMap;
   FPrompt = plat::Utf8ToGbk("宝藏深藏于「第" + std::to_string(FMap) + "海域」，座标：(" +
                             std::to_string(FX) + "_" + std::to_string(FY) + ") ");
@@ -125,8 +126,8 @@ void TMorv_Treasure::CloseTreasure() {
 void TMorv_Treasure::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   if (qel_Chinese && qel_BackSurface && !FPrompt.empty())
-    qel_Chinese->DrawText(Left + 30, Top + 35, 0, kPromptInk, 0, 192, 30, FPrompt,
-                          *qel_BackSurface, true);
+    qel_Chinese->DrawText(Left + 30, Top + 35, 0, kPromptInk, 0, 192, 30, FPrompt, *qel_BackSurface,
+                          true);
 }
 
 void TMorv_Treasure::PaintAndHitTest(Tqel_MenuHandler& handler) {

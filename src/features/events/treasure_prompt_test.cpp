@@ -44,8 +44,8 @@ TEST_F(TreasurePrompt, WithinReachThePromptAsksToDigAndOkSendsTheUsedItem) {
     uint16_t map;
     bool near;
   } cases[] = {
-      {8736, 2304, 9806, true},   {8536, 2504, 9806, true},  {8936, 2104, 9806, true},
-      {8535, 2304, 9806, false},  {8736, 2505, 9806, false}, {8736, 2304, 9805, false},
+      {8736, 2304, 9806, true},  {8536, 2504, 9806, true},  {8936, 2104, 9806, true},
+      {8535, 2304, 9806, false}, {8736, 2505, 9806, false}, {8736, 2304, 9805, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " map " + std::to_string(c.map));
@@ -81,8 +81,8 @@ TEST_F(TreasurePrompt, FarAwayTheTextEndsWithOneBlankAndCancelSendsNothing) {
 }
 
 TEST_F(TreasurePrompt, ABodyCutShortOrAMapOffTheSeaLeavesNoPrompt) {
-  for (const std::string& body : {Bytes().u8(11).u16(9806).u16(1).s,
-                                  Bytes().u8(11).u16(9799).u16(1).u16(1).s}) {
+  for (const std::string& body :
+       {Bytes().u8(11).u16(9806).u16(1).s, Bytes().u8(11).u16(9799).u16(1).u16(1).s}) {
     SCOPED_TRACE(testsupport::Hex(body));
     EXPECT_THROW(Dispatch(184, body), ERangeError);
     EXPECT_EQ(Morv_Treasure1, nullptr);
