@@ -8,7 +8,10 @@
 #include <deque>
 
 #include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
 #include "platform/errors.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "world/ground/ground_items.h"
 #include "world/map_view/map_ctrl.h"
@@ -109,6 +112,70 @@ TEST(CashGiftMaths, BigEnvelopesShowTheSmallOneForTheirLastHundredPixels) {
     EXPECT_EQ(b.g.FKind, 1);
     EXPECT_EQ(b.g.FPicture, b.g.FLandingPicture);
   }
+}
+
+// The sprites on the pixels of a small back surface: an envelope draws
+// the one frame of its strip that is current, at its place in the view;
+// the gift bag draws its whole picture.
+class CashGiftPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = qel_BackSurface;
+    qel_BackSurface = &back_;
+    back_.Fill(0);
+    qel_NowTime = 100000;
+  }
+  void TearDown() override { qel_BackSurface = saved_; }
+  // The box of the pixels drawn: left, top, right, bottom (exclusive).
+  std::array<int32_t, 4> Drawn() const {
+    std::array<int32_t, 4> box{1000, 1000, -1, -1};
+    for (int32_t y = 0; y < 120; ++y)
+      for (int32_t x = 0; x < 200; ++x)
+        if (back_.PixelAt(x, y) != 0) {
+          box[0] = std::min(box[0], x);
+          box[1] = std::min(box[1], y);
+          box[2] = std::max(box[2], x + 1);
+          box[3] = std::max(box[3], y + 1);
+        }
+    return box;
+  }
+  testsupport::UiPicCache cache_{sampledata::CashGiftPictures()};
+  plat::Surface back_{200, 120};
+  plat::Surface* saved_ = nullptr;
+};
+
+TEST_F(CashGiftPixels, AnEnvelopeDrawsOnlyItsCurrentFrameAndTheBagItsWholePicture) {
+  TMorv_CashGift g(1, GiftScript({0, 0}));
+  g.FStartTick = g.FLastFrameTick = qel_NowTime;
+  g.FX = g.FStartX = g.FTargetX = 1050;
+  g.FY = g.FStartY = 2030;
+  g.FTargetY = 2600;
+  g.Draw(1000, 2000);
+  // Frame 0 of the 35 x 25 strip at (50, 30): the envelope one pixel in.
+  const auto first = Drawn();
+  EXPECT_EQ(first[0], 51);
+  EXPECT_EQ(first[1], 31);
+  EXPECT_LE(first[2], 85);
+  EXPECT_LE(first[3], 55);
+  // 61 ms on: frame 1, which sways one pixel to the right.
+  qel_NowTime += 61;
+  g.Update();
+  EXPECT_EQ(g.FFrame, 1);
+  back_.Fill(0);
+  g.Draw(1000, g.FY - 30);  // the view follows it: still at (50, 30)
+  const auto second = Drawn();
+  EXPECT_EQ(second[0], 52);
+  EXPECT_EQ(second[1], 31);
+  EXPECT_LE(second[2], 85);
+
+  TMorv_CashGift bag(7, GiftScript({0, 0}));
+  bag.FX = 1050;
+  bag.FY = 2030;
+  back_.Fill(0);
+  bag.Draw(1000, 2000);
+  const auto whole = Drawn();
+  EXPECT_GE(whole[0], 50);
+  EXPECT_GT(whole[3], 30 + 40);  // the 44-pixel bag, not a 25-pixel frame
 }
 
 class CashGiftShower : public ChoiceListsFixture {
