@@ -1,13 +1,16 @@
-// Arbitrary bodies of message 184 (and of the stitch quiz's start) through the stage's dispatcher, with the
-// festival quiz's question files in place: a bad body may only end with the
-// client's range error, at most one quiz window is open, and an open quiz
-// holds one right-answer position (1..4) for each question it asks.
+// Arbitrary bodies of message 184 (and of the stitch quiz's start) through the stage's dispatcher,
+// with the festival quiz's question files in place: a bad body may only end with the client's range
+// error, at most one quiz window is open, an open quiz holds one right-answer position (1..4) for
+// each question it asks, and no shower holds more than 60 gifts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "features/events/bonus_window.h"
+#include "features/events/cash_gift.h"
 #include "features/events/festival_quiz.h"
+#include "features/events/treasure_prompt.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
@@ -16,8 +19,9 @@
 
 namespace {
 
-
 void CheckQuiz() {
+  if (Morv_LetCashGift1 && Morv_LetCashGift1->FGifts.size() > TMorv_LetCashGift::kMaxGifts)
+    std::abort();
   TMorv_StitchQA* w = Morv_StitchQA1;
   if (!w) return;
   if (w->FQuestions.size() != w->FRightPositions.size() || w->FQuestions.empty()) std::abort();
@@ -53,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckQuiz();
   }
   if (Morv_StitchQA1) Morv_StitchQA1->CloseQuiz();
+  if (Morv_Treasure1) Morv_Treasure1->CloseTreasure();
+  if (Morv_Bonus1) Morv_Bonus1->Close();
+  FreeCashGiftShower();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "handlers/family_184.h"
 
 #include "features/economy/bag_storage.h"
+#include "features/events/bonus_window.h"
+#include "features/events/cash_gift.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/treasure_prompt.h"
 #include "features/growth/self_made_messages.h"
@@ -11,12 +13,15 @@
 #include "features/tablegames/mahjong/mj_table.h"
 #include "features/tablegames/table_messages.h"
 #include "gui/client_registry.h"
+#include "gui/cursor/qel_cursor.h"
+#include "foundation/util/frame_clock.h"
 #include "net/net_common.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "scene/events/event_messages.h"
 #include "scene/weather/b_weather.h"
 #include "windows/chat/note_form.h"
+#include "windows/hud/control_form.h"
 #include "world/man/man_disguises.h"
 #include "world/role/air_lights.h"
 #include "world/role/role.h"
@@ -34,6 +39,31 @@ void PoisonResult(uint8_t, TNetMsgReader& body) {
   Say(body.ReadByte() == 1 ? "抹施毒成功" : "抹施毒失败");
 }
 
+// The practice books' cursor: the server's word that the practice runs
+// turns the book's cursor into the animated one of a practice under way.
+void PracticeCursor(uint8_t, TNetMsgReader&) {
+  Tqel_Cursor* c = qel_Cursor;
+  if (!c) return;
+  if (c->Kind == 47 || c->Kind == 65 || c->Kind == 67) {
+    if (c->Kind == 65) c->DisplayMode = 2;
+    c->UseCursorFile(2, c->Kind, "cursor\\cur50_02.ani");
+  }
+  c->ActionStart = qel_NowTime;
+  if (c->Host && qel_ControlForm && qel_ControlForm->Visible) c->Host->FocusChatEditor();
+}
+
+void PracticeBroken(uint8_t, TNetMsgReader&) {
+  Say("修练武学秘笈时，被PK走火入魔");
+  if (!qel_Cursor) return;
+  qel_Cursor->Reset();
+  if (qel_Cursor->Host) qel_Cursor->Host->EndSceneAction();
+}
+
+void SpecialCursorEnd(uint8_t, TNetMsgReader& body) {
+  const uint8_t reason = body.ReadByte();
+  if (qel_Cursor) qel_Cursor->EndSpecialCursor(reason);
+}
+
 void SelfCastration(uint8_t, TNetMsgReader&) {
   Say("自宫成功");
   if (qel_Role1) qel_Role1->FCastrated = 1;
@@ -46,8 +76,16 @@ void QuizStart(uint8_t sub, TNetMsgReader& body) {
   StartFestivalQuiz(kind, body.ReadRest());
 }
 
+void CashGiftShower(uint8_t, TNetMsgReader& body) {
+  StartCashGiftShower(body.ReadRest());
+}
+
+void CheckInCode(uint8_t, TNetMsgReader& body) {
+  OpenCheckInCode(body.ReadRest());
+}
+
 void TreasureSpot(uint8_t, TNetMsgReader& body) {
-  OpenTreasurePrompt(body.ReadRest(), TTreasureMode::FromServer);
+  OpenTreasurePrompt(body.ReadRest());
 }
 
 void QuizAnswerNotice(uint8_t sub, TNetMsgReader& body) {
@@ -75,19 +113,37 @@ void QuickPointRemovalEnd(uint8_t, TNetMsgReader&) {
 
 // ------------------------------------------------------------ rows of others
 
-void Pouch(uint8_t sub, TNetMsgReader& body) { ApplyPouchRecords(sub, body); }
-void Chest(uint8_t sub, TNetMsgReader& body) { ApplyChestRecords(sub, body); }
-void Disguises(uint8_t, TNetMsgReader& body) { ApplyDisguises(body); }
-void Lantern(uint8_t, TNetMsgReader& body) { HandleLanternMessage(body); }
-void Weather(uint8_t, TNetMsgReader&) { SetWeatherSwitch(); }
-void Roasting(uint8_t sub, TNetMsgReader& body) { HandleRoasting184(sub, body.ReadRest()); }
-void ItemNpc(uint8_t sub, TNetMsgReader& body) { HandleItemNpc184(sub, body.ReadRest()); }
+void Pouch(uint8_t sub, TNetMsgReader& body) {
+  ApplyPouchRecords(sub, body);
+}
+void Chest(uint8_t sub, TNetMsgReader& body) {
+  ApplyChestRecords(sub, body);
+}
+void Disguises(uint8_t, TNetMsgReader& body) {
+  ApplyDisguises(body);
+}
+void Lantern(uint8_t, TNetMsgReader& body) {
+  HandleLanternMessage(body);
+}
+void Weather(uint8_t, TNetMsgReader&) {
+  SetWeatherSwitch();
+}
+void Roasting(uint8_t sub, TNetMsgReader& body) {
+  HandleRoasting184(sub, body.ReadRest());
+}
+void ItemNpc(uint8_t sub, TNetMsgReader& body) {
+  HandleItemNpc184(sub, body.ReadRest());
+}
 
 const std::vector<TFamily184Row> kRows = {
     {wire::kLanternSubCode, wire::kLanternSubCode, &Lantern, "sky lantern"},
     {2, 2, &PoisonResult, "poisoning result"},
+    {4, 4, &CashGiftShower, "cash-gift shower"},
     {5, 6, &HandleArtRecord184, "martial-arts record"},
+    {7, 7, &PracticeCursor, "practice cursor"},
+    {8, 8, &PracticeBroken, "practice broken by a fight"},
     {11, 11, &TreasureSpot, "treasure spot"},
+    {13, 13, &CheckInCode, "check-in code"},
     {16, 16, &SelfCastration, "self-castration"},
     {kPouchContents, kPouchTakeDone, &Pouch, "waist pouch and bag states"},
     {20, 25, &ItemNpc, "item NPCs, group 1"},
@@ -116,6 +172,7 @@ const std::vector<TFamily184Row> kRows = {
     {186, 197, &HandleHobbMessage, "tile and card games"},
     {198, 198, &HandleTableGameMessage, "table games' common end"},
     {199, 206, &HandleHobbMessage, "tile and card games"},
+    {210, 210, &SpecialCursorEnd, "special cursor ends"},
 };
 
 }  // namespace

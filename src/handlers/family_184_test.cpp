@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "net/wire_constants.h"
 #include "scene/events/pelk_event_class.h"
+#include "gui/cursor/qel_cursor.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
 #include "windows/items/item_form_fixture.h"
@@ -154,13 +155,38 @@ TEST(Family184Rows, EverySubCodeReachesAtMostOneRowAndTheUnusedOnesNone) {
   for (int s = 0; s < 256; ++s) {
     SCOPED_TRACE(s);
     EXPECT_LE(rows[static_cast<size_t>(s)], 1);
-    if (in(s, {{0, 0}, {12, 12}, {14, 15}, {34, 34}, {44, 50}, {66, 69}, {79, 89}, {120, 149},
-               {155, 159}, {165, 169}, {207, 209}, {211, 255}})) {
+    if (in(s, {{0, 0},
+               {12, 12},
+               {14, 15},
+               {34, 34},
+               {44, 50},
+               {66, 69},
+               {79, 89},
+               {120, 149},
+               {155, 159},
+               {165, 169},
+               {207, 209},
+               {211, 255}})) {
       EXPECT_EQ(rows[static_cast<size_t>(s)], 0);
     }
-    if (in(s, {{1, 2}, {5, 6}, {11, 11}, {16, 28}, {32, 33}, {35, 42}, {51, 65}, {70, 78}, {90, 98},
-               {100, 119}, {150, 154}, {162, 164}, {170, 170}, {174, 175}, {177, 180},
-               {182, 206}})) {
+    if (in(s, {{1, 2},
+               {4, 8},
+               {11, 11},
+               {13, 13},
+               {16, 28},
+               {32, 33},
+               {35, 42},
+               {51, 65},
+               {70, 78},
+               {90, 98},
+               {100, 119},
+               {150, 154},
+               {162, 164},
+               {170, 170},
+               {174, 175},
+               {177, 180},
+               {182, 206},
+               {210, 210}})) {
       EXPECT_EQ(rows[static_cast<size_t>(s)], 1);
     }
   }
@@ -188,7 +214,8 @@ TEST_F(Family184, ResultsAndCountsBecomeNotices) {
     SCOPED_TRACE(testsupport::Hex(c.body));
     TakeNotices();
     Dispatch(184, c.body);
-    EXPECT_EQ(TakeNotices(), c.notice ? std::vector<std::string>{G(c.notice)} : std::vector<std::string>{});
+    EXPECT_EQ(TakeNotices(),
+              c.notice ? std::vector<std::string>{G(c.notice)} : std::vector<std::string>{});
   }
   Role().FCastrated = 0;
   Dispatch(184, Bytes().u8(16).s);
@@ -197,6 +224,65 @@ TEST_F(Family184, ResultsAndCountsBecomeNotices) {
   // A result cut short raises for the frame's guard and adds nothing.
   EXPECT_THROW(Dispatch(184, Bytes().u8(98).u16(1).s), ERangeError);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// The practice books' cursor: the server's word turns the book's cursor
+// (kinds 47, 65, 67) into the animated practice cursor; a fight breaks the
+// practice off; the server's end of a special cursor says why, for the
+// practice kinds, and ends the action.
+TEST_F(Family184, ThePracticeCursorRunsUntilTheServerEndsIt) {
+  auto G = [](const char* utf8) { return plat::Utf8ToGbk(utf8); };
+  Tqel_Cursor& c = *qel_Cursor;
+  for (int kind : {47, 65, 67}) {
+    SCOPED_TRACE(kind);
+    c.Reset();
+    c.SetKind(kind);
+    qel_NowTime += 100;
+    Dispatch(184, Bytes().u8(7).s);
+    EXPECT_EQ(c.SlotFile(kind), "cursor\\cur50_02.ani");
+    EXPECT_EQ(c.Kind, kind);
+    EXPECT_TRUE(c.ActionMode);
+    EXPECT_EQ(c.ActionStart, qel_NowTime);
+    ASSERT_NE(qel_SceneCtrl, nullptr);
+    EXPECT_TRUE(qel_SceneCtrl->FActionRunning);
+  }
+  EXPECT_EQ(c.DisplayMode, 2);
+  // Another cursor kind is left as it is.
+  c.Reset();
+  c.SetKind(12);
+  const std::string before = c.SlotFile(12);
+  Dispatch(184, Bytes().u8(7).s);
+  EXPECT_EQ(c.SlotFile(12), before);
+  EXPECT_FALSE(c.ActionMode);
+
+  c.SetKind(47);
+  Dispatch(184, Bytes().u8(7).s);
+  TakeNotices();
+  Dispatch(184, Bytes().u8(8).s);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("修练武学秘笈时，被PK走火入魔")});
+  EXPECT_FALSE(c.ActionMode);
+  EXPECT_FALSE(qel_SceneCtrl->FActionRunning);
+
+  struct Case {
+    int kind;
+    uint8_t reason;
+    const char* notice;
+  } cases[] = {
+      {47, 1, "黄金PK时间不能使用"},
+      {12, 1, nullptr},
+      {65, 2, "条件不符，使用失败"},
+      {67, 3, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.kind) + " " + std::to_string(k.reason));
+    c.SetKind(k.kind);
+    Dispatch(184, Bytes().u8(7).s);
+    Dispatch(184, Bytes().u8(210).u8(k.reason).s);
+    EXPECT_EQ(TakeNotices(),
+              k.notice ? std::vector<std::string>{G(k.notice)} : std::vector<std::string>{});
+    EXPECT_FALSE(c.ActionMode);
+    EXPECT_FALSE(qel_SceneCtrl->FActionRunning);
+  }
 }
 
 }  // namespace

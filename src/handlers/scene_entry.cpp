@@ -5,6 +5,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/economy/ticker_important_mes.h"
+#include "features/events/cash_gift.h"
 #include "features/events/war_roster.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
@@ -91,7 +92,7 @@ void EnterAlchemyMap() {
 // are left out in their place:
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
-// race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts, cash gifts and lantern riddles
+// race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts and lantern riddles
 // (8), the own man's refresh (12), city kids (15) and the champion-king prize box (17).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
@@ -107,6 +108,7 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   ArrangeWindowsForMap(map);
   if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle) qel_SceneCtrl->LeaveBattle();
   THobb_GushItemMrg::FreeGlobal();  // items still flying on the old map
+  CashGiftSceneChange();            // gifts still falling land nowhere
   // The vehicles of the old map go; the new map's list follows (185).
   if (qel_CartManager) qel_CartManager->Clear();
   stage.FSceneEntered = true;

@@ -10,24 +10,24 @@ namespace sampledata {
 
 namespace {
 
-std::string G(const std::string& utf8) {
+std::string QuestionG(const std::string& utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void PutField(std::string& out, const std::string& text, size_t room, uint8_t key) {
+void PutQuestionField(std::string& out, const std::string& text, size_t room, uint8_t key) {
   const size_t n = std::min(text.size(), room);
   out += static_cast<char>(n);
   for (size_t i = 0; i < room; ++i)
     out += i < n ? static_cast<char>(static_cast<uint8_t>(text[i]) ^ key) : '\0';
 }
 
-struct Trivia {
+struct SampleTrivia {
   const char* Q;
   const char* A[4];
 };
 
 // A few readable questions first; the rest are numbered.
-constexpr Trivia kTrivia[] = {
+constexpr SampleTrivia kSampleTrivia[] = {
     {"元宵节要吃什么？", {"汤圆", "月饼", "粽子", "年糕"}},
     {"端午节划的是什么船？", {"龙舟", "帆船", "渔船", "画舫"}},
     {"中秋节赏的是什么？", {"月亮", "花灯", "烟火", "龙舟"}},
@@ -45,8 +45,8 @@ std::string EncodeQuestionFile(const std::vector<SampleQuestion>& questions, uin
   const uint32_t n = static_cast<uint32_t>(questions.size());
   for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xFF);
   for (const SampleQuestion& q : questions) {
-    PutField(out, q.Question, 100, key);
-    for (const std::string& a : q.Answers) PutField(out, a, 30, key);
+    PutQuestionField(out, q.Question, 100, key);
+    for (const std::string& a : q.Answers) PutQuestionField(out, a, 30, key);
   }
   return out;
 }
@@ -58,14 +58,15 @@ std::vector<SampleQuestion> SampleQuestionsOfKind(uint8_t kind) {
   std::vector<SampleQuestion> out;
   for (size_t i = 0; i < n; ++i) {
     SampleQuestion q;
-    const Trivia& t = kTrivia[i % std::size(kTrivia)];
-    if (i < std::size(kTrivia)) {
-      q.Question = G(t.Q);
-      for (size_t a = 0; a < 4; ++a) q.Answers[a] = G(t.A[a]);
+    const SampleTrivia& t = kSampleTrivia[i % std::size(kSampleTrivia)];
+    if (i < std::size(kSampleTrivia)) {
+      q.Question = QuestionG(t.Q);
+      for (size_t a = 0; a < 4; ++a) q.Answers[a] = QuestionG(t.A[a]);
     } else {
       const std::string k = std::to_string(i + 1);
-      q.Question = G("第" + k + "题：下列哪一个答案是对的？");
-      q.Answers = {G("对的答案" + k), G("错的答案甲"), G("错的答案乙"), G("错的答案丙")};
+      q.Question = QuestionG("第" + k + "题：下列哪一个答案是对的？");
+      q.Answers = {QuestionG("对的答案" + k), QuestionG("错的答案甲"), QuestionG("错的答案乙"),
+                   QuestionG("错的答案丙")};
     }
     out.push_back(std::move(q));
   }

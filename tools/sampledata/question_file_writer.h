@@ -11,7 +11,7 @@
 namespace sampledata {
 
 struct SampleQuestion {
-  std::string Question;               // GBK
+  std::string Question;                // GBK
   std::array<std::string, 4> Answers;  // GBK, the right one first
 };
 

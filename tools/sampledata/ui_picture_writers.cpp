@@ -306,6 +306,8 @@ void WriteUiPictures(const std::string& root) {
          &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
          &LottoPictures, &ChancePictures,
          &ChildWindowPictures})
+         // The cash-gift shower.
+         &CashGiftPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

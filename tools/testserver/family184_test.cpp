@@ -20,12 +20,28 @@ TEST(Family184Answers, TheCuesCarryTheQuizStartsAndTheTreasureSpot) {
       {TFamily184Cue::PumpkinQuiz, 184, "60 01 00 02"},
       {TFamily184Cue::StitchQuiz, 181, "0F 01 02 03 04 01 02 03 04 01 02"},
       {TFamily184Cue::Treasure, 184, "0B 4E 26 20 22 00 09"},
+      {TFamily184Cue::CheckIn, 184,
+       "0D 51 45 30 30 30 31 32 33 34 35 53 50 52 49 4E 47 2D 4C 41 4E 54 45 52 4E 2D 32 30 32 36 "
+       "21"},
   };
   for (const Case& c : cases) {
     const auto m = testserver::Family184CueMessages(c.cue);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].first, c.code);
     EXPECT_EQ(Hex(m[0].second), c.body);
+  }
+  // The shower: money (kind 2), nine 6-byte gifts around the spot.
+  const auto shower = testserver::Family184CueMessages(TFamily184Cue::CashGifts);
+  ASSERT_EQ(shower.size(), 1u);
+  const std::string& b = shower[0].second;
+  ASSERT_EQ(b.size(), 2u + 9 * 6);
+  EXPECT_EQ(Hex(b.substr(0, 2)), "04 02");
+  for (size_t i = 0; i < 9; ++i) {
+    const auto u16 = [&b](size_t at) {
+      return static_cast<int>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+    };
+    EXPECT_NEAR(u16(2 + 6 * i + 2), testserver::kShowerX, 120);
+    EXPECT_NEAR(u16(2 + 6 * i + 4), testserver::kShowerY, 120);
   }
 }
 

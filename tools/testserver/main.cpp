@@ -602,10 +602,13 @@ int main(int argc, char** argv) {
       server.SendTownTrade();
     }
     for (testserver::TDiceCue cue : diceCues.Due()) server.SendDiceCue(cue);
-    for (testserver::TFamily184Cue cue : family184Cues.Due())
+    for (testserver::TFamily184Cue cue : family184Cues.Due()) {
+      if (cue == testserver::TFamily184Cue::CashGifts)
+        server.SendSceneChange(testserver::kTownMap, testserver::kShowerX, testserver::kShowerY, 4);
       for (const auto& [code, body] : testserver::Family184CueMessages(cue))
         server.SendToClient(code, body);
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
+    }
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

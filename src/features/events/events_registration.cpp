@@ -1,5 +1,7 @@
 // The cross-server event windows.
 #include "features/events/dota_store.h"
+#include "features/events/bonus_window.h"
+#include "features/events/cash_gift.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/day_login_form.h"
@@ -36,4 +38,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // The reward windows: the daily-login ladder and the item exchange.
   RegisterDayLogin(registry);
   RegisterItemExchange(registry);
+  registry.AddGameStageEnd(FreeCashGiftShower);
+  RegisterBonusWindow(registry);
 }

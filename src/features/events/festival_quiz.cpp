@@ -20,7 +20,7 @@ TMorv_StitchQA* Morv_StitchQA1 = nullptr;
 
 namespace {
 
-constexpr uint16_t kQuizInk = 0x0841, kQuizRed = 0xF800;
+constexpr uint16_t kFestInk = 0x0841, kFestRed = 0xF800;
 // The chosen answer sent for no row chosen, and the give-up answer of the
 // single-question quizzes.
 constexpr uint8_t kNoAnswer = 11, kGiveUpAnswer = 5;
@@ -28,7 +28,7 @@ constexpr uint8_t kNoAnswer = 11, kGiveUpAnswer = 5;
 constexpr size_t kStitchPool = 60;
 constexpr uint8_t kStitchReply = 14, kLanternReply = 16;
 
-std::string Gbk(const char* utf8) {
+std::string FestGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -55,7 +55,7 @@ uint8_t AnswerSubOfKind(uint8_t kind) {
   }
 }
 
-Tqel_Button* QuizButton(Tqel_Form* parent, const char* picture, int32_t x, int32_t y) {
+Tqel_Button* FestButton(Tqel_Form* parent, const char* picture, int32_t x, int32_t y) {
   auto* b = new Tqel_Button(parent);
   b->SetBounds(x, y, 56, 30);
   b->Picture = UiPicIndex(picture);
@@ -73,7 +73,7 @@ bool FitsStitchSlot(const TQuestionRecord& q, uint8_t p) {
 }  // namespace
 
 bool IsNoneOrAllAnswer(const std::string& gbk) {
-  static const std::string kNone = Gbk("以上皆非"), kAll = Gbk("以上皆是");
+  static const std::string kNone = FestGbk("以上皆非"), kAll = FestGbk("以上皆是");
   const std::string t = TrimBlanks(gbk);
   return t == kNone || t == kAll;
 }
@@ -102,9 +102,9 @@ TMorv_StitchQA::TMorv_StitchQA() {
   Picture = UiPicIndex("ash006");
   FRowPicture = UiPicIndex("ash009");
   FChosenRowPicture = UiPicIndex("ash010");
-  FOkButton = QuizButton(this, "Buy002", 110, 315);
+  FOkButton = FestButton(this, "Buy002", 110, 315);
   FOkButton->OnPress = [this] { AnswerClick(); };
-  FGiveUpButton = QuizButton(this, "Buy003", 300, 315);
+  FGiveUpButton = FestButton(this, "Buy003", 300, 315);
   FGiveUpButton->OnPress = [this] { GiveUpClick(); };
 }
 
@@ -133,7 +133,12 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
       FRightPositions.push_back(in.ReadByte());
     }
   }
-  const std::vector<TQuestionRecord> records = ReadQuestionFile(QuestionFileOfKind(kind));
+  // A right answer must stand on one of the four rows; a position off them
+  // could never be answered right, so such a start asks nothing.
+  const bool onRows = std::all_of(FRightPositions.begin(), FRightPositions.end(),
+                                  [](uint8_t p) { return p >= 1 && p <= 4; });
+  const std::vector<TQuestionRecord> records =
+      onRows ? ReadQuestionFile(QuestionFileOfKind(kind)) : std::vector<TQuestionRecord>{};
   if (kind == 1 && FRightPositions.size() == kStitchQuestions) {
     const size_t pool = std::min(records.size(), kStitchPool);
     std::vector<bool> taken(pool, false);
@@ -174,7 +179,8 @@ void TMorv_StitchQA::StartQuiz(uint8_t kind, const std::string& data) {
 void TMorv_StitchQA::SendAnswer(uint8_t answer) {
   if (!qel_MsgSender) return;
   if (FKind == 2)
-    qel_MsgSender->SendCode148(kLanternReply, 0, FLantern, std::string(1, static_cast<char>(answer)));
+    qel_MsgSender->SendCode148(kLanternReply, 0, FLantern,
+                               std::string(1, static_cast<char>(answer)));
   else if (const uint8_t sub = AnswerSubOfKind(FKind))
     qel_MsgSender->SendCode152(sub, std::string(1, static_cast<char>(answer)));
 }
@@ -229,6 +235,9 @@ void TMorv_StitchQA::CloseQuiz() {
     return;
   }
   if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
+  // Out of the manager now; the buttons that close it run inside it: it is
+  // freed once the frame's queues run.
+  qel_MenuHandler->RemoveWindow(this);
   qel_MenuHandler->QueueFree(this);
 }
 
@@ -245,11 +254,11 @@ void TMorv_StitchQA::Paint() {
     DrawUiPic(i == FChosen ? FChosenRowPicture : FRowPicture, Left + 38, Top + 155 + 35 * i, true);
   const TQuestionRecord& q = FQuestions[FCurrent];
   if (qel_Chinese && qel_BackSurface) {
-    qel_Chinese->DrawText(Left + 25, Top + 40, 0, kQuizInk, 0, 476, 32,
+    qel_Chinese->DrawText(Left + 25, Top + 40, 0, kFestInk, 0, 476, 32,
                           std::to_string(FCurrent + 1) + "." + q.Question, *qel_BackSurface, true);
     static constexpr int32_t kAnswerY[4] = {150, 185, 220, 258};
     for (size_t i = 0; i < 4; ++i)
-      qel_Chinese->DrawText(Left + 76, Top + kAnswerY[i], 0, kQuizInk, 0, 476, 18, q.Answers[i],
+      qel_Chinese->DrawText(Left + 76, Top + kAnswerY[i], 0, kFestInk, 0, 476, 18, q.Answers[i],
                             *qel_BackSurface, true);
   }
   if (qel_NowTime - FLastStep > 1000 && FSecondsLeft > 0) {
@@ -258,11 +267,11 @@ void TMorv_StitchQA::Paint() {
   }
   if (FSecondsLeft <= 0) {
     GiveUpClick();
-    if (qel_NoteForm) qel_NoteForm->AddNotice(Gbk("时间到！请多加练习..."), 0);
+    if (qel_NoteForm) qel_NoteForm->AddNotice(FestGbk("时间到！请多加练习..."), 0);
     return;
   }
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawText(Left + 430, Top + 20, 0, kQuizRed, 0, 60, 12,
+    qel_Chinese->DrawText(Left + 430, Top + 20, 0, kFestRed, 0, 60, 12,
                           std::to_string(FSecondsLeft), *qel_BackSurface, true);
 }
 

@@ -21,19 +21,19 @@ namespace {
 
 using testsupport::Bytes;
 
-std::string G(const char* utf8) {
+std::string QuizG(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-TQuestionRecord Record(const char* a4) {
+TQuestionRecord QuizRecord(const char* a4) {
   TQuestionRecord r;
   r.Question = "q";
-  r.Answers = {"right", "two", "three", G(a4)};
+  r.Answers = {"right", "two", "three", QuizG(a4)};
   return r;
 }
 
-std::array<std::string, 4> Arranged(TQuestionRecord r, uint8_t kind, uint8_t p,
-                                    std::deque<int> draws = {}) {
+std::array<std::string, 4> QuizArranged(TQuestionRecord r, uint8_t kind, uint8_t p,
+                                        std::deque<int> draws = {}) {
   ArrangeQuizAnswers(r, kind, p, [&draws](uint32_t) {
     const int d = draws.empty() ? 0 : draws.front();
     if (!draws.empty()) draws.pop_front();
@@ -44,7 +44,7 @@ std::array<std::string, 4> Arranged(TQuestionRecord r, uint8_t kind, uint8_t p,
 
 TEST(FestivalQuizArrangement, TheRightAnswerStandsAtThePositionAndTheOthersFollowTheRule) {
   using A = std::array<std::string, 4>;
-  const std::string none = G("以上皆非"), all = G("以上皆是");
+  const std::string none = QuizG("以上皆非"), all = QuizG("以上皆是");
   struct Case {
     const char* a4;
     uint8_t kind, p;
@@ -65,9 +65,10 @@ TEST(FestivalQuizArrangement, TheRightAnswerStandsAtThePositionAndTheOthersFollo
       {"four", 1, 1, {1, 1, 1, 2, 0}, {"right", "three", "four", "two"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.a4) + " kind " + std::to_string(c.kind) + " p " + std::to_string(c.p));
-    TQuestionRecord r = Record(c.a4);
-    EXPECT_EQ(Arranged(r, c.kind, c.p, c.draws), c.rows);
+    SCOPED_TRACE(std::string(c.a4) + " kind " + std::to_string(c.kind) + " p " +
+                 std::to_string(c.p));
+    TQuestionRecord r = QuizRecord(c.a4);
+    EXPECT_EQ(QuizArranged(r, c.kind, c.p, c.draws), c.rows);
   }
 }
 
@@ -148,7 +149,7 @@ TEST_F(FestivalQuiz, TheStitchCountdownGivesUpAfterFifteenSecondsWithANotice) {
   Frame();
   EXPECT_EQ(Morv_StitchQA1, nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"94 0E 00 00 00 00 00 00 00 00 00 00"});
-  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("时间到！请多加练习...")});
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{QuizG("时间到！请多加练习...")});
 }
 
 TEST_F(FestivalQuiz, TheSingleQuestionQuizzesSendTheChosenAnswerElevenOrFive) {
@@ -169,8 +170,8 @@ TEST_F(FestivalQuiz, TheSingleQuestionQuizzesSendTheChosenAnswerElevenOrFive) {
     Dispatch(184, Bytes().u8(c.sub).u16(3).u8(2).s);
     ASSERT_NE(Morv_StitchQA1, nullptr);
     // Question 3 is record 2; its right answer stands at row 2.
-    EXPECT_EQ(Morv_StitchQA1->FQuestions[0].Question, G("中秋节赏的是什么？"));
-    EXPECT_EQ(Morv_StitchQA1->FQuestions[0].Answers[1], G("月亮"));
+    EXPECT_EQ(Morv_StitchQA1->FQuestions[0].Question, QuizG("中秋节赏的是什么？"));
+    EXPECT_EQ(Morv_StitchQA1->FQuestions[0].Answers[1], QuizG("月亮"));
     EXPECT_EQ(Morv_StitchQA1->FSecondsLeft, 20);
     Answer(2);
     Dispatch(184, Bytes().u8(c.sub).u16(1).u8(1).s);
@@ -191,21 +192,25 @@ TEST_F(FestivalQuiz, AStartWhileAQuizIsOpenIsIgnored) {
   Stitch(kTen);
   EXPECT_EQ(Morv_StitchQA1, w);
   EXPECT_EQ(w->FKind, 3);
-  EXPECT_EQ(w->FQuestions[0].Question, G("元宵节要吃什么？"));
+  EXPECT_EQ(w->FQuestions[0].Question, QuizG("元宵节要吃什么？"));
 }
 
 TEST_F(FestivalQuiz, AStartWithNoQuestionToAskClosesWithoutAReply) {
   // A question number outside the file, a start cut short, a count of
-  // positions other than ten, a missing file, and a stitch file whose first
-  // sixty records cannot fill ten slots: nothing stays open or is sent.
+  // positions other than ten, a position off the rows, a missing file, and
+  // a stitch file whose first sixty records cannot fill ten slots: nothing
+  // stays open or is sent.
   Dispatch(184, Bytes().u8(96).u16(13).u8(1).s);
   Dispatch(184, Bytes().u8(174).u16(0).u8(1).s);
   Dispatch(184, Bytes().u8(182).u16(1).s);
   Stitch(kTen.substr(0, 9));
+  // A right answer off the four rows.
+  Stitch("\x01\x02\x03\x04\x05\x02\x03\x04\x01\x02");
+  Dispatch(184, Bytes().u8(96).u16(1).u8(0).s);
   plat::DeleteFileAt(dir_.str() + "dat/Olwen.dat");
   Dispatch(184, Bytes().u8(184).u16(1).u8(1).s);
   std::vector<sampledata::SampleQuestion> none(70);
-  for (auto& q : none) q.Answers = {G("以上皆非"), "a", "b", "c"};
+  for (auto& q : none) q.Answers = {QuizG("以上皆非"), "a", "b", "c"};
   none[65].Answers = {"x", "a", "b", "c"};  // beyond the first sixty
   WriteFile(1, none);
   Stitch("\x04\x04\x04\x04\x04\x04\x04\x04\x04\x01");

@@ -59,7 +59,8 @@ void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mod
   const int32_t ownMap = qel_SceneCtrl ? qel_SceneCtrl->FMapNo : -1;
   FNear = own && ownMap == map && std::abs(own->GetX() - FX) <= kReach &&
           std::abs(own->GetY() - FY) <= kReach;
-  if (map < kFirstSeaMap) throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
+  if (map < kFirstSeaMap)
+    throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
   FMap = map - kFirstSeaMap;
   FPrompt = plat::Utf8ToGbk("宝藏深藏于「第" + std::to_string(FMap) + "海域」，座标：(" +
                             std::to_string(FX) + "_" + std::to_string(FY) + ") ");
@@ -71,6 +72,19 @@ void TMorv_Treasure::ShowTreasureSpot(const std::string& data, TTreasureMode mod
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);
     qel_MenuHandler->SetModal(true, this);
+  }
+}
+
+void TMorv_Treasure::OpenWith(const int32_t* values, size_t count) {
+  Morv_Treasure1 = this;
+  if (count < 4) return;
+  std::string data;
+  for (size_t i = 0; i < 3; ++i) data += Tqel_MsgSender::PackInt16(values[i]);
+  try {
+    ShowTreasureSpot(data, values[3] == 1 ? TTreasureMode::FromItem : TTreasureMode::FromServer);
+  } catch (const EQelError& e) {
+    // No prompt to build: the window shows empty and OK only closes it.
+    WriteErrorLogLine(e.what());
   }
 }
 
@@ -103,16 +117,17 @@ void TMorv_Treasure::CloseTreasure() {
     return;
   }
   if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // The buttons that close it run inside it: it is freed once the frame's
-  // queues run.
+  // Out of the manager now, so that no opener finds it again; the buttons
+  // that close it run inside it: it is freed once the frame's queues run.
+  qel_MenuHandler->RemoveWindow(this);
   qel_MenuHandler->QueueFree(this);
 }
 
 void TMorv_Treasure::Paint() {
   DrawUiPic(Picture, Left, Top, true);
   if (qel_Chinese && qel_BackSurface && !FPrompt.empty())
-    qel_Chinese->DrawText(Left + 30, Top + 35, 0, kPromptInk, 0, 192, 30, FPrompt,
-                          *qel_BackSurface, true);
+    qel_Chinese->DrawText(Left + 30, Top + 35, 0, kPromptInk, 0, 192, 30, FPrompt, *qel_BackSurface,
+                          true);
 }
 
 void TMorv_Treasure::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -122,19 +137,13 @@ void TMorv_Treasure::PaintAndHitTest(Tqel_MenuHandler& handler) {
   Tqel_Form::PaintAndHitTest(handler);
 }
 
-void OpenTreasurePrompt(const std::string& data, TTreasureMode mode) {
-  if (Morv_Treasure1) return;
-  auto* w = new TMorv_Treasure();
-  Morv_Treasure1 = w;
-  if (qel_MenuHandler) qel_MenuHandler->AddWindow(w);
-  try {
-    w->ShowTreasureSpot(data, mode);
-  } catch (const EQelError&) {
-    // Nothing to show: the window goes again and the message's guard logs
-    // the error.
-    w->CloseTreasure();
-    throw;
-  }
+void OpenTreasurePrompt(const std::string& data) {
+  TNetMsgReader in(data);
+  const int32_t map = in.ReadWord(), x = in.ReadWord(), y = in.ReadWord();
+  if (map < TMorv_Treasure::kFirstSeaMap)
+    throw ERangeError("treasure spot: map " + std::to_string(map) + " is not a sea area");
+  if (Morv_Treasure1 || OpenFeatureWindowOf("TMorv_Treasure")) return;
+  OpenFeatureWindow("TMorv_Treasure", {map, x, y, static_cast<int32_t>(TTreasureMode::FromServer)});
 }
 
 void RegisterTreasurePrompt(TClientRegistry& registry) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/widgets/qel_form.h"
+#include "windows/dialogs/feature_windows.h"
 
 class Tqel_Button;
 class TClientRegistry;
@@ -15,7 +16,7 @@ enum class TTreasureMode : uint8_t {
   FromItem = 1,    // the player used the treasure map
 };
 
-class TMorv_Treasure : public Tqel_Form {
+class TMorv_Treasure : public Tqel_Form, public TFeatureWindow {
  public:
   // How far from the spot, on each axis, the character may stand to dig.
   static constexpr int32_t kReach = 200;
@@ -27,6 +28,8 @@ class TMorv_Treasure : public Tqel_Form {
   // data: map, x and y as 16-bit fields. A body cut short or a map below
   // the sea raises; the prompt stays empty.
   void ShowTreasureSpot(const std::string& data, TTreasureMode mode);
+  // Opened by name (the treasure map's use): map, x, y and the mode.
+  void OpenWith(const int32_t* values, size_t count) override;
   void OKClick();
   void CancelClick();
   void CloseTreasure();
@@ -48,8 +51,9 @@ class TMorv_Treasure : public Tqel_Form {
 // The open prompt, null when none.
 extern TMorv_Treasure* Morv_Treasure1;
 
-// Opens the prompt unless one is open: the window is made first and
-// closes again when the data build no prompt.
-void OpenTreasurePrompt(const std::string& data, TTreasureMode mode);
+// The server's spot (map, x and y as 16-bit fields): the prompt opens
+// unless one is open. A body cut short or a map off the sea raises and
+// opens nothing.
+void OpenTreasurePrompt(const std::string& data);
 
 void RegisterTreasurePrompt(TClientRegistry& registry);

@@ -1,7 +1,8 @@
 // The treasure prompt opened by message 184 sub 11: the sea area and the
 // position in the text, the dig question only within 200 pixels of the
 // spot on the same map, the dig request with the last used item on OK, and
-// the bodies that build no prompt.
+// the bodies that build no prompt; and the treasure map used from the
+// inventory, whose OK within reach uses the map.
 #include "features/events/treasure_prompt.h"
 
 #include "gui/qel_menu_handler.h"
@@ -10,6 +11,7 @@
 #include "platform/errors.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
+#include "windows/items/item_use_fixture.h"
 #include "windows/lists/choice_lists_fixture.h"
 #include "world/man/man.h"
 
@@ -42,8 +44,8 @@ TEST_F(TreasurePrompt, WithinReachThePromptAsksToDigAndOkSendsTheUsedItem) {
     uint16_t map;
     bool near;
   } cases[] = {
-      {8736, 2304, 9806, true},   {8536, 2504, 9806, true},  {8936, 2104, 9806, true},
-      {8535, 2304, 9806, false},  {8736, 2505, 9806, false}, {8736, 2304, 9805, false},
+      {8736, 2304, 9806, true},  {8536, 2504, 9806, true},  {8936, 2104, 9806, true},
+      {8535, 2304, 9806, false}, {8736, 2505, 9806, false}, {8736, 2304, 9805, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " map " + std::to_string(c.map));
@@ -55,7 +57,7 @@ TEST_F(TreasurePrompt, WithinReachThePromptAsksToDigAndOkSendsTheUsedItem) {
     EXPECT_EQ(w->FPrompt, c.near ? where + G("，你现在要挖宝吗？") : where);
     EXPECT_EQ(qel_MenuHandler->ModalWindow, w);
     w->FOkButton->OnPress();
-    EXPECT_EQ(SentHex(), c.near ? std::vector<std::string>{"98 09 A4 E2 03 00 07"}
+    EXPECT_EQ(SentHex(), c.near ? std::vector<std::string>{"98 09 F4 E2 03 00 07"}
                                 : std::vector<std::string>{});
     EXPECT_EQ(Morv_Treasure1, nullptr);
     EXPECT_NE(qel_MenuHandler->ModalWindow, w);
@@ -79,8 +81,8 @@ TEST_F(TreasurePrompt, FarAwayTheTextEndsWithOneBlankAndCancelSendsNothing) {
 }
 
 TEST_F(TreasurePrompt, ABodyCutShortOrAMapOffTheSeaLeavesNoPrompt) {
-  for (const std::string& body : {Bytes().u8(11).u16(9806).u16(1).s,
-                                  Bytes().u8(11).u16(9799).u16(1).u16(1).s}) {
+  for (const std::string& body :
+       {Bytes().u8(11).u16(9806).u16(1).s, Bytes().u8(11).u16(9799).u16(1).u16(1).s}) {
     SCOPED_TRACE(testsupport::Hex(body));
     EXPECT_THROW(Dispatch(184, body), ERangeError);
     EXPECT_EQ(Morv_Treasure1, nullptr);
@@ -89,6 +91,50 @@ TEST_F(TreasurePrompt, ABodyCutShortOrAMapOffTheSeaLeavesNoPrompt) {
   // The next spot opens as usual.
   Spot(9806, 1, 1);
   EXPECT_NE(Morv_Treasure1, nullptr);
+}
+
+class TreasureMapUse : public ItemUseFixture {
+ protected:
+  void TearDown() override {
+    if (Morv_Treasure1) Morv_Treasure1->CloseTreasure();
+    qel_MenuHandler->ProcessQueues();
+    ItemUseFixture::TearDown();
+  }
+  void UseMapAt(uint16_t map, int32_t x, int32_t y) {
+    qel_SceneCtrl->FMapNo = map;
+    qel_Mans->MyRole->FX = x;
+    qel_Mans->MyRole->FY = y;
+    qel_Role1->ClearInventory();
+    Give(58100);
+    Sent();
+    UseFromCell(58100);
+    qel_MenuHandler->ProcessQueues();
+  }
+};
+
+TEST_F(TreasureMapUse, TheMapShowsTheSixthSeaAreaAndOkWithinReachUsesIt) {
+  Item(58100, 30, 0, "藏宝图");
+  UseMapAt(9806, 8800, 2400);
+  ASSERT_NE(Morv_Treasure1, nullptr);
+  EXPECT_EQ(Morv_Treasure1->FMode, TTreasureMode::FromItem);
+  EXPECT_EQ(Morv_Treasure1->FPrompt,
+            plat::Utf8ToGbk("宝藏深藏于「第6海域」，座标：(8736_2304) ，你现在要挖宝吗？"));
+  EXPECT_TRUE(Codes().empty());
+  // A spot from the server while the map's prompt is open is ignored.
+  Dispatch(184, Bytes().u8(11).u16(9801).u16(1).u16(1).s);
+  EXPECT_EQ(Morv_Treasure1->FMap, 6);
+  Morv_Treasure1->FOkButton->OnPress();
+  EXPECT_EQ(Codes(), std::vector<int>{11});
+  EXPECT_EQ(Morv_Treasure1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+
+  // Away from the spot the prompt only tells where it is.
+  UseMapAt(9806, 9000, 2304);
+  ASSERT_NE(Morv_Treasure1, nullptr);
+  EXPECT_EQ(Morv_Treasure1->FPrompt, plat::Utf8ToGbk("宝藏深藏于「第6海域」，座标：(8736_2304) "));
+  Morv_Treasure1->FOkButton->OnPress();
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(qel_Role1->CountItemEntries(58100), 1);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::string Count(uint32_t n) {
 }
 
 TEST(QuestionFile, RecordsAreReadFieldByFieldAndUnscrambled) {
-  const std::string file = Count(2) + HandRecord({"Q1", "a", "bb", "ccc", "dddd"}, 0x5A, {2, 1, 2, 3, 4}) +
+  const std::string file = Count(2) +
+                           HandRecord({"Q1", "a", "bb", "ccc", "dddd"}, 0x5A, {2, 1, 2, 3, 4}) +
                            HandRecord({"", "w", "x", "y", "z"}, 0x5A, {0, 1, 1, 1, 1});
   const auto records = ParseQuestionFile(file, 0x5A);
   ASSERT_EQ(records.size(), 2u);
@@ -60,8 +61,8 @@ TEST(QuestionFile, DamagedCountsAndLengthsReadNoFurtherThanTheFileHolds) {
 }
 
 TEST(QuestionFile, EachQuizKindHasItsOwnFileAndKey) {
-  const char* names[] = {"dat\\stitch.dat", "dat\\lightQAs.dat", "dat\\PumpkinQA.dat",
-                         "dat\\LoverQA.dat", "dat\\MedFall.dat", "dat\\Olwen.dat"};
+  const char* names[] = {"dat\\stitch.dat",  "dat\\lightQAs.dat", "dat\\PumpkinQA.dat",
+                         "dat\\LoverQA.dat", "dat\\MedFall.dat",  "dat\\Olwen.dat"};
   const uint8_t kinds[] = {1, 2, 3, 5, 6, 7};
   std::set<uint8_t> keys;
   for (size_t i = 0; i < 6; ++i) {

@@ -8,6 +8,7 @@
 #include "gui/qel_back_surface.h"
 #include "gui/widgets/qel_image.h"
 #include "gui/qel_menu_handler.h"
+#include "platform/codepage.h"
 #include "platform/cursor_file.h"
 #include "platform/fs.h"
 #include "gui/cursor/map_object.h"
@@ -223,6 +224,17 @@ bool Tqel_Cursor::InSeaSafeZone(int32_t mapX, int32_t mapY) const {
   const int scene = host.SceneNumber();
   if (!OneOf(scene, {9801, 9804, 9812, 9813, 9823})) return false;
   return host.SeaSafeRect(scene).Contains(mapX, mapY);
+}
+
+void Tqel_Cursor::EndSpecialCursor(uint8_t reason) {
+  if (reason == 1 && (Kind == 47 || Kind == 65 || Kind == 67))
+    H().AddNotice(plat::Utf8ToGbk("黄金PK时间不能使用"));
+  else if (reason == 2)
+    H().AddNotice(plat::Utf8ToGbk("条件不符，使用失败"));
+  // SEAM: the scene's current effect is dropped here too once the scene
+  // effects take that call from the cursor's host.
+  if (!Carrying) H().EndSceneAction();
+  Reset();
 }
 
 void Tqel_Cursor::Reset() {

@@ -41,6 +41,11 @@ class Tqel_Cursor {
   bool InSeaSafeZone(int32_t mapX, int32_t mapY) const;
 
   void Reset();
+  // The server ends a special cursor (the practice books' and the like):
+  // reason 1 says the golden PK hours forbid it (told only for the practice
+  // kinds), 2 that the conditions were not met; the scene's timed action
+  // ends with it unless something is carried.
+  void EndSpecialCursor(uint8_t reason);
   void Tick();
   void DrawCarriedIcon();
   void ClickAction();
