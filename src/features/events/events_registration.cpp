@@ -1,4 +1,5 @@
 // The cross-server event windows.
+#include "features/events/card_album.h"
 #include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/item_exchange.h"
@@ -24,7 +25,9 @@ void RegisterEvents(TClientRegistry& registry) {
   // one of its maps must not leave it to the next login.
   registry.AddGameStageEnd(FreeWarkind19Panel);
   registry.AddGameStageEnd(FreeWcgForms);
-  // The reward windows: the daily-login ladder and the item exchange.
+  // The reward windows: the daily-login ladder, the item exchange and the
+  // card album.
   RegisterDayLogin(registry);
   RegisterItemExchange(registry);
+  RegisterCardAlbum(registry);
 }

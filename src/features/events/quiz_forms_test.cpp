@@ -8,6 +8,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/qel_button.h"
+#include "platform/codepage.h"
 #include "windows/command/command_form.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/lists/choice_lists_fixture.h"
