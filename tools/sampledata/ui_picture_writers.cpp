@@ -1,5 +1,6 @@
 #include "sampledata/chance_items_writer.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/reward_files_writer.h"
 #include "sampledata/scene_objects_writer.h"
 
 #include "sampledata/mall_bulletin_writer.h"
@@ -304,7 +305,9 @@ void WriteUiPictures(const std::string& root) {
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
          &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
-         &LottoPictures, &ChancePictures})
+         &LottoPictures, &ChancePictures,
+         // The card album's.
+         &RewardPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
