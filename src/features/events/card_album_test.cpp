@@ -14,6 +14,7 @@
 #include "tests/support/gbk.h"
 #include "tests/support/test_items.h"
 #include "windows/command/command_form.h"
+#include "windows/items/item_use_fixture.h"
 #include "world/role/role.h"
 
 namespace {
@@ -177,6 +178,30 @@ TEST_F(CardAlbum, TheCommandOpensAndTheCloseButtonFreesIt) {
   EXPECT_EQ(qel_MenuHandler->ModalWindow, Card_System);
   Card_System->FCloseButton->OnPress();
   EXPECT_EQ(Card_System, nullptr);
+  qel_MenuHandler->ProcessQueues();
+}
+
+}  // namespace
+
+namespace {
+
+// The album item (kind 44, outside the Q-pet's 54001..54106) opens the
+// album from its bag cell; a Q-pet item of the same kind does not.
+class CardAlbumItem : public ItemUseFixture {};
+
+TEST_F(CardAlbumItem, TheAlbumItemOpensTheAlbum) {
+  Item(54001, 44, 0, "qpet");
+  Give(54001);
+  Form().Visible = true;
+  UseFromCell(54001);
+  EXPECT_EQ(Card_System, nullptr);
+  Item(33107, 44, 0, "album");
+  Give(33107);
+  Form().Visible = true;
+  UseFromCell(33107);
+  ASSERT_NE(Card_System, nullptr);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, Card_System);
+  Card_System->Close();
   qel_MenuHandler->ProcessQueues();
 }
 
