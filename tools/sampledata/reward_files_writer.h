@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sampledata/item_files.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
@@ -51,6 +52,9 @@ std::vector<CardSetSpec> SampleCardSets();
 std::vector<CardBonusSpec> SampleCardBonuses();
 // The sample cards 16101.. (bag 3) the sets name.
 std::vector<ItemSpec> RewardSampleItems();
+
+// The card album's pictures, stored in "pic\menu.mrg".
+std::vector<UiPicture> RewardPictures();
 
 // Writes the three files under root + "dat/".
 void WriteRewardFiles(const std::string& root);

@@ -1,5 +1,6 @@
 #include "sampledata/chance_items_writer.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/reward_files_writer.h"
 #include "sampledata/scene_objects_writer.h"
 
 #include "sampledata/mall_bulletin_writer.h"
@@ -308,6 +309,8 @@ void WriteUiPictures(const std::string& root) {
          &ChildWindowPictures})
          // The cash-gift shower.
          &CashGiftPictures})
+         // The card album's.
+         &RewardPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

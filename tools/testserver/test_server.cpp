@@ -523,6 +523,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : GrowthAnswer(r.body, c.Keys, c.Growth)) SendToClient(code, body);
     return;
   }
+  if (IsGmToolsRequest(r.body)) {
+    for (const auto& [code, body] : GmToolsAnswer(r.body, SessionIsGm())) SendToClient(code, body);
+    return;
+  }
   if (IsBlockListRequest(r.body)) {
     for (const auto& [code, body] : BlockListAnswer(r.body, Cur().BlockList)) SendToClient(code, body);
     return;

@@ -25,6 +25,7 @@
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
+#include "testserver/gm_tools.h"
 #include "testserver/mail_answers.h"
 #include "testserver/bank_answers.h"
 #include "testserver/shop_answers.h"

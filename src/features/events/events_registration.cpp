@@ -2,6 +2,8 @@
 #include "features/events/dota_store.h"
 #include "features/events/bonus_window.h"
 #include "features/events/cash_gift.h"
+#include "features/events/card_album.h"
+#include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/day_login_form.h"
@@ -40,4 +42,9 @@ void RegisterEvents(TClientRegistry& registry) {
   RegisterItemExchange(registry);
   registry.AddGameStageEnd(FreeCashGiftShower);
   RegisterBonusWindow(registry);
+  // The reward windows: the daily-login ladder, the item exchange and the
+  // card album.
+  RegisterDayLogin(registry);
+  RegisterItemExchange(registry);
+  RegisterCardAlbum(registry);
 }

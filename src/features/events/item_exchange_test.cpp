@@ -32,6 +32,7 @@ class ItemExchange : public GameStageFixture {
       r.Kind = 20;  // bag 3
       r.Weight = 1;
       r.StandardGrade = 100;
+      if (code == kPill) pill_ = &r;
     }
     qel_Role1->FArmStrength = 100;  // a load limit of 500
   }
@@ -78,6 +79,7 @@ class ItemExchange : public GameStageFixture {
   static std::string Request(uint16_t number) { return Bytes().u8(0x96).u8(0x0F).u16(number).s; }
 
   testsupport::TestItems items_;
+  ItemRecord* pill_ = nullptr;
 };
 
 TEST_F(ItemExchange, AQuantityOfFiveQueuesFiveRequestsOnceThePreCheckPasses) {
@@ -115,14 +117,12 @@ TEST_F(ItemExchange, TheBagMayHoldThreeHundredEntriesAfterTheExchange) {
   Give(30014, 298);
   TItem_Exchange& w = Open();
   ASSERT_EQ(w.FShown.size(), 1u);
-  ItemRecord& product = const_cast<ItemRecord&>(GetItemRecord(kPill));
-  product.Weight = 0;
+  pill_->Weight = 0;
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kOk) << "300";
   Give(30014, 1);
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kNoRoom) << "301";
   // Too heavy: the load limit is 500.
-  product.Weight = 251;
-  Give(30014, 0);
+  pill_->Weight = 251;
   qel_Role1->ClearInventory();
   EXPECT_EQ(TItem_Exchange::CheckQuantity(*w.FShown[0], 1), TItem_Exchange::kNoRoom);
 }

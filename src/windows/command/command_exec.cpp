@@ -317,6 +317,8 @@ void Tqel_CommandForm::RunCommand(int32_t c) {
       return Call(w.OpenItemExchange);
     case 8030:
       return Call(w.OpenDailyLogin);
+    case 8031:
+      return Call(w.OpenCardAlbum);
     case 8035:
       return Call(w.OpenBackpackStorage);
     case 8004:

@@ -117,6 +117,8 @@ struct TCommandWindows {
   std::function<void()> OpenItemExchange;
   std::function<void()> OpenDailyLogin;
   std::function<void()> OpenBackpackStorage;
+  // Command 8031: the card album (the events area installs it).
+  std::function<void()> OpenCardAlbum;
   // Command 8018: the lottery word cards (the table-games area installs it).
   std::function<void()> OpenWordCards;
   // The map item NPCs' manager answers these (the life-skill area installs

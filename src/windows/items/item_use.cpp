@@ -13,6 +13,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
+#include "windows/dialogs/feature_windows.h"
 #include "windows/command/command_support.h"
 #include "windows/command/command_targets.h"
 #include "windows/items/item_form.h"
@@ -454,7 +455,7 @@ void UseByKind(TItemUse& u) {
         UseNotice("Q宝专用物品，请在Q宝页面使用");
         return;
       }
-      // SEAM: the card album opens here once the card windows are built.
+      OpenFeatureWindow("TCard_System");
       break;
     default:
       break;

@@ -1,0 +1,126 @@
+#include "testserver/gm_tools.h"
+
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+
+namespace testserver {
+
+namespace {
+
+constexpr uint8_t kGmCommand = 115, kLockQuery = 9, kDumpQuery = 15, kCombatQuery = 20;
+constexpr uint8_t kDailyClaim = 0xC1;
+constexpr size_t kDumpSize = 5678;
+
+void Put(std::string& b, size_t at, uint32_t v, int width) {
+  for (int k = 0; k < width; ++k) b[at + static_cast<size_t>(k)] = static_cast<char>(v >> (8 * k));
+}
+
+std::string LockRecords() {
+  std::string b;
+  const struct {
+    int32_t id;
+    uint8_t reason;
+    uint16_t left;
+  } locks[] = {{1201, 2, 30}, {1202, 9, 1440}, {1203, 11, 0}};
+  for (const auto& l : locks) {
+    lebytes::PutI32(b, l.id);
+    lebytes::PutU8(b, l.reason);
+    lebytes::PutU16(b, l.left);
+  }
+  return b;
+}
+
+std::string LocksWithTexts() {
+  std::string b(1, static_cast<char>(4));
+  const char* texts[] = {"外挂封锁", "交易纠纷"};
+  lebytes::PutU8(b, 2);
+  for (const char* t : texts) {
+    const std::string g = plat::Utf8ToGbk(t);
+    lebytes::PutU8(b, static_cast<uint8_t>(g.size()));
+    b += g;
+  }
+  const struct {
+    int32_t id;
+    uint8_t reason;
+    uint16_t left;
+  } locks[] = {{1301, 1, 60}, {1302, 2, 120}};
+  for (const auto& l : locks) {
+    lebytes::PutI32(b, l.id);
+    lebytes::PutU8(b, l.reason);
+    lebytes::PutU16(b, l.left);
+    lebytes::PutU16(b, 0);
+  }
+  return b;
+}
+
+}  // namespace
+
+std::string SamplePlayerDump(int32_t roleId) {
+  std::string b(kDumpSize, '\0');
+  Put(b, 0, static_cast<uint32_t>(roleId), 4);
+  const std::string name = plat::Utf8ToGbk("受查玩家");
+  b[4] = static_cast<char>(name.size());
+  b.replace(5, name.size(), name);
+  Put(b, 38, 1001, 4);
+  Put(b, 42, 960, 4);
+  Put(b, 46, 1160, 4);
+  for (size_t a = 0; a < 7; ++a) b[74 + a] = static_cast<char>(10 + a);
+  Put(b, 82, 5, 2);
+  Put(b, 92, 12345, 4);
+  Put(b, 116, 40, 2);
+  Put(b, 121, 300, 2);
+  Put(b, 137, 8800, 4);
+  Put(b, 141, 66, 4);
+  Put(b, 187, 96, 4);
+  Put(b, 206, 777, 4);
+  // Two arts in the first table, one item.
+  Put(b, 368, 3, 2);
+  Put(b, 368 + 6, 1001, 2);
+  Put(b, 368 + 9, 5, 2);
+  Put(b, 368 + 9 + 6, 1002, 2);
+  Put(b, 645, 32101, 2);
+  b[649] = static_cast<char>(90);
+  return b;
+}
+
+bool IsGmToolsRequest(const std::string& body) {
+  if (body.size() >= 6 && static_cast<uint8_t>(body[0]) == kGmCommand) {
+    const uint8_t command = static_cast<uint8_t>(body[5]);
+    return command == kLockQuery || command == kDumpQuery || command == kCombatQuery;
+  }
+  return body.size() == 3 && static_cast<uint8_t>(body[0]) == kDailyClaim && body[1] == 4 &&
+         body[2] == 2;
+}
+
+std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& body, bool gm) {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  if (static_cast<uint8_t>(body[0]) == kDailyClaim) {
+    out.emplace_back(93, std::string{4, 2, 0});
+    return out;
+  }
+  if (!gm) return out;
+  const int32_t target = lebytes::I32(lebytes::Bytes(body), 1);
+  switch (static_cast<uint8_t>(body[5])) {
+    case kLockQuery:
+      out.emplace_back(156, LockRecords());
+      out.emplace_back(154, LocksWithTexts());
+      break;
+    case kDumpQuery:
+      out.emplace_back(172, std::string(1, '\x01') + SamplePlayerDump(target));
+      break;
+    case kCombatQuery: {
+      std::string b(1, '\x05');
+      for (uint16_t k = 1; k <= 3; ++k) {
+        lebytes::PutU16(b, static_cast<uint16_t>(100 * k));
+        lebytes::PutU8(b, static_cast<uint8_t>(k));
+      }
+      out.emplace_back(140, b);
+      break;
+    }
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace testserver
