@@ -306,11 +306,8 @@ void WriteUiPictures(const std::string& root) {
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
          &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
          &LottoPictures, &ChancePictures,
-         &ChildWindowPictures})
-         // The cash-gift shower.
-         &CashGiftPictures})
-         // The card album's.
-         &RewardPictures})
+         // The children's windows, the cash-gift shower and the card album's.
+         &ChildWindowPictures, &CashGiftPictures, &RewardPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

@@ -410,9 +410,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
-                   testserver::TFamily184ShotCues::Usage());
-                   testserver::TServiceShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -607,8 +606,8 @@ int main(int argc, char** argv) {
         server.SendSceneChange(testserver::kTownMap, testserver::kShowerX, testserver::kShowerY, 4);
       for (const auto& [code, body] : testserver::Family184CueMessages(cue))
         server.SendToClient(code, body);
-    for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     }
+    for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

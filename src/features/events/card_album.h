@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "features/social/tournament_prize_form.h"
+#include "features/economy/prize_image.h"
 #include "foundation/tables/reward_files.h"
 #include "gui/widgets/qel_form.h"
 

@@ -183,9 +183,7 @@ TEST_F(ItemWindowRowsTest, FeatureWindowRowsRefuseBeforeTheirWindow) {
 TEST_F(ItemWindowRowsTest, FeatureWindowsNotYetRegisteredHideTheInventoryAndKeepTheItem) {
   qel_SceneCtrl->FMapNo = 100;
   qel_Role1->FSpecialSkills[8].Level = 20;
-  for (uint16_t code : {37368, 37148, 45016, 45030, 45032, 58006, 58116, 58136, 58100,
-                        58204, 58256}) {
-  for (uint16_t code : {37368, 37148, 45016, 45030, 45032, 58204, 58256, 58518, 58519}) {
+  for (uint16_t code : {37368, 37148, 45016, 45030, 45032, 58204, 58256}) {
     UseAlone(code);
     EXPECT_TRUE(TakeNotices().empty()) << code;
     EXPECT_FALSE(Form().Visible) << code;
