@@ -48,7 +48,7 @@ bool TakeItems(TServiceState& s, uint16_t code, int32_t n) {
   return true;
 }
 
-std::string Sub(uint8_t sub) {
+std::string ServiceSub(uint8_t sub) {
   return std::string(1, static_cast<char>(sub));
 }
 
@@ -152,7 +152,7 @@ TServiceMessages ServiceAnswer(const std::string& body, const SampleRole& role, 
       break;
     }
     case 63:  // a wish on an empty lantern
-      out.emplace_back(kHousingFamily, Sub(76) + Sub(r.u8()));
+      out.emplace_back(kHousingFamily, ServiceSub(76) + ServiceSub(r.u8()));
       break;
     case 65:
     case 66: {
@@ -182,7 +182,7 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
   EnsureRole(role, s);
   switch (cue) {
     case TServiceCue::KeeperStorage:
-      return {{kServiceFamily, Sub(40)}};
+      return {{kServiceFamily, ServiceSub(40)}};
     case TServiceCue::SafeBoxApply: {
       // The player first takes the box's price out of the bank (38/1), so
       // that the application finds the money in the purse.
@@ -191,7 +191,7 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       w.WriteInt32(static_cast<int32_t>(kSafeBoxCuePurse));
       w.WriteInt32(static_cast<int32_t>(kSafeBoxCuePurse));
       s.Money = kSafeBoxCuePurse;
-      return {{38, w.Data()}, {kServiceFamily, Sub(34)}};
+      return {{38, w.Data()}, {kServiceFamily, ServiceSub(34)}};
     }
     case TServiceCue::JewelBox:
       return {{kHousingFamily, JewelBody(s)}};
