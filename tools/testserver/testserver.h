@@ -33,6 +33,7 @@
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
 #include "testserver/sects.h"
+#include "testserver/event_wars.h"
 
 namespace testserver {
 
@@ -514,6 +515,7 @@ class TestServer {
     TTableGames Tables;  // the game-table hall and the Go and gobang tables
     TDiceTableState Dice;  // the dice tables
     TChanceState Chance;  // the machines, boards and wheels of chance
+    TSectWarState SectWar;  // the famous-sect war's open match
     Session Sess;
   };
   Connection& Cur();
