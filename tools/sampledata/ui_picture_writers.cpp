@@ -304,7 +304,8 @@ void WriteUiPictures(const std::string& root) {
         &OrgFlowerPictures, &StallPictures, &SectWindowPictures, &TableGamePictures,
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
          &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
-         &LottoPictures, &ChancePictures})
+         &LottoPictures, &ChancePictures,
+         &FamousWarPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),

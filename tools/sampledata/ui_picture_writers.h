@@ -92,6 +92,7 @@ std::vector<UiPicture> OrgFlowerPictures();      // organisation windows, flower
 std::vector<UiPicture> WeddingPictures();        // wedding windows, tournament prize window
 std::vector<UiPicture> StallPictures();          // the stall windows and the drop-down arrows
 std::vector<UiPicture> EventWindowPictures();    // maze map, greeting card, quiz and its exchange
+std::vector<UiPicture> FamousWarPictures();      // the famous-sect war window's frames and emblems
 std::vector<UiPicture> LottoPictures();          // the lotto's windows and the word cards'
 // The mail windows' panels and the list or memo well, for the pixel checks.
 constexpr uint16_t kMailPanelColour = Rgb565(70, 90, 120), kMailPaperColour = Rgb565(200, 180, 140),
