@@ -28,22 +28,13 @@ struct TQuizState {
   int32_t Score = 0;
 };
 
-// The famous-clan war: the open matches of the match-choice window
-// (matches 1..10 at 1..10) and the war window's match, countdown,
-// battlefield and three camps of eight.
-struct TWarMatch {
-  int32_t OpenerId = 0;
-  std::string OpenerName;
-  uint16_t Players = 0;
-  uint8_t State = 0;
-};
+// The famous-clan war: the war window's match, countdown, battlefield and
+// three camps of eight.
 struct TWarSlot {
   int32_t PlayerId = 0;  // 0 a free slot
   std::string Name;      // up to 30 bytes
 };
 struct TFamousWar {
-  uint8_t MatchListShown = 0;
-  std::array<TWarMatch, 11> Matches{};
   uint8_t Shown = 0;  // the war window is open
   int32_t OpenerId = 0;
   uint8_t Match = 0;

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/events/famous_war_forms.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
 #include "handlers/activity_records.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
@@ -64,36 +66,30 @@ TWarSlot* JoinCamp(TFamousWar& war, uint8_t camp, int32_t id) {
   return nullptr;
 }
 
-// The war window opens on a match and its countdown.
-// SEAM: Tdosk_FamousFight is made, focused and made modal here once the
-// events windows build it; it draws what the stage keeps.
-void OpenWarWindow(TFamousWar& war, TNetMsgReader& body) {
+// The war window opens on a match and its countdown; it draws what the
+// stage keeps and plays the opener's part when the opener is the own role.
+void OpenWarWindow(Tqel_StageCtrl& stage, TFamousWar& war, TNetMsgReader& body) {
   const uint8_t match = body.ReadByte();
   const uint16_t countdown = body.ReadWord();
-  war = TFamousWar{war.MatchListShown, war.Matches};
+  war = TFamousWar{};
   war.Shown = 1;
   war.Match = match;
+  war.Field = 1;
   war.Countdown = countdown;
   war.CountdownStep = qel_NowTime;
+  if (dosk_FamousFight1) return;
+  dosk_FamousFight1 = new Tdosk_FamousFight(&war, stage.FOwnRoleId);
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_FamousFight1);
+  dosk_FamousFight1->ShowModal();
 }
 
-// SEAM: Tdosk_SelFamousFight_Num is made and filled here once it is built;
-// only its first list is taken while it stays open.
-void MatchList(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
+// Only the first list is taken while its window stays open.
+void MatchList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
-  TFamousWar& war = stage.FActivity.War;
-  if (war.MatchListShown) return;
-  war.MatchListShown = 1;
-  while (!body.AtEnd()) {
-    const std::string record = TakeListRecord(body, 9);
-    const uint8_t* b = lebytes::Bytes(record);
-    const uint8_t match = lebytes::U8(b, 0);
-    const int32_t opener = lebytes::I32(b, 1);
-    const int sum = lebytes::U8(b, 5) + lebytes::U8(b, 6) + lebytes::U8(b, 7);
-    if (match < 1 || match > 10 || opener < 0 || sum >= 256) return;
-    war.Matches[match] = TWarMatch{opener, WarNameInView(opener), static_cast<uint16_t>(sum),
-                                   lebytes::U8(b, 8)};
-  }
+  if (dosk_SelFamousFight_Num1) return;
+  dosk_SelFamousFight_Num1 = new Tdosk_SelFamousFight_Num();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(dosk_SelFamousFight_Num1);
+  dosk_SelFamousFight_Num1->LoadMatches(body);
 }
 
 // Also the shortcut pages' clearing of the city rules: the own match's
@@ -105,7 +101,7 @@ void MatchOpened(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (result == 1) {
     if (war.Shown) return;
     WarNoticeUtf8("名门之战成功开启");
-    OpenWarWindow(war, body);
+    OpenWarWindow(stage, war, body);
     war.OpenerId = stage.FOwnRoleId;
     ClearShortcutPageItems();
     return;
@@ -119,7 +115,7 @@ void MayJoin(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   TFamousWar& war = stage.FActivity.War;
   if (war.Shown) return;
   WarNoticeUtf8("请选择欲加入的阵营");
-  OpenWarWindow(war, body);
+  OpenWarWindow(stage, war, body);
   while (!body.AtEnd()) {
     const std::string record = TakeListRecord(body, 5);
     const uint8_t* b = lebytes::Bytes(record);
@@ -147,6 +143,7 @@ void Joined(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (id == stage.FOwnRoleId) {
     war.Joined = 1;
     war.JoinButtonsHidden = 1;
+    if (dosk_FamousFight1) dosk_FamousFight1->HideJoinControls(camp);
     ClearShortcutPageItems();
   }
 }
@@ -179,20 +176,13 @@ void Field(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-// The opener ends the match (49/27 with byte 1); a player who joined
-// leaves it (49/25).
+// The window's closing answers for this client: the opener withdraws the
+// match (49/27 with byte 1), a member leaves it (49/25).
 void Closed(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   WarNoticeUtf8("场次关闭");
-  TFamousWar& war = stage.FActivity.War;
-  if (!war.Shown) return;
-  if (qel_MsgSender) {
-    if (war.OpenerId == stage.FOwnRoleId)
-      qel_MsgSender->SendPrebuilt(std::string{49, 27, static_cast<char>(war.Match), 1});
-    else if (war.Joined)
-      qel_MsgSender->SendPrebuilt(std::string{49, 25, static_cast<char>(war.Match)});
-  }
-  war = TFamousWar{war.MatchListShown, war.Matches};
+  if (dosk_FamousFight1) dosk_FamousFight1->CloseWindow();
+  stage.FActivity.War = TFamousWar{};
 }
 
 void WarSpoils(Tqel_StageCtrl&, int, TNetMsgReader& body) {

@@ -2,6 +2,8 @@
 // on a game stage.
 #include "handlers/famous_war_lobby.h"
 
+#include "features/events/famous_war_forms.h"
+
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -27,12 +29,14 @@ class FamousWarLobbyTest : public GameStageFixture {
 TEST_F(FamousWarLobbyTest, TheMatchListIsTakenOnceAndStopsAtABadRecord) {
   AddMan(21, "opener");
   Dispatch(50, Bytes().u8(31).u8(3).u32(21).u8(1).u8(2).u8(3).u8(1).u8(11).u32(5).u8(0).u8(0).u8(0).u8(0).s);
-  EXPECT_EQ(War().Matches[3].OpenerId, 21);
-  EXPECT_EQ(War().Matches[3].OpenerName, "opener");
-  EXPECT_EQ(War().Matches[3].Players, 6);
-  EXPECT_EQ(War().Matches[3].State, 1);
+  ASSERT_NE(dosk_SelFamousFight_Num1, nullptr);
+  const auto& matches = dosk_SelFamousFight_Num1->FMatches;
+  EXPECT_EQ(matches[3].OpenerId, 21);
+  EXPECT_EQ(matches[3].OpenerName, "opener");
+  EXPECT_EQ(matches[3].Members, 6);
+  EXPECT_EQ(matches[3].Started, 1);
   Dispatch(50, Bytes().u8(31).u8(4).u32(22).u8(1).u8(0).u8(0).u8(0).s);
-  EXPECT_EQ(War().Matches[4].OpenerId, 0) << "the list window is already open";
+  EXPECT_EQ(matches[4].OpenerId, 0) << "the list window is already open";
 }
 
 TEST_F(FamousWarLobbyTest, OpeningJoiningLeavingAndClosing) {
@@ -70,6 +74,7 @@ TEST_F(FamousWarLobbyTest, OpeningJoiningLeavingAndClosing) {
   EXPECT_EQ(NoticesOf(Bytes().u8(37).s), std::vector<std::string>{WarGbk("场次关闭")});
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(49).u8(27).u8(4).u8(1).s});
   EXPECT_EQ(War().Shown, 0);
+  EXPECT_EQ(dosk_FamousFight1, nullptr);
   EXPECT_EQ(War().Camps[2][0].PlayerId, 0);
 }
 

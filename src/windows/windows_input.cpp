@@ -6,14 +6,21 @@
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
+#include "windows/event_windows_service.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/command/lobby_service.h"
 #include "world/crafting_service.h"
 #include "world/growth_service.h"
 #include "world/sea_service.h"
 
+TEventWindowsService* qel_EventWindowsService = nullptr;
+
 Tqel_GrBasic* NamedWindow(TNamedWindow window) {
   switch (window) {
+    case TNamedWindow::RankPop:
+      return qel_EventWindowsService ? qel_EventWindowsService->MatchDropDown() : nullptr;
+    case TNamedWindow::FamousFight:
+      return qel_EventWindowsService ? qel_EventWindowsService->SectWarWindow() : nullptr;
     case TNamedWindow::NoticeLog:
       return qel_NoteForm;
     case TNamedWindow::ControlBar:

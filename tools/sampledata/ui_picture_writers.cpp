@@ -308,6 +308,7 @@ void WriteUiPictures(const std::string& root) {
          &LottoPictures, &ChancePictures,
          // The children's windows, the cash-gift shower and the card album's.
          &ChildWindowPictures, &CashGiftPictures, &RewardPictures})
+         &FamousWarPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

@@ -92,6 +92,7 @@ std::vector<UiPicture> OrgFlowerPictures();      // organisation windows, flower
 std::vector<UiPicture> WeddingPictures();        // wedding windows, tournament prize window
 std::vector<UiPicture> StallPictures();          // the stall windows and the drop-down arrows
 std::vector<UiPicture> EventWindowPictures();    // maze map, greeting card, quiz and its exchange
+std::vector<UiPicture> FamousWarPictures();      // the famous-sect war window's frames and emblems
 std::vector<UiPicture> LottoPictures();          // the lotto's windows and the word cards'
 std::vector<UiPicture> ChildWindowPictures();    // the own child's menu, item pages, portraits
 std::vector<UiPicture> ServicePictures();        // safe box, treasure box, wish writer

@@ -71,6 +71,8 @@ const char* const kUsage =
     "  --events-on-shot FILE  once FILE exists the island list is pushed and\n"
     "                  begging brings the maze map and a greeting card\n"
     "  --quiz-on-shot FILE  once FILE exists the event quiz asks its first question\n"
+    "  --sect-war-on-shot FILE  once FILE exists the famous-sect war's match list\n"
+    "                  comes, with match 1 opened\n"
     "  --poke-on-shot FILE, --wheel-on-shot FILE  once FILE exists the poke-a-prize\n"
     "                  board or the online prize wheel is offered\n"
     "  --cake-on-shot FILE  once FILE exists the role is put on the town's cake\n"
@@ -207,6 +209,7 @@ int main(int argc, char** argv) {
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
   std::string eventsShot, quizShot;
+  std::string sectWarShot;
   std::string paperShot;
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
@@ -334,6 +337,8 @@ int main(int argc, char** argv) {
       artRecordShot = argv[++i];
     } else if (std::strcmp(argv[i], "--events-on-shot") == 0 && hasValue) {
       eventsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sect-war-on-shot") == 0 && hasValue) {
+      sectWarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--quiz-on-shot") == 0 && hasValue) {
       quizShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
@@ -566,6 +571,10 @@ int main(int argc, char** argv) {
     if (!eventsShot.empty() && std::filesystem::exists(eventsShot)) {
       eventsShot.clear();
       for (const auto& [code, body] : testserver::EventStartMessages()) server.SendToClient(code, body);
+    }
+    if (!sectWarShot.empty() && std::filesystem::exists(sectWarShot)) {
+      sectWarShot.clear();
+      for (const auto& [code, body] : testserver::SectWarListMessages()) server.SendToClient(code, body);
     }
     if (!quizShot.empty() && std::filesystem::exists(quizShot)) {
       quizShot.clear();

@@ -35,6 +35,7 @@
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
 #include "testserver/sects.h"
+#include "testserver/event_wars.h"
 
 namespace testserver {
 
@@ -525,6 +526,7 @@ class TestServer {
     TDiceTableState Dice;  // the dice tables
     TServiceState Services;  // storage, safe box, express, treasure box, wishes
     TChanceState Chance;  // the machines, boards and wheels of chance
+    TSectWarState SectWar;  // the famous-sect war's open match
     Session Sess;
   };
   Connection& Cur();

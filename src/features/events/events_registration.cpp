@@ -5,6 +5,7 @@
 #include "features/events/card_album.h"
 #include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
+#include "features/events/famous_war_forms.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/day_login_form.h"
 #include "features/events/item_exchange.h"
@@ -16,8 +17,21 @@
 #include "features/events/warkind19_form.h"
 #include "features/events/wcg_forms.h"
 #include "gui/client_registry.h"
+#include "windows/event_windows_service.h"
+
+namespace {
+
+class TEventWindowsOwner : public TEventWindowsService {
+ public:
+  Tqel_GrBasic* MatchDropDown() const override { return dosk_RankPop1; }
+  Tqel_GrBasic* SectWarWindow() const override { return dosk_FamousFight1; }
+};
+
+}  // namespace
 
 void RegisterEvents(TClientRegistry& registry) {
+  static TEventWindowsOwner eventWindows;
+  qel_EventWindowsService = &eventWindows;
   registry.AddWindowClass("TDosk_WCGForm", [] { return new TDosk_WCGForm(); });
   registry.AddWindowClass("TDosk_WCGSelParty", [] { return new TDosk_WCGSelParty(); });
   registry.AddWindowClass("TDosk_WCGHistoryForm", [] { return new TDosk_WCGHistoryForm(); });
@@ -47,4 +61,9 @@ void RegisterEvents(TClientRegistry& registry) {
   RegisterDayLogin(registry);
   RegisterItemExchange(registry);
   RegisterCardAlbum(registry);
+  // The famous-sect war's match choice, its drop-down and the war window.
+  registry.AddWindowClass("Tdosk_SelFamousFight_Num", [] { return new Tdosk_SelFamousFight_Num(); });
+  registry.AddWindowClass("Tdosk_RankPop", [] { return new Tdosk_RankPop(); });
+  registry.AddWindowClass("Tdosk_FamousFight", [] { return new Tdosk_FamousFight(); });
+  registry.AddGameStageEnd(FreeFamousWarForms);
 }

@@ -13,6 +13,7 @@
 #include "platform/fs.h"
 #include "sampledata/stamp_reader.h"
 #include "scene/scene_ctrl.h"
+#include "world/role/role.h"
 
 namespace {
 

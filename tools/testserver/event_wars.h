@@ -1,0 +1,31 @@
+#pragma once
+// The server's side of the famous-sect war as far as the demo and the
+// end-to-end tests play it: the match list (message 50 sub-code 31) that the
+// war NPC's talk or a cue opens, and the answers to the war's requests
+// (0x31 0x16..0x1C). Opening a war gives match 1 with a countdown and puts a
+// sample fighter into camp 2 so that the opener may start; joining gives
+// the opened match with that fighter; a camp join, a leave, a battlefield
+// change and a withdrawal or start are answered as the camps change. Hires
+// and purchases are only logged.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testserver {
+
+// The sample fighter who waits in the opened match, not in view.
+constexpr int32_t kWarFighterId = 30122;
+
+struct TSectWarState {
+  uint8_t Match = 0;  // the open match, 0 none
+};
+
+using TWarMessages = std::vector<std::pair<uint8_t, std::string>>;
+
+bool IsSectWarRequest(const std::string& body);
+TWarMessages SectWarAnswer(const std::string& body, int32_t ownRoleId, TSectWarState& state);
+// The match list: match 1 opened by the sample fighter.
+TWarMessages SectWarListMessages();
+
+}  // namespace testserver

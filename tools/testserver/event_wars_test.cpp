@@ -1,0 +1,41 @@
+// The test server's famous-sect war: the answers to each request, laid out
+// byte by byte as the client reads them.
+#include "testserver/event_wars.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testserver::SectWarAnswer;
+using testserver::TSectWarState;
+using testserver::TWarMessages;
+
+std::string Raw(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+TEST(SectWarAnswers, OpeningJoiningAndTheCampRequests) {
+  TSectWarState state;
+  const TWarMessages opened = SectWarAnswer(Raw({0x31, 0x16}), 7, state);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[0], (std::pair<uint8_t, std::string>{50, Raw({32, 1, 1, 180, 0})}));
+  EXPECT_EQ(opened[1].second, Raw({34, 1, 7, 0, 0, 0, 1}));
+  EXPECT_EQ(opened[2].second, Raw({34, 1, 0xAA, 0x75, 0, 0, 2}));
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1A, 1, 0xD7, 0x06}), 7, state)[0].second, Raw({36, 0xD7, 0x06}));
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1B, 1, 1}), 7, state)[0].second, Raw({37}));
+
+  const TWarMessages joined = SectWarAnswer(Raw({0x31, 0x17, 1}), 7, state);
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].second, Raw({33, 1, 180, 0, 0xAA, 0x75, 0, 0, 1}));
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 1, 3}), 7, state)[0].second, Raw({34, 1, 7, 0, 0, 0, 3}));
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 1, 0}), 7, state)[0].second, Raw({34, 2})) << "no camp";
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 2, 1}), 7, state)[0].second, Raw({34, 3})) << "other match";
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x19, 1}), 7, state)[0].second, Raw({35, 7, 0, 0, 0}));
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x50, 0x6D}), 7, state).empty());
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1A, 1}), 7, state).empty()) << "cut";
+  EXPECT_FALSE(testserver::IsSectWarRequest(Raw({0x31, 0x1D})));
+}
+
+}  // namespace
