@@ -306,9 +306,9 @@ void WriteUiPictures(const std::string& root) {
          &MiniGameUiPictures, &MahjongUiPictures, &EventWindowPictures,
          &RiverAndTicketUiPictures, &SelfMadeArtPictures, &WeddingPictures, &WishLanternPictures,
          &LottoPictures, &ChancePictures,
-         // The children's windows, the cash-gift shower and the card album's.
-         &ChildWindowPictures, &CashGiftPictures, &RewardPictures})
-         &FamousWarPictures})
+         // The children's windows, the cash-gift shower, the card album's
+         // and the famous-sect war's.
+         &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));
