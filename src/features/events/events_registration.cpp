@@ -51,9 +51,6 @@ void RegisterEvents(TClientRegistry& registry) {
   // The festival quiz window and the stitch quiz's start.
   RegisterFestivalQuiz(registry);
   RegisterTreasurePrompt(registry);
-  // The reward windows: the daily-login ladder and the item exchange.
-  RegisterDayLogin(registry);
-  RegisterItemExchange(registry);
   registry.AddGameStageEnd(FreeCashGiftShower);
   RegisterBonusWindow(registry);
   // The reward windows: the daily-login ladder, the item exchange and the

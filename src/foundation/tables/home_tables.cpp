@@ -190,6 +190,9 @@ uint16_t HouseMapOfLot(int32_t landMap, int lot) {
 }
 
 uint16_t LandMapOfHouseMap(int32_t houseMap) {
+  // Only 23xxx and 24xxx are house maps: a town or field map whose number
+  // ends the same way (3300) has no house to leave.
+  if (houseMap < 23000 || houseMap > 24999) return 0;
   const int32_t rest = houseMap % 20000;
   const int32_t hundreds = (houseMap / 100) % 10;
   if (rest >= 3000 && rest <= 3999) return static_cast<uint16_t>(21000 + hundreds);

@@ -28,6 +28,9 @@ TEST(HomeTables, HouseMapsOfLotsAndBack) {
   EXPECT_EQ(HouseMapOfLot(21001, 24), 23101);
   EXPECT_EQ(LandMapOfHouseMap(25001), 0);
   EXPECT_EQ(LandMapOfHouseMap(21000), 0);
+  // A town map whose number ends like a house map's is none.
+  EXPECT_EQ(LandMapOfHouseMap(3300), 0);
+  EXPECT_EQ(LandMapOfHouseMap(43301), 0);
 }
 
 TEST(HomeTables, DoorsTownsFirstThenVillages) {
