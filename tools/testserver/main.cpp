@@ -325,6 +325,7 @@ int main(int argc, char** argv) {
     } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && family184Cues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
