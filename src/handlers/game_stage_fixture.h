@@ -36,6 +36,10 @@ class GameStageFixture : public ::testing::Test {
     LinkServices().NowTime = [] { return qel_NowTime; };
     // The program's start-up objects: cursor, window manager, shared dialogs.
     CreateStandardWindows();
+    // A test that sets up again must free the old game settings first: the
+    // new one's service slot would otherwise hand the freed one back when
+    // it goes.
+    gameSet_.reset();
     gameSet_ = std::make_unique<Tqel_GameSet>();
     qel_GameSet = gameSet_.get();
     SharedMessageForm().Clear();
