@@ -28,6 +28,7 @@
 #include "windows/hud/sys_button.h"
 #include "windows/panels/group_pic_form.h"
 #include "windows/panels/dosk_face_off_forms.h"
+#include "windows/dialogs/option_forms.h"
 #include "windows/dialogs/talk_form.h"
 #include "windows/chat/talker_pop.h"
 #include "windows/map/world_map_form.h"
@@ -133,6 +134,7 @@ Tqel_StageCtrl::~Tqel_StageCtrl() {
   FreeGroupPicForm();
   FreeChooserForms();
   FreeItemInfoForm();
+  FreeOptionForms();
   if (qel_MenuHandler && qel_MenuHandler->Host == this) {
     qel_MenuHandler->Host = nullptr;
     qel_MenuHandler->Input = TInputAreas{};

@@ -38,9 +38,10 @@ class AssassinRoad : public MiniGameFixture {
     qel_ControlForm = &bar;
   }
   void TearDown() override {
-    MiniGameFixture::TearDown();
-    qel_ControlForm = nullptr;
+    // The stage's link comes back before the stage goes, which clears it.
     qel_Commute = savedCommute;
+    qel_ControlForm = nullptr;
+    MiniGameFixture::TearDown();
   }
   // Game 30 from the town's road, started by the first press.
   void StartRoad() {

@@ -19,6 +19,13 @@ Tqel_InpowerForm* qel_InpowerForm = nullptr;
 Tqel_ChgPasswdForm* qel_ChgPasswdForm = nullptr;
 Tqel_DeleteRoleForm* qel_DeleteRoleForm = nullptr;
 
+void FreeOptionForms() {
+  // Each clears its global as it goes.
+  delete qel_InpowerForm;
+  delete qel_ChgPasswdForm;
+  delete qel_DeleteRoleForm;
+}
+
 namespace {
 
 constexpr uint16_t kOptionInk = 0x0841;

@@ -110,6 +110,8 @@ class Tqel_DeleteRoleForm : public Tqel_Form {
 extern Tqel_InpowerForm* qel_InpowerForm;
 extern Tqel_ChgPasswdForm* qel_ChgPasswdForm;
 extern Tqel_DeleteRoleForm* qel_DeleteRoleForm;
+// Frees the three windows that were made, with the stage controller.
+void FreeOptionForms();
 
 // The openers the command panel and the system menu call.
 // SEAM: command 3002 of the command panel opens the inner-force window and
