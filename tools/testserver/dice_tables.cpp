@@ -235,12 +235,7 @@ bool TDiceShotCues::Parse(const std::string& option, const char* value) {
       {"--word-flower-draw-on-shot", TDiceCue::WordFlowerDraw},
       {"--shark-race-on-shot", TDiceCue::SharkRace},
       {"--shark-race-end-on-shot", TDiceCue::SharkRaceEnd}};
-  for (const auto& [name, cue] : kOptions)
-    if (option == name) {
-      Armed.emplace_back(cue, value);
-      return true;
-    }
-  return false;
+  return ParseFrom(kOptions, option, value);
 }
 
 const char* TDiceShotCues::Usage() {
@@ -251,16 +246,6 @@ const char* TDiceShotCues::Usage() {
          "  --word-flower-draw-on-shot FILE  the word-flower draw once FILE exists\n"
          "  --shark-race-on-shot FILE  a shark race of three starts once FILE exists\n"
          "  --shark-race-end-on-shot FILE  the shark race's result once FILE exists\n";
-}
-
-std::vector<TDiceCue> TDiceShotCues::Due() {
-  std::vector<TDiceCue> due;
-  for (auto& [cue, file] : Armed)
-    if (!file.empty() && std::filesystem::exists(file)) {
-      due.push_back(cue);
-      file.clear();
-    }
-  return due;
 }
 
 void TestServer::SendDiceCue(TDiceCue cue) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "testserver/shop_answers.h"
+#include "testserver/shot_cues.h"
 
 namespace testserver {
 
@@ -59,13 +60,9 @@ TDiceMessages DiceCueMessages(TDiceCue cue, int32_t ownRoleId, const SampleRole&
 
 // The cues the demo arms with a screenshot: each --NAME-on-shot FILE sends
 // its messages once FILE exists.
-struct TDiceShotCues {
-  std::vector<std::pair<TDiceCue, std::string>> Armed;
-  // True when the option is one of these (its value then taken).
+struct TDiceShotCues : TShotCues<TDiceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
-  // The cues whose file exists now, each handed out once.
-  std::vector<TDiceCue> Due();
 };
 
 }  // namespace testserver

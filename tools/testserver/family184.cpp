@@ -89,12 +89,7 @@ bool TFamily184ShotCues::Parse(const std::string& option, const char* value) {
       {"--treasure-on-shot", TFamily184Cue::Treasure},
       {"--cash-gifts-on-shot", TFamily184Cue::CashGifts},
       {"--check-in-on-shot", TFamily184Cue::CheckIn}};
-  for (const auto& [name, cue] : kOptions)
-    if (option == name) {
-      Armed.emplace_back(cue, value);
-      return true;
-    }
-  return false;
+  return ParseFrom(kOptions, option, value);
 }
 
 const char* TFamily184ShotCues::Usage() {
@@ -105,16 +100,6 @@ const char* TFamily184ShotCues::Usage() {
          "  --cash-gifts-on-shot FILE  the player stands in the town and a cash-gift shower falls "
          "around once FILE exists\n"
          "  --check-in-on-shot FILE  the bonus window shows a check-in code once FILE exists\n";
-}
-
-std::vector<TFamily184Cue> TFamily184ShotCues::Due() {
-  std::vector<TFamily184Cue> due;
-  for (auto& [cue, file] : Armed)
-    if (!file.empty() && std::filesystem::exists(file)) {
-      due.push_back(cue);
-      file.clear();
-    }
-  return due;
 }
 
 }  // namespace testserver

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "testserver/shot_cues.h"
+
 namespace testserver {
 
 // The pumpkin quiz's question and where its right answer stands.
@@ -42,11 +44,9 @@ enum class TFamily184Cue : uint8_t { PumpkinQuiz, StitchQuiz, Treasure, CashGift
 TFamily184Messages Family184CueMessages(TFamily184Cue cue);
 
 // Each --NAME-on-shot FILE sends its cue's messages once FILE exists.
-struct TFamily184ShotCues {
-  std::vector<std::pair<TFamily184Cue, std::string>> Armed;
+struct TFamily184ShotCues : TShotCues<TFamily184Cue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
-  std::vector<TFamily184Cue> Due();
 };
 
 }  // namespace testserver

@@ -211,12 +211,7 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--safe-box-on-shot", TServiceCue::SafeBoxApply},
       {"--jewel-box-on-shot", TServiceCue::JewelBox},
       {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent}};
-  for (const auto& [name, cue] : kOptions)
-    if (option == name) {
-      Armed.emplace_back(cue, value);
-      return true;
-    }
-  return false;
+  return ParseFrom(kOptions, option, value);
 }
 
 const char* TServiceShotCues::Usage() {
@@ -224,16 +219,6 @@ const char* TServiceShotCues::Usage() {
          "  --safe-box-on-shot FILE  the safe box's application asks its code once FILE exists\n"
          "  --jewel-box-on-shot FILE  the treasure box opens with its contents once FILE exists\n"
          "  --safe-box-rent-on-shot FILE  the safe box's rent falls due once FILE exists\n";
-}
-
-std::vector<TServiceCue> TServiceShotCues::Due() {
-  std::vector<TServiceCue> due;
-  for (auto& [cue, file] : Armed)
-    if (!file.empty() && std::filesystem::exists(file)) {
-      due.push_back(cue);
-      file.clear();
-    }
-  return due;
 }
 
 }  // namespace testserver

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "testserver/role_data.h"
+#include "testserver/shot_cues.h"
 
 namespace testserver {
 
@@ -52,11 +53,9 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
 
 // --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot and
 // --safe-box-rent-on-shot FILE: the cue's messages once FILE exists.
-struct TServiceShotCues {
-  std::vector<std::pair<TServiceCue, std::string>> Armed;
+struct TServiceShotCues : TShotCues<TServiceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
-  std::vector<TServiceCue> Due();
 };
 
 }  // namespace testserver

@@ -109,17 +109,8 @@ std::array<TLearnConditionRecord, kLearnConditionSlots>& LearnConditions() {
 }
 
 Tquov_LearnRestriction::Tquov_LearnRestriction() {
-  SetBounds(25, 52, 750, 408);
-  Visible = false;
-  Enabled = true;
   PicIndex = UiPicIndex("teach01");
-  FClose = new Tqel_CloseButton(this);
-  FClose->SetBounds(685, 43, 16, 16);
-  FClose->Picture = UiPicIndex("cls002");
-  FClose->Enabled = true;
-  FClose->Visible = true;
-  FClose->FLeavesWindowOpen = true;
-  FClose->OnPress = [this] { CloseWindow(); };
+  FClose = MakeTeachingFrame(*this, [this] { CloseWindow(); });
   const auto button = [this](int32_t x, const char* picture) {
     auto* b = new Tqel_Button(this);
     b->SetBounds(x, 330, 74, 30);

@@ -59,17 +59,8 @@ bool PowerTierAllows(double power, uint32_t combatExp) {
 }
 
 Tquov_WuGonTrainInfo::Tquov_WuGonTrainInfo() {
-  SetBounds(25, 52, 750, 408);
-  Visible = false;
-  Enabled = true;
   PicIndex = UiPicIndex("teach01");
-  FClose = new Tqel_CloseButton(this);
-  FClose->SetBounds(685, 43, 16, 16);
-  FClose->Picture = UiPicIndex("cls002");
-  FClose->Enabled = true;
-  FClose->Visible = true;
-  FClose->FLeavesWindowOpen = true;
-  FClose->OnPress = [this] { Close(); };
+  FClose = MakeTeachingFrame(*this, [this] { Close(); });
   // The answer buttons belong to an invitation only.
   if (TeachingView().Inviting) {
     FYes = AnswerButton(this, 80, "yes001");

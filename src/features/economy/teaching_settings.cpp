@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "features/economy/teaching_details.h"
 #include "features/growth/kf_manager.h"
@@ -112,18 +113,23 @@ int32_t EightyFivePercent(int32_t level) {
   return static_cast<int32_t>(std::nearbyint(level * 0.85));
 }
 
+Tqel_CloseButton* MakeTeachingFrame(Tqel_Form& form, std::function<void()> onClose) {
+  form.SetBounds(25, 52, 750, 408);
+  form.Visible = false;
+  form.Enabled = true;
+  auto* close = new Tqel_CloseButton(&form);
+  close->SetBounds(685, 43, 16, 16);
+  close->Picture = UiPicIndex("cls002");
+  close->Enabled = true;
+  close->Visible = true;
+  close->FLeavesWindowOpen = true;
+  close->OnPress = std::move(onClose);
+  return close;
+}
+
 Tquov_WuGonTrain::Tquov_WuGonTrain() {
-  SetBounds(25, 52, 750, 408);
-  Visible = false;
-  Enabled = true;
   PicIndex = UiPicIndex("teach01");
-  FClose = new Tqel_CloseButton(this);
-  FClose->SetBounds(685, 43, 16, 16);
-  FClose->Picture = UiPicIndex("cls002");
-  FClose->Enabled = true;
-  FClose->Visible = true;
-  FClose->FLeavesWindowOpen = true;
-  FClose->OnPress = [this] { CloseWindow(); };
+  FClose = MakeTeachingFrame(*this, [this] { CloseWindow(); });
   const auto button = [this](int32_t x, int32_t y, const char* picture) {
     auto* b = new Tqel_Button(this);
     b->SetBounds(x, y, 74, 30);

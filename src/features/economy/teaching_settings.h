@@ -5,6 +5,7 @@
 // it with an undo copy and sends the changes.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ uint16_t BasicArtId(int32_t index);
 std::string BasicArtName(int32_t index);  // GBK
 // The level x 0.85 to the nearest integer, a half to the even neighbour.
 int32_t EightyFivePercent(int32_t level);
+
+// The teaching windows' frame: their place, hidden until shown, and the
+// corner close button, which runs onClose.
+Tqel_CloseButton* MakeTeachingFrame(Tqel_Form& form, std::function<void()> onClose);
 
 class Tquov_WuGonTrain : public Tqel_Form, public TFeatureWindow {
  public:
