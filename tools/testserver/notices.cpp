@@ -26,10 +26,9 @@ std::vector<std::pair<uint8_t, std::string>> NoticeMessages(int32_t ownRoleId) {
       {140, NoticeByte(3)},
       {140, NoticeByte(2)},
       {141, NoticeLong(7) + "127.0.0.1"},
-      // The open famous-clan war matches. (The quiz asks in its own window
-      // now: its questions come with the event quiz, event_prompts.h.)
-      {50, NoticeByte(31) + NoticeByte(1) + NoticeLong(ownRoleId) + NoticeByte(1) + NoticeByte(0) +
-               NoticeByte(0) + NoticeByte(0)},
+      // (The quiz asks in its own window, with the event quiz,
+      // event_prompts.h; the famous-clan war's matches open their window,
+      // so they come with the war's own step, event_wars.h.)
       // A lasting light gained by the own character (0: it never runs out).
       {50, NoticeByte(130) + NoticeByte(2) + NoticeLong(ownRoleId) + NoticeWord(kNoticeLight) + NoticeLong(0)},
   };
