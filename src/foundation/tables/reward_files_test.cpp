@@ -61,16 +61,16 @@ TEST(RewardFiles, ExchangeOffersReadByTheirOffsets) {
   EXPECT_EQ(r.Materials[1].Count, 3);
   EXPECT_EQ(r.Money, 250);
 
-  sampledata::ExchangeSpec spec;
-  spec.Number = 7;
-  spec.Category = 3;
-  spec.Conditions[0] = {1, 10};
-  spec.Conditions[4] = {5, 44169};
-  spec.Product = 32101;
-  spec.ProductCount = 2;
-  spec.Materials[1] = {44169, 3};
-  spec.Money = 250;
-  EXPECT_EQ(sampledata::EncodeExchangeFile({spec}), std::string(2, '\0') + Le16(1) + offer);
+  sampledata::ExchangeSpec sampleOffer;
+  sampleOffer.Number = 7;
+  sampleOffer.Category = 3;
+  sampleOffer.Conditions[0] = {1, 10};
+  sampleOffer.Conditions[4] = {5, 44169};
+  sampleOffer.Product = 32101;
+  sampleOffer.ProductCount = 2;
+  sampleOffer.Materials[1] = {44169, 3};
+  sampleOffer.Money = 250;
+  EXPECT_EQ(sampledata::EncodeExchangeFile({sampleOffer}), std::string(2, '\0') + Le16(1) + offer);
 }
 
 TEST(RewardFiles, OnlyWholeRecordsAreRead) {
@@ -121,16 +121,16 @@ TEST(RewardFiles, CardSetsReadTheirTextFieldsAsNumbers) {
   EXPECT_EQ(s.Money, 123456);
   EXPECT_EQ(s.Description, "DESC");
 
-  sampledata::CardSetSpec spec;
-  spec.Number = "12";
-  spec.Name = "NAME";
-  for (int k = 0; k < 13; ++k) spec.Cards[static_cast<size_t>(k)] = static_cast<uint16_t>(16101 + k);
-  spec.Reward1 = 32101;
-  spec.Count1 = 2;
-  spec.Count2 = 9;
-  spec.Money = 123456;
-  spec.Description = "DESC";
-  const std::string written = sampledata::EncodeCardSetFile({spec});
+  sampledata::CardSetSpec sampleSet;
+  sampleSet.Number = "12";
+  sampleSet.Name = "NAME";
+  for (int k = 0; k < 13; ++k) sampleSet.Cards[static_cast<size_t>(k)] = static_cast<uint16_t>(16101 + k);
+  sampleSet.Reward1 = 32101;
+  sampleSet.Count1 = 2;
+  sampleSet.Count2 = 9;
+  sampleSet.Money = 123456;
+  sampleSet.Description = "DESC";
+  const std::string written = sampledata::EncodeCardSetFile({sampleSet});
   ASSERT_EQ(written.size(), 4 + kCardSetRecordSize);
   // The writer writes "0" where the hand-made record holds "abc".
   EXPECT_EQ(written.substr(4, 203), set.substr(0, 203));
