@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_fonts.h"
+#include "bench_sample_data.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_dxsur_item_db.h"
@@ -47,13 +48,7 @@ constexpr uint16_t kWaistPack = 40943;
 struct InventoryBench {
   InventoryBench() {
     LoadSampleFontsForBench("inventory");
-    char name[] = "/tmp/qel_inventory_bench_XXXXXX";
-    dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteAll(dir);
-    qel_SharePath = dir;
-    LoadItemTable();
-    InitUiPictureSurfaces(2, 2);
-    CreateItemPicDB(2, ItemPictureNamesOf);
+    dir = LoadSampleDataForBench("inventory");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
     qel_BackSurface = &back;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench_fonts.h"
+#include "bench_sample_data.h"
 #include "features/economy/mall_catalogue.h"
 #include "features/economy/mall_store_form.h"
 #include "foundation/files/resource_paths.h"
@@ -40,13 +41,7 @@ namespace {
 struct MallBench {
   MallBench() {
     LoadSampleFontsForBench("mall");
-    char name[] = "/tmp/qel_mall_bench_XXXXXX";
-    dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteAll(dir);
-    qel_SharePath = dir;
-    LoadItemTable();
-    InitUiPictureSurfaces(2, 2);
-    CreateItemPicDB(2, ItemPictureNamesOf);
+    dir = LoadSampleDataForBench("mall");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
     qel_BackSurface = &back;

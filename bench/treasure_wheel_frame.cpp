@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_fonts.h"
+#include "bench_sample_data.h"
 #include "features/tablegames/chance/treasure_wheel.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
@@ -34,13 +35,7 @@ namespace {
 struct TreasureWheelBench {
   TreasureWheelBench() {
     LoadSampleFontsForBench("treasure_wheel");
-    char name[] = "/tmp/qel_treasure_wheel_bench_XXXXXX";
-    dir = std::string(mkdtemp(name)) + "/";
-    sampledata::WriteAll(dir);
-    qel_SharePath = dir;
-    LoadItemTable();
-    InitUiPictureSurfaces(2, 2);
-    CreateItemPicDB(2, ItemPictureNamesOf);
+    dir = LoadSampleDataForBench("treasure_wheel");
     renderer = std::make_unique<Tqel_Chinese>();
     qel_Chinese = renderer.get();
     qel_BackSurface = &back;

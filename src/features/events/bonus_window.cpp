@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/text/qel_editor.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
 #include "net/qel_msg_sender.h"
@@ -142,15 +143,7 @@ void TMorv_Bonus::Close() {
   FEntryList.clear();
   SetVisible(false);
   if (Morv_Bonus1 == this) Morv_Bonus1 = nullptr;
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // Out of the manager now, so that no opener finds it again; the close
-  // button runs inside the window: it goes once the frame's queues run.
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 bool TMorv_Bonus::IsDigits(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "net/wire_constants.h"
@@ -230,15 +231,7 @@ void TMorv_StitchQA::CloseQuiz() {
   // which comes with the lantern event.
   SetVisible(false);
   if (Morv_StitchQA1 == this) Morv_StitchQA1 = nullptr;
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // Out of the manager now; the buttons that close it run inside it: it is
-  // freed once the frame's queues run.
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void TMorv_StitchQA::MouseDown(TShiftState, int32_t x, int32_t y) {

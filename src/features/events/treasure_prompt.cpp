@@ -9,6 +9,7 @@
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_chinese.h"
 #include "gui/widgets/qel_button.h"
+#include "gui/window_drop.h"
 #include "net/net_common.h"
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
@@ -112,15 +113,7 @@ void TMorv_Treasure::CloseTreasure() {
   FClosed = true;
   SetVisible(false);
   if (Morv_Treasure1 == this) Morv_Treasure1 = nullptr;
-  if (!qel_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (qel_MenuHandler->ModalWindow == this) qel_MenuHandler->SetModal(false, nullptr);
-  // Out of the manager now, so that no opener finds it again; the buttons
-  // that close it run inside it: it is freed once the frame's queues run.
-  qel_MenuHandler->RemoveWindow(this);
-  qel_MenuHandler->QueueFree(this);
+  DropWindow(this);
 }
 
 void TMorv_Treasure::Paint() {
