@@ -125,7 +125,7 @@ int32_t RenumberCommand(int32_t number) {
     case 3:
       return slot <= 11 ? number : -1;
     case 8:
-      if (slot == 7 || slot == 8) return -1;
+      if (slot == 7) return -1;
       return slot < static_cast<int32_t>(CommandRemapC.size())
                  ? 8000 + CommandRemapC[static_cast<size_t>(slot)]
                  : -1;

@@ -70,7 +70,13 @@ class WordCards : public GameStageFixture {
 TEST_F(WordCards, TheCommandAsksForTheCountsThatFillTheGiftWindow) {
   qel_WordCardExchange = 1;
   ASSERT_NE(qel_CommandForm, nullptr);
-  qel_CommandForm->ExecuteNumberedCommand(8018);
+  // The system page's ninth button (row 1, column 0) is the word cards; its
+  // command runs six frames after the click.
+  qel_CommandForm->Open();
+  qel_CommandForm->ClickTag = 6;
+  qel_CommandForm->TabPressed();
+  qel_CommandForm->CommandButtonClick(0, 1);
+  for (int frame = 0; frame < 6; ++frame) qel_CommandForm->PaintAndHitTest(*qel_MenuHandler);
   EXPECT_EQ(FirstSent(), "A2 01");
   EXPECT_EQ(qel_WordCardExchange, 0) << "the command ends a trade's hold on the counts";
   Counts({{1, 3}, {22, 1}, {23, 9}});
