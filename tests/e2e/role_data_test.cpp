@@ -226,7 +226,8 @@ TEST(RoleDataE2E, EnterWorldFromTheTestServerFillsTheOwnRoleExactly) {
   EXPECT_EQ(qel_AssistantEnabled, sample.Tail.AssistantEnabled);
   EXPECT_EQ(game.stage.FEnterValue, sample.Tail.StageValue);
   EXPECT_EQ(game.stage.FEnterSwitch, sample.Tail.StageSwitch);
-  EXPECT_EQ(game.stage.FEnterByte, sample.Tail.StageByte);
+  EXPECT_EQ(game.stage.FEnterByte, sample.Tail.GmFlag);
+  EXPECT_EQ(r.FGmFlag, 0) << "a sample role is no game master";
   Tqel_Man& own = *qel_Mans->MyRole;
   EXPECT_EQ(own.GetName(), sample.Name);
   EXPECT_EQ(own.NowMap, sample.Map);

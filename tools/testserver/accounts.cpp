@@ -66,6 +66,14 @@ std::vector<Account> DefaultAccounts() {
   table.push_back(partner);
   AssignRoleIds(table, 10001);
   table.back().Role->Name = plat::Utf8ToGbk("山外客");
+  // A game master: the GM keys and the GM command window need a role id in
+  // the staff range, which the ids above lie outside of.
+  Account gm = MakeAccount("warden", "secret6", "second6");
+  gm.Gm = true;
+  gm.RoleId = kSampleGmRoleId;
+  gm.Role = MakeAccountRole(gm.RoleId, plat::Utf8ToGbk("巡察使"));
+  gm.Role->Tail.GmFlag = 1;
+  table.push_back(gm);
   return table;
 }
 
@@ -115,7 +123,9 @@ void AssignRoleIds(std::vector<Account>& accounts, int32_t firstId) {
   int32_t id = firstId;
   for (Account& a : accounts) {
     a.RoleId = id++;
-    if (a.Role) *a.Role = MakeAccountRole(a.RoleId, plat::Utf8ToGbk("云中客"));
+    if (!a.Role) continue;
+    *a.Role = MakeAccountRole(a.RoleId, plat::Utf8ToGbk("云中客"));
+    a.Role->Tail.GmFlag = a.Gm ? 1 : 0;
   }
 }
 

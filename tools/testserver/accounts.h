@@ -12,6 +12,10 @@
 
 namespace testserver {
 
+// The role id of the default game master: inside the staff range that the
+// client's GM keys and GM command window ask for.
+constexpr int32_t kSampleGmRoleId = 300;
+
 struct Account {
   std::string Name;               // as the player types it
   std::string Password;           // normalised as the client sends it

@@ -158,6 +158,8 @@ const char* const kUsage =
     "  banned  / secret4  refused: the account is locked\n"
     "  partner / secret5  a second role in the game (second password second5): log in\n"
     "                     from a second client to trade with the first\n"
+    "  warden  / secret6  a game master (巡察使, role id 300, second password second6):\n"
+    "                     F9 opens the GM command window\n"
     "In the town, the blacksmith takes any safe trade, offers a roast chicken and\n"
     "300 money, and confirms and agrees as soon as the player does.\n"
     "Passwords compare as the client sends them (spaces removed, lower case).\n"

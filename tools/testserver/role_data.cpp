@@ -203,7 +203,8 @@ SampleRole MakeSampleRole(int32_t roleId) {
   a.Attr245 = 245;
   a.MentorVotes = -3;
   a.LotteryValue = 123456;
-  r.Tail = {1, 0, 3, 45321.25, 1, 17, 0x0102, 8};
+  // The last byte is the game-master flag: off for a sample role.
+  r.Tail = {1, 0, 3, 45321.25, 1, 17, 0x0102, 0};
   return r;
 }
 
@@ -319,7 +320,7 @@ std::string BuildEnterWorldBody(const SampleRole& r) {
   PutI32(o, t.AssistantEnabled);
   PutI32(o, t.StageValue);
   PutU16(o, t.StageSwitch);
-  PutU8(o, t.StageByte);
+  PutU8(o, t.GmFlag);
   return o;
 }
 

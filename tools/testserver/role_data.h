@@ -90,7 +90,7 @@ struct RoleTail {
   double LastSyncTime = 0;
   int32_t AssistantEnabled = 0, StageValue = 0;
   uint16_t StageSwitch = 0;
-  uint8_t StageByte = 0;
+  uint8_t GmFlag = 0;  // the stage's byte: 1 for a game master
 };
 
 // The sample role is of sect 15 and has the arts 1500..1514 of its own sect

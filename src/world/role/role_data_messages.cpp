@@ -304,6 +304,9 @@ void Tqel_Role::ApplyEnterWorldMessage(const std::string& itemList, const std::s
   const uint8_t stageByte = t.ReadByte();
   if (qel_StageValueService)
     qel_StageValueService->SetEnterValues(stageValue, stageSwitch, stageByte);
+  // The stage's byte is the game-master flag: the GM keys, the command
+  // window and the id labels read it until the next entry.
+  FGmFlag = stageByte;
   // The assistant panel reads qel_AssistantEnabled when it is opened.
 
   DerivedUpdates(*this, Message::EnterWorld30);
