@@ -3,6 +3,8 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 
+#include <ctime>
+
 namespace testserver {
 
 namespace {
@@ -119,6 +121,48 @@ std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& bo
     }
     default:
       break;
+  }
+  return out;
+}
+
+int32_t TodayNumber() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // 25569 days lie between 30 December 1899 and 1 January 1970.
+  return static_cast<int32_t>((now + local.tm_gmtoff) / 86400 + 25569);
+}
+
+std::vector<std::pair<uint8_t, std::string>> RewardWindowMessages(int32_t today) {
+  std::vector<std::pair<uint8_t, std::string>> out;
+  // Message 123: the purse (attribute 60) set.
+  std::string purse{60, 1};
+  lebytes::PutU32(purse, kRewardPurse);
+  out.emplace_back(123, purse);
+  // Message 93, category 4 sub 1: the run's day with its claimed flag in
+  // the high byte, then the day of the last login.
+  std::string state{4, 1};
+  lebytes::PutU16(state, static_cast<uint16_t>(kRewardRunDay | 0x100));
+  lebytes::PutU16(state, static_cast<uint16_t>(today - 1));
+  out.emplace_back(93, state);
+  // Message 119, one a kind: the bag's new items (code, value, grade,
+  // count), each in its standard grade, which the exchange counts; the
+  // album last, so that it ends its bag.
+  const struct {
+    uint16_t code;
+    uint8_t grade, count;
+  } gifts[] = {{kRewardSilk, 200, 10},
+               {kRewardCake, 30, 5},
+               {kRewardCards[0], 200, 1},
+               {kRewardCards[1], 200, 1},
+               {kRewardAlbum, 200, 1}};
+  for (const auto& g : gifts) {
+    std::string item;
+    lebytes::PutU16(item, g.code);
+    lebytes::PutU16(item, 0);
+    lebytes::PutU8(item, g.grade);
+    lebytes::PutU8(item, g.count);
+    out.emplace_back(119, item);
   }
   return out;
 }

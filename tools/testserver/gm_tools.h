@@ -19,4 +19,17 @@ std::vector<std::pair<uint8_t, std::string>> GmToolsAnswer(const std::string& bo
 // The 5678-byte player record the attribute query answers with.
 std::string SamplePlayerDump(int32_t roleId);
 
+// Today as whole days since 30 December 1899, local time (the daily-login
+// ladder's day numbers).
+int32_t TodayNumber();
+// What the reward windows of the demo need (--rewards-on-shot): silk and
+// cakes and a purse for five exchanges of the first offer, the card album
+// with two of its cards, and a daily-login run whose reward of day
+// kRewardRunDay was claimed yesterday, so that today's waits.
+constexpr uint16_t kRewardSilk = 44169, kRewardCake = 31101, kRewardAlbum = 33107;
+constexpr uint16_t kRewardCards[2] = {16101, 16102};
+constexpr uint32_t kRewardPurse = 5000;
+constexpr uint8_t kRewardRunDay = 3;
+std::vector<std::pair<uint8_t, std::string>> RewardWindowMessages(int32_t today);
+
 }  // namespace testserver

@@ -14,6 +14,7 @@
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/role_action_items.h"
 #include "sampledata/event_pack_writer.h"
+#include "testserver/gm_tools.h"
 #include "testserver/headquarters.h"
 #include "testserver/item_use_script.h"
 #include "testserver/org_answers.h"
@@ -71,6 +72,9 @@ const char* const kUsage =
     "  --events-on-shot FILE  once FILE exists the island list is pushed and\n"
     "                  begging brings the maze map and a greeting card\n"
     "  --quiz-on-shot FILE  once FILE exists the event quiz asks its first question\n"
+    "  --rewards-on-shot FILE  once FILE exists the role gets exchange materials, a\n"
+    "                  purse, the card album with two cards, and a daily-login run\n"
+    "                  claimed yesterday\n"
     "  --sect-war-on-shot FILE  once FILE exists the famous-sect war's match list\n"
     "                  comes, with match 1 opened\n"
     "  --poke-on-shot FILE, --wheel-on-shot FILE  once FILE exists the poke-a-prize\n"
@@ -212,6 +216,7 @@ int main(int argc, char** argv) {
   std::string cakeShot;
   std::string eventsShot, quizShot;
   std::string sectWarShot;
+  std::string rewardsShot;
   std::string paperShot;
   std::string needleShot, toadShot;
   std::string raftShot, pondShot, lotteryShot;
@@ -340,6 +345,8 @@ int main(int argc, char** argv) {
       artRecordShot = argv[++i];
     } else if (std::strcmp(argv[i], "--events-on-shot") == 0 && hasValue) {
       eventsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--rewards-on-shot") == 0 && hasValue) {
+      rewardsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sect-war-on-shot") == 0 && hasValue) {
       sectWarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--quiz-on-shot") == 0 && hasValue) {
@@ -574,6 +581,10 @@ int main(int argc, char** argv) {
     if (!eventsShot.empty() && std::filesystem::exists(eventsShot)) {
       eventsShot.clear();
       for (const auto& [code, body] : testserver::EventStartMessages()) server.SendToClient(code, body);
+    }
+    if (!rewardsShot.empty() && std::filesystem::exists(rewardsShot)) {
+      rewardsShot.clear();
+      server.SendToRolesInGame(testserver::RewardWindowMessages(testserver::TodayNumber()));
     }
     if (!sectWarShot.empty() && std::filesystem::exists(sectWarShot)) {
       sectWarShot.clear();

@@ -714,6 +714,15 @@ void TestServer::SendToClient(uint8_t code, const std::string& body) {
   Flush(c);
 }
 
+void TestServer::SendToRolesInGame(const std::vector<std::pair<uint8_t, std::string>>& messages) {
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0 || c->OwnRoleId == 0) continue;
+    FServing = c.get();
+    for (const auto& [code, body] : messages) SendToClient(code, body);
+  }
+  FServing = nullptr;
+}
+
 void TestServer::SendPopulation(int32_t ownRoleId) {
   if (!Population) return;
   for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);

@@ -99,6 +99,9 @@ class TestServer {
   // one).
   // Sends a message to the client in the ordinary short or long frame.
   void SendToClient(uint8_t code, const std::string& body);
+  // Sends the messages, in order, to every connection whose role is in the
+  // game (the latest connection may be one that never logged in).
+  void SendToRolesInGame(const std::vector<std::pair<uint8_t, std::string>>& messages);
   // The dice tables', word-flower's and shark race's scripted messages.
   void SendDiceCue(TDiceCue cue);
   // The town services' scripted openings.
