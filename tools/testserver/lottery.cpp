@@ -6,6 +6,7 @@
 
 #include "platform/le_bytes.h"
 #include "sampledata/event_pack_writer.h"
+#include "testserver/population.h"
 #include "testserver/testserver.h"
 
 namespace testserver {
@@ -524,8 +525,18 @@ void TestServer::StepLotto() {
     }
   }
   if (draw) SendTrade(FLotto.Draw(roles));
-  if (trade)
+  if (trade) {
+    // The client takes an invitation only from a man it has in view: the
+    // town's men (the blacksmith among them) come again first, as after a
+    // map change they are gone.
+    for (const auto& c : FConnections) {
+      if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+      FServing = c.get();
+      for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
+      FServing = nullptr;
+    }
     for (int32_t role : roles) SendTrade(FLotto.Invite(kTownTraderId, role));
+  }
   if (words)
     for (int32_t role : roles)
       SendTrade(FLotto.WordCounts(role, MakeSampleRole(role).Attributes.Money));
