@@ -18,6 +18,7 @@
 #include "world/rules/kongfu_timing.h"
 
 TBattleHeroHud* qel_BattleHeroHud = nullptr;
+TBattleHeroCommand qel_BattleHeroCommand;
 
 bool TZarn_Fight::HeroTargetAllowed(int major, int minor) const {
   if (!qel_BattleHeroHud) return true;

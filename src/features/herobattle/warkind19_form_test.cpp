@@ -1,6 +1,6 @@
 // The team hero battle's panel on a game stage: made and freed by the map
 // changes and the battle start, and drawn on pixels.
-#include "features/events/warkind19_form.h"
+#include "features/herobattle/warkind19_form.h"
 
 #include "battle/zarn.h"
 #include "features/events/war_roster.h"
