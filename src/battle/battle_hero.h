@@ -26,7 +26,14 @@ class TBattleHeroHud {
   // item f (0 when the entry has no such item).
   virtual uint8_t HeroKind(int /*hero*/) const { return 0; }
   virtual uint16_t HeroItemNumber(int /*hero*/, int /*item*/) const { return 0; }
+  // The battle's key handler hands the HUD the letters A, B, D, F, G, I,
+  // O, S and W (their ordinary battle meaning gives way), and Esc.
+  virtual void HotKey(uint16_t /*key*/) {}
+  virtual void EscapeKey() {}
 };
+
+// Whether the battle's key handler gives a key to the hero battle's HUD.
+bool IsHeroHudKey(uint16_t key);
 
 // The installed HUD; null while none exists.
 extern TBattleHeroHud* qel_BattleHeroHud;

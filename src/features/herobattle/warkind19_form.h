@@ -66,6 +66,8 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void ClearMiniMapRequest() override { FMapItemSlot = 0; }
   uint8_t HeroKind(int hero) const override;
   uint16_t HeroItemNumber(int hero, int item) const override;
+  void HotKey(uint16_t key) override { HandleHotKey(key); }
+  void EscapeKey() override { CancelAbilityMenu(); }
 
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;
