@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/codepage.h"
+#include "platform/fs.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/record_bytes.h"
 
@@ -81,9 +82,11 @@ std::string DotaNoteFileBytes() {
 }
 
 void WriteHeroBattleTables(const std::string& base) {
-  std::filesystem::create_directories(WithSlash(base) + "dat");
-  WriteFile(WithSlash(base) + "dat/Dota.dat", DotaHeroFileBytes());
-  WriteFile(WithSlash(base) + "dat/Dota_Note.DAT", DotaNoteFileBytes());
+  // The folder may already exist under another spelling ("Dat").
+  const std::string dat = plat::ResolvePath(WithSlash(base) + "dat");
+  std::filesystem::create_directories(dat);
+  WriteFile(dat + "/Dota.dat", DotaHeroFileBytes());
+  WriteFile(dat + "/Dota_Note.DAT", DotaNoteFileBytes());
 }
 
 std::vector<UiPicture> HeroBattlePictures() {
