@@ -13,6 +13,7 @@
 #include "gui/text/qel_chinese.h"
 #include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/chat_channels.h"
 #include "windows/hud/control_bar_host.h"
 #include "windows/items/item_info_form.h"
 #include "world/ground/ground_shared.h"
@@ -168,12 +169,15 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   for (int k = 1; k <= 44; ++k) FStatusPics[3].push_back(UiPicIndex("Dota6_" + Num(k)));
   for (int k = 1; k <= 77; ++k) FItemEffectPics.push_back(UiPicIndex("Dthing" + Num(k)));
   Picture = FBackground;
+  CreateChatLine();
   qel_BattleHeroHud = this;
+  qel_ChannelPopTaker = [this](int32_t row) { SetChannel(row); };
 }
 
 Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
   if (dosk_Warkind_19_Form1 == this) dosk_Warkind_19_Form1 = nullptr;
   if (qel_BattleHeroHud == this) qel_BattleHeroHud = nullptr;
+  qel_ChannelPopTaker = nullptr;
 }
 
 uint8_t Tdosk_Warkind_19_Form::SlotState(int slot) const {

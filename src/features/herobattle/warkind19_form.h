@@ -3,9 +3,8 @@
 // screen that takes the control bar's place while the own man stands on a
 // map of that battle. It shows the watched participant's hero (name, level,
 // damage, armour, attributes, bars, gold, status icons and item slots),
-// and for the own hero the command and skill buttons and the ability menu.
-// SEAM: the chat line (editor, talk and channel buttons) comes with the
-// panel's chat; until then the panel has no children.
+// and for the own hero the command and skill buttons and the ability menu,
+// and the chat line that the control bar carries elsewhere.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,6 +13,10 @@
 #include "battle/battle_hero.h"
 #include "features/herobattle/hero_battle_state.h"
 #include "gui/widgets/qel_form.h"
+
+class Tqel_Button;
+class Tqel_DlgButton;
+class Tqel_Editor;
 
 // One of the seven team markers on the mini-map.
 struct TWarkind19Marker {
@@ -108,6 +111,24 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   bool IsSkillReady(int slot) const;
   void ClearCellMarks();
 
+  // The chat line: Enter sends the editor's line on the channel, Page Up
+  // and Page Down walk the history; the channel pop-up and a chosen
+  // whisper partner set the channel.
+  void SendChat();
+  void PrevHistory();
+  void NextHistory();
+  void OpenChannelMenu();
+  void SetChannel(int32_t channel);
+  void ShowChannel(int32_t channel);
+  void SetTalkTarget(int32_t playerId);
+  Tqel_Editor* FEditor = nullptr;
+  Tqel_Button* FTalkButton = nullptr;
+  Tqel_DlgButton* FChannelButton = nullptr;
+  int32_t FChannel = 0;  // 0..8
+  int32_t FTalkTarget = 0;
+  std::array<std::string, 20> FHistory;
+  size_t FHistoryIndex = 0;
+
   // The participant shown and whether it is the own one.
   const TDotaPlayerRec* Shown() const { return DotaPlayer(FShownSlot); }
   bool ShowsOwnHero() const;
@@ -152,6 +173,9 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void TakeAllAbility();
   void UseItemAt(int32_t x, int32_t y);
   int32_t StatusPic(uint16_t map, int32_t n) const;
+  void CreateChatLine();
+  // False when the channel refuses the line (it then stays in the editor).
+  bool SendOnHudChannel(const std::string& text, const std::string& filtered);
 };
 
 // Null while no panel exists.
