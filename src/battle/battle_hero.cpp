@@ -18,6 +18,16 @@
 #include "world/rules/kongfu_timing.h"
 
 TBattleHeroHud* qel_BattleHeroHud = nullptr;
+TBattleHeroCommand qel_BattleHeroCommand;
+
+bool IsHeroHudKey(uint16_t key) {
+  switch (key) {
+    case 'A': case 'B': case 'D': case 'F': case 'G': case 'I': case 'O': case 'S': case 'W':
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool TZarn_Fight::HeroTargetAllowed(int major, int minor) const {
   if (!qel_BattleHeroHud) return true;

@@ -2,8 +2,6 @@
 // What the hero battles (battle type 19) ask of the hero-battle HUD and its
 // hero table. The HUD installs itself while it exists; without it every
 // hero-battle branch of the rules stays inactive.
-// SEAM: the hero-battle HUD and its hero table come with the events and
-// tournaments; nothing installs this yet.
 #include <cstdint>
 
 class TBattleHeroHud {
@@ -28,7 +26,30 @@ class TBattleHeroHud {
   // item f (0 when the entry has no such item).
   virtual uint8_t HeroKind(int /*hero*/) const { return 0; }
   virtual uint16_t HeroItemNumber(int /*hero*/, int /*item*/) const { return 0; }
+  // The battle's key handler hands the HUD the letters A, B, D, F, G, I,
+  // O, S and W (their ordinary battle meaning gives way), and Esc.
+  virtual void HotKey(uint16_t /*key*/) {}
+  virtual void EscapeKey() {}
 };
+
+// Whether the battle's key handler gives a key to the hero battle's HUD.
+bool IsHeroHudKey(uint16_t key);
 
 // The installed HUD; null while none exists.
 extern TBattleHeroHud* qel_BattleHeroHud;
+
+// The command the hero battle's HUD hands over each frame: the action code
+// (art id x 100 + 1, or the plain attack), what it is aimed at (1, 4, 8),
+// its range in cells, its cast value, whether the HUD armed it, and whether
+// its target area is marked on the grid.
+// SEAM: the battle's aiming of type 19 reads these when it aims and fires
+// the HUD's command on the grid; until then the HUD only fills them.
+struct TBattleHeroCommand {
+  int32_t Id = 0;
+  int32_t Target = 0;
+  uint8_t Range = 0;
+  uint8_t Value = 0;
+  uint8_t Armed = 0;
+  uint8_t AreaMarked = 0;
+};
+extern TBattleHeroCommand qel_BattleHeroCommand;

@@ -1,5 +1,6 @@
 // The battle screen's input: the mouse goes to the battle state's handlers;
 // the arrow keys hold the scroll flags while they are down.
+#include "battle/battle_hero.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 
@@ -50,6 +51,13 @@ void TZarn::BattleMove(int32_t x, int32_t y) {
 
 void TZarn::BattleKeyDown(uint16_t key, bool) {
   if (!ZarnFight) return;
+  if (FBattleKind == 19 && qel_BattleHeroHud) {
+    if (IsHeroHudKey(key)) {
+      qel_BattleHeroHud->HotKey(key);
+      return;
+    }
+    if (key == 27) qel_BattleHeroHud->EscapeKey();
+  }
   const int flag = ScrollFlagOf(key);
   if (flag >= 0) ZarnFight->FScrollKeys[static_cast<size_t>(flag)] = 1;
 }

@@ -7,7 +7,7 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/events/war_roster.h"
-#include "features/events/warkind19_form.h"
+#include "features/herobattle/warkind19_form.h"
 #include "foundation/text/common_ini.h"
 #include "gui/widgets/qel_label.h"
 #include "handlers/game_stage_fixture.h"

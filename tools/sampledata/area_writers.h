@@ -18,5 +18,6 @@ void WriteBattleArea(const std::string& base);
 void WriteCraftingArea(const std::string& base);
 void WriteSeaArea(const std::string& base);  // ship tables and ship sprites
 void WriteMiniGamesArea(const std::string& base);  // the skill mini-games' pictures
+void WriteHeroBattleArea(const std::string& base);  // the hero battle's two tables
 
 }  // namespace sampledata

@@ -329,7 +329,9 @@ void WriteBattleData(const std::string& root) {
   WriteMrg(root + "rol/Sce.mrg",
            {{std::to_string(kSampleBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
             {std::to_string(kSampleTimedBattleMap), BattleAreaEntryBytes(kSampleBattleLayout, 0)},
-            {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)}});
+            {std::to_string(kSampleFortMap), BattleAreaEntryBytes(kSampleFortLayout, 0)},
+            // The first hero-battle map's battle, on the sample layout.
+            {"1700100", BattleAreaEntryBytes(kSampleBattleLayout, 0)}});
   if (!plat::WriteWholeFile(root + "FightDat/Bat" + std::to_string(kSampleBattleMap / 100) + ".dat",
                             BattleSetRulesBytes(SampleTownBattleRules())))
     throw std::runtime_error("cannot write the town's battle set");
@@ -357,7 +359,9 @@ void WriteBattleData(const std::string& root) {
             {std::to_string(kSampleFortMap),
              BattleBackEntryBytes(kSampleFortLayout, kSampleFortLayout, 0)},
             // The roadside encounter's opponent (the first encounter's fight).
-            {"14015", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)}});
+            {"14015", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)},
+            // The first hero-battle map's battle.
+            {"1700100", BattleBackEntryBytes(kSampleBattleLayout, kSampleBattleLayout, 0)}});
   // The shared layout names no role (record 0 holds 0), so every role takes
   // the defaults of BtDefine.dat and writes its own file.
   std::vector<std::pair<int32_t, int32_t>> shared(1, {0, 0});

@@ -113,6 +113,8 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
       {1713, 1713, 3309},
       // The wish-lantern map stands on the town's ground.
       {2808, 2808, 3300},
+      // The first hero-battle map stands on the town's ground too.
+      {17001, 17001, 3300},
   };
   // Floors 14115..14134 two by two onto 1107..1116, then one map each.
   for (uint16_t i = 0; i < 10; ++i)

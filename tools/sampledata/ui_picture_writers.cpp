@@ -1,5 +1,6 @@
 #include "sampledata/chance_items_writer.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/hero_battle_writer.h"
 #include "sampledata/reward_files_writer.h"
 #include "sampledata/scene_objects_writer.h"
 
@@ -308,7 +309,9 @@ void WriteUiPictures(const std::string& root) {
          &LottoPictures, &ChancePictures,
          // The children's windows, the cash-gift shower, the card album's
          // and the famous-sect war's.
-         &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures})
+         &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures,
+         // The hero battle's panel.
+         &HeroBattlePictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

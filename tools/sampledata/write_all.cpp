@@ -14,7 +14,7 @@ void WriteAll(const std::string& root) {
   for (void (*area)(const std::string&) :
        {&WriteFoundationArea, &WriteGraphicsArea, &WriteGuiArea, &WriteAppArea, &WriteWindowsArea,
         &WriteWorldArea, &WriteSceneArea, &WriteBattleArea, &WriteCraftingArea,
-        &WriteSeaArea, &WriteMiniGamesArea})
+        &WriteSeaArea, &WriteMiniGamesArea, &WriteHeroBattleArea})
     area(WithSlash(root));
 }
 

@@ -241,6 +241,7 @@ int main(int argc, char** argv) {
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
+  testserver::THeroBattleShotCues heroBattleCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -335,6 +336,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (hasValue && heroBattleCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -425,8 +428,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
-                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
+                   testserver::THeroBattleShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -631,6 +635,7 @@ int main(int argc, char** argv) {
         server.SendToClient(code, body);
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
+    for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

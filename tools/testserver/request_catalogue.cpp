@@ -745,6 +745,10 @@ const TRequestRow kRows[] = {
     {199, 4, "guest-chat", "raw:text"},
     {209, 1, "rest-battle", "u8:kind"},
     {209, 15, "npc-service-157", ""},
+    // The team hero battle's panel.
+    {209, 11, "hero-learn", "u8:skill"},
+    {209, 6, "hero-use-item", "u8:slot u16:item i32:role"},
+    {209, 5, "hero-drop-item", "u8:slot u16:item u16:major u16:minor"},
     // The client's answer to the link probes of messages 6 and 7.
     {245, A, "probe-reply", ""},
 };

@@ -571,6 +571,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ShopAnswer(r.body, role, c.Shop)) SendToClient(code, body);
     return;
   }
+  if (IsHeroBattleRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : HeroBattleAnswer(r.body, own, Cur().HeroBattle))
+      SendToClient(code, body);
+    return;
+  }
   if (r.code == 49 && IsSectWarRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : SectWarAnswer(r.body, own, Cur().SectWar)) SendToClient(code, body);

@@ -36,6 +36,7 @@
 #include "testserver/housing_answers.h"
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
+#include "testserver/hero_battle.h"
 
 namespace testserver {
 
@@ -106,6 +107,9 @@ class TestServer {
   void SendDiceCue(TDiceCue cue);
   // The town services' scripted openings.
   void SendServiceCue(TServiceCue cue);
+  // The team hero battle's start (the own man taken to its map first) and
+  // end (the own man back in town).
+  void SendHeroBattleCue(THeroBattleCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
@@ -530,6 +534,7 @@ class TestServer {
     TServiceState Services;  // storage, safe box, express, treasure box, wishes
     TChanceState Chance;  // the machines, boards and wheels of chance
     TSectWarState SectWar;  // the famous-sect war's open match
+    THeroBattleState HeroBattle;  // the own hero of the team hero battle
     Session Sess;
   };
   Connection& Cur();

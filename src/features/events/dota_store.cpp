@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/events/warkind19_form.h"
+#include "features/herobattle/warkind19_form.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "graphics/caches/qel_cache_pic_db.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "features/events/warkind19_form.h"
+#include "features/herobattle/warkind19_form.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/widgets/morv_grid.h"
@@ -131,14 +131,10 @@ TEST_F(DotaStoreTest, BuyingAndSellingAgainstTheHerosGoldAndSlots) {
   auto hud = std::make_unique<Tdosk_Warkind_19_Form>();
   dosk_Warkind_19_Form1 = hud.get();
   hud->FHeroSlot = 2;
-  uint8_t* hero = hud->FHeroTable.data() + Tdosk_Warkind_19_Form::kHeroRecordBytes;
-  hero[170] = 60;  // 60 gold
+  TDotaPlayerRec& hero = *DotaPlayer(2);
+  hero.FGold = 60;
   // Slots 1 and 3 hold item 1001 of grade 3; the others are empty.
-  for (int k : {0, 2}) {
-    hero[276 + 3 * k] = 1001 & 0xFF;
-    hero[277 + 3 * k] = 1001 >> 8;
-    hero[278 + 3 * k] = 3;
-  }
+  for (int k : {0, 2}) hero.FItems[static_cast<size_t>(k)] = {1001, 3};
   ASSERT_TRUE(OpenDotaStore(0));
   TDosk_DotaStore& s = *qel_DotaStore;
   s.GoodsClick(1002, 0);  // 70 > 60
@@ -157,13 +153,14 @@ TEST_F(DotaStoreTest, BuyingAndSellingAgainstTheHerosGoldAndSlots) {
   s.SlotClick(1001, 3);
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0xD1).u8(0x0D).u8(1).u16(1001).s});
   // Six full slots: a purchase sends nothing.
-  for (int k = 0; k < 6; ++k) hero[276 + 3 * k] = 9;
+  for (TDotaItemSlot& slot : hero.FItems) slot.FItem = 9;
   s.BuyTabClick();
-  hero[170] = 100;
+  hero.FGold = 100;
   s.GoodsClick(1002, 0);
   EXPECT_TRUE(Sent().empty());
   s.CloseClick();
   dosk_Warkind_19_Form1 = nullptr;
+  ClearDotaPlayers();
 }
 
 }  // namespace

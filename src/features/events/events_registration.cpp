@@ -14,7 +14,7 @@
 #include "features/events/quiz_forms.h"
 #include "features/events/treasure_prompt.h"
 #include "features/events/war_roster.h"
-#include "features/events/warkind19_form.h"
+#include "features/herobattle/warkind19_form.h"
 #include "features/events/wcg_forms.h"
 #include "gui/client_registry.h"
 #include "windows/event_windows_service.h"
@@ -63,4 +63,7 @@ void RegisterEvents(TClientRegistry& registry) {
   registry.AddWindowClass("Tdosk_RankPop", [] { return new Tdosk_RankPop(); });
   registry.AddWindowClass("Tdosk_FamousFight", [] { return new Tdosk_FamousFight(); });
   registry.AddGameStageEnd(FreeFamousWarForms);
+  // The hero battle opens this area's shop when the own hero steps onto a
+  // shop cell.
+  DotaShopOpener = OpenDotaStore;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/events/warkind19_form.h"
+#include "features/herobattle/warkind19_form.h"
 #include "gui/qel_menu_handler.h"
 
 std::array<TSectWarEntry, 15> SectWarRoster{};

@@ -92,11 +92,16 @@ void Tqel_ChannelPop::PaintAndHitTest(Tqel_MenuHandler& handler) {
 void Tqel_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
   const int32_t row = RowAt(x, y);
   if (row < 0) return;
-  // SEAM: while the hero-battle HUD replaces the bar its channel choice
-  // takes the row; it comes with battle mode 19.
-  if (qel_ControlForm) qel_ControlForm->SelectChannel(row);
+  // While the hero battle's panel replaces the hidden bar, its chat line
+  // takes the row.
+  if (qel_ChannelPopTaker && !(qel_ControlForm && qel_ControlForm->Visible))
+    qel_ChannelPopTaker(row);
+  else if (qel_ControlForm)
+    qel_ControlForm->SelectChannel(row);
   if (qel_MenuHandler) qel_MenuHandler->QueueHide(this);
 }
+
+std::function<void(int32_t)> qel_ChannelPopTaker;
 
 // --- the receive switches
 

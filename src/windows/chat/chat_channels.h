@@ -1,6 +1,9 @@
 #pragma once
 // The chat channel pop-up of the control bar's channel-menu button: the
 // captions of the channels the player can pick.
+#include <cstdint>
+#include <functional>
+
 #include "gui/widgets/qel_pop_form.h"
 
 class Tqel_ChannelPop : public Tqel_PopForm {
@@ -52,6 +55,9 @@ class Tqel_ChannelForm : public Tqel_Form {
 
 // The bar's pop-up, nil outside the game stage.
 extern Tqel_ChannelPop* qel_ChannelPop;
+// The window whose chat line takes the pop-up's row while the control bar
+// is hidden (the hero battle's panel installs it while it exists).
+extern std::function<void(int32_t)> qel_ChannelPopTaker;
 
 // The game stage makes the pop-up with the bar and frees it with the bar.
 void BuildChannelPop();

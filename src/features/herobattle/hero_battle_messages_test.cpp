@@ -1,0 +1,281 @@
+// Message 252 through the stage's dispatcher on a game stage: the
+// participant list, the battle start, the status sub-codes and the unit
+// moves, with bodies laid out by hand.
+#include "features/herobattle/hero_battle_messages.h"
+
+#include <string>
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "features/events/war_roster.h"
+#include "features/herobattle/hero_battle_state.h"
+#include "features/herobattle/warkind19_form.h"
+#include "handlers/game_stage_fixture.h"
+#include "platform/errors.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+// The 48-byte status block: level, hero, team, radius, speed (u16), two
+// spare bytes, damage min and max, armour, strength, agility, wisdom and
+// their five bonuses (u16 each from byte 8), experience, next experience
+// and gold (i32 at 30, 34, 38), skill levels 1..4 at 42, the all-ability
+// points at 46 and the unspent points at 47.
+struct TStatus {
+  uint8_t level = 3, hero = 2, team = 1, radius = 1;
+  uint16_t damageMin = 10, damageMax = 20, armour = 5;
+  uint16_t strength = 30, agility = 31, wisdom = 32;
+  int32_t exp = 50, expNext = 100, gold = 600;
+  uint8_t skills[4] = {1, 0, 0, 0};
+  uint8_t points = 2;
+};
+Bytes& Status(Bytes& b, const TStatus& s) {
+  b.u8(s.level).u8(s.hero).u8(s.team).u8(s.radius).u16(7).u16(0);
+  b.u16(s.damageMin).u16(s.damageMax).u16(s.armour).u16(s.strength).u16(s.agility).u16(s.wisdom);
+  for (int i = 0; i < 5; ++i) b.u16(0);
+  b.u32(static_cast<uint32_t>(s.exp)).u32(static_cast<uint32_t>(s.expNext));
+  b.u32(static_cast<uint32_t>(s.gold));
+  for (uint8_t l : s.skills) b.u8(l);
+  return b.u8(0).u8(s.points);
+}
+// The vitals (qi, its maximum, inner power, its maximum) and the position
+// (cell major, cell minor, four spare bytes).
+Bytes& Vitals(Bytes& b, int32_t qi, int32_t qiMax, int32_t inner, int32_t innerMax) {
+  return b.u32(static_cast<uint32_t>(qi)).u32(static_cast<uint32_t>(qiMax))
+      .u32(static_cast<uint32_t>(inner)).u32(static_cast<uint32_t>(innerMax));
+}
+Bytes& Position(Bytes& b, uint16_t major, uint16_t minor) { return b.u16(major).u16(minor).u32(0); }
+
+class HeroBattleMessages : public GameStageFixture {
+ protected:
+  static constexpr int32_t kOther = 21;
+  void TearDown() override {
+    FreeBattleState();
+    Zarn().FBattleKind = 0;
+    FreeWarkind19Panel();
+    ClearDotaPlayers();
+    GameStageFixture::TearDown();
+  }
+  void Enter(uint16_t map) { Dispatch(8, Bytes().u16(map).u16(320).u16(240).u8(2).s); }
+  void Send(const Bytes& b) { Dispatch(252, b.s); }
+  // The list by teams: the own id in slot 1, another player in slot 8.
+  void ListTeams() {
+    Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5));
+  }
+  // Start kind 7 reads and places every entry but enters no scene.
+  void Start() {
+    Bytes b;
+    b.u8(4).u8(7);
+    b.u32(kOwnId);
+    Status(b, {});
+    Vitals(b, 80, 100, 40, 50);
+    Position(b, 20, 30);
+    b.u32(kOther);
+    TStatus other;
+    other.team = 2;
+    other.hero = 5;
+    Status(b, other);
+    Vitals(b, 90, 90, 10, 10);
+    Position(b, 40, 41);
+    Send(b);
+  }
+};
+
+TEST_F(HeroBattleMessages, ParticipantListsFillTheSlots) {
+  ListTeams();
+  EXPECT_EQ(DotaPlayer(1)->FPlayerId, kOwnId);
+  EXPECT_EQ(DotaPlayer(1)->FHero, 2);
+  EXPECT_EQ(DotaPlayer(8)->FPlayerId, kOther);
+  EXPECT_EQ(DotaPlayer(8)->FHero, 5);
+  EXPECT_EQ(DotaPlayer(2)->FPlayerId, 0);
+  // Kinds 1 and 4 take the free slots in order; a full table drops the
+  // rest (sixteen entries, fourteen slots).
+  Bytes b;
+  b.u8(3).u8(4);
+  for (uint32_t id = 100; id < 116; ++id) b.u32(id).u8(1);
+  Send(b);
+  EXPECT_EQ(DotaPlayer(2)->FPlayerId, 100);
+  EXPECT_EQ(DotaPlayer(7)->FPlayerId, 105);
+  EXPECT_EQ(DotaPlayer(9)->FPlayerId, 106);
+  EXPECT_EQ(DotaPlayer(14)->FPlayerId, 111);
+  // Sub-code 47 clears everything; a count above 7 stops the list.
+  Send(Bytes().u8(47));
+  EXPECT_EQ(DotaSlotOf(kOwnId), 0);
+  Bytes big;
+  big.u8(3).u8(3).u8(8);
+  for (uint32_t id = 1; id <= 8; ++id) big.u32(id).u8(1);
+  Send(big);
+  EXPECT_EQ(DotaPlayer(1)->FPlayerId, 0);
+}
+
+TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHero) {
+  Enter(17001);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  Zarn().EnterBattle();
+  ListTeams();
+  Start();
+  const TDotaPlayerRec& own = *DotaPlayer(1);
+  EXPECT_EQ(own.FLevel, 3);
+  EXPECT_EQ(own.FTeam, 1);
+  EXPECT_EQ(own.FDamageMax, 20);
+  EXPECT_EQ(own.FWisdom, 32);
+  EXPECT_EQ(own.FExpNext, 100);
+  EXPECT_EQ(own.FGold, 600);
+  EXPECT_EQ(own.FSkillLevels[0], 1);
+  EXPECT_EQ(own.FSkillPoints, 2);
+  EXPECT_EQ(own.FQi, 80);
+  EXPECT_EQ(own.FInnerPowerMax, 50);
+  EXPECT_EQ(own.FCellMajor, 20);
+  EXPECT_EQ(own.FCellMinor, 30);
+  TZarn_Fight& f = *ZarnFight;
+  EXPECT_EQ(f.FSide1Units[0].ID, kOwnId);
+  EXPECT_EQ(f.FSide1Units[0].CellMajor, 20);
+  EXPECT_EQ(f.FSide1Units[0].Life, 80);
+  EXPECT_EQ(f.FSide1Units[0].Figure1, DotaHeroFigure(2));
+  EXPECT_EQ(f.FSide1Units[1].ID, kOther);
+  EXPECT_EQ(f.FSide1Units[1].Side, 2);
+  EXPECT_EQ(f.FSide1Units[1].CellMinor, 41);
+  EXPECT_EQ(f.FSide1Units[1].ShortName.Text(), DotaHeroName(5));
+  Tdosk_Warkind_19_Form& hud = *dosk_Warkind_19_Form1;
+  EXPECT_EQ(hud.FShownSlot, 1);
+  EXPECT_EQ(hud.FHeroSlot, 1);
+  EXPECT_EQ(hud.FCommandMode, 0);
+  EXPECT_TRUE(hud.ShowsOwnHero());
+}
+
+TEST_F(HeroBattleMessages, SingleValuesSetTheirFieldAndAMalusIsStoredAbove60000) {
+  ListTeams();
+  const struct {
+    uint8_t sub;
+    uint32_t value;
+    uint16_t TDotaPlayerRec::*word;
+    int32_t TDotaPlayerRec::*dword;
+    int32_t expected;
+  } cases[] = {
+      {10, 1234, nullptr, &TDotaPlayerRec::FGold, 1234},
+      {12, 5, &TDotaPlayerRec::FDamageBonus, nullptr, 5},
+      {13, 6, &TDotaPlayerRec::FArmourBonus, nullptr, 6},
+      {14, 7, &TDotaPlayerRec::FStrengthBonus, nullptr, 7},
+      {15, 8, &TDotaPlayerRec::FAgilityBonus, nullptr, 8},
+      {16, 9, &TDotaPlayerRec::FWisdomBonus, nullptr, 9},
+      {17, 777, nullptr, &TDotaPlayerRec::FExp, 777},
+      {18, 888, nullptr, &TDotaPlayerRec::FExpNext, 888},
+      {50, 5, &TDotaPlayerRec::FStrengthBonus, nullptr, 60005},
+      {51, 1, &TDotaPlayerRec::FAgilityBonus, nullptr, 60001},
+      {52, 2, &TDotaPlayerRec::FWisdomBonus, nullptr, 60002},
+      {53, 3, &TDotaPlayerRec::FDamageBonus, nullptr, 60003},
+      {54, 4, &TDotaPlayerRec::FArmourBonus, nullptr, 60004},
+  };
+  for (const auto& c : cases) {
+    // The entry for a stranger goes first: it is consumed, not misread.
+    Send(Bytes().u8(c.sub).u32(999).u32(4321).u32(kOwnId).u32(c.value));
+    const TDotaPlayerRec& p = *DotaPlayer(1);
+    const int32_t got = c.word ? int32_t{p.*c.word} : p.*c.dword;
+    EXPECT_EQ(got, c.expected) << int{c.sub};
+  }
+}
+
+TEST_F(HeroBattleMessages, BlocksSkillsLevelsAndItemSlots) {
+  ListTeams();
+  Bytes status;
+  status.u8(5).u32(999);
+  Status(status, {});
+  status.u32(kOwnId);
+  TStatus s;
+  s.level = 9;
+  s.armour = 44;
+  Status(status, s);
+  Send(status);
+  EXPECT_EQ(DotaPlayer(1)->FLevel, 9);
+  EXPECT_EQ(DotaPlayer(1)->FArmour, 44);
+  // Items: code u16 and count u8 for each of the six slots.
+  Bytes items;
+  items.u8(11).u32(kOwnId);
+  for (int k = 1; k <= 6; ++k) items.u16(32200 + k).u8(k);
+  Send(items);
+  EXPECT_EQ(DotaPlayer(1)->FItems[5].FItem, 32206);
+  EXPECT_EQ(DotaPlayer(1)->FItems[5].FCount, 6);
+  // One slot; an emptied slot keeps no count; slot 7 is ignored.
+  Send(Bytes().u8(26).u32(kOwnId).u8(2).u16(0).u8(9));
+  EXPECT_EQ(DotaPlayer(1)->FItems[1].FItem, 0);
+  EXPECT_EQ(DotaPlayer(1)->FItems[1].FCount, 0);
+  Send(Bytes().u8(26).u32(kOwnId).u8(7).u16(5).u8(9));
+  EXPECT_EQ(DotaPlayer(1)->FItems[0].FItem, 32201);
+  // Skill 5 is the all-ability point; a stranger's entry is consumed.
+  Send(Bytes().u8(21).u32(999).u8(1).u8(1).u8(1).u32(kOwnId).u8(5).u8(3).u8(1));
+  EXPECT_EQ(DotaPlayer(1)->FAllAbility, 3);
+  EXPECT_EQ(DotaPlayer(1)->FSkillPoints, 1);
+  Send(Bytes().u8(21).u32(kOwnId).u8(2).u8(4).u8(0));
+  EXPECT_EQ(DotaPlayer(1)->FSkillLevels[1], 4);
+  Send(Bytes().u8(41).u32(kOwnId).u8(10).u8(3));
+  EXPECT_EQ(DotaPlayer(1)->FLevel, 10);
+  EXPECT_EQ(DotaPlayer(1)->FSkillPoints, 3);
+}
+
+TEST_F(HeroBattleMessages, CutAndStrangeBodiesKeepWhatWasApplied) {
+  ListTeams();
+  // The second entry is cut: the first stays applied and the message ends.
+  EXPECT_THROW(Send(Bytes().u8(10).u32(kOwnId).u32(500).u32(kOwnId).u16(1)), ERangeError);
+  EXPECT_EQ(DotaPlayer(1)->FGold, 500);
+  // Radius and speed without a unit consume their fixed size: the own
+  // entry after a stranger's is still read.
+  Zarn().EnterBattle();
+  ZarnFight->FSide1Units[0].ID = kOwnId;
+  Send(Bytes().u8(19).u32(999).u8(4).u32(kOwnId).u8(6));
+  EXPECT_EQ(DotaPlayer(1)->FRadius, 6);
+  EXPECT_EQ(ZarnFight->FSide1Units[0].AreaRadius, 6);
+  Send(Bytes().u8(20).u32(999).u16(4).u32(kOwnId).u16(321));
+  EXPECT_EQ(DotaPlayer(1)->FSpeedValue, 321);
+  // Empty bodies, sub-codes 0, 1 and above 54 change nothing.
+  for (const std::string& body : {std::string(), Bytes().u8(0).s, Bytes().u8(1).u32(1).s,
+                                  Bytes().u8(55).u32(1).s, Bytes().u8(5).s})
+    Dispatch(252, body);
+  EXPECT_EQ(DotaPlayer(1)->FGold, 500);
+}
+
+TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUnit) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  ListTeams();
+  Start();
+  TZarn_Fight& f = *ZarnFight;
+  f.RecountUnits();
+  Send(Bytes().u8(22).u32(kOther).u16(40).u16(41).u16(40).u16(42)
+           .u32(kOwnId).u16(20).u16(30).u16(21).u16(30)
+           .u32(kOther).u16(40).u16(42).u16(300).u16(1));
+  EXPECT_EQ(f.FSide1Units[1].CellMajor, 40);
+  EXPECT_EQ(f.FSide1Units[1].CellMinor, 42);
+  EXPECT_EQ(f.FSide1Units[1].ActionState, 1);
+  EXPECT_EQ(f.FSide1Units[0].CellMajor, 20);
+  const Tdosk_Warkind_19_Form& hud = *dosk_Warkind_19_Form1;
+  EXPECT_EQ(hud.FTeamMarkers[0].FPlayerId, kOther);
+  EXPECT_EQ(hud.FTeamMarkers[1].FPlayerId, kOwnId);
+  EXPECT_EQ(hud.FTeamMarkers[1].FCellMajor, 21);
+  // Map 17001: x = (minor x 60 - 2580) div 40 + 719, y = (major x 40 -
+  // 760) div 68 + 119.
+  EXPECT_EQ(hud.FTeamMarkers[1].FMarkerX, (30 * 60 - 2580) / 40 + 719);
+  EXPECT_EQ(hud.FTeamMarkers[1].FMarkerY, (21 * 40 - 760) / 68 + 119);
+  // Markers by sub-code 44: offset 1 is map 17001.
+  Send(Bytes().u8(44).u32(kOwnId).u16(30).u16(50).u8(1));
+  EXPECT_EQ(hud.FTeamMarkers[1].FMap, 17001);
+  EXPECT_EQ(hud.FTeamMarkers[1].FMarkerY, (30 * 40 - 760) / 68 + 119);
+}
+
+TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  ListTeams();
+  Start();
+  TZarn_Fight& f = *ZarnFight;
+  f.RecountUnits();
+  Send(Bytes().u8(8).u32(kOther).u32(60).u32(12345).u32(1));
+  EXPECT_EQ(f.FSide1Units[1].Life, 60);
+  EXPECT_EQ(f.FSide1Units[1].LastDamage, 30);
+  EXPECT_EQ(DotaPlayer(8)->FQi, 60);
+  Send(Bytes().u8(30).u32(kOther));
+  EXPECT_EQ(f.FSide1Units[1].ID, 0);
+  EXPECT_EQ(f.FSide1Units[1].Active, 0);
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+// Message 252's sub-codes that move, hit and remove the battle's units
+// (heroes in the first list, creatures and structures in the second), open
+// the shop on its cells, and keep the field's ground items and the team
+// markers. Ids of 100,000,000 and above name second-list units; a unit
+// index, a cell or an effect number out of range is ignored.
+#include <string>
+
+#include "battle/zarn_fight.h"
+#include "features/herobattle/hero_battle_messages.h"
+#include "features/herobattle/hero_battle_state.h"
+#include "features/herobattle/warkind19_form.h"
+#include "foundation/util/frame_clock.h"
+#include "net/net_common.h"
+#include "platform/codepage.h"
+#include "world/ground/ground_shared.h"
+#include "world/world_services.h"
+
+namespace {
+
+bool CellOk(int major, int minor) {
+  return major >= 0 && major <= kBattleCellMax && minor >= 0 && minor <= kBattleCellMax;
+}
+
+void FieldNotice(const char* utf8, uint8_t kind) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), kind);
+}
+
+// The time of the last "under attack" notice of the governor's hall.
+uint32_t LastHallNotice = 0;
+bool HallNoticed = false;
+
+void QiChange(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.ReadInt32();
+    const int32_t qi = body.ReadInt32();
+    if (!ZarnFight) continue;
+    TZarn_Fight& f = *ZarnFight;
+    int n = 0;
+    if (Human* u = FieldUnitOf(id, true, &n)) {
+      if (u->Life < 1) continue;
+      if (qi < u->Life) u->Hurt = 1;
+      const int32_t kind = id % 100000;
+      if (IsDotaStructureMap(DotaOwnMap()) && kind == 60328 && qi < u->Life &&
+          (!HallNoticed || qel_NowTime - LastHallNotice > 10000)) {
+        FieldNotice("「总督府」遭受攻击！", 1);
+        LastHallNotice = qel_NowTime;
+        HallNoticed = true;
+      }
+      u->LastDamage = u->Life - qi;
+      u->Life = qi;
+      u->HitFlag = 1;
+      f.MarkUnitDead(n, 2);
+      if (qi < 1) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+      continue;
+    }
+    if (id >= kFieldUnitIds) continue;
+    Human* u = HeroUnitOf(id, f.FUnitCount, true, &n);
+    if (u && u->Life >= 1) {
+      if (qi < u->Life) u->Hurt = 1;
+      u->LastDamage = u->Life - qi;
+      u->Life = qi;
+      if (TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id))) p->FQi = qi;
+      if (u->MaxLife < qi) u->MaxLife = qi;
+      u->HitFlag = 1;
+      f.MarkUnitDead(n, 1);
+    }
+    f.FStatusChanged = 1;
+  }
+}
+
+// The shop cells of the maps and the shop each opens.
+struct TShopCells {
+  uint16_t Map;
+  int MajorLo, MajorHi, MinorLo, MinorHi;
+  uint8_t Kind;
+};
+constexpr TShopCells kShopCells[] = {
+    {17001, 73, 74, 43, 45, 0}, {17129, 71, 74, 72, 72, 3}, {17129, 71, 75, 52, 52, 4},
+    {17128, 37, 41, 51, 51, 3}, {17128, 37, 41, 75, 75, 4}, {17339, 78, 82, 43, 44, 5},
+    {17341, 80, 84, 42, 43, 6},
+};
+
+void OpenShopOnCell(int major, int minor) {
+  const uint16_t map = DotaOwnMap();
+  for (const TShopCells& c : kShopCells) {
+    if (c.Map != map || major < c.MajorLo || major > c.MajorHi || minor < c.MinorLo ||
+        minor > c.MinorHi)
+      continue;
+    Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
+    if (hud && hud->FCommandMode != 2) {
+      if (ZarnFight) ZarnFight->MouseClick(0, 0, 1);
+      hud->FCommandMode = 2;
+    }
+    // The shop belongs to the battle's events, which install its opener;
+    // the kind counts only when the shop is made.
+    if (DotaShopOpener && DotaShopOpener(c.Kind) && hud) hud->FShopMarker = 2;
+    return;
+  }
+}
+
+void StepUnit(TZarn_Fight& f, Human& u, int table, int index, int fromMajor, int fromMinor,
+              int toMajor, int toMinor) {
+  if (u.Placed) f.RemovePresence(1, fromMajor, fromMinor, u.Side, u.BodyShape);
+  const int32_t x0 = f.FigureX(fromMajor, fromMinor), y0 = f.FigureY(fromMajor, fromMinor);
+  u.SavedMajor = static_cast<uint8_t>(fromMajor);
+  u.SavedMinor = static_cast<uint8_t>(fromMinor);
+  const int32_t px = u.PixelX, py = u.PixelY;
+  f.PlaceUnitOnCell(u, toMajor, toMinor, table == 2);
+  // The unit walks there from where it stands.
+  u.PixelX = u.DrawX = px;
+  u.PixelY = u.DrawY = py;
+  u.GoalX = f.FigureX(toMajor, toMinor);
+  u.GoalY = f.FigureY(toMajor, toMinor);
+  u.Direction = GetBattleDirection(u.GoalX, u.GoalY, u.Direction, x0, y0);
+  u.ActionState = 1;
+  u.ActionPhase = 0;
+  u.ActionFrame = 0;
+  if (!u.Dead) f.AddPresence(1, toMajor, toMinor, u.Side, u.BodyShape);
+  if (table == 1) {
+    f.MoveLinkedUnit(index);
+    f.FSide1Moved = 1;
+  } else {
+    f.FSide2Moved = 1;
+  }
+}
+
+void Moves(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.ReadInt32();
+    const int fromMajor = body.ReadWord(), fromMinor = body.ReadWord();
+    const int toMajor = body.ReadWord(), toMinor = body.ReadWord();
+    if (!CellOk(fromMajor, fromMinor) || !CellOk(toMajor, toMinor)) continue;
+    if (ZarnFight) {
+      TZarn_Fight& f = *ZarnFight;
+      int n = 0;
+      if (Human* u = FieldUnitOf(id, true, &n)) {
+        StepUnit(f, *u, 2, n, u->CellMajor, u->CellMinor, toMajor, toMinor);
+      } else if (id < kFieldUnitIds) {
+        // The own unit walks by its own orders and is never moved here.
+        for (n = 1; n < f.FUnitCount && n < kBattleUnitSlots; ++n) {
+          Human& h = f.FSide1Units[n];
+          if (!h.Active || h.ID != id || id == 0) continue;
+          StepUnit(f, h, 1, n, fromMajor, fromMinor, toMajor, toMinor);
+          break;
+        }
+      }
+    }
+    if (id < kFieldUnitIds && !IsDotaFieldMap(DotaOwnMap()) && dosk_Warkind_19_Form1)
+      dosk_Warkind_19_Form1->MoveTeamMarker(id, toMajor, toMinor, DotaOwnMap());
+    if (id != 0 && id == DotaOwnId()) OpenShopOnCell(toMajor, toMinor);
+  }
+}
+
+void StartAction(Human& u, int32_t code, uint8_t state, uint8_t phase, int am, int an, int tm,
+                 int tn) {
+  u.ActionState = state;
+  u.ActionCode = code;
+  u.ActionPhase = phase;
+  u.ActionMajor = static_cast<uint8_t>(am);
+  u.ActionMinor = static_cast<uint8_t>(an);
+  u.TargetMajor = static_cast<uint8_t>(tm);
+  u.TargetMinor = static_cast<uint8_t>(tn);
+}
+
+void Cast(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint16_t skill = body.ReadWord();
+  const int m1 = body.ReadWord(), n1 = body.ReadWord();
+  const int m2 = body.ReadWord(), n2 = body.ReadWord();
+  if (!ZarnFight || !CellOk(m1, n1) || !CellOk(m2, n2)) return;
+  TZarn_Fight& f = *ZarnFight;
+  const int32_t code = int32_t{skill} * 100 + 1;
+  int n = 0;
+  if (Human* u = FieldUnitOf(id, true, &n)) {
+    u->ActionFrame = 0;
+    StartAction(*u, code, 3, 4, m1, n1, m2, n2);
+    return;
+  }
+  Human* u = HeroUnitOf(id, f.FUnitCount, true, &n);
+  if (!u) return;
+  if (n != 0) u->ActionFrame = 0;
+  const bool own = n == 0;
+  if (own && dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->SkillUsed(skill);
+  if (own && (skill == 4089 || skill == 4091 || skill == 4157 || skill == 4253)) {
+    f.MouseClick(0, 0, 1);
+    if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FCommandMode = 0;
+  }
+  // SEAM: the weather, flash and sound of skills 4083..4118 and the
+  // view's shot and burst counters come with the hero battle's effects in
+  // the battle view.
+  StartAction(*u, code, 3, 4, m1, n1, m2, n2);
+}
+
+void Attack(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const int m = body.ReadWord(), n2 = body.ReadWord();
+  const uint8_t dir = body.ReadByte();
+  if (!ZarnFight || !CellOk(m, n2)) return;
+  int n = 0;
+  if (Human* u = FieldUnitOf(id, true, &n)) {
+    u->ActionFrame = 0;
+    StartAction(*u, 801201, 2, 5, m, n2, m, n2);
+    u->Direction = dir;
+    return;
+  }
+  Human* u = HeroUnitOf(id, ZarnFight->FUnitCount, true, &n);
+  if (!u) return;
+  if (n != 0) u->ActionFrame = 0;
+  StartAction(*u, 801201, 3, 8, m, n2, m, n2);
+  u->Direction = dir;
+}
+
+void PlaceAtOnce(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const int m = body.ReadWord(), mi = body.ReadWord();
+  if (!ZarnFight || !CellOk(m, mi)) return;
+  TZarn_Fight& f = *ZarnFight;
+  int n = 0;
+  Human* u = FieldUnitOf(id, true, &n);
+  if (!u) u = HeroUnitOf(id, f.FUnitCount, true, &n);
+  if (!u) return;
+  if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+  f.PlaceUnitOnCell(*u, m, mi, id >= kFieldUnitIds);
+  u->GoalX = u->PixelX;
+  u->GoalY = u->PixelY;
+  if (!u->Dead) f.AddPresence(1, m, mi, u->Side, u->BodyShape);
+  if (id < kFieldUnitIds && n == 0) f.CenterCamera(u->PixelX, u->PixelY);
+  HeroUnitBookkeeping(f);
+}
+
+void Remove(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  if (!ZarnFight) return;
+  TZarn_Fight& f = *ZarnFight;
+  int n = 0;
+  const bool field = id >= kFieldUnitIds;
+  Human* u = field ? FieldUnitOf(id, true, &n) : HeroUnitOf(id, f.FUnitCount, true, &n);
+  if (!u) return;
+  f.RecordUnitTrail(field ? 2 : 1, n);
+  if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+  if (!field && dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->ClearTeamMarker(id);
+  if (field && u->Kind == 38179) f.SyncOwnUnit(n);
+  // The slot is emptied for the next unit the server creates there.
+  Human& h = *u;
+  const KTime* reload = h.ReloadPeriod;
+  const KTime* effect = h.EffectPeriod;
+  TKImage* picture = h.EffectPicture;
+  TGTime* timer = h.Timer;
+  h = Human{};
+  h.ReloadPeriod = const_cast<KTime*>(reload);
+  h.EffectPeriod = const_cast<KTime*>(effect);
+  h.EffectPicture = picture;
+  h.Timer = timer;
+  h.Dead = 1;
+  HeroUnitBookkeeping(f);
+}
+
+void Miss(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  if (!ZarnFight) return;
+  Human* u = FieldUnitOf(id, true);
+  if (!u) u = HeroUnitOf(id, ZarnFight->FUnitCount, true);
+  if (!u) return;
+  u->FloatText1.Assign("Miss");
+  u->FloatText1Step = 1;
+  u->FloatText1X = u->PixelX + 110;
+  u->FloatText1Y = u->PixelY - 12;
+}
+
+void GroundItems(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const uint16_t item = body.ReadWord();
+    const int m = body.ReadWord(), n = body.ReadWord();
+    body.ReadByte();  // the count: the battle's cells show the item alone
+    if (!ZarnFight || !CellOk(m, n)) continue;
+    ZarnFight->Cell(m, n).GroundItem = item;
+    ZarnFight->OnGroundItemPlaced(m, n);
+  }
+}
+
+void PickUp(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint16_t item = body.ReadWord();
+  const int m = body.ReadWord(), n = body.ReadWord();
+  if (!ZarnFight || !CellOk(m, n)) return;
+  int index = 0;
+  if (!HeroUnitOf(id, ZarnFight->FSide1Count, true, &index)) return;
+  if (index == 0 && qel_NoticeLogService)
+    qel_NoticeLogService->AddNotice(
+        plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68), 0);
+  BattleCell& c = ZarnFight->Cell(m, n);
+  c.GroundItem = 0;
+  c.GroundItemSide = 0;
+  ZarnFight->OnGroundItemTaken(m, n);
+}
+
+void FieldUnitCreated(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t side = body.ReadByte();
+  const uint8_t major = body.ReadByte(), minor = body.ReadByte();
+  const uint8_t dir = body.ReadByte();
+  body.ReadByte();
+  const uint8_t radius = body.ReadByte();
+  const int32_t owner = body.ReadInt32();
+  const int32_t qi = body.ReadInt32();
+  const int32_t qiMax = body.ReadInt32();
+  body.Skip(12);
+  if (!ZarnFight || !CellOk(major, minor)) return;
+  TZarn_Fight& f = *ZarnFight;
+  int n = 0;
+  Human* u = FieldUnitOf(id, false, &n);
+  if (!u) return;
+  if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
+  u->ID = id;
+  u->Kind = id % 100000;
+  u->Active = 1;
+  u->Dead = 0;
+  u->Side = side;
+  f.NoteSide(side);
+  u->Direction = dir;
+  u->AreaRadius = radius;
+  u->OwnerID = owner;
+  u->TargetIndex = -1;
+  u->TargetKind = 0;
+  f.PlaceUnitOnCell(*u, major, minor, true);
+  u->GoalX = u->PixelX;
+  u->GoalY = u->PixelY;
+  u->Life = qi;
+  u->MaxLife = qiMax;
+  f.LinkUnitToOwner(n);
+  if (qi >= 1) f.AddPresence(1, major, minor, side, u->BodyShape);
+  if (u->Kind == 38179 && owner == f.FSide1Units[0].ID) f.CenterCamera(u->PixelX, u->PixelY);
+  f.InitUnitAI(n);
+  HeroUnitBookkeeping(f);
+}
+
+void FieldQi(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.ReadInt32();
+    const int32_t qi = body.ReadInt32();
+    const int32_t qiMax = body.ReadInt32();
+    body.Skip(12);
+    if (Human* u = FieldUnitOf(id, false)) {
+      u->Life = qi;
+      u->MaxLife = qiMax;
+    }
+  }
+  // SEAM: the structures' looks on the map's elements follow their qi
+  // once the structure pictures of the hero-battle maps are drawn.
+}
+
+void FieldEffects(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.ReadInt32();
+    body.Skip(12);
+    // SEAM: the 74 effect flags of second-list units come with the battle
+    // view's drawing of the hero battle's effects; the entry is consumed.
+    (void)id;
+  }
+}
+
+void Markers(TNetMsgReader& body) {
+  while (!body.AtEnd()) {
+    const int32_t id = body.ReadInt32();
+    const uint16_t major = body.ReadWord(), minor = body.ReadWord();
+    const uint8_t offset = body.ReadByte();
+    if (dosk_Warkind_19_Form1)
+      dosk_Warkind_19_Form1->MoveTeamMarker(id, major, minor, 17000 + offset);
+  }
+}
+
+void HostFlag(TNetMsgReader& body) {
+  body.ReadByte();
+  if (!ZarnFight) return;
+  for (int i = 0; i < ZarnFight->FSide2Count && i < kBattleUnitSlots; ++i) {
+    Human& u = ZarnFight->FSide2Units[i];
+    if (!u.Active) continue;
+    u.TargetIndex = -1;
+    u.TargetKind = 0;
+    u.ActionState = 0;
+  }
+}
+
+}  // namespace
+
+void HandleHeroUnits(uint8_t sub, TNetMsgReader& body) {
+  switch (sub) {
+    case 8: QiChange(body); break;
+    case 22: Moves(body); break;
+    case 24: Cast(body); break;
+    case 25: body.Skip(10); break;
+    case 30: Remove(body); break;
+    case 33: Attack(body); break;
+    case 34: PlaceAtOnce(body); break;
+    case 45: Miss(body); break;
+    default: break;
+  }
+}
+
+void HandleHeroField(uint8_t sub, TNetMsgReader& body) {
+  switch (sub) {
+    case 27: GroundItems(body); break;
+    case 28: PickUp(body); break;
+    case 29: HostFlag(body); break;
+    case 31: body.Skip(7); break;
+    case 32: body.Skip(6); break;
+    case 35: FieldUnitCreated(body); break;
+    case 38: FieldQi(body); break;
+    case 39:
+      // SEAM: the battle view's five ground-effect slots come with its
+      // drawing of the hero battle's effects; the entries are consumed.
+      while (!body.AtEnd()) body.Skip(7);
+      break;
+    case 43: FieldEffects(body); break;
+    case 44: Markers(body); break;
+    default: break;
+  }
+}

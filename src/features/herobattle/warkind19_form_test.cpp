@@ -1,0 +1,333 @@
+// The team hero battle's panel on a game stage: made and freed by the map
+// changes and the battle start, and drawn on pixels.
+#include "features/herobattle/warkind19_form.h"
+
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "platform/fs.h"
+#include "tests/support/gbk.h"
+#include "features/events/war_roster.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
+#include "handlers/game_stage_fixture.h"
+#include "tests/support/ui_pic_cache.h"
+#include "windows/hud/control_form.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+sampledata::UiPicture Solid(const char* name, int32_t w, int32_t h, uint16_t colour) {
+  return {name, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), colour)};
+}
+
+// The marker sheet: cell k (12 x 12) in colour 0x3330 + k.
+sampledata::UiPicture MarkerSheet() {
+  sampledata::UiPicture p{"DotaGroup", 84, 12, {}};
+  for (int32_t y = 0; y < 12; ++y)
+    for (int32_t x = 0; x < 84; ++x) p.pixels.push_back(static_cast<uint16_t>(0x3331 + x / 12));
+  return p;
+}
+
+class Warkind19PanelTest : public GameStageFixture {
+ protected:
+  void SetUp() override {
+    GameStageFixture::SetUp();
+    // A background with one see-through pixel at (2, 0).
+    sampledata::UiPicture back = Solid("war19_01", 4, 2, 0xAAAA);
+    back.pixels[2] = 0;
+    pics_ = std::make_unique<testsupport::UiPicCache>(std::vector<sampledata::UiPicture>{
+        back, Solid("war19_05", 2, 2, 0x1111), Solid("Dota112", 2, 2, 0x2222), MarkerSheet(),
+        Solid("Dota_Jm", 2, 2, 0x4444), Solid("Dota_J1", 2, 2, 0x5551),
+        Solid("Dota_J7", 2, 2, 0x5557)});
+    savedBack_ = qel_BackSurface;
+    qel_BackSurface = &back_;
+  }
+  void TearDown() override {
+    FreeBattleState();
+    Zarn().FBattleKind = 0;
+    FreeWarkind19Panel();
+    qel_BackSurface = savedBack_;
+    pics_.reset();
+    GameStageFixture::TearDown();
+  }
+  void Enter(uint16_t map) { Dispatch(8, Bytes().u16(map).u16(320).u16(240).u8(2).s); }
+  // A fresh frame with the panel painted, the mouse at (x, y).
+  Tdosk_Warkind_19_Form& PaintAt(int32_t x = 799, int32_t y = 0) {
+    back_.Fill(0);
+    qel_MenuHandler->MouseX = x;
+    qel_MenuHandler->MouseY = y;
+    qel_MenuHandler->Hovered = nullptr;
+    dosk_Warkind_19_Form1->PaintAndHitTest(*qel_MenuHandler);
+    return *dosk_Warkind_19_Form1;
+  }
+  uint16_t At(int32_t x, int32_t y) const { return back_.PixelAt(x, y); }
+
+  texttest::FixtureFonts fonts_;
+  std::unique_ptr<testsupport::UiPicCache> pics_;
+  plat::Surface back_{800, 600};
+  plat::Surface* savedBack_ = nullptr;
+};
+
+TEST_F(Warkind19PanelTest, TheBattleMapsMakeItAndAnotherMapFreesIt) {
+  EXPECT_FALSE(Warkind19PanelExists());
+  Enter(17001);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  Tdosk_Warkind_19_Form* panel = dosk_Warkind_19_Form1;
+  EXPECT_TRUE(qel_MenuHandler->IsRegistered(panel));
+  EXPECT_TRUE(panel->Visible);
+  EXPECT_FALSE(qel_ControlForm->Visible);
+  EXPECT_EQ(panel->Left, 0);
+  EXPECT_EQ(panel->Top, 444);
+  EXPECT_EQ(panel->Width, 800);
+  EXPECT_EQ(panel->Height, 156);
+  EXPECT_EQ(panel->FCommandMode, 2);
+  EXPECT_EQ(panel->FHoverItem, -1);
+  // One panel for the whole stay.
+  Enter(17164);
+  EXPECT_EQ(dosk_Warkind_19_Form1, panel);
+  Enter(1000);
+  EXPECT_EQ(dosk_Warkind_19_Form1, nullptr);
+  EXPECT_FALSE(qel_MenuHandler->IsRegistered(panel));
+  EXPECT_TRUE(qel_ControlForm->Visible);
+  // The hero battle's start makes it as well.
+  StartBattle(19);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  EXPECT_TRUE(dosk_Warkind_19_Form1->Visible);
+  // A game stage that ends on a battle map takes the panel with it, so the
+  // next login does not find the old one.
+  FreeBattleState();
+  Zarn().FBattleKind = 0;
+  Enter(17001);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  stage_->FNextStage = kStageLogin;
+  stage_->LeaveStage();
+  EXPECT_EQ(dosk_Warkind_19_Form1, nullptr);
+}
+
+TEST_F(Warkind19PanelTest, BackgroundAloneUntilAHeroIsShownAndItHoversOnItsOpaquePixels) {
+  Enter(17001);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  Tdosk_Warkind_19_Form& p = PaintAt(0, 444);
+  EXPECT_EQ(At(0, 444), 0xAAAA);
+  EXPECT_EQ(At(3, 445), 0xAAAA);
+  EXPECT_EQ(At(2, 444), 0);
+  EXPECT_EQ(qel_MenuHandler->Hovered, &p);
+  PaintAt(2, 444);
+  EXPECT_NE(qel_MenuHandler->Hovered, &p) << "a see-through pixel of the background";
+  EXPECT_EQ(At(718, 0), 0) << "nothing but the background while no hero is shown";
+  EXPECT_EQ(At(170, 484), 0);
+}
+
+TEST_F(Warkind19PanelTest, TheMiniMapAndTeamMarkersOnTheFirstMaps) {
+  Enter(17001);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  Tdosk_Warkind_19_Form& p = *dosk_Warkind_19_Form1;
+  p.FShownSlot = 1;                           // set by the hero battle's own messages
+  p.FTeamMarkers[0] = {0, 0, 0, 0, 100, 10};  // an empty marker
+  p.FTeamMarkers[1] = {5001, 0, 0, 0, 100, 50};
+  p.FTeamMarkers[6] = {5006, 0, 0, 0, 200, 60};
+  PaintAt();
+  EXPECT_EQ(At(718, 0), 0x1111);
+  EXPECT_EQ(At(729, 19), 0x2222);
+  EXPECT_EQ(At(10, 100), 0);
+  // Marker k shows cell k of the sheet, 12 x 12.
+  EXPECT_EQ(At(50, 100), 0x3332);
+  EXPECT_EQ(At(61, 111), 0x3332);
+  EXPECT_EQ(At(62, 100), 0);
+  EXPECT_EQ(At(60, 200), 0x3337);
+  // The input-method name on its dark back, opaque.
+  bool imeBack = false;
+  for (int32_t x = 170; x < 186; ++x)
+    for (int32_t y = 484; y < 496; ++y) imeBack = imeBack || At(x, y) == 0x0841;
+  EXPECT_TRUE(imeBack);
+  // The fourth map of the battle has no mini-map.
+  qel_Mans->MyRole->SetMap(17004);
+  PaintAt();
+  EXPECT_EQ(At(718, 0), 0);
+  EXPECT_EQ(At(50, 100), 0);
+}
+
+TEST_F(Warkind19PanelTest, TheZoneMapMarksTheCampMapDuringTheBattle) {
+  Enter(17164);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  dosk_Warkind_19_Form1->FShownSlot = 1;
+  PaintAt();
+  EXPECT_EQ(At(607, 0), 0) << "no zone map before the battle starts";
+  StartBattle(19);
+  ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+  const struct {
+    uint16_t map;
+    int32_t x, y;
+    uint16_t piece;
+  } cases[] = {{17164, 630, 9, 0x5551}, {17128, 763, 47, 0x5557}};
+  for (const auto& c : cases) {
+    qel_Mans->MyRole->SetMap(c.map);
+    PaintAt();
+    EXPECT_EQ(At(607, 0), 0x4444) << c.map;
+    EXPECT_EQ(At(c.x, c.y), c.piece) << c.map;
+  }
+  // Other camp-battle maps have no piece and no zone map.
+  qel_Mans->MyRole->SetMap(17174);
+  PaintAt();
+  EXPECT_EQ(At(607, 0), 0);
+}
+
+TEST(Warkind19PanelText, BarWidthsBonusesAndTheNameLine) {
+  const struct {
+    int32_t value, max, width;
+  } bars[] = {{0, 100, 0},    {50, 100, 92},   {100, 100, 185}, {120, 100, 185},
+              {5, 0, 0},      {-5, 100, 0},    {5, -1, 0},      {2147483647, 2147483647, 185},
+              {2000000000, 2147483647, 172}};
+  for (const auto& b : bars)
+    EXPECT_EQ(Warkind19BarWidth(b.value, b.max), b.width) << b.value << "/" << b.max;
+  const struct {
+    uint16_t bonus;
+    const char* text;
+  } bonuses[] = {{0, ""}, {5, "+5"}, {59999, "+59999"}, {60000, "-0"}, {60003, "-3"}};
+  for (const auto& b : bonuses) EXPECT_EQ(Warkind19BonusText(b.bonus), b.text) << b.bonus;
+  // Eight bytes keep the whole "  Lv:"; a longer name loses its end, and
+  // the cut never splits a two-byte character.
+  EXPECT_EQ(Warkind19NameLine("abcdefgh", 7), "abcdefgh  Lv:7");
+  EXPECT_EQ(Warkind19NameLine("abcdefghijk", 12), "abcdefghijk  12");
+  const std::string name = testsupport::Gbk("一二三四五六七");  // 14 bytes
+  EXPECT_EQ(Warkind19NameLine(name, 3), name.substr(0, 12) + "3");
+}
+
+// A hero file with hero 2's skill 1: levels 1 and 2 of skill 4079
+// (active, range 3, 10 inner power, cooldown 5 s, learnt from hero level
+// 1), laid out as the file keeps it.
+std::string SkillHeroFile() {
+  std::string b(75123, '\0');
+  const size_t hero = 1473;
+  b[hero + 1] = 1;
+  b[hero + 1442] = 4;
+  b.replace(hero + 1443, 4, "Hero");
+  for (size_t level = 0; level < 2; ++level) {
+    const size_t at = hero + 2 + level * 72;
+    b[at] = static_cast<char>(4079 & 0xFF);
+    b[at + 1] = static_cast<char>(4079 >> 8);
+    b[at + 4] = 5;
+    b.replace(at + 5, 5, "Blade");
+    b[at + 23] = 2;
+    b[at + 24] = 10;
+    b[at + 27] = 3;
+    b[at + 28] = 5;
+    b[at + 30] = 1;
+  }
+  return b;
+}
+
+class Warkind19HeroPanelTest : public Warkind19PanelTest {
+ protected:
+  void SetUp() override {
+    Warkind19PanelTest::SetUp();
+    pics_.reset();
+    std::vector<sampledata::UiPicture> pics = {
+        Solid("war19_01", 800, 156, 0x0101), Solid("war19_02", 185, 17, 0x0A0A),
+        Solid("war19_04", 185, 17, 0x0B0B), Solid("war19_03", 185, 17, 0x0C0C),
+        Solid("Dota50", 36, 36, 0x0D0D),    Solid("Dota51", 36, 36, 0x0E0E),
+        Solid("Dota1", 36, 36, 0x0F0F),     Solid("Dota52", 36, 36, 0x1010),
+        Solid("Dota113", 36, 36, 0x1212),   Solid("Dota65", 12, 12, 0x1313)};
+    pics_ = std::make_unique<testsupport::UiPicCache>(pics, 400000);
+    plat::CreateDir(dir_.str() + "dat");
+    plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", SkillHeroFile());
+  }
+  void TearDown() override {
+    ClearDotaPlayers();
+    DotaHeroTable = {};
+    Warkind19PanelTest::TearDown();
+  }
+  // The own hero in slot 1 with hero 2, shown by the battle start (kind 7:
+  // no scene is entered).
+  void ShowOwnHero(int32_t exp, int32_t expNext, int32_t qi, int32_t qiMax) {
+    Enter(17001);
+    Dispatch(252, Bytes().u8(3).u8(1).u32(kOwnId).u8(2).s);
+    Bytes b;
+    b.u8(4).u8(7).u32(kOwnId);
+    b.u8(4).u8(2).u8(1).u8(0).u16(0).u16(0);
+    for (int i = 0; i < 11; ++i) b.u16(0);
+    b.u32(static_cast<uint32_t>(exp)).u32(static_cast<uint32_t>(expNext)).u32(70);
+    b.u8(1).u8(0).u8(0).u8(0).u8(0).u8(2);
+    b.u32(static_cast<uint32_t>(qi)).u32(static_cast<uint32_t>(qiMax)).u32(0).u32(0);
+    b.u16(10).u16(10).u32(0);
+    Dispatch(252, b.s);
+    ASSERT_NE(dosk_Warkind_19_Form1, nullptr);
+    ASSERT_EQ(dosk_Warkind_19_Form1->FShownSlot, 1);
+  }
+  void Click(int32_t x, int32_t y) {
+    PaintAt(x, y);
+    ASSERT_EQ(qel_MenuHandler->Hovered, dosk_Warkind_19_Form1);
+    qel_MenuHandler->MouseDown(0, ssLeft, x, y);
+  }
+};
+
+TEST_F(Warkind19HeroPanelTest, BarsShowTheirRightmostColumnsFullOrEmpty) {
+  ShowOwnHero(50, 100, 120, 100);
+  PaintAt();
+  // Experience half full: 92 columns from x 18.
+  EXPECT_EQ(At(18, 512), 0x0A0A);
+  EXPECT_EQ(At(18 + 91, 528), 0x0A0A);
+  EXPECT_EQ(At(18 + 92, 512), 0x0101);
+  // Qi above its maximum: the whole bar; no inner power maximum: none.
+  EXPECT_EQ(At(18 + 184, 540), 0x0B0B);
+  EXPECT_EQ(At(18, 566), 0x0101);
+  // The own hero's command buttons and its learned skill's icon.
+  EXPECT_EQ(At(643, 482), 0x0D0D);
+  EXPECT_EQ(At(757, 482), 0x0E0E);
+  EXPECT_EQ(At(643, 530), 0x0F0F) << "skill 4079 is picture Dota1 on the first maps";
+}
+
+TEST_F(Warkind19HeroPanelTest, TheAbilityMenuLearnsASkillAndTheAllAbilityPoint) {
+  ShowOwnHero(0, 0, 10, 10);
+  Zarn().EnterBattle();
+  Zarn().FBattleKind = 19;
+  Sent();
+  // O opens the menu (two unspent points); skill 1's icon learns it.
+  Zarn().BattleKeyDown('O', false);
+  ASSERT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 1);
+  PaintAt();
+  EXPECT_EQ(At(643, 482), 0x0F0F) << "the skills move to the top row";
+  EXPECT_EQ(At(643, 530), 0x1010);
+  Click(650, 490);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0xD1).u8(0x0B).u8(1).s});
+  EXPECT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 0);
+  Zarn().BattleKeyDown('O', false);
+  Click(650, 540);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(0xD1).u8(0x0B).u8(5).s});
+  // I at the cap of 15 points only says so.
+  Dispatch(252, Bytes().u8(21).u32(kOwnId).u8(5).u8(15).u8(1).s);
+  Zarn().BattleKeyDown('O', false);
+  Zarn().BattleKeyDown('I', false);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 0);
+  EXPECT_EQ(Notices().back(), testsupport::Gbk("「全能力」投点已达上限！"));
+  // Esc closes the menu.
+  Zarn().BattleKeyDown('O', false);
+  Zarn().BattleKeyDown(27, false);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FAbilityMenu, 0);
+}
+
+TEST_F(Warkind19HeroPanelTest, ItemSlotsAreUsedUnlessMarkedAndWatchingOthersDoesNothing) {
+  ShowOwnHero(0, 0, 10, 10);
+  Bytes items;
+  items.u8(11).u32(kOwnId).u16(32201).u8(1).u16(32202).u8(199).u16(0).u8(0);
+  items.u16(32204).u8(200).u16(0).u8(0).u16(0).u8(0);
+  Dispatch(252, items.s);
+  Sent();
+  Click(520, 490);  // slot 1
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        Bytes().u8(0xD1).u8(0x06).u8(1).u16(32201).u32(kOwnId).s});
+  Click(556, 490);  // slot 2 holds 199: not used
+  Click(520, 540);  // slot 4 holds 200: not used
+  EXPECT_TRUE(Sent().empty());
+  // Another participant shown: clicks do nothing.
+  Dispatch(252, Bytes().u8(3).u8(1).u32(55).u8(2).s);
+  dosk_Warkind_19_Form1->FShownSlot = 2;
+  Dispatch(252, Bytes().u8(11).u32(55).u16(32201).u8(1).u16(0).u8(0).u16(0).u8(0).u16(0).u8(0)
+                    .u16(0).u8(0).u16(0).u8(0).s);
+  Click(520, 490);
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace

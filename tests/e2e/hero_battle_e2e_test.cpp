@@ -1,0 +1,81 @@
+// The team hero battle in the real program, headless against the test
+// server: the own man is taken to the first hero-battle map and the
+// server's message 252 starts the battle; the battle bar shows the own
+// hero's bars under the grid, the O key opens its ability menu and a click
+// on the first skill learns it (0xD1 0x0B 1), and when the battle ends the
+// map gives the control bar back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char* kHeroRoadAfterLogin =
+    "6000 shot hero-bar.bmp\n"
+    "6100 key o\n"
+    "6300 move 650 490\n"
+    "6400 click 650 490\n"
+    "6600 move 700 560\n"
+    "7000 shot hero-learned.bmp\n"
+    "9000 shot hero-end.bmp\n"
+    "9100 close\n";
+
+bool Near(const Rgb& c, int r, int g, int b) {
+  return std::abs(c.r - r) <= 24 && std::abs(c.g - g) <= 24 && std::abs(c.b - b) <= 24;
+}
+
+TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  ASSERT_TRUE(server.Start(0));
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kHeroRoadAfterLogin;
+  bool started = false, ended = false;
+  auto learned = [&] {
+    const auto& log = server.Requests();
+    return std::any_of(log.begin(), log.end(), [](const auto& r) {
+      return r.body == std::string("\xD1\x0B\x01", 3);
+    });
+  };
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
+    if (!started && SceneReady(server)) {
+      started = true;
+      server.SendHeroBattleCue(testserver::THeroBattleCue::Start);
+    }
+    if (started && !ended && learned() &&
+        std::filesystem::exists(dir.path() / "hero-learned.bmp")) {
+      ended = true;
+      server.SendHeroBattleCue(testserver::THeroBattleCue::End);
+    }
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  EXPECT_TRUE(learned()) << RoadTrace(dir.path(), server);
+  // Experience 340 of 500 fills 125 of the bar's 185 columns, qi 620 of
+  // 800 fills 143.
+  const std::string bar = ReadAll(dir.path() / "hero-bar.bmp");
+  ASSERT_FALSE(bar.empty());
+  const Rgb exp = BmpPixel(bar, 20, 520);
+  EXPECT_TRUE(Near(exp, 220, 200, 60)) << exp.r << "," << exp.g << "," << exp.b;
+  EXPECT_FALSE(Near(BmpPixel(bar, 18 + 130, 520), 220, 200, 60));
+  const Rgb qi = BmpPixel(bar, 20, 548);
+  EXPECT_TRUE(Near(qi, 200, 40, 40)) << qi.r << "," << qi.g << "," << qi.b;
+  // The battle over and the town again: the bar is gone.
+  const std::string end = ReadAll(dir.path() / "hero-end.bmp");
+  ASSERT_FALSE(end.empty());
+  EXPECT_FALSE(Near(BmpPixel(end, 20, 520), 220, 200, 60));
+}
+
+}  // namespace

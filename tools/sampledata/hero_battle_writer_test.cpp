@@ -1,0 +1,49 @@
+// The hero battle's sample files against the byte figures of their
+// records, and the client's readers taking them back whole.
+#include <gtest/gtest.h>
+
+#include "features/herobattle/hero_battle_state.h"
+#include "platform/codepage.h"
+#include "platform/le_bytes.h"
+#include "sampledata/hero_battle_writer.h"
+
+namespace {
+
+using namespace sampledata;
+
+TEST(HeroBattleWriter, HeroRecordsAtTheirOffsets) {
+  const std::string b = DotaHeroFileBytes();
+  ASSERT_EQ(b.size(), 75123u);
+  const uint8_t* p = lebytes::Bytes(b);
+  // Hero 3 at 2 x 1473: main attribute at +1, name at +1442, attack range
+  // at +1459; its skill 2 level 3 at +2 + 360 + 2 x 72.
+  const size_t hero = 2 * 1473;
+  EXPECT_EQ(p[hero + 1], 3);
+  EXPECT_EQ(b.substr(hero + 1443, p[hero + 1442]), plat::Utf8ToGbk("白衣书生"));
+  EXPECT_EQ(p[hero + 1459], 4);
+  const size_t level = hero + 2 + 360 + 2 * 72;
+  EXPECT_EQ(lebytes::I32(p, level), 4079 + 9);
+  EXPECT_EQ(b.substr(level + 5, p[level + 4]), plat::Utf8ToGbk("墨阵"));
+  EXPECT_EQ(p[level + 23], 2);
+  EXPECT_EQ(lebytes::U16(p, level + 24), 60);
+  EXPECT_EQ(lebytes::U16(p, level + 28), 15);
+  EXPECT_EQ(p[level + 30], 5);
+  EXPECT_EQ(lebytes::I32(p, level + 40), 30);
+  // Every name keeps to its field.
+  for (size_t h = 0; h < 51; ++h) EXPECT_LE(p[h * 1473 + 1442], 16) << h;
+}
+
+TEST(HeroBattleWriter, TheClientReadsBothFilesWhole) {
+  std::array<TDotaHeroRec, kDotaHeroCount> heroes{};
+  ASSERT_TRUE(ParseDotaHeroTable(DotaHeroFileBytes(), heroes));
+  EXPECT_EQ(heroes[50].FSkills[3].FLevels[4].FKind, 1);
+  EXPECT_EQ(heroes[50].FName.Text(), plat::Utf8ToGbk("白衣书生51"));
+  std::array<ShortString<100>, kDotaNoteCount> notes{};
+  const std::string n = DotaNoteFileBytes();
+  ASSERT_EQ(n.size(), 103020u);
+  ASSERT_TRUE(ParseDotaNoteTable(n, notes));
+  // Hero 1, skill 2, level 3 is entry 8.
+  EXPECT_EQ(notes[7].Text(), plat::Utf8ToGbk("回风式第3级：威力与范围随等级提升。"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The server's side of a scripted team hero battle (message 252): the own
+// player and three team mates against four heroes, with the first map's
+// structures, a few creatures and items, started by a cue once the own
+// man stands on the hero-battle map; and the answers to the battle
+// panel's requests (0xD1 0x0B learn a skill level or an all-ability
+// point, 0xD1 0x06 use an item, 0xD1 0x05 drop one).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testserver/shot_cues.h"
+
+namespace testserver {
+
+enum class THeroBattleCue { Start, End };
+
+struct THeroBattleShotCues : TShotCues<THeroBattleCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
+
+// The hero-battle map and where the own man arrives on it.
+constexpr uint16_t kHeroBattleMap = 17001;
+constexpr uint16_t kHeroBattleX = 700, kHeroBattleY = 640;
+// The team mates (30301..30303) and the opponents (30311..30314).
+constexpr int32_t kHeroMateId = 30301, kHeroFoeId = 30311;
+
+// What the own hero has, as the server keeps it.
+struct THeroBattleState {
+  uint8_t Level = 3;
+  uint8_t SkillPoints = 2;
+  uint8_t SkillLevels[5] = {1, 0, 0, 0, 0};  // skills 1..4, then the all-ability points
+  uint16_t Items[6] = {32201, 32202, 0, 0, 0, 0};
+  uint8_t Counts[6] = {1, 2, 0, 0, 0, 0};
+};
+
+using THeroMessages = std::vector<std::pair<uint8_t, std::string>>;
+
+// The participant list, the battle start (kind 1: the client enters the
+// battle map 1,700,100), the structures and creatures, the own items,
+// effects and team markers, and a first round of moves.
+THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState& state);
+// The participants cleared and the battle over (won).
+THeroMessages HeroBattleEndMessages();
+
+bool IsHeroBattleRequest(const std::string& body);
+THeroMessages HeroBattleAnswer(const std::string& body, int32_t ownRoleId,
+                               THeroBattleState& state);
+
+}  // namespace testserver
