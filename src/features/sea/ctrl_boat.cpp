@@ -8,6 +8,7 @@
 
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_chat.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/util/frame_clock.h"
@@ -229,8 +230,11 @@ void TMorv_CtrlBoat::DoCommand(int n) {
     }
     case 4:
       if (own && own->FVelocityX != 0 && own->FVelocityY != 0) return sea::Notice("请先把船停泊");
-      // SEAM: the assisted ship's pick and its supplies window come with the
-      // sea battles' supplies.
+      if (!qel_Cursor) return;
+      qel_Cursor->SetKind(6);
+      qel_Cursor->BeginPickTarget([] {
+        if (qel_CtrlBoat) qel_CtrlBoat->AssistPicked();
+      });
       return;
     case 5: {
       bool crew = false;
@@ -280,6 +284,21 @@ void TMorv_CtrlBoat::LandPicked() {
   lebytes::PutU16(body, static_cast<uint16_t>(y));
   sea::SendShip(52, body);
   sea::Notice("登岸后，可利用〔指令〕->〔行动〕->〔出海〕按钮出海");
+}
+
+void TMorv_CtrlBoat::AssistPicked() {
+  TMorv_BoatManager* m = Manager();
+  auto* boat = qel_MenuHandler ? dynamic_cast<TMorv_Boat*>(qel_MenuHandler->Hovered) : nullptr;
+  if (!boat || (m && boat == m->FOwnBoat)) return;
+  const bool listed = m && m->IndexOfBoat(boat->FId) >= 0;
+  if (listed && boat->FVelocityX != 0 && boat->FVelocityY != 0) return sea::Notice("对方船要在停泊状态");
+  if (listed) {
+    std::string body;
+    lebytes::PutU32(body, static_cast<uint32_t>(boat->FId));
+    sea::SendShip(43, body);
+  }
+  // The aid window the server opens next hands the supplies to this ship.
+  SetSeaPendingValue(boat->FId);
 }
 
 void TMorv_CtrlBoat::PreviousHeading() {

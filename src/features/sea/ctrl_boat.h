@@ -94,6 +94,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void PreviousHeading();
   void NextHeading();
   void LandPicked();
+  // The ship to aid, picked on the sea after the aid command.
+  void AssistPicked();
   void LoadGun();
   void PreviousAmmunition();
   void NextAmmunition();

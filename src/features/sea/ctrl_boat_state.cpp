@@ -4,6 +4,7 @@
 
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/util/frame_clock.h"
@@ -575,13 +576,15 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       return;
     }
     case 33: {
+      const std::string entries = body.ReadRest();
+      TNetMsgReader reader(entries);
       std::array<uint16_t, 9> supplies = FSupplies;
-      ReadSupplies(body, supplies);
+      ReadSupplies(reader, supplies);
       if (IsCaptain()) {
         const uint16_t map = sea::CurrentMap();
         if (sea::SceneKind() == 1 || (map >= 9853 && map <= 9856)) {
-          // SEAM: the supplies window opens here once it comes with the
-          // sea battles' setting out.
+          TNetMsgReader window(entries);
+          OpenSeaSupply(kSupplyOwnShip, window);
         } else if (sea::SceneKind() == 0 && qel_OKCancelForm) {
           // SEAM: ships other than kind 1 open the invitation window first
           // once it comes; until then every captain is asked at once.
@@ -641,8 +644,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       FRowing = body.ReadByte() == 1;
       return;
     case 73:
-      // SEAM: the supplies window of an assisted ship comes with the sea
-      // battles' supplies.
+      OpenSeaSupply(kSupplyAid, body);
       return;
     case 74: {
       const uint16_t food = body.ReadWord(), sailors = body.ReadWord();

@@ -5,6 +5,7 @@
 #include "app/stage_ctrl.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_world.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
@@ -297,7 +298,17 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  switch (sub) {
+    case 45:
+      OpenSeaSupply(kSupplyDocked, body);
+      return;
+    default:
+      // SEAM: the shots (51) and the hits (52) come with the sea combat.
+      return;
+  }
+}
 void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 
 void RegisterSeaMessages(TClientRegistry& r) {

@@ -6,6 +6,7 @@
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_messages.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
@@ -85,8 +86,14 @@ void RegisterSea(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("TMorv_ChannelPop", [] { return new TMorv_ChannelPop(2); });
+  registry.AddWindowClass("TMorv_SeaSupply", [] {
+    auto* w = new TMorv_SeaSupply(kSupplyAid);
+    w->SetVisible(true);
+    return w;
+  });
   // The boats and the panel of one login do not outlive its game stage.
   registry.AddGameStageEnd([] {
+    if (qel_SeaSupply) qel_SeaSupply->CloseWindow();
     TMorv_CtrlBoat::ClosePanel();
     FreeBoatManager();
   });
