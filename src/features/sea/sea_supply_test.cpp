@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "sampledata/ui_picture_writers.h"
 #include "tests/support/ui_pic_cache.h"
+#include "testserver/sea_answers.h"
 #include "windows/command/command_form.h"
 
 namespace {
@@ -351,6 +352,38 @@ TEST_F(SeaSupplies, TheWindowOnPixelsAndThroughTheMouse) {
   W().CloseWindow();
   qel_MenuHandler->ProcessQueues();
   qel_BackSurface = before;
+}
+
+// The test server's side, fed to the client as it answers: boarding in the
+// harbour opens the supplies, OK buys them (156/21, answered by 186/41 with
+// the money and the new amounts), and staying in port ends the outing.
+TEST_F(SeaSupplies, TestServerSellsTheSuppliesAndLetsTheShipStay) {
+  testserver::SeaState server;
+  server.Money = 5000;
+  const auto answer = [&](const std::string& request) {
+    for (const auto& [code, body] : testserver::SeaAnswer(request, kOwnId, server)) Dispatch(code, body);
+  };
+  answer(testserver::LaunchPointRequest());
+  ASSERT_NE(qel_SeaSupply, nullptr);
+  EXPECT_EQ(Text(1), "40");
+  EXPECT_EQ(Text(2), "20");
+  Plus(1);
+  Sent();
+  Ok();
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  answer(sent[0]);
+  EXPECT_EQ(server.Money, 4000u);
+  EXPECT_EQ(qel_Role1->FMoney, 4000u);
+  EXPECT_EQ(qel_CtrlBoat->FSupplies[1], 140);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->CancelClick();
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(testsupport::Hex(sent[0]), "9C 12 02");
+  answer(sent[0]);
+  EXPECT_EQ(qel_CtrlBoat, nullptr);
+  EXPECT_EQ(qel_Role1->FBoatId, 0);
 }
 
 }  // namespace
