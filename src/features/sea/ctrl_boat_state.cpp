@@ -4,6 +4,7 @@
 
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
@@ -422,9 +423,8 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
     case 16: {
       const int32_t id = body.ReadInt32();
       const uint8_t answer = body.ReadByte();
-      // SEAM: the invitation window's boarded list takes the name once the
-      // invitation window comes.
       const std::string name = sea::PlayerName(id);
+      if (answer == 1 && qel_InvitManGetOnShip) qel_InvitManGetOnShip->AddGuest(name);
       return sea::NoticeGbk(name + plat::Utf8ToGbk(answer == 1 ? "愿意跟你一起遨游大海"
                                                                : "不愿意上你的船"));
     }
@@ -435,6 +435,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (slot == 0) return;
       FCrew[static_cast<size_t>(slot)] = {id, sea::PlayerName(id), 0};
       if (Tqel_Man* man = sea::ManById(id)) man->FBoatID = OwnBoatId();
+      if (IsCaptain() && qel_InvitManGetOnShip) qel_InvitManGetOnShip->AddGuest(sea::PlayerName(id));
       return sea::NoticeGbk(sea::PlayerName(id) + plat::Utf8ToGbk("已经登上船"));
     }
     case 19: {
@@ -452,6 +453,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (slot == 0) return;
       RemoveFromPosts(id);
       const std::string name = FCrew[static_cast<size_t>(slot)].Name;
+      if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->RemoveGuest(name);
       FCrew[static_cast<size_t>(slot)] = {};
       return sea::NoticeGbk(name + plat::Utf8ToGbk("已经离开船"));
     }
@@ -585,9 +587,9 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
         if (sea::SceneKind() == 1 || (map >= 9853 && map <= 9856)) {
           TNetMsgReader window(entries);
           OpenSeaSupply(kSupplyOwnShip, window);
+        } else if (sea::SceneKind() == 0 && FShipKind != 1) {
+          if (!qel_InvitManGetOnShip) OpenInvitationWindow();
         } else if (sea::SceneKind() == 0 && qel_OKCancelForm) {
-          // SEAM: ships other than kind 1 open the invitation window first
-          // once it comes; until then every captain is asked at once.
           qel_OKCancelForm->Ask(927, plat::Utf8ToGbk("确定要出海吗？"), [](bool ok, int32_t) {
             if (qel_BoatManager) qel_BoatManager->OnSetSailAnswer(ok);
           });

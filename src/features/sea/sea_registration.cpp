@@ -6,6 +6,7 @@
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_messages.h"
+#include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/ship_tables.h"
@@ -86,6 +87,11 @@ void RegisterSea(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("TMorv_ChannelPop", [] { return new TMorv_ChannelPop(2); });
+  registry.AddWindowClass("TMorv_InvitManGetOnShip", [] {
+    auto* w = new TMorv_InvitManGetOnShip();
+    w->SetVisible(true);
+    return w;
+  });
   registry.AddWindowClass("TMorv_SeaSupply", [] {
     auto* w = new TMorv_SeaSupply(kSupplyAid);
     w->SetVisible(true);
@@ -94,6 +100,7 @@ void RegisterSea(TClientRegistry& registry) {
   // The boats and the panel of one login do not outlive its game stage.
   registry.AddGameStageEnd([] {
     if (qel_SeaSupply) qel_SeaSupply->CloseWindow();
+    if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
     TMorv_CtrlBoat::ClosePanel();
     FreeBoatManager();
   });

@@ -7,6 +7,7 @@
 #include "features/events/morv_editor.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_invitation.h"
 #include "features/sea/sea_world.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
@@ -373,10 +374,14 @@ void TMorv_SeaSupply::OnNoSupplyAnswer(bool ok) {
 
 void TMorv_SeaSupply::Finish() {
   const uint8_t kind = FKind;
+  const uint8_t ship = SailingShipKind();
   CloseWindow();
   if (kind != kSupplyOwnShip) return;
-  // SEAM: ships other than kinds 1 and 8 go on to the invitation window
-  // once it comes; until then their captain is asked at once as well.
+  // Ships that carry guests go on to the invitations first.
+  if (ship != 1 && ship != 8) {
+    if (!qel_InvitManGetOnShip) OpenInvitationWindow();
+    return;
+  }
   if (qel_OKCancelForm) {
     qel_OKCancelForm->Ask(927, Gbk("确定要出海吗？"), [](bool ok, int32_t) {
       if (qel_BoatManager) qel_BoatManager->OnSetSailAnswer(ok);
