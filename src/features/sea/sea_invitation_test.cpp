@@ -10,6 +10,7 @@
 #include "features/sea/sea_world.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/qel_input_rules.h"
+#include "gui/widgets/qel_button.h"
 #include "world/man/followers.h"
 #include "world/man/man.h"
 
