@@ -7,6 +7,7 @@
 #include <random>
 
 #include "features/sea/boat_manager.h"
+#include "features/sea/crew_posts.h"
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
@@ -240,7 +241,7 @@ void TMorv_CtrlBoat::DoCommand(int n) {
       bool crew = false;
       for (size_t s = 2; s <= 7; ++s) crew = crew || FCrew[s].Id != 0;
       if (!crew) return sea::Notice("没有船员可以分配工作");
-      // SEAM: the work allotment window comes with the crew windows.
+      if (!qel_AllotWork) OpenCrewPosts(2);
       return;
     }
     case 6: {

@@ -6,6 +6,7 @@
 
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/crew_posts.h"
 #include "features/sea/sea_world.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
@@ -23,40 +24,40 @@ TMorv_InvitManGetOnShip* qel_InvitManGetOnShip = nullptr;
 
 namespace {
 
-constexpr uint8_t kPlaces[8] = {0, 1, 3, 4, 6, 6, 1, 0};
-constexpr uint16_t kTitle = 0x0015, kBlue = 31, kWhite = 0xFFFF, kYellow = 0xFFE0;
-constexpr int kPickCursor = 6;
+constexpr uint8_t kInvitPlaces[8] = {0, 1, 3, 4, 6, 6, 1, 0};
+constexpr uint16_t kInvitTitle = 0x0015, kInvitBlue = 31, kInvitWhite = 0xFFFF, kInvitYellow = 0xFFE0;
+constexpr int kInvitPickCursor = 6;
 
-std::string Gbk(const char* utf8) {
+std::string InvitGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void Text(int32_t x, int32_t y, uint16_t colour, uint16_t back, bool transparent, const std::string& gbk) {
+void InvitText(int32_t x, int32_t y, uint16_t colour, uint16_t back, bool transparent, const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface && !gbk.empty())
     qel_Chinese->DrawText(x, y, 0, colour, back, 240, 16, gbk, *qel_BackSurface, transparent);
 }
 
-int32_t OnlineIdByName(const std::string& name) {
+int32_t InvitOnlineIdByName(const std::string& name) {
   if (!qel_Players || name.empty()) return 0;
   const int i = qel_Players->IndexOfPlayerName(name);
   const Tqel_Player* p = i >= 0 ? qel_Players->GetPlayer(i) : nullptr;
   return p ? p->FRoleId : 0;
 }
 
-void SendId(uint8_t sub, int32_t id) {
+void InvitSendId(uint8_t sub, int32_t id) {
   std::string body;
   lebytes::PutI32(body, id);
   sea::SendShip(sub, body);
 }
 
-bool In(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b) {
+bool InvitIn(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b) {
   return x >= l && x < r && y >= t && y < b;
 }
 
 }  // namespace
 
 uint8_t GuestPlaces(uint8_t shipKind) {
-  return shipKind >= 1 && shipKind <= 8 ? kPlaces[shipKind - 1] : 0;
+  return shipKind >= 1 && shipKind <= 8 ? kInvitPlaces[shipKind - 1] : 0;
 }
 
 bool IsMerchantFigure(uint8_t figure) {
@@ -71,7 +72,7 @@ TMorv_InvitManGetOnShip::TMorv_InvitManGetOnShip() {
     auto* b = new Tqel_Button(this);
     b->SetBounds(l, 270, 48, 20);
     b->Picture = UiPicIndex(pic);
-    b->FontColor = kYellow;
+    b->FontColor = kInvitYellow;
     b->OnPress = std::move(press);
     b->SetVisible(true);
     return b;
@@ -113,9 +114,9 @@ void TMorv_InvitManGetOnShip::RemoveGuest(const std::string& name) {
 void TMorv_InvitManGetOnShip::MouseDown(TShiftState, int32_t x, int32_t y) {
   if (OwnShipExploded()) return;
   const int32_t lx = x - Left, ly = y - Top;
-  if (In(lx, ly, 25, 55, 89, 71)) {
+  if (InvitIn(lx, ly, 25, 55, 89, 71)) {
     if (qel_Cursor) {
-      qel_Cursor->SetKind(kPickCursor);
+      qel_Cursor->SetKind(kInvitPickCursor);
       qel_Cursor->BeginPickTarget([] {
         if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->OnPickTarget();
       });
@@ -127,9 +128,9 @@ void TMorv_InvitManGetOnShip::MouseDown(TShiftState, int32_t x, int32_t y) {
   for (size_t i = 0; i < FGuests.size(); ++i) {
     const std::string& name = FGuests[i];
     const int32_t top = 80 + 25 * static_cast<int32_t>(i);
-    if (name.empty() || !In(lx, ly, 45, top, 45 + 8 * static_cast<int32_t>(name.size()), top + 16)) continue;
+    if (name.empty() || !InvitIn(lx, ly, 45, top, 45 + 8 * static_cast<int32_t>(name.size()), top + 16)) continue;
     if (qel_OKCancelForm)
-      qel_OKCancelForm->AskWithText(name, Gbk("你是否要请") + name + Gbk("下船？"),
+      qel_OKCancelForm->AskWithText(name, InvitGbk("你是否要请") + name + InvitGbk("下船？"),
                                     [](bool ok, const std::string& tag) {
                                       if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->OnDismissAnswer(ok, tag);
                                     });
@@ -161,7 +162,7 @@ void TMorv_InvitManGetOnShip::OnPickTarget() {
     } else if (!ownMerchant && merchant) {
       refuse("不能邀请商人");
     } else {
-      SendId(13, id);
+      InvitSendId(13, id);
     }
   }
   TakeModal();
@@ -170,7 +171,7 @@ void TMorv_InvitManGetOnShip::OnPickTarget() {
 void TMorv_InvitManGetOnShip::ConfirmClick() {
   if (!FGuests.empty()) return ProceedToPosts();
   if (qel_OKCancelForm)
-    qel_OKCancelForm->Ask(927, Gbk("确定要出海吗？"), [](bool ok, int32_t) {
+    qel_OKCancelForm->Ask(927, InvitGbk("确定要出海吗？"), [](bool ok, int32_t) {
       if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->OnSetSailAnswer(ok);
     });
 }
@@ -178,12 +179,7 @@ void TMorv_InvitManGetOnShip::ConfirmClick() {
 void TMorv_InvitManGetOnShip::ProceedToPosts() {
   if (qel_Cursor) qel_Cursor->Reset();
   CloseWindow();
-  // SEAM: the crew post window opens here once it comes; until then the
-  // captain is asked to set out at once.
-  if (qel_OKCancelForm)
-    qel_OKCancelForm->Ask(927, Gbk("确定要出海吗？"), [](bool ok, int32_t) {
-      if (qel_BoatManager) qel_BoatManager->OnSetSailAnswer(ok);
-    });
+  if (!qel_AllotWork) OpenCrewPosts(1);
 }
 
 void TMorv_InvitManGetOnShip::OnSetSailAnswer(bool ok) {
@@ -198,13 +194,13 @@ void TMorv_InvitManGetOnShip::OnSetSailAnswer(bool ok) {
 
 void TMorv_InvitManGetOnShip::DismissAllClick() {
   for (const std::string& name : FGuests)
-    if (const int32_t id = OnlineIdByName(name)) SendId(29, id);
+    if (const int32_t id = InvitOnlineIdByName(name)) InvitSendId(29, id);
   FGuests.clear();
 }
 
 void TMorv_InvitManGetOnShip::OnDismissAnswer(bool ok, const std::string& name) {
   if (ok)
-    if (const int32_t id = OnlineIdByName(name)) SendId(29, id);
+    if (const int32_t id = InvitOnlineIdByName(name)) InvitSendId(29, id);
   TakeModal();
 }
 
@@ -224,30 +220,30 @@ void TMorv_InvitManGetOnShip::Paint() {
   const int32_t L = Left, T = Top;
   DrawUiPic(FBackground, L, T, true);
   if (qel_Chinese && qel_BackSurface)
-    qel_Chinese->DrawLargeText(L + 86, T + 20, 0, kTitle, 0, 240, 16, Gbk("邀人上船"), *qel_BackSurface, true);
+    qel_Chinese->DrawLargeText(L + 86, T + 20, 0, kInvitTitle, 0, 240, 16, InvitGbk("邀人上船"), *qel_BackSurface, true);
   const int32_t mx = qel_MenuHandler ? qel_MenuHandler->MouseX - L : -1;
   const int32_t my = qel_MenuHandler ? qel_MenuHandler->MouseY - T : -1;
   for (int32_t k = 1; k <= FPlaces; ++k)
-    Text(L + 25, T + 80 + 25 * (k - 1), kBlue, 0, true, std::to_string(k) + ".");
+    InvitText(L + 25, T + 80 + 25 * (k - 1), kInvitBlue, 0, true, std::to_string(k) + ".");
   for (size_t i = 0; i < FGuests.size(); ++i) {
     const std::string& name = FGuests[i];
     if (name.empty()) continue;
     const int32_t top = 80 + 25 * static_cast<int32_t>(i);
-    const bool hover = In(mx, my, 45, top, 45 + 8 * static_cast<int32_t>(name.size()), top + 16);
-    Text(L + 45, T + top, hover ? kWhite : kBlue, kBlue, !hover, name);
+    const bool hover = InvitIn(mx, my, 45, top, 45 + 8 * static_cast<int32_t>(name.size()), top + 16);
+    InvitText(L + 45, T + top, hover ? kInvitWhite : kInvitBlue, kInvitBlue, !hover, name);
   }
   if (OwnShipExploded()) {
-    Text(L + 25, T + 55, kTitle, 0, true, Gbk("请独自前往战场"));
+    InvitText(L + 25, T + 55, kInvitTitle, 0, true, InvitGbk("请独自前往战场"));
   } else {
-    const bool hover = In(mx, my, 25, 55, 73, 71);
-    Text(L + 25, T + 55, hover ? kWhite : kTitle, kBlue, !hover, Gbk("点选玩家"));
+    const bool hover = InvitIn(mx, my, 25, 55, 73, 71);
+    InvitText(L + 25, T + 55, hover ? kInvitWhite : kInvitTitle, kInvitBlue, !hover, InvitGbk("点选玩家"));
   }
 }
 
 void TMorv_InvitManGetOnShip::PaintAndHitTest(Tqel_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (In(handler.MouseX, handler.MouseY, Left, Top, Left + Width, Top + Height)) handler.Hovered = this;
+  if (InvitIn(handler.MouseX, handler.MouseY, Left, Top, Left + Width, Top + Height)) handler.Hovered = this;
   Tqel_Form::PaintAndHitTest(handler);
 }
 

@@ -26,28 +26,28 @@ TMorv_SeaSupply* qel_SeaSupply = nullptr;
 
 namespace {
 
-const char* const kRowNames[9] = {"",       "粮食",   "水手",   "雷火弹", "迅雷弹",
+const char* const kSupplyRowNames[9] = {"",       "粮食",   "水手",   "雷火弹", "迅雷弹",
                                   "火鸟弹", "天弓弹", "火炎弹", "霹雳弹"};
-constexpr uint16_t kUnitPrice[8] = {0, 10, 500, 200, 400, 600, 700, 800};
-constexpr uint8_t kMinimumSailors[8] = {10, 20, 50, 70, 140, 180, 20, 10};
-constexpr int32_t kEditorY[9] = {0, 81, 116, 154, 189, 230, 265, 303, 337};
-constexpr int32_t kButtonY[9] = {0, 79, 116, 152, 190, 229, 265, 302, 338};
-constexpr int32_t kNameY[9] = {0, 82, 117, 155, 190, 230, 265, 303, 337};
-constexpr uint16_t kYellow = 0xFFE0, kCyan = 0x07FF, kWhite = 0xFFFF, kRed = 0xF800;
+constexpr uint16_t kSupplyUnitPrice[8] = {0, 10, 500, 200, 400, 600, 700, 800};
+constexpr uint8_t kSupplyMinimumSailors[8] = {10, 20, 50, 70, 140, 180, 20, 10};
+constexpr int32_t kSupplyEditorY[9] = {0, 81, 116, 154, 189, 230, 265, 303, 337};
+constexpr int32_t kSupplyButtonY[9] = {0, 79, 116, 152, 190, 229, 265, 302, 338};
+constexpr int32_t kSupplyNameY[9] = {0, 82, 117, 155, 190, 230, 265, 303, 337};
+constexpr uint16_t kSupplyYellow = 0xFFE0, kSupplyCyan = 0x07FF, kSupplyWhite = 0xFFFF, kSupplyRed = 0xF800;
 
-std::string Gbk(const char* utf8) {
+std::string SupplyGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-std::string RowName(int32_t row) {
-  return row >= 1 && row <= 8 ? Gbk(kRowNames[row]) : std::string();
+std::string SupplyRowName(int32_t row) {
+  return row >= 1 && row <= 8 ? SupplyGbk(kSupplyRowNames[row]) : std::string();
 }
 
-uint8_t SailingShipKind() {
+uint8_t SupplySailingShipKind() {
   return qel_CtrlBoat ? qel_CtrlBoat->FShipKind : 0;
 }
 
-void Text(int32_t x, int32_t y, uint16_t colour, const std::string& gbk) {
+void SupplyText(int32_t x, int32_t y, uint16_t colour, const std::string& gbk) {
   if (qel_Chinese && qel_BackSurface && !gbk.empty())
     qel_Chinese->DrawText(x, y, 0, colour, 0, 200, 16, gbk, *qel_BackSurface, true);
 }
@@ -55,7 +55,7 @@ void Text(int32_t x, int32_t y, uint16_t colour, const std::string& gbk) {
 }  // namespace
 
 uint8_t MinimumSailors(uint8_t shipKind) {
-  return shipKind >= 1 && shipKind <= 8 ? kMinimumSailors[shipKind - 1] : 0;
+  return shipKind >= 1 && shipKind <= 8 ? kSupplyMinimumSailors[shipKind - 1] : 0;
 }
 
 int32_t SeaPendingValue() {
@@ -70,7 +70,7 @@ TMorv_SeaSupply::TMorv_SeaSupply(uint8_t kind) : FKind(kind), FRows(kind == kSup
   SetBounds(200, 25, 399, 507);
   SetBorderWidth(0);
   FBackground = UiPicIndex("seaf10");
-  for (int32_t row = 1; row <= 7; ++row) FPrice[static_cast<size_t>(row)] = kUnitPrice[row];
+  for (int32_t row = 1; row <= 7; ++row) FPrice[static_cast<size_t>(row)] = kSupplyUnitPrice[row];
   const auto button = [this](const char* pic, int32_t l, int32_t t, int32_t w, int32_t h,
                              TNotifyEvent press) {
     auto* b = new Tqel_Button(this);
@@ -86,8 +86,8 @@ TMorv_SeaSupply::TMorv_SeaSupply(uint8_t kind) : FKind(kind), FRows(kind == kSup
   for (int32_t row = 1; row <= FRows; ++row) {
     const size_t r = static_cast<size_t>(row);
     auto* e = new TMorv_Editor(this);
-    e->SetBounds(170, kEditorY[row], 64, 18);
-    e->FontColor = kYellow;
+    e->SetBounds(170, kSupplyEditorY[row], 64, 18);
+    e->FontColor = kSupplyYellow;
     e->SetMaxLength(7);
     e->SetTag(row);
     e->SetText("0");
@@ -100,7 +100,7 @@ TMorv_SeaSupply::TMorv_SeaSupply(uint8_t kind) : FKind(kind), FRows(kind == kSup
     FEditors[r] = e;
     const auto small = [this, row](const char* pic, int32_t x, std::function<void(int32_t)> click) {
       auto* b = new Tqel_AddButton(this);
-      b->SetBounds(x, kButtonY[row], 15, 15);
+      b->SetBounds(x, kSupplyButtonY[row], 15, 15);
       b->Picture = UiPicIndex(pic);
       b->ClickTag = row;
       b->FOnTagClick = std::move(click);
@@ -207,7 +207,7 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
   const size_t r = static_cast<size_t>(row);
   if (RowText(row).empty()) SetRowText(row, "0");
   const int32_t v = RowValue(row);
-  const std::string name = RowName(row);
+  const std::string name = SupplyRowName(row);
   if (FKind != kSupplyAid) {
     if (v < FMin[r]) return SetRowText(row, std::to_string(FMin[r]));
     const auto clampTo = [&](int32_t limit) {
@@ -221,7 +221,7 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
         limit = 0;
       if (v > limit) {
         clampTo(limit);
-        Overload(row, name + Gbk("已超载，上限是") + std::to_string(limit));
+        Overload(row, name + SupplyGbk("已超载，上限是") + std::to_string(limit));
       }
       return;
     }
@@ -232,7 +232,7 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
     const int32_t free = room - others;
     if (v > free) {
       clampTo(free);
-      Overload(row, name + Gbk("已超载，弹药室总置入量是") + std::to_string(room));
+      Overload(row, name + SupplyGbk("已超载，弹药室总置入量是") + std::to_string(room));
     }
     return;
   }
@@ -241,11 +241,11 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
     if (v > FMax[r] - FMin[r]) {
       SetRowText(row, "0");
       FRemain[r] = own;
-      sea::NoticeGbk(Gbk("援助") + name + Gbk("，已超载对方能容纳的最大量"));
+      sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("，已超载对方能容纳的最大量"));
     } else if (v > own) {
       SetRowText(row, std::to_string(own));
       FRemain[r] = 0;
-      sea::NoticeGbk(Gbk("援助") + name + Gbk("，已超载我方的最大量"));
+      sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("，已超载我方的最大量"));
     } else {
       FRemain[r] = own - v;
     }
@@ -258,11 +258,11 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
   if (v > free) {
     SetRowText(row, "0");
     FRemain[r] = own;
-    sea::NoticeGbk(Gbk("援助") + name + Gbk("已超载，上限是") + std::to_string(free));
+    sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("已超载，上限是") + std::to_string(free));
   } else if (v > own) {
     SetRowText(row, std::to_string(own));
     FRemain[r] = 0;
-    sea::NoticeGbk(Gbk("援助") + name + Gbk("超过我方物资数量"));
+    sea::NoticeGbk(SupplyGbk("援助") + name + SupplyGbk("超过我方物资数量"));
   } else {
     FRemain[r] = own - v;
   }
@@ -271,7 +271,7 @@ void TMorv_SeaSupply::ValidateRow(int32_t row) {
 void TMorv_SeaSupply::PlusClick(int32_t row) {
   if (row < 1 || row > FRows) return;
   if (row >= 3 && row <= 7) {
-    const uint8_t ship = SailingShipKind();
+    const uint8_t ship = SupplySailingShipKind();
     if (SeaPendingValue() == 7 || (qel_CtrlBoat && ship == 7)) return sea::Notice("幽灵船不能补给弹药");
     if (qel_CtrlBoat && ship == 8) return sea::Notice("爆炸船不能补给弹药");
   }
@@ -310,9 +310,9 @@ void TMorv_SeaSupply::ResetClick() {
 }
 
 bool TMorv_SeaSupply::TooFewSailors(uint16_t count) {
-  const uint8_t minimum = MinimumSailors(SailingShipKind());
+  const uint8_t minimum = MinimumSailors(SupplySailingShipKind());
   if (count >= minimum) return false;
-  sea::NoticeGbk(Gbk("水手数不足(或水手室不够)，最小需要") + std::to_string(minimum));
+  sea::NoticeGbk(SupplyGbk("水手数不足(或水手室不够)，最小需要") + std::to_string(minimum));
   return true;
 }
 
@@ -359,7 +359,7 @@ void TMorv_SeaSupply::ConfirmClick() {
     return Finish();
   }
   if (zeros >= 7 && FKind != kSupplyAid && qel_OKCancelForm) {
-    qel_OKCancelForm->Ask(0, Gbk("倘若不补给任何物资，船身会动不了，确定不补给吗？"), [](bool ok, int32_t) {
+    qel_OKCancelForm->Ask(0, SupplyGbk("倘若不补给任何物资，船身会动不了，确定不补给吗？"), [](bool ok, int32_t) {
       if (qel_SeaSupply) qel_SeaSupply->OnNoSupplyAnswer(ok);
     });
     return;
@@ -374,7 +374,7 @@ void TMorv_SeaSupply::OnNoSupplyAnswer(bool ok) {
 
 void TMorv_SeaSupply::Finish() {
   const uint8_t kind = FKind;
-  const uint8_t ship = SailingShipKind();
+  const uint8_t ship = SupplySailingShipKind();
   CloseWindow();
   if (kind != kSupplyOwnShip) return;
   // Ships that carry guests go on to the invitations first.
@@ -383,7 +383,7 @@ void TMorv_SeaSupply::Finish() {
     return;
   }
   if (qel_OKCancelForm) {
-    qel_OKCancelForm->Ask(927, Gbk("确定要出海吗？"), [](bool ok, int32_t) {
+    qel_OKCancelForm->Ask(927, SupplyGbk("确定要出海吗？"), [](bool ok, int32_t) {
       if (qel_BoatManager) qel_BoatManager->OnSetSailAnswer(ok);
     });
   }
@@ -405,21 +405,21 @@ void TMorv_SeaSupply::CloseWindow() {
 void TMorv_SeaSupply::Paint() {
   const int32_t L = Left, T = Top;
   DrawUiPic(FBackground, L, T, true);
-  Text(L + 65, T + 59, kCyan, Gbk("补给品"));
+  SupplyText(L + 65, T + 59, kSupplyCyan, SupplyGbk("补给品"));
   if (FKind == kSupplyAid) {
-    Text(L + 170, T + 59, kCyan, Gbk("援助数量"));
-    Text(L + 290, T + 59, kCyan, Gbk("我船数量"));
+    SupplyText(L + 170, T + 59, kSupplyCyan, SupplyGbk("援助数量"));
+    SupplyText(L + 290, T + 59, kSupplyCyan, SupplyGbk("我船数量"));
   } else {
-    Text(L + 180, T + 59, kCyan, Gbk("数  量"));
-    Text(L + 300, T + 59, kCyan, Gbk("价  格"));
+    SupplyText(L + 180, T + 59, kSupplyCyan, SupplyGbk("数  量"));
+    SupplyText(L + 300, T + 59, kSupplyCyan, SupplyGbk("价  格"));
   }
   for (int32_t row = 1; row <= FRows; ++row) {
     const size_t r = static_cast<size_t>(row);
-    Text(L + 57, T + kNameY[row], kWhite, RowName(row));
+    SupplyText(L + 57, T + kSupplyNameY[row], kSupplyWhite, SupplyRowName(row));
     const int64_t right = FKind == kSupplyAid
                               ? int64_t{FRemain[r]}
                               : (int64_t{RowValue(row)} - FStart[r]) * FPrice[r];
-    Text(L + 295, T + kNameY[row], kRed, std::to_string(right));
+    SupplyText(L + 295, T + kSupplyNameY[row], kSupplyRed, std::to_string(right));
   }
 }
 
