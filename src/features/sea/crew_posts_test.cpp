@@ -73,7 +73,9 @@ TEST_F(CrewPosts, LabelsAndTheirCodes) {
                {9, ""},          {17, ""},          {19, ""},       {27, ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(plat::GbkToUtf8(PostLabel(c.code)), c.label) << int(c.code);
-    if (*c.label) EXPECT_EQ(PostCodeOfLabel(PostLabel(c.code)), c.code);
+    if (*c.label) {
+      EXPECT_EQ(PostCodeOfLabel(PostLabel(c.code)), c.code);
+    }
   }
   EXPECT_EQ(PostCodeOfLabel(G("待命")), 0);
   EXPECT_EQ(PostCodeOfLabel(G("第十一桅杆")), 0);
