@@ -1,6 +1,7 @@
-// The supplies window's pictures: its panel with a well under each amount
-// editor, the OK and reset buttons, the small plus and minus buttons (three
-// frames each) and the close button.
+// The pictures of the windows of setting out: the supplies window's panel
+// with a well under each amount editor, the OK and reset buttons, the small
+// plus and minus buttons (three frames each) and the close button; the crew
+// post window's panel and close button.
 #include "sampledata/picture_captions.h"
 #include "sampledata/ui_picture_writers.h"
 
@@ -19,6 +20,10 @@ std::vector<UiPicture> SeaSupplyPictures() {
   out.push_back(CaptionButton("seaf13", 15, 15, Rgb565(70, 140, 90), "+", 3));
   out.push_back(CaptionButton("seaf14", 15, 15, Rgb565(140, 80, 70), "-", 3));
   out.push_back(ButtonPicture("seaf20", 23, 23, Rgb565(90, 130, 180), ButtonMark::Cross));
+  UiPicture posts = PanelPicture("seaf07", 330, 489, face);
+  for (int32_t i = 0; i < 6; ++i) FillRect(posts, 50, 100 + 40 * i, 120, 20, well);
+  out.push_back(std::move(posts));
+  out.push_back(ButtonPicture("seaf08", 23, 23, Rgb565(90, 130, 180), ButtonMark::Cross));
   return out;
 }
 
