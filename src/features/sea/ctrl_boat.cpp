@@ -526,12 +526,7 @@ void TMorv_CtrlBoat::Paint() {
     const int32_t w = static_cast<int32_t>(69LL * FPower / FMaxPower);
     DrawUiPicRect(FSheet, L + 592, T + 142, {74, 126, 74 + std::clamp(w, 0, 69), 133}, true);
   }
-  if (FReloadSeconds != 0) {
-    const uint32_t span = static_cast<uint32_t>(FReloadSeconds) * 1000;
-    const uint32_t done = std::min(span, now - FReloadStart);
-    const int32_t w = static_cast<int32_t>(68LL * done / span);
-    DrawUiPicRect(FSheet, L + 19, T + 142, {74, 138, 74 + w, 145}, true);
-  }
+  if (FReloadSeconds != 0) FReloadBar.Draw();
   if (FHasAmmo) {
     const int32_t* c = kAmmoIcon[FAmmoKind];
     DrawUiPicRect(FSheet, L + 36, T + 109, {c[0], c[1], c[0] + 26, c[1] + 26}, true);

@@ -624,6 +624,9 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (FOwnGunPost != 0 && FOwnGunPost == slot + 9) {
         FReloadSeconds = seconds;
         FReloadStart = qel_NowTime;
+        // The strip of the sheet fills the reload well of the panel.
+        FReloadBar.Setup(4, {74, 138, 143, 145}, {19, 142, 87, 149}, 0xF800, 0x0841,
+                         static_cast<int16_t>(seconds));
         FGunBusy = true;
       }
       return;
