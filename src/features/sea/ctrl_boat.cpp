@@ -549,8 +549,8 @@ void TMorv_CtrlBoat::Paint() {
 }
 
 void TMorv_CtrlBoat::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  // SEAM: the shots in flight are drawn here, shown or not, once they come
-  // with the sea battles.
+  // The shots in flight are drawn with the panel, shown or not.
+  if (qel_BoatManager) qel_BoatManager->DrawShots();
   if (!Visible) return;
   Paint();
   if (MouseIn(handler, Left, Top + 30, Left + Width, Top + Height)) handler.Hovered = this;
