@@ -312,6 +312,8 @@ void WriteUiPictures(const std::string& root) {
          &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures,
          // The hero battle's panel.
          &HeroBattlePictures})
+         // The sea battles' windows.
+         &SeaSupplyPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

@@ -148,6 +148,8 @@ const char* const kUsage =
     "  --zodiac-on-shot FILE  once FILE exists the role is put at the town's zodiac\n"
     "                  stall, whose sign window opens\n"
     "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
+    "  --sea-supplies-on-shot FILE  once FILE exists the role boards a ship where he\n"
+    "                  stands and its supplies window opens\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -242,6 +244,8 @@ int main(int argc, char** argv) {
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
   testserver::THeroBattleShotCues heroBattleCues;
+  // The sea: the captain boards in town and is offered the supplies.
+  std::string seaSuppliesShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -338,6 +342,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (hasValue && heroBattleCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
+      seaSuppliesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -636,6 +642,10 @@ int main(int argc, char** argv) {
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
+    if (!seaSuppliesShot.empty() && std::filesystem::exists(seaSuppliesShot)) {
+      seaSuppliesShot.clear();
+      server.AnswerSeaRequest(testserver::LaunchPointRequest());
+    }
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -100,10 +100,45 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
       st.Boarded = true;
       out.push_back({kSea, Body().u8(30).u32(o).u8(1).name("飞鱼号").raw(ShipParts()).s});
       out.push_back({kSea, Body().u8(33).u8(1).u16(40).u8(2).u16(20).u8(3).u16(12).u8(4).u16(6).s});
+      for (uint16_t& v : st.Supplies) v = 0;
+      st.Supplies[1] = 40;
+      st.Supplies[2] = 20;
+      st.Supplies[3] = 12;
+      st.Supplies[4] = 6;
       return out;
     case 18:  // set out (1) or stay (2)
       if (b.size() < 3 || !st.Boarded) return out;
-      if (static_cast<uint8_t>(b[2]) == 1) SetOut(own, st, out);
+      if (static_cast<uint8_t>(b[2]) == 1) {
+        SetOut(own, st, out);
+      } else if (!st.Sailing) {
+        st.Boarded = false;
+        out.push_back({kSea, Body().u8(25).u8(0).s});
+      }
+      return out;
+    case 21: {  // supplies bought: {row, increase} entries
+      static constexpr uint32_t kPrice[8] = {0, 10, 500, 200, 400, 600, 700, 800};
+      if (!st.Boarded) return out;
+      uint64_t cost = 0;
+      for (size_t at = 2; at + 3 <= b.size(); at += 3) {
+        const uint8_t row = static_cast<uint8_t>(b[at]);
+        if (row < 1 || row > 7) return out;
+        cost += uint64_t{kPrice[row]} * Word(b, at + 1);
+      }
+      if (cost > st.Money) return out;
+      st.Money -= static_cast<uint32_t>(cost);
+      Body r;
+      r.u8(41).u32(st.Money);
+      for (size_t at = 2; at + 3 <= b.size(); at += 3) {
+        const uint8_t row = static_cast<uint8_t>(b[at]);
+        st.Supplies[row] = static_cast<uint16_t>(st.Supplies[row] + Word(b, at + 1));
+        r.u8(row).u16(st.Supplies[row]);
+      }
+      out.push_back({kSea, r.s});
+      return out;
+    }
+    case 26:  // a docked ship's supplies
+    case 44:  // supplies handed to another ship
+      out.push_back({kSea, Body().u8(46).u32(st.Money).u8(1).s});
       return out;
     case 15: {  // crew posts: confirmed as asked
       Body r;

@@ -5,6 +5,11 @@
 // where two other ships (one damaged, one a wreck), two NPC boats and the
 // wind are sent; steering (156/16) moves the own ship toward the point;
 // the panel's requests get their replies; landing (156/52) ends the outing.
+// Supplies bought before setting out (156/21) are charged at the unit
+// prices and answered with the money and the new amounts (186/41); a
+// docked ship's supplies (156/26) and aid (156/44) are answered with
+// success (186/46); staying in port (156/18 with 2) ends the outing
+// (186/25 with 0).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,10 +27,20 @@ struct SeaState {
   bool Sailing = false;
   int32_t X = kSeaEntryX, Y = kSeaEntryY;  // the own ship
   int SteerRequests = 0;
+  // The captain's money and what his ship has aboard (supply rows 1..8),
+  // which the supply requests change.
+  uint32_t Money = 100000;
+  uint16_t Supplies[9] = {};
 };
 
 // The answers to one request 156 (body from the code byte on); none for a
 // body too short for its fields or a sub-code the sea does not answer.
 TSeaMessages SeaAnswer(const std::string& body, int32_t ownId, SeaState& state);
+
+// The launch point's request as the demo's cue sends it for the player:
+// the captain boards where he stands and is offered the supplies.
+inline std::string LaunchPointRequest() {
+  return std::string("\x9C\x36\x26\x05\x05\x13", 6);
+}
 
 }  // namespace testserver

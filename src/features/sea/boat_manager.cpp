@@ -511,9 +511,10 @@ void TMorv_BoatManager::Tick() {
     }
     Guarded("NPC boat", [n] { n->Tick(); });
   }
-  // SEAM: the shots, facilities, hit effects, shaking, rain, the deck-exit
-  // cursor and the NPC zone checks tick here once the sea battles and the
-  // sea headquarters come.
+  TickShots();
+  // SEAM: the facilities, hit effects, shaking, rain, the deck-exit cursor
+  // and the NPC zone checks tick here once the sea headquarters, the hit
+  // effects and the chase come.
 }
 
 template <class FBoat, class FNpc>

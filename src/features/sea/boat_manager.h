@@ -18,11 +18,13 @@
 
 #include "features/sea/morv_boat.h"
 #include "features/sea/morv_npc_boat.h"
+#include "features/sea/sea_shot.h"
 #include "features/sea/ship_tables.h"
 #include "graphics/pictures/qel_graph.h"
 
 constexpr int kBoatSlots = 2400;
 constexpr int kNpcBoatSlots = 50;
+constexpr int kShotSlots = 1000;
 constexpr int32_t kNpcBoatIdBase = 100000000;  // ids above it are NPC boats
 
 // A movement record of a boat (message 186, sub-code 27).
@@ -83,6 +85,24 @@ class TMorv_BoatManager {
   // come with the sea battles; until then the burning flag is only kept.
   void FreeBoatFires() { FDeckFlamesCreated = false; }
 
+  // --- shots (boat_manager_combat.cpp)
+  // A shot in the first free slot, flying; -1 when none is free or the
+  // shot cannot be made.
+  int AddShot(int32_t serial, uint8_t kind, uint8_t gunClass, int32_t x0, int32_t y0, int32_t x1,
+              int32_t y1, bool ownShot, bool fromNpc, int32_t elevation);
+  // Frees every shot that carries the serial.
+  void RemoveShots(int32_t serial);
+  // A boat (or NPC boat) fires at the point; nothing when it is not here.
+  void Fire(int32_t shooterId, int32_t x, int32_t y, int32_t serial, uint8_t kind, uint8_t gunClass,
+            bool ownShot, int32_t elevation);
+  // The gun's place on a ship of kind 3..6 for its facing and the firing
+  // direction.
+  static void AdjustMuzzle(uint8_t kind, uint8_t facing, uint8_t direction, int32_t& x, int32_t& y);
+  void TickShots();
+  void DrawShots() const;
+  TMorv_Ammunition* GetShot(int slot) const;
+  int FShotHighWater = 0;
+
   // --- per frame
   void Tick();
   void AddBoatsToDrawList(int32_t viewX, int32_t viewY);
@@ -110,6 +130,7 @@ class TMorv_BoatManager {
  private:
   std::array<std::unique_ptr<TMorv_Boat>, kBoatSlots> FBoats;
   std::array<std::unique_ptr<TMorv_NpcBoat>, kNpcBoatSlots> FNpcBoats;
+  std::array<std::unique_ptr<TMorv_Ammunition>, kShotSlots> FShots;
   std::unordered_map<int32_t, int> FBoatSlotOf;
   std::unordered_map<int32_t, int> FNpcSlotOf;
   std::vector<TShipItemRecord> FShipItems;

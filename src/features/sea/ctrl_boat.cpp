@@ -7,7 +7,9 @@
 #include <random>
 
 #include "features/sea/boat_manager.h"
+#include "features/sea/crew_posts.h"
 #include "features/sea/sea_chat.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/util/frame_clock.h"
@@ -229,14 +231,17 @@ void TMorv_CtrlBoat::DoCommand(int n) {
     }
     case 4:
       if (own && own->FVelocityX != 0 && own->FVelocityY != 0) return sea::Notice("请先把船停泊");
-      // SEAM: the assisted ship's pick and its supplies window come with the
-      // sea battles' supplies.
+      if (!qel_Cursor) return;
+      qel_Cursor->SetKind(6);
+      qel_Cursor->BeginPickTarget([] {
+        if (qel_CtrlBoat) qel_CtrlBoat->AssistPicked();
+      });
       return;
     case 5: {
       bool crew = false;
       for (size_t s = 2; s <= 7; ++s) crew = crew || FCrew[s].Id != 0;
       if (!crew) return sea::Notice("没有船员可以分配工作");
-      // SEAM: the work allotment window comes with the crew windows.
+      if (!qel_AllotWork) OpenCrewPosts(2);
       return;
     }
     case 6: {
@@ -280,6 +285,21 @@ void TMorv_CtrlBoat::LandPicked() {
   lebytes::PutU16(body, static_cast<uint16_t>(y));
   sea::SendShip(52, body);
   sea::Notice("登岸后，可利用〔指令〕->〔行动〕->〔出海〕按钮出海");
+}
+
+void TMorv_CtrlBoat::AssistPicked() {
+  TMorv_BoatManager* m = Manager();
+  auto* boat = qel_MenuHandler ? dynamic_cast<TMorv_Boat*>(qel_MenuHandler->Hovered) : nullptr;
+  if (!boat || (m && boat == m->FOwnBoat)) return;
+  const bool listed = m && m->IndexOfBoat(boat->FId) >= 0;
+  if (listed && boat->FVelocityX != 0 && boat->FVelocityY != 0) return sea::Notice("对方船要在停泊状态");
+  if (listed) {
+    std::string body;
+    lebytes::PutU32(body, static_cast<uint32_t>(boat->FId));
+    sea::SendShip(43, body);
+  }
+  // The aid window the server opens next hands the supplies to this ship.
+  SetSeaPendingValue(boat->FId);
 }
 
 void TMorv_CtrlBoat::PreviousHeading() {
@@ -506,12 +526,7 @@ void TMorv_CtrlBoat::Paint() {
     const int32_t w = static_cast<int32_t>(69LL * FPower / FMaxPower);
     DrawUiPicRect(FSheet, L + 592, T + 142, {74, 126, 74 + std::clamp(w, 0, 69), 133}, true);
   }
-  if (FReloadSeconds != 0) {
-    const uint32_t span = static_cast<uint32_t>(FReloadSeconds) * 1000;
-    const uint32_t done = std::min(span, now - FReloadStart);
-    const int32_t w = static_cast<int32_t>(68LL * done / span);
-    DrawUiPicRect(FSheet, L + 19, T + 142, {74, 138, 74 + w, 145}, true);
-  }
+  if (FReloadSeconds != 0) FReloadBar.Draw();
   if (FHasAmmo) {
     const int32_t* c = kAmmoIcon[FAmmoKind];
     DrawUiPicRect(FSheet, L + 36, T + 109, {c[0], c[1], c[0] + 26, c[1] + 26}, true);
@@ -534,8 +549,8 @@ void TMorv_CtrlBoat::Paint() {
 }
 
 void TMorv_CtrlBoat::PaintAndHitTest(Tqel_MenuHandler& handler) {
-  // SEAM: the shots in flight are drawn here, shown or not, once they come
-  // with the sea battles.
+  // The shots in flight are drawn with the panel, shown or not.
+  if (qel_BoatManager) qel_BoatManager->DrawShots();
   if (!Visible) return;
   Paint();
   if (MouseIn(handler, Left, Top + 30, Left + Width, Top + Height)) handler.Hovered = this;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "features/sea/ship_tables.h"
+#include "features/sea/time_bar.h"
 #include "gui/widgets/qel_form.h"
 
 class TNetMsgReader;
@@ -94,6 +95,8 @@ class TMorv_CtrlBoat : public Tqel_Form {
   void PreviousHeading();
   void NextHeading();
   void LandPicked();
+  // The ship to aid, picked on the sea after the aid command.
+  void AssistPicked();
   void LoadGun();
   void PreviousAmmunition();
   void NextAmmunition();
@@ -143,6 +146,7 @@ class TMorv_CtrlBoat : public Tqel_Form {
   // The reload bar of the own gun: seconds and start; 0 seconds = none.
   int32_t FReloadSeconds = 0;
   uint32_t FReloadStart = 0;
+  TMorv_TimeBar FReloadBar;
 
   // --- animation
   uint8_t FDialFrame = 0, FWindFrame = 0;

@@ -4,6 +4,8 @@
 
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_invitation.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/util/frame_clock.h"
@@ -421,9 +423,8 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
     case 16: {
       const int32_t id = body.ReadInt32();
       const uint8_t answer = body.ReadByte();
-      // SEAM: the invitation window's boarded list takes the name once the
-      // invitation window comes.
       const std::string name = sea::PlayerName(id);
+      if (answer == 1 && qel_InvitManGetOnShip) qel_InvitManGetOnShip->AddGuest(name);
       return sea::NoticeGbk(name + plat::Utf8ToGbk(answer == 1 ? "愿意跟你一起遨游大海"
                                                                : "不愿意上你的船"));
     }
@@ -434,6 +435,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (slot == 0) return;
       FCrew[static_cast<size_t>(slot)] = {id, sea::PlayerName(id), 0};
       if (Tqel_Man* man = sea::ManById(id)) man->FBoatID = OwnBoatId();
+      if (IsCaptain() && qel_InvitManGetOnShip) qel_InvitManGetOnShip->AddGuest(sea::PlayerName(id));
       return sea::NoticeGbk(sea::PlayerName(id) + plat::Utf8ToGbk("已经登上船"));
     }
     case 19: {
@@ -451,6 +453,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (slot == 0) return;
       RemoveFromPosts(id);
       const std::string name = FCrew[static_cast<size_t>(slot)].Name;
+      if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->RemoveGuest(name);
       FCrew[static_cast<size_t>(slot)] = {};
       return sea::NoticeGbk(name + plat::Utf8ToGbk("已经离开船"));
     }
@@ -575,16 +578,18 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       return;
     }
     case 33: {
+      const std::string entries = body.ReadRest();
+      TNetMsgReader reader(entries);
       std::array<uint16_t, 9> supplies = FSupplies;
-      ReadSupplies(body, supplies);
+      ReadSupplies(reader, supplies);
       if (IsCaptain()) {
         const uint16_t map = sea::CurrentMap();
         if (sea::SceneKind() == 1 || (map >= 9853 && map <= 9856)) {
-          // SEAM: the supplies window opens here once it comes with the
-          // sea battles' setting out.
+          TNetMsgReader window(entries);
+          OpenSeaSupply(kSupplyOwnShip, window);
+        } else if (sea::SceneKind() == 0 && FShipKind != 1) {
+          if (!qel_InvitManGetOnShip) OpenInvitationWindow();
         } else if (sea::SceneKind() == 0 && qel_OKCancelForm) {
-          // SEAM: ships other than kind 1 open the invitation window first
-          // once it comes; until then every captain is asked at once.
           qel_OKCancelForm->Ask(927, plat::Utf8ToGbk("确定要出海吗？"), [](bool ok, int32_t) {
             if (qel_BoatManager) qel_BoatManager->OnSetSailAnswer(ok);
           });
@@ -619,6 +624,9 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       if (FOwnGunPost != 0 && FOwnGunPost == slot + 9) {
         FReloadSeconds = seconds;
         FReloadStart = qel_NowTime;
+        // The strip of the sheet fills the reload well of the panel.
+        FReloadBar.Setup(4, {74, 138, 143, 145}, {19, 142, 87, 149}, 0xF800, 0x0841,
+                         static_cast<int16_t>(seconds));
         FGunBusy = true;
       }
       return;
@@ -641,8 +649,7 @@ void TMorv_CtrlBoat::HandleSeaMessage(uint8_t sub, TNetMsgReader& body) {
       FRowing = body.ReadByte() == 1;
       return;
     case 73:
-      // SEAM: the supplies window of an assisted ship comes with the sea
-      // battles' supplies.
+      OpenSeaSupply(kSupplyAid, body);
       return;
     case 74: {
       const uint16_t food = body.ReadWord(), sailors = body.ReadWord();

@@ -147,6 +147,13 @@ TEST_F(SailingPanel, ReloadSecondsByTimeCode) {
     EXPECT_EQ(Panel().FReloadSeconds, seconds) << code;
     EXPECT_TRUE(Panel().FGunBusy);
   }
+  // The reload bar fills the panel's 69-pixel strip over those 2 seconds.
+  qel_NowTime += 1000;
+  Panel().FReloadBar.Update();
+  EXPECT_EQ(Panel().FReloadBar.FProgressRect.Right, 74 + 34);
+  qel_NowTime += 1000;
+  Panel().FReloadBar.Update();
+  EXPECT_TRUE(Panel().FReloadBar.FDone);
 }
 
 TEST_F(SailingPanel, TheCaptainLeavesOnHisOwnReplyAndLandsAtTheHarbour) {

@@ -5,8 +5,10 @@
 #include "app/stage_ctrl.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_world.h"
 #include "gui/client_registry.h"
+#include "graphics/sound/sound_form.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -206,6 +208,33 @@ void Invitation(Tqel_StageCtrl& stage, TNetMsgReader& body) {
   qel_OKCancelForm->Ask(inviter, q, [](bool ok, int32_t tag) { AnswerBoatInvitation(ok, tag); });
 }
 
+// A boat fires: the panel counts the shell of the own boat, and a gun the
+// own character mans fires the player's own shot, whose landing he reports.
+void BoatFires(TNetMsgReader& body) {
+  const int32_t shooter = body.ReadInt32();
+  const uint8_t gun = body.ReadByte();
+  const uint16_t serial = body.ReadWord();
+  const int32_t x = body.ReadWord(), y = body.ReadWord();
+  const uint8_t gunClass = body.ReadByte();
+  const uint8_t kind = body.ReadByte();
+  const uint8_t elevation = body.ReadByte();
+  TMorv_BoatManager* m = qel_BoatManager;
+  if (!m) return;
+  bool own = false;
+  if (shooter == m->FOwnBoatId && qel_CtrlBoat) {
+    qel_CtrlBoat->UseAmmunition(kind);
+    // SEAM: the panel's next reload starts here once the aimed shot comes.
+    const TMorv_CtrlBoat& panel = *qel_CtrlBoat;
+    const int slot = panel.IndexOfCrew(sea::OwnId());
+    const uint8_t post = panel.FOwnGunPost != 0 ? panel.FOwnGunPost
+                         : slot > 1          ? panel.FCrew[static_cast<size_t>(slot)].Post
+                                             : 0;
+    own = post != 0 && post == gun + 9;
+  }
+  m->Fire(shooter, x, y, serial, kind, gunClass, own, elevation);
+  if (m->IsNearView(x, y)) PlaySoundEffect("Ammu09", true);
+}
+
 bool IsPanelReply(uint8_t sub) {
   switch (sub) {
     case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
@@ -297,7 +326,19 @@ void HandleSeaMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   }
 }
 
-void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  switch (sub) {
+    case 45:
+      OpenSeaSupply(kSupplyDocked, body);
+      return;
+    case 51:
+      return BoatFires(body);
+    default:
+      // SEAM: the landings and hits (52) come with the hit effects.
+      return;
+  }
+}
 void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
 
 void RegisterSeaMessages(TClientRegistry& r) {

@@ -3,9 +3,12 @@
 // at the same time, since the world cannot reach up to the sea; so is the
 // service through which the world, the scene and the stage reach the boats.
 #include "features/sea/boat_manager.h"
+#include "features/sea/crew_posts.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_chat.h"
 #include "features/sea/sea_messages.h"
+#include "features/sea/sea_invitation.h"
+#include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
@@ -85,8 +88,31 @@ void RegisterSea(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("TMorv_ChannelPop", [] { return new TMorv_ChannelPop(2); });
+  registry.AddWindowClass("TMorv_AllotWork", [] {
+    auto* w = new TMorv_AllotWork(2);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_AllotWorkPop", [] {
+    auto* w = new TMorv_AllotWorkPop(nullptr);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_InvitManGetOnShip", [] {
+    auto* w = new TMorv_InvitManGetOnShip();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_SeaSupply", [] {
+    auto* w = new TMorv_SeaSupply(kSupplyAid);
+    w->SetVisible(true);
+    return w;
+  });
   // The boats and the panel of one login do not outlive its game stage.
   registry.AddGameStageEnd([] {
+    if (qel_SeaSupply) qel_SeaSupply->CloseWindow();
+    if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
+    if (qel_AllotWork) qel_AllotWork->CloseWindow();
     TMorv_CtrlBoat::ClosePanel();
     FreeBoatManager();
   });

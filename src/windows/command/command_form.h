@@ -340,6 +340,9 @@ class Tqel_CommandForm : public Tqel_Form {
   // The item whose question, list or target cursor item use opened, for
   // the callbacks that answer it.
   TPendingItem FPending;
+  // A choice carried from one sea window to the next: the ship to aid,
+  // picked on the sea; the window that reads it sets it back to 0.
+  int32_t FPendingValue = 0;
 
  private:
   void RunCommand(int32_t command);

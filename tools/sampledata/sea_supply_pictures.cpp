@@ -1,0 +1,30 @@
+// The pictures of the windows of setting out: the supplies window's panel
+// with a well under each amount editor, the OK and reset buttons, the small
+// plus and minus buttons (three frames each) and the close button; the crew
+// post window's panel and close button.
+#include "sampledata/picture_captions.h"
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+std::vector<UiPicture> SeaSupplyPictures() {
+  std::vector<UiPicture> out;
+  const uint16_t face = Rgb565(40, 70, 110), well = Rgb565(20, 36, 60);
+  UiPicture panel = PanelPicture("seaf10", 399, 507, face);
+  const int32_t rows[8] = {81, 116, 154, 189, 230, 265, 303, 337};
+  for (int32_t y : rows) FillRect(panel, 170, y, 64, 18, well);
+  DrawCaption(panel, 150, 20, "补给", Rgb565(240, 220, 120), 16);
+  out.push_back(std::move(panel));
+  out.push_back(CaptionButton("seaf11", 64, 28, Rgb565(70, 110, 160), "确定"));
+  out.push_back(CaptionButton("seaf12", 64, 28, Rgb565(70, 110, 160), "重置"));
+  out.push_back(CaptionButton("seaf13", 15, 15, Rgb565(70, 140, 90), "+", 3));
+  out.push_back(CaptionButton("seaf14", 15, 15, Rgb565(140, 80, 70), "-", 3));
+  out.push_back(ButtonPicture("seaf20", 23, 23, Rgb565(90, 130, 180), ButtonMark::Cross));
+  UiPicture posts = PanelPicture("seaf07", 330, 489, face);
+  for (int32_t i = 0; i < 6; ++i) FillRect(posts, 50, 100 + 40 * i, 120, 20, well);
+  out.push_back(std::move(posts));
+  out.push_back(ButtonPicture("seaf08", 23, 23, Rgb565(90, 130, 180), ButtonMark::Cross));
+  return out;
+}
+
+}  // namespace sampledata
