@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "features/social/champion_king.h"
 #include "features/social/chat_settings.h"
 #include "features/social/child_windows.h"
 #include "features/social/view_child.h"
@@ -27,6 +28,7 @@
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
 #include "features/social/sect_windows.h"
+#include "features/social/spar_messages.h"
 #include "features/social/npc_role_pick.h"
 #include "features/social/stop_listen.h"
 #include "features/social/tournament_forms.h"
@@ -120,6 +122,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeMailWindows();
     FreeHqSiegeWindows();
     FreeHqNewsWindows();
+    FreeChampionKing();
   }
 
  private:
@@ -205,6 +208,10 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");
   AddWindow<TMorv_ViewChild>(registry, "TMorv_ViewChild");
   RegisterNurseryMessages(registry);
+  // The champion-king teams and prize box (169/170..176).
+  RegisterChampionKing(registry);
+  // Spar invitations, summons and ring offers (169/33..36, 90..93).
+  RegisterSparMessages(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
