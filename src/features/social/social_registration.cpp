@@ -31,6 +31,7 @@
 #include "features/social/spar_messages.h"
 #include "features/social/npc_role_pick.h"
 #include "features/social/stop_listen.h"
+#include "features/social/storage_box.h"
 #include "features/social/tournament_forms.h"
 #include "features/social/tournament_messages.h"
 #include "features/social/tournament_prize_form.h"
@@ -123,6 +124,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeHqSiegeWindows();
     FreeHqNewsWindows();
     FreeChampionKing();
+    FreeStorageBox();
   }
 
  private:
@@ -212,6 +214,8 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterChampionKing(registry);
   // Spar invitations, summons and ring offers (169/33..36, 90..93).
   RegisterSparMessages(registry);
+  // The event storage boxes (169/177..179).
+  RegisterStorageBox(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
