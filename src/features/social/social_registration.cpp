@@ -25,6 +25,7 @@
 #include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/ranking_boards.h"
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
 #include "features/social/sect_windows.h"
@@ -125,6 +126,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeHqNewsWindows();
     FreeChampionKing();
     FreeStorageBox();
+    FreeRankingBoards();
   }
 
  private:
@@ -216,6 +218,8 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterSparMessages(registry);
   // The event storage boxes (169/177..179).
   RegisterStorageBox(registry);
+  // The rankings menu and the top-ten boards (57).
+  RegisterRankingBoards(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
