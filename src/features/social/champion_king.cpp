@@ -163,8 +163,10 @@ bool TKingTeam::HasMember(const std::string& name) const {
 }
 
 TChampionKingState& ChampionKing() {
-  static TChampionKingState state;
-  return state;
+  // Never destroyed: the game stage may be torn down at exit after
+  // function statics are gone, and it clears this on its way.
+  static auto* state = new TChampionKingState();
+  return *state;
 }
 
 TKingTeam ParseKingTeamRecord(const std::string& record) {

@@ -185,8 +185,10 @@ void ApplyStoredItems(TNetMsgReader& body) {
 }  // namespace
 
 TStorageBoxState& StorageBox() {
-  static TStorageBoxState state;
-  return state;
+  // Never destroyed: the game stage may be torn down at exit after
+  // function statics are gone, and it clears this on its way.
+  static auto* state = new TStorageBoxState();
+  return *state;
 }
 
 std::string StorageBoxLine(const TStorageBoxEntry& entry) {
