@@ -359,7 +359,13 @@ TEST_F(ChampionKingTest, ThePrizeBoxKeeps599AndClaimsWithinTheCount) {
   qel_TextInputForm->CancelClick();
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{KingG("请输入正确数字")});
 
-  // 176 closes the box; an empty list opens none.
+  // A scene change closes the box; 176 closes a new one; an empty list
+  // opens none.
+  Dispatch(8, Bytes().u16(1001).u16(500).u16(600).u8(2).s);
+  EXPECT_EQ(Tarn_KingBox1, nullptr);
+  qel_MenuHandler->ProcessQueues();
+  Dispatch(169, "\xAF" + Bytes().u16(1000).u16(1).s);
+  ASSERT_NE(Tarn_KingBox1, nullptr);
   Dispatch(169, "\xB0");
   EXPECT_EQ(Tarn_KingBox1, nullptr);
   qel_MenuHandler->ProcessQueues();
