@@ -21,6 +21,7 @@
 #include "testserver/world_notices.h"
 #include "testserver/world_road.h"
 #include "testserver/family184.h"
+#include "testserver/competitions.h"
 
 namespace {
 
@@ -234,6 +235,9 @@ int main(int argc, char** argv) {
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
+  // The champion-king herald, a spar invitation, the storage and prize
+  // boxes and the rankings board.
+  testserver::TCompetitionShotCues competitionCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -328,6 +332,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (hasValue && competitionCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -416,8 +422,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
-                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
+                   testserver::TCompetitionShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -618,6 +625,7 @@ int main(int argc, char** argv) {
         server.SendToClient(code, body);
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
+    for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -22,6 +22,7 @@
 #include "testserver/crafting_answers.h"
 #include "testserver/dice_tables.h"
 #include "testserver/service_answers.h"
+#include "testserver/competitions.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
@@ -103,6 +104,9 @@ class TestServer {
   void SendDiceCue(TDiceCue cue);
   // The town services' scripted openings.
   void SendServiceCue(TServiceCue cue);
+  // The competitions' cue: the herald's and the rankings board's put the
+  // role before them first.
+  void SendCompetitionCue(TCompetitionCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
