@@ -18,6 +18,7 @@
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
 #include "features/social/hq_talk_form.h"
+#include "features/social/ranking_boards.h"
 #include "features/social/tournament_forms.h"
 #include "features/economy/shark_menu.h"
 #include "features/tablegames/lotto/lotto_prize.h"
@@ -52,6 +53,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   // The headquarters and practice-battle NPCs: the talk kind and the NPC.
   if (ask.Window == "TMorv_NpcTalk") {
     OpenNpcTalk(static_cast<THqTalk>(value(0)), value(1));
+    return true;
+  }
+  // The rankings NPC's menu: the fame, skill or sect boards.
+  if (ask.Window == "TMorv_billboard") {
+    OpenBillboard(static_cast<uint8_t>(value(0)));
     return true;
   }
   if (ask.Window == "EnterPracticeBattle") {
@@ -187,6 +193,8 @@ int64_t ServiceValue(TServiceValue v) {
       for (const TGuardianGod& g : qel_GuardianGods.Slots)
         if (g.Kind != 0 && g.EnshrinedTime > 0) return 1;
       return 0;
+    case TServiceValue::RankingsOpen:
+      return RankingsOpen() ? 1 : 0;
     case TServiceValue::HqTalkOpen:
       return Morv_NpcTalk1 != nullptr ? 1 : 0;
     default:

@@ -7,6 +7,7 @@
 #include "features/economy/ticker_important_mes.h"
 #include "features/events/cash_gift.h"
 #include "features/events/war_roster.h"
+#include "features/social/champion_king.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/client_registry.h"
 #include "handlers/cancel_pending_actions.h"
@@ -93,7 +94,7 @@ void EnterAlchemyMap() {
 // SEAM: the advanced work stopped (1), the horse state of map 8119 (2), the
 // control bar's map-2496 time and the role flag of map 17347 (3), the shark
 // race menu (5), ammunition and the tournament prize pop-up (7), scheduled carts and lantern riddles
-// (8), the own man's refresh (12), city kids (15) and the champion-king prize box (17).
+// (8), the own man's refresh (12) and city kids (15).
 void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   // The entry opens the map's archives one after another, most of them in
   // the same few folders: one that is missing is looked for once.
@@ -126,6 +127,8 @@ void HandleMessage8(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     qel_MenuHandler->PrevHovered = nullptr;
     qel_MenuHandler->SceneEnterTick = qel_NowTime;
   }
+  // The champion-king prizes are taken where the box was opened.
+  if (Tarn_KingBox1) Tarn_KingBox1->CloseWindow();
   if (map == kAlchemyMap) EnterAlchemyMap();
 }
 

@@ -415,6 +415,9 @@ SampleScript SampleTownScript() {
   using Zs = SampleTownZodiacSpot;
   s.effects.push_back(EventService(Zs::kService, Zs::kValue));
   s.events.push_back({"zodiac stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The rankings board of the competitions' corner.
+  s.effects.push_back(NpcService(SampleTownCompetitionSpots::kBoardService));
+  s.events.push_back({"rankings board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -560,6 +563,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Hq::kSlot, Hq::kX, Hq::kY, "总坛看守员", "headquarters keeper"));
   using Zs = SampleTownZodiacSpot;
   out.push_back(spot(Zs::kSlot, Zs::kX, Zs::kY, "生肖猜猜乐", "zodiac stall"));
+  using Cp = SampleTownCompetitionSpots;
+  out.push_back(spot(Cp::kKingSlot, Cp::kKingX, Cp::kKingY, "冠军王使者", "champion-king herald"));
+  out.push_back(spot(Cp::kBoardSlot, Cp::kBoardX, Cp::kBoardY, "风云榜", "rankings board"));
   return out;
 }
 

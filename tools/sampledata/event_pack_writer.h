@@ -290,6 +290,16 @@ struct SampleTownHqSpot {
   static constexpr uint16_t kSlot = 100;
   static constexpr int32_t kService = 47;
 };
+// The competitions' corner south of the high street: the champion-king
+// herald (the server answers a visit with the team table) and the rankings
+// board, standing on which opens the fame boards' menu (NPC service 14).
+struct SampleTownCompetitionSpots {
+  static constexpr int32_t kKingX = 860, kKingY = 1120;
+  static constexpr uint16_t kKingSlot = 120;
+  static constexpr int32_t kBoardX = 940, kBoardY = 1120;
+  static constexpr uint16_t kBoardSlot = 121;
+  static constexpr int32_t kBoardService = 14;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

@@ -22,6 +22,7 @@
 #include "testserver/world_notices.h"
 #include "testserver/world_road.h"
 #include "testserver/family184.h"
+#include "testserver/competitions.h"
 
 namespace {
 
@@ -246,6 +247,9 @@ int main(int argc, char** argv) {
   testserver::THeroBattleShotCues heroBattleCues;
   // The sea: the captain boards in town and is offered the supplies.
   std::string seaSuppliesShot;
+  // The champion-king herald, a spar invitation, the storage and prize
+  // boxes and the rankings board.
+  testserver::TCompetitionShotCues competitionCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -344,6 +348,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
       seaSuppliesShot = argv[++i];
+    } else if (hasValue && competitionCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -437,6 +443,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage());
+                   testserver::TCompetitionShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -646,6 +653,7 @@ int main(int argc, char** argv) {
       seaSuppliesShot.clear();
       server.AnswerSeaRequest(testserver::LaunchPointRequest());
     }
+    for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

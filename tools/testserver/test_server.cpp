@@ -21,6 +21,7 @@
 #include "net/ground_probe.h"
 #include "sampledata/cart_files_writer.h"
 #include "sampledata/server_ini_writer.h"
+#include "sampledata/event_pack_writer.h"
 #include "testserver/art_list_script.h"
 #include "testserver/battle_script.h"
 #include "testserver/challenges.h"
@@ -46,6 +47,7 @@
 #include "testserver/stage_results.h"
 #include "testserver/weapon_answers.h"
 #include "testserver/family184.h"
+#include "testserver/competitions.h"
 #include "testserver/life_skill_windows.h"
 #include "testserver/item_npc_answers.h"
 #include "testserver/work_answers.h"
@@ -547,6 +549,15 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : TournamentAnswer(r.body, own)) SendToClient(code, body);
     return;
   }
+  // The competitions: the champion-king teams, spar, ring and summons
+  // answers, the storage box's take-out and the top-ten boards.
+  if (IsCompetitionRequest(r.body)) {
+    Connection& c = Cur();
+    const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+    const std::string name = !c.OwnName.empty() ? c.OwnName : MakeSampleRole(own).Name;
+    for (const auto& [code, body] : CompetitionAnswer(r.body, name)) SendToClient(code, body);
+    return;
+  }
   if (IsOrgRequest(r.body)) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
     return;
@@ -1006,6 +1017,17 @@ void TestServer::SendServiceCue(TServiceCue cue) {
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
+}
+
+void TestServer::SendCompetitionCue(TCompetitionCue cue) {
+  Connection& c = Cur();
+  const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+  using Cp = sampledata::SampleTownCompetitionSpots;
+  if (cue == TCompetitionCue::KingTable)
+    SendSceneChange(kTownMap, Cp::kKingX + 50, Cp::kKingY + 20, 4);
+  if (cue == TCompetitionCue::RankingsBoard)
+    SendSceneChange(kTownMap, Cp::kBoardX + 10, Cp::kBoardY + 10, 4);
+  for (const auto& [code, body] : CompetitionCueMessages(cue, own)) SendToClient(code, body);
 }
 
 }  // namespace testserver

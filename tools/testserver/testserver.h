@@ -22,6 +22,7 @@
 #include "testserver/crafting_answers.h"
 #include "testserver/dice_tables.h"
 #include "testserver/service_answers.h"
+#include "testserver/competitions.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
@@ -110,6 +111,9 @@ class TestServer {
   // The team hero battle's start (the own man taken to its map first) and
   // end (the own man back in town).
   void SendHeroBattleCue(THeroBattleCue cue);
+  // The competitions' cue: the herald's and the rankings board's put the
+  // role before them first.
+  void SendCompetitionCue(TCompetitionCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/game_set.h"
+#include "features/social/champion_king.h"
 #include "features/social/chat_settings.h"
 #include "features/social/child_windows.h"
 #include "features/social/view_child.h"
@@ -24,11 +25,14 @@
 #include "features/social/org_rank_windows.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/ranking_boards.h"
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
 #include "features/social/sect_windows.h"
+#include "features/social/spar_messages.h"
 #include "features/social/npc_role_pick.h"
 #include "features/social/stop_listen.h"
+#include "features/social/storage_box.h"
 #include "features/social/tournament_forms.h"
 #include "features/social/tournament_messages.h"
 #include "features/social/tournament_prize_form.h"
@@ -120,6 +124,9 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeMailWindows();
     FreeHqSiegeWindows();
     FreeHqNewsWindows();
+    FreeChampionKing();
+    FreeStorageBox();
+    FreeRankingBoards();
   }
 
  private:
@@ -205,6 +212,14 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<TMorv_ChildMenu>(registry, "TMorv_ChildMenu");
   AddWindow<TMorv_ViewChild>(registry, "TMorv_ViewChild");
   RegisterNurseryMessages(registry);
+  // The champion-king teams and prize box (169/170..176).
+  RegisterChampionKing(registry);
+  // Spar invitations, summons and ring offers (169/33..36, 90..93).
+  RegisterSparMessages(registry);
+  // The event storage boxes (169/177..179).
+  RegisterStorageBox(registry);
+  // The rankings menu and the top-ten boards (57).
+  RegisterRankingBoards(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
