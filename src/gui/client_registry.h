@@ -146,3 +146,4 @@ void RegisterLifeSkills(TClientRegistry& registry);
 void RegisterMiniGames(TClientRegistry& registry);
 void RegisterHousing(TClientRegistry& registry);
 void RegisterGmTools(TClientRegistry& registry);
+void RegisterAssistant(TClientRegistry& registry);
