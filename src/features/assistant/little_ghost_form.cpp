@@ -46,7 +46,7 @@ constexpr const char* kSkillTexts[3] = {"特殊技能:万毒燎原", "特殊技�
                                         "特殊技能:疯鬼缠身"};
 constexpr const char* kNamePrompt = "请输入小鬼的名称(最大五个中文字或十个英文字)";
 
-std::string G(const char* utf8) {
+std::string GhostGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -110,7 +110,7 @@ TB_DevilForm::TB_DevilForm() {
   FScrollBar->VisibleRows = kRows;
   FScrollBar->SetItemCount(1);
   FNameLabel = GhostLabel(this, 350, 210, std::string());
-  FHungerLabel = GhostLabel(this, 45, 40, G("饥饿度:"));
+  FHungerLabel = GhostLabel(this, 45, 40, GhostGbk("饥饿度:"));
   FStageLabel = GhostLabel(this, 365, 173, std::string());
   FAttackLabel = GhostLabel(this, 325, 260, std::string());
   FSkillLabel = GhostLabel(this, 325, 285, std::string());
@@ -188,9 +188,9 @@ void TB_DevilForm::SetGrowth(uint16_t growth) {
     if (step > row.LastStep) continue;
     FStage = s;
     FSprite = row.Sprite;
-    FStageLabel->SetCaption(G(row.Text));
-    FAttackLabel->SetCaption(G(row.Attack));
-    if (row.Skill) FSkillLabel->SetCaption(G(row.Skill));
+    FStageLabel->SetCaption(GhostGbk(row.Text));
+    FAttackLabel->SetCaption(GhostGbk(row.Attack));
+    if (row.Skill) FSkillLabel->SetCaption(GhostGbk(row.Skill));
     return;
   }
 }
@@ -213,7 +213,7 @@ void TB_DevilForm::SetMaxHp(int32_t maxHp) {
 
 void TB_DevilForm::SetExperience(int32_t experience) {
   FExperience = experience;
-  FExperienceLabel->SetCaption(G("经验值:") + std::to_string(experience));
+  FExperienceLabel->SetCaption(GhostGbk("经验值:") + std::to_string(experience));
 }
 
 int32_t TB_DevilForm::HungerBarWidth(uint8_t hunger) {
@@ -232,16 +232,16 @@ void TB_DevilForm::SetHunger(uint8_t hunger) {
   if (hunger == 0) {
     // The server starved the ghost and knows it is gone: the window only
     // tells the player and goes.
-    Say(G("饥饿度已达零，小鬼死亡"));
+    Say(GhostGbk("饥饿度已达零，小鬼死亡"));
     CloseWindow();
   } else if (hunger <= kStarving) {
-    Say(FName + G("說_") + G("我饿扁了，快给我东西吃"));
+    Say(FName + GhostGbk("說_") + GhostGbk("我饿扁了，快给我东西吃"));
   }
 }
 
 void TB_DevilForm::SetSpecialSkill(uint8_t skill) {
   FSpecialSkill = skill;
-  if (skill >= 1 && skill <= 3) FSkillLabel->SetCaption(G(kSkillTexts[skill - 1]));
+  if (skill >= 1 && skill <= 3) FSkillLabel->SetCaption(GhostGbk(kSkillTexts[skill - 1]));
 }
 
 int32_t TB_DevilForm::NameLabelLeft(size_t bytes) {
@@ -259,13 +259,13 @@ void TB_DevilForm::SetName(const std::string& text) {
     // Said once per name asked for: a later name message is the server's
     // own news, not the answer to the player.
     FNamingPending = 0;
-    Say(G("设定小鬼名字成功"));
+    Say(GhostGbk("设定小鬼名字成功"));
   }
 }
 
 void TB_DevilForm::AskName() {
   if (!qel_TextInputForm) return;
-  qel_TextInputForm->AskText(G(kNamePrompt), [](bool ok, const std::string& text) {
+  qel_TextInputForm->AskText(GhostGbk(kNamePrompt), [](bool ok, const std::string& text) {
     if (Devil_Form1) Devil_Form1->OnNameEntered(ok, text);
   });
 }
@@ -278,10 +278,10 @@ void TB_DevilForm::OnNameEntered(bool ok, const std::string& text) {
   }
   bool valid = true;
   if (text.empty()) {
-    Say(G("请输入文字"));
+    Say(GhostGbk("请输入文字"));
     valid = false;
   } else if (text.size() > kMaxNameBytes) {
-    Say(G("文字长度超出限制"));
+    Say(GhostGbk("文字长度超出限制"));
     valid = false;
   }
   if (!valid) {
@@ -294,7 +294,7 @@ void TB_DevilForm::OnNameEntered(bool ok, const std::string& text) {
 
 void TB_DevilForm::DiscardClick() {
   if (!qel_OKCancelForm) return;
-  qel_OKCancelForm->Ask(0, G("确定要丢弃小鬼？"), [](bool ok, int32_t) {
+  qel_OKCancelForm->Ask(0, GhostGbk("确定要丢弃小鬼？"), [](bool ok, int32_t) {
     if (!ok || !Devil_Form1) return;
     if (qel_MsgSender) qel_MsgSender->SendLittleGhostGone();
     Devil_Form1->CloseWindow();
