@@ -26,6 +26,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/housing", &RegisterHousing},
       {"features/gmtools", &RegisterGmTools},
       {"features/herobattle", &RegisterHeroBattle},
+      {"features/assistant", &RegisterAssistant},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

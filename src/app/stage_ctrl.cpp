@@ -20,6 +20,7 @@
 #include "platform/memory_status.h"
 #include "platform/surface.h"
 #include "scene/scene_ctrl.h"
+#include "windows/assistant_service.h"
 #include "windows/chat/note_form.h"
 #include "windows/chat/note_form2.h"
 #include "windows/items/item_form.h"
@@ -288,6 +289,8 @@ void Tqel_StageCtrl::Tick() {
       FlushPendingMove();
       if (qel_SoundForm) qel_SoundForm->UpdateMusic();
       if (qel_SceneCtrl) qel_SceneCtrl->Tick();
+      // The assistant panel's automatic steps run whether it shows or not.
+      if (qel_AssistantService) qel_AssistantService->Tick();
       break;
     case kStageExit:
       LeaveStage();

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "scene/battle_view_service.h"
 #include "scene/scene_ctrl.h"
+#include "windows/assistant_service.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
 #include "windows/dialogs/feature_windows.h"
@@ -110,8 +111,10 @@ void Tqel_StageCtrl::HotKey(THotKeyAction action, int n, int32_t x, int32_t y) {
       // GM tools.
       return;
     case THotKeyAction::AssistantPanel:
-      // SEAM: with the GM flag the settings file is read again, then the
-      // assistant panel shows or hides; both come with the assistant panel.
+      // With the GM flag (value 1) the settings file is read again first.
+      if (!qel_AssistantService) return;
+      if (n == 1) qel_AssistantService->ReloadSettings();
+      qel_AssistantService->TogglePanel();
       return;
   }
 }

@@ -147,3 +147,4 @@ void RegisterMiniGames(TClientRegistry& registry);
 void RegisterHousing(TClientRegistry& registry);
 void RegisterGmTools(TClientRegistry& registry);
 void RegisterHeroBattle(TClientRegistry& registry);
+void RegisterAssistant(TClientRegistry& registry);

@@ -72,6 +72,18 @@ const std::vector<ConsumableSample>& ConsumableSamples() {
       {48034, 33, "七彩玄玉"},
       {58603, 33, "绝学泥偶"},
       {63040, 33, "野外令"},
+      // The little ghost's food of its three stages, and the assistant
+      // panel's potions and periodic items.
+      {46010, 35, "鬼灵果"},
+      {46011, 35, "鬼灵花"},
+      {46012, 35, "鬼灵草"},
+      {31011, 20, "金创药"},
+      {31165, 20, "九转丹"},
+      {31906, 20, "大还丹"},
+      {31094, 20, "回气散"},
+      {31122, 20, "杀气丸"},
+      {28254, 20, "正露丸"},
+      {28196, 20, "寒冰丹"},
   };
   return kItems;
 }

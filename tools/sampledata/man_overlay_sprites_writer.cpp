@@ -15,7 +15,9 @@ namespace sampledata {
 namespace {
 
 constexpr int32_t kSprites[] = {10692, 10694, 10695, 10696, 10697, 10772, 10773, 10774, 10775,
-                                10785, 10786, 10787, 10789, 10792, 10793, 20507, 41109, 41110, 43001};
+                                10785, 10786, 10787, 10789, 10792, 10793, 20507, 41109, 41110, 43001,
+                                // The little ghost's three growth stages.
+                                10550, 10551, 10552};
 
 // A standing shape: costumes are tall figures, layers and the companion
 // small diamonds, the special figure a wide blob; two frames a direction,

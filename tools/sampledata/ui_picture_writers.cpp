@@ -314,6 +314,8 @@ void WriteUiPictures(const std::string& root) {
          &HeroBattlePictures})
          // The sea battles' windows.
          &SeaSupplyPictures})
+         // The little ghost's window.
+         &LittleGhostPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

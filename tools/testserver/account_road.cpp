@@ -343,6 +343,13 @@ void TestServer::EnterGame(const SampleRole& entered) {
   // work goes on with it.
   if (ToolSteps > 0) role.Items.push_back({sampledata::kOrchardAxe, 1, 100});
   if (WorldRoad) AddWorldRoadItems(role.Items);
+  if (AssistantAids) {
+    role.Tail.AssistantEnabled = 1;
+    if (role.Attributes.Skills[8].Level < 20) role.Attributes.Skills[8].Level = 20;
+    role.Items.push_back({45030, 0, 100});
+    for (int k = 0; k < 3; ++k) role.Items.push_back({46011, static_cast<uint16_t>(k), 100});
+    for (int k = 0; k < 3; ++k) role.Items.push_back({31011, 0, 100});
+  }
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
   SendPopulation(role.RoleId);

@@ -475,6 +475,8 @@ int main(int argc, char** argv) {
     server.Mall = true;
     // The demo's own role leads a team of two townsmen.
     server.Team = true;
+    // The little ghost's item and food, and the assistant panel enabled.
+    server.AssistantAids = true;
     if (battleAfter > 0) server.BattleAfterEntryMs = static_cast<uint32_t>(battleAfter);
     if (doorAfter > 0) server.DoorAfterEntryMs = static_cast<uint32_t>(doorAfter);
     if (jarAfter > 0) server.JarAfterEntryMs = static_cast<uint32_t>(jarAfter);

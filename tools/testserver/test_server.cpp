@@ -385,6 +385,11 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
     return;
   }
+  // The little ghost's requests share code 151 with the lotto's.
+  if (AssistantAids && IsLittleGhostRequest(r.body)) {
+    for (const auto& [code, body] : LittleGhostAnswer(r.body, Ghost)) SendToClient(code, body);
+    return;
+  }
   if (TLottoDesk::IsLottoRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     SendTrade(FLotto.Answer(own, r.body, MakeSampleRole(own).Attributes.Money,

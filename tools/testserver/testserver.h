@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "testserver/little_ghost_answers.h"
 #include "testserver/chance_games.h"
 #include "testserver/event_prompts.h"
 #include "testserver/sea_answers.h"
@@ -211,6 +212,12 @@ class TestServer {
   // the weapon tables are listed; attribute requests for it are answered
   // (weapon_answers.h).
   bool GrowthWeapon = false;
+  // While AssistantAids is on, the role enters with the assistant panel
+  // enabled, the basic poison art at 20, the little ghost's item with its
+  // first food and the panel's first potion; the ghost's requests are
+  // answered (little_ghost_answers.h).
+  bool AssistantAids = false;
+  TLittleGhostState Ghost;
   // After an entry into the game, while Lanterns is on: three sky lanterns
   // rise round the entry point (lanterns.h).
   bool Lanterns = false;

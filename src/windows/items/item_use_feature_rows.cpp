@@ -12,6 +12,7 @@
 #include "windows/command/command_form.h"
 #include "windows/dialogs/feature_windows.h"
 #include "windows/items/item_use_actions.h"
+#include "windows/little_ghost_service.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
@@ -19,6 +20,8 @@
 #include "world/role/role.h"
 #include "world/rules/rules_host.h"
 #include "world/world_services.h"
+
+TLittleGhostService* qel_LittleGhostService = nullptr;
 
 namespace {
 
@@ -127,20 +130,13 @@ TUseFlow PoisonStock(TItemUse&) {
 
 TUseFlow LittleGhost(TItemUse&) {
   if (InBattle()) return TUseFlow::Default;
-  if (OpenFeatureWindowOf("TB_DevilForm")) {
-    // An open window shows again with its items (kind 2).
-    OpenFeatureWindow("TB_DevilForm", {2});
+  TLittleGhostService* ghost = qel_LittleGhostService;
+  if (ghost && ghost->GhostNamed()) {
+    ghost->ShowGhost();
   } else if (PoisonLevel() < 20) {
     UseNotice("基毒等级未达二十级，不能饲养小鬼");
-  } else if (Tqel_Form* made = OpenFeatureWindow("TB_DevilForm", {1}); made && qel_TextInputForm) {
-    // A new window asks the ghost's name and hands it over.
-    qel_TextInputForm->AskText(
-        plat::Utf8ToGbk("请输入小鬼的名称(最大五个中文字或十个英文字)"),
-        [](bool ok, const std::string& name) {
-          if (!ok) return;
-          if (auto* w = dynamic_cast<TFeatureWindow*>(OpenFeatureWindowOf("TB_DevilForm")))
-            w->TakeText(name);
-        });
+  } else if (ghost) {
+    ghost->AskGhostName();
   }
   HideInventoryWindow();
   return TUseFlow::Stop;

@@ -1,0 +1,461 @@
+#include "features/assistant/assistant_panel.h"
+
+#include "app/stage_ctrl.h"
+#include "battle/zarn.h"
+#include "battle/zarn_fight.h"
+#include "features/assistant/assistant_widgets.h"
+#include "foundation/files/program_logs.h"
+#include "foundation/files/resource_paths.h"
+#include "foundation/tables/item_table.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/widgets/qel_label.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "platform/ini.h"
+#include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
+#include "world/role/role.h"
+#include "world/role/role_data_messages.h"
+
+TForm3* Form3 = nullptr;
+
+using namespace assistui;
+
+namespace {
+
+constexpr const char* kSection = "AutoUse";
+constexpr int32_t kTabY = 24, kTabWidth = 90, kTabHeight = 20;
+constexpr const char* kTabCaptions[TForm3::kTabs] = {"自动加药", "移动地图", "自动合成"};
+// The battle command the rest step selects, and where it never rests.
+constexpr uint8_t kRestCommand = 9;
+constexpr uint8_t kExcludedBattleKind = 12;
+constexpr int32_t kExcludedMap = 2807;
+constexpr int64_t kRestSpacingMs = 500;
+// Below a fifth of jing or shen the player must look after it himself.
+constexpr double kLowVitals = 0.2;
+// What a loaded setting may hold: a faster detection would eat the frame,
+// a periodic row under a second would drain the bag.
+constexpr int32_t kLeastDetectionMs = 100, kLeastPeriodSeconds = 1;
+
+const std::vector<uint16_t> kRowItems[TForm3::kRows] = {
+    {31011, 31165, 31906, 31908, 31909},
+    {31094, 31165, 31032, 31035, 31037, 31039, 31158, 31159, 31160, 31101},
+    {31122, 31123, 31124, 31139, 31140, 58400},
+    {31165, 31909, 31101},
+    {31165, 31909},
+    {28254, 28196},
+    {28254, 28196},
+};
+constexpr const char* kRowLabels[TForm3::kBattleRows] = {"血低于", "内低于", "杀气低于", "精低于",
+                                                         "神低于"};
+// The keys of the rows' check box, list and value, in the file's order.
+struct TRowKeys {
+  const char* Check;
+  const char* Item;
+  const char* Value;
+};
+constexpr TRowKeys kRowKeys[TForm3::kBattleRows] = {
+    {"Check_Life", "Item_Life", "Value_Life_Low"},
+    {"Check_InPower", "Item_InPower", "Value_InPower_Low"},
+    {"Check_Kill", "Item_Kill", "Value_Kill_Low"},
+    {"Check_Spirit", "Item_Spirit", "Value_Spirit_Low"},
+    {"Check_God", "Item_God", "Value_God_Low"},
+};
+
+std::string PanelGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
+
+std::string ItemName(uint16_t code) {
+  return GetItemRecord(code).Name.Text();
+}
+
+// An interval field: empty or not a number counts as 0.
+int32_t Lenient(const TAssistEdit* e) {
+  int32_t v = 0;
+  return plat::ParseIniInteger(e->Text, v) ? v : 0;
+}
+
+// A threshold field the step has found not empty: text that is not a
+// number (only pasting puts it there) ends the panel's step for the frame.
+int32_t Strict(const TAssistEdit* e) {
+  int32_t v = 0;
+  if (!plat::ParseIniInteger(e->Text, v))
+    throw EConvertError("'" + e->Text + "' is not a valid integer");
+  return v;
+}
+
+bool InBattleUnderWay() {
+  return ZarnFight != nullptr && !Zarn().FOver;
+}
+
+int32_t OwnValue(const Tqel_Role& r, int32_t row) {
+  switch (row) {
+    case TForm3::kQi:
+      return r.FQi;
+    case TForm3::kInnerPower:
+      return r.FInnerPower;
+    case TForm3::kKill:
+      return r.FKillValue;
+    case TForm3::kJing:
+      return r.FJing;
+    default:
+      return r.FShen;
+  }
+}
+
+}  // namespace
+
+TForm3& AssistantPanel() {
+  if (!Form3) Form3 = new TForm3();
+  return *Form3;
+}
+
+void FreeAssistantPanel() {
+  TForm3* w = Form3;
+  if (!w) return;
+  Form3 = nullptr;
+  if (qel_MenuHandler && qel_MenuHandler->IsRegistered(w)) {
+    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, w);
+    qel_MenuHandler->RemoveWindow(w);
+  }
+  delete w;
+}
+
+TForm3::TForm3() {
+  SetBounds(kLeft, kTop, kWidth, kHeight);
+  Caption = PanelGbk("内挂");
+  BuildMedicineTab();
+  FCloseBox = new TAssistButton(this, kWidth - 24, 3, 20, "X");
+  FCloseBox->OnPress = [this] { FormClose(); };
+  ShowTab(0);
+  SetEnabled(true);
+  SetVisible(false);
+}
+
+TForm3::~TForm3() {
+  if (Form3 == this) Form3 = nullptr;
+}
+
+Tqel_Label* TForm3::Text(int32_t page, int32_t x, int32_t y, const char* utf8) {
+  auto* l = new Tqel_Label(this);
+  l->SetPos(x, y);
+  l->SetFontColor(kBlack);
+  l->SetBackColor(kFaceGrey);
+  l->SetCaption(PanelGbk(utf8));
+  return OnPage(page, l);
+}
+
+void TForm3::BuildMedicineTab() {
+  // The lists first: the first children are drawn last, so an open list
+  // lies over the rows under it and takes their clicks.
+  for (int32_t row = 0; row < kRows; ++row) {
+    const bool periodic = row >= kPeriodic1;
+    const int32_t y = periodic ? 262 + 28 * (row - kPeriodic1) : 122 + 26 * row;
+    TItemRow& r = FRows[static_cast<size_t>(row)];
+    r.Items = kRowItems[row];
+    r.Search = periodic ? 3 : 1;
+    r.List = OnPage(0, new TAssistChoice(this, periodic ? 262 : 100, y - 2, 150));
+    for (uint16_t item : r.Items) r.List->AddEntry(ItemName(item));
+    r.List->Select(0);
+    r.List->OnChange = [this, row] { UseRowItem(row, false); };
+  }
+  Text(0, 12, 52, "战斗内自动");
+  Text(0, 16, 72, "设定侦测速度");
+  Edit1 = OnPage(0, new TAssistEdit(this, 112, 70, 50, "300"));
+  Text(0, 166, 72, "毫秒(1秒=1000毫秒，请勿设太低，以免影响游戏逻辑效率)");
+  CheckBox1 = OnPage(0, new TAssistCheckBox(this, 16, 96, PanelGbk("自动休")));
+  Text(0, 96, 96, "血低于");
+  Edit2 = OnPage(0, new TAssistEdit(this, 146, 94, 50, ""));
+  Text(0, 200, 96, "休");
+  Text(0, 224, 96, "直到血多于");
+  Edit3 = OnPage(0, new TAssistEdit(this, 310, 94, 50, ""));
+  Text(0, 364, 96, "停");
+  for (int32_t row = 0; row < kRows; ++row) {
+    TItemRow& r = FRows[static_cast<size_t>(row)];
+    if (row < kBattleRows) {
+      const int32_t y = 122 + 26 * row;
+      r.Check = OnPage(0, new TAssistCheckBox(this, 16, y, PanelGbk("自动使用")));
+      Text(0, 262, y, kRowLabels[row]);
+      r.Value = OnPage(0, new TAssistEdit(this, 330, y - 2, 50, ""));
+      Text(0, 384, y, "使用");
+      r.Count = Text(0, 420, y, "数量:0");
+    } else {
+      const int32_t y = 262 + 28 * (row - kPeriodic1);
+      r.Check = OnPage(0, new TAssistCheckBox(this, 16, y, PanelGbk("每隔几秒自动使用物品")));
+      r.Value = OnPage(0, new TAssistEdit(this, 196, y - 2, 40, "60"));
+      Text(0, 240, y, "秒");
+      r.Count = Text(0, 420, y, "数量:0");
+    }
+  }
+  // The escape row is kept in the settings; nothing acts on it.
+  CheckBox7 = new TAssistCheckBox(this, 16, 252, PanelGbk("自动逃离"));
+  CheckBox7->SetVisible(false);
+  Edit9 = new TAssistEdit(this, 146, 250, 50, "");
+  Edit9->SetVisible(false);
+  Button1 = OnPage(0, new TAssistButton(this, 480, 260, 80, PanelGbk("使用物品")));
+  Button1->OnPress = [this] { Button1Click(); };
+  Button2 = OnPage(0, new TAssistButton(this, 480, 288, 80, PanelGbk("使用物品")));
+  Button2->OnPress = [this] { Button2Click(); };
+  Text(0, 16, 324, "可使用的物品有:宝典,秘本,残张，XX之心，正露丸，寒冰丹.....");
+}
+
+void TForm3::ShowTab(int32_t tab) {
+  if (tab < 0 || tab >= kTabs) return;
+  FTab = tab;
+  for (int32_t p = 0; p < kTabs; ++p)
+    for (Tqel_GrBasic* c : FPages[static_cast<size_t>(p)]) c->SetVisible(p == tab);
+}
+
+// ------------------------------------------------------------ open, close
+
+void TForm3::TogglePanel(bool toggle) {
+  if (qel_AssistantEnabled == 0) {
+    if (toggle && qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("内挂功能暂时未开放"), 0);
+    return;
+  }
+  if (!FSettingsLoaded) {
+    FSettingsLoaded = true;
+    LoadSettings();
+    Refresh();
+  }
+  if (!toggle) return;
+  if (Visible) {
+    SetVisible(false);
+    return;
+  }
+  SetVisible(true);
+  if (qel_MenuHandler) {
+    if (!qel_MenuHandler->IsRegistered(this)) qel_MenuHandler->AddWindow(this);
+    // Kept above the other windows whenever it shows.
+    qel_MenuHandler->SetFocus(this);
+  }
+}
+
+void TForm3::FormClose() {
+  SetVisible(false);
+  SaveSettings();
+}
+
+std::string TForm3::SettingsPath(int32_t roleId) {
+  const std::string name = "PlugIn_" + std::to_string(roleId) + ".ini";
+  const std::string folder = qel_SharePath + "prlfile";
+  return plat::DirectoryExists(folder) ? folder + "\\" + name : qel_SharePath + name;
+}
+
+namespace {
+
+int32_t OwnRoleId() {
+  return qel_StageCtrl ? qel_StageCtrl->FOwnRoleId : 0;
+}
+
+void ReadEdit(const plat::IniFile& ini, const char* key, TAssistEdit* e,
+              int32_t least = INT32_MIN) {
+  int32_t current = 0;
+  const bool numeric = plat::ParseIniInteger(e->Text, current);
+  const std::string text = ini.ReadString(kSection, key, e->Text);
+  int32_t v = 0;
+  if (!plat::ParseIniInteger(text, v) || v < least) return;  // the control keeps its value
+  if (!numeric || v != current) e->SetText(std::to_string(v));
+}
+
+void ReadCheck(const plat::IniFile& ini, const char* key, TAssistCheckBox* c) {
+  c->Checked = ini.ReadInteger(kSection, key, c->Checked ? 1 : 0) == 1;
+}
+
+void ReadList(const plat::IniFile& ini, const char* key, TAssistChoice* l) {
+  const int32_t v = ini.ReadInteger(kSection, key, l->ItemIndex);
+  if (v >= 0 && v < static_cast<int32_t>(l->Entries.size())) l->Select(v);
+}
+
+}  // namespace
+
+void TForm3::LoadSettings() {
+  const plat::IniFile ini(SettingsPath(OwnRoleId()));
+  ReadEdit(ini, "RunTime_Medicine", Edit1, kLeastDetectionMs);
+  ReadCheck(ini, "Check_Rest", CheckBox1);
+  ReadEdit(ini, "Value_Rest_Low", Edit2);
+  ReadEdit(ini, "Value_Rest_High", Edit3);
+  for (int32_t row = 0; row < kBattleRows; ++row) {
+    const TItemRow& r = FRows[static_cast<size_t>(row)];
+    ReadCheck(ini, kRowKeys[row].Check, r.Check);
+    ReadList(ini, kRowKeys[row].Item, r.List);
+    ReadEdit(ini, kRowKeys[row].Value, r.Value);
+  }
+  ReadCheck(ini, "Check_Escape", CheckBox7);
+  ReadEdit(ini, "Value_Escape_Low", Edit9);
+  const char* periodicKeys[2][3] = {{"Check_UseItm1", "Time_UseItm1", "Item_UseItm1"},
+                                    {"Check_UseItm2", "Time_UseItm2", "Item_UseItm2"}};
+  for (int32_t k = 0; k < 2; ++k) {
+    const TItemRow& r = FRows[static_cast<size_t>(kPeriodic1 + k)];
+    ReadCheck(ini, periodicKeys[k][0], r.Check);
+    ReadEdit(ini, periodicKeys[k][1], r.Value, kLeastPeriodSeconds);
+    ReadList(ini, periodicKeys[k][2], r.List);
+  }
+}
+
+void TForm3::SaveSettings() {
+  // The whole file is composed first and written once, every key in the
+  // table's order.
+  std::string text = std::string("[") + kSection + "]\r\n";
+  const auto put = [&](const char* key, int32_t value) {
+    text += std::string(key) + "=" + std::to_string(value) + "\r\n";
+  };
+  const auto edit = [&](const char* key, const TAssistEdit* e) { put(key, Lenient(e)); };
+  const auto check = [&](const char* key, const TAssistCheckBox* c) {
+    put(key, c->Checked ? 1 : 0);
+  };
+  const auto list = [&](const char* key, const TAssistChoice* l) { put(key, l->ItemIndex); };
+  edit("RunTime_Medicine", Edit1);
+  check("Check_Rest", CheckBox1);
+  edit("Value_Rest_Low", Edit2);
+  edit("Value_Rest_High", Edit3);
+  for (int32_t row = 0; row < kBattleRows; ++row) {
+    const TItemRow& r = FRows[static_cast<size_t>(row)];
+    check(kRowKeys[row].Check, r.Check);
+    list(kRowKeys[row].Item, r.List);
+    edit(kRowKeys[row].Value, r.Value);
+  }
+  check("Check_Escape", CheckBox7);
+  edit("Value_Escape_Low", Edit9);
+  const TItemRow& p1 = FRows[kPeriodic1];
+  const TItemRow& p2 = FRows[kPeriodic2];
+  check("Check_UseItm1", p1.Check);
+  edit("Time_UseItm1", p1.Value);
+  list("Item_UseItm1", p1.List);
+  check("Check_UseItm2", p2.Check);
+  edit("Time_UseItm2", p2.Value);
+  list("Item_UseItm2", p2.List);
+  // A settings folder that cannot be written loses the change, not the
+  // game.
+  if (!plat::WriteWholeFile(SettingsPath(OwnRoleId()), text))
+    WriteErrorLogLine("assistant settings not saved");
+}
+
+void TForm3::Refresh() {
+  for (int32_t row = 0; row < kRows; ++row) UseRowItem(row, false);
+  FDetect.Start();
+  FPeriodic1.Start();
+  FPeriodic2.Start();
+  FSpare.Start();
+  FRest.Start();
+}
+
+// -------------------------------------------------------------- the rows
+
+uint16_t TForm3::RowItem(int32_t row) const {
+  const TItemRow& r = FRows[static_cast<size_t>(row)];
+  const int32_t i = r.List->ItemIndex;
+  return i >= 0 && i < static_cast<int32_t>(r.Items.size()) ? r.Items[static_cast<size_t>(i)] : 0;
+}
+
+void TForm3::ShowCount(int32_t row, int32_t count) {
+  Tqel_Label* l = FRows[static_cast<size_t>(row)].Count;
+  l->SetCaption(PanelGbk("数量:") + std::to_string(count));
+  l->SetFontColor(count > 0 ? kBlack : kRed);
+}
+
+void TForm3::UseRowItem(int32_t row, bool use) {
+  TItemRow& r = FRows[static_cast<size_t>(row)];
+  const uint16_t item = RowItem(row);
+  int32_t count = item != 0 && qel_Role1 ? qel_Role1->CountItemEntries(item) : 0;
+  if (use && count > 0) {
+    qel_Role1->UseItemByCode(r.Search, item);
+    --count;
+  }
+  ShowCount(row, count);
+  // A row whose item ran out switches itself off, so an empty bag never
+  // sends a use.
+  if (count <= 0) r.Check->Checked = false;
+}
+
+void TForm3::UsePeriodicNow(int32_t row) {
+  const uint16_t item = RowItem(row);
+  const int32_t count = item != 0 && qel_Role1 ? qel_Role1->CountItemEntries(item) : 0;
+  if (count <= 0) return;
+  qel_Role1->UseItemByCode(FRows[static_cast<size_t>(row)].Search, item);
+  ShowCount(row, count - 1);
+}
+
+// ------------------------------------------------------------- automation
+
+void TForm3::AutoRest() {
+  Tqel_Role& role = *qel_Role1;
+  if (!CheckBox1->Checked || Edit3->Text.empty() || Edit2->Text.empty()) return;
+  const bool excluded = Zarn().FBattleKind == kExcludedBattleKind && qel_SceneCtrl &&
+                        qel_SceneCtrl->FMapNo == kExcludedMap;
+  if (excluded) return;
+  if (Strict(Edit3) > role.FQiMax) Edit3->SetText(std::string());
+  if (Strict(Edit2) <= role.FQi) return;
+  const bool lowJing =
+      role.FJingMax > 0 && static_cast<double>(role.FJing) / role.FJingMax < kLowVitals;
+  const bool lowShen =
+      role.FShenMax > 0 && static_cast<double>(role.FShen) / role.FShenMax < kLowVitals;
+  if (lowJing || lowShen) {
+    CheckBox1->Checked = false;
+    return;
+  }
+  if (!FRest.IsTimeUp(kRestSpacingMs)) return;
+  FRest.Start();
+  ZarnFight->FSelectedCommand = kRestCommand;
+  ZarnFight->RunCommand(false);
+}
+
+void TForm3::Tick() {
+  if (qel_AssistantEnabled == 0 || !qel_Role1) return;
+  // The first enabled frame loads the settings, as the first toggle would.
+  if (!FSettingsLoaded) TogglePanel(false);
+  try {
+    if (InBattleUnderWay() && FDetect.Elapsed() >= Lenient(Edit1)) {
+      FDetect.Start();
+      AutoRest();
+      for (int32_t row = 0; row < kBattleRows && ZarnFight; ++row) {
+        const TItemRow& r = FRows[static_cast<size_t>(row)];
+        if (r.Check->Checked && !r.Value->Text.empty() &&
+            Strict(r.Value) > OwnValue(*qel_Role1, row))
+          UseRowItem(row, true);
+      }
+    }
+    TlornTime_New* watches[2] = {&FPeriodic1, &FPeriodic2};
+    for (int32_t k = 0; k < 2; ++k) {
+      const TItemRow& r = FRows[static_cast<size_t>(kPeriodic1 + k)];
+      if (watches[k]->Elapsed() < static_cast<int64_t>(Lenient(r.Value)) * 1000) continue;
+      watches[k]->Start();
+      if (r.Check->Checked && !r.Value->Text.empty()) UseRowItem(kPeriodic1 + k, true);
+    }
+  } catch (const EConvertError&) {
+    // A pasted non-number ends this frame's steps; the next frame tries
+    // again.
+  }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TForm3::Paint() {
+  DrawBox(Left, Top, Width, Height, kFaceGrey, kShadowGrey);
+  DrawBox(Left + 1, Top + 1, Width - 2, 20, kSelectBlue, kSelectBlue);
+  DrawText(Left + 8, Top + 3, Caption, kWhite);
+  for (int32_t t = 0; t < kTabs; ++t) {
+    const int32_t x = Left + 8 + (kTabWidth + 2) * t;
+    DrawBox(x, Top + kTabY, kTabWidth, kTabHeight, t == FTab ? kWhite : kFaceGrey, kShadowGrey);
+    DrawText(x + 13, Top + kTabY + 2, PanelGbk(kTabCaptions[t]), kBlack);
+  }
+  DrawBox(Left + 4, Top + kTabY + kTabHeight, Width - 8, Height - kTabY - kTabHeight - 4, kFaceGrey,
+          kShadowGrey);
+}
+
+void TForm3::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
+}
+
+void TForm3::MouseDown(TShiftState, int32_t, int32_t) {
+  if (!qel_MenuHandler) return;
+  const int32_t x = qel_MenuHandler->MouseX - Left - 8, y = qel_MenuHandler->MouseY - Top;
+  if (y < kTabY || y >= kTabY + kTabHeight || x < 0) return;
+  const int32_t tab = x / (kTabWidth + 2);
+  if (tab < kTabs && x % (kTabWidth + 2) < kTabWidth) ShowTab(tab);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The assistant panel: a settings form the player toggles once the server
+// has enabled it, drawn in the game's frame above the other windows. It
+// rests and uses potions in battle by thresholds, uses two chosen items at
+// fixed intervals and keeps its settings per character ("PlugIn_<role
+// id>.ini" in the per-character folder). It exists for the whole run; its
+// automatic steps run in the stage tick whether it shows or not.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gui/widgets/qel_form.h"
+#include "net/net_utils.h"
+
+class TAssistButton;
+class TAssistCheckBox;
+class TAssistChoice;
+class TAssistEdit;
+class Tqel_Label;
+
+class TForm3 : public Tqel_Form {
+ public:
+  static constexpr int32_t kLeft = 228, kTop = 118, kWidth = 572, kHeight = 482;
+  static constexpr int32_t kTabs = 3;
+  // The seven item rows: five battle rows (qi, inner power, killing
+  // intent, jing, shen), then the two periodic rows.
+  enum TRow : int32_t { kQi, kInnerPower, kKill, kJing, kShen, kPeriodic1, kPeriodic2, kRows };
+  static constexpr int32_t kBattleRows = 5;
+
+  TForm3();
+  ~TForm3() override;
+
+  // The only way the panel is opened; see the .cpp.
+  void TogglePanel(bool toggle);
+  // The close box: hidden and the settings saved.
+  void FormClose();
+  void ShowTab(int32_t tab);
+
+  // Settings: "PlugIn_<role id>.ini", section "AutoUse".
+  static std::string SettingsPath(int32_t roleId);
+  void LoadSettings();
+  void SaveSettings();
+  // The count labels and the stopwatches after a load.
+  void Refresh();
+
+  // The automatic steps, once a frame in the game stage.
+  void Tick();
+  // The common step of a row: its count shown, one item used when asked
+  // and carried; a row whose item runs out switches itself off.
+  void UseRowItem(int32_t row, bool use);
+  // The item of a row's list (0 without a valid selection).
+  uint16_t RowItem(int32_t row) const;
+  void Button1Click() { UsePeriodicNow(kPeriodic1); }
+  void Button2Click() { UsePeriodicNow(kPeriodic2); }
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  struct TItemRow {
+    TAssistCheckBox* Check = nullptr;
+    TAssistChoice* List = nullptr;
+    TAssistEdit* Value = nullptr;
+    Tqel_Label* Count = nullptr;
+    std::vector<uint16_t> Items;
+    int Search = 1;  // 1: bag 3; 3: bag 3, then bag 4
+  };
+
+  bool FSettingsLoaded = false;
+  int32_t FTab = 0;
+  std::array<TItemRow, kRows> FRows{};
+  TAssistEdit* Edit1 = nullptr;          // detection interval, ms
+  TAssistCheckBox* CheckBox1 = nullptr;  // auto rest
+  TAssistEdit* Edit2 = nullptr;          // rest below
+  TAssistEdit* Edit3 = nullptr;          // rest until above
+  TAssistCheckBox* CheckBox7 = nullptr;  // auto escape (hidden row)
+  TAssistEdit* Edit9 = nullptr;
+  TAssistButton* Button1 = nullptr;
+  TAssistButton* Button2 = nullptr;
+  TAssistButton* FCloseBox = nullptr;
+  std::array<std::vector<Tqel_GrBasic*>, kTabs> FPages{};
+  // Detection, periodic 1 and 2, spare, rest.
+  TlornTime_New FDetect, FPeriodic1, FPeriodic2, FSpare, FRest;
+
+ private:
+  void BuildMedicineTab();
+  void UsePeriodicNow(int32_t row);
+  void ShowCount(int32_t row, int32_t count);
+  void AutoRest();
+  Tqel_Label* Text(int32_t page, int32_t x, int32_t y, const char* utf8);
+  template <class T>
+  T* OnPage(int32_t page, T* control) {
+    FPages[static_cast<size_t>(page)].push_back(control);
+    return control;
+  }
+};
+
+// The program's panel, made with the game stage's first entry.
+extern TForm3* Form3;
+TForm3& AssistantPanel();
+void FreeAssistantPanel();

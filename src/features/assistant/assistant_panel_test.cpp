@@ -1,0 +1,337 @@
+// The assistant panel as the player meets it: toggled by command 8036 or
+// F12 once the server has enabled it, its settings read on the first
+// enabled toggle and written when it is closed, and its automatic steps in
+// the stage tick: potions in battle below their thresholds, the periodic
+// rows at their intervals, the rest command.
+#include "features/assistant/assistant_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/zarn_fight.h"
+#include "features/assistant/assistant_widgets.h"
+#include "gui/qel_back_surface.h"
+#include "gui/widgets/qel_label.h"
+#include "net/net_utils.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "tests/support/bytes.h"
+#include "windows/command/command_form.h"
+#include "windows/items/item_use_fixture.h"
+#include "world/role/role_data_messages.h"
+
+namespace {
+
+using testsupport::Bytes;
+
+class AssistantPanelTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    ItemUseFixture::SetUp();
+    plat::SetTickSource([this] { return tick_; });
+    MonotonicMs64();
+    for (uint16_t code : {31011, 31165, 31906, 31094, 28254, 28196}) Item(code, 30, 0, "药");
+    qel_AssistantEnabled = 0;
+    plat::DeleteFileAt(Path());
+  }
+  void TearDown() override {
+    qel_AssistantEnabled = 0;
+    plat::DeleteFileAt(Path());
+    ItemUseFixture::TearDown();
+    plat::SetTickSource({});
+  }
+  static std::string Path() { return TForm3::SettingsPath(kOwnId); }
+  // Command 8036, as the command panel runs it.
+  void Command8036() {
+    ASSERT_TRUE(CommandWindows().ToggleAssistant);
+    CommandWindows().ToggleAssistant();
+  }
+  TForm3& Panel() { return *Form3; }
+  // The panel enabled by the server and opened once.
+  TForm3& Opened() {
+    qel_AssistantEnabled = 1;
+    Command8036();
+    return Panel();
+  }
+  void Step(uint32_t ms) {
+    tick_ += ms;
+    qel_NowTime += ms;
+  }
+  void Tick() { stage_->Tick(); }
+  // The use-item requests (11) sent since the last call, by item code.
+  std::vector<uint16_t> Uses() {
+    std::vector<uint16_t> out;
+    for (const std::string& b : Sent())
+      if (b.size() >= 3 && static_cast<uint8_t>(b[0]) == 11)
+        out.push_back(
+            static_cast<uint16_t>(static_cast<uint8_t>(b[1]) | static_cast<uint8_t>(b[2]) << 8));
+    return out;
+  }
+  static void Type(TAssistEdit* e, const std::string& text) { e->SetText(text); }
+
+  uint32_t tick_ = 5000000;
+};
+
+TEST_F(AssistantPanelTest, OpensOnlyOnceTheServerHasEnabledIt) {
+  TakeNotices();
+  Command8036();
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("内挂功能暂时未开放")});
+  ASSERT_NE(Form3, nullptr);
+  EXPECT_FALSE(Panel().Visible);
+  EXPECT_FALSE(Panel().FSettingsLoaded);
+
+  plat::WriteWholeFile(Path(), "[AutoUse]\r\nRunTime_Medicine=500\r\n");
+  qel_AssistantEnabled = 1;
+  Command8036();
+  EXPECT_TRUE(Panel().Visible);
+  EXPECT_TRUE(qel_MenuHandler->IsRegistered(&Panel()));
+  EXPECT_EQ(Panel().Edit1->Text, "500");
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(Panel().Left, 228);
+  EXPECT_EQ(Panel().Top, 118);
+  Command8036();
+  EXPECT_FALSE(Panel().Visible);
+  // F12 toggles it as well; the file is not read again.
+  plat::WriteWholeFile(Path(), "[AutoUse]\r\nRunTime_Medicine=900\r\n");
+  stage_->HotKey(THotKeyAction::AssistantPanel, 0, 0, 0);
+  EXPECT_TRUE(Panel().Visible);
+  EXPECT_EQ(Panel().Edit1->Text, "500");
+  // With the GM flag the file is read again first.
+  stage_->HotKey(THotKeyAction::AssistantPanel, 1, 0, 0);
+  EXPECT_FALSE(Panel().Visible);
+  EXPECT_EQ(Panel().Edit1->Text, "900");
+}
+
+TEST_F(AssistantPanelTest, SettingsKeepTheControlsForMissingOrBadKeysAndSaveEveryKey) {
+  plat::WriteWholeFile(Path(),
+                       "[AutoUse]\r\n"
+                       "RunTime_Medicine=50\r\n"  // faster than 100 ms: kept at 300
+                       "Check_Rest=2\r\n"         // only 1 ticks a box
+                       "Value_Rest_Low=40\r\n"
+                       "Check_Life=1\r\n"
+                       "Item_Life=3\r\n"
+                       "Value_Life_Low=250\r\n"
+                       "Item_InPower=99\r\n"  // no such entry: stays 0
+                       "Check_Kill=yes\r\n"
+                       "Time_UseItm1=0\r\n"  // under a second: kept at 60
+                       "Time_UseItm2=abc\r\n"
+                       "Item_UseItm2=1\r\n"
+                       "Check_Escape=1\r\n"
+                       "Value_Escape_Low=7\r\n");
+  TForm3& p = Opened();
+  EXPECT_EQ(p.Edit1->Text, "300");
+  EXPECT_FALSE(p.CheckBox1->Checked);
+  EXPECT_EQ(p.Edit2->Text, "40");
+  EXPECT_EQ(p.Edit3->Text, "");
+  EXPECT_TRUE(p.FRows[TForm3::kQi].Check->Checked == false) << "the item is not carried";
+  EXPECT_EQ(p.FRows[TForm3::kQi].List->ItemIndex, 3);
+  EXPECT_EQ(p.RowItem(TForm3::kQi), 31908);
+  EXPECT_EQ(p.FRows[TForm3::kQi].Value->Text, "250");
+  EXPECT_EQ(p.FRows[TForm3::kInnerPower].List->ItemIndex, 0);
+  EXPECT_FALSE(p.FRows[TForm3::kKill].Check->Checked);
+  EXPECT_EQ(p.FRows[TForm3::kPeriodic1].Value->Text, "60");
+  EXPECT_EQ(p.FRows[TForm3::kPeriodic2].Value->Text, "60");
+  EXPECT_EQ(p.RowItem(TForm3::kPeriodic2), 28196);
+  EXPECT_TRUE(p.CheckBox7->Checked);
+  EXPECT_EQ(p.Edit9->Text, "7");
+  // Counts read the bag: none carried shows 0 in red.
+  EXPECT_EQ(p.FRows[TForm3::kQi].Count->Caption, G("数量:0"));
+  EXPECT_EQ(p.FRows[TForm3::kQi].Count->FontColor, assistui::kRed);
+
+  p.CheckBox1->Checked = true;
+  p.FCloseBox->OnPress();
+  EXPECT_FALSE(p.Visible);
+  std::string saved;
+  ASSERT_TRUE(plat::ReadWholeFile(Path(), saved));
+  EXPECT_EQ(saved,
+            "[AutoUse]\r\n"
+            "RunTime_Medicine=300\r\nCheck_Rest=1\r\nValue_Rest_Low=40\r\nValue_Rest_High=0\r\n"
+            "Check_Life=0\r\nItem_Life=3\r\nValue_Life_Low=250\r\n"
+            "Check_InPower=0\r\nItem_InPower=0\r\nValue_InPower_Low=0\r\n"
+            "Check_Kill=0\r\nItem_Kill=0\r\nValue_Kill_Low=0\r\n"
+            "Check_Spirit=0\r\nItem_Spirit=0\r\nValue_Spirit_Low=0\r\n"
+            "Check_God=0\r\nItem_God=0\r\nValue_God_Low=0\r\n"
+            "Check_Escape=1\r\nValue_Escape_Low=7\r\n"
+            "Check_UseItm1=0\r\nTime_UseItm1=60\r\nItem_UseItm1=0\r\n"
+            "Check_UseItm2=0\r\nTime_UseItm2=60\r\nItem_UseItm2=1\r\n");
+}
+
+TEST_F(AssistantPanelTest, SettingsOutliveARestart) {
+  Give(31011, 0, 100, 0, 3);
+  TForm3& p = Opened();
+  p.FRows[TForm3::kQi].Check->Checked = true;
+  Type(p.FRows[TForm3::kQi].Value, "120");
+  p.FRows[TForm3::kInnerPower].List->Select(2);
+  p.FormClose();
+  // A new entry into the game makes the panel anew from the file.
+  EnterGame();
+  Give(31011, 0, 100, 0, 3);
+  TForm3& again = Opened();
+  EXPECT_NE(&again, nullptr);
+  EXPECT_TRUE(again.FRows[TForm3::kQi].Check->Checked);
+  EXPECT_EQ(again.FRows[TForm3::kQi].Value->Text, "120");
+  EXPECT_EQ(again.FRows[TForm3::kQi].Count->Caption, G("数量:3"));
+  EXPECT_EQ(again.FRows[TForm3::kInnerPower].List->ItemIndex, 2);
+}
+
+TEST_F(AssistantPanelTest, BattleRowsUsePotionsBelowTheirThresholdsOnly) {
+  Give(31011, 0, 100, 0, 2);
+  TForm3& p = Opened();
+  Command8036();  // hidden: the steps run all the same
+  TForm3::TItemRow& qi = p.FRows[TForm3::kQi];
+  qi.Check->Checked = true;
+  Type(qi.Value, "100");
+  qel_Role1->FQi = 150;
+  Sent();
+  Step(1000);
+  Tick();
+  EXPECT_TRUE(Uses().empty()) << "no battle, no potion";
+
+  StartBattle(1);
+  ASSERT_NE(ZarnFight, nullptr);
+  const struct {
+    const char* what;
+    int32_t qi;
+    uint32_t after;
+    std::vector<uint16_t> uses;
+  } cases[] = {
+      {"at the threshold", 100, 300, {}},
+      {"below it", 99, 300, {31011}},
+      {"before the detection interval", 50, 100, {}},
+      {"at the interval", 50, 200, {31011}},
+  };
+  for (const auto& c : cases) {
+    qel_Role1->FQi = c.qi;
+    Step(c.after);
+    Tick();
+    EXPECT_EQ(Uses(), c.uses) << c.what;
+  }
+  EXPECT_EQ(qi.Count->Caption, G("数量:1")) << "the server removes the used entry";
+
+  // A row whose item is not carried switches itself off without a request.
+  TForm3::TItemRow& inner = p.FRows[TForm3::kInnerPower];
+  inner.Check->Checked = true;
+  Type(inner.Value, "50");
+  qel_Role1->FInnerPower = 10;
+  qi.Check->Checked = false;
+  Step(300);
+  Tick();
+  EXPECT_TRUE(Uses().empty());
+  EXPECT_FALSE(inner.Check->Checked);
+  EXPECT_EQ(inner.Count->FontColor, assistui::kRed);
+
+  // A pasted non-number ends the frame's steps, the next frame goes on.
+  qi.Check->Checked = true;
+  Type(qi.Value, "1x");
+  Step(300);
+  Tick();
+  EXPECT_TRUE(Uses().empty());
+  Type(qi.Value, "100");
+  Step(300);
+  Tick();
+  EXPECT_EQ(Uses(), std::vector<uint16_t>{31011});
+}
+
+TEST_F(AssistantPanelTest, PeriodicRowsUseTheirItemAtTheIntervalInAndOutOfBattle) {
+  Give(28254, 0, 100, 0, 2);
+  TForm3& p = Opened();
+  TForm3::TItemRow& row = p.FRows[TForm3::kPeriodic1];
+  row.Check->Checked = true;
+  Sent();
+  Step(59999);
+  Tick();
+  EXPECT_TRUE(Uses().empty());
+  Step(1);
+  Tick();
+  EXPECT_EQ(Uses(), std::vector<uint16_t>{28254});
+  // The button uses one now and leaves the box as it is.
+  row.Check->Checked = false;
+  p.Button1->OnPress();
+  EXPECT_EQ(Uses(), std::vector<uint16_t>{28254});
+  EXPECT_EQ(row.Count->Caption, G("数量:1"));
+  EXPECT_FALSE(row.Check->Checked);
+  // A row that runs out switches itself off.
+  qel_Role1->ClearInventory();
+  row.Check->Checked = true;
+  Step(60000);
+  Tick();
+  EXPECT_TRUE(Uses().empty());
+  EXPECT_FALSE(row.Check->Checked);
+  p.Button2->OnPress();
+  EXPECT_TRUE(Uses().empty()) << "nothing carried, nothing used";
+}
+
+TEST_F(AssistantPanelTest, AutoRestRunsTheRestCommandUnlessJingOrShenIsLow) {
+  TForm3& p = Opened();
+  StartBattle(1);
+  ASSERT_NE(ZarnFight, nullptr);
+  p.CheckBox1->Checked = true;
+  Type(p.Edit2, "50");
+  Type(p.Edit3, "500");
+  qel_Role1->FQiMax = 200;
+  qel_Role1->FQi = 40;
+  qel_Role1->FJingMax = 100;
+  qel_Role1->FJing = 19;
+  qel_Role1->FShenMax = 100;
+  qel_Role1->FShen = 100;
+  ZarnFight->FSelectedCommand = 0;
+  Step(1000);
+  Tick();
+  EXPECT_EQ(p.Edit3->Text, "") << "above the maximum qi: emptied";
+  EXPECT_FALSE(p.CheckBox1->Checked) << "jing below a fifth";
+  EXPECT_NE(ZarnFight->FSelectedCommand, 9);
+
+  p.CheckBox1->Checked = true;
+  Type(p.Edit3, "150");
+  qel_Role1->FJing = 20;
+  Step(1000);
+  Tick();
+  EXPECT_TRUE(p.CheckBox1->Checked);
+  EXPECT_EQ(ZarnFight->FSelectedCommand, 9);
+}
+
+TEST_F(AssistantPanelTest, NumberBoxesTakeDigitsOnlyAndListsRefreshTheirCount) {
+  Give(31165, 0, 100, 0, 4);
+  TForm3& p = Opened();
+  p.Edit1->SetText("3");
+  p.Edit1->Caret = 1;
+  p.Edit1->KeyPress('a');
+  p.Edit1->KeyPress('5');
+  EXPECT_EQ(p.Edit1->Text, "35");
+  // Picking the second entry of the qi list, as the player clicks it.
+  TAssistChoice& list = *p.FRows[TForm3::kQi].List;
+  list.MouseDown(0, 0, 0);
+  ASSERT_TRUE(list.Dropped);
+  qel_MenuHandler->MouseY = p.Top + list.Top + 18 + TAssistChoice::kRowHeight + 3;
+  list.MouseDown(0, 0, 0);
+  EXPECT_FALSE(list.Dropped);
+  EXPECT_EQ(p.RowItem(TForm3::kQi), 31165);
+  EXPECT_EQ(p.FRows[TForm3::kQi].Count->Caption, G("数量:4"));
+  EXPECT_EQ(p.FRows[TForm3::kQi].Count->FontColor, assistui::kBlack);
+}
+
+// Drawn on a small frame: the panel's border and face where the frame
+// puts them, the first tab shown.
+TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  surface.Fill(0x1111);
+  TForm3& p = Opened();
+  qel_MenuHandler->MouseX = 0;
+  qel_MenuHandler->MouseY = 0;
+  p.PaintAndHitTest(*qel_MenuHandler);
+  EXPECT_EQ(surface.PixelAt(228, 118), assistui::kShadowGrey);
+  EXPECT_EQ(surface.PixelAt(227, 118), 0x1111);
+  EXPECT_EQ(surface.PixelAt(228 + 300, 118 + 470), assistui::kFaceGrey);
+  EXPECT_EQ(surface.PixelAt(228 + 8 + 5, 118 + 24 + 5), assistui::kWhite)
+      << "the first tab is active";
+  EXPECT_TRUE(p.Edit1->Visible);
+  p.ShowTab(2);
+  EXPECT_FALSE(p.Edit1->Visible);
+  qel_BackSurface = saved;
+}
+
+}  // namespace

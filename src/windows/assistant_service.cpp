@@ -1,0 +1,3 @@
+#include "windows/assistant_service.h"
+
+TAssistantService* qel_AssistantService = nullptr;

@@ -1,0 +1,31 @@
+// Sample pictures of the little ghost's window: its portrait frame, the two
+// bands of "sghost03" (the upper one behind the hunger bar), the bar itself,
+// and the discard and rename buttons in both script variants. The
+// background "sghost01", the grid's "market03" and the scroll bar's
+// pictures are written with the windows that share them.
+#include <string>
+
+#include "sampledata/picture_captions.h"
+#include "sampledata/ui_picture_writers.h"
+
+namespace sampledata {
+
+std::vector<UiPicture> LittleGhostPictures() {
+  std::vector<UiPicture> out;
+  UiPicture frame = PanelPicture("sghost02", 130, 155, Rgb565(40, 30, 50));
+  FillRect(frame, 6, 6, 118, 143, Rgb565(20, 16, 28));
+  out.push_back(std::move(frame));
+  UiPicture bands = PanelPicture("sghost03", 175, 67, Rgb565(90, 60, 60));
+  FillRect(bands, 2, 39, 171, 26, Rgb565(30, 20, 20));  // the hunger bar's well
+  out.push_back(std::move(bands));
+  UiPicture bar = PanelPicture("sghost04", 167, 22, Rgb565(220, 120, 40));
+  out.push_back(std::move(bar));
+  const uint16_t face = Rgb565(150, 90, 90);
+  for (const char* suffix : {"", "s"}) {
+    out.push_back(CaptionButton(std::string("pad008") + suffix, 48, 20, face, "丢弃"));
+    out.push_back(CaptionButton(std::string("pad022") + suffix, 48, 20, face, "改名"));
+  }
+  return out;
+}
+
+}  // namespace sampledata
