@@ -25,6 +25,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/minigames", &RegisterMiniGames},
       {"features/housing", &RegisterHousing},
       {"features/gmtools", &RegisterGmTools},
+      {"features/pets", &RegisterPets},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

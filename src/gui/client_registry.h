@@ -146,3 +146,5 @@ void RegisterLifeSkills(TClientRegistry& registry);
 void RegisterMiniGames(TClientRegistry& registry);
 void RegisterHousing(TClientRegistry& registry);
 void RegisterGmTools(TClientRegistry& registry);
+// The Q-pet windows and their messages.
+void RegisterPets(TClientRegistry& registry);

@@ -308,7 +308,9 @@ void WriteUiPictures(const std::string& root) {
          &LottoPictures, &ChancePictures,
          // The children's windows, the cash-gift shower, the card album's
          // and the famous-sect war's.
-         &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures})
+         &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures,
+         // The Q-pet windows.
+         &PetWindowPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));
