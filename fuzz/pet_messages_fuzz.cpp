@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr uint8_t kPetSubCodes[] = {11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26};
+constexpr uint8_t kPetSubCodes[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26};
 constexpr size_t kPetSubCount = sizeof(kPetSubCodes);
 
 void CheckPets(const Tqel_Role& role, const Tzuvy_PetForm& form) {

@@ -36,6 +36,7 @@
 #include "testserver/housing_answers.h"
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
+#include "testserver/pet_answers.h"
 
 namespace testserver {
 
@@ -343,6 +344,13 @@ class TestServer {
   // once the second exists it goes back to the town's entry.
   std::string HousingAfterShot, HousingLeaveAfterShot;
   void StepHousing();
+  // The Q-pet (pet_answers.h): while Pets is on, a role entering the game
+  // has its pet beside it and pet food in bag 3; once PetAfterShot exists
+  // the pet comes to the role in the game, and once PetAwayAfterShot exists
+  // it goes into care (183/13). The status window's requests are answered.
+  bool Pets = false;
+  std::string PetAfterShot, PetAwayAfterShot;
+  void StepPets();
   THousingDesk FHousing;
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
@@ -527,6 +535,7 @@ class TestServer {
     TServiceState Services;  // storage, safe box, express, treasure box, wishes
     TChanceState Chance;  // the machines, boards and wheels of chance
     TSectWarState SectWar;  // the famous-sect war's open match
+    TPetState Pet;  // the sample role's Q-pet
     Session Sess;
   };
   Connection& Cur();

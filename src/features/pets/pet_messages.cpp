@@ -9,6 +9,7 @@
 #include "net/net_common.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "scene/scene_ctrl.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-constexpr uint8_t kSubRenamed = 11, kSubListShown = 12, kSubActive = 14, kSubAbandoned = 15,
-                  kSubGrowth = 16, kSubFed = 17, kSubScolded = 21, kSubListQuiet = 22,
-                  kSubStatus = 24, kSubHealed = 25, kSubRested = 26;
+constexpr uint8_t kSubRenamed = 11, kSubListShown = 12, kSubBoarded = 13, kSubActive = 14,
+                  kSubAbandoned = 15, kSubGrowth = 16, kSubFed = 17, kSubScolded = 21,
+                  kSubListQuiet = 22, kSubStatus = 24, kSubHealed = 25, kSubRested = 26;
 constexpr uint8_t kResultDone = 1, kResultRefused = 2;
 constexpr int kPetSlots = 5;
 constexpr size_t kPetNameBytes = 10;
@@ -122,6 +123,21 @@ void HandleActivePet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   if (!own) return;
   own->AttachPet(r.Kind, r.Name.Text());
   if (own->FPet) CopyRecordToPet(r, *own->FPet);
+}
+
+void HandlePetBoarded(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.AtEnd()) return;
+  const uint8_t result = body.ReadByte();
+  if (result == kResultDone) {
+    // The record stays with the pet in care; nothing follows the player.
+    if (qel_Role1) qel_Role1->FPetIndex = 0;
+    if (Tqel_Man* own = OwnMan()) own->DetachPet();
+    PetBox("寄养Q宝成功!");
+  } else if (result == kResultRefused) {
+    PetBox("寄养Q宝失败!");
+  }
+  if (qel_SceneCtrl) qel_SceneCtrl->DropCurrentEffect();
 }
 
 void HandlePetAbandoned(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -240,6 +256,7 @@ void HandlePetCareResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void RegisterPetMessages(TClientRegistry& registry) {
   registry.AddSubRoute(183, kSubRenamed, &HandlePetRenamed, "HandlePetRenamed");
   registry.AddSubRoute(183, kSubListShown, &HandlePetList, "HandlePetList");
+  registry.AddSubRoute(183, kSubBoarded, &HandlePetBoarded, "HandlePetBoarded");
   registry.AddSubRoute(183, kSubActive, &HandleActivePet, "HandleActivePet");
   registry.AddSubRoute(183, kSubAbandoned, &HandlePetAbandoned, "HandlePetAbandoned");
   registry.AddSubRoute(183, kSubGrowth, &HandlePetGrowth, "HandlePetGrowth");

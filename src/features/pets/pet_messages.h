@@ -1,6 +1,6 @@
 #pragma once
 // Message 183's Q-pet sub-codes that the pet windows show: the pet list,
-// the active pet and its status, renaming, abandoning, growth and the care
+// the active pet and its status, boarding, renaming, abandoning, growth and the care
 // results. The reader starts at the sub-code byte.
 class TClientRegistry;
 class Tqel_StageCtrl;
@@ -8,6 +8,7 @@ class TNetMsgReader;
 
 void HandlePetRenamed(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetList(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
+void HandlePetBoarded(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandleActivePet(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetAbandoned(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetGrowth(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

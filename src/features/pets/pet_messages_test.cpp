@@ -183,6 +183,21 @@ TEST_F(PetMessagesTest, GrowthPairsAndCareNotices) {
   Dispatch(183, Bytes().u8(15).u8(2).s);
   EXPECT_TRUE(SharedMessageForm().FShowing);
   EXPECT_EQ(role.GetPetKind(), 52005) << "a refused abandon keeps the pet";
+  SharedMessageForm().Clear();
+
+  // Boarding: refused keeps the pet beside the player; done leaves the
+  // record in care and nothing following.
+  Dispatch(183, Bytes().u8(13).s);
+  EXPECT_FALSE(SharedMessageForm().FShowing) << "an empty answer does nothing";
+  Dispatch(183, Bytes().u8(13).u8(2).s);
+  EXPECT_TRUE(SharedMessageForm().FShowing);
+  EXPECT_NE(OwnMan()->FPet, nullptr);
+  SharedMessageForm().Clear();
+  Dispatch(183, Bytes().u8(13).u8(1).s);
+  EXPECT_TRUE(SharedMessageForm().FShowing);
+  EXPECT_EQ(role.FPetIndex, 0);
+  EXPECT_EQ(role.FPets[1].Kind, 52005);
+  EXPECT_EQ(OwnMan()->FPet, nullptr);
 }
 
 }  // namespace
