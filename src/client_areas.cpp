@@ -27,6 +27,7 @@ void RegisterAllAreas(TClientRegistry& registry) {
       {"features/gmtools", &RegisterGmTools},
       {"features/herobattle", &RegisterHeroBattle},
       {"features/assistant", &RegisterAssistant},
+      {"features/pets", &RegisterPets},
       {"handlers", &RegisterHandlers},
   };
   for (const auto& area : areas) {

@@ -148,3 +148,5 @@ void RegisterHousing(TClientRegistry& registry);
 void RegisterGmTools(TClientRegistry& registry);
 void RegisterHeroBattle(TClientRegistry& registry);
 void RegisterAssistant(TClientRegistry& registry);
+// The Q-pet windows and their messages.
+void RegisterPets(TClientRegistry& registry);

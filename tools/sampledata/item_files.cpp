@@ -28,6 +28,7 @@
 #include "sampledata/consumable_items_writer.h"
 #include "sampledata/rules_items_writer.h"
 #include "sampledata/shared_dialog_items.h"
+#include "sampledata/pet_items_writer.h"
 
 namespace sampledata {
 namespace {
@@ -304,6 +305,8 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : RewardSampleItems()) v.push_back(std::move(item));
   // The express and escort kiosks.
   for (ItemSpec& item : ServiceSampleItems()) v.push_back(std::move(item));
+  // The Q-pets: kinds, foods and the bag extension.
+  for (ItemSpec& item : PetSampleItems()) v.push_back(std::move(item));
   return v;
 }
 

@@ -316,6 +316,8 @@ void WriteUiPictures(const std::string& root) {
          &SeaSupplyPictures})
          // The little ghost's window.
          &LittleGhostPictures})
+         // The Q-pet windows.
+         &PetWindowPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

@@ -96,6 +96,7 @@ std::vector<UiPicture> EventWindowPictures();    // maze map, greeting card, qui
 std::vector<UiPicture> FamousWarPictures();      // the famous-sect war window's frames and emblems
 std::vector<UiPicture> LottoPictures();          // the lotto's windows and the word cards'
 std::vector<UiPicture> ChildWindowPictures();    // the own child's menu, item pages, portraits
+std::vector<UiPicture> PetWindowPictures();      // the Q-pet windows
 std::vector<UiPicture> ServicePictures();        // safe box, treasure box, wish writer
 std::vector<UiPicture> CashGiftPictures();       // the cash-gift shower's envelopes, money, bag
 std::vector<UiPicture> CompetitionPictures();    // the top-ten board

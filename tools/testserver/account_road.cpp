@@ -403,6 +403,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
     SendSceneChange(kSectHomeMap, kSectHomeX, kSectHomeY, kSectHomeDir);
   }
   if (Orchard) SendSceneChange(kSampleWorkMap, kOrchardStand.X, kOrchardStand.Y, kOrchardStandDir);
+  if (Pets)
+    for (const auto& [code, body] : PetArrivalMessages(Cur().Pet)) SendToClient(code, body);
   if (FScenario == Scenario::ServerSwitch && !Cur().Sess.Relogin) SendServerSwitch();
 }
 

@@ -91,6 +91,8 @@ const char* const kUsage =
     "                  river crossing), fish pond (fish catching) or lottery counter\n"
     "  --housing-on-shot FILE, --housing-leave-on-shot FILE  once FILE exists the\n"
     "      role is put on the sample village's land map, or back at the town's entry\n"
+    "  --pet-on-shot FILE, --pet-away-on-shot FILE  once FILE exists the role's\n"
+    "      Q-pet comes with pet food in bag 3, or goes into care\n"
     "  --lotto-on-shot FILE, --lotto-again-on-shot FILE, --lotto-draw-on-shot FILE,\n"
     "  --word-trade-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  lotto counter (each file once),\n"
@@ -228,6 +230,7 @@ int main(int argc, char** argv) {
   std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
   std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot, wordCardsShot;
   std::string housingShot, housingLeaveShot;
+  std::string petShot, petAwayShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -384,6 +387,10 @@ int main(int argc, char** argv) {
       housingShot = argv[++i];
     } else if (std::strcmp(argv[i], "--housing-leave-on-shot") == 0 && hasValue) {
       housingLeaveShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pet-on-shot") == 0 && hasValue) {
+      petShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pet-away-on-shot") == 0 && hasValue) {
+      petAwayShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-on-shot") == 0 && hasValue) {
       lottoShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-again-on-shot") == 0 && hasValue) {
@@ -495,6 +502,8 @@ int main(int argc, char** argv) {
     server.LottoAfterShot = lottoShot;
     server.HousingAfterShot = housingShot;
     server.HousingLeaveAfterShot = housingLeaveShot;
+    server.PetAfterShot = petShot;
+    server.PetAwayAfterShot = petAwayShot;
     server.LottoAgainAfterShot = lottoAgainShot;
     server.LottoDrawAfterShot = lottoDrawShot;
     server.WordTradeAfterShot = wordTradeShot;
@@ -586,6 +595,7 @@ int main(int argc, char** argv) {
     }
     server.StepHousing();
     server.StepChildWindows();
+    server.StepPets();
     for (auto [shot, offer] : {std::pair{&pokeShot, &testserver::PokeBoardMessages},
                                std::pair{&wheelShot, &testserver::OnlineWheelMessages}}) {
       if (shot->empty() || !std::filesystem::exists(*shot)) continue;

@@ -351,6 +351,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     Close(Cur());
     return;
   }
+  if (IsPetRequest(r.body)) {
+    for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet)) SendToClient(code, body);
+    return;
+  }
   if (IsBankRequest(r.body)) {
     Connection& c = Cur();
     const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);

@@ -39,6 +39,7 @@
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
 #include "testserver/hero_battle.h"
+#include "testserver/pet_answers.h"
 
 namespace testserver {
 
@@ -361,6 +362,13 @@ class TestServer {
   // once the second exists it goes back to the town's entry.
   std::string HousingAfterShot, HousingLeaveAfterShot;
   void StepHousing();
+  // The Q-pet (pet_answers.h): while Pets is on, a role entering the game
+  // has its pet beside it and pet food in bag 3; once PetAfterShot exists
+  // the pet comes to the role in the game, and once PetAwayAfterShot exists
+  // it goes into care (183/13). The status window's requests are answered.
+  bool Pets = false;
+  std::string PetAfterShot, PetAwayAfterShot;
+  void StepPets();
   THousingDesk FHousing;
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
@@ -546,6 +554,7 @@ class TestServer {
     TChanceState Chance;  // the machines, boards and wheels of chance
     TSectWarState SectWar;  // the famous-sect war's open match
     THeroBattleState HeroBattle;  // the own hero of the team hero battle
+    TPetState Pet;  // the sample role's Q-pet
     Session Sess;
   };
   Connection& Cur();

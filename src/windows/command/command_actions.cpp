@@ -27,6 +27,7 @@
 #include "world/lists/player_list.h"
 #include "world/lists/sect_org_lists.h"
 #include "world/man/man_manager.h"
+#include "world/pets/q_pet.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -231,15 +232,20 @@ void Tqel_CommandForm::RunActionCommand(int32_t c) {
       if (qel_MsgSender) qel_MsgSender->SendDiceGameRequest(2);
       return;
     }
-    case 2017:
+    case 2017: {
       if (Staff()) return;
-      // SEAM: the pet that follows on the map, its outings and training, and
-      // the pet window come with the pets; until then the role's active pet
-      // record alone tells whether there is one.
+      const Tqel_Man* own = OwnMan();
+      const Tzuvy_Pet* pet = own ? own->FPet.get() : nullptr;
+      if (!pet) return cmd::Say("目前无Q宝跟随,无法使用此指令");
+      if (pet->FOut || pet->FTraining) return cmd::Say("Q宝外出或修行去,无法使用此指令");
       if (!qel_Role1 || qel_Role1->GetPetKind() <= 0)
         return cmd::Say("目前无Q宝跟随,无法使用此指令");
+      // The pets area opens its status window, which asks for the pet's data.
+      const TCommandWindows& w = CommandWindows();
+      if (w.OpenPetWindow) return w.OpenPetWindow();
       if (qel_MsgSender) qel_MsgSender->SendCode151Sub25();
       return;
+    }
     case 2018: {
       if (Staff()) return;
       const TCommandWindows& w = CommandWindows();

@@ -138,6 +138,8 @@ struct TCommandWindows {
   // player declines the self-challenge.
   std::function<void()> OpenArtCreation;
   std::function<void()> CloseArtCreation;
+  // Command 2017: the Q-pet status window (the pets area installs it).
+  std::function<void()> OpenPetWindow;
 };
 TCommandWindows& CommandWindows();
 inline bool SharkLobbyShown() {

@@ -1,0 +1,81 @@
+// Message 183's pet sub-codes in any order and form, through the stage's
+// dispatcher, with the status window open and painted now and then: a bad
+// body may only end its step with the client's range error; the active
+// pet's index stays in 0..5, names stay within their 10 bytes, and the
+// window's food list within its room.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/stage_ctrl.h"
+#include "features/pets/pet_form.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "login_stage.h"
+#include "platform/errors.h"
+#include "platform/surface.h"
+#include "world/lists/player_list.h"
+#include "world/man/man_manager.h"
+#include "world/role/role.h"
+
+namespace {
+
+constexpr uint8_t kPetSubCodes[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26};
+constexpr size_t kPetSubCount = sizeof(kPetSubCodes);
+
+void CheckPets(const Tqel_Role& role, const Tzuvy_PetForm& form) {
+  if (role.FPetIndex > 5) std::abort();
+  for (int k = 1; k <= 5; ++k)
+    if (role.FPets[static_cast<size_t>(k)].Name.Text().size() > 10) std::abort();
+  if (form.FFoodCount < 0 || form.FFoodCount > Tzuvy_PetForm::kFoodRoom) std::abort();
+  if (form.FPortrait.Frame > 7) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Tqel_StageCtrl& stage = fuzzsupport::FreshLoginStage("qel_pet_messages_fuzz");
+  auto players = std::make_unique<Tqel_PlayerManager>();
+  qel_Players = players.get();
+  auto mans = std::make_unique<Tqel_ManManager>(1000);
+  qel_Mans = mans.get();
+  mans->AddMan(1001);
+  plat::Surface back(800, 600);
+  plat::Surface* backBefore = qel_BackSurface;
+  qel_BackSurface = &back;
+  auto form = std::make_unique<Tzuvy_PetForm>();
+  form->SetVisible(true);
+  Tqel_MenuHandler menu;
+  // Input: repeated (selector, length low, length high, body bytes), the
+  // last body cut short by the end of the input. The selector past the
+  // sub-codes paints the window a moment later.
+  size_t i = 0;
+  while (i + 3 <= size) {
+    const uint8_t selector = data[i] % (kPetSubCount + 1);
+    const size_t len = (data[i + 1] | data[i + 2] << 8) % 1024;
+    i += 3;
+    const size_t n = len < size - i ? len : size - i;
+    const std::string bytes(reinterpret_cast<const char*>(data + i), n);
+    i += n;
+    if (selector == kPetSubCount) {
+      qel_NowTime += 120;
+      form->PaintAndHitTest(menu);
+    } else {
+      try {
+        stage.DispatchMessage(183,
+                              std::string(1, static_cast<char>(kPetSubCodes[selector])) + bytes);
+      } catch (const EQelError&) {
+      }
+    }
+    if (qel_Role1) CheckPets(*qel_Role1, *form);
+  }
+  form.reset();
+  qel_BackSurface = backBefore;
+  qel_Mans = nullptr;
+  mans.reset();
+  qel_Players = nullptr;
+  return 0;
+}

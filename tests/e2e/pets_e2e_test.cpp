@@ -1,0 +1,72 @@
+// The Q-pet in the real program, headless against the test server: the
+// returning player enters with his pet and pet food; the command panel's
+// pet status command asks for the pet's data and opens the status window;
+// a right click on the first food feeds the pet (151/13 with the food's
+// code), and the server's answer shows the hungry pet's satiety no longer
+// in red.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+const std::string kPetRoad =
+    "4000 move 778 213\n"
+    "4050 click 778 213\n"  // the panel's button
+    "4400 move 311 193\n"
+    "4450 click 311 193\n"  // the action page's tab
+    "4600 move 293 305\n"
+    "4650 click 293 305\n"  // the pet status command
+    "5600 shot status.bmp\n"
+    "5700 move 211 301\n"
+    "5750 click 211 301 3\n"  // the first food, right button
+    "6700 shot fed.bmp\n"
+    "6800 close\n";
+
+// The satiety row's value: (135 + 340, 58 + 105), one line of text.
+int SatietyPixels(const std::string& bmp, int r, int g, int b) {
+  return CountNearColour(bmp, 475, 163, 530, 180, r, g, b, 24);
+}
+
+TEST(PetsE2E, TheStatusWindowOpensAndFeedingReachesTheServerAndShows) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kPetRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.Pets = true;
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 360), 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  const std::vector<std::string> asked = Bodies(server.Requests(), 151);
+  ASSERT_GE(asked.size(), 2u);
+  EXPECT_EQ(asked[0], std::string("\x97\x19", 2)) << "the pet's data";
+  // The sample role carries food 54001 (for every kind) ahead of the pet's.
+  EXPECT_EQ(asked[1], std::string("\x97\x0D\xF1\xD2", 4)) << "food 54001 fed";
+
+  const std::string status = ReadAll(dir.path() / "status.bmp");
+  const std::string fed = ReadAll(dir.path() / "fed.bmp");
+  ASSERT_GT(status.size(), 800u * 600u * 3u);
+  ASSERT_GT(fed.size(), 800u * 600u * 3u);
+  // The window's panel covers (135, 58) .. (670, 479).
+  EXPECT_GT(CountNearColour(status, 200, 400, 600, 470, 70, 90, 60, 40), 2000) << "the window";
+  // Satiety 28 shows in red; after the meal (58) in white.
+  EXPECT_GT(SatietyPixels(status, 255, 0, 0), 0);
+  EXPECT_EQ(SatietyPixels(fed, 255, 0, 0), 0);
+  EXPECT_GT(SatietyPixels(fed, 255, 255, 255), 0);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The Q-pet of the sample role: its arrival (the pet list, the pet made
+// active and a few pet foods put in bag 3) and the answers to the status
+// window's requests (request 151): the pet's data (25) with its status
+// (183 sub 24); feeding (13, 14, 15), punishing (16) and scolding (17)
+// with the new status and the care result (183 subs 17, 20, 21); renaming
+// (8: 183 sub 11); abandoning (12: 183 sub 15). Every request is accepted;
+// a body cut short is not answered.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testserver {
+
+// What the server keeps of the pet between requests.
+struct TPetState {
+  bool Present = false;
+  uint16_t Kind = 52006;
+  std::string Name;  // GBK, at most 10 bytes
+  uint8_t Tameness = 45, Satiety = 28, Fatigue = 124, MoodValue = 60, Sickness = 0;
+  uint8_t Learning = 12, Strength = 15, Stamina = 18, Speed = 9, GrowthPoints = 2;
+  int32_t Growth = 3200;
+};
+
+using TPetMessages = std::vector<std::pair<int, std::string>>;
+
+// The pet comes: 183/22 (its record), 183/14 (made active) and the foods
+// (message 119 each).
+TPetMessages PetArrivalMessages(TPetState& pet);
+// The active pet's status (183/24) as the server holds it.
+std::string PetStatusBody(const TPetState& pet);
+
+bool IsPetRequest(const std::string& body);
+TPetMessages PetAnswer(const std::string& body, TPetState& pet);
+
+}  // namespace testserver

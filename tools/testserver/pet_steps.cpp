@@ -1,0 +1,33 @@
+// The demo's steps of the Q-pet: the pet comes to the role in the game
+// with pet food in bag 3, and later goes into care so that the following
+// steps find the role alone.
+#include <filesystem>
+#include <string>
+
+#include "testserver/pet_answers.h"
+#include "testserver/testserver.h"
+
+namespace testserver {
+
+void TestServer::StepPets() {
+  const auto due = [](std::string& shot) {
+    if (shot.empty() || !std::filesystem::exists(shot)) return false;
+    shot.clear();
+    return true;
+  };
+  const bool come = due(PetAfterShot);
+  const bool away = due(PetAwayAfterShot);
+  if (!come && !away) return;
+  for (const auto& c : FConnections) {
+    if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+    FServing = c.get();
+    if (come)
+      for (const auto& [code, body] : PetArrivalMessages(c->Pet)) SendToClient(code, body);
+    if (away && c->Pet.Present) {
+      c->Pet.Present = false;
+      SendToClient(183, std::string{char(13), char(1)});
+    }
+  }
+}
+
+}  // namespace testserver
