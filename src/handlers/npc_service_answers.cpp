@@ -5,6 +5,7 @@
 
 #include "battle/siege_entry.h"
 #include "features/economy/bank.h"
+#include "features/economy/escort_handle.h"
 #include "features/economy/logout_study.h"
 #include "features/economy/mall_store_form.h"
 #include "features/economy/safe_box_dialog.h"
@@ -154,6 +155,12 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TDosk_Laba_Select2") {
     OpenPrizeGroups();
+    return true;
+  }
+  // The escort agency: the controller's kind, and 1 after it for the
+  // valuable jobs.
+  if (ask.Window == "TLorn_BodyGaurdHandle") {
+    RunEscortService(value(0), value(1));
     return true;
   }
   if (ask.Window == "Tdosk_Pop_5") {

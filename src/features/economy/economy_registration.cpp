@@ -5,6 +5,7 @@
 
 #include "features/economy/bank.h"
 #include "features/economy/cart_travel_forms.h"
+#include "features/economy/escort_handle.h"
 #include "features/economy/jewel_box.h"
 #include "features/economy/learn_restriction.h"
 #include "features/economy/logout_study.h"
@@ -109,4 +110,7 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterTeachingDetails(registry);
   // The learning conditions of a taught art.
   RegisterLearnRestriction(registry);
+  // The escort agency, the bounty office, the headquarters material shop
+  // and the stored-value card market.
+  RegisterEscort(registry);
 }
