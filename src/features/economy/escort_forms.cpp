@@ -28,10 +28,10 @@ TLorn_BodyGaurdListCanSendForm* qel_BodyGaurdListCanSendForm = nullptr;
 
 namespace {
 
-constexpr int32_t kColumns = 5, kRows = 4, kPitch = 40, kSlot = 36;
-constexpr uint16_t kWaistPouch = 40943;
+constexpr int32_t kEscortColumns = 5, kEscortRows = 4, kEscortPitch = 40, kEscortSlot = 36;
+constexpr uint16_t kEscortWaistPouch = 40943;
 
-Tqel_Button* PicButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h,
+Tqel_Button* EscortPicButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h,
                        const std::string& pic, TNotifyEvent onPress) {
   auto* b = new Tqel_Button(parent);
   b->SetBounds(x, y, w, h);
@@ -42,7 +42,7 @@ Tqel_Button* PicButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, in
   return b;
 }
 
-Tqel_CloseButton* CloseButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t h) {
+Tqel_CloseButton* EscortCloseButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t h) {
   auto* c = new Tqel_CloseButton(parent);
   c->SetBounds(x, y, 16, h);
   c->Picture = UiPicIndex("cls002");
@@ -52,11 +52,11 @@ Tqel_CloseButton* CloseButton(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_
   return c;
 }
 
-std::string Simplified(const std::string& name) {
+std::string EscortSimplified(const std::string& name) {
   return IsSimplifiedChinese(false) ? name + "s" : name;
 }
 
-void DrawLine(int32_t x, int32_t y, uint16_t colour, const std::string& gbk, int32_t wrap = 320,
+void EscortLine(int32_t x, int32_t y, uint16_t colour, const std::string& gbk, int32_t wrap = 320,
               int32_t lineHeight = 18) {
   if (qel_Chinese && qel_BackSurface)
     qel_Chinese->DrawText(x, y, 0, colour, 0, wrap, lineHeight, gbk, *qel_BackSurface, true);
@@ -156,7 +156,7 @@ void TLorn_BodyGaurdListBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
     if (row == hovered) {
       draw(0x07E0, 0xF800);
       if (helped) {
-        DrawLine(goods->Left + 40, goods->Top + 25, 0xFFE0,
+        EscortLine(goods->Left + 40, goods->Top + 25, 0xFFE0,
                  plat::Utf8ToGbk("多选->加按Shift或Ctrl，按右键取消"), 400);
         // The description of the hovered goods, once a row is entered.
         const TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle;
@@ -172,7 +172,7 @@ void TLorn_BodyGaurdListBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
       ++FPlainRows;
     }
     if (goods && goods->FList == this)
-      DrawLine(goods->Left + 238, goods->Top + 330, 0xFE04,
+      EscortLine(goods->Left + 238, goods->Top + 330, 0xFE04,
                plat::Utf8ToGbk("镖局内已有") + std::to_string(FRowCount) + plat::Utf8ToGbk("种物品"));
     if (IsSelected(row)) draw(0xFFE0, 0x001F);
   }
@@ -219,7 +219,7 @@ void TLorn_BodyGaurdListBox::RightMouseDown(TShiftState, int32_t x, int32_t y) {
 TLorn_BodyGaurdItemImage::TLorn_BodyGaurdItemImage(TLorn_BodyGaurdItemForm* form, int32_t column,
                                                    int32_t row)
     : TItemSlotImage(form), FColumn(column), FRow(row), FForm(form) {
-  SetBounds(79 + column * kPitch, 162 + row * kPitch, kSlot, kSlot);
+  SetBounds(79 + column * kEscortPitch, 162 + row * kEscortPitch, kEscortSlot, kEscortSlot);
   Visible = true;
   Enabled = false;
   SetDragDisabled(true);
@@ -266,12 +266,12 @@ TLorn_BodyGaurdItemForm::TLorn_BodyGaurdItemForm() {
   SetBorderWidth(0);
   TopInset = 0;
   Visible = false;
-  Picture = UiPicIndex(Simplified("frm004"));
+  Picture = UiPicIndex(EscortSimplified("frm004"));
   ClickTag = 1;
   for (int32_t n = 1; n <= 4; ++n) {
     auto* tab = new Tqel_TabButton(this);
     tab->SetBounds(50 * n + 26, 139, 56, 20);
-    tab->Picture = UiPicIndex(Simplified("tab00" + std::to_string(n)));
+    tab->Picture = UiPicIndex(EscortSimplified("tab00" + std::to_string(n)));
     tab->ClickTag = n;
     tab->Enabled = true;
     tab->Visible = true;
@@ -279,17 +279,17 @@ TLorn_BodyGaurdItemForm::TLorn_BodyGaurdItemForm() {
     tab->SetDown(n == 1);
     FTabs[static_cast<size_t>(n - 1)] = tab;
   }
-  for (int32_t r = 0; r < kRows; ++r)
-    for (int32_t c = 0; c < kColumns; ++c)
-      FSlots[static_cast<size_t>(r * kColumns + c)] = new TLorn_BodyGaurdItemImage(this, c, r);
+  for (int32_t r = 0; r < kEscortRows; ++r)
+    for (int32_t c = 0; c < kEscortColumns; ++c)
+      FSlots[static_cast<size_t>(r * kEscortColumns + c)] = new TLorn_BodyGaurdItemImage(this, c, r);
   FScrollBar = new Tqel_ScrollBar(this);
   SetUpListScrollBar(*FScrollBar, 280, 159, UiPicIndex("scr001"), UiPicIndex("scr002"), UiPicIndex("scr003"));
   FScrollBar->TrackWidth = 10;
   FScrollBar->TrackLength = 110;
-  FScrollBar->PageStep = kRows;
+  FScrollBar->PageStep = kEscortRows;
   FScrollBar->Visible = true;
   FScrollBar->OnChange = [this] { ScrollChanged(); };
-  FClose = CloseButton(this, 432, 70, 16);
+  FClose = EscortCloseButton(this, 432, 70, 16);
 }
 
 TLorn_BodyGaurdItemForm::~TLorn_BodyGaurdItemForm() {
@@ -297,13 +297,13 @@ TLorn_BodyGaurdItemForm::~TLorn_BodyGaurdItemForm() {
 }
 
 int32_t TLorn_BodyGaurdItemForm::EntryAt(int32_t column, int32_t row) const {
-  return (FFirstRows[static_cast<size_t>(CurrentTab() - 1)] + row) * kColumns + column;
+  return (FFirstRows[static_cast<size_t>(CurrentTab() - 1)] + row) * kEscortColumns + column;
 }
 
 void TLorn_BodyGaurdItemForm::UpdateScrollRanges() {
   for (int32_t b = 1; b <= 4; ++b) {
     const int32_t n = qel_Role1 ? std::clamp(qel_Role1->FBagLength[b], 0, kBagSize) : 0;
-    FLastFirstRows[static_cast<size_t>(b - 1)] = std::max(0, (n + 4) / kColumns - 1);
+    FLastFirstRows[static_cast<size_t>(b - 1)] = std::max(0, (n + 4) / kEscortColumns - 1);
   }
   const auto k = static_cast<size_t>(CurrentTab() - 1);
   FScrollBar->SetMax(FLastFirstRows[k]);
@@ -329,7 +329,7 @@ void TLorn_BodyGaurdItemForm::SlotClicked(TLorn_BodyGaurdItemImage& slot) {
   const int32_t i = EntryAt(slot.FColumn, slot.FRow);
   if (i < 0 || i >= kBagSize || i >= role->FBagLength[bag]) return;
   const BagEntry e = role->Bag(bag)[i];
-  if (bag == 3 && e.ItemCode == kWaistPouch && role->IsWaistPouchUsed()) {
+  if (bag == 3 && e.ItemCode == kEscortWaistPouch && role->IsWaistPouchUsed()) {
     if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk("请先卸下霹雳腰包上的东西"), 0);
     return;
   }
@@ -339,7 +339,7 @@ void TLorn_BodyGaurdItemForm::SlotClicked(TLorn_BodyGaurdItemImage& slot) {
 void TLorn_BodyGaurdItemForm::Paint() {
   if (!Visible) return;
   DrawUiPic(Picture, Left, Top, true);
-  DrawLine(Left + 78, Top + 335, 0xFFE0, plat::Utf8ToGbk("按右键可输入数量"), 180);
+  EscortLine(Left + 78, Top + 335, 0xFFE0, plat::Utf8ToGbk("按右键可输入数量"), 180);
 }
 
 void TLorn_BodyGaurdItemForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -365,12 +365,12 @@ TLorn_BodyGaurdReciveObjForm::TLorn_BodyGaurdReciveObjForm() {
   Picture = UiPicIndex("get001");
   FList = new TLorn_BodyGaurdListBox(this);
   FList->SetBounds(40, 70, 318, 232);
-  FPageUp = PicButton(this, 357, 67, 18, 20, "Scr001", [this] { PageUp(); });
+  FPageUp = EscortPicButton(this, 357, 67, 18, 20, "Scr001", [this] { PageUp(); });
   FPageUp->SetFontColor(0xFFE0);
-  FPageDown = PicButton(this, 357, 284, 18, 20, "Scr002", [this] { PageDown(); });
+  FPageDown = EscortPicButton(this, 357, 284, 18, 20, "Scr002", [this] { PageDown(); });
   FPageDown->SetFontColor(0xFFE0);
-  FClose = CloseButton(this, 378, 17, 20);
-  FCollect = PicButton(this, 180, 315, 50, 20, "get002", [this] { Collect(); });
+  FClose = EscortCloseButton(this, 378, 17, 20);
+  FCollect = EscortPicButton(this, 180, 315, 50, 20, "get002", [this] { Collect(); });
 }
 
 TLorn_BodyGaurdReciveObjForm::~TLorn_BodyGaurdReciveObjForm() {
@@ -420,7 +420,7 @@ TLorn_BodyGaurdListCanSendForm::TLorn_BodyGaurdListCanSendForm() {
   FList = new TLorn_BodyGaurdListBox(this);
   FList->SetBounds(38, 44, 320, 280);
   FList->FOnSelect = [this](int32_t anchor) { TakeJob(anchor); };
-  FClose = CloseButton(this, 378, 17, 20);
+  FClose = EscortCloseButton(this, 378, 17, 20);
 }
 
 TLorn_BodyGaurdListCanSendForm::~TLorn_BodyGaurdListCanSendForm() {

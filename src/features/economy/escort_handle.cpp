@@ -26,31 +26,31 @@ uint8_t qel_EscortClickMode = 1;
 namespace {
 
 constexpr uint16_t kValuableCartGoods = 50522, kValuableDoneGoods = 51321;
-constexpr size_t kNameColumn = 25, kSenderBytes = 10;
+constexpr size_t kEscortNameColumn = 25, kEscortSenderBytes = 10;
 
-void Notice(const char* utf8) {
+void EscortNotice(const char* utf8) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(plat::Utf8ToGbk(utf8), 0);
 }
 
-std::string G(const char* utf8) {
+std::string EscortGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
-void HideTalk() {
+void HideEscortTalk() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
 // The agency keeper asks in the NPC dialogue; the dialogue closes itself
 // after any answer.
-void AskAgency(std::initializer_list<const char*> answers, const std::string& text,
+void AskEscortAgency(std::initializer_list<const char*> answers, const std::string& text,
                std::function<void(int32_t)> onAnswer, bool withPortrait = false) {
   Tqel_TalkForm* talk = qel_TalkForm;
   if (!talk) return;
   talk->Clear();
-  talk->SetNpcName(G("镖局老板"));
+  talk->SetNpcName(EscortGbk("镖局老板"));
   if (withPortrait) talk->SetSpeakerPortrait(kAgencyPortraitNpc);
   std::vector<std::string> rows;
-  for (const char* a : answers) rows.push_back(G(a));
+  for (const char* a : answers) rows.push_back(EscortGbk(a));
   talk->SetAnswers(rows);
   talk->SetText(text);
   talk->ShowQuestion(std::move(onAnswer));
@@ -59,7 +59,7 @@ void AskAgency(std::initializer_list<const char*> answers, const std::string& te
 // Calls a controller operation when the controller still exists when the
 // answer comes.
 template <typename F>
-auto OnHandle(F f) {
+auto OnEscortHandle(F f) {
   return [f](auto... args) {
     if (TLorn_BodyGaurdHandle* h = qel_BodyGaurdHandle) (h->*f)(args...);
   };
@@ -67,7 +67,7 @@ auto OnHandle(F f) {
 
 // The first bag 3, then bag 5 entry that satisfies pred; null for none.
 template <typename Pred>
-const BagEntry* FirstCarried(Pred pred) {
+const BagEntry* FirstCarriedEscort(Pred pred) {
   const Tqel_Role* role = qel_Role1;
   if (!role) return nullptr;
   for (int bag : {3, 5}) {
@@ -95,13 +95,13 @@ int64_t EscortFee(uint16_t code) {
 }
 
 std::string EscortJobLine(int32_t pay) {
-  return G("报酬") + (pay < 1001 ? " " : "") + std::to_string(pay) + " " + G("元的工作");
+  return EscortGbk("报酬") + (pay < 1001 ? " " : "") + std::to_string(pay) + " " + EscortGbk("元的工作");
 }
 
 std::string EscortGoodsLine(uint16_t code, const std::string& sender) {
   std::string line = GetItemRecord(code).Name.Text();
-  if (line.size() < kNameColumn) line.resize(kNameColumn, ' ');
-  return line + (sender.size() > kSenderBytes ? sender.substr(0, kSenderBytes) + ".." : sender);
+  if (line.size() < kEscortNameColumn) line.resize(kEscortNameColumn, ' ');
+  return line + (sender.size() > kEscortSenderBytes ? sender.substr(0, kEscortSenderBytes) + ".." : sender);
 }
 
 void InsertBatchEntry(uint16_t code, uint16_t value, uint8_t grade) {
@@ -126,7 +126,7 @@ TLorn_BodyGaurdHandle::~TLorn_BodyGaurdHandle() {
 }
 
 bool TLorn_BodyGaurdHandle::FindWorkGoods() {
-  const BagEntry* e = FirstCarried([](const BagEntry& b) { return IsWorkGoods(b.ItemCode); });
+  const BagEntry* e = FirstCarriedEscort([](const BagEntry& b) { return IsWorkGoods(b.ItemCode); });
   if (!e) return false;
   FGoodsCode = static_cast<int16_t>(e->ItemCode);
   FGoodsValue = static_cast<int16_t>(e->Value);
@@ -147,7 +147,7 @@ bool TLorn_BodyGaurdHandle::HasJianghuExp(uint32_t n) {
 }
 
 int32_t TLorn_BodyGaurdHandle::ValuableGoodsState() {
-  const BagEntry* e = FirstCarried([](const BagEntry& b) {
+  const BagEntry* e = FirstCarriedEscort([](const BagEntry& b) {
     return b.ItemCode == kValuableCartGoods || b.ItemCode == kValuableDoneGoods;
   });
   if (!e) return 0;
@@ -156,19 +156,19 @@ int32_t TLorn_BodyGaurdHandle::ValuableGoodsState() {
 
 bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
   if (!HasCombatExp(kValuableCombatExp)) {
-    Notice("实战经验不足100000,无法运送贵重镖");
+    EscortNotice("实战经验不足100000,无法运送贵重镖");
     return false;
   }
   if (!HasFame(kValuableFame)) {
-    Notice("名声不足100,无法运送贵重镖");
+    EscortNotice("名声不足100,无法运送贵重镖");
     return false;
   }
   if (!HasJianghuExp(kValuableJianghuExp)) {
-    Notice("江湖历练不足100,无法运送贵重镖");
+    EscortNotice("江湖历练不足100,无法运送贵重镖");
     return false;
   }
   if (ValuableGoodsState() == 1) {
-    Notice("目前没有贵重镖可供运送...");
+    EscortNotice("目前没有贵重镖可供运送...");
     return false;
   }
   return true;
@@ -176,18 +176,18 @@ bool TLorn_BodyGaurdHandle::CheckValuableEscort() {
 
 void TLorn_BodyGaurdHandle::ShowJobMenu() {
   if (FindWorkGoods()) {
-    Notice("您的身上已经有打工物品");
+    EscortNotice("您的身上已经有打工物品");
     CloseEscortAll();
     return;
   }
-  AskAgency({"镖局包裹", "镖局镖车", "镖局护卫", "取消"}, G("请问您要从事甚么类型的工作"),
-            OnHandle(&TLorn_BodyGaurdHandle::JobChosen));
+  AskEscortAgency({"镖局包裹", "镖局镖车", "镖局护卫", "取消"}, EscortGbk("请问您要从事甚么类型的工作"),
+            OnEscortHandle(&TLorn_BodyGaurdHandle::JobChosen));
 }
 
 void TLorn_BodyGaurdHandle::ShowValuableJobMenu() {
-  if (FindWorkGoods()) return Notice("您的身上已经有打工物品");
-  AskAgency({"镖局镖车", "镖局护卫", "取消"}, G("请问您要从事甚么类型的工作"),
-            OnHandle(&TLorn_BodyGaurdHandle::ValuableJobChosen));
+  if (FindWorkGoods()) return EscortNotice("您的身上已经有打工物品");
+  AskEscortAgency({"镖局镖车", "镖局护卫", "取消"}, EscortGbk("请问您要从事甚么类型的工作"),
+            OnEscortHandle(&TLorn_BodyGaurdHandle::ValuableJobChosen));
 }
 
 void TLorn_BodyGaurdHandle::JobChosen(int32_t answer) {
@@ -211,7 +211,7 @@ void TLorn_BodyGaurdHandle::ShowJobList() {
   TLorn_BodyGaurdListCanSendForm& w = *qel_BodyGaurdListCanSendForm;
   w.FList->Clear();
   w.FList->FRowCount = 0;
-  HideTalk();
+  HideEscortTalk();
   ShowEscortWindow(&w);
   for (int32_t v : FJobValues) w.FList->AddRow(EscortJobLine(v));
 }
@@ -223,7 +223,7 @@ void TLorn_BodyGaurdHandle::DeliverGoods() {
                                 FGoodsGrade);
     return;
   }
-  Notice("您的身上没有打工物品");
+  EscortNotice("您的身上没有打工物品");
   FreeBodyGaurdHandle();
 }
 
@@ -240,7 +240,7 @@ void TLorn_BodyGaurdHandle::OpenEntrustWindow() {
 }
 
 void TLorn_BodyGaurdHandle::SelectItem(int32_t bag, uint16_t code, uint8_t grade, uint16_t value) {
-  if (!IsItemTransferable(code, TTransferMode::Trade)) return Notice("此物品不可托送");
+  if (!IsItemTransferable(code, TTransferMode::Trade)) return EscortNotice("此物品不可托送");
   FItemCode = code;
   FItemValue = value;
   FItemGrade = grade;
@@ -252,10 +252,10 @@ void TLorn_BodyGaurdHandle::SelectItem(int32_t bag, uint16_t code, uint8_t grade
   if (qel_EscortClickMode == 2) {
     CollectMatching(bag);
     if (FCount == 0) return;
-    const std::string prompt = G("请输入要托") + GetItemRecord(code).Name.Text() + G("的数量") +
+    const std::string prompt = EscortGbk("请输入要托") + GetItemRecord(code).Name.Text() + EscortGbk("的数量") +
                                "1-" + std::to_string(FCount);
     if (qel_TextInputForm)
-      qel_TextInputForm->AskNumber(prompt, FCount, OnHandle(&TLorn_BodyGaurdHandle::CountEntered));
+      qel_TextInputForm->AskNumber(prompt, FCount, OnEscortHandle(&TLorn_BodyGaurdHandle::CountEntered));
     return;
   }
   FCount = 1;
@@ -291,24 +291,24 @@ void TLorn_BodyGaurdHandle::CountEntered(bool ok, int32_t n) {
 
 void TLorn_BodyGaurdHandle::ShowFee() {
   const int64_t fee = EscortFee(FItemCode);
-  if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return Notice("您的钱不够喔");
+  if (!qel_Role1 || int64_t{qel_Role1->FMoney} < fee) return EscortNotice("您的钱不够喔");
   if (TLorn_BodyGaurdItemForm* w = qel_BodyGaurdItemForm) {
     qel_BodyGaurdItemForm = nullptr;
     ReleaseEscortWindow(w);
   }
-  AskAgency({"是", "否"},
-            G("总共要") + std::to_string(fee * FCount) + G("元") + G("请问您愿意托镖吗?"),
-            OnHandle(&TLorn_BodyGaurdHandle::FeeAnswered), true);
+  AskEscortAgency({"是", "否"},
+            EscortGbk("总共要") + std::to_string(fee * FCount) + EscortGbk("元") + EscortGbk("请问您愿意托镖吗?"),
+            OnEscortHandle(&TLorn_BodyGaurdHandle::FeeAnswered), true);
 }
 
 void TLorn_BodyGaurdHandle::FeeAnswered(int32_t answer) {
   if (answer == 0) {
-    AskDropDownText(TDropDownKind::Friends, G("请输入对方姓名"),
-                    OnHandle(&TLorn_BodyGaurdHandle::NameEntered));
-    HideTalk();
+    AskDropDownText(TDropDownKind::Friends, EscortGbk("请输入对方姓名"),
+                    OnEscortHandle(&TLorn_BodyGaurdHandle::NameEntered));
+    HideEscortTalk();
     return;
   }
-  HideTalk();
+  HideEscortTalk();
   FreeBodyGaurdHandle();
 }
 
@@ -319,12 +319,12 @@ void TLorn_BodyGaurdHandle::NameEntered(bool ok, const std::string& name) {
 
 void TLorn_BodyGaurdHandle::Consign(const std::string& name) {
   if (name.empty()) {
-    Notice("姓名不可为空白");
+    EscortNotice("姓名不可为空白");
     return FreeBodyGaurdHandle();
   }
   const TEscortBatch& b = qel_EscortBatch;
   if (b.size() == 0) return FreeBodyGaurdHandle();
-  if (qel_TalkForm && qel_TalkForm->Visible) HideTalk();
+  if (qel_TalkForm && qel_TalkForm->Visible) HideEscortTalk();
   const size_t count = std::min<size_t>(FCount, b.size());
   for (size_t i = 0; i < count;) {
     size_t j = i;
@@ -357,7 +357,7 @@ void FreeBodyGaurdHandle() {
 namespace {
 
 template <typename W>
-void CloseWindow(W*& global) {
+void CloseEscortWindow(W*& global) {
   W* w = global;
   global = nullptr;
   if (w) ReleaseEscortWindow(w);
@@ -371,21 +371,21 @@ void CloseEscortAll() {
   if (!h) {
     // A window left without its controller (a result notice freed it)
     // closes alone.
-    CloseWindow(qel_BodyGaurdItemForm);
-    CloseWindow(qel_BodyGaurdReciveObjForm);
-    CloseWindow(qel_BodyGaurdListCanSendForm);
+    CloseEscortWindow(qel_BodyGaurdItemForm);
+    CloseEscortWindow(qel_BodyGaurdReciveObjForm);
+    CloseEscortWindow(qel_BodyGaurdListCanSendForm);
     return;
   }
   switch (h->FKind) {
     case kEscortConsign:
       qel_EscortBatch.Clear();
-      CloseWindow(qel_BodyGaurdItemForm);
+      CloseEscortWindow(qel_BodyGaurdItemForm);
       break;
     case kEscortCollect:
-      CloseWindow(qel_BodyGaurdReciveObjForm);
+      CloseEscortWindow(qel_BodyGaurdReciveObjForm);
       break;
     case kEscortJobs:
-      CloseWindow(qel_BodyGaurdListCanSendForm);
+      CloseEscortWindow(qel_BodyGaurdListCanSendForm);
       break;
     default:
       // SEAM: the command panel's item-window flag is set back here once
@@ -441,10 +441,10 @@ void RunEscortService(int32_t kind, int32_t valuable) {
 
 namespace {
 
-void JobItemArrived(uint16_t code, uint16_t value, uint8_t grade) {
+void EscortJobItemArrived(uint16_t code, uint16_t value, uint8_t grade) {
   if (qel_Role1) qel_Role1->AddItem(code, value, grade, 0);
   if (qel_NoteForm)
-    qel_NoteForm->AddNotice(G("获得打工物品") + GetItemRecord(code).Description.Text(), 0);
+    qel_NoteForm->AddNotice(EscortGbk("获得打工物品") + GetItemRecord(code).Description.Text(), 0);
 }
 
 }  // namespace
@@ -453,7 +453,7 @@ void HandleJobItem(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint16_t code = body.ReadWord();
   const uint16_t value = body.ReadWord();
   const uint8_t grade = body.ReadByte();
-  JobItemArrived(code, value, grade);
+  EscortJobItemArrived(code, value, grade);
 }
 
 void HandleJobItemPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -464,7 +464,7 @@ void HandleJobItemPaid(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint32_t money = body.ReadUInt32();
   if (qel_Role1) qel_Role1->FMoney = money;
   FreeEscortAll();
-  JobItemArrived(code, value, grade);
+  EscortJobItemArrived(code, value, grade);
 }
 
 void HandleJobOffers(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -508,7 +508,7 @@ void HandleAgencyGoods(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // The window closes with the controller's collection.
   h->FKind = kEscortCollect;
   for (const TLorn_BodyGaurdSelfBoj& g : h->FWaiting) w->FList->AddRow(EscortGoodsLine(g.ItemCode, g.Sender));
-  HideTalk();
+  HideEscortTalk();
   ShowEscortWindow(w);
 }
 
