@@ -52,7 +52,8 @@ TEST_F(MaterialShopTest, StepsOfTenThousandNeverGoBelowZero) {
   Press(w.FMinus[2]);
   EXPECT_EQ(w.FTotal, 20000);
   // A quantity stays within 32 bits however often plus is pressed.
-  w.FQuantities[1] = 2147480000;
+  Press(w.FPlus[1], 214748);
+  EXPECT_EQ(w.FQuantities[1], 2147480000);
   Press(w.FPlus[1]);
   EXPECT_EQ(w.FQuantities[1], 2147480000);
   EXPECT_EQ(w.TotalPrice(), int64_t{2147480000} + 20000);
