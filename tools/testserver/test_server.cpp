@@ -363,6 +363,13 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
     return;
   }
+  if (TEscortDesk::IsEscortRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const SampleRole role = MakeSampleRole(own);
+    for (const auto& [code, body] : FEscort.Answer(own, role.Name, role.Attributes.Money, r.body))
+      SendToClient(code, body);
+    return;
+  }
   if (TStallDesk::IsStallRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     std::vector<int32_t> inGame;
@@ -991,6 +998,13 @@ void TestServer::SendServiceCue(TServiceCue cue) {
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
+}
+
+
+void TestServer::SendEscortCue(TEscortCue cue) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  if (cue == TEscortCue::CardMarket) SendToClient(169, CardMarketBody(own));
+  if (cue == TEscortCue::GoodsArrive) AddSampleConsignments(FEscort, MakeSampleRole(own).Name);
 }
 
 }  // namespace testserver
