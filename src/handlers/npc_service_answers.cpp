@@ -5,7 +5,10 @@
 
 #include "battle/siege_entry.h"
 #include "features/economy/bank.h"
+#include "features/economy/bounty_office.h"
+#include "features/economy/escort_handle.h"
 #include "features/economy/logout_study.h"
+#include "features/economy/material_shop.h"
 #include "features/economy/mall_store_form.h"
 #include "features/economy/safe_box_dialog.h"
 #include "features/economy/shark_race.h"
@@ -160,6 +163,21 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   if (ask.Window == "TDosk_Laba_Select2") {
     OpenPrizeGroups();
+    return true;
+  }
+  // The escort agency: the controller's kind, and 1 after it for the
+  // valuable jobs.
+  if (ask.Window == "TLorn_BodyGaurdHandle") {
+    RunEscortService(value(0), value(1));
+    return true;
+  }
+  if (ask.Window == "TLorn_PrizeHunterHandle") {
+    RunBountyService(value(0));
+    return true;
+  }
+  // The material shop keeps its effect waiting until it closes.
+  if (ask.Window == "TPelk_ZoneStoreResForm") {
+    OpenZoneStoreRes(static_cast<uint32_t>(value(0)));
     return true;
   }
   if (ask.Window == "Tdosk_Pop_5") {

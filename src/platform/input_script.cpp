@@ -48,9 +48,23 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text) {
     auto mouse = [&](InputEvent::Kind kind, bool withButton) {
       int x = 0, y = 0, button = SDL_BUTTON_LEFT;
       if (!(ls >> x >> y)) Bad(lineNo, "missing position");
-      if (withButton && !(ls >> button)) button = SDL_BUTTON_LEFT;
+      // A press may name its button and the keys held with it ("Shift",
+      // "Ctrl"), as a multi-select list needs.
+      uint16_t held = 0;
+      std::string word;
+      while (withButton && ls >> word) {
+        if (word == "Shift")
+          held |= KMOD_LSHIFT;
+        else if (word == "Ctrl")
+          held |= KMOD_LCTRL;
+        else if (word.find_first_not_of("0123456789") == std::string::npos && word.size() < 3)
+          button = std::stoi(word);
+        else
+          Bad(lineNo, "bad button");
+      }
       if (button < 1 || button > 5) Bad(lineNo, "bad button");
       InputEvent e;
+      e.modifiers = held;
       e.kind = kind;
       e.x = x;
       e.y = y;

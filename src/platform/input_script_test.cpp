@@ -1,6 +1,7 @@
 #include "platform/input_script.h"
 
 #include <gtest/gtest.h>
+#include <SDL.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,6 +30,26 @@ TEST(InputScript, ADoubleClickIsTwoPressesTheSecondMarkedDouble) {
     EXPECT_EQ(c[i].Event.y, 20);
   }
   EXPECT_THROW(plat::ParseInputScript("300 dblclick 10\n"), std::runtime_error);
+}
+
+TEST(InputScript, APressNamesItsButtonAndTheKeysHeldWithIt) {
+  const struct {
+    const char* line;
+    uint8_t button;
+    uint16_t modifiers;
+  } cases[] = {{"5 click 1 2\n", 1, 0},
+               {"5 click 1 2 3\n", 3, 0},
+               {"5 click 1 2 Shift\n", 1, KMOD_LSHIFT},
+               {"5 click 1 2 1 Ctrl\n", 1, KMOD_LCTRL},
+               {"5 down 1 2 Ctrl Shift\n", 1, KMOD_LCTRL | KMOD_LSHIFT}};
+  for (const auto& c : cases) {
+    const std::vector<plat::ScriptCommand> cmds = plat::ParseInputScript(c.line);
+    ASSERT_FALSE(cmds.empty()) << c.line;
+    EXPECT_EQ(cmds[0].Event.button, c.button) << c.line;
+    EXPECT_EQ(cmds[0].Event.modifiers, c.modifiers) << c.line;
+  }
+  for (const char* bad : {"5 click 1 2 Alt\n", "5 click 1 2 9\n"})
+    EXPECT_THROW(plat::ParseInputScript(bad), std::runtime_error) << bad;
 }
 
 // A wait holds the script's time, not the frames: the steps after it come

@@ -292,6 +292,14 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   texts.push_back({SampleTownPaperSpot::kLostText, G("剪纸师傅：刀法还差些火候，下回再来。")});
   texts.push_back({SampleTownReflexSpots::kToadWonText, G("洞口老人：火蟾蜍找到了，好身手！")});
   texts.push_back({SampleTownReflexSpots::kToadLostText, G("洞口老人：火势太猛，歇歇再来。")});
+  // The escort agency's and the bounty office's menus.
+  using Es = SampleTownEscortSpots;
+  const char* agency[] = {"镖局老板：客官要办什么事？", "接镖局的工作", "托镖", "领取托运给我的物品",
+                          "交付打工物品"};
+  for (uint32_t i = 0; i < 5; ++i) texts.push_back({Es::kAgencyQuestion + i, G(agency[i])});
+  const char* office[] = {"公会执事：悬赏、执照、总坛材料，尽管开口。", "悬赏缉拿", "申领赏金猎人执照",
+                          "购买总坛材料"};
+  for (uint32_t i = 0; i < 4; ++i) texts.push_back({Es::kOfficeQuestion + i, G(office[i])});
   return texts;
 }
 
@@ -418,6 +426,23 @@ SampleScript SampleTownScript() {
   // The rankings board of the competitions' corner.
   s.effects.push_back(NpcService(SampleTownCompetitionSpots::kBoardService));
   s.events.push_back({"rankings board", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The escort agency and the bounty office: a menu whose answers run the
+  // NPC services, each from an event of its own.
+  using Es = SampleTownEscortSpots;
+  const auto serviceMenu = [&s](const char* label, uint32_t question, const auto& services) {
+    std::vector<std::pair<int32_t, int32_t>> answers;
+    const auto first = static_cast<int32_t>(s.events.size() + 1);
+    for (size_t i = 0; i < std::size(services); ++i)
+      answers.emplace_back(static_cast<int32_t>(question + 1 + i), first + static_cast<int32_t>(i));
+    s.effects.push_back(TalkMenu(static_cast<int32_t>(question), answers));
+    s.events.push_back({label, 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    for (int32_t service : services) {
+      s.effects.push_back(NpcService(service));
+      s.events.push_back({std::string(label) + " " + std::to_string(service), 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    }
+  };
+  serviceMenu("escort agency", Es::kAgencyQuestion, Es::kAgencyServices);
+  serviceMenu("bounty office", Es::kOfficeQuestion, Es::kOfficeServices);
   return s;
 }
 
@@ -566,6 +591,9 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using Cp = SampleTownCompetitionSpots;
   out.push_back(spot(Cp::kKingSlot, Cp::kKingX, Cp::kKingY, "冠军王使者", "champion-king herald"));
   out.push_back(spot(Cp::kBoardSlot, Cp::kBoardX, Cp::kBoardY, "风云榜", "rankings board"));
+  using Es = SampleTownEscortSpots;
+  out.push_back(spot(Es::kAgencySlot, Es::kAgencyX, Es::kAgencyY, "镖局", "escort agency"));
+  out.push_back(spot(Es::kOfficeSlot, Es::kOfficeX, Es::kOfficeY, "赏金猎人公会", "bounty office"));
   return out;
 }
 

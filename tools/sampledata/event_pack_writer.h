@@ -299,6 +299,21 @@ struct SampleTownCompetitionSpots {
   static constexpr int32_t kBoardX = 940, kBoardY = 1120;
   static constexpr uint16_t kBoardSlot = 121;
   static constexpr int32_t kBoardService = 14;
+// The town's escort agency and bounty office. Standing at the agency asks
+// what the player wants there: a job (NPC service 6), a consignment (4),
+// the goods sent to him (5) or the delivery of job goods (11). At the
+// bounty office: a bounty (15), the hunter's licence (16) or the
+// headquarters' building materials (37).
+struct SampleTownEscortSpots {
+  static constexpr int32_t kAgencyX = 1300, kAgencyY = 1080;
+  static constexpr uint16_t kAgencySlot = 110;
+  static constexpr int32_t kOfficeX = 1380, kOfficeY = 1080;
+  static constexpr uint16_t kOfficeSlot = 111;
+  static constexpr uint32_t kAgencyQuestion = 10301, kOfficeQuestion = 10306;
+  // The answers' texts follow their question's, in the order of kAgency-
+  // and kOfficeServices.
+  static constexpr int32_t kAgencyServices[] = {6, 4, 5, 11};
+  static constexpr int32_t kOfficeServices[] = {15, 16, 37};
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

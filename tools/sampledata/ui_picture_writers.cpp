@@ -323,6 +323,8 @@ void WriteUiPictures(const std::string& root) {
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));
   // The top-ten board.
   for (UiPicture& p : CompetitionPictures()) menu.push_back(std::move(p));
+  // The escort agency's windows.
+  for (UiPicture& p : EscortPictures()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
                             Rgb(150, 150, 60),  Rgb(150, 60, 150), Rgb(60, 150, 150),

@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
   // The champion-king herald, a spar invitation, the storage and prize
   // boxes and the rankings board.
   testserver::TCompetitionShotCues competitionCues;
+  testserver::TEscortShotCues escortCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -352,6 +353,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
       seaSuppliesShot = argv[++i];
     } else if (hasValue && competitionCues.Parse(argv[i], argv[i + 1])) {
+    } else if (hasValue && escortCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
@@ -451,6 +453,9 @@ int main(int argc, char** argv) {
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage());
                    testserver::TCompetitionShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage());
+      std::fprintf(stderr, "%s", testserver::TEscortShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -666,6 +671,7 @@ int main(int argc, char** argv) {
       server.AnswerSeaRequest(testserver::LaunchPointRequest());
     }
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
+    for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -369,6 +369,13 @@ void TestServer::Answer(const LoggedRequest& r) {
       SendToClient(code, body);
     return;
   }
+  if (TEscortDesk::IsEscortRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const SampleRole role = MakeSampleRole(own);
+    for (const auto& [code, body] : FEscort.Answer(own, role.Name, role.Attributes.Money, r.body))
+      SendToClient(code, body);
+    return;
+  }
   if (TStallDesk::IsStallRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     std::vector<int32_t> inGame;
@@ -1037,6 +1044,11 @@ void TestServer::SendCompetitionCue(TCompetitionCue cue) {
   if (cue == TCompetitionCue::RankingsBoard)
     SendSceneChange(kTownMap, Cp::kBoardX + 10, Cp::kBoardY + 10, 4);
   for (const auto& [code, body] : CompetitionCueMessages(cue, own)) SendToClient(code, body);
+
+void TestServer::SendEscortCue(TEscortCue cue) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  if (cue == TEscortCue::CardMarket) SendToClient(169, CardMarketBody(own));
+  if (cue == TEscortCue::GoodsArrive) AddSampleConsignments(FEscort, MakeSampleRole(own).Name);
 }
 
 }  // namespace testserver

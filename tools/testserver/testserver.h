@@ -24,6 +24,7 @@
 #include "testserver/dice_tables.h"
 #include "testserver/service_answers.h"
 #include "testserver/competitions.h"
+#include "testserver/escort_answers.h"
 #include "testserver/growth_answers.h"
 #include "testserver/population.h"
 #include "testserver/block_list_answers.h"
@@ -116,6 +117,8 @@ class TestServer {
   // The competitions' cue: the herald's and the rankings board's put the
   // role before them first.
   void SendCompetitionCue(TCompetitionCue cue);
+  // The escort agency's and the card market's cues.
+  void SendEscortCue(TEscortCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
@@ -569,6 +572,8 @@ class TestServer {
   TTradeDesk FTrade;
   TLottoDesk FLotto;
   TStallDesk FStallDesk;
+  // The escort agency's consignments and the card market's answers.
+  TEscortDesk FEscort;
   uint32_t Now() const;
   void StepWalkers();
   // Counts and logs what the battle record did with the NPC orders and

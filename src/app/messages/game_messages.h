@@ -15,6 +15,9 @@ void HandleResultNotice(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);  
 // Result 11 (a job item handed in at the wrong place) frees the post-office
 // job controller; the life-skill area installs it.
 extern std::function<void()> FreePostOfficeJob;
+// The escort agency's refusals and results (11, 12, 15..22) free its
+// controller; the economy area installs it.
+extern std::function<void()> FreeEscortJob;
 
 void HandleWorkResult(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);    // 100
 void HandleSpotValues(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);    // 101

@@ -105,16 +105,18 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// SEAM: the escort agency controller, the recipe window and the assistant
-// panel's auto-compose come with their features; until then the codes that
-// free or count them show their notice alone, and result 11 frees the
-// post-office job controller (which the escort controller goes before once
-// it exists).
-void FreeEscortController() {}
+// SEAM: the recipe window and the assistant panel's auto-compose come with
+// their features; until then the codes that count them show their notice
+// alone. Result 11 frees the escort controller, then the post-office job
+// controller.
+void FreeEscortController() {
+  if (FreeEscortJob) FreeEscortJob();
+}
 
 }  // namespace
 
 std::function<void()> FreePostOfficeJob;
+std::function<void()> FreeEscortJob;
 
 void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t code = body.ReadByte();

@@ -4,10 +4,14 @@
 #include <memory>
 
 #include "features/economy/bank.h"
+#include "features/economy/bounty_office.h"
+#include "features/economy/card_market.h"
 #include "features/economy/cart_travel_forms.h"
+#include "features/economy/escort_handle.h"
 #include "features/economy/jewel_box.h"
 #include "features/economy/learn_restriction.h"
 #include "features/economy/logout_study.h"
+#include "features/economy/material_shop.h"
 #include "features/economy/mall_messages.h"
 #include "features/economy/npc_store.h"
 #include "features/economy/npc_store_form.h"
@@ -109,4 +113,10 @@ void RegisterEconomy(TClientRegistry& registry) {
   RegisterTeachingDetails(registry);
   // The learning conditions of a taught art.
   RegisterLearnRestriction(registry);
+  // The escort agency, the bounty office, the headquarters material shop
+  // and the stored-value card market.
+  RegisterEscort(registry);
+  RegisterBountyOffice(registry);
+  RegisterZoneStoreRes(registry);
+  RegisterCardMarket(registry);
 }

@@ -162,13 +162,12 @@ Tquov_VIBodyGuard::Tquov_VIBodyGuard()
                                     "3. 我想要离开"}) {}
 
 void Tquov_VIBodyGuard::RunOption(int32_t row) {
-  if (row == 0) GetBodyGaurdHandle(1).OpenEntrustWindow();
-  if (row == 1) GetBodyGaurdHandle(2).QueryReceivedItems();
+  if (row == 0) RunEscortService(kEscortConsign, 0);
+  if (row == 1) RunEscortService(kEscortCollect, 0);
 }
 
 void RegisterServiceKiosks(TClientRegistry& registry) {
   registry.AddWindowClass("Tquov_VIBank", &MakeKiosk<Tquov_VIBank>);
   registry.AddWindowClass("Tquov_VIExpress", &MakeKiosk<Tquov_VIExpress>);
   registry.AddWindowClass("Tquov_VIBodyGuard", &MakeKiosk<Tquov_VIBodyGuard>);
-  registry.AddGameStageEnd(FreeBodyGaurdHandle);
 }

@@ -39,7 +39,7 @@ class ServiceKioskTest : public ItemUseFixture {
   }
   void TearDown() override {
     FreeBankWindows();
-    FreeBodyGaurdHandle();
+    FreeEscortAll();
     for (const char* name : {"Tquov_VIExpress", "Tquov_VIBodyGuard"})
       if (auto* k = dynamic_cast<TServiceKiosk*>(OpenFeatureWindowOf(name))) k->Close();
     qel_MenuHandler->ProcessQueues();
@@ -161,12 +161,11 @@ TEST_F(ServiceKioskTest, TheEscortControllerIsMadeOnceAndKeepsItsFirstJobKind) {
   ClickRow(*k, 1);
   EXPECT_EQ(Heads(Sent(), 1), std::vector<std::string>{Bytes().u8(62).s});
   ASSERT_NE(qel_BodyGaurdHandle, nullptr);
-  EXPECT_EQ(qel_BodyGaurdHandle->FJobKind, 2);
-  EXPECT_EQ(qel_BodyGaurdHandle->FMode, 2);
+  EXPECT_EQ(qel_BodyGaurdHandle->FKind, kEscortCollect);
   qel_NowTime += 1001;
   k = Open(58518, "Tquov_VIBodyGuard");
   ClickRow(*k, 0);
-  EXPECT_EQ(qel_BodyGaurdHandle->FJobKind, 2);
+  EXPECT_EQ(qel_BodyGaurdHandle->FKind, kEscortCollect);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Kiosk("Tquov_VIBodyGuard"), nullptr);
 }
