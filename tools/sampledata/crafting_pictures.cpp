@@ -43,6 +43,15 @@ std::vector<UiPicture> CraftingPictures() {
   out.push_back(SolidPicture("life06", 220, 14, Rgb565(230, 120, 30)));
   for (const char* suffix : {"", "s"})
     out.push_back(CaptionButton(std::string("gstove4") + suffix, 90, 40, face, "炼制"));
+  // The crystal furnace: its window with the three slots' shelf, the start
+  // button and the slot cell.
+  UiPicture crystal = PanelPicture("MDan1", 516, 326, Rgb565(70, 56, 48));
+  DrawCaption(crystal, 220, 14, "晶炼炉", Rgb565(250, 230, 170), 16);
+  FillRect(crystal, 270, 125, 214, 64, Rgb565(40, 32, 28));
+  out.push_back(std::move(crystal));
+  out.push_back(CaptionButton("MDanB", 112, 36, face, "开始晶炼"));
+  out.push_back(CaptionButton("MDanB_s", 112, 36, face, "开始晶炼"));
+  out.push_back(FramePicture("itmcell", 44, 44, 2, Rgb565(200, 170, 90)));
   return out;
 }
 

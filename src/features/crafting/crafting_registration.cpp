@@ -5,6 +5,7 @@
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
 #include "features/crafting/recipe_form.h"
+#include "features/crafting/stone_maker.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -92,4 +93,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   // The crafting windows are reachable while the game stage's world lives.
   SetSceneObjectMaker("TCraftingWindows", [] { return std::make_shared<TCraftingWindows>(); });
   RegisterGoldStove(registry);
+  RegisterStoneMaker(registry);
 }
