@@ -268,6 +268,10 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void DrawNoticeOverlay() override;
   // A map click while the crafting action runs: automatic composing stops.
   void ClearRecipeAutoCompose() override;
+  // The furnace's servant counts as the engaged porter; a click while the
+  // furnace is open ends its refining.
+  bool PorterEngaged() const override;
+  void ClearComposeStates() override;
   // The resource work of the advanced life skills: a map press elsewhere
   // ends it.
   bool ResourceWorkRunning() const override;

@@ -51,6 +51,14 @@ void Tqel_StageCtrl::SetTrainingStop() {
   if (qel_GrowthService) qel_GrowthService->StopTraining();
 }
 
+bool Tqel_StageCtrl::PorterEngaged() const {
+  return qel_RoleSkillService && qel_RoleSkillService->ServantHired();
+}
+
+void Tqel_StageCtrl::ClearComposeStates() {
+  if (qel_CraftingService) qel_CraftingService->InterruptFurnace();
+}
+
 void Tqel_StageCtrl::ClearRecipeAutoCompose() {
   if (qel_CraftingService) qel_CraftingService->StopAutoCompose();
   if (qel_MorvForm) {

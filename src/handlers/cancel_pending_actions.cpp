@@ -10,6 +10,7 @@
 #include "net/qel_msg_sender.h"
 #include "windows/command/command_panel.h"
 #include "windows/panels/face_off_form.h"
+#include "world/crafting_service.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ void QueueHideShown(Tqel_GrBasic* window) {
 
 // SEAM: the held action of the own man (action 5 and its hold flag), the
 // advanced life skills' automatic work, the role's pending-work word, the
-// alchemy furnace, the flower, prison, mercenary and
-// lantern pop-ups are ended here once they exist.
+// flower, prison, mercenary and lantern pop-ups are ended here once they
+// exist.
 void CancelPendingActions() {
   if (qel_MenuHandler) qel_MenuHandler->Input.Windows().CloseTrainingWindow();
+  // The furnace closes with its cursor.
+  if (qel_CraftingService) qel_CraftingService->CloseFurnace();
   if (qel_Cursor && qel_Cursor->ActionMode && qel_Cursor->Kind != kPairingCursorKind) {
     if (qel_MsgSender) qel_MsgSender->SendCode152(kCancelDropCursorAction);
     qel_Cursor->SetActionMode(false);

@@ -29,6 +29,7 @@
 #include "world/man/children.h"
 #include "world/man/man_manager.h"
 #include "world/man/man_messages.h"
+#include "world/crafting_service.h"
 #include "world/sea_service.h"
 #include "world/vehicles/carts.h"
 
@@ -81,10 +82,10 @@ void ArrangeWindowsForMap(uint16_t map) {
 
 // Step 18: entering the alchemy map ends the stove's action and tells the
 // server.
-// The personal stall's windows close with it.
-// SEAM: the stove window is closed once it exists; the cursor is reset
-// with it.
+// The stove window closes with its cursor, and the personal stall's
+// windows with it.
 void EnterAlchemyMap() {
+  if (qel_CraftingService) qel_CraftingService->CloseFurnace();
   if (qel_MsgSender) qel_MsgSender->SendCode160(kLeaveAlchemyMap, std::string());
   ClosePersonalStallWindows();
 }

@@ -11,6 +11,7 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "features/crafting/recipe_table.h"
+#include "world/crafting_service.h"
 #include "features/growth/high_level_skill.h"
 #include "platform/codepage.h"
 #include "windows/command/command_panel.h"
@@ -113,12 +114,12 @@ uint16_t ComposeRecipeIndexOf(int32_t item) {
 
 void ResumeStove(const TResumeActivity& r) {
   if ((r.Flags & kResumeServantHired) && qel_MsgSender) qel_MsgSender->SendHireServant();
-  // SEAM: the alchemy stove window is made, refreshed and told its recipe
-  // once it exists.
   if (qel_HighLevelSkill) {
     qel_HighLevelSkill->FStoveRunning = r.WorkMode;
     qel_HighLevelSkill->FStoveRecipe = r.Value;
   }
+  // The furnace shows again on the saved product.
+  if (qel_CraftingService) qel_CraftingService->ResumeFurnace(r.Value);
   // The server knows the stove's recipe by its record; an item without one
   // starts nothing.
   if (const uint16_t recipe = ComposeRecipeIndexOf(r.Value); recipe != 0 && qel_MsgSender)

@@ -38,6 +38,7 @@
 #include "world/role/guardian_gods.h"
 #include "world/role/role.h"
 #include "world/vehicles/carts.h"
+#include "world/crafting_service.h"
 #include "world/housing_service.h"
 #include "world/sea_service.h"
 
@@ -225,6 +226,7 @@ void Tqel_SceneCtrl::Tick() {
   UpdateParticles();
   if (qel_RoleSkillService) qel_RoleSkillService->Tick();
   if (qel_ItemNpcService) qel_ItemNpcService->Tick();
+  if (qel_CraftingService) qel_CraftingService->Tick();
   if (FSceneChangePending && Elapsed(FChangeTime, kSceneWaitMs)) RechangeScene();
   if (FWaitSceneReady && Elapsed(FEnterTime, kSceneWaitMs) && OnSceneReadyTimeout)
     OnSceneReadyTimeout();

@@ -43,6 +43,8 @@ Tqel_GrBasic* NamedWindow(TNamedWindow window) {
       return qel_GrowthService ? qel_GrowthService->TrainingWindow() : nullptr;
     case TNamedWindow::Recipe:
       return qel_CraftingService ? qel_CraftingService->RecipeWindow() : nullptr;
+    case TNamedWindow::GoldStove:
+      return qel_CraftingService ? qel_CraftingService->FurnaceWindow() : nullptr;
     case TNamedWindow::Casino:
       return qel_LobbyService ? qel_LobbyService->HallWindow() : nullptr;
     case TNamedWindow::CasinoMenu:

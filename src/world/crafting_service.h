@@ -28,6 +28,15 @@ class TCraftingService {
   virtual bool ContinueAutoCompose() { return false; }
   // Automatic composing stops (the server's refusal, a map click).
   virtual void StopAutoCompose() {}
+  // The alchemy furnace: its open window (null when none), its refining
+  // clock run every frame, its reopening after a scene change on the saved
+  // product, its closing with the stove cursor (scene change, cancelled
+  // actions) and the interruption by a click while its cursor is up.
+  virtual Tqel_GrBasic* FurnaceWindow() const { return nullptr; }
+  virtual void Tick() {}
+  virtual void ResumeFurnace(int32_t /*product*/) {}
+  virtual void CloseFurnace() {}
+  virtual void InterruptFurnace() {}
 };
 
 extern TCraftingService* qel_CraftingService;

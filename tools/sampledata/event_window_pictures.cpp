@@ -16,7 +16,8 @@ std::vector<UiPicture> EventWindowPictures() {
       PanelPicture("Beatify", 376, 251, Rgb565(170, 40, 40)),
       PanelPicture("ash006", 500, 400, Rgb565(210, 200, 170)),
       PanelPicture("clrball3", 500, 399, Rgb565(90, 110, 150)),
-      SolidPicture("Life05", 100, 21, Rgb565(40, 40, 40)),
+      // Also the alchemy furnace's progress frame, which reads it 302 x 26.
+      SolidPicture("Life05", 302, 26, Rgb565(40, 40, 40)),
       ButtonPicture("ash007", 11, 9, Rgb565(200, 200, 200), ButtonMark::None),
       ButtonPicture("ash008", 11, 9, Rgb565(200, 200, 200), ButtonMark::Cross),
       CaptionButton("famark24", 70, 30, Rgb565(150, 110, 60), "兑换", 2),

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "features/crafting/category_picker.h"
+#include "features/crafting/gold_stove.h"
 #include "features/crafting/recipe_form.h"
+#include "features/crafting/stone_maker.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -41,6 +43,11 @@ class TCraftingWindows : public TCraftingService {
   void StopAutoCompose() override {
     if (qel_ComChooseForm2) qel_ComChooseForm2->FAuto = 0;
   }
+  Tqel_GrBasic* FurnaceWindow() const override { return qel_GoldStoveForm; }
+  void Tick() override { Tquov_GoldStoveForm::Tick(); }
+  void ResumeFurnace(int32_t product) override { ResumeGoldStove(product); }
+  void CloseFurnace() override { CloseGoldStove(); }
+  void InterruptFurnace() override { InterruptRefining(); }
 
  private:
   ServiceSlot<TCraftingService> FSlot{qel_CraftingService, this};
@@ -85,4 +92,6 @@ void RegisterCrafting(TClientRegistry& registry) {
   });
   // The crafting windows are reachable while the game stage's world lives.
   SetSceneObjectMaker("TCraftingWindows", [] { return std::make_shared<TCraftingWindows>(); });
+  RegisterGoldStove(registry);
+  RegisterStoneMaker(registry);
 }

@@ -163,6 +163,14 @@ class Tquov_HighLevelSkill : public TRoleSkillService {
   uint8_t FOwlState = 0;
   int32_t FStoveRunning = 0;
   int32_t FStoveRecipe = 0;
+  // The alchemy furnace's refining, kept here so that closing the furnace
+  // loses nothing: FStoveRunning is the start of the current piece (0: not
+  // refining), FStoveRecipe its product; then the grade row chosen, the
+  // pieces still to refine and whether the elapsed step may be reported
+  // (once until the server's result).
+  uint8_t FStoveRow = 0;
+  int32_t FStoveLeft = 0;
+  uint8_t FStoveMayReport = 1;
   uint8_t FPracticeSkill = 0;
   uint16_t FPracticeBook = 0;
   uint8_t FPracticeOption = 0;
