@@ -1,5 +1,6 @@
 #include "scene/editor_scenes.h"
 
+#include "scene/house_floor_host.h"
 #include "scene/scene_ctrl.h"
 
 TEditorScene* qel_LightBuilderScene = nullptr;
@@ -14,4 +15,5 @@ void Tqel_SceneCtrl::DrawEditor() {
   if (FSceneKind == kSceneKindLightBuilder) scene = qel_LightBuilderScene;
   if (FSceneKind == kSceneKindLightPreview) scene = qel_LightPreviewScene;
   if (scene) scene->Draw();
+  if (FSceneKind == kSceneKindHomeEdit && qel_HouseFloorHost) qel_HouseFloorHost->DrawEditor();
 }

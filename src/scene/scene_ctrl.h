@@ -494,7 +494,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual bool BattleOver() const;
   virtual void GameKindTick();
   virtual void ShipEditorTick() {}
-  virtual void LayoutEditorClick() {}
+  virtual void LayoutEditorClick();  // house_floor_host.cpp
   virtual void LightBuilderTick();  // editor_scenes.cpp
   // --- draw steps
   virtual void CountDownRoleEffects();
@@ -522,9 +522,9 @@ class Tqel_SceneCtrl : public TSceneService {
   // Starts a background piece (the sound object's music).
   virtual void PlayScenePiece(const std::string& name);
   // The house kind K of the owned house whose floors include the map.
-  virtual uint8_t SelectHouseByMap(uint16_t /*map*/) { return 0; }
+  virtual uint8_t SelectHouseByMap(uint16_t map);  // house_floor_host.cpp
   // Lays out the house of a house map in its drawer with state S.
-  virtual void LoadHouse(uint16_t /*map*/, uint8_t /*state*/) {}
+  virtual void LoadHouse(uint16_t map, uint8_t state);
   // Loads the objects and the event script of a map; false on failure.
   virtual bool LoadMapObjects(uint16_t map);
   virtual void RefillNpcsAndMonsters(uint8_t cellSize);
@@ -532,9 +532,9 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void LeaveBattleView();
   virtual void LoadHeadquarters(uint16_t /*map*/) {}
   // The map size in pixels of the house and headquarters drawers.
-  virtual bool FloorPlanSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }
+  virtual bool FloorPlanSize(int32_t& width, int32_t& height) const;
   // Whether a point of a floor plan is blocked.
-  virtual bool FloorPlanBlocked(int32_t /*x*/, int32_t /*y*/) const { return false; }
+  virtual bool FloorPlanBlocked(int32_t x, int32_t y) const;
 
  private:
   void WorldWork();

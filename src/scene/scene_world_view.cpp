@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scene/scene_ctrl.h"
+#include "scene/house_floor_host.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/world_map/pelk_draw.h"
 #include "world/ground/bodies.h"
@@ -24,6 +25,7 @@ namespace {
 class TWorldMapDrawer : public TMapDrawer {
  public:
   bool MapSize(int32_t& width, int32_t& height) const override {
+    if (TMapDrawer* floor = Floor()) return floor->MapSize(width, height);
     if (!qel_PelkDraw || qel_PelkDraw->FW <= 0 || qel_PelkDraw->FH <= 0) return false;
     width = qel_PelkDraw->FW * 48;
     height = qel_PelkDraw->FH * 48;
@@ -53,8 +55,33 @@ class TWorldMapDrawer : public TMapDrawer {
   bool IsWaterAt(int32_t x, int32_t y) const override {
     return qel_PelkDraw && qel_PelkDraw->IsWaterAt(x, y);
   }
+  // A house floor (scene kinds 8, 9) is drawn and walked by its own drawer.
+  void CollectCells(int32_t viewX, int32_t viewY, std::vector<TMapElement>& out) override {
+    if (TMapDrawer* floor = Floor()) floor->CollectCells(viewX, viewY, out);
+  }
+  void DrawCell(int32_t viewX, int32_t viewY, int32_t index) override {
+    if (TMapDrawer* floor = Floor()) floor->DrawCell(viewX, viewY, index);
+  }
+  void MapToFloorCell(int32_t x, int32_t y, int32_t& u, int32_t& v) const override {
+    if (TMapDrawer* floor = Floor()) return floor->MapToFloorCell(x, y, u, v);
+    TMapDrawer::MapToFloorCell(x, y, u, v);
+  }
+  void FloorCellToMap(int32_t u, int32_t v, int32_t& x, int32_t& y) const override {
+    if (TMapDrawer* floor = Floor()) return floor->FloorCellToMap(u, v, x, y);
+    TMapDrawer::FloorCellToMap(u, v, x, y);
+  }
+  bool IsFloorCellBlocked(int32_t u, int32_t v) const override {
+    if (TMapDrawer* floor = Floor()) return floor->IsFloorCellBlocked(u, v);
+    return TMapDrawer::IsFloorCellBlocked(u, v);
+  }
 
  private:
+  static TMapDrawer* Floor() {
+    if (!qel_HouseFloorHost || !qel_SceneCtrl) return nullptr;
+    const uint8_t kind = qel_SceneCtrl->FSceneKind;
+    if (kind != kSceneKindHouse && kind != kSceneKindHomeEdit) return nullptr;
+    return qel_HouseFloorHost->FloorDrawer();
+  }
   std::vector<int32_t> FStanding;  // kept between frames
 };
 

@@ -4,6 +4,7 @@
 #include "sampledata/child_route_writer.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
+#include "sampledata/home_furniture_writer.h"
 #include "sampledata/scene_objects_writer.h"
 #include "sampledata/weather_pictures.h"
 #include "sampledata/world_map_writer.h"
@@ -17,6 +18,8 @@ void WriteSceneArea(const std::string& base) {
   WriteEventPack(base);
   WriteWeatherArchives(base);
   WriteSceneObjectArchives(base);
+  // The house floors' furniture files and pictures.
+  WriteHomeFurniture(base);
 }
 
 }  // namespace sampledata

@@ -5,6 +5,7 @@
 
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
+#include "sampledata/home_furniture_writer.h"
 #include "sampledata/record_bytes.h"
 
 namespace sampledata {
@@ -129,9 +130,12 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
 void WriteElementScenes(const std::string& root) {
   plat::CreateDir(root + "dat");
   plat::CreateDir(root + "pic");
-  WriteMrg(root + "dat/WSG.dat", {{kSampleTownScene, SceneEntryBytes(SampleTownScene())},
-                                  {kSampleInnScene, SceneEntryBytes(SampleInnScene())},
-                                  {kSampleLandScene, SceneEntryBytes(SampleLandScene())}});
+  std::vector<MrgEntryData> scenes = {{kSampleTownScene, SceneEntryBytes(SampleTownScene())},
+                                      {kSampleInnScene, SceneEntryBytes(SampleInnScene())},
+                                      {kSampleLandScene, SceneEntryBytes(SampleLandScene())}};
+  // The house floors.
+  for (const auto& [name, scene] : HouseFloorScenes()) scenes.push_back({name, SceneEntryBytes(scene)});
+  WriteMrg(root + "dat/WSG.dat", scenes);
   WriteMrg(root + "pic/Scene2.mrg", SampleScenePictures());
   if (!plat::WriteWholeFile(root + "dat/SceneNum.dat",
                             SceneNumberTableBytes(SampleSceneNumberRuns())))

@@ -5,6 +5,8 @@
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
+#include "features/housing/home_furniture_use.h"
+#include "features/housing/home_layout_messages.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
@@ -96,6 +98,9 @@ void RegisterHousing(TClientRegistry& registry) {
   registry.AddWindowClass("Tquov_Game_BoardForm", [] { return new Tquov_Game_BoardForm(); });
   registry.AddWindowClass("Tquov_OkCancelForm", [] { return new Tquov_OkCancelForm(); });
   registry.AddWindowClass("Tquov_InPutForm", [] { return new Tquov_InPutForm(); });
+  // Home layouts: furnished floors, their use and their editor.
+  RegisterHomeLayouts(registry);
+  RegisterHomeFurnitureUse(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();

@@ -1,5 +1,7 @@
 #include "features/housing/quov_home_handle.h"
 
+#include "features/housing/dosk_kdraw.h"
+
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_chinese.h"
 #include "net/qel_msg_sender.h"
@@ -217,9 +219,18 @@ void Tquov_homeHandle::SelectHouseByMap() {
 }
 
 void Tquov_homeHandle::OpenFurnitureOptions(uint8_t index) {
-  // SEAM: the home layout's working slot gives the kind of entry i; until
-  // the home layouts are built the editor hands no right-click here.
-  (void)index;
+  const int kind = qel_HomeLayout ? qel_HomeLayout->CurrentEntry(index).Kind : 0;
+  FFurnitureIndex = static_cast<uint8_t>(index + 1);
+  FFurnitureModel = HomeGroupOfKind(kind);
+  // Cabinets and bookcases get the rights menu, beds and the game board the
+  // price entry; other pieces have no rights.
+  if (FFurnitureModel >= 1 && FFurnitureModel <= 4) {
+    FChoiceKind = 3;
+    if (HomeDialogs().Choice) HomeDialogs().Choice();
+  } else if (FFurnitureModel == 7 || FFurnitureModel == 8 || FFurnitureModel == 22) {
+    FInputPurpose = 6;
+    if (HomeDialogs().Input) HomeDialogs().Input();
+  }
 }
 
 void Tquov_homeHandle::ComputeLabelPositions() {
