@@ -299,6 +299,7 @@ struct SampleTownCompetitionSpots {
   static constexpr int32_t kBoardX = 940, kBoardY = 1120;
   static constexpr uint16_t kBoardSlot = 121;
   static constexpr int32_t kBoardService = 14;
+};
 // The town's escort agency and bounty office. Standing at the agency asks
 // what the player wants there: a job (NPC service 6), a consignment (4),
 // the goods sent to him (5) or the delivery of job goods (11). At the

@@ -311,11 +311,11 @@ void WriteUiPictures(const std::string& root) {
          // and the famous-sect war's.
          &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures,
          // The hero battle's panel.
-         &HeroBattlePictures})
+         &HeroBattlePictures,
          // The sea battles' windows.
-         &SeaSupplyPictures})
+         &SeaSupplyPictures,
          // The little ghost's window.
-         &LittleGhostPictures})
+         &LittleGhostPictures,
          // The Q-pet windows.
          &PetWindowPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));

@@ -353,6 +353,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
       seaSuppliesShot = argv[++i];
     } else if (hasValue && competitionCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (hasValue && escortCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
@@ -449,13 +450,10 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+      std::fprintf(stderr, "%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
-                   testserver::THeroBattleShotCues::Usage());
-                   testserver::TCompetitionShotCues::Usage());
-      std::fprintf(stderr, "%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
-                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage());
-      std::fprintf(stderr, "%s", testserver::TEscortShotCues::Usage());
+                   testserver::THeroBattleShotCues::Usage(),
+                   testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }

@@ -1044,6 +1044,7 @@ void TestServer::SendCompetitionCue(TCompetitionCue cue) {
   if (cue == TCompetitionCue::RankingsBoard)
     SendSceneChange(kTownMap, Cp::kBoardX + 10, Cp::kBoardY + 10, 4);
   for (const auto& [code, body] : CompetitionCueMessages(cue, own)) SendToClient(code, body);
+}
 
 void TestServer::SendEscortCue(TEscortCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
