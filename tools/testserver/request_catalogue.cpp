@@ -375,6 +375,7 @@ const TRequestRow kRows[] = {
     {150, 1, "battle-query-1", ""},
     {150, 2, "battlefield-of", "u32:player"},
     {150, 3, "watch-battle", "u16:battle"},
+    {150, 15, "item-exchange", "u16:offer"},
     {150, 201, "item-window-201", "u16:first u16:second u8:third"},
     {150, A, "self-made-arts", "raw:text"},
 
