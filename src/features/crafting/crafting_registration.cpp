@@ -2,6 +2,7 @@
 // NPCs and the cursor reach them, and the answer to a tool use.
 #include <memory>
 
+#include "features/crafting/area_map_form.h"
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
 #include "features/crafting/recipe_form.h"
@@ -94,4 +95,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   SetSceneObjectMaker("TCraftingWindows", [] { return std::make_shared<TCraftingWindows>(); });
   RegisterGoldStove(registry);
   RegisterStoneMaker(registry);
+  RegisterAreaMap(registry);
 }
