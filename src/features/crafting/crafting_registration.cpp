@@ -7,6 +7,7 @@
 #include "features/crafting/gold_stove.h"
 #include "features/crafting/recipe_form.h"
 #include "features/crafting/stone_maker.h"
+#include "features/crafting/weapon_power_add.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -96,4 +97,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterGoldStove(registry);
   RegisterStoneMaker(registry);
   RegisterAreaMap(registry);
+  RegisterWeaponPowerAdd(registry);
 }
