@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/siege_entry.h"
+#include "features/crafting/inlay_form.h"
 #include "features/economy/bank.h"
 #include "features/economy/logout_study.h"
 #include "features/economy/mall_store_form.h"
@@ -155,6 +156,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "TDosk_Laba_Select2") {
     OpenPrizeGroups();
     return true;
+  }
+  // The inlay NPC's window, in the mode the service names.
+  if (ask.Window == "THobb_Inlay") {
+    OpenInlay(static_cast<uint8_t>(value(0)));
+    return qel_Inlay != nullptr;
   }
   if (ask.Window == "Tdosk_Pop_5") {
     // One pop-up at a time: a second ask while it exists is dropped.

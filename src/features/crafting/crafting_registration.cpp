@@ -5,6 +5,7 @@
 #include "features/crafting/area_map_form.h"
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
+#include "features/crafting/inlay_form.h"
 #include "features/crafting/recipe_form.h"
 #include "features/crafting/stone_maker.h"
 #include "features/crafting/weapon_power_add.h"
@@ -98,4 +99,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterStoneMaker(registry);
   RegisterAreaMap(registry);
   RegisterWeaponPowerAdd(registry);
+  RegisterInlay(registry);
 }
