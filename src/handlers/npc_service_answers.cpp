@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/siege_entry.h"
+#include "features/crafting/inlay_form.h"
 #include "features/economy/bank.h"
 #include "features/economy/bounty_office.h"
 #include "features/economy/escort_handle.h"
@@ -179,6 +180,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "TPelk_ZoneStoreResForm") {
     OpenZoneStoreRes(static_cast<uint32_t>(value(0)));
     return true;
+  // The inlay NPC's window, in the mode the service names.
+  if (ask.Window == "THobb_Inlay") {
+    OpenInlay(static_cast<uint8_t>(value(0)));
+    return qel_Inlay != nullptr;
   }
   if (ask.Window == "Tdosk_Pop_5") {
     // One pop-up at a time: a second ask while it exists is dropped.

@@ -1,7 +1,8 @@
 // The world map in the real program, headless against the test server:
-// Ctrl+M opens it over the town, the client asks where the party stands
-// (request 122), the server's answer (message 149) puts a party marker on
-// the map beside the player's own, and the next key closes it again.
+// Ctrl+M opens it over the town, whose area has a map of its own that takes
+// the world map's place; the client asks where the party stands (request
+// 122), the server's answer (message 149) puts a party marker on the area
+// map beside the player's own, and the next key closes it again.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -61,16 +62,17 @@ TEST(WorldMapE2E, CtrlMShowsTheMapWithTheOwnAndThePartyMarkers) {
   for (const std::string* shot : {&town, &a, &b, &closed})
     ASSERT_GT(shot->size(), 800u * 600u * 3u);
 
-  // The town (map 3300) shows the page below the centre: its lower page
-  // "Map028" fills the screen from y 300, and the town's name "大理" stands
-  // at its place. The map covers the whole game view.
+  // The town (map 3300) lies in the third area: its area map covers the
+  // whole game view, scrolled as far towards the town's point (787, 483) as
+  // the 1100 x 650 picture allows: (300, 50).
   EXPECT_GT(ChangedPixels(town, a, 0, 0, 800, 600), 300000);
-  // The own marker at the town's place (611, 754) - (0, 300), the party
-  // member on ground map 3000 at (0, 4800) at (395, 444) - (0, 300): both
-  // on one of the two frames, neither on the other.
+  // The own marker at (787, 483) - (300, 50), the party member on map 3310
+  // of the same area at its point (762, 419) - (300, 50): both on one of
+  // the two frames, neither on the other. The member on the ground map
+  // outside the area is not marked.
   const Rgb own{150, 20, 20}, party{60, 40, 20};
-  const int ownA = MarkerPixels(a, 611, 454, own), ownB = MarkerPixels(b, 611, 454, own);
-  const int partyA = MarkerPixels(a, 395, 144, party), partyB = MarkerPixels(b, 395, 144, party);
+  const int ownA = MarkerPixels(a, 487, 433, own), ownB = MarkerPixels(b, 487, 433, own);
+  const int partyA = MarkerPixels(a, 462, 369, party), partyB = MarkerPixels(b, 462, 369, party);
   EXPECT_GT(std::max(ownA, ownB), 30);
   EXPECT_EQ(std::min(ownA, ownB), 0);
   EXPECT_GT(std::max(partyA, partyB), 30);
@@ -80,7 +82,8 @@ TEST(WorldMapE2E, CtrlMShowsTheMapWithTheOwnAndThePartyMarkers) {
   // Any key closes it: the town is back.
   EXPECT_LT(ChangedPixels(closed, town, 0, 0, 800, 600) * 4,
             ChangedPixels(closed, a, 0, 0, 800, 600));
-  EXPECT_EQ(MarkerPixels(closed, 395, 144, party), 0);
+  EXPECT_EQ(MarkerPixels(closed, 462, 369, party), 0);
+  EXPECT_EQ(MarkerPixels(a, 395, 144, party) + MarkerPixels(b, 395, 144, party), 0);
 }
 
 }  // namespace

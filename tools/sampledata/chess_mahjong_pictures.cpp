@@ -14,7 +14,7 @@ namespace sampledata {
 namespace {
 
 constexpr uint16_t kLine = Rgb565(70, 40, 20), kRed = Rgb565(190, 30, 30),
-                   kDark = Rgb565(30, 40, 60);
+                   kChessDark = Rgb565(30, 40, 60);
 // The pieces' drawing corners on the screen, less the board's corner
 // (260, 0), plus half a piece: the points' centres on the board.
 constexpr int32_t kColumnX[9] = {269, 316, 363, 411, 460, 507, 553, 603, 650};
@@ -59,10 +59,10 @@ UiPicture Piece(int n) {
   char name[16];
   std::snprintf(name, sizeof name, "chess%.3d", n);
   UiPicture p = SolidPicture(name, 43, 47, 0);
-  Disc(p, 21, 23, 20, red ? kRed : kDark);
+  Disc(p, 21, 23, 20, red ? kRed : kChessDark);
   Disc(p, 21, 23, 17, red ? kRedPiece : kBlackPiece);
   const char* text = red ? kRedNames[n - 1] : kDarkNames[n - 8];
-  DrawCaption(p, 21 - CaptionWidth(text, 20) / 2, 13, text, red ? kRed : kDark, 20);
+  DrawCaption(p, 21 - CaptionWidth(text, 20) / 2, 13, text, red ? kRed : kChessDark, 20);
   return p;
 }
 

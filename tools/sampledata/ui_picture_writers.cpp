@@ -334,7 +334,7 @@ void WriteUiPictures(const std::string& root) {
                       Few("m" + std::to_string(n) + "_", tones[n - 2]));
   WriteUiPicArchive(base + "pic/rtmenu1.mrg", Few("rt1_", Rgb(90, 60, 30)));
   WriteUiPicArchive(base + "pic/rtmenu2.mrg", Few("rt2_", Rgb(30, 60, 90)));
-  WriteUiPicArchive(base + "pic/smap.mrg", {PanelPicture("smap001", 160, 120, Rgb(70, 130, 70))});
+  WriteUiPicArchive(base + "pic/smap.mrg", AreaMapPictures());
   for (const char* name : {"KComMrg", "KComMrg4"}) {
     const UiPicture p = ButtonPicture(std::string(name) == "KComMrg" ? "kcom001" : "kcom401", 32,
                                       32, Rgb(90, 90, 160), ButtonMark::Cross);

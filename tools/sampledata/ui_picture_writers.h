@@ -73,6 +73,7 @@ std::vector<UiPicture> HudPictures();            // system buttons, status windo
 std::vector<UiPicture> AppearancePictures();     // appearance, costume and castration windows
 std::vector<UiPicture> ArtWindowPictures();      // martial-arts window, guide and sign-up boxes
 std::vector<UiPicture> CraftingPictures();       // recipe window and category picker
+std::vector<UiPicture> AreaMapPictures();        // the area maps' frame and pictures (pic\smap.mrg)
 std::vector<UiPicture> MapWindowPictures();      // world map pages, icon, markers, arrows
 std::vector<UiPicture> ChooserPictures();        // the stall chooser's carpets
 std::vector<UiPicture> SmallWindowPictures();    // chat log pop-up, special options, music chooser

@@ -514,6 +514,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : answer) SendToClient(code, body);
     if (!answer.empty()) return;
   }
+  if (IsDeviceRequest(r.body)) {
+    for (const auto& [code, body] : DeviceAnswer(r.body, Cur().Devices)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 160) {
     const TItemNpcMessages answer = ItemNpcWorkAnswer(r.body);
     for (const auto& [code, body] : answer) SendToClient(code, body);

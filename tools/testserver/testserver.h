@@ -21,6 +21,7 @@
 #include "testserver/battle_script.h"
 #include "testserver/self_made_arts.h"
 #include "testserver/crafting_answers.h"
+#include "testserver/devices.h"
 #include "testserver/dice_tables.h"
 #include "testserver/service_answers.h"
 #include "testserver/competitions.h"
@@ -545,6 +546,7 @@ class TestServer {
     uint64_t BattleStartAt = 0, BattleEndAt = 0;
     TServerBattle Battle;
     TCraftingState Crafting;
+    TDeviceState Devices;  // the alchemy furnace's last recipe
     TGrowthState Growth;
     TSelfMadeState SelfMade;
     TShopState Shop;

@@ -2,10 +2,13 @@
 // NPCs and the cursor reach them, and the answer to a tool use.
 #include <memory>
 
+#include "features/crafting/area_map_form.h"
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
+#include "features/crafting/inlay_form.h"
 #include "features/crafting/recipe_form.h"
 #include "features/crafting/stone_maker.h"
+#include "features/crafting/weapon_power_add.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -94,4 +97,7 @@ void RegisterCrafting(TClientRegistry& registry) {
   SetSceneObjectMaker("TCraftingWindows", [] { return std::make_shared<TCraftingWindows>(); });
   RegisterGoldStove(registry);
   RegisterStoneMaker(registry);
+  RegisterAreaMap(registry);
+  RegisterWeaponPowerAdd(registry);
+  RegisterInlay(registry);
 }

@@ -13,7 +13,11 @@
 #include "platform/fs.h"
 #include "sampledata/recipe_writer.h"
 #include "scene/scene_ctrl.h"
+#include "gui/qel_back_surface.h"
+#include "platform/surface.h"
+#include "sampledata/ui_picture_writers.h"
 #include "tests/support/bytes.h"
+#include "tests/support/ui_pic_cache.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/hud/small_buttons.h"
 #include "windows/items/item_form_fixture.h"
@@ -450,6 +454,34 @@ TEST_F(GoldStoveTest, SceneChangesCloseTheFurnace) {
     for (int bag = 1; bag <= 4; ++bag) qel_Role1->FBagLength[bag] = 0;
     Sent();
   }
+}
+
+// The progress fill grows to 110 px at half the step and the level bar
+// shows the level's share of 230 px, on the pixels of the frame.
+TEST_F(GoldStoveTest, PaintsTheProgressAndTheLevelBar) {
+  constexpr uint16_t kBack = 0x0841, kProgress = 0xF800, kLevel = 0x07E0;
+  testsupport::UiPicCache pictures{{sampledata::SolidPicture("lote02", 262, 312, kBack),
+                                    sampledata::SolidPicture("life06", 220, 26, kProgress),
+                                    sampledata::SolidPicture("gstove2", 230, 26, kLevel)}};
+  plat::Surface frame(800, 600);
+  plat::Surface* const saved = qel_BackSurface;
+  qel_BackSurface = &frame;
+  StartTools(1);
+  Answer(35);
+  qel_NowTime += 150000;
+  Tquov_GoldStoveForm& w = *qel_GoldStoveForm;
+  w.PaintAndHitTest(*qel_MenuHandler);
+  const plat::SurfaceLock lock = frame.Lock();
+  auto at = [&](int32_t x, int32_t y) { return lock.Bits[(w.Top + y) * lock.Pitch / 2 + w.Left + x]; };
+  EXPECT_EQ(at(22, 270), kProgress);
+  EXPECT_EQ(at(22 + 109, 270), kProgress);
+  EXPECT_EQ(at(22 + 110, 270), kBack);
+  // Level 30 of 100: 69 of the bar's 230 pixels.
+  EXPECT_EQ(at(17, 200), kLevel);
+  EXPECT_EQ(at(17 + 68, 200), kLevel);
+  EXPECT_EQ(at(17 + 69, 200), kBack);
+  frame.Unlock();
+  qel_BackSurface = saved;
 }
 
 }  // namespace

@@ -314,6 +314,8 @@ void StrongBoxMenuChoice(int32_t line) {
 
 void InlayMenuChoice(int32_t line) {
   if (line != 1 && line != 2) return;
-  // SEAM: the inlay window (mode 3 for line 1, 4 for line 2) comes with
-  // crafting.
+  // The weapon and armour inlay replaces an open inlay window.
+  if (line == 1) OpenFeatureWindow("THobb_Inlay", {3});
+  // SEAM: the stone enhancement (mode 4) comes with the suit-stone table
+  // and the enhancement results (169 sub-code 210).
 }

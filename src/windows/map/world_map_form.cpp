@@ -142,8 +142,7 @@ void TPelk_MapForm::SetVisible(bool value) {
 void TPelk_MapForm::ResetOpening() {
   FPaged = false;
   FCityState = 0;
-  // SEAM: the city map window, when it exists and shows, is queued to be
-  // hidden here; it comes with the economy's city maps.
+  if (qel_CityMapService) qel_CityMapService->HideCityMap();
 }
 
 void TPelk_MapForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
@@ -329,12 +328,27 @@ void TPelk_MapForm::DrawMarker(int32_t pic, const plat::TRect& frame, TMapPoint 
 
 // ------------------------------------------------------------ the city map
 
+TCityMapService* qel_CityMapService = nullptr;
+
 void TryOpenCityMap(TPelk_MapForm& form) {
   form.FCityState = 1;
-  // SEAM: in an element scene whose map divided by 100 is 0, 13, 28, 33, 81
-  // or 82 the city map window (made and registered on first use) takes over
-  // when it covers the map: FCityState 2 and its OpenHere. It comes with the
-  // economy's city maps; until then the world map always draws.
+  // On the normal map scene (the element scene of the towns and the land)
+  // of a map of the area groups, the area map takes over when it covers the
+  // map.
+  if (WorldMapSceneKind() != kSceneKindElement || !qel_CityMapService) return;
+  const uint16_t map = WorldMapOwnMap();
+  switch (map / 100) {
+    case 0:
+    case 13:
+    case 28:
+    case 33:
+    case 81:
+    case 82:
+      if (qel_CityMapService->OpenHere(map)) form.FCityState = 2;
+      break;
+    default:
+      break;
+  }
 }
 
 // ------------------------------------------------------------ stage life
@@ -363,6 +377,5 @@ void HandlePartyPlaces(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   body.ReadRest();  // entries past ten and a short tail are not used
   if (qel_MapForm) qel_MapForm->SetPartyPlaces(places.data(), count);
-  // SEAM: the city map window, when it exists, recomputes its party markers
-  // from the same list (RefreshPartyMarkers); it comes with the city maps.
+  if (qel_CityMapService) qel_CityMapService->RefreshPartyMarkers(places.data(), count);
 }

@@ -92,6 +92,21 @@ extern TPelk_MapForm* qel_MapForm;
 void BuildMapForm();
 void FreeMapForm();
 
+// What the world map asks of the area map window, which a feature area
+// installs; with nothing installed the world map always draws itself.
+class TCityMapService {
+ public:
+  virtual ~TCityMapService() = default;
+  // The world map is first drawn on a map of an area group: true when the
+  // area map (made and registered on first use) took over and shows.
+  virtual bool OpenHere(uint16_t /*map*/) { return false; }
+  // The world map was hidden: the area map, when it shows, goes too.
+  virtual void HideCityMap() {}
+  // The party's places changed (message 149).
+  virtual void RefreshPartyMarkers(const PartyPlace* /*places*/, size_t /*count*/) {}
+};
+extern TCityMapService* qel_CityMapService;
+
 // The city map window takes over on the cities it has pictures for.
 void TryOpenCityMap(TPelk_MapForm& form);
 

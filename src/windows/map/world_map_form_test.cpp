@@ -112,6 +112,9 @@ class WorldMapWindow : public ::testing::Test {
     qel_Mans = &mans;
     scene.FSceneKind = kSceneKindElement;
     mans.MyRole->NowMap = 3300;  // page (0, 1): view offset (0, 300)
+    // The world map itself: no area map takes over its area maps here.
+    savedCityMaps = qel_CityMapService;
+    qel_CityMapService = nullptr;
     form = std::make_unique<TPelk_MapForm>();
     manager.AddWindow(form.get());
     form->SetVisible(true);
@@ -119,6 +122,7 @@ class WorldMapWindow : public ::testing::Test {
   void TearDown() override {
     manager.RemoveWindow(form.get());
     form.reset();
+    qel_CityMapService = savedCityMaps;
     qel_Mans = nullptr;
     qel_SceneCtrl = nullptr;
     qel_BackSurface = nullptr;
@@ -138,6 +142,7 @@ class WorldMapWindow : public ::testing::Test {
   Tqel_SceneCtrl scene;
   Tqel_ManManager mans{1};
   std::unique_ptr<TPelk_MapForm> form;
+  TCityMapService* savedCityMaps = nullptr;
 };
 
 TEST_F(WorldMapWindow, DrawsThePageOfTheOwnMapAndBlinksItsMarkersTogether) {

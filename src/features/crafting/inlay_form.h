@@ -1,0 +1,56 @@
+#pragma once
+// One window for the item-upgrade services: the player drags a piece of
+// equipment from the inventory grid into the equipment slot and a material
+// into the material slot and confirms; the server does the upgrade. The
+// mode says which service: 1 attribute inlay (the inlay NPC), 2 Tianqin
+// enhancement, 3 weapon and armour inlay. Each opening replaces the window
+// that was open.
+#include <cstdint>
+#include <string>
+
+#include "gui/widgets/qel_form.h"
+#include "windows/dialogs/feature_windows.h"
+
+class TClientRegistry;
+class Tqel_Button;
+class TMorv_Grid;
+
+// Whether a carried item is offered in the inventory grid of a mode.
+bool InlayOffers(uint8_t mode, int32_t bag, uint16_t item);
+
+class THobb_Inlay : public Tqel_Form, public TFeatureWindow {
+ public:
+  THobb_Inlay();
+  ~THobb_Inlay() override;
+
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  // The mode (1..3) as the opener gives it.
+  void OpenWith(const int32_t* values, size_t count) override;
+
+  void ShowModal();
+  void CloseWindow();
+  void FillInventory();
+  bool AcceptEquipment(uint16_t code, uint16_t value);
+  bool AcceptMaterial(uint16_t code);
+  void OkClick();
+
+  uint8_t FMode = 0;
+  int32_t PicIndex = -1;
+  std::string FTitle;  // GBK
+  Tqel_Button* FOk = nullptr;
+  Tqel_Button* FCancel = nullptr;
+  TMorv_Grid* FInventory = nullptr;
+  TMorv_Grid* FEquipSlot = nullptr;
+  TMorv_Grid* FMaterialSlot = nullptr;
+  uint16_t FEquipCode = 0, FEquipValue = 0;
+  uint8_t FEquipGrade = 0;
+  uint16_t FMaterialCode = 0;
+};
+
+extern THobb_Inlay* qel_Inlay;
+
+// The openers: the open window closes and a new one shows for the mode.
+void OpenInlay(uint8_t mode);
+
+void RegisterInlay(TClientRegistry& registry);

@@ -1,0 +1,37 @@
+#include "testserver/devices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testserver;
+
+std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+// The start names the sample table's record 1 (the charcoal, 44157 =
+// 0xAC7D); the step is answered with that product, value 0, grade 100, one
+// piece. A step before any start, or a start of a record without a
+// product, makes a failed piece.
+TEST(DevicesTest, AlchemyStartAndStepAreAnsweredWithThePiece) {
+  TDeviceState state;
+  EXPECT_EQ(DeviceAnswer(B({160, 30}), state),
+            (TDeviceMessages{{189, B({36, 0, 0, 0, 0, 100, 0})}}));
+  EXPECT_EQ(DeviceAnswer(B({160, 29, 1, 0}), state), (TDeviceMessages{{189, B({35})}}));
+  EXPECT_EQ(state.Recipe, 1);
+  EXPECT_EQ(DeviceAnswer(B({160, 30}), state),
+            (TDeviceMessages{{189, B({36, 0x7D, 0xAC, 0, 0, 100, 1})}}));
+  EXPECT_EQ(DeviceAnswer(B({160, 29, 0x39, 0x30}), state), (TDeviceMessages{{189, B({35})}}));
+  EXPECT_EQ(DeviceAnswer(B({160, 30}), state),
+            (TDeviceMessages{{189, B({36, 0, 0, 0, 0, 100, 0})}}));
+  // A start cut short, and requests that are not the furnace's.
+  EXPECT_TRUE(DeviceAnswer(B({160, 29, 1}), state).empty());
+  EXPECT_FALSE(IsDeviceRequest(B({160, 31})));
+  EXPECT_FALSE(IsDeviceRequest(B({158, 29})));
+  EXPECT_FALSE(IsDeviceRequest(B({160})));
+}
+
+}  // namespace
