@@ -180,6 +180,7 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   if (ask.Window == "TPelk_ZoneStoreResForm") {
     OpenZoneStoreRes(static_cast<uint32_t>(value(0)));
     return true;
+  }
   // The inlay NPC's window, in the mode the service names.
   if (ask.Window == "THobb_Inlay") {
     OpenInlay(static_cast<uint8_t>(value(0)));
