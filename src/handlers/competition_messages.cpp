@@ -48,6 +48,8 @@ constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
 constexpr uint8_t kClaimFlags40Whole = 46, kClaimFlag40One = 47, kRewardCountersWhole = 48,
                   kRewardCounterOne = 49, kClaimFlags40Reset = 51, kCardSlotsWhole = 52,
                   kCardSlotOne = 53, kCardSetsWhole = 54, kCardSetOne = 55;
+// The general flags the reset clears.
+constexpr uint16_t kResetFlags = 32;
 // The map event's foe counter on the control bar: the event starts (active,
 // phase, shown flag, foe kind), the remaining count (u16), the phase
 // changes (phase, active).
@@ -114,11 +116,9 @@ bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
       return true;
     }
     case kClaimFlags40Reset:
-      // Bits 1..32 counted plainly from bit 0 of byte 0: every general
-      // flag but 8 and 33..39 (flag 40 is bit 0 of byte 4).
-      r.ClaimFlags40[0] &= 0x01;
-      r.ClaimFlags40[1] = r.ClaimFlags40[2] = r.ClaimFlags40[3] = 0;
-      r.ClaimFlags40[4] &= 0xFE;
+      // General flags 1..32 go, through the flag numbering every reader
+      // uses; a plain bit count from bit 0 would keep flag 8 and clear 40.
+      for (uint16_t n = 1; n <= kResetFlags; ++n) SetClaimFlag40(stage, n, 0);
       return true;
     case kCardSlotsWhole:
       TakeClaimArray(data, r.ClaimFlags6400);

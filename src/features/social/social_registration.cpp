@@ -9,6 +9,7 @@
 #include "app/shell/game_set.h"
 #include "features/social/champion_king.h"
 #include "features/social/chat_settings.h"
+#include "features/social/competition_results.h"
 #include "features/social/child_windows.h"
 #include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
@@ -220,6 +221,9 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterStorageBox(registry);
   // The rankings menu and the top-ten boards (57).
   RegisterRankingBoards(registry);
+  // The competitions family's short answers: sign-up results, rewards,
+  // event lists and requests.
+  RegisterCompetitionResults(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
