@@ -24,6 +24,7 @@
 #include "features/social/org_messages.h"
 #include "features/social/org_rank_form.h"
 #include "features/social/org_rank_windows.h"
+#include "features/social/org_recommend_ranking.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
 #include "features/social/ranking_boards.h"
@@ -224,6 +225,8 @@ void RegisterSocial(TClientRegistry& registry) {
   // The competitions family's short answers: sign-up results, rewards,
   // event lists and requests.
   RegisterCompetitionResults(registry);
+  // The first organisation's recommendation ranking (169/149, 215).
+  RegisterOrgRecommendRanking(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
