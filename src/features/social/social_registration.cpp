@@ -27,6 +27,7 @@
 #include "features/social/org_recommend_ranking.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/rank_union.h"
 #include "features/social/ranking_boards.h"
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
@@ -227,6 +228,8 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterCompetitionResults(registry);
   // The first organisation's recommendation ranking (169/149, 215).
   RegisterOrgRecommendRanking(registry);
+  // The organisation ranking record (181/35).
+  RegisterRankUnion(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
