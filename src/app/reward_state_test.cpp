@@ -100,17 +100,18 @@ TEST_F(RewardState, WholeArraysCopyTheirBytesAndTheOtherArraysCountTheSameWay) {
   EXPECT_FALSE(TestClaimFlag400(*stage_, 1));
 }
 
-TEST_F(RewardState, TheResetClearsBitsOneToThirtyTwoCountedPlainly) {
+TEST_F(RewardState, TheResetClearsFlagsOneToThirtyTwo) {
   Claim(46, std::string(5, '\xFF'));
   Claim(51, {});
-  // Left: flag 8 (bit 0 of byte 0) and flags 33..39 (bits 1..7 of byte 4).
-  for (uint16_t n = 1; n <= 40; ++n)
-    EXPECT_EQ(TestClaimFlag40(*stage_, n), n == 8 || (n >= 33 && n <= 39)) << n;
-  // A flag 8 set one at a time outlives a later reset.
+  // Left: flags 33..40 (flag 8 is bit 0 of byte 0, flag 40 bit 0 of byte 4).
+  for (uint16_t n = 1; n <= 40; ++n) EXPECT_EQ(TestClaimFlag40(*stage_, n), n >= 33) << n;
+  // A flag 8 set one at a time goes with a later reset; flag 40 stays.
   Claim(46, std::string(5, '\0'));
   Claim(47, Bytes().u16(8).u8(1).s);
+  Claim(47, Bytes().u16(40).u8(1).s);
   Claim(51, {});
-  EXPECT_TRUE(TestClaimFlag40(*stage_, 8));
+  EXPECT_FALSE(TestClaimFlag40(*stage_, 8));
+  EXPECT_TRUE(TestClaimFlag40(*stage_, 40));
 }
 
 TEST_F(RewardState, CountersAreFilledWholeOrOneEntryAndTheFirstOfAKindIsFound) {

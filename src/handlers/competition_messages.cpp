@@ -11,7 +11,9 @@
 #include "handlers/handler_seams.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
+#include "platform/codepage.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
 #include "windows/hud/control_form.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "world/role/role.h"
@@ -48,6 +50,10 @@ constexpr uint8_t kFirstClaimKind = 46, kLastClaimKind = 60;
 constexpr uint8_t kClaimFlags40Whole = 46, kClaimFlag40One = 47, kRewardCountersWhole = 48,
                   kRewardCounterOne = 49, kClaimFlags40Reset = 51, kCardSlotsWhole = 52,
                   kCardSlotOne = 53, kCardSetsWhole = 54, kCardSetOne = 55;
+// The claim answers that show a notice.
+constexpr uint8_t kClaimTaken = 50, kClaimDone = 56, kClaimUsed = 59;
+// The general flags the reset clears.
+constexpr uint16_t kResetFlags = 32;
 // The map event's foe counter on the control bar: the event starts (active,
 // phase, shown flag, foe kind), the remaining count (u16), the phase
 // changes (phase, active).
@@ -114,11 +120,9 @@ bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
       return true;
     }
     case kClaimFlags40Reset:
-      // Bits 1..32 counted plainly from bit 0 of byte 0: every general
-      // flag but 8 and 33..39 (flag 40 is bit 0 of byte 4).
-      r.ClaimFlags40[0] &= 0x01;
-      r.ClaimFlags40[1] = r.ClaimFlags40[2] = r.ClaimFlags40[3] = 0;
-      r.ClaimFlags40[4] &= 0xFE;
+      // General flags 1..32 go, through the flag numbering every reader
+      // uses; a plain bit count from bit 0 would keep flag 8 and clear 40.
+      for (uint16_t n = 1; n <= kResetFlags; ++n) SetClaimFlag40(stage, n, 0);
       return true;
     case kCardSlotsWhole:
       TakeClaimArray(data, r.ClaimFlags6400);
@@ -135,6 +139,23 @@ bool ApplyClaimKind(Tqel_StageCtrl& stage, uint8_t kind, TNetMsgReader& data) {
     default:
       return false;
   }
+}
+
+// The claim answers that are only a notice: already taken (50, byte 1),
+// taken (56, byte 0) and used (59, byte 0); true when the kind was one.
+bool ClaimNotice(uint8_t kind, TNetMsgReader& data) {
+  static constexpr struct {
+    uint8_t Kind, Byte;
+    const char* Text;
+  } kNotices[] = {
+      {kClaimTaken, 1, "你已经拿过了!!"}, {kClaimDone, 0, "领取成功"}, {kClaimUsed, 0, "使用成功"}};
+  for (const auto& n : kNotices) {
+    if (n.Kind != kind) continue;
+    if (data.ReadByte() == n.Byte && qel_NoteForm)
+      qel_NoteForm->AddNotice(plat::Utf8ToGbk(n.Text), 0);
+    return true;
+  }
+  return false;
 }
 
 void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body) {
@@ -157,8 +178,9 @@ void CompetitionClaimLists(Tqel_StageCtrl& stage, int code, TNetMsgReader& body)
       CouponSpinResult(data.ReadWord());
       return;
     }
-    // SEAM: the event notices and records of kinds 50 and 56..60 come with
-    // the event rewards that own them.
+    if (ClaimNotice(kind, data)) return;
+    // SEAM: the 7-byte event record (57) and the event clock pair (60)
+    // come with the event rewards that keep them.
     HandlerSeam(stage, code, data);
     return;
   } else if (kind != 0) {
@@ -213,5 +235,6 @@ void RegisterCompetitionMessages(TClientRegistry& registry) {
       {kSubAttributeWeaponEvent, &CompetitionWeaponEvent, "CompetitionWeaponEvent"},
       {kSubBurst, &CompetitionBurst, "CompetitionBurst"},
   };
-  for (const auto& r : kRoutes) registry.AddSubRoute(kCompetitionFamily, r.Sub, r.Sub, r.Handler, r.Name);
+  for (const auto& r : kRoutes)
+    registry.AddSubRoute(kCompetitionFamily, r.Sub, r.Sub, r.Handler, r.Name);
 }

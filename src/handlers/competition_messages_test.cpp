@@ -76,6 +76,23 @@ TEST_F(ClaimLists, OtherKindsReachTheBuilderWithTheirKindByteAndClaimKindsAreLef
   EXPECT_FALSE(qel_MorvForm->Visible);
 }
 
+TEST_F(ClaimLists, TakenDoneAndUsedAnswersAreNoticesOnlyForTheirByte) {
+  struct Case {
+    int kind, byte;
+    const char* notice;  // nullptr: none
+  } cases[] = {{50, 1, "你已经拿过了!!"}, {50, 0, nullptr},    {56, 0, "领取成功"},
+               {56, 1, nullptr},          {59, 0, "使用成功"}, {59, 2, nullptr}};
+  for (const Case& c : cases) {
+    qel_NoteForm->FNotices.clear();
+    Dispatch(169, Body({151, c.kind, c.byte}));
+    EXPECT_EQ(Notices(), c.notice ? std::vector<std::string>{plat::Utf8ToGbk(c.notice)}
+                                  : std::vector<std::string>{})
+        << c.kind << " " << c.byte;
+    EXPECT_FALSE(qel_MorvForm->Visible) << "no list follows";
+  }
+  EXPECT_ANY_THROW(Dispatch(169, Body({151, 56})));
+}
+
 // The map event's foe counter on the control bar: started, counted down,
 // moved to another phase; a short body changes nothing.
 using EventFoeCounter = GameStageFixture;

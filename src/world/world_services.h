@@ -341,7 +341,8 @@ class TPartnerEmoteService {
 // The organisation ranking the server announces: while it is active the
 // men list runs its sixteen-step counter, and its holder wears the union
 // picture over his figure.
-// SEAM: the ranking record installs it once message 181's family reads it.
+// The ranking record (message 181, sub-code 35) installs itself with its
+// first record.
 class TUnionRankingService {
  public:
   virtual ~TUnionRankingService() = default;

@@ -286,8 +286,10 @@ void TTarn_KingForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
       ++listed;
     }
   }
-  Tqel_Form::PaintAndHitTest(handler);
+  // The window first, then its buttons over it: a press on the close
+  // button or a scroll button reaches the button.
   HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
 }
 
 void TTarn_KingForm::MouseDown(TShiftState, int32_t x, int32_t y) {
@@ -499,8 +501,10 @@ void TTarn_KingBox::PaintAndHitTest(Tqel_MenuHandler& handler) {
     KingText(Left + 50, y, p.Name, colour, back);
     KingText(Left + 210, y, "x" + std::to_string(p.Count), colour, back);
   }
-  Tqel_Form::PaintAndHitTest(handler);
+  // The window first, then its buttons over it: a press on the close
+  // button or a scroll button reaches the button.
   HitTestSelf(handler);
+  Tqel_Form::PaintAndHitTest(handler);
 }
 
 void TTarn_KingBox::MouseDown(TShiftState, int32_t x, int32_t y) {

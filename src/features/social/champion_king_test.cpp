@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/gui_test_fakes.h"
 #include "gui/qel_back_surface.h"
 #include "gui/text/qel_editor.h"
 #include "gui/text/text_test_fixture.h"
@@ -326,6 +327,34 @@ TEST_F(ChampionKingTest, AHoveredRowIsPaintedRedOnYellowWithItsMembers) {
   // 8-pixel frame.
   EXPECT_EQ(surface.PixelAt(w.Left + 8 + 460, w.Top + 8 + 45), 0x1234);
   EXPECT_EQ(surface.PixelAt(w.Left + 8 + 460, w.Top + 8 + 60), 0);
+  qel_BackSurface = saved;
+}
+
+TEST_F(ChampionKingTest, ThePlayersClickOnACloseButtonClosesItsWindow) {
+  testsupport::UiPicCache cache({sampledata::SolidPicture("cls002", 16, 16, 0x1234),
+                                 sampledata::SolidPicture("scr008", 12, 12, 0x2345)});
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  const auto click = [](int32_t x, int32_t y) {
+    qel_MenuHandler->MouseMove(0, x, y);
+    guitest::RunFrame(*qel_MenuHandler);
+    qel_MenuHandler->MouseDown(0, ssLeft, x, y);
+    qel_MenuHandler->MouseUp(0, 0, x, y);
+    guitest::RunFrame(*qel_MenuHandler);
+  };
+  SendTable({});
+  Dispatch(169, "\xAF" + Bytes().u16(1000).u16(3).s);
+  ASSERT_NE(Tarn_KingBox1, nullptr);
+  // The box's close button: client (262, 5) inside the 8-pixel frame.
+  click(280 + 8 + 262 + 8, 120 + 8 + 5 + 8);
+  EXPECT_EQ(Tarn_KingBox1, nullptr);
+  // The form's scroll-down button, then its close button.
+  click(280 + 8 + 455 + 6, 40 + 8 + 370 + 6);
+  ASSERT_NE(Tarn_KingForm1, nullptr);
+  EXPECT_EQ(Tarn_KingForm1->FTopRow, 1);
+  click(280 + 8 + 452 + 8, 40 + 8 + 5 + 8);
+  EXPECT_EQ(Tarn_KingForm1, nullptr);
   qel_BackSurface = saved;
 }
 

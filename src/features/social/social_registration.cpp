@@ -9,6 +9,7 @@
 #include "app/shell/game_set.h"
 #include "features/social/champion_king.h"
 #include "features/social/chat_settings.h"
+#include "features/social/competition_results.h"
 #include "features/social/child_windows.h"
 #include "features/social/view_child.h"
 #include "features/social/expel_gang_form.h"
@@ -23,8 +24,10 @@
 #include "features/social/org_messages.h"
 #include "features/social/org_rank_form.h"
 #include "features/social/org_rank_windows.h"
+#include "features/social/org_recommend_ranking.h"
 #include "features/social/org_windows.h"
 #include "features/social/pelk_mail.h"
+#include "features/social/rank_union.h"
 #include "features/social/ranking_boards.h"
 #include "features/social/sect_guide.h"
 #include "features/social/sect_messages.h"
@@ -220,6 +223,13 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterStorageBox(registry);
   // The rankings menu and the top-ten boards (57).
   RegisterRankingBoards(registry);
+  // The competitions family's short answers: sign-up results, rewards,
+  // event lists and requests.
+  RegisterCompetitionResults(registry);
+  // The first organisation's recommendation ranking (169/149, 215).
+  RegisterOrgRecommendRanking(registry);
+  // The organisation ranking record (181/35).
+  RegisterRankUnion(registry);
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
