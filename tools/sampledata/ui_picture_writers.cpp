@@ -310,7 +310,7 @@ void WriteUiPictures(const std::string& root) {
          // and the famous-sect war's.
          &ChildWindowPictures, &CashGiftPictures, &RewardPictures, &FamousWarPictures,
          // The sea battles' windows.
-         &SeaSupplyPictures})
+         &SeaSupplyPictures, &SeaShotPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

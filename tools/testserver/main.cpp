@@ -146,6 +146,10 @@ const char* const kUsage =
     "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
     "  --sea-supplies-on-shot FILE  once FILE exists the role boards a ship where he\n"
     "                  stands and its supplies window opens\n"
+    "  --sea-battle-on-shot FILE  once FILE exists, at sea, the other warship fires at\n"
+    "                  the own ship and the own gun fires back\n"
+    "  --sea-land-on-shot FILE  once FILE exists the captain leaves his ship and is\n"
+    "                  put back in town\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -236,8 +240,9 @@ int main(int argc, char** argv) {
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
-  // The sea: the captain boards in town and is offered the supplies.
-  std::string seaSuppliesShot;
+  // The sea: the captain boards in town and is offered the supplies; at
+  // sea two ships fire; the captain lands back in town.
+  std::string seaSuppliesShot, seaBattleShot, seaLandShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -334,6 +339,10 @@ int main(int argc, char** argv) {
       ++i;
     } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
       seaSuppliesShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-battle-on-shot") == 0 && hasValue) {
+      seaBattleShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-land-on-shot") == 0 && hasValue) {
+      seaLandShot = argv[++i];
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -624,9 +633,12 @@ int main(int argc, char** argv) {
         server.SendToClient(code, body);
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
-    if (!seaSuppliesShot.empty() && std::filesystem::exists(seaSuppliesShot)) {
-      seaSuppliesShot.clear();
-      server.AnswerSeaRequest(testserver::LaunchPointRequest());
+    for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
+                             std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
+                             std::pair{&seaLandShot, testserver::TSeaCue::Land}}) {
+      if (file->empty() || !std::filesystem::exists(*file)) continue;
+      file->clear();
+      server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);
     }
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
