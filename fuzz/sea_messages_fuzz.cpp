@@ -12,6 +12,8 @@
 #include "app/stage_ctrl.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/ctrl_boat.h"
+#include "features/sea/sea_invitation.h"
+#include "features/sea/sea_supply.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
@@ -25,7 +27,9 @@ namespace {
 
 constexpr uint8_t kSeaSubCodes[] = {16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 30, 31, 32,
                                     33, 41, 42, 43, 46, 48, 50, 53, 60, 61, 62, 70, 71,
-                                    72, 74, 75, 76, 77, 80, 81, 82, 100, 101, 102, 103};
+                                    72, 74, 75, 76, 77, 80, 81, 82, 100, 101, 102, 103,
+                                    // the supplies windows and the shots
+                                    45, 51, 73};
 constexpr size_t kSeaSubCount = sizeof(kSeaSubCodes);
 
 void CheckBoats(const TMorv_BoatManager& m) {
@@ -43,6 +47,15 @@ void CheckBoats(const TMorv_BoatManager& m) {
     if (i >= m.FNpcHighWater || m.IndexOfNpcBoat(n->FId) != i) std::abort();
   }
   if (m.FOwnBoat && m.BoatById(m.FOwnBoat->FId) != m.FOwnBoat) std::abort();
+  if (m.FShotHighWater < 0 || m.FShotHighWater > kShotSlots) std::abort();
+  for (int i = m.FShotHighWater; i < kShotSlots; ++i)
+    if (m.GetShot(i)) std::abort();
+}
+
+void CheckSupplies(const TMorv_SeaSupply& w) {
+  if (w.FKind < 1 || w.FKind > 4 || (w.FRows != 7 && w.FRows != 8)) std::abort();
+  for (int row = 1; row <= w.FRows; ++row)
+    if (!TMorv_SeaSupply::IsDigits(w.RowText(row))) std::abort();
 }
 
 void CheckPanel(const TMorv_CtrlBoat& p) {
@@ -92,7 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (qel_BoatManager) CheckBoats(*qel_BoatManager);
     if (qel_CtrlBoat) CheckPanel(*qel_CtrlBoat);
+    if (qel_SeaSupply) CheckSupplies(*qel_SeaSupply);
   }
+  if (qel_SeaSupply) qel_SeaSupply->CloseWindow();
+  if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
   TMorv_CtrlBoat::ClosePanel();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeBoatManager();

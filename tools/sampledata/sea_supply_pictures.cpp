@@ -27,4 +27,23 @@ std::vector<UiPicture> SeaSupplyPictures() {
   return out;
 }
 
+// The shots' sheet "seaf64": four 21-pixel frames side by side in the rows
+// of each shell kind (a ball whose glint moves with the frame), and the
+// ground shadow at (0, 119)-(21, 136).
+std::vector<UiPicture> SeaShotPictures() {
+  UiPicture sheet = SolidPicture("seaf64", 84, 136, 0);
+  const struct {
+    int32_t top;
+    uint16_t colour;
+  } rows[] = {{0, Rgb565(250, 120, 40)},  {17, Rgb565(240, 220, 80)}, {34, Rgb565(120, 200, 250)},
+              {68, Rgb565(200, 90, 220)}, {85, Rgb565(40, 40, 40)},   {102, Rgb565(230, 60, 50)}};
+  for (const auto& r : rows)
+    for (int32_t f = 0; f < 4; ++f) {
+      FillRect(sheet, 21 * f + 5, r.top + 4, 11, 9, r.colour);
+      FillRect(sheet, 21 * f + 6 + 2 * f, r.top + 5, 2, 2, Rgb565(255, 255, 255));
+    }
+  FillRect(sheet, 4, 127, 13, 5, Rgb565(16, 24, 40));
+  return {sheet};
+}
+
 }  // namespace sampledata

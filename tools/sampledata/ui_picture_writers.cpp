@@ -318,6 +318,7 @@ void WriteUiPictures(const std::string& root) {
          &LittleGhostPictures,
          // The Q-pet windows.
          &PetWindowPictures})
+         &SeaSupplyPictures, &SeaShotPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

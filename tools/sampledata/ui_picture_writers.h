@@ -90,6 +90,7 @@ constexpr uint16_t kAuctionPanelColour = Rgb565(90, 60, 50),
 constexpr uint16_t kTradePanelColour = Rgb565(70, 96, 110), kTradeWellColour = Rgb565(24, 34, 40);
 std::vector<UiPicture> SeaPanelPictures();       // the sailing panel
 std::vector<UiPicture> SeaSupplyPictures();      // the supplies and crew post windows
+std::vector<UiPicture> SeaShotPictures();        // the shots' balls and shadow
 std::vector<UiPicture> OrgFlowerPictures();      // organisation windows, flower window
 std::vector<UiPicture> WeddingPictures();        // wedding windows, tournament prize window
 std::vector<UiPicture> StallPictures();          // the stall windows and the drop-down arrows

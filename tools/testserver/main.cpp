@@ -153,6 +153,10 @@ const char* const kUsage =
     "  --encounter-on-shot FILE  a roadside encounter once FILE exists\n"
     "  --sea-supplies-on-shot FILE  once FILE exists the role boards a ship where he\n"
     "                  stands and its supplies window opens\n"
+    "  --sea-battle-on-shot FILE  once FILE exists, at sea, the other warship fires at\n"
+    "                  the own ship and the own gun fires back\n"
+    "  --sea-land-on-shot FILE  once FILE exists the captain leaves his ship and is\n"
+    "                  put back in town\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -254,6 +258,9 @@ int main(int argc, char** argv) {
   // boxes and the rankings board.
   testserver::TCompetitionShotCues competitionCues;
   testserver::TEscortShotCues escortCues;
+  // The sea: the captain boards in town and is offered the supplies; at
+  // sea two ships fire; the captain lands back in town.
+  std::string seaSuppliesShot, seaBattleShot, seaLandShot;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -356,6 +363,10 @@ int main(int argc, char** argv) {
       ++i;
     } else if (hasValue && escortCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (std::strcmp(argv[i], "--sea-battle-on-shot") == 0 && hasValue) {
+      seaBattleShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-land-on-shot") == 0 && hasValue) {
+      seaLandShot = argv[++i];
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -667,6 +678,12 @@ int main(int argc, char** argv) {
     if (!seaSuppliesShot.empty() && std::filesystem::exists(seaSuppliesShot)) {
       seaSuppliesShot.clear();
       server.AnswerSeaRequest(testserver::LaunchPointRequest());
+    for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
+                             std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
+                             std::pair{&seaLandShot, testserver::TSeaCue::Land}}) {
+      if (file->empty() || !std::filesystem::exists(*file)) continue;
+      file->clear();
+      server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);
     }
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);

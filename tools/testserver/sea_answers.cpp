@@ -188,4 +188,35 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
   }
 }
 
+TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t townMap, uint16_t townX,
+                            uint16_t townY) {
+  const uint32_t o = static_cast<uint32_t>(own);
+  switch (cue) {
+    case TSeaCue::Supplies:
+      return SeaAnswer(LaunchPointRequest(), own, st);
+    case TSeaCue::Battle: {
+      if (!st.Sailing) return {};
+      TSeaMessages out;
+      // 破浪号 (9001) fires a 迅雷弹 at the own ship; the own first gun
+      // fires a 雷火弹 back at it.
+      out.push_back({kSea, Body().u8(51).u32(9001).u8(1).u16(501)
+                               .u16(static_cast<uint32_t>(st.X)).u16(static_cast<uint32_t>(st.Y))
+                               .u8(2).u8(2).u8(35).s});
+      out.push_back({kSea, Body().u8(51).u32(o).u8(1).u16(502).u16(1600).u16(4750).u8(2).u8(1).u8(30).s});
+      return out;
+    }
+    case TSeaCue::Land: {
+      if (!st.Boarded) return {};
+      st.Sailing = false;
+      st.Boarded = false;
+      TSeaMessages out;
+      out.push_back({kSea, Body().u8(19).u32(o).s});
+      out.push_back({8, SceneChange(townMap, townX, townY)});
+      out.push_back({49, std::string()});
+      return out;
+    }
+  }
+  return {};
+}
+
 }  // namespace testserver

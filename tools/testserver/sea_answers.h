@@ -37,6 +37,14 @@ struct SeaState {
 // body too short for its fields or a sub-code the sea does not answer.
 TSeaMessages SeaAnswer(const std::string& body, int32_t ownId, SeaState& state);
 
+// The demo's cues at sea: the player boards in town and is offered the
+// supplies (as the answer to a launch point); at sea, the other warship
+// fires at the own ship and the own gun fires back (186/51 twice); the
+// captain leaves his ship (186/19) and is put back in town at (x, y).
+enum class TSeaCue : uint8_t { Supplies, Battle, Land };
+TSeaMessages SeaCueMessages(TSeaCue cue, int32_t ownId, SeaState& state, uint16_t townMap,
+                            uint16_t townX, uint16_t townY);
+
 // The launch point's request as the demo's cue sends it for the player:
 // the captain boards where he stands and is offered the supplies.
 inline std::string LaunchPointRequest() {

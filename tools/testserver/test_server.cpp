@@ -977,6 +977,12 @@ void TestServer::AnswerSeaRequest(const std::string& body) {
   for (const auto& [code, answer] : SeaAnswer(body, own, Sea)) SendToClient(code, answer);
 }
 
+void TestServer::SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint16_t townY) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, answer] : SeaCueMessages(cue, own, Sea, townMap, townX, townY))
+    SendToClient(code, answer);
+}
+
 void TestServer::AnswerSceneChange(const LoggedRequest& r) {
   // 93: code, map, x, y, direction, serial, check; 8: code, serial, map, x,
   // y, direction.

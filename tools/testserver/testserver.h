@@ -158,6 +158,8 @@ class TestServer {
   // A ship request (156) as if the own role on the current connection sent
   // it: the sea's answers go out (sea_answers.h).
   void AnswerSeaRequest(const std::string& body);
+  // The demo's sea cues (sea_answers.h), town map and point for landing.
+  void SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint16_t townY);
   bool Population = true;
   // While ManOverlays is on, the town's men are followed by the marked and
   // costume lists (man_overlays.h).

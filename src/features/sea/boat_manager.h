@@ -81,8 +81,8 @@ class TMorv_BoatManager {
   void ClearCrewBoatIds();
   void SendDeckWalk(int32_t x, int32_t y);
   void OnSetSailAnswer(bool ok);
-  // SEAM: the deck flames, shots, hit effects, rain and the NPC zone checks
-  // come with the sea battles; until then the burning flag is only kept.
+  // SEAM: the deck flames, hit effects, rain and the NPC zone checks come
+  // with the sea battles; until then the burning flag is only kept.
   void FreeBoatFires() { FDeckFlamesCreated = false; }
 
   // --- shots (boat_manager_combat.cpp)
