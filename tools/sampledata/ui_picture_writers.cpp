@@ -313,12 +313,11 @@ void WriteUiPictures(const std::string& root) {
          // The hero battle's panel.
          &HeroBattlePictures,
          // The sea battles' windows.
-         &SeaSupplyPictures,
+         &SeaSupplyPictures, &SeaShotPictures,
          // The little ghost's window.
          &LittleGhostPictures,
          // The Q-pet windows.
          &PetWindowPictures})
-         &SeaSupplyPictures, &SeaShotPictures})
     for (UiPicture& p : more()) menu.push_back(std::move(p));
   // The town services away from town.
   for (UiPicture& p : ServicePictures()) menu.push_back(std::move(p));

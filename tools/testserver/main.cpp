@@ -252,8 +252,6 @@ int main(int argc, char** argv) {
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
   testserver::THeroBattleShotCues heroBattleCues;
-  // The sea: the captain boards in town and is offered the supplies.
-  std::string seaSuppliesShot;
   // The champion-king herald, a spar invitation, the storage and prize
   // boxes and the rankings board.
   testserver::TCompetitionShotCues competitionCues;
@@ -675,9 +673,6 @@ int main(int argc, char** argv) {
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
-    if (!seaSuppliesShot.empty() && std::filesystem::exists(seaSuppliesShot)) {
-      seaSuppliesShot.clear();
-      server.AnswerSeaRequest(testserver::LaunchPointRequest());
     for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
                              std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
                              std::pair{&seaLandShot, testserver::TSeaCue::Land}}) {
