@@ -142,6 +142,11 @@ TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHe
   EXPECT_EQ(hud.FHeroSlot, 1);
   EXPECT_EQ(hud.FCommandMode, 0);
   EXPECT_TRUE(hud.ShowsOwnHero());
+  // Another map ends the participants with the panel.
+  FreeBattleState();
+  Enter(1000);
+  EXPECT_EQ(dosk_Warkind_19_Form1, nullptr);
+  EXPECT_EQ(DotaSlotOf(kOwnId), 0);
 }
 
 TEST_F(HeroBattleMessages, SingleValuesSetTheirFieldAndAMalusIsStoredAbove60000) {
