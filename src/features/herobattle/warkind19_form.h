@@ -106,6 +106,8 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   // Input of the own hero (the panel's keys come from the battle's key
   // handler while a hero battle runs).
   void HandleHotKey(int key);
+  // The yes/no dialog's answer to a right-click drop of an item.
+  void DropItemConfirmed(bool ok, int32_t item);
   void CancelAbilityMenu();
   bool HasInnerPowerFor(int slot);
   bool IsSkillReady(int slot) const;

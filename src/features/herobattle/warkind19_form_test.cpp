@@ -5,6 +5,7 @@
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "platform/fs.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "features/events/war_roster.h"
 #include "gui/qel_back_surface.h"
@@ -328,6 +329,38 @@ TEST_F(Warkind19HeroPanelTest, ItemSlotsAreUsedUnlessMarkedAndWatchingOthersDoes
                     .u16(0).u8(0).u16(0).u8(0).s);
   Click(520, 490);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Warkind19HeroPanelTest, ARightClickDropsAnItemOnTheFirstFreeDiagonalCell) {
+  ShowOwnHero(0, 0, 10, 10);
+  Dispatch(252, Bytes().u8(11).u32(kOwnId).u16(32201).u8(3).u16(0).u8(0).u16(0).u8(0)
+                    .u16(0).u8(0).u16(0).u8(0).u16(0).u8(0).s);
+  Zarn().EnterBattle();
+  Zarn().FBattleKind = 19;
+  const auto sceneKind = qel_SceneCtrl->FSceneKind;
+  qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  TZarn_Fight& f = *ZarnFight;
+  for (int m = 0; m < 20; ++m)
+    for (int n = 0; n < 20; ++n) f.Area(m, n).InArea = 1;
+  f.FSide1Units[0].ID = kOwnId;
+  f.FSide1Units[0].Active = 1;
+  f.PlaceUnitOnCell(f.FSide1Units[0], 10, 10, false);
+  // Others stand on the own cell and one step down: the drop goes two down.
+  for (int i = 0; i < 2; ++i) {
+    Human& u = f.FSide2Units[i];
+    u.Active = 1;
+    f.PlaceUnitOnCell(u, 10 - i, 10 - i, true);
+  }
+  Sent();
+  PaintAt(520, 490);
+  qel_MenuHandler->MouseDown(1, ssRight, 520, 490);
+  ASSERT_NE(qel_OKCancelForm, nullptr);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FTag, 32201);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{
+                        Bytes().u8(0xD1).u8(0x05).u8(1).u16(32201).u16(8).u16(8).s});
+  qel_SceneCtrl->FSceneKind = sceneKind;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/ground/ground_shared.h"
 #include "world/rules/kongfu_timing.h"
 #include "world/world_services.h"
 
@@ -243,9 +245,61 @@ void Tdosk_Warkind_19_Form::MouseDown(TShiftState, int32_t x, int32_t y) {
   UseItemAt(x, y);
 }
 
-void Tdosk_Warkind_19_Form::RightMouseDown(TShiftState, int32_t, int32_t) {
-  // SEAM: dropping an item asks the shared yes/no dialog and sends 0xD1
-  // 0x05 with a free cell; it comes with the battle's ground items.
+void Tdosk_Warkind_19_Form::RightMouseDown(TShiftState, int32_t x, int32_t y) {
+  if (!HeroBattleRuns() || !(x >= 516 && x < 621 && y >= 484 && y < 559)) return;
+  const TDotaPlayerRec* p = Shown();
+  if (!p) return;
+  for (int k = 1; k <= 6; ++k) {
+    const int32_t m = (k - 1) % 3 + 1;
+    const int32_t top = k <= 3 ? 486 : 532;
+    if (!(x >= 481 + 36 * m && x < 517 + 36 * m && y >= top && y < top + 36)) continue;
+    const TDotaItemSlot& s = p->FItems[static_cast<size_t>(k - 1)];
+    if (s.FItem == 0) return;
+    FDropCount = s.FCount;
+    if (!qel_OKCancelForm) return;
+    const std::string prompt = plat::Utf8ToGbk("确定丢弃『") + GroundItemName(s.FItem) +
+                               plat::Utf8ToGbk("』？");
+    qel_OKCancelForm->Ask(s.FItem, prompt,
+                          [this](bool ok, int32_t item) { DropItemConfirmed(ok, item); });
+    return;
+  }
+}
+
+void Tdosk_Warkind_19_Form::DropItemConfirmed(bool ok, int32_t item) {
+  if (!ok || !HeroBattleRuns() || !ShowsOwnHero() || !ZarnFight) return;
+  const TDotaPlayerRec* p = Shown();
+  uint8_t slot = 0;
+  for (int k = 1; k <= 6 && slot == 0; ++k) {
+    const TDotaItemSlot& s = p->FItems[static_cast<size_t>(k - 1)];
+    if (s.FItem == item && s.FCount == FDropCount) slot = static_cast<uint8_t>(k);
+  }
+  // The own cell, or else the first free cell of the five diagonal steps
+  // towards lower coordinates; nothing when none is free.
+  TZarn_Fight& f = *ZarnFight;
+  int major = 0, minor = 0;
+  OwnCell(major, minor);
+  auto free = [&f](int m, int n) {
+    if (m < 0 || n < 0 || m > 250 || n > 250 || !f.Area(m, n).InArea) return false;
+    for (const Human* list : {f.FSide1Units, f.FSide2Units})
+      for (int i = 0; i < kBattleUnitSlots; ++i)
+        if (list[i].Active && !list[i].Dead && list[i].CellMajor == m && list[i].CellMinor == n &&
+            !(list == f.FSide1Units && i == 0))
+          return false;
+    return true;
+  };
+  int dm = -1;
+  if (free(major, minor)) {
+    dm = 0;
+  } else {
+    for (int i = 1; i <= 5 && dm < 0; ++i)
+      if (free(major - i, minor - i)) dm = i;
+  }
+  if (dm < 0) return;
+  std::string body{'\xD1', '\x05', static_cast<char>(slot)};
+  lebytes::PutU16(body, static_cast<uint16_t>(item));
+  lebytes::PutU16(body, static_cast<uint16_t>(major - dm));
+  lebytes::PutU16(body, static_cast<uint16_t>(minor - dm));
+  SendRaw(body);
 }
 
 void Tdosk_Warkind_19_Form::HandleHotKey(int key) {
