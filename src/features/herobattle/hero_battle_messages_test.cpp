@@ -11,6 +11,7 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "handlers/game_stage_fixture.h"
+#include "tests/support/gbk.h"
 #include "platform/errors.h"
 
 namespace {
@@ -281,6 +282,50 @@ TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
   Send(Bytes().u8(30).u32(kOther));
   EXPECT_EQ(f.FSide1Units[1].ID, 0);
   EXPECT_EQ(f.FSide1Units[1].Active, 0);
+}
+
+// A second-list unit's entry of sub-code 35: id, side, major, minor,
+// direction, a spare byte, radius, owner id, qi, qi maximum, 12 spare bytes.
+Bytes FieldUnit(int index, int32_t kind, int32_t qi) {
+  Bytes b;
+  b.u8(35).u32(static_cast<uint32_t>(100000000 + index * 100000 + kind));
+  b.u8(2).u8(30).u8(31).u8(0).u8(0).u8(1).u32(0).u32(static_cast<uint32_t>(qi))
+      .u32(static_cast<uint32_t>(qi));
+  for (int i = 0; i < 12; ++i) b.u8(0);
+  return b;
+}
+
+TEST_F(HeroBattleMessages, StructuresAreCreatedHitAndRemovedWithTheHallsNotice) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  const int32_t hall = 100000000 + 3 * 100000 + 60328;
+  Send(FieldUnit(3, 60328, 9000));
+  TZarn_Fight& f = *ZarnFight;
+  const Human& u = f.FSide2Units[3];
+  EXPECT_EQ(u.ID, hall);
+  EXPECT_EQ(u.Kind, 60328);
+  EXPECT_EQ(u.Side, 2);
+  EXPECT_EQ(u.CellMajor, 30);
+  EXPECT_EQ(u.MaxLife, 9000);
+  // A blow to the hall: the notice once in ten seconds.
+  const size_t before = Notices().size();
+  Send(Bytes().u8(8).u32(hall).u32(8000));
+  Send(Bytes().u8(8).u32(hall).u32(7000));
+  EXPECT_EQ(u.Life, 7000);
+  EXPECT_EQ(u.LastDamage, 1000);
+  ASSERT_EQ(Notices().size(), before + 1);
+  EXPECT_EQ(Notices().back(), testsupport::Gbk("「总督府」遭受攻击！"));
+  qel_NowTime += 10001;
+  Send(Bytes().u8(8).u32(hall).u32(6000));
+  EXPECT_EQ(Notices().size(), before + 2);
+  // Qi of second-list units by sub-code 38, then the hall is removed.
+  Send(Bytes().u8(38).u32(hall).u32(500).u32(9000).u32(0).u32(0).u32(0));
+  EXPECT_EQ(u.Life, 500);
+  Send(Bytes().u8(30).u32(hall));
+  EXPECT_EQ(u.ID, 0);
+  EXPECT_EQ(u.Active, 0);
+  // An index past the 250 units is ignored.
+  Send(Bytes().u8(8).u32(100000000 + 260 * 100000 + 60328).u32(1));
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ void QiChange(TNetMsgReader& body) {
         LastHallNotice = qel_NowTime;
         HallNoticed = true;
       }
+      // The bases' structures show their damage on the map.
+      // SEAM: the battle view's structure marks (a fallen one's mark goes
+      // to -1) come with its drawing of the hero battle's structures.
+      Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
+      if (hud && IsDotaStructureMap(DotaOwnMap()) && kind >= 60328 && kind <= 60332)
+        hud->UpdateStructureLook(n, qi, 0);
+      if (hud && DotaOwnMap() == 17340 && (kind == 60880 || kind == 60881))
+        hud->UpdateStructureLook(n, qi, kind == 60880 ? 6 : 7);
       u->LastDamage = u->Life - qi;
       u->Life = qi;
       u->HitFlag = 1;
@@ -240,6 +248,13 @@ void Remove(TNetMsgReader& body) {
   if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
   if (!field && dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->ClearTeamMarker(id);
   if (field && u->Kind == 38179) f.SyncOwnUnit(n);
+  if (field && dosk_Warkind_19_Form1) {
+    const int32_t kind = u->Kind;
+    if (IsDotaStructureMap(DotaOwnMap()) && kind >= 60328 && kind <= 60332)
+      dosk_Warkind_19_Form1->UpdateStructureLook(n, 0, kind - 60327);
+    if (DotaOwnMap() == 17340 && (kind == 60880 || kind == 60881))
+      dosk_Warkind_19_Form1->UpdateStructureLook(n, 0, kind - 60874);
+  }
   // The slot is emptied for the next unit the server creates there.
   Human& h = *u;
   const KTime* reload = h.ReloadPeriod;
@@ -335,18 +350,41 @@ void FieldUnitCreated(TNetMsgReader& body) {
 }
 
 void FieldQi(TNetMsgReader& body) {
+  // The living structure of each structure number 1..7 (kinds 60328..60332,
+  // 60880, 60881), by unit index and qi.
+  int index[8] = {};
+  int32_t life[8] = {};
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
     const int32_t qi = body.ReadInt32();
     const int32_t qiMax = body.ReadInt32();
     body.Skip(12);
-    if (Human* u = FieldUnitOf(id, false)) {
-      u->Life = qi;
-      u->MaxLife = qiMax;
+    int n = 0;
+    Human* u = FieldUnitOf(id, false, &n);
+    if (!u) continue;
+    u->Life = qi;
+    u->MaxLife = qiMax;
+    const int32_t kind = u->Kind;
+    const int number = kind >= 60328 && kind <= 60332 ? kind - 60327
+                       : kind == 60880 || kind == 60881 ? kind - 60874
+                                                        : 0;
+    if (qi >= 1 && number != 0) {
+      index[number] = n;
+      life[number] = qi;
     }
   }
-  // SEAM: the structures' looks on the map's elements follow their qi
-  // once the structure pictures of the hero-battle maps are drawn.
+  if (Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1) {
+    auto update = [&](int number) { hud->UpdateStructureLook(index[number], life[number], number); };
+    switch (DotaOwnMap()) {
+      case 17001: update(1); break;
+      case 17002: update(2); update(3); break;
+      case 17003: update(4); update(5); break;
+      case 17340: update(6); update(7); break;
+      default: break;
+    }
+  }
+  // SEAM: the battle view's five ground-effect slots are cleared here once
+  // it draws them.
 }
 
 void FieldEffects(TNetMsgReader& body) {

@@ -195,6 +195,25 @@ TEST(Warkind19PanelText, BarWidthsBonusesAndTheNameLine) {
   EXPECT_EQ(Warkind19NameLine(name, 3), name.substr(0, 12) + "3");
 }
 
+TEST(Warkind19PanelText, StructurePicturesFollowTheThirdsOfTheirLife) {
+  const struct {
+    int type;
+    int32_t life, max;
+    int element;
+    const char* name;
+  } cases[] = {
+      {6, 900, 900, 0, "1734026"}, {6, 600, 900, 0, "1734026"}, {6, 599, 900, 0, "1734027"},
+      {6, 300, 900, 0, "1734027"}, {6, 299, 900, 0, "1734028"}, {6, 0, 900, 0, "1734028"},
+      {6, 0, 0, 0, "1734028"},     {7, 900, 900, 0, "1734029"}, {7, 0, 0, 0, "1734031"},
+      {1, 900, 900, 0, "1700101"}, {1, 400, 900, 0, "1700102"}, {1, 10, 900, 0, "1700103"},
+      {2, 900, 900, 1, "1700206"}, {3, 450, 900, 10, "1700225"}, {5, 1, 900, 4, "1700229"},
+      {2, 900, 900, 11, ""},       {8, 900, 900, 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Warkind19StructurePicture(c.type, c.life, c.max, c.element), c.name)
+        << c.type << " " << c.life << "/" << c.max << " " << c.element;
+}
+
 // A hero file with hero 2's skill 1: levels 1 and 2 of skill 4079
 // (active, range 3, 10 inner power, cooldown 5 s, learnt from hero level
 // 1), laid out as the file keeps it.
