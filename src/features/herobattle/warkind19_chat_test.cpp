@@ -13,6 +13,7 @@
 #include "windows/chat/chat_channels.h"
 #include "windows/chat/note_form.h"
 #include "windows/hud/control_bar_test_support.h"
+#include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -130,12 +131,20 @@ TEST_F(HeroChatLineTest, WhisperPartnerGuestChannelAndTheMute) {
   EXPECT_EQ(host_.Sent.back(), (std::pair<std::string, std::string>{"guest", "guest"}));
 }
 
-TEST_F(HeroChatLineTest, TheChannelPopUpsRowGoesToThePanelWhileTheBarIsHidden) {
+TEST_F(HeroChatLineTest, TheChannelAndWhisperPartnerGoToThePanelWhileTheBarIsHidden) {
   ASSERT_TRUE(qel_ChannelPopTaker);
   qel_ChannelPopTaker(5);
   EXPECT_EQ(P().FChannel, 5);
+  // A whisper partner chosen while the bar is hidden goes to the panel.
+  Tqel_ControlForm bar;
+  bar.SetVisible(false);
+  bar.SetWhisperTarget(77);
+  EXPECT_EQ(P().FTalkTarget, 77);
+  EXPECT_EQ(P().FChannel, 1);
+  EXPECT_EQ(bar.FWhisperTarget, 0);
   panel_.reset();
   EXPECT_FALSE(qel_ChannelPopTaker);
+  EXPECT_FALSE(qel_TalkTargetTaker);
 }
 
 }  // namespace

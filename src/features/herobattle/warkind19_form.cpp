@@ -172,12 +172,14 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   CreateChatLine();
   qel_BattleHeroHud = this;
   qel_ChannelPopTaker = [this](int32_t row) { SetChannel(row); };
+  qel_TalkTargetTaker = [this](int32_t id) { SetTalkTarget(id); };
 }
 
 Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
   if (dosk_Warkind_19_Form1 == this) dosk_Warkind_19_Form1 = nullptr;
   if (qel_BattleHeroHud == this) qel_BattleHeroHud = nullptr;
   qel_ChannelPopTaker = nullptr;
+  qel_TalkTargetTaker = nullptr;
 }
 
 uint8_t Tdosk_Warkind_19_Form::SlotState(int slot) const {
