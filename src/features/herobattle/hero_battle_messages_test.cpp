@@ -13,6 +13,8 @@
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/gbk.h"
 #include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 
 namespace {
 
@@ -326,6 +328,34 @@ TEST_F(HeroBattleMessages, StructuresAreCreatedHitAndRemovedWithTheHallsNotice) 
   EXPECT_EQ(u.Active, 0);
   // An index past the 250 units is ignored.
   Send(Bytes().u8(8).u32(100000000 + 260 * 100000 + 60328).u32(1));
+}
+
+TEST_F(HeroBattleMessages, SkillCastsStartTheActionAndSomeDarkenTheField) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  ListTeams();
+  Start();
+  TZarn_Fight& f = *ZarnFight;
+  f.RecountUnits();
+  auto cast = [&](int32_t id, uint16_t skill) {
+    Send(Bytes().u8(24).u32(static_cast<uint32_t>(id)).u16(skill).u16(41).u16(42).u16(43).u16(44));
+  };
+  // Another hero's skill 4157 starts his action and changes nothing else.
+  cast(kOther, 4157);
+  EXPECT_EQ(f.FSide1Units[1].ActionCode, 415701);
+  EXPECT_EQ(f.FSide1Units[1].ActionState, 3);
+  EXPECT_EQ(f.FSide1Units[1].TargetMinor, 44);
+  EXPECT_EQ(qel_Weather, nullptr);
+  // Skill 4083: weather 8 over the field, the scene's weather on.
+  cast(kOther, 4083);
+  ASSERT_NE(qel_Weather, nullptr);
+  EXPECT_EQ(qel_Weather->FKind, 8);
+  EXPECT_TRUE(qel_SceneCtrl->FWeatherOn);
+  // The own hero's skill 4089 cancels the pending command: move mode.
+  dosk_Warkind_19_Form1->FCommandMode = 1;
+  cast(kOwnId, 4089);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FCommandMode, 0);
+  FreeWeatherManager();
 }
 
 }  // namespace

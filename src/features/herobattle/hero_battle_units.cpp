@@ -10,8 +10,11 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/sound/sound_form.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 #include "world/ground/ground_shared.h"
 #include "world/world_services.h"
 
@@ -170,6 +173,33 @@ void StartAction(Human& u, int32_t code, uint8_t state, uint8_t phase, int am, i
   u.TargetMinor = static_cast<uint8_t>(tn);
 }
 
+// The skills that darken the whole field: a weather of strength 2 with the
+// scene's weather on, and their sound.
+// SEAM: the battle view's flash time, second flash, shot counter (skill
+// 4090) and burst counter (4098) come with its drawing of the hero
+// battle's effects.
+void SkillWeather(uint16_t skill) {
+  uint8_t weather = 0;
+  const char* sound = nullptr;
+  if (skill == 4083 || skill == 4100 || skill == 4117) {
+    weather = 8;
+    sound = "sound004";
+  } else if (skill == 4093 || skill == 4109) {
+    weather = 7;
+    sound = "lighten";
+  } else if (skill == 4118) {
+    weather = 9;
+    sound = "sound002";
+  } else if (skill == 4090) {
+    sound = "Ammu08";
+  }
+  if (weather != 0) {
+    EnsureWeatherManager().SetWeather(weather, 2);
+    if (qel_SceneCtrl) qel_SceneCtrl->FWeatherOn = true;
+  }
+  if (sound) PlaySoundEffect(sound, true);
+}
+
 void Cast(TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint16_t skill = body.ReadWord();
@@ -193,9 +223,7 @@ void Cast(TNetMsgReader& body) {
     f.MouseClick(0, 0, 1);
     if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FCommandMode = 0;
   }
-  // SEAM: the weather, flash and sound of skills 4083..4118 and the
-  // view's shot and burst counters come with the hero battle's effects in
-  // the battle view.
+  SkillWeather(skill);
   StartAction(*u, code, 3, 4, m1, n1, m2, n2);
 }
 
