@@ -11,6 +11,9 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/hud/control_bar_host.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -158,6 +161,17 @@ void LevelUp(TNetMsgReader& body) {
   }
 }
 
+// A GM's check of an item slot against the server's: only a notice.
+void CheckItemSlot(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t k = body.ReadByte();
+  const uint16_t item = body.ReadWord();
+  if (!ControlBarHost().GameMaster()) return;
+  const TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id));
+  if (!p || k < 1 || k > 6 || p->FItems[static_cast<size_t>(k - 1)].FItem == item) return;
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("物品号码不对"), 1);
+}
+
 void CooldownStart(TNetMsgReader& body) {
   const uint8_t k = body.ReadByte();
   Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
@@ -174,11 +188,7 @@ void HandleHeroStatus(uint8_t sub, TNetMsgReader& body) {
     case 9: InnerPower(body); break;
     case 19: case 20: RadiusOrSpeed(sub, body); break;
     case 21: SkillLevel(body); break;
-    case 23:
-      // SEAM: GM characters check an item slot against the server's
-      // ("物品号码不对"); the GM mark comes with the GM tools' role state.
-      body.Skip(7);
-      break;
+    case 23: CheckItemSlot(body); break;
     case 26: ItemSlot(body); break;
     case 41: LevelUp(body); break;
     case 49: CooldownStart(body); break;
