@@ -382,4 +382,23 @@ TEST_F(Warkind19HeroPanelTest, ARightClickDropsAnItemOnTheFirstFreeDiagonalCell)
   qel_SceneCtrl->FSceneKind = sceneKind;
 }
 
+TEST_F(Warkind19HeroPanelTest, HintsStandAboveTheSkillAndBesideTheBars) {
+  ShowOwnHero(50, 100, 10, 10);
+  auto inked = [this](int32_t l, int32_t t, int32_t r, int32_t b, uint16_t back) {
+    int n = 0;
+    for (int32_t y = t; y < b; ++y)
+      for (int32_t x = l; x < r; ++x) n += At(x, y) != back ? 1 : 0;
+    return n;
+  };
+  // Nothing above the bar while the mouse rests elsewhere.
+  PaintAt(799, 0);
+  EXPECT_EQ(inked(600, 380, 800, 444, 0), 0);
+  // On the learned skill: its title, cost and line above the bar.
+  PaintAt(650, 548);
+  EXPECT_GT(inked(600, 380, 800, 444, 0), 20);
+  // On the experience bar: the hint's back colour beside the mouse.
+  PaintAt(100, 520);
+  EXPECT_GT(inked(111, 505, 160, 512, 0x0101), 20);
+}
+
 }  // namespace
