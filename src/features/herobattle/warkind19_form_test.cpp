@@ -248,7 +248,8 @@ class Warkind19HeroPanelTest : public Warkind19PanelTest {
         Solid("war19_04", 185, 17, 0x0B0B), Solid("war19_03", 185, 17, 0x0C0C),
         Solid("Dota50", 36, 36, 0x0D0D),    Solid("Dota51", 36, 36, 0x0E0E),
         Solid("Dota1", 36, 36, 0x0F0F),     Solid("Dota52", 36, 36, 0x1010),
-        Solid("Dota113", 36, 36, 0x1212),   Solid("Dota65", 12, 12, 0x1313)};
+        Solid("Dota113", 36, 36, 0x1212),   Solid("Dota65", 12, 12, 0x1313),
+        Solid("Dthing5", 12, 12, 0x1414)};
     pics_ = std::make_unique<testsupport::UiPicCache>(pics, 400000);
     plat::CreateDir(dir_.str() + "dat");
     plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", SkillHeroFile());
@@ -399,6 +400,30 @@ TEST_F(Warkind19HeroPanelTest, HintsStandAboveTheSkillAndBesideTheBars) {
   // On the experience bar: the hint's back colour beside the mouse.
   PaintAt(100, 520);
   EXPECT_GT(inked(111, 505, 160, 512, 0x0101), 20);
+}
+
+TEST_F(Warkind19HeroPanelTest, StatusIconsAndTheItemEffectRowFromTheEffectsBlock) {
+  ShowOwnHero(0, 0, 10, 10);
+  // Entry 1 a skill effect (4080: status picture 2 of the first maps),
+  // entry 2 an item effect (32205: "Dthing5"), entry 3 one of the item
+  // effects without a picture; six bytes each.
+  Bytes b;
+  b.u8(6).u32(kOwnId);
+  b.u8(1).u16(4080).u8(0).u16(0);
+  b.u8(2).u16(32205).u8(7).u16(0);
+  b.u8(2).u16(32300).u8(8).u16(0);
+  for (int j = 4; j <= 12; ++j) b.u8(0).u16(0).u8(0).u16(0);
+  Dispatch(252, b.s);
+  const Tdosk_Warkind_19_Form& p = *dosk_Warkind_19_Form1;
+  EXPECT_EQ(p.FStatusIcons[0], 2);
+  EXPECT_EQ(p.FStatusCount, 1);
+  EXPECT_EQ(p.FItemEffectIcons[1], 5);
+  EXPECT_EQ(p.FItemEffectIcons[2], 0);
+  EXPECT_EQ(p.FItemEffectCount, 1);
+  PaintAt();
+  EXPECT_EQ(At(275 + 14, 554), 0x1313);
+  EXPECT_EQ(At(275 + 28, 554), 0x1414) << "the item-effect row is shown";
+  EXPECT_EQ(At(275 + 42, 554), 0x0101);
 }
 
 }  // namespace
