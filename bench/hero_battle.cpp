@@ -54,7 +54,8 @@ struct MoveSetup {
     for (int way = 0; way < 2; ++way) {
       std::string& b = bodies[way];
       for (int i = 1; i <= kMovers; ++i) {
-        const uint16_t m = static_cast<uint16_t>(10 + i % 90), n = static_cast<uint16_t>(10 + i / 10);
+        const uint16_t m = static_cast<uint16_t>(10 + i % 90),
+                       n = static_cast<uint16_t>(10 + i / 10);
         lebytes::PutI32(b, kFirstId + i);
         lebytes::PutU16(b, way == 0 ? m : m);
         lebytes::PutU16(b, way == 0 ? n : static_cast<uint16_t>(n + 1));

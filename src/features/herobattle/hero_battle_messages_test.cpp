@@ -45,10 +45,14 @@ Bytes& Status(Bytes& b, const TStatus& s) {
 // The vitals (qi, its maximum, inner power, its maximum) and the position
 // (cell major, cell minor, four spare bytes).
 Bytes& Vitals(Bytes& b, int32_t qi, int32_t qiMax, int32_t inner, int32_t innerMax) {
-  return b.u32(static_cast<uint32_t>(qi)).u32(static_cast<uint32_t>(qiMax))
-      .u32(static_cast<uint32_t>(inner)).u32(static_cast<uint32_t>(innerMax));
+  return b.u32(static_cast<uint32_t>(qi))
+      .u32(static_cast<uint32_t>(qiMax))
+      .u32(static_cast<uint32_t>(inner))
+      .u32(static_cast<uint32_t>(innerMax));
 }
-Bytes& Position(Bytes& b, uint16_t major, uint16_t minor) { return b.u16(major).u16(minor).u32(0); }
+Bytes& Position(Bytes& b, uint16_t major, uint16_t minor) {
+  return b.u16(major).u16(minor).u32(0);
+}
 
 class HeroBattleMessages : public GameStageFixture {
  protected:
@@ -63,9 +67,7 @@ class HeroBattleMessages : public GameStageFixture {
   void Enter(uint16_t map) { Dispatch(8, Bytes().u16(map).u16(320).u16(240).u8(2).s); }
   void Send(const Bytes& b) { Dispatch(252, b.s); }
   // The list by teams: the own id in slot 1, another player in slot 8.
-  void ListTeams() {
-    Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5));
-  }
+  void ListTeams() { Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5)); }
   // Start kind 7 reads and places every entry but enters no scene.
   void Start() {
     Bytes b;
@@ -249,9 +251,23 @@ TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUn
   Start();
   TZarn_Fight& f = *ZarnFight;
   f.RecountUnits();
-  Send(Bytes().u8(22).u32(kOther).u16(40).u16(41).u16(40).u16(42)
-           .u32(kOwnId).u16(20).u16(30).u16(21).u16(30)
-           .u32(kOther).u16(40).u16(42).u16(300).u16(1));
+  Send(Bytes()
+           .u8(22)
+           .u32(kOther)
+           .u16(40)
+           .u16(41)
+           .u16(40)
+           .u16(42)
+           .u32(kOwnId)
+           .u16(20)
+           .u16(30)
+           .u16(21)
+           .u16(30)
+           .u32(kOther)
+           .u16(40)
+           .u16(42)
+           .u16(300)
+           .u16(1));
   EXPECT_EQ(f.FSide1Units[1].CellMajor, 40);
   EXPECT_EQ(f.FSide1Units[1].CellMinor, 42);
   EXPECT_EQ(f.FSide1Units[1].ActionState, 1);
@@ -291,7 +307,14 @@ TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
 Bytes FieldUnit(int index, int32_t kind, int32_t qi) {
   Bytes b;
   b.u8(35).u32(static_cast<uint32_t>(100000000 + index * 100000 + kind));
-  b.u8(2).u8(30).u8(31).u8(0).u8(0).u8(1).u32(0).u32(static_cast<uint32_t>(qi))
+  b.u8(2)
+      .u8(30)
+      .u8(31)
+      .u8(0)
+      .u8(0)
+      .u8(1)
+      .u32(0)
+      .u32(static_cast<uint32_t>(qi))
       .u32(static_cast<uint32_t>(qi));
   for (int i = 0; i < 12; ++i) b.u8(0);
   return b;

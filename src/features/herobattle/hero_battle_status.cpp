@@ -33,20 +33,47 @@ void SingleValue(uint8_t sub, TNetMsgReader& body) {
     const uint16_t low = static_cast<uint16_t>(v & 0xFFFF);
     const auto malus = static_cast<uint16_t>(low + 60000);
     switch (sub) {
-      case 10: p->FGold = static_cast<int32_t>(v); break;
-      case 12: p->FDamageBonus = low; break;
-      case 13: p->FArmourBonus = low; break;
-      case 14: p->FStrengthBonus = low; break;
-      case 15: p->FAgilityBonus = low; break;
-      case 16: p->FWisdomBonus = low; break;
-      case 17: p->FExp = static_cast<int32_t>(v); break;
-      case 18: p->FExpNext = static_cast<int32_t>(v); break;
-      case 50: p->FStrengthBonus = malus; break;
-      case 51: p->FAgilityBonus = malus; break;
-      case 52: p->FWisdomBonus = malus; break;
-      case 53: p->FDamageBonus = malus; break;
-      case 54: p->FArmourBonus = malus; break;
-      default: break;
+      case 10:
+        p->FGold = static_cast<int32_t>(v);
+        break;
+      case 12:
+        p->FDamageBonus = low;
+        break;
+      case 13:
+        p->FArmourBonus = low;
+        break;
+      case 14:
+        p->FStrengthBonus = low;
+        break;
+      case 15:
+        p->FAgilityBonus = low;
+        break;
+      case 16:
+        p->FWisdomBonus = low;
+        break;
+      case 17:
+        p->FExp = static_cast<int32_t>(v);
+        break;
+      case 18:
+        p->FExpNext = static_cast<int32_t>(v);
+        break;
+      case 50:
+        p->FStrengthBonus = malus;
+        break;
+      case 51:
+        p->FAgilityBonus = malus;
+        break;
+      case 52:
+        p->FWisdomBonus = malus;
+        break;
+      case 53:
+        p->FDamageBonus = malus;
+        break;
+      case 54:
+        p->FArmourBonus = malus;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -184,14 +211,36 @@ void CooldownStart(TNetMsgReader& body) {
 
 void HandleHeroStatus(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 5: case 6: case 7: case 11: Blocks(sub, body); break;
-    case 9: InnerPower(body); break;
-    case 19: case 20: RadiusOrSpeed(sub, body); break;
-    case 21: SkillLevel(body); break;
-    case 23: CheckItemSlot(body); break;
-    case 26: ItemSlot(body); break;
-    case 41: LevelUp(body); break;
-    case 49: CooldownStart(body); break;
-    default: SingleValue(sub, body); break;
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+      Blocks(sub, body);
+      break;
+    case 9:
+      InnerPower(body);
+      break;
+    case 19:
+    case 20:
+      RadiusOrSpeed(sub, body);
+      break;
+    case 21:
+      SkillLevel(body);
+      break;
+    case 23:
+      CheckItemSlot(body);
+      break;
+    case 26:
+      ItemSlot(body);
+      break;
+    case 41:
+      LevelUp(body);
+      break;
+    case 49:
+      CooldownStart(body);
+      break;
+    default:
+      SingleValue(sub, body);
+      break;
   }
 }

@@ -329,8 +329,8 @@ void PickUp(TNetMsgReader& body) {
   int index = 0;
   if (!HeroUnitOf(id, ZarnFight->FSide1Count, true, &index)) return;
   if (index == 0 && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(
-        plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68), 0);
+    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68),
+                                    0);
   BattleCell& c = ZarnFight->Cell(m, n);
   c.GroundItem = 0;
   c.GroundItemSide = 0;
@@ -393,7 +393,7 @@ void FieldQi(TNetMsgReader& body) {
     u->Life = qi;
     u->MaxLife = qiMax;
     const int32_t kind = u->Kind;
-    const int number = kind >= 60328 && kind <= 60332 ? kind - 60327
+    const int number = kind >= 60328 && kind <= 60332   ? kind - 60327
                        : kind == 60880 || kind == 60881 ? kind - 60874
                                                         : 0;
     if (qi >= 1 && number != 0) {
@@ -402,13 +402,27 @@ void FieldQi(TNetMsgReader& body) {
     }
   }
   if (Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1) {
-    auto update = [&](int number) { hud->UpdateStructureLook(index[number], life[number], number); };
+    auto update = [&](int number) {
+      hud->UpdateStructureLook(index[number], life[number], number);
+    };
     switch (DotaOwnMap()) {
-      case 17001: update(1); break;
-      case 17002: update(2); update(3); break;
-      case 17003: update(4); update(5); break;
-      case 17340: update(6); update(7); break;
-      default: break;
+      case 17001:
+        update(1);
+        break;
+      case 17002:
+        update(2);
+        update(3);
+        break;
+      case 17003:
+        update(4);
+        update(5);
+        break;
+      case 17340:
+        update(6);
+        update(7);
+        break;
+      default:
+        break;
     }
   }
   // SEAM: the battle view's five ground-effect slots are cleared here once
@@ -451,34 +465,70 @@ void HostFlag(TNetMsgReader& body) {
 
 void HandleHeroUnits(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 8: QiChange(body); break;
-    case 22: Moves(body); break;
-    case 24: Cast(body); break;
-    case 25: body.Skip(10); break;
-    case 30: Remove(body); break;
-    case 33: Attack(body); break;
-    case 34: PlaceAtOnce(body); break;
-    case 45: Miss(body); break;
-    default: break;
+    case 8:
+      QiChange(body);
+      break;
+    case 22:
+      Moves(body);
+      break;
+    case 24:
+      Cast(body);
+      break;
+    case 25:
+      body.Skip(10);
+      break;
+    case 30:
+      Remove(body);
+      break;
+    case 33:
+      Attack(body);
+      break;
+    case 34:
+      PlaceAtOnce(body);
+      break;
+    case 45:
+      Miss(body);
+      break;
+    default:
+      break;
   }
 }
 
 void HandleHeroField(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 27: GroundItems(body); break;
-    case 28: PickUp(body); break;
-    case 29: HostFlag(body); break;
-    case 31: body.Skip(7); break;
-    case 32: body.Skip(6); break;
-    case 35: FieldUnitCreated(body); break;
-    case 38: FieldQi(body); break;
+    case 27:
+      GroundItems(body);
+      break;
+    case 28:
+      PickUp(body);
+      break;
+    case 29:
+      HostFlag(body);
+      break;
+    case 31:
+      body.Skip(7);
+      break;
+    case 32:
+      body.Skip(6);
+      break;
+    case 35:
+      FieldUnitCreated(body);
+      break;
+    case 38:
+      FieldQi(body);
+      break;
     case 39:
       // SEAM: the battle view's five ground-effect slots come with its
       // drawing of the hero battle's effects; the entries are consumed.
       while (!body.AtEnd()) body.Skip(7);
       break;
-    case 43: FieldEffects(body); break;
-    case 44: Markers(body); break;
-    default: break;
+    case 43:
+      FieldEffects(body);
+      break;
+    case 44:
+      Markers(body);
+      break;
+    default:
+      break;
   }
 }

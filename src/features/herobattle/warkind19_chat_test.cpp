@@ -22,7 +22,9 @@
 
 namespace {
 
-std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
 
 class HeroChatLineTest : public ::testing::Test {
  protected:
@@ -154,8 +156,9 @@ TEST_F(HeroChatLineTest, AGmsItemSlotCheckOnlyNotices) {
   DotaPlayers[0].FPlayerId = 42;
   DotaPlayers[0].FItems[1].FItem = 32202;
   const auto check = [](uint16_t item) {
-    const std::string body = std::string("\x2A\0\0\0\x02", 5) +
-                             std::string{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)};
+    const std::string body =
+        std::string("\x2A\0\0\0\x02", 5) +
+        std::string{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)};
     TNetMsgReader reader(body);
     HandleHeroStatus(23, reader);
     EXPECT_TRUE(reader.AtEnd());

@@ -177,8 +177,14 @@ TEST_F(Warkind19PanelTest, TheZoneMapMarksTheCampMapDuringTheBattle) {
 TEST(Warkind19PanelText, BarWidthsBonusesAndTheNameLine) {
   const struct {
     int32_t value, max, width;
-  } bars[] = {{0, 100, 0},    {50, 100, 92},   {100, 100, 185}, {120, 100, 185},
-              {5, 0, 0},      {-5, 100, 0},    {5, -1, 0},      {2147483647, 2147483647, 185},
+  } bars[] = {{0, 100, 0},
+              {50, 100, 92},
+              {100, 100, 185},
+              {120, 100, 185},
+              {5, 0, 0},
+              {-5, 100, 0},
+              {5, -1, 0},
+              {2147483647, 2147483647, 185},
               {2000000000, 2147483647, 172}};
   for (const auto& b : bars)
     EXPECT_EQ(Warkind19BarWidth(b.value, b.max), b.width) << b.value << "/" << b.max;
@@ -202,10 +208,10 @@ TEST(Warkind19PanelText, StructurePicturesFollowTheThirdsOfTheirLife) {
     int element;
     const char* name;
   } cases[] = {
-      {6, 900, 900, 0, "1734026"}, {6, 600, 900, 0, "1734026"}, {6, 599, 900, 0, "1734027"},
-      {6, 300, 900, 0, "1734027"}, {6, 299, 900, 0, "1734028"}, {6, 0, 900, 0, "1734028"},
-      {6, 0, 0, 0, "1734028"},     {7, 900, 900, 0, "1734029"}, {7, 0, 0, 0, "1734031"},
-      {1, 900, 900, 0, "1700101"}, {1, 400, 900, 0, "1700102"}, {1, 10, 900, 0, "1700103"},
+      {6, 900, 900, 0, "1734026"}, {6, 600, 900, 0, "1734026"},  {6, 599, 900, 0, "1734027"},
+      {6, 300, 900, 0, "1734027"}, {6, 299, 900, 0, "1734028"},  {6, 0, 900, 0, "1734028"},
+      {6, 0, 0, 0, "1734028"},     {7, 900, 900, 0, "1734029"},  {7, 0, 0, 0, "1734031"},
+      {1, 900, 900, 0, "1700101"}, {1, 400, 900, 0, "1700102"},  {1, 10, 900, 0, "1700103"},
       {2, 900, 900, 1, "1700206"}, {3, 450, 900, 10, "1700225"}, {5, 1, 900, 4, "1700229"},
       {2, 900, 900, 11, ""},       {8, 900, 900, 0, ""},
   };
@@ -245,10 +251,10 @@ class Warkind19HeroPanelTest : public Warkind19PanelTest {
     pics_.reset();
     std::vector<sampledata::UiPicture> pics = {
         Solid("war19_01", 800, 156, 0x0101), Solid("war19_02", 185, 17, 0x0A0A),
-        Solid("war19_04", 185, 17, 0x0B0B), Solid("war19_03", 185, 17, 0x0C0C),
-        Solid("Dota50", 36, 36, 0x0D0D),    Solid("Dota51", 36, 36, 0x0E0E),
-        Solid("Dota1", 36, 36, 0x0F0F),     Solid("Dota52", 36, 36, 0x1010),
-        Solid("Dota113", 36, 36, 0x1212),   Solid("Dota65", 12, 12, 0x1313),
+        Solid("war19_04", 185, 17, 0x0B0B),  Solid("war19_03", 185, 17, 0x0C0C),
+        Solid("Dota50", 36, 36, 0x0D0D),     Solid("Dota51", 36, 36, 0x0E0E),
+        Solid("Dota1", 36, 36, 0x0F0F),      Solid("Dota52", 36, 36, 0x1010),
+        Solid("Dota113", 36, 36, 0x1212),    Solid("Dota65", 12, 12, 0x1313),
         Solid("Dthing5", 12, 12, 0x1414)};
     pics_ = std::make_unique<testsupport::UiPicCache>(pics, 400000);
     plat::CreateDir(dir_.str() + "dat");
@@ -337,24 +343,52 @@ TEST_F(Warkind19HeroPanelTest, ItemSlotsAreUsedUnlessMarkedAndWatchingOthersDoes
   Dispatch(252, items.s);
   Sent();
   Click(520, 490);  // slot 1
-  EXPECT_EQ(Sent(), std::vector<std::string>{
-                        Bytes().u8(0xD1).u8(0x06).u8(1).u16(32201).u32(kOwnId).s});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(0xD1).u8(0x06).u8(1).u16(32201).u32(kOwnId).s});
   Click(556, 490);  // slot 2 holds 199: not used
   Click(520, 540);  // slot 4 holds 200: not used
   EXPECT_TRUE(Sent().empty());
   // Another participant shown: clicks do nothing.
   Dispatch(252, Bytes().u8(3).u8(1).u32(55).u8(2).s);
   dosk_Warkind_19_Form1->FShownSlot = 2;
-  Dispatch(252, Bytes().u8(11).u32(55).u16(32201).u8(1).u16(0).u8(0).u16(0).u8(0).u16(0).u8(0)
-                    .u16(0).u8(0).u16(0).u8(0).s);
+  Dispatch(252, Bytes()
+                    .u8(11)
+                    .u32(55)
+                    .u16(32201)
+                    .u8(1)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .s);
   Click(520, 490);
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Warkind19HeroPanelTest, ARightClickDropsAnItemOnTheFirstFreeDiagonalCell) {
   ShowOwnHero(0, 0, 10, 10);
-  Dispatch(252, Bytes().u8(11).u32(kOwnId).u16(32201).u8(3).u16(0).u8(0).u16(0).u8(0)
-                    .u16(0).u8(0).u16(0).u8(0).u16(0).u8(0).s);
+  Dispatch(252, Bytes()
+                    .u8(11)
+                    .u32(kOwnId)
+                    .u16(32201)
+                    .u8(3)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .s);
   Zarn().EnterBattle();
   Zarn().FBattleKind = 19;
   const auto sceneKind = qel_SceneCtrl->FSceneKind;
@@ -378,8 +412,8 @@ TEST_F(Warkind19HeroPanelTest, ARightClickDropsAnItemOnTheFirstFreeDiagonalCell)
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(qel_OKCancelForm->FTag, 32201);
   qel_OKCancelForm->OkClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{
-                        Bytes().u8(0xD1).u8(0x05).u8(1).u16(32201).u16(8).u16(8).s});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(0xD1).u8(0x05).u8(1).u16(32201).u16(8).u16(8).s});
   qel_SceneCtrl->FSceneKind = sceneKind;
 }
 

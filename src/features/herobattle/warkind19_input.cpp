@@ -26,7 +26,9 @@ constexpr int32_t kPlainAttack = 801201;
 bool BattleRuns() {
   return ZarnFight && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle;
 }
-bool HeroBattleRuns() { return BattleRuns() && Zarn().FBattleKind == kHeroKindInput; }
+bool HeroBattleRuns() {
+  return BattleRuns() && Zarn().FBattleKind == kHeroKindInput;
+}
 
 void Notice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
@@ -50,13 +52,16 @@ bool InSafeArea(bool forKeys) {
   int major = 0, minor = 0;
   OwnCell(major, minor);
   switch (DotaOwnMap()) {
-    case 17128: return major == 27 && minor >= 59 && minor <= 63;
-    case 17129: return major == 88 && minor >= 54 && minor <= 58;
+    case 17128:
+      return major == 27 && minor >= 59 && minor <= 63;
+    case 17129:
+      return major == 88 && minor >= 54 && minor <= 58;
     case 17339:
       if (!forKeys) return major >= 98;
       return (major == 112 && minor >= 63 && minor <= 69) ||
              (major >= 106 && major <= 112 && minor >= 57 && minor <= 75);
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -69,7 +74,9 @@ void RunBattleCommand() {
   if (ZarnFight) ZarnFight->RunCommand(true);
 }
 
-void SendLearn(uint8_t skill) { SendRaw(std::string{'\xD1', '\x0B', static_cast<char>(skill)}); }
+void SendLearn(uint8_t skill) {
+  SendRaw(std::string{'\xD1', '\x0B', static_cast<char>(skill)});
+}
 
 }  // namespace
 
@@ -213,10 +220,18 @@ void Tdosk_Warkind_19_Form::MouseDown(TShiftState, int32_t x, int32_t y) {
     for (int i = 1; i <= 4 && battle; ++i) {
       if (!(x >= 605 + 38 * i && x < 643 + 38 * i && y >= 482 && y < 520)) continue;
       switch (i) {
-        case 1: ArmAttack(x, y, true); break;
-        case 2: MoveCommand(x, y); break;
-        case 3: StopCommand(x, y); break;
-        default: OpenAbilityMenu(true); break;
+        case 1:
+          ArmAttack(x, y, true);
+          break;
+        case 2:
+          MoveCommand(x, y);
+          break;
+        case 3:
+          StopCommand(x, y);
+          break;
+        default:
+          OpenAbilityMenu(true);
+          break;
       }
       return;
     }
@@ -257,8 +272,8 @@ void Tdosk_Warkind_19_Form::RightMouseDown(TShiftState, int32_t x, int32_t y) {
     if (s.FItem == 0) return;
     FDropCount = s.FCount;
     if (!qel_OKCancelForm) return;
-    const std::string prompt = plat::Utf8ToGbk("确定丢弃『") + GroundItemName(s.FItem) +
-                               plat::Utf8ToGbk("』？");
+    const std::string prompt =
+        plat::Utf8ToGbk("确定丢弃『") + GroundItemName(s.FItem) + plat::Utf8ToGbk("』？");
     qel_OKCancelForm->Ask(s.FItem, prompt,
                           [this](bool ok, int32_t item) { DropItemConfirmed(ok, item); });
     return;
@@ -308,16 +323,23 @@ void Tdosk_Warkind_19_Form::HandleHotKey(int key) {
   int skill = 0;
   for (int k = 1; k <= 4; ++k)
     if (key == kSkillKeys[k - 1]) skill = k;
-  if (HeroBattleRuns() && InSafeArea(true) &&
-      (key == 'A' || key == 'O' || skill != 0))
-    return;
+  if (HeroBattleRuns() && InSafeArea(true) && (key == 'A' || key == 'O' || skill != 0)) return;
   if (FAbilityMenu == 0) {
     switch (key) {
-      case 'A': ArmAttack(0, 0, false); return;
-      case 'B': StopCommand(0, 0); return;
-      case 'W': MoveCommand(0, 0); return;
-      case 'O': OpenAbilityMenu(false); return;
-      default: break;
+      case 'A':
+        ArmAttack(0, 0, false);
+        return;
+      case 'B':
+        StopCommand(0, 0);
+        return;
+      case 'W':
+        MoveCommand(0, 0);
+        return;
+      case 'O':
+        OpenAbilityMenu(false);
+        return;
+      default:
+        break;
     }
     if (skill != 0) SelectSkill(skill, 0, 0);
     return;
@@ -399,6 +421,7 @@ void Tdosk_Warkind_19_Form::HandOverCommand(const TDotaPlayerRec& p, uint16_t) {
       RunBattleCommand();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }

@@ -37,13 +37,20 @@ std::string Warkind19StructurePicture(int type, int32_t life, int32_t max, int e
   // 0 worst, 1 damaged, 2 whole; the thresholds in integer division.
   const int state = life >= 2 * max / 3 ? 2 : life >= max / 3 ? 1 : 0;
   switch (type) {
-    case 6: return std::to_string(life == 0 ? 1734028 : 1734028 - state);
-    case 7: return std::to_string(life == 0 ? 1734031 : 1734031 - state);
-    case 1: return std::to_string(1700103 - state);
-    case 2: case 3: case 4: case 5:
+    case 6:
+      return std::to_string(life == 0 ? 1734028 : 1734028 - state);
+    case 7:
+      return std::to_string(life == 0 ? 1734031 : 1734031 - state);
+    case 1:
+      return std::to_string(1700103 - state);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
       if (element < 1 || element > 10) return std::string();
       return std::to_string((state == 0 ? 1700225 : state == 1 ? 1700215 : 1700205) + element);
-    default: return std::string();
+    default:
+      return std::string();
   }
 }
 
@@ -51,8 +58,10 @@ void Tdosk_Warkind_19_Form::UpdateStructureLook(int unit, int32_t life, int type
   if (!ZarnFight || unit < 0 || unit >= kBattleUnitSlots) return;
   const Human& u = ZarnFight->FSide2Units[unit];
   const int32_t max = u.MaxLife, kind = u.Kind;
-  if (kind == 60880 || type == 6) ShowPicture(SceneElement(3, 0), Warkind19StructurePicture(6, life, max, 0));
-  if (kind == 60881 || type == 7) ShowPicture(SceneElement(3, 8), Warkind19StructurePicture(7, life, max, 0));
+  if (kind == 60880 || type == 6)
+    ShowPicture(SceneElement(3, 0), Warkind19StructurePicture(6, life, max, 0));
+  if (kind == 60881 || type == 7)
+    ShowPicture(SceneElement(3, 8), Warkind19StructurePicture(7, life, max, 0));
   int row = 0;
   for (int t = 1; t <= 5 && row == 0; ++t)
     if (kind == 60327 + t || type == t) row = t;
