@@ -104,7 +104,7 @@ void OpenShopOnCell(int major, int minor) {
     }
     // The shop belongs to the battle's events, which install its opener;
     // the kind counts only when the shop is made.
-    if (DotaShopOpener && DotaShopOpener(c.Kind) && hud) hud->FShopMarker = 2;
+    if (DotaShopOpener) DotaShopOpener(c.Kind);
     return;
   }
 }

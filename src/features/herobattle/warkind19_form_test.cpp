@@ -3,6 +3,7 @@
 #include "features/herobattle/warkind19_form.h"
 
 #include "battle/zarn.h"
+#include "features/events/dota_store.h"
 #include "battle/zarn_fight.h"
 #include "platform/fs.h"
 #include "scene/scene_ctrl.h"
@@ -458,6 +459,40 @@ TEST_F(Warkind19HeroPanelTest, StatusIconsAndTheItemEffectRowFromTheEffectsBlock
   EXPECT_EQ(At(275 + 14, 554), 0x1313);
   EXPECT_EQ(At(275 + 28, 554), 0x1414) << "the item-effect row is shown";
   EXPECT_EQ(At(275 + 42, 554), 0x0101);
+}
+
+TEST_F(Warkind19HeroPanelTest, TheShopCellOpensTheShopAndTheBarLeavesItsItemsToIt) {
+  ShowOwnHero(0, 0, 10, 10);
+  Dispatch(252, Bytes()
+                    .u8(11)
+                    .u32(kOwnId)
+                    .u16(32201)
+                    .u8(1)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .s);
+  // The first maps' goods table, whole and empty.
+  ASSERT_TRUE(plat::WriteWholeFile(plat::ResolvePath(dir_.str() + DotaGoodsFile(17001, 0)),
+                                   std::string(kDotaGoodsFileBytes, '\0')));
+  // The own hero steps onto a shop cell of map 17001 (major 73..74, minor
+  // 43..45): the shop opens and the command mode goes to stop.
+  dosk_Warkind_19_Form1->FCommandMode = 0;
+  Dispatch(252, Bytes().u8(22).u32(kOwnId).u16(72).u16(44).u16(73).u16(44).s);
+  ASSERT_NE(qel_DotaStore, nullptr);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FCommandMode, 2);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FShopMarker, 2);
+  PaintAt(520, 490);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FHoverItem, -1) << "no item hint while the shop is open";
+  qel_DotaStore->CloseClick();
+  EXPECT_EQ(dosk_Warkind_19_Form1->FShopMarker, 0);
 }
 
 }  // namespace
