@@ -29,7 +29,8 @@ void Check() {
   if (!ZarnFight) return;
   for (const Human* list : {ZarnFight->FSide1Units, ZarnFight->FSide2Units})
     for (int n = 0; n < kBattleUnitSlots; ++n)
-      if (list[n].Placed && (list[n].CellMajor > kBattleCellMax || list[n].CellMinor > kBattleCellMax))
+      if (list[n].Placed &&
+          (list[n].CellMajor > kBattleCellMax || list[n].CellMinor > kBattleCellMax))
         std::abort();
 }
 

@@ -46,9 +46,8 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
   bool started = false, ended = false;
   auto learned = [&] {
     const auto& log = server.Requests();
-    return std::any_of(log.begin(), log.end(), [](const auto& r) {
-      return r.body == std::string("\xD1\x0B\x01", 3);
-    });
+    return std::any_of(log.begin(), log.end(),
+                       [](const auto& r) { return r.body == std::string("\xD1\x0B\x01", 3); });
   };
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
     if (!started && SceneReady(server)) {

@@ -4,6 +4,8 @@
 
 namespace sampledata {
 
-void WriteHeroBattleArea(const std::string& base) { WriteHeroBattleTables(base); }
+void WriteHeroBattleArea(const std::string& base) {
+  WriteHeroBattleTables(base);
+}
 
 }  // namespace sampledata

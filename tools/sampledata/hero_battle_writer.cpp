@@ -30,11 +30,15 @@ constexpr THeroRow kHeroes[] = {
 };
 constexpr int kHeroes51 = 51;
 
-std::string Gbk(const std::string& utf8) { return plat::Utf8ToGbk(utf8); }
+std::string Gbk(const std::string& utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
 
 // Skill k (1..4) of hero h: an id of the first maps' 48 (4079..4126), the
 // fourth skill passive; its levels grow in cost, reach and cast value.
-int32_t SkillId(int h, int k) { return 4079 + ((h - 1) * 4 + (k - 1)) % 48; }
+int32_t SkillId(int h, int k) {
+  return 4079 + ((h - 1) * 4 + (k - 1)) % 48;
+}
 
 }  // namespace
 
@@ -46,7 +50,8 @@ std::string DotaHeroFileBytes() {
     b[at + 1] = static_cast<char>(row.mainAttribute);
     for (int k = 1; k <= 4; ++k)
       for (int l = 1; l <= 5; ++l) {
-        const size_t s = at + 2 + static_cast<size_t>(k - 1) * 360 + static_cast<size_t>(l - 1) * 72;
+        const size_t s =
+            at + 2 + static_cast<size_t>(k - 1) * 360 + static_cast<size_t>(l - 1) * 72;
         Put32(b, s, static_cast<uint32_t>(SkillId(h, k)));
         PutShort(b, s + 4, 18, Gbk(row.skills[k - 1]));
         b[s + 23] = static_cast<char>(k == 4 ? 1 : 2);
@@ -113,7 +118,7 @@ std::vector<UiPicture> HeroBattlePictures() {
     const char* name;
     const char* caption;
     uint16_t face;
-  } buttons[] = {{"Dota50", "攻", Rgb565(170, 60, 50)},  {"Dota114", "移", Rgb565(60, 140, 70)},
+  } buttons[] = {{"Dota50", "攻", Rgb565(170, 60, 50)},   {"Dota114", "移", Rgb565(60, 140, 70)},
                  {"Dota53", "停", Rgb565(120, 120, 120)}, {"Dota51", "能", Rgb565(150, 110, 40)},
                  {"Dota52", "全", Rgb565(150, 110, 40)},  {"Dota113", "消", Rgb565(120, 60, 60)}};
   for (const auto& b : buttons) {
@@ -139,8 +144,8 @@ std::vector<UiPicture> HeroBattlePictures() {
     out.push_back(std::move(icon));
   }
   for (int n = 64; n <= 111; ++n)
-    out.push_back(SolidPicture("Dota" + std::to_string(n), 12, 12,
-                               Rgb565(100 + 3 * (n - 64), 200, 100)));
+    out.push_back(
+        SolidPicture("Dota" + std::to_string(n), 12, 12, Rgb565(100 + 3 * (n - 64), 200, 100)));
   return out;
 }
 

@@ -16,7 +16,9 @@ constexpr uint8_t kLearn = 0x0B, kUseItem = 0x06, kDrop = 0x05;
 // second-list units: 100,000,000 + index x 100,000 + kind.
 constexpr int32_t kFieldBase = 100000000;
 
-std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
+std::string Sub(uint8_t sub) {
+  return std::string(1, static_cast<char>(sub));
+}
 
 // The 48-byte status block of a hero.
 void Status(std::string& b, uint8_t level, uint8_t hero, uint8_t team, const uint8_t skills[5],
@@ -25,12 +27,12 @@ void Status(std::string& b, uint8_t level, uint8_t hero, uint8_t team, const uin
   PutU8(b, level);
   PutU8(b, hero);
   PutU8(b, team);
-  PutU8(b, 1);     // radius
-  PutU16(b, 10);   // speed value
+  PutU8(b, 1);    // radius
+  PutU16(b, 10);  // speed value
   PutU16(b, 0);
   PutU16(b, static_cast<uint16_t>(18 + 4 * level));  // damage
   PutU16(b, static_cast<uint16_t>(26 + 4 * level));
-  PutU16(b, static_cast<uint16_t>(3 + level));        // armour
+  PutU16(b, static_cast<uint16_t>(3 + level));  // armour
   PutU16(b, 22);
   PutU16(b, 17);
   PutU16(b, 15);  // strength, agility, wisdom

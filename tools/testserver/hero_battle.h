@@ -46,7 +46,6 @@ THeroMessages HeroBattleStartMessages(int32_t ownRoleId, const THeroBattleState&
 THeroMessages HeroBattleEndMessages();
 
 bool IsHeroBattleRequest(const std::string& body);
-THeroMessages HeroBattleAnswer(const std::string& body, int32_t ownRoleId,
-                               THeroBattleState& state);
+THeroMessages HeroBattleAnswer(const std::string& body, int32_t ownRoleId, THeroBattleState& state);
 
 }  // namespace testserver

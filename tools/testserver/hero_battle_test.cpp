@@ -41,9 +41,11 @@ TEST(HeroBattleScript, LearningAndItemsAnswerWithTheNewState) {
       // No points left: no answer.
       {std::string("\xD1\x0B\x01", 3), ""},
       // Item slot 2 (32202, two charges) used once.
-      {std::string("\xD1\x06\x02\xCA\x7D\x07\0\0\0", 9), std::string("\x1A\x07\0\0\0\x02\xCA\x7D\x01", 9)},
+      {std::string("\xD1\x06\x02\xCA\x7D\x07\0\0\0", 9),
+       std::string("\x1A\x07\0\0\0\x02\xCA\x7D\x01", 9)},
       // Slot 1 dropped; an empty slot is not answered.
-      {std::string("\xD1\x05\x01\xC9\x7D\x14\0\x14\0", 9), std::string("\x1A\x07\0\0\0\x01\0\0\0", 9)},
+      {std::string("\xD1\x05\x01\xC9\x7D\x14\0\x14\0", 9),
+       std::string("\x1A\x07\0\0\0\x01\0\0\0", 9)},
       {std::string("\xD1\x06\x03\0\0\x07\0\0\0", 9), ""},
   };
   for (const auto& c : cases) {

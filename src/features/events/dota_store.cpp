@@ -129,6 +129,8 @@ TDosk_DotaStore::~TDosk_DotaStore() {
 
 void TDosk_DotaStore::ShowModal() {
   SetVisible(true);
+  // The battle bar leaves its item slots to the shop while it is open.
+  if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FShopMarker = 2;
   if (qel_MenuHandler) {
     qel_MenuHandler->SetFocus(this);
     qel_MenuHandler->SetModal(true, this);

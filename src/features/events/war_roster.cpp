@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "gui/qel_menu_handler.h"
 
@@ -62,6 +63,8 @@ void ShowWarkind19Panel() {
 }
 
 void FreeWarkind19Panel() {
+  // Leaving the hero battle's maps (or the game) ends its participants too.
+  ClearDotaPlayers();
   if (!PanelOwner()) return;
   if (qel_MenuHandler) qel_MenuHandler->RemoveWindow(PanelOwner().get());
   PanelOwner().reset();

@@ -273,7 +273,9 @@ void HeroUnitBookkeeping(TZarn_Fight& f) {
 
 void HandleHeroParticipants(Tqel_StageCtrl& stage, uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 2: HeroChosen(body); break;
+    case 2:
+      HeroChosen(body);
+      break;
     case 3: {
       const uint8_t kind = body.ReadByte();
       if (kind == 1 || kind == 4) {
@@ -297,15 +299,32 @@ void HandleHeroParticipants(Tqel_StageCtrl& stage, uint8_t sub, TNetMsgReader& b
       }
       break;
     }
-    case 4: BattleStart(stage, body); break;
-    case 36: Join(body, true); break;
-    case 37: Join(body, false); break;
-    case 40: OwnBack(); break;
-    case 42: ReEntry(stage, body); break;
-    case 46: FieldList(body); break;
-    case 47: ClearDotaPlayers(); break;
-    case 48: OwnLeaves(); break;
-    default: break;
+    case 4:
+      BattleStart(stage, body);
+      break;
+    case 36:
+      Join(body, true);
+      break;
+    case 37:
+      Join(body, false);
+      break;
+    case 40:
+      OwnBack();
+      break;
+    case 42:
+      ReEntry(stage, body);
+      break;
+    case 46:
+      FieldList(body);
+      break;
+    case 47:
+      ClearDotaPlayers();
+      break;
+    case 48:
+      OwnLeaves();
+      break;
+    default:
+      break;
   }
 }
 
@@ -313,20 +332,68 @@ void HandleHeroBattleMessage(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   if (body.AtEnd()) return;
   const uint8_t sub = body.ReadByte();
   switch (sub) {
-    case 2: case 3: case 4: case 36: case 37: case 40: case 42: case 46: case 47: case 48:
+    case 2:
+    case 3:
+    case 4:
+    case 36:
+    case 37:
+    case 40:
+    case 42:
+    case 46:
+    case 47:
+    case 48:
       HandleHeroParticipants(stage, sub, body);
       break;
-    case 5: case 6: case 7: case 9: case 10: case 11: case 12: case 13: case 14: case 15:
-    case 16: case 17: case 18: case 19: case 20: case 21: case 23: case 26: case 41: case 49:
-    case 50: case 51: case 52: case 53: case 54:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 23:
+    case 26:
+    case 41:
+    case 49:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
       HandleHeroStatus(sub, body);
       break;
-    case 8: case 22: case 24: case 25: case 30: case 33: case 34: case 45:
+    case 8:
+    case 22:
+    case 24:
+    case 25:
+    case 30:
+    case 33:
+    case 34:
+    case 45:
       HandleHeroUnits(sub, body);
       break;
-    case 27: case 28: case 29: case 31: case 32: case 35: case 38: case 39: case 43: case 44:
+    case 27:
+    case 28:
+    case 29:
+    case 31:
+    case 32:
+    case 35:
+    case 38:
+    case 39:
+    case 43:
+    case 44:
       HandleHeroField(sub, body);
       break;
-    default: break;
+    default:
+      break;
   }
 }

@@ -11,7 +11,10 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "handlers/game_stage_fixture.h"
+#include "tests/support/gbk.h"
 #include "platform/errors.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 
 namespace {
 
@@ -42,10 +45,14 @@ Bytes& Status(Bytes& b, const TStatus& s) {
 // The vitals (qi, its maximum, inner power, its maximum) and the position
 // (cell major, cell minor, four spare bytes).
 Bytes& Vitals(Bytes& b, int32_t qi, int32_t qiMax, int32_t inner, int32_t innerMax) {
-  return b.u32(static_cast<uint32_t>(qi)).u32(static_cast<uint32_t>(qiMax))
-      .u32(static_cast<uint32_t>(inner)).u32(static_cast<uint32_t>(innerMax));
+  return b.u32(static_cast<uint32_t>(qi))
+      .u32(static_cast<uint32_t>(qiMax))
+      .u32(static_cast<uint32_t>(inner))
+      .u32(static_cast<uint32_t>(innerMax));
 }
-Bytes& Position(Bytes& b, uint16_t major, uint16_t minor) { return b.u16(major).u16(minor).u32(0); }
+Bytes& Position(Bytes& b, uint16_t major, uint16_t minor) {
+  return b.u16(major).u16(minor).u32(0);
+}
 
 class HeroBattleMessages : public GameStageFixture {
  protected:
@@ -60,9 +67,7 @@ class HeroBattleMessages : public GameStageFixture {
   void Enter(uint16_t map) { Dispatch(8, Bytes().u16(map).u16(320).u16(240).u8(2).s); }
   void Send(const Bytes& b) { Dispatch(252, b.s); }
   // The list by teams: the own id in slot 1, another player in slot 8.
-  void ListTeams() {
-    Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5));
-  }
+  void ListTeams() { Send(Bytes().u8(3).u8(3).u8(1).u32(kOwnId).u8(2).u8(1).u32(kOther).u8(5)); }
   // Start kind 7 reads and places every entry but enters no scene.
   void Start() {
     Bytes b;
@@ -142,6 +147,11 @@ TEST_F(HeroBattleMessages, BattleStartCopiesTheBlocksPlacesUnitsAndShowsTheOwnHe
   EXPECT_EQ(hud.FHeroSlot, 1);
   EXPECT_EQ(hud.FCommandMode, 0);
   EXPECT_TRUE(hud.ShowsOwnHero());
+  // Another map ends the participants with the panel.
+  FreeBattleState();
+  Enter(1000);
+  EXPECT_EQ(dosk_Warkind_19_Form1, nullptr);
+  EXPECT_EQ(DotaSlotOf(kOwnId), 0);
 }
 
 TEST_F(HeroBattleMessages, SingleValuesSetTheirFieldAndAMalusIsStoredAbove60000) {
@@ -241,9 +251,23 @@ TEST_F(HeroBattleMessages, MovesStepOtherHeroesAndMoveTheMarkersButNeverTheOwnUn
   Start();
   TZarn_Fight& f = *ZarnFight;
   f.RecountUnits();
-  Send(Bytes().u8(22).u32(kOther).u16(40).u16(41).u16(40).u16(42)
-           .u32(kOwnId).u16(20).u16(30).u16(21).u16(30)
-           .u32(kOther).u16(40).u16(42).u16(300).u16(1));
+  Send(Bytes()
+           .u8(22)
+           .u32(kOther)
+           .u16(40)
+           .u16(41)
+           .u16(40)
+           .u16(42)
+           .u32(kOwnId)
+           .u16(20)
+           .u16(30)
+           .u16(21)
+           .u16(30)
+           .u32(kOther)
+           .u16(40)
+           .u16(42)
+           .u16(300)
+           .u16(1));
   EXPECT_EQ(f.FSide1Units[1].CellMajor, 40);
   EXPECT_EQ(f.FSide1Units[1].CellMinor, 42);
   EXPECT_EQ(f.FSide1Units[1].ActionState, 1);
@@ -276,6 +300,85 @@ TEST_F(HeroBattleMessages, QiChangesAndRemovalOfHeroes) {
   Send(Bytes().u8(30).u32(kOther));
   EXPECT_EQ(f.FSide1Units[1].ID, 0);
   EXPECT_EQ(f.FSide1Units[1].Active, 0);
+}
+
+// A second-list unit's entry of sub-code 35: id, side, major, minor,
+// direction, a spare byte, radius, owner id, qi, qi maximum, 12 spare bytes.
+Bytes FieldUnit(int index, int32_t kind, int32_t qi) {
+  Bytes b;
+  b.u8(35).u32(static_cast<uint32_t>(100000000 + index * 100000 + kind));
+  b.u8(2)
+      .u8(30)
+      .u8(31)
+      .u8(0)
+      .u8(0)
+      .u8(1)
+      .u32(0)
+      .u32(static_cast<uint32_t>(qi))
+      .u32(static_cast<uint32_t>(qi));
+  for (int i = 0; i < 12; ++i) b.u8(0);
+  return b;
+}
+
+TEST_F(HeroBattleMessages, StructuresAreCreatedHitAndRemovedWithTheHallsNotice) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  const int32_t hall = 100000000 + 3 * 100000 + 60328;
+  Send(FieldUnit(3, 60328, 9000));
+  TZarn_Fight& f = *ZarnFight;
+  const Human& u = f.FSide2Units[3];
+  EXPECT_EQ(u.ID, hall);
+  EXPECT_EQ(u.Kind, 60328);
+  EXPECT_EQ(u.Side, 2);
+  EXPECT_EQ(u.CellMajor, 30);
+  EXPECT_EQ(u.MaxLife, 9000);
+  // A blow to the hall: the notice once in ten seconds.
+  const size_t before = Notices().size();
+  Send(Bytes().u8(8).u32(hall).u32(8000));
+  Send(Bytes().u8(8).u32(hall).u32(7000));
+  EXPECT_EQ(u.Life, 7000);
+  EXPECT_EQ(u.LastDamage, 1000);
+  ASSERT_EQ(Notices().size(), before + 1);
+  EXPECT_EQ(Notices().back(), testsupport::Gbk("「总督府」遭受攻击！"));
+  qel_NowTime += 10001;
+  Send(Bytes().u8(8).u32(hall).u32(6000));
+  EXPECT_EQ(Notices().size(), before + 2);
+  // Qi of second-list units by sub-code 38, then the hall is removed.
+  Send(Bytes().u8(38).u32(hall).u32(500).u32(9000).u32(0).u32(0).u32(0));
+  EXPECT_EQ(u.Life, 500);
+  Send(Bytes().u8(30).u32(hall));
+  EXPECT_EQ(u.ID, 0);
+  EXPECT_EQ(u.Active, 0);
+  // An index past the 250 units is ignored.
+  Send(Bytes().u8(8).u32(100000000 + 260 * 100000 + 60328).u32(1));
+}
+
+TEST_F(HeroBattleMessages, SkillCastsStartTheActionAndSomeDarkenTheField) {
+  Enter(17001);
+  Zarn().EnterBattle();
+  ListTeams();
+  Start();
+  TZarn_Fight& f = *ZarnFight;
+  f.RecountUnits();
+  auto cast = [&](int32_t id, uint16_t skill) {
+    Send(Bytes().u8(24).u32(static_cast<uint32_t>(id)).u16(skill).u16(41).u16(42).u16(43).u16(44));
+  };
+  // Another hero's skill 4157 starts his action and changes nothing else.
+  cast(kOther, 4157);
+  EXPECT_EQ(f.FSide1Units[1].ActionCode, 415701);
+  EXPECT_EQ(f.FSide1Units[1].ActionState, 3);
+  EXPECT_EQ(f.FSide1Units[1].TargetMinor, 44);
+  EXPECT_EQ(qel_Weather, nullptr);
+  // Skill 4083: weather 8 over the field, the scene's weather on.
+  cast(kOther, 4083);
+  ASSERT_NE(qel_Weather, nullptr);
+  EXPECT_EQ(qel_Weather->FKind, 8);
+  EXPECT_TRUE(qel_SceneCtrl->FWeatherOn);
+  // The own hero's skill 4089 cancels the pending command: move mode.
+  dosk_Warkind_19_Form1->FCommandMode = 1;
+  cast(kOwnId, 4089);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FCommandMode, 0);
+  FreeWeatherManager();
 }
 
 }  // namespace

@@ -32,14 +32,13 @@ constexpr int32_t kHeroFigures[kDotaHeroCount] = {
 // the game's own list is supplied. Several heroes share a name, as the
 // game's heroes do when one appears on two sets of maps.
 constexpr const char* kHeroNames[kDotaHeroCount + 1] = {
-    "随机英雄", "青锋剑客", "铁掌帮主", "流云刀客", "白衣书生", "紫霞仙子", "赤焰狂僧",
-    "寒江渔隐", "黑风大盗", "翠竹琴师", "金刀老将", "玉笛公子", "灵蛇毒姬", "铁掌帮主",
-    "白衣书生", "紫霞仙子", "苗疆蛊师", "长鞭侠女", "流云刀客", "神机道长", "天狼猎手",
-    "狂沙刀客", "夜影刺客", "蛮牛力士", "山林猎户", "九尾狐仙", "铁甲将军", "冰魄剑仙",
-    "妙手神医", "飞燕侠盗", "雷霆法师", "断魂枪客", "落花剑姬", "醉拳老人", "镇山力士",
-    "幽冥鬼将", "剑魔独孤", "风雷掌门", "碧海琴仙", "烈火刀王", "天山剑客", "苗疆蛊师",
-    "流云刀客", "狂沙刀客", "夜影刺客", "蛮牛力士", "九尾狐仙", "剑魔独孤", "风雷掌门",
-    "碧海琴仙", "烈火刀王", "天山剑客"};
+    "随机英雄", "青锋剑客", "铁掌帮主", "流云刀客", "白衣书生", "紫霞仙子", "赤焰狂僧", "寒江渔隐",
+    "黑风大盗", "翠竹琴师", "金刀老将", "玉笛公子", "灵蛇毒姬", "铁掌帮主", "白衣书生", "紫霞仙子",
+    "苗疆蛊师", "长鞭侠女", "流云刀客", "神机道长", "天狼猎手", "狂沙刀客", "夜影刺客", "蛮牛力士",
+    "山林猎户", "九尾狐仙", "铁甲将军", "冰魄剑仙", "妙手神医", "飞燕侠盗", "雷霆法师", "断魂枪客",
+    "落花剑姬", "醉拳老人", "镇山力士", "幽冥鬼将", "剑魔独孤", "风雷掌门", "碧海琴仙", "烈火刀王",
+    "天山剑客", "苗疆蛊师", "流云刀客", "狂沙刀客", "夜影刺客", "蛮牛力士", "九尾狐仙", "剑魔独孤",
+    "风雷掌门", "碧海琴仙", "烈火刀王", "天山剑客"};
 
 void ClearStatus(TDotaPlayerRec& r) {
   r.FLevel = r.FHero = r.FTeam = r.FRadius = 0;
@@ -69,7 +68,9 @@ TDotaSkillLevelRec ParseSkillLevel(const uint8_t* p) {
   return s;
 }
 
-bool InRange(uint16_t v, uint16_t lo, uint16_t hi) { return v >= lo && v <= hi; }
+bool InRange(uint16_t v, uint16_t lo, uint16_t hi) {
+  return v >= lo && v <= hi;
+}
 
 }  // namespace
 
@@ -131,8 +132,7 @@ void ReadDotaEffectsBlock(TNetMsgReader& body, TDotaPlayerRec& r) {
 void ReadDotaItemsBlock(TNetMsgReader& body, TDotaPlayerRec& r) {
   const std::string b = body.ReadBytes(kDotaItemsBlock);
   const uint8_t* p = lebytes::Bytes(b);
-  for (size_t k = 0; k < r.FItems.size(); ++k)
-    r.FItems[k] = {lebytes::U16(p, 3 * k), p[3 * k + 2]};
+  for (size_t k = 0; k < r.FItems.size(); ++k) r.FItems[k] = {lebytes::U16(p, 3 * k), p[3 * k + 2]};
 }
 
 TDotaPlayerRec* DotaPlayer(int slot) {
@@ -147,7 +147,9 @@ int DotaSlotOf(int32_t playerId) {
   return 0;
 }
 
-void ClearDotaPlayers() { DotaPlayers.fill(TDotaPlayerRec{}); }
+void ClearDotaPlayers() {
+  DotaPlayers.fill(TDotaPlayerRec{});
+}
 
 const TDotaHeroRec* DotaHero(int hero) {
   if (hero < 1 || hero > kDotaHeroCount) return nullptr;
@@ -166,8 +168,7 @@ std::string DotaNote(int hero, int skill, int level) {
   return DotaNoteTable[static_cast<size_t>((hero - 1) * 20 + (skill - 1) * 5 + level - 1)].Text();
 }
 
-bool ParseDotaHeroTable(const std::string& bytes,
-                        std::array<TDotaHeroRec, kDotaHeroCount>& table) {
+bool ParseDotaHeroTable(const std::string& bytes, std::array<TDotaHeroRec, kDotaHeroCount>& table) {
   table.fill(TDotaHeroRec{});
   if (bytes.size() < kDotaHeroFileBytes) return false;
   const uint8_t* base = lebytes::Bytes(bytes);
@@ -225,14 +226,18 @@ int32_t DotaHeroFigure(int hero) {
   return hero >= 1 && hero <= kDotaHeroCount ? kHeroFigures[hero - 1] : 0;
 }
 
-bool IsDotaStructureMap(uint16_t map) { return InRange(map, 17001, 17003); }
+bool IsDotaStructureMap(uint16_t map) {
+  return InRange(map, 17001, 17003);
+}
 
 bool IsDotaStatueMap(uint16_t map) {
   return map == 17004 || map == 17174 || map == 17175 || InRange(map, 17316, 17333) ||
          InRange(map, 17347, 17356);
 }
 
-bool IsDotaFieldMap(uint16_t map) { return InRange(map, 17011, 17090); }
+bool IsDotaFieldMap(uint16_t map) {
+  return InRange(map, 17011, 17090);
+}
 
 bool IsDotaReentryMap(uint16_t map) {
   return map == 17128 || map == 17129 || InRange(map, 17164, 17172) || map == 17174 ||
@@ -242,8 +247,8 @@ bool IsDotaReentryMap(uint16_t map) {
 TDotaGroup DotaGroupOf(uint16_t map) {
   if (InRange(map, 17001, 17003)) return TDotaGroup::A;
   if (InRange(map, 17011, 17090)) return TDotaGroup::B;
-  if (map == 17128 || map == 17129 || InRange(map, 17164, 17172) || map == 17174 ||
-      map == 17175 || InRange(map, 17316, 17333))
+  if (map == 17128 || map == 17129 || InRange(map, 17164, 17172) || map == 17174 || map == 17175 ||
+      InRange(map, 17316, 17333))
     return TDotaGroup::C;
   if (InRange(map, 17339, 17341)) return TDotaGroup::D;
   return TDotaGroup::None;
@@ -251,18 +256,27 @@ TDotaGroup DotaGroupOf(uint16_t map) {
 
 int32_t DotaIdBase(TDotaGroup group) {
   switch (group) {
-    case TDotaGroup::A: return 4078;
-    case TDotaGroup::B: return 4130;
-    case TDotaGroup::C: return 4146;
-    case TDotaGroup::D: return 4246;
-    case TDotaGroup::None: break;
+    case TDotaGroup::A:
+      return 4078;
+    case TDotaGroup::B:
+      return 4130;
+    case TDotaGroup::C:
+      return 4146;
+    case TDotaGroup::D:
+      return 4246;
+    case TDotaGroup::None:
+      break;
   }
   return 0;
 }
 
-int32_t DotaOwnId() { return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0; }
+int32_t DotaOwnId() {
+  return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->FRoleID : 0;
+}
 
-uint16_t DotaOwnMap() { return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0; }
+uint16_t DotaOwnMap() {
+  return qel_Mans && qel_Mans->MyRole ? qel_Mans->MyRole->NowMap : 0;
+}
 
 void EnterHeroBattle(Tqel_StageCtrl& stage, int32_t battleMap) {
   std::string body;

@@ -15,7 +15,7 @@ class Tqel_StageCtrl;
 
 // One status entry of a participant, shown as an icon by the panel.
 struct TDotaEffectRec {
-  uint8_t FKind = 0;  // 1 skill effect, 2 item effect, 3 other effect
+  uint8_t FKind = 0;   // 1 skill effect, 2 item effect, 3 other effect
   uint16_t FCode = 0;  // skill id or item code
   uint8_t FIndex = 0;  // the battle's effect flag 1..74
 };

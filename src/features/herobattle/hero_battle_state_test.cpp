@@ -22,7 +22,8 @@ void Put16(std::string& b, size_t at, uint16_t v) {
   b[at + 1] = static_cast<char>(v >> 8);
 }
 void Put32(std::string& b, size_t at, int32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 void PutStr(std::string& b, size_t at, uint8_t len, const std::string& text) {
   b[at] = static_cast<char>(len);
@@ -133,8 +134,8 @@ TEST_F(HeroBattleFiles, LoadingReadsBothFilesAndANoteNeedsItsHeroFile) {
   EXPECT_EQ(DotaSkillLevel(2, 3, 4)->FSkillId, 4150);
   EXPECT_EQ(DotaHero(2)->FName.Text(), "Abcd");
   // Out of range never indexes a table.
-  for (auto [hero, skill, level] : {std::tuple{0, 1, 1}, {52, 1, 1}, {1, 0, 1}, {1, 5, 1},
-                                    {1, 1, 0}, {1, 1, 6}}) {
+  for (auto [hero, skill, level] :
+       {std::tuple{0, 1, 1}, {52, 1, 1}, {1, 0, 1}, {1, 5, 1}, {1, 1, 0}, {1, 1, 6}}) {
     EXPECT_EQ(DotaSkillLevel(hero, skill, level), nullptr) << hero << skill << level;
     EXPECT_EQ(DotaNote(hero, skill, level), "");
   }
@@ -160,12 +161,11 @@ TEST(HeroBattleTables, ConstantTablesAndMapGroups) {
     uint16_t map;
     TDotaGroup group;
     int32_t base;
-  } groups[] = {{17001, TDotaGroup::A, 4078},  {17003, TDotaGroup::A, 4078},
-                {17004, TDotaGroup::None, 0},  {17011, TDotaGroup::B, 4130},
-                {17090, TDotaGroup::B, 4130},  {17128, TDotaGroup::C, 4146},
-                {17175, TDotaGroup::C, 4146},  {17333, TDotaGroup::C, 4146},
-                {17339, TDotaGroup::D, 4246},  {17341, TDotaGroup::D, 4246},
-                {17342, TDotaGroup::None, 0}};
+  } groups[] = {
+      {17001, TDotaGroup::A, 4078}, {17003, TDotaGroup::A, 4078}, {17004, TDotaGroup::None, 0},
+      {17011, TDotaGroup::B, 4130}, {17090, TDotaGroup::B, 4130}, {17128, TDotaGroup::C, 4146},
+      {17175, TDotaGroup::C, 4146}, {17333, TDotaGroup::C, 4146}, {17339, TDotaGroup::D, 4246},
+      {17341, TDotaGroup::D, 4246}, {17342, TDotaGroup::None, 0}};
   for (const auto& g : groups) {
     EXPECT_EQ(DotaGroupOf(g.map), g.group) << g.map;
     EXPECT_EQ(DotaIdBase(g.group), g.base) << g.map;

@@ -11,6 +11,9 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "net/net_common.h"
+#include "platform/codepage.h"
+#include "windows/hud/control_bar_host.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -30,20 +33,47 @@ void SingleValue(uint8_t sub, TNetMsgReader& body) {
     const uint16_t low = static_cast<uint16_t>(v & 0xFFFF);
     const auto malus = static_cast<uint16_t>(low + 60000);
     switch (sub) {
-      case 10: p->FGold = static_cast<int32_t>(v); break;
-      case 12: p->FDamageBonus = low; break;
-      case 13: p->FArmourBonus = low; break;
-      case 14: p->FStrengthBonus = low; break;
-      case 15: p->FAgilityBonus = low; break;
-      case 16: p->FWisdomBonus = low; break;
-      case 17: p->FExp = static_cast<int32_t>(v); break;
-      case 18: p->FExpNext = static_cast<int32_t>(v); break;
-      case 50: p->FStrengthBonus = malus; break;
-      case 51: p->FAgilityBonus = malus; break;
-      case 52: p->FWisdomBonus = malus; break;
-      case 53: p->FDamageBonus = malus; break;
-      case 54: p->FArmourBonus = malus; break;
-      default: break;
+      case 10:
+        p->FGold = static_cast<int32_t>(v);
+        break;
+      case 12:
+        p->FDamageBonus = low;
+        break;
+      case 13:
+        p->FArmourBonus = low;
+        break;
+      case 14:
+        p->FStrengthBonus = low;
+        break;
+      case 15:
+        p->FAgilityBonus = low;
+        break;
+      case 16:
+        p->FWisdomBonus = low;
+        break;
+      case 17:
+        p->FExp = static_cast<int32_t>(v);
+        break;
+      case 18:
+        p->FExpNext = static_cast<int32_t>(v);
+        break;
+      case 50:
+        p->FStrengthBonus = malus;
+        break;
+      case 51:
+        p->FAgilityBonus = malus;
+        break;
+      case 52:
+        p->FWisdomBonus = malus;
+        break;
+      case 53:
+        p->FDamageBonus = malus;
+        break;
+      case 54:
+        p->FArmourBonus = malus;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -158,6 +188,17 @@ void LevelUp(TNetMsgReader& body) {
   }
 }
 
+// A GM's check of an item slot against the server's: only a notice.
+void CheckItemSlot(TNetMsgReader& body) {
+  const int32_t id = body.ReadInt32();
+  const uint8_t k = body.ReadByte();
+  const uint16_t item = body.ReadWord();
+  if (!ControlBarHost().GameMaster()) return;
+  const TDotaPlayerRec* p = DotaPlayer(DotaSlotOf(id));
+  if (!p || k < 1 || k > 6 || p->FItems[static_cast<size_t>(k - 1)].FItem == item) return;
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("物品号码不对"), 1);
+}
+
 void CooldownStart(TNetMsgReader& body) {
   const uint8_t k = body.ReadByte();
   Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
@@ -170,18 +211,36 @@ void CooldownStart(TNetMsgReader& body) {
 
 void HandleHeroStatus(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 5: case 6: case 7: case 11: Blocks(sub, body); break;
-    case 9: InnerPower(body); break;
-    case 19: case 20: RadiusOrSpeed(sub, body); break;
-    case 21: SkillLevel(body); break;
-    case 23:
-      // SEAM: GM characters check an item slot against the server's
-      // ("物品号码不对"); the GM mark comes with the GM tools' role state.
-      body.Skip(7);
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+      Blocks(sub, body);
       break;
-    case 26: ItemSlot(body); break;
-    case 41: LevelUp(body); break;
-    case 49: CooldownStart(body); break;
-    default: SingleValue(sub, body); break;
+    case 9:
+      InnerPower(body);
+      break;
+    case 19:
+    case 20:
+      RadiusOrSpeed(sub, body);
+      break;
+    case 21:
+      SkillLevel(body);
+      break;
+    case 23:
+      CheckItemSlot(body);
+      break;
+    case 26:
+      ItemSlot(body);
+      break;
+    case 41:
+      LevelUp(body);
+      break;
+    case 49:
+      CooldownStart(body);
+      break;
+    default:
+      SingleValue(sub, body);
+      break;
   }
 }

@@ -10,8 +10,11 @@
 #include "features/herobattle/hero_battle_state.h"
 #include "features/herobattle/warkind19_form.h"
 #include "foundation/util/frame_clock.h"
+#include "graphics/sound/sound_form.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "scene/scene_ctrl.h"
+#include "scene/weather/b_weather.h"
 #include "world/ground/ground_shared.h"
 #include "world/world_services.h"
 
@@ -46,6 +49,14 @@ void QiChange(TNetMsgReader& body) {
         LastHallNotice = qel_NowTime;
         HallNoticed = true;
       }
+      // The bases' structures show their damage on the map.
+      // SEAM: the battle view's structure marks (a fallen one's mark goes
+      // to -1) come with its drawing of the hero battle's structures.
+      Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1;
+      if (hud && IsDotaStructureMap(DotaOwnMap()) && kind >= 60328 && kind <= 60332)
+        hud->UpdateStructureLook(n, qi, 0);
+      if (hud && DotaOwnMap() == 17340 && (kind == 60880 || kind == 60881))
+        hud->UpdateStructureLook(n, qi, kind == 60880 ? 6 : 7);
       u->LastDamage = u->Life - qi;
       u->Life = qi;
       u->HitFlag = 1;
@@ -93,7 +104,7 @@ void OpenShopOnCell(int major, int minor) {
     }
     // The shop belongs to the battle's events, which install its opener;
     // the kind counts only when the shop is made.
-    if (DotaShopOpener && DotaShopOpener(c.Kind) && hud) hud->FShopMarker = 2;
+    if (DotaShopOpener) DotaShopOpener(c.Kind);
     return;
   }
 }
@@ -162,6 +173,33 @@ void StartAction(Human& u, int32_t code, uint8_t state, uint8_t phase, int am, i
   u.TargetMinor = static_cast<uint8_t>(tn);
 }
 
+// The skills that darken the whole field: a weather of strength 2 with the
+// scene's weather on, and their sound.
+// SEAM: the battle view's flash time, second flash, shot counter (skill
+// 4090) and burst counter (4098) come with its drawing of the hero
+// battle's effects.
+void SkillWeather(uint16_t skill) {
+  uint8_t weather = 0;
+  const char* sound = nullptr;
+  if (skill == 4083 || skill == 4100 || skill == 4117) {
+    weather = 8;
+    sound = "sound004";
+  } else if (skill == 4093 || skill == 4109) {
+    weather = 7;
+    sound = "lighten";
+  } else if (skill == 4118) {
+    weather = 9;
+    sound = "sound002";
+  } else if (skill == 4090) {
+    sound = "Ammu08";
+  }
+  if (weather != 0) {
+    EnsureWeatherManager().SetWeather(weather, 2);
+    if (qel_SceneCtrl) qel_SceneCtrl->FWeatherOn = true;
+  }
+  if (sound) PlaySoundEffect(sound, true);
+}
+
 void Cast(TNetMsgReader& body) {
   const int32_t id = body.ReadInt32();
   const uint16_t skill = body.ReadWord();
@@ -185,9 +223,7 @@ void Cast(TNetMsgReader& body) {
     f.MouseClick(0, 0, 1);
     if (dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->FCommandMode = 0;
   }
-  // SEAM: the weather, flash and sound of skills 4083..4118 and the
-  // view's shot and burst counters come with the hero battle's effects in
-  // the battle view.
+  SkillWeather(skill);
   StartAction(*u, code, 3, 4, m1, n1, m2, n2);
 }
 
@@ -240,6 +276,13 @@ void Remove(TNetMsgReader& body) {
   if (u->Placed) f.RemovePresence(1, u->CellMajor, u->CellMinor, u->Side, u->BodyShape);
   if (!field && dosk_Warkind_19_Form1) dosk_Warkind_19_Form1->ClearTeamMarker(id);
   if (field && u->Kind == 38179) f.SyncOwnUnit(n);
+  if (field && dosk_Warkind_19_Form1) {
+    const int32_t kind = u->Kind;
+    if (IsDotaStructureMap(DotaOwnMap()) && kind >= 60328 && kind <= 60332)
+      dosk_Warkind_19_Form1->UpdateStructureLook(n, 0, kind - 60327);
+    if (DotaOwnMap() == 17340 && (kind == 60880 || kind == 60881))
+      dosk_Warkind_19_Form1->UpdateStructureLook(n, 0, kind - 60874);
+  }
   // The slot is emptied for the next unit the server creates there.
   Human& h = *u;
   const KTime* reload = h.ReloadPeriod;
@@ -286,8 +329,8 @@ void PickUp(TNetMsgReader& body) {
   int index = 0;
   if (!HeroUnitOf(id, ZarnFight->FSide1Count, true, &index)) return;
   if (index == 0 && qel_NoticeLogService)
-    qel_NoticeLogService->AddNotice(
-        plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68), 0);
+    qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("捡到") + GroundItemName(item).substr(0, 68),
+                                    0);
   BattleCell& c = ZarnFight->Cell(m, n);
   c.GroundItem = 0;
   c.GroundItemSide = 0;
@@ -335,18 +378,55 @@ void FieldUnitCreated(TNetMsgReader& body) {
 }
 
 void FieldQi(TNetMsgReader& body) {
+  // The living structure of each structure number 1..7 (kinds 60328..60332,
+  // 60880, 60881), by unit index and qi.
+  int index[8] = {};
+  int32_t life[8] = {};
   while (!body.AtEnd()) {
     const int32_t id = body.ReadInt32();
     const int32_t qi = body.ReadInt32();
     const int32_t qiMax = body.ReadInt32();
     body.Skip(12);
-    if (Human* u = FieldUnitOf(id, false)) {
-      u->Life = qi;
-      u->MaxLife = qiMax;
+    int n = 0;
+    Human* u = FieldUnitOf(id, false, &n);
+    if (!u) continue;
+    u->Life = qi;
+    u->MaxLife = qiMax;
+    const int32_t kind = u->Kind;
+    const int number = kind >= 60328 && kind <= 60332   ? kind - 60327
+                       : kind == 60880 || kind == 60881 ? kind - 60874
+                                                        : 0;
+    if (qi >= 1 && number != 0) {
+      index[number] = n;
+      life[number] = qi;
     }
   }
-  // SEAM: the structures' looks on the map's elements follow their qi
-  // once the structure pictures of the hero-battle maps are drawn.
+  if (Tdosk_Warkind_19_Form* hud = dosk_Warkind_19_Form1) {
+    auto update = [&](int number) {
+      hud->UpdateStructureLook(index[number], life[number], number);
+    };
+    switch (DotaOwnMap()) {
+      case 17001:
+        update(1);
+        break;
+      case 17002:
+        update(2);
+        update(3);
+        break;
+      case 17003:
+        update(4);
+        update(5);
+        break;
+      case 17340:
+        update(6);
+        update(7);
+        break;
+      default:
+        break;
+    }
+  }
+  // SEAM: the battle view's five ground-effect slots are cleared here once
+  // it draws them.
 }
 
 void FieldEffects(TNetMsgReader& body) {
@@ -385,34 +465,70 @@ void HostFlag(TNetMsgReader& body) {
 
 void HandleHeroUnits(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 8: QiChange(body); break;
-    case 22: Moves(body); break;
-    case 24: Cast(body); break;
-    case 25: body.Skip(10); break;
-    case 30: Remove(body); break;
-    case 33: Attack(body); break;
-    case 34: PlaceAtOnce(body); break;
-    case 45: Miss(body); break;
-    default: break;
+    case 8:
+      QiChange(body);
+      break;
+    case 22:
+      Moves(body);
+      break;
+    case 24:
+      Cast(body);
+      break;
+    case 25:
+      body.Skip(10);
+      break;
+    case 30:
+      Remove(body);
+      break;
+    case 33:
+      Attack(body);
+      break;
+    case 34:
+      PlaceAtOnce(body);
+      break;
+    case 45:
+      Miss(body);
+      break;
+    default:
+      break;
   }
 }
 
 void HandleHeroField(uint8_t sub, TNetMsgReader& body) {
   switch (sub) {
-    case 27: GroundItems(body); break;
-    case 28: PickUp(body); break;
-    case 29: HostFlag(body); break;
-    case 31: body.Skip(7); break;
-    case 32: body.Skip(6); break;
-    case 35: FieldUnitCreated(body); break;
-    case 38: FieldQi(body); break;
+    case 27:
+      GroundItems(body);
+      break;
+    case 28:
+      PickUp(body);
+      break;
+    case 29:
+      HostFlag(body);
+      break;
+    case 31:
+      body.Skip(7);
+      break;
+    case 32:
+      body.Skip(6);
+      break;
+    case 35:
+      FieldUnitCreated(body);
+      break;
+    case 38:
+      FieldQi(body);
+      break;
     case 39:
       // SEAM: the battle view's five ground-effect slots come with its
       // drawing of the hero battle's effects; the entries are consumed.
       while (!body.AtEnd()) body.Skip(7);
       break;
-    case 43: FieldEffects(body); break;
-    case 44: Markers(body); break;
-    default: break;
+    case 43:
+      FieldEffects(body);
+      break;
+    case 44:
+      Markers(body);
+      break;
+    default:
+      break;
   }
 }

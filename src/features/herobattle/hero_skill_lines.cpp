@@ -7,7 +7,6 @@
 
 namespace {
 
-
 constexpr std::array<const char*, 48> kLinesA = {
     "范围内友军增加攻击力。",
     "伤害敌军，或治愈友军。",
@@ -235,11 +234,16 @@ std::string Pick(const std::array<const char*, N>& table, int32_t entry) {
 std::string DotaSkillLine(TDotaGroup group, int32_t skillId) {
   const int32_t entry = skillId - DotaIdBase(group);
   switch (group) {
-    case TDotaGroup::A: return Pick(kLinesA, entry);
-    case TDotaGroup::B: return Pick(kLinesB, entry);
-    case TDotaGroup::C: return Pick(kLinesC, entry);
-    case TDotaGroup::D: return Pick(kLinesD, entry);
-    case TDotaGroup::None: break;
+    case TDotaGroup::A:
+      return Pick(kLinesA, entry);
+    case TDotaGroup::B:
+      return Pick(kLinesB, entry);
+    case TDotaGroup::C:
+      return Pick(kLinesC, entry);
+    case TDotaGroup::D:
+      return Pick(kLinesD, entry);
+    case TDotaGroup::None:
+      break;
   }
   return std::string();
 }

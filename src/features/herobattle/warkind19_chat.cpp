@@ -28,7 +28,9 @@ constexpr uint32_t kHudChatSpacingMs = 2000;
 constexpr int kHudComaCondition = 9;
 constexpr int16_t kHudComaLimit = 70;
 
-std::string HudGbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+std::string HudGbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
 
 void HudNotice(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
@@ -78,11 +80,12 @@ void TakeWater(uint8_t cost) {
   // SEAM: the own man's cost-waiver flag also waives the cost; it comes
   // with the world's men's privileges.
   if (WaterWaived() || !qel_Role1) return;
-  qel_Role1->FWater = static_cast<uint8_t>(qel_Role1->FWater >= cost ? qel_Role1->FWater - cost : 0);
+  qel_Role1->FWater =
+      static_cast<uint8_t>(qel_Role1->FWater >= cost ? qel_Role1->FWater - cost : 0);
 }
 
 std::string HudChannelCaption(int32_t n) {
-  static constexpr const char* kCaptions[9] = {"世界", "密语", "轻声", "门派", "组织",
+  static constexpr const char* kCaptions[9] = {"世界", "密语", "轻声", "门派",    "组织",
                                                "队伍", "好友", "客频", "天外飞仙"};
   return n >= 0 && n < 9 ? HudGbk(kCaptions[n]) : std::string();
 }
@@ -110,7 +113,9 @@ void Tdosk_Warkind_19_Form::CreateChatLine() {
   ShowChannel(0);
 }
 
-void Tdosk_Warkind_19_Form::OpenChannelMenu() { ShowChannelPop(); }
+void Tdosk_Warkind_19_Form::OpenChannelMenu() {
+  ShowChannelPop();
+}
 
 void Tdosk_Warkind_19_Form::ShowChannel(int32_t channel) {
   if (channel < 0 || channel > 8) channel = 0;

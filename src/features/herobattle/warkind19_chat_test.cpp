@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "features/herobattle/hero_battle_messages.h"
 #include "features/herobattle/warkind19_form.h"
+#include "net/net_common.h"
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/text/qel_editor.h"
@@ -13,13 +15,16 @@
 #include "windows/chat/chat_channels.h"
 #include "windows/chat/note_form.h"
 #include "windows/hud/control_bar_test_support.h"
+#include "windows/hud/control_form.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
 namespace {
 
-std::string G(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+std::string G(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
 
 class HeroChatLineTest : public ::testing::Test {
  protected:
@@ -130,12 +135,43 @@ TEST_F(HeroChatLineTest, WhisperPartnerGuestChannelAndTheMute) {
   EXPECT_EQ(host_.Sent.back(), (std::pair<std::string, std::string>{"guest", "guest"}));
 }
 
-TEST_F(HeroChatLineTest, TheChannelPopUpsRowGoesToThePanelWhileTheBarIsHidden) {
+TEST_F(HeroChatLineTest, TheChannelAndWhisperPartnerGoToThePanelWhileTheBarIsHidden) {
   ASSERT_TRUE(qel_ChannelPopTaker);
   qel_ChannelPopTaker(5);
   EXPECT_EQ(P().FChannel, 5);
+  // A whisper partner chosen while the bar is hidden goes to the panel.
+  Tqel_ControlForm bar;
+  bar.SetVisible(false);
+  bar.SetWhisperTarget(77);
+  EXPECT_EQ(P().FTalkTarget, 77);
+  EXPECT_EQ(P().FChannel, 1);
+  EXPECT_EQ(bar.FWhisperTarget, 0);
   panel_.reset();
   EXPECT_FALSE(qel_ChannelPopTaker);
+  EXPECT_FALSE(qel_TalkTargetTaker);
+}
+
+// Sub-code 23: a GM's check of an item slot only says when it differs.
+TEST_F(HeroChatLineTest, AGmsItemSlotCheckOnlyNotices) {
+  DotaPlayers[0].FPlayerId = 42;
+  DotaPlayers[0].FItems[1].FItem = 32202;
+  const auto check = [](uint16_t item) {
+    const std::string body =
+        std::string("\x2A\0\0\0\x02", 5) +
+        std::string{static_cast<char>(item & 0xFF), static_cast<char>(item >> 8)};
+    TNetMsgReader reader(body);
+    HandleHeroStatus(23, reader);
+    EXPECT_TRUE(reader.AtEnd());
+  };
+  const size_t before = log_.FNotices.size();
+  check(32201);  // not a GM: nothing
+  EXPECT_EQ(log_.FNotices.size(), before);
+  host_.Gm = true;
+  check(32202);  // the same item
+  EXPECT_EQ(log_.FNotices.size(), before);
+  check(32201);
+  EXPECT_EQ(LastNotice(), G("物品号码不对"));
+  ClearDotaPlayers();
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ bool HeroBattleRunning() {
          Zarn().FBattleKind == kHeroBattleKind;
 }
 
-std::string Gbk(const char* utf8) { return plat::Utf8ToGbk(utf8); }
+std::string Gbk(const char* utf8) {
+  return plat::Utf8ToGbk(utf8);
+}
 
 // Draws small text as the panel does: transparent, line height 20, wrap
 // width 192 unless given.
@@ -91,18 +93,27 @@ size_t CharCut(const std::string& s, size_t n) {
   }
   return i;
 }
-std::string Cut(const std::string& s, size_t n) { return s.substr(0, CharCut(s, n)); }
+std::string Cut(const std::string& s, size_t n) {
+  return s.substr(0, CharCut(s, n));
+}
 
-std::string Num(int64_t v) { return std::to_string(v); }
+std::string Num(int64_t v) {
+  return std::to_string(v);
+}
 
 // The picture name of a skill id in a map group.
 std::string SkillIconName(TDotaGroup group, int32_t id) {
   switch (group) {
-    case TDotaGroup::A: return "Dota" + Num(id - 4078);
-    case TDotaGroup::B: return "Dota_" + Num(id - 4130);
-    case TDotaGroup::C: return id == 4246 ? std::string("Dota3_00") : "Dota3_" + Num(id - 4146);
-    case TDotaGroup::D: return "Dota5_" + Num(id - 4246);
-    case TDotaGroup::None: break;
+    case TDotaGroup::A:
+      return "Dota" + Num(id - 4078);
+    case TDotaGroup::B:
+      return "Dota_" + Num(id - 4130);
+    case TDotaGroup::C:
+      return id == 4246 ? std::string("Dota3_00") : "Dota3_" + Num(id - 4146);
+    case TDotaGroup::D:
+      return "Dota5_" + Num(id - 4246);
+    case TDotaGroup::None:
+      break;
   }
   return std::string();
 }
@@ -172,12 +183,14 @@ Tdosk_Warkind_19_Form::Tdosk_Warkind_19_Form() {
   CreateChatLine();
   qel_BattleHeroHud = this;
   qel_ChannelPopTaker = [this](int32_t row) { SetChannel(row); };
+  qel_TalkTargetTaker = [this](int32_t id) { SetTalkTarget(id); };
 }
 
 Tdosk_Warkind_19_Form::~Tdosk_Warkind_19_Form() {
   if (dosk_Warkind_19_Form1 == this) dosk_Warkind_19_Form1 = nullptr;
   if (qel_BattleHeroHud == this) qel_BattleHeroHud = nullptr;
   qel_ChannelPopTaker = nullptr;
+  qel_TalkTargetTaker = nullptr;
 }
 
 uint8_t Tdosk_Warkind_19_Form::SlotState(int slot) const {
@@ -450,7 +463,9 @@ void Tdosk_Warkind_19_Form::PaintHints(const TDotaPlayerRec& p, uint16_t map, in
       char key;
       const char* text;
     } kCommands[] = {
-        {"攻击", 'A', "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止。"},
+        {"攻击", 'A',
+         "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止"
+         "。"},
         {"移动", 'W', "号令你的部队前往指定地区，并忽略敌方部队与攻击。"},
         {"停止", 'B', "停止目前的命令。不管你的部队先前得到什么命令，都可以让它们停下来。"},
         {"英雄能力", 'O', "打开能力选单，让你分派尚未使用的点数，到英雄们的能力上面。"},
@@ -611,7 +626,8 @@ void Tdosk_Warkind_19_Form::PlaceTeamMarker(int k) {
       m.FMarkerX = (m.FCellMinor * 60 - 2820) / 32 + 729;
       m.FMarkerY = (m.FCellMajor * 50 - 800) / 86 + 19;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -95,6 +95,9 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   void RefreshStatusIcons(int slot);
   // The server reports the use of one of the own hero's skills.
   void SkillUsed(int32_t skillId);
+  // The map pictures of the structure of second-list unit `unit` at life
+  // `life`: type 0 decides by the unit's kind, 1..7 forces that structure.
+  void UpdateStructureLook(int unit, int32_t life, int type);
   // Marker k's (1..7) place on the mini-map from its cell and map.
   void PlaceTeamMarker(int k);
   // The marker carrying the id, or else the first empty one, gets the cell
@@ -106,6 +109,8 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   // Input of the own hero (the panel's keys come from the battle's key
   // handler while a hero battle runs).
   void HandleHotKey(int key);
+  // The yes/no dialog's answer to a right-click drop of an item.
+  void DropItemConfirmed(bool ok, int32_t item);
   void CancelAbilityMenu();
   bool HasInnerPowerFor(int slot);
   bool IsSkillReady(int slot) const;
@@ -187,6 +192,9 @@ int32_t Warkind19BarWidth(int32_t value, int32_t max);
 // The text drawn beside a value for its bonus field: "" for 0, "+n" for a
 // bonus, "-n" for a malus (60000 and above).
 std::string Warkind19BonusText(uint16_t bonus);
+// The picture name of a structure type (1..7) at a life of its maximum;
+// types 2..5 drive ten elements (element 1..10). Empty for none.
+std::string Warkind19StructurePicture(int type, int32_t life, int32_t max, int element);
 // The name line: the hero's name and "  Lv:" cut to 13 bytes (never inside
 // a character), then the level.
 std::string Warkind19NameLine(const std::string& name, uint8_t level);

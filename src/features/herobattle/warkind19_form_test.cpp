@@ -3,8 +3,10 @@
 #include "features/herobattle/warkind19_form.h"
 
 #include "battle/zarn.h"
+#include "features/events/dota_store.h"
 #include "battle/zarn_fight.h"
 #include "platform/fs.h"
+#include "scene/scene_ctrl.h"
 #include "tests/support/gbk.h"
 #include "features/events/war_roster.h"
 #include "gui/qel_back_surface.h"
@@ -176,8 +178,14 @@ TEST_F(Warkind19PanelTest, TheZoneMapMarksTheCampMapDuringTheBattle) {
 TEST(Warkind19PanelText, BarWidthsBonusesAndTheNameLine) {
   const struct {
     int32_t value, max, width;
-  } bars[] = {{0, 100, 0},    {50, 100, 92},   {100, 100, 185}, {120, 100, 185},
-              {5, 0, 0},      {-5, 100, 0},    {5, -1, 0},      {2147483647, 2147483647, 185},
+  } bars[] = {{0, 100, 0},
+              {50, 100, 92},
+              {100, 100, 185},
+              {120, 100, 185},
+              {5, 0, 0},
+              {-5, 100, 0},
+              {5, -1, 0},
+              {2147483647, 2147483647, 185},
               {2000000000, 2147483647, 172}};
   for (const auto& b : bars)
     EXPECT_EQ(Warkind19BarWidth(b.value, b.max), b.width) << b.value << "/" << b.max;
@@ -192,6 +200,25 @@ TEST(Warkind19PanelText, BarWidthsBonusesAndTheNameLine) {
   EXPECT_EQ(Warkind19NameLine("abcdefghijk", 12), "abcdefghijk  12");
   const std::string name = testsupport::Gbk("一二三四五六七");  // 14 bytes
   EXPECT_EQ(Warkind19NameLine(name, 3), name.substr(0, 12) + "3");
+}
+
+TEST(Warkind19PanelText, StructurePicturesFollowTheThirdsOfTheirLife) {
+  const struct {
+    int type;
+    int32_t life, max;
+    int element;
+    const char* name;
+  } cases[] = {
+      {6, 900, 900, 0, "1734026"}, {6, 600, 900, 0, "1734026"},  {6, 599, 900, 0, "1734027"},
+      {6, 300, 900, 0, "1734027"}, {6, 299, 900, 0, "1734028"},  {6, 0, 900, 0, "1734028"},
+      {6, 0, 0, 0, "1734028"},     {7, 900, 900, 0, "1734029"},  {7, 0, 0, 0, "1734031"},
+      {1, 900, 900, 0, "1700101"}, {1, 400, 900, 0, "1700102"},  {1, 10, 900, 0, "1700103"},
+      {2, 900, 900, 1, "1700206"}, {3, 450, 900, 10, "1700225"}, {5, 1, 900, 4, "1700229"},
+      {2, 900, 900, 11, ""},       {8, 900, 900, 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Warkind19StructurePicture(c.type, c.life, c.max, c.element), c.name)
+        << c.type << " " << c.life << "/" << c.max << " " << c.element;
 }
 
 // A hero file with hero 2's skill 1: levels 1 and 2 of skill 4079
@@ -225,10 +252,11 @@ class Warkind19HeroPanelTest : public Warkind19PanelTest {
     pics_.reset();
     std::vector<sampledata::UiPicture> pics = {
         Solid("war19_01", 800, 156, 0x0101), Solid("war19_02", 185, 17, 0x0A0A),
-        Solid("war19_04", 185, 17, 0x0B0B), Solid("war19_03", 185, 17, 0x0C0C),
-        Solid("Dota50", 36, 36, 0x0D0D),    Solid("Dota51", 36, 36, 0x0E0E),
-        Solid("Dota1", 36, 36, 0x0F0F),     Solid("Dota52", 36, 36, 0x1010),
-        Solid("Dota113", 36, 36, 0x1212),   Solid("Dota65", 12, 12, 0x1313)};
+        Solid("war19_04", 185, 17, 0x0B0B),  Solid("war19_03", 185, 17, 0x0C0C),
+        Solid("Dota50", 36, 36, 0x0D0D),     Solid("Dota51", 36, 36, 0x0E0E),
+        Solid("Dota1", 36, 36, 0x0F0F),      Solid("Dota52", 36, 36, 0x1010),
+        Solid("Dota113", 36, 36, 0x1212),    Solid("Dota65", 12, 12, 0x1313),
+        Solid("Dthing5", 12, 12, 0x1414)};
     pics_ = std::make_unique<testsupport::UiPicCache>(pics, 400000);
     plat::CreateDir(dir_.str() + "dat");
     plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", SkillHeroFile());
@@ -316,18 +344,155 @@ TEST_F(Warkind19HeroPanelTest, ItemSlotsAreUsedUnlessMarkedAndWatchingOthersDoes
   Dispatch(252, items.s);
   Sent();
   Click(520, 490);  // slot 1
-  EXPECT_EQ(Sent(), std::vector<std::string>{
-                        Bytes().u8(0xD1).u8(0x06).u8(1).u16(32201).u32(kOwnId).s});
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(0xD1).u8(0x06).u8(1).u16(32201).u32(kOwnId).s});
   Click(556, 490);  // slot 2 holds 199: not used
   Click(520, 540);  // slot 4 holds 200: not used
   EXPECT_TRUE(Sent().empty());
   // Another participant shown: clicks do nothing.
   Dispatch(252, Bytes().u8(3).u8(1).u32(55).u8(2).s);
   dosk_Warkind_19_Form1->FShownSlot = 2;
-  Dispatch(252, Bytes().u8(11).u32(55).u16(32201).u8(1).u16(0).u8(0).u16(0).u8(0).u16(0).u8(0)
-                    .u16(0).u8(0).u16(0).u8(0).s);
+  Dispatch(252, Bytes()
+                    .u8(11)
+                    .u32(55)
+                    .u16(32201)
+                    .u8(1)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .s);
   Click(520, 490);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Warkind19HeroPanelTest, ARightClickDropsAnItemOnTheFirstFreeDiagonalCell) {
+  ShowOwnHero(0, 0, 10, 10);
+  Dispatch(252, Bytes()
+                    .u8(11)
+                    .u32(kOwnId)
+                    .u16(32201)
+                    .u8(3)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .s);
+  Zarn().EnterBattle();
+  Zarn().FBattleKind = 19;
+  const auto sceneKind = qel_SceneCtrl->FSceneKind;
+  qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+  TZarn_Fight& f = *ZarnFight;
+  for (int m = 0; m < 20; ++m)
+    for (int n = 0; n < 20; ++n) f.Area(m, n).InArea = 1;
+  f.FSide1Units[0].ID = kOwnId;
+  f.FSide1Units[0].Active = 1;
+  f.PlaceUnitOnCell(f.FSide1Units[0], 10, 10, false);
+  // Others stand on the own cell and one step down: the drop goes two down.
+  for (int i = 0; i < 2; ++i) {
+    Human& u = f.FSide2Units[i];
+    u.Active = 1;
+    f.PlaceUnitOnCell(u, 10 - i, 10 - i, true);
+  }
+  Sent();
+  PaintAt(520, 490);
+  qel_MenuHandler->MouseDown(1, ssRight, 520, 490);
+  ASSERT_NE(qel_OKCancelForm, nullptr);
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  EXPECT_EQ(qel_OKCancelForm->FTag, 32201);
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(),
+            std::vector<std::string>{Bytes().u8(0xD1).u8(0x05).u8(1).u16(32201).u16(8).u16(8).s});
+  qel_SceneCtrl->FSceneKind = sceneKind;
+}
+
+TEST_F(Warkind19HeroPanelTest, HintsStandAboveTheSkillAndBesideTheBars) {
+  ShowOwnHero(50, 100, 10, 10);
+  auto inked = [this](int32_t l, int32_t t, int32_t r, int32_t b, uint16_t back) {
+    int n = 0;
+    for (int32_t y = t; y < b; ++y)
+      for (int32_t x = l; x < r; ++x) n += At(x, y) != back ? 1 : 0;
+    return n;
+  };
+  // Nothing above the bar while the mouse rests elsewhere.
+  PaintAt(799, 0);
+  EXPECT_EQ(inked(600, 380, 800, 444, 0), 0);
+  // On the learned skill: its title, cost and line above the bar.
+  PaintAt(650, 548);
+  EXPECT_GT(inked(600, 380, 800, 444, 0), 20);
+  // On the experience bar: the hint's back colour beside the mouse.
+  PaintAt(100, 520);
+  EXPECT_GT(inked(111, 505, 160, 512, 0x0101), 20);
+}
+
+TEST_F(Warkind19HeroPanelTest, StatusIconsAndTheItemEffectRowFromTheEffectsBlock) {
+  ShowOwnHero(0, 0, 10, 10);
+  // Entry 1 a skill effect (4080: status picture 2 of the first maps),
+  // entry 2 an item effect (32205: "Dthing5"), entry 3 one of the item
+  // effects without a picture; six bytes each.
+  Bytes b;
+  b.u8(6).u32(kOwnId);
+  b.u8(1).u16(4080).u8(0).u16(0);
+  b.u8(2).u16(32205).u8(7).u16(0);
+  b.u8(2).u16(32300).u8(8).u16(0);
+  for (int j = 4; j <= 12; ++j) b.u8(0).u16(0).u8(0).u16(0);
+  Dispatch(252, b.s);
+  const Tdosk_Warkind_19_Form& p = *dosk_Warkind_19_Form1;
+  EXPECT_EQ(p.FStatusIcons[0], 2);
+  EXPECT_EQ(p.FStatusCount, 1);
+  EXPECT_EQ(p.FItemEffectIcons[1], 5);
+  EXPECT_EQ(p.FItemEffectIcons[2], 0);
+  EXPECT_EQ(p.FItemEffectCount, 1);
+  PaintAt();
+  EXPECT_EQ(At(275 + 14, 554), 0x1313);
+  EXPECT_EQ(At(275 + 28, 554), 0x1414) << "the item-effect row is shown";
+  EXPECT_EQ(At(275 + 42, 554), 0x0101);
+}
+
+TEST_F(Warkind19HeroPanelTest, TheShopCellOpensTheShopAndTheBarLeavesItsItemsToIt) {
+  ShowOwnHero(0, 0, 10, 10);
+  Dispatch(252, Bytes()
+                    .u8(11)
+                    .u32(kOwnId)
+                    .u16(32201)
+                    .u8(1)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .u16(0)
+                    .u8(0)
+                    .s);
+  // The first maps' goods table, whole and empty.
+  ASSERT_TRUE(plat::WriteWholeFile(plat::ResolvePath(dir_.str() + DotaGoodsFile(17001, 0)),
+                                   std::string(kDotaGoodsFileBytes, '\0')));
+  // The own hero steps onto a shop cell of map 17001 (major 73..74, minor
+  // 43..45): the shop opens and the command mode goes to stop.
+  dosk_Warkind_19_Form1->FCommandMode = 0;
+  Dispatch(252, Bytes().u8(22).u32(kOwnId).u16(72).u16(44).u16(73).u16(44).s);
+  ASSERT_NE(qel_DotaStore, nullptr);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FCommandMode, 2);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FShopMarker, 2);
+  PaintAt(520, 490);
+  EXPECT_EQ(dosk_Warkind_19_Form1->FHoverItem, -1) << "no item hint while the shop is open";
+  qel_DotaStore->CloseClick();
+  EXPECT_EQ(dosk_Warkind_19_Form1->FShopMarker, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/scene_ctrl.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/ground/ground_shared.h"
 #include "world/rules/kongfu_timing.h"
 #include "world/world_services.h"
 
@@ -24,7 +26,9 @@ constexpr int32_t kPlainAttack = 801201;
 bool BattleRuns() {
   return ZarnFight && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindBattle;
 }
-bool HeroBattleRuns() { return BattleRuns() && Zarn().FBattleKind == kHeroKindInput; }
+bool HeroBattleRuns() {
+  return BattleRuns() && Zarn().FBattleKind == kHeroKindInput;
+}
 
 void Notice(const char* utf8) {
   if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
@@ -48,13 +52,16 @@ bool InSafeArea(bool forKeys) {
   int major = 0, minor = 0;
   OwnCell(major, minor);
   switch (DotaOwnMap()) {
-    case 17128: return major == 27 && minor >= 59 && minor <= 63;
-    case 17129: return major == 88 && minor >= 54 && minor <= 58;
+    case 17128:
+      return major == 27 && minor >= 59 && minor <= 63;
+    case 17129:
+      return major == 88 && minor >= 54 && minor <= 58;
     case 17339:
       if (!forKeys) return major >= 98;
       return (major == 112 && minor >= 63 && minor <= 69) ||
              (major >= 106 && major <= 112 && minor >= 57 && minor <= 75);
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -67,7 +74,9 @@ void RunBattleCommand() {
   if (ZarnFight) ZarnFight->RunCommand(true);
 }
 
-void SendLearn(uint8_t skill) { SendRaw(std::string{'\xD1', '\x0B', static_cast<char>(skill)}); }
+void SendLearn(uint8_t skill) {
+  SendRaw(std::string{'\xD1', '\x0B', static_cast<char>(skill)});
+}
 
 }  // namespace
 
@@ -211,10 +220,18 @@ void Tdosk_Warkind_19_Form::MouseDown(TShiftState, int32_t x, int32_t y) {
     for (int i = 1; i <= 4 && battle; ++i) {
       if (!(x >= 605 + 38 * i && x < 643 + 38 * i && y >= 482 && y < 520)) continue;
       switch (i) {
-        case 1: ArmAttack(x, y, true); break;
-        case 2: MoveCommand(x, y); break;
-        case 3: StopCommand(x, y); break;
-        default: OpenAbilityMenu(true); break;
+        case 1:
+          ArmAttack(x, y, true);
+          break;
+        case 2:
+          MoveCommand(x, y);
+          break;
+        case 3:
+          StopCommand(x, y);
+          break;
+        default:
+          OpenAbilityMenu(true);
+          break;
       }
       return;
     }
@@ -243,9 +260,61 @@ void Tdosk_Warkind_19_Form::MouseDown(TShiftState, int32_t x, int32_t y) {
   UseItemAt(x, y);
 }
 
-void Tdosk_Warkind_19_Form::RightMouseDown(TShiftState, int32_t, int32_t) {
-  // SEAM: dropping an item asks the shared yes/no dialog and sends 0xD1
-  // 0x05 with a free cell; it comes with the battle's ground items.
+void Tdosk_Warkind_19_Form::RightMouseDown(TShiftState, int32_t x, int32_t y) {
+  if (!HeroBattleRuns() || !(x >= 516 && x < 621 && y >= 484 && y < 559)) return;
+  const TDotaPlayerRec* p = Shown();
+  if (!p) return;
+  for (int k = 1; k <= 6; ++k) {
+    const int32_t m = (k - 1) % 3 + 1;
+    const int32_t top = k <= 3 ? 486 : 532;
+    if (!(x >= 481 + 36 * m && x < 517 + 36 * m && y >= top && y < top + 36)) continue;
+    const TDotaItemSlot& s = p->FItems[static_cast<size_t>(k - 1)];
+    if (s.FItem == 0) return;
+    FDropCount = s.FCount;
+    if (!qel_OKCancelForm) return;
+    const std::string prompt =
+        plat::Utf8ToGbk("确定丢弃『") + GroundItemName(s.FItem) + plat::Utf8ToGbk("』？");
+    qel_OKCancelForm->Ask(s.FItem, prompt,
+                          [this](bool ok, int32_t item) { DropItemConfirmed(ok, item); });
+    return;
+  }
+}
+
+void Tdosk_Warkind_19_Form::DropItemConfirmed(bool ok, int32_t item) {
+  if (!ok || !HeroBattleRuns() || !ShowsOwnHero() || !ZarnFight) return;
+  const TDotaPlayerRec* p = Shown();
+  uint8_t slot = 0;
+  for (int k = 1; k <= 6 && slot == 0; ++k) {
+    const TDotaItemSlot& s = p->FItems[static_cast<size_t>(k - 1)];
+    if (s.FItem == item && s.FCount == FDropCount) slot = static_cast<uint8_t>(k);
+  }
+  // The own cell, or else the first free cell of the five diagonal steps
+  // towards lower coordinates; nothing when none is free.
+  TZarn_Fight& f = *ZarnFight;
+  int major = 0, minor = 0;
+  OwnCell(major, minor);
+  auto free = [&f](int m, int n) {
+    if (m < 0 || n < 0 || m > 250 || n > 250 || !f.Area(m, n).InArea) return false;
+    for (const Human* list : {f.FSide1Units, f.FSide2Units})
+      for (int i = 0; i < kBattleUnitSlots; ++i)
+        if (list[i].Active && !list[i].Dead && list[i].CellMajor == m && list[i].CellMinor == n &&
+            !(list == f.FSide1Units && i == 0))
+          return false;
+    return true;
+  };
+  int dm = -1;
+  if (free(major, minor)) {
+    dm = 0;
+  } else {
+    for (int i = 1; i <= 5 && dm < 0; ++i)
+      if (free(major - i, minor - i)) dm = i;
+  }
+  if (dm < 0) return;
+  std::string body{'\xD1', '\x05', static_cast<char>(slot)};
+  lebytes::PutU16(body, static_cast<uint16_t>(item));
+  lebytes::PutU16(body, static_cast<uint16_t>(major - dm));
+  lebytes::PutU16(body, static_cast<uint16_t>(minor - dm));
+  SendRaw(body);
 }
 
 void Tdosk_Warkind_19_Form::HandleHotKey(int key) {
@@ -254,16 +323,23 @@ void Tdosk_Warkind_19_Form::HandleHotKey(int key) {
   int skill = 0;
   for (int k = 1; k <= 4; ++k)
     if (key == kSkillKeys[k - 1]) skill = k;
-  if (HeroBattleRuns() && InSafeArea(true) &&
-      (key == 'A' || key == 'O' || skill != 0))
-    return;
+  if (HeroBattleRuns() && InSafeArea(true) && (key == 'A' || key == 'O' || skill != 0)) return;
   if (FAbilityMenu == 0) {
     switch (key) {
-      case 'A': ArmAttack(0, 0, false); return;
-      case 'B': StopCommand(0, 0); return;
-      case 'W': MoveCommand(0, 0); return;
-      case 'O': OpenAbilityMenu(false); return;
-      default: break;
+      case 'A':
+        ArmAttack(0, 0, false);
+        return;
+      case 'B':
+        StopCommand(0, 0);
+        return;
+      case 'W':
+        MoveCommand(0, 0);
+        return;
+      case 'O':
+        OpenAbilityMenu(false);
+        return;
+      default:
+        break;
     }
     if (skill != 0) SelectSkill(skill, 0, 0);
     return;
@@ -345,6 +421,7 @@ void Tdosk_Warkind_19_Form::HandOverCommand(const TDotaPlayerRec& p, uint16_t) {
       RunBattleCommand();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }

@@ -102,6 +102,7 @@ void Tqel_ChannelPop::MouseDown(TShiftState, int32_t x, int32_t y) {
 }
 
 std::function<void(int32_t)> qel_ChannelPopTaker;
+std::function<void(int32_t)> qel_TalkTargetTaker;
 
 // --- the receive switches
 

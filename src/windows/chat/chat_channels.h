@@ -58,6 +58,9 @@ extern Tqel_ChannelPop* qel_ChannelPop;
 // The window whose chat line takes the pop-up's row while the control bar
 // is hidden (the hero battle's panel installs it while it exists).
 extern std::function<void(int32_t)> qel_ChannelPopTaker;
+// The same window's whisper partner: a chosen player (a chat-log line, a
+// click on his character) goes to it while the control bar is hidden.
+extern std::function<void(int32_t)> qel_TalkTargetTaker;
 
 // The game stage makes the pop-up with the bar and frees it with the bar.
 void BuildChannelPop();

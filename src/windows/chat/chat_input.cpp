@@ -15,6 +15,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_bar_host.h"
 #include "windows/hud/control_form.h"
+#include "windows/chat/chat_channels.h"
 #include "windows/chat/note_form.h"
 #include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
@@ -390,6 +391,12 @@ void Tqel_ControlForm::CycleChannel() {
 }
 
 void Tqel_ControlForm::SetWhisperTarget(int32_t roleId) {
+  // While the hero battle's panel replaces the hidden bar, its chat line
+  // takes the partner.
+  if (qel_TalkTargetTaker && !Visible) {
+    qel_TalkTargetTaker(roleId);
+    return;
+  }
   if (!ChatPlayerOnline(roleId)) return;
   // SEAM: the sailing panel takes the id while it is shown; it comes with
   // the sea.

@@ -75,8 +75,8 @@ int32_t Tqel_DlgButton::NextChannel(int32_t channel) {
 void Tqel_DlgButton::MouseDown(TShiftState, int32_t, int32_t) {
   FChannel = NextChannel(FChannel);
   SetCaption(FChannelCaptions[static_cast<size_t>(FChannel)]);
-  // SEAM: the hero-battle bar's editor takes the focus while that bar
-  // replaces the control bar; it comes with battle mode 19.
+  // The editor of the button's own window takes the focus: the control
+  // bar's, or the hero-battle bar's while that bar replaces it.
   Tqel_GrBasic* window = OwnerWindow(this);
   if (qel_MenuHandler && FChatEditor && window && window->Visible)
     qel_MenuHandler->SetFocus(FChatEditor);
