@@ -306,7 +306,7 @@ struct SampleTownCompetitionSpots {
 // bounty office: a bounty (15), the hunter's licence (16) or the
 // headquarters' building materials (37).
 struct SampleTownEscortSpots {
-  static constexpr int32_t kAgencyX = 1300, kAgencyY = 1080;
+  static constexpr int32_t kAgencyX = 1460, kAgencyY = 1080;
   static constexpr uint16_t kAgencySlot = 110;
   static constexpr int32_t kOfficeX = 1380, kOfficeY = 1080;
   static constexpr uint16_t kOfficeSlot = 111;

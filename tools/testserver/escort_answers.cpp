@@ -185,14 +185,18 @@ void AddSampleConsignments(TEscortDesk& desk, const std::string& receiver) {
 
 bool TEscortShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TEscortCue> kOptions[] = {
-      {"--card-market-on-shot", TEscortCue::CardMarket}, {"--escort-goods-on-shot", TEscortCue::GoodsArrive}};
+      {"--card-market-on-shot", TEscortCue::CardMarket},
+      {"--escort-goods-on-shot", TEscortCue::GoodsArrive},
+      {"--escort-agency-on-shot", TEscortCue::AgencyVisit}};
   return ParseFrom(kOptions, option, value);
 }
 
 const char* TEscortShotCues::Usage() {
   return "  --card-market-on-shot FILE  the stored-value card market opens once FILE exists\n"
          "  --escort-goods-on-shot FILE  goods from another player wait at the escort agency\n"
-         "                               once FILE exists\n";
+         "                               once FILE exists\n"
+         "  --escort-agency-on-shot FILE  the role is put at the town's escort agency once\n"
+         "                               FILE exists (may be given more than once)\n";
 }
 
 }  // namespace testserver

@@ -41,10 +41,12 @@ class TEscortDesk {
 // Three pieces another player sent to the receiver, waiting at the agency.
 void AddSampleConsignments(TEscortDesk& desk, const std::string& receiver);
 
-enum class TEscortCue { CardMarket, GoodsArrive };
+enum class TEscortCue { CardMarket, GoodsArrive, AgencyVisit };
 // --card-market-on-shot FILE: the market's list (169/105) once FILE
 // exists; --escort-goods-on-shot FILE: goods from another player wait for
-// the role at the agency once FILE exists.
+// the role at the agency once FILE exists; --escort-agency-on-shot FILE
+// (which may be given more than once): the role is put at the town's
+// escort agency, whose menu opens.
 struct TEscortShotCues : TShotCues<TEscortCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

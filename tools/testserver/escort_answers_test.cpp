@@ -54,4 +54,20 @@ TEST(EscortDesk, TheCardMarketAnswersBuysAndWithdrawals) {
   EXPECT_EQ(market.substr(1 + 2 * 37, 4), Bytes().u32(7).s);
 }
 
+TEST(EscortDesk, TheDemosCuesAreArmedByTheirOptionsAndTheAgencyMoreThanOnce) {
+  testserver::TEscortShotCues cues;
+  EXPECT_TRUE(cues.Parse("--escort-agency-on-shot", "a.bmp"));
+  EXPECT_TRUE(cues.Parse("--escort-agency-on-shot", "b.bmp"));
+  EXPECT_TRUE(cues.Parse("--escort-goods-on-shot", "b.bmp"));
+  EXPECT_TRUE(cues.Parse("--card-market-on-shot", "c.bmp"));
+  EXPECT_FALSE(cues.Parse("--escort-on-shot", "d.bmp"));
+  EXPECT_EQ(cues.Armed.size(), 4u);
+  // Goods waiting for the role, from two senders.
+  TEscortDesk desk;
+  testserver::AddSampleConsignments(desk, "Ann");
+  const TEscortMessages list = desk.Answer(7, "Ann", 0, Bytes().u8(62).s);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].first, 73);
+}
+
 }  // namespace

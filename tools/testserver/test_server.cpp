@@ -1,5 +1,6 @@
 #include "testserver/mini_games.h"
 #include "testserver/testserver.h"
+#include "sampledata/event_pack_writer.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -1060,6 +1061,8 @@ void TestServer::SendEscortCue(TEscortCue cue) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
   if (cue == TEscortCue::CardMarket) SendToClient(169, CardMarketBody(own));
   if (cue == TEscortCue::GoodsArrive) AddSampleConsignments(FEscort, MakeSampleRole(own).Name);
+  using Es = sampledata::SampleTownEscortSpots;
+  if (cue == TEscortCue::AgencyVisit) SendSceneChange(3300, Es::kAgencyX + 10, Es::kAgencyY + 10, 4);
 }
 
 }  // namespace testserver

@@ -99,6 +99,18 @@ TEST_F(CardMarketTest, RecordsAreReadFromTheirBytesAndAPartialOneIsLeftOut) {
   EXPECT_EQ(w.FCount, 0);
 }
 
+TEST_F(CardMarketTest, ALongListKeepsEveryOfferAndPagesToItsEnd) {
+  Tdosk_MonthCard_info_type& w = Market(300);
+  EXPECT_EQ(w.FCount, 300);
+  EXPECT_EQ(w.FPageRows, 14);
+  w.FThumb->Top = 345;
+  w.ThumbMoved();
+  EXPECT_EQ(w.FOffset, 286);
+  ClickRow(w, 13);
+  EXPECT_EQ(w.FSelected, 299);
+  EXPECT_EQ(w.FEntries[299].SellerId, 399);
+}
+
 TEST_F(CardMarketTest, PagingAndTheThumbFollowTheOffset) {
   Tdosk_MonthCard_info_type& few = Market(14);
   few.ScrollDown();
