@@ -6,7 +6,7 @@ namespace {
 
 using namespace testserver;
 
-std::string B(std::initializer_list<int> bytes) {
+std::string DeviceBytes(std::initializer_list<int> bytes) {
   std::string s;
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
@@ -18,20 +18,20 @@ std::string B(std::initializer_list<int> bytes) {
 // product, makes a failed piece.
 TEST(DevicesTest, AlchemyStartAndStepAreAnsweredWithThePiece) {
   TDeviceState state;
-  EXPECT_EQ(DeviceAnswer(B({160, 30}), state),
-            (TDeviceMessages{{189, B({36, 0, 0, 0, 0, 100, 0})}}));
-  EXPECT_EQ(DeviceAnswer(B({160, 29, 1, 0}), state), (TDeviceMessages{{189, B({35})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 30}), state),
+            (TDeviceMessages{{189, DeviceBytes({36, 0, 0, 0, 0, 100, 0})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 29, 1, 0}), state), (TDeviceMessages{{189, DeviceBytes({35})}}));
   EXPECT_EQ(state.Recipe, 1);
-  EXPECT_EQ(DeviceAnswer(B({160, 30}), state),
-            (TDeviceMessages{{189, B({36, 0x7D, 0xAC, 0, 0, 100, 1})}}));
-  EXPECT_EQ(DeviceAnswer(B({160, 29, 0x39, 0x30}), state), (TDeviceMessages{{189, B({35})}}));
-  EXPECT_EQ(DeviceAnswer(B({160, 30}), state),
-            (TDeviceMessages{{189, B({36, 0, 0, 0, 0, 100, 0})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 30}), state),
+            (TDeviceMessages{{189, DeviceBytes({36, 0x7D, 0xAC, 0, 0, 100, 1})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 29, 0x39, 0x30}), state), (TDeviceMessages{{189, DeviceBytes({35})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 30}), state),
+            (TDeviceMessages{{189, DeviceBytes({36, 0, 0, 0, 0, 100, 0})}}));
   // A start cut short, and requests that are not the furnace's.
-  EXPECT_TRUE(DeviceAnswer(B({160, 29, 1}), state).empty());
-  EXPECT_FALSE(IsDeviceRequest(B({160, 31})));
-  EXPECT_FALSE(IsDeviceRequest(B({158, 29})));
-  EXPECT_FALSE(IsDeviceRequest(B({160})));
+  EXPECT_TRUE(DeviceAnswer(DeviceBytes({160, 29, 1}), state).empty());
+  EXPECT_FALSE(IsDeviceRequest(DeviceBytes({160, 31})));
+  EXPECT_FALSE(IsDeviceRequest(DeviceBytes({158, 29})));
+  EXPECT_FALSE(IsDeviceRequest(DeviceBytes({160})));
 }
 
 }  // namespace
