@@ -14,6 +14,11 @@ class TAssistantService {
   virtual void ReloadSettings() {}
   // The automatic steps, after the scene's tick.
   virtual void Tick() {}
+  // The server's answers to the panel's compose requests: a work failure
+  // is counted; a refusal for want of level, materials or the
+  // organisation's money stops auto compose.
+  virtual void ComposeFailed() {}
+  virtual void StopAutoCompose() {}
 };
 
 extern TAssistantService* qel_AssistantService;

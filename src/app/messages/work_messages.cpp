@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"
+#include "windows/assistant_service.h"
 #include "windows/dialogs/talk_form.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -127,9 +128,9 @@ void HandleWorkResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       }
       break;
     default:
-      // SEAM: the assistant panel counts the failures of its automatic
-      // compose once it exists.
       WorkNoticeUtf8("工作失败");
+      // The assistant panel counts the failures of its automatic compose.
+      if (qel_AssistantService) qel_AssistantService->ComposeFailed();
       break;
   }
   if (qel_PelkWork) qel_PelkWork->ApplyWorkResult(0, 0, experience, level, skill);

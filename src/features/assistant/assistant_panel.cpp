@@ -1,9 +1,15 @@
 #include "features/assistant/assistant_panel.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "app/stage_ctrl.h"
+#include "net/qel_msg_sender.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/assistant/assistant_widgets.h"
+#include "features/crafting/code193_requests.h"
+#include "features/crafting/recipe_table.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
@@ -16,6 +22,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "world/role/role.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/role/role_data_messages.h"
 
 TForm3* Form3 = nullptr;
@@ -62,6 +69,26 @@ constexpr TRowKeys kRowKeys[TForm3::kBattleRows] = {
     {"Check_Spirit", "Item_Spirit", "Value_Spirit_Low"},
     {"Check_God", "Item_God", "Value_God_Low"},
 };
+
+// The compose list: products 49053..49063 are listed but never composed
+// automatically.
+std::vector<uint16_t> ComposeItems() {
+  std::vector<uint16_t> v;
+  for (uint16_t i = 49053; i <= 49063; ++i) v.push_back(i);
+  for (uint16_t i = 49009; i <= 49022; ++i) v.push_back(i);
+  v.push_back(49025);
+  v.push_back(49026);
+  for (uint16_t i = 49064; i <= 49070; ++i) v.push_back(i);
+  return v;
+}
+constexpr uint16_t kFirstManualOnly = 49053, kLastManualOnly = 49063;
+constexpr int64_t kLeastComposeMs = 1000;
+constexpr int32_t kComposeAbove = 999;
+// An organisation post at or above this admits a role the list does not
+// hold (the requirement is loose).
+constexpr uint16_t kLoosePost = 5;
+constexpr const char* kMaterialNames[4] = {"木材", "石头", "钢铁", "炭火"};
+constexpr uint16_t kMaterialItems[4] = {37155, 37152, 37154, 37153};
 
 std::string PanelGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -127,6 +154,7 @@ TForm3::TForm3() {
   SetBounds(kLeft, kTop, kWidth, kHeight);
   Caption = PanelGbk("内挂");
   BuildMedicineTab();
+  BuildComposeTab();
   FCloseBox = new TAssistButton(this, kWidth - 24, 3, 20, "X");
   FCloseBox->OnPress = [this] { FormClose(); };
   ShowTab(0);
@@ -199,6 +227,41 @@ void TForm3::BuildMedicineTab() {
   Button2 = OnPage(0, new TAssistButton(this, 480, 288, 80, PanelGbk("使用物品")));
   Button2->OnPress = [this] { Button2Click(); };
   Text(0, 16, 324, "可使用的物品有:宝典,秘本,残张，XX之心，正露丸，寒冰丹.....");
+}
+
+void TForm3::BuildComposeTab() {
+  cbb1 = OnPage(2, new TAssistChoice(this, 100, 90, 150));
+  for (uint16_t item : ComposeItems()) cbb1->AddEntry(ItemName(item));
+  cbb1->Select(0);
+  cbb1->OnChange = [this] { Cbb1Change(); };
+  cbb2 = OnPage(2, new TAssistChoice(this, 100, 200, 100));
+  for (const char* name : kMaterialNames) cbb2->AddEntry(PanelGbk(name));
+  cbb2->Select(0);
+  cbb2->OnChange = [this] {
+    const uint16_t item = MaterialItem();
+    ShowMaterialCount(item != 0 && qel_Role1 ? qel_Role1->CountItemEntries(item) : 0);
+  };
+  Text(2, 12, 52, "总坛合成物品");
+  chk1 = OnPage(2, new TAssistCheckBox(this, 16, 70, PanelGbk("开始自动合成")));
+  Text(2, 16, 92, "合成物品");
+  Text(2, 16, 118, "合成速度：");
+  edt1 = OnPage(2, new TAssistEdit(this, 100, 116, 60, "1000"));
+  Text(2, 164, 118, "毫秒");
+  lbl10 = Text(2, 16, 144, "成功：0");
+  lbl11 = Text(2, 120, 144, "失败：0");
+  Text(2, 12, 180, "捐物资");
+  Text(2, 16, 202, "物资");
+  Text(2, 210, 202, "数量");
+  Edit16 = OnPage(2, new TAssistEdit(this, 250, 200, 60, ""));
+  btn1 = OnPage(2, new TAssistButton(this, 320, 199, 50, PanelGbk("捐")));
+  btn1->OnPress = [this] { Btn1Click(); };
+  lbl12 = Text(2, 380, 202, "数量:0");
+  Text(2, 12, 240, "捐钱给组织");
+  edt2 = OnPage(2, new TAssistEdit(this, 16, 262, 100, ""));
+  btn2 = OnPage(2, new TAssistButton(this, 124, 261, 60, PanelGbk("捐钱")));
+  btn2->OnPress = [this] { Btn2Click(); };
+  btn3 = OnPage(2, new TAssistButton(this, 190, 261, 60, PanelGbk("领钱")));
+  btn3->OnPress = [this] { Btn3Click(); };
 }
 
 void TForm3::ShowTab(int32_t tab) {
@@ -335,6 +398,9 @@ void TForm3::SaveSettings() {
 
 void TForm3::Refresh() {
   for (int32_t row = 0; row < kRows; ++row) UseRowItem(row, false);
+  const uint16_t material = MaterialItem();
+  ShowMaterialCount(material != 0 && qel_Role1 ? qel_Role1->CountItemEntries(material) : 0);
+  FCompose.Start();
   FDetect.Start();
   FPeriodic1.Start();
   FPeriodic2.Start();
@@ -424,10 +490,108 @@ void TForm3::Tick() {
       watches[k]->Start();
       if (r.Check->Checked && !r.Value->Text.empty()) UseRowItem(kPeriodic1 + k, true);
     }
+    const int64_t composeEvery = std::max<int64_t>(Lenient(edt1), kLeastComposeMs);
+    if (FCompose.Elapsed() >= composeEvery) {
+      FCompose.Start();
+      if (chk1->Checked && !edt1->Text.empty() && Strict(edt1) > kComposeAbove) {
+        const uint16_t item = ComposeItem();
+        if (item < kFirstManualOnly || item > kLastManualOnly) {
+          FComposeTarget = item;
+          ComposeOnce();
+        }
+      }
+    }
   } catch (const EConvertError&) {
     // A pasted non-number ends this frame's steps; the next frame tries
     // again.
   }
+}
+
+// ---------------------------------------------------------------- compose
+
+uint16_t TForm3::ComposeItem() const {
+  const std::vector<uint16_t> items = ComposeItems();
+  const int32_t i = cbb1->ItemIndex;
+  return i >= 0 && i < static_cast<int32_t>(items.size()) ? items[static_cast<size_t>(i)] : 0;
+}
+
+uint16_t TForm3::MaterialItem() const {
+  // By the shown text, as the list is filled with the material names.
+  const int32_t i = cbb2->ItemIndex;
+  if (i < 0 || i > 3) return 0;
+  for (int32_t k = 0; k < 4; ++k)
+    if (cbb2->Entries[static_cast<size_t>(i)] == PanelGbk(kMaterialNames[k]))
+      return kMaterialItems[k];
+  return 0;
+}
+
+void TForm3::ComposeOnce() {
+  if (FComposeTarget == 0) {
+    chk1->Checked = false;
+    return;
+  }
+  // The panel's own table, read when first needed.
+  if (!FRecipes) FRecipes = std::make_unique<TPelk_ComPos>();
+  const uint16_t record = FRecipes->RecordOf(FComposeTarget);
+  if (record < 1 || record > TPelk_ComPos::kMaxRecords) return;
+  const uint16_t required = FRecipes->Record(record).OrgRank;
+  if (required != 0) {
+    const int32_t post = qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
+    const bool admitted = post >= 0 ? post <= required : required >= kLoosePost;
+    if (!admitted) {
+      if (qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("组织位阶不够"), 0);
+      return;
+    }
+  }
+  SendOrgCompose(record);
+}
+
+void TForm3::Cbb1Change() {
+  chk1->Checked = false;
+  FComposeSuccesses = 0;
+  FComposeFailures = 0;
+  lbl10->SetCaption(PanelGbk("成功：0"));
+  lbl11->SetCaption(PanelGbk("失败：0"));
+}
+
+void TForm3::ComposeSucceeded() {
+  lbl10->SetCaption(PanelGbk("成功：") + std::to_string(++FComposeSuccesses));
+}
+
+void TForm3::ComposeFailed() {
+  lbl11->SetCaption(PanelGbk("失败：") + std::to_string(++FComposeFailures));
+}
+
+void TForm3::StopAutoCompose() {
+  if (FComposeTarget != 0) chk1->Checked = false;
+}
+
+void TForm3::ShowMaterialCount(int32_t count) {
+  lbl12->SetCaption(PanelGbk("数量:") + std::to_string(count));
+  lbl12->SetFontColor(count > 0 ? kBlack : kRed);
+}
+
+void TForm3::Btn1Click() {
+  if (Edit16->Text.empty() || !qel_Role1) return;
+  const int32_t amount = Lenient(Edit16);
+  const uint16_t item = MaterialItem();
+  if (amount <= 0 || item == 0) return;
+  int32_t carried = qel_Role1->CountItemEntries(item);
+  // Near the headquarters the server takes a used material as a gift.
+  for (int32_t n = std::min(amount, carried); n > 0; --n) {
+    qel_Role1->UseItemByCode(1, item);
+    ShowMaterialCount(--carried);
+  }
+}
+
+void TForm3::Btn2Click() {
+  if (!edt2->Text.empty() && qel_MsgSender)
+    qel_MsgSender->SendCode73Sub2(static_cast<uint32_t>(Lenient(edt2)));
+}
+
+void TForm3::Btn3Click() {
+  if (!edt2->Text.empty() && qel_MsgSender)
+    qel_MsgSender->SendCode73Sub1(static_cast<uint32_t>(Lenient(edt2)));
 }
 
 // ---------------------------------------------------------------- drawing

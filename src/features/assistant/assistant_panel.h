@@ -6,6 +6,7 @@
 // id>.ini" in the per-character folder). It exists for the whole run; its
 // automatic steps run in the stage tick whether it shows or not.
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "net/net_utils.h"
 
 class TAssistButton;
+class TPelk_ComPos;
 class TAssistCheckBox;
 class TAssistChoice;
 class TAssistEdit;
@@ -51,6 +53,21 @@ class TForm3 : public Tqel_Form {
   void UseRowItem(int32_t row, bool use);
   // The item of a row's list (0 without a valid selection).
   uint16_t RowItem(int32_t row) const;
+  // Headquarters compose: one request for the chosen product, refused
+  // without a recipe or with too low an organisation post.
+  void ComposeOnce();
+  // A new compose product: auto compose stops and its counters restart.
+  void Cbb1Change();
+  // The server's answers to the compose requests.
+  void ComposeSucceeded();
+  void ComposeFailed();
+  void StopAutoCompose();
+  // Materials given one by one, money given or taken back.
+  void Btn1Click();
+  void Btn2Click();
+  void Btn3Click();
+  uint16_t ComposeItem() const;
+  uint16_t MaterialItem() const;
   void Button1Click() { UsePeriodicNow(kPeriodic1); }
   void Button2Click() { UsePeriodicNow(kPeriodic2); }
 
@@ -81,10 +98,28 @@ class TForm3 : public Tqel_Form {
   TAssistButton* FCloseBox = nullptr;
   std::array<std::vector<Tqel_GrBasic*>, kTabs> FPages{};
   // Detection, periodic 1 and 2, spare, rest.
-  TlornTime_New FDetect, FPeriodic1, FPeriodic2, FSpare, FRest;
+  TlornTime_New FDetect, FPeriodic1, FPeriodic2, FSpare, FRest, FCompose;
+  // The compose tab.
+  TAssistCheckBox* chk1 = nullptr;
+  TAssistChoice* cbb1 = nullptr;
+  TAssistEdit* edt1 = nullptr;
+  Tqel_Label* lbl10 = nullptr;
+  Tqel_Label* lbl11 = nullptr;
+  TAssistChoice* cbb2 = nullptr;
+  TAssistEdit* Edit16 = nullptr;
+  Tqel_Label* lbl12 = nullptr;
+  TAssistButton* btn1 = nullptr;
+  TAssistButton* btn2 = nullptr;
+  TAssistButton* btn3 = nullptr;
+  TAssistEdit* edt2 = nullptr;
+  std::unique_ptr<TPelk_ComPos> FRecipes;
+  uint16_t FComposeTarget = 0;
+  int32_t FComposeSuccesses = 0, FComposeFailures = 0;
 
  private:
   void BuildMedicineTab();
+  void BuildComposeTab();
+  void ShowMaterialCount(int32_t count);
   void UsePeriodicNow(int32_t row);
   void ShowCount(int32_t row, int32_t count);
   void AutoRest();

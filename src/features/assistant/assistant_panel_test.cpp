@@ -312,6 +312,79 @@ TEST_F(AssistantPanelTest, NumberBoxesTakeDigitsOnlyAndListsRefreshTheirCount) {
   EXPECT_EQ(p.FRows[TForm3::kQi].Count->FontColor, assistui::kBlack);
 }
 
+TEST_F(AssistantPanelTest, AutoComposeSkipsManualProductsAndSlowSpeedsAndTheServerStopsIt) {
+  TForm3& p = Opened();
+  const auto pick = [&](uint16_t product) {
+    for (size_t k = 0; k < p.cbb1->Entries.size(); ++k) {
+      p.cbb1->Select(static_cast<int32_t>(k));
+      if (p.ComposeItem() == product) return;
+    }
+    FAIL() << product << " is not listed";
+  };
+  ASSERT_EQ(p.cbb1->Entries.size(), 34u);
+  const struct {
+    const char* what;
+    uint16_t product;
+    const char* speed;
+    uint16_t target;  // the product taken for a compose, 0 for none
+  } cases[] = {
+      {"a product never composed by itself", 49055, "1000", 0},
+      {"not above 999 ms", 49010, "800", 0},
+      {"a product and a speed", 49010, "1000", 49010},
+  };
+  for (const auto& c : cases) {
+    p.FComposeTarget = 0;
+    pick(c.product);
+    p.chk1->Checked = true;
+    Type(p.edt1, c.speed);
+    Step(1000);
+    Tick();
+    EXPECT_EQ(p.FComposeTarget, c.target) << c.what;
+    // No recipe table in the sample folder: nothing is sent.
+    EXPECT_TRUE(Sent().empty()) << c.what;
+    EXPECT_TRUE(p.chk1->Checked) << c.what;
+  }
+  // The work failure counts, the server's refusal stops auto compose.
+  Dispatch(100, Bytes().u16(49010).u8(0).u8(0).u8(0).u32(0).s);
+  EXPECT_EQ(p.lbl11->Caption, G("失败：1"));
+  Dispatch(26, Bytes().u8(41).s);
+  EXPECT_FALSE(p.chk1->Checked);
+  p.chk1->Checked = true;
+  Dispatch(26, Bytes().u8(68).s);
+  EXPECT_FALSE(p.chk1->Checked);
+  // A new product restarts the counters and stops auto compose.
+  p.chk1->Checked = true;
+  p.cbb1->OnChange();
+  EXPECT_FALSE(p.chk1->Checked);
+  EXPECT_EQ(p.lbl11->Caption, G("失败：0"));
+  EXPECT_EQ(p.lbl10->Caption, G("成功：0"));
+}
+
+TEST_F(AssistantPanelTest, DonationsUseMaterialsOneByOneAndSendMoney) {
+  Item(37152, 20, 0, "石头");  // a kind of bag 3, where the donation looks
+  Give(37152, 0, 100, 0, 3);
+  TForm3& p = Opened();
+  p.cbb2->Select(1);  // stone
+  p.cbb2->OnChange();
+  EXPECT_EQ(p.lbl12->Caption, G("数量:3"));
+  Type(p.Edit16, "5");
+  p.btn1->OnPress();
+  EXPECT_EQ(Uses(), (std::vector<uint16_t>{37152, 37152, 37152})) << "as many as carried";
+  EXPECT_EQ(p.lbl12->Caption, G("数量:0"));
+  Type(p.Edit16, "");
+  p.btn1->OnPress();
+  EXPECT_TRUE(Uses().empty());
+
+  Type(p.edt2, "1000");
+  p.btn2->OnPress();
+  p.btn3->OnPress();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(73).u8(2).u32(1000).s,
+                                              Bytes().u8(73).u8(1).u32(1000).s}));
+  Type(p.edt2, "");
+  p.btn2->OnPress();
+  EXPECT_TRUE(Sent().empty());
+}
+
 // Drawn on a small frame: the panel's border and face where the frame
 // puts them, the first tab shown.
 TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {

@@ -30,6 +30,8 @@ class TAssistantWindows : public TAssistantService {
     AssistantPanel().Refresh();
   }
   void Tick() override { AssistantPanel().Tick(); }
+  void ComposeFailed() override { AssistantPanel().ComposeFailed(); }
+  void StopAutoCompose() override { AssistantPanel().StopAutoCompose(); }
 
  private:
   ServiceSlot<TAssistantService> FSlot{qel_AssistantService, this};
