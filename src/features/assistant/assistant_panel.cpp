@@ -10,6 +10,7 @@
 #include "features/assistant/assistant_widgets.h"
 #include "features/crafting/code193_requests.h"
 #include "features/crafting/recipe_table.h"
+#include "net/assistant_travel.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
@@ -83,6 +84,7 @@ std::vector<uint16_t> ComposeItems() {
 }
 constexpr uint16_t kFirstManualOnly = 49053, kLastManualOnly = 49063;
 constexpr int64_t kLeastComposeMs = 1000;
+constexpr uint32_t kTravelSpacingMs = 3000;
 constexpr int32_t kComposeAbove = 999;
 // An organisation post at or above this admits a role the list does not
 // hold (the requirement is loose).
@@ -155,6 +157,7 @@ TForm3::TForm3() {
   Caption = PanelGbk("内挂");
   BuildMedicineTab();
   BuildComposeTab();
+  BuildTravelTab();
   FCloseBox = new TAssistButton(this, kWidth - 24, 3, 20, "X");
   FCloseBox->OnPress = [this] { FormClose(); };
   ShowTab(0);
@@ -262,6 +265,28 @@ void TForm3::BuildComposeTab() {
   btn2->OnPress = [this] { Btn2Click(); };
   btn3 = OnPage(2, new TAssistButton(this, 190, 261, 60, PanelGbk("领钱")));
   btn3->OnPress = [this] { Btn3Click(); };
+}
+
+void TForm3::BuildTravelTab() {
+  TreeView1 = OnPage(1, new TAssistTree(this, 12, 52, 260, 410));
+  TreeView1->OnDblClick = [this] { TreeView1DblClick(); };
+  TPlugIn_Common places;
+  places.LoadFromFile(qel_SharePath + "dat\\PlugIn_MoveMap.dat");
+  FPlaces = places.Points();
+  bool underHeading = false;
+  for (size_t i = 0; i < FPlaces.size(); ++i) {
+    TMoveMapPoint& p = FPlaces[i];
+    p.Index = static_cast<int32_t>(i);
+    if (p.IsHeading) underHeading = true;
+    TreeView1->Nodes.push_back({p.Name, !p.IsHeading && underHeading});
+  }
+  // The place-holders of a later version; nothing acts on them.
+  Text(1, 290, 56, "目前场景:");
+  Text(1, 370, 56, "1111");
+  Text(1, 290, 76, "X轴:");
+  Text(1, 370, 76, "1111");
+  Text(1, 290, 96, "Y轴:");
+  Text(1, 370, 96, "1111");
 }
 
 void TForm3::ShowTab(int32_t tab) {
@@ -490,6 +515,7 @@ void TForm3::Tick() {
       watches[k]->Start();
       if (r.Check->Checked && !r.Value->Text.empty()) UseRowItem(kPeriodic1 + k, true);
     }
+    if (!TreeView1->Enabled && FTravel.IsTimeUp(kTravelSpacingMs)) TreeView1->SetEnabled(true);
     const int64_t composeEvery = std::max<int64_t>(Lenient(edt1), kLeastComposeMs);
     if (FCompose.Elapsed() >= composeEvery) {
       FCompose.Start();
@@ -505,6 +531,21 @@ void TForm3::Tick() {
     // A pasted non-number ends this frame's steps; the next frame tries
     // again.
   }
+}
+
+// ----------------------------------------------------------------- travel
+
+void TForm3::TreeView1DblClick() {
+  const int32_t record = TreeView1->Selected;
+  if (record < 0 || record >= static_cast<int32_t>(FPlaces.size())) return;
+  const TMoveMapPoint& p = FPlaces[static_cast<size_t>(record)];
+  if (p.IsHeading || !FTravel.IsTimeUp(kTravelSpacingMs)) return;
+  FTravel.Start();
+  if (p.Index != record) return;
+  // Locked until the tick opens it again, so a second double click cannot
+  // send a second trip.
+  TreeView1->SetEnabled(false);
+  SendAssistantTravel(record, p.DestScene, p.DestX, p.DestY);
 }
 
 // ---------------------------------------------------------------- compose

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tables/travel_points.h"
 #include "gui/widgets/qel_form.h"
 #include "net/net_utils.h"
 
@@ -19,6 +20,7 @@ class TPelk_ComPos;
 class TAssistCheckBox;
 class TAssistChoice;
 class TAssistEdit;
+class TAssistTree;
 class Tqel_Label;
 
 class TForm3 : public Tqel_Form {
@@ -68,6 +70,8 @@ class TForm3 : public Tqel_Form {
   void Btn3Click();
   uint16_t ComposeItem() const;
   uint16_t MaterialItem() const;
+  // Travel to the place selected in the tree.
+  void TreeView1DblClick();
   void Button1Click() { UsePeriodicNow(kPeriodic1); }
   void Button2Click() { UsePeriodicNow(kPeriodic2); }
 
@@ -113,12 +117,18 @@ class TForm3 : public Tqel_Form {
   TAssistButton* btn3 = nullptr;
   TAssistEdit* edt2 = nullptr;
   std::unique_ptr<TPelk_ComPos> FRecipes;
+  // The travel tab: the places of "dat\PlugIn_MoveMap.dat", one node each
+  // in file order, and the stopwatch that spaces the trips.
+  TAssistTree* TreeView1 = nullptr;
+  std::vector<TMoveMapPoint> FPlaces;
+  TlornTime_New FTravel;
   uint16_t FComposeTarget = 0;
   int32_t FComposeSuccesses = 0, FComposeFailures = 0;
 
  private:
   void BuildMedicineTab();
   void BuildComposeTab();
+  void BuildTravelTab();
   void ShowMaterialCount(int32_t count);
   void UsePeriodicNow(int32_t row);
   void ShowCount(int32_t row, int32_t count);

@@ -17,6 +17,7 @@
 #include "net/net_utils.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "sampledata/reward_travel_writer.h"
 #include "tests/support/bytes.h"
 #include "windows/command/command_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -383,6 +384,43 @@ TEST_F(AssistantPanelTest, DonationsUseMaterialsOneByOneAndSendMoney) {
   Type(p.edt2, "");
   p.btn2->OnPress();
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AssistantPanelTest, TravelTreeSendsOneTripAndLocksForThreeSeconds) {
+  plat::CreateDir(qel_SharePath + "dat");
+  plat::WriteWholeFile(qel_SharePath + "dat/PlugIn_MoveMap.dat",
+                       sampledata::EncodeMoveMapFile(sampledata::SampleMovePoints()));
+  TForm3& p = Opened();
+  TAssistTree& tree = *p.TreeView1;
+  ASSERT_EQ(tree.Nodes.size(), 5u);
+  EXPECT_FALSE(tree.Nodes[0].Child);
+  EXPECT_TRUE(tree.Nodes[1].Child);
+  EXPECT_FALSE(tree.Nodes[4].Text.empty());
+  p.ShowTab(1);
+  Sent();
+  const auto pickAndTravel = [&](int row) {
+    qel_MenuHandler->MouseY = p.Top + tree.Top + 2 + TAssistTree::kRowHeight * row + 4;
+    tree.MouseDown(0, 0, 0);
+    tree.DblClick();
+  };
+  pickAndTravel(0);
+  EXPECT_TRUE(Sent().empty()) << "a heading goes nowhere";
+  pickAndTravel(2);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 193);
+  EXPECT_FALSE(tree.Enabled) << "locked after a trip";
+  Step(1000);
+  Tick();
+  tree.Enabled = true;  // even a tree taking clicks keeps the three seconds
+  pickAndTravel(1);
+  EXPECT_TRUE(Sent().empty()) << "a second trip 1 s later";
+  tree.Enabled = false;
+  Step(2000);
+  Tick();
+  EXPECT_TRUE(tree.Enabled) << "the tick opens it after 3 s";
+  pickAndTravel(4);
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 // Drawn on a small frame: the panel's border and face where the frame

@@ -80,3 +80,27 @@ class TAssistChoice : public Tqel_GrBasic {
  private:
   int32_t FClosedHeight = 18;
 };
+
+// A read-only tree of one level: top-level rows and the rows indented
+// under them. A click selects a row, a double click runs OnDblClick; a
+// disabled tree takes neither.
+class TAssistTree : public Tqel_GrBasic {
+ public:
+  static constexpr int32_t kRowHeight = 16;
+  struct TNode {
+    std::string Text;
+    bool Child = false;
+  };
+  TAssistTree(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h);
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void DblClick() override;
+
+  // The node under a screen row, -1 for none.
+  int32_t RowAt(int32_t screenY) const;
+
+  std::vector<TNode> Nodes;
+  int32_t Selected = -1;
+  TNotifyEvent OnDblClick;
+};
