@@ -5,6 +5,10 @@
 // installs its owner for the game stage's lifetime; until then nothing
 // happens. Command 8036 reaches the panel through the command windows'
 // ToggleAssistant hook.
+#include <cstdint>
+
+#include "gui/widgets/qel_grbasic.h"
+
 class TAssistantService {
  public:
   virtual ~TAssistantService() = default;
@@ -19,6 +23,9 @@ class TAssistantService {
   // organisation's money stops auto compose.
   virtual void ComposeFailed() {}
   virtual void StopAutoCompose() {}
+  // Every key pressed, before anything else: true when the panel's battle
+  // hotkeys used it.
+  virtual bool BattleKey(uint16_t /*key*/, TShiftState /*shift*/) { return false; }
 };
 
 extern TAssistantService* qel_AssistantService;

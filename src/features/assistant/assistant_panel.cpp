@@ -1,6 +1,8 @@
 #include "features/assistant/assistant_panel.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 
 #include "app/stage_ctrl.h"
@@ -158,6 +160,7 @@ TForm3::TForm3() {
   BuildMedicineTab();
   BuildComposeTab();
   BuildTravelTab();
+  BuildHiddenTabs();
   FCloseBox = new TAssistButton(this, kWidth - 24, 3, 20, "X");
   FCloseBox->OnPress = [this] { FormClose(); };
   ShowTab(0);
@@ -287,6 +290,19 @@ void TForm3::BuildTravelTab() {
   Text(1, 370, 76, "1111");
   Text(1, 290, 96, "Y轴:");
   Text(1, 370, 96, "1111");
+}
+
+void TForm3::BuildHiddenTabs() {
+  // The options tab's boxes exist and are never shown; only the quick walk
+  // and the clear button act.
+  for (size_t k = 0; k < FOptionBoxes.size(); ++k) {
+    FOptionBoxes[k] =
+        new TAssistCheckBox(this, 16, 52 + 20 * static_cast<int32_t>(k), std::string());
+    FOptionBoxes[k]->SetVisible(false);
+  }
+  CheckBox14 = FOptionBoxes[2];
+  CheckBox14->Caption = PanelGbk("快速行走");
+  CheckBox14->OnClick = [this] { CheckBox14Click(); };
 }
 
 void TForm3::ShowTab(int32_t tab) {
@@ -531,6 +547,131 @@ void TForm3::Tick() {
     // A pasted non-number ends this frame's steps; the next frame tries
     // again.
   }
+}
+
+// ---------------------------------------------------------------- hotkeys
+
+uint16_t TForm3::qel_HotkeyModifier = 0;
+
+namespace {
+
+constexpr uint16_t kVkShift = 16, kVkCtrl = 17, kVkAlt = 18, kVkF1 = 112, kVkF4 = 115, kVkF12 = 123;
+constexpr int32_t kNoFightMap = 2807;
+constexpr uint8_t kQuickWalkOn = 12, kQuickWalkOff = 13;
+
+bool LetterOrDigit(uint16_t key) {
+  return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+}
+
+bool CaptureFunctionKey(uint16_t key) {
+  return key >= kVkF1 && key <= kVkF12 && key != kVkF4;
+}
+
+// Each field's battle action: a command number, or a skill hotkey (0
+// command with the skill's number), and whether map 2807 bars it.
+struct THotkeyAction {
+  uint8_t Command;
+  uint8_t Skill;
+  bool BarredOn2807;
+};
+constexpr THotkeyAction kHotkeyActions[TForm3::kHotkeys] = {
+    {1, 0, false},  {3, 0, false}, {27, 0, false}, {10, 0, true},  {7, 0, false},
+    {18, 0, false}, {5, 0, true},  {19, 0, false}, {17, 0, false}, {6, 0, true},
+    {9, 0, true},   {0, 1, false}, {0, 2, false},  {0, 3, false},  {4, 0, true},
+};
+
+bool ModifierDown(const std::string& word, TShiftState shift) {
+  return (word == "Ctrl" && (shift & ssCtrl)) || (word == "Alt" && (shift & ssAlt)) ||
+         (word == "Shift" && (shift & ssShift));
+}
+
+}  // namespace
+
+void TForm3::CaptureHotkey(int32_t n, uint16_t key, TShiftState shift) {
+  std::string& field = Hotkey(n);
+  uint16_t& held = qel_HotkeyModifier;
+  if (held == 0 && (key == kVkAlt || key == kVkCtrl || key == kVkShift)) held = key;
+  const auto pair = [&](uint16_t first, uint16_t second, const char* a, const char* b) {
+    if (held == first && key == second) field = std::string(a) + " + " + b;
+  };
+  pair(kVkAlt, kVkCtrl, "Alt", "Ctrl");
+  pair(kVkAlt, kVkShift, "Alt", "Shift");
+  pair(kVkCtrl, kVkShift, "Ctrl", "Shift");
+  pair(kVkCtrl, kVkAlt, "Ctrl", "Alt");
+  pair(kVkShift, kVkCtrl, "Shift", "Ctrl");
+  pair(kVkShift, kVkAlt, "Shift", "Alt");
+  const char* word = (shift & ssAlt) ? "Alt" : (shift & ssCtrl) ? "Ctrl" : nullptr;
+  if (!word) {
+    field.clear();
+    return;
+  }
+  if (LetterOrDigit(key))
+    field = std::string(word) + " + " + static_cast<char>(key);
+  else if (CaptureFunctionKey(key))
+    field = std::string(word) + " + F" + std::to_string(key - kVkF1 + 1);
+}
+
+void TForm3::ClearDuplicateHotkey(const std::string& text, int32_t n) {
+  if (text.empty()) return;
+  for (int32_t k = kFirstHotkey; k < kFirstHotkey + kHotkeys; ++k) {
+    if (k == n) continue;
+    std::string& other = Hotkey(k);
+    if (!other.empty() && other.back() == text.back() && other == text) {
+      other.clear();
+      return;
+    }
+  }
+}
+
+void TForm3::HotkeyKeyDown(int32_t n, uint16_t key, TShiftState shift) {
+  if (n < kFirstHotkey || n >= kFirstHotkey + kHotkeys) return;
+  CaptureHotkey(n, key, shift);
+  if (!Hotkey(n).empty()) ClearDuplicateHotkey(Hotkey(n), n);
+}
+
+bool TForm3::HandleBattleHotkey(uint16_t key, TShiftState shift) {
+  if (!ZarnFight) return false;
+  const bool on2807 = qel_SceneCtrl && qel_SceneCtrl->FMapNo == kNoFightMap;
+  for (int32_t i = 0; i < kHotkeys; ++i) {
+    const std::string& text = FHotkeyTexts[static_cast<size_t>(i)];
+    if (text.empty()) continue;
+    const THotkeyAction& action = kHotkeyActions[i];
+    if (action.BarredOn2807 && on2807) return false;
+    const size_t space = text.find(' ');
+    const std::string word = text.substr(0, space);
+    const bool matched = ModifierDown(word, shift);
+    const std::string rest = space == std::string::npos || text.size() < space + 3
+                                 ? std::string()
+                                 : text.substr(space + 3);
+    bool run = rest.size() >= 2 && rest[0] == 'F' && key == kVkF1 - 1 + std::atoi(rest.c_str() + 1);
+    if (!run && matched && word != rest) {
+      run = (rest == "Alt" && (shift & ssAlt)) || (rest == "Ctrl" && (shift & ssCtrl)) ||
+            (rest == "Shift" && (shift & ssShift));
+    }
+    if (!run && matched) {
+      const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+      run = static_cast<uint16_t>(static_cast<unsigned char>(last)) == key;
+    }
+    if (!run) continue;
+    if (action.Command != 0) {
+      ZarnFight->FSelectedCommand = action.Command;
+      ZarnFight->FActiveCommand = action.Command;
+      ZarnFight->RunCommand(true);
+    }
+    // A skill hotkey's use belongs to the battle's skill keys, which take
+    // it from the battle area once they exist; the key is used all the same.
+    return true;
+  }
+  return false;
+}
+
+void TForm3::CheckBox14Click() {
+  if (qel_MsgSender)
+    qel_MsgSender->SendInnerForceAction(CheckBox14->Checked ? kQuickWalkOn : kQuickWalkOff, 0);
+}
+
+void TForm3::Button6Click() {
+  for (TAssistCheckBox* c : FOptionBoxes) c->Checked = false;
 }
 
 // ----------------------------------------------------------------- travel

@@ -70,6 +70,25 @@ class TForm3 : public Tqel_Form {
   void Btn3Click();
   uint16_t ComposeItem() const;
   uint16_t MaterialItem() const;
+  // The hidden battle-hotkey tab: fields Edit17..Edit31 (n 17..31).
+  static constexpr int32_t kFirstHotkey = 17, kHotkeys = 15;
+  // A key pressed in hotkey field n: its combination captured, then the
+  // same combination taken out of the other fields.
+  void HotkeyKeyDown(int32_t n, uint16_t key, TShiftState shift);
+  void HotkeyKeyUp() { qel_HotkeyModifier = 0; }
+  void CaptureHotkey(int32_t n, uint16_t key, TShiftState shift);
+  void ClearDuplicateHotkey(const std::string& text, int32_t n);
+  // Asked first of every key in battle: true when a field's combination
+  // ran its battle command.
+  bool HandleBattleHotkey(uint16_t key, TShiftState shift);
+  std::string& Hotkey(int32_t n) { return FHotkeyTexts[static_cast<size_t>(n - kFirstHotkey)]; }
+  // The quick-walk box of the hidden options tab, and its clear button.
+  void CheckBox14Click();
+  void Button6Click();
+  // The first modifier (Alt 18, Ctrl 17, Shift 16) pressed in a hotkey
+  // field, 0 when none; one for the program.
+  static uint16_t qel_HotkeyModifier;
+
   // Travel to the place selected in the tree.
   void TreeView1DblClick();
   void Button1Click() { UsePeriodicNow(kPeriodic1); }
@@ -117,6 +136,11 @@ class TForm3 : public Tqel_Form {
   TAssistButton* btn3 = nullptr;
   TAssistEdit* edt2 = nullptr;
   std::unique_ptr<TPelk_ComPos> FRecipes;
+  std::array<std::string, kHotkeys> FHotkeyTexts{};
+  // CheckBox12..CheckBox24 of the hidden options tab; CheckBox14 is the
+  // quick walk.
+  std::array<TAssistCheckBox*, 13> FOptionBoxes{};
+  TAssistCheckBox* CheckBox14 = nullptr;
   // The travel tab: the places of "dat\PlugIn_MoveMap.dat", one node each
   // in file order, and the stopwatch that spaces the trips.
   TAssistTree* TreeView1 = nullptr;
@@ -129,6 +153,7 @@ class TForm3 : public Tqel_Form {
   void BuildMedicineTab();
   void BuildComposeTab();
   void BuildTravelTab();
+  void BuildHiddenTabs();
   void ShowMaterialCount(int32_t count);
   void UsePeriodicNow(int32_t row);
   void ShowCount(int32_t row, int32_t count);

@@ -13,6 +13,8 @@
 #include "battle/zarn_fight.h"
 #include "features/assistant/assistant_widgets.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
 #include "gui/widgets/qel_label.h"
 #include "net/net_utils.h"
 #include "platform/clock.h"
@@ -421,6 +423,95 @@ TEST_F(AssistantPanelTest, TravelTreeSendsOneTripAndLocksForThreeSeconds) {
   EXPECT_TRUE(tree.Enabled) << "the tick opens it after 3 s";
   pickAndTravel(4);
   EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(AssistantPanelTest, HotkeyFieldsCaptureCombinationsAndTakeThemOutOfOtherFields) {
+  TForm3& p = Opened();
+  constexpr uint16_t kAlt = 18, kCtrl = 17, kShift = 16, kF4 = 115, kF12 = 123;
+  const struct {
+    const char* what;
+    std::vector<std::pair<uint16_t, TShiftState>> keys;  // pressed in order, held
+    const char* shown;
+  } cases[] = {
+      {"Alt then Ctrl", {{kAlt, ssAlt}, {kCtrl, ssAlt | ssCtrl}}, "Alt + Ctrl"},
+      {"Shift then Alt", {{kShift, ssShift}, {kAlt, ssShift | ssAlt}}, "Shift + Alt"},
+      {"Alt and F12", {{kAlt, ssAlt}, {kF12, ssAlt}}, "Alt + F12"},
+      {"Alt and F4 leaves the field", {{kAlt, ssAlt}, {kF12, ssAlt}, {kF4, ssAlt}}, "Alt + F12"},
+      {"Ctrl and a letter", {{kCtrl, ssCtrl}, {'Q', ssCtrl}}, "Ctrl + Q"},
+      {"Ctrl and a digit", {{kCtrl, ssCtrl}, {'7', ssCtrl}}, "Ctrl + 7"},
+      {"a letter alone empties it", {{kCtrl, ssCtrl}, {'Q', ssCtrl}, {'Q', 0}}, ""},
+  };
+  for (const auto& c : cases) {
+    p.Hotkey(17).clear();
+    for (const auto& [key, shift] : c.keys) p.HotkeyKeyDown(17, key, shift);
+    EXPECT_EQ(p.Hotkey(17), c.shown) << c.what;
+    p.HotkeyKeyUp();
+    EXPECT_EQ(TForm3::qel_HotkeyModifier, 0) << c.what;
+  }
+  // The same combination in a second field empties the first that had it.
+  p.Hotkey(17) = "Alt + Q";
+  p.Hotkey(19) = "Alt + Q";
+  p.HotkeyKeyDown(25, kAlt, ssAlt);
+  p.HotkeyKeyDown(25, 'Q', ssAlt);
+  p.HotkeyKeyUp();
+  EXPECT_EQ(p.Hotkey(17), "");
+  EXPECT_EQ(p.Hotkey(19), "Alt + Q") << "only the first";
+  EXPECT_EQ(p.Hotkey(25), "Alt + Q");
+}
+
+TEST_F(AssistantPanelTest, BattleHotkeysRunTheirCommandAndMap2807BarsTheMarkedOnes) {
+  TForm3& p = Opened();
+  p.Hotkey(27) = "Alt + R";       // rest, barred on map 2807
+  p.Hotkey(17) = "Ctrl + Shift";  // move
+  p.Hotkey(21) = "Alt + F2";      // defend
+  EXPECT_FALSE(p.HandleBattleHotkey('R', ssAlt)) << "no battle";
+  StartBattle(1);
+  ASSERT_NE(ZarnFight, nullptr);
+  const struct {
+    const char* what;
+    uint16_t key;
+    TShiftState shift;
+    bool used;
+    uint8_t command;
+  } cases[] = {
+      {"Alt+R rests", 'R', ssAlt, true, 9},
+      {"R alone is not it", 'R', 0, false, 0},
+      {"Shift with Ctrl held moves", 16, ssCtrl | ssShift, true, 1},
+      {"F2 defends", 113, ssAlt, true, 7},
+      {"Ctrl+R is no field's", 'R', ssCtrl, false, 0},
+  };
+  for (const auto& c : cases) {
+    ZarnFight->FSelectedCommand = 0;
+    EXPECT_EQ(p.HandleBattleHotkey(c.key, c.shift), c.used) << c.what;
+    EXPECT_EQ(ZarnFight->FSelectedCommand, c.command) << c.what;
+  }
+  // Through the window manager, which asks the panel before anything.
+  ZarnFight->FSelectedCommand = 0;
+  uint16_t key = 'R';
+  qel_MenuHandler->KeyDown(key, ssAlt);
+  EXPECT_EQ(ZarnFight->FSelectedCommand, 9);
+  // On map 2807 the first barred field that holds a combination ends the
+  // visit: the rest key after it is not used.
+  p.Hotkey(20) = "Ctrl + E";
+  qel_SceneCtrl->FMapNo = 2807;
+  ZarnFight->FSelectedCommand = 0;
+  EXPECT_TRUE(p.HandleBattleHotkey(16, ssCtrl | ssShift)) << "move comes before the escape field";
+  EXPECT_FALSE(p.HandleBattleHotkey('R', ssAlt));
+  qel_SceneCtrl->FMapNo = 100;
+}
+
+TEST_F(AssistantPanelTest, QuickWalkBoxSendsItsActionAndTheClearButtonUnticksTheOptions) {
+  TForm3& p = Opened();
+  Sent();
+  p.CheckBox14->MouseDown(0, 0, 0);
+  p.CheckBox14->MouseDown(0, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(98).u8(12).s);
+  EXPECT_EQ(sent[1].substr(0, 2), Bytes().u8(98).u8(13).s);
+  for (TAssistCheckBox* c : p.FOptionBoxes) c->Checked = true;
+  p.Button6Click();
+  for (TAssistCheckBox* c : p.FOptionBoxes) EXPECT_FALSE(c->Checked);
 }
 
 // Drawn on a small frame: the panel's border and face where the frame

@@ -32,6 +32,9 @@ class TAssistantWindows : public TAssistantService {
   void Tick() override { AssistantPanel().Tick(); }
   void ComposeFailed() override { AssistantPanel().ComposeFailed(); }
   void StopAutoCompose() override { AssistantPanel().StopAutoCompose(); }
+  bool BattleKey(uint16_t key, TShiftState shift) override {
+    return AssistantPanel().HandleBattleHotkey(key, shift);
+  }
 
  private:
   ServiceSlot<TAssistantService> FSlot{qel_AssistantService, this};
