@@ -18,9 +18,10 @@ class TAssistantService {
   virtual void ReloadSettings() {}
   // The automatic steps, after the scene's tick.
   virtual void Tick() {}
-  // The server's answers to the panel's compose requests: a work failure
-  // is counted; a refusal for want of level, materials or the
+  // The server's answers to the panel's compose requests: a made item and
+  // a work failure are counted; a refusal for want of level, materials or the
   // organisation's money stops auto compose.
+  virtual void ComposeSucceeded() {}
   virtual void ComposeFailed() {}
   virtual void StopAutoCompose() {}
   // Every key pressed, before anything else: true when the panel's battle

@@ -106,9 +106,9 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// SEAM: the escort agency controller, the recipe window and the assistant
-// panel's auto-compose come with their features; until then the codes that
-// free or count them show their notice alone, and result 11 frees the
+// SEAM: the escort agency controller and the recipe window come with their
+// features; until then the codes that free them show their notice alone,
+// and result 11 frees the
 // post-office job controller (which the escort controller goes before once
 // it exists).
 void FreeEscortController() {}

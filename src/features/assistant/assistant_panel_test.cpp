@@ -347,7 +347,12 @@ TEST_F(AssistantPanelTest, AutoComposeSkipsManualProductsAndSlowSpeedsAndTheServ
     EXPECT_TRUE(Sent().empty()) << c.what;
     EXPECT_TRUE(p.chk1->Checked) << c.what;
   }
-  // The work failure counts, the server's refusal stops auto compose.
+  // A made item and a work failure count, the server's refusal stops auto
+  // compose.
+  Item(49010, 34, 0, "总坛物品");
+  Dispatch(100, Bytes().u16(49010).u8(1).u8(0).u8(0).u32(0).s);
+  Dispatch(100, Bytes().u16(49010).u8(1).u8(0).u8(0).u32(0).s);
+  EXPECT_EQ(p.lbl10->Caption, G("成功：2"));
   Dispatch(100, Bytes().u16(49010).u8(0).u8(0).u8(0).u32(0).s);
   EXPECT_EQ(p.lbl11->Caption, G("失败：1"));
   Dispatch(26, Bytes().u8(41).s);

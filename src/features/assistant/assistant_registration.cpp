@@ -34,6 +34,7 @@ class TAssistantWindows : public TAssistantService {
   void Tick() override {
     if (qel_AssistantEnabled != 0) AssistantPanel().Tick();
   }
+  void ComposeSucceeded() override { AssistantPanel().ComposeSucceeded(); }
   void ComposeFailed() override { AssistantPanel().ComposeFailed(); }
   void StopAutoCompose() override { AssistantPanel().StopAutoCompose(); }
   bool BattleKey(uint16_t key, TShiftState shift) override {
