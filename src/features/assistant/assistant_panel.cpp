@@ -12,6 +12,7 @@
 #include "features/assistant/assistant_widgets.h"
 #include "features/crafting/code193_requests.h"
 #include "features/crafting/recipe_table.h"
+#include "features/growth/kf_manager.h"
 #include "net/assistant_travel.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
@@ -303,6 +304,24 @@ void TForm3::BuildHiddenTabs() {
   CheckBox14 = FOptionBoxes[2];
   CheckBox14->Caption = PanelGbk("快速行走");
   CheckBox14->OnClick = [this] { CheckBox14Click(); };
+  CheckBox51 = new TAssistCheckBox(this, 16, 330, PanelGbk("自修中.."));
+  CheckBox51->SetVisible(false);
+  ComboBox16 = new TAssistChoice(this, 120, 328, 150);
+  ComboBox16->SetVisible(false);
+  ComboBox16->OnChange = [this] {
+    FillArtList();
+    CheckBox51->Checked = false;
+  };
+}
+
+void TForm3::FillArtList() {
+  // Filled anew each time: appending to what is there would list every
+  // art once more at each toggle.
+  ComboBox16->Entries.clear();
+  if (qel_Role1)
+    for (const KongfuSlot& k : qel_Role1->FKongfu)
+      if (k.KongfuId != 0) ComboBox16->AddEntry(KFManager().GetSkillName(k.KongfuId));
+  ComboBox16->Select(0);
 }
 
 void TForm3::ShowTab(int32_t tab) {
@@ -324,6 +343,7 @@ void TForm3::TogglePanel(bool toggle) {
     LoadSettings();
     Refresh();
   }
+  FillArtList();
   if (!toggle) return;
   if (Visible) {
     SetVisible(false);

@@ -85,6 +85,8 @@ class TForm3 : public Tqel_Form {
   // The quick-walk box of the hidden options tab, and its clear button.
   void CheckBox14Click();
   void Button6Click();
+  // The self-study group's art list: the own role's arts by name.
+  void FillArtList();
   // The first modifier (Alt 18, Ctrl 17, Shift 16) pressed in a hotkey
   // field, 0 when none; one for the program.
   static uint16_t qel_HotkeyModifier;
@@ -141,6 +143,8 @@ class TForm3 : public Tqel_Form {
   // quick walk.
   std::array<TAssistCheckBox*, 13> FOptionBoxes{};
   TAssistCheckBox* CheckBox14 = nullptr;
+  TAssistChoice* ComboBox16 = nullptr;
+  TAssistCheckBox* CheckBox51 = nullptr;
   // The travel tab: the places of "dat\PlugIn_MoveMap.dat", one node each
   // in file order, and the stopwatch that spaces the trips.
   TAssistTree* TreeView1 = nullptr;

@@ -519,6 +519,21 @@ TEST_F(AssistantPanelTest, QuickWalkBoxSendsItsActionAndTheClearButtonUnticksThe
   for (TAssistCheckBox* c : p.FOptionBoxes) EXPECT_FALSE(c->Checked);
 }
 
+TEST_F(AssistantPanelTest, SelfStudyArtListHoldsTheRoleArtsOnceAfterEveryToggle) {
+  qel_Role1->FKongfu = {};
+  qel_Role1->FKongfu[0].KongfuId = 1500;
+  qel_Role1->FKongfu[3].KongfuId = 1501;
+  TForm3& p = Opened();
+  EXPECT_EQ(p.ComboBox16->Entries.size(), 2u);
+  EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
+  Command8036();
+  Command8036();
+  EXPECT_EQ(p.ComboBox16->Entries.size(), 2u) << "filled anew, not appended";
+  p.CheckBox51->Checked = true;
+  p.ComboBox16->OnChange();
+  EXPECT_FALSE(p.CheckBox51->Checked);
+}
+
 // Drawn on a small frame: the panel's border and face where the frame
 // puts them, the first tab shown.
 TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
