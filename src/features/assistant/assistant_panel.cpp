@@ -226,9 +226,9 @@ void TForm3::BuildMedicineTab() {
   }
   // The escape row is kept in the settings; nothing acts on it.
   CheckBox7 = new TAssistCheckBox(this, 16, 252, PanelGbk("自动逃离"));
-  CheckBox7->SetVisible(false);
+  FNeverShown.push_back(CheckBox7);
   Edit9 = new TAssistEdit(this, 146, 250, 50, "");
-  Edit9->SetVisible(false);
+  FNeverShown.push_back(Edit9);
   Button1 = OnPage(0, new TAssistButton(this, 480, 260, 80, PanelGbk("使用物品")));
   Button1->OnPress = [this] { Button1Click(); };
   Button2 = OnPage(0, new TAssistButton(this, 480, 288, 80, PanelGbk("使用物品")));
@@ -299,15 +299,15 @@ void TForm3::BuildHiddenTabs() {
   for (size_t k = 0; k < FOptionBoxes.size(); ++k) {
     FOptionBoxes[k] =
         new TAssistCheckBox(this, 16, 52 + 20 * static_cast<int32_t>(k), std::string());
-    FOptionBoxes[k]->SetVisible(false);
+    FNeverShown.push_back(FOptionBoxes[k]);
   }
   CheckBox14 = FOptionBoxes[2];
   CheckBox14->Caption = PanelGbk("快速行走");
   CheckBox14->OnClick = [this] { CheckBox14Click(); };
   CheckBox51 = new TAssistCheckBox(this, 16, 330, PanelGbk("自修中.."));
-  CheckBox51->SetVisible(false);
+  FNeverShown.push_back(CheckBox51);
   ComboBox16 = new TAssistChoice(this, 120, 328, 150);
-  ComboBox16->SetVisible(false);
+  FNeverShown.push_back(ComboBox16);
   ComboBox16->OnChange = [this] {
     FillArtList();
     CheckBox51->Checked = false;
@@ -329,6 +329,7 @@ void TForm3::ShowTab(int32_t tab) {
   FTab = tab;
   for (int32_t p = 0; p < kTabs; ++p)
     for (Tqel_GrBasic* c : FPages[static_cast<size_t>(p)]) c->SetVisible(p == tab);
+  for (Tqel_GrBasic* c : FNeverShown) c->SetVisible(false);
 }
 
 // ------------------------------------------------------------ open, close
@@ -355,6 +356,8 @@ void TForm3::TogglePanel(bool toggle) {
     // Kept above the other windows whenever it shows.
     qel_MenuHandler->SetFocus(this);
   }
+  // Showing the form shows every child: the other tabs hide again.
+  ShowTab(FTab);
 }
 
 void TForm3::FormClose() {

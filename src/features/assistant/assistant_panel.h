@@ -122,6 +122,8 @@ class TForm3 : public Tqel_Form {
   TAssistButton* Button2 = nullptr;
   TAssistButton* FCloseBox = nullptr;
   std::array<std::vector<Tqel_GrBasic*>, kTabs> FPages{};
+  // The controls of the hidden tabs and rows: made, never shown.
+  std::vector<Tqel_GrBasic*> FNeverShown;
   // Detection, periodic 1 and 2, spare, rest.
   TlornTime_New FDetect, FPeriodic1, FPeriodic2, FSpare, FRest, FCompose;
   // The compose tab.

@@ -551,8 +551,13 @@ TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
   EXPECT_EQ(surface.PixelAt(228 + 8 + 5, 118 + 24 + 5), assistui::kWhite)
       << "the first tab is active";
   EXPECT_TRUE(p.Edit1->Visible);
+  EXPECT_FALSE(p.chk1->Visible) << "the other tabs stay hidden when the panel shows";
+  EXPECT_FALSE(p.TreeView1->Visible);
+  EXPECT_FALSE(p.CheckBox7->Visible);
+  EXPECT_FALSE(p.CheckBox14->Visible);
   p.ShowTab(2);
   EXPECT_FALSE(p.Edit1->Visible);
+  EXPECT_TRUE(p.chk1->Visible);
   qel_BackSurface = saved;
 }
 

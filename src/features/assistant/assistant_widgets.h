@@ -13,7 +13,8 @@
 
 namespace assistui {
 
-constexpr uint16_t kFaceGrey = 0xC618, kShadowGrey = 0x8410, kWhite = 0xFFFF, kBlack = 0x0000,
+// Black is drawn one step above 0, which the text drawing keeps clear.
+constexpr uint16_t kFaceGrey = 0xC618, kShadowGrey = 0x8410, kWhite = 0xFFFF, kBlack = 0x0841,
                    kRed = 0xF800, kSelectBlue = 0x001F;
 
 // Text on the back surface at a screen point (line height 16).
