@@ -305,6 +305,8 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   void HotKey(THotKeyAction action, int n, int32_t x, int32_t y) override;
   bool SceneCtrlExists() const override;
   bool GmFlag() const override;
+  // The assistant panel's battle hotkeys see every key first.
+  bool AssistantBattleKey(uint16_t key, TShiftState shift) override;
   uint32_t OwnRoleId() const override;
   int32_t CommandButtonCommand(int n) const override;
   void AskText(const std::string& prompt, std::function<void(const std::string&)> answer) override;

@@ -123,6 +123,10 @@ bool Tqel_StageCtrl::SceneCtrlExists() const {
   return qel_SceneCtrl != nullptr;
 }
 
+bool Tqel_StageCtrl::AssistantBattleKey(uint16_t key, TShiftState shift) {
+  return qel_AssistantService && qel_AssistantService->BattleKey(key, shift);
+}
+
 bool Tqel_StageCtrl::GmFlag() const {
   return qel_Role1 && qel_Role1->FGmFlag != 0;
 }

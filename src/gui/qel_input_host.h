@@ -156,8 +156,8 @@ class Tqel_InputHost {
   virtual void CtrlReleased() {}
   // The scene controller exists (the game stage after scene creation).
   virtual bool SceneCtrlExists() const { return false; }
-  // SEAM: the assistant panel's battle key bindings see every key first
-  // (true: the key was used); the panel comes with the main window's forms.
+  // The assistant panel's battle key bindings see every key first (true:
+  // the key was used).
   virtual bool AssistantBattleKey(uint16_t /*key*/, TShiftState) { return false; }
   // The GM flag byte of the own role's data, and the own role's id.
   virtual bool GmFlag() const { return false; }

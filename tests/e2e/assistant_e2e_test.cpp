@@ -62,7 +62,7 @@ TEST(AssistantE2E, F12ShowsThePanelAndItsCloseBoxKeepsTheSettings) {
   // The panel at (228, 118), 572 x 482, reaching the frame's corner.
   EXPECT_TRUE(Border(BmpPixel(panel, 228, 118)));
   EXPECT_TRUE(Border(BmpPixel(panel, 799, 599)));
-  EXPECT_GT(CountFace(panel, 228, 360, 800, 600), 80000);
+  EXPECT_GT(CountFace(panel, 228, 360, 800, 600), 60000);
   EXPECT_LT(CountFace(closed, 228, 360, 800, 600), 10000);
 
   bool saved = false;

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
+#include "windows/assistant_service.h"
 #include "windows/hud/bird_button.h"
 #include "windows/hud/control_form.h"
 #include "windows/chat/note_form.h"
@@ -112,6 +113,12 @@ void HideTalkForm() {
 void FreeEscortController() {
   if (FreeEscortJob) FreeEscortJob();
 }
+// SEAM: the escort agency controller and the recipe window come with their
+// features; until then the codes that free them show their notice alone,
+// and result 11 frees the
+// post-office job controller (which the escort controller goes before once
+// it exists).
+void FreeEscortController() {}
 
 }  // namespace
 
@@ -179,9 +186,8 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     case 41:
       NoticeU("等级或原料不够,无法合成");
-      // SEAM: the assistant panel's automatic-compose box is unticked here
-      // once the panel composes.
       if (qel_CraftingService) qel_CraftingService->StopAutoCompose();
+      if (qel_AssistantService) qel_AssistantService->StopAutoCompose();
       break;
     case 58: {
       NoticeU("字花已过期");
@@ -201,6 +207,7 @@ void HandleResultNotice(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       break;
     case 68:
       NoticeU("组织钱不够");
+      if (qel_AssistantService) qel_AssistantService->StopAutoCompose();
       break;
     case 79:
       if (role) role->FMoney = role->FMoney > kWeddingHallFee ? role->FMoney - kWeddingHallFee : 0;

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "scene/work/pelk_work.h"
 #include "scene/world_map/pelk_draw.h"
+#include "windows/assistant_service.h"
 #include "windows/dialogs/talk_form.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
@@ -99,6 +100,9 @@ void HandleWorkResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   Tqel_Role& role = *qel_Role1;
   if (count != 0) {
     WorkNotice(CutGbkText(plat::Utf8ToGbk("得到 ") + ItemName(item), 69));
+    // Away from gathering work a made item is the assistant panel's compose.
+    if ((!qel_PelkWork || qel_PelkWork->FWorkKind == kWorkNone) && qel_AssistantService)
+      qel_AssistantService->ComposeSucceeded();
     if (qel_PelkWork) qel_PelkWork->ApplyWorkResult(item, count, experience, level, skill);
     if (qel_Cursor && qel_Cursor->Kind == 0) RefreshCursorToolSlot();
     if (role.FWorkMode == 1 && role.FWorkState == 0) role.ReequipAutoTool(1);
@@ -127,9 +131,9 @@ void HandleWorkResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       }
       break;
     default:
-      // SEAM: the assistant panel counts the failures of its automatic
-      // compose once it exists.
       WorkNoticeUtf8("工作失败");
+      // The assistant panel counts the failures of its automatic compose.
+      if (qel_AssistantService) qel_AssistantService->ComposeFailed();
       break;
   }
   if (qel_PelkWork) qel_PelkWork->ApplyWorkResult(0, 0, experience, level, skill);

@@ -1,9 +1,19 @@
 #include "features/assistant/assistant_panel.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
 #include "app/stage_ctrl.h"
+#include "net/qel_msg_sender.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
 #include "features/assistant/assistant_widgets.h"
+#include "features/crafting/code193_requests.h"
+#include "features/crafting/recipe_table.h"
+#include "features/growth/kf_manager.h"
+#include "net/assistant_travel.h"
 #include "foundation/files/program_logs.h"
 #include "foundation/files/resource_paths.h"
 #include "foundation/tables/item_table.h"
@@ -16,6 +26,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
 #include "world/role/role.h"
+#include "world/lists/sect_org_lists.h"
 #include "world/role/role_data_messages.h"
 
 TForm3* Form3 = nullptr;
@@ -62,6 +73,27 @@ constexpr TRowKeys kRowKeys[TForm3::kBattleRows] = {
     {"Check_Spirit", "Item_Spirit", "Value_Spirit_Low"},
     {"Check_God", "Item_God", "Value_God_Low"},
 };
+
+// The compose list: products 49053..49063 are listed but never composed
+// automatically.
+std::vector<uint16_t> ComposeItems() {
+  std::vector<uint16_t> v;
+  for (uint16_t i = 49053; i <= 49063; ++i) v.push_back(i);
+  for (uint16_t i = 49009; i <= 49022; ++i) v.push_back(i);
+  v.push_back(49025);
+  v.push_back(49026);
+  for (uint16_t i = 49064; i <= 49070; ++i) v.push_back(i);
+  return v;
+}
+constexpr uint16_t kFirstManualOnly = 49053, kLastManualOnly = 49063;
+constexpr int64_t kLeastComposeMs = 1000;
+constexpr uint32_t kTravelSpacingMs = 3000;
+constexpr int32_t kComposeAbove = 999;
+// An organisation post at or above this admits a role the list does not
+// hold (the requirement is loose).
+constexpr uint16_t kLoosePost = 5;
+constexpr const char* kMaterialNames[4] = {"木材", "石头", "钢铁", "炭火"};
+constexpr uint16_t kMaterialItems[4] = {37155, 37152, 37154, 37153};
 
 std::string PanelGbk(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
@@ -127,6 +159,9 @@ TForm3::TForm3() {
   SetBounds(kLeft, kTop, kWidth, kHeight);
   Caption = PanelGbk("内挂");
   BuildMedicineTab();
+  BuildComposeTab();
+  BuildTravelTab();
+  BuildHiddenTabs();
   FCloseBox = new TAssistButton(this, kWidth - 24, 3, 20, "X");
   FCloseBox->OnPress = [this] { FormClose(); };
   ShowTab(0);
@@ -191,9 +226,9 @@ void TForm3::BuildMedicineTab() {
   }
   // The escape row is kept in the settings; nothing acts on it.
   CheckBox7 = new TAssistCheckBox(this, 16, 252, PanelGbk("自动逃离"));
-  CheckBox7->SetVisible(false);
+  FNeverShown.push_back(CheckBox7);
   Edit9 = new TAssistEdit(this, 146, 250, 50, "");
-  Edit9->SetVisible(false);
+  FNeverShown.push_back(Edit9);
   Button1 = OnPage(0, new TAssistButton(this, 480, 260, 80, PanelGbk("使用物品")));
   Button1->OnPress = [this] { Button1Click(); };
   Button2 = OnPage(0, new TAssistButton(this, 480, 288, 80, PanelGbk("使用物品")));
@@ -201,11 +236,100 @@ void TForm3::BuildMedicineTab() {
   Text(0, 16, 324, "可使用的物品有:宝典,秘本,残张，XX之心，正露丸，寒冰丹.....");
 }
 
+void TForm3::BuildComposeTab() {
+  cbb1 = OnPage(2, new TAssistChoice(this, 100, 90, 150));
+  for (uint16_t item : ComposeItems()) cbb1->AddEntry(ItemName(item));
+  cbb1->Select(0);
+  cbb1->OnChange = [this] { Cbb1Change(); };
+  cbb2 = OnPage(2, new TAssistChoice(this, 100, 200, 100));
+  for (const char* name : kMaterialNames) cbb2->AddEntry(PanelGbk(name));
+  cbb2->Select(0);
+  cbb2->OnChange = [this] {
+    const uint16_t item = MaterialItem();
+    ShowMaterialCount(item != 0 && qel_Role1 ? qel_Role1->CountItemEntries(item) : 0);
+  };
+  Text(2, 12, 52, "总坛合成物品");
+  chk1 = OnPage(2, new TAssistCheckBox(this, 16, 70, PanelGbk("开始自动合成")));
+  Text(2, 16, 92, "合成物品");
+  Text(2, 16, 118, "合成速度：");
+  edt1 = OnPage(2, new TAssistEdit(this, 100, 116, 60, "1000"));
+  Text(2, 164, 118, "毫秒");
+  lbl10 = Text(2, 16, 144, "成功：0");
+  lbl11 = Text(2, 120, 144, "失败：0");
+  Text(2, 12, 180, "捐物资");
+  Text(2, 16, 202, "物资");
+  Text(2, 210, 202, "数量");
+  Edit16 = OnPage(2, new TAssistEdit(this, 250, 200, 60, ""));
+  btn1 = OnPage(2, new TAssistButton(this, 320, 199, 50, PanelGbk("捐")));
+  btn1->OnPress = [this] { Btn1Click(); };
+  lbl12 = Text(2, 380, 202, "数量:0");
+  Text(2, 12, 240, "捐钱给组织");
+  edt2 = OnPage(2, new TAssistEdit(this, 16, 262, 100, ""));
+  btn2 = OnPage(2, new TAssistButton(this, 124, 261, 60, PanelGbk("捐钱")));
+  btn2->OnPress = [this] { Btn2Click(); };
+  btn3 = OnPage(2, new TAssistButton(this, 190, 261, 60, PanelGbk("领钱")));
+  btn3->OnPress = [this] { Btn3Click(); };
+}
+
+void TForm3::BuildTravelTab() {
+  TreeView1 = OnPage(1, new TAssistTree(this, 12, 52, 260, 410));
+  TreeView1->OnDblClick = [this] { TreeView1DblClick(); };
+  TPlugIn_Common places;
+  places.LoadFromFile(qel_SharePath + "dat\\PlugIn_MoveMap.dat");
+  FPlaces = places.Points();
+  bool underHeading = false;
+  for (size_t i = 0; i < FPlaces.size(); ++i) {
+    TMoveMapPoint& p = FPlaces[i];
+    p.Index = static_cast<int32_t>(i);
+    if (p.IsHeading) underHeading = true;
+    TreeView1->Nodes.push_back({p.Name, !p.IsHeading && underHeading});
+  }
+  // The place-holders of a later version; nothing acts on them.
+  Text(1, 290, 56, "目前场景:");
+  Text(1, 370, 56, "1111");
+  Text(1, 290, 76, "X轴:");
+  Text(1, 370, 76, "1111");
+  Text(1, 290, 96, "Y轴:");
+  Text(1, 370, 96, "1111");
+}
+
+void TForm3::BuildHiddenTabs() {
+  // The options tab's boxes exist and are never shown; only the quick walk
+  // and the clear button act.
+  for (size_t k = 0; k < FOptionBoxes.size(); ++k) {
+    FOptionBoxes[k] =
+        new TAssistCheckBox(this, 16, 52 + 20 * static_cast<int32_t>(k), std::string());
+    FNeverShown.push_back(FOptionBoxes[k]);
+  }
+  CheckBox14 = FOptionBoxes[2];
+  CheckBox14->Caption = PanelGbk("快速行走");
+  CheckBox14->OnClick = [this] { CheckBox14Click(); };
+  CheckBox51 = new TAssistCheckBox(this, 16, 330, PanelGbk("自修中.."));
+  FNeverShown.push_back(CheckBox51);
+  ComboBox16 = new TAssistChoice(this, 120, 328, 150);
+  FNeverShown.push_back(ComboBox16);
+  ComboBox16->OnChange = [this] {
+    FillArtList();
+    CheckBox51->Checked = false;
+  };
+}
+
+void TForm3::FillArtList() {
+  // Filled anew each time: appending to what is there would list every
+  // art once more at each toggle.
+  ComboBox16->Entries.clear();
+  if (qel_Role1)
+    for (const KongfuSlot& k : qel_Role1->FKongfu)
+      if (k.KongfuId != 0) ComboBox16->AddEntry(KFManager().GetSkillName(k.KongfuId));
+  ComboBox16->Select(0);
+}
+
 void TForm3::ShowTab(int32_t tab) {
   if (tab < 0 || tab >= kTabs) return;
   FTab = tab;
   for (int32_t p = 0; p < kTabs; ++p)
     for (Tqel_GrBasic* c : FPages[static_cast<size_t>(p)]) c->SetVisible(p == tab);
+  for (Tqel_GrBasic* c : FNeverShown) c->SetVisible(false);
 }
 
 // ------------------------------------------------------------ open, close
@@ -220,6 +344,7 @@ void TForm3::TogglePanel(bool toggle) {
     LoadSettings();
     Refresh();
   }
+  FillArtList();
   if (!toggle) return;
   if (Visible) {
     SetVisible(false);
@@ -231,6 +356,8 @@ void TForm3::TogglePanel(bool toggle) {
     // Kept above the other windows whenever it shows.
     qel_MenuHandler->SetFocus(this);
   }
+  // Showing the form shows every child: the other tabs hide again.
+  ShowTab(FTab);
 }
 
 void TForm3::FormClose() {
@@ -335,6 +462,9 @@ void TForm3::SaveSettings() {
 
 void TForm3::Refresh() {
   for (int32_t row = 0; row < kRows; ++row) UseRowItem(row, false);
+  const uint16_t material = MaterialItem();
+  ShowMaterialCount(material != 0 && qel_Role1 ? qel_Role1->CountItemEntries(material) : 0);
+  FCompose.Start();
   FDetect.Start();
   FPeriodic1.Start();
   FPeriodic2.Start();
@@ -424,10 +554,249 @@ void TForm3::Tick() {
       watches[k]->Start();
       if (r.Check->Checked && !r.Value->Text.empty()) UseRowItem(kPeriodic1 + k, true);
     }
+    if (!TreeView1->Enabled && FTravel.IsTimeUp(kTravelSpacingMs)) TreeView1->SetEnabled(true);
+    const int64_t composeEvery = std::max<int64_t>(Lenient(edt1), kLeastComposeMs);
+    if (FCompose.Elapsed() >= composeEvery) {
+      FCompose.Start();
+      if (chk1->Checked && !edt1->Text.empty() && Strict(edt1) > kComposeAbove) {
+        const uint16_t item = ComposeItem();
+        if (item < kFirstManualOnly || item > kLastManualOnly) {
+          FComposeTarget = item;
+          ComposeOnce();
+        }
+      }
+    }
   } catch (const EConvertError&) {
     // A pasted non-number ends this frame's steps; the next frame tries
     // again.
   }
+}
+
+// ---------------------------------------------------------------- hotkeys
+
+uint16_t TForm3::qel_HotkeyModifier = 0;
+
+namespace {
+
+constexpr uint16_t kVkShift = 16, kVkCtrl = 17, kVkAlt = 18, kVkF1 = 112, kVkF4 = 115, kVkF12 = 123;
+constexpr int32_t kNoFightMap = 2807;
+constexpr uint8_t kQuickWalkOn = 12, kQuickWalkOff = 13;
+
+bool LetterOrDigit(uint16_t key) {
+  return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+}
+
+bool CaptureFunctionKey(uint16_t key) {
+  return key >= kVkF1 && key <= kVkF12 && key != kVkF4;
+}
+
+// Each field's battle action: a command number, or a skill hotkey (0
+// command with the skill's number), and whether map 2807 bars it.
+struct THotkeyAction {
+  uint8_t Command;
+  uint8_t Skill;
+  bool BarredOn2807;
+};
+constexpr THotkeyAction kHotkeyActions[TForm3::kHotkeys] = {
+    {1, 0, false},  {3, 0, false}, {27, 0, false}, {10, 0, true},  {7, 0, false},
+    {18, 0, false}, {5, 0, true},  {19, 0, false}, {17, 0, false}, {6, 0, true},
+    {9, 0, true},   {0, 1, false}, {0, 2, false},  {0, 3, false},  {4, 0, true},
+};
+
+bool ModifierDown(const std::string& word, TShiftState shift) {
+  return (word == "Ctrl" && (shift & ssCtrl)) || (word == "Alt" && (shift & ssAlt)) ||
+         (word == "Shift" && (shift & ssShift));
+}
+
+}  // namespace
+
+void TForm3::CaptureHotkey(int32_t n, uint16_t key, TShiftState shift) {
+  std::string& field = Hotkey(n);
+  uint16_t& held = qel_HotkeyModifier;
+  if (held == 0 && (key == kVkAlt || key == kVkCtrl || key == kVkShift)) held = key;
+  const auto pair = [&](uint16_t first, uint16_t second, const char* a, const char* b) {
+    if (held == first && key == second) field = std::string(a) + " + " + b;
+  };
+  pair(kVkAlt, kVkCtrl, "Alt", "Ctrl");
+  pair(kVkAlt, kVkShift, "Alt", "Shift");
+  pair(kVkCtrl, kVkShift, "Ctrl", "Shift");
+  pair(kVkCtrl, kVkAlt, "Ctrl", "Alt");
+  pair(kVkShift, kVkCtrl, "Shift", "Ctrl");
+  pair(kVkShift, kVkAlt, "Shift", "Alt");
+  const char* word = (shift & ssAlt) ? "Alt" : (shift & ssCtrl) ? "Ctrl" : nullptr;
+  if (!word) {
+    field.clear();
+    return;
+  }
+  if (LetterOrDigit(key))
+    field = std::string(word) + " + " + static_cast<char>(key);
+  else if (CaptureFunctionKey(key))
+    field = std::string(word) + " + F" + std::to_string(key - kVkF1 + 1);
+}
+
+void TForm3::ClearDuplicateHotkey(const std::string& text, int32_t n) {
+  if (text.empty()) return;
+  for (int32_t k = kFirstHotkey; k < kFirstHotkey + kHotkeys; ++k) {
+    if (k == n) continue;
+    std::string& other = Hotkey(k);
+    if (!other.empty() && other.back() == text.back() && other == text) {
+      other.clear();
+      return;
+    }
+  }
+}
+
+void TForm3::HotkeyKeyDown(int32_t n, uint16_t key, TShiftState shift) {
+  if (n < kFirstHotkey || n >= kFirstHotkey + kHotkeys) return;
+  CaptureHotkey(n, key, shift);
+  if (!Hotkey(n).empty()) ClearDuplicateHotkey(Hotkey(n), n);
+}
+
+bool TForm3::HandleBattleHotkey(uint16_t key, TShiftState shift) {
+  if (!ZarnFight) return false;
+  const bool on2807 = qel_SceneCtrl && qel_SceneCtrl->FMapNo == kNoFightMap;
+  for (int32_t i = 0; i < kHotkeys; ++i) {
+    const std::string& text = FHotkeyTexts[static_cast<size_t>(i)];
+    if (text.empty()) continue;
+    const THotkeyAction& action = kHotkeyActions[i];
+    if (action.BarredOn2807 && on2807) return false;
+    const size_t space = text.find(' ');
+    const std::string word = text.substr(0, space);
+    const bool matched = ModifierDown(word, shift);
+    const std::string rest = space == std::string::npos || text.size() < space + 3
+                                 ? std::string()
+                                 : text.substr(space + 3);
+    bool run = rest.size() >= 2 && rest[0] == 'F' && key == kVkF1 - 1 + std::atoi(rest.c_str() + 1);
+    if (!run && matched && word != rest) {
+      run = (rest == "Alt" && (shift & ssAlt)) || (rest == "Ctrl" && (shift & ssCtrl)) ||
+            (rest == "Shift" && (shift & ssShift));
+    }
+    if (!run && matched) {
+      const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+      run = static_cast<uint16_t>(static_cast<unsigned char>(last)) == key;
+    }
+    if (!run) continue;
+    if (action.Command != 0) {
+      ZarnFight->FSelectedCommand = action.Command;
+      ZarnFight->FActiveCommand = action.Command;
+      ZarnFight->RunCommand(true);
+    }
+    // A skill hotkey's use belongs to the battle's skill keys, which take
+    // it from the battle area once they exist; the key is used all the same.
+    return true;
+  }
+  return false;
+}
+
+void TForm3::CheckBox14Click() {
+  if (qel_MsgSender)
+    qel_MsgSender->SendInnerForceAction(CheckBox14->Checked ? kQuickWalkOn : kQuickWalkOff, 0);
+}
+
+void TForm3::Button6Click() {
+  for (TAssistCheckBox* c : FOptionBoxes) c->Checked = false;
+}
+
+// ----------------------------------------------------------------- travel
+
+void TForm3::TreeView1DblClick() {
+  const int32_t record = TreeView1->Selected;
+  if (record < 0 || record >= static_cast<int32_t>(FPlaces.size())) return;
+  const TMoveMapPoint& p = FPlaces[static_cast<size_t>(record)];
+  if (p.IsHeading || !FTravel.IsTimeUp(kTravelSpacingMs)) return;
+  FTravel.Start();
+  if (p.Index != record) return;
+  // Locked until the tick opens it again, so a second double click cannot
+  // send a second trip.
+  TreeView1->SetEnabled(false);
+  SendAssistantTravel(record, p.DestScene, p.DestX, p.DestY);
+}
+
+// ---------------------------------------------------------------- compose
+
+uint16_t TForm3::ComposeItem() const {
+  const std::vector<uint16_t> items = ComposeItems();
+  const int32_t i = cbb1->ItemIndex;
+  return i >= 0 && i < static_cast<int32_t>(items.size()) ? items[static_cast<size_t>(i)] : 0;
+}
+
+uint16_t TForm3::MaterialItem() const {
+  // By the shown text, as the list is filled with the material names.
+  const int32_t i = cbb2->ItemIndex;
+  if (i < 0 || i > 3) return 0;
+  for (int32_t k = 0; k < 4; ++k)
+    if (cbb2->Entries[static_cast<size_t>(i)] == PanelGbk(kMaterialNames[k]))
+      return kMaterialItems[k];
+  return 0;
+}
+
+void TForm3::ComposeOnce() {
+  if (FComposeTarget == 0) {
+    chk1->Checked = false;
+    return;
+  }
+  // The panel's own table, read when first needed.
+  if (!FRecipes) FRecipes = std::make_unique<TPelk_ComPos>();
+  const uint16_t record = FRecipes->RecordOf(FComposeTarget);
+  if (record < 1 || record > TPelk_ComPos::kMaxRecords) return;
+  const uint16_t required = FRecipes->Record(record).OrgRank;
+  if (required != 0) {
+    const int32_t post = qel_Orgs ? qel_Orgs->GetOwnOrgPost() : -1;
+    const bool admitted = post >= 0 ? post <= required : required >= kLoosePost;
+    if (!admitted) {
+      if (qel_NoteForm) qel_NoteForm->AddNotice(PanelGbk("组织位阶不够"), 0);
+      return;
+    }
+  }
+  SendOrgCompose(record);
+}
+
+void TForm3::Cbb1Change() {
+  chk1->Checked = false;
+  FComposeSuccesses = 0;
+  FComposeFailures = 0;
+  lbl10->SetCaption(PanelGbk("成功：0"));
+  lbl11->SetCaption(PanelGbk("失败：0"));
+}
+
+void TForm3::ComposeSucceeded() {
+  lbl10->SetCaption(PanelGbk("成功：") + std::to_string(++FComposeSuccesses));
+}
+
+void TForm3::ComposeFailed() {
+  lbl11->SetCaption(PanelGbk("失败：") + std::to_string(++FComposeFailures));
+}
+
+void TForm3::StopAutoCompose() {
+  if (FComposeTarget != 0) chk1->Checked = false;
+}
+
+void TForm3::ShowMaterialCount(int32_t count) {
+  lbl12->SetCaption(PanelGbk("数量:") + std::to_string(count));
+  lbl12->SetFontColor(count > 0 ? kBlack : kRed);
+}
+
+void TForm3::Btn1Click() {
+  if (Edit16->Text.empty() || !qel_Role1) return;
+  const int32_t amount = Lenient(Edit16);
+  const uint16_t item = MaterialItem();
+  if (amount <= 0 || item == 0) return;
+  int32_t carried = qel_Role1->CountItemEntries(item);
+  // Near the headquarters the server takes a used material as a gift.
+  for (int32_t n = std::min(amount, carried); n > 0; --n) {
+    qel_Role1->UseItemByCode(1, item);
+    ShowMaterialCount(--carried);
+  }
+}
+
+void TForm3::Btn2Click() {
+  if (!edt2->Text.empty() && qel_MsgSender)
+    qel_MsgSender->SendCode73Sub2(static_cast<uint32_t>(Lenient(edt2)));
+}
+
+void TForm3::Btn3Click() {
+  if (!edt2->Text.empty() && qel_MsgSender)
+    qel_MsgSender->SendCode73Sub1(static_cast<uint32_t>(Lenient(edt2)));
 }
 
 // ---------------------------------------------------------------- drawing

@@ -6,17 +6,21 @@
 // id>.ini" in the per-character folder). It exists for the whole run; its
 // automatic steps run in the stage tick whether it shows or not.
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "foundation/tables/travel_points.h"
 #include "gui/widgets/qel_form.h"
 #include "net/net_utils.h"
 
 class TAssistButton;
+class TPelk_ComPos;
 class TAssistCheckBox;
 class TAssistChoice;
 class TAssistEdit;
+class TAssistTree;
 class Tqel_Label;
 
 class TForm3 : public Tqel_Form {
@@ -51,6 +55,44 @@ class TForm3 : public Tqel_Form {
   void UseRowItem(int32_t row, bool use);
   // The item of a row's list (0 without a valid selection).
   uint16_t RowItem(int32_t row) const;
+  // Headquarters compose: one request for the chosen product, refused
+  // without a recipe or with too low an organisation post.
+  void ComposeOnce();
+  // A new compose product: auto compose stops and its counters restart.
+  void Cbb1Change();
+  // The server's answers to the compose requests.
+  void ComposeSucceeded();
+  void ComposeFailed();
+  void StopAutoCompose();
+  // Materials given one by one, money given or taken back.
+  void Btn1Click();
+  void Btn2Click();
+  void Btn3Click();
+  uint16_t ComposeItem() const;
+  uint16_t MaterialItem() const;
+  // The hidden battle-hotkey tab: fields Edit17..Edit31 (n 17..31).
+  static constexpr int32_t kFirstHotkey = 17, kHotkeys = 15;
+  // A key pressed in hotkey field n: its combination captured, then the
+  // same combination taken out of the other fields.
+  void HotkeyKeyDown(int32_t n, uint16_t key, TShiftState shift);
+  void HotkeyKeyUp() { qel_HotkeyModifier = 0; }
+  void CaptureHotkey(int32_t n, uint16_t key, TShiftState shift);
+  void ClearDuplicateHotkey(const std::string& text, int32_t n);
+  // Asked first of every key in battle: true when a field's combination
+  // ran its battle command.
+  bool HandleBattleHotkey(uint16_t key, TShiftState shift);
+  std::string& Hotkey(int32_t n) { return FHotkeyTexts[static_cast<size_t>(n - kFirstHotkey)]; }
+  // The quick-walk box of the hidden options tab, and its clear button.
+  void CheckBox14Click();
+  void Button6Click();
+  // The self-study group's art list: the own role's arts by name.
+  void FillArtList();
+  // The first modifier (Alt 18, Ctrl 17, Shift 16) pressed in a hotkey
+  // field, 0 when none; one for the program.
+  static uint16_t qel_HotkeyModifier;
+
+  // Travel to the place selected in the tree.
+  void TreeView1DblClick();
   void Button1Click() { UsePeriodicNow(kPeriodic1); }
   void Button2Click() { UsePeriodicNow(kPeriodic2); }
 
@@ -80,11 +122,45 @@ class TForm3 : public Tqel_Form {
   TAssistButton* Button2 = nullptr;
   TAssistButton* FCloseBox = nullptr;
   std::array<std::vector<Tqel_GrBasic*>, kTabs> FPages{};
+  // The controls of the hidden tabs and rows: made, never shown.
+  std::vector<Tqel_GrBasic*> FNeverShown;
   // Detection, periodic 1 and 2, spare, rest.
-  TlornTime_New FDetect, FPeriodic1, FPeriodic2, FSpare, FRest;
+  TlornTime_New FDetect, FPeriodic1, FPeriodic2, FSpare, FRest, FCompose;
+  // The compose tab.
+  TAssistCheckBox* chk1 = nullptr;
+  TAssistChoice* cbb1 = nullptr;
+  TAssistEdit* edt1 = nullptr;
+  Tqel_Label* lbl10 = nullptr;
+  Tqel_Label* lbl11 = nullptr;
+  TAssistChoice* cbb2 = nullptr;
+  TAssistEdit* Edit16 = nullptr;
+  Tqel_Label* lbl12 = nullptr;
+  TAssistButton* btn1 = nullptr;
+  TAssistButton* btn2 = nullptr;
+  TAssistButton* btn3 = nullptr;
+  TAssistEdit* edt2 = nullptr;
+  std::unique_ptr<TPelk_ComPos> FRecipes;
+  std::array<std::string, kHotkeys> FHotkeyTexts{};
+  // CheckBox12..CheckBox24 of the hidden options tab; CheckBox14 is the
+  // quick walk.
+  std::array<TAssistCheckBox*, 13> FOptionBoxes{};
+  TAssistCheckBox* CheckBox14 = nullptr;
+  TAssistChoice* ComboBox16 = nullptr;
+  TAssistCheckBox* CheckBox51 = nullptr;
+  // The travel tab: the places of "dat\PlugIn_MoveMap.dat", one node each
+  // in file order, and the stopwatch that spaces the trips.
+  TAssistTree* TreeView1 = nullptr;
+  std::vector<TMoveMapPoint> FPlaces;
+  TlornTime_New FTravel;
+  uint16_t FComposeTarget = 0;
+  int32_t FComposeSuccesses = 0, FComposeFailures = 0;
 
  private:
   void BuildMedicineTab();
+  void BuildComposeTab();
+  void BuildTravelTab();
+  void BuildHiddenTabs();
+  void ShowMaterialCount(int32_t count);
   void UsePeriodicNow(int32_t row);
   void ShowCount(int32_t row, int32_t count);
   void AutoRest();

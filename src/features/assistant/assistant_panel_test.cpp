@@ -13,10 +13,13 @@
 #include "battle/zarn_fight.h"
 #include "features/assistant/assistant_widgets.h"
 #include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "scene/scene_ctrl.h"
 #include "gui/widgets/qel_label.h"
 #include "net/net_utils.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "sampledata/reward_travel_writer.h"
 #include "tests/support/bytes.h"
 #include "windows/command/command_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -312,6 +315,225 @@ TEST_F(AssistantPanelTest, NumberBoxesTakeDigitsOnlyAndListsRefreshTheirCount) {
   EXPECT_EQ(p.FRows[TForm3::kQi].Count->FontColor, assistui::kBlack);
 }
 
+TEST_F(AssistantPanelTest, AutoComposeSkipsManualProductsAndSlowSpeedsAndTheServerStopsIt) {
+  TForm3& p = Opened();
+  const auto pick = [&](uint16_t product) {
+    for (size_t k = 0; k < p.cbb1->Entries.size(); ++k) {
+      p.cbb1->Select(static_cast<int32_t>(k));
+      if (p.ComposeItem() == product) return;
+    }
+    FAIL() << product << " is not listed";
+  };
+  ASSERT_EQ(p.cbb1->Entries.size(), 34u);
+  const struct {
+    const char* what;
+    uint16_t product;
+    const char* speed;
+    uint16_t target;  // the product taken for a compose, 0 for none
+  } cases[] = {
+      {"a product never composed by itself", 49055, "1000", 0},
+      {"not above 999 ms", 49010, "800", 0},
+      {"a product and a speed", 49010, "1000", 49010},
+  };
+  for (const auto& c : cases) {
+    p.FComposeTarget = 0;
+    pick(c.product);
+    p.chk1->Checked = true;
+    Type(p.edt1, c.speed);
+    Step(1000);
+    Tick();
+    EXPECT_EQ(p.FComposeTarget, c.target) << c.what;
+    // No recipe table in the sample folder: nothing is sent.
+    EXPECT_TRUE(Sent().empty()) << c.what;
+    EXPECT_TRUE(p.chk1->Checked) << c.what;
+  }
+  // A made item and a work failure count, the server's refusal stops auto
+  // compose.
+  Item(49010, 34, 0, "总坛物品");
+  Dispatch(100, Bytes().u16(49010).u8(1).u8(0).u8(0).u32(0).s);
+  Dispatch(100, Bytes().u16(49010).u8(1).u8(0).u8(0).u32(0).s);
+  EXPECT_EQ(p.lbl10->Caption, G("成功：2"));
+  Dispatch(100, Bytes().u16(49010).u8(0).u8(0).u8(0).u32(0).s);
+  EXPECT_EQ(p.lbl11->Caption, G("失败：1"));
+  Dispatch(26, Bytes().u8(41).s);
+  EXPECT_FALSE(p.chk1->Checked);
+  p.chk1->Checked = true;
+  Dispatch(26, Bytes().u8(68).s);
+  EXPECT_FALSE(p.chk1->Checked);
+  // A new product restarts the counters and stops auto compose.
+  p.chk1->Checked = true;
+  p.cbb1->OnChange();
+  EXPECT_FALSE(p.chk1->Checked);
+  EXPECT_EQ(p.lbl11->Caption, G("失败：0"));
+  EXPECT_EQ(p.lbl10->Caption, G("成功：0"));
+}
+
+TEST_F(AssistantPanelTest, DonationsUseMaterialsOneByOneAndSendMoney) {
+  Item(37152, 20, 0, "石头");  // a kind of bag 3, where the donation looks
+  Give(37152, 0, 100, 0, 3);
+  TForm3& p = Opened();
+  p.cbb2->Select(1);  // stone
+  p.cbb2->OnChange();
+  EXPECT_EQ(p.lbl12->Caption, G("数量:3"));
+  Type(p.Edit16, "5");
+  p.btn1->OnPress();
+  EXPECT_EQ(Uses(), (std::vector<uint16_t>{37152, 37152, 37152})) << "as many as carried";
+  EXPECT_EQ(p.lbl12->Caption, G("数量:0"));
+  Type(p.Edit16, "");
+  p.btn1->OnPress();
+  EXPECT_TRUE(Uses().empty());
+
+  Type(p.edt2, "1000");
+  p.btn2->OnPress();
+  p.btn3->OnPress();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes().u8(73).u8(2).u32(1000).s,
+                                              Bytes().u8(73).u8(1).u32(1000).s}));
+  Type(p.edt2, "");
+  p.btn2->OnPress();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(AssistantPanelTest, TravelTreeSendsOneTripAndLocksForThreeSeconds) {
+  plat::CreateDir(qel_SharePath + "dat");
+  plat::WriteWholeFile(qel_SharePath + "dat/PlugIn_MoveMap.dat",
+                       sampledata::EncodeMoveMapFile(sampledata::SampleMovePoints()));
+  TForm3& p = Opened();
+  TAssistTree& tree = *p.TreeView1;
+  ASSERT_EQ(tree.Nodes.size(), 5u);
+  EXPECT_FALSE(tree.Nodes[0].Child);
+  EXPECT_TRUE(tree.Nodes[1].Child);
+  EXPECT_FALSE(tree.Nodes[4].Text.empty());
+  p.ShowTab(1);
+  Sent();
+  const auto pickAndTravel = [&](int row) {
+    qel_MenuHandler->MouseY = p.Top + tree.Top + 2 + TAssistTree::kRowHeight * row + 4;
+    tree.MouseDown(0, 0, 0);
+    tree.DblClick();
+  };
+  pickAndTravel(0);
+  EXPECT_TRUE(Sent().empty()) << "a heading goes nowhere";
+  pickAndTravel(2);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 193);
+  EXPECT_FALSE(tree.Enabled) << "locked after a trip";
+  Step(1000);
+  Tick();
+  tree.Enabled = true;  // even a tree taking clicks keeps the three seconds
+  pickAndTravel(1);
+  EXPECT_TRUE(Sent().empty()) << "a second trip 1 s later";
+  tree.Enabled = false;
+  Step(2000);
+  Tick();
+  EXPECT_TRUE(tree.Enabled) << "the tick opens it after 3 s";
+  pickAndTravel(4);
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(AssistantPanelTest, HotkeyFieldsCaptureCombinationsAndTakeThemOutOfOtherFields) {
+  TForm3& p = Opened();
+  constexpr uint16_t kAlt = 18, kCtrl = 17, kShift = 16, kF4 = 115, kF12 = 123;
+  const struct {
+    const char* what;
+    std::vector<std::pair<uint16_t, TShiftState>> keys;  // pressed in order, held
+    const char* shown;
+  } cases[] = {
+      {"Alt then Ctrl", {{kAlt, ssAlt}, {kCtrl, ssAlt | ssCtrl}}, "Alt + Ctrl"},
+      {"Shift then Alt", {{kShift, ssShift}, {kAlt, ssShift | ssAlt}}, "Shift + Alt"},
+      {"Alt and F12", {{kAlt, ssAlt}, {kF12, ssAlt}}, "Alt + F12"},
+      {"Alt and F4 leaves the field", {{kAlt, ssAlt}, {kF12, ssAlt}, {kF4, ssAlt}}, "Alt + F12"},
+      {"Ctrl and a letter", {{kCtrl, ssCtrl}, {'Q', ssCtrl}}, "Ctrl + Q"},
+      {"Ctrl and a digit", {{kCtrl, ssCtrl}, {'7', ssCtrl}}, "Ctrl + 7"},
+      {"a letter alone empties it", {{kCtrl, ssCtrl}, {'Q', ssCtrl}, {'Q', 0}}, ""},
+  };
+  for (const auto& c : cases) {
+    p.Hotkey(17).clear();
+    for (const auto& [key, shift] : c.keys) p.HotkeyKeyDown(17, key, shift);
+    EXPECT_EQ(p.Hotkey(17), c.shown) << c.what;
+    p.HotkeyKeyUp();
+    EXPECT_EQ(TForm3::qel_HotkeyModifier, 0) << c.what;
+  }
+  // The same combination in a second field empties the first that had it.
+  p.Hotkey(17) = "Alt + Q";
+  p.Hotkey(19) = "Alt + Q";
+  p.HotkeyKeyDown(25, kAlt, ssAlt);
+  p.HotkeyKeyDown(25, 'Q', ssAlt);
+  p.HotkeyKeyUp();
+  EXPECT_EQ(p.Hotkey(17), "");
+  EXPECT_EQ(p.Hotkey(19), "Alt + Q") << "only the first";
+  EXPECT_EQ(p.Hotkey(25), "Alt + Q");
+}
+
+TEST_F(AssistantPanelTest, BattleHotkeysRunTheirCommandAndMap2807BarsTheMarkedOnes) {
+  TForm3& p = Opened();
+  p.Hotkey(27) = "Alt + R";       // rest, barred on map 2807
+  p.Hotkey(17) = "Ctrl + Shift";  // move
+  p.Hotkey(21) = "Alt + F2";      // defend
+  EXPECT_FALSE(p.HandleBattleHotkey('R', ssAlt)) << "no battle";
+  StartBattle(1);
+  ASSERT_NE(ZarnFight, nullptr);
+  const struct {
+    const char* what;
+    uint16_t key;
+    TShiftState shift;
+    bool used;
+    uint8_t command;
+  } cases[] = {
+      {"Alt+R rests", 'R', ssAlt, true, 9},
+      {"R alone is not it", 'R', 0, false, 0},
+      {"Shift with Ctrl held moves", 16, ssCtrl | ssShift, true, 1},
+      {"F2 defends", 113, ssAlt, true, 7},
+      {"Ctrl+R is no field's", 'R', ssCtrl, false, 0},
+  };
+  for (const auto& c : cases) {
+    ZarnFight->FSelectedCommand = 0;
+    EXPECT_EQ(p.HandleBattleHotkey(c.key, c.shift), c.used) << c.what;
+    EXPECT_EQ(ZarnFight->FSelectedCommand, c.command) << c.what;
+  }
+  // Through the window manager, which asks the panel before anything.
+  ZarnFight->FSelectedCommand = 0;
+  uint16_t key = 'R';
+  qel_MenuHandler->KeyDown(key, ssAlt);
+  EXPECT_EQ(ZarnFight->FSelectedCommand, 9);
+  // On map 2807 the first barred field that holds a combination ends the
+  // visit: the rest key after it is not used.
+  p.Hotkey(20) = "Ctrl + E";
+  qel_SceneCtrl->FMapNo = 2807;
+  ZarnFight->FSelectedCommand = 0;
+  EXPECT_TRUE(p.HandleBattleHotkey(16, ssCtrl | ssShift)) << "move comes before the escape field";
+  EXPECT_FALSE(p.HandleBattleHotkey('R', ssAlt));
+  qel_SceneCtrl->FMapNo = 100;
+}
+
+TEST_F(AssistantPanelTest, QuickWalkBoxSendsItsActionAndTheClearButtonUnticksTheOptions) {
+  TForm3& p = Opened();
+  Sent();
+  p.CheckBox14->MouseDown(0, 0, 0);
+  p.CheckBox14->MouseDown(0, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].substr(0, 2), Bytes().u8(98).u8(12).s);
+  EXPECT_EQ(sent[1].substr(0, 2), Bytes().u8(98).u8(13).s);
+  for (TAssistCheckBox* c : p.FOptionBoxes) c->Checked = true;
+  p.Button6Click();
+  for (TAssistCheckBox* c : p.FOptionBoxes) EXPECT_FALSE(c->Checked);
+}
+
+TEST_F(AssistantPanelTest, SelfStudyArtListHoldsTheRoleArtsOnceAfterEveryToggle) {
+  qel_Role1->FKongfu = {};
+  qel_Role1->FKongfu[0].KongfuId = 1500;
+  qel_Role1->FKongfu[3].KongfuId = 1501;
+  TForm3& p = Opened();
+  EXPECT_EQ(p.ComboBox16->Entries.size(), 2u);
+  EXPECT_EQ(p.ComboBox16->ItemIndex, 0);
+  Command8036();
+  Command8036();
+  EXPECT_EQ(p.ComboBox16->Entries.size(), 2u) << "filled anew, not appended";
+  p.CheckBox51->Checked = true;
+  p.ComboBox16->OnChange();
+  EXPECT_FALSE(p.CheckBox51->Checked);
+}
+
 // Drawn on a small frame: the panel's border and face where the frame
 // puts them, the first tab shown.
 TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
@@ -329,8 +551,13 @@ TEST_F(AssistantPanelTest, PaintDrawsThePanelInTheFrame) {
   EXPECT_EQ(surface.PixelAt(228 + 8 + 5, 118 + 24 + 5), assistui::kWhite)
       << "the first tab is active";
   EXPECT_TRUE(p.Edit1->Visible);
+  EXPECT_FALSE(p.chk1->Visible) << "the other tabs stay hidden when the panel shows";
+  EXPECT_FALSE(p.TreeView1->Visible);
+  EXPECT_FALSE(p.CheckBox7->Visible);
+  EXPECT_FALSE(p.CheckBox14->Visible);
   p.ShowTab(2);
   EXPECT_FALSE(p.Edit1->Visible);
+  EXPECT_TRUE(p.chk1->Visible);
   qel_BackSurface = saved;
 }
 

@@ -8,6 +8,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/assistant_service.h"
 #include "windows/command/command_form.h"
+#include "world/role/role_data_messages.h"
 #include "world/world_services.h"
 
 namespace {
@@ -29,7 +30,16 @@ class TAssistantWindows : public TAssistantService {
     AssistantPanel().LoadSettings();
     AssistantPanel().Refresh();
   }
-  void Tick() override { AssistantPanel().Tick(); }
+  // Nothing runs, and nothing is made, until the server enables the panel.
+  void Tick() override {
+    if (qel_AssistantEnabled != 0) AssistantPanel().Tick();
+  }
+  void ComposeSucceeded() override { AssistantPanel().ComposeSucceeded(); }
+  void ComposeFailed() override { AssistantPanel().ComposeFailed(); }
+  void StopAutoCompose() override { AssistantPanel().StopAutoCompose(); }
+  bool BattleKey(uint16_t key, TShiftState shift) override {
+    return AssistantPanel().HandleBattleHotkey(key, shift);
+  }
 
  private:
   ServiceSlot<TAssistantService> FSlot{qel_AssistantService, this};

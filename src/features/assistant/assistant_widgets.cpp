@@ -166,3 +166,51 @@ void TAssistChoice::MouseDown(TShiftState, int32_t, int32_t) {
   ItemIndex = row;
   if (OnChange) OnChange();
 }
+
+// ------------------------------------------------------------------ tree
+
+TAssistTree::TAssistTree(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h)
+    : Tqel_GrBasic(parent) {
+  SetBounds(x, y, w, h);
+  SetEnabled(true);
+  SetVisible(true);
+}
+
+int32_t TAssistTree::RowAt(int32_t screenY) const {
+  const TPoint o = ParentOrigin();
+  const int32_t dy = screenY - (o.Y + Top + 2);
+  if (dy < 0 || dy >= Height - 2) return -1;
+  const int32_t row = dy / kRowHeight;
+  return row < static_cast<int32_t>(Nodes.size()) ? row : -1;
+}
+
+void TAssistTree::Paint() {
+  const TPoint o = ParentOrigin();
+  const int32_t x = o.X + Left, y = o.Y + Top;
+  DrawBox(x, y, Width, Height, Enabled ? kWhite : kFaceGrey, kShadowGrey);
+  const int32_t rows = (Height - 4) / kRowHeight;
+  for (int32_t i = 0; i < static_cast<int32_t>(Nodes.size()) && i < rows; ++i) {
+    const TNode& n = Nodes[static_cast<size_t>(i)];
+    const int32_t rowY = y + 2 + kRowHeight * i;
+    const int32_t indent = n.Child ? 24 : 6;
+    if (i == Selected)
+      DrawBox(x + indent - 2, rowY, Width - indent, kRowHeight, kSelectBlue, kSelectBlue);
+    DrawText(x + indent, rowY, n.Text, i == Selected ? kWhite : kBlack);
+  }
+}
+
+void TAssistTree::PaintAndHitTest(Tqel_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  HitTestSelf(handler);
+}
+
+void TAssistTree::MouseDown(TShiftState, int32_t, int32_t) {
+  if (!Enabled || !qel_MenuHandler) return;
+  const int32_t row = RowAt(qel_MenuHandler->MouseY);
+  if (row >= 0) Selected = row;
+}
+
+void TAssistTree::DblClick() {
+  if (Enabled && Selected >= 0 && OnDblClick) OnDblClick();
+}

@@ -13,7 +13,8 @@
 
 namespace assistui {
 
-constexpr uint16_t kFaceGrey = 0xC618, kShadowGrey = 0x8410, kWhite = 0xFFFF, kBlack = 0x0000,
+// Black is drawn one step above 0, which the text drawing keeps clear.
+constexpr uint16_t kFaceGrey = 0xC618, kShadowGrey = 0x8410, kWhite = 0xFFFF, kBlack = 0x0841,
                    kRed = 0xF800, kSelectBlue = 0x001F;
 
 // Text on the back surface at a screen point (line height 16).
@@ -79,4 +80,28 @@ class TAssistChoice : public Tqel_GrBasic {
 
  private:
   int32_t FClosedHeight = 18;
+};
+
+// A read-only tree of one level: top-level rows and the rows indented
+// under them. A click selects a row, a double click runs OnDblClick; a
+// disabled tree takes neither.
+class TAssistTree : public Tqel_GrBasic {
+ public:
+  static constexpr int32_t kRowHeight = 16;
+  struct TNode {
+    std::string Text;
+    bool Child = false;
+  };
+  TAssistTree(Tqel_GrBasic* parent, int32_t x, int32_t y, int32_t w, int32_t h);
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void DblClick() override;
+
+  // The node under a screen row, -1 for none.
+  int32_t RowAt(int32_t screenY) const;
+
+  std::vector<TNode> Nodes;
+  int32_t Selected = -1;
+  TNotifyEvent OnDblClick;
 };
