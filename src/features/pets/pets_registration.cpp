@@ -1,5 +1,6 @@
-// Q-pets: the pet windows, the pet messages they show, and the command
-// panel's door to the status window.
+// Q-pets and horses: the pet windows, the stable, the messages they show,
+// and the command panel's door to the pet status window.
+#include "features/pets/horse_form.h"
 #include "features/pets/pet_form.h"
 #include "features/pets/pet_messages.h"
 #include "features/pets/pet_point_form.h"
@@ -9,13 +10,16 @@
 
 void RegisterPets(TClientRegistry& registry) {
   RegisterPetMessages(registry);
+  RegisterHorseMessages(registry);
   registry.AddWindowClass("Tzuvy_PetForm", [] { return new Tzuvy_PetForm(); });
   registry.AddWindowClass("Tzuvy_PetPointForm", [] { return new Tzuvy_PetPointForm(); });
   registry.AddWindowClass("Tquov_PetSkillForm", [] { return new Tquov_PetSkillForm(); });
+  registry.AddWindowClass("Tqel_HorseForm", [] { return new Tqel_HorseForm(); });
   CommandWindows().OpenPetWindow = &OpenPetFormCommand;
   registry.AddGameStageEnd([] {
     FreePetForm();
     FreePetSkillForm();
     FreePetPointForm();
+    FreeHorseForm();
   });
 }
