@@ -88,6 +88,7 @@ const char* const kUsage =
     "      role is put on the sample village's land map, or back at the town's entry\n"
     "  --pet-on-shot FILE, --pet-away-on-shot FILE  once FILE exists the role's\n"
     "      Q-pet comes with pet food in bag 3, or goes into care\n"
+    "  --stable-on-shot FILE  once FILE exists the role's stable list comes\n"
     "  --lotto-on-shot FILE, --lotto-again-on-shot FILE, --lotto-draw-on-shot FILE,\n"
     "  --word-trade-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  lotto counter (each file once),\n"
@@ -220,7 +221,7 @@ int main(int argc, char** argv) {
   std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
   std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot, wordCardsShot;
   std::string housingShot, housingLeaveShot;
-  std::string petShot, petAwayShot;
+  std::string petShot, petAwayShot, stableShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
   std::string artStrikeShot;
   std::string battleStartShot, battleEndShot, orchardShot;
@@ -367,6 +368,8 @@ int main(int argc, char** argv) {
       petShot = argv[++i];
     } else if (std::strcmp(argv[i], "--pet-away-on-shot") == 0 && hasValue) {
       petAwayShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--stable-on-shot") == 0 && hasValue) {
+      stableShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-on-shot") == 0 && hasValue) {
       lottoShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-again-on-shot") == 0 && hasValue) {
@@ -476,6 +479,7 @@ int main(int argc, char** argv) {
     server.HousingLeaveAfterShot = housingLeaveShot;
     server.PetAfterShot = petShot;
     server.PetAwayAfterShot = petAwayShot;
+    server.StableAfterShot = stableShot;
     server.LottoAgainAfterShot = lottoAgainShot;
     server.LottoDrawAfterShot = lottoDrawShot;
     server.WordTradeAfterShot = wordTradeShot;

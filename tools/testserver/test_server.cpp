@@ -349,6 +349,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     Close(Cur());
     return;
   }
+  if (IsStableRequest(r.body)) {
+    for (const auto& [code, body] : StableAnswer(r.body, Cur().Stable)) SendToClient(code, body);
+    return;
+  }
   if (IsPetRequest(r.body)) {
     for (const auto& [code, body] : PetAnswer(r.body, Cur().Pet)) SendToClient(code, body);
     return;

@@ -37,6 +37,7 @@
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
 #include "testserver/pet_answers.h"
+#include "testserver/stable_answers.h"
 
 namespace testserver {
 
@@ -350,6 +351,9 @@ class TestServer {
   // it goes into care (183/13). The status window's requests are answered.
   bool Pets = false;
   std::string PetAfterShot, PetAwayAfterShot;
+  // Once StableAfterShot exists the role's stable list comes (172/8); the
+  // stable's requests are answered (stable_answers.h).
+  std::string StableAfterShot;
   void StepPets();
   THousingDesk FHousing;
   std::function<void(const std::string&)> OnMiniGameLog;
@@ -536,6 +540,7 @@ class TestServer {
     TChanceState Chance;  // the machines, boards and wheels of chance
     TSectWarState SectWar;  // the famous-sect war's open match
     TPetState Pet;  // the sample role's Q-pet
+    TStableState Stable;  // the horses waiting in its stable
     Session Sess;
   };
   Connection& Cur();
