@@ -1,9 +1,8 @@
 // Message 191's children sub-codes (the family ones too) in any order and
 // form, through the stage's dispatcher, with the children ticking and drawn
 // now and then: a bad body may only end its step with the client's range
-// error; the list's
-// counts match its slots, the own child is one of them, and the own child's
-// lists and equipment stay in their bounds.
+// error; the list's counts match its slots, the own child is one of them,
+// and the own child's lists and equipment stay in their bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -33,6 +33,7 @@ void TestServer::StepPets() {
       FillSampleStable(c->Stable);
       SendToClient(172, StableListBody(c->Stable));
     }
+    FServing = nullptr;
   }
 }
 

@@ -354,6 +354,10 @@ class TestServer {
   // Once StableAfterShot exists the role's stable list comes (172/8); the
   // stable's requests are answered (stable_answers.h).
   std::string StableAfterShot;
+  // Once BirthAfterShot exists the role learns its pregnancy dates, is
+  // marked, bears a son and is asked to name him (birth_answers.h).
+  std::string BirthAfterShot;
+  void StepBirth();
   void StepPets();
   THousingDesk FHousing;
   std::function<void(const std::string&)> OnMiniGameLog;
