@@ -1,6 +1,6 @@
 // The stable window through the server's stable list (172 sub-code 8):
 // the records kept and skipped, paging, claiming with and without the
-// fee, the empty stable and a list cut short.
+// fee, the empty stable and a list cut short; and the own horse's menu.
 #include "features/pets/horse_form.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "features/pets/horse_name_form.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/man/followers.h"
+#include "world/man/man.h"
+#include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
 
@@ -113,6 +121,44 @@ TEST_F(HorseFormTest, AnEmptyOrBrokenStableOpensNothing) {
     ASSERT_FALSE(notices_.lines.empty());
     EXPECT_EQ(notices_.lines.back(), plat::Utf8ToGbk("没有马匹可领"));
   }
+}
+
+TEST_F(HorseFormTest, TheOwnHorsesMenuRenamesOrDiscards) {
+  // Another man's horse opens nothing.
+  Tqel_Man* other = AddMan(900, "Other");
+  ASSERT_NE(other, nullptr);
+  other->MountHorse(2);
+  other->FHorse->RightClick();
+  EXPECT_EQ(qel_HorseNameForm, nullptr);
+
+  OwnMan()->MountHorse(1);
+  OwnMan()->FHorse->RightClick();
+  ASSERT_NE(qel_HorseNameForm, nullptr);
+  Tqel_HorseNameForm& m = *qel_HorseNameForm;
+  EXPECT_TRUE(m.Visible);
+  EXPECT_EQ(m.FChosen, 0);
+  Sent();
+
+  // Rename: the name goes out as typed, spaces and all.
+  m.OkClick();
+  ASSERT_TRUE(qel_TextInputForm->FAsking);
+  qel_TextInputForm->FEditor->SetText(" Swift ");
+  qel_TextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(159).u8(1).raw(" Swift ").s});
+
+  // A click on the second option chooses the discard; it asks first.
+  const int32_t y = m.Top + 45 + 20 + 4;
+  m.MouseDown(0, m.Left + 45, y);
+  EXPECT_EQ(m.FChosen, 1);
+  m.MouseDown(0, m.Left + 45, m.Top + 5);  // beside the options: no change
+  EXPECT_EQ(m.FChosen, 1);
+  m.OkClick();
+  ASSERT_TRUE(qel_OKCancelForm->FAsking);
+  qel_OKCancelForm->CancelClick();
+  EXPECT_TRUE(Sent().empty());
+  m.OkClick();
+  qel_OKCancelForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(159).u8(5).s});
 }
 
 }  // namespace
