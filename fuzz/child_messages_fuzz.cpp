@@ -1,8 +1,8 @@
-// Message 191's children sub-codes in any order and form, through the
-// stage's dispatcher, with the children ticking and drawn now and then: a
-// bad body may only end its step with the client's range error; the list's
-// counts match its slots, the own child is one of them, and the own child's
-// lists and equipment stay in their bounds.
+// Message 191's children sub-codes (the family ones too) in any order and
+// form, through the stage's dispatcher, with the children ticking and drawn
+// now and then: a bad body may only end its step with the client's range
+// error; the list's counts match its slots, the own child is one of them,
+// and the own child's lists and equipment stay in their bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +24,9 @@
 namespace {
 
 constexpr uint8_t kChildSubCodes[] = {65, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,  80,
-                                      81, 82, 83, 86, 87, 90, 91, 92, 93, 94, 97, 98, 101, 103};
+                                      81, 82, 83, 86, 87, 90, 91, 92, 93, 94, 97, 98, 101, 103,
+                                      // births, dates, naming, the child given away, marks
+                                      61, 62, 66, 85, 95, 96, 99, 100, 102};
 constexpr size_t kChildSubCount = sizeof(kChildSubCodes);
 
 void CheckChildren(const TMorv_ChildManager& kids) {

@@ -1,8 +1,9 @@
-// Message 183's pet sub-codes in any order and form, through the stage's
-// dispatcher, with the status window open and painted now and then: a bad
+// Message 183's pet sub-codes and the stable list (172 sub-code 8) in any
+// order and form, through the stage's dispatcher, with the status window
+// open and painted now and then, and the stable window when it is up: a bad
 // body may only end its step with the client's range error; the active
-// pet's index stays in 0..5, names stay within their 10 bytes, and the
-// window's food list within its room.
+// pet's index stays in 0..5, names stay within their 10 bytes, the
+// window's food list within its room, and the stable's horses within four.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/pets/horse_form.h"
 #include "features/pets/pet_form.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
@@ -51,10 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Tqel_MenuHandler menu;
   // Input: repeated (selector, length low, length high, body bytes), the
   // last body cut short by the end of the input. The selector past the
-  // sub-codes paints the window a moment later.
+  // sub-codes paints the windows a moment later; the one after it is the
+  // stable list.
   size_t i = 0;
   while (i + 3 <= size) {
-    const uint8_t selector = data[i] % (kPetSubCount + 1);
+    const uint8_t selector = data[i] % (kPetSubCount + 2);
     const size_t len = (data[i + 1] | data[i + 2] << 8) % 1024;
     i += 3;
     const size_t n = len < size - i ? len : size - i;
@@ -63,6 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (selector == kPetSubCount) {
       qel_NowTime += 120;
       form->PaintAndHitTest(menu);
+      if (qel_HorseForm) qel_HorseForm->PaintAndHitTest(menu);
+    } else if (selector == kPetSubCount + 1) {
+      try {
+        stage.DispatchMessage(172, std::string(1, '\x08') + bytes);
+      } catch (const EQelError&) {
+      }
+      if (qel_HorseForm &&
+          (qel_HorseForm->FCount < 0 || qel_HorseForm->FCount > kStableRoom ||
+           qel_HorseForm->FIndex < 0 || qel_HorseForm->FIndex > qel_HorseForm->FHighest))
+        std::abort();
     } else {
       try {
         stage.DispatchMessage(183,
@@ -73,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (qel_Role1) CheckPets(*qel_Role1, *form);
   }
   form.reset();
+  FreeHorseForm();
   qel_BackSurface = backBefore;
   qel_Mans = nullptr;
   mans.reset();

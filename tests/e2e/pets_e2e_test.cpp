@@ -1,9 +1,10 @@
-// The Q-pet in the real program, headless against the test server: the
-// returning player enters with his pet and pet food; the command panel's
-// pet status command asks for the pet's data and opens the status window;
-// a right click on the first food feeds the pet (151/13 with the food's
-// code), and the server's answer shows the hungry pet's satiety no longer
-// in red.
+// The Q-pet, the stable and a birth in the real program, headless against
+// the test server: the returning player enters with his pet and pet food;
+// the command panel's pet status command asks for the pet's data and opens
+// the status window; a right click on the first food feeds the pet (151/13
+// with the food's code), and the server's answer shows the hungry pet's
+// satiety no longer in red. A son is born and named (164/23), and the
+// stable list opens the stable window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +68,50 @@ TEST(PetsE2E, TheStatusWindowOpensAndFeedingReachesTheServerAndShows) {
   EXPECT_GT(SatietyPixels(status, 255, 0, 0), 0);
   EXPECT_EQ(SatietyPixels(fed, 255, 0, 0), 0);
   EXPECT_GT(SatietyPixels(fed, 255, 255, 255), 0);
+}
+
+// A son is born and named, then the stable list opens the stable window
+// on its first horse.
+const std::string kBirthAndStableRoad =
+    "3000 shot birth-start.bmp\n"
+    "4000 shot naming.bmp\n"
+    "4100 text Xiaobao\n"
+    "4300 key Return\n"
+    "4800 shot named.bmp\n"
+    "5000 shot stable-start.bmp\n"
+    "6000 shot stable.bmp\n"
+    "6100 close\n";
+
+TEST(PetsE2E, ASonIsBornAndNamedAndTheStableOpens) {
+  TempDir dir;
+  CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kBirthAndStableRoad;
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.BirthAfterShot = (dir.path() / "birth-start.bmp").string();
+  server.StableAfterShot = (dir.path() / "stable-start.bmp").string();
+  ASSERT_TRUE(server.Start(0));
+  ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 330,
+                                [&] {
+                                  server.StepBirth();
+                                  server.StepPets();
+                                }),
+            0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+  const std::vector<std::string> named = Bodies(server.Requests(), 164);
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.back(), std::string("\xA4\x17\x01\x00Xiaobao", 11)) << "child 1 named";
+
+  const std::string naming = ReadAll(dir.path() / "naming.bmp");
+  const std::string after = ReadAll(dir.path() / "named.bmp");
+  const std::string stable = ReadAll(dir.path() / "stable.bmp");
+  for (const std::string* shot : {&naming, &after, &stable})
+    ASSERT_GT(shot->size(), 800u * 600u * 3u);
+  // The naming entry shows, and goes once answered.
+  EXPECT_GT(ChangedPixels(naming, after, 200, 150, 400, 300), 2000) << "the naming entry";
+  // The stable window covers (120, 50) .. (719, 472).
+  EXPECT_GT(ChangedPixels(after, stable, 130, 60, 580, 400), 20000) << "the stable window";
 }
 
 }  // namespace

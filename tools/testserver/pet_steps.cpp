@@ -1,10 +1,11 @@
-// The demo's steps of the Q-pet: the pet comes to the role in the game
-// with pet food in bag 3, and later goes into care so that the following
-// steps find the role alone.
+// The demo's steps of the Q-pet and the stable: the pet comes to the role
+// in the game with pet food in bag 3, and later goes into care so that the
+// following steps find the role alone; the stable list comes.
 #include <filesystem>
 #include <string>
 
 #include "testserver/pet_answers.h"
+#include "testserver/stable_answers.h"
 #include "testserver/testserver.h"
 
 namespace testserver {
@@ -17,7 +18,8 @@ void TestServer::StepPets() {
   };
   const bool come = due(PetAfterShot);
   const bool away = due(PetAwayAfterShot);
-  if (!come && !away) return;
+  const bool stable = due(StableAfterShot);
+  if (!come && !away && !stable) return;
   for (const auto& c : FConnections) {
     if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
     FServing = c.get();
@@ -27,6 +29,11 @@ void TestServer::StepPets() {
       c->Pet.Present = false;
       SendToClient(183, std::string{char(13), char(1)});
     }
+    if (stable) {
+      FillSampleStable(c->Stable);
+      SendToClient(172, StableListBody(c->Stable));
+    }
+    FServing = nullptr;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "testserver/mini_games.h"
 #include "testserver/testserver.h"
 #include "sampledata/event_pack_writer.h"
+#include "testserver/birth_answers.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -350,6 +351,15 @@ void TestServer::Answer(const LoggedRequest& r) {
   if (r.code == 5) {
     // The player logs out: the server ends the session by closing.
     Close(Cur());
+    return;
+  }
+  if (IsChildNameRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : ChildNameAnswer(r.body, own)) SendToClient(code, body);
+    return;
+  }
+  if (IsStableRequest(r.body)) {
+    for (const auto& [code, body] : StableAnswer(r.body, Cur().Stable)) SendToClient(code, body);
     return;
   }
   if (IsPetRequest(r.body)) {

@@ -42,6 +42,7 @@
 #include "testserver/event_wars.h"
 #include "testserver/hero_battle.h"
 #include "testserver/pet_answers.h"
+#include "testserver/stable_answers.h"
 
 namespace testserver {
 
@@ -374,6 +375,13 @@ class TestServer {
   // it goes into care (183/13). The status window's requests are answered.
   bool Pets = false;
   std::string PetAfterShot, PetAwayAfterShot;
+  // Once StableAfterShot exists the role's stable list comes (172/8); the
+  // stable's requests are answered (stable_answers.h).
+  std::string StableAfterShot;
+  // Once BirthAfterShot exists the role learns its pregnancy dates, is
+  // marked, bears a son and is asked to name him (birth_answers.h).
+  std::string BirthAfterShot;
+  void StepBirth();
   void StepPets();
   THousingDesk FHousing;
   std::function<void(const std::string&)> OnMiniGameLog;
@@ -562,6 +570,7 @@ class TestServer {
     TSectWarState SectWar;  // the famous-sect war's open match
     THeroBattleState HeroBattle;  // the own hero of the team hero battle
     TPetState Pet;  // the sample role's Q-pet
+    TStableState Stable;  // the horses waiting in its stable
     Session Sess;
   };
   Connection& Cur();

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "features/pets/pet_point_form.h"
 #include "features/pets/pet_rules.h"
+#include "features/pets/pet_skill_form.h"
 #include "features/pets/pet_texts.h"
 #include "foundation/text/common_ini.h"
 #include "foundation/util/frame_clock.h"
@@ -304,12 +306,12 @@ void Tzuvy_PetForm::SkillsClick() {
   for (int n = 1; n <= 7; ++n) any = any || FValues.Skills[static_cast<size_t>(n)] > 0;
   if (!any) return SharedMessageForm().ShowText(FValues.Name + PetGbk("未学会任何技能"));
   Discard();
-  // SEAM: the pet skill window opens here once it is built; until then the
-  // status window just steps aside.
+  OpenPetSkillForm();
 }
 
 void Tzuvy_PetForm::GrowthPointsClick() {
-  // SEAM: the growth-point window opens here once it is built.
+  if (!FPointForm) FPointForm = &EnsurePetPointForm();
+  FPointForm->Open();
 }
 
 void Tzuvy_PetForm::PetBankClick() {

@@ -15,6 +15,7 @@
 class Tqel_Button;
 class Tqel_CloseButton;
 class Tqel_ScrollButton;
+class Tzuvy_PetPointForm;
 
 // A food entry taken from bag 3; the last four bytes of the bag entry go to
 // the description pop-up.
@@ -88,6 +89,8 @@ class Tzuvy_PetForm : public Tqel_Form, public TPetSlotOwner {
   Tqel_ScrollButton* FPageThumb = nullptr;
   // scold, punish, abandon, rename, skills, growth points, pet bank, play
   std::array<Tqel_Button*, 8> FButtons{};
+  // The growth-point window, made on first use and kept.
+  Tzuvy_PetPointForm* FPointForm = nullptr;
 
  private:
   void AskName(const char* prompt);

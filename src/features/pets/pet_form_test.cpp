@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "features/pets/pet_item_image.h"
+#include "features/pets/pet_point_form.h"
+#include "features/pets/pet_skill_form.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
@@ -20,6 +22,7 @@
 #include "platform/codepage.h"
 #include "sampledata/shared_dialog_pictures.h"
 #include "sampledata/ui_picture_writers.h"
+#include "sampledata/widget_kit_pictures.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/pixel_count.h"
@@ -79,6 +82,9 @@ std::vector<sampledata::UiPicture> Pictures() {
   std::vector<sampledata::UiPicture> all = sampledata::PetWindowPictures();
   for (auto& p : sampledata::SharedDialogPictures()) all.push_back(std::move(p));
   for (auto& p : sampledata::GameStagePictures()) all.push_back(std::move(p));
+  // The growth-point window's panel and its plus and minus buttons.
+  for (auto& p : sampledata::WidgetKitPictures()) all.push_back(std::move(p));
+  for (auto& p : sampledata::RoleFormPictures()) all.push_back(std::move(p));
   return all;
 }
 
@@ -377,6 +383,105 @@ TEST_F(PetFormPixels, ValuesAreDrawnInTheColoursOfTheirBands) {
   // The labels in yellow, the hint in its own colour.
   EXPECT_GT(testsupport::CountColour(back_, w.Left + 280, y + 65, w.Left + 330, y + 80, 0xFFE0), 0);
   EXPECT_GT(testsupport::CountColour(back_, w.Left + 124, y + 22, w.Left + 500, y + 40, 0xA815), 0);
+}
+
+TEST_F(PetFormTest, GrowthPointsAreSpentWithinTheirBoundsAndSentInOneRequest) {
+  TPetFields p;
+  p.growthPoints = 3;
+  p.learning = 199;
+  p.strength = 20;
+  p.speed = 9;
+  GivePet(p);
+  Tzuvy_PetForm& w = OpenByCommand();
+  Sent();
+  Frame();
+  Press(qel_input::kButtonLeft, *w.FButtons[5]);
+  ASSERT_NE(w.FPointForm, nullptr);
+  Tzuvy_PetPointForm& g = *w.FPointForm;
+  EXPECT_TRUE(g.Visible);
+  EXPECT_EQ(qel_MenuHandler->ModalWindow, &g);
+  EXPECT_EQ(g.FPointsLeft, 3);
+  Press(qel_input::kButtonLeft, *g.FPlus[0]);
+  Press(qel_input::kButtonLeft, *g.FPlus[0]);
+  EXPECT_EQ(g.FNew[0], 200) << "learning stops at 200";
+  EXPECT_EQ(g.FPointsLeft, 2);
+  Press(qel_input::kButtonLeft, *g.FMinus[0]);
+  Press(qel_input::kButtonLeft, *g.FMinus[0]);
+  EXPECT_EQ(g.FNew[0], 199) << "never below the opening value";
+  EXPECT_EQ(g.FPointsLeft, 3);
+  // Cancel sends nothing and leaves the record as the server left it.
+  Press(qel_input::kButtonLeft, *g.FPlus[1]);
+  Press(qel_input::kButtonLeft, *g.FCancelButton);
+  Frame();
+  EXPECT_FALSE(g.Visible);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(qel_Role1->GetPetGrowthPoints(), 3);
+
+  // Reopened from the record: strength +2 and speed +1 go out together.
+  w.GrowthPointsClick();
+  EXPECT_EQ(g.FNew[1], 20);
+  Frame();
+  Press(qel_input::kButtonLeft, *g.FPlus[1]);
+  Press(qel_input::kButtonLeft, *g.FPlus[3]);
+  Press(qel_input::kButtonLeft, *g.FPlus[1]);
+  Press(qel_input::kButtonLeft, *g.FPlus[2]);  // no points left
+  EXPECT_EQ(g.FNew[2], p.stamina);
+  Press(qel_input::kButtonLeft, *g.FOkButton);
+  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(151).u8(18).u8(2).u8(2).u8(4).u8(1).s});
+  EXPECT_EQ(qel_Role1->GetPetGrowthPoints(), 0);
+  // OK with nothing changed sends nothing.
+  w.GrowthPointsClick();
+  g.Confirm();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PetFormTest, TheSkillWindowShowsLevelsAndSendsThePetOnAnErrand) {
+  // No skills: the box, and the status window stays.
+  GivePet();
+  Tzuvy_PetForm& w = OpenByCommand();
+  w.SkillsClick();
+  EXPECT_TRUE(SharedMessageForm().FShowing);
+  EXPECT_EQ(quov_PetSkillForm1, nullptr);
+  SharedMessageForm().Clear();
+
+  TPetFields p;
+  // Job proficiency 149; life skills: sell 0, buy 5, deposit 6, repair 15,
+  // deliver 16, find 1050.
+  const int32_t skills[7] = {149, 0, 5, 6, 15, 16, 1050};
+  std::copy(std::begin(skills), std::end(skills), p.skills);
+  Dispatch(183, Status(p));
+  Frame();
+  w.SkillsClick();
+  EXPECT_EQ(zuvy_PetForm1, nullptr) << "the status window steps aside";
+  ASSERT_NE(quov_PetSkillForm1, nullptr);
+  Tquov_PetSkillForm& s = *quov_PetSkillForm1;
+  EXPECT_EQ(s.FJobSkill, 50058);  // kind 52006
+  EXPECT_EQ(s.FJobSkillName, G("铸剑"));
+  EXPECT_EQ(s.FJobLevel, 1);
+  const uint8_t levels[6] = {0, 5, 5, 10, 10, 100};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(s.FLifeLevel[static_cast<size_t>(i)], levels[i]) << i;
+  Frame();
+
+  // The sell row: no such skill, refused with the pet's name.
+  const auto rowPoint = [&](int row) { return std::pair{s.Left + 50, s.Top + 125 + 21 * row}; };
+  auto [x0, y0] = rowPoint(0);
+  qel_MenuHandler->MouseMove(0, x0, y0);
+  Frame();
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x0, y0);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x0, y0);
+  EXPECT_EQ(LastNotice(), "Mimi" + G("没有贩卖物品的生活技能"));
+  EXPECT_EQ(s.FChosen, -1);
+  EXPECT_EQ(quov_PetSkillForm1, &s);
+
+  // The deliver row: the errand mark is set and the window goes.
+  auto [x4, y4] = rowPoint(4);
+  qel_MenuHandler->MouseMove(0, x4, y4);
+  Frame();
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x4, y4);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x4, y4);
+  EXPECT_TRUE(OwnMan()->FPet->FJob[4]);
+  EXPECT_EQ(quov_PetSkillForm1, nullptr);
+  Frame();
 }
 
 }  // namespace

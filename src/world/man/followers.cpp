@@ -449,8 +449,12 @@ void Tqel_Horse::ToggleRiding() {
     WalkToOwner();
 }
 
+void (*qel_OpenHorseMenu)() = nullptr;
+
 void Tqel_Horse::OpenNameForm() {
-  // SEAM: the rename-or-discard window comes with the pet and horse windows.
+  // Only the own horse can be renamed or discarded.
+  if (FMan != OwnMan() || !qel_OpenHorseMenu) return;
+  qel_OpenHorseMenu();
 }
 
 void Tqel_Horse::Tick() {

@@ -107,6 +107,10 @@ class Tqel_Car : public TFollowerWalker {
   std::string MercenaryLine();
 };
 
+// The own horse's menu (rename or discard) lives with the pet windows,
+// which install its opener at start-up; unset, a right click opens nothing.
+extern void (*qel_OpenHorseMenu)();
+
 // The six horse kinds' table lives with the fighter tables.
 class Tqel_Horse : public TFollowerWalker {
  public:
