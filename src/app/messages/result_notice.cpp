@@ -106,19 +106,12 @@ void HideTalkForm() {
   if (qel_TalkForm) qel_TalkForm->SetVisible(false);
 }
 
-// SEAM: the recipe window and the assistant panel's auto-compose come with
-// their features; until then the codes that count them show their notice
-// alone. Result 11 frees the escort controller, then the post-office job
-// controller.
+// SEAM: the recipe window comes with its feature; until then the codes
+// that count for it show their notice alone. Result 11 frees the escort
+// controller, then the post-office job controller.
 void FreeEscortController() {
   if (FreeEscortJob) FreeEscortJob();
 }
-// SEAM: the escort agency controller and the recipe window come with their
-// features; until then the codes that free them show their notice alone,
-// and result 11 frees the
-// post-office job controller (which the escort controller goes before once
-// it exists).
-void FreeEscortController() {}
 
 }  // namespace
 
