@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
+  testserver::THomeShotCues homeCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -328,6 +329,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -416,8 +419,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
-                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
+                   testserver::THomeShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -618,6 +622,7 @@ int main(int argc, char** argv) {
         server.SendToClient(code, body);
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
+    for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -377,6 +377,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ChanceGameAnswer(r.body, Cur().Chance)) SendToClient(code, body);
     return;
   }
+  if (THomeLayouts::IsLayoutRequest(r.body)) {
+    for (const auto& [code, body] : FHomeLayouts.Answer(FLastMap, r.body)) SendToClient(code, body);
+    return;
+  }
   if (THousingDesk::IsHousingRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : FHousing.Answer(own, MakeSampleRole(own).Attributes.Money, r.body))
@@ -950,6 +954,9 @@ void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t d
                               char(y & 0xFF), char(y >> 8), static_cast<char>(dir)});
   if (const std::string stock = WorkSpotStockBody(map); !stock.empty()) SendToClient(109, stock);
   if (const std::string lots = FHousing.LotListBody(map); !lots.empty()) SendToClient(188, lots);
+  FLastMap = map;
+  if (const std::string furniture = FHomeLayouts.FurnitureBody(map); !furniture.empty())
+    SendToClient(187, furniture);
   SendSceneReady();
 }
 
@@ -991,6 +998,14 @@ void TestServer::SendServiceCue(TServiceCue cue) {
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
+}
+
+void TestServer::SendHomeCue(THomeCue cue) {
+  if (cue == THomeCue::EnterHouse) {
+    SendSceneChange(kSampleHouseMap, kSampleHouseX, kSampleHouseY, 4);
+    return;
+  }
+  SendToClient(187, FHomeLayouts.EditStartBody(FLastMap));
 }
 
 }  // namespace testserver

@@ -34,6 +34,7 @@
 #include "testserver/trade_answers.h"
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
+#include "testserver/home_layouts.h"
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
 
@@ -344,6 +345,12 @@ class TestServer {
   std::string HousingAfterShot, HousingLeaveAfterShot;
   void StepHousing();
   THousingDesk FHousing;
+  // The furnished sample house (home_layouts.h): its furniture on entry,
+  // the layout editor's requests, and the demo's cues into the house and
+  // its editor. FLastMap is the map the server last sent the role to.
+  THomeLayouts FHomeLayouts;
+  uint16_t FLastMap = 0;
+  void SendHomeCue(THomeCue cue);
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the
