@@ -30,7 +30,7 @@ bool Overlaps(int ax0, int ax1, int ay0, int ay1, const FurnitureEntry& e) {
 }
 
 uint8_t PaletteMode() {
-  return qel_HomeWorkForm ? qel_HomeWorkForm->FMode : kPaletteModePlace;
+  return qel_HomeWorkForm ? qel_HomeWorkForm->FMode : uint8_t{kPaletteModePlace};
 }
 
 }  // namespace
