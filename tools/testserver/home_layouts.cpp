@@ -110,13 +110,16 @@ THomeMessages THomeLayouts::Answer(uint16_t map, const std::string& body) {
 
 bool THomeShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, THomeCue> kOptions[] = {
-      {"--house-on-shot", THomeCue::EnterHouse}, {"--house-edit-on-shot", THomeCue::StartEditor}};
+      {"--house-on-shot", THomeCue::EnterHouse},
+      {"--house-edit-on-shot", THomeCue::StartEditor},
+      {"--house-leave-on-shot", THomeCue::LeaveHouse}};
   return ParseFrom(kOptions, option, value);
 }
 
 const char* THomeShotCues::Usage() {
   return "  --house-on-shot FILE  the player enters the furnished sample house once FILE exists\n"
-         "  --house-edit-on-shot FILE  the sample house's layout editor starts once FILE exists\n";
+         "  --house-edit-on-shot FILE  the sample house's layout editor starts once FILE exists\n"
+         "  --house-leave-on-shot FILE  the player is back at the town's entry once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -45,7 +45,7 @@ class THomeLayouts {
   std::vector<THomePiece> FPieces;
 };
 
-enum class THomeCue { EnterHouse, StartEditor };
+enum class THomeCue { EnterHouse, StartEditor, LeaveHouse };
 
 struct THomeShotCues : TShotCues<THomeCue> {
   bool Parse(const std::string& option, const char* value);

@@ -1005,6 +1005,10 @@ void TestServer::SendHomeCue(THomeCue cue) {
     SendSceneChange(kSampleHouseMap, kSampleHouseX, kSampleHouseY, 4);
     return;
   }
+  if (cue == THomeCue::LeaveHouse) {
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    return;
+  }
   SendToClient(187, FHomeLayouts.EditStartBody(FLastMap));
 }
 
