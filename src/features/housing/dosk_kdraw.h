@@ -70,6 +70,8 @@ class TDOSK_KDraw : public TMapDrawer {
   void AddPieceCells(int x, int y, int owner);
   void AddStoredPiece(int x, int y);
   void ClearDrawLists();
+  // Sorts the drawing lists once after a rebuild (drawing does it too).
+  void SortDrawLists() { SortLists(); }
   void ClearWalkMap(bool blocked);
   void SetMouse(int32_t x, int32_t y) {
     FMouseX = x;
