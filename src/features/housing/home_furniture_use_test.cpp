@@ -8,6 +8,7 @@
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
 #include "graphics/pictures/hover_state.h"
+#include "gui/qel_input_rules.h"
 #include "handlers/game_stage_fixture.h"
 #include "sampledata/home_furniture_writer.h"
 #include "scene/scene_ctrl.h"
@@ -20,6 +21,7 @@ namespace {
 using testsupport::Bytes;
 using testsupport::Gbk;
 using testsupport::Hex;
+constexpr int kLeftButton = qel_input::kButtonLeft;
 
 class HomeFurnitureUseTest : public GameStageFixture {
  protected:
@@ -148,7 +150,7 @@ TEST_F(HomeFurnitureUseTest, GameMastersCannotUseFurniture) {
 }
 
 TEST_F(HomeFurnitureUseTest, APlacedPieceIsHoveredWhereItsPictureIsDrawn) {
-  EnterHouse(900, 0, {75, 69});
+  EnterHouse(900, 0, {25, 69});
   qel_FrameBuffer.SetSize(800, 600);
   int32_t x = 0, y = 0;
   qel_HomeDraw->CellToMap(17, 18, x, y);
@@ -160,6 +162,7 @@ TEST_F(HomeFurnitureUseTest, APlacedPieceIsHoveredWhereItsPictureIsDrawn) {
   qel_HomeDraw->DrawForMap(viewX, viewY, cells);
   for (int i : cells) qel_HomeDraw->DrawListCell(viewX, viewY, i);
   EXPECT_EQ(qel_HoverState.FHoveredControl, static_cast<const Tqel_HoverTarget*>(&Marker(0)));
+  EXPECT_EQ(qel_MenuHandler->Hovered, static_cast<Tqel_HoverTarget*>(&Marker(0)));
   // A carpet under the mouse claims nothing.
   qel_HomeDraw->CellToMap(18, 18, x, y);
   qel_MenuHandler->MouseX = x - viewX;
@@ -169,6 +172,17 @@ TEST_F(HomeFurnitureUseTest, APlacedPieceIsHoveredWhereItsPictureIsDrawn) {
   qel_HomeDraw->DrawForMap(viewX, viewY, cells);
   for (int i : cells) qel_HomeDraw->DrawListCell(viewX, viewY, i);
   EXPECT_EQ(qel_HoverState.FHoveredControl, nullptr);
+  // The hovered piece takes a click as the window manager gives it.
+  qel_HomeDraw->CellToMap(17, 18, x, y);
+  qel_MenuHandler->MouseX = 400;
+  qel_MenuHandler->MouseY = 300 - 20;
+  cells.clear();
+  qel_HomeDraw->DrawForMap(viewX, viewY, cells);
+  for (int i : cells) qel_HomeDraw->DrawListCell(viewX, viewY, i);
+  qel_NowTime += 1000;
+  qel_MenuHandler->MouseDown(kLeftButton, TShiftState(), 400, 280);
+  qel_MenuHandler->MouseUp(kLeftButton, TShiftState(), 400, 280);
+  EXPECT_EQ(SentHex(), "9E 22") << "the visitor's bed";
 }
 
 TEST_F(HomeFurnitureUseTest, PricedQuestionsOfBedAndBoardSendTheirUseOnYes) {
