@@ -1,5 +1,6 @@
 // The gui's own window classes.
 #include "gui/client_registry.h"
+#include "gui/scene_editor_dispatch.h"
 #include "gui/kits/hobb_select_form.h"
 #include "gui/widgets/qel_form.h"
 #include "gui/widgets/qel_pop_form.h"
@@ -7,6 +8,8 @@
 #include "gui/kits/kit_widget_hosts.h"
 
 void RegisterGui(TClientRegistry& registry) {
+  // The scene editors' input: each editor's area gives the dispatcher its own.
+  registry.SetSceneEditorInput(SceneEditorDispatch());
   registry.AddWindowClass("Tqel_Form", [] { return new Tqel_Form(); });
   registry.AddWindowClass("Tqel_PopForm", [] { return new Tqel_PopForm(); });
   registry.AddWindowClass("TMorv_PopForm", [] {

@@ -516,8 +516,9 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual uint32_t ThunderRandom();
 
   // --- what scene entry asks of owners that come with later work
-  // SEAM: each of these comes with its subsystem (particles, housing, map
-  // objects, NPCs, monsters, weather, the battle view, boats, HQ drawers).
+  // SEAM: each of these comes with its subsystem (particles, map objects,
+  // NPCs, monsters, weather, the battle view, boats, HQ drawers); the house
+  // floors answer through house_floor_host.h.
   virtual void ClearParticles();
   // Starts a background piece (the sound object's music).
   virtual void PlayScenePiece(const std::string& name);

@@ -1,5 +1,6 @@
 // The scene registers its routes and its games' input here.
 #include "gui/client_registry.h"
+#include "gui/scene_editor_dispatch.h"
 #include "gui/qel_menu_handler.h"
 #include "scene/editor_scenes.h"
 #include "scene/scene_ctrl.h"
@@ -66,8 +67,10 @@ class TSceneEditors : public TSceneEditorInput {
 void RegisterScene(TClientRegistry& registry) {
   static TSceneGames games;
   registry.SetSceneGameInput(games);
+  // The editors' input is the gui's dispatcher; the light builder is one
+  // of its editors.
   static TSceneEditors editors;
-  registry.SetSceneEditorInput(editors);
+  SceneEditorDispatch().Set(TSceneEditorKind::Light, editors);
   RegisterSceneMessages(registry);
   RegisterEventMessages(registry);
 }

@@ -8,6 +8,7 @@
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "sampledata/element_scene_art.h"
+#include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
 namespace sampledata {
@@ -266,6 +267,25 @@ void WriteHomeFurniture(const std::string& root) {
   for (const char* name : {"210902", "210903", "210904", "210906"})
     doors.push_back({name, ArtToMem8bitEntry(PaintDoor(doorSalt++), 60, 80)});
   WriteMrg(root + "pic/Scene6.mrg", doors);
+}
+
+std::vector<UiPicture> HomeEditorPictures() {
+  struct Button {
+    const char* name;
+    int32_t width;
+    const char* caption;
+  };
+  static constexpr Button kButtons[] = {{"Quov002", 57, "保存"},
+                                        {"Quov003", 57, "复原"},
+                                        {"Quov004", 57, "删除"},
+                                        {"Quov005", 57, "搬移"},
+                                        {"Quov006", 130, "行走图"}};
+  std::vector<UiPicture> out;
+  for (const Button& b : kButtons)
+    for (const char* suffix : {"", "s"})
+      out.push_back(
+          CaptionButton(std::string(b.name) + suffix, b.width, 20, Rgb565(90, 70, 50), b.caption));
+  return out;
 }
 
 }  // namespace sampledata

@@ -10,6 +10,7 @@
 
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/mrg_writer.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
@@ -48,5 +49,9 @@ std::vector<std::pair<std::string, SceneSpec>> HouseFloorScenes();
 std::vector<MrgEntryData> HouseFloorGroundEntries();
 
 void WriteHomeFurniture(const std::string& root);
+
+// The home palette's buttons "Quov002".."Quov006" and their simplified
+// script twins with the suffix "s".
+std::vector<UiPicture> HomeEditorPictures();
 
 }  // namespace sampledata

@@ -262,6 +262,7 @@ int main(int argc, char** argv) {
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
+  testserver::THomeShotCues homeCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -368,6 +369,8 @@ int main(int argc, char** argv) {
       seaBattleShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sea-land-on-shot") == 0 && hasValue) {
       seaLandShot = argv[++i];
+    } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -470,6 +473,9 @@ int main(int argc, char** argv) {
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage(),
                    testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage());
+      std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
+                   testserver::THomeShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -692,6 +698,7 @@ int main(int argc, char** argv) {
     }
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
+    for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

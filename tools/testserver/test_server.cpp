@@ -401,6 +401,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : ChanceGameAnswer(r.body, Cur().Chance)) SendToClient(code, body);
     return;
   }
+  if (THomeLayouts::IsLayoutRequest(r.body)) {
+    for (const auto& [code, body] : FHomeLayouts.Answer(FLastMap, r.body)) SendToClient(code, body);
+    return;
+  }
   if (THousingDesk::IsHousingRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : FHousing.Answer(own, MakeSampleRole(own).Attributes.Money, r.body))
@@ -1013,6 +1017,9 @@ void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t d
                               char(y & 0xFF), char(y >> 8), static_cast<char>(dir)});
   if (const std::string stock = WorkSpotStockBody(map); !stock.empty()) SendToClient(109, stock);
   if (const std::string lots = FHousing.LotListBody(map); !lots.empty()) SendToClient(188, lots);
+  FLastMap = map;
+  if (const std::string furniture = FHomeLayouts.FurnitureBody(map); !furniture.empty())
+    SendToClient(187, furniture);
   SendSceneReady();
 }
 
@@ -1073,6 +1080,16 @@ void TestServer::SendEscortCue(TEscortCue cue) {
   if (cue == TEscortCue::GoodsArrive) AddSampleConsignments(FEscort, MakeSampleRole(own).Name);
   using Es = sampledata::SampleTownEscortSpots;
   if (cue == TEscortCue::AgencyVisit) SendSceneChange(3300, Es::kAgencyX + 10, Es::kAgencyY + 10, 4);
+void TestServer::SendHomeCue(THomeCue cue) {
+  if (cue == THomeCue::EnterHouse) {
+    SendSceneChange(kSampleHouseMap, kSampleHouseX, kSampleHouseY, 4);
+    return;
+  }
+  if (cue == THomeCue::LeaveHouse) {
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    return;
+  }
+  SendToClient(187, FHomeLayouts.EditStartBody(FLastMap));
 }
 
 }  // namespace testserver

@@ -38,6 +38,7 @@
 #include "testserver/trade_answers.h"
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
+#include "testserver/home_layouts.h"
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
 #include "testserver/hero_battle.h"
@@ -384,6 +385,12 @@ class TestServer {
   void StepBirth();
   void StepPets();
   THousingDesk FHousing;
+  // The furnished sample house (home_layouts.h): its furniture on entry,
+  // the layout editor's requests, and the demo's cues into the house and
+  // its editor. FLastMap is the map the server last sent the role to.
+  THomeLayouts FHomeLayouts;
+  uint16_t FLastMap = 0;
+  void SendHomeCue(THomeCue cue);
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

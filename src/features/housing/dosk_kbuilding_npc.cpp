@@ -1,7 +1,7 @@
 #include "features/housing/dosk_kbuilding_npc.h"
 
 #include "features/housing/dosk_kdraw.h"
-#include "features/housing/home_work_hooks.h"
+#include "features/housing/home_work_form.h"
 #include "platform/codepage.h"
 #include "scene/element_scene/lorn_scene.h"
 #include "world/world_services.h"
@@ -100,7 +100,7 @@ void TDOSK_KBuildingNPC::RemoveFromWorking(int index) {
   FurnitureEntry& e = FWorking[static_cast<size_t>(index)];
   if (e.Kind >= 17 && e.Kind <= 20) --FDraw.FBuyingStalls;
   if (e.Kind >= 21 && e.Kind <= 24) --FDraw.FSellingStalls;
-  HomeWorkHooks().ReturnPiece(HomeGroupFirstKind(e.Kind));
+  if (qel_HomeWorkForm) qel_HomeWorkForm->ReturnToStock(HomeGroupFirstKind(e.Kind));
   if (e.Kind != 0) {
     e.Kind = 0;
     --FWorkingCount;
@@ -193,12 +193,21 @@ void TDOSK_KBuildingNPC::SnapshotFloor() {
 void TDOSK_KBuildingNPC::BackupWorking() {
   FBackup = FWorking;
   FBackupCount = FWorkingCount;
+  // The stock and the stall counts go with the layout: an undone placement
+  // gives its piece back to the palette.
+  for (size_t g = 0; g < FDraw.FGroups.size(); ++g) FBackupStock[g] = FDraw.FGroups[g].Stock;
+  FBackupStalls = {FDraw.FBuyingStalls, FDraw.FSellingStalls};
 }
 
 void TDOSK_KBuildingNPC::SwapWithBackup() {
   std::swap(FWorking, FBackup);
   std::swap(FWorkingCount, FBackupCount);
+  for (size_t g = 0; g < FDraw.FGroups.size(); ++g)
+    std::swap(FDraw.FGroups[g].Stock, FBackupStock[g]);
+  std::swap(FDraw.FBuyingStalls, FBackupStalls[0]);
+  std::swap(FDraw.FSellingStalls, FBackupStalls[1]);
   RebuildFromWorking();
+  if (qel_HomeWorkForm) qel_HomeWorkForm->RefreshPalette();
 }
 
 void TDOSK_KBuildingNPC::ClearWorking() {

@@ -11,6 +11,7 @@
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/element_scene/lorn_scene.h"
@@ -429,6 +430,12 @@ void TDOSK_KDraw::DrawForMap(int32_t viewX, int32_t viewY, std::vector<int>& out
   SortLists();
   FPhaseCursor = 0;
   FFrameCounter = (FFrameCounter + 1) % 100;
+  // The see-through of a piece carries over to its next cells within a
+  // frame only: left over from the last frame it would show a piece (or a
+  // carpet now holding its entry) see-through after the man walked away.
+  FCache->FLastMarker = -1;
+  FCache->FSeeThrough = false;
+  if (qel_MenuHandler) SetMouse(qel_MenuHandler->MouseX, qel_MenuHandler->MouseY);
   FViewX = viewX;
   FViewY = viewY;
   MapToCell(viewX, viewY, FViewCellX, FViewCellY);

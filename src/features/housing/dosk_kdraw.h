@@ -70,6 +70,8 @@ class TDOSK_KDraw : public TMapDrawer {
   void AddPieceCells(int x, int y, int owner);
   void AddStoredPiece(int x, int y);
   void ClearDrawLists();
+  // Sorts the drawing lists once after a rebuild (drawing does it too).
+  void SortDrawLists() { SortLists(); }
   void ClearWalkMap(bool blocked);
   void SetMouse(int32_t x, int32_t y) {
     FMouseX = x;
@@ -133,11 +135,39 @@ class TDOSK_KDraw : public TMapDrawer {
   std::array<uint8_t, 1024> FPhases{};
   int FPhaseCursor = 0;
   int FFrameCounter = 0;
-  // The editing state the palette and the editor keep here.
+  // --- editing (scene kind 9; dosk_kdraw_edit.cpp)
+  // Whether the current piece may stand at cell (x, y); a piece whose turn
+  // cannot be placed is turned on first.
+  bool CanPlaceAt(int x, int y);
+  void PlaceAt(int x, int y);
+  void PickAt(int x, int y);
+  void DeleteAt(int x, int y);
+  void PickUpAt(int x, int y);
+  void NextTurn();
+  // The left press on the floor and its release.
+  void BeginPress();
+  void EndPress();
+  // The scene tick while editing: the press acts on the cell under the mouse.
+  void EditStep();
+  void EdgeScroll();
+  void KeyScroll(int direction);
+  void ScreenToCell(int32_t sx, int32_t sy, int& x, int& y) const;
+  void DrawForEdit();
+  void SendLayout();
+
   uint8_t FPlacing = 0;
+  uint8_t FPressed = 0;
+  uint8_t FCarryReady = 1;
+  uint8_t FWalkOverlay = 0;
+  uint8_t FLastTest = 0;
   int32_t FBuyingStalls = 0, FSellingStalls = 0;
+  std::vector<int> FPicks;
 
  private:
+  void DrawEditLists();
+  void DrawCursor();
+  void DrawWalkMarks();
+  void DrawMark(int row, int x, int y);
   void AddCell(int list, uint16_t picture, int x, int y, uint16_t owner);
   void ApplyFloorFixtures();
   void ApplyEditFixtures();

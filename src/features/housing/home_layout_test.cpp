@@ -289,4 +289,74 @@ TEST_F(HomeLayoutTest, AnimatedCellsStepTheirOwnPhasesOnEvenFrames) {
   EXPECT_EQ(shownSecond, expectSecond);
 }
 
+// The pieces of a floor drawn on a small frame, as the map view draws them.
+class HomeFrameTest : public HomeLayoutTest {
+ protected:
+  void SetUp() override {
+    HomeLayoutTest::SetUp();
+    qel_FrameBuffer.SetSize(kFrameW, kFrameH);
+  }
+  void TearDown() override {
+    qel_FrameBuffer.SetSize(800, 600);
+    HomeLayoutTest::TearDown();
+  }
+  // One frame of the floor: the carpets, then the listed cells in order.
+  void DrawFrame(int32_t viewX, int32_t viewY) {
+    std::fill_n(qel_FrameBuffer.FPixels, kFrameW * kFrameH, uint16_t{0});
+    std::vector<int> cells;
+    D().DrawForMap(viewX, viewY, cells);
+    for (int i : cells) D().DrawListCell(viewX, viewY, i);
+  }
+  uint16_t At(int32_t x, int32_t y) const {
+    return qel_FrameBuffer.FPixels[static_cast<size_t>(y) * kFrameW + x];
+  }
+  // The colour of a piece's picture at its middle column, dy above the
+  // bottom corner of its cell.
+  uint16_t PieceColour(int kind, int dy) {
+    const Tqel_Mem8bit& pic = D().Cache().GetSlot(sampledata::SampleHomePicture(kind, 0));
+    return pic.FPixels[static_cast<size_t>(pic.FHeight - dy) * pic.FWidth + 48];
+  }
+  static constexpr int32_t kFrameW = 240, kFrameH = 200;
+};
+
+TEST_F(HomeFrameTest, PiecesInFrontCoverThoseBehindAndTheManShowsThroughThem) {
+  HouseKind(1);
+  Enter(23001, 18, 24);
+  // A small cabinet (kind 5, 60 high) and in front of it a chair (kind 57,
+  // 50 high) one cell nearer the viewer.
+  Furniture(1, {{57, 21, 22}, {5, 20, 21}});
+  ASSERT_EQ(D().ListCount(1), 2);
+  int32_t backX = 0, backY = 0, frontX = 0, frontY = 0;
+  D().CellToMap(20, 21, backX, backY);
+  D().CellToMap(21, 22, frontX, frontY);
+  const int32_t viewX = frontX - 120, viewY = frontY - 150;
+  DrawFrame(viewX, viewY);
+  // Where both pictures lie, the front one's top face shows.
+  const uint16_t chairTop = PieceColour(57, 50 + 16);
+  const uint16_t cabinetTop = PieceColour(5, 60 + 16);
+  ASSERT_NE(chairTop, cabinetTop);
+  EXPECT_EQ(At(frontX - viewX, frontY - viewY - 50), chairTop);
+  EXPECT_EQ(At(backX - viewX, backY - viewY - 60), cabinetTop);
+  // The own man steps behind the chair: the chair is drawn every other
+  // pixel, and the cabinet behind shows through between.
+  Tqel_Man& own = *qel_Mans->MyRole;
+  own.SetX(frontX);
+  own.SetY(frontY - 30);
+  DrawFrame(viewX, viewY);
+  const int32_t y = frontY - viewY - 8;
+  int chair = 0, other = 0;
+  for (int32_t x = frontX - viewX - 20; x < frontX - viewX + 20; ++x)
+    (At(x, y) == At(x + 1, y) ? other : chair)++;
+  EXPECT_GT(chair, 30) << "neighbouring pixels differ: a checkerboard";
+  // A carpet is never drawn see-through: the man on it is drawn over it.
+  Furniture(1, {{69, 21, 22}});
+  own.SetX(frontX);
+  own.SetY(frontY - 2);
+  DrawFrame(viewX, viewY);
+  int gaps = 0;
+  for (int32_t x = frontX - viewX - 20; x < frontX - viewX + 20; ++x)
+    if (At(x, frontY - viewY) == 0) ++gaps;
+  EXPECT_EQ(gaps, 0);
+}
+
 }  // namespace

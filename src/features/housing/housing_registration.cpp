@@ -1,6 +1,7 @@
 // Player housing: the housing controller of the game stage, the housing
 // family's messages, and what the scene, the input and the command panel
 // ask of housing through its service.
+#include "features/housing/dosk_kbuilding_npc.h"
 #include "features/housing/furnishing_notices.h"
 #include "features/housing/home_att_form.h"
 #include "features/housing/home_choice_form.h"
@@ -13,6 +14,7 @@
 #include "features/housing/housing_messages.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
+#include "gui/qel_menu_handler.h"
 #include "net/qel_msg_sender.h"
 #include "world/housing_service.h"
 
@@ -41,6 +43,10 @@ class THousing : public THousingService {
       h->DrawSigns(viewX, viewY);
     }
     if (h->FHoverActive) h->DrawHoverLabel(viewX, viewY);
+    // The name of the placed piece under the mouse.
+    if (const Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
+        o && o->ObjectClass == TMapObjectClass::HomeFurniture)
+      static_cast<const TDOSK_NPCModule*>(o)->DrawLabel(viewX, viewY);
   }
   bool ClickLandMap(int32_t x, int32_t y) override {
     Tquov_homeHandle& h = EnsureHomeHandle();

@@ -5,7 +5,9 @@
 #include "features/housing/dosk_kdraw.h"
 #include "graphics/archive/qel_file.h"
 #include "graphics/pictures/palette_archives.h"
+#include "graphics/pictures/hover_state.h"
 #include "graphics/pictures/qel_mem8bit.h"
+#include "gui/qel_menu_handler.h"
 #include "scene/scene_ctrl.h"
 #include "world/man/man_manager.h"
 
@@ -115,7 +117,23 @@ int TKDOSK_CachePic::DrawPiecePicture(int32_t viewX, int32_t viewY, int marker, 
     qel_FrameBuffer.Draw(sx, sy, pic, Keying::On);
     return -1;
   }
-  const TDOSK_NPCModule& module = *FDraw.Store().FMarkers[static_cast<size_t>(marker)];
+  TDOSK_NPCModule& module = *FDraw.Store().FMarkers[static_cast<size_t>(marker)];
+  // A piece hit where it is drawn becomes the window manager's hovered
+  // object, as the figures do; drawn in depth order, the last hit is on top.
+  const void* hoveredBefore = qel_HoverState.FHoveredControl;
+  qel_HoverState.FHoveredControl = nullptr;
+  struct HoverClaim {
+    TDOSK_NPCModule& module;
+    const void* before;
+    ~HoverClaim() {
+      if (qel_HoverState.FHoveredControl ==
+          static_cast<const void*>(static_cast<Tqel_HoverTarget*>(&module))) {
+        if (qel_MenuHandler) qel_MenuHandler->Hovered = &module;
+      } else {
+        qel_HoverState.FHoveredControl = before;
+      }
+    }
+  } claim{module, hoveredBefore};
   const void* owner = module.FClickable
                           ? static_cast<const void*>(static_cast<const Tqel_HoverTarget*>(&module))
                           : nullptr;
