@@ -469,12 +469,10 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+      std::fprintf(stderr, "%s%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage(),
-                   testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage());
-      std::fprintf(stderr, "%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
-                   testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
+                   testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage(),
                    testserver::THomeShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
