@@ -1080,6 +1080,8 @@ void TestServer::SendEscortCue(TEscortCue cue) {
   if (cue == TEscortCue::GoodsArrive) AddSampleConsignments(FEscort, MakeSampleRole(own).Name);
   using Es = sampledata::SampleTownEscortSpots;
   if (cue == TEscortCue::AgencyVisit) SendSceneChange(3300, Es::kAgencyX + 10, Es::kAgencyY + 10, 4);
+}
+
 void TestServer::SendHomeCue(THomeCue cue) {
   if (cue == THomeCue::EnterHouse) {
     SendSceneChange(kSampleHouseMap, kSampleHouseX, kSampleHouseY, 4);
