@@ -14,3 +14,16 @@ inline void DropWindow(Tqel_GrBasic* window) {
   qel_MenuHandler->RemoveWindow(window);
   qel_MenuHandler->QueueFree(window);
 }
+
+// Freeing a window at once, as the game stage's end does: the window leaves
+// the manager with the modal state and any queued hide it holds, and is
+// deleted.
+inline void FreeWindowNow(Tqel_GrBasic* window) {
+  if (!window) return;
+  if (qel_MenuHandler) {
+    if (qel_MenuHandler->ModalWindow == window) qel_MenuHandler->SetModal(false, nullptr);
+    if (qel_MenuHandler->IsRegistered(window)) qel_MenuHandler->RemoveWindow(window);
+    qel_MenuHandler->UnqueueHide(window);
+  }
+  delete window;
+}

@@ -24,6 +24,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 Tquov_GoldStoveForm* qel_GoldStoveForm = nullptr;
 Tquov_ExplainForm* qel_ExplainForm = nullptr;
@@ -536,12 +537,7 @@ void FreeStoveWindow(T*& global) {
   T* w = global;
   if (!w) return;
   global = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

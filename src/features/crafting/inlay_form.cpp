@@ -15,6 +15,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/items/item_use.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 THobb_Inlay* qel_Inlay = nullptr;
 
@@ -245,12 +246,7 @@ void FreeInlay() {
   THobb_Inlay* w = qel_Inlay;
   if (!w) return;
   qel_Inlay = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/surface.h"
 #include "windows/chat/note_form.h"
+#include "gui/window_drop.h"
 
 Tquov_StoneMaker* qel_StoneMaker = nullptr;
 
@@ -252,12 +253,7 @@ void FreeStoneMaker() {
   Tquov_StoneMaker* w = qel_StoneMaker;
   if (!w) return;
   qel_StoneMaker = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

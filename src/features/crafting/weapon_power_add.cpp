@@ -15,6 +15,7 @@
 #include "windows/chat/note_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 Tdosk_WeapPowerAdd* qel_WeapPowerAdd = nullptr;
 
@@ -220,12 +221,7 @@ void FreeWeapPowerAdd() {
   Tdosk_WeapPowerAdd* w = qel_WeapPowerAdd;
   if (!w) return;
   qel_WeapPowerAdd = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "windows/chat/note_form.h"
 #include "windows/lists/storage_lists.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 TMorv_SuperPiLi* qel_SuperPiLi = nullptr;
 
@@ -320,10 +321,5 @@ void FreeBagStorage() {
   TMorv_SuperPiLi* w = qel_SuperPiLi;
   if (!w) return;
   qel_SuperPiLi = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }

@@ -18,6 +18,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 Tquov_JewelBox* qel_JewelBox = nullptr;
 
@@ -298,12 +299,7 @@ void FreeJewelBox() {
   Tquov_JewelBox* w = qel_JewelBox;
   if (!w) return;
   qel_JewelBox = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 void RegisterJewelBox(TClientRegistry& registry) {

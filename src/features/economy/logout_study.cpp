@@ -19,6 +19,7 @@
 #include "windows/hud/small_buttons.h"
 #include "world/role/role.h"
 #include "world/world_services.h"
+#include "gui/window_drop.h"
 
 THobb_LogoutStudy* qel_LogoutStudy = nullptr;
 
@@ -330,12 +331,7 @@ void FreeLogoutStudy() {
   THobb_LogoutStudy* w = qel_LogoutStudy;
   if (!w) return;
   qel_LogoutStudy = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/lists/logistics_lists.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 Tquov_ApplyStrongBox* qel_ApplyStrongBox = nullptr;
 
@@ -184,12 +185,7 @@ void FreeSafeBoxCode() {
   Tquov_ApplyStrongBox* w = qel_ApplyStrongBox;
   if (!w) return;
   qel_ApplyStrongBox = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 void RegisterSafeBox(TClientRegistry& registry) {

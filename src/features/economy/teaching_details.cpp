@@ -16,6 +16,7 @@
 #include "windows/hud/small_buttons.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
+#include "gui/window_drop.h"
 
 Tquov_WuGonTrainInfo* qel_WuGonTrainInfo = nullptr;
 
@@ -253,12 +254,7 @@ void FreeTeachingDetails() {
   Tquov_WuGonTrainInfo* w = qel_WuGonTrainInfo;
   if (!w) return;
   qel_WuGonTrainInfo = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 void RegisterTeachingDetails(TClientRegistry& registry) {

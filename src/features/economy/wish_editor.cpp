@@ -14,6 +14,7 @@
 #include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "windows/chat/note_form.h"
+#include "gui/window_drop.h"
 
 Tquov_EditWishMsg* qel_EditWishMsg = nullptr;
 
@@ -112,12 +113,7 @@ void FreeWishEditor() {
   Tquov_EditWishMsg* w = qel_EditWishMsg;
   if (!w) return;
   qel_EditWishMsg = nullptr;
-  if (qel_MenuHandler) {
-    if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
-    if (qel_MenuHandler->IsRegistered(w)) qel_MenuHandler->RemoveWindow(w);
-    qel_MenuHandler->UnqueueHide(w);
-  }
-  delete w;
+  FreeWindowNow(w);
 }
 
 void RegisterWishEditor(TClientRegistry& registry) {
