@@ -20,11 +20,8 @@ std::vector<UiPicture> LittleGhostPictures() {
   out.push_back(std::move(bands));
   UiPicture bar = PanelPicture("sghost04", 167, 22, Rgb565(220, 120, 40));
   out.push_back(std::move(bar));
-  const uint16_t face = Rgb565(150, 90, 90);
-  for (const char* suffix : {"", "s"}) {
-    out.push_back(CaptionButton(std::string("pad008") + suffix, 48, 20, face, "丢弃"));
-    out.push_back(CaptionButton(std::string("pad022") + suffix, 48, 20, face, "改名"));
-  }
+  // The discard and rename buttons (pad008, pad022) are the pet window's
+  // pictures, which the ghost's window shares.
   return out;
 }
 
