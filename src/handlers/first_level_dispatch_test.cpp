@@ -100,7 +100,7 @@ TEST_F(DispatchTest, TableHoldsEveryListedCodeOnceWithItsHandlerName) {
   EXPECT_EQ(names[1], "HandleLoginReply");
   EXPECT_EQ(names[49], "HandleSceneReady");
   EXPECT_EQ(names[93], "by sub-code");
-  EXPECT_EQ(names[252], "HandleMessage252");
+  EXPECT_EQ(names[252], "HandleHeroBattleMessage");
   EXPECT_EQ(names[209], "HandleMessage209");
   EXPECT_EQ(names[151], "by sub-code");
   EXPECT_EQ(names[50], "by sub-code");

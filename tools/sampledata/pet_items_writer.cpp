@@ -10,8 +10,10 @@ std::vector<ItemSpec> PetSampleItems() {
                                              "小猴子", "小松鼠", "小企鹅", "猫头鹰", "小熊猫",
                                              "小老虎", "小狮子", "小刺猬", "小蝙蝠", "小绵羊",
                                              "小鸭子", "小农夫", "小书生", "小飞龙"};
+  // A pet's item rides in bag 5 (kind 40), where the sample role carries
+  // its pet 52003.
   for (int k = 0; k < 19; ++k)
-    v.push_back(SampleItemSpec(kKinds[k], static_cast<uint16_t>(kFirstPetKindItem + k), 34, 5000, 1,
+    v.push_back(SampleItemSpec(kKinds[k], static_cast<uint16_t>(kFirstPetKindItem + k), 40, 5000, 1,
                                200, "可爱的Q宝", "g4402"));
   static constexpr const char* kFoods[17] = {
       "综合饲料", "胡萝卜",   "小鱼干", "肉骨头",   "鲜鱼", "竹笋", "香蕉", "野果", "宠物药丸",

@@ -1,6 +1,7 @@
 #include "features/housing/dosk_kdraw.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <random>
 
@@ -15,6 +16,19 @@
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/element_scene/lorn_scene.h"
+
+namespace {
+
+// The scene's number from its name; 0 (no scene) before a floor is set up
+// or for a name that is not a number.
+int32_t SceneNumberOf(const std::string& name) {
+  int32_t n = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+  return error == std::errc() && end == name.data() + name.size() ? n : 0;
+}
+
+}  // namespace
+
 
 TDOSK_KDraw* qel_HomeDraw = nullptr;
 
@@ -158,7 +172,7 @@ void TDOSK_KDraw::LoadHouse(uint32_t m) {
   int32_t w = 0, h = 0;
   if (qel_SceneHandle) {
     qel_SceneHandle->LoadScene(FSceneName);
-    if (qel_SceneHandle->HoldsScene(std::stoi(FSceneName))) {
+    if (qel_SceneHandle->HoldsScene(SceneNumberOf(FSceneName))) {
       w = qel_SceneHandle->SceneWidth();
       h = qel_SceneHandle->SceneHeight();
     }
@@ -417,7 +431,7 @@ uint8_t TDOSK_KDraw::NextPhase(uint8_t frames) {
 }
 
 void TDOSK_KDraw::DrawGround(int32_t viewX, int32_t viewY) {
-  if (!qel_SceneHandle || !qel_SceneHandle->HoldsScene(std::stoi(FSceneName))) return;
+  if (!qel_SceneHandle || !qel_SceneHandle->HoldsScene(SceneNumberOf(FSceneName))) return;
   int32_t dy = 15;
   if (FMap / 1000 == 24 && FMap % 2 == 1) dy = 35;
   int32_t count = 0;

@@ -30,6 +30,8 @@ std::set<int> FamilyTable() {
                         Range(109, 112), Range(121, 138), Range(142, 148), Range(170, 172),
                         Range(175, 179)})
     t.insert(r.begin(), r.end());
+  // The stored-value card market's offers, purchase and withdrawal.
+  t.insert({105, 107, 108});
   return t;
 }
 
