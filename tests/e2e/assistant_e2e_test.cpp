@@ -51,6 +51,7 @@ TEST(AssistantE2E, F12ShowsThePanelAndItsCloseBoxKeepsTheSettings) {
                                             "5700 close\n";
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.AssistantAids = true;
+  server.GhostItems = true;
   ASSERT_TRUE(server.Start(0));
   ASSERT_EQ(RunClientWithServer(dir.path(), server, "road.txt", 300), 0);
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");

@@ -346,6 +346,8 @@ void TestServer::EnterGame(const SampleRole& entered) {
   if (AssistantAids) {
     role.Tail.AssistantEnabled = 1;
     if (role.Attributes.Skills[8].Level < 20) role.Attributes.Skills[8].Level = 20;
+  }
+  if (GhostItems) {
     role.Items.push_back({45030, 0, 100});
     for (int k = 0; k < 3; ++k) role.Items.push_back({46011, static_cast<uint16_t>(k), 100});
     for (int k = 0; k < 3; ++k) role.Items.push_back({31011, 0, 100});

@@ -222,10 +222,13 @@ class TestServer {
   // (weapon_answers.h).
   bool GrowthWeapon = false;
   // While AssistantAids is on, the role enters with the assistant panel
-  // enabled, the basic poison art at 20, the little ghost's item with its
-  // first food and the panel's first potion; the ghost's requests are
+  // enabled and the basic poison art at 20; the ghost's requests are
   // answered (little_ghost_answers.h).
   bool AssistantAids = false;
+  // While GhostItems is on, the role also enters with the little ghost's
+  // item 45030, three foods 46011 and three potions 31011 (off in the demo,
+  // whose later steps find their items at fixed bag cells).
+  bool GhostItems = false;
   TLittleGhostState Ghost;
   // After an entry into the game, while Lanterns is on: three sky lanterns
   // rise round the entry point (lanterns.h).
