@@ -721,6 +721,8 @@ class Tqel_Role {
   int32_t FBagLength[6] = {};     // index 1..5
   uint16_t FStallLimitWord = 0;
   uint32_t FStallValue = 0;
+  // SEAM: the alchemy branch, level and experience come with the role data
+  // once its alchemy values are read; until then the furnace refuses.
   uint8_t FStoveKind = 0, FStoveLevel = 0;
   uint32_t FStoveValue = 0;
   uint8_t FSiegeKind = 0;
