@@ -67,7 +67,10 @@ bool TEscortDesk::IsEscortRequest(const std::string& body) {
   if (body.empty()) return false;
   const auto code = static_cast<uint8_t>(body[0]);
   if (code >= 61 && code <= 65) return true;
-  if (code == 67 || code == 101) return true;
+  // A job of kind 1 is the post office's letter, not the agency's: taking
+  // it must not put escort goods into the bags.
+  if (code == 67) return body.size() >= 2 && body[1] >= 2 && body[1] <= 6;
+  if (code == 101) return true;
   return code == 155 && body.size() >= 2 &&
          (body[1] == 60 || body[1] == 61 || body[1] == 66 || body[1] == 67);
 }

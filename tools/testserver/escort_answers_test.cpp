@@ -23,6 +23,8 @@ TEST(EscortDesk, JobsAreListedAndHandedOut) {
   EXPECT_EQ(desk.Answer(7, "Ann", 500, Bytes().u8(65).u16(47010).u16(0).u8(0).u32(2).u8(0).s),
             (TEscortMessages{{26, Bytes().u8(21).s}}));
   EXPECT_TRUE(desk.Answer(7, "Ann", 500, Bytes().u8(67).u8(2).s).empty()) << "cut short";
+  EXPECT_TRUE(desk.Answer(7, "Ann", 500, Bytes().u8(67).u8(1).u32(500).u32(1).u8(0).s).empty())
+      << "the post office's letter job is not the agency's";
 }
 
 TEST(EscortDesk, AConsignmentWaitsForItsReceiverAndIsCollectedByRow) {
