@@ -500,7 +500,8 @@ void TestServer::StepLotto() {
     return true;
   };
   const bool first = due(LottoAfterShot), again = due(LottoAgainAfterShot);
-  const bool counter = first || again, draw = due(LottoDrawAfterShot),
+  const bool drawAgain = due(LottoDrawAgainAfterShot);
+  const bool counter = first || again, draw = due(LottoDrawAfterShot) || drawAgain,
              trade = due(WordTradeAfterShot);
   const bool words = due(WordCardsAfterShot);
   if (!counter && !draw && !trade && !words) return;

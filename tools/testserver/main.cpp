@@ -97,9 +97,11 @@ const char* const kUsage =
     "  --birth-on-shot FILE  once FILE exists the role, expecting, bears a son and\n"
     "      is asked to name him\n"
     "  --lotto-on-shot FILE, --lotto-again-on-shot FILE, --lotto-draw-on-shot FILE,\n"
+    "  --lotto-draw-again-on-shot FILE,\n"
     "  --word-trade-on-shot FILE  once FILE exists the role is put on the town's\n"
     "                  lotto counter (each file once),\n"
-    "                  the demo's lotto draw runs, or the town's trader asks the\n"
+    "                  the demo's lotto draw runs (again, to be watched to its end),\n"
+    "                  or the town's trader asks the\n"
     "                  role to trade word cards\n"
     "  --child-windows-on-shot FILE, --nursery-on-shot FILE  once FILE exists the\n"
     "                  role is put at the town's entry with his son beside him, or the\n"
@@ -235,7 +237,7 @@ int main(int argc, char** argv) {
   std::string ticketShot, timetableShot, boardShot, bankShot, bankStoreShot;
   std::string depositShot, withdrawShot, teacherShot;
   std::string weddingShot, weddingGuestShot, proposalShot, tournamentShot, rolePickShot;
-  std::string lottoShot, lottoAgainShot, lottoDrawShot, wordTradeShot, wordCardsShot;
+  std::string lottoShot, lottoAgainShot, lottoDrawShot, lottoDrawAgainShot, wordTradeShot, wordCardsShot;
   std::string housingShot, housingLeaveShot;
   std::string petShot, petAwayShot, stableShot, birthShot;
   std::string doorShot, jarShot, coachArriveShot, coachDepartShot, stopEffectsShot;
@@ -419,6 +421,8 @@ int main(int argc, char** argv) {
       lottoAgainShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lotto-draw-on-shot") == 0 && hasValue) {
       lottoDrawShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--lotto-draw-again-on-shot") == 0 && hasValue) {
+      lottoDrawAgainShot = argv[++i];
     } else if (std::strcmp(argv[i], "--word-cards-on-shot") == 0 && hasValue) {
       wordCardsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--word-trade-on-shot") == 0 && hasValue) {
@@ -531,6 +535,7 @@ int main(int argc, char** argv) {
     server.BirthAfterShot = birthShot;
     server.LottoAgainAfterShot = lottoAgainShot;
     server.LottoDrawAfterShot = lottoDrawShot;
+    server.LottoDrawAgainAfterShot = lottoDrawAgainShot;
     server.WordTradeAfterShot = wordTradeShot;
     server.WordCardsAfterShot = wordCardsShot;
     server.TimetableAfterShot = timetableShot;

@@ -357,7 +357,8 @@ class TestServer {
   // and drawn, or the town's trader asks the role to trade word cards; the
   // second counter shot puts the role on the counter once more; the word
   // cards' shot sends the role's word counts, which show the gift window.
-  std::string LottoAfterShot, LottoAgainAfterShot, LottoDrawAfterShot, WordTradeAfterShot;
+  std::string LottoAfterShot, LottoAgainAfterShot, LottoDrawAfterShot, LottoDrawAgainAfterShot,
+      WordTradeAfterShot;
   std::string WordCardsAfterShot;
   void StepLotto();
   // The own child's windows (child_window_steps.cpp): once the first shot
