@@ -11,8 +11,10 @@ namespace sampledata {
 
 std::vector<UiPicture> CraftingPictures() {
   std::vector<UiPicture> out;
+  // The recipe window's background is also the escort job list's, the
+  // bank's, the post office's, the storage box's and the tool groups': it
+  // carries no caption of its own.
   UiPicture recipe = PanelPicture("Get003", 400, 360, Rgb565(110, 86, 60));
-  DrawCaption(recipe, 176, 14, "合成", Rgb565(250, 230, 170), 16);
   FillRect(recipe, 36, 42, 300, 266, Rgb565(40, 32, 24));     // the recipe list
   FillRect(recipe, 176, 150, 210, 156, Rgb565(52, 44, 34));   // the description
   out.push_back(std::move(recipe));
