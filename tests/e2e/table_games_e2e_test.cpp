@@ -3,12 +3,19 @@
 // the hall, the player joins the table the server's opponent waits at, and
 // five stones in a row win; "no" to another game leaves the table. At a
 // Chinese chess table the player moves first, drags two horses out, sees
-// the opponent's cannon give check, resigns and leaves.
+// the opponent's cannon give check, resigns and leaves. Two players meet
+// at a gobang table the first opens for the second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
@@ -117,6 +124,192 @@ TEST(ChessE2E, AChessTableIsJoinedPlayedToACheckResignedAndLeft) {
   EXPECT_LT(second, resign);
   EXPECT_LT(resign, stop);
   EXPECT_LT(stop, leave);
+}
+
+// Two players at one gobang table, each in a client of its own against the
+// server's shared hall: the veteran (role 10003) opens table 1 through the
+// settings dialogs (public, a message, the first coin, a stake of 100, 60
+// seconds a move); the partner (role 10006) joins it and the owner starts.
+// Black (the owner) lays five stones along row 3, white answers along
+// row 5 each time; the fifth black stone wins. The winner says no to
+// another game and leaves; the loser, still before the question, sees the
+// game end as his opponent left (38).
+std::string TablePairMark(int32_t role, int sub, int nth) {
+  return "table-" + std::to_string(role) + "-" + std::to_string(sub) + "-" + std::to_string(nth);
+}
+
+// The server's log as marks in every folder: "entered-<role>" and
+// "table-<role>-<sub>-<n>" for the n-th table request of that sub-code.
+std::function<void()> TablePairMarker(testserver::TestServer& server,
+                                      std::vector<std::filesystem::path> folders) {
+  return [&server, folders = std::move(folders), marked = size_t{0},
+          counts = std::map<std::pair<int32_t, int>, int>{}]() mutable {
+    const auto& log = server.Requests();
+    for (; marked < log.size(); ++marked) {
+      const testserver::LoggedRequest& r = log[marked];
+      std::string name;
+      if (r.code == 114 && r.role != 0) name = "entered-" + std::to_string(r.role);
+      if (r.code == 152 && r.body.size() >= 2)
+        name = TablePairMark(r.role, r.sub, ++counts[{r.role, r.sub}]);
+      if (name.empty()) continue;
+      for (const auto& d : folders) std::ofstream(d / name);
+    }
+  };
+}
+
+constexpr int32_t kTableOwner = 10003, kTableGuest = 10006;
+
+const std::string kTableGuestLogin =
+    "300 key Space\n"
+    "500 text partner\n"
+    "600 key Tab\n"
+    "700 text secret5\n"
+    "800 key Return\n";
+
+// The command panel's game command and gobang (the hall opens).
+constexpr const char* kToTheGobangHall =
+    "move 778 213\n+50 click 778 213\n+200 move 311 193\n+250 click 311 193\n"
+    "+400 move 453 305\n+450 click 453 305\n+700 move 450 252\n+750 click 450 252\n";
+
+// Lines "+dt what" become "<at + dt> what"; the first line has no offset.
+std::string TableRoadAt(int at, const std::string& lines) {
+  std::string out, line;
+  std::istringstream in(lines);
+  while (std::getline(in, line)) {
+    int dt = 0;
+    if (!line.empty() && line[0] == '+') {
+      const size_t space = line.find(' ');
+      dt = std::stoi(line.substr(1, space - 1));
+      line = line.substr(space + 1);
+    }
+    out += std::to_string(at + dt) + " " + line + "\n";
+  }
+  return out;
+}
+
+std::string TableClick(int at, int x, int y) {
+  const std::string p = std::to_string(x) + " " + std::to_string(y);
+  return std::to_string(at) + " move " + p + "\n" + std::to_string(at + 50) + " click " + p + "\n";
+}
+
+std::string TableOwnerRoad() {
+  std::string road = "1000 wait entered-" + std::to_string(kTableGuest) + "\n";
+  road += TableRoadAt(3000, kToTheGobangHall);
+  road += TableClick(4000, 353, 100);  // the free table 1: the settings
+  road += TableClick(4300, 490, 227);  // public
+  road += "4500 text play\n" + TableClick(4600, 514, 324);
+  road += TableClick(4900, 450, 202);  // the first coin
+  road += "5100 text 100\n5200 key Return\n5400 text 60\n5500 key Return\n";
+  road += "5600 wait " + TablePairMark(kTableGuest, 26, 1) + "\n";
+  road += "5900 shot owner-ready.bmp\n" + TableClick(6000, 477, 438);  // start
+  int at = 6400;
+  for (int move = 1; move <= 5; ++move) {
+    if (move > 1) road += std::to_string(at) + " wait " + TablePairMark(kTableGuest, 110, move - 1) + "\n";
+    road += TableClick(at + 400, 337 + 21 * move, 118);
+    at += 800;
+  }
+  // The winner's question comes 3 s after the server's verdict.
+  road += std::to_string(at) + " wait " + TablePairMark(kTableOwner, 113, 1) + "\n";
+  road += std::to_string(at + 3600) + " move 560 560\n" + std::to_string(at + 3700) + " shot won.bmp\n";
+  road += TableClick(at + 3800, 439, 338);  // no
+  road += std::to_string(at + 4600) + " shot owner-town.bmp\n" + std::to_string(at + 4700) + " close\n";
+  return road;
+}
+
+std::string TableGuestRoad() {
+  std::string road = "1000 wait entered-" + std::to_string(kTableOwner) + "\n";
+  road += "1100 wait " + TablePairMark(kTableOwner, 25, 1) + "\n";
+  road += TableRoadAt(3000, kToTheGobangHall);
+  road += "3900 shot guest-hall.bmp\n";
+  road += TableClick(4000, 353, 100);  // table 1
+  road += TableClick(4300, 341, 438);  // join
+  road += "4600 wait " + TablePairMark(kTableOwner, 27, 1) + "\n";
+  int at = 4700;
+  for (int move = 1; move <= 4; ++move) {
+    road += std::to_string(at) + " wait " + TablePairMark(kTableOwner, 110, move) + "\n";
+    road += TableClick(at + 400, 337 + 21 * move, 160);
+    at += 800;
+  }
+  road += std::to_string(at) + " wait " + TablePairMark(kTableOwner, 113, 1) + "\n";
+  road += std::to_string(at + 3600) + " move 560 560\n" + std::to_string(at + 3700) + " shot lost.bmp\n";
+  road += std::to_string(at + 3800) + " wait " + TablePairMark(kTableOwner, 190, 1) + "\n";
+  road += std::to_string(at + 4600) + " shot guest-town.bmp\n" + std::to_string(at + 4700) + " close\n";
+  return road;
+}
+
+TEST(TableGamesE2E, TwoPlayersOpenJoinAndPlayAGobangTableToAWin) {
+  TempDir a, b;
+  for (const TempDir* d : {&a, &b}) {
+    CopySampleData(d->path());
+    InstallClient(d->path());
+  }
+  std::ofstream(a.path() / "road.txt") << kReturningPlayerLogin << TableOwnerRoad();
+  std::ofstream(b.path() / "road.txt") << kTableGuestLogin << TableGuestRoad();
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.TablePairs = true;
+  ASSERT_TRUE(server.Start(0));
+  int statusA = -1, statusB = -1;
+  {
+    ServerThread thread(server, [markA = AnswerMarker(server, a.path()),
+                                 markB = AnswerMarker(server, b.path()),
+                                 mark = TablePairMarker(server, {a.path(), b.path()})] {
+      markA();
+      markB();
+      mark();
+    });
+    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
+                                           std::to_string(server.Port()), "--script", "road.txt",
+                                           "--frames", "2500", "--stepped-clock"};
+    std::thread second([&] { statusB = RunClient(b.path(), args); });
+    statusA = RunClient(a.path(), args);
+    second.join();
+  }
+  EXPECT_EQ(statusA, 0);
+  EXPECT_EQ(statusB, 0);
+  for (const TempDir* d : {&a, &b})
+    EXPECT_EQ(ReadAll(LogFile(d->path(), "ErrorLog_")), "") << d->path();
+
+  const auto& log = server.Requests();
+  const auto of = [&](int32_t role, int sub) {
+    std::vector<std::string> bodies;
+    for (const auto& r : log)
+      if (r.role == role && r.code == 152 && r.sub == sub) bodies.push_back(r.body);
+    return bodies;
+  };
+  ASSERT_EQ(of(kTableOwner, 25).size(), 1u) << RoadTrace(a.path(), server);
+  EXPECT_EQ(of(kTableOwner, 25)[0], std::string("\x98\x19\x04\x01      \x3Cplay", 15));
+  ASSERT_EQ(of(kTableGuest, 26), (std::vector<std::string>{std::string("\x98\x1A\x04\x01", 4)}))
+      << RoadTrace(b.path(), server);
+  ASSERT_EQ(of(kTableOwner, 27).size(), 1u) << RoadTrace(a.path(), server);
+  const auto black = of(kTableOwner, 110), white = of(kTableGuest, 110);
+  ASSERT_EQ(black.size(), 5u) << RoadTrace(a.path(), server);
+  ASSERT_EQ(white.size(), 4u) << RoadTrace(b.path(), server);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(black[i], std::string("\x98\x6E\x01\x01\x01", 5) + char(i + 3) + char(3));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(white[i], std::string("\x98\x6E\x01\x02\x02", 5) + char(i + 3) + char(5));
+  EXPECT_EQ(of(kTableOwner, 113),
+            (std::vector<std::string>{std::string("\x98\x71\x01\x01\x01\x07\x03\x02", 8)}))
+      << "the five, horizontal";
+  EXPECT_TRUE(of(kTableGuest, 113).empty());
+  EXPECT_EQ(of(kTableOwner, 112), (std::vector<std::string>{std::string("\x98\x70\x01\x02", 4)}));
+  EXPECT_EQ(of(kTableOwner, 190), (std::vector<std::string>{std::string("\x98\xBE\x01\x03", 4)}));
+  // The guest's game ended with the opponent's leaving, before any answer
+  // or leave request of his own.
+  EXPECT_TRUE(of(kTableGuest, 112).empty());
+  EXPECT_TRUE(of(kTableGuest, 190).empty());
+
+  const std::string won = ReadAll(a.path() / "won.bmp"), lost = ReadAll(b.path() / "lost.bmp");
+  const std::string ownerTown = ReadAll(a.path() / "owner-town.bmp"),
+                    guestTown = ReadAll(b.path() / "guest-town.bmp");
+  for (const std::string* s : {&won, &lost, &ownerTown, &guestTown})
+    ASSERT_GT(s->size(), 800u * 600u * 3u) << RoadTrace(a.path(), server) << RoadTrace(b.path(), server);
+  // The winner's and the loser's questions differ ("你赢了！" and "你输了！").
+  EXPECT_GT(ChangedPixels(won, lost, 310, 246, 180, 20), 20);
+  // Both back in the town: the board is gone.
+  EXPECT_GT(ChangedPixels(won, ownerTown, 280, 40, 400, 400), 400 * 400 / 3);
+  EXPECT_GT(ChangedPixels(lost, guestTown, 280, 40, 400, 400), 400 * 400 / 3);
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ void TestServer::Close(Connection& c) {
     const int32_t role = c.OwnRoleId;
     c.OwnRoleId = 0;
     SendTrade(FTrade.Leave(role));
+    // So does its seat at a game table.
+    if (TablePairs) SendTrade(FTablePairs.Leave(role));
   }
   if (c.Fd >= 0) ::close(c.Fd);
   c.Fd = -1;
@@ -449,6 +451,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : DiceTableAnswer(r.body, own, MakeSampleRole(own), c.Shop, c.Dice))
       SendToClient(code, body);
     DicePurse = c.Shop.Money;
+    return;
+  }
+  if (TablePairs && TTablePairs::IsRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    SendTrade(FTablePairs.Answer(own, r.body));
     return;
   }
   if (IsTableGameRequest(r.body)) {

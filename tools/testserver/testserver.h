@@ -35,6 +35,7 @@
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
 #include "testserver/table_games.h"
+#include "testserver/table_pairs.h"
 #include "testserver/trade_answers.h"
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
@@ -407,6 +408,9 @@ class TestServer {
   // test steps its own.
   bool Walkers = true;
   std::function<uint32_t()> Clock;
+  // The game-table hall shared by the connected players (table_pairs.h):
+  // off, each client meets the scripted opponent of table_games.h.
+  bool TablePairs = false;
   // The own role's team (population.h): off unless asked for, since its
   // members walk whenever the own role does. TeamWalks counts the walks
   // the server sent for request 46.
@@ -598,6 +602,7 @@ class TestServer {
   TStallDesk FStallDesk;
   // The escort agency's consignments and the card market's answers.
   TEscortDesk FEscort;
+  TTablePairs FTablePairs;  // the shared hall, while TablePairs is on
   uint32_t Now() const;
   void StepWalkers();
   // Counts and logs what the battle record did with the NPC orders and

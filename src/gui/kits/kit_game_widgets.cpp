@@ -208,11 +208,13 @@ void TB_SGameMsgForm::PaintAndHitTest(Tqel_MenuHandler& handler) {
     qel_CachePicDB->DrawToPic(Background, qel_FrameBuffer, X, Y, PicKeying::Transparent);
   // The bold style takes a pixel more a cell than the 8 the layout counts:
   // the wrap width is the line's drawn width, so that no line breaks again.
+  // The dark text stands on the box's picture: drawn with its black
+  // background it would sit on a black bar and could not be read.
   if (qel_Chinese)
     for (const TB_Str& line : Lines)
       qel_Chinese->DrawTextToPic(X + line.X, Y + line.Y, 1, 0x0841, 0,
                                  std::max(line.Width, Tqel_Chinese::TextWidthSmall(line.Text, 1)),
-                                 line.Height, line.Text, qel_FrameBuffer, false);
+                                 line.Height, line.Text, qel_FrameBuffer, true);
   OkButton.PaintAndHitTest(handler);
   CancelButton.PaintAndHitTest(handler);
 }

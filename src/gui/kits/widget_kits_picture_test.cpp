@@ -222,6 +222,7 @@ TEST_F(WidgetKitsPicture, BothKitsAsThePlayerSeesThem) {
   for (int k = 0; k < 8; ++k)
     EXPECT_EQ(back.PixelAt(290 + 24 * k + 12, 535 + 20), sampledata::GameSheetCellColour(k)) << k;
   EXPECT_GT(Count(286, 320, 482, 360, 0x0841), 50) << "message text";
+  EXPECT_EQ(Count(286, 320, 482, 340, 0x0000), 0) << "the text on the box, not on a black bar";
   EXPECT_GT(Count(290, 570, 480, 590, 0xFFE0), 30) << "label";
 }
 
