@@ -1,8 +1,9 @@
 // A mini-game in the real program, headless against the test server: the
 // server puts the player on the town's wine jar; the jar's event starts the
-// wine game (the busy state on, the start announcement), the game ends, and
-// its end announces itself, turns the busy state off and frees the effect
-// queue, so that the next event runs.
+// wine game (the busy state on, the start announcement), the player leaves
+// the cup alone until the rival has drunk his gauge full, and the game's end
+// announces itself, turns the busy state off and frees the effect queue, so
+// that the next event runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ using namespace testsupport;
 
 constexpr const char* kJarRoadAfterLogin =
     "6000 shot jar.bmp\n"
-    "6100 close\n";
+    "62000 close\n";
 
 // The position of the first request with this code, sub-code and body
 // (or the end when none came).
@@ -43,7 +44,7 @@ TEST(MiniGameE2E, TheWineJarStartsTheWineGameAndItsEndFreesTheQueue) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   ASSERT_TRUE(server.Start(0));
   bool placed = false;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 320, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3200, [&] {
     if (!placed && SceneReady(server)) {
       placed = true;
       using J = sampledata::SampleTownGameSpots;
@@ -74,8 +75,11 @@ TEST(MiniGameE2E, TheWineJarStartsTheWineGameAndItsEndFreesTheQueue) {
   EXPECT_EQ(std::count_if(log.begin(), log.end(),
                           [](const auto& r) { return r.code == 138 && r.sub == 15; }),
             1);
+  // The duel itself was played: the rival needs some twenty swallows, well
+  // over half a minute, to fill his gauge.
   const std::string events = ReadAll(LogFile(dir.path(), "Log_"));
-  EXPECT_NE(events.find("game 1 (TPelk_DrinkWine)"), std::string::npos);
+  EXPECT_EQ(events.find("is not built"), std::string::npos);
+  EXPECT_GT(log[end].time - log[start].time, 30000u);
 }
 
 }  // namespace

@@ -300,6 +300,17 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   const char* office[] = {"公会执事：悬赏、执照、总坛材料，尽管开口。", "悬赏缉拿", "申领赏金猎人执照",
                           "购买总坛材料"};
   for (uint32_t i = 0; i < 4; ++i) texts.push_back({Es::kOfficeQuestion + i, G(office[i])});
+  using Tr = SampleTownTrialSpot;
+  const char* trials[] = {"游艺摊主：各样本事，想试哪一样？",
+                          "拼图",
+                          "捕鸟",
+                          "飞石跳跃",
+                          "攀鹰登山",
+                          "再看看别的……",
+                          "不了，告辞"};
+  for (uint32_t i = 0; i < 7; ++i) texts.push_back({Tr::kQuestion + i, G(trials[i])});
+  const char* more[] = {"游艺摊主：还有这两样。", "毒壶", "行医救人", "不了，告辞"};
+  for (uint32_t i = 0; i < 4; ++i) texts.push_back({Tr::kMoreQuestion + i, G(more[i])});
   return texts;
 }
 
@@ -443,6 +454,33 @@ SampleScript SampleTownScript() {
   };
   serviceMenu("escort agency", Es::kAgencyQuestion, Es::kAgencyServices);
   serviceMenu("bounty office", Es::kOfficeQuestion, Es::kOfficeServices);
+  // The game-trials booth: a menu whose answers start the games, each from
+  // an event of its own, its fifth answer a second menu; the last answer of
+  // each menu leads to an event without effects.
+  using Tr = SampleTownTrialSpot;
+  const auto trialMenu = [&s](const char* label, uint32_t question, const auto& selectors,
+                              bool more) {
+    std::vector<std::pair<int32_t, int32_t>> answers;
+    const auto first = static_cast<int32_t>(s.events.size() + 1);
+    const auto count = static_cast<int32_t>(std::size(selectors));
+    for (int32_t i = 0; i < count; ++i)
+      answers.emplace_back(static_cast<int32_t>(question) + 1 + i, first + i);
+    if (more) answers.emplace_back(static_cast<int32_t>(question) + 1 + count, first + count + 1);
+    answers.emplace_back(static_cast<int32_t>(question) + 1 + count + (more ? 1 : 0),
+                         first + count);
+    s.effects.push_back(TalkMenu(static_cast<int32_t>(question), answers));
+    s.events.push_back({label, 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    for (int32_t selector : selectors) {
+      s.effects.push_back(MiniGameStart(selector));
+      s.events.push_back({std::string(label) + " " + std::to_string(selector),
+                          1,
+                          {},
+                          {static_cast<uint32_t>(s.effects.size() - 1)}});
+    }
+    s.events.push_back({std::string(label) + " bye", 1, {}, {}});
+  };
+  trialMenu("game trials", Tr::kQuestion, Tr::kSelectors, true);
+  trialMenu("more trials", Tr::kMoreQuestion, Tr::kMoreSelectors, false);
   return s;
 }
 
@@ -594,6 +632,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using Es = SampleTownEscortSpots;
   out.push_back(spot(Es::kAgencySlot, Es::kAgencyX, Es::kAgencyY, "镖局", "escort agency"));
   out.push_back(spot(Es::kOfficeSlot, Es::kOfficeX, Es::kOfficeY, "赏金猎人公会", "bounty office"));
+  using Tr = SampleTownTrialSpot;
+  out.push_back(spot(Tr::kSlot, Tr::kX, Tr::kY, "游艺摊", "game trials"));
   return out;
 }
 

@@ -316,6 +316,21 @@ struct SampleTownEscortSpots {
   static constexpr int32_t kAgencyServices[] = {6, 4, 5, 11};
   static constexpr int32_t kOfficeServices[] = {15, 16, 37};
 };
+// The town's game-trials booth: standing there asks which skill game to
+// try. The first menu offers the jigsaw (selector 24), the bird trial (25),
+// the flying stones (5, game 4), the eagle climb (9, game 8) and a second
+// menu with the poison pot (49) and the doctor (16); each menu also has a
+// way out.
+struct SampleTownTrialSpot {
+  // 20 px above the town's bottom edge, whose wall row would block the
+  // spot's lower half.
+  static constexpr int32_t kX = 460, kY = 1140;
+  static constexpr uint16_t kSlot = 132;
+  // The first menu's question and answers, then the second's.
+  static constexpr uint32_t kQuestion = 13200, kMoreQuestion = 13210;
+  static constexpr int32_t kSelectors[] = {24, 25, 5, 9};
+  static constexpr int32_t kMoreSelectors[] = {49, 16};
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

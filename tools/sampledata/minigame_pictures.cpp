@@ -13,6 +13,7 @@
 #include "sampledata/minigame_fruit_pictures.h"
 #include "sampledata/minigame_river_pictures.h"
 #include "sampledata/minigame_road_pictures.h"
+#include "sampledata/minigame_wine_pictures.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
@@ -299,9 +300,11 @@ void WriteMiniGameArchives(const std::string& root) {
     return to;
   };
   WriteMrg(root + "pic/MorvGame.mrg",
-           add(add(std::move(game), MorvGameArenaEntries()), HitLightGameEntries()));
+           add(add(add(std::move(game), MorvGameArenaEntries()), HitLightGameEntries()),
+               DrinkGameEntries()));
   WriteMrg(root + "pic/MorvGB.mrg",
-           add({{"Dodge", MiniGameJpeg(DodgeBackground())}, HitLightBackgroundEntry()},
+           add({{"Dodge", MiniGameJpeg(DodgeBackground())}, HitLightBackgroundEntry(),
+                DrinkBackgroundEntry()},
                MorvGBArenaEntries()));
   WriteMrg(root + "pic/MorvGame3.mrg",
            add(add(BallEntries(), MorvGame3ArenaEntries()), CarveGame3Entries()));

@@ -162,6 +162,13 @@ const char* const kUsage =
     "                  the own ship and the own gun fires back\n"
     "  --sea-land-on-shot FILE  once FILE exists the captain leaves his ship and is\n"
     "                  put back in town\n"
+    "  --wine-event-on-shot FILE  once FILE exists the event counter turns to kind 3\n"
+    "                  and the event game message starts the event drinking duel (62)\n"
+    "  --jar-side-on-shot FILE  once FILE exists the role is put back in the town\n"
+    "                  beside the wine jar, off the spot whose event starts the duel\n"
+    "  --trials-on-shot FILE  once FILE exists the role is put on the town's game-trials\n"
+    "                  booth, whose menu starts the jigsaw, birds, stones, eagle,\n"
+    "                  poison pot and doctor games\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -264,6 +271,9 @@ int main(int argc, char** argv) {
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
+  // The event drinking duel, the town beside the wine jar, the game-trials
+  // booth.
+  std::string wineEventShot, jarSideShot, trialsShot;
   testserver::THomeShotCues homeCues;
   int coachesAfter = -1;
   std::string roadFolder;
@@ -463,6 +473,12 @@ int main(int argc, char** argv) {
       artStrikeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--stop-effects-on-shot") == 0 && hasValue) {
       stopEffectsShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--wine-event-on-shot") == 0 && hasValue) {
+      wineEventShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--jar-side-on-shot") == 0 && hasValue) {
+      jarSideShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--trials-on-shot") == 0 && hasValue) {
+      trialsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
@@ -555,6 +571,9 @@ int main(int argc, char** argv) {
     server.ReceiverAfterShot = receiverShot;
     server.LanternsAfterShot = lanternsShot;
     server.LanternsBackAfterShot = lanternsBackShot;
+    server.WineEventAfterShot = wineEventShot;
+    server.JarSideAfterShot = jarSideShot;
+    server.TrialsAfterShot = trialsShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;

@@ -149,6 +149,20 @@ void TestServer::StepMiniGames() {
   putOn(RaftAfterShot, V::kRaftX, V::kRaftY);
   putOn(PondAfterShot, V::kPondX, V::kPondY);
   putOn(LotteryAfterShot, V::kLotteryX, V::kLotteryY);
+  // One cell west of the jar's 40 x 40 spot, so the view stays almost where
+  // the jar would have put it.
+  putOn(JarSideAfterShot, J::kWineJarX - 20, J::kWineJarY);
+  using Tr = sampledata::SampleTownTrialSpot;
+  putOn(TrialsAfterShot, Tr::kX, Tr::kY);
+  if (!WineEventAfterShot.empty() && std::filesystem::exists(WineEventAfterShot)) {
+    WineEventAfterShot.clear();
+    for (const auto& c : FConnections) {
+      if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
+      FServing = c.get();
+      SendEventGame(kWineEventValues[0], kWineEventValues[1], kWineEventValues[2]);
+      FServing = nullptr;
+    }
+  }
 }
 
 }  // namespace testserver

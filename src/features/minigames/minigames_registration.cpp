@@ -16,6 +16,7 @@
 #include "features/minigames/morv_jigsaw.h"
 #include "features/minigames/morv_paper.h"
 #include "features/minigames/palvo_find_error.h"
+#include "features/minigames/pelk_drink_wine.h"
 #include "features/minigames/pelk_hos.h"
 #include "features/minigames/poison_pot.h"
 #include "features/minigames/quov_inter_force.h"
@@ -97,4 +98,8 @@ void RegisterMiniGames(TClientRegistry& registry) {
   });
   SetMiniGameMaker("TLorn_FireToadHandle",
                    [](const TMiniGameArgs&) { return std::make_unique<TLorn_FireToadHandle>(); });
+  // The drinking duel; game 62 is its event variant, which reports itself.
+  SetMiniGameMaker("TPelk_DrinkWine", [](const TMiniGameArgs& a) {
+    return std::make_unique<TPelk_DrinkWine>(a.Number);
+  });
 }
