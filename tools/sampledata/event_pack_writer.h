@@ -316,6 +316,12 @@ struct SampleTownEscortSpots {
   static constexpr int32_t kAgencyServices[] = {6, 4, 5, 11};
   static constexpr int32_t kOfficeServices[] = {15, 16, 37};
 };
+// The social area's open ground west of the headquarters keeper: the
+// demo's sky lantern is given from here and rises over it. No event.
+struct SampleTownSocialSpot {
+  static constexpr int32_t kX = 620, kY = 1160;
+  static constexpr uint16_t kSlot = 134;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();
