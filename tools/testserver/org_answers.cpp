@@ -155,11 +155,17 @@ const char* TSocialShotCues::Usage() {
 
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
   if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
+  // Message 96: the sample friend comes online (id, name, empty nickname,
+  // figure kind, body figure, no sect, organisation or party), so that she
+  // can be given the lantern by name.
+  const std::string name = OrgGbk(kLanternFriendName);
+  std::string online = OrgU32(static_cast<uint32_t>(kLanternFriendId)) + Str8(name);
+  online += std::string{'\0', '\1', static_cast<char>(128)} + std::string(6, '\0');
   // Message 119: one lantern into the bags (code, value, grade, count).
   std::string gift = OrgU32(sampledata::kSampleLantern).substr(0, 2) + OrgU32(0).substr(0, 2);
   gift += static_cast<char>(200);
   gift += static_cast<char>(1);
-  return {{119, gift}};
+  return {{96, online}, {119, gift}};
 }
 
 bool IsOrgRequest(const std::string& body) {

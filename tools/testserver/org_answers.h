@@ -59,7 +59,10 @@ struct TSocialShotCues : TShotCues<TSocialCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
 };
-// The messages of a cue.
+// The messages of a cue. The lantern's comes with the first friend of the
+// sample friend file online (96), the one the demo gives it to.
+constexpr int32_t kLanternFriendId = 30134;
+inline constexpr const char* kLanternFriendName = "小龙女";  // UTF-8
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId);
 
 }  // namespace testserver

@@ -41,8 +41,10 @@ TEST(SocialServerAnswers, TheOrganisationCueListsTheRoleOnTheSecondRank) {
   want.str8(plat::Utf8ToGbk("铁匠铺"));
   EXPECT_EQ(messages[0].second, want.s);
   const auto lantern = testserver::SocialCueMessages(testserver::TSocialCue::SkyLantern, 10001);
-  ASSERT_EQ(lantern.size(), 1u);
-  EXPECT_EQ(lantern[0], (std::pair<uint8_t, std::string>{119, Bytes().u16(40497).u16(0).u8(200).u8(1).s}));
+  ASSERT_EQ(lantern.size(), 2u);
+  EXPECT_EQ(lantern[0], (std::pair<uint8_t, std::string>{
+                            96, Bytes().u32(30134).str8(plat::Utf8ToGbk("小龙女")).u8(0).u8(1).u8(128).u16(0).u16(0).u16(0).s}));
+  EXPECT_EQ(lantern[1], (std::pair<uint8_t, std::string>{119, Bytes().u16(40497).u16(0).u8(200).u8(1).s}));
 }
 
 TEST(SocialServerAnswers, AGivenLanternRisesWithItsTopicAndGiver) {
