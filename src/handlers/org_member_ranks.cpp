@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "scene/scene_ctrl.h"
 #include "windows/dialogs/prompt_builder.h"
+#include "windows/social_windows_service.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ void HandleOrgMemberRanks(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     FillChoiceListByPrompt(0, kExpelPrompt, ranks);
     return;
   }
-  // SEAM: the organisation's member window shows the ranks once the
-  // organisation family's windows come.
-  WriteLogLine("organisation member ranks: the member window is not built yet");
+  if (qel_SocialWindowsService) qel_SocialWindowsService->ShowOrgMemberList(ranks);
 }
 
 void RegisterOrgMemberRanks(TClientRegistry& registry) {

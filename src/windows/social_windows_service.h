@@ -3,7 +3,7 @@
 // area: the mail bird's composer, the Valentine board's confession
 // composer, whether the organisation's members-online window is open, and
 // the organisation's rank, title and expulsion dialogs, and the flower
-// window, the situation guide and the sky-lantern window.
+// window, the situation guide, the sky-lantern window and the member list.
 // The social area installs its owner for the game stage's lifetime; until
 // then every call does nothing and every answer is no.
 #include <cstdint>
@@ -38,6 +38,9 @@ class TSocialWindowsService {
   virtual void OpenLanternWindow(uint16_t /*lanternItem*/) {}
   // The chat log pop-up's colour entry: the channel colour window.
   virtual void OpenChatColours() {}
+  // The answer of the organisation's all-members query (rank byte, name
+  // length byte and name per member): the member list shows it.
+  virtual void ShowOrgMemberList(const std::string& /*list*/) {}
 };
 
 extern TSocialWindowsService* qel_SocialWindowsService;

@@ -330,6 +330,11 @@ struct SampleTownTrialSpot {
   static constexpr uint32_t kQuestion = 13200, kMoreQuestion = 13210;
   static constexpr int32_t kSelectors[] = {24, 25, 5, 9};
   static constexpr int32_t kMoreSelectors[] = {49, 16};
+// The social area's open ground west of the headquarters keeper: the
+// demo's sky lantern is given from here and rises over it. No event.
+struct SampleTownSocialSpot {
+  static constexpr int32_t kX = 620, kY = 1160;
+  static constexpr uint16_t kSlot = 134;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

@@ -29,6 +29,8 @@ std::vector<ItemSpec> ItemUseSampleItems() {
   v.push_back(SampleItemSpec("武曲周天丹(小)", kSampleDrillPill, 34, 100, 1, 200, "增加武功熟练度",
                              "g4010"));
   v.push_back(SampleItemSpec("二郎神像", kSampleGodAltar, 34, 100, 1, 200, "供奉守护神", "g4010"));
+  // Kind 34 too: bag 4, after the altar.
+  v.push_back(SampleItemSpec("天灯", kSampleLantern, 34, 100, 1, 200, "写上愿望送给朋友的天灯", "g4093"));
   return v;
 }
 

@@ -25,6 +25,9 @@ constexpr uint8_t kSampleGrowthBladeClass = 2;
 // The rose "玫瑰花": its use opens the flower window; the test server hands
 // it over for the demo's flower steps.
 constexpr uint16_t kSampleFlower = 40304;
+// The sky lantern "天灯": its use opens the sky-lantern window; the test
+// server hands it over for the demo's lantern steps.
+constexpr uint16_t kSampleLantern = 40497;
 
 // The smallest of the point-allocation pills, "武曲周天丹(小)", and the
 // altar item of the first sample guardian god (kind 1): their uses open the

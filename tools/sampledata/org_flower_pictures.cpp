@@ -1,7 +1,8 @@
 // Sample pictures of the organisation windows (ranks, rules, the rule
 // editor, the member dialog, the invitation and members online) and of the
 // flower window with its phrase list, in both script variants where the
-// client asks for two. Captions of the figures and the posts are part of
+// client asks for two, and of the sky-lantern window with its pick lists.
+// Captions of the figures and the posts are part of
 // the backgrounds, as the windows draw only the values.
 #include <string>
 
@@ -112,6 +113,30 @@ std::vector<UiPicture> OrgFlowerPictures() {
   out.push_back(PanelPicture("lvr007", 452, 95, Rgb565(250, 230, 235)));
   out.push_back(CaptionButton("lvr008", 12, 12, rose, ""));
   out.push_back(CaptionButton("lvr009", 12, 12, rose, ""));
+  // The sky-lantern window: wider than its frame, whose controls reach x
+  // 616; the topic editor's and the wish memo's wells. The simplified
+  // script lays its two captions over the plain background.
+  const uint16_t night = Rgb565(40, 40, 90), gold = Rgb565(240, 200, 80);
+  for (const char* suffix : {"", "s"}) {
+    UiPicture sky = PanelPicture(std::string("tnd001") + suffix, 620, 300, night);
+    if (*suffix == '\0') DrawCaption(sky, 239, 27, "放天灯", gold, 16);
+    FillRect(sky, 235, 64, 104, 30, Rgb565(20, 20, 50));
+    FillRect(sky, 29, 117, 574, 84, Rgb565(20, 20, 50));
+    out.push_back(std::move(sky));
+  }
+  UiPicture title = PanelPicture("tnd001s1", 120, 30, night);
+  DrawCaption(title, 4, 4, "放天灯", gold, 16);
+  out.push_back(std::move(title));
+  UiPicture labels = PanelPicture("tnd001s2", 90, 50, night);
+  DrawCaption(labels, 4, 4, "主题", gold);
+  DrawCaption(labels, 4, 28, "愿望", gold);
+  out.push_back(std::move(labels));
+  out.push_back(CaptionButton("tnd002", 13, 12, gold, ""));
+  out.push_back(CaptionButton("tnd003", 13, 12, gold, ""));
+  out.push_back(CaptionButton("tnd004", 16, 18, gold, ""));
+  // The topic and classic-wish pick lists.
+  out.push_back(PanelPicture("tnd005", 86, 107, Rgb565(120, 30, 30)));
+  out.push_back(PanelPicture("tnd006", 474, 107, Rgb565(250, 235, 200)));
   return out;
 }
 

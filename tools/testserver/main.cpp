@@ -267,6 +267,8 @@ int main(int argc, char** argv) {
   // The champion-king herald, a spar invitation, the storage and prize
   // boxes and the rankings board.
   testserver::TCompetitionShotCues competitionCues;
+  // The social area's: the own organisation, the sky lantern.
+  testserver::TSocialShotCues socialCues;
   testserver::TEscortShotCues escortCues;
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
@@ -374,6 +376,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
       seaSuppliesShot = argv[++i];
     } else if (hasValue && competitionCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && socialCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && escortCues.Parse(argv[i], argv[i + 1])) {
       ++i;
@@ -494,6 +498,7 @@ int main(int argc, char** argv) {
                    testserver::THeroBattleShotCues::Usage(),
                    testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage(),
                    testserver::THomeShotCues::Usage());
+      std::fputs(testserver::TSocialShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -719,6 +724,7 @@ int main(int argc, char** argv) {
       server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);
     }
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
+    for (testserver::TSocialCue cue : socialCues.Due()) server.SendSocialCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "net/wire_constants.h"
 #include "platform/codepage.h"
+#include "sampledata/item_use_items_writer.h"
 #include "testserver/population.h"
 
 namespace testserver {
@@ -102,13 +104,81 @@ std::vector<std::pair<uint8_t, std::string>> SectStoryMessages() {
   };
 }
 
+std::string OrgMemberListBody() {
+  // The server keeps them lowest rank first; the client sorts.
+  std::string b(1, '\x10');
+  for (size_t i = std::size(kHolders); i-- > 0;) {
+    const int rank = i == 0 ? 1 : i < 3 ? 2 : i < 7 ? 3 : 4;
+    b += static_cast<char>(rank) + Str8(OrgGbk(kHolders[i]));
+  }
+  return b;
+}
+
+std::pair<uint8_t, std::string> OwnOrgRecord(int32_t ownRoleId) {
+  // 68: id, fifteen member ids (the second slot is a second-rank post),
+  // the short name.
+  std::string r = OrgU32(kOwnOrgId).substr(0, 2) + OrgU32(static_cast<uint32_t>(kOrgInviterId)) +
+                  OrgU32(static_cast<uint32_t>(ownRoleId));
+  for (int i = 2; i < 15; ++i) r += OrgU32(0);
+  return {68, r + Str8(OrgGbk("铁匠铺"))};
+}
+
+bool IsLanternWishRequest(const std::string& body) {
+  return body.size() >= 2 + 4 + 2 && static_cast<uint8_t>(body[0]) == 152 && body[1] == 1;
+}
+
+std::string LanternRiseBody(const std::string& request, uint16_t map, int32_t ownRoleId, int32_t x,
+                            int32_t y, const std::string& ownNameGbk) {
+  if (!IsLanternWishRequest(request)) return {};
+  const auto item = static_cast<uint16_t>(static_cast<uint8_t>(request[6]) |
+                                          (static_cast<uint8_t>(request[7]) << 8));
+  std::string caption = request.substr(8, 8);
+  caption.resize(8, ' ');
+  std::string b(1, static_cast<char>(wire::kLanternSubCode));
+  b += OrgU32(item).substr(0, 2) + OrgU32(map).substr(0, 2) + OrgU32(static_cast<uint32_t>(ownRoleId)) +
+       OrgU32(static_cast<uint32_t>(x)) + OrgU32(static_cast<uint32_t>(y));
+  return b + caption + ownNameGbk;
+}
+
+bool TSocialShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, TSocialCue> kOptions[] = {
+      {"--org-members-on-shot", TSocialCue::OrgMembers}, {"--sky-lantern-on-shot", TSocialCue::SkyLantern}};
+  return ParseFrom(kOptions, option, value);
+}
+
+const char* TSocialShotCues::Usage() {
+  return "  --org-members-on-shot FILE  the role's own organisation is listed with him on its\n"
+         "                  second rank once FILE exists\n"
+         "  --sky-lantern-on-shot FILE  a sky lantern for the role, who is put on the\n"
+         "                  social area's town spot, once FILE exists\n";
+}
+
+std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
+  if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
+  // Message 96: the sample friend comes online (id, name, empty nickname,
+  // figure kind, body figure, no sect, organisation or party), so that she
+  // can be given the lantern by name.
+  const std::string name = OrgGbk(kLanternFriendName);
+  std::string online = OrgU32(static_cast<uint32_t>(kLanternFriendId)) + Str8(name);
+  online += std::string{'\0', '\1', static_cast<char>(128)} + std::string(6, '\0');
+  // Message 119: one lantern into the bags (code, value, grade, count).
+  std::string gift = OrgU32(sampledata::kSampleLantern).substr(0, 2) + OrgU32(0).substr(0, 2);
+  gift += static_cast<char>(200);
+  gift += static_cast<char>(1);
+  return {{96, online}, {119, gift}};
+}
+
 bool IsOrgRequest(const std::string& body) {
   if (!body.empty() && static_cast<uint8_t>(body[0]) == 70) return true;
+  // The all-members query is the code and its sub-code alone (an answer
+  // to an invitation carries the inviter's id).
+  if (body.size() == 2 && static_cast<uint8_t>(body[0]) == 79 && body[1] == 7) return true;
   return body.size() >= 2 && static_cast<uint8_t>(body[0]) == 81 && body[1] >= 2 && body[1] <= 4;
 }
 
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body) {
   if (!IsOrgRequest(body) || static_cast<uint8_t>(body[0]) == 70) return {};
+  if (static_cast<uint8_t>(body[0]) == 79) return {{173, OrgMemberListBody()}};
   switch (body[1]) {
     case 2:
       return {{88, OrgRanksBody()}};

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "testserver/shot_cues.h"
+
 namespace testserver {
 
 // The inviter: the town's smith, who also wrote the first letter.
@@ -29,7 +31,38 @@ std::string OrgMembersOnlineBody();
 // member expelled by vote. Notices only; every name is of the town.
 std::vector<std::pair<uint8_t, std::string>> SectStoryMessages();
 
+// The organisation's all-members query (79 sub-code 7) is answered with
+// 173 sub-code 16: rank byte, name length and name of each of the smith's
+// fifteen, lowest rank first, as the server keeps them.
+std::string OrgMemberListBody();
+
+// The demo's organisation cue: the role's own organisation (role data's
+// id 31) listed (68) with the smith as its head and the role on the second
+// rank, so that the all-members command is open to him.
+constexpr uint16_t kOwnOrgId = 31;
+std::pair<uint8_t, std::string> OwnOrgRecord(int32_t ownRoleId);
+
+// A sky lantern given (152 sub-code 1: receiver id, lantern item, topic of
+// at least 8 bytes): it rises where the giver stands (184, the lantern
+// sub-code) with the topic as its caption and the giver's name.
+bool IsLanternWishRequest(const std::string& body);
+std::string LanternRiseBody(const std::string& request, uint16_t map, int32_t ownRoleId, int32_t x,
+                            int32_t y, const std::string& ownNameGbk);
+
 bool IsOrgRequest(const std::string& body);
 std::vector<std::pair<uint8_t, std::string>> OrgAnswer(const std::string& body);
+
+// The social area's demo cues: the role made an officer of his own
+// organisation, and a sky lantern handed over.
+enum class TSocialCue { OrgMembers, SkyLantern };
+struct TSocialShotCues : TShotCues<TSocialCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
+// The messages of a cue. The lantern's comes with the first friend of the
+// sample friend file online (96), the one the demo gives it to.
+constexpr int32_t kLanternFriendId = 30134;
+inline constexpr const char* kLanternFriendName = "小龙女";  // UTF-8
+std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId);
 
 }  // namespace testserver

@@ -604,6 +604,14 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : OrgAnswer(r.body)) SendToClient(code, body);
     return;
   }
+  // A sky lantern given rises over the social spot, where the demo gives it.
+  if (IsLanternWishRequest(r.body)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    const std::string name = !Cur().OwnName.empty() ? Cur().OwnName : MakeSampleRole(own).Name;
+    using Spot = sampledata::SampleTownSocialSpot;
+    SendToClient(184, LanternRiseBody(r.body, kTownMap, own, Spot::kX - 60, Spot::kY - 40, name));
+    return;
+  }
   if (IsHeadquartersRequest(r.body)) {
     for (const auto& [code, body] : HeadquartersAnswer(r.body)) SendToClient(code, body);
     return;
@@ -1079,6 +1087,13 @@ void TestServer::SendCompetitionCue(TCompetitionCue cue) {
   if (cue == TCompetitionCue::RankingsBoard)
     SendSceneChange(kTownMap, Cp::kBoardX + 10, Cp::kBoardY + 10, 4);
   for (const auto& [code, body] : CompetitionCueMessages(cue, own)) SendToClient(code, body);
+}
+
+void TestServer::SendSocialCue(TSocialCue cue) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  using Spot = sampledata::SampleTownSocialSpot;
+  if (cue == TSocialCue::SkyLantern) SendSceneChange(kTownMap, Spot::kX, Spot::kY, 4);
+  for (const auto& [code, body] : SocialCueMessages(cue, own)) SendToClient(code, body);
 }
 
 void TestServer::SendEscortCue(TEscortCue cue) {

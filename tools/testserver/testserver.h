@@ -31,6 +31,7 @@
 #include "testserver/block_list_answers.h"
 #include "testserver/gm_tools.h"
 #include "testserver/mail_answers.h"
+#include "testserver/org_answers.h"
 #include "testserver/bank_answers.h"
 #include "testserver/shop_answers.h"
 #include "testserver/stall_answers.h"
@@ -123,6 +124,9 @@ class TestServer {
   void SendCompetitionCue(TCompetitionCue cue);
   // The escort agency's and the card market's cues.
   void SendEscortCue(TEscortCue cue);
+  // The social area's cues: the own organisation listed, a sky lantern
+  // handed over on the social spot (org_answers.h).
+  void SendSocialCue(TSocialCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).

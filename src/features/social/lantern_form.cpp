@@ -150,7 +150,10 @@ void Tzuvy_AirLightList::MouseDown(TShiftState, int32_t x, int32_t y) {
 void Tzuvy_AirLightList::Paint() {
   using namespace sectkit;
   DrawUiPic(Picture, Left, Top, true);
-  DrawUiPicRect(UiPicIndex("scr004"), Left + FLayout.ThumbX, Top + FLayout.UpY + 3, plat::TRect{0, 0, 10, FLayout.Height}, true);
+  // The member list has no track.
+  if (FPictureName != "alf001")
+    DrawUiPicRect(UiPicIndex("scr004"), Left + FLayout.ThumbX, Top + FLayout.UpY + 3,
+                  plat::TRect{0, 0, 10, FLayout.Height}, true);
   DrawUiPic(UiPicIndex("scr005"), Left + FLayout.ThumbX, Top + FThumbTop, true);
   for (int32_t r = 0; r < RowsShown(); ++r) {
     const auto item = static_cast<size_t>(FFirst + r);
@@ -158,6 +161,10 @@ void Tzuvy_AirLightList::Paint() {
     const bool over = MouseIn(Left + FLayout.RowX, y, FLayout.RowRight - FLayout.RowX, 16);
     const uint16_t colour = over ? sectkit::kYellow : FPictureName == "tnd006" ? sectkit::kRed : FPictureName == "add007" ? sectkit::kDark : sectkit::kWhite;
     Text(Left + FLayout.RowX, y, colour, FLayout.RowRight - FLayout.RowX, FItems[item], over ? sectkit::kRed : 0);
+    // The chosen item is drawn once more on its row, in the chosen colour.
+    if (static_cast<int32_t>(item) == FChosen && !over)
+      Text(Left + FLayout.RowX, y, FPictureName == "add007" ? sectkit::kBlue : sectkit::kYellow,
+           FLayout.RowRight - FLayout.RowX, FItems[item]);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
 #include "features/social/mail_messages.h"
+#include "features/social/org_member_form.h"
 #include "features/social/org_messages.h"
 #include "features/social/org_rank_form.h"
 #include "features/social/org_rank_windows.h"
@@ -84,6 +85,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
   void OpenSituationGuide(uint8_t followUp) override { ::OpenSituationGuide(followUp); }
   void OpenLanternWindow(uint16_t lanternItem) override { ::OpenLanternWindow(lanternItem); }
   void OpenChatColours() override { OpenChannelColours(); }
+  void ShowOrgMemberList(const std::string& list) override { ::ShowOrgMemberList(list); }
   void OwnChildClicked() override { ::OwnChildClicked(); }
 
   // The friend list of the settings store for the name dialog: offline
@@ -119,6 +121,7 @@ class TSocialWindows : public TSocialWindowsService, public TChildWindowService 
     FreeChatSettingWindows();
     FreeSectWindows();
     FreeLanternWindow();
+    FreeOrgMemberForm();
     FreeFlowerWindow();
     FreeOrgWindows();
     FreeOrgRankWindows();
@@ -207,6 +210,7 @@ void RegisterSocial(TClientRegistry& registry) {
   AddWindow<Tzuvy_ListBoxForm>(registry, "Tzuvy_ListBoxForm");
   AddWindow<Tzuvy_AirLightForm>(registry, "Tzuvy_AirLightForm");
   AddWindow<Tzuvy_AirLightList>(registry, "Tzuvy_AirLightList");
+  AddWindow<Tzuvy_OrgMemberForm>(registry, "Tzuvy_OrgMemberForm");
   // The headquarters: the keeper's dialogue and the siege windows.
   RegisterHqSiegeWindows(registry);
   RegisterHqNewsWindows(registry);
