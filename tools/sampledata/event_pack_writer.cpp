@@ -443,6 +443,9 @@ SampleScript SampleTownScript() {
   };
   serviceMenu("escort agency", Es::kAgencyQuestion, Es::kAgencyServices);
   serviceMenu("bounty office", Es::kOfficeQuestion, Es::kOfficeServices);
+  // The guardian gods' shrine keeper.
+  s.effects.push_back(NpcService(SampleTownShrineSpot::kService));
+  s.events.push_back({"shrine keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -594,6 +597,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using Es = SampleTownEscortSpots;
   out.push_back(spot(Es::kAgencySlot, Es::kAgencyX, Es::kAgencyY, "镖局", "escort agency"));
   out.push_back(spot(Es::kOfficeSlot, Es::kOfficeX, Es::kOfficeY, "赏金猎人公会", "bounty office"));
+  using Sh = SampleTownShrineSpot;
+  out.push_back(spot(Sh::kSlot, Sh::kX, Sh::kY, "守护神祠", "shrine keeper"));
   return out;
 }
 

@@ -122,6 +122,10 @@ class TestServer {
   void SendCompetitionCue(TCompetitionCue cue);
   // The escort agency's and the card market's cues.
   void SendEscortCue(TEscortCue cue);
+  // The event NPCs' cues (event_prompts.h): the role before the shrine
+  // keeper with its guardian gods, or made a beggar beside the inn's waiter
+  // with its beg armed.
+  void SendEventNpcCue(TEventNpcCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
@@ -459,6 +463,9 @@ class TestServer {
   // Composes granted on each connection before the server refuses with
   // result 41 (crafting_answers.h); -1 while the role has the materials.
   int ComposeGrants = -1;
+  // While set, the next beg (request 143) is answered with begging's items
+  // and the role leaves the beggars' sect again (event_prompts.h).
+  bool BeggarArmed = false;
 
   // The own role's scripted values (role_script.h): a jing below the
   // refill threshold and one field of each skill group.
