@@ -75,11 +75,11 @@ TEST(EventNpcsE2E, TheShrineKeepersListAsksForTheGodBackAndABegIsPaid) {
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 380, [&] {
     if (step == 0 && SceneReady(server)) {
       step = 1;
-      server.SendEventNpcCue(testserver::TEventNpcCue::Shrine);
+      server.SendEventCue(testserver::TEventCue::Shrine);
     }
     if (step == 1 && std::filesystem::exists(recalled)) {
       step = 2;
-      server.SendEventNpcCue(testserver::TEventNpcCue::Beggar);
+      server.SendEventCue(testserver::TEventCue::Beggar);
     }
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);

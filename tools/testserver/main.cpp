@@ -77,6 +77,8 @@ const char* const kUsage =
     "                  shrine keeper, its guardian gods told again\n"
     "  --begging-on-shot FILE  once FILE exists the role joins the beggars' sect\n"
     "                  beside the inn's waiter; its beg is answered with an item\n"
+    "  --notices-on-shot FILE  once FILE exists the entry's numbered notices,\n"
+    "                  short-message result and chat ban come again\n"
     "  --rewards-on-shot FILE  once FILE exists the role gets exchange materials, a\n"
     "                  purse, the card album with two cards, and a daily-login run\n"
     "                  claimed yesterday\n"
@@ -231,7 +233,7 @@ int main(int argc, char** argv) {
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
   std::string eventsShot, quizShot;
-  std::string shrineShot, beggingShot;
+  std::string shrineShot, beggingShot, noticesShot;
   std::string sectWarShot;
   std::string rewardsShot;
   std::string paperShot;
@@ -396,6 +398,8 @@ int main(int argc, char** argv) {
       shrineShot = argv[++i];
     } else if (std::strcmp(argv[i], "--begging-on-shot") == 0 && hasValue) {
       beggingShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--notices-on-shot") == 0 && hasValue) {
+      noticesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
@@ -654,11 +658,12 @@ int main(int argc, char** argv) {
       sectWarShot.clear();
       for (const auto& [code, body] : testserver::SectWarListMessages()) server.SendToClient(code, body);
     }
-    for (auto [shot, cue] : {std::pair{&shrineShot, testserver::TEventNpcCue::Shrine},
-                             std::pair{&beggingShot, testserver::TEventNpcCue::Beggar}}) {
+    for (auto [shot, cue] : {std::pair{&shrineShot, testserver::TEventCue::Shrine},
+                             std::pair{&beggingShot, testserver::TEventCue::Beggar},
+                             std::pair{&noticesShot, testserver::TEventCue::Notices}}) {
       if (shot->empty() || !std::filesystem::exists(*shot)) continue;
       shot->clear();
-      server.SendEventNpcCue(cue);
+      server.SendEventCue(cue);
     }
     if (!quizShot.empty() && std::filesystem::exists(quizShot)) {
       quizShot.clear();

@@ -122,10 +122,10 @@ class TestServer {
   void SendCompetitionCue(TCompetitionCue cue);
   // The escort agency's and the card market's cues.
   void SendEscortCue(TEscortCue cue);
-  // The event NPCs' cues (event_prompts.h): the role before the shrine
-  // keeper with its guardian gods, or made a beggar beside the inn's waiter
-  // with its beg armed.
-  void SendEventNpcCue(TEventNpcCue cue);
+  // The event cues (event_prompts.h): the role before the shrine keeper
+  // with its guardian gods, made a beggar beside the inn's waiter with its
+  // beg armed, or told the entry's notices again.
+  void SendEventCue(TEventCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
