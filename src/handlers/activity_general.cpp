@@ -51,6 +51,7 @@ enum : uint8_t {
   kSubActivityBlock = 93,
   kSubVirtualExchange = 94,
   kSubMallPurchase = 95,
+  kSubPokeTopPrizes = 100,
   kSubPlayerMarks = 109,
   kSubPlayerMark = 110,
   kSubOfferings = 114,
@@ -63,6 +64,7 @@ enum : uint8_t {
 // The list-choice prompts these sub-codes open.
 enum : uint8_t {
   kPromptVirtualExchange = 13,
+  kPromptPokeTopPrizes = 16,
   kPromptCrystals = 26,
   kPromptOfferings = 30,
 };
@@ -320,6 +322,13 @@ void Offerings(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   FillChoiceListByPrompt(0, kPromptOfferings, {});
 }
 
+// The poke board's owner picks its top prize from the items the server
+// offers (item code and points a cell, 4 bytes each).
+void PokeTopPrizes(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  FillChoiceListByPrompt(0, kPromptPokeTopPrizes, body.ReadRest());
+}
+
 void MarkPlayer(int32_t id, uint8_t mark) {
   if (!qel_Players) return;
   if (Tqel_Player* p = qel_Players->GetPlayer(qel_Players->IndexOfPlayer(id))) p->FMarked = mark;
@@ -371,4 +380,5 @@ void RegisterActivityGeneral(TClientRegistry& registry) {
   registry.AddSubRoute(kActivityCode, kSubOfferings, &Offerings, "Offerings");
   registry.AddSubRoute(kActivityCode, kSubCombatExpOverflow, &CombatExpOverflow,
                        "CombatExpOverflow");
+  registry.AddSubRoute(kActivityCode, kSubPokeTopPrizes, &PokeTopPrizes, "PokeTopPrizes");
 }

@@ -380,6 +380,12 @@ void HandleMessage169(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 
 namespace {
 
+// The cross-server battle server's game masters speak with ids 1..400.
+// One predicate, so that a flag the server sends can take its place.
+bool IsCrossServerGm(int32_t speaker) {
+  return speaker >= 1 && speaker <= kChatLastGm;
+}
+
 // A chat line of the cross-server battle server (activity message 50,
 // sub-code 62): a speaker id, a channel byte (1 all, 2 table, 3 team,
 // 4 whisper) and the text. The speaker's name is shown only while the
@@ -392,7 +398,7 @@ void HandleCrossServerChat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t channel = body.ReadByte();
   std::string text = body.ReadRest();
   if (speaker == stage.FOwnRoleId) return;
-  const bool gm = speaker >= 1 && speaker <= kChatLastGm;
+  const bool gm = IsCrossServerGm(speaker);
   std::string name;
   std::string server;
   if (gm) {

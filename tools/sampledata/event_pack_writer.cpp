@@ -481,6 +481,9 @@ SampleScript SampleTownScript() {
   };
   trialMenu("game trials", Tr::kQuestion, Tr::kSelectors, true);
   trialMenu("more trials", Tr::kMoreQuestion, Tr::kMoreSelectors, false);
+  // The guardian gods' shrine keeper.
+  s.effects.push_back(NpcService(SampleTownShrineSpot::kService));
+  s.events.push_back({"shrine keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -634,6 +637,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Es::kOfficeSlot, Es::kOfficeX, Es::kOfficeY, "赏金猎人公会", "bounty office"));
   using Tr = SampleTownTrialSpot;
   out.push_back(spot(Tr::kSlot, Tr::kX, Tr::kY, "游艺摊", "game trials"));
+  using Sh = SampleTownShrineSpot;
+  out.push_back(spot(Sh::kSlot, Sh::kX, Sh::kY, "守护神祠", "shrine keeper"));
   return out;
 }
 

@@ -335,6 +335,13 @@ struct SampleTownTrialSpot {
 struct SampleTownSocialSpot {
   static constexpr int32_t kX = 620, kY = 1160;
   static constexpr uint16_t kSlot = 134;
+// The guardian gods' shrine keeper: standing before him asks which of the
+// role's enshrined gods to call back (NPC service 202, the list prompt of
+// the enshrined gods).
+struct SampleTownShrineSpot {
+  static constexpr int32_t kX = 700, kY = 1160;
+  static constexpr uint16_t kSlot = 135;
+  static constexpr int32_t kService = 202;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

@@ -7,7 +7,8 @@ namespace testserver {
 
 namespace {
 
-constexpr uint8_t kActivity = 50, kCompetition = 169, kBegging = 178;
+constexpr uint8_t kActivity = 50, kCompetition = 169, kBegging = 178, kSect = 191;
+constexpr uint8_t kSectOfPlayerSub = 10;
 constexpr uint8_t kQuestionSub = 12, kJudgementSub = 13, kSummarySub = 14, kScoreSub = 15;
 constexpr uint8_t kClaimListsSub = 151, kMazeSub = 98;
 constexpr uint8_t kIslandsPrompt = 17;
@@ -84,6 +85,27 @@ TEventMessages EventPromptAnswer(const std::string& request, TQuizProgress& quiz
     score.WriteInt32(kSampleQuizPoints);
     out.push_back({kActivity, score.Data()});
   }
+  return out;
+}
+
+TEventMessages RoleSectMessages(int32_t ownRoleId, uint16_t sect) {
+  TNetCommon_Write w;
+  w.WriteByte(kSectOfPlayerSub);
+  w.WriteInt32(ownRoleId);
+  w.WriteWord(sect);
+  return {{kSect, w.Data()}};
+}
+
+TEventMessages BegAnswerMessages(int32_t ownRoleId) {
+  TNetCommon_Write beg;
+  beg.WriteByte(1);  // begging succeeded
+  beg.WriteWord(110);
+  beg.WriteWord(70);
+  beg.WriteWord(kBeggedClothes);
+  beg.WriteWord(0);
+  beg.WriteByte(0);
+  TEventMessages out{{kBegging, beg.Data()}};
+  for (auto& m : RoleSectMessages(ownRoleId, 0)) out.push_back(std::move(m));
   return out;
 }
 

@@ -46,4 +46,19 @@ struct TQuizProgress {
 // none for the rest (they are logged).
 TEventMessages EventPromptAnswer(const std::string& request, TQuizProgress& quiz);
 
+// Begging in town: the role is made one of the beggars' sect, which opens
+// the command panel's begging command to it, and its beg (request 143) is
+// answered once with a piece of clothing; the role then leaves the sect
+// again.
+inline constexpr uint16_t kBeggarSect = 26, kBeggedClothes = 20056;
+inline constexpr uint8_t kBegRequest = 143;
+// The demo's event steps (TestServer::SendEventCue): the shrine keeper, the
+// beggar, and the server's notices told again (numbered notices, a short
+// message's result, a chat ban and its lift) for the notice ticker.
+enum class TEventCue { Shrine, Beggar, Notices };
+// The role's sect set (sect 0: none).
+TEventMessages RoleSectMessages(int32_t ownRoleId, uint16_t sect);
+// The answer to a beg: the items (178 result 1) and the sect taken back.
+TEventMessages BegAnswerMessages(int32_t ownRoleId);
+
 }  // namespace testserver

@@ -37,5 +37,16 @@ TEST(EventPrompts, TheStartPushesTheIslandsBeggingAndTheMaze) {
   EXPECT_EQ(MazeSectionsBody(), std::string("\x62\x03\x07\x08\x0C", 5));
 }
 
+TEST(EventPrompts, ABegIsPaidWithClothesAndTheBeggarLeavesTheSect) {
+  EXPECT_EQ(RoleSectMessages(0x01020304, kBeggarSect),
+            (TEventMessages{{191, std::string("\x0A\x04\x03\x02\x01\x1A\x00", 7)}}));
+  const TEventMessages m = BegAnswerMessages(7);
+  ASSERT_EQ(m.size(), 2u);
+  // Result 1, jing 110, shen 70, one record: item 20056, value 0, grade 0.
+  EXPECT_EQ(m[0], (std::pair<uint8_t, std::string>{
+                      178, std::string("\x01\x6E\x00\x46\x00\x58\x4E\x00\x00\x00", 10)}));
+  EXPECT_EQ(m[1], (std::pair<uint8_t, std::string>{191, std::string("\x0A\x07\x00\x00\x00\x00\x00", 7)}));
+}
+
 }  // namespace
 }  // namespace testserver

@@ -73,6 +73,12 @@ const char* const kUsage =
     "  --events-on-shot FILE  once FILE exists the island list is pushed and\n"
     "                  begging brings the maze map and a greeting card\n"
     "  --quiz-on-shot FILE  once FILE exists the event quiz asks its first question\n"
+    "  --shrine-on-shot FILE  once FILE exists the role stands before the town's\n"
+    "                  shrine keeper, its guardian gods told again\n"
+    "  --begging-on-shot FILE  once FILE exists the role joins the beggars' sect\n"
+    "                  beside the inn's waiter; its beg is answered with an item\n"
+    "  --notices-on-shot FILE  once FILE exists the entry's numbered notices,\n"
+    "                  short-message result and chat ban come again\n"
     "  --rewards-on-shot FILE  once FILE exists the role gets exchange materials, a\n"
     "                  purse, the card album with two cards, and a daily-login run\n"
     "                  claimed yesterday\n"
@@ -236,6 +242,7 @@ int main(int argc, char** argv) {
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
   std::string eventsShot, quizShot;
+  std::string shrineShot, beggingShot, noticesShot;
   std::string sectWarShot;
   std::string rewardsShot;
   std::string paperShot;
@@ -403,6 +410,12 @@ int main(int argc, char** argv) {
       sectWarShot = argv[++i];
     } else if (std::strcmp(argv[i], "--quiz-on-shot") == 0 && hasValue) {
       quizShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--shrine-on-shot") == 0 && hasValue) {
+      shrineShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--begging-on-shot") == 0 && hasValue) {
+      beggingShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--notices-on-shot") == 0 && hasValue) {
+      noticesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
@@ -673,6 +686,13 @@ int main(int argc, char** argv) {
     if (!sectWarShot.empty() && std::filesystem::exists(sectWarShot)) {
       sectWarShot.clear();
       for (const auto& [code, body] : testserver::SectWarListMessages()) server.SendToClient(code, body);
+    }
+    for (auto [shot, cue] : {std::pair{&shrineShot, testserver::TEventCue::Shrine},
+                             std::pair{&beggingShot, testserver::TEventCue::Beggar},
+                             std::pair{&noticesShot, testserver::TEventCue::Notices}}) {
+      if (shot->empty() || !std::filesystem::exists(*shot)) continue;
+      shot->clear();
+      server.SendEventCue(cue);
     }
     if (!quizShot.empty() && std::filesystem::exists(quizShot)) {
       quizShot.clear();

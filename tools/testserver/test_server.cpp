@@ -647,6 +647,12 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : InvitationMessages()) SendToClient(code, body);
     return;
   }
+  if (r.code == kBegRequest && BeggarArmed) {
+    BeggarArmed = false;
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : BegAnswerMessages(own)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 49)
     for (const auto& [code, body] : EventPromptAnswer(r.body, Cur().Quiz)) SendToClient(code, body);
   if (r.code == 49 || r.code == 80) {

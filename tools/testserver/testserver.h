@@ -127,6 +127,10 @@ class TestServer {
   // The social area's cues: the own organisation listed, a sky lantern
   // handed over on the social spot (org_answers.h).
   void SendSocialCue(TSocialCue cue);
+  // The event cues (event_prompts.h): the role before the shrine keeper
+  // with its guardian gods, made a beggar beside the inn's waiter with its
+  // beg armed, or told the entry's notices again.
+  void SendEventCue(TEventCue cue);
   // The purse the dice tables left at their last answer.
   uint32_t DicePurse = 0;
   // Sends raw bytes as they stand (tests of malformed input).
@@ -476,6 +480,9 @@ class TestServer {
   // Composes granted on each connection before the server refuses with
   // result 41 (crafting_answers.h); -1 while the role has the materials.
   int ComposeGrants = -1;
+  // While set, the next beg (request 143) is answered with begging's items
+  // and the role leaves the beggars' sect again (event_prompts.h).
+  bool BeggarArmed = false;
 
   // The own role's scripted values (role_script.h): a jing below the
   // refill threshold and one field of each skill group.
