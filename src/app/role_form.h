@@ -130,6 +130,18 @@ class Tqel_NewRoleForm : public Tqel_Form {
   uint8_t FFigureMax0 = 8;
   uint8_t FFaceMax1 = 132;
   uint8_t FFigureMax1 = 134;
+  // The profession: the chooser pop-up of the life-skill area clears the
+  // pending flag and writes the profession (0 martial path, 1 merchant
+  // path); the merchant path also sets the body kind and the eight look
+  // values above, from FFace to FFigureMax1, to the merchant figures.
+  // SEAM: the form's profession step that opens the chooser, and the
+  // creation request's profession, come with the form's profession page.
+  uint8_t FProfessionPending = 0;
+  uint8_t FProfession = 0;
+  uint8_t FBodyKind = 0;
+  // The profession chooser while it is open over the form; the stage frees
+  // it with the form.
+  Tqel_Form* ProfessionPop = nullptr;
 
   // The birthday pop-ups the stage built with the form; without them the
   // birthday is the pop-ups' first value, 1.

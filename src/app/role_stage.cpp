@@ -22,6 +22,14 @@ constexpr uint8_t kNewBaseSubCode = 3;
 
 // Removes and frees the stage's windows.
 void FreeRoleWindows(Tqel_NewRoleForm*& form, Tqel_MonthPop*& month, Tqel_DatePop*& day) {
+  if (form && form->ProfessionPop) {
+    Tqel_Form* pop = form->ProfessionPop;
+    if (qel_MenuHandler) {
+      qel_MenuHandler->SetModal(false, pop);
+      qel_MenuHandler->RemoveWindow(pop);
+    }
+    delete pop;  // lets go of the form
+  }
   for (Tqel_Form* w : {static_cast<Tqel_Form*>(form), static_cast<Tqel_Form*>(month),
                        static_cast<Tqel_Form*>(day)}) {
     if (!w) continue;

@@ -5,6 +5,7 @@
 #include "app/qel_game.h"
 #include "app/role_form.h"
 #include "app/stage_ctrl.h"
+#include "features/lifeskills/profession_chooser.h"
 #include "foundation/files/dgl_dirty_word.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
@@ -276,6 +277,19 @@ TEST_F(RoleStageTest, NewBaseValuesAreAskedOnceAndResetTheAttributes) {
   EXPECT_EQ(Form().FRerollPending, 0);
   Form().RequestNewBase();
   EXPECT_EQ(Sent().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoleStageTest, AnOpenProfessionChooserGoesWithTheCreationForm) {
+  OpenProfessionChooser(Form());
+  ASSERT_NE(dosk_SelectJob_Pop, nullptr);
+  ASSERT_EQ(Form().ProfessionPop, dosk_SelectJob_Pop);
+  stage_->FreeRoleStage();
+  EXPECT_EQ(dosk_SelectJob_Pop, nullptr);
+  EXPECT_EQ(stage_->FRoleForm, nullptr);
 }
 
 }  // namespace

@@ -169,6 +169,15 @@ std::vector<ItemSpec> SampleItems3() {
     s.ReqKongfuId = static_cast<uint16_t>(1001 + i);
     s.ReqKongfuLevel = 10;
     s.FemaleLook = s.MaleLook = "WA010" + std::to_string(i);
+    // The spear and the sword the sample role wears carry elements, which
+    // the equipment window counts into its sun, moon, star and ice lines.
+    if (i == 1) {
+      s.Effects[2] = 2101, s.Effects[3] = 30;  // sun attack
+      s.Effects[4] = 2201, s.Effects[5] = 20;  // moon attack
+    } else if (i == 2) {
+      s.Effects[2] = 2302, s.Effects[3] = 15;  // star defence
+      s.Effects[4] = 2502, s.Effects[5] = 10;  // ice defence
+    }
     v.push_back(s);
   }
   const char* wear[] = {"布帽", "布衣", "草鞋", "护腕"};

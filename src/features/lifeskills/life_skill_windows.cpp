@@ -7,6 +7,7 @@
 #include "features/lifeskills/post_office.h"
 #include "features/lifeskills/practice_chooser.h"
 #include "features/lifeskills/prison_list.h"
+#include "features/lifeskills/profession_chooser.h"
 #include "features/lifeskills/repair_box.h"
 #include "features/lifeskills/scene_objects.h"
 #include "features/lifeskills/skill_removal_form.h"
@@ -52,6 +53,7 @@ void FreeLifeSkillWindows() {
   free(Morv_Barbecue1);
   free(Lorn_PostOfficeWork);
   free(zuvy_PureListForm);
+  free(dosk_SelectJob_Pop);
   FreePostOffice();
   StorageLists() = {};
   FreeSceneObjects();
@@ -117,4 +119,5 @@ void RegisterLifeSkillWindows(TClientRegistry& registry) {
   registry.AddWindowClass("TLorn_PostOfficeWorkForm", [] { return new TLorn_PostOfficeWorkForm(); });
   registry.AddWindowClass("Tzuvy_PureListForm", [] { return new Tzuvy_PureListForm(); });
   registry.AddWindowClass("Tquov_ReadWishMsg", [] { return new Tquov_ReadWishMsg(); });
+  registry.AddWindowClass("Tdosk_SelectJob_Pop", [] { return new Tdosk_SelectJob_Pop(); });
 }

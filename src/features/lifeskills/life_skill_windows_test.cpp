@@ -9,8 +9,15 @@
 
 #include "features/crafting/recipe_form.h"
 #include "features/lifeskills/practice_chooser.h"
+#include "features/lifeskills/profession_chooser.h"
 #include "features/lifeskills/repair_box.h"
 #include "features/lifeskills/skill_removal_form.h"
+#include "app/role_form.h"
+#include "gui/qel_back_surface.h"
+#include "gui/text/text_test_fixture.h"
+#include "sampledata/widget_kit_pictures.h"
+#include "tests/support/ui_pic_cache.h"
+#include "gui/qel_input_rules.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_scroll_bar.h"
@@ -681,6 +688,131 @@ TEST_F(Storage, CollectorsAreNotTheOwnRoleAndNamesNotOnlineGoAllTheSame) {
   RevokeCollectorCallback(nullptr, true, "Far");
   EXPECT_EQ(Sent(), std::vector<std::string>{Bytes().u8(158).u8(43).u8(2).raw("Far").s});
   EXPECT_EQ(StorageLists().PendingCollector, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The profession chooser over a creation form: the clicks go through the
+// window manager, the pop-up is drawn into a frame of its own.
+class ProfessionChooser : public LifeSkillWindows {
+ protected:
+  void SetUp() override {
+    LifeSkillWindows::SetUp();
+    form_ = std::make_unique<Tqel_NewRoleForm>();
+    form_->FProfessionPending = 1;
+    OpenProfessionChooser(*form_);
+    ASSERT_NE(dosk_SelectJob_Pop, nullptr);
+  }
+  void TearDown() override {
+    if (dosk_SelectJob_Pop) dosk_SelectJob_Pop->CloseForm();
+    qel_MenuHandler->ProcessQueues();
+    form_.reset();
+    LifeSkillWindows::TearDown();
+  }
+  // The mouse moved there, a frame painted (which finds the window under
+  // it), then the press and release.
+  void ClickAt(int32_t rx, int32_t ry) {
+    Tdosk_SelectJob_Pop& p = *dosk_SelectJob_Pop;
+    const int32_t x = p.Left + rx, y = p.Top + ry;
+    qel_NowTime += 300;
+    qel_MenuHandler->MouseMove(0, x, y);
+    plat::Surface back(800, 600);
+    plat::Surface* saved = qel_BackSurface;
+    qel_BackSurface = &back;
+    qel_MenuHandler->PaintAll();
+    qel_BackSurface = saved;
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->ProcessQueues();
+  }
+  std::array<uint8_t, 8> Look() const {
+    const Tqel_NewRoleForm& f = *form_;
+    return {f.FFace, f.FFaceSaved, f.FFigure, f.FFigureSaved,
+            f.FFaceMax0, f.FFigureMax0, f.FFaceMax1, f.FFigureMax1};
+  }
+  std::unique_ptr<Tqel_NewRoleForm> form_;
+};
+
+TEST_F(ProfessionChooser, AClickBetweenTheOptionsKeepsItOpenAndTheFormAsItWas) {
+  const auto look = Look();
+  for (const auto& [rx, ry] : {std::pair{30, 41}, {30, 64}, {17, 50}, {30, 90}}) {
+    ClickAt(rx, ry);
+    ASSERT_NE(dosk_SelectJob_Pop, nullptr) << rx << "," << ry;
+  }
+  EXPECT_EQ(form_->FProfessionPending, 1);
+  EXPECT_EQ(Look(), look);
+  OpenProfessionChooser(*form_);  // one is open: no second
+  EXPECT_EQ(form_->ProfessionPop, dosk_SelectJob_Pop);
+}
+
+TEST_F(ProfessionChooser, TheMartialPathKeepsTheLookAndTheMerchantPathPresetsIt) {
+  const auto look = Look();
+  ClickAt(18, 42);
+  EXPECT_EQ(dosk_SelectJob_Pop, nullptr);
+  EXPECT_EQ(form_->ProfessionPop, nullptr);
+  EXPECT_EQ(form_->FProfessionPending, 0);
+  EXPECT_EQ(form_->FProfession, 0);
+  EXPECT_EQ(Look(), look);
+
+  form_->FProfessionPending = 1;
+  OpenProfessionChooser(*form_);
+  ClickAt(100, 61 + 25);
+  EXPECT_EQ(dosk_SelectJob_Pop, nullptr);
+  EXPECT_EQ(form_->FProfessionPending, 0);
+  EXPECT_EQ(form_->FProfession, 1);
+  EXPECT_EQ(form_->FBodyKind, 1);
+  EXPECT_EQ(Look(), (std::array<uint8_t, 8>{11, 138, 11, 138, 14, 18, 142, 145}));
+}
+
+TEST_F(ProfessionChooser, ItShowsA110PixelFrameAndLightsTheOptionUnderTheMouse) {
+  // The panel picture and the fonts, then the chooser again to find them.
+  testsupport::UiPicCache pictures(sampledata::WidgetKitPictures());
+  texttest::FixtureFonts fonts;
+  dosk_SelectJob_Pop->CloseForm();
+  qel_MenuHandler->ProcessQueues();
+  OpenProfessionChooser(*form_);
+  ASSERT_NE(dosk_SelectJob_Pop, nullptr);
+  Tdosk_SelectJob_Pop& p = *dosk_SelectJob_Pop;
+  plat::Surface back(800, 600);
+  back.Fill(0x1234);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &back;
+  qel_MenuHandler->MouseX = p.Left + 40;
+  qel_MenuHandler->MouseY = p.Top + 45 + 25 + 4;
+  p.PaintAndHitTest(*qel_MenuHandler);
+  qel_BackSurface = saved;
+  for (int32_t y : {0, 99, 100, 109})
+    EXPECT_NE(back.PixelAt(p.Left + 250, p.Top + y), 0x1234) << "row " << y;
+  for (int32_t y : {110, 120, 239})
+    EXPECT_EQ(back.PixelAt(p.Left + 250, p.Top + y), 0x1234) << "nothing below the frame, row " << y;
+  // The hovered option stands on green, the other on the panel.
+  int greenRow2 = 0, greenRow1 = 0;
+  for (int32_t x = p.Left + 18; x < p.Left + 240; ++x) {
+    greenRow2 += back.PixelAt(x, p.Top + 45 + 25 + 2) == 2016;
+    greenRow1 += back.PixelAt(x, p.Top + 45 + 2) == 2016;
+  }
+  EXPECT_GT(greenRow2, 20);
+  EXPECT_EQ(greenRow1, 0);
+  EXPECT_TRUE(qel_MenuHandler->Modal && qel_MenuHandler->ModalWindow == &p);
+}
+
+TEST_F(ProfessionChooser, ItOpensOnlyOverAFormWithoutAnotherPopUpShown) {
+  Tqel_MonthPop month;
+  month.SetVisible(true);
+  Tqel_NewRoleForm other;
+  other.MonthPop = &month;
+  dosk_SelectJob_Pop->CloseForm();
+  qel_MenuHandler->ProcessQueues();
+  OpenProfessionChooser(other);
+  EXPECT_EQ(dosk_SelectJob_Pop, nullptr) << "the birthday pop-up is shown over that form";
+  month.SetVisible(false);
+  OpenProfessionChooser(other);
+  ASSERT_NE(dosk_SelectJob_Pop, nullptr);
+  EXPECT_EQ(other.ProfessionPop, dosk_SelectJob_Pop);
+  dosk_SelectJob_Pop->CloseForm();
+  EXPECT_EQ(other.ProfessionPop, nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/tables/item_tables.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/qel_msg_sender.h"
@@ -63,14 +64,8 @@ bool StaffMayUse(int32_t service) {
   return service == 2 || service == 4 || service == 6 || service == 12;
 }
 
-// The 27 tool groups of the tool-group list.
-// SEAM: their names come with the advanced work's tool table; until then
-// each line names its group by number.
-std::vector<std::string> ToolGroupLines() {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= 27; ++i) lines.push_back(std::to_string(i));
-  return lines;
-}
+// The 27 tool groups of the tool-group list, by their names.
+std::vector<std::string> ToolGroupLines() { return ToolSetNames.Entries(); }
 
 // A list-choice window of mode 2 with its bounds, background, header and
 // answer handler.

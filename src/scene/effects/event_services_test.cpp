@@ -117,6 +117,17 @@ TEST_F(EventServices, EveryRowSendsItsRequestOrShowsItsWindowOrNotice) {
   EXPECT_EQ(Run(51, 1), "notice " + Gbk("金钱不足"));
 }
 
+TEST_F(EventServices, TheToolGroupListNamesItsGroups) {
+  host.lists.clear();
+  Run(33, 3);
+  ASSERT_EQ(host.lists.size(), 1u);
+  const std::vector<std::string>& lines = host.lists[0].Lines;
+  ASSERT_EQ(lines.size(), 27u);
+  EXPECT_EQ(lines[0], Gbk("进阶渔夫工具组"));
+  EXPECT_EQ(lines[3], Gbk("进阶日系农夫工具组"));
+  EXPECT_EQ(lines[26], Gbk("进阶星系伐木工具组"));
+}
+
 TEST_F(EventServices, StaffAndMerchantGuardsDropQuietly) {
   qel_Role1->FRoleId = 3;  // staff
   EXPECT_EQ(Run(1, 0), "");
