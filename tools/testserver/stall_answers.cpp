@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/le_bytes.h"
+#include "testserver/item_use_script.h"
+#include "testserver/role_data.h"
 
 namespace testserver {
 
@@ -14,6 +16,7 @@ using namespace lebytes;
 constexpr uint8_t kRequest = 160;
 constexpr uint8_t kStallMessage = 189;
 constexpr uint8_t kPortableOffset = 20;
+constexpr uint8_t kItemGift = 119, kAttributes = 123, kMoneyAttribute = 60;
 // Where the server lays out a portable stall: beside the town's entry.
 constexpr int32_t kPortableX = 600, kPortableY = 600;
 
@@ -28,6 +31,14 @@ std::string Days(double days) {
   PutU32(out, static_cast<uint32_t>(bits));
   PutU32(out, static_cast<uint32_t>(bits >> 32));
   return out;
+}
+
+// Message 123 with the money attribute (a flag byte 1, then the value).
+std::string PurseBody(uint32_t money) {
+  std::string m(1, static_cast<char>(kMoneyAttribute));
+  m += '\x01';
+  PutU32(m, money);
+  return m;
 }
 
 bool Priced(const TStallDesk::Good& g) {
@@ -52,6 +63,12 @@ TStallDesk::TStallDesk() {
   keeper.Goods.push_back({kStallKeeperGoods, 0, 200, 30, 0, 0, kStallKeeperPrice});
   keeper.Lines = {"\xCB\xC9\xC4\xBE\xB1\xE3\xD2\xCB\xC2\xF4", "", "", "", ""};  // 松木便宜卖
   keeper.Open = true;
+}
+
+uint32_t& TStallDesk::Purse(int32_t role) {
+  const auto it = FPurses.find(role);
+  if (it != FPurses.end()) return it->second;
+  return FPurses[role] = MakeSampleRole(role).Attributes.Money;
 }
 
 const TStallDesk::Stall* TStallDesk::StallOf(int32_t role) const {
@@ -105,6 +122,9 @@ TTradeMessages TStallDesk::Entered(int32_t own) {
   PutU32(level, 0);
   out.push_back({own, kStallMessage, level});
   out.push_back({own, kStallMessage, Sub(54) + Days(kSamplePortableTermDays)});
+  if (FGiven.insert(own).second)
+    for (uint16_t code : {kStallItemCode, kPortableStallItemCode, kStallSampleGoods})
+      out.push_back({own, kItemGift, ItemGiftBody(code)});
   Stall& mine = Of(own);
   std::string cash = Sub(53);
   PutU32(cash, mine.Cash);
@@ -285,9 +305,19 @@ TTradeMessages TStallDesk::Buy(int32_t buyer, int32_t owner, uint8_t slot, uint1
     return out;
   }
   Good& g = s->Goods[slot - 1u];
-  const uint16_t sold = std::min(quantity, g.Count);
+  uint16_t sold = std::min(quantity, g.Count);
+  // No more than the buyer's purse pays for.
+  uint32_t& purse = Purse(buyer);
+  if (g.Money != 0) sold = static_cast<uint16_t>(std::min<uint32_t>(sold, purse / g.Money));
+  if (sold == 0) {
+    PutU16(fail, g.Code);
+    PutU16(fail, g.Value);
+    PutU16(fail, 0);
+    out.push_back({buyer, kStallMessage, fail});
+    return out;
+  }
+  const uint32_t paid = g.Money * sold;
   g.Count = static_cast<uint16_t>(g.Count - sold);
-  if (s->Portable) s->Cash += g.Money * sold;
   for (uint8_t kind : {uint8_t(1), uint8_t(2)}) {
     std::string m = Sub(static_cast<uint8_t>(29 + offset));
     PutU8(m, kind);
@@ -302,6 +332,20 @@ TTradeMessages TStallDesk::Buy(int32_t buyer, int32_t owner, uint8_t slot, uint1
     PutU8(gone, slot);
     out.push_back({buyer, kStallMessage, gone});
     if (owner != buyer) out.push_back({owner, kStallMessage, gone});
+  }
+  if (paid != 0) {
+    purse -= paid;
+    out.push_back({buyer, kAttributes, PurseBody(purse)});
+    if (s->Portable) {
+      s->Cash += std::min(paid, UINT32_MAX - s->Cash);
+      std::string cash = Sub(53);
+      PutU32(cash, s->Cash);
+      out.push_back({owner, kStallMessage, cash});
+    } else if (owner != buyer) {
+      uint32_t& takings = Purse(owner);
+      takings += std::min(paid, UINT32_MAX - takings);
+      out.push_back({owner, kAttributes, PurseBody(takings)});
+    }
   }
   return out;
 }

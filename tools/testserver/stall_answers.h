@@ -7,10 +7,15 @@
 // way with its own sub-codes, with a cash box and a term.
 //
 // The town's blacksmith keeps a stall of his own from the start, so that
-// a single client has someone to buy from.
+// a single client has someone to buy from. A role entering for the first
+// time is given the two stall items and a jade pendant to sell; each
+// role's purse starts at the sample role's money, a purchase takes the
+// price from the buyer's and gives it to a personal stall's owner (123/60
+// to each), a portable stall's takings go to its cash box.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,8 @@ constexpr uint16_t kStallKeeperGoods = 44151;  // pine wood
 constexpr uint32_t kStallKeeperPrice = 20;
 constexpr uint16_t kSampleCommerceLevel = 20;
 constexpr double kSamplePortableTermDays = 7.0;
+constexpr uint16_t kStallItemCode = 58257, kPortableStallItemCode = 37148;
+constexpr uint16_t kStallSampleGoods = 44170;  // a jade pendant
 constexpr uint32_t kSamplePortableCash = 1200;
 
 class TStallDesk {
@@ -53,13 +60,18 @@ class TStallDesk {
     uint32_t Cash = kSamplePortableCash;
   };
   const Stall* StallOf(int32_t role) const;
+  uint32_t PurseOf(int32_t role) { return Purse(role); }
 
  private:
   Stall& Of(int32_t role) { return FStalls[role]; }
   // The 189/26 (or 46) record of a role's open stall.
   std::string StallRecord(int32_t owner, const Stall& s) const;
   TTradeMessages Buy(int32_t buyer, int32_t owner, uint8_t slot, uint16_t quantity, uint8_t offset);
+  // The role's money as this desk keeps it (the sample role's at first).
+  uint32_t& Purse(int32_t role);
   std::map<int32_t, Stall> FStalls;
+  std::map<int32_t, uint32_t> FPurses;
+  std::set<int32_t> FGiven;
 };
 
 }  // namespace testserver

@@ -222,10 +222,12 @@ void TB_ListBox::Paint() {
       if (OnHoverRow) OnHoverRow(static_cast<int32_t>(TopIndex) + i);
       RowIsHot = true;
     }
+    // Drawn see-through: a plain row (background 0) shows the box's picture
+    // behind its text, as a hot or selected row shows its own colour.
     qel_Chinese->DrawText(s.Left, s.Top, 0, item.Color ? item.Color : kDefaultItemColour, back,
                           width, kListRowHeight,
                           CutToBytes(item.Text, static_cast<size_t>(std::max(0, width / 8))),
-                          *qel_BackSurface, false);
+                          *qel_BackSurface, true);
   }
 }
 

@@ -143,6 +143,16 @@ TEST_F(KitListBox, TextsAreCutTo30BytesAndAnItemWithoutColourDrawsInTheDefault) 
   EXPECT_GT(dflt, 30);
   EXPECT_GT(red, 30);
   EXPECT_GT(selectedBack, 500) << "the selected row's background";
+  // The plain first row shows what lies behind it between its letters,
+  // never a black band.
+  int behind = 0, black = 0;
+  for (int32_t y = 60; y < 60 + 16; ++y)
+    for (int32_t x = 110; x < 110 + 226; ++x) {
+      behind += back.PixelAt(x, y) == 0x1234;
+      black += back.PixelAt(x, y) == 0;
+    }
+  EXPECT_GT(behind, 226 * 16 / 2);
+  EXPECT_EQ(black, 0);
   qel_BackSurface = nullptr;
 }
 
