@@ -330,11 +330,13 @@ struct SampleTownTrialSpot {
   static constexpr uint32_t kQuestion = 13200, kMoreQuestion = 13210;
   static constexpr int32_t kSelectors[] = {24, 25, 5, 9};
   static constexpr int32_t kMoreSelectors[] = {49, 16};
+};
 // The social area's open ground west of the headquarters keeper: the
 // demo's sky lantern is given from here and rises over it. No event.
 struct SampleTownSocialSpot {
   static constexpr int32_t kX = 620, kY = 1160;
   static constexpr uint16_t kSlot = 134;
+};
 // The guardian gods' shrine keeper: standing before him asks which of the
 // role's enshrined gods to call back (NPC service 202, the list prompt of
 // the enshrined gods).
