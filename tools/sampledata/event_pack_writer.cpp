@@ -300,6 +300,10 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   const char* office[] = {"公会执事：悬赏、执照、总坛材料，尽管开口。", "悬赏缉拿", "申领赏金猎人执照",
                           "购买总坛材料"};
   for (uint32_t i = 0; i < 4; ++i) texts.push_back({Es::kOfficeQuestion + i, G(office[i])});
+  // The shipwright's menu.
+  using Sy = SampleTownShipyardSpot;
+  const char* shipwright[] = {"船匠：造船、修船，或是到码头领船？", "船厂", "码头"};
+  for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sy::kQuestion + i, G(shipwright[i])});
   return texts;
 }
 
@@ -443,6 +447,7 @@ SampleScript SampleTownScript() {
   };
   serviceMenu("escort agency", Es::kAgencyQuestion, Es::kAgencyServices);
   serviceMenu("bounty office", Es::kOfficeQuestion, Es::kOfficeServices);
+  serviceMenu("shipwright", SampleTownShipyardSpot::kQuestion, SampleTownShipyardSpot::kServices);
   return s;
 }
 
@@ -594,6 +599,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   using Es = SampleTownEscortSpots;
   out.push_back(spot(Es::kAgencySlot, Es::kAgencyX, Es::kAgencyY, "镖局", "escort agency"));
   out.push_back(spot(Es::kOfficeSlot, Es::kOfficeX, Es::kOfficeY, "赏金猎人公会", "bounty office"));
+  using Sy = SampleTownShipyardSpot;
+  out.push_back(spot(Sy::kSlot, Sy::kX, Sy::kY, "船匠", "shipwright"));
   return out;
 }
 
