@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/fs.h"
 #include "sampledata/element_scene_art.h"
 #include "sampledata/picture_captions.h"
 #include "sampledata/ship_tables_writer.h"
@@ -166,6 +167,7 @@ std::vector<MrgEntryData> ShipyardSceneEntries() {
 }
 
 void WriteShipyardPictures(const std::string& root) {
+  plat::CreateDir(root + "pic");
   WriteMrg(root + "pic/MorvBoat.mrg", ShipyardSceneEntries());
 }
 

@@ -15,6 +15,7 @@
 #include "gui/qel_input_rules.h"
 #include "platform/errors.h"
 #include "gui/widgets/qel_button.h"
+#include "sampledata/shipyard_pictures.h"
 #include "scene/scene_ctrl.h"
 #include "windows/hud/control_form.h"
 
@@ -298,11 +299,41 @@ TEST_F(ShipYard, ResultsAndShortBodiesOfTheBuildReply) {
 }
 
 TEST_F(ShipYard, TheSceneDrawsTheHullAndTheStock) {
-  OpenYard(1, Bytes().u8(5).u8(21).u8(40).s);
-  qel_FrameBuffer.SetSize(800, 600);
   // Without the archive the yard draws nothing and does not fail.
+  OpenYard(1);
   qel_SceneCtrl->DrawBackground();
-  EXPECT_TRUE(Y().FLoaded);
+  FreeBuildShip();
+  sampledata::WriteShipyardPictures(qel_SharePath);
+  OpenYard(1, Bytes().u8(5).u8(21).u8(40).s);
+  Sea(Bytes().u8(6).u8(61).u8(50).s);
+  qel_FrameBuffer.SetSize(800, 600);
+  qel_SceneCtrl->DrawBackground();
+  const Tqel_Mem8bit* empty = Y().Picture("Empty");
+  const Tqel_Mem8bit* yard = Y().Picture("bsea001");
+  const Tqel_Mem8bit* sail = Y().Picture("B061");
+  ASSERT_NE(empty, nullptr);
+  ASSERT_NE(yard, nullptr);
+  ASSERT_NE(sail, nullptr);
+  // Cell 1 is not on a kind-1 ship: the yard shows there; cell 10 is, and
+  // empty: its frame; cell 5 holds a part drawn over its frame; the first
+  // stock slot shows the sail's finished stage.
+  const plat::TRect c1 = TMorv_BuildShip::HullRect(1), c10 = TMorv_BuildShip::HullRect(10);
+  const plat::TRect c5 = TMorv_BuildShip::HullRect(5), s1 = TMorv_BuildShip::StockRect(1);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(c1.Left, c1.Top), yard->Pixel(c1.Left, c1.Top));
+  EXPECT_EQ(qel_FrameBuffer.Pixel(c10.Left, c10.Top), empty->Pixel(0, 0));
+  EXPECT_EQ(qel_FrameBuffer.Pixel(c5.Left, c5.Top), empty->Pixel(0, 0));
+  const Tqel_Mem8bit* gun = Y().Picture("B021");
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(c5.Left + 5 + 20, c5.Top + 5 + 26), gun->Pixel(104 + 20, 26));
+  EXPECT_EQ(qel_FrameBuffer.Pixel(s1.Left + 5 + 26, s1.Top + 5 + 26), sail->Pixel(104 + 26, 26));
+  // A builder at work shows the strip's first stage and a worker.
+  Sea(Bytes().u8(7).u32(kOwnId).u8(1).u8(61).s);
+  qel_SceneCtrl->Tick();
+  qel_SceneCtrl->DrawBackground();
+  const plat::TRect b1 = TMorv_BuildShip::BuilderRect(1);
+  EXPECT_EQ(qel_FrameBuffer.Pixel(b1.Left + 5 + 2, b1.Top + 5 + 45), sail->Pixel(2, 45));
+  EXPECT_NE(qel_FrameBuffer.Pixel(b1.Left + 5 + 2, b1.Top + 5 + 45),
+            qel_FrameBuffer.Pixel(b1.Left - 3, b1.Top + 50));
 }
 
 }  // namespace
