@@ -114,6 +114,9 @@ TMorv_BuildStock::TMorv_BuildStock() {
   FChannelButton->SetBounds(173, 13, 76, 20);
   FChannelButton->FChatEditor = FChatEditor;
   FChannelButton->CopyFromControlBar();
+  // Focusing the chat line shows the window's controls: a ship without a
+  // row B keeps its arrows hidden.
+  FChannelButton->OnChannelChanged = [this](int32_t) { HideRowBForKindOne(); };
   FChannelButton->SetVisible(true);
   FRowsBack = StockPictureButton(this, "seaf29", 23, 74, 28, 28, [this] { RowsBack(); });
   FRowsForward = StockPictureButton(this, "seaf30", 658, 74, 28, 28, [this] { RowsForward(); });
