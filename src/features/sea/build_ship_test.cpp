@@ -298,6 +298,47 @@ TEST_F(ShipYard, ResultsAndShortBodiesOfTheBuildReply) {
   EXPECT_NE(qel_SceneCtrl->FSceneKind, kSceneKindShipEditor);
 }
 
+TEST_F(ShipYard, StockButtonsStopAtTheirEndsAndTipsStackTheirLines) {
+  OpenYard(6);
+  Sea(Bytes().u8(6).u8(21).u8(5).u8(21).u8(7).s);
+  TMorv_BuildStock& w = *qel_BuildStock;
+  // At the first row, rows back hides itself; rows forward brings it back.
+  w.RowsBack();
+  EXPECT_FALSE(w.FRowsBack->Visible);
+  EXPECT_EQ(Y().FFirstRow, 1);
+  w.RowsForward();
+  EXPECT_TRUE(w.FRowsBack->Visible);
+  EXPECT_EQ(Y().FFirstRow, 2);
+  w.RowsBack();
+  // The first slot chosen (picked up and let go outside), its row has two
+  // entries: down moves to the second, then hides itself.
+  Drag(TMorv_BuildShip::StockRect(1), plat::TRect{400, 300, 401, 301});
+  ASSERT_EQ(Y().FSelectedSlot, 1);
+  w.EntryNext();
+  EXPECT_EQ(Y().FRowEntry[1], 2);
+  EXPECT_EQ(w.FShownEntry, 2);
+  w.EntryNext();
+  EXPECT_EQ(Y().FRowEntry[1], 2);
+  EXPECT_FALSE(w.FEntryDown->Visible);
+  // The sail (load 3, power -2): load, power and range lines at 40, 60
+  // and 80; the jib (neither) has its range line at 60.
+  using L = std::vector<std::pair<int32_t, std::string>>;
+  const auto utf8 = [](const L& lines) {
+    L out;
+    for (const auto& [y, t] : lines) out.push_back({y, plat::GbkToUtf8(t)});
+    return out;
+  };
+  EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(21, 5)), (L{{0, "sail"},
+                                                            {20, "耐久度：5"},
+                                                            {40, "置入量：3"},
+                                                            {60, "影响动力：-2"},
+                                                            {80, "射程：中程"}}));
+  EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(23, 7)),
+            (L{{0, "jib"}, {20, "耐久度：7"}, {60, "射程：短程"}}));
+  EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(42, 1)).back().second, "防御：火鸟弹");
+  EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(45, 1)).back().second, "防御：雷火弹,火炎弹");
+}
+
 TEST_F(ShipYard, TheSceneDrawsTheHullAndTheStock) {
   // Without the archive the yard draws nothing and does not fail.
   OpenYard(1);
