@@ -21,6 +21,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/sea/shipyard_menu.h"
 #include "features/social/hq_talk_form.h"
 #include "features/social/ranking_boards.h"
 #include "features/social/tournament_forms.h"
@@ -62,6 +63,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   // The rankings NPC's menu: the fame, skill or sect boards.
   if (ask.Window == "TMorv_billboard") {
     OpenBillboard(static_cast<uint8_t>(value(0)));
+    return true;
+  }
+  // The shipyard and harbour NPCs: the menu kind and the dock kind.
+  if (ask.Window == "TMorv_MainSelForm") {
+    OpenShipMenu(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)));
     return true;
   }
   if (ask.Window == "EnterPracticeBattle") {
@@ -221,6 +227,8 @@ int64_t ServiceValue(TServiceValue v) {
       return RankingsOpen() ? 1 : 0;
     case TServiceValue::HqTalkOpen:
       return Morv_NpcTalk1 != nullptr ? 1 : 0;
+    case TServiceValue::ShipMenuOpen:
+      return qel_MainSelForm != nullptr ? 1 : 0;
     default:
       return 0;
   }

@@ -20,3 +20,5 @@ class TEditorScene {
 // Null while no such scene exists.
 extern TEditorScene* qel_LightBuilderScene;
 extern TEditorScene* qel_LightPreviewScene;
+// The shipyard (scene kind 5): its editor installs itself while it lives.
+extern TEditorScene* qel_ShipYardScene;

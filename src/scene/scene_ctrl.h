@@ -493,7 +493,7 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void TickBattle();
   virtual bool BattleOver() const;
   virtual void GameKindTick();
-  virtual void ShipEditorTick() {}
+  virtual void ShipEditorTick();  // editor_scenes.cpp
   virtual void LayoutEditorClick();  // house_floor_host.cpp
   virtual void LightBuilderTick();  // editor_scenes.cpp
   // --- draw steps

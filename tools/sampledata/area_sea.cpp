@@ -2,12 +2,14 @@
 #include "sampledata/area_writers.h"
 #include "sampledata/ship_sprites_writer.h"
 #include "sampledata/ship_tables_writer.h"
+#include "sampledata/shipyard_pictures.h"
 
 namespace sampledata {
 
 void WriteSeaArea(const std::string& base) {
   WriteShipTables(base);
   WriteShipSprites(base);
+  WriteShipyardPictures(base);
 }
 
 }  // namespace sampledata

@@ -311,6 +311,10 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   for (uint32_t i = 0; i < 7; ++i) texts.push_back({Tr::kQuestion + i, G(trials[i])});
   const char* more[] = {"游艺摊主：还有这两样。", "毒壶", "行医救人", "不了，告辞"};
   for (uint32_t i = 0; i < 4; ++i) texts.push_back({Tr::kMoreQuestion + i, G(more[i])});
+  // The shipwright's menu.
+  using Sy = SampleTownShipyardSpot;
+  const char* shipwright[] = {"船匠：造船、修船，或是到码头领船？", "船厂", "码头"};
+  for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sy::kQuestion + i, G(shipwright[i])});
   return texts;
 }
 
@@ -484,6 +488,7 @@ SampleScript SampleTownScript() {
   // The guardian gods' shrine keeper.
   s.effects.push_back(NpcService(SampleTownShrineSpot::kService));
   s.events.push_back({"shrine keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  serviceMenu("shipwright", SampleTownShipyardSpot::kQuestion, SampleTownShipyardSpot::kServices);
   return s;
 }
 
@@ -639,6 +644,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Tr::kSlot, Tr::kX, Tr::kY, "游艺摊", "game trials"));
   using Sh = SampleTownShrineSpot;
   out.push_back(spot(Sh::kSlot, Sh::kX, Sh::kY, "守护神祠", "shrine keeper"));
+  using Sy = SampleTownShipyardSpot;
+  out.push_back(spot(Sy::kSlot, Sy::kX, Sy::kY, "船匠", "shipwright"));
   return out;
 }
 

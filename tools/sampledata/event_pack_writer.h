@@ -344,6 +344,14 @@ struct SampleTownShrineSpot {
   static constexpr int32_t kX = 700, kY = 1160;
   static constexpr uint16_t kSlot = 135;
   static constexpr int32_t kService = 202;
+// The town's shipwright by the south lane: standing before him asks what
+// the player wants, the shipyard (NPC service 63: order, rebuild, repair)
+// or the harbour (64: take a ship out, buy, sell, supplies).
+struct SampleTownShipyardSpot {
+  static constexpr int32_t kX = 300, kY = 1160;
+  static constexpr uint16_t kSlot = 130;
+  static constexpr uint32_t kQuestion = 13101;
+  static constexpr int32_t kServices[] = {63, 64};
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

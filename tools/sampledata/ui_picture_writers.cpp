@@ -315,6 +315,8 @@ void WriteUiPictures(const std::string& root) {
          &HeroBattlePictures,
          // The sea battles' windows.
          &SeaSupplyPictures, &SeaShotPictures,
+         // The shipyard's and the harbour's windows.
+         &ShipyardUiPictures,
          // The little ghost's window.
          &LittleGhostPictures,
          // The Q-pet windows.

@@ -91,6 +91,7 @@ constexpr uint16_t kTradePanelColour = Rgb565(70, 96, 110), kTradeWellColour = R
 std::vector<UiPicture> SeaPanelPictures();       // the sailing panel
 std::vector<UiPicture> SeaSupplyPictures();      // the supplies and crew post windows
 std::vector<UiPicture> SeaShotPictures();        // the shots' balls and shadow
+std::vector<UiPicture> ShipyardUiPictures();     // the shipyard's and harbour's windows
 std::vector<UiPicture> OrgFlowerPictures();      // organisation windows, flower window
 std::vector<UiPicture> WeddingPictures();        // wedding windows, tournament prize window
 std::vector<UiPicture> StallPictures();          // the stall windows and the drop-down arrows

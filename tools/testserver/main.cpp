@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/wire_constants.h"
+#include "platform/le_bytes.h"
 #include "sampledata/event_pack_writer.h"
 #include "sampledata/item_use_items_writer.h"
 #include "sampledata/role_action_items.h"
@@ -175,6 +176,10 @@ const char* const kUsage =
     "  --trials-on-shot FILE  once FILE exists the role is put on the town's game-trials\n"
     "                  booth, whose menu starts the jigsaw, birds, stones, eagle,\n"
     "                  poison pot and doctor games\n"
+    "  --shipyard-on-shot FILE  once FILE exists the role stands before the town's\n"
+    "                  shipwright, whose menu leads to the shipyard or the harbour;\n"
+    "                  the first time he is handed twenty fish to build a ship with\n"
+    "                  (may be given more than once)\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -283,6 +288,8 @@ int main(int argc, char** argv) {
   // The event drinking duel, the town beside the wine jar, the game-trials
   // booth.
   std::string wineEventShot, jarSideShot, trialsShot;
+  std::vector<std::string> shipyardShots;
+  bool shipyardFishGiven = false;
   testserver::THomeShotCues homeCues;
   int coachesAfter = -1;
   std::string roadFolder;
@@ -380,6 +387,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (hasValue && heroBattleCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (std::strcmp(argv[i], "--shipyard-on-shot") == 0 && hasValue) {
+      shipyardShots.push_back(argv[++i]);
     } else if (std::strcmp(argv[i], "--sea-supplies-on-shot") == 0 && hasValue) {
       seaSuppliesShot = argv[++i];
     } else if (hasValue && competitionCues.Parse(argv[i], argv[i + 1])) {
@@ -742,6 +751,23 @@ int main(int argc, char** argv) {
       if (file->empty() || !std::filesystem::exists(*file)) continue;
       file->clear();
       server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);
+    }
+    for (std::string& shot : shipyardShots) {
+      if (shot.empty() || !std::filesystem::exists(shot)) continue;
+      shot.clear();
+      // Twenty fish, what a kind-2 ship takes besides its money.
+      if (!shipyardFishGiven) {
+        shipyardFishGiven = true;
+        std::string fish = testserver::ItemGiftBody(44154);
+        fish.back() = 20;
+        server.SendToClient(119, fish);
+        // The purse as the shipyard keeps it (message 123, attribute 60).
+        std::string purse{60, 1};
+        lebytes::PutU32(purse, server.Yard.Money);
+        server.SendToClient(123, purse);
+      }
+      using Sy = sampledata::SampleTownShipyardSpot;
+      server.SendSceneChange(testserver::kTownMap, Sy::kX + 20, Sy::kY + 10, 4);
     }
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     for (testserver::TSocialCue cue : socialCues.Due()) server.SendSocialCue(cue);

@@ -1010,7 +1010,9 @@ void TestServer::StepTown(uint64_t nowMs) {
 
 void TestServer::AnswerSeaRequest(const std::string& body) {
   const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
-  for (const auto& [code, answer] : SeaAnswer(body, own, Sea)) SendToClient(code, answer);
+  TSeaMessages answers = SeaAnswer(body, own, Sea);
+  if (answers.empty()) answers = ShipyardAnswer(body, own, Yard);
+  for (const auto& [code, answer] : answers) SendToClient(code, answer);
 }
 
 void TestServer::SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint16_t townY) {

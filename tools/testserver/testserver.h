@@ -17,6 +17,7 @@
 #include "testserver/chance_games.h"
 #include "testserver/event_prompts.h"
 #include "testserver/sea_answers.h"
+#include "testserver/shipyard_answers.h"
 #include "testserver/accounts.h"
 #include "testserver/battle_script.h"
 #include "testserver/self_made_arts.h"
@@ -160,6 +161,9 @@ class TestServer {
   int SceneChangeRequests = 0;
   // The sea: the own ship boarded, set out and steered (sea_answers.h).
   SeaState Sea;
+  // The shipyard and harbour: the role's ships and the one in the yard
+  // (shipyard_answers.h), answered after the sea's own requests.
+  ShipyardState Yard;
   // The sample town's men around the own role (population.h); sent after
   // every entry into the game while Population is on. The leaver's 98
   // follows with the first keep-alive after them, or when asked.

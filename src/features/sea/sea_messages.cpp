@@ -4,9 +4,12 @@
 
 #include "app/stage_ctrl.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/build_ship.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_world.h"
+#include "features/sea/ship_choice.h"
+#include "features/sea/shipyard_menu.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
@@ -339,7 +342,39 @@ void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
   }
 }
-void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader&) {}
+void HandleShipyardMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  if ((sub >= 1 && sub <= 13) || sub == 40) {
+    // The editor reads the whole body, its sub-code first.
+    const std::string whole = std::string(1, static_cast<char>(sub)) + body.ReadRest();
+    if (sub == 1) {
+      const uint8_t result = whole.size() > 1 ? static_cast<uint8_t>(whole[1]) : 0;
+      if (result == 2) return sea::Notice("造船厂已客满，请稍待！");
+      if (result == 3) return sea::Notice("每人最多只能拥有三艘船");
+      if (result != 1) return;
+    }
+    TNetMsgReader reader(whole);
+    EnsureBuildShip().HandleMessage(reader);
+    return;
+  }
+  switch (sub) {
+    case 14: case 15: case 44: case 47: case 49: case 83:
+      return OpenShipChoice(sub, body);
+    case 104:
+      OpenShipMenu(kShipMenuMarket, 1, &body);
+      return;
+    case 105:
+      if (qel_MainSelForm) qel_MainSelForm->AddShipRow(body);
+      return;
+    case 106: {
+      const uint8_t ship = body.ReadByte();
+      if (qel_MainSelForm) qel_MainSelForm->RemoveShipRow(ship);
+      return;
+    }
+    default:
+      return;
+  }
+}
 
 void RegisterSeaMessages(TClientRegistry& r) {
   // Sub-code 107 (the ship's equipment list) belongs to the list families.

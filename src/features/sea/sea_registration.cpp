@@ -3,6 +3,8 @@
 // at the same time, since the world cannot reach up to the sea; so is the
 // service through which the world, the scene and the stage reach the boats.
 #include "features/sea/boat_manager.h"
+#include "features/sea/build_ship.h"
+#include "features/sea/build_stock.h"
 #include "features/sea/crew_posts.h"
 #include "features/sea/ctrl_boat.h"
 #include "features/sea/sea_chat.h"
@@ -10,6 +12,11 @@
 #include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
+#include "features/sea/new_boat.h"
+#include "features/sea/ship_choice.h"
+#include "features/sea/ship_item_making.h"
+#include "features/sea/shipyard_menu.h"
+#include "gui/scene_editor_dispatch.h"
 #include "features/sea/ship_tables.h"
 #include "gui/client_registry.h"
 #include "windows/lists/member_lists.h"
@@ -68,6 +75,21 @@ class TSeaBoats : public TSeaService {
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
 };
 
+// The shipyard's input from the window manager while the scene is the
+// shipyard (kind 5).
+class TShipYardInput : public TSceneEditorInput {
+ public:
+  void BuildShipPress(int button, TShiftState, int32_t x, int32_t y) override {
+    if (qel_BuildShip) qel_BuildShip->Press(button, x, y);
+  }
+  void BuildShipRelease(int button, TShiftState, int32_t x, int32_t y) override {
+    if (qel_BuildShip) qel_BuildShip->Release(button, x, y);
+  }
+  void ShipStockKey(uint16_t key) override {
+    if (qel_BuildStock) qel_BuildStock->Key(key);
+  }
+};
+
 }  // namespace
 
 void RegisterSea(TClientRegistry& registry) {
@@ -108,8 +130,39 @@ void RegisterSea(TClientRegistry& registry) {
     w->SetVisible(true);
     return w;
   });
+  static TShipYardInput yard;
+  SceneEditorDispatch().Set(TSceneEditorKind::Ship, yard);
+  registry.AddWindowClass("TMorv_MainSelForm", [] {
+    auto* w = new TMorv_MainSelForm(kShipMenuHarbour, 5);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_DoNewBoat", [] {
+    auto* w = new TMorv_DoNewBoat(1);
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_SelReBuildShip", [] {
+    auto* w = new TMorv_SelReBuildShip();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_BuildStock", [] {
+    auto* w = new TMorv_BuildStock();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_DoShipItem", [] {
+    auto* w = new TMorv_DoShipItem();
+    w->SetVisible(true);
+    return w;
+  });
   // The boats and the panel of one login do not outlive its game stage.
   registry.AddGameStageEnd([] {
+    if (qel_MainSelForm) qel_MainSelForm->CloseForm();
+    if (qel_DoNewBoat) qel_DoNewBoat->CloseForm();
+    if (qel_SelReBuildShip) qel_SelReBuildShip->CloseForm();
+    FreeBuildShip();
     if (qel_SeaSupply) qel_SeaSupply->CloseWindow();
     if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
     if (qel_AllotWork) qel_AllotWork->CloseWindow();

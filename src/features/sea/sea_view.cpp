@@ -122,14 +122,20 @@ uint16_t GetHeadingTo(uint8_t d, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
   const float r = static_cast<float>(std::llabs(int64_t{x0} - x1)) /
                   static_cast<float>(std::llabs(int64_t{y0} - y1));
   if (r == 0) return 0;
-  int i = 0;
-  for (int k = 1; k <= 90; ++k) {
-    // Compared in single precision, as the ratio is held.
-    if (r <= static_cast<float>(SeaTangent(k)) / 100.0f) {
-      i = k;
-      break;
-    }
+  // The first angle whose tangent reaches the ratio, compared in single
+  // precision, as the ratio is held. The table rises with the angle, so a
+  // binary search finds the same angle as a walk from 1 (every move of
+  // every boat asks).
+  const TTangentTable& t = Tangents();
+  int lo = 1, hi = 91;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (r <= static_cast<float>(t.T[mid]) / 100.0f)
+      hi = mid;
+    else
+      lo = mid + 1;
   }
+  const int i = lo <= 90 ? lo : 0;
   if (i == 0) return 0;
   const auto h = [](int v) { return static_cast<uint16_t>(v); };
   switch (d) {

@@ -36,9 +36,8 @@ void ShipMenuChoice(TMorv_Form& form, int32_t line);
 void MarkOnlineMember(TMorv_Form& form, int32_t index);
 
 // What the ships-for-sale list needs of the ship purchase window.
-// SEAM: the shipyard's purchase window (TMorv_MainSelForm) fills the first
-// three while it is open; until it exists nothing is ever for sale. The
-// sea area installs PartName from the ship part table.
+// The ship market (TMorv_MainSelForm) fills the first three while it is
+// open; the sea area installs PartName from the ship part table.
 struct TShipPurchaseHooks {
   // The chosen entry is still for sale, under the name the window keeps.
   std::function<bool(std::string& name)> ChosenStillForSale;
