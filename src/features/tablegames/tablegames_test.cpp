@@ -22,6 +22,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/lobby_service.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST_F(TableGames, SeatsJoinAndTheStartHandTheTableToTheScene) {
   EXPECT_EQ(Scene().FTableTime, 7);
   EXPECT_EQ(Scene().FTableCoin, 1);
   EXPECT_NE(dynamic_cast<TB_GoGame*>(Scene().FGame.get()), nullptr);
+}
+
+// The own chips come with 60000 added, hall or no hall; a short body
+// changes nothing, and the lowest value wraps as 32 bits do, without an
+// overflow.
+TEST_F(TableGames, TheOwnChipsAreTheValueLessSixtyThousand) {
+  ASSERT_NE(qel_Role1, nullptr);
+  const struct {
+    std::string body;
+    int32_t chips;
+  } cases[] = {
+      {Bytes().u32(65000).s, 5000},
+      {Bytes().u32(1000).s, -59000},
+      {Bytes().u16(7).s, -59000},
+      {Bytes().u32(0x80000000u).s, 0x7FFF15A0},
+  };
+  for (const auto& c : cases) {
+    Table(43, c.body);
+    EXPECT_EQ(qel_Role1->FCasinoChips, c.chips) << testsupport::Hex(c.body);
+  }
+  EXPECT_EQ(qel_Casino, nullptr);
 }
 
 TEST_F(TableGames, TheStartOfAnotherTableOrKindIsIgnored) {
