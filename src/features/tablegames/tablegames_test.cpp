@@ -187,6 +187,30 @@ TEST_F(TableGames, TheSettingsChainSendsTheTableBytesForEachPassCode) {
   }
 }
 
+// A mahjong table goes from the message straight to its seconds, and its
+// 193 carries the first coin and no stake, whatever the hall held before.
+// (The game-kind dialog offers no mahjong; the pending kind is the one the
+// hall would take from it.)
+TEST_F(TableGames, AMahjongTableSendsTheFirstCoinAndNoStake) {
+  qel_CommandForm->FPendingHallKind = 3;
+  Table(32, "");
+  ASSERT_NE(qel_Casino, nullptr);
+  ASSERT_EQ(qel_Casino->FGameKind, 3);
+  qel_Casino->FCoin = 2;
+  qel_Casino->FStake = 4000;
+  ClickTable(1);
+  ClickEntry(1);
+  PressOk();
+  ASSERT_EQ(qel_CasinoMenu->FKind, 7);
+  Type("20");
+  PressOk();
+  EXPECT_EQ(qel_CasinoMenu, nullptr);
+  const std::vector<std::string> want = {
+      Bytes().u8(152).u8(193).u8(3).u8(1).u8(1).u32(0).s,
+      Bytes().u8(152).u8(25).u8(3).u8(1).raw("      ").u8(20).raw(G("桌长无讯息留言")).s};
+  EXPECT_EQ(Sent(), want);
+}
+
 TEST_F(TableGames, GobangSecondsOutsideFiveToSixtyEmptyTheField) {
   OpenHall(3, "");
   ClickTable(1);
