@@ -149,7 +149,7 @@ const std::vector<TFamily184Row> kRows = {
     {20, 25, &ItemNpc, "item NPCs, group 1"},
     {26, 28, &Roasting, "roasting"},
     {32, 33, &HandleTableGameMessage, "game lobby"},
-    {35, 42, &HandleTableGameMessage, "game lobby"},
+    {35, 43, &HandleTableGameMessage, "game lobby and the own chips"},
     {51, 65, &HandleMahjongMessage, "mahjong"},
     {70, 78, &HandleChessMessage, "Chinese chess"},
     {90, 95, &ItemNpc, "sand castles"},

@@ -175,7 +175,7 @@ TEST(Family184Rows, EverySubCodeReachesAtMostOneRowAndTheUnusedOnesNone) {
                {13, 13},
                {16, 28},
                {32, 33},
-               {35, 42},
+               {35, 43},
                {51, 65},
                {70, 78},
                {90, 98},

@@ -4,7 +4,7 @@
 // five stones in a row win; "no" to another game leaves the table. At a
 // Chinese chess table the player moves first, drags two horses out, sees
 // the opponent's cannon give check, resigns and leaves. Two players meet
-// at a gobang table the first opens for the second.
+// at a gobang table and at a chess table the first opens for the second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/bytes.h"
 #include "tests/support/client_run.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/server_thread.h"
@@ -310,6 +311,123 @@ TEST(TableGamesE2E, TwoPlayersOpenJoinAndPlayAGobangTableToAWin) {
   // Both back in the town: the board is gone.
   EXPECT_GT(ChangedPixels(won, ownerTown, 280, 40, 400, 400), 400 * 400 / 3);
   EXPECT_GT(ChangedPixels(lost, guestTown, 280, 40, 400, 400), 400 * 400 / 3);
+}
+
+// Two players at one Chinese chess table: the veteran opens table 1 (10
+// minutes for ten moves) and moves first; the partner, whose board is
+// turned so that his pieces stand below too, answers with the same horse;
+// the veteran brings out his other horse and the partner resigns. Both are
+// asked to play on; the partner says no and leaves, which ends the
+// veteran's game as well.
+std::string TableDrag(int at, int x0, int y0, int x1, int y1) {
+  const auto p = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
+  return std::to_string(at) + " move " + p(x0, y0) + "\n" + std::to_string(at + 50) + " down " + p(x0, y0) +
+         "\n" + std::to_string(at + 150) + " move " + p((x0 + x1) / 2, (y0 + y1) / 2) + "\n" +
+         std::to_string(at + 250) + " move " + p(x1, y1) + "\n" + std::to_string(at + 300) + " up " + p(x1, y1) +
+         "\n";
+}
+
+constexpr const char* kToTheChessHall =
+    "move 778 213\n+50 click 778 213\n+200 move 311 193\n+250 click 311 193\n"
+    "+400 move 453 305\n+450 click 453 305\n+700 move 450 227\n+750 click 450 227\n";
+
+std::string ChessOwnerRoad() {
+  std::string road = "1000 wait entered-" + std::to_string(kTableGuest) + "\n";
+  road += TableRoadAt(3000, kToTheChessHall);
+  road += TableClick(4000, 353, 100);
+  road += TableClick(4300, 490, 227);
+  road += "4500 text play\n" + TableClick(4600, 514, 324);
+  road += TableClick(4900, 450, 202);
+  road += "5100 text 100\n5200 key Return\n5400 text 10\n5500 key Return\n";
+  road += "5600 wait " + TablePairMark(kTableGuest, 26, 1) + "\n";
+  road += TableClick(6000, 477, 438);  // start
+  road += TableDrag(6400, 337, 457, 290, 360);
+  road += "7000 wait " + TablePairMark(kTableGuest, 60, 1) + "\n";
+  road += TableDrag(7400, 624, 457, 671, 360);
+  road += "7800 move 560 560\n8000 wait " + TablePairMark(kTableGuest, 63, 1) + "\n";
+  road += "8500 shot chess-owner-asked.bmp\n";
+  road += "8600 wait " + TablePairMark(kTableGuest, 190, 1) + "\n";
+  road += "9400 shot chess-owner-town.bmp\n9500 close\n";
+  return road;
+}
+
+std::string ChessGuestRoad() {
+  std::string road = "1000 wait entered-" + std::to_string(kTableOwner) + "\n";
+  road += "1100 wait " + TablePairMark(kTableOwner, 25, 1) + "\n";
+  road += TableRoadAt(3000, kToTheChessHall);
+  road += TableClick(4000, 353, 100);
+  road += TableClick(4300, 341, 438);  // join
+  road += "4600 wait " + TablePairMark(kTableOwner, 60, 1) + "\n";
+  road += TableDrag(5000, 337, 457, 290, 360);
+  road += "5400 move 560 560\n5500 wait " + TablePairMark(kTableOwner, 60, 2) + "\n";
+  road += "5900 shot chess-guest-board.bmp\n";
+  road += TableClick(6000, 745, 274);  // resign
+  road += "6600 shot chess-guest-asked.bmp\n";
+  road += TableClick(6700, 585, 310);  // no
+  road += "7500 shot chess-guest-town.bmp\n7600 close\n";
+  return road;
+}
+
+TEST(ChessE2E, TwoPlayersPlayAChessTableUntilOneResigns) {
+  TempDir a, b;
+  for (const TempDir* d : {&a, &b}) {
+    CopySampleData(d->path());
+    InstallClient(d->path());
+  }
+  std::ofstream(a.path() / "road.txt") << kReturningPlayerLogin << ChessOwnerRoad();
+  std::ofstream(b.path() / "road.txt") << kTableGuestLogin << ChessGuestRoad();
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.Walkers = false;
+  server.TablePairs = true;
+  ASSERT_TRUE(server.Start(0));
+  int statusA = -1, statusB = -1;
+  {
+    ServerThread thread(server, [markA = AnswerMarker(server, a.path()),
+                                 markB = AnswerMarker(server, b.path()),
+                                 mark = TablePairMarker(server, {a.path(), b.path()})] {
+      markA();
+      markB();
+      mark();
+    });
+    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
+                                           std::to_string(server.Port()), "--script", "road.txt",
+                                           "--frames", "2000", "--stepped-clock"};
+    std::thread second([&] { statusB = RunClient(b.path(), args); });
+    statusA = RunClient(a.path(), args);
+    second.join();
+  }
+  EXPECT_EQ(statusA, 0);
+  EXPECT_EQ(statusB, 0);
+  for (const TempDir* d : {&a, &b})
+    EXPECT_EQ(ReadAll(LogFile(d->path(), "ErrorLog_")), "") << d->path();
+
+  std::vector<std::string> steps;
+  for (const auto& r : server.Requests())
+    if (r.code == 152 && (r.sub == 60 || r.sub == 63 || r.sub == 65 || r.sub == 190))
+      steps.push_back(std::to_string(r.role) + ":" + testsupport::Hex(r.body));
+  // The owner's horse from 83 to 64; the partner's answer in his turned
+  // board's points (his piece 25 from 8 to 27, the mirror of 83 and 64);
+  // the owner's second horse; the resignation, the partner's "no" and his
+  // leave; the owner's game ends without a request of his.
+  const auto hex = [](const std::string& b) { return testsupport::Hex(b); };
+  const std::string owner = std::to_string(kTableOwner) + ":", guest = std::to_string(kTableGuest) + ":";
+  ASSERT_EQ(steps.size(), 6u) << RoadTrace(a.path(), server) << RoadTrace(b.path(), server);
+  EXPECT_EQ(steps[0], owner + hex(std::string("\x98\x3C\x01\x08\x53\x40\x00", 7)));
+  EXPECT_EQ(steps[1], guest + hex(std::string("\x98\x3C\x01\x19\x08\x1B\x00", 7)));
+  EXPECT_EQ(steps[2], owner + hex(std::string("\x98\x3C\x01\x09\x59\x48\x00", 7)));
+  EXPECT_EQ(steps[3], guest + hex(std::string("\x98\x3F\x01\x01", 4)));
+  EXPECT_EQ(steps[4], guest + hex(std::string("\x98\x41\x01\x02", 4)));
+  EXPECT_EQ(steps[5], guest + hex(std::string("\x98\xBE\x01\x03", 4)));
+
+  const std::string board = ReadAll(b.path() / "chess-guest-board.bmp"),
+                    asked = ReadAll(a.path() / "chess-owner-asked.bmp"),
+                    ownerTown = ReadAll(a.path() / "chess-owner-town.bmp"),
+                    guestTown = ReadAll(b.path() / "chess-guest-town.bmp");
+  for (const std::string* s : {&board, &asked, &ownerTown, &guestTown})
+    ASSERT_GT(s->size(), 800u * 600u * 3u) << RoadTrace(a.path(), server) << RoadTrace(b.path(), server);
+  // Both leave the board for the town.
+  EXPECT_GT(ChangedPixels(asked, ownerTown, 280, 40, 400, 400), 400 * 400 / 3);
+  EXPECT_GT(ChangedPixels(board, guestTown, 280, 40, 400, 400), 400 * 400 / 3);
 }
 
 }  // namespace

@@ -23,16 +23,16 @@ uint8_t TableSeatCount(uint8_t kind) {
 void SeedTables(TTableGames& s) {
   if (s.Seeded) return;
   s.Seeded = true;
-  for (uint8_t kind : {1, 4, 2, 5, 6}) {
+  for (uint8_t kind : {1, 4, 2, 5, 6, 3}) {
     TServerTable t;
     t.Status = 2;
     t.Time = kind == 1 ? 5 : kind == 2 ? 10 : 20;
     t.Stake = 100;
     t.Message = "\xC0\xB4\xCF\xC2\xC6\xE5";  // "come and play" in GBK
     t.Seats[0] = kTableOpponent;
-    if (kind >= 5) {
+    if (kind >= 5 || kind == 3) {
       // The four-seat tables wait with two townsmen beside the opponent.
-      t.Stake = 1;
+      t.Stake = kind == 3 ? 0 : 1;
       t.Seats[2] = kTableThird;
       t.Seats[3] = kTableFourth;
     }
@@ -64,6 +64,7 @@ std::pair<uint8_t, uint8_t> TableOpponentPoint(TTableGames& s) {
 }  // namespace
 
 bool IsTableGameRequest(const std::string& body) {
+  if (IsMahjongRequest(body)) return true;
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != 152) return false;
   switch (static_cast<uint8_t>(body[1])) {
     case 22: case 24: case 25: case 26: case 27: case 28: case 80: case 81: case 82: case 83:
@@ -92,6 +93,7 @@ TTableMessages TableGameAnswer(const std::string& body, int32_t own, TTableGames
   const auto byte = [&](size_t i) { return i < body.size() ? static_cast<uint8_t>(body[i]) : 0; };
   const uint8_t sub = byte(1);
   const auto send = [&](uint8_t code, const std::string& b) { out.emplace_back(code, b); };
+  if (IsMahjongRequest(body)) return MahjongTableAnswer(body, kTableOpponent, s.Mahjong);
   if (IsHobbRequest(s.Hobb, sub) && !(sub == 190 && byte(3) == 3))
     return HobbTableAnswer(body, own, kTableOpponent, s.Hobb);
   switch (sub) {
@@ -145,6 +147,10 @@ TTableMessages TableGameAnswer(const std::string& body, int32_t own, TTableGames
       s.Hobb = THobbScript{};
       if (kind == 5 || kind == 6) {
         for (auto& m : HobbTableStart(kind, table, own, kTableOpponent, s.Hobb)) out.push_back(m);
+        return out;
+      }
+      if (kind == 3) {
+        for (auto& m : MahjongTableStart(table, own, kTableOpponent, s.Mahjong)) out.push_back(m);
         return out;
       }
       if (kind == 2) {

@@ -34,6 +34,7 @@ bool TTablePairs::IsRequest(const std::string& body) {
   switch (static_cast<uint8_t>(body[1])) {
     case 22: case 24: case 25: case 26: case 27: case 28: case 193: case 190:
     case 80: case 81: case 82: case 83: case 110: case 111: case 112: case 113:
+    case 60: case 61: case 62: case 63: case 65: case 66:
       return true;
     default:
       return false;
@@ -94,6 +95,19 @@ void TTablePairs::StandUp(TTradeMessages& out, int32_t role) {
     ToHallAndTable(out, key, PairBytes({40, key.first, key.second}));
     FTables.erase(it);
   }
+}
+
+void TTablePairs::ToOthers(TTradeMessages& out, const Key& key, int32_t own, const std::string& body) const {
+  const auto it = FTables.find(key);
+  if (it == FTables.end()) return;
+  for (int32_t seat : it->second.Seats)
+    if (seat != 0 && seat != own) out.push_back({seat, kPairTableMessage, body});
+}
+
+void TTablePairs::NewChessGame(TTradeMessages& out, const Key& key) {
+  // The owner moves first; both clocks start afresh.
+  FChessClocks[key] = TChessClock{};
+  ToTable(out, key, PairBytes({76}) + PairU32(FTables[key].Seats[0]) + PairU32(5000) + PairU32(5000));
 }
 
 TTradeMessages TTablePairs::Leave(int32_t role) {
@@ -183,6 +197,7 @@ TTradeMessages TTablePairs::Answer(int32_t own, const std::string& body) {
       if (key.first == 1 || key.first == 4)
         ToTable(out, key, PairBytes({static_cast<uint8_t>(key.first == 1 ? 100 : 110), 1}) +
                               PairU32(kPairCoins) + PairU32(kPairCoins));
+      if (key.first == 2) NewChessGame(out, key);
       return out;
     }
     case 24:
@@ -222,6 +237,55 @@ TTradeMessages TTablePairs::Answer(int32_t own, const std::string& body) {
       // The mover's five: he is the winner.
       const Key* key = seated();
       if (key) ToTable(out, *key, PairBytes({112, byte(3)}));
+      return out;
+    }
+    case 60: {
+      // A chess move goes to the other seat as it came (the second mover's
+      // client mirrors its points itself); both clocks follow, two
+      // seconds a move.
+      const Key* key = seated();
+      if (!key) return out;
+      TChessClock& c = FChessClocks[*key];
+      const int mover = FTables[*key].Seats[0] == own ? 0 : 1;
+      c.Used[mover] = static_cast<uint16_t>(c.Used[mover] + 2);
+      ++c.Moves[mover];
+      ToOthers(out, *key, own, PairBytes({70, byte(3), byte(4), byte(5), byte(6)}));
+      ToTable(out, *key, PairBytes({75, static_cast<uint8_t>(c.Used[0] & 0xFF), static_cast<uint8_t>(c.Used[0] >> 8), c.Moves[0],
+                                    static_cast<uint8_t>(c.Used[1] & 0xFF), static_cast<uint8_t>(c.Used[1] >> 8), c.Moves[1]}));
+      return out;
+    }
+    case 61:
+    case 62:
+    case 66: {
+      // A draw offer, its answer and a check reach the other seat.
+      const Key* key = seated();
+      if (!key) return out;
+      if (sub == 61) ToOthers(out, *key, own, PairBytes({72}));
+      if (sub == 62) ToOthers(out, *key, own, PairBytes({73, byte(3)}));
+      if (sub == 66) ToOthers(out, *key, own, PairBytes({78}));
+      return out;
+    }
+    case 63: {
+      // Resigned (1) or out of time (2): the result names the loser, and
+      // both are asked whether to play on.
+      const Key* key = seated();
+      if (!key) return out;
+      ToTable(out, *key, PairBytes({74}) + PairU32(own) + PairBytes({static_cast<uint8_t>(byte(3) == 2 ? 4 : 3)}));
+      ToTable(out, *key, PairBytes({77}));
+      FChessAgain[*key].clear();
+      return out;
+    }
+    case 65: {
+      // Both want another game: it starts. A "no" waits for the leave that
+      // follows it.
+      const Key* key = seated();
+      if (!key || byte(3) != 1) return out;
+      auto& again = FChessAgain[*key];
+      again.insert(own);
+      if (again.size() == 2) {
+        again.clear();
+        NewChessGame(out, *key);
+      }
       return out;
     }
     default:

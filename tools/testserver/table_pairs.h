@@ -14,8 +14,13 @@
 // - 24 and 28 leave and close a table (38, 40);
 // - Go moves (80) and gobang moves (110) go back to both seats as 101 and
 //   111; a gobang five (113) names its mover the winner (112); a
-//   resignation or a time-out (Go 81, gobang 111) reaches both seats as
+//   resignation or a time-out (Go 82, gobang 111) reaches both seats as
 //   104 or 113 followed by the result 105 or 114;
+// - at Chinese chess the owner moves first (76); a move (60) reaches the
+//   other seat (70) with both clocks (75); draw offers and answers (61,
+//   62) and checks (66) are passed on (72, 73, 78); a resignation or
+//   time-out (63) gives both the result (74) and the play-on question
+//   (77), and two yeses (65) start another game;
 // - 190 (table, 3) leaves a game table: the others there get 38;
 // - a client that goes away leaves its table the same way (Leave).
 #include <cstdint>
@@ -51,6 +56,12 @@ class TTablePairs {
   // Sends body to the kind's hall and to everyone seated at the table.
   void ToHallAndTable(TTradeMessages& out, const Key& key, const std::string& body) const;
   void ToTable(TTradeMessages& out, const Key& key, const std::string& body) const;
+  void ToOthers(TTradeMessages& out, const Key& key, int32_t own, const std::string& body) const;
+  void NewChessGame(TTradeMessages& out, const Key& key);
+  struct TChessClock {
+    uint16_t Used[2] = {0, 0};  // seconds, first mover then second
+    uint8_t Moves[2] = {0, 0};
+  };
   // The role gets up from its table: 38 (or 40 when the owner leaves a
   // table nobody else will take) to the others.
   void StandUp(TTradeMessages& out, int32_t role);
@@ -58,6 +69,8 @@ class TTablePairs {
   std::map<uint8_t, std::set<int32_t>> FHalls;  // kind -> roles browsing it
   std::map<int32_t, Key> FSeatOf;
   std::map<int32_t, std::pair<uint8_t, int32_t>> FNextStake;  // coin, stake
+  std::map<Key, TChessClock> FChessClocks;
+  std::map<Key, std::set<int32_t>> FChessAgain;  // who said yes to another game
 };
 
 }  // namespace testserver

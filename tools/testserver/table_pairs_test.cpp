@@ -118,5 +118,30 @@ TEST(TablePairsServer, APrivateTableWantsItsPassCodeAndATableOpensOnce) {
   EXPECT_EQ(joined[0], PairAt(kGuest, Bytes().u8(36).u8(2).s));
 }
 
+TEST(TablePairsServer, ChessMovesGoToTheOtherSeatAndAResignationAsksBoth) {
+  TTablePairs hall;
+  hall.Answer(kOwner, PairReq(25, Bytes().u8(2).u8(4).raw("      ").u8(10).s));
+  hall.Answer(kGuest, PairReq(26, Bytes().u8(2).u8(4).s));
+  const std::string game = Bytes().u8(76).u32(kOwner).u32(5000).u32(5000).s;
+  const auto start = PairSent(hall.Answer(kOwner, PairReq(27, Bytes().u8(2).u8(4).s)));
+  ASSERT_EQ(start.size(), 4u);
+  EXPECT_EQ(start[2], PairAt(kOwner, game));
+  EXPECT_EQ(start[3], PairAt(kGuest, game));
+  const std::string clocks = Bytes().u8(75).u16(2).u8(1).u16(0).u8(0).s;
+  EXPECT_EQ(PairSent(hall.Answer(kOwner, PairReq(60, Bytes().u8(4).u8(8).u8(83).u8(64).u8(0).s))),
+            (std::vector<std::string>{PairAt(kGuest, Bytes().u8(70).u8(8).u8(83).u8(64).u8(0).s),
+                                      PairAt(kOwner, clocks), PairAt(kGuest, clocks)}));
+  EXPECT_EQ(PairSent(hall.Answer(kGuest, PairReq(66, Bytes().u8(4).u8(26).u8(23).u8(86).s))),
+            (std::vector<std::string>{PairAt(kOwner, Bytes().u8(78).s)}));
+  const std::string lost = Bytes().u8(74).u32(kGuest).u8(3).s, again = Bytes().u8(77).s;
+  EXPECT_EQ(PairSent(hall.Answer(kGuest, PairReq(63, Bytes().u8(4).u8(1).s))),
+            (std::vector<std::string>{PairAt(kOwner, lost), PairAt(kGuest, lost), PairAt(kOwner, again),
+                                      PairAt(kGuest, again)}));
+  EXPECT_TRUE(hall.Answer(kGuest, PairReq(65, Bytes().u8(4).u8(1).s)).empty());
+  EXPECT_EQ(PairSent(hall.Answer(kOwner, PairReq(65, Bytes().u8(4).u8(1).s))),
+            (std::vector<std::string>{PairAt(kOwner, game), PairAt(kGuest, game)}))
+      << "two yeses start another game";
+}
+
 }  // namespace
 }  // namespace testserver

@@ -13,6 +13,7 @@
 #include "gui/qel_menu_handler.h"
 #include "net/net_common.h"
 #include "windows/command/command_form.h"
+#include "world/role/role.h"
 
 using namespace tablegames;
 
@@ -83,7 +84,7 @@ void CommonEnd(TNetMsgReader& body) {
 }  // namespace
 
 bool IsTableGameSubCode(uint8_t sub) {
-  return (sub >= 32 && sub <= 42 && sub != 34) || (sub >= 100 && sub <= 119) || sub == 198;
+  return (sub >= 32 && sub <= 43 && sub != 34) || (sub >= 100 && sub <= 119) || sub == 198;
 }
 
 void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {
@@ -153,6 +154,12 @@ void HandleTableGameMessage(uint8_t sub, TNetMsgReader& body) {
       qel_Casino->PlayersEntered(kind, ids);
       return;
     }
+    case 43:
+      // The own chips, sent with 60000 added as every signed amount of the
+      // tables.
+      if (body.Remaining() < 4 || !qel_Role1) return;
+      qel_Role1->FCasinoChips = static_cast<int32_t>(int64_t{body.ReadInt32()} - 60000);
+      return;
     case 100: return CallGame<TB_GoGame>([&](TB_GoGame& g) { g.NewGame(body); });
     case 101: return CallGame<TB_GoGame>([&](TB_GoGame& g) { g.ApplyMove(body); });
     case 102: return CallGame<TB_GoGame>([&](TB_GoGame& g) { g.RemoveStones(body); });

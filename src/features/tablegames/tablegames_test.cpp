@@ -22,6 +22,7 @@
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/lobby_service.h"
+#include "world/role/role.h"
 
 namespace {
 
@@ -101,6 +102,27 @@ TEST_F(TableGames, SeatsJoinAndTheStartHandTheTableToTheScene) {
   EXPECT_NE(dynamic_cast<TB_GoGame*>(Scene().FGame.get()), nullptr);
 }
 
+// The own chips come with 60000 added, hall or no hall; a short body
+// changes nothing, and the lowest value wraps as 32 bits do, without an
+// overflow.
+TEST_F(TableGames, TheOwnChipsAreTheValueLessSixtyThousand) {
+  ASSERT_NE(qel_Role1, nullptr);
+  const struct {
+    std::string body;
+    int32_t chips;
+  } cases[] = {
+      {Bytes().u32(65000).s, 5000},
+      {Bytes().u32(1000).s, -59000},
+      {Bytes().u16(7).s, -59000},
+      {Bytes().u32(0x80000000u).s, 0x7FFF15A0},
+  };
+  for (const auto& c : cases) {
+    Table(43, c.body);
+    EXPECT_EQ(qel_Role1->FCasinoChips, c.chips) << testsupport::Hex(c.body);
+  }
+  EXPECT_EQ(qel_Casino, nullptr);
+}
+
 TEST_F(TableGames, TheStartOfAnotherTableOrKindIsIgnored) {
   OpenHall(1, TwoSeatEntry(2, 2, 0, "", kFoe, 0));
   ClickTable(2);
@@ -163,6 +185,30 @@ TEST_F(TableGames, TheSettingsChainSendsTheTableBytesForEachPassCode) {
     EXPECT_TRUE(qel_Casino->FReopen);
     EXPECT_FALSE(qel_Casino->FBrowsing);
   }
+}
+
+// A mahjong table goes from the message straight to its seconds, and its
+// 193 carries the first coin and no stake, whatever the hall held before.
+// (The game-kind dialog offers no mahjong; the pending kind is the one the
+// hall would take from it.)
+TEST_F(TableGames, AMahjongTableSendsTheFirstCoinAndNoStake) {
+  qel_CommandForm->FPendingHallKind = 3;
+  Table(32, "");
+  ASSERT_NE(qel_Casino, nullptr);
+  ASSERT_EQ(qel_Casino->FGameKind, 3);
+  qel_Casino->FCoin = 2;
+  qel_Casino->FStake = 4000;
+  ClickTable(1);
+  ClickEntry(1);
+  PressOk();
+  ASSERT_EQ(qel_CasinoMenu->FKind, 7);
+  Type("20");
+  PressOk();
+  EXPECT_EQ(qel_CasinoMenu, nullptr);
+  const std::vector<std::string> want = {
+      Bytes().u8(152).u8(193).u8(3).u8(1).u8(1).u32(0).s,
+      Bytes().u8(152).u8(25).u8(3).u8(1).raw("      ").u8(20).raw(G("桌长无讯息留言")).s};
+  EXPECT_EQ(Sent(), want);
 }
 
 TEST_F(TableGames, GobangSecondsOutsideFiveToSixtyEmptyTheField) {

@@ -612,6 +612,9 @@ class Tqel_Role {
   uint8_t FFeatureWords[78] = {};
   uint32_t FCombatExp = 0;
   uint32_t FMoney = 0;
+  // The own chips at the game tables, as the server last reported them
+  // (message 184/43); no table shows them.
+  int32_t FCasinoChips = 0;
   uint8_t FHundredBagHoldsItems = 0;  // the bag item's storage is not empty
   uint32_t FFame = 0;
   uint32_t FJianghuExp = 0;

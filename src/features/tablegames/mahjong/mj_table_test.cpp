@@ -11,6 +11,7 @@
 #include "sampledata/chess_mahjong_pictures.h"
 #include "sampledata/film_writer.h"
 #include "platform/clock.h"
+#include "testserver/table_games.h"
 #include "windows/command/command_form.h"
 
 namespace {
@@ -260,6 +261,70 @@ TEST_F(MahjongTable, TheTableDrawsTheClothAndTheOwnHandFromTheSamplePictures) {
 TEST_F(MahjongTable, TheServersCloseEndsTheTable) {
   Start();
   Table(62, Bytes().u8(2).s);
+  EXPECT_EQ(Scene().FGame, nullptr);
+}
+
+// The test server's mahjong table played by the table as the running
+// client plays it: every request the table sends goes to the server's
+// script, and its messages come back through the stage's dispatcher. The
+// deal's flower is replaced, the others' discards are passed, the drawn 9
+// is discarded with a click, seat 3's added kong shows, and the drawn 35
+// wins: the fan sheet, the scores, and leaving closes the table.
+TEST_F(MahjongTable, TheTestServersHandIsPlayedToAWinAndItsFanSheet) {
+  AddPlayer(testserver::kTableOpponent, "opponent");
+  AddPlayer(testserver::kTableThird, "third seat");
+  AddPlayer(testserver::kTableFourth, "fourth seat");
+  testserver::TTableGames server;
+  const auto serve = [&] {
+    for (int round = 0; round < 30; ++round) {
+      const std::vector<std::string> requests = Sent();
+      if (requests.empty()) return;
+      for (const std::string& r : requests)
+        for (const auto& [code, body] : testserver::TableGameAnswer(r, kOwn, server)) Dispatch(code, body);
+    }
+    ADD_FAILURE() << "the table and the server never settle";
+  };
+  const auto click = [&](int32_t x, int32_t y) {
+    Scene().GameMouseMove(0, x, y);
+    Scene().GameMouseDown(0, 0, x, y);
+    Scene().GameMouseUp(0, 0, x, y);
+  };
+  qel_CommandForm->FPendingHallKind = 3;
+  for (const auto& [code, body] : testserver::TableGameAnswer(Bytes().u8(152).u8(22).u8(3).u8(1).s, kOwn, server))
+    Dispatch(code, body);
+  ASSERT_NE(qel_Casino, nullptr);
+  ClickTable(testserver::kWaitingTable);
+  qel_Casino->Join();
+  serve();
+  auto* g = dynamic_cast<TDOSK_Mj*>(Scene().FGame.get());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->FMySeat, 2);
+  EXPECT_EQ(g->FDrawnTile, 9) << "the opponent's 7 passed, the 9 drawn";
+  // Play begins after the dice; the frame's flower scan asks for the
+  // deal's flower, and the 35 takes its place.
+  Run(700);
+  serve();
+  EXPECT_EQ(g->FPhase, 0);
+  EXPECT_EQ(g->FExposed[1], (mahjong::TTiles{41}));
+  EXPECT_EQ(g->FHand[1], (mahjong::TTiles{1, 2, 3, 11, 12, 13, 21, 22, 23, 31, 31, 31, 35}));
+  // The drawn 9 goes with a click beside the hand; the others play on
+  // until the player draws the second 35 and may win.
+  click(384 + 21 * 13 + 10, 420);
+  serve();
+  const uint8_t third = g->SeatToPosition(3);
+  EXPECT_EQ(g->FExposed[third], (mahjong::TTiles{8, static_cast<uint8_t>(50 + third), 8})) << "seat 3's added kong";
+  EXPECT_EQ(g->FDrawnTile, 35);
+  ASSERT_TRUE(g->FWinArmed);
+  click(470, 465);
+  serve();
+  EXPECT_EQ(g->FPhase, 2);
+  EXPECT_FALSE(g->FFanList.empty());
+  EXPECT_NE(Notices().back().find(G("胡牌,合计台数")), std::string::npos);
+  EXPECT_GT(g->FHandScores[2], 0);
+  EXPECT_LT(g->FHandScores[1], 0);
+  Frame();  // the fan sheet
+  click(600, 345);  // leave
+  serve();
   EXPECT_EQ(Scene().FGame, nullptr);
 }
 
