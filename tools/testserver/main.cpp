@@ -169,8 +169,10 @@ const char* const kUsage =
     "                  the own ship and the own gun fires back\n"
     "  --sea-land-on-shot FILE  once FILE exists the captain leaves his ship and is\n"
     "                  put back in town\n"
-    "  --wine-event-on-shot FILE  once FILE exists the event counter turns to kind 3\n"
-    "                  and the event game message starts the event drinking duel (62)\n"
+    "  --wine-event-on-shot FILE, --paper-event-on-shot FILE, --bird-event-on-shot\n"
+    "      FILE  once FILE exists the event counter turns to kind 3 and the event\n"
+    "      game message starts the event drinking duel (62), paper cutting (63) or\n"
+    "      bird catching (64)\n"
     "  --jar-side-on-shot FILE  once FILE exists the role is put back in the town\n"
     "                  beside the wine jar, off the spot whose event starts the duel\n"
     "  --trials-on-shot FILE  once FILE exists the role is put on the town's game-trials\n"
@@ -290,6 +292,7 @@ int main(int argc, char** argv) {
   std::string wineEventShot, jarSideShot, trialsShot;
   std::vector<std::string> shipyardShots;
   bool shipyardFishGiven = false;
+  std::string wineEventShot, paperEventShot, birdEventShot, jarSideShot, trialsShot;
   testserver::THomeShotCues homeCues;
   int coachesAfter = -1;
   std::string roadFolder;
@@ -501,6 +504,10 @@ int main(int argc, char** argv) {
       stopEffectsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--wine-event-on-shot") == 0 && hasValue) {
       wineEventShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--paper-event-on-shot") == 0 && hasValue) {
+      paperEventShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--bird-event-on-shot") == 0 && hasValue) {
+      birdEventShot = argv[++i];
     } else if (std::strcmp(argv[i], "--jar-side-on-shot") == 0 && hasValue) {
       jarSideShot = argv[++i];
     } else if (std::strcmp(argv[i], "--trials-on-shot") == 0 && hasValue) {
@@ -599,6 +606,8 @@ int main(int argc, char** argv) {
     server.LanternsAfterShot = lanternsShot;
     server.LanternsBackAfterShot = lanternsBackShot;
     server.WineEventAfterShot = wineEventShot;
+    server.PaperEventAfterShot = paperEventShot;
+    server.BirdEventAfterShot = birdEventShot;
     server.JarSideAfterShot = jarSideShot;
     server.TrialsAfterShot = trialsShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);

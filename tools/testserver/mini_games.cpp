@@ -1,5 +1,6 @@
 #include "testserver/mini_games.h"
 
+#include <array>
 #include <filesystem>
 
 #include "sampledata/event_pack_writer.h"
@@ -114,6 +115,12 @@ std::string TMiniGameLedger::Note(const LoggedRequest& r, uint64_t nowMs) {
   return sub == kLeaveTableSub ? "mini-game table left" : "mini-game lobby left";
 }
 
+std::array<uint16_t, 3> TestServer::EventGameValues(int game) {
+  constexpr int kFirstEventGame = 61, kSecondValue = 2;
+  const int third = ((game - kFirstEventGame - kSecondValue) % 4 + 4) % 4;
+  return {0x0101, kSecondValue, static_cast<uint16_t>(third)};
+}
+
 void TestServer::SendEventGame(uint16_t a, uint16_t b, uint16_t c) {
   SendToClient(kCompetition,
                std::string{static_cast<char>(kEventStartSub), 1, 1, 1,
@@ -154,15 +161,20 @@ void TestServer::StepMiniGames() {
   putOn(JarSideAfterShot, J::kWineJarX - 20, J::kWineJarY);
   using Tr = sampledata::SampleTownTrialSpot;
   putOn(TrialsAfterShot, Tr::kX, Tr::kY);
-  if (!WineEventAfterShot.empty() && std::filesystem::exists(WineEventAfterShot)) {
-    WineEventAfterShot.clear();
+  const auto startEvent = [this](std::string& shot, int game) {
+    if (shot.empty() || !std::filesystem::exists(shot)) return;
+    shot.clear();
+    const std::array<uint16_t, 3> v = EventGameValues(game);
     for (const auto& c : FConnections) {
       if (c->Fd < 0 || c->OwnRoleId == 0 || c->InBattle) continue;
       FServing = c.get();
-      SendEventGame(kWineEventValues[0], kWineEventValues[1], kWineEventValues[2]);
+      SendEventGame(v[0], v[1], v[2]);
       FServing = nullptr;
     }
-  }
+  };
+  startEvent(WineEventAfterShot, 62);
+  startEvent(PaperEventAfterShot, 63);
+  startEvent(BirdEventAfterShot, 64);
 }
 
 }  // namespace testserver

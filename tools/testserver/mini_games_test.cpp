@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,16 @@ TEST(MiniGameLedger, TheCatchCountIsCheckedAgainstTheFallers) {
   EXPECT_EQ(note(std::string("\x98\xa3\x1e", 3), 60000), "catch count 30");
   EXPECT_EQ(note(std::string("\x98\xa3\x1f", 3), 60100), "catch count 31 refused: only 30 fell");
   EXPECT_EQ(note(std::string("\x98\xa3\x01\x00", 4), 60200), "catch count refused: a body of 4 bytes");
+}
+
+// The event game the client starts is 61 + (b + c) mod 4 of the second and
+// third values the server sends.
+TEST(MiniGameLedger, TheEventValuesPickEachEventGame) {
+  for (int game = 61; game <= 64; ++game) {
+    const std::array<uint16_t, 3> v = testserver::TestServer::EventGameValues(game);
+    EXPECT_EQ(v[0], 0x0101);
+    EXPECT_EQ(61 + (v[1] + v[2]) % 4, game);
+  }
 }
 
 }  // namespace

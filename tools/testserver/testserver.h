@@ -6,6 +6,7 @@
 // in-process beside the client's link and step both in turn. Each
 // connection is served on its own (keys, buffers and login session), so a
 // second client never cuts off the first.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -340,14 +341,16 @@ class TestServer {
   // An event game: the event counter in kind 3, then the game's values
   // (message 169/180), which start game 61 + (b + c) mod 4 at the client.
   void SendEventGame(uint16_t a, uint16_t b, uint16_t c);
-  // Once this file exists the event game message starts the event
-  // drinking duel (62); once the other exists the role is put back in the
-  // town beside the wine jar, off its spot, so that no duel starts.
-  std::string WineEventAfterShot, JarSideAfterShot;
+  // Once each file exists the event game message starts the event
+  // drinking duel (62), paper cutting (63) or bird catching (64); once
+  // JarSideAfterShot exists the role is put back in the town beside the
+  // wine jar, off its spot, so that no duel starts.
+  std::string WineEventAfterShot, PaperEventAfterShot, BirdEventAfterShot, JarSideAfterShot;
   // Once this file exists the role is put on the town's game-trials booth.
   std::string TrialsAfterShot;
-  // The event values that start the drinking duel: 61 + (2 + 3) mod 4.
-  static constexpr uint16_t kWineEventValues[3] = {0x0101, 2, 3};
+  // The event values that start event game 61..64: the first is 0x0101, the
+  // second 2, the third makes 61 + (2 + c) mod 4 the game.
+  static std::array<uint16_t, 3> EventGameValues(int game);
   // Travel by ticket (travel_steps.cpp): once each file exists, the role is
   // put on the town's ticket counter, on its timetable board, and at the
   // coach stop of map 2000 where the line 1 coach stands again.

@@ -16,6 +16,8 @@ constexpr int32_t kBirdCageW = 110, kBirdCageH = 116;
 constexpr int32_t kBirdW = 60, kBirdH = 58;
 constexpr uint32_t kBirdEndMs = 3000, kBirdSecondMs = 1000, kBirdBlinkMs = 350, kBirdFlapMs = 50;
 constexpr int32_t kBirdPlaySeconds = 60;
+// The event game and the result that says all of its birds were caged.
+constexpr int32_t kEventBirdGame = 64, kTrialBirds = 15;
 
 void ApplyBirdCursor(int slot) {
   if (qel_Cursor) qel_Cursor->Apply(slot);
@@ -130,6 +132,9 @@ bool TBird::DropTest() {
 
 void TBird::EndGame() {
   FEnded = true;
+  // The event variant tells the event itself whether every bird was caged
+  // (in event kind 3 only; otherwise it closes like game 25).
+  if (FGameNumber == kEventBirdGame) ReportEventGame(qel_GameResult == kTrialBirds);
   EndRunningGame();
 }
 

@@ -3,12 +3,15 @@
 // blinking on the frame's pixels, the win and the loss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "features/minigames/bird_catch.h"
 #include "features/minigames/minigames_test_fixture.h"
 #include "gui/cursor/qel_cursor.h"
+#include "net/qel_commute.h"
+#include "windows/hud/control_form.h"
 #include "sampledata/minigame_arena_pictures.h"
 #include "world/role/role.h"
 
@@ -171,6 +174,71 @@ TEST_F(Birds, TimeOutLoses) {
   EXPECT_EQ(g->FSecondsLeft, -1);
   Frames(100);
   EXPECT_FALSE(Running());
+}
+
+// The competition message starts game 61 + (b + c) mod 4: values 2 and 1
+// give the event birds (64), which tell the event whether every bird was
+// caged, in event kind 3 only.
+class EventBirds : public Birds {
+ public:
+  void SetUp() override {
+    Birds::SetUp();
+    savedCommute = qel_Commute;
+    qel_Commute = &link;
+    qel_ControlForm = &bar;
+  }
+  void TearDown() override {
+    qel_Commute = savedCommute;
+    qel_ControlForm = nullptr;
+    Birds::TearDown();
+  }
+  TBird* StartEvent(uint8_t kind) {
+    Logged([&] {
+      stage->DispatchMessage(169, std::string{100, 1, 1, 1, static_cast<char>(kind)});
+      stage->DispatchMessage(169, std::string("\xb4\x34\x12\x02\x00\x01\x00", 7));
+    });
+    EXPECT_EQ(scene->FGameNo, 64);
+    return Game<TBird>();
+  }
+  Tqel_Commute* savedCommute = nullptr;
+  Tqel_ControlForm bar;
+};
+
+TEST_F(EventBirds, TheEventBirdsReportWhetherEveryBirdWasCagedInEventKindThreeOnly) {
+  const std::string caged("1|\x34\x12\x02\x00\x01\x00\x00", 9);
+  const std::string missed("1|\x34\x12\x02\x00\x01\x00\x01", 9);
+  const struct {
+    uint8_t kind;
+    bool win;
+    const std::string* report;
+  } kCases[] = {{3, true, &caged}, {3, false, &missed}, {2, true, nullptr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.kind) + (c.win ? " won" : " lost"));
+    TBird* g = StartEvent(c.kind);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->FBirds.size(), 15u);
+    PastReady();
+    for (int caught = 0; c.win && caught < 15; ++caught) {
+      size_t i = 0;
+      while (i < g->FBirds.size() && g->FBirds[i].Caged) ++i;
+      HoldStill(*g, i, 280, 200);
+      Grab(*g, i);
+      ReleaseInCage(g->FTargetCage);
+    }
+    for (int n = 0; n < 5000 && Running(); ++n) Frame();
+    ASSERT_FALSE(Running());
+    const std::vector<std::string> sent = Sent();
+    const auto reports = std::count_if(sent.begin(), sent.end(),
+                                       [](const std::string& b) { return b.rfind("1|", 0) == 0; });
+    if (c.report) {
+      EXPECT_EQ(reports, 1);
+      EXPECT_NE(std::find(sent.begin(), sent.end(), *c.report), sent.end());
+    } else {
+      EXPECT_EQ(reports, 0);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

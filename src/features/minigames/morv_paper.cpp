@@ -17,6 +17,7 @@ namespace {
 constexpr uint32_t kPaperEndMs = 3000, kPaperSecondMs = 1000, kPaperWaitMs = 220,
                    kPaperKnifeMs = 100, kPaperChipMs = 125;
 constexpr uint8_t kPaperRequest = 155, kPaperResultSub = 55;
+constexpr int32_t kEventPaperGame = 63;
 constexpr int32_t kPaperMarkerX = 77;
 
 }  // namespace
@@ -111,6 +112,9 @@ void TMorv_Paper::Finish() {
       qel_MsgSender->SendPrebuilt(
           std::string{static_cast<char>(kPaperRequest), static_cast<char>(kPaperResultSub), result});
   }
+  // The event variant tells the event its outcome itself (in event kind 3
+  // only; otherwise it closes like game 26).
+  if (FGameNumber == kEventPaperGame) ReportEventGame(!FLost);
   EndRunningGame();
 }
 

@@ -3,11 +3,14 @@
 // the item game's closing request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "features/minigames/minigames_test_fixture.h"
 #include "features/minigames/morv_paper.h"
+#include "net/qel_commute.h"
+#include "windows/hud/control_form.h"
 #include "world/role/role.h"
 
 namespace {
@@ -146,6 +149,70 @@ TEST_F(Paper, TheItemGameReportsItsWinAndItsLoss) {
   EXPECT_FALSE(Running());
   sent = Sent();
   EXPECT_NE(std::find(sent.begin(), sent.end(), std::string("\x9b\x37\x02", 3)), sent.end());
+}
+
+// The competition message starts game 61 + (b + c) mod 4: values 2 and 0
+// give the event paper cutting (63), which tells the event whether all ten
+// sheets were cut, in event kind 3 only.
+class EventPaper : public Paper {
+ public:
+  void SetUp() override {
+    Paper::SetUp();
+    savedCommute = qel_Commute;
+    qel_Commute = &link;
+    qel_ControlForm = &bar;
+  }
+  void TearDown() override {
+    qel_Commute = savedCommute;
+    qel_ControlForm = nullptr;
+    Paper::TearDown();
+  }
+  Tqel_Commute* savedCommute = nullptr;
+  Tqel_ControlForm bar;
+};
+
+TEST_F(EventPaper, TheEventPaperReportsItsOutcomeInEventKindThreeOnly) {
+  const std::string won("1|\x34\x12\x02\x00\x00\x00\x00", 9);
+  const std::string lost("1|\x34\x12\x02\x00\x00\x00\x01", 9);
+  const struct {
+    uint8_t kind;
+    bool win;
+    const std::string* report;
+  } kCases[] = {{3, true, &won}, {3, false, &lost}, {2, false, nullptr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.kind) + (c.win ? " won" : " lost"));
+    Logged([&] {
+      stage->DispatchMessage(169, std::string{100, 1, 1, 1, static_cast<char>(c.kind)});
+      stage->DispatchMessage(169, std::string("\xb4\x34\x12\x02\x00\x00\x00", 7));
+    });
+    ASSERT_EQ(scene->FGameNo, 63);
+    TMorv_Paper* g = Game<TMorv_Paper>();
+    ASSERT_NE(g, nullptr);
+    PastReady();
+    if (c.win) {
+      for (int sheet = 0; sheet < 10; ++sheet) {
+        const int32_t d = g->FBandTop - 7 - g->FMarkerY;
+        Cut(d <= 0 ? 1 : static_cast<uint32_t>((d * 100 + 55) / 56));
+        ASSERT_FALSE(g->FLost) << sheet;
+      }
+    } else {
+      Cut(1);  // above the band
+      ASSERT_TRUE(g->FLost);
+    }
+    for (int n = 0; n < 500 && Running(); ++n) Frame();
+    ASSERT_FALSE(Running());
+    const std::vector<std::string> sent = Sent();
+    const auto reports = std::count_if(sent.begin(), sent.end(),
+                                       [](const std::string& b) { return b.rfind("1|", 0) == 0; });
+    if (c.report) {
+      EXPECT_EQ(reports, 1);
+      EXPECT_NE(std::find(sent.begin(), sent.end(), *c.report), sent.end());
+    } else {
+      EXPECT_EQ(reports, 0);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// The event drinking duel in the real program, headless against the test
+// server: once the road's shot is taken the server turns the event counter
+// to kind 3 and sends the event game's values, whose sum starts the duel
+// (62); the player leaves the cup alone, the rival drinks his gauge full,
+// and the duel reports its own outcome with the server's values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/client_run.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/server_thread.h"
+#include "tests/support/temp_dir.h"
+#include "testserver/testserver.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char* kDuelRoadAfterLogin =
+    "5000 shot duel.bmp\n"
+    "60000 close\n";
+
+TEST(EventDuelE2E, TheEventMessageStartsTheDuelWhichReportsItsOutcome) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kDuelRoadAfterLogin;
+
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.WineEventAfterShot = (dir.path() / "duel.bmp").string();
+  std::vector<std::string> verdicts;
+  server.OnMiniGameLog = [&](const std::string& line) { verdicts.push_back(line); };
+  ASSERT_TRUE(server.Start(0));
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 3100,
+                                                [&] { server.StepMiniGames(); });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
+
+  // "1|", the values 0x0101, 2 and 3, and 1: the player lost.
+  const std::string report("1|\x01\x01\x02\x00\x03\x00\x01", 9);
+  const auto& log = server.Requests();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const auto& r) { return r.body == report; }),
+            1)
+      << RoadTrace(dir.path(), server);
+  EXPECT_NE(std::find(verdicts.begin(), verdicts.end(), "event game report, values 257 2 3: lost"),
+            verdicts.end());
+  EXPECT_EQ(ReadAll(LogFile(dir.path(), "Log_")).find("is not built"), std::string::npos);
+}
+
+}  // namespace
