@@ -12,6 +12,7 @@
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
+#include "features/housing/hq_layout_messages.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -107,6 +108,8 @@ void RegisterHousing(TClientRegistry& registry) {
   // Home layouts: furnished floors, their use and their editor.
   RegisterHomeLayouts(registry);
   RegisterHomeFurnitureUse(registry);
+  // Headquarters layouts: shown, walked, edited and besieged.
+  RegisterHeadquartersLayouts(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();
