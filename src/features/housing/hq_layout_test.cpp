@@ -15,6 +15,7 @@
 #include "scene/element_scene/element_scene_services.h"
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
+#include "tests/support/gbk.h"
 
 namespace {
 
