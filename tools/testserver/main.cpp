@@ -263,6 +263,7 @@ int main(int argc, char** argv) {
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
   testserver::THomeShotCues homeCues;
+  testserver::THQShotCues hqCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -371,6 +372,8 @@ int main(int argc, char** argv) {
       seaLandShot = argv[++i];
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
       ++i;
+    } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--rebirth-on-shot") == 0 && hasValue) {
@@ -469,11 +472,11 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+      std::fprintf(stderr, "%s%s%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage(),
                    testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage(),
-                   testserver::THomeShotCues::Usage());
+                   testserver::THomeShotCues::Usage(), testserver::THQShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -697,6 +700,7 @@ int main(int argc, char** argv) {
     for (testserver::TCompetitionCue cue : competitionCues.Due()) server.SendCompetitionCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
+    for (testserver::THQCue cue : hqCues.Due()) server.SendHQCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));
