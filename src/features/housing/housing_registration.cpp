@@ -13,6 +13,7 @@
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/hq_layout_messages.h"
+#include "features/housing/pelk_zone_forms.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -79,6 +80,8 @@ class THousing : public THousingService {
     return true;
   }
   bool OpenHouseWindow() override { return OpenHouseWindowCommand(); }
+  void RequestHeadquartersLayoutEdit() override { RequestHQLayoutEdit(); }
+  bool HeadquartersPaletteOpen() const override { return ::HeadquartersPaletteOpen(); }
   void AskHouseTaxList() override {
     EnsureHomeHandle().FTaxListPending = 1;
     if (qel_MsgSender) qel_MsgSender->SendHouseInfoQuery();

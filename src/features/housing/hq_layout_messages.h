@@ -14,3 +14,4 @@ void LoadHeadquartersMap(uint16_t map);
 TMapDrawer* HeadquartersDrawer();
 void HeadquartersEditorTick();
 void DrawHeadquartersEditor();
+bool HeadquartersPaletteOpen();
