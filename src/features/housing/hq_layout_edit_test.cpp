@@ -9,7 +9,10 @@
 
 #include "features/housing/pelk_kdraw.h"
 #include "features/housing/pelk_zone_forms.h"
+#include "gui/kits/kit_combo_box.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_editor.h"
+#include "platform/fs.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
 #include "sampledata/hq_pictures_writer.h"
@@ -262,6 +265,78 @@ TEST_F(HQEditTest, StorageAndTheCabinetsBox) {
   Dispatch(180, Bytes().u8(9).u8(0).u8(0).s);
   ASSERT_NE(qel_BoxSelectMenu, nullptr);
   EXPECT_EQ(qel_BoxSelectMenu->FList->Lines.size(), 3u);
+}
+
+TEST_F(HQEditTest, ADesignIsSavedToTheFileAndLoadedBack) {
+  Enter(9607);
+  StartEditing({{98, 5}});
+  qel_ZoneWorkForm->SelectGroup(RowOf(98));
+  PressAt(130, 100);
+  ASSERT_EQ(EditCount(98), 1);
+  // Saved into place 3 under a 40-byte name.
+  qel_ZoneWorkForm->SaveDesignClick();
+  ASSERT_NE(qel_ChooseForm, nullptr);
+  qel_ZoneWorkForm->DeleteClick();
+  EXPECT_EQ(D().PaletteMode(), 4) << "the delete button waits for the chooser";
+  qel_ZoneWorkForm->DesignPicked(3);
+  EXPECT_EQ(qel_ChooseForm->NameEditor->Text, Gbk("清除总坛布置"));
+  qel_ChooseForm->NameEditor->SetText(std::string(40, 'a'));
+  Sent();
+  qel_ChooseForm->OkButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  std::string file;
+  ASSERT_TRUE(plat::ReadWholeFile(dir_.str() + "prlfile/Altar.dat", file));
+  ASSERT_EQ(file.size(), 2970u + 810000u);
+  const size_t name = 33 * 13, design = 2970 + 9000 * 13;
+  EXPECT_EQ(file[name], 32);
+  EXPECT_EQ(file.substr(name + 1, 32), std::string(32, 'a'));
+  EXPECT_EQ(file.substr(design, 12), std::string("\x62\0\x82\0\x64\0\0\0\0\0\0\0", 12))
+      << "the wall only: neither banners nor buildings nor the altar";
+  EXPECT_EQ(file[33 * 12], 12) << "the other places keep their default names (12 bytes)";
+  ASSERT_EQ(Sent().size(), 1u) << "saving uploads the layout";
+  EXPECT_EQ(qel_ZoneWorkForm, nullptr);
+  // Without the stock the design needs it is refused.
+  Enter(9607);
+  StartEditing({{98, 0}});
+  qel_ZoneWorkForm->LoadDesignClick();
+  qel_ZoneWorkForm->DesignPicked(3);
+  qel_ChooseForm->OkButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(Notices().back(), Gbk("原料不够"));
+  ASSERT_NE(qel_ZoneWorkForm, nullptr);
+  EXPECT_EQ(EditCount(98), 0);
+  qel_ZoneWorkForm->CloseClick();
+  qel_MenuHandler->ProcessQueues();
+  // With it the design is read from the file by a new palette, replaces
+  // the edit layout and is uploaded.
+  StartEditing({{98, 1}});
+  qel_ZoneWorkForm->LoadDesignClick();
+  qel_ZoneWorkForm->DesignPicked(3);
+  EXPECT_EQ(qel_ZoneWorkForm->FList->Lines.back().substr(12), "0") << "one wall left after loading";
+  Sent();
+  qel_ChooseForm->OkButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(EditCount(98), 1);
+  EXPECT_EQ(EditCount(42), 0) << "the design holds no built-in objects";
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x93\x05\x87\x25\x62\x82\x64", 7)});
+}
+
+TEST_F(HQEditTest, AMalformedDesignFileIsNotUsed) {
+  plat::CreateDir(dir_.str() + "prlfile");
+  plat::WriteWholeFile(dir_.str() + "prlfile/Altar.dat", std::string(100, '\x7F'));
+  Enter(9606);
+  StartEditing({{98, 1}});
+  EXPECT_EQ(qel_ZoneWorkForm->DesignName(0, 0), Gbk("清除总坛布置"));
+  // A design whose entries name no kind or lie off the grid loads nothing.
+  std::string file(2970 + 810000, '\0');
+  for (size_t i = 0; i < 12; ++i) file[2970 + i] = '\x7F';
+  plat::WriteWholeFile(dir_.str() + "prlfile/Altar.dat", file);
+  qel_ZoneWorkForm->LoadDesigns();
+  qel_ZoneWorkForm->LoadDesignClick();
+  qel_ZoneWorkForm->DesignPicked(0);
+  qel_ChooseForm->OkButton->OnPress();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(EditCount(0), kHQLayoutEntries);
 }
 
 TEST_F(HQEditTest, OutsideAHeadquartersTheEditorIsRefused) {

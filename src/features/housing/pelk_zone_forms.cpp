@@ -88,6 +88,7 @@ TPelk_ZoneWorkForm::TPelk_ZoneWorkForm() {
     FPageDown->SetVisible(false);
   }
   SetVisible(true);
+  LoadDesigns();
   RefreshPalette();
 }
 

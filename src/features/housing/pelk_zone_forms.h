@@ -44,6 +44,21 @@ class TPelk_ZoneWorkForm : public Tqel_Form, public TPaletteWindow {
   // Whether a design chooser is open: the delete, walk-map and close
   // buttons wait for it.
   bool ChooserOpen() const;
+  void DesignPicked(int32_t place);
+  void DesignChosen(bool ok, int32_t place);
+  void SaveOrApplyDesign();
+  // The design stock of a design to load: the groups' stock, with the
+  // edit layout's pieces returned and the design's taken; the material
+  // lines show it.
+  void ComputeDesignStock(int map, int place);
+  void ShowMaterials();
+  // The designs of the grounds 9606..9613, as "prlfile\Altar.dat" holds
+  // them: 90 names of 33 bytes, then 90 designs of 1500 entries of 6 bytes.
+  void LoadDesigns();
+  std::string DesignName(int map, int place) const;
+  std::string FDesigns;
+  int32_t FDesignPlace = -1;
+  std::array<int16_t, 62> FDesignStock{};
 
   int32_t FPage = 0;
   TPelk_ListBox5* FList = nullptr;
