@@ -6,6 +6,7 @@
 
 #include "platform/fs.h"
 #include "sampledata/element_scene_art.h"
+#include "sampledata/picture_captions.h"
 #include "sampledata/picture_writers.h"
 
 namespace sampledata {
@@ -364,6 +365,16 @@ void WriteHQPictures(const std::string& root) {
       !plat::WriteWholeFile(root + "pic/KComMrg3.Mrg", f.objects) ||
       !plat::WriteWholeFile(root + "pic/KComMrg2.Mrg", f.states))
     throw std::runtime_error("cannot write the headquarters pictures");
+}
+
+std::vector<UiPicture> HQEditorPictures() {
+  std::vector<UiPicture> out;
+  out.push_back(PanelPicture("Quov001", 140, 262, Rgb565(70, 55, 40)));
+  for (const char* suffix : {"", "S"}) {
+    out.push_back(CaptionButton(std::string("Btn_AR") + suffix, 57, 20, Rgb565(90, 70, 50), "存档"));
+    out.push_back(CaptionButton(std::string("Btn_AL") + suffix, 57, 20, Rgb565(90, 70, 50), "读档"));
+  }
+  return out;
 }
 
 }  // namespace sampledata

@@ -14,6 +14,7 @@
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/home_furniture_writer.h"
 #include "sampledata/mrg_writer.h"
+#include "sampledata/ui_picture_writers.h"
 
 namespace sampledata {
 
@@ -30,5 +31,10 @@ std::vector<std::pair<std::string, SceneSpec>> HQScenes();
 std::vector<MrgEntryData> HQGroundEntries();
 
 void WriteHQPictures(const std::string& root);
+
+// The layout editors' palette panel "Quov001" and the headquarters
+// palette's design buttons "Btn_AR" (save) and "Btn_AL" (load) with their
+// simplified-script twins.
+std::vector<UiPicture> HQEditorPictures();
 
 }  // namespace sampledata
