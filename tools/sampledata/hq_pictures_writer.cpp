@@ -369,7 +369,6 @@ void WriteHQPictures(const std::string& root) {
 
 std::vector<UiPicture> HQEditorPictures() {
   std::vector<UiPicture> out;
-  out.push_back(PanelPicture("Quov001", 140, 262, Rgb565(70, 55, 40)));
   for (const char* suffix : {"", "S"}) {
     out.push_back(CaptionButton(std::string("Btn_AR") + suffix, 57, 20, Rgb565(90, 70, 50), "存档"));
     out.push_back(CaptionButton(std::string("Btn_AL") + suffix, 57, 20, Rgb565(90, 70, 50), "读档"));

@@ -32,9 +32,8 @@ std::vector<MrgEntryData> HQGroundEntries();
 
 void WriteHQPictures(const std::string& root);
 
-// The layout editors' palette panel "Quov001" and the headquarters
-// palette's design buttons "Btn_AR" (save) and "Btn_AL" (load) with their
-// simplified-script twins.
+// The headquarters palette's design buttons "Btn_AR" (save) and "Btn_AL"
+// (load) with their simplified-script twins.
 std::vector<UiPicture> HQEditorPictures();
 
 }  // namespace sampledata
