@@ -235,6 +235,21 @@ void HeadquartersEditorTick() {
   if (qel_KDraw) qel_KDraw->EditStep();
 }
 
+void LoadSiegeLayout(int32_t map, const std::vector<std::array<uint8_t, 3>>& pieces) {
+  TPelk_KDraw* d = qel_KDraw;
+  if (!d) return;
+  d->SetUpMap(map);
+  TPelk_KBuildingNPC& store = d->Store();
+  store.ClearLayout();
+  for (const auto& [kind, x, y] : pieces) {
+    if (kind == 0 || kind >= kHQKinds) continue;
+    if (kind != d->FKind) d->SelectPiece(kind);
+    d->AddStoredPiece(x, y);
+  }
+  store.PlaceFixedObjects();
+  d->RebuildWalkMap();
+}
+
 bool HeadquartersPaletteOpen() {
   return qel_ZoneWorkForm != nullptr;
 }
