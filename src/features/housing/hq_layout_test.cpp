@@ -3,12 +3,15 @@
 // and entrances, the edit layout's limits and what an upload carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "features/housing/hq_object_groups.h"
 #include "features/housing/kpelk_cache_pic.h"
 #include "features/housing/pelk_kdraw.h"
+#include "graphics/pictures/qel_graph.h"
+#include "graphics/pictures/qel_mem8bit.h"
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "sampledata/hq_pictures_writer.h"
@@ -59,6 +62,7 @@ class HQLayoutTest : public GameStageFixture {
   }
   TPelk_KDraw& D() { return *qel_KDraw; }
   TPelk_KBuildingNPC& S() { return D().Store(); }
+  int32_t vx_ = 0, vy_ = 0;
   int CountKind(int slot, int kind) {
     int n = 0;
     for (const THQLayoutEntry& e : S().Slot(slot)) n += e.PieceKind == kind;
@@ -269,6 +273,90 @@ TEST_F(HQLayoutTest, TheEditLayoutStopsAt1400AndUploadsOnlyWhatTravels) {
   const std::vector<std::string> sent2 = Sent();
   ASSERT_EQ(sent2.size(), 1u);
   EXPECT_EQ(sent2[0], std::string("\x93\x05\x83\x25\x2A\x28\x3C", 7));
+}
+
+// The frame with nothing drawn, and one picture drawn plainly at a point.
+void ClearFrame() {
+  std::fill(qel_FrameBuffer.FPixels,
+            qel_FrameBuffer.FPixels + static_cast<size_t>(qel_FrameBuffer.FWidth) * qel_FrameBuffer.FHeight,
+            uint16_t{0});
+}
+
+TEST_F(HQLayoutTest, WallsJoinTheirNeighboursAndDamagedObjectsShowTheirDamage) {
+  Enter(9601);
+  // Two walls side by side, a lone wall, and a poison pillar (model 45023).
+  Layout({{1, 40, 60}, {1, 41, 60}, {1, 44, 57}, {103, 38, 64}});
+  ASSERT_NE(qel_FrameBuffer.FPixels, nullptr);
+  TKPelk_CachePic& cache = D().Cache();
+  // Where a 96-wide picture of cell (x, y) lands, and the pixel of its
+  // diamond's middle that every sample picture fills.
+  auto origin = [&](int x, int y, uint16_t picture, int32_t& sx, int32_t& sy) {
+    int32_t mx = 0, my = 0;
+    D().CellToMap(x, y, mx, my);
+    sx = mx - vx_ - 48;
+    sy = my - vy_ - cache.GetSlot(picture).FHeight + 16;
+  };
+  auto plain = [&](int x, int y, uint16_t picture, int32_t lift = 0) {
+    int32_t sx = 0, sy = 0;
+    origin(x, y, picture, sx, sy);
+    ClearFrame();
+    qel_FrameBuffer.Draw(sx, sy - lift, cache.GetSlot(picture), Keying::On);
+    return qel_FrameBuffer.Pixel(sx + 48, sy - lift + cache.GetSlot(picture).FHeight - 16);
+  };
+  auto drawn = [&](int x, int y, uint16_t probe, int32_t lift = 0) {
+    int32_t sx = 0, sy = 0;
+    origin(x, y, probe, sx, sy);
+    return qel_FrameBuffer.Pixel(sx + 48, sy - lift + cache.GetSlot(probe).FHeight - 16);
+  };
+  int32_t mx = 0, my = 0;
+  D().CellToMap(40, 60, mx, my);
+  vx_ = mx - 400;
+  vy_ = my - 450;
+  // The left wall has a neighbour on x + 1: its own picture, then the one
+  // seven on drawn 160 pixels higher.
+  const uint16_t left = D().WallPictureAt(40, 60, 1);
+  ASSERT_GE(left, 1);
+  ASSERT_LE(left, 3);
+  const uint16_t wantLow = plain(40, 60, left), wantHigh = plain(40, 60, left + 7, 160);
+  ClearFrame();
+  D().DrawCellPicture(vx_, vy_, 0, 0, 0, 0, left, 1, 40, 60);
+  EXPECT_EQ(drawn(40, 60, left), wantLow);
+  EXPECT_EQ(drawn(40, 60, left + 7, 160), wantHigh);
+  EXPECT_NE(wantLow, 0);
+  // The lone wall is a post: picture 7.
+  const uint16_t lone = D().WallPictureAt(44, 57, 1);
+  const uint16_t post = plain(44, 57, 7);
+  ClearFrame();
+  D().DrawCellPicture(vx_, vy_, 0, 0, 0, 0, lone, 1, 44, 57);
+  EXPECT_EQ(drawn(44, 57, 7), post);
+  EXPECT_NE(post, plain(44, 57, lone)) << "each wall picture has a shade of its own";
+  // The pillar in state 3 shows picture 359 instead of 356.
+  int index = -1;
+  for (int i = 0; i < D().ListCount(1); ++i)
+    if (D().ListCell(1, i).Picture == 356) index = i;
+  ASSERT_GE(index, 0);
+  const int entry = D().ListCell(1, index).Owner;
+  const uint16_t damaged = plain(38, 64, 359);
+  ClearFrame();
+  D().DrawObjectCell(vx_, vy_, 0, 0, index);
+  EXPECT_EQ(drawn(38, 64, 356), plain(38, 64, 356));
+  S().SetObjectState(entry, 3);
+  ClearFrame();
+  D().DrawObjectCell(vx_, vy_, 0, 0, index);
+  EXPECT_EQ(drawn(38, 64, 359), damaged);
+  EXPECT_NE(damaged, plain(38, 64, 356));
+  // In the editor a piece that cannot stand is tinted red.
+  qel_SceneCtrl->FSceneKind = kSceneKindHeadquartersEdit;
+  ClearFrame();
+  cache.DrawPicture(vx_, vy_, 0, -1, 0, 1, 356, 2, 38, 64);
+  int32_t sx = 0, sy = 0;
+  origin(38, 64, 356, sx, sy);
+  const uint16_t tinted = qel_FrameBuffer.Pixel(sx + 48, sy + cache.GetSlot(356).FHeight - 16);
+  ClearFrame();
+  qel_FrameBuffer.DrawBrightened(sx, sy, cache.GetSlot(356), 0x5000);
+  EXPECT_EQ(tinted, qel_FrameBuffer.Pixel(sx + 48, sy + cache.GetSlot(356).FHeight - 16));
+  EXPECT_NE(tinted, plain(38, 64, 356));
+  qel_SceneCtrl->FSceneKind = kSceneKindHeadquarters;
 }
 
 }  // namespace
