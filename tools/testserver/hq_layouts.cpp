@@ -39,7 +39,7 @@ THQLayouts::THQLayouts() {
 bool THQLayouts::IsLayoutRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kLayoutRequest) return false;
   const uint8_t sub = static_cast<uint8_t>(body[1]);
-  return sub == 4 || sub == 5 || sub == 7;
+  return sub == 4 || sub == 5 || sub == 6 || sub == 7 || sub == 9;
 }
 
 const std::vector<THQObject>& THQLayouts::Objects(uint16_t map) const {
@@ -106,6 +106,31 @@ THQMessages THQLayouts::Answer(uint16_t map, const std::string& body) {
     lebytes::PutU8(result, ok ? 1 : 2);
     out.emplace_back(kHeadquartersFamily, result);
     if (ok) out.emplace_back(kHeadquartersFamily, LayoutBody(map));
+  } else if (sub == 6) {
+    // The storage of the ground: walls, posts, towers and a gate with what
+    // the layout uses of them.
+    std::string storage;
+    lebytes::PutU8(storage, 7);
+    lebytes::PutU16(storage, map);
+    lebytes::PutI32(storage, 0);
+    static const uint8_t kKinds[] = {98, 99, 100, 103, 78, 42};
+    for (uint8_t kind : kKinds) {
+      uint16_t used = 0;
+      for (const THQObject& o : Objects(map)) used = static_cast<uint16_t>(used + (o.Kind == kind));
+      lebytes::PutU8(storage, kind);
+      lebytes::PutU16(storage, static_cast<uint16_t>(used + 10));
+      lebytes::PutU16(storage, used);
+    }
+    out.emplace_back(kHeadquartersFamily, storage);
+  } else if (sub == 9) {
+    // The cabinet opens; its contents follow for the bank's list.
+    out.emplace_back(kHeadquartersFamily, std::string("\x09\x00\x00", 3));
+    std::string contents("\x0A\x00\x00", 3);
+    lebytes::PutU16(contents, 40001);
+    lebytes::PutU16(contents, 0);
+    lebytes::PutU8(contents, 1);
+    lebytes::PutU8(contents, 3);
+    out.emplace_back(kHeadquartersFamily, contents);
   } else if (sub == 7) {
     // Left without saving: the stored layout again.
     if (const std::string layout = LayoutBody(map); !layout.empty())

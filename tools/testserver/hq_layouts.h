@@ -2,7 +2,8 @@
 // The server's side of the headquarters layouts: the layout of the sample
 // grounds 9601 and 9606 sent on entry (180/8), the editor's requests (147
 // subs 4, 5 and 7) answered with the edit start (180/5), the result (180/6)
-// and the new layout, and the demo's cues: the player walks into 9606, its
+// and the new layout, the storage query (147/6) with the storage (180/7),
+// a cabinet (147/9) with its box (180/9) and contents (180/10), and the demo's cues: the player walks into 9606, its
 // editor starts, the player goes back to town.
 #include <cstdint>
 #include <string>
