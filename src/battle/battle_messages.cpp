@@ -290,6 +290,14 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       break;
     case kObjectReport:
     case kObjectLife: {
+      // In a zone battle the headquarters objects carry these ids.
+      if (code == kObjectLife && f.IsZoneBattle()) {
+        const int z = f.ZoneObjectOfId(static_cast<int32_t>(v[0]));
+        if (z >= 0) {
+          f.SetZoneObjectPoints(z, static_cast<int32_t>(v[1]));
+          break;
+        }
+      }
       const int i = f.ObjectIndexOfId(static_cast<int32_t>(v[0]));
       if (i < 0) {
         Drop(code, "object id", v[0]);

@@ -11,6 +11,7 @@
 #include "battle/battle_util.h"
 #include "battle/zarn.h"
 #include "battle/zarn_fight.h"
+#include "features/housing/hq_object_groups.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "foundation/tables/npc_table.h"
 #include "net/battle_wire.h"
@@ -137,6 +138,10 @@ void TZarn_Fight::BuildZoneObjects() {
   if (!IsZoneBattle()) return;
   FTowerCount = 0;
   const bool watching = FJoinMode == 5 || FJoinMode == 6;
+  // A battle on a headquarters map fights over that map's stored layout.
+  const int32_t hqMap = HQMappedBattleMap(FBattleMap);
+  if (!watching && qel_KBuildingNPC && (hqMap / 100 == 96 || hqMap / 100 == 97))
+    qel_KBuildingNPC->LoadStoredLayout((hqMap % 100) * 2);
   const TPelk_KBuildingNPC* layout = qel_KBuildingNPC;
   if (!watching)
     FZoneObjectCount = layout ? std::clamp(layout->ObjectCount(), 0, kZoneObjectMax) : 0;
@@ -225,6 +230,30 @@ void TZarn_Fight::UpdateStructureGauge(int unit, int32_t life) {
   if (qel_KBuildingNPC) qel_KBuildingNPC->SetObjectState(index, kDestroyed);
   FUnitDied = 1;
   FCheckOutcome = 1;
+}
+
+int TZarn_Fight::ZoneObjectOfId(int32_t id) const {
+  const auto u = static_cast<uint32_t>(id);
+  if (u < 200000000u) return -1;
+  const int64_t index = (u - 200000000u) / 100000;
+  return index < std::clamp(FZoneObjectCount, 0, kZoneObjectMax) ? static_cast<int>(index) : -1;
+}
+
+void TZarn_Fight::SetZoneObjectPoints(int object, int32_t points) {
+  if (object < 0 || object >= std::clamp(FZoneObjectCount, 0, kZoneObjectMax)) return;
+  ZoneObject& o = FZoneObjects[static_cast<size_t>(object)];
+  if (points < 1) {
+    if (o.State == kDestroyed) return;
+    o.State = kDestroyed;
+    ForFootprint(o, FGridSize, [&](int m, int n, int) { Area(m, n).Terrain = kOpenTerrain; });
+    if (qel_KBuildingNPC) qel_KBuildingNPC->SetObjectState(object, kDestroyed);
+    return;
+  }
+  // Towers, walls and pillars show their damage in two steps.
+  uint8_t state = 0;
+  if (Between(o.Kind, 45023, 45028)) state = points <= 12 ? 4 : points <= 25 ? 3 : 0;
+  if (o.Kind == 45029 && points <= 15) state = 3;
+  if (state != 0 && qel_KBuildingNPC) qel_KBuildingNPC->SetObjectState(object, state);
 }
 
 void TZarn_Fight::EnrageBoss(int unit) {

@@ -5,12 +5,15 @@
 // orders are read back from the link's queue.
 #include <gtest/gtest.h>
 
+#include "battle/battle_messages.h"
 #include "battle/battle_test_fixture.h"
 #include "features/housing/pelk_kbuilding_npc.h"
 #include "foundation/tables/npc_table.h"
 #include "handlers/game_stage_fixture.h"
 #include "net/battle_wire.h"
+#include "net/net_common.h"
 #include "sampledata/hq_layout_writer.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
@@ -222,6 +225,38 @@ TEST_F(ZoneObjectTest, TheCoreGaugeFollowsItsUnitAndItsFallOpensTheFootprint) {
   EXPECT_EQ(layout.Entry(kHQCore).State, 2);
   EXPECT_EQ(layout.StoredState(kHQCore), 2) << "the stored copy records the fall";
   EXPECT_EQ(F().FCheckOutcome, 1);
+}
+
+TEST_F(ZoneObjectTest, AHitObjectShowsItsDamageAndFallsBelowOnePoint) {
+  F().BuildZoneObjects();
+  auto hit = [&](int object, int32_t points) {
+    const THQLayoutEntry& e = layout.Entry(object);
+    const std::string body = testsupport::Bytes().u32(static_cast<uint32_t>(200000000 + object * 100000 + e.PieceKind))
+                                 .u32(static_cast<uint32_t>(points))
+                                 .s;
+    TNetMsgReader reader(body);
+    ApplyBattleMessage(battlewire::kObjectLife, reader);
+  };
+  // The tower (model 45023): 13..25 points damaged, 1..12 badly damaged.
+  const struct {
+    int32_t points;
+    uint8_t state;
+  } steps[] = {{40, 0}, {25, 3}, {13, 3}, {12, 4}, {1, 4}};
+  for (const auto& s : steps) {
+    hit(kHQTower, s.points);
+    EXPECT_EQ(layout.Entry(kHQTower).State, s.state) << s.points;
+  }
+  EXPECT_EQ(Obj(kHQTower).State, 0);
+  hit(kHQTower, 0);
+  EXPECT_EQ(Obj(kHQTower).State, 2);
+  EXPECT_EQ(layout.Entry(kHQTower).State, 2);
+  EXPECT_EQ(F().Area(40, 12).Terrain, 1) << "the fallen tower's cells are open";
+  // A building of another model keeps its state until it falls; an id past
+  // the zone objects names none of them.
+  hit(kHQBuilding, 5);
+  EXPECT_EQ(layout.Entry(kHQBuilding).State, 0);
+  EXPECT_EQ(F().ZoneObjectOfId(200000000 + 1500 * 100000), -1);
+  EXPECT_EQ(F().ZoneObjectOfId(5), -1);
 }
 
 TEST_F(ZoneObjectTest, FlagsAreClaimedOnceByTheOtherSide) {

@@ -429,6 +429,11 @@ class TZarn_Fight : public TBattleStateService {
   void BuildZoneObjects();
   uint8_t ObjectHeight(int object) const;
   void UpdateStructureGauge(int unit, int32_t life);
+  // A headquarters object's hit points from a battle message: its state in
+  // the layout follows them (damaged, destroyed with its footprint open).
+  void SetZoneObjectPoints(int object, int32_t points);
+  // The zone object of an object id; -1 when the id names none.
+  int ZoneObjectOfId(int32_t id) const;
   void EnrageBoss(int unit);
   bool IsObjectAnchor(int object, int major, int minor) const;
   void ClaimFlagsAt(int major, int minor, int side);

@@ -8,6 +8,7 @@
 #include "features/economy/zodiac_forms.h"
 #include "features/growth/kf_manager.h"
 #include "features/growth/study_wugon.h"
+#include "features/housing/hq_layout_messages.h"
 #include "features/lifeskills/scene_objects.h"
 #include "features/social/hq_talk_form.h"
 #include "features/social/tournament_forms.h"
@@ -78,6 +79,13 @@ class TClientEffectHost : public TEffectHost {
     OpenStudyWindow(0, teacherKind, masterLine, offer);
   }
   bool StudyWindowOpen() const override { return Morv_StudyWugon1 != nullptr; }
+  // The besieged ground is laid out in the headquarters drawer.
+  void LoadHeadquartersMap(int32_t map, const std::vector<THqPiece>& pieces) override {
+    std::vector<std::array<uint8_t, 3>> cells;
+    cells.reserve(pieces.size());
+    for (const THqPiece& p : pieces) cells.push_back({p.Kind, p.X, p.Y});
+    LoadSiegeLayout(map, cells);
+  }
   std::string SkillName(int32_t id) const override { return KFManager().GetSkillName(id); }
 
  private:

@@ -22,4 +22,6 @@ void Tqel_SceneCtrl::DrawEditor() {
   if (FSceneKind == kSceneKindLightPreview) scene = qel_LightPreviewScene;
   if (scene) scene->Draw();
   if (FSceneKind == kSceneKindHomeEdit && qel_HouseFloorHost) qel_HouseFloorHost->DrawEditor();
+  if (FSceneKind == kSceneKindHeadquartersEdit && qel_HouseFloorHost)
+    qel_HouseFloorHost->DrawHeadquartersEditor();
 }

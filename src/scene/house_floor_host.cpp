@@ -2,6 +2,7 @@
 #include "scene/house_floor_host.h"
 
 #include "scene/scene_ctrl.h"
+#include "world/map_view/map_drawer.h"
 
 THouseFloorHost* qel_HouseFloorHost = nullptr;
 
@@ -9,6 +10,10 @@ namespace {
 
 bool IsHouseKind(uint8_t kind) {
   return kind == kSceneKindHouse || kind == kSceneKindHomeEdit;
+}
+
+bool IsHeadquartersKind(uint8_t kind) {
+  return kind == kSceneKindHeadquarters || kind == kSceneKindHeadquartersEdit;
 }
 
 }  // namespace
@@ -21,17 +26,33 @@ void Tqel_SceneCtrl::LoadHouse(uint16_t map, uint8_t state) {
   if (qel_HouseFloorHost) qel_HouseFloorHost->LoadHouse(map, state);
 }
 
-// The headquarters drawers answer these for their own kinds when they come.
+void Tqel_SceneCtrl::LoadHeadquarters(uint16_t map) {
+  if (qel_HouseFloorHost) qel_HouseFloorHost->LoadHeadquarters(map);
+}
+
 bool Tqel_SceneCtrl::FloorPlanSize(int32_t& width, int32_t& height) const {
-  return IsHouseKind(FSceneKind) && qel_HouseFloorHost &&
-         qel_HouseFloorHost->FloorPlanSize(width, height);
+  if (!qel_HouseFloorHost) return false;
+  if (IsHeadquartersKind(FSceneKind)) {
+    TMapDrawer* d = qel_HouseFloorHost->HeadquartersDrawer();
+    return d && d->MapSize(width, height);
+  }
+  return IsHouseKind(FSceneKind) && qel_HouseFloorHost->FloorPlanSize(width, height);
 }
 
 bool Tqel_SceneCtrl::FloorPlanBlocked(int32_t x, int32_t y) const {
-  return IsHouseKind(FSceneKind) && qel_HouseFloorHost &&
-         qel_HouseFloorHost->FloorPlanBlocked(x, y);
+  if (!qel_HouseFloorHost) return false;
+  if (IsHeadquartersKind(FSceneKind)) {
+    TMapDrawer* d = qel_HouseFloorHost->HeadquartersDrawer();
+    if (!d) return false;
+    int32_t u = 0, v = 0;
+    d->MapToFloorCell(x, y, u, v);
+    return d->IsFloorCellBlocked(u, v);
+  }
+  return IsHouseKind(FSceneKind) && qel_HouseFloorHost->FloorPlanBlocked(x, y);
 }
 
 void Tqel_SceneCtrl::LayoutEditorClick() {
-  if (FSceneKind == kSceneKindHomeEdit && qel_HouseFloorHost) qel_HouseFloorHost->EditorTick();
+  if (!qel_HouseFloorHost) return;
+  if (FSceneKind == kSceneKindHomeEdit) qel_HouseFloorHost->EditorTick();
+  if (FSceneKind == kSceneKindHeadquartersEdit) qel_HouseFloorHost->HeadquartersEditorTick();
 }

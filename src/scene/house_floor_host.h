@@ -1,8 +1,8 @@
 #pragma once
 // What the scene asks of the house floors (scene kinds 8, a floor shown,
-// and 9, a floor being edited): the house of a map, the floor's set-up,
-// its size and blocked points, the editor's tick and draw, and the drawer
-// the map view uses for the floor. The housing area installs one for the
+// and 9, a floor being edited) and of the headquarters maps (6 and 7): the
+// house of a map, the floor's set-up, its size and blocked points, the
+// editor's tick and draw, and the drawer the map view uses for the floor. The housing area installs one for the
 // program's lifetime; with none a house floor is empty and free.
 #include <cstdint>
 
@@ -21,6 +21,13 @@ class THouseFloorHost {
   virtual void DrawEditor() {}
   // The floor drawer of the map view in scene kind 8; null when none.
   virtual TMapDrawer* FloorDrawer() { return nullptr; }
+
+  // Headquarters maps (scene kinds 6, shown, and 7, being edited): the
+  // map's set-up, its drawer, the editor's tick and draw.
+  virtual void LoadHeadquarters(uint16_t /*map*/) {}
+  virtual TMapDrawer* HeadquartersDrawer() { return nullptr; }
+  virtual void HeadquartersEditorTick() {}
+  virtual void DrawHeadquartersEditor() {}
 };
 
 extern THouseFloorHost* qel_HouseFloorHost;

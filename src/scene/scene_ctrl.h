@@ -531,7 +531,8 @@ class Tqel_SceneCtrl : public TSceneService {
   virtual void RefillNpcsAndMonsters(uint8_t cellSize);
   virtual void ApplyWeatherOnEntry(uint16_t map);
   virtual void LeaveBattleView();
-  virtual void LoadHeadquarters(uint16_t /*map*/) {}
+  // Sets up a headquarters map in its drawer (house_floor_host.cpp).
+  virtual void LoadHeadquarters(uint16_t map);
   // The map size in pixels of the house and headquarters drawers.
   virtual bool FloorPlanSize(int32_t& width, int32_t& height) const;
   // Whether a point of a floor plan is blocked.

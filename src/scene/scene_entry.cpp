@@ -318,6 +318,8 @@ bool Tqel_SceneCtrl::LoadMapOfKind(uint16_t map, uint8_t kind) {
     case kSceneKindHeadquarters:
       LoadHeadquarters(map);
       loaded = FloorPlanSize(w, h);
+      // Off a cell an object stands on onto the nearest free one.
+      if (loaded && FloorPlanBlocked(x, y) && qel_MapCtrl) qel_MapCtrl->NearestFreeDiamondCell(x, y);
       break;
     default:
       break;

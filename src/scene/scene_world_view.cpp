@@ -79,6 +79,8 @@ class TWorldMapDrawer : public TMapDrawer {
   static TMapDrawer* Floor() {
     if (!qel_HouseFloorHost || !qel_SceneCtrl) return nullptr;
     const uint8_t kind = qel_SceneCtrl->FSceneKind;
+    if (kind == kSceneKindHeadquarters || kind == kSceneKindHeadquartersEdit)
+      return qel_HouseFloorHost->HeadquartersDrawer();
     if (kind != kSceneKindHouse && kind != kSceneKindHomeEdit) return nullptr;
     return qel_HouseFloorHost->FloorDrawer();
   }

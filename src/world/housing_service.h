@@ -35,6 +35,11 @@ class THousingService {
   // Command 2023 and the tax item: the answer to the own-houses query is
   // to show the tax list.
   virtual void AskHouseTaxList() {}
+  // Command 5024, after its own checks: the headquarters layout editor is
+  // asked for (inside a headquarters only).
+  virtual void RequestHeadquartersLayoutEdit() {}
+  // Whether the headquarters layout editor's palette is open.
+  virtual bool HeadquartersPaletteOpen() const { return false; }
 };
 
 extern THousingService* qel_HousingService;

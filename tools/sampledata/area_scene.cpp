@@ -5,6 +5,7 @@
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/event_pack_writer.h"
 #include "sampledata/home_furniture_writer.h"
+#include "sampledata/hq_pictures_writer.h"
 #include "sampledata/scene_objects_writer.h"
 #include "sampledata/weather_pictures.h"
 #include "sampledata/world_map_writer.h"
@@ -20,6 +21,8 @@ void WriteSceneArea(const std::string& base) {
   WriteSceneObjectArchives(base);
   // The house floors' furniture files and pictures.
   WriteHomeFurniture(base);
+  // The headquarters objects' files and pictures.
+  WriteHQPictures(base);
 }
 
 }  // namespace sampledata

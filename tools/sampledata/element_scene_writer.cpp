@@ -6,6 +6,7 @@
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "sampledata/home_furniture_writer.h"
+#include "sampledata/hq_pictures_writer.h"
 #include "sampledata/record_bytes.h"
 
 namespace sampledata {
@@ -124,6 +125,8 @@ std::vector<SceneNumberRun> SampleSceneNumberRuns() {
   runs.push_back({14135, 14135, 1117});
   runs.push_back({14136, 14136, 1176});
   runs.push_back({14137, 14137, 1177});
+  // The headquarters grounds 9607..9613 stand on 9606's scene.
+  runs.push_back({9607, 9613, 9606});
   return runs;
 }
 
@@ -135,6 +138,8 @@ void WriteElementScenes(const std::string& root) {
                                       {kSampleLandScene, SceneEntryBytes(SampleLandScene())}};
   // The house floors.
   for (const auto& [name, scene] : HouseFloorScenes()) scenes.push_back({name, SceneEntryBytes(scene)});
+  // The headquarters grounds.
+  for (const auto& [name, scene] : HQScenes()) scenes.push_back({name, SceneEntryBytes(scene)});
   WriteMrg(root + "dat/WSG.dat", scenes);
   WriteMrg(root + "pic/Scene2.mrg", SampleScenePictures());
   if (!plat::WriteWholeFile(root + "dat/SceneNum.dat",

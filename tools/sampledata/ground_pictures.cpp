@@ -6,6 +6,7 @@
 #include "platform/fs.h"
 #include "sampledata/element_scene_writer.h"
 #include "sampledata/home_furniture_writer.h"
+#include "sampledata/hq_pictures_writer.h"
 #include "sampledata/mrg_writer.h"
 #include "sampledata/picture_writers.h"
 
@@ -89,6 +90,8 @@ void WriteGroundPictures(const std::string& root) {
   for (MrgEntryData& e : ElementSceneGroundEntries()) archives[1].push_back(std::move(e));
   // The house floors' grounds.
   for (MrgEntryData& e : HouseFloorGroundEntries()) archives[1].push_back(std::move(e));
+  // The headquarters grounds.
+  for (MrgEntryData& e : HQGroundEntries()) archives[1].push_back(std::move(e));
   // The light preview's sample battle ground.
   archives[1].push_back({"g10002", GroundJpeg(1200, 600, GroundSeason::Autumn)});
   archives[2].push_back({kSampleGroundYard, GroundJpeg(320, 192, GroundSeason::Summer)});

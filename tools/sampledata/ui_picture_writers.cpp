@@ -2,6 +2,7 @@
 #include "sampledata/ui_picture_writers.h"
 #include "sampledata/hero_battle_writer.h"
 #include "sampledata/home_furniture_writer.h"
+#include "sampledata/hq_pictures_writer.h"
 #include "sampledata/reward_files_writer.h"
 #include "sampledata/scene_objects_writer.h"
 
@@ -330,6 +331,8 @@ void WriteUiPictures(const std::string& root) {
   for (UiPicture& p : EscortPictures()) menu.push_back(std::move(p));
   // The home layout editor's palette buttons.
   for (UiPicture& p : HomeEditorPictures()) menu.push_back(std::move(p));
+  // The headquarters palette's panel and design buttons.
+  for (UiPicture& p : HQEditorPictures()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
                             Rgb(150, 150, 60),  Rgb(150, 60, 150), Rgb(60, 150, 150),

@@ -294,6 +294,7 @@ int main(int argc, char** argv) {
   bool shipyardFishGiven = false;
   std::string wineEventShot, paperEventShot, birdEventShot, jarSideShot, trialsShot;
   testserver::THomeShotCues homeCues;
+  testserver::THQShotCues hqCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -405,6 +406,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--sea-land-on-shot") == 0 && hasValue) {
       seaLandShot = argv[++i];
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
@@ -522,12 +525,13 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--reconnect-password") == 0 && hasValue) {
       reconnectPassword = argv[++i];
     } else {
-      std::fprintf(stderr, "%s%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
+      std::fprintf(stderr, "%s%s%s%s%s%s%s%s%s", kUsage, testserver::TDiceShotCues::Usage(),
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage(),
                    testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage(),
                    testserver::THomeShotCues::Usage());
       std::fputs(testserver::TSocialShotCues::Usage(), stderr);
+                   testserver::THomeShotCues::Usage(), testserver::THQShotCues::Usage());
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -782,6 +786,7 @@ int main(int argc, char** argv) {
     for (testserver::TSocialCue cue : socialCues.Due()) server.SendSocialCue(cue);
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
+    for (testserver::THQCue cue : hqCues.Due()) server.SendHQCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

@@ -407,6 +407,10 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : FHomeLayouts.Answer(FLastMap, r.body)) SendToClient(code, body);
     return;
   }
+  if (THQLayouts::IsLayoutRequest(r.body)) {
+    for (const auto& [code, body] : FHQLayouts.Answer(FLastMap, r.body)) SendToClient(code, body);
+    return;
+  }
   if (THousingDesk::IsHousingRequest(r.body)) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : FHousing.Answer(own, MakeSampleRole(own).Attributes.Money, r.body))
@@ -1043,6 +1047,8 @@ void TestServer::SendSceneChange(uint16_t map, uint16_t x, uint16_t y, uint8_t d
   FLastMap = map;
   if (const std::string furniture = FHomeLayouts.FurnitureBody(map); !furniture.empty())
     SendToClient(187, furniture);
+  if (const std::string layout = FHQLayouts.LayoutBody(map); !layout.empty())
+    SendToClient(180, layout);
   SendSceneReady();
 }
 
@@ -1122,6 +1128,18 @@ void TestServer::SendHomeCue(THomeCue cue) {
     return;
   }
   SendToClient(187, FHomeLayouts.EditStartBody(FLastMap));
+}
+
+void TestServer::SendHQCue(THQCue cue) {
+  if (cue == THQCue::EnterGround) {
+    SendSceneChange(kSampleHQMap, kSampleHQX, kSampleHQY, 4);
+    return;
+  }
+  if (cue == THQCue::LeaveGround) {
+    SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    return;
+  }
+  SendToClient(180, FHQLayouts.EditStartBody(FLastMap));
 }
 
 }  // namespace testserver

@@ -43,6 +43,7 @@
 #include "testserver/lottery.h"
 #include "testserver/housing_answers.h"
 #include "testserver/home_layouts.h"
+#include "testserver/hq_layouts.h"
 #include "testserver/sects.h"
 #include "testserver/event_wars.h"
 #include "testserver/hero_battle.h"
@@ -419,6 +420,10 @@ class TestServer {
   THomeLayouts FHomeLayouts;
   uint16_t FLastMap = 0;
   void SendHomeCue(THomeCue cue);
+  // The headquarters layouts (hq_layouts.h): the sample grounds' layouts on
+  // entry, the editor's requests, the demo's cues.
+  THQLayouts FHQLayouts;
+  void SendHQCue(THQCue cue);
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

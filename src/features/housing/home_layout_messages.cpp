@@ -7,6 +7,7 @@
 
 #include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_work_form.h"
+#include "features/housing/hq_layout_messages.h"
 #include "features/housing/quov_home_handle.h"
 #include "foundation/files/program_logs.h"
 #include "gui/client_registry.h"
@@ -246,6 +247,10 @@ class THouseFloors : public THouseFloorHost {
   void DrawEditor() override {
     if (qel_HomeDraw) qel_HomeDraw->DrawForEdit();
   }
+  void LoadHeadquarters(uint16_t map) override { LoadHeadquartersMap(map); }
+  TMapDrawer* HeadquartersDrawer() override { return ::HeadquartersDrawer(); }
+  void HeadquartersEditorTick() override { ::HeadquartersEditorTick(); }
+  void DrawHeadquartersEditor() override { ::DrawHeadquartersEditor(); }
 };
 
 }  // namespace

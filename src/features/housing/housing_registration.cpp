@@ -12,6 +12,8 @@
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
+#include "features/housing/hq_layout_messages.h"
+#include "features/housing/pelk_zone_forms.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
 #include "gui/qel_menu_handler.h"
@@ -78,6 +80,8 @@ class THousing : public THousingService {
     return true;
   }
   bool OpenHouseWindow() override { return OpenHouseWindowCommand(); }
+  void RequestHeadquartersLayoutEdit() override { RequestHQLayoutEdit(); }
+  bool HeadquartersPaletteOpen() const override { return ::HeadquartersPaletteOpen(); }
   void AskHouseTaxList() override {
     EnsureHomeHandle().FTaxListPending = 1;
     if (qel_MsgSender) qel_MsgSender->SendHouseInfoQuery();
@@ -107,6 +111,8 @@ void RegisterHousing(TClientRegistry& registry) {
   // Home layouts: furnished floors, their use and their editor.
   RegisterHomeLayouts(registry);
   RegisterHomeFurnitureUse(registry);
+  // Headquarters layouts: shown, walked, edited and besieged.
+  RegisterHeadquartersLayouts(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });
   registry.AddGameStageEnd([] {
     DropHomeChoice();

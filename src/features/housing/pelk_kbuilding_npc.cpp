@@ -2,15 +2,63 @@
 
 #include <algorithm>
 
+#include "features/housing/hq_object_groups.h"
+#include "foundation/files/program_logs.h"
+#include "platform/codepage.h"
 #include "platform/le_bytes.h"
+#include "scene/element_scene/element_scene_services.h"
+#include "scene/element_scene/lorn_scene.h"
+#include "world/world_services.h"
 
 TPelk_KBuildingNPC* qel_KBuildingNPC = nullptr;
 TPelk_KDraw* qel_KDraw = nullptr;
 
 namespace {
 
-constexpr size_t kCountBytes = 4;
-constexpr size_t kStateOffset = 9;
+constexpr size_t kHQCountBytes = 4;
+
+struct HQKindRange {
+  int first, last;
+  int32_t value;
+};
+constexpr HQKindRange kModels[] = {
+    {1, 1, 45001},     {2, 2, 45002},     {3, 3, 45004},     {4, 5, 45005},     {6, 8, 45012},
+    {12, 12, 45006},   {13, 13, 45007},   {14, 25, 45008},   {26, 28, 45009},   {29, 30, 45005},
+    {31, 32, 45006},   {33, 34, 45003},   {35, 35, 45004},   {36, 37, 45015},   {38, 39, 45012},
+    {40, 41, 45016},   {42, 43, 45010},   {44, 45, 45011},   {46, 49, 45005},   {50, 58, 45012},
+    {59, 62, 45013},   {63, 64, 45014},   {65, 65, 45015},   {66, 66, 45016},   {67, 67, 45015},
+    {68, 71, 45016},   {72, 72, 45017},   {73, 74, 45018},   {75, 76, 45019},   {77, 78, 45020},
+    {79, 79, 46001},   {80, 80, 45017},   {85, 85, 46002},   {87, 87, 46003},   {91, 91, 45012},
+    {92, 92, 45015},   {93, 93, 44003},   {94, 94, 44004},   {95, 95, 44005},   {96, 96, 44006},
+    {97, 97, 44007},   {98, 98, 45028},   {99, 99, 45029},   {100, 100, 45025}, {101, 101, 45026},
+    {102, 102, 45027}, {103, 103, 45023}, {104, 104, 45024}, {155, 155, 45028}, {156, 156, 45029},
+    {160, 160, 41391}, {161, 161, 41392}, {162, 162, 41393}};
+constexpr HQKindRange kMargins[] = {{1, 2, 6},     {12, 12, 9},   {13, 13, 12},  {36, 37, 5},
+                                  {42, 43, 5},   {75, 76, 11},  {77, 78, 15},  {79, 86, 1},
+                                  {93, 93, 7},   {95, 95, 7},   {97, 97, 7},   {161, 162, 7},
+                                  {94, 94, 8},   {96, 96, 8},   {160, 160, 8}};
+
+int32_t HQLookup(const HQKindRange* rows, size_t n, int kind) {
+  for (size_t i = 0; i < n; ++i)
+    if (kind >= rows[i].first && kind <= rows[i].last) return rows[i].value;
+  return 0;
+}
+
+bool InHQSlots(int s) {
+  return s >= 0 && s < kHQSlots;
+}
+
+bool InHQEntries(int n) {
+  return n >= 0 && n < kHQLayoutEntries;
+}
+
+void HQNotice(const char* utf8) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
+}
+
+struct HQFixed {
+  int kind, x, y;
+};
 
 }  // namespace
 
@@ -21,59 +69,362 @@ THQLayoutEntry ParseHQLayoutEntry(const uint8_t* b) {
   e.X = lebytes::U16(b, 4);
   e.Y = lebytes::U16(b, 6);
   e.Blocking = lebytes::U8(b, 8);
-  e.State = lebytes::U8(b, kStateOffset);
+  e.State = lebytes::U8(b, 9);
   e.Width = lebytes::I32(b, 10);
   e.Depth = lebytes::I32(b, 14);
   for (size_t i = 0; i < 4; ++i) e.Spare[i] = lebytes::U8(b, 18 + i);
   return e;
 }
 
+int32_t HQDrawMargin(const THQLayoutEntry& e) {
+  return lebytes::I32(e.Spare.data(), 0);
+}
+
+void SetHQDrawMargin(THQLayoutEntry& e, int32_t margin) {
+  const auto u = static_cast<uint32_t>(margin);
+  for (size_t i = 0; i < 4; ++i) e.Spare[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+uint16_t HQModelOfKind(int kind) {
+  return static_cast<uint16_t>(HQLookup(kModels, std::size(kModels), kind));
+}
+
+int32_t HQDrawMarginOfKind(int kind) {
+  return HQLookup(kMargins, std::size(kMargins), kind);
+}
+
+bool IsHolyBeastKind(int kind) {
+  return (kind >= 93 && kind <= 97) || (kind >= 160 && kind <= 162);
+}
+
+int HQSlotOfMap(int32_t m) {
+  int slot = 0;
+  if (m / 100 == 96)
+    slot = (m % 100) * 2;
+  else if (m / 100 == 97)
+    slot = (m % 100) * 2 + 1;
+  return InHQSlots(slot) ? slot : -1;
+}
+
+int HQCurrentSlot() {
+  if (HQSiegeRunning() && qel_BattleStateService) {
+    const int32_t map = HQMappedBattleMap(qel_BattleStateService->BattleMap());
+    const int slot = (map % 100) * 2;
+    return InHQSlots(slot) ? slot : -1;
+  }
+  return HQSlotOfMap(OwnMapNumber());
+}
+
+// ------------------------------------------------------------------ store
+
+TPelk_KBuildingNPC::TPelk_KBuildingNPC(TPelk_KDraw* draw)
+    : FDraw(draw),
+      FSlots(kHQSlots, THQLayout(kHQLayoutEntries)),
+      FEdit(kHQLayoutEntries),
+      FBackup(kHQLayoutEntries) {
+  for (int k : {3, 33, 34, 35, 72, 73, 74, 80, 93, 94, 95, 96, 97, 160, 161, 162})
+    FMarkers[static_cast<size_t>(k)] = std::make_unique<TPelk_NPCModule>(static_cast<int16_t>(k));
+}
+
+TPelk_KBuildingNPC::~TPelk_KBuildingNPC() = default;
+
+TPelk_NPCModule* TPelk_KBuildingNPC::Marker(int kind) const {
+  return kind >= 0 && kind < kHQKinds ? FMarkers[static_cast<size_t>(kind)].get() : nullptr;
+}
+
 bool TPelk_KBuildingNPC::LoadLayout(const std::string& stored) {
-  FObjectCount = 0;
-  std::fill(FCurrent.begin(), FCurrent.end(), THQLayoutEntry{});
-  FStored.clear();
-  if (stored.size() < kCountBytes) return false;
+  const int cur = std::max(HQCurrentSlot(), 0);
+  for (int s : {0, cur}) {
+    std::fill(FSlots[static_cast<size_t>(s)].begin(), FSlots[static_cast<size_t>(s)].end(),
+              THQLayoutEntry{});
+    FCounts[static_cast<size_t>(s)] = 0;
+  }
+  if (stored.size() < kHQCountBytes) return false;
   const int32_t count = lebytes::I32(lebytes::Bytes(stored), 0);
   if (count < 0) return false;
-  FObjectCount = std::min(count, kHQLayoutEntries);
-  const size_t held = (stored.size() - kCountBytes) / kHQLayoutEntryBytes;
-  const size_t n = std::min(held, static_cast<size_t>(FObjectCount));
-  for (size_t i = 0; i < n; ++i)
-    FCurrent[i] =
-        ParseHQLayoutEntry(lebytes::Bytes(stored) + kCountBytes + i * kHQLayoutEntryBytes);
-  FStored = stored.substr(0, kCountBytes + n * kHQLayoutEntryBytes);
+  const size_t held = (stored.size() - kHQCountBytes) / kHQLayoutEntryBytes;
+  const size_t n = std::min<size_t>(held, kHQLayoutEntries);
+  for (int s : {0, cur}) {
+    for (size_t i = 0; i < n; ++i)
+      FSlots[static_cast<size_t>(s)][i] =
+          ParseHQLayoutEntry(lebytes::Bytes(stored) + kHQCountBytes + i * kHQLayoutEntryBytes);
+    FCounts[static_cast<size_t>(s)] = std::min(count, kHQLayoutEntries);
+  }
   return true;
 }
 
 const THQLayoutEntry& TPelk_KBuildingNPC::Entry(int i) const {
   static const THQLayoutEntry kNone{};
-  if (i < 0 || i >= kHQLayoutEntries) return kNone;
-  return FCurrent[static_cast<size_t>(i)];
+  if (!InHQEntries(i)) return kNone;
+  return FSlots[0][static_cast<size_t>(i)];
+}
+
+int TPelk_KBuildingNPC::KindAt(int n) const {
+  const int s = HQCurrentSlot();
+  if (!InHQEntries(n) || s < 0) return 0;
+  return FSlots[static_cast<size_t>(s)][static_cast<size_t>(n)].PieceKind;
 }
 
 void TPelk_KBuildingNPC::SetObjectState(int n, uint8_t state) {
-  if (n < 0 || n >= kHQLayoutEntries) return;
-  FCurrent[static_cast<size_t>(n)].State = state;
-  const size_t at = kCountBytes + static_cast<size_t>(n) * kHQLayoutEntryBytes + kStateOffset;
-  if (at < FStored.size()) FStored[at] = static_cast<char>(state);
+  if (!InHQEntries(n)) return;
+  FSlots[0][static_cast<size_t>(n)].State = state;
+  const int s = HQCurrentSlot();
+  if (s >= 0) FSlots[static_cast<size_t>(s)][static_cast<size_t>(n)].State = state;
 }
 
 uint8_t TPelk_KBuildingNPC::StoredState(int n) const {
-  if (n < 0 || n >= kHQLayoutEntries) return 0;
-  const size_t at = kCountBytes + static_cast<size_t>(n) * kHQLayoutEntryBytes + kStateOffset;
-  return at < FStored.size() ? static_cast<uint8_t>(FStored[at]) : 0;
+  const int s = HQCurrentSlot();
+  if (!InHQEntries(n) || s < 0) return 0;
+  return FSlots[static_cast<size_t>(s)][static_cast<size_t>(n)].State;
 }
 
-int TPelk_KDraw::ObjectsAtCell(const TPelk_KBuildingNPC& layout, int major, int minor) {
-  FResults.clear();
-  const int count = std::min(layout.ObjectCount(), kHQLayoutEntries);
-  for (int i = 0; i < count; ++i) {
-    const THQLayoutEntry& e = layout.Entry(i);
-    if (e.PieceKind == 0) continue;
-    // Widths and depths are taken as 64-bit sums, so a huge one holds no
-    // surprise.
-    const int64_t m0 = int64_t{e.X} - e.Width + 1, n0 = int64_t{e.Y} - e.Depth + 1;
-    if (major >= m0 && major <= e.X && minor >= n0 && minor <= e.Y) FResults.push_back(i);
+int TPelk_KBuildingNPC::AddStoredObject(int kind, int x, int y, uint8_t blockClass, int width,
+                                        int height) {
+  const int s = HQCurrentSlot();
+  if (s < 0 || kind < 1 || kind >= kHQKinds) return -1;
+  THQLayout& slot = FSlots[static_cast<size_t>(s)];
+  int n = -1;
+  for (int i = 0; i < kHQLayoutEntries && n < 0; ++i)
+    if (slot[static_cast<size_t>(i)].PieceKind == 0) n = i;
+  if (n < 0) return -1;
+  THQLayoutEntry e;
+  e.NpcKind = HQModelOfKind(kind);
+  e.PieceKind = static_cast<int16_t>(kind);
+  e.X = static_cast<uint16_t>(x);
+  e.Y = static_cast<uint16_t>(y);
+  e.Blocking = blockClass;
+  e.Width = width;
+  e.Depth = height;
+  SetHQDrawMargin(e, HQDrawMarginOfKind(kind));
+  slot[static_cast<size_t>(n)] = e;
+  ++FCounts[static_cast<size_t>(s)];
+  if (s != 0) {
+    // The mirror's altar keeps the footprint the battle expects of it.
+    if (kind == 93 || kind == 95 || kind == 97 || kind == 161 || kind == 162) {
+      e.Width = 3;
+      e.Depth = 2;
+    } else if (kind == 94) {
+      e.Width = e.Depth = 1;
+    } else if (kind == 96 || kind == 160) {
+      e.Width = e.Depth = 2;
+    }
+    FSlots[0][static_cast<size_t>(n)] = e;
+    ++FCounts[0];
   }
-  return static_cast<int>(FResults.size());
+  return n;
+}
+
+void TPelk_KBuildingNPC::LoadStoredLayout(int slot) {
+  if (!InHQSlots(slot)) {
+    WriteErrorLogLine("headquarters layout: slot " + std::to_string(slot) + " refused");
+    return;
+  }
+  FSlots[0] = FSlots[static_cast<size_t>(slot)];
+  FCounts[0] = FCounts[static_cast<size_t>(slot)];
+}
+
+void TPelk_KBuildingNPC::ClearLayout() {
+  if (FDraw) {
+    FDraw->ClearDrawing();
+    FDraw->SetAllWalk(false);
+  }
+  // Only the slot shown and its mirror: the other maps' layouts stay.
+  const int s = HQCurrentSlot();
+  for (int i : {0, s}) {
+    if (!InHQSlots(i)) continue;
+    for (THQLayoutEntry& e : FSlots[static_cast<size_t>(i)]) e.PieceKind = 0;
+    FCounts[static_cast<size_t>(i)] = 0;
+  }
+}
+
+int TPelk_KBuildingNPC::PutAll(const THQLayout& layout) {
+  int count = 0;
+  if (!FDraw) return 0;
+  for (int i = 0; i < kHQLayoutEntries; ++i) {
+    const THQLayoutEntry& e = layout[static_cast<size_t>(i)];
+    if (e.PieceKind == 0) continue;
+    if (e.PieceKind != FDraw->FKind) FDraw->SelectPiece(e.PieceKind);
+    FDraw->PutPieceCells(e.X, e.Y, i);
+    ++count;
+  }
+  return count;
+}
+
+void TPelk_KBuildingNPC::ShowLayout() {
+  const int s = HQCurrentSlot();
+  if (FDraw) {
+    FDraw->ClearDrawing();
+    FDraw->SetAllWalk(false);
+  }
+  if (s < 0) return;
+  const int count = PutAll(FSlots[static_cast<size_t>(s)]);
+  FCounts[static_cast<size_t>(s)] = count;
+  if (s != 0) FCounts[0] = count;
+  // A slot that ends with its altar holds the built-in objects already.
+  const int last = count > 0 ? FSlots[static_cast<size_t>(s)][static_cast<size_t>(count - 1)].PieceKind : 0;
+  if (count == 0 || !IsHolyBeastKind(last)) PlaceFixedObjects();
+  if (FDraw) FDraw->RebuildWalkMap();
+}
+
+void TPelk_KBuildingNPC::PlaceFixedObjects() {
+  const int s = HQCurrentSlot();
+  if (!FDraw || s < 0) return;
+  auto add = [this](int kind, int x, int y) {
+    if (kind != FDraw->FKind) FDraw->SelectPiece(kind);
+    FDraw->AddStoredPiece(x, y);
+  };
+  if (!HQSiegeRunning() && s % 2 == 0) {
+    struct Row {
+      int first, last, x, y0, n;
+    };
+    static constexpr Row kBanners[] = {{0, 11, 90, 45, 8},  {12, 12, 148, 87, 8},
+                                       {14, 14, 152, 96, 5}, {16, 16, 150, 92, 7},
+                                       {18, 18, 151, 93, 5}, {20, 22, 146, 96, 5},
+                                       {24, 24, 150, 92, 7}, {26, 26, 151, 93, 5}};
+    for (const Row& r : kBanners) {
+      if (s < r.first || s > r.last) continue;
+      for (int k = 0; k < r.n; ++k) add(42, r.x, r.y0 + 5 * k);
+    }
+  }
+  static const std::vector<HQFixed> k9610 = {{144, 150, 118}, {145, 140, 118}, {147, 129, 117},
+                                           {148, 99, 118},  {149, 92, 117},  {150, 76, 118},
+                                           {151, 88, 100},  {152, 114, 119}, {154, 84, 108}};
+  static const std::vector<HQFixed> k9609 = {{137, 143, 118}, {138, 130, 117}, {139, 111, 117},
+                                           {140, 92, 117},  {141, 86, 107},  {142, 86, 97}};
+  std::vector<HQFixed> objects;
+  switch (OwnMapNumber()) {
+    case 9601:
+      objects = {{93, 32, 64}};
+      break;
+    case 9602:
+      objects = {{94, 32, 64}};
+      break;
+    case 9603:
+      objects = {{95, 32, 64}};
+      break;
+    case 9604:
+      objects = {{97, 32, 64}};
+      break;
+    case 9605:
+      objects = {{96, 32, 64}};
+      break;
+    case 9606:
+      objects = {{126, 81, 100}, {93, 83, 102},  {122, 110, 123},
+                 {123, 89, 120}, {124, 78, 106}, {125, 77, 98}};
+      break;
+    case 9607:
+      objects = {{127, 82, 101},  {153, 83, 104},  {94, 83, 101}, {128, 146, 121},
+                 {129, 128, 122}, {130, 107, 121}, {131, 86, 121}};
+      break;
+    case 9608:
+      objects = {{95, 88, 106}, {133, 117, 125}, {134, 104, 128}, {135, 95, 128}, {136, 84, 123}};
+      break;
+    case 9609:
+      objects = {{97, 83, 101}};
+      objects.insert(objects.end(), k9609.begin(), k9609.end());
+      break;
+    case 9610:
+      objects = {{96, 83, 101}};
+      objects.insert(objects.end(), k9610.begin(), k9610.end());
+      break;
+    case 9611:
+      objects = {{160, 83, 101}};
+      objects.insert(objects.end(), k9610.begin(), k9610.end());
+      break;
+    case 9612:
+      objects = {{161, 88, 106}, {133, 117, 125}, {134, 104, 128}, {135, 161, 128}, {136, 84, 123}};
+      break;
+    case 9613:
+      objects = {{162, 83, 101}};
+      objects.insert(objects.end(), k9609.begin(), k9609.end());
+      break;
+    default:
+      break;
+  }
+  for (const HQFixed& f : objects) add(f.kind, f.x, f.y);
+  FCounts[static_cast<size_t>(s)] = FCounts[0];
+}
+
+// ------------------------------------------------------------------ edit layout
+
+bool TPelk_KBuildingNPC::EditFull() const {
+  for (int i = 0; i < kHQEditEntries; ++i)
+    if (FEdit[static_cast<size_t>(i)].PieceKind == 0) return false;
+  return true;
+}
+
+int TPelk_KBuildingNPC::AddEditObject(int kind, int x, int y, uint8_t blockClass, int width,
+                                      int height) {
+  if (kind < 1 || kind >= kHQKinds) return -1;
+  for (int i = 0; i < kHQEditEntries; ++i) {
+    THQLayoutEntry& e = FEdit[static_cast<size_t>(i)];
+    if (e.PieceKind != 0) continue;
+    e = THQLayoutEntry{};
+    e.NpcKind = HQModelOfKind(kind);
+    e.PieceKind = static_cast<int16_t>(kind);
+    e.X = static_cast<uint16_t>(x);
+    e.Y = static_cast<uint16_t>(y);
+    e.Blocking = blockClass;
+    e.Width = width;
+    e.Depth = height;
+    ++FEditCount;
+    return i;
+  }
+  HQNotice("布置物不能超过1400个物品");
+  return -1;
+}
+
+void TPelk_KBuildingNPC::RemoveEditObject(int n) {
+  if (!InHQEntries(n)) return;
+  THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
+  if (e.PieceKind == 0) return;
+  if (FDraw) FDraw->Groups().Return(HQGroupSetNow(), FDraw->GroupOfKind(e.PieceKind));
+  e.PieceKind = 0;
+}
+
+void TPelk_KBuildingNPC::RedrawEditLayout() {
+  if (FDraw) {
+    FDraw->ClearDrawing();
+    FDraw->SetAllWalk(false);
+  }
+  FEditCount = PutAll(FEdit);
+  if (FDraw) FDraw->RebuildEditWalkMap();
+}
+
+void TPelk_KBuildingNPC::BeginEdit() {
+  const int s = HQCurrentSlot();
+  FEditCount = 0;
+  std::fill(FEdit.begin(), FEdit.end(), THQLayoutEntry{});
+  if (s >= 0 && FDraw) {
+    const THQLayout slot = FSlots[static_cast<size_t>(s)];
+    for (const THQLayoutEntry& e : slot) {
+      if (e.PieceKind == 0) continue;
+      // Kinds and cells travel as bytes.
+      if (e.PieceKind > 255 || e.X > 255 || e.Y > 255) continue;
+      if (e.PieceKind != FDraw->FKind) FDraw->SelectPiece(e.PieceKind);
+      if (FDraw->AddEditPiece(e.X, e.Y) < 0) break;
+    }
+  }
+  RedrawEditLayout();
+}
+
+void TPelk_KBuildingNPC::SwapEditBackup() {
+  std::swap(FEdit, FBackup);
+  std::swap(FEditCount, FBackupCount);
+  RedrawEditLayout();
+}
+
+void TPelk_KBuildingNPC::SnapshotEdit() {
+  FBackup = FEdit;
+  FBackupCount = FEditCount;
+}
+
+bool TPelk_KBuildingNPC::IsTransferableEntry(int n) const {
+  if (!InHQEntries(n)) return false;
+  const THQLayoutEntry& e = FEdit[static_cast<size_t>(n)];
+  const int k = e.PieceKind;
+  if (k == 0 || IsHolyBeastKind(k) || (k == 42 && e.X == 90)) return false;
+  const int32_t m = OwnMapNumber();
+  if (m >= 9606 && m <= 9613 && (k == 42 || (k >= 105 && k <= 154))) return false;
+  return true;
 }

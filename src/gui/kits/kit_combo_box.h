@@ -99,9 +99,9 @@ class TB_ComboBox : public Tqel_GrBasic {
   Tqel_MenuHandler* listManager_ = nullptr;
 };
 
-// SEAM: the headquarters layout editor keeps five saved design names; the
-// choose dialog's record mode lists them. They stay empty until the editor
-// is built.
+// The first five saved design names of the headquarters ground the layout
+// editor is on; the choose dialog's record mode lists them (the editor
+// adds the rest).
 extern std::array<std::string, 5> qel_LayoutRecordNames;
 
 class TB_ChooseForm : public Tqel_Form {

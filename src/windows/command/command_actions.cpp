@@ -741,7 +741,7 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
         qel_Cursor->SetKind(kCursorHqLayout);
         qel_Cursor->SetActionMode(true);
       }
-      // SEAM: the headquarters layout editor comes with the headquarters.
+      if (qel_HousingService) qel_HousingService->RequestHeadquartersLayoutEdit();
       FOrgQueryTime = qel_NowTime;
       return;
     case 5025: {

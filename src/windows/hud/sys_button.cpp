@@ -21,6 +21,7 @@
 #include "world/role/role.h"
 #include "windows/panels/guide_forms.h"
 #include "world/world_services.h"
+#include "world/housing_service.h"
 
 std::array<Tqel_SysButton*, 6> qel_SysButtons{};
 
@@ -74,8 +75,11 @@ bool ColumnInBattle() {
 bool ColumnStopped() {
   if (ColumnInBattle()) return true;
   const int32_t map = ColumnMap();
-  // SEAM: on maps 9606..9613 the column also hides while the headquarters
-  // layout editor's palette is open; the editor comes with housing.
+  // On maps 9606..9613 the headquarters layout editor's palette takes the
+  // right edge while it is open.
+  if (map >= 9606 && map <= 9613 && qel_HousingService &&
+      qel_HousingService->HeadquartersPaletteOpen())
+    return true;
   return map >= 17011 && map <= 17090;
 }
 

@@ -1,0 +1,273 @@
+#include "features/housing/hq_layout_messages.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "features/housing/pelk_kdraw.h"
+#include "features/housing/pelk_zone_forms.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "gui/scene_editor_dispatch.h"
+#include "gui/widgets/qel_button.h"
+#include "world/lists/player_list.h"
+#include "world/world_services.h"
+#include "foundation/files/program_logs.h"
+#include "gui/client_registry.h"
+#include "net/net_common.h"
+#include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
+#include "scene/element_scene/lorn_scene.h"
+#include "scene/scene_ctrl.h"
+#include "windows/dialogs/shared_dialogs.h"
+#include "world/map_view/map_ctrl.h"
+
+namespace {
+
+constexpr uint8_t kHeadquartersFamily = 180;
+
+bool IsHQLayoutMap(int32_t map) {
+  return map / 100 == 96 || map / 100 == 97;
+}
+
+// 180/8: the layout of the own headquarters map, records {kind, x, y} to
+// the end; the map's built-in objects follow and the walk bitmap is rebuilt.
+void HandleHQLayout(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  TPelk_KDraw* d = qel_KDraw;
+  if (!d) return;
+  TPelk_KBuildingNPC& store = d->Store();
+  store.ClearLayout();
+  int dropped = 0;
+  while (body.Remaining() >= 3) {
+    const uint8_t kind = body.ReadByte();
+    const uint8_t x = body.ReadByte();
+    const uint8_t y = body.ReadByte();
+    // A kind the store has no place for is no object.
+    if (kind < 1 || kind >= kHQKinds) {
+      ++dropped;
+      continue;
+    }
+    if (kind != d->FKind) d->SelectPiece(kind);
+    d->AddStoredPiece(x, y);
+  }
+  if (dropped > 0)
+    WriteErrorLogLine("headquarters layout: " + std::to_string(dropped) +
+                      " records of kinds outside 1..162 dropped");
+  store.PlaceFixedObjects();
+  d->RebuildWalkMap();
+}
+
+void HQNoticeUtf8(const char* utf8) {
+  if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk(utf8), 0);
+}
+
+void SetHQSceneKind(uint8_t from, uint8_t to) {
+  if (qel_SceneCtrl && qel_SceneCtrl->FSceneKind == from) qel_SceneCtrl->FSceneKind = to;
+}
+
+bool OnDesignGroundMap() {
+  const int32_t m = OwnMapNumber();
+  return m >= 9606 && m <= 9613;
+}
+
+// 180/5: editing starts (mode 1, with the stock of each group as records
+// {u8 key, u16 count}) or someone else is editing (mode 2, his role id).
+void HandleHQEditStart(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 1) return;
+  const uint8_t mode = body.ReadByte();
+  TPelk_KDraw* d = qel_KDraw;
+  if (mode == 2) {
+    if (body.Remaining() < 4) return;
+    const int32_t id = body.ReadInt32();
+    if (id < 0 || !qel_Players) return;
+    const int index = qel_Players->IndexOfPlayer(id);
+    if (index < 0) return;
+    if (qel_NoticeLogService)
+      qel_NoticeLogService->AddNotice(
+          qel_Players->GetPlayer(index)->GetName() + plat::Utf8ToGbk("正在布置总坛"), 0);
+    SetHQSceneKind(kSceneKindHeadquartersEdit, kSceneKindHeadquarters);
+    return;
+  }
+  if (mode != 1 || !d) return;
+  TPelk_ZoneWorkForm& palette = EnsureZoneWorkForm();
+  if (OnDesignGroundMap()) {
+    palette.FPageUp->SetVisible(false);
+    palette.FPageDown->SetVisible(false);
+  }
+  while (body.Remaining() >= 3) {
+    const uint8_t key = body.ReadByte();
+    const uint16_t count = body.ReadWord();
+    // A count past the stock's 16-bit field is held at its top.
+    d->Groups().SetStock(key, std::min<int>(count, INT16_MAX));
+  }
+  d->Store().BeginEdit();
+  // Undo right after the start goes back to the layout as it was.
+  d->Store().SnapshotEdit();
+  palette.RefreshPalette();
+  SetHQSceneKind(kSceneKindHeadquarters, kSceneKindHeadquartersEdit);
+  d->SetPaletteMode(0);
+  d->SelectPiece(0);
+  if (qel_Cursor) qel_Cursor->Reset();
+}
+
+// 180/6: the upload's result; a refusal asks to edit again.
+void HandleHQEditResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 1) return;
+  const uint8_t result = body.ReadByte();
+  if (result == 1) {
+    HQNoticeUtf8("布置总坛成功");
+  } else if (result == 2) {
+    HQNoticeUtf8("布置总坛失败");
+    RequestHQLayoutEdit();
+  }
+}
+
+bool LeftOutOnDesignGround(int kind) {
+  return kind == 2 || kind == 12 || kind == 13 || kind == 42 || kind == 75 || kind == 76 ||
+         kind == 79 || (kind >= 81 && kind <= 90);
+}
+
+// 180/7: the storage of the own headquarters map: u16 map, 4 unused bytes,
+// records {u8 kind, u16 total, u16 used}, read only when the window is
+// made; an open window is refreshed.
+void HandleHQStorage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 6) return;
+  if (body.ReadWord() != OwnMapNumber()) return;
+  body.ReadInt32();
+  if (!qel_ZoneStoreForm) {
+    qel_ZoneStoreForm = new TPelk_ZoneStoreForm();
+    qel_ZoneStoreForm->SetVisible(true);
+    const bool ground = OnDesignGroundMap();
+    while (body.Remaining() >= 5) {
+      const uint8_t kind = body.ReadByte();
+      const uint16_t total = body.ReadWord();
+      const uint16_t used = body.ReadWord();
+      if (ground && LeftOutOnDesignGround(kind)) continue;
+      qel_ZoneStoreForm->AddItem(kind, total, used);
+    }
+    if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_ZoneStoreForm);
+  }
+  qel_ZoneStoreForm->Refresh();
+}
+
+// 180/9: the cabinet's answer: refused, or its box menu.
+void HandleHQBox(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 2) return;
+  body.ReadByte();
+  if (body.ReadByte() == 1) return HQNoticeUtf8("你无权使用此柜");
+  if (qel_BoxSelectMenu) return;
+  qel_BoxSelectMenu = new TPelk_BoxSelectMenu();
+  if (qel_MenuHandler) qel_MenuHandler->AddWindow(qel_BoxSelectMenu);
+}
+
+// The headquarters layout editor's input (scene kind 7).
+class THQEditorInput : public TSceneEditorInput {
+ public:
+  bool LayoutEditorActive(TLayoutEditor) const override { return qel_KDraw && qel_KDraw->FEditMode; }
+  void LayoutPaletteRightPress(TLayoutEditor, TShiftState, int32_t, int32_t) override {
+    if (qel_KDraw && qel_KDraw->FEditMode) qel_KDraw->NextTurn();
+  }
+  void LayoutBeginDrag(TLayoutEditor) override {
+    if (qel_KDraw) qel_KDraw->BeginPress();
+  }
+  void LayoutEndDrag(TLayoutEditor) override {
+    if (qel_KDraw) qel_KDraw->EndPress();
+  }
+  void LayoutTrack(TLayoutEditor, int32_t x, int32_t y) override {
+    if (!qel_KDraw) return;
+    qel_KDraw->FMouseX = x;
+    qel_KDraw->FMouseY = y;
+  }
+  void LayoutEditorScroll(int direction) override {
+    if (qel_KDraw && qel_SceneCtrl && qel_SceneCtrl->FSceneKind == kSceneKindHeadquartersEdit)
+      qel_KDraw->KeyScroll(direction);
+  }
+};
+
+void AskHQRest() {
+  if (!qel_OKCancelForm) return;
+  qel_OKCancelForm->Ask(0, plat::Utf8ToGbk("是否要休息？"), [](bool ok, int32_t) {
+    if (ok && qel_MsgSender) qel_MsgSender->SendCode148(6);
+  });
+}
+
+}  // namespace
+
+void TPelk_NPCModule::Click() {
+  TPelk_KDraw* d = qel_KDraw;
+  switch (FKind) {
+    case 3:
+    case 33:
+    case 34:
+    case 35:
+      AskHQRest();
+      break;
+    case 72:
+    case 80:
+    case 73:
+    case 74: {
+      const bool locked = FKind == 72 || FKind == 80;
+      if (qel_MsgSender) qel_MsgSender->SendCode147(9, 0, std::string(1, locked ? '\0' : '\1'));
+      if (d) d->FLockedCabinet = locked ? 1 : 0;
+      break;
+    }
+    default:
+      // SEAM: the holy beasts' zone menu (Tdosk_ZoneCompound_Pop) comes with
+      // the headquarters keeper's windows; an altar click opens nothing yet.
+      break;
+  }
+}
+
+void LoadHeadquartersMap(uint16_t map) {
+  if (qel_KDraw && IsHQLayoutMap(map)) qel_KDraw->SetUpMap(map);
+}
+
+TMapDrawer* HeadquartersDrawer() {
+  return qel_KDraw;
+}
+
+void HeadquartersEditorTick() {
+  if (qel_KDraw) qel_KDraw->EditStep();
+}
+
+void LoadSiegeLayout(int32_t map, const std::vector<std::array<uint8_t, 3>>& pieces) {
+  TPelk_KDraw* d = qel_KDraw;
+  if (!d) return;
+  d->SetUpMap(map);
+  TPelk_KBuildingNPC& store = d->Store();
+  store.ClearLayout();
+  for (const auto& [kind, x, y] : pieces) {
+    if (kind == 0 || kind >= kHQKinds) continue;
+    if (kind != d->FKind) d->SelectPiece(kind);
+    d->AddStoredPiece(x, y);
+  }
+  store.PlaceFixedObjects();
+  d->RebuildWalkMap();
+}
+
+bool HeadquartersPaletteOpen() {
+  return qel_ZoneWorkForm != nullptr;
+}
+
+void DrawHeadquartersEditor() {
+  if (qel_KDraw) qel_KDraw->DrawForEdit(qel_KDraw->FViewX, qel_KDraw->FViewY);
+}
+
+void RegisterHeadquartersLayouts(TClientRegistry& registry) {
+  SetSceneObjectMaker("TPelk_KDraw", [] { return std::make_shared<TPelk_KDraw>(); });
+  static THQEditorInput editor;
+  SceneEditorDispatch().Set(TSceneEditorKind::Headquarters, editor);
+  registry.AddSubRoute(kHeadquartersFamily, 5, &HandleHQEditStart, "HandleHQEditStart");
+  registry.AddSubRoute(kHeadquartersFamily, 6, &HandleHQEditResult, "HandleHQEditResult");
+  registry.AddSubRoute(kHeadquartersFamily, 7, &HandleHQStorage, "HandleHQStorage");
+  registry.AddSubRoute(kHeadquartersFamily, 8, &HandleHQLayout, "HandleHQLayout");
+  registry.AddSubRoute(kHeadquartersFamily, 9, &HandleHQBox, "HandleHQBox");
+  registry.AddWindowClass("TPelk_ZoneWorkForm", [] { return new TPelk_ZoneWorkForm(); });
+  registry.AddWindowClass("TPelk_ZoneStoreForm", [] { return new TPelk_ZoneStoreForm(); });
+  registry.AddWindowClass("TPelk_BoxSelectMenu", [] { return new TPelk_BoxSelectMenu(); });
+}
