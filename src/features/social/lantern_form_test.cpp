@@ -20,6 +20,7 @@
 #include "tests/support/bytes.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/items/item_use_fixture.h"
+#include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -141,12 +142,16 @@ TEST_F(LanternWindow, TopicsArePaddedAndAnEmptyWishIsSilent) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{Wish(5002, ""), Lantern(5002, 40497, c.sent)}));
     EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{plat::Utf8ToGbk("<愿>你默然不语地送了一个天灯给Lily")});
   }
-  // An unknown name sends nothing.
-  UseLantern(40497).FNameButton->OnPress();
-  qel_ZuvyTextInputForm->FEditor->SetText("Nobody");
-  qel_ZuvyTextInputForm->OkClick();
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("无此玩家或玩家未上线，所以无法送天灯"));
+  // An unknown name sends nothing, nor does an empty one while a player
+  // without a name is listed.
+  qel_Players->AddPlayer(5003);
+  for (const char* name : {"Nobody", ""}) {
+    UseLantern(40497).FNameButton->OnPress();
+    qel_ZuvyTextInputForm->FEditor->SetText(name);
+    qel_ZuvyTextInputForm->OkClick();
+    EXPECT_TRUE(Sent().empty()) << name;
+    EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("无此玩家或玩家未上线，所以无法送天灯"));
+  }
 }
 
 TEST_F(LanternWindow, APickOnTheMapNeedsACharacterAndMayBeTheOwnOne) {
