@@ -17,6 +17,11 @@
 #include "gui/widgets/pelk_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_input_rules.h"
+#include "sampledata/shared_dialog_pictures.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/ui_pic_cache.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/items/item_use_fixture.h"
@@ -186,6 +191,37 @@ TEST_F(LanternWindow, TheTopicButtonOpensAndClosesItsList) {
   w.FTopicButton->OnPress();
   qel_MenuHandler->ProcessQueues();
   EXPECT_TRUE(w.FTopicList->Visible);
+}
+
+// The close button and the wish arrow stand right of the window's 400
+// pixels, over its wide picture: a click there reaches them.
+TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
+  std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
+  for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
+  for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
+  testsupport::UiPicCache cache(pictures, 4000000);
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  const auto click = [](int32_t x, int32_t y) {
+    qel_NowTime += 300;
+    qel_MenuHandler->MouseMove(0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+  };
+  Tzuvy_AirLightForm& w = UseLantern(40497);
+  click(w.Left + 599 + 8, w.Top + 94 + 9);
+  EXPECT_TRUE(w.FWishListOpen);
+  ASSERT_NE(w.FWishList, nullptr);
+  EXPECT_TRUE(w.FWishList->Visible);
+  click(w.Left + 600 + 8, w.Top + 25 + 8);
+  EXPECT_FALSE(w.Visible);
+  EXPECT_EQ(w.FWishList, nullptr);
+  qel_BackSurface = before;
 }
 
 }  // namespace lantern_test
