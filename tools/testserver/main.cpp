@@ -130,7 +130,7 @@ const char* const kUsage =
     "                  put in the wedding hall, the suitor's card comes, he proposes,\n"
     "                  the role is put at the tournament board, the role pick opens\n"
     "  --bag-on-shot FILE  the hundred-patch bag is handed to the role once FILE exists\n"
-    "  --flower-on-shot FILE  a rose for the role and the town sect's news once FILE exists\n"
+    "  --flower-on-shot FILE  a rose for the role, its friend online and the town sect's news once FILE exists\n"
     "  --sect-on-shot FILE    the apprentices agree to the player's sect once FILE exists\n"
     "  --growth-items-on-shot FILE  a point-allocation pill and the first guardian\n"
     "                  god's altar item for the role once FILE exists\n"
@@ -731,6 +731,8 @@ int main(int argc, char** argv) {
     if (!flowerShot.empty() && std::filesystem::exists(flowerShot)) {
       flowerShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleFlower));
+      // The friend the rose is given to comes online.
+      server.SendToClient(testserver::FriendOnlineMessage().first, testserver::FriendOnlineMessage().second);
       for (const auto& [code, body] : testserver::SectStoryMessages()) server.SendToClient(code, body);
     }
     if (!sectShot.empty() && std::filesystem::exists(sectShot)) {

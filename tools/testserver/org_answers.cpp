@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/text/gb_big5.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "sampledata/item_use_items_writer.h"
@@ -132,12 +133,22 @@ std::string LanternRiseBody(const std::string& request, uint16_t map, int32_t ow
   if (!IsLanternWishRequest(request)) return {};
   const auto item = static_cast<uint16_t>(static_cast<uint8_t>(request[6]) |
                                           (static_cast<uint8_t>(request[7]) << 8));
-  std::string caption = request.substr(8, 8);
+  // The simplified script sends its topic in the traditional code; the
+  // caption goes out as the lanterns of the town carry theirs.
+  std::string caption = Big5ToGB(request.substr(8, 8));
   caption.resize(8, ' ');
   std::string b(1, static_cast<char>(wire::kLanternSubCode));
   b += OrgU32(item).substr(0, 2) + OrgU32(map).substr(0, 2) + OrgU32(static_cast<uint32_t>(ownRoleId)) +
        OrgU32(static_cast<uint32_t>(x)) + OrgU32(static_cast<uint32_t>(y));
   return b + caption + ownNameGbk;
+}
+
+std::pair<uint8_t, std::string> FriendOnlineMessage() {
+  // Message 96: id, name, empty nickname, figure kind, body figure, no
+  // sect, organisation or party.
+  std::string online = OrgU32(static_cast<uint32_t>(kGiftFriendId)) + Str8(OrgGbk(kGiftFriendName));
+  online += std::string{'\0', '\1', static_cast<char>(128)} + std::string(6, '\0');
+  return {96, online};
 }
 
 bool TSocialShotCues::Parse(const std::string& option, const char* value) {
@@ -155,17 +166,11 @@ const char* TSocialShotCues::Usage() {
 
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId) {
   if (cue == TSocialCue::OrgMembers) return {OwnOrgRecord(ownRoleId)};
-  // Message 96: the sample friend comes online (id, name, empty nickname,
-  // figure kind, body figure, no sect, organisation or party), so that she
-  // can be given the lantern by name.
-  const std::string name = OrgGbk(kLanternFriendName);
-  std::string online = OrgU32(static_cast<uint32_t>(kLanternFriendId)) + Str8(name);
-  online += std::string{'\0', '\1', static_cast<char>(128)} + std::string(6, '\0');
   // Message 119: one lantern into the bags (code, value, grade, count).
   std::string gift = OrgU32(sampledata::kSampleLantern).substr(0, 2) + OrgU32(0).substr(0, 2);
   gift += static_cast<char>(200);
   gift += static_cast<char>(1);
-  return {{96, online}, {119, gift}};
+  return {FriendOnlineMessage(), {119, gift}};
 }
 
 bool IsOrgRequest(const std::string& body) {

@@ -43,8 +43,9 @@ constexpr uint16_t kOwnOrgId = 31;
 std::pair<uint8_t, std::string> OwnOrgRecord(int32_t ownRoleId);
 
 // A sky lantern given (152 sub-code 1: receiver id, lantern item, topic of
-// at least 8 bytes): it rises where the giver stands (184, the lantern
-// sub-code) with the topic as its caption and the giver's name.
+// at least 8 bytes, in the traditional code): it rises over the given
+// point (184, the lantern sub-code) with the topic, back in the client's
+// code, as its caption and the giver's name.
 bool IsLanternWishRequest(const std::string& body);
 std::string LanternRiseBody(const std::string& request, uint16_t map, int32_t ownRoleId, int32_t x,
                             int32_t y, const std::string& ownNameGbk);
@@ -59,10 +60,12 @@ struct TSocialShotCues : TShotCues<TSocialCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
 };
-// The messages of a cue. The lantern's comes with the first friend of the
-// sample friend file online (96), the one the demo gives it to.
-constexpr int32_t kLanternFriendId = 30134;
-inline constexpr const char* kLanternFriendName = "小龙女";  // UTF-8
+// The first friend of the sample friend file comes online (96): the demo
+// gives her its rose and its sky lantern by name.
+constexpr int32_t kGiftFriendId = 30134;
+inline constexpr const char* kGiftFriendName = "小龙女";  // UTF-8
+std::pair<uint8_t, std::string> FriendOnlineMessage();
+// The messages of a cue; the lantern's comes with the friend online.
 std::vector<std::pair<uint8_t, std::string>> SocialCueMessages(TSocialCue cue, int32_t ownRoleId);
 
 }  // namespace testserver

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/gb_big5.h"
 #include "net/wire_constants.h"
 #include "platform/codepage.h"
 #include "sampledata/element_scene_writer.h"
@@ -56,6 +57,10 @@ TEST(SocialServerAnswers, AGivenLanternRisesWithItsTopicAndGiver) {
   EXPECT_EQ(testserver::LanternRiseBody(request, 3300, 10001, 560, 1120, "Me"),
             Bytes().u8(1).u16(40498).u16(3300).u32(10001).u32(560).u32(1120).raw("abc     ").raw("Me").s);
   EXPECT_EQ(wire::kLanternSubCode, 1);
+  // A topic in the traditional code comes back in the client's.
+  const std::string topic = plat::Utf8ToGbk("新年快乐");
+  const std::string big5 = Bytes().u8(152).u8(1).u32(30002).u16(40497).raw(GBToBig5(topic, true)).s;
+  EXPECT_EQ(testserver::LanternRiseBody(big5, 3300, 10001, 560, 1120, "Me").substr(17, 8), topic);
 }
 
 TEST(SocialServerAnswers, TheSocialSpotStandsOnOpenGround) {

@@ -23,6 +23,7 @@
 #include "windows/items/item_use_fixture.h"
 #include "gui/cursor/qel_cursor.h"
 #include "world/man/man.h"
+#include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 
 namespace {
@@ -109,11 +110,16 @@ TEST_F(FlowerWindow, AFlowerOpensTheWindowAndATypedNameGetsTheGift) {
 TEST_F(FlowerWindow, AnEmptyMemoSendsOneSpaceAndAnUnknownNameSendsNothing) {
   Tzuvy_GiveFlowerForm& w = UseFlower(40304);
   EXPECT_EQ(w.MemoMessage(), " ");
-  w.FTypeNameButton->OnPress();
-  qel_ZuvyTextInputForm->FEditor->SetText("Nobody");
-  qel_ZuvyTextInputForm->OkClick();
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("无此玩家或玩家未上线，所以无法送花"));
+  // Neither an unknown name nor an empty one while a player without a
+  // name is listed.
+  qel_Players->AddPlayer(5003);
+  for (const char* name : {"Nobody", ""}) {
+    w.FTypeNameButton->OnPress();
+    qel_ZuvyTextInputForm->FEditor->SetText(name);
+    qel_ZuvyTextInputForm->OkClick();
+    EXPECT_TRUE(Sent().empty()) << name;
+    EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("无此玩家或玩家未上线，所以无法送花"));
+  }
   // Cancelled: nothing either.
   AddPlayer(5002, "Lily");
   w.FTypeNameButton->OnPress();

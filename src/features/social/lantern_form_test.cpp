@@ -17,9 +17,15 @@
 #include "gui/widgets/pelk_memo.h"
 #include "gui/widgets/qel_button.h"
 #include "platform/codepage.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_input_rules.h"
+#include "sampledata/shared_dialog_pictures.h"
+#include "sampledata/ui_picture_writers.h"
+#include "tests/support/ui_pic_cache.h"
 #include "tests/support/bytes.h"
 #include "windows/dialogs/zuvy_text_input_form.h"
 #include "windows/items/item_use_fixture.h"
+#include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 
@@ -141,12 +147,16 @@ TEST_F(LanternWindow, TopicsArePaddedAndAnEmptyWishIsSilent) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{Wish(5002, ""), Lantern(5002, 40497, c.sent)}));
     EXPECT_EQ(MessagesSince(mark), std::vector<std::string>{plat::Utf8ToGbk("<愿>你默然不语地送了一个天灯给Lily")});
   }
-  // An unknown name sends nothing.
-  UseLantern(40497).FNameButton->OnPress();
-  qel_ZuvyTextInputForm->FEditor->SetText("Nobody");
-  qel_ZuvyTextInputForm->OkClick();
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("无此玩家或玩家未上线，所以无法送天灯"));
+  // An unknown name sends nothing, nor does an empty one while a player
+  // without a name is listed.
+  qel_Players->AddPlayer(5003);
+  for (const char* name : {"Nobody", ""}) {
+    UseLantern(40497).FNameButton->OnPress();
+    qel_ZuvyTextInputForm->FEditor->SetText(name);
+    qel_ZuvyTextInputForm->OkClick();
+    EXPECT_TRUE(Sent().empty()) << name;
+    EXPECT_EQ(Notices().back(), plat::Utf8ToGbk("无此玩家或玩家未上线，所以无法送天灯"));
+  }
 }
 
 TEST_F(LanternWindow, APickOnTheMapNeedsACharacterAndMayBeTheOwnOne) {
@@ -181,6 +191,37 @@ TEST_F(LanternWindow, TheTopicButtonOpensAndClosesItsList) {
   w.FTopicButton->OnPress();
   qel_MenuHandler->ProcessQueues();
   EXPECT_TRUE(w.FTopicList->Visible);
+}
+
+// The close button and the wish arrow stand right of the window's 400
+// pixels, over its wide picture: a click there reaches them.
+TEST_F(LanternWindow, TheControlsRightOfTheFrameTakeTheirClicks) {
+  std::vector<sampledata::UiPicture> pictures = sampledata::OrgFlowerPictures();
+  for (auto& p : sampledata::SharedDialogPictures()) pictures.push_back(std::move(p));
+  for (auto& p : sampledata::GameStagePictures()) pictures.push_back(std::move(p));
+  testsupport::UiPicCache cache(pictures, 4000000);
+  plat::Surface back(800, 600);
+  plat::Surface* before = qel_BackSurface;
+  qel_BackSurface = &back;
+  const auto click = [](int32_t x, int32_t y) {
+    qel_NowTime += 300;
+    qel_MenuHandler->MouseMove(0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->ProcessQueues();
+    qel_MenuHandler->PaintAll();
+  };
+  Tzuvy_AirLightForm& w = UseLantern(40497);
+  click(w.Left + 599 + 8, w.Top + 94 + 9);
+  EXPECT_TRUE(w.FWishListOpen);
+  ASSERT_NE(w.FWishList, nullptr);
+  EXPECT_TRUE(w.FWishList->Visible);
+  click(w.Left + 600 + 8, w.Top + 25 + 8);
+  EXPECT_FALSE(w.Visible);
+  EXPECT_EQ(w.FWishList, nullptr);
+  qel_BackSurface = before;
 }
 
 }  // namespace lantern_test

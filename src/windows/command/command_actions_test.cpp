@@ -407,7 +407,9 @@ TEST_F(CommandActions, TheMastersMenuListsApprenticesAndItsPicksSendRequest153) 
   qel_MenuHandler->Hovered = stranger;
   TakeApprenticePicked();
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({153, 8, 0x74, 0xEA, 0, 0})});
-  // Finding a master by name: the own name is refused.
+  // Finding a master by name: the own name is refused (the own record is
+  // given one: an empty name finds nobody).
+  Own().Player()->SetName("Ab");
   MasterNameEntered(true, Own().Player()->GetName());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("不能查询自己")});
   MasterNameEntered(true, "Gh");

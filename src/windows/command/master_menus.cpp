@@ -253,9 +253,8 @@ void LearnFromMasterPicked() {
   panel.LearnTargetId = man->FRoleID;
   if (man->IsOwnMan || IsOwnRole(man->FRoleID)) return;
   if (SectOf(man->FRoleID) != OwnSect()) return cmd::Say("只能跟同门派的人学武消点");
-  // A trainee learns from his master alone.
-  // SEAM: the sect messages (191 sub-codes 10, 35 and 36) set the trainee
-  // flag once they are routed.
+  // A trainee learns from his master alone; the sect messages (191
+  // sub-codes 10, 35 and 36) keep the trainee flag.
   if (qel_Factions && qel_Factions->FProbation == 1 && qel_Role1 &&
       qel_Role1->FMasterId != man->FRoleID)
     return cmd::Say("你是见习生只能跟师父学武消点");

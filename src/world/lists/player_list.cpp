@@ -106,6 +106,9 @@ int Tqel_PlayerManager::IndexOfPlayer(int32_t roleId) const {
 }
 
 int Tqel_PlayerManager::IndexOfPlayerName(const std::string& name) const {
+  // An empty name is nobody's: players listed from short records carry
+  // none, and a gift given to "" must not reach one of them.
+  if (name.empty()) return -1;
   std::string wanted = UpperAscii(name);
   for (int i = 0; i < FListEnd; ++i)
     if (FPlayers[i] && UpperAscii(FPlayers[i]->GetName()) == wanted) return i;

@@ -86,6 +86,9 @@ TEST_F(PlayerListTest, NamesMatchWithoutRegardToLatinCase) {
   list.GetPlayer(list.AddPlayer(1))->SetName("ABC");
   EXPECT_EQ(list.IndexOfPlayerName("abc"), 0);
   EXPECT_EQ(list.IndexOfPlayerName("abd"), -1);
+  // A player listed without a name is not found by an empty one.
+  list.AddPlayer(2);
+  EXPECT_EQ(list.IndexOfPlayerName(""), -1);
 }
 
 TEST(PlayerRecord, CutsTextsToTheirWidths) {
