@@ -44,6 +44,9 @@ void TestServer::SendEventCue(TEventCue cue) {
         if (code == 93 || code == 151 || code == 140) SendToClient(code, body);
       return;
     }
+    case TEventCue::PokePrizes:
+      SendToClient(50, PokeTopPrizesBody());
+      return;
   }
 }
 
