@@ -2,7 +2,8 @@
 // town's shrine keeper lists the role's enshrined god, whose line chosen and
 // confirmed asks for it back; then, made a beggar beside the inn's waiter,
 // the role begs from him through the command panel and the server's answer
-// pays with clothes.
+// pays with clothes; last, the poke board's top prizes the server offers
+// are listed and the list closed with its corner button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,8 @@ constexpr int kBegButtonX = 533, kBegButtonY = 265;
 // (800, 340): the beggar stands 80 right of and 40 below him.
 using Npcs = sampledata::SampleTownNpcSpots;
 constexpr int kViewX = 800, kViewY = Npcs::kWaiterY + 40 - 300;
+// The top prizes' list (layout A at 280, 150, 353 wide): its corner button.
+constexpr int kPrizesCloseX = 280 + 353 - 23 + 8, kPrizesCloseY = 150 + 8 + 8;
 constexpr int kWaiterNameX = Npcs::kWaiterX - kViewX - 40 + 15,
               kWaiterNameY = Npcs::kWaiterY - kViewY - 82 + 7;
 
@@ -41,7 +44,7 @@ std::string At(int x, int y) {
   return std::to_string(x) + " " + std::to_string(y);
 }
 
-TEST(EventNpcsE2E, TheShrineKeepersListAsksForTheGodBackAndABegIsPaid) {
+TEST(EventNpcsE2E, TheShrineKeepersListAsksForTheGodBackABegIsPaidAndTheTopPrizesAreListed) {
   TempDir dir;
   CopySampleData(dir.path());
   InstallClient(dir.path());
@@ -65,14 +68,20 @@ TEST(EventNpcsE2E, TheShrineKeepersListAsksForTheGodBackAndABegIsPaid) {
       << "6100 click " << At(kWaiterNameX, kWaiterNameY) << "\n"
       << "6500 move 700 560\n"
       << "7000 shot begged.bmp\n"
-         "7100 close\n";
+      << "7600 shot prizes.bmp\n"
+      << "7700 move " << At(kPrizesCloseX, kPrizesCloseY) << "\n"
+      << "7750 click " << At(kPrizesCloseX, kPrizesCloseY) << "\n"
+      << "8000 move 700 560\n"
+      << "8200 shot prizes-closed.bmp\n"
+         "8300 close\n";
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   server.Population = false;
   ASSERT_TRUE(server.Start(0));
   int step = 0;
   const std::filesystem::path recalled = dir.path() / "recalled.bmp";
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 380, [&] {
+  const std::filesystem::path begged = dir.path() / "begged.bmp";
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 440, [&] {
     if (step == 0 && SceneReady(server)) {
       step = 1;
       server.SendEventCue(testserver::TEventCue::Shrine);
@@ -80,6 +89,10 @@ TEST(EventNpcsE2E, TheShrineKeepersListAsksForTheGodBackAndABegIsPaid) {
     if (step == 1 && std::filesystem::exists(recalled)) {
       step = 2;
       server.SendEventCue(testserver::TEventCue::Beggar);
+    }
+    if (step == 2 && std::filesystem::exists(begged)) {
+      step = 3;
+      server.SendEventCue(testserver::TEventCue::PokePrizes);
     }
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
@@ -97,6 +110,13 @@ TEST(EventNpcsE2E, TheShrineKeepersListAsksForTheGodBackAndABegIsPaid) {
   const std::string after = ReadAll(recalled);
   ASSERT_GT(list.size(), 800u * 600u * 3u);
   EXPECT_GT(ChangedPixels(list, after, 290, 115, 274, 184), 274 * 184 / 3);
+  // So does the top prizes' list, closed by its corner button; choosing
+  // nothing sends nothing.
+  const std::string prizes = ReadAll(dir.path() / "prizes.bmp");
+  const std::string closed = ReadAll(dir.path() / "prizes-closed.bmp");
+  ASSERT_GT(closed.size(), 800u * 600u * 3u);
+  EXPECT_GT(ChangedPixels(prizes, closed, 280, 150, 353, 217), 353 * 217 / 3);
+  EXPECT_TRUE(Bodies(log, 49, 0x45).empty());
 }
 
 }  // namespace event_npcs_e2e

@@ -37,13 +37,20 @@ void TestServer::SendEventCue(TEventCue cue) {
       return;
     }
     case TEventCue::Notices: {
-      // Only what the notice ticker shows: the light and the address
-      // notice of the entry stay as they were.
+      // Only the ticker's lines: the numbered notice and the system
+      // message (93 categories 5 and 7), the short message's result and
+      // the ban with its lift. The entry's effects, light and address
+      // notice stay as they were.
       const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
-      for (const auto& [code, body] : NoticeMessages(own))
-        if (code == 93 || code == 151 || code == 140) SendToClient(code, body);
+      for (const auto& [code, body] : NoticeMessages(own)) {
+        const bool numbered = code == 93 && !body.empty() && (body[0] == 5 || body[0] == 7);
+        if (numbered || code == 151 || code == 140) SendToClient(code, body);
+      }
       return;
     }
+    case TEventCue::PokePrizes:
+      SendToClient(50, PokeTopPrizesBody());
+      return;
   }
 }
 

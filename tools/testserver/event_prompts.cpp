@@ -2,6 +2,7 @@
 
 #include "net/net_common.h"
 #include "platform/codepage.h"
+#include "sampledata/chance_items_writer.h"
 
 namespace testserver {
 
@@ -107,6 +108,18 @@ TEventMessages BegAnswerMessages(int32_t ownRoleId) {
   TEventMessages out{{kBegging, beg.Data()}};
   for (auto& m : RoleSectMessages(ownRoleId, 0)) out.push_back(std::move(m));
   return out;
+}
+
+std::string PokeTopPrizesBody() {
+  constexpr uint8_t kPokeTopPrizesSub = 100;
+  constexpr uint16_t kPointsACell[] = {40, 60, 100};
+  TNetCommon_Write w;
+  w.WriteByte(kPokeTopPrizesSub);
+  for (size_t i = 0; i < std::size(kPointsACell); ++i) {
+    w.WriteWord(sampledata::kSampleSlotPrizes[5 + i]);
+    w.WriteWord(kPointsACell[i]);
+  }
+  return w.Data();
 }
 
 }  // namespace testserver

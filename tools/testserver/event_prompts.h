@@ -53,12 +53,16 @@ TEventMessages EventPromptAnswer(const std::string& request, TQuizProgress& quiz
 inline constexpr uint16_t kBeggarSect = 26, kBeggedClothes = 20056;
 inline constexpr uint8_t kBegRequest = 143;
 // The demo's event steps (TestServer::SendEventCue): the shrine keeper, the
-// beggar, and the server's notices told again (numbered notices, a short
-// message's result, a chat ban and its lift) for the notice ticker.
-enum class TEventCue { Shrine, Beggar, Notices };
+// beggar, the server's notices told again (numbered notices, a short
+// message's result, a chat ban and its lift) for the notice ticker, and the
+// poke board's top prizes offered.
+enum class TEventCue { Shrine, Beggar, Notices, PokePrizes };
 // The role's sect set (sect 0: none).
 TEventMessages RoleSectMessages(int32_t ownRoleId, uint16_t sect);
 // The answer to a beg: the items (178 result 1) and the sect taken back.
 TEventMessages BegAnswerMessages(int32_t ownRoleId);
+// The poke board's top prizes to choose from (activity message 100): three
+// of the slot machine's sample prizes with their points a cell.
+std::string PokeTopPrizesBody();
 
 }  // namespace testserver

@@ -48,5 +48,11 @@ TEST(EventPrompts, ABegIsPaidWithClothesAndTheBeggarLeavesTheSect) {
   EXPECT_EQ(m[1], (std::pair<uint8_t, std::string>{191, std::string("\x0A\x07\x00\x00\x00\x00\x00", 7)}));
 }
 
+TEST(EventPrompts, ThePokeBoardsTopPrizesAreThreeItemsWithTheirPoints) {
+  // Sub-code 100, then item and points a cell, 16 bits each.
+  EXPECT_EQ(PokeTopPrizesBody(),
+            std::string("\x64\x97\x6D\x28\x00\x98\x6D\x3C\x00\x4E\x9D\x64\x00", 13));
+}
+
 }  // namespace
 }  // namespace testserver

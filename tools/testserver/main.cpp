@@ -80,6 +80,8 @@ const char* const kUsage =
     "                  beside the inn's waiter; its beg is answered with an item\n"
     "  --notices-on-shot FILE  once FILE exists the entry's numbered notices,\n"
     "                  short-message result and chat ban come again\n"
+    "  --poke-prizes-on-shot FILE  once FILE exists the poke board's top prizes are\n"
+    "                  offered (50/100)\n"
     "  --rewards-on-shot FILE  once FILE exists the role gets exchange materials, a\n"
     "                  purse, the card album with two cards, and a daily-login run\n"
     "                  claimed yesterday\n"
@@ -249,7 +251,7 @@ int main(int argc, char** argv) {
   std::string selfMadeShot, artRecordShot;
   std::string cakeShot;
   std::string eventsShot, quizShot;
-  std::string shrineShot, beggingShot, noticesShot;
+  std::string shrineShot, beggingShot, noticesShot, pokePrizesShot;
   std::string sectWarShot;
   std::string rewardsShot;
   std::string paperShot;
@@ -431,6 +433,8 @@ int main(int argc, char** argv) {
       beggingShot = argv[++i];
     } else if (std::strcmp(argv[i], "--notices-on-shot") == 0 && hasValue) {
       noticesShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--poke-prizes-on-shot") == 0 && hasValue) {
+      pokePrizesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--cake-on-shot") == 0 && hasValue) {
       cakeShot = argv[++i];
     } else if (std::strcmp(argv[i], "--paper-on-shot") == 0 && hasValue) {
@@ -711,7 +715,8 @@ int main(int argc, char** argv) {
     }
     for (auto [shot, cue] : {std::pair{&shrineShot, testserver::TEventCue::Shrine},
                              std::pair{&beggingShot, testserver::TEventCue::Beggar},
-                             std::pair{&noticesShot, testserver::TEventCue::Notices}}) {
+                             std::pair{&noticesShot, testserver::TEventCue::Notices},
+                             std::pair{&pokePrizesShot, testserver::TEventCue::PokePrizes}}) {
       if (shot->empty() || !std::filesystem::exists(*shot)) continue;
       shot->clear();
       server.SendEventCue(cue);
