@@ -15,8 +15,11 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
+#include "world/lists/player_list.h"
 #include "world/ground/ground_items.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -72,6 +75,18 @@ int ResourceVariant(uint16_t item) {
 }
 
 int32_t OwnRoleId() { return qel_Role1 ? qel_Role1->FRoleId : 0; }
+
+// The chat log's system channel, where the seasonal objects tell everyone.
+constexpr uint8_t kSystemChannel = 14;
+
+void SystemChannelLine(const std::string& gbk) {
+  if (qel_NoteForm) qel_NoteForm->AddChatLine(gbk, kSystemChannel, 1, -1);
+}
+
+// A player of the online list; null when not listed.
+const Tqel_Player* OnlinePlayer(int32_t roleId) {
+  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId)) : nullptr;
+}
 
 }  // namespace
 
@@ -311,7 +326,8 @@ void TMorv_ItemNpcManager::ShowXmasWish(const std::string& body) {
   // The wish item is spent only by the one who made the wish.
   if (player == OwnRoleId() && qel_Role1) qel_Role1->RemoveItem(58108, 0, 200, 0);
   tree->FDelta = 1;
-  LifeNoticeGbk(plat::Utf8ToGbk("<圣诞心愿>") + ":" + wish);
+  const Tqel_Player* wisher = OnlinePlayer(player);
+  SystemChannelLine(plat::Utf8ToGbk("<圣诞心愿>") + (wisher ? wisher->GetName() : std::string()) + ":" + wish);
 }
 
 void TMorv_ItemNpcManager::HandleSandCastleMessage(uint8_t sub, const std::string& body) {
@@ -346,8 +362,11 @@ void TMorv_ItemNpcManager::HandleSandCastleMessage(uint8_t sub, const std::strin
       const uint32_t total = NpcLe32(body, 4);
       if (TMorv_ItemNpc* n = GetItemNpc(IndexOf(id, kItemNpcSandCastle))) n->FFinishing = 1;
       if (static_cast<int32_t>(id) == OwnRoleId()) PlaySoundEffect("sg16", false);
-      LifeNoticeGbk(plat::Utf8ToGbk("<沙堡讯息>堆好沙堡，目前组织累计沙堡数为") +
-                    std::to_string(total / 100) + plat::Utf8ToGbk("个"));
+      // Only a builder in the online list is told of.
+      if (const Tqel_Player* builder = OnlinePlayer(static_cast<int32_t>(id)))
+        SystemChannelLine(plat::Utf8ToGbk("<沙堡讯息>") + builder->GetName() +
+                          plat::Utf8ToGbk("堆好沙堡，目前组织累计沙堡数为") + std::to_string(total / 100) +
+                          plat::Utf8ToGbk("个"));
       break;
     }
     default:

@@ -208,6 +208,27 @@ TEST_F(LifeSkills, AnotherPlayersWishLeavesTheOwnWishItems) {
   EXPECT_EQ(qel_Role1->CountItemEntries(58108), 0);
 }
 
+// The wishes and the finished sand castles are told in the chat log's
+// system channel, with the name of a player in the online list.
+TEST_F(LifeSkills, WishesAndFinishedCastlesGoToTheSystemChannelByName) {
+  AddPlayer(99, G("小明"));
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(0).s);
+  const size_t before = qel_NoteForm->FMessages.size();
+  Dispatch(184, Bytes().u8(163).u32(99).raw(G("平安")).s);
+  Dispatch(184, Bytes().u8(163).u32(98).raw("hi").s);
+  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 2);
+  EXPECT_NE(qel_NoteForm->FMessages[before].find(G("<圣诞心愿>小明:平安")), std::string::npos);
+  EXPECT_NE(qel_NoteForm->FMessages[before + 1].find(G("<圣诞心愿>:hi")), std::string::npos)
+      << "a wisher not online has no name";
+  // A castle of 250 counts as 2; one whose builder is not online is not told.
+  Dispatch(184, Bytes().u8(95).u32(99).u32(250).s);
+  Dispatch(184, Bytes().u8(95).u32(98).u32(900).s);
+  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 3);
+  EXPECT_NE(qel_NoteForm->FMessages.back().find(G("<沙堡讯息>小明堆好沙堡，目前组织累计沙堡数为2个")),
+            std::string::npos);
+}
+
 TEST_F(LifeSkills, ResourceAreasCoverTheirCellsUntilTheyClose) {
   Dispatch(189, Bytes().u8(2).raw(Area(59040, 12, 31, 1600, 1600, 1)).s);
   const TMorv_ItemNpc* mine = ItemNpcOf(31, kItemNpcResourceArea);
