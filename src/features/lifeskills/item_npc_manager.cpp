@@ -45,10 +45,6 @@ uint8_t NpcByte(const std::string& b, size_t at) {
   return static_cast<uint8_t>(b[at]);
 }
 
-int NpcRandom(int n) {
-  static std::minstd_rand random{20260401u};
-  return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n));
-}
 
 constexpr std::array<std::array<int16_t, 4>, 6> kCellOffsets = {{
     {-40, -25, 50, -30},
@@ -89,6 +85,11 @@ const Tqel_Player* OnlinePlayer(int32_t roleId) {
 }
 
 }  // namespace
+
+int NpcRandom(int n) {
+  static std::minstd_rand random{20260401u};
+  return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n));
+}
 
 TMorv_ItemNpcManager::TMorv_ItemNpcManager()
     : FPreviousService(qel_ItemNpcService), FPreviousGoodsKept(qel_StallGoodsKept) {
