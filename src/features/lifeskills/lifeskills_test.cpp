@@ -272,10 +272,24 @@ TEST_F(LifeSkills, WishesAndFinishedCastlesGoToTheSystemChannelByName) {
   EXPECT_NE(qel_NoteForm->FMessages[before].find(G("<圣诞心愿>小明:平安")), std::string::npos);
   EXPECT_NE(qel_NoteForm->FMessages[before + 1].find(G("<圣诞心愿>:hi")), std::string::npos)
       << "a wisher not online has no name";
+  // Each wish goes up over the tree's middle; ten at most, for four seconds.
+  const TMorv_ItemNpc& tree = *ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_EQ(Manager().FWishTexts.size(), 2u);
+  for (const auto& w : Manager().FWishTexts) {
+    EXPECT_TRUE(w.X >= tree.FX + 85 && w.X < tree.FX + 115) << w.X;
+    EXPECT_TRUE(w.Y >= tree.FY + 270 && w.Y < tree.FY + 330) << w.Y;
+  }
+  EXPECT_EQ(Manager().FWishTexts[0].Text, G("平安"));
+  for (int k = 0; k < 10; ++k) Dispatch(184, Bytes().u8(163).u32(98).raw("w" + std::to_string(k)).s);
+  ASSERT_EQ(Manager().FWishTexts.size(), 10u);
+  EXPECT_EQ(Manager().FWishTexts[0].Text, "w0") << "the two oldest gave way";
+  qel_NowTime += TMorv_ItemNpcManager::kWishTextMs;
+  Manager().DrawOverlays(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
+  EXPECT_TRUE(Manager().FWishTexts.empty());
   // A castle of 250 counts as 2; one whose builder is not online is not told.
   Dispatch(184, Bytes().u8(95).u32(99).u32(250).s);
   Dispatch(184, Bytes().u8(95).u32(98).u32(900).s);
-  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 3);
+  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 13);
   EXPECT_NE(qel_NoteForm->FMessages.back().find(G("<沙堡讯息>小明堆好沙堡，目前组织累计沙堡数为2个")),
             std::string::npos);
 }
