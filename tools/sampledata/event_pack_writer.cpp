@@ -427,6 +427,9 @@ SampleScript SampleTownScript() {
     s.effects.push_back(NpcService(service));
     s.events.push_back({label, 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   }
+  // The skill master, who removes skills.
+  s.effects.push_back(NpcService(SampleTownSkillRemovalSpot::kService));
+  s.events.push_back({"skill master", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   using D = SampleTownRoadSpots;
   s.effects.push_back(MiniGameStart(D::kFigurineSelector));
   s.events.push_back({"figurine stall", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
@@ -627,6 +630,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   keeper.byte3 = Lf::kPrisonKind;
   out.push_back(keeper);
   out.push_back(spot(Lf::kReceiverSlot, Lf::kReceiverX, Lf::kReceiverY, "收信人", "letter receiver"));
+  using Sr = SampleTownSkillRemovalSpot;
+  out.push_back(spot(Sr::kSlot, Sr::kX, Sr::kY, "技能师父", "skill master"));
   using Rd = SampleTownRoadSpots;
   out.push_back(spot(Rd::kFigurineSlot, Rd::kFigurineX, Rd::kFigurineY, "泥偶摊", "figurine stall"));
   out.push_back(spot(Rd::kAssassinSlot, Rd::kAssassinX, Rd::kAssassinY, "刺客道", "assassins' road"));

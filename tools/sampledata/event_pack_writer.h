@@ -253,6 +253,13 @@ struct SampleTownLifeSpots {
   static constexpr int32_t kReceiverX = 1220, kReceiverY = 760;
   static constexpr uint16_t kReceiverSlot = 89;
 };
+// The town's skill master: standing before him opens the skill removal
+// window (NPC service 17).
+struct SampleTownSkillRemovalSpot {
+  static constexpr int32_t kX = 780, kY = 1140;
+  static constexpr uint16_t kSlot = 136;
+  static constexpr int32_t kService = 17;
+};
 // The town's zodiac stall: standing at it opens the festival's sign
 // window (event service 51 with value 1; the role needs more than 19999
 // money).

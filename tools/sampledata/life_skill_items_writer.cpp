@@ -20,7 +20,7 @@ std::vector<ItemSpec> LifeSkillSampleItems() {
   // item (bag 3).
   v.push_back(SampleItemSpec("生鱼", 44051, 34, 10, 1, 200, "可以烤来吃", "g4405"));
   v.push_back(SampleItemSpec("生鸡", 44052, 34, 12, 1, 200, "可以烤来吃", "g4405"));
-  v.push_back(SampleItemSpec("日光宝盒", 48030, 30, 2000, 1, 3, "修复日系装备", "g4809"));
+  v.push_back(SampleItemSpec("日光宝盒", kRepairBoxItem, 30, 2000, 1, 3, "修复日系装备", "g4809"));
   v.push_back(SampleItemSpec("驿站信件", 47080, 20, 0, 1, 200, "送到驿站的信", "g4708"));
   return v;
 }

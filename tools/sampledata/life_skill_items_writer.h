@@ -13,6 +13,8 @@ namespace sampledata {
 constexpr uint16_t kFieldProduct = 59601;
 // Bag-4 food the roasting window offers.
 constexpr uint16_t kRoastFish = 44051, kRoastChicken = 44052;
+// The sun repair box (its grade byte counts its uses).
+constexpr uint16_t kRepairBoxItem = 48030;
 
 std::vector<ItemSpec> LifeSkillSampleItems();
 

@@ -333,6 +333,8 @@ void WriteUiPictures(const std::string& root) {
   for (UiPicture& p : HomeEditorPictures()) menu.push_back(std::move(p));
   // The headquarters palette's panel and design buttons.
   for (UiPicture& p : HQEditorPictures()) menu.push_back(std::move(p));
+  // The skill removal window.
+  for (UiPicture& p : LifeSkillWindowPictures()) menu.push_back(std::move(p));
   WriteUiPicArchive(base + "pic/menu.mrg", menu);
   const uint16_t tones[] = {Rgb(150, 60, 60),   Rgb(60, 150, 60),  Rgb(60, 60, 150),
                             Rgb(150, 150, 60),  Rgb(150, 60, 150), Rgb(60, 150, 150),

@@ -41,6 +41,18 @@ TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y) {
   return {{184, LifeSkillSub(21, b)}};
 }
 
+TLifeWindowMessages GrillCampfireMessages(uint16_t x, uint16_t y) {
+  // A lit campfire of the list (184/20), whose food and fire count: its
+  // anchor 70 pixels east and 50 south of the man, within his reach.
+  std::string b;
+  PutU32(b, kRoastCampfireId);
+  PutU16(b, static_cast<uint16_t>(x + 70));
+  PutU16(b, static_cast<uint16_t>(y + 50));
+  b += static_cast<char>(3);  // fish on the grill
+  b += static_cast<char>(0);  // a big fire
+  return {{184, LifeSkillSub(20, b)}};
+}
+
 TLifeWindowMessages WishLanternMessages() {
   std::string wish(1, static_cast<char>(kWishedLantern));
   PutU32(wish, static_cast<uint32_t>(kWisherId));

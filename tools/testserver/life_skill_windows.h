@@ -20,6 +20,9 @@ constexpr uint16_t kGrilledFish = 44051, kGrilledChicken = 44052;
 
 // The campfire placed 60 pixels west of the man standing at (x, y).
 TLifeWindowMessages RoastCampfireMessages(uint16_t x, uint16_t y);
+// The same campfire south-east of the man, clear of the chat log that
+// covers the map's left side.
+TLifeWindowMessages GrillCampfireMessages(uint16_t x, uint16_t y);
 // The wish lanterns' map, where the demo's role stands among them.
 constexpr uint16_t kWishLanternMap = 2808;
 constexpr uint16_t kWishLanternStandX = 1250, kWishLanternStandY = 600;

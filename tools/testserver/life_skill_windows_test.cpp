@@ -41,3 +41,13 @@ TEST(LifeWindowAnswers, TheLanternsAreMadeBeforeTheirWish) {
   EXPECT_EQ(m[1], (std::pair<uint8_t, std::string>{
                       188, Bytes().u8(74).u8(14).u32(90003).u16(4).raw(name).u16(20).raw(wish).s}));
 }
+
+// The demo's second campfire comes from the list message, whose food and
+// fire count (a single new campfire of 184/21 is an own unlit one), with
+// its anchor within the man's reach of 100 pixels.
+TEST(LifeWindowAnswers, TheGrillCampfireIsLitWithFishWithinReach) {
+  const TLifeWindowMessages m = testserver::GrillCampfireMessages(700, 610);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0], (std::pair<uint8_t, std::string>{
+                      184, Bytes().u8(20).u32(testserver::kRoastCampfireId).u16(770).u16(660).u8(3).u8(0).s}));
+}

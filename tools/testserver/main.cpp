@@ -151,6 +151,10 @@ const char* const kUsage =
     "  --lanterns-on-shot FILE, --lanterns-back-on-shot FILE  once FILE exists the\n"
     "                  role is taken among the wish lanterns of map 2808 (one holds a\n"
     "                  wish), or back to the town\n"
+    "  --campfire-grill-on-shot FILE, --skill-removal-on-shot FILE  once FILE\n"
+    "                  exists the role stands at the town's entry beside a campfire\n"
+    "                  with fish on its grill and is handed a sun repair box, or\n"
+    "                  before the town's skill master\n"
     "  --item-npcs-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry among campfires, a sand castle and resource areas\n"
     "  --weather-on-shot FILE  the weather switch (184/164) once FILE exists: the\n"
@@ -271,6 +275,7 @@ int main(int argc, char** argv) {
   std::string itemNpcsShot;
   std::string lifeWindowsShot;
   std::string postOfficeShot, prisonShot, receiverShot, lanternsShot, lanternsBackShot;
+  std::string campfireGrillShot, skillRemovalShot;
   std::string flowerShot;
   std::string sectShot;
   std::string growthItemsShot;
@@ -377,6 +382,10 @@ int main(int argc, char** argv) {
       lanternsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--lanterns-back-on-shot") == 0 && hasValue) {
       lanternsBackShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--campfire-grill-on-shot") == 0 && hasValue) {
+      campfireGrillShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--skill-removal-on-shot") == 0 && hasValue) {
+      skillRemovalShot = argv[++i];
     } else if (std::strcmp(argv[i], "--item-npcs-on-shot") == 0 && hasValue) {
       itemNpcsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--weather-on-shot") == 0 && hasValue) {
@@ -618,6 +627,8 @@ int main(int argc, char** argv) {
     server.BirdEventAfterShot = birdEventShot;
     server.JarSideAfterShot = jarSideShot;
     server.TrialsAfterShot = trialsShot;
+    server.CampfireGrillAfterShot = campfireGrillShot;
+    server.SkillRemovalAfterShot = skillRemovalShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;

@@ -376,6 +376,10 @@ class TestServer {
   // 2808, where a wish hangs on one of them; and brought back to the town.
   std::string PostOfficeAfterShot, PrisonAfterShot, ReceiverAfterShot;
   std::string LanternsAfterShot, LanternsBackAfterShot;
+  // And once each of these exists: the role at the town's entry beside a
+  // campfire with fish on its grill, handed a sun repair box; the role
+  // before the town's skill master.
+  std::string CampfireGrillAfterShot, SkillRemovalAfterShot;
   void StepLifeSpots();
   // The lotto and the word cards (lottery.cpp): once each file exists, the
   // role is put on the town's lotto counter, the demo's draw is announced

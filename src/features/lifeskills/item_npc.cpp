@@ -102,7 +102,18 @@ void TMorv_ItemNpc::Animate() {
       break;
     }
     case kItemNpcXmasTree:
-      if (FDelta <= 299) FFrame = static_cast<uint16_t>((FFrame + 1) % 2);
+      if (FDelta > 299) break;
+      FFrame = static_cast<uint16_t>((FFrame + 1) % 2);
+      if (FFrame != 0) break;
+      // Each wrap: a running sweep moves on quickly, otherwise the lights
+      // change to a new pattern.
+      if (FSweep) {
+        SweepStep();
+        FFrameInterval = 40;
+      } else {
+        NewLightPattern();
+        FFrameInterval = 150;
+      }
       break;
     case kItemNpcSandCastle:
     case kItemNpcSnowman:
@@ -279,9 +290,65 @@ void TMorv_ItemNpc::DrawOverlay(int32_t ox, int32_t oy) {
     if (FType == kItemNpcPeaceTree) px = 140, py = 170;
     NpcLabel(x + px, y + py - FRise, colour, 20, text);
   }
-  if (FType == kItemNpcXmasTree && FDelta < 300)
-    DrawPicture("TL01", 89, 1, ox, oy, false);
+  if (FType == kItemNpcXmasTree && FDelta < 300) DrawTreeLights(ox, oy);
   if (FType == kItemNpcStall) DrawAdverts(x, y);
+}
+
+// ------------------------------------------------------- the tree's lights
+
+namespace {
+
+// Where the tree's lights 1..39 hang, from its corner.
+constexpr int16_t kTreeLights[39][2] = {
+    {89, 1},    {99, 38},   {81, 44},   {116, 62},  {106, 72},  {93, 84},   {76, 89},   {60, 99},
+    {131, 88},  {116, 103}, {104, 115}, {88, 123},  {66, 130},  {48, 135},  {35, 143},  {147, 133},
+    {129, 143}, {114, 159}, {89, 171},  {66, 177},  {41, 181},  {17, 183},  {165, 164}, {142, 180},
+    {122, 195}, {92, 208},  {63, 217},  {38, 223},  {11, 230},  {179, 210}, {158, 224}, {135, 235},
+    {99, 250},  {73, 258},  {42, 261},  {14, 265},  {193, 247}, {173, 264}, {141, 274}};
+
+std::string LightName(int light) {
+  char name[8];
+  std::snprintf(name, sizeof name, "TL%.2d", light);
+  return name;
+}
+
+}  // namespace
+
+void TMorv_ItemNpc::NewLightPattern() {
+  FLitList.clear();
+  const int r = NpcRandom(39);
+  if (r == 1 || r == 11 || r == 21) {
+    FSweepDown = (1 + NpcRandom(40)) % 2 == 1;
+    FLitList.push_back(FSweepDown ? 39 : 1);
+    FSweep = true;
+    return;
+  }
+  for (int k = 0; k <= r; ++k) FLitList.push_back(static_cast<uint8_t>(1 + NpcRandom(39)));
+}
+
+void TMorv_ItemNpc::SweepStep() {
+  const int n = FLitList.empty() ? (FSweepDown ? 0 : 40) : FLitList.front();
+  if (FSweepDown ? n < 2 : n >= 40) {
+    FSweep = false;
+    return;
+  }
+  FLitList.clear();
+  for (int k = FSweepDown ? n - 1 : n + 1, end = k + 3; k < end; ++k) FLitList.push_back(static_cast<uint8_t>(k));
+}
+
+void TMorv_ItemNpc::DrawTreeLights(int32_t ox, int32_t oy) {
+  // The top light glows on every second frame; the others as the pattern
+  // lights them.
+  if (FFrame != 0) {
+    const Tqel_Mem8bit* top = FOwner.Picture("TL01");
+    if (top && top->FPixels && qel_FrameBuffer.FPixels)
+      qel_FrameBuffer.DrawAdditive(FX - ox + kTreeLights[0][0], FY - oy + kTreeLights[0][1], *top,
+                                   Keying::On);
+  }
+  for (int light = 2; light <= 39; ++light)
+    if (std::find(FLitList.begin(), FLitList.end(), light) != FLitList.end())
+      DrawPicture(LightName(light).c_str(), kTreeLights[light - 1][0], kTreeLights[light - 1][1], ox, oy,
+                  false);
 }
 
 void TMorv_ItemNpc::DrawAdverts(int32_t x, int32_t y) {

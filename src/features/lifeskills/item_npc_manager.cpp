@@ -15,8 +15,14 @@
 #include "graphics/pictures/qel_mem8bit.h"
 #include "graphics/sound/sound_form.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
+#include "foundation/util/frame_clock.h"
+#include "gui/text/qel_chinese.h"
+#include "gui/qel_back_surface.h"
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/note_form.h"
+#include "world/lists/player_list.h"
 #include "world/ground/ground_items.h"
 #include "world/map_view/map_ctrl.h"
 #include "world/role/role.h"
@@ -42,10 +48,6 @@ uint8_t NpcByte(const std::string& b, size_t at) {
   return static_cast<uint8_t>(b[at]);
 }
 
-int NpcRandom(int n) {
-  static std::minstd_rand random{20260401u};
-  return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n));
-}
 
 constexpr std::array<std::array<int16_t, 4>, 6> kCellOffsets = {{
     {-40, -25, 50, -30},
@@ -73,7 +75,24 @@ int ResourceVariant(uint16_t item) {
 
 int32_t OwnRoleId() { return qel_Role1 ? qel_Role1->FRoleId : 0; }
 
+// The chat log's system channel, where the seasonal objects tell everyone.
+constexpr uint8_t kSystemChannel = 14;
+
+void SystemChannelLine(const std::string& gbk) {
+  if (qel_NoteForm) qel_NoteForm->AddChatLine(gbk, kSystemChannel, 1, -1);
+}
+
+// A player of the online list; null when not listed.
+const Tqel_Player* OnlinePlayer(int32_t roleId) {
+  return qel_Players ? qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId)) : nullptr;
+}
+
 }  // namespace
+
+int NpcRandom(int n) {
+  static std::minstd_rand random{20260401u};
+  return n <= 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(n));
+}
 
 TMorv_ItemNpcManager::TMorv_ItemNpcManager()
     : FPreviousService(qel_ItemNpcService), FPreviousGoodsKept(qel_StallGoodsKept) {
@@ -311,7 +330,13 @@ void TMorv_ItemNpcManager::ShowXmasWish(const std::string& body) {
   // The wish item is spent only by the one who made the wish.
   if (player == OwnRoleId() && qel_Role1) qel_Role1->RemoveItem(58108, 0, 200, 0);
   tree->FDelta = 1;
-  LifeNoticeGbk(plat::Utf8ToGbk("<圣诞心愿>") + ":" + wish);
+  // The wish goes up in fireworks somewhere over the tree's middle.
+  TWishText shown{wish, tree->FX + 85 + NpcRandom(30), tree->FY + 270 + NpcRandom(60), qel_NowTime};
+  if (FWishTexts.size() >= kWishTexts) FWishTexts.erase(FWishTexts.begin());
+  if (qel_SceneService) qel_SceneService->SpawnFireworksBurst(shown.X, shown.Y, 0, 7);
+  FWishTexts.push_back(std::move(shown));
+  const Tqel_Player* wisher = OnlinePlayer(player);
+  SystemChannelLine(plat::Utf8ToGbk("<圣诞心愿>") + (wisher ? wisher->GetName() : std::string()) + ":" + wish);
 }
 
 void TMorv_ItemNpcManager::HandleSandCastleMessage(uint8_t sub, const std::string& body) {
@@ -346,8 +371,11 @@ void TMorv_ItemNpcManager::HandleSandCastleMessage(uint8_t sub, const std::strin
       const uint32_t total = NpcLe32(body, 4);
       if (TMorv_ItemNpc* n = GetItemNpc(IndexOf(id, kItemNpcSandCastle))) n->FFinishing = 1;
       if (static_cast<int32_t>(id) == OwnRoleId()) PlaySoundEffect("sg16", false);
-      LifeNoticeGbk(plat::Utf8ToGbk("<沙堡讯息>堆好沙堡，目前组织累计沙堡数为") +
-                    std::to_string(total / 100) + plat::Utf8ToGbk("个"));
+      // Only a builder in the online list is told of.
+      if (const Tqel_Player* builder = OnlinePlayer(static_cast<int32_t>(id)))
+        SystemChannelLine(plat::Utf8ToGbk("<沙堡讯息>") + builder->GetName() +
+                          plat::Utf8ToGbk("堆好沙堡，目前组织累计沙堡数为") + std::to_string(total / 100) +
+                          plat::Utf8ToGbk("个"));
       break;
     }
     default:
@@ -684,6 +712,10 @@ void TMorv_ItemNpcManager::DrawOverlays(int32_t ox, int32_t oy) {
     if (h == n) hovered = n;
   }
   if (hovered) hovered->DrawHoverText(ox, oy);
+  std::erase_if(FWishTexts, [](const TWishText& w) { return qel_NowTime - w.Start >= kWishTextMs; });
+  if (!qel_Chinese || !qel_BackSurface) return;
+  for (const TWishText& w : FWishTexts)
+    qel_Chinese->DrawText(w.X - ox, w.Y - oy, 0, 0xFFE0, 0, 200, 20, w.Text, *qel_BackSurface, true);
 }
 
 // ---------------------------------------------------------- the global

@@ -26,6 +26,10 @@ constexpr uint8_t kItemNpcCampfire = 1, kItemNpcPumpkin = 2, kItemNpcXmasTree = 
 
 class TMorv_ItemNpcManager;
 
+// 0..n - 1 from the item NPCs' own sequence (a fixed seed: the same run
+// draws the same lights and variants).
+int NpcRandom(int n);
+
 class TMorv_ItemNpc : public Tqel_MapObject {
  public:
   TMorv_ItemNpc(TMorv_ItemNpcManager& owner, uint8_t type);
@@ -36,6 +40,8 @@ class TMorv_ItemNpc : public Tqel_MapObject {
   void DrawHoverText(int32_t ox, int32_t oy);
   // A stall's advertisement bubble line, the line changing every 3 s.
   void DrawAdverts(int32_t x, int32_t y);
+  // The Christmas tree's top light and its lit lights.
+  void DrawTreeLights(int32_t ox, int32_t oy);
   // Cursor kind 52 near the campfire: the owner lights an empty grill.
   void UseCampfire();
   void UseAction() override {
@@ -78,6 +84,14 @@ class TMorv_ItemNpc : public Tqel_MapObject {
   std::string FOwnerName;
   int32_t FOwnerId = 0;
   std::array<int32_t, 4> FWorkers{};
+  // The Christmas tree's lit lights (numbers 1..39; a sweep runs past
+  // them) and its sweep: running, and downward from light 39.
+  std::vector<uint8_t> FLitList;
+  bool FSweep = false;
+  bool FSweepDown = false;
+  // A new random light pattern, which may start a sweep; a sweep's step.
+  void NewLightPattern();
+  void SweepStep();
 
  private:
   void ClickResourceArea();
@@ -127,6 +141,17 @@ class TMorv_ItemNpcManager : public TItemNpcService {
     int16_t Colour = static_cast<int16_t>(0xF800);
     std::string OwnerName;
   } FPendingAdverts;
+  // The Christmas wishes shown over their tree: each text at its map point
+  // for kWishTextMs after its fireworks went up; at most kWishTexts, the
+  // oldest giving way.
+  struct TWishText {
+    std::string Text;  // GBK
+    int32_t X = 0, Y = 0;
+    uint32_t Start = 0;
+  };
+  static constexpr size_t kWishTexts = 10;
+  static constexpr uint32_t kWishTextMs = 4000;
+  std::vector<TWishText> FWishTexts;
   bool StallPicturesLoaded() const { return FLoaded[kItemNpcStall]; }
 
   // Request 152 sub 20: an ingredient onto a campfire's grill; an item

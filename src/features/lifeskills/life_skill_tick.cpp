@@ -11,6 +11,7 @@
 #include "features/growth/high_level_skill.h"
 #include "features/lifeskills/life_skill_tables.h"
 #include "features/lifeskills/lifeskill_notices.h"
+#include "foundation/util/frame_clock.h"
 #include "gui/cursor/qel_cursor.h"
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"

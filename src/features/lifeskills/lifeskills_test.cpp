@@ -208,6 +208,92 @@ TEST_F(LifeSkills, AnotherPlayersWishLeavesTheOwnWishItems) {
   EXPECT_EQ(qel_Role1->CountItemEntries(58108), 0);
 }
 
+// The Christmas tree's lights: a new pattern at every second frame, a
+// sweep of three lights along the numbers, nothing once the show is over.
+TEST_F(LifeSkills, TheTreesLightsChangeAtEachWrapAndASweepRunsAlongTheNumbers) {
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(10).s);
+  TMorv_ItemNpc* tree = ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(tree->FLitList.empty());
+  for (int step = 0; step < 2; ++step) {
+    qel_NowTime += 200;
+    Manager().Tick();
+  }
+  EXPECT_FALSE(tree->FLitList.empty()) << "the wrap drew a pattern";
+  EXPECT_EQ(tree->FFrameInterval, tree->FSweep ? 40 : 150);
+  for (int k = 0; k < 300; ++k) {
+    tree->FSweep = false;
+    tree->NewLightPattern();
+    ASSERT_FALSE(tree->FLitList.empty());
+    ASSERT_LE(tree->FLitList.size(), 39u);
+    for (uint8_t light : tree->FLitList) ASSERT_TRUE(light >= 1 && light <= 39);
+    if (tree->FSweep) {
+      ASSERT_EQ(tree->FLitList, std::vector<uint8_t>{uint8_t(tree->FSweepDown ? 39 : 1)});
+    }
+  }
+  const struct {
+    bool down;
+    uint8_t first;
+    std::vector<uint8_t> next;  // empty: the sweep ends
+  } steps[] = {{false, 1, {2, 3, 4}}, {false, 39, {40, 41, 42}}, {false, 40, {}},
+               {true, 39, {38, 39, 40}}, {true, 2, {1, 2, 3}}, {true, 1, {}}};
+  for (const auto& s : steps) {
+    tree->FSweep = true;
+    tree->FSweepDown = s.down;
+    tree->FLitList = {s.first, uint8_t(s.first + 1)};
+    tree->SweepStep();
+    EXPECT_EQ(tree->FSweep, !s.next.empty()) << int(s.first);
+    if (!s.next.empty()) {
+      EXPECT_EQ(tree->FLitList, s.next) << int(s.first);
+    }
+  }
+  // The show is over at 300 seconds: the lights stay as they are.
+  tree->FDelta = 300;
+  tree->FSweep = false;
+  tree->FLitList = {7};
+  for (int step = 0; step < 4; ++step) {
+    qel_NowTime += 200;
+    Manager().Tick();
+  }
+  EXPECT_EQ(tree->FLitList, std::vector<uint8_t>{7});
+}
+
+// The wishes and the finished sand castles are told in the chat log's
+// system channel, with the name of a player in the online list.
+TEST_F(LifeSkills, WishesAndFinishedCastlesGoToTheSystemChannelByName) {
+  AddPlayer(99, G("小明"));
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  Dispatch(184, Bytes().u8(162).u16(map).u16(800).u16(900).u16(0).s);
+  const size_t before = qel_NoteForm->FMessages.size();
+  Dispatch(184, Bytes().u8(163).u32(99).raw(G("平安")).s);
+  Dispatch(184, Bytes().u8(163).u32(98).raw("hi").s);
+  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 2);
+  EXPECT_NE(qel_NoteForm->FMessages[before].find(G("<圣诞心愿>小明:平安")), std::string::npos);
+  EXPECT_NE(qel_NoteForm->FMessages[before + 1].find(G("<圣诞心愿>:hi")), std::string::npos)
+      << "a wisher not online has no name";
+  // Each wish goes up over the tree's middle; ten at most, for four seconds.
+  const TMorv_ItemNpc& tree = *ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_EQ(Manager().FWishTexts.size(), 2u);
+  for (const auto& w : Manager().FWishTexts) {
+    EXPECT_TRUE(w.X >= tree.FX + 85 && w.X < tree.FX + 115) << w.X;
+    EXPECT_TRUE(w.Y >= tree.FY + 270 && w.Y < tree.FY + 330) << w.Y;
+  }
+  EXPECT_EQ(Manager().FWishTexts[0].Text, G("平安"));
+  for (int k = 0; k < 10; ++k) Dispatch(184, Bytes().u8(163).u32(98).raw("w" + std::to_string(k)).s);
+  ASSERT_EQ(Manager().FWishTexts.size(), 10u);
+  EXPECT_EQ(Manager().FWishTexts[0].Text, "w0") << "the two oldest gave way";
+  qel_NowTime += TMorv_ItemNpcManager::kWishTextMs;
+  Manager().DrawOverlays(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
+  EXPECT_TRUE(Manager().FWishTexts.empty());
+  // A castle of 250 counts as 2; one whose builder is not online is not told.
+  Dispatch(184, Bytes().u8(95).u32(99).u32(250).s);
+  Dispatch(184, Bytes().u8(95).u32(98).u32(900).s);
+  ASSERT_EQ(qel_NoteForm->FMessages.size(), before + 13);
+  EXPECT_NE(qel_NoteForm->FMessages.back().find(G("<沙堡讯息>小明堆好沙堡，目前组织累计沙堡数为2个")),
+            std::string::npos);
+}
+
 TEST_F(LifeSkills, ResourceAreasCoverTheirCellsUntilTheyClose) {
   Dispatch(189, Bytes().u8(2).raw(Area(59040, 12, 31, 1600, 1600, 1)).s);
   const TMorv_ItemNpc* mine = ItemNpcOf(31, kItemNpcResourceArea);
@@ -481,6 +567,35 @@ TEST_F(ItemNpcDrawing, ACampfireWithFoodIsAskedForItsGrillOnlyFromNearby) {
   EXPECT_TRUE(click(2).empty()) << "no food on the grill";
   EXPECT_TRUE(click(3).empty());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{G("距离太远")});
+}
+
+}  // namespace
+
+namespace {
+
+// The lit lights are drawn on the tree at their places, the unlit not.
+TEST_F(ItemNpcDrawing, TheTreeShowsItsLitLightsAtTheirPlaces) {
+  const Tqel_Man* own = OwnMan();
+  ASSERT_NE(own, nullptr);
+  const int32_t bx = own->GetX(), by = own->GetY();
+  const uint16_t map = qel_SceneCtrl->CurrentMap();
+  // The tree's corner 110 and 290 pixels from the point sent: at the man.
+  Dispatch(184, Bytes().u8(162).u16(map).u16(static_cast<uint16_t>(bx + 110)).u16(static_cast<uint16_t>(by + 290))
+                    .u16(10).s);
+  TMorv_ItemNpc* tree = ItemNpcOf(map, kItemNpcXmasTree);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->FX, bx);
+  tree->FFrame = 0;
+  tree->FLitList = {5};
+  qel_MenuHandler->MouseX = -100;
+  // The lights hang in the overlays drawn over the map.
+  qel_MapCtrl->DrawWorld();
+  qel_MapCtrl->DrawOverlays();
+  const uint16_t lamp = sampledata::Rgb565(255, 255, 120);
+  // Light 5 hangs at (106, 72), light 6 at (93, 84); each lamp is 6 x 6
+  // inside its 8 x 8 picture.
+  EXPECT_EQ(Pixel(tree->FX + 106 + 3, tree->FY + 72 + 3), lamp);
+  EXPECT_NE(Pixel(tree->FX + 93 + 3, tree->FY + 84 + 3), lamp);
 }
 
 }  // namespace
