@@ -352,9 +352,16 @@ void TestServer::EnterGame(const SampleRole& entered) {
     for (int k = 0; k < 3; ++k) role.Items.push_back({46011, static_cast<uint16_t>(k), 100});
     for (int k = 0; k < 3; ++k) role.Items.push_back({31011, 0, 100});
   }
+  TownPoint at = kTownEntry;
+  if (Stalls) {
+    at = FStallRolesPlaced++ % 2 == 0 ? kStallGround : kStallNeighbour;
+    role.X = at.X;
+    role.Y = at.Y;
+    Cur().ShownAt = at;
+  }
   SendToClient(30, BuildEnterWorldBody(role));
   // The own role's entry point and the men around it, then scene ready.
-  SendPopulation(role.RoleId);
+  SendPopulation(role.RoleId, at);
   Cur().OwnRoleId = role.RoleId;
   Cur().OwnName = role.Name;
   SendOtherPlayers(Cur());

@@ -117,10 +117,9 @@ std::string TownManEnterBody(const TownMan& m) {
   return Entry(m, FullRecord(m));
 }
 
-std::vector<std::pair<uint8_t, std::string>> TownEntryMessages() {
+std::vector<std::pair<uint8_t, std::string>> TownEntryMessages(TownPoint at) {
   std::vector<std::pair<uint8_t, std::string>> out;
-  out.emplace_back(8,
-                   U16(kTownMap) + U16(kTownEntry.X) + U16(kTownEntry.Y) + std::string(1, '\x04'));
+  out.emplace_back(8, U16(kTownMap) + U16(at.X) + U16(at.Y) + std::string(1, '\x04'));
   const auto& people = TownPopulation();
   std::string two, ninetySeven;
   for (size_t i = 0; i < people.size(); ++i) {

@@ -53,7 +53,7 @@ constexpr int32_t kTownKillerId = 30008;
 
 // Message bodies, in the order they are sent: 8 (the own role's entry
 // point), 2, 97, 48, the lists (67, 68, 69, 47, 157), 185 (an item source).
-std::vector<std::pair<uint8_t, std::string>> TownEntryMessages();
+std::vector<std::pair<uint8_t, std::string>> TownEntryMessages(TownPoint at = kTownEntry);
 // Message 2's body for one man who enters the town with a full record
 // (tests bring in men the town does not have).
 std::string TownManEnterBody(const TownMan& m);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "testserver/population.h"
 #include "testserver/trade_answers.h"
 
 namespace testserver {
@@ -30,6 +31,9 @@ constexpr uint16_t kSampleCommerceLevel = 20;
 constexpr double kSamplePortableTermDays = 7.0;
 constexpr uint16_t kStallItemCode = 58257, kPortableStallItemCode = 37148;
 constexpr uint16_t kStallSampleGoods = 44170;  // a jade pendant
+// Free ground of the sample town with room for a stall of either kind
+// around and below the point, and a second point 200 pixels east of it.
+constexpr TownPoint kStallGround{720, 160}, kStallNeighbour{920, 160};
 constexpr uint32_t kSamplePortableCash = 1200;
 
 class TStallDesk {

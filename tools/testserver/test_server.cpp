@@ -165,6 +165,12 @@ void TestServer::SendStalls() {
   SendTrade(FStallDesk.Entered(Cur().OwnRoleId));
 }
 
+void TestServer::SendStallsAt(TownPoint at) {
+  SendSceneChange(kTownMap, at.X, at.Y, 4);
+  Cur().ShownAt = at;
+  SendStalls();
+}
+
 void TestServer::SendTownTrade() {
   SendTrade(FTrade.TraderAsks(Cur().OwnRoleId));
 }
@@ -185,7 +191,9 @@ void TestServer::SendOtherPlayers(Connection& entered) {
   // Each stands two tiles east of the town's entry, where the own man of
   // every client stands.
   const auto man = [](const Connection& c) {
-    TownMan m{c.OwnRoleId, "", {static_cast<uint16_t>(kTownEntry.X + 64), kTownEntry.Y}, {}, 1, 1};
+    const TownPoint at =
+        c.ShownAt.value_or(TownPoint{static_cast<uint16_t>(kTownEntry.X + 64), kTownEntry.Y});
+    TownMan m{c.OwnRoleId, "", at, {}, 1, 1};
     return m;
   };
   Connection* serving = FServing;
@@ -800,9 +808,9 @@ void TestServer::SendToRolesInGame(const std::vector<std::pair<uint8_t, std::str
   FServing = nullptr;
 }
 
-void TestServer::SendPopulation(int32_t ownRoleId) {
+void TestServer::SendPopulation(int32_t ownRoleId, TownPoint at) {
   if (!Population) return;
-  for (const auto& [code, body] : TownEntryMessages()) SendToClient(code, body);
+  for (const auto& [code, body] : TownEntryMessages(at)) SendToClient(code, body);
   for (const auto& [code, body] : TownGroundMessages()) SendToClient(code, body);
   SendToClient(191, TownChildListBody());
   if (ownRoleId != 0) SendToClient(191, TownOwnChildBody(ownRoleId));

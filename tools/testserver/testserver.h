@@ -169,7 +169,7 @@ class TestServer {
   // The sample town's men around the own role (population.h); sent after
   // every entry into the game while Population is on. The leaver's 98
   // follows with the first keep-alive after them, or when asked.
-  void SendPopulation(int32_t ownRoleId = 0);
+  void SendPopulation(int32_t ownRoleId = 0, TownPoint at = kTownEntry);
   void SendPopulationLeave();
   void AnswerSceneChange(const LoggedRequest& r);
   // A ship request (156) as if the own role on the current connection sent
@@ -267,8 +267,14 @@ class TestServer {
   // entering the game learns its commerce level, its portable stall's term
   // and cash box and every stall set up (the blacksmith keeps one);
   // SendStalls tells the current client's role the same at any time.
+  // While Stalls is on, the first role entering stands on the stall ground
+  // (kStallGround, with room for a stall around it) and the next one 200
+  // pixels east of it, where the first sees him; SendStallsAt moves the
+  // current client's role to a point of the town before telling it.
   bool Stalls = false;
   void SendStalls();
+  void SendStallsAt(TownPoint at);
+  int FStallRolesPlaced = 0;
   // The town's blacksmith asks the current client's role to trade
   // (trade_answers.h): the demo's trade window.
   void SendTownTrade();
@@ -516,6 +522,8 @@ class TestServer {
   int32_t SwitchToken() const { return FSwitchToken; }
 
   const std::vector<LoggedRequest>& Requests() const { return FRequests; }
+  // The players' stalls as the server keeps them (stall_answers.h).
+  TStallDesk& StallDesk() { return FStallDesk; }
   // Called for each request as it is logged (the program prints them).
   std::function<void(const LoggedRequest&)> OnRequest;
 
@@ -581,6 +589,9 @@ class TestServer {
     uint32_t WalkRound = 0;
     int32_t OwnRoleId = 0;         // the role in the game on this connection
     std::string OwnName;           // its name (GBK)
+    // Where the other clients are shown this role; the town's entry plus
+    // two tiles east when not set.
+    std::optional<TownPoint> ShownAt;
     uint8_t GrowthFreePoints = 0;  // the growth blade's free attribute points
     // The members the own role leads and where the server has them.
     std::vector<std::pair<int32_t, TownPoint>> TeamAt;

@@ -16,6 +16,9 @@
 #include "features/economy/stall_common.h"
 #include "features/economy/stall_windows.h"
 #include "gui/kits/kit_list_box.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_input_rules.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "gui/widgets/morv_grid.h"
 #include "gui/widgets/qel_button.h"
@@ -711,6 +714,44 @@ TEST_F(StallTest, ShortAndOverlongBodiesOfEveryStallSubCodeAreSafe) {
   qel_MenuHandler->ProcessQueues();
   Msg(28, Bytes().raw(std::string(13, '\x01')));
   EXPECT_EQ(qel_StallTradeForms[0], nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The price list's row pressed and the money field clicked through the
+// window manager: the typed digits land in the field the player clicked.
+TEST_F(StallTest, APriceIsTypedIntoTheEntryThroughTheWindowManager) {
+  plat::Surface surface(800, 600);
+  plat::Surface* saved = qel_BackSurface;
+  qel_BackSurface = &surface;
+  TStallStockForm& w = OpenStock(TStallKind::Personal);
+  Stock(kStallTea, 2);
+  TakeNotices();
+  w.RunAction(0);
+  const auto click = [](int32_t x, int32_t y) {
+    qel_MenuHandler->MouseMove(0, x, y);
+    qel_MenuHandler->PaintAll();
+    qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+    qel_MenuHandler->PaintAll();
+  };
+  TStallPriceForm& prices = *qel_StallPriceForms[0];
+  const TRect box = prices.FList->ScreenRect(), row = prices.FList->RowRects.at(0);
+  click(box.Left + row.Left + 20, box.Top + row.Top + 8);
+  ASSERT_NE(qel_StallPriceEntryForms[0], nullptr);
+  TStallPriceEntryForm& entry = *qel_StallPriceEntryForms[0];
+  const int32_t x = entry.Left + entry.FMoneyEditor->Left + 60,
+                y = entry.Top + entry.FMoneyEditor->Top + 10;
+  qel_MenuHandler->MouseMove(0, x, y);
+  qel_MenuHandler->PaintAll();
+  qel_MenuHandler->MouseDown(qel_input::kButtonLeft, 0, x, y);
+  qel_MenuHandler->MouseUp(qel_input::kButtonLeft, 0, x, y);
+  EXPECT_EQ(qel_MenuHandler->Focused, entry.FMoneyEditor);
+  for (char c : std::string("25")) qel_MenuHandler->KeyPress(c);
+  EXPECT_EQ(entry.FMoneyEditor->Text, "025");
+  qel_BackSurface = saved;
 }
 
 }  // namespace
