@@ -351,6 +351,7 @@ struct SampleTownShrineSpot {
   static constexpr int32_t kX = 700, kY = 1160;
   static constexpr uint16_t kSlot = 135;
   static constexpr int32_t kService = 202;
+};
 // The town's shipwright by the south lane: standing before him asks what
 // the player wants, the shipyard (NPC service 63: order, rebuild, repair)
 // or the harbour (64: take a ship out, buy, sell, supplies).

@@ -300,7 +300,6 @@ int main(int argc, char** argv) {
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
   // The event drinking duel, the town beside the wine jar, the game-trials
   // booth.
-  std::string wineEventShot, jarSideShot, trialsShot;
   std::vector<std::string> shipyardShots;
   bool shipyardFishGiven = false;
   std::string wineEventShot, paperEventShot, birdEventShot, jarSideShot, trialsShot;
@@ -548,9 +547,8 @@ int main(int argc, char** argv) {
                    testserver::TFamily184ShotCues::Usage(), testserver::TServiceShotCues::Usage(),
                    testserver::THeroBattleShotCues::Usage(),
                    testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage(),
-                   testserver::THomeShotCues::Usage());
-      std::fputs(testserver::TSocialShotCues::Usage(), stderr);
                    testserver::THomeShotCues::Usage(), testserver::THQShotCues::Usage());
+      std::fputs(testserver::TSocialShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
