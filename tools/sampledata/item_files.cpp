@@ -29,6 +29,7 @@
 #include "sampledata/rules_items_writer.h"
 #include "sampledata/shared_dialog_items.h"
 #include "sampledata/pet_items_writer.h"
+#include "sampledata/minigame_items_writer.h"
 
 namespace sampledata {
 namespace {
@@ -316,6 +317,8 @@ std::vector<ItemSpec> SampleItems4() {
   for (ItemSpec& item : ServiceSampleItems()) v.push_back(std::move(item));
   // The Q-pets: kinds, foods and the bag extension.
   for (ItemSpec& item : PetSampleItems()) v.push_back(std::move(item));
+  // The mini-games' jigsaw box and cutting paper.
+  for (ItemSpec& item : MiniGameSampleItems()) v.push_back(std::move(item));
   return v;
 }
 
