@@ -107,7 +107,7 @@ class ZoneObjectTest : public GameStageFixture {
     NpcCount = static_cast<uint16_t>(std::size(kinds));
     BuildNpcIndexById();
     ASSERT_TRUE(layout.LoadLayout(EncodeHQLayout(SampleHQLayout())));
-    // SEAM stand-in: the headquarters module installs the besieged layout.
+    // The besieged layout as one stored block, in place of the game stage's.
     qel_KBuildingNPC = &layout;
     qel_KDraw = &draw;
     Sent();

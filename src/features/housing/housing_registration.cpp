@@ -13,6 +13,7 @@
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/hq_layout_messages.h"
+#include "features/housing/pelk_kbuilding_npc.h"
 #include "features/housing/pelk_zone_forms.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/client_registry.h"
@@ -49,6 +50,10 @@ class THousing : public THousingService {
     if (const Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
         o && o->ObjectClass == TMapObjectClass::HomeFurniture)
       static_cast<const TDOSK_NPCModule*>(o)->DrawLabel(viewX, viewY);
+    // The holy beast of a hovered altar on a headquarters map.
+    if (const Tqel_MapObject* o = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
+        o && o->ObjectClass == TMapObjectClass::HqObject)
+      DrawHolyBeastLabel(*static_cast<const TPelk_NPCModule*>(o));
   }
   bool ClickLandMap(int32_t x, int32_t y) override {
     Tquov_homeHandle& h = EnsureHomeHandle();

@@ -7,7 +7,9 @@
 #include "features/housing/pelk_kdraw.h"
 #include "features/housing/pelk_zone_forms.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
+#include "gui/text/qel_chinese.h"
 #include "gui/scene_editor_dispatch.h"
 #include "gui/widgets/qel_button.h"
 #include "world/lists/player_list.h"
@@ -248,6 +250,28 @@ void LoadSiegeLayout(int32_t map, const std::vector<std::array<uint8_t, 3>>& pie
   }
   store.PlaceFixedObjects();
   d->RebuildWalkMap();
+}
+
+void DrawHolyBeastLabel(const TPelk_NPCModule& marker) {
+  struct Beast {
+    int16_t kind;
+    const char* name;  // UTF-8
+    int16_t dx, dy;    // the label's offset while the beast's record is unknown
+  };
+  static constexpr Beast kBeasts[] = {{93, "玄武", -47, -121},  {94, "朱雀", -48, -241},
+                                      {95, "白虎", -9, -177},   {97, "麒麟", -37, -192},
+                                      {96, "青龙", -42, -244},  {160, "战狼", -42, -244},
+                                      {161, "圣鼎", -9, -177},  {162, "灵蛇", -37, -192}};
+  if (!qel_KBuildingNPC || !qel_Chinese || !qel_BackSurface) return;
+  for (const Beast& b : kBeasts) {
+    if (b.kind != marker.FKind) continue;
+    // SEAM: the beast's record (state, level) picks the large coloured
+    // label by level once the headquarters keeper's messages keep it; until
+    // then the default label is drawn.
+    qel_Chinese->DrawText(qel_KBuildingNPC->FLabelX + b.dx, qel_KBuildingNPC->FLabelY + b.dy, 0,
+                          0xFFE0, 0, 300, 20, plat::Utf8ToGbk(b.name), *qel_BackSurface, true);
+    return;
+  }
 }
 
 bool HeadquartersPaletteOpen() {

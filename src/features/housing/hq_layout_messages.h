@@ -8,6 +8,7 @@
 
 class TClientRegistry;
 class TMapDrawer;
+class TPelk_NPCModule;
 
 void RegisterHeadquartersLayouts(TClientRegistry& registry);
 
@@ -17,6 +18,9 @@ TMapDrawer* HeadquartersDrawer();
 void HeadquartersEditorTick();
 void DrawHeadquartersEditor();
 bool HeadquartersPaletteOpen();
+// The name of the holy beast whose altar marker is hovered, over its figure
+// (the figure drawn last in the frame).
+void DrawHolyBeastLabel(const TPelk_NPCModule& marker);
 // A siege battle's preparation: the besieged ground set up with the pieces
 // {kind, x, y} of its siege file (none for a battle without one), its
 // built-in objects and its walk map.

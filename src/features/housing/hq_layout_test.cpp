@@ -174,6 +174,21 @@ TEST_F(HQLayoutTest, AGroundShownAgainKeepsItsBuiltInObjectsOnce) {
   EXPECT_EQ(S().SlotCount(2), 11);
   EXPECT_EQ(CountKind(2, 42), 8);
   EXPECT_EQ(CountKind(2, 93), 1);
+  // On 9606 the built-in objects end with a building, not the altar: a
+  // second show adds them no more than the first.
+  Enter(9606);
+  Layout({});
+  const int32_t shown = S().SlotCount(12);
+  S().ShowLayout();
+  EXPECT_EQ(S().SlotCount(12), shown);
+  EXPECT_EQ(CountKind(12, 126), 1);
+  // The lists a show fills are in depth order.
+  for (int list = 0; list < 3; ++list)
+    for (int i = 1; i < D().ListCount(list); ++i) {
+      const TDrawCell &a = D().ListCell(list, i - 1), &b = D().ListCell(list, i);
+      ASSERT_TRUE(a.SortY < b.SortY || (a.SortY == b.SortY && a.SortX <= b.SortX)) << list << " " << i;
+    }
+  Enter(9601);
   // Another ground's layout leaves this slot as it is.
   Enter(9602);
   Layout({{2, 30, 50}});

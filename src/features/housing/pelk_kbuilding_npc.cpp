@@ -247,6 +247,7 @@ int TPelk_KBuildingNPC::PutAll(const THQLayout& layout) {
     FDraw->PutPieceCells(e.X, e.Y, i);
     ++count;
   }
+  FDraw->SortAllLists();
   return count;
 }
 
@@ -260,9 +261,11 @@ void TPelk_KBuildingNPC::ShowLayout() {
   const int count = PutAll(FSlots[static_cast<size_t>(s)]);
   FCounts[static_cast<size_t>(s)] = count;
   if (s != 0) FCounts[0] = count;
-  // A slot that ends with its altar holds the built-in objects already.
-  const int last = count > 0 ? FSlots[static_cast<size_t>(s)][static_cast<size_t>(count - 1)].PieceKind : 0;
-  if (count == 0 || !IsHolyBeastKind(last)) PlaceFixedObjects();
+  // A slot that holds its altar holds the built-in objects already: they
+  // are placed once, whatever order the grounds add them in.
+  bool altar = false;
+  for (const THQLayoutEntry& e : FSlots[static_cast<size_t>(s)]) altar = altar || IsHolyBeastKind(e.PieceKind);
+  if (count == 0 || !altar) PlaceFixedObjects();
   if (FDraw) FDraw->RebuildWalkMap();
 }
 

@@ -294,6 +294,10 @@ void TPelk_KDraw::AddCell(uint16_t picture, int x, int y, int entry, int list, b
   if (sort) SortList(list);
 }
 
+void TPelk_KDraw::SortAllLists() {
+  for (int list = 0; list < 3; ++list) SortList(list);
+}
+
 void TPelk_KDraw::SortList(int list) {
   SortDrawCells(FLists[static_cast<size_t>(list)].data(), FListCounts[static_cast<size_t>(list)]);
 }

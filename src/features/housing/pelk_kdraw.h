@@ -53,6 +53,8 @@ class TPelk_KDraw : public TMapDrawer {
   int AddStoredPiece(int x, int y);
   int AddEditPiece(int x, int y);
   void ClearDrawing();
+  // Sorts the three drawing lists, once after a rebuild put their cells.
+  void SortAllLists();
   uint8_t BlockClass() const { return HQBlockClassOfType(FPiece.Type); }
 
   // --- walk bitmap
