@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint8_t kYardSea = 186;
 constexpr uint32_t kYardCost[7] = {0, 50000, 80000, 150000, 200000, 500000, 800000};
+constexpr uint32_t kYardMarketPrice = 90000;
 constexpr uint32_t kYardRefund = 100, kYardRepairPrice = 3000, kYardShipValue = 40000;
 
 struct YardBody {
@@ -78,6 +79,15 @@ std::string YardShipList(const ShipyardState& st, uint8_t sub) {
     }
   }
   return b.s;
+}
+
+// The market's ships still for sale.
+std::vector<YardShip> YardMarket(const ShipyardState& st) {
+  std::vector<YardShip> out;
+  const YardShip all[] = {{41, 2, plat::Utf8ToGbk("白鹭号")}, {42, 3, plat::Utf8ToGbk("长风号")}};
+  for (const YardShip& s : all)
+    if (std::find(st.Sold.begin(), st.Sold.end(), s.Number) == st.Sold.end()) out.push_back(s);
+  return out;
 }
 
 void YardTakeFromStock(ShipyardState& st, uint8_t code, uint8_t durability) {
@@ -236,6 +246,41 @@ TYardMessages ShipyardAnswer(const std::string& b, int32_t own, ShipyardState& s
     case 65:  // consigned
       out.push_back({kYardSea, YardBody().u8(103).u8(b.size() >= 7 ? 1 : 0).s});
       return out;
+    case 66: {  // the ship market: two ships for sale
+      YardBody m;
+      m.u8(104);
+      for (const YardShip& ship : YardMarket(st))
+        m.u8(ship.Number).u8(ship.Kind).u32(kYardMarketPrice).name(ship.Name);
+      out.push_back({kYardSea, m.s});
+      return out;
+    }
+    case 68: {  // a market ship's details: kind, name, then its parts
+      if (b.size() < 3) return out;
+      for (const YardShip& ship : YardMarket(st)) {
+        if (ship.Number != YardAt(b, 2)) continue;
+        YardBody d;
+        d.u8(107).u8(ship.Kind).name(ship.Name);
+        for (const auto& [cell, code] : {std::pair{2, 12}, std::pair{5, 21}, std::pair{14, 61}})
+          d.u8(cell).u8(code).u8(50);
+        out.push_back({kYardSea, d.s});
+      }
+      return out;
+    }
+    case 67: {  // a market ship bought and named: ship, old name, new name
+      if (b.size() < 4 || st.Ships.size() >= 3) return out;
+      const uint8_t number = YardAt(b, 2), n = YardAt(b, 3);
+      if (b.size() < 4u + n) return out;
+      for (const YardShip& ship : YardMarket(st)) {
+        if (ship.Number != number || st.Money < kYardMarketPrice) continue;
+        st.Money -= kYardMarketPrice;
+        st.Sold.push_back(number);
+        st.Ships.push_back(
+            {static_cast<uint8_t>(st.Ships.size() + 1), ship.Kind, b.substr(4u + n, 16)});
+        out.push_back({kYardSea, YardBody().u8(106).u8(number).s});
+        out.push_back({123, YardPurse(st.Money)});
+      }
+      return out;
+    }
     case 51:  // a ship bought at the harbour under its name
       if (b.size() < 3 || st.Ships.size() >= 3) return out;
       st.Ships.push_back({static_cast<uint8_t>(st.Ships.size() + 1), 1, b.substr(2, 16)});

@@ -10,9 +10,10 @@
 // with the role's ships: rebuild (9 -> 186/14), sail out (11 -> 15),
 // supplies (24 -> 44), sale (27 -> 47), repair (22 -> 49), thunder shells
 // (from the list, 83); the ships' own actions are confirmed: sold (28 ->
-// 186/48), repaired (45 -> 186/42), consigned (65 -> 186/103), a ship
-// bought in the market named (67) or through the harbour (51) joins the
-// role's ships.
+// 186/48), repaired (45 -> 186/42), consigned (65 -> 186/103). The ship
+// market (66) lists two ships (186/104), shows a ship's parts (68 ->
+// 186/107) and sells one under its new name (67 -> 186/106 and the
+// purse); a ship bought through the harbour (51) joins the role's ships.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -40,6 +41,8 @@ struct ShipyardState {
   std::vector<std::pair<uint8_t, uint8_t>> Stock;                      // code, durability
   uint8_t Building[5] = {};                                            // slot -> part code
   int Orders = 0, Placements = 0, Finished = 0;
+  // The market's ships bought so far (by number).
+  std::vector<uint8_t> Sold;
 };
 
 // The answers to one request 156 (body from the code byte on); none for a

@@ -17,7 +17,10 @@
 #include "gui/widgets/qel_button.h"
 #include "sampledata/shipyard_pictures.h"
 #include "scene/scene_ctrl.h"
+#include "windows/chat/talker_pop.h"
 #include "windows/hud/control_form.h"
+#include "features/sea/sea_chat.h"
+#include "gui/text/qel_editor.h"
 
 namespace {
 
@@ -337,6 +340,20 @@ TEST_F(ShipYard, StockButtonsStopAtTheirEndsAndTipsStackTheirLines) {
             (L{{0, "jib"}, {20, "耐久度：7"}, {60, "射程：短程"}}));
   EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(42, 1)).back().second, "防御：火鸟弹");
   EXPECT_EQ(utf8(TMorv_BuildStock::PartTipLines(45, 1)).back().second, "防御：雷火弹,火炎弹");
+}
+
+TEST_F(ShipYard, TheWhisperPartnerWindowNamesThePartnerThroughTheStockWindow) {
+  OpenYard(2);
+  ASSERT_NE(qel_SelectTalkerForm, nullptr);
+  qel_SelectTalkerForm->FEditor->SetText("nobody");
+  qel_SelectTalkerForm->ConfirmClick();
+  EXPECT_EQ(LastNotice(), " 不在游戏中");
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 0);
+  qel_SelectTalkerForm->FEditor->SetText("helper");
+  qel_SelectTalkerForm->ConfirmClick();
+  EXPECT_EQ(qel_ControlForm->FWhisperTarget, 9);
+  EXPECT_EQ(qel_BuildStock->FChannelButton->FChannel, 1);
+  EXPECT_EQ(LastLineKind(), 3);
 }
 
 TEST_F(ShipYard, TheSceneDrawsTheHullAndTheStock) {

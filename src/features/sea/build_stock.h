@@ -42,6 +42,9 @@ class TMorv_BuildStock : public Tqel_Form {
   void EntryNext();
   void ChatEnter();
   void SetChannel(int32_t index);
+  // The whisper-partner window's name: an online player becomes the
+  // control bar's partner and the channel turns to whispering.
+  void SetTalkTargetByName(const std::string& name);
   void SelectChannel(int32_t index);
   void RequestPartDone(int slot);
   // A builder's 120-second bar (on the captain's and that builder's

@@ -17,6 +17,7 @@
 
 Tqel_TalkerPop* qel_TalkerPop = nullptr;
 Tqel_SelectTalkerForm* qel_SelectTalkerForm = nullptr;
+std::function<bool(const std::string&)> qel_TalkerNameTaker;
 
 namespace {
 
@@ -127,9 +128,10 @@ void Tqel_SelectTalkerForm::ResetInput() {
 
 void Tqel_SelectTalkerForm::ConfirmClick() {
   const std::string name = FEditor->Text;
-  // SEAM: the ship stock window, a shown sailing panel and a shown battle
-  // bar of battle mode 19 (with the control bar hidden) take the name first,
-  // in that order; they come with the sea and the events.
+  if (qel_TalkerNameTaker && qel_TalkerNameTaker(name)) return;
+  // SEAM: a shown sailing panel and a shown battle bar of battle mode 19
+  // (with the control bar hidden) take the name next, in that order; they
+  // come with the sea's panel and the events.
   if (qel_ControlForm && qel_ControlForm->Visible)
     qel_ControlForm->SetWhisperTargetByName(true, name);
 }

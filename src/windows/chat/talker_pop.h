@@ -5,6 +5,7 @@
 // in use.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "gui/widgets/qel_form.h"
@@ -64,5 +65,8 @@ class Tqel_SelectTalkerForm : public Tqel_Form {
 // The game stage's two windows, hidden until asked for.
 extern Tqel_TalkerPop* qel_TalkerPop;
 extern Tqel_SelectTalkerForm* qel_SelectTalkerForm;
+// A window that takes the chosen name before the control bar does (the
+// ship part stock window while it exists); true when it took it.
+extern std::function<bool(const std::string&)> qel_TalkerNameTaker;
 void BuildTalkerWindows();
 void FreeTalkerWindows();
