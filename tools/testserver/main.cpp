@@ -143,8 +143,6 @@ const char* const kUsage =
     "  --stalls-on-shot FILE  the player at the town's entry, his commerce level,\n"
     "                  portable stall term and cash box, the two stall items (the\n"
     "                  first time) and the blacksmith's stall, once FILE exists\n"
-    "  --stall-ground-on-shot FILE  the player on free ground with room for a\n"
-    "                  stall, once FILE exists\n"
     "  --pouch-on-shot FILE  the waist pouch likewise: the inventory shows its slots\n"
     "  --lifewin-on-shot FILE  once FILE exists, the own role stands at the town's\n"
     "                  entry beside a campfire with fish on its grill\n"
@@ -275,7 +273,6 @@ int main(int argc, char** argv) {
   std::string battleStartShot, battleEndShot, orchardShot;
   // The screenshot after which the role is handed the hundred-patch bag.
   std::string bagShot, pouchShot, weatherShot, familiesShot, tradeShot, stallsShot;
-  std::string stallGroundShot;
   std::string itemNpcsShot;
   std::string lifeWindowsShot;
   std::string postOfficeShot, prisonShot, receiverShot, lanternsShot, lanternsBackShot;
@@ -367,8 +364,7 @@ int main(int argc, char** argv) {
       flowerShot = argv[++i];
     } else if (std::strcmp(argv[i], "--stalls-on-shot") == 0 && hasValue) {
       stallsShot = argv[++i];
-    } else if (std::strcmp(argv[i], "--stall-ground-on-shot") == 0 && hasValue) {
-      stallGroundShot = argv[++i];
+
     } else if (std::strcmp(argv[i], "--families-on-shot") == 0 && hasValue) {
       familiesShot = argv[++i];
     } else if (std::strcmp(argv[i], "--bag-on-shot") == 0 && hasValue) {
@@ -766,10 +762,7 @@ int main(int argc, char** argv) {
     if (!stallsShot.empty() && std::filesystem::exists(stallsShot)) {
       stallsShot.clear();
       server.SendStallsAt(testserver::kTownEntry);
-    }
-    if (!stallGroundShot.empty() && std::filesystem::exists(stallGroundShot)) {
-      stallGroundShot.clear();
-      server.SendStallsAt(testserver::kStallGround);
+
     }
     if (!tradeShot.empty() && std::filesystem::exists(tradeShot)) {
       tradeShot.clear();

@@ -648,13 +648,12 @@ void Tqel_CommandForm::RunOrgCommand(int32_t c) {
     case 5007:
       if (Staff()) return;
       if (!leader) return cmd::Say("非帮主");
-      // SEAM: the organisation drop-down of the name dialog comes with the
-      // social windows; the plain prompt asks the same name.
-      return cmd::AskPanelText("请输入欲结盟的组织名字", &Tqel_CommandForm::AllianceTargetEntered);
+      return cmd::AskPanelDropDown(TDropDownKind::Organisations, "请输入欲结盟的组织名字",
+                                   &Tqel_CommandForm::AllianceTargetEntered);
     case 5008:
       if (!leader) return cmd::Say("非帮主");
-      return cmd::AskPanelText("请输入欲解除结盟的组织名字",
-                               &Tqel_CommandForm::BreakAllianceTargetEntered);
+      return cmd::AskPanelDropDown(TDropDownKind::Organisations, "请输入欲解除结盟的组织名字",
+                                   &Tqel_CommandForm::BreakAllianceTargetEntered);
     case 5009:
       if (Staff()) return;
       if (!leader) return cmd::Say("第一位阶才能指定");

@@ -6,6 +6,7 @@
 #include "windows/command/command_fixture.h"
 
 #include "app/shell/game_set.h"
+#include "features/economy/text_input_form.h"
 #include "gui/cursor/qel_cursor.h"
 #include "gui/text/qel_editor.h"
 #include "gui/qel_menu_handler.h"
@@ -15,6 +16,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/master_menus.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/morv_form.h"
 #include "windows/dialogs/option_forms.h"
 #include "world/lists/group_list.h"
@@ -447,6 +449,51 @@ TEST_F(CommandActions, TheMarriageWarningsPickAsksThePlayerPointedAt) {
   qel_Cursor->ClickAction();
   EXPECT_EQ(Sent(), std::vector<std::string>{Req({138, 6, 0x80, 0xEA, 0, 0})});
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{ActionGbk("讯息已送出等待回应")});
+}
+
+}  // namespace
+
+namespace {
+
+// The alliance and its end ask the organisation's name in the dialog with
+// the organisations' drop-down; the auction look-up in the one with the
+// look-up file's names. An open dialog leaves a second command without a
+// question, and the answer reaches the panel once.
+TEST_F(CommandActions, OrganisationNamesAndTheLookUpAskThroughTheDropDownDialog) {
+  Own().Player()->FOrgId = 33;
+  const int slot = qel_Orgs->AddOrg(33);
+  ASSERT_GE(slot, 0);
+  qel_Orgs->GetOrg(slot)->FMembers[0] = qel_Role1->FRoleId;
+  qel_Orgs->GetOrg(slot)->FPosts[0] = 1;
+  ASSERT_NE(qel_DropDownTextInput, nullptr);
+  RunFor(5007);
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  TMorv_TextInputForm& dialog = *qel_MorvTextInputForm;
+  EXPECT_EQ(dialog.FKind, TDropDownKind::Organisations);
+  EXPECT_EQ(dialog.FPrompt, ActionGbk("请输入欲结盟的组织名字"));
+  RunFor(5008);
+  EXPECT_EQ(qel_MorvTextInputForm, &dialog) << "the open dialog keeps its question";
+  EXPECT_EQ(dialog.FPrompt, ActionGbk("请输入欲结盟的组织名字"));
+  dialog.FEditor->SetText("Foe");
+  dialog.OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x88\x04") + "Foe"});
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_MorvTextInputForm, nullptr);
+
+  RunFor(5008);
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  qel_MorvTextInputForm->CancelClick();
+  EXPECT_TRUE(Sent().empty());
+  qel_MenuHandler->ProcessQueues();
+
+  qel_Role1->FMoney = 20000;
+  RunFor(8017);
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_EQ(qel_MorvTextInputForm->FKind, TDropDownKind::LookUp);
+  qel_MorvTextInputForm->FEditor->SetText(" 0 ");
+  qel_MorvTextInputForm->OkClick();
+  EXPECT_EQ(Sent(), std::vector<std::string>{Req({148, 17, 0, 0})});
+  qel_MenuHandler->ProcessQueues();
 }
 
 }  // namespace

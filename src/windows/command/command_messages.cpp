@@ -1,9 +1,11 @@
 #include "windows/command/command_messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "gui/client_registry.h"
 #include "gui/cursor/qel_cursor.h"
@@ -12,6 +14,7 @@
 #include "platform/codepage.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man.h"
@@ -34,6 +37,7 @@ constexpr const char* kSpousePickCursorFile = "cursor\\Cur25_02.ani";
 
 constexpr int32_t kMaxArtSets = 3;
 constexpr int32_t kSectNameBytes = 16;
+constexpr size_t kSectMemberRecordBytes = 27;
 
 void Notice(const char* utf8) {
   CommandNotice(plat::Utf8ToGbk(utf8));
@@ -148,7 +152,8 @@ void HandleNewArtSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandleSectNamePrompt(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   Tqel_CommandForm* panel = qel_CommandForm;
-  if (!panel || !qel_TextInputForm || qel_TextInputForm->FAsking) return;
+  // An open name prompt keeps the panel's wait for the next list.
+  if (!panel || !qel_DropDownTextInput || qel_DropDownTextInput->Dialog()) return;
   using TAnswer = void (Tqel_CommandForm::*)(bool, const std::string&);
   const char* prompt = nullptr;
   TAnswer answer = nullptr;
@@ -174,12 +179,20 @@ void HandleSectNamePrompt(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   }
   panel->FPendingSectCommand = 0;
   if (!prompt) return;
-  // SEAM: the members' names of the body fill the prompt's drop-down once
-  // the name prompt with its friend list exists; the shared prompt has none.
-  qel_TextInputForm->AskText(
-      plat::Utf8ToGbk(prompt),
-      [panel, answer](bool ok, const std::string& t) { (panel->*answer)(ok, t); });
-  if (qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(kSectNameBytes);
+  // The members' names of the body are the drop-down's entries: a 16-bit
+  // count the list does not use, then whole member records only.
+  std::vector<std::string> names;
+  if (body.Remaining() >= 2) body.ReadWord();
+  while (body.Remaining() >= kSectMemberRecordBytes) {
+    const std::string record = body.ReadBytes(kSectMemberRecordBytes);
+    std::string name = record.substr(0, kSectNameBytes);
+    name.resize(std::min(name.size(), name.find('\0')));
+    names.push_back(std::move(name));
+  }
+  if (!AskDropDownText(TDropDownKind::Free, plat::Utf8ToGbk(prompt),
+                       [panel, answer](bool ok, const std::string& t) { (panel->*answer)(ok, t); }))
+    return;
+  qel_DropDownTextInput->SetEntries(names);
 }
 
 void RegisterCommandMessages(TClientRegistry& registry) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "features/economy/text_input_form.h"
 #include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -18,6 +20,7 @@
 #include "scene/map_objects/pelk_event_obj.h"
 #include "windows/command/command_fixture.h"
 #include "windows/command/command_panel.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/morv_form.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -215,40 +218,45 @@ TEST_F(CommandMessages, ANewArtSetBeginsOnlyWithinTheSetsTheRoleQualifiesFor) {
 TEST_F(CommandMessages, TheSectNamePromptAsksWhatThePanelWaitsFor) {
   Own().Player()->FFactionId = 12;
   AddPlayer(0x0501, QuestionGbk("大弟子"))->FFactionId = 12;
-  Tqel_TextInputForm& prompt = *qel_TextInputForm;
-  // 16-bit count, then 27-byte member records.
-  std::string body = QuestionBytes({48, 1, 0}) + QuestionGbk("大弟子") + std::string(27 - 6, '\0');
+  // 16-bit count, then 27-byte member records; a cut record is no name.
+  const std::string record = QuestionGbk("大弟子") + std::string(27 - 6, '\0');
+  const std::string second = std::string("Li") + std::string(25, '\0');
+  std::string body = QuestionBytes({48, 2, 0}) + record + second + "cut";
+  const auto dialog = [] { return qel_MorvTextInputForm; };
 
   // Nothing asked for: no prompt.
   Dispatch(191, body);
-  EXPECT_FALSE(prompt.FAsking);
+  EXPECT_EQ(dialog(), nullptr);
 
-  // The prompt already open keeps the panel's wait for the next list.
-  prompt.FAsking = true;
   qel_CommandForm->FPendingSectCommand = 3;
   Dispatch(191, body);
-  EXPECT_EQ(qel_CommandForm->FPendingSectCommand, 3);
-  prompt.FAsking = false;
-
-  Dispatch(191, body);
-  ASSERT_TRUE(prompt.FAsking);
-  EXPECT_EQ(prompt.FPrompt.Text, QuestionGbk("请输入门派弟子的姓名"));
-  EXPECT_EQ(prompt.FEditor->MaxLength, 16);
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->FKind, TDropDownKind::Free);
+  EXPECT_EQ(dialog()->FPrompt, QuestionGbk("请输入门派弟子的姓名"));
+  EXPECT_EQ(dialog()->FEntries, (std::vector<std::string>{QuestionGbk("大弟子"), "Li"}));
+  EXPECT_EQ(dialog()->FEditor->MaxLength, 16);
   EXPECT_EQ(qel_CommandForm->FPendingSectCommand, 0);
+  // The prompt already open keeps the panel's wait for the next list.
+  qel_CommandForm->FPendingSectCommand = 4;
+  Dispatch(191, body);
+  EXPECT_EQ(qel_CommandForm->FPendingSectCommand, 4);
+  EXPECT_EQ(dialog()->FPrompt, QuestionGbk("请输入门派弟子的姓名"));
   // The name goes to the disciple's title: its own prompt follows.
-  prompt.FEditor->Text = QuestionGbk("大弟子");
-  prompt.OkClick();
+  dialog()->FEditor->Text = QuestionGbk("大弟子");
+  dialog()->OkClick();
+  qel_MenuHandler->ProcessQueues();
+  Tqel_TextInputForm& prompt = *qel_TextInputForm;
   ASSERT_TRUE(prompt.FAsking);
   EXPECT_EQ(prompt.FPrompt.Text, QuestionGbk("请输入要给门派弟子的封号"));
   prompt.CancelClick();
 
   // The successor: the confirmation names him.
-  qel_CommandForm->FPendingSectCommand = 4;
   Dispatch(191, body);
-  ASSERT_TRUE(prompt.FAsking);
-  EXPECT_EQ(prompt.FPrompt.Text, QuestionGbk("请输入继位者的名字"));
-  prompt.FEditor->Text = QuestionGbk("大弟子");
-  prompt.OkClick();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->FPrompt, QuestionGbk("请输入继位者的名字"));
+  dialog()->FEditor->Text = QuestionGbk("大弟子");
+  dialog()->OkClick();
+  qel_MenuHandler->ProcessQueues();
   ASSERT_TRUE(qel_OKCancelForm->FAsking);
   EXPECT_EQ(qel_OKCancelForm->FPrompt.Text,
             QuestionGbk("确定要把掌门的位置让给大弟子(会扣名声喔)"));
@@ -258,10 +266,11 @@ TEST_F(CommandMessages, TheSectNamePromptAsksWhatThePanelWaitsFor) {
   // The warning and its cancellation send the name.
   qel_CommandForm->FPendingSectCommand = 2;
   Dispatch(191, body);
-  ASSERT_TRUE(prompt.FAsking);
-  EXPECT_EQ(prompt.FPrompt.Text, QuestionGbk("请输入要取消警告门派人员的名字"));
-  prompt.FEditor->Text = QuestionGbk("大弟子");
-  prompt.OkClick();
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->FPrompt, QuestionGbk("请输入要取消警告门派人员的名字"));
+  dialog()->FEditor->Text = QuestionGbk("大弟子");
+  dialog()->OkClick();
+  qel_MenuHandler->ProcessQueues();
   EXPECT_EQ(Sent(), std::vector<std::string>{QuestionBytes({161, 30}) + QuestionGbk("大弟子")});
 }
 

@@ -9,6 +9,7 @@
 
 #include "gui/cursor/qel_cursor.h"
 #include "platform/codepage.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "scene/scene_ctrl.h"
 #include "windows/command/command_form.h"
 #include "windows/command/command_targets.h"
@@ -66,6 +67,16 @@ inline void ArmPick(int kind, void (Tqel_CommandForm::*pick)()) {
   qel_Cursor->SetKind(kind);
   Tqel_CommandForm* panel = qel_CommandForm;
   qel_Cursor->BeginPickTarget([panel, pick] { (panel->*pick)(); });
+}
+
+// The same through the dialog with a drop-down of ready-made answers; an
+// open one leaves the command without a question.
+inline void AskPanelDropDown(TDropDownKind kind, const char* prompt,
+                             void (Tqel_CommandForm::*answer)(bool, const std::string&)) {
+  if (!qel_CommandForm) return;
+  Tqel_CommandForm* panel = qel_CommandForm;
+  AskDropDownText(kind, plat::Utf8ToGbk(prompt),
+                  [panel, answer](bool ok, const std::string& t) { (panel->*answer)(ok, t); });
 }
 
 inline void AskPanelText(const char* prompt,

@@ -16,6 +16,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/command_targets.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/shared_dialogs.h"
 #include "world/lists/player_list.h"
 #include "world/man/man_manager.h"
@@ -226,18 +227,18 @@ void Tqel_CommandForm::RecordArtsConfirmed(bool ok, int32_t) {
 // ---------------------------------------------------------- auction lookup
 
 void Tqel_CommandForm::AskLookUpItem() {
-  if (!qel_TextInputForm) return;
+  // The drop-down offers the names of the look-up file, most recent first;
+  // its editor takes the 30 bytes a name may have.
   Tqel_CommandForm* panel = this;
-  qel_TextInputForm->AskText(
+  AskDropDownText(
+      TDropDownKind::LookUp,
       plat::Utf8ToGbk(
           "请输入要查询的拍卖物品名称(若某拍卖频道正在拍卖你要查询的物品，系统会通知你，"
           "效用直到下线，费用一万。输入0取消上次查询，不收费)"),
       [panel](bool ok, const std::string& text) { panel->LookUpItemEntered(ok, text); });
-  if (qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(30);
 }
 
 void Tqel_CommandForm::LookUpItemEntered(bool ok, const std::string& text) {
-  if (qel_TextInputForm && qel_TextInputForm->FEditor) qel_TextInputForm->FEditor->SetMaxLength(16);
   if (!ok || text.empty() || !qel_MsgSender) return;
   size_t b = 0, e = std::min<size_t>(text.size(), 32);
   while (b < e && text[b] == ' ') ++b;

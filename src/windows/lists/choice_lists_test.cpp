@@ -2,6 +2,8 @@
 // filled as their openers fill it: the bytes each confirmed choice sends
 // (against the figures of the features), the refusals in their order, the
 // exchange list's tabs and columns, and the crystal and withdrawal steps.
+#include "features/economy/text_input_form.h"
+#include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
 #include "windows/lists/box_lists.h"
 #include "windows/items/item_choice_lists.h"
@@ -155,6 +157,26 @@ TEST_F(ChoiceListsTest, TravelMemoryMenus) {
   EXPECT_EQ(qel_Role1->FMemorySlot, 7);
   OnRememberSlotChosen(f, 11);
   EXPECT_FALSE(qel_OKCancelForm->FAsking) << "slots are 1..10";
+}
+
+// The travel scroll asks for the place in the dialog with the six place
+// categories; while that dialog asks someone else, the scroll is not used.
+TEST_F(ChoiceListsTest, TheTravelScrollAsksThePlaceInThePlacesDropDown) {
+  Item(48022, 30);
+  Give(48022);
+  UseFromCell(48022);
+  TakeNotices();
+  ASSERT_NE(qel_MorvTextInputForm, nullptr);
+  EXPECT_EQ(qel_MorvTextInputForm->FKind, TDropDownKind::Places);
+  EXPECT_EQ(qel_MorvTextInputForm->FPrompt, G("请选择欲到达之地点"));
+  EXPECT_FALSE(qel_TextInputForm->FAsking) << "not the plain dialog";
+  TMorv_TextInputForm* first = qel_MorvTextInputForm;
+  UseFromCell(48022);
+  EXPECT_EQ(qel_MorvTextInputForm, first);
+  first->CancelClick();
+  qel_MenuHandler->ProcessQueues();
+  EXPECT_EQ(qel_MorvTextInputForm, nullptr);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(ChoiceListsTest, ExchangeTabsAndColumns) {

@@ -7,6 +7,7 @@
 #include "windows/command/command_form.h"
 #include "windows/command/command_support.h"
 #include "windows/hud/control_form.h"
+#include "windows/dialogs/drop_down_text_input.h"
 #include "windows/dialogs/prompt_builder.h"
 #include "windows/lists/list_choice_support.h"
 #include "foundation/tables/place_tables.h"
@@ -118,15 +119,19 @@ TUseFlow TravelScroll(TItemUse& u) {
   const bool battleExit = u.Code == kTravelScrollA && TravelCurrentMap() == kTravelBattleExitMap &&
                           qel_BattleRoleService && qel_BattleRoleService->InBattle();
   if (!qel_Role1 || (!battleExit && !qel_Role1->CanUseTravelItemHere())) return TUseFlow::Stop;
-  if (!qel_TextInputForm) return TUseFlow::Stop;
   const bool first = u.Code == kTravelScrollA;
-  qel_TextInputForm->AskText(lc::Gbk("请选择欲到达之地点"), [first](bool ok, const std::string& text) {
-    if (!qel_Role1) return;
-    if (first)
-      TeleportPlaceCallback1(*qel_Role1, ok, text);
-    else
-      TeleportPlaceCallback3(*qel_Role1, ok, text);
-  });
+  // The places offered in the drop-down's six categories; a dialog already
+  // open asked someone else, and the scroll stays unused.
+  const bool asked =
+      AskDropDownText(TDropDownKind::Places, lc::Gbk("请选择欲到达之地点"),
+                      [first](bool ok, const std::string& text) {
+                        if (!qel_Role1) return;
+                        if (first)
+                          TeleportPlaceCallback1(*qel_Role1, ok, text);
+                        else
+                          TeleportPlaceCallback3(*qel_Role1, ok, text);
+                      });
+  if (!asked) return TUseFlow::Stop;
   if (qel_CommandForm) qel_CommandForm->FPending.Grade = u.Grade;
   if (qel_ControlForm) qel_ControlForm->FReturnItemCode = u.Code;
   HideInventoryWindow();
