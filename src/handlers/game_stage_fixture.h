@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/chat_permissions.h"
 #include "app/shell/game_set.h"
 #include "app/standard_windows.h"
 #include "app/stage_ctrl.h"
@@ -32,6 +33,9 @@ class GameStageFixture : public ::testing::Test {
     // The installation's server list, which entering the game stage checks.
     plat::WriteWholeFile(dir_.str() + "server.ini", "");
     qel_NowTime = 500000;
+    // A chat ban that an earlier test's messages set would refuse this
+    // one's sending: the program starts with both permissions on.
+    ChatPermissions() = TChatPermissions{};
     ResetLinkServices();
     LinkServices().NowTime = [] { return qel_NowTime; };
     // The program's start-up objects: cursor, window manager, shared dialogs.
