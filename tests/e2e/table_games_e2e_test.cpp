@@ -234,7 +234,9 @@ std::string TableGuestRoad() {
   road += std::to_string(at) + " wait " + TablePairMark(kTableOwner, 113, 1) + "\n";
   road += std::to_string(at + 3600) + " move 560 560\n" + std::to_string(at + 3700) + " shot lost.bmp\n";
   road += std::to_string(at + 3800) + " wait " + TablePairMark(kTableOwner, 190, 1) + "\n";
-  road += std::to_string(at + 4600) + " shot guest-town.bmp\n" + std::to_string(at + 4700) + " close\n";
+  // The opponent's leaving has to reach this client and its game to end
+  // before the shot: two seconds of frames leave room on a loaded machine.
+  road += std::to_string(at + 5800) + " shot guest-town.bmp\n" + std::to_string(at + 5900) + " close\n";
   return road;
 }
 
