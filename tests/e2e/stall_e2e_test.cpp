@@ -185,22 +185,8 @@ TEST(StallE2E, ASellerSetsUpAPricedStallAndASecondPlayerBuysOneUnit) {
   ASSERT_TRUE(server.Start(0));
   const uint32_t purse = server.StallDesk().PurseOf(kBuyer);
   ASSERT_EQ(server.StallDesk().PurseOf(kSeller), purse);
-  int statusA = -1, statusB = -1;
-  {
-    ServerThread thread(server, [markA = AnswerMarker(server, a.path()),
-                                 markB = AnswerMarker(server, b.path()),
-                                 mark = StallMarker(server, {a.path(), b.path()})] {
-      markA();
-      markB();
-      mark();
-    });
-    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
-                                           std::to_string(server.Port()), "--script", "road.txt",
-                                           "--frames", "2000", "--stepped-clock"};
-    std::thread second([&] { statusB = RunClient(b.path(), args); });
-    statusA = RunClient(a.path(), args);
-    second.join();
-  }
+  const auto [statusA, statusB] = RunTwoClientsWithServer(
+      a.path(), b.path(), server, 2000, StallMarker(server, {a.path(), b.path()}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
   for (const TempDir* d : {&a, &b})

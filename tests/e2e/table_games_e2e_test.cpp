@@ -252,22 +252,8 @@ TEST(TableGamesE2E, TwoPlayersOpenJoinAndPlayAGobangTableToAWin) {
   server.Walkers = false;
   server.TablePairs = true;
   ASSERT_TRUE(server.Start(0));
-  int statusA = -1, statusB = -1;
-  {
-    ServerThread thread(server, [markA = AnswerMarker(server, a.path()),
-                                 markB = AnswerMarker(server, b.path()),
-                                 mark = TablePairMarker(server, {a.path(), b.path()})] {
-      markA();
-      markB();
-      mark();
-    });
-    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
-                                           std::to_string(server.Port()), "--script", "road.txt",
-                                           "--frames", "2500", "--stepped-clock"};
-    std::thread second([&] { statusB = RunClient(b.path(), args); });
-    statusA = RunClient(a.path(), args);
-    second.join();
-  }
+  const auto [statusA, statusB] = RunTwoClientsWithServer(
+      a.path(), b.path(), server, 2500, TablePairMarker(server, {a.path(), b.path()}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
   for (const TempDir* d : {&a, &b})
@@ -382,22 +368,8 @@ TEST(ChessE2E, TwoPlayersPlayAChessTableUntilOneResigns) {
   server.Walkers = false;
   server.TablePairs = true;
   ASSERT_TRUE(server.Start(0));
-  int statusA = -1, statusB = -1;
-  {
-    ServerThread thread(server, [markA = AnswerMarker(server, a.path()),
-                                 markB = AnswerMarker(server, b.path()),
-                                 mark = TablePairMarker(server, {a.path(), b.path()})] {
-      markA();
-      markB();
-      mark();
-    });
-    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
-                                           std::to_string(server.Port()), "--script", "road.txt",
-                                           "--frames", "2000", "--stepped-clock"};
-    std::thread second([&] { statusB = RunClient(b.path(), args); });
-    statusA = RunClient(a.path(), args);
-    second.join();
-  }
+  const auto [statusA, statusB] = RunTwoClientsWithServer(
+      a.path(), b.path(), server, 2000, TablePairMarker(server, {a.path(), b.path()}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
   for (const TempDir* d : {&a, &b})

@@ -235,22 +235,8 @@ TEST(TradeE2E, TwoPlayersSeeBothOffersAgreeAndTheGoodsChangeHands) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  int statusA = -1, statusB = -1;
-  {
-    ServerThread thread(server, [markA = AnswerMarker(server, a.path()),
-                                 markB = AnswerMarker(server, b.path()),
-                                 mark = TradeMarker(server, {a.path(), b.path()})] {
-      markA();
-      markB();
-      mark();
-    });
-    const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
-                                           std::to_string(server.Port()), "--script", "road.txt",
-                                           "--frames", "2000", "--stepped-clock"};
-    std::thread second([&] { statusB = RunClient(b.path(), args); });
-    statusA = RunClient(a.path(), args);
-    second.join();
-  }
+  const auto [statusA, statusB] = RunTwoClientsWithServer(
+      a.path(), b.path(), server, 2000, TradeMarker(server, {a.path(), b.path()}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
 

@@ -119,23 +119,8 @@ TEST(WordCardsE2E, TwoPlayersTradeWordCardsThroughTheServer) {
   testserver::TestServer server(testserver::Scenario::Accounts);
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
-  int statusA = -1, statusB = -1;
-  {
-    ServerThread thread(
-        server, [markA = AnswerMarker(server, a.path()), markB = AnswerMarker(server, b.path()),
-                 mark = WordMarker(server, {a.path(), b.path()})]() mutable {
-          markA();
-          markB();
-          mark();
-        });
-    const std::vector<std::string> args = {
-        "-gwsip",         "127.0.0.1", "-gwsport", std::to_string(server.Port()),
-        "--script",       "road.txt",  "--frames", "1500",
-        "--stepped-clock"};
-    std::thread second([&] { statusB = RunClient(b.path(), args); });
-    statusA = RunClient(a.path(), args);
-    second.join();
-  }
+  const auto [statusA, statusB] = RunTwoClientsWithServer(
+      a.path(), b.path(), server, 1500, WordMarker(server, {a.path(), b.path()}));
   EXPECT_EQ(statusA, 0);
   EXPECT_EQ(statusB, 0);
   for (const TempDir* d : {&a, &b})

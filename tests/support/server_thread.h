@@ -131,6 +131,31 @@ inline int RunClientWithServer(const std::filesystem::path& folder, testserver::
   return status;
 }
 
+// Runs two installed clients at once, in folders a and b, each on its own
+// "road.txt" for the frames given, against server: both folders get the
+// server's answer marks, and marks (if any) runs after each poll for the
+// pair's own. Answers the two exit statuses, a's first.
+inline std::pair<int, int> RunTwoClientsWithServer(const std::filesystem::path& a,
+                                                   const std::filesystem::path& b,
+                                                   testserver::TestServer& server, int frames,
+                                                   std::function<void()> marks = {}) {
+  int statusA = -1, statusB = -1;
+  ServerThread thread(server, [markA = AnswerMarker(server, a), markB = AnswerMarker(server, b),
+                               marks = std::move(marks)]() mutable {
+    markA();
+    markB();
+    if (marks) marks();
+  });
+  const std::vector<std::string> args = {"-gwsip", "127.0.0.1", "-gwsport",
+                                         std::to_string(server.Port()), "--script", "road.txt",
+                                         "--frames", std::to_string(frames), "--stepped-clock"};
+  std::thread second([&] { statusB = RunClient(b, args); });
+  statusA = RunClient(a, args);
+  second.join();
+  thread.Join();
+  return {statusA, statusB};
+}
+
 // The older name of the same run.
 inline int RunSteppedClientWithServer(const std::filesystem::path& folder,
                                       testserver::TestServer& server, const std::string& script,
