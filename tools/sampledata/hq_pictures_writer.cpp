@@ -300,13 +300,13 @@ std::vector<std::pair<std::string, SceneSpec>> HQScenes() {
     int32_t w, h;
   };
   for (const HQSceneSize& s : {HQSceneSize{"1234", kOuterW, kOuterH}, HQSceneSize{"9606", kGroundW, kGroundH}}) {
-    SceneSpec spec;
-    spec.groundName = s.name;
-    spec.width = static_cast<uint16_t>(s.w);
-    spec.height = static_cast<uint16_t>(s.h);
-    spec.rows = static_cast<uint16_t>(s.h / 20);
-    spec.cols = static_cast<uint16_t>(s.w / 20);
-    out.emplace_back(s.name, spec);
+    SceneSpec scene;
+    scene.groundName = s.name;
+    scene.width = static_cast<uint16_t>(s.w);
+    scene.height = static_cast<uint16_t>(s.h);
+    scene.rows = static_cast<uint16_t>(s.h / 20);
+    scene.cols = static_cast<uint16_t>(s.w / 20);
+    out.emplace_back(s.name, scene);
   }
   return out;
 }
