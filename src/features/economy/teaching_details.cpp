@@ -48,7 +48,9 @@ Tqel_Button* AnswerButton(Tqel_Form* parent, int32_t y, const char* picture) {
 }  // namespace
 
 TTeachingView& TeachingView() {
-  static TTeachingView view;
+  // Never destroyed: the game stage's end clears it, and a stage torn down
+  // during the program's exit may come after the function statics are gone.
+  static TTeachingView& view = *new TTeachingView;
   return view;
 }
 

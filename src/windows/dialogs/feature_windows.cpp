@@ -11,8 +11,10 @@
 namespace {
 
 // The window each class name made, valid while the window manager holds it.
+// Never destroyed: a stage torn down during the program's exit still asks it
+// after the function statics made later than the stage are gone.
 std::map<std::string, Tqel_Form*>& OpenWindows() {
-  static std::map<std::string, Tqel_Form*> windows;
+  static auto& windows = *new std::map<std::string, Tqel_Form*>;
   return windows;
 }
 

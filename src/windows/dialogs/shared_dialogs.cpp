@@ -273,6 +273,14 @@ void Tqel_TextInputForm::Open(const std::string& prompt, bool digits) {
   // An open question is answered with Cancel before the new one replaces
   // it, so each question gets exactly one answer.
   if (FAsking) CancelClick();
+  // The old answers go before the dialog turns modal: turning modal cancels
+  // another open dialog, whose answer may ask here again (a name prompt and
+  // its "give up?" question lead to each other); that ask must not find the
+  // old answer still installed, or the two cancel each other without end.
+  FNumberAnswer = nullptr;
+  FTextAnswer = nullptr;
+  FTaggedNumberAnswer = nullptr;
+  FTaggedTextAnswer = nullptr;
   FAsking = true;
   FDigitsOnly = digits;
   FEditor->SetAlignment(digits ? 2 : 0);
@@ -415,6 +423,10 @@ Tqel_OKCancelForm::~Tqel_OKCancelForm() {
 
 void Tqel_OKCancelForm::Open(const std::string& prompt) {
   if (FAsking) CancelClick();
+  // As in the text input: no old answer is left for a dialog this one
+  // cancels on turning modal to find.
+  FIntAnswer = nullptr;
+  FTextAnswer = nullptr;
   FAsking = true;
   FOkButton->Pressed = 0;
   FCancelButton->Pressed = 0;

@@ -4,6 +4,7 @@
 // the stage controller when another window becomes modal.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +202,50 @@ TEST(SharedQuestionsInTheProgram, AnotherModalWindowCancelsTheOpenQuestion) {
     EXPECT_FALSE(qel_OKCancelForm->Visible);
     EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_MessageForm);
     qel_MessageForm->Clear();
+  }
+  FreeStandardWindows();
+}
+
+// A name prompt whose Cancel asks "give up?", whose No asks the name again:
+// a third question over them cancels the open one, and the two must not
+// bounce between each other without end while it turns modal.
+TEST(SharedQuestionsInTheProgram, QuestionsThatAskEachOtherOnCancelGiveWayToANewOne) {
+  testsupport::TempDir dir;
+  testsupport::UseDataFolder(dir);
+  CreateStandardWindows();
+  {
+    Tqel_StageCtrl stage;
+    int names = 0, giveUps = 0;
+    std::function<void()> askName, askGiveUp;
+    askName = [&] {
+      qel_TextInputForm->AskText("name", [&](bool ok, const std::string&) {
+        ++names;
+        if (!ok) askGiveUp();
+      });
+    };
+    askGiveUp = [&] {
+      qel_OKCancelForm->AskWithText("", "give up?", [&](bool yes, const std::string&) {
+        ++giveUps;
+        if (!yes) askName();
+      });
+    };
+    askGiveUp();
+    std::vector<std::pair<bool, int32_t>> got;
+    qel_OKCancelForm->Ask(9, "other", [&](bool ok, int32_t tag) { got.emplace_back(ok, tag); });
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(giveUps, 1);
+    EXPECT_EQ(names, 1);
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_OKCancelForm);
+    qel_OKCancelForm->OkClick();
+    EXPECT_EQ(got, (std::vector<std::pair<bool, int32_t>>{{true, 9}}));
+    EXPECT_EQ(giveUps, 1);
+    askName();
+    qel_OKCancelForm->Ask(4, "again", [&](bool ok, int32_t tag) { got.emplace_back(ok, tag); });
+    qel_MenuHandler->ProcessQueues();
+    EXPECT_EQ(names, 2) << "the name prompt is cancelled once";
+    EXPECT_EQ(qel_MenuHandler->ModalWindow, qel_OKCancelForm);
+    qel_OKCancelForm->CancelClick();
+    EXPECT_EQ(got.back(), std::make_pair(false, int32_t{4}));
   }
   FreeStandardWindows();
 }
