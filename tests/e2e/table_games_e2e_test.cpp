@@ -139,17 +139,21 @@ std::string TablePairMark(int32_t role, int sub, int nth) {
   return "table-" + std::to_string(role) + "-" + std::to_string(sub) + "-" + std::to_string(nth);
 }
 
-// The server's log as marks in every folder: "entered-<role>" and
-// "table-<role>-<sub>-<n>" for the n-th table request of that sub-code.
+// The server's log as marks in every folder: "entered-<role>",
+// "table-<role>-<sub>-<n>" for the n-th table request of that sub-code, and
+// "ready-<role>-after-leave" once a client reports its scene ready (36/5)
+// after someone has left a table (the town shown again).
 std::function<void()> TablePairMarker(testserver::TestServer& server,
                                       std::vector<std::filesystem::path> folders) {
   return [&server, folders = std::move(folders), marked = size_t{0},
-          counts = std::map<std::pair<int32_t, int>, int>{}]() mutable {
+          counts = std::map<std::pair<int32_t, int>, int>{}, left = false]() mutable {
     const auto& log = server.Requests();
     for (; marked < log.size(); ++marked) {
       const testserver::LoggedRequest& r = log[marked];
       std::string name;
       if (r.code == 114 && r.role != 0) name = "entered-" + std::to_string(r.role);
+      if (r.code == 152 && r.sub == 190) left = true;
+      if (r.code == 36 && r.sub == 5 && left) name = "ready-" + std::to_string(r.role) + "-after-leave";
       if (r.code == 152 && r.body.size() >= 2)
         name = TablePairMark(r.role, r.sub, ++counts[{r.role, r.sub}]);
       if (name.empty()) continue;
@@ -234,9 +238,10 @@ std::string TableGuestRoad() {
   road += std::to_string(at) + " wait " + TablePairMark(kTableOwner, 113, 1) + "\n";
   road += std::to_string(at + 3600) + " move 560 560\n" + std::to_string(at + 3700) + " shot lost.bmp\n";
   road += std::to_string(at + 3800) + " wait " + TablePairMark(kTableOwner, 190, 1) + "\n";
-  // The opponent's leaving has to reach this client and its game to end
-  // before the shot: two seconds of frames leave room on a loaded machine.
-  road += std::to_string(at + 5800) + " shot guest-town.bmp\n" + std::to_string(at + 5900) + " close\n";
+  // The opponent's leaving ends this client's game; back in the town its
+  // scene reports ready, and the shot follows that report.
+  road += std::to_string(at + 3900) + " wait ready-" + std::to_string(kTableGuest) + "-after-leave\n";
+  road += std::to_string(at + 4300) + " shot guest-town.bmp\n" + std::to_string(at + 4400) + " close\n";
   return road;
 }
 
