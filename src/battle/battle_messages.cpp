@@ -1,7 +1,5 @@
 #include "battle/battle_messages.h"
 
-#include "features/growth/kf_shows.h"
-
 #include <array>
 #include <cstring>
 #include <string>
@@ -13,6 +11,7 @@
 #include "foundation/files/program_logs.h"
 #include "foundation/tables/npc_table.h"
 #include "foundation/util/frame_clock.h"
+#include "foundation/util/saturating.h"
 #include "net/battle_wire.h"
 #include "net/net_common.h"
 #include "net/qel_commute.h"
@@ -251,11 +250,14 @@ void ApplyBattleMessage(int code, TNetMsgReader& body) {
       if (!TableOk(code, v[0]) || !UnitOk(code, v[1])) break;
       Human& u = UnitOf(f, v[0], v[1]);
       const auto life = static_cast<int32_t>(v[2]);
+      // Both lives come from the server: their difference is taken in 64
+      // bits and held to the 32-bit range.
+      const int32_t change = SaturateInt32(int64_t{life} - u.Life);
       if (life < u.Life) {
         u.Hurt = 1;
-        u.LastDamage = u.Life - life;
+        u.LastDamage = SaturateInt32(int64_t{u.Life} - life);
       }
-      FloatLifeChange(u, life - u.Life);
+      FloatLifeChange(u, change);
       u.Life = life;
       if (v[0] == 2) {
         f.RefreshUnitAI(static_cast<int>(v[1]));

@@ -110,6 +110,18 @@ TEST_F(BattleMessageTest, TheLargeBodiesTheServerSendsCoverTheirCells) {
   }
 }
 
+// Lives far apart at both ends of the 32-bit range: the damage and the
+// floating change are held to the range instead of wrapping.
+TEST_F(BattleMessageTest, LivesAtTheRangesEndsGiveHeldDifferences) {
+  Feed(battlewire::kUnitData, UnitData(1, 1, 5001, 1, 3, 3));
+  const Human& u = F().FSide1Units[1];
+  Feed(battlewire::kLife, Bytes().u8(1).u8(1).u32(100).s);
+  EXPECT_EQ(u.Life, 100);
+  Feed(battlewire::kLife, Bytes().u8(1).u8(1).u32(0x80000064u).s);
+  EXPECT_EQ(u.LastDamage, INT32_MAX);
+  EXPECT_EQ(u.Dead, 1);
+}
+
 TEST_F(BattleMessageTest, MovesLifeLeavingGrantHostAndTheEnd) {
   Feed(battlewire::kUnitData, UnitData(1, 1, 5001, 1, 3, 3));
   Feed(battlewire::kSide1Move, Bytes().u8(1).u8(4).u8(5).s);
