@@ -56,8 +56,7 @@ void ExchangeChosen(TMorv_Bonus& window) {
   window.SetVisible(false);
   if (!qel_OKCancelForm) return window.Close();
   TMorv_Bonus* asked = &window;
-  qel_OKCancelForm->Ask(0, question,
-                        [asked](bool yes, int32_t) { ExchangeConfirmed(asked, yes); });
+  qel_OKCancelForm->Ask(0, question, [asked](bool yes, int32_t) { ExchangeConfirmed(asked, yes); });
 }
 
 void PackageConfirmed(TMorv_Bonus* window, bool yes) {

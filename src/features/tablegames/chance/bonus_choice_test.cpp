@@ -52,7 +52,8 @@ TEST_F(BonusChoice, APackageIsAskedAboutAndSentWithItsListsSubCode) {
     Sent();
 
     Choose(c.line);
-    EXPECT_EQ(Question(), G("确定要换『") + G(c.text) + "_" + G("(一经按下「确认」后,恕无法退换宝物)"));
+    EXPECT_EQ(Question(),
+              G("确定要换『") + G(c.text) + "_" + G("(一经按下「确认」后,恕无法退换宝物)"));
     // Cancel: nothing goes out and the lists wait, modal, for another line.
     No();
     EXPECT_TRUE(Sent().empty());
@@ -97,7 +98,8 @@ TEST_F(BonusChoice, TheEventEntryEndsOrLeadsOnToTheExchangeOfALetter) {
 
   // B asked about while the window hides; No sends nothing and closes it.
   Choose(2);
-  EXPECT_EQ(Question(), G("你已确定选择兑换") + " B " + plat::ConvertEncoding("選項", "UTF-8", "BIG5"));
+  EXPECT_EQ(Question(),
+            G("你已确定选择兑换") + " B " + plat::ConvertEncoding("選項", "UTF-8", "BIG5"));
   EXPECT_FALSE(Morv_Bonus1->Visible);
   No();
   EXPECT_TRUE(Sent().empty());
