@@ -54,6 +54,7 @@ const std::string kRingRoad =
     "7200 move 680 94\n"
     "7250 click 680 94\n"
     "7400 move 700 560\n"
+    "7500 wait server-answered-49\n"
     "7800 shot machine.bmp\n"
     "7900 move 482 208\n"
     "7950 click 482 208\n"
@@ -76,7 +77,7 @@ TEST(RingMachineE2E, PickedGroupsSpinTheRingToTheServersPrizeWhichIsCollected) {
   server.Walkers = false;
   ASSERT_TRUE(server.Start(0));
   bool placed = false;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1180, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1300, [&] {
     if (!placed && SceneReady(server)) {
       placed = true;
       testserver::SendChanceCue(server, testserver::TChanceCue::RingCounter);
