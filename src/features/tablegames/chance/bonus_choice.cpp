@@ -16,8 +16,8 @@ constexpr uint8_t kExchangeSub = 17;
 constexpr uint8_t kPackageSubs[3] = {100, 101, 102};
 constexpr const char* kExchangeLetters[3] = {" A ", " B ", " C "};
 
-// The answer may come after the window was closed another way (its close
-// button under the question): only the window still open is acted on.
+// The window may be gone by the time its question is answered: only the
+// window still open is acted on.
 bool StillOpen(const TMorv_Bonus* window) {
   return window && Morv_Bonus1 == window;
 }
