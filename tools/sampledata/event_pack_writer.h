@@ -361,6 +361,15 @@ struct SampleTownShipyardSpot {
   static constexpr uint32_t kQuestion = 13101;
   static constexpr int32_t kServices[] = {63, 64};
 };
+// The token games' counter: standing at it opens the prize-group choice
+// before the ring slot machine (NPC service 160, for a role whose online
+// time passed 1199 units; the server's clock message gives the sample role
+// more).
+struct SampleTownRingSpot {
+  static constexpr int32_t kX = 580, kY = 1080;
+  static constexpr uint16_t kSlot = 143;
+  static constexpr int32_t kService = 160;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();

@@ -1,6 +1,8 @@
 #include "testserver/chance_games.h"
 
 #include "platform/le_bytes.h"
+#include "sampledata/event_pack_writer.h"
+#include "testserver/testserver.h"
 
 namespace testserver {
 
@@ -229,6 +231,24 @@ TChanceMessages OnlineWheelMessages() {
     body += WheelRecord(1, kSampleWheelItems[i % kSampleWheelItems.size()],
                         static_cast<uint8_t>(1 + i / 6));
   return {{kChanceActivity, body}};
+}
+
+bool TChanceShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, TChanceCue> kOptions[] = {
+      {"--ring-counter-on-shot", TChanceCue::RingCounter}};
+  return ParseFrom(kOptions, option, value);
+}
+
+const char* TChanceShotCues::Usage() {
+  return "  --ring-counter-on-shot FILE  once FILE exists the player stands at the town's\n"
+         "                  token-games counter, whose prize groups open the ring machine\n";
+}
+
+void SendChanceCue(TestServer& server, TChanceCue cue) {
+  if (cue == TChanceCue::RingCounter) {
+    using R = sampledata::SampleTownRingSpot;
+    server.SendSceneChange(3300, R::kX + 20, R::kY + 20, 4);
+  }
 }
 
 }  // namespace testserver

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sampledata/chance_items_writer.h"
+#include "testserver/shot_cues.h"
 
 namespace testserver {
 
@@ -47,5 +48,17 @@ TChanceMessages ChanceCouponUseAnswer(const std::string& body, TChanceState& sta
 TChanceMessages PokeBoardMessages();
 // 50/112: the sample wheel's prizes.
 TChanceMessages OnlineWheelMessages();
+
+class TestServer;
+
+// The cues the demo arms with a screenshot: the player put at the town's
+// token-games counter, whose service opens the prize-group choice of the
+// ring machine.
+enum class TChanceCue : uint8_t { RingCounter };
+struct TChanceShotCues : TShotCues<TChanceCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
+void SendChanceCue(TestServer& server, TChanceCue cue);
 
 }  // namespace testserver

@@ -281,6 +281,8 @@ int main(int argc, char** argv) {
   std::string sectShot;
   std::string growthItemsShot;
   std::string zodiacShot;
+  // The games of chance: the town's token-games counter.
+  testserver::TChanceShotCues chanceCues;
   testserver::TDiceShotCues diceCues;
   // The festival quizzes and the treasure prompt.
   testserver::TFamily184ShotCues family184Cues;
@@ -395,6 +397,8 @@ int main(int argc, char** argv) {
       doorShot = argv[++i];
     } else if (std::strcmp(argv[i], "--zodiac-on-shot") == 0 && hasValue) {
       zodiacShot = argv[++i];
+    } else if (hasValue && chanceCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
     } else if (hasValue && diceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && family184Cues.Parse(argv[i], argv[i + 1])) {
@@ -545,6 +549,7 @@ int main(int argc, char** argv) {
                    testserver::TCompetitionShotCues::Usage(), testserver::TEscortShotCues::Usage(),
                    testserver::THomeShotCues::Usage(), testserver::THQShotCues::Usage());
       std::fputs(testserver::TSocialShotCues::Usage(), stderr);
+      std::fputs(testserver::TChanceShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -769,6 +774,7 @@ int main(int argc, char** argv) {
       server.SendTownTrade();
     }
     for (testserver::TDiceCue cue : diceCues.Due()) server.SendDiceCue(cue);
+    for (testserver::TChanceCue cue : chanceCues.Due()) testserver::SendChanceCue(server, cue);
     for (testserver::TFamily184Cue cue : family184Cues.Due()) {
       if (cue == testserver::TFamily184Cue::CashGifts)
         server.SendSceneChange(testserver::kTownMap, testserver::kShowerX, testserver::kShowerY, 4);

@@ -22,6 +22,7 @@
 #include "windows/hud/small_buttons.h"
 
 TMorv_Bonus* Morv_Bonus1 = nullptr;
+void (*BonusChoiceAction)(TMorv_Bonus& window) = nullptr;
 
 namespace {
 
@@ -215,8 +216,7 @@ void TMorv_Bonus::MouseDown(TShiftState, int32_t x, int32_t y) {
     const int32_t left = FKind >= 5 ? 30 : e.X;
     if (x >= Left + left && x <= Left + e.Right && y >= Top + e.Y && y <= Top + e.Bottom) {
       FChosenEntry = static_cast<int32_t>(i) + 1;
-      // SEAM: the chosen entry is carried out by the bonus choice handler
-      // of the games of chance, which calls back into this window.
+      if (BonusChoiceAction) BonusChoiceAction(*this);
       return;
     }
   }

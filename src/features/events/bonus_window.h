@@ -59,6 +59,11 @@ class TMorv_Bonus : public Tqel_Form, public TFeatureWindow {
 // The open bonus window, null when none.
 extern TMorv_Bonus* Morv_Bonus1;
 
+// What a chosen entry does (the event entry, the exchanges, the package
+// lists): the games of chance install it from their registration; with
+// nothing installed a click only marks the entry.
+extern void (*BonusChoiceAction)(TMorv_Bonus& window);
+
 // The server's check-in code and pass phrase: the window opens with them
 // unless one is open.
 void OpenCheckInCode(const std::string& data);

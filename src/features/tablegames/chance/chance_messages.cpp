@@ -1,6 +1,8 @@
 #include "features/tablegames/chance/chance_messages.h"
 
 #include "app/stage_ctrl.h"
+#include "features/events/bonus_window.h"
+#include "features/tablegames/chance/bonus_choice.h"
 #include "features/tablegames/chance/chance_common.h"
 #include "features/tablegames/chance/box_picture.h"
 #include "features/tablegames/chance/coupon_machine.h"
@@ -138,6 +140,7 @@ void CouponSpinResult(uint16_t item) {
 void RegisterChanceGames(TClientRegistry& registry) {
   static TChanceOwner owner;
   qel_ChanceGameService = &owner;
+  BonusChoiceAction = &ActOnChoice;
   registry.AddSubRoute(kActivity, kSubRingOpen, kSubRingPurchase, &HandleRingMachine,
                        "RingSlotMachine");
   registry.AddSubRoute(kActivity, kSubPokeBoard, kSubPokeEnd, &HandlePokeBoard, "HappyPoke");

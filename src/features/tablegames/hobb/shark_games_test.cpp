@@ -341,6 +341,31 @@ TEST_F(SharkRaceScreen, StandingsRankTheRacersAndCountTheDistanceLeft) {
   EXPECT_EQ(Notices().back(), Gs("nine") + Gs(" 遭 ") + Gs("eight") + Gs("咬伤速度减慢"));
 }
 
+// A start that does not name the own role is watched: the leading shark's
+// stage picks the background (numbers past the five sprites take the
+// last), and each shark swims its own distance, none steered after
+// another's.
+TEST_F(SharkRaceScreen, ARaceWithoutTheOwnRoleIsWatched) {
+  AddPlayer(8, "eight");
+  AddPlayer(9, "nine");
+  Race(28, Bytes().u8(9).u8(2).u8(7).s + Entrant(0, 8, 3, 45) + Entrant(1, 9, 4, 50));
+  THobb_SharkRace* race = RunningSharkRace();
+  ASSERT_NE(race, nullptr);
+  EXPECT_EQ(race->FOwnIndex, -1);
+  const struct {
+    uint8_t stage8, stage9;
+    uint8_t background;
+  } steps[] = {{1, 1, 4}, {1, 2, 2}, {2, 3, 4}};
+  for (const auto& st : steps) {
+    Race(32, Standing(8, 45, st.stage8, 100) + Standing(9, 50, st.stage9, 300));
+    EXPECT_EQ(race->FBackground, st.background) << int(st.stage9);
+    Frames(3, 20);
+    EXPECT_EQ(race->FRacers[0]->TargetX - race->FRacers[1]->TargetX, 200) << int(st.stage9);
+  }
+  EXPECT_EQ(race->FEntrants[1].Rank, 1);
+  Frames(50, 20);
+}
+
 TEST_F(SharkRaceScreen, TheResultListsTheRacersAndThePrize) {
   EnterSharkRaceLobby();
   Race(29, Bytes().u16(1).u8(0).u32(kOwnId).u8(4).u8(4).u8(2).u32(5000).s);
