@@ -53,5 +53,7 @@ void WriteHomeFurniture(const std::string& root);
 // The home palette's buttons "Quov002".."Quov006" and their simplified
 // script twins with the suffix "s".
 std::vector<UiPicture> HomeEditorPictures();
+// "home07": the house styles' pictures, 20 cells of 170 x 113.
+UiPicture HomeStylePicture();
 
 }  // namespace sampledata

@@ -16,6 +16,7 @@
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
+#include "features/social/mercenary_form.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -29,6 +30,7 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "tests/support/ui_pic_cache.h"
 #include "world/housing_service.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
@@ -91,6 +93,7 @@ class HousingTest : public ::testing::Test {
     FreeHomeHandle();
   }
   void TearDown() override {
+    FreeMercenaryForm();
     DropHomeChoice();
     FreeHomeHandle();
     qel_NoticeLogService = savedNotices_;
@@ -471,17 +474,17 @@ TEST_F(HousingTest, AnOwnEmptyLotOffersItsChoices) {
   click(2);
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 缴税失败"));
-  // Building: the house-style list is asked for from the group's first
-  // style (7 for village lots 19-23) with its picture cell.
-  NpcServiceWorld().Unbuilt.clear();
+  // Building: the house-style window opens at the group's first style (7
+  // for village lots 19-23) with its picture cell.
   click(1);
-  bool asked = false;
-  for (const TServiceWindowAsk& a : NpcServiceWorld().Unbuilt)
-    if (a.Window == "Tzuvy_MercenaryForm") {
-      asked = true;
-      EXPECT_EQ(a.Values, (std::vector<int32_t>{6, 7, 1020, 0, 1190, 113, 19}));
-    }
-  EXPECT_TRUE(asked);
+  ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
+  EXPECT_TRUE(Zuvy_MercenaryForm1->Visible);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FShownIndex, 7);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FClickedLotNo, 19);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FPictureCell.Left, 1020);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FPictureCell.Bottom, 113);
+  Zuvy_MercenaryForm1->FCancelButton->OnPress();
+  EXPECT_FALSE(Zuvy_MercenaryForm1->Visible);
   // Selling to another player asks for the buyer's name.
   click(3);
   ASSERT_NE(qel_HomeInputForm, nullptr);
@@ -497,6 +500,75 @@ std::vector<std::string> Drain(Tqel_Commute& link) {
     q->clear();
   }
   return out;
+}
+
+TEST_F(HousingTest, TheStyleWindowKeepsToTheLotsGroupAndBuildsForTheDownPayment) {
+  Lots(21000, {Lot(kOwnId, 19, 0)});
+  Enter(21000);
+  link_.FPriorityQueue.clear();
+  link_.FNormalQueue.clear();
+  ASSERT_TRUE(stage_->HomeHandlePress({}, 2600, 450));  // lot 19, group B
+  ASSERT_NE(qel_HomeChoiceForm, nullptr);
+  qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                qel_HomeChoiceForm->Top + 42 + 25);  // "build"
+  ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
+  Tzuvy_MercenaryForm& form = *Zuvy_MercenaryForm1;
+  EXPECT_EQ(form.FMode, 6);
+  EXPECT_EQ(menu_.ModalWindow, &form);
+  // Back from the group's first style stays there; forward stops at its last.
+  form.FPrevButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 7);
+  for (int i = 0; i < 5; ++i) form.FNextButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 11);
+  EXPECT_EQ(form.FPictureCell.Left, 3 * 170);  // style 11: row 1, column 3
+  EXPECT_EQ(form.FPictureCell.Top, 113);
+  for (int i = 0; i < 4; ++i) form.FPrevButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 7);
+  // Style 7 asks 4,000,000 down: one less is refused and the window stays.
+  role_->FMoney = 3999999;
+  form.FOkButton->OnPress();
+  EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 购买失败"));
+  EXPECT_TRUE(form.Visible);
+  EXPECT_TRUE(Drain(link_).empty());
+  role_->FMoney = 4000000;
+  form.FOkButton->OnPress();
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(2).u16(21000).u8(19).u8(7).s});
+  EXPECT_NE(menu_.ModalWindow, &form);
+  // A town lot of group D opens at style 17 and never shows a village style.
+  Lots(22000, {Lot(kOwnId, 13, 0)});
+  Enter(22000);
+  const TLotRect r = HomeLotTable()[static_cast<size_t>(HomeLotIndex(22000, 13) - 1)].ClickRect;
+  ASSERT_TRUE(stage_->HomeHandlePress({}, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  ASSERT_NE(qel_HomeChoiceForm, nullptr);
+  qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                qel_HomeChoiceForm->Top + 42 + 25);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.FShownIndex, 17);
+  form.FPrevButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 17);
+  for (int i = 0; i < 6; ++i) form.FNextButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 20);
+}
+
+TEST(HouseStyleTexts, LinesAreCutAfterTheCharacterThatPassesTheLimit) {
+  // 59 bytes: the first line ends with the first character that reaches
+  // past byte 30 (the comma ends at 30, the next character at 32).
+  const std::string text = Gbk("退后防御型(退到战线最后方战斗,通常是为了逃跑时先采取的战略)");
+  ASSERT_EQ(text.size(), 59u);
+  const std::vector<std::string> lines = CutMercenaryLines(text, 30);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 32u);
+  EXPECT_EQ(lines[0] + lines[1], text);
+  // A text of exactly the limit stays one line; a shorter rest is the last.
+  EXPECT_EQ(CutMercenaryLines(std::string(20, 'a'), 20), std::vector<std::string>{std::string(20, 'a')});
+  EXPECT_EQ(CutMercenaryLines(std::string(25, 'a'), 20),
+            (std::vector<std::string>{std::string(21, 'a'), std::string(4, 'a')}));
+  EXPECT_TRUE(CutMercenaryLines("", 20).empty());
+  // Every style has its description; others none.
+  for (int style = 1; style <= 20; ++style) EXPECT_FALSE(HouseKindText(style).empty()) << style;
+  EXPECT_TRUE(HouseKindText(0).empty());
+  EXPECT_TRUE(HouseKindText(21).empty());
 }
 
 TEST_F(HousingTest, ARentOfferIsAnsweredAndPaidAtOnce) {
@@ -893,6 +965,47 @@ TEST_F(HousingOverlayTest, SoldLabelsSignsAndTheHoveredOwner) {
   qel_HousingService->DrawOverlays(2000, 400);
   EXPECT_EQ(H().FLots[0].OwnerName, Gbk("李四"));
   EXPECT_GT(CountColour(back, 210, 115, 300, 133, 0xFFE0), 0);
+  qel_BackSurface = nullptr;
+}
+
+TEST_F(HousingOverlayTest, TheStyleWindowShowsTheShownStylesCellAndPage) {
+  // "home07" with each style's cell in a colour of its own.
+  sampledata::UiPicture home{"home07", 7 * 170, 3 * 113, {}};
+  home.pixels.assign(static_cast<size_t>(home.width * home.height), 0);
+  const auto colour = [](int style) { return static_cast<uint16_t>(0x1000 + 33 * style); };
+  for (int style = 1; style <= 20; ++style) {
+    const TLotRect c = HomeStyleCell(style);
+    for (int y = c.Top; y < c.Bottom; ++y)
+      for (int x = c.Left; x < c.Right; ++x)
+        home.pixels[static_cast<size_t>(y * home.width + x)] = colour(style);
+  }
+  testsupport::UiPicCache pictures({home}, home.width * home.height);
+  plat::Surface back(800, 600);
+  qel_BackSurface = &back;
+  Lots(21000, {Lot(kOwnId, 19, 0)});
+  Enter(21000);
+  ASSERT_TRUE(stage_->HomeHandlePress({}, 2600, 450));
+  qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                qel_HomeChoiceForm->Top + 42 + 25);
+  ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
+  Tzuvy_MercenaryForm& form = *Zuvy_MercenaryForm1;
+  const auto paint = [&] {
+    back.Fill(0);
+    form.Paint();
+  };
+  // The picture cell stands at (330, 210) of the window at (120, 50).
+  paint();
+  EXPECT_EQ(back.PixelAt(450, 260), colour(7));
+  EXPECT_EQ(back.PixelAt(450 + 169, 260 + 112), colour(7));
+  EXPECT_EQ(back.PixelAt(449, 260), 0);
+  // The page "7/20" ends at x 515 of the window, on the line at y 90.
+  EXPECT_GT(CountColour(back, 600, 140, 636, 156, 0xFFFF), 0);
+  EXPECT_EQ(CountColour(back, 636, 140, 700, 156, 0xFFFF), 0);
+  // The labels are yellow, the first at (80, 100).
+  EXPECT_GT(CountColour(back, 200, 150, 264, 166, 0xFFE0), 0);
+  form.FNextButton->OnPress();
+  paint();
+  EXPECT_EQ(back.PixelAt(450, 260), colour(8));
   qel_BackSurface = nullptr;
 }
 
