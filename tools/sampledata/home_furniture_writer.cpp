@@ -199,7 +199,7 @@ std::vector<PictureRecordSpec> SampleHomePictureRecords() {
 
 std::vector<std::pair<std::string, SceneSpec>> HouseFloorScenes() {
   std::vector<std::pair<std::string, SceneSpec>> out;
-  for (const char* name : {"23001", "23002", "24001", "24002", "24006"}) {
+  for (const char* name : {"23001", "23002", "24001", "24002", "24006", "24004"}) {
     SceneSpec s;
     s.groundName = name;
     s.width = kHouseW;

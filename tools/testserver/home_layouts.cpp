@@ -32,6 +32,20 @@ bool THomeLayouts::IsLayoutRequest(const std::string& body) {
 }
 
 std::string THomeLayouts::FurnitureBody(uint16_t map) const {
+  if (map == kSampleStallHouseMap) {
+    // A selling stall (kind 21) and a cabinet (kind 1) inside the floor of
+    // a small village house (cells 17..24 by 19..25).
+    std::string b;
+    lebytes::PutU8(b, 3);
+    lebytes::PutU8(b, kSampleStallHouseKind);
+    lebytes::PutU8(b, 0);
+    for (const THomePiece& p : {THomePiece{21, 22, 21}, THomePiece{1, 18, 24}}) {
+      lebytes::PutU8(b, p.Kind);
+      lebytes::PutU8(b, p.X);
+      lebytes::PutU8(b, p.Y);
+    }
+    return b;
+  }
   if (map != kSampleHouseMap) return std::string();
   std::string b;
   lebytes::PutU8(b, 3);
@@ -112,14 +126,22 @@ bool THomeShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, THomeCue> kOptions[] = {
       {"--house-on-shot", THomeCue::EnterHouse},
       {"--house-edit-on-shot", THomeCue::StartEditor},
-      {"--house-leave-on-shot", THomeCue::LeaveHouse}};
+      {"--house-leave-on-shot", THomeCue::LeaveHouse},
+      {"--house-build-on-shot", THomeCue::BuildLot},
+      {"--house-built-on-shot", THomeCue::EnterBuilt},
+      {"--house-stall-on-shot", THomeCue::VisitStall}};
   return ParseFrom(kOptions, option, value);
 }
 
 const char* THomeShotCues::Usage() {
   return "  --house-on-shot FILE  the player enters the furnished sample house once FILE exists\n"
          "  --house-edit-on-shot FILE  the sample house's layout editor starts once FILE exists\n"
-         "  --house-leave-on-shot FILE  the player is back at the town's entry once FILE exists\n";
+         "  --house-leave-on-shot FILE  the player is back at the town's entry once FILE exists\n"
+         "  --house-build-on-shot FILE  the player stands on the sample village's land map, its\n"
+         "      lot 20 his (empty) unless taken, once FILE exists\n"
+         "  --house-built-on-shot FILE  the player is in the house of lot 20 once FILE exists\n"
+         "  --house-stall-on-shot FILE  the player visits the house of lot 21, with its selling\n"
+         "      stall, once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -24,6 +24,10 @@ inline constexpr uint8_t kSampleHouseKind = 1;
 inline constexpr uint16_t kSampleHouseX = 528;
 inline constexpr uint16_t kSampleHouseY = 256;
 inline constexpr int32_t kSampleBedPrice = 50;
+// The house on the sample village's lot 21 (another player's, style 9): a
+// selling stall and a cabinet on its first floor.
+inline constexpr uint16_t kSampleStallHouseMap = 23041;
+inline constexpr uint8_t kSampleStallHouseKind = 9;
 inline constexpr int32_t kSampleBoardPrice = 80;
 
 struct THomePiece {
@@ -45,7 +49,11 @@ class THomeLayouts {
   std::vector<THomePiece> FPieces;
 };
 
-enum class THomeCue { EnterHouse, StartEditor, LeaveHouse };
+// BuildLot: the player stands on the sample village's land map again, and
+// its free lot 20 is his (empty) unless someone holds it; EnterBuilt: he is
+// in the house he built on lot 20; VisitStall: he visits the house on lot
+// 21 with its selling stall.
+enum class THomeCue { EnterHouse, StartEditor, LeaveHouse, BuildLot, EnterBuilt, VisitStall };
 
 struct THomeShotCues : TShotCues<THomeCue> {
   bool Parse(const std::string& option, const char* value);

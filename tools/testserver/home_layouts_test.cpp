@@ -16,6 +16,10 @@ TEST(HomeLayoutDesk, TheSampleHouseIsFurnishedAndItsEditedLayoutCheckedAgain) {
   ASSERT_EQ(furniture.substr(0, 3), Bytes().u8(3).u8(1).u8(0).s);
   EXPECT_EQ(furniture.size(), 3 + 3 * desk.Pieces().size());
   EXPECT_EQ(desk.FurnitureBody(23002), "");
+  // The stall house on lot 21: a small village house with a selling stall
+  // and a cabinet.
+  EXPECT_EQ(desk.FurnitureBody(testserver::kSampleStallHouseMap),
+            Bytes().u8(3).u8(9).u8(0).u8(21).u8(22).u8(21).u8(1).u8(18).u8(24).s);
   EXPECT_TRUE(THomeLayouts::IsLayoutRequest(Bytes().u8(157).u8(2).s));
   EXPECT_FALSE(THomeLayouts::IsLayoutRequest(Bytes().u8(157).u8(3).s));
   EXPECT_FALSE(THomeLayouts::IsLayoutRequest(Bytes().u8(157).s));
