@@ -1,4 +1,4 @@
-// The house storage messages (187/5..8) in any order and form through the
+// The house storage messages (187/5..9) in any order and form through the
 // stage's dispatcher, with a floor's furniture (187/3) coming now and then
 // and the storage windows' slots clicked: a bad body may only end its step
 // with the client's range error; a storage never counts more than its 40
@@ -11,6 +11,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/housing/dosk_kdraw.h"
+#include "features/housing/home_lists.h"
 #include "features/housing/home_storage.h"
 #include "features/housing/quov_home_handle.h"
 #include "fuzz_scratch.h"
@@ -70,12 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_Role1 = role.get();
   auto draw = std::make_unique<TDOSK_KDraw>();
   // Input: repeated (selector, length, body bytes), the last body cut short
-  // by the end of the input. Selectors 0..3 are 187's sub-codes 5..8, 4 is
-  // a floor's furniture (187/3), 5 presses a cabinet slot, 6 a bookshelf
-  // slot, 7 closes both.
+  // by the end of the input. Selectors 0..4 are 187's sub-codes 5..9, 5 is
+  // a floor's furniture (187/3), 6 presses a cabinet slot, 7 a bookshelf
+  // slot, 8 closes both.
   size_t i = 0;
   while (i + 2 <= size) {
-    const uint8_t selector = data[i] % 8;
+    const uint8_t selector = data[i] % 9;
     const size_t len = data[i + 1];
     i += 2;
     const size_t n = len < size - i ? len : size - i;
@@ -83,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     i += n;
     const uint8_t pick = bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]);
     try {
-      if (selector < 4) {
+      if (selector < 5) {
         stage.DispatchMessage(187, std::string(1, static_cast<char>(5 + selector)) + bytes);
-      } else if (selector == 4) {
-        stage.DispatchMessage(187, std::string(1, '\x03') + bytes);
       } else if (selector == 5) {
-        PressSlot(qel_PlayerBoxForm, pick);
+        stage.DispatchMessage(187, std::string(1, '\x03') + bytes);
       } else if (selector == 6) {
+        PressSlot(qel_PlayerBoxForm, pick);
+      } else if (selector == 7) {
         PressSlot(qel_PlayerBookForm, pick);
       } else {
         if (qel_PlayerBoxForm) CloseCabinet();
@@ -102,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (qel_PlayerBoxForm) CloseCabinet();
   if (qel_PlayerBookForm) CloseBookshelf();
+  if (qel_PermitFriListForm) qel_PermitFriListForm->CloseClick();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   draw.reset();
   qel_Role1 = nullptr;

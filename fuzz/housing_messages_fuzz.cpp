@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint8_t kHousingSubCodes[] = {7, 10, 11, 14, 16, 31, 34, 43};
+constexpr uint8_t kHousingSubCodes[] = {7, 10, 11, 14, 16, 31, 34, 43, 40, 41};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 // Message 187's sub-codes 10..19.
 constexpr uint8_t kFirstFurnishingSub = 10;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/housing/dosk_kbuilding_npc.h"
+#include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -214,6 +215,24 @@ void HandleFurnitureTaken(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     return;
   }
   StorageNotice(StoreGbk("您已经成功提出") + StoredItemName(code));
+}
+
+// The rights list of one piece: its names, and whether the organisation
+// may use it; shown for the storage and stall pieces (kinds 1-24).
+void HandleFurniturePermits(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  if (body.Remaining() < 2) return;
+  const int kind = StorageKindOfEntry(body.ReadByte());
+  const uint8_t org = body.ReadByte();
+  Tquov_PermitFriListForm& list = EnsurePermitList();
+  if (org == 1) list.FOrgGranted = 1;
+  // Names to the end of the body; a name cut short by the end is no name.
+  while (body.Remaining() >= 1) {
+    const uint8_t n = body.ReadByte();
+    if (body.Remaining() < n) break;
+    list.FRows.push_back(body.ReadBytes(n));
+  }
+  if (kind >= 1 && kind <= 24) list.ShowList();
 }
 
 }  // namespace
@@ -582,6 +601,7 @@ void RegisterHomeStorage(TClientRegistry& registry) {
   registry.AddSubRoute(kStorageFamily, 6, &HandleFurnitureContents, "HandleFurnitureContents");
   registry.AddSubRoute(kStorageFamily, 7, &HandleFurnitureStored, "HandleFurnitureStored");
   registry.AddSubRoute(kStorageFamily, 8, &HandleFurnitureTaken, "HandleFurnitureTaken");
+  registry.AddSubRoute(kStorageFamily, 9, &HandleFurniturePermits, "HandleFurniturePermits");
   registry.AddWindowClass("DOSK_PlayerBoxItemForm", [] { return new DOSK_PlayerBoxItemForm(); });
   registry.AddWindowClass("DOSK_PlayerBookItemForm", [] { return new DOSK_PlayerBookItemForm(); });
   registry.AddGameStageEnd([] { FreeHomeStorage(); });

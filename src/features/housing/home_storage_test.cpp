@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "features/housing/dosk_kdraw.h"
+#include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/widgets/qel_button.h"
 #include "handlers/game_stage_fixture.h"
@@ -208,6 +209,19 @@ TEST_F(HomeStorageTest, RefusalsAndMalformedAnswersOpenNothing) {
   EXPECT_EQ(qel_PlayerBookForm, nullptr);
   EXPECT_EQ(Notices().size(), notices);
   EXPECT_EQ(SentHex(), "");
+}
+
+TEST_F(HomeStorageTest, APiecesRightsListShowsForStoragePiecesOnly) {
+  // The bed's list (entry 1) is kept but not shown; the cabinet's shows.
+  Dispatch(187, Bytes().u8(9).u8(1).u8(0).str8("ab").s);
+  ASSERT_NE(qel_PermitFriListForm, nullptr);
+  EXPECT_FALSE(qel_PermitFriListForm->Visible);
+  Dispatch(187, Bytes().u8(9).u8(2).u8(1).str8(Gbk("李四")).u8(9).s);
+  EXPECT_TRUE(qel_PermitFriListForm->Visible);
+  EXPECT_EQ(qel_PermitFriListForm->FOrgGranted, 1);
+  // The name cut short by the end is no name.
+  EXPECT_EQ(qel_PermitFriListForm->FRows, (std::vector<std::string>{"ab", Gbk("李四")}));
+  qel_PermitFriListForm->CloseClick();
 }
 
 }  // namespace

@@ -551,6 +551,26 @@ TEST_F(HousingTest, TheStyleWindowKeepsToTheLotsGroupAndBuildsForTheDownPayment)
   EXPECT_EQ(form.FShownIndex, 20);
 }
 
+TEST_F(HousingTest, TheBoardAndBedPricesAreConfirmed) {
+  const struct {
+    std::string body;
+    const char* notice;
+  } rows[] = {{Bytes().u8(40).u32(80).u8(1).s, "设定棋盘价格成功 一次80 两"},
+              {Bytes().u8(40).u32(80).u8(2).s, "设定棋盘价格失败"},
+              {Bytes().u8(41).u32(50).u8(1).s, "设定床的价格成功 一次50 两"},
+              {Bytes().u8(41).u32(50).u8(2).s, "设定床的价格失败"}};
+  for (const auto& r : rows) {
+    stage_->DispatchMessage(188, r.body);
+    EXPECT_EQ(notices_.lines.back(), Gbk(r.notice));
+  }
+  // A negative price, a short body and another result say nothing.
+  const size_t said = notices_.lines.size();
+  for (const std::string& body : {Bytes().u8(40).u32(0x80000000u).u8(1).s,
+                                  Bytes().u8(41).u32(50).s, Bytes().u8(41).u32(50).u8(3).s})
+    stage_->DispatchMessage(188, body);
+  EXPECT_EQ(notices_.lines.size(), said);
+}
+
 TEST(HouseStyleTexts, LinesAreCutAfterTheCharacterThatPassesTheLimit) {
   // 59 bytes: the first line ends with the first character that reaches
   // past byte 30 (the comma ends at 30, the next character at 32).
