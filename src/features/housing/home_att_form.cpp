@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/dosk_kdraw.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_stall_forms.h"
@@ -124,9 +125,7 @@ void Tquov_FurnitureItemImage::MouseDown(TShiftState, int32_t, int32_t) {
   if (!h.FSlotListReady || h.FSlotMode != 1) return;
   TFurnitureEntry e;
   const int model = Entry(e) ? FurnitureModelOfItem(e.Code) : 0;
-  // SEAM: the home layout editor starts laying out the model here once the
-  // home layouts are built; until then nothing is laid out.
-  (void)model;
+  if (qel_HomeDraw) qel_HomeDraw->StartLayout(model);
   if (qel_HomeAttForm) qel_HomeAttForm->CloseWindow();
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "features/housing/dosk_kdraw.h"
+#include "features/housing/home_att_form.h"
+#include "world/housing_service.h"
+#include "world/man/man_manager.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/quov_home_handle.h"
 #include "gui/widgets/qel_button.h"
@@ -222,6 +225,21 @@ TEST_F(HomeStorageTest, APiecesRightsListShowsForStoragePiecesOnly) {
   // The name cut short by the end is no name.
   EXPECT_EQ(qel_PermitFriListForm->FRows, (std::vector<std::string>{"ab", Gbk("李四")}));
   qel_PermitFriListForm->CloseClick();
+}
+
+TEST_F(HomeStorageTest, AFurnitureItemOfTheHouseWindowStartsTheLayoutInsideAHouseOnly) {
+  // A bed item (49501) in bag 3; command 2022 opens the house window.
+  PutInBag(3, 0, 49501);
+  ASSERT_TRUE(qel_HousingService->OpenHouseWindow());
+  ASSERT_NE(qel_HomeAttForm, nullptr);
+  qel_HomeAttForm->FSlots[0]->MouseDown({}, 0, 0);
+  EXPECT_EQ(SentHex(), "9D 01");
+  EXPECT_EQ(qel_HomeAttForm, nullptr);
+  // Outside a house the layout is refused.
+  qel_Mans->MyRole->SetMap(3300);
+  qel_HomeDraw->StartLayout(1);
+  EXPECT_EQ(SentHex(), "");
+  EXPECT_EQ(Notices().back(), Gbk("需在家中才能布置"));
 }
 
 }  // namespace
