@@ -41,6 +41,20 @@ std::vector<UiPicture> HousingWindowPictures() {
   out.push_back(SolidPicture("home20", 2, 270, Rgb565(200, 170, 90)));
   out.push_back(CaptionButton("pad015", 76, 30, face, "购买"));
   out.push_back(CaptionButton("pad016", 76, 30, face, "取消"));
+  // The buying stall: its candidate list and wanted wells, and the
+  // quantity dialog with its two captions.
+  UiPicture buying = PanelPicture("home10", 571, 418, Rgb565(80, 64, 44));
+  FillRect(buying, 84, 80, 262, 270, Rgb565(50, 40, 30));
+  FillWells(buying, 403, 88, 2, 6, Rgb565(30, 24, 20));
+  out.push_back(std::move(buying));
+  for (const char* name : {"home13", "home13s"}) {
+    UiPicture quantity = PanelPicture(name, 192, 192, Rgb565(90, 70, 50));
+    DrawCaption(quantity, 15, 26, "收购数量", ink, 12);
+    DrawCaption(quantity, 15, 96, "收购总额", ink, 12);
+    FillRect(quantity, 15, 48, 132, 18, 0x0020);
+    FillRect(quantity, 15, 118, 132, 18, 0x0020);
+    out.push_back(std::move(quantity));
+  }
   // The bookshelf.
   UiPicture shelf = PanelPicture("home14", 527, 401, Rgb565(90, 70, 50));
   FillWells(shelf, 94, 100, 2, 3, Rgb565(30, 24, 20));

@@ -10,6 +10,7 @@
 #include "features/housing/home_layout_messages.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
+#include "features/housing/home_buying_stall.h"
 #include "features/housing/home_storage.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
@@ -119,6 +120,8 @@ void RegisterHousing(TClientRegistry& registry) {
   RegisterHomeFurnitureUse(registry);
   // The cabinets and bookshelves (187/5..8).
   RegisterHomeStorage(registry);
+  // The buying stall (188/17..23).
+  RegisterBuyingStall(registry);
   // Headquarters layouts: shown, walked, edited and besieged.
   RegisterHeadquartersLayouts(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });

@@ -10,6 +10,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/housing/home_att_form.h"
+#include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
@@ -30,6 +31,8 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "tests/support/test_items.h"
+#include "gui/text/qel_editor.h"
 #include "tests/support/ui_pic_cache.h"
 #include "world/housing_service.h"
 #include "world/lists/player_list.h"
@@ -569,6 +572,101 @@ TEST_F(HousingTest, TheBoardAndBedPricesAreConfirmed) {
                                   Bytes().u8(41).u32(50).s, Bytes().u8(41).u32(50).u8(3).s})
     stage_->DispatchMessage(188, body);
   EXPECT_EQ(notices_.lines.size(), said);
+}
+
+TEST(BuyingStallNames, ListedNamesFollowTheBracketOrTheBar) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"abc)def", "def"}, {"ab_cdefg", "defg"}, {"abc)", "abc)"}, {"abc_d", "abc_d"},
+      {"abcdefghijklmnop", "abcdefghijkl"}, {"x)ab_cd", "ab_cd"}};
+  for (const auto& [name, listed] : rows) EXPECT_EQ(WantedListName(name), listed) << name;
+  EXPECT_TRUE(IsWantableItemCode(11001));
+  EXPECT_TRUE(IsWantableItemCode(55717));
+  EXPECT_FALSE(IsWantableItemCode(13034));
+  EXPECT_FALSE(IsWantableItemCode(60000));
+  EXPECT_TRUE(Tquov_InPutQForm::IsAllDigits(""));
+  EXPECT_FALSE(Tquov_InPutQForm::IsAllDigits("12a"));
+}
+
+TEST_F(HousingTest, TheBuyingStallPostsWantedItemsTakesThemBackAndBuysFromVisitors) {
+  testsupport::TestItems items;
+  const struct {
+    uint16_t code;
+    const char* name;
+    uint8_t dropClass;
+  } kinds[] = {{11001, "铁剑", 1}, {11002, "abc)def", 2}, {11003, "ab_cdefg", 1},
+               {11004, "木剑", 0}, {60000, "石头", 1}};
+  const uint16_t savedCount = qel_ItemCount;
+  for (const auto& k : kinds) {
+    ItemRecord& r = items.Add(k.code);
+    r.Name.Assign(Gbk(k.name));
+    r.DropClass = k.dropClass;
+    r.Price = 500;
+  }
+  qel_ItemCount = static_cast<uint16_t>(savedCount + std::size(kinds));
+  // The own house on lot 19, the stall's contents: key 1 wants 5 of 11001.
+  Lots(21000, {Lot(kOwnId, 19, 3)});
+  Enter(HouseMapOfLot(21000, 19));
+  Send(17, Bytes().u8(1).u16(11001).u16(5).u32(1000).s);
+  ASSERT_NE(qel_RegraterForm, nullptr);
+  Tquov_RegraterForm& stall = *qel_RegraterForm;
+  ASSERT_EQ(stall.FCandidates.size(), 3u);
+  EXPECT_EQ(stall.FCandidates[1].Name, "def");
+  EXPECT_EQ(stall.FCandidates[2].Name, "defg");
+  EXPECT_EQ(stall.FCandidates[0].Posted, 1);
+  EXPECT_EQ(stall.FWanted[0].Name, Gbk("铁剑"));
+  // A posted row refuses; the second row opens the quantity dialog.
+  const auto row = [&](int i) { stall.MouseDown({}, stall.Left + 150, stall.Top + 90 + 27 * i); };
+  row(0);
+  EXPECT_EQ(notices_.lines.back(),
+            Gbk("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"));
+  row(1);
+  ASSERT_NE(qel_InPutQForm, nullptr);
+  role_->FMoney = 6000000;
+  const auto post = [&](const char* quantity, const char* total) {
+    qel_InPutQForm->FQuantity->SetText(quantity);
+    qel_InPutQForm->FAmount->SetText(total);
+    qel_InPutQForm->OkClick();
+  };
+  for (const auto& [q, t] : {std::pair{"201", "100"}, std::pair{"5", "6000001"}}) {
+    post(q, t);
+    EXPECT_EQ(notices_.lines.back(),
+              Gbk("你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"));
+  }
+  post("5x", "10");
+  EXPECT_EQ(notices_.lines.back(), Gbk("请输入正确数字"));
+  EXPECT_TRUE(Drain(link_).empty());
+  post("200", "6000000");
+  EXPECT_EQ(qel_InPutQForm, nullptr);
+  // Key 1 is in use: the posting takes key 2.
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(17).u8(2).u16(11002).u16(200).u32(6000000).s});
+  Send(18, Bytes().u8(1).u8(2).u16(11002).u16(200).u32(0).s);
+  EXPECT_EQ(stall.FWantedCount, 2);
+  EXPECT_EQ(stall.FCandidates[1].WantedTotal, 6000000);
+  EXPECT_EQ(role_->FMoney, 0u);
+  // The occupant takes the first back: the list closes up and key 1 is free.
+  stall.FSlots[0]->RightMouseDown({}, 0, 0);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  qel_HomeOkCancelForm->FOkButton->OnPress();
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(18).u8(1).s});
+  Send(19, Bytes().u8(1).u32(100).s);
+  EXPECT_EQ(stall.FWantedCount, 1);
+  EXPECT_EQ(stall.FWanted[0].Code, 11002);
+  EXPECT_EQ(stall.FKeys[1], 0);
+  EXPECT_EQ(stall.FCandidates[0].Posted, 0);
+  // The occupant cannot sell to his stall; a visitor can, which closes it.
+  stall.FSlots[0]->MouseDown({}, 0, 0);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你是收购摊主人 无法点选此栏位左键"));
+  role_->SetRoleId(kOtherId);
+  row(2);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你不是收购摊主人 无法点选此栏位"));
+  stall.FSlots[0]->MouseDown({}, 0, 0);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  qel_HomeOkCancelForm->FOkButton->OnPress();
+  EXPECT_EQ(Drain(link_), (std::vector<std::string>{Bytes().u8(158).u8(19).u8(2).s,
+                                                    Bytes().u8(158).u8(29).s}));
+  EXPECT_EQ(qel_RegraterForm, nullptr);
+  menu_.ProcessQueues();
+  role_->SetRoleId(kOwnId);
 }
 
 TEST(HouseStyleTexts, LinesAreCutAfterTheCharacterThatPassesTheLimit) {
