@@ -1,5 +1,7 @@
 #include "testserver/home_layouts.h"
 
+#include <algorithm>
+
 #include "platform/le_bytes.h"
 
 namespace testserver {
@@ -22,12 +24,15 @@ THomeLayouts::THomeLayouts() {
   // a vase and the game board.
   FPieces = {{25, 19, 19}, {1, 23, 19},  {69, 21, 24}, {49, 23, 23},
              {9, 21, 21},  {75, 17, 18}, {77, 20, 25}};
+  // The big cabinet (entry 2) holds the stall items.
+  FStored[2] = {{58257, 0, 0}, {37148, 0, 0}};
 }
 
 bool THomeLayouts::IsLayoutRequest(const std::string& body) {
   if (body.size() < 2) return false;
   const uint8_t code = static_cast<uint8_t>(body[0]), sub = static_cast<uint8_t>(body[1]);
-  if (code == kLayoutRequest) return sub == 1 || sub == 2 || sub == 4;
+  if (code == kLayoutRequest)
+    return sub == 1 || sub == 2 || sub == 4 || (sub >= 5 && sub <= 8) || sub == 14;
   return code == kHomeRequest && (sub == 33 || sub == 34);
 }
 
@@ -89,6 +94,43 @@ THomeMessages THomeLayouts::Answer(uint16_t map, const std::string& body) {
     out.emplace_back(kHousingFamily, price);
     return out;
   }
+  if (sub >= 5 && sub <= 8) {
+    if (body.size() < 3) return out;
+    const uint8_t entry = static_cast<uint8_t>(body[2]);
+    auto& stored = FStored[entry];
+    std::string b;
+    lebytes::PutU8(b, sub);
+    lebytes::PutU8(b, entry);
+    if (sub == 5) {
+      lebytes::PutU8(b, 1);
+    } else if (sub == 6) {
+      for (const auto& [code, value, grade] : stored) {
+        lebytes::PutU16(b, code);
+        lebytes::PutU16(b, value);
+        lebytes::PutU8(b, grade);
+      }
+    } else {
+      if (body.size() < 8) return out;
+      const auto* p = reinterpret_cast<const uint8_t*>(body.data());
+      const uint16_t code = lebytes::U16(p, 3);
+      const uint16_t value = lebytes::U16(p, 5);
+      const uint8_t grade = static_cast<uint8_t>(body[7]);
+      if (sub == 7 && stored.size() < 40) {
+        stored.emplace_back(code, value, grade);
+      } else if (sub == 8) {
+        const auto it =
+            std::find(stored.begin(), stored.end(), std::make_tuple(code, value, grade));
+        if (it == stored.end()) return out;
+        stored.erase(it);
+      }
+      lebytes::PutU16(b, code);
+      lebytes::PutU16(b, value);
+      if (sub == 8) lebytes::PutU8(b, grade);
+    }
+    out.emplace_back(kFurnishingFamily, b);
+    return out;
+  }
+  if (sub == 14) return out;
   if (sub == 1) {
     out.emplace_back(kFurnishingFamily, EditStartBody(map));
   } else if (sub == 2) {

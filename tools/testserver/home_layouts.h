@@ -5,9 +5,14 @@
 // layout, stored and answered 187/2 result 1, or 2 for a layout with a piece
 // outside the floor), 157/4 (storage, answered 187/4); a click on a bed or
 // the game board by a visitor (158/34, 158/33), answered with the price
-// questions 188/39 and 188/38. The demo's screenshots take the player into
-// the house and start the editor.
+// questions 188/39 and 188/38; a storage piece opened (157/5, answered
+// 187/5 and, asked 157/6, its contents 187/6) and items stored and taken out
+// (157/7 and 157/8, answered 187/7 and 187/8; the storage is kept per
+// entry). The demo's screenshots take the player into the house and start
+// the editor.
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +52,8 @@ class THomeLayouts {
 
  private:
   std::vector<THomePiece> FPieces;
+  // What each storage entry holds: code, value, grade.
+  std::map<uint8_t, std::vector<std::tuple<uint16_t, uint16_t, uint8_t>>> FStored;
 };
 
 // BuildLot: the player stands on the sample village's land map again, and

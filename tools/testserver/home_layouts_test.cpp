@@ -46,4 +46,23 @@ TEST(HomeLayoutDesk, TheSampleHouseIsFurnishedAndItsEditedLayoutCheckedAgain) {
   EXPECT_EQ(start[0].second.substr(0, 4), Bytes().u8(1).u16(23001).u8(1).s);
 }
 
+TEST(HomeLayouts, AStoragePieceOpensListsAndKeepsWhatIsStored) {
+  THomeLayouts desk;
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(5).u8(2).s),
+            (M{{187, Bytes().u8(5).u8(2).u8(1).s}}));
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(6).u8(2).s),
+            (M{{187, Bytes().u8(6).u8(2).u16(58257).u16(0).u8(0).u16(37148).u16(0).u8(0).s}}));
+  // Stored, then taken out; an item the entry does not hold is not.
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(7).u8(2).u16(44170).u16(1).u8(3).s),
+            (M{{187, Bytes().u8(7).u8(2).u16(44170).u16(1).s}}));
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(8).u8(2).u16(58257).u16(0).u8(0).s),
+            (M{{187, Bytes().u8(8).u8(2).u16(58257).u16(0).u8(0).s}}));
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(8).u8(2).u16(58257).u16(0).u8(0).s), M{});
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(6).u8(2).s),
+            (M{{187, Bytes().u8(6).u8(2).u16(37148).u16(0).u8(0).u16(44170).u16(1).u8(3).s}}));
+  // Closing and a short request answer nothing.
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(14).u8(2).s), M{});
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(7).u8(2).u16(1).s), M{});
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ THousingDesk::THousingDesk() {
 bool THousingDesk::IsHousingRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kHomeRequestCode) return false;
   const uint8_t sub = static_cast<uint8_t>(body[1]);
-  return sub == 1 || sub == 2 || sub == 13 || sub == 20 || sub == 23 || sub == 24;
+  return sub == 1 || sub == 2 || sub == 13 || sub == 16 || sub == 20 || sub == 23 || sub == 24;
 }
 
 void THousingDesk::GrantLot(int32_t own, uint16_t map, uint8_t lot) {
@@ -93,6 +93,16 @@ std::vector<std::pair<uint8_t, std::string>> THousingDesk::Answer(int32_t own, u
           b += static_cast<char>(lot.LotNo);
           b += static_cast<char>(lot.Style);
         }
+    out.push_back({kHomeFamilyCode, b});
+    return out;
+  }
+  if (sub == 16) {
+    // Every buying stall wants two jade pendants for 9,000.
+    std::string b = HomeSub(17);
+    b += '\x01';
+    lebytes::PutU16(b, 44170);
+    lebytes::PutU16(b, 2);
+    lebytes::PutI32(b, 9000);
     out.push_back({kHomeFamilyCode, b});
     return out;
   }

@@ -13,7 +13,8 @@
 //   refusal's number) and the lot's update;
 // - a loan instalment 158/13 answers 188/14 with the instalments left;
 // - opening a selling stall 158/20 answers its goods (188/24), and a
-//   purchase 158/23 the purchase done (188/28).
+//   purchase 158/23 the purchase done (188/28); opening a buying stall
+//   158/16 answers its wanted list (188/17).
 #include <cstdint>
 #include <map>
 #include <string>

@@ -76,6 +76,9 @@ TEST(HousingDesk, AStallListsItsGoodsAndAPurchaseIsDone) {
   EXPECT_EQ(desk.Answer(kOwn, 0, Bytes().u8(158).u8(20).s), (M{{188, goods}}));
   EXPECT_EQ(desk.Answer(kOwn, 0, Bytes().u8(158).u8(23).u8(1).u16(58257).u16(0).u8(0).s),
             (M{{188, Bytes().u8(28).s}}));
+  // A buying stall: key 1 wants two of 44170 for 9,000.
+  EXPECT_EQ(desk.Answer(kOwn, 0, Bytes().u8(158).u8(16).s),
+            (M{{188, Bytes().u8(17).u8(1).u16(44170).u16(2).u32(9000).s}}));
 }
 
 TEST(HousingDesk, AGrantedLotIsTheRolesUnlessTaken) {
