@@ -6,7 +6,8 @@
 // the command panel's house command opens the house window. Visiting the
 // stall house on lot 21, a click on its selling stall brings the stall's
 // goods (158/20, 188/24) in the visitor's window, and two goods clicked go
-// into the cart.
+// into the cart and are bought; the house's cabinet opens (157/5, 187/5)
+// with its contents (157/6, 187/6) and closes (157/14).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,8 @@ using namespace testsupport;
 // The house window's close button is at (598, 94). In the stall house the
 // selling stall stands at (350, 280); the visitor's window at (135, 58)
 // lists the goods on rows from y 137, 27 apart, and buys at (512, 432).
+// The stall house's cabinet stands at (700, 240); its window's first big
+// button is at (306, 378).
 const std::string kHouseRoad =
     "3000 shot start.bmp\n"  // the server puts the player on the land map
     "4500 move 160 350\n"
@@ -77,7 +80,15 @@ const std::string kHouseRoad =
     "13750 click 512 432\n"  // buy
     "14200 move 700 560\n"
     "14300 shot bought.bmp\n"
-    "14400 close\n";
+    "14400 move 700 240\n"
+    "14450 click 700 240\n"  // the cabinet
+    "15000 move 700 560\n"
+    "15100 shot cabinet.bmp\n"
+    "15200 move 306 378\n"
+    "15250 click 306 378\n"  // its first button closes it
+    "15600 move 700 560\n"
+    "15700 shot cabinet-closed.bmp\n"
+    "15800 close\n";
 
 TEST(HousingE2E, ALotIsBuiltOnTheHouseWindowOpensAndAStallFillsAVisitorsCart) {
   TempDir dir;
@@ -92,7 +103,7 @@ TEST(HousingE2E, ALotIsBuiltOnTheHouseWindowOpensAndAStallFillsAVisitorsCart) {
       {"built.bmp", testserver::THomeCue::EnterBuilt},
       {"house-closed.bmp", testserver::THomeCue::VisitStall}};
   size_t next = 0;
-  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
     if (next >= std::size(cues) || !std::filesystem::exists(dir.path() / cues[next].first)) return;
     server.SendHomeCue(cues[next++].second);
   });
@@ -120,6 +131,13 @@ TEST(HousingE2E, ALotIsBuiltOnTheHouseWindowOpensAndAStallFillsAVisitorsCart) {
   // the visitor's window.
   EXPECT_GT(ChangedPixels(stall, cart, 583, 166, 76, 36), 100) << "the cart";
   EXPECT_GT(ChangedPixels(cart, bought, 200, 120, 400, 300), 20000) << "the window closed";
+  const std::string cabinet = ReadAll(dir.path() / "cabinet.bmp"),
+                    cabinetClosed = ReadAll(dir.path() / "cabinet-closed.bmp");
+  EXPECT_EQ(Bodies(server.Requests(), 157, 5).size(), 1u) << "the cabinet asked";
+  EXPECT_EQ(Bodies(server.Requests(), 157, 6).size(), 1u) << "its contents asked";
+  EXPECT_EQ(Bodies(server.Requests(), 157, 14).size(), 1u) << "closed";
+  EXPECT_GT(ChangedPixels(bought, cabinet, 200, 120, 400, 300), 20000) << "the cabinet's window";
+  EXPECT_GT(ChangedPixels(cabinet, cabinetClosed, 200, 120, 400, 300), 20000) << "and closed";
   EXPECT_EQ(ReadAll(LogFile(dir.path(), "ErrorLog_")), "");
 }
 
