@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr uint8_t kHousingSubCodes[] = {7, 10, 11, 14, 16, 31, 34, 43};
+constexpr uint8_t kHousingSubCodes[] = {7,  10, 11, 14, 16, 31, 34, 43, 40,
+                                        41, 17, 18, 19, 20, 21, 22, 23};
 constexpr size_t kSubCount = sizeof(kHousingSubCodes);
 // Message 187's sub-codes 10..19.
 constexpr uint8_t kFirstFurnishingSub = 10;
@@ -95,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
       if (qel_ChandleryForm) qel_ChandleryForm->CloseClick();
       if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->CloseClick();
+      if (qel_InPutQForm) qel_InPutQForm->CancelClick();
+      if (qel_RegraterForm) qel_RegraterForm->CloseClick();
     } else {
       // Past the special selectors, the furnishing family's notices, then
       // the selling stall's sub-codes.
@@ -121,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (qel_GameBoardForm) qel_GameBoardForm->CloseClick();
   if (qel_ChandleryForm) qel_ChandleryForm->CloseClick();
   if (qel_ChandleryBuyerForm) qel_ChandleryBuyerForm->CloseClick();
+  if (qel_InPutQForm) qel_InPutQForm->CancelClick();
+  if (qel_RegraterForm) qel_RegraterForm->CloseClick();
   DropHomeChoice();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   FreeHomeHandle();

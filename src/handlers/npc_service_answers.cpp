@@ -23,6 +23,7 @@
 #include "features/minigames/lottery_form.h"
 #include "features/sea/shipyard_menu.h"
 #include "features/social/hq_talk_form.h"
+#include "features/social/mercenary_form.h"
 #include "features/social/ranking_boards.h"
 #include "features/social/tournament_forms.h"
 #include "features/economy/shark_menu.h"
@@ -80,6 +81,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   }
   // The hero battle's shop on its NPC's map; the kind chooses its goods.
   if (ask.Window == "TDosk_DotaStore") return OpenDotaStore(static_cast<uint8_t>(value(0)));
+  // The house styles of an own empty lot: the housing controller asks with
+  // mode 6, the lot group's first style and the lot.
+  if (ask.Window == "Tzuvy_MercenaryForm" && value(0) == Tzuvy_MercenaryForm::kHouseStyleMode)
+    return ShowHouseStyles(value(1), static_cast<uint8_t>(value(6)));
   if (ask.Window == "Tquov_Game_BoardForm") {
     OpenGameBoard();
     return true;

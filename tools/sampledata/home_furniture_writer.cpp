@@ -199,7 +199,7 @@ std::vector<PictureRecordSpec> SampleHomePictureRecords() {
 
 std::vector<std::pair<std::string, SceneSpec>> HouseFloorScenes() {
   std::vector<std::pair<std::string, SceneSpec>> out;
-  for (const char* name : {"23001", "23002", "24001", "24002", "24006"}) {
+  for (const char* name : {"23001", "23002", "24001", "24002", "24006", "24004"}) {
     SceneSpec s;
     s.groundName = name;
     s.width = kHouseW;
@@ -286,6 +286,47 @@ std::vector<UiPicture> HomeEditorPictures() {
       out.push_back(
           CaptionButton(std::string(b.name) + suffix, b.width, 20, Rgb565(90, 70, 50), b.caption));
   return out;
+}
+
+UiPicture HomeStylePicture() {
+  // Seven cells a row, three rows: the styles 1..20 as small house fronts,
+  // the two-floor styles taller, each style in a colour of its own.
+  constexpr int32_t kCellW = 170, kCellH = 113;
+  UiPicture p{"home07", 7 * kCellW, 3 * kCellH, {}};
+  p.pixels.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
+  const auto put = [&](int32_t x, int32_t y, uint16_t c) {
+    if (x >= 0 && y >= 0 && x < p.width && y < p.height)
+      p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)] = c;
+  };
+  for (int style = 1; style <= 20; ++style) {
+    const int row = style <= 7 ? 0 : style <= 14 ? 1 : 2;
+    const int32_t left = (style - 1 - 7 * row) * kCellW, top = row * kCellH;
+    const bool tall = style == 1 || style == 2 || style == 7 || style == 8 || style == 12 ||
+                      style == 13 || style == 17 || style == 18;
+    const uint16_t wall = Rgb565(150 + 5 * style, 120 + 3 * style, 90 + (style % 4) * 30);
+    const uint16_t roof = Rgb565(120 + 6 * style, 40, 30 + 4 * style);
+    const uint16_t sky = Rgb565(150, 190, 220), grass = Rgb565(70, 130, 60);
+    for (int32_t y = 0; y < kCellH; ++y)
+      for (int32_t x = 0; x < kCellW; ++x) put(left + x, top + y, y < 95 ? sky : grass);
+    const int32_t wallTop = tall ? 40 : 58, wallLeft = 40, wallRight = 130;
+    for (int32_t y = wallTop; y < 98; ++y)
+      for (int32_t x = wallLeft; x < wallRight; ++x) put(left + x, top + y, wall);
+    // The roof, wider than the wall.
+    for (int32_t y = wallTop - 24; y < wallTop; ++y) {
+      const int32_t half = 8 + (y - (wallTop - 24)) * 55 / 24;
+      for (int32_t x = 85 - half; x < 85 + half; ++x) put(left + x, top + y, roof);
+    }
+    // The door and a window a floor.
+    for (int32_t y = 74; y < 98; ++y)
+      for (int32_t x = 78; x < 92; ++x) put(left + x, top + y, Rgb565(80, 50, 30));
+    for (int32_t floor = 0; floor < (tall ? 2 : 1); ++floor)
+      for (int32_t y = 0; y < 12; ++y)
+        for (int32_t x = 0; x < 14; ++x) {
+          put(left + 52 + x, top + 64 - 22 * floor + y, Rgb565(240, 230, 150));
+          put(left + 104 + x, top + 64 - 22 * floor + y, Rgb565(240, 230, 150));
+        }
+  }
+  return p;
 }
 
 }  // namespace sampledata

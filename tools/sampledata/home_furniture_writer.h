@@ -44,7 +44,8 @@ inline constexpr uint16_t kSampleVasePicture = 900;
 inline constexpr uint8_t kSampleVaseFrames = 3;
 
 // The house floor scenes the sample house uses ("23001", "23002", "24001",
-// "24002", "24006"), each 1152 x 800, and their grounds.
+// "24002", "24006", and "24004" of the small village houses on lots 19..23),
+// each 1152 x 800, and their grounds.
 std::vector<std::pair<std::string, SceneSpec>> HouseFloorScenes();
 std::vector<MrgEntryData> HouseFloorGroundEntries();
 
@@ -53,5 +54,7 @@ void WriteHomeFurniture(const std::string& root);
 // The home palette's buttons "Quov002".."Quov006" and their simplified
 // script twins with the suffix "s".
 std::vector<UiPicture> HomeEditorPictures();
+// "home07": the house styles' pictures, 20 cells of 170 x 113.
+UiPicture HomeStylePicture();
 
 }  // namespace sampledata

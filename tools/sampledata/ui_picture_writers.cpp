@@ -331,6 +331,10 @@ void WriteUiPictures(const std::string& root) {
   for (UiPicture& p : EscortPictures()) menu.push_back(std::move(p));
   // The home layout editor's palette buttons.
   for (UiPicture& p : HomeEditorPictures()) menu.push_back(std::move(p));
+  // The house styles' pictures.
+  menu.push_back(HomeStylePicture());
+  // The house window's buttons and the selling stall's windows.
+  for (UiPicture& p : HousingWindowPictures()) menu.push_back(std::move(p));
   // The headquarters palette's panel and design buttons.
   for (UiPicture& p : HQEditorPictures()) menu.push_back(std::move(p));
   // The skill removal window.

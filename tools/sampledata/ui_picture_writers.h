@@ -95,6 +95,7 @@ std::vector<UiPicture> ShipyardUiPictures();     // the shipyard's and harbour's
 std::vector<UiPicture> OrgFlowerPictures();      // organisation windows, flower window
 std::vector<UiPicture> WeddingPictures();        // wedding windows, tournament prize window
 std::vector<UiPicture> StallPictures();          // the stall windows and the drop-down arrows
+std::vector<UiPicture> HousingWindowPictures();  // the house window, the selling stall, the bookshelf
 std::vector<UiPicture> EventWindowPictures();    // maze map, greeting card, quiz and its exchange
 std::vector<UiPicture> FamousWarPictures();      // the famous-sect war window's frames and emblems
 std::vector<UiPicture> LottoPictures();          // the lotto's windows and the word cards'

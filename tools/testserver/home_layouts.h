@@ -5,9 +5,14 @@
 // layout, stored and answered 187/2 result 1, or 2 for a layout with a piece
 // outside the floor), 157/4 (storage, answered 187/4); a click on a bed or
 // the game board by a visitor (158/34, 158/33), answered with the price
-// questions 188/39 and 188/38. The demo's screenshots take the player into
-// the house and start the editor.
+// questions 188/39 and 188/38; a storage piece opened (157/5, answered
+// 187/5 and, asked 157/6, its contents 187/6) and items stored and taken out
+// (157/7 and 157/8, answered 187/7 and 187/8; the storage is kept per
+// entry). The demo's screenshots take the player into the house and start
+// the editor.
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +29,10 @@ inline constexpr uint8_t kSampleHouseKind = 1;
 inline constexpr uint16_t kSampleHouseX = 528;
 inline constexpr uint16_t kSampleHouseY = 256;
 inline constexpr int32_t kSampleBedPrice = 50;
+// The house on the sample village's lot 21 (another player's, style 9): a
+// selling stall and a cabinet on its first floor.
+inline constexpr uint16_t kSampleStallHouseMap = 23041;
+inline constexpr uint8_t kSampleStallHouseKind = 9;
 inline constexpr int32_t kSampleBoardPrice = 80;
 
 struct THomePiece {
@@ -43,9 +52,15 @@ class THomeLayouts {
 
  private:
   std::vector<THomePiece> FPieces;
+  // What each storage entry holds: code, value, grade.
+  std::map<uint8_t, std::vector<std::tuple<uint16_t, uint16_t, uint8_t>>> FStored;
 };
 
-enum class THomeCue { EnterHouse, StartEditor, LeaveHouse };
+// BuildLot: the player stands on the sample village's land map again, and
+// its free lot 20 is his (empty) unless someone holds it; EnterBuilt: he is
+// in the house he built on lot 20; VisitStall: he visits the house on lot
+// 21 with its selling stall.
+enum class THomeCue { EnterHouse, StartEditor, LeaveHouse, BuildLot, EnterBuilt, VisitStall };
 
 struct THomeShotCues : TShotCues<THomeCue> {
   bool Parse(const std::string& option, const char* value);

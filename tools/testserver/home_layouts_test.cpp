@@ -16,6 +16,10 @@ TEST(HomeLayoutDesk, TheSampleHouseIsFurnishedAndItsEditedLayoutCheckedAgain) {
   ASSERT_EQ(furniture.substr(0, 3), Bytes().u8(3).u8(1).u8(0).s);
   EXPECT_EQ(furniture.size(), 3 + 3 * desk.Pieces().size());
   EXPECT_EQ(desk.FurnitureBody(23002), "");
+  // The stall house on lot 21: a small village house with a selling stall
+  // and a cabinet.
+  EXPECT_EQ(desk.FurnitureBody(testserver::kSampleStallHouseMap),
+            Bytes().u8(3).u8(9).u8(0).u8(21).u8(22).u8(21).u8(1).u8(18).u8(24).s);
   EXPECT_TRUE(THomeLayouts::IsLayoutRequest(Bytes().u8(157).u8(2).s));
   EXPECT_FALSE(THomeLayouts::IsLayoutRequest(Bytes().u8(157).u8(3).s));
   EXPECT_FALSE(THomeLayouts::IsLayoutRequest(Bytes().u8(157).s));
@@ -40,6 +44,25 @@ TEST(HomeLayoutDesk, TheSampleHouseIsFurnishedAndItsEditedLayoutCheckedAgain) {
   const M start = desk.Answer(23001, Bytes().u8(157).u8(1).s);
   ASSERT_EQ(start.size(), 1u);
   EXPECT_EQ(start[0].second.substr(0, 4), Bytes().u8(1).u16(23001).u8(1).s);
+}
+
+TEST(HomeLayouts, AStoragePieceOpensListsAndKeepsWhatIsStored) {
+  THomeLayouts desk;
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(5).u8(2).s),
+            (M{{187, Bytes().u8(5).u8(2).u8(1).s}}));
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(6).u8(2).s),
+            (M{{187, Bytes().u8(6).u8(2).u16(58257).u16(0).u8(0).u16(37148).u16(0).u8(0).s}}));
+  // Stored, then taken out; an item the entry does not hold is not.
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(7).u8(2).u16(44170).u16(1).u8(3).s),
+            (M{{187, Bytes().u8(7).u8(2).u16(44170).u16(1).s}}));
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(8).u8(2).u16(58257).u16(0).u8(0).s),
+            (M{{187, Bytes().u8(8).u8(2).u16(58257).u16(0).u8(0).s}}));
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(8).u8(2).u16(58257).u16(0).u8(0).s), M{});
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(6).u8(2).s),
+            (M{{187, Bytes().u8(6).u8(2).u16(37148).u16(0).u8(0).u16(44170).u16(1).u8(3).s}}));
+  // Closing and a short request answer nothing.
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(14).u8(2).s), M{});
+  EXPECT_EQ(desk.Answer(23001, Bytes().u8(157).u8(7).u8(2).u16(1).s), M{});
 }
 
 }  // namespace

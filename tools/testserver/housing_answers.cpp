@@ -31,7 +31,12 @@ THousingDesk::THousingDesk() {
 bool THousingDesk::IsHousingRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kHomeRequestCode) return false;
   const uint8_t sub = static_cast<uint8_t>(body[1]);
-  return sub == 1 || sub == 2 || sub == 13 || sub == 24;
+  return sub == 1 || sub == 2 || sub == 13 || sub == 16 || sub == 20 || sub == 23 || sub == 24;
+}
+
+void THousingDesk::GrantLot(int32_t own, uint16_t map, uint8_t lot) {
+  if (HomeLotIndex(map, lot) == 0 || Find(map, lot)) return;
+  FLots[map].push_back({own, 0, lot, 0, 1, 1, ""});
 }
 
 std::string THousingDesk::LotRecord(const THomeLot& lot) const {
@@ -89,6 +94,31 @@ std::vector<std::pair<uint8_t, std::string>> THousingDesk::Answer(int32_t own, u
           b += static_cast<char>(lot.Style);
         }
     out.push_back({kHomeFamilyCode, b});
+    return out;
+  }
+  if (sub == 16) {
+    // Every buying stall wants two jade pendants for 9,000.
+    std::string b = HomeSub(17);
+    b += '\x01';
+    lebytes::PutU16(b, 44170);
+    lebytes::PutU16(b, 2);
+    lebytes::PutI32(b, 9000);
+    out.push_back({kHomeFamilyCode, b});
+    return out;
+  }
+  if (sub == 20) {
+    std::string b = HomeSub(24);
+    for (const auto& [code, price] : kSampleStallGoods) {
+      lebytes::PutU16(b, code);
+      lebytes::PutU16(b, 0);
+      b += '\0';
+      lebytes::PutI32(b, price);
+    }
+    out.push_back({kHomeFamilyCode, b});
+    return out;
+  }
+  if (sub == 23) {
+    out.push_back({kHomeFamilyCode, HomeSub(28)});
     return out;
   }
   if (sub == 13) {
@@ -162,9 +192,6 @@ std::vector<std::pair<uint8_t, std::string>> THousingDesk::Answer(int32_t own, u
 
 namespace testserver {
 
-// Where the demo stands on the sample village: the sold lot 5, the free lot
-// 20 and the sign of the house on lot 21 in view.
-constexpr uint16_t kLandDemoX = 1900, kLandDemoY = 750;
 
 void TestServer::StepHousing() {
   const auto due = [](std::string& shot) {

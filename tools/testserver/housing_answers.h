@@ -11,7 +11,10 @@
 //   188/34;
 // - building 158/2 answers 188/2 (result 0 and the money left, or the
 //   refusal's number) and the lot's update;
-// - a loan instalment 158/13 answers 188/14 with the instalments left.
+// - a loan instalment 158/13 answers 188/14 with the instalments left;
+// - opening a selling stall 158/20 answers its goods (188/24), and a
+//   purchase 158/23 the purchase done (188/28); opening a buying stall
+//   158/16 answers its wanted list (188/17).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,6 +32,12 @@ struct THomeLot {
 // The role ids of the sample village's other owners.
 inline constexpr int32_t kSampleLotOwner = 90501;
 inline constexpr int32_t kSampleHouseOwner = 90502;
+// Where the demo stands on the sample village: the sold lot 5, the free lot
+// 20 and the sign of the house on lot 21 in view.
+inline constexpr uint16_t kLandDemoX = 1900, kLandDemoY = 750;
+// The goods of every selling stall: code, price.
+inline constexpr std::pair<uint16_t, int32_t> kSampleStallGoods[] = {
+    {58257, 1200}, {37148, 3500}, {44170, 8800}};
 
 class THousingDesk {
  public:
@@ -40,6 +49,8 @@ class THousingDesk {
   std::vector<std::pair<uint8_t, std::string>> Answer(int32_t own, uint32_t purse,
                                                       const std::string& body);
   const std::map<uint16_t, std::vector<THomeLot>>& Lots() const { return FLots; }
+  // The lot becomes the role's, empty, unless someone holds it.
+  void GrantLot(int32_t own, uint16_t map, uint8_t lot);
 
  private:
   std::string LotRecord(const THomeLot& lot) const;

@@ -66,4 +66,32 @@ TEST(HousingDesk, BuyingAndBuildingAnswerWithTheLotsUpdate) {
             (M{{188, Bytes().u8(14).u16(0).u8(0).u8(5).s}}));
 }
 
+TEST(HousingDesk, AStallListsItsGoodsAndAPurchaseIsDone) {
+  THousingDesk desk;
+  using M = std::vector<std::pair<uint8_t, std::string>>;
+  // Each entry: code, value, grade, price.
+  const std::string goods = Bytes().u8(24).s + Bytes().u16(58257).u16(0).u8(0).u32(1200).s +
+                            Bytes().u16(37148).u16(0).u8(0).u32(3500).s +
+                            Bytes().u16(44170).u16(0).u8(0).u32(8800).s;
+  EXPECT_EQ(desk.Answer(kOwn, 0, Bytes().u8(158).u8(20).s), (M{{188, goods}}));
+  EXPECT_EQ(desk.Answer(kOwn, 0, Bytes().u8(158).u8(23).u8(1).u16(58257).u16(0).u8(0).s),
+            (M{{188, Bytes().u8(28).s}}));
+  // A buying stall: key 1 wants two of 44170 for 9,000.
+  EXPECT_EQ(desk.Answer(kOwn, 0, Bytes().u8(158).u8(16).s),
+            (M{{188, Bytes().u8(17).u8(1).u16(44170).u16(2).u32(9000).s}}));
+}
+
+TEST(HousingDesk, AGrantedLotIsTheRolesUnlessTaken) {
+  THousingDesk desk;
+  desk.GrantLot(kOwn, 21000, 20);
+  desk.GrantLot(kOwn, 21000, 5);   // sold to another
+  desk.GrantLot(kOwn, 21000, 24);  // no such lot
+  const std::vector<testserver::THomeLot>& lots = desk.Lots().at(21000);
+  ASSERT_EQ(lots.size(), 4u);
+  EXPECT_EQ(lots.back().LotNo, 20);
+  EXPECT_EQ(lots.back().Owner, kOwn);
+  EXPECT_EQ(lots.back().Style, 0);
+  EXPECT_EQ(lots[0].Owner, testserver::kSampleLotOwner);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "foundation/tables/home_tables.h"
 #include "net/ground_probe.h"
 #include "sampledata/cart_files_writer.h"
 #include "sampledata/server_ini_writer.h"
@@ -1133,6 +1134,24 @@ void TestServer::SendHomeCue(THomeCue cue) {
   }
   if (cue == THomeCue::LeaveHouse) {
     SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
+    return;
+  }
+  // The house built on the sample village's lot 20, and the visit of the
+  // stall house on lot 21.
+  constexpr uint16_t kBuildLand = 21000;
+  constexpr uint8_t kBuildLot = 20;
+  if (cue == THomeCue::BuildLot) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    FHousing.GrantLot(own, kBuildLand, kBuildLot);
+    SendSceneChange(kBuildLand, kLandDemoX, kLandDemoY, 4);
+    return;
+  }
+  if (cue == THomeCue::EnterBuilt) {
+    SendSceneChange(HouseMapOfLot(kBuildLand, kBuildLot), kSampleHouseX, kSampleHouseY, 4);
+    return;
+  }
+  if (cue == THomeCue::VisitStall) {
+    SendSceneChange(kSampleStallHouseMap, kSampleHouseX, kSampleHouseY, 4);
     return;
   }
   SendToClient(187, FHomeLayouts.EditStartBody(FLastMap));

@@ -13,9 +13,11 @@
 #include "graphics/pictures/palette_archives.h"
 #include "graphics/pictures/qel_mem8bit.h"
 #include "gui/qel_menu_handler.h"
+#include "net/qel_msg_sender.h"
 #include "platform/codepage.h"
 #include "platform/fs.h"
 #include "scene/element_scene/lorn_scene.h"
+#include "world/world_services.h"
 
 namespace {
 
@@ -186,6 +188,15 @@ void TDOSK_KDraw::LoadHouse(uint32_t m) {
   FW = (w / 96) * 96;
   FH = (h / 32) * 32;
   FStore->RebuildFromFloor();
+}
+
+void TDOSK_KDraw::StartLayout(int model) {
+  const uint16_t map = OwnMapNumber();
+  if (map / 1000 != 23 && map / 1000 != 24) {
+    if (qel_NoticeLogService) qel_NoticeLogService->AddNotice(plat::Utf8ToGbk("需在家中才能布置"), 0);
+    return;
+  }
+  if (model < 23 && qel_MsgSender) qel_MsgSender->SendHomeLayoutStart(1);
 }
 
 void TDOSK_KDraw::SelectPiece(int kind) {

@@ -65,6 +65,10 @@ class TDOSK_KDraw : public TMapDrawer {
   // The size class of a house kind (1, 4, 5 or 7); 0 for kinds outside 1..20.
   static uint8_t SizeClassOfKind(int houseKind);
   void SelectPiece(int kind);
+  // A furniture item chosen in the house window: inside a house the server
+  // is asked to start laying out (157/1) for a home model (below 23; the
+  // model itself is not sent); outside a house it is refused.
+  void StartLayout(int model);
   void RebuildWalkMap();
   void RebuildWalkMapFromWorking();
   void AddPieceCells(int x, int y, int owner);

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/dosk_kdraw.h"
+#include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_stall_forms.h"
@@ -82,9 +84,47 @@ bool Tquov_FurnitureItemImage::Entry(TFurnitureEntry& e) const {
     e = TFurnitureEntry{c.Code, c.Value, c.Grade, 0};
     return e.Code != 0;
   }
-  // SEAM: mode 2 shows the buying stall's list once the buying stall is
-  // built.
+  if (h.FSlotMode == 2 && qel_RegraterForm) {
+    const int32_t i = FRow * 2 + FColumn;
+    if (i < 0 || i >= kWantedEntries) return false;
+    const TWantedEntry& w = qel_RegraterForm->FWanted[static_cast<size_t>(i)];
+    e = TFurnitureEntry{w.Code, w.Value, w.Grade, 0};
+    return e.Code != 0;
+  }
   return false;
+}
+
+namespace {
+
+// The buying stall's wanted entry a slot shows, copied to the controller
+// for the confirmation; false for an empty slot.
+bool TakeWantedEntry(const Tquov_FurnitureItemImage& slot) {
+  const int32_t i = slot.FRow * 2 + slot.FColumn;
+  if (!qel_RegraterForm || i < 0 || i >= kWantedEntries) return false;
+  const TWantedEntry& w = qel_RegraterForm->FWanted[static_cast<size_t>(i)];
+  Tquov_homeHandle& h = AttHome();
+  h.FWantedKey = w.Key;
+  h.FWantedCode = static_cast<int16_t>(w.Code);
+  h.FWantedName = w.Name;
+  h.FWantedCount = w.Quantity;
+  h.FWantedTotal = w.Total;
+  return h.FWantedCode != 0;
+}
+
+bool IsOccupant() {
+  const Tquov_homeHandle& h = AttHome();
+  const int32_t own = qel_Role1 ? qel_Role1->FRoleId : 0;
+  return own != 0 && own == (h.FRenterId != 0 ? h.FRenterId : h.FOwnerId);
+}
+
+}  // namespace
+
+void Tquov_FurnitureItemImage::RightMouseDown(TShiftState, int32_t, int32_t) {
+  Tquov_homeHandle& h = AttHome();
+  if (!h.FSlotListReady || h.FSlotMode != 2) return;
+  if (!IsOccupant()) return AttNotice("你不是收购摊主人 无法点选此栏位右键");
+  h.FConfirmKind = 4;
+  if (TakeWantedEntry(*this)) OpenHomeConfirm();
 }
 
 void Tquov_FurnitureItemImage::Paint() {
@@ -120,13 +160,18 @@ void Tquov_FurnitureItemImage::MouseLeave() {
 }
 
 void Tquov_FurnitureItemImage::MouseDown(TShiftState, int32_t, int32_t) {
-  const Tquov_homeHandle& h = AttHome();
+  Tquov_homeHandle& h = AttHome();
+  if (h.FSlotListReady && h.FSlotMode == 2) {
+    // Visitors sell to the stall; its occupant cannot.
+    if (IsOccupant()) return AttNotice("你是收购摊主人 无法点选此栏位左键");
+    h.FConfirmKind = 3;
+    if (TakeWantedEntry(*this)) OpenHomeConfirm();
+    return;
+  }
   if (!h.FSlotListReady || h.FSlotMode != 1) return;
   TFurnitureEntry e;
   const int model = Entry(e) ? FurnitureModelOfItem(e.Code) : 0;
-  // SEAM: the home layout editor starts laying out the model here once the
-  // home layouts are built; until then nothing is laid out.
-  (void)model;
+  if (qel_HomeDraw) qel_HomeDraw->StartLayout(model);
   if (qel_HomeAttForm) qel_HomeAttForm->CloseWindow();
 }
 

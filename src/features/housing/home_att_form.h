@@ -30,6 +30,7 @@ class Tquov_FurnitureItemImage : public Tqel_GrBasic {
   void MouseEnter() override;
   void MouseLeave() override;
   void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+  void RightMouseDown(TShiftState shift, int32_t x, int32_t y) override;
   // The entry it shows; false for an empty slot.
   bool Entry(TFurnitureEntry& e) const;
 

@@ -282,8 +282,10 @@ void Tquov_PickUpForm::Choose(int row) {
         return CloseDialog();
       }
       if (row == 1) {
+        // Closed first: the style window it opens is modal in its place.
+        CloseDialog();
         h.OpenHouseStylePicker();
-        return CloseDialog();
+        return;
       }
       if (row == 2) {
         const int32_t i = h.FClickedIndex;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "features/housing/home_buying_stall.h"
 #include "features/housing/quov_home_handle.h"
 #include "foundation/tables/item_table.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -172,8 +173,8 @@ void Tquov_OkCancelForm::OkClick() {
     case 3:
       if (qel_MsgSender) qel_MsgSender->SendCode158Sub19(h.FWantedKey);
       CloseDialog();
-      // SEAM: the buying-stall window refreshes its list here once it is
-      // built.
+      // The sale closes the stall's window.
+      if (qel_RegraterForm) qel_RegraterForm->CloseClick();
       return;
     case 4:
       if (qel_MsgSender) qel_MsgSender->SendCode158Sub18(h.FWantedKey);

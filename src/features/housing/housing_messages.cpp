@@ -158,6 +158,20 @@ void HandleBoardPaidUse(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   EnsureHomeHandle().FBoardOpened = 1;
 }
 
+// The owner's price for the game board (40) or the bed (41).
+void HandleFurniturePriceSet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  const uint8_t sub = body.ReadByte();
+  THousingFields f(body);
+  int32_t price = 0;
+  uint8_t result = 0;
+  if (!f.I32(price) || !f.U8(result)) return;
+  const bool board = sub == 40;
+  if (result == 1)
+    return MessageNotice(plat::Utf8ToGbk(board ? "设定棋盘价格成功 一次" : "设定床的价格成功 一次") +
+                         std::to_string(price) + plat::Utf8ToGbk(" 两"));
+  if (result == 2) MessageNoticeUtf8(board ? "设定棋盘价格失败" : "设定床的价格失败");
+}
+
 void HandleSellingStall(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t sub = body.ReadByte();
   THousingFields f(body);
@@ -312,4 +326,5 @@ void RegisterHousingMessages(TClientRegistry& registry) {
   registry.AddSubRoute(kHousingFamily, 24, 29, &HandleSellingStall, "HandleSellingStall");
   registry.AddSubRoute(kHousingFamily, 31, &HandleOwnLots, "HandleOwnLots");
   registry.AddSubRoute(kHousingFamily, 34, &HandleLandLotUpdate, "HandleLandLotUpdate");
+  registry.AddSubRoute(kHousingFamily, 40, 41, &HandleFurniturePriceSet, "HandleFurniturePriceSet");
 }

@@ -10,6 +10,8 @@
 #include "features/housing/home_layout_messages.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
+#include "features/housing/home_buying_stall.h"
+#include "features/housing/home_storage.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/housing_messages.h"
 #include "features/housing/hq_layout_messages.h"
@@ -116,6 +118,10 @@ void RegisterHousing(TClientRegistry& registry) {
   // Home layouts: furnished floors, their use and their editor.
   RegisterHomeLayouts(registry);
   RegisterHomeFurnitureUse(registry);
+  // The cabinets and bookshelves (187/5..8).
+  RegisterHomeStorage(registry);
+  // The buying stall (188/17..23).
+  RegisterBuyingStall(registry);
   // Headquarters layouts: shown, walked, edited and besieged.
   RegisterHeadquartersLayouts(registry);
   registry.AddGameStageStart([] { EnsureHomeHandle(); });

@@ -10,12 +10,14 @@
 
 #include "app/stage_ctrl.h"
 #include "features/housing/home_att_form.h"
+#include "features/housing/home_buying_stall.h"
 #include "features/housing/home_choice_form.h"
 #include "features/housing/home_dialogs.h"
 #include "features/housing/home_lists.h"
 #include "features/housing/home_stall_forms.h"
 #include "features/housing/home_trade_answer_form.h"
 #include "features/housing/quov_home_handle.h"
+#include "features/social/mercenary_form.h"
 #include "gui/qel_back_surface.h"
 #include "gui/qel_menu_handler.h"
 #include "gui/text/qel_editor.h"
@@ -29,6 +31,9 @@
 #include "scene/scene_ctrl.h"
 #include "tests/support/bytes.h"
 #include "tests/support/gbk.h"
+#include "tests/support/test_items.h"
+#include "gui/text/qel_editor.h"
+#include "tests/support/ui_pic_cache.h"
 #include "world/housing_service.h"
 #include "world/lists/player_list.h"
 #include "world/role/role.h"
@@ -91,6 +96,7 @@ class HousingTest : public ::testing::Test {
     FreeHomeHandle();
   }
   void TearDown() override {
+    FreeMercenaryForm();
     DropHomeChoice();
     FreeHomeHandle();
     qel_NoticeLogService = savedNotices_;
@@ -471,17 +477,17 @@ TEST_F(HousingTest, AnOwnEmptyLotOffersItsChoices) {
   click(2);
   EXPECT_TRUE(sent().empty());
   EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 缴税失败"));
-  // Building: the house-style list is asked for from the group's first
-  // style (7 for village lots 19-23) with its picture cell.
-  NpcServiceWorld().Unbuilt.clear();
+  // Building: the house-style window opens at the group's first style (7
+  // for village lots 19-23) with its picture cell.
   click(1);
-  bool asked = false;
-  for (const TServiceWindowAsk& a : NpcServiceWorld().Unbuilt)
-    if (a.Window == "Tzuvy_MercenaryForm") {
-      asked = true;
-      EXPECT_EQ(a.Values, (std::vector<int32_t>{6, 7, 1020, 0, 1190, 113, 19}));
-    }
-  EXPECT_TRUE(asked);
+  ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
+  EXPECT_TRUE(Zuvy_MercenaryForm1->Visible);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FShownIndex, 7);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FClickedLotNo, 19);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FPictureCell.Left, 1020);
+  EXPECT_EQ(Zuvy_MercenaryForm1->FPictureCell.Bottom, 113);
+  Zuvy_MercenaryForm1->FCancelButton->OnPress();
+  EXPECT_FALSE(Zuvy_MercenaryForm1->Visible);
   // Selling to another player asks for the buyer's name.
   click(3);
   ASSERT_NE(qel_HomeInputForm, nullptr);
@@ -497,6 +503,190 @@ std::vector<std::string> Drain(Tqel_Commute& link) {
     q->clear();
   }
   return out;
+}
+
+TEST_F(HousingTest, TheStyleWindowKeepsToTheLotsGroupAndBuildsForTheDownPayment) {
+  Lots(21000, {Lot(kOwnId, 19, 0)});
+  Enter(21000);
+  link_.FPriorityQueue.clear();
+  link_.FNormalQueue.clear();
+  ASSERT_TRUE(stage_->HomeHandlePress({}, 2600, 450));  // lot 19, group B
+  ASSERT_NE(qel_HomeChoiceForm, nullptr);
+  qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                qel_HomeChoiceForm->Top + 42 + 25);  // "build"
+  ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
+  Tzuvy_MercenaryForm& form = *Zuvy_MercenaryForm1;
+  EXPECT_EQ(form.FMode, 6);
+  EXPECT_EQ(menu_.ModalWindow, &form);
+  // Back from the group's first style stays there; forward stops at its last.
+  form.FPrevButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 7);
+  for (int i = 0; i < 5; ++i) form.FNextButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 11);
+  EXPECT_EQ(form.FPictureCell.Left, 3 * 170);  // style 11: row 1, column 3
+  EXPECT_EQ(form.FPictureCell.Top, 113);
+  for (int i = 0; i < 4; ++i) form.FPrevButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 7);
+  // Style 7 asks 4,000,000 down: one less is refused and the window stays.
+  role_->FMoney = 3999999;
+  form.FOkButton->OnPress();
+  EXPECT_EQ(notices_.lines.back(), Gbk("你的金钱不足, 购买失败"));
+  EXPECT_TRUE(form.Visible);
+  EXPECT_TRUE(Drain(link_).empty());
+  role_->FMoney = 4000000;
+  form.FOkButton->OnPress();
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(2).u16(21000).u8(19).u8(7).s});
+  EXPECT_NE(menu_.ModalWindow, &form);
+  // A town lot of group D opens at style 17 and never shows a village style.
+  Lots(22000, {Lot(kOwnId, 13, 0)});
+  Enter(22000);
+  const TLotRect r = HomeLotTable()[static_cast<size_t>(HomeLotIndex(22000, 13) - 1)].ClickRect;
+  ASSERT_TRUE(stage_->HomeHandlePress({}, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  ASSERT_NE(qel_HomeChoiceForm, nullptr);
+  qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                qel_HomeChoiceForm->Top + 42 + 25);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.FShownIndex, 17);
+  form.FPrevButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 17);
+  for (int i = 0; i < 6; ++i) form.FNextButton->OnPress();
+  EXPECT_EQ(form.FShownIndex, 20);
+}
+
+TEST_F(HousingTest, TheBoardAndBedPricesAreConfirmed) {
+  const struct {
+    std::string body;
+    const char* notice;
+  } rows[] = {{Bytes().u8(40).u32(80).u8(1).s, "设定棋盘价格成功 一次80 两"},
+              {Bytes().u8(40).u32(80).u8(2).s, "设定棋盘价格失败"},
+              {Bytes().u8(41).u32(50).u8(1).s, "设定床的价格成功 一次50 两"},
+              {Bytes().u8(41).u32(50).u8(2).s, "设定床的价格失败"}};
+  for (const auto& r : rows) {
+    stage_->DispatchMessage(188, r.body);
+    EXPECT_EQ(notices_.lines.back(), Gbk(r.notice));
+  }
+  // A negative price, a short body and another result say nothing.
+  const size_t said = notices_.lines.size();
+  for (const std::string& body : {Bytes().u8(40).u32(0x80000000u).u8(1).s,
+                                  Bytes().u8(41).u32(50).s, Bytes().u8(41).u32(50).u8(3).s})
+    stage_->DispatchMessage(188, body);
+  EXPECT_EQ(notices_.lines.size(), said);
+}
+
+TEST(BuyingStallNames, ListedNamesFollowTheBracketOrTheBar) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"abc)def", "def"}, {"ab_cdefg", "defg"}, {"abc)", "abc)"}, {"abc_d", "abc_d"},
+      {"abcdefghijklmnop", "abcdefghijkl"}, {"x)ab_cd", "ab_cd"}};
+  for (const auto& [name, listed] : rows) EXPECT_EQ(WantedListName(name), listed) << name;
+  EXPECT_TRUE(IsWantableItemCode(11001));
+  EXPECT_TRUE(IsWantableItemCode(55717));
+  EXPECT_FALSE(IsWantableItemCode(13034));
+  EXPECT_FALSE(IsWantableItemCode(60000));
+  EXPECT_TRUE(Tquov_InPutQForm::IsAllDigits(""));
+  EXPECT_FALSE(Tquov_InPutQForm::IsAllDigits("12a"));
+}
+
+TEST_F(HousingTest, TheBuyingStallPostsWantedItemsTakesThemBackAndBuysFromVisitors) {
+  testsupport::TestItems items;
+  const struct {
+    uint16_t code;
+    const char* name;
+    uint8_t dropClass;
+  } kinds[] = {{11001, "铁剑", 1}, {11002, "abc)def", 2}, {11003, "ab_cdefg", 1},
+               {11004, "木剑", 0}, {60000, "石头", 1}};
+  const uint16_t savedCount = qel_ItemCount;
+  for (const auto& k : kinds) {
+    ItemRecord& r = items.Add(k.code);
+    r.Name.Assign(Gbk(k.name));
+    r.DropClass = k.dropClass;
+    r.Price = 500;
+  }
+  qel_ItemCount = static_cast<uint16_t>(savedCount + std::size(kinds));
+  // The own house on lot 19, the stall's contents: key 1 wants 5 of 11001.
+  Lots(21000, {Lot(kOwnId, 19, 3)});
+  Enter(HouseMapOfLot(21000, 19));
+  Send(17, Bytes().u8(1).u16(11001).u16(5).u32(1000).s);
+  ASSERT_NE(qel_RegraterForm, nullptr);
+  Tquov_RegraterForm& stall = *qel_RegraterForm;
+  ASSERT_EQ(stall.FCandidates.size(), 3u);
+  EXPECT_EQ(stall.FCandidates[1].Name, "def");
+  EXPECT_EQ(stall.FCandidates[2].Name, "defg");
+  EXPECT_EQ(stall.FCandidates[0].Posted, 1);
+  EXPECT_EQ(stall.FWanted[0].Name, Gbk("铁剑"));
+  // A posted row refuses; the second row opens the quantity dialog.
+  const auto row = [&](int i) { stall.MouseDown({}, stall.Left + 150, stall.Top + 90 + 27 * i); };
+  row(0);
+  EXPECT_EQ(notices_.lines.back(),
+            Gbk("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选"));
+  row(1);
+  ASSERT_NE(qel_InPutQForm, nullptr);
+  role_->FMoney = 6000000;
+  const auto post = [&](const char* quantity, const char* total) {
+    qel_InPutQForm->FQuantity->SetText(quantity);
+    qel_InPutQForm->FAmount->SetText(total);
+    qel_InPutQForm->OkClick();
+  };
+  for (const auto& [q, t] : {std::pair{"201", "100"}, std::pair{"5", "6000001"}}) {
+    post(q, t);
+    EXPECT_EQ(notices_.lines.back(),
+              Gbk("你的金钱不足或超过收购数量(最多200个)或超过收购金额(最多6百万), 收购失败"));
+  }
+  post("5x", "10");
+  EXPECT_EQ(notices_.lines.back(), Gbk("请输入正确数字"));
+  EXPECT_TRUE(Drain(link_).empty());
+  post("200", "6000000");
+  EXPECT_EQ(qel_InPutQForm, nullptr);
+  // Key 1 is in use: the posting takes key 2.
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(17).u8(2).u16(11002).u16(200).u32(6000000).s});
+  Send(18, Bytes().u8(1).u8(2).u16(11002).u16(200).u32(0).s);
+  EXPECT_EQ(stall.FWantedCount, 2);
+  EXPECT_EQ(stall.FCandidates[1].WantedTotal, 6000000);
+  EXPECT_EQ(role_->FMoney, 0u);
+  // The occupant takes the first back: the list closes up and key 1 is free.
+  stall.FSlots[0]->RightMouseDown({}, 0, 0);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  qel_HomeOkCancelForm->FOkButton->OnPress();
+  EXPECT_EQ(Drain(link_), std::vector<std::string>{Bytes().u8(158).u8(18).u8(1).s});
+  Send(19, Bytes().u8(1).u32(100).s);
+  EXPECT_EQ(stall.FWantedCount, 1);
+  EXPECT_EQ(stall.FWanted[0].Code, 11002);
+  EXPECT_EQ(stall.FKeys[1], 0);
+  EXPECT_EQ(stall.FCandidates[0].Posted, 0);
+  // The occupant cannot sell to his stall; a visitor can, which closes it.
+  stall.FSlots[0]->MouseDown({}, 0, 0);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你是收购摊主人 无法点选此栏位左键"));
+  role_->SetRoleId(kOtherId);
+  row(2);
+  EXPECT_EQ(notices_.lines.back(), Gbk("你不是收购摊主人 无法点选此栏位"));
+  stall.FSlots[0]->MouseDown({}, 0, 0);
+  ASSERT_NE(qel_HomeOkCancelForm, nullptr);
+  qel_HomeOkCancelForm->FOkButton->OnPress();
+  EXPECT_EQ(Drain(link_), (std::vector<std::string>{Bytes().u8(158).u8(19).u8(2).s,
+                                                    Bytes().u8(158).u8(29).s}));
+  EXPECT_EQ(qel_RegraterForm, nullptr);
+  menu_.ProcessQueues();
+  role_->SetRoleId(kOwnId);
+}
+
+TEST(HouseStyleTexts, LinesAreCutAfterTheCharacterThatPassesTheLimit) {
+  // 59 bytes: the first line ends with the first character that reaches
+  // past byte 30 (the comma ends at 30, the next character at 32).
+  const std::string text = Gbk("退后防御型(退到战线最后方战斗,通常是为了逃跑时先采取的战略)");
+  ASSERT_EQ(text.size(), 59u);
+  const std::vector<std::string> lines = CutMercenaryLines(text, 30);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 32u);
+  EXPECT_EQ(lines[0] + lines[1], text);
+  // A text of exactly the limit stays one line; a shorter rest is the last.
+  EXPECT_EQ(CutMercenaryLines(std::string(20, 'a'), 20), std::vector<std::string>{std::string(20, 'a')});
+  EXPECT_EQ(CutMercenaryLines(std::string(25, 'a'), 20),
+            (std::vector<std::string>{std::string(21, 'a'), std::string(4, 'a')}));
+  EXPECT_TRUE(CutMercenaryLines("", 20).empty());
+  // Every style has its description; others none.
+  for (int style = 1; style <= 20; ++style) EXPECT_FALSE(HouseKindText(style).empty()) << style;
+  EXPECT_TRUE(HouseKindText(0).empty());
+  EXPECT_TRUE(HouseKindText(21).empty());
 }
 
 TEST_F(HousingTest, ARentOfferIsAnsweredAndPaidAtOnce) {
@@ -893,6 +1083,47 @@ TEST_F(HousingOverlayTest, SoldLabelsSignsAndTheHoveredOwner) {
   qel_HousingService->DrawOverlays(2000, 400);
   EXPECT_EQ(H().FLots[0].OwnerName, Gbk("李四"));
   EXPECT_GT(CountColour(back, 210, 115, 300, 133, 0xFFE0), 0);
+  qel_BackSurface = nullptr;
+}
+
+TEST_F(HousingOverlayTest, TheStyleWindowShowsTheShownStylesCellAndPage) {
+  // "home07" with each style's cell in a colour of its own.
+  sampledata::UiPicture home{"home07", 7 * 170, 3 * 113, {}};
+  home.pixels.assign(static_cast<size_t>(home.width * home.height), 0);
+  const auto colour = [](int style) { return static_cast<uint16_t>(0x1000 + 33 * style); };
+  for (int style = 1; style <= 20; ++style) {
+    const TLotRect c = HomeStyleCell(style);
+    for (int y = c.Top; y < c.Bottom; ++y)
+      for (int x = c.Left; x < c.Right; ++x)
+        home.pixels[static_cast<size_t>(y * home.width + x)] = colour(style);
+  }
+  testsupport::UiPicCache pictures({home}, home.width * home.height);
+  plat::Surface back(800, 600);
+  qel_BackSurface = &back;
+  Lots(21000, {Lot(kOwnId, 19, 0)});
+  Enter(21000);
+  ASSERT_TRUE(stage_->HomeHandlePress({}, 2600, 450));
+  qel_HomeChoiceForm->MouseDown({}, qel_HomeChoiceForm->Left + 20,
+                                qel_HomeChoiceForm->Top + 42 + 25);
+  ASSERT_NE(Zuvy_MercenaryForm1, nullptr);
+  Tzuvy_MercenaryForm& form = *Zuvy_MercenaryForm1;
+  const auto paint = [&] {
+    back.Fill(0);
+    form.Paint();
+  };
+  // The picture cell stands at (330, 210) of the window at (120, 50).
+  paint();
+  EXPECT_EQ(back.PixelAt(450, 260), colour(7));
+  EXPECT_EQ(back.PixelAt(450 + 169, 260 + 112), colour(7));
+  EXPECT_EQ(back.PixelAt(449, 260), 0);
+  // The page "7/20" ends at x 515 of the window, on the line at y 90.
+  EXPECT_GT(CountColour(back, 600, 140, 636, 156, 0xFFFF), 0);
+  EXPECT_EQ(CountColour(back, 636, 140, 700, 156, 0xFFFF), 0);
+  // The labels are yellow, the first at (80, 100).
+  EXPECT_GT(CountColour(back, 200, 150, 264, 166, 0xFFE0), 0);
+  form.FNextButton->OnPress();
+  paint();
+  EXPECT_EQ(back.PixelAt(450, 260), colour(8));
   qel_BackSurface = nullptr;
 }
 

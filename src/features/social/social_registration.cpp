@@ -18,6 +18,7 @@
 #include "features/social/hq_siege_windows.h"
 #include "features/social/friend_picker.h"
 #include "features/social/lantern_form.h"
+#include "features/social/mercenary_form.h"
 #include "features/social/mail_edit_form.h"
 #include "features/social/mail_forms.h"
 #include "features/social/mail_messages.h"
@@ -234,6 +235,9 @@ void RegisterSocial(TClientRegistry& registry) {
   RegisterOrgRecommendRanking(registry);
   // The organisation ranking record (181/35).
   RegisterRankUnion(registry);
+  // The house-owner list window (its house-style mode).
+  AddWindow<Tzuvy_MercenaryForm>(registry, "Tzuvy_MercenaryForm");
+  registry.AddGameStageEnd([] { FreeMercenaryForm(); });
   registry.AddGameStageEnd([] { TSocialWindows::FreeSocialWindows(); });
   SetSceneObjectMaker("TSocialWindows", [] { return std::make_shared<TSocialWindows>(); });
 }
