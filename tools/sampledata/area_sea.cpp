@@ -1,5 +1,6 @@
 // The sample files of the sea.
 #include "sampledata/area_writers.h"
+#include "sampledata/sea_battle_pictures.h"
 #include "sampledata/ship_sprites_writer.h"
 #include "sampledata/ship_tables_writer.h"
 #include "sampledata/shipyard_pictures.h"
@@ -10,6 +11,7 @@ void WriteSeaArea(const std::string& base) {
   WriteShipTables(base);
   WriteShipSprites(base);
   WriteShipyardPictures(base);
+  WriteSeaBattlePictures(base);
 }
 
 }  // namespace sampledata

@@ -133,8 +133,10 @@ void TMorv_Boat::Move(uint32_t now) {
     // Before land the boat waits, still moving, for the next course.
     if (sea::IsWaterAt(bx, by) || sea::IsWaterAt(FX, FY)) FVelocityX = FVelocityY = 0;
   }
-  // SEAM: the rain that the own boat sails out of stops once rain comes
-  // with the sea battles.
+  TMorv_BoatManager* m = qel_BoatManager;
+  if (m && m->FOwnBoat == this && m->FRaining &&
+      !(FX >= m->FRainLeft && FX < m->FRainRight && FY >= m->FRainTop && FY < m->FRainBottom))
+    m->FreeRain();
 }
 
 void TMorv_Boat::Animate(uint32_t now) {

@@ -39,6 +39,8 @@ class TMorv_NpcBoat : public Tqel_MapObject {
   uint8_t FFrame = 0, FFrameCount = 4;
   uint32_t FLastFrameTime = 0;
   int32_t FTargetId = 0;
+  // Its target was seen inside its zone (the boat manager's zone checks).
+  uint8_t FTargetInZone = 0;
   TSeaRect FNearRect, FZoneRect;
   uint8_t FSizeClass = 0;
   // SEAM: the sea battles' NPC boat sets it when its sinking has played; the

@@ -43,6 +43,9 @@ class TSeaBoats : public TSeaService {
   void AddBoatsToDrawList(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->AddBoatsToDrawList(viewX, viewY);
   }
+  void DrawEffects(int32_t viewX, int32_t viewY) override {
+    if (qel_BoatManager) qel_BoatManager->DrawEffects(viewX, viewY);
+  }
   void DrawBoatNames(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->DrawBoatNames(viewX, viewY);
   }
