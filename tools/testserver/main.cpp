@@ -176,6 +176,11 @@ const char* const kUsage =
     "                  the own ship and the own gun fires back\n"
     "  --sea-land-on-shot FILE  once FILE exists the captain leaves his ship and is\n"
     "                  put back in town\n"
+    "  --sea-sail-on-shot FILE  once FILE exists the role boards a ship where he\n"
+    "                  stands, mans its first gun and sets out\n"
+    "  --sea-fight-on-shot FILE  once FILE exists, at sea, the other warship and an\n"
+    "                  NPC boat fire at the own ship and the own gun fires back\n"
+    "  --sea-ashore-on-shot FILE  as --sea-land-on-shot, for a second outing\n"
     "  --wine-event-on-shot FILE, --paper-event-on-shot FILE, --bird-event-on-shot\n"
     "      FILE  once FILE exists the event counter turns to kind 3 and the event\n"
     "      game message starts the event drinking duel (62), paper cutting (63) or\n"
@@ -295,6 +300,8 @@ int main(int argc, char** argv) {
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
+  // A second outing: set out at once, a fight with hits, and ashore.
+  std::string seaSailShot, seaFightShot, seaAshoreShot;
   // The event drinking duel, the town beside the wine jar, the game-trials
   // booth.
   std::vector<std::string> shipyardShots;
@@ -417,6 +424,12 @@ int main(int argc, char** argv) {
       seaBattleShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sea-land-on-shot") == 0 && hasValue) {
       seaLandShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-sail-on-shot") == 0 && hasValue) {
+      seaSailShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-fight-on-shot") == 0 && hasValue) {
+      seaFightShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-ashore-on-shot") == 0 && hasValue) {
+      seaAshoreShot = argv[++i];
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
@@ -779,7 +792,10 @@ int main(int argc, char** argv) {
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
     for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
                              std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
-                             std::pair{&seaLandShot, testserver::TSeaCue::Land}}) {
+                             std::pair{&seaLandShot, testserver::TSeaCue::Land},
+                             std::pair{&seaSailShot, testserver::TSeaCue::Sail},
+                             std::pair{&seaFightShot, testserver::TSeaCue::Fight},
+                             std::pair{&seaAshoreShot, testserver::TSeaCue::Land}}) {
       if (file->empty() || !std::filesystem::exists(*file)) continue;
       file->clear();
       server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);

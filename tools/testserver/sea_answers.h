@@ -41,7 +41,13 @@ TSeaMessages SeaAnswer(const std::string& body, int32_t ownId, SeaState& state);
 // supplies (as the answer to a launch point); at sea, the other warship
 // fires at the own ship and the own gun fires back (186/51 twice); the
 // captain leaves his ship (186/19) and is put back in town at (x, y).
-enum class TSeaCue : uint8_t { Supplies, Battle, Land };
+// Sail boards the player where he stands, posts him at the first gun and
+// sets out at once; in Fight the other warship and the NPC boat (which
+// takes up the chase of the own ship) fire at it, and the own gun fires
+// at the other warship where it waits. Where the own shots come down
+// (156/32, 156/64) the server finds itself: a ball within reach of a ship
+// strikes it (186/52, and its hit points fall, 186/53), any other splashes.
+enum class TSeaCue : uint8_t { Supplies, Battle, Land, Sail, Fight };
 TSeaMessages SeaCueMessages(TSeaCue cue, int32_t ownId, SeaState& state, uint16_t townMap,
                             uint16_t townX, uint16_t townY);
 
