@@ -24,6 +24,9 @@ class TSeaService {
   virtual void AddBoatsToDrawList(int32_t /*viewX*/, int32_t /*viewY*/) {}
   virtual void DrawEffects(int32_t /*viewX*/, int32_t /*viewY*/) {}
   virtual void DrawBoatNames(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // Every world scene: the thrown snowballs and their splashes over the
+  // finished map.
+  virtual void DrawOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // While the player sails, the view follows the own boat: its position.
   virtual bool FollowPoint(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
   // A ground click while the role is aboard: the own boat steers toward the

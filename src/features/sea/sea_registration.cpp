@@ -2,6 +2,7 @@
 // ground plane is installed for the world's movers (leaps, the pair flight)
 // at the same time, since the world cannot reach up to the sea; so is the
 // service through which the world, the scene and the stage reach the boats.
+#include "features/sea/ammu_manager.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
@@ -38,6 +39,7 @@ class TSeaBoats : public TSeaService {
     return qel_BoatManager && qel_BoatManager->FOwnBoatId != 0 && qel_BoatManager->FOwnBoat;
   }
   void Tick() override {
+    if (qel_AmmuManager) qel_AmmuManager->TickShots();
     if (qel_BoatManager) qel_BoatManager->Tick();
   }
   void AddBoatsToDrawList(int32_t viewX, int32_t viewY) override {
@@ -45,6 +47,11 @@ class TSeaBoats : public TSeaService {
   }
   void DrawEffects(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->DrawEffects(viewX, viewY);
+  }
+  void DrawOverlay(int32_t viewX, int32_t viewY) override {
+    if (!qel_AmmuManager) return;
+    qel_AmmuManager->DrawShots();
+    qel_AmmuManager->DrawFiresIfAny(viewX, viewY);
   }
   void DrawBoatNames(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->DrawBoatNames(viewX, viewY);
@@ -62,6 +69,9 @@ class TSeaBoats : public TSeaService {
     return true;
   }
   void SceneChanging(uint16_t map) override {
+    // The snowballs and cannon balls in the air stay with the map they
+    // were thrown on.
+    FreeAmmuManager();
     if (IsSeaMap(map)) {
       if (qel_BoatManager) qel_BoatManager->ClearBoats();
       return;
@@ -171,5 +181,6 @@ void RegisterSea(TClientRegistry& registry) {
     if (qel_AllotWork) qel_AllotWork->CloseWindow();
     TMorv_CtrlBoat::ClosePanel();
     FreeBoatManager();
+    FreeAmmuManager();
   });
 }
