@@ -11,6 +11,8 @@
 #include "foundation/util/frame_clock.h"
 #include "world/man/man.h"
 #include "world/map_view/map_ctrl.h"
+#include "gui/cursor/qel_cursor.h"
+#include "gui/qel_menu_handler.h"
 #include "platform/le_bytes.h"
 #include "world/sea_service.h"
 
@@ -225,6 +227,26 @@ TEST_F(ShotManager, LandingsSplashOrBurstAndAChangeOfMapFreesAll) {
   // The next message makes a new one.
   Snow(Bytes().u8(161).u16(7).u16(30100).u16(30200).u32(0).s);
   EXPECT_NE(qel_AmmuManager, nullptr);
+}
+
+TEST_F(ShotManager, TheSnowballCursorsClickThrowsAtTheMapPoint) {
+  ASSERT_NE(qel_Cursor, nullptr);
+  ASSERT_NE(qel_MenuHandler, nullptr);
+  qel_MapCtrl->FViewX = 1000;
+  qel_MapCtrl->FViewY = 2000;
+  qel_MenuHandler->MouseX = 300;
+  qel_MenuHandler->MouseY = 200;
+  Sent();
+  // SEAM: the snowball's item use arms the cursor once it is built.
+  qel_Cursor->SetKind(cursor_kind::kThrow);
+  qel_Cursor->ClickAction();
+  EXPECT_NE(qel_AmmuManager, nullptr) << "made before the answer comes";
+  std::vector<std::string> throws;
+  for (const std::string& b : Sent())
+    if (b.size() >= 2 && static_cast<uint8_t>(b[0]) == 152 && static_cast<uint8_t>(b[1]) == 160)
+      throws.push_back(testsupport::Hex(b));
+  EXPECT_EQ(throws, std::vector<std::string>({"98 A0 14 05 98 08"}));
+  EXPECT_EQ(qel_Cursor->Kind, cursor_kind::kArrow);
 }
 
 TEST_F(ShotManager, ADamagedThrowTableLeavesNoManagerUntilItIsMended) {

@@ -85,6 +85,7 @@ class TSeaBoats : public TSeaService {
     if (!m || !m->FSailing || !qel_Role1 || qel_Role1->FBoatId == 0) return;
     m->PlaceOwnBoatAtRole();
   }
+  void PrepareThrow() override { EnsureAmmuManager(); }
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
 };
 
