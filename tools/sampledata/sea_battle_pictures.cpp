@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
+#include "features/sea/ammu_manager.h"
 #include "platform/fs.h"
 #include "sampledata/ui_picture_writers.h"
 #include "sampledata/world_map_writer.h"
@@ -23,7 +26,8 @@ Look LookOf(const std::string& name) {
   if (name == "Ammu01") return Look::Flash;
   if (name == "BigW" || name == "MinW" || name == "SmlW") return Look::Water;
   if (name == "mwood" || name == "bwood") return Look::Wood;
-  if (name.rfind("torpedo", 0) == 0) return Look::Burst;
+  if (name.rfind("torpedo", 0) == 0 || name == "sdman") return Look::Burst;
+  if (name == "sdrop") return Look::Water;
   return Look::Fire;
 }
 
@@ -125,11 +129,40 @@ std::vector<MrgEntryData> SeaSecondArchiveEntries() {
   return out;
 }
 
+std::vector<MrgEntryData> SnowEffectEntries() {
+  return {{"sdrop", EffectStrip({"sdrop", 100, 100, 7})}, {"sdman", EffectStrip({"sdman", 60, 60, 4})}};
+}
+
+std::string SnowTableFile() {
+  std::string file;
+  for (int h = 0; h < 360; ++h) {
+    const int sector = h <= 15 || h >= 346 ? 0 : (h - 16) / 30 + 1;
+    std::string text;
+    for (int a = 15; a <= 45; ++a) {
+      const double v = ThrowSpeed(sector, a), rad = a * 3.14159265358979 / 180;
+      const int d = std::min(999, static_cast<int>(v * v * std::sin(rad) * std::cos(rad) / 1800));
+      char field[8];
+      std::snprintf(field, sizeof field, "%3d", d);
+      text += field;
+      if (a < 45) text += ' ';
+    }
+    std::string record(1, static_cast<char>(text.size()));
+    record += text;
+    record.resize(kSnowRecordSize, '\0');
+    file += record;
+  }
+  return file;
+}
+
 void WriteSeaBattlePictures(const std::string& root) {
   // The folder may already exist under another spelling ("Pic").
   std::filesystem::create_directories(plat::ResolvePath(root + "pic"));
   WriteMrg(root + "pic/MorvShip.mrg", SeaShipArchiveEntries());
   WriteMrg(root + "pic/MorvShip01.mrg", SeaSecondArchiveEntries());
+  AddToMrg(root + "pic/ItemNpc1.mrg", SnowEffectEntries());
+  std::filesystem::create_directories(plat::ResolvePath(root + "dat"));
+  if (!plat::WriteWholeFile(plat::ResolvePath(root + "dat/snowlen.dat"), SnowTableFile()))
+    throw std::runtime_error("cannot write dat/snowlen.dat");
 }
 
 }  // namespace sampledata

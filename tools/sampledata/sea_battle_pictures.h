@@ -22,6 +22,12 @@ const std::vector<SeaEffectPicture>& SeaSecondEffects();
 
 std::vector<MrgEntryData> SeaShipArchiveEntries();
 std::vector<MrgEntryData> SeaSecondArchiveEntries();
+// The snow splash "sdrop" and burst "sdman" that join "pic\ItemNpc1.mrg".
+std::vector<MrgEntryData> SnowEffectEntries();
+// "dat\snowlen.dat": for each heading the distances that bound the
+// elevations 15..45 of a throw, from the throw speeds of the heading's
+// sector (rising with the elevation, at most 999).
+std::string SnowTableFile();
 void WriteSeaBattlePictures(const std::string& root);
 
 }  // namespace sampledata

@@ -181,6 +181,8 @@ const char* const kUsage =
     "  --sea-fight-on-shot FILE  once FILE exists, at sea, the other warship and an\n"
     "                  NPC boat fire at the own ship and the own gun fires back\n"
     "  --sea-ashore-on-shot FILE  as --sea-land-on-shot, for a second outing\n"
+    "  --snowball-on-shot FILE  once FILE exists the player, back in town, throws a\n"
+    "                  snowball\n"
     "  --wine-event-on-shot FILE, --paper-event-on-shot FILE, --bird-event-on-shot\n"
     "      FILE  once FILE exists the event counter turns to kind 3 and the event\n"
     "      game message starts the event drinking duel (62), paper cutting (63) or\n"
@@ -302,6 +304,7 @@ int main(int argc, char** argv) {
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
   // A second outing: set out at once, a fight with hits, and ashore.
   std::string seaSailShot, seaFightShot, seaAshoreShot;
+  std::string snowballShot;
   // The event drinking duel, the town beside the wine jar, the game-trials
   // booth.
   std::vector<std::string> shipyardShots;
@@ -430,6 +433,8 @@ int main(int argc, char** argv) {
       seaFightShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sea-ashore-on-shot") == 0 && hasValue) {
       seaAshoreShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--snowball-on-shot") == 0 && hasValue) {
+      snowballShot = argv[++i];
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
@@ -799,6 +804,11 @@ int main(int argc, char** argv) {
       if (file->empty() || !std::filesystem::exists(*file)) continue;
       file->clear();
       server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);
+    }
+    if (!snowballShot.empty() && std::filesystem::exists(snowballShot)) {
+      snowballShot.clear();
+      // From where the sea cues put the player ashore, up and to the right.
+      server.SendSnowballCue(1020 + 160, 1080 - 90);
     }
     for (std::string& shot : shipyardShots) {
       if (shot.empty() || !std::filesystem::exists(shot)) continue;

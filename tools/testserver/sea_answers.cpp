@@ -220,6 +220,25 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
   }
 }
 
+TSeaMessages SnowballThrow(int32_t own, uint16_t& serial, uint16_t x, uint16_t y) {
+  ++serial;
+  return {{184, Body().u8(160).u32(static_cast<uint32_t>(own)).u16(serial).u16(x).u16(y).s}};
+}
+
+TSeaMessages SnowballAnswer(const std::string& b, int32_t own, uint16_t& serial) {
+  if (b.size() < 2 || static_cast<uint8_t>(b[0]) != 152) return {};
+  const uint8_t sub = static_cast<uint8_t>(b[1]);
+  if (sub == 160 && b.size() >= 6) return SnowballThrow(own, serial, Word(b, 2), Word(b, 4));
+  if (sub == 161 && b.size() >= 9) {
+    const uint8_t k = static_cast<uint8_t>(b[8]);
+    const int32_t x = Word(b, 4) - k, y = Word(b, 6) - k;
+    if (x < 0 || y < 0) return {};
+    return {{184, Body().u8(161).u16(Word(b, 2)).u16(static_cast<uint32_t>(x + kBias))
+                       .u16(static_cast<uint32_t>(y + kBias)).u32(0).s}};
+  }
+  return {};
+}
+
 TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t townMap, uint16_t townX,
                             uint16_t townY) {
   const uint32_t o = static_cast<uint32_t>(own);

@@ -58,4 +58,20 @@ TEST(SeaAnswers, SailFightAndTheServersVerdictOnEachBall) {
   EXPECT_TRUE(testserver::SeaAnswer(Landing(32, 1, 1200, 4750, 1).substr(0, 8), 7, st).empty());
 }
 
+TEST(SeaAnswers, SnowballThrowsAndLandingsOnTheGround) {
+  uint16_t serial = 0;
+  auto m = testserver::SnowballAnswer(std::string("\x98\xA0\x14\x05\x98\x08", 6), 7, serial);
+  ASSERT_EQ(Subs(m), std::vector<std::string>{"184/160"});
+  EXPECT_EQ(Hex(m[0].second), "A0 07 00 00 00 01 00 14 05 98 08");
+  // Landing at (1300, 2200) with K = 5; the client's id (31) is not taken.
+  std::string report("\x98\xA1\x01\x00", 4);
+  report += testsupport::Bytes().u16(1305).u16(2205).u8(5).u32(31).s;
+  m = testserver::SnowballAnswer(report, 7, serial);
+  ASSERT_EQ(Subs(m), std::vector<std::string>{"184/161"});
+  EXPECT_EQ(Hex(m[0].second), "A1 01 00 " + Hex(testsupport::Bytes().u16(31300).u16(32200).s) +
+                                  " 00 00 00 00");
+  EXPECT_TRUE(testserver::SnowballAnswer(report.substr(0, 8), 7, serial).empty());
+  EXPECT_TRUE(testserver::SnowballAnswer(std::string("\x98\xA0\x14", 3), 7, serial).empty());
+}
+
 }  // namespace
