@@ -141,7 +141,7 @@ std::string SnowTableFile() {
     for (int a = 15; a <= 45; ++a) {
       const double v = ThrowSpeed(sector, a), rad = a * 3.14159265358979 / 180;
       const int d = std::min(999, static_cast<int>(v * v * std::sin(rad) * std::cos(rad) / 1800));
-      char field[8];
+      char field[16];
       std::snprintf(field, sizeof field, "%3d", d);
       text += field;
       if (a < 45) text += ' ';

@@ -23,7 +23,7 @@ namespace {
 std::string SnowRecord(const std::array<int, 31>& v) {
   std::string text;
   for (size_t k = 0; k < 31; ++k) {
-    char field[8];
+    char field[16];
     std::snprintf(field, sizeof field, "%3d", v[k]);
     text += field;
     if (k < 30) text += ',';
