@@ -37,6 +37,10 @@ class TSeaService {
   virtual void SceneChanging(uint16_t /*map*/) {}
   // A world map was loaded: the sailing own boat is placed at the own man.
   virtual void WorldMapLoaded(uint16_t /*map*/) {}
+  // The panel of a ferry passenger in place of the control bar.
+  virtual bool FerryPanelExists() const { return false; }
+  virtual void OpenFerryPanel() {}
+  virtual void CloseFerryPanel() {}
   // The snowball cursor throws: the shot manager that will fly the ball.
   virtual void PrepareThrow() {}
   // The sailing panel, for the window manager's key routing; null when

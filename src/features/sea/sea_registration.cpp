@@ -4,6 +4,7 @@
 // service through which the world, the scene and the stage reach the boats.
 #include "features/sea/ammu_manager.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/boat_menu_temp.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
 #include "features/sea/crew_posts.h"
@@ -13,6 +14,7 @@
 #include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
+#include "features/sea/sea_world.h"
 #include "features/sea/new_boat.h"
 #include "features/sea/ship_choice.h"
 #include "features/sea/ship_item_making.h"
@@ -86,6 +88,15 @@ class TSeaBoats : public TSeaService {
     m->PlaceOwnBoatAtRole();
   }
   void PrepareThrow() override { EnsureAmmuManager(); }
+  bool FerryPanelExists() const override { return qel_BoatMenuTemp != nullptr; }
+  void OpenFerryPanel() override {
+    sea::SetControlBarVisible(false);
+    OpenBoatMenuTemp();
+  }
+  void CloseFerryPanel() override {
+    TMorv_BoatMenuTemp::Close();
+    sea::SetControlBarVisible(true);
+  }
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
 };
 
@@ -124,6 +135,16 @@ void RegisterSea(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("TMorv_ChannelPop", [] { return new TMorv_ChannelPop(2); });
+  registry.AddWindowClass("TMorv_BoatMenuTemp", [] {
+    auto* w = new TMorv_BoatMenuTemp();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_WorkerPop", [] {
+    auto* w = new TMorv_WorkerPop();
+    w->SetVisible(true);
+    return w;
+  });
   registry.AddWindowClass("TMorv_AllotWork", [] {
     auto* w = new TMorv_AllotWork(2);
     w->SetVisible(true);
@@ -181,6 +202,7 @@ void RegisterSea(TClientRegistry& registry) {
     if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
     if (qel_AllotWork) qel_AllotWork->CloseWindow();
     TMorv_CtrlBoat::ClosePanel();
+    TMorv_BoatMenuTemp::Close();
     FreeBoatManager();
     FreeAmmuManager();
   });
