@@ -49,7 +49,12 @@ std::vector<UiPicture> SeaShotPictures() {
     FillRect(snow, 21 * f + 6, 4, 9, 9, Rgb565(245, 250, 255));
     FillRect(snow, 21 * f + 7 + f, 5, 2, 2, Rgb565(180, 200, 230));
   }
-  return {sheet, snow};
+  // The pirates' flag over an NPC boat.
+  UiPicture flag = SolidPicture("seaf78", 28, 28, 0);
+  FillRect(flag, 4, 4, 20, 14, Rgb565(20, 20, 24));
+  FillRect(flag, 11, 7, 6, 6, Rgb565(235, 235, 235));
+  FillRect(flag, 4, 18, 2, 8, Rgb565(120, 80, 40));
+  return {sheet, snow, flag};
 }
 
 }  // namespace sampledata

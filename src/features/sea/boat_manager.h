@@ -52,6 +52,11 @@ class TMorv_BoatManager {
   // --- tables
   int FindShipItemByKind(uint8_t code) const { return LastShipItemIndex(FShipItems, code); }
   int IndexOfServerShip(int32_t id) const;
+  // The server ship table's record of the id; nullptr when it has none.
+  const TServerShipRecord* ServerShip(int32_t id) const {
+    const int i = IndexOfServerShip(id);
+    return i >= 0 ? &FServerShips[static_cast<size_t>(i)] : nullptr;
+  }
   const std::vector<TShipItemRecord>& ShipItems() const { return FShipItems; }
 
   // --- slots and lookups

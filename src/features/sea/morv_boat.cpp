@@ -152,6 +152,18 @@ void TMorv_Boat::Animate(uint32_t now) {
   }
 }
 
+bool SeaBowPoint(uint8_t kind, uint8_t facing, int32_t x, int32_t y, int32_t& bx, int32_t& by) {
+  if (facing > 7) return false;
+  const TBowOffset o = kBow[KindGroup(kind)][facing];
+  bx = x + o.X;
+  by = y + o.Y;
+  return true;
+}
+
+int32_t SeaStepCoordinate(int32_t at, int32_t velocity) {
+  return StepCoordinate(at, velocity);
+}
+
 bool TMorv_Boat::GetBowPoint(int32_t& x, int32_t& y) const {
   if (FFacing > 7) return false;
   const TBowOffset o = kBow[KindGroup(FKind)][FFacing];

@@ -336,30 +336,37 @@ TEST_F(SeaEffects, NpcBoatsTakeUpAndDropTheChaseByTheirZones) {
   TMorv_NpcBoat* far = Boats().GetNpcBoat(Boats().IndexOfNpcBoat(100000012));
   TMorv_NpcBoat* near = Boats().GetNpcBoat(Boats().IndexOfNpcBoat(100000031));
   ASSERT_TRUE(far && near);
+  // Only the chase requests (the hunter also steers and fires from here).
+  const auto ChaseRequests = [this] {
+    std::vector<std::string> out;
+    for (const std::string& r : ShipRequests())
+      if (r.rfind("9C 3F", 0) == 0) out.push_back(r);
+    return out;
+  };
   // Inside the near one's zone (x 2150..3850, y 3400..4600).
   Boats().FOwnBoat->FY = Boats().FOwnBoat->FDestY = 3800;
   Sent();
   qel_NowTime += 4001;
   Boats().Tick();
-  EXPECT_EQ(ShipRequests(), std::vector<std::string>({"9C 3F 1F E1 F5 05 01"}));
+  EXPECT_EQ(ChaseRequests(), std::vector<std::string>({"9C 3F 1F E1 F5 05 01"}));
   EXPECT_EQ(near->FTargetId, kOwnId);
   EXPECT_EQ(near->FTargetInZone, 1);
   EXPECT_EQ(far->FTargetId, 0);
   // Not again before 4 s have passed.
   Boats().Tick();
-  EXPECT_TRUE(ShipRequests().empty());
+  EXPECT_TRUE(ChaseRequests().empty());
   // The own ship leaves the zone: the chase ends.
   Boats().FOwnBoat->FX = 9000;
   qel_NowTime += 4001;
   Boats().Tick();
-  EXPECT_EQ(ShipRequests(), std::vector<std::string>({"9C 3F 1F E1 F5 05 02"}));
+  EXPECT_EQ(ChaseRequests(), std::vector<std::string>({"9C 3F 1F E1 F5 05 02"}));
   EXPECT_EQ(near->FTargetId, 0);
   // Two chasers of the sloop: when it sinks, both let go.
   Sea(Bytes().u8(102).u32(100000012).u32(41).s);
   Sea(Bytes().u8(102).u32(100000031).u32(41).s);
   Sent();
   Sea(Bytes().u8(77).u32(41).u8(0).str8("sloop").u16(3200).u16(3000).u8(0).s);
-  EXPECT_EQ(ShipRequests(),
+  EXPECT_EQ(ChaseRequests(),
             std::vector<std::string>({"9C 3F 0C E1 F5 05 02", "9C 3F 1F E1 F5 05 02"}));
   EXPECT_EQ(far->FTargetId, 0);
   EXPECT_EQ(near->FTargetId, 0);
