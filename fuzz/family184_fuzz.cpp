@@ -11,6 +11,7 @@
 #include "features/events/cash_gift.h"
 #include "features/events/festival_quiz.h"
 #include "features/events/treasure_prompt.h"
+#include "features/sea/ammu_manager.h"
 #include "foundation/files/resource_paths.h"
 #include "gui/qel_menu_handler.h"
 #include "login_stage.h"
@@ -27,6 +28,25 @@ void CheckQuiz() {
   if (w->FQuestions.size() != w->FRightPositions.size() || w->FQuestions.empty()) std::abort();
   for (uint8_t p : w->FRightPositions)
     if (p < 1 || p > 4) std::abort();
+}
+
+// The snowballs (160, 161): counts and high-water marks agree with the
+// slots.
+void CheckSnow() {
+  const TMorv_AmmuManager* m = qel_AmmuManager;
+  if (!m) return;
+  int shots = 0, fires = 0;
+  for (int i = 0; i < kAmmuShotSlots; ++i)
+    if (m->GetShot(i)) {
+      ++shots;
+      if (i >= m->FShotHighWater) std::abort();
+    }
+  for (int i = 0; i < kAmmuEffectSlots; ++i)
+    if (m->GetFire(i)) {
+      ++fires;
+      if (i >= m->FEffectHighWater) std::abort();
+    }
+  if (shots != m->FShotCount || fires != m->FEffectCount) std::abort();
 }
 
 }  // namespace
@@ -55,11 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const EQelError&) {
     }
     CheckQuiz();
+    CheckSnow();
   }
   if (Morv_StitchQA1) Morv_StitchQA1->CloseQuiz();
   if (Morv_Treasure1) Morv_Treasure1->CloseTreasure();
   if (Morv_Bonus1) Morv_Bonus1->Close();
   FreeCashGiftShower();
+  FreeAmmuManager();
   if (qel_MenuHandler) qel_MenuHandler->ProcessQueues();
   return 0;
 }

@@ -29,7 +29,9 @@ constexpr uint8_t kSeaSubCodes[] = {16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 30, 
                                     33, 41, 42, 43, 46, 48, 50, 53, 60, 61, 62, 70, 71,
                                     72, 74, 75, 76, 77, 80, 81, 82, 100, 101, 102, 103,
                                     // the supplies windows and the shots
-                                    45, 51, 73};
+                                    45, 51, 73,
+                                    // where the shots come down
+                                    52};
 constexpr size_t kSeaSubCount = sizeof(kSeaSubCodes);
 
 void CheckBoats(const TMorv_BoatManager& m) {
@@ -50,6 +52,13 @@ void CheckBoats(const TMorv_BoatManager& m) {
   if (m.FShotHighWater < 0 || m.FShotHighWater > kShotSlots) std::abort();
   for (int i = m.FShotHighWater; i < kShotSlots; ++i)
     if (m.GetShot(i)) std::abort();
+  if (m.FAmmuFireHighWater < 0 || m.FAmmuFireHighWater > kAmmuFireSlots) std::abort();
+  for (int i = m.FAmmuFireHighWater; i < kAmmuFireSlots; ++i)
+    if (m.GetAmmuFire(i)) std::abort();
+  for (int i = 0; i < m.FAmmuFireHighWater; ++i) {
+    const TMorv_AmmuFire* f = m.GetAmmuFire(i);
+    if (f && f->FAttachedSlot >= (f->FNpc ? kNpcBoatSlots : kBoatSlots)) std::abort();
+  }
 }
 
 void CheckSupplies(const TMorv_SeaSupply& w) {

@@ -17,6 +17,7 @@
 #include "windows/dialogs/shared_dialogs.h"
 #include "windows/hud/small_buttons.h"
 #include "world/vehicles/carts.h"
+#include "world/sea_service.h"
 #include "world/world_services.h"
 
 namespace {
@@ -66,6 +67,16 @@ class TStageCartHost : public TCartStageService {
   TStageCartHost(const TStageCartHost&) = delete;
   TStageCartHost& operator=(const TStageCartHost&) = delete;
 
+  // The ferry passenger's panel is the sea's.
+  bool SailingPanelExists() const override {
+    return qel_SeaService && qel_SeaService->FerryPanelExists();
+  }
+  void OpenSailingPanel() override {
+    if (qel_SeaService) qel_SeaService->OpenFerryPanel();
+  }
+  void CloseSailingPanel() override {
+    if (qel_SeaService) qel_SeaService->CloseFerryPanel();
+  }
   bool CasinoOpen() const override { return qel_LobbyService && qel_LobbyService->HallWindow(); }
   void ShowCartButtons(const std::string& alightCaption) override {
     FAlightButton->SetCaption(alightCaption);

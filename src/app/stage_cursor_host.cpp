@@ -16,6 +16,10 @@
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
 #include "world/role/role_small_procedures.h"
+#include "world/map_view/map_ctrl.h"
+#include "world/sea_service.h"
+#include "net/qel_msg_sender.h"
+#include "platform/le_bytes.h"
 #include "world/man/man.h"
 #include "foundation/util/frame_clock.h"
 
@@ -60,6 +64,23 @@ void Tqel_StageCursorHost::CommandFallback(int kind) {
   if (!qel_CommandForm) return;
   if (kind == 59) qel_CommandForm->BuildSnowman();
   if (kind == 102) qel_CommandForm->BuildSandCastle();
+}
+
+// A point of the window on the map: the view origin added.
+TPoint Tqel_StageCursorHost::MapPoint(int32_t x, int32_t y) const {
+  if (!qel_MapCtrl) return TPoint{x, y};
+  return TPoint{x + qel_MapCtrl->FViewX, y + qel_MapCtrl->FViewY};
+}
+
+// The snowball cursor's throw at a map point: the shot manager is made
+// first, so that the server's answer finds it with its throw table.
+void Tqel_StageCursorHost::SendThrow(int32_t mapX, int32_t mapY) {
+  if (qel_SeaService) qel_SeaService->PrepareThrow();
+  if (!qel_MsgSender) return;
+  std::string body;
+  lebytes::PutU16(body, static_cast<uint16_t>(mapX));
+  lebytes::PutU16(body, static_cast<uint16_t>(mapY));
+  qel_MsgSender->SendCode152(160, body);
 }
 
 void Tqel_StageCursorHost::CommandPanelPick(int kind) {

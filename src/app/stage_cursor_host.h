@@ -24,6 +24,8 @@ class Tqel_StageCursorHost : public Tqel_CursorHost {
   void HideInventoryWindow() override;
   // The snowman and sand-castle cursors place through the command panel.
   void CommandFallback(int kind) override;
+  void SendThrow(int32_t mapX, int32_t mapY) override;
+  TPoint MapPoint(int32_t x, int32_t y) const override;
   // The second picks the cursor arms itself: the spouse to pair with (61),
   // the player to give the summon item to (101).
   void CommandPanelPick(int kind) override;

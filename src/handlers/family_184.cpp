@@ -8,6 +8,7 @@
 #include "features/growth/self_made_messages.h"
 #include "features/lifeskills/barbecue.h"
 #include "features/lifeskills/lifeskills_registration.h"
+#include "features/sea/ammu_manager.h"
 #include "features/tablegames/boardgames/chess_messages.h"
 #include "features/tablegames/hobb/hobb_messages.h"
 #include "features/tablegames/mahjong/mj_table.h"
@@ -134,6 +135,9 @@ void Roasting(uint8_t sub, TNetMsgReader& body) {
 void ItemNpc(uint8_t sub, TNetMsgReader& body) {
   HandleItemNpc184(sub, body.ReadRest());
 }
+void Snowballs(uint8_t sub, TNetMsgReader& body) {
+  HandleSnowMessage(sub, body.ReadRest());
+}
 
 const std::vector<TFamily184Row> kRows = {
     {wire::kLanternSubCode, wire::kLanternSubCode, &Lantern, "sky lantern"},
@@ -159,6 +163,7 @@ const std::vector<TFamily184Row> kRows = {
     {100, 119, &HandleTableGameMessage, "table games"},
     {150, 150, &Disguises, "disguises"},
     {kChestContents, kChestRemoved, &Chest, "medicine box"},
+    {160, 161, &Snowballs, "snowballs"},
     {162, 163, &ItemNpc, "item NPCs, group 3"},
     {wire::kWeatherSwitchSubCode, wire::kWeatherSwitchSubCode, &Weather, "weather"},
     {170, 170, &QuickPointRemovalEnd, "quick point removal ends"},

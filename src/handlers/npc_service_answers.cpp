@@ -21,6 +21,7 @@
 #include "features/lifeskills/prison_list.h"
 #include "features/lifeskills/skill_removal_form.h"
 #include "features/minigames/lottery_form.h"
+#include "features/sea/boat_manager.h"
 #include "features/sea/shipyard_menu.h"
 #include "features/social/hq_talk_form.h"
 #include "features/social/mercenary_form.h"
@@ -69,6 +70,11 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   // The shipyard and harbour NPCs: the menu kind and the dock kind.
   if (ask.Window == "TMorv_MainSelForm") {
     OpenShipMenu(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)));
+    return true;
+  }
+  // The sea NPC's weather: rain falls 1000 pixels round the own ship.
+  if (ask.Window == "TBoatManager.Search") {
+    if (qel_BoatManager && !qel_BoatManager->FRaining) qel_BoatManager->StartRain();
     return true;
   }
   if (ask.Window == "EnterPracticeBattle") {
@@ -234,6 +240,12 @@ int64_t ServiceValue(TServiceValue v) {
       return Morv_NpcTalk1 != nullptr ? 1 : 0;
     case TServiceValue::ShipMenuOpen:
       return qel_MainSelForm != nullptr ? 1 : 0;
+    // The own ship's kind (7, the ghost ship, has no guns or rain) and the
+    // rain round it.
+    case TServiceValue::ShipState:
+      return qel_BoatManager && qel_BoatManager->FOwnBoat ? qel_BoatManager->FOwnBoat->FKind : 0;
+    case TServiceValue::ShipSearching:
+      return qel_BoatManager && qel_BoatManager->FRaining ? 1 : 0;
     default:
       return 0;
   }

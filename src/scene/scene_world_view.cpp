@@ -136,6 +136,7 @@ void Tqel_SceneCtrl::DrawMapOverlay() {
   qel_MapCtrl->DrawFightMarks();
   // The land maps' lot labels and signs, and the door under the mouse.
   if (qel_HousingService) qel_HousingService->DrawOverlays(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
+  if (qel_SeaService) qel_SeaService->DrawOverlay(qel_MapCtrl->FViewX, qel_MapCtrl->FViewY);
   Tqel_MapObject* hovered = qel_MenuHandler ? qel_MenuHandler->HoveredMapObject() : nullptr;
   if (!hovered) return;
   const int32_t vx = qel_MapCtrl->FViewX, vy = qel_MapCtrl->FViewY;

@@ -24,6 +24,9 @@ class TSeaService {
   virtual void AddBoatsToDrawList(int32_t /*viewX*/, int32_t /*viewY*/) {}
   virtual void DrawEffects(int32_t /*viewX*/, int32_t /*viewY*/) {}
   virtual void DrawBoatNames(int32_t /*viewX*/, int32_t /*viewY*/) {}
+  // Every world scene: the thrown snowballs and their splashes over the
+  // finished map.
+  virtual void DrawOverlay(int32_t /*viewX*/, int32_t /*viewY*/) {}
   // While the player sails, the view follows the own boat: its position.
   virtual bool FollowPoint(int32_t& /*x*/, int32_t& /*y*/) const { return false; }
   // A ground click while the role is aboard: the own boat steers toward the
@@ -34,6 +37,12 @@ class TSeaService {
   virtual void SceneChanging(uint16_t /*map*/) {}
   // A world map was loaded: the sailing own boat is placed at the own man.
   virtual void WorldMapLoaded(uint16_t /*map*/) {}
+  // The panel of a ferry passenger in place of the control bar.
+  virtual bool FerryPanelExists() const { return false; }
+  virtual void OpenFerryPanel() {}
+  virtual void CloseFerryPanel() {}
+  // The snowball cursor throws: the shot manager that will fly the ball.
+  virtual void PrepareThrow() {}
   // The sailing panel, for the window manager's key routing; null when
   // there is none.
   virtual Tqel_GrBasic* SailingPanel() const { return nullptr; }

@@ -29,7 +29,7 @@ std::vector<UiPicture> SeaSupplyPictures() {
 
 // The shots' sheet "seaf64": four 21-pixel frames side by side in the rows
 // of each shell kind (a ball whose glint moves with the frame), and the
-// ground shadow at (0, 119)-(21, 136).
+// ground shadow at (0, 119)-(21, 136); and the snowball's frames.
 std::vector<UiPicture> SeaShotPictures() {
   UiPicture sheet = SolidPicture("seaf64", 84, 136, 0);
   const struct {
@@ -43,7 +43,18 @@ std::vector<UiPicture> SeaShotPictures() {
       FillRect(sheet, 21 * f + 6 + 2 * f, r.top + 5, 2, 2, Rgb565(255, 255, 255));
     }
   FillRect(sheet, 4, 127, 13, 5, Rgb565(16, 24, 40));
-  return {sheet};
+  // The snowball: four white frames in the first row.
+  UiPicture snow = SolidPicture("snowball", 84, 17, 0);
+  for (int32_t f = 0; f < 4; ++f) {
+    FillRect(snow, 21 * f + 6, 4, 9, 9, Rgb565(245, 250, 255));
+    FillRect(snow, 21 * f + 7 + f, 5, 2, 2, Rgb565(180, 200, 230));
+  }
+  // The pirates' flag over an NPC boat.
+  UiPicture flag = SolidPicture("seaf78", 28, 28, 0);
+  FillRect(flag, 4, 4, 20, 14, Rgb565(20, 20, 24));
+  FillRect(flag, 11, 7, 6, 6, Rgb565(235, 235, 235));
+  FillRect(flag, 4, 18, 2, 8, Rgb565(120, 80, 40));
+  return {sheet, snow, flag};
 }
 
 }  // namespace sampledata

@@ -176,6 +176,13 @@ const char* const kUsage =
     "                  the own ship and the own gun fires back\n"
     "  --sea-land-on-shot FILE  once FILE exists the captain leaves his ship and is\n"
     "                  put back in town\n"
+    "  --sea-sail-on-shot FILE  once FILE exists the role boards a ship where he\n"
+    "                  stands, mans its first gun and sets out\n"
+    "  --sea-fight-on-shot FILE  once FILE exists, at sea, the other warship and an\n"
+    "                  NPC boat fire at the own ship and the own gun fires back\n"
+    "  --sea-ashore-on-shot FILE  as --sea-land-on-shot, for a second outing\n"
+    "  --snowball-on-shot FILE  once FILE exists the player, back in town, throws a\n"
+    "                  snowball\n"
     "  --wine-event-on-shot FILE, --paper-event-on-shot FILE, --bird-event-on-shot\n"
     "      FILE  once FILE exists the event counter turns to kind 3 and the event\n"
     "      game message starts the event drinking duel (62), paper cutting (63) or\n"
@@ -297,6 +304,9 @@ int main(int argc, char** argv) {
   // The sea: the captain boards in town and is offered the supplies; at
   // sea two ships fire; the captain lands back in town.
   std::string seaSuppliesShot, seaBattleShot, seaLandShot;
+  // A second outing: set out at once, a fight with hits, and ashore.
+  std::string seaSailShot, seaFightShot, seaAshoreShot;
+  std::string snowballShot;
   // The event drinking duel, the town beside the wine jar, the game-trials
   // booth.
   std::vector<std::string> shipyardShots;
@@ -421,6 +431,14 @@ int main(int argc, char** argv) {
       seaBattleShot = argv[++i];
     } else if (std::strcmp(argv[i], "--sea-land-on-shot") == 0 && hasValue) {
       seaLandShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-sail-on-shot") == 0 && hasValue) {
+      seaSailShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-fight-on-shot") == 0 && hasValue) {
+      seaFightShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--sea-ashore-on-shot") == 0 && hasValue) {
+      seaAshoreShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--snowball-on-shot") == 0 && hasValue) {
+      snowballShot = argv[++i];
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
@@ -785,10 +803,18 @@ int main(int argc, char** argv) {
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
     for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
                              std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
-                             std::pair{&seaLandShot, testserver::TSeaCue::Land}}) {
+                             std::pair{&seaLandShot, testserver::TSeaCue::Land},
+                             std::pair{&seaSailShot, testserver::TSeaCue::Sail},
+                             std::pair{&seaFightShot, testserver::TSeaCue::Fight},
+                             std::pair{&seaAshoreShot, testserver::TSeaCue::Land}}) {
       if (file->empty() || !std::filesystem::exists(*file)) continue;
       file->clear();
       server.SendSeaCue(cue, testserver::kTownMap, 1020, 1080);
+    }
+    if (!snowballShot.empty() && std::filesystem::exists(snowballShot)) {
+      snowballShot.clear();
+      // From where the sea cues put the player ashore, up and to the right.
+      server.SendSnowballCue(1020 + 160, 1080 - 90);
     }
     for (std::string& shot : shipyardShots) {
       if (shot.empty() || !std::filesystem::exists(shot)) continue;

@@ -1,6 +1,7 @@
 #include "testserver/sea_answers.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/codepage.h"
 #include "platform/le_bytes.h"
@@ -53,6 +54,9 @@ std::string ShipParts() {
       .u8(11).u8(91).u8(80)
       .s;
 }
+
+// Where the other warship stops after it sailed west on setting out.
+constexpr int32_t kWarshipRestX = 1200, kWarshipRestY = 4750;
 
 std::string SceneChange(uint16_t map, uint16_t x, uint16_t y) {
   return Body().u16(map).u16(x).u16(y).u8(4).s;
@@ -177,6 +181,34 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
       if (b.size() < 8) return out;
       out.push_back({kSea, Body().u8(50).u8(static_cast<uint8_t>(b[6])).u8(3).s});
       return out;
+    case 32:    // where the own gun's ball came down
+    case 64: {  // where an NPC boat's ball aimed at the own ship came down
+      if (b.size() < 9 || !st.Sailing) return out;
+      // serial, x + K, y + K, K: the point is taken back from the check
+      // byte; the ids the client lists after it are not trusted.
+      const uint16_t serial = Word(b, 2);
+      const uint8_t k = static_cast<uint8_t>(b[8]);
+      const int32_t x = Word(b, 4) - k, y = Word(b, 6) - k;
+      const auto near = [&](int32_t px, int32_t py) {
+        return std::abs(x - px) <= 150 && std::abs(y - py) <= 150;
+      };
+      uint32_t hit = 0;
+      uint8_t kind = 0;
+      uint16_t hp = 0;
+      if (sub == 32 && near(kWarshipRestX, kWarshipRestY)) {
+        hit = 9001;
+        kind = 3;
+        hp = 200;
+      } else if (sub == 64 && near(st.X, st.Y)) {
+        hit = o;
+        kind = 1;
+        hp = 100;
+      }
+      out.push_back({kSea, Body().u8(52).u16(serial).u16(static_cast<uint32_t>(x + kBias))
+                               .u16(static_cast<uint32_t>(y + kBias)).u32(hit).u8(kind).u8(0).s});
+      if (hit != 0) out.push_back({kSea, Body().u8(53).u32(hit).u16(hp).s});
+      return out;
+    }
     case 52:  // land
       if (b.size() < 6 || !st.Sailing) return out;
       st.Sailing = false;
@@ -186,6 +218,25 @@ TSeaMessages SeaAnswer(const std::string& b, int32_t own, SeaState& st) {
     default:
       return out;
   }
+}
+
+TSeaMessages SnowballThrow(int32_t own, uint16_t& serial, uint16_t x, uint16_t y) {
+  ++serial;
+  return {{184, Body().u8(160).u32(static_cast<uint32_t>(own)).u16(serial).u16(x).u16(y).s}};
+}
+
+TSeaMessages SnowballAnswer(const std::string& b, int32_t own, uint16_t& serial) {
+  if (b.size() < 2 || static_cast<uint8_t>(b[0]) != 152) return {};
+  const uint8_t sub = static_cast<uint8_t>(b[1]);
+  if (sub == 160 && b.size() >= 6) return SnowballThrow(own, serial, Word(b, 2), Word(b, 4));
+  if (sub == 161 && b.size() >= 9) {
+    const uint8_t k = static_cast<uint8_t>(b[8]);
+    const int32_t x = Word(b, 4) - k, y = Word(b, 6) - k;
+    if (x < 0 || y < 0) return {};
+    return {{184, Body().u8(161).u16(Word(b, 2)).u16(static_cast<uint32_t>(x + kBias))
+                       .u16(static_cast<uint32_t>(y + kBias)).u32(0).s}};
+  }
+  return {};
 }
 
 TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t townMap, uint16_t townX,
@@ -203,6 +254,30 @@ TSeaMessages SeaCueMessages(TSeaCue cue, int32_t own, SeaState& st, uint16_t tow
                                .u16(static_cast<uint32_t>(st.X)).u16(static_cast<uint32_t>(st.Y))
                                .u8(2).u8(2).u8(35).s});
       out.push_back({kSea, Body().u8(51).u32(o).u8(1).u16(502).u16(1600).u16(4750).u8(2).u8(1).u8(30).s});
+      return out;
+    }
+    case TSeaCue::Sail: {
+      if (st.Boarded) return {};
+      st.Boarded = true;
+      TSeaMessages out;
+      out.push_back({kSea, Body().u8(30).u32(o).u8(1).name("飞鱼号").raw(ShipParts()).s});
+      out.push_back({kSea, Body().u8(20).u8(1).u32(o).u8(10).s});  // the first gun
+      SetOut(own, st, out);
+      return out;
+    }
+    case TSeaCue::Fight: {
+      if (!st.Sailing) return {};
+      TSeaMessages out;
+      out.push_back({kSea, Body().u8(51).u32(9001).u8(1).u16(601)
+                               .u16(static_cast<uint32_t>(st.X + 40)).u16(static_cast<uint32_t>(st.Y + 30))
+                               .u8(2).u8(2).u8(35).s});
+      out.push_back({kSea, Body().u8(51).u32(o).u8(1).u16(602).u16(kWarshipRestX).u16(kWarshipRestY)
+                               .u8(2).u8(1).u8(30).s});
+      // The NPC boat 海鲨号 turns on the own ship and fires.
+      out.push_back({kSea, Body().u8(102).u32(100000012).u32(o).s});
+      out.push_back({kSea, Body().u8(51).u32(100000012).u8(1).u16(603)
+                               .u16(static_cast<uint32_t>(st.X)).u16(static_cast<uint32_t>(st.Y))
+                               .u8(1).u8(3).u8(25).s});
       return out;
     }
     case TSeaCue::Land: {

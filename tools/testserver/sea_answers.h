@@ -41,9 +41,24 @@ TSeaMessages SeaAnswer(const std::string& body, int32_t ownId, SeaState& state);
 // supplies (as the answer to a launch point); at sea, the other warship
 // fires at the own ship and the own gun fires back (186/51 twice); the
 // captain leaves his ship (186/19) and is put back in town at (x, y).
-enum class TSeaCue : uint8_t { Supplies, Battle, Land };
+// Sail boards the player where he stands, posts him at the first gun and
+// sets out at once; in Fight the other warship and the NPC boat (which
+// takes up the chase of the own ship) fire at it, and the own gun fires
+// at the other warship where it waits. Where the own shots come down
+// (156/32, 156/64) the server finds itself: a ball within reach of a ship
+// strikes it (186/52, and its hit points fall, 186/53), any other splashes.
+enum class TSeaCue : uint8_t { Supplies, Battle, Land, Sail, Fight };
 TSeaMessages SeaCueMessages(TSeaCue cue, int32_t ownId, SeaState& state, uint16_t townMap,
                             uint16_t townX, uint16_t townY);
+
+// Snowballs: a throw request (152/160, the map point) is answered with the
+// throw by the player (184/160, with a serial of the server's); a landing
+// report (152/161: serial, x + K, y + K, K, the id the client saw) with
+// the landing (184/161), on the ground: the server does not take the
+// client's word for whom it struck.
+TSeaMessages SnowballAnswer(const std::string& body, int32_t ownId, uint16_t& serial);
+// The demo's cue: the player throws a snowball toward (x, y).
+TSeaMessages SnowballThrow(int32_t ownId, uint16_t& serial, uint16_t x, uint16_t y);
 
 // The launch point's request as the demo's cue sends it for the player:
 // the captain boards where he stands and is offered the supplies.

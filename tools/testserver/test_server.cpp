@@ -493,6 +493,11 @@ void TestServer::Answer(const LoggedRequest& r) {
     for (const auto& [code, body] : PickUpAnswer(r.body, RefusePickUps)) SendToClient(code, body);
     return;
   }
+  if (r.code == 152 && (r.sub == 160 || r.sub == 161)) {
+    const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+    for (const auto& [code, body] : SnowballAnswer(r.body, own, SnowSerial)) SendToClient(code, body);
+    return;
+  }
   if (r.code == 11 || r.code == 13 || r.code == 21 || r.code == 22 ||
       (r.code == 152 && (r.sub == kPouchPutSub || r.sub == kPouchTakeSub))) {
     const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
@@ -1026,6 +1031,11 @@ void TestServer::AnswerSeaRequest(const std::string& body) {
   TSeaMessages answers = SeaAnswer(body, own, Sea);
   if (answers.empty()) answers = ShipyardAnswer(body, own, Yard);
   for (const auto& [code, answer] : answers) SendToClient(code, answer);
+}
+
+void TestServer::SendSnowballCue(uint16_t x, uint16_t y) {
+  const int32_t own = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
+  for (const auto& [code, body] : SnowballThrow(own, SnowSerial, x, y)) SendToClient(code, body);
 }
 
 void TestServer::SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint16_t townY) {

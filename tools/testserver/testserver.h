@@ -163,6 +163,7 @@ class TestServer {
   int SceneChangeRequests = 0;
   // The sea: the own ship boarded, set out and steered (sea_answers.h).
   SeaState Sea;
+  uint16_t SnowSerial = 0;
   // The shipyard and harbour: the role's ships and the one in the yard
   // (shipyard_answers.h), answered after the sea's own requests.
   ShipyardState Yard;
@@ -177,6 +178,8 @@ class TestServer {
   void AnswerSeaRequest(const std::string& body);
   // The demo's sea cues (sea_answers.h), town map and point for landing.
   void SendSeaCue(TSeaCue cue, uint16_t townMap, uint16_t townX, uint16_t townY);
+  // The player throws a snowball toward the town point (184/160).
+  void SendSnowballCue(uint16_t x, uint16_t y);
   bool Population = true;
   // While ManOverlays is on, the town's men are followed by the marked and
   // costume lists (man_overlays.h).

@@ -50,6 +50,7 @@ TMorv_BoatManager::TMorv_BoatManager() {
   FServerShips = LoadServerShipFile();
   FServerShipCount = static_cast<int32_t>(FServerShips.size());
   LoadFirePictures();
+  OpenShipArchives();
 }
 
 TMorv_BoatManager::~TMorv_BoatManager() {
@@ -73,6 +74,26 @@ void TMorv_BoatManager::LoadFirePictures() {
   } catch (const std::exception& e) {
     WriteErrorLogLine(std::string("boat manager: pic\\BWFire.mrg: ") + e.what());
   }
+}
+
+void TMorv_BoatManager::OpenShipArchives() {
+  // The effects' two archives stay open while the manager lives; a missing
+  // one must not be created empty.
+  const auto open = [](const char* file) -> std::unique_ptr<Tqel_MrgFile> {
+    const std::string path = qel_SharePath + file;
+    if (!plat::FileExists(plat::ResolvePath(path))) return nullptr;
+    try {
+      return std::make_unique<Tqel_MrgFile>(path);
+    } catch (const std::exception& e) {
+      WriteErrorLogLine(std::string("boat manager: ") + file + ": " + e.what());
+      return nullptr;
+    }
+  };
+  FShipArchive = open("pic\\MorvShip.mrg");
+  FSecondArchive = open("pic\\MorvShip01.mrg");
+  if (!FShipArchive) return;
+  for (size_t i = 0; i < FRainFrames.size(); ++i)
+    LoadKeyedPicture(*FShipArchive, ("rain0" + std::to_string(i + 1)).c_str(), FRainFrames[i]);
 }
 
 const Tqel_PlainPic* TMorv_BoatManager::GlowPicture(int group, int frame) const {
@@ -344,8 +365,7 @@ void TMorv_BoatManager::SinkBoat(int32_t id, int32_t x, int32_t y) {
     b->FMotion = kBoatSunk;
     b->FLastMoveTime = now;
     UpdateBoatPicture(*b, 65535, b->FMaxHp);
-    // SEAM: the NPC boat that chased it is released once the chase comes
-    // with the sea battles.
+    ReleaseNpcChaser(id);
     return;
   }
   if (TMorv_NpcBoat* n = GetNpcBoat(IndexOfNpcBoat(id))) {
@@ -512,9 +532,22 @@ void TMorv_BoatManager::Tick() {
     Guarded("NPC boat", [n] { n->Tick(); });
   }
   TickShots();
-  // SEAM: the facilities, hit effects, shaking, rain, the deck-exit cursor
-  // and the NPC zone checks tick here once the sea headquarters, the hit
-  // effects and the chase come.
+  // SEAM: the sea headquarters' facilities and their effects tick here once
+  // they come; the deck-exit cursor once the deck scene comes.
+  if (FHitEffectsActive) {
+    for (int i = 0; i < FAmmuFireHighWater; ++i) {
+      auto& f = FAmmuFires[static_cast<size_t>(i)];
+      if (f && f->FDone) f.reset();
+    }
+  }
+  TickShakeAndRain();
+  const uint32_t now = qel_NowTime;
+  if (FOwnBoat && sea::RoleBoatId() != 0 && FOwnBoatId == sea::OwnId() && FOwnBoat->FKind != 7 &&
+      now - FLastZoneCheckTime > 4000) {
+    CheckNpcZones();
+    MarkTargetsInZone();
+    FLastZoneCheckTime = now;
+  }
 }
 
 template <class FBoat, class FNpc>

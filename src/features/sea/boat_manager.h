@@ -18,13 +18,19 @@
 
 #include "features/sea/morv_boat.h"
 #include "features/sea/morv_npc_boat.h"
+#include "features/sea/sea_effects.h"
 #include "features/sea/sea_shot.h"
 #include "features/sea/ship_tables.h"
 #include "graphics/pictures/qel_graph.h"
+#include "scene/weather/scene_random.h"
+
+class Tqel_MrgFile;
 
 constexpr int kBoatSlots = 2400;
 constexpr int kNpcBoatSlots = 50;
 constexpr int kShotSlots = 1000;
+constexpr int kAmmuFireSlots = 1000;
+constexpr int kRainDrops = 15;
 constexpr int32_t kNpcBoatIdBase = 100000000;  // ids above it are NPC boats
 
 // A movement record of a boat (message 186, sub-code 27).
@@ -46,6 +52,11 @@ class TMorv_BoatManager {
   // --- tables
   int FindShipItemByKind(uint8_t code) const { return LastShipItemIndex(FShipItems, code); }
   int IndexOfServerShip(int32_t id) const;
+  // The server ship table's record of the id; nullptr when it has none.
+  const TServerShipRecord* ServerShip(int32_t id) const {
+    const int i = IndexOfServerShip(id);
+    return i >= 0 ? &FServerShips[static_cast<size_t>(i)] : nullptr;
+  }
   const std::vector<TShipItemRecord>& ShipItems() const { return FShipItems; }
 
   // --- slots and lookups
@@ -81,8 +92,8 @@ class TMorv_BoatManager {
   void ClearCrewBoatIds();
   void SendDeckWalk(int32_t x, int32_t y);
   void OnSetSailAnswer(bool ok);
-  // SEAM: the deck flames, hit effects, rain and the NPC zone checks come
-  // with the sea battles; until then the burning flag is only kept.
+  // SEAM: the deck flames come with the deck scene; until then the
+  // burning flag is only kept.
   void FreeBoatFires() { FDeckFlamesCreated = false; }
 
   // --- shots (boat_manager_combat.cpp)
@@ -102,6 +113,47 @@ class TMorv_BoatManager {
   void DrawShots() const;
   TMorv_Ammunition* GetShot(int slot) const;
   int FShotHighWater = 0;
+
+  // --- hit effects, shaking and rain (boat_manager_combat.cpp)
+  // A hit effect in the first free slot, riding on the boat when the id
+  // names one here (0: at the point); -1 when no slot is free or the kind
+  // is unknown.
+  int AddAmmuFire(int32_t serial, uint8_t kind, int32_t x, int32_t y, int32_t boatId);
+  void UpdateAmmuFireHighWater();
+  TMorv_AmmuFire* GetAmmuFire(int slot) const;
+  // The effects of a shot striking a boat of the kind; hit kind 0 or 1.
+  void ShowHit(int32_t serial, uint8_t boatKind, uint8_t hitKind, int32_t x, int32_t y,
+               int32_t boatId);
+  // A shot came down at the point (message 186/52): on a boat, on a tile
+  // boats cannot sail on, or on open sea; a hit on the own boat while the
+  // player is on deck shakes the view.
+  void ShotLanded(int32_t serial, int32_t x, int32_t y, int32_t boatId, uint8_t boatKind,
+                  uint8_t hitKind);
+  void DrawEffects(int32_t viewLeft, int32_t viewTop);
+  void StartRain();
+  void CreateRain();
+  void FreeRain();
+  // A number 0..n-1 from the sea's one random source (jolts, splashes).
+  int32_t Random(int32_t n) { return FRandom->Next(n); }
+  void SetRandom(std::unique_ptr<TSceneRandom> random) { FRandom = std::move(random); }
+  // 0: "pic\MorvShip.mrg", 1: "pic\MorvShip01.mrg"; nullptr when missing.
+  Tqel_MrgFile* ShipArchive(int which) const;
+  const TMorv_SeaRain* GetRain(int i) const {
+    return i >= 0 && i < kRainDrops ? FRain[static_cast<size_t>(i)].get() : nullptr;
+  }
+  int FAmmuFireHighWater = 0;
+  bool FHitEffectsActive = false;
+  bool FShaking = false;
+  uint8_t FShakeStep = 0;
+  uint32_t FLastShakeTime = 0;
+  bool FRaining = false;
+  int32_t FRainLeft = 0, FRainTop = 0, FRainRight = 0, FRainBottom = 0;
+
+  // --- the NPC boats' chase of the captain's ship
+  void CheckNpcZones();
+  void MarkTargetsInZone();
+  void ReleaseNpcChaser(int32_t sunkId);
+  uint32_t FLastZoneCheckTime = 0;
 
   // --- per frame
   void Tick();
@@ -138,7 +190,17 @@ class TMorv_BoatManager {
   // "AFire1", "AFire2", "BFire1", "BFire2", "CFire1", "CFire2", "DFire1".."DFire5".
   std::array<Tqel_PlainPic, 11> FFirePics;
 
+  std::array<std::unique_ptr<TMorv_AmmuFire>, kAmmuFireSlots> FAmmuFires;
+  std::array<std::unique_ptr<TMorv_SeaRain>, kRainDrops> FRain;
+  TRainFrames FRainFrames;
+  std::unique_ptr<Tqel_MrgFile> FShipArchive, FSecondArchive;
+  std::unique_ptr<TSceneRandom> FRandom = std::make_unique<TSceneRandom>();
+  // The view's jolts of the running shake, taken back when it ends.
+  int32_t FShakeDX = 0, FShakeDY = 0;
+
   void LoadFirePictures();
+  void OpenShipArchives();
+  void TickShakeAndRain();
   // The player boats (shown ones) and NPC boats whose position lies in the
   // band of the view that the draw list takes.
   template <class FBoat, class FNpc>

@@ -5,6 +5,11 @@
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/files/program_logs.h"
+#include "foundation/util/frame_clock.h"
+#include "graphics/archive/qel_file.h"
+#include "graphics/sound/sound_form.h"
+#include "platform/le_bytes.h"
+#include "world/map_view/map_ctrl.h"
 
 namespace {
 
@@ -138,6 +143,214 @@ void TMorv_BoatManager::Fire(int32_t shooterId, int32_t x, int32_t y, int32_t se
   const uint8_t direction = GetDir8(sx, sy, x, y);
   if (shipKind >= 3 && shipKind <= 6) AdjustMuzzle(shipKind, facing, direction, sx, sy);
   AddShot(serial, kind, gunClass, sx, sy, x, y, ownShot, npc, elevation);
-  // SEAM: the muzzle flash (hit effect 1 at the start) comes with the hit
-  // effects.
+  // The muzzle flash.
+  AddAmmuFire(serial, 1, sx - 32, sy - 40, 0);
+}
+
+// --- hit effects
+
+TMorv_AmmuFire* TMorv_BoatManager::GetAmmuFire(int slot) const {
+  return slot >= 0 && slot < kAmmuFireSlots ? FAmmuFires[static_cast<size_t>(slot)].get() : nullptr;
+}
+
+Tqel_MrgFile* TMorv_BoatManager::ShipArchive(int which) const {
+  return which == 0 ? FShipArchive.get() : which == 1 ? FSecondArchive.get() : nullptr;
+}
+
+int TMorv_BoatManager::AddAmmuFire(int32_t serial, uint8_t kind, int32_t x, int32_t y,
+                                   int32_t boatId) {
+  int slot = -1;
+  for (int i = 0; i < kAmmuFireSlots && slot < 0; ++i)
+    if (!FAmmuFires[static_cast<size_t>(i)]) slot = i;
+  if (slot < 0) return -1;
+  auto fire = std::make_unique<TMorv_AmmuFire>();
+  if (!fire->Create(kind)) return -1;
+  fire->FSerial = serial;
+  fire->FX = x;
+  fire->FY = y;
+  if (boatId > kNpcIdBase) {
+    const int npc = IndexOfNpcBoat(boatId);
+    if (const TMorv_NpcBoat* n = GetNpcBoat(npc)) {
+      fire->FAttachedSlot = npc;
+      fire->FNpc = true;
+      fire->FOffsetX = n->FX - x;
+      fire->FOffsetY = n->FY - y;
+    }
+  } else if (boatId != 0) {
+    const int b = IndexOfBoat(boatId);
+    if (const TMorv_Boat* boat = GetBoat(b)) {
+      fire->FAttachedSlot = b;
+      fire->FOffsetX = boat->FX - x;
+      fire->FOffsetY = boat->FY - y;
+    }
+  }
+  FAmmuFires[static_cast<size_t>(slot)] = std::move(fire);
+  if (slot >= FAmmuFireHighWater) FAmmuFireHighWater = slot + 1;
+  FHitEffectsActive = true;
+  return slot;
+}
+
+void TMorv_BoatManager::UpdateAmmuFireHighWater() {
+  int top = -1;
+  for (int i = 0; i < FAmmuFireHighWater; ++i)
+    if (FAmmuFires[static_cast<size_t>(i)]) top = i;
+  if (top >= 0) FAmmuFireHighWater = top + 1;
+}
+
+void TMorv_BoatManager::ShowHit(int32_t serial, uint8_t boatKind, uint8_t hitKind, int32_t x,
+                                int32_t y, int32_t boatId) {
+  if (boatKind < 1 || boatKind > 6) {
+    // A kind without pictures of its own: only the sound.
+  } else if (hitKind == 1) {
+    AddAmmuFire(serial, 10, x - 45, y - 65, boatId);
+  } else if (boatKind <= 2) {
+    AddAmmuFire(serial, 2, x - 105, y - 185, boatId);
+  } else if (boatKind <= 4) {
+    AddAmmuFire(serial, 3, x - 105, y - 185, boatId);
+  } else {
+    AddAmmuFire(serial, 9, x - 55, y - 140, boatId);
+  }
+  // The bigger ships lose timbers with every hit.
+  if (boatKind == 3 || boatKind == 4) AddAmmuFire(serial, 7, x - 135, y - 170, boatId);
+  if (boatKind == 5 || boatKind == 6) AddAmmuFire(serial, 8, x - 155, y - 170, boatId);
+  if (IsNearView(x, y)) PlaySoundEffect(hitKind == 1 ? "Ammu08" : "Ammu01", true);
+}
+
+void TMorv_BoatManager::ShotLanded(int32_t serial, int32_t x, int32_t y, int32_t boatId,
+                                   uint8_t boatKind, uint8_t hitKind) {
+  if (IsNearView(x, y)) {
+    if (boatId != 0) {
+      ShowHit(serial, boatKind, hitKind, x, y, boatId);
+    } else if (sea::IsWaterAt(x, y)) {
+      // On a shoal or the shore: the ball bursts.
+      AddAmmuFire(serial, 2, x - 105, y - 185, 0);
+      PlaySoundEffect("Ammu01", true);
+    } else {
+      AddAmmuFire(serial, 4, x - 25, y - 80, 0);
+      PlaySoundEffect("Ammu02", true);
+    }
+  }
+  // SEAM: the deck scene's EnterDeck sets FOnDeck once it comes; until then
+  // no hit shakes the view.
+  if (boatId != 0 && boatId == FOwnBoatId && FOnDeck) {
+    FShaking = true;
+    PlaySoundEffect("Ammu01", true);
+  }
+}
+
+void TMorv_BoatManager::DrawEffects(int32_t viewLeft, int32_t viewTop) {
+  if (FHitEffectsActive) {
+    bool any = false;
+    for (int i = 0; i < FAmmuFireHighWater; ++i) {
+      TMorv_AmmuFire* f = FAmmuFires[static_cast<size_t>(i)].get();
+      if (!f) continue;
+      any = true;
+      f->DrawToFrame(viewLeft, viewTop);
+    }
+    if (!any) FHitEffectsActive = false;
+  }
+  if (FRaining)
+    for (auto& drop : FRain)
+      if (drop) drop->Draw();
+}
+
+// --- shaking and rain
+
+void TMorv_BoatManager::StartRain() {
+  if (!FOwnBoat) return;
+  FRainLeft = FOwnBoat->FX - 1000;
+  FRainTop = FOwnBoat->FY - 1000;
+  FRainRight = FOwnBoat->FX + 1000;
+  FRainBottom = FOwnBoat->FY + 1000;
+  FRaining = true;
+  CreateRain();
+}
+
+void TMorv_BoatManager::CreateRain() {
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 5; ++r) {
+      auto drop = std::make_unique<TMorv_SeaRain>(FRainFrames);
+      drop->FX = 300 * c;
+      drop->FY = 100 * r;
+      drop->FLastFrameTime = qel_NowTime;
+      FRain[static_cast<size_t>(c * 5 + r)] = std::move(drop);
+    }
+}
+
+void TMorv_BoatManager::FreeRain() {
+  for (auto& drop : FRain) drop.reset();
+  FRaining = false;
+}
+
+void TMorv_BoatManager::TickShakeAndRain() {
+  const uint32_t now = qel_NowTime;
+  if (FShaking && now - FLastShakeTime > 100) {
+    const int32_t dx = Random(100) - 50, dy = Random(100) - 50;
+    if (qel_MapCtrl) {
+      qel_MapCtrl->FViewX += dx;
+      qel_MapCtrl->FViewY += dy;
+    }
+    FShakeDX += dx;
+    FShakeDY += dy;
+    FLastShakeTime = now;
+    if (++FShakeStep > 10) {
+      FShakeStep = 0;
+      FShaking = false;
+      // The view goes back where the jolts found it.
+      if (qel_MapCtrl) {
+        qel_MapCtrl->FViewX -= FShakeDX;
+        qel_MapCtrl->FViewY -= FShakeDY;
+      }
+      FShakeDX = FShakeDY = 0;
+    }
+  }
+  if (FRaining)
+    for (auto& drop : FRain)
+      if (drop) drop->Tick();
+}
+
+// --- the NPC boats' chase
+
+void TMorv_BoatManager::CheckNpcZones() {
+  if (!FOwnBoat) return;
+  const int32_t ox = FOwnBoat->FX, oy = FOwnBoat->FY;
+  for (int i = 0; i < FNpcHighWater; ++i) {
+    TMorv_NpcBoat* n = GetNpcBoat(i);
+    if (!n) continue;
+    std::string body;
+    lebytes::PutI32(body, n->FId);
+    if (n->FTargetId == 0 && n->FZoneRect.Contains(ox, oy)) {
+      body += '\x01';
+      sea::SendShip(63, body);
+      n->FTargetId = FOwnBoatId;
+    } else if (n->FTargetId == sea::OwnId() && !n->FZoneRect.Contains(ox, oy)) {
+      body += '\x02';
+      sea::SendShip(63, body);
+      n->FTargetId = 0;
+    }
+  }
+}
+
+void TMorv_BoatManager::MarkTargetsInZone() {
+  for (int i = 0; i < FNpcHighWater; ++i) {
+    TMorv_NpcBoat* n = GetNpcBoat(i);
+    if (!n || n->FTargetId == 0) continue;
+    const TMorv_Boat* target = BoatById(n->FTargetId);
+    if (target && n->FZoneRect.Contains(target->FX, target->FY)) n->FTargetInZone = 1;
+  }
+}
+
+void TMorv_BoatManager::ReleaseNpcChaser(int32_t sunkId) {
+  if (sunkId == 0) return;
+  // Every chaser of the sunk boat lets go: a boat that is gone cannot be
+  // chased by the others either.
+  for (int i = 0; i < FNpcHighWater; ++i) {
+    TMorv_NpcBoat* n = GetNpcBoat(i);
+    if (!n || n->FTargetId != sunkId) continue;
+    std::string body;
+    lebytes::PutI32(body, n->FId);
+    body += '\x02';
+    sea::SendShip(63, body);
+    n->FTargetId = 0;
+  }
 }

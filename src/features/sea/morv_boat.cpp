@@ -133,8 +133,10 @@ void TMorv_Boat::Move(uint32_t now) {
     // Before land the boat waits, still moving, for the next course.
     if (sea::IsWaterAt(bx, by) || sea::IsWaterAt(FX, FY)) FVelocityX = FVelocityY = 0;
   }
-  // SEAM: the rain that the own boat sails out of stops once rain comes
-  // with the sea battles.
+  TMorv_BoatManager* m = qel_BoatManager;
+  if (m && m->FOwnBoat == this && m->FRaining &&
+      !(FX >= m->FRainLeft && FX < m->FRainRight && FY >= m->FRainTop && FY < m->FRainBottom))
+    m->FreeRain();
 }
 
 void TMorv_Boat::Animate(uint32_t now) {
@@ -148,6 +150,18 @@ void TMorv_Boat::Animate(uint32_t now) {
     if (FGlowFrame > FGlowMax) FGlowFrame = 0;
     FLastGlowTime = now;
   }
+}
+
+bool SeaBowPoint(uint8_t kind, uint8_t facing, int32_t x, int32_t y, int32_t& bx, int32_t& by) {
+  if (facing > 7) return false;
+  const TBowOffset o = kBow[KindGroup(kind)][facing];
+  bx = x + o.X;
+  by = y + o.Y;
+  return true;
+}
+
+int32_t SeaStepCoordinate(int32_t at, int32_t velocity) {
+  return StepCoordinate(at, velocity);
 }
 
 bool TMorv_Boat::GetBowPoint(int32_t& x, int32_t& y) const {

@@ -19,6 +19,11 @@ struct TBoatKindInfo {
 };
 // Kinds 1..8; nullptr for any other kind.
 const TBoatKindInfo* BoatKindInfo(int kind);
+// The bow of a ship of the kind at (x, y) facing 0..7; false for another
+// facing.
+bool SeaBowPoint(uint8_t kind, uint8_t facing, int32_t x, int32_t y, int32_t& bx, int32_t& by);
+// One 100 ms step of a coordinate at the velocity.
+int32_t SeaStepCoordinate(int32_t at, int32_t velocity);
 
 enum TBoatMotion : uint8_t { kBoatIdle = 0, kBoatMoving = 1, kBoatSunk = 3 };
 

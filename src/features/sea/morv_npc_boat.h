@@ -2,10 +2,11 @@
 // A ship of the server's own (an NPC boat) on a sea map: its id above
 // 100000000 ends in the ship kind. The boat manager creates and owns it from
 // the server's NPC boat lists.
-// SEAM: the patrol areas, the chase of a target boat and the NPC boat's own
-// steering come with the sea battles; until then an NPC boat stands where
-// the server put it, turned toward its target when it has one, and is
-// drawn, named and sunk like a player boat.
+// The server moves it; but on the client of the player it hunts, the boat
+// is driven here: it patrols a ring of twelve areas round its spawn point,
+// chases its target inside its zone, heads home when it runs aground, and
+// every 8 seconds picks up to three targets for volleys a second apart,
+// each course and shot sent to the server, which checks them.
 #include <cstdint>
 #include <string>
 
@@ -20,9 +21,19 @@ class TMorv_NpcBoat : public Tqel_MapObject {
   void Tick();
   void Draw(int32_t viewX, int32_t viewY) override;
   void DrawName(int32_t viewX, int32_t viewY);
-  // SEAM: the patrol areas over the near rectangle come with the sea
-  // battles' NPC boats.
-  void BuildPatrolAreas() {}
+  // The ring of twelve areas of a 4 x 4 grid over the near rectangle.
+  void BuildPatrolAreas();
+  void SteerTo(int32_t x, int32_t y);
+  // The next course: the chased target, or a point of a neighbouring
+  // patrol area; false when the target is not here.
+  bool ChooseCourse();
+  void ScanTargets();
+  void FireVolley();
+  // 15..85 for a shot at the point, -1 when the distance fits no band.
+  int32_t ChooseElevation(int32_t tx, int32_t ty) const;
+  bool IsInNearRect(int32_t x, int32_t y) const { return FNearRect.Contains(x, y); }
+  // This client drives the boat: it hunts the own character's ship.
+  bool IsDrivenHere() const;
 
   int32_t FId = 0;
   int32_t FX = 0, FY = 0;
@@ -39,12 +50,25 @@ class TMorv_NpcBoat : public Tqel_MapObject {
   uint8_t FFrame = 0, FFrameCount = 4;
   uint32_t FLastFrameTime = 0;
   int32_t FTargetId = 0;
+  // Its target was seen inside its zone (the boat manager's zone checks).
+  uint8_t FTargetInZone = 0;
   TSeaRect FNearRect, FZoneRect;
   uint8_t FSizeClass = 0;
-  // SEAM: the sea battles' NPC boat sets it when its sinking has played; the
-  // manager's tick then removes the boat.
+  // Set 4000 ms after the sinking, when it is drawn; the manager's tick
+  // then removes the boat.
   uint8_t FGone = 0;
   uint32_t FSinkTime = 0;
+  int32_t FMoveStartX = 0, FMoveStartY = 0;
+  uint16_t FHeading = 45;
+  // Slot 1..3 (index 0..2), shot 1..3: where the coming volleys go; (0, 0)
+  // is none.
+  int32_t FTargetX[3][3] = {}, FTargetY[3][3] = {};
+  uint32_t FLastVolleyTime = 0, FLastScanTime = 0, FLastDecisionTime = 0, FLastGlowTime = 0;
+  uint8_t FGlowFrame = 0;
+  TSeaRect FAreas[12];
+  uint8_t FCurrentArea = 12;
+  uint8_t FVolley = 1;
+  uint8_t FVolleysDone = 0;
 
  private:
   TMorv_NpcBoat() : Tqel_MapObject(TMapObjectClass::NpcBoat) {}

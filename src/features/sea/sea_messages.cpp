@@ -238,6 +238,19 @@ void BoatFires(TNetMsgReader& body) {
   if (m->IsNearView(x, y)) PlaySoundEffect("Ammu09", true);
 }
 
+// A shot comes down: on a boat (its id, kind and the kind of hit), or on
+// the water or a shoal where the server found nothing (id 0).
+void ShotLands(TNetMsgReader& body) {
+  if (body.Remaining() < 12) return;
+  const uint16_t serial = body.ReadWord();
+  const int32_t x = int32_t{body.ReadWord()} - 30000;
+  const int32_t y = int32_t{body.ReadWord()} - 30000;
+  const int32_t boatId = body.ReadInt32();
+  const uint8_t boatKind = body.ReadByte();
+  const uint8_t hitKind = body.ReadByte();
+  if (qel_BoatManager) qel_BoatManager->ShotLanded(serial, x, y, boatId, boatKind, hitKind);
+}
+
 bool IsPanelReply(uint8_t sub) {
   switch (sub) {
     case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26:
@@ -337,8 +350,9 @@ void HandleSeaBattleMessage(Tqel_StageCtrl&, int, TNetMsgReader& body) {
       return;
     case 51:
       return BoatFires(body);
+    case 52:
+      return ShotLands(body);
     default:
-      // SEAM: the landings and hits (52) come with the hit effects.
       return;
   }
 }

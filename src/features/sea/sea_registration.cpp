@@ -2,7 +2,9 @@
 // ground plane is installed for the world's movers (leaps, the pair flight)
 // at the same time, since the world cannot reach up to the sea; so is the
 // service through which the world, the scene and the stage reach the boats.
+#include "features/sea/ammu_manager.h"
 #include "features/sea/boat_manager.h"
+#include "features/sea/boat_menu_temp.h"
 #include "features/sea/build_ship.h"
 #include "features/sea/build_stock.h"
 #include "features/sea/crew_posts.h"
@@ -12,6 +14,7 @@
 #include "features/sea/sea_invitation.h"
 #include "features/sea/sea_supply.h"
 #include "features/sea/sea_view.h"
+#include "features/sea/sea_world.h"
 #include "features/sea/new_boat.h"
 #include "features/sea/ship_choice.h"
 #include "features/sea/ship_item_making.h"
@@ -38,10 +41,19 @@ class TSeaBoats : public TSeaService {
     return qel_BoatManager && qel_BoatManager->FOwnBoatId != 0 && qel_BoatManager->FOwnBoat;
   }
   void Tick() override {
+    if (qel_AmmuManager) qel_AmmuManager->TickShots();
     if (qel_BoatManager) qel_BoatManager->Tick();
   }
   void AddBoatsToDrawList(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->AddBoatsToDrawList(viewX, viewY);
+  }
+  void DrawEffects(int32_t viewX, int32_t viewY) override {
+    if (qel_BoatManager) qel_BoatManager->DrawEffects(viewX, viewY);
+  }
+  void DrawOverlay(int32_t viewX, int32_t viewY) override {
+    if (!qel_AmmuManager) return;
+    qel_AmmuManager->DrawShots();
+    qel_AmmuManager->DrawFiresIfAny(viewX, viewY);
   }
   void DrawBoatNames(int32_t viewX, int32_t viewY) override {
     if (qel_BoatManager) qel_BoatManager->DrawBoatNames(viewX, viewY);
@@ -59,6 +71,9 @@ class TSeaBoats : public TSeaService {
     return true;
   }
   void SceneChanging(uint16_t map) override {
+    // The snowballs and cannon balls in the air stay with the map they
+    // were thrown on.
+    FreeAmmuManager();
     if (IsSeaMap(map)) {
       if (qel_BoatManager) qel_BoatManager->ClearBoats();
       return;
@@ -71,6 +86,16 @@ class TSeaBoats : public TSeaService {
     TMorv_BoatManager* m = qel_BoatManager;
     if (!m || !m->FSailing || !qel_Role1 || qel_Role1->FBoatId == 0) return;
     m->PlaceOwnBoatAtRole();
+  }
+  void PrepareThrow() override { EnsureAmmuManager(); }
+  bool FerryPanelExists() const override { return qel_BoatMenuTemp != nullptr; }
+  void OpenFerryPanel() override {
+    sea::SetControlBarVisible(false);
+    OpenBoatMenuTemp();
+  }
+  void CloseFerryPanel() override {
+    TMorv_BoatMenuTemp::Close();
+    sea::SetControlBarVisible(true);
   }
   Tqel_GrBasic* SailingPanel() const override { return qel_CtrlBoat; }
 };
@@ -110,6 +135,16 @@ void RegisterSea(TClientRegistry& registry) {
     return w;
   });
   registry.AddWindowClass("TMorv_ChannelPop", [] { return new TMorv_ChannelPop(2); });
+  registry.AddWindowClass("TMorv_BoatMenuTemp", [] {
+    auto* w = new TMorv_BoatMenuTemp();
+    w->SetVisible(true);
+    return w;
+  });
+  registry.AddWindowClass("TMorv_WorkerPop", [] {
+    auto* w = new TMorv_WorkerPop();
+    w->SetVisible(true);
+    return w;
+  });
   registry.AddWindowClass("TMorv_AllotWork", [] {
     auto* w = new TMorv_AllotWork(2);
     w->SetVisible(true);
@@ -167,6 +202,8 @@ void RegisterSea(TClientRegistry& registry) {
     if (qel_InvitManGetOnShip) qel_InvitManGetOnShip->CloseWindow();
     if (qel_AllotWork) qel_AllotWork->CloseWindow();
     TMorv_CtrlBoat::ClosePanel();
+    TMorv_BoatMenuTemp::Close();
     FreeBoatManager();
+    FreeAmmuManager();
   });
 }

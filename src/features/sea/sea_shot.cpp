@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "features/sea/ammu_manager.h"
 #include "features/sea/boat_manager.h"
 #include "features/sea/sea_view.h"
 #include "features/sea/sea_world.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/qel_back_surface.h"
+#include "net/qel_msg_sender.h"
 #include "platform/le_bytes.h"
 #include "world/man/man.h"
 
@@ -124,9 +126,7 @@ int8_t TMorv_Ammunition::SideOfLine(int32_t px, int32_t py) const {
 
 bool TMorv_Ammunition::Create(uint8_t kind, int32_t a, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                               uint8_t gunClass) {
-  // SEAM: the thrown snowball (class 4) comes with the shot manager, whose
-  // throw table gives its speed.
-  if (gunClass < 1 || gunClass > 5 || gunClass == 4) return false;
+  if (gunClass < 1 || gunClass > 5) return false;
   FKind = kind;
   FGunClass = gunClass;
   const TKindRows rows = KindRows(kind);
@@ -135,12 +135,35 @@ bool TMorv_Ammunition::Create(uint8_t kind, int32_t a, int32_t x0, int32_t y0, i
   FRowTop = rows.top;
   FRowBottom = rows.bottom;
   FFacing = GetDir8(x0, y0, x1, y1);
+  // A snowball leaves the thrower's hand, and flies by the heading's
+  // twelve sectors rather than the eight directions.
+  if (gunClass == 4 && qel_AmmuManager) {
+    const uint8_t d = FFacing;
+    if (d == 0) {
+      y0 -= 50;
+    } else if (d <= 3) {
+      x0 -= 30;
+      y0 -= 25;
+    } else if (d == 4) {
+      y0 += 10;
+    } else {
+      x0 += 30;
+      y0 -= 25;
+    }
+    FFacing = GetSector(d, x0, y0, x1, y1);
+  }
   FSpeed = BaseSpeed(FFacing, gunClass);
   SetLine(x0, y0, x1, y1);
   FStartSide = SideOfLine(x1, y1 - 10);
-  const TBand& band = Band(FFacing, a);
-  FGravity = band.gravity;
-  if (gunClass <= 3 && band.speed[0] != 0) FSpeed = band.speed[gunClass - 1];
+  if (gunClass == 4) {
+    if (a < 15 || a > 45 || FFacing > 11) return false;
+    FSpeed = ThrowSpeed(FFacing, a);
+    FGravity = 1800.0f;
+  } else {
+    const TBand& band = Band(FFacing, a);
+    FGravity = band.gravity;
+    if (gunClass <= 3 && band.speed[0] != 0) FSpeed = band.speed[gunClass - 1];
+  }
   const double rad = a * 2.0 * 3.14159265358979323846 / 360.0;
   FV = FSpeed;
   FVx = FV * std::cos(rad);
@@ -278,11 +301,18 @@ std::string TMorv_Ammunition::LandingBody(uint8_t check) const {
 }
 
 void TMorv_Ammunition::Report() const {
-  if (!FOwnShot) return;  // SEAM: the own snowball's report comes with the throws.
+  if (!FOwnShot && (FReportKind < 1 || FReportKind > 3)) return;
   const Tqel_Man* own = sea::OwnMan();
   const uint8_t check = ShotCheckByte(own ? own->FRoleID : 0, sea::OwnId());
   std::string body = LandingBody(check);
   if (body.empty()) return;
+  if (!FOwnShot) {
+    // The own snowball: who it struck, as far as this client sees; the
+    // server judges the throw itself.
+    body += qel_AmmuManager ? qel_AmmuManager->GetManIdAt(FX, FY) : std::string(4, '\0');
+    if (qel_MsgSender) qel_MsgSender->SendCode152(161, body);
+    return;
+  }
   const TMorv_BoatManager* m = qel_BoatManager;
   if (!IsInSeaSafeArea(sea::CurrentMap(), FX, FY) && m)
     body += FFromNpc ? m->ListPlayerBoatIdsNear(FX, FY) : m->ListIdsNear(FX, FY);

@@ -60,8 +60,8 @@ TEST_F(SeaShots, SpeedGravityAndRangeByClassFacingAndElevation) {
   s.Create(1, 30, 1000, 1000, 1000, 1300, 2);
   EXPECT_EQ(s.FTargetY, 1425);
   EXPECT_EQ(s.FWorldTargetY, 2850);
-  // Thrown snowballs come with the shot manager; unknown classes fail.
-  EXPECT_FALSE(s.Create(11, 30, 0, 0, 10, 10, 4));
+  // A throw outside 15..45 degrees and unknown classes fail.
+  EXPECT_FALSE(s.Create(11, 50, 0, 0, 10, 10, 4));
   EXPECT_FALSE(s.Create(1, 30, 0, 0, 10, 10, 7));
 }
 

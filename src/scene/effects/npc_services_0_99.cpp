@@ -498,8 +498,7 @@ TEnd RunService0To99(const TServiceCall& call) {
       break;
     case 61:
       if (Val(V::ShipSearching) != 0 || Val(V::ShipState) == 7) break;
-      // SEAM: the boat manager's search (1000 pixels round the ship) starts
-      // here once the boats exist.
+      // The boat manager's rain, 1000 pixels round the ship.
       OpenWindow("TBoatManager.Search", {1000});
       if (send) send->SendShipRequest(50, std::string(1, '\x03'));
       break;

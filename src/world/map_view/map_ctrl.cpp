@@ -431,6 +431,8 @@ void Tqel_MapCtrl::DrawWorldMap() {
   for (Tqel_MapObject* boat : FDeferredBoats) DrawObject(*boat);
   if (ctrl) DrawAllOf(TMapObjectClass::GroundItem);
   if (corpsesLast) DrawAllOf(TMapObjectClass::Body);
+  // The sea's splashes, flames and rain over the boats.
+  if (qel_SeaService) qel_SeaService->DrawEffects(FViewX, FViewY);
   if (qel_MapDrawer) qel_MapDrawer->DrawOverLayers(FViewX, FViewY);
 }
 
