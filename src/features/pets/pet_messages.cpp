@@ -118,7 +118,9 @@ void HandleActivePet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t slot = body.ReadByte();
   if (!qel_Role1 || slot < 1 || slot > kPetSlots) return;
   qel_Role1->FPetIndex = slot;
-  const PetRecord& r = qel_Role1->FPets[slot];
+  PetRecord& r = qel_Role1->FPets[slot];
+  // The active pet goes with the player (records in care hold 1).
+  if (r.State != 0) r.State = 2;
   Tqel_Man* own = OwnMan();
   if (!own) return;
   own->AttachPet(r.Kind, r.Name.Text());
@@ -131,7 +133,11 @@ void HandlePetBoarded(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (result == kResultDone) {
     // The record stays with the pet in care; nothing follows the player.
-    if (qel_Role1) qel_Role1->FPetIndex = 0;
+    if (qel_Role1) {
+      const uint8_t k = qel_Role1->FPetIndex;
+      if (k >= 1 && k <= kPetSlots && qel_Role1->FPets[k].State != 0) qel_Role1->FPets[k].State = 1;
+      qel_Role1->FPetIndex = 0;
+    }
     if (Tqel_Man* own = OwnMan()) own->DetachPet();
     PetBox("寄养Q宝成功!");
   } else if (result == kResultRefused) {
