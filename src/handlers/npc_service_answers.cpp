@@ -26,6 +26,7 @@
 #include "features/social/ranking_boards.h"
 #include "features/social/tournament_forms.h"
 #include "features/economy/shark_menu.h"
+#include "features/pets/pet_shop_form.h"
 #include "features/pets/pet_skill_choice_form.h"
 #include "features/tablegames/lotto/lotto_prize.h"
 #include "features/tablegames/lotto/lotto_ticket_form.h"
@@ -204,6 +205,10 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
   // The Q-pet trainer: the life skill to develop.
   if (ask.Window == "Tquov_SelSkillForm") {
     OpenPetSkillChoice();
+    return true;
+  }
+  if (ask.Window == "Tzuvy_PetStoreForm") {
+    OpenPetStoreForm();
     return true;
   }
   return false;

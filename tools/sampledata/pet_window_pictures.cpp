@@ -65,6 +65,18 @@ std::vector<UiPicture> PetWindowPictures() {
   out.push_back(PanelPicture("seaf05", 20, 217, Rgb565(80, 90, 100)));
   out.push_back(ButtonPicture("seaf02", 20, 20, face, ButtonMark::Bar));
   out.push_back(ButtonPicture("seaf03", 20, 20, face, ButtonMark::Bar));
+
+  // The pet shop: its panel with the goods wells, the portrait's frame and
+  // the money and price strips; the goods arrows.
+  UiPicture shop = PanelPicture("pad017", 536, 425, Rgb565(70, 90, 60));
+  FillWells(shop, 43, 131, 5, 4, Rgb565(30, 40, 26));
+  FillRect(shop, 300, 80, 180, 170, Rgb565(40, 56, 36));
+  FillRect(shop, 70, 88, 160, 20, Rgb565(150, 170, 120));
+  FillRect(shop, 316, 266, 170, 20, Rgb565(150, 170, 120));
+  DrawCaption(shop, 200, 8, "Q宝商店", Rgb565(250, 230, 140), 16);
+  out.push_back(std::move(shop));
+  out.push_back(ButtonPicture("pad018", 17, 20, face, ButtonMark::Bar));
+  out.push_back(ButtonPicture("pad019", 17, 20, face, ButtonMark::Bar));
   return out;
 }
 

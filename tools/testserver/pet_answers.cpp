@@ -178,6 +178,8 @@ bool IsPetRequest(const std::string& body) {
     case 16:
     case 17:
     case 25:
+    case 28:
+    case 29:
     case 30:
       return true;
     default:
@@ -231,6 +233,32 @@ TPetMessages PetAnswer(const std::string& body, TPetState& pet) {
     }
     case 30:
       return ErrandAnswer(body, pet);
+    case 28:
+    case 29: {
+      // The pet bank: what was put on the pet (36) or taken back (37), as
+      // asked.
+      std::string b;
+      PutU8(b, sub == 28 ? 36 : 37);
+      for (size_t at = 2; at + 5 <= body.size(); at += 5) {
+        b += body.substr(at, 5);
+        const TPetState::TBagEntry e{
+            static_cast<uint16_t>(static_cast<uint8_t>(body[at]) |
+                                  static_cast<uint8_t>(body[at + 1]) << 8),
+            static_cast<uint16_t>(static_cast<uint8_t>(body[at + 2]) |
+                                  static_cast<uint8_t>(body[at + 3]) << 8),
+            static_cast<uint8_t>(body[at + 4])};
+        if (sub == 28) {
+          pet.Bag.push_back(e);
+        } else {
+          const auto it = std::find_if(pet.Bag.begin(), pet.Bag.end(), [&](const auto& x) {
+            return x.Code == e.Code && x.Value == e.Value && x.State == e.State;
+          });
+          if (it != pet.Bag.end()) pet.Bag.erase(it);
+        }
+      }
+      out.emplace_back(kPetFamily, b);
+      break;
+    }
     case 12:
       if (body.size() < 3) return out;
       pet.Present = false;

@@ -4,7 +4,8 @@
 // window's requests (request 151): the pet's data (25) with its status
 // (183 sub 24); feeding (13, 14, 15), punishing (16) and scolding (17)
 // with the new status and the care result (183 subs 17, 20, 21); renaming
-// (8: 183 sub 11); abandoning (12: 183 sub 15); an errand (30: 183 sub 33
+// (8: 183 sub 11); abandoning (12: 183 sub 15); the pet bank's put and
+// take-back (28, 29: 183 subs 36, 37 with the entries asked); an errand (30: 183 sub 33
 // at once, then its result 183 sub 38 with the pet's money and bag
 // changed). Every request is accepted; a body cut short is not answered.
 #include <array>

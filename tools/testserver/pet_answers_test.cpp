@@ -92,6 +92,14 @@ TEST(PetAnswers, ErrandsStartAndReportWithTheBagAndMoneyChanged) {
   // Finding: the friend is in the same scene.
   out = PetAnswer(Bytes().u8(151).u8(30).u8(6).u32(77).s, pet);
   EXPECT_EQ(out[1].second, Bytes().u8(38).u8(6).u8(3).s);
+  // The pet bank: the entries put on the pet come back as its answer.
+  out = PetAnswer(Bytes().u8(151).u8(28).raw(goods).s, pet);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].second, Bytes().u8(36).raw(goods).s);
+  EXPECT_EQ(pet.Bag.size(), 5u);
+  out = PetAnswer(Bytes().u8(151).u8(29).raw(goods).s, pet);
+  EXPECT_EQ(out[0].second, Bytes().u8(37).raw(goods).s);
+  EXPECT_EQ(pet.Bag.size(), 4u);
   // A kind outside 1..6 or a body cut short: no answer.
   EXPECT_TRUE(PetAnswer(Bytes().u8(151).u8(30).u8(7).s, pet).empty());
   EXPECT_TRUE(PetAnswer(Bytes().u8(151).u8(30).u8(5).u16(1).s, pet).empty());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/pets/pet_shop_form.h"
 #include "features/pets/pet_texts.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
@@ -77,7 +78,7 @@ void HandlePetRenamed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  body.ReadByte();
+  const uint8_t sub = body.ReadByte();
   const uint8_t count = body.ReadByte();
   if (count == 0 || !qel_Role1) return;
   // More records than the role has places for are read and dropped.
@@ -98,7 +99,7 @@ void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     r.Mood = PetMoodFromValue(r.MoodValue);
     r.Sickness = body.ReadByte();
     r.GrowthPoints = body.ReadByte();
-    body.ReadInt32();  // boarding time: the boarded-pet list reads it from its own message
+    r.BoardedAt = body.ReadInt32();
     r.SkillValues[1] = body.ReadInt32();
     for (int n = 2; n <= 7; ++n) r.SkillValues[n] = ReadNonNegative(body);
     if (i > kPetSlots) continue;
@@ -106,11 +107,12 @@ void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // A mood value above 100 leaves the mood as it was.
     if (r.MoodValue > 100) r.Mood = slot.Mood;
     r.Money = slot.Money;
-    r.State = 1;
+    // Listed pets are in care, but for the one that follows the player.
+    r.State = i == qel_Role1->FPetIndex ? 2 : 1;
     slot = r;
   }
-  // SEAM: sub 12 opens the boarded-pet list once it is built; until then
-  // both subs only fill the records.
+  // Sub 12 shows the pets in care; sub 22 only fills the records.
+  if (sub == kSubListShown) OpenPetListForm();
 }
 
 void HandleActivePet(Tqel_StageCtrl&, int, TNetMsgReader& body) {

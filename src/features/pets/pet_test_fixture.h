@@ -90,7 +90,7 @@ inline std::vector<sampledata::UiPicture> Pictures() {
                    &sampledata::HudPictures, &sampledata::CraftingPictures,
                    &sampledata::ShopPictures, &sampledata::DerivedWidgetPictures,
                    &sampledata::AppearancePictures, &sampledata::RealNamePictures,
-                   &sampledata::EventWindowPictures})
+                   &sampledata::EventWindowPictures, &sampledata::MapWindowPictures})
     for (auto& p : set()) {
       const bool known = std::any_of(all.begin(), all.end(),
                                      [&](const sampledata::UiPicture& q) { return q.name == p.name; });

@@ -7,6 +7,7 @@
 #include "features/pets/pet_form.h"
 #include "features/pets/pet_messages.h"
 #include "features/pets/pet_point_form.h"
+#include "features/pets/pet_shop_form.h"
 #include "features/pets/pet_skill_choice_form.h"
 #include "features/pets/pet_skill_form.h"
 #include "gui/client_registry.h"
@@ -36,7 +37,10 @@ void RegisterPets(TClientRegistry& registry) {
   registry.AddWindowClass("Tquov_SelSkillForm", [] { return new Tquov_SelSkillForm(); });
   registry.AddWindowClass("Tdosk_PetBankForm", [] { return new Tdosk_PetBankForm(); });
   registry.AddWindowClass("Tdosk_InputEditForm", [] { return new Tdosk_InputEditForm(); });
+  registry.AddWindowClass("Tzuvy_PetStoreForm", [] { return new Tzuvy_PetStoreForm(); });
+  registry.AddWindowClass("Tzuvy_PetListForm", [] { return new Tzuvy_PetListForm(); });
   CommandWindows().OpenPetWindow = &OpenPetFormCommand;
+  CommandWindows().OpenPetStore = &OpenPetStoreForm;
   qel_OpenHorseMenu = &OpenHorseMenu;
   registry.AddGameStageEnd([] {
     FreePetForm();
@@ -44,6 +48,7 @@ void RegisterPets(TClientRegistry& registry) {
     FreePetErrandForm();
     FreePetSkillChoice();
     FreePetBankForm();
+    FreePetShopForms();
     FreePetPointForm();
     FreeHorseForm();
     FreeHorseNameForm();
