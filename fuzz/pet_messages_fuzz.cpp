@@ -4,7 +4,7 @@
 // body may only end its step with the client's range error; the active
 // pet's index stays in 0..5, names stay within their 10 bytes, the
 // window's food list within its room, and the stable's horses within four.
-// The pet's bag, errands and money come too, with the errand window
+// The pet's purchase, trade, bag, errands and money come too, with the errand window
 // reopened on them: its item count stays within its grid, the load
 // never goes below nothing.
 #include <cstddef>
@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr uint8_t kPetSubCodes[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                    22, 24, 25, 26, 33, 34, 35, 36, 37, 38, 39};
+constexpr uint8_t kPetSubCodes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24,
+                                    25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39};
 constexpr size_t kPetSubCount = sizeof(kPetSubCodes);
 
 void CheckPets(const Tqel_Role& role, const Tzuvy_PetForm& form) {

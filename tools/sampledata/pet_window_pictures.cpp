@@ -75,6 +75,21 @@ std::vector<UiPicture> PetWindowPictures() {
   FillRect(shop, 316, 266, 170, 20, Rgb565(150, 170, 120));
   DrawCaption(shop, 200, 8, "Q宝商店", Rgb565(250, 230, 140), 16);
   out.push_back(std::move(shop));
+  // The pet trade: its panel with the portrait's frame, the value rows and
+  // the offered items' wells; page arrows, confirm and cancel, the offer
+  // button.
+  UiPicture trade = PanelPicture("pad012", 536, 425, Rgb565(80, 70, 60));
+  FillRect(trade, 100, 40, 180, 20, Rgb565(150, 140, 110));
+  FillRect(trade, 320, 40, 140, 20, Rgb565(150, 140, 110));
+  FillRect(trade, 80, 200, 200, 110, Rgb565(50, 44, 36));
+  FillWells(trade, 356, 74, 2, 6, Rgb565(34, 30, 24));
+  DrawCaption(trade, 210, 8, "Q宝交易", Rgb565(250, 230, 140), 16);
+  out.push_back(std::move(trade));
+  out.push_back(ButtonPicture("pad013", 21, 17, face, ButtonMark::ArrowLeft));
+  out.push_back(ButtonPicture("pad014", 21, 17, face, ButtonMark::ArrowRight));
+  out.push_back(CaptionButton("pad015", 76, 30, face, "确认"));
+  out.push_back(CaptionButton("pad016", 76, 30, face, "取消交易"));
+  out.push_back(CaptionButton("pad23", 24, 38, face, "物"));
   out.push_back(ButtonPicture("pad018", 17, 20, face, ButtonMark::Bar));
   out.push_back(ButtonPicture("pad019", 17, 20, face, ButtonMark::Bar));
   return out;

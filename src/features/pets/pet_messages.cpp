@@ -6,6 +6,7 @@
 #include "app/stage_ctrl.h"
 #include "features/pets/pet_shop_form.h"
 #include "features/pets/pet_texts.h"
+#include "features/pets/pet_trade_form.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr uint8_t kSubRenamed = 11, kSubListShown = 12, kSubBoarded = 13, kSubActive = 14,
+constexpr uint8_t kSubBought = 10, kSubRenamed = 11, kSubListShown = 12, kSubBoarded = 13, kSubActive = 14,
                   kSubAbandoned = 15, kSubGrowth = 16, kSubFed = 17, kSubScolded = 21,
                   kSubListQuiet = 22, kSubStatus = 24, kSubHealed = 25, kSubRested = 26;
 constexpr uint8_t kResultDone = 1, kResultRefused = 2;
@@ -64,6 +65,31 @@ void CopyRecordToPet(const PetRecord& r, Tzuvy_Pet& pet) {
 }
 
 }  // namespace
+
+void HandlePetBought(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  body.ReadByte();
+  const uint8_t result = body.ReadByte();
+  const int32_t money = body.ReadInt32();
+  if (result == kResultDone) {
+    if (qel_Role1) {
+      for (uint8_t k = 1; k <= kPetSlots; ++k) {
+        PetRecord& r = qel_Role1->FPets[k];
+        if (r.State != 0) continue;
+        // The new pet follows the player; its values come with its status.
+        r.State = 2;
+        qel_Role1->FPetIndex = k;
+        break;
+      }
+      qel_Role1->FMoney = static_cast<uint32_t>(money);
+    }
+    // A pet bought in a trade ends the trade.
+    PetNotice(PetGbk(EndPetTrade() ? "完成Q宝交易!" : "购买Q宝成功!"), 2);
+  } else if (result == kResultRefused) {
+    if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+    PetNotice(PetGbk(EndPetTrade() ? "Q宝交易失败!" : "购买Q宝失败!"), 1);
+  }
+}
 
 void HandlePetRenamed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
@@ -152,8 +178,8 @@ void HandlePetAbandoned(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.AtEnd()) return;
   const uint8_t result = body.ReadByte();
-  // SEAM: during a pet trade the box says "完成Q宝交易!" / "Q宝交易失败!"
-  // and ends the trade, once the trade window is built.
+  // The pet given away in a trade leaves the same way: the box then
+  // reports the trade.
   if (result == kResultDone) {
     if (qel_Role1) {
       qel_Role1->SetPetMoney(0);
@@ -162,9 +188,9 @@ void HandlePetAbandoned(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     }
     if (Tqel_Man* own = OwnMan()) own->DetachPet();
     stage.PetStore = {};
-    PetBox("抛弃Q宝成功!");
+    PetBox(EndPetTrade() ? "完成Q宝交易!" : "抛弃Q宝成功!");
   } else if (result == kResultRefused) {
-    PetBox("抛弃Q宝失败!");
+    PetBox(EndPetTrade() ? "Q宝交易失败!" : "抛弃Q宝失败!");
   }
 }
 
@@ -262,6 +288,7 @@ void HandlePetCareResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterPetMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(183, kSubBought, &HandlePetBought, "HandlePetBought");
   registry.AddSubRoute(183, kSubRenamed, &HandlePetRenamed, "HandlePetRenamed");
   registry.AddSubRoute(183, kSubListShown, &HandlePetList, "HandlePetList");
   registry.AddSubRoute(183, kSubBoarded, &HandlePetBoarded, "HandlePetBoarded");

@@ -6,6 +6,7 @@ class TClientRegistry;
 class Tqel_StageCtrl;
 class TNetMsgReader;
 
+void HandlePetBought(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetRenamed(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetList(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);
 void HandlePetBoarded(Tqel_StageCtrl& stage, int code, TNetMsgReader& body);

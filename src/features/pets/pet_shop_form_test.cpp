@@ -13,6 +13,7 @@
 #include "features/pets/pet_test_fixture.h"
 #include "gui/widgets/qel_button.h"
 #include "gui/widgets/qel_label.h"
+#include "platform/errors.h"
 #include "scene/events/pelk_event_class.h"
 
 namespace {
@@ -106,6 +107,17 @@ TEST_F(PetShopTest, TheKeeperOpensTheShopAndBuySendsTheKindsNumber) {
   Frame();
 
   EXPECT_FALSE(w.Visible);
+  // The server's answer: the pet takes the first free record and follows;
+  // the money is what the server says.
+  Dispatch(183, Bytes().u8(10).u8(0).u8(1).u32(900).s);
+  EXPECT_EQ(qel_Role1->FPetIndex, 1);
+  EXPECT_EQ(qel_Role1->FMoney, 900u);
+  EXPECT_EQ(LastNotice(), G("购买Q宝成功!"));
+  Dispatch(183, Bytes().u8(10).u8(0).u8(2).u32(800).s);
+  EXPECT_EQ(qel_Role1->FMoney, 800u);
+  EXPECT_EQ(LastNotice(), G("购买Q宝失败!"));
+  EXPECT_THROW(Dispatch(183, Bytes().u8(10).u8(0).u8(1).u16(9).s), ERangeError);
+  EXPECT_EQ(qel_Role1->FPetIndex, 1);
   // With a pet beside the player the keeper refuses.
   GivePet();
   RunKeeperService();

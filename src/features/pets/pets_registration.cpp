@@ -10,6 +10,7 @@
 #include "features/pets/pet_shop_form.h"
 #include "features/pets/pet_skill_choice_form.h"
 #include "features/pets/pet_skill_form.h"
+#include "features/pets/pet_trade_form.h"
 #include "gui/client_registry.h"
 #include "world/rules/rules_host.h"
 #include "windows/command/command_form.h"
@@ -19,6 +20,7 @@ void RegisterPets(TClientRegistry& registry) {
   RegisterPetMessages(registry);
   RegisterHorseMessages(registry);
   RegisterPetErrandMessages(registry);
+  RegisterPetTradeMessages(registry);
   // The item rules ask whether the open pet bank holds an item.
   RulesWorld().PetBankHolds = [](uint16_t code) {
     if (!dosk_PetBankForm1) return false;
@@ -39,6 +41,8 @@ void RegisterPets(TClientRegistry& registry) {
   registry.AddWindowClass("Tdosk_InputEditForm", [] { return new Tdosk_InputEditForm(); });
   registry.AddWindowClass("Tzuvy_PetStoreForm", [] { return new Tzuvy_PetStoreForm(); });
   registry.AddWindowClass("Tzuvy_PetListForm", [] { return new Tzuvy_PetListForm(); });
+  registry.AddWindowClass("Tzuvy_PetTradeForm", [] { return new Tzuvy_PetTradeForm(); });
+  registry.AddWindowClass("Tzuvy_ItemSelectForm", [] { return new Tzuvy_ItemSelectForm(); });
   CommandWindows().OpenPetWindow = &OpenPetFormCommand;
   CommandWindows().OpenPetStore = &OpenPetStoreForm;
   qel_OpenHorseMenu = &OpenHorseMenu;
@@ -49,6 +53,7 @@ void RegisterPets(TClientRegistry& registry) {
     FreePetSkillChoice();
     FreePetBankForm();
     FreePetShopForms();
+    FreePetTradeForms();
     FreePetPointForm();
     FreeHorseForm();
     FreeHorseNameForm();
