@@ -4,6 +4,9 @@
 // body may only end its step with the client's range error; the active
 // pet's index stays in 0..5, names stay within their 10 bytes, the
 // window's food list within its room, and the stable's horses within four.
+// The pet's purchase, trade, bag, errands and money come too, with the errand window
+// reopened on them: its item count stays within its grid, the load
+// never goes below nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 
 #include "app/stage_ctrl.h"
 #include "features/pets/horse_form.h"
+#include "features/pets/pet_errand_form.h"
 #include "features/pets/pet_form.h"
 #include "foundation/util/frame_clock.h"
 #include "gui/qel_back_surface.h"
@@ -25,7 +29,8 @@
 
 namespace {
 
-constexpr uint8_t kPetSubCodes[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26};
+constexpr uint8_t kPetSubCodes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24,
+                                    25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39};
 constexpr size_t kPetSubCount = sizeof(kPetSubCodes);
 
 void CheckPets(const Tqel_Role& role, const Tzuvy_PetForm& form) {
@@ -50,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qel_BackSurface = &back;
   auto form = std::make_unique<Tzuvy_PetForm>();
   form->SetVisible(true);
+  auto errand = std::make_unique<Tdosk_PetLifeSkillForm>();
   Tqel_MenuHandler menu;
   // Input: repeated (selector, length low, length high, body bytes), the
   // last body cut short by the end of the input. The selector past the
@@ -67,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       qel_NowTime += 120;
       form->PaintAndHitTest(menu);
       if (qel_HorseForm) qel_HorseForm->PaintAndHitTest(menu);
+      // The errand window reads the pet's bag and money as they stand.
+      errand->Open();
+      errand->PaintAndHitTest(menu);
+      if (errand->FPetItemCount < 0 || errand->FPetItemCount > 3 * Tdosk_PetLifeSkillForm::kRows)
+        std::abort();
+      if (stage.PetLoad < 0) std::abort();
     } else if (selector == kPetSubCount + 1) {
       try {
         stage.DispatchMessage(172, std::string(1, '\x08') + bytes);
@@ -86,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (qel_Role1) CheckPets(*qel_Role1, *form);
   }
   form.reset();
+  errand.reset();
   FreeHorseForm();
   qel_BackSurface = backBefore;
   qel_Mans = nullptr;

@@ -401,6 +401,13 @@ class Tqel_StageCtrl : public Tqel_CursorInputHost, public TStageValueService {
   // The Q-pet item store: 4 pages of 25 entries of 15 bytes; an entry is used
   // when its first word (an item code) is not 0.
   std::array<std::array<std::array<uint8_t, 15>, 25>, 4> PetStore{};
+  // The same items as the errand window lists them: 3 columns of 34 cells.
+  std::array<std::array<std::array<uint8_t, 15>, 34>, 3> PetItems{};
+  // The weight of the items the pet carries.
+  int32_t PetLoad = 0;
+  // Entries (u16 item, u16 value, u8 state) of the pet bank's put and
+  // take-back requests, and of the errand sent, until the server answers.
+  std::string PetPendingPut, PetPendingTake, PetPendingErrand;
   // Values the enter-world message hands over; their meaning belongs to the
   // stage's own features.
   uint32_t FBirthdayHead = 0;

@@ -28,6 +28,8 @@
 #include "features/social/ranking_boards.h"
 #include "features/social/tournament_forms.h"
 #include "features/economy/shark_menu.h"
+#include "features/pets/pet_shop_form.h"
+#include "features/pets/pet_skill_choice_form.h"
 #include "features/tablegames/lotto/lotto_prize.h"
 #include "features/tablegames/lotto/lotto_ticket_form.h"
 #include "features/tablegames/chance/coupon_machine.h"
@@ -209,6 +211,15 @@ bool OpenBuiltWindow(const TServiceWindowAsk& ask) {
     qel_DoskPop5 = new Tdosk_Pop_5();
     qel_MenuHandler->AddWindow(qel_DoskPop5);
     qel_DoskPop5->OpenKind(static_cast<uint8_t>(value(0)), static_cast<uint8_t>(value(1)));
+    return true;
+  }
+  // The Q-pet trainer: the life skill to develop.
+  if (ask.Window == "Tquov_SelSkillForm") {
+    OpenPetSkillChoice();
+    return true;
+  }
+  if (ask.Window == "Tzuvy_PetStoreForm") {
+    OpenPetStoreForm();
     return true;
   }
   return false;

@@ -39,8 +39,7 @@ void InstallRulesAnswers() {
       return record >= 1 && record <= 4 ? &qel_StageCtrl->FWeaponAttributes[record - 1] : nullptr;
     return record >= 1 && record <= 40 ? &qel_StageCtrl->FItemAttributes[record - 1] : nullptr;
   };
-  // SEAM: the pet bank window answers with its pages once it is built; no
-  // bank is open until then.
+  // The pet bank window answers for its places itself (RegisterPets).
 
   // The item window's checks of the books that teach arts.
   TItemUseWorld& items = ItemUseWorld();

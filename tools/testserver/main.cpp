@@ -196,6 +196,9 @@ const char* const kUsage =
     "                  shipwright, whose menu leads to the shipyard or the harbour;\n"
     "                  the first time he is handed twenty fish to build a ship with\n"
     "                  (may be given more than once)\n"
+    "  --pet-errand-on-shot FILE  once FILE exists the role's Q-pet comes back with\n"
+    "                  its life skills, money and a bag for errands\n"
+    "  --pet-errand-done-on-shot FILE  once FILE exists that pet goes into care\n"
     "  --world-road DIR  the world road's town instead of the demo's extras; the\n"
     "                  server's moves along the road follow the screenshots the\n"
     "                  client writes into DIR (none in a window: the player walks)\n"
@@ -312,6 +315,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> shipyardShots;
   bool shipyardFishGiven = false;
   std::string wineEventShot, paperEventShot, birdEventShot, jarSideShot, trialsShot;
+  // The Q-pet back for its errand window.
+  std::string petErrandShot, petErrandDoneShot;
   testserver::THomeShotCues homeCues;
   testserver::THQShotCues hqCues;
   int coachesAfter = -1;
@@ -553,6 +558,10 @@ int main(int argc, char** argv) {
       trialsShot = argv[++i];
     } else if (std::strcmp(argv[i], "--coaches-after") == 0 && hasValue) {
       coachesAfter = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--pet-errand-on-shot") == 0 && hasValue) {
+      petErrandShot = argv[++i];
+    } else if (std::strcmp(argv[i], "--pet-errand-done-on-shot") == 0 && hasValue) {
+      petErrandDoneShot = argv[++i];
     } else if (std::strcmp(argv[i], "--world-road") == 0 && hasValue) {
       roadFolder = argv[++i];
     } else if (std::strcmp(argv[i], "--world-road-script") == 0) {
@@ -652,6 +661,8 @@ int main(int argc, char** argv) {
     server.TrialsAfterShot = trialsShot;
     server.CampfireGrillAfterShot = campfireGrillShot;
     server.SkillRemovalAfterShot = skillRemovalShot;
+    server.PetErrandAfterShot = petErrandShot;
+    server.PetErrandDoneAfterShot = petErrandDoneShot;
     if (orchardAfter > 0) server.OrchardAfterEntryMs = static_cast<uint32_t>(orchardAfter);
     server.BattleStartShot = battleStartShot;
     server.BattleEndShot = battleEndShot;

@@ -31,6 +31,65 @@ std::string CareResult(uint8_t sub) {
   return b;
 }
 
+// The errand runs at once: started (183/33), then its result (183/38).
+// Goods bought cost the pet 55 each, items sold bring it 35, the bank
+// takes 10 an item; a friend is always found in the same scene.
+TPetMessages ErrandAnswer(const std::string& body, TPetState& pet) {
+  TPetMessages out;
+  if (body.size() < 3) return out;
+  const auto kind = static_cast<uint8_t>(body[2]);
+  if (kind < 1 || kind > 6) return out;
+  size_t at = 3;
+  if (kind >= 5) at += 4;
+  if (body.size() < at) return out;
+  std::vector<TPetState::TBagEntry> entries;
+  for (; at + 5 <= body.size(); at += 5)
+    entries.push_back({static_cast<uint16_t>(static_cast<uint8_t>(body[at]) |
+                                             static_cast<uint8_t>(body[at + 1]) << 8),
+                       static_cast<uint16_t>(static_cast<uint8_t>(body[at + 2]) |
+                                             static_cast<uint8_t>(body[at + 3]) << 8),
+                       static_cast<uint8_t>(body[at + 4])});
+  std::string started;
+  PutU8(started, 33);
+  PutU32(started, 0);
+  PutU8(started, kind);
+  out.emplace_back(kPetFamily, started);
+  std::string result;
+  PutU8(result, 38);
+  PutU8(result, kind);
+  PutU8(result, 1);
+  if (kind == 6) {
+    result.back() = 3;
+    out.emplace_back(kPetFamily, result);
+    return out;
+  }
+  const auto n = static_cast<int32_t>(entries.size());
+  const int32_t change = kind == 1 ? 35 * n : kind == 2 ? -55 * n : kind <= 4 ? -10 * n : 0;
+  if (pet.Money + change < 0) {
+    result.back() = 2;
+    if (kind <= 4) PutU32(result, static_cast<uint32_t>(pet.Money));
+    out.emplace_back(kPetFamily, result);
+    return out;
+  }
+  pet.Money += change;
+  if (kind <= 4) PutU32(result, static_cast<uint32_t>(pet.Money));
+  for (const auto& e : entries) {
+    PutU16(result, e.Code);
+    PutU16(result, e.Value);
+    PutU8(result, e.State);
+    if (kind == 2) {
+      pet.Bag.push_back(e);
+    } else if (kind != 4) {
+      const auto it = std::find_if(pet.Bag.begin(), pet.Bag.end(), [&](const auto& b) {
+        return b.Code == e.Code && b.Value == e.Value && b.State == e.State;
+      });
+      if (it != pet.Bag.end()) pet.Bag.erase(it);
+    }
+  }
+  out.emplace_back(kPetFamily, result);
+  return out;
+}
+
 }  // namespace
 
 std::string PetStatusBody(const TPetState& pet) {
@@ -42,7 +101,7 @@ std::string PetStatusBody(const TPetState& pet) {
                     pet.MoodValue, pet.Sickness, pet.GrowthPoints})
     PutU8(b, v);
   PutU16(b, pet.Kind);
-  for (int n = 1; n <= 7; ++n) PutU32(b, 0);
+  for (int32_t v : pet.Skills) PutU32(b, static_cast<uint32_t>(v));
   b += pet.Name;
   return b;
 }
@@ -64,7 +123,7 @@ TPetMessages PetArrivalMessages(TPetState& pet) {
                     pet.MoodValue, pet.Sickness, pet.GrowthPoints})
     PutU8(list, v);
   PutU32(list, 0);
-  for (int n = 1; n <= 7; ++n) PutU32(list, 0);
+  for (int32_t v : pet.Skills) PutU32(list, static_cast<uint32_t>(v));
   out.emplace_back(kPetFamily, list);
   out.emplace_back(kPetFamily, std::string{char(14), char(1)});
   for (uint16_t food : kArrivalFoods) {
@@ -78,6 +137,36 @@ TPetMessages PetArrivalMessages(TPetState& pet) {
   return out;
 }
 
+TPetMessages PetErrandArrivalMessages(TPetState& pet, uint32_t roleMoney) {
+  pet.Skills = {600, 15, 15, 6, 6, 5, 5};
+  pet.Money = 500;
+  pet.Strength = 40;
+  pet.Stamina = 44;
+  pet.Bag = {{54006, 0, 0}, {54001, 0, 0}, {54010, 0, 0}};
+  TPetMessages out;
+  for (auto& m : PetArrivalMessages(pet))
+    if (m.first == kPetFamily) out.push_back(std::move(m));
+  out.emplace_back(kPetFamily, PetStatusBody(pet));
+  out.emplace_back(kPetFamily, PetBagBody(pet));
+  std::string money;
+  PutU8(money, 39);
+  PutU32(money, roleMoney);
+  PutU32(money, static_cast<uint32_t>(pet.Money));
+  out.emplace_back(kPetFamily, money);
+  return out;
+}
+
+std::string PetBagBody(const TPetState& pet) {
+  std::string b;
+  PutU8(b, 35);
+  for (const auto& e : pet.Bag) {
+    PutU16(b, e.Code);
+    PutU16(b, e.Value);
+    PutU8(b, e.State);
+  }
+  return b;
+}
+
 bool IsPetRequest(const std::string& body) {
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kPetRequest) return false;
   switch (static_cast<uint8_t>(body[1])) {
@@ -89,6 +178,9 @@ bool IsPetRequest(const std::string& body) {
     case 16:
     case 17:
     case 25:
+    case 28:
+    case 29:
+    case 30:
       return true;
     default:
       return false;
@@ -136,6 +228,34 @@ TPetMessages PetAnswer(const std::string& body, TPetState& pet) {
       std::string field = name;
       field.resize(10, '\0');
       b += field;
+      out.emplace_back(kPetFamily, b);
+      break;
+    }
+    case 30:
+      return ErrandAnswer(body, pet);
+    case 28:
+    case 29: {
+      // The pet bank: what was put on the pet (36) or taken back (37), as
+      // asked.
+      std::string b;
+      PutU8(b, sub == 28 ? 36 : 37);
+      for (size_t at = 2; at + 5 <= body.size(); at += 5) {
+        b += body.substr(at, 5);
+        const TPetState::TBagEntry e{
+            static_cast<uint16_t>(static_cast<uint8_t>(body[at]) |
+                                  static_cast<uint8_t>(body[at + 1]) << 8),
+            static_cast<uint16_t>(static_cast<uint8_t>(body[at + 2]) |
+                                  static_cast<uint8_t>(body[at + 3]) << 8),
+            static_cast<uint8_t>(body[at + 4])};
+        if (sub == 28) {
+          pet.Bag.push_back(e);
+        } else {
+          const auto it = std::find_if(pet.Bag.begin(), pet.Bag.end(), [&](const auto& x) {
+            return x.Code == e.Code && x.Value == e.Value && x.State == e.State;
+          });
+          if (it != pet.Bag.end()) pet.Bag.erase(it);
+        }
+      }
       out.emplace_back(kPetFamily, b);
       break;
     }

@@ -4,8 +4,11 @@
 // window's requests (request 151): the pet's data (25) with its status
 // (183 sub 24); feeding (13, 14, 15), punishing (16) and scolding (17)
 // with the new status and the care result (183 subs 17, 20, 21); renaming
-// (8: 183 sub 11); abandoning (12: 183 sub 15). Every request is accepted;
-// a body cut short is not answered.
+// (8: 183 sub 11); abandoning (12: 183 sub 15); the pet bank's put and
+// take-back (28, 29: 183 subs 36, 37 with the entries asked); an errand (30: 183 sub 33
+// at once, then its result 183 sub 38 with the pet's money and bag
+// changed). Every request is accepted; a body cut short is not answered.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +24,15 @@ struct TPetState {
   uint8_t Tameness = 45, Satiety = 28, Fatigue = 124, MoodValue = 60, Sickness = 0;
   uint8_t Learning = 12, Strength = 15, Stamina = 18, Speed = 9, GrowthPoints = 2;
   int32_t Growth = 3200;
+  // Job proficiency, then sell, buy, deposit, repair, deliver, find.
+  std::array<int32_t, 7> Skills{};
+  int32_t Money = 0;
+  // The items the pet carries: (item, value, state).
+  struct TBagEntry {
+    uint16_t Code = 0, Value = 0;
+    uint8_t State = 0;
+  };
+  std::vector<TBagEntry> Bag;
 };
 
 using TPetMessages = std::vector<std::pair<int, std::string>>;
@@ -28,6 +40,11 @@ using TPetMessages = std::vector<std::pair<int, std::string>>;
 // The pet comes: 183/22 (its record), 183/14 (made active) and the foods
 // (message 119 each).
 TPetMessages PetArrivalMessages(TPetState& pet);
+// The pet comes back ready for errands: its life skills learnt, money and
+// a bag (183/22, 14, 24, 35 and 39 with the role's money).
+TPetMessages PetErrandArrivalMessages(TPetState& pet, uint32_t roleMoney);
+// The pet's bag (183/35).
+std::string PetBagBody(const TPetState& pet);
 // The active pet's status (183/24) as the server holds it.
 std::string PetStatusBody(const TPetState& pet);
 

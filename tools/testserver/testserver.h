@@ -418,6 +418,10 @@ class TestServer {
   // it goes into care (183/13). The status window's requests are answered.
   bool Pets = false;
   std::string PetAfterShot, PetAwayAfterShot;
+  // Once PetErrandAfterShot exists the pet comes back ready for errands:
+  // life skills, money and a bag (pet_answers.h); once
+  // PetErrandDoneAfterShot exists it goes into care again.
+  std::string PetErrandAfterShot, PetErrandDoneAfterShot;
   // Once StableAfterShot exists the role's stable list comes (172/8); the
   // stable's requests are answered (stable_answers.h).
   std::string StableAfterShot;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/pets/pet_bank_form.h"
 #include "features/pets/pet_point_form.h"
 #include "features/pets/pet_rules.h"
 #include "features/pets/pet_skill_form.h"
@@ -315,8 +316,8 @@ void Tzuvy_PetForm::GrowthPointsClick() {
 }
 
 void Tzuvy_PetForm::PetBankClick() {
-  // SEAM: the pet bank window opens here (and the status window steps
-  // aside) once it is built.
+  Discard();
+  OpenPetBankForm();
 }
 
 void Tzuvy_PetForm::PlayClick() {

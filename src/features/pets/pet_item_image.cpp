@@ -157,11 +157,15 @@ void TPetPortrait::Draw(int32_t windowLeft, int32_t windowTop, TPetPortraitPlace
                         uint8_t sickness, uint8_t mood, const void* owner) {
   if (Figure <= 0) return;
   Step(qel_NowTime, sickness, mood);
-  if (!qel_MainRole || !qel_BackSurface) return;
   const TPetPortraitOffset base = PetPortraitBase(place);
   const TPetPortraitOffset d = PetPortraitOffset(Figure, place);
-  qel_MainRole->DrawNpcOnSurface(windowLeft + base.Dx + d.Dx, windowTop + base.Dy + d.Dy, owner,
-                                 Figure, 2, Direction, Frame, *qel_BackSurface, plat::TRect{}, 0);
+  DrawAt(windowLeft + base.Dx + d.Dx, windowTop + base.Dy + d.Dy, owner);
+}
+
+void TPetPortrait::DrawAt(int32_t x, int32_t y, const void* owner) const {
+  if (Figure <= 0 || !qel_MainRole || !qel_BackSurface) return;
+  qel_MainRole->DrawNpcOnSurface(x, y, owner, Figure, 2, Direction, Frame, *qel_BackSurface,
+                                 plat::TRect{}, 0);
 }
 
 // --- the scrolling grids

@@ -108,6 +108,8 @@ struct TPetPortrait {
   // window's top-left corner.
   void Draw(int32_t windowLeft, int32_t windowTop, TPetPortraitPlace place, uint8_t sickness,
             uint8_t mood, const void* owner);
+  // Draws the current frame with its foot point at (x, y) on the screen.
+  void DrawAt(int32_t x, int32_t y, const void* owner) const;
 };
 
 // --- the scrolling grids (food, goods, offers)

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/pets/pet_shop_form.h"
 #include "features/pets/pet_texts.h"
+#include "features/pets/pet_trade_form.h"
 #include "gui/client_registry.h"
 #include "net/net_common.h"
 #include "platform/codepage.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr uint8_t kSubRenamed = 11, kSubListShown = 12, kSubBoarded = 13, kSubActive = 14,
+constexpr uint8_t kSubBought = 10, kSubRenamed = 11, kSubListShown = 12, kSubBoarded = 13, kSubActive = 14,
                   kSubAbandoned = 15, kSubGrowth = 16, kSubFed = 17, kSubScolded = 21,
                   kSubListQuiet = 22, kSubStatus = 24, kSubHealed = 25, kSubRested = 26;
 constexpr uint8_t kResultDone = 1, kResultRefused = 2;
@@ -64,6 +66,31 @@ void CopyRecordToPet(const PetRecord& r, Tzuvy_Pet& pet) {
 
 }  // namespace
 
+void HandlePetBought(Tqel_StageCtrl&, int, TNetMsgReader& body) {
+  body.ReadByte();
+  body.ReadByte();
+  const uint8_t result = body.ReadByte();
+  const int32_t money = body.ReadInt32();
+  if (result == kResultDone) {
+    if (qel_Role1) {
+      for (uint8_t k = 1; k <= kPetSlots; ++k) {
+        PetRecord& r = qel_Role1->FPets[k];
+        if (r.State != 0) continue;
+        // The new pet follows the player; its values come with its status.
+        r.State = 2;
+        qel_Role1->FPetIndex = k;
+        break;
+      }
+      qel_Role1->FMoney = static_cast<uint32_t>(money);
+    }
+    // A pet bought in a trade ends the trade.
+    PetNotice(PetGbk(EndPetTrade() ? "完成Q宝交易!" : "购买Q宝成功!"), 2);
+  } else if (result == kResultRefused) {
+    if (qel_Role1) qel_Role1->FMoney = static_cast<uint32_t>(money);
+    PetNotice(PetGbk(EndPetTrade() ? "Q宝交易失败!" : "购买Q宝失败!"), 1);
+  }
+}
+
 void HandlePetRenamed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t result = body.ReadByte();
@@ -77,7 +104,7 @@ void HandlePetRenamed(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
-  body.ReadByte();
+  const uint8_t sub = body.ReadByte();
   const uint8_t count = body.ReadByte();
   if (count == 0 || !qel_Role1) return;
   // More records than the role has places for are read and dropped.
@@ -98,7 +125,7 @@ void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     r.Mood = PetMoodFromValue(r.MoodValue);
     r.Sickness = body.ReadByte();
     r.GrowthPoints = body.ReadByte();
-    body.ReadInt32();  // boarding time: the boarded-pet list reads it from its own message
+    r.BoardedAt = body.ReadInt32();
     r.SkillValues[1] = body.ReadInt32();
     for (int n = 2; n <= 7; ++n) r.SkillValues[n] = ReadNonNegative(body);
     if (i > kPetSlots) continue;
@@ -106,11 +133,12 @@ void HandlePetList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
     // A mood value above 100 leaves the mood as it was.
     if (r.MoodValue > 100) r.Mood = slot.Mood;
     r.Money = slot.Money;
-    r.State = 1;
+    // Listed pets are in care, but for the one that follows the player.
+    r.State = i == qel_Role1->FPetIndex ? 2 : 1;
     slot = r;
   }
-  // SEAM: sub 12 opens the boarded-pet list once it is built; until then
-  // both subs only fill the records.
+  // Sub 12 shows the pets in care; sub 22 only fills the records.
+  if (sub == kSubListShown) OpenPetListForm();
 }
 
 void HandleActivePet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
@@ -118,7 +146,9 @@ void HandleActivePet(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t slot = body.ReadByte();
   if (!qel_Role1 || slot < 1 || slot > kPetSlots) return;
   qel_Role1->FPetIndex = slot;
-  const PetRecord& r = qel_Role1->FPets[slot];
+  PetRecord& r = qel_Role1->FPets[slot];
+  // The active pet goes with the player (records in care hold 1).
+  if (r.State != 0) r.State = 2;
   Tqel_Man* own = OwnMan();
   if (!own) return;
   own->AttachPet(r.Kind, r.Name.Text());
@@ -131,7 +161,11 @@ void HandlePetBoarded(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint8_t result = body.ReadByte();
   if (result == kResultDone) {
     // The record stays with the pet in care; nothing follows the player.
-    if (qel_Role1) qel_Role1->FPetIndex = 0;
+    if (qel_Role1) {
+      const uint8_t k = qel_Role1->FPetIndex;
+      if (k >= 1 && k <= kPetSlots && qel_Role1->FPets[k].State != 0) qel_Role1->FPets[k].State = 1;
+      qel_Role1->FPetIndex = 0;
+    }
     if (Tqel_Man* own = OwnMan()) own->DetachPet();
     PetBox("寄养Q宝成功!");
   } else if (result == kResultRefused) {
@@ -144,8 +178,8 @@ void HandlePetAbandoned(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   if (body.AtEnd()) return;
   const uint8_t result = body.ReadByte();
-  // SEAM: during a pet trade the box says "完成Q宝交易!" / "Q宝交易失败!"
-  // and ends the trade, once the trade window is built.
+  // The pet given away in a trade leaves the same way: the box then
+  // reports the trade.
   if (result == kResultDone) {
     if (qel_Role1) {
       qel_Role1->SetPetMoney(0);
@@ -154,9 +188,9 @@ void HandlePetAbandoned(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
     }
     if (Tqel_Man* own = OwnMan()) own->DetachPet();
     stage.PetStore = {};
-    PetBox("抛弃Q宝成功!");
+    PetBox(EndPetTrade() ? "完成Q宝交易!" : "抛弃Q宝成功!");
   } else if (result == kResultRefused) {
-    PetBox("抛弃Q宝失败!");
+    PetBox(EndPetTrade() ? "Q宝交易失败!" : "抛弃Q宝失败!");
   }
 }
 
@@ -254,6 +288,7 @@ void HandlePetCareResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 }
 
 void RegisterPetMessages(TClientRegistry& registry) {
+  registry.AddSubRoute(183, kSubBought, &HandlePetBought, "HandlePetBought");
   registry.AddSubRoute(183, kSubRenamed, &HandlePetRenamed, "HandlePetRenamed");
   registry.AddSubRoute(183, kSubListShown, &HandlePetList, "HandlePetList");
   registry.AddSubRoute(183, kSubBoarded, &HandlePetBoarded, "HandlePetBoarded");

@@ -43,3 +43,13 @@ struct TPetRowText {
 };
 TPetRowText PetMoodRow(uint8_t mood);
 TPetRowText PetHealthRow(uint8_t sickness);
+
+// The errand window's prices: what goods of a price cost when the pet buys
+// them (x 1.1) and what an item brings when it sells (x 0.7), each rounded
+// to the nearest whole, a half going to the even one.
+int64_t PetErrandBuyCost(int32_t price);
+int64_t PetErrandSellGain(int32_t price);
+// num / den (den > 0) rounded to the nearest whole, a half to the even one.
+int64_t RoundHalfEven(int64_t num, int64_t den);
+// The goods a pet can be sent to buy in town.
+bool IsPetErrandGoods(uint16_t code);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/pets/pet_errand_form.h"
 #include "features/pets/pet_texts.h"
 #include "graphics/caches/qel_cache_pic_db.h"
 #include "gui/cursor/qel_cursor.h"
@@ -129,8 +130,7 @@ void Tquov_PetSkillForm::MouseDown(TShiftState, int32_t x, int32_t y) {
   }
   pet->FJob[k] = true;
   CloseWindow();
-  // SEAM: the pet life-skill window opens here for the chosen errand once
-  // it is built; until then the errand mark alone is set.
+  OpenPetErrandForm();
 }
 
 void Tquov_PetSkillForm::Paint() {

@@ -140,6 +140,8 @@ struct TCommandWindows {
   std::function<void()> CloseArtCreation;
   // Command 2017: the Q-pet status window (the pets area installs it).
   std::function<void()> OpenPetWindow;
+  // The pet keeper's buy choice: the pet shop (the pets area installs it).
+  std::function<void()> OpenPetStore;
 };
 TCommandWindows& CommandWindows();
 inline bool SharkLobbyShown() {

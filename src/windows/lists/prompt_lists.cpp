@@ -169,8 +169,7 @@ void PetMenuConfirmed(TMorv_Form& form, int32_t tag) {
       if (role.AreAllPetSlotsUsed()) return lc::Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
       if (follows) return lc::Notice("身上已有一只Q宝,无法再购买,请先寄养");
       useScroll();
-      // SEAM: the pet store window (Tzuvy_PetStoreForm) opens here once the
-      // pets' windows exist.
+      if (CommandWindows().OpenPetStore) CommandWindows().OpenPetStore();
       return;
     case 2:
       if (!follows) return lc::Notice("目前无Q宝跟随,无法使用此指令");

@@ -108,6 +108,7 @@ struct PetRecord {
   uint8_t Sickness = 0;  // 1 = sick
   uint8_t GrowthPoints = 0;
   uint8_t State = 0;  // 0 empty place, 1 boarded (in care), other: with the player
+  int32_t BoardedAt = 0;  // game calendar value of the day it went into care
   int32_t Money = 0;
   int32_t SkillValues[8] = {};  // 1..7; 1 is the job skill's experience
 };
