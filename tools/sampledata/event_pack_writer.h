@@ -361,6 +361,13 @@ struct SampleTownShipyardSpot {
   static constexpr uint32_t kQuestion = 13101;
   static constexpr int32_t kServices[] = {63, 64};
 };
+// The crafting devices' open ground south-east of the escort agency: the
+// demo's prospecting radar is started here and the resource area it leads
+// to is placed east of it. No event.
+struct SampleTownDeviceSpot {
+  static constexpr int32_t kX = 1460, kY = 1160;
+  static constexpr uint16_t kSlot = 141;
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();
