@@ -11,8 +11,7 @@ namespace {
 constexpr uint8_t kAlchemyRequest = 160, kAlchemyStart = 29, kAlchemyStep = 30;
 constexpr uint8_t kDeviceMessage = 189, kPieceStarted = 35, kPieceMade = 36;
 constexpr uint8_t kProspect = 1, kRadarDecision = 2, kAuthorise = 3, kWorkersQuery = 7;
-constexpr uint8_t kRadarReport = 1, kAreaPlaced = 2, kAuthorised = 3, kRadarLevel = 5,
-                  kWorkers = 9;
+constexpr uint8_t kRadarReport = 1, kAreaPlaced = 2, kAuthorised = 3, kRadarLevel = 5, kWorkers = 9;
 
 std::string Sub(uint8_t sub) {
   return std::string(1, static_cast<char>(sub));
@@ -120,7 +119,8 @@ TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state) {
 
 bool TDeviceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TDeviceCue> kOptions[] = {
-      {"--radar-on-shot", TDeviceCue::RadarSearch}, {"--radar-near-on-shot", TDeviceCue::RadarNear}};
+      {"--radar-on-shot", TDeviceCue::RadarSearch},
+      {"--radar-near-on-shot", TDeviceCue::RadarNear}};
   return ParseFrom(kOptions, option, value);
 }
 

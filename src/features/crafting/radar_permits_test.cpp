@@ -8,6 +8,7 @@
 #include "handlers/game_stage_fixture.h"
 #include "platform/codepage.h"
 #include "tests/support/bytes.h"
+#include "testserver/devices.h"
 #include "world/lists/group_list.h"
 #include "world/man/man_manager.h"
 #include "world/role/role.h"
@@ -185,6 +186,26 @@ TEST_F(RadarPermitsTest, TheOwnPlacedAreaClosesItsRadar) {
   EXPECT_EQ(qel_Radar, nullptr);
   qel_MenuHandler->ProcessQueues();
   EXPECT_FALSE(qel_MenuHandler->IsRegistered(r));
+}
+
+// The test server's side of the search: its report, the signal on the
+// resource, and the application answered by placing the area for the role.
+TEST_F(RadarPermitsTest, ApplyingOnTheResourcePlacesTheAreaAndTheRadarCloses) {
+  Dispatch(189, testserver::RadarReportBody(3, 3));
+  ASSERT_NE(qel_Radar, nullptr);
+  Dispatch(189, testserver::RadarLevelBody(0));
+  Frame(0);
+  Sent();
+  qel_Radar->FApply->MouseDown(0, 0, 0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  testserver::TDeviceState server;
+  server.Owner = qel_Role1->FRoleId;
+  for (const auto& [code, body] : testserver::DeviceAnswer(sent[0], server)) Dispatch(code, body);
+  EXPECT_EQ(qel_Radar, nullptr);
+  const TMorv_ItemNpc* area = ItemNpcOf(testserver::kRadarArea, kItemNpcResourceArea);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->FOwnerId, qel_Role1->FRoleId);
 }
 
 TEST_F(RadarPermitsTest, AuthorisationAnswers) {
