@@ -5,6 +5,7 @@
 #include "features/crafting/area_map_form.h"
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
+#include "features/crafting/gun_bullet_loaded.h"
 #include "features/crafting/inlay_form.h"
 #include "features/crafting/radar_permits.h"
 #include "features/crafting/recipe_form.h"
@@ -104,4 +105,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterWeaponPowerAdd(registry);
   RegisterInlay(registry);
   RegisterRadarPermits(registry);
+  RegisterGunBulletLoaded(registry);
 }
