@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t kAlchemyRequest = 160, kAlchemyStart = 29, kAlchemyStep = 30;
 constexpr uint8_t kDeviceMessage = 189, kPieceStarted = 35, kPieceMade = 36;
+constexpr uint8_t kGunRequest = 163, kLoadShot = 7, kUnloadShot = 8, kGunMessage = 190;
 constexpr uint8_t kProspect = 1, kRadarDecision = 2, kAuthorise = 3, kWorkersQuery = 7;
 constexpr uint8_t kRadarReport = 1, kAreaPlaced = 2, kAuthorised = 3, kRadarLevel = 5, kWorkers = 9;
 
@@ -40,6 +41,9 @@ std::string RadarLevelBody(uint8_t level) {
 }
 
 bool IsDeviceRequest(const std::string& body) {
+  if (body.size() >= 2 && static_cast<uint8_t>(body[0]) == kGunRequest)
+    return static_cast<uint8_t>(body[1]) == kLoadShot ||
+           static_cast<uint8_t>(body[1]) == kUnloadShot;
   if (body.size() < 2 || static_cast<uint8_t>(body[0]) != kAlchemyRequest) return false;
   switch (static_cast<uint8_t>(body[1])) {
     case kAlchemyStart:
@@ -55,6 +59,25 @@ bool IsDeviceRequest(const std::string& body) {
 }
 
 namespace {
+
+// A shot in or out: the gun's value keeps the shots in it in bits 2..7 and
+// the shots loaded over its life in bits 10..15; a gun that is full or
+// empty answers nothing.
+TDeviceMessages GunAnswer(const std::string& body) {
+  if (body.size() < 7) return {};
+  const auto* p = lebytes::Bytes(body);
+  const uint16_t item = lebytes::U16(p, 2), value = lebytes::U16(p, 4);
+  const int left = (value >> 2) & 63, ever = value >> 10;
+  const bool load = p[1] == kLoadShot;
+  if (load ? (left == 63 || ever == 63) : left == 0) return {};
+  const uint16_t next = static_cast<uint16_t>(
+      (value & 0x0303) | ((load ? left + 1 : left - 1) << 2) | ((load ? ever + 1 : ever) << 10));
+  std::string b = Sub(load ? 9 : 10);
+  lebytes::PutU16(b, item);
+  lebytes::PutU16(b, next);
+  lebytes::PutU8(b, p[6]);
+  return {{kGunMessage, b}};
+}
 
 TDeviceMessages RadarAnswer(const std::string& body, TDeviceState& state) {
   const auto* p = lebytes::Bytes(body);
@@ -98,6 +121,7 @@ TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state) {
   TDeviceMessages out;
   if (!IsDeviceRequest(body)) return out;
   const auto* p = lebytes::Bytes(body);
+  if (p[0] == kGunRequest) return GunAnswer(body);
   if (p[1] != kAlchemyStart && p[1] != kAlchemyStep) return RadarAnswer(body, state);
   if (p[1] == kAlchemyStart) {
     if (body.size() < 4) return out;

@@ -11,6 +11,9 @@
 // closes the radar; giving up is taken quietly. An own area's workers (160
 // sub 7) are two townsmen and one player who is not online (189 sub 9);
 // an authorisation (160 sub 3) is granted (189 sub 3 result 1).
+//
+// The gun loading window's shot in (163 sub 7) and out (163 sub 8) are
+// answered with the gun's new value (190 sub-codes 9 and 10).
 #include <cstdint>
 #include <string>
 #include <utility>
