@@ -1,12 +1,11 @@
 // The crafting devices' server messages in any order and form, through the
 // stage's dispatcher with an own role: the prospecting report (189 sub-code
 // 1), the authorisation answer (3), a new signal level (5), an area's
-// workers (9) and the gun's load and unload answers (190 sub-codes 9 and
-// 10, with a gun chosen from a list of one), each followed by a painted
-// frame of the radar some time later. A short body ends its message with
-// the client's range error; the permit window never names more than an
-// area's four workers, the radar's pulse frame stays within its strip and
-// the gun's free space never wraps past its capacity.
+// workers (9), the repair deal (11..17) and the gun's load and unload
+// answers (190 sub-codes 9 and 10, with a gun chosen from a list of one), each followed by a
+// painted frame of the radar some time later. A short body ends its message with the client's range
+// error; the permit window never names more than an area's four workers, the radar's pulse frame
+// stays within its strip and the gun's free space never wraps past its capacity.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "app/stage_ctrl.h"
+#include "features/crafting/advanced_repair.h"
 #include "features/crafting/radar_permits.h"
 #include "windows/command/command_panel.h"
 #include "windows/command/master_menus.h"
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t n = len < size - i ? len : size - i;
     const std::string rest(reinterpret_cast<const char*>(data + i), n);
     i += n;
-    static constexpr char kSubs[6] = {1, 3, 5, 9, 9, 10};
-    const int pick = selector % 6;
+    static constexpr char kSubs[13] = {1, 3, 5, 9, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    const int pick = selector % 13;
     try {
-      stage.DispatchMessage(pick < 4 ? 189 : 190, std::string(1, kSubs[pick]) + rest);
+      stage.DispatchMessage(pick == 4 || pick == 5 ? 190 : 189, std::string(1, kSubs[pick]) + rest);
     } catch (const EQelError&) {
     }
     qel_NowTime += static_cast<uint32_t>(selector >> 2) * 97;
@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // As the game stage's end frees them.
   FreeWindowNow(qel_Radar);
   FreeWindowNow(qel_PermitWorkerForm);
+  FreeWindowNow(qel_HighLevelSkillRepair);
   CommandPanel().Guns.clear();
   CommandPanel().CurrentGun = 0;
   qel_Role1 = nullptr;

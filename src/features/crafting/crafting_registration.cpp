@@ -2,6 +2,7 @@
 // NPCs and the cursor reach them, and the answer to a tool use.
 #include <memory>
 
+#include "features/crafting/advanced_repair.h"
 #include "features/crafting/area_map_form.h"
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
@@ -106,4 +107,5 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterInlay(registry);
   RegisterRadarPermits(registry);
   RegisterGunBulletLoaded(registry);
+  RegisterAdvancedRepair(registry);
 }

@@ -24,16 +24,16 @@ Tquov_GunBulletLoaded* qel_GunBulletLoaded = nullptr;
 
 namespace {
 
-constexpr uint8_t kLoadSub = 7, kUnloadSub = 8;
-constexpr uint8_t kBagMode = 1, kMagazineMode = 2;
-constexpr uint8_t kBulletBag = 3;
-constexpr uint8_t kShotGrade = 200;
+constexpr uint8_t kGunLoadSub = 7, kGunUnloadSub = 8;
+constexpr uint8_t kGunBagMode = 1, kGunMagazineMode = 2;
+constexpr uint8_t kGunBulletBag = 3;
+constexpr uint8_t kGunShotGrade = 200;
 
 void GunNotice(const std::string& gbk) {
   if (qel_NoteForm) qel_NoteForm->AddNotice(gbk, 0);
 }
 
-std::string G(const char* utf8) {
+std::string GunText(const char* utf8) {
   return plat::Utf8ToGbk(utf8);
 }
 
@@ -56,7 +56,7 @@ Tquov_GunBulletLoaded::Tquov_GunBulletLoaded() {
   FBag->SetBounds(35, 202, 232, 168);
   FBag->SetBackgroundPic("market03");
   FBag->Visible = true;
-  FBag->Setup(4, 5, 1, kBagMode);
+  FBag->Setup(4, 5, 1, kGunBagMode);
   FBag->AttachScrollBar(TRect{205, 0, 27, 168}, "scr001", TRect{209, 5, 18, 20}, "scr002",
                         TRect{209, 144, 18, 20}, "scr003", TRect{206, 28, 24, 20}, 120, 4);
   FBag->OnDropIn = [this](uint16_t, uint16_t, const std::string&, int32_t, uint8_t, uint8_t) {
@@ -100,9 +100,9 @@ void Tquov_GunBulletLoaded::OpenWith(const int32_t* values, size_t count) {
   for (std::vector<TGridItem>& list : FBag->TabLists)
     std::fill(list.begin(), list.end(), TGridItem{});
   if (qel_Role1) {
-    const int32_t n = std::clamp(qel_Role1->FBagLength[kBulletBag], 0, kBagSize);
+    const int32_t n = std::clamp(qel_Role1->FBagLength[kGunBulletBag], 0, kBagSize);
     for (int32_t i = 0; i < n; ++i) {
-      const BagEntry& e = qel_Role1->Bag(kBulletBag)[i];
+      const BagEntry& e = qel_Role1->Bag(kGunBulletBag)[i];
       if (e.ItemCode != kBullet) continue;
       FBag->AppendItem(1, e.ItemCode, e.Value, e.Grade, 1);
       ++FBulletCount;
@@ -113,12 +113,12 @@ void Tquov_GunBulletLoaded::OpenWith(const int32_t* values, size_t count) {
   const Rquov_GunInfo* gun = Gun();
   FCapacity = gun ? static_cast<uint8_t>(std::min(255, gun->Loaded + gun->Free)) : 0;
   if (FCapacity > 0) {
-    FMagazine->Setup(static_cast<uint8_t>(std::min<int>(FCapacity, 4)), 1, 1, kMagazineMode);
+    FMagazine->Setup(static_cast<uint8_t>(std::min<int>(FCapacity, 4)), 1, 1, kGunMagazineMode);
     if (FCapacity > 3)
       FMagazine->AttachScrollBar(TRect{42, 0, 27, 168}, "scr001", TRect{46, 5, 18, 20}, "scr002",
                                  TRect{46, 144, 18, 20}, "scr003", TRect{43, 28, 24, 20}, 120, 4);
     for (uint8_t k = 0; gun && k < gun->Loaded; ++k)
-      FMagazine->AppendItem(1, kBullet, 0, kShotGrade, 1);
+      FMagazine->AppendItem(1, kBullet, 0, kGunShotGrade, 1);
   }
   FLastRightClick = qel_NowTime;
   Show();
@@ -157,31 +157,31 @@ void Tquov_GunBulletLoaded::Send(uint8_t sub) const {
 bool Tquov_GunBulletLoaded::GunFull() const {
   const Rquov_GunInfo* gun = Gun();
   if (gun && gun->Free != 0) return false;
-  GunNotice(G("你的枪枝已无法再装填子弹了"));
+  GunNotice(GunText("你的枪枝已无法再装填子弹了"));
   return true;
 }
 
 bool Tquov_GunBulletLoaded::LoadByDrop() {
   if (GunFull()) return false;
-  Send(kLoadSub);
+  Send(kGunLoadSub);
   --FBulletCount;
   return true;
 }
 
 bool Tquov_GunBulletLoaded::UnloadByDisplace() {
-  Send(kUnloadSub);
+  Send(kGunUnloadSub);
   ++FBulletCount;
   return true;
 }
 
 bool Tquov_GunBulletLoaded::UnloadByDrop() {
-  Send(kUnloadSub);
+  Send(kGunUnloadSub);
   ++FBulletCount;
   return true;
 }
 
 bool Tquov_GunBulletLoaded::LoadByDisplace() {
-  Send(kLoadSub);
+  Send(kGunLoadSub);
   --FBulletCount;
   return true;
 }
@@ -189,7 +189,7 @@ bool Tquov_GunBulletLoaded::LoadByDisplace() {
 void Tquov_GunBulletLoaded::LoadOne(uint16_t item, uint16_t value, int32_t index, uint8_t grade) {
   if (qel_NowTime - FLastRightClick < kRightClickMs) return;
   if (GunFull()) return;
-  Send(kLoadSub);
+  Send(kGunLoadSub);
   --FBulletCount;
   FBag->RemoveItem(item, value, index, 1, grade);
   if (FMagazine->TabListCount() > 0) FMagazine->AppendItem(1, item, value, grade, 1);
@@ -198,7 +198,7 @@ void Tquov_GunBulletLoaded::LoadOne(uint16_t item, uint16_t value, int32_t index
 
 void Tquov_GunBulletLoaded::UnloadOne(uint16_t item, uint16_t value, int32_t index, uint8_t grade) {
   if (qel_NowTime - FLastRightClick < kRightClickMs) return;
-  Send(kUnloadSub);
+  Send(kGunUnloadSub);
   ++FBulletCount;
   FMagazine->RemoveItem(item, value, index, 1, grade);
   FBag->AppendItem(1, item, value, grade, 1);
@@ -235,10 +235,10 @@ void Tquov_GunBulletLoaded::PaintAndHitTest(Tqel_MenuHandler& handler) {
     };
     const std::string colon = ": ";
     label(44, 25, GunInfoLabels.At(1) + colon + (gun ? gun->Name : std::string()));
-    label(271, 258, G("攻击范围") + colon + (gun ? gun->Range : std::string()));
+    label(271, 258, GunText("攻击范围") + colon + (gun ? gun->Range : std::string()));
     label(271, 288, GunInfoLabels.At(3) + colon + std::to_string(gun ? gun->Loaded : 0));
     label(271, 318, GunInfoLabels.At(4) + colon + std::to_string(gun ? gun->Free : 0));
-    label(44, 178, G("剩余弹量") + colon + std::to_string(FBulletCount));
+    label(44, 178, GunText("剩余弹量") + colon + std::to_string(FBulletCount));
   }
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);
@@ -255,13 +255,13 @@ void HandleGunAnswer(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   const uint16_t value = body.ReadWord();
   const uint8_t grade = body.ReadByte();
   const int left = (value >> 2) & 63, loaded = value >> 10;
-  GunNotice(G(sub == 9 ? "装弹成功 目前剩余弹发" : "取弹成功 目前剩余弹发") + std::to_string(left) +
-            G(" 已装过弹发") + std::to_string(loaded));
+  GunNotice(GunText(sub == 9 ? "装弹成功 目前剩余弹发" : "取弹成功 目前剩余弹发") +
+            std::to_string(left) + GunText(" 已装过弹发") + std::to_string(loaded));
   if (qel_Role1) {
     if (sub == 9)
-      qel_Role1->RemoveItem(Tquov_GunBulletLoaded::kBullet, 0, kShotGrade, 0);
+      qel_Role1->RemoveItem(Tquov_GunBulletLoaded::kBullet, 0, kGunShotGrade, 0);
     else
-      qel_Role1->AddItem(Tquov_GunBulletLoaded::kBullet, 0, kShotGrade, 0);
+      qel_Role1->AddItem(Tquov_GunBulletLoaded::kBullet, 0, kGunShotGrade, 0);
   }
   TCommandPanelState& panel = CommandPanel();
   if (panel.CurrentGun < 1 || static_cast<size_t>(panel.CurrentGun) > panel.Guns.size()) return;

@@ -27,8 +27,8 @@ Tquov_PermitWorkerForm* qel_PermitWorkerForm = nullptr;
 
 namespace {
 
-constexpr int kPickCursor = 6;
-constexpr size_t kPermitSlots = 4;
+constexpr int kRadarPickCursor = 6;
+constexpr size_t kRadarPermitSlots = 4;
 
 // The blip of each direction (1..8) in the dial.
 constexpr std::array<TPoint, 8> kBlipAt = {
@@ -53,7 +53,7 @@ void RadarNotice(const char* utf8) {
 
 // The window leaves the manager at the end of the frame, like every
 // window a button of its own closes.
-void DropWindow(Tqel_Form* w) {
+void DropRadarWindow(Tqel_Form* w) {
   w->SetVisible(false);
   if (!qel_MenuHandler) return;
   if (qel_MenuHandler->ModalWindow == w) qel_MenuHandler->SetModal(false, nullptr);
@@ -63,7 +63,7 @@ void DropWindow(Tqel_Form* w) {
   }
 }
 
-const Tqel_Player* ListedPlayer(int32_t roleId) {
+const Tqel_Player* RadarListedPlayer(int32_t roleId) {
   if (!qel_Players) return nullptr;
   return qel_Players->GetPlayer(qel_Players->IndexOfPlayer(roleId));
 }
@@ -135,7 +135,7 @@ void Tquov_Radar::Cancel() {
 
 void Tquov_Radar::Close() {
   if (qel_Radar == this) qel_Radar = nullptr;
-  DropWindow(this);
+  DropRadarWindow(this);
 }
 
 void Tquov_Radar::DrawPulse(int32_t strip, uint32_t periodMs) {
@@ -229,7 +229,7 @@ void Tquov_PermitWorkerForm::Show() {
 void Tquov_PermitWorkerForm::Close() {
   if (qel_PermitWorkerForm == this) qel_PermitWorkerForm = nullptr;
   FNames.clear();
-  DropWindow(this);
+  DropRadarWindow(this);
 }
 
 void Tquov_PermitWorkerForm::Authorise() {
@@ -237,7 +237,7 @@ void Tquov_PermitWorkerForm::Authorise() {
   if (own && own->FGroup) {
     RadarNotice("组队中 无法授权");
   } else if (qel_Cursor) {
-    qel_Cursor->SetKind(kPickCursor);
+    qel_Cursor->SetKind(kRadarPickCursor);
     qel_Cursor->BeginPickTarget([] {
       if (qel_HighLevelSkill) qel_HighLevelSkill->GrantPermitCursorCallback();
     });
@@ -304,7 +304,7 @@ void HandlePermitResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
         qel_Role1->FResourceZoneId = area;
         return RadarNotice("你已被授权在此资源区工作");
       } else {
-        const Tqel_Player* p = ListedPlayer(roleId);
+        const Tqel_Player* p = RadarListedPlayer(roleId);
         return RadarNotice((p ? p->GetName() : std::string()) +
                            plat::Utf8ToGbk("已被授权使用此资源区"));
       }
@@ -324,7 +324,7 @@ void HandlePermitResult(Tqel_StageCtrl&, int, TNetMsgReader& body) {
 void HandlePermitList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint16_t area = body.ReadWord();
-  std::array<int32_t, kPermitSlots> ids{};
+  std::array<int32_t, kRadarPermitSlots> ids{};
   size_t n = 0;
   while (body.Remaining() >= 4) {
     const int32_t id = body.ReadInt32();
@@ -341,13 +341,13 @@ void HandlePermitList(Tqel_StageCtrl&, int, TNetMsgReader& body) {
   // the workers online have a name to show.
   qel_PermitWorkerForm->FNames.clear();
   for (size_t i = 0; i < n; ++i)
-    if (const Tqel_Player* p = ListedPlayer(ids[i]))
+    if (const Tqel_Player* p = RadarListedPlayer(ids[i]))
       qel_PermitWorkerForm->FNames.push_back(p->GetName());
   qel_PermitWorkerForm->Show();
 }
 
 template <class T>
-void FreeNow(T*& global) {
+void FreeRadarWindow(T*& global) {
   T* w = global;
   if (!w) return;
   global = nullptr;
@@ -368,7 +368,7 @@ void RegisterRadarPermits(TClientRegistry& registry) {
     return static_cast<Tqel_Form*>(w);
   });
   registry.AddGameStageEnd([] {
-    FreeNow(qel_Radar);
-    FreeNow(qel_PermitWorkerForm);
+    FreeRadarWindow(qel_Radar);
+    FreeRadarWindow(qel_PermitWorkerForm);
   });
 }
