@@ -492,6 +492,9 @@ SampleScript SampleTownScript() {
   s.effects.push_back(NpcService(SampleTownShrineSpot::kService));
   s.events.push_back({"shrine keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   serviceMenu("shipwright", SampleTownShipyardSpot::kQuestion, SampleTownShipyardSpot::kServices);
+  // The inlay master.
+  s.effects.push_back(NpcService(SampleTownDeviceSpot::kInlayService));
+  s.events.push_back({"inlay master", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -651,6 +654,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Sh::kSlot, Sh::kX, Sh::kY, "守护神祠", "shrine keeper"));
   using Sy = SampleTownShipyardSpot;
   out.push_back(spot(Sy::kSlot, Sy::kX, Sy::kY, "船匠", "shipwright"));
+  using Dv = SampleTownDeviceSpot;
+  out.push_back(spot(Dv::kSlot, Dv::kX, Dv::kY, "镶嵌师", "inlay master"));
   return out;
 }
 

@@ -361,12 +361,15 @@ struct SampleTownShipyardSpot {
   static constexpr uint32_t kQuestion = 13101;
   static constexpr int32_t kServices[] = {63, 64};
 };
-// The crafting devices' open ground south-east of the escort agency: the
-// demo's prospecting radar is started here and the resource area it leads
-// to is placed east of it. No event.
+// The crafting devices' corner south-east of the escort agency: the inlay
+// master stands here (standing on the spot opens the inlay window, NPC
+// service 150); the demo's prospecting radar is started on the open ground
+// west of him and the resource area it leads to is placed east of him.
 struct SampleTownDeviceSpot {
   static constexpr int32_t kX = 1460, kY = 1160;
   static constexpr uint16_t kSlot = 141;
+  static constexpr int32_t kInlayService = 150;
+  static constexpr int32_t kRadarX = 1400, kRadarY = 1140;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

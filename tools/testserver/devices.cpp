@@ -143,13 +143,15 @@ TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state) {
 
 bool TDeviceShotCues::Parse(const std::string& option, const char* value) {
   static const std::pair<const char*, TDeviceCue> kOptions[] = {
+      {"--inlay-on-shot", TDeviceCue::InlayMaster},
       {"--radar-on-shot", TDeviceCue::RadarSearch},
       {"--radar-near-on-shot", TDeviceCue::RadarNear}};
   return ParseFrom(kOptions, option, value);
 }
 
 const char* TDeviceShotCues::Usage() {
-  return "  --radar-on-shot FILE  the role stands on the town's device spot and the prospecting\n"
+  return "  --inlay-on-shot FILE  the role stands before the town's inlay master once FILE exists\n"
+         "  --radar-on-shot FILE  the role stands west of the inlay master and the prospecting\n"
          "                        radar's report comes once FILE exists\n"
          "  --radar-near-on-shot FILE  the radar's signal says the role is on the resource once\n"
          "                        FILE exists\n";

@@ -46,10 +46,12 @@ using TDeviceMessages = std::vector<std::pair<uint8_t, std::string>>;
 bool IsDeviceRequest(const std::string& body);
 TDeviceMessages DeviceAnswer(const std::string& body, TDeviceState& state);
 
-enum class TDeviceCue { RadarSearch, RadarNear };
-// --radar-on-shot FILE: once FILE exists the role is put on the town's
-// device spot and the radar's report comes; --radar-near-on-shot FILE: the
-// signal says the role stands on the resource.
+enum class TDeviceCue { InlayMaster, RadarSearch, RadarNear };
+// --inlay-on-shot FILE: once FILE exists the role is put before the town's
+// inlay master, which opens the inlay window; --radar-on-shot FILE: the
+// role is put on the ground west of him and the radar's report comes;
+// --radar-near-on-shot FILE: the signal says the role stands on the
+// resource.
 struct TDeviceShotCues : TShotCues<TDeviceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

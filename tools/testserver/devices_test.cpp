@@ -75,6 +75,7 @@ TEST(DevicesTest, RadarCuesByOption) {
   TDeviceShotCues cues;
   EXPECT_TRUE(cues.Parse("--radar-on-shot", "/nonexistent/a.bmp"));
   EXPECT_TRUE(cues.Parse("--radar-near-on-shot", "/nonexistent/b.bmp"));
+  EXPECT_TRUE(cues.Parse("--inlay-on-shot", "/nonexistent/c.bmp"));
   EXPECT_FALSE(cues.Parse("--radar-far-on-shot", "c.bmp"));
   EXPECT_TRUE(cues.Due().empty());
   EXPECT_EQ(RadarLevelBody(0), Le({5, 0}));

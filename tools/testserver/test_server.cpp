@@ -1130,8 +1130,9 @@ void TestServer::SendEscortCue(TEscortCue cue) {
 
 void TestServer::SendDeviceCue(TDeviceCue cue) {
   using Spot = sampledata::SampleTownDeviceSpot;
+  if (cue == TDeviceCue::InlayMaster) SendSceneChange(kTownMap, Spot::kX + 10, Spot::kY + 10, 4);
   if (cue == TDeviceCue::RadarSearch) {
-    SendSceneChange(kTownMap, Spot::kX + 10, Spot::kY + 10, 4);
+    SendSceneChange(kTownMap, Spot::kRadarX + 10, Spot::kRadarY + 10, 4);
     // The resource lies east of the spot, a few steps away.
     SendToClient(189, RadarReportBody(3, 3));
   }
