@@ -37,6 +37,11 @@ class TCraftingService {
   virtual void ResumeFurnace(int32_t /*product*/) {}
   virtual void CloseFurnace() {}
   virtual void InterruptFurnace() {}
+  // The prospecting radar of an area closes once the area is placed for the
+  // own role; the permit window being open keeps an area click from asking
+  // for its workers again.
+  virtual void CloseRadarOfArea(uint16_t /*area*/) {}
+  virtual bool PermitWindowOpen() const { return false; }
 };
 
 extern TCraftingService* qel_CraftingService;

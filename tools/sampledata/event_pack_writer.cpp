@@ -495,6 +495,9 @@ SampleScript SampleTownScript() {
   // The token games' counter.
   s.effects.push_back(NpcService(SampleTownRingSpot::kService));
   s.events.push_back({"ring counter", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  // The inlay master.
+  s.effects.push_back(NpcService(SampleTownDeviceSpot::kInlayService));
+  s.events.push_back({"inlay master", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   return s;
 }
 
@@ -656,6 +659,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Sy::kSlot, Sy::kX, Sy::kY, "船匠", "shipwright"));
   using Rg = SampleTownRingSpot;
   out.push_back(spot(Rg::kSlot, Rg::kX, Rg::kY, "拉霸柜台", "ring counter"));
+  using Dv = SampleTownDeviceSpot;
+  out.push_back(spot(Dv::kSlot, Dv::kX, Dv::kY, "镶嵌师", "inlay master"));
   return out;
 }
 

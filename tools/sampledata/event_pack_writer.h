@@ -369,6 +369,15 @@ struct SampleTownRingSpot {
   static constexpr int32_t kX = 580, kY = 1080;
   static constexpr uint16_t kSlot = 143;
   static constexpr int32_t kService = 160;
+// The crafting devices' corner south-east of the escort agency: the inlay
+// master stands here (standing on the spot opens the inlay window, NPC
+// service 150); the demo's prospecting radar is started on the open ground
+// west of him and the resource area it leads to is placed east of him.
+struct SampleTownDeviceSpot {
+  static constexpr int32_t kX = 1460, kY = 1160;
+  static constexpr uint16_t kSlot = 141;
+  static constexpr int32_t kInlayService = 150;
+  static constexpr int32_t kRadarX = 1400, kRadarY = 1140;
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

@@ -127,7 +127,12 @@ void WriteSoundArchives(const std::string& root) {
                                         {"120402b", Effect(500, 300, kMid)},
                                         {"391801a", Effect(700, 200, kHigh)},
                                         {"391308b", Effect(250, 400, kLow)}});
-  WriteMrg(root + "Sound\\Radar.mrg", {{"radars1", Effect(1500, 100, kMid)}});
+  WriteMrg(root + "Sound\\Radar.mrg", {{"radars1", Effect(1500, 100, kMid)},
+                                       // The radar's slower pulses, lower as the resource is farther.
+                                       {"radars2", Effect(1300, 100, kMid)},
+                                       {"radars3", Effect(1100, 120, kMid)},
+                                       {"radars4", Effect(900, 120, kLow)},
+                                       {"radars5", Effect(700, 140, kLow)}});
   WriteMrg(root + "Sound\\Lighten.mrg", {{"lighten", Effect(200, 500, kHigh)}});
   WriteMrg(root + "pic\\Laba.mrg", {{"labarun", Effect(1000, 300, kLow)}});
 }

@@ -20,11 +20,13 @@ TEST(DevicesTest, AlchemyStartAndStepAreAnsweredWithThePiece) {
   TDeviceState state;
   EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 30}), state),
             (TDeviceMessages{{189, DeviceBytes({36, 0, 0, 0, 0, 100, 0})}}));
-  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 29, 1, 0}), state), (TDeviceMessages{{189, DeviceBytes({35})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 29, 1, 0}), state),
+            (TDeviceMessages{{189, DeviceBytes({35})}}));
   EXPECT_EQ(state.Recipe, 1);
   EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 30}), state),
             (TDeviceMessages{{189, DeviceBytes({36, 0x7D, 0xAC, 0, 0, 100, 1})}}));
-  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 29, 0x39, 0x30}), state), (TDeviceMessages{{189, DeviceBytes({35})}}));
+  EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 29, 0x39, 0x30}), state),
+            (TDeviceMessages{{189, DeviceBytes({35})}}));
   EXPECT_EQ(DeviceAnswer(DeviceBytes({160, 30}), state),
             (TDeviceMessages{{189, DeviceBytes({36, 0, 0, 0, 0, 100, 0})}}));
   // A start cut short, and requests that are not the furnace's.
@@ -32,6 +34,77 @@ TEST(DevicesTest, AlchemyStartAndStepAreAnsweredWithThePiece) {
   EXPECT_FALSE(IsDeviceRequest(DeviceBytes({160, 31})));
   EXPECT_FALSE(IsDeviceRequest(DeviceBytes({158, 29})));
   EXPECT_FALSE(IsDeviceRequest(DeviceBytes({160})));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testserver;
+
+std::string Le(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+// Area 141 = 0x8D, resource 59040 = 0xE6A0, placed at (1540, 1160) =
+// (0x604, 0x488) for the owner 0x01020304.
+TEST(DevicesTest, TheRadarSearchAndThePermitsAreAnswered) {
+  TDeviceState state;
+  state.Owner = 0x01020304;
+  EXPECT_EQ(DeviceAnswer(Le({160, 1, 1, 0, 2, 0, 1, 3, 0}), state),
+            (TDeviceMessages{{189, Le({1, 1, 3, 3, 0x8D, 0})}}));
+  EXPECT_EQ(DeviceAnswer(Le({160, 2, 0x8D, 0, 1}), state),
+            (TDeviceMessages{{189, Le({2, 0xA0, 0xE6, 4, 3, 2, 1, 0x8D, 0, 4, 6, 0x88, 4, 1})}}));
+  // Giving up, another area, or a decision cut short: nothing.
+  EXPECT_TRUE(DeviceAnswer(Le({160, 2, 0x8D, 0, 2}), state).empty());
+  EXPECT_TRUE(DeviceAnswer(Le({160, 2, 0x8E, 0, 1}), state).empty());
+  EXPECT_TRUE(DeviceAnswer(Le({160, 2, 0x8D, 0}), state).empty());
+  // Workers 30005 (0x7535), 30007 (0x7537) and 39999 (0x9C3F) of the area asked.
+  EXPECT_EQ(DeviceAnswer(Le({160, 7, 9, 0}), state),
+            (TDeviceMessages{
+                {189, Le({9, 9, 0, 0x35, 0x75, 0, 0, 0x37, 0x75, 0, 0, 0x3F, 0x9C, 0, 0})}}));
+  EXPECT_EQ(DeviceAnswer(Le({160, 3, 9, 0, 0x35, 0x75, 0, 0}), state),
+            (TDeviceMessages{{189, Le({3, 0x35, 0x75, 0, 0, 1, 9, 0})}}));
+  EXPECT_TRUE(DeviceAnswer(Le({160, 3, 9, 0, 0x35}), state).empty());
+  EXPECT_FALSE(IsDeviceRequest(Le({160, 11})));
+}
+
+TEST(DevicesTest, RadarCuesByOption) {
+  TDeviceShotCues cues;
+  EXPECT_TRUE(cues.Parse("--radar-on-shot", "/nonexistent/a.bmp"));
+  EXPECT_TRUE(cues.Parse("--radar-near-on-shot", "/nonexistent/b.bmp"));
+  EXPECT_TRUE(cues.Parse("--inlay-on-shot", "/nonexistent/c.bmp"));
+  EXPECT_FALSE(cues.Parse("--radar-far-on-shot", "c.bmp"));
+  EXPECT_TRUE(cues.Due().empty());
+  EXPECT_EQ(RadarLevelBody(0), Le({5, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testserver;
+
+std::string GunBytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+// Gun 14902 = 0x3942 of grade 100. One shot in after one loaded before:
+// value (1 << 2) | (1 << 10) = 0x0404 becomes (2 << 2) | (2 << 10) = 0x0808.
+TEST(DevicesTest, ShotsInAndOutChangeTheGunsValue) {
+  TDeviceState state;
+  EXPECT_EQ(DeviceAnswer(GunBytes({163, 7, 0x42, 0x39, 0x04, 0x04, 100}), state),
+            (TDeviceMessages{{190, GunBytes({9, 0x42, 0x39, 0x08, 0x08, 100})}}));
+  EXPECT_EQ(DeviceAnswer(GunBytes({163, 8, 0x42, 0x39, 0x08, 0x08, 100}), state),
+            (TDeviceMessages{{190, GunBytes({10, 0x42, 0x39, 0x04, 0x08, 100})}}));
+  // Nothing to take out of an empty gun; a request cut short.
+  EXPECT_TRUE(DeviceAnswer(GunBytes({163, 8, 0x42, 0x39, 0x00, 0x08, 100}), state).empty());
+  EXPECT_TRUE(DeviceAnswer(GunBytes({163, 7, 0x42, 0x39, 0x00}), state).empty());
+  EXPECT_FALSE(IsDeviceRequest(GunBytes({163, 9})));
 }
 
 }  // namespace

@@ -319,6 +319,7 @@ int main(int argc, char** argv) {
   std::string petErrandShot, petErrandDoneShot;
   testserver::THomeShotCues homeCues;
   testserver::THQShotCues hqCues;
+  testserver::TDeviceShotCues deviceCues;
   int coachesAfter = -1;
   std::string roadFolder;
   int toolSteps = 0;
@@ -447,6 +448,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && homeCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && hqCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && deviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--growth-items-on-shot") == 0 && hasValue) {
       growthItemsShot = argv[++i];
@@ -577,6 +580,7 @@ int main(int argc, char** argv) {
                    testserver::THomeShotCues::Usage(), testserver::THQShotCues::Usage());
       std::fputs(testserver::TSocialShotCues::Usage(), stderr);
       std::fputs(testserver::TChanceShotCues::Usage(), stderr);
+      std::fputs(testserver::TDeviceShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -849,6 +853,7 @@ int main(int argc, char** argv) {
     for (testserver::TEscortCue cue : escortCues.Due()) server.SendEscortCue(cue);
     for (testserver::THomeCue cue : homeCues.Due()) server.SendHomeCue(cue);
     for (testserver::THQCue cue : hqCues.Due()) server.SendHQCue(cue);
+    for (testserver::TDeviceCue cue : deviceCues.Due()) server.SendDeviceCue(cue);
     if (!growthItemsShot.empty() && std::filesystem::exists(growthItemsShot)) {
       growthItemsShot.clear();
       server.SendToClient(119, testserver::ItemGiftBody(sampledata::kSampleDrillPill));

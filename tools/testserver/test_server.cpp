@@ -555,6 +555,8 @@ void TestServer::Answer(const LoggedRequest& r) {
     if (!answer.empty()) return;
   }
   if (IsDeviceRequest(r.body)) {
+    // An area the radar led to is placed for the asking role.
+    Cur().Devices.Owner = Cur().OwnRoleId != 0 ? Cur().OwnRoleId : static_cast<int32_t>(RoleId);
     for (const auto& [code, body] : DeviceAnswer(r.body, Cur().Devices)) SendToClient(code, body);
     return;
   }
@@ -1135,6 +1137,17 @@ void TestServer::SendEscortCue(TEscortCue cue) {
   if (cue == TEscortCue::GoodsArrive) AddSampleConsignments(FEscort, MakeSampleRole(own).Name);
   using Es = sampledata::SampleTownEscortSpots;
   if (cue == TEscortCue::AgencyVisit) SendSceneChange(3300, Es::kAgencyX + 10, Es::kAgencyY + 10, 4);
+}
+
+void TestServer::SendDeviceCue(TDeviceCue cue) {
+  using Spot = sampledata::SampleTownDeviceSpot;
+  if (cue == TDeviceCue::InlayMaster) SendSceneChange(kTownMap, Spot::kX + 10, Spot::kY + 10, 4);
+  if (cue == TDeviceCue::RadarSearch) {
+    SendSceneChange(kTownMap, Spot::kRadarX + 10, Spot::kRadarY + 10, 4);
+    // The resource lies east of the spot, a few steps away.
+    SendToClient(189, RadarReportBody(3, 3));
+  }
+  if (cue == TDeviceCue::RadarNear) SendToClient(189, RadarLevelBody(0));
 }
 
 void TestServer::SendHomeCue(THomeCue cue) {

@@ -441,6 +441,9 @@ class TestServer {
   // entry, the editor's requests, the demo's cues.
   THQLayouts FHQLayouts;
   void SendHQCue(THQCue cue);
+  // The crafting devices' cues (devices.h): the radar's search and its
+  // signal on the resource.
+  void SendDeviceCue(TDeviceCue cue);
   std::function<void(const std::string&)> OnMiniGameLog;
   std::unique_ptr<class TMiniGameLedger> MiniGames;
   // The town's talk (population.h) on the server's clock: nowMs is the

@@ -2,10 +2,13 @@
 // NPCs and the cursor reach them, and the answer to a tool use.
 #include <memory>
 
+#include "features/crafting/advanced_repair.h"
 #include "features/crafting/area_map_form.h"
 #include "features/crafting/category_picker.h"
 #include "features/crafting/gold_stove.h"
+#include "features/crafting/gun_bullet_loaded.h"
 #include "features/crafting/inlay_form.h"
+#include "features/crafting/radar_permits.h"
 #include "features/crafting/recipe_form.h"
 #include "features/crafting/stone_maker.h"
 #include "features/crafting/weapon_power_add.h"
@@ -51,6 +54,8 @@ class TCraftingWindows : public TCraftingService {
   void ResumeFurnace(int32_t product) override { ResumeGoldStove(product); }
   void CloseFurnace() override { CloseGoldStove(); }
   void InterruptFurnace() override { InterruptRefining(); }
+  void CloseRadarOfArea(uint16_t area) override { ::CloseRadarOfArea(area); }
+  bool PermitWindowOpen() const override { return ::PermitWindowOpen(); }
 
  private:
   ServiceSlot<TCraftingService> FSlot{qel_CraftingService, this};
@@ -100,4 +105,7 @@ void RegisterCrafting(TClientRegistry& registry) {
   RegisterAreaMap(registry);
   RegisterWeaponPowerAdd(registry);
   RegisterInlay(registry);
+  RegisterRadarPermits(registry);
+  RegisterGunBulletLoaded(registry);
+  RegisterAdvancedRepair(registry);
 }

@@ -18,6 +18,7 @@
 #include "net/link_services.h"
 #include "net/qel_msg_sender.h"
 #include "windows/command/command_panel.h"
+#include "world/crafting_service.h"
 #include "world/man/man.h"
 #include "world/man/man_manager.h"
 #include "world/map_view/map_ctrl.h"
@@ -489,6 +490,8 @@ void TMorv_ItemNpc::ClickResourceArea() {
         return;
       }
       if (FState == 2) return;
+      // One list at a time: the open permit window is answered first.
+      if (qel_CraftingService && qel_CraftingService->PermitWindowOpen()) return;
       skill->PermitArea = static_cast<uint16_t>(FId);
       if (qel_MsgSender) qel_MsgSender->SendCode160Sub7(static_cast<uint16_t>(FId));
       return;

@@ -22,6 +22,7 @@
 #include "net/link_services.h"
 #include "scene/scene_ctrl.h"
 #include "windows/chat/note_form.h"
+#include "world/crafting_service.h"
 #include "world/lists/player_list.h"
 #include "world/ground/ground_items.h"
 #include "world/map_view/map_ctrl.h"
@@ -390,9 +391,10 @@ void TMorv_ItemNpcManager::HandleResourceAreas(const std::string& body) {
     const uint16_t area = NpcLe16(body, at + 6);
     const int32_t x = NpcLe16(body, at + 8), y = NpcLe16(body, at + 10);
     const uint8_t op = NpcByte(body, at + 12);
-    // SEAM: an open radar window that tracks this area closes here once the
-    // radar window of the permits comes.
     if (op == 1) {
+      // The area was taken: the radar that led to it has done its work.
+      if (qel_CraftingService && qel_Role1 && owner == qel_Role1->FRoleId)
+        qel_CraftingService->CloseRadarOfArea(area);
       const int n = ResourceVariant(item);
       uint8_t kind = 3, variant = static_cast<uint8_t>(n);
       if (n >= 4 && n <= 8) {
@@ -413,8 +415,6 @@ void TMorv_ItemNpcManager::HandleResourceAreas(const std::string& body) {
       }
     } else if (op == 2) {
       Tquov_HighLevelSkill* skill = qel_HighLevelSkill;
-      // SEAM: the permit result (189 sub 3) sets the own role's permitted
-      // area once the permits come with the radar window.
       const bool permitted = qel_Role1 && qel_Role1->FResourceZoneId == area;
       const bool working = skill && skill->FWorkArea == area && skill->FWorkArea != 0;
       if (permitted || working) {
@@ -585,6 +585,10 @@ void TMorv_ItemNpcManager::RebuildCells() {
 
 bool TMorv_ItemNpcManager::IsResourceCell(int32_t cellX, int32_t cellY) const {
   return FResourceCells.count(CellKey(cellX, cellY)) != 0;
+}
+
+void TMorv_ItemNpcManager::SetAreaWorkers(uint16_t area, const std::array<int32_t, 4>& ids) {
+  if (TMorv_ItemNpc* npc = GetItemNpc(IndexOf(area, kItemNpcResourceArea))) npc->FWorkers = ids;
 }
 
 // -------------------------------------------------------------- pictures

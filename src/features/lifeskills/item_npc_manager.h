@@ -160,6 +160,7 @@ class TMorv_ItemNpcManager : public TItemNpcService {
 
   bool IsSpotTaken(int32_t x, int32_t y) const;
   bool IsResourceCell(int32_t cellX, int32_t cellY) const override;
+  void SetAreaWorkers(uint16_t area, const std::array<int32_t, 4>& ids) override;
 
   void LoadPictures(uint8_t type);
   const Tqel_Mem8bit* Picture(const std::string& name) const;

@@ -6,6 +6,7 @@
 // command_form.h.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "world/world_services.h"
 
@@ -16,6 +17,19 @@ struct TPendingItem {
   uint16_t Value = 0;
   uint8_t Grade = 0;
   int32_t BagIndex = -1;
+};
+
+// One gun of the gun-loading list, as bag 1 held it when the list was
+// built; the server's load and unload answers keep the chosen one current.
+struct Rquov_GunInfo {
+  std::string Name;   // GBK
+  std::string Range;  // the attack range text, "3X3" .. "12X12"
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+  uint8_t Grade = 0;
+  uint8_t Capacity = 0;  // of the gun's kind
+  uint8_t Loaded = 0;    // shots in the gun
+  uint8_t Free = 0;      // shots it may still take over its life
 };
 
 struct TCommandPanelState {
@@ -43,6 +57,9 @@ struct TCommandPanelState {
   // is open.
   int32_t RememberedCampfire = 0;
   bool Roasting = false;
+  // The gun-loading list and the chosen gun (1-based; 0 none).
+  std::vector<Rquov_GunInfo> Guns;
+  int32_t CurrentGun = 0;
 };
 
 TCommandPanelState& CommandPanel();

@@ -3,11 +3,14 @@
 // click on a menu line or on a man does. Requests of the master feature are
 // request 153 with a fixed sub-code; every refusal is one notice line and
 // sends nothing.
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
+#include "foundation/tables/item_table.h"
 #include "net/qel_msg_sender.h"
+#include "platform/codepage.h"
 #include "platform/le_bytes.h"
 #include "scene/events/pelk_event_class.h"
 #include "windows/command/command_panel.h"
@@ -294,11 +297,60 @@ void TPanelPartnerEmote::PlayPartnerEmote(int32_t partnerId) {
   SendTeamEmote27(partnerId);
 }
 
-void GunLoadChoice(int32_t /*line*/, bool gunHoldsBullets) {
+void GunLoadChoice(int32_t line, bool gunHoldsBullets) {
   const bool carriesBullets = qel_Role1 && qel_Role1->TestItemCount(kBulletItem, 0, 1);
   if (!carriesBullets && !gunHoldsBullets)
     return cmd::Say("你身上没有子弹可装填, 这把枪也没有子弹可取出");
-  // SEAM: the bullet window comes with the crafting windows.
+  OpenFeatureWindow("Tquov_GunBulletLoaded", {line}, TFeatureOpen::OnlyIfAbsent);
+}
+
+Rquov_GunInfo GunInfoOf(uint16_t item, uint16_t value, uint8_t grade) {
+  Rquov_GunInfo g;
+  g.Item = item;
+  g.Value = value;
+  g.Grade = grade;
+  g.Capacity = item == 14901 ? 3 : item == 14902 ? 5 : item == 14904 ? 12 : item == 14905 ? 24 : 8;
+  g.Loaded = static_cast<uint8_t>((value >> 2) & 63);
+  // Loaded more often than its kind allows: no space left (not a wrapped
+  // count).
+  g.Free = static_cast<uint8_t>(std::max(0, g.Capacity - (value >> 10)));
+  // The range text follows the gun's reach in battle: 2, 5, 8 and 11 cells
+  // cover squares of 3, 6, 9 and 12; the farthest-reaching guns (12) hit
+  // one man.
+  static constexpr const char* kRanges[8] = {"3X3", "6X6", "9X9", "12X12",
+                                             "6X6", "1X1", "3X3", "1X1"};
+  g.Range = item >= 14901 && item <= 14908 ? kRanges[item - 14901] : "";
+  if (GetItemIndex(item)) g.Name = GetItemRecord(item).Name.Text();
+  return g;
+}
+
+void OpenGunLoadMenu() {
+  TCommandPanelState& panel = CommandPanel();
+  panel.Guns.clear();
+  if (!qel_Role1 || !qel_MorvForm) return;
+  const int32_t n = std::clamp(qel_Role1->FBagLength[1], 0, kBagSize);
+  for (int32_t i = 0; i < n; ++i) {
+    const BagEntry& e = qel_Role1->Bag(1)[i];
+    if (e.ItemCode >= 14901 && e.ItemCode <= 14908)
+      panel.Guns.push_back(GunInfoOf(e.ItemCode, e.Value, e.Grade));
+  }
+  TMorv_Form& f = *qel_MorvForm;
+  f.SetBounds(300, 200, 194, 133);
+  f.FPicName = "add009";
+  f.FTitle = plat::Utf8ToGbk("请选择欲装填枪枝");
+  f.FTitleColor = 31;
+  f.FLineColor = 2113;
+  f.FLineIndent = 25;
+  f.OnLineClick = [](int32_t line) {
+    const std::vector<Rquov_GunInfo>& guns = CommandPanel().Guns;
+    if (line < 1 || static_cast<size_t>(line) > guns.size()) return;
+    GunLoadChoice(line, guns[static_cast<size_t>(line - 1)].Loaded > 0);
+  };
+  for (size_t i = 0; i < panel.Guns.size(); ++i)
+    f.AddLine(std::to_string(i + 1) + "." + panel.Guns[i].Name);
+  f.ShowForm(1);
+  f.SetTextTop(56);
+  f.SetPageLines(30);
 }
 
 void StrongBoxMenuChoice(int32_t line) {

@@ -27,5 +27,14 @@ void OpenCastrateInfo();
 // The own man bows (emote 27) to his master before the men in view.
 void SendTeamEmote27(int32_t masterId);
 void GunLoadChoice(int32_t line, bool gunHoldsBullets);
+// The gun-loading menu: the guns of bag 1 fill the panel's gun list and
+// the list dialog offers them; a choice opens the bullet window.
+// SEAM: the command panel's gun-loading command opens it once the command
+// table gives that command its code.
+void OpenGunLoadMenu();
+// A gun's list record from its bag entry (capacity, shots and range by
+// the gun's item number and value).
+struct Rquov_GunInfo;
+Rquov_GunInfo GunInfoOf(uint16_t item, uint16_t value, uint8_t grade);
 void StrongBoxMenuChoice(int32_t line);
 void InlayMenuChoice(int32_t line);
