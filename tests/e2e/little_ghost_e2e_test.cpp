@@ -71,10 +71,11 @@ TEST(LittleGhostE2E, TheItemNamesTheGhostItsWindowShowsTheHungerAndAFoodFeedsIt)
     return std::any_of(log.begin(), log.end(), [&](const auto& r) { return r.body == body; });
   };
   EXPECT_TRUE(sent(std::string("\x97\x28Gui", 5))) << RoadTrace(dir.path(), server);
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& r) { return r.code == 151 && r.sub == 43; }))
-      << RoadTrace(dir.path(), server);
-  // The window at (150, 50): its hunger bar from x 260 on y 100 (its first columns a rim), 84 columns
-  // at hunger 12, 111 at 16 once fed.
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& r) {
+    return r.code == 151 && r.sub == 43;
+  })) << RoadTrace(dir.path(), server);
+  // The window at (150, 50): its hunger bar from x 260 on y 100 (its first columns a rim), 84
+  // columns at hunger 12, 111 at 16 once fed.
   const std::string ghost = ReadAll(dir.path() / "ghost.bmp");
   const std::string fed = ReadAll(dir.path() / "fed.bmp");
   ASSERT_FALSE(ghost.empty());
