@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/shell/game_set.h"
+#include "battle/battle_hero.h"
 #include "battle/battle_messages.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
@@ -72,8 +73,26 @@ void PickUp(TZarn_Fight& f, uint16_t g) {
     return;
   }
   if (K == 19) {
-    // SEAM: the hero team's item slots come with the hero HUD; nothing is
-    // asked without it.
+    // The own hero asks the server for the item when one of its six slots
+    // is free; the hero table is the HUD's.
+    if (!qel_BattleHeroHud) return;
+    const TBattleHeroHud& hud = *qel_BattleHeroHud;
+    for (int h = 1; h <= 14; ++h) {
+      if (hud.HeroOwner(h) == 0 || hud.HeroOwner(h) != battlerole::RoleId()) continue;
+      bool room = false;
+      for (int i = 1; i <= 6; ++i) room = room || hud.HeroItemNumber(h, i) == 0;
+      if (!room) return;
+      const Human& own = f.FSide1Units[0];
+      std::string req{static_cast<char>(0xD1), static_cast<char>(0x04)};
+      for (const int v : {static_cast<int>(g), static_cast<int>(own.CellMajor),
+                          static_cast<int>(own.CellMinor)}) {
+        req.push_back(static_cast<char>(v & 0xFF));
+        req.push_back(static_cast<char>((v >> 8) & 0xFF));
+      }
+      req.push_back(static_cast<char>(f.Cell(own.CellMajor, own.CellMinor).GroundItemPicture));
+      battlerole::SendRaw(req);
+      return;
+    }
     return;
   }
   Tqel_Role* role = qel_Role1;

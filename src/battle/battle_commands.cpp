@@ -8,6 +8,7 @@
 
 #include "app/shell/game_set.h"
 #include "battle/battle_messages.h"
+#include "battle/battle_hero.h"
 #include "battle/battle_own_role.h"
 #include "battle/battle_special_cells.h"
 #include "battle/zarn.h"
@@ -734,10 +735,17 @@ void TZarn_Fight::RunArtCommand(int selected) {
     }
     own.GunReady = 0;
   }
+  // In the hero battles the HUD arms the own hero's plain attack or skill;
+  // the character's own arts do not take part.
+  const bool heroCommand = FBattleType == 19 && qel_BattleHeroHud &&
+                           qel_BattleHeroHud->HeroIsOwn() && qel_BattleHeroCommand.Id != 0;
+  if (heroCommand) own.ActionCode = qel_BattleHeroCommand.Id;
   if (FBattleType == 19 && own.ActionCode == 801201) {
     own.RangeShape = 8;
     own.AreaRadius = 1;
     own.ArtLevel = 200;
+  } else if (heroCommand) {
+    own.ArtLevel = std::max<uint16_t>(1, qel_BattleHeroHud->SkillLevel());
   } else {
     const int32_t art = FCommands[selected].Arts[entry].ArtId;
     own.ActionCode = art * 100 + TLorn_KFManager::GetOwnSkillGrade(art);

@@ -30,6 +30,18 @@ class TBattleHeroHud {
   // O, S and W (their ordinary battle meaning gives way), and Esc.
   virtual void HotKey(uint16_t /*key*/) {}
   virtual void EscapeKey() {}
+  // Hero table entry h's (1..14) owner: the role id of its participant,
+  // 0 for an empty entry.
+  virtual int32_t HeroOwner(int /*hero*/) const { return 0; }
+  // Watching: entry h becomes the current hero with its status icons.
+  virtual void SelectHero(int /*hero*/) {}
+  // Back to the own character's hero, its skill slots at the levels it has
+  // learnt (an unlearnt skill shows level 1).
+  virtual void SelectOwnHero() {}
+  virtual void SetMode(uint8_t /*mode*/) {}
+  // The learnt level (1..5) of the selected skill, which the order of a
+  // hero skill carries as its art level.
+  virtual uint8_t SkillLevel() const { return 0; }
 };
 
 // Whether the battle's key handler gives a key to the hero battle's HUD.
@@ -39,11 +51,10 @@ bool IsHeroHudKey(uint16_t key);
 extern TBattleHeroHud* qel_BattleHeroHud;
 
 // The command the hero battle's HUD hands over each frame: the action code
-// (art id x 100 + 1, or the plain attack), what it is aimed at (1, 4, 8),
-// its range in cells, its cast value, whether the HUD armed it, and whether
-// its target area is marked on the grid.
-// SEAM: the battle's aiming of type 19 reads these when it aims and fires
-// the HUD's command on the grid; until then the HUD only fills them.
+// (art id x 100 + 1, or the plain attack), its range shape (1, 4 or 8), its
+// range in cells, its cast value (the radius of the area it strikes),
+// whether the HUD armed it, and whether its target area is marked on the
+// grid. The battle takes the own hero's action profile from it.
 struct TBattleHeroCommand {
   int32_t Id = 0;
   int32_t Target = 0;

@@ -5,10 +5,12 @@
 // 15-pixel box, so that small moves cost nothing.
 #include <cstdlib>
 
+#include "battle/battle_hero.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn.h"
 #include "battle/battle_util.h"
 #include "battle/zarn_fight.h"
+#include "platform/codepage.h"
 
 using battleutil::IsGunInHand;
 
@@ -37,8 +39,7 @@ void TZarn_Fight::MouseClick(int32_t x, int32_t y, int button) {
         RunCommand(true);
       }
     }
-    // SEAM: the hero-battle HUD's clicks (battle type 19) come with that
-    // HUD; without it they do nothing.
+    if (FBattleType == 19 && qel_BattleHeroHud) HeroLeftClick(x, y);
     return;
   }
   if (button != 1) return;
@@ -59,6 +60,57 @@ void TZarn_Fight::MouseClick(int32_t x, int32_t y, int button) {
     RefreshHighlights(5, 0);
     own.GunReady = 0;
   }
+  if (FBattleType == 19 && qel_BattleHeroHud) HeroRightClick();
+}
+
+void TZarn_Fight::HeroLeftClick(int32_t x, int32_t y) {
+  TBattleHeroHud& hud = *qel_BattleHeroHud;
+  const Human& own = FSide1Units[0];
+  if (hud.Mode() == 2) {
+    // Watching: the hero of the player standing on the clicked cell.
+    for (int i = 0; i < FUnitCount && i < kBattleMergedSlots; ++i) {
+      const Human& u = FAllUnits[i];
+      if (!u.Active || u.ID >= 100000000 || u.CellMajor != FHoverMajor ||
+          u.CellMinor != FHoverMinor)
+        continue;
+      for (int k = 1; k <= 14; ++k) {
+        if (hud.HeroOwner(k) == 0 || hud.HeroOwner(k) != u.Kind) continue;
+        if (hud.CurrentHero() != k) {
+          hud.SelectHero(k);
+          if (!hud.HeroIsOwn())
+            battlerole::Notice("锁定观看" + plat::GbkToUtf8(u.ShortName.Text()));
+        }
+        break;
+      }
+      break;
+    }
+  }
+  const bool onMiniMap = x >= 729 && x <= 789 && y >= 19 && y <= 169;
+  if (hud.Mode() == 3 && hud.HeroIsOwn() &&
+      (hud.HeroKind(hud.CurrentHero()) == 3 || hud.HeroKind(hud.CurrentHero()) == 4) &&
+      (own.ActionCode == 408901 || own.ActionCode == 409101) && onMiniMap)
+    HeroMiniMapCommand(x - 729, y - 19, own.ActionCode / 100);
+  // An item aimed at the mini-map goes out with a click on it; any other
+  // click lets the item go.
+  if (hud.MiniMapRequest() != 0) {
+    if (onMiniMap) HeroMiniMapCommand(x - 729, y - 19, own.ActionCode / 100);
+    hud.ClearMiniMapRequest();
+  }
+}
+
+void TZarn_Fight::HeroRightClick() {
+  TBattleHeroHud& hud = *qel_BattleHeroHud;
+  hud.ClearMiniMapRequest();
+  if (hud.Mode() == 2) {
+    if (!hud.HeroIsOwn()) hud.SelectOwnHero();
+    return;
+  }
+  for (int m = 0; m <= FGridSize; ++m)
+    for (int n = 0; n <= FGridSize; ++n) {
+      BattleCell& c = Cell(m, n);
+      c.MoveMark = c.AttackMark = c.AreaMark = 0;
+    }
+  hud.SetMode(2);
 }
 
 void TZarn_Fight::HUDClick(int32_t x, int32_t y) {

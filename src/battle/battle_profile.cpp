@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/battle_hero.h"
 #include "battle/battle_own_role.h"
 #include "battle/zarn_fight.h"
 #include "features/growth/kf_manager.h"
@@ -305,6 +306,25 @@ void TZarn_Fight::ComputeActionProfile(bool forNpc, int unit) {
       u.ArtLevel = 300;
     }
   }
-  // SEAM: the hero-battle HUD of type 19 (hero modes 1 and 3) comes with the
-  // event features; without it the profile stands as above.
+  // The hero battles: the own hero attacks or casts what the HUD armed,
+  // with the reach and area of its hero, not of the character's arts.
+  if (FBattleType == 19 && qel_BattleHeroHud && qel_BattleHeroHud->HeroIsOwn()) {
+    const TBattleHeroCommand& c = qel_BattleHeroCommand;
+    switch (qel_BattleHeroHud->Mode()) {
+      case 1:
+        u.RangeShape = 8;
+        u.AreaRadius = 1;
+        u.AttackRange = c.Range;
+        break;
+      case 3:
+        u.ActionCode = c.Id;
+        if (c.Target == 1 || c.Target == 4 || c.Target == 8)
+          u.RangeShape = static_cast<uint8_t>(c.Target);
+        u.AttackRange = c.Range;
+        u.AreaRadius = c.Value;
+        break;
+      default:
+        break;
+    }
+  }
 }

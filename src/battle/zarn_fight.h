@@ -182,6 +182,11 @@ class TZarn_Fight : public TBattleStateService {
   // marker and refreshes what the armed command shows there.
   void FollowHoveredCell();
   void HUDClick(int32_t x, int32_t y);
+  // The hero battles' clicks on the grid and the mini-map: watching another
+  // hero, the skills and items aimed at the mini-map, and the right click
+  // that stops the own hero's command.
+  void HeroLeftClick(int32_t x, int32_t y);
+  void HeroRightClick();
   void DragButton(int32_t x, int32_t y);
   bool IsMouseOnButton(int b) const;
   int ButtonUnderMouse() const;

@@ -1,9 +1,12 @@
 // The assistant panel in the real program, headless against the test
 // server: the server enables it with the role data, F12 shows it over the
 // game in the 800 x 600 frame with its first tab, and its close box hides
-// it and writes the character's settings file.
+// it and writes the character's settings file. With a potion row kept in
+// the character's settings, the potion is used in a battle once the
+// server's blows bring the qi below the row's threshold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,6 +73,55 @@ TEST(AssistantE2E, F12ShowsThePanelAndItsCloseBoxKeepsTheSettings) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
     saved = saved || e.path().filename().string().rfind("PlugIn_", 0) == 0;
   EXPECT_TRUE(saved) << "the close box writes the settings";
+}
+
+TEST(AssistantE2E, APotionRowKeptInTheSettingsUsesThePotionOnceABlowLowersTheQi) {
+  TempDir dir;
+  testsupport::CopySampleData(dir.path());
+  InstallClient(dir.path());
+  std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin
+                                         << "18000 shot fought.bmp\n"
+                                            "18100 close\n";
+  testserver::TestServer server(testserver::Scenario::Accounts);
+  server.AssistantAids = true;
+  server.GhostItems = true;  // three potions 31011 in bag 3
+  server.RoleQiInBattle = true;
+  // An empty town and a battle against the wolf alone, whose AI the client
+  // runs, so that it comes and strikes.
+  server.Population = false;
+  server.Walkers = false;
+  server.BattleOpponents = 1;
+  server.NpcAiHost = true;
+  int32_t roleId = 0;
+  for (const auto& a : server.Accounts())
+    if (a.Name == "veteran") roleId = a.RoleId;
+  ASSERT_NE(roleId, 0);
+  // The qi row: the first potion (31011) below 10,000 qi; the role enters
+  // with 11,000 and the wolf's blow takes 2,000.
+  std::ofstream(dir.path() / "prlfile" / ("PlugIn_" + std::to_string(roleId) + ".ini"))
+      << "[AutoUse]\r\nRunTime_Medicine=200\r\nCheck_Life=1\r\nItem_Life=0\r\n"
+         "Value_Life_Low=10000\r\n";
+  ASSERT_TRUE(server.Start(0));
+  const auto potionUses = [&](const std::vector<testserver::LoggedRequest>& log) {
+    return std::count_if(log.begin(), log.end(), [](const auto& r) {
+      return r.code == 11 && r.body.size() >= 3 &&
+             static_cast<uint8_t>(r.body[1]) == (31011 & 0xFF) &&
+             static_cast<uint8_t>(r.body[2]) == (31011 >> 8);
+    });
+  };
+  bool started = false;
+  long usesBeforeBlow = -1;
+  const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 1000, [&] {
+    if (!started && SceneReady(server)) {
+      started = true;
+      server.StartBattle();
+    }
+    if (usesBeforeBlow < 0 && server.NpcAttacks > 0) usesBeforeBlow = potionUses(server.Requests());
+  });
+  ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
+  ASSERT_GE(server.NpcAttacks, 1) << "the wolf struck";
+  EXPECT_EQ(usesBeforeBlow, 0) << "11,000 qi is not below the threshold";
+  EXPECT_GE(potionUses(server.Requests()), 1) << RoadTrace(dir.path(), server);
 }
 
 }  // namespace assistant_e2e

@@ -2,8 +2,9 @@
 // server: the own man is taken to the first hero-battle map and the
 // server's message 252 starts the battle; the battle bar shows the own
 // hero's bars under the grid, the O key opens its ability menu and a click
-// on the first skill learns it (0xD1 0x0B 1), and when the battle ends the
-// map gives the control bar back.
+// on the first skill learns it (0xD1 0x0B 1), the move button and a grid
+// cell walk the own hero there (its new cell goes out, 0xD1 0x0C), and when
+// the battle ends the map gives the control bar back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +30,14 @@ constexpr const char* kHeroRoadAfterLogin =
     "6400 click 650 490\n"
     "6600 move 700 560\n"
     "7000 shot hero-learned.bmp\n"
-    "9000 shot hero-end.bmp\n"
-    "9100 close\n";
+    "7100 move 690 500\n"
+    "7150 click 690 500\n"
+    "7400 move 400 250\n"
+    "7450 click 400 250\n"
+    "7500 move 700 560\n"
+    "9000 shot hero-moved.bmp\n"
+    "11000 shot hero-end.bmp\n"
+    "11100 close\n";
 
 bool Near(const Rgb& c, int r, int g, int b) {
   return std::abs(c.r - r) <= 24 && std::abs(c.g - g) <= 24 && std::abs(c.b - b) <= 24;
@@ -44,24 +51,28 @@ TEST(HeroBattleE2E, TheBattleBarShowsTheOwnHeroLearnsASkillAndGoesWithTheBattle)
   ASSERT_TRUE(server.Start(0));
   std::ofstream(dir.path() / "road.txt") << kReturningPlayerLogin << kHeroRoadAfterLogin;
   bool started = false, ended = false;
-  auto learned = [&] {
+  auto sentWith = [&](const std::string& start) {
     const auto& log = server.Requests();
     return std::any_of(log.begin(), log.end(),
-                       [](const auto& r) { return r.body == std::string("\xD1\x0B\x01", 3); });
+                       [&](const auto& r) { return r.body.rfind(start, 0) == 0; });
   };
+  auto learned = [&] { return sentWith(std::string("\xD1\x0B\x01", 3)); };
+  // The own hero's walk ends on its new cell, which goes to the server.
+  auto arrived = [&] { return sentWith(std::string("\xD1\x0C", 2)); };
   const int status = RunSteppedClientWithServer(dir.path(), server, "road.txt", 900, [&] {
     if (!started && SceneReady(server)) {
       started = true;
       server.SendHeroBattleCue(testserver::THeroBattleCue::Start);
     }
-    if (started && !ended && learned() &&
-        std::filesystem::exists(dir.path() / "hero-learned.bmp")) {
+    if (started && !ended && learned() && std::filesystem::exists(dir.path() / "hero-moved.bmp")) {
       ended = true;
       server.SendHeroBattleCue(testserver::THeroBattleCue::End);
     }
   });
   ASSERT_EQ(status, 0) << RoadTrace(dir.path(), server);
   EXPECT_TRUE(learned()) << RoadTrace(dir.path(), server);
+  EXPECT_TRUE(arrived()) << "the move button and a grid cell walk the own hero\n"
+                         << RoadTrace(dir.path(), server);
   // Experience 340 of 500 fills 125 of the bar's 185 columns, qi 620 of
   // 800 fills 143.
   const std::string bar = ReadAll(dir.path() / "hero-bar.bmp");

@@ -74,4 +74,36 @@ TLittleGhostMessages LittleGhostAnswer(const std::string& body, TLittleGhostStat
   }
 }
 
+bool TLittleGhostShotCues::Parse(const std::string& option, const char* value) {
+  static const std::pair<const char*, TLittleGhostCue> kOptions[] = {
+      {"--ghost-on-shot", TLittleGhostCue::Items},
+      {"--ghost-back-on-shot", TLittleGhostCue::ItemsBack}};
+  return ParseFrom(kOptions, option, value);
+}
+
+const char* TLittleGhostShotCues::Usage() {
+  return "  --ghost-on-shot FILE  once FILE exists the role gets a ghost food and five of\n"
+         "                  the little ghost's items\n"
+         "  --ghost-back-on-shot FILE  once FILE exists the ghost's items and food are\n"
+         "                  taken back\n";
+}
+
+TLittleGhostMessages LittleGhostCueMessages(TLittleGhostCue cue) {
+  // One record: code, value, grade, count.
+  auto record = [](uint16_t code, uint8_t count) {
+    std::string r = U16(code) + U16(0);
+    r.push_back(static_cast<char>(200));
+    r.push_back(static_cast<char>(count));
+    return r;
+  };
+  TLittleGhostMessages out;
+  if (cue == TLittleGhostCue::Items) {
+    out.emplace_back(119, record(kGhostFood, 1));
+    out.emplace_back(119, record(kGhostItem, kGhostItemsGiven));
+  } else {
+    out.emplace_back(107, record(kGhostItem, kGhostItemsGiven) + record(kGhostFood, 1));
+  }
+  return out;
+}
+
 }  // namespace testserver

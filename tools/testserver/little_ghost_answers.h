@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "testserver/shot_cues.h"
+
 namespace testserver {
 
 // The sample ghost: growing (growth 150, stage 1), half fed.
@@ -30,5 +32,21 @@ using TLittleGhostMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 bool IsLittleGhostRequest(const std::string& body);
 TLittleGhostMessages LittleGhostAnswer(const std::string& body, TLittleGhostState& state);
+
+// The demo's ghost: its items are handed over once a shot is taken and
+// taken back once another is, so that the bag's later cells stay as the
+// later steps expect them.
+enum class TLittleGhostCue { Items, ItemsBack };
+struct TLittleGhostShotCues : TShotCues<TLittleGhostCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
+// Items: a food of the growing ghost (46011), then five of its items
+// (45030), so that whatever the bag held before, the first cell of bag 3's
+// last row holds the ghost's item (message 119). ItemsBack: the five items
+// and the food taken back (message 107; what is gone already stays gone).
+TLittleGhostMessages LittleGhostCueMessages(TLittleGhostCue cue);
+inline constexpr uint16_t kGhostItem = 45030, kGhostFood = 46011;
+inline constexpr uint8_t kGhostItemsGiven = 5;
 
 }  // namespace testserver

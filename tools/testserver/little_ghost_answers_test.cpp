@@ -55,4 +55,20 @@ TEST(LittleGhostAnswers, RefusedRequestsGetNoAnswer) {
   EXPECT_TRUE(LittleGhostAnswer(Request(43, "\x01\x02"), ghost).empty()) << "a cut feed";
 }
 
+TEST(LittleGhostAnswers, TheDemosCuesHandOverAndTakeBackTheItems) {
+  using testserver::LittleGhostCueMessages;
+  using testserver::TLittleGhostCue;
+  const TLittleGhostMessages items = {{119, Bytes().u16(46011).u16(0).u8(200).u8(1).s},
+                                      {119, Bytes().u16(45030).u16(0).u8(200).u8(5).s}};
+  EXPECT_EQ(LittleGhostCueMessages(TLittleGhostCue::Items), items);
+  const TLittleGhostMessages back = {
+      {107, Bytes().u16(45030).u16(0).u8(200).u8(5).u16(46011).u16(0).u8(200).u8(1).s}};
+  EXPECT_EQ(LittleGhostCueMessages(TLittleGhostCue::ItemsBack), back);
+  testserver::TLittleGhostShotCues cues;
+  EXPECT_TRUE(cues.Parse("--ghost-on-shot", "/nonexistent/a.bmp"));
+  EXPECT_TRUE(cues.Parse("--ghost-back-on-shot", "/nonexistent/b.bmp"));
+  EXPECT_FALSE(cues.Parse("--ghost-shot", "x"));
+  EXPECT_TRUE(cues.Due().empty()) << "no file, no cue";
+}
+
 }  // namespace

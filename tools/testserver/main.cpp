@@ -298,6 +298,7 @@ int main(int argc, char** argv) {
   testserver::TFamily184ShotCues family184Cues;
   testserver::TServiceShotCues serviceCues;
   testserver::THeroBattleShotCues heroBattleCues;
+  testserver::TLittleGhostShotCues ghostCues;
   // The champion-king herald, a spar invitation, the storage and prize
   // boxes and the rankings board.
   testserver::TCompetitionShotCues competitionCues;
@@ -422,6 +423,8 @@ int main(int argc, char** argv) {
     } else if (hasValue && serviceCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (hasValue && heroBattleCues.Parse(argv[i], argv[i + 1])) {
+      ++i;
+    } else if (hasValue && ghostCues.Parse(argv[i], argv[i + 1])) {
       ++i;
     } else if (std::strcmp(argv[i], "--shipyard-on-shot") == 0 && hasValue) {
       shipyardShots.push_back(argv[++i]);
@@ -581,6 +584,7 @@ int main(int argc, char** argv) {
       std::fputs(testserver::TSocialShotCues::Usage(), stderr);
       std::fputs(testserver::TChanceShotCues::Usage(), stderr);
       std::fputs(testserver::TDeviceShotCues::Usage(), stderr);
+      std::fputs(testserver::TLittleGhostShotCues::Usage(), stderr);
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
   }
@@ -816,6 +820,9 @@ int main(int argc, char** argv) {
     }
     for (testserver::TServiceCue cue : serviceCues.Due()) server.SendServiceCue(cue);
     for (testserver::THeroBattleCue cue : heroBattleCues.Due()) server.SendHeroBattleCue(cue);
+    for (testserver::TLittleGhostCue cue : ghostCues.Due())
+      for (const auto& [code, body] : testserver::LittleGhostCueMessages(cue))
+        server.SendToClient(code, body);
     for (auto [file, cue] : {std::pair{&seaSuppliesShot, testserver::TSeaCue::Supplies},
                              std::pair{&seaBattleShot, testserver::TSeaCue::Battle},
                              std::pair{&seaLandShot, testserver::TSeaCue::Land},

@@ -859,6 +859,14 @@ void TestServer::NoteNpcOrders(Connection& c) {
   NpcAttacks += b.NpcAttacks;
   NpcRests += b.NpcRests;
   NpcOrdersDropped += b.NpcOrdersDropped;
+  if (RoleQiInBattle && b.NpcAttacks > 0) {
+    std::string qi{static_cast<char>(24), static_cast<char>(1)};
+    lebytes::PutU32(qi, static_cast<uint32_t>(b.OwnLife));
+    Connection* before = FServing;
+    FServing = &c;
+    SendToClient(123, qi);
+    FServing = before;
+  }
   b.NpcMoves = b.NpcAttacks = b.NpcRests = b.NpcOrdersDropped = 0;
   for (std::string& line : b.Log) {
     if (OnBattleLog) OnBattleLog(line);

@@ -247,6 +247,10 @@ class TestServer {
   // item 45030, three foods 46011 and three potions 31011 (off in the demo,
   // whose later steps find their items at fixed bag cells).
   bool GhostItems = false;
+  // While RoleQiInBattle is on, the role's qi follows the own unit's life
+  // after each of the battle foe's blows (message 123, code 24), so that
+  // the assistant's thresholds can be crossed in a battle.
+  bool RoleQiInBattle = false;
   TLittleGhostState Ghost;
   // After an entry into the game, while Lanterns is on: three sky lanterns
   // rise round the entry point (lanterns.h).

@@ -6,13 +6,21 @@
 #include <string>
 
 #include "battle/zarn.h"
+#include "battle/battle_test_fixture.h"
 #include "battle/zarn_fight.h"
 #include "features/events/war_roster.h"
 #include "features/herobattle/hero_battle_state.h"
+#include "features/herobattle/hero_test_files.h"
 #include "features/herobattle/warkind19_form.h"
 #include "handlers/game_stage_fixture.h"
 #include "tests/support/gbk.h"
+#include "gui/qel_back_surface.h"
+#include "gui/qel_menu_handler.h"
+#include "net/battle_wire.h"
+#include "net/qel_commute.h"
+#include "world/role/role.h"
 #include "platform/errors.h"
+#include "platform/fs.h"
 #include "scene/scene_ctrl.h"
 #include "scene/weather/b_weather.h"
 
@@ -379,6 +387,135 @@ TEST_F(HeroBattleMessages, SkillCastsStartTheActionAndSomeDarkenTheField) {
   cast(kOwnId, 4089);
   EXPECT_EQ(dosk_Warkind_19_Form1->FCommandMode, 0);
   FreeWeatherManager();
+}
+
+// The bar's commands carried out by the battle: a hero battle on a field of
+// 60 cells, the own hero 2 (a plain attack of 4 cells, skill 4079 of range 3
+// striking an area of 2) on (20, 30), the other player's hero on (40, 41).
+class HeroBattleCommands : public HeroBattleMessages {
+ protected:
+  void SetUp() override {
+    HeroBattleMessages::SetUp();
+    plat::CreateDir(dir_.str() + "dat");
+    plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", herotest::SkillHeroFile(4, 2));
+    savedBack_ = qel_BackSurface;
+    qel_BackSurface = &back_;
+    Enter(17001);
+    Zarn().EnterBattle();
+    Zarn().FUnitsPending = false;
+    battletest::LayOutSquareField(F(), 60);
+    F().FBattleType = 19;
+    Zarn().FBattleKind = 19;
+    qel_SceneCtrl->FSceneKind = kSceneKindBattle;
+    qel_Role1->FInBattle = 1;
+    ListTeams();
+    Start();
+    F().RecountUnits();
+    F().MergeUnitLists();
+    Human& own = Own();
+    own.ActionGranted = own.ActionDone = 1;
+    own.Gauge = 35;
+    Sent();
+  }
+  void TearDown() override {
+    qel_Role1->FInBattle = 0;
+    DotaHeroTable = {};
+    qel_BackSurface = savedBack_;
+    HeroBattleMessages::TearDown();
+  }
+  TZarn_Fight& F() { return *ZarnFight; }
+  Human& Own() { return F().FSide1Units[0]; }
+  Tdosk_Warkind_19_Form& Hud() { return *dosk_Warkind_19_Form1; }
+  // A frame of the bar: it hands its command to the battle.
+  void Frame() { Hud().PaintAndHitTest(*qel_MenuHandler); }
+  void ClickCell(int major, int minor, int button) {
+    const BattleCell& c = F().Cell(major, minor);
+    const int32_t x = c.ScreenX + 48, y = c.ScreenY + 16;
+    F().MouseMove(x, y);
+    ASSERT_EQ(F().FHoverMajor, major);
+    ASSERT_EQ(F().FHoverMinor, minor);
+    F().MouseClick(x, y, button);
+    F().MouseUp();
+  }
+  std::vector<int> SentCodes() {
+    std::vector<int> out;
+    for (const std::string& b : Sent()) out.push_back(static_cast<uint8_t>(b[0]));
+    return out;
+  }
+  plat::Surface back_{800, 600};
+  plat::Surface* savedBack_ = nullptr;
+};
+
+TEST_F(HeroBattleCommands, TheAttackKeyArmsTheHerosReachAndAClickStrikesTheCell) {
+  Zarn().BattleKeyDown('A', false);
+  ASSERT_EQ(Hud().FCommandMode, 1);
+  Frame();
+  const Human& own = Own();
+  EXPECT_EQ(F().FActiveCommand, 3);
+  EXPECT_EQ(own.ActionCode, 801201);
+  EXPECT_EQ(own.RangeShape, 8);
+  EXPECT_EQ(own.AttackRange, 4) << "the hero's reach, not the character's";
+  EXPECT_EQ(own.AreaRadius, 1);
+  EXPECT_EQ(own.ArtLevel, 200);
+  EXPECT_EQ(F().Cell(22, 30).AttackMark, 1);
+  EXPECT_EQ(F().Cell(30, 30).AttackMark, 0);
+  ClickCell(22, 30, 0);
+  EXPECT_EQ(SentCodes(), std::vector<int>{battlewire::kOrderAction});
+  EXPECT_EQ(own.ActionState, 3);
+  EXPECT_EQ(own.TargetMajor, 22);
+  EXPECT_EQ(own.TargetMinor, 30);
+}
+
+TEST_F(HeroBattleCommands, ASkillKeyArmsTheSkillsRangeAreaAndLevel) {
+  Zarn().BattleKeyDown('S', false);
+  ASSERT_EQ(Hud().FCommandMode, 3);
+  Frame();
+  const Human& own = Own();
+  EXPECT_EQ(own.ActionCode, 407901);
+  EXPECT_EQ(own.RangeShape, 4) << "target kind 0";
+  EXPECT_EQ(own.AttackRange, 3);
+  EXPECT_EQ(own.AreaRadius, 2);
+  EXPECT_EQ(own.ArtLevel, 1);
+  // A right click stops the command: the marks go and the bar watches.
+  ClickCell(22, 30, 1);
+  EXPECT_EQ(Hud().FCommandMode, 2);
+  EXPECT_EQ(F().Cell(21, 30).AttackMark, 0);
+  EXPECT_EQ(F().Cell(21, 30).MoveMark, 0);
+}
+
+TEST_F(HeroBattleCommands, WhileStoppedAClickOnAHeroWatchesItAndARightClickComesBack) {
+  Zarn().BattleKeyDown('B', false);
+  ASSERT_EQ(Hud().FCommandMode, 2);
+  ClickCell(40, 41, 0);
+  EXPECT_EQ(Hud().FShownSlot, 8);
+  EXPECT_FALSE(Hud().ShowsOwnHero());
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_EQ(Notices().back().substr(0, 8), testsupport::Gbk("锁定观看"));
+  // The own cell's click keeps the watched hero; the right click returns.
+  ClickCell(22, 30, 1);
+  EXPECT_EQ(Hud().FShownSlot, 1);
+  EXPECT_TRUE(Hud().ShowsOwnHero());
+  EXPECT_EQ(Hud().FSkillSlots[0].FSkillId, 4079);
+}
+
+TEST_F(HeroBattleCommands, ArrivingOnAGroundItemAsksForItWhileASlotIsFree) {
+  BattleCell& c = F().Cell(20, 30);
+  c.GroundItem = 32201;
+  c.GroundItemPicture = 3;
+  Human& own = Own();
+  own.ActionDone = 0;
+  own.DrawX = own.PixelX;
+  own.DrawY = own.PixelY;
+  F().UpdateOwnUnit();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], Bytes().u8(0xD1).u8(0x0C).u16(20).u16(30).s);
+  EXPECT_EQ(sent[1], Bytes().u8(0xD1).u8(0x04).u16(32201).u16(20).u16(30).u8(3).s);
+  // Six items carried: nothing is asked.
+  for (TDotaItemSlot& i : DotaPlayer(1)->FItems) i.FItem = 32202;
+  own.ActionDone = 0;
+  F().UpdateOwnUnit();
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 }  // namespace

@@ -217,6 +217,34 @@ uint16_t Tdosk_Warkind_19_Form::HeroItemNumber(int hero, int item) const {
   return p && item >= 1 && item <= 6 ? p->FItems[static_cast<size_t>(item - 1)].FItem : 0;
 }
 
+int32_t Tdosk_Warkind_19_Form::HeroOwner(int hero) const {
+  const TDotaPlayerRec* p = DotaPlayer(hero);
+  return p ? p->FPlayerId : 0;
+}
+
+void Tdosk_Warkind_19_Form::SelectHero(int hero) {
+  if (!DotaPlayer(hero)) return;
+  FShownSlot = static_cast<uint8_t>(hero);
+  RefreshStatusIcons(hero);
+}
+
+void Tdosk_Warkind_19_Form::SelectOwnHero() {
+  const int own = DotaSlotOf(DotaOwnId());
+  const TDotaPlayerRec* p = DotaPlayer(own);
+  if (!p) return;
+  FShownSlot = static_cast<uint8_t>(own);
+  for (int k = 1; k <= 4; ++k) {
+    const uint8_t level = p->FSkillLevels[static_cast<size_t>(k - 1)];
+    LoadSkillLevel(k, level == 0 ? 1 : level);
+  }
+  RefreshStatusIcons(own);
+}
+
+uint8_t Tdosk_Warkind_19_Form::SkillLevel() const {
+  if (FSelectedSkill < 1 || FSelectedSkill > 4) return 0;
+  return FSkillSlots[static_cast<size_t>(FSelectedSkill - 1)].FSkillLevel;
+}
+
 bool Tdosk_Warkind_19_Form::IsListed(int32_t roleId) const {
   if (roleId == 0) return false;
   for (const TWarkind19Marker& m : FTeamMarkers)

@@ -71,6 +71,11 @@ class Tdosk_Warkind_19_Form : public Tqel_Form, public TBattleHeroHud {
   uint16_t HeroItemNumber(int hero, int item) const override;
   void HotKey(uint16_t key) override { HandleHotKey(key); }
   void EscapeKey() override { CancelAbilityMenu(); }
+  int32_t HeroOwner(int hero) const override;
+  void SelectHero(int hero) override;
+  void SelectOwnHero() override;
+  void SetMode(uint8_t mode) override { FCommandMode = mode; }
+  uint8_t SkillLevel() const override;
 
   void Paint() override;
   void PaintAndHitTest(Tqel_MenuHandler& handler) override;

@@ -2,6 +2,8 @@
 // changes and the battle start, and drawn on pixels.
 #include "features/herobattle/warkind19_form.h"
 
+#include "features/herobattle/hero_test_files.h"
+
 #include "battle/zarn.h"
 #include "features/events/dota_store.h"
 #include "battle/zarn_fight.h"
@@ -221,30 +223,6 @@ TEST(Warkind19PanelText, StructurePicturesFollowTheThirdsOfTheirLife) {
         << c.type << " " << c.life << "/" << c.max << " " << c.element;
 }
 
-// A hero file with hero 2's skill 1: levels 1 and 2 of skill 4079
-// (active, range 3, 10 inner power, cooldown 5 s, learnt from hero level
-// 1), laid out as the file keeps it.
-std::string SkillHeroFile() {
-  std::string b(75123, '\0');
-  const size_t hero = 1473;
-  b[hero + 1] = 1;
-  b[hero + 1442] = 4;
-  b.replace(hero + 1443, 4, "Hero");
-  for (size_t level = 0; level < 2; ++level) {
-    const size_t at = hero + 2 + level * 72;
-    b[at] = static_cast<char>(4079 & 0xFF);
-    b[at + 1] = static_cast<char>(4079 >> 8);
-    b[at + 4] = 5;
-    b.replace(at + 5, 5, "Blade");
-    b[at + 23] = 2;
-    b[at + 24] = 10;
-    b[at + 27] = 3;
-    b[at + 28] = 5;
-    b[at + 30] = 1;
-  }
-  return b;
-}
-
 class Warkind19HeroPanelTest : public Warkind19PanelTest {
  protected:
   void SetUp() override {
@@ -259,7 +237,7 @@ class Warkind19HeroPanelTest : public Warkind19PanelTest {
         Solid("Dthing5", 12, 12, 0x1414)};
     pics_ = std::make_unique<testsupport::UiPicCache>(pics, 400000);
     plat::CreateDir(dir_.str() + "dat");
-    plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", SkillHeroFile());
+    plat::WriteWholeFile(dir_.str() + "dat/Dota.dat", herotest::SkillHeroFile());
   }
   void TearDown() override {
     ClearDotaPlayers();
