@@ -201,6 +201,19 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       w.WriteInt32(10000);
       return {{kServiceFamily, w.Data()}};
     }
+    case TServiceCue::Kiosks: {
+      // The role data lists the bags in order: whatever comes first in
+      // bag 3 takes its first cells.
+      SampleRole withKiosks = role;
+      std::vector<RoleItem> items;
+      for (uint16_t kiosk : kCueKiosks) items.push_back({kiosk, 0, 200});
+      items.insert(items.end(), role.Items.begin(), role.Items.end());
+      withKiosks.Items = std::move(items);
+      s.Items = withKiosks.Items;
+      return {{29, BuildRoleDataBody(withKiosks)}};
+    }
+    case TServiceCue::RetreatMaster:
+      return {};  // a scene change, which the server itself sends
   }
   return {};
 }
@@ -210,7 +223,9 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--keeper-storage-on-shot", TServiceCue::KeeperStorage},
       {"--safe-box-on-shot", TServiceCue::SafeBoxApply},
       {"--jewel-box-on-shot", TServiceCue::JewelBox},
-      {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent}};
+      {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent},
+      {"--kiosks-on-shot", TServiceCue::Kiosks},
+      {"--retreat-master-on-shot", TServiceCue::RetreatMaster}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -218,7 +233,11 @@ const char* TServiceShotCues::Usage() {
   return "  --keeper-storage-on-shot FILE  the storage keeper's window opens once FILE exists\n"
          "  --safe-box-on-shot FILE  the safe box's application asks its code once FILE exists\n"
          "  --jewel-box-on-shot FILE  the treasure box opens with its contents once FILE exists\n"
-         "  --safe-box-rent-on-shot FILE  the safe box's rent falls due once FILE exists\n";
+         "  --safe-box-rent-on-shot FILE  the safe box's rent falls due once FILE exists\n"
+         "  --kiosks-on-shot FILE  the portable bank, express and escort kiosks fill bag 3's first\n"
+         "                         cells once FILE exists\n"
+         "  --retreat-master-on-shot FILE  the player stands before the retreat master once FILE\n"
+         "                                 exists\n";
 }
 
 }  // namespace testserver

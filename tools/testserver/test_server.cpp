@@ -1096,6 +1096,11 @@ void TestServer::Flush(Connection& c) {
 void TestServer::SendServiceCue(TServiceCue cue) {
   Connection& c = Cur();
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+  if (cue == TServiceCue::RetreatMaster) {
+    using Rt = sampledata::SampleTownRetreatSpot;
+    SendSceneChange(kTownMap, Rt::kX + 10, Rt::kY + 10, 4);
+    return;
+  }
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
 }
