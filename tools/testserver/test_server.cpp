@@ -168,6 +168,9 @@ void TestServer::SendStalls() {
 void TestServer::SendStallsAt(TownPoint at) {
   SendSceneChange(kTownMap, at.X, at.Y, 4);
   Cur().ShownAt = at;
+  // The scene change leaves the client without the men of the town: they
+  // come again first, so that a personal stall finds its owner in view.
+  SendPopulation(Cur().OwnRoleId, at);
   SendStalls();
 }
 
