@@ -72,6 +72,20 @@ std::string NamesBody(const TServiceState& s) {
   return w.Data();
 }
 
+// The role's data (29) with the given items first: the role data lists
+// each bag in order, so they take their bags' first cells whatever the
+// bags held before.
+template <size_t N>
+std::string RoleDataWithFirst(const SampleRole& role, TServiceState& s, const uint16_t (&first)[N]) {
+  SampleRole listed = role;
+  std::vector<RoleItem> items;
+  for (uint16_t code : first) items.push_back({code, 0, 200});
+  items.insert(items.end(), role.Items.begin(), role.Items.end());
+  listed.Items = std::move(items);
+  s.Items = listed.Items;
+  return BuildRoleDataBody(listed);
+}
+
 }  // namespace
 
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels() {
@@ -201,16 +215,11 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       w.WriteInt32(10000);
       return {{kServiceFamily, w.Data()}};
     }
-    case TServiceCue::Kiosks: {
-      // The role data lists the bags in order: whatever comes first in
-      // bag 3 takes its first cells.
-      SampleRole withKiosks = role;
-      std::vector<RoleItem> items;
-      for (uint16_t kiosk : kCueKiosks) items.push_back({kiosk, 0, 200});
-      items.insert(items.end(), role.Items.begin(), role.Items.end());
-      withKiosks.Items = std::move(items);
-      s.Items = withKiosks.Items;
-      return {{29, BuildRoleDataBody(withKiosks)}};
+    case TServiceCue::Kiosks:
+      return {{29, RoleDataWithFirst(role, s, kCueKiosks)}};
+    case TServiceCue::PortableStall: {
+      const uint16_t first[] = {kCuePortableStall};
+      return {{29, RoleDataWithFirst(role, s, first)}};
     }
     case TServiceCue::RetreatMaster:
       return {};  // a scene change, which the server itself sends
@@ -225,7 +234,8 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--jewel-box-on-shot", TServiceCue::JewelBox},
       {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent},
       {"--kiosks-on-shot", TServiceCue::Kiosks},
-      {"--retreat-master-on-shot", TServiceCue::RetreatMaster}};
+      {"--retreat-master-on-shot", TServiceCue::RetreatMaster},
+      {"--portable-stall-on-shot", TServiceCue::PortableStall}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -237,7 +247,9 @@ const char* TServiceShotCues::Usage() {
          "  --kiosks-on-shot FILE  the portable bank, express and escort kiosks fill bag 3's first\n"
          "                         cells once FILE exists\n"
          "  --retreat-master-on-shot FILE  the player stands before the retreat master once FILE\n"
-         "                                 exists\n";
+         "                                 exists\n"
+         "  --portable-stall-on-shot FILE  the portable stall item fills bag 4's first cell and\n"
+         "                                 the stalls are told again once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -15,8 +15,10 @@
 // (185/34, after a bank withdrawal that fills the purse), the treasure box (188/79) and the rent's question (185/39).
 // The kiosks' cue sends the role's data again (29) with the portable bank,
 // express and escort kiosks first in bag 3, so that they stand in its first
-// three cells whatever the bag held before; the retreat master's cue puts
-// the player before the retreat master (the server's scene change).
+// three cells whatever the bag held before; the portable stall's cue does
+// the same with the portable stall item in bag 4's first cell (the server
+// then tells the stalls again); the retreat master's cue puts the player
+// before the retreat master (the server's scene change).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -45,6 +47,8 @@ constexpr uint32_t kSafeBoxPrice = 3000000;
 constexpr uint32_t kSafeBoxCuePurse = 3500000;
 // The kiosks the kiosks' cue puts in bag 3's first cells, in this order.
 inline constexpr uint16_t kCueKiosks[3] = {48012, 58519, 58518};
+// The portable stall item the portable stall's cue puts in bag 4's first cell.
+inline constexpr uint16_t kCuePortableStall = 37148;
 // The treasure box's contents at the start: two kinds of the sample items.
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels();
 
@@ -60,13 +64,14 @@ enum class TServiceCue {
   JewelBox,
   SafeBoxRent,
   Kiosks,
-  RetreatMaster
+  RetreatMaster,
+  PortableStall
 };
 TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
 
 // --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot,
-// --safe-box-rent-on-shot, --kiosks-on-shot and --retreat-master-on-shot
-// FILE: the cue's messages once FILE exists.
+// --safe-box-rent-on-shot, --kiosks-on-shot, --retreat-master-on-shot and
+// --portable-stall-on-shot FILE: the cue's messages once FILE exists.
 struct TServiceShotCues : TShotCues<TServiceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

@@ -1106,6 +1106,9 @@ void TestServer::SendServiceCue(TServiceCue cue) {
   }
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
+  // The commerce level, the portable stall's term and its cash box come
+  // again, as after an entry.
+  if (cue == TServiceCue::PortableStall) SendStalls();
 }
 
 void TestServer::SendCompetitionCue(TCompetitionCue cue) {
