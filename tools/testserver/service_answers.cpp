@@ -221,6 +221,12 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       const uint16_t first[] = {kCuePortableStall};
       return {{29, RoleDataWithFirst(role, s, first)}};
     }
+    case TServiceCue::StrongRole: {
+      SampleRole strong = role;
+      strong.Attributes.Base[0] = kCueStrongArm;
+      s.Items = strong.Items;
+      return {{29, BuildRoleDataBody(strong)}};
+    }
     case TServiceCue::RetreatMaster:
       return {};  // a scene change, which the server itself sends
   }
@@ -235,7 +241,8 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent},
       {"--kiosks-on-shot", TServiceCue::Kiosks},
       {"--retreat-master-on-shot", TServiceCue::RetreatMaster},
-      {"--portable-stall-on-shot", TServiceCue::PortableStall}};
+      {"--portable-stall-on-shot", TServiceCue::PortableStall},
+      {"--strong-role-on-shot", TServiceCue::StrongRole}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -249,7 +256,9 @@ const char* TServiceShotCues::Usage() {
          "  --retreat-master-on-shot FILE  the player stands before the retreat master once FILE\n"
          "                                 exists\n"
          "  --portable-stall-on-shot FILE  the portable stall item fills bag 4's first cell and\n"
-         "                                 the stalls are told again once FILE exists\n";
+         "                                 the stalls are told again once FILE exists\n"
+         "  --strong-role-on-shot FILE  the role's data again with a load well above what it\n"
+         "                              carries once FILE exists\n";
 }
 
 }  // namespace testserver

@@ -17,8 +17,11 @@
 // express and escort kiosks first in bag 3, so that they stand in its first
 // three cells whatever the bag held before; the portable stall's cue does
 // the same with the portable stall item in bag 4's first cell (the server
-// then tells the stalls again); the retreat master's cue puts the player
-// before the retreat master (the server's scene change).
+// then tells the stalls again); the strong role's cue sends the role's data
+// with an arm strength whose load is well above what the sample role
+// carries (the item mall then lets its gifts into the shopping list); the
+// retreat master's cue puts the player before the retreat master (the
+// server's scene change).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -49,6 +52,8 @@ constexpr uint32_t kSafeBoxCuePurse = 3500000;
 inline constexpr uint16_t kCueKiosks[3] = {48012, 58519, 58518};
 // The portable stall item the portable stall's cue puts in bag 4's first cell.
 inline constexpr uint16_t kCuePortableStall = 37148;
+// The strong role's arm strength: a load of five times it and more.
+inline constexpr uint8_t kCueStrongArm = 250;
 // The treasure box's contents at the start: two kinds of the sample items.
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels();
 
@@ -65,13 +70,15 @@ enum class TServiceCue {
   SafeBoxRent,
   Kiosks,
   RetreatMaster,
-  PortableStall
+  PortableStall,
+  StrongRole
 };
 TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
 
 // --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot,
-// --safe-box-rent-on-shot, --kiosks-on-shot, --retreat-master-on-shot and
-// --portable-stall-on-shot FILE: the cue's messages once FILE exists.
+// --safe-box-rent-on-shot, --kiosks-on-shot, --retreat-master-on-shot,
+// --portable-stall-on-shot and --strong-role-on-shot FILE: the cue's
+// messages once FILE exists.
 struct TServiceShotCues : TShotCues<TServiceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();
