@@ -13,9 +13,10 @@
 // - wish lanterns: the request 158/63 allowed with 188/76.
 // The cues open the keeper's storage (185/40), the safe box's application
 // (185/34, after a bank withdrawal that fills the purse), the treasure box (188/79) and the rent's question (185/39).
-// The kiosks' cue sends the role's data again (29) with the portable bank,
-// express and escort kiosks first in bag 3, so that they stand in its first
-// three cells whatever the bag held before; the portable stall's cue does
+// The kiosks' cue puts the player at the town's entry and sends the role's
+// data again (29) with the portable bank, express and escort kiosks first
+// in bag 3, so that they stand in its first three cells whatever the bag
+// held before; the portable stall's cue does
 // the same with the portable stall item in bag 4's first cell (the server
 // then tells the stalls again); the strong role's cue sends the role's data
 // with an arm strength whose load is well above what the sample role

@@ -1104,6 +1104,8 @@ void TestServer::SendServiceCue(TServiceCue cue) {
     SendSceneChange(kTownMap, Rt::kX + 10, Rt::kY + 10, 4);
     return;
   }
+  // The kiosks are used in the town, wherever the player was before.
+  if (cue == TServiceCue::Kiosks) SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
   // The commerce level, the portable stall's term and its cash box come
