@@ -315,6 +315,10 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   using Sy = SampleTownShipyardSpot;
   const char* shipwright[] = {"船匠：造船、修船，或是到码头领船？", "船厂", "码头"};
   for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sy::kQuestion + i, G(shipwright[i])});
+  // The retreat master's menu.
+  using Rt = SampleTownRetreatSpot;
+  const char* retreat[] = {"闭关师父：要离线练功，还是退租保险箱？", "离线练功", "保险箱退租"};
+  for (uint32_t i = 0; i < 3; ++i) texts.push_back({Rt::kQuestion + i, G(retreat[i])});
   return texts;
 }
 
@@ -498,6 +502,7 @@ SampleScript SampleTownScript() {
   // The inlay master.
   s.effects.push_back(NpcService(SampleTownDeviceSpot::kInlayService));
   s.events.push_back({"inlay master", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+  serviceMenu("retreat master", SampleTownRetreatSpot::kQuestion, SampleTownRetreatSpot::kServices);
   return s;
 }
 
@@ -661,6 +666,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Rg::kSlot, Rg::kX, Rg::kY, "拉霸柜台", "ring counter"));
   using Dv = SampleTownDeviceSpot;
   out.push_back(spot(Dv::kSlot, Dv::kX, Dv::kY, "镶嵌师", "inlay master"));
+  using Rt = SampleTownRetreatSpot;
+  out.push_back(spot(Rt::kSlot, Rt::kX, Rt::kY, "闭关师父", "retreat master"));
   return out;
 }
 

@@ -378,6 +378,15 @@ struct SampleTownDeviceSpot {
   static constexpr uint16_t kSlot = 141;
   static constexpr int32_t kInlayService = 150;
   static constexpr int32_t kRadarX = 1400, kRadarY = 1140;
+// The retreat master by the south lane: standing before him asks what the
+// player wants, the offline self-study (NPC service 206: the arts to
+// practise while offline) or the end of his safe box's rent (152: the
+// box's code asked).
+struct SampleTownRetreatSpot {
+  static constexpr int32_t kX = 1060, kY = 1160;
+  static constexpr uint16_t kSlot = 137;
+  static constexpr uint32_t kQuestion = 13701;
+  static constexpr int32_t kServices[] = {206, 152};
 };
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;

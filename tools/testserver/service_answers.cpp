@@ -72,6 +72,20 @@ std::string NamesBody(const TServiceState& s) {
   return w.Data();
 }
 
+// The role's data (29) with the given items first: the role data lists
+// each bag in order, so they take their bags' first cells whatever the
+// bags held before.
+template <size_t N>
+std::string RoleDataWithFirst(const SampleRole& role, TServiceState& s, const uint16_t (&first)[N]) {
+  SampleRole listed = role;
+  std::vector<RoleItem> items;
+  for (uint16_t code : first) items.push_back({code, 0, 200});
+  items.insert(items.end(), role.Items.begin(), role.Items.end());
+  listed.Items = std::move(items);
+  s.Items = listed.Items;
+  return BuildRoleDataBody(listed);
+}
+
 }  // namespace
 
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels() {
@@ -201,6 +215,20 @@ TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TSe
       w.WriteInt32(10000);
       return {{kServiceFamily, w.Data()}};
     }
+    case TServiceCue::Kiosks:
+      return {{29, RoleDataWithFirst(role, s, kCueKiosks)}};
+    case TServiceCue::PortableStall: {
+      const uint16_t first[] = {kCuePortableStall};
+      return {{29, RoleDataWithFirst(role, s, first)}};
+    }
+    case TServiceCue::StrongRole: {
+      SampleRole strong = role;
+      strong.Attributes.Base[0] = kCueStrongArm;
+      s.Items = strong.Items;
+      return {{29, BuildRoleDataBody(strong)}};
+    }
+    case TServiceCue::RetreatMaster:
+      return {};  // a scene change, which the server itself sends
   }
   return {};
 }
@@ -210,7 +238,11 @@ bool TServiceShotCues::Parse(const std::string& option, const char* value) {
       {"--keeper-storage-on-shot", TServiceCue::KeeperStorage},
       {"--safe-box-on-shot", TServiceCue::SafeBoxApply},
       {"--jewel-box-on-shot", TServiceCue::JewelBox},
-      {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent}};
+      {"--safe-box-rent-on-shot", TServiceCue::SafeBoxRent},
+      {"--kiosks-on-shot", TServiceCue::Kiosks},
+      {"--retreat-master-on-shot", TServiceCue::RetreatMaster},
+      {"--portable-stall-on-shot", TServiceCue::PortableStall},
+      {"--strong-role-on-shot", TServiceCue::StrongRole}};
   return ParseFrom(kOptions, option, value);
 }
 
@@ -218,7 +250,15 @@ const char* TServiceShotCues::Usage() {
   return "  --keeper-storage-on-shot FILE  the storage keeper's window opens once FILE exists\n"
          "  --safe-box-on-shot FILE  the safe box's application asks its code once FILE exists\n"
          "  --jewel-box-on-shot FILE  the treasure box opens with its contents once FILE exists\n"
-         "  --safe-box-rent-on-shot FILE  the safe box's rent falls due once FILE exists\n";
+         "  --safe-box-rent-on-shot FILE  the safe box's rent falls due once FILE exists\n"
+         "  --kiosks-on-shot FILE  the portable bank, express and escort kiosks fill bag 3's first\n"
+         "                         cells once FILE exists\n"
+         "  --retreat-master-on-shot FILE  the player stands before the retreat master once FILE\n"
+         "                                 exists\n"
+         "  --portable-stall-on-shot FILE  the portable stall item fills bag 4's first cell and\n"
+         "                                 the stalls are told again once FILE exists\n"
+         "  --strong-role-on-shot FILE  the role's data again with a load well above what it\n"
+         "                              carries once FILE exists\n";
 }
 
 }  // namespace testserver

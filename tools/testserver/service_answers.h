@@ -13,6 +13,16 @@
 // - wish lanterns: the request 158/63 allowed with 188/76.
 // The cues open the keeper's storage (185/40), the safe box's application
 // (185/34, after a bank withdrawal that fills the purse), the treasure box (188/79) and the rent's question (185/39).
+// The kiosks' cue puts the player at the town's entry and sends the role's
+// data again (29) with the portable bank, express and escort kiosks first
+// in bag 3, so that they stand in its first three cells whatever the bag
+// held before; the portable stall's cue does
+// the same with the portable stall item in bag 4's first cell (the server
+// then tells the stalls again); the strong role's cue sends the role's data
+// with an arm strength whose load is well above what the sample role
+// carries (the item mall then lets its gifts into the shopping list); the
+// retreat master's cue puts the player before the retreat master (the
+// server's scene change).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -39,6 +49,12 @@ constexpr int32_t kSampleServiceFee = 15;
 constexpr uint32_t kSafeBoxPrice = 3000000;
 // The purse the safe box's cue leaves the player, enough for the price.
 constexpr uint32_t kSafeBoxCuePurse = 3500000;
+// The kiosks the kiosks' cue puts in bag 3's first cells, in this order.
+inline constexpr uint16_t kCueKiosks[3] = {48012, 58519, 58518};
+// The portable stall item the portable stall's cue puts in bag 4's first cell.
+inline constexpr uint16_t kCuePortableStall = 37148;
+// The strong role's arm strength: a load of five times it and more.
+inline constexpr uint8_t kCueStrongArm = 250;
 // The treasure box's contents at the start: two kinds of the sample items.
 std::vector<std::pair<uint16_t, uint8_t>> SampleJewels();
 
@@ -48,11 +64,22 @@ bool IsServiceRequest(const std::string& body);
 TServiceMessages ServiceAnswer(const std::string& body, const SampleRole& role,
                                TServiceState& state);
 
-enum class TServiceCue { KeeperStorage, SafeBoxApply, JewelBox, SafeBoxRent };
+enum class TServiceCue {
+  KeeperStorage,
+  SafeBoxApply,
+  JewelBox,
+  SafeBoxRent,
+  Kiosks,
+  RetreatMaster,
+  PortableStall,
+  StrongRole
+};
 TServiceMessages ServiceCueMessages(TServiceCue cue, const SampleRole& role, TServiceState& state);
 
-// --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot and
-// --safe-box-rent-on-shot FILE: the cue's messages once FILE exists.
+// --keeper-storage-on-shot, --safe-box-on-shot, --jewel-box-on-shot,
+// --safe-box-rent-on-shot, --kiosks-on-shot, --retreat-master-on-shot,
+// --portable-stall-on-shot and --strong-role-on-shot FILE: the cue's
+// messages once FILE exists.
 struct TServiceShotCues : TShotCues<TServiceCue> {
   bool Parse(const std::string& option, const char* value);
   static const char* Usage();

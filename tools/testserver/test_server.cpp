@@ -169,6 +169,9 @@ void TestServer::SendStalls() {
 void TestServer::SendStallsAt(TownPoint at) {
   SendSceneChange(kTownMap, at.X, at.Y, 4);
   Cur().ShownAt = at;
+  // The scene change leaves the client without the men of the town: they
+  // come again first, so that a personal stall finds its owner in view.
+  SendPopulation(Cur().OwnRoleId, at);
   SendStalls();
 }
 
@@ -1117,8 +1120,18 @@ void TestServer::Flush(Connection& c) {
 void TestServer::SendServiceCue(TServiceCue cue) {
   Connection& c = Cur();
   const int32_t own = c.OwnRoleId != 0 ? c.OwnRoleId : static_cast<int32_t>(RoleId);
+  if (cue == TServiceCue::RetreatMaster) {
+    using Rt = sampledata::SampleTownRetreatSpot;
+    SendSceneChange(kTownMap, Rt::kX + 10, Rt::kY + 10, 4);
+    return;
+  }
+  // The kiosks are used in the town, wherever the player was before.
+  if (cue == TServiceCue::Kiosks) SendSceneChange(kTownMap, kTownEntry.X, kTownEntry.Y, 4);
   for (const auto& [code, body] : ServiceCueMessages(cue, MakeSampleRole(own), c.Services))
     SendToClient(code, body);
+  // The commerce level, the portable stall's term and its cash box come
+  // again, as after an entry.
+  if (cue == TServiceCue::PortableStall) SendStalls();
 }
 
 void TestServer::SendCompetitionCue(TCompetitionCue cue) {

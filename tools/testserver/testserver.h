@@ -277,7 +277,8 @@ class TestServer {
   // While Stalls is on, the first role entering stands on the stall ground
   // (kStallGround, with room for a stall around it) and the next one 200
   // pixels east of it, where the first sees him; SendStallsAt moves the
-  // current client's role to a point of the town before telling it.
+  // current client's role to a point of the town and shows it the town's
+  // men again before telling it.
   bool Stalls = false;
   void SendStalls();
   void SendStallsAt(TownPoint at);
