@@ -5,8 +5,9 @@
 // (0x31 0x16..0x1C). Opening a war gives match 1 with a countdown and puts a
 // sample fighter into camp 2 so that the opener may start; joining gives
 // the opened match with that fighter; a camp join, a leave, a battlefield
-// change and a withdrawal or start are answered as the camps change. Hires
-// and purchases are only logged.
+// change and a withdrawal or start are answered as the camps change. A camp
+// join grants war money (50/39); a hire and a purchase take their price from
+// it when it covers them, a purchase also hands over the item (message 119).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,7 +20,11 @@ constexpr int32_t kWarFighterId = 30122;
 
 struct TSectWarState {
   uint8_t Match = 0;  // the open match, 0 none
+  int32_t Money = 0;  // the war money; a camp join grants kWarMoneyGrant
 };
+
+// The war money a camp join grants, enough for a fighter and a few goods.
+constexpr int32_t kWarMoneyGrant = 600;
 
 using TWarMessages = std::vector<std::pair<uint8_t, std::string>>;
 

@@ -23,19 +23,39 @@ TEST(SectWarAnswers, OpeningJoiningAndTheCampRequests) {
   EXPECT_EQ(opened[0], (std::pair<uint8_t, std::string>{50, Raw({32, 1, 1, 180, 0})}));
   EXPECT_EQ(opened[1].second, Raw({34, 1, 7, 0, 0, 0, 1}));
   EXPECT_EQ(opened[2].second, Raw({34, 1, 0xAA, 0x75, 0, 0, 2}));
-  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1A, 1, 0xD7, 0x06}), 7, state)[0].second, Raw({36, 0xD7, 0x06}));
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1A, 1, 0xD7, 0x06}), 7, state)[0].second,
+            Raw({36, 0xD7, 0x06}));
   EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1B, 1, 1}), 7, state)[0].second, Raw({37}));
 
   const TWarMessages joined = SectWarAnswer(Raw({0x31, 0x17, 1}), 7, state);
   ASSERT_EQ(joined.size(), 1u);
   EXPECT_EQ(joined[0].second, Raw({33, 1, 180, 0, 0xAA, 0x75, 0, 0, 1}));
-  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 1, 3}), 7, state)[0].second, Raw({34, 1, 7, 0, 0, 0, 3}));
+  const TWarMessages camp = SectWarAnswer(Raw({0x31, 0x18, 1, 3}), 7, state);
+  ASSERT_EQ(camp.size(), 2u);
+  EXPECT_EQ(camp[0].second, Raw({34, 1, 7, 0, 0, 0, 3}));
+  EXPECT_EQ(camp[1].second, Raw({39, 0x58, 0x02})) << "600 war money";
   EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 1, 0}), 7, state)[0].second, Raw({34, 2})) << "no camp";
-  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 2, 1}), 7, state)[0].second, Raw({34, 3})) << "other match";
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x18, 2, 1}), 7, state)[0].second, Raw({34, 3}))
+      << "other match";
   EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x19, 1}), 7, state)[0].second, Raw({35, 7, 0, 0, 0}));
-  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x50, 0x6D}), 7, state).empty());
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x50, 0x6D}), 7, state).empty()) << "no money yet";
   EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1A, 1}), 7, state).empty()) << "cut";
   EXPECT_FALSE(testserver::IsSectWarRequest(Raw({0x31, 0x1D})));
+}
+
+TEST(SectWarAnswers, HiresAndPurchasesTakeTheirPriceWhileTheMoneyLasts) {
+  TSectWarState state;
+  state.Money = 350;
+  // Fighter 19 (item 58018) costs 250.
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1C, 2, 0xA2, 0xE2}), 7, state),
+            (TWarMessages{{50, Raw({39, 100, 0})}}));
+  // 28172 (0x6E0C) costs 100 and is handed over.
+  EXPECT_EQ(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x0C, 0x6E}), 7, state),
+            (TWarMessages{{50, Raw({39, 0, 0})}, {119, Raw({0x0C, 0x6E, 0, 0, 0, 1})}}));
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x0C, 0x6E}), 7, state).empty()) << "spent";
+  state.Money = 1000;
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 3, 0x01, 0x00}), 7, state).empty()) << "not sold";
+  EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 2, 0xA4, 0xE2}), 7, state).empty()) << "fighter 21";
 }
 
 }  // namespace
