@@ -148,7 +148,7 @@ TEST_F(CrossServerTablesTest, TheOwnCharacterStandingUpClosesTheTableAndShowsThe
   EXPECT_EQ(qel_WCGSelParty, nullptr);
   EXPECT_EQ(qel_Mans->MyRole->FCrossTable, 0);
   EXPECT_TRUE(qel_WCGForm->Visible);
-  EXPECT_EQ(qel_WCGForm->RefreshCount, 1);
+  EXPECT_EQ(qel_WCGForm->FRowCount, 2) << "the list drawn again";
 }
 
 TEST_F(CrossServerTablesTest, TheCreatorRemovingAnUnconfirmedSeatTellsTheServer) {

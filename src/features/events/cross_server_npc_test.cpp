@@ -50,10 +50,12 @@ TEST_F(CrossServerTest, LobbyAndOptionPopupOpenOnce) {
 
   CrossServerNpcClick(manager, 41246);
   ASSERT_NE(qel_WCGForm, nullptr);
-  EXPECT_EQ(qel_WCGForm->OpenCount, 1);
+  TDosk_WCGForm* lobby = qel_WCGForm;
+  EXPECT_EQ(manager.Windows.Count(), 2);
   CrossServerNpcClick(manager, 41246);  // the lobby exists: nothing
   CrossServerNpcClick(manager, 41247);
-  EXPECT_EQ(qel_WCGForm->OpenCount, 1);
+  EXPECT_EQ(qel_WCGForm, lobby);
+  EXPECT_EQ(manager.Windows.Count(), 2);
   EXPECT_TRUE(link.FNormalQueue.empty());
 }
 

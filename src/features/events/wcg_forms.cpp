@@ -7,11 +7,6 @@ TDosk_WCGSelParty* qel_WCGSelParty = nullptr;
 TDosk_WCGHistoryForm* qel_WCGHistoryForm = nullptr;
 Tdosk_Pop_5* qel_DoskPop5 = nullptr;
 
-void TDosk_WCGForm::Open() {
-  ++OpenCount;
-  if (qel_MenuHandler) qel_MenuHandler->QueueShow(this);
-}
-
 void TDosk_WCGSelParty::CloseWindow() {
   // Freed with the window manager's queue: a show queued this frame may
   // still name it.
@@ -43,9 +38,6 @@ void FreeWcgForms() {
 }
 
 // A global never outlives its window.
-TDosk_WCGForm::~TDosk_WCGForm() {
-  if (qel_WCGForm == this) qel_WCGForm = nullptr;
-}
 TDosk_WCGSelParty::~TDosk_WCGSelParty() {
   if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
 }

@@ -10,15 +10,53 @@
 
 #include "gui/widgets/qel_form.h"
 
+class Tqel_Button;
+class Tqel_ScrollButton;
+
+// The lobby: the open games of the stage's cross-server table, fourteen
+// rows at a time, with join, create and close.
 class TDosk_WCGForm : public Tqel_Form {
  public:
+  static constexpr int kRowsShown = 14;
+  static constexpr int32_t kThumbTop = 42, kThumbBottom = 345;
+
+  TDosk_WCGForm();
   ~TDosk_WCGForm() override;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
   void Open();
-  // The table list changed: the lobby draws it again from the stage's
-  // cross-server tables.
-  void RefreshList() { ++RefreshCount; }
-  int32_t OpenCount = 0;
-  int32_t RefreshCount = 0;
+  // The lists again from the stage's game table.
+  void Refresh();
+  // The table list changed while the lobby shows.
+  void RefreshList() { Refresh(); }
+  void CloseWindow();
+  void JoinClick();
+  void CreateClick();
+  void ScrollUp();
+  void ScrollDown();
+  // The visible row (0-based) under a screen point, -1 for none.
+  int RowAt(int32_t x, int32_t y) const;
+
+  std::vector<std::string> FPlayerNames, FServerNames, FGameNames;
+  std::vector<int32_t> FGameIds, FPlayerCounts, FMaxCounts;
+  int FRowCount = 0;
+  int FFirstRow = 0;
+  int FVisibleRows = 0;
+  int FSelected = -1;
+  Tqel_Button* FJoinButton = nullptr;
+  Tqel_Button* FCreateButton = nullptr;
+  Tqel_Button* FCloseButton = nullptr;
+  Tqel_Button* FUpButton = nullptr;
+  Tqel_Button* FDownButton = nullptr;
+  Tqel_ScrollButton* FThumb = nullptr;
+
+ private:
+  void PlaceThumb();
+  void ThumbDragged();
+  void AskGameName(const std::string& name);
+  int32_t FHeadPic = -1;
 };
 
 // What the table window shows of a seat (seats 1..16 at 1..16).
