@@ -125,7 +125,7 @@ uint8_t ReadSeat(TNetMsgReader& body) {
 void SetWindowConfirmed(const std::string& rec) {
   if (!qel_WCGSelParty) return;
   for (uint8_t s = 1; s <= kSeats; ++s)
-    qel_WCGSelParty->Seats[s].Confirmed = static_cast<uint8_t>(rec[SeatAt(s) + 6]);
+    qel_WCGSelParty->FSlots[s].Closed = static_cast<uint8_t>(rec[SeatAt(s) + 6]);
 }
 
 void RefreshTableWindow() {
@@ -180,7 +180,7 @@ void PlayerSat(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const Tqel_Man* man = ManInView(id);
   if (!man || !qel_WCGSelParty) return;
   Notice(man->GetName() + G("加入了此桌"));
-  TWcgSeatView& view = qel_WCGSelParty->Seats[seat];
+  TWcgSeatView& view = qel_WCGSelParty->FSlots[seat];
   view.Name = man->GetName();
   view.Stats = man->FCrossStats;
   view.ServerShort = ShortenServerName(man->FServerName);
@@ -197,8 +197,8 @@ void SeatLeft(Tqel_StageCtrl& stage, TNetMsgReader& body, const char* noticeUtf8
   rec[SeatAt(seat) + 4] = 1;
   rec[SeatAt(seat) + 5] = 0;
   if (qel_WCGSelParty) {
-    Notice(qel_WCGSelParty->Seats[seat].Name + G(noticeUtf8));
-    qel_WCGSelParty->Seats[seat] = TWcgSeatView{};
+    Notice(qel_WCGSelParty->FSlots[seat].Name + G(noticeUtf8));
+    qel_WCGSelParty->FSlots[seat] = TWcgSeatView{};
   }
   if (removed && I32At(rec, kIdAt) == stage.FOwnRoleId && !wasConfirmed && qel_MsgSender)
     qel_MsgSender->SendPrebuilt(std::string{49, 36, 2, static_cast<char>(seat)});
@@ -225,7 +225,7 @@ void SeatConfirm(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   const uint8_t seat = ReadSeat(body);
   const uint8_t confirmed = body.ReadByte() == 2 ? 1 : 0;
   OwnTable(stage)[SeatAt(seat) + 6] = static_cast<char>(confirmed);
-  if (qel_WCGSelParty) qel_WCGSelParty->Seats[seat].Confirmed = confirmed;
+  if (qel_WCGSelParty) qel_WCGSelParty->FSlots[seat].Closed = confirmed;
 }
 
 void SeatCamp(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
@@ -239,7 +239,7 @@ void TableRule(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {
   body.ReadByte();
   const uint8_t rule = body.ReadByte();
   OwnTable(stage)[1] = static_cast<char>(rule);
-  if (qel_WCGSelParty) qel_WCGSelParty->Rule = rule;
+  if (qel_WCGSelParty) qel_WCGSelParty->FMode = rule;
 }
 
 void TableCreated(Tqel_StageCtrl& stage, int, TNetMsgReader& body) {

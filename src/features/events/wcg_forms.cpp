@@ -38,9 +38,6 @@ void FreeWcgForms() {
 }
 
 // A global never outlives its window.
-TDosk_WCGSelParty::~TDosk_WCGSelParty() {
-  if (qel_WCGSelParty == this) qel_WCGSelParty = nullptr;
-}
 TDosk_WCGHistoryForm::~TDosk_WCGHistoryForm() {
   if (qel_WCGHistoryForm == this) qel_WCGHistoryForm = nullptr;
 }

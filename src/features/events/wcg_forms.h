@@ -59,24 +59,63 @@ class TDosk_WCGForm : public Tqel_Form {
   int32_t FHeadPic = -1;
 };
 
-// What the table window shows of a seat (seats 1..16 at 1..16).
+// What the game window shows of a slot (slots 1..16 at 1..16): the player
+// in view with his wins, losses and score, and the slot's closed flag.
 struct TWcgSeatView {
   std::string Name;
   std::array<int32_t, 3> Stats{};
   std::string ServerShort;
-  uint8_t Confirmed = 0;
+  uint8_t Closed = 0;
 };
+
+// The game a player was placed in: sixteen slots in two columns, the camp
+// and confirm boxes, and the creator's map size, status exemption and start.
 class TDosk_WCGSelParty : public Tqel_Form {
  public:
+  static constexpr int kSlots = 16;
+
+  TDosk_WCGSelParty();
   ~TDosk_WCGSelParty() override;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  void Open();
+  void FillSlots();
   // Takes the window out of the window manager and frees it.
   void CloseWindow();
-  // The seats and the table's buttons drawn again from the own table.
-  void RefreshSeats() { ++RefreshCount; }
-  void RefreshButtons() { ++RefreshCount; }
-  std::array<TWcgSeatView, 17> Seats{};
-  uint8_t Rule = 0;
-  int32_t RefreshCount = 0;
+  void LeaveClick();
+  void StartClick();
+  void CycleMapSize();
+  void DrawHover(int32_t x, int32_t y);
+  // The handlers' calls when the game record changed.
+  void RefreshSeats() { FillSlots(); }
+  void RefreshButtons() { Open(); }
+
+  // The slot (1..16) whose camp box or confirm box holds a screen point,
+  // 0 for none.
+  int CampBoxAt(int32_t x, int32_t y) const;
+  int ConfirmBoxAt(int32_t x, int32_t y) const;
+
+  uint16_t FGameIndex = 0;
+  uint8_t FIsCreator = 0;
+  uint8_t FMode = 0;
+  std::array<TWcgSeatView, kSlots + 1> FSlots{};
+  Tqel_Button* FLeaveButton = nullptr;
+  Tqel_Button* FStartButton = nullptr;
+  Tqel_Button* FMapSizeButton = nullptr;
+
+ private:
+  void AdoptOwnGame();
+  // The shown game's record; empty without one.
+  const std::string& Record() const;
+  int32_t SlotPlayer(int s) const;
+  uint8_t SlotByte(int s, size_t at) const;
+  int OwnSlot() const;
+  int SlotAreaAt(int32_t x, int32_t y) const;
+  bool OverStatus(int32_t x, int32_t y) const;
+  void Send(const std::string& body) const;
+  std::string StatusText() const;
 };
 class TDosk_WCGHistoryForm : public Tqel_Form {
  public:
