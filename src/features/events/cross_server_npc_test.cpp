@@ -42,8 +42,8 @@ TEST_F(CrossServerTest, LobbyAndOptionPopupOpenOnce) {
   CrossServerNpcClick(manager, 41247);
   Tdosk_Pop_5* pop = qel_DoskPop5;
   ASSERT_NE(pop, nullptr);
-  EXPECT_EQ(pop->Kind, 5);
-  EXPECT_EQ(pop->Value, 255);
+  EXPECT_EQ(pop->FCount, 5);
+  EXPECT_EQ(pop->FKind, 255);
   CrossServerNpcClick(manager, 41247);
   EXPECT_EQ(qel_DoskPop5, pop);  // the same pop-up again
   EXPECT_EQ(manager.Windows.Count(), 1);

@@ -137,17 +137,58 @@ class TDosk_WCGHistoryForm : public Tqel_Form {
   std::string QueryRecords;
 };
 
+// The small option pop-up of the tournaments, the task prompts of event
+// talks, the cross-server ranking queries and the coin exchange; its kind
+// picks the title, the options and what a click sends.
 class Tdosk_Pop_5 : public Tqel_Form {
  public:
+  static constexpr int32_t kTaskSeconds = 180;
+
+  Tdosk_Pop_5();
   ~Tdosk_Pop_5() override;
-  // Shows the pop-up as the modal window for an option kind.
-  void OpenKind(uint8_t kind, uint8_t value);
-  uint8_t Kind = 0;
-  uint8_t Value = 0;
-  // The tournament history kinds: a date line over a list of lines.
-  std::string DateLine;
-  std::vector<std::string> Lines;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  // Shows the pop-up as the modal window with count options of a kind.
+  void OpenKind(uint8_t count, uint8_t kind);
+  // A task prompt of an event talk: the thinking time runs from the
+  // talk's start, not from the prompt's.
+  void OpenTaskPrompt(uint8_t kind, uint32_t talkStart);
+  void CloseWindow();
+  void AnswerEdition(bool ok, int32_t n);
+  // The option (1..FCount) under a screen point, 0 for none.
+  int OptionAt(int32_t x, int32_t y) const;
+  bool IsTaskPrompt() const;
+  // The group and battle numbers of a task kind; false for another kind.
+  static bool TaskNumbers(uint8_t kind, uint8_t& group, int32_t& battle);
+
+  uint8_t FKind = 0;
+  uint8_t FCount = 0;
+  std::vector<std::string> FLines;
+  std::string FDateText;
+  uint16_t FEditionCount = 0;
+  uint16_t FShownEdition = 0;
+  int32_t FSecondsLeft = 0;
+  uint32_t FStartTime = 0;
+  bool FDrawEnabled = true;
+  Tqel_Button* FCloseButton = nullptr;
+
+ private:
+  std::string OptionText(int b) const;
+  bool OverEditionLink(int32_t x, int32_t y) const;
+  void TaskAnswer(int k);
+  bool FClosed = false;
 };
+
+// Opens the tournament's schedule for a division (1..3); installed by the
+// area that owns the tournament windows.
+extern void (*Pop5DivisionOpener)(uint8_t division);
+
+// The pop-up goes when a battle begins, whatever its kind; the scene entry
+// ends the task prompts of kinds 3 and 4.
+void CloseEventWindows();
+void CloseScenePopups();
 
 // Null while absent.
 extern TDosk_WCGForm* qel_WCGForm;
