@@ -315,6 +315,11 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   using Sy = SampleTownShipyardSpot;
   const char* shipwright[] = {"船匠：造船、修船，或是到码头领船？", "船厂", "码头"};
   for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sy::kQuestion + i, G(shipwright[i])});
+  // The famous-sect war herald's menu.
+  using Wh = SampleTownWarHeraldSpot;
+  const char* herald[] = {"名门之战使者：战利金可雇名门高手，亦可换取战场物品。", "雇用名门高手", "购买战场物品",
+                          "告辞"};
+  for (uint32_t i = 0; i < 4; ++i) texts.push_back({Wh::kQuestion + i, G(herald[i])});
   return texts;
 }
 
@@ -492,6 +497,21 @@ SampleScript SampleTownScript() {
   s.effects.push_back(NpcService(SampleTownShrineSpot::kService));
   s.events.push_back({"shrine keeper", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
   serviceMenu("shipwright", SampleTownShipyardSpot::kQuestion, SampleTownShipyardSpot::kServices);
+  // The famous-sect war herald: his menu's answers run the war NPC's hire
+  // and shop, the last leads to an event without effects.
+  {
+    using Wh = SampleTownWarHeraldSpot;
+    const auto first = static_cast<int32_t>(s.events.size() + 1);
+    std::vector<std::pair<int32_t, int32_t>> answers;
+    for (int32_t i = 0; i < 3; ++i) answers.emplace_back(static_cast<int32_t>(Wh::kQuestion) + 1 + i, first + i);
+    s.effects.push_back(TalkMenu(static_cast<int32_t>(Wh::kQuestion), answers));
+    s.events.push_back({"war herald", 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    for (int32_t value : Wh::kValues) {
+      s.effects.push_back(EventService(Wh::kService, value));
+      s.events.push_back({"war herald " + std::to_string(value), 1, {}, {static_cast<uint32_t>(s.effects.size() - 1)}});
+    }
+    s.events.push_back({"war herald bye", 1, {}, {}});
+  }
   return s;
 }
 
@@ -651,6 +671,8 @@ std::vector<SampleMapObject> SampleTownObjects() {
   out.push_back(spot(Sh::kSlot, Sh::kX, Sh::kY, "守护神祠", "shrine keeper"));
   using Sy = SampleTownShipyardSpot;
   out.push_back(spot(Sy::kSlot, Sy::kX, Sy::kY, "船匠", "shipwright"));
+  using Wh = SampleTownWarHeraldSpot;
+  out.push_back(spot(Wh::kSlot, Wh::kX, Wh::kY, "名门之战使者", "war herald"));
   return out;
 }
 

@@ -361,6 +361,16 @@ struct SampleTownShipyardSpot {
   static constexpr uint32_t kQuestion = 13101;
   static constexpr int32_t kServices[] = {63, 64};
 };
+// The famous-sect war's herald in the town's south: standing before him
+// asks whether to hire a famous fighter (event service 37 with 3) or buy
+// war goods (37 with 2).
+struct SampleTownWarHeraldSpot {
+  static constexpr int32_t kX = 660, kY = 1080;
+  static constexpr uint16_t kSlot = 144;
+  static constexpr uint32_t kQuestion = 14400;
+  static constexpr int32_t kService = 37;
+  static constexpr int32_t kValues[] = {3, 2};
+};
 // The conditional event of the town and the effects the server grants it.
 constexpr int32_t kSampleAskedEvent = 5;
 std::vector<uint16_t> SampleGrantedEffects();
