@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "testserver/shot_cues.h"
+
 namespace testserver {
 
 // The sample fighter who waits in the opened match, not in view.
@@ -32,5 +34,33 @@ bool IsSectWarRequest(const std::string& body);
 TWarMessages SectWarAnswer(const std::string& body, int32_t ownRoleId, TSectWarState& state);
 // The match list: match 1 opened by the sample fighter.
 TWarMessages SectWarListMessages();
+
+// The cross-server game the demo's player is placed in: its creator, the
+// sample fighter, in slot 1 (camp 1) and the player in slot 2 (camp 2).
+constexpr int32_t kWcgGameId = kWarFighterId;
+struct TWcgState {
+  uint8_t OwnCamp = 2;
+  uint8_t Confirmed = 0;
+};
+bool IsWcgRequest(const std::string& body);
+// The answers to the game window's camp (0x31 0x23), confirm (0x2C, 0x2D)
+// and leave (0x22) requests.
+TWarMessages WcgAnswer(const std::string& body, int32_t ownRoleId, TWcgState& state);
+
+enum class TEventWarCue { Herald, WcgGame, TournamentPop, JobReward };
+// What a cue sends besides the herald's scene change: the war money for the
+// herald, the lobby list and the game record for the game, the next match's
+// pop-up (50/86 kind 1), a job's reward (72) and items handed over (75).
+TWarMessages EventWarCueMessages(TEventWarCue cue, int32_t ownRoleId, TSectWarState& war,
+                                 TWcgState& wcg);
+// --war-herald-on-shot FILE (may be given more than once): the role is put
+// before the town's war herald (with war money the first time) once FILE
+// exists; --wcg-game-on-shot, --tournament-pop-on-shot and
+// --job-reward-on-shot FILE: the cross-server game, the tournament pop-up
+// and the job reward once FILE exists.
+struct TEventWarShotCues : TShotCues<TEventWarCue> {
+  bool Parse(const std::string& option, const char* value);
+  static const char* Usage();
+};
 
 }  // namespace testserver

@@ -58,4 +58,40 @@ TEST(SectWarAnswers, HiresAndPurchasesTakeTheirPriceWhileTheMoneyLasts) {
   EXPECT_TRUE(SectWarAnswer(Raw({0x31, 0x1C, 2, 0xA4, 0xE2}), 7, state).empty()) << "fighter 21";
 }
 
+TEST(SectWarAnswers, TheCrossServerGameAndTheCues) {
+  testserver::TWcgState wcg;
+  TSectWarState war;
+  const TWarMessages game =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::WcgGame, 7, war, wcg);
+  ASSERT_EQ(game.size(), 2u);
+  EXPECT_EQ(game[0].second.size(), 1u + 2 + 39) << "one listed game";
+  ASSERT_EQ(game[1].second.size(), 1u + 153) << "sub-code and the game record";
+  EXPECT_EQ(game[1].second.substr(1 + 41 + 7, 7), Raw({7, 0, 0, 0, 2, 0, 0}))
+      << "slot 2: the player in camp 2";
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x23, 0x01, 2}), 7, wcg),
+            (TWarMessages{{50, Raw({50, 7, 0, 0, 0, 2, 1})}}));
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x2C, 2}), 7, wcg),
+            (TWarMessages{{50, Raw({60, 7, 0, 0, 0, 2})}}));
+  EXPECT_EQ(testserver::WcgAnswer(Raw({0x31, 0x22, 2}), 7, wcg),
+            (TWarMessages{{50, Raw({49, 7, 0, 0, 0, 2})}}));
+  EXPECT_TRUE(testserver::WcgAnswer(Raw({0x31, 0x23}), 7, wcg).empty()) << "cut";
+
+  const TWarMessages herald =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::Herald, 7, war, wcg);
+  EXPECT_EQ(herald, (TWarMessages{{50, Raw({39, 0x58, 0x02})}}));
+  EXPECT_TRUE(
+      testserver::EventWarCueMessages(testserver::TEventWarCue::Herald, 7, war, wcg).empty())
+      << "the money only once";
+  const TWarMessages pop =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::TournamentPop, 7, war, wcg);
+  ASSERT_EQ(pop.size(), 1u);
+  EXPECT_EQ(pop[0].second.substr(0, 2), Raw({86, 1}));
+  const TWarMessages reward =
+      testserver::EventWarCueMessages(testserver::TEventWarCue::JobReward, 7, war, wcg);
+  ASSERT_EQ(reward.size(), 2u);
+  EXPECT_EQ(reward[0].first, 75);
+  EXPECT_EQ(reward[1].first, 72);
+  EXPECT_EQ(reward[1].second.size(), 12u);
+}
+
 }  // namespace
