@@ -317,7 +317,7 @@ std::vector<std::pair<uint32_t, std::string>> SampleTexts() {
   for (uint32_t i = 0; i < 3; ++i) texts.push_back({Sy::kQuestion + i, G(shipwright[i])});
   // The famous-sect war herald's menu.
   using Wh = SampleTownWarHeraldSpot;
-  const char* herald[] = {"名门之战使者：战利金可雇名门高手，亦可换取战场物品。", "雇用名门高手", "购买战场物品",
+  const char* herald[] = {"使者：雇名门高手，还是买战场物品？", "雇用名门高手", "购买战场物品",
                           "告辞"};
   for (uint32_t i = 0; i < 4; ++i) texts.push_back({Wh::kQuestion + i, G(herald[i])});
   return texts;
