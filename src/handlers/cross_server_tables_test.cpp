@@ -224,18 +224,21 @@ TEST_F(CrossServerTablesTest, HistoryFillsInTwoModesAndAnswersQueries) {
   };
   Dispatch(50, Bytes().u8(59).u16(150).raw(records(150)).s);
   ASSERT_NE(qel_WCGHistoryForm, nullptr);
-  EXPECT_EQ(qel_WCGHistoryForm->Mode, 0);
-  EXPECT_EQ(qel_WCGHistoryForm->Limit, 100);
+  TDosk_WCGHistoryForm& w = *qel_WCGHistoryForm;
+  EXPECT_EQ(w.FView, 0);
+  EXPECT_EQ(w.FRowCount, 100) << "the board shows the first hundred";
+  EXPECT_EQ(w.FPlacings[99], 100);
   EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[149]), 0), 150);
   Dispatch(50, Bytes().u8(59).u16(200).raw(records(200)).s);
-  EXPECT_EQ(qel_WCGHistoryForm->Mode, 1);
-  EXPECT_EQ(qel_WCGHistoryForm->Limit, 1000);
-  EXPECT_THROW(Dispatch(50, Bytes().u8(59).u16(1001).raw(records(3)).s), ERangeError);
-  EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[199]), 0), 200)
-      << "more than 1000 records change nothing";
-  Dispatch(50, Bytes().u8(68).u16(2).raw(records(2)).s);
-  EXPECT_EQ(qel_WCGHistoryForm->QueryCount, 2);
-  EXPECT_EQ(qel_WCGHistoryForm->QueryRecords.size(), 118u);
+  EXPECT_EQ(w.FView, 1) << "the search view";
+  // A count past the records or the table reads the whole records there are.
+  Dispatch(50, Bytes().u8(59).u16(1001).raw(records(3)).u8(9).s);
+  EXPECT_EQ(w.FView, 0);
+  EXPECT_EQ(w.FRowCount, 3);
+  EXPECT_EQ(lebytes::I32(lebytes::Bytes(stage_->FActivity.CrossServer.History[3]), 0), 0);
+  Dispatch(50, Bytes().u8(68).u16(5).raw(records(2)).s);
+  EXPECT_EQ(w.FView, 2);
+  EXPECT_EQ(w.FRowCount, 2);
 }
 
 TEST_F(CrossServerTablesTest, CrossServerChatLinesByChannel) {

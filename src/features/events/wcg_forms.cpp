@@ -31,7 +31,4 @@ void FreeWcgForms() {
   }
 }
 
-// A global never outlives its window.
-TDosk_WCGHistoryForm::~TDosk_WCGHistoryForm() {
-  if (qel_WCGHistoryForm == this) qel_WCGHistoryForm = nullptr;
-}
+

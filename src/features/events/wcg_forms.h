@@ -117,24 +117,56 @@ class TDosk_WCGSelParty : public Tqel_Form {
   void Send(const std::string& body) const;
   std::string StatusText() const;
 };
+class Tqel_Editor;
+
+// The win statistics: the ranking board (view 0), the personal search with
+// its server choice (view 1) and one server's list (view 2).
 class TDosk_WCGHistoryForm : public Tqel_Form {
  public:
+  static constexpr int32_t kThumbTop = 84, kThumbBottom = 320, kSearchThumbBottom = 204;
+
+  TDosk_WCGHistoryForm();
   ~TDosk_WCGHistoryForm() override;
-  // Fills the list from the stage's history table: mode 0 the first
-  // records up to limit, mode 1 the long list.
-  void Fill(uint8_t mode, int32_t limit) {
-    Mode = mode;
-    Limit = limit;
-  }
-  // A query's result: count records of 59 bytes.
-  void QueryResult(uint16_t count, const std::string& records) {
-    QueryCount = count;
-    QueryRecords = records;
-  }
-  uint8_t Mode = 0;
-  int32_t Limit = 0;
-  uint16_t QueryCount = 0;
-  std::string QueryRecords;
+  void Paint() override;
+  void PaintAndHitTest(Tqel_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int32_t x, int32_t y) override;
+
+  // View 0 or 1 from the stage's history table, at most limit rows.
+  void ShowTable(uint8_t view, int32_t limit);
+  // View 2 from count records of 59 bytes (whole records only).
+  void ShowServerList(uint16_t count, const std::string& records);
+  void LoadServerChoices();
+  void Search();
+  void CloseWindow();
+  void ScrollUp();
+  void ScrollDown();
+  // The server-choice row (0-based, visible) under a screen point, -1 none.
+  int ChoiceAt(int32_t x, int32_t y) const;
+
+  uint8_t FView = 0;
+  std::vector<std::string> FPlayerNames, FServerNames, FServerChoices;
+  std::vector<int32_t> FPlacings, FWins, FLosses;
+  int FRowCount = 0;
+  int FFirstRow = 0;
+  int FPageRows = 14;
+  int FVisibleRows = 0;
+  int FSelected = -1;
+  int FFound = -2;
+  Tqel_Button* FCloseButton = nullptr;
+  Tqel_Button* FUpButton = nullptr;
+  Tqel_Button* FDownButton = nullptr;
+  Tqel_Button* FSearchButton = nullptr;
+  Tqel_ScrollButton* FThumb = nullptr;
+  Tqel_Editor* FEditor = nullptr;
+
+ private:
+  void ClearLists();
+  void AddRecord(const std::string& rec, bool rowText, int32_t placing);
+  void Settle();
+  void PlaceThumb();
+  void ThumbDragged();
+  int32_t ThumbBottom() const { return FView == 1 ? kSearchThumbBottom : kThumbBottom; }
+  bool FClosed = false;
 };
 
 // The small option pop-up of the tournaments, the task prompts of event
