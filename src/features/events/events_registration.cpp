@@ -5,6 +5,7 @@
 #include "features/events/card_album.h"
 #include "features/events/day_login_form.h"
 #include "features/events/event_small_windows.h"
+#include "features/events/eminent_fight.h"
 #include "features/events/famous_war_forms.h"
 #include "features/events/famous_war_shop.h"
 #include "features/events/festival_quiz.h"
@@ -68,6 +69,9 @@ void RegisterEvents(TClientRegistry& registry) {
   registry.AddWindowClass("Tdosk_FamousSelNpc", [] { return new Tdosk_FamousSelNpc(); });
   registry.AddWindowClass("Tdosk_Famous_BuyItem", [] { return new Tdosk_Famous_BuyItem(); });
   registry.AddGameStageEnd(FreeFamousShopForms);
+  // The scripted duel event's role choice.
+  registry.AddWindowClass("TEminentFight_SelectNpc", [] { return new TEminentFight_SelectNpc(); });
+  registry.AddGameStageEnd(FreeEminentFight);
   // The hero battle opens this area's shop when the own hero steps onto a
   // shop cell.
   DotaShopOpener = OpenDotaStore;
