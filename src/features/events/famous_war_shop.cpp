@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "foundation/tables/fighter_tables.h"
 #include "foundation/tables/item_table.h"
 #include "foundation/util/frame_clock.h"
 #include "graphics/caches/qel_cache_pic_db.h"
@@ -20,20 +21,6 @@
 
 Tdosk_FamousSelNpc* dosk_FamousSelNpc1 = nullptr;
 Tdosk_Famous_BuyItem* dosk_Famous_BuyItem1 = nullptr;
-
-// The famous fighters of the martial world and their signature arts.
-const std::array<FamousRoleRecord, kFamousRoles> FamousRoleTable = {{
-    {"剑圣独孤", "无招胜有招", 30000, 200, 10023}, {"北丐洪公", "降龙掌法", 30000, 200, 10179},
-    {"东邪黄师", "弹指神通", 30000, 200, 10416},   {"西毒欧阳", "蛤蟆神功", 30000, 200, 10558},
-    {"南帝段王", "一阳指", 30000, 200, 10102},     {"老顽童", "左右互搏", 25000, 150, 10534},
-    {"神雕侠", "黯然销魂掌", 25000, 150, 10562},   {"少林方丈", "大力金刚指", 30000, 200, 10166},
-    {"武当真人", "太极剑意", 30000, 200, 10140},   {"峨眉师太", "倚天剑诀", 20000, 120, 10086},
-    {"青城掌门", "摧心掌", 20000, 120, 10216},     {"昆仑剑客", "两仪剑法", 20000, 120, 10217},
-    {"明教教主", "乾坤挪移", 30000, 200, 10070},   {"逍遥掌门", "天山折梅手", 30000, 200, 10532},
-    {"大理世子", "六脉神剑", 30000, 200, 10221},   {"灵鹫宫主", "生死符", 25000, 150, 10554},
-    {"铁掌帮主", "铁掌水上漂", 30000, 200, 10235}, {"华山剑宗", "独孤九式", 30000, 200, 10049},
-    {"天下第一", "北冥神功", 35000, 250, 10178},   {"血刀老祖", "血刀刀法", 25000, 150, 10134},
-}};
 
 const std::array<FamousShopGoods, kFamousGoods> FamousShopTable = {{
     {28055, 50},
@@ -103,9 +90,13 @@ bool ShopInside(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b
   return x >= l && x < r && y >= t && y < b;
 }
 
+const TFamousFighter& ShopRole(int role) {
+  return Famous_NpcMartial()[static_cast<size_t>(role - 1)];
+}
+
 std::string ShopRoleName(int role) {
   if (role < 1 || role > kFamousRoles) return {};
-  return ShopGbk(FamousRoleTable[static_cast<size_t>(role - 1)].Name);
+  return ShopRole(role).HeroName;
 }
 
 // Cut at a character boundary: a lead byte never stays without its trail.
@@ -176,7 +167,7 @@ void Tdosk_FamousSelNpc::ShowModal() {
 
 void Tdosk_FamousSelNpc::ConfirmRole() {
   if (FClosed || FSelected < 1 || FSelected > kFamousRoles) return;
-  if (ShopWarMoney() < FamousRoleTable[FSelected - 1u].Cost) return ShopNotice("战利金金额不足");
+  if (ShopWarMoney() < ShopRole(FSelected).Price) return ShopNotice("战利金金额不足");
   ShopSendWarNpc(kShopWarHire, static_cast<uint16_t>(kShopFirstRoleItem + FSelected));
   CloseWindow();
 }
@@ -213,8 +204,8 @@ void Tdosk_FamousSelNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
   ShopLargeText(Left + 240, Top + 50, 0xFFE0, 132, 20, ShopGbk("名 门 之 战"));
   const bool selected = FSelected >= 1 && FSelected <= kFamousRoles;
   if (selected) {
-    const FamousRoleRecord& r = FamousRoleTable[FSelected - 1u];
-    const std::string name = ShopGbk(r.Name), skill = ShopGbk(r.Skill);
+    const TFamousFighter& r = ShopRole(FSelected);
+    const std::string &name = r.HeroName, &skill = r.ArtName;
     ShopLargeText(390, 170, 2016, 12 * static_cast<int32_t>(name.size()), 20, name);
     ShopLargeText(460, 340, 64853, 12 * static_cast<int32_t>(skill.size()), 20, skill);
     ShopLargeText(400, 320, 64853, 96, 20, ShopGbk("比武特技"));
@@ -226,8 +217,7 @@ void Tdosk_FamousSelNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
     const std::string name = ShopRoleName(role);
     ShopText(Left + 80, y, role == hovered || role == FSelected ? 0xF800 : 0xFFE0, 0,
              ShopByteWidth(name), 12, name);
-    ShopText(Left + 190, y, 0xFFFF, 0, 100, 12,
-             std::to_string(FamousRoleTable[static_cast<size_t>(role - 1)].Cost));
+    ShopText(Left + 190, y, 0xFFFF, 0, 100, 12, std::to_string(ShopRole(role).Price));
   }
   ShopText(Left + 170, Top + 92, 64853, 0, 176, 12, ShopGbk("所需战利金:"));
   if (selected) {
@@ -235,11 +225,11 @@ void Tdosk_FamousSelNpc::PaintAndHitTest(Tqel_MenuHandler& handler) {
       FFrame = static_cast<uint8_t>((FFrame + 1) % kShopSpriteFrames);
       FFrameTime = qel_NowTime;
     }
-    const FamousRoleRecord& r = FamousRoleTable[FSelected - 1u];
+    const TFamousFighter& r = ShopRole(FSelected);
     if (qel_MainRole && qel_BackSurface)
-      qel_MainRole->DrawNpcOnSurface(525, 300, this, r.Sprite, 1, 4, FFrame, *qel_BackSurface,
+      qel_MainRole->DrawNpcOnSurface(525, 300, this, r.FigureCode, 1, 4, FFrame, *qel_BackSurface,
                                      plat::TRect{0, 0, 0, 0}, 0);
-    ShopLargeText(460, 370, 0xFFFF, 200, 20, "HP:" + std::to_string(r.HitPoints));
+    ShopLargeText(460, 370, 0xFFFF, 200, 20, "HP:" + std::to_string(r.Life));
   }
   HitTestSelf(handler);
   Tqel_Form::PaintAndHitTest(handler);

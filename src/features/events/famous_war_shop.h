@@ -10,16 +10,9 @@
 
 class Tqel_Button;
 
-struct FamousRoleRecord {
-  const char* Name;   // UTF-8, converted when drawn
-  const char* Skill;  // the special skill shown under "比武特技"
-  int32_t HitPoints;
-  uint8_t Cost;
-  uint16_t Sprite;
-};
-
+// The fighters are the table of the war's famous fighters (Famous_NpcMartial,
+// roles 1..20 at 0..19).
 constexpr int kFamousRoles = 20;
-extern const std::array<FamousRoleRecord, kFamousRoles> FamousRoleTable;  // roles 1..20 at 0..19
 
 struct FamousShopGoods {
   uint16_t Item;
